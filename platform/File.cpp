@@ -1,0 +1,177 @@
+#include "platform/File.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace platform {
+
+File::~File() { Close(); }
+
+File::File(File&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+File File::OpenRead(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    return File(fd);
+}
+
+File File::Create(const std::string& path) {
+    return File(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+}
+
+void File::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+bool File::Read(void* buffer, uint32_t n, uint32_t* moved) {
+    *moved = 0;
+    if (fd_ < 0) return false;
+    auto* p = static_cast<char*>(buffer);
+    uint32_t total = 0;
+    while (total < n) {
+        ssize_t r = ::read(fd_, p + total, n - total);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            *moved = total;
+            return false;
+        }
+        if (r == 0) break;
+        total += static_cast<uint32_t>(r);
+    }
+    *moved = total;
+    return true;
+}
+
+bool File::ReadAt(void* buffer, uint32_t n, uint64_t offset, uint32_t* moved) {
+    *moved = 0;
+    if (fd_ < 0) return false;
+    auto* p = static_cast<char*>(buffer);
+    uint32_t total = 0;
+    while (total < n) {
+        ssize_t r = ::pread(fd_, p + total, n - total, static_cast<off_t>(offset + total));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            *moved = total;
+            return false;
+        }
+        if (r == 0) break;
+        total += static_cast<uint32_t>(r);
+    }
+    *moved = total;
+    return true;
+}
+
+bool File::Write(const void* buffer, uint32_t n, uint32_t* moved) {
+    *moved = 0;
+    if (fd_ < 0) return false;
+    auto* p = static_cast<const char*>(buffer);
+    uint32_t total = 0;
+    while (total < n) {
+        ssize_t r = ::write(fd_, p + total, n - total);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            *moved = total;
+            return false;
+        }
+        total += static_cast<uint32_t>(r);
+    }
+    *moved = total;
+    return true;
+}
+
+int64_t File::Seek(int64_t distance, int origin) {
+    if (fd_ < 0) return -1;
+    int whence = origin == kSeekBegin ? SEEK_SET : origin == kSeekCurrent ? SEEK_CUR : origin == kSeekEnd ? SEEK_END : -1;
+    if (whence < 0) return -1;
+    off_t r = ::lseek(fd_, static_cast<off_t>(distance), whence);
+    return r < 0 ? -1 : static_cast<int64_t>(r);
+}
+
+int64_t File::Size() const {
+    if (fd_ < 0) return -1;
+    struct stat st {};
+    if (fstat(fd_, &st) != 0) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+bool File::Sync() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
+bool PathExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool RenameReplace(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool MakeSureDirectoryPathExists(const std::string& path) {
+    // Only the folders: everything up to the last separator.
+    size_t end = path.find_last_of("/\\");
+    if (end == std::string::npos) return true;
+    std::string dir = path.substr(0, end);
+    for (char& c : dir)
+        if (c == '\\') c = '/';
+    size_t pos = 0;
+    while (pos <= dir.size()) {
+        size_t next = dir.find('/', pos);
+        if (next == std::string::npos) next = dir.size();
+        std::string part = dir.substr(0, next);
+        if (!part.empty() && !IsDirectory(part)) {
+            if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        }
+        pos = next + 1;
+    }
+    return true;
+}
+
+std::string GetExecutablePath() {
+    std::vector<char> buf(PATH_MAX + 1);
+    ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0) return std::string();
+    return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+std::string GetCurrentDir() {
+    std::vector<char> buf(PATH_MAX + 1);
+    if (!::getcwd(buf.data(), buf.size())) return std::string();
+    return std::string(buf.data());
+}
+
+bool SetCurrentDir(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+
+}  // namespace platform

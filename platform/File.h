@@ -1,0 +1,54 @@
+// Plain files and folders over POSIX calls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+enum SeekOrigin : int { kSeekBegin = 0, kSeekCurrent = 1, kSeekEnd = 2 };
+
+// An open file descriptor; move-only, closed on destruction.
+class File {
+public:
+    File() = default;
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Existing file for reading; others may read it at the same time.
+    static File OpenRead(const std::string& path);
+    // Created or truncated for writing.
+    static File Create(const std::string& path);
+
+    bool IsOpen() const { return fd_ >= 0; }
+    void Close();
+    // True when the system call succeeded, also when it moved fewer bytes.
+    bool Read(void* buffer, uint32_t n, uint32_t* moved);
+    bool ReadAt(void* buffer, uint32_t n, uint64_t offset, uint32_t* moved);
+    bool Write(const void* buffer, uint32_t n, uint32_t* moved);
+    // New position, or -1 when the target is invalid.
+    int64_t Seek(int64_t distance, int origin);
+    int64_t Size() const;
+    bool Sync();
+
+private:
+    explicit File(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+bool PathExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+bool IsRegularFile(const std::string& path);
+// Atomically replaces `to` with `from` (same folder).
+bool RenameReplace(const std::string& from, const std::string& to);
+bool RemoveFile(const std::string& path);
+// Creates every missing folder of the path; a trailing name without "/" is a file.
+bool MakeSureDirectoryPathExists(const std::string& path);
+std::string GetExecutablePath();
+std::string GetCurrentDir();
+bool SetCurrentDir(const std::string& path);
+
+}  // namespace platform

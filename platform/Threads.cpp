@@ -1,0 +1,150 @@
+#include "platform/Threads.h"
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+Event::Event(bool manualReset, bool initiallySet) : manual_(manualReset), set_(initiallySet) {}
+
+void Event::Set() {
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        set_ = true;
+    }
+    if (manual_)
+        cv_.notify_all();
+    else
+        cv_.notify_one();
+}
+
+void Event::Reset() {
+    std::lock_guard<std::mutex> lock(m_);
+    set_ = false;
+}
+
+bool Event::Wait(uint32_t timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_);
+    if (timeoutMs == kInfinite) {
+        cv_.wait(lock, [this] { return set_; });
+    } else if (!cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return set_; })) {
+        return false;
+    }
+    if (!manual_) set_ = false;
+    return true;
+}
+
+namespace {
+
+// Idle maps to SCHED_IDLE; the other levels to nice values. Raising priority
+// needs privileges we usually lack, so failures are ignored.
+void ApplyPriority(pid_t tid, int priority) {
+    sched_param param{};
+    if (priority <= kPriorityIdle) {
+        sched_setscheduler(tid, SCHED_IDLE, &param);
+        return;
+    }
+    sched_setscheduler(tid, SCHED_OTHER, &param);
+    int nice = 0;
+    if (priority >= kPriorityTimeCritical)
+        nice = -10;
+    else if (priority > 0)
+        nice = -2 * priority;
+    else if (priority < 0)
+        nice = -5 * priority;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice);
+}
+
+pid_t CurrentTid() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+
+}  // namespace
+
+struct Thread::State {
+    std::mutex m;
+    std::thread thread;
+    std::atomic<uint32_t> exitCode{kStillActive};
+    std::atomic<bool> finished{false};
+    pid_t tid = 0;
+    int priority = kPriorityNormal;
+    bool priorityPending = false;
+};
+
+Thread::Thread() = default;
+
+Thread::~Thread() { Join(); }
+
+bool Thread::Start(Routine routine, void* param) {
+    Join();
+    auto state = std::make_shared<State>();
+    try {
+        state->thread = std::thread([state, routine, param] {
+            {
+                std::lock_guard<std::mutex> lock(state->m);
+                state->tid = CurrentTid();
+                if (state->priorityPending) ApplyPriority(state->tid, state->priority);
+            }
+            uint32_t code = routine(param);
+            state->exitCode.store(code);
+            state->finished.store(true);
+        });
+    } catch (...) {
+        return false;
+    }
+    state_ = std::move(state);
+    return true;
+}
+
+void Thread::Join() {
+    if (!state_) return;
+    if (state_->thread.joinable()) {
+        if (state_->thread.get_id() == std::this_thread::get_id())
+            state_->thread.detach();  // a thread releasing its own record
+        else
+            state_->thread.join();
+    }
+    state_.reset();
+}
+
+bool Thread::HasThread() const { return state_ != nullptr; }
+
+bool Thread::IsRunning() const { return state_ && !state_->finished.load(); }
+
+uint32_t Thread::ExitCode() const { return state_ ? state_->exitCode.load() : 0; }
+
+uint32_t Thread::Id() const {
+    if (!state_) return 0;
+    std::lock_guard<std::mutex> lock(state_->m);
+    return static_cast<uint32_t>(state_->tid);
+}
+
+void Thread::SetPriority(int priority) {
+    if (!state_) return;
+    std::lock_guard<std::mutex> lock(state_->m);
+    state_->priority = priority;
+    if (state_->tid != 0 && !state_->finished.load())
+        ApplyPriority(state_->tid, priority);
+    else
+        state_->priorityPending = true;
+}
+
+void SetCurrentThreadPriority(int priority) { ApplyPriority(CurrentTid(), priority); }
+
+uint32_t CurrentThreadId() { return static_cast<uint32_t>(CurrentTid()); }
+
+uint32_t GetTickMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+    return static_cast<uint32_t>(ms);
+}
+
+void SleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace platform

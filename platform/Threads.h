@@ -1,0 +1,89 @@
+// Threads, locks, events and time: the small Win32-shaped kernel services the
+// engine is written against, over the C++ runtime and Linux scheduling calls.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace platform {
+
+constexpr uint32_t kInfinite = 0xFFFFFFFFu;
+constexpr uint32_t kStillActive = 259;
+
+// Win32 thread priority levels; mapped to Linux scheduling on a best-effort basis.
+enum ThreadPriority : int {
+    kPriorityIdle = -15,
+    kPriorityLowest = -2,
+    kPriorityBelowNormal = -1,
+    kPriorityNormal = 0,
+    kPriorityAboveNormal = 1,
+    kPriorityHighest = 2,
+    kPriorityTimeCritical = 15,
+};
+
+// Recursive, try-lockable lock: the Win32 critical-section semantics.
+class RecursiveMutex {
+public:
+    void Lock() { m_.lock(); }
+    void Unlock() { m_.unlock(); }
+    bool TryLock() { return m_.try_lock(); }
+
+private:
+    std::recursive_mutex m_;
+};
+
+// Auto-reset (one waiter released per Set) or manual-reset event.
+class Event {
+public:
+    explicit Event(bool manualReset = false, bool initiallySet = false);
+    void Set();
+    void Reset();
+    // True when the event was signalled, false on time-out.
+    bool Wait(uint32_t timeoutMs = kInfinite);
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool manual_;
+    bool set_;
+};
+
+// One OS thread running a routine with one parameter; the exit code is the
+// routine's result. Joining really joins (no spinning on an exit code).
+class Thread {
+public:
+    using Routine = uint32_t (*)(void*);
+
+    Thread();
+    ~Thread();  // joins
+    Thread(const Thread&) = delete;
+    Thread& operator=(const Thread&) = delete;
+
+    // Starts the routine at once; false when the thread could not be created.
+    // A thread still held is joined first.
+    bool Start(Routine routine, void* param);
+    void Join();
+    bool HasThread() const;
+    bool IsRunning() const;
+    // kStillActive while running, the routine's result afterwards.
+    uint32_t ExitCode() const;
+    uint32_t Id() const;
+    // Best effort: applied as soon as the thread exists.
+    void SetPriority(int priority);
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+// Applies a Win32 priority level to the calling thread (best effort).
+void SetCurrentThreadPriority(int priority);
+uint32_t CurrentThreadId();
+
+// Monotonic milliseconds, wrapping like timeGetTime.
+uint32_t GetTickMs();
+void SleepMs(uint32_t ms);
+
+}  // namespace platform

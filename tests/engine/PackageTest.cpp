@@ -1,0 +1,194 @@
+#include "engine/Package.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/MathUtil.h"
+#include "engine/ScrambleKeys.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tools/Archive.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+std::string ReadAll(ResourceFile& f) {
+    std::string out;
+    char buf[7];
+    while (f->Read(buf, sizeof buf) && f->GetBytesRead() > 0) out.append(buf, f->GetBytesRead());
+    return out;
+}
+
+std::string Open(const char* name) {
+    ResourceFile f;
+    if (!f.Open(name)) return "<none>";
+    return ReadAll(f);
+}
+
+class PackageTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_packageIndex.Clear(); }
+    void TearDown() override { g_packageIndex.Clear(); }
+
+    std::string Archive(const std::string& file, const std::vector<tools::ArchiveEntry>& entries) {
+        std::string path = dir_.File(file);
+        std::string error;
+        EXPECT_TRUE(tools::WriteArchive(path, entries, &error)) << error;
+        return path;
+    }
+
+    fixtures::TempDir dir_{true};
+};
+
+TEST_F(PackageTest, LaterMountWinsWhateverTheLetterCase) {
+    std::string a = Archive("a.dat", {{"data/one.txt", Bytes("first")}, {"data/only_a.txt", Bytes("A")}});
+    std::string b = Archive("b.dat", {{"DATA/ONE.TXT", Bytes("second")}});
+    ASSERT_TRUE(LoadPackageDirectory(a.c_str()));
+    ASSERT_TRUE(LoadPackageDirectory(b.c_str()));
+    EXPECT_EQ(g_packageIndex.MountedCount(), 2u);
+    EXPECT_EQ(Open("data/one.txt"), "second");
+    EXPECT_EQ(Open("Data/One.Txt"), "second");
+    EXPECT_EQ(Open("data/only_a.txt"), "A");
+    EXPECT_EQ(g_packageIndex.Find("data/one.txt")->name, "data/one.txt");  // case of the first mount
+    EXPECT_EQ(g_packageIndex.EntryCount(), 2u);
+}
+
+TEST_F(PackageTest, HashChainRules) {
+    // '!' and 0x01, '1' and 0x11 differ only in bit 5: these names share a hash.
+    ASSERT_EQ(HashNameZ("x!1"), HashNameZ("x!\x11"));
+    ASSERT_EQ(HashNameZ("x!1"), HashNameZ("x\x01\x11"));
+    std::string single = Archive("s.dat", {{"y!1", Bytes("single")}});
+    ASSERT_TRUE(LoadPackageDirectory(single.c_str()));
+    EXPECT_EQ(Open("y\x01\x11"), "single");  // a one-entry chain is not name-checked
+
+    std::string chain = Archive("c.dat", {{"x!1", Bytes("one")}, {"x!\x11", Bytes("eleven")}});
+    ASSERT_TRUE(LoadPackageDirectory(chain.c_str()));
+    EXPECT_EQ(Open("x!1"), "one");
+    EXPECT_EQ(Open("x!\x11"), "eleven");
+    EXPECT_EQ(Open("x\x01\x11"), "<none>");  // longer chain: names must match
+    EXPECT_EQ(Open("not/there"), "<none>");
+}
+
+TEST_F(PackageTest, ReadsAreClippedAndSeekFollowsTheEntry) {
+    std::string a = Archive("a.dat", {{"pre", Bytes("xxxxxxxx")}, {"e", Bytes("0123456789")}, {"post", Bytes("yy")}});
+    ASSERT_TRUE(LoadPackageDirectory(a.c_str()));
+    ResourceFile f;
+    ASSERT_TRUE(f.Open("e"));
+    EXPECT_EQ(f->GetSize(), 10u);
+    char buf[32] = {};
+    ASSERT_TRUE(f->Read(buf, 4));
+    EXPECT_EQ(std::string(buf, 4), "0123");
+    ASSERT_TRUE(f->Read(buf, 32));  // more than remain: exactly the rest
+    EXPECT_EQ(f->GetBytesRead(), 6u);
+    EXPECT_EQ(std::string(buf, 6), "456789");
+    EXPECT_FALSE(f->Read(buf, 1));
+    EXPECT_EQ(f->GetBytesRead(), 0u);
+
+    EXPECT_EQ(f->Seek(7, 0), 7u);
+    ASSERT_TRUE(f->Read(buf, 32));
+    EXPECT_EQ(std::string(buf, f->GetBytesRead()), "789");
+    EXPECT_EQ(f->Seek(0, 2), 10u);
+    EXPECT_EQ(f->Seek(3, 2), 7u);
+    EXPECT_EQ(f->Seek(-2, 1), 5u);
+    EXPECT_EQ(f->Seek(4, 3), 0u);
+    EXPECT_EQ(f->Seek(0, 1), 5u);  // the unknown origin moved nothing
+
+    // Before the entry's start nothing is read, never the previous entry's bytes.
+    f->Seek(-3, 0);
+    EXPECT_FALSE(f->Read(buf, 5));
+    EXPECT_EQ(f->GetBytesRead(), 0u);
+    f->Seek(100, 0);
+    EXPECT_FALSE(f->Read(buf, 5));
+}
+
+TEST_F(PackageTest, EmptyArchiveMountsAndDiskIsNoLongerRead) {
+    fixtures::WriteText(dir_.File("plain.txt"), "on disk");
+    EXPECT_EQ(Open("plain.txt"), "on disk");  // nothing mounted: the disk
+    std::string a = Archive("a.dat", {});
+    ASSERT_TRUE(LoadPackageDirectory(a.c_str()));
+    EXPECT_EQ(g_packageIndex.MountedCount(), 1u);
+    EXPECT_EQ(Open("plain.txt"), "<none>");  // mounted: archives only
+}
+
+TEST_F(PackageTest, MountingReseedsTheGenerator) {
+    std::string a = Archive("a.dat", {{"n", Bytes("v")}});
+    SeedRandom(1234);
+    uint32_t before = RandomUInt32();
+    SeedRandom(1234);
+    ASSERT_TRUE(LoadPackageDirectory(a.c_str()));
+    EXPECT_NE(RandomUInt32(), before);
+}
+
+TEST_F(PackageTest, MissingArchiveChangesNothing) {
+    EXPECT_FALSE(LoadPackageDirectory(dir_.File("none.dat").c_str()));
+    EXPECT_EQ(g_packageIndex.MountedCount(), 0u);
+}
+
+TEST_F(PackageTest, MalformedArchivesAreRefusedWhole) {
+    std::vector<uint8_t> good = tools::BuildArchive({{"data/a", Bytes("abc")}, {"data/b", Bytes("defg")}});
+    const uint32_t dirSize = 2 * 9 + 12;
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"empty file", {}});
+    cases.push_back({"short header", {good.begin(), good.begin() + 4}});
+    cases.push_back({"directory cut", {good.begin(), good.begin() + 6 + dirSize - 1}});
+    cases.push_back({"last entry's data cut", {good.begin(), good.end() - 1}});
+    {
+        std::vector<uint8_t> more = good;
+        more[0] = 3;  // three entries claimed, two present
+        cases.push_back({"count past the directory", more});
+    }
+    {
+        std::vector<uint8_t> huge = good;
+        huge[5] = 0x7F;  // directory size far past the file
+        cases.push_back({"directory size past the file", huge});
+    }
+    for (const Case& c : cases) {
+        std::string path = dir_.File("bad.dat");
+        fixtures::WriteBytes(path, c.bytes);
+        EXPECT_FALSE(LoadPackageDirectory(path.c_str())) << c.what;
+        EXPECT_EQ(g_packageIndex.MountedCount(), 0u) << c.what;
+        EXPECT_EQ(g_packageIndex.EntryCount(), 0u) << c.what;
+    }
+    fixtures::WriteBytes(dir_.File("good.dat"), good);
+    EXPECT_TRUE(LoadPackageDirectory(dir_.File("good.dat").c_str()));
+}
+
+// An archive assembled byte by byte from the documented layout and scrambling
+// rules, independently of the packer.
+TEST_F(PackageTest, HandMadeArchive) {
+    const std::string name = "data/x.bin";
+    const std::vector<uint8_t> payload = {0x00, 0x10, 0xFF, 0x7E};
+    const uint32_t dirSize = 9 + static_cast<uint32_t>(name.size());
+    const uint32_t offset = 6 + dirSize;
+    fixtures::Bytes dir;
+    dir.U32(offset).U32(static_cast<uint32_t>(payload.size())).U8(static_cast<uint32_t>(name.size())).Str(name);
+    std::vector<uint8_t> d = dir.Get();
+    SeedRandom(dirSize + scramble::kDirectorySeedAdd);
+    for (auto& b : d) b ^= static_cast<uint8_t>(RandomUInt32() & 0xFF);
+    uint8_t key = scramble::kDirectoryKeyStart, step = scramble::kDirectoryStepStart;
+    for (auto& b : d) {
+        b ^= key;
+        key += step;
+        step += scramble::kDirectoryStepAdd;
+    }
+    fixtures::Bytes file;
+    file.U16(1).U32(dirSize).Raw(d);
+    for (uint8_t b : payload) file.U8(b ^ scramble::EntryKey(offset));
+    fixtures::WriteBytes(dir_.File("h.dat"), file);
+
+    ASSERT_TRUE(LoadPackageDirectory(dir_.File("h.dat").c_str()));
+    ResourceFile f;
+    ASSERT_TRUE(f.Open("DATA/X.BIN"));
+    uint8_t buf[8];
+    ASSERT_TRUE(f->Read(buf, sizeof buf));
+    ASSERT_EQ(f->GetBytesRead(), payload.size());
+    EXPECT_EQ(std::vector<uint8_t>(buf, buf + 4), payload);
+}
+
+}  // namespace
