@@ -1,10 +1,104 @@
-// sampledata DIR: writes the sample data set as archives into the game folder DIR.
+// sampledata DIR: writes the sample data set, generated here, as the game's
+// archives into the game folder DIR. Files are made in their authoring forms
+// and stored converted, as the game reads them.
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/File.h"
+#include "tools/Archive.h"
+#include "tools/Folder.h"
+#include "tools/Formats.h"
+
+namespace {
+
+using tools::ArchiveEntry;
+
+// A short tone with a decaying envelope, 22,050 Hz mono 16-bit.
+std::vector<uint8_t> Tone(int index) {
+    const uint32_t rate = 22050;
+    const int samples = static_cast<int>(rate) / 8;
+    const double frequency = 220.0 * std::pow(2.0, (index % 36) / 12.0);
+    std::vector<uint8_t> pcm;
+    pcm.reserve(samples * 2);
+    for (int i = 0; i < samples; ++i) {
+        double envelope = 1.0 - static_cast<double>(i) / samples;
+        double v = std::sin(2.0 * 3.14159265358979 * frequency * i / rate) * envelope * 0.4;
+        auto s = static_cast<int16_t>(v * 32767.0);
+        pcm.push_back(static_cast<uint8_t>(s & 0xFF));
+        pcm.push_back(static_cast<uint8_t>((s >> 8) & 0xFF));
+    }
+    return tools::EncodeWave(tools::MakePcmFormat(1, rate, 16), pcm);
+}
+
+// A vertical sky gradient whose colours depend on the picture number.
+std::vector<uint8_t> Sky(int number) {
+    const int w = 256, h = 128;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
+    const uint32_t hue = static_cast<uint32_t>(number) * 37u;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint32_t r = (hue + static_cast<uint32_t>(y)) & 0xFF;
+            uint32_t g = (hue * 3 + static_cast<uint32_t>(y) / 2) & 0xFF;
+            uint32_t b = 160u + static_cast<uint32_t>(y * 95 / h);
+            argb[static_cast<size_t>(y) * w + x] = 0xFF000000u | r << 16 | g << 8 | b;
+        }
+    }
+    return tools::EncodeBitmap24(w, h, argb);
+}
+
+std::vector<uint8_t> SkyTable() {
+    // Stage 0: weather n shows sky picture n; weather 21 ("none") shows none.
+    std::vector<std::string> row = {"0"};
+    for (int weather = 0; weather < 22; ++weather) row.push_back(weather == 21 ? "-1" : std::to_string(weather));
+    std::string text = "# stage, sky picture per weather 0..21 (-1: none)\n" + tools::EncodeCsv({row});
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+bool Pack(const std::string& path, std::vector<ArchiveEntry> entries) {
+    std::string error;
+    for (ArchiveEntry& e : entries) {
+        if (!tools::ConvertForPacking(&e.name, &e.data, &error)) {
+            std::fprintf(stderr, "sampledata: %s: %s\n", e.name.c_str(), error.c_str());
+            return false;
+        }
+    }
+    if (!tools::WriteArchive(path, entries, &error)) {
+        std::fprintf(stderr, "sampledata: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: sampledata DIR\n");
         return 2;
     }
-    return 0;
+    const std::string dir = argv[1];
+    if (!platform::MakeSureDirectoryPathExists(dir + "/")) {
+        std::fprintf(stderr, "sampledata: cannot write into %s\n", dir.c_str());
+        return 1;
+    }
+
+    std::vector<ArchiveEntry> sounds;
+    for (int i = 0; i < 128; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data/se/%03d.wav", i);
+        sounds.push_back({name, Tone(i)});
+    }
+    std::vector<ArchiveEntry> skies;
+    for (int i = 0; i < 22; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data/weather/%02d.bmp", i);
+        skies.push_back({name, Sky(i)});
+    }
+    std::vector<ArchiveEntry> tables = {{"data/csv/background/sky.csv", SkyTable()}};
+
+    bool ok = Pack(dir + "/velkaa.dat", sounds) && Pack(dir + "/velkab.dat", skies) &&
+              Pack(dir + "/velkac.dat", tables);
+    return ok ? 0 : 1;
 }

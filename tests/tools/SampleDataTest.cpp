@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/CsvReader.h"
+#include "engine/Package.h"
+#include "engine/Resource.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace {
+
+// The sample set mounts like the game mounts its archives and every file in
+// it loads through the converted-resource readers.
+TEST(SampleData, MountsAndLoadsThroughTheEngine) {
+    fixtures::TempDir dir;
+    const char* tools = std::getenv("VELKA_TOOLS_DIR");
+    std::string command = std::string(tools ? tools : "tools") + "/sampledata '" + dir.Path() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    g_packageIndex.Clear();
+    for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"})
+        ASSERT_TRUE(LoadPackageDirectory(dir.File(name).c_str())) << name;
+    bool oldConverted = g_useConvertedResources;
+    g_useConvertedResources = true;
+
+    WaveData wave;
+    ASSERT_TRUE(LoadWaveResource(wave, "data/se/127.wav"));
+    EXPECT_EQ(wave.format.formatTag, 1);
+    EXPECT_GT(wave.size, 0u);
+
+    ImageData sky;
+    ASSERT_TRUE(LoadImageResource(sky, "data/weather/21.bmp"));
+    EXPECT_EQ(sky.width, 256);
+    EXPECT_EQ(sky.height, 128);
+    std::vector<uint32_t> texels(static_cast<size_t>(sky.width) * sky.height);
+    ASSERT_TRUE(CopyImageToTexture(texels.data(), sky.width * 4, sky.format, sky));
+    for (uint32_t t : texels) ASSERT_EQ(t >> 24, 0xFFu);  // opaque
+
+    CsvReader table;
+    ASSERT_TRUE(table.Load("data/csv/background/sky.csv"));
+    EXPECT_EQ(table.ReadInt(), 0);  // stage 0
+    for (int weather = 0; weather < 22; ++weather) {
+        int picture = table.ReadInt();
+        EXPECT_TRUE(picture == weather || (weather == 21 && picture == -1)) << weather;
+    }
+    EXPECT_FALSE(table.NextRow());
+
+    g_useConvertedResources = oldConverted;
+    g_packageIndex.Clear();
+}
+
+}  // namespace
