@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/ByteOrder.h"
 #include "engine/MathUtil.h"
 #include "engine/ScrambleKeys.h"
 
@@ -21,11 +22,6 @@ bool EqualNameNoCase(const char* a, const std::string& b) {
         if (x != y) return false;
     }
     return true;
-}
-
-uint32_t ReadU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
 }
 
 // Eight bytes a step: entry data is unscrambled on every read of game data.
@@ -119,7 +115,7 @@ PackageDirectoryResult ReadPackageDirectory(const char* path, std::vector<Packag
     uint32_t moved = 0;
     if (!file.Read(header, sizeof header, &moved) || moved != sizeof header) return malformed("truncated header");
     uint32_t count = static_cast<uint32_t>(header[0]) | static_cast<uint32_t>(header[1]) << 8;
-    uint32_t dirSize = ReadU32(header + 2);
+    uint32_t dirSize = LoadU32LE(header + 2);
     if (static_cast<int64_t>(dirSize) > fileSize - 6) return malformed("directory runs past the end of the file");
 
     std::vector<uint8_t> dir(dirSize);
@@ -142,8 +138,8 @@ PackageDirectoryResult ReadPackageDirectory(const char* path, std::vector<Packag
     for (uint32_t i = 0; i < count; ++i) {
         if (dir.size() - pos < 9) return malformed("directory entry runs past the directory");
         PackageDirectoryEntry e;
-        e.offset = ReadU32(&dir[pos]);
-        e.size = ReadU32(&dir[pos + 4]);
+        e.offset = LoadU32LE(&dir[pos]);
+        e.size = LoadU32LE(&dir[pos + 4]);
         uint32_t nameLength = dir[pos + 8];
         pos += 9;
         if (dir.size() - pos < nameLength) return malformed("entry name runs past the directory");

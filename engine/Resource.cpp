@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/ByteOrder.h"
 #include "engine/ScrambleKeys.h"
 
 // Stored pixels and texels are little-endian values copied as they are.
@@ -19,12 +20,8 @@ constexpr size_t kConvertedImageHeader = 17;
 constexpr size_t kBitmapHeaders = 14 + 40;
 constexpr uint32_t kMaxPathBuffer = 260;
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
+uint16_t U16(const uint8_t* p) { return LoadU16LE(p); }
+uint32_t U32(const uint8_t* p) { return LoadU32LE(p); }
 
 int32_t I32(const uint8_t* p) { return static_cast<int32_t>(U32(p)); }
 
@@ -33,20 +30,6 @@ bool Fail(std::string* error, const char* why) {
     return false;
 }
 
-// Bytes of one stored pixel, 0 for an unknown format.
-size_t StoredPixelBytes(uint8_t format) {
-    switch (format) {
-        case 8:
-            return 1;
-        case 16:
-            return 2;
-        case 24:
-        case 32:
-            return 4;
-        default:
-            return 0;
-    }
-}
 
 // Archive readers return false at the entry's end and plain readers may
 // move fewer bytes than asked, so read until done or nothing moves.
@@ -99,6 +82,20 @@ uint32_t LoadStored(const uint8_t* at, size_t storedBytes) {
 }
 
 }  // namespace
+
+size_t StoredPixelBytes(uint8_t format) {
+    switch (format) {
+        case 8:
+            return 1;
+        case 16:
+            return 2;
+        case 24:
+        case 32:
+            return 4;
+        default:
+            return 0;
+    }
+}
 
 uint32_t PaletteData::TableBytes(uint8_t format) {
     switch (format) {

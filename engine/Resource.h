@@ -25,6 +25,9 @@
 // game makes, and small enough that texel counts stay well inside 32 bits.
 constexpr int32_t kMaxImageSide = 16384;
 
+// Bytes of one stored pixel of an image format, 0 for an unknown format.
+size_t StoredPixelBytes(uint8_t format);
+
 // A decoded image. Stored pixels: format 8 palette indices (1 byte), format
 // 16 A1R5G5B5 (2 bytes), formats 24 and 32 A8R8G8B8 (4 bytes).
 struct ImageData {

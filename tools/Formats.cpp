@@ -41,17 +41,9 @@ void Require(bool ok, const char* what) {
 }
 
 size_t StoredBytes(uint8_t format) {
-    switch (format) {
-        case 8:
-            return 1;
-        case 16:
-            return 2;
-        case 24:
-        case 32:
-            return 4;
-        default:
-            throw std::invalid_argument("image format must be 8, 16, 24 or 32");
-    }
+    size_t n = StoredPixelBytes(format);
+    Require(n != 0, "image format must be 8, 16, 24 or 32");
+    return n;
 }
 
 uint32_t MaxStored(size_t bytes) { return bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1; }
