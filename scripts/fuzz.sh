@@ -11,5 +11,5 @@ for fuzzer in build/fuzz/tests/fuzz/fuzz_*; do
   corpus="build/fuzz/corpus/$name"
   mkdir -p "$corpus"
   echo "== $name (${seconds}s)"
-  "$fuzzer" -max_total_time="$seconds" -max_len=65536 -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
+  "$fuzzer" -max_total_time="$seconds" -max_len=65536 -artifact_prefix="build/fuzz/$name-" "$corpus" 2>&1 | tail -n 2
 done
