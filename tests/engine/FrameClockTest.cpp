@@ -1,0 +1,84 @@
+#include "engine/FrameClock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/Threads.h"
+
+namespace {
+
+// Counts the waits that return without blocking for (most of) a period.
+int CountImmediateWaits(FrameClock& clock, FrameClock::TickEvent e, int turns, uint32_t workMs) {
+    int immediate = 0;
+    for (int i = 0; i < turns; ++i) {
+        platform::SleepMs(workMs);
+        uint32_t before = platform::GetTickMs();
+        clock.WaitTick(e);
+        if (platform::GetTickMs() - before < 2) ++immediate;
+    }
+    return immediate;
+}
+
+TEST(FrameClock, TicksPaceTheWaiter) {
+    FrameClock clock(20);
+    FrameClock::TickEvent e = clock.Register();
+    clock.WaitTick(e);  // align with the clock
+    uint32_t start = platform::GetTickMs();
+    for (int i = 0; i < 10; ++i) {
+        platform::SleepMs(5);
+        clock.WaitTick(e);
+    }
+    uint32_t elapsed = platform::GetTickMs() - start;
+    // Ten turns of 5 ms work take ten periods, not ten times the work.
+    EXPECT_GE(elapsed, 9u * 20u);
+    EXPECT_LE(elapsed, 20u * 20u);
+}
+
+TEST(FrameClock, AnOverrunCatchesUpByOneTickOnly) {
+    FrameClock clock(20);
+    FrameClock::TickEvent e = clock.Register();
+    clock.WaitTick(e);
+    platform::SleepMs(75);  // several ticks missed
+    uint32_t before = platform::GetTickMs();
+    clock.WaitTick(e);      // the one pending tick: no wait
+    EXPECT_LT(platform::GetTickMs() - before, 5u);
+    // The other missed ticks are lost: the next two waits span a period.
+    before = platform::GetTickMs();
+    clock.WaitTick(e);
+    clock.WaitTick(e);
+    EXPECT_GE(platform::GetTickMs() - before, 15u);
+    // A waiter slower than the period never waits at all.
+    EXPECT_GE(CountImmediateWaits(clock, e, 4, 30), 3);
+}
+
+TEST(FrameClock, UnknownAndUnregisteredEventsReturnAtOnce) {
+    FrameClock clock(1000);
+    platform::Event stranger;
+    uint32_t before = platform::GetTickMs();
+    clock.WaitTick(&stranger);
+    EXPECT_EQ(clock.Unregister(&stranger), 0);
+    FrameClock::TickEvent e = clock.Register();
+    EXPECT_EQ(clock.Unregister(e), 1);
+    EXPECT_EQ(clock.Unregister(e), 0);
+    clock.WaitTick(e);
+    EXPECT_LT(platform::GetTickMs() - before, 500u);
+}
+
+TEST(FrameClock, UnregisterWakesTheWaiter) {
+    FrameClock clock(60000);
+    FrameClock::TickEvent e = clock.Register();
+    std::atomic<bool> woke{false};
+    std::thread waiter([&] {
+        clock.WaitTick(e);
+        woke = true;
+    });
+    platform::SleepMs(30);
+    EXPECT_FALSE(woke.load());
+    EXPECT_EQ(clock.Unregister(e), 1);
+    waiter.join();
+    EXPECT_TRUE(woke.load());
+}
+
+}  // namespace

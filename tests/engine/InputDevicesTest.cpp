@@ -1,0 +1,34 @@
+#include "engine/InputDevices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InputDevices, NoControllerAttached) {
+    InputDevices devices;
+    ASSERT_TRUE(devices.InitDirectInput(nullptr, nullptr));
+    ASSERT_TRUE(devices.InitKeyboard());
+    ASSERT_TRUE(devices.InitJoysticks());
+    EXPECT_TRUE(devices.InitMouse());
+    EXPECT_EQ(devices.JoystickCount(), 0);  // the test machine has none
+    EXPECT_EQ(devices.GetJoystickState(0), nullptr);
+    EXPECT_EQ(devices.GetJoystickState(-1), nullptr);
+    EXPECT_EQ(devices.GetJoystick(0), nullptr);
+    devices.PollJoysticks();  // nothing to do
+    devices.ReleaseDirectInput();
+}
+
+TEST(InputDevices, KeyCodesWrapModulo256) {
+    InputDevices devices;
+    uint8_t state[256] = {};
+    state[44] = 0x80;
+    devices.InjectKeyboardState(state);
+    EXPECT_TRUE(devices.IsKeyDown(44));
+    EXPECT_TRUE(devices.IsKeyDown(256 + 44));
+    EXPECT_FALSE(devices.IsKeyDown(45));
+    state[45] = 0x7F;  // only bit 7 counts
+    devices.InjectKeyboardState(state);
+    EXPECT_FALSE(devices.IsKeyDown(45));
+}
+
+}  // namespace
