@@ -1,0 +1,386 @@
+#include "battle/AttackObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "battle/ShellSeam.h"
+#include "engine/MathUtil.h"
+
+namespace {
+
+// Truncation toward zero that stays defined for NaN and values past int range.
+int32_t TruncToInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+    if (v < -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+
+int32_t CeilToInt(float v) { return TruncToInt(std::ceil(v)); }
+
+// Box values come from files: sums wrap instead of overflowing.
+int32_t Add(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int32_t Sub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+int32_t Neg(int32_t a) { return Sub(0, a); }
+
+// Edges of a box seen by a left-facing object: (e2, -e3, e0, -e1).
+OrientedBoxEdges MirrorEdges(const OrientedBoxEdges& e) {
+    return {e.dx2, Neg(e.dy2), e.dx1, Neg(e.dy1)};
+}
+
+template <class T>
+void Resize(std::vector<T>& v, size_t n) {
+    if (v.size() != n) v.resize(n);
+}
+
+}  // namespace
+
+float ComputeDamageScaleFrom(const DamageScaleTerms& t, bool healthLast) {
+    float d = (t.attackFactor * t.defenceFactor) * t.comboRate;
+    auto health = [&] {
+        const int16_t h = t.targetHealth, m = t.targetMaxHealth;
+        if (h < 0)
+            d = d * 0.7f;
+        else if (h < m)
+            d = d * (0.7f + 0.3f * static_cast<float>(h) / static_cast<float>(m));
+    };
+    if (!healthLast) health();
+    if (t.bonusIndex >= 0 && t.bonusIndex < 32 && t.bonusTable)
+        d = d * (1.0f + static_cast<float>(t.bonusTable[t.bonusIndex]) / 10.0f);
+    if (t.attackFlags & kAttackFirstOptionalFactor) d = d * t.firstOptionalFactor;
+    if (t.attackFlags & kAttackSecondOptionalFactor) d = d * t.secondOptionalFactor;
+    for (uint32_t bit : {0x1u, 0x2u, 0x4u})
+        if (t.comboFlags & bit) d = d * 0.8f;
+    for (uint32_t bit : {0x8u, 0x10u})
+        if (t.comboFlags & bit) d = d * 0.85f;
+    if (healthLast) health();
+    return d;
+}
+
+AttackObject::~AttackObject() {
+    if (parent) parent->children.remove(this);
+    for (AttackObject* child : children) child->parent = nullptr;
+}
+
+void AttackObject::SetActionSequence(int32_t action, int32_t n) {
+    AnimationObject::SetActionSequence(action, n);
+    StartAction();
+}
+
+void AttackObject::SetAction(int32_t action) {
+    AnimationObject::SetAction(action);
+    StartAction();
+}
+
+void AttackObject::EnterSequence(CharacterPatternData* sequence) {
+    currentSequence = sequence;
+    frameCount = static_cast<int16_t>(sequence->frames.size());
+    SetFrame(0);
+}
+
+void AttackObject::SelectSequence(int32_t n) {
+    actionTicks = 0;
+    CharacterPatternData* s =
+        sequenceMap ? FindSequence(*sequenceMap, actionId) : BlankCharacterSequence();
+    sequenceIndex = static_cast<int16_t>(n);
+    for (int32_t i = 0; i < sequenceIndex && s->next; ++i) s = s->next;
+    EnterSequence(s);
+}
+
+void AttackObject::RestartSequence() {
+    actionTicks = 0;
+    sequenceIndex = 0;
+    EnterSequence(sequenceMap ? FindSequence(*sequenceMap, actionId) : BlankCharacterSequence());
+}
+
+bool AttackObject::NextSequence() {
+    if (!currentSequence) RestartSequence();
+    ++sequenceIndex;
+    actionTicks = 0;
+    EnterSequence(currentSequence->next ? currentSequence->next : currentSequence);
+    if (currentSequence->previous) return false;
+    // Back at the action's first sequence: its animation is over.
+    sequenceIndex = 0;
+    actionTicks = 0;
+    return true;
+}
+
+void AttackObject::PreviousSequence() {
+    if (!currentSequence) RestartSequence();
+    if (currentSequence->previous) {
+        --sequenceIndex;
+        actionTicks = 0;
+        currentSequence = currentSequence->previous;
+    }
+    EnterSequence(currentSequence);
+}
+
+void AttackObject::SetFrame(int32_t n) {
+    frameIndex = static_cast<int16_t>(n);
+    CharacterFrameData* frame;
+    if (currentSequence && frameIndex >= 0 &&
+        static_cast<size_t>(frameIndex) < currentSequence->frames.size())
+        frame = &currentSequence->frames[static_cast<size_t>(frameIndex)];
+    else
+        frame = &BlankCharacterSequence()->frames[0];  // a sequence without frames, or a bad index
+    attackFrame = frame;
+    currentFrame = frame;
+    frameTimer = 0;
+    frameDuration = frame->duration;
+    ApplyFrameToSprite();
+}
+
+bool AttackObject::NextFrame() {
+    SetFrame(frameCount > 0 ? (frameIndex + 1) % frameCount : 0);
+    return frameIndex == 0 && !(currentSequence && currentSequence->loop);
+}
+
+void AttackObject::PreviousFrame() {
+    SetFrame(frameCount > 0 ? (frameIndex + frameCount - 1) % frameCount : 0);
+}
+
+void AttackObject::SetMaskSprite(int32_t action) {
+    const CharacterPatternData* s =
+        sequenceMap ? FindSequence(*sequenceMap, action) : BlankCharacterSequence();
+    const CharacterFrameData& f =
+        s->frames.empty() ? BlankCharacterSequence()->frames[0] : s->frames[0];
+    auto mask = std::make_unique<MaskSprite>();
+    mask->sprite.Setup(TextureOf(f), f.sourceX, f.sourceY, f.sourceWidth, f.sourceHeight, 0.0f,
+                       0.0f);
+    mask->pivotX = f.pivotX;
+    mask->pivotY = f.pivotY;
+    mask->x = x;
+    mask->y = y;
+    mask->facing = facing;
+    maskSprite = std::move(mask);
+}
+
+void AttackObject::DrawMask() {
+    if (maskSprite) DrawMaskSprite(*maskSprite);
+}
+
+FrameBox AttackObject::TransformBoxToWorld(const FrameBox& box) const {
+    const int32_t X = CeilToInt(x), Y = CeilToInt(y);
+    FrameBox w;
+    if (facing == 1) {
+        w.left = Add(X, box.left);
+        w.right = Add(X, box.right);
+    } else {
+        w.left = Sub(X, box.right);
+        w.right = Sub(X, box.left);
+    }
+    w.top = Sub(box.top, Y);
+    w.bottom = Sub(box.bottom, Y);
+    return w;
+}
+
+FrameBox AttackObject::TransformRectToWorld(const FrameBox& rect) const {
+    const int32_t X = CeilToInt(x), Y = CeilToInt(y);
+    if (facing == 1)
+        return {Add(X, rect.left), Sub(rect.top, Y), Add(X, rect.right), Sub(rect.bottom, Y)};
+    // The corner becomes the mirror image of the opposite corner.
+    return {Sub(X, rect.right), Sub(rect.bottom, Y), Sub(X, rect.left), Sub(rect.top, Y)};
+}
+
+void AttackObject::TransformRotatedBox(const FrameBox& box, int32_t angle, int32_t cx, int32_t cy,
+                                       FrameBox* rect, OrientedBoxEdges* edges) {
+    const float c = CosDegInt(angle), s = SinDegInt(angle);
+    // Each product is truncated on its own.
+    auto mul = [](float k, int32_t v) { return TruncToInt(k * static_cast<float>(v)); };
+    auto rotate = [&](int32_t px, int32_t py, int32_t* ox, int32_t* oy) {
+        const int32_t dx = Sub(px, cx), dy = Sub(py, cy);
+        *ox = Sub(Add(cx, mul(c, dx)), mul(s, dy));
+        *oy = Add(Add(cy, mul(s, dx)), mul(c, dy));
+    };
+    const int32_t h = Sub(box.bottom, box.top), w = Sub(box.right, box.left);
+    int32_t cornerX, cornerY, oppositeX, oppositeY;
+    if (s >= 0.0f && c >= 0.0f) {
+        cornerX = box.left, cornerY = box.bottom, oppositeX = box.right, oppositeY = box.top;
+        *edges = {mul(s, h), Neg(mul(c, h)), mul(c, w), mul(s, w)};
+    } else if (s >= 0.0f) {
+        cornerX = box.right, cornerY = box.bottom, oppositeX = box.left, oppositeY = box.top;
+        *edges = {Neg(mul(c, w)), Neg(mul(s, w)), mul(s, h), Neg(mul(c, h))};
+    } else if (c >= 0.0f) {
+        cornerX = box.left, cornerY = box.top, oppositeX = box.right, oppositeY = box.bottom;
+        *edges = {mul(c, w), mul(s, w), Neg(mul(s, h)), mul(c, h)};
+    } else {
+        cornerX = box.right, cornerY = box.top, oppositeX = box.left, oppositeY = box.bottom;
+        *edges = {Neg(mul(s, h)), mul(c, h), Neg(mul(c, w)), Neg(mul(s, w))};
+    }
+    rotate(cornerX, cornerY, &rect->left, &rect->top);
+    rotate(oppositeX, oppositeY, &rect->right, &rect->bottom);
+}
+
+void AttackObject::RotateFrameBox(const FrameBox& box, FrameBox* world,
+                                  OrientedBoxEdges* edges) const {
+    FrameBox rect;
+    TransformRotatedBox(box, TruncToInt(rotationZ), TruncToInt(centreX), Neg(TruncToInt(centreY)),
+                        &rect, edges);
+    *world = TransformRectToWorld(rect);
+    if (facing <= 0) *edges = MirrorEdges(*edges);
+}
+
+void AttackObject::BuildWorldHitBoxes() {
+    snapshot.health = health;
+    snapshot.contactState = contactState;
+    snapshot.remainingHits = remainingHits;
+    snapshot.actionId = actionId;
+    snapshot.facing = facing;
+    snapshot.sequence = currentSequence;
+    snapshot.attackFrame = attackFrame;
+
+    const CharacterFrameData* f = attackFrame;
+    const size_t frameAttacks = f ? f->attackBoxes.size() : 0;
+    const size_t frameHurts = f ? f->hurtBoxes.size() : 0;
+    const uint32_t flags = f ? f->frameFlags : 0;
+    const bool extra = extraAttackBox != nullptr;
+    const bool extraHurt = extra && (flags & kFrameHurtFromAttackBoxes);
+    const size_t attacks = frameAttacks + (extra ? 1 : 0);
+    const size_t hurts = frameHurts + (extraHurt ? 1 : 0);
+    attackBoxCount = static_cast<int32_t>(attacks);
+    hurtBoxCount = static_cast<int32_t>(hurts);
+    Resize(worldAttackBoxes, attacks);
+    Resize(attackBoxEdges, attacks);
+    Resize(attackBoxEdgeSlots, attacks);
+    Resize(worldHurtBoxes, hurts);
+    Resize(hurtBoxEdges, hurts);
+    Resize(hurtBoxEdgeSlots, hurts);
+
+    for (size_t i = 0; i < frameAttacks; ++i) {
+        const FrameBox& box = f->attackBoxes[i];
+        const OrientedBoxEdges* stored =
+            i < f->attackBoxEdges.size() && f->attackBoxEdges[i] ? &*f->attackBoxEdges[i] : nullptr;
+        if (stored) {
+            // A box with its own edges ignores the object's rotation.
+            worldAttackBoxes[i] = TransformRectToWorld(box);
+            attackBoxEdges[i] = facing > 0 ? *stored : MirrorEdges(*stored);
+            attackBoxEdgeSlots[i] = &attackBoxEdges[i];
+        } else if (flags & kFrameRotateAttackBoxes) {
+            RotateFrameBox(box, &worldAttackBoxes[i], &attackBoxEdges[i]);
+            attackBoxEdgeSlots[i] = &attackBoxEdges[i];
+        } else {
+            worldAttackBoxes[i] = TransformBoxToWorld(box);
+            attackBoxEdgeSlots[i] = nullptr;
+        }
+    }
+    for (size_t i = 0; i < frameHurts; ++i) {
+        if (flags & kFrameRotateHurtBoxes) {
+            RotateFrameBox(f->hurtBoxes[i], &worldHurtBoxes[i], &hurtBoxEdges[i]);
+            hurtBoxEdgeSlots[i] = &hurtBoxEdges[i];
+        } else {
+            worldHurtBoxes[i] = TransformBoxToWorld(f->hurtBoxes[i]);
+            hurtBoxEdgeSlots[i] = nullptr;
+        }
+    }
+    if (extra) {
+        const ExtraAttackBox& e = *extraAttackBox;
+        const FrameBox box{e.left, e.top, e.right, e.bottom};
+        const size_t i = frameAttacks;
+        if (e.angle != 0) {
+            FrameBox rect;
+            TransformRotatedBox(box, e.angle, e.centreX, e.centreY, &rect, &attackBoxEdges[i]);
+            worldAttackBoxes[i] = TransformRectToWorld(rect);
+            if (facing <= 0) attackBoxEdges[i] = MirrorEdges(attackBoxEdges[i]);
+            attackBoxEdgeSlots[i] = &attackBoxEdges[i];
+        } else {
+            worldAttackBoxes[i] = TransformBoxToWorld(box);
+            attackBoxEdgeSlots[i] = nullptr;
+        }
+        if (extraHurt) {
+            worldHurtBoxes[frameHurts] = worldAttackBoxes[i];
+            hurtBoxEdges[frameHurts] = attackBoxEdges[i];
+            hurtBoxEdgeSlots[frameHurts] = e.angle != 0 ? &hurtBoxEdges[frameHurts] : nullptr;
+        }
+    }
+
+    if (f && f->pushBox) {
+        worldPushBoxStorage = TransformBoxToWorld(*f->pushBox);
+        worldPushBox = &worldPushBoxStorage;
+    } else {
+        worldPushBox = nullptr;
+    }
+}
+
+void AttackObject::SetFamilyContactState(int32_t state) {
+    AttackObject* root = this;
+    while (root->parent) root = root->parent;
+    auto apply = [state](AttackObject* o) {
+        o->contactState = state;
+        o->remainingHits = static_cast<int8_t>(o->snapshot.remainingHits - 1);
+    };
+    apply(root);
+    for (AttackObject* child : root->children) apply(child);
+}
+
+void AttackObject::CopyContactState(const AttackObject& other) {
+    // Each member keeps its own offset from the other's remaining hits.
+    auto apply = [&other](AttackObject* o) {
+        o->contactState = other.contactState;
+        o->hitStop = other.hitStop;
+        o->remainingHits = static_cast<int8_t>(
+            other.remainingHits + (o->snapshot.remainingHits - other.snapshot.remainingHits));
+    };
+    apply(this);
+    for (AttackObject* child : children) apply(child);
+}
+
+void AttackObject::ReflectFamily(const AttackObject& reflector) {
+    AttackObject* root = this;
+    while (root->parent) root = root->parent;
+    auto apply = [&reflector](AttackObject* o) {
+        o->facing = static_cast<int8_t>(-o->facing);
+        o->comboOwner = reflector.comboOwner;
+        o->target = reflector.target;
+        ++o->reflectionCount;
+    };
+    apply(root);
+    for (AttackObject* child : root->children) apply(child);
+}
+
+void AttackObject::GatherDamageTerms(bool current, DamageScaleTerms* t) const {
+    FighterDamageValues o, k, tv;
+    if (g_fighterSeam.readDamageValues) {
+        if (owner) g_fighterSeam.readDamageValues(owner, &o);
+        if (comboOwner) g_fighterSeam.readDamageValues(comboOwner, &k);
+        if (target) g_fighterSeam.readDamageValues(target, &tv);
+    }
+    const CharacterFrameData* frame = current ? attackFrame : snapshot.attackFrame;
+    t->attackFactor = o.attackFactor;
+    t->defenceFactor = tv.defenceFactor;
+    t->comboRate = k.comboRate;
+    t->targetHealth = current ? tv.health : tv.snapshotHealth;
+    t->targetMaxHealth = tv.maxHealth;
+    t->bonusIndex = bonusIndex;
+    t->bonusTable = o.bonusTable;
+    t->attackFlags = frame ? frame->attackFlags : 0;
+    t->firstOptionalFactor = o.firstOptionalFactor;
+    t->secondOptionalFactor = o.secondOptionalFactor;
+    t->comboFlags = k.comboFlags;
+}
+
+float AttackObject::ComputeDamageScale() const {
+    DamageScaleTerms t;
+    GatherDamageTerms(false, &t);
+    return ComputeDamageScaleFrom(t, false);
+}
+
+int32_t AttackObject::ComputeScaledDamage() const {
+    const int16_t base = snapshot.attackFrame ? snapshot.attackFrame->damage : 0;
+    return TruncToInt(ComputeDamageScale() * static_cast<float>(base));
+}
+
+int32_t AttackObject::ComputeScaledSecondDamage() const {
+    const int16_t base = snapshot.attackFrame ? snapshot.attackFrame->secondDamage : 0;
+    return TruncToInt(ComputeDamageScale() * static_cast<float>(base));
+}
+
+float AttackObject::ComputeComboDamageScale() const {
+    DamageScaleTerms t;
+    GatherDamageTerms(true, &t);
+    return ComputeDamageScaleFrom(t, true);
+}

@@ -1,0 +1,43 @@
+// The battle world as every animated object, battle manager, HUD manager,
+// background and the scenario player reach it: stage, weather, ground
+// heights, camera shake and the match's random numbers. No object state is
+// involved; the operations are static so that derived classes call them
+// unqualified.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kGroundColumns = 1280;
+// The ground height of every x column of the battle world; cleared when a
+// match starts, set by stages and fighters.
+extern float g_groundHeights[kGroundColumns];
+
+// The game-wide weather words (21 is no weather, 19 the random weather).
+extern int32_t g_displayedWeather;
+extern int32_t g_forecastWeather;
+extern int32_t g_activeWeather;
+
+constexpr int32_t kWeatherRandom = 19;
+constexpr int32_t kWeatherNone = 21;
+
+struct Environment {
+    // StageManager::SetStage (stage id, fade frames, asynchronous 1), then
+    // WeatherManager::UpdateSky (stage id).
+    static void SetStage(int32_t stageId, int32_t fadeFrames);
+    static void SetStageOffset(float x, float y);
+    // Announces the forecast on the HUD; 21 changes nothing.
+    static void SetWeatherForecast(int32_t weather);
+    static void SetDisplayedWeather(int32_t weather);
+    // Makes a weather active (and forecast); 19 picks the active one at random.
+    static void ChangeWeather(int32_t weather, bool show);
+    // Columns (int) x0 .. (int) x1, clipped to the table; nothing when empty.
+    static void SetGroundHeight(float x0, float x1, float height);
+    // x <= 0: column 0; else column (int)(x + 0.5); 0 past the last column.
+    static float GetGroundHeightAt(float x);
+    static void ShakeCamera(float amount);
+    // a + RandomInt(b - a): an integer in [a, b) from the match generator.
+    static int32_t RandomRange(int32_t a, int32_t b);
+    static void PlaySystemSe(uint32_t n);
+};
+
+void ClearGroundHeights();

@@ -1,0 +1,62 @@
+// Pattern files, both variants: parse, then walk every action's chain and
+// every frame's boxes, checking the links and counts the objects rely on.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "battle/Pattern.h"
+
+namespace {
+
+template <class Map, class Queue>
+void CheckChains(const Map& map, const Queue& queue) {
+    for (const auto& [id, first] : map) {
+        if (!first || first->previous) __builtin_trap();
+        auto* s = first;
+        size_t steps = 0;
+        do {
+            if (!s->next || (s != first && s->next != first && s->next->previous != s))
+                __builtin_trap();
+            s = s->next;
+            if (++steps > queue.size()) __builtin_trap();
+        } while (s != first);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    {
+        SequenceMap map;
+        CharacterSequenceQueue queue;
+        TextureList textures{1, 2};
+        std::string error;
+        size_t loads = 0;
+        LoadCharacterPatternBytes(
+            data, size, "f",
+            [&](const std::string&) { return static_cast<ManagedHandle>(++loads); }, map, queue,
+            textures, &error);
+        if (textures.size() != 2 + loads) __builtin_trap();
+        CheckChains(map, queue);
+        for (const CharacterPatternData& s : queue) {
+            for (const CharacterFrameData& f : s.frames) {
+                if (f.attackBoxEdges.size() != f.attackBoxes.size()) __builtin_trap();
+                if ((f.frameFlags & kFrameHurtFromAttackBoxes) && f.hurtBoxes != f.attackBoxes)
+                    __builtin_trap();
+                if ((f.renderType == kRenderBlended) != static_cast<bool>(f.blend))
+                    __builtin_trap();
+            }
+        }
+    }
+    {
+        PatternFileHeader header;
+        std::string error;
+        if (ReadPatternHeader(data, size, &header, &error)) {
+            EffectSequenceMap map;
+            EffectSequenceQueue queue;
+            ReadEffectPatternRecords(data, size, header, map, queue);
+            CheckChains(map, queue);
+        }
+    }
+    return 0;
+}

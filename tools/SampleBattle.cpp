@@ -1,0 +1,391 @@
+#include "tools/SampleBattle.h"
+
+#include <cstdio>
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/PatternFormat.h"
+
+namespace tools {
+
+namespace {
+
+// 3 x 5 digits, rows top to bottom, bit 2 the left column.
+constexpr uint8_t kDigits[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+template <class Pixel>
+struct Canvas {
+    int width, height;
+    std::vector<Pixel> pixels;
+
+    Canvas(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, Pixel{}) {}
+    void Put(int x, int y, Pixel p) {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            pixels[static_cast<size_t>(y) * width + x] = p;
+    }
+    // An ellipse standing on (cx, bottom), outlined.
+    void Ellipse(int cx, int bottom, int rx, int ry, Pixel fill, Pixel outline) {
+        const int cy = bottom - ry;
+        for (int y = -ry; y <= ry; ++y) {
+            for (int x = -rx; x <= rx; ++x) {
+                const double d =
+                    static_cast<double>(x * x) / (rx * rx) + static_cast<double>(y * y) / (ry * ry);
+                if (d <= 1.0) Put(cx + x, cy + y, d > 0.8 ? outline : fill);
+            }
+        }
+    }
+    // The number centred on (cx, top), digits scale times their size.
+    void Number(int value, int cx, int top, int scale, Pixel ink) {
+        const std::string text = std::to_string(value);
+        const int advance = 4 * scale;
+        int x = cx - (static_cast<int>(text.size()) * advance - scale) / 2;
+        for (char c : text) {
+            const uint8_t* rows = kDigits[c - '0'];
+            for (int r = 0; r < 5; ++r)
+                for (int col = 0; col < 3; ++col)
+                    if (rows[r] & (4 >> col))
+                        for (int sy = 0; sy < scale; ++sy)
+                            for (int sx = 0; sx < scale; ++sx)
+                                Put(x + col * scale + sx, top + r * scale + sy, ink);
+            x += advance;
+        }
+    }
+};
+
+// ---- The common character set -------------------------------------------
+
+enum Kind { kStand, kCrouch, kAir, kLying, kAttack, kProjectile };
+
+// Palette entries of the common pictures.
+enum : uint8_t { kClear = 0, kOutline = 1, kInk = 2, kFamilyBase = 3 };
+const std::vector<uint32_t> kCommonColours = {
+    0x000000, 0x101018, 0xFFFFFF,
+    0x3060E0,  // movement
+    0xE04040,  // hit reactions
+    0x40C060,  // guards
+    0x40D0D0,  // air recovery
+    0xE0D040,  // get-ups
+    0x9050E0,  // dashes and flight
+    0xF09030,  // attack
+    0xE040C0,  // projectile
+};
+
+struct ActionPlan {
+    int id;
+    int sequences;
+    Kind kind;
+    uint32_t frameFlags;
+    bool loop;
+    uint8_t family;  // palette index
+};
+
+constexpr uint32_t kStandFlags = 0x1 | 0x10;   // standing, can guard
+constexpr uint32_t kCrouchFlags = 0x2 | 0x10;  // crouching, can guard
+constexpr uint32_t kAirFlags = 0x4 | 0x10;     // airborne, can guard
+
+std::vector<ActionPlan> CommonActions() {
+    std::vector<ActionPlan> a;
+    auto add = [&](int id, int sequences, Kind kind, uint32_t flags, bool loop, uint8_t family) {
+        a.push_back({id, sequences, kind, flags, loop, family});
+    };
+    // Neutral movement: 0 stand, 1 crouching down, 2 crouching, 3 standing
+    // up, 4 and 5 walks, 6 to 8 jumps, 9 falling, 10 landing.
+    add(0, 1, kStand, kStandFlags, true, 3);
+    add(1, 1, kCrouch, kCrouchFlags, false, 3);
+    add(2, 1, kCrouch, kCrouchFlags, true, 3);
+    add(3, 1, kStand, kStandFlags, false, 3);
+    add(4, 1, kStand, kStandFlags, true, 3);
+    add(5, 1, kStand, kStandFlags, true, 3);
+    for (int id = 6; id <= 8; ++id) add(id, 1, kAir, kAirFlags, false, 3);
+    add(9, 1, kAir, kAirFlags, true, 3);
+    add(10, 1, kStand, kStandFlags, false, 3);
+    // Hit reactions: standing 50..61, crouching 62..67, air 70..78, 88, 89,
+    // lying 96..99, others 140..149. No guarding while hit.
+    auto sequencesOf = [](int id) {
+        switch (id) {
+            case 71:
+            case 72:
+            case 74:
+            case 76:
+            case 78:
+            case 89:
+            case 143:
+            case 180:
+            case 181:
+                return 2;
+            case 73:
+            case 75:
+            case 88:
+            case 96:
+            case 97:
+            case 99:
+                return 4;
+            case 145:
+                return 6;
+            case 201:
+                return 5;
+            default:
+                return 1;
+        }
+    };
+    for (int id = 50; id <= 61; ++id) add(id, 1, kStand, 0x1, false, 4);
+    for (int id = 62; id <= 67; ++id) add(id, 1, kCrouch, 0x2, false, 4);
+    for (int id = 70; id <= 78; ++id) add(id, sequencesOf(id), kAir, 0x4, false, 4);
+    for (int id : {88, 89}) add(id, sequencesOf(id), kAir, 0x4, false, 4);
+    for (int id = 96; id <= 99; ++id) add(id, sequencesOf(id), kLying, 0, false, 4);
+    for (int id = 140; id <= 149; ++id) add(id, sequencesOf(id), kStand, 0x1, false, 4);
+    // Guards: standing 150..155, crouching 156..161, air 162..167.
+    for (int id = 150; id <= 155; ++id) add(id, 1, kStand, kStandFlags, false, 5);
+    for (int id = 156; id <= 161; ++id) add(id, 1, kCrouch, kCrouchFlags, false, 5);
+    for (int id = 162; id <= 167; ++id) add(id, 1, kAir, kAirFlags, false, 5);
+    for (int id : {180, 181}) add(id, sequencesOf(id), kAir, kAirFlags, false, 6);
+    for (int id = 197; id <= 199; ++id) add(id, 1, kStand, 0x1, false, 7);
+    // Dashes on the ground 200..207, in the air and flight 208..226.
+    for (int id = 200; id <= 207; ++id) add(id, sequencesOf(id), kStand, 0x1, false, 8);
+    for (int id = 208; id <= 226; ++id) add(id, 1, kAir, kAirFlags, false, 8);
+    // A placeholder attack and projectile for the sample fighter.
+    add(300, 1, kAttack, kStandFlags, false, 9);
+    add(800, 1, kProjectile, 0, true, 10);
+    return a;
+}
+
+constexpr int kCellW = 64, kCellH = 96, kSheetW = 512, kSheetH = 480;
+constexpr int kColumns = kSheetW / kCellW, kRows = kSheetH / kCellH;
+constexpr int kCellsPerSheet = kColumns * kRows;
+
+PatternBox HurtBox(Kind kind) {
+    switch (kind) {
+        case kCrouch:
+            return {-18, -50, 18, 0};
+        case kAir:
+            return {-14, -76, 14, -8};
+        case kLying:
+            return {-30, -22, 30, 0};
+        case kProjectile:
+            return {-12, -12, 12, 12};
+        default:
+            return {-16, -84, 16, 0};
+    }
+}
+
+PatternBox PushBox(Kind kind) {
+    switch (kind) {
+        case kCrouch:
+            return {-16, -50, 16, 0};
+        case kAir:
+            return {-12, -76, 12, -8};
+        case kLying:
+            return {-24, -22, 24, 0};
+        default:
+            return {-14, -80, 14, 0};
+    }
+}
+
+void DrawActor(Canvas<uint8_t>& sheet, int cell, const ActionPlan& a) {
+    const int x0 = (cell % kColumns) * kCellW, y0 = (cell / kColumns) * kCellH;
+    const int cx = x0 + kCellW / 2, bottom = y0 + kCellH - 1;
+    switch (a.kind) {
+        case kCrouch:
+            sheet.Ellipse(cx, bottom, 22, 27, a.family, kOutline);
+            break;
+        case kAir:
+            sheet.Ellipse(cx, bottom - 8, 17, 38, a.family, kOutline);
+            break;
+        case kLying:
+            sheet.Ellipse(cx, bottom, 30, 12, a.family, kOutline);
+            break;
+        case kProjectile:
+            sheet.Ellipse(cx, y0 + kCellH / 2 + 14, 14, 14, a.family, kOutline);
+            break;
+        case kAttack:
+            sheet.Ellipse(cx - 8, bottom, 17, 44, a.family, kOutline);
+            sheet.Ellipse(cx + 16, bottom - 44, 14, 6, a.family, kOutline);  // the fist
+            break;
+        default:
+            sheet.Ellipse(cx, bottom, 18, 44, a.family, kOutline);
+            break;
+    }
+    int numberTop = y0 + 24;
+    if (a.kind == kCrouch) numberTop = bottom - 38;
+    if (a.kind == kLying) numberTop = bottom - 17;
+    if (a.kind == kProjectile) numberTop = y0 + kCellH / 2 - 5;
+    sheet.Number(a.id, a.kind == kAttack ? cx - 8 : cx, numberTop, 2, kInk);
+}
+
+PatternFrame ActorFrame(const ActionPlan& a, int cell, int16_t duration) {
+    PatternFrame f;
+    f.textureIndex = cell / kCellsPerSheet;
+    const int local = cell % kCellsPerSheet;
+    f.sourceX = static_cast<int16_t>((local % kColumns) * kCellW);
+    f.sourceY = static_cast<int16_t>((local / kColumns) * kCellH);
+    f.sourceWidth = kCellW;
+    f.sourceHeight = kCellH;
+    f.pivotX = kCellW / 2;
+    f.pivotY = a.kind == kProjectile ? kCellH / 2 : kCellH - 1;
+    f.duration = duration;
+    f.renderType = 1;
+    f.frameFlags = a.frameFlags;
+    f.hurtBoxes = {HurtBox(a.kind)};
+    if (a.kind != kProjectile) f.pushBox = PushBox(a.kind);
+    return f;
+}
+
+std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, int sheets) {
+    PatternFile file;
+    file.characterVariant = true;
+    file.version = 5;
+    for (int s = 0; s < sheets; ++s) {
+        char name[32];
+        std::snprintf(name, sizeof name, "common%02d.bmp", s);
+        file.images.emplace_back(name);
+    }
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const ActionPlan& a = actions[i];
+        const int cell = static_cast<int>(i);
+        for (int n = 0; n < a.sequences; ++n) {
+            PatternSequence seq;
+            seq.loop = a.loop ? 1 : 0;
+            if (a.kind == kAttack) {
+                // Start-up, one active frame, recovery.
+                PatternFrame startUp = ActorFrame(a, cell, 4);
+                PatternFrame active = ActorFrame(a, cell, 3);
+                active.attackValues = {100, 800, 50, 10, 20, 100, 20, 8, 8, 6, 6, 20, 10, 0, 0};
+                active.knockBackX = 400;  // 4.0 units
+                active.knockBackY = 0;
+                active.hitSound = 1;
+                active.hitEffect = 100;
+                active.hitLevelField = 1;
+                active.attackFlags = 0x2 | 0x4 | 0x8 | 0x400;
+                active.attackBoxes = {{{10, -62, 50, -40}, std::nullopt}};
+                PatternFrame recovery = ActorFrame(a, cell, 8);
+                seq.frames = {startUp, active, recovery};
+            } else if (a.kind == kProjectile) {
+                PatternFrame f = ActorFrame(a, cell, 4);
+                f.attackValues = {60, 900, 30, 5, 20, 100, 10, 0, 6, 0, 4, 10, 5, 0, 0};
+                f.knockBackX = 250;
+                f.hitSound = 2;
+                f.hitEffect = 101;
+                f.attackFlags = 0x2 | 0x4 | 0x8 | 0x400000;
+                f.attackBoxes = {{{-12, -12, 12, 12}, std::nullopt}};
+                seq.frames = {f, f};
+            } else {
+                seq.frames = {ActorFrame(a, cell, 6), ActorFrame(a, cell, 6)};
+            }
+            file.records.push_back(n == 0 ? PatternRecord::Action(a.id, seq)
+                                          : PatternRecord::Continuation(seq));
+        }
+    }
+    return EncodePatternFile(file);
+}
+
+// ---- The battle effects ---------------------------------------------------
+
+constexpr int kEffectCell = 48, kEffectSheetW = 480, kEffectSheetH = 240;
+constexpr int kEffectColumns = kEffectSheetW / kEffectCell;
+constexpr int kEffectsPerSheet = kEffectColumns * (kEffectSheetH / kEffectCell);
+
+std::vector<int> EffectIds() {
+    std::vector<int> ids;
+    for (int id = 50; id <= 71; ++id) ids.push_back(id);
+    for (int id = 100; id <= 106; ++id) ids.push_back(id);
+    ids.push_back(112);
+    ids.push_back(113);
+    for (int id = 130; id <= 139; ++id) ids.push_back(id);
+    for (int id = 150; id <= 165; ++id) ids.push_back(id);
+    for (int id = 200; id <= 202; ++id) ids.push_back(id);
+    return ids;
+}
+
+uint32_t EffectColour(int id) {
+    if (id >= 100 && id <= 113) return 0xFFFFD040;  // hit sparks
+    if (id >= 130 && id <= 139) return 0xFF60C0FF;
+    if (id >= 150) return 0xFF80FF80;
+    return 0xFFFF8080;
+}
+
+std::vector<uint8_t> EffectPatternFile(const std::vector<int>& ids, int sheets) {
+    PatternFile file;
+    file.characterVariant = false;
+    file.version = 5;
+    for (int s = 0; s < sheets; ++s) {
+        char name[32];
+        std::snprintf(name, sizeof name, "effect%02d.bmp", s);
+        file.images.emplace_back(name);
+    }
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const int cell = static_cast<int>(i) % kEffectsPerSheet;
+        PatternSequence seq;
+        const bool spark = ids[i] >= 100 && ids[i] <= 106;
+        for (int n = 0; n < 6; ++n) {
+            PatternFrame f;
+            f.textureIndex = static_cast<int32_t>(i) / kEffectsPerSheet;
+            f.sourceX = static_cast<int16_t>((cell % kEffectColumns) * kEffectCell);
+            f.sourceY = static_cast<int16_t>((cell / kEffectColumns) * kEffectCell);
+            f.sourceWidth = f.sourceHeight = kEffectCell;
+            f.pivotX = f.pivotY = kEffectCell / 2;
+            f.duration = 3;
+            if (spark) {
+                // Additive, growing and fading.
+                f.renderType = 2;
+                f.blend.code = 1;
+                f.blend.alpha = static_cast<uint8_t>(255 - n * 40);
+                f.blend.scaleX = f.blend.scaleY = static_cast<int16_t>(100 + 20 * n);
+                f.blend.rotationZ = static_cast<int16_t>(15 * n);
+            } else {
+                f.renderType = 1;
+            }
+            seq.frames.push_back(f);
+        }
+        file.records.push_back(PatternRecord::Action(ids[i], seq));
+    }
+    return EncodePatternFile(file);
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleBattleEntries() {
+    std::vector<ArchiveEntry> entries;
+
+    const std::vector<ActionPlan> actions = CommonActions();
+    const int sheets = (static_cast<int>(actions.size()) + kCellsPerSheet - 1) / kCellsPerSheet;
+    for (int s = 0; s < sheets; ++s) {
+        Canvas<uint8_t> sheet(kSheetW, kSheetH);
+        for (int c = 0; c < kCellsPerSheet; ++c) {
+            const size_t index = static_cast<size_t>(s) * kCellsPerSheet + c;
+            if (index < actions.size()) DrawActor(sheet, c, actions[index]);
+        }
+        char name[64];
+        std::snprintf(name, sizeof name, "data/character/common/common%02d.bmp", s);
+        entries.push_back({name, EncodeBitmap8(kSheetW, kSheetH, sheet.pixels, kCommonColours)});
+    }
+    // The palette is the colour table of an 8-bit picture.
+    entries.push_back(
+        {"data/character/common/palette000.bmp", EncodeBitmap8(1, 1, {0}, kCommonColours)});
+    entries.push_back({"data/character/common/common.pat", CommonPatternFile(actions, sheets)});
+
+    const std::vector<int> ids = EffectIds();
+    const int effectSheets =
+        (static_cast<int>(ids.size()) + kEffectsPerSheet - 1) / kEffectsPerSheet;
+    for (int s = 0; s < effectSheets; ++s) {
+        Canvas<uint32_t> sheet(kEffectSheetW, kEffectSheetH);
+        for (int c = 0; c < kEffectsPerSheet; ++c) {
+            const size_t index = static_cast<size_t>(s) * kEffectsPerSheet + c;
+            if (index >= ids.size()) break;
+            const int cx = (c % kEffectColumns) * kEffectCell + kEffectCell / 2;
+            const int top = (c / kEffectColumns) * kEffectCell;
+            const uint32_t colour = EffectColour(ids[index]);
+            sheet.Ellipse(cx, top + kEffectCell - 2, 21, 21, colour & 0x80FFFFFFu, colour);
+            sheet.Number(ids[index], cx, top + kEffectCell / 2 - 5, 2, 0xFFFFFFFFu);
+        }
+        char name[64];
+        std::snprintf(name, sizeof name, "data/effect/effect%02d.bmp", s);
+        entries.push_back({name, EncodeBitmap32(kEffectSheetW, kEffectSheetH, sheet.pixels)});
+    }
+    entries.push_back({"data/effect/effect.pat", EffectPatternFile(ids, effectSheets)});
+    return entries;
+}
+
+}  // namespace tools
