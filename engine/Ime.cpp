@@ -357,31 +357,11 @@ bool ImeInput::HandleMessage(void* window, uint32_t message, uintptr_t wParam, i
 
 namespace {
 
-// The texture manager's create-from-text operation, where the manager offers
-// it; without it no text texture is made (noted once).
-template <class Manager>
-ManagedHandle CreateTextTexture(Manager& manager, const char* text, TextRenderer* renderer,
-                                int32_t width, int32_t height, int32_t* usedWidth,
-                                int32_t* usedHeight) {
-    if constexpr (requires {
-                      manager.CreateFromText(text, renderer, width, height, usedWidth, usedHeight);
-                  }) {
-        return manager.CreateFromText(text, renderer, width, height, usedWidth, usedHeight);
-    } else {
-        static bool noted = false;
-        if (!noted)
-            std::fprintf(stderr, "text entry: the texture manager makes no text textures\n");
-        noted = true;
-        return 0;
-    }
-}
-
 class DeviceCanvas : public TextEntryCanvas {
 public:
     ManagedHandle CreateFromText(const char* text, TextRenderer* renderer, int32_t width,
                                  int32_t height, int32_t* usedWidth, int32_t* usedHeight) override {
-        return CreateTextTexture(g_textureManager, text, renderer, width, height, usedWidth,
-                                 usedHeight);
+        return g_textureManager.CreateFromText(text, renderer, width, height, usedWidth, usedHeight);
     }
     void Release(ManagedHandle texture) override { g_textureManager.Release(texture); }
     void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom,

@@ -1,0 +1,275 @@
+#include "engine/EffectSprite.h"
+
+#include <string_view>
+
+#include "engine/MathUtil.h"
+#include "engine/TextureManager.h"
+
+namespace gfx = platform::gfx;
+
+CBaseEffect g_spriteEffect;
+
+// ---------------------------------------------------------------- CSpriteEx
+
+CSpriteEx::CSpriteEx(const CSpriteEx& other) = default;
+
+void CSpriteEx::Setup(ManagedHandle texture, float x, float y, float w, float h, float px, float py) {
+    m_texture = texture;
+    int32_t tw = 0, th = 0;
+    if (texture != 0) g_textureManager.GetSize(texture, &tw, &th);
+    m_textureWidth = static_cast<float>(tw);
+    m_textureHeight = static_cast<float>(th);
+    SetColor(0xFFFFFFFFu);
+    for (Corner& c : m_local) c.z = 0.0f;
+    SetRect(x, y, w, h, px, py);
+}
+
+void CSpriteEx::SetRect(float x, float y, float w, float h, float px, float py) {
+    if (m_textureWidth > 0.0f && m_textureHeight > 0.0f) {
+        m_uSize = w / m_textureWidth;
+        m_vSize = h / m_textureHeight;
+        float u0 = x / m_textureWidth, v0 = y / m_textureHeight;
+        float u1 = u0 + m_uSize, v1 = v0 + m_vSize;
+        m_vertices[0].u = u0, m_vertices[0].v = v0;
+        m_vertices[1].u = u1, m_vertices[1].v = v0;
+        m_vertices[2].u = u0, m_vertices[2].v = v1;
+        m_vertices[3].u = u1, m_vertices[3].v = v1;
+    } else {
+        m_uSize = m_vSize = 0.0f;
+    }
+    m_local[0].x = -px, m_local[0].y = -py;
+    m_local[1].x = w - px, m_local[1].y = -py;
+    m_local[2].x = -px, m_local[2].y = h - py;
+    m_local[3].x = w - px, m_local[3].y = h - py;
+}
+
+void CSpriteEx::SetSourcePosition(float x, float y) {
+    if (!(m_textureWidth > 0.0f && m_textureHeight > 0.0f)) return;  // no texture: nothing to move
+    float u0 = x / m_textureWidth, v0 = y / m_textureHeight;
+    float u1 = u0 + m_uSize, v1 = v0 + m_vSize;
+    m_vertices[0].u = u0, m_vertices[0].v = v0;
+    m_vertices[1].u = u1, m_vertices[1].v = v0;
+    m_vertices[2].u = u0, m_vertices[2].v = v1;
+    m_vertices[3].u = u1, m_vertices[3].v = v1;
+}
+
+void CSpriteEx::ResetTransform() {
+    for (int i = 0; i < 4; ++i) m_work[i] = m_local[i];
+}
+
+void CSpriteEx::BakeTransform() {
+    for (int i = 0; i < 4; ++i) m_local[i] = m_work[i];
+}
+
+void CSpriteEx::Translate(float dx, float dy, float dz) {
+    for (Corner& c : m_work) {
+        c.x += dx;
+        c.y += dy;
+        c.z += dz;
+    }
+}
+
+void CSpriteEx::ScaleX(float s) {
+    for (Corner& c : m_work) c.x *= s;
+}
+void CSpriteEx::ScaleY(float s) {
+    for (Corner& c : m_work) c.y *= s;
+}
+void CSpriteEx::ScaleZ(float s) {
+    for (Corner& c : m_work) c.z *= s;
+}
+void CSpriteEx::ScaleXAbout(float s, float centre) {
+    for (Corner& c : m_work) c.x = centre + (c.x - centre) * s;
+}
+void CSpriteEx::ScaleYAbout(float s, float centre) {
+    for (Corner& c : m_work) c.y = centre + (c.y - centre) * s;
+}
+void CSpriteEx::ScaleZAbout(float s, float centre) {
+    for (Corner& c : m_work) c.z = centre + (c.z - centre) * s;
+}
+
+void CSpriteEx::ScaleAbout(float sx, float sy, float sz, float cx, float cy, float cz) {
+    ScaleXAbout(sx, cx);
+    ScaleYAbout(sy, cy);
+    ScaleZAbout(sz, cz);
+}
+
+void CSpriteEx::Rotate(float ax, float ay, float az, float cx, float cy, float cz) {
+    if (az != 0.0f) {
+        float c = CosDeg(az), s = SinDeg(az);
+        for (Corner& p : m_work) {
+            float dx = p.x - cx, dy = p.y - cy;
+            p.x = cx + dx * c - dy * s;
+            p.y = cy + dx * s + dy * c;
+        }
+    }
+    if (ay != 0.0f) {
+        float c = CosDeg(ay), s = SinDeg(ay);
+        for (Corner& p : m_work) {
+            float dx = p.x - cx, dz = p.z - cz;
+            p.x = cx + dx * c + dz * s;
+            p.z = cz - dx * s + dz * c;
+        }
+    }
+    if (ax != 0.0f) {
+        float c = CosDeg(ax), s = SinDeg(ax);
+        for (Corner& p : m_work) {
+            float dy = p.y - cy, dz = p.z - cz;
+            p.y = cy + dy * c + dz * s;
+            p.z = cz - dy * s + dz * c;
+        }
+    }
+}
+
+void CSpriteEx::FillVertices() {
+    for (int i = 0; i < 4; ++i) {
+        m_vertices[i].x = m_work[i].x - 0.5f;
+        m_vertices[i].y = m_work[i].y - 0.5f;
+        m_vertices[i].z = m_work[i].z + 0.5f;
+        m_vertices[i].rhw = 1.0f;
+    }
+}
+
+void CSpriteEx::Draw() {
+    FillVertices();
+    DrawQuad(kFvfSprite);
+}
+
+void CSpriteEx::DrawXyzw() {
+    FillVertices();
+    DrawQuad(kFvfSpriteXyzw);
+}
+
+// ---------------------------------------------------------------- CEffectSprite
+
+void CEffectSprite::CopyFrom(const CEffectSprite& other) { CSpriteEx::operator=(other); }
+
+namespace {
+
+void SetColourArg(gfx::Effect* e, float r, float g, float b, float a) {
+    const float v[4] = {r, g, b, a};
+    e->SetVector("v4Arg0", v);
+}
+
+void SetRectArgs(gfx::Effect* e, float x, float y, float width, float height) {
+    e->SetFloat("x", x);
+    e->SetFloat("y", y);
+    e->SetFloat("width", width);
+    e->SetFloat("height", height);
+}
+
+}  // namespace
+
+void CEffectSprite::RunPass(uint32_t pass, bool xyzw) {
+    gfx::Effect* e = g_spriteEffect.Effect();
+    if (!e) {
+        // No effect (its creation failed): the plain picture is the best we have.
+        Draw();
+        return;
+    }
+    e->CommitChanges();
+    uint32_t passes = 0;
+    e->Begin(&passes, 0);
+    e->BeginPass(pass);
+    xyzw ? DrawXyzw() : Draw();
+    e->EndPass();
+    e->End();
+}
+
+void CEffectSprite::DrawMask(float r, float g, float b) {
+    gfx::Effect* e = g_spriteEffect.Effect();
+    if ((r == 0.0f && g == 0.0f && b == 0.0f) || !e) {
+        Draw();
+        return;
+    }
+    SetColourArg(e, r, g, b, 0.0f);
+    RunPass(0, false);
+}
+
+void CEffectSprite::DrawFlash(float strength, float r, float g, float b) {
+    gfx::Effect* e = g_spriteEffect.Effect();
+    if (strength == 0.0f || !e) {
+        Draw();
+        return;
+    }
+    SetColourArg(e, r, g, b, strength);
+    RunPass(1, false);
+}
+
+void CEffectSprite::DrawDP(float r, float g, float b) {
+    gfx::Effect* e = g_spriteEffect.Effect();
+    if (e) SetColourArg(e, r, g, b, 0.0f);
+    RunPass(2, false);
+}
+
+void CEffectSprite::DrawEx0(float x, float y, float width, float height) {
+    gfx::Effect* e = g_spriteEffect.Effect();
+    if (e) SetRectArgs(e, x, y, width, height);
+    RunPass(4, true);
+}
+
+void CEffectSprite::DrawEx0Mask(float x, float y, float width, float height, float r, float g,
+                                float b) {
+    if (r == 0.0f && g == 0.0f && b == 0.0f) {
+        DrawEx0(x, y, width, height);
+        return;
+    }
+    gfx::Effect* e = g_spriteEffect.Effect();
+    if (e) {
+        SetRectArgs(e, x, y, width, height);
+        SetColourArg(e, r, g, b, 0.0f);
+    }
+    RunPass(5, true);
+}
+
+void CEffectSprite::DrawEx0DP(float x, float y, float width, float height, float r, float g,
+                              float b) {
+    gfx::Effect* e = g_spriteEffect.Effect();
+    if (e) {
+        SetRectArgs(e, x, y, width, height);
+        SetColourArg(e, r, g, b, 0.0f);
+    }
+    RunPass(6, true);
+}
+
+// ---------------------------------------------------------------- CBaseEffect
+
+CBaseEffect::~CBaseEffect() {
+    // Owners call Release; one that did not must not stay in the restore list.
+    if (m_registered) RemoveRestoreListener(this);
+    if (m_effect) m_effect->Release();
+}
+
+void CBaseEffect::OnLostDevice() {
+    if (m_effect) m_effect->OnLostDevice();
+}
+
+void CBaseEffect::OnResetDevice() {
+    if (m_effect) m_effect->OnResetDevice();
+}
+
+bool CBaseEffect::Create(const void* data, uint32_t size) {
+    if (m_effect) return false;
+    AddRestoreListener(this);
+    m_registered = true;
+    m_errors.clear();
+    g_deviceLock.Enter();
+    ScopedLock lock(&g_deviceLock);
+    gfx::Device* device = GetDirect3DDevice();
+    if (!device) return false;
+    return gfx::CreateEffect(device, data, size, &m_effect, &m_errors) == gfx::Result::Ok;
+}
+
+void CBaseEffect::Release() {
+    if (m_registered) RemoveRestoreListener(this);
+    m_registered = false;
+    if (m_effect) m_effect->Release();
+    m_effect = nullptr;
+}
+
+bool LoadSpriteEffect() {
+    std::string_view source = gfx::SpriteEffectSource();
+    return g_spriteEffect.Create(source.data(), static_cast<uint32_t>(source.size()));
+}
+
+void ReleaseSpriteEffect() { g_spriteEffect.Release(); }

@@ -1,0 +1,1301 @@
+#include "platform/Gfx.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "platform/GfxInternal.h"
+#include "platform/WindowInternal.h"
+
+#if defined(__SANITIZE_THREAD__)
+#define VELKA_GFX_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VELKA_GFX_TSAN 1
+#endif
+#endif
+
+#ifdef VELKA_GFX_TSAN
+// The OpenGL driver is not built for ThreadSanitizer: its own threads
+// synchronise in ways the tool cannot see, and it reports its internal fence
+// objects as races. Our side of the device is checked all the same.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\n"
+           "race:libLLVM-15.so.1\n"
+           "race:libGLX_mesa.so\n"
+           "race:libEGL_mesa.so\n";
+}
+#endif
+
+namespace platform::gfx {
+
+// ---------------------------------------------------------------- small parts
+
+const char* ResultName(Result r) {
+    switch (r) {
+        case Result::Ok: return "Ok";
+        case Result::InvalidCall: return "InvalidCall";
+        case Result::NotAvailable: return "NotAvailable";
+        case Result::DeviceLost: return "DeviceLost";
+        case Result::DeviceNotReset: return "DeviceNotReset";
+        case Result::WasStillDrawing: return "WasStillDrawing";
+        case Result::OutOfMemory: return "OutOfMemory";
+        case Result::CompileFailed: return "CompileFailed";
+    }
+    return "?";
+}
+
+uint32_t BytesPerPixel(Format format) {
+    switch (format) {
+        case Format::A1R5G5B5: return 2;
+        case Format::A8R8G8B8:
+        case Format::X8R8G8B8:
+        case Format::D24S8: return 4;
+        case Format::Unknown: break;
+    }
+    return 0;
+}
+
+std::string ToString(const DeviceCall& call) {
+    static const char* const kKinds[] = {"RenderState", "SamplerState", "StageState", "Texture",
+                                         "Fvf",         "Draw",         "Clear",      "BeginScene",
+                                         "EndScene",    "Present",      "Reset",      "BeginPass",
+                                         "EndPass",     "EffectLost",   "EffectReset"};
+    char text[96];
+    const char* kind = call.kind < std::size(kKinds) ? kKinds[call.kind] : "?";
+    std::snprintf(text, sizeof text, "%s(%u, %u, %u)", kind, call.a, call.b, call.c);
+    return text;
+}
+
+uint32_t RefCounted::AddRef() { return refs_.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+uint32_t RefCounted::Release() {
+    uint32_t left = refs_.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    if (left == 0) delete this;
+    return left;
+}
+
+TestHooks& GetTestHooks() {
+    static TestHooks hooks;
+    return hooks;
+}
+
+void DeviceShared::QueueTexture(GLuint name) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (alive) deadTextures.push_back(name);
+}
+
+void DeviceShared::QueueProgram(GLuint name) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (alive) deadPrograms.push_back(name);
+}
+
+VertexLayout LayoutOf(uint32_t fvf) {
+    VertexLayout layout;
+    uint32_t offset = 0;
+    switch (fvf & kFvfPositionMask) {
+        case kFvfXyzRhw:
+            layout.kind = kVertexPretransformed;
+            offset = 16;
+            break;
+        case kFvfXyzw:
+            layout.kind = kVertexClip;
+            offset = 16;
+            break;
+        case kFvfXyz:
+            layout.kind = kVertexClip;
+            layout.positionComponents = 3;
+            offset = 12;
+            break;
+        default: return layout;  // blend weights and the like are not drawn
+    }
+    if (fvf & kFvfNormal) offset += 12;
+    if (fvf & kFvfPSize) offset += 4;
+    if (fvf & kFvfDiffuse) {
+        layout.diffuseOffset = offset;
+        offset += 4;
+    }
+    if (fvf & kFvfSpecular) offset += 4;
+    uint32_t sets = (fvf & kFvfTexCountMask) >> kFvfTexCountShift;
+    if (sets > 8) return layout;
+    for (uint32_t i = 0; i < sets; ++i) {
+        if (i < 2) layout.texOffset[i] = offset;
+        offset += 8;
+    }
+    // Only formats made of the parts above (two-float texture coordinates).
+    uint32_t known = kFvfPositionMask | kFvfNormal | kFvfPSize | kFvfDiffuse | kFvfSpecular |
+                     kFvfTexCountMask;
+    if (fvf & ~known) return layout;
+    layout.texSets = std::min<uint32_t>(sets, 2);
+    layout.size = offset;
+    layout.valid = true;
+    return layout;
+}
+
+// ---------------------------------------------------------------- shaders
+
+const char* const kVertexPrelude = R"(#version 330 core
+layout(location = 0) in vec4 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv0;
+layout(location = 3) in vec2 aUv1;
+uniform vec2 uViewport;
+out vec4 vColor;
+out vec2 vUv0;
+out vec2 vUv1;
+// Pixel centres of the emulated device lie on whole coordinates, OpenGL's on
+// halves: shift by half a pixel. Rows are stored top first, so y flips.
+vec4 FromClip(vec4 c) {
+    return vec4(c.x + c.w / uViewport.x, -c.y + c.w / uViewport.y, 2.0 * c.z - c.w, c.w);
+}
+)";
+
+std::string FixedVertexSource(VertexKind kind) {
+    std::string s = kVertexPrelude;
+    s += "void main() {\n    vColor = aColor;\n    vUv0 = aUv0;\n    vUv1 = aUv1;\n";
+    if (kind == kVertexPretransformed) {
+        s += R"(    float w = aPosition.w != 0.0 ? 1.0 / aPosition.w : 1.0;
+    vec2 ndc = (aPosition.xy + 0.5) * 2.0 / uViewport - 1.0;
+    gl_Position = vec4(ndc * w, (2.0 * aPosition.z - 1.0) * w, w);
+}
+)";
+    } else {
+        s += "    gl_Position = FromClip(aPosition);\n}\n";
+    }
+    return s;
+}
+
+
+void LocateCommonUniforms(Program* program) {
+    GLuint p = program->name;
+    program->viewport = glGetUniformLocation(p, "uViewport");
+    program->alphaRef = glGetUniformLocation(p, "uAlphaRef");
+    program->hasTexture[0] = glGetUniformLocation(p, "uHasTex0");
+    program->hasTexture[1] = glGetUniformLocation(p, "uHasTex1");
+    program->alphaFunc = glGetUniformLocation(p, "uAlphaFunc");
+    GLint previous = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "uTex0"), 0);
+    glUniform1i(glGetUniformLocation(p, "uTex1"), 1);
+    glUseProgram(static_cast<GLuint>(previous));
+}
+
+namespace {
+
+GLuint CompileStage(GLenum type, const std::string& source, std::string* errors) {
+    GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        if (errors) *errors += log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+GLuint BuildProgram(const std::string& vertex, const std::string& fragment, std::string* errors) {
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, errors);
+    GLuint fs = vs ? CompileStage(GL_FRAGMENT_SHADER, fragment, errors) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        if (errors) *errors += log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+namespace {
+
+// The fixed-function pixel stage for one combination of stage operations,
+// bound textures and alpha test, as a key and as GLSL.
+struct FixedKey {
+    VertexKind kind = kVertexPretransformed;
+    uint32_t colorOp[2], colorArg1[2], colorArg2[2];
+    uint32_t alphaOp[2], alphaArg1[2], alphaArg2[2];
+    bool texture[2] = {false, false};
+    uint32_t alphaFunc = 0;  // 0: no alpha test
+
+    uint64_t Pack() const {
+        uint64_t k = kind;
+        int shift = 1;
+        auto put = [&](uint64_t v, int bits) {
+            k |= (v & ((1ull << bits) - 1)) << shift;
+            shift += bits;
+        };
+        for (int s = 0; s < 2; ++s) {
+            put(colorOp[s], 3), put(colorArg1[s], 2), put(colorArg2[s], 2);
+            put(alphaOp[s], 3), put(alphaArg1[s], 2), put(alphaArg2[s], 2);
+            put(texture[s], 1);
+        }
+        put(alphaFunc, 4);
+        return k;
+    }
+};
+
+uint32_t KnownOp(uint32_t op) { return op >= kTopDisable && op <= kTopAdd ? op : kTopDisable; }
+uint32_t KnownArg(uint32_t arg) { return arg <= kTaTexture ? arg : kTaCurrent; }
+
+std::string StageExpression(uint32_t op, uint32_t arg1, uint32_t arg2, int stage,
+                            const char* part) {
+    auto arg = [&](uint32_t a) {
+        std::string name = a == kTaDiffuse   ? "diffuse"
+                           : a == kTaTexture ? (stage == 0 ? "tex0" : "tex1")
+                                             : "current";
+        return name + "." + part;
+    };
+    std::string a1 = arg(arg1), a2 = arg(arg2);
+    switch (op) {
+        case kTopSelectArg1: return a1;
+        case kTopSelectArg2: return a2;
+        case kTopModulate: return a1 + " * " + a2;
+        case kTopModulate2x: return "clamp(2.0 * " + a1 + " * " + a2 + ", 0.0, 1.0)";
+        case kTopAdd: return "clamp(" + a1 + " + " + a2 + ", 0.0, 1.0)";
+    }
+    return "current." + std::string(part);
+}
+
+const char* CompareOperator(uint32_t func) {
+    switch (func) {
+        case kCmpLess: return "<";
+        case kCmpEqual: return "==";
+        case kCmpLessEqual: return "<=";
+        case kCmpGreater: return ">";
+        case kCmpNotEqual: return "!=";
+        case kCmpGreaterEqual: return ">=";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string AlphaTestSource(uint32_t func, const char* alpha) {
+    if (func == 0 || func == kCmpAlways) return "";
+    if (func == kCmpNever || !CompareOperator(func)) return "    discard;\n";
+    return std::string("    if (!(floor(") + alpha + " * 255.0 + 0.5) " + CompareOperator(func) +
+           " uAlphaRef)) discard;\n";
+}
+
+namespace {
+
+std::string FixedFragmentSource(const FixedKey& key) {
+    std::string s = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv0;
+in vec2 vUv1;
+uniform sampler2D uTex0;
+uniform sampler2D uTex1;
+uniform float uAlphaRef;
+out vec4 fragColor;
+void main() {
+    vec4 diffuse = vColor;
+    vec4 current = diffuse;
+)";
+    // A stage without a texture reads opaque white, so untextured
+    // rectangles show their vertex colour.
+    s += key.texture[0] ? "    vec4 tex0 = texture(uTex0, vUv0);\n" : "    vec4 tex0 = vec4(1.0);\n";
+    s += key.texture[1] ? "    vec4 tex1 = texture(uTex1, vUv1);\n" : "    vec4 tex1 = vec4(1.0);\n";
+    for (int st = 0; st < 2; ++st) {
+        if (key.colorOp[st] == kTopDisable) break;
+        s += "    {\n        vec3 c = " +
+             StageExpression(key.colorOp[st], key.colorArg1[st], key.colorArg2[st], st, "rgb") +
+             ";\n";
+        if (key.alphaOp[st] == kTopDisable)
+            s += "        float a = current.a;\n";
+        else
+            s += "        float a = " +
+                 StageExpression(key.alphaOp[st], key.alphaArg1[st], key.alphaArg2[st], st, "a") +
+                 ";\n";
+        s += "        current = vec4(c, a);\n    }\n";
+    }
+    s += AlphaTestSource(key.alphaFunc, "current.a");
+    s += "    fragColor = current;\n}\n";
+    return s;
+}
+
+GLenum GlBlend(uint32_t b) {
+    switch (b) {
+        case kBlendZero: return GL_ZERO;
+        case kBlendOne: return GL_ONE;
+        case kBlendSrcColor: return GL_SRC_COLOR;
+        case kBlendInvSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case kBlendSrcAlpha: return GL_SRC_ALPHA;
+        case kBlendInvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case kBlendDestAlpha: return GL_DST_ALPHA;
+        case kBlendInvDestAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case kBlendDestColor: return GL_DST_COLOR;
+        case kBlendInvDestColor: return GL_ONE_MINUS_DST_COLOR;
+    }
+    return GL_ONE;
+}
+
+GLenum GlBlendOp(uint32_t op) {
+    switch (op) {
+        case kBlendOpSubtract: return GL_FUNC_SUBTRACT;
+        case kBlendOpRevSubtract: return GL_FUNC_REVERSE_SUBTRACT;
+        case kBlendOpMin: return GL_MIN;
+        case kBlendOpMax: return GL_MAX;
+    }
+    return GL_FUNC_ADD;
+}
+
+GLenum GlCompare(uint32_t func) {
+    switch (func) {
+        case kCmpNever: return GL_NEVER;
+        case kCmpLess: return GL_LESS;
+        case kCmpEqual: return GL_EQUAL;
+        case kCmpLessEqual: return GL_LEQUAL;
+        case kCmpGreater: return GL_GREATER;
+        case kCmpNotEqual: return GL_NOTEQUAL;
+        case kCmpGreaterEqual: return GL_GEQUAL;
+    }
+    return GL_ALWAYS;
+}
+
+GLenum GlStencilOp(uint32_t op) {
+    switch (op) {
+        case kStencilZero: return GL_ZERO;
+        case kStencilReplace: return GL_REPLACE;
+        case kStencilIncrSat: return GL_INCR;
+        case kStencilDecrSat: return GL_DECR;
+        case kStencilInvert: return GL_INVERT;
+        case kStencilIncr: return GL_INCR_WRAP;
+        case kStencilDecr: return GL_DECR_WRAP;
+    }
+    return GL_KEEP;
+}
+
+GLint GlAddress(uint32_t mode) {
+    switch (mode) {
+        case kAddressMirror: return GL_MIRRORED_REPEAT;
+        case kAddressClamp:
+        case kAddressMirrorOnce: return GL_CLAMP_TO_EDGE;
+        case kAddressBorder: return GL_CLAMP_TO_BORDER;
+    }
+    return GL_REPEAT;
+}
+
+constexpr size_t Rs(RenderState s) { return static_cast<size_t>(s); }
+constexpr size_t Ss(StageState s) { return static_cast<size_t>(s); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- textures
+
+namespace {
+std::atomic<uint32_t> g_nextTextureId{1};
+}
+
+Texture::Texture(std::shared_ptr<DeviceShared> shared, uint32_t width, uint32_t height,
+                 Format format, Pool pool)
+    : shared_(std::move(shared)),
+      id_(g_nextTextureId.fetch_add(1, std::memory_order_relaxed)),
+      width_(width),
+      height_(height),
+      format_(format),
+      pool_(pool),
+      pixels_(new uint8_t[static_cast<size_t>(width) * height * BytesPerPixel(format)]()) {}
+
+Texture::~Texture() {
+    if (glName_ != 0 && shared_) shared_->QueueTexture(glName_);
+}
+
+Result Texture::GetLevelDesc(uint32_t level, SurfaceDesc* desc) const {
+    if (level != 0 || !desc) return Result::InvalidCall;
+    desc->format = format_;
+    desc->pool = pool_;
+    desc->width = width_;
+    desc->height = height_;
+    return Result::Ok;
+}
+
+Result Texture::LockRect(uint32_t level, LockedRect* locked, const Rect* rect, uint32_t) {
+    if (level != 0 || !locked) return Result::InvalidCall;
+    size_t bpp = BytesPerPixel(format_);
+    size_t offset = 0;
+    if (rect) {
+        if (rect->left < 0 || rect->top < 0 || rect->right > static_cast<int32_t>(width_) ||
+            rect->bottom > static_cast<int32_t>(height_) || rect->left >= rect->right ||
+            rect->top >= rect->bottom)
+            return Result::InvalidCall;
+        offset = (static_cast<size_t>(rect->top) * width_ + static_cast<size_t>(rect->left)) * bpp;
+    }
+    // The pixels are written outside the mutex while locked_ is set; uploads
+    // skip a locked texture, and the mutex orders the writes before them.
+    std::lock_guard<std::mutex> lock(pixelsMutex_);
+    if (locked_) return Result::InvalidCall;
+    locked_ = true;
+    locked->pitch = static_cast<int32_t>(width_ * bpp);
+    locked->bits = pixels_.get() + offset;
+    return Result::Ok;
+}
+
+Result Texture::UnlockRect(uint32_t level) {
+    if (level != 0) return Result::InvalidCall;
+    std::lock_guard<std::mutex> lock(pixelsMutex_);
+    if (!locked_) return Result::InvalidCall;
+    locked_ = false;
+    version_.fetch_add(1, std::memory_order_release);
+    return Result::Ok;
+}
+
+void GfxAccess::Upload(Texture* t) {
+    std::lock_guard<std::mutex> lock(t->pixelsMutex_);
+    if (t->locked_) return;  // being edited: the old picture stays until the next draw
+    uint32_t version = t->version_.load(std::memory_order_acquire);
+    GLenum internal = GL_RGBA8, format = GL_BGRA, type = GL_UNSIGNED_INT_8_8_8_8_REV;
+    if (t->format_ == Format::A1R5G5B5) {
+        internal = GL_RGB5_A1;
+        type = GL_UNSIGNED_SHORT_1_5_5_5_REV;
+    }
+    if (t->glName_ == 0) {
+        glGenTextures(1, &t->glName_);
+        glBindTexture(GL_TEXTURE_2D, t->glName_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        if (t->format_ == Format::X8R8G8B8) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), static_cast<GLsizei>(t->width_),
+                     static_cast<GLsizei>(t->height_), 0, format, type, t->pixels_.get());
+    } else {
+        glBindTexture(GL_TEXTURE_2D, t->glName_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(t->width_),
+                        static_cast<GLsizei>(t->height_), format, type, t->pixels_.get());
+    }
+    t->uploadedVersion_ = version;
+}
+
+// ---------------------------------------------------------------- swap chain
+
+SwapChain::SwapChain(Device* device) : device_(device) { device_->AddRef(); }
+SwapChain::~SwapChain() { device_->Release(); }
+Result SwapChain::Present(uint32_t flags) { return device_->Present(flags); }
+
+// ---------------------------------------------------------------- system
+
+System* System::Create(uint32_t sdkVersion) {
+    if (sdkVersion != kSdkVersion || GetTestHooks().failSystemCreate) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the window keeps video running
+    return new System;
+}
+
+Result System::GetAdapterDisplayMode(uint32_t adapter, DisplayMode* mode) {
+    if (adapter != 0 || !mode || GetTestHooks().failDisplayMode) return Result::InvalidCall;
+    DesktopMode desktop;
+    if (!GetDesktopMode(&desktop)) return Result::NotAvailable;
+    mode->width = static_cast<uint32_t>(std::max(desktop.width, 0));
+    mode->height = static_cast<uint32_t>(std::max(desktop.height, 0));
+    mode->refreshRate = static_cast<uint32_t>(std::max(desktop.refreshRate, 0));
+    // The back buffer is always 32-bit; the desktop's depth does not matter.
+    mode->format = Format::X8R8G8B8;
+    return Result::Ok;
+}
+
+Result System::CreateDevice(uint32_t adapter, DeviceType type, WindowHandle focusWindow,
+                            uint32_t behavior, PresentParameters* params, Device** device) {
+    NearestRounding rounding;
+    if (!device || !params || adapter != 0) return Result::InvalidCall;
+    *device = nullptr;
+    TestHooks& hooks = GetTestHooks();
+    if (hooks.failDeviceCreations > 0) {
+        --hooks.failDeviceCreations;
+        return Result::NotAvailable;
+    }
+    if (!params->deviceWindow) params->deviceWindow = focusWindow;
+    if (!params->deviceWindow) return Result::InvalidCall;
+    if (params->backBufferWidth == 0 || params->backBufferHeight == 0) {
+        int w = 0, h = 0;
+        GetClientSize(params->deviceWindow, &w, &h);
+        params->backBufferWidth = static_cast<uint32_t>(std::max(w, 1));
+        params->backBufferHeight = static_cast<uint32_t>(std::max(h, 1));
+    }
+    if (params->backBufferWidth > kMaxTextureSide || params->backBufferHeight > kMaxTextureSide)
+        return Result::InvalidCall;
+    if (params->backBufferFormat == Format::Unknown) params->backBufferFormat = Format::X8R8G8B8;
+
+    std::string error;
+    SDL_GLContext context = detail::CreateGlContext(params->deviceWindow, &error);
+    if (!context) {
+        std::fprintf(stderr, "graphics: no OpenGL 3.3 context: %s\n", error.c_str());
+        return Result::NotAvailable;
+    }
+    auto* created = new Device(type, behavior, *params);
+    Device::Impl& impl = GfxAccess::Of(created);
+    impl.window = params->deviceWindow;
+    impl.sdlWindow = detail::SdlWindowOf(params->deviceWindow);
+    impl.context = context;
+    created->squareOnly_ = hooks.squareOnly;
+
+    bool ok = impl.Acquire();
+    if (ok && epoxy_gl_version() < 33) {
+        error = "OpenGL 3.3 is not available";
+        ok = false;
+    }
+    if (ok) {
+        ok = impl.CreateBackBuffer(params->backBufferWidth, params->backBufferHeight, &error);
+        impl.bbHasAlpha = false;
+    }
+    if (ok) {
+        glGenVertexArrays(1, &impl.vao);
+        glBindVertexArray(impl.vao);
+        glGenBuffers(1, &impl.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, impl.vbo);
+        glGenSamplers(kDrawStages, impl.samplers);
+        for (uint32_t i = 0; i < kDrawStages; ++i) glBindSampler(i, impl.samplers[i]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glEnable(GL_DEPTH_CLAMP);  // pre-transformed depth is not clipped
+        SDL_GL_SetSwapInterval(params->presentationInterval == PresentInterval::One ? 1 : 0);
+        impl.ResetStates(params->enableAutoDepthStencil);
+    }
+    if (impl.glDepth > 0) impl.Release();
+    if (!ok) {
+        std::fprintf(stderr, "graphics: device creation failed: %s\n", error.c_str());
+        created->Release();
+        return Result::NotAvailable;
+    }
+    *device = created;
+    return Result::Ok;
+}
+
+// ---------------------------------------------------------------- device
+
+Device::Device(DeviceType type, uint32_t behavior, const PresentParameters& params)
+    : impl_(std::make_unique<Impl>()),
+      shared_(std::make_shared<DeviceShared>()),
+      type_(type),
+      behavior_(behavior),
+      params_(params) {}
+
+Device::~Device() {
+    NearestRounding rounding;
+    Impl& d = *impl_;
+    for (Texture*& t : d.textures) {
+        if (t) t->Release();
+        t = nullptr;
+    }
+    if (d.context) {
+        if (d.Acquire()) {
+            d.DeleteDeadObjects(*shared_);
+            for (auto& [key, program] : d.fixedPrograms) glDeleteProgram(program.name);
+            glDeleteSamplers(kDrawStages, d.samplers);
+            glDeleteBuffers(1, &d.vbo);
+            glDeleteVertexArrays(1, &d.vao);
+            glDeleteFramebuffers(1, &d.fbo);
+            glDeleteRenderbuffers(1, &d.colorBuffer);
+            glDeleteRenderbuffers(1, &d.depthBuffer);
+            d.Release();
+        }
+        {
+            std::lock_guard<std::mutex> lock(shared_->mutex);
+            shared_->alive = false;
+            shared_->deadTextures.clear();
+            shared_->deadPrograms.clear();
+        }
+        detail::DeleteGlContext(d.window, d.context);
+    }
+}
+
+bool Device::Impl::Acquire() {
+    glMutex.lock();
+    if (glDepth++ == 0) {
+        if (SDL_GL_MakeCurrent(sdlWindow, context) != 0) {
+            std::fprintf(stderr, "graphics: cannot take the context: %s\n", SDL_GetError());
+            --glDepth;
+            glMutex.unlock();
+            return false;
+        }
+        if (fbo) glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    }
+    return true;
+}
+
+void Device::Impl::Release() {
+    if (--glDepth == 0) SDL_GL_MakeCurrent(sdlWindow, nullptr);
+    glMutex.unlock();
+}
+
+void Device::Impl::DeleteDeadObjects(DeviceShared& shared) {
+    std::vector<GLuint> textures, programs;
+    {
+        std::lock_guard<std::mutex> lock(shared.mutex);
+        textures.swap(shared.deadTextures);
+        programs.swap(shared.deadPrograms);
+    }
+    if (!textures.empty()) {
+        // A name may still be bound in the cache of applied states.
+        for (GLuint& bound : applied.textures)
+            if (std::find(textures.begin(), textures.end(), bound) != textures.end()) bound = 0;
+        glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    }
+    for (GLuint p : programs) {
+        if (applied.program == p) applied.program = 0;
+        glDeleteProgram(p);
+    }
+}
+
+bool Device::Impl::CreateBackBuffer(uint32_t width, uint32_t height, std::string* error) {
+    if (!fbo) glGenFramebuffers(1, &fbo);
+    if (!colorBuffer) glGenRenderbuffers(1, &colorBuffer);
+    if (!depthBuffer) glGenRenderbuffers(1, &depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<GLsizei>(width),
+                          static_cast<GLsizei>(height));
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, static_cast<GLsizei>(width),
+                          static_cast<GLsizei>(height));
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              depthBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        if (error) *error = "back buffer incomplete";
+        return false;
+    }
+    glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    bbWidth = width;
+    bbHeight = height;
+    return true;
+}
+
+void Device::Impl::ResetStates(bool autoDepthStencil) {
+    using RS = RenderState;
+    rs[Rs(RS::ZEnable)] = autoDepthStencil ? 1 : 0;
+    rs[Rs(RS::ZWriteEnable)] = 1;
+    rs[Rs(RS::ZFunc)] = kCmpLessEqual;
+    rs[Rs(RS::AlphaTestEnable)] = 0;
+    rs[Rs(RS::AlphaRef)] = 0;
+    rs[Rs(RS::AlphaFunc)] = kCmpAlways;
+    rs[Rs(RS::AlphaBlendEnable)] = 0;
+    rs[Rs(RS::SrcBlend)] = kBlendOne;
+    rs[Rs(RS::DestBlend)] = kBlendZero;
+    rs[Rs(RS::BlendOp)] = kBlendOpAdd;
+    rs[Rs(RS::CullMode)] = kCullCcw;
+    rs[Rs(RS::StencilEnable)] = 0;
+    rs[Rs(RS::StencilFail)] = kStencilKeep;
+    rs[Rs(RS::StencilZFail)] = kStencilKeep;
+    rs[Rs(RS::StencilPass)] = kStencilKeep;
+    rs[Rs(RS::StencilFunc)] = kCmpAlways;
+    rs[Rs(RS::StencilRef)] = 0;
+    rs[Rs(RS::StencilMask)] = 0xFFFFFFFFu;
+    rs[Rs(RS::StencilWriteMask)] = 0xFFFFFFFFu;
+    for (auto& s : samp) {
+        std::fill(std::begin(s), std::end(s), 0u);
+        s[kSampAddressU] = s[kSampAddressV] = s[kSampAddressW] = kAddressWrap;
+        s[kSampMagFilter] = s[kSampMinFilter] = kFilterPoint;
+        s[kSampMipFilter] = kFilterNone;
+    }
+    for (uint32_t i = 0; i < kMaxTextureStages; ++i) {
+        auto& st = stage[i];
+        st[Ss(StageState::ColorOp)] = i == 0 ? kTopModulate : kTopDisable;
+        st[Ss(StageState::ColorArg1)] = kTaTexture;
+        st[Ss(StageState::ColorArg2)] = kTaCurrent;
+        st[Ss(StageState::AlphaOp)] = i == 0 ? kTopSelectArg1 : kTopDisable;
+        st[Ss(StageState::AlphaArg1)] = kTaTexture;
+        st[Ss(StageState::AlphaArg2)] = kTaCurrent;
+    }
+    for (Texture*& t : textures) {
+        if (t) t->Release();
+        t = nullptr;
+    }
+    if (effect) effect->Release();
+    effect = nullptr;
+    fvf = 0;
+    applied = Applied{};
+}
+
+void Device::Impl::Flush() {
+    if (batch.vertices == 0) return;
+    NearestRounding rounding;
+    VertexLayout layout = LayoutOf(batch.fvf);
+    Program* program = nullptr;
+    if (effect) {
+        std::string errors;
+        program = GfxAccess::Of(effect).ProgramFor(effectPass, layout.kind, &errors);
+        if (!errors.empty()) std::fprintf(stderr, "graphics: effect pass: %s\n", errors.c_str());
+    } else {
+        program = FixedProgram(layout);
+    }
+    if (program) {
+        ApplyStates(layout, program);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.bytes.size()), batch.bytes.data(),
+                     GL_STREAM_DRAW);
+        ApplyLayout(layout, batch.stride);
+        glDrawArrays(batch.mode, 0, static_cast<GLsizei>(batch.vertices));
+    }
+    batch.bytes.clear();
+    batch.vertices = 0;
+}
+
+Program* Device::Impl::FixedProgram(const VertexLayout& layout) {
+    FixedKey key;
+    key.kind = layout.kind;
+    for (int s = 0; s < 2; ++s) {
+        const auto& st = stage[s];
+        key.colorOp[s] = KnownOp(st[Ss(StageState::ColorOp)]);
+        key.colorArg1[s] = KnownArg(st[Ss(StageState::ColorArg1)]);
+        key.colorArg2[s] = KnownArg(st[Ss(StageState::ColorArg2)]);
+        key.alphaOp[s] = KnownOp(st[Ss(StageState::AlphaOp)]);
+        key.alphaArg1[s] = KnownArg(st[Ss(StageState::AlphaArg1)]);
+        key.alphaArg2[s] = KnownArg(st[Ss(StageState::AlphaArg2)]);
+        key.texture[s] = textures[s] != nullptr;
+    }
+    if (key.colorOp[0] == kTopDisable) key.colorOp[1] = kTopDisable;
+    if (rs[Rs(RenderState::AlphaTestEnable)]) {
+        uint32_t f = rs[Rs(RenderState::AlphaFunc)];
+        key.alphaFunc = f >= kCmpNever && f <= kCmpAlways ? f : kCmpAlways;
+    }
+    uint64_t packed = key.Pack();
+    auto it = fixedPrograms.find(packed);
+    if (it != fixedPrograms.end()) return it->second.name ? &it->second : nullptr;
+    Program& program = fixedPrograms[packed];
+    std::string errors;
+    program.name = BuildProgram(FixedVertexSource(key.kind), FixedFragmentSource(key), &errors);
+    if (!program.name) {
+        std::fprintf(stderr, "graphics: fixed-function program: %s\n", errors.c_str());
+        return nullptr;
+    }
+    LocateCommonUniforms(&program);
+    return &program;
+}
+
+void Device::Impl::ApplyStates(const VertexLayout&, Program* program) {
+    Applied& a = applied;
+    bool all = !a.valid;
+    a.valid = true;
+
+    if (all || a.program != program->name) {
+        glUseProgram(program->name);
+        a.program = program->name;
+    }
+    if (program->viewport >= 0)
+        glUniform2f(program->viewport, static_cast<float>(bbWidth), static_cast<float>(bbHeight));
+    if (program->alphaRef >= 0)
+        glUniform1f(program->alphaRef, static_cast<float>(rs[Rs(RenderState::AlphaRef)] & 0xFF));
+    if (program->alphaFunc >= 0) {
+        uint32_t f = rs[Rs(RenderState::AlphaTestEnable)] ? rs[Rs(RenderState::AlphaFunc)] : 0;
+        glUniform1i(program->alphaFunc, static_cast<GLint>(f <= kCmpAlways ? f : 0));
+    }
+    for (uint32_t s = 0; s < kDrawStages; ++s)
+        if (program->hasTexture[s] >= 0) glUniform1i(program->hasTexture[s], textures[s] ? 1 : 0);
+    if (effect) {
+        Effect::Impl& e = GfxAccess::Of(effect);
+        if (program->uploadedParams != e.committedVersion) {
+            for (size_t i = 0; i < e.params.size() && i < program->params.size(); ++i) {
+                GLint loc = program->params[i];
+                if (loc < 0) continue;
+                const float* v = e.params[i].committed;
+                if (e.params[i].components == 4)
+                    glUniform4f(loc, v[0], v[1], v[2], v[3]);
+                else
+                    glUniform1f(loc, v[0]);
+            }
+            program->uploadedParams = e.committedVersion;
+        }
+    }
+
+    for (uint32_t s = 0; s < kDrawStages; ++s) {
+        GLuint name = textures[s] ? GfxAccess::GlName(textures[s]) : 0;
+        if (all || a.textures[s] != name) {
+            glActiveTexture(GL_TEXTURE0 + s);
+            glBindTexture(GL_TEXTURE_2D, name);
+            a.textures[s] = name;
+        }
+        if (all || a.samplerDirty[s]) {
+            const uint32_t* sp = samp[s];
+            GLuint smp = samplers[s];
+            GLint mag = sp[kSampMagFilter] >= kFilterLinear ? GL_LINEAR : GL_NEAREST;
+            GLint min = sp[kSampMinFilter] >= kFilterLinear ? GL_LINEAR : GL_NEAREST;
+            glSamplerParameteri(smp, GL_TEXTURE_MAG_FILTER, mag);
+            glSamplerParameteri(smp, GL_TEXTURE_MIN_FILTER, min);
+            glSamplerParameteri(smp, GL_TEXTURE_WRAP_S, GlAddress(sp[kSampAddressU]));
+            glSamplerParameteri(smp, GL_TEXTURE_WRAP_T, GlAddress(sp[kSampAddressV]));
+            uint32_t c = sp[kSampBorderColor];
+            float border[4] = {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f,
+                               (c & 0xFF) / 255.0f, ((c >> 24) & 0xFF) / 255.0f};
+            glSamplerParameterfv(smp, GL_TEXTURE_BORDER_COLOR, border);
+            a.samplerDirty[s] = false;
+        }
+    }
+
+    bool blend = rs[Rs(RenderState::AlphaBlendEnable)] != 0;
+    if (all || a.blend != blend) {
+        blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        a.blend = blend;
+    }
+    if (blend) {
+        GLenum eq = GlBlendOp(rs[Rs(RenderState::BlendOp)]);
+        GLenum src = GlBlend(rs[Rs(RenderState::SrcBlend)]);
+        GLenum dst = GlBlend(rs[Rs(RenderState::DestBlend)]);
+        if (all || a.blendEquation != eq) glBlendEquation(eq), a.blendEquation = eq;
+        if (all || a.blendSrc != src || a.blendDst != dst)
+            glBlendFunc(src, dst), a.blendSrc = src, a.blendDst = dst;
+    }
+
+    bool depth = rs[Rs(RenderState::ZEnable)] != 0;
+    if (all || a.depthTest != depth) {
+        depth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+        a.depthTest = depth;
+    }
+    GLenum depthFunc = GlCompare(rs[Rs(RenderState::ZFunc)]);
+    if (all || a.depthFunc != depthFunc) glDepthFunc(depthFunc), a.depthFunc = depthFunc;
+    GLboolean depthMask = rs[Rs(RenderState::ZWriteEnable)] ? GL_TRUE : GL_FALSE;
+    if (all || a.depthMask != depthMask) glDepthMask(depthMask), a.depthMask = depthMask;
+
+    bool stencil = rs[Rs(RenderState::StencilEnable)] != 0;
+    if (all || a.stencilTest != stencil) {
+        stencil ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
+        a.stencilTest = stencil;
+    }
+    if (stencil) {
+        GLenum func = GlCompare(rs[Rs(RenderState::StencilFunc)]);
+        GLint ref = static_cast<GLint>(rs[Rs(RenderState::StencilRef)] & 0xFF);
+        GLuint mask = rs[Rs(RenderState::StencilMask)] & 0xFF;
+        if (all || a.stencilFunc != func || a.stencilRef != ref || a.stencilMask != mask) {
+            glStencilFunc(func, ref, mask);
+            a.stencilFunc = func, a.stencilRef = ref, a.stencilMask = mask;
+        }
+        GLenum fail = GlStencilOp(rs[Rs(RenderState::StencilFail)]);
+        GLenum zfail = GlStencilOp(rs[Rs(RenderState::StencilZFail)]);
+        GLenum pass = GlStencilOp(rs[Rs(RenderState::StencilPass)]);
+        if (all || a.stencilFail != fail || a.stencilZFail != zfail || a.stencilPass != pass) {
+            glStencilOp(fail, zfail, pass);
+            a.stencilFail = fail, a.stencilZFail = zfail, a.stencilPass = pass;
+        }
+        GLuint write = rs[Rs(RenderState::StencilWriteMask)] & 0xFF;
+        if (all || a.stencilWriteMask != write) glStencilMask(write), a.stencilWriteMask = write;
+    }
+
+    // Rows are stored top first, so window winding equals screen winding:
+    // what the screen shows clockwise OpenGL counts as counter-clockwise.
+    uint32_t cullMode = rs[Rs(RenderState::CullMode)];
+    bool cull = cullMode == kCullCw || cullMode == kCullCcw;
+    if (all || a.cull != cull) {
+        cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        a.cull = cull;
+    }
+    if (cull) {
+        GLenum face = cullMode == kCullCw ? GL_FRONT : GL_BACK;
+        if (all || a.cullFace != face) {
+            glFrontFace(GL_CCW);
+            glCullFace(face);
+            a.cullFace = face;
+        }
+    }
+}
+
+void Device::Impl::ApplyLayout(const VertexLayout& layout, uint32_t stride) {
+    if (applied.layoutFvf == batch.fvf && applied.layoutStride == stride) return;
+    applied.layoutFvf = batch.fvf;
+    applied.layoutStride = stride;
+    auto at = [](uint32_t offset) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)); };
+    GLsizei s = static_cast<GLsizei>(stride);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, layout.positionComponents, GL_FLOAT, GL_FALSE, s, at(0));
+    if (layout.diffuseOffset) {
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, s, at(layout.diffuseOffset));
+    } else {
+        glDisableVertexAttribArray(1);
+        glVertexAttrib4f(1, 1.0f, 1.0f, 1.0f, 1.0f);  // no diffuse: opaque white
+    }
+    for (uint32_t i = 0; i < 2; ++i) {
+        GLuint loc = 2 + i;
+        if (layout.texSets == 0) {
+            glDisableVertexAttribArray(loc);
+            glVertexAttrib2f(loc, 0.0f, 0.0f);
+        } else {
+            // A second stage without its own set reads the first.
+            uint32_t set = i < layout.texSets ? i : 0;
+            glEnableVertexAttribArray(loc);
+            glVertexAttribPointer(loc, 2, GL_FLOAT, GL_FALSE, s, at(layout.texOffset[set]));
+        }
+    }
+}
+
+Result Device::TestCooperativeLevel() {
+    std::lock_guard<std::recursive_mutex> lock(impl_->glMutex);
+    switch (impl_->health) {
+        case Impl::Health::Ok: return Result::Ok;
+        case Impl::Health::Lost:
+            // Reported once; after that the device can be reset.
+            impl_->health = Impl::Health::NotReset;
+            return Result::DeviceLost;
+        case Impl::Health::NotReset: return Result::DeviceNotReset;
+    }
+    return Result::Ok;
+}
+
+void Device::SimulateDeviceLost() {
+    std::lock_guard<std::recursive_mutex> lock(impl_->glMutex);
+    impl_->health = Impl::Health::Lost;
+}
+
+Result Device::Reset(PresentParameters* params) {
+    NearestRounding rounding;
+    if (!params) return Result::InvalidCall;
+    Impl& d = *impl_;
+    if (!d.Acquire()) return Result::NotAvailable;
+    struct Releaser {
+        Impl& d;
+        ~Releaser() { d.Release(); }
+    } releaser{d};
+    if (d.inScene) return Result::InvalidCall;
+    if (d.health == Impl::Health::Lost) return Result::DeviceLost;
+    d.batch.bytes.clear();
+    d.batch.vertices = 0;
+    if (failNextReset_) {
+        failNextReset_ = false;
+        d.health = Impl::Health::NotReset;
+        return Result::DeviceLost;
+    }
+    if (!params->deviceWindow) params->deviceWindow = params_.deviceWindow;
+    if (params->windowed == IsWindowFullscreen(d.window)) {
+        if (!SetWindowFullscreen(d.window, !params->windowed)) {
+            d.health = Impl::Health::NotReset;
+            return Result::NotAvailable;
+        }
+    }
+    if (params->backBufferWidth == 0 || params->backBufferHeight == 0) {
+        params->backBufferWidth = params_.backBufferWidth;
+        params->backBufferHeight = params_.backBufferHeight;
+    }
+    if (params->backBufferWidth > kMaxTextureSide || params->backBufferHeight > kMaxTextureSide)
+        return Result::InvalidCall;
+    if (params->backBufferWidth != d.bbWidth || params->backBufferHeight != d.bbHeight) {
+        std::string error;
+        if (!d.CreateBackBuffer(params->backBufferWidth, params->backBufferHeight, &error)) {
+            d.health = Impl::Health::NotReset;
+            return Result::NotAvailable;
+        }
+    }
+    if (params->backBufferFormat == Format::Unknown) params->backBufferFormat = Format::X8R8G8B8;
+    SDL_GL_SetSwapInterval(params->presentationInterval == PresentInterval::One ? 1 : 0);
+    d.ResetStates(params->enableAutoDepthStencil);
+    params_ = *params;
+    d.health = Impl::Health::Ok;
+    Record(DeviceCall::kReset);
+    return Result::Ok;
+}
+
+Result Device::GetSwapChain(uint32_t index, SwapChain** chain) {
+    if (index != 0 || !chain) return Result::InvalidCall;
+    *chain = new SwapChain(this);
+    return Result::Ok;
+}
+
+Result Device::GetDeviceCaps(Caps* caps) const {
+    if (!caps) return Result::InvalidCall;
+    *caps = Caps{};
+    if (squareOnly_) caps->textureCaps |= kTextureCapsSquareOnly;
+    return Result::Ok;
+}
+
+Result Device::BeginScene() {
+    NearestRounding rounding;
+    Impl& d = *impl_;
+    {
+        std::lock_guard<std::recursive_mutex> lock(d.glMutex);
+        if (d.health != Impl::Health::Ok) return Result::DeviceLost;
+        if (d.inScene) return Result::InvalidCall;
+    }
+    if (!d.Acquire()) return Result::NotAvailable;
+    d.inScene = true;
+    d.DeleteDeadObjects(*shared_);
+    Record(DeviceCall::kBeginScene);
+    return Result::Ok;
+}
+
+Result Device::EndScene() {
+    NearestRounding rounding;
+    Impl& d = *impl_;
+    std::lock_guard<std::recursive_mutex> lock(d.glMutex);
+    if (!d.inScene) return Result::InvalidCall;
+    d.Flush();
+    d.inScene = false;
+    d.Release();
+    Record(DeviceCall::kEndScene);
+    return Result::Ok;
+}
+
+Result Device::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
+    NearestRounding rounding;
+    Impl& d = *impl_;
+    if (!d.Acquire()) return Result::NotAvailable;
+    d.Flush();
+    GLbitfield bits = 0;
+    if (flags & kClearTarget) {
+        glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
+                     (argb & 0xFF) / 255.0f, ((argb >> 24) & 0xFF) / 255.0f);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (flags & kClearZBuffer) {
+        glClearDepth(std::clamp(z, 0.0f, 1.0f));
+        glDepthMask(GL_TRUE);
+        d.applied.depthMask = GL_TRUE;
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (flags & kClearStencil) {
+        glClearStencil(static_cast<GLint>(stencil & 0xFF));
+        glStencilMask(0xFF);
+        d.applied.stencilWriteMask = 0xFF;
+        bits |= GL_STENCIL_BUFFER_BIT;
+    }
+    if (bits) glClear(bits);
+    d.Release();
+    Record(DeviceCall::kClear, flags, argb, stencil);
+    return Result::Ok;
+}
+
+Result Device::SetRenderState(RenderState state, uint32_t value) {
+    size_t i = Rs(state);
+    if (i >= Rs(RenderState::Count)) return Result::InvalidCall;
+    Record(DeviceCall::kRenderState, static_cast<uint32_t>(state), value);
+    Impl& d = *impl_;
+    if (d.rs[i] != value) {
+        d.Flush();
+        d.rs[i] = value;
+    }
+    return Result::Ok;
+}
+
+Result Device::GetRenderState(RenderState state, uint32_t* value) const {
+    size_t i = Rs(state);
+    if (i >= Rs(RenderState::Count) || !value) return Result::InvalidCall;
+    *value = impl_->rs[i];
+    return Result::Ok;
+}
+
+Result Device::SetSamplerState(uint32_t sampler, uint32_t type, uint32_t value) {
+    if (sampler >= kMaxTextureStages || type == 0 || type >= kSampCount) return Result::InvalidCall;
+    Record(DeviceCall::kSamplerState, sampler, type, value);
+    Impl& d = *impl_;
+    if (sampler >= kDrawStages) return Result::Ok;  // never sampled
+    if (d.samp[sampler][type] != value) {
+        d.Flush();
+        d.samp[sampler][type] = value;
+        d.applied.samplerDirty[sampler] = true;
+    }
+    return Result::Ok;
+}
+
+Result Device::SetTextureStageState(uint32_t stage, StageState state, uint32_t value) {
+    size_t i = Ss(state);
+    if (stage >= kMaxTextureStages || i >= Ss(StageState::Count)) return Result::InvalidCall;
+    Record(DeviceCall::kStageState, stage, static_cast<uint32_t>(state), value);
+    Impl& d = *impl_;
+    if (d.stage[stage][i] != value) {
+        d.Flush();
+        d.stage[stage][i] = value;
+    }
+    return Result::Ok;
+}
+
+Result Device::SetTexture(uint32_t stage, Texture* texture) {
+    if (stage >= kMaxTextureStages) return Result::InvalidCall;
+    Record(DeviceCall::kTexture, stage, texture ? texture->Id() : 0);
+    Impl& d = *impl_;
+    if (d.textures[stage] == texture) return Result::Ok;
+    if (stage < kDrawStages) d.Flush();
+    if (texture) texture->AddRef();
+    if (d.textures[stage]) d.textures[stage]->Release();
+    d.textures[stage] = texture;
+    return Result::Ok;
+}
+
+Texture* Device::GetTexture(uint32_t stage) const {
+    return stage < kMaxTextureStages ? impl_->textures[stage] : nullptr;
+}
+
+Result Device::SetFVF(uint32_t fvf) {
+    Record(DeviceCall::kFvf, fvf);
+    impl_->fvf = fvf;
+    return Result::Ok;
+}
+
+Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t count, const void* vertices,
+                               uint32_t stride) {
+    Impl& d = *impl_;
+    if (!d.inScene || !vertices || count == 0) return Result::InvalidCall;
+    VertexLayout layout = LayoutOf(d.fvf);
+    if (!layout.valid || stride < layout.size || stride > 1024) return Result::InvalidCall;
+    constexpr uint32_t kMaxPrimitives = 1u << 20;
+    if (count > kMaxPrimitives) return Result::InvalidCall;
+    GLenum mode;
+    uint32_t given;  // vertices the call reads
+    switch (type) {
+        case PrimitiveType::PointList: mode = GL_POINTS, given = count; break;
+        case PrimitiveType::LineList: mode = GL_LINES, given = 2 * count; break;
+        case PrimitiveType::LineStrip: mode = GL_LINES, given = count + 1; break;
+        case PrimitiveType::TriangleList: mode = GL_TRIANGLES, given = 3 * count; break;
+        case PrimitiveType::TriangleStrip:
+        case PrimitiveType::TriangleFan: mode = GL_TRIANGLES, given = count + 2; break;
+        default: return Result::InvalidCall;
+    }
+    Record(DeviceCall::kDraw, static_cast<uint32_t>(type), count);
+    if (recorder_) recorder_->OnDrawVertices(d.fvf, vertices, given, stride);
+    if (d.health != Impl::Health::Ok) return Result::Ok;  // dropped, as a lost device does
+    // Textures changed since their last upload go up now, after the draws
+    // that still show their old contents.
+    for (uint32_t s = 0; s < kDrawStages; ++s) {
+        Texture* t = d.textures[s];
+        if (t && GfxAccess::NeedsUpload(t)) {
+            NearestRounding rounding;
+            d.Flush();
+            // The upload binds the texture to the active unit: make that the
+            // stage's own, so the other unit keeps what it has.
+            glActiveTexture(GL_TEXTURE0 + s);
+            GfxAccess::Upload(t);
+            d.applied.textures[s] = GfxAccess::GlName(t);
+            glBindTexture(GL_TEXTURE_2D, d.applied.textures[s]);
+        }
+    }
+    if (d.batch.vertices != 0 &&
+        (d.batch.mode != mode || d.batch.fvf != d.fvf || d.batch.stride != stride))
+        d.Flush();
+    d.batch.mode = mode;
+    d.batch.fvf = d.fvf;
+    d.batch.stride = stride;
+
+    // Strips, fans and line strips become lists so that draws can join;
+    // triangle winding is kept as the strip gives it.
+    const auto* src = static_cast<const uint8_t*>(vertices);
+    std::vector<uint8_t>& out = d.batch.bytes;
+    auto put = [&](uint32_t index) {
+        const uint8_t* v = src + static_cast<size_t>(index) * stride;
+        out.insert(out.end(), v, v + stride);
+        ++d.batch.vertices;
+    };
+    switch (type) {
+        case PrimitiveType::PointList:
+            for (uint32_t i = 0; i < count; ++i) put(i);
+            break;
+        case PrimitiveType::LineList:
+            for (uint32_t i = 0; i < 2 * count; ++i) put(i);
+            break;
+        case PrimitiveType::LineStrip:
+            for (uint32_t i = 0; i < count; ++i) put(i), put(i + 1);
+            break;
+        case PrimitiveType::TriangleList:
+            for (uint32_t i = 0; i < 3 * count; ++i) put(i);
+            break;
+        case PrimitiveType::TriangleStrip:
+            for (uint32_t i = 0; i < count; ++i) {
+                if (i % 2 == 0)
+                    put(i), put(i + 1), put(i + 2);
+                else
+                    put(i + 1), put(i), put(i + 2);
+            }
+            break;
+        case PrimitiveType::TriangleFan:
+            for (uint32_t i = 0; i < count; ++i) put(0), put(i + 1), put(i + 2);
+            break;
+    }
+    return Result::Ok;
+}
+
+Result Device::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t,
+                             Format format, Pool pool, Texture** texture) {
+    if (!texture) return Result::InvalidCall;
+    *texture = nullptr;
+    if (levels > 1) return Result::InvalidCall;
+    if (format != Format::A1R5G5B5 && format != Format::A8R8G8B8 && format != Format::X8R8G8B8)
+        return Result::InvalidCall;
+    if (squareOnly_) width = height = std::max(width, height);
+    if (width == 0 || height == 0 || width > kMaxTextureSide || height > kMaxTextureSide)
+        return Result::InvalidCall;
+    try {
+        *texture = new Texture(shared_, width, height, format, pool);
+    } catch (const std::bad_alloc&) {
+        return Result::OutOfMemory;
+    }
+    return Result::Ok;
+}
+
+Result Device::Present(uint32_t flags) {
+    NearestRounding rounding;
+    Impl& d = *impl_;
+    if (!d.Acquire()) return Result::NotAvailable;
+    struct Releaser {
+        Impl& d;
+        ~Releaser() { d.Release(); }
+    } releaser{d};
+    if (d.health != Impl::Health::Ok) return Result::DeviceLost;
+    d.Flush();
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(d.sdlWindow, &w, &h);
+    if (w > 0 && h > 0) {
+        // Letterboxed to keep the back buffer's shape.
+        int64_t bw = d.bbWidth, bh = d.bbHeight;
+        int dw = w, dh = h;
+        if (int64_t{w} * bh > int64_t{h} * bw)
+            dw = static_cast<int>(int64_t{h} * bw / bh);
+        else
+            dh = static_cast<int>(int64_t{w} * bh / bw);
+        int x0 = (w - dw) / 2, y0 = (h - dh) / 2;
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
+        if (dw != w || dh != h) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        GLenum filter = (dw == static_cast<int>(bw) && dh == static_cast<int>(bh)) ? GL_NEAREST : GL_LINEAR;
+        glBlitFramebuffer(0, 0, static_cast<GLint>(bw), static_cast<GLint>(bh), x0, y0 + dh, x0 + dw, y0,
+                          GL_COLOR_BUFFER_BIT, filter);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+    }
+    SDL_GL_SwapWindow(d.sdlWindow);
+    Record(DeviceCall::kPresent, flags);
+    return Result::Ok;
+}
+
+void Device::WaitIdle() {
+    NearestRounding rounding;
+    Impl& d = *impl_;
+    if (!d.Acquire()) return;
+    d.Flush();
+    glFinish();
+    d.Release();
+}
+
+bool Device::ReadBackBuffer(std::vector<uint32_t>* argb, uint32_t* width, uint32_t* height) {
+    NearestRounding rounding;
+    Impl& d = *impl_;
+    if (!argb || !d.Acquire()) return false;
+    d.Flush();
+    argb->assign(static_cast<size_t>(d.bbWidth) * d.bbHeight, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
+    glReadPixels(0, 0, static_cast<GLsizei>(d.bbWidth), static_cast<GLsizei>(d.bbHeight), GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, argb->data());
+    if (!d.bbHasAlpha)
+        for (uint32_t& p : *argb) p |= 0xFF000000u;
+    if (width) *width = d.bbWidth;
+    if (height) *height = d.bbHeight;
+    d.Release();
+    return true;
+}
+
+}  // namespace platform::gfx

@@ -1,0 +1,210 @@
+// Inside the graphics device: the OpenGL objects, the shadowed device states
+// and the effect programs. platform/ only.
+#pragma once
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cfenv>
+
+#include <array>
+#include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Gfx.h"
+
+namespace platform::gfx {
+
+// The game loop computes under upward rounding; the OpenGL driver (vertex
+// processing and setup run on the calling thread) expects round-to-nearest.
+// Every entry that calls into OpenGL holds one of these.
+class NearestRounding {
+public:
+    NearestRounding() : saved_(std::fegetround()) {
+        if (saved_ != FE_TONEAREST) std::fesetround(FE_TONEAREST);
+    }
+    ~NearestRounding() {
+        if (saved_ != FE_TONEAREST) std::fesetround(saved_);
+    }
+    NearestRounding(const NearestRounding&) = delete;
+    NearestRounding& operator=(const NearestRounding&) = delete;
+
+private:
+    int saved_;
+};
+
+// What outlives the device: GPU names released by textures and effects on
+// any thread wait here until the next frame deletes them; once the device is
+// gone they are simply dropped with its context.
+struct DeviceShared {
+    std::mutex mutex;
+    bool alive = true;
+    std::vector<GLuint> deadTextures;
+    std::vector<GLuint> deadPrograms;
+    void QueueTexture(GLuint name);
+    void QueueProgram(GLuint name);
+};
+
+// How a vertex format's position reaches clip space.
+enum VertexKind : uint32_t {
+    kVertexPretransformed = 0,  // x, y in pixels, z 0..1, rhw
+    kVertexClip = 1,            // already in clip space (no transforms set)
+};
+
+struct VertexLayout {
+    bool valid = false;
+    VertexKind kind = kVertexPretransformed;
+    uint32_t size = 0;  // bytes the format needs
+    GLint positionComponents = 4;
+    uint32_t diffuseOffset = 0;  // 0 = no diffuse (the position always comes first)
+    uint32_t texOffset[2] = {0, 0};
+    uint32_t texSets = 0;
+};
+VertexLayout LayoutOf(uint32_t fvf);
+
+struct Program {
+    GLuint name = 0;
+    GLint viewport = -1;
+    GLint alphaRef = -1;
+    GLint hasTexture[2] = {-1, -1};
+    GLint alphaFunc = -1;  // effect programs test alpha by uniform
+    std::vector<GLint> params;   // effect parameter locations, in parameter order
+    uint64_t uploadedParams = 0;  // effect parameter version last given to it
+};
+
+// Compiles and links; 0 with the log in *errors on failure.
+GLuint BuildProgram(const std::string& vertex, const std::string& fragment, std::string* errors);
+// The vertex stage of the fixed-function path for a kind of position.
+std::string FixedVertexSource(VertexKind kind);
+// The shared part of every vertex stage: inputs, outputs, the viewport and
+// the mapping of clip coordinates to the back buffer's pixel centres.
+extern const char* const kVertexPrelude;
+void LocateCommonUniforms(Program* program);
+// The alpha test of a pixel stage (empty when off): compares the alpha in
+// whole steps of 1/255, as the reference value is given, with uAlphaRef.
+std::string AlphaTestSource(uint32_t func, const char* alpha);
+
+struct Effect::Impl {
+    struct Param {
+        std::string name;
+        int components = 1;  // 1 or 4
+        float pending[4] = {0, 0, 0, 0};
+        float committed[4] = {0, 0, 0, 0};
+    };
+    struct Pass {
+        std::string name;
+        std::string vertexCode;  // empty: the fixed-function vertex stage
+        std::string pixelCode;
+        Program programs[2];     // by VertexKind; a pass with its own vertex stage uses [0]
+        bool failed[2] = {false, false};
+    };
+    std::shared_ptr<DeviceShared> shared;
+    std::string technique;
+    std::vector<Param> params;
+    std::vector<Pass> passes;
+    uint64_t committedVersion = 1;
+    bool begun = false;
+    bool inPass = false;
+
+    Param* Find(const char* name);
+    // The pass's program for the kind, compiled on first use. Context held.
+    Program* ProgramFor(uint32_t pass, VertexKind kind, std::string* errors);
+    void Commit();
+};
+
+// Parses the effect text into parameters and passes.
+bool ParseEffect(std::string_view text, Effect::Impl* out, std::string* error);
+
+struct Device::Impl {
+    WindowHandle window = nullptr;
+    SDL_Window* sdlWindow = nullptr;
+    SDL_GLContext context = nullptr;
+
+    // Held from acquiring the context until releasing it; a scene holds it
+    // from BeginScene to EndScene.
+    std::recursive_mutex glMutex;
+    int glDepth = 0;
+    bool inScene = false;
+
+    enum class Health { Ok, Lost, NotReset } health = Health::Ok;
+    bool lostReported = false;
+
+    GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
+    uint32_t bbWidth = 0, bbHeight = 0;
+    bool bbHasAlpha = false;
+    GLuint vao = 0, vbo = 0;
+    GLuint samplers[kDrawStages] = {0, 0};
+
+    // The device states as set.
+    uint32_t rs[static_cast<size_t>(RenderState::Count)] = {};
+    uint32_t samp[kDrawStages][kSampCount] = {};
+    uint32_t stage[kMaxTextureStages][static_cast<size_t>(StageState::Count)] = {};
+    Texture* textures[kMaxTextureStages] = {};
+    uint32_t fvf = 0;
+    Effect* effect = nullptr;  // active pass's effect, referenced while active
+    uint32_t effectPass = 0;
+
+    // What OpenGL has been given, to skip unchanged calls.
+    struct Applied {
+        bool valid = false;
+        GLuint program = 0;
+        GLuint textures[kDrawStages] = {0, 0};
+        bool blend = false;
+        GLenum blendEquation = 0, blendSrc = 0, blendDst = 0;
+        bool depthTest = false;
+        GLenum depthFunc = 0;
+        GLboolean depthMask = GL_TRUE;
+        bool stencilTest = false;
+        GLenum stencilFunc = 0;
+        GLint stencilRef = 0;
+        GLuint stencilMask = 0, stencilWriteMask = 0;
+        GLenum stencilFail = 0, stencilZFail = 0, stencilPass = 0;
+        bool cull = false;
+        GLenum cullFace = 0;
+        uint32_t layoutFvf = 0xFFFFFFFF, layoutStride = 0;
+        bool samplerDirty[kDrawStages] = {true, true};
+    } applied;
+
+    std::unordered_map<uint64_t, Program> fixedPrograms;
+
+    // Consecutive draws with the same states go to OpenGL as one.
+    struct Batch {
+        std::vector<uint8_t> bytes;
+        uint32_t vertices = 0;
+        GLenum mode = GL_TRIANGLES;
+        uint32_t fvf = 0;
+        uint32_t stride = 0;
+    } batch;
+
+    bool Acquire();
+    void Release();
+    void DeleteDeadObjects(DeviceShared& shared);
+    void ResetStates(bool autoDepthStencil);
+    bool CreateBackBuffer(uint32_t width, uint32_t height, std::string* error);
+    void Flush();
+    void Upload(Texture* texture);
+    Program* FixedProgram(const VertexLayout& layout);
+    void ApplyStates(const VertexLayout& layout, Program* program);
+    void ApplyLayout(const VertexLayout& layout, uint32_t stride);
+};
+
+}  // namespace platform::gfx
+
+namespace platform::gfx {
+
+// The implementation's access to the private parts of the public classes.
+struct GfxAccess {
+    static Device::Impl& Of(Device* device) { return *device->impl_; }
+    static Effect::Impl& Of(Effect* effect) { return *effect->impl_; }
+    static GLuint& GlName(Texture* texture) { return texture->glName_; }
+    static void Upload(Texture* texture);
+    static bool NeedsUpload(Texture* texture) {
+        return texture->uploadedVersion_ != texture->version_.load(std::memory_order_acquire);
+    }
+    static Format FormatOf(Texture* texture) { return texture->format_; }
+};
+
+}  // namespace platform::gfx

@@ -1,0 +1,21 @@
+// What the graphics device needs of the window; inside platform/ only.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/Window.h"
+
+namespace platform::detail {
+
+SDL_Window* SdlWindowOf(WindowHandle window);
+
+// An OpenGL 3.3 core context on the window, current on no thread when
+// returned. Null with the reason in *error on failure.
+SDL_GLContext CreateGlContext(WindowHandle window, std::string* error);
+// Deletes a context made by CreateGlContext; a window whose destruction was
+// asked for while the context lived goes now.
+void DeleteGlContext(WindowHandle window, SDL_GLContext context);
+
+}  // namespace platform::detail

@@ -1,0 +1,632 @@
+// The graphics device on its own: pixel placement, textures, blending, alpha
+// test, depth, stencil, culling, filtering, two stages, effects, loss and
+// reset, and textures made and dropped on other threads. Headless: every
+// result is read back from the back buffer.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cfenv>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "platform/Gfx.h"
+#include "platform/Window.h"
+
+namespace gfx = platform::gfx;
+
+namespace {
+
+struct Vertex {
+    float x, y, z, rhw;
+    uint32_t color;
+    float u, v;
+};
+static_assert(sizeof(Vertex) == 28);
+
+struct ColorVertex {
+    float x, y, z, rhw;
+    uint32_t color;
+};
+
+constexpr uint32_t kFvfSprite = gfx::kFvfXyzRhw | gfx::kFvfDiffuse | gfx::kFvfTex1;
+constexpr uint32_t kFvfColor = gfx::kFvfXyzRhw | gfx::kFvfDiffuse;
+
+class Recorder : public gfx::CallRecorder {
+public:
+    void OnDeviceCall(const gfx::DeviceCall& call) override { calls.push_back(call); }
+    std::vector<gfx::DeviceCall> calls;
+};
+
+class GfxDevice : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        window_ = platform::CreateMainWindow("gfx test", 640, 480, true, &error);
+        ASSERT_NE(window_, nullptr) << error;
+        system_ = gfx::System::Create(gfx::kSdkVersion);
+        ASSERT_NE(system_, nullptr);
+        gfx::PresentParameters pp;
+        pp.windowed = true;
+        pp.deviceWindow = window_;
+        pp.enableAutoDepthStencil = true;
+        pp.autoDepthStencilFormat = gfx::Format::D24S8;
+        pp.presentationInterval = gfx::PresentInterval::Immediate;
+        ASSERT_EQ(system_->CreateDevice(0, gfx::DeviceType::Hal, window_,
+                                        gfx::kCreateHardwareVertexProcessing | gfx::kCreateMultithreaded,
+                                        &pp, &device_),
+                  gfx::Result::Ok);
+    }
+    static void TearDownTestSuite() {
+        if (device_) device_->Release();
+        if (system_) system_->Release();
+        platform::DestroyMainWindow(window_);
+        device_ = nullptr;
+        system_ = nullptr;
+        window_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(device_, nullptr);
+        gfx::PresentParameters pp = device_->Parameters();
+        ASSERT_EQ(device_->Reset(&pp), gfx::Result::Ok);  // default states
+        device_->Clear(gfx::kClearTarget | gfx::kClearZBuffer | gfx::kClearStencil, 0xFF000000, 1.0f, 0);
+    }
+
+    gfx::Device* D() { return device_; }
+
+    uint32_t Pixel(int x, int y) {
+        if (pixels_.empty()) {
+            uint32_t w = 0, h = 0;
+            EXPECT_TRUE(device_->ReadBackBuffer(&pixels_, &w, &h));
+            EXPECT_EQ(w, 640u);
+            EXPECT_EQ(h, 480u);
+        }
+        return pixels_[static_cast<size_t>(y) * 640 + x] & 0xFFFFFF;
+    }
+    void Invalidate() { pixels_.clear(); }
+
+    // Draws an untextured rectangle with sprite-style coordinates: pixels
+    // [x0, x1) x [y0, y1) are covered.
+    void Rect(float x0, float y0, float x1, float y1, uint32_t color, bool clockwise = true) {
+        ColorVertex v[4] = {{x0 - 0.5f, y0 - 0.5f, 0.5f, 1, color},
+                            {x1 - 0.5f, y0 - 0.5f, 0.5f, 1, color},
+                            {x0 - 0.5f, y1 - 0.5f, 0.5f, 1, color},
+                            {x1 - 0.5f, y1 - 0.5f, 0.5f, 1, color}};
+        if (!clockwise) std::swap(v[1], v[2]);
+        D()->SetTexture(0, nullptr);
+        D()->SetFVF(kFvfColor);
+        EXPECT_EQ(D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, v, sizeof(ColorVertex)),
+                  gfx::Result::Ok);
+    }
+
+    void TexturedRect(gfx::Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0,
+                      float u1, float v1, uint32_t color = 0xFFFFFFFF) {
+        Vertex v[4] = {{x0 - 0.5f, y0 - 0.5f, 0.5f, 1, color, u0, v0},
+                       {x1 - 0.5f, y0 - 0.5f, 0.5f, 1, color, u1, v0},
+                       {x0 - 0.5f, y1 - 0.5f, 0.5f, 1, color, u0, v1},
+                       {x1 - 0.5f, y1 - 0.5f, 0.5f, 1, color, u1, v1}};
+        D()->SetTexture(0, texture);
+        D()->SetFVF(kFvfSprite);
+        EXPECT_EQ(D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, v, sizeof(Vertex)),
+                  gfx::Result::Ok);
+    }
+
+    gfx::Texture* MakeTexture(gfx::Format format, uint32_t w, uint32_t h, const std::vector<uint32_t>& texels) {
+        gfx::Texture* t = nullptr;
+        EXPECT_EQ(D()->CreateTexture(w, h, 1, 0, format, gfx::Pool::Managed, &t), gfx::Result::Ok);
+        if (!t) return nullptr;
+        Fill(t, texels);
+        return t;
+    }
+    static void Fill(gfx::Texture* t, const std::vector<uint32_t>& texels) {
+        gfx::SurfaceDesc desc;
+        t->GetLevelDesc(0, &desc);
+        gfx::LockedRect lr;
+        ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), gfx::Result::Ok);
+        for (uint32_t y = 0; y < desc.height; ++y)
+            for (uint32_t x = 0; x < desc.width; ++x) {
+                uint32_t value = texels[y * desc.width + x];
+                auto* row = static_cast<uint8_t*>(lr.bits) + static_cast<size_t>(y) * lr.pitch;
+                if (desc.format == gfx::Format::A1R5G5B5) {
+                    auto v16 = static_cast<uint16_t>(value);
+                    std::memcpy(row + 2 * x, &v16, 2);
+                } else {
+                    std::memcpy(row + 4 * x, &value, 4);
+                }
+            }
+        ASSERT_EQ(t->UnlockRect(0), gfx::Result::Ok);
+    }
+
+    void Begin() {
+        Invalidate();
+        ASSERT_EQ(D()->BeginScene(), gfx::Result::Ok);
+    }
+    void End() { ASSERT_EQ(D()->EndScene(), gfx::Result::Ok); }
+
+    static platform::WindowHandle window_;
+    static gfx::System* system_;
+    static gfx::Device* device_;
+    std::vector<uint32_t> pixels_;
+};
+
+platform::WindowHandle GfxDevice::window_ = nullptr;
+gfx::System* GfxDevice::system_ = nullptr;
+gfx::Device* GfxDevice::device_ = nullptr;
+
+TEST_F(GfxDevice, PixelCentresLieOnWholeCoordinates) {
+    Begin();
+    Rect(10, 20, 13, 22, 0xFFFF0000);
+    End();
+    // Exactly pixels 10..12 x 20..21.
+    EXPECT_EQ(Pixel(10, 20), 0xFF0000u);
+    EXPECT_EQ(Pixel(12, 21), 0xFF0000u);
+    EXPECT_EQ(Pixel(9, 20), 0u);
+    EXPECT_EQ(Pixel(13, 20), 0u);
+    EXPECT_EQ(Pixel(10, 19), 0u);
+    EXPECT_EQ(Pixel(10, 22), 0u);
+}
+
+TEST_F(GfxDevice, CallersRoundingModeIsKept) {
+    // The game loop draws under upward rounding; the device must neither
+    // change it for the caller nor hand it to the driver.
+    std::fesetround(FE_UPWARD);
+    Begin();
+    Rect(10.2f, 20.7f, 13.2f, 22.7f, 0xFFFF0000);
+    D()->SetRenderState(gfx::RenderState::AlphaRef, 5);  // a state change flushes the draw
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    End();
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    EXPECT_EQ(Pixel(10, 21), 0xFF0000u);
+    EXPECT_EQ(Pixel(12, 22), 0xFF0000u);
+    EXPECT_EQ(Pixel(13, 21), 0u);
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    std::fesetround(FE_TONEAREST);
+}
+
+TEST_F(GfxDevice, ClearFillsTargetAndDrawsOutsideASceneFail) {
+    ASSERT_EQ(D()->Clear(gfx::kClearTarget, 0xFF123456, 1.0f, 0), gfx::Result::Ok);
+    Invalidate();
+    EXPECT_EQ(Pixel(0, 0), 0x123456u);
+    EXPECT_EQ(Pixel(639, 479), 0x123456u);
+    ColorVertex v[3] = {};
+    D()->SetFVF(kFvfColor);
+    EXPECT_EQ(D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleList, 1, v, sizeof v[0]),
+              gfx::Result::InvalidCall);
+    EXPECT_EQ(D()->EndScene(), gfx::Result::InvalidCall);
+}
+
+TEST_F(GfxDevice, TexturesOfBothFormatsSampleTexelForPixel) {
+    // A1R5G5B5: red opaque, green opaque, transparent, blue opaque.
+    gfx::Texture* t16 = MakeTexture(gfx::Format::A1R5G5B5, 2, 2, {0xFC00, 0x83E0, 0x0000, 0x801F});
+    gfx::Texture* t32 =
+        MakeTexture(gfx::Format::A8R8G8B8, 2, 2, {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0});
+    Begin();
+    TexturedRect(t16, 0, 0, 2, 2, 0, 0, 1, 1);
+    TexturedRect(t32, 10, 0, 12, 2, 0, 0, 1, 1);
+    End();
+    EXPECT_EQ(Pixel(0, 0), 0xFF0000u);
+    EXPECT_EQ(Pixel(1, 0), 0x00FF00u);
+    EXPECT_EQ(Pixel(1, 1), 0x0000FFu);
+    EXPECT_EQ(Pixel(10, 0), 0x102030u);
+    EXPECT_EQ(Pixel(11, 0), 0x405060u);
+    EXPECT_EQ(Pixel(10, 1), 0x708090u);
+    EXPECT_EQ(Pixel(11, 1), 0xA0B0C0u);
+    t16->Release();
+    t32->Release();
+}
+
+TEST_F(GfxDevice, UnlockBetweenDrawsUpdatesOnlyLaterDraws) {
+    gfx::Texture* t = MakeTexture(gfx::Format::A8R8G8B8, 1, 1, {0xFFFF0000});
+    Begin();
+    TexturedRect(t, 0, 0, 4, 4, 0, 0, 1, 1);
+    Fill(t, {0xFF00FF00});
+    TexturedRect(t, 8, 0, 12, 4, 0, 0, 1, 1);
+    End();
+    EXPECT_EQ(Pixel(1, 1), 0xFF0000u);
+    EXPECT_EQ(Pixel(9, 1), 0x00FF00u);
+    t->Release();
+}
+
+TEST_F(GfxDevice, BlendOperationsIncludingReverseSubtract) {
+    struct Case {
+        uint32_t op, src, dst;
+        uint32_t expect;
+    };
+    // Destination 0x806040, source colour 0x204060 at alpha 0x80.
+    const Case cases[] = {
+        {gfx::kBlendOpAdd, gfx::kBlendSrcAlpha, gfx::kBlendInvSrcAlpha, 0x505050},
+        {gfx::kBlendOpAdd, gfx::kBlendSrcAlpha, gfx::kBlendOne, 0x908070},
+        {gfx::kBlendOpRevSubtract, gfx::kBlendSrcAlpha, gfx::kBlendOne, 0x704010},
+        {gfx::kBlendOpAdd, gfx::kBlendZero, gfx::kBlendSrcColor, 0x101818},
+    };
+    for (const Case& c : cases) {
+        D()->Clear(gfx::kClearTarget, 0xFF806040, 1.0f, 0);
+        Begin();
+        // Stage 0 passes the texture's alpha by default; take the vertex's.
+        D()->SetTextureStageState(0, gfx::StageState::AlphaOp, gfx::kTopModulate);
+        D()->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
+        D()->SetRenderState(gfx::RenderState::BlendOp, c.op);
+        D()->SetRenderState(gfx::RenderState::SrcBlend, c.src);
+        D()->SetRenderState(gfx::RenderState::DestBlend, c.dst);
+        Rect(0, 0, 2, 2, 0x80204060);
+        End();
+        uint32_t got = Pixel(0, 0);
+        for (int shift : {0, 8, 16}) {
+            int g = (got >> shift) & 0xFF, e = (c.expect >> shift) & 0xFF;
+            EXPECT_NEAR(g, e, 1) << "op " << c.op << " src " << c.src << " dst " << c.dst;
+        }
+    }
+}
+
+TEST_F(GfxDevice, AlphaTestPassesAlphaAtLeastTheReference) {
+    gfx::Texture* t =
+        MakeTexture(gfx::Format::A8R8G8B8, 3, 1, {0x00FF0000, 0x01FF0000, 0x02FF0000});
+    Begin();
+    D()->SetRenderState(gfx::RenderState::AlphaTestEnable, 1);
+    D()->SetRenderState(gfx::RenderState::AlphaRef, 1);
+    D()->SetRenderState(gfx::RenderState::AlphaFunc, gfx::kCmpGreaterEqual);
+    TexturedRect(t, 0, 0, 3, 1, 0, 0, 1, 1);
+    End();
+    EXPECT_EQ(Pixel(0, 0), 0u);  // alpha 0 fails
+    EXPECT_EQ(Pixel(1, 0), 0xFF0000u);
+    EXPECT_EQ(Pixel(2, 0), 0xFF0000u);
+    t->Release();
+}
+
+TEST_F(GfxDevice, DepthTestAndWrites) {
+    auto quad = [&](float z, uint32_t color) {
+        ColorVertex v[4] = {{-0.5f, -0.5f, z, 1, color},
+                            {3.5f, -0.5f, z, 1, color},
+                            {-0.5f, 3.5f, z, 1, color},
+                            {3.5f, 3.5f, z, 1, color}};
+        D()->SetFVF(kFvfColor);
+        D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, v, sizeof v[0]);
+    };
+    Begin();
+    D()->SetRenderState(gfx::RenderState::ZEnable, 1);
+    D()->SetRenderState(gfx::RenderState::ZWriteEnable, 1);
+    D()->SetRenderState(gfx::RenderState::ZFunc, gfx::kCmpLessEqual);
+    quad(0.3f, 0xFFFF0000);
+    quad(0.6f, 0xFF00FF00);  // behind: hidden
+    End();
+    EXPECT_EQ(Pixel(1, 1), 0xFF0000u);
+    Begin();
+    D()->SetRenderState(gfx::RenderState::ZFunc, gfx::kCmpAlways);
+    quad(0.6f, 0xFF0000FF);
+    End();
+    EXPECT_EQ(Pixel(1, 1), 0x0000FFu);
+}
+
+TEST_F(GfxDevice, StencilMaskingSequence) {
+    Begin();
+    // Mask: drawing writes the value into the stencil only (depth NEVER).
+    D()->SetRenderState(gfx::RenderState::StencilEnable, 1);
+    D()->SetRenderState(gfx::RenderState::ZEnable, 1);
+    D()->SetRenderState(gfx::RenderState::ZWriteEnable, 0);
+    D()->SetRenderState(gfx::RenderState::ZFunc, gfx::kCmpNever);
+    D()->SetRenderState(gfx::RenderState::StencilFunc, gfx::kCmpAlways);
+    D()->SetRenderState(gfx::RenderState::StencilRef, 7);
+    D()->SetRenderState(gfx::RenderState::StencilZFail, gfx::kStencilReplace);
+    Rect(0, 0, 4, 4, 0xFFFF0000);
+    // Masked content shows only where the stencil holds 7.
+    D()->SetRenderState(gfx::RenderState::ZEnable, 0);
+    D()->SetRenderState(gfx::RenderState::ZFunc, gfx::kCmpLessEqual);
+    D()->SetRenderState(gfx::RenderState::StencilFunc, gfx::kCmpEqual);
+    Rect(2, 2, 8, 8, 0xFF00FF00);
+    End();
+    EXPECT_EQ(Pixel(1, 1), 0u);         // the mask itself drew nothing
+    EXPECT_EQ(Pixel(3, 3), 0x00FF00u);  // inside the mask
+    EXPECT_EQ(Pixel(5, 5), 0u);         // outside
+}
+
+TEST_F(GfxDevice, CullModesFollowScreenWinding) {
+    struct Case {
+        uint32_t mode;
+        bool clockwiseShown, counterShown;
+    };
+    const Case cases[] = {{gfx::kCullNone, true, true},
+                          {gfx::kCullCcw, true, false},
+                          {gfx::kCullCw, false, true}};
+    for (const Case& c : cases) {
+        D()->Clear(gfx::kClearTarget, 0xFF000000, 1.0f, 0);
+        Begin();
+        D()->SetRenderState(gfx::RenderState::CullMode, c.mode);
+        Rect(0, 0, 4, 4, 0xFFFFFFFF, true);
+        Rect(10, 0, 14, 4, 0xFFFFFFFF, false);
+        End();
+        EXPECT_EQ(Pixel(1, 1) != 0, c.clockwiseShown) << c.mode;
+        EXPECT_EQ(Pixel(11, 1) != 0, c.counterShown) << c.mode;
+    }
+    // The device default culls counter-clockwise quads.
+    uint32_t cull = 0;
+    gfx::PresentParameters pp = D()->Parameters();
+    D()->Reset(&pp);
+    D()->GetRenderState(gfx::RenderState::CullMode, &cull);
+    EXPECT_EQ(cull, gfx::kCullCcw);
+}
+
+TEST_F(GfxDevice, PointAndLinearFiltering) {
+    gfx::Texture* t = MakeTexture(gfx::Format::A8R8G8B8, 2, 1, {0xFF000000, 0xFFFFFFFF});
+    Begin();
+    // Four pixels over two texels: point repeats, linear blends between.
+    TexturedRect(t, 0, 0, 4, 1, 0, 0, 1, 1);
+    D()->SetSamplerState(0, gfx::kSampMagFilter, gfx::kFilterLinear);
+    D()->SetSamplerState(0, gfx::kSampMinFilter, gfx::kFilterLinear);
+    D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressClamp);
+    TexturedRect(t, 0, 2, 4, 3, 0, 0, 1, 1);
+    End();
+    EXPECT_EQ(Pixel(1, 0), 0u);
+    EXPECT_EQ(Pixel(2, 0), 0xFFFFFFu);
+    uint32_t blended = Pixel(1, 2) & 0xFF;
+    EXPECT_GT(blended, 0x20u);
+    EXPECT_LT(blended, 0x80u);
+    EXPECT_EQ(Pixel(0, 2), 0u);
+    t->Release();
+}
+
+TEST_F(GfxDevice, SecondStageModulatesTheFirst) {
+    // Two rounds of textures new to the GPU in both stages: each upload must
+    // leave the other stage's binding alone.
+    struct Round {
+        uint32_t first, second;
+        int red, green;
+    };
+    const Round rounds[] = {{0xFFFF8000, 0xFF808080, 0x80, 0x40}, {0xFF00FF00, 0xFFFFFFFF, 0x00, 0xFF}};
+    D()->SetTextureStageState(1, gfx::StageState::ColorOp, gfx::kTopModulate);
+    D()->SetTextureStageState(1, gfx::StageState::ColorArg1, gfx::kTaTexture);
+    D()->SetTextureStageState(1, gfx::StageState::ColorArg2, gfx::kTaCurrent);
+    for (const Round& r : rounds) {
+        gfx::Texture* a = MakeTexture(gfx::Format::A8R8G8B8, 1, 1, {r.first});
+        gfx::Texture* b = MakeTexture(gfx::Format::A8R8G8B8, 1, 1, {r.second});
+        Begin();
+        D()->SetTexture(1, b);
+        TexturedRect(a, 0, 0, 2, 2, 0, 0, 1, 1);
+        End();
+        uint32_t p = Pixel(0, 0);
+        EXPECT_NEAR(static_cast<int>(p >> 16), r.red, 1);
+        EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), r.green, 1);
+        D()->SetTexture(1, nullptr);
+        a->Release();
+        b->Release();
+    }
+}
+
+TEST_F(GfxDevice, ClipSpaceVerticesLandLikePretransformedOnes) {
+    // Clip coordinates of the emulated device: pixel x = (cx + 1) * 320.
+    auto clipX = [](float px) { return px / 320.0f - 1.0f; };
+    auto clipY = [](float py) { return 1.0f - py / 240.0f; };
+    ColorVertex v[4] = {{clipX(19.5f), clipY(9.5f), 0.5f, 1, 0xFF00FF00},
+                        {clipX(23.5f), clipY(9.5f), 0.5f, 1, 0xFF00FF00},
+                        {clipX(19.5f), clipY(12.5f), 0.5f, 1, 0xFF00FF00},
+                        {clipX(23.5f), clipY(12.5f), 0.5f, 1, 0xFF00FF00}};
+    Begin();
+    D()->SetFVF(gfx::kFvfXyzw | gfx::kFvfDiffuse);
+    D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, v, sizeof v[0]);
+    End();
+    EXPECT_EQ(Pixel(20, 10), 0x00FF00u);
+    EXPECT_EQ(Pixel(23, 12), 0x00FF00u);
+    EXPECT_EQ(Pixel(19, 10), 0u);
+    EXPECT_EQ(Pixel(24, 10), 0u);
+    EXPECT_EQ(Pixel(20, 9), 0u);
+    EXPECT_EQ(Pixel(20, 13), 0u);
+}
+
+TEST_F(GfxDevice, LinesCoverTheirPixels) {
+    ColorVertex v[2] = {{9.5f, 5.0f, 0, 1, 0xFFFFFFFF}, {14.5f, 5.0f, 0, 1, 0xFFFFFFFF}};
+    Begin();
+    D()->SetFVF(kFvfColor);
+    D()->DrawPrimitiveUP(gfx::PrimitiveType::LineList, 1, v, sizeof v[0]);
+    End();
+    EXPECT_EQ(Pixel(10, 5), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(14, 5), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(10, 4), 0u);
+    EXPECT_EQ(Pixel(10, 6), 0u);
+}
+
+TEST_F(GfxDevice, ResetRestoresDefaultsAndEmptiesStages) {
+    gfx::Texture* t = MakeTexture(gfx::Format::A8R8G8B8, 1, 1, {0xFFFFFFFF});
+    D()->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
+    D()->SetRenderState(gfx::RenderState::StencilEnable, 1);
+    D()->SetTexture(0, t);
+    D()->SetTexture(5, t);
+    gfx::PresentParameters pp = D()->Parameters();
+    ASSERT_EQ(D()->Reset(&pp), gfx::Result::Ok);
+    uint32_t v = 9;
+    D()->GetRenderState(gfx::RenderState::AlphaBlendEnable, &v);
+    EXPECT_EQ(v, 0u);
+    D()->GetRenderState(gfx::RenderState::StencilEnable, &v);
+    EXPECT_EQ(v, 0u);
+    D()->GetRenderState(gfx::RenderState::ZEnable, &v);
+    EXPECT_EQ(v, 1u);  // automatic depth buffer
+    EXPECT_EQ(D()->GetTexture(0), nullptr);
+    EXPECT_EQ(D()->GetTexture(5), nullptr);
+    t->Release();
+}
+
+TEST_F(GfxDevice, LossReportsLostThenNotResetUntilReset) {
+    Recorder rec;
+    D()->SimulateDeviceLost();
+    EXPECT_EQ(D()->BeginScene(), gfx::Result::DeviceLost);
+    gfx::SwapChain* chain = nullptr;
+    ASSERT_EQ(D()->GetSwapChain(0, &chain), gfx::Result::Ok);
+    EXPECT_EQ(chain->Present(gfx::kPresentDoNotWait), gfx::Result::DeviceLost);
+    EXPECT_EQ(D()->TestCooperativeLevel(), gfx::Result::DeviceLost);
+    EXPECT_EQ(D()->TestCooperativeLevel(), gfx::Result::DeviceNotReset);
+    gfx::PresentParameters pp = D()->Parameters();
+    D()->FailNextReset();
+    EXPECT_NE(D()->Reset(&pp), gfx::Result::Ok);
+    EXPECT_EQ(D()->TestCooperativeLevel(), gfx::Result::DeviceNotReset);
+    ASSERT_EQ(D()->Reset(&pp), gfx::Result::Ok);
+    EXPECT_EQ(D()->TestCooperativeLevel(), gfx::Result::Ok);
+    EXPECT_EQ(chain->Present(gfx::kPresentDoNotWait), gfx::Result::Ok);
+    chain->Release();
+}
+
+TEST_F(GfxDevice, RecorderSeesEveryStateCallEvenUnchanged) {
+    Recorder rec;
+    D()->SetCallRecorder(&rec);
+    D()->SetRenderState(gfx::RenderState::BlendOp, gfx::kBlendOpAdd);
+    D()->SetRenderState(gfx::RenderState::BlendOp, gfx::kBlendOpAdd);
+    D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressClamp);
+    D()->SetTexture(3, nullptr);
+    D()->SetCallRecorder(nullptr);
+    ASSERT_EQ(rec.calls.size(), 4u);
+    EXPECT_EQ(rec.calls[0], gfx::DeviceCall::Rs(gfx::RenderState::BlendOp, gfx::kBlendOpAdd));
+    EXPECT_EQ(rec.calls[1], rec.calls[0]);
+    EXPECT_EQ(rec.calls[2], (gfx::DeviceCall{gfx::DeviceCall::kSamplerState, 0, gfx::kSampAddressU,
+                                             gfx::kAddressClamp}));
+    EXPECT_EQ(rec.calls[3], (gfx::DeviceCall{gfx::DeviceCall::kTexture, 3, 0, 0}));
+}
+
+TEST_F(GfxDevice, TextureValidationAndSquareOnlyDevices) {
+    gfx::Texture* t = nullptr;
+    EXPECT_EQ(D()->CreateTexture(0, 4, 1, 0, gfx::Format::A8R8G8B8, gfx::Pool::Managed, &t),
+              gfx::Result::InvalidCall);
+    EXPECT_EQ(D()->CreateTexture(gfx::kMaxTextureSide + 1, 4, 1, 0, gfx::Format::A8R8G8B8,
+                                 gfx::Pool::Managed, &t),
+              gfx::Result::InvalidCall);
+    EXPECT_EQ(D()->CreateTexture(4, 4, 1, 0, gfx::Format::D24S8, gfx::Pool::Managed, &t),
+              gfx::Result::InvalidCall);
+    ASSERT_EQ(D()->CreateTexture(100, 50, 1, 0, gfx::Format::A8R8G8B8, gfx::Pool::Managed, &t),
+              gfx::Result::Ok);
+    gfx::SurfaceDesc desc;
+    t->GetLevelDesc(0, &desc);
+    EXPECT_EQ(desc.width, 100u);
+    EXPECT_EQ(desc.height, 50u);
+    gfx::LockedRect lr;
+    ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), gfx::Result::Ok);
+    EXPECT_EQ(lr.pitch, 400);
+    EXPECT_EQ(t->LockRect(0, &lr, nullptr, 0), gfx::Result::InvalidCall);  // already locked
+    EXPECT_EQ(t->UnlockRect(0), gfx::Result::Ok);
+    EXPECT_EQ(t->UnlockRect(0), gfx::Result::InvalidCall);
+    gfx::Rect outside{90, 0, 101, 1};
+    EXPECT_EQ(t->LockRect(0, &lr, &outside, 0), gfx::Result::InvalidCall);
+    t->Release();
+}
+
+TEST_F(GfxDevice, TexturesMadeAndDroppedOnOtherThreadsWhileDrawing) {
+    // Loader threads create and fill textures, a deleter drops them, while
+    // this thread draws with some of them; nothing may race.
+    std::atomic<bool> stop{false};
+    std::vector<gfx::Texture*> made;
+    std::mutex madeMutex;
+    std::thread loader([&] {
+        for (int i = 0; i < 200; ++i) {
+            gfx::Texture* t = nullptr;
+            if (D()->CreateTexture(8, 8, 1, 0, gfx::Format::A8R8G8B8, gfx::Pool::Managed, &t) !=
+                gfx::Result::Ok)
+                continue;
+            Fill(t, std::vector<uint32_t>(64, 0xFF00FF00));
+            std::lock_guard<std::mutex> lock(madeMutex);
+            made.push_back(t);
+        }
+        stop = true;
+    });
+    std::thread deleter([&] {
+        while (!stop) {
+            gfx::Texture* t = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(madeMutex);
+                if (made.size() > 4) {
+                    t = made.front();
+                    made.erase(made.begin());
+                }
+            }
+            if (t) t->Release();
+        }
+    });
+    int frames = 0;
+    while (!stop || frames < 3) {
+        gfx::Texture* t = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(madeMutex);
+            if (!made.empty()) {
+                t = made.back();
+                t->AddRef();
+            }
+        }
+        Begin();
+        if (t) TexturedRect(t, 0, 0, 8, 8, 0, 0, 1, 1);
+        End();
+        if (t) t->Release();
+        ++frames;
+    }
+    loader.join();
+    deleter.join();
+    for (gfx::Texture* t : made) t->Release();
+    Invalidate();
+    EXPECT_EQ(Pixel(4, 4), 0x00FF00u);
+}
+
+TEST_F(GfxDevice, EffectTextErrorsAreRejected) {
+    const char* bad[] = {
+        "pass 1 skipped\npixel\nR = T;\nend\n",          // numbering
+        "pass 0 a\npixel\nR = T;\n",                     // missing end
+        "param float3 v\npass 0 a\npixel\nR = T;\nend\n",  // type
+        "pass 0 a\nvertex\nCLIP = P;\nend\n",            // no pixel stage
+        "pass 0 a\npixel\nR = undefined_name;\nend\n",   // does not compile
+        "",
+    };
+    for (const char* text : bad) {
+        gfx::Effect* e = nullptr;
+        std::string errors;
+        EXPECT_NE(gfx::CreateEffect(D(), text, static_cast<uint32_t>(std::strlen(text) + (text[0] ? 0 : 1)),
+                                    &e, &errors),
+                  gfx::Result::Ok)
+            << text;
+        EXPECT_EQ(e, nullptr);
+    }
+}
+
+TEST_F(GfxDevice, EffectPassUsesCommittedParameters) {
+    const char* text =
+        "param float4 tint\n"
+        "pass 0 tinted\npixel\n    R = vec4(tint.rgb, 1.0) * V;\nend\n";
+    gfx::Effect* e = nullptr;
+    std::string errors;
+    ASSERT_EQ(gfx::CreateEffect(D(), text, static_cast<uint32_t>(std::strlen(text)), &e, &errors),
+              gfx::Result::Ok)
+        << errors;
+    EXPECT_EQ(e->SetVector("missing", std::array<float, 4>{}.data()), gfx::Result::InvalidCall);
+    const float red[4] = {1, 0, 0, 1};
+    const float green[4] = {0, 1, 0, 1};
+    Begin();
+    e->SetVector("tint", red);
+    uint32_t passes = 0;
+    ASSERT_EQ(e->Begin(&passes, 0), gfx::Result::Ok);
+    EXPECT_EQ(passes, 1u);
+    ASSERT_EQ(e->BeginPass(0), gfx::Result::Ok);
+    Rect(0, 0, 2, 2, 0xFFFFFFFF);
+    e->SetVector("tint", green);
+    e->CommitChanges();
+    Rect(4, 0, 6, 2, 0xFFFFFFFF);
+    e->EndPass();
+    e->End();
+    Rect(8, 0, 10, 2, 0xFF0000FF);  // fixed function again
+    End();
+    EXPECT_EQ(Pixel(1, 1), 0xFF0000u);
+    EXPECT_EQ(Pixel(5, 1), 0x00FF00u);
+    EXPECT_EQ(Pixel(9, 1), 0x0000FFu);
+    e->Release();
+}
+
+TEST_F(GfxDevice, SpriteEffectCompiles) {
+    std::string_view source = gfx::SpriteEffectSource();
+    gfx::Effect* e = nullptr;
+    std::string errors;
+    ASSERT_EQ(gfx::CreateEffect(D(), source.data(), static_cast<uint32_t>(source.size()), &e, &errors),
+              gfx::Result::Ok)
+        << errors;
+    EXPECT_EQ(e->PassCount(), 7u);
+    e->Release();
+}
+
+TEST(GfxSystem, VersionAndInjectedFailures) {
+    EXPECT_EQ(gfx::System::Create(31), nullptr);
+    gfx::GetTestHooks().failSystemCreate = true;
+    EXPECT_EQ(gfx::System::Create(gfx::kSdkVersion), nullptr);
+    gfx::GetTestHooks().failSystemCreate = false;
+}
+
+}  // namespace
