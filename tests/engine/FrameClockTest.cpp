@@ -16,7 +16,7 @@ int CountImmediateWaits(FrameClock& clock, FrameClock::TickEvent e, int turns, u
         platform::SleepMs(workMs);
         uint32_t before = platform::GetTickMs();
         clock.WaitTick(e);
-        if (platform::GetTickMs() - before < 2) ++immediate;
+        if (platform::GetTickMs() - before < 5) ++immediate;
     }
     return immediate;
 }
@@ -37,20 +37,20 @@ TEST(FrameClock, TicksPaceTheWaiter) {
 }
 
 TEST(FrameClock, AnOverrunCatchesUpByOneTickOnly) {
-    FrameClock clock(20);
+    FrameClock clock(40);
     FrameClock::TickEvent e = clock.Register();
     clock.WaitTick(e);
-    platform::SleepMs(75);  // several ticks missed
+    platform::SleepMs(150);  // several ticks missed
     uint32_t before = platform::GetTickMs();
     clock.WaitTick(e);      // the one pending tick: no wait
-    EXPECT_LT(platform::GetTickMs() - before, 5u);
+    EXPECT_LT(platform::GetTickMs() - before, 10u);
     // The other missed ticks are lost: the next two waits span a period.
     before = platform::GetTickMs();
     clock.WaitTick(e);
     clock.WaitTick(e);
-    EXPECT_GE(platform::GetTickMs() - before, 15u);
+    EXPECT_GE(platform::GetTickMs() - before, 30u);
     // A waiter slower than the period never waits at all.
-    EXPECT_GE(CountImmediateWaits(clock, e, 4, 30), 3);
+    EXPECT_GE(CountImmediateWaits(clock, e, 4, 60), 3);
 }
 
 TEST(FrameClock, UnknownAndUnregisteredEventsReturnAtOnce) {

@@ -3,6 +3,7 @@
 // and stored converted, as the game reads them.
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "tools/Archive.h"
 #include "tools/Folder.h"
 #include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleGraphics.h"
+#include "tools/SampleSound.h"
 
 namespace {
 
@@ -84,21 +88,34 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<ArchiveEntry> sounds;
+    // Later sources replace earlier ones of the same name.
+    std::map<std::string, std::vector<uint8_t>> files;
     for (int i = 0; i < 128; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "data/se/%03d.wav", i);
-        sounds.push_back({name, Tone(i)});
+        files[name] = Tone(i);
     }
-    std::vector<ArchiveEntry> skies;
     for (int i = 0; i < 22; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "data/weather/%02d.bmp", i);
-        skies.push_back({name, Sky(i)});
+        files[name] = Sky(i);
     }
-    std::vector<ArchiveEntry> tables = {{"data/csv/background/sky.csv", SkyTable()}};
+    files["data/csv/background/sky.csv"] = SkyTable();
+    for (auto source : {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries})
+        for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
 
-    bool ok = Pack(dir + "/velkaa.dat", sounds) && Pack(dir + "/velkab.dat", skies) &&
-              Pack(dir + "/velkac.dat", tables);
+    // Sounds and music in the first archive, pictures and layouts in the
+    // second, fighters, effects and tables in the third.
+    std::vector<ArchiveEntry> archives[3];
+    for (auto& [name, data] : files) {
+        int which = name.rfind("data/se/", 0) == 0 || name.rfind("data/bgm/", 0) == 0 ? 0
+                    : name.rfind("data/character/", 0) == 0 || name.rfind("data/effect/", 0) == 0 ||
+                              name.rfind("data/csv/", 0) == 0
+                        ? 2
+                        : 1;
+        archives[which].push_back({name, std::move(data)});
+    }
+    bool ok = Pack(dir + "/velkaa.dat", archives[0]) && Pack(dir + "/velkab.dat", archives[1]) &&
+              Pack(dir + "/velkac.dat", archives[2]);
     return ok ? 0 : 1;
 }

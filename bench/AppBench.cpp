@@ -1,0 +1,77 @@
+// The game loop's own costs: the frame clock's accuracy and a turn's input,
+// hotkey and fade work without a scene.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/FrameClock.h"
+#include "engine/InputDevices.h"
+#include "engine/InputManager.h"
+#include "engine/Scene.h"
+
+namespace {
+
+void BM_FrameClockTicks(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int ticks = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        FrameClock clock(16);
+        FrameClock::TickEvent e = clock.Register();
+        clock.WaitTick(e);
+        std::vector<double> intervals;
+        auto start = Clock::now();
+        auto last = start;
+        for (int i = 0; i < ticks; ++i) {
+            clock.WaitTick(e);
+            auto now = Clock::now();
+            intervals.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        }
+        double total = std::chrono::duration<double, std::milli>(last - start).count();
+        double worst = 0;
+        for (double v : intervals) worst = std::max(worst, std::fabs(v - 16.0));
+        state.counters["worst_deviation_ms"] = worst;
+        state.counters["drift_ms"] = total - 16.0 * ticks;
+        clock.Unregister(e);
+    }
+}
+BENCHMARK(BM_FrameClockTicks)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_TurnOverhead(benchmark::State& state) {
+    InputDevices devices;
+    devices.InitDirectInput(nullptr, nullptr);
+    devices.InitKeyboard();
+    devices.InitJoysticks();
+    CInputManagerEx keyboard;
+    KeyConfig config{};
+    config.device = kDeviceKeyboard;
+    config.up = 200;
+    config.down = 208;
+    config.left = 203;
+    config.right = 205;
+    for (int i = 0; i < 8; ++i) config.buttons[i] = 44 + i;
+    keyboard.SetKeyConfig(config);
+    CInputManagerCluster menu;
+    menu.AddMember(&keyboard);
+    HotkeyTracker hotkeys;
+    hotkeys.Reset();
+    for (uint8_t k : {1, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 87, 88}) hotkeys.Track(k);
+    CFade fade;
+    fade.Init();
+    for (auto _ : state) {
+        devices.PollJoysticks();
+        devices.ReadKeyboard();
+        devices.ReadMouse();
+        hotkeys.Update();
+        keyboard.Update();
+        menu.Update();
+        fade.Update();
+        benchmark::DoNotOptimize(menu.horizontal);
+    }
+    devices.ReleaseDirectInput();
+}
+BENCHMARK(BM_TurnOverhead)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,436 @@
+#include "engine/App.h"
+
+#include <cfenv>
+#include <cstdio>
+#include <string>
+
+#include "engine/FatalError.h"
+#include "engine/FileAccess.h"
+#include "engine/Ime.h"
+#include "engine/InputDevices.h"
+#include "engine/MathUtil.h"
+#include "engine/Package.h"
+#include "engine/Renderer.h"
+#include "engine/ShellServices.h"
+#include "engine/Sound.h"
+#include "platform/File.h"
+#include "platform/MessageBox.h"
+#include "platform/Process.h"
+#include "platform/Text.h"
+#include "platform/AppWindow.h"
+#include "platform/Window.h"
+
+App g_app;
+
+namespace {
+
+// The settings file of the later game; read at start-up for the earlier
+// game's folder, later by the shell for its own settings.
+IniFile g_configExIni;
+
+const char kGameTitle[] = "velka";
+const char kWindowClass[] = "velka_101";
+
+}  // namespace
+
+bool App::Init(const AppParams& params) {
+    params_ = params;
+    g_useConvertedResources = params.convertedResources != 0;
+    SeedRandom(platform::GetTickMs());
+    InitModulePaths(params.instance, params.window);
+    if (params.showCursor == 0) platform::ShowCursor(false);
+    running_ = true;
+
+    if (params.graphicsOn) {
+        if (!InitDirect3D(static_cast<platform::WindowHandle>(params.window), params.backBufferWidth,
+                          params.backBufferHeight, params.vsync))
+            return false;
+        if (!renderThread_.Start(RenderThreadProc, this)) return false;
+        renderThread_.SetPriority(platform::kPriorityIdle);
+        InitRenderer();
+    }
+    if (params.inputOn) {
+        if (!g_inputDevices.InitDirectInput(params.window, params.instance)) return false;
+        if (!g_inputDevices.InitKeyboard()) return false;
+        if (!g_inputDevices.InitJoysticks()) return false;
+        g_inputDevices.InitMouse();
+    }
+    if (params.soundOn) {
+        if (!InitDirectSound(params.window, params.soundOption)) return false;
+    }
+    if (params.imeOn) InitIme(params.window, 640, 480);
+
+    secondStart_ = platform::GetTickMs();
+    if (params_.sceneManager) params_.sceneManager->Init();
+    if (params_.fade) params_.fade->Init();
+
+    requestedId_ = params.firstSceneId;
+    shownId_ = -1;
+    current_ = nullptr;
+    IScene* first = params_.sceneManager ? params_.sceneManager->Create(params.firstSceneId) : nullptr;
+    {
+        sceneLock_.Enter();
+        ScopedLock guard(&sceneLock_);
+        next_ = first;
+    }
+
+    if (!deleteThread_.Start(SceneDeleteThreadProc, this)) return false;
+    deleteThread_.SetPriority(platform::kPriorityIdle);
+    if (!gameThread_.Start(GameLoopThreadProc, this)) return false;
+    return true;
+}
+
+void App::RunMessageLoop() {
+    platform::Event timer;
+    while (running_) {
+        platform::Message m;
+        if (platform::PeekMessage(&m)) {
+            if (m.message == platform::kWmQuit) break;
+            WindowProc(m);
+            continue;
+        }
+        if (params_.graphicsOn) {
+            if (TestDeviceCooperativeLevel() == platform::gfx::Result::DeviceNotReset) ResetDirect3DDevice();
+        }
+        timer.Wait(4);
+    }
+}
+
+intptr_t App::WindowProc(const platform::Message& m) {
+    if (params_.imeOn && g_imeInput.HandleMessage(params_.window, m)) return 0;
+    switch (m.message) {
+        case platform::kWmDestroy:
+            running_ = false;
+            platform::PostMessage({platform::kWmQuit, 0, 0, {}});
+            return 0;
+        case platform::kWmSetText:
+            platform::SetWindowTitle(static_cast<platform::WindowHandle>(params_.window), m.text);
+            return 0;
+        case platform::kWmClose:
+            // The window goes away as closing it would destroy it.
+            platform::PostMessage({platform::kWmDestroy, 0, 0, {}});
+            return 0;
+        case platform::kWmSysKeyDown:
+            if (m.wParam == platform::kVkReturn) {
+                ToggleFullscreen(!windowed_);
+                return 0;
+            }
+            if (m.wParam == platform::kVkF4) {
+                platform::PostMessage({platform::kWmClose, 0, 0, {}});
+                return 0;
+            }
+            return 0;  // Alt and F10 never open a system menu
+        default:
+            return 0;
+    }
+}
+
+void App::ToggleFullscreen(bool windowed) {
+    if (windowed == windowed_) return;
+    bool was = windowed_;
+    {
+        sceneLock_.Enter();
+        ScopedLock guard(&sceneLock_);
+        SwitchWindowMode();
+        windowed_ = IsWindowedMode();
+    }
+    if (params_.showCursor && was != windowed_) platform::ShowCursor(windowed_);
+}
+
+void App::UpdateFps() {
+    uint32_t now = platform::GetTickMs();
+    if (now - secondStart_ < 1000) return;
+    fpsGame_ = countGame_;
+    fpsDraw_ = countDraw_;
+    fpsLate_ = countLate_.exchange(0);
+    countGame_ = countDraw_ = 0;
+    secondStart_ += 1000;  // exactly one second on, not to now
+    if (params_.showFps) {
+        char caption[128];
+        std::snprintf(caption, sizeof caption, "%s    Game:%dFPS    Draw:%d+%dFPS", "", fpsGame_.load(),
+                      fpsDraw_.load(), fpsLate_.load());
+        // Window calls belong to the main thread.
+        platform::Message m;
+        m.message = platform::kWmSetText;
+        m.text = caption;
+        platform::PostMessage(m);
+    }
+}
+
+void App::GameTurn(bool& drawn) {
+    UpdateFps();
+    if (params_.inputOn) {
+        g_inputDevices.PollJoysticks();
+        g_inputDevices.ReadKeyboard();
+        g_inputDevices.ReadMouse();
+    }
+    if (params_.sceneManager) params_.sceneManager->Update();
+
+    if (shownId_ == requestedId_) {
+        if (params_.fade) params_.fade->Update();
+        if (current_) {
+            int32_t id = current_->Update();
+            requestedId_ = id;
+            if (id == -1) {
+                running_ = false;
+            } else {
+                ++countGame_;
+            }
+        }
+        if (running_ && requestedId_ != shownId_) {
+            buildThread_.Join();
+            buildThread_.Start(SceneBuildThreadProc, this);
+        }
+    } else if (!params_.fade || params_.fade->FadeOut()) {
+        SwitchScene();
+    }
+
+    drawn = false;
+    if (params_.vsync == 0) {
+        if (g_frameReady.load() != 0) {
+            renderEvent_.Set();
+            return;
+        }
+        {
+            g_deviceLock.Enter();
+            ScopedLock guard(&g_deviceLock);
+            g_frameReady = 0;
+        }
+        bool ok = current_ ? current_->Draw() : false;
+        ok &= params_.sceneManager ? params_.sceneManager->Draw() : true;
+        if (params_.fade) ok &= params_.fade->Draw();
+        if (ok) {
+            {
+                g_deviceLock.Enter();
+                ScopedLock guard(&g_deviceLock);
+                g_frameReady = 1;
+            }
+            if (TryPresentFrame()) {
+                ++countDraw_;
+                drawn = true;
+            } else {
+                renderEvent_.Set();
+            }
+        }
+    }
+}
+
+void App::GameLoop() {
+    FrameClock::TickEvent tick = clock_->Register();
+    // All game logic, and so replays and network play, computes rounding up.
+    std::fesetround(FE_UPWARD);
+    try {
+        while (running_) {
+            bool drawn = false;
+            GameTurn(drawn);
+            if (!running_) break;
+            clock_->WaitTick(tick);
+        }
+    } catch (int) {
+        running_ = false;
+    }
+    std::fesetround(FE_TONEAREST);
+    clock_->Unregister(tick);
+}
+
+void App::RenderLoop() {
+    platform::Event retry;
+    try {
+        while (running_) {
+            if (params_.vsync == 0) {
+                renderEvent_.Wait();
+                if (!running_) break;
+                for (int i = 0; i < 16; ++i) {
+                    if (TryPresentFrame()) {
+                        ++countLate_;
+                        break;
+                    }
+                    retry.Wait(1);
+                }
+                continue;
+            }
+            // Threaded draw: the render thread draws and presents.
+            bool drawn = false;
+            if (sceneLock_.TryEnter()) {
+                ScopedLock guard(&sceneLock_);
+                if (current_ && current_->Draw() && (!params_.fade || params_.fade->Draw())) {
+                    {
+                        g_deviceLock.Enter();
+                        ScopedLock deviceGuard(&g_deviceLock);
+                        g_frameReady = 1;
+                    }
+                    TryPresentFrame();
+                    ++countDraw_;
+                    drawn = true;
+                }
+            }
+            if (!drawn) renderEvent_.Wait(1);
+        }
+    } catch (int) {
+        running_ = false;
+    }
+}
+
+void App::SwitchScene() {
+    IScene* old = nullptr;
+    {
+        sceneLock_.Enter();
+        ScopedLock guard(&sceneLock_);
+        if (!next_) return;  // still being built: stay faded out
+        old = current_;
+        current_ = next_;
+        next_ = nullptr;
+    }
+    if (old) {
+        old->Leave(requestedId_);
+        QueueForDeletion(old);
+    }
+    current_->Enter(shownId_);
+    shownId_ = requestedId_.load();
+}
+
+void App::QueueForDeletion(IScene* scene) {
+    {
+        std::lock_guard<std::mutex> lock(deletionMutex_);
+        deletionQueue_.push_back(scene);
+    }
+    deleteEvent_.Set();
+}
+
+void App::DeleteQueuedScenes() {
+    for (;;) {
+        IScene* scene;
+        {
+            std::lock_guard<std::mutex> lock(deletionMutex_);
+            if (deletionQueue_.empty()) return;
+            scene = deletionQueue_.front();
+            deletionQueue_.pop_front();
+        }
+        delete scene;
+    }
+}
+
+uint32_t App::GameLoopThreadProc(void* self) {
+    static_cast<App*>(self)->GameLoop();
+    return 0;
+}
+
+uint32_t App::RenderThreadProc(void* self) {
+    static_cast<App*>(self)->RenderLoop();
+    return 0;
+}
+
+uint32_t App::SceneBuildThreadProc(void* param) {
+    auto* self = static_cast<App*>(param);
+    try {
+        IScene* scene = self->params_.sceneManager ? self->params_.sceneManager->Create(self->requestedId_) : nullptr;
+        self->sceneLock_.Enter();
+        ScopedLock guard(&self->sceneLock_);
+        self->next_ = scene;
+    } catch (int) {
+        self->running_ = false;
+    }
+    return 0;
+}
+
+uint32_t App::SceneDeleteThreadProc(void* param) {
+    auto* self = static_cast<App*>(param);
+    try {
+        while (self->running_) {
+            self->deleteEvent_.Wait();
+            self->DeleteQueuedScenes();
+        }
+    } catch (int) {
+        self->running_ = false;
+    }
+    return 0;
+}
+
+void App::Shutdown() {
+    running_ = false;
+    // The game loop goes first: it is what starts builds and queues scenes.
+    gameThread_.Join();
+    buildThread_.Join();
+    deleteEvent_.Set();
+    deleteThread_.Join();
+    DeleteQueuedScenes();
+    renderEvent_.Set();
+    renderThread_.Join();
+    {
+        sceneLock_.Enter();
+        ScopedLock guard(&sceneLock_);
+        delete current_;
+        delete next_;
+        current_ = next_ = nullptr;
+    }
+    if (params_.sceneManager) {
+        params_.sceneManager->Shutdown();
+        delete params_.sceneManager;
+        params_.sceneManager = nullptr;
+    }
+    if (params_.fade) {
+        params_.fade->Shutdown();
+        delete params_.fade;
+        params_.fade = nullptr;
+    }
+    if (params_.imeOn) ReleaseIme(params_.window);
+    if (params_.soundOn) ReleaseDirectSound();
+    if (params_.inputOn) g_inputDevices.ReleaseDirectInput();
+    if (params_.graphicsOn) {
+        RemoveRestoreListener(&g_renderer);
+        ReleaseDirect3D();
+    }
+}
+
+void MountGameArchives() {
+    SetEarlierGameDataMissing(false);
+    bool mounted = false;
+    if (g_configExIni.Open("configexvlk.ini")) {
+        char folder[1024];
+        g_configExIni.GetString("dornapath", "path", folder, sizeof folder);
+        std::string base = folder;
+        mounted = !base.empty() && LoadPackageDirectory((base + "/dornab.dat").c_str()) &&
+                  LoadPackageDirectory((base + "/dornaa.dat").c_str());
+    }
+    if (!mounted) SetEarlierGameDataMissing(true);
+    for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"}) LoadPackageDirectory(name);
+}
+
+int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLine*/, int showCommand) {
+    std::string folder = ProgramFolderOf(platform::GetExecutablePath());
+    platform::InstanceLock instanceLock;
+    if (!instanceLock.Acquire(folder + kGameTitle + ".lock")) return 1;
+    if (!folder.empty()) platform::SetCurrentDir(folder);
+
+    platform::SetWindowClassName(kWindowClass);
+    platform::InstallTerminationHandler();
+    platform::WindowHandle window = platform::CreateMainWindow(kGameTitle, 640, 480, showCommand == 0);
+    if (!window) return 0;
+    platform::ShowMainWindow(window, showCommand != 0);
+    platform::DisableScreenSaver();
+
+    AppParams params;
+    params.window = window;
+    params.instance = instance;
+    params.sceneManager = new CSceneManager();
+    params.fade = new CFade();
+    params.vsync = 0;
+    params.imeOn = 1;
+    params.convertedResources = 1;
+
+    MountGameArchives();
+
+    try {
+        if (g_app.Init(params)) {
+            g_app.RunMessageLoop();
+        } else {
+            platform::ShowErrorBox(platform::Utf8ToCp932("初期化失敗"), "Error");
+        }
+    } catch (int) {
+        // A fatal error on the main thread during start-up: its box has been shown.
+    }
+    platform::ShowMainWindow(window, false);
+    g_app.Shutdown();
+    platform::DestroyMainWindow(window);
+    return 0;
+}

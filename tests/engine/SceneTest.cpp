@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfenv>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Scene.h"
+#include "platform/Threads.h"
+
+namespace {
+
+TEST(Fade, AlphaTableAndMirroring) {
+    CFade fade;
+    fade.Init();
+    std::vector<uint32_t> out;
+    while (!fade.FadeOut()) out.push_back(CFade::AlphaFor(fade.Counter()));
+    ASSERT_EQ(out.size(), 60u);
+    EXPECT_EQ(out.front(), 4u);
+    EXPECT_EQ(out.back(), 255u);
+    EXPECT_EQ(fade.Counter(), 60);
+    EXPECT_TRUE(fade.FadeOut());  // stays at 60 until the swap
+    std::vector<uint32_t> in;
+    for (int i = 0; i < 60; ++i) {
+        fade.Update();
+        in.push_back(CFade::AlphaFor(fade.Counter()));
+    }
+    EXPECT_EQ(in.front(), 250u);
+    EXPECT_EQ(in.back(), 0u);
+    EXPECT_EQ(fade.Counter(), 120);
+    fade.Update();  // the turn after the fade-in resets it
+    EXPECT_EQ(fade.Counter(), 0);
+    fade.Update();
+    EXPECT_EQ(fade.Counter(), 0);
+
+    fade.SetCounter(100);  // a change during the fade-in resumes from the same darkness
+    EXPECT_FALSE(fade.FadeOut());
+    EXPECT_EQ(fade.Counter(), 21);
+    EXPECT_EQ(CFade::AlphaFor(21), 89u);
+    fade.SetCounter(0);
+    EXPECT_TRUE(fade.Draw());  // nothing to draw: no device needed
+}
+
+TEST(SceneManager, IdsWithoutAClassCreateNothing) {
+    CSceneManager manager;
+    for (int32_t id : {4, 7, 17, 18, 19, 21, -1, 100}) EXPECT_EQ(manager.Create(id), nullptr) << id;
+    EXPECT_FALSE(IsSceneId(4));
+    EXPECT_TRUE(IsSceneId(20));
+}
+
+// A log of what the game loop did to the scenes, by turn.
+struct Log {
+    std::mutex m;
+    std::vector<std::string> events;
+    int turn = 0;
+    std::thread::id gameThread;
+    bool deletedOnGameThread = false;
+
+    void Add(const std::string& e) {
+        std::lock_guard<std::mutex> lock(m);
+        events.push_back(std::to_string(turn) + ":" + e);
+    }
+    int TurnOf(const std::string& e) {
+        std::lock_guard<std::mutex> lock(m);
+        for (const auto& x : events)
+            if (x.substr(x.find(':') + 1) == e) return std::stoi(x);
+        return -1;
+    }
+    std::vector<int> TurnsOf(const std::string& e) {
+        std::lock_guard<std::mutex> lock(m);
+        std::vector<int> turns;
+        for (const auto& x : events)
+            if (x.substr(x.find(':') + 1) == e) turns.push_back(std::stoi(x));
+        return turns;
+    }
+};
+
+class FakeScene : public IScene {
+public:
+    FakeScene(Log& log, int32_t id, int stayFor, int32_t next) : log_(log), id_(id), stayFor_(stayFor), next_(next) {}
+    ~FakeScene() override {
+        if (std::this_thread::get_id() == log_.gameThread) log_.deletedOnGameThread = true;
+        log_.Add("delete" + std::to_string(id_));
+    }
+    int32_t Update() override {
+        log_.gameThread = std::this_thread::get_id();
+        if (std::fegetround() != FE_UPWARD) log_.Add("not-rounding-up");
+        log_.Add("update" + std::to_string(id_));
+        return ++updates_ > stayFor_ ? next_ : id_;
+    }
+    bool Draw() override {
+        log_.Add("draw" + std::to_string(id_));
+        return true;
+    }
+    void Enter(int32_t previous) override { log_.Add("enter" + std::to_string(id_) + "(" + std::to_string(previous) + ")"); }
+    void Leave(int32_t next) override { log_.Add("leave" + std::to_string(id_) + "(" + std::to_string(next) + ")"); }
+
+private:
+    Log& log_;
+    int32_t id_;
+    int stayFor_;
+    int32_t next_;
+    int updates_ = 0;
+};
+
+class FakeManager : public ISceneManager {
+public:
+    explicit FakeManager(Log& log) : log_(log) {}
+    bool Init() override { return true; }
+    void Shutdown() override {}
+    void Update() override {
+        std::lock_guard<std::mutex> lock(log_.m);
+        ++log_.turn;
+    }
+    bool Draw() override { return true; }
+    IScene* Create(int32_t id) override {
+        if (id == 0) return new FakeScene(log_, 0, 3, 2);   // three stays, then the title
+        if (id == 2) return new FakeScene(log_, 2, 1, -1);  // one stay, then the end
+        return nullptr;
+    }
+
+private:
+    Log& log_;
+};
+
+TEST(App, SceneChangeProtocol) {
+    Log log;
+    FrameClock fastClock(1);
+    App app;
+    app.SetFrameClock(&fastClock);
+    AppParams params;
+    params.graphicsOn = params.inputOn = params.soundOn = 0;
+    params.sceneManager = new FakeManager(log);
+    params.fade = new CFade();
+    ASSERT_TRUE(app.Init(params));
+    for (int i = 0; i < 5000 && app.IsRunning(); ++i) platform::SleepMs(2);
+    EXPECT_FALSE(app.IsRunning());  // scene 2 returned -1
+    app.Shutdown();
+
+    // Start-up fades out an empty screen, then swaps the first scene in.
+    EXPECT_EQ(log.TurnOf("enter0(-1)"), 61);
+    EXPECT_EQ(log.TurnOf("not-rounding-up"), -1);  // game logic computes rounding up
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+    std::vector<int> u0 = log.TurnsOf("update0");
+    ASSERT_EQ(u0.size(), 4u);
+    EXPECT_EQ(u0.front(), 62);
+    EXPECT_EQ(u0.back(), 65);  // the fourth update asks for scene 2
+    // A change during the fade-in resumes from the same darkness (counter 64
+    // mirrors to 56), so the fade-out takes 4 more turns; the swap follows
+    // as soon as the build thread has made the scene.
+    int swap = log.TurnOf("leave0(2)");
+    EXPECT_GE(swap, 70);
+    EXPECT_EQ(log.TurnOf("enter2(0)"), swap);
+    EXPECT_EQ(log.TurnsOf("draw0").back(), swap - 1);  // the old scene is drawn, not updated, while fading
+    std::vector<int> u2 = log.TurnsOf("update2");
+    ASSERT_EQ(u2.size(), 2u);
+    EXPECT_EQ(u2.front(), swap + 1);
+    EXPECT_EQ(log.TurnsOf("draw2").back(), u2.back());  // the last turn still draws
+    EXPECT_GE(log.TurnOf("delete0"), swap);
+    EXPECT_FALSE(log.deletedOnGameThread);
+    EXPECT_EQ(log.TurnOf("leave2(-1)"), -1);  // the last scene is deleted, never left
+    EXPECT_NE(log.TurnOf("delete2"), -1);
+}
+
+}  // namespace
+
+#include "engine/Package.h"
+#include "engine/ShellServices.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tools/Archive.h"
+
+namespace {
+
+std::string ReadEntry(const char* name) {
+    ResourceFile f;
+    if (!f.Open(name)) return "<none>";
+    char buf[64];
+    f->Read(buf, sizeof buf);
+    return std::string(buf, f->GetBytesRead());
+}
+
+TEST(MountGameArchives, OrderAndReducedForm) {
+    fixtures::TempDir dir(true);
+    auto archive = [&](const std::string& path, const std::string& value) {
+        fixtures::WriteBytes(dir.File(path), tools::BuildArchive({{"data/who.txt", {value.begin(), value.end()}},
+                                                                  {"data/" + value + ".txt", {'1'}}}));
+    };
+    archive("velkaa.dat", "velkaa");
+    archive("velkab.dat", "velkab");
+    archive("velkac.dat", "velkac");
+
+    g_packageIndex.Clear();
+    MountGameArchives();  // no settings file: reduced form
+    EXPECT_TRUE(IsEarlierGameDataMissing());
+    EXPECT_EQ(g_packageIndex.MountedCount(), 3u);
+    EXPECT_EQ(ReadEntry("data/who.txt"), "velkac");
+
+    fixtures::WriteText(dir.File("configexvlk.ini"), "[dornapath]\npath=" + dir.File("old") + "\n");
+    g_packageIndex.Clear();
+    archive("old/dornab.dat", "dornab");
+    MountGameArchives();  // only one of the two earlier archives
+    EXPECT_TRUE(IsEarlierGameDataMissing());
+    EXPECT_EQ(g_packageIndex.MountedCount(), 4u);  // the one mounted stays
+
+    archive("old/dornaa.dat", "dornaa");
+    g_packageIndex.Clear();
+    MountGameArchives();
+    EXPECT_FALSE(IsEarlierGameDataMissing());
+    EXPECT_EQ(g_packageIndex.MountedCount(), 5u);
+    EXPECT_EQ(g_packageIndex.ArchivePath(0), dir.File("old") + "/dornab.dat");
+    EXPECT_EQ(g_packageIndex.ArchivePath(1), dir.File("old") + "/dornaa.dat");
+    EXPECT_EQ(ReadEntry("data/who.txt"), "velkac");  // ours replace theirs
+    EXPECT_EQ(ReadEntry("data/dornaa.txt"), "1");
+    g_packageIndex.Clear();
+}
+
+}  // namespace
