@@ -14,6 +14,7 @@
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/battle/PatternSet.h"
 #include "tests/fixtures/Graphics.h"
 #include "tools/Formats.h"
 #include "tools/PatternFormat.h"
@@ -26,22 +27,7 @@ using tools::PatternFrame;
 using tools::PatternRecord;
 using tools::PatternSequence;
 
-// The sequences of one test file, read with the real reader.
-struct PatternSet {
-    SequenceMap map;
-    CharacterSequenceQueue queue;
-    TextureList textures;
-
-    explicit PatternSet(std::vector<PatternRecord> records) {
-        PatternFile file;
-        file.records = std::move(records);
-        std::vector<uint8_t> bytes = tools::EncodePatternFile(file);
-        std::string error;
-        EXPECT_TRUE(LoadCharacterPatternBytes(bytes.data(), bytes.size(), "t", nullptr, map, queue,
-                                              textures, &error))
-            << error;
-    }
-};
+using battletest::PatternSet;
 
 PatternSequence Frames(std::vector<int16_t> durations, bool loop = false) {
     PatternSequence s;

@@ -8,6 +8,7 @@
 
 #include "battle/AttackObject.h"
 #include "battle/ShellSeam.h"
+#include "tests/battle/PatternSet.h"
 #include "tools/PatternFormat.h"
 
 namespace {
@@ -17,21 +18,7 @@ using tools::PatternFrame;
 using tools::PatternRecord;
 using tools::PatternSequence;
 
-struct PatternSet {
-    SequenceMap map;
-    CharacterSequenceQueue queue;
-    TextureList textures;
-
-    explicit PatternSet(std::vector<PatternRecord> records) {
-        PatternFile file;
-        file.records = std::move(records);
-        std::vector<uint8_t> bytes = tools::EncodePatternFile(file);
-        std::string error;
-        EXPECT_TRUE(LoadCharacterPatternBytes(bytes.data(), bytes.size(), "t", nullptr, map, queue,
-                                              textures, &error))
-            << error;
-    }
-};
+using battletest::PatternSet;
 
 PatternSequence Frames(int count, bool loop = false) {
     PatternSequence s;

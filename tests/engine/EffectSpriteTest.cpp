@@ -10,6 +10,7 @@
 #include "engine/Package.h"
 #include "engine/TextureManager.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/DrawingTest.h"
 #include "tests/fixtures/Graphics.h"
 
 namespace gfx = platform::gfx;
@@ -85,39 +86,15 @@ TEST(SpriteEx, TransformsActOnTheWorkingCorners) {
     ExpectCorner(s.m_work[3], s.m_local[3].x, s.m_local[3].y, s.m_local[3].z);
 }
 
-class EffectSpriteTest : public ::testing::Test {
+class EffectSpriteTest : public fixtures::DrawingTest {
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
-        g_packageIndex.Clear();
+        fixtures::DrawingTest::SetUp();
         ASSERT_TRUE(LoadSpriteEffect()) << g_spriteEffect.Errors();
-        fixtures::ClearBackBuffer();
-        ASSERT_TRUE(g_renderer.BeginScene());
-        inScene_ = true;
-        g_renderer.SetCullMode(1);
-        g_renderer.SetAlphaMode(1, 1);
-        g_renderer.SetBlendMode(1);
-        g_renderer.SetTextureFilter(1);
     }
     void TearDown() override {
-        EndFrame();
-        g_textureManager.Bind(0, 1);
-        for (ManagedHandle h : textures_) g_textureManager.Release(h);
+        fixtures::DrawingTest::TearDown();
         ReleaseSpriteEffect();
-    }
-    void EndFrame() {
-        if (inScene_) g_renderer.EndScene();
-        inScene_ = false;
-    }
-
-    ManagedHandle Picture(const std::string& name, int w, int h, const std::vector<uint32_t>& argb) {
-        fixtures::WritePicture32(dir_.File(name), w, h, argb);
-        int32_t iw, ih;
-        ManagedHandle handle = g_textureManager.LoadFromFile(dir_.File(name).c_str(), &iw, &ih);
-        EXPECT_NE(handle, 0u);
-        textures_.push_back(handle);
-        return handle;
     }
 
     // A sprite of the whole w x h texture scaled to 4 pixels per texel, its
@@ -132,9 +109,6 @@ protected:
         return s;
     }
 
-    fixtures::TempDir dir_;
-    std::vector<ManagedHandle> textures_;
-    bool inScene_ = false;
 };
 
 TEST_F(EffectSpriteTest, DrawPutsTheWorkingCornersHalfAPixelBack) {

@@ -11,6 +11,7 @@
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/DrawingTest.h"
 #include "tests/fixtures/Graphics.h"
 
 namespace gfx = platform::gfx;
@@ -20,43 +21,7 @@ using fixtures::QuadVertex;
 
 namespace {
 
-class SpriteTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
-        g_packageIndex.Clear();
-        fixtures::ClearBackBuffer();
-        ASSERT_TRUE(g_renderer.BeginScene());
-        inScene_ = true;
-        // The HUD's settings: no culling (mirrored quads), blending, alpha test.
-        g_renderer.SetCullMode(1);
-        g_renderer.SetAlphaMode(1, 1);
-        g_renderer.SetBlendMode(1);
-        g_renderer.SetTextureFilter(1);
-    }
-    void TearDown() override {
-        EndFrame();
-        for (ManagedHandle h : textures_) g_textureManager.Release(h);
-    }
-    void EndFrame() {
-        if (inScene_) g_renderer.EndScene();
-        inScene_ = false;
-    }
-
-    ManagedHandle Picture(const std::string& name, int w, int h, const std::vector<uint32_t>& argb) {
-        fixtures::WritePicture32(dir_.File(name), w, h, argb);
-        int32_t iw, ih;
-        ManagedHandle handle = g_textureManager.LoadFromFile(dir_.File(name).c_str(), &iw, &ih);
-        EXPECT_NE(handle, 0u);
-        textures_.push_back(handle);
-        return handle;
-    }
-
-    fixtures::TempDir dir_;
-    std::vector<ManagedHandle> textures_;
-    bool inScene_ = false;
-};
+using SpriteTest = fixtures::DrawingTest;
 
 void ExpectCorner(const SpriteVertex& v, float x, float y) {
     EXPECT_NEAR(v.x, x, 1e-4f);
