@@ -94,6 +94,23 @@ void ImeInput::InsertChar(const char* bytes, size_t count) {
     textChanged_ = true;
 }
 
+namespace {
+
+// The length of the longest prefix of text[0, length) that ends on a
+// character boundary and holds no zero byte.
+size_t WholeCharacters(const char* text, size_t length) {
+    size_t whole = 0;
+    for (size_t i = 0; i < length;) {
+        size_t bytes = IsShiftJisLeadByte(static_cast<uint8_t>(text[i])) ? 2 : 1;
+        if (i + bytes > length) break;
+        i += bytes;
+        whole = i;
+    }
+    return strnlen(text, whole);
+}
+
+}  // namespace
+
 void ImeInput::CommitResult() {
     pendingLead_ = -1;
     char result[kCompositionSize] = {};
@@ -101,14 +118,7 @@ void ImeInput::CommitResult() {
                                                       kCompositionSize - 1);
     size_t length = static_cast<size_t>(std::clamp<int32_t>(size, 0, kCompositionSize - 1));
     // A result cut at 255 bytes keeps whole characters only.
-    size_t whole = 0;
-    for (size_t i = 0; i < length;) {
-        size_t bytes = IsShiftJisLeadByte(static_cast<uint8_t>(result[i])) ? 2 : 1;
-        if (i + bytes > length) break;
-        i += bytes;
-        whole = i;
-    }
-    length = strnlen(result, whole);
+    length = WholeCharacters(result, length);
     if (length > 0) {
         size_t textLength = Length();
         size_t at = std::min<size_t>(cursor_, textLength);
@@ -136,14 +146,7 @@ void ImeInput::UpdateComposition() {
                                                       kCompositionSize - 1);
     size_t length = static_cast<size_t>(std::clamp<int32_t>(size, 0, kCompositionSize - 1));
     // No half character when the composition is longer than the buffer.
-    size_t whole = 0;
-    for (size_t i = 0; i < length;) {
-        size_t bytes = IsShiftJisLeadByte(static_cast<uint8_t>(text[i])) ? 2 : 1;
-        if (i + bytes > length) break;
-        i += bytes;
-        whole = i;
-    }
-    length = strnlen(text, whole);
+    length = WholeCharacters(text, length);
     std::memcpy(composition_, text, length);
     composition_[length] = '\0';
     std::memset(attributes_, 0, sizeof(attributes_));
