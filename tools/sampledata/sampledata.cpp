@@ -12,6 +12,7 @@
 #include "tools/Folder.h"
 #include "tools/Formats.h"
 #include "tools/SampleBattle.h"
+#include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleSound.h"
 
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
         files[name] = Sky(i);
     }
     files["data/csv/background/sky.csv"] = SkyTable();
-    for (auto source : {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries})
+    for (auto source : {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
+                        tools::SampleEffectEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
 
     // Sounds and music in the first archive, pictures and layouts in the

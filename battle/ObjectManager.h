@@ -1,0 +1,231 @@
+// Pools of short-lived battle objects: fighters' projectiles, battle, HUD and
+// weather effects, select-screen and scenario objects. Objects are built in
+// place in pool slots reached through handles and kept in a live list in
+// allocation order; an object ends itself by clearing its alive flag and the
+// next sweep releases it.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <list>
+#include <memory>
+
+#include "battle/AnimationObject.h"
+#include "engine/HandleManager.h"
+#include "engine/Renderer.h"
+
+class Character;
+class CharacterObject;
+
+// Carried by every pooled object beside its main base.
+struct CObjectBase {
+    int32_t alive = 1;  // 0: the next sweep releases the object
+    ManagedHandle handle = 0;
+};
+
+// T is the class the pool builds, B the base the live list holds; T derives
+// from both B and CObjectBase.
+template <class T, class B>
+class TObjectManagerBase {
+public:
+    using ObjectList = std::list<B*>;
+
+    TObjectManagerBase() = default;
+    virtual ~TObjectManagerBase() { Clear(); }
+    TObjectManagerBase(const TObjectManagerBase&) = delete;
+    TObjectManagerBase& operator=(const TObjectManagerBase&) = delete;
+
+    // A freshly built T in the most recently released slot (or a new one),
+    // appended to the live list.
+    T* AllocateObject() {
+        ManagedHandle handle = 0;
+        T* object = pool_.Allocate(&handle);
+        static_cast<CObjectBase*>(object)->handle = handle;
+        list_.push_back(static_cast<B*>(object));
+        return object;
+    }
+
+    // Leaves n built-and-released slots waiting, so the next allocations
+    // take slot n-1, n-2, ... without touching the heap.
+    void Preallocate(size_t n) {
+        while (list_.size() < n) AllocateObject();
+        Clear();
+    }
+
+    // Releases every live object (destructors only) and empties the list.
+    void Clear() {
+        for (B* object : list_) pool_.Release(HandleOf(object));
+        list_.clear();
+    }
+
+    // Calls op on each object in list order and releases an object right
+    // after its call when its alive flag is 0. Objects appended during the
+    // walk stand behind the current node and are reached in the same walk.
+    template <class Op>
+    void CallEachAndSweep(Op&& op) {
+        for (auto it = list_.begin(); it != list_.end();) {
+            T* object = static_cast<T*>(*it);
+            std::invoke(op, *object);
+            if (static_cast<CObjectBase*>(object)->alive == 0) {
+                pool_.Release(static_cast<CObjectBase*>(object)->handle);
+                it = list_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    template <class Op>
+    void ForEachObject(Op&& op) {
+        for (B* object : list_) std::invoke(op, *static_cast<T*>(object));
+    }
+    template <class Op, class A>
+    void ForEachObjectWithArgument(Op&& op, A&& a) {
+        for (B* object : list_) std::invoke(op, *static_cast<T*>(object), a);
+    }
+    template <class Op, class A1, class A2>
+    void ForEachObjectWithTwoArguments(Op&& op, A1&& a1, A2&& a2) {
+        for (B* object : list_) std::invoke(op, *static_cast<T*>(object), a1, a2);
+    }
+
+    ObjectList& Objects() { return list_; }
+    const ObjectList& Objects() const { return list_; }
+    size_t PoolSlots() { return pool_.SlotCount(); }
+
+protected:
+    static ManagedHandle HandleOf(B* object) {
+        return static_cast<CObjectBase*>(static_cast<T*>(object))->handle;
+    }
+
+    CHandleManagerEx<T> pool_;
+    ObjectList list_;
+};
+
+// ---- Fighters' object pools -----------------------------------------------
+
+// What the battle framework calls on a fighter's pool. Fighter and Object are
+// Character and CharacterObject in the game (see the aliases below); tests
+// drive the same template with stand-ins.
+template <class Fighter, class Object>
+class TCharacterObjectManagerInterface {
+public:
+    virtual ~TCharacterObjectManagerInterface() = default;
+    virtual Object* CreateObject(Object* parent, Fighter* comboOwner, int16_t action, float x,
+                                 float y, int8_t facing, int8_t layer, const int32_t* parameters,
+                                 int32_t parameterCount) = 0;
+    virtual void Clear() = 0;
+    virtual void UpdateStatus() = 0;
+    virtual void Update() = 0;
+    virtual void Draw(int8_t layer) = 0;
+    virtual void DrawShadows() = 0;
+    virtual void DrawDebugBoxes() = 0;
+    virtual void ReplaceTarget(Fighter* oldTarget, Fighter* newTarget) = 0;
+    virtual std::list<Object*>& GetObjectList() = 0;
+};
+
+using ICharacterObjectManager = TCharacterObjectManagerInterface<Character, CharacterObject>;
+
+// The per-object steps the pool walks, written once for the object class
+// chain (CharacterObject forwards its UpdateStep, DrawOnLayer and
+// ReplaceTargetIf here). An object needs: comboOwner (with timeStop),
+// timeStopExemption, hitStop, Update(), trail (with Update() and Draw()),
+// layer, maskSprite, target.
+template <class Obj>
+void CharacterObjectUpdateStep(Obj& o) {
+    // Frozen by its combo owner's own time stop unless exempt.
+    if (o.comboOwner && o.comboOwner->timeStop != 0 && o.timeStopExemption == 0) return;
+    if (o.hitStop != 0) {
+        --o.hitStop;
+        return;
+    }
+    o.Update();
+    if (o.trail) o.trail->Update();
+}
+
+template <class Obj>
+void CharacterObjectDrawOnLayer(Obj& o, int8_t layer) {
+    if (o.layer != layer) return;
+    // The mask goes into the stencil before the trail so that both the trail
+    // and the object are cut by it.
+    std::unique_ptr<MaskSprite> mask = std::move(o.maskSprite);
+    if (mask) DrawMaskSprite(*mask);
+    if (o.trail) o.trail->Draw();
+    o.Draw();
+    if (mask) {
+        g_renderer.SetStencilMode(1, 0);
+        g_maskStencilRef = static_cast<uint8_t>(g_maskStencilRef + 2);
+        o.maskSprite = std::move(mask);
+    }
+}
+
+template <class Obj, class F>
+void CharacterObjectReplaceTargetIf(Obj& o, F* oldTarget, F* newTarget) {
+    if (o.target == oldTarget) o.target = newTarget;
+}
+
+// A fighter's pool of CObj. C needs timeStop, target, textures and
+// sequenceMap; CObj needs (besides the steps above) fighter, objectOwner and
+// owner (the three owner fields), textures, sequenceMap, parameters (an
+// owned int32_t array), LinkToParent, x, y, facing, SetAction, DrawShadow,
+// DrawDebugBoxes, UpdateStatus and the member forms of the steps above.
+template <class C, class CObj, class ObjectBase = CharacterObject, class Fighter = Character>
+class CharacterObjectManager : public TCharacterObjectManagerInterface<Fighter, ObjectBase>,
+                               public TObjectManagerBase<CObj, ObjectBase> {
+    using Pool = TObjectManagerBase<CObj, ObjectBase>;
+
+public:
+    static constexpr size_t kPreallocated = 256;
+
+    explicit CharacterObjectManager(C* fighter) : fighter_(fighter) { Pool::Preallocate(kPreallocated); }
+
+    ObjectBase* CreateObject(ObjectBase* parent, Fighter* comboOwner, int16_t action, float x,
+                             float y, int8_t facing, int8_t layer, const int32_t* parameters,
+                             int32_t parameterCount) override {
+        CObj* object = Pool::AllocateObject();
+        object->fighter = fighter_;
+        object->objectOwner = fighter_;
+        object->owner = fighter_;
+        object->textures = fighter_->textures;
+        object->sequenceMap = fighter_->sequenceMap;
+        if (parent) object->LinkToParent(parent);
+        if (parameterCount > 0) {
+            // Zero-filled when no values are given: the actions may read them,
+            // and garbage would split replays.
+            const size_t n = static_cast<size_t>(parameterCount);
+            object->parameters.reset(new int32_t[n]());
+            if (parameters) std::memcpy(object->parameters.get(), parameters, n * sizeof(int32_t));
+        }
+        object->comboOwner = comboOwner;
+        object->x = x;
+        object->y = y;
+        object->facing = facing;
+        object->target = comboOwner ? comboOwner->target : nullptr;
+        object->layer = layer;
+        object->SetAction(action);
+        return object;
+    }
+
+    void Clear() override { Pool::Clear(); }
+    void UpdateStatus() override { Pool::ForEachObject(&CObj::UpdateStatus); }
+    void Update() override {
+        // The opponent's time stop freezes the whole pool, sweep included.
+        const Fighter* opponent = fighter_->target;
+        if (opponent && opponent->timeStop != 0) return;
+        Pool::CallEachAndSweep(&CObj::UpdateStep);
+    }
+    void Draw(int8_t layer) override {
+        Pool::ForEachObjectWithArgument(&CObj::DrawOnLayer, layer);
+    }
+    void DrawShadows() override { Pool::ForEachObject(&CObj::DrawShadow); }
+    void DrawDebugBoxes() override { Pool::ForEachObject(&CObj::DrawDebugBoxes); }
+    void ReplaceTarget(Fighter* oldTarget, Fighter* newTarget) override {
+        Pool::ForEachObjectWithTwoArguments(&CObj::ReplaceTargetIf, oldTarget, newTarget);
+    }
+    std::list<ObjectBase*>& GetObjectList() override { return Pool::Objects(); }
+
+    C* Owner() const { return fighter_; }
+
+private:
+    C* fighter_;
+};

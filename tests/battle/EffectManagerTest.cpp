@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/EffectManager.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tools/PatternFormat.h"
+
+namespace {
+
+using tools::PatternFile;
+using tools::PatternFrame;
+using tools::PatternRecord;
+using tools::PatternSequence;
+
+// A sequence whose frames have the given durations; the first frame's
+// source x marks the sequence (tag) so a test can tell sequences apart.
+PatternSequence Seq(int16_t tag, std::vector<int16_t> durations, bool loop = false) {
+    PatternSequence s;
+    s.loop = loop ? 1 : 0;
+    for (int16_t d : durations) {
+        PatternFrame f;
+        f.duration = d;
+        f.sourceX = tag;
+        f.textureIndex = 0;
+        s.frames.push_back(f);
+    }
+    return s;
+}
+
+std::vector<uint8_t> EffectFile(std::vector<PatternRecord> records,
+                                std::vector<std::string> images = {}) {
+    PatternFile file;
+    file.characterVariant = false;
+    file.images = std::move(images);
+    file.records = std::move(records);
+    return tools::EncodePatternFile(file);
+}
+
+// An effect that logs its calls; Update animates and ends with the action.
+struct Probe : EffectAnimationObject {
+    static inline std::vector<std::string>* log = nullptr;
+    static inline std::function<void(Probe&)> onUpdate;
+    void StartAction() override {
+        if (log) log->push_back("start " + std::to_string(actionId) + " frame " +
+                                std::to_string(currentFrame ? currentFrame->sourceX : -1) + " x " +
+                                std::to_string(static_cast<int>(x)));
+    }
+    void Update() override {
+        if (log) log->push_back("update " + std::to_string(actionId));
+        if (onUpdate) onUpdate(*this);
+    }
+    void Draw() override {
+        if (log) log->push_back("draw " + std::to_string(actionId));
+    }
+    int16_t Tag() const { return currentFrame ? currentFrame->sourceX : -1; }
+};
+
+class EffectManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Probe::log = &log;
+        Probe::onUpdate = nullptr;
+    }
+    void TearDown() override {
+        Probe::log = nullptr;
+        Probe::onUpdate = nullptr;
+    }
+    bool Load(const std::vector<uint8_t>& bytes) {
+        std::string error;
+        return LoadEffectPatternBytes(
+            bytes.data(), bytes.size(), "data/effect/",
+            [this](const std::string& path) {
+                paths.push_back(path);
+                return static_cast<ManagedHandle>(100 + paths.size());
+            },
+            manager.Textures(), manager.Sequences(), manager.SequenceQueue(), &error);
+    }
+    Probe* Create(int32_t id, int8_t layer = 1, AnimationObject* owner = nullptr) {
+        return manager.CreateObject(id, 30.0f, 40.0f, 1, layer, owner);
+    }
+    std::vector<std::string> log, paths;
+    CEffectManager<Probe> manager;
+};
+
+TEST_F(EffectManagerTest, AliasesAndChainsOfTheReader) {
+    // Action 5 with two further sequences, then two aliases of 7 (the later
+    // is applied first and wins), then action 9.
+    ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(5, Seq(50, {1})),
+                                 PatternRecord::Continuation(Seq(51, {1})),
+                                 PatternRecord::Continuation(Seq(52, {1})),
+                                 PatternRecord::Alias(7, 5), PatternRecord::Alias(7, 9),
+                                 PatternRecord::Action(9, Seq(90, {1}))},
+                                {"a.bmp", "b.bmp"})));
+    EXPECT_EQ((std::vector<std::string>{"data/effect/a.bmp", "data/effect/b.bmp"}), paths);
+    EXPECT_EQ((TextureList{101, 102}), manager.Textures());
+    const EffectSequenceMap& map = manager.Sequences();
+    ASSERT_EQ(3u, map.size());
+    PatternData* first = map.at(5);
+    EXPECT_EQ(first, first->next->next->next);
+    EXPECT_EQ(nullptr, first->previous);
+    EXPECT_EQ(first->next, first->next->next->previous);
+    EXPECT_EQ(map.at(9), map.at(7));
+}
+
+TEST_F(EffectManagerTest, NavigationThroughChainsAndFrames) {
+    ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(5, Seq(50, {2, 2})),
+                                 PatternRecord::Continuation(Seq(51, {1})),
+                                 PatternRecord::Continuation(Seq(52, {1})),
+                                 PatternRecord::Action(6, Seq(60, {1})),
+                                 PatternRecord::Action(8, Seq(80, {1}, true))})));
+    Probe* three = Create(5);
+    EXPECT_EQ(2, three->frameCount);
+    EXPECT_EQ(2, three->frameDuration);
+
+    // Three sequences: false, false, true and back on the first.
+    three->actionTicks = 9;
+    EXPECT_FALSE(three->NextSequence());
+    EXPECT_EQ(51, three->Tag());
+    EXPECT_EQ(1, three->sequenceIndex);
+    EXPECT_EQ(0, three->actionTicks);
+    EXPECT_FALSE(three->NextSequence());
+    EXPECT_TRUE(three->NextSequence());
+    EXPECT_EQ(50, three->Tag());
+    EXPECT_EQ(0, three->sequenceIndex);
+    EXPECT_EQ(2, three->frameCount);
+
+    // PreviousSequence at the first only restarts frame 0.
+    three->SetFrame(1);
+    three->actionTicks = 4;
+    three->PreviousSequence();
+    EXPECT_EQ(0, three->frameIndex);
+    EXPECT_EQ(4, three->actionTicks);
+    EXPECT_EQ(0, three->sequenceIndex);
+
+    // SelectSequence (3) wraps to the first but keeps the index.
+    three->SelectSequence(3);
+    EXPECT_EQ(50, three->Tag());
+    EXPECT_EQ(3, three->sequenceIndex);
+    three->SelectSequence(2);
+    EXPECT_EQ(52, three->Tag());
+    three->PreviousSequence();
+    EXPECT_EQ(51, three->Tag());
+    EXPECT_EQ(1, three->sequenceIndex);
+    three->SelectSequence(0);
+    EXPECT_EQ(50, three->Tag());
+    EXPECT_EQ(0, three->sequenceIndex);
+
+    // One sequence: stays, index and ticks 0, frame 0, true.
+    Probe* one = Create(6);
+    one->sequenceIndex = 3;
+    one->actionTicks = 5;
+    EXPECT_TRUE(one->NextSequence());
+    EXPECT_EQ(0, one->sequenceIndex);
+    EXPECT_EQ(0, one->actionTicks);
+    EXPECT_EQ(60, one->Tag());
+
+    // A one-frame sequence: NextFrame is true every call without the loop
+    // flag and never with it.
+    Probe* looping = Create(8);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(one->NextFrame());
+        EXPECT_FALSE(looping->NextFrame());
+    }
+    three->SetFrame(0);
+    EXPECT_FALSE(three->NextFrame());
+    EXPECT_TRUE(three->NextFrame());
+    three->PreviousFrame();
+    EXPECT_EQ(1, three->frameIndex);
+}
+
+TEST_F(EffectManagerTest, CreateRunsStartActionOnThePlacedFirstFrame) {
+    ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(5, Seq(50, {3}))})));
+    AnimationObject* owner = Create(5);
+    log.clear();
+    Probe* p = Create(5, -1, owner);
+    EXPECT_EQ((std::vector<std::string>{"start 5 frame 50 x 30"}), log);
+    EXPECT_EQ(owner, p->owner);
+    EXPECT_EQ(&manager.Textures(), p->textures);
+    EXPECT_EQ(-1, p->layer);
+    EXPECT_EQ(1, p->alive);
+}
+
+TEST_F(EffectManagerTest, UpdateSweepsAndSpawnsJoinTheSameTick) {
+    ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(1, Seq(10, {1})),
+                                 PatternRecord::Alias(2, 1), PatternRecord::Alias(3, 1),
+                                 PatternRecord::Alias(4, 1)})));
+    Create(1, 1);
+    Create(2, 7);  // a layer never drawn is still updated and swept
+    Create(3, 2);
+    Probe::onUpdate = [this](Probe& p) {
+        if (p.actionId == 1) Create(4, 2);
+        if (p.actionId == 2) p.alive = 0;
+    };
+    Probe::log = nullptr;
+    std::vector<std::string> updates;
+    Probe::onUpdate = [&, spawn = Probe::onUpdate](Probe& p) {
+        updates.push_back("update " + std::to_string(p.actionId));
+        spawn(p);
+    };
+    manager.Update();
+    EXPECT_EQ((std::vector<std::string>{"update 1", "update 2", "update 3", "update 4"}), updates);
+    EXPECT_EQ(3u, manager.Objects().size());
+    Probe::log = &log;
+    log.clear();
+    manager.Draw(2);
+    EXPECT_EQ((std::vector<std::string>{"draw 3", "draw 4"}), log);
+}
+
+TEST_F(EffectManagerTest, ForgetOwnerChangesOnlyMatchingLinks) {
+    ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(5, Seq(50, {1}))})));
+    Probe* a = Create(5);
+    Probe* b = Create(5);
+    Probe* ofA = Create(5, 1, a);
+    Probe* ofB = Create(5, 1, b);
+    manager.ForgetOwner(a);
+    EXPECT_EQ(nullptr, ofA->owner);
+    EXPECT_EQ(b, ofB->owner);
+    EXPECT_EQ(4u, manager.Objects().size());
+}
+
+TEST_F(EffectManagerTest, LoadFromDiskPreallocatesAndReleaseKeepsSequences) {
+    fixtures::TempDir dir(true);
+    fixtures::WriteBytes(dir.File("data/effect/effect.pat"),
+                         EffectFile({PatternRecord::Action(5, Seq(50, {1}))}));
+    fixtures::WriteBytes(dir.File("data/other/effect.pat"),
+                         EffectFile({PatternRecord::Action(5, Seq(55, {1})),
+                                     PatternRecord::Action(6, Seq(60, {1}))}));
+
+    CEffectManager<Probe> none;
+    none.Load("data/effect/effect.pat", 0);
+    EXPECT_EQ(0u, none.PoolSlots());
+    none.CreateObject(5, 0, 0, 1, 1, nullptr);
+    EXPECT_EQ(1u, none.PoolSlots());
+
+    CEffectManager<Probe> m;
+    m.Load("data/missing.pat", 4);  // no sequences, but the pool is filled
+    EXPECT_TRUE(m.Sequences().empty());
+    EXPECT_EQ(4u, m.PoolSlots());
+    m.Load("data/effect/effect.pat", 4);
+    ASSERT_EQ(1u, m.Sequences().size());
+    m.CreateObject(5, 0, 0, 1, 1, nullptr);
+    m.Release();
+    EXPECT_TRUE(m.Objects().empty());
+    EXPECT_EQ(1u, m.Sequences().size());
+    // A second file adds; its id 5 replaces the first file's.
+    m.Load("data/other/effect.pat", 0);
+    EXPECT_EQ(2u, m.Sequences().size());
+    EXPECT_EQ(2u, m.SequenceQueue().size() - 1);
+    EXPECT_EQ(55, m.CreateObject(5, 0, 0, 1, 1, nullptr)->Tag());
+}
+
+TEST_F(EffectManagerTest, DamagedFileKeepsCompleteSequences) {
+    std::vector<uint8_t> bytes = EffectFile({PatternRecord::Action(5, Seq(50, {1})),
+                                             PatternRecord::Action(6, Seq(60, {1, 1}))});
+    bytes.resize(bytes.size() - 3);
+    EXPECT_FALSE(Load(bytes));
+    EXPECT_EQ(1u, manager.Sequences().size());
+    EXPECT_EQ(1u, manager.Sequences().count(5));
+}
+
+}  // namespace
