@@ -432,5 +432,6 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
     platform::ShowMainWindow(window, false);
     g_app.Shutdown();
     platform::DestroyMainWindow(window);
+    platform::ShutdownWindowSystem();
     return 0;
 }

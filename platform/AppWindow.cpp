@@ -35,4 +35,6 @@ void DisableScreenSaver() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_DisableScreenSaver();
 }
 
+void ShutdownWindowSystem() { SDL_Quit(); }
+
 }  // namespace platform

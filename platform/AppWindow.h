@@ -17,4 +17,8 @@ void ShowCursor(bool show);
 // Keeps the screen saver and monitor power-off away while the game runs.
 void DisableScreenSaver();
 
+// At the program's end, once every window and device is gone: the window
+// system's own libraries are unloaded.
+void ShutdownWindowSystem();
+
 }  // namespace platform

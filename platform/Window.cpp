@@ -5,6 +5,25 @@
 #include "platform/Text.h"
 #include "platform/WindowInternal.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELKA_WINDOW_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELKA_WINDOW_ASAN 1
+#endif
+#endif
+
+#ifdef VELKA_WINDOW_ASAN
+// The window system's libraries keep a few start-up allocations until the
+// process ends, past SDL_Quit; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2-2.0.so\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:swrast_dri.so\n";
+}
+#endif
+
 namespace platform {
 
 struct MainWindow {

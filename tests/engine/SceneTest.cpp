@@ -82,11 +82,17 @@ class FakeScene : public IScene {
 public:
     FakeScene(Log& log, int32_t id, int stayFor, int32_t next) : log_(log), id_(id), stayFor_(stayFor), next_(next) {}
     ~FakeScene() override {
-        if (std::this_thread::get_id() == log_.gameThread) log_.deletedOnGameThread = true;
+        {
+            std::lock_guard<std::mutex> lock(log_.m);
+            if (std::this_thread::get_id() == log_.gameThread) log_.deletedOnGameThread = true;
+        }
         log_.Add("delete" + std::to_string(id_));
     }
     int32_t Update() override {
-        log_.gameThread = std::this_thread::get_id();
+        {
+            std::lock_guard<std::mutex> lock(log_.m);
+            log_.gameThread = std::this_thread::get_id();
+        }
         if (std::fegetround() != FE_UPWARD) log_.Add("not-rounding-up");
         log_.Add("update" + std::to_string(id_));
         return ++updates_ > stayFor_ ? next_ : id_;

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The threaded parts under ThreadSanitizer: scene switching and the game
+# loop, the frame clock, textures made and released on other threads, the
+# mixer and the music threads, and the whole program started and stopped.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+programs=(engine_SceneTest engine_FrameClockTest engine_TextureManagerTest engine_RendererTest
+          engine_GraphicsTest engine_BgmTest engine_SoundTest platform_AudioTest tools_VelkaRunTest)
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan --target "${programs[@]}" velka sampledata datpack
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELKA_TOOLS_DIR="$PWD/build/tsan/tools"
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+for p in "${programs[@]}"; do
+  echo "== $p"
+  "build/tsan/tests/$p" --gtest_brief=1
+done
