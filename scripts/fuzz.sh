@@ -4,7 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+targets=()
+for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+cmake --build --preset fuzz --target "${targets[@]}"
 for fuzzer in build/fuzz/tests/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
