@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <memory>
 
@@ -48,9 +49,17 @@ public:
 
     // Leaves n built-and-released slots waiting, so the next allocations
     // take slot n-1, n-2, ... without touching the heap.
+    // Objects already live are kept.
     void Preallocate(size_t n) {
-        while (list_.size() < n) AllocateObject();
-        Clear();
+        size_t made = 0;
+        while (list_.size() < n) {
+            AllocateObject();
+            ++made;
+        }
+        // Released in the order made, so the last made is reused first.
+        auto first = std::prev(list_.end(), static_cast<std::ptrdiff_t>(made));
+        for (auto it = first; it != list_.end(); ++it) pool_.Release(HandleOf(*it));
+        list_.erase(first, list_.end());
     }
 
     // Releases every live object (destructors only) and empties the list.

@@ -141,9 +141,9 @@ void App::UpdateFps() {
     uint32_t now = platform::GetTickMs();
     if (now - secondStart_ < 1000) return;
     fpsGame_ = countGame_;
-    fpsDraw_ = countDraw_;
+    fpsDraw_ = countDraw_.exchange(0);
     fpsLate_ = countLate_.exchange(0);
-    countGame_ = countDraw_ = 0;
+    countGame_ = 0;
     secondStart_ += 1000;  // exactly one second on, not to now
     if (params_.showFps) {
         char caption[128];
@@ -226,7 +226,8 @@ void App::GameLoop() {
             if (!running_) break;
             clock_->WaitTick(tick);
         }
-    } catch (int) {
+    } catch (...) {
+        // FatalError's int, or anything else: the program ends in order.
         running_ = false;
     }
     std::fesetround(FE_TONEAREST);
@@ -266,7 +267,8 @@ void App::RenderLoop() {
             }
             if (!drawn) renderEvent_.Wait(1);
         }
-    } catch (int) {
+    } catch (...) {
+        // FatalError's int, or anything else: the program ends in order.
         running_ = false;
     }
 }
@@ -327,7 +329,7 @@ uint32_t App::SceneBuildThreadProc(void* param) {
         self->sceneLock_.Enter();
         ScopedLock guard(&self->sceneLock_);
         self->next_ = scene;
-    } catch (int) {
+    } catch (...) {
         self->running_ = false;
     }
     return 0;
@@ -340,7 +342,7 @@ uint32_t App::SceneDeleteThreadProc(void* param) {
             self->deleteEvent_.Wait();
             self->DeleteQueuedScenes();
         }
-    } catch (int) {
+    } catch (...) {
         self->running_ = false;
     }
     return 0;

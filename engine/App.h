@@ -76,7 +76,8 @@ private:
     AppParams params_;
     std::atomic<uint32_t> fpsGame_{0}, fpsDraw_{0}, fpsLate_{0};
     uint32_t secondStart_ = 0;
-    uint32_t countGame_ = 0, countDraw_ = 0;
+    uint32_t countGame_ = 0;
+    std::atomic<uint32_t> countDraw_{0};
     std::atomic<uint32_t> countLate_{0};
     std::atomic<bool> running_{true};
 

@@ -338,7 +338,12 @@ bool BgmBuffer::Open(CCriticalSection* lock) {
     if (!ogg_.Open(name_.c_str())) return false;
     // A new ring is silent. Without one the stream is open but plays nothing.
     ring_.Release();
-    ring_.Create(ogg_.GetFormat(), kBgmRingBytes);
+    if (!ring_.Create(ogg_.GetFormat(), kBgmRingBytes)) {
+        // A format the mixer cannot play (e.g. more than two channels): the
+        // stream is not opened, so it never sits in the playing list forever.
+        ogg_.Close();
+        return false;
+    }
 
     // The rest races the manager's calls (take-over, play) on other threads.
     OptionalLock guard(lock);

@@ -71,7 +71,7 @@ void InputDevices::ReleaseDirectInput() {
 
 void InputDevices::PollJoysticks() {
     if (!created_) return;
-    for (size_t i = 0; i < joysticks_.size(); ++i) {
+    for (size_t i = 0; i < joysticks_.size() && i < joystickStates_.size(); ++i) {
         // A failed read (unplugged) keeps the previous state.
         joysticks_[i]->Poll(&joystickStates_[i]);
     }

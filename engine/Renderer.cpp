@@ -146,6 +146,8 @@ void SwitchWindowMode() {
 }
 
 void ReleaseDirect3D() {
+    g_deviceLock.Enter();
+    ScopedLock lock(&g_deviceLock);
     // The renderer keeps no pointer to a released device.
     if (g_renderer.m_device == g_d3d.device) g_renderer.m_device = nullptr;
     if (g_d3d.swapChain) g_d3d.swapChain->Release();

@@ -43,17 +43,15 @@ bool Event::Wait(uint32_t timeoutMs) {
 
 namespace {
 
-// Idle maps to SCHED_IDLE; the other levels to nice values. Raising priority
-// needs privileges we usually lack, so failures are ignored.
+// Levels map to nice values; idle is the weakest nice, not SCHED_IDLE, so an
+// idle thread that holds a lock others wait for still gets the processor, and
+// a join can raise it again. Raising priority needs privileges we usually
+// lack, so failures are ignored.
 void ApplyPriority(pid_t tid, int priority) {
-    sched_param param{};
-    if (priority <= kPriorityIdle) {
-        sched_setscheduler(tid, SCHED_IDLE, &param);
-        return;
-    }
-    sched_setscheduler(tid, SCHED_OTHER, &param);
     int nice = 0;
-    if (priority >= kPriorityTimeCritical)
+    if (priority <= kPriorityIdle)
+        nice = 19;
+    else if (priority >= kPriorityTimeCritical)
         nice = -10;
     else if (priority > 0)
         nice = -2 * priority;

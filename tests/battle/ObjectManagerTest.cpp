@@ -91,6 +91,15 @@ TEST_F(PoolTest, PreallocatedSlotsComeBackLastFirstInTheSameStorage) {
     EXPECT_EQ(3u, pool.PoolSlots());
 }
 
+TEST_F(PoolTest, PreallocatingKeepsLiveObjects) {
+    Item* live = Make(7);
+    pool.Preallocate(3);
+    EXPECT_EQ(std::vector<int>{7}, LiveIds());
+    EXPECT_EQ(1, live->alive);
+    EXPECT_EQ(3u, pool.PoolSlots());
+    EXPECT_EQ(2, Item::destroyed);  // only the two made for the pool
+}
+
 TEST_F(PoolTest, PastThePreallocationThePoolGrowsAndKeepsTheSlots) {
     pool.Preallocate(4);
     for (int i = 0; i < 5; ++i) Make(i);
