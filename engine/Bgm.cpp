@@ -444,9 +444,10 @@ void BgmBuffer::TakeOver(BgmBuffer* other) {
         }
     } done{this, other};
 
+    // Nothing to take over from yet: this stream goes on as it is.
+    if (!other->opened_) return;
     ring_.Stop();
     ring_.Clear();
-    if (!other->opened_) return;
 
     uint32_t a = 0;
     other->ring_.GetCurrentPosition(&a, nullptr);
@@ -550,6 +551,11 @@ ManagedHandle BgmManager::CreateStream() {
     return handle;
 }
 
+void BgmManager::WatchStream(ManagedHandle handle) {
+    // A stream opened again is already watched.
+    if (std::find(playing_.begin(), playing_.end(), handle) == playing_.end()) playing_.push_back(handle);
+}
+
 bool BgmManager::Open(ManagedHandle handle, const char* fileName, bool async, float volume) {
     BgmBuffer* stream = streams_.Get(handle);
     if (!stream) return false;
@@ -569,7 +575,7 @@ bool BgmManager::Open(ManagedHandle handle, const char* fileName, bool async, fl
     if (stream->Open(&musicLock_)) {
         musicLock_.Enter();
         ScopedLock guard(&musicLock_);
-        playing_.push_back(handle);
+        WatchStream(handle);
     } else {
         MarkFinished(handle);
         decoderEvent_.Set();
@@ -684,7 +690,7 @@ void BgmManager::ServiceRequests() {
         if (stream->Open(&musicLock_)) {
             musicLock_.Enter();
             ScopedLock guard(&musicLock_);
-            playing_.push_back(request.handle);
+            WatchStream(request.handle);
         } else {
             MarkFinished(request.handle);
         }

@@ -240,6 +240,7 @@ private:
     CCriticalSection musicLock_;
     CHandleManagerEx<BgmBuffer> streams_;
     std::vector<ManagedHandle> playing_;  // under the music lock
+    void WatchStream(ManagedHandle handle);  // under the music lock
     std::mutex requestLock_;
     std::deque<OpenRequest> requests_;
     std::mutex finishedLock_;
