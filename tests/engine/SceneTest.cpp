@@ -224,3 +224,45 @@ TEST(MountGameArchives, OrderAndReducedForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing the window (or Alt+F4) ends the program through the destroy message.
+TEST(App, CloseAndAltF4EndTheProgramThroughDestroy) {
+    for (uint32_t first : {uint32_t{platform::kWmClose}, uint32_t{platform::kWmSysKeyDown}}) {
+        App app;
+        AppParams params;
+        params.graphicsOn = params.inputOn = params.soundOn = 0;
+        app.Init(params);  // no scene manager: nothing to show
+        platform::Message m;
+        while (platform::PeekMessage(&m)) {
+        }
+        platform::Message close;
+        close.message = first;
+        close.wParam = first == platform::kWmSysKeyDown ? uintptr_t{platform::kVkF4} : uintptr_t{0};
+        app.WindowProc(close);
+        std::vector<uint32_t> seen;
+        while (platform::PeekMessage(&m) && m.message != platform::kWmQuit) {
+            seen.push_back(m.message);
+            app.WindowProc(m);
+        }
+        EXPECT_EQ(m.message, platform::kWmQuit);
+        EXPECT_FALSE(app.IsRunning());
+        EXPECT_NE(std::find(seen.begin(), seen.end(), platform::kWmDestroy), seen.end());
+        app.Shutdown();
+    }
+}
+
+// Other system keys (Alt, F10) never open a system menu and change nothing.
+TEST(App, OtherSystemKeysAreSwallowed) {
+    App app;
+    platform::Message key;
+    key.message = platform::kWmSysKeyDown;
+    key.wParam = platform::kVkF10;
+    EXPECT_EQ(app.WindowProc(key), 0);
+    platform::Message m;
+    EXPECT_FALSE(platform::PeekMessage(&m));
+    EXPECT_TRUE(app.IsRunning());
+}
+
+}  // namespace
