@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   clang libclang-rt-14-dev
   libsdl2-dev libepoxy-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
+  libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   zlib1g-dev libvorbis-dev libogg-dev libboost-regex-dev liblua5.1-0-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick
