@@ -11,6 +11,23 @@ namespace gfx = platform::gfx;
 
 TextureManager g_textureManager;
 
+namespace {
+
+// A one-level texture in the managed pool, under the device lock; both sides
+// become the larger on devices that only take square textures.
+gfx::Result CreateManagedTexture(uint32_t w, uint32_t h, gfx::Format format, gfx::Texture** created) {
+    g_deviceLock.Enter();
+    ScopedLock lock(&g_deviceLock);
+    gfx::Device* device = GetDirect3DDevice();
+    if (!device) return gfx::Result::InvalidCall;
+    gfx::Caps caps;
+    device->GetDeviceCaps(&caps);
+    if (caps.textureCaps & gfx::kTextureCapsSquareOnly) w = h = std::max(w, h);
+    return device->CreateTexture(w, h, 1, 0, format, gfx::Pool::Managed, created);
+}
+
+}  // namespace
+
 platform::gfx::Texture* TextureManager::Get(ManagedHandle handle) {
     if (handle == 0) return nullptr;
     gfx::Texture** slot = m_textures.Get(handle);
@@ -125,17 +142,8 @@ gfx::Result CreateTextureFromImage(int32_t* width, int32_t* height, gfx::Texture
     uint32_t w = static_cast<uint32_t>(image.width), h = static_cast<uint32_t>(image.height);
 
     gfx::Texture* created = nullptr;
-    {
-        g_deviceLock.Enter();
-        ScopedLock lock(&g_deviceLock);
-        gfx::Device* device = GetDirect3DDevice();
-        if (!device) return gfx::Result::InvalidCall;
-        gfx::Caps caps;
-        device->GetDeviceCaps(&caps);
-        if (caps.textureCaps & gfx::kTextureCapsSquareOnly) w = h = std::max(w, h);
-        gfx::Result r = device->CreateTexture(w, h, 1, 0, format, gfx::Pool::Managed, &created);
-        if (r != gfx::Result::Ok) return r;
-    }
+    gfx::Result r = CreateManagedTexture(w, h, format, &created);
+    if (r != gfx::Result::Ok) return r;
 
     gfx::LockedRect locked;
     if (created->LockRect(0, &locked, nullptr, 0) == gfx::Result::Ok) {
@@ -164,15 +172,12 @@ gfx::Result CreateTextureFromText(int32_t height, TextRenderer* renderer, gfx::T
     if (!renderer || !text || width <= 0 || height <= 0) return gfx::Result::InvalidCall;
     uint32_t w = static_cast<uint32_t>(width), h = static_cast<uint32_t>(height);
 
+    // The lock is held through the render: the texture's bits are filled
+    // under it, as the texture's creation was.
     g_deviceLock.Enter();
     ScopedLock lock(&g_deviceLock);
-    gfx::Device* device = GetDirect3DDevice();
-    if (!device) return gfx::Result::InvalidCall;
-    gfx::Caps caps;
-    device->GetDeviceCaps(&caps);
-    if (caps.textureCaps & gfx::kTextureCapsSquareOnly) w = h = std::max(w, h);
     gfx::Texture* created = nullptr;
-    gfx::Result r = device->CreateTexture(w, h, 1, 0, gfx::Format::A8R8G8B8, gfx::Pool::Managed, &created);
+    gfx::Result r = CreateManagedTexture(w, h, gfx::Format::A8R8G8B8, &created);
     if (r != gfx::Result::Ok) return r;
 
     gfx::LockedRect locked;

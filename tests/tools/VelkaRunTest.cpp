@@ -49,13 +49,19 @@ int RunAndStop(const std::string& dir, int runMs) {
     return -1;
 }
 
-TEST(Velka, RunsOnTheSampleDataAndStopsCleanly) {
-    fixtures::TempDir dir;
+// The sample archives and the program in one folder, run headless.
+bool PrepareGameFolder(const fixtures::TempDir& dir) {
     std::string build = BuildDir();
-    ASSERT_EQ(std::system((build + "/tools/sampledata '" + dir.Path() + "'").c_str()), 0);
+    if (std::system((build + "/tools/sampledata '" + dir.Path() + "'").c_str()) != 0) return false;
     fs::copy_file(build + "/apps/velka", dir.File("velka"));
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return true;
+}
+
+TEST(Velka, RunsOnTheSampleDataAndStopsCleanly) {
+    fixtures::TempDir dir;
+    ASSERT_TRUE(PrepareGameFolder(dir));
 
     EXPECT_EQ(RunAndStop(dir.Path(), 3000), 0);
     auto err = fixtures::ReadBytes(dir.File("stderr.txt"));
@@ -66,11 +72,7 @@ TEST(Velka, RunsOnTheSampleDataAndStopsCleanly) {
 
 TEST(Velka, ASecondCopyEndsAtOnceWithOne) {
     fixtures::TempDir dir;
-    std::string build = BuildDir();
-    ASSERT_EQ(std::system((build + "/tools/sampledata '" + dir.Path() + "'").c_str()), 0);
-    fs::copy_file(build + "/apps/velka", dir.File("velka"));
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(PrepareGameFolder(dir));
     pid_t first = fork();
     if (first == 0) {
         execl(dir.File("velka").c_str(), "velka", static_cast<char*>(nullptr));
