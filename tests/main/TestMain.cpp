@@ -7,6 +7,9 @@
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The software rasteriser starts a worker per core in every test program;
+    // a few are plenty for 640x480 and keep parallel runs light.
+    setenv("LP_NUM_THREADS", "2", 0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
