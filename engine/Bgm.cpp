@@ -557,6 +557,7 @@ void BgmManager::WatchStream(ManagedHandle handle) {
 }
 
 bool BgmManager::Open(ManagedHandle handle, const char* fileName, bool async, float volume) {
+    std::lock_guard<std::mutex> opening(openLock_);
     BgmBuffer* stream = streams_.Get(handle);
     if (!stream) return false;
     {
@@ -571,6 +572,14 @@ bool BgmManager::Open(ManagedHandle handle, const char* fileName, bool async, fl
         }
         decoderEvent_.Set();
         return true;
+    }
+    {
+        // This open supersedes one still queued for the stream: the last
+        // call's file is the one that plays, and it is opened once.
+        std::lock_guard<std::mutex> guard(requestLock_);
+        requests_.erase(std::remove_if(requests_.begin(), requests_.end(),
+                                       [handle](const OpenRequest& r) { return r.handle == handle; }),
+                        requests_.end());
     }
     if (stream->Open(&musicLock_)) {
         musicLock_.Enter();
@@ -676,6 +685,8 @@ void BgmManager::RefillStreams() {
 
 void BgmManager::ServiceRequests() {
     for (;;) {
+        platform::SleepMs(1);
+        std::lock_guard<std::mutex> opening(openLock_);
         OpenRequest request;
         {
             std::lock_guard<std::mutex> guard(requestLock_);
@@ -683,7 +694,6 @@ void BgmManager::ServiceRequests() {
             request = std::move(requests_.front());
             requests_.pop_front();
         }
-        platform::SleepMs(1);
         // Only this thread releases streams, so the stream stays while it opens.
         BgmBuffer* stream = streams_.Get(request.handle);
         if (!stream) continue;
@@ -706,6 +716,7 @@ void BgmManager::ServiceRequests() {
         platform::SleepMs(1);
         // Released under the music lock: take-over partners and the
         // manager's calls reach streams only under it.
+        std::lock_guard<std::mutex> opening(openLock_);
         musicLock_.Enter();
         ScopedLock guard(&musicLock_);
         streams_.Release(handle);

@@ -237,6 +237,11 @@ private:
     platform::Event decoderEvent_;
     std::atomic<bool> running_{false};
 
+    // One open or release of a stream at a time, whichever thread asks: a
+    // stream opened on the caller's thread while the decoder opens or
+    // releases it would have its file and ring replaced under it. Taken
+    // before the music lock and the request lock.
+    std::mutex openLock_;
     CCriticalSection musicLock_;
     CHandleManagerEx<BgmBuffer> streams_;
     std::vector<ManagedHandle> playing_;  // under the music lock

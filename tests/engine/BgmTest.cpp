@@ -574,6 +574,36 @@ TEST_F(BgmTest, MasterVolumeClampsAndReachesOpenStreams) {
     EXPECT_EQ(manager_.GetStream(later)->Ring().GetVolume(), -10000);
 }
 
+// A synchronous open supersedes one still queued for the same stream: the
+// last call's file plays, opened once. With the decoder running, opens from
+// the caller and from the decoder never overlap (ThreadSanitizer watches).
+TEST_F(BgmTest, SynchronousOpenSupersedesAQueuedOne) {
+    ManagedHandle h = OpenStream("data/bgm/loop.ogg", true);
+    ManagedHandle other = OpenStream("data/bgm/loop.ogg", true);
+    EXPECT_EQ(manager_.PendingCount(), 2u);
+    ASSERT_TRUE(manager_.Open(h, "data/bgm/once.ogg", false, 1.0f));
+    EXPECT_EQ(manager_.PendingCount(), 1u);  // the other stream's request stays
+    EXPECT_EQ(manager_.GetStream(h)->GetName(), "data/bgm/once.ogg");
+    EXPECT_TRUE(manager_.GetStream(h)->IsOpened());
+    EXPECT_TRUE(manager_.IsInPlayingList(h));
+    EXPECT_FALSE(manager_.GetStream(other)->IsOpened());
+
+    manager_.StartThreads();
+    for (int i = 0; i < 20; ++i) {
+        const char* name = i % 2 ? "data/bgm/once.ogg" : "data/bgm/loop.ogg";
+        ASSERT_TRUE(manager_.Open(h, name, i % 3 == 0, 1.0f));
+        manager_.Play(h, 0);
+    }
+    ASSERT_TRUE(manager_.Open(h, "data/bgm/loop.ogg", false, 1.0f));
+    for (int i = 0; i < 200 && manager_.PendingCount() > 0; ++i) platform::SleepMs(5);
+    manager_.Lock().Enter();
+    ScopedLock guard(&manager_.Lock());
+    BgmBuffer* s = manager_.GetStream(h);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetName(), "data/bgm/loop.ogg");
+    EXPECT_TRUE(s->IsOpened());
+}
+
 // The threads themselves: open on the decoder thread, start, fade out and
 // release, with the caller on a third thread (ThreadSanitizer watches).
 TEST_F(BgmTest, ThreadsOpenPlayFadeAndRelease) {
