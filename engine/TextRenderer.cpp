@@ -317,6 +317,8 @@ void TextRenderer::DrawGlyph(uint32_t code) {
         DrawAccentDot(SafeAdd(int64_t{penX_} + m.cellIncX / 2),
                       SafeAdd(int64_t{penY_} - style_.height));
     penX_ = SafeAdd(int64_t{penX_} + m.cellIncX + style_.charSpacing);
+    // A wrapped glyph counts where it was drawn: its place before the wrap
+    // lies past the right edge and above the line it ended on.
     Raise(left + boxW, top + boxH);
 }
 
@@ -422,6 +424,8 @@ void TextRenderer::DrawRuby() {
     ruby.target_.base = draw_;
     ruby.target_.originX = SafeAdd(int64_t{target_.originX} + rubyX_);
     ruby.target_.originY = SafeAdd(int64_t{target_.originY} + rubyY_ - rubyHeight);
+    // The ruby's own outputs would restart this render's measurement at 0
+    // and in the ruby's coordinates; its extent is added in ours instead.
     ruby.RenderText(rubyText_.c_str(), nullptr, nullptr);
     if (ruby.drewAny_) Raise(rubyX_ + ruby.usedRight_, rubyY_ - rubyHeight + ruby.usedBottom_);
     ruby.Release();

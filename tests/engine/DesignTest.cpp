@@ -256,7 +256,8 @@ TEST_F(DesignTest, SpritesShowTheirRectangleWhereItLiesMirroredAboutThePosition)
 
 TEST_F(DesignTest, GaugesAndNumbersDrawOnlyWithASource) {
     tools::Layout l;
-    l.images = {{"p.bmp", 0, 0, 32, 8}, {"digits.bmp", 0, 0, 0, 0}};
+    // The rectangles' x and y must not move a gauge's or a digit sheet's origin.
+    l.images = {{"p.bmp", 16, 24, 32, 8}, {"digits.bmp", 40, 48, 0, 0}};
     l.objects = {LayoutObject::Gauge(1, 0, 0, 10, 10), LayoutObject::Number(2, 1, 300, 10, 4, 4, 13, 1, 0, 0),
                  LayoutObject::Gauge(3, 2, 0, 10, 30, true)};
     ASSERT_TRUE(Load(l));
@@ -272,6 +273,9 @@ TEST_F(DesignTest, GaugesAndNumbersDrawOnlyWithASource) {
     EXPECT_EQ(mirrored->m_gage.m_scaleX, -1.0f);
     EXPECT_EQ(number->m_number.m_cellsPerRow, 13);
     EXPECT_EQ(number->m_number.m_advance, 4.0f);
+    EXPECT_EQ(number->m_number.m_spacing, 1.0f);
+    EXPECT_EQ(number->m_number.m_sheet.m_originU, 0.0f);
+    EXPECT_EQ(number->m_number.m_sheet.m_originV, 0.0f);
     gauge->m_visible = number->m_visible = mirrored->m_visible = 1;
     BeginFrame();
     {
@@ -288,7 +292,17 @@ TEST_F(DesignTest, GaugesAndNumbersDrawOnlyWithASource) {
     layout_.Draw();
     ASSERT_EQ(log.draws.size(), 4u);  // a gauge, two digits, the other gauge
     EXPECT_FLOAT_EQ(log.draws[0].vertices[0].x, 9.5f + 24);  // right quarter of 32
-    EXPECT_FLOAT_EQ(log.draws[1].vertices[0].x, 295.5f);     // last digit ends at 300
+    // The top-left 32 x 8 of the 64 x 64 picture, its right quarter shown.
+    EXPECT_FLOAT_EQ(log.draws[0].vertices[0].u, 0.375f);
+    EXPECT_FLOAT_EQ(log.draws[0].vertices[0].v, 0.0f);
+    EXPECT_FLOAT_EQ(log.draws[0].vertices[3].u, 0.5f);
+    EXPECT_FLOAT_EQ(log.draws[0].vertices[3].v, 0.125f);
+    EXPECT_FLOAT_EQ(log.draws[1].vertices[0].x, 295.5f);  // last digit ends at 300
+    EXPECT_FLOAT_EQ(log.draws[2].vertices[0].x, 290.5f);  // a step of 4 + spacing 1
+    // Digit 2, then 4, from a sheet at (0, 0) of the (missing, so 256-wide) picture.
+    EXPECT_FLOAT_EQ(log.draws[1].vertices[0].u, 2 * 4 / 256.0f);
+    EXPECT_FLOAT_EQ(log.draws[1].vertices[0].v, 0.0f);
+    EXPECT_FLOAT_EQ(log.draws[2].vertices[0].u, 4 * 4 / 256.0f);
     EXPECT_FLOAT_EQ(log.draws[3].vertices[1].x, 9.5f - 8);   // mirrored, filling from its edge
 }
 

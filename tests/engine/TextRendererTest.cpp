@@ -142,7 +142,8 @@ TEST_F(TextRendererTest, FlatColourTagsAndStyleChanges) {
     Render(renderer, c, "A");
     // Equal colours: flat, although the renderer held a gradient before.
     renderer.SetStyle(Style(8, 0x0A141E, 0x0A141E));
-    Render(renderer, c, "A<color=00ff00>B<color f>C</color>D<color 0000ff>E");
+    // '=', space and tab all separate a tag's name from its argument.
+    Render(renderer, c, "A<color=00ff00>B<color f>C</color>D<color\t0000ff>E");
     for (int32_t row : {0, 7}) {
         EXPECT_EQ(c.At(0, row), Opaque(10, 20, 30));
         EXPECT_EQ(c.At(4, row), Opaque(0, 255, 0));
