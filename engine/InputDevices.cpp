@@ -83,7 +83,18 @@ void InputDevices::ReadKeyboard() {
 }
 
 void InputDevices::ReadMouse() {
-    if (mouseCreated_) platform::ReadMouseState(&mouse_);
+    if (!mouseCreated_) return;
+    // The mouse runs in absolute axis mode: the axes are running totals of
+    // the motion (wrapping like the device's), not the motion since the last read.
+    platform::MouseState motion{};
+    if (!platform::ReadMouseState(&motion)) return;
+    auto add = [](int32_t total, int32_t delta) {
+        return static_cast<int32_t>(static_cast<uint32_t>(total) + static_cast<uint32_t>(delta));
+    };
+    mouse_.x = add(mouse_.x, motion.x);
+    mouse_.y = add(mouse_.y, motion.y);
+    mouse_.z = add(mouse_.z, motion.z);
+    std::memcpy(mouse_.buttons, motion.buttons, sizeof mouse_.buttons);
 }
 
 platform::Controller* InputDevices::GetJoystick(int index) const {

@@ -31,4 +31,25 @@ TEST(InputDevices, KeyCodesWrapModulo256) {
     EXPECT_FALSE(devices.IsKeyDown(45));
 }
 
+TEST(InputDevices, MouseAxesAreAbsolute) {
+    InputDevices devices;
+    ASSERT_TRUE(devices.InitMouse());
+    devices.ReadMouse();  // takes up any motion left from before
+    const platform::MouseState start = devices.MouseState();
+    platform::MouseMotionEvent(3, -4, 120);
+    devices.ReadMouse();
+    platform::MouseMotionEvent(2, 1, 0);
+    platform::MouseButtonEvent(1, true);
+    devices.ReadMouse();
+    devices.ReadMouse();  // no motion: the position stays
+    const platform::MouseState& m = devices.MouseState();
+    EXPECT_EQ(m.x - start.x, 5);
+    EXPECT_EQ(m.y - start.y, -3);
+    EXPECT_EQ(m.z - start.z, 120);
+    EXPECT_EQ(m.buttons[0], 0x80);
+    platform::MouseButtonEvent(1, false);
+    devices.ReadMouse();
+    EXPECT_EQ(devices.MouseState().buttons[0], 0);
+}
+
 }  // namespace

@@ -79,6 +79,7 @@ TEST(InputManager, ControllerDeadZoneButtonsAndDetach) {
     c.buttons[7] = -1;
     CInputManager m;
     m.SetKeyConfig(c);
+    m.buttons[7] = 9;  // unmapped: never touched
     struct Step {
         int32_t x, y, h, v;
     };
@@ -94,6 +95,7 @@ TEST(InputManager, ControllerDeadZoneButtonsAndDetach) {
     }
     EXPECT_EQ(m.buttons[3], 5);
     EXPECT_EQ(m.buttons[6], 0);
+    EXPECT_EQ(m.buttons[7], 9);
     g_inputDevices.InjectJoystickStates({});  // unplugged: counters stay
     m.Update();
     EXPECT_EQ(m.buttons[3], 5);
