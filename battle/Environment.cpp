@@ -91,8 +91,15 @@ float Environment::GetGroundHeightAt(float x) {
 void Environment::ShakeCamera(float amount) { g_battleCamera.SetShake(amount); }
 
 int32_t Environment::RandomRange(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) +
-                                RandomInt(static_cast<uint32_t>(b) - static_cast<uint32_t>(a)));
+    const uint32_t span = static_cast<uint32_t>(b) - static_cast<uint32_t>(a);
+    uint32_t r = RandomInt(span);
+    // RandomInt (n) can return n itself (the topmost words, or far more for
+    // spans over a third of the word range); callers index tables with the
+    // result, so it stays below b, and an empty range gives a. Always one
+    // draw, so replays keep their place in the sequence.
+    if (b <= a) return a;
+    if (r >= span) r = span - 1;
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + r);
 }
 
 void Environment::PlaySystemSe(uint32_t n) {

@@ -35,7 +35,8 @@ struct Environment {
     // x <= 0: column 0; else column (int)(x + 0.5); 0 past the last column.
     static float GetGroundHeightAt(float x);
     static void ShakeCamera(float amount);
-    // a + RandomInt(b - a): an integer in [a, b) from the match generator.
+    // a + RandomInt(b - a), kept below b: an integer in [a, b) from the match
+    // generator, one draw; b <= a gives a.
     static int32_t RandomRange(int32_t a, int32_t b);
     static void PlaySystemSe(uint32_t n);
 };

@@ -33,6 +33,9 @@ Seq* MakeBlank() {
     static Seq blank;
     static const bool ready = [] {
         blank.frames.resize(1);
+        // Outside every texture list, so the blank frame binds no texture
+        // rather than the owner's first image.
+        blank.frames[0].textureIndex = -1;
         blank.next = &blank;
         return true;
     }();

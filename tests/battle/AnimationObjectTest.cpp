@@ -233,6 +233,32 @@ TEST_F(EnvironmentTest, ForecastAndRandomRange) {
     EXPECT_EQ(Environment::RandomRange(3, 10), 3 + static_cast<int32_t>(word));
 }
 
+TEST(RandomRange, StaysWithinTheHalfOpenRangeWithOneDraw) {
+    // RandomInt (n) reaches n for the topmost words, and for spans over a
+    // third of the word range it runs well past n; the range stays [a, b),
+    // and an empty or reversed range gives a.
+    struct Case {
+        int32_t a, b;
+    } cases[] = {{3, 10}, {-5, -4}, {0, 0x60000000}, {-0x30000000, 0x30000000}, {7, 7}, {10, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << ".." << c.b);
+        for (uint32_t seed = 1; seed <= 64; ++seed) {
+            SeedRandom(seed);
+            RandomInt(1);
+            const uint32_t next = RandomInt(1000);
+            SeedRandom(seed);
+            const int32_t r = Environment::RandomRange(c.a, c.b);
+            if (c.b > c.a) {
+                EXPECT_GE(r, c.a);
+                EXPECT_LT(r, c.b);
+            } else {
+                EXPECT_EQ(r, c.a);
+            }
+            EXPECT_EQ(RandomInt(1000), next);
+        }
+    }
+}
+
 TEST(AnimationObjectBase, ResetKeepsTheTintAndVelocityFollowsTheAngle) {
     PatternSet set({PatternRecord::Action(1, Frames({1}))});
     Probe o(set);

@@ -113,10 +113,12 @@ TEST(AttackSequences, FramesWrapAndReportTheEndOfANonLoopingSequence) {
 
 TEST(AttackSequences, MissingActionsAndEmptySequencesUseTheBlankFrame) {
     PatternSet set({PatternRecord::Action(1, Frames(0))});
+    set.textures = {77};
     Probe o(set);
     o.SetAction(1);  // a sequence without frames
     ASSERT_NE(o.attackFrame, nullptr);
     EXPECT_EQ(o.attackFrame, &BlankCharacterSequence()->frames[0]);
+    EXPECT_EQ(o.sprite.m_texture, 0u);  // not the owner's first image
     EXPECT_EQ(o.frameCount, 0);
     EXPECT_TRUE(o.NextFrame());
     o.PreviousFrame();
