@@ -314,6 +314,43 @@ TEST_F(BattleEffectTest, CollectedOrbsMoveTheWeatherTimer) {
     }
 }
 
+TEST_F(BattleEffectTest, DebrisTrailsEverySixthTickAndOrbsHoldWhileOnTheGround) {
+    EffectObject* debris = Create(160, 100.0f, 400.0f);
+    std::map<int, int> start = CountById();
+    EXPECT_EQ(2, start[162]);
+    EXPECT_EQ(2, start[163]);
+    EXPECT_EQ(2, start[164]);
+    EXPECT_EQ(1, start[165]);
+    std::vector<int> trail;
+    for (int i = 0; i < 13; ++i) {
+        manager.Update();
+        trail.push_back(CountById()[161]);
+    }
+    // 161 at t = 0, 6 and 12, behind the fighters.
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3}), trail);
+    for (EffectObjectBase* b : manager.Objects()) {
+        const EffectObject* e = static_cast<EffectObject*>(b);
+        EXPECT_EQ(e->actionId == 161 ? -1 : 1, e->layer) << e->actionId;
+    }
+    EXPECT_EQ(1, debris->alive);
+    manager.Clear();
+
+    // Touching the ground puts the orb back to t = 60, so it does not fade
+    // in that tick; off the ground it fades from t = 61.
+    EffectObject* orb = Create(200, 100.0f, 300.0f);
+    manager.Update();
+    orb->actionTicks = 80;
+    orb->y = -1.0f;
+    orb->speedY = -2.0f;
+    manager.Update();
+    EXPECT_EQ(61, orb->actionTicks);
+    EXPECT_EQ(255, orb->Alpha());
+    orb->y = 100.0f;
+    orb->speedY = 5.0f;
+    manager.Update();
+    EXPECT_EQ(240, orb->Alpha());
+}
+
 TEST_F(BattleEffectTest, SameSeedSameFramesDifferentSeedDiffers) {
     auto run = [this](uint32_t seed) {
         manager.Clear();
