@@ -536,8 +536,11 @@ TEST_F(GfxDevice, TexturesMadeAndDroppedOnOtherThreadsWhileDrawing) {
             if (t) t->Release();
         }
     });
-    int frames = 0;
-    while (!stop || frames < 3) {
+    // The last frames start after the loader has finished, so that they draw
+    // one of its textures however the threads were scheduled.
+    int framesAfterStop = 0;
+    while (framesAfterStop < 3) {
+        const bool stopped = stop;
         gfx::Texture* t = nullptr;
         {
             std::lock_guard<std::mutex> lock(madeMutex);
@@ -550,7 +553,7 @@ TEST_F(GfxDevice, TexturesMadeAndDroppedOnOtherThreadsWhileDrawing) {
         if (t) TexturedRect(t, 0, 0, 8, 8, 0, 0, 1, 1);
         End();
         if (t) t->Release();
-        ++frames;
+        if (stopped) ++framesAfterStop;
     }
     loader.join();
     deleter.join();
