@@ -352,7 +352,9 @@ bool BgmBuffer::Open(CCriticalSection* lock) {
     last_ = 0;
     next_ = 0;
     end_ = kBgmNoEnd;
-    if (fadeDuration_ != 0) fadeStart_ = Now();
+    // A fade set while the file was opening runs in full from now; one set
+    // to begin later (a cross-fade's fade-in) keeps its delay.
+    if (fadeDuration_ != 0 && !TimeReached(fadeStart_, Now())) fadeStart_ = Now();
     opened_ = true;
 
     if (state_ != kStatePlay) {
@@ -615,6 +617,9 @@ void BgmManager::Stop(ManagedHandle handle) {
     BgmBuffer* stream = streams_.Get(handle);
     if (!stream) return;
     stream->state_ = BgmBuffer::kStateStopped;
+    // A start still pending (delayed, or waiting for the open) is dropped
+    // too, or the watcher would start the stopped stream when it comes due.
+    stream->startTime_ = 0;
     if (stream->opened_) stream->ring_.Stop();
 }
 

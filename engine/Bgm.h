@@ -198,6 +198,7 @@ public:
     // False only for an unknown handle.
     bool Open(ManagedHandle handle, const char* fileName, bool async, float volume);
     void Play(ManagedHandle handle, uint32_t delayMs);
+    // Stops the ring and drops a start still pending; the stream stays listed.
     void Stop(ManagedHandle handle);
     void FadeOut(ManagedHandle handle, int32_t duration, int32_t delay, bool stopAtEnd);
     void FadeTo(ManagedHandle handle, int32_t duration, int32_t delay, float target);

@@ -466,6 +466,66 @@ TEST_F(BgmTest, DelayedStartWaitsForItsTime) {
     EXPECT_TRUE(manager_.IsInPlayingList(r));
 }
 
+// Stop wins over a start still to come, whether the start waits for its
+// delay or for the open to complete.
+TEST_F(BgmTest, StopDropsAPendingStart) {
+    struct Case {
+        const char* name;
+        bool async;
+        uint32_t delay;
+    };
+    for (const Case& c : {Case{"delayed", false, 500}, Case{"delayed while opening", true, 500},
+                          Case{"waiting for the open", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        g_now = 1000;
+        ManagedHandle h = OpenStream("data/bgm/loop.ogg", c.async);
+        manager_.Play(h, c.delay);
+        manager_.Stop(h);
+        manager_.ServiceRequests();
+        BgmBuffer* s = manager_.GetStream(h);
+        ASSERT_TRUE(s->IsOpened());
+        for (uint32_t now : {1000u, 1500u, 2000u}) {
+            g_now = now;
+            manager_.RefillStreams();
+            EXPECT_FALSE(s->Ring().IsPlaying()) << now;
+        }
+        EXPECT_TRUE(manager_.IsInPlayingList(h));
+        // Played again, it starts.
+        manager_.Play(h, 0);
+        EXPECT_TRUE(s->Ring().IsPlaying());
+        manager_.Stop(h);
+    }
+}
+
+// A fade set while the stream is still opening: one due later keeps its
+// delay (a cross-fade's fade-in), one already due runs in full from the open.
+TEST_F(BgmTest, FadeSetWhileOpeningStartsOnTime) {
+    ManagedHandle in = OpenStream("data/bgm/loop.ogg", true, 0.0f);
+    manager_.Play(in, 0);
+    manager_.FadeTo(in, 2000, 1000, 1.0f);
+    ManagedHandle out = OpenStream("data/bgm/loop.ogg", true);
+    manager_.Play(out, 0);
+    manager_.FadeOut(out, 1000, 0, false);
+    g_now = 1300;  // the opens took a while
+    manager_.ServiceRequests();
+    BgmBuffer* a = manager_.GetStream(in);
+    BgmBuffer* b = manager_.GetStream(out);
+    ASSERT_TRUE(a->Ring().IsPlaying());
+    ASSERT_TRUE(b->Ring().IsPlaying());
+    struct Step {
+        uint32_t now;
+        float in;
+        float out;
+    };
+    for (Step step : {Step{1300, 0.0f, 1.0f}, Step{1800, 0.0f, 0.5f}, Step{2000, 0.0f, 0.3f},
+                      Step{3000, 0.5f, 0.0f}, Step{4000, 1.0f, 0.0f}}) {
+        g_now = step.now;
+        manager_.RefillStreams();
+        EXPECT_NEAR(a->GetVolume(), step.in, 1e-6f) << step.now;
+        EXPECT_NEAR(b->GetVolume(), step.out, 1e-6f) << step.now;
+    }
+}
+
 // The new stream continues the old one's music at the old one's play
 // position, sample for sample, whether it was open already or still opening.
 TEST_F(BgmTest, TakeOverContinuesAtTheSamePosition) {
