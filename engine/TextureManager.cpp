@@ -14,8 +14,9 @@ TextureManager g_textureManager;
 namespace {
 
 // A one-level texture in the managed pool, under the device lock; both sides
-// become the larger on devices that only take square textures.
-gfx::Result CreateManagedTexture(uint32_t w, uint32_t h, gfx::Format format, gfx::Texture** created) {
+// become the larger on devices that only take square textures, and w and h
+// come back as the size asked of the device.
+gfx::Result CreateManagedTexture(uint32_t& w, uint32_t& h, gfx::Format format, gfx::Texture** created) {
     g_deviceLock.Enter();
     ScopedLock lock(&g_deviceLock);
     gfx::Device* device = GetDirect3DDevice();
@@ -173,7 +174,8 @@ gfx::Result CreateTextureFromText(int32_t height, TextRenderer* renderer, gfx::T
     uint32_t w = static_cast<uint32_t>(width), h = static_cast<uint32_t>(height);
 
     // The lock is held through the render: the texture's bits are filled
-    // under it, as the texture's creation was.
+    // under it, as the texture's creation was. On a square-only device the
+    // whole square is cleared and offered to the text.
     g_deviceLock.Enter();
     ScopedLock lock(&g_deviceLock);
     gfx::Texture* created = nullptr;

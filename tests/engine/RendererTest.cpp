@@ -116,6 +116,24 @@ TEST_F(Renderer, EarlierCreationStepsFailCleanly) {
     InitRenderer();
 }
 
+TEST_F(Renderer, StartClearsOpensTheStencilMaskAndPresentsWithoutWaiting) {
+    g_renderer.SetClearColor(0xFF123456);
+    g_frameReady = 1;
+    CallLog log;
+    InitRenderer();
+    std::vector<DeviceCall> start = {{DeviceCall::kClear, gfx::kClearTarget | gfx::kClearZBuffer, 0, 0},
+                                     Rs(RenderState::StencilMask, 255),
+                                     {DeviceCall::kClear, gfx::kClearStencil, 0, 0}};
+    EXPECT_EQ(log.calls, start) << log.Text();
+    EXPECT_EQ(g_renderer.ClearColor(), 0u);
+    EXPECT_EQ(g_frameReady.load(), 0);
+
+    log.calls.clear();
+    g_frameReady = 1;
+    EXPECT_TRUE(TryPresentFrame());
+    EXPECT_EQ(log.calls, (std::vector<DeviceCall>{{DeviceCall::kPresent, gfx::kPresentDoNotWait}})) << log.Text();
+}
+
 TEST_F(Renderer, BlendModeSendsOnlyTheStatesThatDiffer) {
     using gfx::kBlendOne, gfx::kBlendSrcAlpha, gfx::kBlendInvSrcAlpha, gfx::kBlendZero,
         gfx::kBlendSrcColor, gfx::kBlendOpAdd, gfx::kBlendOpRevSubtract;

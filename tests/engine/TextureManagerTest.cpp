@@ -1,7 +1,7 @@
-// Textures from images: formats, sizes on square-only devices, failures,
-// the bound-texture cache, release from every stage, palette colours fixed
-// at creation, and textures loaded and released on other threads while a
-// frame is drawn.
+// Textures from images and text: formats, sizes on square-only devices,
+// failures, the bound-texture cache, release from every stage, palette
+// colours fixed at creation, and textures loaded and released on other
+// threads while a frame is drawn.
 #include "engine/TextureManager.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,9 @@
 #include "engine/Package.h"
 #include "engine/Renderer.h"
 #include "engine/Resource.h"
+#include "engine/TextRenderer.h"
 #include "tests/fixtures/Fixtures.h"
+#include "platform/Text.h"
 #include "tests/fixtures/Graphics.h"
 #include "tools/Formats.h"
 
@@ -123,6 +125,45 @@ TEST_F(TextureManagerTest, SquareOnlyDeviceGivesASquareTextureButTheImageSize) {
     EXPECT_EQ(th, 100);
     EXPECT_EQ(Desc(square).format, gfx::Format::A8R8G8B8);
     g_textureManager.Release(square);
+    fixtures::StopGraphics();
+    ASSERT_TRUE(fixtures::StartGraphics());
+}
+
+TEST_F(TextureManagerTest, TextOnASquareOnlyDeviceUsesTheWholeSquare) {
+    fixtures::StopGraphics();
+    gfx::GetTestHooks().squareOnly = true;
+    ASSERT_TRUE(fixtures::StartGraphics());
+    gfx::GetTestHooks().squareOnly = false;
+    TextStyle style;
+    style.SetFace(platform::Utf8ToCp932("ＭＳ ゴシック").c_str());
+    style.SetColors(255, 255, 255);
+    style.height = 24;
+    TextRenderer renderer;
+    renderer.SetStyle(style);
+
+    // Asked for 128 x 32, the device gives 128 x 128: the second line lies
+    // below row 32 and still fits the texture the text is rendered into.
+    int32_t usedWidth = -1, usedHeight = -1;
+    ManagedHandle handle = g_textureManager.CreateFromText("A<br>B", &renderer, 128, 32, &usedWidth, &usedHeight);
+    ASSERT_NE(handle, 0u);
+    int32_t tw = 0, th = 0;
+    g_textureManager.GetSize(handle, &tw, &th);
+    EXPECT_EQ(tw, 128);
+    EXPECT_EQ(th, 128);
+    EXPECT_GT(usedHeight, 32);
+    EXPECT_LE(usedHeight, 128);
+    gfx::Texture* texture = g_textureManager.Get(handle);
+    gfx::LockedRect locked;
+    ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), gfx::Result::Ok);
+    int inkBelow = 0;
+    for (int y = 32; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            if (static_cast<const uint32_t*>(locked.bits)[y * (locked.pitch / 4) + x] >> 24) ++inkBelow;
+    texture->UnlockRect(0);
+    EXPECT_GT(inkBelow, 10);
+
+    EXPECT_TRUE(g_textureManager.Release(handle));
+    renderer.Release();
     fixtures::StopGraphics();
     ASSERT_TRUE(fixtures::StartGraphics());
 }
