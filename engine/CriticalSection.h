@@ -46,7 +46,10 @@ public:
     ThreadHandle& operator=(const ThreadHandle&) = delete;
 
     // Joins a thread the record still holds, then starts the routine at once.
-    bool Start(Routine routine, void* param) { return thread_.Start(routine, param); }
+    bool Start(Routine routine, void* param) {
+        Join();
+        return thread_.Start(routine, param);
+    }
     // Raises the thread so a low-priority one ends promptly, then waits for it.
     void Join() {
         if (!thread_.HasThread()) return;

@@ -22,6 +22,14 @@ constexpr uint32_t kMaxSlots = 0x10000;
 inline uint32_t SlotOf(ManagedHandle h) { return h & 0xFFFFu; }
 inline uint32_t SerialOf(ManagedHandle h) { return h >> 16; }
 
+// A free slot's generation is 0, so a handle with serial 0 (never issued,
+// handle 0 among them) must not match it: freeing it would list the slot
+// twice and hand one slot to two owners.
+inline bool Matches(const std::vector<uint32_t>& generations, ManagedHandle h) {
+    uint32_t slot = SlotOf(h);
+    return SerialOf(h) != 0 && slot < generations.size() && generations[slot] == SerialOf(h);
+}
+
 // Serials run 1..65535 and wrap to 1; 0 is never issued.
 inline uint32_t NextSerial(uint32_t serial) { return serial >= 0xFFFFu ? 1u : serial + 1u; }
 
@@ -66,18 +74,15 @@ public:
     T* Get(ManagedHandle handle) {
         lock_.Enter();
         ScopedLock guard(&lock_);
-        uint32_t slot = handle_detail::SlotOf(handle);
-        if (handle == 0 || slot >= generations_.size() || generations_[slot] != handle_detail::SerialOf(handle))
-            return nullptr;
-        return addresses_[slot];
+        if (!handle_detail::Matches(generations_, handle)) return nullptr;
+        return addresses_[handle_detail::SlotOf(handle)];
     }
 
     void Free(ManagedHandle handle) {
         lock_.Enter();
         ScopedLock guard(&lock_);
+        if (!handle_detail::Matches(generations_, handle)) return;
         uint32_t slot = handle_detail::SlotOf(handle);
-        if (handle == 0 || slot >= generations_.size() || generations_[slot] != handle_detail::SerialOf(handle))
-            return;
         generations_[slot] = 0;
         freeList_.push_back(slot);
     }
@@ -142,18 +147,15 @@ public:
     T* Get(ManagedHandle handle) {
         lock_.Enter();
         ScopedLock guard(&lock_);
-        uint32_t slot = handle_detail::SlotOf(handle);
-        if (handle == 0 || slot >= generations_.size() || generations_[slot] != handle_detail::SerialOf(handle))
-            return nullptr;
-        return slots_[slot];
+        if (!handle_detail::Matches(generations_, handle)) return nullptr;
+        return slots_[handle_detail::SlotOf(handle)];
     }
 
     void Release(ManagedHandle handle) {
         lock_.Enter();
         ScopedLock guard(&lock_);
+        if (!handle_detail::Matches(generations_, handle)) return;
         uint32_t slot = handle_detail::SlotOf(handle);
-        if (handle == 0 || slot >= generations_.size() || generations_[slot] != handle_detail::SerialOf(handle))
-            return;
         generations_[slot] = 0;
         slots_[slot]->~T();
         freeList_.push_back(slot);

@@ -67,6 +67,24 @@ TEST(HandleManager, FullTableIsAFatalErrorNotAnAliasedHandle) {
     EXPECT_THROW(table.Allocate(&h), int);
 }
 
+// A free slot's generation is 0; a forged handle with serial 0 must not reach
+// it, or the slot would be listed twice and later handed to two owners.
+TEST(HandleManager, SerialZeroNeverMatchesAFreeSlot) {
+    CHandleManager<int> table;
+    ManagedHandle h[3];
+    for (auto& x : h) table.Allocate(&x);
+    table.Free(h[1]);
+    const ManagedHandle forged = 1;  // serial 0, slot 1
+    EXPECT_EQ(table.Get(forged), nullptr);
+    table.Free(forged);
+    ManagedHandle a = 0, b = 0;
+    int* pa = table.Allocate(&a);
+    int* pb = table.Allocate(&b);
+    EXPECT_EQ(a & 0xFFFF, 1u);
+    EXPECT_EQ(b & 0xFFFF, 3u);  // slot 1 was on the free list once
+    EXPECT_NE(pa, pb);
+}
+
 struct Counted {
     static inline int constructed = 0;
     static inline int destroyed = 0;
@@ -93,6 +111,10 @@ TEST(HandleManagerEx, ConstructsAndDestroysInPlace) {
         EXPECT_EQ(b->value, 5);   // but constructed again
         EXPECT_EQ(Counted::constructed, 3);
         table.Release(h2);
+        EXPECT_EQ(Counted::destroyed, 2);
+        // Serial 0 on the released slot: no second destruction.
+        table.Release(h2 & 0xFFFFu);
+        EXPECT_EQ(table.Get(h2 & 0xFFFFu), nullptr);
         EXPECT_EQ(Counted::destroyed, 2);
     }
     // Only the one live object is destroyed with the table.
