@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/Package.h"
 #include "tests/fixtures/Fixtures.h"
@@ -25,13 +26,12 @@ TEST(FileReader, ReadsSeeksAndReportsEndOfFile) {
     EXPECT_EQ(f->Seek(1, 1), 4u);
     EXPECT_EQ(f->Seek(1, 0), 1u);
 
-    CFileReader* first = f.Get();
     fixtures::WriteText(dir.File("g.bin"), "x");
     ASSERT_TRUE(f.Open("g.bin"));  // the first reader is replaced
-    EXPECT_NE(f.Get(), nullptr);
     EXPECT_EQ(f->GetSize(), 1u);
-    (void)first;
-    EXPECT_FALSE(f.Open("missing.bin"));
+    ASSERT_TRUE(f->Read(buf, sizeof buf));
+    EXPECT_EQ(std::string(buf, f->GetBytesRead()), "x");
+    EXPECT_FALSE(f.Open("missing.bin"));  // a failed open still drops the held reader
     EXPECT_EQ(f.Get(), nullptr);
     EXPECT_FALSE(f.Open("."));  // a folder is not a file
 }
