@@ -184,21 +184,27 @@ void LocateCommonUniforms(Program* program) {
 
 namespace {
 
+// The object when its status is good; otherwise its log joins the errors
+// and the object is deleted.
+template <class GetStatus, class GetLog, class Delete>
+GLuint Checked(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, Delete remove,
+               std::string* errors) {
+    GLint ok = GL_FALSE;
+    getStatus(object, status, &ok);
+    if (ok) return object;
+    char log[2048] = {};
+    getLog(object, sizeof log, nullptr, log);
+    if (errors) *errors += log;
+    remove(object);
+    return 0;
+}
+
 GLuint CompileStage(GLenum type, const std::string& source, std::string* errors) {
     GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        if (errors) *errors += log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
+    return Checked(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader, errors);
 }
 
 }  // namespace
@@ -216,16 +222,7 @@ GLuint BuildProgram(const std::string& vertex, const std::string& fragment, std:
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        if (errors) *errors += log;
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
+    return Checked(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram, errors);
 }
 
 namespace {
