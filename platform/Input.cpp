@@ -163,7 +163,10 @@ void MouseMotionEvent(int32_t dx, int32_t dy, int32_t wheel) {
 }
 
 void MouseButtonEvent(int button, bool down) {
-    if (button >= 1 && button <= 8) g_mouseButtons[button - 1].store(down ? 0x80 : 0);
+    if (button < 1 || button > 8) return;
+    // SDL numbers left, middle, right; the mouse state has left, right, middle.
+    int index = button == SDL_BUTTON_MIDDLE ? 2 : button == SDL_BUTTON_RIGHT ? 1 : button - 1;
+    g_mouseButtons[index].store(down ? 0x80 : 0);
 }
 
 bool ReadMouseState(MouseState* state) {

@@ -62,7 +62,8 @@ private:
     void* handle_ = nullptr;
 };
 
-// Mouse events from the pump, and the motion and buttons since the last read.
+// Mouse events from the pump (SDL button numbers), and the motion and buttons
+// since the last read.
 void MouseMotionEvent(int32_t dx, int32_t dy, int32_t wheel);
 void MouseButtonEvent(int button, bool down);
 bool ReadMouseState(MouseState* state);

@@ -50,6 +50,19 @@ TEST(InputDevices, MouseAxesAreAbsolute) {
     platform::MouseButtonEvent(1, false);
     devices.ReadMouse();
     EXPECT_EQ(devices.MouseState().buttons[0], 0);
+
+    // The window system numbers left, middle, right; the state holds left, right, middle.
+    struct Case {
+        int button;
+        int index;
+    };
+    for (Case c : {Case{1, 0}, Case{2, 2}, Case{3, 1}}) {
+        platform::MouseButtonEvent(c.button, true);
+        devices.ReadMouse();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(devices.MouseState().buttons[i], i == c.index ? 0x80 : 0) << c.button << " " << i;
+        platform::MouseButtonEvent(c.button, false);
+    }
 }
 
 }  // namespace
