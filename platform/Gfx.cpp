@@ -550,10 +550,7 @@ Result System::CreateDevice(uint32_t adapter, DeviceType type, WindowHandle focu
         error = "OpenGL 3.3 is not available";
         ok = false;
     }
-    if (ok) {
-        ok = impl.CreateBackBuffer(params->backBufferWidth, params->backBufferHeight, &error);
-        impl.bbHasAlpha = false;
-    }
+    if (ok) ok = impl.CreateBackBuffer(params->backBufferWidth, params->backBufferHeight, &error);
     if (ok) {
         glGenVertexArrays(1, &impl.vao);
         glBindVertexArray(impl.vao);
@@ -970,18 +967,19 @@ Result Device::Reset(PresentParameters* params) {
         return Result::DeviceLost;
     }
     if (!params->deviceWindow) params->deviceWindow = params_.deviceWindow;
+    if (params->backBufferWidth == 0 || params->backBufferHeight == 0) {
+        params->backBufferWidth = params_.backBufferWidth;
+        params->backBufferHeight = params_.backBufferHeight;
+    }
+    // Checked before the window mode changes, so a refused call changes nothing.
+    if (params->backBufferWidth > kMaxTextureSide || params->backBufferHeight > kMaxTextureSide)
+        return Result::InvalidCall;
     if (params->windowed == IsWindowFullscreen(d.window)) {
         if (!SetWindowFullscreen(d.window, !params->windowed)) {
             d.health = Impl::Health::NotReset;
             return Result::NotAvailable;
         }
     }
-    if (params->backBufferWidth == 0 || params->backBufferHeight == 0) {
-        params->backBufferWidth = params_.backBufferWidth;
-        params->backBufferHeight = params_.backBufferHeight;
-    }
-    if (params->backBufferWidth > kMaxTextureSide || params->backBufferHeight > kMaxTextureSide)
-        return Result::InvalidCall;
     if (params->backBufferWidth != d.bbWidth || params->backBufferHeight != d.bbHeight) {
         std::string error;
         if (!d.CreateBackBuffer(params->backBufferWidth, params->backBufferHeight, &error)) {
@@ -1287,8 +1285,8 @@ bool Device::ReadBackBuffer(std::vector<uint32_t>* argb, uint32_t* width, uint32
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
     glReadPixels(0, 0, static_cast<GLsizei>(d.bbWidth), static_cast<GLsizei>(d.bbHeight), GL_BGRA,
                  GL_UNSIGNED_INT_8_8_8_8_REV, argb->data());
-    if (!d.bbHasAlpha)
-        for (uint32_t& p : *argb) p |= 0xFF000000u;
+    // The back buffer is X8R8G8B8 (the display mode's format): no alpha.
+    for (uint32_t& p : *argb) p |= 0xFF000000u;
     if (width) *width = d.bbWidth;
     if (height) *height = d.bbHeight;
     d.Release();

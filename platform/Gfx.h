@@ -389,8 +389,7 @@ public:
     Result CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
                          Format format, Pool pool, Texture** texture);
 
-    // Back buffer as 0xAARRGGBB rows, top row first (alpha 0xFF for formats
-    // without alpha).
+    // Back buffer as 0xAARRGGBB rows, top row first; alpha is always 0xFF.
     bool ReadBackBuffer(std::vector<uint32_t>* argb, uint32_t* width, uint32_t* height);
 
     // Benchmarks: waits until everything submitted has been drawn.

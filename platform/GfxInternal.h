@@ -134,7 +134,6 @@ struct Device::Impl {
 
     GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
     uint32_t bbWidth = 0, bbHeight = 0;
-    bool bbHasAlpha = false;
     GLuint vao = 0, vbo = 0;
     GLuint samplers[kDrawStages] = {0, 0};
 
