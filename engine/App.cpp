@@ -177,10 +177,8 @@ void App::GameTurn(bool& drawn) {
                 ++countGame_;
             }
         }
-        if (running_ && requestedId_ != shownId_) {
-            buildThread_.Join();
-            buildThread_.Start(SceneBuildThreadProc, this);
-        }
+        // Start joins the previous build first.
+        if (running_ && requestedId_ != shownId_) buildThread_.Start(SceneBuildThreadProc, this);
     } else if (!params_.fade || params_.fade->FadeOut()) {
         SwitchScene();
     }

@@ -162,9 +162,8 @@ bool CDesignBase::Load(const char* path) {
         std::fprintf(stderr, "%s\n", m_error.c_str());
         return false;
     }
-    std::string folder(path);
-    size_t cut = folder.find_last_of("/\\");
-    folder = cut == std::string::npos ? std::string() : folder.substr(0, cut + 1);
+    std::string folder;
+    SplitPath(path, &folder, nullptr);
     return LoadFromMemory(reinterpret_cast<const uint8_t*>(file.data.get()), file.size, folder);
 }
 

@@ -28,12 +28,7 @@ void CSpriteEx::SetRect(float x, float y, float w, float h, float px, float py) 
     if (m_textureWidth > 0.0f && m_textureHeight > 0.0f) {
         m_uSize = w / m_textureWidth;
         m_vSize = h / m_textureHeight;
-        float u0 = x / m_textureWidth, v0 = y / m_textureHeight;
-        float u1 = u0 + m_uSize, v1 = v0 + m_vSize;
-        m_vertices[0].u = u0, m_vertices[0].v = v0;
-        m_vertices[1].u = u1, m_vertices[1].v = v0;
-        m_vertices[2].u = u0, m_vertices[2].v = v1;
-        m_vertices[3].u = u1, m_vertices[3].v = v1;
+        SetSourcePosition(x, y);
     } else {
         m_uSize = m_vSize = 0.0f;
     }

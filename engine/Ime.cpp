@@ -15,6 +15,19 @@ namespace {
 
 constexpr uint32_t kEscape = 27;
 
+// The length of the longest prefix of text[0, length) that ends on a
+// character boundary and holds no zero byte.
+size_t WholeCharacters(const char* text, size_t length) {
+    size_t whole = 0;
+    for (size_t i = 0; i < length;) {
+        size_t bytes = IsShiftJisLeadByte(static_cast<uint8_t>(text[i])) ? 2 : 1;
+        if (i + bytes > length) break;
+        i += bytes;
+        whole = i;
+    }
+    return strnlen(text, whole);
+}
+
 }  // namespace
 
 void InitIme(void* window, int32_t width, int32_t height) {
@@ -65,13 +78,7 @@ void ImeInput::Truncate() {
     size_t length = Length();
     if (length >= limit) {
         // The last character that ends at or before the limit.
-        size_t end = 0;
-        for (size_t i = 0; i < limit;) {
-            size_t bytes = IsShiftJisLeadByte(static_cast<uint8_t>(buffer_[i])) ? 2 : 1;
-            if (i + bytes > limit) break;
-            i += bytes;
-            end = i;
-        }
+        size_t end = WholeCharacters(buffer_, limit);
         std::memset(buffer_ + end, 0, kBufferSize - end);
         length = end;
     }
@@ -94,23 +101,6 @@ void ImeInput::InsertChar(const char* bytes, size_t count) {
     textChanged_ = true;
 }
 
-namespace {
-
-// The length of the longest prefix of text[0, length) that ends on a
-// character boundary and holds no zero byte.
-size_t WholeCharacters(const char* text, size_t length) {
-    size_t whole = 0;
-    for (size_t i = 0; i < length;) {
-        size_t bytes = IsShiftJisLeadByte(static_cast<uint8_t>(text[i])) ? 2 : 1;
-        if (i + bytes > length) break;
-        i += bytes;
-        whole = i;
-    }
-    return strnlen(text, whole);
-}
-
-}  // namespace
-
 void ImeInput::CommitResult() {
     pendingLead_ = -1;
     char result[kCompositionSize] = {};
@@ -120,18 +110,9 @@ void ImeInput::CommitResult() {
     // A result cut at 255 bytes keeps whole characters only.
     length = WholeCharacters(result, length);
     if (length > 0) {
-        size_t textLength = Length();
-        size_t at = std::min<size_t>(cursor_, textLength);
-        size_t room = kBufferSize - 1;
-        size_t count = std::min(length, room - at);
-        size_t tail = std::min(textLength - at, room - at - count);
-        std::memmove(buffer_ + at + count, buffer_ + at, tail);
-        std::memcpy(buffer_ + at, result, count);
-        buffer_[at + count + tail] = '\0';
-        uint32_t before = cursor_;
-        cursor_ = static_cast<uint32_t>(at + count);
-        if (cursor_ > maxLength_) cursor_ = before;
-        Truncate();
+        // Only what fits the buffer goes in, and the cursor moves past that.
+        size_t at = std::min<size_t>(cursor_, Length());
+        InsertChar(result, std::min(length, kBufferSize - 1 - at));
     }
     composition_[0] = '\0';
     std::memset(attributes_, 0, sizeof(attributes_));
@@ -211,14 +192,7 @@ bool ImeInput::IsActive() const {
 void ImeInput::SetText(const char* text) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::memset(buffer_, 0, sizeof(buffer_));
-    size_t length = text ? strnlen(text, kBufferSize - 1) : 0;
-    size_t end = 0;
-    for (size_t i = 0; i < length;) {
-        size_t bytes = IsShiftJisLeadByte(static_cast<uint8_t>(text[i])) ? 2 : 1;
-        if (i + bytes > length) break;
-        i += bytes;
-        end = i;
-    }
+    size_t end = text ? WholeCharacters(text, strnlen(text, kBufferSize - 1)) : 0;
     if (end) std::memcpy(buffer_, text, end);
     cursor_ = 0;
     pendingLead_ = -1;

@@ -114,7 +114,7 @@ PackageDirectoryResult ReadPackageDirectory(const char* path, std::vector<Packag
     uint8_t header[6];
     uint32_t moved = 0;
     if (!file.Read(header, sizeof header, &moved) || moved != sizeof header) return malformed("truncated header");
-    uint32_t count = static_cast<uint32_t>(header[0]) | static_cast<uint32_t>(header[1]) << 8;
+    uint32_t count = LoadU16LE(header);
     uint32_t dirSize = LoadU32LE(header + 2);
     if (static_cast<int64_t>(dirSize) > fileSize - 6) return malformed("directory runs past the end of the file");
 

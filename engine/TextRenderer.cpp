@@ -70,8 +70,6 @@ public:
     }
 };
 
-bool IsLeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFE); }
-
 }  // namespace
 
 GlyphSource& SystemGlyphSource() {
@@ -237,7 +235,7 @@ void TextRenderer::RenderText(const char* text, int32_t* usedWidth, int32_t* use
     size_t i = 0;
     while (i < length) {
         uint8_t b = static_cast<uint8_t>(text[i]);
-        if (IsLeadByte(b)) {
+        if (IsShiftJisLeadByte(b)) {
             if (i + 1 >= length) break;  // a lone lead byte at the end
             DrawGlyph(static_cast<uint32_t>(b) << 8 | static_cast<uint8_t>(text[i + 1]));
             i += 2;
@@ -407,7 +405,8 @@ void TextRenderer::DrawRuby() {
     if (baseWidth > 0) {
         int64_t characters = 0;
         for (size_t i = 0; i < rubyText_.size(); ++i, ++characters)
-            if (IsLeadByte(static_cast<uint8_t>(rubyText_[i])) && i + 1 < rubyText_.size()) ++i;
+            if (IsShiftJisLeadByte(static_cast<uint8_t>(rubyText_[i])) && i + 1 < rubyText_.size())
+                ++i;
         int64_t natural = int64_t{rubyHeight} * static_cast<int64_t>(rubyText_.size()) / 2;
         int32_t spread = SafeAdd((baseWidth - natural) / (characters + 1));
         style.offsetX = spread;
