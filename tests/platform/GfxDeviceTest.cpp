@@ -442,6 +442,14 @@ TEST_F(GfxDevice, ResetRestoresDefaultsAndEmptiesStages) {
     EXPECT_EQ(D()->GetTexture(0), nullptr);
     EXPECT_EQ(D()->GetTexture(5), nullptr);
     t->Release();
+
+    // A refused size changes nothing, the window mode included.
+    gfx::PresentParameters big = D()->Parameters();
+    big.windowed = false;
+    big.backBufferWidth = gfx::kMaxTextureSide + 1;
+    EXPECT_EQ(D()->Reset(&big), gfx::Result::InvalidCall);
+    EXPECT_FALSE(platform::IsWindowFullscreen(window_));
+    EXPECT_EQ(D()->Parameters().backBufferWidth, pp.backBufferWidth);
 }
 
 TEST_F(GfxDevice, LossReportsLostThenNotResetUntilReset) {
