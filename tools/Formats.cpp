@@ -4,37 +4,13 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/FileAccess.h"
 #include "engine/ScrambleKeys.h"
+#include "tools/ByteWriter.h"
 
 namespace tools {
 
 namespace {
-
-class Writer {
-public:
-    Writer& U8(uint32_t v) {
-        bytes.push_back(static_cast<uint8_t>(v));
-        return *this;
-    }
-    Writer& U16(uint32_t v) { return U8(v).U8(v >> 8); }
-    Writer& U32(uint32_t v) { return U16(v).U16(v >> 16); }
-    // Little-endian value of n bytes (1, 2 or 4).
-    Writer& Value(uint32_t v, size_t n) {
-        if (n == 1) return U8(v);
-        if (n == 2) return U16(v);
-        return U32(v);
-    }
-    Writer& Tag(const char* four) {
-        bytes.insert(bytes.end(), four, four + 4);
-        return *this;
-    }
-    Writer& Raw(const void* p, size_t n) {
-        const uint8_t* b = static_cast<const uint8_t*>(p);
-        bytes.insert(bytes.end(), b, b + n);
-        return *this;
-    }
-    std::vector<uint8_t> bytes;
-};
 
 void Require(bool ok, const char* what) {
     if (!ok) throw std::invalid_argument(what);
@@ -61,7 +37,7 @@ std::vector<uint8_t> EncodeBitmap(
     uint32_t dataOffset = 14 + 40 + tableBytes;
     uint32_t imageBytes = stride * static_cast<uint32_t>(height);
 
-    Writer w;
+    ByteWriter w;
     w.U8('B').U8('M').U32(dataOffset + imageBytes).U16(0).U16(0).U32(dataOffset);
     w.U32(40)
         .U32(static_cast<uint32_t>(width))
@@ -167,7 +143,7 @@ std::vector<uint8_t> EncodeBitmap32(int32_t width, int32_t height,
     Require(width > 0 && height > 0, "BMP width and height must be positive");
     Require(argb.size() == static_cast<size_t>(width) * static_cast<size_t>(height),
             "BMP pixel count must be width x height");
-    Writer rows;
+    ByteWriter rows;
     for (uint32_t c : argb) rows.U32(c);
     return EncodeBitmap(width, height, 32, {}, rows.bytes);
 }
@@ -188,7 +164,7 @@ std::vector<uint8_t> EncodeWave(const WaveFormatEx& format, const std::vector<ui
     Require(pcm.size() <= 0xFFFFFFFFu - 64, "sound data too large for RIFF");
     uint32_t size = static_cast<uint32_t>(pcm.size());
     uint32_t pad = size & 1;  // chunks are padded to even length
-    Writer w;
+    ByteWriter w;
     w.Tag("RIFF").U32(4 + (8 + 16) + (8 + size + pad)).Tag("WAVE");
     w.Tag("fmt ").U32(16).U16(format.formatTag).U16(format.channels).U32(format.samplesPerSec);
     w.U32(format.avgBytesPerSec).U16(format.blockAlign).U16(format.bitsPerSample);
@@ -200,7 +176,7 @@ std::vector<uint8_t> EncodeWave(const WaveFormatEx& format, const std::vector<ui
 std::vector<uint8_t> EncodeConvertedWave(const WaveFormatEx& format,
                                          const std::vector<uint8_t>& pcm) {
     Require(pcm.size() <= 0xFFFFFFFFu, "sound data too large");
-    Writer w;
+    ByteWriter w;
     w.U16(format.formatTag)
         .U16(format.channels)
         .U32(format.samplesPerSec)
@@ -231,7 +207,7 @@ size_t CheckImage(const Image& image) {
     return stored;
 }
 
-void ImageHeader(Writer& w, const Image& image, uint32_t rleSize) {
+void ImageHeader(ByteWriter& w, const Image& image, uint32_t rleSize) {
     w.U8(image.format)
         .U32(static_cast<uint32_t>(image.width))
         .U32(static_cast<uint32_t>(image.height));
@@ -242,7 +218,7 @@ void ImageHeader(Writer& w, const Image& image, uint32_t rleSize) {
 
 std::vector<uint8_t> EncodeConvertedImageRaw(const Image& image) {
     size_t stored = CheckImage(image);
-    Writer w;
+    ByteWriter w;
     ImageHeader(w, image, 0);
     for (uint32_t v : image.pixels) w.Value(v, stored);
     return std::move(w.bytes);
@@ -253,7 +229,7 @@ std::vector<uint8_t> EncodeConvertedImageRle(const Image& image) {
     uint32_t maxCount = MaxStored(stored);
     // Runs cover width x height pixels in reading order; the pitch padding
     // is not part of the stream.
-    Writer runs;
+    ByteWriter runs;
     bool open = false;
     uint32_t value = 0;
     uint32_t count = 0;
@@ -272,7 +248,7 @@ std::vector<uint8_t> EncodeConvertedImageRle(const Image& image) {
     }
     runs.Value(count, stored).Value(value, stored);
     Require(runs.bytes.size() <= 0xFFFFFFFFu, "run-length stream too large");
-    Writer w;
+    ByteWriter w;
     ImageHeader(w, image, static_cast<uint32_t>(runs.bytes.size()));
     w.Raw(runs.bytes.data(), runs.bytes.size());
     return std::move(w.bytes);
@@ -288,7 +264,7 @@ std::vector<uint8_t> EncodePaletteFile(uint8_t format, const std::vector<uint32_
     Require(format == 16 || format == 24 || format == 32, "palette format must be 16, 24 or 32");
     Require(entries.size() <= 256, "a palette holds at most 256 entries");
     size_t stored = format == 16 ? 2 : 4;
-    Writer w;
+    ByteWriter w;
     w.U8(format);
     for (size_t i = 0; i < 256; ++i) {
         uint32_t v = i < entries.size() ? entries[i] : 0;
@@ -327,8 +303,8 @@ bool ConvertForPacking(std::string* name, std::vector<uint8_t>* bytes, std::stri
     std::string reason;
 
     if (EndsWithNoCase(*name, ".bmp")) {
-        size_t slash = name->find_last_of('/');
-        std::string file = slash == std::string::npos ? *name : name->substr(slash + 1);
+        std::string file;
+        SplitPath(*name, nullptr, &file);
         if (StartsWithNoCase(file, "palette") && IsEightBitBitmap(*bytes)) {
             PaletteData palette;
             if (!ParseBitmapPalette(bytes->data(), bytes->size(), palette, 16, &reason))

@@ -2,16 +2,9 @@
 
 #include <stdexcept>
 
+#include "tools/ByteWriter.h"
+
 namespace tools {
-
-namespace {
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void PutI32(std::vector<uint8_t>& out, int32_t v) { PutU32(out, static_cast<uint32_t>(v)); }
-
-}  // namespace
 
 LayoutObject LayoutObject::Sprite(uint32_t id, uint32_t image, int32_t x, int32_t y, bool mirrored) {
     LayoutObject o;
@@ -60,52 +53,52 @@ LayoutObject LayoutObject::Number(uint32_t id, uint32_t image, int32_t x, int32_
 }
 
 std::vector<uint8_t> EncodeLayout(const Layout& layout) {
-    std::vector<uint8_t> out;
-    PutU32(out, layout.unused);
-    PutU32(out, static_cast<uint32_t>(layout.images.size()));
+    ByteWriter out;
+    out.U32(layout.unused);
+    out.U32(static_cast<uint32_t>(layout.images.size()));
     for (const LayoutImage& image : layout.images) {
         if (image.name.size() >= 260) throw std::invalid_argument("layout image name of 260 bytes or more");
-        PutU32(out, static_cast<uint32_t>(image.name.size()));
-        out.insert(out.end(), image.name.begin(), image.name.end());
-        PutU32(out, image.x);
-        PutU32(out, image.y);
-        PutU32(out, image.width);
-        PutU32(out, image.height);
+        out.U32(static_cast<uint32_t>(image.name.size()));
+        out.Raw(image.name.data(), image.name.size());
+        out.U32(image.x);
+        out.U32(image.y);
+        out.U32(image.width);
+        out.U32(image.height);
     }
-    PutU32(out, static_cast<uint32_t>(layout.objects.size()));
+    out.U32(static_cast<uint32_t>(layout.objects.size()));
     for (const LayoutObject& o : layout.objects) {
-        PutU32(out, o.id);
-        out.push_back(o.type);
+        out.U32(o.id);
+        out.U8(o.type);
         switch (o.type) {
             case 0:
             case 2:
             case 3:
             case 4:
             case 5:
-                PutU32(out, o.image);
-                PutI32(out, o.x);
-                PutI32(out, o.y);
-                PutU32(out, o.flags);
+                out.U32(o.image);
+                out.I32(o.x);
+                out.I32(o.y);
+                out.U32(o.flags);
                 break;
             case 1:
-                PutI32(out, o.x);
-                PutI32(out, o.y);
+                out.I32(o.x);
+                out.I32(o.y);
                 break;
             case 6:
-                PutU32(out, o.image);
-                PutI32(out, o.x);
-                PutI32(out, o.y);
-                PutU32(out, o.cellWidth);
-                PutU32(out, o.cellHeight);
-                PutU32(out, o.cellsPerRow);
-                PutI32(out, o.spacing);
-                PutU32(out, o.digitCount);
-                PutU32(out, o.decimals);
+                out.U32(o.image);
+                out.I32(o.x);
+                out.I32(o.y);
+                out.U32(o.cellWidth);
+                out.U32(o.cellHeight);
+                out.U32(o.cellsPerRow);
+                out.I32(o.spacing);
+                out.U32(o.digitCount);
+                out.U32(o.decimals);
                 break;
             default: throw std::invalid_argument("layout object type above 6");
         }
     }
-    return out;
+    return std::move(out.bytes);
 }
 
 }  // namespace tools

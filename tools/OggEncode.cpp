@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include "tools/ByteWriter.h"
 
 namespace tools {
 
@@ -16,28 +17,10 @@ namespace {
 constexpr int kSerial = 0x4D555331;
 constexpr uint32_t kFramesPerFeed = 1024;
 
-void Append(std::vector<uint8_t>* out, const void* bytes, size_t n) {
-    if (n == 0) return;
-    size_t old = out->size();
-    out->resize(old + n);
-    std::memcpy(out->data() + old, bytes, n);
+void AppendPage(ByteWriter& out, const ogg_page& page) {
+    out.Raw(page.header, static_cast<size_t>(page.header_len));
+    out.Raw(page.body, static_cast<size_t>(page.body_len));
 }
-
-void AppendPage(std::vector<uint8_t>* out, const ogg_page& page) {
-    Append(out, page.header, static_cast<size_t>(page.header_len));
-    Append(out, page.body, static_cast<size_t>(page.body_len));
-}
-
-void PutU32(std::vector<uint8_t>* out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out->push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void PutU16(std::vector<uint8_t>* out, uint32_t v) {
-    out->push_back(static_cast<uint8_t>(v));
-    out->push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void PutTag(std::vector<uint8_t>* out, const char* tag) { Append(out, tag, 4); }
 
 }  // namespace
 
@@ -62,7 +45,7 @@ std::vector<uint8_t> EncodeOggVorbis(const std::vector<int16_t>& pcm, uint16_t c
     ogg_stream_state stream;
     ogg_stream_init(&stream, kSerial);
 
-    std::vector<uint8_t> out;
+    ByteWriter out;
     ogg_page page;
     ogg_packet header, headerComment, headerCode;
     vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
@@ -70,7 +53,7 @@ std::vector<uint8_t> EncodeOggVorbis(const std::vector<int16_t>& pcm, uint16_t c
     ogg_stream_packetin(&stream, &headerComment);
     ogg_stream_packetin(&stream, &headerCode);
     // Audio starts on a fresh page, as decoders expect.
-    while (ogg_stream_flush(&stream, &page) != 0) AppendPage(&out, page);
+    while (ogg_stream_flush(&stream, &page) != 0) AppendPage(out, page);
 
     auto drain = [&] {
         ogg_packet packet;
@@ -79,7 +62,7 @@ std::vector<uint8_t> EncodeOggVorbis(const std::vector<int16_t>& pcm, uint16_t c
             vorbis_bitrate_addblock(&block);
             while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
                 ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page) != 0) AppendPage(&out, page);
+                while (ogg_stream_pageout(&stream, &page) != 0) AppendPage(out, page);
             }
         }
     };
@@ -97,14 +80,14 @@ std::vector<uint8_t> EncodeOggVorbis(const std::vector<int16_t>& pcm, uint16_t c
     }
     vorbis_analysis_wrote(&dsp, 0);
     drain();
-    while (ogg_stream_flush(&stream, &page) != 0) AppendPage(&out, page);
+    while (ogg_stream_flush(&stream, &page) != 0) AppendPage(out, page);
 
     ogg_stream_clear(&stream);
     vorbis_block_clear(&block);
     vorbis_dsp_clear(&dsp);
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
-    return out;
+    return std::move(out.bytes);
 }
 
 std::vector<int16_t> SineTone(double frequency, uint32_t frames, uint16_t channels, uint32_t rate,
@@ -122,41 +105,41 @@ std::vector<int16_t> SineTone(double frequency, uint32_t frames, uint16_t channe
 
 std::vector<uint8_t> EncodeLoopPoints(uint32_t loopStart, uint32_t loopLength) {
     static const char kLabel[] = "loop";  // with its terminator: 5 bytes, padded to 6
-    std::vector<uint8_t> cue;
-    PutTag(&cue, "cue ");
-    PutU32(&cue, 4 + 24);
-    PutU32(&cue, 1);  // points
-    PutU32(&cue, 1);  // point name
-    PutU32(&cue, loopStart);
-    PutTag(&cue, "data");
-    PutU32(&cue, 0);  // chunk start
-    PutU32(&cue, 0);  // block start
-    PutU32(&cue, loopStart);
+    ByteWriter cue;
+    cue.Tag("cue ");
+    cue.U32(4 + 24);
+    cue.U32(1);  // points
+    cue.U32(1);  // point name
+    cue.U32(loopStart);
+    cue.Tag("data");
+    cue.U32(0);  // chunk start
+    cue.U32(0);  // block start
+    cue.U32(loopStart);
 
-    std::vector<uint8_t> list;
+    ByteWriter list;
     const uint32_t ltxtSize = 20 + sizeof kLabel;
-    PutTag(&list, "LIST");
-    PutU32(&list, 4 + 8 + ltxtSize + (ltxtSize & 1));
-    PutTag(&list, "adtl");
-    PutTag(&list, "ltxt");
-    PutU32(&list, ltxtSize);
-    PutU32(&list, 1);  // cue point name
-    PutU32(&list, loopLength);
-    PutTag(&list, "rgn ");
-    PutU16(&list, 0);  // country
-    PutU16(&list, 0);  // language
-    PutU16(&list, 0);  // dialect
-    PutU16(&list, 0);  // code page
-    Append(&list, kLabel, sizeof kLabel);
-    if (ltxtSize & 1) list.push_back(0);
+    list.Tag("LIST");
+    list.U32(4 + 8 + ltxtSize + (ltxtSize & 1));
+    list.Tag("adtl");
+    list.Tag("ltxt");
+    list.U32(ltxtSize);
+    list.U32(1);  // cue point name
+    list.U32(loopLength);
+    list.Tag("rgn ");
+    list.U16(0);  // country
+    list.U16(0);  // language
+    list.U16(0);  // dialect
+    list.U16(0);  // code page
+    list.Raw(kLabel, sizeof kLabel);
+    if (ltxtSize & 1) list.U8(0);
 
-    std::vector<uint8_t> out;
-    PutTag(&out, "RIFF");
-    PutU32(&out, static_cast<uint32_t>(4 + cue.size() + list.size()));
-    PutTag(&out, "WAVE");
-    Append(&out, cue.data(), cue.size());
-    Append(&out, list.data(), list.size());
-    return out;
+    ByteWriter out;
+    out.Tag("RIFF");
+    out.U32(static_cast<uint32_t>(4 + cue.bytes.size() + list.bytes.size()));
+    out.Tag("WAVE");
+    out.Raw(cue.bytes.data(), cue.bytes.size());
+    out.Raw(list.bytes.data(), list.bytes.size());
+    return std::move(out.bytes);
 }
 
 }  // namespace tools

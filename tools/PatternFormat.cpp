@@ -2,34 +2,17 @@
 
 #include <stdexcept>
 
+#include "tools/ByteWriter.h"
+
 namespace tools {
 
 namespace {
 
-class Out {
-public:
-    void U8(uint32_t v) { bytes.push_back(static_cast<uint8_t>(v)); }
-    void U16(uint32_t v) {
-        U8(v);
-        U8(v >> 8);
-    }
-    void U32(uint32_t v) {
-        U16(v);
-        U16(v >> 16);
-    }
-    void I16(int32_t v) { U16(static_cast<uint32_t>(v)); }
-    void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
-    void Box(const PatternBox& b) {
-        I32(b.left);
-        I32(b.top);
-        I32(b.right);
-        I32(b.bottom);
-    }
+void PutBox(ByteWriter& out, const PatternBox& b) {
+    out.I32(b.left).I32(b.top).I32(b.right).I32(b.bottom);
+}
 
-    std::vector<uint8_t> bytes;
-};
-
-void WriteFrame(Out& out, const PatternFile& file, const PatternFrame& f) {
+void WriteFrame(ByteWriter& out, const PatternFile& file, const PatternFrame& f) {
     out.I32(f.textureIndex);
     out.I16(f.sourceX);
     out.I16(f.sourceY);
@@ -63,14 +46,14 @@ void WriteFrame(Out& out, const PatternFile& file, const PatternFrame& f) {
     out.U32(f.frameFlags);
     out.U32(f.attackFlags);
     out.U8(f.pushBox ? 1 : 0);
-    if (f.pushBox) out.Box(*f.pushBox);
+    if (f.pushBox) PutBox(out, *f.pushBox);
     if (f.hurtBoxes.size() > 255 || f.attackBoxes.size() > 255)
         throw std::invalid_argument("pattern frame: more than 255 boxes of a kind");
     out.U8(static_cast<uint32_t>(f.hurtBoxes.size()));
-    for (const PatternBox& b : f.hurtBoxes) out.Box(b);
+    for (const PatternBox& b : f.hurtBoxes) PutBox(out, b);
     out.U8(static_cast<uint32_t>(f.attackBoxes.size()));
     for (const PatternAttackBox& a : f.attackBoxes) {
-        out.Box(a.box);
+        PutBox(out, a.box);
         out.U8(a.edges ? 1 : 0);
         if (a.edges) {
             out.I32(a.edges->dx1);
@@ -109,7 +92,7 @@ PatternRecord PatternRecord::Alias(int32_t aliasId, int32_t sourceId) {
 std::vector<uint8_t> EncodePatternFile(const PatternFile& file) {
     if (file.images.size() > 32767)
         throw std::invalid_argument("pattern file: more than 32767 images");
-    Out out;
+    ByteWriter out;
     out.U8(file.version);
     out.I16(static_cast<int32_t>(file.images.size()));
     for (const std::string& name : file.images) {
