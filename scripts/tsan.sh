@@ -10,7 +10,11 @@ cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target "${programs[@]}" velka sampledata datpack
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELKA_TOOLS_DIR="$PWD/build/tsan/tools"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+# The runtime wants a fixed address layout: without address randomisation
+# where the machine allows it, so high mmap entropy cannot break the run.
+norandom=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then norandom=(setarch "$(uname -m)" -R); fi
 for p in "${programs[@]}"; do
   echo "== $p"
-  "build/tsan/tests/$p" --gtest_brief=1
+  "${norandom[@]}" "build/tsan/tests/$p" --gtest_brief=1
 done
