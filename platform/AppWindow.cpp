@@ -35,6 +35,9 @@ void DisableScreenSaver() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_DisableScreenSaver();
 }
 
-void ShutdownWindowSystem() { SDL_Quit(); }
+void ShutdownWindowSystem() {
+    detail::StopVideo();
+    SDL_Quit();
+}
 
 }  // namespace platform

@@ -1,5 +1,9 @@
 #include "platform/Window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 #include <mutex>
 
 #include "platform/Text.h"
@@ -43,23 +47,24 @@ void FreeWindow(MainWindow* window) {
     delete window;
 }
 
-// SDL video and its OpenGL library stay loaded once started (until the
-// application's SDL_Quit): unloading the driver mid-run would lose what it
-// still holds and cost a reload for every new window.
+// SDL video and its OpenGL library stay loaded once started, until
+// ShutdownWindowSystem: unloading the driver mid-run would lose what it still
+// holds and cost a reload for every new window.
+std::mutex g_videoMutex;
+bool g_videoStarted = false;
+bool g_glLoaded = false;
+
 bool StartVideo(std::string* error) {
-    static std::once_flag once;
-    static bool started = false;
-    static std::string failure;
-    std::call_once(once, [] {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            failure = SDL_GetError();
-            return;
-        }
-        SDL_GL_LoadLibrary(nullptr);  // without OpenGL the device reports it later
-        started = true;
-    });
-    if (!started && error) *error = failure;
-    return started;
+    std::lock_guard<std::mutex> lock(g_videoMutex);
+    if (g_videoStarted) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    // Without OpenGL the device reports it later.
+    g_glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    g_videoStarted = true;
+    return true;
 }
 
 struct Frame {
@@ -72,6 +77,28 @@ Frame FrameOf(MainWindow* window) {
         if (SDL_GetWindowBordersSize(window->sdl, &f.top, &f.left, &f.bottom, &f.right) != 0) f = Frame{};
     }
     return f;
+}
+
+// The GL driver's libraries stay mapped after the unload: the sanitizers'
+// suppressions name them, and a report about memory they still hold at exit
+// can only be matched while the module is there.
+void KeepDriverMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            static const char* const kDriverParts[] = {"libEGL_mesa", "libGLX_mesa", "_dri.so", "libLLVM",
+                                                       "libglapi"};
+            const char* name = info->dlpi_name;
+            if (!name || !*name) return 0;
+            for (const char* part : kDriverParts) {
+                if (std::strstr(name, part)) {
+                    // Promotes the loaded object; the extra reference is never dropped.
+                    dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -195,6 +222,20 @@ bool GetDesktopMode(DesktopMode* mode) {
 }
 
 namespace detail {
+
+void StopVideo() {
+    std::lock_guard<std::mutex> lock(g_videoMutex);
+    if (!g_videoStarted) return;
+    // SDL_Quit leaves a library loaded by hand in place; the driver ends its
+    // display, and joins its worker threads, only when the last load is undone.
+    if (g_glLoaded) {
+        KeepDriverMapped();
+        SDL_GL_UnloadLibrary();
+    }
+    g_glLoaded = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    g_videoStarted = false;
+}
 
 SDL_Window* SdlWindowOf(WindowHandle window) { return window ? window->sdl : nullptr; }
 

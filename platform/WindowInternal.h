@@ -9,6 +9,10 @@
 
 namespace platform::detail {
 
+// Undoes the video start of the first window: the OpenGL library is unloaded
+// and SDL video ends. Windows and contexts must be gone by then.
+void StopVideo();
+
 SDL_Window* SdlWindowOf(WindowHandle window);
 
 // An OpenGL 3.3 core context on the window, current on no thread when

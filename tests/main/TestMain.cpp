@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/AppWindow.h"
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -11,5 +13,9 @@ int main(int argc, char** argv) {
     // a few are plenty for 640x480 and keep parallel runs light.
     setenv("LP_NUM_THREADS", "2", 0);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // SDL and the GL driver end here, so the driver's worker threads are
+    // joined before the process exits (the leak checker stops every thread).
+    platform::ShutdownWindowSystem();
+    return result;
 }
