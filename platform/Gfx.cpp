@@ -1,5 +1,7 @@
 #include "platform/Gfx.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -489,6 +491,21 @@ SwapChain::SwapChain(Device* device) : device_(device) { device_->AddRef(); }
 SwapChain::~SwapChain() { device_->Release(); }
 Result SwapChain::Present(uint32_t flags) { return device_->Present(flags); }
 
+namespace {
+
+// A software rasteriser records a copy of its draw state for every texture
+// change of a frame (about 30 KB each, tens of MB in a busy frame) and frees
+// it all once the frame is drawn. With the allocator's default trim
+// threshold that memory goes back to the system every frame and every page is
+// faulted in again on the next; keeping it makes a texture change ~6x cheaper.
+void KeepSoftwareRasteriserMemory() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe")))
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- system
 
 System* System::Create(uint32_t sdkVersion) {
@@ -551,6 +568,7 @@ Result System::CreateDevice(uint32_t adapter, DeviceType type, WindowHandle focu
         ok = false;
     }
     if (ok) ok = impl.CreateBackBuffer(params->backBufferWidth, params->backBufferHeight, &error);
+    if (ok) KeepSoftwareRasteriserMemory();
     if (ok) {
         glGenVertexArrays(1, &impl.vao);
         glBindVertexArray(impl.vao);
