@@ -81,8 +81,12 @@ std::vector<int16_t> DecodeReference(const std::vector<uint8_t>& ogg) {
 struct Tracks {
     std::vector<uint8_t> looped;  // 2 s
     std::vector<int16_t> loopedPcm;
-    std::vector<uint8_t> once;  // 1.5 s
+    std::vector<uint8_t> once;  // 1.5 s, the last chunk holds little data
     std::vector<int16_t> oncePcm;
+    std::vector<uint8_t> nearlyFull;  // the last chunk all but full
+    std::vector<int16_t> nearlyFullPcm;
+    std::vector<uint8_t> whole;  // a whole number of chunks
+    std::vector<int16_t> wholePcm;
     std::vector<uint8_t> silent;  // no samples at all
 };
 
@@ -93,6 +97,10 @@ const Tracks& GetTracks() {
         t.loopedPcm = DecodeReference(t.looped);
         t.once = tools::EncodeOggVorbis(Chirp(66150), 2, kRate, 0.4f);
         t.oncePcm = DecodeReference(t.once);
+        t.nearlyFull = tools::EncodeOggVorbis(Chirp((8 * kBgmChunkBytes + 32000) / 4), 2, kRate, 0.4f);
+        t.nearlyFullPcm = DecodeReference(t.nearlyFull);
+        t.whole = tools::EncodeOggVorbis(Chirp(8 * kBgmChunkBytes / 4), 2, kRate, 0.4f);
+        t.wholePcm = DecodeReference(t.whole);
         t.silent = tools::EncodeOggVorbis({}, 2, kRate, 0.4f);
         return t;
     }();
@@ -105,6 +113,8 @@ std::vector<tools::ArchiveEntry> MusicEntries() {
         {"data/bgm/loop.ogg", t.looped},
         {"data/bgm/loop.sfl", tools::EncodeLoopPoints(kLoopStart, kLoopLength)},
         {"data/bgm/once.ogg", t.once},
+        {"data/bgm/nearly.ogg", t.nearlyFull},
+        {"data/bgm/whole.ogg", t.whole},
     };
 }
 
@@ -347,26 +357,35 @@ TEST_F(BgmTest, LoopedStreamPlaysSampleExactThroughTheRing) {
     EXPECT_TRUE(manager_.IsInPlayingList(h));  // a looped track never finishes
 }
 
-TEST_F(BgmTest, UnloopedTrackEndsAboutOneChunkEarly) {
-    const std::vector<int16_t>& ref = GetTracks().oncePcm;
-    ManagedHandle h = OpenStream("data/bgm/once.ogg");
-    manager_.Play(h, 0);
-    std::vector<int16_t> out = Drive(80000, h);
-    EXPECT_FALSE(manager_.IsInPlayingList(h));
-    EXPECT_EQ(manager_.PendingCount(), 1u);
+TEST_F(BgmTest, UnloopedTrackPlaysToItsLastSampleThenEnds) {
+    const Tracks& t = GetTracks();
+    const struct {
+        const char* name;
+        const std::vector<int16_t>& ref;
+    } cases[] = {
+        {"data/bgm/once.ogg", t.oncePcm},
+        {"data/bgm/nearly.ogg", t.nearlyFullPcm},
+        {"data/bgm/whole.ogg", t.wholePcm},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(Frames(c.ref), 0u);
+        ManagedHandle h = OpenStream(c.name);
+        manager_.Play(h, 0);
+        std::vector<int16_t> out = Drive(static_cast<uint32_t>(Frames(c.ref)) + 3 * kBgmChunkBytes / 4, h);
+        EXPECT_FALSE(manager_.IsInPlayingList(h));
+        EXPECT_EQ(manager_.PendingCount(), 1u);
 
-    size_t heard = 0;
-    while (heard < Frames(out) && heard < Frames(ref) && SameFrame(out, heard, ref, heard)) ++heard;
-    for (size_t i = 2 * heard; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << "sample " << i;
-    // The end is marked from the start of the chunk before the last one, so
-    // playback stops at the first tick past one chunk before the data ends.
-    const size_t endFrame = (Frames(ref) * kFrameBytes - kBgmChunkBytes) / kFrameBytes;
-    EXPECT_GT(heard, endFrame);
-    EXPECT_LE(heard, endFrame + kStep);
+        // Every sample of the track is heard, then silence only.
+        size_t heard = 0;
+        while (heard < Frames(out) && heard < Frames(c.ref) && SameFrame(out, heard, c.ref, heard)) ++heard;
+        EXPECT_EQ(heard, Frames(c.ref));
+        for (size_t i = 2 * heard; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << "sample " << i;
 
-    manager_.ServiceRequests();
-    EXPECT_EQ(manager_.GetStream(h), nullptr);
-    EXPECT_EQ(manager_.PendingCount(), 0u);
+        manager_.ServiceRequests();
+        EXPECT_EQ(manager_.GetStream(h), nullptr);
+        EXPECT_EQ(manager_.PendingCount(), 0u);
+    }
 }
 
 TEST_F(BgmTest, FadeRampsLinearlyThenReleasesTheStream) {
