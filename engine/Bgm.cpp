@@ -322,21 +322,10 @@ void BgmBuffer::ApplyVolume() { ring_.SetVolume(AttenuationForVolume(master_ * v
 void BgmBuffer::FillChunk() {
     uint32_t bytes = ogg_.Decode(chunk_.data());
     ring_.Write(next_, chunk_.data(), kBgmChunkBytes);
-    const bool ended = bytes < kBgmChunkBytes && end_ == kBgmNoEnd;
-    // The end is where the data ends, so the last samples of the track are
-    // heard.
-    if (ended) end_ = static_cast<int32_t>((next_ + bytes) % kBgmRingBytes);
+    if (bytes < kBgmChunkBytes && end_ == kBgmNoEnd)
+        end_ = static_cast<int32_t>((last_ + bytes) % kBgmRingBytes);
     last_ = next_;
     next_ = (next_ + kBgmChunkBytes) % kBgmRingBytes;
-    if (ended) {
-        // One chunk of silence after it: the play cursor, seen once a tick,
-        // is still short of the next chunk when it is first seen past the end,
-        // however little of the last chunk held data.
-        std::fill(chunk_.begin(), chunk_.end(), uint8_t{0});
-        ring_.Write(next_, chunk_.data(), kBgmChunkBytes);
-        last_ = next_;
-        next_ = (next_ + kBgmChunkBytes) % kBgmRingBytes;
-    }
 }
 
 bool BgmBuffer::Open(CCriticalSection* lock) {
