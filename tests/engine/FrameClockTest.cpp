@@ -44,11 +44,14 @@ TEST(FrameClock, AnOverrunCatchesUpByOneTickOnly) {
     uint32_t before = platform::GetTickMs();
     clock.WaitTick(e);      // the one pending tick: no wait
     EXPECT_LT(platform::GetTickMs() - before, 10u);
-    // The other missed ticks are lost: the next two waits span a period.
+    // The other missed ticks are lost: the next three waits span more than a
+    // period (two may come close together when the clock thread runs late,
+    // never three).
     before = platform::GetTickMs();
     clock.WaitTick(e);
     clock.WaitTick(e);
-    EXPECT_GE(platform::GetTickMs() - before, 30u);
+    clock.WaitTick(e);
+    EXPECT_GE(platform::GetTickMs() - before, 38u);
     // A waiter slower than the period never waits at all.
     EXPECT_GE(CountImmediateWaits(clock, e, 4, 60), 3);
 }
