@@ -40,10 +40,10 @@ TEST(FrameClock, AnOverrunCatchesUpByOneTickOnly) {
     FrameClock clock(40);
     FrameClock::TickEvent e = clock.Register();
     clock.WaitTick(e);
-    platform::SleepMs(150);  // several ticks missed
+    platform::SleepMs(130);  // three ticks missed, the next one 30 ms away
     uint32_t before = platform::GetTickMs();
     clock.WaitTick(e);      // the one pending tick: no wait
-    EXPECT_LT(platform::GetTickMs() - before, 10u);
+    EXPECT_LT(platform::GetTickMs() - before, 20u);
     // The other missed ticks are lost: the next three waits span more than a
     // period (two may come close together when the clock thread runs late,
     // never three).
