@@ -14,6 +14,7 @@
 #include "engine/ShellServices.h"
 #include "engine/Sound.h"
 #include "platform/File.h"
+#include "platform/Ini.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
@@ -386,9 +387,8 @@ void MountGameArchives() {
     SetEarlierGameDataMissing(false);
     bool mounted = false;
     if (g_configExIni.Open("configexvlk.ini")) {
-        char folder[1024];
-        g_configExIni.GetString("dornapath", "path", folder, sizeof folder);
-        std::string base = folder;
+        // Read whole: a long path must not be cut to another folder.
+        std::string base = platform::ReadProfileValue(g_configExIni.Path(), "dornapath", "path").value_or("");
         mounted = !base.empty() && LoadPackageDirectory((base + "/dornab.dat").c_str()) &&
                   LoadPackageDirectory((base + "/dornaa.dat").c_str());
     }

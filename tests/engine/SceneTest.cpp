@@ -220,6 +220,17 @@ TEST(MountGameArchives, OrderAndReducedForm) {
     EXPECT_EQ(g_packageIndex.ArchivePath(1), dir.File("old") + "/dornaa.dat");
     EXPECT_EQ(ReadEntry("data/who.txt"), "velkac");  // ours replace theirs
     EXPECT_EQ(ReadEntry("data/dornaa.txt"), "1");
+
+    // A folder path longer than any fixed buffer is taken whole.
+    std::string deep = "old";
+    while (deep.size() < 1200) deep += "/" + std::string(150, 'd');
+    archive(deep + "/dornab.dat", "dornab");
+    archive(deep + "/dornaa.dat", "dornaa");
+    fixtures::WriteText(dir.File("configexvlk.ini"), "[dornapath]\npath=" + dir.File(deep) + "\n");
+    g_packageIndex.Clear();
+    MountGameArchives();
+    EXPECT_FALSE(IsEarlierGameDataMissing());
+    EXPECT_EQ(g_packageIndex.ArchivePath(0), dir.File(deep) + "/dornab.dat");
     g_packageIndex.Clear();
 }
 
