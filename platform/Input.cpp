@@ -126,6 +126,9 @@ int Controller::ButtonCount() const { return SDL_JoystickNumButtons(static_cast<
 int Controller::AxisCount() const { return SDL_JoystickNumAxes(static_cast<SDL_Joystick*>(handle_)); }
 
 bool Controller::Poll(JoystickState* state) {
+    // Controllers belong to the game window in the foreground, like the
+    // keyboard: in the background the read fails and the state stays as it was.
+    if (!g_focused.load()) return false;
     auto* j = static_cast<SDL_Joystick*>(handle_);
     SDL_LockJoysticks();
     SDL_JoystickUpdate();

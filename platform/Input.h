@@ -54,7 +54,8 @@ public:
     static std::unique_ptr<Controller> Open(int index);
     int ButtonCount() const;
     int AxisCount() const;
-    // False when the controller is gone; the state is then left as it was.
+    // False when the controller is gone or the window is in the background;
+    // the state is then left as it was.
     bool Poll(JoystickState* state);
 
 private:

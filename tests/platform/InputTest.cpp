@@ -1,5 +1,7 @@
 #include "platform/Input.h"
 
+#include <SDL.h>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +57,48 @@ TEST(Controllers, AxisScalingAndNoController) {
     EXPECT_EQ(platform::ScaleAxis(-32768), -1000);
     EXPECT_EQ(platform::ScaleAxis(-16384), -500);
     EXPECT_EQ(platform::Controller::Open(99), nullptr);
+}
+
+// A virtual controller stands in for a real one: its axes and buttons are
+// read live while the window has focus and kept as they were without it.
+TEST(Controllers, ReadLiveInTheForegroundKeptInTheBackground) {
+    ASSERT_TRUE(platform::InitControllers());
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* feed = SDL_JoystickOpen(index);
+    ASSERT_NE(feed, nullptr);
+    std::unique_ptr<platform::Controller> pad = platform::Controller::Open(index);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->AxisCount(), 2);
+    EXPECT_EQ(pad->ButtonCount(), 4);
+
+    platform::KeyboardFocus(true);
+    platform::JoystickState state{};
+    SDL_JoystickSetVirtualAxis(feed, 0, 32767);
+    SDL_JoystickSetVirtualAxis(feed, 1, -32768);
+    SDL_JoystickSetVirtualButton(feed, 2, SDL_PRESSED);
+    ASSERT_TRUE(pad->Poll(&state));
+    EXPECT_EQ(state.x, 1000);
+    EXPECT_EQ(state.y, -1000);
+    EXPECT_EQ(state.buttons[2], 0x80);
+    EXPECT_EQ(state.buttons[0], 0);
+
+    platform::KeyboardFocus(false);
+    SDL_JoystickSetVirtualAxis(feed, 0, 0);
+    SDL_JoystickSetVirtualButton(feed, 2, SDL_RELEASED);
+    EXPECT_FALSE(pad->Poll(&state));
+    EXPECT_EQ(state.x, 1000);
+    EXPECT_EQ(state.buttons[2], 0x80);
+
+    platform::KeyboardFocus(true);
+    ASSERT_TRUE(pad->Poll(&state));
+    EXPECT_EQ(state.x, 0);
+    EXPECT_EQ(state.buttons[2], 0);
+
+    pad.reset();
+    SDL_JoystickClose(feed);
+    SDL_JoystickDetachVirtual(index);
+    platform::ShutdownControllers();
 }
 
 }  // namespace
