@@ -323,6 +323,8 @@ bool ParseBitmapPalette(const uint8_t* bytes, size_t size, PaletteData& palette,
         table[0] &= 0x7FFF;
     else
         table[1] &= 0x00FF;
+    // Format and table change together, only on success: a format stored
+    // ahead of a failed read would pair with the old, differently sized table.
     palette.format = format;
     palette.table = std::move(table);
     return true;
