@@ -171,6 +171,46 @@ TEST(App, SceneChangeProtocol) {
     EXPECT_NE(log.TurnOf("delete2"), -1);
 }
 
+// A fatal error in game logic (the int that FatalError throws) ends the
+// program in order: the loop stops, and shut-down still deletes the scene.
+TEST(App, FatalErrorInTheGameLoopEndsTheProgramInOrder) {
+    class Failing : public FakeScene {
+    public:
+        explicit Failing(Log& log) : FakeScene(log, 0, 1000, 0) {}
+        int32_t Update() override {
+            int32_t next = FakeScene::Update();
+            if (++turns_ == 3) throw 0;
+            return next;
+        }
+
+    private:
+        int turns_ = 0;
+    };
+    class Manager : public FakeManager {
+    public:
+        explicit Manager(Log& log) : FakeManager(log), log_(log) {}
+        IScene* Create(int32_t id) override { return id == 0 ? new Failing(log_) : nullptr; }
+
+    private:
+        Log& log_;
+    };
+
+    Log log;
+    FrameClock fastClock(1);
+    App app;
+    app.SetFrameClock(&fastClock);
+    AppParams params;
+    params.graphicsOn = params.inputOn = params.soundOn = 0;
+    params.sceneManager = new Manager(log);
+    params.fade = new CFade();
+    ASSERT_TRUE(app.Init(params));
+    for (int i = 0; i < 5000 && app.IsRunning(); ++i) platform::SleepMs(2);
+    EXPECT_FALSE(app.IsRunning());
+    app.Shutdown();
+    EXPECT_EQ(log.TurnsOf("update0").size(), 3u);  // no turn after the error
+    EXPECT_NE(log.TurnOf("delete0"), -1);
+}
+
 }  // namespace
 
 #include "engine/Package.h"
