@@ -132,19 +132,25 @@ private:
     Log& log_;
 };
 
-TEST(App, SceneChangeProtocol) {
-    Log log;
+// Runs the program headless on a 1 ms clock until it stops by itself (or
+// ten seconds pass), then shuts it down.
+void RunUntilStopped(ISceneManager* manager) {
     FrameClock fastClock(1);
     App app;
     app.SetFrameClock(&fastClock);
     AppParams params;
     params.graphicsOn = params.inputOn = params.soundOn = 0;
-    params.sceneManager = new FakeManager(log);
+    params.sceneManager = manager;
     params.fade = new CFade();
     ASSERT_TRUE(app.Init(params));
     for (int i = 0; i < 5000 && app.IsRunning(); ++i) platform::SleepMs(2);
-    EXPECT_FALSE(app.IsRunning());  // scene 2 returned -1
+    EXPECT_FALSE(app.IsRunning());
     app.Shutdown();
+}
+
+TEST(App, SceneChangeProtocol) {
+    Log log;
+    RunUntilStopped(new FakeManager(log));  // scene 2 returns -1
 
     // Start-up fades out an empty screen, then swaps the first scene in.
     EXPECT_EQ(log.TurnOf("enter0(-1)"), 61);
@@ -196,17 +202,7 @@ TEST(App, FatalErrorInTheGameLoopEndsTheProgramInOrder) {
     };
 
     Log log;
-    FrameClock fastClock(1);
-    App app;
-    app.SetFrameClock(&fastClock);
-    AppParams params;
-    params.graphicsOn = params.inputOn = params.soundOn = 0;
-    params.sceneManager = new Manager(log);
-    params.fade = new CFade();
-    ASSERT_TRUE(app.Init(params));
-    for (int i = 0; i < 5000 && app.IsRunning(); ++i) platform::SleepMs(2);
-    EXPECT_FALSE(app.IsRunning());
-    app.Shutdown();
+    RunUntilStopped(new Manager(log));
     EXPECT_EQ(log.TurnsOf("update0").size(), 3u);  // no turn after the error
     EXPECT_NE(log.TurnOf("delete0"), -1);
 }
