@@ -37,22 +37,26 @@ TEST(FrameClock, TicksPaceTheWaiter) {
 }
 
 TEST(FrameClock, AnOverrunCatchesUpByOneTickOnly) {
+    // A long period keeps the timings clear of scheduling delays. (A wait is
+    // also skipped while the clock holds its lock to signal, so only single
+    // waits are timed.)
+    FrameClock clock(200);
+    FrameClock::TickEvent e = clock.Register();
+    clock.WaitTick(e);
+    platform::SleepMs(650);  // three ticks missed, the next one 150 ms away
+    uint32_t before = platform::GetTickMs();
+    clock.WaitTick(e);  // the one pending tick: no wait
+    EXPECT_LT(platform::GetTickMs() - before, 75u);
+    // The other missed ticks are lost: the next wait lasts until the next tick.
+    before = platform::GetTickMs();
+    clock.WaitTick(e);
+    EXPECT_GE(platform::GetTickMs() - before, 75u);
+}
+
+TEST(FrameClock, AWaiterSlowerThanThePeriodNeverWaits) {
     FrameClock clock(40);
     FrameClock::TickEvent e = clock.Register();
     clock.WaitTick(e);
-    platform::SleepMs(130);  // three ticks missed, the next one 30 ms away
-    uint32_t before = platform::GetTickMs();
-    clock.WaitTick(e);      // the one pending tick: no wait
-    EXPECT_LT(platform::GetTickMs() - before, 20u);
-    // The other missed ticks are lost: the next three waits span more than a
-    // period (two may come close together when the clock thread runs late,
-    // never three).
-    before = platform::GetTickMs();
-    clock.WaitTick(e);
-    clock.WaitTick(e);
-    clock.WaitTick(e);
-    EXPECT_GE(platform::GetTickMs() - before, 38u);
-    // A waiter slower than the period never waits at all.
     EXPECT_GE(CountImmediateWaits(clock, e, 4, 60), 3);
 }
 

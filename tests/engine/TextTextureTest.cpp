@@ -5,19 +5,14 @@
 #include "engine/Sprite.h"
 #include "engine/TextRenderer.h"
 #include "engine/TextureManager.h"
-#include "platform/Text.h"
 #include "tests/fixtures/Graphics.h"
 
 namespace {
 
 TEST(TextTexture, RendersTextIntoAClearedTexture) {
     ASSERT_TRUE(fixtures::StartGraphics());
-    TextStyle style;
-    style.SetFace(platform::Utf8ToCp932("ＭＳ ゴシック").c_str());
-    style.SetColors(255, 255, 255);
-    style.height = 24;
     TextRenderer renderer;
-    renderer.SetStyle(style);
+    renderer.SetStyle(fixtures::WhiteGameText(24));
 
     int32_t usedWidth = -1, usedHeight = -1;
     ManagedHandle handle = g_textureManager.CreateFromText("AB", &renderer, 128, 32, &usedWidth, &usedHeight);

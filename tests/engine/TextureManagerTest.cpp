@@ -15,7 +15,6 @@
 #include "engine/Resource.h"
 #include "engine/TextRenderer.h"
 #include "tests/fixtures/Fixtures.h"
-#include "platform/Text.h"
 #include "tests/fixtures/Graphics.h"
 #include "tools/Formats.h"
 
@@ -134,12 +133,8 @@ TEST_F(TextureManagerTest, TextOnASquareOnlyDeviceUsesTheWholeSquare) {
     gfx::GetTestHooks().squareOnly = true;
     ASSERT_TRUE(fixtures::StartGraphics());
     gfx::GetTestHooks().squareOnly = false;
-    TextStyle style;
-    style.SetFace(platform::Utf8ToCp932("ＭＳ ゴシック").c_str());
-    style.SetColors(255, 255, 255);
-    style.height = 24;
     TextRenderer renderer;
-    renderer.SetStyle(style);
+    renderer.SetStyle(fixtures::WhiteGameText(24));
 
     // Asked for 128 x 32, the device gives 128 x 128: the second line lies
     // below row 32 and still fits the texture the text is rendered into.
