@@ -156,9 +156,7 @@ void AnimationObject::DrawShadow() {
 
 void AnimationObject::DrawSprite() {
     switch (colorMode) {
-        case kColorModeGrey:
-            sprite.DrawDP(0.299f, 0.587f, 0.114f);
-            break;
+        case kColorModeGrey: sprite.DrawDP(0.299f, 0.587f, 0.114f); break;
         case kColorModeFlash:
             sprite.DrawFlash(tintAlpha / 255.0f, tintRed / 255.0f, tintGreen / 255.0f,
                              tintBlue / 255.0f);
@@ -166,8 +164,6 @@ void AnimationObject::DrawSprite() {
         case kColorModeSolid:
             sprite.DrawMask(tintRed / 255.0f, tintGreen / 255.0f, tintBlue / 255.0f);
             break;
-        default:
-            sprite.Draw();
-            break;
+        default: sprite.Draw(); break;
     }
 }

@@ -70,27 +70,25 @@ void EffectObject::StartAction() {
     effectWork2 = 0.0f;
     const int32_t id = actionId;
     switch (id) {
-        case 138:
-            rotationZ = R(360);
-            [[fallthrough]];
-        case 51:
-            scaleX = scaleY = 2.0f;
-            break;
-        case 53: case 54: case 64: case 65: case 66: case 67: case 68: case 69:
-            rotationZ = RawR(360);
-            break;
-        case 59:
-            rotationZ = 90.0f;
-            break;
-        case 62:
-            scaleX = scaleY = 0.1f;
-            break;
+        case 138: rotationZ = R(360); [[fallthrough]];
+        case 51: scaleX = scaleY = 2.0f; break;
+        case 53:
+        case 54:
+        case 64:
+        case 65:
+        case 66:
+        case 67:
+        case 68:
+        case 69: rotationZ = RawR(360); break;
+        case 59: rotationZ = 90.0f; break;
+        case 62: scaleX = scaleY = 0.1f; break;
         case 101:
             scaleX = scaleY = 0.1f + RawR(200) * 0.01f;
             speedX = RawR(60) - 30.0f;
             speedY = RawR(60) - 30.0f;
             break;
-        case 102: case 103: {
+        case 102:
+        case 103: {
             scaleX = 2.0f + RawR(1400) * 0.01f;
             scaleY = 1.0f + RawR(300) * 0.01f;
             const float a = RawR(360);
@@ -114,9 +112,7 @@ void EffectObject::StartAction() {
                     rotationZ = owner->rotationZ + 180.0f;
             }
             break;
-        case 135:
-            rotationX = 80.0f;
-            break;
+        case 135: rotationX = 80.0f; break;
         case 136:
             scaleX = 0.5f + R(15) * 0.1f;
             SetAlpha(0);
@@ -134,13 +130,13 @@ void EffectObject::StartAction() {
             rotationX = R(140) - 70.0f;
             rotationY = R(140) - 70.0f;
             break;
-        case 142:
-            effectWork1 = 1.0f;
-            break;
-        case 150: case 152: case 154:
-            effectWork1 = 0.0f;
-            break;
-        case 151: case 153: case 155:
+        case 142: effectWork1 = 1.0f; break;
+        case 150:
+        case 152:
+        case 154: effectWork1 = 0.0f; break;
+        case 151:
+        case 153:
+        case 155:
             SetAlpha(0);
             effectWork1 = 0.0f;
             break;
@@ -158,7 +154,9 @@ void EffectObject::StartAction() {
             rotationZ = R(360);
             speedY = 0.0f;
             break;
-        case 162: case 163: case 164:
+        case 162:
+        case 163:
+        case 164:
             rotationZ = R(360);
             scaleX = scaleY = 0.7f + R(60) * 0.01f;
             effectWork1 = 4.0f + R(6);
@@ -166,18 +164,24 @@ void EffectObject::StartAction() {
             speedY = 2.0f + R(120) * 0.1f;
             speedX = 20.0f + R(300) * 0.1f;
             break;
-        case 165: case 200: case 201:
-            rotationZ = R(360);
-            break;
+        case 165:
+        case 200:
+        case 201: rotationZ = R(360); break;
         case 202:
             scaleX = scaleY = 0.5f + R(100) * 0.01f;
             rotationZ = R(360);
             break;
-        case 300: case 301: case 306: case 307: case 308: case 309:
+        case 300:
+        case 301:
+        case 306:
+        case 307:
+        case 308:
+        case 309:
             SetAlpha(0);
             rotationZ = 10.0f;
             break;
-        case 302: case 303: {
+        case 302:
+        case 303: {
             rotationZ = 80.0f - R(25);
             const float speed = id == 303 ? 50.0f : 60.0f;
             speedX = CosDeg(rotationZ) * speed;
@@ -188,8 +192,7 @@ void EffectObject::StartAction() {
             SetAlpha(0);
             rotationZ = 30.0f + R(15);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -220,11 +223,13 @@ bool EffectObject::UpdateHitSpark(int32_t t) {
     const int32_t id = actionId;
     if (t == 0) {
         switch (id) {
-            case 1: case 5:
+            case 1:
+            case 5:
                 rotationZ = RawR(360);
                 Spawn(101, 4);
                 break;
-            case 2: case 6:
+            case 2:
+            case 6:
                 rotationZ = RawR(360);
                 Spawn(101, 6);
                 SpawnPairs(3);
@@ -253,9 +258,10 @@ bool EffectObject::UpdateHitSpark(int32_t t) {
                 Spawn(101, 10);
                 SpawnPairs(5);
                 break;
-            case 9: case 10: case 11: case 12:
-                rotationZ = RawR(40) - 20.0f;
-                break;
+            case 9:
+            case 10:
+            case 11:
+            case 12: rotationZ = RawR(40) - 20.0f; break;
             case 13:
                 Spawn(105);
                 rotationZ = RawR(360);
@@ -266,21 +272,16 @@ bool EffectObject::UpdateHitSpark(int32_t t) {
                 Spawn(106);
                 Spawn(102, 6);
                 break;
-            case 15: case 16: case 38:
-                rotationZ = RawR(360);
-                break;
-            case 50:
-                Spawn(101, 4);
-                break;
-            case 51:
-                Spawn(103, 4);
-                break;
+            case 15:
+            case 16:
+            case 38: rotationZ = RawR(360); break;
+            case 50: Spawn(101, 4); break;
+            case 51: Spawn(103, 4); break;
             case 52:
                 PlaySystemSe(37);
                 Spawn(101, 3);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     if (id == 7 || id == 8) Grow(0.1f);
@@ -305,15 +306,17 @@ bool EffectObject::UpdateGuardFlash(int32_t t) {
                 Spawn(101, 8);
                 SpawnPairs(4);
                 break;
-            case 64: case 65: case 66: case 67: case 68:
+            case 64:
+            case 65:
+            case 66:
+            case 67:
+            case 68:
                 if (id == 64) PlaySystemSe(50);
                 Spawn(104);
                 Spawn(101, 16);
                 SpawnPairs(8);
                 break;
-            case 61:
-                PlaySystemSe(43);
-                break;
+            case 61: PlaySystemSe(43); break;
             case 62:
                 PlaySystemSe(45);
                 Spawn(113);
@@ -322,17 +325,10 @@ bool EffectObject::UpdateGuardFlash(int32_t t) {
                 PlaySystemSe(43);
                 Spawn(60, 1, -1);
                 break;
-            case 69:
-                PlaySystemSe(35);
-                break;
-            case 70:
-                PlaySystemSe(53);
-                break;
-            case 71:
-                PlaySystemSe(54);
-                break;
-            default:
-                break;
+            case 69: PlaySystemSe(35); break;
+            case 70: PlaySystemSe(53); break;
+            case 71: PlaySystemSe(54); break;
+            default: break;
         }
     }
     switch (id) {
@@ -342,11 +338,17 @@ bool EffectObject::UpdateGuardFlash(int32_t t) {
             if (Fade(10)) return true;
             DropColour(kColourRed | kColourGreen, 10);
             break;
-        case 54: case 64: case 65: case 66: case 67: case 68:
+        case 54:
+        case 64:
+        case 65:
+        case 66:
+        case 67:
+        case 68:
             Grow(0.3f);
             if (Fade(10)) return true;
             break;
-        case 58: case 59:
+        case 58:
+        case 59:
             Grow(0.4f);
             if (Fade(20)) return true;
             break;
@@ -369,7 +371,8 @@ bool EffectObject::UpdateGuardFlash(int32_t t) {
             scaleX += 0.1f;
             scaleY += 0.15f;
             break;
-        case 69: case 70:
+        case 69:
+        case 70:
             Grow(0.3f);
             if (Fade(15)) return true;
             rotationZ -= 25.0f;
@@ -385,8 +388,7 @@ bool EffectObject::UpdateGuardFlash(int32_t t) {
                 DropColour(kColourBlue, 15);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return EndWithAnimation();
 }
@@ -410,7 +412,8 @@ bool EffectObject::UpdateParticle(int32_t t) {
             Shrink(0.8f);
             if (scaleX <= 0.0f) return End();
             break;
-        case 102: case 103:
+        case 102:
+        case 103:
             MoveWithFacing();
             if (Fade(10)) return true;
             scaleY *= 0.98f;
@@ -458,7 +461,8 @@ bool EffectObject::UpdateParticle(int32_t t) {
             if (Fade(15, true)) return true;
             DropColour(rg, 15);
             break;
-        case 135: case 142:
+        case 135:
+        case 142:
             Grow(0.3f);
             if (Fade(15, true)) return true;
             break;
@@ -468,11 +472,15 @@ bool EffectObject::UpdateParticle(int32_t t) {
             if (Fade(5, true)) return true;
             DropColour(rg, 5);
             break;
-        case 150: case 152: case 154:
+        case 150:
+        case 152:
+        case 154:
             Grow(0.15f);
             if (Fade(15, true)) return true;
             break;
-        case 151: case 153: case 155:
+        case 151:
+        case 153:
+        case 155:
             if (effectWork1 == 0.0f) {
                 if (Alpha() >= 240) {
                     SetAlpha(255);
@@ -514,7 +522,8 @@ bool EffectObject::UpdateSign(int32_t t) {
         }
         if (frameIndex == 0) {
             EffectOwnerStatus status;
-            if (g_battleEffectSeam.readOwnerStatus) g_battleEffectSeam.readOwnerStatus(owner, &status);
+            if (g_battleEffectSeam.readOwnerStatus)
+                g_battleEffectSeam.readOwnerStatus(owner, &status);
             // The sign holds while the fighter cannot be juggled further
             // (limit reached and not down for the count) or is protected.
             if ((status.limit < 100 || owner->actionId == 99) && status.protectionTimer <= 0) {

@@ -78,7 +78,8 @@ void EffectAnimationObject::SelectSequence(int32_t n) {
     int32_t length = 1;
     for (PatternData* s = first->next; s && s != first && length < 0x10000; s = s->next) ++length;
     PatternData* sequence = first;
-    for (int32_t i = 0; i < (n > 0 ? n % length : 0) && sequence->next; ++i) sequence = sequence->next;
+    for (int32_t i = 0; i < (n > 0 ? n % length : 0) && sequence->next; ++i)
+        sequence = sequence->next;
     currentSequence = Playable(sequence);
     frameCount = static_cast<int16_t>(currentSequence->frames.size());
     SetFrame(0);
@@ -117,7 +118,7 @@ void ReadEffectPatternFile(const char* path, TextureList& textures, EffectSequen
     std::string folder;
     SplitPath(path, &folder, nullptr);
     std::string error;
-    if (!LoadEffectPatternBytes(reinterpret_cast<const uint8_t*>(file.data.get()), file.size, folder,
-                                LoadPatternTexture, textures, map, queue, &error))
+    if (!LoadEffectPatternBytes(reinterpret_cast<const uint8_t*>(file.data.get()), file.size,
+                                folder, LoadPatternTexture, textures, map, queue, &error))
         std::fprintf(stderr, "pattern %s: %s\n", path, error.c_str());
 }

@@ -65,8 +65,7 @@ public:
 // keeps the sequences completed before the damage.
 bool LoadEffectPatternBytes(const uint8_t* data, size_t size, const std::string& folder,
                             const PatternImageLoader& loadImage, TextureList& textures,
-                            EffectSequenceMap& map, EffectSequenceQueue& queue,
-                            std::string* error);
+                            EffectSequenceMap& map, EffectSequenceQueue& queue, std::string* error);
 // The same through the resource files and the texture manager; a file that
 // cannot be opened changes nothing.
 void ReadEffectPatternFile(const char* path, TextureList& textures, EffectSequenceMap& map,

@@ -186,7 +186,9 @@ class CharacterObjectManager : public TCharacterObjectManagerInterface<Fighter, 
 public:
     static constexpr size_t kPreallocated = 256;
 
-    explicit CharacterObjectManager(C* fighter) : fighter_(fighter) { Pool::Preallocate(kPreallocated); }
+    explicit CharacterObjectManager(C* fighter) : fighter_(fighter) {
+        Pool::Preallocate(kPreallocated);
+    }
 
     ObjectBase* CreateObject(ObjectBase* parent, Fighter* comboOwner, int16_t action, float x,
                              float y, int8_t facing, int8_t layer, const int32_t* parameters,
@@ -223,9 +225,7 @@ public:
         if (opponent && opponent->timeStop != 0) return;
         Pool::CallEachAndSweep(&CObj::UpdateStep);
     }
-    void Draw(int8_t layer) override {
-        Pool::ForEachObjectWithArgument(&CObj::DrawOnLayer, layer);
-    }
+    void Draw(int8_t layer) override { Pool::ForEachObjectWithArgument(&CObj::DrawOnLayer, layer); }
     void DrawShadows() override { Pool::ForEachObject(&CObj::DrawShadow); }
     void DrawDebugBoxes() override { Pool::ForEachObject(&CObj::DrawDebugBoxes); }
     void ReplaceTarget(Fighter* oldTarget, Fighter* newTarget) override {

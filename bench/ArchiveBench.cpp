@@ -27,7 +27,8 @@ struct ArchiveFixture {
 
         std::vector<tools::ArchiveEntry> entries;
         for (int i = 0; i < 10000; ++i) {
-            std::string name = "data/character/fighter" + std::to_string(i % 21) + "/frame" + std::to_string(i) + ".cv2";
+            std::string name = "data/character/fighter" + std::to_string(i % 21) + "/frame" +
+                               std::to_string(i) + ".cv2";
             names.push_back(name);
             entries.push_back({name, std::vector<uint8_t>(16, static_cast<uint8_t>(i))});
         }

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/BattleEffect.h"
 #include "battle/BattleCamera.h"
+#include "battle/BattleEffect.h"
 #include "battle/ShellSeam.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
@@ -40,7 +40,8 @@ struct Effects {
             } else if (withTextures) {
                 fixtures::WriteBytes(dir.File(e.name), e.data);
                 int32_t w = 0, h = 0;
-                manager.Textures() = {g_textureManager.LoadFromFile(dir.File(e.name).c_str(), &w, &h)};
+                manager.Textures() = {
+                    g_textureManager.LoadFromFile(dir.File(e.name).c_str(), &w, &h)};
             }
         }
         manager.Preallocate(256);
@@ -60,8 +61,9 @@ struct Effects {
     void TopUp() {
         while (manager.Objects().size() < kLive) {
             const int32_t id = kMix[next++ % (sizeof kMix / sizeof kMix[0])];
-            manager.CreateObject(id, 200.0f + static_cast<float>(next % 800), 60.0f + (next % 7) * 30.0f,
-                                 next % 2 ? 1 : -1, next % 3 ? 1 : -1, nullptr);
+            manager.CreateObject(id, 200.0f + static_cast<float>(next % 800),
+                                 60.0f + (next % 7) * 30.0f, next % 2 ? 1 : -1, next % 3 ? 1 : -1,
+                                 nullptr);
         }
     }
 };

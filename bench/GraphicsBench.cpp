@@ -40,7 +40,8 @@ struct Scene {
                 for (int x = 0; x < 64; ++x) {
                     int dx = x - 32, dy = y - 32;
                     uint32_t a = static_cast<uint32_t>(std::max(0, 255 - (dx * dx + dy * dy) / 4));
-                    px[static_cast<size_t>(y) * 64 + x] = a << 24 | (0x40u * t) << 16 | 0x8000 | (255 - 0x30 * t);
+                    px[static_cast<size_t>(y) * 64 + x] =
+                        a << 24 | (0x40u * t) << 16 | 0x8000 | (255 - 0x30 * t);
                 }
             std::string name = dir.File("s" + std::to_string(t) + ".bmp");
             fixtures::WritePicture32(name, 64, 64, px);
@@ -50,11 +51,13 @@ struct Scene {
         // The layout: a full-screen backdrop, a frame of two pictures and a gauge.
         std::vector<uint32_t> back(640 * 480);
         for (size_t i = 0; i < back.size(); ++i)
-            back[i] = 0xFF000000u | static_cast<uint32_t>(i % 640 / 3) << 8 | static_cast<uint32_t>(i / 640 / 2);
+            back[i] = 0xFF000000u | static_cast<uint32_t>(i % 640 / 3) << 8 |
+                      static_cast<uint32_t>(i / 640 / 2);
         fixtures::WritePicture32(dir.File("layout/back.bmp"), 640, 480, back);
         tools::Layout l;
         l.images = {{"back.bmp", 0, 0, 640, 480}, {"back.bmp", 0, 0, 256, 32}};
-        l.objects = {tools::LayoutObject::Sprite(0, 0, 0, 0), tools::LayoutObject::Sprite(0, 1, 8, 8),
+        l.objects = {tools::LayoutObject::Sprite(0, 0, 0, 0),
+                     tools::LayoutObject::Sprite(0, 1, 8, 8),
                      tools::LayoutObject::Sprite(0, 1, 632, 8, true)};
         fixtures::WriteBytes(dir.File("layout/layout.dat"), tools::EncodeLayout(l));
         if (!layout.Load(dir.File("layout/layout.dat").c_str())) return;
@@ -108,11 +111,18 @@ void BM_BattleFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         DrawFrame(s, distinct, frame++);
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count();
     }
-    if (ms > 0) state.counters["sprites_per_ms"] = kSprites * static_cast<double>(state.iterations()) / ms;
+    if (ms > 0)
+        state.counters["sprites_per_ms"] = kSprites * static_cast<double>(state.iterations()) / ms;
 }
-BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->ArgName("distinct_textures")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BattleFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("distinct_textures")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The full-screen layout alone, drawn, presented and waited for.
 void BM_LayoutFrame(benchmark::State& state) {

@@ -13,12 +13,12 @@
 #include "engine/Renderer.h"
 #include "engine/ShellServices.h"
 #include "engine/Sound.h"
+#include "platform/AppWindow.h"
 #include "platform/File.h"
 #include "platform/Ini.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
-#include "platform/AppWindow.h"
 #include "platform/Window.h"
 
 App g_app;
@@ -43,8 +43,8 @@ bool App::Init(const AppParams& params) {
     running_ = true;
 
     if (params.graphicsOn) {
-        if (!InitDirect3D(static_cast<platform::WindowHandle>(params.window), params.backBufferWidth,
-                          params.backBufferHeight, params.vsync))
+        if (!InitDirect3D(static_cast<platform::WindowHandle>(params.window),
+                          params.backBufferWidth, params.backBufferHeight, params.vsync))
             return false;
         if (!renderThread_.Start(RenderThreadProc, this)) return false;
         renderThread_.SetPriority(platform::kPriorityIdle);
@@ -68,7 +68,8 @@ bool App::Init(const AppParams& params) {
     requestedId_ = params.firstSceneId;
     shownId_ = -1;
     current_ = nullptr;
-    IScene* first = params_.sceneManager ? params_.sceneManager->Create(params.firstSceneId) : nullptr;
+    IScene* first =
+        params_.sceneManager ? params_.sceneManager->Create(params.firstSceneId) : nullptr;
     {
         sceneLock_.Enter();
         ScopedLock guard(&sceneLock_);
@@ -91,7 +92,8 @@ void App::RunMessageLoop() {
             continue;
         }
         if (params_.graphicsOn) {
-            if (TestDeviceCooperativeLevel() == platform::gfx::Result::DeviceNotReset) ResetDirect3DDevice();
+            if (TestDeviceCooperativeLevel() == platform::gfx::Result::DeviceNotReset)
+                ResetDirect3DDevice();
         }
         timer.Wait(4);
     }
@@ -121,8 +123,7 @@ intptr_t App::WindowProc(const platform::Message& m) {
                 return 0;
             }
             return 0;  // Alt and F10 never open a system menu
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
@@ -148,8 +149,8 @@ void App::UpdateFps() {
     secondStart_ += 1000;  // exactly one second on, not to now
     if (params_.showFps) {
         char caption[128];
-        std::snprintf(caption, sizeof caption, "%s    Game:%dFPS    Draw:%d+%dFPS", "", fpsGame_.load(),
-                      fpsDraw_.load(), fpsLate_.load());
+        std::snprintf(caption, sizeof caption, "%s    Game:%dFPS    Draw:%d+%dFPS", "",
+                      fpsGame_.load(), fpsDraw_.load(), fpsLate_.load());
         // Window calls belong to the main thread.
         platform::Message m;
         m.message = platform::kWmSetText;
@@ -324,7 +325,9 @@ uint32_t App::RenderThreadProc(void* self) {
 uint32_t App::SceneBuildThreadProc(void* param) {
     auto* self = static_cast<App*>(param);
     try {
-        IScene* scene = self->params_.sceneManager ? self->params_.sceneManager->Create(self->requestedId_) : nullptr;
+        IScene* scene = self->params_.sceneManager
+                            ? self->params_.sceneManager->Create(self->requestedId_)
+                            : nullptr;
         self->sceneLock_.Enter();
         ScopedLock guard(&self->sceneLock_);
         self->next_ = scene;
@@ -388,7 +391,8 @@ void MountGameArchives() {
     bool mounted = false;
     if (g_configExIni.Open("configexvlk.ini")) {
         // Read whole: a long path must not be cut to another folder.
-        std::string base = platform::ReadProfileValue(g_configExIni.Path(), "dornapath", "path").value_or("");
+        std::string base =
+            platform::ReadProfileValue(g_configExIni.Path(), "dornapath", "path").value_or("");
         mounted = !base.empty() && LoadPackageDirectory((base + "/dornab.dat").c_str()) &&
                   LoadPackageDirectory((base + "/dornaa.dat").c_str());
     }
@@ -396,7 +400,8 @@ void MountGameArchives() {
     for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"}) LoadPackageDirectory(name);
 }
 
-int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLine*/, int showCommand) {
+int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLine*/,
+            int showCommand) {
     std::string folder = ProgramFolderOf(platform::GetExecutablePath());
     platform::InstanceLock instanceLock;
     if (!instanceLock.Acquire(folder + kGameTitle + ".lock")) return 1;
@@ -404,7 +409,8 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
 
     platform::SetWindowClassName(kWindowClass);
     platform::InstallTerminationHandler();
-    platform::WindowHandle window = platform::CreateMainWindow(kGameTitle, 640, 480, showCommand == 0);
+    platform::WindowHandle window =
+        platform::CreateMainWindow(kGameTitle, 640, 480, showCommand == 0);
     if (!window) return 0;
     platform::ShowMainWindow(window, showCommand != 0);
     platform::DisableScreenSaver();

@@ -125,17 +125,10 @@ int OggStream::SeekCallback(void* source, int64_t offset, int whence) {
     CFileReader* reader = self->file_->Get();
     int64_t base;
     switch (whence) {
-        case SEEK_SET:
-            base = 0;
-            break;
-        case SEEK_CUR:
-            base = reader->Seek(0, 1);
-            break;
-        case SEEK_END:
-            base = self->fileSize_;
-            break;
-        default:
-            return -1;
+        case SEEK_SET: base = 0; break;
+        case SEEK_CUR: base = reader->Seek(0, 1); break;
+        case SEEK_END: base = self->fileSize_; break;
+        default: return -1;
     }
     // Every target stays inside the file, so readers never see a position
     // before the start or past the end.
@@ -555,7 +548,8 @@ ManagedHandle BgmManager::CreateStream() {
 
 void BgmManager::WatchStream(ManagedHandle handle) {
     // A stream opened again is already watched.
-    if (std::find(playing_.begin(), playing_.end(), handle) == playing_.end()) playing_.push_back(handle);
+    if (std::find(playing_.begin(), playing_.end(), handle) == playing_.end())
+        playing_.push_back(handle);
 }
 
 bool BgmManager::Open(ManagedHandle handle, const char* fileName, bool async, float volume) {
@@ -579,9 +573,10 @@ bool BgmManager::Open(ManagedHandle handle, const char* fileName, bool async, fl
         // This open supersedes one still queued for the stream: the last
         // call's file is the one that plays, and it is opened once.
         std::lock_guard<std::mutex> guard(requestLock_);
-        requests_.erase(std::remove_if(requests_.begin(), requests_.end(),
-                                       [handle](const OpenRequest& r) { return r.handle == handle; }),
-                        requests_.end());
+        requests_.erase(
+            std::remove_if(requests_.begin(), requests_.end(),
+                           [handle](const OpenRequest& r) { return r.handle == handle; }),
+            requests_.end());
     }
     if (stream->Open(&musicLock_)) {
         musicLock_.Enter();

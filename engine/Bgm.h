@@ -245,7 +245,7 @@ private:
     std::mutex openLock_;
     CCriticalSection musicLock_;
     CHandleManagerEx<BgmBuffer> streams_;
-    std::vector<ManagedHandle> playing_;  // under the music lock
+    std::vector<ManagedHandle> playing_;     // under the music lock
     void WatchStream(ManagedHandle handle);  // under the music lock
     std::mutex requestLock_;
     std::deque<OpenRequest> requests_;

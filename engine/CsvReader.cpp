@@ -36,12 +36,8 @@ void CsvReader::Parse(const char* text) {
             continue;
         }
         switch (c) {
-            case '#':
-                inComment_ = true;
-                break;
-            case '"':
-                inQuotes_ = !inQuotes_;
-                break;
+            case '#': inComment_ = true; break;
+            case '"': inQuotes_ = !inQuotes_; break;
             case ',':
                 row.push_back(std::move(cell));
                 cell.clear();
@@ -59,9 +55,7 @@ void CsvReader::Parse(const char* text) {
                     row.clear();
                 }
                 break;
-            default:
-                cell.push_back(c);
-                break;
+            default: cell.push_back(c); break;
         }
     }
     // A row without its line feed is dropped.

@@ -62,13 +62,16 @@ bool ParseDesignFile(const uint8_t* data, size_t size, DesignFileData* out, std:
     DesignFileData file;
     FieldReader in(data, size);
     uint32_t imageCount = 0;
-    if (!in.U32(&file.unused) || !in.U32(&imageCount)) return Fail(error, "layout header truncated");
-    if (imageCount > in.Left() / kMinImageBytes) return Fail(error, "layout image count past the end");
+    if (!in.U32(&file.unused) || !in.U32(&imageCount))
+        return Fail(error, "layout header truncated");
+    if (imageCount > in.Left() / kMinImageBytes)
+        return Fail(error, "layout image count past the end");
     file.images.reserve(imageCount);
     for (uint32_t i = 0; i < imageCount; ++i) {
         DesignImageRecord image;
         uint32_t length = 0;
-        if (!in.U32(&length)) return Fail(error, "layout image " + std::to_string(i) + " truncated");
+        if (!in.U32(&length))
+            return Fail(error, "layout image " + std::to_string(i) + " truncated");
         if (length > kDesignMaxNameLength)
             return Fail(error, "layout image " + std::to_string(i) + " name longer than 259 bytes");
         if (!in.Bytes(length, &image.name) || !in.U32(&image.x) || !in.U32(&image.y) ||
@@ -80,7 +83,8 @@ bool ParseDesignFile(const uint8_t* data, size_t size, DesignFileData* out, std:
     }
     uint32_t objectCount = 0;
     if (!in.U32(&objectCount)) return Fail(error, "layout object count missing");
-    if (objectCount > in.Left() / kMinObjectBytes) return Fail(error, "layout object count past the end");
+    if (objectCount > in.Left() / kMinObjectBytes)
+        return Fail(error, "layout object count past the end");
     file.objects.reserve(objectCount);
     for (uint32_t i = 0; i < objectCount; ++i) {
         DesignObjectRecord o;
@@ -92,7 +96,9 @@ bool ParseDesignFile(const uint8_t* data, size_t size, DesignFileData* out, std:
             case 2:
             case 3:
             case 4:
-            case 5: ok = in.U32(&o.image) && in.I32(&o.x) && in.I32(&o.y) && in.U32(&o.flags); break;
+            case 5:
+                ok = in.U32(&o.image) && in.I32(&o.x) && in.I32(&o.y) && in.U32(&o.flags);
+                break;
             case 1: ok = in.I32(&o.x) && in.I32(&o.y); break;
             case 6:
                 ok = in.U32(&o.image) && in.I32(&o.x) && in.I32(&o.y) && in.U32(&o.cellWidth) &&
@@ -223,8 +229,10 @@ bool CDesignBase::LoadFromMemory(const uint8_t* data, size_t size, const std::st
                 number.m_spacing = static_cast<float>(r.spacing);
                 number.m_scaleX = number.m_scaleY = 1.0f;
                 // Counts past the int range read as "as many as needed" / none.
-                number.m_cellsPerRow = r.cellsPerRow > INT32_MAX ? 0 : static_cast<int32_t>(r.cellsPerRow);
-                number.m_digitCount = r.digitCount > INT32_MAX ? 0 : static_cast<int32_t>(r.digitCount);
+                number.m_cellsPerRow =
+                    r.cellsPerRow > INT32_MAX ? 0 : static_cast<int32_t>(r.cellsPerRow);
+                number.m_digitCount =
+                    r.digitCount > INT32_MAX ? 0 : static_cast<int32_t>(r.digitCount);
                 number.m_decimals = r.decimals > INT32_MAX ? 0 : static_cast<int32_t>(r.decimals);
                 number.m_showPlus = 0;
                 object = n;

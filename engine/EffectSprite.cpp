@@ -13,7 +13,8 @@ CBaseEffect g_spriteEffect;
 
 CSpriteEx::CSpriteEx(const CSpriteEx& other) = default;
 
-void CSpriteEx::Setup(ManagedHandle texture, float x, float y, float w, float h, float px, float py) {
+void CSpriteEx::Setup(ManagedHandle texture, float x, float y, float w, float h, float px,
+                      float py) {
     m_texture = texture;
     int32_t tw = 0, th = 0;
     if (texture != 0) g_textureManager.GetSize(texture, &tw, &th);

@@ -12,9 +12,7 @@ bool g_useConvertedResources = false;
 
 CFileReader::CFileReader(const char* path) : file_(platform::File::OpenRead(path ? path : "")) {}
 
-bool CFileReader::Read(void* buffer, uint32_t n) {
-    return file_.Read(buffer, n, &bytesMoved_);
-}
+bool CFileReader::Read(void* buffer, uint32_t n) { return file_.Read(buffer, n, &bytesMoved_); }
 
 uint32_t CFileReader::Seek(int32_t distance, uint32_t origin) {
     int64_t r = file_.Seek(distance, static_cast<int>(origin));
@@ -110,7 +108,8 @@ int IniFile::GetInt(const char* section, const char* key) const {
     return platform::GetPrivateProfileInt(section, key, -1, path_);
 }
 
-uint32_t IniFile::GetString(const char* section, const char* key, char* buffer, uint32_t size) const {
+uint32_t IniFile::GetString(const char* section, const char* key, char* buffer,
+                            uint32_t size) const {
     return platform::GetPrivateProfileString(section, key, "", buffer, size, path_);
 }
 

@@ -108,7 +108,9 @@ void SplitPath(const std::string& path, std::string* directory, std::string* nam
 // Code page 932 clipboard text, truncated to size - 1 bytes and terminated.
 void GetClipboardText(char* buffer, uint32_t size);
 
-inline bool IsShiftJisLeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFE); }
+inline bool IsShiftJisLeadByte(uint8_t b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFE);
+}
 
 // Settings file in the working directory, read with profile-string semantics.
 class IniFile {

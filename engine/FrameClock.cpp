@@ -34,7 +34,8 @@ FrameClock::TickEvent FrameClock::Register() {
 int FrameClock::Unregister(TickEvent event) {
     lock_.Enter();
     ScopedLock guard(&lock_);
-    auto it = std::find_if(events_.begin(), events_.end(), [&](const auto& e) { return e.get() == event; });
+    auto it = std::find_if(events_.begin(), events_.end(),
+                           [&](const auto& e) { return e.get() == event; });
     if (it == events_.end()) return 0;
     (*it)->Set();
     events_.erase(it);

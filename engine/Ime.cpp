@@ -257,18 +257,10 @@ bool ImeInput::HandleMessage(void* window, uint32_t message, uintptr_t wParam, i
                         DeleteAtCursor();
                     }
                     return true;
-                case platform::kVkDelete:
-                    DeleteAtCursor();
-                    return true;
-                case platform::kVkReturn:
-                    AcceptEnter();
-                    return true;
-                case platform::kVkLeft:
-                    CursorLeft();
-                    return true;
-                case platform::kVkRight:
-                    CursorRight();
-                    return true;
+                case platform::kVkDelete: DeleteAtCursor(); return true;
+                case platform::kVkReturn: AcceptEnter(); return true;
+                case platform::kVkLeft: CursorLeft(); return true;
+                case platform::kVkRight: CursorRight(); return true;
                 default: {
                     uint16_t character = 0;
                     uint32_t scanCode =
@@ -316,17 +308,13 @@ bool ImeInput::HandleMessage(void* window, uint32_t message, uintptr_t wParam, i
         case platform::kWmImeComposition:
             if (static_cast<uintptr_t>(lParam) & platform::kGcsCompStr) UpdateComposition();
             return true;
-        case platform::kWmImeEndComposition:
-            CommitResult();
-            return true;
+        case platform::kWmImeEndComposition: CommitResult(); return true;
         case platform::kWmImeSetContext:
             // The input method's composition, guide and candidate windows
             // stay hidden: SDL shows none of its own, so nothing to pass on.
             return true;
-        case platform::kWmImeNotify:
-            return wParam >= 1 && wParam <= 5;
-        default:
-            return false;
+        case platform::kWmImeNotify: return wParam >= 1 && wParam <= 5;
+        default: return false;
     }
 }
 
@@ -338,7 +326,8 @@ class DeviceCanvas : public TextEntryCanvas {
 public:
     ManagedHandle CreateFromText(const char* text, TextRenderer* renderer, int32_t width,
                                  int32_t height, int32_t* usedWidth, int32_t* usedHeight) override {
-        return g_textureManager.CreateFromText(text, renderer, width, height, usedWidth, usedHeight);
+        return g_textureManager.CreateFromText(text, renderer, width, height, usedWidth,
+                                               usedHeight);
     }
     void Release(ManagedHandle texture) override { g_textureManager.Release(texture); }
     void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
@@ -433,8 +422,7 @@ void TextEntryBox::Draw(int32_t x, int32_t y) {
                     canvas_->FillRect(left, y + cellHeight_, left + half, y + cellHeight_ + 1,
                                       kTargetNotConverted);
                     break;
-                default:
-                    break;
+                default: break;
             }
             if (compositionTexture_)
                 canvas_->DrawCell(compositionTile_, static_cast<float>(left), static_cast<float>(y),

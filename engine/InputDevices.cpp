@@ -112,7 +112,9 @@ int InputDevices::GetButtonCount(int index) const {
     return buttonCounts_[static_cast<size_t>(index)];
 }
 
-void InputDevices::InjectKeyboardState(const uint8_t state[256]) { std::memcpy(keyboard_, state, 256); }
+void InputDevices::InjectKeyboardState(const uint8_t state[256]) {
+    std::memcpy(keyboard_, state, 256);
+}
 
 void InputDevices::InjectJoystickStates(const std::vector<platform::JoystickState>& states) {
     joystickStates_ = states;

@@ -42,19 +42,23 @@ void CInputManager::Update() {
     if (config_.device == kDeviceKeyboard) {
         // Profile codes go through the modulo-256 key lookup, never an
         // unchecked index.
-        auto down = [](int32_t code) { return g_inputDevices.IsKeyDown(static_cast<uint32_t>(code)); };
+        auto down = [](int32_t code) {
+            return g_inputDevices.IsKeyDown(static_cast<uint32_t>(code));
+        };
         if (config_.left >= 0 && config_.right >= 0)
             horizontal = CountAxis(horizontal, down(config_.left), down(config_.right));
-        if (config_.up >= 0 && config_.down >= 0) vertical = CountAxis(vertical, down(config_.up), down(config_.down));
+        if (config_.up >= 0 && config_.down >= 0)
+            vertical = CountAxis(vertical, down(config_.up), down(config_.down));
         for (int i = 0; i < 8; ++i)
-            if (config_.buttons[i] >= 0) buttons[i] = CountButton(buttons[i], down(config_.buttons[i]));
+            if (config_.buttons[i] >= 0)
+                buttons[i] = CountButton(buttons[i], down(config_.buttons[i]));
         return;
     }
     if (config_.device >= 0) {
         const platform::JoystickState* s = g_inputDevices.GetJoystickState(config_.device);
         if (!s) return;  // no longer attached: counters unchanged
-        horizontal = CountAxis(horizontal, s->x < -kDeadZone, s->x > kDeadZone);
-        vertical = CountAxis(vertical, s->y < -kDeadZone, s->y > kDeadZone);
+        horizontal = CountAxis(horizontal, s->x<-kDeadZone, s->x> kDeadZone);
+        vertical = CountAxis(vertical, s->y<-kDeadZone, s->y> kDeadZone);
         for (int i = 0; i < 8; ++i) {
             int32_t code = config_.buttons[i];
             if (code < 0) continue;
@@ -72,7 +76,8 @@ void CInputManagerEx::Update() {
         InputWord w = injected;
         horizontal = CountAxis(horizontal, (w & kInputLeft) != 0, (w & kInputRight) != 0);
         vertical = CountAxis(vertical, (w & kInputUp) != 0, (w & kInputDown) != 0);
-        for (int i = 0; i < 8; ++i) buttons[i] = CountButton(buttons[i], (w & InputButtonBit(i)) != 0);
+        for (int i = 0; i < 8; ++i)
+            buttons[i] = CountButton(buttons[i], (w & InputButtonBit(i)) != 0);
         current = w;
         return;
     }
@@ -129,7 +134,8 @@ void HotkeyTracker::Reset() {
 void HotkeyTracker::Track(uint8_t keyCode) { tracked_.push_back(keyCode); }
 
 void HotkeyTracker::Update() {
-    for (uint8_t code : tracked_) counters_[code] = g_inputDevices.IsKeyDown(code) ? counters_[code] + 1 : 0;
+    for (uint8_t code : tracked_)
+        counters_[code] = g_inputDevices.IsKeyDown(code) ? counters_[code] + 1 : 0;
     shift_ = g_inputDevices.IsKeyDown(42) || g_inputDevices.IsKeyDown(54);
     alt_ = g_inputDevices.IsKeyDown(56) || g_inputDevices.IsKeyDown(184);
     ctrl_ = g_inputDevices.IsKeyDown(29) || g_inputDevices.IsKeyDown(157);

@@ -25,7 +25,9 @@ constexpr int8_t kDeviceNone = -2;
 // Bits of the packed 16-bit input.
 using InputWord = uint16_t;
 constexpr InputWord kInputUp = 0x1, kInputDown = 0x2, kInputLeft = 0x4, kInputRight = 0x8;
-constexpr InputWord InputButtonBit(int button) { return static_cast<InputWord>(0x10 << button); }  // 0..7
+constexpr InputWord InputButtonBit(int button) {
+    return static_cast<InputWord>(0x10 << button);
+}  // 0..7
 
 class CInputManager {
 public:

@@ -28,7 +28,8 @@ inline int TableIndex(float scaled) {
     float v = std::fabs(scaled) + 0.5f;
     if (v < 2147483648.0f) return static_cast<int>(static_cast<uint32_t>(v) % kCosTableSize);
     if (std::isnan(v) || std::isinf(v)) return 0;
-    return static_cast<int>(std::fmod(std::trunc(static_cast<double>(v)), static_cast<double>(kCosTableSize)));
+    return static_cast<int>(
+        std::fmod(std::trunc(static_cast<double>(v)), static_cast<double>(kCosTableSize)));
 }
 
 inline int IntIndex(int64_t tenths) {
@@ -75,9 +76,13 @@ float Atan2Deg(float y, float x) {
 
 float AbsFloat(float x) { return std::fabs(x); }
 
-float SquareFloat(float x) { return static_cast<float>(static_cast<double>(x) * static_cast<double>(x)); }
+float SquareFloat(float x) {
+    return static_cast<float>(static_cast<double>(x) * static_cast<double>(x));
+}
 
-int SquareInt(int a) { return static_cast<int>(static_cast<uint32_t>(a) * static_cast<uint32_t>(a)); }
+int SquareInt(int a) {
+    return static_cast<int>(static_cast<uint32_t>(a) * static_cast<uint32_t>(a));
+}
 
 void SeedRandom(uint32_t seed) {
     g_random.state[0] = seed;
@@ -106,11 +111,10 @@ uint32_t RandomUInt32() {
     return y;
 }
 
-uint32_t RandomInt(uint32_t n) {
-    return RandomRange(RandomUInt32(), n);
-}
+uint32_t RandomInt(uint32_t n) { return RandomRange(RandomUInt32(), n); }
 
-uint32_t CompressBuffer(const void* input, uint32_t inputLength, void* output, uint32_t outputCapacity) {
+uint32_t CompressBuffer(const void* input, uint32_t inputLength, void* output,
+                        uint32_t outputCapacity) {
     z_stream zs{};
     if (deflateInit(&zs, Z_DEFAULT_COMPRESSION) != Z_OK) return 0;
     zs.next_in = static_cast<Bytef*>(const_cast<void*>(input));
@@ -123,7 +127,8 @@ uint32_t CompressBuffer(const void* input, uint32_t inputLength, void* output, u
     return produced;
 }
 
-uint32_t DecompressBuffer(const void* input, uint32_t inputLength, void* output, uint32_t outputCapacity) {
+uint32_t DecompressBuffer(const void* input, uint32_t inputLength, void* output,
+                          uint32_t outputCapacity) {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) return 0;
     zs.next_in = static_cast<Bytef*>(const_cast<void*>(input));
@@ -142,7 +147,8 @@ uint32_t HashName(const void* bytes, size_t length) {
     static const z_crc_t* table = get_crc_table();
     const auto* p = static_cast<const unsigned char*>(bytes);
     uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < length; ++i) crc = (crc >> 8) ^ static_cast<uint32_t>(table[(p[i] & 0xDFu) ^ (crc & 0xFFu)]);
+    for (size_t i = 0; i < length; ++i)
+        crc = (crc >> 8) ^ static_cast<uint32_t>(table[(p[i] & 0xDFu) ^ (crc & 0xFFu)]);
     return crc ^ 0xFFFFFFFFu;
 }
 

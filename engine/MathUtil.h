@@ -29,12 +29,16 @@ uint32_t RandomUInt32();
 // n = 0 gives 0 (the word is still drawn, so the sequence stays in step).
 uint32_t RandomInt(uint32_t n);
 // The range step of RandomInt on a given word.
-inline uint32_t RandomRange(uint32_t word, uint32_t n) { return n == 0 ? 0 : word / (0xFFFFFFFFu / n); }
+inline uint32_t RandomRange(uint32_t word, uint32_t n) {
+    return n == 0 ? 0 : word / (0xFFFFFFFFu / n);
+}
 
 // Compressed length, or 0 when the stream did not finish in the output.
-uint32_t CompressBuffer(const void* input, uint32_t inputLength, void* output, uint32_t outputCapacity);
+uint32_t CompressBuffer(const void* input, uint32_t inputLength, void* output,
+                        uint32_t outputCapacity);
 // Decompressed length, or 0 on failure. A stream cut short returns what it decoded.
-uint32_t DecompressBuffer(const void* input, uint32_t inputLength, void* output, uint32_t outputCapacity);
+uint32_t DecompressBuffer(const void* input, uint32_t inputLength, void* output,
+                          uint32_t outputCapacity);
 
 // CRC-32 of the bytes with each byte ANDed with 0xDF (ASCII case folded).
 uint32_t HashName(const void* bytes, size_t length);

@@ -95,7 +95,8 @@ void PackageIndex::Clear() {
     mountedCount_ = 0;
 }
 
-PackageDirectoryResult ReadPackageDirectory(const char* path, std::vector<PackageDirectoryEntry>* entries,
+PackageDirectoryResult ReadPackageDirectory(const char* path,
+                                            std::vector<PackageDirectoryEntry>* entries,
                                             std::string* error) {
     entries->clear();
     auto malformed = [&](const char* why) {
@@ -113,10 +114,12 @@ PackageDirectoryResult ReadPackageDirectory(const char* path, std::vector<Packag
     int64_t fileSize = file.Size();
     uint8_t header[6];
     uint32_t moved = 0;
-    if (!file.Read(header, sizeof header, &moved) || moved != sizeof header) return malformed("truncated header");
+    if (!file.Read(header, sizeof header, &moved) || moved != sizeof header)
+        return malformed("truncated header");
     uint32_t count = LoadU16LE(header);
     uint32_t dirSize = LoadU32LE(header + 2);
-    if (static_cast<int64_t>(dirSize) > fileSize - 6) return malformed("directory runs past the end of the file");
+    if (static_cast<int64_t>(dirSize) > fileSize - 6)
+        return malformed("directory runs past the end of the file");
 
     std::vector<uint8_t> dir(dirSize);
     if (dirSize != 0 && (!file.Read(dir.data(), dirSize, &moved) || moved != dirSize))
@@ -145,8 +148,10 @@ PackageDirectoryResult ReadPackageDirectory(const char* path, std::vector<Packag
         if (dir.size() - pos < nameLength) return malformed("entry name runs past the directory");
         e.name.assign(reinterpret_cast<const char*>(&dir[pos]), nameLength);
         pos += nameLength;
-        if (e.name.find('\0') != std::string::npos) return malformed("entry name holds a zero byte");
-        if (static_cast<int64_t>(e.offset) + e.size > fileSize) return malformed("entry data runs past the end of the file");
+        if (e.name.find('\0') != std::string::npos)
+            return malformed("entry name holds a zero byte");
+        if (static_cast<int64_t>(e.offset) + e.size > fileSize)
+            return malformed("entry data runs past the end of the file");
         entries->push_back(std::move(e));
     }
     return PackageDirectoryResult::kOk;
@@ -163,7 +168,8 @@ bool LoadPackageDirectory(const char* path) {
         return false;
     }
     uint32_t archive = g_packageIndex.AddArchive(path);
-    for (const PackageDirectoryEntry& e : entries) g_packageIndex.Add(e.name.c_str(), archive, e.size, e.offset);
+    for (const PackageDirectoryEntry& e : entries)
+        g_packageIndex.Add(e.name.c_str(), archive, e.size, e.offset);
     return true;
 }
 
@@ -190,7 +196,8 @@ bool CPackageFileReader::Read(void* buffer, uint32_t n) {
     uint32_t left = static_cast<uint32_t>(size_ - position_);
     if (n > left) n = left;
     uint32_t moved = 0;
-    file_.ReadAt(buffer, n, static_cast<uint64_t>(offset_) + static_cast<uint64_t>(position_), &moved);
+    file_.ReadAt(buffer, n, static_cast<uint64_t>(offset_) + static_cast<uint64_t>(position_),
+                 &moved);
     if (moved == 0) return false;
     position_ += moved;
     XorBytes(static_cast<uint8_t*>(buffer), moved, key_);

@@ -63,7 +63,8 @@ enum class PackageDirectoryResult { kOk, kCannotOpen, kMalformed };
 
 // Reads, unscrambles and checks the directory of an archive file: every entry
 // and its data must lie inside the file. Re-seeds the global generator.
-PackageDirectoryResult ReadPackageDirectory(const char* path, std::vector<PackageDirectoryEntry>* entries,
+PackageDirectoryResult ReadPackageDirectory(const char* path,
+                                            std::vector<PackageDirectoryEntry>* entries,
                                             std::string* error);
 
 // Mounts one archive; false when the file cannot be opened or its directory is

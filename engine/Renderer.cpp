@@ -104,7 +104,8 @@ bool InitDirect3D(platform::WindowHandle window, int32_t backBufferWidth, int32_
 
 bool ResetDirect3DDevice() {
     if (!g_d3d.d3d || !g_d3d.device || g_d3d.lastState == gfx::Result::DeviceLost) return false;
-    g_d3d.params.backBufferFormat = g_d3d.params.windowed ? g_d3d.mode.format : gfx::Format::X8R8G8B8;
+    g_d3d.params.backBufferFormat =
+        g_d3d.params.windowed ? g_d3d.mode.format : gfx::Format::X8R8G8B8;
 
     g_deviceLock.Enter();
     ScopedLock lock(&g_deviceLock);
@@ -237,8 +238,9 @@ void CRenderer::DrawPrimitiveUP(gfx::PrimitiveType type, uint32_t count, const v
     m_device->DrawPrimitiveUP(type, count, vertices, stride);
 }
 
-void CRenderer::DrawTexturedPrimitiveUP(ManagedHandle texture, gfx::PrimitiveType type, uint32_t count,
-                                        const void* vertices, uint32_t stride, uint32_t fvf) {
+void CRenderer::DrawTexturedPrimitiveUP(ManagedHandle texture, gfx::PrimitiveType type,
+                                        uint32_t count, const void* vertices, uint32_t stride,
+                                        uint32_t fvf) {
     g_textureManager.Bind(texture, 0);
     DrawPrimitiveUP(type, count, vertices, stride, fvf);
 }
@@ -308,10 +310,16 @@ struct BlendStates {
 
 bool BlendStatesOf(uint32_t mode, BlendStates* out) {
     switch (mode) {
-        case kBlendAlpha: *out = {gfx::kBlendOpAdd, gfx::kBlendSrcAlpha, gfx::kBlendInvSrcAlpha}; return true;
+        case kBlendAlpha:
+            *out = {gfx::kBlendOpAdd, gfx::kBlendSrcAlpha, gfx::kBlendInvSrcAlpha};
+            return true;
         case kBlendAdd: *out = {gfx::kBlendOpAdd, gfx::kBlendSrcAlpha, gfx::kBlendOne}; return true;
-        case kBlendSubtract: *out = {gfx::kBlendOpRevSubtract, gfx::kBlendSrcAlpha, gfx::kBlendOne}; return true;
-        case kBlendMultiply: *out = {gfx::kBlendOpAdd, gfx::kBlendZero, gfx::kBlendSrcColor}; return true;
+        case kBlendSubtract:
+            *out = {gfx::kBlendOpRevSubtract, gfx::kBlendSrcAlpha, gfx::kBlendOne};
+            return true;
+        case kBlendMultiply:
+            *out = {gfx::kBlendOpAdd, gfx::kBlendZero, gfx::kBlendSrcColor};
+            return true;
     }
     return false;
 }
@@ -428,7 +436,8 @@ void CRenderer::OnLostDevice() { g_textureManager.Bind(0, 0); }
 
 void CRenderer::OnResetDevice() {
     if (m_device)
-        for (uint32_t stage = 0; stage < gfx::kMaxTextureStages; ++stage) m_device->SetTexture(stage, nullptr);
+        for (uint32_t stage = 0; stage < gfx::kMaxTextureStages; ++stage)
+            m_device->SetTexture(stage, nullptr);
     g_textureManager.ClearBindCache();
 
     uint32_t blend = m_blendMode, filter = m_textureFilter, cull = m_cullMode;

@@ -56,7 +56,13 @@ bool TryPresentFrame();
 void InitRenderer();
 
 // Blend modes of CRenderer::SetBlendMode.
-enum : uint32_t { kBlendNone = 0, kBlendAlpha = 1, kBlendAdd = 2, kBlendSubtract = 3, kBlendMultiply = 4 };
+enum : uint32_t {
+    kBlendNone = 0,
+    kBlendAlpha = 1,
+    kBlendAdd = 2,
+    kBlendSubtract = 3,
+    kBlendMultiply = 4
+};
 
 class CRenderer : public IRestore {
 public:
@@ -69,7 +75,8 @@ public:
     void DrawPrimitiveUP(platform::gfx::PrimitiveType type, uint32_t count, const void* vertices,
                          uint32_t stride, uint32_t fvf);
     void DrawTexturedPrimitiveUP(ManagedHandle texture, platform::gfx::PrimitiveType type,
-                                 uint32_t count, const void* vertices, uint32_t stride, uint32_t fvf);
+                                 uint32_t count, const void* vertices, uint32_t stride,
+                                 uint32_t fvf);
     void DrawLine(float x1, float y1, float x2, float y2, uint32_t argb);
     void DrawRect(float x1, float y1, float x2, float y2, uint32_t argb, uint8_t filled);
     void DrawRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t argb,

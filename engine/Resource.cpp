@@ -30,7 +30,6 @@ bool Fail(std::string* error, const char* why) {
     return false;
 }
 
-
 // Archive readers return false at the entry's end and plain readers may
 // move fewer bytes than asked, so read until done or nothing moves.
 bool ReadExactly(CFileReader* reader, void* buffer, uint32_t n) {
@@ -72,12 +71,9 @@ void StoreTexel(uint8_t* at, uint32_t value, size_t texelBytes) {
 
 uint32_t LoadStored(const uint8_t* at, size_t storedBytes) {
     switch (storedBytes) {
-        case 1:
-            return at[0];
-        case 2:
-            return U16(at);
-        default:
-            return U32(at);
+        case 1: return at[0];
+        case 2: return U16(at);
+        default: return U32(at);
     }
 }
 
@@ -85,27 +81,20 @@ uint32_t LoadStored(const uint8_t* at, size_t storedBytes) {
 
 size_t StoredPixelBytes(uint8_t format) {
     switch (format) {
-        case 8:
-            return 1;
-        case 16:
-            return 2;
+        case 8: return 1;
+        case 16: return 2;
         case 24:
-        case 32:
-            return 4;
-        default:
-            return 0;
+        case 32: return 4;
+        default: return 0;
     }
 }
 
 uint32_t PaletteData::TableBytes(uint8_t format) {
     switch (format) {
-        case 16:
-            return 512;
+        case 16: return 512;
         case 24:
-        case 32:
-            return 1024;
-        default:
-            return 0;
+        case 32: return 1024;
+        default: return 0;
     }
 }
 
@@ -253,9 +242,7 @@ bool ParseBitmapImage(const uint8_t* bytes, size_t size, ImageData& image, std::
         uint8_t* dst =
             pixels.get() + static_cast<size_t>(y) * static_cast<size_t>(pitch) * pixelBytes;
         switch (bitCount) {
-            case 8:
-                std::memcpy(dst, src, static_cast<size_t>(width));
-                break;
+            case 8: std::memcpy(dst, src, static_cast<size_t>(width)); break;
             case 24:
                 for (int32_t x = 0; x < width; ++x) {
                     const uint8_t* bgr = src + 3 * x;
@@ -264,9 +251,7 @@ bool ParseBitmapImage(const uint8_t* bytes, size_t size, ImageData& image, std::
                     std::memcpy(dst + 4 * x, &argb, 4);
                 }
                 break;
-            default:
-                std::memcpy(dst, src, static_cast<size_t>(width) * 4);
-                break;
+            default: std::memcpy(dst, src, static_cast<size_t>(width) * 4); break;
         }
     }
     image.format = format;

@@ -7,6 +7,7 @@
 #include "engine/Sound.h"
 
 bool IsSceneId(int32_t id) {
+    // clang-format off
     switch (id) {
         case kSceneLogo: case kSceneOpening: case kSceneTitle: case kSceneSelect: case kSceneBattle:
         case kSceneLoading: case kSceneSelectServer: case kSceneSelectClient: case kSceneLoadingServer:
@@ -16,6 +17,7 @@ bool IsSceneId(int32_t id) {
         default:
             return false;
     }
+    // clang-format on
 }
 
 bool CFade::Init() {
@@ -61,8 +63,10 @@ bool CSceneManager::Init() {
     g_renderer.SetAlphaMode(1, 1);
     g_renderer.SetBlendMode(1);
     for (uint32_t stage = 0; stage < 2; ++stage) {
-        g_renderer.SetSamplerState(stage, platform::gfx::kSampAddressU, platform::gfx::kAddressWrap);
-        g_renderer.SetSamplerState(stage, platform::gfx::kSampAddressV, platform::gfx::kAddressWrap);
+        g_renderer.SetSamplerState(stage, platform::gfx::kSampAddressU,
+                                   platform::gfx::kAddressWrap);
+        g_renderer.SetSamplerState(stage, platform::gfx::kSampAddressV,
+                                   platform::gfx::kAddressWrap);
     }
     g_bgmManager.StartThreads();
     g_soundManager.Init();

@@ -155,7 +155,8 @@ void CTile::DrawCell(float x, float y, int32_t column, int32_t row) {
     float c = static_cast<float>(column), r = static_cast<float>(row);
     SetQuadUv(m_vertices, m_originU + c * m_cellU, m_originV + r * m_cellV,
               m_originU + (c + 1.0f) * m_cellU, m_originV + (r + 1.0f) * m_cellV);
-    PlaceCorners(m_vertices, x, y, m_cellWidth, m_cellHeight, m_centerX, m_centerY, m_scaleX, m_scaleY);
+    PlaceCorners(m_vertices, x, y, m_cellWidth, m_cellHeight, m_centerX, m_centerY, m_scaleX,
+                 m_scaleY);
     RotateQuad(m_vertices, x, y, m_angle);
     DrawQuad(kFvfSprite);
 }
@@ -192,7 +193,7 @@ void CGage::Draw(float x, float y) {
     if (!(r > 0.0f)) return;  // NaN draws nothing too
     if (r >= 1.0f) r = 1.0f;
 
-    SpriteVertex (&v)[4] = m_vertices;
+    SpriteVertex(&v)[4] = m_vertices;
     PlaceCorners(v, x, y, m_width, m_height, m_centerX, m_centerY, m_scaleX, m_scaleY);
     float x0 = v[0].x, y0 = v[0].y, x1 = v[3].x, y1 = v[3].y;
     switch (m_direction) {

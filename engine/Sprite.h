@@ -16,7 +16,7 @@ struct SpriteVertex {
 };
 static_assert(sizeof(SpriteVertex) == 28);
 
-constexpr uint32_t kFvfSprite = 0x144;      // XYZRHW | DIFFUSE | TEX1
+constexpr uint32_t kFvfSprite = 0x144;       // XYZRHW | DIFFUSE | TEX1
 constexpr uint32_t kFvfSpriteXyzw = 0x4142;  // XYZW | DIFFUSE | TEX1
 
 // Everything that has vertex colours.
@@ -78,7 +78,8 @@ protected:
 class CTile : public CSpriteBase {
 public:
     // Sheet origin (x, y) and cell size (w, h) in pixels.
-    void SetupCentred(ManagedHandle texture, float x, float y, float w, float h, float cx, float cy);
+    void SetupCentred(ManagedHandle texture, float x, float y, float w, float h, float cx,
+                      float cy);
     void Setup(ManagedHandle texture, float x, float y, float w, float h);
     // Cell (column, row) with its centre at (x, y).
     void DrawCell(float x, float y, int32_t column, int32_t row);
@@ -104,7 +105,8 @@ class TGageValue;
 template <class T>
 class TGageValue<T*> : public IGageValue {
 public:
-    TGageValue(T* value, float minimum, float range) : m_value(value), m_minimum(minimum), m_range(range) {}
+    TGageValue(T* value, float minimum, float range)
+        : m_value(value), m_minimum(minimum), m_range(range) {}
     float GetRatio() override { return (static_cast<float>(*m_value) - m_minimum) / m_range; }
 
 private:

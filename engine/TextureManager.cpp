@@ -16,7 +16,8 @@ namespace {
 // A one-level texture in the managed pool, under the device lock; both sides
 // become the larger on devices that only take square textures, and w and h
 // come back as the size asked of the device.
-gfx::Result CreateManagedTexture(uint32_t& w, uint32_t& h, gfx::Format format, gfx::Texture** created) {
+gfx::Result CreateManagedTexture(uint32_t& w, uint32_t& h, gfx::Format format,
+                                 gfx::Texture** created) {
     g_deviceLock.Enter();
     ScopedLock lock(&g_deviceLock);
     gfx::Device* device = GetDirect3DDevice();
@@ -53,13 +54,15 @@ ManagedHandle TextureManager::LoadFromFile(const char* fileName, int32_t* width,
     return handle;
 }
 
-ManagedHandle TextureManager::CreateFromText(const char* text, TextRenderer* renderer, int32_t width,
-                                            int32_t height, int32_t* usedWidth, int32_t* usedHeight) {
+ManagedHandle TextureManager::CreateFromText(const char* text, TextRenderer* renderer,
+                                             int32_t width, int32_t height, int32_t* usedWidth,
+                                             int32_t* usedHeight) {
     ManagedHandle handle = 0;
     gfx::Texture** slot = m_textures.Allocate(&handle);
     *slot = nullptr;
     gfx::Texture* texture = nullptr;
-    if (CreateTextureFromText(height, renderer, &texture, text, width, usedWidth, usedHeight) != gfx::Result::Ok ||
+    if (CreateTextureFromText(height, renderer, &texture, text, width, usedWidth, usedHeight) !=
+            gfx::Result::Ok ||
         !texture) {
         m_textures.Free(handle);
         return 0;
@@ -164,8 +167,9 @@ gfx::Result CreateTextureFromImage(int32_t* width, int32_t* height, gfx::Texture
     return gfx::Result::Ok;
 }
 
-gfx::Result CreateTextureFromText(int32_t height, TextRenderer* renderer, gfx::Texture** texture, const char* text,
-                                  int32_t width, int32_t* usedWidth, int32_t* usedHeight) {
+gfx::Result CreateTextureFromText(int32_t height, TextRenderer* renderer, gfx::Texture** texture,
+                                  const char* text, int32_t width, int32_t* usedWidth,
+                                  int32_t* usedHeight) {
     if (!texture) return gfx::Result::InvalidCall;
     *texture = nullptr;
     if (usedWidth) *usedWidth = 0;
@@ -185,9 +189,10 @@ gfx::Result CreateTextureFromText(int32_t height, TextRenderer* renderer, gfx::T
     gfx::LockedRect locked;
     if (created->LockRect(0, &locked, nullptr, 0) == gfx::Result::Ok) {
         auto* bits = static_cast<uint8_t*>(locked.bits);
-        for (uint32_t y = 0; y < h; ++y) std::memset(bits + static_cast<size_t>(y) * locked.pitch, 0, w * 4);
-        renderer->SetTarget(static_cast<uint32_t*>(locked.bits), static_cast<int32_t>(w), static_cast<int32_t>(h),
-                            locked.pitch / 4);
+        for (uint32_t y = 0; y < h; ++y)
+            std::memset(bits + static_cast<size_t>(y) * locked.pitch, 0, w * 4);
+        renderer->SetTarget(static_cast<uint32_t*>(locked.bits), static_cast<int32_t>(w),
+                            static_cast<int32_t>(h), locked.pitch / 4);
         int32_t uw = 0, uh = 0;
         renderer->RenderText(text, &uw, &uh);
         if (usedWidth) *usedWidth = uw;

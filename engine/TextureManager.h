@@ -20,8 +20,8 @@ public:
     ManagedHandle LoadFromFile(const char* fileName, int32_t* width, int32_t* height);
     // A width x height A8R8G8B8 texture with the text rendered into it; the
     // size the text used comes back. 0 on failure.
-    ManagedHandle CreateFromText(const char* text, TextRenderer* renderer, int32_t width, int32_t height,
-                                 int32_t* usedWidth, int32_t* usedHeight);
+    ManagedHandle CreateFromText(const char* text, TextRenderer* renderer, int32_t width,
+                                 int32_t height, int32_t* usedWidth, int32_t* usedHeight);
     // Unbinds it from every stage that holds it, then releases it. False for
     // 0 and for a handle the table no longer holds.
     bool Release(ManagedHandle handle);
@@ -45,9 +45,10 @@ extern TextureManager g_textureManager;
 // Loads the image and makes a one-level texture of it (8- and 16-bit images
 // A1R5G5B5, 24- and 32-bit A8R8G8B8; 8-bit colours from g_currentPalette).
 platform::gfx::Result CreateTextureFromImage(int32_t* width, int32_t* height,
-                                             platform::gfx::Texture** texture, const char* fileName);
+                                             platform::gfx::Texture** texture,
+                                             const char* fileName);
 // A cleared texture of the given size (both the larger on square-only
 // devices) with the text rendered into it.
 platform::gfx::Result CreateTextureFromText(int32_t height, TextRenderer* renderer,
-                                            platform::gfx::Texture** texture, const char* text, int32_t width,
-                                            int32_t* usedWidth, int32_t* usedHeight);
+                                            platform::gfx::Texture** texture, const char* text,
+                                            int32_t width, int32_t* usedWidth, int32_t* usedHeight);

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-void SetWindowClassName(const std::string& name) { setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), 1); }
+void SetWindowClassName(const std::string& name) {
+    setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), 1);
+}
 
 void ShowMainWindow(WindowHandle window, bool show) {
     SDL_Window* w = detail::SdlWindowOf(window);

@@ -29,9 +29,7 @@ Message Make(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0) {
 // for the input layer on the way.
 void Translate(const SDL_Event& e, std::deque<Message>& out) {
     switch (e.type) {
-        case SDL_QUIT:
-            out.push_back(Make(kWmClose));
-            break;
+        case SDL_QUIT: out.push_back(Make(kWmClose)); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back(Make(kWmClose));
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -51,10 +49,12 @@ void Translate(const SDL_Event& e, std::deque<Message>& out) {
             if (vk == 0) break;
             bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
             bool system = alt || vk == kVkF10 || vk == kVkMenu;
-            uint32_t msg = down ? (system ? kWmSysKeyDown : kWmKeyDown) : (system ? kWmSysKeyUp : kWmKeyUp);
+            uint32_t msg =
+                down ? (system ? kWmSysKeyDown : kWmKeyDown) : (system ? kWmSysKeyUp : kWmKeyUp);
             out.push_back(Make(msg, vk, e.key.repeat ? 0x40000000 : 0));
             // Control characters that text input does not deliver.
-            if (down && !alt && (vk == kVkBack || vk == kVkReturn || vk == kVkEscape || vk == kVkTab))
+            if (down && !alt &&
+                (vk == kVkBack || vk == kVkReturn || vk == kVkEscape || vk == kVkTab))
                 out.push_back(Make(kWmChar, vk == kVkEscape ? 27 : vk));
             break;
         }
@@ -63,7 +63,8 @@ void Translate(const SDL_Event& e, std::deque<Message>& out) {
             m.text = Utf8ToCp932(e.text.text);
             // A character typed outside a composition; one that ends a
             // composition is its result.
-            if (m.text.size() == 1 && static_cast<unsigned char>(m.text[0]) < 0x80 && !ImeComposing()) {
+            if (m.text.size() == 1 && static_cast<unsigned char>(m.text[0]) < 0x80 &&
+                !ImeComposing()) {
                 out.push_back(Make(kWmChar, static_cast<unsigned char>(m.text[0])));
             } else {
                 m.lParam = 0x800;  // result string
@@ -89,18 +90,13 @@ void Translate(const SDL_Event& e, std::deque<Message>& out) {
             out.push_back(m);
             break;
         }
-        case SDL_MOUSEMOTION:
-            MouseMotionEvent(e.motion.xrel, e.motion.yrel, 0);
-            break;
-        case SDL_MOUSEWHEEL:
-            MouseMotionEvent(0, 0, e.wheel.y * 120);
-            break;
+        case SDL_MOUSEMOTION: MouseMotionEvent(e.motion.xrel, e.motion.yrel, 0); break;
+        case SDL_MOUSEWHEEL: MouseMotionEvent(0, 0, e.wheel.y * 120); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             MouseButtonEvent(e.button.button, e.type == SDL_MOUSEBUTTONDOWN);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

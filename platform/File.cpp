@@ -103,7 +103,10 @@ bool File::Write(const void* buffer, uint32_t n, uint32_t* moved) {
 
 int64_t File::Seek(int64_t distance, int origin) {
     if (fd_ < 0) return -1;
-    int whence = origin == kSeekBegin ? SEEK_SET : origin == kSeekCurrent ? SEEK_CUR : origin == kSeekEnd ? SEEK_END : -1;
+    int whence = origin == kSeekBegin     ? SEEK_SET
+                 : origin == kSeekCurrent ? SEEK_CUR
+                 : origin == kSeekEnd     ? SEEK_END
+                                          : -1;
     if (whence < 0) return -1;
     off_t r = ::lseek(fd_, static_cast<off_t>(distance), whence);
     return r < 0 ? -1 : static_cast<int64_t>(r);

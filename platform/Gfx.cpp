@@ -126,8 +126,8 @@ VertexLayout LayoutOf(uint32_t fvf) {
         offset += 8;
     }
     // Only formats made of the parts above (two-float texture coordinates).
-    uint32_t known = kFvfPositionMask | kFvfNormal | kFvfPSize | kFvfDiffuse | kFvfSpecular |
-                     kFvfTexCountMask;
+    uint32_t known =
+        kFvfPositionMask | kFvfNormal | kFvfPSize | kFvfDiffuse | kFvfSpecular | kFvfTexCountMask;
     if (fvf & ~known) return layout;
     layout.texSets = std::min<uint32_t>(sets, 2);
     layout.size = offset;
@@ -168,7 +168,6 @@ std::string FixedVertexSource(VertexKind kind) {
     return s;
 }
 
-
 void LocateCommonUniforms(Program* program) {
     GLuint p = program->name;
     program->viewport = glGetUniformLocation(p, "uViewport");
@@ -206,7 +205,8 @@ GLuint CompileStage(GLenum type, const std::string& source, std::string* errors)
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    return Checked(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader, errors);
+    return Checked(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+                   errors);
 }
 
 }  // namespace
@@ -224,7 +224,8 @@ GLuint BuildProgram(const std::string& vertex, const std::string& fragment, std:
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    return Checked(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram, errors);
+    return Checked(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+                   errors);
 }
 
 namespace {
@@ -315,8 +316,10 @@ void main() {
 )";
     // A stage without a texture reads opaque white, so untextured
     // rectangles show their vertex colour.
-    s += key.texture[0] ? "    vec4 tex0 = texture(uTex0, vUv0);\n" : "    vec4 tex0 = vec4(1.0);\n";
-    s += key.texture[1] ? "    vec4 tex1 = texture(uTex1, vUv1);\n" : "    vec4 tex1 = vec4(1.0);\n";
+    s +=
+        key.texture[0] ? "    vec4 tex0 = texture(uTex0, vUv0);\n" : "    vec4 tex0 = vec4(1.0);\n";
+    s +=
+        key.texture[1] ? "    vec4 tex1 = texture(uTex1, vUv1);\n" : "    vec4 tex1 = vec4(1.0);\n";
     for (int st = 0; st < 2; ++st) {
         if (key.colorOp[st] == kTopDisable) break;
         s += "    {\n        vec3 c = " +
@@ -474,9 +477,11 @@ void GfxAccess::Upload(Texture* t) {
         glGenTextures(1, &t->glName_);
         glBindTexture(GL_TEXTURE_2D, t->glName_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        if (t->format_ == Format::X8R8G8B8) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), static_cast<GLsizei>(t->width_),
-                     static_cast<GLsizei>(t->height_), 0, format, type, t->pixels_.get());
+        if (t->format_ == Format::X8R8G8B8)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal),
+                     static_cast<GLsizei>(t->width_), static_cast<GLsizei>(t->height_), 0, format,
+                     type, t->pixels_.get());
     } else {
         glBindTexture(GL_TEXTURE_2D, t->glName_);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(t->width_),
@@ -753,8 +758,8 @@ void Device::Impl::Flush() {
     if (program) {
         ApplyStates(layout, program);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.bytes.size()), batch.bytes.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.bytes.size()),
+                     batch.bytes.data(), GL_STREAM_DRAW);
         ApplyLayout(layout, batch.stride);
         glDrawArrays(batch.mode, 0, static_cast<GLsizei>(batch.vertices));
     }
@@ -923,7 +928,9 @@ void Device::Impl::ApplyLayout(const VertexLayout& layout, uint32_t stride) {
     if (applied.layoutFvf == batch.fvf && applied.layoutStride == stride) return;
     applied.layoutFvf = batch.fvf;
     applied.layoutStride = stride;
-    auto at = [](uint32_t offset) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)); };
+    auto at = [](uint32_t offset) {
+        return reinterpret_cast<const void*>(static_cast<uintptr_t>(offset));
+    };
     GLsizei s = static_cast<GLsizei>(stride);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, layout.positionComponents, GL_FLOAT, GL_FALSE, s, at(0));
@@ -1275,9 +1282,10 @@ Result Device::Present(uint32_t flags) {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        GLenum filter = (dw == static_cast<int>(bw) && dh == static_cast<int>(bh)) ? GL_NEAREST : GL_LINEAR;
-        glBlitFramebuffer(0, 0, static_cast<GLint>(bw), static_cast<GLint>(bh), x0, y0 + dh, x0 + dw, y0,
-                          GL_COLOR_BUFFER_BIT, filter);
+        GLenum filter =
+            (dw == static_cast<int>(bw) && dh == static_cast<int>(bh)) ? GL_NEAREST : GL_LINEAR;
+        glBlitFramebuffer(0, 0, static_cast<GLint>(bw), static_cast<GLint>(bh), x0, y0 + dh,
+                          x0 + dw, y0, GL_COLOR_BUFFER_BIT, filter);
         glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
     }
     SDL_GL_SwapWindow(d.sdlWindow);

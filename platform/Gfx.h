@@ -282,8 +282,8 @@ public:
     virtual ~CallRecorder() = default;
     virtual void OnDeviceCall(const DeviceCall& call) = 0;
     // The vertices of each accepted draw, as the caller handed them over.
-    virtual void OnDrawVertices(uint32_t /*fvf*/, const void* /*vertices*/, uint32_t /*vertexCount*/,
-                                uint32_t /*stride*/) {}
+    virtual void OnDrawVertices(uint32_t /*fvf*/, const void* /*vertices*/,
+                                uint32_t /*vertexCount*/, uint32_t /*stride*/) {}
 };
 
 // Reference counted: objects start with one reference; the last Release

@@ -37,10 +37,12 @@ constexpr size_t kMaxPasses = 64;
 constexpr size_t kMaxParams = 64;
 
 bool IsIdentifier(const std::string& s) {
-    if (s.empty() || s.size() > 64 || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_'))
+    if (s.empty() || s.size() > 64 ||
+        !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_'))
         return false;
-    return std::all_of(s.begin(), s.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
 }
 
 std::string Trim(std::string_view line) {
@@ -166,7 +168,8 @@ bool ParseEffect(std::string_view text, Effect::Impl* out, std::string* error) {
             if (!IsIdentifier(a) || !b.empty()) return fail(lineNo, "bad technique");
             out->technique = a;
         } else if (keyword == "param") {
-            if ((a != "float" && a != "float4") || !IsIdentifier(b)) return fail(lineNo, "bad param");
+            if ((a != "float" && a != "float4") || !IsIdentifier(b))
+                return fail(lineNo, "bad param");
             if (out->Find(b.c_str())) return fail(lineNo, "param declared twice");
             if (out->params.size() >= kMaxParams) return fail(lineNo, "too many params");
             Effect::Impl::Param p;
@@ -192,7 +195,8 @@ bool ParseEffect(std::string_view text, Effect::Impl* out, std::string* error) {
     if (in != In::Top) return fail(lineNo, "missing end");
     if (out->passes.empty()) return fail(lineNo, "no pass");
     for (const auto& pass : out->passes)
-        if (pass.pixelCode.empty()) return fail(lineNo, "pass " + pass.name + " has no pixel stage");
+        if (pass.pixelCode.empty())
+            return fail(lineNo, "pass " + pass.name + " has no pixel stage");
     return true;
 }
 
@@ -230,12 +234,14 @@ Program* Effect::Impl::ProgramFor(uint32_t passIndex, VertexKind kind, std::stri
     }
     LocateCommonUniforms(&program);
     program.params.clear();
-    for (const Param& p : params) program.params.push_back(glGetUniformLocation(program.name, p.name.c_str()));
+    for (const Param& p : params)
+        program.params.push_back(glGetUniformLocation(program.name, p.name.c_str()));
     program.uploadedParams = 0;
     return &program;
 }
 
-Effect::Effect(Device* device, std::unique_ptr<Impl> impl) : device_(device), impl_(std::move(impl)) {
+Effect::Effect(Device* device, std::unique_ptr<Impl> impl)
+    : device_(device), impl_(std::move(impl)) {
     device_->AddRef();
 }
 

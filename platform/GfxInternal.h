@@ -5,9 +5,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <cfenv>
-
 #include <array>
+#include <cfenv>
 #include <map>
 #include <mutex>
 #include <string>
@@ -70,8 +69,8 @@ struct Program {
     GLint viewport = -1;
     GLint alphaRef = -1;
     GLint hasTexture[2] = {-1, -1};
-    GLint alphaFunc = -1;  // effect programs test alpha by uniform
-    std::vector<GLint> params;   // effect parameter locations, in parameter order
+    GLint alphaFunc = -1;         // effect programs test alpha by uniform
+    std::vector<GLint> params;    // effect parameter locations, in parameter order
     uint64_t uploadedParams = 0;  // effect parameter version last given to it
 };
 
@@ -98,7 +97,7 @@ struct Effect::Impl {
         std::string name;
         std::string vertexCode;  // empty: the fixed-function vertex stage
         std::string pixelCode;
-        Program programs[2];     // by VertexKind; a pass with its own vertex stage uses [0]
+        Program programs[2];  // by VertexKind; a pass with its own vertex stage uses [0]
         bool failed[2] = {false, false};
     };
     std::shared_ptr<DeviceShared> shared;

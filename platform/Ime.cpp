@@ -68,8 +68,7 @@ int32_t ImmGetCompositionStringA(InputContext* context, uint32_t part, void* buf
         case kGcsResultReadStr:
             return Copy(context->resultReading.data(), context->resultReading.size(), buffer,
                         bufferBytes);
-        default:
-            return -1;
+        default: return -1;
     }
 }
 

@@ -57,7 +57,8 @@ std::optional<std::string> ReadProfileValue(const std::string& path, const std::
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             size_t close = line.find(']');
-            std::string name = Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            std::string name =
+                Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
             if (inSection) return std::nullopt;  // the first section of this name had no such key
             inSection = !sectionSeen && EqualNoCase(name, section);
             sectionSeen = sectionSeen || inSection;
@@ -68,7 +69,8 @@ std::optional<std::string> ReadProfileValue(const std::string& path, const std::
         std::string k = Trim(line.substr(0, eq));
         if (!EqualNoCase(k, key)) continue;
         std::string v = eq == std::string::npos ? std::string() : Trim(line.substr(eq + 1));
-        if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) v = v.substr(1, v.size() - 2);
+        if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0])
+            v = v.substr(1, v.size() - 2);
         return v;
     }
     return std::nullopt;
@@ -85,7 +87,8 @@ uint32_t GetPrivateProfileString(const char* section, const char* key, const cha
     return n;
 }
 
-int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const std::string& path) {
+int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
+                         const std::string& path) {
     std::optional<std::string> v = ReadProfileValue(path, section ? section : "", key ? key : "");
     if (!v || v->empty()) return defaultValue;
     const std::string& s = *v;

@@ -15,6 +15,7 @@ struct KeyMapping {
 };
 
 // DirectInput key codes are PC set-1 scan codes; extended keys have bit 7 set.
+// clang-format off
 constexpr KeyMapping kKeyMap[] = {
     {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_1, 0x02}, {SDL_SCANCODE_2, 0x03}, {SDL_SCANCODE_3, 0x04},
     {SDL_SCANCODE_4, 0x05}, {SDL_SCANCODE_5, 0x06}, {SDL_SCANCODE_6, 0x07}, {SDL_SCANCODE_7, 0x08},
@@ -52,6 +53,7 @@ constexpr KeyMapping kKeyMap[] = {
     {SDL_SCANCODE_PAGEDOWN, 0xD1}, {SDL_SCANCODE_INSERT, 0xD2}, {SDL_SCANCODE_DELETE, 0xD3},
     {SDL_SCANCODE_LGUI, 0xDB}, {SDL_SCANCODE_RGUI, 0xDC}, {SDL_SCANCODE_APPLICATION, 0xDD},
 };
+// clang-format on
 
 std::atomic<uint8_t> g_keys[256];
 std::atomic<bool> g_focused{true};
@@ -121,9 +123,13 @@ std::unique_ptr<Controller> Controller::Open(int index) {
     return c;
 }
 
-int Controller::ButtonCount() const { return SDL_JoystickNumButtons(static_cast<SDL_Joystick*>(handle_)); }
+int Controller::ButtonCount() const {
+    return SDL_JoystickNumButtons(static_cast<SDL_Joystick*>(handle_));
+}
 
-int Controller::AxisCount() const { return SDL_JoystickNumAxes(static_cast<SDL_Joystick*>(handle_)); }
+int Controller::AxisCount() const {
+    return SDL_JoystickNumAxes(static_cast<SDL_Joystick*>(handle_));
+}
 
 bool Controller::Poll(JoystickState* state) {
     // Controllers belong to the game window in the foreground, like the
@@ -137,17 +143,19 @@ bool Controller::Poll(JoystickState* state) {
         JoystickState s{};
         int32_t* axes[] = {&s.x, &s.y, &s.z, &s.rx, &s.ry, &s.rz, &s.sliders[0], &s.sliders[1]};
         int axisCount = SDL_JoystickNumAxes(j);
-        for (int i = 0; i < 8 && i < axisCount; ++i) *axes[i] = ScaleAxis(SDL_JoystickGetAxis(j, i));
+        for (int i = 0; i < 8 && i < axisCount; ++i)
+            *axes[i] = ScaleAxis(SDL_JoystickGetAxis(j, i));
         for (uint32_t& p : s.pov) p = 0xFFFFFFFFu;  // centred
         int hats = SDL_JoystickNumHats(j);
-        static const int kHatAngle[16] = {-1, 0, 9000, 4500, 18000, -1, 13500, -1,
-                                          27000, 31500, -1, -1, 22500, -1, -1, -1};
+        static const int kHatAngle[16] = {-1,    0,     9000, 4500, 18000, -1, 13500, -1,
+                                          27000, 31500, -1,   -1,   22500, -1, -1,    -1};
         for (int i = 0; i < 4 && i < hats; ++i) {
             int a = kHatAngle[SDL_JoystickGetHat(j, i) & 15];
             if (a >= 0) s.pov[i] = static_cast<uint32_t>(a);
         }
         int buttons = SDL_JoystickNumButtons(j);
-        for (int i = 0; i < 32 && i < buttons; ++i) s.buttons[i] = SDL_JoystickGetButton(j, i) ? 0x80 : 0;
+        for (int i = 0; i < 32 && i < buttons; ++i)
+            s.buttons[i] = SDL_JoystickGetButton(j, i) ? 0x80 : 0;
         *state = s;
     }
     SDL_UnlockJoysticks();

@@ -74,7 +74,8 @@ struct Frame {
 Frame FrameOf(MainWindow* window) {
     Frame f;
     if (window && window->sdl && !(SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_FULLSCREEN)) {
-        if (SDL_GetWindowBordersSize(window->sdl, &f.top, &f.left, &f.bottom, &f.right) != 0) f = Frame{};
+        if (SDL_GetWindowBordersSize(window->sdl, &f.top, &f.left, &f.bottom, &f.right) != 0)
+            f = Frame{};
     }
     return f;
 }
@@ -85,8 +86,8 @@ Frame FrameOf(MainWindow* window) {
 void KeepDriverMapped() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
-            static const char* const kDriverParts[] = {"libEGL_mesa", "libGLX_mesa", "_dri.so", "libLLVM",
-                                                       "libglapi"};
+            static const char* const kDriverParts[] = {"libEGL_mesa", "libGLX_mesa", "_dri.so",
+                                                       "libLLVM", "libglapi"};
             const char* name = info->dlpi_name;
             if (!name || !*name) return 0;
             for (const char* part : kDriverParts) {
@@ -117,8 +118,8 @@ WindowHandle CreateMainWindow(const std::string& titleCp932, int clientWidth, in
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     uint32_t flags = SDL_WINDOW_OPENGL | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     std::string title = Cp932ToUtf8(titleCp932);
-    SDL_Window* sdl = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       clientWidth, clientHeight, flags);
+    SDL_Window* sdl = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, clientWidth, clientHeight, flags);
     if (!sdl) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -175,7 +176,8 @@ bool SetWindowFullscreen(WindowHandle window, bool fullscreen) {
     if (!window) return false;
     // Desktop full screen: the device scales its fixed back buffer, so the
     // display mode never has to change.
-    return SDL_SetWindowFullscreen(window->sdl, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    return SDL_SetWindowFullscreen(window->sdl, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) ==
+           0;
 }
 
 bool IsWindowFullscreen(WindowHandle window) {

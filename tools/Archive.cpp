@@ -64,7 +64,8 @@ std::vector<uint8_t> BuildArchive(const std::vector<ArchiveEntry>& entries) {
     return out;
 }
 
-bool WriteArchive(const std::string& path, const std::vector<ArchiveEntry>& entries, std::string* error) {
+bool WriteArchive(const std::string& path, const std::vector<ArchiveEntry>& entries,
+                  std::string* error) {
     std::vector<uint8_t> bytes;
     try {
         bytes = BuildArchive(entries);
@@ -93,7 +94,8 @@ bool WriteArchive(const std::string& path, const std::vector<ArchiveEntry>& entr
 bool ReadArchive(const std::string& path, std::vector<ArchiveEntry>* entries, std::string* error) {
     entries->clear();
     std::vector<PackageDirectoryEntry> dir;
-    if (ReadPackageDirectory(path.c_str(), &dir, error) != PackageDirectoryResult::kOk) return false;
+    if (ReadPackageDirectory(path.c_str(), &dir, error) != PackageDirectoryResult::kOk)
+        return false;
     platform::File file = platform::File::OpenRead(path);
     if (!file.IsOpen()) {
         if (error) *error = "cannot open the file";
@@ -104,7 +106,8 @@ bool ReadArchive(const std::string& path, std::vector<ArchiveEntry>* entries, st
         e.name = d.name;
         e.data.resize(d.size);
         uint32_t moved = 0;
-        if (d.size != 0 && (!file.ReadAt(e.data.data(), d.size, d.offset, &moved) || moved != d.size)) {
+        if (d.size != 0 &&
+            (!file.ReadAt(e.data.data(), d.size, d.offset, &moved) || moved != d.size)) {
             if (error) *error = "truncated entry data: " + d.name;
             entries->clear();
             return false;

@@ -16,7 +16,8 @@ struct ArchiveEntry {
 // Throws std::runtime_error when a name is longer than 255 bytes or there are
 // more than 65,535 entries.
 std::vector<uint8_t> BuildArchive(const std::vector<ArchiveEntry>& entries);
-bool WriteArchive(const std::string& path, const std::vector<ArchiveEntry>& entries, std::string* error);
+bool WriteArchive(const std::string& path, const std::vector<ArchiveEntry>& entries,
+                  std::string* error);
 
 // Every entry of an archive file, unscrambled; false with a one-line reason
 // for a damaged or truncated archive. Uses (and re-seeds) the global generator.

@@ -17,7 +17,8 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes) {
     if (size < 0 || size > 0xFFFFFFFFll) return false;
     bytes->resize(static_cast<size_t>(size));
     uint32_t moved = 0;
-    return size == 0 || (file.Read(bytes->data(), static_cast<uint32_t>(size), &moved) && moved == size);
+    return size == 0 ||
+           (file.Read(bytes->data(), static_cast<uint32_t>(size), &moved) && moved == size);
 }
 
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -57,7 +58,8 @@ bool ReadFolder(const std::string& dir, std::vector<ArchiveEntry>* entries, std:
     return true;
 }
 
-bool WriteFolder(const std::string& dir, const std::vector<ArchiveEntry>& entries, std::string* error) {
+bool WriteFolder(const std::string& dir, const std::vector<ArchiveEntry>& entries,
+                 std::string* error) {
     for (const ArchiveEntry& e : entries) {
         std::string name = platform::Cp932ToUtf8(e.name);
         std::replace(name.begin(), name.end(), '\\', '/');

@@ -14,7 +14,8 @@ bool ReadFolder(const std::string& dir, std::vector<ArchiveEntry>* entries, std:
 
 // Writes each entry under dir. Names that are absolute or climb out of dir
 // with ".." are refused.
-bool WriteFolder(const std::string& dir, const std::vector<ArchiveEntry>& entries, std::string* error);
+bool WriteFolder(const std::string& dir, const std::vector<ArchiveEntry>& entries,
+                 std::string* error);
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes);
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -6,7 +6,8 @@
 
 namespace tools {
 
-LayoutObject LayoutObject::Sprite(uint32_t id, uint32_t image, int32_t x, int32_t y, bool mirrored) {
+LayoutObject LayoutObject::Sprite(uint32_t id, uint32_t image, int32_t x, int32_t y,
+                                  bool mirrored) {
     LayoutObject o;
     o.id = id;
     o.type = 0;
@@ -26,17 +27,17 @@ LayoutObject LayoutObject::Anchor(uint32_t id, int32_t x, int32_t y) {
     return o;
 }
 
-LayoutObject LayoutObject::Gauge(uint32_t id, uint32_t direction, uint32_t image, int32_t x, int32_t y,
-                                 bool mirrored) {
+LayoutObject LayoutObject::Gauge(uint32_t id, uint32_t direction, uint32_t image, int32_t x,
+                                 int32_t y, bool mirrored) {
     if (direction > 3) throw std::invalid_argument("gauge direction above 3");
     LayoutObject o = Sprite(id, image, x, y, mirrored);
     o.type = static_cast<uint8_t>(2 + direction);
     return o;
 }
 
-LayoutObject LayoutObject::Number(uint32_t id, uint32_t image, int32_t x, int32_t y, uint32_t cellWidth,
-                                  uint32_t cellHeight, uint32_t cellsPerRow, int32_t spacing,
-                                  uint32_t digitCount, uint32_t decimals) {
+LayoutObject LayoutObject::Number(uint32_t id, uint32_t image, int32_t x, int32_t y,
+                                  uint32_t cellWidth, uint32_t cellHeight, uint32_t cellsPerRow,
+                                  int32_t spacing, uint32_t digitCount, uint32_t decimals) {
     LayoutObject o;
     o.id = id;
     o.type = 6;
@@ -57,7 +58,8 @@ std::vector<uint8_t> EncodeLayout(const Layout& layout) {
     out.U32(layout.unused);
     out.U32(static_cast<uint32_t>(layout.images.size()));
     for (const LayoutImage& image : layout.images) {
-        if (image.name.size() >= 260) throw std::invalid_argument("layout image name of 260 bytes or more");
+        if (image.name.size() >= 260)
+            throw std::invalid_argument("layout image name of 260 bytes or more");
         out.U32(static_cast<uint32_t>(image.name.size()));
         out.Raw(image.name.data(), image.name.size());
         out.U32(image.x);

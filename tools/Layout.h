@@ -23,15 +23,16 @@ struct LayoutObject {
     int32_t spacing = 0;
     uint32_t digitCount = 0, decimals = 0;
 
-    static LayoutObject Sprite(uint32_t id, uint32_t image, int32_t x, int32_t y, bool mirrored = false);
+    static LayoutObject Sprite(uint32_t id, uint32_t image, int32_t x, int32_t y,
+                               bool mirrored = false);
     static LayoutObject Anchor(uint32_t id, int32_t x, int32_t y);
     // direction 0 empties toward the right, 1 toward the bottom, 2 toward
     // the left, 3 toward the top.
     static LayoutObject Gauge(uint32_t id, uint32_t direction, uint32_t image, int32_t x, int32_t y,
                               bool mirrored = false);
-    static LayoutObject Number(uint32_t id, uint32_t image, int32_t x, int32_t y, uint32_t cellWidth,
-                               uint32_t cellHeight, uint32_t cellsPerRow, int32_t spacing,
-                               uint32_t digitCount, uint32_t decimals);
+    static LayoutObject Number(uint32_t id, uint32_t image, int32_t x, int32_t y,
+                               uint32_t cellWidth, uint32_t cellHeight, uint32_t cellsPerRow,
+                               int32_t spacing, uint32_t digitCount, uint32_t decimals);
 };
 
 struct Layout {

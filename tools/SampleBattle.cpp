@@ -114,21 +114,16 @@ std::vector<ActionPlan> CommonActions() {
             case 89:
             case 143:
             case 180:
-            case 181:
-                return 2;
+            case 181: return 2;
             case 73:
             case 75:
             case 88:
             case 96:
             case 97:
-            case 99:
-                return 4;
-            case 145:
-                return 6;
-            case 201:
-                return 5;
-            default:
-                return 1;
+            case 99: return 4;
+            case 145: return 6;
+            case 201: return 5;
+            default: return 1;
         }
     };
     for (int id = 50; id <= 61; ++id) add(id, 1, kStand, 0x1, false, 4);
@@ -158,29 +153,20 @@ constexpr int kCellsPerSheet = kColumns * kRows;
 
 PatternBox HurtBox(Kind kind) {
     switch (kind) {
-        case kCrouch:
-            return {-18, -50, 18, 0};
-        case kAir:
-            return {-14, -76, 14, -8};
-        case kLying:
-            return {-30, -22, 30, 0};
-        case kProjectile:
-            return {-12, -12, 12, 12};
-        default:
-            return {-16, -84, 16, 0};
+        case kCrouch: return {-18, -50, 18, 0};
+        case kAir: return {-14, -76, 14, -8};
+        case kLying: return {-30, -22, 30, 0};
+        case kProjectile: return {-12, -12, 12, 12};
+        default: return {-16, -84, 16, 0};
     }
 }
 
 PatternBox PushBox(Kind kind) {
     switch (kind) {
-        case kCrouch:
-            return {-16, -50, 16, 0};
-        case kAir:
-            return {-12, -76, 12, -8};
-        case kLying:
-            return {-24, -22, 24, 0};
-        default:
-            return {-14, -80, 14, 0};
+        case kCrouch: return {-16, -50, 16, 0};
+        case kAir: return {-12, -76, 12, -8};
+        case kLying: return {-24, -22, 24, 0};
+        default: return {-14, -80, 14, 0};
     }
 }
 
@@ -188,15 +174,9 @@ void DrawActor(Canvas<uint8_t>& sheet, int cell, const ActionPlan& a) {
     const int x0 = (cell % kColumns) * kCellW, y0 = (cell / kColumns) * kCellH;
     const int cx = x0 + kCellW / 2, bottom = y0 + kCellH - 1;
     switch (a.kind) {
-        case kCrouch:
-            sheet.Ellipse(cx, bottom, 22, 27, a.family, kOutline);
-            break;
-        case kAir:
-            sheet.Ellipse(cx, bottom - 8, 17, 38, a.family, kOutline);
-            break;
-        case kLying:
-            sheet.Ellipse(cx, bottom, 30, 12, a.family, kOutline);
-            break;
+        case kCrouch: sheet.Ellipse(cx, bottom, 22, 27, a.family, kOutline); break;
+        case kAir: sheet.Ellipse(cx, bottom - 8, 17, 38, a.family, kOutline); break;
+        case kLying: sheet.Ellipse(cx, bottom, 30, 12, a.family, kOutline); break;
         case kProjectile:
             sheet.Ellipse(cx, y0 + kCellH / 2 + 14, 14, 14, a.family, kOutline);
             break;
@@ -204,9 +184,7 @@ void DrawActor(Canvas<uint8_t>& sheet, int cell, const ActionPlan& a) {
             sheet.Ellipse(cx - 8, bottom, 17, 44, a.family, kOutline);
             sheet.Ellipse(cx + 16, bottom - 44, 14, 6, a.family, kOutline);  // the fist
             break;
-        default:
-            sheet.Ellipse(cx, bottom, 18, 44, a.family, kOutline);
-            break;
+        default: sheet.Ellipse(cx, bottom, 18, 44, a.family, kOutline); break;
     }
     int numberTop = y0 + 24;
     if (a.kind == kCrouch) numberTop = bottom - 38;

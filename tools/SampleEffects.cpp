@@ -39,6 +39,7 @@ struct Timing {
 
 Timing TimingOf(int id) {
     Timing t;
+    // clang-format off
     if (id == 112 || id == 137) t.firstDuration = 32767;
     else if (id == 115) t.frames = 48, t.duration = 1;
     else if (id == 136 || id == 161 || id == 130 || (id >= 301 && id <= 309)) t.frames = 1, t.loop = true;
@@ -47,6 +48,7 @@ Timing TimingOf(int id) {
     else if (id == 160) t.duration = 8;
     else if (id >= 162 && id <= 164) t.duration = 12;
     else if (id >= 150 && id <= 155) t.duration = 8;
+    // clang-format on
     return t;
 }
 
@@ -76,11 +78,13 @@ std::vector<ArchiveEntry> SampleEffectEntries() {
     file.version = 5;
     file.images = {"fx00.bmp"};
     for (size_t i = 0; i < ids.size() && i < kColumns * kRows; ++i) {
-        const int cx = static_cast<int>(i % kColumns) * kCell, cy = static_cast<int>(i / kColumns) * kCell;
+        const int cx = static_cast<int>(i % kColumns) * kCell,
+                  cy = static_cast<int>(i / kColumns) * kCell;
         // A soft disc: opaque centre, transparent rim.
         for (int y = 0; y < kCell; ++y) {
             for (int x = 0; x < kCell; ++x) {
-                const double d = std::hypot(x + 0.5 - kCell / 2.0, y + 0.5 - kCell / 2.0) / (kCell / 2.0);
+                const double d =
+                    std::hypot(x + 0.5 - kCell / 2.0, y + 0.5 - kCell / 2.0) / (kCell / 2.0);
                 if (d >= 1.0) continue;
                 const uint32_t alpha = static_cast<uint32_t>(255.0 * (1.0 - d * d));
                 sheet[static_cast<size_t>(cy + y) * kSheetW + cx + x] =

@@ -19,13 +19,15 @@ struct Canvas {
 
     void Fill(int x, int y, int w, int h, uint32_t colour) {
         for (int j = y; j < y + h && j < height; ++j)
-            for (int i = x; i < x + w && i < width; ++i) argb[static_cast<size_t>(j) * width + i] = colour;
+            for (int i = x; i < x + w && i < width; ++i)
+                argb[static_cast<size_t>(j) * width + i] = colour;
     }
     // A horizontal blend from one colour to another.
     void Gradient(int x, int y, int w, int h, uint32_t from, uint32_t to) {
         for (int i = 0; i < w; ++i) {
             auto mix = [&](int shift) {
-                int a = static_cast<int>((from >> shift) & 0xFF), b = static_cast<int>((to >> shift) & 0xFF);
+                int a = static_cast<int>((from >> shift) & 0xFF),
+                    b = static_cast<int>((to >> shift) & 0xFF);
                 return static_cast<uint32_t>(a + (b - a) * i / (w > 1 ? w - 1 : 1)) << shift;
             };
             Fill(x + i, y, 1, h, mix(24) | mix(16) | mix(8) | mix(0));
@@ -51,7 +53,8 @@ constexpr const char* kGlyphs[13] = {
 void DrawGlyph(Canvas& c, int cellX, int cellY, int glyph, uint32_t colour) {
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 3; ++col)
-            if (kGlyphs[glyph][row * 3 + col] == '1') c.Fill(cellX + 2 + 2 * col, cellY + 2 + 2 * row, 2, 2, colour);
+            if (kGlyphs[glyph][row * 3 + col] == '1')
+                c.Fill(cellX + 2 + 2 * col, cellY + 2 + 2 * row, 2, 2, colour);
 }
 
 // The number font: cells of 10 x 14 from (0, 148), nine to a row.
@@ -81,12 +84,13 @@ std::vector<ArchiveEntry> TitleLayout() {
 
     Layout layout;
     layout.images = {
-        {"title_parts.bmp", 0, 0, 200, 48},    // 0 logo
-        {"title_parts.bmp", 0, 48, 160, 24},   // 1 cursor highlight
-        {"title_parts.bmp", 0, 72, 256, 8},    // 2 rule
-        {"title_parts.bmp", 0, 80, 128, 16},   // 3 subtitle
+        {"title_parts.bmp", 0, 0, 200, 48},   // 0 logo
+        {"title_parts.bmp", 0, 48, 160, 24},  // 1 cursor highlight
+        {"title_parts.bmp", 0, 72, 256, 8},   // 2 rule
+        {"title_parts.bmp", 0, 80, 128, 16},  // 3 subtitle
     };
     using O = LayoutObject;
+    // clang-format off
     layout.objects = {
         // Background layer positions (150 is looked up but not used).
         O::Anchor(150, 0, 0), O::Anchor(140, 0, 0), O::Anchor(130, 320, 480), O::Anchor(120, 0, 224),
@@ -96,6 +100,7 @@ std::vector<ArchiveEntry> TitleLayout() {
         O::Sprite(400, 0, 220, 100), O::Sprite(410, 3, 256, 68), O::Sprite(420, 3, 40, 150),
         O::Anchor(300, 96, 264), O::Anchor(200, 72, 264), O::Sprite(210, 1, 40, 216),
     };
+    // clang-format on
     return {{dir + "title.dat", EncodeLayout(layout)}, {dir + "title_parts.bmp", parts.Bitmap()}};
 }
 
@@ -115,19 +120,28 @@ std::vector<ArchiveEntry> BattleUpperLayout() {
 
     Layout layout;
     layout.images = {
-        {"hud_frame.bmp", 0, 0, 256, 32}, {"hud_bar.bmp", 0, 0, 240, 12}, {"hud_lag.bmp", 0, 0, 240, 12},
-        {"hud_round.bmp", 0, 0, 16, 16},  {"hud_number.bmp", 0, 0, 130, 14},
+        {"hud_frame.bmp", 0, 0, 256, 32},  {"hud_bar.bmp", 0, 0, 240, 12},
+        {"hud_lag.bmp", 0, 0, 240, 12},    {"hud_round.bmp", 0, 0, 16, 16},
+        {"hud_number.bmp", 0, 0, 130, 14},
     };
     using O = LayoutObject;
     layout.objects = {
-        O::Sprite(0, 0, 8, 8), O::Sprite(0, 0, 632, 8, true),
+        O::Sprite(0, 0, 8, 8),
+        O::Sprite(0, 0, 632, 8, true),
         // Damage lag under HP; side 1 mirrored onto the right.
-        O::Gauge(15, 0, 2, 15, 18), O::Gauge(10, 0, 1, 15, 18),
-        O::Gauge(16, 0, 2, 625, 18, true), O::Gauge(11, 0, 1, 625, 18, true),
-        O::Sprite(20, 3, 246, 42), O::Sprite(21, 3, 228, 42), O::Sprite(22, 3, 210, 42),
-        O::Sprite(25, 3, 378, 42), O::Sprite(26, 3, 396, 42), O::Sprite(27, 3, 414, 42),
+        O::Gauge(15, 0, 2, 15, 18),
+        O::Gauge(10, 0, 1, 15, 18),
+        O::Gauge(16, 0, 2, 625, 18, true),
+        O::Gauge(11, 0, 1, 625, 18, true),
+        O::Sprite(20, 3, 246, 42),
+        O::Sprite(21, 3, 228, 42),
+        O::Sprite(22, 3, 210, 42),
+        O::Sprite(25, 3, 378, 42),
+        O::Sprite(26, 3, 396, 42),
+        O::Sprite(27, 3, 414, 42),
         // The weather countdowns, the next one and the current one.
-        O::Number(100, 4, 330, 12, 10, 14, 13, 0, 2, 0), O::Number(101, 4, 330, 12, 10, 14, 13, 0, 2, 0),
+        O::Number(100, 4, 330, 12, 10, 14, 13, 0, 2, 0),
+        O::Number(101, 4, 330, 12, 10, 14, 13, 0, 2, 0),
     };
     return {{dir + "battleUpper.dat", EncodeLayout(layout)},
             {dir + "hud_frame.bmp", frame.Bitmap()},

@@ -77,12 +77,14 @@ protected:
         g_activeWeather = kWeatherNone;
         std::fesetround(savedRounding_);
     }
-    EffectObject* Create(int32_t id, float x = 100.0f, float y = 50.0f, AnimationObject* owner = nullptr) {
+    EffectObject* Create(int32_t id, float x = 100.0f, float y = 50.0f,
+                         AnimationObject* owner = nullptr) {
         return manager.CreateObject(id, x, y, 1, 1, owner);
     }
     std::map<int, int> CountById() {
         std::map<int, int> counts;
-        for (EffectObjectBase* b : manager.Objects()) ++counts[static_cast<EffectObject*>(b)->actionId];
+        for (EffectObjectBase* b : manager.Objects())
+            ++counts[static_cast<EffectObject*>(b)->actionId];
         return counts;
     }
     // The next n words of the generator, which is then put back.
@@ -194,12 +196,9 @@ TEST_F(BattleEffectTest, FadeRulesEndAtTheirThresholds) {
         uint8_t alphaAfter;
     };
     const Case cases[] = {
-        {100, 20, false, 0},  // fade 20: ends at alpha <= 20
-        {100, 21, true, 1},
-        {150, 15, true, 0},   // fade< 15: alpha 15 is not below 15
-        {150, 14, false, 0},
-        {58, 20, false, 0},
-        {165, 16, true, 1},
+        {100, 20, false, 0},                      // fade 20: ends at alpha <= 20
+        {100, 21, true, 1},  {150, 15, true, 0},  // fade< 15: alpha 15 is not below 15
+        {150, 14, false, 0}, {58, 20, false, 0}, {165, 16, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -235,10 +234,9 @@ TEST_F(BattleEffectTest, StatusSignsHoldWhileTheFighterCannotBeHit) {
         bool holds;
     };
     const Case cases[] = {
-        {100, 0, 0, true},    // limit reached
-        {100, 0, 99, false},  // down for the count
-        {50, 0, 0, false},
-        {50, 10, 0, true},  // protected
+        {100, 0, 0, true},                       // limit reached
+        {100, 0, 99, false},                     // down for the count
+        {50, 0, 0, false},   {50, 10, 0, true},  // protected
         {100, 10, 99, true},
     };
     static EffectOwnerStatus status;
@@ -279,7 +277,7 @@ TEST_F(BattleEffectTest, RisingSignThirtyTicksAndIdsWithoutRulesStay) {
         ++ticks;
         if (sign->alive && sign->Alpha() == 255 && peakTick < 0) peakTick = ticks;
     }
-    EXPECT_EQ(31, ticks);  // t = 0..29 draw, t = 30 ends it
+    EXPECT_EQ(31, ticks);     // t = 0..29 draw, t = 30 ends it
     EXPECT_EQ(16, peakTick);  // updated at t = 15
     EXPECT_EQ(0, still->frameIndex);
     EXPECT_EQ(0, still->actionTicks);
@@ -294,12 +292,18 @@ TEST_F(BattleEffectTest, CollectedOrbsMoveTheWeatherTimer) {
         int32_t after;
     };
     const Case cases[] = {
-        {200, 3, 30, 1},  {200, 3, 41, 1},           {200, 3, 42, 2},
-        {200, kWeatherNone, 980, 999}, {200, kWeatherNone, 100, 140},
-        {201, 3, 6, 1},   {201, 3, 7, 2},            {201, kWeatherNone, 997, 999},
+        {200, 3, 30, 1},
+        {200, 3, 41, 1},
+        {200, 3, 42, 2},
+        {200, kWeatherNone, 980, 999},
+        {200, kWeatherNone, 100, 140},
+        {201, 3, 6, 1},
+        {201, 3, 7, 2},
+        {201, kWeatherNone, 997, 999},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " weather " << c.weather << " timer " << c.timer);
+        SCOPED_TRACE(testing::Message()
+                     << c.id << " weather " << c.weather << " timer " << c.timer);
         g_activeWeather = c.weather;
         weatherTimer = c.timer;
         sounds.clear();

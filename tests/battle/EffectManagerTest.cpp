@@ -43,9 +43,10 @@ struct Probe : EffectAnimationObject {
     static inline std::vector<std::string>* log = nullptr;
     static inline std::function<void(Probe&)> onUpdate;
     void StartAction() override {
-        if (log) log->push_back("start " + std::to_string(actionId) + " frame " +
-                                std::to_string(currentFrame ? currentFrame->sourceX : -1) + " x " +
-                                std::to_string(static_cast<int>(x)));
+        if (log)
+            log->push_back("start " + std::to_string(actionId) + " frame " +
+                           std::to_string(currentFrame ? currentFrame->sourceX : -1) + " x " +
+                           std::to_string(static_cast<int>(x)));
     }
     void Update() override {
         if (log) log->push_back("update " + std::to_string(actionId));
@@ -87,12 +88,11 @@ protected:
 TEST_F(EffectManagerTest, AliasesAndChainsOfTheReader) {
     // Action 5 with two further sequences, then two aliases of 7 (the later
     // is applied first and wins), then action 9.
-    ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(5, Seq(50, {1})),
-                                 PatternRecord::Continuation(Seq(51, {1})),
-                                 PatternRecord::Continuation(Seq(52, {1})),
-                                 PatternRecord::Alias(7, 5), PatternRecord::Alias(7, 9),
-                                 PatternRecord::Action(9, Seq(90, {1}))},
-                                {"a.bmp", "b.bmp"})));
+    ASSERT_TRUE(Load(EffectFile(
+        {PatternRecord::Action(5, Seq(50, {1})), PatternRecord::Continuation(Seq(51, {1})),
+         PatternRecord::Continuation(Seq(52, {1})), PatternRecord::Alias(7, 5),
+         PatternRecord::Alias(7, 9), PatternRecord::Action(9, Seq(90, {1}))},
+        {"a.bmp", "b.bmp"})));
     EXPECT_EQ((std::vector<std::string>{"data/effect/a.bmp", "data/effect/b.bmp"}), paths);
     EXPECT_EQ((TextureList{101, 102}), manager.Textures());
     const EffectSequenceMap& map = manager.Sequences();
@@ -105,11 +105,10 @@ TEST_F(EffectManagerTest, AliasesAndChainsOfTheReader) {
 }
 
 TEST_F(EffectManagerTest, NavigationThroughChainsAndFrames) {
-    ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(5, Seq(50, {2, 2})),
-                                 PatternRecord::Continuation(Seq(51, {1})),
-                                 PatternRecord::Continuation(Seq(52, {1})),
-                                 PatternRecord::Action(6, Seq(60, {1})),
-                                 PatternRecord::Action(8, Seq(80, {1}, true))})));
+    ASSERT_TRUE(Load(EffectFile(
+        {PatternRecord::Action(5, Seq(50, {2, 2})), PatternRecord::Continuation(Seq(51, {1})),
+         PatternRecord::Continuation(Seq(52, {1})), PatternRecord::Action(6, Seq(60, {1})),
+         PatternRecord::Action(8, Seq(80, {1}, true))})));
     Probe* three = Create(5);
     EXPECT_EQ(2, three->frameCount);
     EXPECT_EQ(2, three->frameDuration);
@@ -183,9 +182,8 @@ TEST_F(EffectManagerTest, CreateRunsStartActionOnThePlacedFirstFrame) {
 }
 
 TEST_F(EffectManagerTest, UpdateSweepsAndSpawnsJoinTheSameTick) {
-    ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(1, Seq(10, {1})),
-                                 PatternRecord::Alias(2, 1), PatternRecord::Alias(3, 1),
-                                 PatternRecord::Alias(4, 1)})));
+    ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(1, Seq(10, {1})), PatternRecord::Alias(2, 1),
+                                 PatternRecord::Alias(3, 1), PatternRecord::Alias(4, 1)})));
     Create(1, 1);
     Create(2, 7);  // a layer never drawn is still updated and swept
     Create(3, 2);
@@ -252,8 +250,8 @@ TEST_F(EffectManagerTest, LoadFromDiskPreallocatesAndReleaseKeepsSequences) {
 }
 
 TEST_F(EffectManagerTest, DamagedFileKeepsCompleteSequences) {
-    std::vector<uint8_t> bytes = EffectFile({PatternRecord::Action(5, Seq(50, {1})),
-                                             PatternRecord::Action(6, Seq(60, {1, 1}))});
+    std::vector<uint8_t> bytes = EffectFile(
+        {PatternRecord::Action(5, Seq(50, {1})), PatternRecord::Action(6, Seq(60, {1, 1}))});
     bytes.resize(bytes.size() - 3);
     EXPECT_FALSE(Load(bytes));
     EXPECT_EQ(1u, manager.Sequences().size());

@@ -186,9 +186,10 @@ protected:
         Object::hooks = nullptr;
     }
     Object* Create(int16_t action, int8_t layer = 1, Fighter* comboOwner = nullptr,
-                   ObjectBase* parent = nullptr, const int32_t* params = nullptr, int32_t count = 0) {
-        return static_cast<Object*>(manager->CreateObject(parent, comboOwner ? comboOwner : &me, action,
-                                                          10.0f, 20.0f, -1, layer, params, count));
+                   ObjectBase* parent = nullptr, const int32_t* params = nullptr,
+                   int32_t count = 0) {
+        return static_cast<Object*>(manager->CreateObject(
+            parent, comboOwner ? comboOwner : &me, action, 10.0f, 20.0f, -1, layer, params, count));
     }
     Fighter me, foe, third;
     TextureList textures{7, 8};

@@ -102,7 +102,8 @@ TEST(SystemEffect, DrawsThePictureLinearlyAtItsScreenCorner) {
     std::string error;
     ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
     fixtures::TempDir dir(true);
-    fixtures::WritePicture32(dir.File("plate.bmp"), 16, 8, std::vector<uint32_t>(16 * 8, 0xFF00FF00u));
+    fixtures::WritePicture32(dir.File("plate.bmp"), 16, 8,
+                             std::vector<uint32_t>(16 * 8, 0xFF00FF00u));
 
     Pool pool;
     SystemEffectObject* o = pool.AllocateObject();

@@ -97,7 +97,8 @@ const Tracks& GetTracks() {
         t.loopedPcm = DecodeReference(t.looped);
         t.once = tools::EncodeOggVorbis(Chirp(66150), 2, kRate, 0.4f);
         t.oncePcm = DecodeReference(t.once);
-        t.nearlyFull = tools::EncodeOggVorbis(Chirp((8 * kBgmChunkBytes + 32000) / 4), 2, kRate, 0.4f);
+        t.nearlyFull =
+            tools::EncodeOggVorbis(Chirp((8 * kBgmChunkBytes + 32000) / 4), 2, kRate, 0.4f);
         t.nearlyFullPcm = DecodeReference(t.nearlyFull);
         t.whole = tools::EncodeOggVorbis(Chirp(8 * kBgmChunkBytes / 4), 2, kRate, 0.4f);
         t.wholePcm = DecodeReference(t.whole);
@@ -372,12 +373,14 @@ TEST_F(BgmTest, UnloopedTrackEndsAboutOneChunkEarly) {
         ASSERT_GT(Frames(c.ref), 0u);
         ManagedHandle h = OpenStream(c.name);
         manager_.Play(h, 0);
-        std::vector<int16_t> out = Drive(static_cast<uint32_t>(Frames(c.ref)) + 3 * kBgmChunkBytes / 4, h);
+        std::vector<int16_t> out =
+            Drive(static_cast<uint32_t>(Frames(c.ref)) + 3 * kBgmChunkBytes / 4, h);
         EXPECT_FALSE(manager_.IsInPlayingList(h));
         EXPECT_EQ(manager_.PendingCount(), 1u);
 
         size_t heard = 0;
-        while (heard < Frames(out) && heard < Frames(c.ref) && SameFrame(out, heard, c.ref, heard)) ++heard;
+        while (heard < Frames(out) && heard < Frames(c.ref) && SameFrame(out, heard, c.ref, heard))
+            ++heard;
         for (size_t i = 2 * heard; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << "sample " << i;
         // The end is marked from the start of the chunk before the last one,
         // so playback stops at the first tick past one chunk before the data

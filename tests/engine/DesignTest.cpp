@@ -1,10 +1,9 @@
 // Screen layouts: the file reader against hand-made bytes and the writer,
 // malformed files, id objects hidden and anonymous shown, duplicate ids, the
 // draw cursor, mirrored sprites, colours, reloading, and a layout drawn.
-#include "engine/Design.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/Design.h"
 #include "engine/Package.h"
 #include "engine/Renderer.h"
 #include "engine/Resource.h"
@@ -31,11 +30,21 @@ Bytes HandMade() {
     b.U32(0).U32(0).U32(0).U32(16).U32(8);  // empty name
     b.U32(7);
     b.U32(11).U8(0).U32(0).U32(static_cast<uint32_t>(-5)).U32(6).U32(1);  // sprite, mirrored
-    b.U32(0).U8(1).U32(100).U32(200);                                      // anchor
-    b.U32(12).U8(2).U32(1).U32(7).U32(8).U32(0);                           // gauge, direction 0
-    b.U32(13).U8(5).U32(1).U32(9).U32(10).U32(1);                          // gauge, direction 3
-    b.U32(14).U8(6).U32(1).U32(20).U32(30).U32(10).U32(14).U32(9).U32(static_cast<uint32_t>(-1)).U32(3).U32(2);
-    b.U32(11).U8(1).U32(1).U32(2);  // the same id again
+    b.U32(0).U8(1).U32(100).U32(200);                                     // anchor
+    b.U32(12).U8(2).U32(1).U32(7).U32(8).U32(0);                          // gauge, direction 0
+    b.U32(13).U8(5).U32(1).U32(9).U32(10).U32(1);                         // gauge, direction 3
+    b.U32(14)
+        .U8(6)
+        .U32(1)
+        .U32(20)
+        .U32(30)
+        .U32(10)
+        .U32(14)
+        .U32(9)
+        .U32(static_cast<uint32_t>(-1))
+        .U32(3)
+        .U32(2);
+    b.U32(11).U8(1).U32(1).U32(2);               // the same id again
     b.U32(0).U8(3).U32(5).U32(0).U32(0).U32(0);  // image index past the list
     return b;
 }
@@ -87,12 +96,17 @@ TEST(DesignFile, MalformedFilesAreRefused) {
         {"empty", {}},
         {"short header", Bytes().U32(0).U16(1).Get()},
         {"image count past the end", Bytes().U32(0).U32(0x10000000).Get()},
-        {"name of 260 bytes", Bytes().U32(0).U32(1).U32(260).Raw(std::vector<uint8_t>(276, 'a')).U32(0).Get()},
-        {"name past the end", Bytes().U32(0).U32(1).U32(200).Raw(std::vector<uint8_t>(20, 'a')).Get()},
+        {"name of 260 bytes",
+         Bytes().U32(0).U32(1).U32(260).Raw(std::vector<uint8_t>(276, 'a')).U32(0).Get()},
+        {"name past the end",
+         Bytes().U32(0).U32(1).U32(200).Raw(std::vector<uint8_t>(20, 'a')).Get()},
         {"no object count", Bytes().U32(0).U32(0).Get()},
-        {"object count past the end", Bytes().U32(0).U32(0).U32(1000).U32(1).U8(1).U32(0).U32(0).Get()},
-        {"unknown type", Bytes().U32(0).U32(0).U32(1).U32(1).U8(7).Raw(std::vector<uint8_t>(40, 0)).Get()},
-        {"short number", Bytes().U32(0).U32(0).U32(1).U32(1).U8(6).Raw(std::vector<uint8_t>(32, 0)).Get()},
+        {"object count past the end",
+         Bytes().U32(0).U32(0).U32(1000).U32(1).U8(1).U32(0).U32(0).Get()},
+        {"unknown type",
+         Bytes().U32(0).U32(0).U32(1).U32(1).U8(7).Raw(std::vector<uint8_t>(40, 0)).Get()},
+        {"short number",
+         Bytes().U32(0).U32(0).U32(1).U32(1).U8(6).Raw(std::vector<uint8_t>(32, 0)).Get()},
     };
     // Every proper prefix of a good file is short somewhere.
     for (size_t cut : {good.size() - 1, good.size() - 4, size_t{9}, size_t{30}})
@@ -104,7 +118,8 @@ TEST(DesignFile, MalformedFilesAreRefused) {
         EXPECT_FALSE(error.empty()) << c.what;
     }
     // A name holding a zero byte ends there.
-    std::vector<uint8_t> named = Bytes().U32(0).U32(1).U32(3).Str(std::string("a\0b", 3)).U32(0).U32(0).U32(0).U32(0).U32(0);
+    std::vector<uint8_t> named =
+        Bytes().U32(0).U32(1).U32(3).Str(std::string("a\0b", 3)).U32(0).U32(0).U32(0).U32(0).U32(0);
     DesignFileData file;
     ASSERT_TRUE(ParseDesignFile(named.data(), named.size(), &file, nullptr));
     EXPECT_EQ(file.images[0].name, "a");
@@ -141,7 +156,8 @@ protected:
     bool Load(const tools::Layout& layout, const std::string& name = "screen/screen.dat") {
         std::vector<uint32_t> px(64 * 64);
         for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) px[static_cast<size_t>(y) * 64 + x] = 0xFF000000u | (x * 4) << 8 | y * 4;
+            for (int x = 0; x < 64; ++x)
+                px[static_cast<size_t>(y) * 64 + x] = 0xFF000000u | (x * 4) << 8 | y * 4;
         std::string folder = name.substr(0, name.find_last_of('/') + 1);
         fixtures::WritePicture32(dir_.File(folder + "p.bmp"), 64, 64, px);
         fixtures::WriteBytes(dir_.File(name), tools::EncodeLayout(layout));
@@ -239,7 +255,8 @@ TEST_F(DesignTest, SpritesShowTheirRectangleWhereItLiesMirroredAboutThePosition)
     layout_.Draw();
     ASSERT_EQ(log.draws.size(), 2u);
     const auto& plain = log.draws[0].vertices;
-    EXPECT_FLOAT_EQ(plain[0].x, 109.5f);  // the rectangle's place in the picture, moved by (100, 50)
+    EXPECT_FLOAT_EQ(plain[0].x,
+                    109.5f);  // the rectangle's place in the picture, moved by (100, 50)
     EXPECT_FLOAT_EQ(plain[0].y, 69.5f);
     EXPECT_FLOAT_EQ(plain[3].x, 117.5f);
     const auto& mirrored = log.draws[1].vertices;
@@ -258,7 +275,8 @@ TEST_F(DesignTest, GaugesAndNumbersDrawOnlyWithASource) {
     tools::Layout l;
     // The rectangles' x and y must not move a gauge's or a digit sheet's origin.
     l.images = {{"p.bmp", 16, 24, 32, 8}, {"digits.bmp", 40, 48, 0, 0}};
-    l.objects = {LayoutObject::Gauge(1, 0, 0, 10, 10), LayoutObject::Number(2, 1, 300, 10, 4, 4, 13, 1, 0, 0),
+    l.objects = {LayoutObject::Gauge(1, 0, 0, 10, 10),
+                 LayoutObject::Number(2, 1, 300, 10, 4, 4, 13, 1, 0, 0),
                  LayoutObject::Gauge(3, 2, 0, 10, 30, true)};
     ASSERT_TRUE(Load(l));
     CDesignGage* gauge = nullptr;
@@ -290,7 +308,7 @@ TEST_F(DesignTest, GaugesAndNumbersDrawOnlyWithASource) {
     number->m_number.SetValue(new TNumberValue<float*>(&seconds));
     CallLog log;
     layout_.Draw();
-    ASSERT_EQ(log.draws.size(), 4u);  // a gauge, two digits, the other gauge
+    ASSERT_EQ(log.draws.size(), 4u);                         // a gauge, two digits, the other gauge
     EXPECT_FLOAT_EQ(log.draws[0].vertices[0].x, 9.5f + 24);  // right quarter of 32
     // The top-left 32 x 8 of the 64 x 64 picture, its right quarter shown.
     EXPECT_FLOAT_EQ(log.draws[0].vertices[0].u, 0.375f);
@@ -303,7 +321,7 @@ TEST_F(DesignTest, GaugesAndNumbersDrawOnlyWithASource) {
     EXPECT_FLOAT_EQ(log.draws[1].vertices[0].u, 2 * 4 / 256.0f);
     EXPECT_FLOAT_EQ(log.draws[1].vertices[0].v, 0.0f);
     EXPECT_FLOAT_EQ(log.draws[2].vertices[0].u, 4 * 4 / 256.0f);
-    EXPECT_FLOAT_EQ(log.draws[3].vertices[1].x, 9.5f - 8);   // mirrored, filling from its edge
+    EXPECT_FLOAT_EQ(log.draws[3].vertices[1].x, 9.5f - 8);  // mirrored, filling from its edge
 }
 
 TEST_F(DesignTest, MissingPicturesAndBadIndicesGiveObjectsWithoutTexture) {
@@ -336,7 +354,8 @@ TEST_F(DesignTest, MissingPicturesAndBadIndicesGiveObjectsWithoutTexture) {
 
 TEST_F(DesignTest, ColoursReachEveryObjectButAnchors) {
     tools::Layout l = Sprites({LayoutObject::Sprite(0, 0, 0, 0), LayoutObject::Anchor(0, 5, 5),
-                               LayoutObject::Gauge(0, 0, 0, 0, 0), LayoutObject::Number(0, 0, 0, 0, 4, 4, 1, 0, 0, 0)});
+                               LayoutObject::Gauge(0, 0, 0, 0, 0),
+                               LayoutObject::Number(0, 0, 0, 0, 4, 4, 1, 0, 0, 0)});
     ASSERT_TRUE(Load(l));
     layout_.SetColor(0x80FFFFFF);
     layout_.MultiplyColor(0x80FFFFFF);
@@ -354,13 +373,15 @@ TEST_F(DesignTest, ColoursReachEveryObjectButAnchors) {
 }
 
 TEST_F(DesignTest, ClearThenLoadKeepsOnlyTheSecondFile) {
-    ASSERT_TRUE(Load(Sprites({LayoutObject::Sprite(1, 0, 0, 0), LayoutObject::Sprite(2, 0, 0, 0)}), "one/one.dat"));
+    ASSERT_TRUE(Load(Sprites({LayoutObject::Sprite(1, 0, 0, 0), LayoutObject::Sprite(2, 0, 0, 0)}),
+                     "one/one.dat"));
     ManagedHandle first = layout_.Textures()[0];
     ASSERT_NE(g_textureManager.Get(first), nullptr);
     layout_.Clear();
     EXPECT_EQ(g_textureManager.Get(first), nullptr);  // released
     EXPECT_EQ(layout_.ObjectCount(), 0u);
-    ASSERT_TRUE(Load(Sprites({LayoutObject::Sprite(2, 0, 0, 0), LayoutObject::Sprite(3, 0, 0, 0)}), "two/two.dat"));
+    ASSERT_TRUE(Load(Sprites({LayoutObject::Sprite(2, 0, 0, 0), LayoutObject::Sprite(3, 0, 0, 0)}),
+                     "two/two.dat"));
     CDesignObjectBase* o = nullptr;
     layout_.FindObject(&o, 1);
     EXPECT_EQ(o, nullptr);
@@ -371,7 +392,9 @@ TEST_F(DesignTest, ClearThenLoadKeepsOnlyTheSecondFile) {
 
     // A file that cannot be read, or is malformed, leaves the layout as it was.
     EXPECT_FALSE(layout_.Load(dir_.File("none.dat").c_str()));
-    fixtures::WriteBytes(dir_.File("bad.dat"), Bytes().U32(0).U32(0).U32(1).U32(1).U8(9).Raw(std::vector<uint8_t>(16, 0)).Get());
+    fixtures::WriteBytes(
+        dir_.File("bad.dat"),
+        Bytes().U32(0).U32(0).U32(1).U32(1).U8(9).Raw(std::vector<uint8_t>(16, 0)).Get());
     EXPECT_FALSE(layout_.Load(dir_.File("bad.dat").c_str()));
     EXPECT_FALSE(layout_.LastError().empty());
     EXPECT_EQ(layout_.ObjectCount(), 2u);
@@ -384,7 +407,8 @@ TEST_F(DesignTest, ClearThenLoadKeepsOnlyTheSecondFile) {
 TEST_F(DesignTest, SampleLayoutsLoadFromAnArchiveAndDraw) {
     std::vector<tools::ArchiveEntry> entries = tools::SampleGraphicsEntries();
     std::string error;
-    for (tools::ArchiveEntry& e : entries) ASSERT_TRUE(tools::ConvertForPacking(&e.name, &e.data, &error)) << error;
+    for (tools::ArchiveEntry& e : entries)
+        ASSERT_TRUE(tools::ConvertForPacking(&e.name, &e.data, &error)) << error;
     ASSERT_TRUE(tools::WriteArchive(dir_.File("sample.dat"), entries, &error)) << error;
     ASSERT_TRUE(LoadPackageDirectory(dir_.File("sample.dat").c_str()));
     g_useConvertedResources = true;

@@ -1,16 +1,15 @@
 // Effect sprites: corner transforms, the quads they draw, the short cuts that
 // skip the effect, every pass of the sprite shader effect on tiny textures
 // read back from the screen, and the effect's part in device resets.
-#include "engine/EffectSprite.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "engine/EffectSprite.h"
 #include "engine/Package.h"
 #include "engine/TextureManager.h"
-#include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/DrawingTest.h"
+#include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 
 namespace gfx = platform::gfx;
@@ -108,7 +107,6 @@ protected:
         s.Translate(x, y, 0);
         return s;
     }
-
 };
 
 TEST_F(EffectSpriteTest, DrawPutsTheWorkingCornersHalfAPixelBack) {
@@ -245,7 +243,8 @@ TEST_F(EffectSpriteTest, KeyedPassesShowTheSecondTextureThroughMagenta) {
     };
     for (int i = 0; i < 5; ++i) {
         uint32_t keyed = bb.Pixel(10 * i + 1, 11);
-        EXPECT_TRUE(NearColor(keyed, cases[i].expected)) << cases[i].name << ": " << std::hex << keyed;
+        EXPECT_TRUE(NearColor(keyed, cases[i].expected))
+            << cases[i].name << ": " << std::hex << keyed;
     }
     // The grey texel is not keyed: plain in pass 4, tinted by the later ones.
     EXPECT_TRUE(NearColor(bb.Pixel(5, 11), 0x808080));

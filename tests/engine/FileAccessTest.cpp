@@ -1,10 +1,9 @@
-#include "engine/FileAccess.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "engine/FileAccess.h"
 #include "engine/Package.h"
 #include "tests/fixtures/Fixtures.h"
 
@@ -64,9 +63,9 @@ TEST(ModulePaths, ProgramFolderCut) {
         const char* folder;
     } cases[] = {
         {"/opt/game/velka", "/opt/game/"},
-        {"C:\\game\\sub/velka", "C:\\game\\sub/"},    // both: the last "/" wins
-        {"C:/game\\sub\\velka", "C:/"},               // ... even when a "\" follows it
-        {"C:\\game\\velka.exe", "C:\\game\\"},        // no "/": the last "\"
+        {"C:\\game\\sub/velka", "C:\\game\\sub/"},  // both: the last "/" wins
+        {"C:/game\\sub\\velka", "C:/"},             // ... even when a "\" follows it
+        {"C:\\game\\velka.exe", "C:\\game\\"},      // no "/": the last "\"
         {"velka", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ProgramFolderOf(c.path), c.folder) << c.path;

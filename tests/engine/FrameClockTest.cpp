@@ -1,10 +1,9 @@
-#include "engine/FrameClock.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
+#include "engine/FrameClock.h"
 #include "platform/Threads.h"
 
 namespace {

@@ -46,7 +46,8 @@ TEST(Graphics, OneFrameOfEverything) {
     tools::Layout l;
     l.images = {{"back.bmp", 0, 0, 64, 48}, {"bar.bmp", 0, 0, 32, 4}, {"digits.bmp", 0, 0, 52, 4}};
     l.objects = {LayoutObject::Sprite(0, 0, 0, 0), LayoutObject::Anchor(1, 0, 0),
-                 LayoutObject::Gauge(2, 0, 1, 100, 10), LayoutObject::Number(3, 2, 200, 10, 4, 4, 13, 1, 0, 0)};
+                 LayoutObject::Gauge(2, 0, 1, 100, 10),
+                 LayoutObject::Number(3, 2, 200, 10, 4, 4, 13, 1, 0, 0)};
     fixtures::WriteBytes(dir.File("ui/screen.dat"), tools::EncodeLayout(l));
     CDesignBase layout;
     ASSERT_TRUE(layout.Load(dir.File("ui/screen.dat").c_str())) << layout.LastError();
@@ -101,7 +102,7 @@ TEST(Graphics, OneFrameOfEverything) {
     g_renderer.EndScene();
 
     BackBuffer bb;
-    EXPECT_EQ(bb.Pixel(10, 10), 0x202020u);  // the backdrop
+    EXPECT_EQ(bb.Pixel(10, 10), 0x202020u);   // the backdrop
     EXPECT_EQ(bb.Pixel(100, 11), 0u);         // the gauge's empty half
     EXPECT_EQ(bb.Pixel(120, 11), 0x00FF00u);  // its full half shows the right of the bar
     EXPECT_EQ(bb.Pixel(197, 11), 0x3F3F3Fu);  // "93": the 3 (cell 3) ends at 200
@@ -114,16 +115,18 @@ TEST(Graphics, OneFrameOfEverything) {
         int x;
         uint32_t magenta, blue;
     } passes[] = {
-        {0, 0xFFFFFF, 0x00FFFF},   // + green
-        {20, 0xFFFFFF, 0xFFFFFF},  // all the way to white
-        {40, 0xFFFFFF, 0x000000},  // red weight only
-        {60, 0xFFFF00, 0x0000FF},  // keyed texel shows the overlay
-        {80, 0xFFFFFF, 0x0000FF},  // overlay + blue
-        {100, 0x000000, 0xFFFFFF}, // blue weight of the overlay / of blue
+        {0, 0xFFFFFF, 0x00FFFF},    // + green
+        {20, 0xFFFFFF, 0xFFFFFF},   // all the way to white
+        {40, 0xFFFFFF, 0x000000},   // red weight only
+        {60, 0xFFFF00, 0x0000FF},   // keyed texel shows the overlay
+        {80, 0xFFFFFF, 0x0000FF},   // overlay + blue
+        {100, 0x000000, 0xFFFFFF},  // blue weight of the overlay / of blue
     };
     for (const auto& p : passes) {
-        EXPECT_TRUE(NearColor(bb.Pixel(p.x + 1, 201), p.magenta)) << p.x << ": " << std::hex << bb.Pixel(p.x + 1, 201);
-        EXPECT_TRUE(NearColor(bb.Pixel(p.x + 5, 201), p.blue)) << p.x << ": " << std::hex << bb.Pixel(p.x + 5, 201);
+        EXPECT_TRUE(NearColor(bb.Pixel(p.x + 1, 201), p.magenta))
+            << p.x << ": " << std::hex << bb.Pixel(p.x + 1, 201);
+        EXPECT_TRUE(NearColor(bb.Pixel(p.x + 5, 201), p.blue))
+            << p.x << ": " << std::hex << bb.Pixel(p.x + 5, 201);
     }
 
     g_frameReady = 1;

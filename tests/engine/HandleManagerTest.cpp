@@ -1,6 +1,6 @@
-#include "engine/HandleManager.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/HandleManager.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ TEST(HandleManager, SerialsSlotsAndStaleHandles) {
     EXPECT_EQ(table.Get(h1), nullptr);
     int* again = table.Allocate(&h3);
     EXPECT_EQ(h3, (3u << 16) | 0u);
-    EXPECT_EQ(again, a);   // slot storage never moves
-    EXPECT_EQ(*again, 11); // a reused slot keeps its old value
+    EXPECT_EQ(again, a);    // slot storage never moves
+    EXPECT_EQ(*again, 11);  // a reused slot keeps its old value
     EXPECT_EQ(table.Get(h1), nullptr);
     EXPECT_EQ(table.Get(h3), a);
 
@@ -107,8 +107,8 @@ TEST(HandleManagerEx, ConstructsAndDestroysInPlace) {
         EXPECT_EQ(Counted::destroyed, 1);
         EXPECT_EQ(table.Get(h1), nullptr);
         Counted* b = table.Allocate(&h3);
-        EXPECT_EQ(b, a);          // same memory
-        EXPECT_EQ(b->value, 5);   // but constructed again
+        EXPECT_EQ(b, a);         // same memory
+        EXPECT_EQ(b->value, 5);  // but constructed again
         EXPECT_EQ(Counted::constructed, 3);
         table.Release(h2);
         EXPECT_EQ(Counted::destroyed, 2);

@@ -1,6 +1,6 @@
-#include "engine/InputDevices.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/InputDevices.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ TEST(InputDevices, MouseAxesAreAbsolute) {
         platform::MouseButtonEvent(c.button, true);
         devices.ReadMouse();
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(devices.MouseState().buttons[i], i == c.index ? 0x80 : 0) << c.button << " " << i;
+            EXPECT_EQ(devices.MouseState().buttons[i], i == c.index ? 0x80 : 0)
+                << c.button << " " << i;
         platform::MouseButtonEvent(c.button, false);
     }
 }

@@ -1,11 +1,10 @@
-#include "engine/InputManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "engine/InputDevices.h"
+#include "engine/InputManager.h"
 
 namespace {
 
@@ -83,7 +82,11 @@ TEST(InputManager, ControllerDeadZoneButtonsAndDetach) {
     struct Step {
         int32_t x, y, h, v;
     };
-    const Step steps[] = {{-500, 500, 0, 0}, {-501, 501, -1, 1}, {-1000, 1000, -2, 2}, {1000, -501, 1, -1}, {0, 0, 0, 0}};
+    const Step steps[] = {{-500, 500, 0, 0},
+                          {-501, 501, -1, 1},
+                          {-1000, 1000, -2, 2},
+                          {1000, -501, 1, -1},
+                          {0, 0, 0, 0}};
     for (const Step& st : steps) {
         s.x = st.x;
         s.y = st.y;

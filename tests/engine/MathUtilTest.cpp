@@ -1,5 +1,3 @@
-#include "engine/MathUtil.h"
-
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -9,6 +7,8 @@
 #include <limits>
 #include <random>
 #include <vector>
+
+#include "engine/MathUtil.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ TEST(CosTable, FixedEntriesAndDefinition) {
     EXPECT_EQ(g_cosTable[2700], 0.0f);
     // The table uses 3.1415926535, not full-precision pi, in double precision.
     for (int i : {1, 600, 1234, 3599})
-        EXPECT_EQ(g_cosTable[i], static_cast<float>(std::cos(i / 10.0 * 3.1415926535 / 180.0))) << i;
+        EXPECT_EQ(g_cosTable[i], static_cast<float>(std::cos(i / 10.0 * 3.1415926535 / 180.0)))
+            << i;
     EXPECT_NEAR(g_cosTable[600], 0.5f, 1e-6f);
 }
 
@@ -86,7 +87,8 @@ TEST(Random, MatchesReferenceMersenneTwister) {
     for (uint32_t seed : {0u, 1u, 5489u, 0xDEADBEEFu}) {
         SeedRandom(seed);
         std::mt19937 reference(seed);
-        for (int i = 0; i < 2000; ++i) ASSERT_EQ(RandomUInt32(), reference()) << seed << " at " << i;
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(RandomUInt32(), reference()) << seed << " at " << i;
     }
 }
 
@@ -94,11 +96,12 @@ TEST(Random, RangeIncludesNItselfForTheTopWords) {
     struct Case {
         uint32_t word, n, expected;
     } cases[] = {
-        {0u, 2, 0},           {0x7FFFFFFEu, 2, 0}, {0x7FFFFFFFu, 2, 1}, {0xFFFFFFFDu, 2, 1},
-        {0xFFFFFFFEu, 2, 2},  {0xFFFFFFFFu, 2, 2}, {0xFFFFFFFFu, 1, 1}, {0xFFFFFFFEu, 1, 0},
-        {0xFFFFFFFFu, 3, 3},  {0xFFFFFFFFu, 0, 0},
+        {0u, 2, 0},          {0x7FFFFFFEu, 2, 0}, {0x7FFFFFFFu, 2, 1}, {0xFFFFFFFDu, 2, 1},
+        {0xFFFFFFFEu, 2, 2}, {0xFFFFFFFFu, 2, 2}, {0xFFFFFFFFu, 1, 1}, {0xFFFFFFFEu, 1, 0},
+        {0xFFFFFFFFu, 3, 3}, {0xFFFFFFFFu, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(RandomRange(c.word, c.n), c.expected) << c.word << "/" << c.n;
+    for (const Case& c : cases)
+        EXPECT_EQ(RandomRange(c.word, c.n), c.expected) << c.word << "/" << c.n;
 }
 
 TEST(Random, RandomIntDrawsOneWordEvenForZero) {
@@ -118,14 +121,17 @@ TEST(Compression, RoundTripAndTooSmallBuffers) {
                                 static_cast<uint32_t>(packed.size()));
     ASSERT_GT(n, 0u);
     std::vector<uint8_t> out(input.size());
-    EXPECT_EQ(DecompressBuffer(packed.data(), n, out.data(), static_cast<uint32_t>(out.size())), input.size());
+    EXPECT_EQ(DecompressBuffer(packed.data(), n, out.data(), static_cast<uint32_t>(out.size())),
+              input.size());
     EXPECT_EQ(out, input);
 
-    EXPECT_EQ(CompressBuffer(input.data(), static_cast<uint32_t>(input.size()), packed.data(), 8), 0u);
+    EXPECT_EQ(CompressBuffer(input.data(), static_cast<uint32_t>(input.size()), packed.data(), 8),
+              0u);
     EXPECT_EQ(DecompressBuffer(packed.data(), n, out.data(), 100), 0u);
     EXPECT_EQ(DecompressBuffer("garbage!", 8, out.data(), 100), 0u);
     // A stream cut short succeeds with what it decoded (callers trust the length).
-    uint32_t partial = DecompressBuffer(packed.data(), n / 2, out.data(), static_cast<uint32_t>(out.size()));
+    uint32_t partial =
+        DecompressBuffer(packed.data(), n / 2, out.data(), static_cast<uint32_t>(out.size()));
     EXPECT_GT(partial, 0u);
     EXPECT_LT(partial, input.size());
     EXPECT_EQ(0, std::memcmp(out.data(), input.data(), partial));
@@ -133,10 +139,12 @@ TEST(Compression, RoundTripAndTooSmallBuffers) {
 
 TEST(HashName, CrcOverCaseFoldedBytes) {
     EXPECT_EQ(HashNameZ("data/csv/system/music.csv"), HashNameZ("DATA/CSV/SYSTEM/MUSIC.CSV"));
-    EXPECT_EQ(HashNameZ("abc"), static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>("ABC"), 3)));
+    EXPECT_EQ(HashNameZ("abc"),
+              static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>("ABC"), 3)));
     EXPECT_EQ(HashName(nullptr, 5), 0u);
     EXPECT_EQ(HashNameZ(""), 0u);
-    EXPECT_EQ(HashNameZ("a/b"), HashNameZ("a\x0F" "b"));  // bit 5 folds the slash too
+    EXPECT_EQ(HashNameZ("a/b"), HashNameZ("a\x0F"
+                                          "b"));  // bit 5 folds the slash too
     EXPECT_NE(HashNameZ("a/b"), HashNameZ("a\\b"));
 }
 

@@ -1,18 +1,19 @@
-#include "engine/Package.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/MathUtil.h"
+#include "engine/Package.h"
 #include "engine/ScrambleKeys.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tools/Archive.h"
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 std::string ReadAll(ResourceFile& f) {
     std::string out;
@@ -43,7 +44,8 @@ protected:
 };
 
 TEST_F(PackageTest, LaterMountWinsWhateverTheLetterCase) {
-    std::string a = Archive("a.dat", {{"data/one.txt", Bytes("first")}, {"data/only_a.txt", Bytes("A")}});
+    std::string a =
+        Archive("a.dat", {{"data/one.txt", Bytes("first")}, {"data/only_a.txt", Bytes("A")}});
     std::string b = Archive("b.dat", {{"DATA/ONE.TXT", Bytes("second")}});
     ASSERT_TRUE(LoadPackageDirectory(a.c_str()));
     ASSERT_TRUE(LoadPackageDirectory(b.c_str()));
@@ -51,7 +53,8 @@ TEST_F(PackageTest, LaterMountWinsWhateverTheLetterCase) {
     EXPECT_EQ(Open("data/one.txt"), "second");
     EXPECT_EQ(Open("Data/One.Txt"), "second");
     EXPECT_EQ(Open("data/only_a.txt"), "A");
-    EXPECT_EQ(g_packageIndex.Find("data/one.txt")->name, "data/one.txt");  // case of the first mount
+    EXPECT_EQ(g_packageIndex.Find("data/one.txt")->name,
+              "data/one.txt");  // case of the first mount
     EXPECT_EQ(g_packageIndex.EntryCount(), 2u);
 }
 
@@ -72,7 +75,8 @@ TEST_F(PackageTest, HashChainRules) {
 }
 
 TEST_F(PackageTest, ReadsAreClippedAndSeekFollowsTheEntry) {
-    std::string a = Archive("a.dat", {{"pre", Bytes("xxxxxxxx")}, {"e", Bytes("0123456789")}, {"post", Bytes("yy")}});
+    std::string a = Archive(
+        "a.dat", {{"pre", Bytes("xxxxxxxx")}, {"e", Bytes("0123456789")}, {"post", Bytes("yy")}});
     ASSERT_TRUE(LoadPackageDirectory(a.c_str()));
     ResourceFile f;
     ASSERT_TRUE(f.Open("e"));
@@ -127,7 +131,8 @@ TEST_F(PackageTest, MissingArchiveChangesNothing) {
 }
 
 TEST_F(PackageTest, MalformedArchivesAreRefusedWhole) {
-    std::vector<uint8_t> good = tools::BuildArchive({{"data/a", Bytes("abc")}, {"data/b", Bytes("defg")}});
+    std::vector<uint8_t> good =
+        tools::BuildArchive({{"data/a", Bytes("abc")}, {"data/b", Bytes("defg")}});
     const uint32_t dirSize = 2 * 9 + 12;
     struct Case {
         const char* what;
@@ -167,7 +172,10 @@ TEST_F(PackageTest, HandMadeArchive) {
     const uint32_t dirSize = 9 + static_cast<uint32_t>(name.size());
     const uint32_t offset = 6 + dirSize;
     fixtures::Bytes dir;
-    dir.U32(offset).U32(static_cast<uint32_t>(payload.size())).U8(static_cast<uint32_t>(name.size())).Str(name);
+    dir.U32(offset)
+        .U32(static_cast<uint32_t>(payload.size()))
+        .U8(static_cast<uint32_t>(name.size()))
+        .Str(name);
     std::vector<uint8_t> d = dir.Get();
     SeedRandom(dirSize + scramble::kDirectorySeedAdd);
     for (auto& b : d) b ^= static_cast<uint8_t>(RandomUInt32() & 0xFF);

@@ -2,22 +2,21 @@
 // the device lock and frame presentation, and the renderer's state cache and
 // drawing helpers, observed through the recorded device calls and the back
 // buffer.
-#include "engine/Renderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <thread>
 
+#include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 
 namespace gfx = platform::gfx;
-using gfx::DeviceCall;
-using gfx::RenderState;
 using fixtures::BackBuffer;
 using fixtures::CallLog;
+using gfx::DeviceCall;
+using gfx::RenderState;
 
 namespace {
 
@@ -121,9 +120,10 @@ TEST_F(Renderer, StartClearsOpensTheStencilMaskAndPresentsWithoutWaiting) {
     g_frameReady = 1;
     CallLog log;
     InitRenderer();
-    std::vector<DeviceCall> start = {{DeviceCall::kClear, gfx::kClearTarget | gfx::kClearZBuffer, 0, 0},
-                                     Rs(RenderState::StencilMask, 255),
-                                     {DeviceCall::kClear, gfx::kClearStencil, 0, 0}};
+    std::vector<DeviceCall> start = {
+        {DeviceCall::kClear, gfx::kClearTarget | gfx::kClearZBuffer, 0, 0},
+        Rs(RenderState::StencilMask, 255),
+        {DeviceCall::kClear, gfx::kClearStencil, 0, 0}};
     EXPECT_EQ(log.calls, start) << log.Text();
     EXPECT_EQ(g_renderer.ClearColor(), 0u);
     EXPECT_EQ(g_frameReady.load(), 0);
@@ -131,7 +131,8 @@ TEST_F(Renderer, StartClearsOpensTheStencilMaskAndPresentsWithoutWaiting) {
     log.calls.clear();
     g_frameReady = 1;
     EXPECT_TRUE(TryPresentFrame());
-    EXPECT_EQ(log.calls, (std::vector<DeviceCall>{{DeviceCall::kPresent, gfx::kPresentDoNotWait}})) << log.Text();
+    EXPECT_EQ(log.calls, (std::vector<DeviceCall>{{DeviceCall::kPresent, gfx::kPresentDoNotWait}}))
+        << log.Text();
 }
 
 TEST_F(Renderer, BlendModeSendsOnlyTheStatesThatDiffer) {
@@ -142,20 +143,24 @@ TEST_F(Renderer, BlendModeSendsOnlyTheStatesThatDiffer) {
         std::vector<DeviceCall> sent;
     };
     const Step steps[] = {
-        {1, {Rs(RenderState::BlendOp, kBlendOpAdd), Rs(RenderState::SrcBlend, kBlendSrcAlpha),
-             Rs(RenderState::DestBlend, kBlendInvSrcAlpha)}},
+        {1,
+         {Rs(RenderState::BlendOp, kBlendOpAdd), Rs(RenderState::SrcBlend, kBlendSrcAlpha),
+          Rs(RenderState::DestBlend, kBlendInvSrcAlpha)}},
         {1, {}},
         {4, {Rs(RenderState::SrcBlend, kBlendZero), Rs(RenderState::DestBlend, kBlendSrcColor)}},
-        {3, {Rs(RenderState::BlendOp, kBlendOpRevSubtract), Rs(RenderState::SrcBlend, kBlendSrcAlpha),
-             Rs(RenderState::DestBlend, kBlendOne)}},
+        {3,
+         {Rs(RenderState::BlendOp, kBlendOpRevSubtract), Rs(RenderState::SrcBlend, kBlendSrcAlpha),
+          Rs(RenderState::DestBlend, kBlendOne)}},
         {2, {Rs(RenderState::BlendOp, kBlendOpAdd)}},
         {0, {}},  // the states of mode 2 stay
-        {2, {Rs(RenderState::BlendOp, kBlendOpAdd), Rs(RenderState::SrcBlend, kBlendSrcAlpha),
-             Rs(RenderState::DestBlend, kBlendOne)}},
+        {2,
+         {Rs(RenderState::BlendOp, kBlendOpAdd), Rs(RenderState::SrcBlend, kBlendSrcAlpha),
+          Rs(RenderState::DestBlend, kBlendOne)}},
         {7, {}},  // unknown: remembered only
         {7, {}},
-        {1, {Rs(RenderState::BlendOp, kBlendOpAdd), Rs(RenderState::SrcBlend, kBlendSrcAlpha),
-             Rs(RenderState::DestBlend, kBlendInvSrcAlpha)}},
+        {1,
+         {Rs(RenderState::BlendOp, kBlendOpAdd), Rs(RenderState::SrcBlend, kBlendSrcAlpha),
+          Rs(RenderState::DestBlend, kBlendInvSrcAlpha)}},
     };
     for (const Step& step : steps) {
         CallLog log;
@@ -205,9 +210,12 @@ TEST_F(Renderer, AlphaAndDepthSettersAlwaysSend) {
     g_renderer.SetAlphaMode(1, 1);
     g_renderer.SetAlphaMode(1, 1);
     std::vector<DeviceCall> alpha = {
-        Rs(RenderState::AlphaBlendEnable, 1), Rs(RenderState::AlphaTestEnable, 1), Rs(RenderState::AlphaRef, 1),
+        Rs(RenderState::AlphaBlendEnable, 1),
+        Rs(RenderState::AlphaTestEnable, 1),
+        Rs(RenderState::AlphaRef, 1),
         Rs(RenderState::AlphaFunc, gfx::kCmpGreaterEqual),
-        {DeviceCall::kStageState, 0, static_cast<uint32_t>(gfx::StageState::AlphaOp), gfx::kTopModulate}};
+        {DeviceCall::kStageState, 0, static_cast<uint32_t>(gfx::StageState::AlphaOp),
+         gfx::kTopModulate}};
     ASSERT_EQ(log.calls.size(), 10u) << log.Text();
     EXPECT_EQ(std::vector<DeviceCall>(log.calls.begin(), log.calls.begin() + 5), alpha);
     EXPECT_EQ(std::vector<DeviceCall>(log.calls.begin() + 5, log.calls.end()), alpha);
@@ -218,7 +226,7 @@ TEST_F(Renderer, AlphaAndDepthSettersAlwaysSend) {
     g_renderer.SetDepthFunc(8);
     std::vector<DeviceCall> depth = {Rs(RenderState::ZEnable, 1), Rs(RenderState::ZWriteEnable, 0),
                                      Rs(RenderState::ZEnable, 1), Rs(RenderState::ZWriteEnable, 0),
-                                     Rs(RenderState::ZFunc, 8), Rs(RenderState::ZFunc, 8)};
+                                     Rs(RenderState::ZFunc, 8),   Rs(RenderState::ZFunc, 8)};
     EXPECT_EQ(log.calls, depth) << log.Text();
 }
 
@@ -231,15 +239,24 @@ TEST_F(Renderer, StencilOperationsSendTheMaskingStates) {
         std::vector<DeviceCall> sent;
     };
     const Step steps[] = {
-        {1, 1, {Rs(RenderState::StencilEnable, 1), Rs(RenderState::ZEnable, 1), Rs(RenderState::ZWriteEnable, 0),
-                Rs(RenderState::ZFunc, gfx::kCmpNever)}},
-        {2, 5, {Rs(RenderState::StencilFunc, gfx::kCmpAlways), Rs(RenderState::StencilRef, 5),
-                Rs(RenderState::StencilZFail, gfx::kStencilReplace)}},
+        {1,
+         1,
+         {Rs(RenderState::StencilEnable, 1), Rs(RenderState::ZEnable, 1),
+          Rs(RenderState::ZWriteEnable, 0), Rs(RenderState::ZFunc, gfx::kCmpNever)}},
+        {2,
+         5,
+         {Rs(RenderState::StencilFunc, gfx::kCmpAlways), Rs(RenderState::StencilRef, 5),
+          Rs(RenderState::StencilZFail, gfx::kStencilReplace)}},
         // Depth test was off and writes on: both come back, with the function.
-        {3, 5, {Rs(RenderState::ZEnable, 0), Rs(RenderState::ZWriteEnable, 1), Rs(RenderState::ZFunc, gfx::kCmpLessEqual),
-                Rs(RenderState::StencilFunc, gfx::kCmpEqual), Rs(RenderState::StencilRef, 5)}},
-        {1, 0, {Rs(RenderState::ZEnable, 0), Rs(RenderState::ZWriteEnable, 1), Rs(RenderState::ZFunc, gfx::kCmpLessEqual),
-                Rs(RenderState::StencilEnable, 0)}},
+        {3,
+         5,
+         {Rs(RenderState::ZEnable, 0), Rs(RenderState::ZWriteEnable, 1),
+          Rs(RenderState::ZFunc, gfx::kCmpLessEqual), Rs(RenderState::StencilFunc, gfx::kCmpEqual),
+          Rs(RenderState::StencilRef, 5)}},
+        {1,
+         0,
+         {Rs(RenderState::ZEnable, 0), Rs(RenderState::ZWriteEnable, 1),
+          Rs(RenderState::ZFunc, gfx::kCmpLessEqual), Rs(RenderState::StencilEnable, 0)}},
         {4, 9, {{DeviceCall::kClear, gfx::kClearStencil, 0, 9}}},
         {5, 1, {}},
     };
@@ -254,7 +271,8 @@ TEST_F(Renderer, StencilOperationsSendTheMaskingStates) {
     g_renderer.SetDepthMode(1, 0);
     CallLog log;
     g_renderer.SetStencilMode(1, 0);
-    std::vector<DeviceCall> end = {Rs(RenderState::ZFunc, gfx::kCmpLessEqual), Rs(RenderState::StencilEnable, 0)};
+    std::vector<DeviceCall> end = {Rs(RenderState::ZFunc, gfx::kCmpLessEqual),
+                                   Rs(RenderState::StencilEnable, 0)};
     EXPECT_EQ(log.calls, end) << log.Text();
 }
 
@@ -274,7 +292,7 @@ TEST_F(Renderer, MaskedDrawingShowsOnlyInsideTheMask) {
     EXPECT_EQ(bb.Pixel(105, 105), 0u);         // mask shapes draw nothing
     EXPECT_EQ(bb.Pixel(115, 115), 0x00FF00u);  // inside both
     EXPECT_EQ(bb.Pixel(119, 119), 0x00FF00u);
-    EXPECT_EQ(bb.Pixel(120, 120), 0u);         // content outside the mask
+    EXPECT_EQ(bb.Pixel(120, 120), 0u);  // content outside the mask
     EXPECT_EQ(bb.Pixel(135, 135), 0u);
     EXPECT_EQ(bb.Pixel(205, 205), 0x0000FFu);
     // A second mask with another value does not admit the first's content.
@@ -346,7 +364,8 @@ TEST_F(Renderer, BeginSceneOnlyTriesTheLock) {
 
 class CountingListener : public IRestore {
 public:
-    explicit CountingListener(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {}
+    explicit CountingListener(std::vector<std::string>* log, std::string name)
+        : log_(log), name_(std::move(name)) {}
     void OnLostDevice() override { log_->push_back(name_ + " lost"); }
     void OnResetDevice() override { log_->push_back(name_ + " reset"); }
 
@@ -406,16 +425,26 @@ TEST_F(Renderer, ResetReappliesSavedStatesButNotTheStencil) {
     ASSERT_NE(reset, log.calls.end()) << log.Text();
     std::vector<DeviceCall> after(reset + 1, log.calls.end());
     std::vector<DeviceCall> expected;
-    for (uint32_t stage = 0; stage < 8; ++stage) expected.push_back({DeviceCall::kTexture, stage, 0, 0});
+    for (uint32_t stage = 0; stage < 8; ++stage)
+        expected.push_back({DeviceCall::kTexture, stage, 0, 0});
     expected.insert(expected.end(),
-                    {Rs(RenderState::AlphaBlendEnable, 1), Rs(RenderState::AlphaTestEnable, 1), Rs(RenderState::AlphaRef, 1),
+                    {Rs(RenderState::AlphaBlendEnable, 1),
+                     Rs(RenderState::AlphaTestEnable, 1),
+                     Rs(RenderState::AlphaRef, 1),
                      Rs(RenderState::AlphaFunc, gfx::kCmpGreaterEqual),
-                     {DeviceCall::kStageState, 0, static_cast<uint32_t>(gfx::StageState::AlphaOp), gfx::kTopModulate},
-                     Rs(RenderState::ZEnable, 1), Rs(RenderState::ZWriteEnable, 0), Rs(RenderState::ZFunc, gfx::kCmpLess),
-                     Samp(gfx::kSampMagFilter, gfx::kFilterLinear), Samp(gfx::kSampMinFilter, gfx::kFilterLinear),
-                     Samp(gfx::kSampMipFilter, gfx::kFilterLinear), Rs(RenderState::BlendOp, gfx::kBlendOpRevSubtract),
-                     Rs(RenderState::SrcBlend, gfx::kBlendSrcAlpha), Rs(RenderState::DestBlend, gfx::kBlendOne),
-                     Rs(RenderState::CullMode, gfx::kCullNone), Rs(RenderState::StencilMask, 255),
+                     {DeviceCall::kStageState, 0, static_cast<uint32_t>(gfx::StageState::AlphaOp),
+                      gfx::kTopModulate},
+                     Rs(RenderState::ZEnable, 1),
+                     Rs(RenderState::ZWriteEnable, 0),
+                     Rs(RenderState::ZFunc, gfx::kCmpLess),
+                     Samp(gfx::kSampMagFilter, gfx::kFilterLinear),
+                     Samp(gfx::kSampMinFilter, gfx::kFilterLinear),
+                     Samp(gfx::kSampMipFilter, gfx::kFilterLinear),
+                     Rs(RenderState::BlendOp, gfx::kBlendOpRevSubtract),
+                     Rs(RenderState::SrcBlend, gfx::kBlendSrcAlpha),
+                     Rs(RenderState::DestBlend, gfx::kBlendOne),
+                     Rs(RenderState::CullMode, gfx::kCullNone),
+                     Rs(RenderState::StencilMask, 255),
                      {DeviceCall::kClear, gfx::kClearStencil, 0, 0}});
     EXPECT_EQ(after, expected) << log.Text();
 
@@ -459,7 +488,8 @@ TEST_F(Renderer, WindowModeSwitchesBackToACentredWindowOfTheSameSize) {
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
     int outerW = 640 + platform::GetSystemMetric(platform::kSmCxEdge);
-    int outerH = 480 + platform::GetSystemMetric(platform::kSmCyEdge) + platform::GetSystemMetric(platform::kSmCyCaption);
+    int outerH = 480 + platform::GetSystemMetric(platform::kSmCyEdge) +
+                 platform::GetSystemMetric(platform::kSmCyCaption);
     int x = 0, y = 0;
     platform::GetWindowPos(window_, &x, &y);
     EXPECT_EQ(x, (platform::GetSystemMetric(platform::kSmCxScreen) - outerW) / 2);

@@ -80,7 +80,8 @@ struct Log {
 
 class FakeScene : public IScene {
 public:
-    FakeScene(Log& log, int32_t id, int stayFor, int32_t next) : log_(log), id_(id), stayFor_(stayFor), next_(next) {}
+    FakeScene(Log& log, int32_t id, int stayFor, int32_t next)
+        : log_(log), id_(id), stayFor_(stayFor), next_(next) {}
     ~FakeScene() override {
         {
             std::lock_guard<std::mutex> lock(log_.m);
@@ -101,8 +102,12 @@ public:
         log_.Add("draw" + std::to_string(id_));
         return true;
     }
-    void Enter(int32_t previous) override { log_.Add("enter" + std::to_string(id_) + "(" + std::to_string(previous) + ")"); }
-    void Leave(int32_t next) override { log_.Add("leave" + std::to_string(id_) + "(" + std::to_string(next) + ")"); }
+    void Enter(int32_t previous) override {
+        log_.Add("enter" + std::to_string(id_) + "(" + std::to_string(previous) + ")");
+    }
+    void Leave(int32_t next) override {
+        log_.Add("leave" + std::to_string(id_) + "(" + std::to_string(next) + ")");
+    }
 
 private:
     Log& log_;
@@ -166,7 +171,8 @@ TEST(App, SceneChangeProtocol) {
     int swap = log.TurnOf("leave0(2)");
     EXPECT_GE(swap, 70);
     EXPECT_EQ(log.TurnOf("enter2(0)"), swap);
-    EXPECT_EQ(log.TurnsOf("draw0").back(), swap - 1);  // the old scene is drawn, not updated, while fading
+    EXPECT_EQ(log.TurnsOf("draw0").back(),
+              swap - 1);  // the old scene is drawn, not updated, while fading
     std::vector<int> u2 = log.TurnsOf("update2");
     ASSERT_EQ(u2.size(), 2u);
     EXPECT_EQ(u2.front(), swap + 1);
@@ -227,8 +233,9 @@ std::string ReadEntry(const char* name) {
 TEST(MountGameArchives, OrderAndReducedForm) {
     fixtures::TempDir dir(true);
     auto archive = [&](const std::string& path, const std::string& value) {
-        fixtures::WriteBytes(dir.File(path), tools::BuildArchive({{"data/who.txt", {value.begin(), value.end()}},
-                                                                  {"data/" + value + ".txt", {'1'}}}));
+        fixtures::WriteBytes(dir.File(path),
+                             tools::BuildArchive({{"data/who.txt", {value.begin(), value.end()}},
+                                                  {"data/" + value + ".txt", {'1'}}}));
     };
     archive("velkaa.dat", "velkaa");
     archive("velkab.dat", "velkab");

@@ -1,7 +1,5 @@
 // Sprites, tiles, gauges and number fonts: the quads they hand to the device
 // (positions, texture coordinates, colours) and what they put on the screen.
-#include "engine/Sprite.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,9 +7,10 @@
 
 #include "engine/Package.h"
 #include "engine/Renderer.h"
+#include "engine/Sprite.h"
 #include "engine/TextureManager.h"
-#include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/DrawingTest.h"
+#include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 
 namespace gfx = platform::gfx;
@@ -39,7 +38,8 @@ TEST_F(SpriteTest, QuadIsShiftedHalfAPixelAndTurnsClockwise) {
     ASSERT_EQ(log.draws.size(), 1u);
     EXPECT_EQ(log.draws[0].fvf, 0x144u);
     EXPECT_EQ(log.Of(gfx::DeviceCall::kDraw)[0],
-              (gfx::DeviceCall{gfx::DeviceCall::kDraw, static_cast<uint32_t>(gfx::PrimitiveType::TriangleStrip), 2, 0}));
+              (gfx::DeviceCall{gfx::DeviceCall::kDraw,
+                               static_cast<uint32_t>(gfx::PrimitiveType::TriangleStrip), 2, 0}));
     EXPECT_EQ(log.draws[0].vertices[3].x, 109.5f);
     EXPECT_EQ(log.draws[0].vertices[0].z, 0.5f);
     EXPECT_EQ(log.draws[0].vertices[0].w, 1.0f);

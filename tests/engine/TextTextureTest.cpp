@@ -15,7 +15,8 @@ TEST(TextTexture, RendersTextIntoAClearedTexture) {
     renderer.SetStyle(fixtures::WhiteGameText(24));
 
     int32_t usedWidth = -1, usedHeight = -1;
-    ManagedHandle handle = g_textureManager.CreateFromText("AB", &renderer, 128, 32, &usedWidth, &usedHeight);
+    ManagedHandle handle =
+        g_textureManager.CreateFromText("AB", &renderer, 128, 32, &usedWidth, &usedHeight);
     ASSERT_NE(handle, 0u);
     EXPECT_GT(usedWidth, 0);
     EXPECT_LE(usedWidth, 128);

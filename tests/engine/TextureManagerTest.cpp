@@ -2,8 +2,6 @@
 // failures, the bound-texture cache, release from every stage, palette
 // colours fixed at creation, and textures loaded and released on other
 // threads while a frame is drawn.
-#include "engine/TextureManager.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -14,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resource.h"
 #include "engine/TextRenderer.h"
+#include "engine/TextureManager.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tools/Formats.h"
@@ -46,7 +45,8 @@ protected:
                        {x + w - 0.5f, y - 0.5f, 0.5f, 1, 0xFFFFFFFF, 1, 0},
                        {x - 0.5f, y + h - 0.5f, 0.5f, 1, 0xFFFFFFFF, 0, 1},
                        {x + w - 0.5f, y + h - 0.5f, 0.5f, 1, 0xFFFFFFFF, 1, 1}};
-        g_renderer.DrawTexturedPrimitiveUP(handle, gfx::PrimitiveType::TriangleStrip, 2, v, sizeof(Vertex),
+        g_renderer.DrawTexturedPrimitiveUP(handle, gfx::PrimitiveType::TriangleStrip, 2, v,
+                                           sizeof(Vertex),
                                            gfx::kFvfXyzRhw | gfx::kFvfDiffuse | gfx::kFvfTex1);
     }
 
@@ -139,7 +139,8 @@ TEST_F(TextureManagerTest, TextOnASquareOnlyDeviceUsesTheWholeSquare) {
     // Asked for 128 x 32, the device gives 128 x 128: the second line lies
     // below row 32 and still fits the texture the text is rendered into.
     int32_t usedWidth = -1, usedHeight = -1;
-    ManagedHandle handle = g_textureManager.CreateFromText("A<br>B", &renderer, 128, 32, &usedWidth, &usedHeight);
+    ManagedHandle handle =
+        g_textureManager.CreateFromText("A<br>B", &renderer, 128, 32, &usedWidth, &usedHeight);
     ASSERT_NE(handle, 0u);
     int32_t tw = 0, th = 0;
     g_textureManager.GetSize(handle, &tw, &th);
@@ -153,7 +154,8 @@ TEST_F(TextureManagerTest, TextOnASquareOnlyDeviceUsesTheWholeSquare) {
     int inkBelow = 0;
     for (int y = 32; y < 128; ++y)
         for (int x = 0; x < 128; ++x)
-            if (static_cast<const uint32_t*>(locked.bits)[y * (locked.pitch / 4) + x] >> 24) ++inkBelow;
+            if (static_cast<const uint32_t*>(locked.bits)[y * (locked.pitch / 4) + x] >> 24)
+                ++inkBelow;
     texture->UnlockRect(0);
     EXPECT_GT(inkBelow, 10);
 
@@ -228,7 +230,8 @@ TEST_F(TextureManagerTest, EightBitColoursComeFromThePaletteAtCreation) {
     colours[1] = 0x00FF0000;
     colours[2] = 0x0000FF00;
     fixtures::WriteBytes("palette000.bmp", tools::EncodeBitmap8(2, 1, {1, 2}, colours));
-    fixtures::WriteBytes("indexed.bmp", tools::EncodeBitmap8(3, 1, {0, 1, 2}, std::vector<uint32_t>(256, 0)));
+    fixtures::WriteBytes("indexed.bmp",
+                         tools::EncodeBitmap8(3, 1, {0, 1, 2}, std::vector<uint32_t>(256, 0)));
     {
         g_currentPaletteLock.Enter();
         ScopedLock lock(&g_currentPaletteLock);

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     tools::Layout layout;
     layout.unused = file.unused;
-    for (const DesignImageRecord& i : file.images) layout.images.push_back({i.name, i.x, i.y, i.width, i.height});
+    for (const DesignImageRecord& i : file.images)
+        layout.images.push_back({i.name, i.x, i.y, i.width, i.height});
     for (const DesignObjectRecord& o : file.objects) {
         tools::LayoutObject w;
         w.id = o.id, w.type = o.type, w.image = o.image, w.x = o.x, w.y = o.y, w.flags = o.flags;
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (reread.images.size() != file.images.size() || reread.objects.size() != file.objects.size())
         __builtin_trap();
     for (size_t i = 0; i < file.objects.size(); ++i)
-        if (reread.objects[i].type != file.objects[i].type || reread.objects[i].id != file.objects[i].id ||
+        if (reread.objects[i].type != file.objects[i].type ||
+            reread.objects[i].id != file.objects[i].id ||
             reread.objects[i].decimals != file.objects[i].decimals)
             __builtin_trap();
 

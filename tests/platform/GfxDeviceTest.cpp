@@ -52,10 +52,11 @@ protected:
         pp.enableAutoDepthStencil = true;
         pp.autoDepthStencilFormat = gfx::Format::D24S8;
         pp.presentationInterval = gfx::PresentInterval::Immediate;
-        ASSERT_EQ(system_->CreateDevice(0, gfx::DeviceType::Hal, window_,
-                                        gfx::kCreateHardwareVertexProcessing | gfx::kCreateMultithreaded,
-                                        &pp, &device_),
-                  gfx::Result::Ok);
+        ASSERT_EQ(
+            system_->CreateDevice(0, gfx::DeviceType::Hal, window_,
+                                  gfx::kCreateHardwareVertexProcessing | gfx::kCreateMultithreaded,
+                                  &pp, &device_),
+            gfx::Result::Ok);
     }
     static void TearDownTestSuite() {
         if (device_) device_->Release();
@@ -70,7 +71,8 @@ protected:
         ASSERT_NE(device_, nullptr);
         gfx::PresentParameters pp = device_->Parameters();
         ASSERT_EQ(device_->Reset(&pp), gfx::Result::Ok);  // default states
-        device_->Clear(gfx::kClearTarget | gfx::kClearZBuffer | gfx::kClearStencil, 0xFF000000, 1.0f, 0);
+        device_->Clear(gfx::kClearTarget | gfx::kClearZBuffer | gfx::kClearStencil, 0xFF000000,
+                       1.0f, 0);
     }
 
     gfx::Device* D() { return device_; }
@@ -96,12 +98,13 @@ protected:
         if (!clockwise) std::swap(v[1], v[2]);
         D()->SetTexture(0, nullptr);
         D()->SetFVF(kFvfColor);
-        EXPECT_EQ(D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, v, sizeof(ColorVertex)),
-                  gfx::Result::Ok);
+        EXPECT_EQ(
+            D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, v, sizeof(ColorVertex)),
+            gfx::Result::Ok);
     }
 
-    void TexturedRect(gfx::Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0,
-                      float u1, float v1, uint32_t color = 0xFFFFFFFF) {
+    void TexturedRect(gfx::Texture* texture, float x0, float y0, float x1, float y1, float u0,
+                      float v0, float u1, float v1, uint32_t color = 0xFFFFFFFF) {
         Vertex v[4] = {{x0 - 0.5f, y0 - 0.5f, 0.5f, 1, color, u0, v0},
                        {x1 - 0.5f, y0 - 0.5f, 0.5f, 1, color, u1, v0},
                        {x0 - 0.5f, y1 - 0.5f, 0.5f, 1, color, u0, v1},
@@ -112,7 +115,8 @@ protected:
                   gfx::Result::Ok);
     }
 
-    gfx::Texture* MakeTexture(gfx::Format format, uint32_t w, uint32_t h, const std::vector<uint32_t>& texels) {
+    gfx::Texture* MakeTexture(gfx::Format format, uint32_t w, uint32_t h,
+                              const std::vector<uint32_t>& texels) {
         gfx::Texture* t = nullptr;
         EXPECT_EQ(D()->CreateTexture(w, h, 1, 0, format, gfx::Pool::Managed, &t), gfx::Result::Ok);
         if (!t) return nullptr;
@@ -325,9 +329,8 @@ TEST_F(GfxDevice, CullModesFollowScreenWinding) {
         uint32_t mode;
         bool clockwiseShown, counterShown;
     };
-    const Case cases[] = {{gfx::kCullNone, true, true},
-                          {gfx::kCullCcw, true, false},
-                          {gfx::kCullCw, false, true}};
+    const Case cases[] = {
+        {gfx::kCullNone, true, true}, {gfx::kCullCcw, true, false}, {gfx::kCullCw, false, true}};
     for (const Case& c : cases) {
         D()->Clear(gfx::kClearTarget, 0xFF000000, 1.0f, 0);
         Begin();
@@ -372,7 +375,8 @@ TEST_F(GfxDevice, SecondStageModulatesTheFirst) {
         uint32_t first, second;
         int red, green;
     };
-    const Round rounds[] = {{0xFFFF8000, 0xFF808080, 0x80, 0x40}, {0xFF00FF00, 0xFFFFFFFF, 0x00, 0xFF}};
+    const Round rounds[] = {{0xFFFF8000, 0xFF808080, 0x80, 0x40},
+                            {0xFF00FF00, 0xFFFFFFFF, 0x00, 0xFF}};
     D()->SetTextureStageState(1, gfx::StageState::ColorOp, gfx::kTopModulate);
     D()->SetTextureStageState(1, gfx::StageState::ColorArg1, gfx::kTaTexture);
     D()->SetTextureStageState(1, gfx::StageState::ColorArg2, gfx::kTaCurrent);
@@ -572,17 +576,18 @@ TEST_F(GfxDevice, TexturesMadeAndDroppedOnOtherThreadsWhileDrawing) {
 
 TEST_F(GfxDevice, EffectTextErrorsAreRejected) {
     const char* bad[] = {
-        "pass 1 skipped\npixel\nR = T;\nend\n",          // numbering
-        "pass 0 a\npixel\nR = T;\n",                     // missing end
+        "pass 1 skipped\npixel\nR = T;\nend\n",            // numbering
+        "pass 0 a\npixel\nR = T;\n",                       // missing end
         "param float3 v\npass 0 a\npixel\nR = T;\nend\n",  // type
-        "pass 0 a\nvertex\nCLIP = P;\nend\n",            // no pixel stage
-        "pass 0 a\npixel\nR = undefined_name;\nend\n",   // does not compile
+        "pass 0 a\nvertex\nCLIP = P;\nend\n",              // no pixel stage
+        "pass 0 a\npixel\nR = undefined_name;\nend\n",     // does not compile
         "",
     };
     for (const char* text : bad) {
         gfx::Effect* e = nullptr;
         std::string errors;
-        EXPECT_NE(gfx::CreateEffect(D(), text, static_cast<uint32_t>(std::strlen(text) + (text[0] ? 0 : 1)),
+        EXPECT_NE(gfx::CreateEffect(D(), text,
+                                    static_cast<uint32_t>(std::strlen(text) + (text[0] ? 0 : 1)),
                                     &e, &errors),
                   gfx::Result::Ok)
             << text;
@@ -626,8 +631,9 @@ TEST_F(GfxDevice, SpriteEffectCompiles) {
     std::string_view source = gfx::SpriteEffectSource();
     gfx::Effect* e = nullptr;
     std::string errors;
-    ASSERT_EQ(gfx::CreateEffect(D(), source.data(), static_cast<uint32_t>(source.size()), &e, &errors),
-              gfx::Result::Ok)
+    ASSERT_EQ(
+        gfx::CreateEffect(D(), source.data(), static_cast<uint32_t>(source.size()), &e, &errors),
+        gfx::Result::Ok)
         << errors;
     EXPECT_EQ(e->PassCount(), 7u);
     e->Release();

@@ -1,16 +1,19 @@
-#include "platform/Input.h"
-
 #include <SDL.h>
-#include <memory>
 #include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Input.h"
 
 namespace {
 
 // USB usage ids, which the window system's scancodes follow.
 enum : int {
+    // clang-format off
     kScA = 4, kScX = 27, kScZ = 29, kScReturn = 40, kScEscape = 41, kScF1 = 58, kScF12 = 69,
     kScRight = 79, kScLeft = 80, kScDown = 81, kScUp = 82, kScKpEnter = 88,
     kScLShift = 225, kScRCtrl = 228, kScRAlt = 230,
+    // clang-format on
 };
 
 TEST(KeyCodes, TableMapsBothWays) {
@@ -25,12 +28,15 @@ TEST(KeyCodes, TableMapsBothWays) {
     struct Case {
         int scancode;
         uint8_t code;
+        // clang-format off
     } cases[] = {{kScEscape, 1},   {kScZ, 44},     {kScA, 30},
                  {kScF1, 59},      {kScF12, 88},   {kScUp, 200},
                  {kScDown, 208},   {kScLeft, 203}, {kScRight, 205},
                  {kScRCtrl, 157},  {kScRAlt, 184}, {kScLShift, 42},
                  {kScReturn, 28},  {kScKpEnter, 156}};
-    for (const Case& c : cases) EXPECT_EQ(platform::ScancodeToKeyCode(c.scancode), c.code) << c.scancode;
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::ScancodeToKeyCode(c.scancode), c.code) << c.scancode;
 }
 
 TEST(Keyboard, EventsFocusAndRead) {

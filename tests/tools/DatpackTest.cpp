@@ -43,7 +43,8 @@ TEST(Datpack, RoundTripsAFolderByteForByte) {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files = {
         {"data/empty.bin", {}},
         {"data/csv/system/music.csv", {}},
-        {"data/scene/title/\xE3\x82\xBF\xE3\x82\xA4\xE3\x83\x88\xE3\x83\xAB.bmp", {}},  // Japanese name
+        {"data/scene/title/\xE3\x82\xBF\xE3\x82\xA4\xE3\x83\x88\xE3\x83\xAB.bmp",
+         {}},  // Japanese name
         {"top.txt", {}},
     };
     for (int i = 0; i < 20; ++i) files.push_back({"data/rand/f" + std::to_string(i) + ".raw", {}});
@@ -60,13 +61,16 @@ TEST(Datpack, RoundTripsAFolderByteForByte) {
 
     Result list = Datpack("list " + Q(archive));
     ASSERT_EQ(list.exitCode, 0) << list.output;
-    EXPECT_NE(list.output.find("data/csv/system/music.csv\t" + std::to_string(files[1].second.size())), std::string::npos);
+    EXPECT_NE(
+        list.output.find("data/csv/system/music.csv\t" + std::to_string(files[1].second.size())),
+        std::string::npos);
     EXPECT_NE(list.output.find("data/empty.bin\t0"), std::string::npos);
 
     std::string out = dir.File("out");
     Result extract = Datpack("extract " + Q(archive) + " " + Q(out));
     ASSERT_EQ(extract.exitCode, 0) << extract.output;
-    for (const auto& [name, bytes] : files) EXPECT_EQ(fixtures::ReadBytes(out + "/" + name), bytes) << name;
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(fixtures::ReadBytes(out + "/" + name), bytes) << name;
     size_t count = 0;
     for (auto& e : fs::recursive_directory_iterator(out)) count += e.is_regular_file();
     EXPECT_EQ(count, files.size());
@@ -78,9 +82,11 @@ TEST(Datpack, DamagedArchivesGiveOneLineAndExitOne) {
                                                      {"data/b.bin", std::vector<uint8_t>(50, 2)}});
     for (size_t cut : {size_t{0}, size_t{3}, size_t{10}, good.size() - 1}) {
         std::string path = dir.File("cut.dat");
-        fixtures::WriteBytes(path, std::vector<uint8_t>(good.begin(), good.begin() + static_cast<ptrdiff_t>(cut)));
+        fixtures::WriteBytes(
+            path, std::vector<uint8_t>(good.begin(), good.begin() + static_cast<ptrdiff_t>(cut)));
         for (const char* verb : {"list", "extract"}) {
-            std::string args = std::string(verb) + " " + Q(path) + (verb[0] == 'e' ? " " + Q(dir.File("x")) : "");
+            std::string args =
+                std::string(verb) + " " + Q(path) + (verb[0] == 'e' ? " " + Q(dir.File("x")) : "");
             Result r = Datpack(args);
             EXPECT_EQ(r.exitCode, 1) << verb << " cut at " << cut;
             EXPECT_EQ(r.output.rfind("datpack: ", 0), 0u) << r.output;

@@ -1,7 +1,7 @@
 // Starts the built game headless on the sample data, lets it run and stops it
 // the way a desktop session would.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -41,7 +41,8 @@ int RunAndStop(const std::string& dir, int runMs) {
     kill(pid, SIGTERM);
     for (int i = 0; i < 200; ++i) {
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         usleep(100 * 1000);
     }
     kill(pid, SIGKILL);

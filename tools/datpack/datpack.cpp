@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     std::string command = argv[1];
     std::string error;
 
-    if (command == "create" && (argc == 4 || (argc == 5 && std::strcmp(argv[4], "--convert") == 0))) {
+    if (command == "create" &&
+        (argc == 4 || (argc == 5 && std::strcmp(argv[4], "--convert") == 0))) {
         std::vector<tools::ArchiveEntry> entries;
         if (!tools::ReadFolder(argv[3], &entries, &error)) return Fail(error);
         if (argc == 5) {
@@ -47,14 +48,16 @@ int main(int argc, char** argv) {
     }
     if (command == "list" && argc == 3) {
         std::vector<tools::ArchiveEntry> entries;
-        if (!tools::ReadArchive(argv[2], &entries, &error)) return Fail(std::string(argv[2]) + ": " + error);
+        if (!tools::ReadArchive(argv[2], &entries, &error))
+            return Fail(std::string(argv[2]) + ": " + error);
         for (const tools::ArchiveEntry& e : entries)
             std::printf("%s\t%zu\n", platform::Cp932ToUtf8(e.name).c_str(), e.data.size());
         return 0;
     }
     if (command == "extract" && argc == 4) {
         std::vector<tools::ArchiveEntry> entries;
-        if (!tools::ReadArchive(argv[2], &entries, &error)) return Fail(std::string(argv[2]) + ": " + error);
+        if (!tools::ReadArchive(argv[2], &entries, &error))
+            return Fail(std::string(argv[2]) + ": " + error);
         if (!tools::WriteFolder(argv[3], entries, &error)) return Fail(error);
         return 0;
     }

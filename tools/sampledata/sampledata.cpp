@@ -56,8 +56,10 @@ std::vector<uint8_t> Sky(int number) {
 std::vector<uint8_t> SkyTable() {
     // Stage 0: weather n shows sky picture n; weather 21 ("none") shows none.
     std::vector<std::string> row = {"0"};
-    for (int weather = 0; weather < 22; ++weather) row.push_back(weather == 21 ? "-1" : std::to_string(weather));
-    std::string text = "# stage, sky picture per weather 0..21 (-1: none)\n" + tools::EncodeCsv({row});
+    for (int weather = 0; weather < 22; ++weather)
+        row.push_back(weather == 21 ? "-1" : std::to_string(weather));
+    std::string text =
+        "# stage, sky picture per weather 0..21 (-1: none)\n" + tools::EncodeCsv({row});
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
@@ -102,8 +104,8 @@ int main(int argc, char** argv) {
         files[name] = Sky(i);
     }
     files["data/csv/background/sky.csv"] = SkyTable();
-    for (auto source : {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
-                        tools::SampleEffectEntries})
+    for (auto source : {tools::SampleSoundEntries, tools::SampleGraphicsEntries,
+                        tools::SampleBattleEntries, tools::SampleEffectEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
 
     // Sounds and music in the first archive, pictures and layouts in the
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
     for (auto& [name, data] : files) {
         int which = name.rfind("data/se/", 0) == 0 || name.rfind("data/bgm/", 0) == 0 ? 0
                     : name.rfind("data/character/", 0) == 0 || name.rfind("data/effect/", 0) == 0 ||
-                              name.rfind("data/csv/", 0) == 0
+                            name.rfind("data/csv/", 0) == 0
                         ? 2
                         : 1;
         archives[which].push_back({name, std::move(data)});
