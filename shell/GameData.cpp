@@ -1,0 +1,96 @@
+// Start-up and shut-down of the game data, in the order the game needs.
+#include <atomic>
+
+#include "engine/App.h"
+#include "engine/EffectSprite.h"
+#include "engine/FatalError.h"
+#include "engine/Sprite.h"
+#include "engine/TextureManager.h"
+#include "platform/Events.h"
+#include "platform/File.h"
+#include "platform/Text.h"
+#include "platform/Window.h"
+#include "shell/BattleJobs.h"
+#include "shell/Cards.h"
+#include "shell/Config.h"
+#include "shell/GameFiles.h"
+#include "shell/GameState.h"
+#include "shell/Input.h"
+#include "shell/Menu.h"
+#include "shell/Music.h"
+#include "shell/PlayerProfile.h"
+#include "shell/ScoreData.h"
+
+namespace {
+
+CNumber g_numberFont;
+// Loaded on the loader thread, released at shut-down after the join.
+std::atomic<ManagedHandle> g_numberFontTexture{0};
+
+// A folder of the game's own, found ignoring case; made when missing.
+void EnsureFolder(const char* name, const char* failureText) {
+    std::string path = ResolveGameFile(name);
+    if (platform::IsDirectory(path)) return;
+    if (!platform::MakeSureDirectoryPathExists(path + "/") || !platform::IsDirectory(path))
+        FatalError(platform::Utf8ToCp932(failureText).c_str(), "Error");
+}
+
+void SendAltEnter() {
+    platform::Message m;
+    m.message = platform::kWmSysKeyDown;
+    m.wParam = platform::kVkReturn;
+    platform::PostMessage(m);
+}
+
+}  // namespace
+
+CNumber& GetNumberFont() { return g_numberFont; }
+
+void LoadNumberFont() {
+    ManagedHandle texture = g_textureManager.LoadFromFile("data/number/0000.bmp", nullptr, nullptr);
+    g_numberFontTexture.store(texture, std::memory_order_release);
+    g_numberFont.Setup(texture, 0.0f, 148.0f, 10.0f, 162.0f, 9, 0.0f, 0, 0, 0);
+}
+
+void ReleaseNumberFont() {
+    ManagedHandle texture = g_numberFontTexture.exchange(0, std::memory_order_acq_rel);
+    if (texture) g_textureManager.Release(texture);
+}
+
+void InitGameData() {
+    GetCharacterName(0);  // the start-up tables
+    InitInputs();
+    LoadMenuResources(GetMenuInput());
+    LoadSpriteEffect();
+    // The folders come before the profiles, so that a first run can write
+    // its default profiles into them.
+    EnsureFolder("profile", "profileフォルダの生成に失敗");
+    EnsureFolder("replay", "replayフォルダの生成に失敗");
+    LoadConfigAndProfiles();
+    LoadCommonCards(255, 96, 96);
+    LoadScore(*GetScoreData());
+    Config* config = GetConfig();
+    if (config->fullScreen) SendAltEnter();
+    SetBgmMasterVolume(config->musicVolume);
+    SetSeMasterVolume(config->soundVolume);
+}
+
+void ShutdownGameData() {
+    JoinLoaderThread();
+    SaveScore(*GetScoreData());
+    DeleteNetwork();
+    DestroyBattleSingletons();
+    ReleaseMenuResources();
+    ReleaseCommonCards();
+    ReleaseSpriteEffect();
+    GetPlayerProfile(0)->ReleaseNameTexture();
+    GetPlayerProfile(1)->ReleaseNameTexture();
+    ReleaseNumberFont();
+    ReleaseSystemSounds();
+    Config* config = GetConfig();
+    auto window = static_cast<platform::WindowHandle>(g_app.Params().window);
+    const bool fullScreen = window && platform::IsWindowFullscreen(window);
+    config->fullScreen = fullScreen ? 1 : 0;
+    if (fullScreen) SendAltEnter();
+    StoreProfileNamesInConfig();
+}

@@ -1,0 +1,284 @@
+#include "shell/GameState.h"
+
+#include <atomic>
+#include <cassert>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "battle/ShellSeam.h"
+#include "engine/MathUtil.h"
+#include "engine/ShellServices.h"
+#include "shell/Config.h"
+#include "shell/Input.h"
+#include "shell/Music.h"
+#include "shell/Network.h"
+#include "shell/PlayerProfile.h"
+#include "shell/ReplayRecorder.h"
+#include "shell/Scenes.h"
+#include "shell/ScoreData.h"
+#include "shell/ScreenOverlay.h"
+
+namespace {
+
+// The mode and replay state are written on the game loop; the music helpers
+// read them from scene constructors and loader jobs as well.
+std::atomic<int32_t> g_gameMode{0};
+std::atomic<int32_t> g_replayState{0};
+BattleSetup g_battleSetup;
+std::atomic<CNetworkBase*> g_network{nullptr};
+Config g_config;
+PlayerProfile g_playerProfiles[2];
+ScoreData g_scoreData;
+ReplayRecorder g_replayRecorder;
+
+// The start-up tables: const once built, so a look-up never inserts.
+struct StartupTables {
+    std::map<int32_t, std::string> names;
+    std::map<int32_t, uint8_t> stages;
+    std::map<int32_t, uint8_t> bgms;
+    std::map<int32_t, int32_t> weatherEffects;
+    std::set<uint32_t> quietBgms;
+};
+
+// The fighters' folder names: the class names in lower case. The one place
+// that spells them.
+// clang-format off
+const char* const kFighterNames[] = {
+    "bexla", "tovik", "drenna", "vashel", "gilvane", "kessin", "oxtara", "feldra", "zimora", "hovra",
+    "lisket", "ambrel", "pirra", "tulva", "morvel", "jandra", "qorvi", "elvask", "ulmeth", "kardis",
+};
+const char kBossName[] = "grobb";
+constexpr int32_t kBossId = 21;
+const uint8_t kHomeStages[] = {10, 11, 12, 13, 14, 15, 16, 17, 10, 5, 18, 3, 2, 4, 5, 31, 30, 32, 34, 31};
+const uint8_t kThemes[] = {40, 41, 12, 42, 43, 14, 17, 16, 18, 19, 20, 21, 22, 4, 5, 30, 31, 32, 33, 34};
+constexpr uint8_t kBossStage = 38, kBossTheme = 35;
+// clang-format on
+
+StartupTables BuildTables() {
+    StartupTables t;
+    for (int32_t id = 0; id < 20; ++id) {
+        t.names[id] = kFighterNames[id];
+        t.stages[id] = kHomeStages[id];
+        t.bgms[id] = kThemes[id];
+    }
+    t.names[kBossId] = kBossName;
+    t.stages[kBossId] = kBossStage;
+    t.bgms[kBossId] = kBossTheme;
+    for (int32_t w = 0; w <= 21; ++w)
+        t.weatherEffects[w] = w < 10 ? 100 + 10 * w : 210 + 10 * (w - 10);
+    std::vector<std::string> quiet = {"data/bgm/op.ogg", "data/bgm/ta02.ogg", "data/bgm/ta07.ogg",
+                                      "data/bgm/ta08.ogg", "data/bgm/sr.ogg"};
+    char path[32];
+    for (int n = 0; n <= 6; ++n) {
+        std::snprintf(path, sizeof path, "data/bgm/st%02d.ogg", n);
+        quiet.push_back(path);
+    }
+    for (int n = 10; n <= 22; ++n) {
+        std::snprintf(path, sizeof path, "data/bgm/st%02d.ogg", n);
+        quiet.push_back(path);
+    }
+    for (const std::string& p : quiet) t.quietBgms.insert(HashNameZ(p.c_str()));
+    return t;
+}
+
+// Built on first use (before any thread can ask), never changed.
+const StartupTables& Tables() {
+    static const StartupTables tables = BuildTables();
+    return tables;
+}
+
+template <typename Map>
+typename Map::mapped_type Find(const Map& map, int32_t key) {
+    auto it = map.find(key);
+    assert(it != map.end() && "key outside a start-up table");
+    return it == map.end() ? typename Map::mapped_type{} : it->second;
+}
+
+bool EqualIgnoringAsciiCase(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return false;
+        if (x == 0) return true;
+    }
+}
+
+uint8_t StartLoaderJobForEngine(int job) { return StartLoaderJob(job) ? 1 : 0; }
+
+// Profile loading with its fall-backs: the named file, the side's default
+// file, else defaults written under the default name.
+void LoadSideProfile(int side, const std::string& first) {
+    static const char* const kDefaultNames[2] = {"profile1p.pf", "profile2p.pf"};
+    PlayerProfile& profile = g_playerProfiles[side];
+    if (profile.Load(first)) return;
+    if (profile.Load(kDefaultNames[side])) return;
+    profile.SetDefaults();
+    std::string name = kDefaultNames[side];
+    profile.Save(&name);
+}
+
+void RenderProfileNames() {
+    g_playerProfiles[0].RenderName(160, 160, 255);
+    g_playerProfiles[1].RenderName(255, 128, 128);
+}
+
+}  // namespace
+
+void InstallShellServices() {
+    g_shellServices.initGameData = InitGameData;
+    g_shellServices.shutdownGameData = ShutdownGameData;
+    g_shellServices.updateInputsAndMenus = UpdateInputsAndMenus;
+    g_shellServices.drawScreenOverlay = DrawScreenOverlay;
+    g_shellServices.startLoaderJob = StartLoaderJobForEngine;
+    g_shellServices.createScene = CreateShellScene;
+    g_battleShellSeam.playSystemSe = PlaySystemSe;
+    g_battleShellSeam.getWeatherEffectId = GetWeatherEffectId;
+    Tables();
+}
+
+int32_t GetGameMode() { return g_gameMode.load(std::memory_order_acquire); }
+int32_t GetReplayState() { return g_replayState.load(std::memory_order_acquire); }
+void SetReplayState(int32_t state) { g_replayState.store(state, std::memory_order_release); }
+BattleSetup* GetBattleSetup() { return &g_battleSetup; }
+Config* GetConfig() { return &g_config; }
+ScoreData* GetScoreData() { return &g_scoreData; }
+ReplayRecorder* GetReplayRecorder() { return &g_replayRecorder; }
+PlayerProfile* GetPlayerProfile(int side) { return &g_playerProfiles[side & 1]; }
+CNetworkBase* GetNetwork() { return g_network.load(std::memory_order_acquire); }
+
+void SetNetwork(CNetworkBase* network) {
+    if (network == GetNetwork()) return;
+    DeleteNetwork();
+    g_network.store(network, std::memory_order_release);
+}
+
+void DeleteNetwork() {
+    CNetworkBase* network = g_network.exchange(nullptr, std::memory_order_acq_rel);
+    if (!network) return;
+    network->CloseTransport();
+    network->ReleaseNameTextures();
+    // The players may still point at the session's managers.
+    for (int side = 0; side < 2; ++side) {
+        for (const CInputManager& m : network->networkInputs)
+            if (GetPlayerInput(side) == &m) ReleasePlayerInput(side);
+        PlayerSetup& p = g_battleSetup.players[side];
+        for (InputBinding& b : network->bindings)
+            if (p.input == &b) p.input = nullptr;
+    }
+    delete network;
+}
+
+uint32_t GetDataVersion() { return IsEarlierGameDataMissing() ? 200u + 0x10000u : 200u; }
+
+const char* GetCharacterName(int32_t id) {
+    auto it = Tables().names.find(id);
+    assert(it != Tables().names.end() && "fighter without a name");
+    return it == Tables().names.end() ? "" : it->second.c_str();
+}
+
+int32_t GetCharacterIdByName(const char* name) {
+    if (!name) return 0;
+    for (const auto& [id, n] : Tables().names)
+        if (EqualIgnoringAsciiCase(n.c_str(), name)) return id;
+    return 0;
+}
+
+uint8_t GetCharacterStage(int32_t id) { return Find(Tables().stages, id); }
+uint8_t GetCharacterBgm(int32_t id) { return Find(Tables().bgms, id); }
+int32_t GetWeatherEffectId(int32_t weather) { return Find(Tables().weatherEffects, weather); }
+bool IsQuietBgm(uint32_t pathHash) { return Tables().quietBgms.count(pathHash) != 0; }
+
+// Protocol constants of the handshake; the reduced form announces the second.
+void GetNetplayGameId(uint8_t out[16]) {
+    static const uint8_t kId[16] = {0x76, 0x65, 0x6C, 0x6B, 0x61, 0x2D, 0x31, 0x30,
+                                    0x31, 0x2D, 0x66, 0x75, 0x6C, 0x6C, 0x01, 0x00};
+    std::memcpy(out, kId, 16);
+}
+
+void GetNetplayGameIdAlt(uint8_t out[16]) {
+    static const uint8_t kId[16] = {0x76, 0x65, 0x6C, 0x6B, 0x61, 0x2D, 0x31, 0x30,
+                                    0x31, 0x2D, 0x6C, 0x69, 0x74, 0x65, 0x02, 0x00};
+    std::memcpy(out, kId, 16);
+}
+
+void SetGameMode(int32_t mode, int32_t replayState) {
+    BattleSetup& s = g_battleSetup;
+    s.randomStage = s.randomMusic = 1;
+    for (int i = 0; i < 2; ++i) {
+        s.randomCharacter[i] = s.randomDeck[i] = 0;
+        s.players[i].deckSlot = 0;
+        s.players[i].palette = 0;
+    }
+    s.players[0].character = 0;
+    s.players[1].character = 15;
+    s.stage = 0;
+
+    g_replayState.store(replayState, std::memory_order_release);
+    g_gameMode.store(mode, std::memory_order_release);
+
+    ReleasePlayerInput(0);
+    ReleasePlayerInput(1);
+    SetPlayerInputDevice(0, GetMenuInputDevice());
+
+    s.difficulty = static_cast<int32_t>(g_config.difficulty);
+
+    CNetworkBase* network = GetNetwork();
+    if (network &&
+        (mode == kModeNetworkHost || mode == kModeNetworkClient || mode == kModeSpectator)) {
+        network->AttachLocalPlayer(GetPlayerInput(0), g_playerProfiles[0].Binding());
+        network->replayRecorder = &g_replayRecorder;
+        if (mode != kModeSpectator) {
+            // The players follow the session's network-driven managers.
+            SetPlayerInputManager(0, &network->networkInputs[0]);
+            SetPlayerInputManager(1, &network->networkInputs[1]);
+        }
+    }
+    StartLoaderJob(2);
+}
+
+void LoadConfigAndProfiles() {
+    LoadConfig(g_config);
+    LoadSideProfile(0, g_config.profileNames[0]);
+    LoadSideProfile(1, g_config.profileNames[1]);
+    RenderProfileNames();
+}
+
+void ReloadPlayerProfiles() {
+    LoadSideProfile(0, g_playerProfiles[0].FileName());
+    LoadSideProfile(1, g_playerProfiles[1].FileName());
+    RenderProfileNames();
+}
+
+void EnsureDefaultProfiles() {
+    for (const char* name : {"profile1p.pf", "profile2p.pf"}) {
+        PlayerProfile temp;
+        if (temp.Load(name)) continue;
+        temp.SetDefaults();
+        std::string n = name;
+        temp.Save(&n);
+    }
+}
+
+void StoreProfileNamesInConfig() {
+    g_config.profileNames[0] = g_playerProfiles[0].FileName();
+    g_config.profileNames[1] = g_playerProfiles[1].FileName();
+    SaveConfig(g_config);
+}
+
+void SaveCurrentReplay() {
+    if (GetReplayState() != kReplayRecord) return;
+    std::string names[2];
+    if (CNetworkBase* network = GetNetwork()) {
+        // The fields come from the peer: at most 32 bytes, no end promised.
+        for (int i = 0; i < 2; ++i)
+            names[i].assign(network->playerNames[i],
+                            strnlen(network->playerNames[i], sizeof network->playerNames[i]));
+    } else {
+        names[0] = g_playerProfiles[0].DisplayName();
+        names[1] = g_playerProfiles[1].DisplayName();
+    }
+    std::string file = g_replayRecorder.MakeReplayFileName(names[0], names[1]);
+    if (!file.empty()) g_replayRecorder.SaveReplayFile(file);
+}

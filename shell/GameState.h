@@ -1,0 +1,105 @@
+// The game-wide state of the shell: game mode and replay state, the match
+// setup, the network object, the start-up tables, the loader jobs, and the
+// game data's start-up and shut-down.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/BattleSetup.h"
+
+class CNetworkBase;
+class PlayerProfile;
+class ReplayRecorder;
+class ScoreData;
+struct Config;
+
+enum GameMode : int32_t {
+    kModeStory = 0,
+    kModeArcade = 1,
+    kModeVersusComputer = 2,
+    kModeVersus = 3,
+    kModeNetworkHost = 4,
+    kModeNetworkClient = 5,
+    kModeSpectator = 6,
+    kModeStoryBattle = 7,  // the story battle manager without a scenario
+    kModePractice = 8,
+};
+
+enum ReplayState : int32_t {
+    kReplayNone = 0,
+    kReplayRecord = 1,
+    kReplayPlayBack = 2,
+};
+
+// Fills the engine's shell services and the battle's shell seam.
+void InstallShellServices();
+
+int32_t GetGameMode();
+int32_t GetReplayState();
+void SetReplayState(int32_t state);
+BattleSetup* GetBattleSetup();
+Config* GetConfig();
+ScoreData* GetScoreData();
+ReplayRecorder* GetReplayRecorder();
+PlayerProfile* GetPlayerProfile(int side);
+CNetworkBase* GetNetwork();
+// Takes ownership; the previous object (if any) is deleted as DeleteNetwork does.
+void SetNetwork(CNetworkBase* network);
+// Closes the session's transport, releases its name textures and deletes it.
+void DeleteNetwork();
+
+// 200, or 200 + 0x10000 without the earlier game's data.
+uint32_t GetDataVersion();
+
+// Start-up tables. Keys outside a table give "" or 0.
+const char* GetCharacterName(int32_t id);
+// Ignoring ASCII case, lowest id first; 0 when no name matches.
+int32_t GetCharacterIdByName(const char* name);
+uint8_t GetCharacterStage(int32_t id);
+uint8_t GetCharacterBgm(int32_t id);
+int32_t GetWeatherEffectId(int32_t weather);
+bool IsQuietBgm(uint32_t pathHash);
+// 16-byte handshake identifiers: the full game and the reduced form.
+void GetNetplayGameId(uint8_t out[16]);
+void GetNetplayGameIdAlt(uint8_t out[16]);
+
+// Enters a game mode: resets the setup, gives player 1 the device last used
+// on the menus, attaches a network session, starts loader job 2.
+void SetGameMode(int32_t mode, int32_t replayState);
+
+// Loader jobs: 1 common resources, 2 battle objects of the game mode, 3 load
+// the match, 4 the next story or arcade opponent, 5 unload the match. One at
+// a time on a fresh thread; a start waits (16 ms steps) for the previous
+// job's thread to end. Objects a job makes are touched only once
+// GetLoaderJob reads 0.
+bool StartLoaderJob(int32_t job);
+int32_t GetLoaderJob();
+// The last job that failed (0 none) and why. A failed job still ends (the
+// job number returns to 0), shows its error and stops the game.
+int32_t GetFailedLoaderJob();
+std::string GetLoaderJobError();
+// Tests run their own work in place of the jobs'; null restores the jobs.
+using LoaderJobWork = void (*)(int32_t job);
+void SetLoaderJobWork(LoaderJobWork work);
+void ClearLoaderJobFailure();
+// Waits for the running job's thread (shut-down); no job starts meanwhile.
+void JoinLoaderThread();
+bool IsLoaderThreadRunning();
+
+// The small digit font of the frame-rate read-out (loader job 1).
+class CNumber;
+CNumber& GetNumberFont();
+void LoadNumberFont();
+void ReleaseNumberFont();
+
+// The scene manager's start-up and shut-down steps.
+void InitGameData();
+void ShutdownGameData();
+
+void LoadConfigAndProfiles();
+void ReloadPlayerProfiles();
+void EnsureDefaultProfiles();
+void StoreProfileNamesInConfig();
+// Writes the recorded replay; only while recording.
+void SaveCurrentReplay();
