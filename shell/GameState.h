@@ -82,6 +82,8 @@ std::string GetLoaderJobError();
 // Tests run their own work in place of the jobs'; null restores the jobs.
 using LoaderJobWork = void (*)(int32_t job);
 void SetLoaderJobWork(LoaderJobWork work);
+// The jobs' own work, for a test's work to pass on to.
+void RunDefaultLoaderJob(int32_t job);
 void ClearLoaderJobFailure();
 // Waits for the running job's thread (shut-down); no job starts meanwhile.
 void JoinLoaderThread();

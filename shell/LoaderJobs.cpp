@@ -45,18 +45,10 @@ void CreateBattleObjectsJob() {
 }
 
 void RunJobWork(int32_t job) {
-    if (LoaderJobWork work = g_jobWork.load()) {
+    if (LoaderJobWork work = g_jobWork.load())
         work(job);
-        return;
-    }
-    switch (job) {
-        case 1: LoadCommonResourcesJob(); break;
-        case 2: CreateBattleObjectsJob(); break;
-        case 3: LoadMatchJob(GetBattleSetup()); break;
-        case 4: LoadNextStoryOpponentJob(); break;
-        case 5: UnloadBattleJob(); break;
-        default: break;
-    }
+    else
+        RunDefaultLoaderJob(job);
 }
 
 void Fail(int32_t job, const std::string& why, bool boxShown) {
@@ -96,6 +88,17 @@ uint32_t LoaderThreadProc(void* param) {
 }
 
 }  // namespace
+
+void RunDefaultLoaderJob(int32_t job) {
+    switch (job) {
+        case 1: LoadCommonResourcesJob(); break;
+        case 2: CreateBattleObjectsJob(); break;
+        case 3: LoadMatchJob(GetBattleSetup()); break;
+        case 4: LoadNextStoryOpponentJob(); break;
+        case 5: UnloadBattleJob(); break;
+        default: break;
+    }
+}
 
 bool StartLoaderJob(int32_t job) {
     if (job < 1 || job > 5) return false;

@@ -1,0 +1,70 @@
+// Shared by the shell's tests: the shell installed into the seams for one
+// test (and the seams restored after it), gates that hold a loader job, and
+// a bounded wait for the loader to go idle.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "battle/ShellSeam.h"
+#include "engine/ShellServices.h"
+#include "shell/GameState.h"
+
+namespace shelltest {
+
+// Error boxes go to standard error only.
+[[maybe_unused]] inline const bool kNoDisplay =
+    (unsetenv("DISPLAY"), unsetenv("WAYLAND_DISPLAY"), true);
+
+class InstalledShell {
+public:
+    InstalledShell() : services_(g_shellServices), battle_(g_battleShellSeam) {
+        InstallShellServices();
+    }
+    ~InstalledShell() {
+        g_shellServices = services_;
+        g_battleShellSeam = battle_;
+    }
+
+private:
+    ShellServices services_;
+    BattleShellSeam battle_;
+};
+
+class Gate {
+public:
+    void Open() {
+        std::lock_guard<std::mutex> lock(m_);
+        open_ = true;
+        cv_.notify_all();
+    }
+    void Wait() {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [this] { return open_; });
+    }
+    void Reset() {
+        std::lock_guard<std::mutex> lock(m_);
+        open_ = false;
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool open_ = false;
+};
+
+// True once the loader is idle; gives up after ten seconds.
+inline bool WaitForLoaderIdle() {
+    for (int i = 0; i < 10000; ++i) {
+        if (GetLoaderJob() == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+}  // namespace shelltest
