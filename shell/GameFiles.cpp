@@ -36,8 +36,9 @@ std::string ResolveGameFile(const std::string& relative) {
                 // Several entries can differ only in case: take the first by
                 // name, so the choice does not depend on the listing order.
                 std::string found;
-                for (const auto& entry : fs::directory_iterator(folder, ec)) {
-                    std::string name = entry.path().filename().string();
+                fs::directory_iterator it(folder, ec), end;
+                for (; !ec && it != end; it.increment(ec)) {
+                    std::string name = it->path().filename().string();
                     if (EqualIgnoringCase(name, part) && (found.empty() || name < found))
                         found = name;
                 }
