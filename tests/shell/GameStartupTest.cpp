@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/App.h"
+#include "engine/Bgm.h"
 #include "engine/FrameClock.h"
 #include "engine/Scene.h"
 #include "engine/ShellServices.h"
+#include "engine/Sound.h"
 #include "platform/File.h"
+#include "shell/Config.h"
 #include "shell/GameFiles.h"
 #include "shell/GameState.h"
 #include "tests/fixtures/Fixtures.h"
@@ -56,12 +59,17 @@ protected:
     fixtures::TempDir dir_{true};
 };
 
-TEST_F(GameData, StartUpMakesTheFoldersItLacks) {
+TEST_F(GameData, StartUpMakesTheFoldersItLacksAndSetsTheVolumes) {
     fs::create_directory("Replay");
+    GetConfig()->musicVolume = 40;
+    GetConfig()->soundVolume = 60;
     InitGameData();
     EXPECT_TRUE(platform::IsDirectory("profile"));
     EXPECT_TRUE(platform::IsDirectory("Replay"));
     EXPECT_FALSE(platform::PathExists("replay"));  // the folder in another case serves
+    EXPECT_FLOAT_EQ(g_bgmManager.GetMasterVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(g_soundManager.GetMasterVolume(), 0.45f);
+    *GetConfig() = Config();
 }
 
 TEST_F(GameData, AFolderThatCannotBeMadeIsFatal) {

@@ -6,10 +6,15 @@
 
 #include "engine/InputDevices.h"
 #include "engine/Renderer.h"
+#include "shell/Config.h"
+#include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/Network.h"
 #include "shell/ScreenOverlay.h"
+#include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tools/Formats.h"
 
 namespace {
 
@@ -242,6 +247,49 @@ TEST(ScreenOverlay, DrawsTheFadeColourScaledByTheValue) {
 
     StartScreenFadeIn(0, 0);  // clear: only the menus, which draw nothing yet
     EXPECT_TRUE(DrawScreenOverlay());
+    fixtures::StopGraphics();
+}
+
+// The frame rate right-aligned at the bottom right; a network session's
+// input delay at the bottom left, and only then.
+TEST(FpsCounter, FrameRateAndTheNetworkDelay) {
+    std::string error;
+    if (!fixtures::StartGraphics(&error)) GTEST_SKIP() << error;
+    fixtures::TempDir dir(true);
+    // A digit sheet lit everywhere, so every drawn cell shows.
+    fixtures::WriteBytes(
+        dir.File("data/number/0000.bmp"),
+        tools::EncodeBitmap32(128, 192, std::vector<uint32_t>(128 * 192, 0xFFFFFFFF)));
+    LoadNumberFont();
+    g_renderer.SetAlphaMode(1, 1);
+    g_renderer.SetBlendMode(1);
+    struct Case {
+        uint8_t show;
+        bool network;
+        bool right, left;  // lit at the bottom right, bottom left
+    };
+    const Case cases[] = {{0, false, false, false},
+                          {0, true, false, false},
+                          {1, false, true, false},
+                          {1, true, true, true}};
+    class Delayed : public CNetworkBase {
+        uint8_t GetDelay() const override { return 7; }
+    };
+    for (const Case& c : cases) {
+        GetConfig()->showFrameRate = c.show;
+        SetNetwork(c.network ? new Delayed() : nullptr);
+        fixtures::ClearBackBuffer(0xFF000000);
+        ASSERT_TRUE(g_renderer.BeginScene());
+        DrawFpsCounter();
+        g_renderer.EndScene();
+        fixtures::BackBuffer back;
+        EXPECT_EQ(back.CountLit(620, 460, 640, 480) > 0, c.right) << int(c.show) << c.network;
+        EXPECT_EQ(back.CountLit(0, 460, 20, 480) > 0, c.left) << int(c.show) << c.network;
+        EXPECT_EQ(back.CountLit(20, 0, 620, 480), 0);
+    }
+    SetNetwork(nullptr);
+    GetConfig()->showFrameRate = 0;
+    ReleaseNumberFont();
     fixtures::StopGraphics();
 }
 
