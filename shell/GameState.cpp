@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <cassert>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "battle/ShellSeam.h"
 #include "engine/MathUtil.h"
