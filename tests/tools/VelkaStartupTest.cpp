@@ -140,6 +140,12 @@ std::vector<std::string> FolderListing(const std::string& dir) {
 
 enum class SecondCopy { kSameReadOnlyFolder, kOtherGameFolder, kProgramAloneElsewhere };
 
+std::string SecondCopyName(const ::testing::TestParamInfo<SecondCopy>& info) {
+    static const char* const kNames[] = {"SameReadOnlyFolder", "OtherGameFolder",
+                                         "ProgramAloneElsewhere"};
+    return kNames[static_cast<int>(info.param)];
+}
+
 class OneCopyPerUser : public ::testing::TestWithParam<SecondCopy> {};
 
 TEST_P(OneCopyPerUser, TheSecondCopyEndsWithOne) {
@@ -179,14 +185,11 @@ TEST_P(OneCopyPerUser, TheSecondCopyEndsWithOne) {
     chmod(first.Path().c_str(), 0755);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Velka, OneCopyPerUser,
-    ::testing::Values(SecondCopy::kSameReadOnlyFolder, SecondCopy::kOtherGameFolder,
-                      SecondCopy::kProgramAloneElsewhere),
-    [](const auto& info) {
-        const char* names[] = {"SameReadOnlyFolder", "OtherGameFolder", "ProgramAloneElsewhere"};
-        return std::string(names[static_cast<int>(info.param)]);
-    });
+INSTANTIATE_TEST_SUITE_P(Velka, OneCopyPerUser,
+                         ::testing::Values(SecondCopy::kSameReadOnlyFolder,
+                                           SecondCopy::kOtherGameFolder,
+                                           SecondCopy::kProgramAloneElsewhere),
+                         SecondCopyName);
 
 // Every start-up failure ends at once with status 2 and one line that names
 // what failed with the library's reason, and leaves the lock free.
@@ -274,6 +277,11 @@ bool OnGameWindow(const std::string& display, const std::string& action) {
 
 enum class DisplayLoss { kServerEnds, kWindowDestroyed, kConnectionClosed };
 
+std::string DisplayLossName(const ::testing::TestParamInfo<DisplayLoss>& info) {
+    static const char* const kNames[] = {"ServerEnds", "WindowDestroyed", "ConnectionClosed"};
+    return kNames[static_cast<int>(info.param)];
+}
+
 class LosingTheDisplay : public ::testing::TestWithParam<DisplayLoss> {};
 
 // The game ends with 1 and one line saying why, its lock released, instead of
@@ -319,13 +327,9 @@ TEST_P(LosingTheDisplay, EndsTheGameWithOneLine) {
     EXPECT_FALSE(RuntimeDir::GameHoldsLock());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Velka, LosingTheDisplay,
-    ::testing::Values(DisplayLoss::kServerEnds, DisplayLoss::kWindowDestroyed,
-                      DisplayLoss::kConnectionClosed),
-    [](const auto& info) {
-        const char* names[] = {"ServerEnds", "WindowDestroyed", "ConnectionClosed"};
-        return std::string(names[static_cast<int>(info.param)]);
-    });
+INSTANTIATE_TEST_SUITE_P(Velka, LosingTheDisplay,
+                         ::testing::Values(DisplayLoss::kServerEnds, DisplayLoss::kWindowDestroyed,
+                                           DisplayLoss::kConnectionClosed),
+                         DisplayLossName);
 
 }  // namespace
