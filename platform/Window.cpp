@@ -22,6 +22,7 @@
 // process ends, past SDL_Quit; they are not ours to free.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libSDL2-2.0.so\n"
+           "leak:libdbus-1.so\n"
            "leak:libEGL_mesa.so\n"
            "leak:libGLX_mesa.so\n"
            "leak:swrast_dri.so\n";
