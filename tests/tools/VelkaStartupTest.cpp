@@ -102,15 +102,21 @@ public:
     }
     const std::string& Path() const { return path_; }
 
-    // Whether a copy of the game holds the lock right now.
+    // Whether a copy of the game holds the lock; only asked once no copy is
+    // starting, as the probe takes the lock for a moment.
     static bool GameHoldsLock() {
         platform::InstanceLock probe;
         return probe.Acquire("velka") == platform::InstanceLock::Result::kHeldElsewhere;
     }
-    // Polls until a started copy holds the lock.
-    static bool WaitUntilHeld() {
+    // Polls until the started copy has its lock file open (it takes the lock
+    // on it at once), without touching the lock itself.
+    bool WaitUntilHeld(pid_t game) const {
+        std::string lockFile = path_ + "/velka.lock";
         for (int i = 0; i < kGenerousSeconds * 20; ++i) {
-            if (GameHoldsLock()) return true;
+            std::error_code ec;
+            for (const auto& fd :
+                 fs::directory_iterator("/proc/" + std::to_string(game) + "/fd", ec))
+                if (fs::read_symlink(fd.path(), ec) == lockFile) return true;
             usleep(50 * 1000);
         }
         return false;
@@ -172,7 +178,7 @@ TEST_P(OneCopyPerUser, TheSecondCopyEndsWithOne) {
     std::string log = run.Path() + "/first.txt";
     pid_t game = Spawn({first.File("velka")}, kHeadless, log);
     ASSERT_GT(game, 0);
-    ASSERT_TRUE(RuntimeDir::WaitUntilHeld()) << ReadText(log);
+    ASSERT_TRUE(run.WaitUntilHeld(game)) << ReadText(log);
 
     pid_t second = Spawn({secondExe}, kHeadless, run.Path() + "/second.txt");
     ASSERT_GT(second, 0);
@@ -302,7 +308,7 @@ TEST_P(LosingTheDisplay, EndsTheGameWithOneLine) {
                         {"WAYLAND_DISPLAY", std::nullopt}},
                        log);
     ASSERT_GT(game, 0);
-    ASSERT_TRUE(RuntimeDir::WaitUntilHeld()) << ReadText(log);
+    ASSERT_TRUE(run.WaitUntilHeld(game)) << ReadText(log);
     // Running: its window is up.
     ASSERT_TRUE(OnGameWindow(x.Display(), "")) << ReadText(log);
 
