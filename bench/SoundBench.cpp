@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Bgm.h"
+#include "engine/Sound.h"
 #include "platform/Audio.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tools/OggEncode.h"
@@ -46,6 +47,16 @@ void BM_MixBattle(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MixBattle);
+
+// The sound manager's start-up: its 32 voices and 32 positional voices.
+void BM_SoundManagerInit(benchmark::State& state) {
+    for (auto _ : state) {
+        SoundManager manager;
+        manager.Init();
+        manager.Shutdown();
+    }
+}
+BENCHMARK(BM_SoundManagerInit)->Unit(benchmark::kMillisecond);
 
 // One 32 KB chunk (about 186 ms of stereo music) decoded, as each watcher
 // tick may do per stream, looping through the track. core_fraction: the

@@ -36,6 +36,7 @@ const char kWindowClass[] = "velka_101";
 
 bool App::Init(const AppParams& params) {
     params_ = params;
+    initFailure_.clear();
     g_useConvertedResources = params.convertedResources != 0;
     SeedRandom(platform::GetTickMs());
     InitModulePaths(params.instance, params.window);
@@ -43,21 +44,26 @@ bool App::Init(const AppParams& params) {
     running_ = true;
 
     if (params.graphicsOn) {
+        platform::ClearLibraryError();
         if (!InitDirect3D(static_cast<platform::WindowHandle>(params.window),
                           params.backBufferWidth, params.backBufferHeight, params.vsync))
-            return false;
-        if (!renderThread_.Start(RenderThreadProc, this)) return false;
+            return InitFailed("the graphics device");
+        if (!renderThread_.Start(RenderThreadProc, this)) return InitFailed("the render thread");
         renderThread_.SetPriority(platform::kPriorityIdle);
         InitRenderer();
     }
     if (params.inputOn) {
-        if (!g_inputDevices.InitDirectInput(params.window, params.instance)) return false;
-        if (!g_inputDevices.InitKeyboard()) return false;
-        if (!g_inputDevices.InitJoysticks()) return false;
+        platform::ClearLibraryError();
+        if (!g_inputDevices.InitDirectInput(params.window, params.instance))
+            return InitFailed("the input system");
+        if (!g_inputDevices.InitKeyboard()) return InitFailed("the keyboard");
+        if (!g_inputDevices.InitJoysticks()) return InitFailed("the game controllers");
         g_inputDevices.InitMouse();
     }
     if (params.soundOn) {
-        if (!InitDirectSound(params.window, params.soundOption)) return false;
+        platform::ClearLibraryError();
+        if (!InitDirectSound(params.window, params.soundOption))
+            return InitFailed("the sound device");
     }
     if (params.imeOn) InitIme(params.window, 640, 480);
 
@@ -76,10 +82,18 @@ bool App::Init(const AppParams& params) {
         next_ = first;
     }
 
-    if (!deleteThread_.Start(SceneDeleteThreadProc, this)) return false;
+    platform::ClearLibraryError();
+    if (!deleteThread_.Start(SceneDeleteThreadProc, this))
+        return InitFailed("the scene-deletion thread");
     deleteThread_.SetPriority(platform::kPriorityIdle);
-    if (!gameThread_.Start(GameLoopThreadProc, this)) return false;
+    if (!gameThread_.Start(GameLoopThreadProc, this)) return InitFailed("the game-loop thread");
     return true;
+}
+
+bool App::InitFailed(const char* what) {
+    std::string detail = platform::LibraryError();
+    initFailure_ = detail.empty() ? what : std::string(what) + ": " + detail;
+    return false;
 }
 
 void App::RunMessageLoop() {
@@ -400,18 +414,44 @@ void MountGameArchives() {
     for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"}) LoadPackageDirectory(name);
 }
 
+namespace {
+
+// Start-up failures end with this status and one line naming what failed;
+// 1 is kept for "another copy runs".
+constexpr int kStartupFailed = 2;
+
+int StartupFailed(const std::string& what) {
+    std::fprintf(stderr, "%s: %s\n", kGameTitle, what.c_str());
+    return kStartupFailed;
+}
+
+}  // namespace
+
 int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLine*/,
             int showCommand) {
-    std::string folder = ProgramFolderOf(platform::GetExecutablePath());
+    // One copy per user, wherever it was started from.
     platform::InstanceLock instanceLock;
-    if (!instanceLock.Acquire(folder + kGameTitle + ".lock")) return 1;
+    std::string error;
+    switch (instanceLock.Acquire(kGameTitle, &error)) {
+        case platform::InstanceLock::Result::kAcquired: break;
+        case platform::InstanceLock::Result::kHeldElsewhere: return 1;
+        case platform::InstanceLock::Result::kFailed:
+            return StartupFailed("cannot take the one-copy lock: " + error);
+    }
+    // A library's exit() from here on must not destroy g_app under its threads.
+    platform::ArmExitGuard();
+    std::string folder = ProgramFolderOf(platform::GetExecutablePath());
     if (!folder.empty()) platform::SetCurrentDir(folder);
 
     platform::SetWindowClassName(kWindowClass);
     platform::InstallTerminationHandler();
     platform::WindowHandle window =
-        platform::CreateMainWindow(kGameTitle, 640, 480, showCommand == 0);
-    if (!window) return 0;
+        platform::CreateMainWindow(kGameTitle, 640, 480, showCommand == 0, &error);
+    if (!window) {
+        platform::ShutdownWindowSystem();
+        platform::DisarmExitGuard();
+        return StartupFailed("cannot create the game window: " + error);
+    }
     platform::ShowMainWindow(window, showCommand != 0);
     platform::DisableScreenSaver();
 
@@ -426,18 +466,24 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
 
     MountGameArchives();
 
+    int status = 0;
     try {
         if (g_app.Init(params)) {
+            // The libraries started by Init registered exit handlers of their own.
+            platform::ArmExitGuard();
             g_app.RunMessageLoop();
         } else {
+            status = StartupFailed("cannot start " + g_app.InitFailure());
             platform::ShowErrorBox(platform::Utf8ToCp932("初期化失敗"), "Error");
         }
     } catch (int) {
         // A fatal error on the main thread during start-up: its box has been shown.
+        status = kStartupFailed;
     }
     platform::ShowMainWindow(window, false);
     g_app.Shutdown();
     platform::DestroyMainWindow(window);
     platform::ShutdownWindowSystem();
-    return 0;
+    platform::DisarmExitGuard();
+    return status;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <string>
 
 #include "engine/CriticalSection.h"
 #include "engine/FrameClock.h"
@@ -40,8 +41,10 @@ public:
     App& operator=(const App&) = delete;
 
     // Starts every service and thread; false on the first failure (Shutdown
-    // then releases what was started).
+    // then releases what was started), named by InitFailure.
     bool Init(const AppParams& params);
+    // What failed to start, with the library's own message when it gave one.
+    const std::string& InitFailure() const { return initFailure_; }
     void RunMessageLoop();
     void Shutdown();
     intptr_t WindowProc(const platform::Message& message);
@@ -72,6 +75,7 @@ private:
     void UpdateFps();
     void QueueForDeletion(IScene* scene);
     void DeleteQueuedScenes();
+    bool InitFailed(const char* what);
 
     AppParams params_;
     std::atomic<uint32_t> fpsGame_{0}, fpsDraw_{0}, fpsLate_{0};
@@ -94,6 +98,7 @@ private:
     std::atomic<int32_t> requestedId_{0};
     std::atomic<int32_t> shownId_{-1};
     bool windowed_ = true;
+    std::string initFailure_;
 };
 
 extern App g_app;
@@ -104,5 +109,6 @@ extern App g_app;
 void MountGameArchives();
 
 // The program's entry: one instance, window, archives, Init, message loop,
-// shut-down. 1 when another copy runs, else 0.
+// shut-down. 1 when another copy runs, 2 when start-up fails (one line on
+// stderr says what failed), else 0.
 int WinMain(void* instance, void* previousInstance, const char* commandLine, int showCommand);

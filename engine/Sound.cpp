@@ -42,12 +42,10 @@ DirectSoundState g_directSound;
 bool InitDirectSound(void* /*window*/, uint32_t options) {
     std::string error;
     if (!platform::InitAudio(&error)) {
-        std::fprintf(stderr, "sound: %s\n", error.c_str());
         SoundError("DirectSoundオブジェクトの作成に失敗");
         return false;
     }
     if (!platform::OpenAudioOutput(&error)) {
-        std::fprintf(stderr, "sound: %s\n", error.c_str());
         platform::CloseAudio();
         SoundError("DirectSoundオブジェクトの初期化に失敗");
         return false;

@@ -110,8 +110,11 @@ SoundBuffer::SoundBuffer(AudioMixer* mixer, const PcmFormat& format, uint32_t si
       format_(format),
       size_(size),
       caps_(caps),
-      frameCount_(size / format.blockAlign),
-      data_(size, 0) {}
+      frameCount_(size / format.blockAlign) {
+    // Zero bytes are not silence in 8-bit samples: such a buffer starts as
+    // it always did, with its memory.
+    if (format.bitsPerSample == 8) data_.assign(size, 0);
+}
 
 SoundBuffer::~SoundBuffer() { mixer_->Unregister(this); }
 
@@ -156,8 +159,12 @@ bool SoundBuffer::Lock(uint32_t offset, uint32_t bytes, void** part1, uint32_t* 
     if (second != 0 && (!part2 || !bytes2)) return false;
 
     staging_.resize(bytes);
-    std::memcpy(staging_.data(), data_.data() + offset, first);
-    if (second != 0) std::memcpy(staging_.data() + first, data_.data(), second);
+    if (data_.empty()) {
+        std::fill(staging_.begin(), staging_.end(), uint8_t{0});  // never written
+    } else {
+        std::memcpy(staging_.data(), data_.data() + offset, first);
+        if (second != 0) std::memcpy(staging_.data() + first, data_.data(), second);
+    }
     locked_ = true;
     lockOffset_ = offset;
     lockBytes1_ = first;
@@ -174,7 +181,10 @@ bool SoundBuffer::Unlock(void* part1, uint32_t bytes1, void* part2, uint32_t byt
     if (!locked_ || part1 != staging_.data()) return false;
     if (bytes1 > lockBytes1_ || bytes2 > lockBytes2_) return false;
     if (bytes2 != 0 && part2 != staging_.data() + lockBytes1_) return false;
-    std::memcpy(data_.data() + lockOffset_, staging_.data(), bytes1);
+    // The samples are allocated by the first write: many buffers (the sound
+    // manager's voices) are made at start-up and only some are ever used.
+    if (data_.empty() && (bytes1 != 0 || bytes2 != 0)) data_.assign(size_, 0);
+    if (bytes1 != 0) std::memcpy(data_.data() + lockOffset_, staging_.data(), bytes1);
     if (bytes2 != 0) std::memcpy(data_.data(), staging_.data() + lockBytes1_, bytes2);
     locked_ = false;
     if (staging_.capacity() > kStagingKeepBytes) std::vector<uint8_t>().swap(staging_);
@@ -256,19 +266,23 @@ bool SoundBuffer::Set3DMinDistance(float distance) {
     return true;
 }
 
-bool SoundBuffer::MixInto(float* accum, uint32_t frames) {
-    const uint64_t step = StepLocked();
-    if (caps_ & kBufferCtrl3D) {
-        // Positional voices advance like any other but are not heard.
-        const uint64_t end = static_cast<uint64_t>(frameCount_) << 32;
-        uint64_t pos = position_ + step * frames;
-        if (pos >= end && !looping_) {
-            position_ = 0;
-            return false;
-        }
-        position_ = pos % end;
-        return true;
+bool SoundBuffer::AdvanceSilently(uint32_t frames) {
+    // The cursor moves exactly as mixing the frames would move it.
+    const uint64_t end = static_cast<uint64_t>(frameCount_) << 32;
+    uint64_t pos = position_ + StepLocked() * frames;
+    if (pos >= end && !looping_) {
+        position_ = 0;
+        return false;
     }
+    position_ = pos % end;
+    return true;
+}
+
+bool SoundBuffer::MixInto(float* accum, uint32_t frames) {
+    // Positional voices advance like any other but are not heard; a 16-bit
+    // buffer never written holds silence.
+    if ((caps_ & kBufferCtrl3D) || data_.empty()) return AdvanceSilently(frames);
+    const uint64_t step = StepLocked();
     const uint8_t* data = data_.data();
     float l = gainLeft_, r = gainRight_;
     switch (format_.channels * 100 + format_.bitsPerSample) {
@@ -355,6 +369,11 @@ void AudioMixer::SetWriteLead(uint32_t frames) {
 uint32_t AudioMixer::WriteLead() const {
     std::lock_guard<std::mutex> guard(lock_);
     return writeLead_;
+}
+
+bool SoundBuffer::HoldsSamples() const {
+    std::lock_guard<std::mutex> guard(mixer_->lock_);
+    return !data_.empty();
 }
 
 size_t AudioMixer::PlayingCount() const {

@@ -102,6 +102,10 @@ public:
     // Positional settings are kept and have no audible effect.
     bool Set3DMinDistance(float distance);
 
+    // Whether sample memory exists: a 16-bit buffer's is allocated by the
+    // first write, and until then it reads as zeros and plays as silence.
+    bool HoldsSamples() const;
+
     uint32_t Size() const { return size_; }
     const PcmFormat& Format() const { return format_; }
     uint32_t Caps() const { return caps_; }
@@ -117,13 +121,14 @@ private:
     // Adds up to frames of output into accum (interleaved stereo floats);
     // false when a once-only buffer reached its end.
     bool MixInto(float* accum, uint32_t frames);
+    bool AdvanceSilently(uint32_t frames);
 
     AudioMixer* mixer_;
     PcmFormat format_;
     uint32_t size_;
     uint32_t caps_;
     uint32_t frameCount_;
-    std::vector<uint8_t> data_;
+    std::vector<uint8_t> data_;  // empty until first written
 
     bool playing_ = false;
     bool looping_ = false;

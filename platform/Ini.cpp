@@ -46,9 +46,11 @@ std::optional<std::string> ReadProfileValue(const std::string& path, const std::
                                             const std::string& key) {
     std::string text;
     if (!ReadAll(path, text)) return std::nullopt;
+    // Editors save UTF-8 with a byte-order mark; left in, it would hide the
+    // first section's name.
+    size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     bool inSection = false;
     bool sectionSeen = false;
-    size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();

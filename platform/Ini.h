@@ -1,7 +1,8 @@
 // INI settings with the semantics of the Win32 private-profile calls:
 // sections and keys match without regard to ASCII case, blanks around keys and
 // values are dropped, a value in matching quotes loses them, ';' starts a
-// comment line, and the first section and key of a name win.
+// comment line, and the first section and key of a name win. A leading UTF-8
+// byte-order mark is skipped.
 #pragma once
 
 #include <cstdint>

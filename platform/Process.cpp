@@ -1,26 +1,82 @@
 #include "platform/Process.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
-InstanceLock::~InstanceLock() { Release(); }
+namespace {
 
-bool InstanceLock::Acquire(const std::string& path) {
-    Release();
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return true;  // a read-only folder cannot hold the lock: do not refuse to start
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
+// A folder of ours alone: not a link, owned by this user, closed to others.
+bool IsPrivateFolder(const std::string& path, std::string* why) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        *why = path + ": " + std::strerror(errno);
         return false;
     }
-    fd_ = fd;
+    if (!S_ISDIR(st.st_mode)) {
+        *why = path + " is not a folder";
+        return false;
+    }
+    if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+        *why = path + " is not a private folder of this user";
+        return false;
+    }
     return true;
+}
+
+}  // namespace
+
+std::string UserRuntimeDir(std::string* error) {
+    std::string why;
+    const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+    if (xdg && xdg[0] == '/' && IsPrivateFolder(xdg, &why)) return xdg;
+    std::string fallback = "/tmp/velka-" + std::to_string(::geteuid());
+    if (::mkdir(fallback.c_str(), 0700) != 0 && errno != EEXIST) {
+        if (error) *error = fallback + ": " + std::strerror(errno);
+        return std::string();
+    }
+    if (!IsPrivateFolder(fallback, &why)) {
+        if (error) *error = why;
+        return std::string();
+    }
+    return fallback;
+}
+
+InstanceLock::~InstanceLock() { Release(); }
+
+InstanceLock::Result InstanceLock::Acquire(const std::string& title, std::string* error) {
+    Release();
+    std::string why;
+    std::string dir = UserRuntimeDir(&why);
+    if (dir.empty()) {
+        if (error) *error = why;
+        return Result::kFailed;
+    }
+    std::string path = dir + "/" + title + ".lock";
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        if (error) *error = path + ": " + std::strerror(errno);
+        return Result::kFailed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int e = errno;
+        ::close(fd);
+        if (e == EWOULDBLOCK) return Result::kHeldElsewhere;
+        if (error) *error = path + ": " + std::strerror(e);
+        return Result::kFailed;
+    }
+    fd_ = fd;
+    return Result::kAcquired;
 }
 
 void InstanceLock::Release() {
@@ -48,5 +104,38 @@ void InstallTerminationHandler() {
 bool TerminationRequested() { return g_terminate.load(); }
 
 void ClearTerminationRequest() { g_terminate.store(false); }
+
+void EndProcessNow(int status, const std::string& line) {
+    if (!line.empty()) {
+        // write(), not stdio: another thread may hold the stream's lock.
+        std::string text = line + "\n";
+        ssize_t ignored = ::write(2, text.data(), text.size());
+        (void)ignored;
+    }
+    ::_exit(status);
+}
+
+namespace {
+
+std::atomic<bool> g_exitGuardArmed{false};
+
+void OnExit(int status, void*) {
+    if (!g_exitGuardArmed.load()) return;
+    EndProcessNow(status, std::string(program_invocation_short_name) +
+                              ": ended by a library's exit(" + std::to_string(status) + ")");
+}
+
+}  // namespace
+
+void ArmExitGuard() {
+    g_exitGuardArmed = true;
+    ::on_exit(OnExit, nullptr);
+}
+
+void DisarmExitGuard() { g_exitGuardArmed = false; }
+
+std::string LibraryError() { return SDL_GetError(); }
+
+void ClearLibraryError() { SDL_ClearError(); }
 
 }  // namespace platform

@@ -4,27 +4,54 @@
 
 namespace platform {
 
-// Keeps a program to one running copy: an exclusive lock on a file that is
-// released when the process ends, however it ends.
+// Keeps a program to one running copy per user: an exclusive lock on a file
+// named after the program's title in the user's runtime folder, whatever
+// folder the program runs from. The lock goes when the process ends, however
+// it ends.
 class InstanceLock {
 public:
+    enum class Result { kAcquired, kHeldElsewhere, kFailed };
+
     InstanceLock() = default;
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // False when another process holds the lock.
-    bool Acquire(const std::string& path);
+    // kHeldElsewhere when another process holds the title's lock; kFailed,
+    // with a one-line reason in *error, when no lock can be made.
+    Result Acquire(const std::string& title, std::string* error = nullptr);
     void Release();
 
 private:
     int fd_ = -1;
 };
 
+// The user's private runtime folder: $XDG_RUNTIME_DIR when it is a folder of
+// this user's that nobody else may enter, else /tmp/velka-<uid>, made (0700)
+// and checked the same way. Empty, with the reason in *error, when neither is
+// usable.
+std::string UserRuntimeDir(std::string* error = nullptr);
+
 // SIGTERM and SIGINT ask the program to close like its window's close box;
 // the message pump turns the request into a close message.
 void InstallTerminationHandler();
 bool TerminationRequested();
 void ClearTerminationRequest();
+
+// Writes the line (when not empty) to stderr and ends the process at once:
+// no exit handlers or static destructors run, so none can block on an
+// object that another thread still uses. The one-copy lock goes with it.
+[[noreturn]] void EndProcessNow(int status, const std::string& line);
+
+// From Arm to Disarm, an exit() called from any thread (a library's fatal
+// path) ends the process at once with the status it was given, instead of
+// destroying static objects under running threads. Arm again after starting
+// libraries: handlers registered later run first.
+void ArmExitGuard();
+void DisarmExitGuard();
+
+// The window and sound library's message about its last failure.
+std::string LibraryError();
+void ClearLibraryError();
 
 }  // namespace platform

@@ -22,6 +22,7 @@
 // process ends, past SDL_Quit; they are not ours to free.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libSDL2-2.0.so\n"
+           "leak:libdbus-1.so\n"
            "leak:libEGL_mesa.so\n"
            "leak:libGLX_mesa.so\n"
            "leak:swrast_dri.so\n";
@@ -54,6 +55,21 @@ std::mutex g_videoMutex;
 bool g_videoStarted = false;
 bool g_glLoaded = false;
 
+// True when SDL_VIDEODRIVER (a comma-separated list) names the driver.
+bool DriverAskedFor(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked) return false;
+    std::string list = asked;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 bool StartVideo(std::string* error) {
     std::lock_guard<std::mutex> lock(g_videoMutex);
     if (g_videoStarted) return true;
@@ -61,6 +77,16 @@ bool StartVideo(std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
     }
+    // SDL falls back to a driver without any screen when no display opens;
+    // the game would run unseen. Only a driver asked for by name may do that.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !DriverAskedFor(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error) *error = "no display to open (DISPLAY and WAYLAND_DISPLAY name none that works)";
+        return false;
+    }
+    if (driver && std::strcmp(driver, "x11") == 0) detail::InstallDisplayLossHandlers();
     // Without OpenGL the device reports it later.
     g_glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
     g_videoStarted = true;

@@ -15,6 +15,11 @@ void StopVideo();
 
 SDL_Window* SdlWindowOf(WindowHandle window);
 
+// On the X driver: a lost display connection or an X error (the game window
+// destroyed from outside) ends the process with one line saying why, instead
+// of Xlib's exit() under running threads.
+void InstallDisplayLossHandlers();
+
 // An OpenGL 3.3 core context on the window, current on no thread when
 // returned. Null with the reason in *error on failure.
 SDL_GLContext CreateGlContext(WindowHandle window, std::string* error);

@@ -1,17 +1,42 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a few seconds.
+# Builds the libFuzzer targets with clang and runs each for a few seconds,
+# starting from seeds made from the sample data. Any sanitizer report or
+# crash fails the run: its report is printed and the input is kept as a
+# crash file under build/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
 cmake --preset fuzz >/dev/null
 targets=()
 for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
-cmake --build --preset fuzz --target "${targets[@]}"
-for fuzzer in build/fuzz/tests/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
-  name=$(basename "$fuzzer")
+cmake --build --preset fuzz --target "${targets[@]}" fuzz_seeds
+# Belt and braces on top of the build's no-recover flags.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export ASAN_OPTIONS="halt_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+mkdir -p build/fuzz/logs
+failed=()
+for name in "${targets[@]}"; do
+  fuzzer="build/fuzz/tests/fuzz/$name"
   corpus="build/fuzz/corpus/$name"
-  mkdir -p "$corpus"
+  seeds="build/fuzz/tests/fuzz/seeds/$name"
+  log="build/fuzz/logs/$name.log"
+  mkdir -p "$corpus" "$seeds"
   echo "== $name (${seconds}s)"
-  "$fuzzer" -max_total_time="$seconds" -max_len=65536 -artifact_prefix="build/fuzz/$name-" "$corpus" 2>&1 | tail -n 2
+  status=0
+  "$fuzzer" -max_total_time="$seconds" -max_len=65536 -artifact_prefix="build/fuzz/$name-" \
+    "$corpus" "$seeds" >"$log" 2>&1 || status=$?
+  # A report that did not end the run still fails it.
+  if [ "$status" -ne 0 ] || grep -qE "runtime error:|ERROR: (Address|Leak|Undefined)Sanitizer|ERROR: libFuzzer|SUMMARY: " "$log"; then
+    echo "!! $name: exit status $status; report:"
+    first=$(grep -n -m1 -E "runtime error:|==ERROR:|ERROR: libFuzzer|^SUMMARY:|deadly signal" "$log" | cut -d: -f1 || true)
+    sed -n "${first:-1},\$p" "$log" | head -n 80
+    grep -E "Test unit written to|artifact_prefix" "$log" || true
+    failed+=("$name")
+  else
+    grep -E "DONE|^Done" "$log" | tail -n 2
+  fi
 done
+if [ "${#failed[@]}" -ne 0 ]; then
+  echo "fuzz: reports from ${failed[*]} (full logs in build/fuzz/logs/)" >&2
+  exit 1
+fi

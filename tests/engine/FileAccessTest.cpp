@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/FileAccess.h"
 #include "engine/Package.h"
+#include "platform/Ini.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace {
@@ -132,6 +134,37 @@ TEST(IniFile, ProfileStringSemantics) {
     EXPECT_STREQ(buf, "/games/");
     EXPECT_EQ(ini.GetString("dornapath", "nokey", buf, sizeof buf), 0u);
     EXPECT_STREQ(buf, "");
+}
+
+// An editor's UTF-8 byte-order mark before the first section; only a mark at
+// the very start is one.
+TEST(IniFile, LeadingByteOrderMarkIsSkipped) {
+    struct Case {
+        const char* text;
+        const char* section;
+        const char* key;
+        const char* expected;  // null: not found
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"\xEF\xBB\xBF[dornapath]\r\npath=/games/dorna\r\n", "dornapath", "path", "/games/dorna"},
+        {"\xEF\xBB\xBF; note\n[a]\nk=1\n",                      "a",         "k",    "1"},
+        {"\xEF\xBB\xBF",                                          "a",         "k",    nullptr},
+        {"[a]\nk=\xEF\xBB\xBFv\n",                                "a",         "k",    "\xEF\xBB\xBFv"},
+        {"\n\xEF\xBB\xBF[a]\nk=1\n",                              "a",         "k",    nullptr},
+        {"\xEF\xBB[a]\nk=1\n",                                     "a",         "k",    nullptr},
+    };
+    // clang-format on
+    fixtures::TempDir dir(true);
+    for (const Case& c : cases) {
+        fixtures::WriteText(dir.File("bom.ini"), c.text);
+        std::optional<std::string> v = platform::ReadProfileValue("bom.ini", c.section, c.key);
+        if (c.expected) {
+            EXPECT_EQ(v.value_or("<none>"), c.expected) << c.text;
+        } else {
+            EXPECT_FALSE(v.has_value()) << c.text;
+        }
+    }
 }
 
 TEST(PeerId, ByteForByte) {

@@ -14,9 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     csv.Parse(text.c_str());
     csv.Rewind();
     std::string cell;
-    volatile int sum = 0;
+    // Unsigned, so that adding any cells cannot overflow.
+    volatile uint32_t sum = 0;
     do {
-        for (size_t i = 0; i < 4; ++i) sum = sum + csv.ReadInt();
+        for (size_t i = 0; i < 4; ++i) sum = sum + static_cast<uint32_t>(csv.ReadInt());
         csv.ReadString(cell);
     } while (csv.NextRow());
     if (csv.NextRow() || csv.ReadInt() != 0) __builtin_trap();

@@ -278,6 +278,76 @@ TEST(AudioMixer, PositionalBuffersAdvanceButAreNeverHeard) {
     EXPECT_EQ(buffer->GetStatus(), 0u);  // ran off its end like any once-only buffer
 }
 
+// Sample memory of a 16-bit buffer comes with its first write; until then
+// the buffer plays exactly like one filled with zeros.
+TEST(AudioMixer, UnwrittenBuffersHoldNoMemoryAndPlayLikeZeros) {
+    struct Case {
+        PcmFormat format;
+        uint32_t bytes;
+        uint32_t frequency;  // 0: the buffer's own
+        bool looping;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Pcm(1, 44100, 16), 4096,   0,      false},  // ends within the mix
+        {Pcm(1, 44100, 16), 4096,   0,      true},
+        {Pcm(2, 22050, 16), 1000,   0,      true},   // resampled
+        {Pcm(1, 11025, 16), 262144, 48000,  false},  // a voice's size, faster
+        {Pcm(2, 44100, 16), 64,     200000, true},   // wraps many times per call
+        {Pcm(2, 22050, 8),  1000,   0,      true},   // zero bytes are loud in 8 bits
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        AudioMixer mixerA, mixerB;
+        uint32_t caps = platform::kBufferCtrlVolume | platform::kBufferCtrlFrequency;
+        auto unwritten = mixerA.CreateBuffer(c.format, c.bytes, caps);
+        auto zeros = MakeBuffer(mixerB, c.format, std::vector<uint8_t>(c.bytes, 0), caps);
+        ASSERT_TRUE(unwritten && zeros);
+        const bool lazy = c.format.bitsPerSample == 16;
+        EXPECT_EQ(unwritten->HoldsSamples(), !lazy);
+        for (SoundBuffer* b : {unwritten.get(), zeros.get()}) {
+            b->SetFrequency(c.frequency);
+            b->SetVolume(-600);
+            b->SetCurrentPosition(c.bytes / 2);
+            b->Play(c.looping ? platform::kPlayLooping : 0u);
+        }
+        for (int call = 0; call < 6; ++call) {
+            ASSERT_EQ(Mix(mixerA, 1500), Mix(mixerB, 1500)) << c.bytes << " call " << call;
+            uint32_t playA, writeA, playB, writeB;
+            unwritten->GetCurrentPosition(&playA, &writeA);
+            zeros->GetCurrentPosition(&playB, &writeB);
+            EXPECT_EQ(playA, playB) << c.bytes << " call " << call;
+            EXPECT_EQ(writeA, writeB) << c.bytes << " call " << call;
+            EXPECT_EQ(unwritten->GetStatus(), zeros->GetStatus()) << c.bytes << " call " << call;
+        }
+        EXPECT_EQ(unwritten->HoldsSamples(), !lazy);  // playing is no write
+    }
+
+    // Reads before the first write are silence; an unlock that writes
+    // nothing allocates nothing; the first write keeps the rest silent.
+    AudioMixer mixer;
+    auto buffer = mixer.CreateBuffer(Pcm(1, 44100, 16), 16, 0);
+    void *p1, *p2;
+    uint32_t n1, n2;
+    ASSERT_TRUE(buffer->Lock(12, 8, &p1, &n1, &p2, &n2));
+    EXPECT_EQ(std::vector<uint8_t>(static_cast<uint8_t*>(p1), static_cast<uint8_t*>(p1) + n1),
+              std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(std::vector<uint8_t>(static_cast<uint8_t*>(p2), static_cast<uint8_t*>(p2) + n2),
+              std::vector<uint8_t>(4, 0));
+    ASSERT_TRUE(buffer->Unlock(p1, 0, p2, 0));
+    EXPECT_FALSE(buffer->HoldsSamples());
+    ASSERT_TRUE(buffer->Lock(12, 8, &p1, &n1, &p2, &n2));
+    std::memset(p2, 0x7F, n2);
+    ASSERT_TRUE(buffer->Unlock(p1, 0, p2, n2));
+    EXPECT_TRUE(buffer->HoldsSamples());
+    ASSERT_TRUE(buffer->Lock(0, 16, &p1, &n1, nullptr, nullptr));
+    std::vector<uint8_t> expected(16, 0);
+    std::fill(expected.begin(), expected.begin() + 4, uint8_t{0x7F});
+    EXPECT_EQ(std::vector<uint8_t>(static_cast<uint8_t*>(p1), static_cast<uint8_t*>(p1) + n1),
+              expected);
+    ASSERT_TRUE(buffer->Unlock(p1, 0, nullptr, 0));
+}
+
 TEST(AudioMixer, RejectsFormatsAndSizesItCannotPlay) {
     struct Case {
         const char* name;

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "platform/File.h"
+#include "platform/Process.h"
 #include "platform/Text.h"
 #include "platform/Threads.h"
 #include "tests/fixtures/Fixtures.h"
@@ -42,6 +49,79 @@ TEST(Thread, ExitCodeAndPriorities) {
     EXPECT_EQ(t.ExitCode(), 42u);
     t.Join();
     EXPECT_FALSE(t.HasThread());
+}
+
+// The one-copy lock: per title, in the user's private runtime folder only.
+TEST(InstanceLock, OneHolderPerTitleInThePrivateRuntimeFolder) {
+    using Result = platform::InstanceLock::Result;
+    fixtures::TempDir dir;
+    std::string run = dir.File("run"), open = dir.File("open");
+    ASSERT_EQ(mkdir(run.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(open.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(open.c_str(), 0777), 0);
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    std::string savedValue = saved ? saved : "";
+
+    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    EXPECT_EQ(platform::UserRuntimeDir(), run);
+    {
+        platform::InstanceLock first, second, other;
+        EXPECT_EQ(first.Acquire("game"), Result::kAcquired);
+        EXPECT_TRUE(platform::PathExists(run + "/game.lock"));
+        EXPECT_EQ(second.Acquire("game"), Result::kHeldElsewhere);
+        EXPECT_EQ(other.Acquire("other game"), Result::kAcquired);
+        first.Release();
+        EXPECT_EQ(second.Acquire("game"), Result::kAcquired);
+    }
+    // A folder others may write, or none: the checked folder under /tmp.
+    std::string fallback = "/tmp/velka-" + std::to_string(geteuid());
+    for (const char* value : {open.c_str(), "relative/run", ""}) {
+        setenv("XDG_RUNTIME_DIR", value, 1);
+        EXPECT_EQ(platform::UserRuntimeDir(), fallback) << value;
+    }
+    struct stat st {};
+    ASSERT_EQ(lstat(fallback.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 077, 0u);
+
+    if (saved)
+        setenv("XDG_RUNTIME_DIR", savedValue.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+}
+
+// exit() from any thread while the guard is armed ends the process with that
+// status, without the static destructors that would wait for running threads.
+TEST(ExitGuard, ExitFromAThreadDoesNotWaitForStaticsInUse) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Made before the guard is armed, like the program's own statics: its
+        // destructor would join a thread that never ends.
+        struct Holder {
+            platform::Event never;
+            platform::Thread waiter;
+        };
+        static Holder holder;
+        platform::ArmExitGuard();
+        holder.waiter.Start(
+            [](void* p) -> uint32_t {
+                static_cast<platform::Event*>(p)->Wait();
+                return 0;
+            },
+            &holder.never);
+        std::thread([] { std::exit(3); }).detach();
+        for (;;) pause();
+    }
+    int status = -1;
+    for (int i = 0; i < 400 && waitpid(child, &status, WNOHANG) == 0; ++i) usleep(50 * 1000);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "exit() blocked";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
 }
 
 TEST(Clock, MonotonicMilliseconds) {

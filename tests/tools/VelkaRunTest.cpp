@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,11 @@ bool PrepareGameFolder(const fixtures::TempDir& dir) {
     std::string build = BuildDir();
     if (std::system((build + "/tools/sampledata '" + dir.Path() + "'").c_str()) != 0) return false;
     fs::copy_file(build + "/apps/velka", dir.File("velka"));
+    // The one-copy lock is per user: a private runtime folder keeps parallel
+    // tests (and a game the developer runs) apart.
+    std::string run = dir.File("run");
+    if (mkdir(run.c_str(), 0700) != 0) return false;
+    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     return true;

@@ -1,6 +1,7 @@
-// sampledata DIR: writes the sample data set, generated here, as the game's
-// archives into the game folder DIR. Files are made in their authoring forms
-// and stored converted, as the game reads them.
+// sampledata DIR [--sources SRC]: writes the sample data set, generated
+// here, as the game's archives into the game folder DIR. Files are made in
+// their authoring forms and stored converted, as the game reads them;
+// --sources also writes the authoring forms under SRC (fuzzing seeds).
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -81,8 +82,9 @@ bool Pack(const std::string& path, std::vector<ArchiveEntry> entries) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: sampledata DIR\n");
+    const bool withSources = argc == 4 && std::string(argv[2]) == "--sources";
+    if (argc != 2 && !withSources) {
+        std::fprintf(stderr, "usage: sampledata DIR [--sources SRC]\n");
         return 2;
     }
     const std::string dir = argv[1];
@@ -107,6 +109,16 @@ int main(int argc, char** argv) {
     for (auto source : {tools::SampleSoundEntries, tools::SampleGraphicsEntries,
                         tools::SampleBattleEntries, tools::SampleEffectEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
+
+    if (withSources) {
+        std::vector<ArchiveEntry> sources;
+        for (const auto& [name, data] : files) sources.push_back({name, data});
+        std::string error;
+        if (!tools::WriteFolder(argv[3], sources, &error)) {
+            std::fprintf(stderr, "sampledata: %s\n", error.c_str());
+            return 1;
+        }
+    }
 
     // Sounds and music in the first archive, pictures and layouts in the
     // second, fighters, effects and tables in the third.

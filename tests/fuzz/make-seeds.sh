@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# make-seeds.sh SAMPLEDATA DATPACK OUT: one seed folder per fuzz target under
+# OUT, cut from the sample data set (its authoring files, the converted files
+# of its archives, and small archives packed from those), so that fuzzing
+# starts from inputs the readers accept.
+set -euo pipefail
+sampledata="$1"
+datpack="$2"
+out="$3"
+max=65536  # the fuzzers' -max_len: longer seeds would only be cut
+
+work="$out.work"
+rm -rf "$work" "$out"
+mkdir -p "$work/game" "$work/converted" "$out"
+"$sampledata" "$work/game" --sources "$work/sources" >/dev/null
+for archive in "$work"/game/*.dat; do "$datpack" extract "$archive" "$work/converted"; done
+
+# seed TARGET FILE...: copies the files that fit, named after their paths.
+seed() {
+  local target="$1"
+  shift
+  mkdir -p "$out/$target"
+  local f
+  for f in "$@"; do
+    [ -f "$f" ] && [ "$(stat -c %s "$f")" -le "$max" ] || continue
+    cp "$f" "$out/$target/$(echo "${f#"$work"/}" | tr / _)"
+  done
+}
+
+src="$work/sources/data"
+cvt="$work/converted/data"
+seed fuzz_bmp "$src"/*/*.bmp "$src"/*/*/*.bmp
+seed fuzz_wav "$src"/se/*.wav
+seed fuzz_csv "$src"/csv/*/*.csv
+seed fuzz_sfl "$src"/bgm/*.sfl
+seed fuzz_layout "$src"/battle/*.dat "$src"/scene/*/*.dat
+seed fuzz_pattern "$src"/character/*/*.pat "$src"/effect/*.pat
+seed fuzz_effects "$src"/effect/*.pat
+seed fuzz_cv2 "$cvt"/*/*.cv2 "$cvt"/*/*/*.cv2
+seed fuzz_cv3 "$cvt"/se/*.cv3
+seed fuzz_pal "$cvt"/character/*/*.pal
+
+# Archives: the game's own are too large to mutate, so each folder of the
+# converted data becomes a small archive of its smaller files.
+mkdir -p "$work/archives"
+for dir in $(cd "$work/converted" && find data -type d); do
+  pack="$work/pack/$(echo "$dir" | tr / _)"
+  mkdir -p "$pack/$dir"
+  count=0
+  for f in "$work/converted/$dir"/*; do
+    [ -f "$f" ] && [ "$(stat -c %s "$f")" -le 16384 ] || continue
+    cp "$f" "$pack/$dir/"
+    count=$((count + 1))
+    [ "$count" -lt 4 ] || break
+  done
+  [ "$count" -gt 0 ] && "$datpack" create "$work/archives/$(basename "$pack").dat" "$pack"
+done
+seed fuzz_archive "$work"/archives/*.dat
+
+# Text: a few styles (the first 12 bytes) over the sample's table text.
+mkdir -p "$out/fuzz_text_tags"
+i=0
+for style in '\x00\x10\xff\x00\x00\x00\x00\xff\x05\x02\x02\x31' '\x01\x0c\x00\xff\x00\xff\x00\x00\x1a\x00\x00\x00'; do
+  for f in "$src"/csv/*/*.csv; do
+    { printf "$style"; head -c 2048 "$f"; } >"$out/fuzz_text_tags/text$i"
+    i=$((i + 1))
+  done
+done
+
+rm -rf "$work"
+touch "$out/stamp"

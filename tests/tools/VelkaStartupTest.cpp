@@ -1,0 +1,341 @@
+// The built game started the ways a player's machine starts it: one copy per
+// user wherever it lies, start-up failures that say what failed, and a display
+// that goes away under a running game.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Process.h"
+#include "tests/fixtures/Fixtures.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kGenerousSeconds = 20;
+
+std::string BuildDir() {
+    const char* tools = std::getenv("VELKA_TOOLS_DIR");
+    return fs::path(tools ? tools : "tools").parent_path().string();
+}
+
+// Environment changes for a child: a value sets, nullopt removes.
+using EnvChanges = std::map<std::string, std::optional<std::string>>;
+
+pid_t Spawn(const std::vector<std::string>& args, const EnvChanges& changes,
+            const std::string& stderrPath, const std::vector<std::pair<int, int>>& dups = {}) {
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        size_t eq = entry.find('=');
+        if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    for (const auto& [name, value] : changes) {
+        if (value)
+            env[name] = *value;
+        else
+            env.erase(name);
+    }
+    std::vector<std::string> entries;
+    for (const auto& [name, value] : env) entries.push_back(name + "=" + value);
+    std::vector<char*> envp, argv;
+    for (std::string& e : entries) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argCopy = args;
+    for (std::string& a : argCopy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    for (auto [from, to] : dups) posix_spawn_file_actions_adddup2(&actions, from, to);
+    pid_t pid = -1;
+    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+// The exit status (128 + signal when killed), or -1 when the process did not
+// end within the time; it is then killed.
+int WaitForExit(pid_t pid, int seconds = kGenerousSeconds) {
+    for (int i = 0; i < seconds * 20; ++i) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        usleep(50 * 1000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+std::string ReadText(const std::string& path) {
+    auto bytes = fixtures::ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A private runtime folder for the test's copies, so that they meet each
+// other's lock and no one else's; the test process looks at the same lock.
+class RuntimeDir {
+public:
+    RuntimeDir() : path_(dir_.File("run")) {
+        mkdir(path_.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+    }
+    const std::string& Path() const { return path_; }
+
+    // Whether a copy of the game holds the lock; only asked once no copy is
+    // starting, as the probe takes the lock for a moment.
+    static bool GameHoldsLock() {
+        platform::InstanceLock probe;
+        return probe.Acquire("velka") == platform::InstanceLock::Result::kHeldElsewhere;
+    }
+    // Polls until the started copy has its lock file open (it takes the lock
+    // on it at once), without touching the lock itself.
+    bool WaitUntilHeld(pid_t game) const {
+        std::string lockFile = path_ + "/velka.lock";
+        for (int i = 0; i < kGenerousSeconds * 20; ++i) {
+            std::error_code ec;
+            for (const auto& fd :
+                 fs::directory_iterator("/proc/" + std::to_string(game) + "/fd", ec))
+                if (fs::read_symlink(fd.path(), ec) == lockFile) return true;
+            usleep(50 * 1000);
+        }
+        return false;
+    }
+
+private:
+    fixtures::TempDir dir_;
+    std::string path_;
+};
+
+// A game folder: the sample archives and the program.
+bool PrepareGameFolder(const std::string& dir) {
+    std::string build = BuildDir();
+    if (std::system((build + "/tools/sampledata '" + dir + "'").c_str()) != 0) return false;
+    fs::copy_file(build + "/apps/velka", dir + "/velka");
+    return true;
+}
+
+const EnvChanges kHeadless = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
+
+std::vector<std::string> FolderListing(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) names.push_back(e.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+enum class SecondCopy { kSameReadOnlyFolder, kOtherGameFolder, kProgramAloneElsewhere };
+
+std::string SecondCopyName(const ::testing::TestParamInfo<SecondCopy>& info) {
+    static const char* const kNames[] = {"SameReadOnlyFolder", "OtherGameFolder",
+                                         "ProgramAloneElsewhere"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+class OneCopyPerUser : public ::testing::TestWithParam<SecondCopy> {};
+
+TEST_P(OneCopyPerUser, TheSecondCopyEndsWithOne) {
+    RuntimeDir run;
+    fixtures::TempDir first, other;
+    ASSERT_TRUE(PrepareGameFolder(first.Path()));
+    std::string secondExe = first.File("velka");
+    switch (GetParam()) {
+        case SecondCopy::kSameReadOnlyFolder: break;
+        case SecondCopy::kOtherGameFolder:
+            ASSERT_TRUE(PrepareGameFolder(other.Path()));
+            secondExe = other.File("velka");
+            break;
+        case SecondCopy::kProgramAloneElsewhere:
+            fs::copy_file(first.File("velka"), other.File("game-copy"));
+            secondExe = other.File("game-copy");
+            break;
+    }
+    // Read-only for the player (root writes anyway: then the listing shows
+    // that nothing was written into the folder).
+    std::vector<std::string> before = FolderListing(first.Path());
+    chmod(first.Path().c_str(), 0555);
+
+    std::string log = run.Path() + "/first.txt";
+    pid_t game = Spawn({first.File("velka")}, kHeadless, log);
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(run.WaitUntilHeld(game)) << ReadText(log);
+
+    pid_t second = Spawn({secondExe}, kHeadless, run.Path() + "/second.txt");
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(WaitForExit(second), 1);
+
+    kill(game, SIGTERM);
+    EXPECT_EQ(WaitForExit(game), 0) << ReadText(log);
+    EXPECT_FALSE(RuntimeDir::GameHoldsLock());
+    EXPECT_EQ(FolderListing(first.Path()), before);
+    chmod(first.Path().c_str(), 0755);
+}
+
+INSTANTIATE_TEST_SUITE_P(Velka, OneCopyPerUser,
+                         ::testing::Values(SecondCopy::kSameReadOnlyFolder,
+                                           SecondCopy::kOtherGameFolder,
+                                           SecondCopy::kProgramAloneElsewhere),
+                         SecondCopyName);
+
+// Every start-up failure ends at once with status 2 and one line that names
+// what failed with the library's reason, and leaves the lock free.
+TEST(Velka, StartupFailuresSayWhatFailed) {
+    struct Case {
+        const char* what;
+        EnvChanges env;
+        const char* line;  // the start of the line that must be there
+    };
+    const Case cases[] = {
+        {"no sound device",
+         {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "no-such-driver"}},
+         "velka: cannot start the sound device: "},
+        {"no display at all",
+         {{"SDL_VIDEODRIVER", std::nullopt},
+          {"DISPLAY", std::nullopt},
+          {"WAYLAND_DISPLAY", std::nullopt},
+          {"SDL_AUDIODRIVER", "dummy"}},
+         "velka: cannot create the game window: no display"},
+        {"a display that does not answer",
+         {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ":4095"}, {"SDL_AUDIODRIVER", "dummy"}},
+         "velka: cannot create the game window: "},
+    };
+    RuntimeDir run;
+    fixtures::TempDir dir;
+    ASSERT_TRUE(PrepareGameFolder(dir.Path()));
+    for (const Case& c : cases) {
+        std::string log = run.Path() + "/stderr.txt";
+        pid_t game = Spawn({dir.File("velka")}, c.env, log);
+        ASSERT_GT(game, 0);
+        EXPECT_EQ(WaitForExit(game), 2) << c.what;
+        std::string text = ReadText(log);
+        size_t at = text.find(c.line);
+        ASSERT_NE(at, std::string::npos) << c.what << ":\n" << text;
+        // One line, and a reason after the name of what failed.
+        std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_GT(line.size(), std::strlen(c.line)) << c.what << ": " << line;
+        EXPECT_FALSE(RuntimeDir::GameHoldsLock()) << c.what;
+    }
+}
+
+// An X server of the test's own, on a display number it picks.
+class XServer {
+public:
+    XServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = Spawn({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "800x600x24"},
+                     {}, "/dev/null", {{fds[1], 3}});
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (pid_ > 0 && poll(&p, 1, kGenerousSeconds * 1000) == 1) {
+            char c;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~XServer() { Kill(); }
+    const std::string& Display() const { return display_; }
+    void Kill() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        WaitForExit(pid_);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+bool HaveProgram(const char* name) {
+    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// xdotool on the game's window once it is there.
+bool OnGameWindow(const std::string& display, const std::string& action) {
+    std::string command = "DISPLAY=" + display + " timeout " + std::to_string(kGenerousSeconds) +
+                          " xdotool search --sync --class velka_101 " + action + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+enum class DisplayLoss { kServerEnds, kWindowDestroyed, kConnectionClosed };
+
+std::string DisplayLossName(const ::testing::TestParamInfo<DisplayLoss>& info) {
+    static const char* const kNames[] = {"ServerEnds", "WindowDestroyed", "ConnectionClosed"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+class LosingTheDisplay : public ::testing::TestWithParam<DisplayLoss> {};
+
+// The game ends with 1 and one line saying why, its lock released, instead of
+// hanging in exit() under its own threads.
+TEST_P(LosingTheDisplay, EndsTheGameWithOneLine) {
+    if (!HaveProgram("Xvfb") || !HaveProgram("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool";
+    RuntimeDir run;
+    fixtures::TempDir dir;
+    ASSERT_TRUE(PrepareGameFolder(dir.Path()));
+    XServer x;
+    ASSERT_FALSE(x.Display().empty());
+
+    std::string log = run.Path() + "/stderr.txt";
+    pid_t game = Spawn({dir.File("velka")},
+                       {{"SDL_VIDEODRIVER", "x11"},
+                        {"SDL_AUDIODRIVER", "dummy"},
+                        {"DISPLAY", x.Display()},
+                        {"WAYLAND_DISPLAY", std::nullopt}},
+                       log);
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(run.WaitUntilHeld(game)) << ReadText(log);
+    // Running: its window is up.
+    ASSERT_TRUE(OnGameWindow(x.Display(), "")) << ReadText(log);
+
+    const char* expected = "";
+    switch (GetParam()) {
+        case DisplayLoss::kServerEnds:
+            x.Kill();
+            expected = "velka: lost the connection to the display";
+            break;
+        case DisplayLoss::kWindowDestroyed:
+            ASSERT_TRUE(OnGameWindow(x.Display(), "windowclose"));
+            expected = "velka: the game window was destroyed from outside";
+            break;
+        case DisplayLoss::kConnectionClosed:
+            ASSERT_TRUE(OnGameWindow(x.Display(), "windowkill"));
+            expected = "velka: lost the connection to the display";
+            break;
+    }
+    EXPECT_EQ(WaitForExit(game), 1);
+    std::string text = ReadText(log);
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+    EXPECT_FALSE(RuntimeDir::GameHoldsLock());
+}
+
+INSTANTIATE_TEST_SUITE_P(Velka, LosingTheDisplay,
+                         ::testing::Values(DisplayLoss::kServerEnds, DisplayLoss::kWindowDestroyed,
+                                           DisplayLoss::kConnectionClosed),
+                         DisplayLossName);
+
+}  // namespace
