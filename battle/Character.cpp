@@ -292,8 +292,7 @@ void Character::TryRecovery() {
     switch (settings.recovery) {
         case 0: action = kActionAirRecoverForward; break;
         case 1: action = kActionAirRecoverBack; break;
-        // RandomInt (2) can give 2, which has no action: it counts as back.
-        case 2: action = kActionAirRecoverForward + std::min<uint32_t>(RandomInt(2), 1); break;
+        case 2: action = RandomRecoveryAction(RandomInt(2)); break;
         default: return;
     }
     limit = 0;

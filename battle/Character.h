@@ -64,6 +64,10 @@ struct BufferedInput {
     int32_t pressed[6] = {};
 };
 
+// The practice dummy's random air recovery from its draw of RandomInt (2):
+// 180 forward, 181 back (a draw of 2, which has no action, counts as back).
+inline int32_t RandomRecoveryAction(uint32_t draw) { return draw == 0 ? 180 : 181; }
+
 // The computer's skill level (0..3 and up), set by the battle manager.
 extern int32_t g_cpuLevel;
 

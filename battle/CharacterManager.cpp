@@ -188,21 +188,23 @@ void CharacterManager::DrawCharacters() {
         for (Character* c : present_) c->Draw();
         return;
     }
-    const Character* first = present_[0];
-    const Character* second = present_[1];
-    if (second->characterId == kBossCharacterId) {
-        g_topFighter = 0;
-    } else if (second->actionId < kActionFirstAttack && first->actionId >= kActionFirstAttack) {
-        g_topFighter = 0;
-    } else if (second->actionId >= kActionFirstAttack && first->actionId < kActionFirstAttack) {
-        g_topFighter = 1;
-    }
+    ChooseTopFighter(*present_[0], *present_[1]);
     g_renderer.SetDepthMode(1, 1);
     g_renderer.SetDepthFunc(kDepthAlways);
     present_[1u - g_topFighter]->Draw();
     present_[g_topFighter]->Draw();
     g_renderer.SetDepthMode(0, 0);
     for (size_t i = 2; i < present_.size(); ++i) present_[i]->Draw();
+}
+
+void ChooseTopFighter(const Character& first, const Character& second) {
+    // Otherwise the fighter that started an attack last stays on top.
+    if (second.characterId == kBossCharacterId)
+        g_topFighter = 0;
+    else if (second.actionId < kActionFirstAttack && first.actionId >= kActionFirstAttack)
+        g_topFighter = 0;
+    else if (second.actionId >= kActionFirstAttack && first.actionId < kActionFirstAttack)
+        g_topFighter = 1;
 }
 
 void CharacterManager::DrawShadows() {

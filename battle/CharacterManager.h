@@ -26,6 +26,8 @@ extern CharacterFactorySeam g_characterFactorySeam;
 
 class CharacterManager;
 extern CharacterManager* g_characterManager;
+// The top-fighter choice of DrawCharacters between the two players.
+void ChooseTopFighter(const Character& first, const Character& second);
 // Index (0 or 1) of the player drawn on top.
 extern uint8_t g_topFighter;
 
