@@ -2,6 +2,7 @@
 // round reset, the entry checks of dashes and jumps, and the countdowns.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "battle/CharacterEx.h"
@@ -89,6 +90,8 @@ const GuardCase kGuardCases[] = {
     {"dummy forced crouching",       kDummy, 0, 0, 0, 0x2, 4, 1, 3},
 };
 // clang-format on
+
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
 
 class CheckGuardTable : public ::testing::TestWithParam<GuardCase> {};
 
@@ -188,6 +191,8 @@ const MoveCase kMoveCases[] = {
     {"unaware: step ignored",      590, 1, 15, 0, 0, 0, 50, 605},
 };
 // clang-format on
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class MovementTable : public ::testing::TestWithParam<MoveCase> {};
 
