@@ -1,15 +1,15 @@
 // A fighter for the tests: the least that drives the fighter base (stand,
 // walk, jump, a normal attack 300, a projectile attack 301 that spawns object
 // 800 through its object pool), registered through the character factory
-// like a real fighter. Its sequences come from the placeholder fighter's
+// like a real fighter (tests and benchmarks). Its sequences come from the placeholder fighter's
 // pattern file, loaded as the common set.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
 #include <list>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -196,21 +196,22 @@ public:
 void PoolAdapter::Log(const char* pass) { pool.Owner()->Log(pass); }
 
 // Registers the fighter under a character id for the life of the object,
-// loads the placeholder fighter's sequences as the common set and installs
-// the character seams; all restored afterwards.
+// loads the placeholder fighter's sequences as the common set (without
+// pictures) and points the fighters at this registration's probe; all undone
+// afterwards.
 class Registration {
 public:
-    explicit Registration(int32_t id = 0) : id_(id) {
+    explicit Registration(int32_t id = 0) {
+        const std::vector<uint8_t> bytes = tools::PlaceholderFighterPatternFile("t");
+        std::string error;
+        if (!LoadCharacterPatternBytes(bytes.data(), bytes.size(), "t", nullptr,
+                                       g_commonPatterns.map, g_commonPatterns.queue,
+                                       g_commonPatterns.textures, &error))
+            throw std::runtime_error("placeholder patterns: " + error);
         saved_ = g_characterFactorySeam;
         g_characterFactorySeam.construct[id] = [](const PlayerSetup& s) -> Character* {
             return new TestFighter(s);
         };
-        const std::vector<uint8_t> bytes = tools::PlaceholderFighterPatternFile("t");
-        std::string error;
-        EXPECT_TRUE(LoadCharacterPatternBytes(bytes.data(), bytes.size(), "t", nullptr,
-                                              g_commonPatterns.map, g_commonPatterns.queue,
-                                              g_commonPatterns.textures, &error))
-            << error;
         g_probe = &probe;
     }
     ~Registration() {
@@ -226,7 +227,6 @@ public:
     Probe probe;
 
 private:
-    int32_t id_;
     CharacterFactorySeam saved_;
 };
 
