@@ -125,7 +125,7 @@ void Character::ResetForRound() {
     protectionTimer = healthRegenTimer = 0;
     counterHitCharges = 0;
     meleeHit = comboFlags = 0;
-    momentumFlag = airActionCount = airActionCount2 = 0;
+    keepMomentum = airActionCount = airActionCount2 = 0;
     workWord = 0;
     std::fill(std::begin(workBytes), std::end(workBytes), 0);
     std::fill(std::begin(workWords), std::end(workWords), 0);

@@ -148,7 +148,7 @@ public:
     ManagedHandle faceTexture = 0;
     CSprite faceSprite;
     int16_t comboStartHealth = 0;
-    uint8_t momentumFlag = 0;
+    uint8_t keepMomentum = 0;
     uint8_t airActionCount = 0;  // air actions used; cleared on landing
     uint8_t airActionCount2 = 0;
     int16_t spirit = 0;

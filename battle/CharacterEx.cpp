@@ -152,7 +152,7 @@ void CharacterEx::StartCommonAction() {
         case 1:
         case 2:
         case 3:
-            if (!momentumFlag) ClearVelocity();
+            if (!keepMomentum) ClearVelocity();
             break;
         case 6:
         case 7:
@@ -173,7 +173,7 @@ void CharacterEx::StartCommonAction() {
                 SetAction(highAction);
                 break;
             }
-            if (!momentumFlag) ClearVelocity();
+            if (!keepMomentum) ClearVelocity();
             gravity = 0.0f;
             break;
         }
@@ -187,7 +187,7 @@ void CharacterEx::StartCommonAction() {
         case 198:
         case 199: ClearVelocity(); break;
         case 200:
-            momentumFlag = 1;
+            keepMomentum = 1;
             ClearVelocity();
             clearWork();
             break;
@@ -202,7 +202,7 @@ void CharacterEx::StartCommonAction() {
         case 210:
         case 211:
         case 212:
-            if (!momentumFlag) ClearVelocity();
+            if (!keepMomentum) ClearVelocity();
             gravity = 0.0f;
             break;
         case 220:
@@ -212,7 +212,7 @@ void CharacterEx::StartCommonAction() {
             spawnDashEffect();
             break;
         case 223:
-            momentumFlag = 1;
+            keepMomentum = 1;
             ClearVelocity();
             spawnDashEffect();
             clearWork();

@@ -469,7 +469,7 @@ TEST(EntryChecks, ForwardDashNeedsTheLevelBackDashCanBeForced) {
     f.commandBits = kCommandDashRight;
     EXPECT_TRUE(f.TryGroundDash(0, false));
     EXPECT_EQ(f.actionId, 200);
-    EXPECT_EQ(f.momentumFlag, 1);
+    EXPECT_EQ(f.keepMomentum, 1);
 
     // During an attack only after contact (state not 0 or 3).
     f.SetAction(300);
@@ -530,7 +530,7 @@ TEST(CommonActionStart, JumpBecomesHighJumpAndMomentumKeepsSpeeds) {
     Pair p;
     TestFighter& f = *p.a;
     f.commandBits = kCommandHighJumpUp;
-    f.momentumFlag = 1;
+    f.keepMomentum = 1;
     f.speedX = 9.0f;
     f.SetAction(kActionJump);
     EXPECT_EQ(f.actionId, 208);
@@ -538,7 +538,7 @@ TEST(CommonActionStart, JumpBecomesHighJumpAndMomentumKeepsSpeeds) {
     EXPECT_EQ(f.gravity, 0.0f);
 
     f.commandBits = 0;
-    f.momentumFlag = 0;
+    f.keepMomentum = 0;
     f.speedX = 9.0f;
     f.SetAction(211);
     EXPECT_EQ(f.speedX, 0.0f);
