@@ -82,6 +82,8 @@ public:
     void LoadSounds();
 
     void UpdateTransform() override;
+    // Debug view: boxes in screen space and the recovery-delay bar.
+    void DrawDebugBoxes() const;
 
     // ---- Slots ----
     virtual void ResetForRound();
@@ -259,6 +261,10 @@ protected:
 private:
     void ResetStoryHand();
 };
+
+// The box outlines of the debug view (push box cyan, hurt boxes blue, live
+// attack boxes red) of any attack object, as its last hit-box build left them.
+void DrawHitBoxOutlines(const AttackObject& object);
 
 // Fills the fighter entries of the damage and effect seams.
 void InstallCharacterSeams();

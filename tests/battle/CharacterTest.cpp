@@ -631,6 +631,33 @@ TEST(SettleStatus, TimeStopHealthAndBonusTable) {
     EXPECT_EQ(f.weather, kWeatherNone);
 }
 
+TEST(SpellBackground, BothSlotsUnlessOneIsShowingAndNoneBeyondTheLoaded) {
+    Registration reg;
+    static std::vector<std::pair<int32_t, uint32_t>> shown;
+    shown.clear();
+    const auto saved = g_battleWorldSeam.setSpellBackground;
+    g_battleWorldSeam.setSpellBackground = [](int32_t side, uint32_t texture) {
+        shown.emplace_back(side, texture);
+    };
+    Pair p;
+    p.b->spellBackgrounds = {0x10001, 0x10002};  // handles the textures never issued
+    p.b->ShowSpellBackground(1, 90);
+    EXPECT_EQ(shown, (std::vector<std::pair<int32_t, uint32_t>>{{0, 0x10002}, {1, 0x10002}}));
+    EXPECT_EQ(p.b->spellBackgroundTimer, 90);
+    EXPECT_EQ(p.b->spellBackgroundIndex, 1);
+    shown.clear();
+    p.a->spellBackgrounds = {0x10003};
+    p.a->ShowSpellBackground(0, 60);
+    EXPECT_EQ(shown, (std::vector<std::pair<int32_t, uint32_t>>{{0, 0x10003}}))
+        << "the opponent's background is still showing: only this side";
+    shown.clear();
+    p.b->ShowSpellBackground(7, 30);  // past the pictures loaded
+    EXPECT_EQ(shown, (std::vector<std::pair<int32_t, uint32_t>>{{1, 0}}));
+    p.a->spellBackgrounds.clear();
+    p.b->spellBackgrounds.clear();
+    g_battleWorldSeam.setSpellBackground = saved;
+}
+
 TEST(Seams, DamageValuesAndOwnerStatusComeFromTheFighter) {
     Registration reg;
     const auto savedDamage = g_fighterSeam.readDamageValues;
