@@ -270,6 +270,7 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
 // shared object actions are aliases of the projectile.
 std::vector<ActionPlan> FighterActions() {
     std::vector<ActionPlan> a = CommonActions();
+    for (int id : {112, 113, 115}) a.push_back({id, 1, kAir, 0x4, false, 4});
     a.push_back({301, 1, kAttack, kStandFlags, false, 9});
     for (int id = 690; id <= 698; ++id) a.push_back({id, 1, kStand, kStandFlags, false, 7});
     a.push_back({700, 1, kStand, kStandFlags, true, 3});
