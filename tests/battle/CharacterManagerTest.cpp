@@ -260,6 +260,31 @@ TEST_F(ManagerTest, ProjectileSpawnedInTheActionPassMovesInTheObjectPass) {
     EXPECT_EQ(objects.front()->target, b);
 }
 
+TEST_F(ManagerTest, DrawOrderPutsTheTopFighterLast) {
+    manager_->LoadCharacter(0, PlayerFor(0, 0), false);
+    reg_.probe.logging = true;
+    manager_->IsReady(0);
+    manager_->DrawCharacters();
+    EXPECT_EQ(reg_.probe.log, std::vector<std::string>{"0:draw"}) << "alone: drawn anyway";
+
+    manager_->LoadCharacter(1, PlayerFor(0, 1), false);
+    manager_->LoadCharacter(2, PlayerFor(0, 0), false);
+    manager_->IsReady(1);
+    manager_->IsReady(2);
+    manager_->GetCharacter(2)->side = 2;  // only to tell it apart in the log
+    g_topFighter = 0;
+    manager_->GetCharacter(1)->SetAction(300);
+    reg_.probe.log.clear();
+    manager_->DrawCharacters();
+    EXPECT_EQ(g_topFighter, 1);
+    EXPECT_EQ(reg_.probe.log, (std::vector<std::string>{"0:draw", "1:draw", "2:draw"}));
+    manager_->GetCharacter(0)->SetAction(300);
+    manager_->GetCharacter(1)->SetAction(0);
+    reg_.probe.log.clear();
+    manager_->DrawCharacters();
+    EXPECT_EQ(reg_.probe.log, (std::vector<std::string>{"1:draw", "0:draw", "2:draw"}));
+}
+
 TEST(TopFighter, ChoiceByActionsAndTheBoss) {
     Registration reg;
     struct Row {

@@ -124,6 +124,15 @@ public:
     }
 
     void UpdateStatus() override { Log("status"); }
+    // Logged (and not drawn) while the probe logs, so the order shows
+    // without a device.
+    void Draw() override {
+        if (g_probe && g_probe->logging) {
+            Log("draw");
+            return;
+        }
+        CharacterEx::Draw();
+    }
     void Update() override {
         Log("update");
         if (hitStop != 0 || (target && target->timeStop != 0)) return;
