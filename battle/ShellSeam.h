@@ -9,6 +9,8 @@
 
 class AnimationObject;
 class Character;
+class IBattleDeck;
+struct PracticeDummySettings;
 class CSpriteEx;
 class EffectObject;
 
@@ -18,6 +20,20 @@ struct BattleShellSeam {
     void (*playSystemSe)(uint32_t n) = nullptr;
     // Base id of a weather's family of HUD effects.
     int32_t (*getWeatherEffectId)(int32_t weather) = nullptr;
+    // The fighter's lower-case folder name; null (or no entry) for an id
+    // without a fighter.
+    const char* (*getCharacterName)(int32_t characterId) = nullptr;
+    // A new, empty deck of the shell's kind; the fighter owns it. Without an
+    // entry a fighter has no deck (it draws nothing).
+    IBattleDeck* (*createBattleDeck)() = nullptr;
+    // ScoreData::SetCharacterPlayed on the score data.
+    void (*setCharacterPlayed)(int32_t characterId) = nullptr;
+    // ScoreData::CountCardAttempt and CountCardSuccess.
+    void (*countCardAttempt)(int32_t opponentId, int32_t ownId, int32_t cardId) = nullptr;
+    void (*countCardSuccess)(int32_t opponentId, int32_t ownId, int32_t cardId,
+                             int32_t value) = nullptr;
+    // CardNameBanner::ShowCard on the banner of a side; 0 frames hides it.
+    void (*showCardName)(int32_t side, int32_t cardId, int32_t frames) = nullptr;
 };
 extern BattleShellSeam g_battleShellSeam;
 
@@ -37,6 +53,26 @@ struct BattleWorldSeam {
     // CEffectManager::CreateObject on g_effectManager; null without a manager.
     EffectObject* (*spawnBattleEffect)(int32_t id, float x, float y, int8_t facing, int8_t layer,
                                        AnimationObject* owner) = nullptr;
+    // CInfoManager::ShowPlayerEffect on g_hud (orb broken 1, orb back 2).
+    void (*showPlayerEffect)(int32_t side, int32_t effect, int32_t value) = nullptr;
+    // The stage manager's spell-background slot of a side (0 or 1); texture
+    // 0 shows none.
+    void (*setSpellBackground)(int32_t side, uint32_t texture) = nullptr;
+    // CBattleManagerBase::ApplyDamage on g_battleManager.
+    void (*applyDamage)(Character* attacker, Character* defender, int32_t damage, float rate,
+                        int32_t hits, int32_t scaled) = nullptr;
+    // The practice controller's settings that its dummy follows; without an
+    // entry the dummy reads the record as it is built.
+    void (*readPracticeDummy)(PracticeDummySettings* out) = nullptr;
+};
+
+// What the practice dummy reads of the practice controller each frame.
+struct PracticeDummySettings {
+    int32_t stance = 0;     // 0 stand, 1 crouch, 2 jump, 3 free
+    int32_t position = 16;  // 0 left wall, 15 right wall, 16 stay, else a point
+    int32_t recovery = 0;   // 0 forward, 1 back, 2 random, else none
+    int32_t guardMode = 0;  // 2 stand, 3 crouch, else by the attack's height
+    int32_t guardFlag = 0;  // above 0: guard the next attack
 };
 extern BattleWorldSeam g_battleWorldSeam;
 

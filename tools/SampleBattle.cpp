@@ -211,13 +211,16 @@ PatternFrame ActorFrame(const ActionPlan& a, int cell, int16_t duration) {
     return f;
 }
 
-std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, int sheets) {
+// Aliases: (alias id, source id) records written after the actions.
+std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, int sheets,
+                                       const std::string& imagePrefix,
+                                       const std::vector<std::pair<int, int>>& aliases = {}) {
     PatternFile file;
     file.characterVariant = true;
     file.version = 5;
     for (int s = 0; s < sheets; ++s) {
-        char name[32];
-        std::snprintf(name, sizeof name, "common%02d.bmp", s);
+        char name[64];
+        std::snprintf(name, sizeof name, "%s%02d.bmp", imagePrefix.c_str(), s);
         file.images.emplace_back(name);
     }
     for (size_t i = 0; i < actions.size(); ++i) {
@@ -256,7 +259,49 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
                                           : PatternRecord::Continuation(seq));
         }
     }
+    for (const auto& [alias, source] : aliases)
+        file.records.push_back(PatternRecord::Alias(alias, source));
     return EncodePatternFile(file);
+}
+
+// The placeholder fighter: every action the framework can start (movement,
+// reactions, guards, recoveries, dashes and flight, the system-card and
+// story actions) plus its own attacks 300 and 301 and projectile 800; the
+// shared object actions are aliases of the projectile.
+std::vector<ActionPlan> FighterActions() {
+    std::vector<ActionPlan> a = CommonActions();
+    for (int id : {112, 113, 115}) a.push_back({id, 1, kAir, 0x4, false, 4});
+    a.push_back({301, 1, kAttack, kStandFlags, false, 9});
+    for (int id = 690; id <= 698; ++id) a.push_back({id, 1, kStand, kStandFlags, false, 7});
+    a.push_back({700, 1, kStand, kStandFlags, true, 3});
+    return a;
+}
+
+std::vector<std::pair<int, int>> FighterAliases() {
+    std::vector<std::pair<int, int>> aliases;
+    for (int id = 701; id <= 799; ++id) aliases.emplace_back(id, 700);
+    for (int id = 1002; id <= 1260; ++id) aliases.emplace_back(id, 800);
+    return aliases;
+}
+
+// Sheets of 8-bit cells with each action's id drawn in.
+void AddActorSheets(const std::vector<ActionPlan>& actions, const std::string& pathPrefix,
+                    const std::vector<uint32_t>& colours, std::vector<ArchiveEntry>& entries) {
+    const int sheets = (static_cast<int>(actions.size()) + kCellsPerSheet - 1) / kCellsPerSheet;
+    for (int s = 0; s < sheets; ++s) {
+        Canvas<uint8_t> sheet(kSheetW, kSheetH);
+        for (int c = 0; c < kCellsPerSheet; ++c) {
+            const size_t index = static_cast<size_t>(s) * kCellsPerSheet + c;
+            if (index < actions.size()) DrawActor(sheet, c, actions[index]);
+        }
+        char name[128];
+        std::snprintf(name, sizeof name, "%s%02d.bmp", pathPrefix.c_str(), s);
+        entries.push_back({name, EncodeBitmap8(kSheetW, kSheetH, sheet.pixels, colours)});
+    }
+}
+
+int SheetsFor(size_t actions) {
+    return (static_cast<int>(actions) + kCellsPerSheet - 1) / kCellsPerSheet;
 }
 
 // ---- The battle effects ---------------------------------------------------
@@ -328,21 +373,13 @@ std::vector<ArchiveEntry> SampleBattleEntries() {
     std::vector<ArchiveEntry> entries;
 
     const std::vector<ActionPlan> actions = CommonActions();
-    const int sheets = (static_cast<int>(actions.size()) + kCellsPerSheet - 1) / kCellsPerSheet;
-    for (int s = 0; s < sheets; ++s) {
-        Canvas<uint8_t> sheet(kSheetW, kSheetH);
-        for (int c = 0; c < kCellsPerSheet; ++c) {
-            const size_t index = static_cast<size_t>(s) * kCellsPerSheet + c;
-            if (index < actions.size()) DrawActor(sheet, c, actions[index]);
-        }
-        char name[64];
-        std::snprintf(name, sizeof name, "data/character/common/common%02d.bmp", s);
-        entries.push_back({name, EncodeBitmap8(kSheetW, kSheetH, sheet.pixels, kCommonColours)});
-    }
+    const int sheets = SheetsFor(actions.size());
+    AddActorSheets(actions, "data/character/common/common", kCommonColours, entries);
     // The palette is the colour table of an 8-bit picture.
     entries.push_back(
         {"data/character/common/palette000.bmp", EncodeBitmap8(1, 1, {0}, kCommonColours)});
-    entries.push_back({"data/character/common/common.pat", CommonPatternFile(actions, sheets)});
+    entries.push_back(
+        {"data/character/common/common.pat", CommonPatternFile(actions, sheets, "common")});
 
     const std::vector<int> ids = EffectIds();
     const int effectSheets =
@@ -363,6 +400,37 @@ std::vector<ArchiveEntry> SampleBattleEntries() {
         entries.push_back({name, EncodeBitmap32(kEffectSheetW, kEffectSheetH, sheet.pixels)});
     }
     entries.push_back({"data/effect/effect.pat", EffectPatternFile(ids, effectSheets)});
+    return entries;
+}
+
+std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder) {
+    const std::vector<ActionPlan> actions = FighterActions();
+    return CommonPatternFile(actions, SheetsFor(actions.size()), folder, FighterAliases());
+}
+
+std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& folder) {
+    std::vector<ArchiveEntry> entries;
+    const std::string base = "data/character/" + folder + "/";
+    const std::vector<ActionPlan> actions = FighterActions();
+    AddActorSheets(actions, base + folder, kCommonColours, entries);
+    entries.push_back({base + folder + ".pat", PlaceholderFighterPatternFile(folder)});
+    // Palette 0 as drawn, palette 1 (the second player's) with warmer bodies.
+    std::vector<uint32_t> second = kCommonColours;
+    for (size_t i = kFamilyBase; i < second.size(); ++i)
+        second[i] = ((second[i] & 0xFEFEFE) >> 1) + 0x703010;
+    entries.push_back({base + "palette000.bmp", EncodeBitmap8(1, 1, {0}, kCommonColours)});
+    entries.push_back({base + "palette001.bmp", EncodeBitmap8(1, 1, {0}, second)});
+
+    // The face and one spell background, 32-bit.
+    Canvas<uint32_t> face(128, 128);
+    face.Ellipse(64, 120, 48, 56, 0xFF3060E0u, 0xFF101018u);
+    face.Number(0, 64, 50, 4, 0xFFFFFFFFu);
+    entries.push_back({base + "face/face000.bmp", EncodeBitmap32(128, 128, face.pixels)});
+    Canvas<uint32_t> back(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            back.Put(x, y, 0xFF000000u | static_cast<uint32_t>((x ^ y) & 0x3F) << 16 | 0x20u);
+    entries.push_back({base + "back/spell000.bmp", EncodeBitmap32(256, 256, back.pixels)});
     return entries;
 }
 

@@ -4,6 +4,8 @@
 // pictures and palette, and the battle effect pattern file with its pictures.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/Archive.h"
@@ -14,5 +16,13 @@ namespace tools {
 // pictures, "data/character/common/palette000.bmp", "data/effect/effect.pat"
 // and its pictures.
 std::vector<ArchiveEntry> SampleBattleEntries();
+
+// A placeholder fighter in "data/character/<folder>/": its pattern file with
+// every action id the fighter framework can start (and attacks 300, 301 and
+// projectile 800), its pictures, palettes 0 and 1, its face picture and one
+// spell background.
+std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& folder);
+// Just the pattern file, its images named "<folder>NN.bmp".
+std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder);
 
 }  // namespace tools

@@ -109,6 +109,10 @@ int main(int argc, char** argv) {
     for (auto source : {tools::SampleSoundEntries, tools::SampleGraphicsEntries,
                         tools::SampleBattleEntries, tools::SampleEffectEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
+    // A placeholder stands in the first fighter's folder until its own data
+    // exists, so that a battle can load a fighter.
+    for (ArchiveEntry& e : tools::SamplePlaceholderFighterEntries("bexla"))
+        files[e.name] = std::move(e.data);
 
     if (withSources) {
         std::vector<ArchiveEntry> sources;

@@ -1,0 +1,254 @@
+// A fighter for the tests: the least that drives the fighter base (stand,
+// walk, jump, a normal attack 300, a projectile attack 301 that spawns object
+// 800 through its object pool), registered through the character factory
+// like a real fighter (tests and benchmarks). Its sequences come from the placeholder fighter's
+// pattern file, loaded as the common set.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterManager.h"
+#include "battle/ObjectManager.h"
+#include "battle/Pattern.h"
+#include "battle/ShellSeam.h"
+#include "tools/SampleBattle.h"
+
+namespace testfighter {
+
+class TestFighter;
+
+// What the pool needs of a fighter's object (the game's CharacterObject).
+class ProjectileBase : public AttackObject {
+public:
+    struct NoTrail {
+        void Update() {}
+        void Draw() {}
+    };
+    void LinkToParent(ProjectileBase* p) {
+        parent = p;
+        p->children.push_back(this);
+    }
+    void UpdateStep() { CharacterObjectUpdateStep(*this); }
+    void DrawOnLayer(int8_t l) { CharacterObjectDrawOnLayer(*this, l); }
+    void ReplaceTargetIf(Character* a, Character* b) {
+        CharacterObjectReplaceTargetIf(*this, a, b);
+    }
+    void DrawDebugBoxes() {}
+
+    TestFighter* fighter = nullptr;
+    Character* objectOwner = nullptr;
+    std::unique_ptr<int32_t[]> parameters;
+    std::unique_ptr<NoTrail> trail;
+    int8_t layer = 0;
+    int16_t timeStopExemption = 0;
+};
+
+// Flies straight along its facing and ends off the field.
+class Projectile : public ProjectileBase, public CObjectBase {
+public:
+    void StartAction() override { speedX = 8.0f; }
+    void Update() override {
+        x += speedX * static_cast<float>(facing);
+        AdvanceFrame();
+        if (x < -100.0f || x > 1380.0f) alive = 0;
+    }
+};
+
+using Pool = CharacterObjectManager<TestFighter, Projectile, ProjectileBase, Character>;
+
+// The fighter's pool seen through the framework's interface. The framework
+// never creates objects itself here, so CreateObject and the object list
+// (of the game's object class) stay empty; the fighter spawns through pool.
+class PoolAdapter : public ICharacterObjectManager {
+public:
+    explicit PoolAdapter(TestFighter* f) : pool(f) {}
+    CharacterObject* CreateObject(CharacterObject*, Character*, int16_t, float, float, int8_t,
+                                  int8_t, const int32_t*, int32_t) override {
+        return nullptr;
+    }
+    void Clear() override { pool.Clear(); }
+    void UpdateStatus() override {
+        Log("objects status");
+        pool.UpdateStatus();
+    }
+    void Update() override {
+        Log("objects update");
+        pool.Update();
+    }
+    void Draw(int8_t layer) override { pool.Draw(layer); }
+    void DrawShadows() override { pool.DrawShadows(); }
+    void DrawDebugBoxes() override { pool.DrawDebugBoxes(); }
+    void ReplaceTarget(Character* a, Character* b) override { pool.ReplaceTarget(a, b); }
+    std::list<CharacterObject*>& GetObjectList() override { return none_; }
+    inline void Log(const char* pass);
+
+    Pool pool;
+
+private:
+    std::list<CharacterObject*> none_;
+};
+
+// Per-test observation and control of every TestFighter.
+struct Probe {
+    std::vector<std::string> log;  // "<side>:<pass>" entries when logging
+    bool logging = false;
+    std::function<void(TestFighter&)> computer;  // UpdateComputerControl
+    std::atomic<int> destroyed{0};
+    std::atomic<int> built{0};
+    // Constructors wait here while set (a fighter "still being built").
+    std::function<void()> constructGate;
+};
+inline Probe* g_probe = nullptr;
+
+class TestFighter : public CharacterEx {
+public:
+    explicit TestFighter(const PlayerSetup& setup) : CharacterEx(setup) {
+        if (g_probe && g_probe->constructGate) g_probe->constructGate();
+        adapter = new PoolAdapter(this);
+        objectManager = adapter;
+        if (g_probe) ++g_probe->built;
+    }
+    ~TestFighter() override {
+        if (g_probe) ++g_probe->destroyed;
+    }
+
+    void Log(const char* pass) {
+        if (g_probe && g_probe->logging) g_probe->log.push_back(std::to_string(side) + ":" + pass);
+    }
+
+    void UpdateStatus() override { Log("status"); }
+    // Logged (and not drawn) while the probe logs, so the order shows
+    // without a device.
+    void Draw() override {
+        if (g_probe && g_probe->logging) {
+            Log("draw");
+            return;
+        }
+        CharacterEx::Draw();
+    }
+    void Update() override {
+        Log("update");
+        if (hitStop != 0 || (target && target->timeStop != 0)) return;
+        switch (actionId) {
+            case kActionJump:
+            case kActionJumpForward:
+            case kActionJumpBack:
+                speedY -= gravity;
+                if (speedY < 0.0f && y + speedY <= GetGroundHeight()) SetAction(kActionLand);
+                return;
+            case kActionCrouchDown:
+                if (AdvanceFrame()) SetAction(kActionCrouch);
+                return;
+            case kActionStandUp:
+            case kActionLand:
+            case 300:
+            case 197:
+            case 198:
+            case 199:
+                if (AdvanceFrame()) SetAction(kActionStand);
+                return;
+            case 301:
+                if (actionTicks == 2)
+                    adapter->pool.CreateObject(nullptr, this, 800, x + 40.0f * facing, y + 60.0f,
+                                               facing, 1, nullptr, 0);
+                if (AdvanceFrame()) SetAction(kActionStand);
+                return;
+            default: AdvanceFrame(); return;
+        }
+    }
+    void StartAction() override {
+        switch (actionId) {
+            case kActionWalkForward: speedX = 4.0f; return;
+            case kActionWalkBack: speedX = -3.0f; return;
+            case 300:
+            case 301:
+                ClearVelocity();
+                contactState = 0;
+                remainingHits = 1;
+                return;
+            default: break;
+        }
+        StartCommonAction();
+        if (actionId >= kActionJump && actionId <= kActionJumpBack) {
+            speedY = 12.0f;
+            gravity = 0.5f;
+            speedX = actionId == kActionJump ? 0.0f : actionId == kActionJumpForward ? 3.0f : -3.0f;
+        }
+    }
+    void ResetForRound() override { CharacterEx::ResetForRound(); }
+    void DecideAction() override {
+        Log("decide");
+        if (actionId >= kActionFirstAttack) return;
+        if (buttons[0] == 1)
+            SetAction(300);
+        else if (buttons[1] == 1)
+            SetAction(301);
+    }
+    void RecognizeCommands() override { lastMotion = MatchCommand("236X", 4, 15); }
+    void UpdateComputerControl() override {
+        if (g_probe && g_probe->computer) g_probe->computer(*this);
+    }
+    void UpdateCardDrivenControl() override {}
+    void RunScriptCommand(int32_t) override {}
+
+    PoolAdapter* adapter = nullptr;  // owned as objectManager
+    int32_t lastMotion = 0;
+};
+
+void PoolAdapter::Log(const char* pass) { pool.Owner()->Log(pass); }
+
+// Registers the fighter under a character id for the life of the object,
+// loads the placeholder fighter's sequences as the common set (without
+// pictures) and points the fighters at this registration's probe; all undone
+// afterwards.
+class Registration {
+public:
+    explicit Registration(int32_t id = 0) {
+        const std::vector<uint8_t> bytes = tools::PlaceholderFighterPatternFile("t");
+        std::string error;
+        if (!LoadCharacterPatternBytes(bytes.data(), bytes.size(), "t", nullptr,
+                                       g_commonPatterns.map, g_commonPatterns.queue,
+                                       g_commonPatterns.textures, &error))
+            throw std::runtime_error("placeholder patterns: " + error);
+        saved_ = g_characterFactorySeam;
+        g_characterFactorySeam.construct[id] = [](const PlayerSetup& s) -> Character* {
+            return new TestFighter(s);
+        };
+        g_probe = &probe;
+    }
+    ~Registration() {
+        g_characterFactorySeam = saved_;
+        g_commonPatterns.map.clear();
+        g_commonPatterns.queue.clear();
+        g_commonPatterns.textures.clear();
+        g_probe = nullptr;
+    }
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+
+    Probe probe;
+
+private:
+    CharacterFactorySeam saved_;
+};
+
+// A fighter built directly (no manager), reset for a round.
+inline std::unique_ptr<TestFighter> MakeFighter(uint8_t side, uint8_t control = 0,
+                                                CInputManager* device = nullptr) {
+    PlayerSetup setup;
+    setup.side = side;
+    setup.control = control;
+    setup.input.device = device;
+    auto f = std::make_unique<TestFighter>(setup);
+    f->ResetForRound();
+    return f;
+}
+
+}  // namespace testfighter
