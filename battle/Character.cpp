@@ -43,13 +43,13 @@ Character::Character(const PlayerSetup& setup) {
     sequenceMap = &ownSequenceMap;
     textures = &ownTextures;
     soundTable = sounds;
-    characterId = setup.characterId;
+    characterId = setup.character;
     side = setup.side;
-    palette = setup.palette;
+    palette = static_cast<uint8_t>(setup.palette);
     if (g_battleShellSeam.createBattleDeck) deck.reset(g_battleShellSeam.createBattleDeck());
     if (deck) deck->SetDeck(setup.deck);
-    inputSource = setup.input;
-    controlMode = inputSource.device ? 0 : setup.control;
+    if (setup.input) inputSource = *setup.input;
+    controlMode = inputSource.input ? 0 : setup.controlKind;
 }
 
 Character::~Character() {
@@ -98,7 +98,7 @@ void Character::LoadSounds() {
 
 void Character::ResetForRound() {
     // 1. Input.
-    if (inputSource.device) inputSource.device->ResetCounters();
+    if (inputSource.input) inputSource.input->ResetCounters();
     if (objectManager) objectManager->Clear();
     stickX = stickY = 0;
     std::fill(std::begin(buttons), std::end(buttons), 0);

@@ -141,7 +141,7 @@ public:
     void RedrawHand();
     bool AdvanceStoryCardPhase();
 
-    bool HasInputSource() const { return inputSource.device != nullptr; }
+    bool HasInputSource() const { return inputSource.input != nullptr; }
 
     // ---- Data ----
     int32_t characterId = 0;
@@ -242,7 +242,7 @@ public:
     float pushSpeed = 0.0f;
     float roundFloat = 0.0f;
     float carrySpeed = 0.0f;
-    PlayerInputSource inputSource;
+    InputBinding inputSource;  // a copy of the setup's binding; no manager: none
     int32_t stickX = 0;
     int32_t stickY = 0;
     int32_t buttons[6] = {};

@@ -57,7 +57,7 @@ uint16_t DirectionBits(int32_t stickX, int32_t stickY) {
 }  // namespace
 
 void Character::ReadInputDevice() {
-    CInputManager* device = inputSource.device;
+    CInputManager* device = inputSource.input;
     if (!device) return;
     int32_t previous[6];
     std::copy(std::begin(buttons), std::end(buttons), previous);
@@ -65,7 +65,7 @@ void Character::ReadInputDevice() {
     stickX = device->horizontal;
     stickY = device->vertical;
     for (int i = 0; i < 4; ++i) buttons[i] = device->buttons[i];
-    if (inputSource.suppliesButtons56) {
+    if (inputSource.comboOption) {
         buttons[4] = device->buttons[4];
         buttons[5] = device->buttons[5];
     } else {

@@ -47,14 +47,14 @@ CharacterManager::~CharacterManager() {
 }
 
 Character* CharacterManager::Build(const PlayerSetup& setup) {
-    if (setup.characterId < 0 || setup.characterId >= kCharacterIdCount) return nullptr;
-    const auto construct = g_characterFactorySeam.construct[setup.characterId];
+    if (setup.character < 0 || setup.character >= kCharacterIdCount) return nullptr;
+    const auto construct = g_characterFactorySeam.construct[setup.character];
     if (!construct) return nullptr;
     Character* c = construct(setup);
     if (!c) return nullptr;
     c->LoadResources();
     if (g_battleShellSeam.setCharacterPlayed)
-        g_battleShellSeam.setCharacterPlayed(setup.characterId);
+        g_battleShellSeam.setCharacterPlayed(setup.character);
     return c;
 }
 

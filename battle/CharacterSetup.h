@@ -8,20 +8,33 @@
 
 class CInputManager;
 
-// The device that drives a player, or none (computer, dummy, story phases).
-struct PlayerInputSource {
-    CInputManager* device = nullptr;  // null: no input source
-    uint8_t suppliesButtons56 = 0;    // 1: buttons 5 and 6 come from the device
+// Where a player's input comes from: the manager that drives it and the
+// profile's combination option (non-zero: the device supplies buttons 5 and
+// 6 itself). Owned by a profile, the replay recorder or the network object.
+struct InputBinding {
+    CInputManager* input = nullptr;
+    uint8_t comboOption = 0;
 };
 
-// The player setup record fighters are built from.
+using CardDeck = std::deque<int16_t>;
+
+// Control kinds of a fighter without an input binding.
+constexpr uint8_t kControlComputer = 1;
+constexpr uint8_t kControlStoryCards = 2;
+constexpr uint8_t kControlPracticeDummy = 3;
+
+// The character select's random entry, until it is resolved.
+constexpr int32_t kRandomCharacterId = 20;
+
+// One player's part of the match setup; fighters are built from it.
 struct PlayerSetup {
-    int32_t characterId = 0;
-    uint8_t side = 0;     // 0 left, 1 right
-    uint8_t palette = 0;  // palette index
-    uint8_t control = 0;  // without an input source: 2 story phases, 3 dummy, else computer
-    std::deque<uint16_t> deck;
-    PlayerInputSource input;
+    int32_t character = 0;
+    uint8_t side = 0;  // 0 left, 1 right
+    int8_t palette = 0;
+    uint8_t controlKind = 0;  // used when input is null
+    int8_t deckSlot = 0;      // which of the profile's four decks (0 to 3)
+    CardDeck deck;
+    InputBinding* input = nullptr;  // not owned; null for the computer
 };
 
 // The parts of a card definition the battle reads.
@@ -37,7 +50,7 @@ class IBattleDeck {
 public:
     virtual ~IBattleDeck() = default;
     // Copies the card ids into the chosen deck and the draw pile.
-    virtual void SetDeck(const std::deque<uint16_t>& deck) = 0;
+    virtual void SetDeck(const CardDeck& deck) = 0;
     // The fighter's card table (the story set when asked).
     virtual void LoadCards(int32_t characterId, bool storySet) = 0;
     // Refills the draw pile from the chosen deck, shuffled when asked.

@@ -55,7 +55,7 @@ void RunPasses(benchmark::State& state, bool postUpdate) {
     testfighter::Registration reg;
     CharacterManager manager;
     PlayerSetup setup;
-    setup.control = 1;
+    setup.controlKind = 1;
     manager.LoadCharacter(0, setup, false);
     setup.side = 1;
     manager.LoadCharacter(1, setup, false);

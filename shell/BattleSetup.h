@@ -5,37 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 
-class CInputManager;
-
-// Where a player's input comes from: the manager that drives it and the
-// profile's combination option. Owned by a profile, the replay recorder or
-// the network object.
-struct InputBinding {
-    CInputManager* input = nullptr;
-    uint8_t comboOption = 0;
-};
-
-using CardDeck = std::deque<int16_t>;
-
-// Control kinds of a fighter without an input binding.
-constexpr uint8_t kControlComputer = 1;
-constexpr uint8_t kControlStoryCards = 2;
-constexpr uint8_t kControlPracticeDummy = 3;
-
-// The character select's random entry, until it is resolved.
-constexpr int32_t kRandomCharacterId = 20;
-
-struct PlayerSetup {
-    int32_t character = 0;
-    uint8_t side = 0;
-    int8_t palette = 0;
-    uint8_t controlKind = 0;
-    int8_t deckSlot = 0;
-    CardDeck deck;
-    InputBinding* input = nullptr;  // not owned; null for the computer
-};
+#include "battle/CharacterSetup.h"
 
 struct BattleSetup {
     int32_t difficulty = 0;

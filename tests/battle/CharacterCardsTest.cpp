@@ -60,10 +60,10 @@ protected:
     }
     static void Record(std::string s) { calls.push_back(std::move(s)); }
 
-    std::unique_ptr<TestFighter> Fighter(std::deque<uint16_t> deck, uint8_t control = 0) {
+    std::unique_ptr<TestFighter> Fighter(CardDeck deck, uint8_t control = 0) {
         PlayerSetup setup;
         setup.deck = std::move(deck);
-        setup.control = control;
+        setup.controlKind = control;
         auto f = std::make_unique<TestFighter>(setup);
         f->ResetForRound();
         return f;

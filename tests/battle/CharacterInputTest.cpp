@@ -148,12 +148,12 @@ TEST(Input, DeviceButtonsFiveAndSixAreCopiedOrMerged) {
     Registration reg;
     ScriptedDevice device;
     auto f = MakeFighter(0, 0, &device);
-    f->inputSource.suppliesButtons56 = 1;
+    f->inputSource.comboOption = 1;
     device.Set(0, 0, {3, 3, 0, 0, 0, 7});
     f->UpdateInput();
     EXPECT_EQ(f->buttons[4], 0) << "not derived when the device supplies it";
     EXPECT_EQ(f->buttons[5], 7);
-    f->inputSource.suppliesButtons56 = 0;
+    f->inputSource.comboOption = 0;
     device.Set(0, 0, {3, 3, 0, 0, 9, 0});
     f->UpdateInput();
     EXPECT_EQ(f->buttons[4], 9) << "the larger of the derived and the device's";

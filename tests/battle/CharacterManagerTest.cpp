@@ -30,10 +30,10 @@ bool WaitFor(const std::function<bool()>& condition) {
 
 PlayerSetup PlayerFor(int32_t id, uint8_t side, uint8_t palette = 0) {
     PlayerSetup s;
-    s.characterId = id;
+    s.character = id;
     s.side = side;
     s.palette = palette;
-    s.control = 1;  // computer
+    s.controlKind = 1;  // computer
     return s;
 }
 

@@ -399,7 +399,7 @@ TEST(RoundReset, StoryFighterTakesItsFrontCardPhase) {
     {
         PlayerSetup setup;
         setup.side = 1;
-        setup.control = 2;
+        setup.controlKind = 2;
         setup.deck = {5, 6, 210};
         TestFighter f(setup);
         f.ResetForRound();
@@ -411,7 +411,7 @@ TEST(RoundReset, StoryFighterTakesItsFrontCardPhase) {
     }
     {
         PlayerSetup setup;
-        setup.control = 2;
+        setup.controlKind = 2;
         setup.deck = {210};
         TestFighter f(setup);
         f.ResetForRound();
@@ -421,7 +421,7 @@ TEST(RoundReset, StoryFighterTakesItsFrontCardPhase) {
     {
         // An empty story deck: normal health, no phase, the phase action anyway.
         PlayerSetup setup;
-        setup.control = 2;
+        setup.controlKind = 2;
         TestFighter f(setup);
         f.ResetForRound();
         EXPECT_EQ(f.handCount, 0);

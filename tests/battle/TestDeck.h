@@ -17,7 +17,7 @@ class TestDeck : public IBattleDeck {
 public:
     static inline std::map<int32_t, BattleCardInfo> cards;  // the card table
 
-    void SetDeck(const std::deque<uint16_t>& d) override {
+    void SetDeck(const CardDeck& d) override {
         deck_ = d;
         pile_.assign(d.begin(), d.end());
     }
@@ -50,7 +50,7 @@ public:
     int shuffles = 0;
 
 private:
-    std::deque<uint16_t> deck_;
+    CardDeck deck_;
     std::deque<int32_t> pile_;
     bool storySet_ = false;
 };

@@ -244,8 +244,9 @@ inline std::unique_ptr<TestFighter> MakeFighter(uint8_t side, uint8_t control = 
                                                 CInputManager* device = nullptr) {
     PlayerSetup setup;
     setup.side = side;
-    setup.control = control;
-    setup.input.device = device;
+    setup.controlKind = control;
+    InputBinding binding{device, 0};
+    if (device) setup.input = &binding;  // the fighter keeps a copy
     auto f = std::make_unique<TestFighter>(setup);
     f->ResetForRound();
     return f;
