@@ -1,3 +1,7 @@
+// The device: the system object that makes it, the swap chain, scenes, the
+// states as set and their application to OpenGL, draws batched into lists,
+// present, reset and read-back. Shaders are GfxShaders.cpp, textures
+// GfxTexture.cpp, effects GfxEffect.cpp.
 #include "platform/Gfx.h"
 
 #include <malloc.h>

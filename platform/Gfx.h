@@ -274,7 +274,7 @@ public:
     // locks unlocks.
     Result LockRect(uint32_t level, LockedRect* locked, const Rect* rect, uint32_t flags);
     Result UnlockRect(uint32_t level);
-    // Identifies the texture in recorded calls; never 0.
+    // A number for the texture, unique in the process; never 0.
     uint32_t Id() const { return id_; }
 
 private:
