@@ -1,4 +1,22 @@
 // velka: the later game.
 #include "engine/App.h"
 
-int main() { return WinMain(nullptr, nullptr, "", 1); }
+namespace {
+
+// The game's one wiring point for the seams through which lower folders call
+// up (engine/ShellServices.h, battle/ShellSeam.h, battle/EffectSeam.h): each
+// owner fills its own entries in its one install function, called here and
+// nowhere else in the game, before anything starts. A new owner adds one
+// call here and the same call in the tests' entry (tests/main/TestMain.cpp).
+// An entry still empty when a scene or a battle starts is named in the log.
+void InstallSeams() {
+    // No owner is built yet: the shell (InstallShellServices), the fighter
+    // side, and the stage and weather each add their call here.
+}
+
+}  // namespace
+
+int main() {
+    InstallSeams();
+    return WinMain(nullptr, nullptr, "", 1);
+}

@@ -1,6 +1,8 @@
 // What the battle effects read of the fighters and the weather, which are
-// built elsewhere. Each owner installs its entry when it starts; until then
-// an effect reads the neutral value noted.
+// built elsewhere. Each owner fills its entry in its install function, called
+// from the program's wiring point: readOwnerStatus the fighter side's,
+// weatherTimer the weather's. Until then an effect reads the neutral value
+// noted.
 #pragma once
 
 #include <cstdint>

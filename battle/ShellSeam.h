@@ -1,8 +1,9 @@
 // What the battle objects use of neighbours that are built elsewhere: the
 // game shell, the battle's stage, weather, HUD and effect managers, and the
-// fighter's own fields. Each owner installs its entries when it starts;
-// until then a call finds a null entry and does nothing (or returns the
-// neutral value noted).
+// fighter's own fields. Each owner fills its entries in its one install
+// function, called from the program's wiring point (apps/velka.cpp; the test
+// entry for tests); until then a call finds a null entry and does nothing
+// (or returns the neutral value noted). battle/Seams.h names empty entries.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@ struct PracticeDummySettings;
 class CSpriteEx;
 class EffectObject;
 
-// Game shell.
+// Game shell (InstallShellServices).
 struct BattleShellSeam {
     // Plays system sound effect n (0..127; larger n are ignored).
     void (*playSystemSe)(uint32_t n) = nullptr;
@@ -37,7 +38,8 @@ struct BattleShellSeam {
 };
 extern BattleShellSeam g_battleShellSeam;
 
-// The managers of the battle world.
+// The managers of the battle world: stage and weather entries by their
+// owner's install, the HUD and battle effect entries by the battle flow's.
 struct BattleWorldSeam {
     // StageManager::SetStage (stage id, data, 1) on g_stageManager.
     void (*setStage)(int32_t stageId, int32_t data) = nullptr;
@@ -92,6 +94,7 @@ struct FighterDamageValues {
     int16_t maxHealth = 0;
 };
 
+// The fighter side's install.
 struct FighterSeam {
     // Fills the values of a fighter; without it a fighter reads as the
     // neutral values above.

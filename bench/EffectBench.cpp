@@ -15,6 +15,7 @@
 #include "engine/TextureManager.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
+#include "tests/fixtures/ScopedSeam.h"
 #include "tools/SampleEffects.h"
 
 namespace {
@@ -26,6 +27,7 @@ CEffectManager<EffectObject>* g_benchManager = nullptr;
 constexpr int32_t kMix[] = {101, 102, 103, 200, 201, 160, 151, 131, 3, 53};
 
 struct Effects {
+    fixtures::ScopedSeam<BattleWorldSeam> worldSeam{g_battleWorldSeam};
     CEffectManager<EffectObject> manager;
     fixtures::TempDir dir;
     int next = 0;
@@ -46,15 +48,14 @@ struct Effects {
         }
         manager.Preallocate(256);
         g_benchManager = &manager;
-        g_battleWorldSeam.spawnBattleEffect = [](int32_t id, float x, float y, int8_t facing,
-                                                 int8_t layer, AnimationObject* owner) {
+        worldSeam->spawnBattleEffect = [](int32_t id, float x, float y, int8_t facing, int8_t layer,
+                                          AnimationObject* owner) {
             return g_benchManager->CreateObject(id, x, y, facing, layer, owner);
         };
         SeedRandom(1);
         TopUp();
     }
     ~Effects() {
-        g_battleWorldSeam.spawnBattleEffect = nullptr;
         manager.Release();
         g_benchManager = nullptr;
     }

@@ -96,7 +96,7 @@ void DrawFrame(Scene& s, bool distinct, int frame) {
     g_renderer.EndScene();
     g_frameReady = 1;
     TryPresentFrame();
-    GetDirect3DDevice()->WaitIdle();
+    platform::gfx::WaitIdle(GetDirect3DDevice());
 }
 
 void BM_BattleFrame(benchmark::State& state) {
@@ -138,7 +138,7 @@ void BM_LayoutFrame(benchmark::State& state) {
         g_renderer.EndScene();
         g_frameReady = 1;
         TryPresentFrame();
-        GetDirect3DDevice()->WaitIdle();
+        platform::gfx::WaitIdle(GetDirect3DDevice());
     }
 }
 BENCHMARK(BM_LayoutFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

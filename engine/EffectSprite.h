@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Renderer.h"
+#include "engine/Device.h"
 #include "engine/Sprite.h"
 #include "platform/Gfx.h"
 

@@ -4,218 +4,34 @@
 #include <vector>
 
 #include "engine/TextureManager.h"
-#include "platform/MessageBox.h"
-#include "platform/Text.h"
 
 namespace gfx = platform::gfx;
 using gfx::RenderState;
 
-namespace {
-
-struct Direct3DState {
-    gfx::System* d3d = nullptr;
-    gfx::Device* device = nullptr;
-    gfx::SwapChain* swapChain = nullptr;
-    gfx::PresentParameters params;
-    gfx::DisplayMode mode;
-    gfx::Result lastState = gfx::Result::Ok;
-    std::vector<IRestore*> restoreList;  // guarded by g_deviceLock
-
-    ~Direct3DState();
-};
-
-void DirectXError(const char* textUtf8) {
-    platform::ShowErrorBox(platform::Utf8ToCp932(textUtf8), "DirectX-Error");
-}
-
-}  // namespace
-
-CCriticalSection g_deviceLock;
 CRenderer g_renderer;
-std::atomic<uint8_t>& g_frameReady = g_renderer.m_frameReady;
-
-namespace {
-// Defined after the lock and the renderer so that it is destroyed first.
-Direct3DState g_d3d;
-}  // namespace
-
-Direct3DState::~Direct3DState() { ReleaseDirect3D(); }
-
-bool InitDirect3D(platform::WindowHandle window, int32_t backBufferWidth, int32_t backBufferHeight,
-                  uint8_t vsync) {
-    ReleaseDirect3D();  // a second start-up begins afresh
-    g_d3d.d3d = gfx::System::Create(gfx::kSdkVersion);
-    if (!g_d3d.d3d) {
-        DirectXError("D3Dオブジェクトの作成に失敗");
-        return false;
-    }
-    if (g_d3d.d3d->GetAdapterDisplayMode(0, &g_d3d.mode) != gfx::Result::Ok) {
-        DirectXError("ディスプレイモードの取得に失敗");
-        return false;
-    }
-
-    gfx::PresentParameters pp;
-    if (backBufferWidth < 1 || backBufferHeight < 1) {
-        int w = 0, h = 0;
-        platform::GetClientSize(window, &w, &h);
-        backBufferWidth = w;
-        backBufferHeight = h;
-    }
-    pp.backBufferWidth = static_cast<uint32_t>(std::max(backBufferWidth, 0));
-    pp.backBufferHeight = static_cast<uint32_t>(std::max(backBufferHeight, 0));
-    pp.backBufferFormat = g_d3d.mode.format;
-    pp.backBufferCount = 1;
-    pp.swapEffect = gfx::SwapEffect::Discard;
-    pp.deviceWindow = window;
-    pp.windowed = true;
-    pp.enableAutoDepthStencil = true;
-    pp.autoDepthStencilFormat = gfx::Format::D24S8;
-    pp.flags = gfx::kPresentFlagDiscardDepthStencil;
-    pp.fullScreenRefreshRate = 0;
-    pp.presentationInterval = vsync ? gfx::PresentInterval::One : gfx::PresentInterval::Immediate;
-
-    struct Attempt {
-        gfx::DeviceType type;
-        uint32_t behavior;
-    };
-    const Attempt attempts[] = {
-        {gfx::DeviceType::Hal, gfx::kCreateHardwareVertexProcessing | gfx::kCreateMultithreaded},
-        {gfx::DeviceType::Hal, gfx::kCreateSoftwareVertexProcessing | gfx::kCreateMultithreaded},
-        {gfx::DeviceType::Ref, gfx::kCreateSoftwareVertexProcessing | gfx::kCreateMultithreaded},
-    };
-    for (const Attempt& a : attempts) {
-        gfx::PresentParameters tried = pp;
-        if (g_d3d.d3d->CreateDevice(0, a.type, window, a.behavior, &tried, &g_d3d.device) ==
-            gfx::Result::Ok) {
-            pp = tried;
-            break;
-        }
-    }
-    if (!g_d3d.device) {
-        DirectXError("D3Dデバイスの作成に失敗");
-        return false;
-    }
-    g_d3d.params = pp;
-    g_d3d.lastState = gfx::Result::Ok;
-    g_d3d.device->GetSwapChain(0, &g_d3d.swapChain);
-    g_d3d.device->Clear(gfx::kClearTarget | gfx::kClearZBuffer, 0, 1.0f, 0);
-    return true;
-}
-
-bool ResetDirect3DDevice() {
-    if (!g_d3d.d3d || !g_d3d.device || g_d3d.lastState == gfx::Result::DeviceLost) return false;
-    g_d3d.params.backBufferFormat =
-        g_d3d.params.windowed ? g_d3d.mode.format : gfx::Format::X8R8G8B8;
-
-    g_deviceLock.Enter();
-    ScopedLock lock(&g_deviceLock);
-    // Listeners may change the list from their callbacks; walk a copy.
-    std::vector<IRestore*> listeners = g_d3d.restoreList;
-    for (IRestore* l : listeners) l->OnLostDevice();
-    if (g_d3d.swapChain) g_d3d.swapChain->Release();
-    g_d3d.swapChain = nullptr;
-    if (g_d3d.device->Reset(&g_d3d.params) != gfx::Result::Ok) return false;
-    g_d3d.device->GetSwapChain(0, &g_d3d.swapChain);
-    listeners = g_d3d.restoreList;
-    for (IRestore* l : listeners) l->OnResetDevice();
-    return true;
-}
-
-void SwitchWindowMode() {
-    gfx::PresentParameters& pp = g_d3d.params;
-    pp.windowed = !pp.windowed;
-    if (!ResetDirect3DDevice()) {
-        pp.windowed = !pp.windowed;
-        return;
-    }
-    using platform::GetSystemMetric;
-    int frameX = GetSystemMetric(platform::kSmCxEdge) + GetSystemMetric(platform::kSmCxDlgFrame) +
-                 GetSystemMetric(platform::kSmCxBorder);
-    int frameY = GetSystemMetric(platform::kSmCyEdge) + GetSystemMetric(platform::kSmCyDlgFrame) +
-                 GetSystemMetric(platform::kSmCyBorder);
-    int caption = GetSystemMetric(platform::kSmCyCaption);
-    if (pp.windowed) {
-        int outerW = static_cast<int>(pp.backBufferWidth) + frameX;
-        int outerH = static_cast<int>(pp.backBufferHeight) + frameY + caption;
-        int x = (GetSystemMetric(platform::kSmCxScreen) - outerW) / 2;
-        int y = (GetSystemMetric(platform::kSmCyScreen) - outerH) / 2;
-        platform::SetWindowPos(pp.deviceWindow, x, y, outerW, outerH, platform::kSwpFrameChanged);
-    } else {
-        platform::SetWindowPos(pp.deviceWindow, -(frameX / 2), -(frameY / 2 + caption), 0, 0,
-                               platform::kSwpNoSize | platform::kSwpFrameChanged);
-    }
-}
-
-void ReleaseDirect3D() {
-    g_deviceLock.Enter();
-    ScopedLock lock(&g_deviceLock);
-    // The renderer keeps no pointer to a released device.
-    if (g_renderer.m_device == g_d3d.device) g_renderer.m_device = nullptr;
-    if (g_d3d.swapChain) g_d3d.swapChain->Release();
-    if (g_d3d.device) g_d3d.device->Release();
-    if (g_d3d.d3d) g_d3d.d3d->Release();
-    g_d3d.swapChain = nullptr;
-    g_d3d.device = nullptr;
-    g_d3d.d3d = nullptr;
-}
-
-void AddRestoreListener(IRestore* listener) {
-    g_deviceLock.Enter();
-    ScopedLock lock(&g_deviceLock);
-    auto& list = g_d3d.restoreList;
-    if (std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
-}
-
-void RemoveRestoreListener(IRestore* listener) {
-    g_deviceLock.Enter();
-    ScopedLock lock(&g_deviceLock);
-    auto& list = g_d3d.restoreList;
-    auto it = std::find(list.begin(), list.end(), listener);
-    if (it != list.end()) list.erase(it);
-}
-
-gfx::Result TestDeviceCooperativeLevel() {
-    g_d3d.lastState = g_d3d.device ? g_d3d.device->TestCooperativeLevel() : gfx::Result::Ok;
-    return g_d3d.lastState;
-}
-
-gfx::Result LastDeviceState() { return g_d3d.lastState; }
-bool HasDirect3DDevice() { return g_d3d.device != nullptr; }
-bool IsWindowedMode() { return g_d3d.params.windowed; }
-gfx::Device* GetDirect3DDevice() { return g_d3d.device; }
-const gfx::PresentParameters& GetPresentParameters() { return g_d3d.params; }
-
-bool TryPresentFrame() {
-    if (!g_frameReady.load()) return false;
-    if (!g_deviceLock.TryEnter()) return false;
-    ScopedLock lock(&g_deviceLock);
-    // Without a swap chain (a reset failed) nothing can be shown; the frame
-    // stays ready for a later try.
-    if (!g_frameReady.load() || !g_d3d.swapChain) return false;
-    if (g_d3d.swapChain->Present(gfx::kPresentDoNotWait) != gfx::Result::Ok) return false;
-    g_frameReady = 0;
-    return true;
-}
 
 void InitRenderer() {
     CRenderer& r = g_renderer;
-    r.m_device = g_d3d.device;
+    r.m_device = GetDirect3DDevice();
+    r.m_deviceGeneration = Direct3DDeviceGeneration();
     AddRestoreListener(&r);
     r.m_clearColor = 0;
-    r.m_frameReady = 0;
-    if (!r.m_device) return;
+    g_frameReady = 0;
+    gfx::Device* device = r.Device();
+    if (!device) return;
     g_deviceLock.Enter();
     ScopedLock lock(&g_deviceLock);
-    r.m_device->Clear(gfx::kClearTarget | gfx::kClearZBuffer, 0, 1.0f, 0);
-    r.m_device->SetRenderState(RenderState::StencilMask, 255);
-    r.m_device->Clear(gfx::kClearStencil, 0, 1.0f, 0);
+    device->Clear(gfx::kClearTarget | gfx::kClearZBuffer, 0, 1.0f, 0);
+    device->SetRenderState(RenderState::StencilMask, 255);
+    device->Clear(gfx::kClearStencil, 0, 1.0f, 0);
 }
 
 // ---------------------------------------------------------------- CRenderer
 
 bool CRenderer::BeginScene() {
     if (!g_deviceLock.TryEnter()) return false;
-    if (!m_device || m_device->BeginScene() != gfx::Result::Ok) {
+    gfx::Device* d = Device();
+    if (!d || d->BeginScene() != gfx::Result::Ok) {
         g_deviceLock.Leave();
         return false;
     }
@@ -223,19 +39,21 @@ bool CRenderer::BeginScene() {
 }
 
 void CRenderer::EndScene() {
-    if (m_device) m_device->EndScene();
+    if (gfx::Device* d = Device()) d->EndScene();
     g_deviceLock.Leave();
 }
 
 void CRenderer::Clear() {
-    if (m_device) m_device->Clear(gfx::kClearTarget | gfx::kClearZBuffer, m_clearColor, 1.0f, 0);
+    if (gfx::Device* d = Device())
+        d->Clear(gfx::kClearTarget | gfx::kClearZBuffer, m_clearColor, 1.0f, 0);
 }
 
 void CRenderer::DrawPrimitiveUP(gfx::PrimitiveType type, uint32_t count, const void* vertices,
                                 uint32_t stride, uint32_t fvf) {
-    if (!m_device) return;
-    m_device->SetFVF(fvf);
-    m_device->DrawPrimitiveUP(type, count, vertices, stride);
+    gfx::Device* d = Device();
+    if (!d) return;
+    d->SetFVF(fvf);
+    d->DrawPrimitiveUP(type, count, vertices, stride);
 }
 
 void CRenderer::DrawTexturedPrimitiveUP(ManagedHandle texture, gfx::PrimitiveType type,
@@ -299,7 +117,7 @@ void CRenderer::DrawRect(int32_t left, int32_t top, int32_t right, int32_t botto
 }
 
 void CRenderer::SetState(RenderState state, uint32_t value) {
-    if (m_device) m_device->SetRenderState(state, value);
+    if (gfx::Device* d = Device()) d->SetRenderState(state, value);
 }
 
 namespace {
@@ -350,10 +168,11 @@ void CRenderer::SetTextureFilter(uint32_t filter) {
         value = gfx::kFilterLinear;
     else
         return;
-    if (!m_device) return;
-    m_device->SetSamplerState(0, gfx::kSampMagFilter, value);
-    m_device->SetSamplerState(0, gfx::kSampMinFilter, value);
-    m_device->SetSamplerState(0, gfx::kSampMipFilter, value);
+    gfx::Device* d = Device();
+    if (!d) return;
+    d->SetSamplerState(0, gfx::kSampMagFilter, value);
+    d->SetSamplerState(0, gfx::kSampMinFilter, value);
+    d->SetSamplerState(0, gfx::kSampMipFilter, value);
 }
 
 void CRenderer::SetCullMode(uint32_t mode) {
@@ -374,7 +193,8 @@ void CRenderer::SetAlphaMode(uint8_t blendEnabled, uint8_t testEnabled) {
     SetState(RenderState::AlphaTestEnable, testEnabled);
     SetState(RenderState::AlphaRef, 1);
     SetState(RenderState::AlphaFunc, gfx::kCmpGreaterEqual);
-    if (m_device) m_device->SetTextureStageState(0, gfx::StageState::AlphaOp, gfx::kTopModulate);
+    if (gfx::Device* d = Device())
+        d->SetTextureStageState(0, gfx::StageState::AlphaOp, gfx::kTopModulate);
 }
 
 void CRenderer::SetDepthMode(uint8_t testEnabled, uint8_t writeEnabled) {
@@ -390,7 +210,7 @@ void CRenderer::SetDepthFunc(uint32_t function) {
 }
 
 void CRenderer::SetSamplerState(uint32_t stage, uint32_t type, uint32_t value) {
-    if (m_device) m_device->SetSamplerState(stage, type, value);
+    if (gfx::Device* d = Device()) d->SetSamplerState(stage, type, value);
 }
 
 void CRenderer::RestoreDepthStates() {
@@ -426,7 +246,7 @@ void CRenderer::SetStencilMode(uint32_t operation, uint8_t value) {
             SetState(RenderState::StencilRef, value);
             break;
         case 4:
-            if (m_device) m_device->Clear(gfx::kClearStencil, 0, 1.0f, value);
+            if (gfx::Device* d = Device()) d->Clear(gfx::kClearStencil, 0, 1.0f, value);
             break;
         default: break;
     }
@@ -435,9 +255,9 @@ void CRenderer::SetStencilMode(uint32_t operation, uint8_t value) {
 void CRenderer::OnLostDevice() { g_textureManager.Bind(0, 0); }
 
 void CRenderer::OnResetDevice() {
-    if (m_device)
+    if (gfx::Device* d = Device())
         for (uint32_t stage = 0; stage < gfx::kMaxTextureStages; ++stage)
-            m_device->SetTexture(stage, nullptr);
+            d->SetTexture(stage, nullptr);
     g_textureManager.ClearBindCache();
 
     uint32_t blend = m_blendMode, filter = m_textureFilter, cull = m_cullMode;
@@ -449,7 +269,7 @@ void CRenderer::OnResetDevice() {
     m_depthFunc = 0;
     m_alphaBlend = m_alphaTest = 0;
     m_stencilValue = 0;
-    m_frameReady = 0;
+    g_frameReady = 0;
 
     SetAlphaMode(alphaBlend, alphaTest);
     SetDepthMode(depthTest, depthWrite);
@@ -459,5 +279,5 @@ void CRenderer::OnResetDevice() {
     if (cull >= 1 && cull <= 3) SetCullMode(cull);
 
     SetState(RenderState::StencilMask, 255);
-    if (m_device) m_device->Clear(gfx::kClearStencil, 0, 1.0f, 0);
+    if (gfx::Device* d = Device()) d->Clear(gfx::kClearStencil, 0, 1.0f, 0);
 }

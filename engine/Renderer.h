@@ -1,57 +1,13 @@
-// The graphics device's life (creation with fall-backs, loss and reset, the
-// window-mode switch, release), the device lock, the objects that act around
-// a reset, and the renderer through which every frame is drawn.
+// The renderer through which every frame is drawn: a cache of device states
+// and the primitive helpers. The device itself is engine/Device.h.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
-#include "engine/CriticalSection.h"
+#include "engine/Device.h"
 #include "engine/HandleManager.h"
 #include "platform/Gfx.h"
-#include "platform/Window.h"
 
-// Objects that must act around a device reset.
-class IRestore {
-public:
-    virtual ~IRestore() = default;
-    // Before the reset: drop what does not survive it.
-    virtual void OnLostDevice() = 0;
-    // After it: re-create and re-apply.
-    virtual void OnResetDevice() = 0;
-};
-
-// Serialises the device between the game-loop, render and main threads, and
-// owns the OpenGL context while held. Recursive for its holder.
-extern CCriticalSection g_deviceLock;
-
-// Creates the device on the window (width or height below 1: the window's
-// client area). Shows a message box and returns false on failure.
-bool InitDirect3D(platform::WindowHandle window, int32_t backBufferWidth, int32_t backBufferHeight,
-                  uint8_t vsync);
-// Main thread: resets with the kept parameters; false when there is no device,
-// the device is still lost, or the reset failed.
-bool ResetDirect3DDevice();
-// Main thread, under the scene lock: window <-> full screen. A failed switch
-// leaves the mode as it was.
-void SwitchWindowMode();
-void ReleaseDirect3D();
-void AddRestoreListener(IRestore* listener);
-void RemoveRestoreListener(IRestore* listener);
-
-// The main thread's device watch: stores and returns the device state
-// (Ok, DeviceLost or DeviceNotReset); Ok without a device.
-platform::gfx::Result TestDeviceCooperativeLevel();
-platform::gfx::Result LastDeviceState();
-bool HasDirect3DDevice();
-bool IsWindowedMode();
-platform::gfx::Device* GetDirect3DDevice();
-// The parameters the device was made or last reset with.
-const platform::gfx::PresentParameters& GetPresentParameters();
-
-// Presents a drawn frame when one waits and the device lock is free at once;
-// true only when it presented.
-bool TryPresentFrame();
 // After InitDirect3D: hands the device to the renderer and clears it.
 void InitRenderer();
 
@@ -108,18 +64,18 @@ public:
     uint32_t DepthFunc() const { return m_depthFunc; }
     uint32_t ClearColor() const { return m_clearColor; }
     void SetClearColor(uint32_t argb) { m_clearColor = argb; }
-    platform::gfx::Device* Device() const { return m_device; }
-
-    // g_frameReady.
-    std::atomic<uint8_t> m_frameReady{0};
+    // Null once the device it was given is released.
+    platform::gfx::Device* Device() const {
+        return m_deviceGeneration == Direct3DDeviceGeneration() ? m_device : nullptr;
+    }
 
 private:
     friend void InitRenderer();
-    friend void ReleaseDirect3D();
     void SetState(platform::gfx::RenderState state, uint32_t value);
     void RestoreDepthStates();
 
     platform::gfx::Device* m_device = nullptr;
+    uint32_t m_deviceGeneration = 0;
     uint32_t m_blendMode = 0;
     uint32_t m_textureFilter = 0;
     uint32_t m_cullMode = 0;
@@ -134,6 +90,3 @@ private:
 };
 
 extern CRenderer g_renderer;
-// A drawn frame waits to be presented. Changed under g_deviceLock; read
-// anywhere.
-extern std::atomic<uint8_t>& g_frameReady;

@@ -90,6 +90,7 @@ bool CSceneManager::Draw() {
 }
 
 IScene* CSceneManager::Create(int32_t id) {
+    LogEmptyShellServices();
     if (!IsSceneId(id) || !g_shellServices.createScene) return nullptr;
     return g_shellServices.createScene(id);
 }

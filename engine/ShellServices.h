@@ -1,8 +1,10 @@
 // What the engine needs of the game shell. The shell owns these services and
-// installs them at start-up; until it has, the engine runs without them.
+// fills them in its install function (InstallShellServices), called from the
+// program's wiring point; until then the engine runs without them.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class IScene;
 
@@ -21,6 +23,12 @@ struct ShellServices {
 };
 
 extern ShellServices g_shellServices;
+
+// The names of the entries that are null.
+std::vector<const char*> EmptyEntries(const ShellServices& services);
+// Names the empty entries of g_shellServices in the log, each once; the scene
+// manager calls it whenever it creates a scene.
+void LogEmptyShellServices();
 
 // Set when the earlier game's archives could not be mounted at start-up: the
 // shell then runs in its reduced form.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/Renderer.h"
+#include "engine/Device.h"
 #include "engine/Resource.h"
 #include "engine/TextRenderer.h"
 

@@ -1,3 +1,7 @@
+// The device: the system object that makes it, the swap chain, scenes, the
+// states as set and their application to OpenGL, draws batched into lists,
+// present, reset and read-back. Shaders are GfxShaders.cpp, textures
+// GfxTexture.cpp, effects GfxEffect.cpp.
 #include "platform/Gfx.h"
 
 #include <malloc.h>
@@ -5,9 +9,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 #include "platform/GfxInternal.h"
+#include "platform/GfxTestHooks.h"
 #include "platform/WindowInternal.h"
 
 #if defined(__SANITIZE_THREAD__)
@@ -59,38 +63,12 @@ uint32_t BytesPerPixel(Format format) {
     return 0;
 }
 
-std::string ToString(const DeviceCall& call) {
-    static const char* const kKinds[] = {"RenderState", "SamplerState", "StageState", "Texture",
-                                         "Fvf",         "Draw",         "Clear",      "BeginScene",
-                                         "EndScene",    "Present",      "Reset",      "BeginPass",
-                                         "EndPass",     "EffectLost",   "EffectReset"};
-    char text[96];
-    const char* kind = call.kind < std::size(kKinds) ? kKinds[call.kind] : "?";
-    std::snprintf(text, sizeof text, "%s(%u, %u, %u)", kind, call.a, call.b, call.c);
-    return text;
-}
-
 uint32_t RefCounted::AddRef() { return refs_.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 uint32_t RefCounted::Release() {
     uint32_t left = refs_.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (left == 0) delete this;
     return left;
-}
-
-TestHooks& GetTestHooks() {
-    static TestHooks hooks;
-    return hooks;
-}
-
-void DeviceShared::QueueTexture(GLuint name) {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (alive) deadTextures.push_back(name);
-}
-
-void DeviceShared::QueueProgram(GLuint name) {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (alive) deadPrograms.push_back(name);
 }
 
 VertexLayout LayoutOf(uint32_t fvf) {
@@ -133,361 +111,6 @@ VertexLayout LayoutOf(uint32_t fvf) {
     layout.size = offset;
     layout.valid = true;
     return layout;
-}
-
-// ---------------------------------------------------------------- shaders
-
-const char* const kVertexPrelude = R"(#version 330 core
-layout(location = 0) in vec4 aPosition;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aUv0;
-layout(location = 3) in vec2 aUv1;
-uniform vec2 uViewport;
-out vec4 vColor;
-out vec2 vUv0;
-out vec2 vUv1;
-// Pixel centres of the emulated device lie on whole coordinates, OpenGL's on
-// halves: shift by half a pixel. Rows are stored top first, so y flips.
-vec4 FromClip(vec4 c) {
-    return vec4(c.x + c.w / uViewport.x, -c.y + c.w / uViewport.y, 2.0 * c.z - c.w, c.w);
-}
-)";
-
-std::string FixedVertexSource(VertexKind kind) {
-    std::string s = kVertexPrelude;
-    s += "void main() {\n    vColor = aColor;\n    vUv0 = aUv0;\n    vUv1 = aUv1;\n";
-    if (kind == kVertexPretransformed) {
-        s += R"(    float w = aPosition.w != 0.0 ? 1.0 / aPosition.w : 1.0;
-    vec2 ndc = (aPosition.xy + 0.5) * 2.0 / uViewport - 1.0;
-    gl_Position = vec4(ndc * w, (2.0 * aPosition.z - 1.0) * w, w);
-}
-)";
-    } else {
-        s += "    gl_Position = FromClip(aPosition);\n}\n";
-    }
-    return s;
-}
-
-void LocateCommonUniforms(Program* program) {
-    GLuint p = program->name;
-    program->viewport = glGetUniformLocation(p, "uViewport");
-    program->alphaRef = glGetUniformLocation(p, "uAlphaRef");
-    program->hasTexture[0] = glGetUniformLocation(p, "uHasTex0");
-    program->hasTexture[1] = glGetUniformLocation(p, "uHasTex1");
-    program->alphaFunc = glGetUniformLocation(p, "uAlphaFunc");
-    GLint previous = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
-    glUseProgram(p);
-    glUniform1i(glGetUniformLocation(p, "uTex0"), 0);
-    glUniform1i(glGetUniformLocation(p, "uTex1"), 1);
-    glUseProgram(static_cast<GLuint>(previous));
-}
-
-namespace {
-
-// The object when its status is good; otherwise its log joins the errors
-// and the object is deleted.
-template <class GetStatus, class GetLog, class Delete>
-GLuint Checked(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, Delete remove,
-               std::string* errors) {
-    GLint ok = GL_FALSE;
-    getStatus(object, status, &ok);
-    if (ok) return object;
-    char log[2048] = {};
-    getLog(object, sizeof log, nullptr, log);
-    if (errors) *errors += log;
-    remove(object);
-    return 0;
-}
-
-GLuint CompileStage(GLenum type, const std::string& source, std::string* errors) {
-    GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    return Checked(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
-                   errors);
-}
-
-}  // namespace
-
-GLuint BuildProgram(const std::string& vertex, const std::string& fragment, std::string* errors) {
-    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, errors);
-    GLuint fs = vs ? CompileStage(GL_FRAGMENT_SHADER, fragment, errors) : 0;
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        return 0;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    return Checked(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
-                   errors);
-}
-
-namespace {
-
-// The fixed-function pixel stage for one combination of stage operations,
-// bound textures and alpha test, as a key and as GLSL.
-struct FixedKey {
-    VertexKind kind = kVertexPretransformed;
-    uint32_t colorOp[2], colorArg1[2], colorArg2[2];
-    uint32_t alphaOp[2], alphaArg1[2], alphaArg2[2];
-    bool texture[2] = {false, false};
-    uint32_t alphaFunc = 0;  // 0: no alpha test
-
-    uint64_t Pack() const {
-        uint64_t k = kind;
-        int shift = 1;
-        auto put = [&](uint64_t v, int bits) {
-            k |= (v & ((1ull << bits) - 1)) << shift;
-            shift += bits;
-        };
-        for (int s = 0; s < 2; ++s) {
-            put(colorOp[s], 3), put(colorArg1[s], 2), put(colorArg2[s], 2);
-            put(alphaOp[s], 3), put(alphaArg1[s], 2), put(alphaArg2[s], 2);
-            put(texture[s], 1);
-        }
-        put(alphaFunc, 4);
-        return k;
-    }
-};
-
-uint32_t KnownOp(uint32_t op) { return op >= kTopDisable && op <= kTopAdd ? op : kTopDisable; }
-uint32_t KnownArg(uint32_t arg) { return arg <= kTaTexture ? arg : kTaCurrent; }
-
-std::string StageExpression(uint32_t op, uint32_t arg1, uint32_t arg2, int stage,
-                            const char* part) {
-    auto arg = [&](uint32_t a) {
-        std::string name = a == kTaDiffuse   ? "diffuse"
-                           : a == kTaTexture ? (stage == 0 ? "tex0" : "tex1")
-                                             : "current";
-        return name + "." + part;
-    };
-    std::string a1 = arg(arg1), a2 = arg(arg2);
-    switch (op) {
-        case kTopSelectArg1: return a1;
-        case kTopSelectArg2: return a2;
-        case kTopModulate: return a1 + " * " + a2;
-        case kTopModulate2x: return "clamp(2.0 * " + a1 + " * " + a2 + ", 0.0, 1.0)";
-        case kTopAdd: return "clamp(" + a1 + " + " + a2 + ", 0.0, 1.0)";
-    }
-    return "current." + std::string(part);
-}
-
-const char* CompareOperator(uint32_t func) {
-    switch (func) {
-        case kCmpLess: return "<";
-        case kCmpEqual: return "==";
-        case kCmpLessEqual: return "<=";
-        case kCmpGreater: return ">";
-        case kCmpNotEqual: return "!=";
-        case kCmpGreaterEqual: return ">=";
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-std::string AlphaTestSource(uint32_t func, const char* alpha) {
-    if (func == 0 || func == kCmpAlways) return "";
-    if (func == kCmpNever || !CompareOperator(func)) return "    discard;\n";
-    return std::string("    if (!(floor(") + alpha + " * 255.0 + 0.5) " + CompareOperator(func) +
-           " uAlphaRef)) discard;\n";
-}
-
-namespace {
-
-std::string FixedFragmentSource(const FixedKey& key) {
-    std::string s = R"(#version 330 core
-in vec4 vColor;
-in vec2 vUv0;
-in vec2 vUv1;
-uniform sampler2D uTex0;
-uniform sampler2D uTex1;
-uniform float uAlphaRef;
-out vec4 fragColor;
-void main() {
-    vec4 diffuse = vColor;
-    vec4 current = diffuse;
-)";
-    // A stage without a texture reads opaque white, so untextured
-    // rectangles show their vertex colour.
-    s +=
-        key.texture[0] ? "    vec4 tex0 = texture(uTex0, vUv0);\n" : "    vec4 tex0 = vec4(1.0);\n";
-    s +=
-        key.texture[1] ? "    vec4 tex1 = texture(uTex1, vUv1);\n" : "    vec4 tex1 = vec4(1.0);\n";
-    for (int st = 0; st < 2; ++st) {
-        if (key.colorOp[st] == kTopDisable) break;
-        s += "    {\n        vec3 c = " +
-             StageExpression(key.colorOp[st], key.colorArg1[st], key.colorArg2[st], st, "rgb") +
-             ";\n";
-        if (key.alphaOp[st] == kTopDisable)
-            s += "        float a = current.a;\n";
-        else
-            s += "        float a = " +
-                 StageExpression(key.alphaOp[st], key.alphaArg1[st], key.alphaArg2[st], st, "a") +
-                 ";\n";
-        s += "        current = vec4(c, a);\n    }\n";
-    }
-    s += AlphaTestSource(key.alphaFunc, "current.a");
-    s += "    fragColor = current;\n}\n";
-    return s;
-}
-
-GLenum GlBlend(uint32_t b) {
-    switch (b) {
-        case kBlendZero: return GL_ZERO;
-        case kBlendOne: return GL_ONE;
-        case kBlendSrcColor: return GL_SRC_COLOR;
-        case kBlendInvSrcColor: return GL_ONE_MINUS_SRC_COLOR;
-        case kBlendSrcAlpha: return GL_SRC_ALPHA;
-        case kBlendInvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-        case kBlendDestAlpha: return GL_DST_ALPHA;
-        case kBlendInvDestAlpha: return GL_ONE_MINUS_DST_ALPHA;
-        case kBlendDestColor: return GL_DST_COLOR;
-        case kBlendInvDestColor: return GL_ONE_MINUS_DST_COLOR;
-    }
-    return GL_ONE;
-}
-
-GLenum GlBlendOp(uint32_t op) {
-    switch (op) {
-        case kBlendOpSubtract: return GL_FUNC_SUBTRACT;
-        case kBlendOpRevSubtract: return GL_FUNC_REVERSE_SUBTRACT;
-        case kBlendOpMin: return GL_MIN;
-        case kBlendOpMax: return GL_MAX;
-    }
-    return GL_FUNC_ADD;
-}
-
-GLenum GlCompare(uint32_t func) {
-    switch (func) {
-        case kCmpNever: return GL_NEVER;
-        case kCmpLess: return GL_LESS;
-        case kCmpEqual: return GL_EQUAL;
-        case kCmpLessEqual: return GL_LEQUAL;
-        case kCmpGreater: return GL_GREATER;
-        case kCmpNotEqual: return GL_NOTEQUAL;
-        case kCmpGreaterEqual: return GL_GEQUAL;
-    }
-    return GL_ALWAYS;
-}
-
-GLenum GlStencilOp(uint32_t op) {
-    switch (op) {
-        case kStencilZero: return GL_ZERO;
-        case kStencilReplace: return GL_REPLACE;
-        case kStencilIncrSat: return GL_INCR;
-        case kStencilDecrSat: return GL_DECR;
-        case kStencilInvert: return GL_INVERT;
-        case kStencilIncr: return GL_INCR_WRAP;
-        case kStencilDecr: return GL_DECR_WRAP;
-    }
-    return GL_KEEP;
-}
-
-GLint GlAddress(uint32_t mode) {
-    switch (mode) {
-        case kAddressMirror: return GL_MIRRORED_REPEAT;
-        case kAddressClamp:
-        case kAddressMirrorOnce: return GL_CLAMP_TO_EDGE;
-        case kAddressBorder: return GL_CLAMP_TO_BORDER;
-    }
-    return GL_REPEAT;
-}
-
-constexpr size_t Rs(RenderState s) { return static_cast<size_t>(s); }
-constexpr size_t Ss(StageState s) { return static_cast<size_t>(s); }
-
-}  // namespace
-
-// ---------------------------------------------------------------- textures
-
-namespace {
-std::atomic<uint32_t> g_nextTextureId{1};
-}
-
-Texture::Texture(std::shared_ptr<DeviceShared> shared, uint32_t width, uint32_t height,
-                 Format format, Pool pool)
-    : shared_(std::move(shared)),
-      id_(g_nextTextureId.fetch_add(1, std::memory_order_relaxed)),
-      width_(width),
-      height_(height),
-      format_(format),
-      pool_(pool),
-      pixels_(new uint8_t[static_cast<size_t>(width) * height * BytesPerPixel(format)]()) {}
-
-Texture::~Texture() {
-    if (glName_ != 0 && shared_) shared_->QueueTexture(glName_);
-}
-
-Result Texture::GetLevelDesc(uint32_t level, SurfaceDesc* desc) const {
-    if (level != 0 || !desc) return Result::InvalidCall;
-    desc->format = format_;
-    desc->pool = pool_;
-    desc->width = width_;
-    desc->height = height_;
-    return Result::Ok;
-}
-
-Result Texture::LockRect(uint32_t level, LockedRect* locked, const Rect* rect, uint32_t) {
-    if (level != 0 || !locked) return Result::InvalidCall;
-    size_t bpp = BytesPerPixel(format_);
-    size_t offset = 0;
-    if (rect) {
-        if (rect->left < 0 || rect->top < 0 || rect->right > static_cast<int32_t>(width_) ||
-            rect->bottom > static_cast<int32_t>(height_) || rect->left >= rect->right ||
-            rect->top >= rect->bottom)
-            return Result::InvalidCall;
-        offset = (static_cast<size_t>(rect->top) * width_ + static_cast<size_t>(rect->left)) * bpp;
-    }
-    // The pixels are written outside the mutex while locked_ is set; uploads
-    // skip a locked texture, and the mutex orders the writes before them.
-    std::lock_guard<std::mutex> lock(pixelsMutex_);
-    if (locked_) return Result::InvalidCall;
-    locked_ = true;
-    locked->pitch = static_cast<int32_t>(width_ * bpp);
-    locked->bits = pixels_.get() + offset;
-    return Result::Ok;
-}
-
-Result Texture::UnlockRect(uint32_t level) {
-    if (level != 0) return Result::InvalidCall;
-    std::lock_guard<std::mutex> lock(pixelsMutex_);
-    if (!locked_) return Result::InvalidCall;
-    locked_ = false;
-    version_.fetch_add(1, std::memory_order_release);
-    return Result::Ok;
-}
-
-void GfxAccess::Upload(Texture* t) {
-    std::lock_guard<std::mutex> lock(t->pixelsMutex_);
-    if (t->locked_) return;  // being edited: the old picture stays until the next draw
-    uint32_t version = t->version_.load(std::memory_order_acquire);
-    GLenum internal = GL_RGBA8, format = GL_BGRA, type = GL_UNSIGNED_INT_8_8_8_8_REV;
-    if (t->format_ == Format::A1R5G5B5) {
-        internal = GL_RGB5_A1;
-        type = GL_UNSIGNED_SHORT_1_5_5_5_REV;
-    }
-    if (t->glName_ == 0) {
-        glGenTextures(1, &t->glName_);
-        glBindTexture(GL_TEXTURE_2D, t->glName_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        if (t->format_ == Format::X8R8G8B8)
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal),
-                     static_cast<GLsizei>(t->width_), static_cast<GLsizei>(t->height_), 0, format,
-                     type, t->pixels_.get());
-    } else {
-        glBindTexture(GL_TEXTURE_2D, t->glName_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(t->width_),
-                        static_cast<GLsizei>(t->height_), format, type, t->pixels_.get());
-    }
-    t->uploadedVersion_ = version;
 }
 
 // ---------------------------------------------------------------- swap chain
@@ -565,7 +188,7 @@ Result System::CreateDevice(uint32_t adapter, DeviceType type, WindowHandle focu
     impl.window = params->deviceWindow;
     impl.sdlWindow = detail::SdlWindowOf(params->deviceWindow);
     impl.context = context;
-    created->squareOnly_ = hooks.squareOnly;
+    impl.squareOnly = hooks.squareOnly;
 
     bool ok = impl.Acquire();
     if (ok && epoxy_gl_version() < 33) {
@@ -767,38 +390,6 @@ void Device::Impl::Flush() {
     batch.vertices = 0;
 }
 
-Program* Device::Impl::FixedProgram(const VertexLayout& layout) {
-    FixedKey key;
-    key.kind = layout.kind;
-    for (int s = 0; s < 2; ++s) {
-        const auto& st = stage[s];
-        key.colorOp[s] = KnownOp(st[Ss(StageState::ColorOp)]);
-        key.colorArg1[s] = KnownArg(st[Ss(StageState::ColorArg1)]);
-        key.colorArg2[s] = KnownArg(st[Ss(StageState::ColorArg2)]);
-        key.alphaOp[s] = KnownOp(st[Ss(StageState::AlphaOp)]);
-        key.alphaArg1[s] = KnownArg(st[Ss(StageState::AlphaArg1)]);
-        key.alphaArg2[s] = KnownArg(st[Ss(StageState::AlphaArg2)]);
-        key.texture[s] = textures[s] != nullptr;
-    }
-    if (key.colorOp[0] == kTopDisable) key.colorOp[1] = kTopDisable;
-    if (rs[Rs(RenderState::AlphaTestEnable)]) {
-        uint32_t f = rs[Rs(RenderState::AlphaFunc)];
-        key.alphaFunc = f >= kCmpNever && f <= kCmpAlways ? f : kCmpAlways;
-    }
-    uint64_t packed = key.Pack();
-    auto it = fixedPrograms.find(packed);
-    if (it != fixedPrograms.end()) return it->second.name ? &it->second : nullptr;
-    Program& program = fixedPrograms[packed];
-    std::string errors;
-    program.name = BuildProgram(FixedVertexSource(key.kind), FixedFragmentSource(key), &errors);
-    if (!program.name) {
-        std::fprintf(stderr, "graphics: fixed-function program: %s\n", errors.c_str());
-        return nullptr;
-    }
-    LocateCommonUniforms(&program);
-    return &program;
-}
-
 void Device::Impl::ApplyStates(const VertexLayout&, Program* program) {
     Applied& a = applied;
     bool all = !a.valid;
@@ -968,11 +559,6 @@ Result Device::TestCooperativeLevel() {
     return Result::Ok;
 }
 
-void Device::SimulateDeviceLost() {
-    std::lock_guard<std::recursive_mutex> lock(impl_->glMutex);
-    impl_->health = Impl::Health::Lost;
-}
-
 Result Device::Reset(PresentParameters* params) {
     NearestRounding rounding;
     if (!params) return Result::InvalidCall;
@@ -986,8 +572,8 @@ Result Device::Reset(PresentParameters* params) {
     if (d.health == Impl::Health::Lost) return Result::DeviceLost;
     d.batch.bytes.clear();
     d.batch.vertices = 0;
-    if (failNextReset_) {
-        failNextReset_ = false;
+    if (d.failNextReset) {
+        d.failNextReset = false;
         d.health = Impl::Health::NotReset;
         return Result::DeviceLost;
     }
@@ -1017,7 +603,7 @@ Result Device::Reset(PresentParameters* params) {
     d.ResetStates(params->enableAutoDepthStencil);
     params_ = *params;
     d.health = Impl::Health::Ok;
-    Record(DeviceCall::kReset);
+    impl_->Record(DeviceCall::kReset);
     return Result::Ok;
 }
 
@@ -1030,7 +616,7 @@ Result Device::GetSwapChain(uint32_t index, SwapChain** chain) {
 Result Device::GetDeviceCaps(Caps* caps) const {
     if (!caps) return Result::InvalidCall;
     *caps = Caps{};
-    if (squareOnly_) caps->textureCaps |= kTextureCapsSquareOnly;
+    if (impl_->squareOnly) caps->textureCaps |= kTextureCapsSquareOnly;
     return Result::Ok;
 }
 
@@ -1045,7 +631,7 @@ Result Device::BeginScene() {
     if (!d.Acquire()) return Result::NotAvailable;
     d.inScene = true;
     d.DeleteDeadObjects(*shared_);
-    Record(DeviceCall::kBeginScene);
+    impl_->Record(DeviceCall::kBeginScene);
     return Result::Ok;
 }
 
@@ -1057,7 +643,7 @@ Result Device::EndScene() {
     d.Flush();
     d.inScene = false;
     d.Release();
-    Record(DeviceCall::kEndScene);
+    impl_->Record(DeviceCall::kEndScene);
     return Result::Ok;
 }
 
@@ -1086,14 +672,14 @@ Result Device::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
     }
     if (bits) glClear(bits);
     d.Release();
-    Record(DeviceCall::kClear, flags, argb, stencil);
+    impl_->Record(DeviceCall::kClear, flags, argb, stencil);
     return Result::Ok;
 }
 
 Result Device::SetRenderState(RenderState state, uint32_t value) {
     size_t i = Rs(state);
     if (i >= Rs(RenderState::Count)) return Result::InvalidCall;
-    Record(DeviceCall::kRenderState, static_cast<uint32_t>(state), value);
+    impl_->Record(DeviceCall::kRenderState, static_cast<uint32_t>(state), value);
     Impl& d = *impl_;
     if (d.rs[i] != value) {
         d.Flush();
@@ -1111,7 +697,7 @@ Result Device::GetRenderState(RenderState state, uint32_t* value) const {
 
 Result Device::SetSamplerState(uint32_t sampler, uint32_t type, uint32_t value) {
     if (sampler >= kMaxTextureStages || type == 0 || type >= kSampCount) return Result::InvalidCall;
-    Record(DeviceCall::kSamplerState, sampler, type, value);
+    impl_->Record(DeviceCall::kSamplerState, sampler, type, value);
     Impl& d = *impl_;
     if (sampler >= kDrawStages) return Result::Ok;  // never sampled
     if (d.samp[sampler][type] != value) {
@@ -1125,7 +711,7 @@ Result Device::SetSamplerState(uint32_t sampler, uint32_t type, uint32_t value) 
 Result Device::SetTextureStageState(uint32_t stage, StageState state, uint32_t value) {
     size_t i = Ss(state);
     if (stage >= kMaxTextureStages || i >= Ss(StageState::Count)) return Result::InvalidCall;
-    Record(DeviceCall::kStageState, stage, static_cast<uint32_t>(state), value);
+    impl_->Record(DeviceCall::kStageState, stage, static_cast<uint32_t>(state), value);
     Impl& d = *impl_;
     if (d.stage[stage][i] != value) {
         d.Flush();
@@ -1136,7 +722,7 @@ Result Device::SetTextureStageState(uint32_t stage, StageState state, uint32_t v
 
 Result Device::SetTexture(uint32_t stage, Texture* texture) {
     if (stage >= kMaxTextureStages) return Result::InvalidCall;
-    Record(DeviceCall::kTexture, stage, texture ? texture->Id() : 0);
+    impl_->Record(DeviceCall::kTexture, stage, texture ? texture->Id() : 0);
     Impl& d = *impl_;
     if (d.textures[stage] == texture) return Result::Ok;
     if (stage < kDrawStages) d.Flush();
@@ -1151,7 +737,7 @@ Texture* Device::GetTexture(uint32_t stage) const {
 }
 
 Result Device::SetFVF(uint32_t fvf) {
-    Record(DeviceCall::kFvf, fvf);
+    impl_->Record(DeviceCall::kFvf, fvf);
     impl_->fvf = fvf;
     return Result::Ok;
 }
@@ -1175,8 +761,8 @@ Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t count, const void* v
         case PrimitiveType::TriangleFan: mode = GL_TRIANGLES, given = count + 2; break;
         default: return Result::InvalidCall;
     }
-    Record(DeviceCall::kDraw, static_cast<uint32_t>(type), count);
-    if (recorder_) recorder_->OnDrawVertices(d.fvf, vertices, given, stride);
+    impl_->Record(DeviceCall::kDraw, static_cast<uint32_t>(type), count);
+    if (d.recorder) d.recorder->OnDrawVertices(d.fvf, vertices, given, stride);
     if (d.health != Impl::Health::Ok) return Result::Ok;  // dropped, as a lost device does
     // Textures changed since their last upload go up now, after the draws
     // that still show their old contents.
@@ -1237,24 +823,6 @@ Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t count, const void* v
     return Result::Ok;
 }
 
-Result Device::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t,
-                             Format format, Pool pool, Texture** texture) {
-    if (!texture) return Result::InvalidCall;
-    *texture = nullptr;
-    if (levels > 1) return Result::InvalidCall;
-    if (format != Format::A1R5G5B5 && format != Format::A8R8G8B8 && format != Format::X8R8G8B8)
-        return Result::InvalidCall;
-    if (squareOnly_) width = height = std::max(width, height);
-    if (width == 0 || height == 0 || width > kMaxTextureSide || height > kMaxTextureSide)
-        return Result::InvalidCall;
-    try {
-        *texture = new Texture(shared_, width, height, format, pool);
-    } catch (const std::bad_alloc&) {
-        return Result::OutOfMemory;
-    }
-    return Result::Ok;
-}
-
 Result Device::Present(uint32_t flags) {
     NearestRounding rounding;
     Impl& d = *impl_;
@@ -1289,17 +857,8 @@ Result Device::Present(uint32_t flags) {
         glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
     }
     SDL_GL_SwapWindow(d.sdlWindow);
-    Record(DeviceCall::kPresent, flags);
+    impl_->Record(DeviceCall::kPresent, flags);
     return Result::Ok;
-}
-
-void Device::WaitIdle() {
-    NearestRounding rounding;
-    Impl& d = *impl_;
-    if (!d.Acquire()) return;
-    d.Flush();
-    glFinish();
-    d.Release();
 }
 
 bool Device::ReadBackBuffer(std::vector<uint32_t>* argb, uint32_t* width, uint32_t* height) {

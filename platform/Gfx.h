@@ -243,49 +243,6 @@ struct Rect {
     int32_t left, top, right, bottom;
 };
 
-// One device call as the recording hook sees it. a, b and c hold the
-// arguments: (state, value) for render states, (stage, state, value) for
-// sampler and stage states, (stage, texture id) for textures, (fvf) for
-// formats, (primitive type, count) for draws, (flags, colour, stencil) for
-// clears, (pass) for effect passes. Texture id 0 is "no texture".
-struct DeviceCall {
-    enum Kind : uint32_t {
-        kRenderState,
-        kSamplerState,
-        kStageState,
-        kTexture,
-        kFvf,
-        kDraw,
-        kClear,
-        kBeginScene,
-        kEndScene,
-        kPresent,
-        kReset,
-        kBeginPass,
-        kEndPass,
-        kEffectLost,
-        kEffectReset,
-    };
-    Kind kind;
-    uint32_t a = 0, b = 0, c = 0;
-
-    bool operator==(const DeviceCall&) const = default;
-    static DeviceCall Rs(RenderState s, uint32_t v) {
-        return {kRenderState, static_cast<uint32_t>(s), v, 0};
-    }
-};
-std::string ToString(const DeviceCall& call);
-
-// Receives every call as it reaches the device, on the calling thread.
-class CallRecorder {
-public:
-    virtual ~CallRecorder() = default;
-    virtual void OnDeviceCall(const DeviceCall& call) = 0;
-    // The vertices of each accepted draw, as the caller handed them over.
-    virtual void OnDrawVertices(uint32_t /*fvf*/, const void* /*vertices*/,
-                                uint32_t /*vertexCount*/, uint32_t /*stride*/) {}
-};
-
 // Reference counted: objects start with one reference; the last Release
 // deletes. AddRef and Release may be called on any thread.
 class RefCounted {
@@ -317,7 +274,7 @@ public:
     // locks unlocks.
     Result LockRect(uint32_t level, LockedRect* locked, const Rect* rect, uint32_t flags);
     Result UnlockRect(uint32_t level);
-    // Identifies the texture in recorded calls; never 0.
+    // A number for the texture, unique in the process; never 0.
     uint32_t Id() const { return id_; }
 
 private:
@@ -392,17 +349,6 @@ public:
     // Back buffer as 0xAARRGGBB rows, top row first; alpha is always 0xFF.
     bool ReadBackBuffer(std::vector<uint32_t>* argb, uint32_t* width, uint32_t* height);
 
-    // Benchmarks: waits until everything submitted has been drawn.
-    void WaitIdle();
-
-    // Tests: the hook sees every call from now on (null stops it).
-    void SetCallRecorder(CallRecorder* recorder) { recorder_ = recorder; }
-    // Tests: the device becomes lost; TestCooperativeLevel reports DeviceLost
-    // once, then DeviceNotReset until a Reset.
-    void SimulateDeviceLost();
-    // Tests: the next Reset fails (with the device still lost).
-    void FailNextReset() { failNextReset_ = true; }
-
     DeviceType Type() const { return type_; }
     uint32_t BehaviorFlags() const { return behavior_; }
     const PresentParameters& Parameters() const { return params_; }
@@ -417,18 +363,12 @@ private:
     Device(DeviceType type, uint32_t behavior, const PresentParameters& params);
     ~Device() override;
     Result Present(uint32_t flags);
-    void Record(DeviceCall::Kind kind, uint32_t a = 0, uint32_t b = 0, uint32_t c = 0) {
-        if (recorder_) recorder_->OnDeviceCall({kind, a, b, c});
-    }
 
     std::unique_ptr<Impl> impl_;
     std::shared_ptr<DeviceShared> shared_;
     DeviceType type_;
     uint32_t behavior_;
     PresentParameters params_;
-    CallRecorder* recorder_ = nullptr;
-    bool failNextReset_ = false;
-    bool squareOnly_ = false;
 };
 
 // The graphics system object through which the device is made.
@@ -446,16 +386,6 @@ private:
     System() = default;
     ~System() override = default;
 };
-
-// Failure injection for tests of the start-up fall-backs, and device
-// capabilities to pretend.
-struct TestHooks {
-    bool failSystemCreate = false;
-    bool failDisplayMode = false;
-    int failDeviceCreations = 0;  // so many CreateDevice calls fail first
-    bool squareOnly = false;      // devices made from now on report square-only textures
-};
-TestHooks& GetTestHooks();
 
 // Effects: numbered passes, each a pixel stage and optionally a vertex stage,
 // with named float and float4 parameters. The source is the effect text

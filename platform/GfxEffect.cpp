@@ -327,7 +327,7 @@ Result Effect::BeginPass(uint32_t pass) {
     d.effect = this;
     d.effectPass = pass;
     impl_->inPass = true;
-    device_->Record(DeviceCall::kBeginPass, pass);
+    GfxAccess::Of(device_).Record(DeviceCall::kBeginPass, pass);
     return Result::Ok;
 }
 
@@ -336,7 +336,7 @@ Result Effect::EndPass() {
     Device::Impl& d = GfxAccess::Of(device_);
     d.Flush();
     impl_->inPass = false;
-    device_->Record(DeviceCall::kEndPass);
+    GfxAccess::Of(device_).Record(DeviceCall::kEndPass);
     if (d.effect == this) {
         d.effect = nullptr;
         Release();  // may not be the last reference: the caller holds one
@@ -351,12 +351,12 @@ Result Effect::End() {
 }
 
 Result Effect::OnLostDevice() {
-    device_->Record(DeviceCall::kEffectLost);
+    GfxAccess::Of(device_).Record(DeviceCall::kEffectLost);
     return Result::Ok;
 }
 
 Result Effect::OnResetDevice() {
-    device_->Record(DeviceCall::kEffectReset);
+    GfxAccess::Of(device_).Record(DeviceCall::kEffectReset);
     return Result::Ok;
 }
 

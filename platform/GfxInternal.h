@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Gfx.h"
+#include "platform/GfxTestHooks.h"
 
 namespace platform::gfx {
 
@@ -114,6 +115,17 @@ struct Effect::Impl {
     void Commit();
 };
 
+// The device's enums in OpenGL's terms; unknown values map to the default
+// state's.
+GLenum GlBlend(uint32_t blend);
+GLenum GlBlendOp(uint32_t op);
+GLenum GlCompare(uint32_t func);
+GLenum GlStencilOp(uint32_t op);
+GLint GlAddress(uint32_t mode);
+
+constexpr size_t Rs(RenderState s) { return static_cast<size_t>(s); }
+constexpr size_t Ss(StageState s) { return static_cast<size_t>(s); }
+
 // Parses the effect text into parameters and passes.
 bool ParseEffect(std::string_view text, Effect::Impl* out, std::string* error);
 
@@ -130,6 +142,14 @@ struct Device::Impl {
 
     enum class Health { Ok, Lost, NotReset } health = Health::Ok;
     bool lostReported = false;
+
+    // Test hooks (GfxTestHooks.h).
+    CallRecorder* recorder = nullptr;
+    bool failNextReset = false;
+    bool squareOnly = false;
+    void Record(DeviceCall::Kind kind, uint32_t a = 0, uint32_t b = 0, uint32_t c = 0) {
+        if (recorder) recorder->OnDeviceCall({kind, a, b, c});
+    }
 
     GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
     uint32_t bbWidth = 0, bbHeight = 0;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libsdl2-dev libepoxy-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   zlib1g-dev libvorbis-dev libogg-dev libboost-regex-dev liblua5.1-0-dev libxtst-dev

@@ -4,8 +4,8 @@
 # mixer and the music threads, and the whole program started and stopped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-programs=(engine_SceneTest engine_FrameClockTest engine_TextureManagerTest engine_RendererTest
-          engine_GraphicsTest engine_BgmTest engine_SoundTest platform_AudioTest tools_VelkaRunTest)
+programs=(engine_AppTest engine_FrameClockTest engine_TextureManagerTest engine_RendererTest
+          engine_GraphicsTest engine_BgmTest engine_SoundTest platform_AudioTest apps_VelkaRunTest)
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target "${programs[@]}" velka sampledata datpack
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELKA_TOOLS_DIR="$PWD/build/tsan/tools"

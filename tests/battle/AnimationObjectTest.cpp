@@ -16,6 +16,7 @@
 #include "tests/battle/PatternSet.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
+#include "tests/fixtures/ScopedSeam.h"
 #include "tools/Formats.h"
 #include "tools/PatternFormat.h"
 #include "tools/SampleBattle.h"
@@ -172,20 +173,18 @@ class EnvironmentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_calls = {};
-        g_battleShellSeam.playSystemSe = [](uint32_t n) { g_calls.sounds.push_back(n); };
-        g_battleShellSeam.getWeatherEffectId = [](int32_t w) { return 100 + 10 * w; };
-        g_battleWorldSeam.spawnHudEffect = [](int32_t id, float x, float y, int8_t facing,
-                                              int8_t layer) {
+        shellSeam_->playSystemSe = [](uint32_t n) { g_calls.sounds.push_back(n); };
+        shellSeam_->getWeatherEffectId = [](int32_t w) { return 100 + 10 * w; };
+        worldSeam_->spawnHudEffect = [](int32_t id, float x, float y, int8_t facing, int8_t layer) {
             EXPECT_EQ(facing, 1);
             EXPECT_EQ(layer, 1);
             g_calls.hud.push_back({static_cast<float>(id), x, y});
         };
-        g_battleWorldSeam.setWeather = [](int32_t w) { g_calls.weathers.push_back(w); };
+        worldSeam_->setWeather = [](int32_t w) { g_calls.weathers.push_back(w); };
     }
-    void TearDown() override {
-        g_battleShellSeam = {};
-        g_battleWorldSeam = {};
-    }
+
+    fixtures::ScopedSeam<BattleShellSeam> shellSeam_{g_battleShellSeam};
+    fixtures::ScopedSeam<BattleWorldSeam> worldSeam_{g_battleWorldSeam};
 };
 
 TEST_F(EnvironmentTest, ChangeWeatherAnnouncesAndSets) {
@@ -484,7 +483,8 @@ TEST_F(DrawTest, ShadowIsShapedByTheStage) {
     o.y = 100;
     static int shaped = 0;
     shaped = 0;
-    g_battleWorldSeam.setupShadow = [](CSpriteEx& sprite) {
+    fixtures::ScopedSeam<BattleWorldSeam> worldSeam(g_battleWorldSeam);
+    worldSeam->setupShadow = [](CSpriteEx& sprite) {
         ++shaped;
         sprite.Translate(0.0f, 60.0f, 0.0f);
     };
@@ -493,7 +493,6 @@ TEST_F(DrawTest, ShadowIsShapedByTheStage) {
     o.shadow = 1;
     o.shadowOffset = 10;
     Frame([&] { o.DrawShadow(); });
-    g_battleWorldSeam = {};
     EXPECT_EQ(shaped, 1);
     fixtures::BackBuffer b;
     // At (x, -y - offset), then 60 lower by the stage: screen y 350..370.

@@ -9,6 +9,7 @@
 #include "battle/AttackObject.h"
 #include "battle/ShellSeam.h"
 #include "tests/battle/PatternSet.h"
+#include "tests/fixtures/ScopedSeam.h"
 #include "tools/PatternFormat.h"
 
 namespace {
@@ -326,7 +327,7 @@ class DamageScale : public ::testing::Test {
 protected:
     void SetUp() override {
         g_fighters = &fighters_;
-        g_fighterSeam.readDamageValues = [](const Character* c, FighterDamageValues* out) {
+        fighterSeam_->readDamageValues = [](const Character* c, FighterDamageValues* out) {
             auto it = g_fighters->find(c);
             if (it != g_fighters->end()) *out = it->second;
         };
@@ -346,7 +347,6 @@ protected:
     }
     void TearDown() override {
         std::fesetround(oldRounding_);
-        g_fighterSeam = {};
         g_fighters = nullptr;
     }
     // Stand-ins for fighters: only their addresses are used.
@@ -357,6 +357,7 @@ protected:
     CharacterFrameData frame;
     int tags_[3] = {};
     std::map<const Character*, FighterDamageValues> fighters_;
+    fixtures::ScopedSeam<FighterSeam> fighterSeam_{g_fighterSeam};
     int oldRounding_ = FE_TONEAREST;
 };
 

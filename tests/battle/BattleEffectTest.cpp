@@ -12,6 +12,7 @@
 #include "engine/MathUtil.h"
 #include "tests/battle/StateHash.h"
 #include "tests/battle/TestOwner.h"
+#include "tests/fixtures/ScopedSeam.h"
 #include "tools/PatternFormat.h"
 #include "tools/SampleEffects.h"
 
@@ -64,15 +65,12 @@ protected:
             << error;
         manager.Preallocate(256);
         g_sounds = &sounds;
-        g_battleShellSeam.playSystemSe = [](uint32_t n) { g_sounds->push_back(n); };
-        g_battleEffectSeam = BattleEffectSeam{};
-        g_battleEffectSeam.weatherTimer = &weatherTimer;
+        shellSeam->playSystemSe = [](uint32_t n) { g_sounds->push_back(n); };
+        effectSeam->weatherTimer = &weatherTimer;
         g_activeWeather = kWeatherNone;
         SeedRandom(1234);
     }
     void TearDown() override {
-        g_battleShellSeam.playSystemSe = nullptr;
-        g_battleEffectSeam = BattleEffectSeam{};
         g_sounds = nullptr;
         g_activeWeather = kWeatherNone;
         std::fesetround(savedRounding_);
@@ -96,6 +94,8 @@ protected:
         return words;
     }
 
+    fixtures::ScopedSeam<BattleShellSeam> shellSeam{g_battleShellSeam};
+    fixtures::ScopedSeam<BattleEffectSeam> effectSeam{g_battleEffectSeam};
     CEffectManager<EffectObject> manager;
     testowner::EffectSpawnSeam seam{manager};
     std::vector<uint32_t> sounds;
@@ -240,7 +240,7 @@ TEST_F(BattleEffectTest, StatusSignsHoldWhileTheFighterCannotBeHit) {
         {100, 10, 99, true},
     };
     static EffectOwnerStatus status;
-    g_battleEffectSeam.readOwnerStatus = [](const AnimationObject*, EffectOwnerStatus* out) {
+    effectSeam->readOwnerStatus = [](const AnimationObject*, EffectOwnerStatus* out) {
         *out = status;
     };
     for (int32_t id : {112, 137}) {

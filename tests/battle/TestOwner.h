@@ -15,6 +15,7 @@
 #include "battle/EffectSeam.h"
 #include "battle/ObjectManager.h"
 #include "battle/ShellSeam.h"
+#include "tests/fixtures/ScopedSeam.h"
 
 namespace testowner {
 
@@ -114,23 +115,19 @@ public:
     explicit EffectSpawnSeam(CEffectManager<EffectObject>& manager) {
         previous_ = current;
         current = &manager;
-        saved_ = g_battleWorldSeam.spawnBattleEffect;
-        g_battleWorldSeam.spawnBattleEffect = [](int32_t id, float x, float y, int8_t facing,
-                                                 int8_t layer, AnimationObject* owner) {
+        seam_->spawnBattleEffect = [](int32_t id, float x, float y, int8_t facing, int8_t layer,
+                                      AnimationObject* owner) {
             return current->CreateObject(id, x, y, facing, layer, owner);
         };
     }
-    ~EffectSpawnSeam() {
-        g_battleWorldSeam.spawnBattleEffect = saved_;
-        current = previous_;
-    }
+    ~EffectSpawnSeam() { current = previous_; }
     EffectSpawnSeam(const EffectSpawnSeam&) = delete;
     EffectSpawnSeam& operator=(const EffectSpawnSeam&) = delete;
 
     static inline CEffectManager<EffectObject>* current = nullptr;
 
 private:
-    decltype(g_battleWorldSeam.spawnBattleEffect) saved_;
+    fixtures::ScopedSeam<BattleWorldSeam> seam_{g_battleWorldSeam};
     CEffectManager<EffectObject>* previous_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
+#include "platform/GfxTestHooks.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 
@@ -113,6 +114,23 @@ TEST_F(Renderer, EarlierCreationStepsFailCleanly) {
     gfx::GetTestHooks().failDisplayMode = false;
     ASSERT_TRUE(InitDirect3D(window_, 0, 0, 0));
     InitRenderer();
+}
+
+// The renderer draws only on the device it was handed: once that device is
+// released it draws on none, also when a later device takes its place before
+// InitRenderer runs again.
+TEST_F(Renderer, DrawsOnNoDeviceOnceItsOwnIsReleased) {
+    ASSERT_EQ(g_renderer.Device(), GetDirect3DDevice());
+    ReleaseDirect3D();
+    EXPECT_EQ(g_renderer.Device(), nullptr);
+    EXPECT_FALSE(g_renderer.BeginScene());
+    ASSERT_TRUE(InitDirect3D(window_, 0, 0, 0));
+    EXPECT_EQ(g_renderer.Device(), nullptr);
+    EXPECT_FALSE(g_renderer.BeginScene());
+    InitRenderer();
+    EXPECT_EQ(g_renderer.Device(), GetDirect3DDevice());
+    EXPECT_TRUE(g_renderer.BeginScene());
+    g_renderer.EndScene();
 }
 
 TEST_F(Renderer, StartClearsOpensTheStencilMaskAndPresentsWithoutWaiting) {
@@ -384,7 +402,7 @@ TEST_F(Renderer, LossAndResetCallListenersInOrder) {
     AddRestoreListener(&a);
     RemoveRestoreListener(nullptr);
 
-    GetDirect3DDevice()->SimulateDeviceLost();
+    gfx::SimulateDeviceLost(GetDirect3DDevice());
     EXPECT_FALSE(g_renderer.BeginScene());
     EXPECT_EQ(TestDeviceCooperativeLevel(), gfx::Result::DeviceLost);
     EXPECT_FALSE(ResetDirect3DDevice());  // cannot be reset yet
@@ -462,7 +480,7 @@ TEST_F(Renderer, ResetReappliesSavedStatesButNotTheStencil) {
 }
 
 TEST_F(Renderer, FailedResetKeepsTheFrameReadyUntilAPresentCanHappen) {
-    GetDirect3DDevice()->FailNextReset();
+    gfx::FailNextReset(GetDirect3DDevice());
     EXPECT_FALSE(ResetDirect3DDevice());
     g_frameReady = 1;
     EXPECT_FALSE(TryPresentFrame());  // no swap chain
@@ -496,7 +514,7 @@ TEST_F(Renderer, WindowModeSwitchesBackToACentredWindowOfTheSameSize) {
     EXPECT_EQ(y, (platform::GetSystemMetric(platform::kSmCyScreen) - outerH) / 2);
 
     // A switch whose reset fails leaves the mode as it was.
-    GetDirect3DDevice()->FailNextReset();
+    gfx::FailNextReset(GetDirect3DDevice());
     SwitchWindowMode();
     EXPECT_TRUE(IsWindowedMode());
     EXPECT_FALSE(platform::IsWindowFullscreen(window_));

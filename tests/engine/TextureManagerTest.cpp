@@ -13,6 +13,7 @@
 #include "engine/Resource.h"
 #include "engine/TextRenderer.h"
 #include "engine/TextureManager.h"
+#include "platform/GfxTestHooks.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tools/Formats.h"

@@ -6,7 +6,21 @@
 
 #include "platform/AppWindow.h"
 
+namespace {
+
+// The tests' one wiring point for the seams: the same install calls as the
+// game's (apps/velka.cpp), so every test program starts with the seams the
+// game has. A test that sets seam entries itself does so through
+// fixtures::ScopedSeam, which empties the seam and puts it back.
+void InstallSeams() {
+    // No owner is built yet; each adds its install call here and in
+    // apps/velka.cpp.
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    InstallSeams();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The software rasteriser starts a worker per core in every test program;

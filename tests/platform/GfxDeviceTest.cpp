@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Gfx.h"
+#include "platform/GfxTestHooks.h"
 #include "platform/Window.h"
 
 namespace gfx = platform::gfx;
@@ -458,7 +459,7 @@ TEST_F(GfxDevice, ResetRestoresDefaultsAndEmptiesStages) {
 
 TEST_F(GfxDevice, LossReportsLostThenNotResetUntilReset) {
     Recorder rec;
-    D()->SimulateDeviceLost();
+    gfx::SimulateDeviceLost(D());
     EXPECT_EQ(D()->BeginScene(), gfx::Result::DeviceLost);
     gfx::SwapChain* chain = nullptr;
     ASSERT_EQ(D()->GetSwapChain(0, &chain), gfx::Result::Ok);
@@ -466,7 +467,7 @@ TEST_F(GfxDevice, LossReportsLostThenNotResetUntilReset) {
     EXPECT_EQ(D()->TestCooperativeLevel(), gfx::Result::DeviceLost);
     EXPECT_EQ(D()->TestCooperativeLevel(), gfx::Result::DeviceNotReset);
     gfx::PresentParameters pp = D()->Parameters();
-    D()->FailNextReset();
+    gfx::FailNextReset(D());
     EXPECT_NE(D()->Reset(&pp), gfx::Result::Ok);
     EXPECT_EQ(D()->TestCooperativeLevel(), gfx::Result::DeviceNotReset);
     ASSERT_EQ(D()->Reset(&pp), gfx::Result::Ok);
@@ -477,12 +478,12 @@ TEST_F(GfxDevice, LossReportsLostThenNotResetUntilReset) {
 
 TEST_F(GfxDevice, RecorderSeesEveryStateCallEvenUnchanged) {
     Recorder rec;
-    D()->SetCallRecorder(&rec);
+    gfx::SetCallRecorder(D(), &rec);
     D()->SetRenderState(gfx::RenderState::BlendOp, gfx::kBlendOpAdd);
     D()->SetRenderState(gfx::RenderState::BlendOp, gfx::kBlendOpAdd);
     D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressClamp);
     D()->SetTexture(3, nullptr);
-    D()->SetCallRecorder(nullptr);
+    gfx::SetCallRecorder(D(), nullptr);
     ASSERT_EQ(rec.calls.size(), 4u);
     EXPECT_EQ(rec.calls[0], gfx::DeviceCall::Rs(gfx::RenderState::BlendOp, gfx::kBlendOpAdd));
     EXPECT_EQ(rec.calls[1], rec.calls[0]);

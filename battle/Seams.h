@@ -1,0 +1,19 @@
+// The battle's seams in one place: which entries are empty, and the log of
+// them that the start of a battle writes.
+#pragma once
+
+#include <vector>
+
+#include "battle/EffectSeam.h"
+#include "battle/ShellSeam.h"
+
+// The names of the entries that are null.
+std::vector<const char*> EmptyEntries(const BattleShellSeam& seam);
+std::vector<const char*> EmptyEntries(const BattleWorldSeam& seam);
+std::vector<const char*> EmptyEntries(const FighterSeam& seam);
+std::vector<const char*> EmptyEntries(const BattleEffectSeam& seam);
+
+// Names the empty entries of the four battle seams in the log, each once per
+// process. The battle calls it when a match starts, once every owner has
+// installed its entries.
+void LogEmptyBattleSeams();

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Fails when a source file includes from a folder above its own layer, or
+# includes a header kept for tests. Usage: check-layers.sh [ROOT]
+# (default: this repository). Build folders and hidden folders are skipped.
+set -euo pipefail
+root="${1:-$(dirname "$0")/..}"
+cd "$root"
+
+# Each top folder with code, and the project folders its files may include
+# from besides their own ("*": any).
+declare -A may=(
+  [platform]=""
+  [engine]="platform"
+  [battle]="platform engine"
+  [fighters]="platform engine battle"
+  [shell]="platform engine battle fighters"
+  [scenario]="platform engine battle fighters"
+  [netplay]="platform engine battle fighters"
+  [apps]="*"
+  [tests]="*"
+  [bench]="*"
+  [tools]="*"
+)
+
+# Headers only some files may include: header, then the path prefixes allowed.
+declare -A onlyFrom=(
+  [platform/GfxTestHooks.h]="tests/ bench/ platform/Gfx"
+)
+
+includePattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]*)[>"]'
+failures=0
+fail() {
+  echo "layering: $*" >&2
+  failures=$((failures + 1))
+}
+
+while IFS= read -r -d '' file; do
+  file="${file#./}"
+  top="${file%%/*}"
+  if [[ ! -v may[$top] ]]; then
+    fail "$file: folder $top/ has no layer rule (add it to scripts/check-layers.sh)"
+    continue
+  fi
+  allowed=" $top ${may[$top]} "
+  while IFS= read -r line; do
+    number="${line%%:*}"
+    [[ "${line#*:}" =~ $includePattern ]] || continue
+    included="${BASH_REMATCH[1]}"
+    dir="${included%%/*}"
+    [[ "$included" == */* && -v may[$dir] ]] || continue
+    if [[ "$allowed" != *" * "* && "$allowed" != *" $dir "* ]]; then
+      fail "$file:$number includes $included; $top/ may use only:${may[$top]:- its own folder}"
+    fi
+    if [[ -v onlyFrom[$included] ]]; then
+      ok=0
+      for prefix in ${onlyFrom[$included]}; do [[ "$file" == "$prefix"* ]] && ok=1; done
+      ((ok)) || fail "$file:$number includes $included, which only ${onlyFrom[$included]} may use"
+    fi
+  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$file" || true)
+done < <(find . -mindepth 2 \( -path './build*' -o -path './.*' \) -prune -o \
+  -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' \) -print0 | sort -z)
+
+if ((failures)); then
+  echo "layering: $failures wrong include(s)" >&2
+  exit 1
+fi
+echo "layering: ok"

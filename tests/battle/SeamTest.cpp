@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/Seams.h"
+#include "tests/fixtures/ScopedSeam.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+template <class Seam>
+struct Entry {
+    const char* name;
+    std::function<void(Seam&)> fill;
+};
+
+// An empty seam names all its entries in order; filling one drops exactly
+// its name.
+template <class Seam>
+void CheckEmptyEntries(const std::vector<Entry<Seam>>& entries) {
+    Names all;
+    for (const auto& e : entries) all.push_back(e.name);
+    auto names = [](const Seam& s) {
+        std::vector<const char*> n = EmptyEntries(s);
+        return Names(n.begin(), n.end());
+    };
+    EXPECT_EQ(names(Seam{}), all);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Seam one;
+        entries[i].fill(one);
+        Names expected = all;
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
+        EXPECT_EQ(names(one), expected) << entries[i].name;
+    }
+}
+
+int32_t g_timer = 0;
+
+TEST(BattleSeams, EmptyEntriesNameEachNullEntry) {
+    CheckEmptyEntries<BattleShellSeam>({
+        {"playSystemSe", [](auto& s) { s.playSystemSe = [](uint32_t) {}; }},
+        {"getWeatherEffectId", [](auto& s) { s.getWeatherEffectId = [](int32_t) { return 0; }; }},
+    });
+    CheckEmptyEntries<BattleWorldSeam>({
+        {"setStage", [](auto& s) { s.setStage = [](int32_t, int32_t) {}; }},
+        {"setStageOffset", [](auto& s) { s.setStageOffset = [](float, float) {}; }},
+        {"setupShadow", [](auto& s) { s.setupShadow = [](CSpriteEx&) {}; }},
+        {"updateSky", [](auto& s) { s.updateSky = [](int32_t) {}; }},
+        {"setWeather", [](auto& s) { s.setWeather = [](int32_t) {}; }},
+        {"spawnHudEffect",
+         [](auto& s) { s.spawnHudEffect = [](int32_t, float, float, int8_t, int8_t) {}; }},
+        {"spawnBattleEffect",
+         [](auto& s) {
+             s.spawnBattleEffect = [](int32_t, float, float, int8_t, int8_t,
+                                      AnimationObject*) -> EffectObject* { return nullptr; };
+         }},
+    });
+    CheckEmptyEntries<FighterSeam>({
+        {"readDamageValues",
+         [](auto& s) { s.readDamageValues = [](const Character*, FighterDamageValues*) {}; }},
+    });
+    CheckEmptyEntries<BattleEffectSeam>({
+        {"readOwnerStatus",
+         [](auto& s) { s.readOwnerStatus = [](const AnimationObject*, EffectOwnerStatus*) {}; }},
+        {"weatherTimer", [](auto& s) { s.weatherTimer = &g_timer; }},
+    });
+}
+
+// A battle start names every entry still empty, each once.
+TEST(BattleSeams, BattleStartNamesEmptyEntriesOnce) {
+    fixtures::ScopedSeam<BattleShellSeam> shell(g_battleShellSeam);
+    fixtures::ScopedSeam<BattleWorldSeam> world(g_battleWorldSeam);
+    fixtures::ScopedSeam<FighterSeam> fighter(g_fighterSeam);
+    fixtures::ScopedSeam<BattleEffectSeam> effect(g_battleEffectSeam);
+    shell->playSystemSe = [](uint32_t) {};
+    world->setStage = [](int32_t, int32_t) {};
+    effect->weatherTimer = &g_timer;
+    testing::internal::CaptureStderr();
+    LogEmptyBattleSeams();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "seam: BattleShellSeam.getWeatherEffectId is empty\n"
+              "seam: BattleWorldSeam.setStageOffset is empty\n"
+              "seam: BattleWorldSeam.setupShadow is empty\n"
+              "seam: BattleWorldSeam.updateSky is empty\n"
+              "seam: BattleWorldSeam.setWeather is empty\n"
+              "seam: BattleWorldSeam.spawnHudEffect is empty\n"
+              "seam: BattleWorldSeam.spawnBattleEffect is empty\n"
+              "seam: FighterSeam.readDamageValues is empty\n"
+              "seam: BattleEffectSeam.readOwnerStatus is empty\n");
+    testing::internal::CaptureStderr();
+    LogEmptyBattleSeams();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
