@@ -1,5 +1,7 @@
 // velka: the later game.
+#include "battle/Character.h"
 #include "engine/App.h"
+#include "shell/GameState.h"
 
 namespace {
 
@@ -10,8 +12,8 @@ namespace {
 // call here and the same call in the tests' entry (tests/main/TestMain.cpp).
 // An entry still empty when a scene or a battle starts is named in the log.
 void InstallSeams() {
-    // No owner is built yet: the shell (InstallShellServices), the fighter
-    // side, and the stage and weather each add their call here.
+    InstallShellServices();
+    InstallCharacterSeams();
 }
 
 }  // namespace

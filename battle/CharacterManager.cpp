@@ -53,8 +53,7 @@ Character* CharacterManager::Build(const PlayerSetup& setup) {
     Character* c = construct(setup);
     if (!c) return nullptr;
     c->LoadResources();
-    if (g_battleShellSeam.setCharacterPlayed)
-        g_battleShellSeam.setCharacterPlayed(setup.character);
+    if (g_battleShellSeam.setCharacterPlayed) g_battleShellSeam.setCharacterPlayed(setup.character);
     return c;
 }
 

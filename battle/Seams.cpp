@@ -6,15 +6,21 @@
 // is added without being named here.
 
 std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
-    static_assert(sizeof(BattleShellSeam) == 2 * sizeof(void*));
+    static_assert(sizeof(BattleShellSeam) == 8 * sizeof(void*));
     std::vector<const char*> empty;
     if (!s.playSystemSe) empty.push_back("playSystemSe");
     if (!s.getWeatherEffectId) empty.push_back("getWeatherEffectId");
+    if (!s.getCharacterName) empty.push_back("getCharacterName");
+    if (!s.createBattleDeck) empty.push_back("createBattleDeck");
+    if (!s.setCharacterPlayed) empty.push_back("setCharacterPlayed");
+    if (!s.countCardAttempt) empty.push_back("countCardAttempt");
+    if (!s.countCardSuccess) empty.push_back("countCardSuccess");
+    if (!s.showCardName) empty.push_back("showCardName");
     return empty;
 }
 
 std::vector<const char*> EmptyEntries(const BattleWorldSeam& s) {
-    static_assert(sizeof(BattleWorldSeam) == 7 * sizeof(void*));
+    static_assert(sizeof(BattleWorldSeam) == 11 * sizeof(void*));
     std::vector<const char*> empty;
     if (!s.setStage) empty.push_back("setStage");
     if (!s.setStageOffset) empty.push_back("setStageOffset");
@@ -23,6 +29,10 @@ std::vector<const char*> EmptyEntries(const BattleWorldSeam& s) {
     if (!s.setWeather) empty.push_back("setWeather");
     if (!s.spawnHudEffect) empty.push_back("spawnHudEffect");
     if (!s.spawnBattleEffect) empty.push_back("spawnBattleEffect");
+    if (!s.showPlayerEffect) empty.push_back("showPlayerEffect");
+    if (!s.setSpellBackground) empty.push_back("setSpellBackground");
+    if (!s.applyDamage) empty.push_back("applyDamage");
+    if (!s.readPracticeDummy) empty.push_back("readPracticeDummy");
     return empty;
 }
 

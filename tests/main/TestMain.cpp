@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 
+#include "battle/Character.h"
 #include "platform/AppWindow.h"
+#include "shell/GameState.h"
 
 namespace {
 
@@ -13,8 +15,8 @@ namespace {
 // game has. A test that sets seam entries itself does so through
 // fixtures::ScopedSeam, which empties the seam and puts it back.
 void InstallSeams() {
-    // No owner is built yet; each adds its install call here and in
-    // apps/velka.cpp.
+    InstallShellServices();
+    InstallCharacterSeams();
 }
 
 }  // namespace

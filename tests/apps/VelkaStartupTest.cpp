@@ -170,8 +170,11 @@ TEST_P(OneCopyPerUser, TheSecondCopyEndsWithOne) {
             secondExe = other.File("game-copy");
             break;
     }
-    // Read-only for the player (root writes anyway: then the listing shows
-    // that nothing was written into the folder).
+    // A folder played in before (the game makes its profile and replay
+    // folders at start), read-only for the player (root writes anyway: then
+    // the listing shows that nothing was written into the folder).
+    fs::create_directory(first.File("profile"));
+    fs::create_directory(first.File("replay"));
     std::vector<std::string> before = FolderListing(first.Path());
     chmod(first.Path().c_str(), 0555);
 
