@@ -18,6 +18,8 @@ struct BattleShellSeam {
     void (*playSystemSe)(uint32_t n) = nullptr;
     // Base id of a weather's family of HUD effects.
     int32_t (*getWeatherEffectId)(int32_t weather) = nullptr;
+    // GetScoreData ()->AddSeenStage (stage id): records a stage as seen.
+    void (*addSeenStage)(int32_t stageId) = nullptr;
 };
 extern BattleShellSeam g_battleShellSeam;
 
