@@ -137,8 +137,7 @@ TEST_F(StageTest, SynchronousLoadsShowAtOnceAndQueuedOnesCrossFade) {
         ++updates;
     }
     EXPECT_GE(updates, 100);
-    EXPECT_LE(updates, 101);
-    EXPECT_EQ(kFadeHidden, old->fadeMode);
+    EXPECT_LE(updates, 101);  // the old one is the deleter's now: not read again
     EXPECT_EQ(fresh, stages.Backgrounds().front());
     EXPECT_EQ((std::vector<int32_t>{3, 3, 3, 5}), seen);
 }
