@@ -190,7 +190,7 @@ TEST_F(StageTest, OverlayRampsDownWhileRequestedAndHidesTheWeather) {
     StageManager stages;
     WeatherManager weather;
     stages.Clear();
-    weather.currentWeather = 4;
+    weather.currentWeather = 3;  // a weather that spawns nothing here
     std::vector<int> levels;
     for (int i = 0; i < 25; ++i) {
         stages.overlayRequest = -10;
@@ -207,7 +207,7 @@ TEST_F(StageTest, OverlayRampsDownWhileRequestedAndHidesTheWeather) {
         ++frames;
     }
     EXPECT_EQ(20, frames);
-    EXPECT_EQ(4, g_weatherSpawnerWeather);
+    EXPECT_EQ(3, g_weatherSpawnerWeather);
 
     // At the deepest level the quad is 146 alpha; one picture fills both
     // stages, the second mirrored and offset by 0.3.
@@ -236,11 +236,11 @@ TEST_F(StageTest, TintEasesTowardTheWeathersTargetAndReachesEveryStage) {
     stages.Update();
     // Weather 21 sets the target tint to 0.
     EXPECT_EQ(0.0f, stages.tintR);
-    weather.currentWeather = 13;  // tint -0.2
-    for (int i = 0; i < 5; ++i) stages.Update();
-    EXPECT_NEAR(-0.05f, stages.tintR, 1e-6f);
+    weather.currentWeather = 2;  // tint -0.03, nothing spawned
+    for (int i = 0; i < 2; ++i) stages.Update();
+    EXPECT_NEAR(-0.02f, stages.tintR, 1e-6f);
     for (int i = 0; i < 30; ++i) stages.Update();
-    EXPECT_EQ(-0.2f, stages.tintR);  // reached, never passed
+    EXPECT_EQ(-0.03f, stages.tintR);  // reached, never passed
     BackgroundBase* b = stages.Backgrounds().front();
     EXPECT_EQ(stages.tintB, b->tintB);
     EXPECT_EQ(12.0f, b->offsetX);
