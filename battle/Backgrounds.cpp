@@ -64,7 +64,8 @@ float Bottom(const CSpriteEx& s) {
 void CountedBackground::SetupShadow(CSpriteEx& sprite) { ShapeCommonShadow(sprite, 0x80000000u); }
 
 void CountedBackground::DrawPart(size_t k, bool tinted) {
-    if (k >= extraSprites.size()) return;
+    // A part without a picture shows nothing; no draw is sent for it.
+    if (k >= extraSprites.size() || k >= extraTextures.size() || !extraTextures[k]) return;
     CEffectSprite& s = extraSprites[k];
     ApplyCamera(s);
     if (tinted)

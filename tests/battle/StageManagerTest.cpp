@@ -9,10 +9,13 @@
 #include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
 #include "battle/Weather.h"
+#include "engine/MathUtil.h"
 #include "engine/Package.h"
 #include "engine/TextureManager.h"
+#include "tests/battle/StateHash.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
+#include "tools/SampleStage.h"
 
 namespace {
 
@@ -274,6 +277,40 @@ TEST_F(StageTest, SeamsReachTheStageAndWeatherManagers) {
     g_battleWorldSeam.setWeather(2);
     EXPECT_EQ(2, weather.currentWeather);
     g_stageManager = nullptr;
+}
+
+// The per-frame hash of the stage and the weather over a script of weather
+// changes and spell-card overlays is the same in two runs from one seed,
+// and differs with another seed.
+TEST_F(StageTest, StageAndWeatherRunTheSameFromTheSameSeed) {
+    const auto run = [](uint32_t seed) {
+        StageManager stages;
+        WeatherManager weather;
+        for (const tools::ArchiveEntry& e : tools::SampleStageEntries()) {
+            if (e.name != "data/weather/effect/effect.pat") continue;
+            std::string error;
+            EXPECT_TRUE(LoadEffectPatternBytes(
+                e.data.data(), e.data.size(), "", nullptr, weather.effects.Textures(),
+                weather.effects.Sequences(), weather.effects.SequenceQueue(), &error));
+        }
+        stages.Clear();
+        stages.SetStage(36, 0, 1);
+        weather.Reset();
+        SeedRandom(seed);
+        std::vector<uint64_t> hashes;
+        for (int frame = 0; frame < 900; ++frame) {
+            if (frame % 150 == 0) weather.SetWeather((frame / 150 * 7) % 20);
+            if (frame % 200 < 30) stages.overlayRequest = -10;
+            stages.Update();
+            hashes.push_back(statehash::StateHash().StageAndWeather(&stages, &weather).Value());
+        }
+        return hashes;
+    };
+    const std::vector<uint64_t> first = run(42), second = run(42), other = run(43);
+    EXPECT_EQ(-1, statehash::FirstDifference(first, second));
+    EXPECT_NE(-1, statehash::FirstDifference(first, other));
+    g_weatherSpawnerWeather = kWeatherNone;
+    g_weatherSpawnerFrame = 0;
 }
 
 }  // namespace
