@@ -104,6 +104,7 @@ void BM_StageDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_StageDraw)
     ->Args({0, 21})
+    ->Args({36, 21})
     ->Args({36, 7})
     ->Args({34, 7})
     ->Unit(benchmark::kMillisecond)
