@@ -1,5 +1,6 @@
 // velka: the later game.
 #include "battle/Character.h"
+#include "battle/StageManager.h"
 #include "engine/App.h"
 #include "shell/GameState.h"
 
@@ -14,6 +15,7 @@ namespace {
 void InstallSeams() {
     InstallShellServices();
     InstallCharacterSeams();
+    InstallStageSeams();
 }
 
 }  // namespace

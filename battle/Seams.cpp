@@ -6,7 +6,7 @@
 // is added without being named here.
 
 std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
-    static_assert(sizeof(BattleShellSeam) == 8 * sizeof(void*));
+    static_assert(sizeof(BattleShellSeam) == 9 * sizeof(void*));
     std::vector<const char*> empty;
     if (!s.playSystemSe) empty.push_back("playSystemSe");
     if (!s.getWeatherEffectId) empty.push_back("getWeatherEffectId");
@@ -16,6 +16,7 @@ std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
     if (!s.countCardAttempt) empty.push_back("countCardAttempt");
     if (!s.countCardSuccess) empty.push_back("countCardSuccess");
     if (!s.showCardName) empty.push_back("showCardName");
+    if (!s.addSeenStage) empty.push_back("addSeenStage");
     return empty;
 }
 

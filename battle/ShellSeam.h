@@ -35,6 +35,8 @@ struct BattleShellSeam {
                              int32_t value) = nullptr;
     // CardNameBanner::ShowCard on the banner of a side; 0 frames hides it.
     void (*showCardName)(int32_t side, int32_t cardId, int32_t frames) = nullptr;
+    // GetScoreData ()->AddSeenStage (stage id): records a stage as seen.
+    void (*addSeenStage)(int32_t stageId) = nullptr;
 };
 extern BattleShellSeam g_battleShellSeam;
 

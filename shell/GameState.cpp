@@ -138,6 +138,10 @@ void InstallShellServices() {
     g_shellServices.createScene = CreateShellScene;
     g_battleShellSeam.playSystemSe = PlaySystemSe;
     g_battleShellSeam.getWeatherEffectId = GetWeatherEffectId;
+    g_battleShellSeam.getCharacterName = [](int32_t id) -> const char* {
+        const char* name = GetCharacterName(id);
+        return *name ? name : nullptr;
+    };
     Tables();
 }
 

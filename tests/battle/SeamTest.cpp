@@ -53,6 +53,7 @@ TEST(BattleSeams, EmptyEntriesNameEachNullEntry) {
         {"countCardSuccess",
          [](auto& s) { s.countCardSuccess = [](int32_t, int32_t, int32_t, int32_t) {}; }},
         {"showCardName", [](auto& s) { s.showCardName = [](int32_t, int32_t, int32_t) {}; }},
+        {"addSeenStage", [](auto& s) { s.addSeenStage = [](int32_t) {}; }},
     });
     CheckEmptyEntries<BattleWorldSeam>({
         {"setStage", [](auto& s) { s.setStage = [](int32_t, int32_t) {}; }},

@@ -10,6 +10,8 @@
 
 #include "battle/AnimationObject.h"
 #include "battle/EffectManager.h"
+#include "battle/StageManager.h"
+#include "battle/Weather.h"
 
 namespace statehash {
 
@@ -43,6 +45,31 @@ public:
         for (EffectObjectBase* base : manager.Objects()) {
             const T& o = *static_cast<const T*>(base);
             Object(o).I32(o.layer).I32(o.alive);
+        }
+        return *this;
+    }
+    // The stage and the weather as the battle's rules see them: the stage
+    // id, the spawner, the sky, the tint, the overlay and every weather
+    // object. The backgrounds themselves are left out: a queued stage load
+    // finishes whenever its thread does, and nothing of the battle reads
+    // them.
+    StateHash& StageAndWeather(const StageManager* stages, WeatherManager* weather) {
+        U32(g_currentStageId).I32(g_weatherSpawnerWeather).U32(g_weatherSpawnerFrame);
+        if (stages) {
+            U32(stages->overlayLevel).I32(stages->overlayRequest).U32(stages->frameCounter);
+            F32(stages->tintR).F32(stages->tintG).F32(stages->tintB);
+            F32(stages->stageOffsetX).F32(stages->stageOffsetY);
+        }
+        if (weather) {
+            I32(weather->currentWeather).U32(weather->currentSky);
+            F32(weather->targetTintR).F32(weather->targetTintG).F32(weather->targetTintB);
+            U32(static_cast<uint32_t>(weather->layers.size()));
+            for (const WeatherManager::SkyLayer& l : weather->layers) U32(l.alpha);
+            Effects(weather->effects);
+            for (EffectObjectBase* base : weather->effects.Objects()) {
+                const auto& o = *static_cast<const WeatherEffectObject*>(base);
+                I32(o.fading).I32(o.spawnWeather).F32(o.spin);
+            }
         }
         return *this;
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "battle/Character.h"
+#include "battle/StageManager.h"
 #include "platform/AppWindow.h"
 #include "shell/GameState.h"
 
@@ -17,6 +18,7 @@ namespace {
 void InstallSeams() {
     InstallShellServices();
     InstallCharacterSeams();
+    InstallStageSeams();
 }
 
 }  // namespace

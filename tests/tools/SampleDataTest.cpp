@@ -37,14 +37,27 @@ TEST(SampleData, MountsAndLoadsThroughTheEngine) {
     ASSERT_TRUE(CopyImageToTexture(texels.data(), sky.width * 4, sky.format, sky));
     for (uint32_t t : texels) ASSERT_EQ(t >> 24, 0xFFu);  // opaque
 
+    // The sky table has a row for every stage id 0..38.
     CsvReader table;
     ASSERT_TRUE(table.Load("data/csv/background/sky.csv"));
-    EXPECT_EQ(table.ReadInt(), 0);  // stage 0
-    for (int weather = 0; weather < 22; ++weather) {
-        int picture = table.ReadInt();
-        EXPECT_TRUE(picture == weather || (weather == 21 && picture == -1)) << weather;
+    for (int stage = 0; stage <= 38; ++stage) {
+        EXPECT_EQ(table.ReadInt(), stage);
+        for (int weather = 0; weather < 22; ++weather) {
+            int picture = table.ReadInt();
+            EXPECT_TRUE(picture == weather || (weather == 21 && picture == -1)) << weather;
+        }
+        EXPECT_EQ(table.NextRow(), stage < 38) << stage;
     }
-    EXPECT_FALSE(table.NextRow());
+
+    // Every stage's tiles in its own naming, and stage parts.
+    for (const char* name :
+         {"data/background/BG00/0000_29.bmp", "data/background/BG18/0000_00.bmp",
+          "data/background/BG33/0000[04][06].bmp", "data/background/BG34/0001[05][06].bmp",
+          "data/background/BG38/0000[05][06].bmp", "data/background/BG02/right/c15.bmp",
+          "data/background/BG34/object/objectFa029.bmp"}) {
+        ImageData tile;
+        EXPECT_TRUE(LoadImageResource(tile, name)) << name;
+    }
 
     g_useConvertedResources = oldConverted;
     g_packageIndex.Clear();

@@ -16,6 +16,7 @@
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleSound.h"
+#include "tools/SampleStage.h"
 
 namespace {
 
@@ -36,32 +37,6 @@ std::vector<uint8_t> Tone(int index) {
         pcm.push_back(static_cast<uint8_t>((s >> 8) & 0xFF));
     }
     return tools::EncodeWave(tools::MakePcmFormat(1, rate, 16), pcm);
-}
-
-// A vertical sky gradient whose colours depend on the picture number.
-std::vector<uint8_t> Sky(int number) {
-    const int w = 256, h = 128;
-    std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
-    const uint32_t hue = static_cast<uint32_t>(number) * 37u;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            uint32_t r = (hue + static_cast<uint32_t>(y)) & 0xFF;
-            uint32_t g = (hue * 3 + static_cast<uint32_t>(y) / 2) & 0xFF;
-            uint32_t b = 160u + static_cast<uint32_t>(y * 95 / h);
-            argb[static_cast<size_t>(y) * w + x] = 0xFF000000u | r << 16 | g << 8 | b;
-        }
-    }
-    return tools::EncodeBitmap24(w, h, argb);
-}
-
-std::vector<uint8_t> SkyTable() {
-    // Stage 0: weather n shows sky picture n; weather 21 ("none") shows none.
-    std::vector<std::string> row = {"0"};
-    for (int weather = 0; weather < 22; ++weather)
-        row.push_back(weather == 21 ? "-1" : std::to_string(weather));
-    std::string text =
-        "# stage, sky picture per weather 0..21 (-1: none)\n" + tools::EncodeCsv({row});
-    return std::vector<uint8_t>(text.begin(), text.end());
 }
 
 bool Pack(const std::string& path, std::vector<ArchiveEntry> entries) {
@@ -100,14 +75,9 @@ int main(int argc, char** argv) {
         std::snprintf(name, sizeof name, "data/se/%03d.wav", i);
         files[name] = Tone(i);
     }
-    for (int i = 0; i < 22; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "data/weather/%02d.bmp", i);
-        files[name] = Sky(i);
-    }
-    files["data/csv/background/sky.csv"] = SkyTable();
-    for (auto source : {tools::SampleSoundEntries, tools::SampleGraphicsEntries,
-                        tools::SampleBattleEntries, tools::SampleEffectEntries})
+    for (auto source :
+         {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
+          tools::SampleEffectEntries, tools::SampleStageEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     // A placeholder stands in the first fighter's folder until its own data
     // exists, so that a battle can load a fighter.

@@ -1,0 +1,748 @@
+#include "battle/WeatherEffect.h"
+
+#include <algorithm>
+
+#include "battle/Environment.h"
+#include "battle/StageManager.h"
+#include "battle/Weather.h"
+#include "engine/MathUtil.h"
+
+int32_t g_weatherSpawnerWeather = kWeatherNone;
+uint32_t g_weatherSpawnerFrame = 0;
+
+namespace {
+
+// r(n) as the rules use it: the range step, as a float.
+float R(uint32_t n) { return static_cast<float>(static_cast<int32_t>(RandomInt(n))); }
+
+int32_t CurrentStage() { return static_cast<int32_t>(g_currentStageId); }
+
+// ---- Spawner ----------------------------------------------------------------------
+
+void Tint(float r, float g, float b) {
+    if (g_weatherManager) g_weatherManager->SetTargetTint(r, g, b);
+}
+void Tint(float v) { Tint(v, v, v); }
+
+void Spawn(int32_t id, float x, float y, int8_t direction = 1, int8_t layer = 1) {
+    SpawnWeatherEffect(id, x, y, direction, layer);
+}
+
+bool At(uint32_t frame, uint32_t k, uint32_t n) { return frame % n == k; }
+
+void StageFiveSet(uint32_t frame) {
+    Tint(-0.5f, -0.5f, -0.0f);
+    if (frame == 0) Spawn(151, 0.0f, 900.0f, 1, -2);
+    // clang-format off
+    static constexpr struct { uint32_t at; int32_t id; int8_t direction; } kCycle[] = {
+        {0, 152, 1}, {45, 153, -1}, {90, 154, 1}, {135, 155, -1}};
+    // clang-format on
+    for (const auto& c : kCycle)
+        if (At(frame, c.at, 180)) Spawn(c.id, R(640) + 320.0f, 1980.0f, c.direction);
+}
+
+void QuarterCycle(uint32_t frame, int32_t a, int32_t b, int32_t c, int32_t d) {
+    const int32_t ids[4] = {a, b, c, d};
+    for (uint32_t q = 0; q < 4; ++q)
+        if (At(frame, 45 * q, 180)) Spawn(ids[q], R(1280), 900.0f);
+}
+
+void SideDrift(uint32_t frame, int32_t id) {
+    if (!At(frame, 0, 90)) return;
+    const float side = R(100);
+    const float height = R(40);
+    const float x = R(1600);
+    if (side > 50.0f)
+        Spawn(id, x, height, 1, -1);
+    else
+        Spawn(id, x, -height, 1, 1);
+}
+
+void HighFall(uint32_t frame, int32_t id) {
+    if (At(frame, 0, 90)) Spawn(id, -R(480), 1560.0f);
+}
+
+void SkyDrop(uint32_t frame, int32_t id) {
+    if (At(frame, 0, 20)) Spawn(id, R(640) + 556.0f, 2400.0f);
+}
+
+void FirstFrameSound(uint32_t frame, uint32_t se) {
+    if (frame == 0) Environment::PlaySystemSe(se);
+}
+
+void WeatherFour(uint32_t frame) {
+    Tint(-0.1f);
+    FirstFrameSound(frame, 105);
+    for (uint32_t k : {0u, 2u}) {
+        if (!At(frame, k, 4)) continue;
+        const float up = R(280);
+        const float x = R(1280);
+        Spawn(k == 0 ? 41 : 42, x - 480.0f, 1560.0f - up, 1, k == 0 ? 1 : -1);
+    }
+}
+
+void WeatherSix(uint32_t frame) {
+    Tint(0.05f);
+    if (frame == 0) Spawn(61, 640.0f, -150.0f);
+    for (uint32_t k : {0u, 15u}) {
+        if (!At(frame, k, 30)) continue;
+        const float y = R(480);
+        const float x = R(1280);
+        Spawn(k == 0 ? 62 : 63, x, y);
+    }
+}
+
+void WeatherSeven(uint32_t frame) {
+    Tint(-0.1f);
+    if (frame == 0) Spawn(151, 0.0f, 900.0f, 1, -2);
+    if (At(frame, 0, 6)) {
+        const float side = R(100);
+        const float y = R(640);
+        const float x = R(1280);
+        Spawn(71, x, y + 480.0f, side > 50.0f ? -1 : 1);
+    }
+    if (At(frame, 0, 90)) {
+        const float y = R(640);
+        const float x = R(1280);
+        Spawn(72, x, y + 480.0f);
+    }
+}
+
+void WeatherEightFirstFrame(uint32_t frame) {
+    if (frame != 0) return;
+    Environment::PlaySystemSe(101);
+    Spawn(81, 0.0f, 860.0f);
+}
+
+void WeatherEight(uint32_t frame) {
+    Tint(0.0f);
+    WeatherEightFirstFrame(frame);
+    if (frame == 0) Spawn(86, 0.0f, 0.0f, 1, -1);
+    for (uint32_t q = 0; q < 4; ++q)
+        if (At(frame, 60 * q, 240)) Spawn(82 + static_cast<int32_t>(q), R(1280), 900.0f);
+}
+
+// The group-0 row of each weather (groups 3 and 4 reuse it where the table
+// says "as group 0").
+void GroupZero(int32_t weather, uint32_t frame) {
+    switch (weather) {
+        case 0:
+            Tint(0.0f);
+            if (frame == 0) Spawn(5, 1280.0f, 900.0f);
+            QuarterCycle(frame, 1, 2, 3, 4);
+            break;
+        case 1:
+            FirstFrameSound(frame, 100);
+            Tint(0.0f);
+            HighFall(frame, 11);
+            break;
+        case 2: Tint(-0.03f); break;
+        case 3:
+        case 5: Tint(0.0f); break;
+        case 4: WeatherFour(frame); break;
+        case 6: WeatherSix(frame); break;
+        case 7: WeatherSeven(frame); break;
+        case 8: WeatherEight(frame); break;
+        case 9:
+            FirstFrameSound(frame, 100);
+            Tint(0.0f);
+            if (At(frame, 0, 3)) {
+                const float side = R(100);
+                const float y = R(320);
+                const float x = R(1280);
+                Spawn(91, x, y + 960.0f, side > 50.0f ? -1 : 1);
+            }
+            break;
+        case 10:
+            FirstFrameSound(frame, 104);
+            Tint(-0.1f);
+            SkyDrop(frame, 111);
+            break;
+        case 11:
+            FirstFrameSound(frame, 104);
+            Tint(0.0f);
+            if (At(frame, 0, 15)) {
+                const float y = R(640);
+                const float back = R(128);
+                Spawn(121, -400.0f - back, y - 180.0f);
+            }
+            break;
+        case 12:
+            Tint(-0.05f);
+            if (frame == 0) Spawn(131, 0.0f, -240.0f);
+            SideDrift(frame, 132);
+            break;
+        case 13:
+            FirstFrameSound(frame, 104);
+            Tint(-0.2f);
+            SkyDrop(frame, 141);
+            break;
+        case 14:
+            Tint(0.0f);
+            if (frame == 0) Spawn(185, 1280.0f, 900.0f);
+            QuarterCycle(frame, 1, 2, 3, 4);
+            break;
+        case 15:
+            Tint(0.0f);
+            if (frame == 0) Spawn(191, 0.0f, -240.0f);
+            if (At(frame, 0, 4)) {
+                const float kind = R(100);
+                const float y = R(150);
+                const float x = R(1600);
+                Spawn(kind > 50.0f ? 194 : 193, x, y);
+            }
+            SideDrift(frame, 192);
+            break;
+        case 16:
+            Tint(0.0f, 0.0f, -0.15f);
+            if (frame == 0) {
+                Environment::PlaySystemSe(104);
+                Spawn(101, 0.0f, -120.0f);
+            }
+            break;
+        case 17:
+            Tint(0.05f);
+            if (frame == 0) {
+                Spawn(206, 640.0f, 1000.0f);
+                Spawn(205, 640.0f, 1000.0f);
+            }
+            QuarterCycle(frame, 201, 202, 203, 204);
+            break;
+        case 18:
+            FirstFrameSound(frame, 100);
+            Tint(0.0f);
+            HighFall(frame, 211);
+            break;
+        case 19: StageFiveSet(frame); break;
+        default: Tint(0.0f); break;  // 20, 21
+    }
+}
+
+void GroupOne(int32_t weather) {
+    switch (weather) {
+        case 1:
+        case 8:
+        case 9:
+        case 18: break;  // nothing: the previous tint stays
+        case 6:
+            if (CurrentStage() == 16) {
+                WeatherSix(g_weatherSpawnerFrame);
+                break;
+            }
+            Tint(0.0f);
+            break;
+        case 17: Tint(0.05f); break;
+        default: Tint(0.0f); break;
+    }
+}
+
+// Groups 3 (stage 17) and 4 (stage 32).
+void GroupThreeOrFour(int32_t group, int32_t weather, uint32_t frame) {
+    switch (weather) {
+        case 0:
+        case 3:
+        case 5:
+        case 11:
+        case 14:
+        case 20:
+        case 21: Tint(0.0f); break;
+        case 2: Tint(group == 3 ? -0.03f : 0.0f); break;
+        case 8:
+            Tint(0.0f);
+            WeatherEightFirstFrame(frame);
+            break;
+        case 17: Tint(0.05f); break;
+        case 19:
+            if (group == 3)
+                StageFiveSet(frame);
+            else
+                Tint(-0.5f, -0.5f, -0.0f);
+            break;
+        default: GroupZero(weather, frame); break;
+    }
+}
+
+}  // namespace
+
+int32_t SpawnerStageGroup(int32_t stageId) {
+    switch (stageId) {
+        case 4:
+        case 6:
+        case 14:
+        case 16:
+        case 33:
+        case 34:
+        case 35: return 1;
+        case 5: return 2;
+        case 17: return 3;
+        case 32: return 4;
+        default: return 0;
+    }
+}
+
+int32_t ObjectStageGroup(int32_t stageId) {
+    switch (stageId) {
+        case 4:
+        case 6:
+        case 14:
+        case 16: return 1;
+        case 5: return 2;
+        default: return 0;
+    }
+}
+
+void UpdateWeatherEffectSpawner(int32_t weather) {
+    ++g_weatherSpawnerFrame;
+    if (weather != g_weatherSpawnerWeather) {
+        g_weatherSpawnerWeather = weather;
+        g_weatherSpawnerFrame = 0;
+    }
+    if (weather < 0 || weather > 21) return;
+    const uint32_t frame = g_weatherSpawnerFrame;
+    const int32_t group = SpawnerStageGroup(CurrentStage());
+    if (group == 2) {
+        // Stage 5 shows its own set under every weather but 20 and 21.
+        if (weather >= 20)
+            Tint(0.0f);
+        else
+            StageFiveSet(frame);
+    } else if (group == 1) {
+        GroupOne(weather);
+    } else if (group == 0) {
+        GroupZero(weather, frame);
+    } else {
+        GroupThreeOrFour(group, weather, frame);
+    }
+}
+
+// ---- Objects --------------------------------------------------------------------------
+
+namespace {
+
+// The weather an id belongs to for the generic fade switch; -1: none.
+int32_t WeatherOf(int32_t id) {
+    switch (id) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: return 0;
+        case 11: return 1;
+        case 41:
+        case 42: return 4;
+        case 61:
+        case 62:
+        case 63: return 6;
+        case 71:
+        case 72: return 7;
+        case 81:
+        case 82:
+        case 83:
+        case 84:
+        case 85:
+        case 86: return 8;
+        case 91: return 9;
+        case 101: return 16;
+        case 111: return 10;
+        case 131:
+        case 132: return 12;
+        case 141: return 13;
+        case 185: return 14;
+        case 191:
+        case 192:
+        case 193:
+        case 194: return 15;
+        case 201:
+        case 202:
+        case 203:
+        case 204:
+        case 205:
+        case 206: return 17;
+        case 211: return 18;
+        default: return -1;
+    }
+}
+
+bool StageFiveWeatherShows() {
+    const int32_t w = g_weatherSpawnerWeather;
+    return (w == 19 || CurrentStage() == 5) && w != 20 && w != 21;
+}
+
+uint8_t SineAlpha(int32_t ticks) {
+    const int32_t a = static_cast<int32_t>(255.0f * SinDegInt(ticks % 360));
+    return static_cast<uint8_t>(std::clamp(a, 0, 255));
+}
+
+}  // namespace
+
+void WeatherEffectObject::StartAction() {
+    fading = 0;
+    spawnWeather = 0;
+    spin = 0.0f;
+    unused = 0.0f;
+    switch (actionId) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 11:
+        case 82:
+        case 83:
+        case 84:
+        case 85:
+        case 201:
+        case 202:
+        case 203:
+        case 204:
+        case 211:
+            SetAlpha(0);
+            rotationZ = 10.0f;
+            break;
+        case 41:
+        case 42: {
+            const float speed = actionId == 41 ? 60.0f : 50.0f;
+            rotationZ = 80.0f - R(25);
+            speedX = CosDeg(rotationZ) * speed;
+            speedY = SinDeg(rotationZ) * -speed;
+            break;
+        }
+        case 61:
+            SetAlpha(0);
+            if (y >= 480.0f) rotationZ = 180.0f;
+            break;
+        case 62:
+        case 63:
+        case 132:
+        case 133:
+        case 192:
+            SetAlpha(0);
+            scaleX = R(100) * 0.01f + 1.0f;
+            scaleY = R(100) * 0.01f + 1.0f;
+            break;
+        case 71:
+            SetAlpha(0);
+            speedX = R(40) * 0.1f - 2.0f;
+            speedY = -(R(150) * 0.01f) - 2.0f;
+            scaleX = scaleY = R(75) * 0.01f + 0.25f;
+            break;
+        case 72:
+            SetAlpha(0);
+            speedX = R(40) * 0.1f - 2.0f;
+            speedY = -(R(200) * 0.01f) - 3.0f;
+            scaleX = scaleY = R(100) * 0.01f + 0.5f;
+            break;
+        case 81:
+        case 131:
+        case 191:
+        case 205:
+        case 206: SetAlpha(0); break;
+        case 91:
+            SetAlpha(0);
+            rotationZ = 95.0f - R(10);
+            scaleX = scaleY = R(100) * 0.01f + 1.0f;
+            break;
+        case 101:
+            scaleX = 1.5f;
+            SetAlpha(0);
+            break;
+        case 111:
+        case 141:
+            SetAlpha(0);
+            rotationZ = R(15) + 30.0f;
+            break;
+        case 121:
+            scaleX = scaleY = R(100) * 0.01f + 1.0f;
+            rotationZ = -10.0f;
+            break;
+        case 151:
+            SetAlpha(0);
+            scaleY = 2.0f;
+            spawnWeather = g_weatherSpawnerWeather;
+            break;
+        case 152:
+        case 153:
+        case 154:
+        case 155:
+            SetAlpha(0);
+            rotationZ = R(50) - 25.0f;
+            spin = R(10) * 0.01f;
+            break;
+        case 170:
+            scaleX = 3.0f;
+            scaleY = 1.5f;
+            break;
+        case 193:
+        case 194:
+            SetAlpha(0);
+            speedX = -(R(50) * 0.1f) - 12.5f;
+            speedY = R(100) * 0.1f - 5.0f;
+            scaleX = scaleY = R(10) * 0.1f + 0.5f;
+            break;
+        default: break;
+    }
+}
+
+void WeatherEffectObject::ApplyFadeSwitch(int32_t weather) {
+    const int32_t group = ObjectStageGroup(CurrentStage());
+    if (g_weatherSpawnerWeather != weather || group == 1 || group == 2) fading = 1;
+}
+
+void WeatherEffectObject::FadeBy(int32_t n) {
+    const int32_t a = Alpha();
+    if (a < n)
+        End();
+    else
+        SetAlpha(static_cast<uint8_t>(a - n));
+}
+
+void WeatherEffectObject::RiseBy(int32_t n, int32_t max) {
+    SetAlpha(static_cast<uint8_t>(std::min(Alpha() + n, max)));
+}
+
+void WeatherEffectObject::Pulse(float drift) {
+    if (fading)
+        FadeBy(20);
+    else
+        SetAlpha(SineAlpha(actionTicks));
+    Animate();
+    x += drift;
+    if (actionTicks >= 180) End();
+}
+
+void WeatherEffectObject::FallTail(int32_t riseUntil, int32_t rise, int32_t drop) {
+    if (actionTicks <= riseUntil) {
+        RiseBy(rise, 255);
+    } else if (!(actionTicks < 180 && y >= 480.0f)) {
+        if (Alpha() <= drop)
+            End();
+        else
+            SetAlpha(static_cast<uint8_t>(Alpha() - drop));
+    }
+}
+
+void WeatherEffectObject::Splash(float bounce) {
+    frameIndex = 1;
+    frameTimer = 0;
+    speedX *= 0.5f;
+    speedY *= bounce;
+}
+
+void WeatherEffectObject::Drop(bool heavy) {
+    if (fading) FadeBy(20);
+    if (frameIndex == 0) {
+        if (heavy) {
+            if (y + speedY <= -100.0f) return Splash(-0.15f);
+            if (y <= 0.0f && RandomInt(100) <= 30) return Splash(-0.25f);
+        } else {
+            if (y + speedY <= 0.0f) return Splash(-0.15f);
+            if (y < 50.0f && RandomInt(100) <= 30) return Splash(-0.15f);
+        }
+    } else if (frameIndex == 1) {
+        speedY -= heavy ? 0.75f : 0.5f;
+        FadeBy(10);
+    }
+    y += speedY;
+    x += speedX;
+    Animate();
+}
+
+void WeatherEffectObject::LongFall() {
+    // Ids 91, 111 and 141: straight lines along their angle.
+    if (fading) FadeBy(20);
+    Animate();
+    if (actionId == 91) {
+        y += SinDeg(-rotationZ) * 60.0f;
+        x += CosDeg(-rotationZ) * 60.0f * static_cast<float>(facing);
+    } else {
+        const float speed = actionId == 111 ? 40.0f : 60.0f;
+        y += SinDeg(-rotationZ - 90.0f) * speed;
+        x += CosDeg(-rotationZ - 90.0f) * speed;
+    }
+    FallTail(20, 15, 25);
+}
+
+void WeatherEffectObject::Update() {
+    const int32_t id = actionId;
+    const int32_t weather = WeatherOf(id);
+    if (weather >= 0) ApplyFadeSwitch(weather);
+    switch (id) {
+        case 1:
+        case 3:
+        case 82:
+        case 84:
+        case 201:
+        case 203: Pulse(-1.0f); break;
+        case 2:
+        case 4:
+        case 83:
+        case 85:
+        case 202:
+        case 204: Pulse(1.0f); break;
+        case 5:
+        case 185:
+            if (fading) {
+                FadeBy(20);
+                if (alive) AdvanceFrame();
+            } else {
+                RiseBy(20, 255);
+                AdvanceFrame();
+            }
+            break;
+        case 11:
+        case 211:
+            if (fading) FadeBy(20);
+            Animate();
+            y += SinDegInt(-100) * 6.0f;
+            x += CosDegInt(-100) * 6.0f;
+            FallTail(60, 5, 10);
+            break;
+        case 41: Drop(true); break;
+        case 42: Drop(false); break;
+        case 61:
+            if (fading)
+                FadeBy(10);
+            else
+                RiseBy(3, 128);
+            spin += 0.25f;
+            SetSourcePosition(spin, 0.0f);
+            Animate();
+            break;
+        case 62:
+        case 63:
+            if (fading || actionTicks >= 181)
+                FadeBy(3);
+            else
+                RiseBy(3, 128);
+            x -= 0.6f;
+            Animate();
+            break;
+        case 71:
+        case 72: {
+            if (id == 72) rotationZ += 1.0f;
+            if (fading || actionTicks >= 241)
+                FadeBy(3);
+            else
+                RiseBy(3, 255);
+            if (y < -200.0f) End();
+            const float sway = id == 71 ? 0.02f : 0.05f;
+            speedX += SinDegInt((actionTicks % 90) * 4) * sway;
+            x += speedX * static_cast<float>(facing);
+            y += speedY;
+            Animate();
+            break;
+        }
+        case 81:
+            if (fading)
+                FadeBy(20);
+            else
+                RiseBy(3, 255);
+            Animate();
+            break;
+        case 86:
+            if (fading)
+                FadeBy(20);
+            else
+                RiseBy(20, 255);
+            break;
+        case 91:
+        case 111:
+        case 141: LongFall(); break;
+        case 101:
+        case 131:
+        case 191:
+            if (fading)
+                FadeBy(20);
+            else
+                RiseBy(3, 128);
+            spin += id == 101 ? 0.5f : id == 131 ? -0.5f : 2.5f;
+            SetSourcePosition(spin, 0.0f);
+            break;
+        case 121:
+            SetVelocityFromAngle(-10.0f, 100.0f);
+            if (x > 1880.0f) {
+                End();
+            } else {
+                x += speedX;
+                y += speedY;
+            }
+            break;
+        case 132:
+            if (fading || actionTicks >= 181)
+                FadeBy(3);
+            else
+                RiseBy(3, 255);
+            x -= 0.8f;
+            Animate();
+            break;
+        case 151: {
+            const int32_t w = g_weatherSpawnerWeather;
+            // Shown only while its weather runs, and that is the random
+            // weather or the stage is stage 5.
+            if (!(w == spawnWeather && (w == 19 || CurrentStage() == 5) && w != 20 && w != 21))
+                fading = 1;
+            if (fading)
+                FadeBy(20);
+            else
+                RiseBy(3, 255);
+            Animate();
+            break;
+        }
+        case 152:
+        case 153:
+        case 154:
+        case 155:
+            if (!StageFiveWeatherShows()) fading = 1;
+            if (fading)
+                FadeBy(20);
+            else
+                SetAlpha(SineAlpha(actionTicks));
+            if (id == 155) {
+                rotationZ += spin;
+                scaleY += 0.01f;
+                Animate();
+            } else {
+                Animate();
+                rotationZ += spin;
+                scaleY += 0.01f;
+            }
+            if (actionTicks >= 180) End();
+            break;
+        case 170:
+            FadeBy(3);
+            Animate();
+            break;
+        case 192:
+            if (fading || actionTicks >= 181)
+                FadeBy(3);
+            else
+                RiseBy(3, 192);
+            x += 3.5f;
+            Animate();
+            break;
+        case 193:
+        case 194:
+            if (id == 193)
+                rotationZ = -Atan2Deg(speedY, speedX);
+            else
+                rotationZ += 2.0f;
+            if (fading || actionTicks >= 51) {
+                FadeBy(6);
+            } else {
+                if (id == 194) scaleX = scaleY = scaleX * 0.99f;
+                RiseBy(5, 255);
+            }
+            x += static_cast<float>(facing) * speedX;
+            y += speedY;
+            Animate();
+            break;
+        case 205:
+        case 206:
+            rotationZ += id == 205 ? 0.2f : -0.2f;
+            if (fading)
+                FadeBy(20);
+            else
+                RiseBy(20, 255);
+            break;
+        default: break;
+    }
+}
