@@ -41,6 +41,11 @@ uint16_t WordOf(const CInputManager& m) {
     return w & kReplayInputMask;
 }
 
+// A relative name is looked up ignoring case; an absolute one is used as given.
+std::string ExistingFile(const std::string& path) {
+    return !path.empty() && path[0] == '/' ? path : ResolveGameFile(path);
+}
+
 void LogSaveFailure(const std::string& path, const char* why) {
     std::fprintf(stderr, "replay %s: not saved, %s\n", path.c_str(), why);
 }
@@ -300,7 +305,7 @@ bool ReplayRecorder::LoadReplayFile(const std::string& fileName) {
     ReplayHeader header{};
     std::vector<ReplayMatch> matches;
     bool ok = false;
-    CFileReader reader(ResolveGameFile(fileName).c_str());
+    CFileReader reader(ExistingFile(fileName).c_str());
     if (!reader.IsOpen()) {
         error = "the file cannot be opened";
     } else {
@@ -331,7 +336,7 @@ bool ReplayRecorder::LoadReplayFile(const std::string& fileName) {
 }
 
 int64_t ReplayRecorder::ReadFileVersion(const std::string& fileName) {
-    CFileReader reader(ResolveGameFile(fileName).c_str());
+    CFileReader reader(ExistingFile(fileName).c_str());
     uint8_t b[4];
     if (!reader.IsOpen() || !reader.Read(b, 4) || reader.GetBytesRead() != 4) return -1;
     return static_cast<int64_t>(LoadU32LE(b));

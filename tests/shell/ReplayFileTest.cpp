@@ -129,6 +129,8 @@ TEST(ReplayFile, ReadFileVersion) {
     EXPECT_EQ(ReplayRecorder::ReadFileVersion("three.rep"), -1);
     EXPECT_EQ(ReplayRecorder::ReadFileVersion("four.rep"), 0x100C8);
     EXPECT_EQ(ReplayRecorder::ReadFileVersion("high.rep"), 0xFFFFFFFF);
+    EXPECT_EQ(ReplayRecorder::ReadFileVersion("FOUR.REP"), 0x100C8);
+    EXPECT_EQ(ReplayRecorder::ReadFileVersion(dir.File("four.rep")), 0x100C8);
 }
 
 }  // namespace
