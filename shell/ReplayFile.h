@@ -44,7 +44,9 @@ public:
     bool U32(uint32_t* v);
     size_t Left() const { return left_; }
     const uint8_t* Here() const { return data_; }
+    // Never past the end.
     void Skip(size_t n) {
+        if (n > left_) n = left_;
         data_ += n;
         left_ -= n;
     }
