@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "shell/GameState.h"
+#include "shell/ReplayFile.h"
+#include "shell/ReplayRecorder.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/shell/ReplayTestSupport.h"
+
+namespace {
+
+using replaytest::ReplayEnvironment;
+using replaytest::VersusReplayBytes;
+
+// Offsets into the fixture of VersusReplayBytes.
+constexpr size_t kHeader = 4;
+constexpr size_t kP1 = kHeader + 10;         // character, palette, deck length, 3 ids, side...
+constexpr size_t kP1Side = kP1 + 2 + 4 + 6;  // side, control, option
+constexpr size_t kP2 = kP1Side + 3;
+constexpr size_t kMatchTail = kP2 + 2 + 4 + 4 + 3;  // difficulty, stage, music, seed
+constexpr size_t kWordCount = kMatchTail + 3 + 4;
+
+std::vector<uint8_t> With(std::vector<uint8_t> bytes, size_t at, std::vector<uint8_t> patch) {
+    std::memcpy(bytes.data() + at, patch.data(), patch.size());
+    return bytes;
+}
+
+std::vector<uint8_t> U32(uint32_t v) {
+    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+            static_cast<uint8_t>(v >> 24)};
+}
+
+TEST(ReplayFile, VersionWordRule) {
+    struct Case {
+        bool earlierDataMissing;
+        uint32_t version;
+        bool plays;
+    };
+    const Case cases[] = {
+        {false, 200, true},     {false, 0x100C8, true},  // full game: low 16 bits
+        {false, 201, false},    {false, 0x200C9, false},
+        {true, 0x100C8, true},  {true, 200, false},  // the reduced form plays only its own
+        {true, 0x200C8, false},
+    };
+    for (const Case& c : cases) {
+        ReplayEnvironment env(c.earlierDataMissing);
+        const std::vector<uint8_t> bytes = VersusReplayBytes(c.version);
+        std::string error;
+        EXPECT_EQ(ParseReplayFile(bytes.data(), bytes.size(), nullptr, nullptr, &error), c.plays)
+            << c.version << " missing=" << c.earlierDataMissing;
+        EXPECT_EQ(error.empty(), c.plays);
+    }
+}
+
+// Each damaged file is refused with a message; the records loaded before stay
+// untouched and the file name is emptied.
+TEST(ReplayFile, DamagedFilesAreRefusedAndLoseNothing) {
+    ReplayEnvironment env;
+    fixtures::TempDir dir(true);
+    const std::vector<uint8_t> good = VersusReplayBytes();
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Case> cases = {
+        {"empty", {}},
+        {"no matches", With(good, kHeader + 7, {0})},
+        {"more matches than held", With(good, kHeader + 7, {2})},
+        {"deck longer than the file", With(good, kP1 + 2, U32(0xFFFFFFFF))},
+        {"deck one card too long", With(good, kP1 + 2, U32(4))},
+        {"too many words", With(good, kWordCount, U32(0x40000001))},
+        {"words beyond the file", With(good, kWordCount, U32(5))},
+        {"fighter 20", With(good, kP1, {20})},
+        {"fighter 22", With(good, kP2, {22})},
+        {"palette 8", With(good, kP1 + 1, {8})},
+        {"side 2", With(good, kP2 + 2 + 4 + 4, {2})},
+        {"control kind 4", With(good, kP1Side + 1, {4})},
+        {"difficulty 4", With(good, kMatchTail, {4})},
+        {"stage 128", With(good, kMatchTail + 1, {128})},
+    };
+    // Every cut of the file short of its end.
+    for (size_t n = 1; n < good.size(); ++n)
+        cases.push_back({"cut", std::vector<uint8_t>(good.begin(), good.begin() + n)});
+
+    fixtures::WriteBytes(dir.File("good.rep"), good);
+    for (const Case& c : cases) {
+        ReplayRecorder rec;
+        ASSERT_TRUE(rec.LoadReplayFile("good.rep"));
+        const ReplayMatch before = rec.GetMatch(0);
+        fixtures::WriteBytes(dir.File("bad.rep"), c.bytes);
+        EXPECT_FALSE(rec.LoadReplayFile("bad.rep")) << c.what << " " << c.bytes.size();
+        EXPECT_FALSE(rec.GetLoadError().empty()) << c.what;
+        EXPECT_EQ(rec.GetFileName(), "") << c.what;
+        EXPECT_EQ(rec.GetMatchCount(), 1u) << c.what;
+        EXPECT_EQ(rec.GetMatch(0), before) << c.what;
+    }
+
+    ReplayRecorder rec;
+    EXPECT_FALSE(rec.LoadReplayFile("missing.rep"));
+    EXPECT_EQ(rec.GetLoadError(), "the file cannot be opened");
+    // Valid edge values still load: the boss, palette 7, difficulty 3,
+    // stage 127, the last control kind, an empty deck and no words.
+    std::vector<uint8_t> edge = With(good, kP2, {21, 7});
+    edge = With(edge, kMatchTail, {3, 127});
+    edge = With(edge, kP1Side + 1, {3});
+    ASSERT_TRUE(ParseReplayFile(edge.data(), edge.size(), nullptr, nullptr, nullptr));
+    fixtures::Bytes bare;
+    bare.U32(200).U8(0).U8(0).U8(1).U8(1).U8(7).U8(0).U8(0).U8(1).U8(0).U8(0);
+    for (int p = 0; p < 2; ++p) bare.U8(0).U8(0).U32(0).U8(p).U8(1).U8(0);
+    bare.U8(0).U8(0).U8(0).U32(1).U32(0);
+    fixtures::WriteBytes(dir.File("bare.rep"), bare);
+    ASSERT_TRUE(rec.LoadReplayFile("bare.rep")) << rec.GetLoadError();
+    BattleSetup s;
+    rec.LoadMatchSetup(0, &s);
+    EXPECT_TRUE(s.players[0].deck.empty());
+    EXPECT_EQ(s.players[0].input, nullptr);
+    EXPECT_TRUE(rec.IsPlaybackDone());
+}
+
+TEST(ReplayFile, ReadFileVersion) {
+    fixtures::TempDir dir(true);
+    fixtures::WriteBytes(dir.File("three.rep"), {0xC8, 0, 0});
+    fixtures::WriteBytes(dir.File("four.rep"), {0xC8, 0, 1, 0});
+    fixtures::WriteBytes(dir.File("high.rep"), {0xFF, 0xFF, 0xFF, 0xFF, 1});
+    EXPECT_EQ(ReplayRecorder::ReadFileVersion("missing.rep"), -1);
+    EXPECT_EQ(ReplayRecorder::ReadFileVersion("three.rep"), -1);
+    EXPECT_EQ(ReplayRecorder::ReadFileVersion("four.rep"), 0x100C8);
+    EXPECT_EQ(ReplayRecorder::ReadFileVersion("high.rep"), 0xFFFFFFFF);
+    EXPECT_EQ(ReplayRecorder::ReadFileVersion("FOUR.REP"), 0x100C8);
+    EXPECT_EQ(ReplayRecorder::ReadFileVersion(dir.File("four.rep")), 0x100C8);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/InputManager.h"
+#include "shell/GameState.h"
+#include "shell/Network.h"
+#include "shell/ReplayName.h"
+#include "shell/ReplayRecorder.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/shell/ReplayTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using replaytest::FixedTime;
+using replaytest::ReplayEnvironment;
+
+ReplayNameParts Parts(int32_t mode, std::string p1, std::string p2) {
+    ReplayNameParts parts;
+    parts.mode = mode;
+    parts.player[0] = std::move(p1);
+    parts.player[1] = std::move(p2);
+    parts.fighter[0] = "bexla";
+    parts.fighter[1] = "jandra";
+    return parts;
+}
+
+// Every file below the folder, relative to it.
+std::vector<std::string> FilesUnder(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files.push_back(fs::relative(e.path(), folder).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(ReplayName, TemplatesAndTheBuiltInPattern) {
+    struct Case {
+        int32_t mode;
+        const char* pattern;
+        const char* p1;
+        const char* p2;
+        const char* base;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {3, "", "A", "B", "replay/260307_0905_bexla_jandra"},
+        {0, "", "A", "B", "replay/story/260307_0905_bexla_story"},
+        {7, "", "A", "B", "replay/story/260307_0905_bexla_story"},
+        {3, "%y%m%d_%h%min%sec", "", "", "replay/260307_090502"},
+        {3, "%min-%m", "", "", "replay/05-03"},  // the minute, not the month and "in"
+        {2, "%p1_vs_%p2_%c1_%c2", "A", "B", "replay/A_vs_B_bexla_jandra"},
+        {2, "%p1%p1", "A", "B", "replay/AA"},  // every occurrence
+        {2, "%p1_%p2", "", "B", "replay/%p1_B"},  // a name not given leaves its placeholder
+        {0, "%p1_%p2_%c1_%c2", "A", "B", "replay/A_%p2_bexla_story_%c2"},  // story keeps these
+        {3, "%x_%", "", "", "replay/%x_%"},
+        {3, "vs\\%d\\%p1", "A", "", "replay/vs/07/A"},  // a template may make folders
+        {3, "vs//.\\x", "", "", "replay/vs/x"},
+        // Unusable templates fall back to the built-in pattern.
+        {3, "..\\%p1", "A", "", "replay/260307_0905_bexla_jandra"},
+        {3, "a/../../b", "A", "", "replay/260307_0905_bexla_jandra"},
+        {3, "/tmp/x", "A", "", "replay/260307_0905_bexla_jandra"},
+        {3, "\\x", "A", "", "replay/260307_0905_bexla_jandra"},
+        {3, "C:x", "A", "", "replay/260307_0905_bexla_jandra"},
+        {3, "a\tb", "A", "", "replay/260307_0905_bexla_jandra"},
+        {0, "\\", "A", "", "replay/story/260307_0905_bexla_story"},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(BuildReplayBaseName(c.pattern, FixedTime(), Parts(c.mode, c.p1, c.p2)), c.base)
+            << c.pattern;
+}
+
+// Names (the other player's in network play) never add a folder step, a
+// parent step or a control character; double-byte characters stay whole,
+// also those whose second byte is 0x5C.
+TEST(ReplayName, HostileNamePartsAreMadeHarmless) {
+    struct Case {
+        std::string name;
+        std::string part;
+    };
+    const Case cases[] = {
+        {"plain name", "plain name"},
+        {"../../etc/passwd", "______etc_passwd"},
+        {"..", "__"},
+        {"a.b...c", "a.b___c"},
+        {"a\\b", "a_b"},
+        {"/abs", "_abs"},
+        {"x\ny\x7f", "x_y_"},
+        {"\x83\x5C\x95\x5C", "\x83\x5C\x95\x5C"},  // two characters with 0x5C trail bytes
+        {"ab\x83", "ab_"},                         // a lead byte cut off at the end
+        {"\x83/", "__"},                           // '/' is never a trail byte
+    };
+    for (const Case& c : cases) EXPECT_EQ(SanitiseReplayNamePart(c.name), c.part) << c.name;
+
+    for (const char* pattern : {"%p1", "%p2\\%p1", "x_%p1_%c1", ""}) {
+        for (const Case& c : cases) {
+            ReplayNameParts parts = Parts(3, c.name, c.name);
+            parts.fighter[0] = c.name;
+            const std::string base = BuildReplayBaseName(pattern, FixedTime(), parts);
+            const fs::path p = fs::path(base).lexically_normal();
+            EXPECT_EQ(*p.begin(), "replay") << pattern << " " << c.name;
+            for (const auto& step : p) EXPECT_NE(step, "..") << base;
+        }
+    }
+}
+
+class ReplaySaving : public ::testing::Test {
+protected:
+    void Record(int32_t mode, int32_t p2Character = 15) {
+        rec_.BeginRecording(1, mode);
+        BattleSetup s;
+        s.players[0].character = 0;
+        s.players[1].character = p2Character;
+        s.players[0].input = &binding_;
+        rec_.StoreMatchSetup(0, s);
+        rec_.RecordFrameInputs();
+    }
+
+    ReplayEnvironment env_;
+    fixtures::TempDir dir_{true};
+    CInputManagerEx input_;
+    InputBinding binding_{&input_, 0};
+    ReplayRecorder rec_;
+};
+
+// Saving twice in one minute: ".rep" and then "_0.rep"; an existing replay
+// keeps its bytes.
+TEST_F(ReplaySaving, NoReplayIsOverwritten) {
+    Record(kModeVersus);
+    fixtures::WriteText(dir_.File("replay/260307_0905_bexla_jandra_1.rep"), "keep");
+    std::vector<std::string> saved;
+    for (int i = 0; i < 3; ++i) {
+        std::string name = rec_.MakeReplayFileName("A", "B");
+        std::string path;
+        ASSERT_TRUE(rec_.SaveReplayFile(name, &path));
+        EXPECT_EQ(path, name);
+        saved.push_back(path);
+    }
+    EXPECT_EQ(saved, (std::vector<std::string>{"replay/260307_0905_bexla_jandra.rep",
+                                               "replay/260307_0905_bexla_jandra_0.rep",
+                                               "replay/260307_0905_bexla_jandra_2.rep"}));
+    EXPECT_EQ(fixtures::ReadBytes(dir_.File("replay/260307_0905_bexla_jandra_1.rep")),
+              (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+
+    // A file that appears between naming and saving is not replaced: the
+    // replay takes the next free ending instead.
+    std::string name = rec_.MakeReplayFileName("A", "B");
+    EXPECT_EQ(name, "replay/260307_0905_bexla_jandra_3.rep");
+    fixtures::WriteText(dir_.File(name), "other");
+    std::string path;
+    ASSERT_TRUE(rec_.SaveReplayFile(name, &path));
+    EXPECT_EQ(path, "replay/260307_0905_bexla_jandra_3_0.rep");
+    EXPECT_EQ(fixtures::ReadBytes(dir_.File(name)),
+              (std::vector<uint8_t>{'o', 't', 'h', 'e', 'r'}));
+    // A name that differs only in case is the same file for the game.
+    fixtures::WriteText(dir_.File("replay/UPPER.rep"), "up");
+    ASSERT_TRUE(rec_.SaveReplayFile("replay/upper.rep", &path));
+    EXPECT_EQ(path, "replay/upper_0.rep");
+    for (const std::string& f : FilesUnder(dir_.Path()))
+        EXPECT_EQ(f.find(".tmp"), std::string::npos);
+}
+
+TEST_F(ReplaySaving, TemplateFromTheSettingsFile) {
+    fixtures::WriteText(dir_.File("configexvlk.ini"),
+                        "[replay]\nfile_vs=%p1 vs %p2\nfile_story=story_%c1\n");
+    Record(kModeVersus);
+    EXPECT_EQ(rec_.MakeReplayFileName("A", "B"), "replay/A vs B.rep");
+    Record(kModeStory);
+    EXPECT_EQ(rec_.MakeReplayFileName("A", "B"), "replay/story_bexla_story.rep");
+}
+
+// The whole way a network match is saved, with names the other player
+// chose: every file lands inside the replay folder.
+TEST_F(ReplaySaving, HostileNetworkNamesStayInsideTheReplayFolder) {
+    fixtures::WriteText(dir_.File("configexvlk.ini"), "[replay]\nfile_vs=%p1\\%p2\n");
+    const char* hostile[] = {"../../../../tmp/x", "..", "/etc/passwd", "..\\..\\evil",
+                             "abcdefghijklmnopqrstuvwxyz012345"};  // 32 bytes, no end
+    const int32_t modeBefore = GetGameMode();
+    for (const char* name : hostile) {
+        auto* network = new CNetworkBase;
+        std::memcpy(network->playerNames[0], name, std::min<size_t>(32, std::strlen(name)));
+        std::memcpy(network->playerNames[1], name, std::min<size_t>(32, std::strlen(name)));
+        SetNetwork(network);
+        SetReplayState(kReplayRecord);
+        ReplayRecorder& rec = *GetReplayRecorder();
+        rec.BeginRecording(1, kModeNetworkHost);
+        BattleSetup s;
+        rec.StoreMatchSetup(0, s);
+        SaveCurrentReplay();
+        DeleteNetwork();
+    }
+    SetReplayState(kReplayNone);
+    EXPECT_EQ(GetGameMode(), modeBefore);
+    std::vector<std::string> files = FilesUnder(dir_.Path());
+    EXPECT_EQ(files.size(), 1 + std::size(hostile));  // the settings file and one per match
+    for (const std::string& f : files) {
+        if (f == "configexvlk.ini") continue;
+        EXPECT_EQ(f.rfind("replay/", 0), 0u) << f;
+    }
+    EXPECT_TRUE(fs::exists(
+        dir_.File("replay/abcdefghijklmnopqrstuvwxyz012345/abcdefghijklmnopqrstuvwxyz012345.rep")));
+}
+
+TEST_F(ReplaySaving, PathsThatLeaveTheGameFolderAreNotWritten) {
+    Record(kModeVersus);
+    for (const char* path : {"../x.rep", "replay/../../x.rep", "replay\\..\\..\\x.rep",
+                             "/tmp/velka-replay-test.rep", ""}) {
+        EXPECT_FALSE(rec_.SaveReplayFile(path)) << path;
+    }
+    EXPECT_FALSE(fs::exists("/tmp/velka-replay-test.rep"));
+    EXPECT_TRUE(FilesUnder(dir_.Path()).empty());
+    // Inside the folder, separators either way make the folders.
+    EXPECT_TRUE(rec_.SaveReplayFile("replay\\sub\\x.rep"));
+    EXPECT_TRUE(fs::exists(dir_.File("replay/sub/x.rep")));
+
+    ReplayRecorder empty;  // nothing recorded: nothing written, no name
+    EXPECT_EQ(empty.MakeReplayFileName("A", "B"), "");
+    EXPECT_FALSE(empty.SaveReplayFile("replay/none.rep"));
+    EXPECT_FALSE(fs::exists(dir_.File("replay/none.rep")));
+}
+
+}  // namespace
