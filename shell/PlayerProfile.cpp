@@ -54,6 +54,10 @@ void GetKeys(SaveReader& in, KeyConfig& k) {
 }
 
 std::string ProfilePath(const std::string& fileName) {
+    // A valid name holds a backslash only as the second byte of a two-byte
+    // character, which the case-blind look-up would take for a separator.
+    if (fileName.find('\\') != std::string::npos)
+        return ResolveGameFile("profile") + "/" + fileName;
     return ResolveGameFile("profile/" + fileName);
 }
 
