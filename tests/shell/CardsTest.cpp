@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tests/shell/SaveFileTestSupport.h"
+#include "tools/SampleCards.h"
 
 namespace {
 
@@ -258,6 +260,31 @@ TEST_F(Cards, WithPicturesNamesShareATextureSixteenLinesAtATime) {
     const ManagedHandle picture = first->pictureTexture;
     table.Clear();
     EXPECT_FALSE(g_textureManager.Release(picture));
+}
+
+TEST_F(Cards, SampleCardsGiveTheSampleFighterAPlayableDeck) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    for (const tools::ArchiveEntry& e : tools::SampleCardEntries())
+        fixtures::WriteBytes(e.name, e.data);
+    ASSERT_TRUE(LoadCommonCards(255, 96, 96));
+    EXPECT_NE(GetCardBarTexture(), 0u);
+    CardDeck chosen;
+    LoadDefaultDeck(&chosen, 0);
+    ASSERT_EQ(chosen.size(), 20u);
+    BattleDeck deck;
+    deck.SetDeck(&chosen);
+    ASSERT_TRUE(deck.LoadCards(0, false, false));
+    for (int16_t id : chosen) {
+        const CardDef* card = deck.FindCard(static_cast<uint16_t>(id));
+        ASSERT_TRUE(card) << id;
+        EXPECT_NE(card->pictureTexture, 0u) << id;
+        EXPECT_NE(card->nameTexture, 0u) << id;
+    }
+    EXPECT_NE(std::count(deck.skillIndex, deck.skillIndex + 32, 0), 32);
+    CardTable story;
+    story.Load(0, true, false);
+    EXPECT_FALSE(story.Cards().empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tools/Folder.h"
 #include "tools/Formats.h"
 #include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleSound.h"
@@ -104,8 +105,9 @@ int main(int argc, char** argv) {
         files[name] = Sky(i);
     }
     files["data/csv/background/sky.csv"] = SkyTable();
-    for (auto source : {tools::SampleSoundEntries, tools::SampleGraphicsEntries,
-                        tools::SampleBattleEntries, tools::SampleEffectEntries})
+    for (auto source :
+         {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
+          tools::SampleEffectEntries, tools::SampleCardEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
 
     // Sounds and music in the first archive, pictures and layouts in the
