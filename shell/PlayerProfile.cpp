@@ -236,7 +236,9 @@ void PlayerProfile::RenderName(uint8_t r, uint8_t g, uint8_t b) {
     renderer.Release();
 }
 
-void PlayerProfile::ReleaseNameTexture() {
-    if (nameTexture_ != 0) g_textureManager.Release(nameTexture_);
-    nameTexture_ = 0;
+void ReleaseTextureHandle(ManagedHandle& handle) {
+    if (handle != 0) g_textureManager.Release(handle);
+    handle = 0;
 }
+
+void PlayerProfile::ReleaseNameTexture() { ReleaseTextureHandle(nameTexture_); }

@@ -31,6 +31,9 @@ std::vector<uint8_t> EncodeProfile(const ProfileContents& contents);
 // or bytes follow the last deck.
 std::optional<ProfileContents> DecodeProfile(const uint8_t* data, size_t size);
 
+// Releases the texture a variable holds (nothing for 0) and sets it to 0.
+void ReleaseTextureHandle(ManagedHandle& handle);
+
 class PlayerProfile {
 public:
     static constexpr int kFighters = 20;

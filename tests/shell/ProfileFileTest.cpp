@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/Package.h"
+#include "engine/TextureManager.h"
 #include "platform/File.h"
 #include "shell/Config.h"
 #include "shell/GameState.h"
 #include "shell/PlayerProfile.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Graphics.h"
 #include "tests/shell/SaveFileTestSupport.h"
 
 namespace {
@@ -225,6 +227,31 @@ TEST(ProfileName, StyleShrinksLongNames) {
     EXPECT_EQ(s.topBlue, 255);
     EXPECT_EQ(s.bottomGreen, 128);
     EXPECT_EQ(s.bottomBlue, 128);
+}
+
+TEST(ProfileName, RenderedIntoItsOwnTextureWhichTheNextRenderReplaces) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    fixtures::TempDir dir(true);
+    std::filesystem::create_directory("profile");
+    PlayerProfile p;
+    std::string name = "player.pf";
+    ASSERT_TRUE(p.Save(&name));
+    p.RenderName(160, 160, 255);
+    const ManagedHandle first = p.NameTexture();
+    ASSERT_NE(first, 0u);
+    int32_t w = 0, h = 0;
+    g_textureManager.GetSize(first, &w, &h);
+    EXPECT_EQ(w, 256);
+    EXPECT_EQ(h, 64);
+    EXPECT_EQ(p.NameSprite().m_texture, first);
+    EXPECT_EQ(p.NameSprite().m_width, 256.0f);
+    EXPECT_EQ(p.NameSprite().m_height, 32.0f);
+    p.RenderName(255, 128, 128);
+    EXPECT_NE(p.NameTexture(), 0u);
+    EXPECT_FALSE(g_textureManager.Release(first));  // already released
+    p.ReleaseNameTexture();
+    EXPECT_EQ(p.NameTexture(), 0u);
 }
 
 TEST(ProfileInput, AControllerDeviceGoesIntoTheControllerKeysOnly) {
