@@ -9,6 +9,7 @@
 #include "engine/Package.h"
 #include "engine/TextureManager.h"
 #include "shell/Cards.h"
+#include "tests/fixtures/DrawingTest.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tests/shell/SaveFileTestSupport.h"
@@ -285,6 +286,48 @@ TEST_F(Cards, SampleCardsGiveTheSampleFighterAPlayableDeck) {
     CardTable story;
     story.Load(0, true, false);
     EXPECT_FALSE(story.Cards().empty());
+}
+
+class BannerDrawing : public fixtures::DrawingTest {};
+
+TEST_F(BannerDrawing, BarAndNameSitAtTheirSidesOffsets) {
+    g_packageIndex.Clear();
+    fixtures::TempDir data(true);
+    fixtures::WriteText("data/csv/bexla/spellcard.csv", "200,Name,3,1\n");
+    fixtures::WritePicture24("data/battle/cardbar.bmp", 200, 40,
+                             std::vector<uint32_t>(200 * 40, 0xFF204060));
+    ASSERT_TRUE(LoadCommonCards(255, 96, 96));
+    BattleDeck deck;
+    CardDeck chosen = {200};
+    deck.SetDeck(&chosen);
+    deck.LoadCards(0, false, true);
+    struct Case {
+        bool mirrored;
+        float barX;
+        float nameX;  // the name's centre, before its zoom
+    };
+    for (const Case& c : {Case{false, 0, 20}, Case{true, 440, 620}}) {
+        CardNameBanner banner;
+        banner.Init(&deck, c.mirrored);
+        banner.Draw();  // hidden with the bar gone: nothing
+        banner.ShowCard(200, 60);
+        for (int i = 0; i < 80; ++i) banner.Update();
+        fixtures::CallLog log;
+        banner.Draw();
+        ASSERT_EQ(log.draws.size(), 2u) << c.mirrored;
+        const fixtures::QuadVertex& bar = log.draws[0].vertices.at(0);
+        // Quads are placed half a pixel up and left (pixel centres).
+        EXPECT_FLOAT_EQ(bar.x, c.barX - 0.5f) << c.mirrored;
+        EXPECT_FLOAT_EQ(bar.y, banner.y - 0.5f) << c.mirrored;
+        EXPECT_EQ(bar.color, 0xFFFFFFFFu);
+        EXPECT_FLOAT_EQ(log.draws[0].vertices.at(3).x - bar.x, 200.0f);
+        // Scale 1 by now: the name's top-left is its centre point less (10, 9)
+        // (mirrored: 7 x 4 - 10 = 18).
+        const fixtures::QuadVertex& name = log.draws[1].vertices.at(0);
+        EXPECT_FLOAT_EQ(name.x, c.nameX - (c.mirrored ? 18.0f : 10.0f) - 0.5f) << c.mirrored;
+        EXPECT_FLOAT_EQ(name.y, banner.y + 20 - 9 - 0.5f) << c.mirrored;
+    }
+    ReleaseCommonCards();
 }
 
 }  // namespace
