@@ -1,21 +1,312 @@
 #include "shell/Cards.h"
 
+#include <atomic>
+#include <cstdio>
 #include <string>
 
 #include "engine/CsvReader.h"
+#include "engine/MathUtil.h"
+#include "engine/Renderer.h"
+#include "engine/TextRenderer.h"
+#include "engine/TextureManager.h"
+#include "platform/Text.h"
 #include "shell/GameState.h"
+
+namespace {
+
+constexpr int kNamesPerTexture = 16;
+
+CardTable g_commonCards;
+std::atomic<ManagedHandle> g_cardBar{0};
+std::atomic<int32_t> g_pictureWidth{0}, g_pictureHeight{0};
+// Tables load on the loader thread and on the game loop (the deck editor):
+// one render at a time through the shared name renderer.
+std::mutex g_nameRendererLock;
+TextRenderer g_nameRenderer;
+
+std::string CardCsvPath(const std::string& folder, bool story) {
+    return "data/csv/" + folder + (story ? "/storySpell.csv" : "/spellcard.csv");
+}
+
+}  // namespace
+
+std::string CardFolderOf(int32_t character) {
+    // Only ids with a fighter: the name table asserts on any other.
+    if ((character >= 0 && character < 20) || character == 21) return GetCharacterName(character);
+    return {};
+}
+
+void CardTable::Clear() {
+    for (ManagedHandle h : textures_) g_textureManager.Release(h);
+    textures_.clear();
+    cards_.clear();
+}
+
+const CardDef* CardTable::Find(uint16_t id) const {
+    auto it = cards_.find(id);
+    return it == cards_.end() ? nullptr : &it->second;
+}
+
+bool CardTable::Load(int32_t character, bool story, bool withPictures) {
+    Clear();
+    const std::string folder = CardFolderOf(character);
+    if (folder.empty()) return true;
+    return LoadFolder(folder, story, withPictures, nullptr);
+}
+
+bool CardTable::LoadDeckCards(int32_t character, bool story, const CardDeck& deck) {
+    Clear();
+    const std::string folder = CardFolderOf(character);
+    if (folder.empty()) return true;
+    std::set<uint16_t> ids;
+    for (int16_t id : deck) ids.insert(static_cast<uint16_t>(id));
+    return LoadFolder(folder, story, true, &ids);
+}
+
+bool CardTable::LoadFolder(const std::string& folder, bool story, bool withPictures,
+                           const std::set<uint16_t>* only) {
+    Clear();
+    CsvReader csv;
+    if (csv.Load(CardCsvPath(folder, story).c_str())) ReadRows(csv, folder, withPictures, only);
+    return true;
+}
+
+void CardTable::ReadRows(CsvReader& csv, const std::string& folder, bool withPictures,
+                         const std::set<uint16_t>* only) {
+    csv.Rewind();
+    if (csv.GetTable().empty()) return;
+    std::string pendingText;
+    std::vector<uint16_t> pendingIds;
+    auto flushNames = [&] {
+        if (pendingIds.empty()) return;
+        ManagedHandle texture;
+        {
+            std::lock_guard<std::mutex> guard(g_nameRendererLock);
+            texture = g_textureManager.CreateFromText(pendingText.c_str(), &g_nameRenderer, 512,
+                                                      256, nullptr, nullptr);
+        }
+        if (texture) textures_.push_back(texture);
+        for (uint16_t id : pendingIds) cards_[id].nameTexture = texture;
+        pendingText.clear();
+        pendingIds.clear();
+    };
+    do {
+        CardDef card;
+        const auto id = static_cast<uint16_t>(csv.ReadInt());
+        csv.ReadString(card.name);
+        card.type = static_cast<uint8_t>(csv.ReadInt());
+        card.cost = static_cast<uint16_t>(csv.ReadInt());
+        csv.ReadString(card.text);
+        card.phaseValue = static_cast<int16_t>(csv.ReadInt());
+        card.rarity = static_cast<uint8_t>(csv.ReadInt());
+        for (int i = 0; i < 3; ++i) {
+            card.related[i] = static_cast<uint16_t>(csv.ReadInt());
+            card.relatedChance[i] = static_cast<uint8_t>(csv.ReadInt());
+        }
+        card.awardKey = csv.ReadInt();
+        card.listOrder = static_cast<int16_t>(csv.ReadInt());
+        // The first card under an id stays.
+        const bool wanted = cards_.count(id) == 0 && (!only || only->count(id) != 0);
+        if (wanted && !withPictures) {
+            cards_.emplace(id, std::move(card));
+        } else if (wanted) {
+            char path[64];
+            std::snprintf(path, sizeof path, "data/card/%s/card%03u.bmp", folder.c_str(),
+                          static_cast<unsigned>(id));
+            int32_t w = 0, h = 0;
+            card.pictureTexture = g_textureManager.LoadFromFile(path, &w, &h);
+            if (card.pictureTexture) {
+                textures_.push_back(card.pictureTexture);
+                g_pictureWidth.store(w);
+                g_pictureHeight.store(h);
+            }
+            card.nameY = 16 * static_cast<int32_t>(pendingIds.size());
+            pendingText += card.name + "<br>";
+            pendingIds.push_back(id);
+            cards_.emplace(id, std::move(card));
+        }
+        if (withPictures && pendingIds.size() == kNamesPerTexture) flushNames();
+    } while (csv.NextRow());
+    if (withPictures) flushNames();
+}
 
 CardDeck* LoadDefaultDeck(CardDeck* deck, int32_t character) {
     if (!deck) return nullptr;
     deck->clear();
     CsvReader csv;
-    std::string path = std::string("data/csv/") + GetCharacterName(character) + "/deck.csv";
-    csv.Load(path.c_str());  // a missing table reads as 20 zeros, as the game does
+    const std::string folder = CardFolderOf(character);
+    // A missing table reads as 20 zeros, as the game does.
+    if (!folder.empty()) csv.Load(("data/csv/" + folder + "/deck.csv").c_str());
     for (int i = 0; i < 20; ++i) deck->push_back(static_cast<int16_t>(csv.ReadInt()));
     return deck;
 }
 
-// Interim: the cards issue loads the common table and the banner text.
-bool LoadCommonCards(uint8_t, uint8_t, uint8_t) { return true; }
+bool LoadCommonCards(uint8_t r, uint8_t g, uint8_t b) {
+    ReleaseCommonCards();
+    g_cardBar.store(g_textureManager.LoadFromFile("data/battle/cardbar.bmp", nullptr, nullptr));
+    {
+        TextStyle style;
+        style.SetFace(platform::Utf8ToCp932("ＭＳ ゴシック").c_str());
+        style.height = 14;
+        style.weight = 300;
+        style.SetGradient(255, 255, 255, r, g, b);
+        style.outline = 1;
+        style.lineSpacing = 2;
+        std::lock_guard<std::mutex> guard(g_nameRendererLock);
+        g_nameRenderer.SetStyle(style);
+    }
+    g_commonCards.LoadFolder("common", false, true, nullptr);
+    return true;
+}
 
-void ReleaseCommonCards() {}
+void ReleaseCommonCards() {
+    g_commonCards.Clear();
+    ManagedHandle bar = g_cardBar.exchange(0);
+    if (bar) g_textureManager.Release(bar);
+}
+
+const CardTable& GetCommonCardTable() { return g_commonCards; }
+ManagedHandle GetCardBarTexture() { return g_cardBar.load(); }
+
+void GetCardPictureSize(int32_t* width, int32_t* height) {
+    if (width) *width = g_pictureWidth.load();
+    if (height) *height = g_pictureHeight.load();
+}
+
+// ---- BattleDeck ------------------------------------------------------------
+
+bool BattleDeck::LoadCards(int32_t character, bool story, bool allCards) {
+    const bool ok = allCards ? cards.Load(character, story, true)
+                             : cards.LoadDeckCards(character, story, chosenDeck);
+    if (!ok) return false;
+    IndexSkillCards();
+    return true;
+}
+
+void BattleDeck::SetDeck(const CardDeck* deck) {
+    if (!deck) return;
+    chosenDeck = *deck;
+    drawPile = *deck;
+}
+
+void BattleDeck::ResetDrawPile(bool shuffle) {
+    drawPile = chosenDeck;
+    if (shuffle) Shuffle();
+}
+
+void BattleDeck::Shuffle() {
+    const auto n = static_cast<uint32_t>(drawPile.size());
+    if (n == 0) return;
+    for (int i = 0; i < 100; ++i) {
+        uint32_t k = RandomInt(n);
+        if (k >= n) k = n - 1;  // the topmost words give n itself
+        const int16_t id = drawPile[k];
+        drawPile.erase(drawPile.begin() + k);
+        drawPile.push_front(id);
+    }
+}
+
+int32_t BattleDeck::DrawCard() {
+    if (drawPile.empty()) return -1;
+    const int16_t id = drawPile.front();
+    drawPile.pop_front();
+    return id;
+}
+
+void BattleDeck::ReturnCard(int16_t id) { drawPile.push_front(id); }
+
+const CardDef* BattleDeck::FindCard(uint16_t id) const {
+    if (const CardDef* own = cards.Find(id)) return own;
+    return GetCommonCardTable().Find(id);
+}
+
+void BattleDeck::IndexSkillCards() {
+    for (uint8_t& e : skillIndex) e = 0;
+    for (int16_t id : chosenDeck) {
+        const CardDef* card = FindCard(static_cast<uint16_t>(id));
+        if (!card || card->type != 1) continue;
+        if (card->cost >= kSkillSlots) continue;  // no such slot
+        skillIndex[card->cost] = static_cast<uint8_t>(id & 0xFF);
+    }
+}
+
+// ---- CardNameBanner -------------------------------------------------------
+
+void CardNameBanner::Init(BattleDeck* d, bool mirror) {
+    deck = d;
+    mirrored = mirror ? 1 : 0;
+    const ManagedHandle bar = GetCardBarTexture();
+    int32_t w = 0, h = 0;
+    g_textureManager.GetSize(bar, &w, &h);
+    barSprite.Setup(bar, 0, 0, static_cast<float>(w), static_cast<float>(h));
+    visible = 0;
+    barAlpha = nameAlpha = 0;
+    frameCount = 0;
+}
+
+void CardNameBanner::ShowCard(int32_t id, int32_t frames) {
+    if (frames == 0) {
+        visible = 0;
+        return;
+    }
+    x = 0;
+    y = 360;
+    frameCount = 0;
+    barAlpha = 15;
+    nameAlpha = 5;
+    scale = 7;
+    riseSpeed = 21;
+    const CardDef* card = deck ? deck->FindCard(static_cast<uint16_t>(id)) : nullptr;
+    hasName = card != nullptr;
+    if (card) {
+        const auto length = static_cast<int32_t>(card->name.size());
+        const int32_t width = 8 * length < 272 ? 8 * length : 272;
+        nameSprite.SetupCentred(card->nameTexture, 0, static_cast<float>(card->nameY),
+                                static_cast<float>(width), 16,
+                                mirrored ? static_cast<float>(7 * length - 10) : 10.0f, 9);
+    }
+    visible = 1;
+    displayFrames = frames;
+}
+
+void CardNameBanner::Update() {
+    if (!visible) {
+        // Down to 0, never wrapping: an entrance cut short leaves alphas
+        // that are not multiples of 5.
+        if (barAlpha > 0) {
+            barAlpha = barAlpha > 5 ? static_cast<uint8_t>(barAlpha - 5) : 0;
+            x -= 10;
+        }
+        if (nameAlpha > 0) nameAlpha = nameAlpha > 5 ? static_cast<uint8_t>(nameAlpha - 5) : 0;
+        return;
+    }
+    if (frameCount < 80) {
+        if (frameCount >= 40 && riseSpeed > 0) {
+            y -= riseSpeed;
+            riseSpeed -= 0.75f;
+        }
+        barAlpha = barAlpha < 255 - 12 ? static_cast<uint8_t>(barAlpha + 12) : 255;
+        nameAlpha = nameAlpha < 255 - 25 ? static_cast<uint8_t>(nameAlpha + 25) : 255;
+        if (scale > 1) {
+            scale -= 0.2f;
+            if (scale < 1) scale = 1;
+        }
+    }
+    ++frameCount;
+    if (displayFrames > 0 && frameCount > displayFrames + 80) visible = 0;
+}
+
+void CardNameBanner::Draw() {
+    if (!visible && barAlpha == 0) return;
+    g_renderer.SetBlendMode(1);
+    barSprite.SetColor(static_cast<uint32_t>(barAlpha) << 24 | 0xFFFFFFu);
+    nameSprite.SetColor(static_cast<uint32_t>(nameAlpha) << 24 | 0xFFFFFFu);
+    nameSprite.m_scaleX = nameSprite.m_scaleY = scale;
+    if (!mirrored) {
+        barSprite.Draw(x, y);
+        if (hasName) nameSprite.Draw(x + 20, y + 20);
+    } else {
+        barSprite.Draw(440 - x, y);
+        if (hasName) nameSprite.Draw(620 - x, y + 20);
+    }
+}

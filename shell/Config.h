@@ -1,18 +1,22 @@
-// The configuration record. Its file ("configvlk.dat") is read and written
-// by the configuration issue's LoadConfig/SaveConfig; until those land the
-// record keeps its defaults and nothing is written.
+// The configuration record and its file "configvlk.dat", and the keys the
+// game reads from the user's settings file "configexvlk.ini" (never written).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct Config {
+    static constexpr uint32_t kMaxNameLength = 260;
+    static constexpr uint32_t kMaxHistoryEntries = 10;
+    static constexpr uint32_t kMaxHistoryLength = 1024;
+
     std::string profileNames[2] = {"Profile1P.dat", "Profile2P.dat"};
     uint32_t hostPort = 10800;
     uint16_t lastAddress[4] = {192, 168, 0, 1};
     uint32_t connectPort = 10800;
-    std::vector<std::string> hostHistory;
+    std::vector<std::string> hostHistory;  // "host:port", newest first
     uint8_t reserved[3] = {1, 1, 1};
     uint32_t reservedWord = 1;
     uint32_t difficulty = 1;     // 0..3
@@ -21,10 +25,30 @@ struct Config {
     uint8_t fullScreen = 0;
     uint8_t everyOtherFrame = 0;
     uint8_t showFrameRate = 0;
-    uint8_t replaySaving = 4;
+    uint8_t replaySaving = 4;  // 0 all, 1 local, 2 network, 3 none, 4 ask
 };
 
-// Interim bodies until the configuration file issue: loading keeps the
-// record as it is and reports no file; saving writes nothing.
+// The file's bytes for a record: version word first, names cut to 260
+// bytes, at most 10 history entries each cut to 1024 bytes.
+std::vector<uint8_t> EncodeConfig(const Config& config, uint32_t dataVersion);
+// The record a file holds, or nothing when a length or count runs past the
+// bytes left or past its limit, or bytes follow the last field. Values out
+// of their range come back clamped (difficulty 3, volumes 100, replay
+// saving 4, ports outside 1..65535 the default 10800).
+std::optional<Config> DecodeConfig(const uint8_t* data, size_t size);
+
+// Reads "configvlk.dat" into the record; false, with the record unchanged,
+// when the file is missing or invalid (an invalid one is logged).
 bool LoadConfig(Config& config);
+// Writes "configvlk.dat" through a temporary file; nothing when it cannot be
+// written (logged).
 void SaveConfig(const Config& config);
+
+// "configexvlk.ini": the earlier game's folder ("dornapath" "path", empty
+// when the file or key is missing), the replay file-name templates
+// ("replay" "file_vs" / "file_story", empty for the built-in pattern), and
+// the client's local UDP port ("network" "clientport"; 0, any port, when the
+// file or key is missing or the value lies outside 1..65535).
+std::string ReadEarlierGameFolder();
+std::string ReadReplayNameTemplate(bool story);
+uint16_t ReadClientPort();

@@ -1,10 +1,14 @@
 #include "shell/PlayerProfile.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/FileAccess.h"
 #include "engine/TextureManager.h"
+#include "platform/Text.h"
 #include "shell/Cards.h"
+#include "shell/GameFiles.h"
+#include "shell/SaveFiles.h"
 
 namespace {
 
@@ -22,7 +26,75 @@ KeyConfig MakeConfig(int8_t device, int32_t up, int32_t down, int32_t left, int3
     return c;
 }
 
+// The largest file: every deck holding 255 ids.
+constexpr size_t kProfileFileLimit = 106 + ProfileContents::kDecks * (1 + 255 * 2);
+
+void PutKeys(SaveBuilder& out, const KeyConfig& k) {
+    out.U8(static_cast<uint8_t>(k.device));
+    for (uint8_t b : k.unused) out.U8(b);
+    for (int32_t code : {k.up, k.down, k.left, k.right}) out.U32(static_cast<uint32_t>(code));
+    for (int32_t code : k.buttons) out.U32(static_cast<uint32_t>(code));
+}
+
+void GetKeys(SaveReader& in, KeyConfig& k) {
+    uint8_t device = 0;
+    in.U8(device);
+    k.device = static_cast<int8_t>(device);
+    for (uint8_t& b : k.unused) in.U8(b);
+    for (int32_t* code : {&k.up, &k.down, &k.left, &k.right}) {
+        uint32_t v = 0;
+        in.U32(v);
+        *code = static_cast<int32_t>(v);
+    }
+    for (int32_t& code : k.buttons) {
+        uint32_t v = 0;
+        in.U32(v);
+        code = static_cast<int32_t>(v);
+    }
+}
+
+std::string ProfilePath(const std::string& fileName) {
+    // A valid name holds a backslash only as the second byte of a two-byte
+    // character, which the case-blind look-up would take for a separator.
+    if (fileName.find('\\') != std::string::npos)
+        return ResolveGameFile("profile") + "/" + fileName;
+    return ResolveGameFile("profile/" + fileName);
+}
+
 }  // namespace
+
+std::vector<uint8_t> EncodeProfile(const ProfileContents& c) {
+    SaveBuilder out;
+    PutKeys(out, c.keyboard);
+    PutKeys(out, c.controller);
+    out.U8(c.comboOption).U8(c.device);
+    for (const CardDeck& deck : c.decks) {
+        const size_t n = deck.size() < 255 ? deck.size() : 255;
+        out.U8(static_cast<uint32_t>(n));
+        for (size_t i = 0; i < n; ++i) out.U16(static_cast<uint16_t>(deck[i]));
+    }
+    return out.bytes;
+}
+
+std::optional<ProfileContents> DecodeProfile(const uint8_t* data, size_t size) {
+    SaveReader in(data, size);
+    ProfileContents c;
+    GetKeys(in, c.keyboard);
+    GetKeys(in, c.controller);
+    in.U8(c.comboOption);
+    in.U8(c.device);
+    for (CardDeck& deck : c.decks) {
+        uint8_t n = 0;
+        if (!in.U8(n) || in.Left() < n * 2u) return std::nullopt;
+        for (uint8_t i = 0; i < n; ++i) {
+            uint16_t id = 0;
+            in.U16(id);
+            deck.push_back(static_cast<int16_t>(id));
+        }
+    }
+    if (!in.AtEnd()) return std::nullopt;
+    return c;
+}
 
 PlayerProfile::PlayerProfile() {
     std::memset(&keyboard, 0, sizeof keyboard);
@@ -45,13 +117,59 @@ void PlayerProfile::SetDefaults() {
     }
 }
 
-// Interim: the profile file issue reads "profile/<name>".
-bool PlayerProfile::Load(const std::string&) { return false; }
+bool PlayerProfile::IsValidFileName(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<uint8_t>(name[i]);
+        if (IsShiftJisLeadByte(b) && i + 1 < name.size()) {
+            ++i;  // the second byte may be any value, '\' included
+            continue;
+        }
+        if (b < 0x20 || b == 0x7F || b == '/' || b == '\\') return false;
+    }
+    return true;
+}
+
+bool PlayerProfile::Load(const std::string& fileName) {
+    if (!IsValidFileName(fileName)) {
+        std::fprintf(stderr, "profile name refused: %s\n", fileName.c_str());
+        return false;
+    }
+    const std::string path = ProfilePath(fileName);
+    std::vector<uint8_t> bytes;
+    SaveFileRead r = ReadSaveFile(path, kProfileFileLimit, bytes);
+    if (r == SaveFileRead::kMissing) return false;
+    std::optional<ProfileContents> c;
+    if (r == SaveFileRead::kOk) c = DecodeProfile(bytes.data(), bytes.size());
+    if (!c) {
+        KeepUnreadableFile(path, "not a readable profile");
+        return false;
+    }
+    SetFileName(fileName);
+    keyboard = c->keyboard;
+    controller = c->controller;
+    binding_.comboOption = c->comboOption;
+    device_ = c->device;
+    for (int i = 0; i < ProfileContents::kDecks; ++i) decks_[i] = std::move(c->decks[i]);
+    return true;
+}
 
 bool PlayerProfile::Save(const std::string* fileName) {
-    if (fileName) SetFileName(*fileName);
+    if (fileName) {
+        if (!IsValidFileName(*fileName)) {
+            std::fprintf(stderr, "profile name refused: %s\n", fileName->c_str());
+            return false;
+        }
+        SetFileName(*fileName);
+    }
     if (fileName_.empty()) return false;
-    return false;  // interim: the profile file issue writes the file
+    ProfileContents c;
+    c.keyboard = keyboard;
+    c.controller = controller;
+    c.comboOption = binding_.comboOption;
+    c.device = device_;
+    for (int i = 0; i < ProfileContents::kDecks; ++i) c.decks[i] = decks_[i];
+    return WriteSaveFile(ProfilePath(fileName_), EncodeProfile(c));
 }
 
 void PlayerProfile::SetFileName(const std::string& name) {
@@ -92,10 +210,35 @@ CardDeck* PlayerProfile::MutableDeck(int32_t character, int32_t slot) {
     return &decks_[character * kDecksPerFighter + slot];
 }
 
-// Interim: the profile issue renders the display name.
-void PlayerProfile::RenderName(uint8_t, uint8_t, uint8_t) {}
-
-void PlayerProfile::ReleaseNameTexture() {
-    if (nameTexture_ != 0) g_textureManager.Release(nameTexture_);
-    nameTexture_ = 0;
+TextStyle PlayerProfile::NameStyle(size_t nameLength, uint8_t r, uint8_t g, uint8_t b) {
+    int32_t shrink = (static_cast<int32_t>(nameLength) - 16) / 2 + 1;
+    if (shrink < 0) shrink = 0;
+    TextStyle style;
+    style.SetFace(platform::Utf8ToCp932("ＭＳ ゴシック").c_str());
+    style.height = 14 - shrink;
+    style.weight = 300;
+    style.SetGradient(255, 255, 255, r, g, b);
+    style.outline = 1;
+    style.offsetY = shrink;
+    style.offsetX = 0;
+    style.charSpacing = 0;
+    style.lineSpacing = 2;
+    return style;
 }
+
+void PlayerProfile::RenderName(uint8_t r, uint8_t g, uint8_t b) {
+    TextRenderer renderer;
+    renderer.SetStyle(NameStyle(displayName_.size(), r, g, b));
+    ReleaseNameTexture();
+    nameTexture_ =
+        g_textureManager.CreateFromText(displayName_.c_str(), &renderer, 256, 64, nullptr, nullptr);
+    nameSprite_.Setup(nameTexture_, 0, 0, 256, 32);
+    renderer.Release();
+}
+
+void ReleaseTextureHandle(ManagedHandle& handle) {
+    if (handle != 0) g_textureManager.Release(handle);
+    handle = 0;
+}
+
+void PlayerProfile::ReleaseNameTexture() { ReleaseTextureHandle(nameTexture_); }

@@ -1,15 +1,38 @@
 // A player's profile: key configurations, input device, combination option
-// and four decks per playable fighter. The in-memory record and its input
-// binding live here; the profile file format and the rendered name are the
-// profile issue's (Load, Save and RenderName carry interim bodies).
+// and four decks per playable fighter, kept in "profile/<file name>". The
+// file holds no name: the display name comes from the file name.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/HandleManager.h"
 #include "engine/InputManager.h"
+#include "engine/Sprite.h"
+#include "engine/TextRenderer.h"
 #include "shell/BattleSetup.h"
+
+// What a profile file holds, in file order.
+struct ProfileContents {
+    static constexpr int kDecks = 80;
+    KeyConfig keyboard{};
+    KeyConfig controller{};
+    uint8_t comboOption = 0;
+    uint8_t device = 0xFF;
+    CardDeck decks[kDecks];
+};
+
+// The file's bytes: both key configurations, the option, the device, then
+// each deck as a one-byte count (at most 255 ids are stored) and its ids.
+std::vector<uint8_t> EncodeProfile(const ProfileContents& contents);
+// The contents of a file, or nothing when it is shorter than its decks say
+// or bytes follow the last deck.
+std::optional<ProfileContents> DecodeProfile(const uint8_t* data, size_t size);
+
+// Releases the texture a variable holds (nothing for 0) and sets it to 0.
+void ReleaseTextureHandle(ManagedHandle& handle);
 
 class PlayerProfile {
 public:
@@ -25,12 +48,19 @@ public:
     // option 0, every deck the fighter's default deck; no file name.
     void SetDefaults();
 
-    // Interim until the profile file issue: no file is read (false, the
-    // profile unchanged).
+    // A name a profile file may have: not empty, no "/", "\" or ".." and no
+    // control characters (the second byte of a two-byte character is not a
+    // separator), so that it always names a file inside "profile".
+    static bool IsValidFileName(const std::string& fileName);
+
+    // Reads "profile/<file name>". False with the profile unchanged when the
+    // name is not valid, the file is missing, or it cannot be read whole; an
+    // unreadable file is kept aside (renamed, logged) first.
     bool Load(const std::string& fileName);
     bool Reload() { return Load(fileName_); }
-    // Adopts the file name (when given) and its display name. Interim until
-    // the profile file issue: nothing is written (false).
+    // Adopts the file name (when given and valid) and its display name, then
+    // writes the file through a temporary one. False without a valid name or
+    // when the file cannot be written (the old file is then untouched).
     bool Save(const std::string* fileName = nullptr);
 
     // Stores the device and configures the profile's input manager with the
@@ -43,10 +73,15 @@ public:
     const CardDeck& GetDeck(CardDeck* copy, int32_t character, int32_t slot);
     CardDeck* MutableDeck(int32_t character, int32_t slot);
 
-    // Interim until the profile issue renders names: no texture is made.
+    // The style a display name of that many bytes is drawn with: one pixel
+    // smaller (and lower) per two bytes beyond 14.
+    static TextStyle NameStyle(size_t nameLength, uint8_t r, uint8_t g, uint8_t b);
+    // Renders the display name into a new 256 x 64 texture (the previous one
+    // is released) and points the name sprite at its top 256 x 32.
     void RenderName(uint8_t r, uint8_t g, uint8_t b);
     void ReleaseNameTexture();
     ManagedHandle NameTexture() const { return nameTexture_; }
+    CSprite& NameSprite() { return nameSprite_; }
 
     const std::string& FileName() const { return fileName_; }
     const std::string& DisplayName() const { return displayName_; }
@@ -60,6 +95,7 @@ private:
     void SetFileName(const std::string& name);
 
     ManagedHandle nameTexture_ = 0;
+    CSprite nameSprite_;
     std::string fileName_;
     std::string displayName_;
     CInputManagerEx input_;

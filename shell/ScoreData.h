@@ -1,30 +1,132 @@
-// The score data: progress, unlocks, heard music, seen stages and cards.
-// The parts the game-wide state and the music helpers use live here; the
-// score file and the card records are the score issue's (LoadScore and
-// SaveScore carry interim bodies).
+// The score data: progress, unlocks, heard music, seen stages, owned cards,
+// the story's spell-card records and the cards won in the current match,
+// kept in "scorevlk.dat" (the plain words deflated, then scrambled).
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
+
+#include "shell/BattleSetup.h"
+
+struct SpellCardRecord {
+    uint32_t opponent = 0;
+    uint32_t column = 0;  // difficulty column 0..3
+    uint32_t cardId = 0;
+    uint32_t attempts = 0;
+    uint32_t successes = 0;
+    int32_t best = 0;
+};
+
+// What a score file holds, in file order, as read (nothing merged yet).
+struct ScoreContents {
+    using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
+    struct Fighter {
+        Pairs owned;
+        std::vector<SpellCardRecord> records;
+    };
+    uint32_t version = 0;
+    uint8_t progress[64] = {};  // story mask, fighter progress, unlocked, played
+    std::vector<uint32_t> heardMusic;
+    std::vector<uint32_t> seenStages;
+    Pairs commonOwned;
+    std::vector<Fighter> fighters;
+};
+
+// The plain words of a score file; DecodeScorePlain gives nothing when a
+// count runs past the words left or words follow the last fighter.
+std::vector<uint8_t> EncodeScorePlain(const ScoreContents& contents);
+std::optional<ScoreContents> DecodeScorePlain(const uint8_t* data, size_t size);
+
+// The scramble of the deflated bytes: reversed, each XORed with the low
+// byte of its position in the deflated stream times this multiplier.
+constexpr uint32_t kScoreScrambleMultiplier = 0x6D;
+// The limit of the plain content, which both games' readers inflate into.
+constexpr size_t kScorePlainLimit = 0x80000;
+// Plain words to file bytes; empty when deflating failed or the content is
+// over the limit.
+std::vector<uint8_t> PackScoreFile(const std::vector<uint8_t>& plain);
+// File bytes to plain words; nothing unless they unscramble to one whole
+// zlib stream of at most the limit, with nothing after it.
+std::optional<std::vector<uint8_t>> UnpackScoreFile(const uint8_t* data, size_t size);
 
 class ScoreData {
 public:
-    // Records the music as heard; nothing while a replay plays back or a
-    // network session exists.
-    void AddHeardMusic(const char* path);
-    bool IsMusicHeard(const char* path) const;
-    // Forgets everything.
+    static constexpr int kFighters = 20;
+    static constexpr uint32_t kCommonOwner = 20;
+
+    // A fresh record: every card of every table known with count 0, default
+    // decks' cards owned, the records from the story tables, the earlier
+    // game's score imported, the fixed unlocks; valid.
+    void Reset();
+    // Re-derives the fixed unlocks and the fighter list.
+    void RebuildUnlocks();
+    // Forgets everything (not valid).
     void Clear();
 
+    // The progress updates: nothing while a replay plays back or a network
+    // session exists.
+    void SetCharacterPlayed(int32_t fighter);
+    void SetStoryProgress(int32_t fighter, int32_t difficulty);
+    void AddSeenStage(uint32_t stage);
+    bool IsStageSeen(uint32_t stage) const;
+    void AddHeardMusic(const char* path);
+    bool IsMusicHeard(const char* path) const;
+    std::set<uint32_t> HeardMusic() const;
+
+    // Story mode only, not in playback: the first record of the story
+    // fighter with that opponent and card.
+    void CountCardAttempt(int32_t storyFighter, int32_t opponent, int32_t cardId);
+    void CountCardSuccess(int32_t storyFighter, int32_t opponent, int32_t cardId, int32_t value);
+
+    // Cards won in the current match, as (owner << 16) | id with owner the
+    // fighter or 20 for a common card. These run in every mode.
+    void ClearMatchCards();
+    bool AwardRandomCard();
+    bool AwardCommonCardFor(int32_t key);
+    void RollDefeatedDeckCards(int32_t fighter, const CardDeck& deck);
+    void RollUsedCardDrops(int32_t fighter, const CardDeck& deck);
+    // Moves the won cards into the owned counts and lists their names, each
+    // followed by "<br>" (a first copy marked new); returns how many there were.
+    int32_t CommitWonCards(std::string& text);
+
+    // The record as a file holds it, and the record from a file's contents.
+    ScoreContents Contents() const;
+    void Apply(const ScoreContents& contents);
+    // Merges an earlier game's score: its music and stages, and for cards
+    // known here the larger count.
+    void Import(const ScoreContents& contents);
+
+    uint8_t valid = 0;
+    uint32_t storyProgress = 0;
+    uint8_t fighterProgress[kFighters] = {};
+    uint8_t storyUnlocked[kFighters] = {};
+    uint8_t played[kFighters] = {};
+    std::set<uint32_t> seenStages;
+    std::vector<int32_t> fighterList;
+    std::map<uint32_t, uint32_t> commonOwned;
+    std::map<uint32_t, uint32_t> fighterOwned[kFighters];
+    std::set<uint32_t> wonThisMatch;
+    std::vector<SpellCardRecord> records[kFighters];
+
+    // Held by every operation: the music helpers and the character factory
+    // call in from the loader and scene threads.
+    mutable std::recursive_mutex lock;
+
 private:
-    // The music helpers run on the game loop, scene constructors and loader
-    // jobs.
-    mutable std::mutex lock_;
+    SpellCardRecord* FindRecord(int32_t storyFighter, int32_t opponent, int32_t cardId);
+    void ImportEarlierGameScore();
+
     std::set<uint32_t> heardMusic_;
 };
 
-// Interim until the score file issue: loading keeps the record (false),
-// saving writes nothing.
+// Reads "scorevlk.dat"; when it is missing or unreadable (an unreadable one
+// is kept aside first) the record is reset, false.
 bool LoadScore(ScoreData& score);
+// Writes "scorevlk.dat" through a temporary file; nothing while the record
+// is not valid.
 void SaveScore(const ScoreData& score);

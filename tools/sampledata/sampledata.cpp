@@ -13,6 +13,7 @@
 #include "tools/Folder.h"
 #include "tools/Formats.h"
 #include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleSound.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     }
     for (auto source :
          {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
-          tools::SampleEffectEntries, tools::SampleStageEntries})
+          tools::SampleEffectEntries, tools::SampleStageEntries, tools::SampleCardEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     // A placeholder stands in the first fighter's folder until its own data
     // exists, so that a battle can load a fighter.

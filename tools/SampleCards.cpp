@@ -1,0 +1,125 @@
+#include "tools/SampleCards.h"
+
+#include <cstdio>
+#include <string>
+
+#include "tools/Formats.h"
+
+namespace tools {
+
+namespace {
+
+// The sample fighter's folder: fighter 0's, whose files the game reads for
+// default decks, profiles and scores.
+const char kFighter[] = "bexla";
+
+struct SampleCard {
+    int id;
+    const char* name;
+    int type;  // 0 system, 1 skill (cost = slot), 2 spell
+    int cost;
+    int rarity;
+    int related;  // 0: none
+    int relatedClass;
+    int awardKey;  // -1: none
+};
+
+// clang-format off
+const SampleCard kCommon[] = {
+    {0, "Guard Up", 0, 1, 1, 0, 0, 0},
+    {1, "Quick Step", 0, 1, 1, 0, 0, 1},
+    {2, "Recover", 0, 1, 2, 0, 0, 15},
+    {3, "Focus", 0, 2, 3, 0, 0, -1},
+    {4, "Second Wind", 0, 3, 4, 0, 0, -1},
+    {5, "Last Stand", 0, 4, 5, 0, 0, -1},
+};
+const SampleCard kOwn[] = {
+    {100, "Skill Shot", 1, 0, 1, 104, 1, -1},  {101, "Skill Rush", 1, 1, 1, 105, 2, -1},
+    {102, "Skill Rise", 1, 2, 2, 106, 3, -1},  {103, "Skill Wave", 1, 3, 2, 107, 4, -1},
+    {104, "Skill Shot II", 1, 4, 3, 0, 0, -1}, {105, "Skill Rush II", 1, 5, 3, 0, 0, -1},
+    {106, "Skill Rise II", 1, 6, 4, 0, 0, -1}, {107, "Skill Wave II", 1, 7, 4, 0, 0, -1},
+    {200, "Spark Sign", 2, 2, 1, 201, 1, -1},  {201, "Flare Sign", 2, 3, 2, 202, 5, -1},
+    {202, "Nova Sign", 2, 4, 3, 0, 0, -1},     {203, "Storm Sign", 2, 5, 5, 0, 0, -1},
+};
+// Story opponents' cards: ids below 200 are story phases, their cost the
+// phase's health.
+const SampleCard kStory[] = {
+    {10, "Opening Phase", 0, 2000, 1, 0, 0, -1}, {11, "Middle Phase", 0, 2500, 1, 0, 0, -1},
+    {12, "Final Phase", 0, 3000, 1, 0, 0, -1},   {200, "Spark Sign", 2, 2, 1, 0, 0, -1},
+    {201, "Flare Sign", 2, 3, 2, 0, 0, -1},
+};
+const int kDeck[20] = {100, 100, 101, 101, 102, 103, 200, 200, 201, 201,
+                       202, 203, 0, 0, 1, 1, 2, 2, 3, 4};
+// clang-format on
+
+std::vector<uint8_t> Csv(const std::vector<std::vector<std::string>>& rows) {
+    const std::string text = EncodeCsv(rows);
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+template <size_t N>
+std::vector<uint8_t> CardTableCsv(const SampleCard (&cards)[N]) {
+    std::vector<std::vector<std::string>> rows;
+    for (const SampleCard& c : cards) {
+        auto n = [](int v) { return std::to_string(v); };
+        rows.push_back({n(c.id), c.name, n(c.type), n(c.cost),
+                        std::string("The card ") + c.name + "<br>A sample card.", "0", n(c.rarity),
+                        n(c.related), n(c.relatedClass), "0", "0", "0", "0", n(c.awardKey),
+                        n(c.id)});
+    }
+    return Csv(rows);
+}
+
+// A framed card face whose colour follows its type and id.
+std::vector<uint8_t> CardPicture(const SampleCard& c) {
+    const int w = 32, h = 48;
+    const uint32_t base = c.type == 0 ? 0x3060A0u : c.type == 1 ? 0x30A060u : 0xA03050u;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool frame = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
+            const uint32_t shade = static_cast<uint32_t>((c.id * 29 + y * 3) & 0x3F);
+            argb[static_cast<size_t>(y) * w + x] =
+                frame ? 0xFFE0E0E0u : 0xFF000000u | (base + (shade << 16 | shade << 8 | shade));
+        }
+    }
+    return EncodeBitmap24(w, h, argb);
+}
+
+std::vector<uint8_t> CardBar() {
+    const int w = 200, h = 40;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            argb[static_cast<size_t>(y) * w + x] =
+                0xFF000000u | static_cast<uint32_t>(40 + y * 3) << 16 | 0x1020u;
+    return EncodeBitmap24(w, h, argb);
+}
+
+template <size_t N>
+void AddPictures(std::vector<ArchiveEntry>& out, const char* folder, const SampleCard (&cards)[N]) {
+    for (const SampleCard& c : cards) {
+        char name[64];
+        std::snprintf(name, sizeof name, "data/card/%s/card%03d.bmp", folder, c.id);
+        out.push_back({name, CardPicture(c)});
+    }
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleCardEntries() {
+    std::vector<ArchiveEntry> out;
+    const std::string csv = std::string("data/csv/") + kFighter;
+    out.push_back({"data/csv/common/spellcard.csv", CardTableCsv(kCommon)});
+    out.push_back({csv + "/spellcard.csv", CardTableCsv(kOwn)});
+    out.push_back({csv + "/storySpell.csv", CardTableCsv(kStory)});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    out.push_back({csv + "/deck.csv", Csv({deck})});
+    AddPictures(out, "common", kCommon);
+    AddPictures(out, kFighter, kOwn);
+    out.push_back({"data/battle/cardbar.bmp", CardBar()});
+    return out;
+}
+
+}  // namespace tools
