@@ -11,12 +11,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Process.h"
@@ -170,12 +172,8 @@ TEST_P(OneCopyPerUser, TheSecondCopyEndsWithOne) {
             secondExe = other.File("game-copy");
             break;
     }
-    // A folder played in before (the game makes its profile and replay
-    // folders at start), read-only for the player (root writes anyway: then
-    // the listing shows that nothing was written into the folder).
-    fs::create_directory(first.File("profile"));
-    fs::create_directory(first.File("replay"));
-    std::vector<std::string> before = FolderListing(first.Path());
+    // Read-only for the player (root writes anyway: then the listing shows
+    // that the second copy wrote nothing into the folder).
     chmod(first.Path().c_str(), 0555);
 
     std::string log = run.Path() + "/first.txt";
@@ -183,14 +181,23 @@ TEST_P(OneCopyPerUser, TheSecondCopyEndsWithOne) {
     ASSERT_GT(game, 0);
     ASSERT_TRUE(run.WaitUntilHeld(game)) << ReadText(log);
 
+    // The first copy writes its save files as it starts: wait until the
+    // folder holds still.
+    std::vector<std::string> before = FolderListing(first.Path());
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::vector<std::string> now = FolderListing(first.Path());
+        if (now == before) break;
+        before = std::move(now);
+    }
     pid_t second = Spawn({secondExe}, kHeadless, run.Path() + "/second.txt");
     ASSERT_GT(second, 0);
     EXPECT_EQ(WaitForExit(second), 1);
+    EXPECT_EQ(FolderListing(first.Path()), before);
 
     kill(game, SIGTERM);
     EXPECT_EQ(WaitForExit(game), 0) << ReadText(log);
     EXPECT_FALSE(RuntimeDir::GameHoldsLock());
-    EXPECT_EQ(FolderListing(first.Path()), before);
     chmod(first.Path().c_str(), 0755);
 }
 
