@@ -310,3 +310,15 @@ void CardNameBanner::Draw() {
         if (hasName) nameSprite.Draw(620 - x, y + 20);
     }
 }
+
+bool FighterDeck::FindCard(int32_t cardId, BattleCardInfo* out) const {
+    if (cardId < 0 || cardId > 0xFFFF) return false;
+    const CardDef* def = deck.FindCard(static_cast<uint16_t>(cardId));
+    if (!def) return false;
+    // The type column is a signed byte: -1 marks a story phase entry.
+    out->type = static_cast<int8_t>(def->type);
+    out->cost = def->cost;
+    out->phaseTime = def->phaseValue;
+    out->picture = def->pictureTexture;
+    return true;
+}

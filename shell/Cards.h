@@ -143,3 +143,22 @@ public:
     int32_t displayFrames = 0;
     bool hasName = false;
 };
+
+// A fighter's deck as the battle sees it: the shell's deck behind the
+// battle's deck interface. The fighter owns it.
+class FighterDeck final : public IBattleDeck {
+public:
+    void SetDeck(const CardDeck& d) override { deck.SetDeck(&d); }
+    void LoadCards(int32_t characterId, bool storySet) override {
+        deck.LoadCards(characterId, storySet, false);
+    }
+    void ResetDrawPile(bool shuffle) override { deck.ResetDrawPile(shuffle); }
+    int32_t DrawCard() override { return deck.DrawCard(); }
+    void Shuffle() override { deck.Shuffle(); }
+    void ReturnCard(int32_t cardId) override { deck.ReturnCard(static_cast<int16_t>(cardId)); }
+    bool FindCard(int32_t cardId, BattleCardInfo* out) const override;
+    bool IsPileEmpty() const override { return deck.drawPile.empty(); }
+    int32_t DeckSize() const override { return static_cast<int32_t>(deck.chosenDeck.size()); }
+
+    BattleDeck deck;
+};

@@ -12,6 +12,7 @@
 #include "battle/ShellSeam.h"
 #include "engine/MathUtil.h"
 #include "engine/ShellServices.h"
+#include "shell/Cards.h"
 #include "shell/Config.h"
 #include "shell/Input.h"
 #include "shell/Music.h"
@@ -141,6 +142,20 @@ void InstallShellServices() {
     g_battleShellSeam.getCharacterName = [](int32_t id) -> const char* {
         const char* name = GetCharacterName(id);
         return *name ? name : nullptr;
+    };
+    g_battleShellSeam.createBattleDeck = []() -> IBattleDeck* { return new FighterDeck; };
+    g_battleShellSeam.setCharacterPlayed = [](int32_t id) {
+        GetScoreData()->SetCharacterPlayed(id);
+    };
+    g_battleShellSeam.countCardAttempt = [](int32_t opponent, int32_t own, int32_t card) {
+        GetScoreData()->CountCardAttempt(opponent, own, card);
+    };
+    g_battleShellSeam.countCardSuccess = [](int32_t opponent, int32_t own, int32_t card,
+                                            int32_t value) {
+        GetScoreData()->CountCardSuccess(opponent, own, card, value);
+    };
+    g_battleShellSeam.addSeenStage = [](int32_t stage) {
+        if (stage >= 0) GetScoreData()->AddSeenStage(static_cast<uint32_t>(stage));
     };
     Tables();
 }

@@ -98,6 +98,37 @@ TEST_F(Cards, AStoryOpponentsDeckReadsOnlyItsStoryTable) {
     EXPECT_EQ(deck.FindCard(7), nullptr);
 }
 
+// The battle reaches a fighter's deck only through its interface: a story
+// phase entry keeps its signed type, its health (cost) and its phase time.
+TEST_F(Cards, TheBattleSeesTheDeckThroughItsInterface) {
+    fixtures::WriteText("data/csv/bexla/storySpell.csv",
+                        "5,Phase,-1,3000,text,45,1,0,0,0,0,0,0,-1,0\n" + Row(201, "Spell", 3, 2));
+    FighterDeck deck;
+    IBattleDeck& battle = deck;
+    battle.SetDeck(CardDeck{5, 201});
+    battle.LoadCards(0, true);
+    EXPECT_EQ(battle.DeckSize(), 2);
+    BattleCardInfo info;
+    ASSERT_TRUE(battle.FindCard(5, &info));
+    EXPECT_EQ(info.type, -1);
+    EXPECT_EQ(info.cost, 3000);
+    EXPECT_EQ(info.phaseTime, 45);
+    ASSERT_TRUE(battle.FindCard(201, &info));
+    EXPECT_EQ(info.type, 3);
+    EXPECT_EQ(info.cost, 2);
+    EXPECT_FALSE(battle.FindCard(-1, &info));
+    EXPECT_FALSE(battle.FindCard(0x10005, &info));  // not 5 cut to 16 bits
+
+    EXPECT_EQ(battle.DrawCard(), 5);
+    battle.ReturnCard(5);
+    EXPECT_EQ(battle.DrawCard(), 5);
+    EXPECT_EQ(battle.DrawCard(), 201);
+    EXPECT_TRUE(battle.IsPileEmpty());
+    EXPECT_EQ(battle.DrawCard(), -1);
+    battle.ResetDrawPile(false);
+    EXPECT_FALSE(battle.IsPileEmpty());
+}
+
 TEST_F(Cards, DefaultDeckIsTwentyIdsWithZerosForMissingCells) {
     fixtures::WriteText("data/csv/bexla/deck.csv", "200,201,202,-3\n300,301\n");
     CardDeck deck = {9};
