@@ -1,4 +1,8 @@
 // velka: the later game.
 #include "engine/App.h"
+#include "shell/GameState.h"
 
-int main() { return WinMain(nullptr, nullptr, "", 1); }
+int main() {
+    InstallShellServices();
+    return WinMain(nullptr, nullptr, "", 1);
+}

@@ -12,6 +12,7 @@
 #include "battle/ShellSeam.h"
 #include "engine/MathUtil.h"
 #include "engine/ShellServices.h"
+#include "scenario/ScenarioSeam.h"
 #include "shell/Config.h"
 #include "shell/Input.h"
 #include "shell/Music.h"
@@ -138,6 +139,8 @@ void InstallShellServices() {
     g_shellServices.createScene = CreateShellScene;
     g_battleShellSeam.playSystemSe = PlaySystemSe;
     g_battleShellSeam.getWeatherEffectId = GetWeatherEffectId;
+    g_scenarioShellSeam.prepareBgm = PrepareBgm;
+    g_scenarioShellSeam.playBgm = PlayBgm;
     Tables();
 }
 

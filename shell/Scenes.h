@@ -1,5 +1,5 @@
-// The shell's scenes by SceneId. The scene issues build the logo, title,
-// select, loading and ending scenes; until then no id has a scene.
+// The shell's scenes by SceneId: the logo, the title and the loading screen
+// so far; the select, battle, network and ending scenes join as they exist.
 #pragma once
 
 #include <cstdint>
