@@ -16,6 +16,7 @@
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleSound.h"
+#include "tools/SampleTitle.h"
 
 namespace {
 
@@ -106,8 +107,9 @@ int main(int argc, char** argv) {
         files[name] = Sky(i);
     }
     files["data/csv/background/sky.csv"] = SkyTable();
-    for (auto source : {tools::SampleSoundEntries, tools::SampleGraphicsEntries,
-                        tools::SampleBattleEntries, tools::SampleEffectEntries})
+    for (auto source :
+         {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
+          tools::SampleEffectEntries, tools::SampleTitleEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
 
     if (withSources) {
