@@ -111,7 +111,21 @@ CTitle::~CTitle() {
     animation.Clear();
 }
 
-CDesignObjectBase* CTitle::Object(uint32_t id) const { return layout_.Find(id); }
+CDesignObjectBase* CTitle::Object(uint32_t id) const {
+    switch (id) {
+        case 140: return layers_[1];
+        case 130: return layers_[2];
+        case 120: return layers_[3];
+        case 110: return layers_[4];
+        case 300: return menuAnchor_;
+        case 200: return gearAnchor_;
+        case 210: return highlight_;
+        case 400: return slideRight_[0];
+        case 410: return slideRight_[1];
+        case 420: return slideLeft_;
+        default: return layout_.Find(id);
+    }
+}
 
 void CTitle::ShowTitleElements() {
     slideRight_[0]->m_visible = slideRight_[1]->m_visible = slideLeft_->m_visible = 1;

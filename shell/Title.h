@@ -56,6 +56,7 @@ public:
     ListCursor cursor;
     SceneAnimation animation;
 
+    // The layout's object of the id, or the stand-in of a missing one.
     CDesignObjectBase* Object(uint32_t id) const;
 
 private:
