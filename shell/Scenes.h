@@ -7,3 +7,10 @@
 class IScene;
 
 IScene* CreateShellScene(int32_t id);
+// Whether the id has a scene; the title leaves items whose scene does not
+// exist yet inert.
+bool HasShellScene(int32_t id);
+// A scene standing in for one the shell does not have yet (tests); null
+// removes it.
+using SceneFactory = IScene* (*)();
+void SetSceneStandIn(int32_t id, SceneFactory factory);

@@ -9,6 +9,7 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Music.h"
+#include "shell/Scenes.h"
 
 namespace {
 
@@ -192,6 +193,20 @@ void CTitle::Animate() {
 }
 
 int32_t CTitle::Choose(int32_t item) {
+    // A mode whose first screen does not exist yet is not entered.
+    static const int32_t kItemScenes[kTitleItemCount] = {kSceneSelectScenario,
+                                                         kSceneSelectScenario,
+                                                         kSceneSelect,
+                                                         kSceneSelect,
+                                                         -1,
+                                                         kSceneSelect,
+                                                         -1,
+                                                         -1,
+                                                         -1,
+                                                         -1,
+                                                         -1,
+                                                         -1};
+    if (kItemScenes[item] >= 0 && !HasShellScene(kItemScenes[item])) return kSceneTitle;
     switch (item) {
         case kItemStory: SetGameMode(kModeStory, kReplayRecord); return kSceneSelectScenario;
         case kItemArcade: SetGameMode(kModeArcade, kReplayNone); return kSceneSelectScenario;

@@ -20,7 +20,8 @@
 
 namespace {
 
-// A scene this issue does not build: it ends the program at once.
+// Stands in for the select scenes, which do not exist yet: it ends the
+// program at once.
 class EndScene : public IScene {
 public:
     int32_t Update() override { return kSceneEnd; }
@@ -36,9 +37,10 @@ IScene* RecordingCreate(int32_t id) {
         std::lock_guard<std::mutex> lock(g_idsLock);
         g_created.push_back(id);
     }
-    IScene* scene = CreateShellScene(id);
-    return scene ? scene : new EndScene();
+    return CreateShellScene(id);
 }
+
+IScene* MakeEndScene() { return new EndScene(); }
 
 // The player: taps keys (one turn down, one turn up) once the title shows.
 struct Player {
@@ -69,6 +71,8 @@ std::vector<int32_t> RunGame(std::vector<InputWord> taps) {
     shelltest::InstalledShell shell;
     g_shellServices.createScene = RecordingCreate;
     g_shellServices.updateInputsAndMenus = PlayerTurn;
+    SetSceneStandIn(kSceneSelect, MakeEndScene);
+    SetSceneStandIn(kSceneSelectScenario, MakeEndScene);
     g_created.clear();
     g_player = Player();
     g_player.taps = std::move(taps);
@@ -88,6 +92,8 @@ std::vector<int32_t> RunGame(std::vector<InputWord> taps) {
         app.Shutdown();
     }
     GetKeyboardInput()->external = 0;
+    SetSceneStandIn(kSceneSelect, nullptr);
+    SetSceneStandIn(kSceneSelectScenario, nullptr);
     std::lock_guard<std::mutex> lock(g_idsLock);
     return g_created;
 }

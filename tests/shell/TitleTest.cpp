@@ -8,6 +8,7 @@
 #include "shell/Input.h"
 #include "shell/LogoScenes.h"
 #include "shell/Menu.h"
+#include "shell/Scenes.h"
 #include "shell/Title.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -30,9 +31,18 @@ Menu* MakeMenu() {
     return new OpenedMenu();
 }
 
+class StandIn : public IScene {
+public:
+    int32_t Update() override { return kSceneEnd; }
+    bool Draw() override { return true; }
+};
+IScene* MakeStandIn() { return new StandIn(); }
+
 class TitleTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SetSceneStandIn(kSceneSelect, MakeStandIn);
+        SetSceneStandIn(kSceneSelectScenario, MakeStandIn);
         g_useConvertedResources = false;
         SetLoaderJobWork(NoJob);
         InitInputs();
@@ -42,6 +52,8 @@ protected:
         ASSERT_TRUE(shelltest::WaitForLoaderIdle());
     }
     void TearDown() override {
+        SetSceneStandIn(kSceneSelect, nullptr);
+        SetSceneStandIn(kSceneSelectScenario, nullptr);
         ReleaseMenuResources();
         shelltest::WaitForLoaderIdle();
         SetLoaderJobWork(nullptr);
@@ -156,6 +168,20 @@ TEST_F(TitleTest, EachItemChoosesItsModeAndScene) {
         }
         EXPECT_FALSE(IsMenuOpen());
         ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+    }
+}
+
+TEST_F(TitleTest, AModeWhoseScreenDoesNotExistYetIsNotEntered) {
+    SetSceneStandIn(kSceneSelect, nullptr);
+    SetGameMode(kModeArcade, kReplayNone);
+    ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+    for (int32_t item : {kItemVersusComputer, kItemVersus, kItemPractice}) {
+        auto title = MenuTitle();
+        title->cursor.position = item;
+        Press(0);
+        EXPECT_EQ(title->Update(), kSceneTitle) << item;
+        Release();
+        EXPECT_EQ(GetGameMode(), kModeArcade) << item;
     }
 }
 
