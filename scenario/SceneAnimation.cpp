@@ -95,12 +95,14 @@ void SceneAnimation::RegisterCommands() {
 
 bool SceneAnimation::Load(const char* path) {
     if (!script_.Load(path)) return false;
+    path_ = path;
     Build();
     return true;
 }
 
 void SceneAnimation::LoadFromText(const char* text, size_t size) {
     script_.LoadFromText(text, size);
+    path_ = "(script)";
     Build();
 }
 
@@ -148,7 +150,13 @@ void SceneAnimation::AddPicture(SceneTrack& track, ManagedHandle texture, int32_
     track.blendMode = blend;
 }
 
+void SceneAnimation::ScriptError(const CCommandBase* c, const std::string& what) {
+    errors.push_back(path_ + ":" + std::to_string(c->m_line) + ": " + what);
+    std::fprintf(stderr, "scene animation %s\n", errors.back().c_str());
+}
+
 void SceneAnimation::Build() {
+    errors.clear();
     tempo = 120;
     lastBeat = 0;
     baseTime = 0;
@@ -172,8 +180,7 @@ void SceneAnimation::Build() {
                 auto* cmd = static_cast<IntPairCmd*>(c);
                 // A tempo of 0 or less would divide by zero: the line is ignored.
                 if (cmd->Arg<1>() <= 0) {
-                    std::fprintf(stderr, "scene animation: bpm %d at beat %d ignored\n",
-                                 cmd->Arg<1>(), cmd->Arg<0>());
+                    ScriptError(c, "bpm " + std::to_string(cmd->Arg<1>()) + " ignored");
                     break;
                 }
                 baseTime = ms(cmd->Arg<0>());
@@ -239,9 +246,18 @@ void SceneAnimation::Build() {
             }
             case kAnimInterval: {
                 auto* cmd = static_cast<IntPairCmd*>(c);
-                // Negative intervals are as meaningless as 0: both show picture 0.
-                if (SceneTrack* t = Track(cmd->Arg<0>()))
-                    t->interval = static_cast<uint32_t>(std::max(cmd->Arg<1>(), 0));
+                SceneTrack* t = Track(cmd->Arg<0>());
+                if (!t) break;
+                // Pictures change every interval: 0 or less cannot, and the
+                // track stays on its first picture.
+                if (cmd->Arg<1>() <= 0) {
+                    ScriptError(c, "interval " + std::to_string(cmd->Arg<1>()) + " of track " +
+                                       std::to_string(cmd->Arg<0>()) + ": its pictures stop");
+                    t->stopped = 1;
+                    break;
+                }
+                t->interval = static_cast<uint32_t>(cmd->Arg<1>());
+                t->stopped = 0;
                 break;
             }
             case kAnimPlay:
@@ -322,7 +338,7 @@ bool SceneAnimation::Update() {
         else
             ++it;
     }
-    for (SceneTrack& t : trackList_) t.pictureIndex = t.interval ? elapsed / t.interval : 0;
+    for (SceneTrack& t : trackList_) t.pictureIndex = t.stopped ? 0 : elapsed / t.interval;
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/EffectSprite.h"
 #include "engine/HandleManager.h"
@@ -57,6 +58,8 @@ struct SceneTrack {
     uint8_t r = 255, g = 255, b = 255;
     uint8_t baseR = 255, baseG = 255, baseB = 255;
     int32_t blendMode = 1;
+    // Set by an interval of 0 or less: the track keeps its first picture.
+    uint8_t stopped = 0;
     int32_t addressU = 1, addressV = 1;  // 1 wrap, 3 clamp
     uint32_t pictureIndex = 0;
     uint32_t interval = 1000;
@@ -107,6 +110,8 @@ public:
     int32_t lastBeat = 0;
     uint32_t baseTime = 0;
     std::string musicPath;
+    // Script errors of the last load, one line each ("path:line: ...").
+    std::vector<std::string> errors;
 
     const SceneTrack* FindTrack(int32_t number) const;
     const std::list<SceneTrack>& Tracks() const { return trackList_; }
@@ -120,7 +125,10 @@ private:
                     int32_t address, int32_t pivot, int32_t blend);
     void Apply(const SceneKeyframe& k);
 
+    void ScriptError(const CCommandBase* c, const std::string& what);
+
     CScript script_;
+    std::string path_;
     std::map<int32_t, SceneTrack*> trackMap_;
     std::list<SceneTrack> trackList_;
     std::multiset<SceneKeyframe> keyframes_;

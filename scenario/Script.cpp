@@ -47,19 +47,27 @@ void CScript::LoadFromText(const char* text, size_t size) {
     buffer.push_back('\0');
     char* p = buffer.data();
     char* const end = p + std::strlen(p);
+    int32_t number = 1;
     while (p < end) {
-        while (p < end && (*p == '\r' || *p == '\n')) ++p;
+        // CR LF, CR or LF ends a line; empty lines vanish but are counted.
+        while (p < end && (*p == '\r' || *p == '\n')) {
+            if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
+            ++p;
+            ++number;
+        }
         if (p >= end) break;
         char* line = p;
         while (p < end && *p != '\r' && *p != '\n') ++p;
+        const bool crlf = p + 1 < end && p[0] == '\r' && p[1] == '\n';
         *p = '\0';
-        ++p;
-        if (line[0] != '#') ParseLine(line);
+        p += crlf ? 2 : 1;
+        if (line[0] != '#') ParseLine(line, number);
+        ++number;
     }
     cursor_ = 0;
 }
 
-void CScript::ParseLine(char* line) {
+void CScript::ParseLine(char* line, int32_t number) {
     char* colon = std::strchr(line, ':');
     if (colon) {
         char* blank = std::strchr(line, ' ');
@@ -67,6 +75,7 @@ void CScript::ParseLine(char* line) {
         auto it = keywords_.find(std::string(static_cast<const char*>(line), keyEnd));
         if (it != keywords_.end()) {
             std::unique_ptr<CCommandBase> command(it->second->Create());
+            command->m_line = number;
             command->Parse(colon + 1);
             commands_.push_back(std::move(command));
             return;
@@ -74,6 +83,7 @@ void CScript::ParseLine(char* line) {
     }
     if (!default_) return;
     std::unique_ptr<CCommandBase> command(default_->Create());
+    command->m_line = number;
     command->Parse(line);
     commands_.push_back(std::move(command));
 }

@@ -22,6 +22,7 @@ public:
     virtual void Parse(char* text) = 0;
 
     int32_t m_id = 0;
+    int32_t m_line = 0;  // line of the script file, from 1 (for messages)
 };
 
 // The comma fields of an argument text, empty fields skipped.
@@ -152,7 +153,7 @@ public:
     size_t CommandCount() const { return commands_.size(); }
 
 private:
-    void ParseLine(char* line);
+    void ParseLine(char* line, int32_t number);
 
     std::map<std::string, std::unique_ptr<ICommandFactory>> keywords_;
     std::unique_ptr<ICommandFactory> default_;

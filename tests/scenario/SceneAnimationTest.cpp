@@ -110,6 +110,8 @@ TEST_F(SceneAnimationTest, ATempoChangeMovesOnlyTheLinesAfterIt) {
     RunTo(1200);
     EXPECT_FLOAT_EQ(Track(1).x, 10.0f);  // beat 2 at 120: 1,000 ms
     EXPECT_EQ(anim_.tempo, 60);          // a tempo of 0 or less is ignored
+    EXPECT_EQ(anim_.errors, (std::vector<std::string>{"(script):5: bpm 0 ignored",
+                                                      "(script):6: bpm -3 ignored"}));
     RunTo(3900);
     EXPECT_FLOAT_EQ(Track(1).x, 10.0f);
     RunTo(4000);
@@ -128,7 +130,9 @@ TEST_F(SceneAnimationTest, PicturesChangeByInterval) {
     EXPECT_EQ(Track(1).pictureIndex, 1u);
     RunTo(990);
     EXPECT_EQ(Track(1).pictureIndex, 2u);  // shown: picture 2 mod 2 = 0
-    EXPECT_EQ(Track(2).pictureIndex, 0u);  // interval 0 shows the first picture
+    EXPECT_EQ(Track(2).pictureIndex, 0u);  // interval 0 stops at the first picture
+    ASSERT_EQ(anim_.errors.size(), 1u);
+    EXPECT_EQ(anim_.errors[0], "(script):5: interval 0 of track 2: its pictures stop");
 }
 
 TEST_F(SceneAnimationTest, NotifyIsRaisedForOneUpdate) {

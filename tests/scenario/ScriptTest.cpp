@@ -80,6 +80,15 @@ TEST_F(ScriptTest, KeywordsArgumentsAndDefaultLines) {
     EXPECT_EQ(static_cast<Words*>(c[12])->Arg<0>(), "a.ogg");
 }
 
+TEST_F(ScriptTest, CommandsKnowTheirFileLine) {
+    Load("# one\r\n\r\nSleep:1,2\rLabel:x\n\n\nplain\n");
+    std::vector<CCommandBase*> c = All();
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0]->m_line, 3);
+    EXPECT_EQ(c[1]->m_line, 4);
+    EXPECT_EQ(c[2]->m_line, 7);
+}
+
 TEST_F(ScriptTest, MissingArgumentsAreZeroOrEmpty) {
     script_.RegisterCommand<TCommand3<std::string, int32_t, bool>>(5, "Three");
     script_.RegisterCommand<TCommand4<uint8_t, uint8_t, uint8_t, uint8_t>>(6, "Bytes");
