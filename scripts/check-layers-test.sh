@@ -28,6 +28,8 @@ cases=(
   'fighters/bexla/Bexla.cpp|#include "scenario/Story.h"|fail'
   'fighters/bexla/Bexla.cpp|#include "netplay/Session.h"|fail'
   'shell/A.cpp|#include "fighters/bexla/Bexla.h"|pass'
+  'shell/A.cpp|#include "scenario/SceneAnimation.h"|pass'
+  'scenario/A.cpp|#include "netplay/Session.h"|fail'
   'scenario/A.cpp|#include "shell/Menu.h"|fail'
   'netplay/A.cpp|#include "shell/Menu.h"|fail'
   'tools/A.cpp|#include "shell/Menu.h"|pass'

@@ -12,6 +12,7 @@
 #include "battle/ShellSeam.h"
 #include "engine/MathUtil.h"
 #include "engine/ShellServices.h"
+#include "scenario/ScenarioSeam.h"
 #include "shell/Cards.h"
 #include "shell/Config.h"
 #include "shell/Input.h"
@@ -157,6 +158,8 @@ void InstallShellServices() {
     g_battleShellSeam.addSeenStage = [](int32_t stage) {
         if (stage >= 0) GetScoreData()->AddSeenStage(static_cast<uint32_t>(stage));
     };
+    g_scenarioShellSeam.prepareBgm = PrepareBgm;
+    g_scenarioShellSeam.playBgm = PlayBgm;
     Tables();
 }
 

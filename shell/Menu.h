@@ -1,20 +1,137 @@
-// The menu stack as the input step and the overlay reach it. The stack, its
-// menus and their resources are the menu issue's; until it lands no menu is
-// ever open and these do nothing.
+// The menu stack and the widgets the menus share: every menu or dialog
+// screen is a Menu on one game-wide stack; only the top one is updated and
+// drawn, above the scene, inside the overlay (sliding doors, gear frames,
+// the players' name plates). Menus ask for scene changes through the
+// pending scene request, which the title turns into a mode and a scene.
+// Everything here runs on the game-loop thread.
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "engine/HandleManager.h"
+#include "engine/Sprite.h"
 
 class CInputManager;
+class CDesignBase;
+class CDesignObjectBase;
+class PlayerProfile;
 
 constexpr int32_t kNoSceneRequest = 22;
 extern int32_t g_sceneRequest;
 extern int32_t g_sceneRequestMode;
+// The name plates show the network players' names (end-of-match menu).
+extern uint8_t g_menuShowNetworkNames;
 
+class Menu {
+public:
+    // Every menu made or deleted clears the pending scene request.
+    Menu();
+    virtual ~Menu();
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    // The suspended menus come back (the top one's).
+    virtual void Resume() {}
+    // One step; false when finished (closed once confirm and cancel are up).
+    virtual bool Update() = 0;
+    virtual void Draw() = 0;
+};
+
+// The stack owns the menu from now on.
+void OpenMenu(Menu* menu);
+void PopMenu();
+// Deletes every menu above the suspended base, top first.
+void CloseMenus();
+// true: the open menus become the suspended base (hidden, not updated);
+// false: the top menu resumes and the base is lifted.
+void SuspendMenus(bool suspend);
+bool IsMenuOpen();
 void LoadMenuResources(CInputManager* input);
 void ReleaseMenuResources();
 // The menu step, last in the per-turn input step.
 void UpdateMenus();
 // The menu overlay and the top menu; false when the device was busy.
 bool DrawMenus();
-bool IsMenuOpen();
+
+size_t GetMenuCount();
+Menu* GetTopMenu();
+uint8_t GetMenuOverlayAlpha();
+bool IsMenuClosing();
+float GetMenuGearAngle();
+CInputManager* GetMenuInputSource();
+// Turns the gears of both frames by one step (part of the menu step).
+void AnimateMenuGears();
+// Gear i (0..20 upper frame objects 100..120, 21..38 lower 200..217).
+CDesignObjectBase* GetMenuGear(int index);
+float GetMenuGearTeeth(int index);
+// The tooth count of a gear picture of width w.
+float GearTeethForWidth(int32_t w);
+
+// Dialogs: one at a time, drawn by the menu that shows it.
+void ShowQuestionDialog(const char* text, bool secondHighlighted);
+// 0 undecided, 3 or 4 confirmed at position 0 or 1, 2 cancelled.
+int32_t RunQuestionDialog();
+void ShowMessageDialog(const char* text);
+// 0 waiting, 1 confirmed, 2 cancelled.
+int32_t RunMessageDialog();
+void HideDialog();
+void DrawDialog();
+bool IsDialogShown();
+int32_t GetDialogPosition();
+
+void DrawMenuCursor(float x, float y, float width);
+void DrawMenuDoors(uint8_t alpha);
+void DrawMenuFrames(uint8_t alpha);
+// 0 at full alpha, 1 at none, else ((255 - alpha) / 255)^2.
+float MenuOverlayEase(uint8_t alpha);
+void DrawProfilePlate(PlayerProfile* profile, float x, float y);
+void OpenProfileChooser();
+// 1 chosen (both names set; the display name shortened), 2 cancelled, 0 otherwise.
+int32_t RunProfileChooser(std::string* fileName, std::string* displayName);
+void DrawProfileChooser(bool showCursor);
+
+// A cursor over count items following a hold counter: it moves on the
+// first frame and then every 6 frames from the 31st, wrapping.
+struct ListCursor {
+    void Bind(CInputManager* input, int32_t itemCount, int32_t visibleRows);
+    void BindVertical(CInputManager* input, int32_t itemCount, int32_t visibleRows);
+    // Also binds a plain counter (tests, menus with their own counters).
+    void BindCounter(const int32_t* counter, int32_t itemCount, int32_t visibleRows);
+    bool Update();
+    void PageUp();
+    void PageDown();
+
+    int32_t count = 0;
+    int32_t rows = 0;
+    const int32_t* counter = nullptr;
+    int32_t position = 0;
+    int32_t first = 0;
+
+private:
+    void FollowWindow();
+};
+
+// Two cursors side by side: bit 1 the second moved, bit 0 the first.
+struct ListCursorPair {
+    int32_t Update();
+    ListCursor first;
+    ListCursor second;
+};
+
+// The guide picture "data/guide/%02d.bmp" along the bottom of the screen.
+class GuideBar {
+public:
+    GuideBar() = default;
+    ~GuideBar();
+    GuideBar(const GuideBar&) = delete;
+    GuideBar& operator=(const GuideBar&) = delete;
+    void Load(int32_t n);
+    void Update();
+    void Draw();
+
+    uint8_t shown = 0;
+    ManagedHandle texture = 0;
+    CSprite sprite;
+    uint8_t alpha = 0;
+};

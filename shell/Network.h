@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/HandleManager.h"
 #include "engine/InputManager.h"
 #include "shell/BattleSetup.h"
 
@@ -29,6 +30,8 @@ public:
     virtual void CloseTransport() {}
     // Releases the two player-name textures.
     virtual void ReleaseNameTextures() {}
+    // A player's rendered name (the menus' name plates); 0 when none.
+    virtual ManagedHandle NameTexture(int /*side*/) const { return 0; }
 
     char playerNames[2][32] = {};
     QueuedInputManager networkInputs[2];

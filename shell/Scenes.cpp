@@ -1,4 +1,36 @@
 #include "shell/Scenes.h"
 
-// Interim: the scene issues add the scene classes here.
-IScene* CreateShellScene(int32_t) { return nullptr; }
+#include <atomic>
+
+#include "engine/Scene.h"
+#include "shell/LogoScenes.h"
+#include "shell/Title.h"
+
+namespace {
+
+constexpr int32_t kSceneIds = 21;
+// Set before the game runs; read on the scene-construction thread.
+std::atomic<SceneFactory> g_standIns[kSceneIds] = {};
+
+}  // namespace
+
+IScene* CreateShellScene(int32_t id) {
+    switch (id) {
+        case kSceneLogo: return new CLogo();
+        case kSceneTitle: return new CTitle();
+        case kSceneLoading: return new CLoading();
+        default: break;
+    }
+    if (id < 0 || id >= kSceneIds) return nullptr;
+    SceneFactory standIn = g_standIns[id].load();
+    return standIn ? standIn() : nullptr;
+}
+
+bool HasShellScene(int32_t id) {
+    if (id == kSceneLogo || id == kSceneTitle || id == kSceneLoading) return true;
+    return id >= 0 && id < kSceneIds && g_standIns[id].load() != nullptr;
+}
+
+void SetSceneStandIn(int32_t id, SceneFactory factory) {
+    if (id >= 0 && id < kSceneIds) g_standIns[id].store(factory);
+}

@@ -1,5 +1,5 @@
-// The shell's scenes by SceneId. The scene issues build the logo, title,
-// select, loading and ending scenes; until then no id has a scene.
+// The shell's scenes by SceneId: the logo, the title and the loading screen
+// so far; the select, battle, network and ending scenes join as they exist.
 #pragma once
 
 #include <cstdint>
@@ -7,3 +7,10 @@
 class IScene;
 
 IScene* CreateShellScene(int32_t id);
+// Whether the id has a scene; the title leaves items whose scene does not
+// exist yet inert.
+bool HasShellScene(int32_t id);
+// A scene standing in for one the shell does not have yet (tests); null
+// removes it.
+using SceneFactory = IScene* (*)();
+void SetSceneStandIn(int32_t id, SceneFactory factory);

@@ -172,6 +172,10 @@ TEST_P(OneCopyPerUser, TheSecondCopyEndsWithOne) {
             secondExe = other.File("game-copy");
             break;
     }
+    // A folder the game has run in before: its own folders exist, since
+    // making them is the first thing a start does.
+    fs::create_directory(first.File("profile"));
+    fs::create_directory(first.File("replay"));
     // Read-only for the player (root writes anyway: then the listing shows
     // that the second copy wrote nothing into the folder).
     chmod(first.Path().c_str(), 0555);

@@ -18,6 +18,7 @@
 #include "tools/SampleGraphics.h"
 #include "tools/SampleSound.h"
 #include "tools/SampleStage.h"
+#include "tools/SampleTitle.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
     }
     for (auto source :
          {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
-          tools::SampleEffectEntries, tools::SampleStageEntries, tools::SampleCardEntries})
+          tools::SampleEffectEntries, tools::SampleStageEntries, tools::SampleCardEntries,
+          tools::SampleTitleEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     // A placeholder stands in the first fighter's folder until its own data
     // exists, so that a battle can load a fighter.

@@ -1,0 +1,63 @@
+#include "shell/LogoScenes.h"
+
+#include "engine/Renderer.h"
+#include "engine/TextureManager.h"
+#include "shell/GameState.h"
+
+CLogo::CLogo() {
+    texture_ = g_textureManager.LoadFromFile("data/scene/logo/0000.bmp", nullptr, nullptr);
+    sprite_.Setup(texture_, 0.0f, 0.0f, 640.0f, 480.0f, 0.0f, 0.0f);
+}
+
+CLogo::~CLogo() {
+    if (texture_) g_textureManager.Release(texture_);
+}
+
+int32_t CLogo::Update() {
+    ++counter;
+    if (GetLoaderJob() != 0) return kSceneLogo;
+    return counter < kMinimumUpdates ? kSceneLogo : kSceneTitle;
+}
+
+bool CLogo::Draw() {
+    if (!g_renderer.BeginScene()) return false;
+    g_renderer.Clear();
+    sprite_.ResetTransform();
+    sprite_.Draw();
+    g_renderer.EndScene();
+    return true;
+}
+
+CLoading::CLoading() {
+    backTexture_ = g_textureManager.LoadFromFile("data/scene/logo/kitou.bmp", nullptr, nullptr);
+    back_.Setup(backTexture_, 0.0f, 0.0f, 640.0f, 480.0f);
+    int32_t w = 0, h = 0;
+    gearTexture_ = g_textureManager.LoadFromFile("data/scene/logo/gear.bmp", &w, &h);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    gear_.SetupCentred(gearTexture_, 0.0f, 0.0f, fw, fh, fw * 0.5f - 0.5f, fh * 0.5f - 0.5f);
+    StartLoaderJob(3);
+}
+
+CLoading::~CLoading() {
+    if (backTexture_) g_textureManager.Release(backTexture_);
+    if (gearTexture_) g_textureManager.Release(gearTexture_);
+}
+
+int32_t CLoading::Update() {
+    ++counter;
+    return GetLoaderJob() != 0 ? kSceneLoading : kSceneBattle;
+}
+
+bool CLoading::Draw() {
+    if (!g_renderer.BeginScene()) return false;
+    g_renderer.Clear();
+    back_.Draw(0.0f, 0.0f);
+    g_renderer.SetTextureFilter(2);
+    gear_.m_angle = static_cast<float>(counter);
+    gear_.Draw(582.0f, 446.0f);
+    gear_.m_angle = -static_cast<float>(counter);
+    gear_.Draw(605.0f, 428.0f);
+    g_renderer.SetTextureFilter(1);
+    g_renderer.EndScene();
+    return true;
+}

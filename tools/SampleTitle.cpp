@@ -1,0 +1,399 @@
+#include "tools/SampleTitle.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/Layout.h"
+
+namespace tools {
+
+namespace {
+
+// 3 x 5 capitals, digits and a little punctuation, one row of three per line.
+const char* Glyph(char c) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    // clang-format off
+    static const char* const kLetters[26] = {
+        "010101111101101", "110101110101110", "011100100100011", "110101101101110", "111100110100111",
+        "111100110100100", "011100101101011", "101101111101101", "111010010010111", "001001001101010",
+        "101101110101101", "100100100100111", "101111111101101", "110101101101101", "010101101101010",
+        "110101110100100", "010101101110011", "110101110101101", "011100010001110", "111010010010010",
+        "101101101101111", "101101101101010", "101101111111101", "101101010101101", "101101010010010",
+        "111001010100111",
+    };
+    static const char* const kDigits[10] = {
+        "111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
+        "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111",
+    };
+    // clang-format on
+    if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
+    if (c >= '0' && c <= '9') return kDigits[c - '0'];
+    switch (c) {
+        case '_': return "000000000000111";
+        case '.': return "000000000000010";
+        case '-': return "000000111000000";
+        case '/': return "001001010100100";
+        case ':': return "000010000010000";
+        default: return "000000000000000";
+    }
+}
+
+struct Canvas {
+    int width, height;
+    std::vector<uint32_t> argb;
+
+    Canvas(int w, int h, uint32_t fill = 0)
+        : width(w), height(h), argb(static_cast<size_t>(w) * h, fill) {}
+
+    void Put(int x, int y, uint32_t c) {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            argb[static_cast<size_t>(y) * width + x] = c;
+    }
+    void Fill(int x, int y, int w, int h, uint32_t c) {
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i) Put(i, j, c);
+    }
+    void Frame(int x, int y, int w, int h, uint32_t c, int t = 1) {
+        Fill(x, y, w, t, c);
+        Fill(x, y + h - t, w, t, c);
+        Fill(x, y, t, h, c);
+        Fill(x + w - t, y, t, h, c);
+    }
+    // Top to bottom, from one colour to another.
+    void VerticalGradient(int x, int y, int w, int h, uint32_t from, uint32_t to) {
+        for (int j = 0; j < h; ++j) {
+            auto mix = [&](int shift) {
+                int a = static_cast<int>((from >> shift) & 0xFF),
+                    b = static_cast<int>((to >> shift) & 0xFF);
+                return static_cast<uint32_t>(a + (b - a) * j / (h > 1 ? h - 1 : 1)) << shift;
+            };
+            Fill(x, y + j, w, 1, mix(24) | mix(16) | mix(8) | mix(0));
+        }
+    }
+    // Text in the 3 x 5 font, each font pixel scale x scale, with a dark shadow.
+    void Text(int x, int y, const std::string& text, uint32_t c, int scale) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const int d = pass == 0 ? (scale + 1) / 2 : 0;
+            const uint32_t colour = pass == 0 ? 0xFF000000u : c;
+            int pen = x;
+            for (char ch : text) {
+                const char* g = Glyph(ch);
+                for (int row = 0; row < 5; ++row)
+                    for (int col = 0; col < 3; ++col)
+                        if (g[row * 3 + col] == '1')
+                            Fill(pen + col * scale + d, y + row * scale + d, scale, scale, colour);
+                pen += 4 * scale;
+            }
+        }
+    }
+    static int TextWidth(const std::string& text, int scale) {
+        return text.empty() ? 0 : static_cast<int>(text.size()) * 4 * scale - scale;
+    }
+    void CentredText(const std::string& text, uint32_t c, int scale) {
+        Text((width - TextWidth(text, scale)) / 2, (height - 5 * scale) / 2, text, c, scale);
+    }
+    // A gear: a ring with square teeth around it and a hub, the label inside.
+    void Gear(int size, uint32_t c) {
+        const float r = static_cast<float>(size) / 2.0f;
+        const float inner = r * 0.72f, hub = r * 0.2f;
+        const int teeth = size > 100 ? 16 : 8;
+        for (int j = 0; j < size; ++j) {
+            for (int i = 0; i < size; ++i) {
+                float dx = static_cast<float>(i) + 0.5f - r, dy = static_cast<float>(j) + 0.5f - r;
+                float d = std::sqrt(dx * dx + dy * dy);
+                float a = std::atan2(dy, dx) * static_cast<float>(teeth) / 6.2831853f;
+                bool tooth = a - std::floor(a) < 0.5f;
+                if ((d < inner && d > inner * 0.8f) || (d >= inner && d < r - 1 && tooth) ||
+                    d < hub)
+                    Put(i, j, c);
+                else if (d < inner * 0.8f && (std::fabs(dx) < 2 || std::fabs(dy) < 2))
+                    Put(i, j, c);
+            }
+        }
+    }
+    std::vector<uint8_t> Bitmap() const { return EncodeBitmap32(width, height, argb); }
+};
+
+// A labelled placeholder: a framed box of one colour with its name in it.
+std::vector<uint8_t> Placeholder(int w, int h, uint32_t fill, const std::string& name, int scale) {
+    Canvas c(w, h, fill);
+    c.Frame(0, 0, w, h, 0xFFFFFFFFu);
+    c.CentredText(name, 0xFFFFFFFFu, scale);
+    return c.Bitmap();
+}
+
+ArchiveEntry Entry(const std::string& name, std::vector<uint8_t> data) {
+    return {name, std::move(data)};
+}
+
+std::vector<ArchiveEntry> LogoAndLoading() {
+    std::vector<ArchiveEntry> out;
+    Canvas logo(640, 480);
+    logo.VerticalGradient(0, 0, 640, 480, 0xFF101830, 0xFF304070);
+    logo.CentredText("LOGO 0000", 0xFFFFFFFFu, 8);
+    logo.Text(200, 300, "SCENE/LOGO/0000.BMP", 0xFFA0B0D0u, 2);
+    out.push_back(Entry("data/scene/logo/0000.bmp", logo.Bitmap()));
+    Canvas kitou(640, 480);
+    kitou.VerticalGradient(0, 0, 640, 480, 0xFF202020, 0xFF403020);
+    kitou.CentredText("NOW LOADING - KITOU", 0xFFFFE0A0u, 5);
+    out.push_back(Entry("data/scene/logo/kitou.bmp", kitou.Bitmap()));
+    Canvas gear(32, 32);
+    gear.Gear(32, 0xFFE0C080u);
+    out.push_back(Entry("data/scene/logo/gear.bmp", gear.Bitmap()));
+    return out;
+}
+
+const char* const kItemNames[12] = {"STORY",   "ARCADE",   "VS COM", "VS PLAYER",
+                                    "NETWORK", "PRACTICE", "REPLAY", "MUSIC ROOM",
+                                    "RECORDS", "PROFILE",  "CONFIG", "QUIT"};
+
+std::vector<ArchiveEntry> Title() {
+    const std::string dir = "data/scene/title/";
+    std::vector<ArchiveEntry> out;
+    // Background layers: 15 the sky at the back to 11 the ground in front.
+    Canvas sky(640, 480);
+    sky.VerticalGradient(0, 0, 640, 480, 0xFF203868, 0xFF8098C0);
+    sky.Text(8, 8, "15_BACK", 0xFFFFFFFFu, 3);
+    out.push_back(Entry(dir + "15_back.bmp", sky.Bitmap()));
+    Canvas clouds(512, 96);
+    for (int i = 0; i < 4; ++i) clouds.Fill(20 + i * 128, 30 + (i % 2) * 20, 90, 28, 0xC0F0F0FFu);
+    clouds.Text(24, 4, "14_BACK", 0xFFFFFFFFu, 3);
+    out.push_back(Entry(dir + "14_back.bmp", clouds.Bitmap()));
+    Canvas tower(120, 300);
+    tower.Fill(40, 20, 40, 280, 0xFF504060u);
+    tower.Fill(20, 0, 80, 30, 0xFF706080u);
+    tower.Frame(40, 20, 40, 280, 0xFFFFFFFFu);
+    tower.Text(8, 140, "13_BACK", 0xFFFFFFFFu, 3);
+    out.push_back(Entry(dir + "13_back.bmp", tower.Bitmap()));
+    Canvas hills(640, 120);
+    for (int i = 0; i < 640; ++i) {
+        int h = 60 + static_cast<int>(30.0 * std::sin(i * 6.2831853 / 320.0));
+        hills.Fill(i, 120 - h, 1, h, 0xFF305030u);
+    }
+    hills.Text(300, 70, "12_BACK", 0xFFFFFFFFu, 3);
+    out.push_back(Entry(dir + "12_back.bmp", hills.Bitmap()));
+    Canvas ground(768, 80);
+    ground.Fill(0, 20, 768, 60, 0xFF403020u);
+    for (int i = 0; i < 768; i += 48) ground.Fill(i, 20, 24, 6, 0xFF605040u);
+    ground.Text(360, 40, "11_BACK", 0xFFFFFFFFu, 3);
+    out.push_back(Entry(dir + "11_back.bmp", ground.Bitmap()));
+
+    // The menu rows: normal and highlighted sheets, 12 rows of 24 pixels.
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        Canvas rows(192, 288);
+        for (int i = 0; i < 12; ++i)
+            rows.Text(8, i * 24 + 5, kItemNames[i], sheet ? 0xFFFFE040u : 0xFFD0D8E8u, 3);
+        out.push_back(
+            Entry(dir + (sheet ? "2_menu_moji2.bmp" : "2_menu_moji1.bmp"), rows.Bitmap()));
+    }
+    Canvas gear(24, 24);
+    gear.Gear(24, 0xFFFFFFFFu);
+    out.push_back(Entry(dir + "2_menu_gear.bmp", gear.Bitmap()));
+
+    // The title's elements, one picture each (a layout shows a picture's
+    // rectangle where it lies in its picture).
+    Canvas logo(320, 80);
+    logo.VerticalGradient(0, 0, 320, 80, 0xFF3050A0u, 0xFF102050u);
+    logo.Frame(0, 0, 320, 80, 0xFFFFFFFFu, 2);
+    logo.Text(12, 12, "TITLE LOGO 400", 0xFFFFFFFFu, 5);
+    Canvas sub(256, 32, 0xC0203040u);
+    sub.Text(8, 8, "SUBTITLE 410", 0xFFE0E0FFu, 3);
+    Canvas element(256, 24, 0xC0402020u);
+    element.Text(8, 4, "ELEMENT 420", 0xFFFFD0D0u, 3);
+    Canvas highlight(220, 24);
+    highlight.VerticalGradient(0, 0, 220, 24, 0xA0FFD040u, 0x40FFD040u);
+    highlight.Text(160, 5, "210", 0xFF000000u, 3);
+    Layout layout;
+    layout.images = {
+        {"title_logo.bmp", 0, 0, 320, 80},    // 0
+        {"title_sub.bmp", 0, 0, 256, 32},     // 1
+        {"title_420.bmp", 0, 0, 256, 24},     // 2
+        {"title_cursor.bmp", 0, 0, 220, 24},  // 3
+    };
+    using O = LayoutObject;
+    // clang-format off
+    layout.objects = {
+        O::Anchor(150, 0, 0), O::Anchor(140, 0, 24), O::Anchor(130, 520, 470), O::Anchor(120, 0, 330),
+        O::Anchor(110, 0, 400),
+        O::Sprite(210, 3, 64, 150),
+        O::Sprite(400, 0, 240, 24), O::Sprite(410, 1, 300, 104), O::Sprite(420, 2, 24, 446),
+        O::Anchor(300, 96, 150), O::Anchor(200, 76, 162),
+    };
+    // clang-format on
+    out.push_back(Entry(dir + "title_logo.bmp", logo.Bitmap()));
+    out.push_back(Entry(dir + "title_sub.bmp", sub.Bitmap()));
+    out.push_back(Entry(dir + "title_420.bmp", element.Bitmap()));
+    out.push_back(Entry(dir + "title_cursor.bmp", highlight.Bitmap()));
+    out.push_back(Entry(dir + "title.dat", EncodeLayout(layout)));
+    return out;
+}
+
+std::vector<ArchiveEntry> MenuOverlay() {
+    std::vector<ArchiveEntry> out;
+    const std::string dir = "data/menu/";
+    using O = LayoutObject;
+    // The gear frames: a bar with gears along it; gear sizes vary so the
+    // tooth ratios do.
+    const int sizes[4] = {40, 64, 96, 128};
+    for (int size : sizes) {
+        Canvas g(size, size);
+        g.Gear(size, 0xFFB09060u);
+        out.push_back(Entry(dir + "gear/gear" + std::to_string(size) + ".bmp", g.Bitmap()));
+    }
+    for (int bar = 0; bar < 2; ++bar) {
+        Canvas b(640, 36, 0xE0302820u);
+        b.Frame(0, 0, 640, 36, 0xFFB09060u, 2);
+        b.Text(220, 10, bar ? "GEAR LOWER" : "GEAR UPPER", 0xFFFFFFFFu, 3);
+        out.push_back(Entry(dir + (bar ? "gear/bar_lower.bmp" : "gear/bar_upper.bmp"), b.Bitmap()));
+    }
+    Canvas crank(16, 16);
+    crank.Fill(2, 2, 12, 12, 0xFFE0C080u);
+    out.push_back(Entry(dir + "gear/crank.bmp", crank.Bitmap()));
+    auto gearImages = [&](Layout& l, int bar) {
+        l.images = {{bar ? "bar_lower.bmp" : "bar_upper.bmp", 0, 0, 640, 36}};
+        for (int size : sizes)
+            l.images.push_back({"gear" + std::to_string(size) + ".bmp", 0, 0,
+                                static_cast<uint32_t>(size), static_cast<uint32_t>(size)});
+        l.images.push_back({"crank.bmp", 0, 0, 16, 16});
+    };
+    Layout upper;
+    gearImages(upper, 0);
+    for (uint32_t i = 0; i < 21; ++i)
+        upper.objects.push_back(O::Sprite(100 + i, 1 + i % 4, static_cast<int32_t>(i * 30) - 20,
+                                          static_cast<int32_t>(i % 2 ? -30 : -12)));
+    upper.objects.push_back(O::Sprite(0, 0, 0, 0));
+    Layout lower;
+    gearImages(lower, 1);
+    for (uint32_t i = 0; i < 18; ++i)
+        lower.objects.push_back(O::Sprite(200 + i, 1 + (i + 2) % 4,
+                                          static_cast<int32_t>(i * 36) - 10,
+                                          static_cast<int32_t>(i % 2 ? 430 : 448)));
+    lower.objects.push_back(O::Sprite(0, 0, 0, 444));
+    lower.objects.push_back(O::Sprite(300, 5, 560, 380));
+    lower.objects.push_back(O::Sprite(301, 5, 80, 380));
+    out.push_back(Entry(dir + "gear/gearUpper.dat", EncodeLayout(upper)));
+    out.push_back(Entry(dir + "gear/gearLower.dat", EncodeLayout(lower)));
+
+    // The doors: the left one hangs from its top-left corner, the right one
+    // from its top-right.
+    out.push_back(Entry(dir + "door_l.bmp", Placeholder(320, 480, 0xFF404858u, "DOOR_L", 4)));
+    out.push_back(Entry(dir + "door_r.bmp", Placeholder(320, 480, 0xFF485040u, "DOOR_R", 4)));
+    Canvas cursor(512, 24);
+    cursor.VerticalGradient(0, 0, 512, 24, 0xC0FFE080u, 0x40FFE080u);
+    cursor.Text(420, 5, "CURSOR", 0xFF000000u, 3);
+    out.push_back(Entry(dir + "cursor.bmp", cursor.Bitmap()));
+    for (const char* name : {"cursor3.bmp", "cursor4.bmp"}) {
+        Canvas g(20, 20);
+        g.Gear(20, 0xFFFFE080u);
+        out.push_back(Entry(dir + name, g.Bitmap()));
+    }
+    out.push_back(Entry(dir + "profile_list_seat.bmp",
+                        Placeholder(288, 304, 0xD0182030u, "PROFILE_LIST_SEAT", 2)));
+
+    // The frame with the two name plates.
+    for (int side = 0; side < 2; ++side) {
+        Canvas plate(256, 32, side ? 0xC0602020u : 0xC0203060u);
+        plate.Frame(0, 0, 256, 32, 0xFFFFFFFFu);
+        plate.Text(6, 9, side ? "2P" : "1P", side ? 0xFFFFA0A0u : 0xFFA0A0FFu, 3);
+        out.push_back(Entry(dir + (side ? "plate2.bmp" : "plate1.bmp"), plate.Bitmap()));
+    }
+    Layout frame;
+    frame.images = {{"plate1.bmp", 0, 0, 256, 32}, {"plate2.bmp", 0, 0, 256, 32}};
+    frame.objects = {O::Sprite(100, 0, 16, 40), O::Sprite(101, 1, 368, 40)};
+    out.push_back(Entry(dir + "menuProfile.dat", EncodeLayout(frame)));
+    Layout plate;
+    plate.images = {{"plate1.bmp", 0, 0, 256, 32}};
+    plate.objects = {O::Sprite(100, 0, 0, 0)};
+    out.push_back(Entry(dir + "menuProfileEdit.dat", EncodeLayout(plate)));
+
+    // The dialog window and its answer highlights.
+    Canvas window(320, 64, 0xE0101828u);
+    window.Frame(0, 0, 320, 64, 0xFFFFFFFFu);
+    window.Text(250, 50, "WINDOW", 0xFF8090A0u, 2);
+    out.push_back(Entry(dir + "window.bmp", window.Bitmap()));
+    for (int answer = 0; answer < 2; ++answer) {
+        Canvas a(80, 24, 0xC0FFD040u);
+        a.Text(8, 5, answer ? "NO" : "YES", 0xFF000000u, 3);
+        out.push_back(Entry(dir + (answer ? "answer_no.bmp" : "answer_yes.bmp"), a.Bitmap()));
+    }
+    Layout dialog;
+    dialog.images = {{"window.bmp", 0, 0, 320, 64},
+                     {"window.bmp", 0, 64, 80, 24},
+                     {"window.bmp", 80, 64, 80, 24}};
+    dialog.objects = {O::Sprite(21, 0, 160, 200), O::Sprite(0x7B, 1, 200, 268),
+                      O::Sprite(122, 2, 320, 268), O::Sprite(222, 1, 200, 268),
+                      O::Sprite(223, 2, 320, 268)};
+    out.push_back(Entry(dir + "menuWindow.dat", EncodeLayout(dialog)));
+    out.push_back(Entry("data/guide/00.bmp", Placeholder(640, 16, 0xC0000000u, "GUIDE 00", 2)));
+    return out;
+}
+
+const char kOpeningScript[] =
+    "# The opening: plays over the title when the game starts.\n"
+    "bpm:0,120\n"
+    "bgm:data/bgm/op2.ogg\n"
+    "play:0\n"
+    "# 1: a black curtain over everything, lifted at the end\n"
+    "rect:1,640,480,3,0,1\n"
+    "r:1,0,0,0,9\n"
+    "g:1,0,0,0,9\n"
+    "b:1,0,0,0,9\n"
+    "alpha:1,0,0,255,9\n"
+    "# 2: the opening's name, growing and turning\n"
+    "pic:2,data/scene/opening/op_name.bmp,3,1,1\n"
+    "x:2,0,0,320,9\n"
+    "y:2,0,0,240,9\n"
+    "sx:2,0,0,0.5,9\n"
+    "sy:2,0,0,0.5,9\n"
+    "alpha:2,0,2,255,0\n"
+    "sx:2,0,6,1.2,2\n"
+    "sy:2,0,6,1.2,2\n"
+    "angle:2,4,2,-8,1\n"
+    "angle:2,6,2,0,2\n"
+    "# 3: a star crossing the screen, two pictures in turn\n"
+    "pic:3,data/scene/opening/op_star1.bmp,3,1,2\n"
+    "pic:3,data/scene/opening/op_star2.bmp,3,1,2\n"
+    "interval:3,250\n"
+    "x:3,0,0,-64,9\n"
+    "y:3,0,0,120,9\n"
+    "alpha:3,1,1,255,0\n"
+    "x:3,1,7,704,0\n"
+    "y:3,1,7,380,1\n"
+    "notify:8\n"
+    "alpha:1,8,2,0,2\n"
+    "alpha:2,8,2,0,2\n"
+    "alpha:3,8,1,0,0\n"
+    "end:10\n";
+
+std::vector<ArchiveEntry> Opening() {
+    std::vector<ArchiveEntry> out;
+    const std::string dir = "data/scene/opening/";
+    out.push_back(
+        Entry(dir + "opening.txt",
+              std::vector<uint8_t>(kOpeningScript, kOpeningScript + sizeof kOpeningScript - 1)));
+    Canvas name(320, 96);
+    name.VerticalGradient(0, 0, 320, 96, 0xFF402060u, 0xFF201030u);
+    name.Frame(0, 0, 320, 96, 0xFFFFE0A0u, 2);
+    name.CentredText("OPENING OP_NAME", 0xFFFFE0A0u, 4);
+    out.push_back(Entry(dir + "op_name.bmp", name.Bitmap()));
+    for (int i = 1; i <= 2; ++i) {
+        Canvas star(64, 64);
+        star.Gear(64, i == 1 ? 0xFFFFFF80u : 0xFFFFC040u);
+        star.Text(10, 26, i == 1 ? "STAR1" : "STAR2", 0xFFFFFFFFu, 2);
+        out.push_back(Entry(dir + (i == 1 ? "op_star1.bmp" : "op_star2.bmp"), star.Bitmap()));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleTitleEntries() {
+    std::vector<ArchiveEntry> out = LogoAndLoading();
+    for (auto part : {Title, MenuOverlay, Opening})
+        for (ArchiveEntry& e : part()) out.push_back(std::move(e));
+    return out;
+}
+
+}  // namespace tools
