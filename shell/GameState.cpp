@@ -142,6 +142,9 @@ void InstallShellServices() {
         const char* name = GetCharacterName(id);
         return *name ? name : nullptr;
     };
+    g_battleShellSeam.startScreenFadeOut = StartScreenFadeOut;
+    g_battleShellSeam.startScreenFadeIn = StartScreenFadeIn;
+    g_battleShellSeam.playBgm = PlayBgm;
     Tables();
 }
 

@@ -123,7 +123,10 @@ public:
         if (g_probe && g_probe->logging) g_probe->log.push_back(std::to_string(side) + ":" + pass);
     }
 
-    void UpdateStatus() override { Log("status"); }
+    void UpdateStatus() override {
+        Log("status");
+        CharacterEx::UpdateStatus();
+    }
     // Logged (and not drawn) while the probe logs, so the order shows
     // without a device.
     void Draw() override {
@@ -140,6 +143,7 @@ public:
             case kActionJump:
             case kActionJumpForward:
             case kActionJumpBack:
+            case 9:
                 speedY -= gravity;
                 if (speedY < 0.0f && y + speedY <= GetGroundHeight()) SetAction(kActionLand);
                 return;
@@ -160,7 +164,13 @@ public:
                                                facing, 1, nullptr, 0);
                 if (AdvanceFrame()) SetAction(kActionStand);
                 return;
-            default: AdvanceFrame(); return;
+            default:
+                // The shared reactions and story actions; the rest only animate.
+                if ((actionId >= 50 && actionId <= 181) || actionId >= 700)
+                    HandleCommonAction();
+                else
+                    AdvanceFrame();
+                return;
         }
     }
     void StartAction() override {
@@ -191,15 +201,23 @@ public:
         else if (buttons[1] == 1)
             SetAction(301);
     }
-    void RecognizeCommands() override { lastMotion = MatchCommand("236X", 4, 15); }
+    void RecognizeCommands() override {
+        CharacterEx::RecognizeCommands();
+        lastMotion = MatchCommand("236X", 4, 15);
+    }
     void UpdateComputerControl() override {
         if (g_probe && g_probe->computer) g_probe->computer(*this);
     }
     void UpdateCardDrivenControl() override {}
-    void RunScriptCommand(int32_t) override {}
+    // Records the fighter's own commands; none waits.
+    bool RunCharacterScriptCommand(int32_t command) override {
+        ownScriptCommands.push_back(command);
+        return false;
+    }
 
     PoolAdapter* adapter = nullptr;  // owned as objectManager
     int32_t lastMotion = 0;
+    std::vector<int32_t> ownScriptCommands;
 };
 
 void PoolAdapter::Log(const char* pass) { pool.Owner()->Log(pass); }
