@@ -63,16 +63,29 @@ public:
 
 using Pool = CharacterObjectManager<TestFighter, Projectile, ProjectileBase, Character>;
 
-// The fighter's pool seen through the framework's interface. The framework
-// never creates objects itself here, so CreateObject and the object list
-// (of the game's object class) stay empty; the fighter spawns through pool.
+// The fighter's pool seen through the framework's interface. Objects the
+// framework asks for are only recorded, so the object list (of the game's
+// object class) stays empty; the fighter spawns through pool.
 class PoolAdapter : public ICharacterObjectManager {
 public:
     explicit PoolAdapter(TestFighter* f) : pool(f) {}
-    CharacterObject* CreateObject(CharacterObject*, Character*, int16_t, float, float, int8_t,
-                                  int8_t, const int32_t*, int32_t) override {
+    // Records the framework's requests (the shared rules' objects).
+    struct Spawn {
+        int16_t action;
+        float x, y;
+        int8_t facing, layer;
+        std::vector<int32_t> parameters;
+    };
+    CharacterObject* CreateObject(CharacterObject*, Character*, int16_t action, float x, float y,
+                                  int8_t facing, int8_t layer, const int32_t* parameters,
+                                  int32_t count) override {
+        spawned.push_back({action, x, y, facing, layer,
+                           parameters && count > 0
+                               ? std::vector<int32_t>(parameters, parameters + count)
+                               : std::vector<int32_t>{}});
         return nullptr;
     }
+    std::vector<Spawn> spawned;
     void Clear() override { pool.Clear(); }
     void UpdateStatus() override {
         Log("objects status");
