@@ -108,7 +108,7 @@ TEST(Commands, ConsumeSpiritShiftsBySkillLevelDuringSkills) {
     for (const Row& r : rows) {
         Registration reg;
         auto f = MakeFighter(0);
-        f->SetAction(r.action);
+        f->actionId = r.action;  // the placeholder has no card actions to enter
         f->levelCounter = r.levelCounter;
         f->spirit = 1000;
         f->spiritDelay = 20;
@@ -303,19 +303,20 @@ TEST(Commands, HandCycleUsesUpThePress) {
     EXPECT_EQ(f->hand.front().id, 2);
     EXPECT_FALSE(f->TryCycleHand()) << "one press, one turn";
     f->buttons[4] = 1;
-    f->SetAction(600);
+    f->actionId = 600;
     EXPECT_FALSE(f->TryCycleHand()) << "not during a spell card";
 }
 
 TEST(Commands, CardStartsMarkHighLevelCombos) {
     Registration reg;
     auto f = MakeFighter(0);
-    f->StartSkillCardAction(500, 9);
+    // The placeholder's attack stands in for the card actions.
+    f->StartSkillCardAction(300, 9);
     EXPECT_EQ(f->comboFlags, 0);
-    EXPECT_EQ(f->actionId, 500);
-    f->StartSkillCardAction(500, 10);
+    EXPECT_EQ(f->actionId, 300);
+    f->StartSkillCardAction(300, 10);
     EXPECT_EQ(f->comboFlags, 0x08);
-    f->StartSpellCardAction(600, 10);
+    f->StartSpellCardAction(301, 10);
     EXPECT_EQ(f->comboFlags, 0x18);
 }
 

@@ -262,7 +262,7 @@ TEST_F(StatusTest, RegenerationRunsItsLastFrameWhenHit) {
 }
 
 TEST_F(StatusTest, CardGainBlockAndWeatherReset) {
-    f.SetAction(600);
+    f.actionId = 600;  // a spell card (the placeholder has none to enter)
     f.weather = 2;
     f.UpdateStatus();
     EXPECT_EQ(f.cardGaugeFactor, 0.0f) << "blocked before the weather doubles it";
