@@ -324,4 +324,35 @@ TEST(Reactions, HardKnockdownInWeatherEighteenCutsTheTimer) {
     EXPECT_EQ(timer, 749);
 }
 
+// ---- The placeholder's patterns --------------------------------------------------
+
+// A sequence selected past the end of an action falls back to its first one,
+// and a fall that is not held ends before the landing: the shared rules need
+// these counts and held sequences of every fighter's patterns.
+TEST(Reactions, PlaceholderPatternsHoldTheSequencesTheRulesStepThrough) {
+    struct Row {
+        int32_t action;
+        int sequences;
+        uint32_t held;  // bit n: sequence n loops
+    };
+    // clang-format off
+    const Row rows[] = {
+        {71, 3, 0x6}, {72, 3, 0x6}, {74, 3, 0x6}, {73, 4, 0xC}, {75, 4, 0xC}, {88, 4, 0xC},
+        {76, 2, 0x2}, {78, 2, 0x2}, {89, 2, 0x2}, {96, 4, 0x4}, {97, 4, 0x4}, {99, 4, 0x8},
+        {143, 3, 0x2}, {145, 6, 0x6}, {180, 2, 0x2}, {181, 2, 0x2},
+        {701, 3, 0x6}, {790, 4, 0x6}, {796, 5, 0x8}, {799, 5, 0x8}, {709, 1, 0x0},
+    };
+    // clang-format on
+    Registration reg;
+    for (const Row& r : rows) {
+        int count = 0;
+        uint32_t held = 0;
+        const CharacterPatternData* s = FindSequence(g_commonPatterns.map, r.action);
+        for (; s; s = s->next && s->next->previous ? s->next : nullptr, ++count)
+            if (s->loop) held |= 1u << count;
+        EXPECT_EQ(count, r.sequences) << r.action;
+        EXPECT_EQ(held, r.held) << r.action;
+    }
+}
+
 }  // namespace
