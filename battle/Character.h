@@ -88,7 +88,8 @@ public:
     // ---- Slots ----
     virtual void ResetForRound();
     virtual void HandleMovementInput();
-    virtual void RunScriptCommand(int32_t command) = 0;
+    // True while the scenario must wait and call it again.
+    virtual bool RunScriptCommand(int32_t command) = 0;
     virtual void DecideAction() = 0;
     virtual void RecognizeCommands() = 0;
     virtual void UpdateComputerControl() = 0;

@@ -224,7 +224,12 @@ void CharacterEx::StartCommonAction() {
             spawnDashEffect();
             clearWork();
             break;
-        default: break;  // reactions, cards and story actions have their own rows
+        default:
+            if (actionId >= 50 && actionId <= 181)
+                StartReactionAction();
+            else if (actionId >= 700 && actionId <= 799)
+                StartStoryAction();
+            break;
     }
 }
 

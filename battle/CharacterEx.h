@@ -8,6 +8,14 @@
 
 #include "battle/Character.h"
 
+class CharacterObject;
+
+// ---- Reactions, status, commands and script (CharacterReactions.cpp,
+// CharacterStatus.cpp, CharacterCommands.cpp, CharacterScript.cpp) ----
+// The battle frame counter (unsigned, 0 at match start, +1 per world step);
+// the battle manager owns it and the status update reads it.
+extern uint32_t g_battleFrame;
+
 // Command bits the entry checks read.
 enum : uint32_t {
     kCommandDashRight = 0x01,       // "NRNR"
@@ -45,6 +53,52 @@ public:
     bool CanUseHandCard(int32_t position) const;
     void UseHandCard(int32_t position, int32_t count, int32_t frames);
     int32_t ShowFrontCardName(int32_t frames);
+
+    // ---- Reactions, status, commands and script ----
+    // Hit and guard reactions 50..181, card actions and story actions
+    // 700..799: one frame of the current action (ids without a row: nothing).
+    void HandleCommonAction();
+    void UpdateStatus() override;
+    void RecognizeCommands() override;
+    // True while the scenario must wait and call again.
+    bool RunScriptCommand(int32_t command) override;
+    // The fighter's own script commands.
+    virtual bool RunCharacterScriptCommand(int32_t command) = 0;
+
+    void ConsumeSpirit(int32_t amount, int16_t delay);
+    void StopTime(int16_t frames) { pendingTimeStop = frames; }
+    void CutWeatherTimerOnCardUse();
+    void CutWeatherTimerOnSkillUse();
+    void AdvanceWeatherForecast();
+    void FixCameraCentreX(uint8_t flag, float centreX);
+    void FixCameraHeight(uint8_t flag, float height);
+    void FixCameraScale(uint8_t flag, float scale);
+    void SetHorizontalSpeedScaled(float v) { speedX = moveSpeedFactor * v; }
+    void ClampOpponentAngle(float upper, float lower);
+    void AddCardGaugeScaled(int32_t points);
+    bool TryCycleHand();
+    bool CanCancelWithOrb() const;
+    bool TryHighJumpCancel();
+    bool TryGuardCancel();
+    bool TryAirGuardCancel();
+    void StartSpellCardAction(int32_t action, int32_t level);
+    void StartSkillCardAction(int32_t action, int32_t level);
+    void TurnToOpponent();
+    bool StartFallIfUnsupported();
+    bool HasLanded() const;
+    bool ReturnFalse() { return false; }
+    // Creates one of the fighter's objects through its object manager, no
+    // parent, this fighter as combo owner.
+    CharacterObject* SpawnObject(int16_t action, float objectX, float objectY, int8_t objectFacing,
+                                 int8_t layer, const int32_t* parameters, int32_t count);
+
+    // Status update state of the weathers 11, 12, 14 and 18.
+    uint8_t redrawDone = 0;        // weather 11 redrew the hand
+    int16_t distanceTarget = 480;  // weather 12
+    uint8_t absorbFlag = 0;        // weather 14
+    int16_t absorbLevel = 0;
+    uint8_t weather18Flag = 0;
+    float weather18Columns[2][8] = {};
 
     // ---- Data (zero until the round reset, like the base) ----
     int16_t actionWork1 = 0;
@@ -99,6 +153,24 @@ public:
     int16_t downOffsetY = 0;
 
 private:
+    // ---- Reactions, status and script (own files) ----
+    void StartReactionAction();
+    void StartStoryAction();
+    bool HandleReaction();
+    bool HandleStoryAction();
+    void PushBackAtWall();
+    void AirWallRule(bool carryFromCounter);
+    void RecordLanding();
+    void SoftLanding(float landY, float shake);
+    void HardLanding();
+    void KnockDownLanding(float softY, float softShake);
+    bool WallSlamCheck();
+    void CutWeatherTimer(float factor);
+    void SetSpriteOffsetFromDown();
+    int32_t LieDirection() const;
+    bool UpdateStoryOpponentRules();
+    void ApplyWeatherRules();
+
     // The shared entry rule; starts the action when it passes.
     bool Enter(int32_t action, int16_t level, bool force, bool airAction);
     bool StickUp() const { return stickY < 0; }

@@ -6,7 +6,7 @@
 // is added without being named here.
 
 std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
-    static_assert(sizeof(BattleShellSeam) == 9 * sizeof(void*));
+    static_assert(sizeof(BattleShellSeam) == 12 * sizeof(void*));
     std::vector<const char*> empty;
     if (!s.playSystemSe) empty.push_back("playSystemSe");
     if (!s.getWeatherEffectId) empty.push_back("getWeatherEffectId");
@@ -17,6 +17,9 @@ std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
     if (!s.countCardSuccess) empty.push_back("countCardSuccess");
     if (!s.showCardName) empty.push_back("showCardName");
     if (!s.addSeenStage) empty.push_back("addSeenStage");
+    if (!s.startScreenFadeOut) empty.push_back("startScreenFadeOut");
+    if (!s.startScreenFadeIn) empty.push_back("startScreenFadeIn");
+    if (!s.playBgm) empty.push_back("playBgm");
     return empty;
 }
 

@@ -37,6 +37,11 @@ struct BattleShellSeam {
     void (*showCardName)(int32_t side, int32_t cardId, int32_t frames) = nullptr;
     // GetScoreData ()->AddSeenStage (stage id): records a stage as seen.
     void (*addSeenStage)(int32_t stageId) = nullptr;
+    // StartScreenFadeOut and StartScreenFadeIn (ARGB colour, frames).
+    void (*startScreenFadeOut)(uint32_t argb, int32_t frames) = nullptr;
+    void (*startScreenFadeIn)(uint32_t argb, int32_t frames) = nullptr;
+    // PlayBgm (music file path).
+    void (*playBgm)(const char* path) = nullptr;
 };
 extern BattleShellSeam g_battleShellSeam;
 

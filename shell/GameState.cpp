@@ -160,6 +160,9 @@ void InstallShellServices() {
     };
     g_scenarioShellSeam.prepareBgm = PrepareBgm;
     g_scenarioShellSeam.playBgm = PlayBgm;
+    g_battleShellSeam.startScreenFadeOut = StartScreenFadeOut;
+    g_battleShellSeam.startScreenFadeIn = StartScreenFadeIn;
+    g_battleShellSeam.playBgm = PlayBgm;
     Tables();
 }
 

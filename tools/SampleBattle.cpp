@@ -80,6 +80,9 @@ struct ActionPlan {
     uint32_t frameFlags;
     bool loop;
     uint8_t family;  // palette index
+    // Sequences (bit n: sequence n) that hold until the fighter's rules move
+    // on, such as a fall that lasts until the landing.
+    uint32_t loopSequences = 0;
 };
 
 constexpr uint32_t kStandFlags = 0x1 | 0x10;   // standing, can guard
@@ -88,8 +91,9 @@ constexpr uint32_t kAirFlags = 0x4 | 0x10;     // airborne, can guard
 
 std::vector<ActionPlan> CommonActions() {
     std::vector<ActionPlan> a;
-    auto add = [&](int id, int sequences, Kind kind, uint32_t flags, bool loop, uint8_t family) {
-        a.push_back({id, sequences, kind, flags, loop, family});
+    auto add = [&](int id, int sequences, Kind kind, uint32_t flags, bool loop, uint8_t family,
+                   uint32_t loopSequences = 0) {
+        a.push_back({id, sequences, kind, flags, loop, family, loopSequences});
     };
     // Neutral movement: 0 stand, 1 crouching down, 2 crouching, 3 standing
     // up, 4 and 5 walks, 6 to 8 jumps, 9 falling, 10 landing.
@@ -104,17 +108,19 @@ std::vector<ActionPlan> CommonActions() {
     add(10, 1, kStand, kStandFlags, false, 3);
     // Hit reactions: standing 50..61, crouching 62..67, air 70..78, 88, 89,
     // lying 96..99, others 140..149. No guarding while hit.
+    // The sequences the shared reactions step through, and which of them
+    // hold (a rise or a fall that lasts until the rule moves on).
     auto sequencesOf = [](int id) {
         switch (id) {
-            case 71:
-            case 72:
-            case 74:
             case 76:
             case 78:
             case 89:
-            case 143:
             case 180:
             case 181: return 2;
+            case 71:
+            case 72:
+            case 74:
+            case 143: return 3;
             case 73:
             case 75:
             case 88:
@@ -126,17 +132,48 @@ std::vector<ActionPlan> CommonActions() {
             default: return 1;
         }
     };
+    auto holdsOf = [](int id) -> uint32_t {
+        switch (id) {
+            case 71:
+            case 72:
+            case 74: return 0x6;  // the trip rule's rise, then the fall
+            case 73:
+            case 75:
+            case 88: return 0xC;  // the two falls
+            case 76:
+            case 78:
+            case 89:
+            case 143:
+            case 180:
+            case 181: return 0x2;
+            case 96:
+            case 97: return 0x4;
+            case 99: return 0x8;  // faded out, held down by a script
+            case 145: return 0x6;
+            case 77:
+            case 149: return 0x1;  // spinning until the landing
+            default: return 0;
+        }
+    };
     for (int id = 50; id <= 61; ++id) add(id, 1, kStand, 0x1, false, 4);
     for (int id = 62; id <= 67; ++id) add(id, 1, kCrouch, 0x2, false, 4);
-    for (int id = 70; id <= 78; ++id) add(id, sequencesOf(id), kAir, 0x4, false, 4);
-    for (int id : {88, 89}) add(id, sequencesOf(id), kAir, 0x4, false, 4);
-    for (int id = 96; id <= 99; ++id) add(id, sequencesOf(id), kLying, 0, false, 4);
-    for (int id = 140; id <= 149; ++id) add(id, sequencesOf(id), kStand, 0x1, false, 4);
-    // Guards: standing 150..155, crouching 156..161, air 162..167.
-    for (int id = 150; id <= 155; ++id) add(id, 1, kStand, kStandFlags, false, 5);
-    for (int id = 156; id <= 161; ++id) add(id, 1, kCrouch, kCrouchFlags, false, 5);
-    for (int id = 162; id <= 167; ++id) add(id, 1, kAir, kAirFlags, false, 5);
-    for (int id : {180, 181}) add(id, sequencesOf(id), kAir, kAirFlags, false, 6);
+    for (int id = 70; id <= 78; ++id) add(id, sequencesOf(id), kAir, 0x4, false, 4, holdsOf(id));
+    for (int id : {88, 89}) add(id, sequencesOf(id), kAir, 0x4, false, 4, holdsOf(id));
+    for (int id = 96; id <= 99; ++id) add(id, sequencesOf(id), kLying, 0, false, 4, holdsOf(id));
+    for (int id = 140; id <= 149; ++id)
+        add(id, sequencesOf(id), id == 149 ? kAir : kStand, 0x1, false, 4, holdsOf(id));
+    // Guards, two families: standing 150..153 and 159..162, crouching
+    // 154..157 and 163..166, air 158 and 167.
+    for (int id = 150; id <= 167; ++id) {
+        const int k = (id - 150) % 9;
+        if (k == 8)
+            add(id, 1, kAir, kAirFlags, false, 5);
+        else if (k >= 4)
+            add(id, 1, kCrouch, kCrouchFlags, false, 5);
+        else
+            add(id, 1, kStand, kStandFlags, false, 5);
+    }
+    for (int id : {180, 181}) add(id, sequencesOf(id), kAir, kAirFlags, false, 6, holdsOf(id));
     for (int id = 197; id <= 199; ++id) add(id, 1, kStand, 0x1, false, 7);
     // Dashes on the ground 200..207, in the air and flight 208..226.
     for (int id = 200; id <= 207; ++id) add(id, sequencesOf(id), kStand, 0x1, false, 8);
@@ -228,7 +265,7 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
         const int cell = static_cast<int>(i);
         for (int n = 0; n < a.sequences; ++n) {
             PatternSequence seq;
-            seq.loop = a.loop ? 1 : 0;
+            seq.loop = a.loop || (a.loopSequences >> n & 1) ? 1 : 0;
             if (a.kind == kAttack) {
                 // Start-up, one active frame, recovery.
                 PatternFrame startUp = ActorFrame(a, cell, 4);
@@ -273,13 +310,31 @@ std::vector<ActionPlan> FighterActions() {
     for (int id : {112, 113, 115}) a.push_back({id, 1, kAir, 0x4, false, 4});
     a.push_back({301, 1, kAttack, kStandFlags, false, 9});
     for (int id = 690; id <= 698; ++id) a.push_back({id, 1, kStand, kStandFlags, false, 7});
+    // The shared story actions: stand and glide, scripted jumps (crouch, rise,
+    // fall), fall, walks, landing, waiting, the entrance from above and the
+    // jumps to the start positions.
     a.push_back({700, 1, kStand, kStandFlags, true, 3});
+    for (int id = 701; id <= 703; ++id) a.push_back({id, 3, kAir, kAirFlags, false, 3, 0x6});
+    a.push_back({704, 1, kAir, kAirFlags, true, 3});
+    for (int id : {705, 706}) a.push_back({id, 1, kStand, kStandFlags, true, 3});
+    a.push_back({709, 1, kStand, kStandFlags, false, 3});
+    a.push_back({789, 1, kStand, kStandFlags, true, 3});
+    a.push_back({790, 4, kAir, kAirFlags, false, 3, 0x6});
+    a.push_back({795, 1, kStand, kStandFlags, true, 3});
+    for (int id : {796, 799}) a.push_back({id, 5, kAir, kAirFlags, false, 3, 0x8});
     return a;
+}
+
+bool IsOwnStoryAction(int id) {
+    for (int own : {701, 702, 703, 704, 705, 706, 709, 789, 790, 795, 796, 799})
+        if (id == own) return true;
+    return false;
 }
 
 std::vector<std::pair<int, int>> FighterAliases() {
     std::vector<std::pair<int, int>> aliases;
-    for (int id = 701; id <= 799; ++id) aliases.emplace_back(id, 700);
+    for (int id = 701; id <= 799; ++id)
+        if (!IsOwnStoryAction(id)) aliases.emplace_back(id, 700);
     for (int id = 1002; id <= 1260; ++id) aliases.emplace_back(id, 800);
     return aliases;
 }

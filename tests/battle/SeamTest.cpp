@@ -54,6 +54,9 @@ TEST(BattleSeams, EmptyEntriesNameEachNullEntry) {
          [](auto& s) { s.countCardSuccess = [](int32_t, int32_t, int32_t, int32_t) {}; }},
         {"showCardName", [](auto& s) { s.showCardName = [](int32_t, int32_t, int32_t) {}; }},
         {"addSeenStage", [](auto& s) { s.addSeenStage = [](int32_t) {}; }},
+        {"startScreenFadeOut", [](auto& s) { s.startScreenFadeOut = [](uint32_t, int32_t) {}; }},
+        {"startScreenFadeIn", [](auto& s) { s.startScreenFadeIn = [](uint32_t, int32_t) {}; }},
+        {"playBgm", [](auto& s) { s.playBgm = [](const char*) {}; }},
     });
     CheckEmptyEntries<BattleWorldSeam>({
         {"setStage", [](auto& s) { s.setStage = [](int32_t, int32_t) {}; }},

@@ -63,16 +63,29 @@ public:
 
 using Pool = CharacterObjectManager<TestFighter, Projectile, ProjectileBase, Character>;
 
-// The fighter's pool seen through the framework's interface. The framework
-// never creates objects itself here, so CreateObject and the object list
-// (of the game's object class) stay empty; the fighter spawns through pool.
+// The fighter's pool seen through the framework's interface. Objects the
+// framework asks for are only recorded, so the object list (of the game's
+// object class) stays empty; the fighter spawns through pool.
 class PoolAdapter : public ICharacterObjectManager {
 public:
     explicit PoolAdapter(TestFighter* f) : pool(f) {}
-    CharacterObject* CreateObject(CharacterObject*, Character*, int16_t, float, float, int8_t,
-                                  int8_t, const int32_t*, int32_t) override {
+    // Records the framework's requests (the shared rules' objects).
+    struct Spawn {
+        int16_t action;
+        float x, y;
+        int8_t facing, layer;
+        std::vector<int32_t> parameters;
+    };
+    CharacterObject* CreateObject(CharacterObject*, Character*, int16_t action, float x, float y,
+                                  int8_t facing, int8_t layer, const int32_t* parameters,
+                                  int32_t count) override {
+        spawned.push_back({action, x, y, facing, layer,
+                           parameters && count > 0
+                               ? std::vector<int32_t>(parameters, parameters + count)
+                               : std::vector<int32_t>{}});
         return nullptr;
     }
+    std::vector<Spawn> spawned;
     void Clear() override { pool.Clear(); }
     void UpdateStatus() override {
         Log("objects status");
@@ -123,7 +136,10 @@ public:
         if (g_probe && g_probe->logging) g_probe->log.push_back(std::to_string(side) + ":" + pass);
     }
 
-    void UpdateStatus() override { Log("status"); }
+    void UpdateStatus() override {
+        Log("status");
+        CharacterEx::UpdateStatus();
+    }
     // Logged (and not drawn) while the probe logs, so the order shows
     // without a device.
     void Draw() override {
@@ -140,6 +156,7 @@ public:
             case kActionJump:
             case kActionJumpForward:
             case kActionJumpBack:
+            case 9:
                 speedY -= gravity;
                 if (speedY < 0.0f && y + speedY <= GetGroundHeight()) SetAction(kActionLand);
                 return;
@@ -160,7 +177,13 @@ public:
                                                facing, 1, nullptr, 0);
                 if (AdvanceFrame()) SetAction(kActionStand);
                 return;
-            default: AdvanceFrame(); return;
+            default:
+                // The shared reactions and story actions; the rest only animate.
+                if ((actionId >= 50 && actionId <= 181) || actionId >= 700)
+                    HandleCommonAction();
+                else
+                    AdvanceFrame();
+                return;
         }
     }
     void StartAction() override {
@@ -191,15 +214,23 @@ public:
         else if (buttons[1] == 1)
             SetAction(301);
     }
-    void RecognizeCommands() override { lastMotion = MatchCommand("236X", 4, 15); }
+    void RecognizeCommands() override {
+        CharacterEx::RecognizeCommands();
+        lastMotion = MatchCommand("236X", 4, 15);
+    }
     void UpdateComputerControl() override {
         if (g_probe && g_probe->computer) g_probe->computer(*this);
     }
     void UpdateCardDrivenControl() override {}
-    void RunScriptCommand(int32_t) override {}
+    // Records the fighter's own commands; none waits.
+    bool RunCharacterScriptCommand(int32_t command) override {
+        ownScriptCommands.push_back(command);
+        return false;
+    }
 
     PoolAdapter* adapter = nullptr;  // owned as objectManager
     int32_t lastMotion = 0;
+    std::vector<int32_t> ownScriptCommands;
 };
 
 void PoolAdapter::Log(const char* pass) { pool.Owner()->Log(pass); }

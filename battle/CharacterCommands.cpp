@@ -1,0 +1,222 @@
+// Command recognition and the shared decision helpers the fighters' input
+// decisions and action updates are written against.
+#include <algorithm>
+
+#include "battle/BattleCamera.h"
+#include "battle/CharacterEx.h"
+#include "battle/EffectSeam.h"
+#include "battle/ObjectManager.h"
+#include "battle/Saturate.h"
+#include "engine/MathUtil.h"
+
+namespace {
+
+struct MotionCommand {
+    const char* text;
+    int8_t length;
+    int8_t window;
+    uint32_t bits;  // command bits, or the first special bit (button 1)
+    bool special;
+};
+
+// Tested in this order every frame.
+// clang-format off
+constexpr MotionCommand kMotionCommands[] = {
+    {"NRNR", 4, 15, 0x01, false},
+    {"NLNL", 4, 15, 0x02, false},
+    {"N09", 3, 20, 0x10, false},
+    {"N07", 3, 20, 0x08, false},
+    {"N08", 3, 20, 0x04, false},
+    {"DD", 2, 15, 0x20, false},
+    {"421X", 4, 15, 0x1000, true},
+    {"214X", 4, 15, 0x10, true},
+    {"412X", 4, 15, 0x10000, true},
+    {"623X", 4, 15, 0x100, true},
+    {"236X", 4, 15, 0x1, true},
+    {"4136X", 5, 20, 0x100000, true},
+    {"6314X", 5, 20, 0x1000000, true},
+    {"2N2X", 4, 15, 0x10000000, true},
+};
+// clang-format on
+
+constexpr int16_t kSkillFirst = 500, kSkillLast = 599;
+constexpr int16_t kSpellFirst = 600;
+constexpr int32_t kForecastLast = 19;
+
+}  // namespace
+
+void CharacterEx::RecognizeCommands() {
+    commandBits = specialCommandBits = 0;
+    for (const MotionCommand& c : kMotionCommands) {
+        const int32_t button = MatchCommand(c.text, c.length, c.window);
+        if (button == 0) continue;
+        if (!c.special)
+            commandBits |= c.bits;
+        else if (button >= 1 && button <= 4)
+            specialCommandBits |= c.bits << (button - 1);
+    }
+}
+
+void CharacterEx::ConsumeSpirit(int32_t amount, int16_t delay) {
+    if (actionId >= kSkillFirst && actionId <= kSkillLast && levelCounter > 0)
+        amount >>= std::min(levelCounter - 1, 31);
+    spirit = static_cast<int16_t>(std::max(spirit - amount, 0));
+    spiritDelay = std::max(spiritDelay, delay);
+}
+
+void CharacterEx::CutWeatherTimerOnCardUse() {
+    if (weather == 3 || weather == 4 || weather == 9) CutWeatherTimer(0.9f);
+}
+
+void CharacterEx::CutWeatherTimerOnSkillUse() {
+    if (weather == 11 || weather == 2) {
+        if (int32_t* timer = g_battleEffectSeam.weatherTimer) *timer = 1;
+    } else if (weather == 1) {
+        CutWeatherTimer(0.75f);
+    }
+}
+
+void CharacterEx::AdvanceWeatherForecast() {
+    if (g_activeWeather != kWeatherNone) return;
+    const int32_t next =
+        g_forecastWeather >= 0 && g_forecastWeather < kForecastLast ? g_forecastWeather + 1 : 0;
+    SetWeatherForecast(next);
+}
+
+void CharacterEx::FixCameraCentreX(uint8_t flag, float centreX) {
+    g_battleCamera.FixCentreX(flag, centreX);
+}
+void CharacterEx::FixCameraHeight(uint8_t flag, float height) {
+    g_battleCamera.FixHeight(flag, height);
+}
+void CharacterEx::FixCameraScale(uint8_t flag, float scale) {
+    g_battleCamera.FixScale(flag, scale);
+}
+
+void CharacterEx::ClampOpponentAngle(float upper, float lower) {
+    if (!target) return;
+    float a = -Atan2Deg(target->y - y, facing * (target->x - x));
+    if (a < lower) a = lower;
+    if (a > upper) a = upper;
+    aimAngle = a;
+}
+
+void CharacterEx::AddCardGaugeScaled(int32_t points) {
+    cardGauge = SaturateToInt16(static_cast<int64_t>(cardGauge) +
+                                TruncToInt32(static_cast<float>(points) * cardGaugeFactor));
+}
+
+bool CharacterEx::TryCycleHand() {
+    if (buttons[4] != 1 || actionId >= kSpellFirst) return false;
+    buttons[4] = 4;  // the press is used up
+    RotateHand();
+    return true;
+}
+
+bool CharacterEx::CanCancelWithOrb() const {
+    return spirit >= kOrbPoints &&
+           (actionId < kActionFirstAttack || (contactState != 0 && contactState != 3));
+}
+
+bool CharacterEx::TryHighJumpCancel() {
+    if (!StickUp()) return false;
+    const int32_t toward = StickToward();
+    rotationZ = 0.0f;
+    FlushInputHistory();
+    SetAction(toward == 1 ? 209 : toward == -1 ? 210 : 208);
+    return true;
+}
+
+bool CharacterEx::TryGuardCancel() {
+    if (!(commandBits & kCommandDownDown) || opponentInSpellCard) return false;
+    if (actionId < 150 || actionId > 157) return false;
+    if (spiritLimit < kOrbPoints && weather != 0) return false;
+    rotationZ = 0.0f;
+    FlushInputHistory();
+    const int32_t toward = StickToward();
+    if (stickY <= 0)
+        SetAction(toward == 1 ? 223 : 224);
+    else
+        SetAction(toward == -1 ? 222 : 220);
+    if (weather != 0) SpendSpiritOrbs(1);
+    return true;
+}
+
+bool CharacterEx::TryAirGuardCancel() {
+    if (!(commandBits & kCommandDownDown) || opponentInSpellCard || actionId != 158) return false;
+    if (spiritLimit < kOrbPoints && weather != 0) return false;
+    rotationZ = 0.0f;
+    FlushInputHistory();
+    SetAction(StickToward() == 1 ? 226 : 225);
+    if (weather != 0) SpendSpiritOrbs(1);
+    return true;
+}
+
+void CharacterEx::StartSpellCardAction(int32_t action, int32_t level) {
+    if (level > 9) comboFlags |= 0x10;
+    SetAction(action);
+    FlushInputHistory();
+    rotationZ = 0.0f;
+}
+
+void CharacterEx::StartSkillCardAction(int32_t action, int32_t level) {
+    if (level > 9) comboFlags |= 0x08;
+    SetAction(action);
+    FlushInputHistory();
+    rotationZ = 0.0f;
+}
+
+void CharacterEx::TurnToOpponent() {
+    if (!target) return;
+    if (facing == 1 && target->x < x) {
+        facing = -1;
+        speedX = -speedX;
+    } else if (facing == -1 && target->x > x) {
+        facing = 1;
+        speedX = -speedX;
+    }
+}
+
+bool CharacterEx::StartFallIfUnsupported() {
+    if (floating || IsOnGround()) return false;
+    if (y > GetGroundHeight() + 5.0f && actionId != 98 && actionId != 99) {
+        const auto limitSpeed = [this] { speedX = std::clamp(speedX, -10.0f, 10.0f); };
+        if (actionId >= 50 && actionId <= 149) {
+            rotationZ = 0.0f;
+            knockBackX = -speedX;
+            knockBackY = 0.0f;
+            scaleX = scaleY = 1.0f;
+            SetAction(71);
+            rotationZ = 0.0f;
+            gravity = 0.5f;
+        } else if (actionId < 700 || actionId > 799) {
+            speedY = 0.0f;
+            gravity = 0.5f;
+            rotationZ = 0.0f;
+            limitSpeed();
+            scaleX = scaleY = 1.0f;
+            SetAction(9);
+        } else {
+            rotationZ = 0.0f;
+            gravity = 0.5f;
+            SetAction(704);
+            rotationZ = 0.0f;
+            speedY = 0.0f;
+            gravity = 0.5f;
+            limitSpeed();
+        }
+        return true;
+    }
+    y = GetGroundHeight();
+    return false;
+}
+
+bool CharacterEx::HasLanded() const { return y <= GetGroundHeight() && speedY < 0.0f && !floating; }
+
+CharacterObject* CharacterEx::SpawnObject(int16_t action, float objectX, float objectY,
+                                          int8_t objectFacing, int8_t layer,
+                                          const int32_t* parameters, int32_t count) {
+    if (!objectManager) return nullptr;
+    return objectManager->CreateObject(nullptr, this, action, objectX, objectY, objectFacing, layer,
+                                       parameters, count);
+}
