@@ -224,7 +224,16 @@ void CharacterEx::StartCommonAction() {
             spawnDashEffect();
             clearWork();
             break;
-        default: break;  // reactions, cards and story actions have their own rows
+        case 690:
+        case 691:
+        case 692:
+        case 693:
+        case 694:
+        case 695:
+        case 696:
+        case 697:
+        case 698: StartCardAction(); break;
+        default: break;  // reactions and story actions have their own rows
     }
 }
 

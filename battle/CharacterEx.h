@@ -8,6 +8,8 @@
 
 #include "battle/Character.h"
 
+class CharacterObject;
+
 // Command bits the entry checks read.
 enum : uint32_t {
     kCommandDashRight = 0x01,       // "NRNR"
@@ -97,6 +99,37 @@ public:
     int16_t fighterWords[2] = {};
     int16_t downOffsetX = 0;
     int16_t downOffsetY = 0;
+
+    // ---- Objects, system cards and skill levels (CharacterObject.h,
+    // SystemCards.cpp) ----
+    // One of the fighter's objects, no parent, this fighter as owner;
+    // parameters points to count 32-bit creation parameters.
+    CharacterObject* SpawnObject(int16_t action, float x, float y, int8_t facing, int8_t layer,
+                                 const int32_t* parameters, int32_t count);
+    // The front card as a system card or a skill level-up; true when
+    // something started. False with an empty hand.
+    bool UseSystemCard(int16_t level);
+    // Raise the front skill card's level and use it (four skills in four
+    // versions, or five skills in three).
+    void RaiseSkillLevel();
+    void RaiseSkillLevelFiveSkills();
+    // The start and per-frame rows of the card actions 690..698; the
+    // per-frame one returns false for ids it has no rule for.
+    void StartCardAction();
+    bool HandleCardAction();
+    // Fighters' special gauge, counter and emblem, shown by objects 1201..1203.
+    int16_t gaugeMode = 0;  // 2: the second gauge is shown
+    int16_t gaugeValue = 0;
+    int16_t gaugeMaximum = 0;
+    int16_t displayCounter = 0;
+    int16_t emblemState = 0;  // 0 off, 1, 2, 3 or more
+    // Set while weather 14 absorbs (the status update's flag).
+    uint8_t weather14Absorb = 0;
+    // Shared decision helpers the card actions use.
+    void ConsumeSpirit(int32_t amount, int32_t delay);
+    void CutWeatherTimerOnSkillUse();
+    bool StartFallIfUnsupported();
+    // ---- end objects and system cards ----
 
 private:
     // The shared entry rule; starts the action when it passes.
