@@ -53,7 +53,9 @@ void CharacterObjectExBase::SetEllipsePoint(float t, float r, float rotation, fl
 void CharacterObjectExBase::SetColorFromHue(int32_t hue) {
     const int32_t h = hue - 360 * (hue / 360);
     // Negative hues give negative ramps, which wrap in the byte.
-    auto ramp = [](int32_t v) { return static_cast<int32_t>(static_cast<float>(v) / 60.0f * 255.0f); };
+    auto ramp = [](int32_t v) {
+        return static_cast<int32_t>(static_cast<float>(v) / 60.0f * 255.0f);
+    };
     int32_t r, g, b;
     if (h <= 59) {
         r = 255, g = ramp(h), b = 0;
@@ -115,8 +117,7 @@ bool CharacterObjectExBase::CountGuardAndRearm(int32_t limit) {
     return false;
 }
 
-bool CharacterObjectExBase::BreakOnOwnerHit(int32_t mode, int32_t firstCount,
-                                            int32_t secondCount) {
+bool CharacterObjectExBase::BreakOnOwnerHit(int32_t mode, int32_t firstCount, int32_t secondCount) {
     if (!objectOwner) return false;
     const int16_t action = objectOwner->actionId;
     bool hit;
@@ -165,8 +166,7 @@ void CharacterObjectExBase::CreateTrail(int32_t action, float width, int32_t max
     // the blank frame stands in.
     const CharacterPatternData* s =
         sequenceMap ? FindSequence(*sequenceMap, action) : BlankCharacterSequence();
-    const FrameData& frame =
-        s->frames.empty() ? BlankCharacterSequence()->frames[0] : s->frames[0];
+    const FrameData& frame = s->frames.empty() ? BlankCharacterSequence()->frames[0] : s->frames[0];
     trail = std::make_unique<RibbonTrail>();
     trail->Setup(this, frame, width, maxPoints, samples, blendMode);
 }

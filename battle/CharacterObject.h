@@ -68,7 +68,7 @@ public:
     std::unique_ptr<int32_t[]> parameters;
     int32_t parameterCount = 0;
     int16_t timeStopExemption = 0;
-    CharacterEx* objectOwner = nullptr;      // the owning fighter
+    CharacterEx* objectOwner = nullptr;       // the owning fighter
     CharacterObject* objectParent = nullptr;  // cleared when the parent is released
     int16_t workCounters[5] = {};
     float workValues[5] = {};

@@ -13,7 +13,9 @@ namespace {
 
 float Rnd(uint32_t n) { return static_cast<float>(RandomInt(n)); }
 // rnd (n) - k as a signed value.
-float RndMinus(uint32_t n, int32_t k) { return static_cast<float>(static_cast<int32_t>(RandomInt(n)) - k); }
+float RndMinus(uint32_t n, int32_t k) {
+    return static_cast<float>(static_cast<int32_t>(RandomInt(n)) - k);
+}
 
 // a / b, or 0 when the divisor is not positive (a gauge not yet set up).
 float Ratio(float a, float b) { return b > 0.0f ? a / b : 0.0f; }
@@ -487,7 +489,8 @@ void CharacterObjectExBase::UpdateWeatherDust() {
                     SetAlpha(static_cast<uint8_t>(alpha + 20));
                 }
             } else {
-                SetAlpha(static_cast<uint8_t>(192 + static_cast<int32_t>(63.0f * CosDeg(workValues[1]))));
+                SetAlpha(static_cast<uint8_t>(192 +
+                                              static_cast<int32_t>(63.0f * CosDeg(workValues[1]))));
                 workValues[1] += 2.0f;
             }
             if (objectOwner && objectOwner->weather14Absorb) {
@@ -499,8 +502,8 @@ void CharacterObjectExBase::UpdateWeatherDust() {
             if (actionTicks % 20 == 0) {
                 const float r1 = Rnd(200);
                 const float r2 = Rnd(200);
-                Spawn3(kObjectWeatherDust, x + 100.0f - r2, y + 150.0f + r1, facing, 1, 0.0f,
-                       0.0f, 1.0f);
+                Spawn3(kObjectWeatherDust, x + 100.0f - r2, y + 150.0f + r1, facing, 1, 0.0f, 0.0f,
+                       1.0f);
             }
         } else {
             scaleX *= 0.98f;

@@ -26,8 +26,7 @@ int32_t RaiseLevel(int8_t* levels, int32_t k, int32_t skills, int32_t versions) 
     if (k < 0 || k >= skills * versions) return 0;
     int32_t level = levels[k];
     level = level <= 0 ? 1 : std::min(level + 1, 4);
-    for (int32_t other = k % skills; other < skills * versions; other += skills)
-        levels[other] = -1;
+    for (int32_t other = k % skills; other < skills * versions; other += skills) levels[other] = -1;
     levels[k] = static_cast<int8_t>(level);
     return level;
 }
