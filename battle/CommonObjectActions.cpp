@@ -54,7 +54,6 @@ void CharacterObjectExBase::FollowClamped() {
 
 void CharacterObjectExBase::SetFrameClamped(int32_t n) {
     // Counters past the digits the data holds show the last frame.
-    assert(frameCount <= 0 || (n >= 0 && n < frameCount));
     SetFrame(std::clamp<int32_t>(n, 0, std::max<int32_t>(frameCount - 1, 0)));
 }
 
