@@ -103,10 +103,7 @@ void RibbonTrail::SetVertexColor(uint32_t argb) {
     for (SpriteVertex& v : vertices) v.color = argb;
 }
 
-void RibbonTrail::DropNewestStrip(size_t n) {
-    n = std::min(n, strip.size());
-    strip.erase(strip.begin(), strip.begin() + static_cast<std::ptrdiff_t>(n));
-}
+void RibbonTrail::DropNewestStrip(size_t n) { strip.drop_front(n); }
 
 void RibbonTrail::SampleSegment(Vec2 a, Vec2 ta, Vec2 b, Vec2 tb) {
     Vec2 r = b;
@@ -132,8 +129,7 @@ void RibbonTrail::Update() {
         if (positions.size() > static_cast<size_t>(n)) {
             positions.pop_back();
             // Clamped: a drop count of 2 or more takes strip faster than positions.
-            const size_t drop = std::min(segment * static_cast<size_t>(n), strip.size());
-            strip.erase(strip.end() - static_cast<std::ptrdiff_t>(drop), strip.end());
+            strip.drop_back(segment * static_cast<size_t>(n));
         } else {
             positions.clear();
             strip.clear();

@@ -53,6 +53,69 @@ public:
 
 // ---- Ribbon trails ------------------------------------------------------------
 
+// A double-ended queue in one ring of storage that only grows: a trail adds
+// at the front and drops at the back every update without touching the heap.
+template <class T>
+class RingQueue {
+public:
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    void clear() { head_ = count_ = 0; }
+    // Element i from the front.
+    T& operator[](size_t i) { return ring_[(head_ + i) & mask_]; }
+    const T& operator[](size_t i) const { return ring_[(head_ + i) & mask_]; }
+    T& front() { return (*this)[0]; }
+    T& back() { return (*this)[count_ - 1]; }
+    void push_front(const T& v) {
+        if (count_ == ring_.size()) Grow();
+        head_ = (head_ + mask_) & mask_;
+        ring_[head_] = v;
+        ++count_;
+    }
+    void pop_back() { --count_; }
+    // Drop up to n from either end.
+    void drop_front(size_t n) {
+        n = n < count_ ? n : count_;
+        head_ = (head_ + n) & mask_;
+        count_ -= n;
+    }
+    void drop_back(size_t n) { count_ -= n < count_ ? n : count_; }
+    void assign(size_t n, const T& v) {
+        clear();
+        for (size_t i = 0; i < n; ++i) push_front(v);
+    }
+
+    class const_iterator {
+    public:
+        const_iterator(const RingQueue* q, size_t i) : q_(q), i_(i) {}
+        const T& operator*() const { return (*q_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
+    private:
+        const RingQueue* q_;
+        size_t i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, count_}; }
+
+private:
+    void Grow() {
+        std::vector<T> bigger(ring_.empty() ? 16 : ring_.size() * 2);
+        for (size_t i = 0; i < count_; ++i) bigger[i] = (*this)[i];
+        ring_.swap(bigger);
+        head_ = 0;
+        mask_ = ring_.size() - 1;
+    }
+    std::vector<T> ring_;
+    size_t head_ = 0;
+    size_t count_ = 0;
+    size_t mask_ = 0;
+};
+
 class RibbonTrail {
 public:
     RibbonTrail() = default;
@@ -82,8 +145,8 @@ public:
     ManagedHandle texture = 0;
     uint8_t recording = 0;
     int8_t dropCount = 0;
-    std::deque<Vec2> positions;  // newest first
-    std::deque<Vec2> strip;      // newest first, two per sample
+    RingQueue<Vec2> positions;  // newest first
+    RingQueue<Vec2> strip;      // newest first, two per sample
     std::vector<SpriteVertex> vertices;
 
 private:
