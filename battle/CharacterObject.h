@@ -178,7 +178,10 @@ public:
     ~CharacterObjectEx() override {
         if (parentObject) {
             auto& siblings = parentObject->childObjects;
-            auto it = std::find(siblings.begin(), siblings.end(), static_cast<CObj*>(this));
+            // Compared as this class: the CObj part is already destroyed here.
+            auto it = std::find_if(siblings.begin(), siblings.end(), [this](CObj* c) {
+                return static_cast<CharacterObjectEx*>(c) == this;
+            });
             if (it != siblings.end()) siblings.erase(it);
         }
         // Both parent fields: the pool slot is reused by the next object.

@@ -241,6 +241,7 @@ TEST_F(AfterimageDrawTest, EveryIntervalthImageFadesWithItsAge) {
 }
 
 TEST(AfterimageTrail, FighterTrailEmptiesOnceItsTimeRunsOut) {
+    testfighter::Registration reg;
     auto f = testfighter::MakeFighter(0);
     f->SetAfterimages(40, 5, 0x00FFFFFF);
     for (int i = 0; i < 20; ++i) f->UpdateTransform();
@@ -294,6 +295,7 @@ TEST(CutIn, SlidesInHoldsAndFades) {
 }
 
 TEST(CutIn, StartsForSpellCardsOnly) {
+    testfighter::Registration reg;
     auto f = testfighter::MakeFighter(0);
     f->hand = {HandCard{150, 1, {}}, HandCard{201, 1, {}}, HandCard{202, 1, {}}};
     f->handCount = 3;

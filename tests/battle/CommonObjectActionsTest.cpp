@@ -194,7 +194,9 @@ TEST_F(CommonObjectActionsTest, FallingMassChainEnteringSequenceFiveRisesAndEnds
     while (Alive(mass) && frames < 500) {
         Tick();
         ++frames;
-        if (Alive(mass) && mass->speedY < 0.0f) EXPECT_TRUE(mass->maskSprite);
+        if (Alive(mass) && mass->speedY < 0.0f) {
+            EXPECT_TRUE(mass->maskSprite);
+        }
     }
     EXPECT_LT(frames, 500);
 }
@@ -329,7 +331,9 @@ TEST_F(CommonObjectActionsTest, CounterFromTenToNineSwitchesItsDigits) {
     EXPECT_EQ(Count(kObjectCounter, 2), 1);
     EXPECT_EQ(Count(kObjectCounter, 4), 1);
     for (CharacterObject* o : Objects())
-        if (o->sequenceIndex == 2) EXPECT_EQ(o->Alpha(), 0) << "no leading zero";
+        if (o->sequenceIndex == 2) {
+            EXPECT_EQ(o->Alpha(), 0) << "no leading zero";
+        }
 }
 
 TEST_F(CommonObjectActionsTest, CounterIsNotShownForAFallenOwner) {

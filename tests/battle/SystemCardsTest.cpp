@@ -88,8 +88,12 @@ TEST_F(SystemCardsTest, FrontCardPrecedence) {
         a->dashCardFlag = 0;
         Hand({c.card, 50});
         EXPECT_EQ(a->UseSystemCard(c.level), c.expected >= 0);
-        if (c.expected >= 0) EXPECT_EQ(a->actionId, c.expected);
-        if (c.expected < 0) EXPECT_EQ(a->actionId, c.action);
+        if (c.expected >= 0) {
+            EXPECT_EQ(a->actionId, c.expected);
+        }
+        if (c.expected < 0) {
+            EXPECT_EQ(a->actionId, c.action);
+        }
         EXPECT_EQ(a->hand.size(), c.cardUsed ? 1u : 2u);
     }
 }
@@ -268,7 +272,9 @@ TEST_F(SystemCardsTest, ObjectCardsSpawnWhenSequenceOneBegins) {
         EXPECT_EQ(a->sequenceIndex, 1);
         EXPECT_EQ(Count(c.object, 1), c.count) << c.card;
         for (CharacterObject* o : Objects())
-            if (o->actionId == c.object) EXPECT_EQ(o->layer, c.layer);
+            if (o->actionId == c.object) {
+                EXPECT_EQ(o->layer, c.layer);
+            }
     }
 }
 
