@@ -84,6 +84,7 @@ void Character::LoadResources() {
         if (texture == 0) break;
         spellBackgrounds.push_back(texture);
     }
+    cutIn.Load(characterId, side);
 }
 
 void Character::LoadSounds() {
@@ -387,6 +388,7 @@ void Character::SettleStatus() {
     health = std::clamp<int16_t>(health, 0, std::max<int16_t>(maxHealth, 0));
     comboStartHealth = std::max<int16_t>(comboStartHealth, 0);
     if (!IsInHitReaction()) comboStartHealth = health;
+    cutIn.Update();
     CountDown(afterimageTime);
     weather = weatherImmunity != 0 ? kWeatherNone : g_activeWeather;
     for (int i = 0; i < 32; ++i) {
@@ -442,7 +444,18 @@ void Character::UpdateTransform() {
     float dx = 0.0f;
     if (hitStop != 0 && IsInHitReaction()) dx = (hitStop % 2 == 0) ? 2.0f : -2.0f;
     sprite.Translate(x + dx, -y, 0.0f);
+    if (hitStop == 0 && !(target && target->timeStop != 0)) {
+        afterimages.AddImage(sprite, 2);
+        // Two dropped per frame, one added: the trail empties once time is out.
+        if (afterimageTime == 0) afterimages.DropOldest(2);
+    }
     g_battleCamera.ApplyToSprite(sprite);
+}
+
+void Character::SetAfterimages(int32_t time, int8_t interval, uint32_t color) {
+    afterimageTime = time;
+    afterimages.SetInterval(interval);
+    afterimages.SetColor(color);
 }
 
 // ---- Debug view ---------------------------------------------------------------

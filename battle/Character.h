@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 
+#include "battle/Afterimage.h"
 #include "battle/AttackObject.h"
 #include "battle/CharacterSetup.h"
 #include "battle/ObjectManager.h"
@@ -255,6 +256,13 @@ public:
     int32_t roundValues2[2] = {};
     uint8_t controlMode = 0;
     ManagedHandle sounds[kSoundSlots] = {};
+
+    // ---- Afterimages and cut-in (Afterimage.h) ----
+    // Afterimage time in frames, drawing interval and colour mask.
+    void SetAfterimages(int32_t time, int8_t interval, uint32_t color);
+    AfterimageTrail afterimages;
+    CutInPicture cutIn;
+    // ---- end afterimages and cut-in ----
 
 protected:
     size_t commonTextureCount_ = 0;

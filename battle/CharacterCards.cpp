@@ -181,6 +181,7 @@ void CharacterEx::UseHandCard(int32_t position, int32_t count, int32_t frames) {
     if (weather == 2) remove -= 1;
     remove = std::max(remove, 1);
     const uint16_t id = card.id;
+    if (id > 199 && frames > 0) cutIn.Start();
     ShowCardName(side, id, frames);
     usedCards.push_back(id);
     auto first = hand.begin() + position;
@@ -196,6 +197,7 @@ int32_t CharacterEx::ShowFrontCardName(int32_t frames) {
         if (frontCardPhaseTime >= 0) cardPhaseTimeLeft = frontCardPhaseTime;
         if (g_battleShellSeam.countCardAttempt)
             g_battleShellSeam.countCardAttempt(OpponentId(*this), characterId, id);
+        cutIn.Start();
     }
     ShowCardName(side, id, frames);
     return 1;

@@ -212,11 +212,3 @@ bool CharacterEx::StartFallIfUnsupported() {
 }
 
 bool CharacterEx::HasLanded() const { return y <= GetGroundHeight() && speedY < 0.0f && !floating; }
-
-CharacterObject* CharacterEx::SpawnObject(int16_t action, float objectX, float objectY,
-                                          int8_t objectFacing, int8_t layer,
-                                          const int32_t* parameters, int32_t count) {
-    if (!objectManager) return nullptr;
-    return objectManager->CreateObject(nullptr, this, action, objectX, objectY, objectFacing, layer,
-                                       parameters, count);
-}

@@ -224,6 +224,15 @@ void CharacterEx::StartCommonAction() {
             spawnDashEffect();
             clearWork();
             break;
+        case 690:
+        case 691:
+        case 692:
+        case 693:
+        case 694:
+        case 695:
+        case 696:
+        case 697:
+        case 698: StartCardAction(); break;
         default:
             if (actionId >= 50 && actionId <= 181)
                 StartReactionAction();

@@ -87,10 +87,6 @@ public:
     bool StartFallIfUnsupported();
     bool HasLanded() const;
     bool ReturnFalse() { return false; }
-    // Creates one of the fighter's objects through its object manager, no
-    // parent, this fighter as combo owner.
-    CharacterObject* SpawnObject(int16_t action, float objectX, float objectY, int8_t objectFacing,
-                                 int8_t layer, const int32_t* parameters, int32_t count);
 
     // Status update state of the weathers 11, 12, 14 and 18.
     uint8_t redrawDone = 0;        // weather 11 redrew the hand
@@ -151,6 +147,31 @@ public:
     int16_t fighterWords[2] = {};
     int16_t downOffsetX = 0;
     int16_t downOffsetY = 0;
+
+    // ---- Objects, system cards and skill levels (CharacterObject.h,
+    // SystemCards.cpp) ----
+    // One of the fighter's objects, no parent, this fighter as owner;
+    // parameters points to count 32-bit creation parameters.
+    CharacterObject* SpawnObject(int16_t action, float x, float y, int8_t facing, int8_t layer,
+                                 const int32_t* parameters, int32_t count);
+    // The front card as a system card or a skill level-up; true when
+    // something started. False with an empty hand.
+    bool UseSystemCard(int16_t level);
+    // Raise the front skill card's level and use it (four skills in four
+    // versions, or five skills in three).
+    void RaiseSkillLevel();
+    void RaiseSkillLevelFiveSkills();
+    // The start and per-frame rows of the card actions 690..698; the
+    // per-frame one returns false for ids it has no rule for.
+    void StartCardAction();
+    bool HandleCardAction();
+    // Fighters' special gauge, counter and emblem, shown by objects 1201..1203.
+    int16_t gaugeMode = 0;  // 2: the second gauge is shown
+    int16_t gaugeValue = 0;
+    int16_t gaugeMaximum = 0;
+    int16_t displayCounter = 0;
+    int16_t emblemState = 0;  // 0 off, 1, 2, 3 or more
+    // ---- end objects and system cards ----
 
 private:
     // ---- Reactions, status and script (own files) ----

@@ -217,6 +217,14 @@ void CharacterManager::DrawObjectLayer(int8_t layer) {
         if (c->objectManager) c->objectManager->Draw(layer);
 }
 
+void CharacterManager::DrawAfterimages() {
+    for (Character* c : present_) c->afterimages.Draw();
+}
+
+void CharacterManager::DrawCutIns() {
+    for (Character* c : present_) c->cutIn.Draw();
+}
+
 uint32_t CharacterManager::LoaderThread(void* param) {
     auto* self = static_cast<CharacterManager*>(param);
     while (self->running_) {

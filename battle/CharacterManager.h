@@ -62,6 +62,8 @@ public:
     void DrawCharacters();
     void DrawShadows();
     void DrawObjectLayer(int8_t layer);
+    void DrawAfterimages();
+    void DrawCutIns();
 
     // The characters of the frame (game-loop thread only).
     const std::vector<Character*>& Present() const { return present_; }

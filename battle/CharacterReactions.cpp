@@ -287,6 +287,8 @@ void CharacterEx::StartReactionAction() {
 void CharacterEx::HandleCommonAction() {
     if (actionId >= 50 && actionId <= 181)
         HandleReaction();
+    else if (actionId >= 690 && actionId <= 698)
+        HandleCardAction();
     else if (actionId >= 700 && actionId <= 799)
         HandleStoryAction();
 }

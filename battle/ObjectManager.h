@@ -207,6 +207,9 @@ public:
             object->parameters.reset(new int32_t[n]());
             if (parameters) std::memcpy(object->parameters.get(), parameters, n * sizeof(int32_t));
         }
+        // Kept so that reads past the values given find 0.
+        if constexpr (requires { object->parameterCount; })
+            object->parameterCount = parameterCount > 0 ? parameterCount : 0;
         object->comboOwner = comboOwner;
         object->x = x;
         object->y = y;

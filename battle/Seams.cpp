@@ -24,7 +24,7 @@ std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
 }
 
 std::vector<const char*> EmptyEntries(const BattleWorldSeam& s) {
-    static_assert(sizeof(BattleWorldSeam) == 11 * sizeof(void*));
+    static_assert(sizeof(BattleWorldSeam) == 12 * sizeof(void*));
     std::vector<const char*> empty;
     if (!s.setStage) empty.push_back("setStage");
     if (!s.setStageOffset) empty.push_back("setStageOffset");
@@ -37,6 +37,7 @@ std::vector<const char*> EmptyEntries(const BattleWorldSeam& s) {
     if (!s.setSpellBackground) empty.push_back("setSpellBackground");
     if (!s.applyDamage) empty.push_back("applyDamage");
     if (!s.readPracticeDummy) empty.push_back("readPracticeDummy");
+    if (!s.hudHideCounter) empty.push_back("hudHideCounter");
     return empty;
 }
 

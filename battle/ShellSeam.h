@@ -73,6 +73,9 @@ struct BattleWorldSeam {
     // The practice controller's settings that its dummy follows; without an
     // entry the dummy reads the record as it is built.
     void (*readPracticeDummy)(PracticeDummySettings* out) = nullptr;
+    // The battle HUD's hide counter (non-zero while the HUD is hidden or
+    // fading for a story dialogue); 0 without an entry.
+    int32_t (*hudHideCounter)() = nullptr;
 };
 
 // What the practice dummy reads of the practice controller each frame.

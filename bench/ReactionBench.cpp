@@ -28,7 +28,7 @@ void BM_StatusUpdate(benchmark::State& state) {
         f.a->UpdateStatus();
         benchmark::DoNotOptimize(f.a->attackFactor);
     }
-    f.a->adapter->spawned.clear();
+    f.a->pool->spawned.clear();
 }
 // 18 keeps the ground; every other weather clears it each frame.
 BENCHMARK(BM_StatusUpdate)->Arg(18)->Arg(0);

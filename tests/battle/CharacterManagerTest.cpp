@@ -254,7 +254,7 @@ TEST_F(ManagerTest, ProjectileSpawnedInTheActionPassMovesInTheObjectPass) {
     b->SetOpponent(a);
     a->SetAction(301);
     for (int i = 0; i < 3; ++i) manager_->UpdateCharacters();
-    auto& objects = a->adapter->pool.Objects();
+    auto& objects = a->pool->Objects();
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects.front()->x, 480.0f + 40.0f + 8.0f) << "spawned and moved in one frame";
     EXPECT_EQ(objects.front()->target, b);

@@ -204,8 +204,8 @@ TEST_F(StatusTest, WeatherFourteenAbsorbsWhenTheOpponentIsHit) {
     EXPECT_EQ(p.b->absorbLevel, 3);
     EXPECT_EQ(timer, 900);
     EXPECT_EQ(f.health, 1000 + 3 + 5) << "frame 20 heals level + 5";
-    ASSERT_EQ(f.adapter->spawned.size(), 1u);
-    EXPECT_EQ(f.adapter->spawned[0].action, 1110);
+    ASSERT_EQ(f.pool->spawned.size(), 1u);
+    EXPECT_EQ(f.pool->spawned[0].action, 1110);
     g_battleFrame = 21;
     f.UpdateStatus();
     EXPECT_EQ(f.health, 1008) << "only every tenth frame";
@@ -365,6 +365,7 @@ TEST_F(StatusTest, PeriodicObjectAndSparksDrawInTheirOrder) {
     const uint32_t next = RandomInt(1000);
 
     SeedRandom(1234);
+    f.pool->recordOnly = true;
     f.x = 500.0f;
     f.y = 0.0f;
     f.periodicObjectTimer = 30;
@@ -375,7 +376,7 @@ TEST_F(StatusTest, PeriodicObjectAndSparksDrawInTheirOrder) {
     f.UpdateStatus();
     EXPECT_EQ(RandomInt(1000), next) << "two draws for the object, five for the spark";
 
-    const auto& s = f.adapter->spawned;
+    const auto& s = f.pool->spawned;
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].action, 1260);
     EXPECT_FLOAT_EQ(s[0].x, 600.0f - static_cast<float>(dx));

@@ -684,9 +684,9 @@ TEST(Seams, DamageValuesAndOwnerStatusComeFromTheFighter) {
     p.a->buttons[1] = 1;
     p.a->DecideAction();
     for (int i = 0; i < 3; ++i) p.a->Update();
-    ASSERT_EQ(p.a->adapter->pool.Objects().size(), 1u);
+    ASSERT_EQ(p.a->pool->Objects().size(), 1u);
     EffectOwnerStatus t;
-    g_battleEffectSeam.readOwnerStatus(p.a->adapter->pool.Objects().front(), &t);
+    g_battleEffectSeam.readOwnerStatus(p.a->pool->Objects().front(), &t);
     EXPECT_EQ(t.limit, 100);
     g_fighterSeam.readDamageValues = savedDamage;
     g_battleEffectSeam.readOwnerStatus = savedStatus;

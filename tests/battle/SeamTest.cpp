@@ -79,6 +79,7 @@ TEST(BattleSeams, EmptyEntriesNameEachNullEntry) {
              s.applyDamage = [](Character*, Character*, int32_t, float, int32_t, int32_t) {};
          }},
         {"readPracticeDummy", [](auto& s) { s.readPracticeDummy = [](PracticeDummySettings*) {}; }},
+        {"hudHideCounter", [](auto& s) { s.hudHideCounter = []() -> int32_t { return 0; }; }},
     });
     CheckEmptyEntries<FighterSeam>({
         {"readDamageValues",

@@ -1,6 +1,6 @@
 // A fighter for the tests: the least that drives the fighter base (stand,
 // walk, jump, a normal attack 300, a projectile attack 301 that spawns object
-// 800 through its object pool), registered through the character factory
+// 800 through its object pool, the card actions), registered through the character factory
 // like a real fighter (tests and benchmarks). Its sequences come from the placeholder fighter's
 // pattern file, loaded as the common set.
 #pragma once
@@ -15,6 +15,7 @@
 
 #include "battle/CharacterEx.h"
 #include "battle/CharacterManager.h"
+#include "battle/CharacterObject.h"
 #include "battle/ObjectManager.h"
 #include "battle/Pattern.h"
 #include "battle/ShellSeam.h"
@@ -24,88 +25,69 @@ namespace testfighter {
 
 class TestFighter;
 
-// What the pool needs of a fighter's object (the game's CharacterObject).
-class ProjectileBase : public AttackObject {
+// The fighter's object class: projectile 800 flies straight along its
+// facing and ends off the field; the spark trail 980 and the shared object
+// actions take every other id, as in every fighter's object class.
+class TestObject : public CharacterObjectEx<TestFighter, TestObject> {
 public:
-    struct NoTrail {
-        void Update() {}
-        void Draw() {}
-    };
-    void LinkToParent(ProjectileBase* p) {
-        parent = p;
-        p->children.push_back(this);
+    void StartAction() override {
+        switch (actionId) {
+            case 800: speedX = 8.0f; return;
+            case kObjectSparkTrail: StartTrailEmitter(); return;
+            default: ResetForAction(); return;
+        }
     }
-    void UpdateStep() { CharacterObjectUpdateStep(*this); }
-    void DrawOnLayer(int8_t l) { CharacterObjectDrawOnLayer(*this, l); }
-    void ReplaceTargetIf(Character* a, Character* b) {
-        CharacterObjectReplaceTargetIf(*this, a, b);
-    }
-    void DrawDebugBoxes() {}
-
-    TestFighter* fighter = nullptr;
-    Character* objectOwner = nullptr;
-    std::unique_ptr<int32_t[]> parameters;
-    std::unique_ptr<NoTrail> trail;
-    int8_t layer = 0;
-    int16_t timeStopExemption = 0;
-};
-
-// Flies straight along its facing and ends off the field.
-class Projectile : public ProjectileBase, public CObjectBase {
-public:
-    void StartAction() override { speedX = 8.0f; }
     void Update() override {
-        x += speedX * static_cast<float>(facing);
-        AdvanceFrame();
-        if (x < -100.0f || x > 1380.0f) alive = 0;
+        switch (actionId) {
+            case 800:
+                x += speedX * static_cast<float>(facing);
+                AdvanceFrame();
+                if (x < -100.0f || x > 1380.0f) alive = 0;
+                return;
+            case kObjectSparkTrail:
+                UpdateTrailEmitter();
+                if (AdvanceFrame()) alive = 0;
+                return;
+            default: HandleCommonAction(); return;
+        }
     }
 };
 
-using Pool = CharacterObjectManager<TestFighter, Projectile, ProjectileBase, Character>;
-
-// The fighter's pool seen through the framework's interface. Objects the
-// framework asks for are only recorded, so the object list (of the game's
-// object class) stays empty; the fighter spawns through pool.
-class PoolAdapter : public ICharacterObjectManager {
+// The fighter's pool, logging its passes while the probe logs.
+class TestPool : public CharacterObjectManager<TestFighter, TestObject> {
 public:
-    explicit PoolAdapter(TestFighter* f) : pool(f) {}
-    // Records the framework's requests (the shared rules' objects).
+    using CharacterObjectManager::CharacterObjectManager;
+    // Every object asked for, as asked (the shared rules' spawns included).
     struct Spawn {
         int16_t action;
         float x, y;
         int8_t facing, layer;
         std::vector<int32_t> parameters;
     };
-    CharacterObject* CreateObject(CharacterObject*, Character*, int16_t action, float x, float y,
-                                  int8_t facing, int8_t layer, const int32_t* parameters,
-                                  int32_t count) override {
+    CharacterObject* CreateObject(CharacterObject* parent, Character* comboOwner, int16_t action,
+                                  float x, float y, int8_t facing, int8_t layer,
+                                  const int32_t* parameters, int32_t count) override {
         spawned.push_back({action, x, y, facing, layer,
                            parameters && count > 0
                                ? std::vector<int32_t>(parameters, parameters + count)
                                : std::vector<int32_t>{}});
-        return nullptr;
+        if (recordOnly) return nullptr;
+        return CharacterObjectManager::CreateObject(parent, comboOwner, action, x, y, facing, layer,
+                                                    parameters, count);
     }
     std::vector<Spawn> spawned;
-    void Clear() override { pool.Clear(); }
+    // Only record: a test of the spawner's own random draws keeps the
+    // objects' start-up draws out of the sequence.
+    bool recordOnly = false;
     void UpdateStatus() override {
         Log("objects status");
-        pool.UpdateStatus();
+        CharacterObjectManager::UpdateStatus();
     }
     void Update() override {
         Log("objects update");
-        pool.Update();
+        CharacterObjectManager::Update();
     }
-    void Draw(int8_t layer) override { pool.Draw(layer); }
-    void DrawShadows() override { pool.DrawShadows(); }
-    void DrawDebugBoxes() override { pool.DrawDebugBoxes(); }
-    void ReplaceTarget(Character* a, Character* b) override { pool.ReplaceTarget(a, b); }
-    std::list<CharacterObject*>& GetObjectList() override { return none_; }
     inline void Log(const char* pass);
-
-    Pool pool;
-
-private:
-    std::list<CharacterObject*> none_;
 };
 
 // Per-test observation and control of every TestFighter.
@@ -124,8 +106,8 @@ class TestFighter : public CharacterEx {
 public:
     explicit TestFighter(const PlayerSetup& setup) : CharacterEx(setup) {
         if (g_probe && g_probe->constructGate) g_probe->constructGate();
-        adapter = new PoolAdapter(this);
-        objectManager = adapter;
+        pool = new TestPool(this);
+        objectManager = pool;
         if (g_probe) ++g_probe->built;
     }
     ~TestFighter() override {
@@ -173,11 +155,11 @@ public:
                 return;
             case 301:
                 if (actionTicks == 2)
-                    adapter->pool.CreateObject(nullptr, this, 800, x + 40.0f * facing, y + 60.0f,
-                                               facing, 1, nullptr, 0);
+                    SpawnObject(800, x + 40.0f * facing, y + 60.0f, facing, 1, nullptr, 0);
                 if (AdvanceFrame()) SetAction(kActionStand);
                 return;
             default:
+                if (HandleCardAction()) return;
                 // The shared reactions and story actions; the rest only animate.
                 if ((actionId >= 50 && actionId <= 181) || actionId >= 700)
                     HandleCommonAction();
@@ -228,12 +210,12 @@ public:
         return false;
     }
 
-    PoolAdapter* adapter = nullptr;  // owned as objectManager
+    TestPool* pool = nullptr;  // owned as objectManager
     int32_t lastMotion = 0;
     std::vector<int32_t> ownScriptCommands;
 };
 
-void PoolAdapter::Log(const char* pass) { pool.Owner()->Log(pass); }
+void TestPool::Log(const char* pass) { Owner()->Log(pass); }
 
 // Registers the fighter under a character id for the life of the object,
 // loads the placeholder fighter's sequences as the common set (without

@@ -1,0 +1,224 @@
+// Everything a fighter throws, fires, places or spawns that is not a plain
+// effect: an attack object that belongs to one fighter, lives in that
+// fighter's pool and can hit, be hit, clash and spawn further objects.
+// CharacterObject holds the fields, CharacterObjectExBase the shared helpers
+// and the shared object actions (CommonObjectActions.cpp), and
+// CharacterObjectEx<C, CObj> the spawning and the object family of one
+// fighter's object class.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "battle/Afterimage.h"
+#include "battle/AttackObject.h"
+#include "battle/CharacterEx.h"
+#include "battle/ObjectManager.h"
+
+// Object action ids of the framework.
+enum : int16_t {
+    kObjectSparkTrail = 980,
+    kObjectTimeStopOverlay = 1002,
+    kObjectAura = 1006,
+    kObjectHomingShot = 1007,
+    kObjectGrowingFlash = 1010,
+    kObjectBlast = 1016,
+    kObjectFallingMass = 1020,
+    kObjectWeatherDust = 1110,
+    kObjectSpecialGauge = 1201,
+    kObjectStateEmblem = 1202,
+    kObjectCounter = 1203,
+    kObjectFade = 1250,
+    kObjectFadeAlike = 1251,
+    kObjectSpinningFlash = 1260,
+};
+
+// A creation parameter as its 32-bit pattern (the actions read floats).
+inline int32_t FloatParameter(float value) { return std::bit_cast<int32_t>(value); }
+
+class CharacterObject : public CObjectBase, public AttackObject {
+public:
+    CharacterObject();
+    ~CharacterObject() override;
+
+    // The pool's per-object steps.
+    void UpdateStep() { CharacterObjectUpdateStep(*this); }
+    void DrawOnLayer(int8_t l) { CharacterObjectDrawOnLayer(*this, l); }
+    void ReplaceTargetIf(Character* a, Character* b) {
+        CharacterObjectReplaceTargetIf(*this, a, b);
+    }
+    void DrawDebugBoxes() { DrawHitBoxOutlines(*this); }
+
+    // Creation parameter i; 0 past the values given (the count is kept).
+    int32_t ParameterInt(int32_t i) const {
+        return i >= 0 && i < parameterCount && parameters ? parameters[i] : 0;
+    }
+    float ParameterFloat(int32_t i) const { return std::bit_cast<float>(ParameterInt(i)); }
+    // Nothing past the values given.
+    void SetParameterFloat(int32_t i, float value) {
+        if (i >= 0 && i < parameterCount && parameters) parameters[i] = FloatParameter(value);
+    }
+
+    std::unique_ptr<RibbonTrail> trail;
+    int8_t layer = 0;  // -2, -1, 1, 2, 3 drawn; others never
+    std::unique_ptr<int32_t[]> parameters;
+    int32_t parameterCount = 0;
+    int16_t timeStopExemption = 0;
+    CharacterEx* objectOwner = nullptr;       // the owning fighter
+    CharacterObject* objectParent = nullptr;  // cleared when the parent is released
+    int16_t workCounters[5] = {};
+    float workValues[5] = {};
+    float orbitAngle = 0.0f;
+    float orbitRadius = 0.0f;
+    int16_t hitCounter = 0;
+    int16_t clashCounter = 0;
+
+    // Attack families joined through RegisterWithParent, so that release
+    // removes every entry of this object, not only the latest.
+    std::vector<AttackObject*> joinedFamilies;
+};
+
+class CharacterObjectExBase : public CharacterObject {
+public:
+    ~CharacterObjectExBase() override = default;
+
+    virtual CharacterObject* SpawnObject(int16_t action, float x, float y, int8_t facing,
+                                         int8_t layer, const int32_t* parameters,
+                                         int32_t count) = 0;
+    virtual CharacterObject* SpawnChildObject(int16_t action, float x, float y, int8_t facing,
+                                              int8_t layer, const int32_t* parameters,
+                                              int32_t count) = 0;
+
+    // Joins parent's attack family (shared contact state and reflections).
+    void RegisterWithParent(AttackObject* parent);
+
+    // ---- Helpers of the fighters' object code ----
+    void SetEllipsePoint(float t, float r, float rotation, float sx, float sy);
+    void SetColorFromHue(int32_t hue);
+    // Turns the travel angle (creation parameter 0) toward the target.
+    void HomeOnOpponent(float angleOffset, float maximumTurn, float yOffset);
+    bool CountHitAndRearm(int32_t limit);
+    bool CountGuardAndRearm(int32_t limit);
+    bool BreakOnOwnerHit(int32_t mode, int32_t firstCount, int32_t secondCount);
+    void FollowOwner(int32_t dx, int32_t dy);
+    bool HasLanded() const;
+    void SetHitRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int16_t angle,
+                    int16_t centreX, int16_t centreY);
+    void SetTrailAlpha(uint8_t alpha);
+    void DestroyTrail() { trail.reset(); }
+    void CreateTrail(int32_t action, float width, int32_t maxPoints, int32_t samples,
+                     uint32_t blendMode);
+    // The sprite shows (x, y, w, h) of its texture, pivot at the frame's source.
+    void SetSourceRect(float x, float y, float w, float h);
+
+    // The spark-trail object (action 980).
+    void StartTrailEmitter();
+    void UpdateTrailEmitter();
+
+    // The shared object actions: the default branches of StartAction and
+    // Update of every fighter's object class.
+    void ResetForAction();
+    void HandleCommonAction();
+
+    // Spawns with three float creation parameters.
+    CharacterObject* Spawn3(int16_t action, float x, float y, int8_t facing, int8_t layer, float a,
+                            float b, float c);
+    CharacterObject* SpawnChild3(int16_t action, float x, float y, int8_t facing, int8_t layer,
+                                 float a, float b, float c);
+
+private:
+    int16_t& Phase() { return workCounters[0]; }
+    void End() { alive = 0; }
+    // Ends the object when alpha < a; otherwise lowers it.
+    void FadeOut(int32_t a);
+    // alpha > 255 - a: alpha 255 and phase 1; otherwise alpha += a.
+    void FadeIn(int32_t a);
+    void SetScale(float s) { scaleX = scaleY = s; }
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    void AdvanceOrEnd() {
+        if (AdvanceFrame()) End();
+    }
+    void OutOfFieldTest() {
+        if (x > 1580.0f || x < -300.0f || y > 1280.0f || y < -300.0f) End();
+    }
+    void FollowClamped();
+    void VelocityFromParameters() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
+    void SelectParameterSequence() { SelectSequence(static_cast<int32_t>(ParameterFloat(2))); }
+    // SetFrame kept inside the sequence's frames.
+    void SetFrameClamped(int32_t n);
+    bool JustEnteredSequence() const {
+        return actionTicks == 0 && frameIndex == 0 && frameTimer == 0;
+    }
+
+    void UpdateOverlay();
+    void UpdateAura();
+    void UpdateHomingShot();
+    void UpdateBlast();
+    void UpdateFallingMass();
+    void UpdateWeatherDust();
+    void UpdateSpecialGauge();
+    void UpdateStateEmblem();
+    void UpdateCounter();
+    void UpdateFade();
+};
+
+// One fighter's object class chain: C the fighter class, CObj the object
+// class that derives from this.
+template <class C, class CObj>
+class CharacterObjectEx : public CharacterObjectExBase {
+public:
+    CharacterObjectEx() = default;
+    ~CharacterObjectEx() override {
+        if (parentObject) {
+            auto& siblings = parentObject->childObjects;
+            // Compared as this class: the CObj part is already destroyed here.
+            auto it = std::find_if(siblings.begin(), siblings.end(), [this](CObj* c) {
+                return static_cast<CharacterObjectEx*>(c) == this;
+            });
+            if (it != siblings.end()) siblings.erase(it);
+        }
+        // Both parent fields: the pool slot is reused by the next object.
+        for (CObj* child : childObjects) {
+            child->parentObject = nullptr;
+            child->objectParent = nullptr;
+        }
+        childObjects.clear();
+    }
+
+    CharacterObject* SpawnObject(int16_t action, float sx, float sy, int8_t f, int8_t l,
+                                 const int32_t* values, int32_t count) override {
+        return Create(nullptr, action, sx, sy, f, l, values, count);
+    }
+    CharacterObject* SpawnChildObject(int16_t action, float sx, float sy, int8_t f, int8_t l,
+                                      const int32_t* values, int32_t count) override {
+        return Create(this, action, sx, sy, f, l, values, count);
+    }
+
+    // Called by the pool before the new object's StartAction.
+    void LinkToParent(CharacterObject* p) {
+        if (!p) return;
+        CObj* typed = static_cast<CObj*>(p);
+        parentObject = typed;
+        objectParent = p;
+        typed->childObjects.push_back(static_cast<CObj*>(this));
+    }
+
+    C* fighter = nullptr;
+    CObj* parentObject = nullptr;
+    std::list<CObj*> childObjects;  // in spawn order
+
+private:
+    CharacterObject* Create(CharacterObject* p, int16_t action, float sx, float sy, int8_t f,
+                            int8_t l, const int32_t* values, int32_t count) {
+        if (!fighter || !fighter->objectManager) return nullptr;
+        return fighter->objectManager->CreateObject(p, comboOwner, action, sx, sy, f, l, values,
+                                                    count);
+    }
+};

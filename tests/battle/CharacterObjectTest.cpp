@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include "tests/battle/ObjectWorld.h"
+
+namespace {
+
+using battletest::ObjectWorld;
+using testfighter::TestObject;
+
+class CharacterObjectTest : public ObjectWorld {
+protected:
+    void SetUp() override {
+        ObjectWorld::SetUp();
+        book.Add(800, 1);
+        book.Add(900, 3);
+        book.Add(kObjectSparkTrail, 2);
+    }
+};
+
+TEST_F(CharacterObjectTest, ChildrenOutliveTheirParentWithBothParentLinksCleared) {
+    TestObject* parent = Spawn(800, 100.0f, 100.0f, {});
+    auto* first = static_cast<TestObject*>(parent->SpawnChildObject(800, 0, 0, 1, 1, nullptr, 0));
+    auto* second = static_cast<TestObject*>(parent->SpawnChildObject(800, 0, 0, 1, 1, nullptr, 0));
+    ASSERT_EQ(parent->childObjects, (std::list<TestObject*>{first, second}));
+    EXPECT_EQ(first->objectParent, parent);
+    EXPECT_EQ(first->parentObject, parent);
+
+    // A child that ends first leaves its parent's list.
+    first->alive = 0;
+    parent->speedX = second->speedX = 0.0f;
+    Tick();
+    EXPECT_EQ(parent->childObjects, (std::list<TestObject*>{second}));
+
+    // A parent that ends first leaves its children alive and unlinked; the
+    // slot it frees is reused at once, so a stale link would read the newcomer.
+    parent->alive = 0;
+    Tick();
+    ASSERT_TRUE(Alive(second));
+    EXPECT_EQ(second->parentObject, nullptr);
+    EXPECT_EQ(second->objectParent, nullptr);
+    TestObject* reuse = Spawn(800, 0, 0, {});
+    EXPECT_EQ(static_cast<CharacterObject*>(reuse), static_cast<CharacterObject*>(parent));
+    EXPECT_EQ(second->objectParent, nullptr);
+}
+
+TEST_F(CharacterObjectTest, FamilyRegistrationsAreAllUndoneOnRelease) {
+    TestObject* p1 = Spawn(800, 0, 0, {});
+    TestObject* p2 = Spawn(800, 0, 0, {});
+    TestObject* member = Spawn(800, 0, 0, {});
+    // StartAction may run again and register twice, or with another parent.
+    member->RegisterWithParent(p1);
+    member->RegisterWithParent(p1);
+    member->RegisterWithParent(p2);
+    EXPECT_EQ(member->parent, p2);
+    EXPECT_EQ(p1->children.size(), 2u) << "membership while alive is as registered";
+
+    member->alive = 0;
+    Tick();
+    EXPECT_TRUE(p1->children.empty());
+    EXPECT_TRUE(p2->children.empty());
+
+    // The parent of a family releases first: only links pointing at it go.
+    TestObject* child = Spawn(800, 0, 0, {});
+    child->RegisterWithParent(p1);
+    child->RegisterWithParent(p2);
+    p1->alive = 0;
+    Tick();
+    EXPECT_EQ(child->parent, p2);
+    EXPECT_TRUE(child->joinedFamilies == std::vector<AttackObject*>{p2});
+    child->alive = 0;
+    Tick();
+    EXPECT_TRUE(p2->children.empty());
+}
+
+TEST_F(CharacterObjectTest, CreationParametersReadZeroPastTheCountGiven) {
+    TestObject* o = Spawn(800, 0, 0, {7.5f});
+    EXPECT_EQ(o->ParameterFloat(0), 7.5f);
+    EXPECT_EQ(o->ParameterFloat(1), 0.0f);
+    EXPECT_EQ(o->ParameterInt(3), 0);
+    o->SetParameterFloat(2, 1.0f);  // ignored, nothing to write to
+    EXPECT_EQ(o->ParameterFloat(2), 0.0f);
+    TestObject* none = Spawn(800, 0, 0, {});
+    EXPECT_EQ(none->ParameterFloat(0), 0.0f);
+}
+
+TEST_F(CharacterObjectTest, HueWheel) {
+    struct Case {
+        int32_t hue;
+        uint32_t rgb;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, 0xFF0000}, {30, 0xFF7F00}, {60, 0xFFFF00}, {90, 0x80FF00}, {120, 0x00FF00},
+        {150, 0x00FF7F}, {180, 0x00FFFF}, {240, 0x0000FF}, {270, 0x7F00FF}, {300, 0xFF00FF},
+        {359, 0xFF0005}, {420, 0xFFFF00}, {720, 0xFF0000},
+    };
+    // clang-format on
+    TestObject* o = Spawn(800, 0, 0, {});
+    for (const Case& c : cases) {
+        o->color = 0x40123456;
+        o->SetColorFromHue(c.hue);
+        EXPECT_EQ(o->color, 0x40000000u | c.rgb) << c.hue;
+    }
+}
+
+TEST_F(CharacterObjectTest, HomingTurnsTheShortWayRoundByAtMostTheMaximum) {
+    struct Case {
+        float targetX, targetY;  // relative to the object, which faces right
+        float current, offset, maxTurn, yOffset;
+        float expected;
+    };
+    // Target straight ahead: wanted angle = offset. Straight up (90 deg in
+    // the world) is -90 in travel angle terms (the angle is negated).
+    // clang-format off
+    const Case cases[] = {
+        {100, 0, 0, 5, 10, 0, 5},        // within reach: exactly the wanted angle
+        {100, 0, 0, 30, 10, 0, 10},      // beyond: by the maximum
+        {0, 100, 0, 0, 10, 0, -10},      // up: toward -90
+        {0, 0, 0, 0, 2, 100, -2},        // the y offset aims above the target
+        {100, 0, -190, 0, 2, 0, -192},   // d = 190 goes round the short way: -max
+        {100, 0, 190, 0, 2, 0, 192},     // d = -190: +max
+        {100, 0, 350, 0, 5, 0, 355},     // d = -350 is +10 the short way: +5
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        TestObject* o = Spawn(800, 500.0f, 200.0f, {c.current});
+        b->x = 500.0f + c.targetX;
+        b->y = 200.0f + c.targetY;
+        o->HomeOnOpponent(c.offset, c.maxTurn, c.yOffset);
+        EXPECT_NEAR(o->ParameterFloat(0), c.expected, 0.01) << c.current << " " << c.offset;
+    }
+}
+
+TEST_F(CharacterObjectTest, RearmLimits) {
+    TestObject* o = Spawn(800, 0, 0, {});
+    // Limit 0 re-arms after every contact of state 6 and never reports.
+    o->remainingHits = 0;
+    for (int i = 0; i < 10; ++i) {
+        o->contactState = 6;
+        EXPECT_FALSE(o->CountHitAndRearm(0));
+        EXPECT_EQ(o->contactState, 0);
+    }
+    EXPECT_EQ(o->remainingHits, 10);
+    // Limit 3: the third contact reports and keeps the state.
+    o->hitCounter = 0;
+    o->contactState = 6;
+    EXPECT_FALSE(o->CountHitAndRearm(3));
+    o->contactState = 6;
+    EXPECT_FALSE(o->CountHitAndRearm(3));
+    o->contactState = 6;
+    EXPECT_TRUE(o->CountHitAndRearm(3));
+    EXPECT_EQ(o->contactState, 6);
+    o->contactState = 5;
+    EXPECT_FALSE(o->CountHitAndRearm(3)) << "other states are not counted";
+
+    // Clashes: a lost clash reports even with limit 0; a won clash counts.
+    o->contactState = 4;
+    o->remainingHits = 3;
+    EXPECT_TRUE(o->CountGuardAndRearm(0));
+    EXPECT_EQ(o->remainingHits, 0);
+    o->contactState = 8;
+    EXPECT_FALSE(o->CountGuardAndRearm(2));
+    EXPECT_EQ(o->contactState, 0);
+    o->contactState = 8;
+    EXPECT_TRUE(o->CountGuardAndRearm(2));
+}
+
+TEST_F(CharacterObjectTest, BreakOnOwnerHitByMode) {
+    struct Case {
+        int mode;
+        int16_t ownerAction;
+        bool breaks;
+    };
+    const Case cases[] = {{0, 50, true}, {0, 149, true}, {0, 150, false}, {1, 60, false},
+                          {1, 71, true}, {2, 80, false}, {0, 10, false}};
+    TestObject* o = Spawn(800, 300.0f, 50.0f, {});
+    for (const Case& c : cases) {
+        effects.clear();
+        a->actionId = c.ownerAction;
+        EXPECT_EQ(o->BreakOnOwnerHit(c.mode, 2, 3), c.breaks) << c.mode << " " << c.ownerAction;
+        ASSERT_EQ(effects.size(), c.breaks ? 5u : 0u);
+        if (c.breaks) {
+            EXPECT_EQ(effects[0].id, 200);
+            EXPECT_EQ(effects[2].id, 201);
+            EXPECT_EQ(effects[4].x, 300.0f);
+        }
+    }
+}
+
+TEST_F(CharacterObjectTest, HitRectKeepsTheSmallerCornerFirst) {
+    TestObject* o = Spawn(800, 0, 0, {});
+    o->SetHitRect(30, 10, -30, -10, 45, 3, 4);
+    ASSERT_TRUE(o->extraAttackBox);
+    EXPECT_EQ(o->extraAttackBox->left, -30);
+    EXPECT_EQ(o->extraAttackBox->top, -10);
+    EXPECT_EQ(o->extraAttackBox->right, 30);
+    EXPECT_EQ(o->extraAttackBox->bottom, 10);
+    EXPECT_EQ(o->extraAttackBox->angle, 45);
+}
+
+TEST_F(CharacterObjectTest, FollowOwnerUsesTheSpeedsAsOffsets) {
+    TestObject* o = Spawn(800, 0, 0, {});
+    a->facing = -1;
+    a->x = 600.0f;
+    a->y = 20.0f;
+    o->speedX = 10.0f;
+    o->speedY = 5.0f;
+    o->FollowOwner(30, 40);
+    EXPECT_EQ(o->facing, -1);
+    EXPECT_EQ(o->x, 600.0f - 40.0f);
+    EXPECT_EQ(o->y, 65.0f);
+}
+
+TEST_F(CharacterObjectTest, EllipsePointIsRotatedByMinusTheRotation) {
+    TestObject* o = Spawn(800, 0, 0, {});
+    o->SetEllipsePoint(0.0f, 10.0f, 90.0f, 2.0f, 1.0f);  // (20, 0) turned by -90
+    EXPECT_NEAR(o->orbitRadius, 20.0f, 1e-4);
+    EXPECT_NEAR(o->orbitAngle, -90.0f, 0.2);
+}
+
+TEST_F(CharacterObjectTest, SparkEmitterSpawnsOnEvenTicksAndEndsAtItsLifetime) {
+    TestObject* emitter = Spawn(kObjectSparkTrail, 640.0f, 200.0f, {0.0f, 20.0f, 0.0f});
+    EXPECT_EQ(emitter->sequenceIndex, 0);
+    const float start = emitter->workValues[0];
+    const float turn = emitter->workValues[1];
+    EXPECT_GE(turn, 2.0f);
+    EXPECT_LE(turn, 2.1f);
+    int frames = 0;
+    while (Alive(emitter) && frames < 100) {
+        Tick();
+        ++frames;
+    }
+    // Ticks 0..19 run (even ones spawn), the frame at tick 20 ends it.
+    EXPECT_EQ(frames, 21);
+    EXPECT_EQ(Count(kObjectSparkTrail, 1), 10);
+    // Sparks leave at angles turning by the emitter's rate.
+    std::vector<float> angles;
+    for (CharacterObject* o : Objects())
+        if (o->sequenceIndex == 1) angles.push_back(o->ParameterFloat(0));
+    ASSERT_EQ(angles.size(), 10u);
+    EXPECT_FLOAT_EQ(angles[0], start);
+    EXPECT_FLOAT_EQ(angles[1], 2.0f * turn + start);
+}
+
+TEST_F(CharacterObjectTest, SparkFadesInThenOutUntilBelowFour) {
+    TestObject* spark = Spawn(kObjectSparkTrail, 640.0f, 200.0f, {0.0f, 1.0f, 1.0f});
+    ASSERT_EQ(spark->sequenceIndex, 1);
+    EXPECT_EQ(spark->Alpha(), 0);
+    EXPECT_EQ(spark->speedY, 1.0f);
+    std::vector<int> alphas;
+    while (Alive(spark) && alphas.size() < 200) {
+        Tick();
+        if (Alive(spark)) alphas.push_back(spark->Alpha());
+    }
+    ASSERT_GE(alphas.size(), 53u);
+    EXPECT_EQ(alphas[0], 5);
+    EXPECT_EQ(alphas[49], 250);
+    EXPECT_EQ(alphas[50], 255);
+    EXPECT_EQ(alphas[51], 255);  // the step that notices the top
+    EXPECT_EQ(alphas[52], 251);
+    EXPECT_LT(alphas.back(), 4);
+    EXPECT_EQ(alphas.size(), 53u + 251u / 4u);
+}
+
+TEST_F(CharacterObjectTest, TrailFollowsItsObjectThroughThePool) {
+    TestObject* o = Spawn(800, 100.0f, 100.0f, {});
+    o->CreateTrail(800, 4.0f, 8, 3, kBlendAdd);
+    ASSERT_TRUE(o->trail);
+    EXPECT_EQ(o->trail->VertexCapacity(), 2u * 8 * 3 + 2);
+    Tick(3);
+    ASSERT_EQ(o->trail->positions.size(), 4u);
+    EXPECT_EQ(o->trail->positions.front().x, o->x);
+    o->SetTrailAlpha(0x40);
+    EXPECT_EQ(o->trail->vertices.back().color, 0x40FFFFFFu);
+    o->DestroyTrail();
+    EXPECT_FALSE(o->trail);
+}
+
+}  // namespace
