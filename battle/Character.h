@@ -255,6 +255,10 @@ public:
     uint8_t controlMode = 0;
     ManagedHandle sounds[kSoundSlots] = {};
 
+    // ---- Battle flow: read and written by the hit check ----
+    int16_t grazeCount = 0;       // grazes this match
+    uint8_t airReactionFlag = 0;  // set: every hit takes the air reaction
+
 protected:
     size_t commonTextureCount_ = 0;
 

@@ -46,6 +46,12 @@ public:
     void UseHandCard(int32_t position, int32_t count, int32_t frames);
     int32_t ShowFrontCardName(int32_t frames);
 
+    // ---- Battle flow: spirit spent by grazes ----
+    // Skill actions (500..599) with a level counter above 0 pay the amount
+    // shifted right by (level counter - 1); spirit falls by it, not below 0,
+    // and the regeneration delay rises to at least the delay.
+    void ConsumeSpirit(int32_t amount, int16_t delay);
+
     // ---- Data (zero until the round reset, like the base) ----
     int16_t actionWork1 = 0;
     int16_t actionWork2 = 0;

@@ -14,6 +14,7 @@
 #include "engine/ShellServices.h"
 #include "shell/Config.h"
 #include "shell/Input.h"
+#include "shell/Menu.h"
 #include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
@@ -142,6 +143,20 @@ void InstallShellServices() {
         const char* name = GetCharacterName(id);
         return *name ? name : nullptr;
     };
+    g_battleShellSeam.getGameMode = GetGameMode;
+    g_battleShellSeam.getReplayState = GetReplayState;
+    g_battleShellSeam.isNetworkPlay = [] { return GetNetwork() != nullptr; };
+    g_battleShellSeam.isMenuOpen = IsMenuOpen;
+    g_battleShellSeam.isEscPressed = [] { return IsKeyPressed(1, false, false, false); };
+    g_battleShellSeam.getMenuButton = [](int32_t n) -> int32_t {
+        const CInputManager* menu = GetMenuInputState();
+        return menu && n >= 1 && n <= 8 ? menu->buttons[n - 1] : 0;
+    };
+    g_battleShellSeam.isHalfRateDrawing = [] { return g_config.everyOtherFrame == 1; };
+    g_battleShellSeam.clearScreenFade = [] { StartScreenFadeIn(0, 0); };
+    g_battleShellSeam.drawFpsCounter = DrawFpsCounter;
+    g_battleShellSeam.prepareBgm = PrepareBgm;
+    g_battleShellSeam.playBgm = [] { PlayBgm(nullptr); };
     Tables();
 }
 
