@@ -160,8 +160,29 @@ public:
                                                facing, 1, nullptr, 0);
                 if (AdvanceFrame()) SetAction(kActionStand);
                 return;
-            default: AdvanceFrame(); return;
+            default:
+                if (IsInHitReaction() || IsGuarding()) {
+                    UpdateReaction();
+                    return;
+                }
+                AdvanceFrame();
+                return;
         }
+    }
+    // Reactions play out and return to standing; a knocked-out fighter lies
+    // settled (ready) until the round call refills its health, then stands.
+    void UpdateReaction() {
+        if (down) {
+            if (health > 0) {
+                down = 0;
+                SetAction(kActionStand);
+                return;
+            }
+            AdvanceFrame();
+            ready = 1;
+            return;
+        }
+        if (AdvanceFrame()) SetAction(kActionStand);
     }
     void StartAction() override {
         switch (actionId) {

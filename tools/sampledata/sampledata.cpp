@@ -15,6 +15,7 @@
 #include "tools/SampleBattle.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
+#include "tools/SampleHud.h"
 #include "tools/SampleSound.h"
 #include "tools/SampleStage.h"
 
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     }
     for (auto source :
          {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
-          tools::SampleEffectEntries, tools::SampleStageEntries})
+          tools::SampleEffectEntries, tools::SampleStageEntries, tools::SampleHudEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     // A placeholder stands in the first fighter's folder until its own data
     // exists, so that a battle can load a fighter.
