@@ -41,11 +41,19 @@ constexpr uint32_t kCustomRectHurts = 0x1000000;
 
 const CharacterFrameData kNoFrame{};
 
+// The attack of an object: the frame its boxes were built from at the start
+// of this check (a reaction started earlier in the same check has changed
+// the current frame since).
 const CharacterFrameData& FrameOf(const AttackObject* o) {
+    if (o->snapshot.attackFrame) return *o->snapshot.attackFrame;
     return o->attackFrame ? *o->attackFrame : kNoFrame;
 }
 uint32_t AttackFlags(const AttackObject* o) { return FrameOf(o).attackFlags; }
 uint32_t FrameFlags(const AttackObject* o) { return FrameOf(o).frameFlags; }
+// Of the object's current frame.
+uint32_t CurrentFrameFlags(const AttackObject* o) {
+    return o->attackFrame ? o->attackFrame->frameFlags : 0;
+}
 
 Character* AttackerOf(const AttackObject* a) { return a->comboOwner ? a->comboOwner : a->owner; }
 
@@ -62,12 +70,13 @@ void Spirit(Character* d, int32_t amount, int16_t delay) {
 
 int16_t AddInt16(int16_t a, int64_t b) { return SaturateToInt16(static_cast<int64_t>(a) + b); }
 
+// Box counts of the current frame (before this check's build).
 int32_t AttackBoxCount(const AttackObject* o) {
-    const CharacterFrameData& f = FrameOf(o);
+    const CharacterFrameData& f = o->attackFrame ? *o->attackFrame : kNoFrame;
     return static_cast<int32_t>(f.attackBoxes.size()) + (o->extraAttackBox ? 1 : 0);
 }
 int32_t HurtBoxCount(const AttackObject* o) {
-    const CharacterFrameData& f = FrameOf(o);
+    const CharacterFrameData& f = o->attackFrame ? *o->attackFrame : kNoFrame;
     return static_cast<int32_t>(f.hurtBoxes.size()) +
            (o->extraAttackBox && (f.frameFlags & kCustomRectHurts) ? 1 : 0);
 }
@@ -805,7 +814,7 @@ bool CBattleManagerBase::TryReflectOne(AttackObject* r, AttackObject* c) {
 }
 
 bool CBattleManagerBase::AttackObjectTarget(AttackObject* p, AttackObject* c) {
-    if (!(FrameFlags(c) & kCounterFrame)) return false;
+    if (!(CurrentFrameFlags(c) & kCounterFrame)) return false;
     AttackObject* hitter = nullptr;
     if (HitObject(p, c)) {
         hitter = p;

@@ -139,9 +139,10 @@ void InstallShellServices() {
     g_shellServices.createScene = CreateShellScene;
     g_battleShellSeam.playSystemSe = PlaySystemSe;
     g_battleShellSeam.getWeatherEffectId = GetWeatherEffectId;
+    // Null for an id without a fighter (the battle asks for any id it holds).
     g_battleShellSeam.getCharacterName = [](int32_t id) -> const char* {
-        const char* name = GetCharacterName(id);
-        return *name ? name : nullptr;
+        const auto it = Tables().names.find(id);
+        return it == Tables().names.end() || it->second.empty() ? nullptr : it->second.c_str();
     };
     g_battleShellSeam.getGameMode = GetGameMode;
     g_battleShellSeam.getReplayState = GetReplayState;

@@ -27,6 +27,10 @@ using testfighter::Registration;
 class Match : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The weather plates' family ids, as the shell's table gives them.
+        g_battleShellSeam.getWeatherEffectId = [](int32_t w) {
+            return w < 10 ? 100 + 10 * w : 210 + 10 * (w - 10);
+        };
         manager_ = std::make_unique<CharacterManager>();
         PlayerSetup a, b;
         b.side = 1;
@@ -125,7 +129,10 @@ TEST_F(Match, FightStartsExactly120UpdatesAfterTheRoundCall) {
 
 TEST_F(Match, RoundCallEndingEarlyNeverStartsTheFight) {
     // A round call whose animation ends before its hand-over.
-    hud_->effects.Sequences().erase(10);
+    PatternData& shortCall = hud_->effects.SequenceQueue().emplace_back();
+    shortCall.frames.resize(1);
+    shortCall.frames[0].duration = 10;
+    hud_->effects.Sequences()[10] = &shortCall;
     battle_->SetState(kBattleRoundCall);
     for (int i = 0; i < 400; ++i) battle_->Update();
     EXPECT_EQ(battle_->state, kBattleRoundCall);

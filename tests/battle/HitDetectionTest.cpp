@@ -10,6 +10,7 @@
 #include "battle/Hud.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/ScopedSeam.h"
+#include "tools/SampleEffects.h"
 
 namespace {
 
@@ -114,6 +115,16 @@ protected:
         attack_.attackerHitStop = 5;
         attack_.defenderHitStop = 7;
         attack_.hitLevel = 1;
+        attack_.hitEffect = 1;
+        // Every effect a resolution spawns has its sequences.
+        for (const tools::ArchiveEntry& e : tools::SampleEffectEntries()) {
+            if (e.name != "data/effect/effect.pat" || !effects_.Sequences().empty()) continue;
+            std::string error;
+            ASSERT_TRUE(LoadEffectPatternBytes(e.data.data(), e.data.size(), "", nullptr,
+                                               effects_.Textures(), effects_.Sequences(),
+                                               effects_.SequenceQueue(), &error));
+        }
+        g_effectManager = &effects_;
         a_->attackFrame = &attack_;
         a_->snapshot.attackFrame = &attack_;
         a_->snapshot.remainingHits = 1;
@@ -130,9 +141,13 @@ protected:
         d_->armourFactor = 1.0f;
         defence_.frameFlags = 0x1;  // standing
     }
-    void TearDown() override { g_battleManager = nullptr; }
+    void TearDown() override {
+        g_battleManager = nullptr;
+        g_effectManager = nullptr;
+    }
 
     Registration reg_;
+    CEffectManager<EffectObject> effects_;
     Manager m_;
     std::unique_ptr<testfighter::TestFighter> a_, d_;
     CharacterFrameData attack_, defence_;
@@ -213,9 +228,8 @@ TEST_F(Hits, HitCountsIntoTheComboAndKnocksOutAtZero) {
 }
 
 TEST_F(Hits, CounterHitAtLevelThreeStaysThreeWithFourSparks) {
-    std::vector<int32_t> spawned;
-    CEffectManager<EffectObject> effects;
-    g_effectManager = &effects;
+    CEffectManager<EffectObject>& effects = effects_;
+    effects.Clear();
     attack_.hitLevel = 3;
     attack_.attackFlags = 0x400;
     defence_.frameFlags = 0x1 | 0x40;
@@ -227,7 +241,6 @@ TEST_F(Hits, CounterHitAtLevelThreeStaysThreeWithFourSparks) {
     EXPECT_EQ(sparks, 4);
     EXPECT_EQ(d_->actionId, 53);  // 50 + level 3
     EXPECT_NE(a_->comboFlags & 0x20, 0);
-    g_effectManager = nullptr;
 }
 
 TEST_F(Hits, LimitAtOneHundredBlocksHitsUntilANewCombo) {

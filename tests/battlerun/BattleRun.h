@@ -4,6 +4,8 @@
 // the battlerun program and by the determinism tests in one process.
 #pragma once
 
+#include <strings.h>
+
 #include <cfenv>
 #include <cstdint>
 #include <cstdio>
@@ -96,11 +98,11 @@ inline bool ParseInputScript(std::istream& in, std::vector<InputChange>* out, st
 // The character id of a fighter name; -1 when no fighter class has it.
 inline int32_t FighterIdByName(const std::string& name) {
     if (name == "test") return kTestFighterId;
-    for (int32_t id = 0; id < kCharacterIdCount; ++id) {
-        const char* n = GetCharacterName(id);
-        if (n && *n && name == n && g_characterFactorySeam.construct[id]) return id;
-    }
-    return -1;
+    // The lookup gives 0 for a name it does not know: check that id's name.
+    const int32_t id = GetCharacterIdByName(name.c_str());
+    const char* known = GetCharacterName(id);
+    if (!known || strcasecmp(known, name.c_str()) != 0) return -1;
+    return g_characterFactorySeam.construct[id] ? id : -1;
 }
 
 // Runs one match. The battle singletons must exist (CreateBattleSingletons)
