@@ -277,6 +277,21 @@ TEST_F(Match, WinQuoteFallsBackToTheCommonLabels) {
     EXPECT_NE(quote->current, "common0");
 }
 
+TEST_F(Match, FighterWithoutAClassLeavesToTheTitle) {
+    MatchSetup setup;
+    setup.players[0].character = 0;  // the registered test fighter
+    setup.players[1].character = 7;  // no class
+    setup.players[1].side = 1;
+    battle_->Load(setup);
+    EXPECT_TRUE(battle_->loadFailed);
+    EXPECT_EQ(battle_->Update(), kBattleToTitle);
+    // A complete pair plays.
+    setup.players[1].character = 0;
+    battle_->Load(setup);
+    EXPECT_FALSE(battle_->loadFailed);
+    EXPECT_EQ(battle_->Update(), kBattleGoOn);
+}
+
 TEST(BattleScene, ResultsMapToScenes) {
     struct Case {
         int32_t result, mode;
