@@ -7,6 +7,7 @@
 #include "battle/Character.h"
 #include "battle/Saturate.h"
 #include "battle/ShellSeam.h"
+#include "engine/Design.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
@@ -27,11 +28,6 @@ int32_t FamilyWeather(int32_t base) {
 }
 
 }  // namespace
-
-float GaugeRatio(float value, float minimum, float range) {
-    if (range == 0.0f) return 0.0f;
-    return (value - minimum) / range;
-}
 
 // ---- InfoEffectObject ------------------------------------------------------
 
@@ -430,11 +426,56 @@ void ComboDisplay::Update(int side) {
     }
 }
 
+namespace {
+template <class T>
+T* Take(CDesignBase& layout, uint32_t id) {
+    T* out = nullptr;
+    layout.FindObject(&out, id);
+    return out;
+}
+void Show(CDesignObjectBase* o, bool shown) {
+    if (o) o->m_visible = shown ? 1 : 0;
+}
+}  // namespace
+
+void PlayerHud::Load(int s, CDesignBase& upperLayout, CDesignBase& lowerLayout) {
+    side = s;
+    healthGauge = Take<CDesignGage>(upperLayout, 10 + s);
+    lagGauge = Take<CDesignGage>(upperLayout, 15 + s);
+    const uint32_t base = static_cast<uint32_t>(s) * 10;
+    for (uint32_t i = 0; i < 5; ++i) {
+        orbGauge[i] = Take<CDesignGage>(lowerLayout, base + 20 + i);
+        orbRepair[i] = Take<CDesignGage>(lowerLayout, base + 100 + i);
+        orbFull[i] = Take<CDesignObjectBase>(lowerLayout, base + 40 + i);
+        orbAvailable[i] = Take<CDesignObjectBase>(lowerLayout, base + 60 + i);
+        orbBroken[i] = Take<CDesignObjectBase>(lowerLayout, base + 80 + i);
+        Show(orbGauge[i], true);
+        Show(orbAvailable[i], true);
+    }
+    for (uint32_t i = 0; i < 3; ++i)
+        roundIcon[i] = Take<CDesignObjectBase>(upperLayout, static_cast<uint32_t>(s) * 5 + 20 + i);
+    Show(healthGauge, true);
+    Show(lagGauge, true);
+}
+
 void PlayerHud::Bind(const Character* f) {
     fighter = f;
     displayedHealth = f->health;
     displayedLag = f->comboStartHealth;
     roundIcons = 0;
+    const float maxHp = static_cast<float>(f->maxHealth);
+    if (healthGauge)
+        healthGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedHealth, 0.0f, maxHp));
+    if (lagGauge) lagGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedLag, 0.0f, maxHp));
+    for (int i = 0; i < 5; ++i) {
+        if (orbGauge[i])
+            orbGauge[i]->m_gage.SetValue(
+                new TGageValue<const int16_t*>(&f->spirit, 200.0f * static_cast<float>(i), 200.0f));
+        if (orbRepair[i])
+            orbRepair[i]->m_gage.SetValue(
+                new TGageValue<const int16_t*>(&f->orbRecoveryTimer, 0.0f, 4800.0f));
+    }
+    for (CDesignObjectBase* icon : roundIcon) Show(icon, false);
 }
 
 void PlayerHud::Update() {
@@ -445,8 +486,20 @@ void PlayerHud::Update() {
     const int32_t start = fighter->comboStartHealth;
     displayedLag = displayedLag > start ? std::max(displayedLag - step, start) : start;
     roundIcons = 0;
-    for (int i = 0; i < 3; ++i)
-        if (fighter->roundWins >= i + 1) roundIcons |= static_cast<uint8_t>(1u << i);
+    for (int i = 0; i < 3; ++i) {
+        const bool won = fighter->roundWins >= i + 1;
+        if (won) roundIcons |= static_cast<uint8_t>(1u << i);
+        Show(roundIcon[i], won);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const bool filling = fighter->spirit < 200 * (i + 1);
+        Show(orbGauge[i], filling);
+        Show(orbFull[i], !filling);
+        const bool available = fighter->spiritLimit > 200 * i;
+        Show(orbAvailable[i], available);
+        Show(orbBroken[i], !available);
+        Show(orbRepair[i], fighter->spiritLimit == 200 * i);
+    }
 }
 
 // ---- CInfoManagerBase / CInfoManager ---------------------------------------
@@ -457,9 +510,50 @@ CInfoManagerBase::~CInfoManagerBase() {
     if (g_hud == this) g_hud = nullptr;
 }
 
-void CInfoManagerBase::Load() { effects.Load("data/infoEffect/effect.pat", 0); }
+void CInfoManagerBase::Load() {
+    effects.Load("data/infoEffect/effect.pat", 0);
+    if (comboLayout.Load("data/battle/combo.dat")) {
+        static constexpr uint32_t kIcons[6] = {2103, 2104, 2105, 2100, 2101, 2102};
+        for (int i = 0; i < 6; ++i) comboIcons[i] = Take<CDesignObjectBase>(comboLayout, kIcons[i]);
+        if (auto* n = Take<CDesignNumber>(comboLayout, 1000))
+            n->m_number.SetValue(new TNumberValue<int32_t*>(&comboHitsShown));
+        if (auto* n = Take<CDesignNumber>(comboLayout, 1001))
+            n->m_number.SetValue(new TNumberValue<float*>(&comboRateShown));
+        if (auto* n = Take<CDesignNumber>(comboLayout, 1002))
+            n->m_number.SetValue(new TNumberValue<int32_t*>(&comboLimitShown));
+        if (auto* n = Take<CDesignNumber>(comboLayout, 1003))
+            n->m_number.SetValue(new TNumberValue<int32_t*>(&comboDamageShown));
+    }
+}
 
-void CInfoManagerBase::Release() { effects.Release(); }
+void CInfoManagerBase::Release() {
+    upper.Clear();
+    lower.Clear();
+    comboLayout.Clear();
+    std::fill(std::begin(comboIcons), std::end(comboIcons), nullptr);
+    effects.Release();
+}
+
+void CInfoManagerBase::DrawCombo(int side) {
+    const ComboDisplay& c = combo[side];
+    if (c.displayTimer <= 0 || !c.fighter || comboLayout.ObjectCount() == 0) return;
+    const uint32_t alpha =
+        c.displayTimer < 30 ? static_cast<uint32_t>(c.displayTimer * 255 / 30) : 255u;
+    comboLayout.SetColor(alpha << 24 | 0x00FFFFFFu);
+    comboDamageShown = c.fighter->comboDamage;
+    comboHitsShown = c.ShownHits();
+    comboRateShown = c.fighter->comboRate * 100.0f;
+    comboLimitShown = c.fighter->comboLimitShown;
+    for (CDesignObjectBase* icon : comboIcons) Show(icon, false);
+    for (size_t k = 0; k < c.flags.size(); ++k) {
+        CDesignObjectBase* icon = comboIcons[c.flags[k].bit];
+        if (!icon) continue;
+        Show(icon, true);
+        icon->m_offsetX = c.flags[k].offset;
+        icon->m_offsetY = 12.0f * static_cast<float>(k);
+    }
+    comboLayout.DrawOffset(side == 1 ? c.slideX + 520.0f : -c.slideX, 0.0f);
+}
 
 InfoEffectObject* CInfoManagerBase::SpawnEffect(int32_t id, float x, float y, int8_t facing,
                                                 int8_t layer) {
@@ -470,6 +564,19 @@ void CInfoManagerBase::SpawnCentreEffect(int32_t id) { SpawnEffect(id, 320.0f, 2
 
 void CInfoManagerBase::ShowMusicTitle(float y) {
     if (musicPlate >= 0) SpawnEffect(musicPlate, 2000.0f, y, 1, 0);
+}
+
+CInfoManager::~CInfoManager() { Release(); }
+
+void CInfoManager::Load() {
+    CInfoManagerBase::Load();
+    upper.Load("data/battle/battleUpper.dat");
+    lower.Load("data/battle/battleUnder.dat");
+    for (int s = 0; s < 2; ++s) players[s].Load(s, upper, lower);
+    for (uint32_t id : {100u, 101u})
+        if (auto* n = Take<CDesignNumber>(upper, id))
+            n->m_number.SetValue(new TNumberValue<float*>(&weatherTimerValue));
+    slideOut = 0;
 }
 
 void CInfoManager::Reset() {
@@ -490,14 +597,31 @@ void CInfoManager::Update() {
         combo[s].Update(s);
     }
     weatherTimerValue = static_cast<float>(g_weatherTimer) / 10.0f;
+    Show(Take<CDesignObjectBase>(upper, 100), g_activeWeather == kWeatherNone);
+    Show(Take<CDesignObjectBase>(upper, 101), g_activeWeather != kWeatherNone);
     effects.Update();
     ++frameCounter;
 }
 
 void CInfoManager::Draw() {
+    const float f = (1.0f - CosDegInt(3 * slideOut)) * 200.0f;
     g_renderer.SetBlendMode(kBlendAlpha);
+    for (int s = 0; s < 2; ++s) {
+        const Character* fighter = players[s].fighter;
+        if (fighter && fighter->faceTexture)
+            const_cast<Character*>(fighter)->faceSprite.Draw(s == 0 ? 0.0f : 640.0f, -f);
+    }
+    const size_t split = std::min<size_t>(26, upper.ObjectCount());
+    for (size_t i = 0; i < split; ++i) upper.ObjectAt(i)->DrawOffset(0.0f, -f);
+    lower.DrawOffset(0.0f, f);
     effects.Draw(2);
+    g_renderer.SetBlendMode(kBlendAlpha);
+    DrawCombo(0);
+    DrawCombo(1);
     effects.Draw(1);
+    g_renderer.SetBlendMode(kBlendAlpha);
+    // The rest of the upper layout: the objects after the first 26.
+    for (size_t i = split; i < upper.ObjectCount(); ++i) upper.ObjectAt(i)->DrawOffset(0.0f, -f);
     effects.Draw(0);
 }
 

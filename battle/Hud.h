@@ -8,6 +8,7 @@
 
 #include "battle/EffectManager.h"
 #include "battle/Environment.h"
+#include "engine/Design.h"
 
 class Character;
 
@@ -70,19 +71,27 @@ struct ComboDisplay {
     int32_t ShownHits() const;
 };
 
-// The ratio a HUD gauge shows: (value - minimum) / range; a range of 0 (a
-// story card may set a maximum HP of 0) shows 0 instead of NaN.
-float GaugeRatio(float value, float minimum, float range);
-
-// The HP bars of one side: the displayed HP and the damage-lag HP.
+// One side's panel: HP and damage-lag bars, round icons and spirit orbs,
+// as objects of the upper and lower layouts (each may be missing).
 struct PlayerHud {
+    // Takes the side's layout objects and shows the always-shown ones.
+    void Load(int side, CDesignBase& upper, CDesignBase& lower);
     void Bind(const Character* f);
     void Update();
 
+    int side = 0;
     const Character* fighter = nullptr;
     int32_t displayedHealth = 0;
     int32_t displayedLag = 0;
     uint8_t roundIcons = 0;  // icons shown (bits 0..2)
+    CDesignGage* healthGauge = nullptr;
+    CDesignGage* lagGauge = nullptr;
+    CDesignGage* orbGauge[5] = {};
+    CDesignGage* orbRepair[5] = {};
+    CDesignObjectBase* orbFull[5] = {};
+    CDesignObjectBase* orbAvailable[5] = {};
+    CDesignObjectBase* orbBroken[5] = {};
+    CDesignObjectBase* roundIcon[3] = {};
 };
 
 class CInfoManagerBase : public Environment {
@@ -100,10 +109,20 @@ public:
     virtual void ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) = 0;
 
     InfoEffectObject* SpawnEffect(int32_t id, float x, float y, int8_t facing, int8_t layer);
+    void DrawCombo(int side);
     void SpawnCentreEffect(int32_t id);
     void ShowMusicTitle(float y);
 
     CEffectManager<InfoEffectObject> effects;
+    CDesignBase upper;
+    CDesignBase lower;
+    CDesignBase comboLayout;
+    CDesignObjectBase* comboIcons[6] = {};  // combo-flag bits 0..5
+    // The values the combo layout shows while it draws a side.
+    int32_t comboHitsShown = 0;
+    int32_t comboDamageShown = 0;
+    float comboRateShown = 0.0f;
+    int32_t comboLimitShown = 0;
     ComboDisplay combo[2];
     uint32_t frameCounter = 0;
     float weatherTimerValue = 0.0f;
@@ -114,12 +133,15 @@ public:
 
 class CInfoManager : public CInfoManagerBase {
 public:
-    PlayerHud players[2];
+    ~CInfoManager() override;
+    void Load() override;
 
     void Reset() override;
     void Update() override;
     void Draw() override;
     void ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) override;
+
+    PlayerHud players[2];
 };
 
 extern CInfoManagerBase* g_hud;

@@ -12,7 +12,9 @@ namespace tools {
 // The ids of "data/infoEffect/effect.pat", in file order.
 std::vector<int> SampleHudEffectIds();
 
-// "data/infoEffect/effect.pat" with its picture, and "data/bgm/stNN.ogg" for
+// "data/infoEffect/effect.pat" with its picture, the lower HUD and combo
+// layouts "data/battle/battleUnder.dat" and "combo.dat" with their pictures
+// (the upper one is among the graphics samples), and "data/bgm/stNN.ogg" for
 // every stage music id but 0 (which the sound samples hold).
 std::vector<ArchiveEntry> SampleHudEntries();
 

@@ -11,6 +11,7 @@
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/ScopedSeam.h"
 #include "tools/SampleEffects.h"
+#include "tools/SampleHud.h"
 
 namespace {
 
@@ -448,8 +449,34 @@ TEST(Hud, BarsStepAndCombosCap) {
     f->health = 10000;
     bars.Update();
     EXPECT_EQ(bars.displayedHealth, 5083);  // rises by the same step
-    EXPECT_FLOAT_EQ(GaugeRatio(5.0f, 0.0f, 0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(GaugeRatio(250.0f, 200.0f, 200.0f), 0.25f);
+    // A maximum HP of 0 shows an empty bar, not NaN.
+    int32_t value = 5;
+    EXPECT_EQ(TGageValue<int32_t*>(&value, 0.0f, 0.0f).GetRatio(), 0.0f);
+    int16_t spirit = 250;
+    EXPECT_FLOAT_EQ(TGageValue<int16_t*>(&spirit, 200.0f, 200.0f).GetRatio(), 0.25f);
+
+    // The orbs of the sample lower layout follow spirit and capacity.
+    CDesignBase upper, lower;
+    for (const tools::ArchiveEntry& e : tools::SampleHudEntries())
+        if (e.name == "data/battle/battleUnder.dat")
+            ASSERT_TRUE(lower.LoadFromMemory(e.data.data(), e.data.size(), "data/battle/"))
+                << lower.LastError();
+    PlayerHud panel;
+    panel.Load(1, upper, lower);
+    f->spirit = 450;
+    f->spiritLimit = 800;
+    panel.Bind(f.get());
+    panel.Update();
+    const auto shown = [](CDesignObjectBase* o) { return o && o->m_visible == 1; };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown(panel.orbFull[i]), i < 2);
+        EXPECT_EQ(shown(panel.orbGauge[i]), i >= 2);
+        EXPECT_EQ(shown(panel.orbAvailable[i]), i < 4);
+        EXPECT_EQ(shown(panel.orbBroken[i]), i == 4);
+        EXPECT_EQ(shown(panel.orbRepair[i]), i == 4);  // the first broken orb
+    }
+    EXPECT_FLOAT_EQ(panel.orbGauge[2]->m_gage.Value()->GetRatio(), 0.25f);
 
     ComboDisplay combo;
     combo.Init(f.get());
