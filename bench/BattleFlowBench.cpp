@@ -14,9 +14,20 @@
 #include "battle/CharacterManager.h"
 #include "battle/CharacterObject.h"
 #include "battle/Hud.h"
+#include "battle/StageManager.h"
+#include "battle/Weather.h"
+#include "engine/FileAccess.h"
+#include "engine/MathUtil.h"
+#include "engine/Package.h"
+#include "engine/Renderer.h"
 #include "tests/battle/TestFighter.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Graphics.h"
+#include "tools/Formats.h"
 #include "tools/SampleEffects.h"
+#include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
+#include "tools/SampleStage.h"
 
 namespace {
 
@@ -142,5 +153,78 @@ void BM_BattleUpdate(benchmark::State& state) {
     std::fesetround(FE_TONEAREST);
 }
 BENCHMARK(BM_BattleUpdate)->Unit(benchmark::kMicrosecond);
+
+// A whole battle frame drawn through the battle manager: stage 0, both
+// fighters (the test fighter has no pictures, so they cost only their
+// calls), 300 battle effects and the HUD with its layouts and effects. Each
+// frame ends with a read of the back buffer so that the rasteriser has
+// finished (BM_ReadBackOnly in StageBench is that read alone).
+void BM_BattleDraw(benchmark::State& state) {
+    std::string error;
+    if (!fixtures::StartGraphics(&error)) {
+        state.SkipWithError(("no graphics: " + error).c_str());
+        return;
+    }
+    fixtures::TempDir dir{true};
+    g_packageIndex.Clear();
+    for (auto source : {tools::SampleStageEntries, tools::SampleEffectEntries,
+                        tools::SampleGraphicsEntries, tools::SampleHudEntries}) {
+        for (tools::ArchiveEntry& e : source()) {
+            tools::ConvertForPacking(&e.name, &e.data, &error);
+            fixtures::WriteBytes(dir.File(e.name), e.data);
+        }
+    }
+    const bool oldConverted = g_useConvertedResources;
+    g_useConvertedResources = true;
+    InstallCharacterSeams();
+    InstallBattleFlowSeams();
+    InstallStageSeams();
+    testfighter::Registration registration;
+    CharacterManager characters;
+    PlayerSetup a, b;
+    b.side = 1;
+    characters.CreateCharacter(0, a);
+    characters.CreateCharacter(1, b);
+    auto weather = std::make_unique<WeatherManager>();
+    weather->Load();
+    auto stages = std::make_unique<StageManager>();
+    g_stageManager = stages.get();
+    CEffectManager<EffectObject> effects;
+    effects.Load("data/effect/effect.pat", 256);
+    g_effectManager = &effects;
+    auto* battle = new CBattleManager;
+    g_battleManager = battle;
+    auto* hud = new CInfoManager;
+    hud->Load();
+    SeedRandom(1);
+    battle->BeginMatch();
+    stages->SetStage(0, 0, 0);
+    for (int i = 0; i < 120; ++i) stages->Update();
+    for (int i = 0; i < 300; ++i)
+        effects.CreateObject(i % 2 ? 136 : 112, 40.0f + static_cast<float>(i * 4), 200.0f, 1,
+                             i % 2 ? 1 : -1, nullptr);
+    hud->SpawnCentreEffect(10);
+    std::vector<uint32_t> pixels;
+    uint32_t w = 0, h = 0;
+    for (auto _ : state) {
+        if (!g_renderer.BeginScene()) continue;
+        battle->Draw();
+        g_renderer.EndScene();
+        g_renderer.Device()->ReadBackBuffer(&pixels, &w, &h);
+    }
+    state.counters["effects"] = static_cast<double>(effects.Objects().size());
+    delete battle;
+    g_battleManager = nullptr;
+    delete hud;
+    effects.Release();
+    g_effectManager = nullptr;
+    stages->Clear();
+    stages.reset();
+    g_stageManager = nullptr;
+    weather->Release();
+    weather.reset();
+    g_useConvertedResources = oldConverted;
+}
+BENCHMARK(BM_BattleDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
