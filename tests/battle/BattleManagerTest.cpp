@@ -277,6 +277,38 @@ TEST_F(Match, WinQuoteFallsBackToTheCommonLabels) {
     EXPECT_NE(quote->current, "common0");
 }
 
+// Replay playback: the held menu buttons set the steps per update, the
+// highest one winning (button 1's pause included); button 2 and the end of
+// the recording leave to the title.
+TEST_F(Match, PlaybackSpeedFollowsTheHighestHeldButton) {
+    static int32_t held[9];
+    static bool done;
+    g_battleShellSeam.getReplayState = [] { return 2; };
+    g_battleShellSeam.getMenuButton = [](int32_t n) { return held[n]; };
+    g_battleShellSeam.isPlaybackDone = [] { return done; };
+    struct Case {
+        std::vector<int> buttons;
+        int32_t result;
+        uint32_t steps;
+    };
+    const Case cases[] = {
+        {{}, kBattleGoOn, 1},      {{1}, kBattleGoOn, 0},    {{3}, kBattleGoOn, 2},
+        {{1, 4}, kBattleGoOn, 4},  {{5}, kBattleGoOn, 8},    {{1, 6}, kBattleGoOn, 16},
+        {{3, 6}, kBattleGoOn, 16}, {{2}, kBattleToTitle, 0},
+    };
+    for (const Case& c : cases) {
+        std::fill(std::begin(held), std::end(held), 0);
+        for (int b : c.buttons) held[b] = 1;
+        done = false;
+        battle_->SetState(kBattleIntro);
+        EXPECT_EQ(battle_->Update(), c.result);
+        EXPECT_EQ(battle_->stateFrame, c.steps) << c.buttons.size();
+    }
+    std::fill(std::begin(held), std::end(held), 0);
+    done = true;
+    EXPECT_EQ(battle_->Update(), kBattleToTitle);
+}
+
 TEST_F(Match, FighterWithoutAClassLeavesToTheTitle) {
     MatchSetup setup;
     setup.players[0].character = 0;  // the registered test fighter
