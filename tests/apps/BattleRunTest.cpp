@@ -110,6 +110,20 @@ TEST_F(BattleRun, FreshProcessesGiveTheSameHashesAndAnotherSeedDiffers) {
     EXPECT_NE(la.back().find("rounds 1 0 updates 4500"), std::string::npos) << la.back();
 }
 
+// Drawing reads the battle and changes nothing of it; the frame written
+// shows the battle.
+TEST_F(BattleRun, DrawingLeavesTheHashesAsTheyAre) {
+    const ProcessResult plain = RunBattlerun(Args(5, 400), dir_->Path());
+    const std::string frame = dir_->File("frame.bmp");
+    const ProcessResult drawn =
+        RunBattlerun(Args(5, 400) + " --draw --frame '" + frame + "'", dir_->Path());
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const std::vector<std::string> a = Lines(plain.out), b = Lines(drawn.out);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(std::equal(a.begin(), a.end() - 1, b.begin()));
+    EXPECT_GT(fs::file_size(frame), 640u * 480u * 4u);
+}
+
 TEST_F(BattleRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
     struct Case {
         std::string args;

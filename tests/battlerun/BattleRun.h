@@ -48,6 +48,7 @@ struct Options {
     std::vector<InputChange> inputs;  // by update, ascending
     bool hashes = false;
     bool fieldRecords = false;  // also keep every update's fields
+    bool draw = false;          // draw every update (the graphics must be started)
 };
 
 struct Result {
@@ -141,6 +142,7 @@ inline Result Run(const Options& o) {
             ++next;
         }
         const int32_t sceneId = scene->Update();
+        if (o.draw) scene->Draw();
         ++r.updates;
         if (o.hashes || o.fieldRecords) {
             std::vector<statehash::Field> fields;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -16,19 +17,25 @@
 #include "battle/Character.h"
 #include "battle/StageManager.h"
 #include "engine/Package.h"
+#include "engine/Renderer.h"
+#include "tests/fixtures/Graphics.h"
+#include "tools/Formats.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: battlerun GAMEDIR --seed N --updates N --p1 NAME --p2 NAME\n"
     "                 [--computer none|1|2|both] [--inputs FILE] [--hashes] [--draw]\n"
+    "                 [--frame FILE.bmp]\n"
     "Runs a versus match headless and prints, with --hashes, one line per update\n"
     "\"UPDATE HASH\" (16 hex digits), then \"result: rounds P1 P2 updates N\n"
     "cpu_us_per_update X\". Fighter names are the game's; \"test\" is the test fighter.\n"
     "Input script: one line per change, \"UPDATE P1WORD P2WORD\", the words (hex\n"
     "with 0x, or decimal) held from that update on; bits 0x1 up, 0x2 down, 0x4 left,\n"
     "0x8 right, 0x10 << n button n+1; '#' starts a comment; updates ascending.\n"
-    "Without --computer both players follow the script (all zero without one).\n";
+    "Without --computer both players follow the script (all zero without one).\n"
+    "--draw draws every update on a hidden window; --frame also writes the last\n"
+    "drawn frame as a bitmap.\n";
 
 int Fail(const std::string& what) {
     std::fprintf(stderr, "battlerun: %s\n", what.c_str());
@@ -53,7 +60,7 @@ int main(int argc, char** argv) {
     }
     const std::string gameDir = argv[1];
     battlerun::Options options;
-    std::string names[2], inputsPath, computer = "none";
+    std::string names[2], inputsPath, framePath, computer = "none";
     bool haveSeed = false, haveUpdates = false, draw = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
@@ -82,6 +89,9 @@ int main(int argc, char** argv) {
             computer = v;
         } else if (a == "--inputs" && value(&v)) {
             inputsPath = v;
+        } else if (a == "--frame" && value(&v)) {
+            framePath = v;
+            draw = true;
         } else {
             std::fputs(kUsage, stderr);
             return Fail("unknown or incomplete argument: " + a);
@@ -99,8 +109,6 @@ int main(int argc, char** argv) {
         options.computer[0] = options.computer[1] = true;
     else if (computer != "none")
         return Fail("--computer takes none, 1, 2 or both");
-    if (draw)
-        return Fail("--draw needs a display device, which this build of the runner does not open");
 
     struct stat st {};
     if (stat(gameDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -112,10 +120,15 @@ int main(int argc, char** argv) {
         if (!battlerun::ParseInputScript(in, &options.inputs, &error)) return Fail(error);
     }
 
+    std::string graphicsError;
+    if (draw && !fixtures::StartGraphics(&graphicsError))
+        return Fail("cannot start the graphics: " + graphicsError);
+    options.draw = draw;
     InstallShellServices();
     InstallCharacterSeams();
     InstallStageSeams();
     InstallBattleFlowSeams();
+    if (!framePath.empty()) framePath = std::filesystem::absolute(framePath).string();
     if (chdir(gameDir.c_str()) != 0) return Fail("cannot enter the game folder: " + gameDir);
     g_useConvertedResources = true;
     for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"}) LoadPackageDirectory(name);
@@ -137,6 +150,17 @@ int main(int argc, char** argv) {
                 std::printf("%zu %016" PRIx64 "\n", u, r.hashes[u]);
             std::printf("result: rounds %d %d updates %u cpu_us_per_update %.2f\n", r.rounds[0],
                         r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+            if (!framePath.empty()) {
+                std::vector<uint32_t> pixels;
+                uint32_t w = 0, h = 0;
+                g_renderer.Device()->ReadBackBuffer(&pixels, &w, &h);
+                const std::vector<uint8_t> bmp =
+                    tools::EncodeBitmap32(static_cast<int>(w), static_cast<int>(h), pixels);
+                std::ofstream out(framePath, std::ios::binary);
+                out.write(reinterpret_cast<const char*>(bmp.data()),
+                          static_cast<std::streamsize>(bmp.size()));
+                if (!out) status = Fail("cannot write the frame: " + framePath);
+            }
         }
     }
     DestroyBattleSingletons();
