@@ -126,11 +126,13 @@ inline Result Run(const Options& o) {
     }
     if (o.fighters[0] == o.fighters[1]) ResolvePaletteClash(setup);
 
-    const int previousRounding = std::fegetround();
-    std::fesetround(FE_UPWARD);
+    // Loader jobs 2 and 3 run on the loader thread in the game, under the
+    // default rounding; only the game loop runs rounding upward.
     DestroyBattleManagers();
     CreateVersusBattle();
     LoadMatchJob(&setup);
+    const int previousRounding = std::fegetround();
+    std::fesetround(FE_UPWARD);
     auto scene = std::make_unique<CBattle>();
 
     size_t next = 0;
@@ -162,13 +164,13 @@ inline Result Run(const Options& o) {
             r.rounds[s] = g_battleManager->fighters[s]->roundWins;
     // The scene's deletion would start loader job 5 on the loader thread; the
     // runner unloads the match itself, on this thread.
+    std::fesetround(previousRounding);
     const auto startJob = g_shellServices.startLoaderJob;
     g_shellServices.startLoaderJob = nullptr;
     scene.reset();
     g_shellServices.startLoaderJob = startJob;
     UnloadBattleJob();
     DestroyBattleManagers();
-    std::fesetround(previousRounding);
     return r;
 }
 
