@@ -110,6 +110,21 @@ TEST_F(BattleRun, FreshProcessesGiveTheSameHashesAndAnotherSeedDiffers) {
     EXPECT_NE(la.back().find("rounds 1 0 updates 4500"), std::string::npos) << la.back();
 }
 
+// A whole best-of-three match: the runner stops when the battle leaves.
+TEST_F(BattleRun, MatchThatEndsEarlyStopsThere) {
+    const ProcessResult r = RunBattlerun(Args(7, 12000), dir_->Path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    int p1 = -1, p2 = -1;
+    unsigned updates = 0;
+    ASSERT_EQ(
+        std::sscanf(lines.back().c_str(), "result: rounds %d %d updates %u", &p1, &p2, &updates), 3)
+        << lines.back();
+    EXPECT_EQ(std::max(p1, p2), 2);
+    EXPECT_LT(updates, 12000u);
+    EXPECT_EQ(lines.size(), updates + 1u);
+}
+
 // Drawing reads the battle and changes nothing of it; the frame written
 // shows the battle.
 TEST_F(BattleRun, DrawingLeavesTheHashesAsTheyAre) {
