@@ -626,8 +626,9 @@ void CInfoManager::Draw() {
 }
 
 void CInfoManager::ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) {
-    // The orbs' places along the top of the screen, left to right per side.
-    const float x = side == 0 ? 40.0f + 24.0f * static_cast<float>(index)
-                              : 600.0f - 24.0f * static_cast<float>(index);
-    SpawnEffect(effect, x, 452.0f, side == 0 ? 1 : -1, 1);
+    // At orb index's "available" object; nothing for an orb the layout lacks.
+    if (side < 0 || side > 1 || index < 0 || index > 4) return;
+    const CDesignObjectBase* orb = players[side].orbAvailable[index];
+    if (!orb) return;
+    SpawnEffect(effect, orb->m_x, orb->m_y, side == 0 ? 1 : -1, 1);
 }
