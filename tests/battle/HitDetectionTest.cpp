@@ -457,10 +457,11 @@ TEST(Hud, BarsStepAndCombosCap) {
 
     // The orbs of the sample lower layout follow spirit and capacity.
     CDesignBase upper, lower;
-    for (const tools::ArchiveEntry& e : tools::SampleHudEntries())
-        if (e.name == "data/battle/battleUnder.dat")
-            ASSERT_TRUE(lower.LoadFromMemory(e.data.data(), e.data.size(), "data/battle/"))
-                << lower.LastError();
+    for (const tools::ArchiveEntry& e : tools::SampleHudEntries()) {
+        if (e.name != "data/battle/battleUnder.dat") continue;
+        ASSERT_TRUE(lower.LoadFromMemory(e.data.data(), e.data.size(), "data/battle/"))
+            << lower.LastError();
+    }
     PlayerHud panel;
     panel.Load(1, upper, lower);
     f->spirit = 450;
