@@ -1,4 +1,5 @@
 // velka: the later game.
+#include "battle/BattleManager.h"
 #include "battle/Character.h"
 #include "battle/StageManager.h"
 #include "engine/App.h"
@@ -16,6 +17,7 @@ void InstallSeams() {
     InstallShellServices();
     InstallCharacterSeams();
     InstallStageSeams();
+    InstallBattleFlowSeams();
 }
 
 }  // namespace

@@ -263,6 +263,9 @@ public:
     AfterimageTrail afterimages;
     CutInPicture cutIn;
     // ---- end afterimages and cut-in ----
+    // ---- Battle flow: read and written by the hit check ----
+    int16_t grazeCount = 0;       // grazes this match
+    uint8_t airReactionFlag = 0;  // set: every hit takes the air reaction
 
 protected:
     size_t commonTextureCount_ = 0;

@@ -11,9 +11,6 @@
 #include "battle/ShellSeam.h"
 #include "engine/MathUtil.h"
 
-// The battle manager's counter; kept here until the battle flow defines it.
-uint32_t g_battleFrame = 0;
-
 namespace {
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }

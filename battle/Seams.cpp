@@ -6,7 +6,7 @@
 // is added without being named here.
 
 std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
-    static_assert(sizeof(BattleShellSeam) == 12 * sizeof(void*));
+    static_assert(sizeof(BattleShellSeam) == 33 * sizeof(void*));
     std::vector<const char*> empty;
     if (!s.playSystemSe) empty.push_back("playSystemSe");
     if (!s.getWeatherEffectId) empty.push_back("getWeatherEffectId");
@@ -20,6 +20,27 @@ std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
     if (!s.startScreenFadeOut) empty.push_back("startScreenFadeOut");
     if (!s.startScreenFadeIn) empty.push_back("startScreenFadeIn");
     if (!s.playBgm) empty.push_back("playBgm");
+    if (!s.getGameMode) empty.push_back("getGameMode");
+    if (!s.getReplayState) empty.push_back("getReplayState");
+    if (!s.isNetworkPlay) empty.push_back("isNetworkPlay");
+    if (!s.isMenuOpen) empty.push_back("isMenuOpen");
+    if (!s.openBattleMenu) empty.push_back("openBattleMenu");
+    if (!s.closeMenus) empty.push_back("closeMenus");
+    if (!s.isEscPressed) empty.push_back("isEscPressed");
+    if (!s.getMenuButton) empty.push_back("getMenuButton");
+    if (!s.isHalfRateDrawing) empty.push_back("isHalfRateDrawing");
+    if (!s.clearScreenFade) empty.push_back("clearScreenFade");
+    if (!s.drawFpsCounter) empty.push_back("drawFpsCounter");
+    if (!s.prepareBgm) empty.push_back("prepareBgm");
+    if (!s.isPlaybackDone) empty.push_back("isPlaybackDone");
+    if (!s.playbackFrameInputs) empty.push_back("playbackFrameInputs");
+    if (!s.recordFrameInputs) empty.push_back("recordFrameInputs");
+    if (!s.clearMatchCards) empty.push_back("clearMatchCards");
+    if (!s.awardRandomCard) empty.push_back("awardRandomCard");
+    if (!s.awardCommonCardFor) empty.push_back("awardCommonCardFor");
+    if (!s.rollDefeatedDeckCards) empty.push_back("rollDefeatedDeckCards");
+    if (!s.rollUsedCardDrops) empty.push_back("rollUsedCardDrops");
+    if (!s.createWinQuoteScenario) empty.push_back("createWinQuoteScenario");
     return empty;
 }
 

@@ -14,6 +14,7 @@ class IBattleDeck;
 struct PracticeDummySettings;
 class CSpriteEx;
 class EffectObject;
+class IWinQuoteScenario;
 
 // Game shell (InstallShellServices).
 struct BattleShellSeam {
@@ -42,6 +43,39 @@ struct BattleShellSeam {
     void (*startScreenFadeIn)(uint32_t argb, int32_t frames) = nullptr;
     // PlayBgm (music file path).
     void (*playBgm)(const char* path) = nullptr;
+
+    // ---- The battle flow (battle manager and battle scene) ----
+    int32_t (*getGameMode)() = nullptr;  // no entry: versus (3)
+    // 0 none, 1 recording a replay, 2 playing one back.
+    int32_t (*getReplayState)() = nullptr;
+    bool (*isNetworkPlay)() = nullptr;  // a network object exists
+    bool (*isMenuOpen)() = nullptr;
+    // Opens the battle menu (0), the practice menu (1) or the end menu (2).
+    void (*openBattleMenu)(int32_t kind) = nullptr;
+    void (*closeMenus)() = nullptr;
+    // Esc pressed this frame, no modifiers.
+    bool (*isEscPressed)() = nullptr;
+    // The menu input's counter of button n (1..8): 1 pressed this frame.
+    int32_t (*getMenuButton)(int32_t n) = nullptr;
+    // The configuration's half-rate drawing flag.
+    bool (*isHalfRateDrawing)() = nullptr;
+    void (*clearScreenFade)() = nullptr;
+    void (*drawFpsCounter)() = nullptr;
+    // PrepareBgm (path); playBgm (null) then starts the prepared stream.
+    void (*prepareBgm)(const char* path) = nullptr;
+    // ReplayRecorder: IsPlaybackDone, PlaybackFrameInputs, RecordFrameInputs.
+    bool (*isPlaybackDone)() = nullptr;
+    void (*playbackFrameInputs)() = nullptr;
+    void (*recordFrameInputs)() = nullptr;
+    // ScoreData: ClearMatchCards, AwardRandomCard, AwardCommonCardFor,
+    // RollDefeatedDeckCards and RollUsedCardDrops of a fighter.
+    void (*clearMatchCards)() = nullptr;
+    void (*awardRandomCard)() = nullptr;
+    void (*awardCommonCardFor)(int32_t characterId) = nullptr;
+    void (*rollDefeatedDeckCards)(const Character* fighter) = nullptr;
+    void (*rollUsedCardDrops)(const Character* fighter) = nullptr;
+    // A new win-quote scenario (the scenario side's); the manager owns it.
+    IWinQuoteScenario* (*createWinQuoteScenario)() = nullptr;
 };
 extern BattleShellSeam g_battleShellSeam;
 

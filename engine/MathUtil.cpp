@@ -93,6 +93,19 @@ void SeedRandom(uint32_t seed) {
     g_random.index = 624;
 }
 
+uint64_t RandomStateDigest() {
+    uint64_t h = 0xCBF29CE484222325ull;
+    auto mix = [&h](uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            h ^= (v >> (8 * i)) & 0xFFu;
+            h *= 0x100000001B3ull;
+        }
+    };
+    for (uint32_t v : g_random.state) mix(v);
+    mix(static_cast<uint32_t>(g_random.index));
+    return h;
+}
+
 uint32_t RandomUInt32() {
     if (g_random.index >= 624) {
         if (g_random.index == 625) SeedRandom(5489);

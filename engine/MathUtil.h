@@ -25,6 +25,9 @@ int SquareInt(int a);
 
 void SeedRandom(uint32_t seed);
 uint32_t RandomUInt32();
+// A digest of the generator's whole state and position, for determinism
+// checks; draws nothing.
+uint64_t RandomStateDigest();
 // w / (0xFFFFFFFF / n): 0..n inclusive, n itself only for the topmost words.
 // n = 0 gives 0 (the word is still drawn, so the sequence stays in step).
 uint32_t RandomInt(uint32_t n);

@@ -107,7 +107,12 @@ class TGageValue<T*> : public IGageValue {
 public:
     TGageValue(T* value, float minimum, float range)
         : m_value(value), m_minimum(minimum), m_range(range) {}
-    float GetRatio() override { return (static_cast<float>(*m_value) - m_minimum) / m_range; }
+    // A range of 0 (a maximum HP of 0 set by a story card) shows an empty
+    // gauge instead of NaN.
+    float GetRatio() override {
+        if (m_range == 0.0f) return 0.0f;
+        return (static_cast<float>(*m_value) - m_minimum) / m_range;
+    }
 
 private:
     T* m_value;

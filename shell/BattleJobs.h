@@ -1,10 +1,14 @@
 // The battle-side work of the loader jobs: the battle objects made at
 // start-up, the battle manager and HUD of a game mode, and loading and
-// unloading a match. The battle flow issue provides these; the bodies in
-// BattleJobs.cpp stand until then and make nothing.
+// unloading a match.
 #pragma once
 
+#include "battle/BattleManager.h"
+
 struct BattleSetup;
+
+// The battle's view of the match setup record.
+MatchSetup ToMatchSetup(const BattleSetup& setup);
 
 void CreateBattleSingletons();
 void DestroyBattleSingletons();

@@ -16,6 +16,7 @@
 #include "shell/Cards.h"
 #include "shell/Config.h"
 #include "shell/Input.h"
+#include "shell/Menu.h"
 #include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
@@ -140,9 +141,10 @@ void InstallShellServices() {
     g_shellServices.createScene = CreateShellScene;
     g_battleShellSeam.playSystemSe = PlaySystemSe;
     g_battleShellSeam.getWeatherEffectId = GetWeatherEffectId;
+    // Null for an id without a fighter (the battle asks for any id it holds).
     g_battleShellSeam.getCharacterName = [](int32_t id) -> const char* {
-        const char* name = GetCharacterName(id);
-        return *name ? name : nullptr;
+        const auto it = Tables().names.find(id);
+        return it == Tables().names.end() || it->second.empty() ? nullptr : it->second.c_str();
     };
     g_battleShellSeam.createBattleDeck = []() -> IBattleDeck* { return new FighterDeck; };
     g_battleShellSeam.setCharacterPlayed = [](int32_t id) {
@@ -163,6 +165,19 @@ void InstallShellServices() {
     g_battleShellSeam.startScreenFadeOut = StartScreenFadeOut;
     g_battleShellSeam.startScreenFadeIn = StartScreenFadeIn;
     g_battleShellSeam.playBgm = PlayBgm;
+    g_battleShellSeam.getGameMode = GetGameMode;
+    g_battleShellSeam.getReplayState = GetReplayState;
+    g_battleShellSeam.isNetworkPlay = [] { return GetNetwork() != nullptr; };
+    g_battleShellSeam.isMenuOpen = IsMenuOpen;
+    g_battleShellSeam.isEscPressed = [] { return IsKeyPressed(1, false, false, false); };
+    g_battleShellSeam.getMenuButton = [](int32_t n) -> int32_t {
+        const CInputManager* menu = GetMenuInputState();
+        return menu && n >= 1 && n <= 8 ? menu->buttons[n - 1] : 0;
+    };
+    g_battleShellSeam.isHalfRateDrawing = [] { return g_config.everyOtherFrame == 1; };
+    g_battleShellSeam.clearScreenFade = [] { StartScreenFadeIn(0, 0); };
+    g_battleShellSeam.drawFpsCounter = DrawFpsCounter;
+    g_battleShellSeam.prepareBgm = PrepareBgm;
     Tables();
 }
 

@@ -238,6 +238,9 @@ public:
     }
     ~Registration() {
         g_characterFactorySeam = saved_;
+        // The set may hold the game's common pictures too (a runner that
+        // loaded them first): released, not dropped.
+        ReleasePatternTextures(g_commonPatterns.textures, 0);
         g_commonPatterns.map.clear();
         g_commonPatterns.queue.clear();
         g_commonPatterns.textures.clear();

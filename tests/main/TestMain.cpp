@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "battle/BattleManager.h"
 #include "battle/Character.h"
 #include "battle/StageManager.h"
 #include "platform/AppWindow.h"
@@ -19,6 +20,7 @@ void InstallSeams() {
     InstallShellServices();
     InstallCharacterSeams();
     InstallStageSeams();
+    InstallBattleFlowSeams();
 }
 
 }  // namespace

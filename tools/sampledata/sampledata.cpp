@@ -16,6 +16,7 @@
 #include "tools/SampleCards.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
+#include "tools/SampleHud.h"
 #include "tools/SampleSound.h"
 #include "tools/SampleStage.h"
 #include "tools/SampleTitle.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     for (auto source :
          {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
           tools::SampleEffectEntries, tools::SampleStageEntries, tools::SampleCardEntries,
-          tools::SampleTitleEntries})
+          tools::SampleTitleEntries, tools::SampleHudEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     // A placeholder stands in the first fighter's folder until its own data
     // exists, so that a battle can load a fighter.

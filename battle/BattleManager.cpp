@@ -1,0 +1,540 @@
+#include "battle/BattleManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "battle/BattleCamera.h"
+#include "battle/BattleEffect.h"
+#include "battle/CharacterManager.h"
+#include "battle/EffectManager.h"
+#include "battle/EffectSeam.h"
+#include "battle/Hud.h"
+#include "battle/Seams.h"
+#include "battle/ShellSeam.h"
+#include "battle/StageManager.h"
+#include "battle/Weather.h"
+#include "engine/InputManager.h"
+#include "engine/MathUtil.h"
+#include "engine/Renderer.h"
+
+uint32_t g_battleFrame = 0;
+int32_t g_weatherTimer = 0;
+int8_t g_rightWallOwner = -1;
+int8_t g_leftWallOwner = -1;
+CEffectManager<EffectObject>* g_effectManager = nullptr;
+CBattleManagerBase* g_battleManager = nullptr;
+
+namespace {
+
+int32_t GameMode() { return g_battleShellSeam.getGameMode ? g_battleShellSeam.getGameMode() : 3; }
+bool PlayingBack() {
+    return g_battleShellSeam.getReplayState && g_battleShellSeam.getReplayState() == 2;
+}
+bool Recording() {
+    return g_battleShellSeam.getReplayState && g_battleShellSeam.getReplayState() == 1;
+}
+bool NetworkPlay() { return g_battleShellSeam.isNetworkPlay && g_battleShellSeam.isNetworkPlay(); }
+bool EscPressed() { return g_battleShellSeam.isEscPressed && g_battleShellSeam.isEscPressed(); }
+int32_t MenuButton(int32_t n) {
+    return g_battleShellSeam.getMenuButton ? g_battleShellSeam.getMenuButton(n) : 0;
+}
+void OpenMenu(int32_t kind) {
+    if (g_battleShellSeam.openBattleMenu) g_battleShellSeam.openBattleMenu(kind);
+}
+constexpr int32_t kMenuBattle = 0;
+constexpr int32_t kMenuPractice = 1;
+constexpr int32_t kMenuEnd = 2;
+constexpr int32_t kModePractice = 8;
+
+}  // namespace
+
+void SetRoundStartFlag(int32_t value) {
+    if (g_battleManager) g_battleManager->roundStartFlag = value;
+}
+
+// ---- CBattleManagerBase ---------------------------------------------------
+
+CBattleManagerBase::CBattleManagerBase() = default;
+CBattleManagerBase::~CBattleManagerBase() = default;
+
+void CBattleManagerBase::BeginMatch() {
+    CharacterManager* cm = g_characterManager;
+    fighters[0] = cm ? cm->GetCharacter(0) : nullptr;
+    fighters[1] = cm ? cm->GetCharacter(1) : nullptr;
+    if (fighters[0] && fighters[1]) {
+        fighters[0]->SetOpponent(fighters[1]);
+        fighters[1]->SetOpponent(fighters[0]);
+        fighters[0]->ResetForRound();
+        fighters[1]->ResetForRound();
+        cm->IsReady(0);
+        cm->IsReady(1);
+        g_battleCamera.Reset(&fighters[0]->x, &fighters[0]->y, &fighters[1]->x, &fighters[1]->y);
+    }
+    if (g_effectManager) g_effectManager->Clear();
+    ResetHitRect();
+    result = 0;
+    g_battleFrame = 0;
+    stateFrame = 0;
+    roundStartFlag = 0;
+    ClearGroundHeights();
+    if (g_hud) g_hud->Reset();
+    if (g_weatherManager) g_weatherManager->Reset();
+    g_weatherTimer = 0;
+    ChangeWeather(kWeatherNone, true);
+    LogEmptyBattleSeams();
+    SetState(kBattleIntro);
+}
+
+void CBattleManagerBase::UpdateFighters() {
+    if (g_characterManager) g_characterManager->UpdateCharacters();
+}
+
+void CBattleManagerBase::PostUpdateFighters() {
+    if (g_characterManager) g_characterManager->PostUpdateCharacters();
+}
+
+void CBattleManagerBase::FinishFrame() {
+    UpdateWorld();
+    roundStartFlag = 0;
+    if (g_hud) g_hud->Update();
+    g_battleCamera.ComputeTarget();
+    g_battleCamera.Update();
+}
+
+void CBattleManagerBase::UpdateWorld() {
+    if (g_stageManager) {
+        for (Character* f : fighters)
+            if (f && f->spellBackgroundTimer != 0) g_stageManager->overlayRequest = -10;
+    }
+    if (g_effectManager) g_effectManager->Update();
+    if (g_stageManager) g_stageManager->Update();
+    ++g_battleFrame;
+}
+
+void CBattleManagerBase::ClearAttackButtons() {
+    static constexpr int kButtons[] = {0, 1, 2, 5};  // buttons 1, 2, 3 and 6
+    for (Character* f : fighters) {
+        if (!f) continue;
+        for (int b : kButtons) {
+            f->buttons[b] = 0;
+            f->bufferedInput.pressed[b] = 0;
+        }
+        f->specialCommandBits = 0;
+    }
+}
+
+void CBattleManagerBase::ClearAllInput() {
+    for (Character* f : fighters) {
+        if (!f) continue;
+        f->stickX = f->stickY = 0;
+        std::fill(std::begin(f->buttons), std::end(f->buttons), 0);
+        f->bufferedInput = BufferedInput{};
+        f->commandBits = f->specialCommandBits = 0;
+    }
+}
+
+void CBattleManagerBase::Draw() {
+    g_renderer.Clear();
+    DrawLayers();
+    if (g_hud) g_hud->Draw();
+    if (g_battleShellSeam.drawFpsCounter) g_battleShellSeam.drawFpsCounter();
+}
+
+void CBattleManagerBase::DrawLayers() {
+    CRenderer& r = g_renderer;
+    CharacterManager* cm = g_characterManager;
+    if (g_stageManager) g_stageManager->DrawBackLayer();
+    r.SetBlendMode(1);
+    r.SetTextureFilter(2);
+    if (cm) cm->DrawShadows();
+    r.SetTextureFilter(1);
+    if (g_stageManager) g_stageManager->DrawMiddleLayer();
+    if (cm) cm->DrawObjectLayer(-2);
+    if (g_effectManager) g_effectManager->Draw(-1);
+    if (cm) cm->DrawObjectLayer(-1);
+    if (cm) cm->DrawCharacters();
+    if (g_stageManager) g_stageManager->DrawFrontLayer();
+    if (cm) {
+        cm->DrawObjectLayer(1);
+        cm->DrawObjectLayer(2);
+    }
+    if (g_effectManager) g_effectManager->Draw(1);
+    if (cm) cm->DrawObjectLayer(3);
+}
+
+// ---- CBattleManager --------------------------------------------------------
+
+CBattleManager::CBattleManager() {
+    if (g_battleShellSeam.createWinQuoteScenario)
+        winQuote.reset(g_battleShellSeam.createWinQuoteScenario());
+}
+
+CBattleManager::~CBattleManager() {
+    if (g_battleManager == this) g_battleManager = nullptr;
+}
+
+void CBattleManager::Load(const MatchSetup& setup) {
+    g_cpuLevel = setup.cpuLevel;
+    SeedRandom(setup.seed);
+    if (g_stageManager) g_stageManager->Clear();
+    SetStage(setup.stage, 0);
+    char path[64];
+    std::snprintf(path, sizeof path, "data/bgm/st%02d.ogg", static_cast<int>(setup.music));
+    if (g_battleShellSeam.prepareBgm) g_battleShellSeam.prepareBgm(path);
+    if (g_hud) g_hud->musicPlate = StageMusicPlate(path);
+    loadFailed = false;
+    if (g_characterManager) {
+        g_characterManager->LoadCharacter(0, setup.players[0], false);
+        g_characterManager->LoadCharacter(1, setup.players[1], false);
+    }
+    BeginMatch();
+    roundCounter = 0;
+    // An id without a fighter class leaves a slot empty: the match cannot be
+    // played, and Update leaves to the title instead of stepping it.
+    if (!fighters[0] || !fighters[1]) {
+        std::fprintf(stderr, "battle: a fighter could not be built (character %d, %d)\n",
+                     static_cast<int>(setup.players[0].character),
+                     static_cast<int>(setup.players[1].character));
+        loadFailed = true;
+    }
+    if (g_battleShellSeam.clearMatchCards) g_battleShellSeam.clearMatchCards();
+    const uint32_t cards = 2 + RandomInt(3);
+    for (uint32_t i = 0; i < cards; ++i)
+        if (g_battleShellSeam.awardRandomCard) g_battleShellSeam.awardRandomCard();
+}
+
+void CBattleManager::Unload() {
+    if (winQuote) winQuote->Clear();
+}
+
+int32_t CBattleManager::Update() {
+    if (g_battleShellSeam.isMenuOpen && g_battleShellSeam.isMenuOpen()) return result;
+    if (loadFailed) return kBattleToTitle;
+    if (NetworkPlay()) {
+        if (EscPressed()) {
+            PlaySystemSe(41);
+            return kBattleLeave;
+        }
+    } else if (EscPressed()) {
+        PlaySystemSe(41);
+        if (PlayingBack()) return kBattleToTitle;
+        OpenMenu(GameMode() == kModePractice ? kMenuPractice : kMenuBattle);
+        return kBattleGoOn;
+    }
+    int32_t steps = 1;
+    if (PlayingBack()) {
+        if (MenuButton(1) != 0) steps = 0;
+        if ((g_battleShellSeam.isPlaybackDone && g_battleShellSeam.isPlaybackDone()) ||
+            MenuButton(2) == 1)
+            return kBattleToTitle;
+        if (MenuButton(3) != 0) steps = 2;
+        if (MenuButton(4) != 0) steps = 4;
+        if (MenuButton(5) != 0) steps = 8;
+        if (MenuButton(6) != 0) steps = 16;
+    }
+    for (int32_t i = 0; i < steps; ++i) {
+        ++stateFrame;
+        int32_t r = 0;
+        switch (state) {
+            case kBattleIntro: r = UpdateIntro(); break;
+            case kBattleRoundCall: r = UpdateRoundCall(); break;
+            case kBattleFight: r = UpdateFight(); break;
+            case kBattleRoundOver: r = UpdateRoundEnd(); break;
+            case kBattleMatchOver: r = UpdateMatchEnd(); break;
+            case kBattleResults: r = UpdateResult(); break;
+            case kBattleExit: r = UpdateExit(); break;
+            default: break;
+        }
+        if (r != 0) return r;
+    }
+    return kBattleGoOn;
+}
+
+int32_t CBattleManager::UpdateIntro() {
+    UpdateFighters();
+    SeparateFighters();
+    PostUpdateFighters();
+    FinishFrame();
+    if (stateFrame > 60) {
+        if (g_battleShellSeam.playBgm) g_battleShellSeam.playBgm(nullptr);
+        SetState(kBattleRoundCall);
+    }
+    return 0;
+}
+
+int32_t CBattleManager::UpdateRoundCall() {
+    UpdateInput();
+    ClearAttackButtons();
+    UpdateFighters();
+    SeparateFighters();
+    PostUpdateFighters();
+    FinishFrame();
+    if (roundStartFlag != 0) SetState(kBattleFight);
+    return 0;
+}
+
+int32_t CBattleManager::UpdateFight() {
+    UpdateInput();
+    UpdateFighters();
+    CheckHits();
+    SeparateFighters();
+    PostUpdateFighters();
+    FinishFrame();
+    CheckRoundEnd();
+    return 0;
+}
+
+int32_t CBattleManager::UpdateRoundEnd() {
+    const uint32_t f = stateFrame;
+    if (f > 120 || f % 4 == 0) {
+        UpdateInput();
+        if (f > 120) ClearAttackButtons();
+        UpdateFighters();
+        if (!(fighters[0]->ready && fighters[1]->ready)) CheckHits();
+        SeparateFighters();
+        PostUpdateFighters();
+    }
+    FinishFrame();
+    if (fighters[0]->ready && fighters[1]->ready) SetState(kBattleRoundCall);
+    return 0;
+}
+
+int32_t CBattleManager::UpdateMatchEnd() {
+    const uint32_t f = stateFrame;
+    if (f > 180 || f % 4 == 0) {
+        UpdateInput();
+        if (f >= 180) ClearAllInput();
+        UpdateFighters();
+        CheckHits();
+        SeparateFighters();
+        PostUpdateFighters();
+    }
+    FinishFrame();
+    if (f > 360) {
+        if (PlayingBack()) return kBattleToTitle;
+        SetState(kBattleResults);
+    }
+    return 0;
+}
+
+int32_t CBattleManager::UpdateResult() {
+    UpdateInput();
+    ClearAllInput();
+    if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
+    const int32_t played = winQuote ? winQuote->Update() : 0;
+    if (played <= 0) SetState(kBattleExit);
+    UpdateFighters();
+    SeparateFighters();
+    PostUpdateFighters();
+    FinishFrame();
+    return 0;
+}
+
+int32_t CBattleManager::UpdateExit() { return kBattleLeave; }
+
+void CBattleManager::OnKnockOut(Character* fighter) {
+    if (fighter->controlMode != 3) fighter->down = 1;
+}
+
+void CBattleManager::CheckRoundEnd() {
+    Character* a = fighters[0];
+    Character* b = fighters[1];
+    if (!a->down && !b->down) return;
+    if (a->down != b->down) {
+        Character* winner = a->down ? b : a;
+        Character* loser = a->down ? a : b;
+        ++winner->roundWins;
+        if (winner->roundWins == 2) {
+            loser->lost = 1;
+            roundCounter = 2;
+            SetState(kBattleMatchOver);
+        } else {
+            ++roundCounter;
+            SetState(kBattleRoundOver);
+        }
+        return;
+    }
+    ++a->roundWins;
+    ++b->roundWins;
+    roundCounter = 2;
+    if (a->roundWins == b->roundWins) {
+        a->roundWins = b->roundWins = 1;
+        SetState(kBattleRoundOver);
+        return;
+    }
+    (a->roundWins == 2 ? b : a)->lost = 1;
+    SetState(kBattleMatchOver);
+}
+
+void CBattleManager::SetState(int32_t s) {
+    state = s;
+    switch (s) {
+        case kBattleRoundCall:
+            for (Character* f : fighters) f->RefillSpirit();
+            if (g_hud) {
+                g_hud->SpawnCentreEffect(10 + roundCounter);
+                if (roundCounter == 0) g_hud->ShowMusicTitle(390.0f);
+            }
+            for (Character* f : fighters) f->health = f->maxHealth;
+            break;
+        case kBattleFight:
+            for (Character* f : fighters) f->ready = 0;
+            break;
+        case kBattleRoundOver:
+            for (Character* f : fighters) f->ready = f->down ? 0 : 1;
+            if (g_hud) g_hud->SpawnCentreEffect(16);
+            break;
+        case kBattleMatchOver:
+            for (Character* f : fighters)
+                if (f->roundWins >= 2) f->ready = f->down ? 0 : 1;
+            for (Character* f : fighters)
+                if (f->lost && g_battleShellSeam.awardCommonCardFor)
+                    g_battleShellSeam.awardCommonCardFor(f->characterId);
+            if (g_hud) g_hud->SpawnCentreEffect(17);
+            break;
+        case kBattleResults: {
+            auto rollDeck = [](Character* f) {
+                if (g_battleShellSeam.rollDefeatedDeckCards)
+                    g_battleShellSeam.rollDefeatedDeckCards(f);
+            };
+            auto rollUsed = [](Character* f) {
+                if (g_battleShellSeam.rollUsedCardDrops) g_battleShellSeam.rollUsedCardDrops(f);
+            };
+            switch (GameMode()) {
+                case 2:
+                case 4:
+                    rollDeck(fighters[0]);
+                    rollUsed(fighters[1]);
+                    break;
+                case 3:
+                    rollDeck(fighters[0]);
+                    rollDeck(fighters[1]);
+                    break;
+                case 5:
+                    rollUsed(fighters[0]);
+                    rollDeck(fighters[1]);
+                    break;
+                default: break;
+            }
+            StartWinQuote();
+            break;
+        }
+        case kBattleExit: OpenMenu(kMenuEnd); break;
+        default: break;
+    }
+    stateFrame = 0;
+}
+
+void CBattleManager::StartWinQuote() {
+    Character* loser = nullptr;
+    if (fighters[0]->lost)
+        loser = fighters[0];
+    else if (fighters[1]->lost)
+        loser = fighters[1];
+    Character* winner = loser ? loser->target : nullptr;
+    auto nameOf = [](const Character* f) -> std::string {
+        if (!f || !g_battleShellSeam.getCharacterName) return {};
+        const char* n = g_battleShellSeam.getCharacterName(f->characterId);
+        return n ? n : "";
+    };
+    IWinQuoteScenario* quote = winQuote.get();
+    if (winner && quote) {
+        const std::string path = "data/scenario/" + nameOf(winner) + "/win.txt";
+        quote->Load(path.c_str());
+        quote->AddCharacter("win", nameOf(winner).c_str(), winner->side, 160.0f, 0.0f, 160, 160,
+                            255);
+        quote->AddCharacter("lose", nameOf(loser).c_str(), loser->side, 160.0f, 0.0f, 160, 160,
+                            255);
+    }
+    // The label prefixes are joined as strings, never used as formats: a
+    // name with a '%' cannot change them.
+    const std::string loserName = nameOf(loser);
+    const std::string prefixes[4] = {loserName + "R", loserName + "U", loserName, "common"};
+    static constexpr uint32_t kWeights[4] = {1, 6, 3, 10};
+    uint32_t w = 10;
+    for (int i = 0; i < 4; ++i) {
+        if (w > 0 && RandomInt(w) >= kWeights[i]) {
+            w -= kWeights[i];
+            continue;
+        }
+        uint32_t n = 0;
+        while (n < 128 && quote && quote->JumpToLabel((prefixes[i] + std::to_string(n)).c_str()))
+            ++n;
+        if (n == 0 || n >= 128) continue;
+        // RandomInt (n) can return n for its topmost words; held to the last
+        // label.
+        const uint32_t pick = std::min(RandomInt(n), n - 1);
+        quote->JumpToLabel((prefixes[i] + std::to_string(pick)).c_str());
+        return;
+    }
+}
+
+void CBattleManager::Draw() {
+    CBattleManagerBase::Draw();
+    if ((state == kBattleResults || state == kBattleExit) && winQuote) winQuote->Draw();
+}
+
+void CBattleManager::UpdateWorld() {
+    if (state == kBattleFight) {
+        if (g_activeWeather != kWeatherNone) {
+            if (g_battleFrame & 1u) --g_weatherTimer;
+            if (g_weatherTimer <= 0) {
+                g_weatherTimer = 0;
+                ChangeWeather(kWeatherNone, true);
+            }
+        } else {
+            ++g_weatherTimer;
+            if (g_forecastWeather == kWeatherNone && g_weatherTimer >= 0) {
+                SetWeatherForecast(static_cast<int32_t>(RandomInt(20)));
+            } else if (g_weatherTimer >= 999) {
+                g_weatherTimer = 999;
+                const int32_t w = g_forecastWeather;
+                ChangeWeather(w, true);
+                if (w == 5 || w == 10)
+                    g_weatherTimer = 499;
+                else if (w == 8 || w == 13)
+                    g_weatherTimer = 749;
+            }
+        }
+    }
+    CBattleManagerBase::UpdateWorld();
+}
+
+void CBattleManager::UpdateInput() {
+    if (PlayingBack() && g_battleShellSeam.playbackFrameInputs)
+        g_battleShellSeam.playbackFrameInputs();
+    fighters[0]->UpdateInput();
+    fighters[1]->UpdateInput();
+    if (!NetworkPlay() && !PlayingBack()) {
+        for (Character* f : fighters) {
+            if (f->inputSource.input && f->inputSource.input->buttons[6] == 1) {
+                PlaySystemSe(41);
+                OpenMenu(GameMode() == kModePractice ? kMenuPractice : kMenuBattle);
+            }
+        }
+    }
+    if (Recording() && g_battleShellSeam.recordFrameInputs) g_battleShellSeam.recordFrameInputs();
+}
+
+void InstallBattleFlowSeams() {
+    g_battleWorldSeam.applyDamage = [](Character* attacker, Character* defender, int32_t damage,
+                                       float rate, int32_t hits, int32_t scaled) {
+        if (g_battleManager)
+            g_battleManager->ApplyDamage(attacker, defender, damage, rate, hits, scaled);
+    };
+    g_battleWorldSeam.spawnBattleEffect = [](int32_t id, float x, float y, int8_t facing,
+                                             int8_t layer,
+                                             AnimationObject* owner) -> EffectObject* {
+        return g_effectManager ? g_effectManager->CreateObject(id, x, y, facing, layer, owner)
+                               : nullptr;
+    };
+    g_battleWorldSeam.spawnHudEffect = [](int32_t id, float x, float y, int8_t facing,
+                                          int8_t layer) {
+        if (g_hud) g_hud->SpawnEffect(id, x, y, facing, layer);
+    };
+    g_battleWorldSeam.showPlayerEffect = [](int32_t side, int32_t effect, int32_t value) {
+        if (g_hud) g_hud->ShowPlayerEffect(effect, side, value);
+    };
+    g_battleEffectSeam.weatherTimer = &g_weatherTimer;
+}

@@ -1,0 +1,227 @@
+// The battle managers: one match between two fighters. The base holds the
+// fighter pair, the world step, the layered draw, hit detection and the body
+// push; CBattleManager is the versus manager (every mode but the story and
+// arcade ones) with its state machine, rounds, weather timer and win quote.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/CharacterSetup.h"
+#include "battle/Environment.h"
+#include "battle/Pattern.h"
+
+class AttackObject;
+class Character;
+class EffectObject;
+template <class T>
+class CEffectManager;
+
+enum BattleState : int32_t {
+    kBattleIntro = 0,
+    kBattleRoundCall = 1,
+    kBattleFight = 2,
+    kBattleRoundOver = 3,
+    kBattleDialogue = 4,
+    kBattleMatchOver = 5,
+    kBattleResults = 6,
+    kBattleExit = 7,
+};
+
+// Results of Update: go on, leave the battle, back to the title, ending.
+enum BattleResult : int32_t {
+    kBattleGoOn = 0,
+    kBattleLeave = 1,
+    kBattleToTitle = 2,
+    kBattleToEnding = 3,
+};
+
+// Battle frame counter: 0 at match start, +1 per world step.
+extern uint32_t g_battleFrame;
+// Weather timer (0..999; stored wider so that the weather orbs' seam can
+// point at it).
+extern int32_t g_weatherTimer;
+// The side pinned at each stage wall, -1 none. Kept across matches.
+extern int8_t g_rightWallOwner;
+extern int8_t g_leftWallOwner;
+// The battle effects.
+extern CEffectManager<EffectObject>* g_effectManager;
+
+// What a match is started from: the shell converts its match setup record.
+struct MatchSetup {
+    int32_t cpuLevel = 0;
+    int8_t stage = 0;
+    int8_t music = 0;
+    PlayerSetup players[2];
+    uint32_t seed = 0;
+};
+
+// The scenario that plays the win quote (built by the scenario side through
+// BattleShellSeam::createWinQuoteScenario; without it the results end at
+// once).
+class IWinQuoteScenario {
+public:
+    virtual ~IWinQuoteScenario() = default;
+    virtual void Load(const char* path) = 0;
+    // key "win" or "lose"; mirrored for the right-hand side.
+    virtual void AddCharacter(const char* key, const char* name, int32_t side, float x, float y,
+                              int32_t a, int32_t b, int32_t c) = 0;
+    virtual bool JumpToLabel(const char* label) = 0;
+    // 0 or less once the quote has played.
+    virtual int32_t Update() = 0;
+    virtual void Draw() = 0;
+    virtual void Clear() = 0;
+};
+
+// A world box in floats (push separation).
+struct FloatBox {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+};
+
+class CBattleManagerBase : public Environment {
+public:
+    CBattleManagerBase();
+    virtual ~CBattleManagerBase();
+    CBattleManagerBase(const CBattleManagerBase&) = delete;
+    CBattleManagerBase& operator=(const CBattleManagerBase&) = delete;
+
+    virtual void Load(const MatchSetup& setup) = 0;
+    virtual void Unload() {}
+    virtual int32_t Update() = 0;
+    virtual int32_t UpdateIntro() = 0;
+    virtual int32_t UpdateRoundCall() = 0;
+    virtual int32_t UpdateFight() = 0;
+    virtual int32_t UpdateRoundEnd() = 0;
+    virtual int32_t UpdateMatchEnd() = 0;
+    virtual int32_t UpdateResult() = 0;
+    virtual int32_t UpdateExit() = 0;
+    virtual void OnKnockOut(Character* fighter) = 0;
+    virtual void CheckRoundEnd() = 0;
+    virtual void SetState(int32_t state) = 0;
+    virtual void Draw();
+    virtual void UpdateWorld();
+    virtual void UpdateInput() = 0;
+
+    void BeginMatch();
+    void UpdateFighters();
+    void PostUpdateFighters();
+    void FinishFrame();
+    void ClearAttackButtons();
+    void ClearAllInput();
+    void DrawLayers();
+
+    // ---- Hit detection (HitDetection.cpp) ----
+    void ResetHitRect();
+    void NarrowHitRect(const FrameBox& a, const FrameBox& b);
+    void NarrowHitRectF(const FloatBox& a, const FloatBox& b);
+    void NarrowHitRectSpan(const FrameBox& corner, const OrientedBoxEdges& o,
+                           const FrameBox& other);
+    void NarrowHitRectSpans(const FrameBox& a, const OrientedBoxEdges& o, const FrameBox& b,
+                            const OrientedBoxEdges& p);
+    void SpawnHitEffect(int32_t effectId, int8_t direction);
+    static void FrameBoxToWorld(const Character& fighter, const FrameBox& box, FloatBox* out);
+    bool OverlapBoxes(const FloatBox& a, const FloatBox& b);
+    static bool PointInOrientedBox(const FrameBox& box, const OrientedBoxEdges& o, int32_t px,
+                                   int32_t py);
+    struct Point {
+        int64_t x;
+        int64_t y;
+    };
+    static bool SegmentsCross(Point a, Point b, Point c, Point d);
+    bool OrientedBoxOverlapsBox(const FrameBox& a, const OrientedBoxEdges& o, const FrameBox& d);
+    bool OrientedBoxesOverlap(const FrameBox& a, const OrientedBoxEdges& o, const FrameBox& b,
+                              const OrientedBoxEdges& p);
+    bool AttackBoxesHitHurtBoxes(const AttackObject& attacker, const AttackObject& defender);
+    bool HurtBoxesTouch(const AttackObject& a, const AttackObject& b);
+    bool AttackBoxesHitPushBox(const AttackObject& attacker, const AttackObject& defender);
+
+    void CheckHits();
+    void AttackFighter(AttackObject* a, Character* d);
+    bool TryAttack(AttackObject* a, Character* d);
+    bool TryNullify(AttackObject* a, Character* d);
+    bool TryGraze(AttackObject* a, Character* d);
+    bool TryGuard(AttackObject* a, Character* d);
+    bool ResolveGuard(AttackObject* a, Character* d, int32_t g);
+    bool ResolveHardGuard(AttackObject* a, Character* d);
+    void ResolveGuardCrush(AttackObject* a, Character* d);
+    void ResolveHit(AttackObject* a, Character* d);
+    void ClashAllObjects();
+    void ClashObjects(AttackObject* r, AttackObject* p);
+    void AttackAllObjects();
+    bool TryReflect(AttackObject* p, AttackObject* c);
+    bool TryReflectOne(AttackObject* r, AttackObject* c);
+    bool AttackObjectTarget(AttackObject* p, AttackObject* c);
+    bool HitObject(AttackObject* r, AttackObject* c);
+    void BeginCombo(Character* attacker, Character* defender);
+    void ApplyDamage(AttackObject* a, Character* d, int32_t damage, float rate, int32_t hits,
+                     int32_t scale);
+    void SeparateFighters();
+
+    // ---- Fields ----
+    uint32_t stateFrame = 0;
+    int32_t roundStartFlag = 0;
+    Character* fighters[2] = {};
+    int32_t hitLeft = -10000;
+    int32_t hitTop = -10000;
+    int32_t hitRight = 10000;
+    int32_t hitBottom = 10000;
+    // Per side: attackers, hurtables, strikers (rebuilt by every CheckHits).
+    std::vector<AttackObject*> attackers[2];
+    std::vector<AttackObject*> hurtables[2];
+    std::vector<AttackObject*> strikers[2];
+    int32_t healthToAdd[2] = {};
+    int32_t cardGaugeChange[2] = {};
+    int32_t result = 0;
+    int32_t state = kBattleIntro;
+
+private:
+    void BuildFighterLists(int side);
+};
+
+class CBattleManager : public CBattleManagerBase {
+public:
+    CBattleManager();
+    ~CBattleManager() override;
+
+    void Load(const MatchSetup& setup) override;
+    void Unload() override;
+    int32_t Update() override;
+    int32_t UpdateIntro() override;
+    int32_t UpdateRoundCall() override;
+    int32_t UpdateFight() override;
+    int32_t UpdateRoundEnd() override;
+    int32_t UpdateMatchEnd() override;
+    int32_t UpdateResult() override;
+    int32_t UpdateExit() override;
+    void OnKnockOut(Character* fighter) override;
+    void CheckRoundEnd() override;
+    void SetState(int32_t state) override;
+    void Draw() override;
+    void UpdateWorld() override;
+    void UpdateInput() override;
+    void StartWinQuote();
+
+    std::unique_ptr<IWinQuoteScenario> winQuote;  // null: no scenario side
+    int8_t roundCounter = 0;
+    // A fighter slot left empty by Load (an id without a class): the next
+    // Update leaves to the title.
+    bool loadFailed = false;
+};
+
+extern CBattleManagerBase* g_battleManager;
+
+// The stage music table: the music plate id (music id + 900) of a music
+// file path, -1 for a path outside the table.
+int32_t StageMusicPlate(const char* path);
+
+// The round-start flag of g_battleManager (the round-call HUD effect).
+void SetRoundStartFlag(int32_t value);
+
+// The battle flow's entries of the world seam: applyDamage, spawnBattleEffect,
+// spawnHudEffect, showPlayerEffect.
+void InstallBattleFlowSeams();

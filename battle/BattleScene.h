@@ -1,0 +1,31 @@
+// The battle scene (scene id 5): steps and draws the current battle manager
+// and turns its result into the next scene. Also the stage music table.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/Scene.h"
+
+class CBattle : public IScene {
+public:
+    CBattle() = default;
+    // Starts loader job 5, which unloads the match.
+    ~CBattle() override;
+
+    int32_t Update() override;
+    bool Draw() override;
+    void Leave(int32_t nextId) override;
+
+    uint8_t drawToggle = 0;
+};
+
+// The scene after a battle result (0 stay, 1 leave, 2 title, 3 ending).
+int32_t BattleResultToScene(int32_t result, int32_t gameMode, bool playingBack);
+
+// Music file name hash -> music plate id (music id + 900), built by
+// BuildStageMusicTable for the 29 stage tracks.
+extern std::map<uint32_t, int32_t> g_stageMusicIds;
+void BuildStageMusicTable();
+// The music ids of the stage tracks, in table order.
+extern const int32_t kStageMusicIds[29];

@@ -1,0 +1,634 @@
+#include "battle/Hud.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BattleManager.h"
+#include "battle/Character.h"
+#include "battle/Saturate.h"
+#include "battle/ShellSeam.h"
+#include "engine/Design.h"
+#include "engine/MathUtil.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+
+CInfoManagerBase* g_hud = nullptr;
+
+namespace {
+
+int32_t GameMode() { return g_battleShellSeam.getGameMode ? g_battleShellSeam.getGameMode() : 3; }
+
+// The weather of a family base id: 100 + 10 w for w 0..9, 210 + 10 (w - 10)
+// for w 10..21, and 200 standing for weather 16. -1: not a family.
+int32_t FamilyWeather(int32_t base) {
+    if (base >= 100 && base <= 190) return (base - 100) / 10;
+    if (base == 200) return 16;
+    if (base >= 210 && base <= 320) return (base - 210) / 10 + 10;
+    return -1;
+}
+
+}  // namespace
+
+// ---- InfoEffectObject ------------------------------------------------------
+
+void InfoEffectObject::SetAlpha(int32_t a) {
+    a = std::clamp(a, 0, 255);
+    color = (color & 0x00FFFFFFu) | (static_cast<uint32_t>(a) << 24);
+}
+
+void InfoEffectObject::AlphaUp(int32_t n) { SetAlpha(std::min(Alpha() + n, 255)); }
+
+InfoEffectObject* InfoEffectObject::SpawnEffect(int32_t id, float x, float y, int8_t facing,
+                                                int8_t layer) {
+    return g_hud ? g_hud->SpawnEffect(id, x, y, facing, layer) : nullptr;
+}
+
+void InfoEffectObject::StartAction() {
+    screenSpace = 1;
+    const int32_t id = actionId;
+    if (id >= 900)
+        slideAmplitude = 0.0f;
+    else if (id >= 100)
+        slideAmplitude = -1.0f;
+    else if (id >= 10 && id <= 29)
+        slideAmplitude = 0.0f;
+    else
+        slideAmplitude = 1.0f;
+    if (id >= 10 && id <= 13) {
+        SetScale(2.0f);
+    } else if (id >= 15 && id <= 18) {
+        SetScale(0.5f);
+    } else if (id == 20) {
+        SetAlpha(128);
+    } else if (id == 22) {
+        PlaySystemSe(44);
+    } else if (id == 30 || id == 31 || id == 320 || id == 323) {
+        SetAlpha(0);
+    } else if (id == 32) {
+        centreX = 20.0f;
+        centreY = -33.0f;
+    } else if (id >= 100 && id <= 319 && FamilyWeather(id - id % 10) >= 0) {
+        switch (id % 10) {
+            case 0:
+            case 1:
+                SetAlpha(0);
+                phase = 0.0f;
+                break;
+            case 2: phase = 0.0f; break;
+            case 3:
+            case 4:
+                SetScale(4.0f);
+                SetAlpha(0);
+                phase = 0.0f;
+                break;
+            case 5:
+                SetScale(5.0f);
+                SetAlpha(0);
+                phase = 0.0f;
+                break;
+            default: break;
+        }
+    }
+}
+
+void InfoEffectObject::UpdateTransform() {
+    EffectAnimationObject::UpdateTransform();
+    const int32_t r = g_hud ? g_hud->slideOut : 0;
+    sprite.Translate(0.0f, (1.0f - CosDegInt(3 * r)) * 200.0f * slideAmplitude, 0.0f);
+}
+
+// Growth to the limit, then (from fadeFrom) the fade of the round start.
+void InfoEffectObject::UpdateAnnouncement(int32_t t, float limit, int32_t fadeFrom) {
+    AddScale(scaleX <= limit ? 0.2f : 0.001f);
+    if (t < fadeFrom) {
+        Animate();
+        return;
+    }
+    AddScale(0.5f);
+    if (Alpha() < 15) {
+        End();
+        return;
+    }
+    SetAlpha(Alpha() - 15);
+    Animate();
+}
+
+void InfoEffectObject::Update() {
+    const int32_t id = actionId;
+    const int32_t t = actionTicks;
+    switch (id) {
+        case 1:
+            AddScale(0.2f);
+            Animate();
+            return;
+        case 2:
+            if (t == 0) PlaySystemSe(47);
+            Animate();
+            return;
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+            if (t == 0) SpawnEffect(20, x, y, 1, 1);
+            if (t < 15) {
+                SetScale(CosDeg(6.0f * static_cast<float>(t)) + 1.0f);
+            } else {
+                AddScale(-0.001f);
+                if (t == 90) {
+                    SpawnEffect(15, x, y, 1, 1);
+                    SpawnEffect(21, x, y, 1, 1);
+                    End();
+                    return;
+                }
+            }
+            Animate();
+            return;
+        case 15:
+            if (t == 30) SetRoundStartFlag(1);
+            UpdateAnnouncement(t, 1.5f, 30);
+            return;
+        case 16:
+            if (t == 0) {
+                SpawnEffect(22, x, y, 1, 1);
+                PlaySystemSe(44);
+            }
+            UpdateAnnouncement(t, 1.5f, 60);
+            return;
+        case 17:
+            if (t == 0) SpawnEffect(22, x, y, 1, 1);
+            UpdateAnnouncement(t, 2.0f, 120);
+            return;
+        case 18:
+            if (t == 0) SpawnEffect(22, x, y, 1, 1);
+            UpdateAnnouncement(t, 1.5f, 60);
+            return;
+        case 20:
+            AddScale(0.001f);
+            if (t == 90) {
+                End();
+                return;
+            }
+            Animate();
+            return;
+        case 21:
+        case 22:
+            AddScale(0.3f);
+            if (Alpha() < 15) {
+                End();
+                return;
+            }
+            SetAlpha(Alpha() - 15);
+            Animate();
+            return;
+        case 30:
+        case 31:
+            SetAlpha(TruncToInt32(127.0f - 127.0f * CosDeg(12.0f * static_cast<float>(t))));
+            ++actionTicks;
+            return;
+        case 32:
+        case 33: Animate(); return;
+        case 394:
+            scaleX = std::max(scaleX - 0.1f, 1.0f);
+            scaleY = scaleX;
+            if (g_forecastWeather == kWeatherNone) {
+                AlphaUp(10);
+            } else {
+                if (Alpha() <= 20) {
+                    End();
+                    return;
+                }
+                SetAlpha(Alpha() - 20);
+            }
+            Animate();
+            return;
+        default: break;
+    }
+    if (id >= 900) {
+        const int32_t n = id - 900;
+        if ((n >= 0 && n <= 22) || (n >= 30 && n <= 35) || (n >= 40 && n <= 43)) UpdateMusicPlate();
+        return;
+    }
+    if (id >= 100 && id <= 319) {
+        const int32_t base = id - id % 10;
+        const int32_t w = FamilyWeather(base);
+        if (w >= 0 && id % 10 <= 5 && id != 315) UpdateWeatherMember(base, w, id % 10, t);
+        return;
+    }
+    if (id == 320 || id == 323) UpdateWeatherMember(320, 21, id - 320, t);
+}
+
+void InfoEffectObject::UpdateWeatherMember(int32_t base, int32_t w, int32_t member, int32_t t) {
+    const int32_t D = g_displayedWeather, F = g_forecastWeather, A = g_activeWeather;
+    if (base == 320) {
+        if (member == 0) {
+            if (t == 0) SpawnEffect(323, x, y - 10.0f, 1, 1);
+            End();
+            return;
+        }
+        if (D == 21 && F == 21) {
+            AlphaUp(15);
+        } else {
+            if (Alpha() <= 20) {
+                End();
+                return;
+            }
+            SetAlpha(Alpha() - 20);
+        }
+        Animate();
+        return;
+    }
+    const bool leaving = phase != 0.0f;
+    switch (member) {
+        case 0: {  // plate
+            if (base == 310) {
+                if (t == 0) SpawnEffect(base + 3, x, y - 10.0f, 1, 1);
+                if (D == 20) {
+                    AlphaUp(10);
+                    if (t % 60 == 0) SpawnEffect(base + 1, x, y, 1, 2);
+                } else {
+                    if (Alpha() <= 10) {
+                        End();
+                        return;
+                    }
+                    SetAlpha(Alpha() - 10);
+                }
+                Animate();
+                return;
+            }
+            if (t == 0) {
+                SpawnEffect(base + 3, x, y - 10.0f, 1, 1);
+                const bool banner = (base == 100 || base == 210 || base == 300)
+                                        ? (D == w && A != 21 && GameMode() != 0)
+                                        : A == w;
+                if (banner) SpawnEffect(base + 5, 320.0f, 120.0f, 1, 1);
+            }
+            if (!leaving) {
+                AlphaUp(10);
+                if (t % 60 == 0) SpawnEffect(base + 1, x, y, 1, 2);
+            } else {
+                if (Alpha() <= 10) {
+                    End();
+                    return;
+                }
+                SetAlpha(Alpha() - 10);
+            }
+            if (D != w) phase = 1.0f;
+            Animate();
+            return;
+        }
+        case 1:  // pulse
+            SetAlpha(TruncToInt32(SinDeg(3.0f * static_cast<float>(t)) * 255.0f));
+            scaleX += 0.01f;
+            scaleY = scaleX;
+            if (t >= 60) {
+                End();
+                return;
+            }
+            Animate();
+            return;
+        case 2:  // burst
+            if (Alpha() <= 10) {
+                End();
+                return;
+            }
+            SetAlpha(Alpha() - 10);
+            if (t > 30) actionTicks = 30;
+            SetScale(SinDeg(3.0f * static_cast<float>(actionTicks)) * 20.0f + 1.0f);
+            Animate();
+            return;
+        case 3:
+        case 4: {  // name, forecast
+            scaleX = std::max(scaleX - 0.1f, 1.0f);
+            scaleY = scaleX;
+            const int32_t watched = member == 3 ? D : F;
+            if (base == 310) {
+                if (watched == 20) {
+                    AlphaUp(10);
+                } else {
+                    if (Alpha() <= 20) {
+                        End();
+                        return;
+                    }
+                    SetAlpha(Alpha() - 20);
+                }
+                Animate();
+                return;
+            }
+            if (!leaving) {
+                AlphaUp(10);
+            } else {
+                if (Alpha() <= 20) {
+                    End();
+                    return;
+                }
+                SetAlpha(Alpha() - 20);
+            }
+            if (watched != w) phase = 1.0f;
+            Animate();
+            return;
+        }
+        case 5: {  // activation banner
+            if (base == 310) return;
+            if (phase == 0.0f) {
+                scaleX -= 0.25f;
+                scaleY = scaleX;
+                if (scaleX <= 1.0f) {
+                    AlphaUp(15);
+                    SetScale(1.0f);
+                    phase = 1.0f;
+                }
+            } else {
+                phase += 1.0f;
+                if (phase >= 90.0f) {
+                    scaleY *= 0.95f;
+                    scaleX += 0.1f;
+                    if (Alpha() <= 15) {
+                        End();
+                        return;
+                    }
+                    SetAlpha(Alpha() - 15);
+                }
+            }
+            if (D == w) {
+                AlphaUp(10);
+            } else {
+                if (Alpha() <= 20) {
+                    End();
+                    return;
+                }
+                SetAlpha(Alpha() - 20);
+            }
+            Animate();
+            return;
+        }
+        default: return;
+    }
+}
+
+void InfoEffectObject::UpdateMusicPlate() {
+    bool ending = false;
+    if (frameTimer > 150) {
+        SetAlpha(Alpha() - 5);
+        if (Alpha() == 0) ending = true;
+    }
+    if (frameTimer < 30)
+        x = (1.0f - SinDeg(3.0f * static_cast<float>(frameTimer))) * 480.0f + 640.0f;
+    if (AdvanceFrame()) ending = true;
+    if (ending) alive = 0;
+}
+
+// ---- Combo display and player bars -----------------------------------------
+
+void ComboDisplay::Init(const Character* f) {
+    fighter = f;
+    slideTimer = 90;
+    displayTimer = 0;
+    lastFlags = 0;
+}
+
+void ComboDisplay::Reset() {
+    slideTimer = 10;
+    displayTimer = 0;
+    lastHits = 0;
+    lastFlags = 0;
+    flags.clear();
+}
+
+int32_t ComboDisplay::ShownHits() const {
+    return fighter ? std::min<int32_t>(fighter->comboHits, 99) : 0;
+}
+
+void ComboDisplay::Update(int side) {
+    if (!fighter) return;
+    if (fighter->comboHits != lastHits) {
+        lastHits = fighter->comboHits;
+        if (lastHits >= 2) displayTimer = 180;
+    }
+    if (fighter->comboFlags > lastFlags) {
+        const int32_t added = fighter->comboFlags - lastFlags;
+        for (int32_t bit = 0; bit < 6; ++bit)
+            if (added & (1 << bit)) flags.push_back(FlagEntry{0.0f, 10, bit});
+        lastFlags = fighter->comboFlags;
+    }
+    if (displayTimer == 0) return;
+    --displayTimer;
+    if (slideTimer > 0) {
+        slideX = 300.0f * (1.0f - CosDegInt(9 * slideTimer));
+        --slideTimer;
+    } else {
+        slideX = 0.0f;
+    }
+    for (FlagEntry& e : flags) {
+        if (e.timer <= 0) continue;
+        --e.timer;
+        e.offset = 300.0f * (1.0f - CosDegInt(9 * e.timer));
+        if (side == 0) e.offset = -e.offset;
+    }
+}
+
+namespace {
+template <class T>
+T* Take(CDesignBase& layout, uint32_t id) {
+    T* out = nullptr;
+    layout.FindObject(&out, id);
+    return out;
+}
+void Show(CDesignObjectBase* o, bool shown) {
+    if (o) o->m_visible = shown ? 1 : 0;
+}
+}  // namespace
+
+void PlayerHud::Load(int s, CDesignBase& upperLayout, CDesignBase& lowerLayout) {
+    side = s;
+    healthGauge = Take<CDesignGage>(upperLayout, 10 + s);
+    lagGauge = Take<CDesignGage>(upperLayout, 15 + s);
+    const uint32_t base = static_cast<uint32_t>(s) * 10;
+    for (uint32_t i = 0; i < 5; ++i) {
+        orbGauge[i] = Take<CDesignGage>(lowerLayout, base + 20 + i);
+        orbRepair[i] = Take<CDesignGage>(lowerLayout, base + 100 + i);
+        orbFull[i] = Take<CDesignObjectBase>(lowerLayout, base + 40 + i);
+        orbAvailable[i] = Take<CDesignObjectBase>(lowerLayout, base + 60 + i);
+        orbBroken[i] = Take<CDesignObjectBase>(lowerLayout, base + 80 + i);
+        Show(orbGauge[i], true);
+        Show(orbAvailable[i], true);
+    }
+    for (uint32_t i = 0; i < 3; ++i)
+        roundIcon[i] = Take<CDesignObjectBase>(upperLayout, static_cast<uint32_t>(s) * 5 + 20 + i);
+    Show(healthGauge, true);
+    Show(lagGauge, true);
+}
+
+void PlayerHud::Bind(const Character* f) {
+    fighter = f;
+    displayedHealth = f->health;
+    displayedLag = f->comboStartHealth;
+    roundIcons = 0;
+    const float maxHp = static_cast<float>(f->maxHealth);
+    if (healthGauge)
+        healthGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedHealth, 0.0f, maxHp));
+    if (lagGauge) lagGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedLag, 0.0f, maxHp));
+    for (int i = 0; i < 5; ++i) {
+        if (orbGauge[i])
+            orbGauge[i]->m_gage.SetValue(
+                new TGageValue<const int16_t*>(&f->spirit, 200.0f * static_cast<float>(i), 200.0f));
+        if (orbRepair[i])
+            orbRepair[i]->m_gage.SetValue(
+                new TGageValue<const int16_t*>(&f->orbRecoveryTimer, 0.0f, 4800.0f));
+    }
+    for (CDesignObjectBase* icon : roundIcon) Show(icon, false);
+}
+
+void PlayerHud::Update() {
+    if (!fighter) return;
+    const int32_t step = fighter->maxHealth / 120;
+    const int32_t hp = fighter->health;
+    displayedHealth = displayedHealth < hp ? std::min(displayedHealth + step, hp) : hp;
+    const int32_t start = fighter->comboStartHealth;
+    displayedLag = displayedLag > start ? std::max(displayedLag - step, start) : start;
+    roundIcons = 0;
+    for (int i = 0; i < 3; ++i) {
+        const bool won = fighter->roundWins >= i + 1;
+        if (won) roundIcons |= static_cast<uint8_t>(1u << i);
+        Show(roundIcon[i], won);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const bool filling = fighter->spirit < 200 * (i + 1);
+        Show(orbGauge[i], filling);
+        Show(orbFull[i], !filling);
+        const bool available = fighter->spiritLimit > 200 * i;
+        Show(orbAvailable[i], available);
+        Show(orbBroken[i], !available);
+        Show(orbRepair[i], fighter->spiritLimit == 200 * i);
+    }
+}
+
+// ---- CInfoManagerBase / CInfoManager ---------------------------------------
+
+CInfoManagerBase::CInfoManagerBase() { g_hud = this; }
+
+CInfoManagerBase::~CInfoManagerBase() {
+    if (g_hud == this) g_hud = nullptr;
+}
+
+void CInfoManagerBase::Load() {
+    effects.Load("data/infoEffect/effect.pat", 0);
+    if (comboLayout.Load("data/battle/combo.dat")) {
+        static constexpr uint32_t kIcons[6] = {2103, 2104, 2105, 2100, 2101, 2102};
+        for (int i = 0; i < 6; ++i) comboIcons[i] = Take<CDesignObjectBase>(comboLayout, kIcons[i]);
+        if (auto* n = Take<CDesignNumber>(comboLayout, 1000))
+            n->m_number.SetValue(new TNumberValue<int32_t*>(&comboHitsShown));
+        if (auto* n = Take<CDesignNumber>(comboLayout, 1001))
+            n->m_number.SetValue(new TNumberValue<float*>(&comboRateShown));
+        if (auto* n = Take<CDesignNumber>(comboLayout, 1002))
+            n->m_number.SetValue(new TNumberValue<int32_t*>(&comboLimitShown));
+        if (auto* n = Take<CDesignNumber>(comboLayout, 1003))
+            n->m_number.SetValue(new TNumberValue<int32_t*>(&comboDamageShown));
+    }
+}
+
+void CInfoManagerBase::Release() {
+    upper.Clear();
+    lower.Clear();
+    comboLayout.Clear();
+    std::fill(std::begin(comboIcons), std::end(comboIcons), nullptr);
+    effects.Release();
+}
+
+void CInfoManagerBase::DrawCombo(int side) {
+    const ComboDisplay& c = combo[side];
+    if (c.displayTimer <= 0 || !c.fighter || comboLayout.ObjectCount() == 0) return;
+    const uint32_t alpha =
+        c.displayTimer < 30 ? static_cast<uint32_t>(c.displayTimer * 255 / 30) : 255u;
+    comboLayout.SetColor(alpha << 24 | 0x00FFFFFFu);
+    comboDamageShown = c.fighter->comboDamage;
+    comboHitsShown = c.ShownHits();
+    comboRateShown = c.fighter->comboRate * 100.0f;
+    comboLimitShown = c.fighter->comboLimitShown;
+    for (CDesignObjectBase* icon : comboIcons) Show(icon, false);
+    for (size_t k = 0; k < c.flags.size(); ++k) {
+        CDesignObjectBase* icon = comboIcons[c.flags[k].bit];
+        if (!icon) continue;
+        Show(icon, true);
+        icon->m_offsetX = c.flags[k].offset;
+        icon->m_offsetY = 12.0f * static_cast<float>(k);
+    }
+    comboLayout.DrawOffset(side == 1 ? c.slideX + 520.0f : -c.slideX, 0.0f);
+}
+
+InfoEffectObject* CInfoManagerBase::SpawnEffect(int32_t id, float x, float y, int8_t facing,
+                                                int8_t layer) {
+    return effects.CreateObject(id, x, y, facing, layer, nullptr);
+}
+
+void CInfoManagerBase::SpawnCentreEffect(int32_t id) { SpawnEffect(id, 320.0f, 240.0f, 1, 0); }
+
+void CInfoManagerBase::ShowMusicTitle(float y) {
+    if (musicPlate >= 0) SpawnEffect(musicPlate, 2000.0f, y, 1, 0);
+}
+
+CInfoManager::~CInfoManager() { Release(); }
+
+void CInfoManager::Load() {
+    CInfoManagerBase::Load();
+    upper.Load("data/battle/battleUpper.dat");
+    lower.Load("data/battle/battleUnder.dat");
+    for (int s = 0; s < 2; ++s) players[s].Load(s, upper, lower);
+    for (uint32_t id : {100u, 101u})
+        if (auto* n = Take<CDesignNumber>(upper, id))
+            n->m_number.SetValue(new TNumberValue<float*>(&weatherTimerValue));
+    slideOut = 0;
+}
+
+void CInfoManager::Reset() {
+    slideOut = 0;
+    frameCounter = 0;
+    effects.Clear();
+    for (int s = 0; s < 2; ++s) {
+        const Character* f = g_battleManager ? g_battleManager->fighters[s] : nullptr;
+        if (!f) continue;
+        combo[s].Init(f);
+        players[s].Bind(f);
+    }
+}
+
+void CInfoManager::Update() {
+    for (int s = 0; s < 2; ++s) {
+        players[s].Update();
+        combo[s].Update(s);
+    }
+    weatherTimerValue = static_cast<float>(g_weatherTimer) / 10.0f;
+    Show(Take<CDesignObjectBase>(upper, 100), g_activeWeather == kWeatherNone);
+    Show(Take<CDesignObjectBase>(upper, 101), g_activeWeather != kWeatherNone);
+    effects.Update();
+    ++frameCounter;
+}
+
+void CInfoManager::Draw() {
+    const float f = (1.0f - CosDegInt(3 * slideOut)) * 200.0f;
+    g_renderer.SetBlendMode(kBlendAlpha);
+    for (int s = 0; s < 2; ++s) {
+        const Character* fighter = players[s].fighter;
+        if (fighter && fighter->faceTexture)
+            const_cast<Character*>(fighter)->faceSprite.Draw(s == 0 ? 0.0f : 640.0f, -f);
+    }
+    const size_t split = std::min<size_t>(26, upper.ObjectCount());
+    for (size_t i = 0; i < split; ++i) upper.ObjectAt(i)->DrawOffset(0.0f, -f);
+    lower.DrawOffset(0.0f, f);
+    effects.Draw(2);
+    g_renderer.SetBlendMode(kBlendAlpha);
+    DrawCombo(0);
+    DrawCombo(1);
+    effects.Draw(1);
+    g_renderer.SetBlendMode(kBlendAlpha);
+    // The rest of the upper layout: the objects after the first 26.
+    for (size_t i = split; i < upper.ObjectCount(); ++i) upper.ObjectAt(i)->DrawOffset(0.0f, -f);
+    effects.Draw(0);
+}
+
+void CInfoManager::ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) {
+    // At orb index's "available" object; nothing for an orb the layout lacks.
+    if (side < 0 || side > 1 || index < 0 || index > 4) return;
+    const CDesignObjectBase* orb = players[side].orbAvailable[index];
+    if (!orb) return;
+    SpawnEffect(effect, orb->m_x, orb->m_y, side == 0 ? 1 : -1, 1);
+}

@@ -1,0 +1,223 @@
+// The battle runner: the same seed and inputs give the same per-update
+// hashes in one process and in fresh processes; another seed does not; bad
+// arguments are one-line errors with status 2.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/Character.h"
+#include "battle/StageManager.h"
+#include "engine/FileAccess.h"
+#include "engine/Package.h"
+#include "shell/BattleJobs.h"
+#include "tests/battlerun/BattleRun.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ToolsDir() {
+    const char* tools = std::getenv("VELKA_TOOLS_DIR");
+    return tools ? tools : "tools";
+}
+
+// Both players walk in and attack on a cycle, so that hits, guards, rounds
+// and the weather all happen within a few thousand updates.
+std::string FightScript() {
+    std::ostringstream s;
+    s << "0 0x8 0x4\n";
+    for (int u = 200; u < 9000; u += 20) {
+        s << u << " 0x18 " << ((u / 20) % 3 ? "0x4" : "0x14") << "\n";
+        s << u + 1 << " 0x8 0x4\n";
+    }
+    return s.str();
+}
+
+struct ProcessResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ProcessResult RunBattlerun(const std::string& args, const std::string& dir) {
+    ProcessResult r;
+    const std::string errFile = dir + "/battlerun.err";
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + ToolsDir() +
+                                "/battlerun' " + args + " 2>'" + errFile + "'";
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
+    const int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    std::getline(in, r.err, '\0');
+    return r;
+}
+
+class BattleRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new fixtures::TempDir;
+        ASSERT_EQ(std::system(("'" + ToolsDir() + "/sampledata' '" + dir_->Path() + "'").c_str()),
+                  0);
+        std::ofstream(dir_->File("fight.txt")) << FightScript();
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    static std::string Args(uint32_t seed, uint32_t updates) {
+        return "'" + dir_->Path() + "' --seed " + std::to_string(seed) + " --updates " +
+               std::to_string(updates) + " --p1 test --p2 test --inputs '" +
+               dir_->File("fight.txt") + "' --hashes";
+    }
+    static fixtures::TempDir* dir_;
+};
+fixtures::TempDir* BattleRun::dir_ = nullptr;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(BattleRun, FreshProcessesGiveTheSameHashesAndAnotherSeedDiffers) {
+    const ProcessResult a = RunBattlerun(Args(7, 4500), dir_->Path());
+    const ProcessResult b = RunBattlerun(Args(7, 4500), dir_->Path());
+    const ProcessResult c = RunBattlerun(Args(8, 4500), dir_->Path());
+    ASSERT_EQ(a.status, 0) << a.err;
+    const std::vector<std::string> la = Lines(a.out), lb = Lines(b.out), lc = Lines(c.out);
+    ASSERT_EQ(la.size(), 4501u);
+    EXPECT_EQ(la[0].substr(0, 2), "0 ");
+    EXPECT_EQ(la[0].size(), 2u + 16u);
+    // The hashes; the last line carries a timing that may differ.
+    EXPECT_TRUE(std::equal(la.begin(), la.end() - 1, lb.begin()));
+    EXPECT_NE(la[100], lc[100]);
+    EXPECT_EQ(la.back().rfind("result: rounds ", 0), 0u) << la.back();
+    // The fight script knocks a fighter out within the run.
+    EXPECT_NE(la.back().find("rounds 1 0 updates 4500"), std::string::npos) << la.back();
+}
+
+// A whole best-of-three match: the runner stops when the battle leaves.
+TEST_F(BattleRun, MatchThatEndsEarlyStopsThere) {
+    const ProcessResult r = RunBattlerun(Args(7, 12000), dir_->Path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    int p1 = -1, p2 = -1;
+    unsigned updates = 0;
+    ASSERT_EQ(
+        std::sscanf(lines.back().c_str(), "result: rounds %d %d updates %u", &p1, &p2, &updates), 3)
+        << lines.back();
+    EXPECT_EQ(std::max(p1, p2), 2);
+    EXPECT_LT(updates, 12000u);
+    EXPECT_EQ(lines.size(), updates + 1u);
+}
+
+// Drawing reads the battle and changes nothing of it; the frame written
+// shows the battle.
+TEST_F(BattleRun, DrawingLeavesTheHashesAsTheyAre) {
+    const ProcessResult plain = RunBattlerun(Args(5, 400), dir_->Path());
+    const std::string frame = dir_->File("frame.bmp");
+    const ProcessResult drawn =
+        RunBattlerun(Args(5, 400) + " --draw --frame '" + frame + "'", dir_->Path());
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const std::vector<std::string> a = Lines(plain.out), b = Lines(drawn.out);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(std::equal(a.begin(), a.end() - 1, b.begin()));
+    EXPECT_GT(fs::file_size(frame), 640u * 480u * 4u);
+}
+
+TEST_F(BattleRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 test --p2 nobody",
+         "unknown fighter: nobody"},
+        {"'" + dir_->Path() + "/missing' --seed 1 --updates 5 --p1 test --p2 test",
+         "no game folder"},
+        {"'" + dir_->Path() + "' --seed x --updates 5 --p1 test --p2 test", "bad seed"},
+        {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 test --p2 test --inputs '" +
+             dir_->File("nothing.txt") + "'",
+         "cannot read the input script"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunBattlerun(c.args, dir_->Path());
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find("battlerun: " + c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(BattleRunScript, ParsesChangesAndRejectsMalformedLines) {
+    std::vector<battlerun::InputChange> changes;
+    std::string error;
+    std::istringstream good("# start\n0 0x8 4\n\n10 0x18 0  # attack\n");
+    ASSERT_TRUE(battlerun::ParseInputScript(good, &changes, &error)) << error;
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[1].update, 10u);
+    EXPECT_EQ(changes[1].words[0], 0x18);
+    EXPECT_EQ(changes[0].words[1], 4);
+    for (const char* bad : {"1 2\n", "1 2 3 4\n", "5 0 0\n3 0 0\n", "1 0x10000 0\n", "a 0 0\n"}) {
+        std::vector<battlerun::InputChange> out;
+        std::istringstream in(bad);
+        EXPECT_FALSE(battlerun::ParseInputScript(in, &out, &error)) << bad;
+    }
+}
+
+// Two runs in one process: the battle objects are made once, as at start-up,
+// and each match starts from the setup alone.
+TEST_F(BattleRun, SameProcessRunsGiveTheSameHashes) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir_->Path());
+    g_useConvertedResources = true;
+    for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"}) LoadPackageDirectory(name);
+    CreateBattleSingletons();
+    {
+        testfighter::Registration registration(battlerun::kTestFighterId);
+        battlerun::Options o;
+        o.seed = 7;
+        o.updates = 1500;
+        o.hashes = true;
+        std::istringstream script(FightScript());
+        std::string error;
+        ASSERT_TRUE(battlerun::ParseInputScript(script, &o.inputs, &error));
+        const battlerun::Result a = battlerun::Run(o);
+        const battlerun::Result b = battlerun::Run(o);
+        ASSERT_EQ(a.hashes.size(), 1500u);
+        EXPECT_EQ(statehash::FirstDifference(a.hashes, b.hashes), -1);
+        // The process's own runs match the fresh process's lines.
+        const ProcessResult p = RunBattlerun(Args(7, 1500), dir_->Path());
+        const std::vector<std::string> lines = Lines(p.out);
+        ASSERT_GE(lines.size(), 1500u);
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "1499 %016llx",
+                      static_cast<unsigned long long>(a.hashes[1499]));
+        EXPECT_EQ(lines[1499], expected);
+        // A changed field is named.
+        o.fieldRecords = true;
+        o.updates = 300;
+        const battlerun::Result c = battlerun::Run(o);
+        o.seed = 8;
+        const battlerun::Result d = battlerun::Run(o);
+        EXPECT_EQ(statehash::FirstDifferentField(c.fields[0], c.fields[0]), "");
+        EXPECT_EQ(statehash::FirstDifferentField(c.fields[0], d.fields[0]), "random#0");
+    }
+    DestroyBattleSingletons();
+    fs::current_path(previous);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// A versus match run headless, as the game sets it up: the battle objects of
+// the loader jobs, the match loaded from the match setup record, the battle
+// scene stepped once per update with the input words of a script. Used by
+// the battlerun program and by the determinism tests in one process.
+#pragma once
+
+#include <strings.h>
+
+#include <cfenv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleScene.h"
+#include "battle/CharacterManager.h"
+#include "battle/ShellSeam.h"
+#include "engine/InputManager.h"
+#include "engine/ShellServices.h"
+#include "shell/BattleJobs.h"
+#include "shell/BattleSetup.h"
+#include "shell/GameState.h"
+#include "tests/battle/StateHash.h"
+#include "tests/battle/TestFighter.h"
+
+namespace battlerun {
+
+// The character id the test fighter plays under (the id without a fighter).
+constexpr int32_t kTestFighterId = 20;
+
+// From an update on, both players' input words.
+struct InputChange {
+    uint32_t update = 0;
+    InputWord words[2] = {};
+};
+
+struct Options {
+    uint32_t seed = 0;
+    uint32_t updates = 0;
+    int32_t fighters[2] = {kTestFighterId, kTestFighterId};
+    bool computer[2] = {false, false};
+    std::vector<InputChange> inputs;  // by update, ascending
+    bool hashes = false;
+    bool fieldRecords = false;  // also keep every update's fields
+    bool draw = false;          // draw every update (the graphics must be started)
+};
+
+struct Result {
+    std::vector<uint64_t> hashes;
+    std::vector<std::vector<statehash::Field>> fields;
+    uint32_t updates = 0;
+    int32_t rounds[2] = {};
+    double cpuMicrosPerUpdate = 0.0;
+};
+
+// Parses an input script: one change a line, "UPDATE P1 P2" with the words in
+// hexadecimal (0x prefix allowed) or decimal; '#' starts a comment. False
+// with a message on a malformed line.
+inline bool ParseInputScript(std::istream& in, std::vector<InputChange>* out, std::string* error) {
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream fields(line);
+        std::string a, b, c, extra;
+        if (!(fields >> a)) continue;
+        try {
+            if (!(fields >> b >> c) || (fields >> extra)) throw std::invalid_argument("fields");
+            size_t used = 0;
+            const unsigned long update = std::stoul(a, &used, 10);
+            if (used != a.size()) throw std::invalid_argument("update");
+            InputChange change;
+            change.update = static_cast<uint32_t>(update);
+            const std::string* words[2] = {&b, &c};
+            for (int s = 0; s < 2; ++s) {
+                const unsigned long w = std::stoul(*words[s], &used, 0);
+                if (used != words[s]->size() || w > 0xFFFF) throw std::invalid_argument("word");
+                change.words[s] = static_cast<InputWord>(w);
+            }
+            if (!out->empty() && out->back().update > change.update)
+                throw std::invalid_argument("order");
+            out->push_back(change);
+        } catch (const std::exception&) {
+            *error = "input line " + std::to_string(lineNumber) +
+                     ": expected UPDATE P1WORD P2WORD in ascending update order";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The character id of a fighter name; -1 when no fighter class has it.
+inline int32_t FighterIdByName(const std::string& name) {
+    if (name == "test") return kTestFighterId;
+    // The lookup gives 0 for a name it does not know: check that id's name.
+    const int32_t id = GetCharacterIdByName(name.c_str());
+    const char* known = GetCharacterName(id);
+    if (!known || strcasecmp(known, name.c_str()) != 0) return -1;
+    return g_characterFactorySeam.construct[id] ? id : -1;
+}
+
+// Runs one match. The battle singletons must exist (CreateBattleSingletons)
+// and the test fighter be registered.
+inline Result Run(const Options& o) {
+    Result r;
+    CInputManagerEx devices[2];
+    InputBinding bindings[2] = {{&devices[0], 0}, {&devices[1], 0}};
+    for (CInputManagerEx& d : devices) d.external = 1;
+
+    BattleSetup& setup = *GetBattleSetup();
+    setup = BattleSetup{};
+    setup.seed = o.seed;
+    for (int s = 0; s < 2; ++s) {
+        PlayerSetup& p = setup.players[s];
+        p.character = o.fighters[s];
+        p.side = static_cast<uint8_t>(s);
+        p.controlKind = kControlComputer;
+        p.input = o.computer[s] ? nullptr : &bindings[s];
+    }
+    if (o.fighters[0] == o.fighters[1]) ResolvePaletteClash(setup);
+
+    // Loader jobs 2 and 3 run on the loader thread in the game, under the
+    // default rounding; only the game loop runs rounding upward.
+    DestroyBattleManagers();
+    CreateVersusBattle();
+    LoadMatchJob(&setup);
+    const int previousRounding = std::fegetround();
+    std::fesetround(FE_UPWARD);
+    auto scene = std::make_unique<CBattle>();
+
+    size_t next = 0;
+    const std::clock_t cpuStart = std::clock();
+    for (uint32_t u = 0; u < o.updates; ++u) {
+        while (next < o.inputs.size() && o.inputs[next].update <= u) {
+            devices[0].injected = o.inputs[next].words[0];
+            devices[1].injected = o.inputs[next].words[1];
+            ++next;
+        }
+        const int32_t sceneId = scene->Update();
+        if (o.draw) scene->Draw();
+        ++r.updates;
+        if (o.hashes || o.fieldRecords) {
+            std::vector<statehash::Field> fields;
+            statehash::StateHash h(o.fieldRecords ? &fields : nullptr);
+            h.Battle(*g_battleManager);
+            r.hashes.push_back(h.Value());
+            if (o.fieldRecords) r.fields.push_back(std::move(fields));
+        }
+        if (sceneId != 5) break;
+    }
+    const std::clock_t cpuEnd = std::clock();
+    r.cpuMicrosPerUpdate =
+        r.updates ? (static_cast<double>(cpuEnd - cpuStart) * 1e6 / CLOCKS_PER_SEC / r.updates)
+                  : 0.0;
+    for (int s = 0; s < 2; ++s)
+        if (g_battleManager && g_battleManager->fighters[s])
+            r.rounds[s] = g_battleManager->fighters[s]->roundWins;
+    // The scene's deletion would start loader job 5 on the loader thread; the
+    // runner unloads the match itself, on this thread.
+    std::fesetround(previousRounding);
+    const auto startJob = g_shellServices.startLoaderJob;
+    g_shellServices.startLoaderJob = nullptr;
+    scene.reset();
+    g_shellServices.startLoaderJob = startJob;
+    UnloadBattleJob();
+    DestroyBattleManagers();
+    return r;
+}
+
+}  // namespace battlerun

@@ -1,0 +1,149 @@
+#include "tools/SampleHud.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "tools/Formats.h"
+#include "tools/Layout.h"
+#include "tools/OggEncode.h"
+#include "tools/PatternFormat.h"
+
+namespace tools {
+
+namespace {
+
+constexpr int kCell = 32, kColumns = 16, kRows = 16;
+constexpr int kSheetW = kCell * kColumns, kSheetH = kCell * kRows;
+
+void AddRange(std::vector<int>& ids, int from, int to) {
+    for (int id = from; id <= to; ++id) ids.push_back(id);
+}
+
+// Ticks each effect's animation lasts: longer than its rule needs, so that
+// the rule (not the animation) ends it; 0 loops for ever.
+int Lifetime(int id) {
+    if (id >= 10 && id <= 13) return 200;  // the round call hands over at 90
+    if (id >= 15 && id <= 22) return 400;  // growth, then the fade ends them
+    if (id >= 900) return 240;             // music plates: 150 held, 51 fading
+    if (id == 30 || id == 31) return 0;
+    return 120;
+}
+
+// A w x h picture: a filled square inset by 2 in the colour, framed.
+std::vector<uint8_t> Plate(int w, int h, uint32_t colour) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x)
+            px[static_cast<size_t>(y) * w + x] =
+                (x == 1 || y == 1 || x == w - 2 || y == h - 2) ? 0xFF202020u : colour;
+    return EncodeBitmap32(w, h, px);
+}
+
+// The lower HUD: five spirit orbs per side (gauge, full, available, broken,
+// repair gauge), mirrored for the second player.
+std::vector<ArchiveEntry> LowerLayout() {
+    Layout layout;
+    layout.images = {{"hud_orb.bmp", 0, 0, 16, 16},
+                     {"hud_orb_full.bmp", 0, 0, 16, 16},
+                     {"hud_orb_broken.bmp", 0, 0, 16, 16}};
+    using O = LayoutObject;
+    for (uint32_t side = 0; side < 2; ++side) {
+        const uint32_t base = side * 10;
+        for (uint32_t i = 0; i < 5; ++i) {
+            const int32_t x =
+                side == 0 ? 40 + 24 * static_cast<int32_t>(i) : 584 - 24 * static_cast<int32_t>(i);
+            layout.objects.push_back(O::Sprite(base + 60 + i, 0, x, 452));
+            layout.objects.push_back(O::Gauge(base + 20 + i, 1, 1, x, 452));
+            layout.objects.push_back(O::Sprite(base + 40 + i, 1, x, 452));
+            layout.objects.push_back(O::Gauge(base + 100 + i, 1, 1, x, 452));
+            layout.objects.push_back(O::Sprite(base + 80 + i, 2, x, 452));
+        }
+    }
+    return {{"data/battle/battleUnder.dat", EncodeLayout(layout)},
+            {"data/battle/hud_orb.bmp", Plate(16, 16, 0xFF404880u)},
+            {"data/battle/hud_orb_full.bmp", Plate(16, 16, 0xFF60A0FFu)},
+            {"data/battle/hud_orb_broken.bmp", Plate(16, 16, 0xFF802020u)}};
+}
+
+// The combo counter: hits, rate, limit and damage, and six flag icons.
+std::vector<ArchiveEntry> ComboLayout() {
+    Layout layout;
+    layout.images = {{"hud_number.bmp", 0, 0, 130, 14}, {"hud_combo_icon.bmp", 0, 0, 12, 12}};
+    using O = LayoutObject;
+    layout.objects = {
+        O::Number(1000, 0, 80, 120, 10, 14, 13, 0, 2, 0),
+        O::Number(1001, 0, 80, 136, 10, 14, 13, 0, 3, 0),
+        O::Number(1002, 0, 80, 152, 10, 14, 13, 0, 3, 0),
+        O::Number(1003, 0, 80, 168, 10, 14, 13, 0, 5, 0),
+    };
+    for (uint32_t id = 2100; id <= 2105; ++id) layout.objects.push_back(O::Sprite(id, 1, 100, 184));
+    return {{"data/battle/combo.dat", EncodeLayout(layout)},
+            {"data/battle/hud_combo_icon.bmp", Plate(12, 12, 0xFFFFC040u)}};
+}
+
+}  // namespace
+
+std::vector<int> SampleHudEffectIds() {
+    std::vector<int> ids;
+    AddRange(ids, 1, 2);
+    AddRange(ids, 10, 13);
+    AddRange(ids, 15, 18);
+    AddRange(ids, 20, 22);
+    AddRange(ids, 30, 33);
+    for (int base = 100; base <= 320; base += 10) AddRange(ids, base, base + 5);
+    ids.push_back(394);
+    AddRange(ids, 900, 922);
+    AddRange(ids, 930, 935);
+    AddRange(ids, 940, 943);
+    return ids;
+}
+
+std::vector<ArchiveEntry> SampleHudEntries() {
+    const std::vector<int> ids = SampleHudEffectIds();
+    std::vector<uint32_t> sheet(static_cast<size_t>(kSheetW) * kSheetH, 0);
+    PatternFile file;
+    file.characterVariant = false;
+    file.version = 5;
+    file.images = {"info00.bmp"};
+    for (size_t i = 0; i < ids.size() && i < kColumns * kRows; ++i) {
+        const int cx = static_cast<int>(i % kColumns) * kCell,
+                  cy = static_cast<int>(i / kColumns) * kCell;
+        // A framed plate, its shade from the id.
+        const uint32_t shade = 0xFF000000u | static_cast<uint32_t>(ids[i] * 2654435761u) >> 8;
+        for (int y = 2; y < kCell - 2; ++y)
+            for (int x = 2; x < kCell - 2; ++x)
+                sheet[static_cast<size_t>(cy + y) * kSheetW + cx + x] =
+                    (x == 2 || y == 2 || x == kCell - 3 || y == kCell - 3) ? 0xFFFFFFFFu : shade;
+        const int life = Lifetime(ids[i]);
+        PatternSequence seq;
+        seq.loop = life == 0 ? 1 : 0;
+        PatternFrame f;
+        f.textureIndex = 0;
+        f.sourceX = static_cast<int16_t>(cx);
+        f.sourceY = static_cast<int16_t>(cy);
+        f.sourceWidth = f.sourceHeight = kCell;
+        f.pivotX = f.pivotY = kCell / 2;
+        f.duration = static_cast<int16_t>(life == 0 ? 30 : life);
+        f.renderType = 1;
+        seq.frames.push_back(f);
+        file.records.push_back(PatternRecord::Action(ids[i], seq));
+    }
+    std::vector<ArchiveEntry> entries = {
+        {"data/infoEffect/info00.bmp", EncodeBitmap32(kSheetW, kSheetH, sheet)},
+        {"data/infoEffect/effect.pat", EncodePatternFile(file)}};
+    for (auto part : {LowerLayout, ComboLayout})
+        for (ArchiveEntry& e : part()) entries.push_back(std::move(e));
+    // A short tone per stage track; each stage has its own pitch.
+    static const int kMusic[] = {1,  2,  3,  4,  5,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                 19, 20, 21, 22, 30, 31, 32, 33, 34, 35, 40, 41, 42, 43};
+    constexpr uint32_t kRate = 22050;
+    for (int id : kMusic) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data/bgm/st%02d.ogg", id);
+        const std::vector<int16_t> pcm = SineTone(220.0 + 5.0 * id, kRate / 2, 2, kRate, 0.2);
+        entries.push_back({name, EncodeOggVorbis(pcm, 2, kRate, 0.1f)});
+    }
+    return entries;
+}
+
+}  // namespace tools
