@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Character.h"
 #include "battle/ShellSeam.h"
 #include "engine/MathUtil.h"
 #include "engine/ShellServices.h"
@@ -125,6 +126,13 @@ void LoadSideProfile(int side, const std::string& first) {
     profile.Save(&name);
 }
 
+// The deck a fighter was built with (the shell made its deck object).
+const CardDeck& FighterChosenDeck(const Character* f) {
+    static const CardDeck kNone;
+    const auto* d = dynamic_cast<const FighterDeck*>(f->deck.get());
+    return d ? d->deck.chosenDeck : kNone;
+}
+
 void RenderProfileNames() {
     g_playerProfiles[0].RenderName(160, 160, 255);
     g_playerProfiles[1].RenderName(255, 128, 128);
@@ -177,6 +185,19 @@ void InstallShellServices() {
     g_battleShellSeam.isHalfRateDrawing = [] { return g_config.everyOtherFrame == 1; };
     g_battleShellSeam.clearScreenFade = [] { StartScreenFadeIn(0, 0); };
     g_battleShellSeam.drawFpsCounter = DrawFpsCounter;
+    g_battleShellSeam.closeMenus = CloseMenus;
+    g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };
+    g_battleShellSeam.playbackFrameInputs = [] { g_replayRecorder.PlaybackFrameInputs(); };
+    g_battleShellSeam.recordFrameInputs = [] { g_replayRecorder.RecordFrameInputs(); };
+    g_battleShellSeam.clearMatchCards = [] { g_scoreData.ClearMatchCards(); };
+    g_battleShellSeam.awardRandomCard = [] { g_scoreData.AwardRandomCard(); };
+    g_battleShellSeam.awardCommonCardFor = [](int32_t id) { g_scoreData.AwardCommonCardFor(id); };
+    g_battleShellSeam.rollDefeatedDeckCards = [](const Character* f) {
+        g_scoreData.RollDefeatedDeckCards(f->characterId, FighterChosenDeck(f));
+    };
+    g_battleShellSeam.rollUsedCardDrops = [](const Character* f) {
+        g_scoreData.RollUsedCardDrops(f->characterId, FighterChosenDeck(f));
+    };
     g_battleShellSeam.prepareBgm = PrepareBgm;
     Tables();
 }
