@@ -426,9 +426,13 @@ bool ScoreData::AwardRandomCard() {
             if (card.rarity == rarity)
                 candidates.push_back(static_cast<uint32_t>(fighter) << 16 | id);
     }
-    if (candidates.empty()) return false;
+    // The pick is drawn even without candidates: the awards at a match's
+    // load draw from the match generator, and which cards exist is each
+    // player's own data, so the number of draws must not depend on it (a
+    // network peer or a replay would otherwise play a different match).
     const auto count = static_cast<uint32_t>(candidates.size());
     uint32_t pick = RandomInt(count);
+    if (candidates.empty()) return false;
     if (pick >= count) pick = count - 1;  // the topmost words give count itself
     wonThisMatch.insert(candidates[pick]);
     return true;

@@ -333,6 +333,8 @@ TEST_F(Scores, ClearingAStoryRecordsItAndSavesOutsidePlaybackOnly) {
     EXPECT_EQ(s.records[0][0].best, 8);
 }
 
+// Always two draws, so a network peer or a replay with other score data
+// plays the same match.
 TEST_F(Scores, RandomAwardDrawsARarityThenACandidate) {
     ScoreData s;
     s.Reset();
@@ -352,6 +354,9 @@ TEST_F(Scores, RandomAwardDrawsARarityThenACandidate) {
         EXPECT_EQ(awarded, !candidates.empty()) << seed;
         if (candidates.empty()) {
             EXPECT_TRUE(s.wonThisMatch.empty()) << seed;
+            // The pick is drawn all the same: the match generator moves by
+            // two draws whatever cards this player's data holds.
+            reference.Word();
         } else {
             const uint32_t pick = reference.Int(static_cast<uint32_t>(candidates.size()));
             EXPECT_EQ(s.wonThisMatch, std::set<uint32_t>{candidates[pick]}) << seed;
