@@ -4,6 +4,7 @@
 // character manager hashed per update.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <functional>
 #include <memory>
 #include <string>
@@ -396,6 +397,8 @@ std::vector<uint64_t> RunMatch(const Match& m, int* pressedFrames, int* planKind
     bool plans[101] = {};
     const int32_t savedLevel = g_cpuLevel;
     g_cpuLevel = 1;
+    const int savedRounding = std::fegetround();
+    std::fesetround(FE_UPWARD);  // the game loop's rounding
     for (int frame = 0; frame < 3000; ++frame) {
         // The battle manager's input step comes before the update passes.
         for (Character* c : fighters) c->UpdateInput();
@@ -415,6 +418,7 @@ std::vector<uint64_t> RunMatch(const Match& m, int* pressedFrames, int* planKind
         }
         hashes.push_back(h.Value());
     }
+    std::fesetround(savedRounding);
     g_cpuLevel = savedLevel;
     for (bool p : plans) *planKinds += p ? 1 : 0;
     return hashes;
