@@ -15,6 +15,7 @@ void CharacterEx::ResetForRound() {
     // hardKnockdown is rewritten by every status update; the reset keeps it.
     const uint8_t keepHardKnockdown = hardKnockdown;
     actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
+    cpuFollowUpRoll = cpuPlan = cpuPlanTimer = cpuPlanRoll = cpuFrameRoll = 0;
     floatWork1 = flightAngle = floatWork3 = floatWork4 = floatWork5 = 0.0f;
     aimAngle = 0.0f;
     std::fill(std::begin(fighterFlags), std::end(fighterFlags), 0);

@@ -173,6 +173,20 @@ public:
     int16_t emblemState = 0;  // 0 off, 1, 2, 3 or more
     // ---- end objects and system cards ----
 
+    // ---- Computer opponent (ComputerRoutineA.cpp, ComputerRoutineB.cpp) ----
+    // The two shared bodies of the UpdateComputerControl slot: they write only
+    // the stick, the six button counters and the command bits, and draw from
+    // the match generator.
+    void UpdateComputerControlSharedA();
+    void UpdateComputerControlSharedB();
+    // Cleared by the round reset.
+    int16_t cpuFollowUpRoll = 0;  // 0, or 1..100 once the running attack connects
+    int16_t cpuPlan = 0;          // 0 none, 1..18 or 100
+    int16_t cpuPlanTimer = 0;     // frames left in the plan or the rest
+    int16_t cpuPlanRoll = 0;      // 0..99, drawn when a plan is chosen
+    int16_t cpuFrameRoll = 0;     // 0..999, drawn every frame
+    // ---- end computer opponent ----
+
 private:
     // ---- Reactions, status and script (own files) ----
     void StartReactionAction();
