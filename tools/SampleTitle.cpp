@@ -317,23 +317,25 @@ std::vector<ArchiveEntry> MenuOverlay() {
     plate.objects = {O::Sprite(100, 0, 0, 0)};
     out.push_back(Entry(dir + "menuProfileEdit.dat", EncodeLayout(plate)));
 
-    // The dialog window and its answer highlights.
+    // The dialog window and its answer highlights. The answers are pictures
+    // of their own, placed in the window's bottom row, under the text line
+    // (which starts 10 pixels down the window).
     Canvas window(320, 64, 0xE0101828u);
-    window.Frame(0, 0, 320, 64, 0xFFFFFFFFu);
-    window.Text(250, 50, "WINDOW", 0xFF8090A0u, 2);
+    window.Frame(0, 0, 320, 64, kDialogFrameInk);
+    window.Text(292, 56, "WINDOW", 0xFF8090A0u, 1);
     out.push_back(Entry(dir + "window.bmp", window.Bitmap()));
     for (int answer = 0; answer < 2; ++answer) {
         Canvas a(80, 24, 0xC0FFD040u);
-        a.Text(8, 5, answer ? "NO" : "YES", 0xFF000000u, 3);
+        a.Text(8, 5, answer ? "NO" : "YES", answer ? kAnswerNoInk : kAnswerYesInk, 3);
         out.push_back(Entry(dir + (answer ? "answer_no.bmp" : "answer_yes.bmp"), a.Bitmap()));
     }
     Layout dialog;
     dialog.images = {{"window.bmp", 0, 0, 320, 64},
-                     {"window.bmp", 0, 64, 80, 24},
-                     {"window.bmp", 80, 64, 80, 24}};
-    dialog.objects = {O::Sprite(21, 0, 160, 200), O::Sprite(0x7B, 1, 200, 268),
-                      O::Sprite(122, 2, 320, 268), O::Sprite(222, 1, 200, 268),
-                      O::Sprite(223, 2, 320, 268)};
+                     {"answer_yes.bmp", 0, 0, 80, 24},
+                     {"answer_no.bmp", 0, 0, 80, 24}};
+    dialog.objects = {O::Sprite(21, 0, 160, 200), O::Sprite(0x7B, 1, 200, 234),
+                      O::Sprite(122, 2, 360, 234), O::Sprite(222, 1, 200, 234),
+                      O::Sprite(223, 2, 360, 234)};
     out.push_back(Entry(dir + "menuWindow.dat", EncodeLayout(dialog)));
     out.push_back(Entry("data/guide/00.bmp", Placeholder(640, 16, 0xC0000000u, "GUIDE 00", 2)));
     return out;

@@ -3,6 +3,7 @@
 // pictures show, and whether whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,32 @@ int InkOnScreen(uint32_t ink) {
     return count;
 }
 
+struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // inclusive; empty when x1 < x0
+};
+
+// The smallest box around the screen's pixels in the ink.
+Box InkBox(uint32_t ink) {
+    fixtures::BackBuffer screen;
+    Box box;
+    for (int y = 0; y < static_cast<int>(screen.Height()); ++y)
+        for (int x = 0; x < static_cast<int>(screen.Width()); ++x)
+            if (fixtures::NearColor(screen.Pixel(x, y), ink & 0xFFFFFFu)) {
+                box.x0 = std::min(box.x0, x);
+                box.y0 = std::min(box.y0, y);
+                box.x1 = std::max(box.x1, x);
+                box.y1 = std::max(box.y1, y);
+            }
+    return box;
+}
+
+// A menu that shows the dialog, as the menus do from their Draw.
+class DialogMenu : public Menu {
+public:
+    bool Update() override { return true; }
+    void Draw() override { DrawDialog(); }
+};
+
 class SampleTitleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,6 +92,7 @@ protected:
         g_useConvertedResources = false;
         SetLoaderJobWork(NoJob);
         InitInputs();
+        LoadMenuResources(GetMenuInput());
         g_sceneRequest = kNoSceneRequest;
         SetGameMode(kModeStory, kReplayRecord);
         ASSERT_TRUE(shelltest::WaitForLoaderIdle());
@@ -78,6 +106,7 @@ protected:
         shelltest::WaitForLoaderIdle();
         SetLoaderJobWork(nullptr);
         GetMenuInput()->buttons[0] = 0;
+        ReleaseMenuResources();
     }
 
     fixtures::TempDir dir_{true};
@@ -133,6 +162,37 @@ TEST_F(SampleTitleTest, TheMenuHidesUntilCalledAndThenShowsWhole) {
     ASSERT_TRUE(title.Draw());
     for (const Case& c : cases)
         EXPECT_EQ(InkOnScreen(c.ink), c.whole) << c.what << " with the menu in";
+}
+
+// A question shows the highlight of the answer under the cursor, whole and
+// inside the window, and not the other.
+TEST_F(SampleTitleTest, TheDialogShowsTheChosenAnswerInsideItsWindow) {
+    const std::string dir = "data/menu/";
+    const int yes = InkInPicture(dir + "answer_yes.bmp", tools::kAnswerYesInk);
+    const int no = InkInPicture(dir + "answer_no.bmp", tools::kAnswerNoInk);
+    ASSERT_GT(yes, 0);
+    ASSERT_GT(no, 0);
+    OpenMenu(new DialogMenu());
+    for (int i = 0; i < 17; ++i) UpdateMenus();  // the overlay fully in
+
+    // With the second answer highlighted the cursor is on the first (position 0).
+    for (bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second highlighted" : "first highlighted");
+        ShowQuestionDialog("QUESTION", second);
+        const uint32_t shown = second ? tools::kAnswerYesInk : tools::kAnswerNoInk;
+        const uint32_t hidden = second ? tools::kAnswerNoInk : tools::kAnswerYesInk;
+        fixtures::ClearBackBuffer();
+        ASSERT_TRUE(DrawMenus());
+        EXPECT_EQ(InkOnScreen(shown), second ? yes : no);
+        EXPECT_EQ(InkOnScreen(hidden), 0);
+        const Box window = InkBox(tools::kDialogFrameInk), answer = InkBox(shown);
+        ASSERT_GE(window.x1, window.x0);
+        EXPECT_GT(answer.x0, window.x0);
+        EXPECT_GT(answer.y0, window.y0);
+        EXPECT_LT(answer.x1, window.x1);
+        EXPECT_LT(answer.y1, window.y1);
+        HideDialog();
+    }
 }
 
 }  // namespace
