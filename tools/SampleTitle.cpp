@@ -145,6 +145,8 @@ std::vector<ArchiveEntry> LogoAndLoading() {
     return out;
 }
 
+constexpr int kMenuSheetWidth = 160;
+
 const char* const kItemNames[12] = {"STORY",   "ARCADE",   "VS COM", "VS PLAYER",
                                     "NETWORK", "PRACTICE", "REPLAY", "MUSIC ROOM",
                                     "RECORDS", "PROFILE",  "CONFIG", "QUIT"};
@@ -181,10 +183,13 @@ std::vector<ArchiveEntry> Title() {
     out.push_back(Entry(dir + "11_back.bmp", ground.Bitmap()));
 
     // The menu rows: normal and highlighted sheets, 12 rows of 24 pixels.
+    // The title slides the rows and element 420 in from 160 pixels left of
+    // their places, and before that they must be wholly off screen: both
+    // lie within the screen's left 160 columns.
     for (int sheet = 0; sheet < 2; ++sheet) {
-        Canvas rows(192, 288);
+        Canvas rows(kMenuSheetWidth, 288);
         for (int i = 0; i < 12; ++i)
-            rows.Text(8, i * 24 + 5, kItemNames[i], sheet ? 0xFFFFE040u : 0xFFD0D8E8u, 3);
+            rows.Text(8, i * 24 + 5, kItemNames[i], sheet ? kMenuHighlightInk : kMenuInk, 3);
         out.push_back(
             Entry(dir + (sheet ? "2_menu_moji2.bmp" : "2_menu_moji1.bmp"), rows.Bitmap()));
     }
@@ -194,32 +199,36 @@ std::vector<ArchiveEntry> Title() {
 
     // The title's elements, one picture each (a layout shows a picture's
     // rectangle where it lies in its picture).
+    // Logo and subtitle stand centred while the title waits and move 80
+    // pixels right when the menu comes in.
     Canvas logo(320, 80);
     logo.VerticalGradient(0, 0, 320, 80, 0xFF3050A0u, 0xFF102050u);
     logo.Frame(0, 0, 320, 80, 0xFFFFFFFFu, 2);
-    logo.Text(12, 12, "TITLE LOGO 400", 0xFFFFFFFFu, 5);
+    logo.Text(12, 12, "TITLE LOGO 400", kTitleLogoInk, 5);
     Canvas sub(256, 32, 0xC0203040u);
-    sub.Text(8, 8, "SUBTITLE 410", 0xFFE0E0FFu, 3);
-    Canvas element(256, 24, 0xC0402020u);
-    element.Text(8, 4, "ELEMENT 420", 0xFFFFD0D0u, 3);
-    Canvas highlight(220, 24);
-    highlight.VerticalGradient(0, 0, 220, 24, 0xA0FFD040u, 0x40FFD040u);
-    highlight.Text(160, 5, "210", 0xFF000000u, 3);
+    sub.Text(8, 8, "SUBTITLE 410", kSubtitleInk, 3);
+    Canvas element(144, 24, 0xC0402020u);
+    element.Text(6, 4, "ELEMENT 420", kElementInk, 3);
+    Canvas highlight(200, 24);
+    highlight.VerticalGradient(0, 0, 200, 24, 0xA0FFD040u, 0x40FFD040u);
+    highlight.Text(164, 5, "210", 0xFF000000u, 3);
     Layout layout;
     layout.images = {
         {"title_logo.bmp", 0, 0, 320, 80},    // 0
         {"title_sub.bmp", 0, 0, 256, 32},     // 1
-        {"title_420.bmp", 0, 0, 256, 24},     // 2
-        {"title_cursor.bmp", 0, 0, 220, 24},  // 3
+        {"title_420.bmp", 0, 0, 144, 24},     // 2
+        {"title_cursor.bmp", 0, 0, 200, 24},  // 3
     };
     using O = LayoutObject;
+    // The rows' text starts 8 pixels into the sheet at x 40; the gear turns
+    // left of it and the highlight runs under the rows.
     // clang-format off
     layout.objects = {
         O::Anchor(150, 0, 0), O::Anchor(140, 0, 24), O::Anchor(130, 520, 470), O::Anchor(120, 0, 330),
         O::Anchor(110, 0, 400),
-        O::Sprite(210, 3, 64, 150),
-        O::Sprite(400, 0, 240, 24), O::Sprite(410, 1, 300, 104), O::Sprite(420, 2, 24, 446),
-        O::Anchor(300, 96, 150), O::Anchor(200, 76, 162),
+        O::Sprite(210, 3, 4, 150),
+        O::Sprite(400, 0, 160, 24), O::Sprite(410, 1, 192, 104), O::Sprite(420, 2, 8, 446),
+        O::Anchor(300, 32, 150), O::Anchor(200, 20, 162),
     };
     // clang-format on
     out.push_back(Entry(dir + "title_logo.bmp", logo.Bitmap()));
@@ -308,23 +317,25 @@ std::vector<ArchiveEntry> MenuOverlay() {
     plate.objects = {O::Sprite(100, 0, 0, 0)};
     out.push_back(Entry(dir + "menuProfileEdit.dat", EncodeLayout(plate)));
 
-    // The dialog window and its answer highlights.
+    // The dialog window and its answer highlights. The answers are pictures
+    // of their own, placed in the window's bottom row, under the text line
+    // (which starts 10 pixels down the window).
     Canvas window(320, 64, 0xE0101828u);
-    window.Frame(0, 0, 320, 64, 0xFFFFFFFFu);
-    window.Text(250, 50, "WINDOW", 0xFF8090A0u, 2);
+    window.Frame(0, 0, 320, 64, kDialogFrameInk);
+    window.Text(292, 56, "WINDOW", 0xFF8090A0u, 1);
     out.push_back(Entry(dir + "window.bmp", window.Bitmap()));
     for (int answer = 0; answer < 2; ++answer) {
         Canvas a(80, 24, 0xC0FFD040u);
-        a.Text(8, 5, answer ? "NO" : "YES", 0xFF000000u, 3);
+        a.Text(8, 5, answer ? "NO" : "YES", answer ? kAnswerNoInk : kAnswerYesInk, 3);
         out.push_back(Entry(dir + (answer ? "answer_no.bmp" : "answer_yes.bmp"), a.Bitmap()));
     }
     Layout dialog;
     dialog.images = {{"window.bmp", 0, 0, 320, 64},
-                     {"window.bmp", 0, 64, 80, 24},
-                     {"window.bmp", 80, 64, 80, 24}};
-    dialog.objects = {O::Sprite(21, 0, 160, 200), O::Sprite(0x7B, 1, 200, 268),
-                      O::Sprite(122, 2, 320, 268), O::Sprite(222, 1, 200, 268),
-                      O::Sprite(223, 2, 320, 268)};
+                     {"answer_yes.bmp", 0, 0, 80, 24},
+                     {"answer_no.bmp", 0, 0, 80, 24}};
+    dialog.objects = {O::Sprite(21, 0, 160, 200), O::Sprite(0x7B, 1, 200, 234),
+                      O::Sprite(122, 2, 360, 234), O::Sprite(222, 1, 200, 234),
+                      O::Sprite(223, 2, 360, 234)};
     out.push_back(Entry(dir + "menuWindow.dat", EncodeLayout(dialog)));
     out.push_back(Entry("data/guide/00.bmp", Placeholder(640, 16, 0xC0000000u, "GUIDE 00", 2)));
     return out;
