@@ -2,6 +2,7 @@
 #include "battle/Character.h"
 #include "battle/StageManager.h"
 #include "engine/App.h"
+#include "fighters/Fighters.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -16,6 +17,7 @@ void InstallSeams() {
     InstallShellServices();
     InstallCharacterSeams();
     InstallStageSeams();
+    InstallFighters();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "battle/Character.h"
 #include "battle/StageManager.h"
+#include "fighters/Fighters.h"
 #include "platform/AppWindow.h"
 #include "shell/GameState.h"
 
@@ -19,6 +20,7 @@ void InstallSeams() {
     InstallShellServices();
     InstallCharacterSeams();
     InstallStageSeams();
+    InstallFighters();
 }
 
 }  // namespace
