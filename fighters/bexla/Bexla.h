@@ -45,7 +45,32 @@ private:
     void SpawnWith(int16_t id, float px, float py, float a, float b, float c, float d = 0.0f,
                    bool child = false, int8_t l = 1);
 
-    void StartShot800();
+    // Clears the contact once it has stood for more than limit frames, so the
+    // object can hit again (workCounters[4] counts).
+    void Rearm(int32_t limit);
+    Bexla* Owner() const { return fighter; }
+    // The owner's action id, -1 without an owner.
+    int32_t OwnerAction() const;
+    bool OwnerStarting(int32_t a, int32_t b) const;
+    void Fly() {
+        SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+        Move();
+    }
+    void SitOnParent();
+
+    // BexlaSkillObjects.cpp: objects of the normal and skill attacks.
+    void StartSkillObject();
+    void UpdateShot811();
+    void UpdateSpread812();
+    void UpdateRune815();
+    void UpdateBarrier816();
+    void UpdateMine817();
+    void UpdateShot821();
+    void UpdateOrb822();
+    void UpdateAura825();
+    void UpdateField827();
+    void UpdateEffect848();
+
     void UpdateShot800();
     void UpdateShot801();
     void UpdateWave807();

@@ -108,6 +108,17 @@ void BexlaObject::StartAction() {
                 speedY = ParameterFloat(1);
             }
             return;
+        case 810:
+        case 811:
+        case 812:
+        case 815:
+        case 816:
+        case 817:
+        case 821:
+        case 822:
+        case 825:
+        case 827:
+        case 848: StartSkillObject(); return;
         default: ResetForAction(); return;
     }
 }
@@ -124,6 +135,17 @@ void BexlaObject::Update() {
         case 801: UpdateShot801(); return;
         case 807: UpdateWave807(); return;
         case 808: UpdatePillar808(); return;
+        case 810: UpdateShot810(); return;
+        case 811: UpdateShot811(); return;
+        case 812: UpdateSpread812(); return;
+        case 815: UpdateRune815(); return;
+        case 816: UpdateBarrier816(); return;
+        case 817: UpdateMine817(); return;
+        case 821: UpdateShot821(); return;
+        case 822: UpdateOrb822(); return;
+        case 825: UpdateAura825(); return;
+        case 827: UpdateField827(); return;
+        case 848: UpdateEffect848(); return;
         case 951: UpdateAttachment951(); return;
         case kObjectSparkTrail:
             UpdateTrailEmitter();
@@ -133,7 +155,8 @@ void BexlaObject::Update() {
         case 999: UpdateProp999(); return;
         default:
             if (actionId >= 800 && actionId < 1000) {
-                // Objects of the moves still to come: play once and end.
+                // Spell-card and story objects (850..971) come with their
+                // moves; until then such an object plays once and ends.
                 AdvanceOrEnd();
                 return;
             }
