@@ -477,7 +477,8 @@ void BexlaObject::UpdateBarrier816() {
                 speedX = std::min(speedX + 2.5f, 1.5f);
             } else {
                 const float goal = SinDeg(-ParameterFloat(0)) >= 0.0f ? -1.5f : 1.5f;
-                speedY = speedY < goal ? std::min(speedY + 2.5f, goal) : std::max(speedY - 2.5f, goal);
+                speedY =
+                    speedY < goal ? std::min(speedY + 2.5f, goal) : std::max(speedY - 2.5f, goal);
             }
             CountHitAndRearm(0);
             const int32_t a = OwnerAction();
@@ -551,7 +552,8 @@ void BexlaObject::UpdateMine817() {
         SetScale(scaleX + 0.5f);
         Fade(20, true);
     } else if (seq == 2) {
-        if (!parentObject || (parentObject->sequenceIndex != 0 && parentObject->sequenceIndex != 9)) {
+        if (!parentObject ||
+            (parentObject->sequenceIndex != 0 && parentObject->sequenceIndex != 9)) {
             End();
             return;
         }
@@ -642,7 +644,8 @@ void BexlaObject::UpdateShot821() {
         case 3: {
             rotationZ -= 35.0f;
             const int32_t a = OwnerAction();
-            if ((a != 530 && a != 531) || (fighter->sequenceIndex == 3 && fighter->frameIndex > 3) ||
+            if ((a != 530 && a != 531) ||
+                (fighter->sequenceIndex == 3 && fighter->frameIndex > 3) ||
                 fighter->sequenceIndex > 3) {
                 End();
                 return;

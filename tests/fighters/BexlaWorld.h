@@ -41,12 +41,25 @@ inline std::vector<uint8_t> SyntheticPatternFile() {
     for (int id = 0; id <= 230; ++id) ids.push_back(id);
     for (int id = 300; id <= 699; ++id) ids.push_back(id);
     for (int id = 700; id <= 1260; ++id) ids.push_back(id);
-    // Sequence 1 of the rolls and the dash runs loops.
+    // The sequences whose end the code decides (rolls and dash runs waiting
+    // for a landing or a release, shots flying until they hit or leave,
+    // standing runes and mines) loop, as the fighter's data has them.
     auto loops = [](int id, int s) {
-        return s == 1 && (id == 197 || id == 198 || id == 200 || id == 223);
+        struct Loop {
+            int id, sequence;
+        };
+        static constexpr Loop kLoops[] = {
+            {197, 1}, {198, 1}, {200, 1}, {223, 1}, {800, 0}, {801, 1}, {810, 1}, {810, 2},
+            {811, 0}, {812, 1}, {815, 3}, {816, 0}, {816, 4}, {817, 0}, {817, 9}, {822, 0},
+        };
+        for (const Loop& l : kLoops)
+            if (l.id == id && l.sequence == s) return true;
+        return false;
     };
     for (int id : ids) {
-        file.records.push_back(tools::PatternRecord::Action(id, seq));
+        tools::PatternSequence first = seq;
+        first.loop = loops(id, 0) ? 1 : 0;
+        file.records.push_back(tools::PatternRecord::Action(id, first));
         for (int s = 1; s < kSequences; ++s) {
             tools::PatternSequence next = seq;
             next.loop = loops(id, s) ? 1 : 0;
