@@ -242,6 +242,8 @@ void Bexla::StartKnockDown() {
 }
 
 // ---- Per tick ------------------------------------------------------------------
+// StartFallIfUnsupported may put a fall in place mid-tick; as the rules
+// have it, the rest of the tick runs on with the fall's fields.
 
 bool Bexla::UpdateMovement() {
     switch (actionId) {
@@ -345,6 +347,7 @@ void Bexla::UpdateStandCrouch() {
 }
 
 void Bexla::UpdateJump() {
+    const int16_t id = actionId;  // a fall may replace it below
     if (sequenceIndex == 0) {
         StartFallIfUnsupported();
         if (!keepMomentum) ClearVelocity();
@@ -355,9 +358,8 @@ void Bexla::UpdateJump() {
             return;
         }
     }
-    const int16_t id = actionId;
     AdvanceFrame();
-    if (actionId == id && Enters(1)) {
+    if (Enters(1)) {
         SetHorizontalSpeedScaled(kJumpSpeedX[id - 6]);
         speedY = kJumpSpeedY;
         gravity = kJumpGravity;
@@ -369,7 +371,6 @@ void Bexla::UpdateRoll() {
     const int16_t id = actionId;
     if (id != 199) {
         if ((sequenceIndex == 0 && frameIndex < 3) || sequenceIndex == 2) StartFallIfUnsupported();
-        if (actionId != id) return;
         if (sequenceIndex < 2) speedY -= gravity;
         if (HasLanded()) {
             y = GetGroundHeight();
@@ -379,7 +380,6 @@ void Bexla::UpdateRoll() {
         }
     } else {
         StartFallIfUnsupported();
-        if (actionId != id) return;
     }
     if (AdvanceFrame()) {
         if (controlMode == 2) {
@@ -403,7 +403,6 @@ void Bexla::UpdateRoll() {
 void Bexla::UpdateDash() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
-    if (actionId != id) return;
     keepMomentum = 1;
     if (id == 200 && speedX > 8.0f) speedX = std::max(speedX - 0.5f, 8.0f);
     AdvanceFrame();
@@ -432,7 +431,6 @@ void Bexla::UpdateBackDash() {
     const int16_t seq = sequenceIndex;
     if (seq == 0 || seq == 3) {
         StartFallIfUnsupported();
-        if (actionId != id) return;
     }
     if (seq == 1 || seq == 2) speedY -= 0.5f;  // fixed, not the gravity
     if (seq == 3) speedX = std::min(speedX + (id == 201 ? 3.0f : 2.0f), 0.0f);
@@ -510,7 +508,6 @@ void Bexla::UpdateHighJump() {
     const int16_t id = actionId;
     if (sequenceIndex == 0) {
         StartFallIfUnsupported();
-        if (actionId != id) return;
     }
     if (HasLanded()) {
         Land();

@@ -259,6 +259,8 @@ TEST(BexlaMovement, ActionsReachTheirRestThroughTheirChains) {
         {"standing up",            3,   nullptr, NoInput, {3, 0}},
         {"straight jump",          6,   nullptr, NoInput, {6, 10, 0}},
         {"fall",                   9,   air(200), NoInput, {9, 10, 0}},
+        {"jump off no ground",     6,   air(50), NoInput, {6, 9, 10, 0}},
+        {"dash off no ground",     200, air(50), NoInput, {200, 9, 10, 0}},
         {"landing held down",      10,  nullptr, [](Bexla& f) { f.stickY = 1; }, {10, 2}},
         {"forward roll",           197, nullptr, NoInput, {197, 0}},
         {"dash released",          200, nullptr, NoInput, {200, 204, 0}},
