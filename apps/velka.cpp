@@ -3,6 +3,7 @@
 #include "battle/Character.h"
 #include "battle/StageManager.h"
 #include "engine/App.h"
+#include "fighters/Fighters.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -18,6 +19,7 @@ void InstallSeams() {
     InstallCharacterSeams();
     InstallStageSeams();
     InstallBattleFlowSeams();
+    InstallFighters();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/SampleBattle.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -83,6 +84,9 @@ struct ActionPlan {
     // Sequences (bit n: sequence n) that hold until the fighter's rules move
     // on, such as a fall that lasts until the landing.
     uint32_t loopSequences = 0;
+    // Frames per sequence (at least 2) and their duration in ticks.
+    int frames = 2;
+    int16_t duration = 6;
 };
 
 constexpr uint32_t kStandFlags = 0x1 | 0x10;   // standing, can guard
@@ -281,16 +285,17 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
                 PatternFrame recovery = ActorFrame(a, cell, 8);
                 seq.frames = {startUp, active, recovery};
             } else if (a.kind == kProjectile) {
-                PatternFrame f = ActorFrame(a, cell, 4);
+                PatternFrame f = ActorFrame(a, cell, a.duration == 6 ? 4 : a.duration);
                 f.attackValues = {60, 900, 30, 5, 20, 100, 10, 0, 6, 0, 4, 10, 5, 0, 0};
                 f.knockBackX = 250;
                 f.hitSound = 2;
                 f.hitEffect = 101;
                 f.attackFlags = 0x2 | 0x4 | 0x8 | 0x400000;
                 f.attackBoxes = {{{-12, -12, 12, 12}, std::nullopt}};
-                seq.frames = {f, f};
+                seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)), f);
             } else {
-                seq.frames = {ActorFrame(a, cell, 6), ActorFrame(a, cell, 6)};
+                seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)),
+                                  ActorFrame(a, cell, a.duration));
             }
             file.records.push_back(n == 0 ? PatternRecord::Action(a.id, seq)
                                           : PatternRecord::Continuation(seq));
@@ -464,11 +469,45 @@ std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder) {
 }
 
 std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& folder) {
+    return SampleShapedFighterEntries(folder, {});
+}
+
+std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
+                                                     const std::vector<FighterShape>& shapes) {
     std::vector<ArchiveEntry> entries;
     const std::string base = "data/character/" + folder + "/";
-    const std::vector<ActionPlan> actions = FighterActions();
+    std::vector<ActionPlan> actions = FighterActions();
+    for (const FighterShape& shape : shapes) {
+        const Kind kind = shape.kind == FighterShape::kObject ? kProjectile
+                          : shape.kind == FighterShape::kAir  ? kAir
+                                                              : kStand;
+        const ActionPlan plan{shape.id,
+                              shape.sequences,
+                              kind,
+                              kind == kProjectile ? 0u
+                              : kind == kAir      ? kAirFlags
+                                                  : kStandFlags,
+                              false,
+                              static_cast<uint8_t>(kind == kProjectile ? 10 : 3),
+                              shape.loopSequences,
+                              shape.frames,
+                              shape.duration};
+        auto same = [&](const ActionPlan& a) { return a.id == shape.id; };
+        auto it = std::find_if(actions.begin(), actions.end(), same);
+        if (it != actions.end())
+            *it = plan;
+        else
+            actions.push_back(plan);
+    }
+    std::vector<std::pair<int, int>> aliases;
+    for (const auto& alias : FighterAliases()) {
+        const bool shaped = std::any_of(shapes.begin(), shapes.end(),
+                                        [&](const FighterShape& f) { return f.id == alias.first; });
+        if (!shaped) aliases.push_back(alias);
+    }
     AddActorSheets(actions, base + folder, kCommonColours, entries);
-    entries.push_back({base + folder + ".pat", PlaceholderFighterPatternFile(folder)});
+    entries.push_back({base + folder + ".pat",
+                       CommonPatternFile(actions, SheetsFor(actions.size()), folder, aliases)});
     // Palette 0 as drawn, palette 1 (the second player's) with warmer bodies.
     std::vector<uint32_t> second = kCommonColours;
     for (size_t i = kFamilyBase; i < second.size(); ++i)

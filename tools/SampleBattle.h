@@ -25,4 +25,20 @@ std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& fol
 // Just the pattern file, its images named "<folder>NN.bmp".
 std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder);
 
+// The shape of one of a fighter's own actions or objects: how many
+// sequences its rules step through and which of them hold (bit n: sequence
+// n loops until the rules move on).
+struct FighterShape {
+    int id;
+    int sequences;
+    uint32_t loopSequences;
+    enum Kind { kGround, kAir, kObject } kind;
+    int frames = 2;  // per sequence
+    int16_t duration = 6;
+};
+// The placeholder fighter's files with these shapes replacing (or adding
+// to) its actions and objects.
+std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
+                                                     const std::vector<FighterShape>& shapes);
+
 }  // namespace tools

@@ -7,6 +7,7 @@
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
 #include "battle/StageManager.h"
+#include "fighters/Fighters.h"
 #include "platform/AppWindow.h"
 #include "shell/GameState.h"
 
@@ -21,6 +22,7 @@ void InstallSeams() {
     InstallCharacterSeams();
     InstallStageSeams();
     InstallBattleFlowSeams();
+    InstallFighters();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tools/Folder.h"
 #include "tools/Formats.h"
 #include "tools/SampleBattle.h"
+#include "tools/SampleBexla.h"
 #include "tools/SampleCards.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
@@ -83,10 +84,7 @@ int main(int argc, char** argv) {
           tools::SampleEffectEntries, tools::SampleStageEntries, tools::SampleCardEntries,
           tools::SampleTitleEntries, tools::SampleHudEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
-    // A placeholder stands in the first fighter's folder until its own data
-    // exists, so that a battle can load a fighter.
-    for (ArchiveEntry& e : tools::SamplePlaceholderFighterEntries("bexla"))
-        files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
 
     if (withSources) {
         std::vector<ArchiveEntry> sources;

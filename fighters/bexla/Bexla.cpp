@@ -1,0 +1,272 @@
+// Bexla's class: construction, the round reset, the head of the per-frame
+// update with its dispatch, and her own story-script commands.
+#include "fighters/bexla/Bexla.h"
+
+#include "battle/BattleCamera.h"
+#include "battle/ShellSeam.h"
+#include "fighters/bexla/BexlaData.h"
+
+using namespace bexla;
+
+namespace {
+
+using BexlaPool = CharacterObjectManager<Bexla, BexlaObject>;
+
+// Story card phase fields of the shared block that Bexla's head drives.
+int16_t& PhaseState(CharacterEx& c) { return c.fighterWord3; }
+int16_t& BreakTimer(CharacterEx& c) { return c.fighterWords[0]; }
+int16_t& BreakTimerStart(CharacterEx& c) { return c.fighterWords[1]; }
+
+}  // namespace
+
+Character* CreateBexla(const PlayerSetup& setup) { return new Bexla(setup); }
+
+Bexla::Bexla(const PlayerSetup& setup) : CharacterEx(setup) {
+    // Owned through the base's pointer; the Character destructor deletes it.
+    objectManager = new BexlaPool(this);
+}
+
+void Bexla::ResetForRound() {
+    shadowOffset = -6.0f;
+    reactionObjectOut = chainTimer = chainHits = chainHitCounted = 0;
+    CharacterEx::ResetForRound();
+}
+
+// ---- Head of the update ---------------------------------------------------
+
+void Bexla::UpdateStoryCardPhase() {
+    const bool phaseCard = handCount >= 1 && !hand.empty() && hand.front().id < 16;
+    if (phaseCard) {
+        guardLock = 2;
+        defenceFactor = 0.25f;
+        armourFactor = 0.0f;
+        emblemState = 1;
+        const int16_t weakness = attackFrame ? attackFrame->extraValues[2] : 0;
+        const int column = weakness == 1 ? 1 : weakness == 2 ? 2 : 0;
+        damageTallyFactor = kPhaseTallyFactor[hand.front().id / 4][column];
+        if (column != 0) emblemState = 3;
+    }
+    int16_t& state = PhaseState(*this);
+    int16_t& breakTimer = BreakTimer(*this);
+    if (state == 1 && damageTally >= maxHealth && down == 0) {
+        emblemState = 2;
+        state = 2;
+        TurnToOpponent();
+        SetAction(149);
+        SpawnEffect(53, x, y + 100.0f, facing, 1);
+        // A front card past the phase cards sets no window, so no next phase.
+        if (!hand.empty() && hand.front().id < 16)
+            breakTimer = BreakTimerStart(*this) = kBreakWindow;
+    }
+    if (state == 1 && health <= 0) state = 2;
+    if (breakTimer > 0) {
+        if (limit >= 1 && limit <= 99) limit = 0;
+        if (breakTimer == 1 || health <= 0) {
+            guardLock = 0;
+            breakTimer = 0;
+            recoveryDelay = 0;
+            damageTally = 0;
+            fighterCounters[0] = fighterCounters[1] = fighterCounters[2] = 0;
+            fighterCounters[4] = 0;
+            fighterCounters[3] = 1;
+            state = 1;
+            if (health > 0) {
+                const int32_t zeros[3] = {};
+                SpawnObject(kObjectSpecialGauge, 180.0f, 130.0f, 1, 2, zeros, 3);
+            }
+        } else {
+            emblemState = 2;
+            guardLock = 2;
+            armourFactor = 1.0f;
+            defenceFactor = 1.0f;
+            --breakTimer;
+            recoveryDelay = kBreakRecoveryDelay;
+        }
+    }
+    if (health <= 0) emblemState = 0;
+}
+
+void Bexla::UpdateGuardShield() {
+    uint8_t& shieldOut = fighterFlags[1];
+    if (actionId < 150 || actionId > 158 || shieldOut) return;
+    shieldOut = 1;
+    SpawnObject(998, x + facing * kShieldAhead, y + ShieldHeight(actionId), facing, 1, nullptr, 0);
+}
+
+bool Bexla::UpdateHitChain() {
+    const bool someoneDown = health <= 0 || (target && target->health <= 0);
+    if (someoneDown) chainTimer = 0;
+    if (chainHitCounted == 0 && (contactState == 1 || contactState == 7)) {
+        const bool bothWonARound = target && roundWins != 0 && target->roundWins != 0;
+        if (chainHits == kChainHitsToFinish - 1 && bothWonARound && !someoneDown &&
+            g_battleShellSeam.playBgm)
+            g_battleShellSeam.playBgm(kChainMusic);
+        ++chainHits;
+        chainHitCounted = 1;
+    }
+    if (chainHits >= kChainHitsToFinish && actionId <= 10) {
+        SetAction(kChainFinisherAction);
+        return true;
+    }
+    --chainTimer;
+    return false;
+}
+
+void Bexla::Update() {
+    downOffsetX = 0;
+    downOffsetY = 85;
+    if (controlMode == 2) UpdateStoryCardPhase();
+    UpdateGuardShield();
+    if (chainTimer > 0 && UpdateHitChain()) return;
+    if (hitStop != 0 || (target && target->timeStop != 0)) return;
+    if (UpdateMovement()) return;
+    // ---- Normals, specials, spell cards, card and story actions dispatch
+    // here once they exist; every other id is a shared action. ----
+    HandleCommonAction();
+}
+
+void Bexla::StartAction() {
+    if (StartMovement()) return;
+    StartCommonAction();
+}
+
+// ---- Slots of later work ----------------------------------------------------
+
+void Bexla::DecideAction() {}
+void Bexla::UpdateComputerControl() {}
+void Bexla::UpdateCardDrivenControl() {}
+
+// ---- Story-script commands --------------------------------------------------
+
+bool Bexla::RunCharacterScriptCommand(int32_t command) {
+    int16_t& counterA = actionWork1;
+    int16_t& counterB = actionWork2;
+    auto fixCamera = [this](float height, bool snap) {
+        FixCameraCentreX(1, 640.0f);
+        FixCameraHeight(1, height);
+        FixCameraScale(1, 1.0f);
+        if (snap) g_battleCamera.SnapToTarget();
+    };
+    switch (command) {
+        case 1:
+            counterA = 640;
+            counterB = 0;
+            fixCamera(counterA, true);
+            return false;
+        case 2:
+            fixCamera(counterA, false);
+            counterA = static_cast<int16_t>(counterA - 5);
+            if (counterA < 1) {
+                counterA = 0;
+                ++counterB;
+            }
+            return counterB <= 59;
+        case 3:
+            FixCameraCentreX(0, 640.0f);
+            FixCameraHeight(0, 0.0f);
+            FixCameraScale(0, 1.0f);
+            return false;
+        case 4: fixCamera(0.0f, false); return false;
+        case 5:
+            x = y = 0.0f;
+            ClearVelocity();
+            SetAction(0);
+            return false;
+        case 6:
+            SetAction(790);
+            SelectSequence(2);
+            x = 480.0f;
+            y = 800.0f;
+            speedX = speedY = 0.0f;
+            gravity = 0.25f;
+            return false;
+        case 7: return actionId != 0;
+        case 8: {
+            SetAction(139);
+            const int32_t zeros[3] = {};
+            SpawnObject(999, x, y, 1, 1, zeros, 3);
+            return false;
+        }
+        case 9:
+            x = 100.0f;
+            y = 2.0f;
+            facing = 1;
+            speedX = 6.0f;
+            speedY = 15.0f;
+            gravity = 0.5f;
+            SetAction(795);
+            return false;
+        case 11: fixCamera(0.0f, true); return false;
+        case 101:
+            x = 1218.0f;
+            y = 240.0f;
+            SetAction(798);
+            return false;
+        case 102:
+        case 106:
+        case 111:
+        case 121: return actionId != 700;
+        case 103:
+            SetDisplayedWeather(0);
+            sparkFlag = 1;
+            sparkDelay = 0;
+            sparkFramesLeft = 180;
+            return false;
+        case 105:
+            if (target) {
+                y = 960.0f;
+                x = target->x + 250.0f * target->facing;
+                facing = static_cast<int8_t>(-target->facing);
+            }
+            SetAction(795);
+            return false;
+        case 110: SetAction(796); return false;
+        case 113: SetDisplayedWeather(0); return false;
+        case 120:
+            facing = 1;
+            x = 100.0f;
+            y = 0.0f;
+            speedX = 13.0f;
+            speedY = 15.0f;
+            gravity = 0.5f;
+            SetAction(796);
+            return false;
+        case 400:
+            x = 800.0f;
+            y = 960.0f;
+            facing = -1;
+            speedY = -15.0f;
+            gravity = 0.5f;
+            SetAction(780);
+            ShakeCamera(10.0f);
+            SpawnReactionObject();
+            return false;
+        case 401: return !(actionId == 780 && sequenceIndex == 7);
+        case 402:
+            SetAction(780);
+            SelectSequence(8);
+            return false;
+        case 403: return actionId == 780;
+        case 404: SetAction(788); return false;
+        case 405:
+            SetAction(788);
+            SelectSequence(2);
+            return false;
+        case 406: return !(actionId == 788 && sequenceIndex == 3);
+        case 407:
+            SetAction(788);
+            SelectSequence(4);
+            return false;
+        case 408:
+            SetAction(780);
+            SelectSequence(6);
+            return false;
+        case 409: SetActionSequence(788, 6); return false;
+        case 410: SetActionSequence(788, 7); return false;
+        case 411:
+            PlayCharacterSe(25);
+            SetActionSequence(788, 9);
+            return false;
+        default: return true;
+    }
+}

@@ -1,0 +1,156 @@
+// Bexla, the first fighter: the fighter class and its object class. Each
+// content area has its own file and its own block below; a block's slots are
+// declared here and defined in that file.
+#pragma once
+
+#include <cstdint>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kBexlaCharacterId = 0;
+
+class Bexla;
+
+class BexlaObject : public CharacterObjectEx<Bexla, BexlaObject> {
+public:
+    // BexlaObject.cpp: ids 800..848, 951, 980, 998, 999; the rest go to the
+    // shared object actions.
+    void StartAction() override;
+    void Update() override;
+
+    // ---- Spell-card objects 850..891 (later work, own file) ----
+    // ---- Card and story objects 900..971 (later work, own file) ----
+
+private:
+    // BexlaObject.cpp
+    void End() { alive = 0; }
+    // Ends the object when alpha < n, else lowers alpha by n (and the two
+    // colour bytes next to it for a colour fade).
+    void Fade(int32_t n, bool colour = false);
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    bool OutOfBox(float bottom = -120.0f) const {
+        return x < -100.0f || x > 1380.0f || y < bottom || y > 1000.0f;
+    }
+    // AdvanceFrame; true (and the object ended) when the animation ran out
+    // or it played into one of the ending sequences by itself.
+    bool AdvanceOrEnd(int32_t endSequence = -1, int32_t endSequence2 = -1);
+    bool FirstTick() const { return actionTicks == 0 && frameIndex == 0 && frameTimer == 0; }
+    int32_t Level(int32_t card) const;
+    void SetScale(float s) { scaleX = scaleY = s; }
+    void SpawnWith(int16_t id, float px, float py, float a, float b, float c, float d = 0.0f,
+                   bool child = false, int8_t l = 1);
+
+    // Clears the contact once it has stood for more than limit frames, so the
+    // object can hit again (workCounters[4] counts).
+    void Rearm(int32_t limit);
+    Bexla* Owner() const { return fighter; }
+    // The owner's action id, -1 without an owner.
+    int32_t OwnerAction() const;
+    bool OwnerStarting(int32_t a, int32_t b) const;
+    void Fly() {
+        SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+        Move();
+    }
+    void SitOnParent();
+
+    // BexlaSkillObjects.cpp: objects of the normal and skill attacks.
+    void StartSkillObject();
+    void UpdateShot811();
+    void UpdateSpread812();
+    void UpdateRune815();
+    void UpdateBarrier816();
+    void UpdateMine817();
+    void UpdateShot821();
+    void UpdateOrb822();
+    void UpdateAura825();
+    void UpdateField827();
+    void UpdateEffect848();
+
+    void UpdateShot800();
+    void UpdateShot801();
+    void UpdateWave807();
+    void UpdatePillar808();
+    void UpdateShot810();
+    void UpdateAttachment951();
+    void UpdateShield998();
+    void UpdateProp999();
+};
+
+class Bexla : public CharacterEx {
+public:
+    explicit Bexla(const PlayerSetup& setup);
+
+    // ---- Class, head of the update and dispatch (Bexla.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+
+    // Hit-chain window of the finishing spell card.
+    int16_t reactionObjectOut = 0;  // 1 while object 951 exists
+    int16_t chainTimer = 0;
+    int16_t chainHits = 0;
+    int16_t chainHitCounted = 0;
+
+    // ---- Movement and knock-downs (BexlaMovement.cpp) ----
+    // True when the id is one of this file's; the action ran one tick.
+    bool UpdateMovement();
+    bool StartMovement();
+    // Spawns object 951 unless one is out.
+    void SpawnReactionObject();
+
+    // ---- Normal attacks 300..418 (later work: BexlaNormals.cpp) ----
+    // ---- Special moves 500..573 (later work: BexlaSpecials.cpp) ----
+    // ---- Spell cards 600..669 (later work: BexlaSpellCards.cpp) ----
+    // ---- Card-use and story actions 690..799 (later work: BexlaStory.cpp) ----
+
+    // ---- Input decision (later work: BexlaDecision.cpp) ----
+    // Until it is built Bexla starts nothing from the decision.
+    void DecideAction() override;
+
+    // ---- Computer and card-driven control (later work: BexlaControl.cpp) ----
+    // Until it is built the computer leaves the inputs as they are.
+    void UpdateComputerControl() override;
+    void UpdateCardDrivenControl() override;
+
+private:
+    // Bexla.cpp
+    void UpdateStoryCardPhase();
+    void UpdateGuardShield();
+    // True when the chain started action 669 and the tick ends.
+    bool UpdateHitChain();
+
+    // BexlaMovement.cpp
+    void Brake(float d);
+    void Land();
+    void Particles(int32_t effect, int8_t effectFacing);
+    void Burst(float height, bool backward);
+    void SoftLand(float shake);
+    void HardLand(bool weatherCut, float shake);
+    void TouchGround(float softShake);
+    void WeatherCut();
+    void WallDrag(float step, float push);
+    void StoreLanding();
+    bool Enters(int16_t n) const {
+        return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
+    }
+    bool FrameStarts(int16_t n) const { return frameTimer == 0 && frameIndex == n; }
+    void UpdateStandCrouch();
+    void UpdateJump();
+    void UpdateRoll();
+    void UpdateDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+    void UpdateKnockDown();
+    void StartKnockDown();
+};
+
+// The character factory's constructor of Bexla.
+Character* CreateBexla(const PlayerSetup& setup);

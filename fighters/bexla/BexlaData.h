@@ -1,0 +1,62 @@
+// Bexla's constant tables, as data in one place.
+#pragma once
+
+#include <cstdint>
+
+namespace bexla {
+
+// Story card phase factors on damage tallied, by front card group (ids 0..3,
+// 4..7, 8..11, 12..15): plain, frame weakness 1, frame weakness 2.
+// clang-format off
+inline constexpr float kPhaseTallyFactor[4][3] = {
+    {2.0f, 3.0f, 8.0f},
+    {1.0f, 6.0f, 6.0f},
+    {1.0f, 3.0f, 12.0f},
+    {1.0f, 3.0f, 6.0f},
+};
+// clang-format on
+inline constexpr int16_t kBreakWindow = 300;
+inline constexpr uint16_t kBreakRecoveryDelay = 6000;
+
+// Guard shield 998: height above Bexla by guard id (150..153, 154..157, 158).
+inline constexpr float kShieldAhead = 57.0f;
+inline float ShieldHeight(int32_t action) {
+    return action <= 153 ? 94.0f : action <= 157 ? 60.0f : 100.0f;
+}
+
+// Hit chain of the finishing spell card.
+inline constexpr int16_t kChainHitsToFinish = 7;
+inline constexpr int16_t kChainFinisherAction = 669;
+inline constexpr const char* kChainMusic = "data/bgm/st99.ogg";
+
+// High-jump take-off (horizontal, vertical) by id 208..212; 220..222 as
+// 208..210.
+struct TakeOff {
+    float vx, vy;
+};
+// clang-format off
+inline constexpr TakeOff kHighJumpTakeOff[5] = {
+    {0.0f, 20.0f}, {8.0f, 17.5f}, {-8.0f, 17.5f}, {3.0f, 15.0f}, {9.0f, 15.0f},
+};
+// clang-format on
+inline constexpr float kHighJumpGravity = 0.65f;
+inline constexpr float kHighJumpMaxFall = -20.0f;
+
+// Jumps 6, 7, 8: horizontal take-off speed.
+inline constexpr float kJumpSpeedX[3] = {0.0f, 4.0f, -4.0f};
+inline constexpr float kJumpSpeedY = 15.0f;
+inline constexpr float kJumpGravity = 0.55f;
+inline constexpr float kWalkSpeed = 4.5f;
+
+// Flight: the highest point, the speed and its growth, turn steps per tick
+// (214 plain weather / other weather, 217 plain / other).
+inline constexpr float kFlightCeiling = 680.0f;
+inline constexpr float kFlightSpeed = 10.0f;
+inline constexpr float kFlightAcceleration = 0.3f;
+inline constexpr float kFlightTurn[2][2] = {{3.0f, 1.0f}, {2.8f, 0.7f}};
+
+// Particles: battle effect 124; high jumps use 0x7B.
+inline constexpr int32_t kParticleEffect = 124;
+inline constexpr int32_t kHighJumpParticleEffect = 0x7B;
+
+}  // namespace bexla

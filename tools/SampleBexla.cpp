@@ -1,0 +1,86 @@
+#include "tools/SampleBexla.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+
+namespace tools {
+
+namespace {
+
+using S = FighterShape;
+constexpr uint32_t Seq(int n) { return 1u << n; }
+
+// Sequences (and holding sequences) as Bexla's rules read them: take-offs
+// in sequence 0, flights and falls that hold until a landing, objects whose
+// life the code decides.
+// clang-format off
+const FighterShape kShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    // Rolls, dashes and the forward air dash act on frames 2 to 4.
+    {197, 3, Seq(1), S::kGround, 6, 3}, {198, 3, Seq(1), S::kGround, 6, 3},
+    {199, 3, 0, S::kGround, 4, 3},
+    {200, 2, Seq(1), S::kGround, 4, 3}, {223, 2, Seq(1), S::kGround, 4, 3},
+    {201, 4, Seq(2), S::kAir}, {224, 4, Seq(2), S::kAir},
+    {202, 3, Seq(2), S::kAir, 4, 3}, {203, 3, Seq(2), S::kAir},
+    {225, 3, Seq(2), S::kAir}, {226, 4, Seq(3), S::kAir},
+    {204, 1, 0, S::kGround},
+    {208, 3, Seq(2), S::kAir}, {209, 3, Seq(2), S::kAir}, {210, 3, Seq(2), S::kAir},
+    {211, 2, Seq(1), S::kAir}, {212, 2, Seq(1), S::kAir},
+    {220, 3, Seq(2), S::kAir}, {221, 3, Seq(2), S::kAir}, {222, 3, Seq(2), S::kAir},
+    {214, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5), S::kAir},
+    {217, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5), S::kAir},
+    {215, 1, 0, S::kGround},
+    {71, 3, Seq(2), S::kAir}, {72, 3, Seq(2), S::kAir}, {73, 4, Seq(2) | Seq(3), S::kAir},
+    {74, 3, Seq(2), S::kAir}, {75, 4, Seq(2) | Seq(3), S::kAir}, {76, 2, Seq(1), S::kAir},
+    {77, 2, Seq(1), S::kAir}, {78, 2, Seq(1), S::kAir}, {88, 4, Seq(2) | Seq(3), S::kAir},
+    {89, 2, Seq(1), S::kAir}, {145, 6, Seq(2) | Seq(5), S::kAir}, {149, 2, Seq(1), S::kAir},
+    {800, 3, Seq(0), S::kObject}, {801, 4, Seq(1), S::kObject}, {807, 2, 0, S::kObject},
+    {808, 2, 0, S::kObject}, {810, 5, Seq(1) | Seq(2), S::kObject},
+    {811, 6, Seq(0) | Seq(1), S::kObject}, {812, 5, Seq(1) | Seq(2), S::kObject},
+    {815, 5, Seq(3), S::kObject}, {816, 9, Seq(0) | Seq(4) | Seq(8), S::kObject},
+    {817, 10, Seq(0) | Seq(2) | Seq(4) | Seq(9), S::kObject},
+    {821, 5, Seq(3) | Seq(4), S::kObject}, {822, 7, Seq(0) | Seq(1), S::kObject, 2, 600},
+    {825, 2, Seq(0), S::kObject}, {827, 3, Seq(0), S::kObject},
+    {848, 7, Seq(1) | Seq(3) | Seq(5), S::kObject},
+    {951, 4, Seq(0) | Seq(1) | Seq(2) | Seq(3), S::kObject},
+    {990, 1, 0, S::kObject}, {991, 1, 0, S::kObject}, {992, 1, 0, S::kObject},
+    {993, 1, 0, S::kObject}, {996, 1, 0, S::kObject},
+    {998, 2, Seq(0), S::kObject}, {999, 9, Seq(0) | Seq(5) | Seq(6), S::kObject},
+};
+// clang-format on
+
+// The sounds the code of these actions and objects plays.
+constexpr int kSounds[] = {5, 16, 19, 20, 25, 26};
+
+std::vector<uint8_t> Chirp(int n) {
+    const uint32_t rate = 22050;
+    const int samples = static_cast<int>(rate) / 10;
+    std::vector<uint8_t> pcm;
+    for (int i = 0; i < samples; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double f = 440.0 + 40.0 * n + 2000.0 * t;
+        const double v = std::sin(2.0 * 3.14159265358979 * f * t) * (1.0 - double(i) / samples);
+        const auto s = static_cast<int16_t>(v * 0.4 * 32767.0);
+        pcm.push_back(static_cast<uint8_t>(s & 0xFF));
+        pcm.push_back(static_cast<uint8_t>((s >> 8) & 0xFF));
+    }
+    return EncodeWave(MakePcmFormat(1, rate, 16), pcm);
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleBexlaEntries() {
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries(
+        "bexla", std::vector<FighterShape>(std::begin(kShapes), std::end(kShapes)));
+    for (int n : kSounds) {
+        char name[64];
+        std::snprintf(name, sizeof name, "data/se/bexla/%03d.wav", n);
+        entries.push_back({name, Chirp(n)});
+    }
+    return entries;
+}
+
+}  // namespace tools

@@ -1,0 +1,15 @@
+// Bexla's sample data: her pattern file with every sequence her movement,
+// knock-downs and objects step through, pictures, palettes, face and the
+// sounds her code plays.
+#pragma once
+
+#include <vector>
+
+#include "tools/Archive.h"
+
+namespace tools {
+
+// Authoring forms under "data/character/bexla/" and "data/se/bexla/".
+std::vector<ArchiveEntry> SampleBexlaEntries();
+
+}  // namespace tools
