@@ -16,6 +16,7 @@
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
 #include "battle/StageManager.h"
+#include "fighters/Fighters.h"
 #include "engine/Package.h"
 #include "engine/Renderer.h"
 #include "tests/fixtures/Graphics.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     InstallCharacterSeams();
     InstallStageSeams();
     InstallBattleFlowSeams();
+    InstallFighters();
     if (!framePath.empty()) framePath = std::filesystem::absolute(framePath).string();
     if (chdir(gameDir.c_str()) != 0) return Fail("cannot enter the game folder: " + gameDir);
     g_useConvertedResources = true;
