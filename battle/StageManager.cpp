@@ -348,6 +348,10 @@ void StageManager::DrawSpellBackgrounds() {
 // ---- Seams ------------------------------------------------------------------------
 
 void InstallStageSeams() {
+    g_battleWorldSeam.setSpellBackground = [](int32_t side, uint32_t texture) {
+        if (!g_stageManager) return;
+        (side == 0 ? g_stageManager->spellBackgroundA : g_stageManager->spellBackgroundB) = texture;
+    };
     g_battleWorldSeam.setStage = [](int32_t stageId, int32_t fadeFrames) {
         if (g_stageManager) g_stageManager->SetStage(stageId, fadeFrames, 1);
     };
