@@ -30,13 +30,16 @@ std::string ToolsDir() {
     return tools ? tools : "tools";
 }
 
-// Both players walk in and attack on a cycle, so that hits, guards, rounds
-// and the weather all happen within a few thousand updates.
+// Both players walk in and attack on a cycle, so that hits, trades, rounds
+// and the weather all happen within a few thousand updates. Player 1 presses
+// as its previous attack (with its hit-stop) ends: a fighter cannot act while
+// it is being hit, so a press inside an attack or a reaction is lost.
 std::string FightScript() {
+    constexpr int kCycle = 22;
     std::ostringstream s;
     s << "0 0x8 0x4\n";
-    for (int u = 200; u < 9000; u += 20) {
-        s << u << " 0x18 " << ((u / 20) % 3 ? "0x4" : "0x14") << "\n";
+    for (int u = 200; u < 12000; u += kCycle) {
+        s << u << " 0x18 " << ((u / kCycle) % 3 ? "0x4" : "0x14") << "\n";
         s << u + 1 << " 0x8 0x4\n";
     }
     return s.str();
