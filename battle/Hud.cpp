@@ -605,6 +605,9 @@ void CInfoManager::Update() {
 
 void CInfoManager::Draw() {
     const float f = (1.0f - CosDegInt(3 * slideOut)) * 200.0f;
+    // No culling: the second player's mirrored objects are quads of the
+    // opposite winding, which any culling left by earlier drawing would drop.
+    g_renderer.SetCullMode(1);
     g_renderer.SetBlendMode(kBlendAlpha);
     for (int s = 0; s < 2; ++s) {
         const Character* fighter = players[s].fighter;

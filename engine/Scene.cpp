@@ -56,7 +56,7 @@ bool CFade::Draw() {
 
 CSceneBase::CSceneBase() : fade_(g_app.GetFade()) {}
 
-bool CSceneManager::Init() {
+void ApplyRendererDefaults() {
     g_renderer.SetTextureFilter(1);
     g_renderer.SetCullMode(1);
     g_renderer.SetDepthMode(0, 0);
@@ -68,6 +68,10 @@ bool CSceneManager::Init() {
         g_renderer.SetSamplerState(stage, platform::gfx::kSampAddressV,
                                    platform::gfx::kAddressWrap);
     }
+}
+
+bool CSceneManager::Init() {
+    ApplyRendererDefaults();
     g_bgmManager.StartThreads();
     g_soundManager.Init();
     if (g_shellServices.initGameData) g_shellServices.initGameData();

@@ -88,6 +88,10 @@ public:
     virtual IScene* Create(int32_t id) = 0;
 };
 
+// The renderer states every scene starts from (set once at start-up): point
+// filtering, no culling, no depth, alpha blending and test, wrapped sampling.
+void ApplyRendererDefaults();
+
 class CSceneManager : public ISceneManager {
 public:
     // Renderer defaults, music threads, sound voices, game data, loader job 1.

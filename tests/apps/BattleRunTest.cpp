@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "shell/BattleJobs.h"
 #include "tests/battlerun/BattleRun.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Graphics.h"
 
 namespace fs = std::filesystem;
 
@@ -30,13 +32,16 @@ std::string ToolsDir() {
     return tools ? tools : "tools";
 }
 
-// Both players walk in and attack on a cycle, so that hits, guards, rounds
-// and the weather all happen within a few thousand updates.
+// Both players walk in and attack on a cycle, so that hits, trades, rounds
+// and the weather all happen within a few thousand updates. Player 1 presses
+// as its previous attack (with its hit-stop) ends: a fighter cannot act while
+// it is being hit, so a press inside an attack or a reaction is lost.
 std::string FightScript() {
+    constexpr int kCycle = 22;
     std::ostringstream s;
     s << "0 0x8 0x4\n";
-    for (int u = 200; u < 9000; u += 20) {
-        s << u << " 0x18 " << ((u / 20) % 3 ? "0x4" : "0x14") << "\n";
+    for (int u = 200; u < 12000; u += kCycle) {
+        s << u << " 0x18 " << ((u / kCycle) % 3 ? "0x4" : "0x14") << "\n";
         s << u + 1 << " 0x8 0x4\n";
     }
     return s.str();
@@ -125,8 +130,31 @@ TEST_F(BattleRun, MatchThatEndsEarlyStopsThere) {
     EXPECT_EQ(lines.size(), updates + 1u);
 }
 
+// Pixels (0xRRGGBB) of a 32-bit bitmap as the runner writes it, top row first.
+std::vector<uint32_t> BitmapPixels(const std::string& path, int* width, int* height) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u32 = [&b](size_t at) {
+        return at + 4 > b.size() ? 0u
+                                 : static_cast<uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                                                         static_cast<uint32_t>(b[at + 3]) << 24);
+    };
+    const uint32_t offset = u32(10);
+    const int32_t w = static_cast<int32_t>(u32(18)), h = static_cast<int32_t>(u32(22));
+    const int rows = h < 0 ? -h : h;
+    *width = w;
+    *height = rows;
+    std::vector<uint32_t> pixels;
+    if (w <= 0 || b.size() < offset + static_cast<size_t>(w) * rows * 4) return pixels;
+    for (int y = 0; y < rows; ++y) {
+        const size_t row = static_cast<size_t>(h < 0 ? y : rows - 1 - y);
+        for (int x = 0; x < w; ++x) pixels.push_back(u32(offset + (row * w + x) * 4) & 0xFFFFFF);
+    }
+    return pixels;
+}
+
 // Drawing reads the battle and changes nothing of it; the frame written
-// shows the battle.
+// shows the battle, the second player's mirrored HUD frame included.
 TEST_F(BattleRun, DrawingLeavesTheHashesAsTheyAre) {
     const ProcessResult plain = RunBattlerun(Args(5, 400), dir_->Path());
     const std::string frame = dir_->File("frame.bmp");
@@ -137,6 +165,20 @@ TEST_F(BattleRun, DrawingLeavesTheHashesAsTheyAre) {
     ASSERT_EQ(a.size(), b.size());
     EXPECT_TRUE(std::equal(a.begin(), a.end() - 1, b.begin()));
     EXPECT_GT(fs::file_size(frame), 640u * 480u * 4u);
+    int w = 0, h = 0;
+    const std::vector<uint32_t> pixels = BitmapPixels(frame, &w, &h);
+    ASSERT_EQ(pixels.size(), 640u * 480u);
+    // The outline colour of the upper layout's frames: side 0's frame from
+    // x 8, side 1's mirrored onto x 376..632.
+    auto outline = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 8; y < 40; ++y)
+            for (int x = x0; x < x1; ++x) n += fixtures::NearColor(pixels[y * 640 + x], 0xC0C8D0);
+        return n;
+    };
+    const int left = outline(8, 264);
+    EXPECT_GT(left, 2 * 250);
+    EXPECT_NEAR(outline(376, 632), left, 16);
 }
 
 TEST_F(BattleRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {

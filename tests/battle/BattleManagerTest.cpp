@@ -173,6 +173,59 @@ TEST_F(Match, ReadyFightersStartTheNextRoundCall) {
     EXPECT_EQ(F(0).health, F(0).maxHealth);
 }
 
+// A knocked-out fighter whose player keeps pressing attack goes on through
+// the knock-down reactions (lying, down for the count, getting up), so the
+// round ends, the next round starts after its call, and a second knock-out
+// ends the match.
+TEST_F(Match, KnockOutsWhileButtonsArePressedStillEndRoundsAndTheMatch) {
+    struct RestoreLevel {
+        int32_t saved = g_cpuLevel;
+        ~RestoreLevel() { g_cpuLevel = saved; }
+    } restoreLevel;
+    g_cpuLevel = 3;  // no presses dropped
+    reg_.probe.computer = [](testfighter::TestFighter& f) { f.buttons[0] = f.buttons[0] ? 0 : 1; };
+    auto knockOut = [&](int s) {
+        F(s).health = 0;
+        battle_->OnKnockOut(&F(s));
+        F(s).knockBackX = 8.0f;
+        F(s).knockBackY = 10.0f;
+        F(s).SetAction(71);
+        battle_->CheckRoundEnd();
+    };
+    // Runs until the state is reached; false after the limit.
+    auto runUntil = [&](int32_t state, int limit) {
+        for (int i = 0; i < limit && battle_->state != state; ++i) {
+            EXPECT_EQ(battle_->Update(), kBattleGoOn);
+            if (F(1).down && F(1).actionId >= kActionFirstAttack) {
+                ADD_FAILURE() << "the downed fighter started action " << F(1).actionId;
+                return false;
+            }
+        }
+        return battle_->state == state;
+    };
+
+    battle_->SetState(kBattleFight);
+    knockOut(1);
+    ASSERT_EQ(battle_->state, kBattleRoundOver);
+    ASSERT_TRUE(runUntil(kBattleRoundCall, 1000));
+    EXPECT_EQ(F(1).down, 0);
+    EXPECT_EQ(F(1).ready, 1);
+    EXPECT_EQ(F(1).health, F(1).maxHealth);
+    EXPECT_EQ(battle_->roundCounter, 1);
+    ASSERT_TRUE(runUntil(kBattleFight, 200));
+    EXPECT_TRUE(F(1).actionId == 199 || F(1).IsInBasicAction()) << F(1).actionId;
+
+    knockOut(1);
+    ASSERT_EQ(battle_->state, kBattleMatchOver);
+    EXPECT_EQ(F(0).roundWins, 2);
+    EXPECT_EQ(F(1).lost, 1);
+    int32_t result = kBattleGoOn;
+    int updates = 0;
+    while (result == kBattleGoOn && updates++ < 1000) result = battle_->Update();
+    EXPECT_EQ(result, kBattleLeave);
+    EXPECT_EQ(F(1).actionId, 99) << "the loser stays down";
+}
+
 TEST_F(Match, PracticeDummyIsNeverKnockedOut) {
     F(1).controlMode = 3;
     battle_->OnKnockOut(&F(1));

@@ -405,6 +405,23 @@ TEST_F(Push, OpenSpaceSplitsTheOverlapAndAveragesTheSpeeds) {
     EXPECT_FLOAT_EQ(a_->pushSpeed, 0.0f);
 }
 
+// A fighter moving without ground awareness (walls and steps ignored) is
+// still moved out of the overlap, but its movement step leaves the push
+// speed out: only the ground-aware step adds it.
+TEST_F(Push, WithoutGroundAwarenessOnlyTheOverlapSeparates) {
+    g_rightWallOwner = g_leftWallOwner = -1;
+    Place(600.0f, 630.0f, 4.0f, 2.0f);
+    a_->groundAwareMovement = 0;
+    d_->groundAwareMovement = 1;
+    m_.SeparateFighters();
+    EXPECT_FLOAT_EQ(a_->x, 595.5f);
+    EXPECT_FLOAT_EQ(d_->x, 634.5f);
+    a_->ApplyMovement();
+    d_->ApplyMovement();
+    EXPECT_FLOAT_EQ(a_->x, 595.5f + 4.0f);
+    EXPECT_FLOAT_EQ(d_->x, 634.5f + 1.0f);
+}
+
 TEST_F(Push, AgainstAWallOnlyTheOtherFighterMovesAndOwnershipPersists) {
     g_rightWallOwner = g_leftWallOwner = -1;
     // Side 0 pinned at the left wall, side 1 walking in.

@@ -190,7 +190,10 @@ public:
     void ResetForRound() override { CharacterEx::ResetForRound(); }
     void DecideAction() override {
         Log("decide");
-        if (actionId >= kActionFirstAttack) return;
+        // Attacks start from the neutral movement actions only: a fighter
+        // being hit, guarding, lying or getting up cannot act, as the frames
+        // of those actions accept no new action in a real fighter.
+        if (!IsInBasicAction()) return;
         if (buttons[0] == 1)
             SetAction(300);
         else if (buttons[1] == 1)

@@ -19,6 +19,7 @@
 #include "fighters/Fighters.h"
 #include "engine/Package.h"
 #include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "tests/fixtures/Graphics.h"
 #include "tools/Formats.h"
 
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
     std::string graphicsError;
     if (draw && !fixtures::StartGraphics(&graphicsError))
         return Fail("cannot start the graphics: " + graphicsError);
+    // The states the game's start-up leaves before any scene draws.
+    if (draw) ApplyRendererDefaults();
     options.draw = draw;
     InstallShellServices();
     InstallCharacterSeams();

@@ -1,0 +1,78 @@
+// The battle HUD drawn from the sample layouts: the second player's
+// mirrored objects show whatever culling the frame was left with.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/Hud.h"
+#include "engine/Package.h"
+#include "engine/Renderer.h"
+#include "engine/Resource.h"
+#include "tests/battle/TestFighter.h"
+#include "tests/fixtures/DrawingTest.h"
+#include "tools/Archive.h"
+#include "tools/Formats.h"
+#include "tools/SampleGraphics.h"
+#include "tools/SampleHud.h"
+
+namespace {
+
+class HudDrawing : public fixtures::DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        std::vector<tools::ArchiveEntry> entries = tools::SampleGraphicsEntries();
+        for (tools::ArchiveEntry& e : tools::SampleHudEntries()) entries.push_back(std::move(e));
+        std::string error;
+        for (tools::ArchiveEntry& e : entries)
+            ASSERT_TRUE(tools::ConvertForPacking(&e.name, &e.data, &error)) << error;
+        ASSERT_TRUE(tools::WriteArchive(dir_.File("hud.dat"), entries, &error)) << error;
+        ASSERT_TRUE(LoadPackageDirectory(dir_.File("hud.dat").c_str()));
+        g_useConvertedResources = true;
+    }
+    void TearDown() override {
+        g_useConvertedResources = false;
+        g_packageIndex.Clear();
+        DrawingTest::TearDown();
+    }
+};
+
+uint32_t Green(uint32_t argb) { return argb >> 8 & 0xFF; }
+
+TEST_F(HudDrawing, SideOneMirroredFrameAndHealthBarShowUnderAnyCulling) {
+    testfighter::Registration registration;
+    auto a = testfighter::MakeFighter(0);
+    auto b = testfighter::MakeFighter(1);
+    for (uint32_t cull : {1u, 2u, 3u}) {
+        SCOPED_TRACE(cull);
+        fixtures::ClearBackBuffer();
+        {
+            CInfoManager hud;
+            hud.Load();
+            hud.players[0].Bind(a.get());
+            hud.players[1].Bind(b.get());
+            // Left by whatever drew before the HUD (the device starts
+            // culling counter-clockwise quads, which a mirrored quad is).
+            g_renderer.SetCullMode(cull);
+            hud.Draw();
+            g_renderer.EndScene();
+            ASSERT_TRUE(g_renderer.BeginScene());
+            hud.Release();
+        }
+        fixtures::BackBuffer bb;
+        // The frames: side 0 from x 8, side 1 mirrored to end at x 632.
+        const int left = bb.CountLit(8, 8, 264, 40);
+        EXPECT_GT(left, 256 * 4);
+        EXPECT_NEAR(bb.CountLit(376, 8, 632, 40), left, 64);
+        // The full HP bars: side 0's runs red to yellow left to right, side
+        // 1's mirror image yellow to red.
+        EXPECT_LT(Green(bb.Pixel(20, 24)), 0x60u);
+        EXPECT_GT(Green(bb.Pixel(250, 24)), 0xB0u);
+        EXPECT_GT(Green(bb.Pixel(390, 24)), 0xB0u);
+        EXPECT_LT(Green(bb.Pixel(620, 24)), 0x60u);
+    }
+    g_renderer.SetCullMode(1);
+}
+
+}  // namespace
