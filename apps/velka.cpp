@@ -1,8 +1,10 @@
 // velka: the later game.
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
+#include "battle/PracticeController.h"
 #include "battle/StageManager.h"
 #include "engine/App.h"
+#include "shell/BattleJobs.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -18,6 +20,8 @@ void InstallSeams() {
     InstallCharacterSeams();
     InstallStageSeams();
     InstallBattleFlowSeams();
+    InstallPracticeSeams();
+    InstallBattleModeServices();
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
+#include "battle/PracticeController.h"
 #include "battle/StageManager.h"
 #include "platform/AppWindow.h"
+#include "shell/BattleJobs.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -21,6 +23,8 @@ void InstallSeams() {
     InstallCharacterSeams();
     InstallStageSeams();
     InstallBattleFlowSeams();
+    InstallPracticeSeams();
+    InstallBattleModeServices();
 }
 
 }  // namespace
