@@ -509,6 +509,7 @@ void CBattleManagerStory::SetState(int32_t s) {
 
 void CBattleManagerStory::StartNextStage() {
     const int32_t stage = g_storyRunner ? g_storyRunner->StageCounter() : 0;
+    if (g_battleModeSeam.readBattleSetup) g_battleModeSeam.readBattleSetup(&setup);
     if (PlayingBack() && g_battleModeSeam.loadReplayMatchSetup)
         g_battleModeSeam.loadReplayMatchSetup(stage, &setup);
     if (Recording() && g_battleModeSeam.storeReplayMatchSetup)

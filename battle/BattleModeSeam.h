@@ -9,6 +9,8 @@
 
 #include "battle/CharacterSetup.h"
 
+class CInputManager;
+
 struct MatchSetup;
 
 struct BattleModeSeam {
@@ -45,6 +47,9 @@ struct BattleModeSeam {
     void (*saveCurrentReplay)() = nullptr;
     // The player input of a side, null for none (the story runner's start).
     CInputManager* (*getPlayerInput)(int32_t side) = nullptr;
+    // The shell's battle setup as it is now (loader job 4 rewrites its
+    // second player).
+    void (*readBattleSetup)(MatchSetup* out) = nullptr;
 };
 extern BattleModeSeam g_battleModeSeam;
 

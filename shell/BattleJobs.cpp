@@ -123,7 +123,9 @@ void LoadMatchJob(BattleSetup* setup) {
 }
 
 void LoadNextStoryOpponentJob() {
-    // Without a story runner the setup's second player is loaded as it is.
+    // The story runner names the next opponent; without one (arcade, or a
+    // single story battle) the setup's second player is loaded as it is.
+    if (g_storyRunner) g_storyRunner->PrepareNextMatch(&GetBattleSetup()->players[1]);
     if (g_characterManager)
         g_characterManager->LoadCharacter(2, GetBattleSetup()->players[1], false);
 }
@@ -160,10 +162,12 @@ void InstallBattleModeServices() {
     s.isScreenFadingOut = []() { return IsScreenFadingOut(); };
     s.fadeOutBgm = [](int32_t ms, int32_t delay) { FadeOutBgm(ms, delay); };
     s.setReplayState = [](int32_t state) { SetReplayState(state); };
+    // The recorded setup replaces the battle setup, as the versus load does.
     s.loadReplayMatchSetup = [](int32_t match, MatchSetup* m) {
-        BattleSetup b = FromMatchSetup(*m, *GetBattleSetup());
-        GetReplayRecorder()->LoadMatchSetup(match, &b);
-        *m = ToMatchSetup(b);
+        BattleSetup* b = GetBattleSetup();
+        *b = FromMatchSetup(*m, *b);
+        GetReplayRecorder()->LoadMatchSetup(match, b);
+        *m = ToMatchSetup(*b);
     };
     s.storeReplayMatchSetup = [](int32_t match, const MatchSetup& m) {
         GetReplayRecorder()->StoreMatchSetup(match, FromMatchSetup(m, *GetBattleSetup()));
@@ -174,4 +178,5 @@ void InstallBattleModeServices() {
     s.getReplaySaving = []() -> int32_t { return GetConfig()->replaySaving; };
     s.saveCurrentReplay = []() { SaveCurrentReplay(); };
     s.getPlayerInput = [](int32_t side) { return GetPlayerInput(side); };
+    s.readBattleSetup = [](MatchSetup* m) { *m = ToMatchSetup(*GetBattleSetup()); };
 }
