@@ -331,4 +331,34 @@ TEST_F(Story, NoRunnerNeverTakesStageValues) {
     EXPECT_EQ(battle_->stageValue, 4);
 }
 
+TEST_F(Story, SingleBattleLoadsStraightIntoTheRoundCall) {
+    g_storyRunner = nullptr;
+    shell_->getGameMode = [] { return 7; };
+    mode_->getCharacterStage = [](int32_t id) { return 30 + id; };
+    MatchSetup setup;
+    setup.players[1].side = 1;
+    battle_->continues = 0;
+    battle_->Load(setup);
+    EXPECT_EQ(battle_->failedResult, 0);
+    EXPECT_EQ(battle_->state, kBattleRoundCall);
+    EXPECT_EQ(battle_->setup.stage, 30);
+    EXPECT_EQ(F(0).roundWins, 3);
+    EXPECT_EQ(battle_->continues, 3);
+    EXPECT_EQ(battle_->Update(), kBattleGoOn);
+}
+
+TEST_F(Story, FighterWithoutAClassEndsTheRun) {
+    MatchSetup setup;
+    setup.players[1].character = 7;  // no class
+    setup.players[1].side = 1;
+    battle_->Load(setup);
+    EXPECT_EQ(battle_->Update(), kBattleToTitle);
+    // At a stage change (slot 2 empty): leave the battle.
+    setup.players[1].character = 0;
+    battle_->Load(setup);
+    ASSERT_EQ(battle_->failedResult, 0);
+    battle_->StartNextStage();
+    EXPECT_EQ(battle_->Update(), kBattleLeave);
+}
+
 }  // namespace
