@@ -1,9 +1,11 @@
 // velka: the later game.
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
+#include "battle/PracticeController.h"
 #include "battle/StageManager.h"
 #include "engine/App.h"
 #include "fighters/Fighters.h"
+#include "shell/BattleJobs.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -20,6 +22,8 @@ void InstallSeams() {
     InstallStageSeams();
     InstallBattleFlowSeams();
     InstallFighters();
+    InstallPracticeSeams();
+    InstallBattleModeServices();
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include "battle/BattleCamera.h"
 #include "battle/BattleEffect.h"
+#include "battle/BattleModeSeam.h"
 #include "battle/CharacterManager.h"
 #include "battle/EffectManager.h"
 #include "battle/EffectSeam.h"
 #include "battle/Hud.h"
+#include "battle/PracticeController.h"
 #include "battle/Seams.h"
 #include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
@@ -82,6 +84,8 @@ void CBattleManagerBase::BeginMatch() {
     if (g_weatherManager) g_weatherManager->Reset();
     g_weatherTimer = 0;
     ChangeWeather(kWeatherNone, true);
+    // Practice settings return to their defaults at every match start.
+    if (g_practiceController) g_practiceController->Reset();
     LogEmptyBattleSeams();
     SetState(kBattleIntro);
 }
@@ -107,6 +111,9 @@ void CBattleManagerBase::UpdateWorld() {
         for (Character* f : fighters)
             if (f && f->spellBackgroundTimer != 0) g_stageManager->overlayRequest = -10;
     }
+    // The practice settings and refills (not in network play).
+    if (g_practiceController && GameMode() != 4 && GameMode() != 5)
+        g_practiceController->Update(GameMode(), fighters[0], fighters[1]);
     if (g_effectManager) g_effectManager->Update();
     if (g_stageManager) g_stageManager->Update();
     ++g_battleFrame;
@@ -504,6 +511,8 @@ void CBattleManager::UpdateWorld() {
 void CBattleManager::UpdateInput() {
     if (PlayingBack() && g_battleShellSeam.playbackFrameInputs)
         g_battleShellSeam.playbackFrameInputs();
+    // The practice recorder's word drives the dummy before it reads input.
+    if (g_practiceController) g_practiceController->PlayRecordedInput(GameMode(), fighters[1]);
     fighters[0]->UpdateInput();
     fighters[1]->UpdateInput();
     if (!NetworkPlay() && !PlayingBack()) {
@@ -514,7 +523,17 @@ void CBattleManager::UpdateInput() {
             }
         }
     }
+    if (g_practiceController)
+        g_practiceController->HandleFunctionKeys(GameMode(), NetworkPlay(), PlayingBack(),
+                                                 fighters[0], fighters[1]);
     if (Recording() && g_battleShellSeam.recordFrameInputs) g_battleShellSeam.recordFrameInputs();
+    if (g_practiceController) {
+        auto pressed = [](uint8_t key) {
+            return g_battleModeSeam.isKeyPressed && g_battleModeSeam.isKeyPressed(key);
+        };
+        g_practiceController->RecordInput(GameMode(), fighters[1], pressed(kKeyF2),
+                                          pressed(kKeyF3));
+    }
 }
 
 void InstallBattleFlowSeams() {

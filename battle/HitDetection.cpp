@@ -9,6 +9,7 @@
 #include "battle/CharacterObject.h"
 #include "battle/EffectManager.h"
 #include "battle/Hud.h"
+#include "battle/PracticeController.h"
 #include "battle/Saturate.h"
 #include "battle/ShellSeam.h"
 
@@ -634,8 +635,13 @@ void CBattleManagerBase::ResolveHit(AttackObject* a, Character* d) {
         d->absorbTimer = 0;
         attacker->comboLimitShown = d->limit;
         d->ResetParameters();
+        // Practice's counter setting 0 makes every combo's first hit a counter.
+        const bool practiceCounter = g_practiceController && g_practiceController->counter == 0 &&
+                                     g_battleShellSeam.getGameMode &&
+                                     g_battleShellSeam.getGameMode() == 8;
         const bool c = d->TestFrameFlags(kCounterFrame) ||
-                       (d->firstHitCounterFlag && attacker->comboHits == 0);
+                       (d->firstHitCounterFlag && attacker->comboHits == 0) ||
+                       (practiceCounter && attacker->comboHits == 0);
         if (a->counterHitCharges > 0 && attacker->comboHits == 0) {
             --a->counterHitCharges;
             counter = true;

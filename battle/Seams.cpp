@@ -77,9 +77,35 @@ std::vector<const char*> EmptyEntries(const BattleEffectSeam& s) {
     return empty;
 }
 
+std::vector<const char*> EmptyEntries(const BattleModeSeam& s) {
+    static_assert(sizeof(BattleModeSeam) == 19 * sizeof(void*));
+    std::vector<const char*> empty;
+    if (!s.isKeyPressed) empty.push_back("isKeyPressed");
+    if (!s.setKeyState) empty.push_back("setKeyState");
+    if (!s.bindSecondPlayerInput) empty.push_back("bindSecondPlayerInput");
+    if (!s.getCharacterStage) empty.push_back("getCharacterStage");
+    if (!s.getCharacterBgm) empty.push_back("getCharacterBgm");
+    if (!s.loadDefaultDeck) empty.push_back("loadDefaultDeck");
+    if (!s.setNextOpponent) empty.push_back("setNextOpponent");
+    if (!s.startLoaderJob) empty.push_back("startLoaderJob");
+    if (!s.getLoaderJob) empty.push_back("getLoaderJob");
+    if (!s.isScreenFadingOut) empty.push_back("isScreenFadingOut");
+    if (!s.fadeOutBgm) empty.push_back("fadeOutBgm");
+    if (!s.setReplayState) empty.push_back("setReplayState");
+    if (!s.loadReplayMatchSetup) empty.push_back("loadReplayMatchSetup");
+    if (!s.storeReplayMatchSetup) empty.push_back("storeReplayMatchSetup");
+    if (!s.beginReplayRecording) empty.push_back("beginReplayRecording");
+    if (!s.getReplaySaving) empty.push_back("getReplaySaving");
+    if (!s.saveCurrentReplay) empty.push_back("saveCurrentReplay");
+    if (!s.getPlayerInput) empty.push_back("getPlayerInput");
+    if (!s.readBattleSetup) empty.push_back("readBattleSetup");
+    return empty;
+}
+
 void LogEmptyBattleSeams() {
     LogEmptySeamEntries("BattleShellSeam", EmptyEntries(g_battleShellSeam));
     LogEmptySeamEntries("BattleWorldSeam", EmptyEntries(g_battleWorldSeam));
     LogEmptySeamEntries("FighterSeam", EmptyEntries(g_fighterSeam));
     LogEmptySeamEntries("BattleEffectSeam", EmptyEntries(g_battleEffectSeam));
+    LogEmptySeamEntries("BattleModeSeam", EmptyEntries(g_battleModeSeam));
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/BattleModeSeam.h"
 #include "battle/EffectSeam.h"
 #include "battle/ShellSeam.h"
 
@@ -12,8 +13,9 @@ std::vector<const char*> EmptyEntries(const BattleShellSeam& seam);
 std::vector<const char*> EmptyEntries(const BattleWorldSeam& seam);
 std::vector<const char*> EmptyEntries(const FighterSeam& seam);
 std::vector<const char*> EmptyEntries(const BattleEffectSeam& seam);
+std::vector<const char*> EmptyEntries(const BattleModeSeam& seam);
 
-// Names the empty entries of the four battle seams in the log, each once per
+// Names the empty entries of the battle seams in the log, each once per
 // process. The battle calls it when a match starts, once every owner has
 // installed its entries.
 void LogEmptyBattleSeams();

@@ -2,15 +2,28 @@
 
 #include "battle/BattleEffect.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleManagerArcade.h"
+#include "battle/BattleManagerStory.h"
+#include "battle/BattleModeSeam.h"
 #include "battle/BattleScene.h"
 #include "battle/CharacterManager.h"
 #include "battle/EffectManager.h"
 #include "battle/Hud.h"
+#include "battle/HudStory.h"
 #include "battle/Pattern.h"
+#include "battle/PracticeController.h"
 #include "battle/StageManager.h"
+#include "battle/StoryRunner.h"
 #include "battle/Weather.h"
 #include "shell/BattleSetup.h"
+#include "shell/Cards.h"
+#include "shell/Config.h"
 #include "shell/GameState.h"
+#include "shell/Input.h"
+#include "shell/Music.h"
+#include "shell/PlayerProfile.h"
+#include "shell/ReplayRecorder.h"
+#include "shell/ScreenOverlay.h"
 
 void CreateBattleSingletons() {
     LoadCommonPatterns();
@@ -19,12 +32,16 @@ void CreateBattleSingletons() {
     new WeatherManager;  // stores itself in g_weatherManager
     g_effectManager = new CEffectManager<EffectObject>;
     g_effectManager->Load("data/effect/effect.pat", 256);
+    g_practiceController = new PracticeController;
     g_weatherManager->Load();
     BuildStageMusicTable();
 }
 
 void DestroyBattleSingletons() {
     DestroyBattleManagers();
+    if (g_practiceController) g_practiceController->recorded.clear();
+    delete g_practiceController;
+    g_practiceController = nullptr;
     if (g_weatherManager) g_weatherManager->Release();
     if (g_effectManager) g_effectManager->Release();
     delete g_effectManager;
@@ -54,14 +71,40 @@ void CreateVersusObjects() {
     CInfoManager* hud = new CInfoManager;  // stores itself in g_hud
     hud->Load();
 }
+
+void CreateStoryObjects() {
+    g_battleManager = new CBattleManagerStory;
+    CInfoManagerStory* hud = new CInfoManagerStory;  // stores itself in g_hud
+    hud->Load();
+}
 }  // namespace
 
 void CreateVersusBattle() { CreateVersusObjects(); }
-// The arcade and story managers and the story HUD are not built yet: those
-// modes play as versus matches until they are.
-void CreateArcadeBattle() { CreateVersusObjects(); }
-void CreateStoryBattleNoRunner() { CreateVersusObjects(); }
-void CreateStoryBattle() { CreateVersusObjects(); }
+void CreateArcadeBattle() {
+    g_battleManager = new CBattleManagerArcade;
+    CInfoManager* hud = new CInfoManager;
+    hud->Load();
+}
+// The story runner (g_storyRunner) is the scenario side's: without one the
+// story manager plays a single battle.
+void CreateStoryBattleNoRunner() {
+    g_storyRunner = nullptr;
+    CreateStoryObjects();
+}
+void CreateStoryBattle() { CreateStoryObjects(); }
+
+namespace {
+BattleSetup FromMatchSetup(const MatchSetup& m, const BattleSetup& base) {
+    BattleSetup b = base;
+    b.difficulty = m.cpuLevel;
+    b.stage = m.stage;
+    b.music = m.music;
+    b.players[0] = m.players[0];
+    b.players[1] = m.players[1];
+    b.seed = m.seed;
+    return b;
+}
+}  // namespace
 
 MatchSetup ToMatchSetup(const BattleSetup& setup) {
     MatchSetup m;
@@ -80,7 +123,9 @@ void LoadMatchJob(BattleSetup* setup) {
 }
 
 void LoadNextStoryOpponentJob() {
-    // Without a story runner the setup's second player is loaded as it is.
+    // The story runner names the next opponent; without one (arcade, or a
+    // single story battle) the setup's second player is loaded as it is.
+    if (g_storyRunner) g_storyRunner->PrepareNextMatch(&GetBattleSetup()->players[1]);
     if (g_characterManager)
         g_characterManager->LoadCharacter(2, GetBattleSetup()->players[1], false);
 }
@@ -89,4 +134,49 @@ void UnloadBattleJob() {
     if (g_stageManager) g_stageManager->Clear();
     if (g_characterManager) g_characterManager->UnloadAll();
     if (g_battleManager) g_battleManager->Unload();
+}
+
+void InstallBattleModeServices() {
+    BattleModeSeam& s = g_battleModeSeam;
+    s.isKeyPressed = [](uint8_t code) { return IsKeyPressed(code, false, false, false); };
+    s.setKeyState = [](uint8_t code, int32_t count) { SetKeyState(code, count); };
+    s.bindSecondPlayerInput = []() -> InputBinding* {
+        if (!GetPlayerInput(1)) AssignPlayerInput(1, true);
+        if (!GetPlayerInput(1)) return nullptr;
+        PlayerProfile* profile = GetPlayerProfile(1);
+        if (!profile) return nullptr;
+        profile->SetInputDevice(GetPlayerInputDevice(1));
+        return profile->Binding();
+    };
+    s.getCharacterStage = [](int32_t id) -> int32_t { return GetCharacterStage(id); };
+    s.getCharacterBgm = [](int32_t id) -> int32_t { return GetCharacterBgm(id); };
+    s.loadDefaultDeck = [](int32_t id, CardDeck* deck) { LoadDefaultDeck(deck, id); };
+    s.setNextOpponent = [](const MatchSetup& m) {
+        BattleSetup* b = GetBattleSetup();
+        b->stage = m.stage;
+        b->music = m.music;
+        b->players[1] = m.players[1];
+    };
+    s.startLoaderJob = [](int32_t job) { StartLoaderJob(job); };
+    s.getLoaderJob = []() { return GetLoaderJob(); };
+    s.isScreenFadingOut = []() { return IsScreenFadingOut(); };
+    s.fadeOutBgm = [](int32_t ms, int32_t delay) { FadeOutBgm(ms, delay); };
+    s.setReplayState = [](int32_t state) { SetReplayState(state); };
+    // The recorded setup replaces the battle setup, as the versus load does.
+    s.loadReplayMatchSetup = [](int32_t match, MatchSetup* m) {
+        BattleSetup* b = GetBattleSetup();
+        *b = FromMatchSetup(*m, *b);
+        GetReplayRecorder()->LoadMatchSetup(match, b);
+        *m = ToMatchSetup(*b);
+    };
+    s.storeReplayMatchSetup = [](int32_t match, const MatchSetup& m) {
+        GetReplayRecorder()->StoreMatchSetup(match, FromMatchSetup(m, *GetBattleSetup()));
+    };
+    s.beginReplayRecording = [](int32_t matches, int32_t mode) {
+        GetReplayRecorder()->BeginRecording(matches, mode);
+    };
+    s.getReplaySaving = []() -> int32_t { return GetConfig()->replaySaving; };
+    s.saveCurrentReplay = []() { SaveCurrentReplay(); };
+    s.getPlayerInput = [](int32_t side) { return GetPlayerInput(side); };
+    s.readBattleSetup = [](MatchSetup* m) { *m = ToMatchSetup(*GetBattleSetup()); };
 }

@@ -20,3 +20,6 @@ void DestroyBattleManagers();
 void LoadMatchJob(BattleSetup* setup);
 void LoadNextStoryOpponentJob();
 void UnloadBattleJob();
+
+// Fills the arcade, story and practice flows' seam (g_battleModeSeam).
+void InstallBattleModeServices();

@@ -8,6 +8,8 @@
 #include "battle/BattleEffect.h"
 #include "battle/BattleManager.h"
 #include "battle/Hud.h"
+#include "battle/PracticeController.h"
+#include "battle/ShellSeam.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/ScopedSeam.h"
 #include "tools/SampleEffects.h"
@@ -513,6 +515,38 @@ TEST(Hud, BarsStepAndCombosCap) {
     combo.Reset();
     EXPECT_TRUE(combo.flags.empty());
     EXPECT_EQ(combo.slideTimer, 10);
+}
+
+TEST_F(Hits, PracticeCounterSettingMakesEveryCombosFirstHitACounter) {
+    fixtures::ScopedSeam<BattleShellSeam> shell(g_battleShellSeam);
+    static int32_t mode = 0;
+    shell->getGameMode = [] { return mode; };
+    PracticeController pc;
+    pc.Reset();
+    PracticeController* saved = g_practiceController;
+    g_practiceController = &pc;
+    struct Case {
+        int32_t mode, setting;
+        int16_t comboHits;
+        bool counter;
+    };
+    const Case cases[] = {{8, 0, 0, true}, {8, 1, 0, false}, {3, 0, 0, false}, {8, 0, 2, false}};
+    for (const Case& c : cases) {
+        mode = c.mode;
+        pc.counter = c.setting;
+        attack_.attackFlags = 0x400;
+        a_->comboHits = c.comboHits;
+        a_->comboFlags = 0;
+        a_->remainingHits = a_->snapshot.remainingHits = 1;
+        a_->contactState = 0;
+        d_->actionId = c.comboHits ? 60 : 0;  // hit: the combo goes on
+        d_->limit = 0;
+        d_->staggerCounter = 100;
+        d_->health = 10000;
+        ASSERT_TRUE(m_.TryAttack(a_.get(), d_.get()));
+        EXPECT_EQ((a_->comboFlags & 0x20) != 0, c.counter) << c.mode << "/" << c.setting;
+    }
+    g_practiceController = saved;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleManager.h"
 #include "battle/Seams.h"
 #include "tests/fixtures/ScopedSeam.h"
 
@@ -114,6 +115,31 @@ TEST(BattleSeams, EmptyEntriesNameEachNullEntry) {
         {"readOwnerStatus",
          [](auto& s) { s.readOwnerStatus = [](const AnimationObject*, EffectOwnerStatus*) {}; }},
         {"weatherTimer", [](auto& s) { s.weatherTimer = &g_timer; }},
+    });
+    CheckEmptyEntries<BattleModeSeam>({
+        {"isKeyPressed", [](auto& s) { s.isKeyPressed = [](uint8_t) { return false; }; }},
+        {"setKeyState", [](auto& s) { s.setKeyState = [](uint8_t, int32_t) {}; }},
+        {"bindSecondPlayerInput",
+         [](auto& s) { s.bindSecondPlayerInput = []() -> InputBinding* { return nullptr; }; }},
+        {"getCharacterStage", [](auto& s) { s.getCharacterStage = [](int32_t) { return 0; }; }},
+        {"getCharacterBgm", [](auto& s) { s.getCharacterBgm = [](int32_t) { return 0; }; }},
+        {"loadDefaultDeck", [](auto& s) { s.loadDefaultDeck = [](int32_t, CardDeck*) {}; }},
+        {"setNextOpponent", [](auto& s) { s.setNextOpponent = [](const MatchSetup&) {}; }},
+        {"startLoaderJob", [](auto& s) { s.startLoaderJob = [](int32_t) {}; }},
+        {"getLoaderJob", [](auto& s) { s.getLoaderJob = []() { return 0; }; }},
+        {"isScreenFadingOut", [](auto& s) { s.isScreenFadingOut = []() { return false; }; }},
+        {"fadeOutBgm", [](auto& s) { s.fadeOutBgm = [](int32_t, int32_t) {}; }},
+        {"setReplayState", [](auto& s) { s.setReplayState = [](int32_t) {}; }},
+        {"loadReplayMatchSetup",
+         [](auto& s) { s.loadReplayMatchSetup = [](int32_t, MatchSetup*) {}; }},
+        {"storeReplayMatchSetup",
+         [](auto& s) { s.storeReplayMatchSetup = [](int32_t, const MatchSetup&) {}; }},
+        {"beginReplayRecording", [](auto& s) { s.beginReplayRecording = [](int32_t, int32_t) {}; }},
+        {"getReplaySaving", [](auto& s) { s.getReplaySaving = []() { return 0; }; }},
+        {"saveCurrentReplay", [](auto& s) { s.saveCurrentReplay = []() {}; }},
+        {"getPlayerInput",
+         [](auto& s) { s.getPlayerInput = [](int32_t) -> CInputManager* { return nullptr; }; }},
+        {"readBattleSetup", [](auto& s) { s.readBattleSetup = [](MatchSetup*) {}; }},
     });
 }
 

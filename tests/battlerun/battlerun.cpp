@@ -15,11 +15,13 @@
 
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
+#include "battle/PracticeController.h"
 #include "battle/StageManager.h"
-#include "fighters/Fighters.h"
 #include "engine/Package.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "fighters/Fighters.h"
+#include "shell/BattleJobs.h"
 #include "tests/fixtures/Graphics.h"
 #include "tools/Formats.h"
 
@@ -133,6 +135,8 @@ int main(int argc, char** argv) {
     InstallStageSeams();
     InstallBattleFlowSeams();
     InstallFighters();
+    InstallPracticeSeams();
+    InstallBattleModeServices();
     if (!framePath.empty()) framePath = std::filesystem::absolute(framePath).string();
     if (chdir(gameDir.c_str()) != 0) return Fail("cannot enter the game folder: " + gameDir);
     g_useConvertedResources = true;

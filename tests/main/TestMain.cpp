@@ -6,9 +6,11 @@
 
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
+#include "battle/PracticeController.h"
 #include "battle/StageManager.h"
 #include "fighters/Fighters.h"
 #include "platform/AppWindow.h"
+#include "shell/BattleJobs.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -23,6 +25,8 @@ void InstallSeams() {
     InstallStageSeams();
     InstallBattleFlowSeams();
     InstallFighters();
+    InstallPracticeSeams();
+    InstallBattleModeServices();
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "battle/BattleModeSeam.h"
+
+BattleModeSeam g_battleModeSeam;

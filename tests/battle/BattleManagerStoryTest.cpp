@@ -1,0 +1,364 @@
+// The story manager: lives, damage scores, stage values to outcomes and
+// labels, the round-over slow motion, continues and the replay's scenario
+// passes.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "battle/BattleManagerStory.h"
+#include "battle/Character.h"
+#include "battle/StageManager.h"
+#include "battle/StoryRunner.h"
+#include "tests/battle/ModeMatch.h"
+
+namespace {
+
+// A scripted story runner: stage values from a list, labels recorded, a
+// scenario that ends after a set number of steps.
+class FakeRunner : public StoryRunner {
+public:
+    void Start(int32_t, CInputManager*, int32_t) override {}
+    void PrepareNextMatch(PlayerSetup*) override {}
+    void LoadStageScenario() override { ++counter; }
+    int8_t PopStageValue() override {
+        if (pending.empty()) return 0;
+        const int8_t v = pending.front();
+        pending.pop_front();
+        return v;
+    }
+    void RestoreStageValues() override { pending = full; }
+    int32_t StageCounter() const override { return counter; }
+    int32_t StageTotal() const override { return total; }
+    bool JumpToLabel(const char* label) override {
+        labels.emplace_back(label);
+        return knownLabels;
+    }
+    int32_t UpdateScenario() override {
+        ++steps;
+        return stepsLeft > 0 ? stepsLeft-- : 0;
+    }
+    void DrawScenario() override {}
+    void ClearScenario() override {}
+    void ResetScenario() override { ++resets; }
+    void AddScores(int32_t d, int32_t t, int32_t p) override { scores.push_back({d, t, p}); }
+
+    std::deque<int8_t> pending, full;
+    int32_t counter = 1, total = 3;
+    std::vector<std::string> labels;
+    bool knownLabels = true;
+    int32_t stepsLeft = 0, steps = 0, resets = 0;
+    std::vector<std::vector<int32_t>> scores;
+};
+
+class Story : public ModeMatch<CBattleManagerStory> {
+protected:
+    void SetUp() override {
+        ModeMatch::SetUp();
+        saved_ = g_storyRunner;
+        g_storyRunner = &runner_;
+        savedStage_ = g_currentStageId;
+        F(0).roundWins = 3;
+    }
+    void TearDown() override {
+        g_storyRunner = saved_;
+        g_currentStageId = savedStage_;
+        ModeMatch::TearDown();
+    }
+    FakeRunner runner_;
+    StoryRunner* saved_ = nullptr;
+    uint8_t savedStage_ = 0;
+};
+
+TEST(StoryScores, DamageScoreThresholds) {
+    struct Case {
+        int32_t tally, before, score;
+    };
+    const Case cases[] = {{5001, 0, -3}, {5000, 0, -2}, {2501, 0, -2}, {2500, 0, -1},
+                          {1, 0, -1},    {0, 0, 0},     {0, -2, -2},   {-40, -1, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CBattleManagerStory::DamageScore(c.tally, c.before), c.score) << c.tally;
+}
+
+TEST(StoryScores, StageValueToSlowMotionAndAnnouncement) {
+    struct Case {
+        int32_t value;
+        uint32_t slow;
+        int32_t effect;
+    };
+    const Case cases[] = {{0, 0, 22},   {1, 120, 18}, {2, 180, 17}, {3, 0, 22},
+                          {4, 120, 18}, {5, 180, 17}, {6, 0, -1},   {-1, 0, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CBattleManagerStory::RoundOverSlowFrames(c.value), c.slow) << c.value;
+        EXPECT_EQ(CBattleManagerStory::RoundOverEffect(c.value), c.effect) << c.value;
+    }
+}
+
+TEST_F(Story, StockOfThreeSurvivesThreeKnockOutsAndTheFourthLoses) {
+    for (int ko = 1; ko <= 4; ++ko) {
+        F(0).down = 2;
+        battle_->state = kBattleFight;
+        battle_->CheckRoundEnd();
+        if (ko < 4) {
+            EXPECT_EQ(F(0).roundWins, 3 - ko);
+            EXPECT_EQ(battle_->state, kBattleRoundOver);
+            EXPECT_EQ(F(0).lost, 0);
+        } else {
+            EXPECT_EQ(F(0).lost, 1);
+            EXPECT_EQ(battle_->state, kBattleMatchOver);
+        }
+    }
+}
+
+TEST_F(Story, StageValueAtTheLossChoosesAScriptedFinish) {
+    struct Case {
+        int8_t value;
+        uint8_t down;
+    };
+    const Case cases[] = {{0, 2}, {2, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 2}};
+    for (const Case& c : cases) {
+        runner_.pending = {c.value};
+        F(0).roundWins = 0;
+        F(0).down = 2;
+        F(0).lost = 0;
+        battle_->CheckRoundEnd();
+        EXPECT_EQ(F(0).down, c.down) << int(c.value);
+        EXPECT_EQ(F(1).cardPhaseTimeLeft, -1);
+        EXPECT_EQ(battle_->state, kBattleMatchOver);
+    }
+}
+
+TEST_F(Story, ResultsLabelByOutcome) {
+    struct Case {
+        const char* name;
+        uint8_t playerLost, playerDown, opponentDown, stage;
+        const char* label;  // null: no label, straight to the exit
+    };
+    const Case cases[] = {
+        {"scripted loss", 1, 3, 0, 2, "Timeout"}, {"loss", 1, 2, 0, 2, "Lose"},
+        {"loss on stage 6", 1, 2, 0, 6, nullptr}, {"scripted loss on 6", 1, 3, 0, 6, "Timeout"},
+        {"scripted win", 0, 0, 3, 2, "Timeout"},  {"win", 0, 0, 2, 2, "Win"},
+    };
+    for (const Case& c : cases) {
+        runner_.labels.clear();
+        F(0).lost = c.playerLost;
+        F(0).down = c.playerDown;
+        F(1).down = c.opponentDown;
+        g_currentStageId = c.stage;
+        battle_->SetState(kBattleResults);
+        if (c.label) {
+            EXPECT_EQ(runner_.labels, std::vector<std::string>{c.label}) << c.name;
+            EXPECT_EQ(battle_->state, kBattleResults) << c.name;
+        } else {
+            EXPECT_TRUE(runner_.labels.empty()) << c.name;
+            EXPECT_EQ(battle_->state, kBattleExit) << c.name;
+        }
+    }
+}
+
+TEST_F(Story, OpponentsCardPhasesLeadToRoundOverOrIntermission) {
+    struct Case {
+        int8_t value;
+        int32_t state;
+        const char* label;
+    };
+    const Case cases[] = {{1, kBattleRoundOver, nullptr},
+                          {9, kBattleRoundOver, nullptr},
+                          {10, kBattleDialogue, "Intermission10"},
+                          {12, kBattleDialogue, "Intermission12"}};
+    for (const Case& c : cases) {
+        runner_.labels.clear();
+        runner_.pending = {c.value};
+        Character& o = F(1);
+        o.controlMode = kControlStoryCards;
+        o.hand.assign(2, HandCard{});
+        o.hand[0].id = o.hand[1].id = 250;
+        o.hand[1].cost = 4000;
+        o.down = 2;
+        battle_->state = kBattleFight;
+        battle_->CheckRoundEnd();
+        EXPECT_EQ(battle_->state, c.state) << int(c.value);
+        EXPECT_EQ(battle_->stageValue, c.value);
+        EXPECT_EQ(o.maxHealth, 4000);  // the next phase's HP
+        if (c.label)
+            EXPECT_EQ(runner_.labels, std::vector<std::string>{c.label});
+        else
+            EXPECT_TRUE(runner_.labels.empty());
+        EXPECT_EQ(o.lost, 0);
+    }
+}
+
+TEST_F(Story, DoubleKnockOutAtTheLastPhaseGoesToThePlayer) {
+    F(0).down = 2;
+    F(1).down = 2;
+    F(1).controlMode = kControlStoryCards;
+    F(1).hand.clear();
+    F(0).damageTally = 3000;
+    battle_->CheckRoundEnd();
+    EXPECT_EQ(F(0).down, 0);
+    EXPECT_EQ(F(0).lost, 0);
+    EXPECT_EQ(F(1).lost, 1);
+    EXPECT_EQ(F(0).roundWins, 2);  // the life is still lost
+    EXPECT_EQ(battle_->state, kBattleMatchOver);
+    ASSERT_EQ(runner_.scores.size(), 1u);
+    EXPECT_EQ(runner_.scores[0], (std::vector<int32_t>{-2, 0, 0}));
+}
+
+TEST_F(Story, TimedPhasePenalties) {
+    struct Case {
+        uint8_t phaseWon, playerDowned;
+        int32_t timeLeft;
+        int32_t phasePenalty, timeoutPenalty;
+    };
+    const Case cases[] = {{1, 0, 100, 0, 0},
+                          {0, 0, 100, -1, 0},
+                          {1, 1, 100, -1, 0},
+                          {1, 0, 0, 0, -1},
+                          {0, 0, 0, -1, -1}};
+    for (const Case& c : cases) {
+        battle_->SetState(kBattleIntro);
+        battle_->playerDowned = c.playerDowned;
+        Character& o = F(1);
+        o.controlMode = 0;
+        o.frontCardPhaseTime = 600;
+        o.cardPhaseTimeLeft = c.timeLeft;
+        o.phaseWon = c.phaseWon;
+        o.down = 2;
+        o.lost = 0;
+        battle_->CheckRoundEnd();
+        EXPECT_EQ(battle_->phasePenalty, c.phasePenalty);
+        EXPECT_EQ(battle_->timeoutPenalty, c.timeoutPenalty);
+        EXPECT_EQ(battle_->playerDowned, 0);
+    }
+}
+
+TEST_F(Story, RoundOverRunsInSlowMotionOnlyWhenTheStageValueAsks) {
+    // The world runs only on the steps the fighters' input is read on.
+    static int inputs = 0;
+    shell_->getReplayState = [] {
+        ++inputs;
+        return 0;
+    };
+    struct Case {
+        int8_t value;
+        int steps;  // world steps in the first 180 updates
+    };
+    // Slow (one in four) until 120 for 1 and 4, until 180 for 2 and 5.
+    for (const Case c :
+         {Case{0, 180}, Case{1, 90}, Case{2, 45}, Case{3, 180}, Case{4, 90}, Case{5, 45}}) {
+        battle_->stageValue = c.value;
+        battle_->state = kBattleRoundOver;
+        battle_->stateFrame = 0;
+        F(0).ready = F(1).ready = 0;
+        F(0).down = F(1).down = 0;
+        int steps = 0;
+        for (uint32_t f = 1; f <= 180; ++f) {
+            battle_->stateFrame = f;
+            inputs = 0;
+            battle_->UpdateRoundEnd();
+            if (inputs > 0) ++steps;
+            if (battle_->state != kBattleRoundOver) break;
+        }
+        EXPECT_EQ(steps, c.steps) << int(c.value);
+    }
+}
+
+TEST_F(Story, ExitOpensContinueWhileContinuesLast) {
+    static int menu = -1;
+    shell_->openBattleMenu = [](int32_t kind) { menu = kind; };
+    for (const auto& [left, kind] : {std::pair{3, kMenuContinue}, {1, kMenuContinue}, {0, 2}}) {
+        battle_->continues = left;
+        battle_->SetState(kBattleExit);
+        EXPECT_EQ(menu, kind) << left;
+    }
+}
+
+TEST_F(Story, ContinueRestoresLivesAndReplaysTheStageValues) {
+    runner_.full = {1, 10, 4};
+    runner_.pending = {};
+    runner_.stepsLeft = 5;
+    F(0).roundWins = 0;
+    battle_->state = kBattleExit;
+    battle_->result = 7;
+    battle_->Continue();
+    EXPECT_EQ(F(0).roundWins, 3);
+    EXPECT_EQ(runner_.pending, (std::deque<int8_t>{1, 10, 4}));
+    EXPECT_EQ(runner_.resets, 1);
+    EXPECT_EQ(runner_.labels, std::vector<std::string>{"Continue"});
+    EXPECT_EQ(runner_.steps, 6);  // the "Continue" part ran to its end at once
+    EXPECT_EQ(battle_->result, 0);
+    EXPECT_EQ(battle_->state, kBattleRoundCall);
+    // Without the label the scenario does not step.
+    runner_.knownLabels = false;
+    runner_.steps = 0;
+    battle_->Continue();
+    EXPECT_EQ(runner_.steps, 0);
+}
+
+TEST_F(Story, PlaybackPassesScenarioStatesAndStopsOnButtonTwoHeldTwice) {
+    static int32_t button2 = 0;
+    shell_->getReplayState = [] { return 2; };
+    shell_->getMenuButton = [](int32_t n) { return n == 2 ? button2 : 0; };
+    runner_.stepsLeft = 40;  // the intro scenario's steps
+    battle_->SetState(kBattleIntro);
+    button2 = 1;
+    EXPECT_EQ(battle_->Update(), kBattleGoOn);
+    EXPECT_EQ(runner_.steps, 41);  // the whole intro within one update
+    EXPECT_NE(battle_->state, kBattleIntro);
+    button2 = 2;
+    EXPECT_EQ(battle_->Update(), kBattleToTitle);
+}
+
+TEST_F(Story, PlaybackEndsWhenAScenarioStepEndsTheRun) {
+    // The last stage's results return the ending: a replay stops there
+    // instead of repeating the step for ever.
+    shell_->getReplayState = [] { return 2; };
+    runner_.counter = 3;
+    runner_.total = 3;
+    F(0).lost = 0;
+    battle_->SetState(kBattleResults);
+    EXPECT_EQ(battle_->Update(), kBattleToTitle);
+}
+
+TEST_F(Story, NoRunnerNeverTakesStageValues) {
+    g_storyRunner = nullptr;
+    F(0).roundWins = 0;
+    F(0).down = 2;
+    battle_->stageValue = 4;
+    battle_->CheckRoundEnd();
+    EXPECT_EQ(F(0).down, 2);  // no scripted loss without a story
+    EXPECT_EQ(battle_->stageValue, 4);
+}
+
+TEST_F(Story, SingleBattleLoadsStraightIntoTheRoundCall) {
+    g_storyRunner = nullptr;
+    shell_->getGameMode = [] { return 7; };
+    mode_->getCharacterStage = [](int32_t id) { return 30 + id; };
+    MatchSetup setup;
+    setup.players[1].side = 1;
+    battle_->continues = 0;
+    battle_->Load(setup);
+    EXPECT_EQ(battle_->failedResult, 0);
+    EXPECT_EQ(battle_->state, kBattleRoundCall);
+    EXPECT_EQ(battle_->setup.stage, 30);
+    EXPECT_EQ(F(0).roundWins, 3);
+    EXPECT_EQ(battle_->continues, 3);
+    EXPECT_EQ(battle_->Update(), kBattleGoOn);
+}
+
+TEST_F(Story, FighterWithoutAClassEndsTheRun) {
+    MatchSetup setup;
+    setup.players[1].character = 7;  // no class
+    setup.players[1].side = 1;
+    battle_->Load(setup);
+    EXPECT_EQ(battle_->Update(), kBattleToTitle);
+    // At a stage change (slot 2 empty): leave the battle.
+    setup.players[1].character = 0;
+    battle_->Load(setup);
+    ASSERT_EQ(battle_->failedResult, 0);
+    battle_->StartNextStage();
+    EXPECT_EQ(battle_->Update(), kBattleLeave);
+}
+
+}  // namespace
