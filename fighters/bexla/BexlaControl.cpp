@@ -3,6 +3,7 @@
 // the movement handling turn it into actions later in the same frame. Every
 // random draw goes to the match generator in the order the rules are written,
 // and a roll is drawn only when its rule is reached.
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
@@ -160,7 +161,8 @@ private:
         }
         return false;
     }
-    int32_t Level(int32_t card) const { return b_.skillLevels[card - 100]; }
+    // A skill card not held is stored as -1; the rules read it as level 0.
+    int32_t Level(int32_t card) const { return std::max<int32_t>(b_.skillLevels[card - 100], 0); }
     bool FarSide() const { return (F_ == 1 && b_.x > 880.0f) || (F_ == -1 && b_.x < 300.0f); }
     bool FarSideWide() const { return (F_ == 1 && b_.x > 980.0f) || (F_ == -1 && b_.x < 200.0f); }
     bool Higher() const { return o_->y > b_.y; }  // the opponent above Bexla
