@@ -409,6 +409,21 @@ TEST(BexlaDifficulty, DropsTheComputersPresses) {
         EXPECT_EQ(p.a->stickX, 1) << "level " << c.level;
         EXPECT_EQ(p.a->commandBits, 0x1u) << "level " << c.level;
         EXPECT_EQ(DrawsSince(seed), static_cast<int>(draws.size())) << "level " << c.level;
+
+        // A special command goes with the presses.
+        Situation u;
+        u.action = 302;
+        u.contact = 1;
+        u.contactRoll = 70;
+        u.spirit = 200;
+        u.x = 900.0f;
+        u.opponentX = 1200.0f;
+        Place(p, u);
+        std::vector<Draw> special = {Any(1000)};
+        if (c.dropRoll >= 0) special.push_back(Is(100, c.dropRoll));
+        SeedRandom(SeedFor(special));
+        p.a->UpdateInput();
+        EXPECT_EQ(p.a->specialCommandBits, c.buttonA ? 0x200u : 0u) << "level " << c.level;
     }
     g_cpuLevel = saved;
 }
