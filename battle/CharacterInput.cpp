@@ -104,6 +104,8 @@ void Character::UpdateInput() {
         if (static_cast<int32_t>(RandomInt(100)) < threshold) {
             std::fill(std::begin(buttons), std::end(buttons), 0);
             std::fill(std::begin(releasedButtons), std::end(releasedButtons), 0);
+            // The special commands the computer wrote go with its presses.
+            specialCommandBits = 0;
             dropValue = 0;
         }
         return;

@@ -3,6 +3,7 @@
 // homing shots, runes) alive.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -87,5 +88,52 @@ void BM_BexlaFrameWithObjects(benchmark::State& state) {
     g_commonPatterns.textures.clear();
 }
 BENCHMARK(BM_BexlaFrameWithObjects)->Unit(benchmark::kMicrosecond);
+
+// ---- Computer control ----
+// Both Bexlas' own share of a battle update under computer control: the
+// control and the difficulty's drop, the movement and decision pass, the
+// action, the objects and the status passes (the whole update with the
+// battle manager and HUD is battlerun's cpu_us_per_update).
+void BM_BexlaComputerFrame(benchmark::State& state) {
+    ClearGroundHeights();
+    if (!LoadSamplePattern()) {
+        state.SkipWithError("no sample pattern");
+        return;
+    }
+    SeedRandom(5);
+    const int32_t savedLevel = g_cpuLevel;
+    g_cpuLevel = 3;
+    {
+        auto a = Make(0), b = Make(1);
+        a->SetOpponent(b.get());
+        b->SetOpponent(a.get());
+        a->x = 480.0f;
+        b->x = 800.0f;
+        double moved = 0.0;
+        for (auto _ : state) {
+            for (Bexla* f : {a.get(), b.get()}) {
+                f->maxHealth = f->health = 10000;
+                f->spirit = 1000;
+                f->UpdateInput();
+                f->UpdateMovementAndDecision();
+            }
+            for (Bexla* f : {a.get(), b.get()}) f->Update();
+            for (Bexla* f : {a.get(), b.get()}) f->objectManager->Update();
+            for (Bexla* f : {a.get(), b.get()}) {
+                f->ApplyMovement();
+                f->SettleStatus();
+                f->CountDownTimers();
+            }
+            moved += std::abs(a->speedX) + std::abs(b->speedX);
+        }
+        // Mean speed: shows the computer keeps both fighters moving.
+        state.counters["speed"] = moved / static_cast<double>(state.iterations());
+    }
+    g_cpuLevel = savedLevel;
+    g_commonPatterns.map.clear();
+    g_commonPatterns.queue.clear();
+    g_commonPatterns.textures.clear();
+}
+BENCHMARK(BM_BexlaComputerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

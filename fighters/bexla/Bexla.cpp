@@ -133,8 +133,6 @@ void Bexla::StartAction() {
 // ---- Slots of later work ----------------------------------------------------
 
 void Bexla::DecideAction() {}
-void Bexla::UpdateComputerControl() {}
-void Bexla::UpdateCardDrivenControl() {}
 
 // ---- Story-script commands --------------------------------------------------
 

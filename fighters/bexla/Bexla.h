@@ -113,10 +113,20 @@ public:
     // Until it is built Bexla starts nothing from the decision.
     void DecideAction() override;
 
-    // ---- Computer and card-driven control (later work: BexlaControl.cpp) ----
-    // Until it is built the computer leaves the inputs as they are.
+    // ---- Computer and card-driven control (BexlaControl.cpp) ----
+    // Work values live in fighterCounters[0..5]. The computer writes only the
+    // stick, buttons and command bits; the card-driven control starts the
+    // story card-phase actions itself and hands cards 248..255 to the
+    // computer.
     void UpdateComputerControl() override;
     void UpdateCardDrivenControl() override;
+    // Jump of the story hops 701..703 and the leap 711, chosen by the
+    // card-driven control.
+    float hopVelocityX = 0.0f;
+    float hopVelocityY = 0.0f;
+    float hopGravity = 0.0f;
+    // 1 once action 770 has opened the story card phase.
+    int8_t phaseStarted = 0;
 
 private:
     // Bexla.cpp

@@ -1,0 +1,915 @@
+// Bexla's computer opponent and card-driven story control. The computer only
+// writes the virtual input (stick, buttons, command bits); the decision and
+// the movement handling turn it into actions later in the same frame. Every
+// random draw goes to the match generator in the order the rules are written,
+// and a roll is drawn only when its rule is reached.
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <limits>
+#include <span>
+
+#include "battle/Saturate.h"
+#include "engine/MathUtil.h"
+#include "fighters/bexla/Bexla.h"
+
+namespace {
+
+// Work values (fighterCounters) of the computer opponent.
+enum : int {
+    kContactRoll = 0,
+    kPlan = 1,
+    kTimer = 2,
+    kPlanRoll = 3,
+    kNeutralRoll = 4,
+    kSpiritRoll = 5
+};
+// The card-driven control reuses [2] as its countdown, [3] as its step and
+// [5] as the volley count.
+enum : int { kStep = 3, kVolleys = 5 };
+
+enum Button : int { kA = 0, kB = 1, kC = 2, kD = 3, kCard = 5 };
+
+enum : uint32_t {
+    k236B = 0x2,
+    k214B = 0x20,
+    k214C = 0x40,
+    k623B = 0x200,
+    k421B = 0x2000,
+    k421C = 0x4000,
+};
+
+enum : uint32_t {
+    kMotionDashRight = 0x1,
+    kMotionDashLeft = 0x2,
+    kMotionHighJumpUp = 0x4,
+    kMotionHighJumpBack = 0x8,
+    kMotionHighJumpForward = 0x10,
+};
+
+bool Roll(int32_t n) { return static_cast<int32_t>(RandomInt(1000)) < n; }
+bool RollAtMost(int32_t n) { return static_cast<int32_t>(RandomInt(1000)) <= n; }
+int16_t R(uint32_t n) { return static_cast<int16_t>(RandomInt(n)); }
+
+// The plan-choice bands. Relative entries resolve by the facing.
+enum Pick : int16_t { kWalkFwd = -1, kWalkBack = -2, kDashPlus = -3, kDashMinus = -4, kPause = -5 };
+enum class When : uint8_t { Always, W, N, DyGt, DyGe, Higher, Lower, WDyGt, WDyGe, WLower };
+struct Band {
+    int16_t lo, hi;
+    When when;
+    int16_t v;  // the distance of DyGt/DyGe
+    int16_t pick;
+    int16_t base;
+    int16_t n;  // T = base + R(n); 0 and base 0: no T (jumps)
+};
+
+// clang-format off
+constexpr Band kGG1[] = {{0, 9, When::Always, 0, 4, 0, 0}, {10, 14, When::Always, 0, 7, 0, 0},
+    {15, 29, When::Always, 0, 5, 0, 0}, {30, 39, When::Always, 0, 8, 0, 0}, {40, 44, When::W, 0, 3, 0, 0},
+    {45, 49, When::W, 0, 6, 0, 0}, {50, 74, When::Always, 0, kWalkBack, 15, 30},
+    {75, 89, When::N, 0, kDashMinus, 0, 30}};
+constexpr Band kGG2[] = {{0, 2, When::Always, 0, 4, 0, 0}, {3, 5, When::Always, 0, 7, 0, 0},
+    {6, 8, When::Always, 0, 5, 0, 0}, {9, 11, When::Always, 0, 8, 0, 0}, {12, 14, When::Always, 0, 3, 0, 0},
+    {15, 17, When::Always, 0, 6, 0, 0}, {20, 24, When::W, 0, 3, 0, 0}, {25, 29, When::W, 0, 6, 0, 0},
+    {30, 39, When::Always, 0, kWalkFwd, 15, 30}, {40, 54, When::Always, 0, kDashPlus, 15, 30},
+    {55, 69, When::Always, 0, kWalkBack, 15, 30}, {70, 89, When::Always, 0, kDashMinus, 0, 30}};
+constexpr Band kGG3[] = {{0, 2, When::Always, 0, 4, 0, 0}, {3, 5, When::Always, 0, 7, 0, 0},
+    {6, 8, When::Always, 0, 5, 0, 0}, {9, 11, When::Always, 0, 8, 0, 0}, {12, 15, When::Always, 0, 3, 0, 0},
+    {16, 18, When::Always, 0, 6, 0, 0}, {20, 29, When::W, 0, 3, 0, 0}, {30, 39, When::W, 0, 6, 0, 0},
+    {40, 54, When::Always, 0, kWalkFwd, 10, 30}, {55, 79, When::Always, 0, kDashPlus, 0, 30},
+    {80, 84, When::Always, 0, kWalkBack, 10, 30}, {85, 99, When::Always, 0, kDashMinus, 0, 30}};
+constexpr Band kGG4[] = {{0, 4, When::Always, 0, 4, 0, 0}, {5, 9, When::Always, 0, 7, 0, 0},
+    {10, 14, When::Always, 0, 5, 0, 0}, {15, 17, When::Always, 0, 8, 0, 0}, {18, 24, When::Always, 0, 3, 0, 0},
+    {25, 29, When::Always, 0, 6, 0, 0}, {30, 44, When::Always, 0, kWalkFwd, 30, 30},
+    {45, 79, When::Always, 0, 9, 60, 30}, {80, 82, When::N, 0, kWalkBack, 15, 30},
+    {83, 89, When::N, 0, kDashMinus, 0, 30}};
+// The first four bands of the near row hold only with dy > 100.
+constexpr Band kGA1[] = {{0, 6, When::DyGt, 100, 4, 0, 0}, {7, 10, When::DyGe, 200, 7, 0, 0},
+    {11, 18, When::DyGt, 100, 5, 0, 0}, {19, 24, When::DyGe, 200, 8, 0, 0},
+    {25, 49, When::WDyGe, 250, kDashPlus, 15, 30}, {50, 69, When::Always, 0, kWalkBack, 15, 30},
+    {70, 74, When::Always, 0, kDashMinus, 0, 30}};
+constexpr Band kGA2[] = {{0, 6, When::Always, 0, 4, 0, 0}, {7, 10, When::DyGe, 200, 7, 0, 0},
+    {11, 18, When::Always, 0, 5, 0, 0}, {19, 24, When::DyGe, 200, 8, 0, 0},
+    {35, 50, When::WDyGe, 400, kDashPlus, 15, 30}, {50, 69, When::Always, 0, kWalkBack, 15, 30},
+    {70, 74, When::Always, 0, kDashMinus, 0, 30}};
+constexpr Band kGA3[] = {{0, 6, When::Always, 0, 4, 0, 0}, {7, 12, When::Always, 0, 7, 0, 0},
+    {13, 20, When::Always, 0, 5, 0, 0}, {21, 30, When::Always, 0, 8, 0, 0}, {40, 49, When::W, 0, 3, 0, 0},
+    {50, 59, When::W, 0, 6, 0, 0}, {60, 64, When::Always, 0, kWalkFwd, 10, 30},
+    {65, 79, When::Always, 0, kDashPlus, 20, 30}, {80, 89, When::Always, 0, kWalkBack, 10, 40},
+    {90, 99, When::Always, 0, kDashMinus, 0, 10}};
+constexpr Band kGA4[] = {{0, 9, When::Always, 0, 4, 0, 0}, {10, 19, When::Always, 0, 7, 0, 0},
+    {20, 24, When::Always, 0, 5, 0, 0}, {25, 29, When::Always, 0, 8, 0, 0}, {30, 39, When::Always, 0, 3, 0, 0},
+    {40, 49, When::Always, 0, 6, 0, 0}, {50, 54, When::Always, 0, kWalkFwd, 15, 30},
+    {55, 95, When::Always, 0, kDashPlus, 45, 30}};
+constexpr Band kAG1[] = {{0, 29, When::WDyGt, 200, kDashPlus, 15, 30}, {30, 44, When::W, 0, 11, 15, 30},
+    {45, 59, When::DyGt, 150, kDashMinus, 0, 30}};
+constexpr Band kAG2[] = {{0, 29, When::WDyGt, 100, kDashPlus, 0, 30}, {30, 44, When::W, 0, 11, 15, 30},
+    {45, 54, When::Always, 0, kDashPlus, 20, 30}, {55, 64, When::Always, 0, kDashMinus, 0, 30}};
+constexpr Band kAG3[] = {{0, 9, When::Always, 0, kDashPlus, 15, 15}, {10, 19, When::Always, 0, 11, 30, 30},
+    {20, 24, When::Always, 0, 12, 20, 30}, {45, 54, When::Always, 0, kDashPlus, 0, 30},
+    {55, 64, When::Always, 0, kDashMinus, 15, 20}};
+constexpr Band kAG4[] = {{0, 34, When::Always, 0, kDashPlus, 20, 30}, {35, 39, When::Always, 0, kDashMinus, 10, 30}};
+// The near row pauses after its first band unless dy > 320 (handled in code).
+constexpr Band kAA1Head[] = {{0, 5, When::Always, 0, kDashMinus, 0, 30}};
+constexpr Band kAA1[] = {{6, 9, When::Higher, 0, 12, 15, 30}, {10, 14, When::Higher, 0, 11, 15, 30},
+    {15, 24, When::Higher, 0, kDashPlus, 0, 30}, {25, 27, When::Lower, 0, 17, 5, 20},
+    {28, 31, When::Lower, 0, 16, 5, 20}, {32, 35, When::Lower, 0, 18, 5, 20},
+    {36, 39, When::Lower, 0, kDashMinus, 0, 30}};
+constexpr Band kAA2[] = {{0, 14, When::WLower, 0, 11, 15, 30}, {15, 29, When::WDyGt, 150, kDashPlus, 0, 30},
+    {30, 34, When::Always, 0, kDashPlus, 0, 30}, {35, 44, When::Always, 0, kDashMinus, 0, 30},
+    {45, 47, When::Always, 0, 17, 5, 20}, {48, 50, When::Always, 0, 16, 5, 20},
+    {51, 54, When::Always, 0, 18, 5, 20}};
+constexpr Band kAA3[] = {{0, 4, When::Always, 0, kDashPlus, 0, 30}, {5, 9, When::Always, 0, kDashMinus, 0, 30},
+    {45, 47, When::Always, 0, 17, 5, 20}, {48, 50, When::Always, 0, 16, 5, 20},
+    {51, 54, When::Always, 0, 18, 5, 20}};
+constexpr Band kAA4[] = {{0, 3, When::Always, 0, kDashPlus, 0, 30}, {4, 5, When::Always, 0, kDashMinus, 0, 30}};
+// clang-format on
+
+// One frame of the computer opponent.
+class Brain {
+public:
+    explicit Brain(Bexla& self) : b_(self), ai_(self.fighterCounters) {}
+
+    void Run();
+
+private:
+    // Written inputs.
+    void Press(int button, int32_t sx, int32_t sy) {
+        b_.buttons[button] = 2;
+        b_.stickX = sx;
+        b_.stickY = sy;
+    }
+    void Special(uint32_t bit) { b_.specialCommandBits = bit; }
+    void UseCard() { b_.buttons[kCard] = 2; }
+    void Aimed(int32_t t) {
+        const float a = Atan2Deg(o_->y - b_.y, static_cast<float>(F_) * (o_->x - b_.x));
+        Press(kB, 0, -TruncToInt32(a) >= t ? 1 : 0);
+    }
+    bool HasCard() const { return b_.handCount > 0 && !b_.hand.empty(); }
+    int32_t Front() const { return HasCard() ? b_.hand.front().id : -1; }
+    bool FrontIn(std::initializer_list<int32_t> ids) const {
+        const int32_t f = Front();
+        for (int32_t id : ids)
+            if (id == f) return true;
+        return false;
+    }
+    // "card c, p": hand not empty, roll < p, front card c.
+    bool CardRule(int32_t c, int32_t p) {
+        if (HasCard() && Roll(p) && Front() == c) {
+            UseCard();
+            return true;
+        }
+        return false;
+    }
+    // A skill card not held is stored as -1; the rules read it as level 0.
+    int32_t Level(int32_t card) const { return std::max<int32_t>(b_.skillLevels[card - 100], 0); }
+    bool FarSide() const { return (F_ == 1 && b_.x > 880.0f) || (F_ == -1 && b_.x < 300.0f); }
+    bool FarSideWide() const { return (F_ == 1 && b_.x > 980.0f) || (F_ == -1 && b_.x < 200.0f); }
+    bool Higher() const { return o_->y > b_.y; }  // the opponent above Bexla
+    bool Lower() const { return o_->y < b_.y; }
+    void StartDashAttackPlan() {
+        ai_[kPlan] = 100;
+        ai_[kTimer] = static_cast<int16_t>(10 + R(20));
+    }
+
+    void FollowUpDash();
+    void FollowUpAttack();
+    void Neutral();
+    bool NeutralGroundGround();
+    bool NeutralGroundAir();
+    bool AirTail(int32_t dyStep);
+    bool NeutralAirGround();
+    bool NeutralAirAir();
+    void AirRows();
+    void Plan();
+    void ChoosePlan();
+    void Apply(std::span<const Band> bands, int16_t q, int32_t pause);
+    void EndWithPause() {
+        ai_[kPlan] = 0;
+        RandomInt(100);
+        ai_[kTimer] = R(60);
+    }
+
+    Bexla& b_;
+    int16_t* ai_;
+    const Character* o_ = nullptr;
+    int32_t dx = 0, dy = 0;
+    int32_t F_ = 1;
+    int32_t S_ = 0;
+    bool facing_ = false, wall_ = false;
+};
+
+void Brain::Run() {
+    b_.commandBits = 0;
+    b_.specialCommandBits = 0;
+    o_ = b_.target;
+    if (o_) {
+        dx = std::abs(TruncToInt32(o_->x - b_.x));
+        dy = std::abs(TruncToInt32(o_->y - b_.y));
+    }
+    // Held at the bottom: a long stretch with the opponent down must not wrap
+    // round into a rest of nine minutes.
+    if (ai_[kTimer] > std::numeric_limits<int16_t>::min()) --ai_[kTimer];
+    for (int32_t& button : b_.buttons) button = 0;
+    const int32_t action = b_.actionId;
+    if (action >= 50 && action <= 149) {
+        for (int i = kContactRoll; i <= kNeutralRoll; ++i) ai_[i] = 0;
+        if (RandomUInt32() % 100 <= 10) {
+            b_.buttons[kA] = 1;
+            b_.stickX = static_cast<int32_t>(RandomInt(3)) - 1;
+        }
+    }
+    if (action < 200) {
+        ai_[kNeutralRoll] = 0;
+        ai_[kContactRoll] = 0;
+    }
+    ai_[kSpiritRoll] = R(1000);
+    if (!o_ || o_->health < 1) return;
+    F_ = b_.facing;
+    S_ = b_.spirit;
+    facing_ = (F_ == 1 && o_->x > b_.x) || (F_ == -1 && o_->x < b_.x);
+    wall_ = (F_ == 1 && b_.x < 240.0f) || (F_ == -1 && b_.x > 1040.0f);
+
+    if (action == 200)
+        FollowUpDash();
+    else
+        FollowUpAttack();
+    if (ai_[kPlan] == 0) Neutral();
+    Plan();
+}
+
+void Brain::FollowUpDash() {
+    if (ai_[kContactRoll] == 0)
+        ai_[kContactRoll] = dx >= 700 ? static_cast<int16_t>(1 + R(100)) : 100;
+    if (!facing_ || ai_[kContactRoll] < 50) return;
+    if (dx < 220 && Roll(85) && dy < 50)
+        b_.buttons[kA] = 2;
+    else if (dx >= 400 && dx <= 600 && dy < 80 && Roll(50))
+        b_.buttons[kB] = 2;
+    else if (dx >= 200 && dx <= 350 && dy < 150 && Roll(50))
+        b_.buttons[kC] = 2;
+    else
+        return;
+    b_.stickX = F_;
+}
+
+void Brain::FollowUpAttack() {
+    const int32_t a = b_.actionId;
+    switch (a) {
+        case 300:
+        case 301:
+        case 302:
+        case 303:
+        case 304:
+        case 305:
+        case 306:
+        case 307:
+        case 308:
+        case 320:
+        case 321:
+        case 400:
+        case 401:
+        case 402:
+        case 404:
+        case 405:
+        case 406:
+        case 410:
+        case 411:
+        case 414:
+        case 416: break;
+        default: return;
+    }
+    const int32_t contact = b_.contactState;
+    if (contact == 0)
+        ai_[kContactRoll] = 0;
+    else if (contact != 3 && ai_[kContactRoll] == 0)
+        ai_[kContactRoll] = R(100);
+    const int32_t r = ai_[kContactRoll];
+    auto in = [r](int32_t lo, int32_t hi) { return r >= lo && r <= hi; };
+    const int32_t F = F_, S = S_;
+    const bool og = o_->y == 0.0f;
+    // The three specials most attacks cancel into, each needing spirit >= s.
+    auto specials = [&](int32_t a0, int32_t a1, int32_t b0, int32_t b1, int32_t c0, int32_t c1,
+                        int32_t s) {
+        if (in(a0, a1) && S >= s) {
+            Special(k236B);
+            return true;
+        }
+        if (in(b0, b1) && S >= s) {
+            Special(k421B);
+            return true;
+        }
+        if (in(c0, c1) && S >= s) {
+            Special(k421C);
+            return true;
+        }
+        return false;
+    };
+    auto cardIf = [&](bool ok) {
+        if (ok) UseCard();
+    };
+    switch (a) {
+        case 300:
+            if (in(10, 90))
+                Press(kA, 0, 0);
+            else if (in(91, 99))
+                Press(kA, F, 0);
+            return;
+        case 301:
+        case 303:
+            if (in(30, 65))
+                Press(kA, F, 0);
+            else if (in(66, 80) && S >= 400)
+                Press(kB, 0, 0);
+            else if (in(80, 95) && S >= 400 && og)
+                Press(kB, 0, 1);
+            else if (a == 303 && in(95, 99))
+                cardIf(FrontIn({200, 201}) || (Front() == 209 && contact == 1 && FarSide()) ||
+                       (Front() == 214 && contact == 1 && FarSideWide()));
+            return;
+        case 302:
+            if (in(0, 30) && S >= 300)
+                Press(kB, 0, 0);
+            else if (in(30, 50) && S >= 400)
+                Press(kC, 0, 0);
+            else if (in(60, 95) && Level(107) == 0 && contact == 1 && S >= 200 && FarSide())
+                Special(k623B);
+            else if (in(60, 65) && S >= 200 && og)
+                Press(kB, 0, 1);
+            else if (in(65, 75) && S >= 400)
+                Special(k236B);
+            else if (in(75, 76) && S >= 400)
+                Special(k421B);
+            else if (in(77, 78) && S >= 400)
+                Special(k421C);
+            else if (in(79, 81) && S >= 400 && contact != 1)
+                Special(k214B);
+            else if (in(82, 84) && Level(105) >= 1 && S >= 400 && contact != 1)
+                Special(k214C);
+            else if (in(95, 99))
+                cardIf(FrontIn({200, 201, 202, 204, 205, 206, 209, 210, 212}) ||
+                       (Front() == 214 && contact == 1 && FarSideWide()));
+            return;
+        case 304:
+            if (!specials(65, 75, 75, 80, 80, 85, 400) && in(95, 99))
+                cardIf(FrontIn({200, 201, 208}));
+            return;
+        case 305:
+            if (!specials(65, 75, 75, 80, 80, 85, 400) && in(85, 99))
+                cardIf(Front() == 214 && contact == 1);
+            return;
+        case 306:
+            if (in(0, 15) && Higher()) {
+                b_.buttons[kA] = 1;
+                b_.stickX = F;
+                b_.stickY = 0;
+            } else if (in(15, 25) && S >= 300) {
+                Aimed(30);
+            } else if (!specials(25, 30, 30, 40, 40, 45, 400) && in(95, 99)) {
+                cardIf(Front() == 208);
+            }
+            return;
+        case 307:
+            if (in(0, 30) && S >= 300)
+                Aimed(30);
+            else if (!specials(35, 40, 40, 42, 42, 44, 400) && in(95, 99))
+                cardIf(Front() == 208);
+            return;
+        case 308:
+            if (in(0, 25) && S >= 300)
+                Aimed(20);
+            else if (in(25, 35) && S >= 300)
+                Press(kC, 0, 1);
+            else if (in(40, 45) && S >= 400)
+                Special(k421B);
+            else if (in(45, 50) && S >= 400)
+                Special(k421C);
+            return;
+        case 320:
+            if (in(0, 90)) Press(kA, 0, 0);
+            return;
+        case 321:
+            if (in(0, 50))
+                Press(kA, 0, 0);
+            else if (in(50, 75))
+                Press(kA, F, 0);
+            else if (in(75, 80) && S >= 400)
+                Press(kA, 0, 0);
+            else if (in(80, 85) && S >= 400 && og)
+                Press(kA, 0, 1);
+            return;
+        case 400:
+        case 401:
+        case 402:
+            if (in(0, 10) && S >= 400)
+                Press(kC, 0, 1);
+            else if (!specials(10, 20, 20, 25, 25, 30, 400) && a != 402 && in(95, 99))
+                cardIf(FrontIn({200, 201}) || (Front() == 209 && contact == 1 && dx < 300));
+            return;
+        case 404:
+        case 405:
+        case 406:
+            if (in(0, 5) && S >= 400)
+                Press(kC, 0, 1);
+            else if (in(5, 20) && dy < 150 && S >= 400)
+                Special(k236B);
+            else if (in(20, 25) && S >= 400)
+                Special(k421B);
+            else if (in(25, 30) && S >= 400)
+                Special(k421C);
+            else if (in(30, 32) && dy < 100 && S >= 400)
+                Special(k214B);
+            else if (in(32, 34) && dy < 100 && S >= 400)
+                Special(k214C);
+            else if (in(95, 99))
+                cardIf(FrontIn({200, 201}));
+            return;
+        case 410:
+        case 411:
+        case 414: {
+            const int32_t s = a == 414 ? 600 : 400;
+            const int32_t hi236 = a == 414 ? 15 : 10;
+            if (in(0, hi236) && dy < 150 && S >= s)
+                Special(k236B);
+            else if (a == 414 ? (in(20, 25) && S >= s) : (in(10, 15) && S >= s))
+                Special(k421B);
+            else if (a == 414 ? (in(25, 30) && S >= s) : (in(15, 20) && S >= s))
+                Special(k421C);
+            else if (in(95, 99))
+                cardIf(FrontIn({200, 208}));
+            return;
+        }
+        case 416:
+            if (in(20, 25) && S >= 600)
+                Special(k421B);
+            else if (in(25, 30) && S >= 600)
+                Special(k421C);
+            return;
+        default: return;
+    }
+}
+
+void Brain::Neutral() {
+    if (ai_[kNeutralRoll] == 0) ai_[kNeutralRoll] = R(100);
+    const int32_t oa = o_->actionId;
+    if (!facing_ || (oa >= 96 && oa <= 139)) return;
+    const bool grounded = b_.y == 0.0f, og = o_->y == 0.0f;
+    if (grounded && og)
+        NeutralGroundGround();
+    else if (grounded)
+        NeutralGroundAir();
+    else if (og)
+        NeutralAirGround();
+    else
+        NeutralAirAir();
+}
+
+bool Brain::NeutralGroundGround() {
+    const int32_t F = F_, S = S_;
+    if (dx <= 90) {
+        if (Roll(75)) {
+            Press(kA, 0, 0);
+            return true;
+        }
+        if (Roll(10) && Level(107) == 0 && S <= 800) {
+            Special(k421B);
+            return true;
+        }
+        if (CardRule(214, 10)) return true;
+    }
+    if (Roll(75) && dx < 350 && dx > 120) {
+        StartDashAttackPlan();
+        return true;
+    }
+    if (dx < 280 && CardRule(206, 10)) return true;
+    if (dx > 240 && CardRule(210, 10)) return true;
+    if (dx > 240 && CardRule(201, 10)) return true;
+    if (dx > 180 && CardRule(200, 20)) return true;
+    if (dx > 320 && CardRule(208, 10)) return true;
+    if (dx >= 90 && dx <= 240) {
+        if (Roll(20) && S >= 600) {
+            Special(k421B);
+            return true;
+        }
+        if (Roll(20) && S >= 600) {
+            Special(k421C);
+            return true;
+        }
+        if (Roll(100)) {
+            Press(kA, 0, 0);
+            return true;
+        }
+        if (Roll(125)) {
+            Press(kA, 0, 1);
+            return true;
+        }
+        if (Roll(50)) {
+            Press(kA, F, 0);
+            return true;
+        }
+    }
+    if (dx >= 120 && dx <= 180 && RollAtMost(50)) {
+        Press(kA, F, 1);
+        return true;
+    }
+    if (dx > 180 && dx < 520) {
+        if (RollAtMost(10) && S >= 400) {
+            Special(k214B);
+            return true;
+        }
+        if (RollAtMost(10) && S >= 400) {
+            Special(k214C);
+            return true;
+        }
+    }
+    if (ai_[kSpiritRoll] <= S) {
+        if (dx >= 120 && RollAtMost(5)) {
+            Press(kB, 0, 1);
+            return true;
+        }
+        if (dx >= 180 && RollAtMost(10)) {
+            Press(kB, 0, 0);
+            return true;
+        }
+        if (dx >= 240 && RollAtMost(5)) {
+            Press(kC, 0, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Brain::NeutralGroundAir() {
+    const int32_t F = F_, S = S_;
+    if (dx > 240 && dx < 520) {
+        if (RollAtMost(5) && S >= 600) {
+            Special(k214B);
+            return true;
+        }
+        if (RollAtMost(5) && S >= 600) {
+            Special(k214C);
+            return true;
+        }
+    }
+    if (dx < 280 && CardRule(206, 10)) return true;
+    if (dx > 240 && CardRule(210, 10)) return true;
+    if (dx > 240 && CardRule(201, 10)) return true;
+    if (dx > 180 && HasCard() && Roll(20) && Front() == 200 && dy < 150) {
+        UseCard();
+        return true;
+    }
+    if (dx > 320 && CardRule(208, 10)) return true;
+    if (dx <= 90 && dy < 80 && Roll(5) && Level(107) == 0) {
+        Special(k421B);
+        return true;
+    }
+    if (dx <= 150 && dy > 250 && Roll(5) && Level(107) == 0) {
+        Special(k421C);
+        return true;
+    }
+    if (Roll(75) && dx < 350 && dx > 120 && dy < 75) {
+        StartDashAttackPlan();
+        return true;
+    }
+    if (dx >= 150 && dx <= 240) {
+        if (Roll(10) && S >= 600) {
+            Special(k421B);
+            return true;
+        }
+        if (Roll(20) && dy < 100) {
+            Press(kA, F, 0);
+            return true;
+        }
+    }
+    if (dx >= 100 && dx <= 200 && dy > 50 && dy < 150 && Roll(10)) {
+        Press(kA, F, 1);
+        return true;
+    }
+    if (ai_[kSpiritRoll] <= S) {
+        if (dx > 480 && Roll(10) && S >= 600) {
+            Special(k421B);
+            return true;
+        }
+        if (dx <= 150 && RollAtMost(5)) {
+            Press(kC, 0, 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Items 5 and 6 of the airborne lists: the jab and the low jab, the second
+// with dy < 50 × (dyStep + f).
+bool Brain::AirTail(int32_t dyStep) {
+    const int32_t m = b_.speedX > 0.0f ? 1 : 0;
+    const int32_t u = Higher() && b_.speedY > 0.0f ? 1 : 0;
+    if (dx <= 120 * (1 + m) && dy < 100 + 150 * u && Roll(50)) {
+        Press(kA, 0, 0);
+        return true;
+    }
+    const int32_t f = b_.speedY < 0.0f && Lower() ? 1 : 0;
+    if (dx <= 180 + 120 * m && dy < 50 * (dyStep + f) && Roll(75)) {
+        Press(kA, 0, 1);
+        return true;
+    }
+    return false;
+}
+
+// The rows that all run in turn, a later one overwriting an earlier one.
+void Brain::AirRows() {
+    if (dx > 120 + 180 * (dy < 200 ? 1 : 0) && Roll(50)) Aimed(30);
+    if (dx > 250 && dy < 200 && Roll(20)) Press(kC, 0, 0);
+    if (dx < 300 && dy > 200 && Lower() && Roll(25)) Press(kC, 0, 1);
+}
+
+bool Brain::NeutralAirGround() {
+    const int32_t S = S_;
+    if (dx > 240 && dy < 100 && CardRule(201, 10)) return true;
+    if (dx > 180 && HasCard() && Roll(20) && Front() == 200 && dy < 150) {
+        UseCard();
+        return true;
+    }
+    if (dx > 320 && CardRule(208, 10)) return true;
+    if (dx > 180 && dx < 520) {
+        if (RollAtMost(5) && S >= 600) {
+            Special(k214B);
+            return true;
+        }
+        if (RollAtMost(5) && S >= 600) {
+            Special(k214C);
+            return true;
+        }
+    }
+    if (AirTail(3)) return true;
+    if (ai_[kSpiritRoll] <= S) AirRows();
+    return false;
+}
+
+bool Brain::NeutralAirAir() {
+    const int32_t F = F_, S = S_;
+    if (dx > 240 && dy < 100 && CardRule(201, 10)) return true;
+    if (dx > 120 && HasCard() && Roll(20) && Front() == 200 && dy < 150) {
+        UseCard();
+        return true;
+    }
+    if (dx > 320 && CardRule(208, 10)) return true;
+    if (Roll(10) && S >= 600) {
+        Special(k421B);
+        return true;
+    }
+    if (Roll(10) && S >= 600) {
+        Special(k421C);
+        return true;
+    }
+    if (AirTail(2)) return true;
+    if (dx >= 90 && dx <= 210 && dy < 100 && Higher() && Roll(75)) {
+        Press(kA, F, 0);
+        return true;
+    }
+    AirRows();
+    return false;
+}
+
+void Brain::Apply(std::span<const Band> bands, int16_t q, int32_t pause) {
+    for (const Band& band : bands) {
+        if (q < band.lo || q > band.hi) continue;
+        bool ok = true;
+        switch (band.when) {
+            case When::Always: break;
+            case When::W: ok = wall_; break;
+            case When::N: ok = !wall_; break;
+            case When::DyGt: ok = dy > band.v; break;
+            case When::DyGe: ok = dy >= band.v; break;
+            case When::Higher: ok = Higher(); break;
+            case When::Lower: ok = Lower(); break;
+            case When::WDyGt: ok = wall_ && dy > band.v; break;
+            case When::WDyGe: ok = wall_ && dy >= band.v; break;
+            case When::WLower: ok = wall_ && Lower(); break;
+        }
+        if (!ok) continue;
+        int16_t plan = band.pick;
+        switch (band.pick) {
+            case kWalkFwd: plan = F_ == 1 ? 1 : 2; break;
+            case kWalkBack: plan = F_ == 1 ? 2 : 1; break;
+            case kDashPlus: plan = F_ == 1 ? 9 : 10; break;
+            case kDashMinus: plan = F_ == 1 ? 10 : 9; break;
+            default: break;
+        }
+        ai_[kPlan] = plan;
+        if (band.base != 0 || band.n != 0)
+            ai_[kTimer] =
+                static_cast<int16_t>(band.base + (band.n ? R(static_cast<uint32_t>(band.n)) : 0));
+        return;
+    }
+    ai_[kPlan] = 0;
+    ai_[kTimer] = R(static_cast<uint32_t>(pause));
+}
+
+void Brain::ChoosePlan() {
+    if (ai_[kTimer] > 0) return;
+    const int16_t q = R(100);
+    ai_[kPlanRoll] = q;
+    const bool grounded = b_.y == 0.0f, og = o_->y == 0.0f;
+    const int band = dx <= 90 ? 0 : dx <= 240 ? 1 : dx < 520 ? 2 : 3;
+    if (grounded && og) {
+        switch (band) {
+            case 0: Apply(kGG1, q, 10); return;
+            case 1: Apply(kGG2, q, 10); return;
+            case 2: Apply(kGG3, q, 10); return;
+            default: Apply(kGG4, q, 10); return;
+        }
+    }
+    if (grounded) {
+        switch (band) {
+            case 0: Apply(kGA1, q, 10); return;
+            case 1: Apply(kGA2, q, 10); return;
+            case 2: Apply(kGA3, q, 10); return;
+            default: Apply(kGA4, q, 10); return;
+        }
+    }
+    if (og) {
+        switch (band) {
+            case 0: Apply(kAG1, q, 60); return;
+            case 1: Apply(kAG2, q, 40); return;
+            case 2: Apply(kAG3, q, 10); return;
+            default: Apply(kAG4, q, 10); return;
+        }
+    }
+    switch (band) {
+        case 0:
+            if (q <= 5 || dy <= 320) {
+                Apply(kAA1Head, q, 60);
+                return;
+            }
+            Apply(kAA1, q, 60);
+            return;
+        case 1: Apply(kAA2, q, 60); return;
+        case 2: Apply(kAA3, q, 40); return;
+        default: Apply(kAA4, q, 30); return;
+    }
+}
+
+void Brain::Plan() {
+    const int16_t plan = ai_[kPlan];
+    const int32_t F = F_;
+    const int32_t action = b_.actionId;
+    const uint32_t dashFwd = F == 1 ? kMotionDashRight : kMotionDashLeft;
+    const uint32_t dashBack = F == 1 ? kMotionDashLeft : kMotionDashRight;
+    auto jump = [&](int32_t sx, int32_t sy, uint32_t motion) {
+        if (motion)
+            b_.commandBits = motion;
+        else {
+            b_.stickX = sx;
+            b_.stickY = sy;
+        }
+        if (b_.y > 0.0f) EndWithPause();
+    };
+    auto flight = [&](int32_t sx, int32_t sy) {
+        b_.stickX = sx;
+        b_.stickY = sy;
+        b_.buttons[kD] = 1;
+        if (action != 214)
+            ai_[kPlan] = 0;
+        else if (ai_[kTimer] <= 0)
+            EndWithPause();
+    };
+    auto dash = [&](int32_t sx, uint32_t motion, int32_t a0, int32_t a1) {
+        b_.stickX = sx;
+        b_.stickY = 0;
+        b_.commandBits = motion;
+        if (action != a0 && action != a1)
+            ai_[kPlan] = 0;
+        else if (ai_[kTimer] <= 0)
+            EndWithPause();
+    };
+    switch (plan) {
+        case 0: ChoosePlan(); return;
+        case 1:
+        case 2:
+            b_.stickX = plan == 1 ? 1 : -1;
+            if (ai_[kTimer] <= 0) {
+                ai_[kPlan] = 0;
+                if (RandomInt(100) <= 10) ai_[kTimer] = R(60);
+            }
+            return;
+        case 3: jump(F, -1, 0); return;
+        case 4: jump(0, -1, 0); return;
+        case 5: jump(1, -1, 0); return;
+        case 6: jump(0, 0, kMotionHighJumpForward); return;
+        case 7: jump(0, 0, kMotionHighJumpUp); return;
+        case 8: jump(0, 0, kMotionHighJumpBack); return;
+        case 9: dash(F, dashFwd, 200, 202); return;
+        case 10: dash(-F, dashBack, 201, 203); return;
+        case 11: flight(F, -1); return;
+        case 12: flight(0, -1); return;
+        case 16: flight(F, 1); return;
+        case 17: flight(0, 1); return;
+        case 18: flight(-F, 1); return;
+        case 100:
+            b_.stickX = F;
+            b_.stickY = 0;
+            for (int i = kA; i <= kD; ++i) b_.buttons[i] = 0;
+            b_.commandBits = dashFwd;
+            if (ai_[kTimer] <= 0)
+                EndWithPause();
+            else if (action == 200 && dx < 220)
+                b_.buttons[kA] = 2;
+            return;
+        default: return;
+    }
+}
+
+}  // namespace
+
+void Bexla::UpdateComputerControl() { Brain(*this).Run(); }
+
+void Bexla::UpdateCardDrivenControl() {
+    int16_t* ai = fighterCounters;
+    if (ai[kTimer] > std::numeric_limits<int16_t>::min()) --ai[kTimer];
+    commandBits = 0;
+    specialCommandBits = 0;
+    stickX = 0;
+    stickY = 0;
+    for (int32_t& button : buttons) button = 0;
+    if (actionId >= 50 && actionId <= 149) {
+        ai[kNeutralRoll] = ai[kStep] = ai[kPlan] = ai[kTimer] = ai[kContactRoll] = 0;
+        if (health < 1) phaseStarted = 0;
+    }
+    if (actionId < 200) {
+        ai[kNeutralRoll] = 0;
+        ai[kContactRoll] = 0;
+    }
+    if (handCount <= 0 || hand.empty()) return;
+    const int32_t card = hand.front().id;
+    const bool idle = actionId == 700 || actionId == 0;
+    const bool opponentAlive = target && target->health > 0;
+
+    if (card <= 3) {
+        if (phaseStarted && IsInHitReaction()) {
+            ai[kStep] = static_cast<int16_t>(1 + R(2));
+            ai[kTimer] = 600;
+        }
+        if (ai[kStep] == 0 && !phaseStarted && idle) {
+            ai[kVolleys] = 0;
+            ai[kTimer] = 600;
+            SetAction(770);
+            ai[kStep] = 1;
+        } else if (ai[kStep] == 1 && opponentAlive && idle) {
+            TurnToOpponent();
+            const bool roomAhead = (facing == 1 && x <= 640.0f) || (facing == -1 && x >= 640.0f);
+            hopVelocityX = roomAhead ? static_cast<float>(static_cast<int32_t>(RandomInt(12)) - 2)
+                                     : static_cast<float>(2 - static_cast<int32_t>(RandomInt(12)));
+            hopVelocityY = static_cast<float>(10 + static_cast<int32_t>(RandomInt(6)));
+            hopGravity = 0.35f + 0.01f * static_cast<float>(RandomInt(15));
+            if (hopVelocityX >= 5.0f)
+                SetAction(702);
+            else if (hopVelocityX <= -5.0f)
+                SetAction(703);
+            else
+                SetAction(701);
+            ai[kStep] = 2;
+        } else if (ai[kStep] == 2) {
+            if (!opponentAlive) {
+                ai[kStep] = 1;
+                return;
+            }
+            if (!idle) return;
+            if (ai[kVolleys] < 3) {
+                ++ai[kVolleys];
+                TurnToOpponent();
+                SetAction(710);
+            } else {
+                ai[kVolleys] = 0;
+                hopVelocityX = static_cast<float>(2 - static_cast<int32_t>(RandomInt(4)));
+                hopVelocityY = 20.0f;
+                hopGravity = 0.5f;
+                TurnToOpponent();
+                SetAction(711);
+            }
+            ai[kStep] = 1;
+        }
+        return;
+    }
+    if (card <= 15) {
+        const int32_t attack = card <= 7 ? 720 : card <= 11 ? 730 : 740;
+        if (phaseStarted && IsInHitReaction()) {
+            ai[kStep] = 1;
+            ai[kTimer] = 180;
+        }
+        if (ai[kStep] == 0 && !phaseStarted && idle) {
+            ai[kTimer] = 600;
+            SetAction(770);
+            ai[kStep] = 1;
+        } else if (ai[kStep] == 1 && idle) {
+            TurnToOpponent();
+            SetAction(attack);
+            ai[kStep] = 1;
+            ai[kTimer] = static_cast<int16_t>(attack == 740 ? 480 : 60);
+        }
+        return;
+    }
+    if (card >= 248 && card <= 255) {
+        if (actionId == 700) SetAction(0);
+        UpdateComputerControl();
+    }
+}

@@ -1,0 +1,170 @@
+// Two Bexlas under computer control through the whole battle: the same seed
+// gives the same per-update hashes in one process and in a fresh one, the
+// computer's input moves the battle, and seeded matches run to their end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/FileAccess.h"
+#include "engine/Package.h"
+#include "shell/BattleJobs.h"
+#include "tests/battlerun/BattleRun.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ToolsDir() {
+    const char* tools = std::getenv("VELKA_TOOLS_DIR");
+    return tools ? tools : "tools";
+}
+
+std::vector<std::string> BattlerunLines(const std::string& args) {
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + ToolsDir() +
+                                "/battlerun' " + args + " 2>/dev/null";
+    std::vector<std::string> lines;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return lines;
+    std::string out;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    pclose(p);
+    size_t start = 0;
+    for (size_t i; (i = out.find('\n', start)) != std::string::npos; start = i + 1)
+        lines.push_back(out.substr(start, i - start));
+    return lines;
+}
+
+class BexlaComputerRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new fixtures::TempDir;
+        ASSERT_EQ(std::system(("'" + ToolsDir() + "/sampledata' '" + dir_->Path() + "'").c_str()),
+                  0);
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    void SetUp() override {
+        previous_ = fs::current_path();
+        fs::current_path(dir_->Path());
+        g_useConvertedResources = true;
+        for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"})
+            LoadPackageDirectory(name);
+        CreateBattleSingletons();
+        savedLevel_ = g_cpuLevel;
+    }
+    void TearDown() override {
+        g_cpuLevel = savedLevel_;
+        DestroyBattleSingletons();
+        fs::current_path(previous_);
+    }
+    static battlerun::Options Computers(uint32_t seed, uint32_t updates) {
+        battlerun::Options o;
+        o.seed = seed;
+        o.updates = updates;
+        o.fighters[0] = o.fighters[1] = battlerun::FighterIdByName("bexla");
+        o.computer[0] = o.computer[1] = true;
+        o.hashes = true;
+        return o;
+    }
+    static fixtures::TempDir* dir_;
+    fs::path previous_;
+    int32_t savedLevel_ = 0;
+};
+fixtures::TempDir* BexlaComputerRun::dir_ = nullptr;
+
+TEST_F(BexlaComputerRun, SameSeedSameHashesHereAndInAFreshProcess) {
+    const battlerun::Options o = Computers(11, 3000);
+    const battlerun::Result a = battlerun::Run(o);
+    const battlerun::Result b = battlerun::Run(o);
+    ASSERT_EQ(a.hashes.size(), 3000u);
+    EXPECT_EQ(statehash::FirstDifference(a.hashes, b.hashes), -1);
+
+    const std::vector<std::string> lines =
+        BattlerunLines("'" + dir_->Path() +
+                       "' --seed 11 --updates 3000 --p1 bexla --p2 bexla --computer both --hashes");
+    const std::vector<std::string> again =
+        BattlerunLines("'" + dir_->Path() +
+                       "' --seed 11 --updates 3000 --p1 bexla --p2 bexla --computer both --hashes");
+    ASSERT_GE(lines.size(), 3000u);
+    ASSERT_GE(again.size(), 3000u);
+    for (size_t u = 0; u < 3000; ++u) {
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%zu %016llx", u,
+                      static_cast<unsigned long long>(a.hashes[u]));
+        ASSERT_EQ(lines[u], expected) << "update " << u;
+        ASSERT_EQ(again[u], expected) << "update " << u;
+    }
+}
+
+// The names of the fields that differ between two records, the random
+// generator's state left out.
+std::vector<std::string> Changed(const std::vector<statehash::Field>& a,
+                                 const std::vector<statehash::Field>& b) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i].value != b[i].value && a[i].name.rfind("random", 0) != 0)
+            names.push_back(a[i].name);
+    return names;
+}
+
+// Without the computer both Bexlas stand still; with it they move (walks,
+// jumps and dashes need no decision), and another seed moves them otherwise.
+TEST_F(BexlaComputerRun, TheComputersInputMovesTheFighters) {
+    g_cpuLevel = 3;
+    battlerun::Options o = Computers(5, 600);
+    o.fieldRecords = true;
+    const battlerun::Result driven = battlerun::Run(o);
+    o.computer[0] = o.computer[1] = false;
+    const battlerun::Result idle = battlerun::Run(o);
+    o.computer[0] = o.computer[1] = true;
+    o.seed = 6;
+    const battlerun::Result other = battlerun::Run(o);
+    ASSERT_EQ(driven.fields.size(), 600u);
+    ASSERT_EQ(idle.fields.size(), 600u);
+    ASSERT_EQ(other.fields.size(), 600u);
+    const std::vector<std::string> moved = Changed(driven.fields[599], idle.fields[599]);
+    // Each fighter's x (the sixth value of its record) is among them.
+    for (const char* x : {"fighter0#5", "fighter1#5"})
+        EXPECT_NE(std::find(moved.begin(), moved.end(), x), moved.end()) << x;
+    EXPECT_FALSE(Changed(driven.fields[599], other.fields[599]).empty());
+}
+
+// Twenty seeded computer-against-computer runs at each difficulty in turn
+// (run under the sanitizers by the debug preset).
+TEST_F(BexlaComputerRun, TwentySeededRunsAtEveryDifficulty) {
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        g_cpuLevel = static_cast<int32_t>(seed % 4);
+        battlerun::Options o = Computers(seed, 3000);
+        o.hashes = false;
+        const battlerun::Result r = battlerun::Run(o);
+        EXPECT_GT(r.updates, 0u) << "seed " << seed;
+        EXPECT_LE(r.updates, 3000u) << "seed " << seed;
+    }
+}
+
+// A whole match under computer control ends with a winner or a draw. Needs
+// the action decision (the computer's presses start nothing without it) and
+// the runner's fix for matches that never leave the battle.
+TEST_F(BexlaComputerRun, DISABLED_SeededMatchesEndWithAWinnerOrADraw) {
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        g_cpuLevel = static_cast<int32_t>(seed % 4);
+        battlerun::Options o = Computers(seed, 60000);
+        o.hashes = false;
+        const battlerun::Result r = battlerun::Run(o);
+        EXPECT_LT(r.updates, 60000u) << "seed " << seed;
+        EXPECT_TRUE(r.rounds[0] == 2 || r.rounds[1] == 2 || r.rounds[0] == r.rounds[1])
+            << "seed " << seed << " rounds " << r.rounds[0] << " " << r.rounds[1];
+    }
+}
+
+}  // namespace
