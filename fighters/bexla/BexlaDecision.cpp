@@ -79,7 +79,7 @@ bool Bexla::TrySpecialCommands(int16_t level) {
     if (!CanCancelWithOrb()) return false;
     const bool ground = IsStandingOnGround();
     for (const CommandRow& row : ground ? std::span(kGroundCommands) : std::span(kAirCommands)) {
-        if ((commandBits & row.bit) == 0) continue;
+        if ((specialCommandBits & row.bit) == 0) continue;
         const int32_t held = HeldVersion(row.family);
         const bool chain = ChainOk(row.family);
         auto start = [&](int16_t action, int16_t levelOf) {
@@ -165,8 +165,8 @@ void Bexla::DecideAction() {
     const uint32_t flags = TestFrameFlags(kAcceptsActions | kMovementCancel);
     const bool movementCancel = (flags & kMovementCancel) != 0;
     if (flags != 0) {
-        if (commandBits >= 700 && commandBits <= 799) {
-            SetAction(static_cast<int32_t>(commandBits));
+        if (specialCommandBits >= 700 && specialCommandBits <= 799) {
+            SetAction(static_cast<int32_t>(specialCommandBits));
             FlushInputHistory();
             return;
         }
