@@ -314,8 +314,8 @@ void Bexla::UpdateRunes() {
         const RuneFan& r = (id == 520 || id == 522) ? kRunesB : kRunesC;
         const float mx = x + facing * (air ? 43.0f : 114.0f);
         const float my = y + (air ? 107.0f : 96.0f);
-        const float nearSpeed = std::sqrt(r.nearX * r.nearX + r.nearY * r.nearY) / 15.0f;
-        const float farSpeed = std::sqrt(r.farX * r.farX + r.farY * r.farY) / 15.0f;
+        const float nearSpeed = std::sqrt(r.nearSquare) / 15.0f;
+        const float farSpeed = std::sqrt(r.farSquare) / 15.0f;
         Spawn(815, mx, my, 1, {0.0f, r.firstSpeed, 0.0f});
         Spawn(815, mx, my, 1, {Atan2Deg(r.nearY, r.nearX), nearSpeed, 2.0f});
         Spawn(815, mx, my, 1, {Atan2Deg(-r.nearY, r.nearX), nearSpeed, 2.0f});

@@ -44,14 +44,15 @@ inline constexpr ShotFan kBurstC812[3] = {
 };
 // clang-format on
 
-// The fan of runes: the first rune's speed, then the two offset pairs whose
-// atan2 gives the angle and whose length / 15 the speed.
+// The fan of runes: the first rune's speed, then two pairs whose angles
+// come from atan2 of an offset and whose speeds are sqrt(square) / 15. The
+// squares are the rule's own and are not the offsets' lengths.
 struct RuneFan {
     float firstSpeed;
-    float nearX, nearY;  // 2nd at (+nearY), 3rd at (-nearY)
-    float farX, farY;    // 4th at (-farY), 5th at (+farY)
+    float nearX, nearY, nearSquare;  // 2nd at (+nearY), 3rd at (-nearY)
+    float farX, farY, farSquare;     // 4th at (-farY), 5th at (+farY)
 };
-inline constexpr RuneFan kRunesB = {12.0f, 135.0f, 135.0f, 225.0f, 115.0f};
-inline constexpr RuneFan kRunesC = {25.0f, 330.0f, 135.0f, 420.0f, 115.0f};
+inline constexpr RuneFan kRunesB = {12.0f, 135.0f, 135.0f, 37825.0f, 225.0f, 115.0f, 65025.0f};
+inline constexpr RuneFan kRunesC = {25.0f, 330.0f, 135.0f, 128500.0f, 420.0f, 115.0f, 190800.0f};
 
 }  // namespace bexla
