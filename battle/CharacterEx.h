@@ -147,6 +147,10 @@ public:
     int16_t fighterWords[2] = {};
     int16_t downOffsetX = 0;
     int16_t downOffsetY = 0;
+    // ---- Decision blockers (read by the fighters' input decisions) ----
+    int16_t cardSealTimer = 0;   // while running: no cards, no special commands
+    int16_t inputLockTimer = 0;  // while running: no attack, card or special
+    // ---- end decision blockers ----
 
     // ---- Objects, system cards and skill levels (CharacterObject.h,
     // SystemCards.cpp) ----

@@ -52,6 +52,49 @@ const FighterShape kShapes[] = {
 };
 // clang-format on
 
+// Normal attacks and special moves: enough sequences and frames for every
+// sequence and frame number their handlers name; the runs that wait for a
+// landing, a release or a time limit hold.
+// clang-format off
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 6, 3}, {301, 1, 0, S::kGround, 7, 3},
+    {302, 2, 0, S::kGround, 6, 3}, {303, 1, 0, S::kGround, 12, 2},
+    {304, 7, Seq(1) | Seq(4) | Seq(5), S::kGround, 3, 3}, {305, 1, 0, S::kGround, 7, 3},
+    {306, 2, Seq(1), S::kAir, 4, 3}, {307, 1, 0, S::kAir, 6, 3},
+    {308, 2, Seq(1), S::kAir, 6, 3}, {309, 1, 0, S::kAir, 5, 3},
+    {310, 3, Seq(1), S::kAir, 3, 3},
+    {320, 1, 0, S::kGround, 5, 3}, {321, 1, 0, S::kGround, 4, 3},
+    {322, 2, 0, S::kGround, 6, 3}, {330, 1, 0, S::kGround, 5, 3},
+    {400, 8, Seq(2) | Seq(4) | Seq(6), S::kGround, 3, 3},
+    {401, 8, Seq(2) | Seq(4) | Seq(6), S::kGround, 3, 3},
+    {402, 5, Seq(2), S::kGround, 3, 3},
+    {404, 9, Seq(2) | Seq(4) | Seq(6), S::kAir, 3, 3},
+    {406, 9, Seq(2) | Seq(4) | Seq(6), S::kAir, 3, 3},
+    {408, 3, Seq(1), S::kGround, 3, 3},
+    {410, 3, Seq(1), S::kGround, 9, 2}, {412, 4, Seq(1), S::kGround, 6, 3},
+    {414, 4, Seq(1), S::kAir, 9, 2}, {416, 4, Seq(1), S::kAir, 5, 3},
+    {418, 3, Seq(1), S::kGround, 4, 3},
+    {500, 6, Seq(1) | Seq(3), S::kGround, 3, 3}, {501, 6, Seq(1) | Seq(3), S::kGround, 3, 3},
+    {502, 6, Seq(1) | Seq(3), S::kAir, 3, 3},    {503, 6, Seq(1) | Seq(3), S::kAir, 3, 3},
+    {505, 6, Seq(1) | Seq(3), S::kGround, 3, 3}, {506, 6, Seq(1) | Seq(3), S::kGround, 3, 3},
+    {507, 6, Seq(1) | Seq(3), S::kAir, 3, 3},    {508, 6, Seq(1) | Seq(3), S::kAir, 3, 3},
+    {510, 6, Seq(1) | Seq(3), S::kGround, 3, 3}, {511, 6, Seq(1) | Seq(3), S::kGround, 3, 3},
+    {512, 6, Seq(1) | Seq(3), S::kAir, 3, 3},    {513, 6, Seq(1) | Seq(3), S::kAir, 3, 3},
+    {520, 5, 0, S::kGround, 3, 3}, {521, 5, 0, S::kGround, 3, 3},
+    {522, 6, 0, S::kAir, 3, 3},    {523, 6, 0, S::kAir, 3, 3},
+    {525, 4, Seq(1) | Seq(2), S::kGround, 8, 2}, {526, 4, Seq(1) | Seq(2), S::kGround, 8, 2},
+    {527, 5, Seq(1) | Seq(2), S::kAir, 8, 2},    {528, 5, Seq(1) | Seq(2), S::kAir, 8, 2},
+    {530, 3, Seq(1), S::kGround, 3, 3}, {531, 3, Seq(1), S::kGround, 3, 3},
+    {540, 5, Seq(3), S::kGround, 8, 2}, {541, 6, Seq(2), S::kGround, 8, 2},
+    {545, 7, Seq(3) | Seq(4), S::kGround, 8, 2}, {546, 7, Seq(3) | Seq(4), S::kGround, 8, 2},
+    {550, 4, Seq(3), S::kGround, 4, 10}, {551, 4, Seq(3), S::kGround, 4, 10},
+    {560, 4, Seq(2), S::kGround, 4, 3}, {561, 4, Seq(2), S::kGround, 4, 3},
+    {565, 9, Seq(1) | Seq(5), S::kGround, 5, 3}, {566, 9, Seq(1) | Seq(5), S::kGround, 5, 3},
+    {570, 6, Seq(2) | Seq(3), S::kGround, 3, 3}, {571, 6, Seq(2) | Seq(3), S::kGround, 3, 3},
+    {572, 6, Seq(2) | Seq(3), S::kAir, 3, 3},    {573, 6, Seq(2) | Seq(3), S::kAir, 3, 3},
+};
+// clang-format on
+
 // The sounds the code of these actions and objects plays.
 constexpr int kSounds[] = {5, 16, 19, 20, 25, 26};
 
@@ -73,8 +116,9 @@ std::vector<uint8_t> Chirp(int n) {
 }  // namespace
 
 std::vector<ArchiveEntry> SampleBexlaEntries() {
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries(
-        "bexla", std::vector<FighterShape>(std::begin(kShapes), std::end(kShapes)));
+    std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("bexla", shapes);
     for (int n : kSounds) {
         char name[64];
         std::snprintf(name, sizeof name, "data/se/bexla/%03d.wav", n);

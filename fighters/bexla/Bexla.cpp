@@ -120,6 +120,8 @@ void Bexla::Update() {
     if (chainTimer > 0 && UpdateHitChain()) return;
     if (hitStop != 0 || (target && target->timeStop != 0)) return;
     if (UpdateMovement()) return;
+    if (UpdateNormal()) return;   // 300..418
+    if (UpdateSpecial()) return;  // 500..573
     // ---- Normals, specials, spell cards, card and story actions dispatch
     // here once they exist; every other id is a shared action. ----
     HandleCommonAction();
@@ -127,12 +129,13 @@ void Bexla::Update() {
 
 void Bexla::StartAction() {
     if (StartMovement()) return;
+    if (StartNormal()) return;   // 300..418
+    if (StartSpecial()) return;  // 500..573
     StartCommonAction();
 }
 
 // ---- Slots of later work ----------------------------------------------------
 
-void Bexla::DecideAction() {}
 
 // ---- Story-script commands --------------------------------------------------
 

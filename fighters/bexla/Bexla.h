@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
@@ -104,13 +105,17 @@ public:
     // Spawns object 951 unless one is out.
     void SpawnReactionObject();
 
-    // ---- Normal attacks 300..418 (later work: BexlaNormals.cpp) ----
-    // ---- Special moves 500..573 (later work: BexlaSpecials.cpp) ----
+    // ---- Normal attacks 300..418 (BexlaNormals.cpp) ----
+    // True when the id is one of this file's; the action ran one tick.
+    bool UpdateNormal();
+    bool StartNormal();
+    // ---- Special moves 500..573 (BexlaSpecials.cpp) ----
+    bool UpdateSpecial();
+    bool StartSpecial();
     // ---- Spell cards 600..669 (later work: BexlaSpellCards.cpp) ----
     // ---- Card-use and story actions 690..799 (later work: BexlaStory.cpp) ----
 
-    // ---- Input decision (later work: BexlaDecision.cpp) ----
-    // Until it is built Bexla starts nothing from the decision.
+    // ---- Input decision (BexlaDecision.cpp) ----
     void DecideAction() override;
 
     // ---- Computer and card-driven control (BexlaControl.cpp) ----
@@ -160,6 +165,53 @@ private:
     void UpdateFlight();
     void UpdateKnockDown();
     void StartKnockDown();
+
+    // BexlaDecision.cpp
+    bool Cancellable() const;
+    bool LevelOk(int32_t action, int16_t level) const;
+    bool ChainOk(int32_t family) const;
+    void MarkChain(int32_t family);
+    int32_t HeldVersion(int32_t family) const;
+    bool AttackPressed(int32_t button) const;
+    bool TryCards(int16_t level);
+    bool TrySpecialCommands(int16_t level);
+    bool TryNormals(int16_t level);
+
+    // BexlaNormals.cpp
+    // The charge flag of the running attack.
+    uint8_t& HoldFlag() { return fighterFlags[0]; }
+    void Spawn(int16_t id, float px, float py, int8_t layer, std::initializer_list<float> values,
+               int8_t objectFacing = 0);
+    bool FrameStartsIn(int16_t s, int16_t f) const {
+        return sequenceIndex == s && frameTimer == 0 && frameIndex == f;
+    }
+    void SlowTo(float step, float floor);
+    void UpdateGroundNormal();
+    void UpdateHop304();
+    void UpdateAirNormal();
+    void UpdateDive310();
+    void UpdateLunge();
+    void UpdateVolley();
+    void FireVolley();
+    void UpdateLowShot();
+    void UpdateHeavyShot();
+
+    // BexlaSpecials.cpp
+    void Fire(bool contact);
+    bool LandInto(int16_t sequence);
+    void Vanish();
+    void Reappear();
+    void UpdateChargeShot();
+    void UpdateRunes();
+    void UpdateBarriers();
+    void UpdateMine();
+    void UpdateVanishDive();
+    void UpdateVanishDive541();
+    void UpdateVanishRain();
+    void UpdateCounter();
+    void UpdateLeap();
+    void UpdateSlideHop();
+    void UpdateRisingJump();
 };
 
 // The character factory's constructor of Bexla.
