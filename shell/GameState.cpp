@@ -1,5 +1,7 @@
 #include "shell/GameState.h"
 
+#include "shell/BattleMenus.h"
+
 #include <atomic>
 #include <cassert>
 #include <cstdio>
@@ -186,6 +188,7 @@ void InstallShellServices() {
     g_battleShellSeam.clearScreenFade = [] { StartScreenFadeIn(0, 0); };
     g_battleShellSeam.drawFpsCounter = DrawFpsCounter;
     g_battleShellSeam.closeMenus = CloseMenus;
+    g_battleShellSeam.openBattleMenu = OpenBattleMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };
     g_battleShellSeam.playbackFrameInputs = [] { g_replayRecorder.PlaybackFrameInputs(); };
     g_battleShellSeam.recordFrameInputs = [] { g_replayRecorder.RecordFrameInputs(); };
