@@ -151,8 +151,8 @@ CMenuEnd::CMenuEnd(CBattleManagerBase* manager) : manager_(manager) {
 }
 
 void CMenuEnd::Leave() {
-    const int32_t request = GetGameMode() == kModeStoryBattle && state >= 2 ? kExitToTitle
-                                                                            : kExitToSelect;
+    const int32_t request =
+        GetGameMode() == kModeStoryBattle && state >= 2 ? kExitToTitle : kExitToSelect;
     if (manager_)
         manager_->result = request;
     else

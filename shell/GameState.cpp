@@ -1,7 +1,5 @@
 #include "shell/GameState.h"
 
-#include "shell/BattleMenus.h"
-
 #include <atomic>
 #include <cassert>
 #include <cstdio>
@@ -16,6 +14,7 @@
 #include "engine/MathUtil.h"
 #include "engine/ShellServices.h"
 #include "scenario/ScenarioSeam.h"
+#include "shell/BattleMenus.h"
 #include "shell/Cards.h"
 #include "shell/Config.h"
 #include "shell/Input.h"

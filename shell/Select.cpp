@@ -214,8 +214,7 @@ void CSelect::ShowCharacter(int side, int32_t id) {
     if (id == kRandomFighter) return;
     Release(s.portraitTexture);
     char path[80];
-    std::snprintf(path, sizeof path,
-                  "data/scene/select/character/09b_character/character_%02d.bmp",
+    std::snprintf(path, sizeof path, "data/scene/select/character/09b_character/character_%02d.bmp",
                   static_cast<int>(id));
     s.portraitTexture = LoadSprite(path, s.portrait);
     s.portraitSlide = 15;
@@ -360,8 +359,8 @@ void CSelect::UpdateFighterSide(int i, Side& s) {
             if (in->vertical == -1 || in->vertical == 1 || in->horizontal == -1 ||
                 in->horizontal == 1) {
                 PlaySystemSe(39);
-                p.deckSlot = static_cast<int8_t>(in->vertical == -1  ? 0
-                                                 : in->vertical == 1 ? 1
+                p.deckSlot = static_cast<int8_t>(in->vertical == -1     ? 0
+                                                 : in->vertical == 1    ? 1
                                                  : in->horizontal == -1 ? 2
                                                                         : 3);
             }
@@ -492,12 +491,14 @@ void CSelect::Animate() {
     for (int i = 0; i < 2; ++i) {
         Side& s = sides[i];
         CDesignObjectBase* frame = Obj(400 + i);
-        frame->m_offsetX = 0.8f * frame->m_offsetX +
-                           0.2f * (static_cast<float>(s.character.position) * iconWidth_ + rowOffset_);
+        frame->m_offsetX =
+            0.8f * frame->m_offsetX +
+            0.2f * (static_cast<float>(s.character.position) * iconWidth_ + rowOffset_);
         s.wheelRotation += 0.5f;
         if (s.nameSlide > 0) --s.nameSlide;
         const bool random = setup->players[i].character == kRandomFighter;
-        s.portraitSlide = random ? std::min(s.portraitSlide + 1, 15) : std::max(s.portraitSlide - 1, 0);
+        s.portraitSlide =
+            random ? std::min(s.portraitSlide + 1, 15) : std::max(s.portraitSlide - 1, 0);
         s.choosing = s.phase == kPickFighter || random ? std::min(s.choosing + 1, 15)
                                                        : std::max(s.choosing - 1, 0);
         s.deckCircle = s.phase == kPickDeckByDirection ? std::min(s.deckCircle + 1, 15)
@@ -556,8 +557,7 @@ bool CSelect::Draw() {
     for (size_t t = 0; t < icons_.size(); ++t)
         icons_[t].Draw(static_cast<float>(t) * iconWidth_ + row->m_x + rowOffset_, row->m_y);
     for (int i = 0; i < 2; ++i) {
-        const int32_t id =
-            setup->randomCharacter[i] ? kRandomFighter : setup->players[i].character;
+        const int32_t id = setup->randomCharacter[i] ? kRandomFighter : setup->players[i].character;
         if (id < 0 || id >= 21 || !nameTextures_[id]) continue;
         const CDesignObjectBase* o = Obj(100 + i);
         names_[id].Draw(o->m_x + Ease(sides[i].nameSlide) * 200.0f, o->m_y);
@@ -572,7 +572,8 @@ bool CSelect::Draw() {
         const int32_t count = static_cast<int32_t>(lists.stages.size());
         for (int32_t i = 0; i < 7; ++i) {
             const float g = (static_cast<float>(i - 3) + scroll) * 80.0f;
-            const float a = std::max(0.0f, static_cast<float>(alpha) * (255.0f - std::fabs(g)) / 255.0f);
+            const float a =
+                std::max(0.0f, static_cast<float>(alpha) * (255.0f - std::fabs(g)) / 255.0f);
             const int32_t k = (3 * count + stageCursor.position - 3 + i) % count;
             const uint32_t c = static_cast<uint32_t>(a) << 24 | 0xFFFFFFu;
             stagePictures_[k].SetColor(c);
