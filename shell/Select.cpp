@@ -235,7 +235,7 @@ void CSelect::BindInputs() {
                 sides[0].input = GetPlayerInput(0);
                 sides[1].input = GetPlayerInput(1);
                 twoDevices = 0;
-            } else if (static_cast<int8_t>(GetPlayerInputDevice(0)) == kDeviceKeyboard) {
+            } else if (GetPlayerInputDevice(0) == kDeviceByteKeyboard) {
                 singleDevice = true;
             } else {
                 sides[0].input = GetPlayerInput(0);
