@@ -203,7 +203,9 @@ void CSelect::Enter(int32_t) {
         setup->randomMusic ? 0 : PositionOf(lists.music, setup->music, musicCursor.count);
     setup->difficulty = static_cast<int32_t>(std::min<uint32_t>(GetConfig()->difficulty, 3));
     RebindCursors();
-    for (int i = 0; i < 2; ++i) ShowCharacter(i, setup->players[i].character);
+    // With no fighter to offer there is no portrait to show either.
+    if (lists.Selectable() > 0)
+        for (int i = 0; i < 2; ++i) ShowCharacter(i, setup->players[i].character);
 }
 
 void CSelect::Leave(int32_t) { CloseMenus(); }
