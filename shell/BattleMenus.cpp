@@ -8,10 +8,10 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Music.h"
+#include "shell/PracticeMenu.h"
 #include "shell/ScoreData.h"
 
 KeyConfigMenuFactory g_keyConfigMenuFactory = nullptr;
-BattleMenuFactory g_practiceMenuFactory = nullptr;
 
 namespace {
 
@@ -207,10 +207,7 @@ void OpenBattleMenu(int32_t kind) {
     CBattleManagerBase* manager = g_battleManager;
     switch (kind) {
         case 0: OpenMenu(new CMenuBattle(manager)); break;
-        case 1:
-            OpenMenu(g_practiceMenuFactory ? g_practiceMenuFactory(manager)
-                                           : new CMenuBattle(manager));
-            break;
+        case 1: OpenMenu(MakePracticeMenu(manager)); break;
         case 2: OpenMenu(new CMenuEnd(manager)); break;
         default: break;
     }

@@ -50,9 +50,6 @@ private:
 // while it does not exist, and the item does nothing.
 using KeyConfigMenuFactory = Menu* (*)(int side, int32_t argument);
 extern KeyConfigMenuFactory g_keyConfigMenuFactory;
-// The practice menu; null while it does not exist (the pause menu stands in).
-using BattleMenuFactory = Menu* (*)(CBattleManagerBase* manager);
-extern BattleMenuFactory g_practiceMenuFactory;
 
 // BattleShellSeam::openBattleMenu: 0 pause, 1 practice, 2 end of match.
 void OpenBattleMenu(int32_t kind);

@@ -15,6 +15,7 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
+#include "shell/PracticeMenu.h"
 #include "shell/ScoreData.h"
 #include "shell/Select.h"
 #include "tests/fixtures/Fixtures.h"
@@ -275,6 +276,57 @@ TEST_F(BattleMenuTest, EndMenuAsksAboutTheReplayWhileRecording) {
     EXPECT_EQ(manager.result, 1);
     PressMenu(-1);
     SetReplayState(kReplayNone);
+}
+
+TEST_F(BattleMenuTest, PracticePositionRowReachesNoneThenWraps) {
+    CMenuPractice menu(nullptr);
+    menu.row.position = 4;
+    menu.settings->values[3] = 15;
+    CInputManagerCluster* in = GetMenuInput();
+    // Rebind the value cursor for the row, as a row move does.
+    PressMenu(-1);
+    in->vertical = 1;
+    menu.row.position = 3;
+    EXPECT_TRUE(menu.Update());
+    ASSERT_EQ(menu.row.position, 4);
+    EXPECT_EQ(menu.value.position, 15);
+    const int32_t expected[] = {16, 0, 1};
+    for (int32_t e : expected) {
+        PressMenu(-1);
+        in->horizontal = 1;
+        EXPECT_TRUE(menu.Update());
+        EXPECT_EQ(menu.settings->values[3], e);
+    }
+    PressMenu(-1);
+}
+
+TEST_F(BattleMenuTest, PracticeConfirmClosesOrLeavesByRow) {
+    CBattleManager manager;
+    struct Case {
+        int32_t row;
+        bool stays;
+        int32_t result;
+    };
+    const Case cases[] = {{1, false, 0}, {4, false, 0}, {8, true, 1}, {9, true, 2}};
+    for (const Case& c : cases) {
+        manager.result = 0;
+        CMenuPractice menu(&manager);
+        menu.settings->values[0] = 7;  // a weather chosen earlier
+        menu.row.position = c.row;
+        PressMenu(0);
+        EXPECT_EQ(menu.Update(), c.stays) << c.row;
+        EXPECT_EQ(manager.result, c.result) << c.row;
+        EXPECT_EQ(menu.settings->values[0], 7) << c.row;
+        if (c.result) {
+            // Set: the menu ignores every input from now on.
+            PressMenu(1);
+            EXPECT_TRUE(menu.Update());
+            GetMenuInput()->vertical = 1;
+            menu.Update();
+            EXPECT_EQ(menu.row.position, c.row);
+        }
+    }
+    PressMenu(-1);
 }
 
 }  // namespace
