@@ -235,7 +235,9 @@ TEST_F(BattleMenuTest, PauseWaysOutSetTheExitRequest) {
         EXPECT_EQ(manager.result, c.result) << c.position;
         // Once the request is set the menu does nothing more.
         PressMenu(1);
-        if (c.result) EXPECT_TRUE(menu.Update());
+        if (c.result) {
+            EXPECT_TRUE(menu.Update());
+        }
     }
     PressMenu(-1);
 }
