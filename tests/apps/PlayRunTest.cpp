@@ -108,44 +108,19 @@ protected:
     fixtures::TempDir dir_{true};
 };
 
-// Disabled until the music engine's fault is fixed: opening the stage music
-// on the loader thread (PrepareBgm in the match load) while the select
-// music fades out crashes in the Vorbis decoder in about one run in four.
-// Run with --gtest_also_run_disabled_tests.
-TEST_F(PlayRun, DISABLED_VersusTheComputerFromTheTitleToAMatchAndBack) {
+// Plays the taps from the logo on, starting with the title's cursor on
+// arcade; the scenes made, in order.
+std::vector<int32_t> Play(std::vector<Tap> taps) {
     shelltest::InstalledShell shell;
-    testfighter::Registration fighter(0);
     g_shellServices.createScene = RecordingCreate;
     g_shellServices.updateInputsAndMenus = PlayerTurn;
-    {
-        SetLoaderJobWork([](int32_t) {});
-        SetGameMode(kModeArcade, kReplayNone);
-        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
-        SetLoaderJobWork(nullptr);
-    }
+    SetLoaderJobWork([](int32_t) {});
+    SetGameMode(kModeArcade, kReplayNone);
+    EXPECT_TRUE(shelltest::WaitForLoaderIdle());
+    SetLoaderJobWork(nullptr);
     g_created.clear();
     g_player = Player();
-    // clang-format off
-    g_player.taps = {
-        {kSceneTitle, kConfirm, 70},     // skip the intro
-        {kSceneTitle, kInputDown, 30},   // arcade -> versus against the computer
-        {kSceneTitle, kConfirm, 30},
-        {kSceneSelect, kConfirm, 30},    // player 1: fighter
-        {kSceneSelect, kConfirm, 20},    //           colour and deck
-        {kSceneSelect, kConfirm, 20},    // the computer's side: fighter
-        {kSceneSelect, kConfirm, 20},    //                      colour and deck
-        {kSceneSelect, kConfirm, 80},    // the stage, once the wheel is in
-        {kSceneBattle, 0, 600, true},    // in the fight: the pause menu
-        {kSceneBattle, kInputDown, 30},  // resume, player 1's keys, back to the select screen
-        {kSceneBattle, kInputDown, 30},
-        {kSceneBattle, kConfirm, 30},    // keep the replay? yes
-        {kSceneBattle, kConfirm, 30},
-        {kSceneBattle, kConfirm, 30},    // "saved"
-        {kSceneSelect, kCancel, 60},     // back on the select screen: leave
-        {kSceneTitle, kCancel, 40},      // cursor to quit
-        {kSceneTitle, kConfirm, 20},
-    };
-    // clang-format on
+    g_player.taps = std::move(taps);
     {
         FrameClock fastClock(1);
         App app;
@@ -156,7 +131,7 @@ TEST_F(PlayRun, DISABLED_VersusTheComputerFromTheTitleToAMatchAndBack) {
         params.sceneManager = new CSceneManager();
         params.fade = new CFade();
         g_runningApp = &app;
-        ASSERT_TRUE(app.Init(params));
+        EXPECT_TRUE(app.Init(params));
         for (int i = 0; i < 30000 && app.IsRunning(); ++i) platform::SleepMs(2);
         EXPECT_FALSE(app.IsRunning()) << "still running after " << g_player.turns << " turns, tap "
                                       << g_player.next << " on scene " << g_player.lastScene;
@@ -165,14 +140,83 @@ TEST_F(PlayRun, DISABLED_VersusTheComputerFromTheTitleToAMatchAndBack) {
     }
     GetKeyboardInput()->external = 0;
     std::lock_guard<std::mutex> lock(g_idsLock);
-    EXPECT_EQ(g_created, (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneSelect, kSceneLoading,
-                                               kSceneBattle, kSceneSelect, kSceneTitle}));
+    return g_created;
+}
+
+// clang-format off
+// Both sides on the first fighter with one device, then the stage.
+const Tap kPickBothAndStage[] = {
+    {kSceneSelect, kConfirm, 30},    // player 1: fighter
+    {kSceneSelect, kConfirm, 20},    //           colour and deck
+    {kSceneSelect, kConfirm, 20},    // the other side: fighter
+    {kSceneSelect, kConfirm, 20},    //                 colour and deck
+    {kSceneSelect, kConfirm, 80},    // the stage, once the wheel is in
+};
+// clang-format on
+
+std::vector<Tap> Join(std::initializer_list<std::vector<Tap>> parts) {
+    std::vector<Tap> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+const std::vector<Tap> kPick(std::begin(kPickBothAndStage), std::end(kPickBothAndStage));
+
+// Disabled until the music engine's fault is fixed: opening the stage music
+// on the loader thread (PrepareBgm in the match load) while the select
+// music fades out crashes in the Vorbis decoder in about one run in four.
+// Run with --gtest_also_run_disabled_tests.
+TEST_F(PlayRun, DISABLED_VersusTheComputerFromTheTitleToAMatchAndBack) {
+    testfighter::Registration fighter(0);
+    // clang-format off
+    const std::vector<int32_t> ids = Play(Join({
+        {{kSceneTitle, kConfirm, 70},     // skip the intro
+         {kSceneTitle, kInputDown, 30},   // arcade -> versus against the computer
+         {kSceneTitle, kConfirm, 30}},
+        kPick,
+        {{kSceneBattle, 0, 600, true},    // in the fight: the pause menu
+         {kSceneBattle, kInputDown, 30},  // resume, player 1's keys, back to the select screen
+         {kSceneBattle, kInputDown, 30},
+         {kSceneBattle, kConfirm, 30},    // keep the replay? yes
+         {kSceneBattle, kConfirm, 30},
+         {kSceneBattle, kConfirm, 30},    // "saved"
+         {kSceneSelect, kCancel, 60},     // back on the select screen: leave
+         {kSceneTitle, kCancel, 40},      // cursor to quit
+         {kSceneTitle, kConfirm, 20}},
+    }));
+    // clang-format on
+    EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneSelect, kSceneLoading,
+                                         kSceneBattle, kSceneSelect, kSceneTitle}));
     EXPECT_EQ(GetGameMode(), kModeVersusComputer);
     EXPECT_TRUE(g_player.sawFight);
     const BattleSetup* setup = GetBattleSetup();
     EXPECT_EQ(setup->players[0].character, 0);
     EXPECT_EQ(setup->players[1].character, 0);
     EXPECT_NE(setup->players[0].palette, setup->players[1].palette);
+}
+
+// The same fault as above.
+TEST_F(PlayRun, DISABLED_PracticeWithItsMenuBackToTheTitle) {
+    testfighter::Registration fighter(0);
+    // clang-format off
+    const std::vector<int32_t> ids = Play(Join({
+        {{kSceneTitle, kConfirm, 70},
+         {kSceneTitle, kInputDown, 30},   // arcade, versus com, versus, network, practice
+         {kSceneTitle, kInputDown, 30},
+         {kSceneTitle, kInputDown, 30},
+         {kSceneTitle, kInputDown, 30},
+         {kSceneTitle, kConfirm, 30}},
+        kPick,
+        {{kSceneBattle, 0, 600, true},    // the practice menu
+         {kSceneBattle, kInputUp, 30},    // row 0 up wraps to row 9: back to the title
+         {kSceneBattle, kConfirm, 30},
+         {kSceneTitle, kCancel, 60},
+         {kSceneTitle, kConfirm, 20}},
+    }));
+    // clang-format on
+    EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneSelect, kSceneLoading,
+                                         kSceneBattle, kSceneTitle}));
+    EXPECT_EQ(GetGameMode(), kModePractice);
+    EXPECT_TRUE(g_player.sawFight);
 }
 
 }  // namespace
