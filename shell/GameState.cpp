@@ -14,6 +14,7 @@
 #include "engine/MathUtil.h"
 #include "engine/ShellServices.h"
 #include "scenario/ScenarioSeam.h"
+#include "shell/BattleMenus.h"
 #include "shell/Cards.h"
 #include "shell/Config.h"
 #include "shell/Input.h"
@@ -186,6 +187,7 @@ void InstallShellServices() {
     g_battleShellSeam.clearScreenFade = [] { StartScreenFadeIn(0, 0); };
     g_battleShellSeam.drawFpsCounter = DrawFpsCounter;
     g_battleShellSeam.closeMenus = CloseMenus;
+    g_battleShellSeam.openBattleMenu = OpenBattleMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };
     g_battleShellSeam.playbackFrameInputs = [] { g_replayRecorder.PlaybackFrameInputs(); };
     g_battleShellSeam.recordFrameInputs = [] { g_replayRecorder.RecordFrameInputs(); };

@@ -2,8 +2,10 @@
 
 #include <atomic>
 
+#include "battle/BattleScene.h"
 #include "engine/Scene.h"
 #include "shell/LogoScenes.h"
+#include "shell/Select.h"
 #include "shell/Title.h"
 
 namespace {
@@ -22,12 +24,20 @@ IScene* CreateShellScene(int32_t id) {
         default: break;
     }
     if (id < 0 || id >= kSceneIds) return nullptr;
+    // A test's stand-in wins over the shell's own scene.
     SceneFactory standIn = g_standIns[id].load();
-    return standIn ? standIn() : nullptr;
+    if (standIn) return standIn();
+    switch (id) {
+        case kSceneSelect: return new CSelect();
+        case kSceneBattle: return new CBattle();
+        default: return nullptr;
+    }
 }
 
 bool HasShellScene(int32_t id) {
-    if (id == kSceneLogo || id == kSceneTitle || id == kSceneLoading) return true;
+    if (id == kSceneLogo || id == kSceneTitle || id == kSceneLoading || id == kSceneSelect ||
+        id == kSceneBattle)
+        return true;
     return id >= 0 && id < kSceneIds && g_standIns[id].load() != nullptr;
 }
 

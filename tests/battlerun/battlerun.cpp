@@ -16,6 +16,7 @@
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
 #include "battle/PracticeController.h"
+#include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
 #include "engine/Package.h"
 #include "engine/Renderer.h"
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
     InstallFighters();
     InstallPracticeSeams();
     InstallBattleModeServices();
+    // No player answers menus here: a match ends where the game would open
+    // its end-of-match menu.
+    g_battleShellSeam.openBattleMenu = nullptr;
     if (!framePath.empty()) framePath = std::filesystem::absolute(framePath).string();
     if (chdir(gameDir.c_str()) != 0) return Fail("cannot enter the game folder: " + gameDir);
     g_useConvertedResources = true;

@@ -173,16 +173,17 @@ TEST_F(TitleTest, EachItemChoosesItsModeAndScene) {
 }
 
 TEST_F(TitleTest, AModeWhoseScreenDoesNotExistYetIsNotEntered) {
-    SetSceneStandIn(kSceneSelect, nullptr);
-    SetGameMode(kModeArcade, kReplayNone);
+    // The scenario select does not exist yet: story and arcade stay inert.
+    SetSceneStandIn(kSceneSelectScenario, nullptr);
+    SetGameMode(kModeVersus, kReplayNone);
     ASSERT_TRUE(shelltest::WaitForLoaderIdle());
-    for (int32_t item : {kItemVersusComputer, kItemVersus, kItemPractice}) {
+    for (int32_t item : {kItemStory, kItemArcade}) {
         auto title = MenuTitle();
         title->cursor.position = item;
         Press(0);
         EXPECT_EQ(title->Update(), kSceneTitle) << item;
         Release();
-        EXPECT_EQ(GetGameMode(), kModeArcade) << item;
+        EXPECT_EQ(GetGameMode(), kModeVersus) << item;
     }
 }
 

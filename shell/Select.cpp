@@ -1,0 +1,593 @@
+#include "shell/Select.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "battle/CharacterManager.h"
+#include "engine/MathUtil.h"
+#include "engine/Renderer.h"
+#include "engine/TextureManager.h"
+#include "shell/BattleSetup.h"
+#include "shell/Config.h"
+#include "shell/GameState.h"
+#include "shell/Input.h"
+#include "shell/Music.h"
+#include "shell/ScoreData.h"
+
+namespace {
+
+// clang-format off
+const int32_t kFullRoster[21] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 16, 17, 18, 19, 10, 11, 12, 13, 14, 20};
+const int32_t kReducedRoster[10] = {4, 3, 1, 0, 15, 16, 17, 18, 19, 20};
+const int32_t kFullStages[21] = {99, 0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17, 18, 30, 31, 32, 33, 34};
+const int32_t kReducedStages[10] = {99, 10, 11, 13, 14, 30, 31, 32, 33, 34};
+const int32_t kFullMusic[21] = {99, 0, 1, 2, 3, 4, 5, 40, 41, 12, 42, 43, 14, 17, 16, 20, 31, 30, 32, 33, 35};
+const int32_t kReducedMusic[10] = {99, 40, 41, 42, 43, 31, 30, 32, 33, 35};
+const int32_t kFullAlt[21] = {-1, 19, 18, 22, 21, -1, -1, 10, 11, -1, 13, 15, -1, -1, -1, -1, -1, 34, -1, -1, -1};
+const int32_t kReducedAlt[10] = {-1, -1, -1, -1, -1, -1, 34, -1, -1, -1};
+// clang-format on
+
+constexpr int32_t kRandomFighter = 20;
+constexpr uint8_t kEscapeKey = 1;
+
+bool Buildable(int32_t id) {
+    return id >= 0 && id < kCharacterIdCount && g_characterFactorySeam.construct[id] != nullptr;
+}
+
+// RandomInt can return n itself; the result is an index.
+int32_t RandomIndex(int32_t n) {
+    if (n <= 0) return 0;
+    const auto r = static_cast<int32_t>(RandomInt(static_cast<uint32_t>(n)));
+    return std::min(r, n - 1);
+}
+
+float Ease(int32_t n) {
+    if (n < 1) return 0.0f;
+    if (n < 15) {
+        const float f = static_cast<float>(n) / 15.0f;
+        return f * f;
+    }
+    return 1.0f;
+}
+
+int32_t PositionOf(const std::vector<int32_t>& list, int32_t value, int32_t limit) {
+    for (int32_t i = 0; i < limit && i < static_cast<int32_t>(list.size()); ++i)
+        if (list[i] == value) return i;
+    return 0;
+}
+
+ManagedHandle LoadSprite(const char* path, CSprite& sprite) {
+    int32_t w = 0, h = 0;
+    const ManagedHandle t = g_textureManager.LoadFromFile(path, &w, &h);
+    if (t) sprite.Setup(t, 0, 0, static_cast<float>(w), static_cast<float>(h));
+    return t;
+}
+
+void Release(ManagedHandle& h) {
+    if (h) g_textureManager.Release(h);
+    h = 0;
+}
+
+}  // namespace
+
+SelectMenuFactory g_selectMenuFactory = nullptr;
+
+SelectLists BuildSelectLists(bool reduced, bool network) {
+    const int32_t* roster = reduced ? kReducedRoster : kFullRoster;
+    const int32_t* stages = reduced ? kReducedStages : kFullStages;
+    const int32_t* music = reduced ? kReducedMusic : kFullMusic;
+    const int32_t* alt = reduced ? kReducedAlt : kFullAlt;
+    const int32_t n = reduced ? 10 : 21;
+    ScoreData* score = GetScoreData();
+    // A damaged score file can leave nothing played or seen; the scene then
+    // offers everything, as network play does.
+    bool filter = !network && score;
+    for (int pass = 0; pass < 2; ++pass) {
+        SelectLists out;
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t id = roster[i];
+            if (id != kRandomFighter) {
+                if (!Buildable(id)) continue;
+                if (filter && (id >= ScoreData::kFighters || !score->played[id])) continue;
+            }
+            out.characters.push_back(id);
+        }
+        for (int32_t k = 0; k < n; ++k) {
+            if (filter && k > 0 && !score->seenStages.count(static_cast<uint32_t>(stages[k])))
+                continue;
+            out.stages.push_back(stages[k]);
+            out.stageMusic.push_back(music[k]);
+            int32_t a = alt[k];
+            if (a == 34 && !network && (!score || score->storyProgress == 0)) a = -1;
+            out.altMusic.push_back(a);
+        }
+        out.music = out.stageMusic;
+        for (int32_t a : out.altMusic)
+            if (a != -1 && out.music.size() < 30) out.music.push_back(a);
+        if (!filter || (out.Selectable() > 0 && out.stages.size() > 1)) return out;
+        filter = false;
+    }
+    return {};
+}
+
+CSelect::CSelect() {
+    lists = BuildSelectLists((GetDataVersion() & 0x10000u) != 0, GetNetwork() != nullptr);
+    layout_.Load("data/scene/select/character/character.dat");
+    bgLayout_.Load("data/scene/select/bg/bg.dat");
+    char path[80];
+    for (int32_t id : lists.characters) {
+        std::snprintf(path, sizeof path, "data/scene/select/character/01b_name/name_%02d.bmp",
+                      static_cast<int>(id));
+        if (id >= 0 && id < 21) nameTextures_[id] = LoadSprite(path, names_[id]);
+    }
+    const int32_t selectable = lists.Selectable();
+    iconTextures_.resize(selectable);
+    icons_.resize(selectable);
+    for (int32_t t = 0; t < selectable; ++t) {
+        std::snprintf(path, sizeof path, "data/scene/select/character/05a_selcha/selcha_%02d.bmp",
+                      static_cast<int>(lists.characters[t]));
+        int32_t w = 0, h = 0;
+        iconTextures_[t] = g_textureManager.LoadFromFile(path, &w, &h);
+        icons_[t].Setup(iconTextures_[t], 0, 0, static_cast<float>(w), static_cast<float>(h));
+        if (t == 0) iconWidth_ = static_cast<float>(w);
+    }
+    rowOffset_ = (640.0f - iconWidth_ * static_cast<float>(selectable)) * 0.5f;
+    const size_t stages = lists.stages.size();
+    stageTextures_.resize(stages * 2);
+    stagePictures_.resize(stages);
+    stageNames_.resize(stages);
+    for (size_t k = 0; k < stages; ++k) {
+        std::snprintf(path, sizeof path, "data/scene/select/bg/bg_pict%02d.bmp",
+                      static_cast<int>(lists.stages[k]));
+        stageTextures_[2 * k] = LoadSprite(path, stagePictures_[k]);
+        std::snprintf(path, sizeof path, "data/scene/select/bg/bg_name%02d.bmp",
+                      static_cast<int>(lists.stages[k]));
+        stageTextures_[2 * k + 1] = LoadSprite(path, stageNames_[k]);
+    }
+    Obj(11)->m_visible = 1;
+    Obj(500)->m_visible = 1;
+    objects_.Find<CDesignObjectBase>(bgLayout_, 500)->m_visible = 1;
+    objects_.Find<CDesignObjectBase>(bgLayout_, 501)->m_visible = 1;
+    const int32_t mode = GetGameMode();
+    const bool network = mode == kModeNetworkHost || mode == kModeNetworkClient;
+    guides_[0].Load(network ? 3 : 90);
+    guides_[1].Load(network ? 4 : 91);
+}
+
+CSelect::~CSelect() {
+    for (ManagedHandle& h : nameTextures_) Release(h);
+    for (ManagedHandle& h : iconTextures_) Release(h);
+    for (ManagedHandle& h : stageTextures_) Release(h);
+    for (Side& s : sides) Release(s.portraitTexture);
+    layout_.Clear();
+    bgLayout_.Clear();
+}
+
+void CSelect::Enter(int32_t) {
+    setup = GetBattleSetup();
+    PlayBgm("data/bgm/select.ogg");
+    objects_.Find<CDesignObjectBase>(bgLayout_, 502)->m_visible = 1;
+    const int32_t mode = GetGameMode();
+    sides[0].chooses = 1;
+    sides[1].chooses = mode == kModeStory || mode == kModeArcade ? 0 : 1;
+    cluster.ClearMembers();
+    const int32_t selectable = std::max(lists.Selectable(), 1);
+    for (int i = 0; i < 2; ++i) {
+        Side& s = sides[i];
+        PlayerSetup& p = setup->players[i];
+        s.input = GetPlayerInput(i);
+        if (s.input) cluster.AddMember(s.input);
+        s.deckColumn.count = 5;
+        s.colour.count = 8;
+        s.character.count = selectable;
+        s.deckColumn.position = setup->randomDeck[i] ? 4 : std::clamp<int32_t>(p.deckSlot, 0, 3);
+        setup->randomDeck[i] = 0;
+        s.colour.position = std::clamp<int32_t>(p.palette, 0, 7);
+        s.character.position = PositionOf(lists.characters, p.character, lists.Selectable());
+        if (lists.Selectable() > 0 && (p.character == kRandomFighter ||
+                                       lists.characters[s.character.position] != p.character))
+            p.character = lists.characters[s.character.position];
+        Obj(400 + i)->m_offsetX = static_cast<float>(s.character.position) * iconWidth_;
+        setup->randomCharacter[i] = 0;
+    }
+    Obj(400)->m_offsetX = 3200.0f;
+    Obj(401)->m_offsetX = -2560.0f;
+    Obj(300)->m_visible = 1;
+    Obj(301)->m_visible = sides[1].chooses && mode != kModeVersusComputer && mode != kModePractice;
+    stageCursor.count = static_cast<int32_t>(lists.stages.size());
+    musicCursor.count = static_cast<int32_t>(lists.music.size());
+    stageCursor.position =
+        setup->randomStage ? 0 : PositionOf(lists.stages, setup->stage, stageCursor.count);
+    musicCursor.position =
+        setup->randomMusic ? 0 : PositionOf(lists.music, setup->music, musicCursor.count);
+    setup->difficulty = static_cast<int32_t>(std::min<uint32_t>(GetConfig()->difficulty, 3));
+    RebindCursors();
+    // With no fighter to offer there is no portrait to show either.
+    if (lists.Selectable() > 0)
+        for (int i = 0; i < 2; ++i) ShowCharacter(i, setup->players[i].character);
+}
+
+void CSelect::Leave(int32_t) { CloseMenus(); }
+
+void CSelect::ShowCharacter(int side, int32_t id) {
+    Side& s = sides[side];
+    s.nameSlide = 15;
+    if (id == kRandomFighter) return;
+    Release(s.portraitTexture);
+    char path[80];
+    std::snprintf(path, sizeof path, "data/scene/select/character/09b_character/character_%02d.bmp",
+                  static_cast<int>(id));
+    s.portraitTexture = LoadSprite(path, s.portrait);
+    s.portraitSlide = 15;
+}
+
+void CSelect::BindInputs() {
+    const int32_t mode = GetGameMode();
+    bool singleDevice = mode != kModeVersus;
+    if (mode == kModeVersus) {
+        if (!twoDevices) {
+            sides[0].input = GetPlayerInput(0);
+            sides[1].input = GetPlayerInput(1);
+            if (!sides[1].input) twoDevices = 1;
+        }
+        if (twoDevices) {
+            AssignPlayerInput(1, true);
+            if (GetPlayerInput(1)) {
+                sides[0].input = GetPlayerInput(0);
+                sides[1].input = GetPlayerInput(1);
+                twoDevices = 0;
+            } else if (GetPlayerInputDevice(0) == kDeviceByteKeyboard) {
+                singleDevice = true;
+            } else {
+                sides[0].input = GetPlayerInput(0);
+                sides[1].input = nullptr;
+            }
+        }
+    }
+    if (singleDevice) {
+        CInputManager* in = GetPlayerInput(0);
+        sides[0].input = sides[1].phase == kPickFighter ? in : nullptr;
+        sides[1].input = sides[0].phase == kPickReady ? in : nullptr;
+        if (sides[0].phase == kPickFighter && sides[1].phase == kPickReady) {
+            sides[0].input = in;
+            sides[1].input = nullptr;
+            sides[1].phase = kPickFighter;
+        }
+    }
+}
+
+void CSelect::RebindCursors() {
+    cluster.ClearMembers();
+    for (Side& s : sides) {
+        CInputManager* in = s.input;
+        s.character.BindCounter(in ? &in->horizontal : nullptr, s.character.count, 0);
+        s.deckColumn.BindCounter(in ? &in->horizontal : nullptr, 5, 0);
+        s.colour.BindCounter(in ? &in->vertical : nullptr, 8, 0);
+        if (in) cluster.AddMember(in);
+    }
+    stageCursor.BindCounter(&cluster.vertical, stageCursor.count, 0);
+    musicCursor.BindCounter(&cluster.horizontal, musicCursor.count, 0);
+}
+
+int32_t CSelect::Update() {
+    if (IsMenuOpen()) return g_sceneRequest == kSceneTitle ? kSceneTitle : kSceneSelect;
+    for (Side& s : sides) {
+        if (s.input && s.input->buttons[2] == 1) {
+            PlaySystemSe(40);
+            if (g_selectMenuFactory) OpenMenu(g_selectMenuFactory());
+            return kSceneSelect;
+        }
+    }
+    if (IsKeyPressed(kEscapeKey, false, false, false)) return kSceneTitle;
+    BindInputs();
+    RebindCursors();
+    return UpdateSelection();
+}
+
+int32_t CSelect::ColourAvoidingOther(int side, int32_t colour, int step) const {
+    const Side& other = sides[1 - side];
+    const PlayerSetup& me = setup->players[side];
+    const PlayerSetup& them = setup->players[1 - side];
+    if (other.phase != kPickFighter && them.character == me.character && them.palette == colour)
+        return (colour + step + 8) % 8;
+    return colour;
+}
+
+void CSelect::UpdateFighterSide(int i, Side& s) {
+    PlayerSetup& p = setup->players[i];
+    const CInputManager* in = s.input;
+    switch (s.phase) {
+        case kPickFighter:
+            if (s.character.Update()) {
+                PlaySystemSe(39);
+                p.character = lists.characters[s.character.position];
+                ShowCharacter(i, p.character);
+            } else if (in->buttons[0] == 1) {
+                PlaySystemSe(40);
+                s.phase = kPickColour;
+                p.deckSlot = static_cast<int8_t>(std::min(s.deckColumn.position, 3));
+                if (s.deckColumn.position != 4) s.deckByDirection = 0;
+                s.colour.position = ColourAvoidingOther(i, s.colour.position, 1);
+                p.palette = static_cast<int8_t>(s.colour.position);
+            } else if (in->buttons[1] == 1) {
+                PlaySystemSe(41);
+                s.asksToLeave = 1;
+            } else if (in->buttons[3] == 1) {
+                PlaySystemSe(40);
+                p.character = kRandomFighter;
+                ShowCharacter(i, p.character);
+                s.phase = kPickReady;
+            }
+            break;
+        case kPickColour: {
+            if (in->buttons[3] == 1) {
+                PlaySystemSe(40);
+                p.deckSlot = static_cast<int8_t>(RandomIndex(4));
+                s.deckByDirection = 1;
+                s.phase = kPickReady;
+                break;
+            }
+            if (in->buttons[1] == 1) {
+                PlaySystemSe(41);
+                s.phase = kPickFighter;
+                s.deckByDirection = 0;
+                break;
+            }
+            const bool movedDeck = s.deckColumn.Update();
+            const bool movedColour = s.colour.Update();
+            if (movedDeck || movedColour) {
+                PlaySystemSe(39);
+                s.deckByDirection = s.deckColumn.position == 4;
+                if (movedColour)
+                    s.colour.position =
+                        ColourAvoidingOther(i, s.colour.position, in->vertical > 0 ? 1 : -1);
+                p.palette = static_cast<int8_t>(s.colour.position);
+            } else if (in->buttons[0] == 1) {
+                PlaySystemSe(40);
+                if (s.deckColumn.position < 4) {
+                    p.deckSlot = static_cast<int8_t>(s.deckColumn.position);
+                    s.deckByDirection = 0;
+                    s.phase = kPickReady;
+                } else {
+                    p.deckSlot = static_cast<int8_t>(RandomIndex(4));
+                    s.deckByDirection = 1;
+                    s.phase = kPickDeckByDirection;
+                }
+            }
+            break;
+        }
+        case kPickDeckByDirection:
+            if (in->vertical == -1 || in->vertical == 1 || in->horizontal == -1 ||
+                in->horizontal == 1) {
+                PlaySystemSe(39);
+                p.deckSlot = static_cast<int8_t>(in->vertical == -1     ? 0
+                                                 : in->vertical == 1    ? 1
+                                                 : in->horizontal == -1 ? 2
+                                                                        : 3);
+            }
+            if (in->buttons[3] == 1) {
+                PlaySystemSe(40);
+                p.deckSlot = static_cast<int8_t>(RandomIndex(4));
+                s.phase = kPickReady;
+            } else if (in->buttons[1] == 1) {
+                PlaySystemSe(41);
+                s.phase = kPickColour;
+            } else if (in->buttons[0] == 1) {
+                PlaySystemSe(40);
+                s.phase = kPickReady;
+            }
+            break;
+        case kPickReady:
+            if (in->buttons[1] == 1) {
+                PlaySystemSe(41);
+                s.phase = kPickFighter;
+                if (p.character == kRandomFighter) {
+                    p.character = lists.characters[s.character.position];
+                    ShowCharacter(i, p.character);
+                }
+            }
+            break;
+        default: break;
+    }
+}
+
+int32_t CSelect::UpdateFighters() {
+    for (Side& s : sides) s.asksToLeave = 0;
+    if (lists.Selectable() <= 0) {
+        // No fighter can be built: nothing to choose, only the way back.
+        for (Side& s : sides)
+            if (s.input && (s.input->buttons[1] == 1 || s.input->buttons[0] == 1)) {
+                PlaySystemSe(41);
+                return kSceneTitle;
+            }
+        return kSceneSelect;
+    }
+    for (int i = 0; i < 2; ++i)
+        if (sides[i].input) UpdateFighterSide(i, sides[i]);
+    if (sides[0].phase == kPickReady && sides[1].phase == kPickReady) {
+        phase = 1;
+        stageAlpha = -900;
+        return kSceneSelect;
+    }
+    if (sides[0].asksToLeave) return kSceneTitle;
+    if (sides[1].asksToLeave && sides[0].input != sides[1].input) return kSceneTitle;
+    return kSceneSelect;
+}
+
+int32_t CSelect::UpdateStage() {
+    cluster.Update();
+    if (musicCursor.Update()) PlaySystemSe(39);
+    if (stageCursor.Update()) {
+        PlaySystemSe(39);
+        musicCursor.position = std::min(stageCursor.position, musicCursor.count - 1);
+        wheelCounter = 10;
+        scroll = scrollStart = scroll + (cluster.vertical < 1 ? -1.0f : 1.0f);
+    } else if (cluster.buttons[0] == 1 && stageAlpha >= 0) {
+        PlaySystemSe(61);
+        CommitSelection();
+        PrepareMatch();
+        FadeOutBgm(1000, 0);
+        return kSceneLoading;
+    } else if (cluster.buttons[1] == 1) {
+        PlaySystemSe(41);
+        phase = 0;
+        for (int i = 0; i < 2; ++i) {
+            sides[i].phase = kPickFighter;
+            if (setup->players[i].character == kRandomFighter) {
+                setup->players[i].character = lists.characters[sides[i].character.position];
+                ShowCharacter(i, setup->players[i].character);
+            }
+        }
+    }
+    return kSceneSelect;
+}
+
+void CSelect::CommitSelection() {
+    const int32_t selectable = lists.Selectable();
+    for (int i = 0; i < 2; ++i) {
+        PlayerSetup& p = setup->players[i];
+        if (p.character == kRandomFighter) {
+            p.character = lists.characters[RandomIndex(selectable)];
+            p.deckSlot = static_cast<int8_t>(RandomIndex(4));
+            p.palette = 0;
+            setup->randomCharacter[i] = 1;
+            setup->randomDeck[i] = 1;
+        } else {
+            setup->randomCharacter[i] = 0;
+            setup->randomDeck[i] = sides[i].deckByDirection;
+        }
+    }
+    ResolvePaletteClash(*setup);
+    const int32_t stageCount = static_cast<int32_t>(lists.stages.size());
+    const int32_t musicCount = static_cast<int32_t>(lists.music.size());
+    if (stageCursor.position != 0) {
+        setup->stage = static_cast<int8_t>(lists.stages[stageCursor.position]);
+        setup->randomStage = 0;
+        if (musicCursor.position != 0) {
+            setup->music = static_cast<int8_t>(lists.music[musicCursor.position]);
+            setup->randomMusic = 0;
+        } else {
+            setup->music = static_cast<int8_t>(lists.music[1 + RandomIndex(musicCount - 1)]);
+            setup->randomMusic = 1;
+        }
+        return;
+    }
+    const int32_t s = 1 + RandomIndex(stageCount - 1);
+    setup->stage = static_cast<int8_t>(lists.stages[s]);
+    setup->randomStage = 1;
+    if (musicCursor.position != 0) {
+        setup->music = static_cast<int8_t>(lists.music[musicCursor.position]);
+        setup->randomMusic = 0;
+    } else {
+        setup->music = static_cast<int8_t>(lists.stageMusic[s]);
+        if (lists.altMusic[s] != -1 && RandomInt(2) != 0)
+            setup->music = static_cast<int8_t>(lists.altMusic[s]);
+        setup->randomMusic = 1;
+    }
+}
+
+void CSelect::Animate() {
+    guides_[0].Update();
+    guides_[1].Update();
+    for (int i = 0; i < 2; ++i) {
+        Side& s = sides[i];
+        CDesignObjectBase* frame = Obj(400 + i);
+        frame->m_offsetX =
+            0.8f * frame->m_offsetX +
+            0.2f * (static_cast<float>(s.character.position) * iconWidth_ + rowOffset_);
+        s.wheelRotation += 0.5f;
+        if (s.nameSlide > 0) --s.nameSlide;
+        const bool random = setup->players[i].character == kRandomFighter;
+        s.portraitSlide =
+            random ? std::min(s.portraitSlide + 1, 15) : std::max(s.portraitSlide - 1, 0);
+        s.choosing = s.phase == kPickFighter || random ? std::min(s.choosing + 1, 15)
+                                                       : std::max(s.choosing - 1, 0);
+        s.deckCircle = s.phase == kPickDeckByDirection ? std::min(s.deckCircle + 1, 15)
+                                                       : std::max(s.deckCircle - 1, 0);
+        s.colourPanel = s.phase == kPickColour ? std::max(s.colourPanel - 1, 0)
+                                               : std::min(s.colourPanel + 1, 15);
+        const float e = Ease(s.colourPanel);
+        Obj(310 + i)->m_offsetY = (i == 0 ? 144.0f : -144.0f) * e;
+        Obj(320 + i)->m_offsetX = -256.0f * e;
+    }
+    CDesignObjectBase* b0 = Obj(1000);
+    b0->m_offsetX -= 0.5f;
+    if (b0->m_offsetX < 0) b0->m_offsetX += 640.0f;
+    CDesignObjectBase* b1 = Obj(1001);
+    b1->m_offsetX += 0.5f;
+    if (b1->m_offsetX > 640.0f) b1->m_offsetX -= 640.0f;
+    if (openingSlide != 0) {
+        --openingSlide;
+        const float e = Ease(openingSlide);
+        Obj(300)->m_offsetX = Obj(301)->m_offsetX = 256.0f * e;
+        Obj(710)->m_offsetX = Obj(711)->m_offsetX = 192.0f * e;
+        Obj(11)->m_offsetY = -32.0f * e;
+    }
+    guides_[0].shown = phase == 0;
+    guides_[1].shown = phase == 1;
+    if (phase == 0) {
+        if (stageAlpha >= 0) stageAlpha = std::max(stageAlpha - 15, -1);
+    } else if (stageAlpha <= 254) {
+        stageAlpha = std::min(stageAlpha + 15, 255);
+    }
+    if (wheelCounter != 0) {
+        --wheelCounter;
+        scroll = scrollStart * (1.0f - CosDegInt(wheelCounter * 18)) * 0.5f;
+    }
+}
+
+int32_t CSelect::UpdateSelection() {
+    Animate();
+    return phase == 0 ? UpdateFighters() : UpdateStage();
+}
+
+bool CSelect::Draw() {
+    if (!g_renderer.BeginScene()) return false;
+    g_renderer.SetTextureFilter(2);
+    layout_.DrawUpTo(1001);
+    layout_.DrawOffsetUpTo(-640.0f, 0.0f, 1001);
+    layout_.DrawUpTo(801);
+    for (int i = 0; i < 2; ++i) {
+        Side& s = sides[i];
+        if (!s.chooses || !s.portraitTexture) continue;
+        const CDesignObjectBase* o = Obj(900 + i);
+        s.portrait.Draw(o->m_x - Ease(s.portraitSlide) * 640.0f, o->m_y);
+    }
+    layout_.DrawUpTo(500);
+    const CDesignObjectBase* row = Obj(500);
+    for (size_t t = 0; t < icons_.size(); ++t)
+        icons_[t].Draw(static_cast<float>(t) * iconWidth_ + row->m_x + rowOffset_, row->m_y);
+    for (int i = 0; i < 2; ++i) {
+        const int32_t id = setup->randomCharacter[i] ? kRandomFighter : setup->players[i].character;
+        if (id < 0 || id >= 21 || !nameTextures_[id]) continue;
+        const CDesignObjectBase* o = Obj(100 + i);
+        names_[id].Draw(o->m_x + Ease(sides[i].nameSlide) * 200.0f, o->m_y);
+    }
+    layout_.Draw();
+    if (stageAlpha >= 1 && !lists.stages.empty()) {
+        const uint8_t alpha = static_cast<uint8_t>(std::min(stageAlpha, 255));
+        DrawMenuFrames(alpha);
+        bgLayout_.SetColor(static_cast<uint32_t>(alpha) << 24 | 0xFFFFFFu);
+        const CDesignObjectBase* pict = objects_.Find<CDesignObjectBase>(bgLayout_, 100);
+        const CDesignObjectBase* name = objects_.Find<CDesignObjectBase>(bgLayout_, 200);
+        const int32_t count = static_cast<int32_t>(lists.stages.size());
+        for (int32_t i = 0; i < 7; ++i) {
+            const float g = (static_cast<float>(i - 3) + scroll) * 80.0f;
+            const float a =
+                std::max(0.0f, static_cast<float>(alpha) * (255.0f - std::fabs(g)) / 255.0f);
+            const int32_t k = (3 * count + stageCursor.position - 3 + i) % count;
+            const uint32_t c = static_cast<uint32_t>(a) << 24 | 0xFFFFFFu;
+            stagePictures_[k].SetColor(c);
+            stagePictures_[k].Draw(pict->m_x, pict->m_y + g);
+            stageNames_[k].SetColor(c);
+            stageNames_[k].Draw(name->m_x, name->m_y + g);
+        }
+        bgLayout_.Draw();
+    }
+    g_renderer.SetTextureFilter(1);
+    guides_[0].Draw();
+    guides_[1].Draw();
+    g_renderer.EndScene();
+    return true;
+}

@@ -1,0 +1,222 @@
+// The game headless on the sample data, played the way a player would: from
+// the title through the character select and the loading screen into a
+// match against the computer, out of the fight through the pause menu (and
+// its replay question) back to the select screen and the title.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "battle/BattleManager.h"
+#include "battle/Character.h"
+#include "engine/App.h"
+#include "engine/FrameClock.h"
+#include "engine/Package.h"
+#include "engine/Scene.h"
+#include "engine/ShellServices.h"
+#include "platform/Threads.h"
+#include "shell/GameState.h"
+#include "shell/Input.h"
+#include "shell/Menu.h"
+#include "shell/Scenes.h"
+#include "tests/battle/TestFighter.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/shell/ShellTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr InputWord kConfirm = InputButtonBit(0), kCancel = InputButtonBit(1);
+constexpr uint8_t kEscapeKey = 1;
+
+std::mutex g_idsLock;
+std::vector<int32_t> g_created;
+std::atomic<App*> g_runningApp{nullptr};
+
+IScene* RecordingCreate(int32_t id) {
+    {
+        std::lock_guard<std::mutex> lock(g_idsLock);
+        g_created.push_back(id);
+    }
+    return CreateShellScene(id);
+}
+
+// One tap: on the scene, after waiting so many turns there since the last.
+struct Tap {
+    int32_t scene;
+    InputWord word;
+    int wait;
+    bool escape = false;  // the Escape key instead of the word
+};
+
+struct Player {
+    std::vector<Tap> taps;
+    size_t next = 0;
+    int32_t lastScene = -1;
+    int turnsHere = 0;
+    int turns = 0;
+    bool sawFight = false;
+};
+Player g_player;
+
+// Runs on the game loop between updates.
+void PlayerTurn() {
+    CInputManagerEx* keyboard = GetKeyboardInput();
+    keyboard->external = 1;
+    keyboard->injected = 0;
+    ++g_player.turns;
+    bool escape = false;
+    App* app = g_runningApp.load();
+    const int32_t shown = app ? app->ShownSceneId() : -1;
+    if (shown != g_player.lastScene) {
+        g_player.lastScene = shown;
+        g_player.turnsHere = 0;
+    }
+    ++g_player.turnsHere;
+    if (shown == kSceneBattle && g_battleManager && g_battleManager->state == kBattleFight)
+        g_player.sawFight = true;
+    if (g_player.next < g_player.taps.size()) {
+        const Tap& t = g_player.taps[g_player.next];
+        if (t.scene == shown && g_player.turnsHere >= t.wait) {
+            keyboard->injected = t.word;
+            escape = t.escape;
+            ++g_player.next;
+            g_player.turnsHere = 0;
+        }
+    }
+    UpdateInputsAndMenus();
+    if (escape) SetKeyState(kEscapeKey, 1);
+}
+
+std::string ToolsDir() {
+    const char* tools = std::getenv("VELKA_TOOLS_DIR");
+    return tools ? tools : "tools";
+}
+
+class PlayRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(std::system((ToolsDir() + "/sampledata '" + dir_.Path() + "'").c_str()), 0);
+        MountGameArchives();
+    }
+    fixtures::TempDir dir_{true};
+};
+
+// Plays the taps from the logo on, starting with the title's cursor on
+// arcade; the scenes made, in order.
+std::vector<int32_t> Play(std::vector<Tap> taps) {
+    shelltest::InstalledShell shell;
+    g_shellServices.createScene = RecordingCreate;
+    g_shellServices.updateInputsAndMenus = PlayerTurn;
+    SetLoaderJobWork([](int32_t) {});
+    SetGameMode(kModeArcade, kReplayNone);
+    EXPECT_TRUE(shelltest::WaitForLoaderIdle());
+    SetLoaderJobWork(nullptr);
+    g_created.clear();
+    g_player = Player();
+    g_player.taps = std::move(taps);
+    {
+        FrameClock fastClock(1);
+        App app;
+        app.SetFrameClock(&fastClock);
+        AppParams params;
+        params.graphicsOn = params.soundOn = 0;
+        params.convertedResources = 1;
+        params.sceneManager = new CSceneManager();
+        params.fade = new CFade();
+        g_runningApp = &app;
+        EXPECT_TRUE(app.Init(params));
+        for (int i = 0; i < 30000 && app.IsRunning(); ++i) platform::SleepMs(2);
+        EXPECT_FALSE(app.IsRunning()) << "still running after " << g_player.turns << " turns, tap "
+                                      << g_player.next << " on scene " << g_player.lastScene;
+        g_runningApp = nullptr;
+        app.Shutdown();
+    }
+    GetKeyboardInput()->external = 0;
+    std::lock_guard<std::mutex> lock(g_idsLock);
+    return g_created;
+}
+
+// clang-format off
+// Both sides on the first fighter with one device, then the stage.
+const Tap kPickBothAndStage[] = {
+    {kSceneSelect, kConfirm, 30},    // player 1: fighter
+    {kSceneSelect, kConfirm, 20},    //           colour and deck
+    {kSceneSelect, kConfirm, 20},    // the other side: fighter
+    {kSceneSelect, kConfirm, 20},    //                 colour and deck
+    {kSceneSelect, kConfirm, 80},    // the stage, once the wheel is in
+};
+// clang-format on
+
+std::vector<Tap> Join(std::initializer_list<std::vector<Tap>> parts) {
+    std::vector<Tap> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+const std::vector<Tap> kPick(std::begin(kPickBothAndStage), std::end(kPickBothAndStage));
+
+// Disabled until the music engine's fault is fixed: opening the stage music
+// on the loader thread (PrepareBgm in the match load) while the select
+// music fades out crashes in the Vorbis decoder in about one run in four.
+// Run with --gtest_also_run_disabled_tests.
+TEST_F(PlayRun, DISABLED_VersusTheComputerFromTheTitleToAMatchAndBack) {
+    testfighter::Registration fighter(0);
+    // clang-format off
+    const std::vector<int32_t> ids = Play(Join({
+        {{kSceneTitle, kConfirm, 70},     // skip the intro
+         {kSceneTitle, kInputDown, 30},   // arcade -> versus against the computer
+         {kSceneTitle, kConfirm, 30}},
+        kPick,
+        {{kSceneBattle, 0, 600, true},    // in the fight: the pause menu
+         {kSceneBattle, kInputDown, 30},  // resume, player 1's keys, back to the select screen
+         {kSceneBattle, kInputDown, 30},
+         {kSceneBattle, kConfirm, 30},    // keep the replay? yes
+         {kSceneBattle, kConfirm, 30},
+         {kSceneBattle, kConfirm, 30},    // "saved"
+         {kSceneSelect, kCancel, 60},     // back on the select screen: leave
+         {kSceneTitle, kCancel, 40},      // cursor to quit
+         {kSceneTitle, kConfirm, 20}},
+    }));
+    // clang-format on
+    EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneSelect, kSceneLoading,
+                                         kSceneBattle, kSceneSelect, kSceneTitle}));
+    EXPECT_EQ(GetGameMode(), kModeVersusComputer);
+    EXPECT_TRUE(g_player.sawFight);
+    const BattleSetup* setup = GetBattleSetup();
+    EXPECT_EQ(setup->players[0].character, 0);
+    EXPECT_EQ(setup->players[1].character, 0);
+    EXPECT_NE(setup->players[0].palette, setup->players[1].palette);
+}
+
+// The same fault as above.
+TEST_F(PlayRun, DISABLED_PracticeWithItsMenuBackToTheTitle) {
+    testfighter::Registration fighter(0);
+    // clang-format off
+    const std::vector<int32_t> ids = Play(Join({
+        {{kSceneTitle, kConfirm, 70},
+         {kSceneTitle, kInputDown, 30},   // arcade, versus com, versus, network, practice
+         {kSceneTitle, kInputDown, 30},
+         {kSceneTitle, kInputDown, 30},
+         {kSceneTitle, kInputDown, 30},
+         {kSceneTitle, kConfirm, 30}},
+        kPick,
+        {{kSceneBattle, 0, 600, true},    // the practice menu
+         {kSceneBattle, kInputUp, 30},    // row 0 up wraps to row 9: back to the title
+         {kSceneBattle, kConfirm, 30},
+         {kSceneTitle, kCancel, 60},
+         {kSceneTitle, kConfirm, 20}},
+    }));
+    // clang-format on
+    EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneSelect, kSceneLoading,
+                                         kSceneBattle, kSceneTitle}));
+    EXPECT_EQ(GetGameMode(), kModePractice);
+    EXPECT_TRUE(g_player.sawFight);
+}
+
+}  // namespace
