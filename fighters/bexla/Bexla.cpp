@@ -136,7 +136,6 @@ void Bexla::StartAction() {
 
 // ---- Slots of later work ----------------------------------------------------
 
-
 // ---- Story-script commands --------------------------------------------------
 
 bool Bexla::RunCharacterScriptCommand(int32_t command) {
