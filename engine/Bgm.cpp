@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,24 @@
 BgmManager g_bgmManager;
 
 namespace {
+
+// The decoder's float-to-integer steps assume round-to-nearest; a thread
+// started from the game loop inherits its upward rounding, under which
+// decoding gives other samples and can index past the codebooks.
+class NearestRounding {
+public:
+    NearestRounding() : saved_(std::fegetround()) {
+        if (saved_ != FE_TONEAREST) std::fesetround(FE_TONEAREST);
+    }
+    ~NearestRounding() {
+        if (saved_ != FE_TONEAREST) std::fesetround(saved_);
+    }
+    NearestRounding(const NearestRounding&) = delete;
+    NearestRounding& operator=(const NearestRounding&) = delete;
+
+private:
+    int saved_;
+};
 
 // A damaged stream may report a few holes in a row; more than this many
 // without data in between ends the track instead of spinning.
@@ -163,6 +182,7 @@ bool OggStream::Open(const char* name) {
     callbacks.seek_func = SeekCallback;
     callbacks.close_func = CloseCallback;
     callbacks.tell_func = TellCallback;
+    NearestRounding rounding;
     if (ov_open_callbacks(this, vorbis_.get(), nullptr, 0, callbacks) < 0) {
         // A failed open leaves the source to us.
         file_.reset();
@@ -204,12 +224,14 @@ void OggStream::Close() {
 
 double OggStream::Tell() {
     if (!open_) return 0.0;
+    NearestRounding rounding;
     double t = ov_time_tell(vorbis_.get());
     return t > 0.0 ? t : 0.0;
 }
 
 bool OggStream::SeekTime(double seconds) {
     if (!open_) return false;
+    NearestRounding rounding;
     if (!(seconds > 0.0)) seconds = 0.0;
     // The decoder truncates time x rate to a sample; aiming half a sample
     // later makes a time computed from sample counts land on that sample
@@ -218,6 +240,7 @@ bool OggStream::SeekTime(double seconds) {
 }
 
 uint32_t OggStream::Decode(uint8_t* chunk) {
+    NearestRounding rounding;
     uint32_t filled = 0;
     if (open_ && !failed_) {
         OggVorbis_File* vf = vorbis_.get();

@@ -161,11 +161,7 @@ std::vector<Tap> Join(std::initializer_list<std::vector<Tap>> parts) {
 }
 const std::vector<Tap> kPick(std::begin(kPickBothAndStage), std::end(kPickBothAndStage));
 
-// Disabled until the music engine's fault is fixed: opening the stage music
-// on the loader thread (PrepareBgm in the match load) while the select
-// music fades out crashes in the Vorbis decoder in about one run in four.
-// Run with --gtest_also_run_disabled_tests.
-TEST_F(PlayRun, DISABLED_VersusTheComputerFromTheTitleToAMatchAndBack) {
+TEST_F(PlayRun, VersusTheComputerFromTheTitleToAMatchAndBack) {
     testfighter::Registration fighter(0);
     // clang-format off
     const std::vector<int32_t> ids = Play(Join({
@@ -194,8 +190,7 @@ TEST_F(PlayRun, DISABLED_VersusTheComputerFromTheTitleToAMatchAndBack) {
     EXPECT_NE(setup->players[0].palette, setup->players[1].palette);
 }
 
-// The same fault as above.
-TEST_F(PlayRun, DISABLED_PracticeWithItsMenuBackToTheTitle) {
+TEST_F(PlayRun, PracticeWithItsMenuBackToTheTitle) {
     testfighter::Registration fighter(0);
     // clang-format off
     const std::vector<int32_t> ids = Play(Join({

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include "engine/Bgm.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -335,6 +337,37 @@ TEST(OggStream, LoopJumpKeepsTheOvershoot) {
         EXPECT_LE(stream.Tell(), static_cast<double>(kLoopEnd + 1024) / kRate);
         g_packageIndex.Clear();
     }
+}
+
+// Music is opened from loader threads that inherit the game loop's upward
+// rounding: the decoder must give the same samples as under the default.
+TEST(OggStream, UpwardRoundingOnTheCallerDecodesTheSameSamples) {
+    fixtures::TempDir dir(true);
+    for (const auto& e : MusicEntries()) fixtures::WriteBytes(dir.File(e.name), e.data);
+    auto decode = [](int rounding) {
+        const int saved = std::fegetround();
+        std::fesetround(rounding);
+        std::vector<uint8_t> all;
+        {
+            OggStream stream;
+            if (stream.Open("data/bgm/loop.ogg")) {
+                std::vector<uint8_t> chunk(kBgmChunkBytes);
+                for (int i = 0; i < 8; ++i) {
+                    stream.Decode(chunk.data());
+                    all.insert(all.end(), chunk.begin(), chunk.end());
+                }
+                stream.SeekTime(0.25);
+                stream.Decode(chunk.data());
+                all.insert(all.end(), chunk.begin(), chunk.end());
+            }
+        }
+        EXPECT_EQ(std::fegetround(), rounding);  // the caller's mode is kept
+        std::fesetround(saved);
+        return all;
+    };
+    const std::vector<uint8_t> nearest = decode(FE_TONEAREST);
+    ASSERT_EQ(nearest.size(), 9u * kBgmChunkBytes);
+    EXPECT_TRUE(decode(FE_UPWARD) == nearest);
 }
 
 // ------------------------------------------------------- through the ring
