@@ -120,6 +120,7 @@ void Bexla::Update() {
     if (chainTimer > 0 && UpdateHitChain()) return;
     if (hitStop != 0 || (target && target->timeStop != 0)) return;
     if (UpdateMovement()) return;
+    if (UpdateSpellCard()) return;
     // ---- Normals, specials, spell cards, card and story actions dispatch
     // here once they exist; every other id is a shared action. ----
     HandleCommonAction();
@@ -127,6 +128,7 @@ void Bexla::Update() {
 
 void Bexla::StartAction() {
     if (StartMovement()) return;
+    if (StartSpellCard()) return;
     StartCommonAction();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
@@ -20,7 +21,10 @@ public:
     void StartAction() override;
     void Update() override;
 
-    // ---- Spell-card objects 850..891 (later work, own file) ----
+    // ---- Spell-card objects 850..891 (BexlaSpellObjects.cpp) ----
+    // True when the id is one of the spell-card objects.
+    bool StartSpellObject();
+    bool UpdateSpellObject();
     // ---- Card and story objects 900..971 (later work, own file) ----
 
 private:
@@ -106,7 +110,10 @@ public:
 
     // ---- Normal attacks 300..418 (later work: BexlaNormals.cpp) ----
     // ---- Special moves 500..573 (later work: BexlaSpecials.cpp) ----
-    // ---- Spell cards 600..669 (later work: BexlaSpellCards.cpp) ----
+    // ---- Spell cards 600..669 (BexlaSpellCards.cpp) ----
+    // True when the id is one of the spell cards; the action ran one tick.
+    bool UpdateSpellCard();
+    bool StartSpellCard();
     // ---- Card-use and story actions 690..799 (later work: BexlaStory.cpp) ----
 
     // ---- Input decision (later work: BexlaDecision.cpp) ----
@@ -150,6 +157,26 @@ private:
     void UpdateFlight();
     void UpdateKnockDown();
     void StartKnockDown();
+
+    // BexlaSpellCards.cpp
+    void SpellBackground();
+    // The card's declaration with its effect at (ex, ey).
+    void Declare(float ex, float ey);
+    void SpawnCardObject(int16_t id, float px, float py, int8_t layer,
+                         std::initializer_list<float> values);
+    // Landing during the card: on the ground, into the sequence; true when landed.
+    bool LandInto(int16_t sequence);
+    // The animation step; at its end action 0 and, when given, a longer background.
+    bool StepAnimation(int16_t longerBackground);
+    void UpdateOrbCard(bool pairs);
+    void UpdateObjectAtBexla();
+    void UpdateCrossCard();
+    void UpdateHopCard();
+    void UpdateFieldCard();
+    void UpdateFarOrbCard();
+    void UpdateRisingJumps();
+    void UpdateChainWindowCard();
+    void UpdateChainFinisher();
 };
 
 // The character factory's constructor of Bexla.

@@ -59,4 +59,16 @@ inline constexpr float kFlightTurn[2][2] = {{3.0f, 1.0f}, {2.8f, 0.7f}};
 inline constexpr int32_t kParticleEffect = 124;
 inline constexpr int32_t kHighJumpParticleEffect = 0x7B;
 
+// ---- Spell cards 600..669 and their objects 850..891 ----
+inline constexpr int16_t kDeclareStopFrames = 40;
+inline constexpr int16_t kFinisherStopFrames = 70;
+inline constexpr int32_t kDeclareBannerFrames = 60;
+inline constexpr float kOrbCardAirGravity = 0.25f;
+inline constexpr float kCrossCount = 15.0f;
+inline constexpr float kFieldAhead = 228.0f;
+inline constexpr float kFieldHeight = 93.0f;
+inline constexpr int16_t kChainWindow = 900;
+inline constexpr float kChainOrbHeight = 150.0f;
+inline constexpr float kChainOrbStep = 51.4f;
+
 }  // namespace bexla
