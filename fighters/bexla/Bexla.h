@@ -83,6 +83,23 @@ private:
     void UpdateAttachment951();
     void UpdateShield998();
     void UpdateProp999();
+
+    // BexlaSpellObjects.cpp
+    bool OwnerIn(int32_t action) const;
+    // Frame 2 of an exploding orb, its ring and four sparks of the family.
+    void Explode(int32_t family);
+    void UpdateExplodingOrb();
+    void UpdateRing890();
+    void UpdateSpark891();
+    void UpdateField852();
+    void UpdatePillar854();
+    void UpdateShield856();
+    void UpdateLight857();
+    // The beam of a light 857 (ring false) or of a ring 920 (ring true).
+    void UpdateBeam(bool ring);
+    void UpdateBall858();
+    void UpdateOrb859();
+    void UpdateChainOrb869();
 };
 
 class Bexla : public CharacterEx {

@@ -70,5 +70,7 @@ inline constexpr float kFieldHeight = 93.0f;
 inline constexpr int16_t kChainWindow = 900;
 inline constexpr float kChainOrbHeight = 150.0f;
 inline constexpr float kChainOrbStep = 51.4f;
+inline constexpr int16_t kOrbDashStartCounter = 1500;
+inline constexpr int32_t kShieldHold = 120;
 
 }  // namespace bexla
