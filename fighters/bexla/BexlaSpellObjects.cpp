@@ -387,8 +387,19 @@ void BexlaObject::UpdateBall858() {
     CountHitAndRearm(0);
     if (contactState == 4) remainingHits = 0;
     if (sequenceIndex == 0) {
+        // The frame is the ball's phase and is held here, so the ball keeps
+        // its own frame count (workCounters[2]) and start flag ([3]).
         int16_t& bounces = workCounters[1];
-        if (FirstTick()) SetVelocityFromAngle(ParameterFloat(0), 15.0f);
+        int16_t& ticks = workCounters[2];
+        auto toFrame1 = [this, &ticks] {
+            SetFrame(1);
+            frameTimer = 0;
+            ticks = 0;
+        };
+        if (workCounters[3] == 0) {
+            workCounters[3] = 1;
+            SetVelocityFromAngle(ParameterFloat(0), 15.0f);
+        }
         speedY -= 0.5f;
         if (HasLanded()) {
             ++bounces;
@@ -397,10 +408,8 @@ void BexlaObject::UpdateBall858() {
             contactState = 0;
             CreateTrail(992, 60.0f, 20, 1, 0);
             if (bounces >= 2 && frameIndex == 0) {
-                SetFrame(1);
-                frameTimer = 0;
+                toFrame1();
                 remainingHits = 0;
-                actionTicks = 0;
             }
         }
         if ((x > 1260.0f && facing == 1) || (x < 20.0f && facing == -1)) {
@@ -408,12 +417,10 @@ void BexlaObject::UpdateBall858() {
             contactState = 0;
         }
         if (frameIndex == 0 && remainingHits == 0) {
-            SetFrame(1);
-            frameTimer = 0;
-            actionTicks = 0;
+            toFrame1();
             DestroyTrail();
         }
-        if (frameIndex == 1 && actionTicks > 29) {
+        if (frameIndex == 1 && ticks > 29) {
             SetScale(scaleX - 0.1f);
             Fade(10);
             if (!alive) return;
@@ -422,6 +429,7 @@ void BexlaObject::UpdateBall858() {
                 return;
             }
         }
+        ticks = SaturateToInt16(ticks + 1);
         rotationZ += 10.0f;
         Move();
     } else if (sequenceIndex == 1) {
