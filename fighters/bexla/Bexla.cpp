@@ -29,6 +29,7 @@ Bexla::Bexla(const PlayerSetup& setup) : CharacterEx(setup) {
 void Bexla::ResetForRound() {
     shadowOffset = -6.0f;
     reactionObjectOut = chainTimer = chainHits = chainHitCounted = 0;
+    phaseStarted = phaseDeclared = 0;
     CharacterEx::ResetForRound();
 }
 
@@ -121,6 +122,7 @@ void Bexla::Update() {
     if (hitStop != 0 || (target && target->timeStop != 0)) return;
     if (UpdateMovement()) return;
     if (UpdateSpellCard()) return;
+    if (UpdateStoryAction()) return;
     // ---- Normals, specials, spell cards, card and story actions dispatch
     // here once they exist; every other id is a shared action. ----
     HandleCommonAction();
@@ -129,6 +131,7 @@ void Bexla::Update() {
 void Bexla::StartAction() {
     if (StartMovement()) return;
     if (StartSpellCard()) return;
+    if (StartStoryAction()) return;
     StartCommonAction();
 }
 

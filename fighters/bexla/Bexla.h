@@ -131,7 +131,15 @@ public:
     // True when the id is one of the spell cards; the action ran one tick.
     bool UpdateSpellCard();
     bool StartSpellCard();
-    // ---- Card-use and story actions 690..799 (later work: BexlaStory.cpp) ----
+    // ---- Card-use and story actions 690..799 (BexlaStory.cpp) ----
+    // True when the id is one of Bexla's own here; the action ran one tick.
+    bool UpdateStoryAction();
+    bool StartStoryAction();
+    // The story card phase: set once 770 opened it / once its card was named.
+    int8_t phaseStarted = 0;
+    int8_t phaseDeclared = 0;
+    // The battle difficulty 0..3 the story actions scale with.
+    static int32_t Difficulty();
 
     // ---- Input decision (later work: BexlaDecision.cpp) ----
     // Until it is built Bexla starts nothing from the decision.
@@ -183,8 +191,9 @@ private:
                          std::initializer_list<float> values);
     // Landing during the card: on the ground, into the sequence; true when landed.
     bool LandInto(int16_t sequence);
-    // The animation step; at its end action 0 and, when given, a longer background.
-    bool StepAnimation(int16_t longerBackground);
+    // The animation step; at its end the next action and, when given, a
+    // longer background.
+    bool StepAnimation(int16_t longerBackground, int16_t next = kActionStand);
     void UpdateOrbCard(bool pairs);
     void UpdateObjectAtBexla();
     void UpdateCrossCard();
@@ -194,6 +203,14 @@ private:
     void UpdateRisingJumps();
     void UpdateChainWindowCard();
     void UpdateChainFinisher();
+
+    // BexlaStory.cpp
+    void UpdateSystemCard0();
+    void UpdateGuardCancelCard();
+    void UpdatePhaseOpening();
+    void UpdateScriptedFall();
+    void UpdateCollapse();
+    void UpdateScriptedDrop();
 };
 
 // The character factory's constructor of Bexla.

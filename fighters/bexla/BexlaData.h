@@ -60,6 +60,7 @@ inline constexpr int32_t kParticleEffect = 124;
 inline constexpr int32_t kHighJumpParticleEffect = 0x7B;
 
 // ---- Spell cards 600..669 and their objects 850..891 ----
+inline constexpr int32_t kSpellPicture = 6;
 inline constexpr int16_t kDeclareStopFrames = 40;
 inline constexpr int16_t kFinisherStopFrames = 70;
 inline constexpr int32_t kDeclareBannerFrames = 60;

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int32_t kDeclareEffect = 115;
 constexpr uint32_t kDeclareSe = 23;
-constexpr int32_t kSpellPicture = 6;
 
 }  // namespace
 
@@ -47,9 +46,9 @@ bool Bexla::LandInto(int16_t sequence) {
     return true;
 }
 
-bool Bexla::StepAnimation(int16_t longerBackground) {
+bool Bexla::StepAnimation(int16_t longerBackground, int16_t next) {
     if (!AdvanceFrame()) return false;
-    SetAction(kActionStand);
+    SetAction(next);
     if (longerBackground > 0) ShowSpellBackground(kSpellPicture, longerBackground);
     return true;
 }
