@@ -1,0 +1,136 @@
+// Bexla's card-use and scripted story actions: where the scripted falls and
+// drops come to rest and what they leave behind, the opening of a card
+// phase, the collapse's dust and the two system cards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/CharacterObject.h"
+#include "battle/Environment.h"
+#include "battle/Saturate.h"
+#include "tests/fighters/BexlaWorld.h"
+
+namespace {
+
+using bexlatest::Pair;
+using bexlatest::World;
+
+void Tick(Bexla& b) {
+    b.Update();
+    b.ApplyMovement();
+}
+
+size_t CountObjects(Bexla& b, int16_t id, int16_t sequence = -1) {
+    size_t n = 0;
+    for (CharacterObject* o : b.objectManager->GetObjectList())
+        n += o->alive && o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence);
+    return n;
+}
+
+TEST(BexlaStory, ScriptedDropsComeToRestAtTheirPoints) {
+    struct Case {
+        int32_t command;
+        int16_t action;
+        float restX;  // < 0: wherever the fall ends
+        uint32_t sound;
+    };
+    const Case cases[] = {{101, 798, 800.0f, 30}, {9, 795, -1.0f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        World world;
+        Pair p;
+        Bexla& b = *p.a;
+        Environment::SetGroundHeight(-1000.0f, 3000.0f, 12.0f);
+        b.RunCharacterScriptCommand(c.command);
+        ASSERT_EQ(b.actionId, c.action);
+        int t = 0;
+        for (; t < 400 && b.sequenceIndex == 0; ++t) {
+            Tick(b);
+        }
+        ASSERT_EQ(b.sequenceIndex, 1) << "landed";
+        EXPECT_EQ(b.y, 12.0f);
+        EXPECT_EQ(b.speedX, 0.0f);
+        EXPECT_EQ(b.speedY, 0.0f);
+        if (c.restX >= 0.0f) EXPECT_EQ(b.x, c.restX);
+        if (c.sound != 0) {
+            EXPECT_EQ(world.recorder.systemSounds, std::vector<uint32_t>{c.sound});
+        }
+        for (; t < 400 && b.actionId == c.action; ++t) Tick(b);
+        EXPECT_EQ(b.actionId, 700) << "the story pose";
+    }
+}
+
+TEST(BexlaStory, ScriptedFallBouncesWithItsLandingSpeed) {
+    World world;
+    Pair p;
+    Bexla& b = *p.a;
+    b.RunCharacterScriptCommand(400);
+    ASSERT_EQ(b.actionId, 780);
+    float landingY = 0.0f;
+    for (int t = 0; t < 400 && b.sequenceIndex == 0; ++t) {
+        landingY = b.speedY - b.gravity;
+        Tick(b);
+    }
+    ASSERT_EQ(b.sequenceIndex, 1);
+    EXPECT_EQ(b.actionWork2, TruncToInt16(landingY * 100.0f));
+    EXPECT_EQ(world.recorder.systemSounds, std::vector<uint32_t>{22});
+    for (int t = 0; t < 40 && b.sequenceIndex == 1; ++t) Tick(b);
+    ASSERT_EQ(b.sequenceIndex, 2);
+    EXPECT_FLOAT_EQ(b.speedY, -b.actionWork2 * 0.005f) << "bounces up";
+    EXPECT_GT(b.speedY, 0.0f);
+    EXPECT_EQ(b.gravity, 2.0f);
+}
+
+TEST(BexlaStory, OpeningACardPhaseResetsItAndShowsItsObjects) {
+    World world;
+    Pair p;
+    Bexla& b = *p.a;
+    b.hand.push_back(HandCard{3, 1, {}});
+    b.handCount = 1;
+    b.health = 100;
+    b.damageTally = 500;
+    b.fighterCounters[3] = 9;
+    b.SetAction(770);
+    while (!(b.sequenceIndex == 0 && b.frameIndex == 7)) Tick(b);
+    EXPECT_EQ(b.phaseStarted, 1);
+    EXPECT_EQ(b.phaseDeclared, 1);
+    EXPECT_EQ(b.damageTally, 0);
+    EXPECT_EQ(b.health, b.maxHealth);
+    EXPECT_EQ(b.fighterWord3, 1);
+    EXPECT_EQ(b.emblemState, 1);
+    EXPECT_EQ(b.fighterCounters[3], 1);
+    EXPECT_EQ(b.spellBackgroundTimer, -1);
+    EXPECT_EQ(world.recorder.systemSounds, std::vector<uint32_t>{23});
+    EXPECT_EQ(CountObjects(b, 1201, 0), 1u) << "one gauge (it adds its own second part)";
+    EXPECT_EQ(CountObjects(b, 1202), 1u);
+    for (int t = 0; t < 200 && b.actionId == 770; ++t) Tick(b);
+    EXPECT_EQ(b.actionId, 700);
+}
+
+TEST(BexlaStory, CollapseRaisesDustEverySecondFrameOfItsLastSequence) {
+    World world;
+    Pair p;
+    Bexla& b = *p.a;
+    b.SetActionSequence(788, 9);
+    for (int t = 0; t < 6; ++t) Tick(b);
+    EXPECT_EQ(CountObjects(b, 971), 6u);
+}
+
+TEST(BexlaStory, GuardCancelCardDashesAndBrakes) {
+    World world;
+    Pair p;
+    Bexla& b = *p.a;
+    b.SetAction(696);
+    EXPECT_EQ(b.pendingTimeStop, 15);
+    float fastest = 0.0f;
+    for (int t = 0; t < 8; ++t) {
+        Tick(b);
+        fastest = std::max(fastest, b.speedX);
+    }
+    EXPECT_EQ(fastest, 20.0f);
+    EXPECT_LT(b.speedX, 20.0f) << "brakes by 1.5 a frame";
+    EXPECT_EQ(world.recorder.systemSounds, std::vector<uint32_t>{28});
+}
+
+}  // namespace
