@@ -30,6 +30,7 @@ void Bexla::ResetForRound() {
     shadowOffset = -6.0f;
     reactionObjectOut = chainTimer = chainHits = chainHitCounted = 0;
     phaseStarted = phaseDeclared = 0;
+    hopVelocityX = hopVelocityY = hopGravity = 0.0f;
     CharacterEx::ResetForRound();
 }
 
@@ -123,6 +124,7 @@ void Bexla::Update() {
     if (UpdateMovement()) return;
     if (UpdateSpellCard()) return;
     if (UpdateStoryAction()) return;
+    if (UpdatePhaseAction()) return;
     // ---- Normals, specials, spell cards, card and story actions dispatch
     // here once they exist; every other id is a shared action. ----
     HandleCommonAction();
@@ -132,6 +134,7 @@ void Bexla::StartAction() {
     if (StartMovement()) return;
     if (StartSpellCard()) return;
     if (StartStoryAction()) return;
+    if (StartPhaseAction()) return;
     StartCommonAction();
 }
 

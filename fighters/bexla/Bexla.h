@@ -25,7 +25,9 @@ public:
     // True when the id is one of the spell-card objects.
     bool StartSpellObject();
     bool UpdateSpellObject();
-    // ---- Card and story objects 900..971 (later work, own file) ----
+    // ---- Card and story objects 900..971 (BexlaStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
 
 private:
     // BexlaObject.cpp
@@ -100,6 +102,13 @@ private:
     void UpdateBall858();
     void UpdateOrb859();
     void UpdateChainOrb869();
+
+    // BexlaStoryObjects.cpp
+    bool OwnerHit() const;
+    void UpdateVolleyShot900();
+    void UpdateRain901();
+    void UpdateSparkle970();
+    void UpdateDust971();
 };
 
 class Bexla : public CharacterEx {
@@ -140,6 +149,15 @@ public:
     int8_t phaseDeclared = 0;
     // The battle difficulty 0..3 the story actions scale with.
     static int32_t Difficulty();
+    // The jump of the card-driven control's hops and of 711.
+    float hopVelocityX = 0.0f;
+    float hopVelocityY = 0.0f;
+    float hopGravity = 0.0f;
+    // The current frame's fire point (x along the facing, y downward).
+    void FirePoint(float* px, float* py) const;
+    // BexlaPhaseActions.cpp: 710 and 711 run here; 720, 730 and 740 start here.
+    bool StartPhaseAction();
+    bool UpdatePhaseAction();
 
     // ---- Input decision (later work: BexlaDecision.cpp) ----
     // Until it is built Bexla starts nothing from the decision.
@@ -211,6 +229,10 @@ private:
     void UpdateScriptedFall();
     void UpdateCollapse();
     void UpdateScriptedDrop();
+
+    // BexlaPhaseActions.cpp
+    void UpdateVolley();
+    void UpdateLeapAndRain();
 };
 
 // The character factory's constructor of Bexla.

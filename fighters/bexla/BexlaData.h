@@ -74,4 +74,14 @@ inline constexpr float kChainOrbStep = 51.4f;
 inline constexpr int16_t kOrbDashStartCounter = 1500;
 inline constexpr int32_t kShieldHold = 120;
 
+// ---- Card-phase attacks 710..740 and their objects, by difficulty 0..3 ----
+struct VolleyValues {
+    int16_t aim, recovery;
+    float shots;
+};
+inline constexpr VolleyValues kVolley[4] = {{30, 60, 3}, {30, 45, 4}, {20, 45, 6}, {10, 45, 8}};
+inline constexpr int16_t kHoverFrames[4] = {150, 120, 90, 60};
+inline constexpr int16_t kBloomLife[4] = {180, 240, 300, 360};
+inline constexpr float kRainTurn[4] = {1.0f, 2.0f, 3.5f, 5.0f};
+
 }  // namespace bexla

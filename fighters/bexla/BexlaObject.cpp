@@ -62,6 +62,7 @@ void BexlaObject::SpawnWith(int16_t id, float px, float py, float a, float b, fl
 
 void BexlaObject::StartAction() {
     if (StartSpellObject()) return;
+    if (StartStoryObject()) return;
     const int32_t p2 = static_cast<int32_t>(ParameterFloat(2));
     switch (actionId) {
         case 800:
@@ -132,6 +133,7 @@ void BexlaObject::Update() {
         return;
     }
     if (UpdateSpellObject()) return;
+    if (UpdateStoryObject()) return;
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateShot801(); return;

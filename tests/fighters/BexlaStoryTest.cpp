@@ -134,3 +134,74 @@ TEST(BexlaStory, GuardCancelCardDashesAndBrakes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BexlaStory, VolleyFiresItsShotsByDifficultyOnADiagonal) {
+    const int32_t saved = g_cpuLevel;
+    struct Case {
+        int32_t level;
+        size_t shots;
+    };
+    // Levels past 3 read as 3.
+    const Case cases[] = {{0, 3}, {1, 4}, {2, 6}, {3, 8}, {7, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        World world;
+        Pair p;
+        Bexla& b = *p.a;
+        g_cpuLevel = c.level;
+        b.SetAction(710);
+        for (int t = 0; t < 300 && b.actionId == 710; ++t) Tick(b);
+        EXPECT_EQ(b.actionId, 0);
+        std::vector<CharacterObject*> shots;
+        for (CharacterObject* o : b.objectManager->GetObjectList())
+            if (o->alive && o->actionId == 900 && o->sequenceIndex == 0) shots.push_back(o);
+        ASSERT_EQ(shots.size(), c.shots);
+        const float spread = shots[0]->ParameterFloat(0);
+        for (size_t i = 0; i < shots.size(); ++i) {
+            const CharacterObject& s = *shots[i];
+            EXPECT_FLOAT_EQ(s.ParameterFloat(0), spread - static_cast<float>(i) * spread);
+            // x and y move off the fire point by the same amount.
+            EXPECT_FLOAT_EQ((s.x - b.x) * b.facing, s.y - b.y);
+            EXPECT_GE(s.ParameterFloat(1), 7.5f);
+            EXPECT_LE(s.ParameterFloat(1), 9.9f + 1e-4f);
+        }
+    }
+    g_cpuLevel = saved;
+}
+
+TEST(BexlaStory, LeapHoversByDifficultyAndRainsTwoShotsAtTheClampedAngle) {
+    const int32_t saved = g_cpuLevel;
+    World world;
+    Pair p;
+    Bexla& b = *p.a;
+    g_cpuLevel = 2;
+    b.hopVelocityX = 3.0f;
+    b.hopVelocityY = 12.0f;
+    b.hopGravity = 0.4f;
+    b.SetAction(711);
+    int hover = 0;
+    for (int t = 0; t < 600 && b.actionId == 711 && b.sequenceIndex != 5; ++t) {
+        Tick(b);
+        if (b.sequenceIndex == 3) ++hover;
+    }
+    // Sequence times 0..91 at difficulty 2: it leaves once past 90.
+    EXPECT_EQ(hover, 92);
+    ASSERT_EQ(b.sequenceIndex, 5);
+    EXPECT_GE(b.aimAngle, 25.0f);
+    EXPECT_LE(b.aimAngle, 75.0f);
+    size_t rain = 0;
+    for (CharacterObject* o : b.objectManager->GetObjectList())
+        if (o->alive && o->actionId == 901) {
+            ++rain;
+            // Each shot turns toward the opponent by at most 3.5 degrees at D 2.
+            EXPECT_NEAR(o->ParameterFloat(0), b.aimAngle, 3.5f + 1e-3f);
+        }
+    EXPECT_EQ(rain, 2u);
+    EXPECT_EQ(b.speedX, -0.75f);
+    EXPECT_EQ(b.gravity, 0.2f);
+    g_cpuLevel = saved;
+}
+
+}  // namespace

@@ -55,7 +55,7 @@ inline std::vector<uint8_t> SyntheticPatternFile() {
             // Spell cards: the releasing sequences run until the code leaves them;
             // the scripted falls fall until they land.
             {600, 1}, {601, 1}, {607, 1}, {669, 1}, {856, 1},
-            {780, 0}, {795, 0}, {797, 0}, {798, 0},
+            {780, 0}, {795, 0}, {797, 0}, {798, 0}, {711, 3},
         };
         // clang-format on
         for (const Loop& l : kLoops)

@@ -1,0 +1,211 @@
+// Objects of Bexla's card-phase attacks and story actions: the volley shots
+// (900), the rain (901), the sparkles (970) and the collapse's dust (971).
+#include <algorithm>
+
+#include "engine/MathUtil.h"
+#include "fighters/bexla/Bexla.h"
+#include "fighters/bexla/BexlaData.h"
+
+using namespace bexla;
+
+bool BexlaObject::OwnerHit() const { return fighter && fighter->IsInHitReaction(); }
+
+bool BexlaObject::StartStoryObject() {
+    const int32_t p2 = static_cast<int32_t>(ParameterFloat(2));
+    const int32_t d = Bexla::Difficulty();
+    switch (actionId) {
+        case 900:
+            if (p2 != 0) SelectSequence(p2);
+            if (sequenceIndex == 0) {
+                rotationZ = ParameterFloat(0);
+                workValues[0] = 0.75f + 0.01f * static_cast<float>(RandomInt(225));
+                SpawnWith(900, x, y, 0.0f, 0.0f, 1.0f, 0.0f, true, -1);
+            } else if (sequenceIndex == 2 || sequenceIndex == 5 || sequenceIndex == 6) {
+                remainingHits = 8;
+                rotationZ = ParameterFloat(0);
+                workCounters[0] = kBloomLife[d];
+            } else if (sequenceIndex == 3) {
+                rotationZ = ParameterFloat(0);
+            }
+            return true;
+        case 901:
+            remainingHits = 1;
+            SetScale(2.5f);
+            HomeOnOpponent(0.0f, kRainTurn[d], 100.0f);
+            rotationZ = 0.0f;
+            if (p2 > 0) SelectSequence(p2);
+            return true;
+        case 970:
+            if (sequenceIndex <= 2) {
+                rotationZ = static_cast<float>(RandomInt(360));
+                workValues[0] = static_cast<float>(RandomInt(12)) - 6.0f;
+                SetScale(0.5f + 0.1f * static_cast<float>(RandomInt(15)));
+                float fx = 0.0f, fy = 0.0f;
+                if (fighter) {
+                    fighter->FirePoint(&fx, &fy);
+                    workValues[1] = fighter->x + fighter->facing * fx;
+                    workValues[2] = fighter->y - fy;
+                }
+                SetAlpha(0);
+            }
+            return true;
+        case 971:
+            SetScale(0.75f + 0.01f * static_cast<float>(RandomInt(100)));
+            rotationZ = static_cast<float>(RandomInt(360));
+            if (p2 != 0) SelectSequence(p2);
+            SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+            return true;
+        default: return false;
+    }
+}
+
+bool BexlaObject::UpdateStoryObject() {
+    switch (actionId) {
+        case 900: UpdateVolleyShot900(); return true;
+        case 901: UpdateRain901(); return true;
+        case 970: UpdateSparkle970(); return true;
+        case 971: UpdateDust971(); return true;
+        default: return false;
+    }
+}
+
+void BexlaObject::UpdateVolleyShot900() {
+    const int32_t d = Bexla::Difficulty();
+    switch (sequenceIndex) {
+        case 0: {
+            if (OwnerHit() || health < 0) {
+                End();
+                return;
+            }
+            int16_t& phase = workCounters[1];
+            if (phase == 0) {
+                SetParameterFloat(0, ParameterFloat(0) - 2.0f * workValues[0]);
+                if (static_cast<float>(actionTicks) >= ParameterFloat(3)) phase = 1;
+            } else {
+                SetParameterFloat(1, ParameterFloat(1) * 0.99f);
+                SetParameterFloat(0, ParameterFloat(0) + workValues[0]);
+            }
+            if (ParameterFloat(1) <= 1.0f) {
+                const float bloom = d == 2 ? 5.0f : d == 3 ? 6.0f : 2.0f;
+                SpawnWith(900, x, y, static_cast<float>(RandomInt(360)), 0.2f, bloom);
+                SpawnWith(900, x, y, ParameterFloat(0), 0.2f, 3.0f);
+                End();
+                return;
+            }
+            rotationZ = ParameterFloat(0);
+            Fly();
+            break;
+        }
+        case 1:
+            if (!parentObject) {
+                End();
+                return;
+            }
+            SitOnParent();
+            if (actionTicks % 5 == 0) SpawnWith(900, x, y, 0.0f, 0.0f, 4.0f, 0.0f, false, -1);
+            break;
+        case 2:
+        case 5:
+        case 6: {
+            int16_t& harmless = workCounters[2];
+            if (!harmless) {
+                CountHitAndRearm(10);
+                if (contactState == 4 || contactState == 8 || contactState == 6) harmless = 1;
+                Rearm(2);
+                if (remainingHits == 0 || OwnerHit() || actionTicks >= workCounters[0])
+                    harmless = 1;
+            }
+            if (harmless) {
+                remainingHits = 0;
+                SetScale(scaleX + 0.1f);
+                Fade(20, true);
+            }
+            break;
+        }
+        case 3:
+            SetScale(scaleX + ParameterFloat(1));
+            SetParameterFloat(1, ParameterFloat(1) * 0.9f);
+            break;
+        case 4:
+            SetScale(scaleX * 0.96f);
+            Fade(10);
+            break;
+        default: break;
+    }
+    if (!alive) return;
+    if (OutOfBox(-200.0f)) {
+        End();
+        return;
+    }
+    AdvanceOrEnd();
+}
+
+void BexlaObject::UpdateRain901() {
+    if (sequenceIndex == 0) {
+        if (OwnerHit()) {
+            End();
+            return;
+        }
+        Fly();
+        rotationZ += 5.0f;
+        CountHitAndRearm(0);
+        if (actionTicks == 4 && x >= -200.0f && x <= 1480.0f && y >= -200.0f && y <= 960.0f) {
+            // 80 further along the path, in the path's own direction.
+            const float sx = speedX, sy = speedY;
+            SetVelocityFromAngle(ParameterFloat(0), 80.0f);
+            const float nx = x + facing * speedX, ny = y + speedY;
+            speedX = sx;
+            speedY = sy;
+            SpawnWith(901, nx, ny, ParameterFloat(0), 0.0f, 0.0f);
+            SpawnWith(901, nx, ny, ParameterFloat(0), 0.0f, 1.0f);
+        }
+    } else if (sequenceIndex == 1) {
+        speedY = 3.0f;
+        y += speedY;
+        rotationZ += 5.0f;
+    }
+    if (actionTicks > 10) {
+        remainingHits = 0;
+        Fade(15);
+        if (!alive) return;
+    }
+    AdvanceOrEnd();
+}
+
+void BexlaObject::UpdateSparkle970() {
+    SetParameterFloat(1, ParameterFloat(1) * 0.95f);
+    SetScale(scaleX * 0.98f);
+    rotationZ += workValues[0];
+    x = workValues[1] + facing * CosDeg(-ParameterFloat(0)) * ParameterFloat(1);
+    y = workValues[2] + SinDeg(-ParameterFloat(0)) * ParameterFloat(1);
+    if (OwnerHit()) {
+        End();
+        return;
+    }
+    int16_t& fadingOut = workCounters[1];
+    if (!fadingOut) {
+        const int32_t a = std::min(Alpha() + 15, 255);
+        SetAlpha(static_cast<uint8_t>(a));
+        if (a == 255) fadingOut = 1;
+    } else {
+        Fade(5);
+        if (!alive) return;
+    }
+    AdvanceOrEnd();
+}
+
+void BexlaObject::UpdateDust971() {
+    if (sequenceIndex == 0) {
+        speedX *= 0.995f;
+        speedY += 0.25f;
+        SetScale(scaleX + 0.01f);
+        Move();
+        if (actionTicks > 19) Fade(5);
+    } else {
+        SetParameterFloat(1, ParameterFloat(1) * 0.99f);
+        Fly();
+        SetScale(scaleX + 0.02f);
+        Fade(5);
+    }
+    if (alive) AdvanceOrEnd();
+}
