@@ -109,6 +109,11 @@ private:
     void UpdateRain901();
     void UpdateSparkle970();
     void UpdateDust971();
+    // Bexla is at frame 8 of sequence 3 of 740: the shots in her hand leave.
+    bool OwnerLaunches() const;
+    void SitAtFirePoint();
+    void UpdateBomb930();
+    void UpdateSpecial931();
 };
 
 class Bexla : public CharacterEx {
@@ -155,7 +160,7 @@ public:
     float hopGravity = 0.0f;
     // The current frame's fire point (x along the facing, y downward).
     void FirePoint(float* px, float* py) const;
-    // BexlaPhaseActions.cpp: 710 and 711 run here; 720, 730 and 740 start here.
+    // BexlaPhaseActions.cpp: 710, 711 and 740 run here; 720 and 730 start here.
     bool StartPhaseAction();
     bool UpdatePhaseAction();
 
@@ -233,6 +238,12 @@ private:
     // BexlaPhaseActions.cpp
     void UpdateVolley();
     void UpdateLeapAndRain();
+    void HoverDrift();
+    void SpawnSparkle();
+    void FireFromHand(int16_t id);
+    void BombardmentVolley();
+    void BombardmentSpecial();
+    void UpdateBombardment();
 };
 
 // The character factory's constructor of Bexla.

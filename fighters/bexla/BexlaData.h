@@ -84,4 +84,19 @@ inline constexpr int16_t kHoverFrames[4] = {150, 120, 90, 60};
 inline constexpr int16_t kBloomLife[4] = {180, 240, 300, 360};
 inline constexpr float kRainTurn[4] = {1.0f, 2.0f, 3.5f, 5.0f};
 
+inline constexpr float kHoverCentreX = 640.0f;
+inline constexpr float kHoverHeight = 150.0f;
+struct BombardmentValues {
+    int16_t hover;
+    float shots;
+    int16_t wait, lastWait;
+};
+inline constexpr BombardmentValues kBombardVolley[4] = {
+    {180, 3, 14, 210}, {180, 3, 14, 180}, {120, 3, 9, 120}, {120, 4, 4, 120}};
+inline constexpr int16_t kBombardSpecialHover[4] = {270, 240, 210, 180};
+inline constexpr int16_t kBombardSpecialWait[4] = {180, 150, 120, 120};
+inline constexpr int16_t kSpecialInterval = 480;
+inline constexpr int16_t kBombHits[4] = {3, 4, 6, 7};
+inline constexpr int32_t kBombDurability[4] = {500, 1000, 1100, 1200};
+
 }  // namespace bexla

@@ -1,5 +1,7 @@
 // Bexla's story card-phase attacks that fire from her hand: the volley (710)
 // and the leap with its rain (711), scaled by the battle difficulty.
+#include <algorithm>
+
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"
@@ -32,6 +34,7 @@ bool Bexla::UpdatePhaseAction() {
     switch (actionId) {
         case 710: UpdateVolley(); return true;
         case 711: UpdateLeapAndRain(); return true;
+        case 740: UpdateBombardment(); return true;
         default: return false;
     }
 }
@@ -121,5 +124,83 @@ void Bexla::UpdateLeapAndRain() {
                                        FloatParameter(static_cast<float>(k))};
             SpawnObject(901, x + facing * (s + fx), y - fy + s, facing, 1, values, 3);
         }
+    }
+}
+
+void Bexla::HoverDrift() {
+    // Speeds along the facing toward x = 640 and height 150, capped.
+    const float toCentre = (x < kHoverCentreX ? 1.0f : x > kHoverCentreX ? -1.0f : 0.0f) * facing;
+    speedX = std::clamp(speedX + 0.03f * toCentre, -6.0f, 6.0f);
+    const float toHeight = y < kHoverHeight ? 1.0f : y > kHoverHeight ? -1.0f : 0.0f;
+    speedY = std::clamp(speedY + 0.0125f * toHeight, -2.5f, 2.5f);
+}
+
+void Bexla::SpawnSparkle() {
+    const float r = 200.0f + static_cast<float>(RandomInt(400));
+    const float a = static_cast<float>(RandomInt(360));
+    const float kind = static_cast<float>(RandomInt(3));
+    float fx, fy;
+    FirePoint(&fx, &fy);
+    const int32_t values[3] = {FloatParameter(a), FloatParameter(r), FloatParameter(kind)};
+    SpawnObject(970, x + facing * (CosDeg(-a) * r + fx), y - fy + SinDeg(-a) * r, facing, 1, values,
+                3);
+}
+
+void Bexla::FireFromHand(int16_t id) {
+    float fx, fy;
+    FirePoint(&fx, &fy);
+    const int32_t zeros[3] = {};
+    SpawnObject(id, x + facing * fx, y - fy, facing, 1, zeros, 3);
+}
+
+void Bexla::BombardmentVolley() {
+    const BombardmentValues& v = kBombardVolley[Difficulty()];
+    actionWork1 = v.hover;
+    floatWork1 = v.shots;
+    actionWork2 = v.wait;
+    actionWork3 = v.lastWait;
+    FireFromHand(930);
+    floatWork1 -= 1.0f;
+}
+
+void Bexla::BombardmentSpecial() {
+    const int32_t d = Difficulty();
+    actionWork1 = kBombardSpecialHover[d];
+    actionWork3 = kBombardSpecialWait[d];
+    SelectSequence(2);
+    FireFromHand(d <= 1 ? 931 : d == 2 ? 932 : 933);
+    fighterCounters[2] = kSpecialInterval;
+}
+
+void Bexla::UpdateBombardment() {
+    HoverDrift();
+    if (sequenceIndex == 1 || sequenceIndex == 2) {
+        if (actionTicks % 2 == 0 && actionTicks <= actionWork1 - 60) SpawnSparkle();
+        if (actionTicks > actionWork1) {
+            SelectSequence(3);
+            return;
+        }
+    }
+    if (sequenceIndex == 4 && actionTicks > (floatWork1 > 0.0f ? actionWork2 : actionWork3)) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame()) {
+        SelectSequence(1);
+        if (floatWork1 > 0.0f) {
+            FireFromHand(930);
+            floatWork1 -= 1.0f;
+        } else if (fighterCounters[2] > 0) {
+            BombardmentVolley();
+        } else {
+            BombardmentSpecial();
+        }
+        return;
+    }
+    if (Enters(1)) {
+        if (fighterCounters[2] > 0 || Difficulty() == 0)
+            BombardmentVolley();
+        else
+            BombardmentSpecial();
     }
 }

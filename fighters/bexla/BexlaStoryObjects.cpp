@@ -35,6 +35,18 @@ bool BexlaObject::StartStoryObject() {
             rotationZ = 0.0f;
             if (p2 > 0) SelectSequence(p2);
             return true;
+        case 930:
+            if (p2 != 0) SelectSequence(p2);
+            if (sequenceIndex == 0 || sequenceIndex == 3) remainingHits = kBombHits[d];
+            // The side shots fly from their start.
+            if (sequenceIndex == 3) workCounters[1] = 1;
+            return true;
+        case 931:
+        case 932:
+        case 933:
+            if (p2 != 0) SelectSequence(p2);
+            if (sequenceIndex == 0) remainingHits = 99;
+            return true;
         case 970:
             if (sequenceIndex <= 2) {
                 rotationZ = static_cast<float>(RandomInt(360));
@@ -63,6 +75,10 @@ bool BexlaObject::UpdateStoryObject() {
     switch (actionId) {
         case 900: UpdateVolleyShot900(); return true;
         case 901: UpdateRain901(); return true;
+        case 930: UpdateBomb930(); return true;
+        case 931:
+        case 932:
+        case 933: UpdateSpecial931(); return true;
         case 970: UpdateSparkle970(); return true;
         case 971: UpdateDust971(); return true;
         default: return false;
@@ -208,4 +224,108 @@ void BexlaObject::UpdateDust971() {
         Fade(5);
     }
     if (alive) AdvanceOrEnd();
+}
+
+bool BexlaObject::OwnerLaunches() const {
+    return fighter && fighter->actionId == 740 && fighter->sequenceIndex == 3 &&
+           fighter->frameIndex == 8 && fighter->frameTimer == 0;
+}
+
+void BexlaObject::SitAtFirePoint() {
+    float fx, fy;
+    fighter->FirePoint(&fx, &fy);
+    x = fighter->x + fighter->facing * fx;
+    y = fighter->y - fy;
+}
+
+void BexlaObject::UpdateBomb930() {
+    const int32_t d = Bexla::Difficulty();
+    int16_t& launched = workCounters[1];
+    if (sequenceIndex != 2) {
+        CountHitAndRearm(0);
+        Rearm(4);
+        if (health < -kBombDurability[d]) {
+            if (fighter) fighter->damageTally += 200;
+            End();
+            return;
+        }
+        if (remainingHits == 0) {
+            SelectSequence(2);
+            return;
+        }
+    }
+    if (sequenceIndex == 0 && !launched) {
+        if (!OwnerIn(740)) {
+            End();
+            return;
+        }
+        SitAtFirePoint();
+        if (OwnerLaunches()) {
+            launched = 1;
+            HomeOnOpponent(0.0f, 360.0f, 100.0f);
+            fighter->PlayCharacterSe(12);
+            SetParameterFloat(1, 3.0f);
+            const float a = ParameterFloat(0);
+            const int sides = d <= 1 ? 2 : d == 2 ? 1 : 0;
+            for (int k = 1; k <= sides; ++k)
+                for (float sign : {1.0f, -1.0f})
+                    SpawnWith(930, x, y, a + sign * 30.0f * k, 3.0f, 3.0f);
+        }
+    } else if (sequenceIndex != 2) {
+        if (OwnerHit()) {
+            remainingHits = 0;
+            SelectSequence(2);
+            return;
+        }
+        Fly();
+    } else {
+        SetScale(scaleX * 0.97f);
+        speedX = speedY = 0.0f;
+        Fade(10);
+        if (!alive) return;
+    }
+    if (x < -300.0f || x > 1580.0f || y < -500.0f || y > 1280.0f) {
+        End();
+        return;
+    }
+    AdvanceOrEnd();
+}
+
+void BexlaObject::UpdateSpecial931() {
+    int16_t& launched = workCounters[1];
+    int16_t& harmless = workCounters[2];
+    if (!harmless) {
+        CountHitAndRearm(0);
+        Rearm(4);
+    }
+    if (!launched) {
+        if (!OwnerIn(740)) {
+            harmless = 1;
+            remainingHits = 0;
+        } else {
+            SitAtFirePoint();
+            if (OwnerLaunches()) {
+                launched = 1;
+                HomeOnOpponent(0.0f, 360.0f, 100.0f);
+                SetParameterFloat(1, 2.0f);
+                fighter->PlayCharacterSe(13);
+            }
+        }
+    } else {
+        if (OwnerHit()) {
+            harmless = 1;
+            remainingHits = 0;
+        }
+        Fly();
+    }
+    if (harmless) {
+        SetScale(scaleX * 0.98f);
+        Fade(10);
+        if (!alive) return;
+    }
+    if (x < -300.0f || x > 1580.0f || y < -500.0f || y > 1280.0f) {
+        End();
+        return;
+    }
+    AdvanceOrEnd();
 }

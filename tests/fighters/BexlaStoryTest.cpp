@@ -205,3 +205,39 @@ TEST(BexlaStory, LeapHoversByDifficultyAndRainsTwoShotsAtTheClampedAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BexlaStory, BombardmentOpensWithAVolleyAndFiresItsSpecialOnceTheWaitRanOut) {
+    const int32_t saved = g_cpuLevel;
+    World world;
+    Pair p;
+    Bexla& b = *p.a;
+    g_cpuLevel = 0;
+    b.y = 150.0f;
+    b.fighterCounters[2] = 480;  // the control starts 740 with the special's wait running
+    b.SetAction(740);
+    auto fired = [&b](int16_t id) {
+        size_t n = 0;
+        for (CharacterObject* o : b.objectManager->GetObjectList())
+            n += o->alive && o->actionId == id && o->sequenceIndex != 3;
+        return n;
+    };
+    Tick(b);
+    for (int t = 0; t < 20 && fired(930) == 0; ++t) Tick(b);
+    EXPECT_EQ(fired(930), 1u) << "a volley first";
+    EXPECT_EQ(b.actionWork1, 180);
+    b.fighterCounters[2] = 0;  // the wait runs out
+    for (int t = 0; t < 5000 && fired(931) == 0; ++t) {
+        b.objectManager->Update();
+        Tick(b);
+    }
+    ASSERT_EQ(fired(931), 1u) << "difficulty 0 fires 931";
+    EXPECT_EQ(b.floatWork1, 0.0f) << "the whole volley first";
+    EXPECT_EQ(b.actionWork1, 270);
+    EXPECT_EQ(b.sequenceIndex, 2);
+    EXPECT_EQ(b.fighterCounters[2], 480);
+    g_cpuLevel = saved;
+}
+
+}  // namespace
