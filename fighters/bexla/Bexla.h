@@ -112,6 +112,8 @@ private:
     // Bexla is at frame 8 of sequence 3 of 740: the shots in her hand leave.
     bool OwnerLaunches() const;
     void SitAtFirePoint();
+    void UpdateRing920();
+    void UpdateShot922();
     void UpdateBomb930();
     void UpdateSpecial931();
 };
@@ -160,7 +162,7 @@ public:
     float hopGravity = 0.0f;
     // The current frame's fire point (x along the facing, y downward).
     void FirePoint(float* px, float* py) const;
-    // BexlaPhaseActions.cpp: 710, 711 and 740 run here; 720 and 730 start here.
+    // BexlaPhaseActions.cpp: 710, 711, 730 and 740 run here; 720 starts here.
     bool StartPhaseAction();
     bool UpdatePhaseAction();
 
@@ -244,6 +246,10 @@ private:
     void BombardmentVolley();
     void BombardmentSpecial();
     void UpdateBombardment();
+    void NewCrossingPass(bool entering);
+    void WrapCrossing();
+    void FireRings(float base);
+    void UpdateCrossing();
 };
 
 // The character factory's constructor of Bexla.

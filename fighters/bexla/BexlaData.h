@@ -99,4 +99,14 @@ inline constexpr int16_t kSpecialInterval = 480;
 inline constexpr int16_t kBombHits[4] = {3, 4, 6, 7};
 inline constexpr int32_t kBombDurability[4] = {500, 1000, 1100, 1200};
 
+struct CrossingValues {
+    int16_t wait;
+    float ringSpeed;
+    int16_t ringLife;
+    float firstShots, laterShots;
+};
+inline constexpr CrossingValues kCrossing[4] = {
+    {120, 10, 180, 25, 0}, {90, 15, 240, 50, 20}, {60, 20, 300, 50, 40}, {40, 30, 360, 60, 60}};
+inline constexpr int32_t kShotLife[4] = {20, 40, 60, 80};
+
 }  // namespace bexla

@@ -34,6 +34,7 @@ bool Bexla::UpdatePhaseAction() {
     switch (actionId) {
         case 710: UpdateVolley(); return true;
         case 711: UpdateLeapAndRain(); return true;
+        case 730: UpdateCrossing(); return true;
         case 740: UpdateBombardment(); return true;
         default: return false;
     }
@@ -202,5 +203,110 @@ void Bexla::UpdateBombardment() {
             BombardmentVolley();
         else
             BombardmentSpecial();
+    }
+}
+
+// A new pass of 730: its timings by difficulty and a heading nearly
+// backward, up or down by height. entering: from sequence 0 (else the pass
+// before ended, and sequence 1 is selected again).
+void Bexla::NewCrossingPass(bool entering) {
+    const CrossingValues& v = kCrossing[Difficulty()];
+    actionWork1 = static_cast<int16_t>(40 + RandomInt(20));
+    actionWork2 = v.wait;
+    floatWork3 = v.ringSpeed;
+    actionWork3 = v.ringLife;
+    floatWork4 = entering ? v.firstShots : v.laterShots;
+    if (entering) {
+        floatWork1 = y > 240.0f ? 172.0f + static_cast<float>(RandomInt(6))
+                                : -172.0f - static_cast<float>(RandomInt(6));
+    } else {
+        floatWork1 = y < 240.0f ? -174.0f - static_cast<float>(RandomInt(5))
+                                : 174.0f + static_cast<float>(RandomInt(5));
+        SelectSequence(1);
+    }
+}
+
+void Bexla::WrapCrossing() {
+    if (x < -100.0f && facing == 1) x = 1380.0f;
+    if (x > 1380.0f && facing == -1) x = 100.0f;
+}
+
+void Bexla::FireRings(float base) {
+    const int32_t life = actionWork3;
+    for (int k = 0; k < 4; ++k) {
+        const int32_t values[4] = {FloatParameter(base + 90.0f * k), FloatParameter(floatWork3),
+                                   FloatParameter(0.0f), FloatParameter(static_cast<float>(life))};
+        SpawnObject(920, x + facing * 18.0f, y + 120.0f, facing, 1, values, 4);
+    }
+}
+
+void Bexla::UpdateCrossing() {
+    float& heading = floatWork1;
+    float& speed = flightAngle;
+    const int32_t d = Difficulty();
+    if (sequenceIndex == 1 || sequenceIndex == 2) {
+        speed = std::min(speed + 2.0f, 60.0f);
+        SetVelocityFromAngle(heading, speed);
+    }
+    if (sequenceIndex == 2) {
+        if (actionTicks % 2 == 0) {
+            const int32_t zeros[3] = {};
+            SpawnObject(921, x, y, facing, 1, zeros, 3);
+        }
+        WrapCrossing();
+        const bool home = facing == 1 ? (x < 0.0f || x > 640.0f) : (x > 1280.0f || x < 640.0f);
+        if (actionTicks > actionWork1 && home) {
+            NextSequence();
+            return;
+        }
+    }
+    if (sequenceIndex == 3 || sequenceIndex == 4) {
+        speed *= 0.9f;
+        SetVelocityFromAngle(heading, speed);
+        WrapCrossing();
+        if (sequenceIndex == 4 && actionTicks > actionWork2) {
+            NewCrossingPass(false);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        NewCrossingPass(false);
+        return;
+    }
+    if (Enters(1)) NewCrossingPass(true);
+    if (sequenceIndex == 5 && FrameStarts(2)) {
+        NewCrossingPass(false);
+        return;
+    }
+    if (Enters(4)) {
+        PlayCharacterSe(23);
+        const float base = static_cast<float>(RandomInt(360));
+        auto shots = [this] {
+            const int n = static_cast<int>(floatWork4);
+            for (int i = 0; i < n; ++i) {
+                const float a = static_cast<float>(RandomInt(360));
+                const float v = 4.0f + static_cast<float>(RandomInt(26));
+                const float s = static_cast<float>(RandomInt(4));
+                const int32_t values[3] = {FloatParameter(a), FloatParameter(v), FloatParameter(s)};
+                SpawnObject(922, x + facing * 18.0f, y + 120.0f, facing, 1, values, 3);
+            }
+        };
+        if (fighterCounters[5] == 0) {
+            FireRings(base);
+            shots();
+            fighterCounters[5] = 1;
+        } else {
+            shots();
+            if (d != 0) {
+                PlayCharacterSe(23);
+                FireRings(static_cast<float>(RandomInt(360)));
+            }
+            fighterCounters[5] = 0;
+        }
+    }
+    if (sequenceIndex == 4 && frameTimer == 0 &&
+        ((frameIndex == 20 && d >= 2) || (frameIndex == 40 && d == 3))) {
+        PlayCharacterSe(23);
+        FireRings(static_cast<float>(RandomInt(360)));
     }
 }

@@ -35,6 +35,28 @@ bool BexlaObject::StartStoryObject() {
             rotationZ = 0.0f;
             if (p2 > 0) SelectSequence(p2);
             return true;
+        case 920:
+            SelectSequence(p2);
+            if (sequenceIndex == 0) {
+                rotationZ = static_cast<float>(RandomInt(360));
+                SpawnWith(920, x, y, ParameterFloat(0) - 135.0f, 0.0f, 3.0f, 0.0f, true);
+                workValues[3] = x;
+                workValues[4] = y;
+            } else if (sequenceIndex == 3) {
+                rotationZ = ParameterFloat(0);
+                scaleY = 0.1f;
+            }
+            return true;
+        case 921: return true;
+        case 922: {
+            rotationZ = ParameterFloat(0);
+            remainingHits = 1;
+            SetScale(0.8f + 0.01f * static_cast<float>(RandomInt(40)));
+            const int32_t l = kShotLife[d];
+            workCounters[1] = static_cast<int16_t>(l + static_cast<int32_t>(RandomInt(l)));
+            SelectSequence(p2);
+            return true;
+        }
         case 930:
             if (p2 != 0) SelectSequence(p2);
             if (sequenceIndex == 0 || sequenceIndex == 3) remainingHits = kBombHits[d];
@@ -75,6 +97,12 @@ bool BexlaObject::UpdateStoryObject() {
     switch (actionId) {
         case 900: UpdateVolleyShot900(); return true;
         case 901: UpdateRain901(); return true;
+        case 920: UpdateRing920(); return true;
+        case 921:
+            Fade(10);
+            if (alive) AdvanceOrEnd();
+            return true;
+        case 922: UpdateShot922(); return true;
         case 930: UpdateBomb930(); return true;
         case 931:
         case 932:
@@ -324,6 +352,71 @@ void BexlaObject::UpdateSpecial931() {
         if (!alive) return;
     }
     if (x < -300.0f || x > 1580.0f || y < -500.0f || y > 1280.0f) {
+        End();
+        return;
+    }
+    AdvanceOrEnd();
+}
+
+void BexlaObject::UpdateRing920() {
+    if (sequenceIndex == 3) {
+        // The ring's beam: as the light's, and it also counts guards and
+        // re-arms after 20 frames of contact.
+        CountGuardAndRearm(0);
+        if (contactState != 0 && ++workCounters[3] > 20) {
+            workCounters[3] = 0;
+            contactState = 0;
+            remainingHits = 1;
+        }
+        UpdateBeam(true);
+        return;
+    }
+    int16_t& phase = workCounters[0];
+    int16_t& near = workCounters[1];
+    float& radius = workValues[2];
+    if (OwnerHit()) phase = 2;
+    if (actionTicks % 4 == 0) rotationZ = static_cast<float>(RandomInt(360));
+    auto capAndRestart = [this] {
+        SetParameterFloat(1, std::min(ParameterFloat(1), 3.0f));
+        actionTicks = 0;
+    };
+    if (phase == 0) {
+        radius += ParameterFloat(1);
+        const Character* t = fighter ? fighter->target : nullptr;
+        if (t) {
+            const float dx = t->x - workValues[3], dy = t->y + 100.0f - workValues[4];
+            if (dx * dx + dy * dy <= radius * radius) {
+                ++near;
+                capAndRestart();
+            }
+        }
+        if (near >= 20) {
+            phase = 1;
+        } else if (actionTicks > 120) {
+            phase = 1;
+            capAndRestart();
+        }
+    } else if (phase == 1) {
+        if (static_cast<float>(actionTicks) >= ParameterFloat(3)) phase = 2;
+    } else {
+        SetScale(scaleX * 0.92f);
+        Fade(5);
+        if (!alive) return;
+    }
+    Fly();
+    workValues[0] += ParameterFloat(1);
+    AdvanceOrEnd();
+}
+
+void BexlaObject::UpdateShot922() {
+    if (remainingHits == 0 || actionTicks >= workCounters[1]) {
+        remainingHits = 0;
+        SetParameterFloat(1, std::min(ParameterFloat(1), 1.0f));
+        Fade(10);
+        if (!alive) return;
+    }
+    Fly();
+    if (x < -40.0f || x > 1280.0f || y < -200.0f || y > 960.0f) {
         End();
         return;
     }

@@ -241,3 +241,47 @@ TEST(BexlaStory, BombardmentOpensWithAVolleyAndFiresItsSpecialOnceTheWaitRanOut)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BexlaStory, CrossingAtDifficulty0AlternatesRingsAndNothingAfterItsFirstPass) {
+    const int32_t saved = g_cpuLevel;
+    World world;
+    Pair p;
+    Bexla& b = *p.a;
+    g_cpuLevel = 0;
+    b.y = 300.0f;
+    b.floating = 1;
+    b.SetAction(730);
+    auto count = [&b](int16_t id) {
+        size_t n = 0;
+        for (CharacterObject* o : b.objectManager->GetObjectList())
+            // Rings without their beams; shots in any of their four forms.
+            n += o->alive && o->actionId == id && (id == 922 || o->sequenceIndex == 0);
+        return n;
+    };
+    struct Pass {
+        size_t rings, shots;
+    };
+    std::vector<Pass> passes;
+    size_t rings = 0, shots = 0;
+    for (int t = 0; t < 2000 && passes.size() < 4 && b.actionId == 730; ++t) {
+        Tick(b);
+        if (b.sequenceIndex == 4 && b.actionTicks == 0 && b.frameIndex == 0) {
+            passes.push_back({count(920) - rings, count(922) - shots});
+            rings = count(920);
+            shots = count(922);
+        }
+    }
+    ASSERT_EQ(passes.size(), 4u);
+    EXPECT_EQ(passes[0].rings, 4u);
+    EXPECT_EQ(passes[0].shots, 25u);
+    EXPECT_EQ(passes[1].rings, 0u);
+    EXPECT_EQ(passes[1].shots, 0u);
+    EXPECT_EQ(passes[2].rings, 4u);
+    EXPECT_EQ(passes[2].shots, 0u);
+    EXPECT_EQ(passes[3].rings, 0u);
+    g_cpuLevel = saved;
+}
+
+}  // namespace
