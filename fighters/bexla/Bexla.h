@@ -112,6 +112,7 @@ private:
     // Bexla is at frame 8 of sequence 3 of 740: the shots in her hand leave.
     bool OwnerLaunches() const;
     void SitAtFirePoint();
+    void UpdateStormOrb910();
     void UpdateRing920();
     void UpdateShot922();
     void UpdateBomb930();
@@ -162,7 +163,7 @@ public:
     float hopGravity = 0.0f;
     // The current frame's fire point (x along the facing, y downward).
     void FirePoint(float* px, float* py) const;
-    // BexlaPhaseActions.cpp: 710, 711, 730 and 740 run here; 720 starts here.
+    // BexlaPhaseActions.cpp: the card-phase attacks 710..740.
     bool StartPhaseAction();
     bool UpdatePhaseAction();
 
@@ -250,6 +251,7 @@ private:
     void WrapCrossing();
     void FireRings(float base);
     void UpdateCrossing();
+    void UpdateStorm();
 };
 
 // The character factory's constructor of Bexla.

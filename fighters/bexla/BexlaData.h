@@ -109,4 +109,14 @@ inline constexpr CrossingValues kCrossing[4] = {
     {120, 10, 180, 25, 0}, {90, 15, 240, 50, 20}, {60, 20, 300, 50, 40}, {40, 30, 360, 60, 60}};
 inline constexpr int32_t kShotLife[4] = {20, 40, 60, 80};
 
+struct StormValues {
+    int16_t hover;
+    float orbs;
+};
+inline constexpr StormValues kStorm[4] = {{480, 6}, {480, 8}, {420, 10}, {420, 12}};
+inline constexpr int16_t kStormFragments[4] = {2, 4, 6, 8};
+inline constexpr int16_t kStormOrbDamage[4] = {600, 500, 500, 400};
+// Health below which a charging storm orb breaks.
+inline constexpr int16_t kStormOrbBreak[4] = {0, 0, -250, -500};
+
 }  // namespace bexla

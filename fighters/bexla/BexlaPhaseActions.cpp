@@ -34,6 +34,7 @@ bool Bexla::UpdatePhaseAction() {
     switch (actionId) {
         case 710: UpdateVolley(); return true;
         case 711: UpdateLeapAndRain(); return true;
+        case 720: UpdateStorm(); return true;
         case 730: UpdateCrossing(); return true;
         case 740: UpdateBombardment(); return true;
         default: return false;
@@ -308,5 +309,54 @@ void Bexla::UpdateCrossing() {
         ((frameIndex == 20 && d >= 2) || (frameIndex == 40 && d == 3))) {
         PlayCharacterSe(23);
         FireRings(static_cast<float>(RandomInt(360)));
+    }
+}
+
+void Bexla::UpdateStorm() {
+    if (sequenceIndex == 5) StartFallIfUnsupported();
+    if (sequenceIndex == 1) {
+        HoverDrift();
+        if (actionTicks % 2 == 0 && actionTicks <= actionWork1 - 60) SpawnSparkle();
+        if (actionTicks > actionWork1) {
+            NextSequence();
+            PlayCharacterSe(8);
+            return;
+        }
+    } else if (sequenceIndex == 2) {
+        speedX *= 0.98f;
+        speedY *= 0.98f;
+        if (actionTicks > 119) {
+            gravity = 0.25f;
+            NextSequence();
+            return;
+        }
+    } else if (sequenceIndex == 3 || sequenceIndex == 4) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SelectSequence(5);
+            return;
+        }
+    }
+    if (StepAnimation(0)) return;
+    if (Enters(1)) {
+        const StormValues& v = kStorm[Difficulty()];
+        actionWork1 = v.hover;
+        floatWork1 = v.orbs;
+        PlayCharacterSe(8);
+        const int n = static_cast<int>(v.orbs);
+        float fx, fy;
+        FirePoint(&fx, &fy);
+        for (int k = 0; k < n; ++k) {
+            const float theta = static_cast<float>(k) * 360.0f / static_cast<float>(n);
+            const float s = 100.0f * SinDeg(-theta);
+            const int32_t values[4] = {FloatParameter(theta), FloatParameter(0.0f),
+                                       FloatParameter(static_cast<float>(3 + k % 3)),
+                                       FloatParameter(static_cast<float>((k % (n / 2)) * 480 / n))};
+            SpawnObject(910, x + facing * (s + fx), y - fy + s, facing, 1, values, 4);
+        }
+        speedX = static_cast<float>(RandomInt(7)) - 3.0f;
+        speedY = static_cast<float>(RandomInt(4));
     }
 }

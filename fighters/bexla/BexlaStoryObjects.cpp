@@ -35,6 +35,23 @@ bool BexlaObject::StartStoryObject() {
             rotationZ = 0.0f;
             if (p2 > 0) SelectSequence(p2);
             return true;
+        case 910:
+            if (p2 != 0) SelectSequence(p2);
+            if (sequenceIndex <= 2) {
+                workCounters[0] = 1;
+                SetScale(0.1f);
+                workCounters[1] = kOrbDashStartCounter;
+                remainingHits = 1;
+            } else if (sequenceIndex <= 5) {
+                workCounters[2] = kStormFragments[d];
+                workCounters[4] = kStormOrbDamage[d];
+            } else if (sequenceIndex >= 15 && sequenceIndex <= 17) {
+                remainingHits = 1;
+                rotationZ = ParameterFloat(0);
+                SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+                SetScale(0.8f + 0.01f * static_cast<float>(RandomInt(31)));
+            }
+            return true;
         case 920:
             SelectSequence(p2);
             if (sequenceIndex == 0) {
@@ -97,6 +114,7 @@ bool BexlaObject::UpdateStoryObject() {
     switch (actionId) {
         case 900: UpdateVolleyShot900(); return true;
         case 901: UpdateRain901(); return true;
+        case 910: UpdateStormOrb910(); return true;
         case 920: UpdateRing920(); return true;
         case 921:
             Fade(10);
@@ -421,4 +439,107 @@ void BexlaObject::UpdateShot922() {
         return;
     }
     AdvanceOrEnd();
+}
+
+void BexlaObject::UpdateStormOrb910() {
+    const int32_t d = Bexla::Difficulty();
+    const int16_t s = sequenceIndex;
+    Bexla* b = fighter;
+    if (s <= 2) {
+        // The exploding orb; it also bursts when Bexla is hit.
+        if (frameIndex <= 1 && OwnerHit()) {
+            Explode(s);
+            return;
+        }
+        UpdateExplodingOrb();
+        return;
+    }
+    if (s >= 3 && s <= 11) {
+        if (!b || OwnerHit()) {
+            End();
+            return;
+        }
+        if (actionTicks % 4 == 0) rotationZ = static_cast<float>(RandomInt(360));
+        workValues[0] = std::min(workValues[0] + 0.01f, 1.0f);
+        SetParameterFloat(0, ParameterFloat(0) + workValues[0]);
+        if (s <= 5) SetParameterFloat(1, 200.0f - 200.0f * CosDeg(static_cast<float>(actionTicks)));
+        x = b->x + CosDeg(-ParameterFloat(0)) * ParameterFloat(1);
+        y = b->y + 100.0f + SinDeg(-ParameterFloat(0)) * ParameterFloat(1);
+        if (s <= 5) {
+            if (actionTicks > 89) {
+                SetParameterFloat(1, 200.0f);
+                SelectSequence(s + 6);
+                return;
+            }
+        } else {
+            if (b->actionId == 720 && b->sequenceIndex == 2) {
+                SpawnWith(910, x, y, ParameterFloat(0), 0.0f,
+                          static_cast<float>(s <= 8 ? s - 6 : s - 9));
+                SpawnWith(890, x, y, 0.0f, 0.0f, static_cast<float>(s <= 8 ? s - 6 : s - 9));
+                End();
+                return;
+            }
+        }
+        if (s >= 6 && s <= 8) {
+            CountHitAndRearm(0);
+            CountGuardAndRearm(0);
+            Rearm(4);
+            if (contactState == 0 && remainingHits == 0) remainingHits = 1;
+            SetParameterFloat(3, ParameterFloat(3) + 1.0f);
+            if (ParameterFloat(3) >= 60.0f) {
+                SetParameterFloat(3, 180.0f);
+                remainingHits = 0;
+                SelectSequence(s + 3);
+                return;
+            }
+        } else if (s >= 9) {
+            if (health < kStormOrbBreak[d]) {
+                b->damageTally += workCounters[4];
+                End();
+                return;
+            }
+            SetParameterFloat(3, ParameterFloat(3) - 1.0f);
+            if (ParameterFloat(3) <= 0.0f) {
+                b->PlayCharacterSe(28);
+                SpawnWith(910, x, y, 0.0f, 0.5f, static_cast<float>(s + 3));
+                for (int i = 0; i < workCounters[2]; ++i) {
+                    const float a = ParameterFloat(0) + 5.0f - static_cast<float>(RandomInt(10));
+                    const float v = 3.0f + 0.1f * static_cast<float>(RandomInt(50));
+                    SpawnWith(910, x, y, a, v, static_cast<float>(s + 6));
+                }
+                SetParameterFloat(3, 0.0f);
+                remainingHits = 1;
+                SelectSequence(s - 3);
+                return;
+            }
+        }
+        AdvanceFrame();
+        return;
+    }
+    if (s >= 12 && s <= 14) {
+        SetScale(scaleX + ParameterFloat(1));
+        SetParameterFloat(1, std::max(ParameterFloat(1) - 0.05f, 0.01f));
+        Fade(10);
+    } else if (s >= 15 && s <= 17) {
+        int16_t& harmless = workCounters[3];
+        if (!harmless) {
+            if (d == 2) CountHitAndRearm(5);
+            if (d == 3) CountHitAndRearm(0);
+            if (remainingHits == 0 || actionTicks >= 179 || OwnerHit()) {
+                harmless = 1;
+                remainingHits = 0;
+                speedX *= 0.25f;
+                speedY *= 0.25f;
+            }
+        } else {
+            Fade(20, true);
+        }
+        if (!alive) return;
+        Move();
+        if (x < -400.0f || x > 1680.0f || y < -520.0f || y > 1480.0f) {
+            End();
+            return;
+        }
+    }
+    if (alive) AdvanceOrEnd();
 }

@@ -285,3 +285,49 @@ TEST(BexlaStory, CrossingAtDifficulty0AlternatesRingsAndNothingAfterItsFirstPass
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BexlaStory, StormRingsBexlaWithOrbsWhoseBreakingFeedsThePhaseDamage) {
+    const int32_t saved = g_cpuLevel;
+    struct Case {
+        int32_t level;
+        size_t orbs;
+        int32_t damage;
+        int16_t health;  // just below what breaks a charging orb
+    };
+    const Case cases[] = {{0, 6, 600, -1}, {1, 8, 500, -1}, {2, 10, 500, -251}, {3, 12, 400, -501}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        World world;
+        Pair p;
+        Bexla& b = *p.a;
+        g_cpuLevel = c.level;
+        b.SetAction(720);
+        std::vector<CharacterObject*> orbs;
+        for (int t = 0; t < 30 && orbs.empty(); ++t) {
+            Tick(b);
+            for (CharacterObject* o : b.objectManager->GetObjectList())
+                if (o->alive && o->actionId == 910) orbs.push_back(o);
+        }
+        ASSERT_EQ(orbs.size(), c.orbs);
+        for (size_t k = 0; k < orbs.size(); ++k) {
+            EXPECT_EQ(orbs[k]->sequenceIndex, 3 + static_cast<int>(k % 3));
+            EXPECT_FLOAT_EQ(orbs[k]->ParameterFloat(0), k * 360.0f / c.orbs);
+        }
+        CharacterObject* orb = orbs[0];
+        orb->SelectSequence(9);
+        orb->SetParameterFloat(3, 100.0f);
+        orb->health = static_cast<int16_t>(c.health + 1);
+        b.damageTally = 0;
+        b.objectManager->Update();
+        EXPECT_TRUE(orb->alive) << "holds at the limit";
+        orb->health = c.health;
+        b.objectManager->Update();
+        EXPECT_FALSE(orb->alive);
+        EXPECT_EQ(b.damageTally, c.damage);
+    }
+    g_cpuLevel = saved;
+}
+
+}  // namespace
