@@ -549,5 +549,7 @@ void BexlaObject::UpdateChainOrb869() {
             break;
         default: break;
     }
-    if (alive) AdvanceOrEnd();
+    // A burst that plays on into the volley sequence ends there: volley orbs
+    // only come from the finisher, with their speed.
+    if (alive) AdvanceOrEnd(sequenceIndex == 2 ? 3 : -1);
 }

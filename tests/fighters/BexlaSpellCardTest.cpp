@@ -331,3 +331,49 @@ TEST(BexlaSpellObjects, SpinningOrbEndsOnItsFirstUpdate) {
 }
 
 }  // namespace
+
+#include "battle/Pattern.h"
+#include "tools/SampleBexla.h"
+
+namespace {
+
+void LoadSamplePattern() {
+    g_commonPatterns.map.clear();
+    g_commonPatterns.queue.clear();
+    g_commonPatterns.textures.clear();
+    for (const tools::ArchiveEntry& e : tools::SampleBexlaEntries()) {
+        if (e.name != "data/character/bexla/bexla.pat") continue;
+        std::string error;
+        ASSERT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "bexla", nullptr,
+                                              g_commonPatterns.map, g_commonPatterns.queue,
+                                              g_commonPatterns.textures, &error))
+            << error;
+        return;
+    }
+    FAIL() << "no pattern file";
+}
+
+// On the sample pattern each card runs to its end, and every object it
+// released ends too.
+TEST(BexlaSpellCards, CardsAndTheirObjectsEndOnTheSamplePattern) {
+    for (int16_t action : {600, 601, 604, 606, 607, 608, 609, 610, 619}) {
+        SCOPED_TRACE(action);
+        World world;
+        LoadSamplePattern();
+        Pair p;
+        Bexla& b = *p.a;
+        GiveCard(b, static_cast<uint16_t>(action - 400), 1);
+        b.SetAction(action);
+        int t = 0;
+        for (; t < 3000 && b.actionId == action; ++t) bexlatest::Step(b);
+        EXPECT_NE(b.actionId, action);
+        for (int i = 0; i < 3000 && !b.objectManager->GetObjectList().empty(); ++i) {
+            b.chainTimer = 0;
+            bexlatest::Step(b);
+        }
+        for (CharacterObject* o : b.objectManager->GetObjectList())
+            ADD_FAILURE() << "left: " << o->actionId << " in " << o->sequenceIndex;
+    }
+}
+
+}  // namespace
