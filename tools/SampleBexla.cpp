@@ -1,5 +1,6 @@
 #include "tools/SampleBexla.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -98,6 +99,41 @@ const FighterShape kAttackShapes[] = {
 // The sounds the code of these actions and objects plays.
 constexpr int kSounds[] = {5, 16, 19, 20, 25, 26};
 
+// ---- Spell cards, card-use and story actions and their objects ----
+// Frames per sequence reach the frames the rules act on (declarations,
+// releases, launches); the releasing, hovering and falling sequences hold.
+// clang-format off
+const FighterShape kCardShapes[] = {
+    {600, 3, Seq(1), S::kGround, 3}, {650, 5, Seq(1) | Seq(3), S::kAir, 3},
+    {601, 3, Seq(1), S::kGround, 3}, {651, 5, Seq(1) | Seq(3), S::kAir, 3},
+    {604, 4, Seq(2), S::kGround, 9}, {606, 4, Seq(1) | Seq(2), S::kGround, 9},
+    {607, 3, Seq(1), S::kGround, 6}, {657, 5, Seq(1) | Seq(3), S::kAir, 6},
+    {608, 4, Seq(1) | Seq(2), S::kGround, 11}, {658, 4, Seq(1) | Seq(2), S::kAir, 11},
+    {609, 4, Seq(1) | Seq(2), S::kGround, 6}, {610, 3, Seq(1), S::kGround, 8},
+    {614, 8, Seq(2) | Seq(6), S::kAir, 9}, {619, 3, Seq(1), S::kGround, 6},
+    {669, 5, Seq(1) | Seq(3), S::kGround, 3},
+    {695, 1, 0, S::kGround, 7}, {696, 1, 0, S::kGround, 5}, {770, 1, 0, S::kGround, 8},
+    {710, 4, Seq(1) | Seq(3), S::kGround, 3}, {711, 7, Seq(3), S::kAir},
+    {720, 6, Seq(1) | Seq(2) | Seq(4), S::kAir}, {730, 6, Seq(2) | Seq(4), S::kAir, 3},
+    {740, 6, Seq(1) | Seq(2) | Seq(4), S::kAir, 9},
+    {780, 11, Seq(0) | Seq(3), S::kAir}, {788, 10, 0, S::kGround},
+    {795, 2, Seq(0), S::kAir}, {797, 2, Seq(0), S::kAir}, {798, 2, Seq(0), S::kAir},
+    {850, 6, 0, S::kObject, 3}, {853, 3, 0, S::kObject, 3}, {890, 3, 0, S::kObject},
+    {891, 3, 0, S::kObject}, {852, 4, Seq(0) | Seq(1), S::kObject},
+    {854, 4, Seq(1), S::kObject}, {856, 3, Seq(1), S::kObject},
+    {857, 4, Seq(0) | Seq(1) | Seq(3), S::kObject}, {858, 3, Seq(0), S::kObject},
+    {859, 2, Seq(1), S::kObject}, {869, 6, Seq(0) | Seq(1) | Seq(3), S::kObject},
+    {900, 7, Seq(0) | Seq(1), S::kObject}, {901, 2, 0, S::kObject},
+    {910, 18, 0x3F8u | Seq(15) | Seq(16) | Seq(17), S::kObject, 3},
+    {920, 4, Seq(0) | Seq(1) | Seq(3), S::kObject}, {921, 1, 0, S::kObject},
+    {922, 4, Seq(0) | Seq(1) | Seq(2) | Seq(3), S::kObject},
+    {930, 4, Seq(0) | Seq(1) | Seq(3), S::kObject}, {931, 1, Seq(0), S::kObject},
+    {932, 1, Seq(0), S::kObject}, {933, 1, Seq(0), S::kObject},
+    {970, 3, 0, S::kObject}, {971, 2, 0, S::kObject},
+};
+// clang-format on
+constexpr int kCardSounds[] = {3, 4, 7, 8, 9, 10, 11, 12, 13, 22, 23, 24, 28};
+
 std::vector<uint8_t> Chirp(int n) {
     const uint32_t rate = 22050;
     const int samples = static_cast<int>(rate) / 10;
@@ -118,8 +154,12 @@ std::vector<uint8_t> Chirp(int n) {
 std::vector<ArchiveEntry> SampleBexlaEntries() {
     std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kCardShapes), std::end(kCardShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("bexla", shapes);
-    for (int n : kSounds) {
+    std::vector<int> sounds(std::begin(kSounds), std::end(kSounds));
+    for (int n : kCardSounds)
+        if (std::find(sounds.begin(), sounds.end(), n) == sounds.end()) sounds.push_back(n);
+    for (int n : sounds) {
         char name[64];
         std::snprintf(name, sizeof name, "data/se/bexla/%03d.wav", n);
         entries.push_back({name, Chirp(n)});

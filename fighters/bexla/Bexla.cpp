@@ -29,6 +29,8 @@ Bexla::Bexla(const PlayerSetup& setup) : CharacterEx(setup) {
 void Bexla::ResetForRound() {
     shadowOffset = -6.0f;
     reactionObjectOut = chainTimer = chainHits = chainHitCounted = 0;
+    phaseStarted = phaseDeclared = 0;
+    hopVelocityX = hopVelocityY = hopGravity = 0.0f;
     CharacterEx::ResetForRound();
 }
 
@@ -122,6 +124,9 @@ void Bexla::Update() {
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;   // 300..418
     if (UpdateSpecial()) return;  // 500..573
+    if (UpdateSpellCard()) return;
+    if (UpdateStoryAction()) return;
+    if (UpdatePhaseAction()) return;
     // ---- Normals, specials, spell cards, card and story actions dispatch
     // here once they exist; every other id is a shared action. ----
     HandleCommonAction();
@@ -131,6 +136,9 @@ void Bexla::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;   // 300..418
     if (StartSpecial()) return;  // 500..573
+    if (StartSpellCard()) return;
+    if (StartStoryAction()) return;
+    if (StartPhaseAction()) return;
     StartCommonAction();
 }
 

@@ -21,8 +21,13 @@ public:
     void StartAction() override;
     void Update() override;
 
-    // ---- Spell-card objects 850..891 (later work, own file) ----
-    // ---- Card and story objects 900..971 (later work, own file) ----
+    // ---- Spell-card objects 850..891 (BexlaSpellObjects.cpp) ----
+    // True when the id is one of the spell-card objects.
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    // ---- Card and story objects 900..971 (BexlaStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
 
 private:
     // BexlaObject.cpp
@@ -80,6 +85,38 @@ private:
     void UpdateAttachment951();
     void UpdateShield998();
     void UpdateProp999();
+
+    // BexlaSpellObjects.cpp
+    bool OwnerIn(int32_t action) const;
+    // Frame 2 of an exploding orb, its ring and four sparks of the family.
+    void Explode(int32_t family);
+    void UpdateExplodingOrb();
+    void UpdateRing890();
+    void UpdateSpark891();
+    void UpdateField852();
+    void UpdatePillar854();
+    void UpdateShield856();
+    void UpdateLight857();
+    // The beam of a light 857 (ring false) or of a ring 920 (ring true).
+    void UpdateBeam(bool ring);
+    void UpdateBall858();
+    void UpdateOrb859();
+    void UpdateChainOrb869();
+
+    // BexlaStoryObjects.cpp
+    bool OwnerHit() const;
+    void UpdateVolleyShot900();
+    void UpdateRain901();
+    void UpdateSparkle970();
+    void UpdateDust971();
+    // Bexla is at frame 8 of sequence 3 of 740: the shots in her hand leave.
+    bool OwnerLaunches() const;
+    void SitAtFirePoint();
+    void UpdateStormOrb910();
+    void UpdateRing920();
+    void UpdateShot922();
+    void UpdateBomb930();
+    void UpdateSpecial931();
 };
 
 class Bexla : public CharacterEx {
@@ -112,8 +149,24 @@ public:
     // ---- Special moves 500..573 (BexlaSpecials.cpp) ----
     bool UpdateSpecial();
     bool StartSpecial();
-    // ---- Spell cards 600..669 (later work: BexlaSpellCards.cpp) ----
-    // ---- Card-use and story actions 690..799 (later work: BexlaStory.cpp) ----
+    // ---- Spell cards 600..669 (BexlaSpellCards.cpp) ----
+    // True when the id is one of the spell cards; the action ran one tick.
+    bool UpdateSpellCard();
+    bool StartSpellCard();
+    // ---- Card-use and story actions 690..799 (BexlaStory.cpp) ----
+    // True when the id is one of Bexla's own here; the action ran one tick.
+    bool UpdateStoryAction();
+    bool StartStoryAction();
+    // The story card phase: set once its card was named (phaseStarted, with
+    // the control's fields, once 770 opened it).
+    int8_t phaseDeclared = 0;
+    // The battle difficulty 0..3 the story actions scale with.
+    static int32_t Difficulty();
+    // The current frame's fire point (x along the facing, y downward).
+    void FirePoint(float* px, float* py) const;
+    // BexlaPhaseActions.cpp: the card-phase attacks 710..740.
+    bool StartPhaseAction();
+    bool UpdatePhaseAction();
 
     // ---- Input decision (BexlaDecision.cpp) ----
     void DecideAction() override;
@@ -212,6 +265,48 @@ private:
     void UpdateLeap();
     void UpdateSlideHop();
     void UpdateRisingJump();
+
+    // BexlaSpellCards.cpp
+    void SpellBackground();
+    // The card's declaration with its effect at (ex, ey).
+    void Declare(float ex, float ey);
+    void SpawnCardObject(int16_t id, float px, float py, int8_t layer,
+                         std::initializer_list<float> values);
+    // The animation step; at its end the next action and, when given, a
+    // longer background.
+    bool StepAnimation(int16_t longerBackground, int16_t next = kActionStand);
+    void UpdateOrbCard(bool pairs);
+    void UpdateObjectAtBexla();
+    void UpdateCrossCard();
+    void UpdateHopCard();
+    void UpdateFieldCard();
+    void UpdateFarOrbCard();
+    void UpdateRisingJumps();
+    void UpdateChainWindowCard();
+    void UpdateChainFinisher();
+
+    // BexlaStory.cpp
+    void UpdateSystemCard0();
+    void UpdateGuardCancelCard();
+    void UpdatePhaseOpening();
+    void UpdateScriptedFall();
+    void UpdateCollapse();
+    void UpdateScriptedDrop();
+
+    // BexlaPhaseActions.cpp
+    void UpdatePhaseVolley();
+    void UpdateLeapAndRain();
+    void HoverDrift();
+    void SpawnSparkle();
+    void FireFromHand(int16_t id);
+    void BombardmentVolley();
+    void BombardmentSpecial();
+    void UpdateBombardment();
+    void NewCrossingPass(bool entering);
+    void WrapCrossing();
+    void FireRings(float base);
+    void UpdateCrossing();
+    void UpdateStorm();
 };
 
 // The character factory's constructor of Bexla.

@@ -59,4 +59,64 @@ inline constexpr float kFlightTurn[2][2] = {{3.0f, 1.0f}, {2.8f, 0.7f}};
 inline constexpr int32_t kParticleEffect = 124;
 inline constexpr int32_t kHighJumpParticleEffect = 0x7B;
 
+// ---- Spell cards 600..669 and their objects 850..891 ----
+inline constexpr int32_t kSpellPicture = 6;
+inline constexpr int16_t kDeclareStopFrames = 40;
+inline constexpr int16_t kFinisherStopFrames = 70;
+inline constexpr int32_t kDeclareBannerFrames = 60;
+inline constexpr float kOrbCardAirGravity = 0.25f;
+inline constexpr float kCrossCount = 15.0f;
+inline constexpr float kFieldAhead = 228.0f;
+inline constexpr float kFieldHeight = 93.0f;
+inline constexpr int16_t kChainWindow = 900;
+inline constexpr float kChainOrbHeight = 150.0f;
+inline constexpr float kChainOrbStep = 51.4f;
+inline constexpr int16_t kOrbDashStartCounter = 1500;
+inline constexpr int32_t kShieldHold = 120;
+
+// ---- Card-phase attacks 710..740 and their objects, by difficulty 0..3 ----
+struct VolleyValues {
+    int16_t aim, recovery;
+    float shots;
+};
+inline constexpr VolleyValues kVolley[4] = {{30, 60, 3}, {30, 45, 4}, {20, 45, 6}, {10, 45, 8}};
+inline constexpr int16_t kHoverFrames[4] = {150, 120, 90, 60};
+inline constexpr int16_t kBloomLife[4] = {180, 240, 300, 360};
+inline constexpr float kRainTurn[4] = {1.0f, 2.0f, 3.5f, 5.0f};
+
+inline constexpr float kHoverCentreX = 640.0f;
+inline constexpr float kHoverHeight = 150.0f;
+struct BombardmentValues {
+    int16_t hover;
+    float shots;
+    int16_t wait, lastWait;
+};
+inline constexpr BombardmentValues kBombardVolley[4] = {
+    {180, 3, 14, 210}, {180, 3, 14, 180}, {120, 3, 9, 120}, {120, 4, 4, 120}};
+inline constexpr int16_t kBombardSpecialHover[4] = {270, 240, 210, 180};
+inline constexpr int16_t kBombardSpecialWait[4] = {180, 150, 120, 120};
+inline constexpr int16_t kSpecialInterval = 480;
+inline constexpr int16_t kBombHits[4] = {3, 4, 6, 7};
+inline constexpr int32_t kBombDurability[4] = {500, 1000, 1100, 1200};
+
+struct CrossingValues {
+    int16_t wait;
+    float ringSpeed;
+    int16_t ringLife;
+    float firstShots, laterShots;
+};
+inline constexpr CrossingValues kCrossing[4] = {
+    {120, 10, 180, 25, 0}, {90, 15, 240, 50, 20}, {60, 20, 300, 50, 40}, {40, 30, 360, 60, 60}};
+inline constexpr int32_t kShotLife[4] = {20, 40, 60, 80};
+
+struct StormValues {
+    int16_t hover;
+    float orbs;
+};
+inline constexpr StormValues kStorm[4] = {{480, 6}, {480, 8}, {420, 10}, {420, 12}};
+inline constexpr int16_t kStormFragments[4] = {2, 4, 6, 8};
+inline constexpr int16_t kStormOrbDamage[4] = {600, 500, 500, 400};
+// Health below which a charging storm orb breaks.
+inline constexpr int16_t kStormOrbBreak[4] = {0, 0, -250, -500};
+
 }  // namespace bexla

@@ -61,6 +61,8 @@ void BexlaObject::SpawnWith(int16_t id, float px, float py, float a, float b, fl
 // ---- Starts ----------------------------------------------------------------------
 
 void BexlaObject::StartAction() {
+    if (StartSpellObject()) return;
+    if (StartStoryObject()) return;
     const int32_t p2 = static_cast<int32_t>(ParameterFloat(2));
     switch (actionId) {
         case 800:
@@ -130,6 +132,8 @@ void BexlaObject::Update() {
         End();
         return;
     }
+    if (UpdateSpellObject()) return;
+    if (UpdateStoryObject()) return;
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateShot801(); return;

@@ -48,10 +48,16 @@ inline std::vector<uint8_t> SyntheticPatternFile() {
         struct Loop {
             int id, sequence;
         };
+        // clang-format off
         static constexpr Loop kLoops[] = {
             {197, 1}, {198, 1}, {200, 1}, {223, 1}, {800, 0}, {801, 1}, {810, 1}, {810, 2},
             {811, 0}, {812, 1}, {815, 3}, {816, 0}, {816, 4}, {817, 0}, {817, 9}, {822, 0},
+            // Spell cards: the releasing sequences run until the code leaves them;
+            // the scripted falls fall until they land.
+            {600, 1}, {601, 1}, {607, 1}, {669, 1}, {856, 1},
+            {780, 0}, {795, 0}, {797, 0}, {798, 0}, {711, 3},
         };
+        // clang-format on
         for (const Loop& l : kLoops)
             if (l.id == id && l.sequence == s) return true;
         return false;
