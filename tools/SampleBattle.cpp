@@ -87,6 +87,9 @@ struct ActionPlan {
     // Frames per sequence (at least 2) and their duration in ticks.
     int frames = 2;
     int16_t duration = 6;
+    // A shaped fighter's attack (300..699): its frames can hit, so matches
+    // of the sample fighters reach knock-outs.
+    bool strikes = false;
 };
 
 constexpr uint32_t kStandFlags = 0x1 | 0x10;   // standing, can guard
@@ -101,15 +104,17 @@ std::vector<ActionPlan> CommonActions() {
     };
     // Neutral movement: 0 stand, 1 crouching down, 2 crouching, 3 standing
     // up, 4 and 5 walks, 6 to 8 jumps, 9 falling, 10 landing.
-    add(0, 1, kStand, kStandFlags, true, 3);
-    add(1, 1, kCrouch, kCrouchFlags, false, 3);
-    add(2, 1, kCrouch, kCrouchFlags, true, 3);
-    add(3, 1, kStand, kStandFlags, false, 3);
-    add(4, 1, kStand, kStandFlags, true, 3);
-    add(5, 1, kStand, kStandFlags, true, 3);
-    for (int id = 6; id <= 8; ++id) add(id, 1, kAir, kAirFlags, false, 3);
-    add(9, 1, kAir, kAirFlags, true, 3);
-    add(10, 1, kStand, kStandFlags, false, 3);
+    // The neutral movement accepts a new action on every frame.
+    constexpr uint32_t kFree = 0x20;
+    add(0, 1, kStand, kStandFlags | kFree, true, 3);
+    add(1, 1, kCrouch, kCrouchFlags | kFree, false, 3);
+    add(2, 1, kCrouch, kCrouchFlags | kFree, true, 3);
+    add(3, 1, kStand, kStandFlags | kFree, false, 3);
+    add(4, 1, kStand, kStandFlags | kFree, true, 3);
+    add(5, 1, kStand, kStandFlags | kFree, true, 3);
+    for (int id = 6; id <= 8; ++id) add(id, 1, kAir, kAirFlags | kFree, false, 3);
+    add(9, 1, kAir, kAirFlags | kFree, true, 3);
+    add(10, 1, kStand, kStandFlags | kFree, false, 3);
     // Hit reactions: standing 50..61, crouching 62..67, air 70..78, 88, 89,
     // lying 96..99, others 140..149. No guarding while hit.
     // The sequences the shared reactions step through, and which of them
@@ -294,8 +299,17 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
                 f.attackBoxes = {{{-12, -12, 12, 12}, std::nullopt}};
                 seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)), f);
             } else {
-                seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)),
-                                  ActorFrame(a, cell, a.duration));
+                PatternFrame f = ActorFrame(a, cell, a.duration);
+                if (a.strikes) {
+                    f.attackValues = {100, 800, 50, 10, 20, 100, 20, 8, 8, 6, 6, 20, 10, 0, 0};
+                    f.knockBackX = 400;
+                    f.hitSound = 1;
+                    f.hitEffect = 100;
+                    f.hitLevelField = 1;
+                    f.attackFlags = 0x2 | 0x4 | 0x8 | 0x400;
+                    f.attackBoxes = {{{10, -62, 50, -40}, std::nullopt}};
+                }
+                seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)), f);
             }
             file.records.push_back(n == 0 ? PatternRecord::Action(a.id, seq)
                                           : PatternRecord::Continuation(seq));
@@ -491,7 +505,8 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
                               static_cast<uint8_t>(kind == kProjectile ? 10 : 3),
                               shape.loopSequences,
                               shape.frames,
-                              shape.duration};
+                              shape.duration,
+                              kind != kProjectile && shape.id >= 300 && shape.id < 700};
         auto same = [&](const ActionPlan& a) { return a.id == shape.id; };
         auto it = std::find_if(actions.begin(), actions.end(), same);
         if (it != actions.end())
