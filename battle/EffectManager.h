@@ -89,6 +89,9 @@ public:
         if (preallocate > 0) Pool::Preallocate(static_cast<size_t>(preallocate));
     }
 
+    // False until a pattern file gave sequences.
+    bool HasSequences() const { return !map_.empty(); }
+
     // Sequences stay; a later Load adds to them.
     void Release() override {
         Pool::Clear();

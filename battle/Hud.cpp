@@ -557,6 +557,9 @@ void CInfoManagerBase::DrawCombo(int side) {
 
 InfoEffectObject* CInfoManagerBase::SpawnEffect(int32_t id, float x, float y, int8_t facing,
                                                 int8_t layer) {
+    // Without its effect file (a game folder lacking the HUD's patterns) the
+    // HUD shows no effects rather than playing blank ones.
+    if (!effects.HasSequences()) return nullptr;
     return effects.CreateObject(id, x, y, facing, layer, nullptr);
 }
 

@@ -354,6 +354,8 @@ std::vector<std::pair<int, int>> FighterAliases() {
     std::vector<std::pair<int, int>> aliases;
     for (int id = 701; id <= 799; ++id)
         if (!IsOwnStoryAction(id)) aliases.emplace_back(id, 700);
+    // The spark trail and the shared object actions every fighter's pool runs.
+    aliases.emplace_back(980, 800);
     for (int id = 1002; id <= 1260; ++id) aliases.emplace_back(id, 800);
     return aliases;
 }
