@@ -14,6 +14,16 @@ namespace computer {
 // Stick axis left as it is.
 constexpr int32_t kKeep = 99;
 
+// One RandomInt (1000) draw; passes below k, or at or below k.
+bool Chance(int32_t k);
+bool ChanceAtMost(int32_t k);
+// The follow-up roll's upkeep while an attack runs: cleared without contact,
+// drawn once (RandomInt (100)) when the attack connects.
+void KeepFollowUpRoll(int32_t contactState, int16_t& roll);
+// The forward dash's roll, drawn once per dash (100 without a draw up close);
+// true at 50 or more.
+bool DashFollowUpRoll(int32_t dx, int16_t& roll);
+
 // Special-command bits the routines set.
 enum : uint32_t {
     kSpecial236B = 0x2,
@@ -85,9 +95,8 @@ public:
     bool In(int32_t lo, int32_t hi) const {
         return c_.cpuFollowUpRoll >= lo && c_.cpuFollowUpRoll <= hi;
     }
-    // One RandomInt (1000) draw; passes below k, or at or below k.
-    static bool Chance(int32_t k);
-    static bool ChanceAtMost(int32_t k);
+    static bool Chance(int32_t k) { return computer::Chance(k); }
+    static bool ChanceAtMost(int32_t k) { return computer::ChanceAtMost(k); }
     void Press(int n, int32_t h, int32_t v);
     // Button counter 1 = 1 with the stick: a press the decisions take as
     // fresh without the doubled counter.
