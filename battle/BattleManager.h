@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,11 @@ public:
     bool OrientedBoxOverlapsBox(const FrameBox& a, const OrientedBoxEdges& o, const FrameBox& d);
     bool OrientedBoxesOverlap(const FrameBox& a, const OrientedBoxEdges& o, const FrameBox& b,
                               const OrientedBoxEdges& p);
+    // Any box of xs against any of ys, oriented where an edge slot is set.
+    bool BoxListsTouch(std::span<const FrameBox> xs,
+                       std::span<const OrientedBoxEdges* const> xEdges,
+                       std::span<const FrameBox> ys,
+                       std::span<const OrientedBoxEdges* const> yEdges);
     bool AttackBoxesHitHurtBoxes(const AttackObject& attacker, const AttackObject& defender);
     bool HurtBoxesTouch(const AttackObject& a, const AttackObject& b);
     bool AttackBoxesHitPushBox(const AttackObject& attacker, const AttackObject& defender);

@@ -226,45 +226,17 @@ bool AxisOverlap(const FrameBox& attack, const FrameBox& hurt) {
 }
 }  // namespace
 
-bool CBattleManagerBase::AttackBoxesHitHurtBoxes(const AttackObject& a, const AttackObject& d) {
+bool CBattleManagerBase::BoxListsTouch(std::span<const FrameBox> xs,
+                                       std::span<const OrientedBoxEdges* const> xEdges,
+                                       std::span<const FrameBox> ys,
+                                       std::span<const OrientedBoxEdges* const> yEdges) {
     bool any = false;
-    const size_t na = std::min<size_t>(a.attackBoxCount, a.worldAttackBoxes.size());
-    const size_t nd = std::min<size_t>(d.hurtBoxCount, d.worldHurtBoxes.size());
-    for (size_t i = 0; i < na; ++i) {
-        const FrameBox& ab = a.worldAttackBoxes[i];
-        const OrientedBoxEdges* ae =
-            i < a.attackBoxEdgeSlots.size() ? a.attackBoxEdgeSlots[i] : nullptr;
-        for (size_t j = 0; j < nd; ++j) {
-            const FrameBox& hb = d.worldHurtBoxes[j];
-            const OrientedBoxEdges* he =
-                j < d.hurtBoxEdgeSlots.size() ? d.hurtBoxEdgeSlots[j] : nullptr;
-            bool hit;
-            if (ae && he)
-                hit = OrientedBoxesOverlap(ab, *ae, hb, *he);
-            else if (ae)
-                hit = OrientedBoxOverlapsBox(ab, *ae, hb);
-            else if (he)
-                hit = OrientedBoxOverlapsBox(hb, *he, ab);
-            else if ((hit = AxisOverlap(ab, hb)))
-                NarrowHitRect(ab, hb);
-            any = any || hit;
-        }
-    }
-    return any;
-}
-
-bool CBattleManagerBase::HurtBoxesTouch(const AttackObject& a, const AttackObject& b) {
-    bool any = false;
-    const size_t na = std::min<size_t>(a.hurtBoxCount, a.worldHurtBoxes.size());
-    const size_t nb = std::min<size_t>(b.hurtBoxCount, b.worldHurtBoxes.size());
-    for (size_t i = 0; i < na; ++i) {
-        const FrameBox& x = a.worldHurtBoxes[i];
-        const OrientedBoxEdges* xe =
-            i < a.hurtBoxEdgeSlots.size() ? a.hurtBoxEdgeSlots[i] : nullptr;
-        for (size_t j = 0; j < nb; ++j) {
-            const FrameBox& y = b.worldHurtBoxes[j];
-            const OrientedBoxEdges* ye =
-                j < b.hurtBoxEdgeSlots.size() ? b.hurtBoxEdgeSlots[j] : nullptr;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const FrameBox& x = xs[i];
+        const OrientedBoxEdges* xe = i < xEdges.size() ? xEdges[i] : nullptr;
+        for (size_t j = 0; j < ys.size(); ++j) {
+            const FrameBox& y = ys[j];
+            const OrientedBoxEdges* ye = j < yEdges.size() ? yEdges[j] : nullptr;
             bool hit;
             if (xe && ye)
                 hit = OrientedBoxesOverlap(x, *xe, y, *ye);
@@ -278,6 +250,23 @@ bool CBattleManagerBase::HurtBoxesTouch(const AttackObject& a, const AttackObjec
         }
     }
     return any;
+}
+
+namespace {
+// The first count boxes of a list, never past its end.
+std::span<const FrameBox> Counted(const std::vector<FrameBox>& boxes, int32_t count) {
+    return std::span<const FrameBox>(boxes).first(std::min<size_t>(count, boxes.size()));
+}
+}  // namespace
+
+bool CBattleManagerBase::AttackBoxesHitHurtBoxes(const AttackObject& a, const AttackObject& d) {
+    return BoxListsTouch(Counted(a.worldAttackBoxes, a.attackBoxCount), a.attackBoxEdgeSlots,
+                         Counted(d.worldHurtBoxes, d.hurtBoxCount), d.hurtBoxEdgeSlots);
+}
+
+bool CBattleManagerBase::HurtBoxesTouch(const AttackObject& a, const AttackObject& b) {
+    return BoxListsTouch(Counted(a.worldHurtBoxes, a.hurtBoxCount), a.hurtBoxEdgeSlots,
+                         Counted(b.worldHurtBoxes, b.hurtBoxCount), b.hurtBoxEdgeSlots);
 }
 
 bool CBattleManagerBase::AttackBoxesHitPushBox(const AttackObject& a, const AttackObject& d) {
