@@ -43,6 +43,8 @@ private:
     void Animate() {
         if (AdvanceFrame()) alive = 0;
     }
+    // Fades in by up while shown, else out by 20; false once faded out (ended).
+    bool FadeWhile(bool shown, int32_t up);
     void UpdateAnnouncement(int32_t t, float limit, int32_t fadeFrom);
     void UpdateWeatherMember(int32_t base, int32_t w, int32_t member, int32_t t);
     void UpdateMusicPlate();

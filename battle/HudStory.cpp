@@ -4,20 +4,15 @@
 
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
+#include "battle/HudLayout.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 
 namespace {
 
-template <class T>
-T* Take(CDesignBase& layout, uint32_t id) {
-    T* out = nullptr;
-    layout.FindObject(&out, id);
-    return out;
-}
-void Show(CDesignObjectBase* o, bool shown) {
-    if (o) o->m_visible = shown ? 1 : 0;
-}
+using hud_layout::Show;
+using hud_layout::Take;
+
 const Character* SideFighter(int side) {
     return g_battleManager ? g_battleManager->fighters[side] : nullptr;
 }
