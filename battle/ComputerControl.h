@@ -111,6 +111,13 @@ public:
     // The front card's id; -1 with an empty hand.
     int32_t FrontCard() const { return HasCard() ? c_.hand.front().id : -1; }
     bool FrontIs(std::initializer_list<int32_t> ids) const;
+    // Uses the front card when pass holds and it is id; the caller draws for
+    // pass before the card is looked at.
+    bool UseCardIf(bool pass, int32_t id) {
+        if (!pass || FrontCard() != id) return false;
+        UseCard();
+        return true;
+    }
     // 1 when the opponent lies more than a degrees below, else 0.
     int32_t Aim(int32_t a) const;
     int32_t Contact() const { return c_.contactState; }
