@@ -153,6 +153,13 @@ public:
     bool TryGraze(AttackObject* a, Character* d);
     bool TryGuard(AttackObject* a, Character* d);
     bool ResolveGuard(AttackObject* a, Character* d, int32_t g);
+    // The end of a guard that holds: contact, stops, push-back, card gauge,
+    // facing, sound and effect. Returns false (not crushed).
+    bool GuardHeld(AttackObject* a, Character* attacker, Character* d, const CharacterFrameData& fr,
+                   int32_t se, int32_t effect);
+    // A guard's start: the combo begins, and chip damage unless the
+    // defender was down.
+    void GuardChip(AttackObject* a, Character* attacker, Character* d);
     bool ResolveHardGuard(AttackObject* a, Character* d);
     void ResolveGuardCrush(AttackObject* a, Character* d);
     void ResolveHit(AttackObject* a, Character* d);

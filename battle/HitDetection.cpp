@@ -478,10 +478,7 @@ void GuardCardGauge(CBattleManagerBase& m, Character* attacker, Character* d, in
 }
 }  // namespace
 
-bool CBattleManagerBase::ResolveGuard(AttackObject* a, Character* d, int32_t g) {
-    const CharacterFrameData& fr = FrameOf(a);
-    const uint32_t f = fr.attackFlags;
-    Character* attacker = AttackerOf(a);
+void CBattleManagerBase::GuardChip(AttackObject* a, Character* attacker, Character* d) {
     if (!d->IsInHitReaction() && d->absorbTimer == 0) BeginCombo(attacker, d);
     if (!d->wasDown) {
         const int32_t chip = a->ComputeScaledSecondDamage();
@@ -493,6 +490,13 @@ bool CBattleManagerBase::ResolveGuard(AttackObject* a, Character* d, int32_t g) 
             healthToAdd[attacker->side & 1] -=
                 TruncToInt32(static_cast<float>(chip) * d->reflectDamageFactor);
     }
+}
+
+bool CBattleManagerBase::ResolveGuard(AttackObject* a, Character* d, int32_t g) {
+    const CharacterFrameData& fr = FrameOf(a);
+    const uint32_t f = fr.attackFlags;
+    Character* attacker = AttackerOf(a);
+    GuardChip(a, attacker, d);
     const int32_t v = fr.guardValue;
     if (v != 0) {
         const int16_t before = d->spirit;
@@ -512,35 +516,14 @@ bool CBattleManagerBase::ResolveGuard(AttackObject* a, Character* d, int32_t g) 
             }
         }
     }
-    SetContact(a, 2);
-    a->hitStop = fr.attackerGuardStop;
-    d->hitStop = fr.defenderGuardStop;
-    d->knockBackX = fr.knockBackX;
-    d->knockBackY = fr.knockBackY;
-    GuardCardGauge(
-        *this, attacker, d,
-        TruncToInt32(static_cast<float>(fr.cardGaugeOnGuard) * attacker->cardGaugeFactor));
-    d->FaceOpponent();
-    PlaySystemSe(20);
-    SpawnHitEffect(50, d->facing);
-    return false;
+    return GuardHeld(a, attacker, d, fr, 20, 50);
 }
 
 bool CBattleManagerBase::ResolveHardGuard(AttackObject* a, Character* d) {
     const CharacterFrameData& fr = FrameOf(a);
     const uint32_t f = fr.attackFlags;
     Character* attacker = AttackerOf(a);
-    if (!d->IsInHitReaction() && d->absorbTimer == 0) BeginCombo(attacker, d);
-    if (!d->wasDown) {
-        const int32_t chip = a->ComputeScaledSecondDamage();
-        d->health = SaturateToInt16(std::max<int64_t>(int64_t{d->health} - chip, 1));
-        if (attacker->drainFactor > 0.0f)
-            healthToAdd[attacker->side & 1] +=
-                TruncToInt32(static_cast<float>(chip) * attacker->drainFactor);
-        if (d->reflectDamageFactor > 0.0f)
-            healthToAdd[attacker->side & 1] -=
-                TruncToInt32(static_cast<float>(chip) * d->reflectDamageFactor);
-    }
+    GuardChip(a, attacker, d);
     if ((f & kCrushesHardGuard) || (a->owner && a->owner->hardCrushFlag)) {
         ResolveGuardCrush(a, d);
         return true;
@@ -555,6 +538,11 @@ bool CBattleManagerBase::ResolveHardGuard(AttackObject* a, Character* d) {
             return true;
         }
     }
+    return GuardHeld(a, attacker, d, fr, 21, 51);
+}
+
+bool CBattleManagerBase::GuardHeld(AttackObject* a, Character* attacker, Character* d,
+                                   const CharacterFrameData& fr, int32_t se, int32_t effect) {
     SetContact(a, 2);
     a->hitStop = fr.attackerGuardStop;
     d->hitStop = fr.defenderGuardStop;
@@ -564,8 +552,8 @@ bool CBattleManagerBase::ResolveHardGuard(AttackObject* a, Character* d) {
         *this, attacker, d,
         TruncToInt32(static_cast<float>(fr.cardGaugeOnGuard) * attacker->cardGaugeFactor));
     d->FaceOpponent();
-    PlaySystemSe(21);
-    SpawnHitEffect(51, d->facing);
+    PlaySystemSe(se);
+    SpawnHitEffect(effect, d->facing);
     return false;
 }
 
