@@ -440,13 +440,17 @@ void PlayerHud::Bind(const Character* f) {
     for (CDesignObjectBase* icon : roundIcon) Show(icon, false);
 }
 
+void StepHealthGauges(const Character& fighter, int32_t& shownHealth, int32_t& shownLag) {
+    const int32_t step = fighter.maxHealth / 120;
+    const int32_t hp = fighter.health;
+    shownHealth = shownHealth < hp ? std::min(shownHealth + step, hp) : hp;
+    const int32_t start = fighter.comboStartHealth;
+    shownLag = shownLag > start ? std::max(shownLag - step, start) : start;
+}
+
 void PlayerHud::Update() {
     if (!fighter) return;
-    const int32_t step = fighter->maxHealth / 120;
-    const int32_t hp = fighter->health;
-    displayedHealth = displayedHealth < hp ? std::min(displayedHealth + step, hp) : hp;
-    const int32_t start = fighter->comboStartHealth;
-    displayedLag = displayedLag > start ? std::max(displayedLag - step, start) : start;
+    StepHealthGauges(*fighter, displayedHealth, displayedLag);
     roundIcons = 0;
     for (int i = 0; i < 3; ++i) {
         const bool won = fighter->roundWins >= i + 1;

@@ -63,11 +63,7 @@ void StoryHudPanel::SetCountdownColour() {
 
 void StoryHudPanel::Update() {
     if (!fighter) return;
-    const int32_t step = fighter->maxHealth / 120;
-    const int32_t hp = fighter->health;
-    displayedHealth = displayedHealth < hp ? std::min(displayedHealth + step, hp) : hp;
-    const int32_t start = fighter->comboStartHealth;
-    displayedLag = displayedLag > start ? std::max(displayedLag - step, start) : start;
+    StepHealthGauges(*fighter, displayedHealth, displayedLag);
     const int32_t left = fighter->cardPhaseTimeLeft;
     if (left >= 0) {
         phaseSeconds = static_cast<float>(static_cast<double>(left) / 60.0);
