@@ -223,8 +223,10 @@ void Controller::ChoosePlan(RowFor rowFor) {
     ApplyRow(row, p);
 }
 
+int BandA(int32_t dx) { return dx <= 90 ? 0 : dx <= 240 ? 1 : dx < 520 ? 2 : 3; }
+
 bool RowForA(const Controller& k, Row* row) {
-    const int band = k.dx <= 90 ? 0 : k.dx <= 240 ? 1 : k.dx < 520 ? 2 : 3;
+    const int band = BandA(k.dx);
     const int pair = k.grounded ? (k.opponentGrounded ? 0 : 1) : (k.opponentGrounded ? 2 : 3);
     *row = static_cast<Row>(pair * 4 + band);
     return true;

@@ -160,7 +160,9 @@ private:
     CharacterEx& c_;
 };
 
-// The first routine's bands: <= 90, 90 < dx <= 240, 240 < dx < 520, >= 520.
+// The first routine's distance bands 0..3: <= 90, 90 < dx <= 240,
+// 240 < dx < 520, >= 520.
+int BandA(int32_t dx);
 bool RowForA(const Controller& k, Row* row);
 
 }  // namespace computer

@@ -706,7 +706,7 @@ void Brain::ChoosePlan() {
     const int16_t q = R(100);
     ai_[kPlanRoll] = q;
     const bool grounded = b_.y == 0.0f, og = o_->y == 0.0f;
-    const int band = dx <= 90 ? 0 : dx <= 240 ? 1 : dx < 520 ? 2 : 3;
+    const int band = computer::BandA(dx);
     if (grounded && og) {
         switch (band) {
             case 0: Apply(kGG1, q, 10); return;
