@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,11 @@ public:
     bool OrientedBoxOverlapsBox(const FrameBox& a, const OrientedBoxEdges& o, const FrameBox& d);
     bool OrientedBoxesOverlap(const FrameBox& a, const OrientedBoxEdges& o, const FrameBox& b,
                               const OrientedBoxEdges& p);
+    // Any box of xs against any of ys, oriented where an edge slot is set.
+    bool BoxListsTouch(std::span<const FrameBox> xs,
+                       std::span<const OrientedBoxEdges* const> xEdges,
+                       std::span<const FrameBox> ys,
+                       std::span<const OrientedBoxEdges* const> yEdges);
     bool AttackBoxesHitHurtBoxes(const AttackObject& attacker, const AttackObject& defender);
     bool HurtBoxesTouch(const AttackObject& a, const AttackObject& b);
     bool AttackBoxesHitPushBox(const AttackObject& attacker, const AttackObject& defender);
@@ -147,6 +153,13 @@ public:
     bool TryGraze(AttackObject* a, Character* d);
     bool TryGuard(AttackObject* a, Character* d);
     bool ResolveGuard(AttackObject* a, Character* d, int32_t g);
+    // The end of a guard that holds: contact, stops, push-back, card gauge,
+    // facing, sound and effect. Returns false (not crushed).
+    bool GuardHeld(AttackObject* a, Character* attacker, Character* d, const CharacterFrameData& fr,
+                   int32_t se, int32_t effect);
+    // A guard's start: the combo begins, and chip damage unless the
+    // defender was down.
+    void GuardChip(AttackObject* a, Character* attacker, Character* d);
     bool ResolveHardGuard(AttackObject* a, Character* d);
     void ResolveGuardCrush(AttackObject* a, Character* d);
     void ResolveHit(AttackObject* a, Character* d);

@@ -14,8 +14,8 @@ int32_t Trunc(float v) { return static_cast<int32_t>(v); }
 
 }  // namespace
 
-bool Controller::Chance(int32_t k) { return static_cast<int32_t>(RandomInt(1000)) < k; }
-bool Controller::ChanceAtMost(int32_t k) { return static_cast<int32_t>(RandomInt(1000)) <= k; }
+bool Chance(int32_t k) { return static_cast<int32_t>(RandomInt(1000)) < k; }
+bool ChanceAtMost(int32_t k) { return static_cast<int32_t>(RandomInt(1000)) <= k; }
 
 void Controller::Press(int n, int32_t h, int32_t v) {
     c_.buttons[n - 1] = 2;
@@ -71,18 +71,24 @@ bool Controller::Prologue() {
     return true;
 }
 
+void KeepFollowUpRoll(int32_t contactState, int16_t& roll) {
+    if (contactState == 0)
+        roll = 0;
+    else if (contactState != 3 && roll == 0)
+        roll = static_cast<int16_t>(RandomInt(100));
+}
+
+bool DashFollowUpRoll(int32_t dx, int16_t& roll) {
+    if (roll == 0) roll = dx >= 700 ? static_cast<int16_t>(1 + RandomInt(100)) : 100;
+    return roll >= 50;
+}
+
 void Controller::KeepFollowUpRoll() {
-    const int32_t contact = c_.contactState;
-    if (contact == 0)
-        c_.cpuFollowUpRoll = 0;
-    else if (contact != 3 && c_.cpuFollowUpRoll == 0)
-        c_.cpuFollowUpRoll = static_cast<int16_t>(RandomInt(100));
+    computer::KeepFollowUpRoll(c_.contactState, c_.cpuFollowUpRoll);
 }
 
 bool Controller::DashFollowUpReady() {
-    if (c_.cpuFollowUpRoll == 0)
-        c_.cpuFollowUpRoll = dx >= 700 ? static_cast<int16_t>(1 + RandomInt(100)) : 100;
-    return facingOpponent && c_.cpuFollowUpRoll >= 50;
+    return DashFollowUpRoll(dx, c_.cpuFollowUpRoll) && facingOpponent;
 }
 
 bool Controller::ReactionsAllowed() const {
@@ -217,8 +223,10 @@ void Controller::ChoosePlan(RowFor rowFor) {
     ApplyRow(row, p);
 }
 
+int BandA(int32_t dx) { return dx <= 90 ? 0 : dx <= 240 ? 1 : dx < 520 ? 2 : 3; }
+
 bool RowForA(const Controller& k, Row* row) {
-    const int band = k.dx <= 90 ? 0 : k.dx <= 240 ? 1 : k.dx < 520 ? 2 : 3;
+    const int band = BandA(k.dx);
     const int pair = k.grounded ? (k.opponentGrounded ? 0 : 1) : (k.opponentGrounded ? 2 : 3);
     *row = static_cast<Row>(pair * 4 + band);
     return true;

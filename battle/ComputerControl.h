@@ -14,6 +14,16 @@ namespace computer {
 // Stick axis left as it is.
 constexpr int32_t kKeep = 99;
 
+// One RandomInt (1000) draw; passes below k, or at or below k.
+bool Chance(int32_t k);
+bool ChanceAtMost(int32_t k);
+// The follow-up roll's upkeep while an attack runs: cleared without contact,
+// drawn once (RandomInt (100)) when the attack connects.
+void KeepFollowUpRoll(int32_t contactState, int16_t& roll);
+// The forward dash's roll, drawn once per dash (100 without a draw up close);
+// true at 50 or more.
+bool DashFollowUpRoll(int32_t dx, int16_t& roll);
+
 // Special-command bits the routines set.
 enum : uint32_t {
     kSpecial236B = 0x2,
@@ -85,9 +95,8 @@ public:
     bool In(int32_t lo, int32_t hi) const {
         return c_.cpuFollowUpRoll >= lo && c_.cpuFollowUpRoll <= hi;
     }
-    // One RandomInt (1000) draw; passes below k, or at or below k.
-    static bool Chance(int32_t k);
-    static bool ChanceAtMost(int32_t k);
+    static bool Chance(int32_t k) { return computer::Chance(k); }
+    static bool ChanceAtMost(int32_t k) { return computer::ChanceAtMost(k); }
     void Press(int n, int32_t h, int32_t v);
     // Button counter 1 = 1 with the stick: a press the decisions take as
     // fresh without the doubled counter.
@@ -102,6 +111,13 @@ public:
     // The front card's id; -1 with an empty hand.
     int32_t FrontCard() const { return HasCard() ? c_.hand.front().id : -1; }
     bool FrontIs(std::initializer_list<int32_t> ids) const;
+    // Uses the front card when pass holds and it is id; the caller draws for
+    // pass before the card is looked at.
+    bool UseCardIf(bool pass, int32_t id) {
+        if (!pass || FrontCard() != id) return false;
+        UseCard();
+        return true;
+    }
     // 1 when the opponent lies more than a degrees below, else 0.
     int32_t Aim(int32_t a) const;
     int32_t Contact() const { return c_.contactState; }
@@ -144,7 +160,9 @@ private:
     CharacterEx& c_;
 };
 
-// The first routine's bands: <= 90, 90 < dx <= 240, 240 < dx < 520, >= 520.
+// The first routine's distance bands 0..3: <= 90, 90 < dx <= 240,
+// 240 < dx < 520, >= 520.
+int BandA(int32_t dx);
 bool RowForA(const Controller& k, Row* row);
 
 }  // namespace computer

@@ -30,16 +30,12 @@ void CardsK2(Controller& k) {
 bool CardsK6(Controller& k) {
     if (!k.HasCard()) return false;
     const int32_t dx = k.dx, dy = k.dy;
-    auto use = [&k](bool pass, int32_t id) {
-        if (pass && k.FrontCard() == id) k.UseCard();
-        return pass && k.FrontCard() == id;
-    };
-    if (dx < 300 && use(Controller::ChanceAtMost(4), 200)) return true;
-    if (dx < 150 && use(Controller::Chance(5), 201)) return true;
-    if (dx > 200 && use(Controller::Chance(3), 202)) return true;
-    if (dx > 150 && dy < 150 && use(Controller::Chance(5), 205)) return true;
-    if (dx < 150 && use(Controller::Chance(2), 211)) return true;
-    if (dx > 150 && dy < 200 && use(Controller::Chance(5), 212)) return true;
+    if (dx < 300 && k.UseCardIf(Controller::ChanceAtMost(4), 200)) return true;
+    if (dx < 150 && k.UseCardIf(Controller::Chance(5), 201)) return true;
+    if (dx > 200 && k.UseCardIf(Controller::Chance(3), 202)) return true;
+    if (dx > 150 && dy < 150 && k.UseCardIf(Controller::Chance(5), 205)) return true;
+    if (dx < 150 && k.UseCardIf(Controller::Chance(2), 211)) return true;
+    if (dx > 150 && dy < 200 && k.UseCardIf(Controller::Chance(5), 212)) return true;
     return false;
 }
 
@@ -250,15 +246,8 @@ bool AirAimedPress2(Controller& k) {
 
 bool AirCards(Controller& k) {
     if (!k.HasCard()) return false;
-    if (k.dx < 150 && Controller::Chance(2) && k.FrontIs({211})) {
-        k.UseCard();
-        return true;
-    }
-    if (k.dx > 150 && k.dy < 200 && Controller::Chance(5) && k.FrontIs({212})) {
-        k.UseCard();
-        return true;
-    }
-    return false;
+    return (k.dx < 150 && k.UseCardIf(Controller::Chance(2), 211)) ||
+           (k.dx > 150 && k.dy < 200 && k.UseCardIf(Controller::Chance(5), 212));
 }
 
 void Reactions(Controller& k) {

@@ -246,12 +246,7 @@ void FollowUp(Controller& k) {
 
 // One card entry: the draw when the conditions before it hold, then the card.
 bool TryCard(Controller& k, bool before, int32_t chance, int32_t id, bool after = true) {
-    if (!before) return false;
-    if (Controller::Chance(chance) && k.FrontCard() == id && after) {
-        k.UseCard();
-        return true;
-    }
-    return false;
+    return before && k.UseCardIf(Controller::Chance(chance) && after, id);
 }
 
 bool AirCards(Controller& k) {

@@ -226,45 +226,17 @@ bool AxisOverlap(const FrameBox& attack, const FrameBox& hurt) {
 }
 }  // namespace
 
-bool CBattleManagerBase::AttackBoxesHitHurtBoxes(const AttackObject& a, const AttackObject& d) {
+bool CBattleManagerBase::BoxListsTouch(std::span<const FrameBox> xs,
+                                       std::span<const OrientedBoxEdges* const> xEdges,
+                                       std::span<const FrameBox> ys,
+                                       std::span<const OrientedBoxEdges* const> yEdges) {
     bool any = false;
-    const size_t na = std::min<size_t>(a.attackBoxCount, a.worldAttackBoxes.size());
-    const size_t nd = std::min<size_t>(d.hurtBoxCount, d.worldHurtBoxes.size());
-    for (size_t i = 0; i < na; ++i) {
-        const FrameBox& ab = a.worldAttackBoxes[i];
-        const OrientedBoxEdges* ae =
-            i < a.attackBoxEdgeSlots.size() ? a.attackBoxEdgeSlots[i] : nullptr;
-        for (size_t j = 0; j < nd; ++j) {
-            const FrameBox& hb = d.worldHurtBoxes[j];
-            const OrientedBoxEdges* he =
-                j < d.hurtBoxEdgeSlots.size() ? d.hurtBoxEdgeSlots[j] : nullptr;
-            bool hit;
-            if (ae && he)
-                hit = OrientedBoxesOverlap(ab, *ae, hb, *he);
-            else if (ae)
-                hit = OrientedBoxOverlapsBox(ab, *ae, hb);
-            else if (he)
-                hit = OrientedBoxOverlapsBox(hb, *he, ab);
-            else if ((hit = AxisOverlap(ab, hb)))
-                NarrowHitRect(ab, hb);
-            any = any || hit;
-        }
-    }
-    return any;
-}
-
-bool CBattleManagerBase::HurtBoxesTouch(const AttackObject& a, const AttackObject& b) {
-    bool any = false;
-    const size_t na = std::min<size_t>(a.hurtBoxCount, a.worldHurtBoxes.size());
-    const size_t nb = std::min<size_t>(b.hurtBoxCount, b.worldHurtBoxes.size());
-    for (size_t i = 0; i < na; ++i) {
-        const FrameBox& x = a.worldHurtBoxes[i];
-        const OrientedBoxEdges* xe =
-            i < a.hurtBoxEdgeSlots.size() ? a.hurtBoxEdgeSlots[i] : nullptr;
-        for (size_t j = 0; j < nb; ++j) {
-            const FrameBox& y = b.worldHurtBoxes[j];
-            const OrientedBoxEdges* ye =
-                j < b.hurtBoxEdgeSlots.size() ? b.hurtBoxEdgeSlots[j] : nullptr;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const FrameBox& x = xs[i];
+        const OrientedBoxEdges* xe = i < xEdges.size() ? xEdges[i] : nullptr;
+        for (size_t j = 0; j < ys.size(); ++j) {
+            const FrameBox& y = ys[j];
+            const OrientedBoxEdges* ye = j < yEdges.size() ? yEdges[j] : nullptr;
             bool hit;
             if (xe && ye)
                 hit = OrientedBoxesOverlap(x, *xe, y, *ye);
@@ -278,6 +250,23 @@ bool CBattleManagerBase::HurtBoxesTouch(const AttackObject& a, const AttackObjec
         }
     }
     return any;
+}
+
+namespace {
+// The first count boxes of a list, never past its end.
+std::span<const FrameBox> Counted(const std::vector<FrameBox>& boxes, int32_t count) {
+    return std::span<const FrameBox>(boxes).first(std::min<size_t>(count, boxes.size()));
+}
+}  // namespace
+
+bool CBattleManagerBase::AttackBoxesHitHurtBoxes(const AttackObject& a, const AttackObject& d) {
+    return BoxListsTouch(Counted(a.worldAttackBoxes, a.attackBoxCount), a.attackBoxEdgeSlots,
+                         Counted(d.worldHurtBoxes, d.hurtBoxCount), d.hurtBoxEdgeSlots);
+}
+
+bool CBattleManagerBase::HurtBoxesTouch(const AttackObject& a, const AttackObject& b) {
+    return BoxListsTouch(Counted(a.worldHurtBoxes, a.hurtBoxCount), a.hurtBoxEdgeSlots,
+                         Counted(b.worldHurtBoxes, b.hurtBoxCount), b.hurtBoxEdgeSlots);
 }
 
 bool CBattleManagerBase::AttackBoxesHitPushBox(const AttackObject& a, const AttackObject& d) {
@@ -489,10 +478,7 @@ void GuardCardGauge(CBattleManagerBase& m, Character* attacker, Character* d, in
 }
 }  // namespace
 
-bool CBattleManagerBase::ResolveGuard(AttackObject* a, Character* d, int32_t g) {
-    const CharacterFrameData& fr = FrameOf(a);
-    const uint32_t f = fr.attackFlags;
-    Character* attacker = AttackerOf(a);
+void CBattleManagerBase::GuardChip(AttackObject* a, Character* attacker, Character* d) {
     if (!d->IsInHitReaction() && d->absorbTimer == 0) BeginCombo(attacker, d);
     if (!d->wasDown) {
         const int32_t chip = a->ComputeScaledSecondDamage();
@@ -504,6 +490,13 @@ bool CBattleManagerBase::ResolveGuard(AttackObject* a, Character* d, int32_t g) 
             healthToAdd[attacker->side & 1] -=
                 TruncToInt32(static_cast<float>(chip) * d->reflectDamageFactor);
     }
+}
+
+bool CBattleManagerBase::ResolveGuard(AttackObject* a, Character* d, int32_t g) {
+    const CharacterFrameData& fr = FrameOf(a);
+    const uint32_t f = fr.attackFlags;
+    Character* attacker = AttackerOf(a);
+    GuardChip(a, attacker, d);
     const int32_t v = fr.guardValue;
     if (v != 0) {
         const int16_t before = d->spirit;
@@ -523,35 +516,14 @@ bool CBattleManagerBase::ResolveGuard(AttackObject* a, Character* d, int32_t g) 
             }
         }
     }
-    SetContact(a, 2);
-    a->hitStop = fr.attackerGuardStop;
-    d->hitStop = fr.defenderGuardStop;
-    d->knockBackX = fr.knockBackX;
-    d->knockBackY = fr.knockBackY;
-    GuardCardGauge(
-        *this, attacker, d,
-        TruncToInt32(static_cast<float>(fr.cardGaugeOnGuard) * attacker->cardGaugeFactor));
-    d->FaceOpponent();
-    PlaySystemSe(20);
-    SpawnHitEffect(50, d->facing);
-    return false;
+    return GuardHeld(a, attacker, d, fr, 20, 50);
 }
 
 bool CBattleManagerBase::ResolveHardGuard(AttackObject* a, Character* d) {
     const CharacterFrameData& fr = FrameOf(a);
     const uint32_t f = fr.attackFlags;
     Character* attacker = AttackerOf(a);
-    if (!d->IsInHitReaction() && d->absorbTimer == 0) BeginCombo(attacker, d);
-    if (!d->wasDown) {
-        const int32_t chip = a->ComputeScaledSecondDamage();
-        d->health = SaturateToInt16(std::max<int64_t>(int64_t{d->health} - chip, 1));
-        if (attacker->drainFactor > 0.0f)
-            healthToAdd[attacker->side & 1] +=
-                TruncToInt32(static_cast<float>(chip) * attacker->drainFactor);
-        if (d->reflectDamageFactor > 0.0f)
-            healthToAdd[attacker->side & 1] -=
-                TruncToInt32(static_cast<float>(chip) * d->reflectDamageFactor);
-    }
+    GuardChip(a, attacker, d);
     if ((f & kCrushesHardGuard) || (a->owner && a->owner->hardCrushFlag)) {
         ResolveGuardCrush(a, d);
         return true;
@@ -566,6 +538,11 @@ bool CBattleManagerBase::ResolveHardGuard(AttackObject* a, Character* d) {
             return true;
         }
     }
+    return GuardHeld(a, attacker, d, fr, 21, 51);
+}
+
+bool CBattleManagerBase::GuardHeld(AttackObject* a, Character* attacker, Character* d,
+                                   const CharacterFrameData& fr, int32_t se, int32_t effect) {
     SetContact(a, 2);
     a->hitStop = fr.attackerGuardStop;
     d->hitStop = fr.defenderGuardStop;
@@ -575,8 +552,8 @@ bool CBattleManagerBase::ResolveHardGuard(AttackObject* a, Character* d) {
         *this, attacker, d,
         TruncToInt32(static_cast<float>(fr.cardGaugeOnGuard) * attacker->cardGaugeFactor));
     d->FaceOpponent();
-    PlaySystemSe(21);
-    SpawnHitEffect(51, d->facing);
+    PlaySystemSe(se);
+    SpawnHitEffect(effect, d->facing);
     return false;
 }
 

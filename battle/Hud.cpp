@@ -5,6 +5,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
+#include "battle/HudLayout.h"
 #include "battle/Saturate.h"
 #include "battle/ShellSeam.h"
 #include "engine/Design.h"
@@ -190,15 +191,7 @@ void InfoEffectObject::Update() {
         case 394:
             scaleX = std::max(scaleX - 0.1f, 1.0f);
             scaleY = scaleX;
-            if (g_forecastWeather == kWeatherNone) {
-                AlphaUp(10);
-            } else {
-                if (Alpha() <= 20) {
-                    End();
-                    return;
-                }
-                SetAlpha(Alpha() - 20);
-            }
+            if (!FadeWhile(g_forecastWeather == kWeatherNone, 10)) return;
             Animate();
             return;
         default: break;
@@ -217,6 +210,16 @@ void InfoEffectObject::Update() {
     if (id == 320 || id == 323) UpdateWeatherMember(320, 21, id - 320, t);
 }
 
+bool InfoEffectObject::FadeWhile(bool shown, int32_t up) {
+    if (shown) {
+        AlphaUp(up);
+        return true;
+    }
+    if (Alpha() <= 20) return !End();
+    SetAlpha(Alpha() - 20);
+    return true;
+}
+
 void InfoEffectObject::UpdateWeatherMember(int32_t base, int32_t w, int32_t member, int32_t t) {
     const int32_t D = g_displayedWeather, F = g_forecastWeather, A = g_activeWeather;
     if (base == 320) {
@@ -225,15 +228,7 @@ void InfoEffectObject::UpdateWeatherMember(int32_t base, int32_t w, int32_t memb
             End();
             return;
         }
-        if (D == 21 && F == 21) {
-            AlphaUp(15);
-        } else {
-            if (Alpha() <= 20) {
-                End();
-                return;
-            }
-            SetAlpha(Alpha() - 20);
-        }
+        if (!FadeWhile(D == 21 && F == 21, 15)) return;
         Animate();
         return;
     }
@@ -302,27 +297,11 @@ void InfoEffectObject::UpdateWeatherMember(int32_t base, int32_t w, int32_t memb
             scaleY = scaleX;
             const int32_t watched = member == 3 ? D : F;
             if (base == 310) {
-                if (watched == 20) {
-                    AlphaUp(10);
-                } else {
-                    if (Alpha() <= 20) {
-                        End();
-                        return;
-                    }
-                    SetAlpha(Alpha() - 20);
-                }
+                if (!FadeWhile(watched == 20, 10)) return;
                 Animate();
                 return;
             }
-            if (!leaving) {
-                AlphaUp(10);
-            } else {
-                if (Alpha() <= 20) {
-                    End();
-                    return;
-                }
-                SetAlpha(Alpha() - 20);
-            }
+            if (!FadeWhile(!leaving, 10)) return;
             if (watched != w) phase = 1.0f;
             Animate();
             return;
@@ -349,15 +328,7 @@ void InfoEffectObject::UpdateWeatherMember(int32_t base, int32_t w, int32_t memb
                     SetAlpha(Alpha() - 15);
                 }
             }
-            if (D == w) {
-                AlphaUp(10);
-            } else {
-                if (Alpha() <= 20) {
-                    End();
-                    return;
-                }
-                SetAlpha(Alpha() - 20);
-            }
+            if (!FadeWhile(D == w, 10)) return;
             Animate();
             return;
         }
@@ -426,17 +397,8 @@ void ComboDisplay::Update(int side) {
     }
 }
 
-namespace {
-template <class T>
-T* Take(CDesignBase& layout, uint32_t id) {
-    T* out = nullptr;
-    layout.FindObject(&out, id);
-    return out;
-}
-void Show(CDesignObjectBase* o, bool shown) {
-    if (o) o->m_visible = shown ? 1 : 0;
-}
-}  // namespace
+using hud_layout::Show;
+using hud_layout::Take;
 
 void PlayerHud::Load(int s, CDesignBase& upperLayout, CDesignBase& lowerLayout) {
     side = s;
@@ -478,13 +440,17 @@ void PlayerHud::Bind(const Character* f) {
     for (CDesignObjectBase* icon : roundIcon) Show(icon, false);
 }
 
+void StepHealthGauges(const Character& fighter, int32_t& shownHealth, int32_t& shownLag) {
+    const int32_t step = fighter.maxHealth / 120;
+    const int32_t hp = fighter.health;
+    shownHealth = shownHealth < hp ? std::min(shownHealth + step, hp) : hp;
+    const int32_t start = fighter.comboStartHealth;
+    shownLag = shownLag > start ? std::max(shownLag - step, start) : start;
+}
+
 void PlayerHud::Update() {
     if (!fighter) return;
-    const int32_t step = fighter->maxHealth / 120;
-    const int32_t hp = fighter->health;
-    displayedHealth = displayedHealth < hp ? std::min(displayedHealth + step, hp) : hp;
-    const int32_t start = fighter->comboStartHealth;
-    displayedLag = displayedLag > start ? std::max(displayedLag - step, start) : start;
+    StepHealthGauges(*fighter, displayedHealth, displayedLag);
     roundIcons = 0;
     for (int i = 0; i < 3; ++i) {
         const bool won = fighter->roundWins >= i + 1;

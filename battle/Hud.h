@@ -43,6 +43,8 @@ private:
     void Animate() {
         if (AdvanceFrame()) alive = 0;
     }
+    // Fades in by up while shown, else out by 20; false once faded out (ended).
+    bool FadeWhile(bool shown, int32_t up);
     void UpdateAnnouncement(int32_t t, float limit, int32_t fadeFrom);
     void UpdateWeatherMember(int32_t base, int32_t w, int32_t member, int32_t t);
     void UpdateMusicPlate();
@@ -73,6 +75,11 @@ struct ComboDisplay {
 
 // One side's panel: HP and damage-lag bars, round icons and spirit orbs,
 // as objects of the upper and lower layouts (each may be missing).
+// The shown health climbs toward the fighter's by 1/120 of its maximum a
+// frame and drops at once; the lag falls toward the combo's starting health
+// by the same step and rises at once.
+void StepHealthGauges(const Character& fighter, int32_t& shownHealth, int32_t& shownLag);
+
 struct PlayerHud {
     // Takes the side's layout objects and shows the always-shown ones.
     void Load(int side, CDesignBase& upper, CDesignBase& lower);

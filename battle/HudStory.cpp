@@ -4,20 +4,15 @@
 
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
+#include "battle/HudLayout.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 
 namespace {
 
-template <class T>
-T* Take(CDesignBase& layout, uint32_t id) {
-    T* out = nullptr;
-    layout.FindObject(&out, id);
-    return out;
-}
-void Show(CDesignObjectBase* o, bool shown) {
-    if (o) o->m_visible = shown ? 1 : 0;
-}
+using hud_layout::Show;
+using hud_layout::Take;
+
 const Character* SideFighter(int side) {
     return g_battleManager ? g_battleManager->fighters[side] : nullptr;
 }
@@ -68,11 +63,7 @@ void StoryHudPanel::SetCountdownColour() {
 
 void StoryHudPanel::Update() {
     if (!fighter) return;
-    const int32_t step = fighter->maxHealth / 120;
-    const int32_t hp = fighter->health;
-    displayedHealth = displayedHealth < hp ? std::min(displayedHealth + step, hp) : hp;
-    const int32_t start = fighter->comboStartHealth;
-    displayedLag = displayedLag > start ? std::max(displayedLag - step, start) : start;
+    StepHealthGauges(*fighter, displayedHealth, displayedLag);
     const int32_t left = fighter->cardPhaseTimeLeft;
     if (left >= 0) {
         phaseSeconds = static_cast<float>(static_cast<double>(left) / 60.0);

@@ -124,4 +124,16 @@ std::vector<uint8_t> EncodePatternFile(const PatternFile& file) {
     return std::move(out.bytes);
 }
 
+PatternFrame CellFrame(int32_t textureIndex, int x, int y, int cell, int16_t duration) {
+    PatternFrame f;
+    f.textureIndex = textureIndex;
+    f.sourceX = static_cast<int16_t>(x);
+    f.sourceY = static_cast<int16_t>(y);
+    f.sourceWidth = f.sourceHeight = static_cast<int16_t>(cell);
+    f.pivotX = f.pivotY = static_cast<int16_t>(cell / 2);
+    f.duration = duration;
+    f.renderType = 1;
+    return f;
+}
+
 }  // namespace tools

@@ -57,6 +57,9 @@ struct PatternFrame {
     std::array<int16_t, 3> extras{};            // version >= 4
 };
 
+// A frame showing one square cell of a sheet, pivoted at its centre.
+PatternFrame CellFrame(int32_t textureIndex, int x, int y, int cell, int16_t duration);
+
 struct PatternSequence {
     int16_t movementLock = 0, cancelLevel = 0;  // character variant only
     uint8_t loop = 0;

@@ -419,13 +419,9 @@ std::vector<uint8_t> EffectPatternFile(const std::vector<int>& ids, int sheets) 
         PatternSequence seq;
         const bool spark = ids[i] >= 100 && ids[i] <= 106;
         for (int n = 0; n < 6; ++n) {
-            PatternFrame f;
-            f.textureIndex = static_cast<int32_t>(i) / kEffectsPerSheet;
-            f.sourceX = static_cast<int16_t>((cell % kEffectColumns) * kEffectCell);
-            f.sourceY = static_cast<int16_t>((cell / kEffectColumns) * kEffectCell);
-            f.sourceWidth = f.sourceHeight = kEffectCell;
-            f.pivotX = f.pivotY = kEffectCell / 2;
-            f.duration = 3;
+            PatternFrame f = CellFrame(static_cast<int32_t>(i) / kEffectsPerSheet,
+                                       (cell % kEffectColumns) * kEffectCell,
+                                       (cell / kEffectColumns) * kEffectCell, kEffectCell, 3);
             if (spark) {
                 // Additive, growing and fading.
                 f.renderType = 2;

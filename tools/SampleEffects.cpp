@@ -95,14 +95,9 @@ std::vector<ArchiveEntry> SampleEffectEntries() {
         PatternSequence seq;
         seq.loop = timing.loop ? 1 : 0;
         for (int n = 0; n < timing.frames; ++n) {
-            PatternFrame f;
-            f.textureIndex = 0;
-            f.sourceX = static_cast<int16_t>(cx);
-            f.sourceY = static_cast<int16_t>(cy);
-            f.sourceWidth = f.sourceHeight = kCell;
-            f.pivotX = f.pivotY = kCell / 2;
-            f.duration = n == 0 && timing.firstDuration ? timing.firstDuration : timing.duration;
-            f.renderType = 1;
+            PatternFrame f =
+                CellFrame(0, cx, cy, kCell,
+                          n == 0 && timing.firstDuration ? timing.firstDuration : timing.duration);
             if (ids[i] < 50 || (ids[i] >= 100 && ids[i] <= 106)) {
                 // Sparks add light.
                 f.renderType = 2;

@@ -117,15 +117,8 @@ std::vector<ArchiveEntry> SampleHudEntries() {
         const int life = Lifetime(ids[i]);
         PatternSequence seq;
         seq.loop = life == 0 ? 1 : 0;
-        PatternFrame f;
-        f.textureIndex = 0;
-        f.sourceX = static_cast<int16_t>(cx);
-        f.sourceY = static_cast<int16_t>(cy);
-        f.sourceWidth = f.sourceHeight = kCell;
-        f.pivotX = f.pivotY = kCell / 2;
-        f.duration = static_cast<int16_t>(life == 0 ? 30 : life);
-        f.renderType = 1;
-        seq.frames.push_back(f);
+        seq.frames.push_back(
+            CellFrame(0, cx, cy, kCell, static_cast<int16_t>(life == 0 ? 30 : life)));
         file.records.push_back(PatternRecord::Action(ids[i], seq));
     }
     std::vector<ArchiveEntry> entries = {

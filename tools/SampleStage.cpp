@@ -212,15 +212,9 @@ std::vector<ArchiveEntry> WeatherEffects() {
         PatternSequence seq;
         seq.loop = timing.loop ? 1 : 0;
         for (int n = 0; n < timing.frames; ++n) {
-            PatternFrame f;
-            f.textureIndex = 0;
-            f.sourceX = static_cast<int16_t>(cx);
-            f.sourceY = static_cast<int16_t>(cy);
-            f.sourceWidth = f.sourceHeight = static_cast<int16_t>(cell);
-            f.pivotX = f.pivotY = static_cast<int16_t>(cell / 2);
-            f.duration = n == 0 && timing.firstDuration ? timing.firstDuration : timing.duration;
-            f.renderType = 1;
-            seq.frames.push_back(f);
+            seq.frames.push_back(
+                CellFrame(0, cx, cy, cell,
+                          n == 0 && timing.firstDuration ? timing.firstDuration : timing.duration));
         }
         file.records.push_back(PatternRecord::Action(ids[i], seq));
     }

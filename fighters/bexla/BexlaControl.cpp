@@ -9,6 +9,7 @@
 #include <limits>
 #include <span>
 
+#include "battle/ComputerControl.h"
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
@@ -47,8 +48,8 @@ enum : uint32_t {
     kMotionHighJumpForward = 0x10,
 };
 
-bool Roll(int32_t n) { return static_cast<int32_t>(RandomInt(1000)) < n; }
-bool RollAtMost(int32_t n) { return static_cast<int32_t>(RandomInt(1000)) <= n; }
+using computer::Chance;
+using computer::ChanceAtMost;
 int16_t R(uint32_t n) { return static_cast<int16_t>(RandomInt(n)); }
 
 // The plan-choice bands. Relative entries resolve by the facing.
@@ -155,7 +156,7 @@ private:
     }
     // "card c, p": hand not empty, roll < p, front card c.
     bool CardRule(int32_t c, int32_t p) {
-        if (HasCard() && Roll(p) && Front() == c) {
+        if (HasCard() && Chance(p) && Front() == c) {
             UseCard();
             return true;
         }
@@ -239,14 +240,12 @@ void Brain::Run() {
 }
 
 void Brain::FollowUpDash() {
-    if (ai_[kContactRoll] == 0)
-        ai_[kContactRoll] = dx >= 700 ? static_cast<int16_t>(1 + R(100)) : 100;
-    if (!facing_ || ai_[kContactRoll] < 50) return;
-    if (dx < 220 && Roll(85) && dy < 50)
+    if (!computer::DashFollowUpRoll(dx, ai_[kContactRoll]) || !facing_) return;
+    if (dx < 220 && Chance(85) && dy < 50)
         b_.buttons[kA] = 2;
-    else if (dx >= 400 && dx <= 600 && dy < 80 && Roll(50))
+    else if (dx >= 400 && dx <= 600 && dy < 80 && Chance(50))
         b_.buttons[kB] = 2;
-    else if (dx >= 200 && dx <= 350 && dy < 150 && Roll(50))
+    else if (dx >= 200 && dx <= 350 && dy < 150 && Chance(50))
         b_.buttons[kC] = 2;
     else
         return;
@@ -280,10 +279,7 @@ void Brain::FollowUpAttack() {
         default: return;
     }
     const int32_t contact = b_.contactState;
-    if (contact == 0)
-        ai_[kContactRoll] = 0;
-    else if (contact != 3 && ai_[kContactRoll] == 0)
-        ai_[kContactRoll] = R(100);
+    computer::KeepFollowUpRoll(contact, ai_[kContactRoll]);
     const int32_t r = ai_[kContactRoll];
     auto in = [r](int32_t lo, int32_t hi) { return r >= lo && r <= hi; };
     const int32_t F = F_, S = S_;
@@ -467,17 +463,17 @@ void Brain::Neutral() {
 bool Brain::NeutralGroundGround() {
     const int32_t F = F_, S = S_;
     if (dx <= 90) {
-        if (Roll(75)) {
+        if (Chance(75)) {
             Press(kA, 0, 0);
             return true;
         }
-        if (Roll(10) && Level(107) == 0 && S <= 800) {
+        if (Chance(10) && Level(107) == 0 && S <= 800) {
             Special(k421B);
             return true;
         }
         if (CardRule(214, 10)) return true;
     }
-    if (Roll(75) && dx < 350 && dx > 120) {
+    if (Chance(75) && dx < 350 && dx > 120) {
         StartDashAttackPlan();
         return true;
     }
@@ -487,51 +483,51 @@ bool Brain::NeutralGroundGround() {
     if (dx > 180 && CardRule(200, 20)) return true;
     if (dx > 320 && CardRule(208, 10)) return true;
     if (dx >= 90 && dx <= 240) {
-        if (Roll(20) && S >= 600) {
+        if (Chance(20) && S >= 600) {
             Special(k421B);
             return true;
         }
-        if (Roll(20) && S >= 600) {
+        if (Chance(20) && S >= 600) {
             Special(k421C);
             return true;
         }
-        if (Roll(100)) {
+        if (Chance(100)) {
             Press(kA, 0, 0);
             return true;
         }
-        if (Roll(125)) {
+        if (Chance(125)) {
             Press(kA, 0, 1);
             return true;
         }
-        if (Roll(50)) {
+        if (Chance(50)) {
             Press(kA, F, 0);
             return true;
         }
     }
-    if (dx >= 120 && dx <= 180 && RollAtMost(50)) {
+    if (dx >= 120 && dx <= 180 && ChanceAtMost(50)) {
         Press(kA, F, 1);
         return true;
     }
     if (dx > 180 && dx < 520) {
-        if (RollAtMost(10) && S >= 400) {
+        if (ChanceAtMost(10) && S >= 400) {
             Special(k214B);
             return true;
         }
-        if (RollAtMost(10) && S >= 400) {
+        if (ChanceAtMost(10) && S >= 400) {
             Special(k214C);
             return true;
         }
     }
     if (ai_[kSpiritRoll] <= S) {
-        if (dx >= 120 && RollAtMost(5)) {
+        if (dx >= 120 && ChanceAtMost(5)) {
             Press(kB, 0, 1);
             return true;
         }
-        if (dx >= 180 && RollAtMost(10)) {
+        if (dx >= 180 && ChanceAtMost(10)) {
             Press(kB, 0, 0);
             return true;
         }
-        if (dx >= 240 && RollAtMost(5)) {
+        if (dx >= 240 && ChanceAtMost(5)) {
             Press(kC, 0, 0);
             return true;
         }
@@ -542,11 +538,11 @@ bool Brain::NeutralGroundGround() {
 bool Brain::NeutralGroundAir() {
     const int32_t F = F_, S = S_;
     if (dx > 240 && dx < 520) {
-        if (RollAtMost(5) && S >= 600) {
+        if (ChanceAtMost(5) && S >= 600) {
             Special(k214B);
             return true;
         }
-        if (RollAtMost(5) && S >= 600) {
+        if (ChanceAtMost(5) && S >= 600) {
             Special(k214C);
             return true;
         }
@@ -554,43 +550,43 @@ bool Brain::NeutralGroundAir() {
     if (dx < 280 && CardRule(206, 10)) return true;
     if (dx > 240 && CardRule(210, 10)) return true;
     if (dx > 240 && CardRule(201, 10)) return true;
-    if (dx > 180 && HasCard() && Roll(20) && Front() == 200 && dy < 150) {
+    if (dx > 180 && HasCard() && Chance(20) && Front() == 200 && dy < 150) {
         UseCard();
         return true;
     }
     if (dx > 320 && CardRule(208, 10)) return true;
-    if (dx <= 90 && dy < 80 && Roll(5) && Level(107) == 0) {
+    if (dx <= 90 && dy < 80 && Chance(5) && Level(107) == 0) {
         Special(k421B);
         return true;
     }
-    if (dx <= 150 && dy > 250 && Roll(5) && Level(107) == 0) {
+    if (dx <= 150 && dy > 250 && Chance(5) && Level(107) == 0) {
         Special(k421C);
         return true;
     }
-    if (Roll(75) && dx < 350 && dx > 120 && dy < 75) {
+    if (Chance(75) && dx < 350 && dx > 120 && dy < 75) {
         StartDashAttackPlan();
         return true;
     }
     if (dx >= 150 && dx <= 240) {
-        if (Roll(10) && S >= 600) {
+        if (Chance(10) && S >= 600) {
             Special(k421B);
             return true;
         }
-        if (Roll(20) && dy < 100) {
+        if (Chance(20) && dy < 100) {
             Press(kA, F, 0);
             return true;
         }
     }
-    if (dx >= 100 && dx <= 200 && dy > 50 && dy < 150 && Roll(10)) {
+    if (dx >= 100 && dx <= 200 && dy > 50 && dy < 150 && Chance(10)) {
         Press(kA, F, 1);
         return true;
     }
     if (ai_[kSpiritRoll] <= S) {
-        if (dx > 480 && Roll(10) && S >= 600) {
+        if (dx > 480 && Chance(10) && S >= 600) {
             Special(k421B);
             return true;
         }
-        if (dx <= 150 && RollAtMost(5)) {
+        if (dx <= 150 && ChanceAtMost(5)) {
             Press(kC, 0, 1);
             return true;
         }
@@ -603,12 +599,12 @@ bool Brain::NeutralGroundAir() {
 bool Brain::AirTail(int32_t dyStep) {
     const int32_t m = b_.speedX > 0.0f ? 1 : 0;
     const int32_t u = Higher() && b_.speedY > 0.0f ? 1 : 0;
-    if (dx <= 120 * (1 + m) && dy < 100 + 150 * u && Roll(50)) {
+    if (dx <= 120 * (1 + m) && dy < 100 + 150 * u && Chance(50)) {
         Press(kA, 0, 0);
         return true;
     }
     const int32_t f = b_.speedY < 0.0f && Lower() ? 1 : 0;
-    if (dx <= 180 + 120 * m && dy < 50 * (dyStep + f) && Roll(75)) {
+    if (dx <= 180 + 120 * m && dy < 50 * (dyStep + f) && Chance(75)) {
         Press(kA, 0, 1);
         return true;
     }
@@ -617,25 +613,25 @@ bool Brain::AirTail(int32_t dyStep) {
 
 // The rows that all run in turn, a later one overwriting an earlier one.
 void Brain::AirRows() {
-    if (dx > 120 + 180 * (dy < 200 ? 1 : 0) && Roll(50)) Aimed(30);
-    if (dx > 250 && dy < 200 && Roll(20)) Press(kC, 0, 0);
-    if (dx < 300 && dy > 200 && Lower() && Roll(25)) Press(kC, 0, 1);
+    if (dx > 120 + 180 * (dy < 200 ? 1 : 0) && Chance(50)) Aimed(30);
+    if (dx > 250 && dy < 200 && Chance(20)) Press(kC, 0, 0);
+    if (dx < 300 && dy > 200 && Lower() && Chance(25)) Press(kC, 0, 1);
 }
 
 bool Brain::NeutralAirGround() {
     const int32_t S = S_;
     if (dx > 240 && dy < 100 && CardRule(201, 10)) return true;
-    if (dx > 180 && HasCard() && Roll(20) && Front() == 200 && dy < 150) {
+    if (dx > 180 && HasCard() && Chance(20) && Front() == 200 && dy < 150) {
         UseCard();
         return true;
     }
     if (dx > 320 && CardRule(208, 10)) return true;
     if (dx > 180 && dx < 520) {
-        if (RollAtMost(5) && S >= 600) {
+        if (ChanceAtMost(5) && S >= 600) {
             Special(k214B);
             return true;
         }
-        if (RollAtMost(5) && S >= 600) {
+        if (ChanceAtMost(5) && S >= 600) {
             Special(k214C);
             return true;
         }
@@ -648,21 +644,21 @@ bool Brain::NeutralAirGround() {
 bool Brain::NeutralAirAir() {
     const int32_t F = F_, S = S_;
     if (dx > 240 && dy < 100 && CardRule(201, 10)) return true;
-    if (dx > 120 && HasCard() && Roll(20) && Front() == 200 && dy < 150) {
+    if (dx > 120 && HasCard() && Chance(20) && Front() == 200 && dy < 150) {
         UseCard();
         return true;
     }
     if (dx > 320 && CardRule(208, 10)) return true;
-    if (Roll(10) && S >= 600) {
+    if (Chance(10) && S >= 600) {
         Special(k421B);
         return true;
     }
-    if (Roll(10) && S >= 600) {
+    if (Chance(10) && S >= 600) {
         Special(k421C);
         return true;
     }
     if (AirTail(2)) return true;
-    if (dx >= 90 && dx <= 210 && dy < 100 && Higher() && Roll(75)) {
+    if (dx >= 90 && dx <= 210 && dy < 100 && Higher() && Chance(75)) {
         Press(kA, F, 0);
         return true;
     }
@@ -710,7 +706,7 @@ void Brain::ChoosePlan() {
     const int16_t q = R(100);
     ai_[kPlanRoll] = q;
     const bool grounded = b_.y == 0.0f, og = o_->y == 0.0f;
-    const int band = dx <= 90 ? 0 : dx <= 240 ? 1 : dx < 520 ? 2 : 3;
+    const int band = computer::BandA(dx);
     if (grounded && og) {
         switch (band) {
             case 0: Apply(kGG1, q, 10); return;
