@@ -185,8 +185,11 @@ TEST_P(OneCopyPerUser, TheSecondCopyEndsWithOne) {
     ASSERT_GT(game, 0);
     ASSERT_TRUE(run.WaitUntilHeld(game)) << ReadText(log);
 
-    // The first copy writes its save files as it starts: wait until the
-    // folder holds still.
+    // The first copy writes its default profiles as it starts (slowly under
+    // the sanitizers on a busy machine): wait for them, then until the folder
+    // holds still.
+    for (int i = 0; i < 600 && !fs::exists(first.File("profile/profile2p.pf")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::vector<std::string> before = FolderListing(first.Path());
     for (int i = 0; i < 50; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
