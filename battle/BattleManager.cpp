@@ -555,6 +555,9 @@ void InstallBattleFlowSeams() {
     g_battleWorldSeam.showPlayerEffect = [](int32_t side, int32_t effect, int32_t value) {
         if (g_hud) g_hud->ShowPlayerEffect(effect, side, value);
     };
+    g_battleWorldSeam.showCardName = [](int32_t side, int32_t cardId, int32_t frames) {
+        if (g_hud) g_hud->ShowCardName(side, cardId, frames);
+    };
     g_battleWorldSeam.hudHideCounter = []() -> int32_t { return g_hud ? g_hud->slideOut : 0; };
     g_battleEffectSeam.weatherTimer = &g_weatherTimer;
 }

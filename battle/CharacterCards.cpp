@@ -16,7 +16,7 @@ void ShowPlayerEffect(int32_t side, int32_t effect, int32_t value) {
 }
 
 void ShowCardName(int32_t side, int32_t cardId, int32_t frames) {
-    if (g_battleShellSeam.showCardName) g_battleShellSeam.showCardName(side, cardId, frames);
+    if (g_battleWorldSeam.showCardName) g_battleWorldSeam.showCardName(side, cardId, frames);
 }
 
 int32_t OpponentId(const Character& c) { return c.target ? c.target->characterId : -1; }

@@ -65,3 +65,16 @@ public:
     // Cards in the chosen deck (the hand capacity of story card phases).
     virtual int32_t DeckSize() const = 0;
 };
+
+// The banner that names the card a fighter uses; the HUD owns one per side,
+// the shell provides its kind.
+class ICardNameBanner {
+public:
+    virtual ~ICardNameBanner() = default;
+    // Binds the banner to a fighter's deck (null: names nothing) and side.
+    virtual void Init(IBattleDeck* deck, bool mirrored) = 0;
+    // Frames 0 hides the banner; otherwise the card's name shows that long.
+    virtual void ShowCard(int32_t cardId, int32_t frames) = 0;
+    virtual void Update() = 0;
+    virtual void Draw() = 0;
+};

@@ -215,7 +215,7 @@ void CharacterEx::UpdateStatus() {
     if (health <= 0) periodicObjectTimer = weatherImmunity = healthRegenTimer = 0;
     if (target && target->health <= 0) periodicObjectTimer = weatherImmunity = 0;
     if (controlMode == 2 && health <= 0 && IsInHitReaction()) {
-        if (g_battleShellSeam.showCardName) g_battleShellSeam.showCardName(side, 0, 0);
+        if (g_battleWorldSeam.showCardName) g_battleWorldSeam.showCardName(side, 0, 0);
         spellBackgroundTimer = 0;
         if (g_battleWorldSeam.setSpellBackground) g_battleWorldSeam.setSpellBackground(side, 0);
     }

@@ -470,7 +470,25 @@ void PlayerHud::Update() {
 
 // ---- CInfoManagerBase / CInfoManager ---------------------------------------
 
-CInfoManagerBase::CInfoManagerBase() { g_hud = this; }
+CInfoManagerBase::CInfoManagerBase() {
+    if (g_battleShellSeam.createCardNameBanner)
+        for (auto& banner : cardBanners) banner.reset(g_battleShellSeam.createCardNameBanner());
+    g_hud = this;
+}
+
+void CInfoManagerBase::BindCardBanner(int side, const Character* fighter) {
+    if (cardBanners[side]) cardBanners[side]->Init(fighter->deck.get(), side == 1);
+}
+
+void CInfoManagerBase::DrawCardBanners() {
+    for (auto& banner : cardBanners)
+        if (banner) banner->Draw();
+    g_renderer.SetBlendMode(kBlendAlpha);
+}
+
+void CInfoManagerBase::ShowCardName(int32_t side, int32_t cardId, int32_t frames) {
+    if (side >= 0 && side <= 1 && cardBanners[side]) cardBanners[side]->ShowCard(cardId, frames);
+}
 
 CInfoManagerBase::~CInfoManagerBase() {
     if (g_hud == this) g_hud = nullptr;
@@ -557,6 +575,7 @@ void CInfoManager::Reset() {
         if (!f) continue;
         combo[s].Init(f);
         players[s].Bind(f);
+        BindCardBanner(s, f);
     }
 }
 
@@ -564,6 +583,7 @@ void CInfoManager::Update() {
     for (int s = 0; s < 2; ++s) {
         players[s].Update();
         combo[s].Update(s);
+        if (cardBanners[s]) cardBanners[s]->Update();
     }
     weatherTimerValue = static_cast<float>(g_weatherTimer) / 10.0f;
     Show(Take<CDesignObjectBase>(upper, 100), g_activeWeather == kWeatherNone);
@@ -590,6 +610,7 @@ void CInfoManager::Draw() {
     g_renderer.SetBlendMode(kBlendAlpha);
     DrawCombo(0);
     DrawCombo(1);
+    DrawCardBanners();
     effects.Draw(1);
     g_renderer.SetBlendMode(kBlendAlpha);
     // The rest of the upper layout: the objects after the first 26.

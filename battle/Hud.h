@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 
+#include "battle/CharacterSetup.h"
 #include "battle/EffectManager.h"
 #include "battle/Environment.h"
 #include "engine/Design.h"
@@ -119,6 +121,11 @@ public:
     void DrawCombo(int side);
     void SpawnCentreEffect(int32_t id);
     void ShowMusicTitle(float y);
+    // The card-name banners: bound to a side's fighter (its deck), stepped
+    // each update, drawn in the HUD pass, shown on a fighter's card use.
+    void BindCardBanner(int side, const Character* fighter);
+    void DrawCardBanners();
+    void ShowCardName(int32_t side, int32_t cardId, int32_t frames);
 
     CEffectManager<InfoEffectObject> effects;
     CDesignBase upper;
@@ -131,6 +138,8 @@ public:
     float comboRateShown = 0.0f;
     int32_t comboLimitShown = 0;
     ComboDisplay combo[2];
+    // One per side, of the shell's kind; null without the shell's entry.
+    std::unique_ptr<ICardNameBanner> cardBanners[2];
     uint32_t frameCounter = 0;
     float weatherTimerValue = 0.0f;
     int32_t slideOut = 0;

@@ -102,8 +102,14 @@ void CInfoManagerStory::Reset() {
     effects.Clear();
     for (int s = 0; s < 2; ++s)
         if (const Character* f = SideFighter(s)) combo[s].Init(f);
-    if (const Character* f = SideFighter(0)) player.Bind(f);
-    if (const Character* f = SideFighter(1)) panel.Bind(f);
+    if (const Character* f = SideFighter(0)) {
+        player.Bind(f);
+        BindCardBanner(0, f);
+    }
+    if (const Character* f = SideFighter(1)) {
+        panel.Bind(f);
+        BindCardBanner(1, f);
+    }
     slideOut = 30;
 }
 
@@ -112,12 +118,16 @@ void CInfoManagerStory::BindOpponent() {
     if (!f) return;
     combo[1].Init(f);
     panel.Bind(f);
+    BindCardBanner(1, f);
 }
 
 void CInfoManagerStory::Update() {
     player.Update();
     panel.Update();
-    for (int s = 0; s < 2; ++s) combo[s].Update(s);
+    for (int s = 0; s < 2; ++s) {
+        combo[s].Update(s);
+        if (cardBanners[s]) cardBanners[s]->Update();
+    }
     effects.Update();
     ++frameCounter;
 }
@@ -138,6 +148,7 @@ void CInfoManagerStory::Draw() {
     g_renderer.SetBlendMode(kBlendAlpha);
     DrawCombo(0);
     DrawCombo(1);
+    DrawCardBanners();
     effects.Draw(1);
     effects.Draw(0);
 }

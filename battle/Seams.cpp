@@ -15,7 +15,7 @@ std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
     if (!s.setCharacterPlayed) empty.push_back("setCharacterPlayed");
     if (!s.countCardAttempt) empty.push_back("countCardAttempt");
     if (!s.countCardSuccess) empty.push_back("countCardSuccess");
-    if (!s.showCardName) empty.push_back("showCardName");
+    if (!s.createCardNameBanner) empty.push_back("createCardNameBanner");
     if (!s.addSeenStage) empty.push_back("addSeenStage");
     if (!s.startScreenFadeOut) empty.push_back("startScreenFadeOut");
     if (!s.startScreenFadeIn) empty.push_back("startScreenFadeIn");
@@ -45,7 +45,7 @@ std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
 }
 
 std::vector<const char*> EmptyEntries(const BattleWorldSeam& s) {
-    static_assert(sizeof(BattleWorldSeam) == 12 * sizeof(void*));
+    static_assert(sizeof(BattleWorldSeam) == 13 * sizeof(void*));
     std::vector<const char*> empty;
     if (!s.setStage) empty.push_back("setStage");
     if (!s.setStageOffset) empty.push_back("setStageOffset");
@@ -55,6 +55,7 @@ std::vector<const char*> EmptyEntries(const BattleWorldSeam& s) {
     if (!s.spawnHudEffect) empty.push_back("spawnHudEffect");
     if (!s.spawnBattleEffect) empty.push_back("spawnBattleEffect");
     if (!s.showPlayerEffect) empty.push_back("showPlayerEffect");
+    if (!s.showCardName) empty.push_back("showCardName");
     if (!s.setSpellBackground) empty.push_back("setSpellBackground");
     if (!s.applyDamage) empty.push_back("applyDamage");
     if (!s.readPracticeDummy) empty.push_back("readPracticeDummy");

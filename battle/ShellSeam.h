@@ -11,6 +11,7 @@
 class AnimationObject;
 class Character;
 class IBattleDeck;
+class ICardNameBanner;
 struct PracticeDummySettings;
 class CSpriteEx;
 class EffectObject;
@@ -34,8 +35,9 @@ struct BattleShellSeam {
     void (*countCardAttempt)(int32_t opponentId, int32_t ownId, int32_t cardId) = nullptr;
     void (*countCardSuccess)(int32_t opponentId, int32_t ownId, int32_t cardId,
                              int32_t value) = nullptr;
-    // CardNameBanner::ShowCard on the banner of a side; 0 frames hides it.
-    void (*showCardName)(int32_t side, int32_t cardId, int32_t frames) = nullptr;
+    // A new card-name banner of the shell's kind; the HUD owns it. Without an
+    // entry the HUD shows no card names.
+    ICardNameBanner* (*createCardNameBanner)() = nullptr;
     // GetScoreData ()->AddSeenStage (stage id): records a stage as seen.
     void (*addSeenStage)(int32_t stageId) = nullptr;
     // StartScreenFadeOut and StartScreenFadeIn (ARGB colour, frames).
@@ -98,6 +100,8 @@ struct BattleWorldSeam {
                                        AnimationObject* owner) = nullptr;
     // CInfoManager::ShowPlayerEffect on g_hud (orb broken 1, orb back 2).
     void (*showPlayerEffect)(int32_t side, int32_t effect, int32_t value) = nullptr;
+    // The card-name banner of a side on g_hud shows a card; 0 frames hides it.
+    void (*showCardName)(int32_t side, int32_t cardId, int32_t frames) = nullptr;
     // The stage manager's spell-background slot of a side (0 or 1); texture
     // 0 shows none.
     void (*setSpellBackground)(int32_t side, uint32_t texture) = nullptr;

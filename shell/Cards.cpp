@@ -244,6 +244,11 @@ void CardNameBanner::Init(BattleDeck* d, bool mirror) {
     frameCount = 0;
 }
 
+void CardNameBanner::Init(IBattleDeck* d, bool mirror) {
+    auto* fighterDeck = dynamic_cast<FighterDeck*>(d);
+    Init(fighterDeck ? &fighterDeck->deck : nullptr, mirror);
+}
+
 void CardNameBanner::ShowCard(int32_t id, int32_t frames) {
     if (frames == 0) {
         visible = 0;

@@ -119,15 +119,17 @@ public:
 };
 
 // The banner of one side that names a card when it is used.
-class CardNameBanner {
+class CardNameBanner final : public ICardNameBanner {
 public:
     void Init(BattleDeck* deck, bool mirrored);
+    // A fighter's deck (the shell's FighterDeck); any other kind names nothing.
+    void Init(IBattleDeck* deck, bool mirrored) override;
     // Frames 0 hides the banner (it fades out); otherwise the card's name
     // shows for that many updates after an 80-update entrance. An id the
     // deck cannot name shows the bar alone with the same timing.
-    void ShowCard(int32_t id, int32_t frames);
-    void Update();
-    void Draw();
+    void ShowCard(int32_t id, int32_t frames) override;
+    void Update() override;
+    void Draw() override;
 
     BattleDeck* deck = nullptr;
     CSprite barSprite;

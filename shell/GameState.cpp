@@ -156,6 +156,9 @@ void InstallShellServices() {
         return it == Tables().names.end() || it->second.empty() ? nullptr : it->second.c_str();
     };
     g_battleShellSeam.createBattleDeck = []() -> IBattleDeck* { return new FighterDeck; };
+    g_battleShellSeam.createCardNameBanner = []() -> ICardNameBanner* {
+        return new CardNameBanner;
+    };
     g_battleShellSeam.setCharacterPlayed = [](int32_t id) {
         GetScoreData()->SetCharacterPlayed(id);
     };

@@ -25,7 +25,7 @@ protected:
         savedTimer_ = g_battleEffectSeam.weatherTimer;
         calls.clear();
         g_battleShellSeam.playSystemSe = [](uint32_t n) { Record("se " + std::to_string(n)); };
-        g_battleShellSeam.showCardName = [](int32_t side, int32_t id, int32_t frames) {
+        g_battleWorldSeam.showCardName = [](int32_t side, int32_t id, int32_t frames) {
             Record("banner " + std::to_string(side) + " " + std::to_string(id) + " " +
                    std::to_string(frames));
         };

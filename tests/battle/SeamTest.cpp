@@ -53,7 +53,8 @@ TEST(BattleSeams, EmptyEntriesNameEachNullEntry) {
          [](auto& s) { s.countCardAttempt = [](int32_t, int32_t, int32_t) {}; }},
         {"countCardSuccess",
          [](auto& s) { s.countCardSuccess = [](int32_t, int32_t, int32_t, int32_t) {}; }},
-        {"showCardName", [](auto& s) { s.showCardName = [](int32_t, int32_t, int32_t) {}; }},
+        {"createCardNameBanner",
+         [](auto& s) { s.createCardNameBanner = []() -> ICardNameBanner* { return nullptr; }; }},
         {"addSeenStage", [](auto& s) { s.addSeenStage = [](int32_t) {}; }},
         {"startScreenFadeOut", [](auto& s) { s.startScreenFadeOut = [](uint32_t, int32_t) {}; }},
         {"startScreenFadeIn", [](auto& s) { s.startScreenFadeIn = [](uint32_t, int32_t) {}; }},
@@ -99,6 +100,7 @@ TEST(BattleSeams, EmptyEntriesNameEachNullEntry) {
          }},
         {"showPlayerEffect",
          [](auto& s) { s.showPlayerEffect = [](int32_t, int32_t, int32_t) {}; }},
+        {"showCardName", [](auto& s) { s.showCardName = [](int32_t, int32_t, int32_t) {}; }},
         {"setSpellBackground", [](auto& s) { s.setSpellBackground = [](int32_t, uint32_t) {}; }},
         {"applyDamage",
          [](auto& s) {

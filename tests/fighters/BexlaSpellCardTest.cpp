@@ -87,7 +87,9 @@ TEST(BexlaSpellCards, EachCardDeclaresOnceAtItsFrame) {
                 EXPECT_EQ(b.spellBackgroundTimer, 2) << "renewed on every update";
             }
         }
-        if (c.action != 614) EXPECT_NE(b.actionId, c.action) << "the card ends";
+        if (c.action != 614) {
+            EXPECT_NE(b.actionId, c.action) << "the card ends";
+        }
         EXPECT_EQ(declaredAt, std::vector<int>{c.frame});
         EXPECT_EQ(Count(world.recorder.systemSounds, 23), 1u);
         // The front card is used with its own cost: two cards gone.
@@ -287,7 +289,9 @@ TEST(BexlaSpellObjects, BallTurnsHarmlessOnItsSecondBounce) {
     for (int i = 0; i < 200 && ball->alive && bounces < 2; ++i) {
         p.a->objectManager->Update();
         bounces = ball->workCounters[1];
-        if (bounces == 1) EXPECT_EQ(ball->frameIndex, 0);
+        if (bounces == 1) {
+            EXPECT_EQ(ball->frameIndex, 0);
+        }
     }
     ASSERT_EQ(bounces, 2);
     EXPECT_EQ(ball->frameIndex, 1);

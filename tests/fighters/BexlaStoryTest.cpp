@@ -52,7 +52,9 @@ TEST(BexlaStory, ScriptedDropsComeToRestAtTheirPoints) {
         EXPECT_EQ(b.y, 12.0f);
         EXPECT_EQ(b.speedX, 0.0f);
         EXPECT_EQ(b.speedY, 0.0f);
-        if (c.restX >= 0.0f) EXPECT_EQ(b.x, c.restX);
+        if (c.restX >= 0.0f) {
+            EXPECT_EQ(b.x, c.restX);
+        }
         if (c.sound != 0) {
             EXPECT_EQ(world.recorder.systemSounds, std::vector<uint32_t>{c.sound});
         }

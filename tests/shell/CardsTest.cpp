@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/CharacterEx.h"
+#include "battle/Hud.h"
 #include "engine/CsvReader.h"
 #include "engine/MathUtil.h"
 #include "engine/Package.h"
 #include "engine/TextureManager.h"
 #include "shell/Cards.h"
+#include "tests/battle/TestFighter.h"
 #include "tests/fixtures/DrawingTest.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
@@ -260,6 +263,36 @@ TEST_F(Banner, HiddenMidEntranceItsAlphasStopAtZero) {
     EXPECT_EQ(banner_.barAlpha, 0);
     EXPECT_EQ(banner_.nameAlpha, 0);
     EXPECT_EQ(banner_.x, -60.0f);  // slides only while the bar shows
+}
+
+// The battle HUD holds one shell banner per side, bound to that side's
+// fighter's deck: the card a fighter uses is named on its own side only.
+TEST_F(Banner, TheHudNamesTheCardAFighterUsesOnItsSide) {
+    testfighter::Registration reg;
+    PlayerSetup setup;
+    setup.deck = {201, 201};
+    testfighter::TestFighter fighter(setup);
+    ASSERT_NE(fighter.deck, nullptr);
+    fighter.deck->LoadCards(0, false);
+    fighter.ResetForRound();
+    fighter.DrawCard();
+    ASSERT_EQ(fighter.hand.size(), 1u);
+
+    CInfoManager hud;
+    auto* own = dynamic_cast<CardNameBanner*>(hud.cardBanners[1].get());
+    auto* other = dynamic_cast<CardNameBanner*>(hud.cardBanners[0].get());
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(other, nullptr);
+    fighter.side = 1;
+    hud.BindCardBanner(1, &fighter);
+    EXPECT_TRUE(own->mirrored);
+    fighter.UseHandCard(0, 0, 60);
+    EXPECT_TRUE(own->visible);
+    EXPECT_TRUE(own->hasName);
+    EXPECT_EQ(own->nameSprite.m_width, 80.0f);  // card 201's ten-byte name
+    EXPECT_FALSE(other->visible);
+    hud.Update();
+    EXPECT_EQ(own->frameCount, 1);
 }
 
 TEST_F(Cards, WithPicturesNamesShareATextureSixteenLinesAtATime) {
