@@ -90,11 +90,14 @@ struct ActionPlan {
     // A shaped fighter's attack (300..699): its frames can hit, so matches
     // of the sample fighters reach knock-outs.
     bool strikes = false;
+    // A shaped fighter's hits weigh more than the placeholder's (below).
+    bool shaped = false;
 };
 
 constexpr uint32_t kStandFlags = 0x1 | 0x10;   // standing, can guard
 constexpr uint32_t kCrouchFlags = 0x2 | 0x10;  // crouching, can guard
 constexpr uint32_t kAirFlags = 0x4 | 0x10;     // airborne, can guard
+constexpr uint32_t kAttackFlags = 0x1;         // standing, cannot guard while it swings
 
 std::vector<ActionPlan> CommonActions() {
     std::vector<ActionPlan> a;
@@ -188,7 +191,7 @@ std::vector<ActionPlan> CommonActions() {
     for (int id = 200; id <= 207; ++id) add(id, sequencesOf(id), kStand, 0x1, false, 8);
     for (int id = 208; id <= 226; ++id) add(id, 1, kAir, kAirFlags, false, 8);
     // A placeholder attack and projectile for the sample fighter.
-    add(300, 1, kAttack, kStandFlags, false, 9);
+    add(300, 1, kAttack, kAttackFlags, false, 9);
     add(800, 1, kProjectile, 0, true, 10);
     return a;
 }
@@ -257,6 +260,25 @@ PatternFrame ActorFrame(const ActionPlan& a, int cell, int16_t duration) {
     return f;
 }
 
+// The attack of a strike frame: guardable at every height, may counter-hit,
+// one box at arm's length.
+void MakeStrike(PatternFrame& f, int16_t damage, int16_t guardDamage) {
+    f.attackValues = {damage, 800, guardDamage, 10, 20, 100, 20, 8, 8, 6, 6, 20, 10, 0, 0};
+    f.knockBackX = 400;  // 4.0 units
+    f.knockBackY = 0;
+    f.hitSound = 1;
+    f.hitEffect = 100;
+    f.hitLevelField = 1;
+    f.attackFlags = 0x2 | 0x4 | 0x8 | 0x400;
+    f.attackBoxes = {{{10, -70, 100, -34}, std::nullopt}};
+}
+
+// A shaped fighter's strikes and shots: health is 10,000 and a computer
+// defender guards whatever its frame lets it, so hits land mostly as
+// punishes; a dozen or so of them end a round.
+constexpr int16_t kStrikeDamage = 1000;
+constexpr int16_t kShotDamage = 500;
+
 // Aliases: (alias id, source id) records written after the actions.
 std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, int sheets,
                                        const std::string& imagePrefix,
@@ -279,19 +301,15 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
                 // Start-up, one active frame, recovery.
                 PatternFrame startUp = ActorFrame(a, cell, 4);
                 PatternFrame active = ActorFrame(a, cell, 3);
-                active.attackValues = {100, 800, 50, 10, 20, 100, 20, 8, 8, 6, 6, 20, 10, 0, 0};
-                active.knockBackX = 400;  // 4.0 units
-                active.knockBackY = 0;
-                active.hitSound = 1;
-                active.hitEffect = 100;
-                active.hitLevelField = 1;
-                active.attackFlags = 0x2 | 0x4 | 0x8 | 0x400;
-                active.attackBoxes = {{{10, -62, 50, -40}, std::nullopt}};
+                MakeStrike(active, 100, 50);
                 PatternFrame recovery = ActorFrame(a, cell, 8);
                 seq.frames = {startUp, active, recovery};
             } else if (a.kind == kProjectile) {
                 PatternFrame f = ActorFrame(a, cell, a.duration == 6 ? 4 : a.duration);
-                f.attackValues = {60, 900, 30, 5, 20, 100, 10, 0, 6, 0, 4, 10, 5, 0, 0};
+                const int16_t damage = a.shaped ? kShotDamage : 60;
+                const int16_t guardDamage = a.shaped ? kShotDamage / 10 : 30;
+                f.attackValues = {damage, 900, guardDamage, 5,  20, 100, 10, 0,
+                                  6,      0,   4,           10, 5,  0,   0};
                 f.knockBackX = 250;
                 f.hitSound = 2;
                 f.hitEffect = 101;
@@ -300,15 +318,7 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
                 seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)), f);
             } else {
                 PatternFrame f = ActorFrame(a, cell, a.duration);
-                if (a.strikes) {
-                    f.attackValues = {100, 800, 50, 10, 20, 100, 20, 8, 8, 6, 6, 20, 10, 0, 0};
-                    f.knockBackX = 400;
-                    f.hitSound = 1;
-                    f.hitEffect = 100;
-                    f.hitLevelField = 1;
-                    f.attackFlags = 0x2 | 0x4 | 0x8 | 0x400;
-                    f.attackBoxes = {{{10, -62, 50, -40}, std::nullopt}};
-                }
+                if (a.strikes) MakeStrike(f, kStrikeDamage, kStrikeDamage / 10);
                 seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)), f);
             }
             file.records.push_back(n == 0 ? PatternRecord::Action(a.id, seq)
@@ -327,7 +337,7 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
 std::vector<ActionPlan> FighterActions() {
     std::vector<ActionPlan> a = CommonActions();
     for (int id : {112, 113, 115}) a.push_back({id, 1, kAir, 0x4, false, 4});
-    a.push_back({301, 1, kAttack, kStandFlags, false, 9});
+    a.push_back({301, 1, kAttack, kAttackFlags, false, 9});
     for (int id = 690; id <= 698; ++id) a.push_back({id, 1, kStand, kStandFlags, false, 7});
     // The shared story actions: stand and glide, scripted jumps (crouch, rise,
     // fall), fall, walks, landing, waiting, the entrance from above and the
@@ -493,20 +503,29 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
         const Kind kind = shape.kind == FighterShape::kObject ? kProjectile
                           : shape.kind == FighterShape::kAir  ? kAir
                                                               : kStand;
+        const bool strikes = kind != kProjectile && shape.id >= 300 && shape.id < 700;
+        auto same = [&](const ActionPlan& a) { return a.id == shape.id; };
+        auto it = std::find_if(actions.begin(), actions.end(), same);
+        // A reshaped action keeps the flags of the one it replaces: the neutral
+        // jumps still take new actions, reactions and ground dashes still
+        // cannot guard. An attack cannot guard while it swings, or a computer
+        // defender (which guards whenever its frame allows) blocks every hit.
+        uint32_t flags = kind == kProjectile ? 0u : kind == kAir ? kAirFlags : kStandFlags;
+        if (strikes)
+            flags = kind == kAir ? 0x4u : kAttackFlags;
+        else if (it != actions.end())
+            flags = it->frameFlags;
         const ActionPlan plan{shape.id,
                               shape.sequences,
                               kind,
-                              kind == kProjectile ? 0u
-                              : kind == kAir      ? kAirFlags
-                                                  : kStandFlags,
+                              flags,
                               false,
                               static_cast<uint8_t>(kind == kProjectile ? 10 : 3),
                               shape.loopSequences,
                               shape.frames,
                               shape.duration,
-                              kind != kProjectile && shape.id >= 300 && shape.id < 700};
-        auto same = [&](const ActionPlan& a) { return a.id == shape.id; };
-        auto it = std::find_if(actions.begin(), actions.end(), same);
+                              strikes,
+                              true};
         if (it != actions.end())
             *it = plan;
         else

@@ -192,6 +192,8 @@ TEST_F(BattleRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
         {"'" + dir_->Path() + "/missing' --seed 1 --updates 5 --p1 test --p2 test",
          "no game folder"},
         {"'" + dir_->Path() + "' --seed x --updates 5 --p1 test --p2 test", "bad seed"},
+        {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 test --p2 test --level 4",
+         "--level takes 0 to 3"},
         {"'" + dir_->Path() + "' --seed 1 --updates 5 --p1 test --p2 test --inputs '" +
              dir_->File("nothing.txt") + "'",
          "cannot read the input script"},

@@ -67,10 +67,11 @@ protected:
         DestroyBattleSingletons();
         fs::current_path(previous_);
     }
-    static battlerun::Options Computers(uint32_t seed, uint32_t updates) {
+    static battlerun::Options Computers(uint32_t seed, uint32_t updates, int32_t level = 0) {
         battlerun::Options o;
         o.seed = seed;
         o.updates = updates;
+        o.level = level;
         o.fighters[0] = o.fighters[1] = battlerun::FighterIdByName("bexla");
         o.computer[0] = o.computer[1] = true;
         o.hashes = true;
@@ -118,33 +119,38 @@ std::vector<std::string> Changed(const std::vector<statehash::Field>& a,
 }
 
 // Without the computer both Bexlas stand still; with it they move (walks,
-// jumps and dashes need no decision), and another seed moves them otherwise.
+// jumps and dashes need no decision), and another seed or another difficulty
+// moves them otherwise.
 TEST_F(BexlaComputerRun, TheComputersInputMovesTheFighters) {
-    g_cpuLevel = 3;
-    battlerun::Options o = Computers(5, 600);
+    battlerun::Options o = Computers(5, 600, 3);
     o.fieldRecords = true;
     const battlerun::Result driven = battlerun::Run(o);
+    EXPECT_EQ(g_cpuLevel, 3) << "the match runs at the difficulty asked for";
     o.computer[0] = o.computer[1] = false;
     const battlerun::Result idle = battlerun::Run(o);
     o.computer[0] = o.computer[1] = true;
     o.seed = 6;
     const battlerun::Result other = battlerun::Run(o);
+    o.seed = 5;
+    o.level = 0;
+    const battlerun::Result easy = battlerun::Run(o);
     ASSERT_EQ(driven.fields.size(), 600u);
     ASSERT_EQ(idle.fields.size(), 600u);
     ASSERT_EQ(other.fields.size(), 600u);
+    ASSERT_EQ(easy.fields.size(), 600u);
     const std::vector<std::string> moved = Changed(driven.fields[599], idle.fields[599]);
     // Each fighter's x (the sixth value of its record) is among them.
     for (const char* x : {"fighter0#5", "fighter1#5"})
         EXPECT_NE(std::find(moved.begin(), moved.end(), x), moved.end()) << x;
     EXPECT_FALSE(Changed(driven.fields[599], other.fields[599]).empty());
+    EXPECT_FALSE(Changed(driven.fields[599], easy.fields[599]).empty());
 }
 
 // Twenty seeded computer-against-computer runs at each difficulty in turn
 // (run under the sanitizers by the debug preset).
 TEST_F(BexlaComputerRun, TwentySeededRunsAtEveryDifficulty) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
-        g_cpuLevel = static_cast<int32_t>(seed % 4);
-        battlerun::Options o = Computers(seed, 3000);
+        battlerun::Options o = Computers(seed, 3000, static_cast<int32_t>(seed % 4));
         o.hashes = false;
         const battlerun::Result r = battlerun::Run(o);
         EXPECT_GT(r.updates, 0u) << "seed " << seed;
@@ -152,16 +158,16 @@ TEST_F(BexlaComputerRun, TwentySeededRunsAtEveryDifficulty) {
     }
 }
 
-// A whole match under computer control ends with a winner or a draw. Needs
-// the action decision (the computer's presses start nothing without it) and
-// the runner's fix for matches that never leave the battle.
-TEST_F(BexlaComputerRun, DISABLED_SeededMatchesEndWithAWinnerOrADraw) {
+// A whole match under computer control ends with a winner or a draw, at
+// every difficulty. At difficulty 0 most presses are dropped, so those
+// matches run longest (a few tens of thousands of updates on the sample data).
+TEST_F(BexlaComputerRun, SeededMatchesEndWithAWinnerOrADraw) {
+    constexpr uint32_t kBound = 100000;
     for (uint32_t seed = 1; seed <= 20; ++seed) {
-        g_cpuLevel = static_cast<int32_t>(seed % 4);
-        battlerun::Options o = Computers(seed, 60000);
+        battlerun::Options o = Computers(seed, kBound, static_cast<int32_t>(seed % 4));
         o.hashes = false;
         const battlerun::Result r = battlerun::Run(o);
-        EXPECT_LT(r.updates, 60000u) << "seed " << seed;
+        EXPECT_LT(r.updates, kBound) << "seed " << seed;
         EXPECT_TRUE(r.rounds[0] == 2 || r.rounds[1] == 2 || r.rounds[0] == r.rounds[1])
             << "seed " << seed << " rounds " << r.rounds[0] << " " << r.rounds[1];
     }

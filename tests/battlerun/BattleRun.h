@@ -45,6 +45,7 @@ struct Options {
     uint32_t updates = 0;
     int32_t fighters[2] = {kTestFighterId, kTestFighterId};
     bool computer[2] = {false, false};
+    int32_t level = 0;                // the computer's difficulty, 0..3 (the match setup sets it)
     std::vector<InputChange> inputs;  // by update, ascending
     bool hashes = false;
     bool fieldRecords = false;  // also keep every update's fields
@@ -107,7 +108,8 @@ inline int32_t FighterIdByName(const std::string& name) {
 }
 
 // Runs one match. The battle singletons must exist (CreateBattleSingletons)
-// and the test fighter be registered.
+// and the test fighter be registered. The run ends when the battle scene
+// leaves or after the updates asked for.
 inline Result Run(const Options& o) {
     Result r;
     CInputManagerEx devices[2];
@@ -117,6 +119,7 @@ inline Result Run(const Options& o) {
     BattleSetup& setup = *GetBattleSetup();
     setup = BattleSetup{};
     setup.seed = o.seed;
+    setup.difficulty = o.level;
     for (int s = 0; s < 2; ++s) {
         PlayerSetup& p = setup.players[s];
         p.character = o.fighters[s];
@@ -125,6 +128,11 @@ inline Result Run(const Options& o) {
         p.input = o.computer[s] ? nullptr : &bindings[s];
     }
     if (o.fighters[0] == o.fighters[1]) ResolvePaletteClash(setup);
+
+    // No player answers menus here: a match ends where the game would open its
+    // end-of-match menu (the menu would otherwise hold the scene forever).
+    const auto openBattleMenu = g_battleShellSeam.openBattleMenu;
+    g_battleShellSeam.openBattleMenu = nullptr;
 
     // Loader jobs 2 and 3 run on the loader thread in the game, under the
     // default rounding; only the game loop runs rounding upward.
@@ -171,6 +179,7 @@ inline Result Run(const Options& o) {
     g_shellServices.startLoaderJob = startJob;
     UnloadBattleJob();
     DestroyBattleManagers();
+    g_battleShellSeam.openBattleMenu = openBattleMenu;
     return r;
 }
 

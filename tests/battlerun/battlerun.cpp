@@ -30,8 +30,8 @@ namespace {
 
 const char kUsage[] =
     "usage: battlerun GAMEDIR --seed N --updates N --p1 NAME --p2 NAME\n"
-    "                 [--computer none|1|2|both] [--inputs FILE] [--hashes] [--draw]\n"
-    "                 [--frame FILE.bmp]\n"
+    "                 [--computer none|1|2|both] [--level 0..3] [--inputs FILE]\n"
+    "                 [--hashes] [--draw] [--frame FILE.bmp]\n"
     "Runs a versus match headless and prints, with --hashes, one line per update\n"
     "\"UPDATE HASH\" (16 hex digits), then \"result: rounds P1 P2 updates N\n"
     "cpu_us_per_update X\". Fighter names are the game's; \"test\" is the test fighter.\n"
@@ -39,6 +39,7 @@ const char kUsage[] =
     "with 0x, or decimal) held from that update on; bits 0x1 up, 0x2 down, 0x4 left,\n"
     "0x8 right, 0x10 << n button n+1; '#' starts a comment; updates ascending.\n"
     "Without --computer both players follow the script (all zero without one).\n"
+    "--level sets the computer's difficulty (0, the default, drops most presses).\n"
     "--draw draws every update on a hidden window; --frame also writes the last\n"
     "drawn frame as a bitmap.\n";
 
@@ -90,6 +91,11 @@ int main(int argc, char** argv) {
             names[0] = v;
         } else if (a == "--p2" && value(&v)) {
             names[1] = v;
+        } else if (a == "--level" && value(&v)) {
+            uint32_t level = 0;
+            if (!ParseUnsigned(v, &level) || level > 3)
+                return Fail("--level takes 0 to 3: " + std::string(v));
+            options.level = static_cast<int32_t>(level);
         } else if (a == "--computer" && value(&v)) {
             computer = v;
         } else if (a == "--inputs" && value(&v)) {
@@ -138,9 +144,6 @@ int main(int argc, char** argv) {
     InstallFighters();
     InstallPracticeSeams();
     InstallBattleModeServices();
-    // No player answers menus here: a match ends where the game would open
-    // its end-of-match menu.
-    g_battleShellSeam.openBattleMenu = nullptr;
     if (!framePath.empty()) framePath = std::filesystem::absolute(framePath).string();
     if (chdir(gameDir.c_str()) != 0) return Fail("cannot enter the game folder: " + gameDir);
     g_useConvertedResources = true;

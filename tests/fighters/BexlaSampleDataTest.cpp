@@ -82,6 +82,46 @@ TEST(BexlaSampleData, MovementAndKnockDownsComeToRestOnTheSamplePattern) {
     }
 }
 
+// The flags a computer's guard and Bexla's action decision read: a swing
+// cannot guard (a computer defender guards in every frame that lets it, so
+// otherwise no hit of hers would land), reshaped movement keeps taking new
+// actions, and reactions and ground dashes stay unguarded.
+TEST(BexlaSampleData, FrameFlagsLetHitsLandAndTheDecisionRun) {
+    struct Row {
+        int16_t action;
+        uint32_t set, clear;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {0, 0x31, 0}, {6, 0x34, 0}, {7, 0x34, 0}, {8, 0x34, 0}, {150, 0x11, 0},
+        {300, 0x1, 0x10}, {301, 0x1, 0x10}, {303, 0x1, 0x10}, {400, 0x1, 0x10},
+        {540, 0x1, 0x10}, {306, 0x4, 0x10}, {404, 0x4, 0x10}, {600, 0x1, 0x10},
+        {200, 0x1, 0x10}, {197, 0x1, 0x10}, {71, 0x4, 0x10}, {145, 0, 0x10},
+    };
+    // clang-format on
+    World world;
+    LoadSamplePattern();
+    for (const Row& r : rows) {
+        const CharacterPatternData* s = FindSequence(g_commonPatterns.map, r.action);
+        ASSERT_NE(s, BlankCharacterSequence()) << r.action;
+        // Over every frame of every sequence of the action.
+        uint32_t all = ~0u, any = 0;
+        for (; s; s = s->next && s->next->previous ? s->next : nullptr)
+            for (const CharacterFrameData& f : s->frames) {
+                all &= f.frameFlags;
+                any |= f.frameFlags;
+            }
+        EXPECT_EQ(all & r.set, r.set) << r.action;
+        EXPECT_EQ(any & r.clear, 0u) << r.action;
+    }
+    // The strikes reach past the opponent's body from where the computer
+    // presses them (its nearest band ends at 90).
+    bool reaches = false;
+    for (const CharacterFrameData& f : FindSequence(g_commonPatterns.map, 300)->frames)
+        for (const auto& box : f.attackBoxes) reaches = reaches || box.right >= 90;
+    EXPECT_TRUE(reaches);
+}
+
 TEST(BexlaSampleData, ObjectsEndOnTheSamplePattern) {
     for (int16_t id : {800, 801, 807, 808, 810, 811, 812, 815, 816, 817, 821, 822, 825, 827, 848}) {
         World world;
