@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "shell/LogoScenes.h"
 #include "shell/Select.h"
+#include "shell/SelectScenario.h"
 #include "shell/Title.h"
 
 namespace {
@@ -30,13 +31,14 @@ IScene* CreateShellScene(int32_t id) {
     switch (id) {
         case kSceneSelect: return new CSelect();
         case kSceneBattle: return new CBattle();
+        case kSceneSelectScenario: return new CSelectScenario();
         default: return nullptr;
     }
 }
 
 bool HasShellScene(int32_t id) {
     if (id == kSceneLogo || id == kSceneTitle || id == kSceneLoading || id == kSceneSelect ||
-        id == kSceneBattle)
+        id == kSceneBattle || id == kSceneSelectScenario)
         return true;
     return id >= 0 && id < kSceneIds && g_standIns[id].load() != nullptr;
 }

@@ -14,6 +14,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
+#include "battle/CharacterManager.h"
 #include "engine/App.h"
 #include "engine/FrameClock.h"
 #include "engine/Package.h"
@@ -212,6 +213,53 @@ TEST_F(PlayRun, PracticeWithItsMenuBackToTheTitle) {
                                          kSceneBattle, kSceneTitle}));
     EXPECT_EQ(GetGameMode(), kModePractice);
     EXPECT_TRUE(g_player.sawFight);
+}
+
+TEST_F(PlayRun, ArcadeWithBexlaThroughTheScenarioSelectAndBack) {
+    // Bexla is player 1; the arcade opponents (drawn at random) are the
+    // placeholder fighter under every other id.
+    testfighter::Registration opponents(1);
+    for (int32_t id = 2; id < kCharacterIdCount; ++id)
+        g_characterFactorySeam.construct[id] = g_characterFactorySeam.construct[1];
+    ASSERT_NE(g_characterFactorySeam.construct[0], nullptr);
+    // clang-format off
+    const std::vector<int32_t> ids = Play({
+        {kSceneTitle, kConfirm, 70},            // skip the intro
+        {kSceneTitle, kConfirm, 30},            // arcade
+        {kSceneSelectScenario, kConfirm, 30},   // the fighter
+        {kSceneSelectScenario, kConfirm, 20},   // difficulty and deck as they are
+        {kSceneBattle, 0, 600, true},           // in the fight: the pause menu
+        {kSceneBattle, kInputDown, 30},         // resume, player 1's keys, back to the select
+        {kSceneBattle, kInputDown, 30},
+        {kSceneBattle, kConfirm, 30},
+        {kSceneSelectScenario, kCancel, 60},    // back on the scenario select: leave
+        {kSceneTitle, kCancel, 40},             // cursor to quit
+        {kSceneTitle, kConfirm, 20},
+    });
+    // clang-format on
+    EXPECT_EQ(ids,
+              (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneSelectScenario, kSceneLoading,
+                                    kSceneBattle, kSceneSelectScenario, kSceneTitle}));
+    EXPECT_EQ(GetGameMode(), kModeArcade);
+    EXPECT_TRUE(g_player.sawFight);
+    EXPECT_EQ(GetBattleSetup()->players[0].character, 0);
+}
+
+TEST_F(PlayRun, StoryWithoutABuildableStoryFighterComesBackToTheTitle) {
+    // Only fighter 0 exists: the story's fighters (15 to 17) cannot be built.
+    // clang-format off
+    const std::vector<int32_t> ids = Play({
+        {kSceneTitle, kConfirm, 70},
+        {kSceneTitle, kInputUp, 30},   // arcade -> story
+        {kSceneTitle, kConfirm, 30},
+        {kSceneSelectScenario, 0, 1},  // nothing to press: it is on its way back
+        {kSceneTitle, kCancel, 60},    // back on the title: cursor to quit
+        {kSceneTitle, kConfirm, 20},
+    });
+    // clang-format on
+    EXPECT_EQ(ids,
+              (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneSelectScenario, kSceneTitle}));
+    EXPECT_EQ(GetGameMode(), kModeStory);
 }
 
 }  // namespace

@@ -172,18 +172,23 @@ TEST_F(TitleTest, EachItemChoosesItsModeAndScene) {
     }
 }
 
-TEST_F(TitleTest, AModeWhoseScreenDoesNotExistYetIsNotEntered) {
-    // The scenario select does not exist yet: story and arcade stay inert.
+TEST_F(TitleTest, StoryAndArcadeEnterTheShellsOwnScenarioSelect) {
+    // No stand-in: the shell's own scene answers for scene 16.
     SetSceneStandIn(kSceneSelectScenario, nullptr);
-    SetGameMode(kModeVersus, kReplayNone);
-    ASSERT_TRUE(shelltest::WaitForLoaderIdle());
-    for (int32_t item : {kItemStory, kItemArcade}) {
+    ASSERT_TRUE(HasShellScene(kSceneSelectScenario));
+    const struct {
+        int32_t item, mode;
+    } cases[] = {{kItemStory, kModeStory}, {kItemArcade, kModeArcade}};
+    for (const auto& c : cases) {
+        SetGameMode(kModeVersus, kReplayNone);
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
         auto title = MenuTitle();
-        title->cursor.position = item;
+        title->cursor.position = c.item;
         Press(0);
-        EXPECT_EQ(title->Update(), kSceneTitle) << item;
+        EXPECT_EQ(title->Update(), kSceneSelectScenario) << c.item;
         Release();
-        EXPECT_EQ(GetGameMode(), kModeVersus) << item;
+        EXPECT_EQ(GetGameMode(), c.mode) << c.item;
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
     }
 }
 
