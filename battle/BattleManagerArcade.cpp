@@ -59,6 +59,14 @@ void CBattleManagerArcade::DrawOpponents() {
     opponents.push_back(kFinalPairs[pair][1]);
 }
 
+void CBattleManagerArcade::SkipMissingOpponents() {
+    auto missing = [](int32_t id) {
+        return id < 0 || id >= kCharacterIdCount || !g_characterFactorySeam.construct[id];
+    };
+    if (std::all_of(opponents.begin(), opponents.end(), missing)) return;
+    std::erase_if(opponents, missing);
+}
+
 void CBattleManagerArcade::OverrideStage(MatchSetup& s) {
     const PlayerSetup& p = s.players[0];
     if (p.character != 6) return;
@@ -71,6 +79,7 @@ void CBattleManagerArcade::OverrideStage(MatchSetup& s) {
 void CBattleManagerArcade::Load(const MatchSetup& in) {
     setup = in;
     DrawOpponents();
+    SkipMissingOpponents();
     const int32_t first = opponents.front();
     opponents.pop_front();
     SetOpponent(setup, first);

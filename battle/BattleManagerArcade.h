@@ -17,6 +17,10 @@ public:
     // Draws the opponent order (the candidates depend on whether the earlier
     // game's data is present).
     void DrawOpponents();
+    // Drops the drawn opponents that no fighter class can build yet (after the
+    // draws, so they stay the same); with none buildable the order stays and
+    // the load reports the missing fighter.
+    void SkipMissingOpponents();
     void PrepareNextOpponent();
     void StartNextStage();
     // Puts character 6's matches on one of its stages unless its deck holds
