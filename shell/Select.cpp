@@ -213,6 +213,10 @@ CSelect::CSelect() {
     }
     Obj(11)->m_visible = 1;
     Obj(500)->m_visible = 1;
+    // The strips, panels, tags and cursor frames move and are drawn by the
+    // scene; objects with ids start hidden, so they are shown here.
+    for (uint32_t id : {1000u, 1001u, 310u, 311u, 320u, 321u, 400u, 401u, 710u, 711u})
+        Obj(id)->m_visible = 1;
     objects_.Find<CDesignObjectBase>(bgLayout_, 500)->m_visible = 1;
     objects_.Find<CDesignObjectBase>(bgLayout_, 501)->m_visible = 1;
     const int32_t mode = GetGameMode();
@@ -404,16 +408,18 @@ void CSelect::BindInputs() {
 }
 
 void CSelect::RebindCursors() {
+    // Only the counters change: binding anew would put every cursor back to
+    // its first entry on every update.
     cluster.ClearMembers();
     for (Side& s : sides) {
         CInputManager* in = s.input;
-        s.character.BindCounter(in ? &in->horizontal : nullptr, s.character.count, 0);
-        s.deckColumn.BindCounter(in ? &in->horizontal : nullptr, 5, 0);
-        s.colour.BindCounter(in ? &in->vertical : nullptr, 8, 0);
+        s.character.counter = in ? &in->horizontal : nullptr;
+        s.deckColumn.counter = in ? &in->horizontal : nullptr;
+        s.colour.counter = in ? &in->vertical : nullptr;
         if (in) cluster.AddMember(in);
     }
-    stageCursor.BindCounter(&cluster.vertical, stageCursor.count, 0);
-    musicCursor.BindCounter(&cluster.horizontal, musicCursor.count, 0);
+    stageCursor.counter = &cluster.vertical;
+    musicCursor.counter = &cluster.horizontal;
 }
 
 int32_t CSelect::Update() {
