@@ -101,7 +101,7 @@ void CSelectObject::Update() {
     if (frameTimer < frameDuration) return;
     if (!NextFrame()) return;
     // The sequence has played out: the confirmed pose holds from here on.
-    if (actionId == 1) {
+    if (actionId == 1 && HasAction(2)) {
         SetAction(2);
         return;
     }
@@ -331,6 +331,8 @@ void CSelect::ShowStandPose(int side, int32_t id, int32_t colour, bool newCircle
         std::snprintf(path, sizeof path, "data/scene/select/character/%s/stand.pat", name);
         s.standManager.Load(path, 0);
     }
+    // Without a standing pose there is nothing to show.
+    if (!s.standManager.HasSequences() || !s.standManager.Sequences().count(0)) return;
     const CDesignObjectBase* o = Obj(700 + side);
     s.stand = s.standManager.CreateObject(0, X(o), Y(o), 1, 0, nullptr);
     s.stand->SetFrame(frame);

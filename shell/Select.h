@@ -23,6 +23,8 @@ public:
     // Screen pixels: the frame's pivot at the object's position, no scale
     // or rotation.
     void UpdateTransform() override;
+    // A pose file may lack an action; starting one it lacks changes nothing.
+    bool HasAction(int32_t action) const { return sequenceMap && sequenceMap->count(action) != 0; }
 };
 
 using SelectObjectManager = CEffectManager<CSelectObject>;
@@ -131,7 +133,7 @@ private:
     void UpdateFighterSide(int side, Side& s);
     int32_t ColourAvoidingOther(int side, int32_t colour, int step) const;
     static void StartChosenPose(Side& s) {
-        if (s.stand) s.stand->SetAction(1);
+        if (s.stand && s.stand->HasAction(1)) s.stand->SetAction(1);
     }
     void Animate();
     CDesignObjectBase* Obj(uint32_t id) { return objects_.Find<CDesignObjectBase>(layout_, id); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -449,6 +450,40 @@ TEST_F(SelectStandTest, BackOnTheFighterRowThePoseSlidesOutAndANewConfirmRestart
     Turn(s, 0);
     EXPECT_EQ(side.stand->frameIndex, 0);
     EXPECT_EQ(side.stand->actionId, 0);
+    s.Leave(kSceneTitle);
+}
+
+TEST_F(SelectStandTest, PoseFilesWithoutSomePosesShowWhatTheyHave) {
+    // Only the standing pose: confirming the deck keeps it standing.
+    tools::PatternFile pattern;
+    pattern.characterVariant = false;
+    pattern.images = {"stand.bmp"};
+    tools::PatternSequence standing;
+    standing.loop = 1;
+    standing.frames.resize(1);
+    standing.frames[0].sourceWidth = standing.frames[0].sourceHeight = 16;
+    pattern.records = {tools::PatternRecord::Action(0, standing)};
+    fixtures::WriteBytes("data/scene/select/character/bexla/stand.pat",
+                         tools::EncodePatternFile(pattern));
+    {
+        CSelect s;
+        s.Enter(kSceneTitle);
+        Turn(s, 0);
+        Turn(s, 0);
+        ASSERT_NE(s.sides[0].stand, nullptr);
+        EXPECT_EQ(s.sides[0].phase, kPickReady);
+        for (int i = 0; i < 5; ++i) Turn(s);
+        EXPECT_EQ(s.sides[0].stand->actionId, 0);
+        s.Leave(kSceneTitle);
+    }
+    // No pose file at all: no pose, the choice goes on.
+    std::remove("data/scene/select/character/bexla/stand.pat");
+    CSelect s;
+    s.Enter(kSceneTitle);
+    Turn(s, 0);
+    EXPECT_EQ(s.sides[0].stand, nullptr);
+    Turn(s, 0);
+    EXPECT_EQ(s.sides[0].phase, kPickReady);
     s.Leave(kSceneTitle);
 }
 
