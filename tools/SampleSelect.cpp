@@ -222,8 +222,8 @@ std::vector<uint8_t> CharacterLayout() {
     l.objects = {
         O::Sprite(0, 0, 0, 0),
         O::Sprite(1000, 6, 0, 150), O::Sprite(1001, 6, 0, 300),
-        O::Sprite(310, 7, 408, 404), O::Sprite(311, 11, 408, 28),
-        O::Sprite(320, 8, 8, 404), O::Sprite(321, 12, 8, 28),
+        O::Sprite(310, 7, 408, 352), O::Sprite(311, 11, 408, 72),
+        O::Sprite(320, 8, 8, 352), O::Sprite(321, 12, 8, 72),
         O::Anchor(600, 24, 203), O::Anchor(601, 24, 261),
         O::Anchor(700, 330, 184), O::Anchor(701, 310, 412),
         O::Sprite(710, 9, 400, 40), O::Sprite(711, 10, 200, 420),
@@ -232,7 +232,7 @@ std::vector<uint8_t> CharacterLayout() {
         O::Anchor(900, 0, 64), O::Anchor(901, 416, 136),
         O::Anchor(500, 0, 208),
         O::Sprite(400, 4, 0, 208), O::Sprite(401, 5, 0, 208),
-        O::Anchor(100, 16, 176), O::Anchor(101, 432, 376),
+        O::Anchor(100, 16, 176), O::Anchor(101, 432, 140),
         O::Sprite(300, 2, 0, 26), O::Sprite(301, 3, 384, 414),
         O::Sprite(11, 1, 0, 0),
     };
