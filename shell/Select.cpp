@@ -217,8 +217,8 @@ CSelect::CSelect() {
     // scene; objects with ids start hidden, so they are shown here.
     for (uint32_t id : {1000u, 1001u, 310u, 311u, 320u, 321u, 400u, 401u, 710u, 711u})
         Obj(id)->m_visible = 1;
-    objects_.Find<CDesignObjectBase>(bgLayout_, 500)->m_visible = 1;
-    objects_.Find<CDesignObjectBase>(bgLayout_, 501)->m_visible = 1;
+    BgObj(500)->m_visible = 1;
+    BgObj(501)->m_visible = 1;
     const int32_t mode = GetGameMode();
     const bool session = mode == kModeNetworkHost || mode == kModeNetworkClient;
     guides_[0].Load(session ? 3 : 90);
@@ -245,7 +245,7 @@ CSelect::~CSelect() {
 void CSelect::Enter(int32_t) {
     setup = GetBattleSetup();
     PlayBgm("data/bgm/select.ogg");
-    objects_.Find<CDesignObjectBase>(bgLayout_, 502)->m_visible = 1;
+    BgObj(502)->m_visible = 1;
     const int32_t mode = GetGameMode();
     sides[0].chooses = 1;
     sides[1].chooses = mode == kModeStory || mode == kModeArcade ? 0 : 1;
@@ -802,9 +802,9 @@ void CSelect::DrawStagePanel() {
     const auto alpha = static_cast<uint8_t>(std::min(stageAlpha, 255));
     DrawMenuDoors(alpha);
     g_renderer.SetTextureFilter(2);
-    const CDesignObjectBase* pict = objects_.Find<CDesignObjectBase>(bgLayout_, 100);
-    const CDesignObjectBase* name = objects_.Find<CDesignObjectBase>(bgLayout_, 200);
-    const CDesignObjectBase* plate = objects_.Find<CDesignObjectBase>(bgLayout_, 300);
+    const CDesignObjectBase* pict = BgObj(100);
+    const CDesignObjectBase* name = BgObj(200);
+    const CDesignObjectBase* plate = BgObj(300);
     const float bandY = Y(pict);
     g_renderer.DrawRect(0.0f, bandY - 6.0f, 640.0f, bandY + 74.0f,
                         static_cast<uint32_t>(alpha / 2) << 24 | 0xFFFFFFu, 1);
@@ -825,7 +825,6 @@ void CSelect::DrawStagePanel() {
         }
     }
     const uint32_t fade = WhiteWithAlpha(static_cast<float>(alpha) * (1.0f - std::fabs(scroll)));
-    for (uint32_t id = 500; id <= 502; ++id)
-        objects_.Find<CDesignObjectBase>(bgLayout_, id)->SetColor(fade);
+    for (uint32_t id = 500; id <= 502; ++id) BgObj(id)->SetColor(fade);
     bgLayout_.Draw();
 }

@@ -2,6 +2,7 @@
 // then the stage and music, for the two local versus modes and practice.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "battle/EffectManager.h"
@@ -136,10 +137,20 @@ private:
         if (s.stand && s.stand->HasAction(1)) s.stand->SetAction(1);
     }
     void Animate();
-    CDesignObjectBase* Obj(uint32_t id) { return objects_.Find<CDesignObjectBase>(layout_, id); }
+    // Looked up once: a missing id gets one hidden stand-in for good, not a
+    // new one on every frame.
+    CDesignObjectBase* Obj(uint32_t id) { return Cached(layout_, objectCache_, id); }
+    CDesignObjectBase* BgObj(uint32_t id) { return Cached(bgLayout_, bgObjectCache_, id); }
+    CDesignObjectBase* Cached(const CDesignBase& layout,
+                              std::map<uint32_t, CDesignObjectBase*>& cache, uint32_t id) {
+        CDesignObjectBase*& o = cache[id];
+        if (!o) o = objects_.Find<CDesignObjectBase>(layout, id);
+        return o;
+    }
 
     CDesignBase layout_, bgLayout_;
     LayoutObjects objects_;
+    std::map<uint32_t, CDesignObjectBase*> objectCache_, bgObjectCache_;
     ManagedHandle nameTextures_[21] = {};
     CSprite names_[21];
     std::vector<ManagedHandle> iconTextures_;

@@ -12,6 +12,7 @@
 #include "battle/CharacterManager.h"
 #include "engine/FileAccess.h"
 #include "engine/MathUtil.h"
+#include "engine/TextureManager.h"
 #include "shell/BattleMenus.h"
 #include "shell/BattleSetup.h"
 #include "shell/Config.h"
@@ -499,6 +500,34 @@ public:
 protected:
     void SendMatchSetup(const BattleSetup& copy) override { sent.push_back(copy); }
 };
+
+// The name on a chooser's plate is the session's while one exists.
+TEST_F(SelectStandTest, ThePlateShowsTheSessionsPlayerName) {
+    fixtures::WritePicture32("name.bmp", 128, 32, std::vector<uint32_t>(128 * 32, 0xFFFF0000u));
+    int32_t w = 0, h = 0;
+    const ManagedHandle red = g_textureManager.LoadFromFile("name.bmp", &w, &h);
+    ASSERT_NE(red, 0u);
+    class Named : public FakeNetwork {
+    public:
+        ManagedHandle texture = 0;
+        ManagedHandle NameTexture(int side) const override { return side == 0 ? texture : 0; }
+    };
+    auto* session = new Named;
+    session->texture = red;
+    session->nameSprites[0].Setup(red, 0, 0, 128, 16);
+    SetNetwork(session);
+    {
+        CSelect s;
+        s.Enter(kSceneTitle);
+        for (int i = 0; i < 15; ++i) Turn(s);  // the plates have slid in
+        // Plate 300 is the hidden stand-in at (0, 0): the name from (88, 10).
+        EXPECT_TRUE(fixtures::NearColor(DrawAndProbe(s, 100, 15), 0xFF0000, 8));
+        EXPECT_EQ(DrawAndProbe(s, 100, 27), 0u);  // 16 rows of it only
+        s.Leave(kSceneTitle);
+    }
+    DeleteNetwork();
+    g_textureManager.Release(red);
+}
 
 class SelectNetworkTest : public SelectTest {
 protected:
