@@ -222,14 +222,14 @@ std::vector<uint8_t> CharacterLayout() {
     l.objects = {
         O::Sprite(0, 0, 0, 0),
         O::Sprite(1000, 6, 0, 150), O::Sprite(1001, 6, 0, 300),
-        O::Sprite(310, 7, 408, 352), O::Sprite(311, 11, 408, 72),
-        O::Sprite(320, 8, 8, 352), O::Sprite(321, 12, 8, 72),
+        O::Sprite(310, 7, 8, 404), O::Sprite(311, 11, 408, 70),
+        O::Sprite(320, 8, 8, 352), O::Sprite(321, 12, 8, 70),
         O::Anchor(600, 24, 203), O::Anchor(601, 24, 261),
         O::Anchor(700, 330, 184), O::Anchor(701, 310, 412),
-        O::Sprite(710, 9, 400, 40), O::Sprite(711, 10, 200, 420),
+        O::Sprite(710, 9, 400, 40), O::Sprite(711, 10, 250, 440),
         O::Anchor(720, 392, 152), O::Anchor(721, 222, 380),
         O::Anchor(800, 330, 132), O::Anchor(801, 310, 360),
-        O::Anchor(900, 0, 64), O::Anchor(901, 416, 136),
+        O::Anchor(900, 16, 122), O::Anchor(901, 464, 150),
         O::Anchor(500, 0, 208),
         O::Sprite(400, 4, 0, 208), O::Sprite(401, 5, 0, 208),
         O::Anchor(100, 16, 176), O::Anchor(101, 432, 140),
@@ -320,10 +320,10 @@ std::vector<uint8_t> DeckIcons() {
 }
 
 std::vector<uint8_t> Portrait(const char* label) {
-    Picture p(224, 280, 0x00000000u);
-    p.Disc(112, 80, 52, 0xC0304870u);
-    p.Fill(48, 140, 128, 140, 0xC0304870u);
-    p.Text(8, 264, std::string("PORTRAIT ") + label, 0xFFA0B0D0u, 2);
+    Picture p(160, 200, 0x00000000u);
+    p.Disc(80, 56, 40, 0xC0304870u);
+    p.Fill(32, 100, 96, 100, 0xC0304870u);
+    p.Text(4, 188, std::string("PORTRAIT ") + label, 0xFFA0B0D0u, 1);
     return p.Bitmap();
 }
 
