@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 
 #include "engine/HandleManager.h"
 #include "engine/InputManager.h"
+#include "engine/Sprite.h"
 #include "shell/BattleSetup.h"
 
 class ReplayRecorder;
@@ -24,6 +26,18 @@ public:
     // the session's own network-driven managers; then resets the session.
     void AttachLocalPlayer(CInputManager* input, InputBinding* profileBinding);
 
+    // The session's copy of the match setup: stage, music, seed, both
+    // players' fighter, palette, control kind and deck slot, and the first
+    // player's deck are taken from setup and handed to the session to send.
+    void SetMatchSetup(const BattleSetup& setup);
+    // False until a setup from the peer is pending; then writes its stage,
+    // music, seed and both players' fighter, palette, control kind, deck
+    // slot and deck into setup (the difficulty, sides and input bindings
+    // stay this side's) and clears the pending flag.
+    bool GetMatchSetup(BattleSetup& setup);
+    // Renders the two player names into the name textures and sprites.
+    virtual void RenderPlayerNames() {}
+
     // Current input delay in frames.
     virtual uint8_t GetDelay() const { return 0; }
     // Sends the disconnect to every peer, joins the transport, closes it.
@@ -34,6 +48,10 @@ public:
     virtual ManagedHandle NameTexture(int /*side*/) const { return 0; }
 
     char playerNames[2][32] = {};
+    CSprite nameSprites[2];  // 128 x 16 views of the name textures
+    // Non-zero: a peer lacks the earlier game's data and both sides offer
+    // the reduced roster and stages. Starts as this side's own data check.
+    uint32_t reducedData = 0;
     QueuedInputManager networkInputs[2];
     InputBinding bindings[2];
     CInputManager* localInput = nullptr;
@@ -44,4 +62,13 @@ protected:
     // The session's own part of attaching: packet templates, counters, the
     // session reset and the rendered names.
     virtual void ResetSession() {}
+    // The copy set by SetMatchSetup is to be sent to the peer.
+    virtual void SendMatchSetup(const BattleSetup& /*copy*/) {}
+    // A setup arrived from the peer (any thread): GetMatchSetup hands it on.
+    void ReceiveMatchSetup(const BattleSetup& received);
+
+private:
+    std::mutex setupLock_;
+    BattleSetup matchSetup_;
+    bool matchSetupPending_ = false;
 };

@@ -7,12 +7,15 @@
 #include "battle/CharacterManager.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
+#include "engine/Resource.h"
 #include "engine/TextureManager.h"
 #include "shell/BattleSetup.h"
 #include "shell/Config.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Music.h"
+#include "shell/Network.h"
+#include "shell/PlayerProfile.h"
 #include "shell/ScoreData.h"
 
 namespace {
@@ -64,6 +67,25 @@ ManagedHandle LoadSprite(const char* path, CSprite& sprite) {
     return t;
 }
 
+// The picture's centre at the draw position.
+ManagedHandle LoadCentred(const char* path, CSprite& sprite) {
+    int32_t w = 0, h = 0;
+    const ManagedHandle t = g_textureManager.LoadFromFile(path, &w, &h);
+    if (t) {
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        sprite.SetupCentred(t, 0, 0, fw, fh, fw * 0.5f, fh * 0.5f);
+    }
+    return t;
+}
+
+float X(const CDesignObjectBase* o) { return o->m_x + o->m_offsetX; }
+float Y(const CDesignObjectBase* o) { return o->m_y + o->m_offsetY; }
+
+uint32_t WhiteWithAlpha(float alpha) {
+    const float a = std::clamp(alpha, 0.0f, 255.0f);
+    return static_cast<uint32_t>(a) << 24 | 0xFFFFFFu;
+}
+
 void Release(ManagedHandle& h) {
     if (h) g_textureManager.Release(h);
     h = 0;
@@ -72,6 +94,27 @@ void Release(ManagedHandle& h) {
 }  // namespace
 
 SelectMenuFactory g_selectMenuFactory = nullptr;
+
+void CSelectObject::Update() {
+    ++actionTicks;
+    ++frameTimer;
+    if (frameTimer < frameDuration) return;
+    if (!NextFrame()) return;
+    // The sequence has played out: the confirmed pose holds from here on.
+    if (actionId == 1 && HasAction(2)) {
+        SetAction(2);
+        return;
+    }
+    NextSequence();
+}
+
+void CSelectObject::UpdateTransform() {
+    const float px = currentFrame ? currentFrame->pivotX : 0.0f;
+    const float py = currentFrame ? currentFrame->pivotY : 0.0f;
+    sprite.ResetTransform();
+    sprite.Translate(-px * static_cast<float>(facing), -py, 0.0f);
+    sprite.Translate(x, y, 0.0f);
+}
 
 SelectLists BuildSelectLists(bool reduced, bool network) {
     const int32_t* roster = reduced ? kReducedRoster : kFullRoster;
@@ -112,7 +155,11 @@ SelectLists BuildSelectLists(bool reduced, bool network) {
 }
 
 CSelect::CSelect() {
-    lists = BuildSelectLists((GetDataVersion() & 0x10000u) != 0, GetNetwork() != nullptr);
+    // Both peers of a session must offer the same lists: the session's word
+    // says which roster, not this side's data alone.
+    const CNetworkBase* network = GetNetwork();
+    const bool reduced = network ? network->reducedData != 0 : (GetDataVersion() & 0x10000u) != 0;
+    lists = BuildSelectLists(reduced, network != nullptr);
     layout_.Load("data/scene/select/character/character.dat");
     bgLayout_.Load("data/scene/select/bg/bg.dat");
     char path[80];
@@ -145,21 +192,52 @@ CSelect::CSelect() {
                       static_cast<int>(lists.stages[k]));
         stageTextures_[2 * k + 1] = LoadSprite(path, stageNames_[k]);
     }
+    const size_t music = lists.music.size();
+    plateTextures_.resize(music);
+    plates_.resize(music);
+    for (size_t k = 0; k < music; ++k) {
+        std::snprintf(path, sizeof path, "data/infoeffect/st%02d.bmp",
+                      static_cast<int>(lists.music[k]));
+        int32_t w = 0, h = 0;
+        plateTextures_[k] = g_textureManager.LoadFromFile(path, &w, &h);
+        if (plateTextures_[k])
+            plates_[k].SetupCentred(plateTextures_[k], 0, 0, static_cast<float>(w),
+                                    static_cast<float>(h), static_cast<float>(w), 0);
+    }
+    deckTexture_ = g_textureManager.LoadFromFile("data/scene/select/character/kidoairaku.bmp",
+                                                 nullptr, nullptr);
+    deckIcons_.Setup(deckTexture_, 0, 0, 32, 32);
+    for (int i = 0; i < 2; ++i) {
+        std::snprintf(path, sizeof path, "data/scene/select/character/gear_%d.bmp", i);
+        sides[i].gearTexture = LoadCentred(path, sides[i].gear);
+    }
     Obj(11)->m_visible = 1;
     Obj(500)->m_visible = 1;
-    objects_.Find<CDesignObjectBase>(bgLayout_, 500)->m_visible = 1;
-    objects_.Find<CDesignObjectBase>(bgLayout_, 501)->m_visible = 1;
+    // The strips, panels, tags and cursor frames move and are drawn by the
+    // scene; objects with ids start hidden, so they are shown here.
+    for (uint32_t id : {1000u, 1001u, 310u, 311u, 320u, 321u, 400u, 401u, 710u, 711u})
+        Obj(id)->m_visible = 1;
+    BgObj(500)->m_visible = 1;
+    BgObj(501)->m_visible = 1;
     const int32_t mode = GetGameMode();
-    const bool network = mode == kModeNetworkHost || mode == kModeNetworkClient;
-    guides_[0].Load(network ? 3 : 90);
-    guides_[1].Load(network ? 4 : 91);
+    const bool session = mode == kModeNetworkHost || mode == kModeNetworkClient;
+    guides_[0].Load(session ? 3 : 90);
+    guides_[1].Load(session ? 4 : 91);
 }
 
 CSelect::~CSelect() {
     for (ManagedHandle& h : nameTextures_) Release(h);
     for (ManagedHandle& h : iconTextures_) Release(h);
     for (ManagedHandle& h : stageTextures_) Release(h);
-    for (Side& s : sides) Release(s.portraitTexture);
+    for (ManagedHandle& h : plateTextures_) Release(h);
+    Release(deckTexture_);
+    for (Side& s : sides) {
+        Release(s.portraitTexture);
+        Release(s.circleTexture);
+        Release(s.gearTexture);
+        s.stand = nullptr;
+        s.standManager.Release();
+    }
     layout_.Clear();
     bgLayout_.Clear();
 }
@@ -167,7 +245,7 @@ CSelect::~CSelect() {
 void CSelect::Enter(int32_t) {
     setup = GetBattleSetup();
     PlayBgm("data/bgm/select.ogg");
-    objects_.Find<CDesignObjectBase>(bgLayout_, 502)->m_visible = 1;
+    BgObj(502)->m_visible = 1;
     const int32_t mode = GetGameMode();
     sides[0].chooses = 1;
     sides[1].chooses = mode == kModeStory || mode == kModeArcade ? 0 : 1;
@@ -222,6 +300,80 @@ void CSelect::ShowCharacter(int side, int32_t id) {
     s.portraitSlide = 15;
 }
 
+void CSelect::ShowStandPose(int side, int32_t id, int32_t colour, bool newCircle) {
+    if (id == kRandomFighter || id < 0 || id >= kCharacterIdCount) return;
+    Side& s = sides[side];
+    char path[96];
+    int32_t frame = 0, timer = 0;
+    if (newCircle) {
+        Release(s.circleTexture);
+        std::snprintf(path, sizeof path, "data/scene/select/character/08b_circle/circle_%02d.bmp",
+                      static_cast<int>(id));
+        s.circleTexture = LoadCentred(path, s.circle);
+    } else if (s.stand) {
+        frame = s.stand->frameIndex;
+        timer = s.stand->frameTimer;
+    }
+    // The old pose goes with its pattern; the sequences are dropped too, so
+    // that colour changes do not pile up copies of them.
+    s.stand = nullptr;
+    s.standManager.Release();
+    s.standManager.Sequences().clear();
+    s.standManager.SequenceQueue().clear();
+    const char* name = GetCharacterName(id);
+    {
+        // The palette is current from its load to the last picture of the pose.
+        g_currentPaletteLock.Enter();
+        ScopedLock guard(&g_currentPaletteLock);
+        std::snprintf(path, sizeof path, "data/character/%s/palette%03d.bmp", name,
+                      static_cast<int>(colour));
+        LoadPaletteResource(path, g_currentPalette, 16);
+        std::snprintf(path, sizeof path, "data/scene/select/character/%s/stand.pat", name);
+        s.standManager.Load(path, 0);
+    }
+    // Without a standing pose there is nothing to show.
+    if (!s.standManager.HasSequences() || !s.standManager.Sequences().count(0)) return;
+    const CDesignObjectBase* o = Obj(700 + side);
+    s.stand = s.standManager.CreateObject(0, X(o), Y(o), 1, 0, nullptr);
+    s.stand->SetFrame(frame);
+    s.stand->frameTimer = static_cast<int16_t>(timer);
+}
+
+float CSelect::StandOffsetY(int side) const {
+    return Ease(sides[side].choosing) * (side == 0 ? -192.0f : 192.0f);
+}
+
+int32_t CSelect::DeckIcon(int side) const {
+    const Side& s = sides[side];
+    if (s.deckCircle >= 15) return -1;
+    return s.deckByDirection ? 4 : s.deckColumn.position;
+}
+
+void CSelect::DeckCirclePosition(int side, int32_t k, float* x, float* y) {
+    static const float kTurn[4] = {125.0f, 305.0f, 395.0f, 215.0f};
+    const float t = Ease(sides[side].deckCircle);
+    const float radius = 50.0f + 10.0f * t;
+    const float angle = (145.0f + kTurn[k & 3] * t) * 3.14159265f / 180.0f;
+    const CDesignObjectBase* centre = Obj(800 + side);
+    *x = X(centre) - 16.0f + std::cos(angle) * radius;
+    *y = Y(centre) - 16.0f + std::sin(angle) * radius;
+}
+
+int32_t CSelect::WheelRowStage(int32_t row) const {
+    const int32_t count = static_cast<int32_t>(lists.stages.size());
+    if (count <= 0) return 0;
+    return (3 * count + stageCursor.position - 3 + row) % count;
+}
+
+int32_t CSelect::WheelRowPlate(int32_t row) const {
+    // The music list starts with the stages' own music, in stage order.
+    return row == 3 ? musicCursor.position : WheelRowStage(row);
+}
+
+int32_t CSelect::NameShown(int side) const {
+    return setup->randomCharacter[side] ? kRandomFighter : setup->players[side].character;
+}
+
 void CSelect::BindInputs() {
     const int32_t mode = GetGameMode();
     bool singleDevice = mode != kModeVersus;
@@ -258,16 +410,18 @@ void CSelect::BindInputs() {
 }
 
 void CSelect::RebindCursors() {
+    // Only the counters change: binding anew would put every cursor back to
+    // its first entry on every update.
     cluster.ClearMembers();
     for (Side& s : sides) {
         CInputManager* in = s.input;
-        s.character.BindCounter(in ? &in->horizontal : nullptr, s.character.count, 0);
-        s.deckColumn.BindCounter(in ? &in->horizontal : nullptr, 5, 0);
-        s.colour.BindCounter(in ? &in->vertical : nullptr, 8, 0);
+        s.character.counter = in ? &in->horizontal : nullptr;
+        s.deckColumn.counter = in ? &in->horizontal : nullptr;
+        s.colour.counter = in ? &in->vertical : nullptr;
         if (in) cluster.AddMember(in);
     }
-    stageCursor.BindCounter(&cluster.vertical, stageCursor.count, 0);
-    musicCursor.BindCounter(&cluster.horizontal, musicCursor.count, 0);
+    stageCursor.counter = &cluster.vertical;
+    musicCursor.counter = &cluster.horizontal;
 }
 
 int32_t CSelect::Update() {
@@ -310,6 +464,7 @@ void CSelect::UpdateFighterSide(int i, Side& s) {
                 if (s.deckColumn.position != 4) s.deckByDirection = 0;
                 s.colour.position = ColourAvoidingOther(i, s.colour.position, 1);
                 p.palette = static_cast<int8_t>(s.colour.position);
+                ShowStandPose(i, p.character, s.colour.position, true);
             } else if (in->buttons[1] == 1) {
                 PlaySystemSe(41);
                 s.asksToLeave = 1;
@@ -324,6 +479,7 @@ void CSelect::UpdateFighterSide(int i, Side& s) {
             if (in->buttons[3] == 1) {
                 PlaySystemSe(40);
                 p.deckSlot = static_cast<int8_t>(RandomIndex(4));
+                StartChosenPose(s);
                 s.deckByDirection = 1;
                 s.phase = kPickReady;
                 break;
@@ -343,11 +499,13 @@ void CSelect::UpdateFighterSide(int i, Side& s) {
                     s.colour.position =
                         ColourAvoidingOther(i, s.colour.position, in->vertical > 0 ? 1 : -1);
                 p.palette = static_cast<int8_t>(s.colour.position);
+                ShowStandPose(i, p.character, s.colour.position, false);
             } else if (in->buttons[0] == 1) {
                 PlaySystemSe(40);
                 if (s.deckColumn.position < 4) {
                     p.deckSlot = static_cast<int8_t>(s.deckColumn.position);
                     s.deckByDirection = 0;
+                    StartChosenPose(s);
                     s.phase = kPickReady;
                 } else {
                     p.deckSlot = static_cast<int8_t>(RandomIndex(4));
@@ -369,12 +527,14 @@ void CSelect::UpdateFighterSide(int i, Side& s) {
             if (in->buttons[3] == 1) {
                 PlaySystemSe(40);
                 p.deckSlot = static_cast<int8_t>(RandomIndex(4));
+                StartChosenPose(s);
                 s.phase = kPickReady;
             } else if (in->buttons[1] == 1) {
                 PlaySystemSe(41);
                 s.phase = kPickColour;
             } else if (in->buttons[0] == 1) {
                 PlaySystemSe(40);
+                StartChosenPose(s);
                 s.phase = kPickReady;
             }
             break;
@@ -490,6 +650,7 @@ void CSelect::CommitSelection() {
 void CSelect::Animate() {
     guides_[0].Update();
     guides_[1].Update();
+    for (Side& s : sides) s.standManager.Update();
     for (int i = 0; i < 2; ++i) {
         Side& s = sides[i];
         CDesignObjectBase* frame = Obj(400 + i);
@@ -545,49 +706,125 @@ int32_t CSelect::UpdateSelection() {
 bool CSelect::Draw() {
     if (!g_renderer.BeginScene()) return false;
     g_renderer.SetTextureFilter(2);
+    DrawFighterPanels();
+    if (stageAlpha >= 1 && !lists.stages.empty()) DrawStagePanel();
+    g_renderer.SetTextureFilter(1);
+    guides_[0].Draw();
+    guides_[1].Draw();
+    g_renderer.EndScene();
+    return true;
+}
+
+void CSelect::DrawFighterPanels() {
     layout_.DrawUpTo(1001);
-    layout_.DrawOffsetUpTo(-640.0f, 0.0f, 1001);
+    // The background strips wrap: each is drawn again one screen to the left.
+    Obj(1000)->DrawOffset(-640.0f, 0.0f);
+    Obj(1001)->DrawOffset(-640.0f, 0.0f);
     layout_.DrawUpTo(801);
     for (int i = 0; i < 2; ++i) {
         Side& s = sides[i];
         if (!s.chooses || !s.portraitTexture) continue;
         const CDesignObjectBase* o = Obj(900 + i);
-        s.portrait.Draw(o->m_x - Ease(s.portraitSlide) * 640.0f, o->m_y);
+        s.portrait.Draw(X(o) - Ease(s.portraitSlide) * 640.0f, Y(o));
+        if (s.stand) DrawSideStand(i);
+    }
+    for (int i = 0; i < 2; ++i) {
+        Side& s = sides[i];
+        if (!s.gearTexture) continue;
+        const CDesignObjectBase* o = Obj(600 + i);
+        const float frame = Obj(400 + i)->m_offsetX;
+        s.gear.m_angle = frame * (i == 0 ? 2.4f : -2.4f);
+        s.gear.SetColor(0xFF000000u);
+        s.gear.Draw(X(o) + frame + 1.0f, Y(o) + 1.0f);
+        s.gear.SetColor(0xFFFFFFFFu);
+        s.gear.Draw(X(o) + frame, Y(o));
     }
     layout_.DrawUpTo(500);
     const CDesignObjectBase* row = Obj(500);
     for (size_t t = 0; t < icons_.size(); ++t)
         icons_[t].Draw(static_cast<float>(t) * iconWidth_ + row->m_x + rowOffset_, row->m_y);
     for (int i = 0; i < 2; ++i) {
-        const int32_t id = setup->randomCharacter[i] ? kRandomFighter : setup->players[i].character;
+        const int32_t id = NameShown(i);
         if (id < 0 || id >= 21 || !nameTextures_[id]) continue;
         const CDesignObjectBase* o = Obj(100 + i);
-        names_[id].Draw(o->m_x + Ease(sides[i].nameSlide) * 200.0f, o->m_y);
+        names_[id].Draw(X(o) + Ease(sides[i].nameSlide) * 200.0f, Y(o));
     }
     layout_.Draw();
-    if (stageAlpha >= 1 && !lists.stages.empty()) {
-        const uint8_t alpha = static_cast<uint8_t>(std::min(stageAlpha, 255));
-        DrawMenuFrames(alpha);
-        bgLayout_.SetColor(static_cast<uint32_t>(alpha) << 24 | 0xFFFFFFu);
-        const CDesignObjectBase* pict = objects_.Find<CDesignObjectBase>(bgLayout_, 100);
-        const CDesignObjectBase* name = objects_.Find<CDesignObjectBase>(bgLayout_, 200);
-        const int32_t count = static_cast<int32_t>(lists.stages.size());
-        for (int32_t i = 0; i < 7; ++i) {
-            const float g = (static_cast<float>(i - 3) + scroll) * 80.0f;
-            const float a =
-                std::max(0.0f, static_cast<float>(alpha) * (255.0f - std::fabs(g)) / 255.0f);
-            const int32_t k = (3 * count + stageCursor.position - 3 + i) % count;
-            const uint32_t c = static_cast<uint32_t>(a) << 24 | 0xFFFFFFu;
-            stagePictures_[k].SetColor(c);
-            stagePictures_[k].Draw(pict->m_x, pict->m_y + g);
-            stageNames_[k].SetColor(c);
-            stageNames_[k].Draw(name->m_x, name->m_y + g);
-        }
-        bgLayout_.Draw();
+    for (int i = 0; i < 2; ++i) {
+        const CDesignObjectBase* panel = Obj(300 + i);
+        if (sides[i].chooses && panel->m_visible)
+            DrawPlayerName(i, X(panel) + 88.0f, Y(panel) + 10.0f);
     }
-    g_renderer.SetTextureFilter(1);
-    guides_[0].Draw();
-    guides_[1].Draw();
-    g_renderer.EndScene();
-    return true;
+}
+
+void CSelect::DrawSideStand(int i) {
+    Side& s = sides[i];
+    const float dy = StandOffsetY(i);
+    const CDesignObjectBase* centre = Obj(800 + i);
+    if (s.circleTexture) {
+        g_renderer.SetBlendMode(kBlendAdd);
+        s.circle.m_angle = s.wheelRotation;
+        s.circle.SetColor(0xFFFFFFFFu);
+        s.circle.Draw(X(centre), Y(centre) + dy);
+        g_renderer.SetBlendMode(kBlendAlpha);
+    }
+    const CDesignObjectBase* at = Obj(700 + i);
+    s.stand->x = X(at);
+    s.stand->y = Y(at) + dy;
+    s.standManager.Draw(0);
+    g_renderer.SetBlendMode(kBlendAlpha);
+    if (!deckTexture_) return;
+    deckIcons_.SetColor(0xFFFFFFFFu);
+    if (s.deckCircle != 0) {
+        for (int32_t k = 0; k < 4; ++k) {
+            float x = 0, y = 0;
+            DeckCirclePosition(i, k, &x, &y);
+            deckIcons_.DrawCell(x, y, k, 0);
+        }
+    }
+    const int32_t icon = DeckIcon(i);
+    if (icon >= 0) {
+        const CDesignObjectBase* o = Obj(720 + i);
+        deckIcons_.DrawCell(X(o), Y(o) + dy, icon, 0);
+    }
+}
+
+void CSelect::DrawPlayerName(int side, float x, float y) {
+    if (CNetworkBase* network = GetNetwork()) {
+        if (network->NameTexture(side)) network->nameSprites[side].Draw(x, y);
+        return;
+    }
+    PlayerProfile* profile = GetPlayerProfile(side);
+    if (profile && profile->NameTexture()) profile->NameSprite().Draw(x, y);
+}
+
+void CSelect::DrawStagePanel() {
+    const auto alpha = static_cast<uint8_t>(std::min(stageAlpha, 255));
+    DrawMenuDoors(alpha);
+    g_renderer.SetTextureFilter(2);
+    const CDesignObjectBase* pict = BgObj(100);
+    const CDesignObjectBase* name = BgObj(200);
+    const CDesignObjectBase* plate = BgObj(300);
+    const float bandY = Y(pict);
+    g_renderer.DrawRect(0.0f, bandY - 6.0f, 640.0f, bandY + 74.0f,
+                        static_cast<uint32_t>(alpha / 2) << 24 | 0xFFFFFFu, 1);
+    bgLayout_.SetColor(static_cast<uint32_t>(alpha) << 24 | 0xFFFFFFu);
+    for (int32_t i = 0; i < 7; ++i) {
+        const float g = (static_cast<float>(i - 3) + scroll) * 80.0f;
+        const uint32_t c =
+            WhiteWithAlpha(static_cast<float>(alpha) * (255.0f - std::fabs(g)) / 255.0f);
+        const int32_t k = WheelRowStage(i);
+        stagePictures_[k].SetColor(c);
+        stagePictures_[k].Draw(X(pict), Y(pict) + g);
+        stageNames_[k].SetColor(c);
+        stageNames_[k].Draw(X(name), Y(name) + g);
+        const int32_t m = WheelRowPlate(i);
+        if (m >= 0 && m < static_cast<int32_t>(plates_.size()) && plateTextures_[m]) {
+            plates_[m].SetColor(c);
+            plates_[m].Draw(X(plate), Y(plate) + g);
+        }
+    }
+    const uint32_t fade = WhiteWithAlpha(static_cast<float>(alpha) * (1.0f - std::fabs(scroll)));
+    for (uint32_t id = 500; id <= 502; ++id) BgObj(id)->SetColor(fade);
+    bgLayout_.Draw();
 }

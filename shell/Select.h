@@ -2,8 +2,10 @@
 // then the stage and music, for the two local versus modes and practice.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <vector>
 
+#include "battle/EffectManager.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
 #include "engine/Scene.h"
@@ -12,6 +14,21 @@
 #include "shell/Menu.h"
 
 struct BattleSetup;
+
+// The animated stand pose of a fighter on the select screen. Action 0 stands,
+// 1 is the pose of a confirmed choice, which holds as action 2 once played.
+class CSelectObject : public EffectAnimationObject {
+public:
+    void StartAction() override {}
+    void Update() override;
+    // Screen pixels: the frame's pivot at the object's position, no scale
+    // or rotation.
+    void UpdateTransform() override;
+    // A pose file may lack an action; starting one it lacks changes nothing.
+    bool HasAction(int32_t action) const { return sequenceMap && sequenceMap->count(action) != 0; }
+};
+
+using SelectObjectManager = CEffectManager<CSelectObject>;
 
 // The lists the select offers, built from the roster and stage tables.
 struct SelectLists {
@@ -64,6 +81,12 @@ public:
         float wheelRotation = 0;
         ManagedHandle portraitTexture = 0;
         CSprite portrait;
+        ManagedHandle circleTexture = 0;
+        CSprite circle;  // centred
+        ManagedHandle gearTexture = 0;
+        CSprite gear;  // centred
+        SelectObjectManager standManager;
+        CSelectObject* stand = nullptr;  // null until a fighter is confirmed
     };
 
     SelectLists lists;
@@ -83,6 +106,25 @@ public:
     // music resolved, a colour clash broken.
     void CommitSelection();
     void ShowCharacter(int side, int32_t id);
+    // Loads the fighter's stand pose in the colour; a new circle restarts
+    // the pose, otherwise it goes on from the current frame.
+    void ShowStandPose(int side, int32_t id, int32_t colour, bool newCircle);
+
+    // What the drawing shows for the current state.
+    // The y offset of a side's circle, stand pose and deck icon: out of the
+    // way (up for side 0, down for side 1) while the side chooses a fighter.
+    float StandOffsetY(int side) const;
+    // The deck icon under the stand pose (4 = by direction), -1 while the
+    // deck circle is fully out.
+    int32_t DeckIcon(int side) const;
+    // Top-left corner of deck icon k (0-3) on the deck circle of a side.
+    void DeckCirclePosition(int side, int32_t k, float* x, float* y);
+    // The music plate (music-list position) shown on wheel row i (0-6).
+    int32_t WheelRowPlate(int32_t row) const;
+    // The stage-list entry of wheel row i.
+    int32_t WheelRowStage(int32_t row) const;
+    // The name picture of a side: its fighter, 20 while the pick is random.
+    int32_t NameShown(int side) const;
 
 private:
     void BindInputs();
@@ -91,11 +133,24 @@ private:
     int32_t UpdateStage();
     void UpdateFighterSide(int side, Side& s);
     int32_t ColourAvoidingOther(int side, int32_t colour, int step) const;
+    static void StartChosenPose(Side& s) {
+        if (s.stand && s.stand->HasAction(1)) s.stand->SetAction(1);
+    }
     void Animate();
-    CDesignObjectBase* Obj(uint32_t id) { return objects_.Find<CDesignObjectBase>(layout_, id); }
+    // Looked up once: a missing id gets one hidden stand-in for good, not a
+    // new one on every frame.
+    CDesignObjectBase* Obj(uint32_t id) { return Cached(layout_, objectCache_, id); }
+    CDesignObjectBase* BgObj(uint32_t id) { return Cached(bgLayout_, bgObjectCache_, id); }
+    CDesignObjectBase* Cached(const CDesignBase& layout,
+                              std::map<uint32_t, CDesignObjectBase*>& cache, uint32_t id) {
+        CDesignObjectBase*& o = cache[id];
+        if (!o) o = objects_.Find<CDesignObjectBase>(layout, id);
+        return o;
+    }
 
     CDesignBase layout_, bgLayout_;
     LayoutObjects objects_;
+    std::map<uint32_t, CDesignObjectBase*> objectCache_, bgObjectCache_;
     ManagedHandle nameTextures_[21] = {};
     CSprite names_[21];
     std::vector<ManagedHandle> iconTextures_;
@@ -103,5 +158,14 @@ private:
     float iconWidth_ = 0, rowOffset_ = 0;
     std::vector<ManagedHandle> stageTextures_;
     std::vector<CSprite> stagePictures_, stageNames_;
+    std::vector<ManagedHandle> plateTextures_;
+    std::vector<CSprite> plates_;  // per music-list entry, pivot top-right
+    ManagedHandle deckTexture_ = 0;
+    CTile deckIcons_;  // 32 x 32 cells, one per deck column
     GuideBar guides_[2];
+
+    void DrawFighterPanels();
+    void DrawSideStand(int side);
+    void DrawStagePanel();
+    void DrawPlayerName(int side, float x, float y);
 };

@@ -1,6 +1,8 @@
 // Sample data of the character select and the battle menus: the select's two
-// layouts, the built fighters' names, face icons and portraits, the stage
-// wheel's pictures, the deck icons, and the pause and result menu layouts.
+// layouts, the built fighters' names, face icons, portraits, colour circles,
+// stand poses and colours 2 to 7, the gears, deck icons, the stage wheel's
+// pictures and music plates, the select's guide bars, and the pause and
+// result menu layouts.
 #pragma once
 
 #include <vector>
