@@ -60,9 +60,7 @@ void CBattleManagerArcade::DrawOpponents() {
 }
 
 void CBattleManagerArcade::SkipMissingOpponents() {
-    auto missing = [](int32_t id) {
-        return id < 0 || id >= kCharacterIdCount || !g_characterFactorySeam.construct[id];
-    };
+    auto missing = [](int32_t id) { return !CanBuildCharacter(id); };
     if (std::all_of(opponents.begin(), opponents.end(), missing)) return;
     std::erase_if(opponents, missing);
 }

@@ -6,6 +6,10 @@
 #include "engine/Renderer.h"
 
 CharacterFactorySeam g_characterFactorySeam;
+
+bool CanBuildCharacter(int32_t id) {
+    return id >= 0 && id < kCharacterIdCount && g_characterFactorySeam.construct[id] != nullptr;
+}
 CharacterManager* g_characterManager = nullptr;
 uint8_t g_topFighter = 0;
 

@@ -23,6 +23,9 @@ struct CharacterFactorySeam {
     Constructor construct[kCharacterIdCount] = {};
 };
 extern CharacterFactorySeam g_characterFactorySeam;
+// Whether a fighter class for the id is installed (while only some fighters
+// exist, the screens and the arcade offer only these).
+bool CanBuildCharacter(int32_t id);
 
 class CharacterManager;
 extern CharacterManager* g_characterManager;

@@ -34,10 +34,6 @@ const int32_t kReducedAlt[10] = {-1, -1, -1, -1, -1, -1, 34, -1, -1, -1};
 constexpr int32_t kRandomFighter = 20;
 constexpr uint8_t kEscapeKey = 1;
 
-bool Buildable(int32_t id) {
-    return id >= 0 && id < kCharacterIdCount && g_characterFactorySeam.construct[id] != nullptr;
-}
-
 // RandomInt can return n itself; the result is an index.
 int32_t RandomIndex(int32_t n) {
     if (n <= 0) return 0;
@@ -131,7 +127,7 @@ SelectLists BuildSelectLists(bool reduced, bool network) {
         for (int32_t i = 0; i < n; ++i) {
             const int32_t id = roster[i];
             if (id != kRandomFighter) {
-                if (!Buildable(id)) continue;
+                if (!CanBuildCharacter(id)) continue;
                 if (filter && (id >= ScoreData::kFighters || !score->played[id])) continue;
             }
             out.characters.push_back(id);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "battle/CharacterManager.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
@@ -44,25 +45,20 @@ std::vector<int32_t> BuildableRoster(bool reduced) {
     return ids;
 }
 
-bool Contains(const std::vector<int32_t>& list, int32_t id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 }  // namespace
 
 std::vector<int32_t> BuildScenarioCandidates(int32_t mode, bool reduced) {
-    const std::vector<int32_t> buildable = BuildableRoster(false);
     ScoreData* score = GetScoreData();
     std::vector<int32_t> out;
     if (mode == kModeStory) {
         const bool unlocked[3] = {true, score && score->storyUnlocked[16] != 0,
                                   score && score->storyUnlocked[17] != 0};
         for (int32_t i = 0; i < 3; ++i)
-            if (unlocked[i] && Contains(buildable, 15 + i)) out.push_back(15 + i);
+            if (unlocked[i] && CanBuildCharacter(15 + i)) out.push_back(15 + i);
         return out;
     }
     for (int32_t id = 0; id < kNamedFighters; ++id)
-        if (score && score->played[id] && Contains(buildable, id)) out.push_back(id);
+        if (score && score->played[id] && CanBuildCharacter(id)) out.push_back(id);
     if (out.empty()) {
         out = BuildableRoster(reduced);
         std::sort(out.begin(), out.end());
