@@ -143,7 +143,14 @@ std::vector<ArchiveEntry> BattleUpperLayout() {
         O::Number(100, 4, 330, 12, 10, 14, 13, 0, 2, 0),
         O::Number(101, 4, 330, 12, 10, 14, 13, 0, 2, 0),
     };
+    // The story HUD's: the same bars, with the opponent panel's phase countdown.
+    Layout story = layout;
+    story.objects.push_back(O::Number(110, 4, 560, 48, 10, 14, 13, 0, 2, 0));
+    story.objects.push_back(O::Number(111, 4, 560, 48, 10, 14, 13, 0, 2, 0));
+    story.objects.push_back(O::Sprite(120, 3, 540, 48));
+    story.objects.push_back(O::Sprite(121, 3, 540, 48));
     return {{dir + "battleUpper.dat", EncodeLayout(layout)},
+            {dir + "battleUpperStory.dat", EncodeLayout(story)},
             {dir + "hud_frame.bmp", frame.Bitmap()},
             {dir + "hud_bar.bmp", bar.Bitmap()},
             {dir + "hud_lag.bmp", lag.Bitmap()},

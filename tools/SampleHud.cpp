@@ -60,6 +60,7 @@ std::vector<ArchiveEntry> LowerLayout() {
         }
     }
     return {{"data/battle/battleUnder.dat", EncodeLayout(layout)},
+            {"data/battle/battleUnderStory.dat", EncodeLayout(layout)},
             {"data/battle/hud_orb.bmp", Plate(16, 16, 0xFF404880u)},
             {"data/battle/hud_orb_full.bmp", Plate(16, 16, 0xFF60A0FFu)},
             {"data/battle/hud_orb_broken.bmp", Plate(16, 16, 0xFF802020u)}};

@@ -428,6 +428,14 @@ TEST_F(DesignTest, SampleLayoutsLoadFromAnArchiveAndDraw) {
     upper.FindObject(&hp, 10);
     upper.FindObject(&weather, 100);
     ASSERT_TRUE(hp && weather);
+    // The story HUD's upper layout: the same bars and the opponent panel's.
+    CDesignBase story;
+    ASSERT_TRUE(story.Load("data/battle/battleUpperStory.dat")) << story.LastError();
+    for (uint32_t id : {10u, 11u, 16u, 110u, 111u, 120u, 121u}) {
+        CDesignObjectBase* o = nullptr;
+        story.FindObject(&o, id);
+        EXPECT_NE(o, nullptr) << id;
+    }
     int life = 5000;
     float timer = 12.0f;
     hp->m_gage.SetValue(new TGageValue<int*>(&life, 0.0f, 10000.0f));
