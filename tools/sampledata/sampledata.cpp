@@ -18,6 +18,7 @@
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
+#include "tools/SampleMenus.h"
 #include "tools/SampleSelect.h"
 #include "tools/SampleSound.h"
 #include "tools/SampleStage.h"
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     for (auto source :
          {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
           tools::SampleEffectEntries, tools::SampleStageEntries, tools::SampleCardEntries,
-          tools::SampleTitleEntries, tools::SampleHudEntries, tools::SampleSelectEntries})
+          tools::SampleTitleEntries, tools::SampleHudEntries, tools::SampleSelectEntries,
+          tools::SampleMenuEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
 
