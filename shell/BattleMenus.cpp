@@ -70,6 +70,7 @@ CMenuBattle::CMenuBattle(CBattleManagerBase* manager) : manager_(manager) {
     for (size_t n = 0; n < items.size(); ++n) {
         CDesignObjectBase* o =
             objects_.Find<CDesignObjectBase>(layout_, 100 + 10 * static_cast<uint32_t>(n));
+        o->m_visible = 1;
         itemObjects_.push_back(o);
     }
     cursor.BindVertical(GetMenuInput(), static_cast<int32_t>(items.size()), 0);

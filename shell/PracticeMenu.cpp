@@ -55,10 +55,15 @@ CMenuPractice::CMenuPractice(CBattleManagerBase* manager) : manager_(manager) {
     sheetTexture_ = g_textureManager.LoadFromFile("data/menu/practice/Weather_list.bmp", &w, &h);
     sheet_.Setup(sheetTexture_, 0, 0, static_cast<float>(w), 24.0f);
     layout_.Load("data/menu/practice/practice.dat");
+    // The rows and their choices are shown; Recolour hides the position
+    // pointer while there is no position.
     for (int32_t r = 0; r < kRows; ++r) {
         labels_[r] = objects_.Find<CDesignObjectBase>(layout_, 1000 + 100 * r);
-        for (int32_t v = 0; v < kChoiceCounts[r]; ++v)
+        labels_[r]->m_visible = 1;
+        for (int32_t v = 0; v < kChoiceCounts[r]; ++v) {
             choices_[r].push_back(objects_.Find<CDesignObjectBase>(layout_, 100 * r + v));
+            choices_[r].back()->m_visible = 1;
+        }
     }
     row.BindVertical(GetMenuInput(), kRows, 0);
     BindValue();
