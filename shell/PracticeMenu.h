@@ -25,6 +25,8 @@ public:
     // counter, recovery; null for the other rows.
     static int32_t PracticeController::*RowSetting(int32_t r);
     int32_t Setting(int32_t r) const;
+    // The layout's object of that id, null without one.
+    CDesignObjectBase* Object(uint32_t id) const { return layout_.Find(id); }
 
     ListCursor row;
     ListCursor value;

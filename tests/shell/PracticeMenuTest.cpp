@@ -16,7 +16,9 @@
 #include "shell/Menu.h"
 #include "shell/PracticeMenu.h"
 #include "tests/battle/TestFighter.h"
+#include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/ScopedSeam.h"
+#include "tools/Layout.h"
 
 namespace {
 
@@ -129,6 +131,28 @@ TEST_F(PracticeMenuTest, TheDummyFollowsTheEditOnTheNextStep) {
     battle_->UpdateInput();
     EXPECT_EQ(Dummy().stickX, 1);
     EXPECT_EQ(Dummy().stickY, 0);  // walking, not crouching
+}
+
+// The rows and choices show; the position row greys out and hides its
+// pointer at "none" (16), one step right of the far right (15).
+TEST_F(PracticeMenuTest, PositionNoneHidesThePointer) {
+    fixtures::TempDir dir(true);
+    tools::Layout layout;
+    for (uint32_t r = 0; r < 10; ++r)
+        layout.objects.push_back(tools::LayoutObject::Anchor(1000 + 100 * r, 40, 72 + 32 * r));
+    layout.objects.push_back(tools::LayoutObject::Anchor(400, 216, 200));
+    layout.objects.push_back(tools::LayoutObject::Anchor(401, 216, 200));
+    fixtures::WriteBytes(dir.File("data/menu/practice/practice.dat"), tools::EncodeLayout(layout));
+    CMenuPractice menu(battle_.get());
+    for (uint32_t r = 0; r < 10; ++r) EXPECT_EQ(menu.Object(1000 + 100 * r)->m_visible, 1) << r;
+    EXPECT_EQ(menu.Object(400)->m_visible, 1);
+    EXPECT_EQ(menu.Object(401)->m_visible, 0);
+    Edit(menu, 4, -1);
+    EXPECT_EQ(controller_.position, 15);
+    EXPECT_EQ(menu.Object(401)->m_visible, 1);
+    Edit(menu, 0, 1);
+    EXPECT_EQ(controller_.position, 16);
+    EXPECT_EQ(menu.Object(401)->m_visible, 0);
 }
 
 TEST_F(PracticeMenuTest, WithoutABattleTheMenuKeepsItsOwnDefaults) {
