@@ -1,6 +1,10 @@
 #include "shell/BattleMenus.h"
 
+#include <cstdio>
+
 #include "battle/BattleManager.h"
+#include "battle/BattleManagerStory.h"
+#include "battle/BattleModeSeam.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "platform/Text.h"
@@ -8,10 +12,13 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Music.h"
+#include "shell/PlayerProfile.h"
 #include "shell/PracticeMenu.h"
 #include "shell/ScoreData.h"
+#include "shell/ScreenOverlay.h"
 
 KeyConfigMenuFactory g_keyConfigMenuFactory = nullptr;
+DeckEditorMenuFactory g_deckEditorMenuFactory = nullptr;
 
 namespace {
 
@@ -31,13 +38,17 @@ bool Recording() { return GetReplayState() == kReplayRecord; }
 
 // The system's own texts, converted once to the game's code page.
 const std::string& Text(int n) {
-    static const std::string texts[4] = {
+    static const std::string texts[5] = {
         platform::Utf8ToCp932("セレクトへ戻ります。リプレイを保存しますか？"),
         platform::Utf8ToCp932("タイトルに戻ります。リプレイを保存しますか？"),
         platform::Utf8ToCp932("リプレイを保存しますか？"),
-        platform::Utf8ToCp932("リプレイを保存しました")};
+        platform::Utf8ToCp932("リプレイを保存しました"),
+        platform::Utf8ToCp932("コンティニューしますか？   あと%d回")};
     return texts[n];
 }
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+constexpr int32_t kContinueFadeTurns = 60;
 
 }  // namespace
 
@@ -59,6 +70,7 @@ CMenuBattle::CMenuBattle(CBattleManagerBase* manager) : manager_(manager) {
     for (size_t n = 0; n < items.size(); ++n) {
         CDesignObjectBase* o =
             objects_.Find<CDesignObjectBase>(layout_, 100 + 10 * static_cast<uint32_t>(n));
+        o->m_visible = 1;
         itemObjects_.push_back(o);
     }
     cursor.BindVertical(GetMenuInput(), static_cast<int32_t>(items.size()), 0);
@@ -142,9 +154,13 @@ CMenuEnd::CMenuEnd(CBattleManagerBase* manager) : manager_(manager) {
         state = 1;
         wonCount = 0;
         if (score) score->wonThisMatch.clear();
+        ClearWonCardsList();
     } else if (score) {
         wonCount = score->CommitWonCards(wonText);
+        BuildWonCardsList(wonText.c_str(), wonCount);
         SaveScore(*score);
+    } else {
+        ClearWonCardsList();
     }
     HideDialog();
     if (GetNetwork()) g_menuShowNetworkNames = 1;
@@ -200,8 +216,178 @@ bool CMenuEnd::Update() {
 
 void CMenuEnd::Draw() {
     layout_.Draw();
+    DrawWonCards();
     DrawDialog();
 }
+
+// ---- CMenuContinue ----------------------------------------------------------
+
+CMenuContinue::CMenuContinue(CBattleManagerStory* manager) : manager_(manager) {
+    layout_.Load("data/menu/continue/continue.dat");
+    state = 10;
+    // The replay is offered once: a second loss asks only about continuing.
+    if (manager_ && manager_->continued) return;
+    const uint32_t saving = ReplaySaving();
+    if (saving <= 1)
+        SaveCurrentReplay();
+    else if (saving == 4)
+        state = 0;
+}
+
+bool CMenuContinue::Update() {
+    switch (state) {
+        case 0:
+            ShowQuestionDialog(Text(2).c_str(), false);
+            state = 1;
+            return true;
+        case 1: {
+            const int32_t answer = RunQuestionDialog();
+            if (answer == 3) {
+                ShowMessageDialog(Text(3).c_str());
+                SaveCurrentReplay();
+                state = 2;
+            } else if (answer != 0) {
+                state = 10;
+            }
+            return true;
+        }
+        case 2:
+            if (RunMessageDialog() != 0) state = 10;
+            return true;
+        case 10: {
+            char text[128];
+            std::snprintf(text, sizeof text, Text(4).c_str(),
+                          static_cast<int>(manager_ ? manager_->continues : 0));
+            ShowQuestionDialog(text, false);
+            state = 11;
+            return true;
+        }
+        case 11: {
+            const int32_t answer = RunQuestionDialog();
+            if (answer == 3) {
+                if (manager_) {
+                    --manager_->continues;
+                    manager_->continued = 1;
+                }
+                state = 12;
+            } else if (answer != 0) {
+                SetReplayState(kReplayNone);
+                OpenMenu(new CMenuEnd(manager_));
+                state = 20;  // the end menu on top decides from here
+            }
+            return true;
+        }
+        case 12:
+            StartScreenFadeOut(kOpaqueBlack, kContinueFadeTurns);
+            state = 13;
+            return true;
+        case 13:
+            if (IsScreenFadingOut()) return true;
+            if (manager_) manager_->Continue();
+            StartScreenFadeIn(kOpaqueBlack, kContinueFadeTurns);
+            return false;
+        default: return true;
+    }
+}
+
+void CMenuContinue::Draw() {
+    layout_.Draw();
+    DrawDialog();
+}
+
+// ---- CMenuSelect ------------------------------------------------------------
+
+CMenuSelect::CMenuSelect() {
+    layout_.Load("data/menu/select/select.dat");
+    for (int32_t n = 0; n < kItems; ++n) {
+        items_[n] = objects_.Find<CDesignObjectBase>(layout_, 100 + 10 * static_cast<uint32_t>(n));
+        items_[n]->m_visible = 1;
+    }
+    cursor.BindVertical(GetMenuInput(), kItems, 0);
+    OpenProfileChooser();
+    guides_[0].Load(5);
+    guides_[1].Load(11);
+    state = 0;
+}
+
+void CMenuSelect::ChooseProfile() {
+    std::string fileName, displayName;
+    const int32_t chosen = RunProfileChooser(&fileName, &displayName);
+    if (chosen == 2) {
+        state = 0;
+        return;
+    }
+    if (chosen != 1) return;
+    PlayerProfile* profile = GetPlayerProfile(side);
+    // A profile that does not load keeps the chooser open.
+    if (!profile->Load(fileName)) return;
+    if (side == 0)
+        profile->RenderName(160, 160, 255);
+    else
+        profile->RenderName(255, 128, 128);
+    ReleasePlayerInput(side);
+    AssignPlayerInput(side, side == 1);
+    StoreProfileNamesInConfig();
+    state = 0;
+}
+
+bool CMenuSelect::Update() {
+    for (GuideBar& g : guides_) {
+        g.Update();
+        g.shown = 0;
+    }
+    if (state == 1) {
+        guides_[1].shown = 1;
+        for (int32_t n = 0; n < kItems; ++n)
+            items_[n]->SetColor(n == cursor.position ? 0xFFFFFFFFu : 0xFF808080u);
+        ChooseProfile();
+        return true;
+    }
+    guides_[0].shown = 1;
+    if (cursor.Update()) PlaySystemSe(39);
+    for (CDesignObjectBase* item : items_) item->SetColor(0xFFFFFFFFu);
+    if (Confirm()) {
+        PlaySystemSe(40);
+        switch (cursor.position) {
+            case 0:
+            case 1:
+                side = cursor.position;
+                state = 1;
+                break;
+            case 2:
+            case 3:
+                if (g_deckEditorMenuFactory) OpenMenu(g_deckEditorMenuFactory(cursor.position - 2));
+                break;
+            case 4:
+                if (g_keyConfigMenuFactory) OpenMenu(g_keyConfigMenuFactory(0, 0));
+                break;
+            case 5:
+                if (g_keyConfigMenuFactory)
+                    OpenMenu(g_keyConfigMenuFactory(1, GetGameMode() == kModeVersus ? 1 : 255));
+                break;
+            case 6: g_sceneRequest = kSceneTitle; break;
+            default: return false;
+        }
+        return true;
+    }
+    if (Cancel()) {
+        PlaySystemSe(41);
+        return false;
+    }
+    return true;
+}
+
+void CMenuSelect::Draw() {
+    DrawProfileChooser(state == 1);
+    if (state == 0) {
+        const CDesignObjectBase* o = items_[cursor.position];
+        DrawMenuCursor(o->m_x, o->m_y + 5.0f, 256.0f);
+    }
+    layout_.Draw();
+    for (GuideBar& g : guides_) g.Draw();
+}
+
+Menu* MakeSelectMenu() { return new CMenuSelect(); }
 
 void OpenBattleMenu(int32_t kind) {
     CBattleManagerBase* manager = g_battleManager;
@@ -209,6 +395,11 @@ void OpenBattleMenu(int32_t kind) {
         case 0: OpenMenu(new CMenuBattle(manager)); break;
         case 1: OpenMenu(MakePracticeMenu(manager)); break;
         case 2: OpenMenu(new CMenuEnd(manager)); break;
+        case kMenuContinue:
+            // Only the story manager has continues.
+            if (auto* story = dynamic_cast<CBattleManagerStory*>(manager))
+                OpenMenu(new CMenuContinue(story));
+            break;
         default: break;
     }
 }

@@ -1,8 +1,10 @@
-// The menus around a match: the pause menu, the end-of-match menu and the
-// battle shell seam's entry that opens them. They talk back to the battle
-// manager through its result (1 back to the select screen, 2 to the title).
+// The menus around a match: the pause menu, the story's continue prompt, the
+// end-of-match menu, the select screens' menu and the battle shell seam's
+// entry that opens them. They talk back to the battle manager through its
+// result (1 back to the select screen, 2 to the title).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Design.h"
@@ -10,6 +12,7 @@
 #include "shell/Menu.h"
 
 class CBattleManagerBase;
+class CBattleManagerStory;
 
 class CMenuBattle : public Menu {
 public:
@@ -46,10 +49,55 @@ private:
     CDesignBase layout_;
 };
 
+// The story's prompt after a lost match: keep the replay (first loss only),
+// then continue (one continue fewer, the match again behind a fade to black)
+// or give up (recording stops, the end menu opens on top).
+class CMenuContinue : public Menu {
+public:
+    explicit CMenuContinue(CBattleManagerStory* manager);
+    bool Update() override;
+    void Draw() override;
+
+    uint8_t state = 0;
+
+private:
+    CBattleManagerStory* manager_;
+    CDesignBase layout_;
+};
+
+// The select screens' menu: choose either side's profile, edit its decks or
+// keys, go back to the title.
+class CMenuSelect : public Menu {
+public:
+    CMenuSelect();
+    bool Update() override;
+    void Draw() override;
+
+    static constexpr int32_t kItems = 8;
+    ListCursor cursor;
+    int32_t side = 0;   // whose profile the chooser picks
+    uint8_t state = 0;  // 0 items, 1 profile chooser
+
+private:
+    void ChooseProfile();
+    CDesignBase layout_;
+    LayoutObjects objects_;
+    CDesignObjectBase* items_[kItems] = {};
+    GuideBar guides_[2];  // pictures 5 (items) and 11 (profile chooser)
+};
+
 // The key configuration a pause item opens: (profile side, argument); null
 // while it does not exist, and the item does nothing.
 using KeyConfigMenuFactory = Menu* (*)(int side, int32_t argument);
 extern KeyConfigMenuFactory g_keyConfigMenuFactory;
+// The deck editor the select menu opens for a profile side; null while it
+// does not exist, and the item does nothing.
+using DeckEditorMenuFactory = Menu* (*)(int side);
+extern DeckEditorMenuFactory g_deckEditorMenuFactory;
 
-// BattleShellSeam::openBattleMenu: 0 pause, 1 practice, 2 end of match.
+// The select screens' button-3 menu (Select.h's g_selectMenuFactory).
+Menu* MakeSelectMenu();
+
+// BattleShellSeam::openBattleMenu: 0 pause, 1 practice, 2 end of match,
+// 3 the story's continue prompt.
 void OpenBattleMenu(int32_t kind);

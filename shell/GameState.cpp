@@ -26,6 +26,7 @@
 #include "shell/Scenes.h"
 #include "shell/ScoreData.h"
 #include "shell/ScreenOverlay.h"
+#include "shell/Select.h"
 
 namespace {
 
@@ -191,6 +192,7 @@ void InstallShellServices() {
     g_battleShellSeam.drawFpsCounter = DrawFpsCounter;
     g_battleShellSeam.closeMenus = CloseMenus;
     g_battleShellSeam.openBattleMenu = OpenBattleMenu;
+    g_selectMenuFactory = MakeSelectMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };
     g_battleShellSeam.playbackFrameInputs = [] { g_replayRecorder.PlaybackFrameInputs(); };
     g_battleShellSeam.recordFrameInputs = [] { g_replayRecorder.RecordFrameInputs(); };

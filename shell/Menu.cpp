@@ -1,5 +1,6 @@
 #include "shell/Menu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -47,11 +48,14 @@ struct MenuResources {
     CDesignObjectBase* highlights[4] = {};  // objects 122, 0x7B, 222, 223
     CDesignObjectBase* plate = nullptr;
     ManagedHandle doorLeft = 0, doorRight = 0, cursorBar = 0, cursorGears[2] = {},
-                  chooserWindow = 0, dialogText = 0;
+                  chooserWindow = 0, dialogText = 0, wonCards = 0;
     CSprite doorLeftSprite, doorRightSprite, cursorSprite, cursorGearSprites[2], chooserSprite,
         dialogTextSprite;
+    CTile wonCardsRows;
+    int32_t wonCardsCount = 0;
     TextStyle dialogStyle;
     TextRenderer dialogRenderer;
+    TextRenderer wonCardsRenderer;
     ListCursor dialogCursor;
     ListCursor chooserCursor;
     bool dialogShown = false;
@@ -235,6 +239,10 @@ void LoadMenuResources(CInputManager* input) {
     r.dialogStyle.outline = 1;
     r.dialogStyle.offsetY = 2;
     r.dialogRenderer.SetStyle(r.dialogStyle);
+    // The won cards use the dialog's style on 16-pixel rows.
+    TextStyle rows = r.dialogStyle;
+    rows.lineSpacing = 16 - rows.height;
+    r.wonCardsRenderer.SetStyle(rows);
 
     r.gearUpper.Load("data/menu/gear/gearUpper.dat");
     r.gearLower.Load("data/menu/gear/gearLower.dat");
@@ -299,9 +307,11 @@ void ReleaseMenuResources() {
     r.cranks[0] = r.cranks[1] = r.plates[0] = r.plates[1] = r.window = r.plate = nullptr;
     for (auto& h : r.highlights) h = nullptr;
     for (ManagedHandle* h : {&r.doorLeft, &r.doorRight, &r.cursorBar, &r.cursorGears[0],
-                             &r.cursorGears[1], &r.chooserWindow, &r.dialogText})
+                             &r.cursorGears[1], &r.chooserWindow, &r.dialogText, &r.wonCards})
         ReleaseTexture(*h);
+    r.wonCardsCount = 0;
     r.dialogRenderer.Release();
+    r.wonCardsRenderer.Release();
     r.dialogShown = false;
     g_menuInputSource = nullptr;
 }
@@ -520,6 +530,40 @@ void DrawProfileChooser(bool showCursor) {
     for (int32_t row = 0; row < 16; ++row)
         g_profileList.DrawEntry(392.0f, 128.0f + 16.0f * static_cast<float>(row),
                                 static_cast<size_t>(c.first + row));
+}
+
+// ---------------------------------------------------------------- won cards
+
+namespace {
+constexpr int32_t kWonCardsRowHeight = 16;
+constexpr int32_t kWonCardsShown = 32;
+constexpr int32_t kWonCardsPerColumn = 16;
+}  // namespace
+
+void BuildWonCardsList(const char* text, int32_t count) {
+    MenuResources& r = Res();
+    ReleaseTexture(r.wonCards);
+    r.wonCards = g_textureManager.CreateFromText(text ? text : "", &r.wonCardsRenderer, 512, 512,
+                                                 nullptr, nullptr);
+    r.wonCardsRows.Setup(r.wonCards, 0.0f, 0.0f, 256.0f, static_cast<float>(kWonCardsRowHeight));
+    r.wonCardsCount = std::max<int32_t>(count, 0);
+}
+
+void ClearWonCardsList() {
+    MenuResources& r = Res();
+    ReleaseTexture(r.wonCards);
+    r.wonCardsCount = 0;
+}
+
+int32_t GetWonCardsCount() { return Res().wonCardsCount; }
+
+void DrawWonCards() {
+    MenuResources& r = Res();
+    if (!r.wonCards) return;
+    const int32_t shown = std::min(r.wonCardsCount, kWonCardsShown);
+    for (int32_t i = 0; i < shown; ++i)
+        r.wonCardsRows.DrawCell(60.0f + 260.0f * static_cast<float>(i / kWonCardsPerColumn),
+                                125.0f + 16.0f * static_cast<float>(i % kWonCardsPerColumn), 0, i);
 }
 
 // --------------------------------------------------------------- ListCursor

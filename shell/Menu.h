@@ -91,6 +91,14 @@ void OpenProfileChooser();
 int32_t RunProfileChooser(std::string* fileName, std::string* displayName);
 void DrawProfileChooser(bool showCursor);
 
+// The end-of-match menu's list of won cards: the text (rows split by <br>)
+// rendered with the dialog text style into a 512 x 512 texture of 16-pixel
+// rows; count rows are drawn, at most 32, in two columns of 16.
+void BuildWonCardsList(const char* text, int32_t count);
+void ClearWonCardsList();
+int32_t GetWonCardsCount();
+void DrawWonCards();
+
 // A cursor over count items following a hold counter: it moves on the
 // first frame and then every 6 frames from the 31st, wrapping.
 struct ListCursor {

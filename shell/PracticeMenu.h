@@ -4,22 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/PracticeController.h"
 #include "engine/Design.h"
 #include "engine/Sprite.h"
 #include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 class CBattleManagerBase;
-
-// The practice controller's settings the menu edits, in the controller's
-// order (rows 1 to 7): weather (0 none, 1-19 weathers 0-18), dummy setting
-// 2, stance, position (0-15, 16 none), guard, setting 6, recovery.
-struct PracticeSettings {
-    int32_t values[7] = {0, 5, 0, 16, 1, 1, 3};
-};
-// The practice controller's settings; the controller's owner sets this when
-// it exists. Null: the menu keeps a copy of its own.
-extern PracticeSettings* (*g_practiceSettingsSource)();
 
 class CMenuPractice : public Menu {
 public:
@@ -29,9 +20,19 @@ public:
     void Draw() override;
 
     static constexpr int32_t kRows = 10;
+    // The controller's setting row r (1 to 7) edits: weather (0 none, 1-19
+    // weathers 0-18), spirit, stance, position (0-15, 16 none), guard mode,
+    // counter, recovery; null for the other rows.
+    static int32_t PracticeController::*RowSetting(int32_t r);
+    int32_t Setting(int32_t r) const;
+    // The layout's object of that id, null without one.
+    CDesignObjectBase* Object(uint32_t id) const { return layout_.Find(id); }
+
     ListCursor row;
     ListCursor value;
-    PracticeSettings* settings = nullptr;
+    // g_practiceController; without one (no battle objects) a controller of
+    // the menu's own, at its defaults.
+    PracticeController* controller = nullptr;
 
 private:
     void BindValue();
@@ -44,7 +45,7 @@ private:
     LayoutObjects objects_;
     CDesignObjectBase* labels_[kRows] = {};
     std::vector<CDesignObjectBase*> choices_[kRows];
-    PracticeSettings own_;
+    PracticeController own_;
 };
 
 // The factory the battle's practice-menu request uses.

@@ -370,6 +370,22 @@ std::vector<ArchiveEntry> Opening() {
 
 }  // namespace
 
+std::vector<uint8_t> LabelledBox(int w, int h, uint32_t fill, const std::string& name, int scale) {
+    return Placeholder(w, h, fill, name, scale);
+}
+
+std::vector<uint8_t> LabelledSheet(int w, int cellHeight, uint32_t fill,
+                                   const std::vector<std::string>& names, int scale) {
+    Canvas c(w, cellHeight * static_cast<int>(names.size()), fill);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int y = cellHeight * static_cast<int>(i);
+        c.Frame(0, y, w, cellHeight, 0xFFFFFFFFu);
+        c.Text((w - Canvas::TextWidth(names[i], scale)) / 2, y + (cellHeight - 5 * scale) / 2,
+               names[i], 0xFFFFFFFFu, scale);
+    }
+    return c.Bitmap();
+}
+
 std::vector<ArchiveEntry> SampleTitleEntries() {
     std::vector<ArchiveEntry> out = LogoAndLoading();
     for (auto part : {Title, MenuOverlay, Opening})

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/Archive.h"
@@ -12,6 +13,13 @@
 namespace tools {
 
 std::vector<ArchiveEntry> SampleTitleEntries();
+
+// A framed box of one colour with its name in it (capitals, digits, "_.-/:"),
+// each font pixel scale x scale: a picture that says what it stands for.
+std::vector<uint8_t> LabelledBox(int w, int h, uint32_t fill, const std::string& name, int scale);
+// A sheet of such boxes one above the other, each w x cellHeight.
+std::vector<uint8_t> LabelledSheet(int w, int cellHeight, uint32_t fill,
+                                   const std::vector<std::string>& names, int scale);
 
 // The text colours (0xAARRGGBB) of the title's and menus' pictures, each
 // used by no other sample picture of these screens, so that a look at the

@@ -1,7 +1,8 @@
 // The game headless on the sample data, played the way a player would: from
 // the title through the character select and the loading screen into a
 // match against the computer, out of the fight through the pause menu (and
-// its replay question) back to the select screen and the title.
+// its replay question) back to the select screen and the title; a whole
+// match to its results and end menu; practice with its menu.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -21,9 +22,12 @@
 #include "engine/Scene.h"
 #include "engine/ShellServices.h"
 #include "platform/Threads.h"
+#include "shell/BattleMenus.h"
+#include "shell/Config.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
+#include "shell/PlayerProfile.h"
 #include "shell/Scenes.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/Fixtures.h"
@@ -53,7 +57,8 @@ struct Tap {
     int32_t scene;
     InputWord word;
     int wait;
-    bool escape = false;  // the Escape key instead of the word
+    bool escape = false;    // the Escape key instead of the word
+    bool menuOpen = false;  // only once a menu is open
 };
 
 struct Player {
@@ -63,6 +68,12 @@ struct Player {
     int turnsHere = 0;
     int turns = 0;
     bool sawFight = false;
+    // In the fight: walk at the opponent and attack every 40 turns, so that
+    // a guard ends between two attacks.
+    bool fights = false;
+    int32_t roundWins[2] = {};
+    bool sawEndMenu = false;
+    bool sawDummyCrouch = false;  // the practice dummy holding down in the fight
 };
 Player g_player;
 
@@ -80,11 +91,29 @@ void PlayerTurn() {
         g_player.turnsHere = 0;
     }
     ++g_player.turnsHere;
-    if (shown == kSceneBattle && g_battleManager && g_battleManager->state == kBattleFight)
-        g_player.sawFight = true;
+    if (shown == kSceneBattle && g_battleManager) {
+        if (g_battleManager->state == kBattleFight) {
+            g_player.sawFight = true;
+            const Character* dummy = g_battleManager->fighters[1];
+            if (dummy && dummy->controlMode == kControlPracticeDummy && dummy->stickY == 1)
+                g_player.sawDummyCrouch = true;
+        }
+        for (int side = 0; side < 2; ++side)
+            if (Character* f = g_battleManager->fighters[side])
+                g_player.roundWins[side] = f->roundWins;
+        // Player 1's fighter reads its profile's input, not the menus' keyboard.
+        Character* p1 = g_battleManager->fighters[0];
+        auto* own = p1 ? dynamic_cast<CInputManagerEx*>(p1->inputSource.input) : nullptr;
+        if (g_player.fights && own) {
+            own->external = 1;
+            const bool fighting = g_battleManager->state == kBattleFight && !IsMenuOpen();
+            own->injected = fighting ? kInputRight | (g_player.turns % 40 == 0 ? kConfirm : 0) : 0;
+        }
+    }
+    if (dynamic_cast<CMenuEnd*>(GetTopMenu())) g_player.sawEndMenu = true;
     if (g_player.next < g_player.taps.size()) {
         const Tap& t = g_player.taps[g_player.next];
-        if (t.scene == shown && g_player.turnsHere >= t.wait) {
+        if (t.scene == shown && g_player.turnsHere >= t.wait && (!t.menuOpen || IsMenuOpen())) {
             keyboard->injected = t.word;
             escape = t.escape;
             ++g_player.next;
@@ -111,7 +140,7 @@ protected:
 
 // Plays the taps from the logo on, starting with the title's cursor on
 // arcade; the scenes made, in order.
-std::vector<int32_t> Play(std::vector<Tap> taps) {
+std::vector<int32_t> Play(std::vector<Tap> taps, bool fights = false) {
     shelltest::InstalledShell shell;
     g_shellServices.createScene = RecordingCreate;
     g_shellServices.updateInputsAndMenus = PlayerTurn;
@@ -122,6 +151,7 @@ std::vector<int32_t> Play(std::vector<Tap> taps) {
     g_created.clear();
     g_player = Player();
     g_player.taps = std::move(taps);
+    g_player.fights = fights;
     {
         FrameClock fastClock(1);
         App app;
@@ -140,6 +170,7 @@ std::vector<int32_t> Play(std::vector<Tap> taps) {
         app.Shutdown();
     }
     GetKeyboardInput()->external = 0;
+    GetPlayerProfile(0)->Input()->external = 0;
     std::lock_guard<std::mutex> lock(g_idsLock);
     return g_created;
 }
@@ -191,6 +222,41 @@ TEST_F(PlayRun, VersusTheComputerFromTheTitleToAMatchAndBack) {
     EXPECT_NE(setup->players[0].palette, setup->players[1].palette);
 }
 
+// The test fighter stands in for the first fighter: whole matches with the
+// sample fighter do not end reliably yet. The computer's fighter keeps its
+// health at 50, so one clean hit of player 1 ends a round; on the lowest
+// difficulty the computer lets 3 in 10 attacks through its guard.
+TEST_F(PlayRun, AWholeMatchToTheEndMenuAndBackToTheSelectAndTheTitle) {
+    testfighter::Registration fighter(0);
+    fighter.probe.computer = [](testfighter::TestFighter& f) {
+        if (f.health > 50) f.health = 50;
+        f.stickX = f.stickY = 0;  // no stick held back from an earlier guard
+    };
+    Config config;
+    config.difficulty = 0;
+    SaveConfig(config);
+    // clang-format off
+    const std::vector<int32_t> ids = Play(Join({
+        {{kSceneTitle, kConfirm, 70},
+         {kSceneTitle, kInputDown, 30},   // versus against the computer
+         {kSceneTitle, kConfirm, 30}},
+        kPick,
+        {{kSceneBattle, kConfirm, 30, false, true},  // the end menu: go on
+         {kSceneBattle, kConfirm, 30, false, true},  // keep the replay? yes
+         {kSceneBattle, kConfirm, 30, false, true},  // "saved"
+         {kSceneSelect, kCancel, 60},
+         {kSceneTitle, kCancel, 40},
+         {kSceneTitle, kConfirm, 20}},
+    }), true);
+    // clang-format on
+    EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneSelect, kSceneLoading,
+                                         kSceneBattle, kSceneSelect, kSceneTitle}));
+    EXPECT_TRUE(g_player.sawFight);
+    EXPECT_TRUE(g_player.sawEndMenu);
+    EXPECT_EQ(g_player.roundWins[0], 2);
+    EXPECT_EQ(g_player.roundWins[1], 0);
+}
+
 TEST_F(PlayRun, PracticeWithItsMenuBackToTheTitle) {
     testfighter::Registration fighter(0);
     // clang-format off
@@ -203,6 +269,12 @@ TEST_F(PlayRun, PracticeWithItsMenuBackToTheTitle) {
          {kSceneTitle, kConfirm, 30}},
         kPick,
         {{kSceneBattle, 0, 600, true},    // the practice menu
+         {kSceneBattle, kInputDown, 30},  // rows 1 to 3: the dummy's stance
+         {kSceneBattle, kInputDown, 30},
+         {kSceneBattle, kInputDown, 30},
+         {kSceneBattle, kInputRight, 30}, // stand -> crouch
+         {kSceneBattle, kConfirm, 30},    // back to the practice
+         {kSceneBattle, 0, 200, true},    // the menu again
          {kSceneBattle, kInputUp, 30},    // row 0 up wraps to row 9: back to the title
          {kSceneBattle, kConfirm, 30},
          {kSceneTitle, kCancel, 60},
@@ -213,6 +285,7 @@ TEST_F(PlayRun, PracticeWithItsMenuBackToTheTitle) {
                                          kSceneBattle, kSceneTitle}));
     EXPECT_EQ(GetGameMode(), kModePractice);
     EXPECT_TRUE(g_player.sawFight);
+    EXPECT_TRUE(g_player.sawDummyCrouch);
 }
 
 TEST_F(PlayRun, ArcadeWithBexlaThroughTheScenarioSelectAndBack) {

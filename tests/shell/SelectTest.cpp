@@ -756,7 +756,7 @@ TEST_F(BattleMenuTest, EndMenuAsksAboutTheReplayWhileRecording) {
 TEST_F(BattleMenuTest, PracticePositionRowReachesNoneThenWraps) {
     CMenuPractice menu(nullptr);
     menu.row.position = 4;
-    menu.settings->values[3] = 15;
+    menu.controller->position = 15;
     CInputManagerCluster* in = GetMenuInput();
     // Rebind the value cursor for the row, as a row move does.
     PressMenu(-1);
@@ -770,7 +770,7 @@ TEST_F(BattleMenuTest, PracticePositionRowReachesNoneThenWraps) {
         PressMenu(-1);
         in->horizontal = 1;
         EXPECT_TRUE(menu.Update());
-        EXPECT_EQ(menu.settings->values[3], e);
+        EXPECT_EQ(menu.controller->position, e);
     }
     PressMenu(-1);
 }
@@ -786,12 +786,12 @@ TEST_F(BattleMenuTest, PracticeConfirmClosesOrLeavesByRow) {
     for (const Case& c : cases) {
         manager.result = 0;
         CMenuPractice menu(&manager);
-        menu.settings->values[0] = 7;  // a weather chosen earlier
+        menu.controller->weather = 7;  // a weather chosen earlier
         menu.row.position = c.row;
         PressMenu(0);
         EXPECT_EQ(menu.Update(), c.stays) << c.row;
         EXPECT_EQ(manager.result, c.result) << c.row;
-        EXPECT_EQ(menu.settings->values[0], 7) << c.row;
+        EXPECT_EQ(menu.controller->weather, 7) << c.row;
         if (c.result) {
             // Set: the menu ignores every input from now on.
             PressMenu(1);

@@ -1,0 +1,114 @@
+#include "tools/SampleMenus.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/Layout.h"
+#include "tools/SampleTitle.h"
+
+namespace tools {
+
+namespace {
+
+constexpr uint32_t kItemFill = 0xC0304080u;
+constexpr uint32_t kChoiceFill = 0xC0405060u;
+
+// One labelled picture per object, objects placed as given.
+struct Picture {
+    uint32_t id;
+    int32_t x, y;
+    int w, h;
+    std::string label;
+};
+
+void AddPictures(const std::string& folder, const char* prefix, const std::vector<Picture>& pics,
+                 Layout& layout, std::vector<ArchiveEntry>& out, uint32_t fill) {
+    for (const Picture& p : pics) {
+        const std::string name = std::string(prefix) + std::to_string(p.id) + ".bmp";
+        const uint32_t image = static_cast<uint32_t>(layout.images.size());
+        layout.images.push_back(
+            {name, 0, 0, static_cast<uint32_t>(p.w), static_cast<uint32_t>(p.h)});
+        layout.objects.push_back(LayoutObject::Sprite(p.id, image, p.x, p.y));
+        out.push_back({folder + name, LabelledBox(p.w, p.h, fill, p.label, 2)});
+    }
+}
+
+void SelectMenu(std::vector<ArchiveEntry>& out) {
+    const std::string dir = "data/menu/select/";
+    const char* labels[8] = {"PROFILE 1P", "PROFILE 2P", "DECKS 1P", "DECKS 2P",
+                             "KEYS 1P",    "KEYS 2P",    "TITLE",    "CLOSE"};
+    std::vector<Picture> items;
+    for (int n = 0; n < 8; ++n)
+        items.push_back({100u + 10u * n, 48, 96 + 32 * n, 256, 24, labels[n]});
+    Layout l;
+    AddPictures(dir, "item_", items, l, out, kItemFill);
+    out.push_back({dir + "select.dat", EncodeLayout(l)});
+}
+
+void ContinueMenu(std::vector<ArchiveEntry>& out) {
+    const std::string dir = "data/menu/continue/";
+    Layout l;
+    AddPictures(dir, "title_", {{0, 192, 120, 256, 32, "CONTINUE"}}, l, out, kItemFill);
+    out.push_back({dir + "continue.dat", EncodeLayout(l)});
+}
+
+void PracticeMenu(std::vector<ArchiveEntry>& out) {
+    const std::string dir = "data/menu/practice/";
+    const char* rows[10] = {"RESUME", "WEATHER", "SPIRIT",   "STANCE", "POSITION",
+                            "GUARD",  "COUNTER", "RECOVERY", "SELECT", "TITLE"};
+    std::vector<Picture> labels;
+    for (int r = 0; r < 10; ++r)
+        labels.push_back({1000u + 100u * r, 40, 72 + 32 * r, 160, 24, rows[r]});
+    Layout l;
+    AddPictures(dir, "row_", labels, l, out, kItemFill);
+    // Row 1 shows the weather's name from the sheet beside its anchor.
+    l.objects.push_back(LayoutObject::Anchor(100, 216, 72 + 32));
+    auto row = [](int r) { return 72 + 32 * r; };
+    std::vector<Picture> choices;
+    const char* spirit[7] = {"0", "1", "2", "3", "4", "5", "MAX"};
+    for (int v = 0; v < 7; ++v)
+        choices.push_back({200u + v, 216 + 40 * v, row(2), 36, 24, spirit[v]});
+    const char* stance[4] = {"STAND", "CROUCH", "JUMP", "2P"};
+    for (int v = 0; v < 4; ++v)
+        choices.push_back({300u + v, 216 + 72 * v, row(3), 68, 24, stance[v]});
+    // The position bar (17 places of 16 pixels) and its pointer.
+    choices.push_back({400, 216, row(4), 272, 24, "NONE"});
+    choices.push_back({401, 216, row(4), 16, 24, ""});
+    const char* guard[5] = {"AUTO", "NONE", "STAND", "CROUCH", "AFTER"};
+    for (int v = 0; v < 5; ++v)
+        choices.push_back({500u + v, 216 + 72 * v, row(5), 68, 24, guard[v]});
+    const char* counter[2] = {"COUNTER", "NORMAL"};
+    for (int v = 0; v < 2; ++v)
+        choices.push_back({600u + v, 216 + 88 * v, row(6), 84, 24, counter[v]});
+    const char* recovery[4] = {"FORWARD", "BACK", "RANDOM", "NONE"};
+    for (int v = 0; v < 4; ++v)
+        choices.push_back({700u + v, 216 + 88 * v, row(7), 84, 24, recovery[v]});
+    AddPictures(dir, "choice_", choices, l, out, kChoiceFill);
+    out.push_back({dir + "practice.dat", EncodeLayout(l)});
+
+    // One 24-pixel row per weather setting: none, then the 19 weathers.
+    std::vector<std::string> weathers = {"NONE"};
+    for (int n = 0; n < 19; ++n) weathers.push_back("WEATHER " + std::to_string(n));
+    out.push_back({dir + "Weather_list.bmp", LabelledSheet(160, 24, 0xC0203040u, weathers, 2)});
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleMenuEntries() {
+    std::vector<ArchiveEntry> out;
+    SelectMenu(out);
+    ContinueMenu(out);
+    PracticeMenu(out);
+    for (int n : {5, 7, 11}) {
+        char path[32];
+        std::snprintf(path, sizeof path, "data/guide/%02d.bmp", n);
+        char label[16];
+        std::snprintf(label, sizeof label, "GUIDE %02d", n);
+        out.push_back({path, LabelledBox(640, 16, 0xC0000000u, label, 2)});
+    }
+    return out;
+}
+
+}  // namespace tools

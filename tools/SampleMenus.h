@@ -1,0 +1,14 @@
+// Sample data of the menus around a match: the select screens' menu, the
+// story's continue prompt, the practice menu with its weather names, and
+// their guide pictures. Every picture shows the name of what it is.
+#pragma once
+
+#include <vector>
+
+#include "tools/Archive.h"
+
+namespace tools {
+
+std::vector<ArchiveEntry> SampleMenuEntries();
+
+}  // namespace tools
