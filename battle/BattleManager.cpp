@@ -181,7 +181,18 @@ CBattleManager::~CBattleManager() {
     if (g_battleManager == this) g_battleManager = nullptr;
 }
 
-void CBattleManager::Load(const MatchSetup& setup) {
+void CBattleManager::Load(const MatchSetup& in) {
+    // A replay plays its recorded setup; a recorded match keeps its setup for
+    // the replay file (and the recorder takes the players' inputs from it).
+    MatchSetup setup = in;
+    if (PlayingBack()) {
+        if (g_battleModeSeam.loadReplayMatchSetup) g_battleModeSeam.loadReplayMatchSetup(0, &setup);
+    } else if (Recording()) {
+        if (g_battleModeSeam.beginReplayRecording)
+            g_battleModeSeam.beginReplayRecording(1, GameMode());
+        if (g_battleModeSeam.storeReplayMatchSetup)
+            g_battleModeSeam.storeReplayMatchSetup(0, setup);
+    }
     g_cpuLevel = setup.cpuLevel;
     SeedRandom(setup.seed);
     if (g_stageManager) g_stageManager->Clear();

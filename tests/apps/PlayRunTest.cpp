@@ -255,6 +255,12 @@ TEST_F(PlayRun, AWholeMatchToTheEndMenuAndBackToTheSelectAndTheTitle) {
     EXPECT_TRUE(g_player.sawEndMenu);
     EXPECT_EQ(g_player.roundWins[0], 2);
     EXPECT_EQ(g_player.roundWins[1], 0);
+    // The replay kept at the end menu holds the match: its setup and inputs.
+    std::vector<fs::path> replays;
+    for (const auto& e : fs::recursive_directory_iterator(dir_.File("replay")))
+        if (e.path().extension() == ".rep") replays.push_back(e.path());
+    ASSERT_EQ(replays.size(), 1u);
+    EXPECT_GT(fs::file_size(replays[0]), 1000u);
 }
 
 TEST_F(PlayRun, PracticeWithItsMenuBackToTheTitle) {

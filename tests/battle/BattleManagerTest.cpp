@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
+#include "battle/BattleModeSeam.h"
 #include "battle/BattleScene.h"
 #include "battle/CharacterManager.h"
 #include "battle/Hud.h"
@@ -375,6 +376,47 @@ TEST_F(Match, FighterWithoutAClassLeavesToTheTitle) {
     battle_->Load(setup);
     EXPECT_FALSE(battle_->loadFailed);
     EXPECT_EQ(battle_->Update(), kBattleGoOn);
+}
+
+// Recording begins a one-match replay and stores the setup as loaded; a
+// replay's recorded setup replaces the one given.
+TEST_F(Match, LoadRecordsOrPlaysBackTheMatchSetup) {
+    fixtures::ScopedSeam<BattleModeSeam> mode{g_battleModeSeam};
+    static std::vector<std::string> calls;
+    static int32_t state;
+    calls.clear();
+    g_battleShellSeam.getGameMode = []() { return 4; };
+    g_battleShellSeam.getReplayState = []() { return state; };
+    g_battleModeSeam.beginReplayRecording = [](int32_t matches, int32_t gameMode) {
+        calls.push_back("begin " + std::to_string(matches) + " " + std::to_string(gameMode));
+    };
+    g_battleModeSeam.storeReplayMatchSetup = [](int32_t match, const MatchSetup& s) {
+        calls.push_back("store " + std::to_string(match) + " " + std::to_string(s.stage));
+    };
+    g_battleModeSeam.loadReplayMatchSetup = [](int32_t match, MatchSetup* s) {
+        calls.push_back("load " + std::to_string(match));
+        s->cpuLevel = 3;
+    };
+    MatchSetup setup;
+    setup.players[1].side = 1;
+    setup.stage = 5;
+    setup.cpuLevel = 1;
+    const struct {
+        int32_t state;
+        std::vector<std::string> calls;
+        int32_t level;
+    } rows[] = {
+        {0, {}, 1},
+        {1, {"begin 1 4", "store 0 5"}, 1},
+        {2, {"load 0"}, 3},
+    };
+    for (const auto& r : rows) {
+        state = r.state;
+        calls.clear();
+        battle_->Load(setup);
+        EXPECT_EQ(calls, r.calls) << "replay state " << r.state;
+        EXPECT_EQ(g_cpuLevel, r.level) << "replay state " << r.state;
+    }
 }
 
 TEST(BattleScene, ResultsMapToScenes) {
