@@ -436,6 +436,7 @@ TEST_F(DesignTest, SampleLayoutsLoadFromAnArchiveAndDraw) {
         story.FindObject(&o, id);
         EXPECT_NE(o, nullptr) << id;
     }
+    story.Clear();  // its textures go back before the device
     int life = 5000;
     float timer = 12.0f;
     hp->m_gage.SetValue(new TGageValue<int*>(&life, 0.0f, 10000.0f));
