@@ -17,6 +17,7 @@
 #include "shell/BattleMenus.h"
 #include "shell/Cards.h"
 #include "shell/Config.h"
+#include "shell/ConfigMenu.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
 #include "shell/Music.h"
@@ -27,6 +28,7 @@
 #include "shell/ScoreData.h"
 #include "shell/ScreenOverlay.h"
 #include "shell/Select.h"
+#include "shell/Title.h"
 
 namespace {
 
@@ -193,6 +195,7 @@ void InstallShellServices() {
     g_battleShellSeam.closeMenus = CloseMenus;
     g_battleShellSeam.openBattleMenu = OpenBattleMenu;
     g_selectMenuFactory = MakeSelectMenu;
+    SetTitleMenuFactory(kItemConfig, MakeConfigMenu);
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };
     g_battleShellSeam.playbackFrameInputs = [] { g_replayRecorder.PlaybackFrameInputs(); };
     g_battleShellSeam.recordFrameInputs = [] { g_replayRecorder.RecordFrameInputs(); };

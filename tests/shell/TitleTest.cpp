@@ -152,7 +152,7 @@ TEST_F(TitleTest, EachItemChoosesItsModeAndScene) {
         // Menus not built yet: the item does nothing.
         {kItemNetwork, kSceneTitle, -1, -1}, {kItemReplay, kSceneTitle, -1, -1},
         {kItemMusicRoom, kSceneTitle, -1, -1}, {kItemRecords, kSceneTitle, -1, -1},
-        {kItemProfile, kSceneTitle, -1, -1}, {kItemConfig, kSceneTitle, -1, -1},
+        {kItemProfile, kSceneTitle, -1, -1},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include "tools/SampleBattle.h"
 #include "tools/SampleBexla.h"
 #include "tools/SampleCards.h"
+#include "tools/SampleConfigMenu.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
           tools::SampleScenarioSelectEntries, tools::SampleMenuEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
 
     if (withSources) {
         std::vector<ArchiveEntry> sources;
