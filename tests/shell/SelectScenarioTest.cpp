@@ -25,16 +25,9 @@ namespace {
 
 Character* NoFighter(const PlayerSetup&) { return nullptr; }
 
-class StayingMenu : public Menu {
-public:
-    bool Update() override { return true; }
-    void Draw() override {}
-};
-int g_menusMade = 0;
-Menu* MakeMenu() {
-    ++g_menusMade;
-    return new StayingMenu();
-}
+using shelltest::g_menusMade;
+using MenuFactory = Menu* (*)();
+constexpr MenuFactory MakeMenu = shelltest::MakeCountedMenu;
 
 class SelectScenarioTest : public ::testing::Test {
 protected:

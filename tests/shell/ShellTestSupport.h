@@ -14,8 +14,22 @@
 #include "battle/ShellSeam.h"
 #include "engine/ShellServices.h"
 #include "shell/GameState.h"
+#include "shell/Menu.h"
 
 namespace shelltest {
+
+// A menu that stays open until closed from outside; MakeCountedMenu counts
+// the menus a screen opens through a factory.
+class StayingMenu : public Menu {
+public:
+    bool Update() override { return true; }
+    void Draw() override {}
+};
+inline int g_menusMade = 0;
+inline Menu* MakeCountedMenu() {
+    ++g_menusMade;
+    return new StayingMenu();
+}
 
 // Error boxes go to standard error only.
 [[maybe_unused]] inline const bool kNoDisplay =

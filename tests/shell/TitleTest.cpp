@@ -21,16 +21,9 @@ uint32_t FakeClock() { return g_now; }
 
 void NoJob(int32_t) {}
 
-class OpenedMenu : public Menu {
-public:
-    bool Update() override { return true; }
-    void Draw() override {}
-};
-int g_menusMade = 0;
-Menu* MakeMenu() {
-    ++g_menusMade;
-    return new OpenedMenu();
-}
+using shelltest::g_menusMade;
+using MenuFactory = Menu* (*)();
+constexpr MenuFactory MakeMenu = shelltest::MakeCountedMenu;
 
 class StandIn : public IScene {
 public:
@@ -263,7 +256,7 @@ TEST_F(TitleTest, MenuRequestsBecomeModesAndScenes) {
 
 TEST_F(TitleTest, ARequestForTheTitleClosesTheTopMenu) {
     auto title = MenuTitle();
-    OpenMenu(new OpenedMenu());
+    OpenMenu(new shelltest::StayingMenu());
     g_sceneRequest = kSceneTitle;
     EXPECT_EQ(title->Update(), kSceneTitle);
     EXPECT_EQ(GetMenuCount(), 0u);
