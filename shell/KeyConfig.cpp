@@ -27,6 +27,8 @@ CProfileKeyConfig::CProfileKeyConfig(PlayerProfile* p, int32_t s) : profile(p), 
     anchor_ = objects_.Find<CDesignObjectBase>(layout_, 103);
     choices_[0] = objects_.Find<CDesignObjectBase>(layout_, 120);
     choices_[1] = objects_.Find<CDesignObjectBase>(layout_, 121);
+    // Objects with an id start hidden; the option must show to be chosen.
+    for (CDesignObjectBase* c : choices_) c->m_visible = 1;
     int32_t w = 0, h = 0;
     keyNamesTexture_ =
         g_textureManager.LoadFromFile("data/profile/keyconfig/010_KeyConfig_moji1.bmp", &w, &h);
