@@ -2,6 +2,7 @@
 // with injected keyboard and controller states.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/FileAccess.h"
 #include "engine/InputDevices.h"
+#include "engine/Renderer.h"
 #include "shell/BattleMenus.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
@@ -16,7 +18,9 @@
 #include "shell/Menu.h"
 #include "shell/PlayerProfile.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Graphics.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tools/Layout.h"
 
 namespace {
 
@@ -341,6 +345,86 @@ TEST_F(KeyConfigTest, TheShellOpensItForTheRightProfileAndSide) {
         EXPECT_EQ(k->side, c.side);
         delete menu;
     }
+}
+
+// ---- drawing ------------------------------------------------------------------
+
+class KeyConfigDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+        g_useConvertedResources = false;
+        tools::Layout l;
+        l.objects.push_back(tools::LayoutObject::Anchor(103, 40, 60));
+        fixtures::WriteBytes(dir_.File("data/profile/keyconfig/keyconfig.dat"),
+                             tools::EncodeLayout(l));
+        fixtures::WritePicture32(dir_.File("data/profile/keyconfig/010_KeyConfig_moji1.bmp"), 512,
+                                 512, std::vector<uint32_t>(512 * 512, 0xFFFFFFFFu));
+        fixtures::WritePicture32(dir_.File("data/profile/keyconfig/011_KeyConfig_moji2.bmp"), 256,
+                                 80, std::vector<uint32_t>(256 * 80, 0xFFFFFFFFu));
+        LoadMenuResources(nullptr);
+        profile_.SetDefaults();
+    }
+    void TearDown() override { ReleaseMenuResources(); }
+
+    struct Cell {
+        int line, column, row;
+        bool operator==(const Cell&) const = default;
+    };
+    // The 64 x 16 name cells the screen draws: their line (from the
+    // position) and their cell (from the texture coordinates).
+    std::vector<Cell> DrawnCells(CProfileKeyConfig& m, float sheetW, float sheetH) {
+        EXPECT_TRUE(g_renderer.BeginScene());
+        std::vector<Cell> cells;
+        {
+            fixtures::CallLog log;
+            m.Draw();
+            for (const auto& d : log.draws) {
+                if (d.vertices.size() < 4) continue;
+                const auto& v = d.vertices;
+                if (std::abs(v[3].x - v[0].x - 64.0f) > 0.01f ||
+                    std::abs(v[3].y - v[0].y - 16.0f) > 0.01f)
+                    continue;
+                const int line = static_cast<int>(std::lround((v[0].y + 0.5f - 60.0f) / 20.0f));
+                EXPECT_NEAR(v[0].x + 0.5f, 40.0f + 176.0f + 16.0f * line, 0.01f);
+                cells.push_back({line, static_cast<int>(std::lround(v[0].u * sheetW / 64.0f)),
+                                 static_cast<int>(std::lround(v[0].v * sheetH / 16.0f))});
+            }
+        }
+        g_renderer.EndScene();
+        return cells;
+    }
+
+    fixtures::TempDir dir_{true};
+    PlayerProfile profile_;
+};
+
+TEST_F(KeyConfigDrawTest, EachLineShowsItsCodeAndCodesWithoutACellAreSkipped) {
+    CProfileKeyConfig m(&profile_, CProfileKeyConfig::kNoSide);
+    // Keyboard codes as a damaged profile file might hold them.
+    m.working = Keys(kDeviceKeyboard, {17, -1, 255, 300, 0, -7, 44, 45, 46, 30, 31, 16});
+    EXPECT_EQ(DrawnCells(m, 512, 512), (std::vector<Cell>{{0, 1, 2},
+                                                          {2, 7, 31},
+                                                          {4, 0, 0},
+                                                          {6, 4, 5},
+                                                          {7, 5, 5},
+                                                          {8, 6, 5},
+                                                          {9, 6, 3},
+                                                          {10, 7, 3}}));
+    // A controller: the stick's four directions, then its buttons.
+    m.working = Keys(0, {-1, -1, -1, -1, 5, 15, 16, -1, 0, 99, 2, 3});
+    EXPECT_EQ(DrawnCells(m, 256, 80), (std::vector<Cell>{{0, 0, 0},
+                                                         {1, 1, 0},
+                                                         {2, 2, 0},
+                                                         {3, 3, 0},
+                                                         {4, 1, 2},
+                                                         {5, 3, 4},
+                                                         {8, 0, 1},
+                                                         {10, 2, 1}}));
+    // No device: nothing.
+    m.working.device = kDeviceNone;
+    EXPECT_TRUE(DrawnCells(m, 256, 80).empty());
 }
 
 }  // namespace
