@@ -69,6 +69,7 @@ protected:
     void TearDown() override {
         Turn({});
         CloseMenus();
+        profile_.ReleaseNameTexture();
         ReleaseMenuResources();
         g_inputDevices.InjectJoystickStates({});
         g_inputDevices.InjectButtonCounts({});
@@ -366,7 +367,10 @@ protected:
         LoadMenuResources(nullptr);
         profile_.SetDefaults();
     }
-    void TearDown() override { ReleaseMenuResources(); }
+    void TearDown() override {
+        profile_.ReleaseNameTexture();
+        ReleaseMenuResources();
+    }
 
     struct Cell {
         int line, column, row;
