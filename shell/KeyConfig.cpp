@@ -12,7 +12,7 @@
 namespace {
 
 constexpr uint8_t kEscapeKey = 1;
-// Never recorded: the keyboard reports it for a key the game cannot use.
+// Never recorded: the kanji key, which the input method takes.
 constexpr int32_t kSkippedKey = 148;
 constexpr int32_t kStickPush = 500;
 constexpr int32_t kPadButtons = 16;
@@ -126,7 +126,7 @@ void CProfileKeyConfig::RecordFrame() {
         for (int32_t k = 0; k < kPadButtons; ++k) {
             if (!s->buttons[k]) continue;
             if (held == 0 && position < kCodes) {
-                if (working.device != static_cast<int8_t>(j) || position < kDirections) {
+                if (other || position < kDirections) {
                     Restart(static_cast<int8_t>(j), 0, kDirections);
                     PlaySystemSe(40);
                 } else if (!IsRecorded(k, kDirections)) {

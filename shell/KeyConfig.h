@@ -47,7 +47,7 @@ private:
     bool IsRecorded(int32_t code, int32_t from) const;
     // Starts again on another device, from the profile's keys of that kind
     // (so their eighth button is the one carried over); the codes from
-    // `from` on are cleared and the position becomes `position`.
+    // `from` on are cleared and the position becomes restartAt.
     void Restart(int8_t device, int32_t from, int32_t restartAt);
     void RecordFrame();
     void Recolour();
