@@ -38,6 +38,8 @@ public:
     // Tests drive the managers with states of their own instead of devices.
     void InjectKeyboardState(const uint8_t state[256]);
     void InjectJoystickStates(const std::vector<platform::JoystickState>& states);
+    // The button count each injected controller reports.
+    void InjectButtonCounts(const std::vector<int>& counts) { buttonCounts_ = counts; }
 
 private:
     void* window_ = nullptr;

@@ -19,6 +19,7 @@
 #include "shell/Config.h"
 #include "shell/ConfigMenu.h"
 #include "shell/Input.h"
+#include "shell/KeyConfig.h"
 #include "shell/Menu.h"
 #include "shell/Music.h"
 #include "shell/Network.h"
@@ -196,6 +197,7 @@ void InstallShellServices() {
     g_battleShellSeam.openBattleMenu = OpenBattleMenu;
     g_selectMenuFactory = MakeSelectMenu;
     SetTitleMenuFactory(kItemConfig, MakeConfigMenu);
+    g_keyConfigMenuFactory = MakeKeyConfigMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };
     g_battleShellSeam.playbackFrameInputs = [] { g_replayRecorder.PlaybackFrameInputs(); };
     g_battleShellSeam.recordFrameInputs = [] { g_replayRecorder.RecordFrameInputs(); };

@@ -19,6 +19,7 @@
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
+#include "tools/SampleKeyConfig.h"
 #include "tools/SampleMenus.h"
 #include "tools/SampleScenarioSelect.h"
 #include "tools/SampleSelect.h"
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
          {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
           tools::SampleEffectEntries, tools::SampleStageEntries, tools::SampleCardEntries,
           tools::SampleTitleEntries, tools::SampleHudEntries, tools::SampleSelectEntries,
-          tools::SampleScenarioSelectEntries, tools::SampleMenuEntries})
+          tools::SampleScenarioSelectEntries, tools::SampleMenuEntries,
+          tools::SampleKeyConfigEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
