@@ -17,6 +17,7 @@
 #include "shell/BattleMenus.h"
 #include "shell/Cards.h"
 #include "shell/Config.h"
+#include "shell/DeckEditor.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
 #include "shell/Music.h"
@@ -193,6 +194,7 @@ void InstallShellServices() {
     g_battleShellSeam.closeMenus = CloseMenus;
     g_battleShellSeam.openBattleMenu = OpenBattleMenu;
     g_selectMenuFactory = MakeSelectMenu;
+    g_deckEditorMenuFactory = MakeDeckEditorMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };
     g_battleShellSeam.playbackFrameInputs = [] { g_replayRecorder.PlaybackFrameInputs(); };
     g_battleShellSeam.recordFrameInputs = [] { g_replayRecorder.RecordFrameInputs(); };
