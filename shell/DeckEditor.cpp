@@ -90,8 +90,9 @@ int32_t OwnedCopies(const ScoreData* score, int32_t fighter, uint16_t id) {
     if (!score) return 0;
     std::lock_guard<std::recursive_mutex> guard(score->lock);
     uint32_t n = 0;
-    auto own = fighter >= 0 && fighter < ScoreData::kFighters ? score->fighterOwned[fighter].find(id)
-                                                              : score->commonOwned.end();
+    auto own = fighter >= 0 && fighter < ScoreData::kFighters
+                   ? score->fighterOwned[fighter].find(id)
+                   : score->commonOwned.end();
     if (fighter >= 0 && fighter < ScoreData::kFighters && own != score->fighterOwned[fighter].end())
         n = own->second;
     else if (auto common = score->commonOwned.find(id); common != score->commonOwned.end())
@@ -244,8 +245,8 @@ CProfileDeckEdit::CProfileDeckEdit(PlayerProfile* p, int32_t c, CProfileCharacte
         sheet += line;
     }
     sheet += "<color 808080>" + platform::Utf8ToCp932("？？？？？？？？") + "</color>";
-    digitTexture_ = g_textureManager.CreateFromText(sheet.c_str(), renderer, 256, 256, nullptr,
-                                                    nullptr);
+    digitTexture_ =
+        g_textureManager.CreateFromText(sheet.c_str(), renderer, 256, 256, nullptr, nullptr);
     digits_.Setup(digitTexture_, 0, 0, 21, 16);
     unknown_.Setup(digitTexture_, 0, 160, 160, 16);
 
@@ -331,7 +332,9 @@ const DeckEditorRow* CProfileDeckEdit::Highlighted() const {
     return &rows[static_cast<size_t>(list.position)];
 }
 
-int32_t CProfileDeckEdit::Owned(uint16_t id) const { return OwnedCopies(GetScoreData(), fighter, id); }
+int32_t CProfileDeckEdit::Owned(uint16_t id) const {
+    return OwnedCopies(GetScoreData(), fighter, id);
+}
 
 int32_t CProfileDeckEdit::CopiesInDeck(uint16_t id) const {
     auto it = decks[current].find(id);
@@ -345,8 +348,8 @@ void CProfileDeckEdit::RefreshCardView() {
     const CardDef& card = *row->card;
     int32_t w = 0, h = 0;
     GetCardPictureSize(&w, &h);
-    picture_.SetupCentred(card.pictureTexture, 0, 0, static_cast<float>(w),
-                          static_cast<float>(h), -5, -5);
+    picture_.SetupCentred(card.pictureTexture, 0, 0, static_cast<float>(w), static_cast<float>(h),
+                          -5, -5);
     Release(textTexture_);
     textTexture_ = g_textureManager.CreateFromText(card.text.c_str(), GetMenuTextRenderer(), 220,
                                                    256, nullptr, nullptr);
@@ -402,7 +405,8 @@ bool CProfileDeckEdit::SaveDecks() {
 }
 
 void CProfileDeckEdit::ShowQuestion() {
-    ShowQuestionDialog(Text(0).c_str(), false);
+    // The first answer (save) highlighted: cursor position 0.
+    ShowQuestionDialog(Text(0).c_str(), true);
     questionShown = 1;
 }
 

@@ -99,6 +99,8 @@ public:
     void EmptyDeck();
     // The first answer of the end question: true when stored and saved.
     bool SaveDecks();
+    // A layout object; a hidden stand-in when the layout lacks it.
+    CDesignObjectBase* Obj(uint32_t id) { return objects_.Find<CDesignObjectBase>(layout_, id); }
 
     PlayerProfile* profile = nullptr;
     int32_t fighter = 0;
@@ -118,7 +120,6 @@ public:
     uint8_t deckRow = 0;
 
 private:
-    CDesignObjectBase* Obj(uint32_t id) { return objects_.Find<CDesignObjectBase>(layout_, id); }
     void ShowQuestion();
     void UpdateDeckRow();
     void UpdateList();

@@ -15,6 +15,7 @@
 #include "tools/SampleBattle.h"
 #include "tools/SampleBexla.h"
 #include "tools/SampleCards.h"
+#include "tools/SampleDeckEditor.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
          {tools::SampleSoundEntries, tools::SampleGraphicsEntries, tools::SampleBattleEntries,
           tools::SampleEffectEntries, tools::SampleStageEntries, tools::SampleCardEntries,
           tools::SampleTitleEntries, tools::SampleHudEntries, tools::SampleSelectEntries,
-          tools::SampleScenarioSelectEntries, tools::SampleMenuEntries})
+          tools::SampleScenarioSelectEntries, tools::SampleMenuEntries,
+          tools::SampleDeckEditorEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
 
