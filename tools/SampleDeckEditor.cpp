@@ -40,6 +40,17 @@ std::vector<uint8_t> Frame(int w, int h, uint32_t ink) {
     return EncodeBitmap32(w, h, argb);
 }
 
+// The fighter's name, drawn by the editor at (0, 0): clear but for a plate
+// above the card view.
+std::vector<uint8_t> NamePicture(const std::string& label) {
+    const int w = 460, h = 100;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    for (int y = 74; y < 96; ++y)
+        for (int x = 330; x < w; ++x) argb[static_cast<size_t>(y) * w + x] = 0xFF305070u;
+    DrawPixelText(argb, w, h, 338, 80, label, 0xFFFFFFFFu, 2);
+    return EncodeBitmap32(w, h, argb);
+}
+
 using O = LayoutObject;
 
 uint32_t AddImage(Layout& l, const std::string& name, int w, int h) {
@@ -55,12 +66,12 @@ void FighterGrid(std::vector<ArchiveEntry>& out) {
     Layout l;
     const uint32_t title = AddImage(l, "title.bmp", 300, 24);
     const uint32_t back = AddImage(l, "back.bmp", 256, 24);
-    l.objects.push_back(O::Sprite(0, title, 330, 56));
+    l.objects.push_back(O::Sprite(0, title, 336, 80));
     for (int i = 0; i < 20; ++i)
         l.objects.push_back(
-            O::Anchor(100 + static_cast<uint32_t>(i), 336 + 96 * (i % 3), 96 + 34 * (i / 3)));
-    l.objects.push_back(O::Anchor(120, 336, 340));
-    l.objects.push_back(O::Sprite(0, back, 336, 340));
+            O::Anchor(100 + static_cast<uint32_t>(i), 336 + 96 * (i % 3), 112 + 34 * (i / 3)));
+    l.objects.push_back(O::Anchor(120, 336, 356));
+    l.objects.push_back(O::Sprite(0, back, 336, 356));
     out.push_back({dir + "deck1.dat", EncodeLayout(l)});
     out.push_back({dir + "title.bmp", LabelledBox(300, 24, kPanelFill, "CHOOSE A FIGHTER", 2)});
     out.push_back({dir + "back.bmp", LabelledBox(256, 24, kPanelFill, "BACK", 2)});
@@ -78,8 +89,8 @@ void FighterGrid(std::vector<ArchiveEntry>& out) {
 void Editor(std::vector<ArchiveEntry>& out) {
     const std::string dir = "data/profile/deck2/";
     Layout l;
-    const uint32_t tabs = AddImage(l, "tabs.bmp", 280, 16);
-    const uint32_t tab = AddImage(l, "tab.bmp", 56, 16);
+    const uint32_t tabs = AddImage(l, "tabs.bmp", 240, 16);
+    const uint32_t tab = AddImage(l, "tab.bmp", 48, 16);
     const uint32_t view = AddImage(l, "view.bmp", 352, 124);
     const uint32_t deckLabel = AddImage(l, "deckrow.bmp", 200, 20);
     const uint32_t spell = AddImage(l, "spell.bmp", 48, 12);
@@ -100,9 +111,9 @@ void Editor(std::vector<ArchiveEntry>& out) {
         O::Anchor(106, 200, 150),
         O::Anchor(121, 94, 34),
         O::Sprite(141, view, 266, 96),
-        O::Sprite(0, count, 460, 70),
-        O::Number(1001, plain, 600, 73, 10, 14, 13, 0, 0, 0),
-        O::Number(1002, red, 600, 73, 10, 14, 13, 0, 0, 0),
+        O::Sprite(0, count, 500, 72),
+        O::Number(1001, plain, 620, 75, 10, 14, 13, 0, 0, 0),
+        O::Number(1002, red, 620, 75, 10, 14, 13, 0, 0, 0),
         O::Sprite(0x7B, spell, 272, 160),
         O::Sprite(124, other, 272, 160),
         O::Sprite(0, cost, 272, 176),
@@ -110,23 +121,23 @@ void Editor(std::vector<ArchiveEntry>& out) {
     };
     // clang-format on
     for (uint32_t i = 0; i < 5; ++i) {
-        l.objects.push_back(O::Sprite(101 + i, tab, 24 + 56 * static_cast<int32_t>(i), 130));
+        l.objects.push_back(O::Sprite(101 + i, tab, 24 + 48 * static_cast<int32_t>(i), 130));
         l.objects.push_back(O::Sprite(200 + i, level[i], 272, 160));
     }
     out.push_back({dir + "deck2.dat", EncodeLayout(l)});
     // One strip of five tabs; the highlight frames one of them.
     {
         const char* names[5] = {"ALL", "COMMON", "SKILL", "SPELL", "IN DECK"};
-        std::vector<uint32_t> argb(280 * 16, kTabFill);
+        std::vector<uint32_t> argb(240 * 16, kTabFill);
         for (int i = 0; i < 5; ++i) {
-            for (int y = 0; y < 16; ++y) argb[static_cast<size_t>(y) * 280 + 56 * i] = 0xFFFFFFFFu;
+            for (int y = 0; y < 16; ++y) argb[static_cast<size_t>(y) * 240 + 48 * i] = 0xFFFFFFFFu;
             const int w = PixelTextWidth(names[i], 1);
-            DrawPixelText(argb, 280, 16, 56 * i + (56 - w) / 2, 5, std::string(names[i]),
+            DrawPixelText(argb, 240, 16, 48 * i + (48 - w) / 2, 5, std::string(names[i]),
                           0xFFFFFFFFu, 1);
         }
-        out.push_back({dir + "tabs.bmp", EncodeBitmap32(280, 16, argb)});
+        out.push_back({dir + "tabs.bmp", EncodeBitmap32(240, 16, argb)});
     }
-    out.push_back({dir + "tab.bmp", Frame(56, 16, 0xFFFFD040u)});
+    out.push_back({dir + "tab.bmp", Frame(48, 16, 0xFFFFD040u)});
     out.push_back({dir + "view.bmp", Frame(352, 124, 0xFF8090C0u)});
     out.push_back({dir + "deckrow.bmp", LabelledBox(200, 20, kPanelFill, "DECK", 2)});
     out.push_back({dir + "spell.bmp", LabelledBox(48, 12, kMarkFill, "SPELL", 1)});
@@ -141,8 +152,7 @@ void Editor(std::vector<ArchiveEntry>& out) {
     for (const char* fighter : kFighters) {
         std::string label = fighter;
         for (char& c : label) c = static_cast<char>(c - ('a' <= c && c <= 'z' ? 32 : 0));
-        out.push_back(
-            {dir + "name/" + fighter + ".bmp", LabelledBox(120, 20, 0xFF305070u, label, 2)});
+        out.push_back({dir + "name/" + fighter + ".bmp", NamePicture(label)});
     }
 }
 
