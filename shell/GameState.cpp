@@ -18,6 +18,7 @@
 #include "shell/Cards.h"
 #include "shell/Config.h"
 #include "shell/ConfigMenu.h"
+#include "shell/DeckEditor.h"
 #include "shell/Input.h"
 #include "shell/KeyConfig.h"
 #include "shell/Menu.h"
@@ -198,6 +199,7 @@ void InstallShellServices() {
     g_selectMenuFactory = MakeSelectMenu;
     SetTitleMenuFactory(kItemConfig, MakeConfigMenu);
     g_keyConfigMenuFactory = MakeKeyConfigMenu;
+    g_deckEditorMenuFactory = MakeDeckEditorMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };
     g_battleShellSeam.playbackFrameInputs = [] { g_replayRecorder.PlaybackFrameInputs(); };
     g_battleShellSeam.recordFrameInputs = [] { g_replayRecorder.RecordFrameInputs(); };

@@ -440,6 +440,8 @@ int32_t RunMessageDialog() {
     return 0;
 }
 
+TextRenderer* GetMenuTextRenderer() { return &Res().dialogRenderer; }
+
 void HideDialog() {
     MenuResources& r = Res();
     if (r.window) r.window->m_visible = 0;

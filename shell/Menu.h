@@ -16,6 +16,7 @@ class CInputManager;
 class CDesignBase;
 class CDesignObjectBase;
 class PlayerProfile;
+class TextRenderer;
 
 constexpr int32_t kNoSceneRequest = 22;
 extern int32_t g_sceneRequest;
@@ -77,6 +78,9 @@ void ShowMessageDialog(const char* text);
 int32_t RunMessageDialog();
 void HideDialog();
 void DrawDialog();
+// The menus' shared text renderer (the dialogs' text); a screen may set its
+// own style on it, which then stays.
+TextRenderer* GetMenuTextRenderer();
 bool IsDialogShown();
 int32_t GetDialogPosition();
 

@@ -16,6 +16,7 @@
 #include "tools/SampleBexla.h"
 #include "tools/SampleCards.h"
 #include "tools/SampleConfigMenu.h"
+#include "tools/SampleDeckEditor.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
           tools::SampleEffectEntries, tools::SampleStageEntries, tools::SampleCardEntries,
           tools::SampleTitleEntries, tools::SampleHudEntries, tools::SampleSelectEntries,
           tools::SampleScenarioSelectEntries, tools::SampleMenuEntries,
-          tools::SampleKeyConfigEntries})
+          tools::SampleKeyConfigEntries, tools::SampleDeckEditorEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);

@@ -1,0 +1,183 @@
+#include "tools/SampleDeckEditor.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/Layout.h"
+#include "tools/PixelText.h"
+#include "tools/SampleTitle.h"
+
+namespace tools {
+
+namespace {
+
+constexpr uint32_t kPanelFill = 0xC0304060u;
+constexpr uint32_t kTabFill = 0xC0203048u;
+constexpr uint32_t kMarkFill = 0xFF806020u;
+
+// The fighters with sample pictures (those the game can build today).
+const char* const kFighters[] = {"bexla"};
+
+// 13 cells of 10 x 14 in one row: the digits, plus, minus and point.
+std::vector<uint8_t> Digits(uint32_t ink) {
+    const int w = 130, h = 14;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    const char cells[] = "0123456789+-.";
+    for (int n = 0; n < 13; ++n)
+        DrawPixelText(argb, w, h, n * 10 + 2, 2, std::string(1, cells[n]), ink, 2);
+    return EncodeBitmap32(w, h, argb);
+}
+
+// A clear picture with a frame, so what is behind it stays visible.
+std::vector<uint8_t> Frame(int w, int h, uint32_t ink) {
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2)
+                argb[static_cast<size_t>(y) * w + x] = ink;
+    return EncodeBitmap32(w, h, argb);
+}
+
+// The fighter's name, drawn by the editor at (0, 0): clear but for a plate
+// above the card view.
+std::vector<uint8_t> NamePicture(const std::string& label) {
+    const int w = 460, h = 100;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    for (int y = 74; y < 96; ++y)
+        for (int x = 330; x < w; ++x) argb[static_cast<size_t>(y) * w + x] = 0xFF305070u;
+    DrawPixelText(argb, w, h, 338, 80, label, 0xFFFFFFFFu, 2);
+    return EncodeBitmap32(w, h, argb);
+}
+
+using O = LayoutObject;
+
+uint32_t AddImage(Layout& l, const std::string& name, int w, int h) {
+    l.images.push_back({name, 0, 0, static_cast<uint32_t>(w), static_cast<uint32_t>(h)});
+    return static_cast<uint32_t>(l.images.size() - 1);
+}
+
+// The grid: cells 100..119 three to a row on the right, the back row 120
+// under them; the layout itself draws the title and the back row's label
+// (objects with ids are anchors, not drawn).
+void FighterGrid(std::vector<ArchiveEntry>& out) {
+    const std::string dir = "data/profile/deck1/";
+    Layout l;
+    const uint32_t title = AddImage(l, "title.bmp", 300, 24);
+    const uint32_t back = AddImage(l, "back.bmp", 256, 24);
+    l.objects.push_back(O::Sprite(0, title, 336, 80));
+    for (int i = 0; i < 20; ++i)
+        l.objects.push_back(
+            O::Anchor(100 + static_cast<uint32_t>(i), 336 + 96 * (i % 3), 112 + 34 * (i / 3)));
+    l.objects.push_back(O::Anchor(120, 336, 356));
+    l.objects.push_back(O::Sprite(0, back, 336, 356));
+    out.push_back({dir + "deck1.dat", EncodeLayout(l)});
+    out.push_back({dir + "title.bmp", LabelledBox(300, 24, kPanelFill, "CHOOSE A FIGHTER", 2)});
+    out.push_back({dir + "back.bmp", LabelledBox(256, 24, kPanelFill, "BACK", 2)});
+    for (int id = 0; id < static_cast<int>(std::size(kFighters)); ++id) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s%02da_%s.bmp", dir.c_str(), id, kFighters[id]);
+        std::string label = kFighters[id];
+        for (char& c : label) c = static_cast<char>(c - ('a' <= c && c <= 'z' ? 32 : 0));
+        out.push_back({name, LabelledBox(88, 26, 0xFF305070u, label, 2)});
+    }
+}
+
+// The editor. The list's rows start at object 100 (16 pixels each, 15 of
+// them); the counts hang off 106; the deck view and card view off 121.
+void Editor(std::vector<ArchiveEntry>& out) {
+    const std::string dir = "data/profile/deck2/";
+    Layout l;
+    const uint32_t tabs = AddImage(l, "tabs.bmp", 240, 16);
+    const uint32_t tab = AddImage(l, "tab.bmp", 48, 16);
+    const uint32_t view = AddImage(l, "view.bmp", 352, 124);
+    const uint32_t deckLabel = AddImage(l, "deckrow.bmp", 200, 20);
+    const uint32_t spell = AddImage(l, "spell.bmp", 48, 12);
+    const uint32_t other = AddImage(l, "other.bmp", 48, 12);
+    const uint32_t level[5] = {AddImage(l, "level0.bmp", 48, 12), AddImage(l, "level1.bmp", 48, 12),
+                               AddImage(l, "level2.bmp", 48, 12), AddImage(l, "level3.bmp", 48, 12),
+                               AddImage(l, "level4.bmp", 48, 12)};
+    const uint32_t plain = AddImage(l, "digits.bmp", 10, 14);
+    const uint32_t red = AddImage(l, "digits_red.bmp", 10, 14);
+    const uint32_t count = AddImage(l, "count.bmp", 96, 20);
+    const uint32_t cost = AddImage(l, "cost.bmp", 48, 12);
+
+    // clang-format off
+    l.objects = {
+        O::Sprite(0, deckLabel, 40, 108),
+        O::Sprite(0, tabs, 24, 130),
+        O::Anchor(100, 24, 150),
+        O::Anchor(106, 200, 150),
+        O::Anchor(121, 94, 34),
+        O::Sprite(141, view, 266, 96),
+        O::Sprite(0, count, 500, 72),
+        O::Number(1001, plain, 620, 75, 10, 14, 13, 0, 0, 0),
+        O::Number(1002, red, 620, 75, 10, 14, 13, 0, 0, 0),
+        O::Sprite(0x7B, spell, 272, 160),
+        O::Sprite(124, other, 272, 160),
+        O::Sprite(0, cost, 272, 176),
+        O::Number(130, plain, 340, 175, 10, 14, 13, 0, 0, 0),
+    };
+    // clang-format on
+    for (uint32_t i = 0; i < 5; ++i) {
+        l.objects.push_back(O::Sprite(101 + i, tab, 24 + 48 * static_cast<int32_t>(i), 130));
+        l.objects.push_back(O::Sprite(200 + i, level[i], 272, 160));
+    }
+    out.push_back({dir + "deck2.dat", EncodeLayout(l)});
+    // One strip of five tabs; the highlight frames one of them.
+    {
+        const char* names[5] = {"ALL", "COMMON", "SKILL", "SPELL", "IN DECK"};
+        std::vector<uint32_t> argb(240 * 16, kTabFill);
+        for (int i = 0; i < 5; ++i) {
+            for (int y = 0; y < 16; ++y) argb[static_cast<size_t>(y) * 240 + 48 * i] = 0xFFFFFFFFu;
+            const int w = PixelTextWidth(names[i], 1);
+            DrawPixelText(argb, 240, 16, 48 * i + (48 - w) / 2, 5, std::string(names[i]),
+                          0xFFFFFFFFu, 1);
+        }
+        out.push_back({dir + "tabs.bmp", EncodeBitmap32(240, 16, argb)});
+    }
+    out.push_back({dir + "tab.bmp", Frame(48, 16, 0xFFFFD040u)});
+    out.push_back({dir + "view.bmp", Frame(352, 124, 0xFF8090C0u)});
+    out.push_back({dir + "deckrow.bmp", LabelledBox(200, 20, kPanelFill, "DECK", 2)});
+    out.push_back({dir + "spell.bmp", LabelledBox(48, 12, kMarkFill, "SPELL", 1)});
+    out.push_back({dir + "other.bmp", LabelledBox(48, 12, kMarkFill, "COMMON", 1)});
+    for (int i = 0; i < 5; ++i)
+        out.push_back({dir + "level" + std::to_string(i) + ".bmp",
+                       LabelledBox(48, 12, 0xFF307050u, "LEVEL " + std::to_string(i + 1), 1)});
+    out.push_back({dir + "digits.bmp", Digits(0xFFFFFFFFu)});
+    out.push_back({dir + "digits_red.bmp", Digits(0xFFFF6060u)});
+    out.push_back({dir + "count.bmp", LabelledBox(96, 20, kPanelFill, "CARDS", 2)});
+    out.push_back({dir + "cost.bmp", LabelledBox(48, 12, kMarkFill, "COST", 1)});
+    for (const char* fighter : kFighters) {
+        std::string label = fighter;
+        for (char& c : label) c = static_cast<char>(c - ('a' <= c && c <= 'z' ? 32 : 0));
+        out.push_back({dir + "name/" + fighter + ".bmp", NamePicture(label)});
+    }
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleDeckEditorEntries() {
+    std::vector<ArchiveEntry> out;
+    FighterGrid(out);
+    Editor(out);
+    // clang-format off
+    const std::pair<int, const char*> guides[] = {
+        {2, "LEFT/RIGHT CHOOSE  Z DECIDE  X BACK"},
+        {10, "Z OR X CLOSE"},
+        {12, "ARROWS CHOOSE  Z EDIT DECKS  X BACK"},
+        {13, "UP/DOWN CARD  LEFT/RIGHT FILTER  Z EDIT  F1 EMPTY  X END"},
+        {14, "RIGHT/UP ADD  LEFT/DOWN REMOVE  Z OR X DONE"},
+        {23, "LEFT/RIGHT DECK  UP/DOWN LIST  X END"},
+    };
+    // clang-format on
+    for (const auto& [n, text] : guides) {
+        char path[32];
+        std::snprintf(path, sizeof path, "data/guide/%02d.bmp", n);
+        out.push_back({path, LabelledBox(640, 16, 0xC0000000u, text, 2)});
+    }
+    return out;
+}
+
+}  // namespace tools
