@@ -48,7 +48,7 @@ const std::string& Text(const char* utf8) {
 const char* FaultReason(ProfileNameFault f) {
     switch (f) {
         case ProfileNameFault::kTooLong: return "名前は24バイトまでです";
-        case ProfileNameFault::kBadCharacter: return "名前に使えない文字が含まれています";
+        case ProfileNameFault::kBadCharacter: return "名前に使えない文字があります";
         case ProfileNameFault::kReserved: return "この名前は使えません";
         default: return "";
     }
@@ -225,10 +225,11 @@ int32_t CProfileMenu::RunNameEntry() {
     return 1;
 }
 
-bool CProfileMenu::RefuseName(const std::string& failure) {
+bool CProfileMenu::RefuseName() {
     const ProfileNameFault f = CheckProfileName(enteredName);
     if (f == ProfileNameFault::kNone) return false;
-    ShowResult(false, {}, failure + "<br>" + Text(FaultReason(f)));
+    // The dialog shows one line: the reason says that nothing was done.
+    ShowResult(false, {}, Text(FaultReason(f)));
     return true;
 }
 
@@ -314,7 +315,7 @@ void CProfileMenu::UpdateCreate() {
             const int32_t r = RunNameEntry();
             if (r < 0 || (r == 1 && enteredName.empty())) {
                 mode = kModeTop;
-            } else if (r == 1 && !RefuseName(enteredName + Text(" の作成に失敗しました"))) {
+            } else if (r == 1 && !RefuseName()) {
                 newFileName = enteredName + ".pf";
                 if (g_profileList.Contains(newFileName.c_str()) || ProfileFileExists(newFileName)) {
                     message = enteredName + Text(" に上書きしますか？");
@@ -415,7 +416,7 @@ void CProfileMenu::UpdateRename() {
             const int32_t r = RunNameEntry();
             if (r < 0 || (r == 1 && enteredName.empty())) {
                 step = kStepChoose;
-            } else if (r == 1 && !RefuseName(Text("名前の変更に失敗しました"))) {
+            } else if (r == 1 && !RefuseName()) {
                 newFileName = enteredName + ".pf";
                 if (SameIgnoringCase(newFileName, chosenFileName)) {
                     step = kStepChoose;

@@ -99,7 +99,7 @@ private:
     // The entry's result: 1 entered (name taken), -1 left, 0 still typing.
     int32_t RunNameEntry();
     // The typed name's fault shown as a failure, or false when it is usable.
-    bool RefuseName(const std::string& failure);
+    bool RefuseName();
     void RunOperation();
     void ShowResult(bool ok, const std::string& success, const std::string& failure);
     void ShowGuide(int32_t i) { guides_[i].shown = 1; }

@@ -225,7 +225,7 @@ TEST_F(ProfileMenuTest, CreateWritesADefaultProfileAndAsksBeforeReplacingOne) {
 TEST_F(ProfileMenuTest, RefusedNamesShowWhyAndTouchNoFile) {
     const std::vector<std::string> before = Tree();
     M* m = Open();
-    const char* const kCharacter = "名前に使えない文字が含まれています";
+    const char* const kCharacter = "名前に使えない文字があります";
     const char* const kReserved = "この名前は使えません";
     const std::pair<std::string, const char*> cases[] = {
         {"../evil", kCharacter}, {"a/b", kCharacter},
@@ -238,7 +238,7 @@ TEST_F(ProfileMenuTest, RefusedNamesShowWhyAndTouchNoFile) {
         g_imeInput.SetMaxLength(1000);
         Type(name);
         ASSERT_EQ(m->step, M::kStepFailed) << name;
-        EXPECT_EQ(m->message, name + Sjis(" の作成に失敗しました") + "<br>" + Sjis(why)) << name;
+        EXPECT_EQ(m->message, Sjis(why)) << name;
         Tap(kZ);
         EXPECT_EQ(m->mode, M::kModeTop);
     }
@@ -248,8 +248,7 @@ TEST_F(ProfileMenuTest, RefusedNamesShowWhyAndTouchNoFile) {
     ClearEntry();
     Type("../one");
     EXPECT_EQ(m->step, M::kStepFailed);
-    EXPECT_EQ(m->message, Sjis("名前の変更に失敗しました") + "<br>" +
-                              Sjis("名前に使えない文字が含まれています"));
+    EXPECT_EQ(m->message, Sjis("名前に使えない文字があります"));
     EXPECT_EQ(Tree(), before);
     EXPECT_EQ(Read("one.pf"), Marked(1));
 }
