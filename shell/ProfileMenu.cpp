@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/FileAccess.h"
 #include "platform/Text.h"
 #include "shell/BattleMenus.h"
 #include "shell/FileList.h"
@@ -25,8 +26,6 @@ constexpr uint32_t kGrey = 0xFF808080u;
 constexpr size_t kMaxPath = 260;
 constexpr int32_t kGuidePictures[CProfileMenu::kGuides] = {8, 9, 10, 2, 11};
 enum Guide { kGuideTop, kGuideName, kGuideMessage, kGuideQuestion, kGuideChooser };
-
-bool IsLeadByte(uint8_t c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 uint8_t Lower(uint8_t c) { return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + 32) : c; }
 
@@ -80,7 +79,7 @@ ProfileNameFault CheckProfileName(const std::string& name) {
     if (name.size() > kProfileNameBytes) return ProfileNameFault::kTooLong;
     for (size_t i = 0; i < name.size(); ++i) {
         const auto b = static_cast<uint8_t>(name[i]);
-        if (IsLeadByte(b) && i + 1 < name.size()) {
+        if (IsShiftJisLeadByte(b) && i + 1 < name.size()) {
             ++i;  // the second byte may be any value, '\' and '|' included
             continue;
         }
