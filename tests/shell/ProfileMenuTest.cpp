@@ -128,6 +128,13 @@ protected:
         for (int32_t i = 0; i < row; ++i) Tap(kDown);
         Tap(kZ);
     }
+    // The one guide the current step shows (-1 none or several).
+    static int32_t ShownGuide(const M* m) {
+        int32_t shown = -1;
+        for (int32_t i = 0; i < M::kGuides; ++i)
+            if (m->Guide(i).shown) shown = shown < 0 ? i : -2;
+        return shown < 0 ? -1 : shown;
+    }
     // The question's second answer (the first is highlighted).
     static void AnswerSecond() {
         Tap(kRight);
@@ -186,10 +193,17 @@ TEST(ProfileNameTest, NamesThatCannotBecomeProfileFilesAreRefused) {
 
 TEST_F(ProfileMenuTest, CreateWritesADefaultProfileAndAsksBeforeReplacingOne) {
     M* m = Open();
+    Turn({});
+    EXPECT_EQ(ShownGuide(m), 0);  // picture 8
+    EXPECT_FALSE(m->NameFieldShown());
     Item(m, 2);
     ASSERT_EQ(m->mode, M::kModeCreate);
     EXPECT_TRUE(m->NameFieldShown());
+    EXPECT_TRUE(g_imeInput.IsActive());
+    EXPECT_EQ(ShownGuide(m), 1);  // picture 9
     Type("new");
+    Turn({});
+    EXPECT_EQ(ShownGuide(m), 2);  // picture 10
     EXPECT_FALSE(m->NameFieldShown());
     EXPECT_EQ(m->step, M::kStepSucceeded);
     EXPECT_EQ(m->message, "new" + Sjis(" を作成しました"));
@@ -208,6 +222,8 @@ TEST_F(ProfileMenuTest, CreateWritesADefaultProfileAndAsksBeforeReplacingOne) {
     Item(m, 2);
     Type("ONE");
     ASSERT_EQ(m->step, M::kStepAsk);
+    Turn({});
+    EXPECT_EQ(ShownGuide(m), 3);  // picture 2
     EXPECT_EQ(m->message, "ONE" + Sjis(" に上書きしますか？"));
     AnswerSecond();
     EXPECT_EQ(m->mode, M::kModeTop);
@@ -258,6 +274,7 @@ TEST_F(ProfileMenuTest, CopiesNeverReplaceAFileAndGrowTheirMarks) {
     Write("abc__.pf", Marked(9));  // taken ignoring case: the third copy skips it
     M* m = Open();
     Item(m, 3);
+    EXPECT_EQ(ShownGuide(m), 4);  // picture 11
     for (int i = 0; i < 3; ++i) {
         Choose("ABC.pf");
         ASSERT_EQ(m->step, M::kStepAsk);
@@ -429,6 +446,12 @@ TEST_F(ProfileMenuTest, CancelPathsLeaveEveryStepWithoutChanges) {
     // The back item closes the screen.
     Item(m, 6);
     EXPECT_FALSE(IsMenuOpen());
+    // Closed from outside while a name is typed: typing ends with it.
+    m = Open();
+    Item(m, 2);
+    ASSERT_TRUE(g_imeInput.IsActive());
+    CloseMenus();
+    EXPECT_FALSE(g_imeInput.IsActive());
 }
 
 TEST_F(ProfileMenuTest, KeysAndDecksOpenOnTopForTheChosenProfile) {
