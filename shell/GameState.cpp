@@ -25,6 +25,7 @@
 #include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
+#include "shell/ProfileMenu.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
 #include "shell/ScoreData.h"
@@ -198,6 +199,7 @@ void InstallShellServices() {
     g_battleShellSeam.openBattleMenu = OpenBattleMenu;
     g_selectMenuFactory = MakeSelectMenu;
     SetTitleMenuFactory(kItemConfig, MakeConfigMenu);
+    SetTitleMenuFactory(kItemProfile, MakeProfileMenu);
     g_keyConfigMenuFactory = MakeKeyConfigMenu;
     g_deckEditorMenuFactory = MakeDeckEditorMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };

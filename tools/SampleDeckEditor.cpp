@@ -164,8 +164,6 @@ std::vector<ArchiveEntry> SampleDeckEditorEntries() {
     Editor(out);
     // clang-format off
     const std::pair<int, const char*> guides[] = {
-        {2, "LEFT/RIGHT CHOOSE  Z DECIDE  X BACK"},
-        {10, "Z OR X CLOSE"},
         {12, "ARROWS CHOOSE  Z EDIT DECKS  X BACK"},
         {13, "UP/DOWN CARD  LEFT/RIGHT FILTER  Z EDIT  F1 EMPTY  X END"},
         {14, "RIGHT/UP ADD  LEFT/DOWN REMOVE  Z OR X DONE"},

@@ -8,6 +8,7 @@
 #include "shell/Input.h"
 #include "shell/LogoScenes.h"
 #include "shell/Menu.h"
+#include "shell/ProfileMenu.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
 #include "shell/Title.h"
@@ -145,7 +146,6 @@ TEST_F(TitleTest, EachItemChoosesItsModeAndScene) {
         // Menus not built yet: the item does nothing.
         {kItemNetwork, kSceneTitle, -1, -1}, {kItemReplay, kSceneTitle, -1, -1},
         {kItemMusicRoom, kSceneTitle, -1, -1}, {kItemRecords, kSceneTitle, -1, -1},
-        {kItemProfile, kSceneTitle, -1, -1},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -163,6 +163,14 @@ TEST_F(TitleTest, EachItemChoosesItsModeAndScene) {
         EXPECT_FALSE(IsMenuOpen());
         ASSERT_TRUE(shelltest::WaitForLoaderIdle());
     }
+    // The profile item opens the profile screen over the title.
+    auto title = MenuTitle();
+    title->cursor.position = kItemProfile;
+    Press(0);
+    EXPECT_EQ(title->Update(), kSceneTitle);
+    Release();
+    EXPECT_NE(dynamic_cast<CProfileMenu*>(GetTopMenu()), nullptr);
+    CloseMenus();
 }
 
 TEST_F(TitleTest, StoryAndArcadeEnterTheShellsOwnScenarioSelect) {

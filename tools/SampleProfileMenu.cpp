@@ -1,0 +1,58 @@
+#include "tools/SampleProfileMenu.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "tools/Layout.h"
+#include "tools/SampleTitle.h"
+
+namespace tools {
+
+namespace {
+
+constexpr uint32_t kItemFill = 0xC0304060u;
+constexpr uint32_t kFieldFill = 0xE0203020u;
+// Left of the profile list, which the chooser draws from x 352.
+constexpr int kLeft = 48;
+constexpr int kTop = 120;
+constexpr int kStep = 36;
+constexpr int kItemWidth = 256;
+constexpr int kItemHeight = 24;
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleProfileMenuEntries() {
+    const std::string dir = "data/profile/";
+    std::vector<ArchiveEntry> out;
+    Layout l;
+    auto picture = [&](uint32_t id, int x, int y, int w, int h, const std::string& label,
+                       uint32_t fill) {
+        const std::string name = "profile_" + std::to_string(id) + ".bmp";
+        const auto image = static_cast<uint32_t>(l.images.size());
+        l.images.push_back({name, 0, 0, static_cast<uint32_t>(w), static_cast<uint32_t>(h)});
+        l.objects.push_back(LayoutObject::Sprite(id, image, x, y));
+        out.push_back({dir + name, LabelledBox(w, h, fill, label, 2)});
+    };
+    const char* items[7] = {"EDIT DECKS", "KEY CONFIG", "NEW PROFILE", "COPY",
+                            "DELETE",     "RENAME",     "BACK"};
+    for (int i = 0; i < 7; ++i)
+        picture(100u + static_cast<uint32_t>(i), kLeft, kTop + kStep * i, kItemWidth, kItemHeight,
+                items[i], kItemFill);
+    // The typed name is drawn 116 right and 25 down of the field's corner.
+    picture(20, 40, 392, 560, 56, "NAME:", kFieldFill);
+    out.push_back({dir + "profile.dat", EncodeLayout(l)});
+
+    auto guide = [&](int n, const std::string& text) {
+        char path[32];
+        std::snprintf(path, sizeof path, "data/guide/%02d.bmp", n);
+        out.push_back({path, LabelledBox(640, 16, 0xC0000000u, text, 2)});
+    };
+    guide(2, "LEFT/RIGHT ANSWER  Z DECIDE  X BACK");
+    guide(8, "UP/DOWN CHOOSE  Z DECIDE  X OR ESC LEAVE");
+    guide(9, "TYPE A NAME  ENTER DECIDE  ESC BACK");
+    guide(10, "Z OR X CLOSE");
+    return out;
+}
+
+}  // namespace tools
