@@ -24,6 +24,7 @@
 #include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
+#include "shell/ReplayMenu.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
 #include "shell/ScoreData.h"
@@ -197,6 +198,7 @@ void InstallShellServices() {
     g_battleShellSeam.openBattleMenu = OpenBattleMenu;
     g_selectMenuFactory = MakeSelectMenu;
     SetTitleMenuFactory(kItemConfig, MakeConfigMenu);
+    SetTitleMenuFactory(kItemReplay, MakeReplayMenu);
     g_keyConfigMenuFactory = MakeKeyConfigMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };
     g_battleShellSeam.playbackFrameInputs = [] { g_replayRecorder.PlaybackFrameInputs(); };
