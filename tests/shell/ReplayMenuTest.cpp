@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "shell/Menu.h"
 #include "shell/ReplayMenu.h"
 #include "shell/ReplayRecorder.h"
+#include "shell/Title.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tests/shell/ReplayTestSupport.h"
@@ -362,6 +364,38 @@ TEST_F(ReplayMenuTest, PagingMovesByTwelveRows) {
     ASSERT_TRUE(Tap(menu, -1, 0, -1));
     EXPECT_EQ(menu.row.position, 0);
     EXPECT_EQ(menu.ShownPath(), "r00.rep");
+}
+
+TEST_F(ReplayMenuTest, TheTitlesReplayItemOpensItAndAChosenReplayTakesTheTitleToLoading) {
+    shelltest::InstalledShell shell;
+    SetLoaderJobWork([](int32_t) {});
+    Replay("a.rep");
+    auto title = std::make_unique<CTitle>();
+    title->Enter(kSceneSelectScenario);
+    for (int i = 0; i < 16; ++i) ASSERT_EQ(title->Update(), kSceneTitle);
+    title->cursor.position = kItemReplay;
+    Press(0);
+    EXPECT_EQ(title->Update(), kSceneTitle);
+    auto* menu = dynamic_cast<CMenuReplay*>(GetTopMenu());
+    ASSERT_NE(menu, nullptr);
+    Press(-1);
+    ASSERT_TRUE(Tap(*menu, 0));  // play
+    Press(0);
+    ASSERT_TRUE(menu->Update());  // the replay
+    Press(-1);
+    EXPECT_EQ(title->Update(), kSceneLoading);
+    EXPECT_EQ(GetGameMode(), kModeVersus);
+    EXPECT_EQ(GetReplayState(), kReplayPlayBack);
+    // The menu waits on the suspended stack and comes back with the title.
+    title->Leave(kSceneLoading);
+    EXPECT_FALSE(IsMenuOpen());
+    auto again = std::make_unique<CTitle>();
+    again->Enter(kSceneBattle);
+    EXPECT_EQ(GetTopMenu(), menu);
+    EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
+    EXPECT_TRUE(shelltest::WaitForLoaderIdle());
+    SetLoaderJobWork(nullptr);
+    SetReplayState(kReplayNone);
 }
 
 }  // namespace
