@@ -31,19 +31,18 @@ int32_t Horizontal() {
     return in ? in->horizontal : 0;
 }
 
-const std::string& Text(const char* utf8) {
-    // A handful of fixed texts, converted once each.
-    static std::vector<std::pair<const char*, std::string>> converted;
-    for (const auto& [key, text] : converted)
-        if (key == utf8) return text;
-    converted.emplace_back(utf8, platform::Utf8ToCp932(utf8));
-    return converted.back().second;
-}
+enum MenuText { kDeleteQuestion, kDeleted, kDeleteFailed, kCannotPlay };
 
-constexpr const char* kDeleteQuestion = "削除しますか？";
-constexpr const char* kDeleted = "削除しました";
-constexpr const char* kDeleteFailed = "削除に失敗しました";
-constexpr const char* kCannotPlay = "このリプレイは再生できません";
+// The menu's own texts in the game's code page, converted once.
+const std::string& Text(MenuText t) {
+    static const std::string texts[] = {
+        platform::Utf8ToCp932("削除しますか？"),
+        platform::Utf8ToCp932("削除しました"),
+        platform::Utf8ToCp932("削除に失敗しました"),
+        platform::Utf8ToCp932("このリプレイは再生できません"),
+    };
+    return texts[t];
+}
 
 // One path component that stays where it is put.
 bool IsPlainName(const std::string& name) {

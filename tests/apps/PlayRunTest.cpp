@@ -2,7 +2,8 @@
 // the title through the character select and the loading screen into a
 // match against the computer, out of the fight through the pause menu (and
 // its replay question) back to the select screen and the title; a whole
-// match to its results and end menu; practice with its menu.
+// match to its results and end menu, and that match played back from the
+// title's replay menu; practice with its menu.
 #include <gtest/gtest.h>
 
 #include <atomic>
