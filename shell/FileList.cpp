@@ -94,7 +94,11 @@ void SplitPattern(const std::string& pattern, std::string* folder, std::string* 
     }
 }
 
-TextStyle ListTextStyle() {
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFE); }
+
+}  // namespace
+
+TextStyle FileListTextStyle() {
     TextStyle style;
     style.SetFace(platform::Utf8ToCp932("ＭＳ ゴシック").c_str());
     style.height = 14;
@@ -104,10 +108,6 @@ TextStyle ListTextStyle() {
     style.lineSpacing = 2;
     return style;
 }
-
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFE); }
-
-}  // namespace
 
 void ShortenShiftJis(std::string& text, uint32_t limit) {
     if (limit == 0) return;
@@ -167,7 +167,7 @@ size_t CFileList::FormatRow(std::string& blockText, size_t row) {
 
 void CFileList::RenderRowTextures() {
     TextRenderer renderer;
-    renderer.SetStyle(ListTextStyle());
+    renderer.SetStyle(FileListTextStyle());
     for (ManagedHandle h : rowTextures) g_textureManager.Release(h);
     rowTextures.clear();
     rowTiles.clear();

@@ -10,6 +10,7 @@
 
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
+#include "engine/TextRenderer.h"
 
 class CFileList {
 public:
@@ -73,6 +74,9 @@ public:
 };
 
 extern CProfileList g_profileList;
+
+// The rows' text style, also used by the menus for texts beside a list.
+TextStyle FileListTextStyle();
 
 // Shift-JIS-aware cut: at most limit bytes, or limit + 1 when the last kept
 // character is a double-byte one; a lead byte at the very end counts as one.

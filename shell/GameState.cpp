@@ -26,6 +26,7 @@
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ProfileMenu.h"
+#include "shell/ReplayMenu.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
 #include "shell/ScoreData.h"
@@ -200,6 +201,7 @@ void InstallShellServices() {
     g_selectMenuFactory = MakeSelectMenu;
     SetTitleMenuFactory(kItemConfig, MakeConfigMenu);
     SetTitleMenuFactory(kItemProfile, MakeProfileMenu);
+    SetTitleMenuFactory(kItemReplay, MakeReplayMenu);
     g_keyConfigMenuFactory = MakeKeyConfigMenu;
     g_deckEditorMenuFactory = MakeDeckEditorMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };

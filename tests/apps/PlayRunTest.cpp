@@ -2,13 +2,15 @@
 // the title through the character select and the loading screen into a
 // match against the computer, out of the fight through the pause menu (and
 // its replay question) back to the select screen and the title; a whole
-// match to its results and end menu; practice with its menu.
+// match to its results and end menu, and that match played back from the
+// title's replay menu; practice with its menu.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -261,6 +263,67 @@ TEST_F(PlayRun, AWholeMatchToTheEndMenuAndBackToTheSelectAndTheTitle) {
         if (e.path().extension() == ".rep") replays.push_back(e.path());
     ASSERT_EQ(replays.size(), 1u);
     EXPECT_GT(fs::file_size(replays[0]), 1000u);
+}
+
+// The match kept at the end menu plays back from the title's replay item:
+// the replay menu loads it, the loading screen and the battle replay the
+// recorded inputs, and the deterministic battle reaches the same result
+// before the game returns to the title and its replay menu.
+TEST_F(PlayRun, AKeptMatchPlaysBackFromTheReplayMenuToTheSameResult) {
+    testfighter::Registration fighter(0);
+    fighter.probe.computer = [](testfighter::TestFighter& f) {
+        if (f.health > 50) f.health = 50;
+        f.stickX = f.stickY = 0;
+    };
+    Config config;
+    config.difficulty = 0;
+    SaveConfig(config);
+    // clang-format off
+    Play(Join({
+        {{kSceneTitle, kConfirm, 70},
+         {kSceneTitle, kInputDown, 30},
+         {kSceneTitle, kConfirm, 30}},
+        kPick,
+        {{kSceneBattle, kConfirm, 30, false, true},
+         {kSceneBattle, kConfirm, 30, false, true},
+         {kSceneBattle, kConfirm, 30, false, true},
+         {kSceneSelect, kCancel, 60},
+         {kSceneTitle, kCancel, 40},
+         {kSceneTitle, kConfirm, 20}},
+    }), true);
+    // clang-format on
+    ASSERT_TRUE(g_player.sawEndMenu);
+    const int32_t recorded[2] = {g_player.roundWins[0], g_player.roundWins[1]};
+    ASSERT_EQ(recorded[0], 2);
+    std::vector<fs::path> replays;
+    for (const auto& e : fs::recursive_directory_iterator(dir_.File("replay")))
+        if (e.path().extension() == ".rep") replays.push_back(e.path());
+    ASSERT_EQ(replays.size(), 1u);
+    // Through the folders the replay's name puts it in, then the file.
+    const fs::path inside = fs::relative(replays[0], dir_.File("replay"));
+    const size_t depth = static_cast<size_t>(std::distance(inside.begin(), inside.end()));
+
+    // Arcade, then five down to the replay item.
+    std::vector<Tap> taps = {{kSceneTitle, kConfirm, 70}};
+    for (int i = 0; i < 5; ++i) taps.push_back({kSceneTitle, kInputDown, 20});
+    taps.push_back({kSceneTitle, kConfirm, 30});
+    taps.push_back({kSceneTitle, kConfirm, 20, false, true});  // play
+    for (size_t i = 0; i < depth; ++i)
+        taps.push_back({kSceneTitle, kConfirm, 20, false, true});  // folders, then the replay
+    // The title shows until the loading screen has faded in; once the
+    // battle shows, the replay menu is back on the title again: out of it, then quit.
+    taps.push_back({kSceneBattle, 0, 1});
+    taps.push_back({kSceneTitle, kCancel, 60, false, true});
+    taps.push_back({kSceneTitle, kCancel, 20, false, true});
+    taps.push_back({kSceneTitle, kCancel, 120});  // once the menu has slid away
+    taps.push_back({kSceneTitle, kConfirm, 20});
+    const std::vector<int32_t> ids = Play(taps);
+    EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneLoading, kSceneBattle,
+                                         kSceneTitle}));
+    EXPECT_EQ(GetReplayState(), kReplayPlayBack);
+    EXPECT_TRUE(g_player.sawFight);
+    EXPECT_EQ(g_player.roundWins[0], recorded[0]);
+    EXPECT_EQ(g_player.roundWins[1], recorded[1]);
 }
 
 TEST_F(PlayRun, PracticeWithItsMenuBackToTheTitle) {

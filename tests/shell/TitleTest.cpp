@@ -144,7 +144,7 @@ TEST_F(TitleTest, EachItemChoosesItsModeAndScene) {
         {kItemPractice, kSceneSelect, kModePractice, kReplayNone},
         {kItemQuit, kSceneEnd, -1, -1},
         // Menus not built yet: the item does nothing.
-        {kItemNetwork, kSceneTitle, -1, -1}, {kItemReplay, kSceneTitle, -1, -1},
+        {kItemNetwork, kSceneTitle, -1, -1},
         {kItemMusicRoom, kSceneTitle, -1, -1}, {kItemRecords, kSceneTitle, -1, -1},
     };
     // clang-format on

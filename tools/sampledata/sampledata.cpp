@@ -23,6 +23,7 @@
 #include "tools/SampleKeyConfig.h"
 #include "tools/SampleMenus.h"
 #include "tools/SampleProfileMenu.h"
+#include "tools/SampleReplayMenu.h"
 #include "tools/SampleScenarioSelect.h"
 #include "tools/SampleSelect.h"
 #include "tools/SampleSound.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);
 
     if (withSources) {
         std::vector<ArchiveEntry> sources;
