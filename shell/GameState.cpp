@@ -23,6 +23,7 @@
 #include "shell/KeyConfig.h"
 #include "shell/Menu.h"
 #include "shell/Music.h"
+#include "shell/MusicRoom.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ProfileMenu.h"
@@ -202,6 +203,7 @@ void InstallShellServices() {
     SetTitleMenuFactory(kItemConfig, MakeConfigMenu);
     SetTitleMenuFactory(kItemProfile, MakeProfileMenu);
     SetTitleMenuFactory(kItemReplay, MakeReplayMenu);
+    SetTitleMenuFactory(kItemMusicRoom, MakeMusicRoomMenu);
     g_keyConfigMenuFactory = MakeKeyConfigMenu;
     g_deckEditorMenuFactory = MakeDeckEditorMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };
