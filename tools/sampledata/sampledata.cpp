@@ -22,6 +22,7 @@
 #include "tools/SampleHud.h"
 #include "tools/SampleKeyConfig.h"
 #include "tools/SampleMenus.h"
+#include "tools/SampleMusicRoom.h"
 #include "tools/SampleProfileMenu.h"
 #include "tools/SampleReplayMenu.h"
 #include "tools/SampleScenarioSelect.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleMusicRoomEntries()) files[e.name] = std::move(e.data);
 
     if (withSources) {
         std::vector<ArchiveEntry> sources;
