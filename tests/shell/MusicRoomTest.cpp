@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "shell/Menu.h"
 #include "shell/Music.h"
 #include "shell/MusicRoom.h"
+#include "shell/PlayerProfile.h"
 #include "shell/ProfileMenu.h"
 #include "shell/ScoreData.h"
 #include "shell/Title.h"
@@ -79,6 +81,9 @@ protected:
         SetKeyState(1, 0);
         CloseMenus();
         ReleaseMenuResources();
+        // The profile screen re-renders the players' name plates on closing.
+        GetPlayerProfile(0)->ReleaseNameTexture();
+        GetPlayerProfile(1)->ReleaseNameTexture();
         FadeOutBgm(0, 0);
         g_bgmManager.StopThreads();
         ReleaseSystemSounds();
@@ -180,6 +185,7 @@ TEST_F(MusicRoomTest, ConfirmPlaysOnlyHeardTitlesAndLeavingReturnsToTheTitleMusi
 
 TEST_F(MusicRoomTest, ButtonThreeOpensTheProfileScreenOnTop) {
     WriteTable(Table(2));
+    std::filesystem::create_directories(dir_.File("profile"));
     auto* menu = new CMenuMusic;
     OpenMenu(menu);
     Press(2);
