@@ -116,12 +116,6 @@ bool MusicList::BuildRows(const CsvReader& table, const char* tableName) {
     return true;
 }
 
-bool MusicList::BuildFromTable(const char* text, const char* tableName) {
-    CsvReader table;
-    table.Parse(text ? text : "");
-    return BuildRows(table, tableName);
-}
-
 void MusicList::Rescan() {
     const char* path = TablePath();
     CsvReader table;

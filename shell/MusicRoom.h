@@ -23,9 +23,6 @@ public:
     // Reads the table ("music_limit.csv" without the earlier game's data) and
     // renders the rows. A damaged table leaves the list empty and says why.
     void Rescan() override;
-    // Builds the rows from a table's text (what Rescan does after reading);
-    // false, with the list empty and the error set, when the table is damaged.
-    bool BuildFromTable(const char* text, const char* tableName);
 
     static const char* TablePath();
     // Null at or past the count.
@@ -54,8 +51,8 @@ public:
     bool Update() override;
     void Draw() override;
 
-    // The title under the cursor (column-major: the first rows titles fill
-    // the left column).
+    // The title under the cursor (the first `rows` titles fill the left
+    // column).
     int32_t Selected() const { return rows * column.position + row.position; }
 
     MusicList list;
