@@ -26,6 +26,7 @@
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ProfileMenu.h"
+#include "shell/Records.h"
 #include "shell/ReplayMenu.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
@@ -202,6 +203,7 @@ void InstallShellServices() {
     SetTitleMenuFactory(kItemConfig, MakeConfigMenu);
     SetTitleMenuFactory(kItemProfile, MakeProfileMenu);
     SetTitleMenuFactory(kItemReplay, MakeReplayMenu);
+    SetTitleMenuFactory(kItemRecords, MakeRecordsMenu);
     g_keyConfigMenuFactory = MakeKeyConfigMenu;
     g_deckEditorMenuFactory = MakeDeckEditorMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };
