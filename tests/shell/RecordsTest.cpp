@@ -3,6 +3,7 @@
 // the one-card battle it asks for, and the ways out.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "shell/ProfileMenu.h"
 #include "shell/Records.h"
 #include "shell/ScoreData.h"
+#include "shell/Title.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -325,6 +327,39 @@ TEST_F(RecordsTest, CancelEscapeAndAnEmptyListCloseTheThirdButtonOpensProfiles) 
     empty.Draw();
     Press(-1);
     EXPECT_FALSE(empty.Update());
+}
+
+TEST_F(RecordsTest, TheTitlesRecordsItemOpensItAndAChallengeTakesTheTitleToLoading) {
+    shelltest::InstalledShell shell;
+    g_characterFactorySeam.construct[15] = NoFighter;
+    g_characterFactorySeam.construct[0] = NoFighter;
+    Records(15, {Record(0, 1, 10, 2, 1, 60)});
+    auto title = std::make_unique<CTitle>();
+    title->Enter(kSceneSelectScenario);
+    for (int i = 0; i < 16; ++i) ASSERT_EQ(title->Update(), kSceneTitle);
+    title->cursor.position = kItemRecords;
+    Press(0);
+    EXPECT_EQ(title->Update(), kSceneTitle);
+    auto* menu = dynamic_cast<CMenuResult*>(GetTopMenu());
+    ASSERT_NE(menu, nullptr);
+    Press(-1);
+    ASSERT_TRUE(menu->Update());
+    Press(0);
+    ASSERT_TRUE(menu->Update());
+    Press(-1);
+    // The title keeps the mode the screen set (no playback of a replay).
+    EXPECT_EQ(title->Update(), kSceneLoading);
+    EXPECT_EQ(GetGameMode(), kModeStoryBattle);
+    EXPECT_EQ(GetReplayState(), kReplayRecord);
+    EXPECT_EQ(GetBattleSetup()->players[1].deck.size(), 1u);
+    // The screen waits on the suspended stack and comes back with the title.
+    title->Leave(kSceneLoading);
+    EXPECT_FALSE(IsMenuOpen());
+    auto again = std::make_unique<CTitle>();
+    again->Enter(kSceneBattle);
+    EXPECT_EQ(GetTopMenu(), menu);
+    EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
+    SetReplayState(kReplayNone);
 }
 
 }  // namespace
