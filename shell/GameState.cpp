@@ -27,6 +27,7 @@
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ProfileMenu.h"
+#include "shell/Records.h"
 #include "shell/ReplayMenu.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
@@ -204,6 +205,7 @@ void InstallShellServices() {
     SetTitleMenuFactory(kItemProfile, MakeProfileMenu);
     SetTitleMenuFactory(kItemReplay, MakeReplayMenu);
     SetTitleMenuFactory(kItemMusicRoom, MakeMusicRoomMenu);
+    SetTitleMenuFactory(kItemRecords, MakeRecordsMenu);
     g_keyConfigMenuFactory = MakeKeyConfigMenu;
     g_deckEditorMenuFactory = MakeDeckEditorMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };

@@ -145,7 +145,6 @@ TEST_F(TitleTest, EachItemChoosesItsModeAndScene) {
         {kItemQuit, kSceneEnd, -1, -1},
         // Menus not built yet: the item does nothing.
         {kItemNetwork, kSceneTitle, -1, -1},
-        {kItemRecords, kSceneTitle, -1, -1},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -24,6 +24,7 @@
 #include "tools/SampleMenus.h"
 #include "tools/SampleMusicRoom.h"
 #include "tools/SampleProfileMenu.h"
+#include "tools/SampleRecords.h"
 #include "tools/SampleReplayMenu.h"
 #include "tools/SampleScenarioSelect.h"
 #include "tools/SampleSelect.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleMusicRoomEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleRecordsEntries()) files[e.name] = std::move(e.data);
 
     if (withSources) {
         std::vector<ArchiveEntry> sources;

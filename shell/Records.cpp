@@ -1,0 +1,234 @@
+#include "shell/Records.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include "battle/CharacterManager.h"
+#include "engine/Scene.h"
+#include "engine/TextureManager.h"
+#include "platform/Text.h"
+#include "shell/BattleSetup.h"
+#include "shell/Cards.h"
+#include "shell/GameState.h"
+#include "shell/Input.h"
+#include "shell/Music.h"
+#include "shell/ProfileMenu.h"
+#include "shell/ScoreData.h"
+
+namespace {
+
+constexpr uint8_t kEscapeKey = 1;
+constexpr uint32_t kPortraitTint = 0xFF808080u;
+constexpr int32_t kFirstStoryFighter = 15;
+
+int32_t Button(int n) {
+    const CInputManager* in = GetMenuInputState();
+    return in ? in->buttons[n] : 0;
+}
+
+// The screen's own texts in the game's code page, converted once.
+const std::string& UnfacedRow() {
+    static const std::string text =
+        platform::Utf8ToCp932("<color 808080>？？？？？？？？？？？？？？？？</color>");
+    return text;
+}
+
+const std::string& CannotFightText() {
+    static const std::string text = platform::Utf8ToCp932("このキャラクターとはまだ対戦できません");
+    return text;
+}
+
+}  // namespace
+
+std::string FormatRecordRow(const SpellCardRecord& record, const std::string& cardName) {
+    static const char* const kLetters[4] = {"E", "N", "H", "L"};
+    if (record.column > 3) return {};
+    if (record.attempts == 0) return UnfacedRow();
+    // A damaged score may hold a negative best; it reads as no time yet.
+    const int64_t best = record.best > 0 ? record.best : 0;
+    // The best value counts 60 units a second.
+    const long long seconds = best / 60;
+    const long long hundredths = (best * 100 / 60) % 100;
+    const int n = std::snprintf(nullptr, 0, "%-46s %s  %03u/%03u  Time %02lld.%02lld",
+                                cardName.c_str(), kLetters[record.column], record.successes,
+                                record.attempts, seconds, hundredths);
+    if (n <= 0) return {};
+    std::string text(static_cast<size_t>(n) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%-46s %s  %03u/%03u  Time %02lld.%02lld",
+                  cardName.c_str(), kLetters[record.column], record.successes, record.attempts,
+                  seconds, hundredths);
+    text.resize(static_cast<size_t>(n));
+    return text;
+}
+
+ResultList::ResultList() {
+    nameByteLimit = 0;
+    extensionLength = 0;
+}
+
+ResultList::~ResultList() = default;
+
+void ResultList::Rescan() {
+    entryNames.clear();
+    folderFlags.clear();
+    rowTexts.clear();
+    opponents.clear();
+    difficulties.clear();
+    cards.clear();
+    std::vector<SpellCardRecord> records;
+    if (ScoreData* score = GetScoreData();
+        score && fighter >= 0 && fighter < ScoreData::kFighters) {
+        std::lock_guard<std::recursive_mutex> guard(score->lock);
+        records = score->records[fighter];
+    }
+    CardTable table;
+    int64_t loadedOwner = -1;
+    for (const SpellCardRecord& r : records) {
+        // The score file is outside input: a record naming no fighter, a
+        // difficulty past the four or a card id no table can hold is left
+        // out rather than shown or challenged as some other record.
+        if (r.opponent >= static_cast<uint32_t>(ScoreData::kFighters) || r.column > 3 ||
+            r.cardId > 0x7FFF)
+            continue;
+        if (loadedOwner != static_cast<int64_t>(r.opponent)) {
+            table.Load(static_cast<int32_t>(r.opponent), true, false);
+            loadedOwner = r.opponent;
+        }
+        const CardDef* card = table.Find(static_cast<uint16_t>(r.cardId));
+        if (!card) continue;
+        std::string text = FormatRecordRow(r, card->name);
+        if (text.empty()) continue;
+        entryNames.push_back(text);
+        rowTexts.push_back(std::move(text));
+        opponents.push_back(static_cast<int32_t>(r.opponent));
+        difficulties.push_back(static_cast<int32_t>(r.column));
+        cards.push_back(r.attempts == 0 ? int16_t{-1} : static_cast<int16_t>(r.cardId));
+    }
+    table.Clear();
+    RenderRowTextures();
+}
+
+CMenuResult::CMenuResult() {
+    g_sceneRequest = kNoSceneRequest;
+    layout_.Load("data/menu/result/result.dat");
+    anchor_ = objects_.Find<CDesignObjectBase>(layout_, 100);
+    anchor_->m_visible = 1;
+    fighters.push_back(kFirstStoryFighter);
+    if (const ScoreData* score = GetScoreData()) {
+        if (score->storyUnlocked[16]) fighters.push_back(16);
+        if (score->storyUnlocked[17]) fighters.push_back(17);
+    }
+    fighterCursor.Bind(GetMenuInput(), static_cast<int32_t>(fighters.size()), 0);
+    fighterCursor.position = 0;
+    currentFighter = fighters[0];
+    guide_.Load(kGuide);
+    guide_.shown = 1;
+    SelectFighter(currentFighter);
+}
+
+CMenuResult::~CMenuResult() {
+    if (messageShown_) HideDialog();
+    if (portraitTexture_) g_textureManager.Release(portraitTexture_);
+    for (ResultList& l : lists_) l.ReleaseTextures();
+    layout_.Clear();
+    objects_.Clear();
+    g_sceneRequest = kNoSceneRequest;
+}
+
+void CMenuResult::Resume() { g_sceneRequest = kNoSceneRequest; }
+
+void CMenuResult::SelectFighter(int32_t fighter) {
+    currentFighter = fighter;
+    if (portraitTexture_) g_textureManager.Release(portraitTexture_);
+    char path[64];
+    std::snprintf(path, sizeof path, "data/stand/%s.bmp", GetCharacterName(fighter));
+    portraitTexture_ = g_textureManager.LoadFromFile(path, nullptr, nullptr);
+    portrait_.Setup(portraitTexture_, 0.0f, 0.0f, 512.0f, 480.0f);
+    portrait_.SetColor(kPortraitTint);
+    ResultList& list = lists_[fighter];
+    if (!built_[fighter]) {
+        built_[fighter] = 1;
+        list.fighter = fighter;
+        list.Rescan();
+    }
+    if (list.GetCount() != 0) {
+        rowCursor.BindVertical(GetMenuInput(), static_cast<int32_t>(list.GetCount()), kVisibleRows);
+        rowCursor.position = 0;
+        rowCursor.first = 0;
+    }
+}
+
+void CMenuResult::Challenge() {
+    ResultList& list = CurrentList();
+    const size_t row = static_cast<size_t>(rowCursor.position);
+    if (row >= list.cards.size() || list.cards[row] < 0) return;
+    const int32_t opponent = list.opponents[row];
+    PlaySystemSe(40);
+    // A fighter that cannot be built would stop the game in the loading
+    // scene; the player is told instead and stays on the screen.
+    if (!CanBuildCharacter(currentFighter) || !CanBuildCharacter(opponent)) {
+        std::fprintf(stderr, "records: no fighter for %d or %d, no battle\n", currentFighter,
+                     opponent);
+        ShowMessageDialog(CannotFightText().c_str());
+        messageShown_ = true;
+        return;
+    }
+    SetGameMode(kModeStoryBattle, kReplayRecord);
+    BattleSetup& setup = *GetBattleSetup();
+    setup.players[0].character = currentFighter;
+    setup.difficulty = list.difficulties[row];
+    setup.players[1].character = opponent;
+    setup.players[1].deck.clear();
+    setup.players[1].deck.push_back(list.cards[row]);
+    PrepareStoryMatch();
+    g_sceneRequest = kSceneLoading;
+    g_sceneRequestMode = kModeStoryBattle;
+}
+
+bool CMenuResult::Update() {
+    if (CurrentList().GetCount() == 0) return false;
+    guide_.Update();
+    if (messageShown_) {
+        if (IsKeyPressed(kEscapeKey, false, false, false)) return false;
+        if (RunMessageDialog() != 0) {
+            HideDialog();
+            messageShown_ = false;
+        }
+        return true;
+    }
+    if (fighterCursor.Update()) {
+        PlaySystemSe(39);
+        SelectFighter(fighters[static_cast<size_t>(fighterCursor.position)]);
+    } else if (rowCursor.Update()) {
+        PlaySystemSe(39);
+    }
+    if (Button(0) == 1) {
+        Challenge();
+    } else if (Button(2) == 1) {
+        PlaySystemSe(40);
+        OpenMenu(MakeProfileMenu());
+    } else if (Button(1) == 1 || IsKeyPressed(kEscapeKey, false, false, false)) {
+        PlaySystemSe(41);
+        return false;
+    }
+    return true;
+}
+
+void CMenuResult::Draw() {
+    portrait_.Draw(-64.0f, 0.0f);
+    ResultList& list = CurrentList();
+    const float x = anchor_->m_x + 64.0f;
+    const float y = anchor_->m_y;
+    if (list.GetCount() != 0) {
+        DrawMenuCursor(x, y + 16.0f * static_cast<float>(rowCursor.position - rowCursor.first),
+                       512.0f);
+        for (int32_t i = 0; i < kVisibleRows; ++i)
+            list.DrawEntry(x, y + 16.0f * static_cast<float>(i),
+                           static_cast<size_t>(rowCursor.first + i));
+    }
+    layout_.Draw();
+    guide_.Draw();
+    DrawDialog();
+}
+
+Menu* MakeRecordsMenu() { return new CMenuResult; }
