@@ -307,39 +307,46 @@ bool CProfileMenu::Update() {
     return true;
 }
 
-void CProfileMenu::UpdateCreate() {
-    switch (step) {
-        case kStepChoose: {
-            ShowGuide(kGuideName);
-            const int32_t r = RunNameEntry();
-            if (r < 0 || (r == 1 && enteredName.empty())) {
-                mode = kModeTop;
-            } else if (r == 1 && !RefuseName()) {
-                newFileName = enteredName + ".pf";
-                if (g_profileList.Contains(newFileName.c_str()) || ProfileFileExists(newFileName)) {
-                    message = enteredName + Text(" に上書きしますか？");
-                    ShowQuestionDialog(message.c_str(), true);
-                    step = kStepAsk;
-                } else {
-                    RunOperation();
-                }
-            }
-            break;
-        }
-        case kStepAsk: {
-            ShowGuide(kGuideQuestion);
-            const int32_t r = RunQuestionDialog();
-            if (r == 3)
-                RunOperation();
-            else if (r == 4 || r == 2)
-                mode = kModeTop;
-            break;
-        }
-        default:
-            ShowGuide(kGuideMessage);
-            if (RunMessageDialog() != 0) mode = kModeTop;
-            break;
+int32_t CProfileMenu::RunNameStep() {
+    const int32_t r = RunNameEntry();
+    if (r < 0 || (r == 1 && enteredName.empty())) return -1;
+    if (r != 1 || RefuseName()) return 0;
+    newFileName = enteredName + ".pf";
+    return 1;
+}
+
+void CProfileMenu::AskBeforeReplacingOrRun() {
+    if (g_profileList.Contains(newFileName.c_str()) || ProfileFileExists(newFileName)) {
+        message = enteredName + Text(" に上書きしますか？");
+        ShowQuestionDialog(message.c_str(), true);
+        step = kStepAsk;
+    } else {
+        RunOperation();
     }
+}
+
+bool CProfileMenu::UpdateQuestionOrMessage() {
+    if (step == kStepAsk) {
+        ShowGuide(kGuideQuestion);
+        const int32_t r = RunQuestionDialog();
+        if (r == 3) RunOperation();
+        return r == 4 || r == 2;
+    }
+    ShowGuide(kGuideMessage);
+    return RunMessageDialog() != 0;
+}
+
+void CProfileMenu::UpdateCreate() {
+    if (step != kStepChoose) {
+        if (UpdateQuestionOrMessage()) mode = kModeTop;
+        return;
+    }
+    ShowGuide(kGuideName);
+    const int32_t r = RunNameStep();
+    if (r < 0)
+        mode = kModeTop;
+    else if (r == 1)
+        AskBeforeReplacingOrRun();
 }
 
 void CProfileMenu::UpdateOpenProfile() {
@@ -360,82 +367,41 @@ void CProfileMenu::UpdateOpenProfile() {
 }
 
 void CProfileMenu::UpdateChooseAndAsk(const char* questionSuffix, bool firstHighlighted) {
-    switch (step) {
-        case kStepChoose: {
-            ShowGuide(kGuideChooser);
-            const int32_t r = RunProfileChooser(&chosenFileName, &chosenDisplayName);
-            if (r == 1) {
-                message = chosenDisplayName + Text(questionSuffix);
-                // The dialog highlights its first answer when asked with true.
-                ShowQuestionDialog(message.c_str(), firstHighlighted);
-                step = kStepAsk;
-            } else if (r == 2) {
-                mode = kModeTop;
-            }
-            break;
-        }
-        case kStepAsk: {
-            ShowGuide(kGuideQuestion);
-            const int32_t r = RunQuestionDialog();
-            if (r == 3)
-                RunOperation();
-            else if (r == 4 || r == 2)
-                step = kStepChoose;
-            break;
-        }
-        default:
-            ShowGuide(kGuideMessage);
-            if (RunMessageDialog() != 0) step = kStepChoose;
-            break;
+    if (step != kStepChoose) {
+        if (UpdateQuestionOrMessage()) step = kStepChoose;
+        return;
+    }
+    ShowGuide(kGuideChooser);
+    const int32_t r = RunProfileChooser(&chosenFileName, &chosenDisplayName);
+    if (r == 1) {
+        message = chosenDisplayName + Text(questionSuffix);
+        // The dialog highlights its first answer when asked with true.
+        ShowQuestionDialog(message.c_str(), firstHighlighted);
+        step = kStepAsk;
+    } else if (r == 2) {
+        mode = kModeTop;
     }
 }
 
 void CProfileMenu::UpdateRename() {
-    switch (step) {
-        case kStepChoose: {
-            ShowGuide(kGuideChooser);
-            const int32_t r = RunProfileChooser(&chosenFileName, &chosenDisplayName);
-            if (r == 1) {
-                StartNameEntry(chosenDisplayName.c_str());
-                step = kStepNewName;
-            } else if (r == 2) {
-                mode = kModeTop;
-            }
-            break;
+    if (step == kStepChoose) {
+        ShowGuide(kGuideChooser);
+        const int32_t r = RunProfileChooser(&chosenFileName, &chosenDisplayName);
+        if (r == 1) {
+            StartNameEntry(chosenDisplayName.c_str());
+            step = kStepNewName;
+        } else if (r == 2) {
+            mode = kModeTop;
         }
-        case kStepNewName: {
-            ShowGuide(kGuideName);
-            const int32_t r = RunNameEntry();
-            if (r < 0 || (r == 1 && enteredName.empty())) {
-                step = kStepChoose;
-            } else if (r == 1 && !RefuseName()) {
-                newFileName = enteredName + ".pf";
-                if (SameIgnoringCase(newFileName, chosenFileName)) {
-                    step = kStepChoose;
-                } else if (g_profileList.Contains(newFileName.c_str()) ||
-                           ProfileFileExists(newFileName)) {
-                    message = enteredName + Text(" に上書きしますか？");
-                    ShowQuestionDialog(message.c_str(), true);
-                    step = kStepAsk;
-                } else {
-                    RunOperation();
-                }
-            }
-            break;
-        }
-        case kStepAsk: {
-            ShowGuide(kGuideQuestion);
-            const int32_t r = RunQuestionDialog();
-            if (r == 3)
-                RunOperation();
-            else if (r == 4 || r == 2)
-                step = kStepChoose;
-            break;
-        }
-        default:
-            ShowGuide(kGuideMessage);
-            if (RunMessageDialog() != 0) step = kStepChoose;
-            break;
+    } else if (step == kStepNewName) {
+        ShowGuide(kGuideName);
+        const int32_t r = RunNameStep();
+        if (r < 0 || (r == 1 && SameIgnoringCase(newFileName, chosenFileName)))
+            step = kStepChoose;
+        else if (r == 1)
+            AskBeforeReplacingOrRun();
+    } else if (UpdateQuestionOrMessage()) {
+        step = kStepChoose;
     }
 }
 

@@ -100,6 +100,14 @@ private:
     int32_t RunNameEntry();
     // The typed name's fault shown as a failure, or false when it is usable.
     bool RefuseName();
+    // A typed name's step: 1 a usable name (newFileName set), -1 the player
+    // left or entered nothing, 0 still typing or a refused name.
+    int32_t RunNameStep();
+    // Asks before replacing an existing profile, else runs the operation.
+    void AskBeforeReplacingOrRun();
+    // The question's and the result message's steps: true once the player
+    // declined the question or closed the message.
+    bool UpdateQuestionOrMessage();
     void RunOperation();
     void ShowResult(bool ok, const std::string& success, const std::string& failure);
     void ShowGuide(int32_t i) { guides_[i].shown = 1; }

@@ -31,22 +31,8 @@
 
 namespace {
 
-// One button (-1 none) and the sticks, as a fresh press.
-void Press(int button, int32_t vertical = 0, int32_t horizontal = 0) {
-    CInputManagerCluster* in = GetMenuInput();
-    for (int32_t& b : in->buttons) b = 0;
-    in->vertical = vertical;
-    in->horizontal = horizontal;
-    if (button >= 0) in->buttons[button] = 1;
-}
-
-// A press and its release, each one update; false when the menu closed.
-bool Tap(CMenuMusic& menu, int button, int32_t vertical = 0, int32_t horizontal = 0) {
-    Press(button, vertical, horizontal);
-    const bool open = menu.Update();
-    Press(-1);
-    return open && menu.Update();
-}
+using shelltest::PressMenuInput;
+using shelltest::TapMenu;
 
 std::string Track(int i) { return "data/bgm/t" + std::to_string(i) + ".ogg"; }
 
@@ -77,7 +63,7 @@ protected:
                              tools::EncodeLayout(l));
     }
     void TearDown() override {
-        Press(-1);
+        PressMenuInput(-1);
         SetKeyState(1, 0);
         CloseMenus();
         ReleaseMenuResources();
@@ -123,7 +109,7 @@ TEST_F(MusicRoomTest, RowsShowHeardTitlesAndHideTheRestInTwoColumns) {
     Hear(0);
     EXPECT_EQ(menu.list.GetEntryName(0), kPlaceholder);
     const std::string before = GetCurrentBgmName();
-    ASSERT_TRUE(Tap(menu, 0));
+    ASSERT_TRUE(TapMenu(menu, 0));
     EXPECT_EQ(GetCurrentBgmName(), before);
     menu.Draw();
 }
@@ -142,18 +128,18 @@ TEST_F(MusicRoomTest, TheLastRowOfAnOddListKeepsTheCursorInTheLeftColumn) {
     WriteTable(Table(7));
     CMenuMusic menu;
     // Down to the fourth row, then right: no title there on the right.
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap(menu, -1, 1));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(TapMenu(menu, -1, 1));
     EXPECT_EQ(menu.row.position, 3);
-    ASSERT_TRUE(Tap(menu, -1, 0, 1));
+    ASSERT_TRUE(TapMenu(menu, -1, 0, 1));
     EXPECT_EQ(menu.column.position, 0);
     EXPECT_EQ(menu.Selected(), 3);
     // Up to the third row, right: title 6 in the right column.
-    ASSERT_TRUE(Tap(menu, -1, -1));
-    ASSERT_TRUE(Tap(menu, -1, 0, 1));
+    ASSERT_TRUE(TapMenu(menu, -1, -1));
+    ASSERT_TRUE(TapMenu(menu, -1, 0, 1));
     EXPECT_EQ(menu.column.position, 1);
     EXPECT_EQ(menu.Selected(), 6);
     // Down again from the right column: back to the left one.
-    ASSERT_TRUE(Tap(menu, -1, 1));
+    ASSERT_TRUE(TapMenu(menu, -1, 1));
     EXPECT_EQ(menu.row.position, 3);
     EXPECT_EQ(menu.column.position, 0);
     menu.Draw();
@@ -165,19 +151,19 @@ TEST_F(MusicRoomTest, ConfirmPlaysOnlyHeardTitlesAndLeavingReturnsToTheTitleMusi
     CMenuMusic menu;
     ASSERT_EQ(menu.rows, 2);
     PlayBgm("data/bgm/op2.ogg");
-    ASSERT_TRUE(Tap(menu, 0));  // title 0, not heard
+    ASSERT_TRUE(TapMenu(menu, 0));  // title 0, not heard
     EXPECT_EQ(GetCurrentBgmName(), "data/bgm/op2.ogg");
-    ASSERT_TRUE(Tap(menu, -1, 0, 1));  // title 2 in the right column
-    ASSERT_TRUE(Tap(menu, 0));
+    ASSERT_TRUE(TapMenu(menu, -1, 0, 1));  // title 2 in the right column
+    ASSERT_TRUE(TapMenu(menu, 0));
     EXPECT_EQ(GetCurrentBgmName(), Track(2));
     // Cancel and Escape both leave with the title music.
-    Press(1);
+    PressMenuInput(1);
     EXPECT_FALSE(menu.Update());
     EXPECT_EQ(GetCurrentBgmName(), "data/bgm/op2.ogg");
     CMenuMusic again;
-    ASSERT_TRUE(Tap(again, 0, 0, 1));
+    ASSERT_TRUE(TapMenu(again, 0, 0, 1));
     EXPECT_EQ(GetCurrentBgmName(), Track(2));
-    Press(-1);
+    PressMenuInput(-1);
     SetKeyState(1, 1);
     EXPECT_FALSE(again.Update());
     EXPECT_EQ(GetCurrentBgmName(), "data/bgm/op2.ogg");
@@ -188,7 +174,7 @@ TEST_F(MusicRoomTest, ButtonThreeOpensTheProfileScreenOnTop) {
     std::filesystem::create_directories(dir_.File("profile"));
     auto* menu = new CMenuMusic;
     OpenMenu(menu);
-    Press(2);
+    PressMenuInput(2);
     EXPECT_TRUE(menu->Update());
     EXPECT_NE(dynamic_cast<CProfileMenu*>(GetTopMenu()), nullptr);
     EXPECT_EQ(GetMenuCount(), 2u);
@@ -198,15 +184,15 @@ TEST_F(MusicRoomTest, BeyondSixteenRowsTheWindowFollowsTheRowCursor) {
     WriteTable(Table(40));
     CMenuMusic menu;
     ASSERT_EQ(menu.rows, 20);
-    for (int i = 0; i < 17; ++i) ASSERT_TRUE(Tap(menu, -1, 1));
+    for (int i = 0; i < 17; ++i) ASSERT_TRUE(TapMenu(menu, -1, 1));
     EXPECT_EQ(menu.row.position, 17);
     EXPECT_EQ(menu.row.first, 2);
-    ASSERT_TRUE(Tap(menu, -1, 0, 1));
+    ASSERT_TRUE(TapMenu(menu, -1, 0, 1));
     EXPECT_EQ(menu.Selected(), 37);
     menu.Draw();
     // Wrapping from the top row shows the last window.
     menu.row.position = menu.row.first = 0;
-    ASSERT_TRUE(Tap(menu, -1, -1));
+    ASSERT_TRUE(TapMenu(menu, -1, -1));
     EXPECT_EQ(menu.row.position, 19);
     EXPECT_EQ(menu.row.first, 4);
 }
@@ -257,9 +243,9 @@ TEST_F(MusicRoomTest, TheTitlesMusicRoomItemOpensIt) {
     title->Enter(kSceneSelectScenario);
     for (int i = 0; i < 16; ++i) ASSERT_EQ(title->Update(), kSceneTitle);
     title->cursor.position = kItemMusicRoom;
-    Press(0);
+    PressMenuInput(0);
     EXPECT_EQ(title->Update(), kSceneTitle);
-    Press(-1);
+    PressMenuInput(-1);
     auto* menu = dynamic_cast<CMenuMusic*>(GetTopMenu());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->count, 2);

@@ -26,23 +26,10 @@
 
 namespace {
 
+using shelltest::PressMenuInput;
+using shelltest::TapMenu;
+
 constexpr uint8_t kEscape = 1;
-
-void Press(int button, int32_t vertical = 0, int32_t horizontal = 0) {
-    CInputManagerCluster* in = GetMenuInput();
-    for (int32_t& b : in->buttons) b = 0;
-    in->vertical = vertical;
-    in->horizontal = horizontal;
-    if (button >= 0) in->buttons[button] = 1;
-}
-
-// A press and its release, each one update; false when the screen closed.
-bool Tap(Menu& menu, int button, int32_t vertical = 0, int32_t horizontal = 0) {
-    Press(button, vertical, horizontal);
-    const bool open = menu.Update();
-    Press(-1);
-    return open && menu.Update();
-}
 
 std::string Row(int id, const std::string& name) {
     return std::to_string(id) + "," + name + ",2,1,text,0,1,0,0,0,0,0,0,-1,0\n";
@@ -96,7 +83,7 @@ protected:
         fixtures::WriteText(dir_.File("profile/.keep"), "");
     }
     void TearDown() override {
-        Press(-1);
+        PressMenuInput(-1);
         SetKeyState(kEscape, 0);
         HideDialog();
         CloseMenus();
@@ -179,9 +166,9 @@ TEST_F(RecordsTest, FightersFollowTheUnlocksAndEachListIsScannedOnce) {
     {
         CMenuResult menu;
         EXPECT_EQ(menu.fighters, (std::vector<int32_t>{15}));
-        ASSERT_TRUE(Tap(menu, -1, 0, 1));
+        ASSERT_TRUE(TapMenu(menu, -1, 0, 1));
         EXPECT_EQ(menu.currentFighter, 15);
-        ASSERT_TRUE(Tap(menu, -1, 0, -1));
+        ASSERT_TRUE(TapMenu(menu, -1, 0, -1));
         EXPECT_EQ(menu.currentFighter, 15);
         EXPECT_FALSE(menu.Built(16));
     }
@@ -194,7 +181,7 @@ TEST_F(RecordsTest, FightersFollowTheUnlocksAndEachListIsScannedOnce) {
     s->storyUnlocked[16] = 1;
     CMenuResult menu;
     EXPECT_EQ(menu.fighters, (std::vector<int32_t>{15, 16, 17}));
-    ASSERT_TRUE(Tap(menu, -1, 0, 1));
+    ASSERT_TRUE(TapMenu(menu, -1, 0, 1));
     EXPECT_EQ(menu.currentFighter, 16);
     ASSERT_TRUE(menu.Built(16));
     EXPECT_EQ(menu.CurrentList().GetCount(), 2u);
@@ -202,20 +189,20 @@ TEST_F(RecordsTest, FightersFollowTheUnlocksAndEachListIsScannedOnce) {
     EXPECT_EQ(menu.CurrentList().fighter, 16);
     // Records changed while the screen is open stay as first scanned.
     Records(15, {});
-    ASSERT_TRUE(Tap(menu, -1, 1));
+    ASSERT_TRUE(TapMenu(menu, -1, 1));
     EXPECT_EQ(menu.rowCursor.position, 1);
-    ASSERT_TRUE(Tap(menu, -1, 0, -1));
+    ASSERT_TRUE(TapMenu(menu, -1, 0, -1));
     EXPECT_EQ(menu.currentFighter, 15);
     EXPECT_EQ(menu.CurrentList().GetCount(), 1u);
     EXPECT_EQ(menu.rowCursor.count, 1);
     EXPECT_EQ(menu.rowCursor.position, 0);
     // Left from the first wraps to the last, whose empty list closes the
     // screen on the next update.
-    Press(-1, 0, -1);
+    PressMenuInput(-1, 0, -1);
     ASSERT_TRUE(menu.Update());
     EXPECT_EQ(menu.currentFighter, 17);
     EXPECT_TRUE(menu.Built(17));
-    Press(-1);
+    PressMenuInput(-1);
     EXPECT_FALSE(menu.Update());
 }
 
@@ -226,13 +213,13 @@ TEST_F(RecordsTest, TheRowWindowFollowsTheCursorSixteenRowsAtATime) {
     CMenuResult menu;
     ASSERT_EQ(menu.CurrentList().GetCount(), 20u);
     EXPECT_EQ(menu.CurrentList().rowTextures.size(), 2u);
-    for (int i = 0; i < 16; ++i) ASSERT_TRUE(Tap(menu, -1, 1));
+    for (int i = 0; i < 16; ++i) ASSERT_TRUE(TapMenu(menu, -1, 1));
     EXPECT_EQ(menu.rowCursor.position, 16);
     EXPECT_EQ(menu.rowCursor.first, 1);
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(Tap(menu, -1, 1));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(TapMenu(menu, -1, 1));
     EXPECT_EQ(menu.rowCursor.position, 0);  // wrapped
     EXPECT_EQ(menu.rowCursor.first, 0);
-    ASSERT_TRUE(Tap(menu, -1, -1));
+    ASSERT_TRUE(TapMenu(menu, -1, -1));
     EXPECT_EQ(menu.rowCursor.position, 19);
     EXPECT_EQ(menu.rowCursor.first, 4);
     menu.Draw();  // the window's rows, from the list's second texture
@@ -244,12 +231,12 @@ TEST_F(RecordsTest, ConfirmingAFacedRecordAsksForItsOneCardBattle) {
     Records(15, {Record(0, 2, 11, 0), Record(1, 3, 12, 4, 2, 90)});
     CMenuResult menu;
     // Not faced yet: nothing happens.
-    ASSERT_TRUE(Tap(menu, 0));
+    ASSERT_TRUE(TapMenu(menu, 0));
     EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
     EXPECT_FALSE(menu.MessageShown());
-    ASSERT_TRUE(Tap(menu, -1, 1));
+    ASSERT_TRUE(TapMenu(menu, -1, 1));
     g_sceneRequestMode = kModeVersus;
-    Press(0);
+    PressMenuInput(0);
     ASSERT_TRUE(menu.Update());
     EXPECT_EQ(g_sceneRequest, kSceneLoading);
     EXPECT_EQ(g_sceneRequestMode, kModeStoryBattle);
@@ -278,15 +265,15 @@ TEST_F(RecordsTest, AFighterThatCannotBeBuiltIsNotFoughtAndTheScreenStays) {
         ASSERT_TRUE(shelltest::WaitForLoaderIdle());
         CMenuResult menu;
         menu.rowCursor.position = built == 0 ? 0 : 1;
-        Press(0);
+        PressMenuInput(0);
         ASSERT_TRUE(menu.Update());
         EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
         EXPECT_EQ(GetGameMode(), kModeVersus);
         EXPECT_TRUE(menu.MessageShown());
         EXPECT_TRUE(IsDialogShown());
-        Press(-1);
+        PressMenuInput(-1);
         ASSERT_TRUE(menu.Update());
-        ASSERT_TRUE(Tap(menu, 0));  // the message closes; still on the screen
+        ASSERT_TRUE(TapMenu(menu, 0));  // the message closes; still on the screen
         EXPECT_FALSE(menu.MessageShown());
         EXPECT_FALSE(IsDialogShown());
     }
@@ -296,12 +283,12 @@ TEST_F(RecordsTest, CancelEscapeAndAnEmptyListCloseTheThirdButtonOpensProfiles) 
     Records(15, {Record(0, 0, 10, 1, 1, 60)});
     {
         CMenuResult menu;
-        Press(1);
+        PressMenuInput(1);
         EXPECT_FALSE(menu.Update());
     }
     {
         CMenuResult menu;
-        Press(-1);
+        PressMenuInput(-1);
         SetKeyState(kEscape, 1);
         EXPECT_FALSE(menu.Update());
         SetKeyState(kEscape, 0);
@@ -309,7 +296,7 @@ TEST_F(RecordsTest, CancelEscapeAndAnEmptyListCloseTheThirdButtonOpensProfiles) 
     {
         OpenMenu(MakeRecordsMenu());
         const size_t base = GetMenuCount();
-        Press(2);
+        PressMenuInput(2);
         UpdateMenus();
         ASSERT_EQ(GetMenuCount(), base + 1);
         EXPECT_NE(dynamic_cast<CProfileMenu*>(GetTopMenu()), nullptr);
@@ -325,7 +312,7 @@ TEST_F(RecordsTest, CancelEscapeAndAnEmptyListCloseTheThirdButtonOpensProfiles) 
     CMenuResult empty;
     EXPECT_EQ(empty.CurrentList().GetCount(), 0u);
     empty.Draw();
-    Press(-1);
+    PressMenuInput(-1);
     EXPECT_FALSE(empty.Update());
 }
 
@@ -338,15 +325,15 @@ TEST_F(RecordsTest, TheTitlesRecordsItemOpensItAndAChallengeTakesTheTitleToLoadi
     title->Enter(kSceneSelectScenario);
     for (int i = 0; i < 16; ++i) ASSERT_EQ(title->Update(), kSceneTitle);
     title->cursor.position = kItemRecords;
-    Press(0);
+    PressMenuInput(0);
     EXPECT_EQ(title->Update(), kSceneTitle);
     auto* menu = dynamic_cast<CMenuResult*>(GetTopMenu());
     ASSERT_NE(menu, nullptr);
-    Press(-1);
+    PressMenuInput(-1);
     ASSERT_TRUE(menu->Update());
-    Press(0);
+    PressMenuInput(0);
     ASSERT_TRUE(menu->Update());
-    Press(-1);
+    PressMenuInput(-1);
     // The title keeps the mode the screen set (no playback of a replay).
     EXPECT_EQ(title->Update(), kSceneLoading);
     EXPECT_EQ(GetGameMode(), kModeStoryBattle);

@@ -26,25 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using shelltest::PressMenuInput;
+using shelltest::TapMenu;
+
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kGrey = 0xFF808080u;
-
-// One button (-1 none) and the stick, as a fresh press.
-void Press(int button, int32_t vertical = 0, int32_t horizontal = 0) {
-    CInputManagerCluster* in = GetMenuInput();
-    for (int32_t& b : in->buttons) b = 0;
-    in->vertical = vertical;
-    in->horizontal = horizontal;
-    if (button >= 0) in->buttons[button] = 1;
-}
-
-// A press and its release, each one update; false when the menu closed.
-bool Tap(CMenuReplay& menu, int button, int32_t vertical = 0, int32_t horizontal = 0) {
-    Press(button, vertical, horizontal);
-    const bool open = menu.Update();
-    Press(-1);
-    return open && menu.Update();
-}
 
 class ReplayMenuTest : public ::testing::Test {
 protected:
@@ -58,7 +44,7 @@ protected:
         fs::create_directories(dir_.File("replay"));
     }
     void TearDown() override {
-        Press(-1);
+        PressMenuInput(-1);
         SetKeyState(1, 0);
         HideDialog();
         CloseMenus();
@@ -79,8 +65,8 @@ protected:
     }
     // From the entries into play (0) or delete (1).
     static void Enter(CMenuReplay& menu, int entry) {
-        for (int i = 0; i < entry; ++i) ASSERT_TRUE(Tap(menu, -1, 1));
-        ASSERT_TRUE(Tap(menu, 0));
+        for (int i = 0; i < entry; ++i) ASSERT_TRUE(TapMenu(menu, -1, 1));
+        ASSERT_TRUE(TapMenu(menu, 0));
     }
     static std::vector<uint32_t> Colours(const CMenuReplay& menu) {
         return {menu.EntryColour(0), menu.EntryColour(1), menu.EntryColour(2)};
@@ -97,21 +83,21 @@ TEST_F(ReplayMenuTest, WithoutReplaysPlayAndDeleteDoNothingAndTheMenuCloses) {
     EXPECT_EQ(menu.row.count, 1);  // an empty list still has one cursor row
     for (int entry : {0, 1}) {
         menu.entry.position = entry;
-        ASSERT_TRUE(Tap(menu, 0));
+        ASSERT_TRUE(TapMenu(menu, 0));
         EXPECT_EQ(menu.mode, CMenuReplay::kEntries);
         EXPECT_EQ(Colours(menu), (std::vector<uint32_t>{kWhite, kWhite, kWhite}));
     }
     // Back by its entry, by cancel, and by Escape at once.
     menu.entry.position = 2;
-    Press(0);
+    PressMenuInput(0);
     EXPECT_FALSE(menu.Update());
-    Press(1);
+    PressMenuInput(1);
     EXPECT_FALSE(menu.Update());
-    Press(-1);
+    PressMenuInput(-1);
     SetKeyState(1, 1);
     EXPECT_FALSE(menu.Update());
     SetKeyState(1, 0);
-    Press(-1);
+    PressMenuInput(-1);
     EXPECT_TRUE(menu.Update());
 }
 
@@ -124,9 +110,9 @@ TEST_F(ReplayMenuTest, PlayingLoadsTheRowsReplayAndAsksForLoading) {
     EXPECT_EQ(menu.mode, CMenuReplay::kPlay);
     EXPECT_EQ(Colours(menu), (std::vector<uint32_t>{kWhite, kGrey, kGrey}));
     EXPECT_EQ(menu.ShownPath(), "a.rep");
-    ASSERT_TRUE(Tap(menu, -1, 1));
+    ASSERT_TRUE(TapMenu(menu, -1, 1));
     EXPECT_EQ(menu.ShownPath(), "b.rep");
-    Press(0);
+    PressMenuInput(0);
     ASSERT_TRUE(menu.Update());
     EXPECT_EQ(g_sceneRequest, kSceneLoading);
     EXPECT_EQ(GetReplayRecorder()->GetFileName(), "replay/b.rep");
@@ -141,7 +127,7 @@ TEST_F(ReplayMenuTest, PlayingLoadsTheRowsReplayAndAsksForLoading) {
     CMenuReplay again;
     EXPECT_EQ(again.row.position, 1);
     // Cancel at the root goes back to the entries, all white.
-    ASSERT_TRUE(Tap(menu, 1));
+    ASSERT_TRUE(TapMenu(menu, 1));
     EXPECT_EQ(menu.mode, CMenuReplay::kEntries);
     EXPECT_EQ(Colours(menu), (std::vector<uint32_t>{kWhite, kWhite, kWhite}));
 }
@@ -171,9 +157,9 @@ TEST_F(ReplayMenuTest, ADamagedOrForeignReplayIsRefusedWithAMessageAndLosesNothi
     Enter(menu, 0);
     ASSERT_EQ(menu.list.GetCount(), 5u);
     for (size_t i = 0; i < 4; ++i) {
-        ASSERT_TRUE(Tap(menu, -1, 1));
+        ASSERT_TRUE(TapMenu(menu, -1, 1));
         ASSERT_EQ(menu.ShownPath(), cases[i].name);
-        Press(0);
+        PressMenuInput(0);
         ASSERT_TRUE(menu.Update());
         EXPECT_EQ(g_sceneRequest, kNoSceneRequest) << cases[i].name;
         EXPECT_TRUE(IsDialogShown()) << cases[i].name;
@@ -183,9 +169,9 @@ TEST_F(ReplayMenuTest, ADamagedOrForeignReplayIsRefusedWithAMessageAndLosesNothi
         EXPECT_EQ(GetReplayRecorder()->GetHeader(), header);
         EXPECT_EQ(fixtures::ReadBytes(dir_.File(std::string("replay/") + cases[i].name)),
                   cases[i].bytes);
-        Press(-1);
+        PressMenuInput(-1);
         ASSERT_TRUE(menu.Update());
-        ASSERT_TRUE(Tap(menu, 0));  // the message closes; browsing again
+        ASSERT_TRUE(TapMenu(menu, 0));  // the message closes; browsing again
         EXPECT_FALSE(IsDialogShown());
         EXPECT_EQ(menu.step, CMenuReplay::kBrowsing);
         EXPECT_EQ(menu.mode, CMenuReplay::kPlay);
@@ -222,18 +208,18 @@ TEST_F(ReplayMenuTest, NamesThatWouldLeaveTheReplayFolderAreNeitherPlayedNorDele
     menu.list.entryNames[0] = "../outside.rep";
     const std::string loaded = GetReplayRecorder()->GetFileName();
     menu.mode = CMenuReplay::kPlay;
-    ASSERT_TRUE(Tap(menu, 0));
+    ASSERT_TRUE(TapMenu(menu, 0));
     EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
     EXPECT_EQ(GetReplayRecorder()->GetFileName(), loaded);
     EXPECT_TRUE(IsDialogShown());
-    ASSERT_TRUE(Tap(menu, 0));
+    ASSERT_TRUE(TapMenu(menu, 0));
     menu.mode = CMenuReplay::kDelete;
-    ASSERT_TRUE(Tap(menu, 0));  // the question
+    ASSERT_TRUE(TapMenu(menu, 0));  // the question
     ASSERT_EQ(menu.step, CMenuReplay::kQuestion);
     if (GetDialogPosition() != 0) {
-        ASSERT_TRUE(Tap(menu, -1, 0, 1));
+        ASSERT_TRUE(TapMenu(menu, -1, 0, 1));
     }
-    ASSERT_TRUE(Tap(menu, 0));  // first answer: delete
+    ASSERT_TRUE(TapMenu(menu, 0));  // first answer: delete
     EXPECT_EQ(menu.step, CMenuReplay::kMessage);
     EXPECT_TRUE(fs::exists(dir_.File("outside.rep")));
     EXPECT_TRUE(fs::exists(dir_.File("replay/a.rep")));
@@ -259,15 +245,15 @@ TEST_F(ReplayMenuTest, FoldersKeepTheRowWhereTheyHaveItAndComeBackToTheirRow) {
         {0, "replay/a", 0, "a/a0.rep"},
     };
     for (const auto& c : cases) {
-        while (menu.row.position != c.row) ASSERT_TRUE(Tap(menu, -1, 1));
-        ASSERT_TRUE(Tap(menu, 0));
+        while (menu.row.position != c.row) ASSERT_TRUE(TapMenu(menu, -1, 1));
+        ASSERT_TRUE(TapMenu(menu, 0));
         EXPECT_EQ(menu.list.GetFolder(), c.folder);
         EXPECT_EQ(menu.FolderDepth(), 1u);
         EXPECT_EQ(menu.row.position, c.inside) << c.folder;
         EXPECT_EQ(menu.row.first, c.inside) << c.folder;
         EXPECT_EQ(menu.ShownPath(), c.shown);
         // Up again: the folder's own row, shown at the top.
-        ASSERT_TRUE(Tap(menu, 1));
+        ASSERT_TRUE(TapMenu(menu, 1));
         EXPECT_EQ(menu.list.GetFolder(), "replay");
         EXPECT_EQ(menu.FolderDepth(), 0u);
         EXPECT_EQ(menu.row.position, c.row);
@@ -275,9 +261,9 @@ TEST_F(ReplayMenuTest, FoldersKeepTheRowWhereTheyHaveItAndComeBackToTheirRow) {
         EXPECT_EQ(menu.mode, CMenuReplay::kPlay);
     }
     // A replay inside a folder plays by its full path.
-    while (menu.row.position != 2) ASSERT_TRUE(Tap(menu, -1, 1));
-    ASSERT_TRUE(Tap(menu, 0));
-    Press(0);
+    while (menu.row.position != 2) ASSERT_TRUE(TapMenu(menu, -1, 1));
+    ASSERT_TRUE(TapMenu(menu, 0));
+    PressMenuInput(0);
     ASSERT_TRUE(menu.Update());
     EXPECT_EQ(g_sceneRequest, kSceneLoading);
     EXPECT_EQ(GetReplayRecorder()->GetFileName(), "replay/story/s.rep");
@@ -290,26 +276,26 @@ TEST_F(ReplayMenuTest, DeletingAsksFirstAndRebuildsTheList) {
     EXPECT_EQ(menu.mode, CMenuReplay::kDelete);
     EXPECT_EQ(Colours(menu), (std::vector<uint32_t>{kGrey, kWhite, kGrey}));
     auto ask = [&] {
-        ASSERT_TRUE(Tap(menu, 0));
+        ASSERT_TRUE(TapMenu(menu, 0));
         ASSERT_EQ(menu.step, CMenuReplay::kQuestion);
         EXPECT_TRUE(IsDialogShown());
     };
     auto answer = [&](int position) {
         if (GetDialogPosition() != position) {
-            ASSERT_TRUE(Tap(menu, -1, 0, 1));
+            ASSERT_TRUE(TapMenu(menu, -1, 0, 1));
         }
-        ASSERT_TRUE(Tap(menu, 0));
+        ASSERT_TRUE(TapMenu(menu, 0));
     };
     // The second answer and cancel keep the file.
     ask();
     answer(1);
     EXPECT_EQ(menu.step, CMenuReplay::kBrowsing);
     ask();
-    ASSERT_TRUE(Tap(menu, 1));
+    ASSERT_TRUE(TapMenu(menu, 1));
     EXPECT_EQ(menu.step, CMenuReplay::kBrowsing);
     EXPECT_EQ(menu.list.GetCount(), 3u);
     // Moving does not re-render the path in delete mode.
-    ASSERT_TRUE(Tap(menu, -1, -1));
+    ASSERT_TRUE(TapMenu(menu, -1, -1));
     EXPECT_EQ(menu.row.position, 2);
     EXPECT_EQ(menu.ShownPath(), "a.rep");
     // The first answer deletes the last row; the cursor goes to row 0.
@@ -320,18 +306,18 @@ TEST_F(ReplayMenuTest, DeletingAsksFirstAndRebuildsTheList) {
     EXPECT_EQ(menu.list.GetCount(), 2u);
     EXPECT_EQ(menu.row.position, 0);
     EXPECT_EQ(menu.row.count, 2);
-    ASSERT_TRUE(Tap(menu, 0));  // the message closes
+    ASSERT_TRUE(TapMenu(menu, 0));  // the message closes
     EXPECT_EQ(menu.step, CMenuReplay::kBrowsing);
     // A file gone behind the menu's back: the failure message, the list as it was.
-    ASSERT_TRUE(Tap(menu, -1, 1));
+    ASSERT_TRUE(TapMenu(menu, -1, 1));
     fs::remove(dir_.File("replay/b.rep"));
     ask();
     answer(0);
     EXPECT_EQ(menu.step, CMenuReplay::kMessage);
     EXPECT_EQ(menu.list.GetCount(), 2u);
-    ASSERT_TRUE(Tap(menu, 0));
+    ASSERT_TRUE(TapMenu(menu, 0));
     // Cancel at the root: the entries, white again.
-    ASSERT_TRUE(Tap(menu, 1));
+    ASSERT_TRUE(TapMenu(menu, 1));
     EXPECT_EQ(menu.mode, CMenuReplay::kEntries);
     EXPECT_EQ(Colours(menu), (std::vector<uint32_t>{kWhite, kWhite, kWhite}));
 }
@@ -340,7 +326,7 @@ TEST_F(ReplayMenuTest, EscapeDuringTheQuestionClosesTheMenuAndItsDialog) {
     Replay("a.rep");
     CMenuReplay menu;
     Enter(menu, 1);
-    ASSERT_TRUE(Tap(menu, 0));
+    ASSERT_TRUE(TapMenu(menu, 0));
     ASSERT_TRUE(IsDialogShown());
     SetKeyState(1, 1);
     EXPECT_FALSE(menu.Update());
@@ -357,11 +343,11 @@ TEST_F(ReplayMenuTest, PagingMovesByTwelveRows) {
     }
     CMenuReplay menu;
     Enter(menu, 0);
-    ASSERT_TRUE(Tap(menu, -1, 0, 1));
+    ASSERT_TRUE(TapMenu(menu, -1, 0, 1));
     EXPECT_EQ(menu.row.position, 12);
     EXPECT_EQ(menu.row.first, 12);
     EXPECT_EQ(menu.ShownPath(), "r12.rep");
-    ASSERT_TRUE(Tap(menu, -1, 0, -1));
+    ASSERT_TRUE(TapMenu(menu, -1, 0, -1));
     EXPECT_EQ(menu.row.position, 0);
     EXPECT_EQ(menu.ShownPath(), "r00.rep");
 }
@@ -374,15 +360,15 @@ TEST_F(ReplayMenuTest, TheTitlesReplayItemOpensItAndAChosenReplayTakesTheTitleTo
     title->Enter(kSceneSelectScenario);
     for (int i = 0; i < 16; ++i) ASSERT_EQ(title->Update(), kSceneTitle);
     title->cursor.position = kItemReplay;
-    Press(0);
+    PressMenuInput(0);
     EXPECT_EQ(title->Update(), kSceneTitle);
     auto* menu = dynamic_cast<CMenuReplay*>(GetTopMenu());
     ASSERT_NE(menu, nullptr);
-    Press(-1);
-    ASSERT_TRUE(Tap(*menu, 0));  // play
-    Press(0);
+    PressMenuInput(-1);
+    ASSERT_TRUE(TapMenu(*menu, 0));  // play
+    PressMenuInput(0);
     ASSERT_TRUE(menu->Update());  // the replay
-    Press(-1);
+    PressMenuInput(-1);
     EXPECT_EQ(title->Update(), kSceneLoading);
     EXPECT_EQ(GetGameMode(), kModeVersus);
     EXPECT_EQ(GetReplayState(), kReplayPlayBack);

@@ -14,6 +14,7 @@
 #include "battle/ShellSeam.h"
 #include "engine/ShellServices.h"
 #include "shell/GameState.h"
+#include "shell/Input.h"
 #include "shell/Menu.h"
 
 namespace shelltest {
@@ -79,6 +80,23 @@ inline bool WaitForLoaderIdle() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
+}
+
+// The menu input as one fresh press: button n (-1 none) and the sticks.
+inline void PressMenuInput(int button, int32_t vertical = 0, int32_t horizontal = 0) {
+    CInputManagerCluster* in = GetMenuInput();
+    for (int32_t& b : in->buttons) b = 0;
+    in->vertical = vertical;
+    in->horizontal = horizontal;
+    if (button >= 0) in->buttons[button] = 1;
+}
+
+// A press and its release, one menu update each; false once the menu closed.
+inline bool TapMenu(Menu& menu, int button, int32_t vertical = 0, int32_t horizontal = 0) {
+    PressMenuInput(button, vertical, horizontal);
+    const bool open = menu.Update();
+    PressMenuInput(-1);
+    return open && menu.Update();
 }
 
 }  // namespace shelltest
