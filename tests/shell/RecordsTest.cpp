@@ -87,6 +87,9 @@ protected:
         SetKeyState(kEscape, 0);
         HideDialog();
         CloseMenus();
+        // The profile screen renders the players' names again as it closes.
+        GetPlayerProfile(0)->ReleaseNameTexture();
+        GetPlayerProfile(1)->ReleaseNameTexture();
         ReleaseMenuResources();
         shelltest::WaitForLoaderIdle();
         SetLoaderJobWork(nullptr);
