@@ -292,7 +292,7 @@ int32_t CBattleManager::UpdateRoundCall() {
     return 0;
 }
 
-int32_t CBattleManager::UpdateFight() {
+void CBattleManagerBase::StepFight() {
     UpdateInput();
     UpdateFighters();
     CheckHits();
@@ -300,6 +300,10 @@ int32_t CBattleManager::UpdateFight() {
     PostUpdateFighters();
     FinishFrame();
     CheckRoundEnd();
+}
+
+int32_t CBattleManager::UpdateFight() {
+    StepFight();
     return 0;
 }
 

@@ -112,6 +112,9 @@ public:
     void UpdateFighters();
     void PostUpdateFighters();
     void FinishFrame();
+    // One fight update of every manager: input, fighters, hits, separation,
+    // the post-update passes, the frame's end and the round check.
+    void StepFight();
     void ClearAttackButtons();
     void ClearAllInput();
     void DrawLayers();

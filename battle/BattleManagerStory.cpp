@@ -246,13 +246,7 @@ int32_t CBattleManagerStory::UpdateRoundCall() {
 
 int32_t CBattleManagerStory::UpdateFight() {
     if (g_hud && g_hud->slideOut > 0) --g_hud->slideOut;
-    UpdateInput();
-    UpdateFighters();
-    CheckHits();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
-    CheckRoundEnd();
+    StepFight();
     return 0;
 }
 
