@@ -5,6 +5,7 @@
 #include "battle/StageManager.h"
 #include "engine/App.h"
 #include "fighters/Fighters.h"
+#include "scenario/WinQuote.h"
 #include "shell/BattleJobs.h"
 #include "shell/GameState.h"
 
@@ -24,6 +25,7 @@ void InstallSeams() {
     InstallFighters();
     InstallPracticeSeams();
     InstallBattleModeServices();
+    InstallScenarioSeams();
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ public:
     // The commands and every registration.
     void Clear();
     size_t CommandCount() const { return commands_.size(); }
+    bool AtEnd() const { return cursor_ >= commands_.size(); }
 
 private:
     void ParseLine(char* line, int32_t number);

@@ -183,6 +183,17 @@ void InstallShellServices() {
     };
     g_scenarioShellSeam.prepareBgm = PrepareBgm;
     g_scenarioShellSeam.playBgm = PlayBgm;
+    g_scenarioShellSeam.stopBgm = StopBgm;
+    g_scenarioShellSeam.setBgmVolume = SetBgmVolume;
+    g_scenarioShellSeam.crossFadeBgm = CrossFadeBgm;
+    g_scenarioShellSeam.fadeOutBgm = FadeOutBgm;
+    g_scenarioShellSeam.drawMenuFrames = DrawMenuFrames;
+    g_scenarioShellSeam.getMenuInput = []() -> CInputManager* { return GetMenuInput(); };
+    g_scenarioShellSeam.pushReplayWord = [](uint16_t w) { g_replayRecorder.PushInput(w); };
+    g_scenarioShellSeam.peekReplayWord = [](uint16_t* w) {
+        return g_replayRecorder.PeekCurrentInputIfAny(w);
+    };
+    g_scenarioShellSeam.popReplayWord = [] { g_replayRecorder.PopCurrentInput(); };
     g_battleShellSeam.startScreenFadeOut = StartScreenFadeOut;
     g_battleShellSeam.startScreenFadeIn = StartScreenFadeIn;
     g_battleShellSeam.playBgm = PlayBgm;

@@ -214,6 +214,15 @@ uint16_t ReplayRecorder::PeekCurrentInput(uint16_t* word) {
     return w;
 }
 
+bool ReplayRecorder::PeekCurrentInputIfAny(uint16_t* word) {
+    lock_.Enter();
+    ScopedLock hold(&lock_);
+    const ReplayMatch* m = Current();
+    const bool any = m && !m->inputs.empty();
+    if (word) *word = any ? m->inputs.front() : 0;
+    return any;
+}
+
 uint16_t ReplayRecorder::PopCurrentInput() {
     lock_.Enter();
     ScopedLock hold(&lock_);

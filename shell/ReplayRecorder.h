@@ -53,6 +53,9 @@ public:
     bool IsPlaybackDone();
     // The front word (0 when none) into *word and as the result; it stays.
     uint16_t PeekCurrentInput(uint16_t* word);
+    // The same, false when the record holds no word (a scene waiting for
+    // one would wait for ever).
+    bool PeekCurrentInputIfAny(uint16_t* word);
     // Removes the front word (0 when none); the scenario takes a sync word so.
     uint16_t PopCurrentInput();
 

@@ -6,6 +6,7 @@
 // title's replay menu; practice with its menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "engine/Scene.h"
 #include "engine/ShellServices.h"
 #include "platform/Threads.h"
+#include "scenario/WinQuote.h"
 #include "shell/BattleMenus.h"
 #include "shell/Config.h"
 #include "shell/GameState.h"
@@ -76,6 +78,10 @@ struct Player {
     int32_t roundWins[2] = {};
     bool sawEndMenu = false;
     bool sawDummyCrouch = false;  // the practice dummy holding down in the fight
+    // The texts the win quote showed, in order, and the turns the results
+    // (the quote) lasted.
+    std::vector<std::string> quoteTexts;
+    int resultTurns = 0;
 };
 Player g_player;
 
@@ -111,6 +117,18 @@ void PlayerTurn() {
             const bool fighting = g_battleManager->state == kBattleFight && !IsMenuOpen();
             own->injected = fighting ? kInputRight | (g_player.turns % 40 == 0 ? kConfirm : 0) : 0;
         }
+    }
+    // The win quote after a match waits for button 1: pressed every 20 turns.
+    auto* versus = dynamic_cast<CBattleManager*>(g_battleManager);
+    if (shown == kSceneBattle && versus && versus->state == kBattleResults && !IsMenuOpen()) {
+        ++g_player.resultTurns;
+        if (auto* quote = dynamic_cast<WinQuoteScenario*>(versus->winQuote.get())) {
+            const std::string& text = quote->data.ShownText();
+            if (!text.empty() &&
+                (g_player.quoteTexts.empty() || g_player.quoteTexts.back() != text))
+                g_player.quoteTexts.push_back(text);
+        }
+        if (g_player.turns % 20 == 0) keyboard->injected = kConfirm;
     }
     if (dynamic_cast<CMenuEnd*>(GetTopMenu())) g_player.sawEndMenu = true;
     if (g_player.next < g_player.taps.size()) {
@@ -263,6 +281,46 @@ TEST_F(PlayRun, AWholeMatchToTheEndMenuAndBackToTheSelectAndTheTitle) {
         if (e.path().extension() == ".rep") replays.push_back(e.path());
     ASSERT_EQ(replays.size(), 1u);
     EXPECT_GT(fs::file_size(replays[0]), 1000u);
+}
+
+// A versus match ends with the winner's quote from its "win.txt": the
+// quote's pages show in the results (moved on by button 1) before the end
+// menu opens.
+TEST_F(PlayRun, AVersusMatchEndsWithItsWinQuote) {
+    testfighter::Registration fighter(0);
+    fighter.probe.computer = [](testfighter::TestFighter& f) {
+        if (f.health > 50) f.health = 50;
+        f.stickX = f.stickY = 0;
+    };
+    Config config;
+    config.difficulty = 0;
+    SaveConfig(config);
+    // clang-format off
+    Play(Join({
+        {{kSceneTitle, kConfirm, 70},
+         {kSceneTitle, kInputDown, 30},
+         {kSceneTitle, kConfirm, 30}},
+        kPick,
+        {{kSceneBattle, kConfirm, 30, false, true},  // the end menu: go on
+         {kSceneBattle, kConfirm, 30, false, true},  // keep the replay? yes
+         {kSceneBattle, kConfirm, 30, false, true},  // "saved"
+         {kSceneSelect, kCancel, 60},
+         {kSceneTitle, kCancel, 40},
+         {kSceneTitle, kConfirm, 20}},
+    }), true);
+    // clang-format on
+    ASSERT_TRUE(g_player.sawEndMenu);
+    ASSERT_EQ(g_player.roundWins[0], 2);
+    // The sample quotes: every one shows at least one page, and the first
+    // page of each is one of the script's.
+    ASSERT_FALSE(g_player.quoteTexts.empty());
+    const std::string first = g_player.quoteTexts.front();
+    const std::vector<std::string> firstPages = {
+        "<color FFE080>That settles it.<br></color>Come back when you are ready.", "Too easy!",
+        "Facing myself? Strange day.", "A rare sight.", "Again?"};
+    EXPECT_NE(std::find(firstPages.begin(), firstPages.end(), first), firstPages.end()) << first;
+    // It waited for the player: more than one press of 20 turns.
+    EXPECT_GT(g_player.resultTurns, 20);
 }
 
 // The match kept at the end menu plays back from the title's replay item:

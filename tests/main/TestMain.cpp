@@ -10,6 +10,7 @@
 #include "battle/StageManager.h"
 #include "fighters/Fighters.h"
 #include "platform/AppWindow.h"
+#include "scenario/WinQuote.h"
 #include "shell/BattleJobs.h"
 #include "shell/GameState.h"
 
@@ -27,6 +28,7 @@ void InstallSeams() {
     InstallFighters();
     InstallPracticeSeams();
     InstallBattleModeServices();
+    InstallScenarioSeams();
 }
 
 }  // namespace

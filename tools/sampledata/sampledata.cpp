@@ -26,6 +26,7 @@
 #include "tools/SampleProfileMenu.h"
 #include "tools/SampleRecords.h"
 #include "tools/SampleReplayMenu.h"
+#include "tools/SampleScenario.h"
 #include "tools/SampleScenarioSelect.h"
 #include "tools/SampleSelect.h"
 #include "tools/SampleSound.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleMusicRoomEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleRecordsEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleScenarioEntries()) files[e.name] = std::move(e.data);
 
     if (withSources) {
         std::vector<ArchiveEntry> sources;

@@ -1,0 +1,262 @@
+#include "tools/SampleScenario.h"
+
+#include <cstdint>
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/Layout.h"
+#include "tools/PixelText.h"
+
+namespace tools {
+
+namespace {
+
+// The fighters whose scenes exist; another fighter is one more name here.
+const char* const kFighters[] = {"bexla"};
+
+// A framed picture of one colour labelled with what it shows.
+std::vector<uint8_t> Labelled(int w, int h, uint32_t fill, const std::string& label) {
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, fill);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                argb[static_cast<size_t>(y) * w + x] = 0xFFFFFFFFu;
+    const int scale = w >= 200 ? 3 : 1;
+    DrawPixelText(argb, w, h, 4, 4, label, 0xFFFFFFFFu, scale);
+    return EncodeBitmap32(w, h, argb);
+}
+
+// A stand picture: a figure whose bottom centre is the picture's pivot, with
+// the face's name on its chest.
+std::vector<uint8_t> Stand(const std::string& label, uint32_t ink) {
+    const int w = 240, h = 400;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    const int cx = w / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int dx = x - cx, dy = y - 70;
+            const bool head = dx * dx + dy * dy < 45 * 45;
+            const bool body = y >= 115 && y < 300 && dx > -70 && dx < 70;
+            const bool legs = y >= 300 && ((dx > -60 && dx < -10) || (dx > 10 && dx < 60));
+            if (head || body || legs) argb[static_cast<size_t>(y) * w + x] = ink;
+        }
+    DrawPixelText(argb, w, h, cx - PixelTextWidth(label, 3) / 2, 190, label, 0xFFFFFFFFu, 3);
+    return EncodeBitmap32(w, h, argb);
+}
+
+// Objects 6 the panel, 3 to 5 the item rows (drawn offset as they slide),
+// 10, 20 and 30 where the three values stand.
+std::vector<uint8_t> ResultLayout() {
+    Layout l;
+    l.images = {{"panel.bmp", 0, 0, 400, 300},
+                {"row_damage.bmp", 0, 0, 320, 64},
+                {"row_time.bmp", 0, 0, 320, 64},
+                {"row_phase.bmp", 0, 0, 320, 64}};
+    using O = LayoutObject;
+    l.objects = {O::Sprite(6, 0, 120, 90),  O::Sprite(3, 1, 150, 120), O::Sprite(4, 2, 150, 200),
+                 O::Sprite(5, 3, 150, 280), O::Anchor(10, 420, 152),   O::Anchor(20, 420, 232),
+                 O::Anchor(30, 420, 312)};
+    return EncodeLayout(l);
+}
+
+// Value tiles 0 to 5, 64 x 64 each, the digit large in the middle.
+std::vector<uint8_t> RankFont() {
+    const int cells = 6, w = 64 * cells, h = 64;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    for (int i = 0; i < cells; ++i)
+        DrawPixelText(argb, w, h, 64 * i + 20, 12, std::to_string(i), 0xFFFFE040u, 8);
+    return EncodeBitmap32(w, h, argb);
+}
+
+// The first stage: set-up up to "Start", the talk with every kind of
+// command, and the sections the story battle jumps to.
+std::string StageScript(const std::string& n) {
+    const std::string d = "data/scenario/" + n + "/";
+    return "# " + n +
+           ", stage 1: before the fight, and the story battle's sections.\n"
+           "Stage:0,0\n"
+           "PlayBgm:data/bgm/st00.ogg\n"
+           "Character:" +
+           n +
+           ",160,0,0,FFC0C0\n"
+           "Character:guide,120,0,1,C0C0FF\n"
+           "Label:Start\n"
+           "Background:" +
+           d +
+           "back.bmp\n"
+           "Font:\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e,24,8,8\n"
+           "WindowColor:160,0,0,32\n"
+           "WindowPos:8,392\n"
+           "Face:" +
+           n +
+           ",normal\n"
+           "The stage lies quiet.\n"
+           "Something stirs beyond the gate.@\n"
+           "Face:guide,guide\n"
+           "Color:FFE080\n"
+           "A challenger waits.\n"
+           "Color:End\n"
+           "Show what you can do.\\\n"
+           "Object:data/scenario/effect/flash.bmp,1,220,120\n"
+           "PlaySE:" +
+           n +
+           ",1\n"
+           "PlaySE:nobody,40\n"
+           "Hide:1\n"
+           "Sleep:30\n"
+           "Hide:0\n"
+           "Balloon:" +
+           n +
+           ",1,0,-220\n"
+           "Here I come!@\n"
+           "Balloon:nobody,0,0,0\n"
+           "Action:" +
+           n +
+           ",153\n"
+           "FadeBgm:500,60\n"
+           "CrossFadeBgm:data/bgm/op2.ogg,2000,1\n"
+           "Face:" +
+           n +
+           ",smile\n"
+           "Face:guide,\n"
+           "CG:" +
+           d +
+           "cg.bmp,64,48,30\n"
+           "Then let us begin.@\n"
+           "CG:\n"
+           "StopBgm:\n"
+           "End:\n"
+           "Label:Intermission10\n"
+           "Face:" +
+           n +
+           ",angry\n"
+           "Not yet!@\n"
+           "End:\n"
+           "Label:Win\n"
+           "Face:" +
+           n +
+           ",smile\n"
+           "Result:\n"
+           "A fine win.@\n"
+           "End:\n"
+           "Label:Lose\n"
+           "Face:" +
+           n +
+           ",angry\n"
+           "Too strong...@\n"
+           "End:\n"
+           "Label:Timeout\n"
+           "Face:" +
+           n +
+           ",normal\n"
+           "Time ran out.@\n"
+           "End:\n"
+           "Label:Continue\n"
+           "Face:" +
+           n +
+           ",normal\n"
+           "Once more.@\n"
+           "End:\n";
+}
+
+std::string EndingScript(const std::string& n) {
+    const std::string d = "data/scenario/" + n + "/";
+    return "# " + n +
+           "'s ending: the staff roll moves the text on by itself.\n"
+           "Character:" +
+           n +
+           ",200,0,0,FFC0C0\n"
+           "Label:Start\n"
+           "CG:BLACK,0,0,60\n"
+           "Sleep:60\n"
+           "Background:" +
+           d +
+           "back.bmp\n"
+           "CG:\n"
+           "Face:" +
+           n +
+           ",smile\n"
+           "The journey ends here.@\n"
+           "Bgm:data/bgm/op2.ogg\n"
+           "StaffRoll:\n"
+           "Next:180\n"
+           "Thank you for playing.@\n"
+           "End:\n";
+}
+
+// Quote labels: the battle picks one of the loser's name with R or U and a
+// number, of the name and a number, or a common one.
+std::string WinScript(const std::string& n) {
+    return "# " + n +
+           "'s win quotes; \"win\" and \"lose\" are the two fighters.\n"
+           "Label:common0\n"
+           "Face:win,smile\n"
+           "Color:FFE080\n"
+           "That settles it.\n"
+           "Color:End\n"
+           "Come back when you are ready.@\n"
+           "Face:lose,angry\n"
+           "Next time...@\n"
+           "End:\n"
+           "Label:common1\n"
+           "Balloon:win,1,0,-220\n"
+           "Too easy!@\n"
+           "Balloon:lose,2,0,-160\n"
+           "Ugh...@\n"
+           "End:\n"
+           "Label:" +
+           n +
+           "0\n"
+           "Face:win,normal\n"
+           "Facing myself? Strange day.@\n"
+           "End:\n"
+           "Label:" +
+           n +
+           "R0\n"
+           "Face:win,smile\n"
+           "A rare sight.@\n"
+           "End:\n"
+           "Label:" +
+           n +
+           "U0\n"
+           "Face:win,angry\n"
+           "Again?@\n"
+           "End:\n";
+}
+
+std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleScenarioEntries() {
+    std::vector<ArchiveEntry> out;
+    const std::string e = "data/scenario/effect/";
+    out.push_back({e + "windowLeft.bmp", Labelled(24, 64, 0xE0F0F0F0u, "")});
+    out.push_back({e + "windowRight.bmp", Labelled(24, 64, 0xE0F0F0F0u, "")});
+    out.push_back({e + "windowLoop.bmp", Labelled(16, 64, 0xE0F0F0F0u, "")});
+    out.push_back({e + "windowCenter.bmp", Labelled(24, 24, 0xE0F0F0F0u, "A")});
+    out.push_back({e + "windowCenterB.bmp", Labelled(24, 24, 0xE0F0F0F0u, "B")});
+    out.push_back({e + "flash.bmp", Labelled(200, 120, 0xC0FFFFFFu, "FLASH")});
+    const std::string r = "data/infoeffect/result/";
+    out.push_back({r + "result.dat", ResultLayout()});
+    out.push_back({r + "panel.bmp", Labelled(400, 300, 0xE0203040u, "RESULT")});
+    out.push_back({r + "row_damage.bmp", Labelled(320, 64, 0xFF304860u, "DAMAGE")});
+    out.push_back({r + "row_time.bmp", Labelled(320, 64, 0xFF304860u, "TIME")});
+    out.push_back({r + "row_phase.bmp", Labelled(320, 64, 0xFF304860u, "PHASE")});
+    out.push_back({r + "rankFont.bmp", RankFont()});
+    out.push_back({"data/character/guide/stand/guide.bmp", Stand("GUIDE", 0xFF60A060u)});
+    for (const std::string n : kFighters) {
+        for (const char* face : {"normal", "smile", "angry"})
+            out.push_back({"data/character/" + n + "/stand/" + face + ".bmp",
+                           Stand(n + " " + face, 0xFF7090C0u)});
+        const std::string d = "data/scenario/" + n + "/";
+        out.push_back({d + "back.bmp", Labelled(640, 480, 0xFF203020u, n + " BACKGROUND")});
+        out.push_back({d + "cg.bmp", Labelled(512, 384, 0xFF402030u, n + " CG")});
+        out.push_back({d + "000.txt", Text(StageScript(n))});
+        out.push_back({d + "ed.txt", Text(EndingScript(n))});
+        out.push_back({d + "win.txt", Text(WinScript(n))});
+    }
+    return out;
+}
+
+}  // namespace tools
