@@ -205,8 +205,10 @@ bool CScenarioData::Load(const char* path) {
     result_.Hide();
     noWordsLogged_ = false;
     if (!script_.Load(path)) {
+        const std::string kept = name_;
         name_ = path ? path : "(null)";
         Problem(nullptr, "cannot be read; the previous script stays");
+        name_ = kept;
         return false;
     }
     name_ = path;

@@ -286,7 +286,9 @@ public:
     const TextStyle& Style() const { return style_; }
     TextRenderer& Renderer() { return renderer_; }
     StoryResult& Result() { return result_; }
+    const StoryResult& Result() const { return result_; }
     SpeechBalloon& Balloon() { return balloon_; }
+    const SpeechBalloon& Balloon() const { return balloon_; }
     SystemEffectManager& Effects() { return effects_; }
     const std::string& MessageText() const { return message_; }
     const std::string& ColorTag() const { return colorTag_; }

@@ -2,8 +2,8 @@
 // the title through the character select and the loading screen into a
 // match against the computer, out of the fight through the pause menu (and
 // its replay question) back to the select screen and the title; a whole
-// match to its results and end menu, and that match played back from the
-// title's replay menu; practice with its menu.
+// match to its results, the winner's quote and the end menu, and that match
+// played back from the title's replay menu; practice with its menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -246,7 +246,7 @@ TEST_F(PlayRun, VersusTheComputerFromTheTitleToAMatchAndBack) {
 // sample fighter do not end reliably yet. The computer's fighter keeps its
 // health at 50, so one clean hit of player 1 ends a round; on the lowest
 // difficulty the computer lets 3 in 10 attacks through its guard.
-TEST_F(PlayRun, AWholeMatchToTheEndMenuAndBackToTheSelectAndTheTitle) {
+TEST_F(PlayRun, AWholeMatchWithItsWinQuoteToTheEndMenuAndBackToTheSelectAndTheTitle) {
     testfighter::Registration fighter(0);
     fighter.probe.computer = [](testfighter::TestFighter& f) {
         if (f.health > 50) f.health = 50;
@@ -275,52 +275,23 @@ TEST_F(PlayRun, AWholeMatchToTheEndMenuAndBackToTheSelectAndTheTitle) {
     EXPECT_TRUE(g_player.sawEndMenu);
     EXPECT_EQ(g_player.roundWins[0], 2);
     EXPECT_EQ(g_player.roundWins[1], 0);
+    // Before the end menu the winner's quote from the sample "win.txt"
+    // played: the first page shown is one of its quotes' first pages, and it
+    // waited for the player (button 1 every 20 turns) before it ended.
+    ASSERT_FALSE(g_player.quoteTexts.empty());
+    const std::vector<std::string> firstPages = {
+        "<color FFE080>That settles it.<br></color>Come back when you are ready.", "Too easy!",
+        "Facing myself? Strange day.", "A rare sight.", "Again?"};
+    EXPECT_NE(std::find(firstPages.begin(), firstPages.end(), g_player.quoteTexts.front()),
+              firstPages.end())
+        << g_player.quoteTexts.front();
+    EXPECT_GT(g_player.resultTurns, 20);
     // The replay kept at the end menu holds the match: its setup and inputs.
     std::vector<fs::path> replays;
     for (const auto& e : fs::recursive_directory_iterator(dir_.File("replay")))
         if (e.path().extension() == ".rep") replays.push_back(e.path());
     ASSERT_EQ(replays.size(), 1u);
     EXPECT_GT(fs::file_size(replays[0]), 1000u);
-}
-
-// A versus match ends with the winner's quote from its "win.txt": the
-// quote's pages show in the results (moved on by button 1) before the end
-// menu opens.
-TEST_F(PlayRun, AVersusMatchEndsWithItsWinQuote) {
-    testfighter::Registration fighter(0);
-    fighter.probe.computer = [](testfighter::TestFighter& f) {
-        if (f.health > 50) f.health = 50;
-        f.stickX = f.stickY = 0;
-    };
-    Config config;
-    config.difficulty = 0;
-    SaveConfig(config);
-    // clang-format off
-    Play(Join({
-        {{kSceneTitle, kConfirm, 70},
-         {kSceneTitle, kInputDown, 30},
-         {kSceneTitle, kConfirm, 30}},
-        kPick,
-        {{kSceneBattle, kConfirm, 30, false, true},  // the end menu: go on
-         {kSceneBattle, kConfirm, 30, false, true},  // keep the replay? yes
-         {kSceneBattle, kConfirm, 30, false, true},  // "saved"
-         {kSceneSelect, kCancel, 60},
-         {kSceneTitle, kCancel, 40},
-         {kSceneTitle, kConfirm, 20}},
-    }), true);
-    // clang-format on
-    ASSERT_TRUE(g_player.sawEndMenu);
-    ASSERT_EQ(g_player.roundWins[0], 2);
-    // The sample quotes: every one shows at least one page, and the first
-    // page of each is one of the script's.
-    ASSERT_FALSE(g_player.quoteTexts.empty());
-    const std::string first = g_player.quoteTexts.front();
-    const std::vector<std::string> firstPages = {
-        "<color FFE080>That settles it.<br></color>Come back when you are ready.", "Too easy!",
-        "Facing myself? Strange day.", "A rare sight.", "Again?"};
-    EXPECT_NE(std::find(firstPages.begin(), firstPages.end(), first), firstPages.end()) << first;
-    // It waited for the player: more than one press of 20 turns.
-    EXPECT_GT(g_player.resultTurns, 20);
 }
 
 // The match kept at the end menu plays back from the title's replay item:

@@ -19,6 +19,7 @@
 #include "battle/ShellSeam.h"
 #include "engine/InputManager.h"
 #include "engine/Package.h"
+#include "engine/Renderer.h"
 #include "engine/Resource.h"
 #include "engine/TextureManager.h"
 #include "platform/Threads.h"
@@ -73,9 +74,8 @@ std::string Observe(const CScenarioData& s) {
     }
     if (!s.backgrounds.pictures.empty()) o << " bg=" << s.backgrounds.pictures.size();
     if (!s.cgs.pictures.empty()) o << " cg=" << s.cgs.pictures.size();
-    if (const_cast<CScenarioData&>(s).Balloon().Active()) o << " balloon";
-    if (const_cast<CScenarioData&>(s).Result().shown)
-        o << " result=" << static_cast<int>(const_cast<CScenarioData&>(s).Result().state);
+    if (s.Balloon().Active()) o << " balloon";
+    if (s.Result().shown) o << " result=" << static_cast<int>(s.Result().state);
     return o.str();
 }
 
@@ -644,6 +644,38 @@ TEST_F(ScenarioDataTest, SampleScriptsUseEveryCommandAndPlayToTheirEnds) {
         }
     }
     EXPECT_EQ(Join(scene_->log), "");
+}
+
+// Drawn: the stand picture at its resting place, the window rectangle over
+// it in the script's colour, the page inside it.
+TEST_F(ScenarioDataTest, TheSceneDrawsItsCharactersWindowAndText) {
+    Load(
+        "WindowColor:255,0,0,255\nCharacter:hero,100,0,0,FFFFFF\nFace:hero,smile\n"
+        "Hello@\n");
+    for (int i = 0; i < 40; ++i) Frame(0);
+    ASSERT_EQ(scene_->windowOpening, 40);
+    fixtures::ClearBackBuffer(0xFF808080);
+    ASSERT_TRUE(g_renderer.BeginScene());
+    g_renderer.SetCullMode(1);
+    g_renderer.SetAlphaMode(1, 1);
+    scene_->Draw();
+    g_renderer.EndScene();
+    fixtures::BackBuffer back;
+    EXPECT_TRUE(fixtures::NearColor(back.Pixel(100, 476), 0xFFFFFF, 4));  // below the window
+    EXPECT_TRUE(fixtures::NearColor(back.Pixel(90, 476), 0x808080, 4));   // beside the picture
+    EXPECT_TRUE(fixtures::NearColor(back.Pixel(600, 470), 0x0000FF, 4));  // the window
+    EXPECT_TRUE(fixtures::NearColor(back.Pixel(300, 200), 0x808080, 4));
+    // The text starts 24 pixels right of the window's left edge: bright
+    // pixels in the window from x 32 on, none before.
+    auto bright = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 394; y < 440; ++y)
+            for (int x = x0; x < x1; ++x)
+                if ((back.Pixel(x, y) & 0xFF00) > 0x8000) ++n;
+        return n;
+    };
+    EXPECT_GT(bright(32, 200), 0);
+    EXPECT_EQ(bright(9, 30), 0);
 }
 
 }  // namespace
