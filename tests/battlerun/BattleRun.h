@@ -26,6 +26,7 @@
 #include "shell/BattleJobs.h"
 #include "shell/BattleSetup.h"
 #include "shell/GameState.h"
+#include "shell/Input.h"
 #include "tests/battle/StateHash.h"
 #include "tests/battle/TestFighter.h"
 
@@ -143,6 +144,9 @@ inline Result Run(const Options& o) {
     std::fesetround(FE_UPWARD);
     auto scene = std::make_unique<CBattle>();
 
+    // The winner's quote after the match waits for button 1 of the menu
+    // input: here a player who confirms every page at once.
+    CInputManager* menu = GetMenuInput();
     size_t next = 0;
     const std::clock_t cpuStart = std::clock();
     for (uint32_t u = 0; u < o.updates; ++u) {
@@ -151,6 +155,7 @@ inline Result Run(const Options& o) {
             devices[1].injected = o.inputs[next].words[1];
             ++next;
         }
+        if (menu) menu->buttons[0] = g_battleManager && g_battleManager->state == kBattleResults;
         const int32_t sceneId = scene->Update();
         if (o.draw) scene->Draw();
         ++r.updates;
@@ -163,6 +168,7 @@ inline Result Run(const Options& o) {
         }
         if (sceneId != 5) break;
     }
+    if (menu) menu->buttons[0] = 0;
     const std::clock_t cpuEnd = std::clock();
     r.cpuMicrosPerUpdate =
         r.updates ? (static_cast<double>(cpuEnd - cpuStart) * 1e6 / CLOCKS_PER_SEC / r.updates)

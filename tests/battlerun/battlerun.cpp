@@ -22,6 +22,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "fighters/Fighters.h"
+#include "scenario/WinQuote.h"
 #include "shell/BattleJobs.h"
 #include "tests/fixtures/Graphics.h"
 #include "tools/Formats.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     InstallFighters();
     InstallPracticeSeams();
     InstallBattleModeServices();
+    InstallScenarioSeams();
     if (!framePath.empty()) framePath = std::filesystem::absolute(framePath).string();
     if (chdir(gameDir.c_str()) != 0) return Fail("cannot enter the game folder: " + gameDir);
     g_useConvertedResources = true;
