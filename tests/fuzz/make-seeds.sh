@@ -40,6 +40,7 @@ seed fuzz_cv2 "$cvt"/*/*.cv2 "$cvt"/*/*/*.cv2
 seed fuzz_cv3 "$cvt"/se/*.cv3
 seed fuzz_pal "$cvt"/character/*/*.pal
 seed fuzz_cards "$src"/csv/*/*.csv
+seed fuzz_scenario "$src"/scenario/*/*.txt
 
 # Archives: the game's own are too large to mutate, so each folder of the
 # converted data becomes a small archive of its smaller files.
