@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
-#include <span>
 
 #include "battle/ComputerControl.h"
 #include "battle/Saturate.h"
@@ -52,79 +51,19 @@ using computer::Chance;
 using computer::ChanceAtMost;
 int16_t R(uint32_t n) { return static_cast<int16_t>(RandomInt(n)); }
 
-// The plan-choice bands. Relative entries resolve by the facing.
-enum Pick : int16_t { kWalkFwd = -1, kWalkBack = -2, kDashPlus = -3, kDashMinus = -4, kPause = -5 };
-enum class When : uint8_t { Always, W, N, DyGt, DyGe, Higher, Lower, WDyGt, WDyGe, WLower };
-struct Band {
-    int16_t lo, hi;
-    When when;
-    int16_t v;  // the distance of DyGt/DyGe
-    int16_t pick;
-    int16_t base;
-    int16_t n;  // T = base + R(n); 0 and base 0: no T (jumps)
-};
-
+// The plan-choice rows are the first shared routine's but for this one:
+// past a failed W range at 35..50, 50 still walks back.
 // clang-format off
-constexpr Band kGG1[] = {{0, 9, When::Always, 0, 4, 0, 0}, {10, 14, When::Always, 0, 7, 0, 0},
-    {15, 29, When::Always, 0, 5, 0, 0}, {30, 39, When::Always, 0, 8, 0, 0}, {40, 44, When::W, 0, 3, 0, 0},
-    {45, 49, When::W, 0, 6, 0, 0}, {50, 74, When::Always, 0, kWalkBack, 15, 30},
-    {75, 89, When::N, 0, kDashMinus, 0, 30}};
-constexpr Band kGG2[] = {{0, 2, When::Always, 0, 4, 0, 0}, {3, 5, When::Always, 0, 7, 0, 0},
-    {6, 8, When::Always, 0, 5, 0, 0}, {9, 11, When::Always, 0, 8, 0, 0}, {12, 14, When::Always, 0, 3, 0, 0},
-    {15, 17, When::Always, 0, 6, 0, 0}, {20, 24, When::W, 0, 3, 0, 0}, {25, 29, When::W, 0, 6, 0, 0},
-    {30, 39, When::Always, 0, kWalkFwd, 15, 30}, {40, 54, When::Always, 0, kDashPlus, 15, 30},
-    {55, 69, When::Always, 0, kWalkBack, 15, 30}, {70, 89, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kGG3[] = {{0, 2, When::Always, 0, 4, 0, 0}, {3, 5, When::Always, 0, 7, 0, 0},
-    {6, 8, When::Always, 0, 5, 0, 0}, {9, 11, When::Always, 0, 8, 0, 0}, {12, 15, When::Always, 0, 3, 0, 0},
-    {16, 18, When::Always, 0, 6, 0, 0}, {20, 29, When::W, 0, 3, 0, 0}, {30, 39, When::W, 0, 6, 0, 0},
-    {40, 54, When::Always, 0, kWalkFwd, 10, 30}, {55, 79, When::Always, 0, kDashPlus, 0, 30},
-    {80, 84, When::Always, 0, kWalkBack, 10, 30}, {85, 99, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kGG4[] = {{0, 4, When::Always, 0, 4, 0, 0}, {5, 9, When::Always, 0, 7, 0, 0},
-    {10, 14, When::Always, 0, 5, 0, 0}, {15, 17, When::Always, 0, 8, 0, 0}, {18, 24, When::Always, 0, 3, 0, 0},
-    {25, 29, When::Always, 0, 6, 0, 0}, {30, 44, When::Always, 0, kWalkFwd, 30, 30},
-    {45, 79, When::Always, 0, 9, 60, 30}, {80, 82, When::N, 0, kWalkBack, 15, 30},
-    {83, 89, When::N, 0, kDashMinus, 0, 30}};
-// The first four bands of the near row hold only with dy > 100.
-constexpr Band kGA1[] = {{0, 6, When::DyGt, 100, 4, 0, 0}, {7, 10, When::DyGe, 200, 7, 0, 0},
-    {11, 18, When::DyGt, 100, 5, 0, 0}, {19, 24, When::DyGe, 200, 8, 0, 0},
-    {25, 49, When::WDyGe, 250, kDashPlus, 15, 30}, {50, 69, When::Always, 0, kWalkBack, 15, 30},
-    {70, 74, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kGA2[] = {{0, 6, When::Always, 0, 4, 0, 0}, {7, 10, When::DyGe, 200, 7, 0, 0},
-    {11, 18, When::Always, 0, 5, 0, 0}, {19, 24, When::DyGe, 200, 8, 0, 0},
-    {35, 50, When::WDyGe, 400, kDashPlus, 15, 30}, {50, 69, When::Always, 0, kWalkBack, 15, 30},
-    {70, 74, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kGA3[] = {{0, 6, When::Always, 0, 4, 0, 0}, {7, 12, When::Always, 0, 7, 0, 0},
-    {13, 20, When::Always, 0, 5, 0, 0}, {21, 30, When::Always, 0, 8, 0, 0}, {40, 49, When::W, 0, 3, 0, 0},
-    {50, 59, When::W, 0, 6, 0, 0}, {60, 64, When::Always, 0, kWalkFwd, 10, 30},
-    {65, 79, When::Always, 0, kDashPlus, 20, 30}, {80, 89, When::Always, 0, kWalkBack, 10, 40},
-    {90, 99, When::Always, 0, kDashMinus, 0, 10}};
-constexpr Band kGA4[] = {{0, 9, When::Always, 0, 4, 0, 0}, {10, 19, When::Always, 0, 7, 0, 0},
-    {20, 24, When::Always, 0, 5, 0, 0}, {25, 29, When::Always, 0, 8, 0, 0}, {30, 39, When::Always, 0, 3, 0, 0},
-    {40, 49, When::Always, 0, 6, 0, 0}, {50, 54, When::Always, 0, kWalkFwd, 15, 30},
-    {55, 95, When::Always, 0, kDashPlus, 45, 30}};
-constexpr Band kAG1[] = {{0, 29, When::WDyGt, 200, kDashPlus, 15, 30}, {30, 44, When::W, 0, 11, 15, 30},
-    {45, 59, When::DyGt, 150, kDashMinus, 0, 30}};
-constexpr Band kAG2[] = {{0, 29, When::WDyGt, 100, kDashPlus, 0, 30}, {30, 44, When::W, 0, 11, 15, 30},
-    {45, 54, When::Always, 0, kDashPlus, 20, 30}, {55, 64, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kAG3[] = {{0, 9, When::Always, 0, kDashPlus, 15, 15}, {10, 19, When::Always, 0, 11, 30, 30},
-    {20, 24, When::Always, 0, 12, 20, 30}, {45, 54, When::Always, 0, kDashPlus, 0, 30},
-    {55, 64, When::Always, 0, kDashMinus, 15, 20}};
-constexpr Band kAG4[] = {{0, 34, When::Always, 0, kDashPlus, 20, 30}, {35, 39, When::Always, 0, kDashMinus, 10, 30}};
-// The near row pauses after its first band unless dy > 320 (handled in code).
-constexpr Band kAA1Head[] = {{0, 5, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kAA1[] = {{6, 9, When::Higher, 0, 12, 15, 30}, {10, 14, When::Higher, 0, 11, 15, 30},
-    {15, 24, When::Higher, 0, kDashPlus, 0, 30}, {25, 27, When::Lower, 0, 17, 5, 20},
-    {28, 31, When::Lower, 0, 16, 5, 20}, {32, 35, When::Lower, 0, 18, 5, 20},
-    {36, 39, When::Lower, 0, kDashMinus, 0, 30}};
-constexpr Band kAA2[] = {{0, 14, When::WLower, 0, 11, 15, 30}, {15, 29, When::WDyGt, 150, kDashPlus, 0, 30},
-    {30, 34, When::Always, 0, kDashPlus, 0, 30}, {35, 44, When::Always, 0, kDashMinus, 0, 30},
-    {45, 47, When::Always, 0, 17, 5, 20}, {48, 50, When::Always, 0, 16, 5, 20},
-    {51, 54, When::Always, 0, 18, 5, 20}};
-constexpr Band kAA3[] = {{0, 4, When::Always, 0, kDashPlus, 0, 30}, {5, 9, When::Always, 0, kDashMinus, 0, 30},
-    {45, 47, When::Always, 0, 17, 5, 20}, {48, 50, When::Always, 0, 16, 5, 20},
-    {51, 54, When::Always, 0, 18, 5, 20}};
-constexpr Band kAA4[] = {{0, 3, When::Always, 0, kDashPlus, 0, 30}, {4, 5, When::Always, 0, kDashMinus, 0, 30}};
+constexpr computer::PlanRow kGroundAir2[] = {
+    {0, 6, computer::kAlways, 0, computer::kPlanJumpUp},
+    {7, 10, computer::kDyGe, 200, computer::kPlanHighJumpUp},
+    {11, 18, computer::kAlways, 0, computer::kPlanJumpRight},
+    {19, 24, computer::kDyGe, 200, computer::kPlanHighJumpBack},
+    {35, 50, computer::kW | computer::kDyGe, 400, computer::kDR, 15, 30},
+    {50, 69, computer::kAlways, 0, computer::kWB, 15, 30},
+    {70, 74, computer::kAlways, 0, computer::kDL, 0, 30}};
 // clang-format on
+constexpr computer::PlanTable kGroundAir2Table = {kGroundAir2, 10};
 
 // One frame of the computer opponent.
 class Brain {
@@ -184,7 +123,6 @@ private:
     void AirRows();
     void Plan();
     void ChoosePlan();
-    void Apply(std::span<const Band> bands, int16_t q, int32_t pause);
     void EndWithPause() {
         ai_[kPlan] = 0;
         RandomInt(100);
@@ -666,83 +604,16 @@ bool Brain::NeutralAirAir() {
     return false;
 }
 
-void Brain::Apply(std::span<const Band> bands, int16_t q, int32_t pause) {
-    for (const Band& band : bands) {
-        if (q < band.lo || q > band.hi) continue;
-        bool ok = true;
-        switch (band.when) {
-            case When::Always: break;
-            case When::W: ok = wall_; break;
-            case When::N: ok = !wall_; break;
-            case When::DyGt: ok = dy > band.v; break;
-            case When::DyGe: ok = dy >= band.v; break;
-            case When::Higher: ok = Higher(); break;
-            case When::Lower: ok = Lower(); break;
-            case When::WDyGt: ok = wall_ && dy > band.v; break;
-            case When::WDyGe: ok = wall_ && dy >= band.v; break;
-            case When::WLower: ok = wall_ && Lower(); break;
-        }
-        if (!ok) continue;
-        int16_t plan = band.pick;
-        switch (band.pick) {
-            case kWalkFwd: plan = F_ == 1 ? 1 : 2; break;
-            case kWalkBack: plan = F_ == 1 ? 2 : 1; break;
-            case kDashPlus: plan = F_ == 1 ? 9 : 10; break;
-            case kDashMinus: plan = F_ == 1 ? 10 : 9; break;
-            default: break;
-        }
-        ai_[kPlan] = plan;
-        if (band.base != 0 || band.n != 0)
-            ai_[kTimer] =
-                static_cast<int16_t>(band.base + (band.n ? R(static_cast<uint32_t>(band.n)) : 0));
-        return;
-    }
-    ai_[kPlan] = 0;
-    ai_[kTimer] = R(static_cast<uint32_t>(pause));
-}
-
 void Brain::ChoosePlan() {
     if (ai_[kTimer] > 0) return;
     const int16_t q = R(100);
     ai_[kPlanRoll] = q;
     const bool grounded = b_.y == 0.0f, og = o_->y == 0.0f;
+    const int pair = grounded ? (og ? 0 : 1) : (og ? 2 : 3);
     const int band = computer::BandA(dx);
-    if (grounded && og) {
-        switch (band) {
-            case 0: Apply(kGG1, q, 10); return;
-            case 1: Apply(kGG2, q, 10); return;
-            case 2: Apply(kGG3, q, 10); return;
-            default: Apply(kGG4, q, 10); return;
-        }
-    }
-    if (grounded) {
-        switch (band) {
-            case 0: Apply(kGA1, q, 10); return;
-            case 1: Apply(kGA2, q, 10); return;
-            case 2: Apply(kGA3, q, 10); return;
-            default: Apply(kGA4, q, 10); return;
-        }
-    }
-    if (og) {
-        switch (band) {
-            case 0: Apply(kAG1, q, 60); return;
-            case 1: Apply(kAG2, q, 40); return;
-            case 2: Apply(kAG3, q, 10); return;
-            default: Apply(kAG4, q, 10); return;
-        }
-    }
-    switch (band) {
-        case 0:
-            if (q <= 5 || dy <= 320) {
-                Apply(kAA1Head, q, 60);
-                return;
-            }
-            Apply(kAA1, q, 60);
-            return;
-        case 1: Apply(kAA2, q, 60); return;
-        case 2: Apply(kAA3, q, 40); return;
-        default: Apply(kAA4, q, 30); return;
-    }
+    const computer::PlanTable& table =
+        pair == 1 && band == 1 ? kGroundAir2Table : computer::kPlansA[pair][band];
+    computer::ApplyPlanTable(table, q, {dy, F_, wall_, Higher(), Lower()}, ai_[kPlan], ai_[kTimer]);
 }
 
 void Brain::Plan() {
