@@ -1,5 +1,6 @@
 #include "battle/ComputerControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -42,20 +43,25 @@ bool Controller::Prologue() {
     c_.specialCommandBits = 0;
     // Held at the bottom: a plan-less stretch must not wrap round to a long
     // positive rest.
-    if (c_.cpuPlanTimer > std::numeric_limits<int16_t>::min()) --c_.cpuPlanTimer;
+    if (timer_ > std::numeric_limits<int16_t>::min()) --timer_;
     for (int32_t& b : c_.buttons) b = 0;
     if (c_.actionId >= 50 && c_.actionId <= 149) {
-        c_.cpuFollowUpRoll = c_.cpuPlan = c_.cpuPlanTimer = c_.cpuPlanRoll = 0;
+        roll_ = plan_ = timer_ = planRoll_ = 0;
         if (RandomUInt32() % 100 <= 10) {
             c_.buttons[0] = 1;
             c_.stickX = static_cast<int32_t>(RandomInt(3)) - 1;
         }
     }
-    if (c_.actionId < 200) c_.cpuFollowUpRoll = 0;
-    c_.cpuFrameRoll = static_cast<int16_t>(RandomInt(1000));
+    if (c_.actionId < 200) roll_ = 0;
+    frameRoll_ = static_cast<int16_t>(RandomInt(1000));
     const Character* o = c_.target;
     if (!o || o->health <= 0) return false;
+    Look();
+    return true;
+}
 
+void Controller::Look() {
+    const Character* o = c_.target;
     dx = std::abs(Trunc(o->x - c_.x));
     dy = std::abs(Trunc(o->y - c_.y));
     F = c_.facing;
@@ -68,7 +74,6 @@ bool Controller::Prologue() {
     S = c_.spirit;
     action = c_.actionId;
     opponentAction = o->actionId;
-    return true;
 }
 
 void KeepFollowUpRoll(int32_t contactState, int16_t& roll) {
@@ -85,13 +90,13 @@ bool DashFollowUpRoll(int32_t dx, int16_t& roll) {
 
 void Controller::FollowUp(std::span<const FollowUpRows> attacks, std::span<const Rule> dash) {
     if (action == 200) {
-        if (DashFollowUpRoll(dx, c_.cpuFollowUpRoll) && facingOpponent) Run(dash);
+        if (DashFollowUpRoll(dx, roll_) && facingOpponent) Run(dash);
         return;
     }
     for (const FollowUpRows& rows : attacks) {
         for (int16_t id : rows.actions) {
             if (id == 0 || id != action) continue;  // 0: an unused slot
-            computer::KeepFollowUpRoll(c_.contactState, c_.cpuFollowUpRoll);
+            computer::KeepFollowUpRoll(c_.contactState, roll_);
             Run(rows.rules);
             return;
         }
@@ -99,8 +104,7 @@ void Controller::FollowUp(std::span<const FollowUpRows> attacks, std::span<const
 }
 
 void Controller::React(const ReactionRows& rows) {
-    if (c_.cpuPlan != kPlanNone || !facingOpponent ||
-        (opponentAction >= 96 && opponentAction <= 139))
+    if (plan_ != kPlanNone || !facingOpponent || (opponentAction >= 96 && opponentAction <= 139))
         return;
     if (grounded)
         Run(opponentGrounded ? rows.bothGround : rows.groundUnderAir);
@@ -124,7 +128,7 @@ bool Controller::Run(std::span<const Rule> rules) {
 }
 
 bool Controller::Holds(const Need& n) const {
-    const int32_t roll = c_.cpuFollowUpRoll;
+    const int32_t roll = roll_;
     if (roll < n.rollLo || roll > n.rollHi || dx < n.dxLo || dx > n.dxHi || dy < n.dyLo ||
         dy > n.dyHi || S < n.spiritLo || S > n.spiritHi)
         return false;
@@ -132,8 +136,7 @@ bool Controller::Holds(const Need& n) const {
     if (((f & kOpponentGrounded) && !opponentGrounded) || ((f & kOpponentHigher) && !higher) ||
         ((f & kOpponentLower) && !lower) || ((f & kContact1) && c_.contactState != 1) ||
         ((f & kNotContact1) && c_.contactState == 1) || ((f & kHand) && !HasCard()) ||
-        ((f & kSpiritGate) && S < c_.cpuFrameRoll) ||
-        ((f & kBonus5Clear) && c_.bonusTable[5] != 0) ||
+        ((f & kSpiritGate) && S < frameRoll_) || ((f & kBonus5Clear) && c_.bonusTable[5] != 0) ||
         ((f & kBonus7Clear) && c_.bonusTable[7] != 0) ||
         ((f & kOpponentBelow50) && !(c_.target->y < 50.0f)))
         return false;
@@ -142,6 +145,11 @@ bool Controller::Holds(const Need& n) const {
         bool found = false;
         for (uint8_t i = 0; i < n.cardCount; ++i) found = found || n.cards[i] == front;
         if (!found) return false;
+    }
+    if (n.skillCard) {
+        // A skill card not held is stored as -1; the rules read it as level 0.
+        const int32_t level = std::max<int32_t>(c_.skillLevels[n.skillCard - 100], 0);
+        if (level < n.skillLo || level > n.skillHi) return false;
     }
     return !n.test || n.test(*this);
 }
@@ -162,10 +170,11 @@ void Controller::Do(const Act& a) {
             c_.stickY = Stick(a.v);
             return;
         case Act::kSpecial: c_.specialCommandBits |= a.bits; return;
+        case Act::kSpecialAlone: c_.specialCommandBits = a.bits; return;
         case Act::kUseCard: UseCard(); return;
         case Act::kDashAttack:
-            c_.cpuPlan = kPlanDashAttack;
-            c_.cpuPlanTimer = static_cast<int16_t>(10 + RandomInt(20));
+            plan_ = kPlanDashAttack;
+            timer_ = static_cast<int16_t>(10 + RandomInt(20));
             return;
         case Act::kRules: Run({a.rules, a.ruleCount}); return;
         case Act::kCall: a.call(*this); return;
@@ -179,10 +188,20 @@ bool JabReach(const Controller& k) {
 
 bool Press2Reach(const Controller& k) { return k.dx > (k.dy < 200 ? 300 : 120); }
 
+bool LowJabReachBothAir(const Controller& k) {
+    return k.dx <= (k.SpeedX() > 0.0f ? 300 : 180) &&
+           k.dy < (k.SpeedY() < 0.0f && k.lower ? 150 : 100);
+}
+
+bool LowJabReachOverGround(const Controller& k) {
+    return k.dx <= (k.SpeedX() > 0.0f ? 300 : 180) &&
+           k.dy < (k.SpeedY() < 0.0f && k.lower ? 200 : 150);
+}
+
 void Controller::EndPlan() {
     RandomInt(100);  // drawn and always passing
-    c_.cpuPlan = kPlanNone;
-    c_.cpuPlanTimer = static_cast<int16_t>(RandomInt(60));
+    plan_ = kPlanNone;
+    timer_ = static_cast<int16_t>(RandomInt(60));
 }
 
 void Controller::DashToward(int32_t dir) {
@@ -190,20 +209,20 @@ void Controller::DashToward(int32_t dir) {
 }
 
 void Controller::RunPlan(TableFor tableFor) {
-    const int16_t plan = c_.cpuPlan;
+    const int16_t plan = plan_;
     const bool airborne = c_.y != 0.0f;
     if (plan == kPlanNone) {
-        if (c_.cpuPlanTimer <= 0) ChoosePlan(tableFor);
+        if (timer_ <= 0) ChoosePlan(tableFor);
         return;
     }
     switch (plan) {
         case kPlanWalkRight:
         case kPlanWalkLeft:
             c_.stickX = plan == kPlanWalkRight ? 1 : -1;
-            if (c_.cpuPlanTimer <= 0) {
-                c_.cpuPlan = kPlanNone;
+            if (timer_ <= 0) {
+                plan_ = kPlanNone;
                 if (RandomInt(100) <= 10)
-                    c_.cpuPlanTimer = static_cast<int16_t>(RandomInt(60));
+                    timer_ = static_cast<int16_t>(RandomInt(60));
                 else
                     ChoosePlan(tableFor);
             }
@@ -237,8 +256,8 @@ void Controller::RunPlan(TableFor tableFor) {
                                      ? (c_.actionId == 200 || c_.actionId == 202)
                                      : (c_.actionId == 201 || c_.actionId == 203);
             if (!dashing)
-                c_.cpuPlan = kPlanNone;
-            else if (c_.cpuPlanTimer <= 0)
+                plan_ = kPlanNone;
+            else if (timer_ <= 0)
                 EndPlan();
             return;
         }
@@ -247,7 +266,7 @@ void Controller::RunPlan(TableFor tableFor) {
             c_.stickY = 0;
             DashToward(F);
             for (int i = 0; i < 4; ++i) c_.buttons[i] = 0;
-            if (c_.cpuPlanTimer > 0) {
+            if (timer_ > 0) {
                 if (c_.actionId == 200 && dx < 220) c_.buttons[0] = 2;
             } else {
                 EndPlan();
@@ -264,8 +283,8 @@ void Controller::RunPlan(TableFor tableFor) {
                 c_.stickX = d[0] * F;
                 c_.stickY = d[1];
                 if (c_.actionId != 214)
-                    c_.cpuPlan = kPlanNone;
-                else if (c_.cpuPlanTimer <= 0)
+                    plan_ = kPlanNone;
+                else if (timer_ <= 0)
                     EndPlan();
             }
             // Any other value came from nowhere the rules write; it holds
@@ -276,10 +295,10 @@ void Controller::RunPlan(TableFor tableFor) {
 
 void Controller::ChoosePlan(TableFor tableFor) {
     const int32_t p = static_cast<int32_t>(RandomInt(100));
-    c_.cpuPlanRoll = static_cast<int16_t>(p);
+    planRoll_ = static_cast<int16_t>(p);
     const PlanTable* table = tableFor(*this);
     if (!table) return;  // a gap band: again next frame
-    ApplyPlanTable(*table, p, {dy, F, wallBehind, higher, lower}, c_.cpuPlan, c_.cpuPlanTimer);
+    ApplyPlanTable(*table, p, {dy, F, wallBehind, higher, lower}, plan_, timer_);
 }
 
 void ApplyPlanTable(const PlanTable& table, int32_t p, const PlanView& v, int16_t& plan,

@@ -133,8 +133,11 @@ struct Need {
     int16_t dxLo = kLow, dxHi = kHigh, dyLo = kLow, dyHi = kHigh;
     int16_t spiritLo = kLow, spiritHi = kHigh;
     uint16_t flags = 0;
-    std::array<int16_t, 6> cards{};  // the front card is one of these
+    std::array<int16_t, 10> cards{};  // the front card is one of these
     uint8_t cardCount = 0;
+    // The skill level of card skillCard (0 when not held) within the range.
+    int16_t skillCard = 0;
+    int8_t skillLo = 0, skillHi = 0;
     bool (*test)(const Controller&) = nullptr;  // anything the fields cannot say
 };
 constexpr Need operator&(Need a, const Need& b) {
@@ -146,6 +149,7 @@ constexpr Need operator&(Need a, const Need& b) {
     a.spiritLo = up(a.spiritLo, b.spiritLo), a.spiritHi = down(a.spiritHi, b.spiritHi);
     a.flags |= b.flags;
     if (b.cardCount) a.cards = b.cards, a.cardCount = b.cardCount;
+    if (b.skillCard) a.skillCard = b.skillCard, a.skillLo = b.skillLo, a.skillHi = b.skillHi;
     if (b.test) a.test = b.test;
     return a;
 }
@@ -160,6 +164,12 @@ constexpr Need DyGt(int16_t v) { return {.dyLo = static_cast<int16_t>(v + 1)}; }
 constexpr Need SGe(int16_t v) { return {.spiritLo = v}; }
 constexpr Need SLe(int16_t v) { return {.spiritHi = v}; }
 constexpr Need Is(uint16_t flags) { return {.flags = flags}; }
+constexpr Need SkillIs(int16_t card, int8_t level) {
+    return {.skillCard = card, .skillLo = level, .skillHi = level};
+}
+constexpr Need SkillGe(int16_t card, int8_t level) {
+    return {.skillCard = card, .skillLo = level, .skillHi = 127};
+}
 constexpr Need Test(bool (*f)(const Controller&)) { return {.test = f}; }
 template <typename... Ids>
 constexpr Need Front(Ids... ids) {
@@ -171,7 +181,16 @@ constexpr Need Front(Ids... ids) {
 struct Rule;
 // What a rule does when it fires.
 struct Act {
-    enum Kind : uint8_t { kPress, kHold1, kSpecial, kUseCard, kDashAttack, kRules, kCall } kind;
+    enum Kind : uint8_t {
+        kPress,
+        kHold1,
+        kSpecial,
+        kSpecialAlone,
+        kUseCard,
+        kDashAttack,
+        kRules,
+        kCall
+    } kind;
     int8_t button = 0;
     int16_t h = 0, v = 0;
     uint32_t bits = 0;
@@ -186,6 +205,9 @@ constexpr Act Press(int8_t n, int16_t h, int16_t v) {
 // Button counter 1 = 1 with the stick.
 constexpr Act Hold1(int16_t h, int16_t v) { return {.kind = Act::kHold1, .h = h, .v = v}; }
 constexpr Act Special(uint32_t bits) { return {.kind = Act::kSpecial, .bits = bits}; }
+// The special-command bits = bits: a later special in the frame replaces an
+// earlier one rather than joining it.
+constexpr Act SpecialAlone(uint32_t bits) { return {.kind = Act::kSpecialAlone, .bits = bits}; }
 constexpr Act UseCard() { return {.kind = Act::kUseCard}; }
 // Plan 100 with its 10 + RandomInt (20) timer.
 constexpr Act DashAttack() { return {.kind = Act::kDashAttack}; }
@@ -224,10 +246,15 @@ constexpr Act Rules(const Rule (&rules)[N]) {
 }
 
 // Reaches the air blocks share: the jab's (dx <= 240 moving forward, else
-// 120; dy < 250 rising under a higher opponent, else 100) and the aimed
-// press 2's (dx > 300 with dy < 200, else 120).
+// 120; dy < 250 rising under a higher opponent, else 100), the aimed press
+// 2's (dx > 300 with dy < 200, else 120) and the low jab's (dx <= 300
+// moving forward, else 180; dy below the first value falling over a lower
+// opponent, else the second: 150/100 with both in the air, 200/150 over a
+// grounded one).
 bool JabReach(const Controller& k);
 bool Press2Reach(const Controller& k);
+bool LowJabReachBothAir(const Controller& k);
+bool LowJabReachOverGround(const Controller& k);
 
 // Follow-up rows keyed by the running attack (up to three ids share rows;
 // unused slots are 0).
@@ -242,13 +269,28 @@ struct ReactionRows {
 
 class Controller {
 public:
-    explicit Controller(CharacterEx& self) : c_(self) {}
+    // On the fighter's computer-control words.
+    explicit Controller(CharacterEx& self)
+        : Controller(self, self.cpuFollowUpRoll, self.cpuPlan, self.cpuPlanTimer, self.cpuPlanRoll,
+                     self.cpuFrameRoll) {}
+    // On words a fighter's own routine keeps elsewhere.
+    Controller(CharacterEx& self, int16_t& roll, int16_t& plan, int16_t& timer, int16_t& planRoll,
+               int16_t& frameRoll)
+        : c_(self),
+          roll_(roll),
+          plan_(plan),
+          timer_(timer),
+          planRoll_(planRoll),
+          frameRoll_(frameRoll) {}
 
     // Step 1: clears the inputs, counts the plan timer down, handles a hit
     // reaction, draws the frame roll. False when nothing more happens this
     // frame (no opponent, or the opponent is down to 0 health).
     bool Prologue();
-    // The situation, valid after a true Prologue.
+    // The situation (Prologue's last step, for routines with their own
+    // prologue); the opponent must be there.
+    void Look();
+    // The situation, valid after a true Prologue or a Look.
     int32_t dx = 0, dy = 0;
     int32_t F = 1;
     bool grounded = false, opponentGrounded = false;
@@ -293,6 +335,11 @@ private:
     void DashToward(int32_t dir);
 
     CharacterEx& c_;
+    int16_t& roll_;
+    int16_t& plan_;
+    int16_t& timer_;
+    int16_t& planRoll_;
+    int16_t& frameRoll_;
 };
 
 }  // namespace computer

@@ -10,16 +10,6 @@ using namespace computer;
 
 constexpr uint16_t kOg = kOpponentGrounded;
 
-// Rule (e) of the air blocks: the low jab's reach grows with the speeds.
-bool LowJabReachBothAir(const Controller& k) {
-    return k.dx <= (k.SpeedX() > 0.0f ? 300 : 180) &&
-           k.dy < (k.SpeedY() < 0.0f && k.lower ? 150 : 100);
-}
-bool LowJabReachOverGround(const Controller& k) {
-    return k.dx <= (k.SpeedX() > 0.0f ? 300 : 180) &&
-           k.dy < (k.SpeedY() < 0.0f && k.lower ? 200 : 150);
-}
-
 // clang-format off
 // Follow-ups: roll range and condition -> press.
 constexpr Rule k300[] = {
