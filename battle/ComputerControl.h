@@ -1,7 +1,9 @@
-// What the two shared computer-opponent routines have in common: the view of
-// the situation (distances, heights, facing, wall), the ways of pressing,
-// the per-frame prologue, the plans and the plan choice rows. Every random
-// draw goes to the match generator in the order the rules are written.
+// What the computer opponents have in common: the view of the situation
+// (distances, heights, facing, wall), the per-frame prologue, the plans, and
+// the row tables their rules are written in with the code that walks them.
+// The two shared routines are nothing but tables; a fighter with a routine of
+// its own walks its own tables with the same Controller. Every random draw
+// goes to the match generator in the order the rows are written.
 #pragma once
 
 #include <array>
@@ -104,6 +106,14 @@ int BandA(int32_t dx);
 extern const PlanTable kPlansA[4][4];
 
 // ---- Rule rows: follow-ups and immediate reactions ----
+// A row reads as the rule does:
+//   Do(In(65, 75) & SGe(400), Special(kSpecial236B))
+//     roll 65..75 and S >= 400 -> special 0x2;
+//   Do(DxLe(90), Odds{70}, {}, Press(1, 0, 0))
+//     dx <= 90, then a chance of 70 in 1,000 -> press 1 (0, 0).
+// The conditions before the chance decide whether it is drawn at all; those
+// after it are looked at only when it passes. The first row that fires ends
+// its rows, unless it is an Also row.
 class Controller;
 
 // Stick values a press names besides -1, 0 and 1: toward the facing side,
