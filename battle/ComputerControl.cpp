@@ -1,5 +1,6 @@
 #include "battle/ComputerControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -42,20 +43,25 @@ bool Controller::Prologue() {
     c_.specialCommandBits = 0;
     // Held at the bottom: a plan-less stretch must not wrap round to a long
     // positive rest.
-    if (c_.cpuPlanTimer > std::numeric_limits<int16_t>::min()) --c_.cpuPlanTimer;
+    if (timer_ > std::numeric_limits<int16_t>::min()) --timer_;
     for (int32_t& b : c_.buttons) b = 0;
     if (c_.actionId >= 50 && c_.actionId <= 149) {
-        c_.cpuFollowUpRoll = c_.cpuPlan = c_.cpuPlanTimer = c_.cpuPlanRoll = 0;
+        roll_ = plan_ = timer_ = planRoll_ = 0;
         if (RandomUInt32() % 100 <= 10) {
             c_.buttons[0] = 1;
             c_.stickX = static_cast<int32_t>(RandomInt(3)) - 1;
         }
     }
-    if (c_.actionId < 200) c_.cpuFollowUpRoll = 0;
-    c_.cpuFrameRoll = static_cast<int16_t>(RandomInt(1000));
+    if (c_.actionId < 200) roll_ = 0;
+    frameRoll_ = static_cast<int16_t>(RandomInt(1000));
     const Character* o = c_.target;
     if (!o || o->health <= 0) return false;
+    Look();
+    return true;
+}
 
+void Controller::Look() {
+    const Character* o = c_.target;
     dx = std::abs(Trunc(o->x - c_.x));
     dy = std::abs(Trunc(o->y - c_.y));
     F = c_.facing;
@@ -68,7 +74,6 @@ bool Controller::Prologue() {
     S = c_.spirit;
     action = c_.actionId;
     opponentAction = o->actionId;
-    return true;
 }
 
 void KeepFollowUpRoll(int32_t contactState, int16_t& roll) {
@@ -83,70 +88,143 @@ bool DashFollowUpRoll(int32_t dx, int16_t& roll) {
     return roll >= 50;
 }
 
-void Controller::KeepFollowUpRoll() {
-    computer::KeepFollowUpRoll(c_.contactState, c_.cpuFollowUpRoll);
+void Controller::FollowUp(std::span<const FollowUpRows> attacks, std::span<const Rule> dash) {
+    if (action == 200) {
+        if (DashFollowUpRoll(dx, roll_) && facingOpponent) Run(dash);
+        return;
+    }
+    for (const FollowUpRows& rows : attacks) {
+        for (int16_t id : rows.actions) {
+            if (id == 0 || id != action) continue;  // 0: an unused slot
+            computer::KeepFollowUpRoll(c_.contactState, roll_);
+            Run(rows.rules);
+            return;
+        }
+    }
 }
 
-bool Controller::DashFollowUpReady() {
-    return DashFollowUpRoll(dx, c_.cpuFollowUpRoll) && facingOpponent;
+void Controller::React(const ReactionRows& rows) {
+    if (plan_ != kPlanNone || !facingOpponent || (opponentAction >= 96 && opponentAction <= 139))
+        return;
+    if (grounded)
+        Run(opponentGrounded ? rows.bothGround : rows.groundUnderAir);
+    else
+        Run(opponentGrounded ? rows.airOverGround : rows.bothAir);
 }
 
-bool Controller::ReactionsAllowed() const {
-    return c_.cpuPlan == kPlanNone && facingOpponent &&
-           (opponentAction < 96 || opponentAction > 139);
-}
-
-void Controller::StartDashAttack() {
-    c_.cpuPlan = kPlanDashAttack;
-    c_.cpuPlanTimer = static_cast<int16_t>(10 + RandomInt(20));
-}
-
-bool Controller::AirCloseJab() {
-    if (dx <= (c_.speedX > 0.0f ? 240 : 120) && dy < (higher && c_.speedY > 0.0f ? 250 : 100) &&
-        Chance(50)) {
-        Press(1, 0, 0);
-        return true;
+bool Controller::Run(std::span<const Rule> rules) {
+    for (const Rule& r : rules) {
+        if (!Holds(r.before)) continue;
+        if (r.odds.k != 0 && !(r.odds.atMost ? ChanceAtMost(r.odds.k) : Chance(r.odds.k))) continue;
+        if (!Holds(r.after)) continue;
+        if (r.act.kind == Act::kRules) {
+            if (Run({r.act.rules, r.act.ruleCount})) return true;
+            continue;
+        }
+        Do(r.act);
+        if (r.ends) return true;
     }
     return false;
 }
 
+bool Controller::Holds(const Need& n) const {
+    const int32_t roll = roll_;
+    if (roll < n.rollLo || roll > n.rollHi || dx < n.dxLo || dx > n.dxHi || dy < n.dyLo ||
+        dy > n.dyHi || S < n.spiritLo || S > n.spiritHi)
+        return false;
+    const uint16_t f = n.flags;
+    if (((f & kOpponentGrounded) && !opponentGrounded) || ((f & kOpponentHigher) && !higher) ||
+        ((f & kOpponentLower) && !lower) || ((f & kContact1) && c_.contactState != 1) ||
+        ((f & kNotContact1) && c_.contactState == 1) || ((f & kHand) && !HasCard()) ||
+        ((f & kSpiritGate) && S < frameRoll_) || ((f & kBonus5Clear) && c_.bonusTable[5] != 0) ||
+        ((f & kBonus7Clear) && c_.bonusTable[7] != 0) ||
+        ((f & kOpponentBelow50) && !(c_.target->y < 50.0f)))
+        return false;
+    if (n.cardCount) {
+        const int32_t front = FrontCard();
+        bool found = false;
+        for (uint8_t i = 0; i < n.cardCount; ++i) found = found || n.cards[i] == front;
+        if (!found) return false;
+    }
+    if (n.skillCard) {
+        // A skill card not held is stored as -1; the rules read it as level 0.
+        const int32_t level = std::max<int32_t>(c_.skillLevels[n.skillCard - 100], 0);
+        if (level < n.skillLo || level > n.skillHi) return false;
+    }
+    return !n.test || n.test(*this);
+}
+
+int32_t Controller::Stick(int16_t v) const {
+    if (v == kF) return F;
+    if (v == kBackF) return -F;
+    if (v >= kAimBase) return Aim(v - kAimBase);
+    return v;
+}
+
+void Controller::Do(const Act& a) {
+    switch (a.kind) {
+        case Act::kPress: Press(a.button, Stick(a.h), Stick(a.v)); return;
+        case Act::kHold1:
+            c_.buttons[0] = 1;
+            c_.stickX = Stick(a.h);
+            c_.stickY = Stick(a.v);
+            return;
+        case Act::kSpecial: c_.specialCommandBits |= a.bits; return;
+        case Act::kSpecialAlone: c_.specialCommandBits = a.bits; return;
+        case Act::kUseCard: UseCard(); return;
+        case Act::kDashAttack:
+            plan_ = kPlanDashAttack;
+            timer_ = static_cast<int16_t>(10 + RandomInt(20));
+            return;
+        case Act::kRules: Run({a.rules, a.ruleCount}); return;
+        case Act::kCall: a.call(*this); return;
+    }
+}
+
+bool JabReach(const Controller& k) {
+    return k.dx <= (k.SpeedX() > 0.0f ? 240 : 120) &&
+           k.dy < (k.higher && k.SpeedY() > 0.0f ? 250 : 100);
+}
+
+bool Press2Reach(const Controller& k) { return k.dx > (k.dy < 200 ? 300 : 120); }
+
+bool LowJabReachBothAir(const Controller& k) {
+    return k.dx <= (k.SpeedX() > 0.0f ? 300 : 180) &&
+           k.dy < (k.SpeedY() < 0.0f && k.lower ? 150 : 100);
+}
+
+bool LowJabReachOverGround(const Controller& k) {
+    return k.dx <= (k.SpeedX() > 0.0f ? 300 : 180) &&
+           k.dy < (k.SpeedY() < 0.0f && k.lower ? 200 : 150);
+}
+
 void Controller::EndPlan() {
     RandomInt(100);  // drawn and always passing
-    c_.cpuPlan = kPlanNone;
-    c_.cpuPlanTimer = static_cast<int16_t>(RandomInt(60));
-}
-
-void Controller::Set(int16_t plan, int32_t base, uint32_t n) {
-    c_.cpuPlan = plan;
-    c_.cpuPlanTimer = static_cast<int16_t>(base + static_cast<int32_t>(n ? RandomInt(n) : 0));
-}
-
-void Controller::Rest(uint32_t n) {
-    c_.cpuPlan = kPlanNone;
-    c_.cpuPlanTimer = static_cast<int16_t>(RandomInt(n));
+    plan_ = kPlanNone;
+    timer_ = static_cast<int16_t>(RandomInt(60));
 }
 
 void Controller::DashToward(int32_t dir) {
     c_.commandBits |= dir == 1 ? kCommandDashRight : kCommandDashLeft;
 }
 
-void Controller::RunPlan(RowFor rowFor) {
-    const int16_t plan = c_.cpuPlan;
+void Controller::RunPlan(TableFor tableFor) {
+    const int16_t plan = plan_;
     const bool airborne = c_.y != 0.0f;
     if (plan == kPlanNone) {
-        if (c_.cpuPlanTimer <= 0) ChoosePlan(rowFor);
+        if (timer_ <= 0) ChoosePlan(tableFor);
         return;
     }
     switch (plan) {
         case kPlanWalkRight:
         case kPlanWalkLeft:
             c_.stickX = plan == kPlanWalkRight ? 1 : -1;
-            if (c_.cpuPlanTimer <= 0) {
-                c_.cpuPlan = kPlanNone;
+            if (timer_ <= 0) {
+                plan_ = kPlanNone;
                 if (RandomInt(100) <= 10)
-                    c_.cpuPlanTimer = static_cast<int16_t>(RandomInt(60));
+                    timer_ = static_cast<int16_t>(RandomInt(60));
                 else
-                    ChoosePlan(rowFor);
+                    ChoosePlan(tableFor);
             }
             return;
         case kPlanJumpForward:
@@ -178,8 +256,8 @@ void Controller::RunPlan(RowFor rowFor) {
                                      ? (c_.actionId == 200 || c_.actionId == 202)
                                      : (c_.actionId == 201 || c_.actionId == 203);
             if (!dashing)
-                c_.cpuPlan = kPlanNone;
-            else if (c_.cpuPlanTimer <= 0)
+                plan_ = kPlanNone;
+            else if (timer_ <= 0)
                 EndPlan();
             return;
         }
@@ -188,7 +266,7 @@ void Controller::RunPlan(RowFor rowFor) {
             c_.stickY = 0;
             DashToward(F);
             for (int i = 0; i < 4; ++i) c_.buttons[i] = 0;
-            if (c_.cpuPlanTimer > 0) {
+            if (timer_ > 0) {
                 if (c_.actionId == 200 && dx < 220) c_.buttons[0] = 2;
             } else {
                 EndPlan();
@@ -205,8 +283,8 @@ void Controller::RunPlan(RowFor rowFor) {
                 c_.stickX = d[0] * F;
                 c_.stickY = d[1];
                 if (c_.actionId != 214)
-                    c_.cpuPlan = kPlanNone;
-                else if (c_.cpuPlanTimer <= 0)
+                    plan_ = kPlanNone;
+                else if (timer_ <= 0)
                     EndPlan();
             }
             // Any other value came from nowhere the rules write; it holds
@@ -215,322 +293,132 @@ void Controller::RunPlan(RowFor rowFor) {
     }
 }
 
-void Controller::ChoosePlan(RowFor rowFor) {
+void Controller::ChoosePlan(TableFor tableFor) {
     const int32_t p = static_cast<int32_t>(RandomInt(100));
-    c_.cpuPlanRoll = static_cast<int16_t>(p);
-    Row row;
-    if (!rowFor(*this, &row)) return;  // a gap band: again next frame
-    ApplyRow(row, p);
+    planRoll_ = static_cast<int16_t>(p);
+    const PlanTable* table = tableFor(*this);
+    if (!table) return;  // a gap band: again next frame
+    ApplyPlanTable(*table, p, {dy, F, wallBehind, higher, lower}, plan_, timer_);
+}
+
+void ApplyPlanTable(const PlanTable& table, int32_t p, const PlanView& v, int16_t& plan,
+                    int16_t& timer) {
+    for (const PlanRow& row : table.rows) {
+        if (p < row.lo || p > row.hi) continue;
+        const uint8_t w = row.when;
+        if (((w & kW) && !v.wallBehind) || ((w & kN) && v.wallBehind) ||
+            ((w & kHigher) && !v.higher) || ((w & kLower) && !v.lower) ||
+            ((w & kDyGt) && !(v.dy > row.dy)) || ((w & kDyGe) && !(v.dy >= row.dy)))
+            continue;
+        switch (row.plan) {
+            case kWF: plan = v.F == 1 ? kPlanWalkRight : kPlanWalkLeft; break;
+            case kWB: plan = v.F == 1 ? kPlanWalkLeft : kPlanWalkRight; break;
+            case kDR: plan = v.F == 1 ? kPlanDashForward : kPlanDashBack; break;
+            case kDL: plan = v.F == 1 ? kPlanDashBack : kPlanDashForward; break;
+            default: plan = row.plan; break;
+        }
+        if (row.base != 0 || row.n != 0)
+            timer = static_cast<int16_t>(
+                row.base +
+                (row.n ? static_cast<int32_t>(RandomInt(static_cast<uint32_t>(row.n))) : 0));
+        return;
+    }
+    plan = kPlanNone;
+    timer = static_cast<int16_t>(RandomInt(static_cast<uint32_t>(table.rest)));
 }
 
 int BandA(int32_t dx) { return dx <= 90 ? 0 : dx <= 240 ? 1 : dx < 520 ? 2 : 3; }
 
-bool RowForA(const Controller& k, Row* row) {
-    const int band = BandA(k.dx);
-    const int pair = k.grounded ? (k.opponentGrounded ? 0 : 1) : (k.opponentGrounded ? 2 : 3);
-    *row = static_cast<Row>(pair * 4 + band);
-    return true;
-}
+namespace {
 
-void Controller::ApplyRow(Row row, int32_t p) {
-    auto in = [p](int32_t lo, int32_t hi) { return p >= lo && p <= hi; };
-    const bool W = wallBehind;
-    const bool N = RoomBehind();
-    switch (row) {
-        case Row::GroundGround1:
-            if (in(0, 9))
-                SetNoTimer(kPlanJumpUp);
-            else if (in(10, 14))
-                SetNoTimer(kPlanHighJumpUp);
-            else if (in(15, 29))
-                SetNoTimer(kPlanJumpRight);
-            else if (in(30, 39))
-                SetNoTimer(kPlanHighJumpBack);
-            else if (in(40, 44) && W)
-                SetNoTimer(kPlanJumpForward);
-            else if (in(45, 49) && W)
-                SetNoTimer(kPlanHighJumpForward);
-            else if (in(50, 74))
-                Set(WalkBack(), 15, 30);
-            else if (in(75, 89) && N)
-                Set(DashLeft(), 0, 30);
-            else
-                Rest(10);
-            return;
-        case Row::GroundGround2:
-            if (in(0, 2))
-                SetNoTimer(kPlanJumpUp);
-            else if (in(3, 5))
-                SetNoTimer(kPlanHighJumpUp);
-            else if (in(6, 8))
-                SetNoTimer(kPlanJumpRight);
-            else if (in(9, 11))
-                SetNoTimer(kPlanHighJumpBack);
-            else if (in(12, 14))
-                SetNoTimer(kPlanJumpForward);
-            else if (in(15, 17))
-                SetNoTimer(kPlanHighJumpForward);
-            else if (in(20, 24) && W)
-                SetNoTimer(kPlanJumpForward);
-            else if (in(25, 29) && W)
-                SetNoTimer(kPlanHighJumpForward);
-            else if (in(30, 39))
-                Set(WalkForward(), 15, 30);
-            else if (in(40, 54))
-                Set(DashRight(), 15, 30);
-            else if (in(55, 69))
-                Set(WalkBack(), 15, 30);
-            else if (in(70, 89))
-                Set(DashLeft(), 0, 30);
-            else
-                Rest(10);
-            return;
-        case Row::GroundGround3:
-        case Row::GroundGroundB3: {
-            // The second routine walks forward on a narrower range.
-            const int32_t walkEnd = row == Row::GroundGround3 ? 54 : 44;
-            if (in(0, 2))
-                SetNoTimer(kPlanJumpUp);
-            else if (in(3, 5))
-                SetNoTimer(kPlanHighJumpUp);
-            else if (in(6, 8))
-                SetNoTimer(kPlanJumpRight);
-            else if (in(9, 11))
-                SetNoTimer(kPlanHighJumpBack);
-            else if (in(12, 15))
-                SetNoTimer(kPlanJumpForward);
-            else if (in(16, 18))
-                SetNoTimer(kPlanHighJumpForward);
-            else if (in(20, 29) && W)
-                SetNoTimer(kPlanJumpForward);
-            else if (in(30, 39) && W)
-                SetNoTimer(kPlanHighJumpForward);
-            else if (in(40, walkEnd))
-                Set(WalkForward(), 10, 30);
-            else if (in(walkEnd + 1, 79))
-                Set(DashRight(), 0, 30);
-            else if (in(80, 84))
-                Set(WalkBack(), 10, 30);
-            else if (in(85, 99))
-                Set(DashLeft(), 0, 30);
-            else
-                Rest(10);
-            return;
-        }
-        case Row::GroundGround4:
-            if (in(0, 4))
-                SetNoTimer(kPlanJumpUp);
-            else if (in(5, 9))
-                SetNoTimer(kPlanHighJumpUp);
-            else if (in(10, 14))
-                SetNoTimer(kPlanJumpRight);
-            else if (in(15, 17))
-                SetNoTimer(kPlanHighJumpBack);
-            else if (in(18, 24))
-                SetNoTimer(kPlanJumpForward);
-            else if (in(25, 29))
-                SetNoTimer(kPlanHighJumpForward);
-            else if (in(30, 44))
-                Set(WalkForward(), 30, 30);
-            else if (in(45, 79))
-                Set(kPlanDashForward, 60, 30);
-            else if (in(80, 82) && N)
-                Set(WalkBack(), 15, 30);
-            else if (in(83, 89) && N)
-                Set(DashLeft(), 0, 30);
-            else
-                Rest(10);
-            return;
-        case Row::GroundAir1:
-            if (in(0, 6) && dy > 100)
-                SetNoTimer(kPlanJumpUp);
-            else if (in(7, 10) && dy > 100 && dy >= 200)
-                SetNoTimer(kPlanHighJumpUp);
-            else if (in(11, 18) && dy > 100)
-                SetNoTimer(kPlanJumpRight);
-            else if (in(19, 24) && dy > 100 && dy >= 200)
-                SetNoTimer(kPlanHighJumpBack);
-            else if (in(25, 49) && W && dy >= 250)
-                Set(DashRight(), 15, 30);
-            else if (in(50, 69))
-                Set(WalkBack(), 15, 30);
-            else if (in(70, 74))
-                Set(DashLeft(), 0, 30);
-            else
-                Rest(10);
-            return;
-        case Row::GroundAir2:
-            if (in(0, 6))
-                SetNoTimer(kPlanJumpUp);
-            else if (in(7, 10) && dy >= 200)
-                SetNoTimer(kPlanHighJumpUp);
-            else if (in(11, 18))
-                SetNoTimer(kPlanJumpRight);
-            else if (in(19, 24) && dy >= 200)
-                SetNoTimer(kPlanHighJumpBack);
-            else if (in(35, 50)) {
-                if (W && dy >= 400)
-                    Set(DashRight(), 15, 30);
-                else
-                    Rest(10);
-            } else if (in(51, 69))
-                Set(WalkBack(), 15, 30);
-            else if (in(70, 74))
-                Set(DashLeft(), 0, 30);
-            else
-                Rest(10);
-            return;
-        case Row::GroundAir3:
-            if (in(0, 6))
-                SetNoTimer(kPlanJumpUp);
-            else if (in(7, 12))
-                SetNoTimer(kPlanHighJumpUp);
-            else if (in(13, 20))
-                SetNoTimer(kPlanJumpRight);
-            else if (in(21, 30))
-                SetNoTimer(kPlanHighJumpBack);
-            else if (in(40, 49) && W)
-                SetNoTimer(kPlanJumpForward);
-            else if (in(50, 59) && W)
-                SetNoTimer(kPlanHighJumpForward);
-            else if (in(60, 64))
-                Set(WalkForward(), 10, 30);
-            else if (in(65, 79))
-                Set(DashRight(), 20, 30);
-            else if (in(80, 89))
-                Set(WalkBack(), 10, 40);
-            else if (in(90, 99))
-                Set(DashLeft(), 0, 10);
-            else
-                Rest(10);
-            return;
-        case Row::GroundAir4:
-            if (in(0, 9))
-                SetNoTimer(kPlanJumpUp);
-            else if (in(10, 19))
-                SetNoTimer(kPlanHighJumpUp);
-            else if (in(20, 24))
-                SetNoTimer(kPlanJumpRight);
-            else if (in(25, 29))
-                SetNoTimer(kPlanHighJumpBack);
-            else if (in(30, 39))
-                SetNoTimer(kPlanJumpForward);
-            else if (in(40, 49))
-                SetNoTimer(kPlanHighJumpForward);
-            else if (in(50, 54))
-                Set(WalkForward(), 15, 30);
-            else if (in(55, 95))
-                Set(DashRight(), 45, 30);
-            else
-                Rest(10);
-            return;
-        case Row::AirGround1:
-            if (in(0, 29) && W && dy > 200)
-                Set(DashRight(), 15, 30);
-            else if (in(30, 44) && W)
-                Set(kPlanFirstFlight, 15, 30);
-            else if (in(45, 59) && dy > 150)
-                Set(DashLeft(), 0, 30);
-            else
-                Rest(60);
-            return;
-        case Row::AirGround2:
-            if (in(0, 29) && W && dy > 100)
-                Set(DashRight(), 0, 30);
-            else if (in(30, 44) && W)
-                Set(kPlanFirstFlight, 15, 30);
-            else if (in(45, 54))
-                Set(DashRight(), 20, 30);
-            else if (in(55, 64))
-                Set(DashLeft(), 0, 30);
-            else
-                Rest(40);
-            return;
-        case Row::AirGround3:
-            if (in(0, 9))
-                Set(DashRight(), 15, 15);
-            else if (in(10, 19))
-                Set(kPlanFirstFlight, 30, 30);
-            else if (in(20, 24))
-                Set(kPlanFirstFlight + 1, 20, 30);
-            else if (in(45, 54))
-                Set(DashRight(), 0, 30);
-            else if (in(55, 64))
-                Set(DashLeft(), 15, 20);
-            else
-                Rest(10);
-            return;
-        case Row::AirGround4:
-            if (in(0, 34))
-                Set(DashRight(), 20, 30);
-            else if (in(35, 39))
-                Set(DashLeft(), 10, 30);
-            else
-                Rest(10);
-            return;
-        case Row::AirAir1:
-            if (in(0, 5))
-                Set(DashLeft(), 0, 30);
-            else if (dy <= 320)
-                Rest(60);
-            else if (higher && in(6, 9))
-                Set(kPlanFirstFlight + 1, 15, 30);
-            else if (higher && in(10, 14))
-                Set(kPlanFirstFlight, 15, 30);
-            else if (higher && in(15, 24))
-                Set(DashRight(), 0, 30);
-            else if (lower && in(25, 27))
-                Set(17, 5, 20);
-            else if (lower && in(28, 31))
-                Set(16, 5, 20);
-            else if (lower && in(32, 35))
-                Set(18, 5, 20);
-            else if (lower && in(36, 39))
-                Set(DashLeft(), 0, 30);
-            else
-                Rest(60);
-            return;
-        case Row::AirAir2:
-            if (in(0, 14) && W && lower)
-                Set(kPlanFirstFlight, 15, 30);
-            else if (in(15, 29) && W && dy > 150)
-                Set(DashRight(), 0, 30);
-            else if (in(30, 34))
-                Set(DashRight(), 0, 30);
-            else if (in(35, 44))
-                Set(DashLeft(), 0, 30);
-            else if (in(45, 47))
-                Set(17, 5, 20);
-            else if (in(48, 50))
-                Set(16, 5, 20);
-            else if (in(51, 54))
-                Set(18, 5, 20);
-            else
-                Rest(60);
-            return;
-        case Row::AirAir3:
-            if (in(0, 4))
-                Set(DashRight(), 0, 30);
-            else if (in(5, 9))
-                Set(DashLeft(), 0, 30);
-            else if (in(45, 47))
-                Set(17, 5, 20);
-            else if (in(48, 50))
-                Set(16, 5, 20);
-            else if (in(51, 54))
-                Set(18, 5, 20);
-            else
-                Rest(40);
-            return;
-        case Row::AirAir4:
-            if (in(0, 3))
-                Set(DashRight(), 0, 30);
-            else if (in(4, 5))
-                Set(DashLeft(), 0, 30);
-            else
-                Rest(30);
-            return;
-    }
-}
+// clang-format off
+// Ground, opponent on the ground.
+constexpr PlanRow kGG1[] = {
+    {0, 9, kAlways, 0, kPlanJumpUp}, {10, 14, kAlways, 0, kPlanHighJumpUp},
+    {15, 29, kAlways, 0, kPlanJumpRight}, {30, 39, kAlways, 0, kPlanHighJumpBack},
+    {40, 44, kW, 0, kPlanJumpForward}, {45, 49, kW, 0, kPlanHighJumpForward},
+    {50, 74, kAlways, 0, kWB, 15, 30}, {75, 89, kN, 0, kDL, 0, 30}};
+constexpr PlanRow kGG2[] = {
+    {0, 2, kAlways, 0, kPlanJumpUp}, {3, 5, kAlways, 0, kPlanHighJumpUp},
+    {6, 8, kAlways, 0, kPlanJumpRight}, {9, 11, kAlways, 0, kPlanHighJumpBack},
+    {12, 14, kAlways, 0, kPlanJumpForward}, {15, 17, kAlways, 0, kPlanHighJumpForward},
+    {20, 24, kW, 0, kPlanJumpForward}, {25, 29, kW, 0, kPlanHighJumpForward},
+    {30, 39, kAlways, 0, kWF, 15, 30}, {40, 54, kAlways, 0, kDR, 15, 30},
+    {55, 69, kAlways, 0, kWB, 15, 30}, {70, 89, kAlways, 0, kDL, 0, 30}};
+constexpr PlanRow kGG3[] = {
+    {0, 2, kAlways, 0, kPlanJumpUp}, {3, 5, kAlways, 0, kPlanHighJumpUp},
+    {6, 8, kAlways, 0, kPlanJumpRight}, {9, 11, kAlways, 0, kPlanHighJumpBack},
+    {12, 15, kAlways, 0, kPlanJumpForward}, {16, 18, kAlways, 0, kPlanHighJumpForward},
+    {20, 29, kW, 0, kPlanJumpForward}, {30, 39, kW, 0, kPlanHighJumpForward},
+    {40, 54, kAlways, 0, kWF, 10, 30}, {55, 79, kAlways, 0, kDR, 0, 30},
+    {80, 84, kAlways, 0, kWB, 10, 30}, {85, 99, kAlways, 0, kDL, 0, 30}};
+constexpr PlanRow kGG4[] = {
+    {0, 4, kAlways, 0, kPlanJumpUp}, {5, 9, kAlways, 0, kPlanHighJumpUp},
+    {10, 14, kAlways, 0, kPlanJumpRight}, {15, 17, kAlways, 0, kPlanHighJumpBack},
+    {18, 24, kAlways, 0, kPlanJumpForward}, {25, 29, kAlways, 0, kPlanHighJumpForward},
+    {30, 44, kAlways, 0, kWF, 30, 30}, {45, 79, kAlways, 0, kPlanDashForward, 60, 30},
+    {80, 82, kN, 0, kWB, 15, 30}, {83, 89, kN, 0, kDL, 0, 30}};
+// Ground, opponent in the air. A W range whose condition fails rests.
+constexpr PlanRow kGA1[] = {
+    {0, 6, kDyGt, 100, kPlanJumpUp}, {7, 10, kDyGe, 200, kPlanHighJumpUp},
+    {11, 18, kDyGt, 100, kPlanJumpRight}, {19, 24, kDyGe, 200, kPlanHighJumpBack},
+    {25, 49, kW | kDyGe, 250, kDR, 15, 30}, {50, 69, kAlways, 0, kWB, 15, 30},
+    {70, 74, kAlways, 0, kDL, 0, 30}};
+constexpr PlanRow kGA2[] = {
+    {0, 6, kAlways, 0, kPlanJumpUp}, {7, 10, kDyGe, 200, kPlanHighJumpUp},
+    {11, 18, kAlways, 0, kPlanJumpRight}, {19, 24, kDyGe, 200, kPlanHighJumpBack},
+    {35, 50, kW | kDyGe, 400, kDR, 15, 30}, {51, 69, kAlways, 0, kWB, 15, 30},
+    {70, 74, kAlways, 0, kDL, 0, 30}};
+constexpr PlanRow kGA3[] = {
+    {0, 6, kAlways, 0, kPlanJumpUp}, {7, 12, kAlways, 0, kPlanHighJumpUp},
+    {13, 20, kAlways, 0, kPlanJumpRight}, {21, 30, kAlways, 0, kPlanHighJumpBack},
+    {40, 49, kW, 0, kPlanJumpForward}, {50, 59, kW, 0, kPlanHighJumpForward},
+    {60, 64, kAlways, 0, kWF, 10, 30}, {65, 79, kAlways, 0, kDR, 20, 30},
+    {80, 89, kAlways, 0, kWB, 10, 40}, {90, 99, kAlways, 0, kDL, 0, 10}};
+constexpr PlanRow kGA4[] = {
+    {0, 9, kAlways, 0, kPlanJumpUp}, {10, 19, kAlways, 0, kPlanHighJumpUp},
+    {20, 24, kAlways, 0, kPlanJumpRight}, {25, 29, kAlways, 0, kPlanHighJumpBack},
+    {30, 39, kAlways, 0, kPlanJumpForward}, {40, 49, kAlways, 0, kPlanHighJumpForward},
+    {50, 54, kAlways, 0, kWF, 15, 30}, {55, 95, kAlways, 0, kDR, 45, 30}};
+// In the air, opponent on the ground.
+constexpr PlanRow kAG1[] = {
+    {0, 29, kW | kDyGt, 200, kDR, 15, 30}, {30, 44, kW, 0, kPlanFirstFlight, 15, 30},
+    {45, 59, kDyGt, 150, kDL, 0, 30}};
+constexpr PlanRow kAG2[] = {
+    {0, 29, kW | kDyGt, 100, kDR, 0, 30}, {30, 44, kW, 0, kPlanFirstFlight, 15, 30},
+    {45, 54, kAlways, 0, kDR, 20, 30}, {55, 64, kAlways, 0, kDL, 0, 30}};
+constexpr PlanRow kAG3[] = {
+    {0, 9, kAlways, 0, kDR, 15, 15}, {10, 19, kAlways, 0, kPlanFirstFlight, 30, 30},
+    {20, 24, kAlways, 0, kPlanFirstFlight + 1, 20, 30}, {45, 54, kAlways, 0, kDR, 0, 30},
+    {55, 64, kAlways, 0, kDL, 15, 20}};
+constexpr PlanRow kAG4[] = {{0, 34, kAlways, 0, kDR, 20, 30}, {35, 39, kAlways, 0, kDL, 10, 30}};
+// Both in the air. Near: past its first range, nothing without dy > 320.
+constexpr PlanRow kAA1[] = {
+    {0, 5, kAlways, 0, kDL, 0, 30},
+    {6, 9, kHigher | kDyGt, 320, kPlanFirstFlight + 1, 15, 30},
+    {10, 14, kHigher | kDyGt, 320, kPlanFirstFlight, 15, 30},
+    {15, 24, kHigher | kDyGt, 320, kDR, 0, 30},
+    {25, 27, kLower | kDyGt, 320, 17, 5, 20}, {28, 31, kLower | kDyGt, 320, 16, 5, 20},
+    {32, 35, kLower | kDyGt, 320, 18, 5, 20}, {36, 39, kLower | kDyGt, 320, kDL, 0, 30}};
+constexpr PlanRow kAA2[] = {
+    {0, 14, kW | kLower, 0, kPlanFirstFlight, 15, 30}, {15, 29, kW | kDyGt, 150, kDR, 0, 30},
+    {30, 34, kAlways, 0, kDR, 0, 30}, {35, 44, kAlways, 0, kDL, 0, 30},
+    {45, 47, kAlways, 0, 17, 5, 20}, {48, 50, kAlways, 0, 16, 5, 20},
+    {51, 54, kAlways, 0, 18, 5, 20}};
+constexpr PlanRow kAA3[] = {
+    {0, 4, kAlways, 0, kDR, 0, 30}, {5, 9, kAlways, 0, kDL, 0, 30},
+    {45, 47, kAlways, 0, 17, 5, 20}, {48, 50, kAlways, 0, 16, 5, 20},
+    {51, 54, kAlways, 0, 18, 5, 20}};
+constexpr PlanRow kAA4[] = {{0, 3, kAlways, 0, kDR, 0, 30}, {4, 5, kAlways, 0, kDL, 0, 30}};
+// clang-format on
+
+}  // namespace
+
+const PlanTable kPlansA[4][4] = {
+    {{kGG1, 10}, {kGG2, 10}, {kGG3, 10}, {kGG4, 10}},
+    {{kGA1, 10}, {kGA2, 10}, {kGA3, 10}, {kGA4, 10}},
+    {{kAG1, 60}, {kAG2, 40}, {kAG3, 10}, {kAG4, 10}},
+    {{kAA1, 60}, {kAA2, 60}, {kAA3, 40}, {kAA4, 30}},
+};
 
 }  // namespace computer

@@ -3,11 +3,8 @@
 // the movement handling turn it into actions later in the same frame. Every
 // random draw goes to the match generator in the order the rules are written,
 // and a roll is drawn only when its rule is reached.
-#include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 #include <limits>
-#include <span>
 
 #include "battle/ComputerControl.h"
 #include "battle/Saturate.h"
@@ -15,6 +12,8 @@
 #include "fighters/bexla/Bexla.h"
 
 namespace {
+
+using namespace computer;
 
 // Work values (fighterCounters) of the computer opponent.
 enum : int {
@@ -29,16 +28,7 @@ enum : int {
 // [5] as the volley count.
 enum : int { kStep = 3, kVolleys = 5 };
 
-enum Button : int { kA = 0, kB = 1, kC = 2, kD = 3, kCard = 5 };
-
-enum : uint32_t {
-    k236B = 0x2,
-    k214B = 0x20,
-    k214C = 0x40,
-    k623B = 0x200,
-    k421B = 0x2000,
-    k421C = 0x4000,
-};
+enum Button : int { kA = 0, kD = 3 };
 
 enum : uint32_t {
     kMotionDashRight = 0x1,
@@ -48,83 +38,225 @@ enum : uint32_t {
     kMotionHighJumpForward = 0x10,
 };
 
-using computer::Chance;
-using computer::ChanceAtMost;
 int16_t R(uint32_t n) { return static_cast<int16_t>(RandomInt(n)); }
 
-// The plan-choice bands. Relative entries resolve by the facing.
-enum Pick : int16_t { kWalkFwd = -1, kWalkBack = -2, kDashPlus = -3, kDashMinus = -4, kPause = -5 };
-enum class When : uint8_t { Always, W, N, DyGt, DyGe, Higher, Lower, WDyGt, WDyGe, WLower };
-struct Band {
-    int16_t lo, hi;
-    When when;
-    int16_t v;  // the distance of DyGt/DyGe
-    int16_t pick;
-    int16_t base;
-    int16_t n;  // T = base + R(n); 0 and base 0: no T (jumps)
-};
+// The plan-choice rows are the first shared routine's but for this one:
+// past a failed W range at 35..50, 50 still walks back.
+// clang-format off
+constexpr PlanRow kGroundAir2[] = {
+    {0, 6, kAlways, 0, kPlanJumpUp},
+    {7, 10, kDyGe, 200, kPlanHighJumpUp},
+    {11, 18, kAlways, 0, kPlanJumpRight},
+    {19, 24, kDyGe, 200, kPlanHighJumpBack},
+    {35, 50, kW | kDyGe, 400, kDR, 15, 30},
+    {50, 69, kAlways, 0, kWB, 15, 30},
+    {70, 74, kAlways, 0, kDL, 0, 30}};
+// clang-format on
+constexpr PlanTable kGroundAir2Table = {kGroundAir2, 10};
+
+constexpr uint16_t kOg = kOpponentGrounded;
+
+bool FarSide(const Controller& k) {
+    const float x = k.self().x;
+    return (k.F == 1 && x > 880.0f) || (k.F == -1 && x < 300.0f);
+}
+bool FarSideWide(const Controller& k) {
+    const float x = k.self().x;
+    return (k.F == 1 && x > 980.0f) || (k.F == -1 && x < 200.0f);
+}
 
 // clang-format off
-constexpr Band kGG1[] = {{0, 9, When::Always, 0, 4, 0, 0}, {10, 14, When::Always, 0, 7, 0, 0},
-    {15, 29, When::Always, 0, 5, 0, 0}, {30, 39, When::Always, 0, 8, 0, 0}, {40, 44, When::W, 0, 3, 0, 0},
-    {45, 49, When::W, 0, 6, 0, 0}, {50, 74, When::Always, 0, kWalkBack, 15, 30},
-    {75, 89, When::N, 0, kDashMinus, 0, 30}};
-constexpr Band kGG2[] = {{0, 2, When::Always, 0, 4, 0, 0}, {3, 5, When::Always, 0, 7, 0, 0},
-    {6, 8, When::Always, 0, 5, 0, 0}, {9, 11, When::Always, 0, 8, 0, 0}, {12, 14, When::Always, 0, 3, 0, 0},
-    {15, 17, When::Always, 0, 6, 0, 0}, {20, 24, When::W, 0, 3, 0, 0}, {25, 29, When::W, 0, 6, 0, 0},
-    {30, 39, When::Always, 0, kWalkFwd, 15, 30}, {40, 54, When::Always, 0, kDashPlus, 15, 30},
-    {55, 69, When::Always, 0, kWalkBack, 15, 30}, {70, 89, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kGG3[] = {{0, 2, When::Always, 0, 4, 0, 0}, {3, 5, When::Always, 0, 7, 0, 0},
-    {6, 8, When::Always, 0, 5, 0, 0}, {9, 11, When::Always, 0, 8, 0, 0}, {12, 15, When::Always, 0, 3, 0, 0},
-    {16, 18, When::Always, 0, 6, 0, 0}, {20, 29, When::W, 0, 3, 0, 0}, {30, 39, When::W, 0, 6, 0, 0},
-    {40, 54, When::Always, 0, kWalkFwd, 10, 30}, {55, 79, When::Always, 0, kDashPlus, 0, 30},
-    {80, 84, When::Always, 0, kWalkBack, 10, 30}, {85, 99, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kGG4[] = {{0, 4, When::Always, 0, 4, 0, 0}, {5, 9, When::Always, 0, 7, 0, 0},
-    {10, 14, When::Always, 0, 5, 0, 0}, {15, 17, When::Always, 0, 8, 0, 0}, {18, 24, When::Always, 0, 3, 0, 0},
-    {25, 29, When::Always, 0, 6, 0, 0}, {30, 44, When::Always, 0, kWalkFwd, 30, 30},
-    {45, 79, When::Always, 0, 9, 60, 30}, {80, 82, When::N, 0, kWalkBack, 15, 30},
-    {83, 89, When::N, 0, kDashMinus, 0, 30}};
-// The first four bands of the near row hold only with dy > 100.
-constexpr Band kGA1[] = {{0, 6, When::DyGt, 100, 4, 0, 0}, {7, 10, When::DyGe, 200, 7, 0, 0},
-    {11, 18, When::DyGt, 100, 5, 0, 0}, {19, 24, When::DyGe, 200, 8, 0, 0},
-    {25, 49, When::WDyGe, 250, kDashPlus, 15, 30}, {50, 69, When::Always, 0, kWalkBack, 15, 30},
-    {70, 74, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kGA2[] = {{0, 6, When::Always, 0, 4, 0, 0}, {7, 10, When::DyGe, 200, 7, 0, 0},
-    {11, 18, When::Always, 0, 5, 0, 0}, {19, 24, When::DyGe, 200, 8, 0, 0},
-    {35, 50, When::WDyGe, 400, kDashPlus, 15, 30}, {50, 69, When::Always, 0, kWalkBack, 15, 30},
-    {70, 74, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kGA3[] = {{0, 6, When::Always, 0, 4, 0, 0}, {7, 12, When::Always, 0, 7, 0, 0},
-    {13, 20, When::Always, 0, 5, 0, 0}, {21, 30, When::Always, 0, 8, 0, 0}, {40, 49, When::W, 0, 3, 0, 0},
-    {50, 59, When::W, 0, 6, 0, 0}, {60, 64, When::Always, 0, kWalkFwd, 10, 30},
-    {65, 79, When::Always, 0, kDashPlus, 20, 30}, {80, 89, When::Always, 0, kWalkBack, 10, 40},
-    {90, 99, When::Always, 0, kDashMinus, 0, 10}};
-constexpr Band kGA4[] = {{0, 9, When::Always, 0, 4, 0, 0}, {10, 19, When::Always, 0, 7, 0, 0},
-    {20, 24, When::Always, 0, 5, 0, 0}, {25, 29, When::Always, 0, 8, 0, 0}, {30, 39, When::Always, 0, 3, 0, 0},
-    {40, 49, When::Always, 0, 6, 0, 0}, {50, 54, When::Always, 0, kWalkFwd, 15, 30},
-    {55, 95, When::Always, 0, kDashPlus, 45, 30}};
-constexpr Band kAG1[] = {{0, 29, When::WDyGt, 200, kDashPlus, 15, 30}, {30, 44, When::W, 0, 11, 15, 30},
-    {45, 59, When::DyGt, 150, kDashMinus, 0, 30}};
-constexpr Band kAG2[] = {{0, 29, When::WDyGt, 100, kDashPlus, 0, 30}, {30, 44, When::W, 0, 11, 15, 30},
-    {45, 54, When::Always, 0, kDashPlus, 20, 30}, {55, 64, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kAG3[] = {{0, 9, When::Always, 0, kDashPlus, 15, 15}, {10, 19, When::Always, 0, 11, 30, 30},
-    {20, 24, When::Always, 0, 12, 20, 30}, {45, 54, When::Always, 0, kDashPlus, 0, 30},
-    {55, 64, When::Always, 0, kDashMinus, 15, 20}};
-constexpr Band kAG4[] = {{0, 34, When::Always, 0, kDashPlus, 20, 30}, {35, 39, When::Always, 0, kDashMinus, 10, 30}};
-// The near row pauses after its first band unless dy > 320 (handled in code).
-constexpr Band kAA1Head[] = {{0, 5, When::Always, 0, kDashMinus, 0, 30}};
-constexpr Band kAA1[] = {{6, 9, When::Higher, 0, 12, 15, 30}, {10, 14, When::Higher, 0, 11, 15, 30},
-    {15, 24, When::Higher, 0, kDashPlus, 0, 30}, {25, 27, When::Lower, 0, 17, 5, 20},
-    {28, 31, When::Lower, 0, 16, 5, 20}, {32, 35, When::Lower, 0, 18, 5, 20},
-    {36, 39, When::Lower, 0, kDashMinus, 0, 30}};
-constexpr Band kAA2[] = {{0, 14, When::WLower, 0, 11, 15, 30}, {15, 29, When::WDyGt, 150, kDashPlus, 0, 30},
-    {30, 34, When::Always, 0, kDashPlus, 0, 30}, {35, 44, When::Always, 0, kDashMinus, 0, 30},
-    {45, 47, When::Always, 0, 17, 5, 20}, {48, 50, When::Always, 0, 16, 5, 20},
-    {51, 54, When::Always, 0, 18, 5, 20}};
-constexpr Band kAA3[] = {{0, 4, When::Always, 0, kDashPlus, 0, 30}, {5, 9, When::Always, 0, kDashMinus, 0, 30},
-    {45, 47, When::Always, 0, 17, 5, 20}, {48, 50, When::Always, 0, 16, 5, 20},
-    {51, 54, When::Always, 0, 18, 5, 20}};
-constexpr Band kAA4[] = {{0, 3, When::Always, 0, kDashPlus, 0, 30}, {4, 5, When::Always, 0, kDashMinus, 0, 30}};
+// Follow-ups: roll range and condition -> press. A special replaces any
+// other set in the frame.
+constexpr Rule k300[] = {
+    Do(In(10, 90), Press(1, 0, 0)),
+    Do(In(91, 99), Press(1, kF, 0)),
+};
+constexpr Rule k301[] = {
+    Do(In(30, 65), Press(1, kF, 0)),
+    Do(In(66, 80) & SGe(400), Press(2, 0, 0)),
+    Do(In(80, 95) & SGe(400) & Is(kOg), Press(2, 0, 1)),
+};
+constexpr Rule k303[] = {
+    Do({}, Rules(k301)),
+    Do(In(95, 99) & Front(200, 201), UseCard()),
+    Do(In(95, 99) & Front(209) & Is(kContact1) & Test(FarSide), UseCard()),
+    Do(In(95, 99) & Front(214) & Is(kContact1) & Test(FarSideWide), UseCard()),
+};
+constexpr Rule k302[] = {
+    Do(In(0, 30) & SGe(300), Press(2, 0, 0)),
+    Do(In(30, 50) & SGe(400), Press(3, 0, 0)),
+    Do(In(60, 95) & SkillIs(107, 0) & Is(kContact1) & SGe(200) & Test(FarSide), SpecialAlone(kSpecial623B)),
+    Do(In(60, 65) & SGe(200) & Is(kOg), Press(2, 0, 1)),
+    Do(In(65, 75) & SGe(400), SpecialAlone(kSpecial236B)),
+    Do(In(75, 76) & SGe(400), SpecialAlone(kSpecial421B)),
+    Do(In(77, 78) & SGe(400), SpecialAlone(kSpecial421C)),
+    Do(In(79, 81) & SGe(400) & Is(kNotContact1), SpecialAlone(kSpecial214B)),
+    Do(In(82, 84) & SkillGe(105, 1) & SGe(400) & Is(kNotContact1), SpecialAlone(kSpecial214C)),
+    Do(In(95, 99) & Front(200, 201, 202, 204, 205, 206, 209, 210, 212), UseCard()),
+    Do(In(95, 99) & Front(214) & Is(kContact1) & Test(FarSideWide), UseCard()),
+};
+// The three specials most attacks cancel into.
+constexpr Rule kSpecials65[] = {
+    Do(In(65, 75) & SGe(400), SpecialAlone(kSpecial236B)),
+    Do(In(75, 80) & SGe(400), SpecialAlone(kSpecial421B)),
+    Do(In(80, 85) & SGe(400), SpecialAlone(kSpecial421C)),
+};
+constexpr Rule k304[] = {
+    Do({}, Rules(kSpecials65)),
+    Do(In(95, 99) & Front(200, 201, 208), UseCard()),
+};
+constexpr Rule k305[] = {
+    Do({}, Rules(kSpecials65)),
+    Do(In(85, 99) & Front(214) & Is(kContact1), UseCard()),
+};
+constexpr Rule k306[] = {
+    Do(In(0, 15) & Is(kOpponentHigher), Hold1(kF, 0)),
+    Do(In(15, 25) & SGe(300), Press(2, 0, Aim(29))),
+    Do(In(25, 30) & SGe(400), SpecialAlone(kSpecial236B)),
+    Do(In(30, 40) & SGe(400), SpecialAlone(kSpecial421B)),
+    Do(In(40, 45) & SGe(400), SpecialAlone(kSpecial421C)),
+    Do(In(95, 99) & Front(208), UseCard()),
+};
+constexpr Rule k307[] = {
+    Do(In(0, 30) & SGe(300), Press(2, 0, Aim(29))),
+    Do(In(35, 40) & SGe(400), SpecialAlone(kSpecial236B)),
+    Do(In(40, 42) & SGe(400), SpecialAlone(kSpecial421B)),
+    Do(In(42, 44) & SGe(400), SpecialAlone(kSpecial421C)),
+    Do(In(95, 99) & Front(208), UseCard()),
+};
+constexpr Rule k308[] = {
+    Do(In(0, 25) & SGe(300), Press(2, 0, Aim(19))),
+    Do(In(25, 35) & SGe(300), Press(3, 0, 1)),
+    Do(In(40, 45) & SGe(400), SpecialAlone(kSpecial421B)),
+    Do(In(45, 50) & SGe(400), SpecialAlone(kSpecial421C)),
+};
+constexpr Rule k320[] = {Do(In(0, 90), Press(1, 0, 0))};
+constexpr Rule k321[] = {
+    Do(In(0, 50), Press(1, 0, 0)),
+    Do(In(50, 75), Press(1, kF, 0)),
+    Do(In(75, 80) & SGe(400), Press(1, 0, 0)),
+    Do(In(80, 85) & SGe(400) & Is(kOg), Press(1, 0, 1)),
+};
+constexpr Rule k402[] = {
+    Do(In(0, 10) & SGe(400), Press(3, 0, 1)),
+    Do(In(10, 20) & SGe(400), SpecialAlone(kSpecial236B)),
+    Do(In(20, 25) & SGe(400), SpecialAlone(kSpecial421B)),
+    Do(In(25, 30) & SGe(400), SpecialAlone(kSpecial421C)),
+};
+constexpr Rule k400[] = {
+    Do({}, Rules(k402)),
+    Do(In(95, 99) & Front(200, 201), UseCard()),
+    Do(In(95, 99) & Front(209) & Is(kContact1) & DxLt(300), UseCard()),
+};
+constexpr Rule k404[] = {
+    Do(In(0, 5) & SGe(400), Press(3, 0, 1)),
+    Do(In(5, 20) & DyLt(150) & SGe(400), SpecialAlone(kSpecial236B)),
+    Do(In(20, 25) & SGe(400), SpecialAlone(kSpecial421B)),
+    Do(In(25, 30) & SGe(400), SpecialAlone(kSpecial421C)),
+    Do(In(30, 32) & DyLt(100) & SGe(400), SpecialAlone(kSpecial214B)),
+    Do(In(32, 34) & DyLt(100) & SGe(400), SpecialAlone(kSpecial214C)),
+    Do(In(95, 99) & Front(200, 201), UseCard()),
+};
+constexpr Rule k410[] = {
+    Do(In(0, 10) & DyLt(150) & SGe(400), SpecialAlone(kSpecial236B)),
+    Do(In(10, 15) & SGe(400), SpecialAlone(kSpecial421B)),
+    Do(In(15, 20) & SGe(400), SpecialAlone(kSpecial421C)),
+    Do(In(95, 99) & Front(200, 208), UseCard()),
+};
+constexpr Rule k414[] = {
+    Do(In(0, 15) & DyLt(150) & SGe(600), SpecialAlone(kSpecial236B)),
+    Do(In(20, 25) & SGe(600), SpecialAlone(kSpecial421B)),
+    Do(In(25, 30) & SGe(600), SpecialAlone(kSpecial421C)),
+    Do(In(95, 99) & Front(200, 208), UseCard()),
+};
+constexpr Rule k416[] = {
+    Do(In(20, 25) & SGe(600), SpecialAlone(kSpecial421B)),
+    Do(In(25, 30) & SGe(600), SpecialAlone(kSpecial421C)),
+};
+constexpr FollowUpRows kFollowUps[] = {
+    {{300}, k300}, {{301}, k301}, {{302}, k302}, {{303}, k303}, {{304}, k304},
+    {{305}, k305}, {{306}, k306}, {{307}, k307}, {{308}, k308}, {{320}, k320},
+    {{321}, k321}, {{400, 401}, k400}, {{402}, k402}, {{404, 405, 406}, k404},
+    {{410, 411}, k410}, {{414}, k414}, {{416}, k416},
+};
+// The forward dash, once its roll allows.
+constexpr Rule kDash[] = {
+    Do(DxLt(220), Odds{85}, DyLt(50), Press(1, kF, kKeep)),
+    Do(DxGe(400) & DxLe(600) & DyLt(80), Odds{50}, {}, Press(2, kF, kKeep)),
+    Do(DxGe(200) & DxLe(350) & DyLt(150), Odds{50}, {}, Press(3, kF, kKeep)),
+};
+
+// The neutral step: conditions, chance, conditions -> press; "Also" rows run
+// each in turn, a later one overriding the stick.
+constexpr Rule kBothGround[] = {
+    Do(DxLe(90), Odds{75}, {}, Press(1, 0, 0)),
+    Do(DxLe(90), Odds{10}, SkillIs(107, 0) & SLe(800), SpecialAlone(kSpecial421B)),
+    Do(DxLe(90) & Is(kHand), Odds{10}, Front(214), UseCard()),
+    Do({}, Odds{75}, DxLt(350) & DxGt(120), DashAttack()),
+    Do(DxLt(280) & Is(kHand), Odds{10}, Front(206), UseCard()),
+    Do(DxGt(240) & Is(kHand), Odds{10}, Front(210), UseCard()),
+    Do(DxGt(240) & Is(kHand), Odds{10}, Front(201), UseCard()),
+    Do(DxGt(180) & Is(kHand), Odds{20}, Front(200), UseCard()),
+    Do(DxGt(320) & Is(kHand), Odds{10}, Front(208), UseCard()),
+    Do(DxGe(90) & DxLe(240), Odds{20}, SGe(600), SpecialAlone(kSpecial421B)),
+    Do(DxGe(90) & DxLe(240), Odds{20}, SGe(600), SpecialAlone(kSpecial421C)),
+    Do(DxGe(90) & DxLe(240), Odds{100}, {}, Press(1, 0, 0)),
+    Do(DxGe(90) & DxLe(240), Odds{125}, {}, Press(1, 0, 1)),
+    Do(DxGe(90) & DxLe(240), Odds{50}, {}, Press(1, kF, 0)),
+    Do(DxGe(120) & DxLe(180), OddsAtMost(50), {}, Press(1, kF, 1)),
+    Do(DxGt(180) & DxLt(520), OddsAtMost(10), SGe(400), SpecialAlone(kSpecial214B)),
+    Do(DxGt(180) & DxLt(520), OddsAtMost(10), SGe(400), SpecialAlone(kSpecial214C)),
+    Do(Is(kSpiritGate) & DxGe(120), OddsAtMost(5), {}, Press(2, 0, 1)),
+    Do(Is(kSpiritGate) & DxGe(180), OddsAtMost(10), {}, Press(2, 0, 0)),
+    Do(Is(kSpiritGate) & DxGe(240), OddsAtMost(5), {}, Press(3, 0, 0)),
+};
+constexpr Rule kGroundUnderAir[] = {
+    Do(DxGt(240) & DxLt(520), OddsAtMost(5), SGe(600), SpecialAlone(kSpecial214B)),
+    Do(DxGt(240) & DxLt(520), OddsAtMost(5), SGe(600), SpecialAlone(kSpecial214C)),
+    Do(DxLt(280) & Is(kHand), Odds{10}, Front(206), UseCard()),
+    Do(DxGt(240) & Is(kHand), Odds{10}, Front(210), UseCard()),
+    Do(DxGt(240) & Is(kHand), Odds{10}, Front(201), UseCard()),
+    Do(DxGt(180) & Is(kHand), Odds{20}, Front(200) & DyLt(150), UseCard()),
+    Do(DxGt(320) & Is(kHand), Odds{10}, Front(208), UseCard()),
+    Do(DxLe(90) & DyLt(80), Odds{5}, SkillIs(107, 0), SpecialAlone(kSpecial421B)),
+    Do(DxLe(150) & DyGt(250), Odds{5}, SkillIs(107, 0), SpecialAlone(kSpecial421C)),
+    Do({}, Odds{75}, DxLt(350) & DxGt(120) & DyLt(75), DashAttack()),
+    Do(DxGe(150) & DxLe(240), Odds{10}, SGe(600), SpecialAlone(kSpecial421B)),
+    Do(DxGe(150) & DxLe(240), Odds{20}, DyLt(100), Press(1, kF, 0)),
+    Do(DxGe(100) & DxLe(200) & DyGt(50) & DyLt(150), Odds{10}, {}, Press(1, kF, 1)),
+    Do(Is(kSpiritGate) & DxGt(480), Odds{10}, SGe(600), SpecialAlone(kSpecial421B)),
+    Do(Is(kSpiritGate) & DxLe(150), OddsAtMost(5), {}, Press(3, 0, 1)),
+};
+// The rows of both air blocks that run in turn.
+constexpr Rule kAirRows[] = {
+    Also(Test(Press2Reach), Odds{50}, {}, Press(2, 0, Aim(29))),
+    Also(DxGt(250) & DyLt(200), Odds{20}, {}, Press(3, 0, 0)),
+    Also(DxLt(300) & DyGt(200) & Is(kOpponentLower), Odds{25}, {}, Press(3, 0, 1)),
+};
+constexpr Rule kAirOverGround[] = {
+    Do(DxGt(240) & DyLt(100) & Is(kHand), Odds{10}, Front(201), UseCard()),
+    Do(DxGt(180) & Is(kHand), Odds{20}, Front(200) & DyLt(150), UseCard()),
+    Do(DxGt(320) & Is(kHand), Odds{10}, Front(208), UseCard()),
+    Do(DxGt(180) & DxLt(520), OddsAtMost(5), SGe(600), SpecialAlone(kSpecial214B)),
+    Do(DxGt(180) & DxLt(520), OddsAtMost(5), SGe(600), SpecialAlone(kSpecial214C)),
+    Do(Test(JabReach), Odds{50}, {}, Press(1, 0, 0)),
+    Do(Test(LowJabReachOverGround), Odds{75}, {}, Press(1, 0, 1)),
+    Do(Is(kSpiritGate), Rules(kAirRows)),
+};
+constexpr Rule kBothAir[] = {
+    Do(DxGt(240) & DyLt(100) & Is(kHand), Odds{10}, Front(201), UseCard()),
+    Do(DxGt(120) & Is(kHand), Odds{20}, Front(200) & DyLt(150), UseCard()),
+    Do(DxGt(320) & Is(kHand), Odds{10}, Front(208), UseCard()),
+    Do({}, Odds{10}, SGe(600), SpecialAlone(kSpecial421B)),
+    Do({}, Odds{10}, SGe(600), SpecialAlone(kSpecial421C)),
+    Do(Test(JabReach), Odds{50}, {}, Press(1, 0, 0)),
+    Do(Test(LowJabReachBothAir), Odds{75}, {}, Press(1, 0, 1)),
+    Do(DxGe(90) & DxLe(210) & DyLt(100) & Is(kOpponentHigher), Odds{75}, {}, Press(1, kF, 0)),
+    Do({}, Rules(kAirRows)),
+};
 // clang-format on
+constexpr ReactionRows kNeutral = {kBothAir, kAirOverGround, kGroundUnderAir, kBothGround};
 
 // One frame of the computer opponent.
 class Brain {
@@ -134,57 +266,11 @@ public:
     void Run();
 
 private:
-    // Written inputs.
-    void Press(int button, int32_t sx, int32_t sy) {
-        b_.buttons[button] = 2;
-        b_.stickX = sx;
-        b_.stickY = sy;
-    }
-    void Special(uint32_t bit) { b_.specialCommandBits = bit; }
-    void UseCard() { b_.buttons[kCard] = 2; }
-    void Aimed(int32_t t) {
-        const float a = Atan2Deg(o_->y - b_.y, static_cast<float>(F_) * (o_->x - b_.x));
-        Press(kB, 0, -TruncToInt32(a) >= t ? 1 : 0);
-    }
-    bool HasCard() const { return b_.handCount > 0 && !b_.hand.empty(); }
-    int32_t Front() const { return HasCard() ? b_.hand.front().id : -1; }
-    bool FrontIn(std::initializer_list<int32_t> ids) const {
-        const int32_t f = Front();
-        for (int32_t id : ids)
-            if (id == f) return true;
-        return false;
-    }
-    // "card c, p": hand not empty, roll < p, front card c.
-    bool CardRule(int32_t c, int32_t p) {
-        if (HasCard() && Chance(p) && Front() == c) {
-            UseCard();
-            return true;
-        }
-        return false;
-    }
-    // A skill card not held is stored as -1; the rules read it as level 0.
-    int32_t Level(int32_t card) const { return std::max<int32_t>(b_.skillLevels[card - 100], 0); }
-    bool FarSide() const { return (F_ == 1 && b_.x > 880.0f) || (F_ == -1 && b_.x < 300.0f); }
-    bool FarSideWide() const { return (F_ == 1 && b_.x > 980.0f) || (F_ == -1 && b_.x < 200.0f); }
     bool Higher() const { return o_->y > b_.y; }  // the opponent above Bexla
     bool Lower() const { return o_->y < b_.y; }
-    void StartDashAttackPlan() {
-        ai_[kPlan] = 100;
-        ai_[kTimer] = static_cast<int16_t>(10 + R(20));
-    }
 
-    void FollowUpDash();
-    void FollowUpAttack();
-    void Neutral();
-    bool NeutralGroundGround();
-    bool NeutralGroundAir();
-    bool AirTail(int32_t dyStep);
-    bool NeutralAirGround();
-    bool NeutralAirAir();
-    void AirRows();
     void Plan();
     void ChoosePlan();
-    void Apply(std::span<const Band> bands, int16_t q, int32_t pause);
     void EndWithPause() {
         ai_[kPlan] = 0;
         RandomInt(100);
@@ -196,8 +282,7 @@ private:
     const Character* o_ = nullptr;
     int32_t dx = 0, dy = 0;
     int32_t F_ = 1;
-    int32_t S_ = 0;
-    bool facing_ = false, wall_ = false;
+    bool wall_ = false;
 };
 
 void Brain::Run() {
@@ -227,478 +312,16 @@ void Brain::Run() {
     ai_[kSpiritRoll] = R(1000);
     if (!o_ || o_->health < 1) return;
     F_ = b_.facing;
-    S_ = b_.spirit;
-    facing_ = (F_ == 1 && o_->x > b_.x) || (F_ == -1 && o_->x < b_.x);
     wall_ = (F_ == 1 && b_.x < 240.0f) || (F_ == -1 && b_.x > 1040.0f);
 
-    if (action == 200)
-        FollowUpDash();
-    else
-        FollowUpAttack();
-    if (ai_[kPlan] == 0) Neutral();
+    Controller k(b_, ai_[kContactRoll], ai_[kPlan], ai_[kTimer], ai_[kPlanRoll], ai_[kSpiritRoll]);
+    k.Look();
+    k.FollowUp(kFollowUps, kDash);
+    if (ai_[kPlan] == 0) {
+        if (ai_[kNeutralRoll] == 0) ai_[kNeutralRoll] = R(100);
+        k.React(kNeutral);
+    }
     Plan();
-}
-
-void Brain::FollowUpDash() {
-    if (!computer::DashFollowUpRoll(dx, ai_[kContactRoll]) || !facing_) return;
-    if (dx < 220 && Chance(85) && dy < 50)
-        b_.buttons[kA] = 2;
-    else if (dx >= 400 && dx <= 600 && dy < 80 && Chance(50))
-        b_.buttons[kB] = 2;
-    else if (dx >= 200 && dx <= 350 && dy < 150 && Chance(50))
-        b_.buttons[kC] = 2;
-    else
-        return;
-    b_.stickX = F_;
-}
-
-void Brain::FollowUpAttack() {
-    const int32_t a = b_.actionId;
-    switch (a) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 304:
-        case 305:
-        case 306:
-        case 307:
-        case 308:
-        case 320:
-        case 321:
-        case 400:
-        case 401:
-        case 402:
-        case 404:
-        case 405:
-        case 406:
-        case 410:
-        case 411:
-        case 414:
-        case 416: break;
-        default: return;
-    }
-    const int32_t contact = b_.contactState;
-    computer::KeepFollowUpRoll(contact, ai_[kContactRoll]);
-    const int32_t r = ai_[kContactRoll];
-    auto in = [r](int32_t lo, int32_t hi) { return r >= lo && r <= hi; };
-    const int32_t F = F_, S = S_;
-    const bool og = o_->y == 0.0f;
-    // The three specials most attacks cancel into, each needing spirit >= s.
-    auto specials = [&](int32_t a0, int32_t a1, int32_t b0, int32_t b1, int32_t c0, int32_t c1,
-                        int32_t s) {
-        if (in(a0, a1) && S >= s) {
-            Special(k236B);
-            return true;
-        }
-        if (in(b0, b1) && S >= s) {
-            Special(k421B);
-            return true;
-        }
-        if (in(c0, c1) && S >= s) {
-            Special(k421C);
-            return true;
-        }
-        return false;
-    };
-    auto cardIf = [&](bool ok) {
-        if (ok) UseCard();
-    };
-    switch (a) {
-        case 300:
-            if (in(10, 90))
-                Press(kA, 0, 0);
-            else if (in(91, 99))
-                Press(kA, F, 0);
-            return;
-        case 301:
-        case 303:
-            if (in(30, 65))
-                Press(kA, F, 0);
-            else if (in(66, 80) && S >= 400)
-                Press(kB, 0, 0);
-            else if (in(80, 95) && S >= 400 && og)
-                Press(kB, 0, 1);
-            else if (a == 303 && in(95, 99))
-                cardIf(FrontIn({200, 201}) || (Front() == 209 && contact == 1 && FarSide()) ||
-                       (Front() == 214 && contact == 1 && FarSideWide()));
-            return;
-        case 302:
-            if (in(0, 30) && S >= 300)
-                Press(kB, 0, 0);
-            else if (in(30, 50) && S >= 400)
-                Press(kC, 0, 0);
-            else if (in(60, 95) && Level(107) == 0 && contact == 1 && S >= 200 && FarSide())
-                Special(k623B);
-            else if (in(60, 65) && S >= 200 && og)
-                Press(kB, 0, 1);
-            else if (in(65, 75) && S >= 400)
-                Special(k236B);
-            else if (in(75, 76) && S >= 400)
-                Special(k421B);
-            else if (in(77, 78) && S >= 400)
-                Special(k421C);
-            else if (in(79, 81) && S >= 400 && contact != 1)
-                Special(k214B);
-            else if (in(82, 84) && Level(105) >= 1 && S >= 400 && contact != 1)
-                Special(k214C);
-            else if (in(95, 99))
-                cardIf(FrontIn({200, 201, 202, 204, 205, 206, 209, 210, 212}) ||
-                       (Front() == 214 && contact == 1 && FarSideWide()));
-            return;
-        case 304:
-            if (!specials(65, 75, 75, 80, 80, 85, 400) && in(95, 99))
-                cardIf(FrontIn({200, 201, 208}));
-            return;
-        case 305:
-            if (!specials(65, 75, 75, 80, 80, 85, 400) && in(85, 99))
-                cardIf(Front() == 214 && contact == 1);
-            return;
-        case 306:
-            if (in(0, 15) && Higher()) {
-                b_.buttons[kA] = 1;
-                b_.stickX = F;
-                b_.stickY = 0;
-            } else if (in(15, 25) && S >= 300) {
-                Aimed(30);
-            } else if (!specials(25, 30, 30, 40, 40, 45, 400) && in(95, 99)) {
-                cardIf(Front() == 208);
-            }
-            return;
-        case 307:
-            if (in(0, 30) && S >= 300)
-                Aimed(30);
-            else if (!specials(35, 40, 40, 42, 42, 44, 400) && in(95, 99))
-                cardIf(Front() == 208);
-            return;
-        case 308:
-            if (in(0, 25) && S >= 300)
-                Aimed(20);
-            else if (in(25, 35) && S >= 300)
-                Press(kC, 0, 1);
-            else if (in(40, 45) && S >= 400)
-                Special(k421B);
-            else if (in(45, 50) && S >= 400)
-                Special(k421C);
-            return;
-        case 320:
-            if (in(0, 90)) Press(kA, 0, 0);
-            return;
-        case 321:
-            if (in(0, 50))
-                Press(kA, 0, 0);
-            else if (in(50, 75))
-                Press(kA, F, 0);
-            else if (in(75, 80) && S >= 400)
-                Press(kA, 0, 0);
-            else if (in(80, 85) && S >= 400 && og)
-                Press(kA, 0, 1);
-            return;
-        case 400:
-        case 401:
-        case 402:
-            if (in(0, 10) && S >= 400)
-                Press(kC, 0, 1);
-            else if (!specials(10, 20, 20, 25, 25, 30, 400) && a != 402 && in(95, 99))
-                cardIf(FrontIn({200, 201}) || (Front() == 209 && contact == 1 && dx < 300));
-            return;
-        case 404:
-        case 405:
-        case 406:
-            if (in(0, 5) && S >= 400)
-                Press(kC, 0, 1);
-            else if (in(5, 20) && dy < 150 && S >= 400)
-                Special(k236B);
-            else if (in(20, 25) && S >= 400)
-                Special(k421B);
-            else if (in(25, 30) && S >= 400)
-                Special(k421C);
-            else if (in(30, 32) && dy < 100 && S >= 400)
-                Special(k214B);
-            else if (in(32, 34) && dy < 100 && S >= 400)
-                Special(k214C);
-            else if (in(95, 99))
-                cardIf(FrontIn({200, 201}));
-            return;
-        case 410:
-        case 411:
-        case 414: {
-            const int32_t s = a == 414 ? 600 : 400;
-            const int32_t hi236 = a == 414 ? 15 : 10;
-            if (in(0, hi236) && dy < 150 && S >= s)
-                Special(k236B);
-            else if (a == 414 ? (in(20, 25) && S >= s) : (in(10, 15) && S >= s))
-                Special(k421B);
-            else if (a == 414 ? (in(25, 30) && S >= s) : (in(15, 20) && S >= s))
-                Special(k421C);
-            else if (in(95, 99))
-                cardIf(FrontIn({200, 208}));
-            return;
-        }
-        case 416:
-            if (in(20, 25) && S >= 600)
-                Special(k421B);
-            else if (in(25, 30) && S >= 600)
-                Special(k421C);
-            return;
-        default: return;
-    }
-}
-
-void Brain::Neutral() {
-    if (ai_[kNeutralRoll] == 0) ai_[kNeutralRoll] = R(100);
-    const int32_t oa = o_->actionId;
-    if (!facing_ || (oa >= 96 && oa <= 139)) return;
-    const bool grounded = b_.y == 0.0f, og = o_->y == 0.0f;
-    if (grounded && og)
-        NeutralGroundGround();
-    else if (grounded)
-        NeutralGroundAir();
-    else if (og)
-        NeutralAirGround();
-    else
-        NeutralAirAir();
-}
-
-bool Brain::NeutralGroundGround() {
-    const int32_t F = F_, S = S_;
-    if (dx <= 90) {
-        if (Chance(75)) {
-            Press(kA, 0, 0);
-            return true;
-        }
-        if (Chance(10) && Level(107) == 0 && S <= 800) {
-            Special(k421B);
-            return true;
-        }
-        if (CardRule(214, 10)) return true;
-    }
-    if (Chance(75) && dx < 350 && dx > 120) {
-        StartDashAttackPlan();
-        return true;
-    }
-    if (dx < 280 && CardRule(206, 10)) return true;
-    if (dx > 240 && CardRule(210, 10)) return true;
-    if (dx > 240 && CardRule(201, 10)) return true;
-    if (dx > 180 && CardRule(200, 20)) return true;
-    if (dx > 320 && CardRule(208, 10)) return true;
-    if (dx >= 90 && dx <= 240) {
-        if (Chance(20) && S >= 600) {
-            Special(k421B);
-            return true;
-        }
-        if (Chance(20) && S >= 600) {
-            Special(k421C);
-            return true;
-        }
-        if (Chance(100)) {
-            Press(kA, 0, 0);
-            return true;
-        }
-        if (Chance(125)) {
-            Press(kA, 0, 1);
-            return true;
-        }
-        if (Chance(50)) {
-            Press(kA, F, 0);
-            return true;
-        }
-    }
-    if (dx >= 120 && dx <= 180 && ChanceAtMost(50)) {
-        Press(kA, F, 1);
-        return true;
-    }
-    if (dx > 180 && dx < 520) {
-        if (ChanceAtMost(10) && S >= 400) {
-            Special(k214B);
-            return true;
-        }
-        if (ChanceAtMost(10) && S >= 400) {
-            Special(k214C);
-            return true;
-        }
-    }
-    if (ai_[kSpiritRoll] <= S) {
-        if (dx >= 120 && ChanceAtMost(5)) {
-            Press(kB, 0, 1);
-            return true;
-        }
-        if (dx >= 180 && ChanceAtMost(10)) {
-            Press(kB, 0, 0);
-            return true;
-        }
-        if (dx >= 240 && ChanceAtMost(5)) {
-            Press(kC, 0, 0);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Brain::NeutralGroundAir() {
-    const int32_t F = F_, S = S_;
-    if (dx > 240 && dx < 520) {
-        if (ChanceAtMost(5) && S >= 600) {
-            Special(k214B);
-            return true;
-        }
-        if (ChanceAtMost(5) && S >= 600) {
-            Special(k214C);
-            return true;
-        }
-    }
-    if (dx < 280 && CardRule(206, 10)) return true;
-    if (dx > 240 && CardRule(210, 10)) return true;
-    if (dx > 240 && CardRule(201, 10)) return true;
-    if (dx > 180 && HasCard() && Chance(20) && Front() == 200 && dy < 150) {
-        UseCard();
-        return true;
-    }
-    if (dx > 320 && CardRule(208, 10)) return true;
-    if (dx <= 90 && dy < 80 && Chance(5) && Level(107) == 0) {
-        Special(k421B);
-        return true;
-    }
-    if (dx <= 150 && dy > 250 && Chance(5) && Level(107) == 0) {
-        Special(k421C);
-        return true;
-    }
-    if (Chance(75) && dx < 350 && dx > 120 && dy < 75) {
-        StartDashAttackPlan();
-        return true;
-    }
-    if (dx >= 150 && dx <= 240) {
-        if (Chance(10) && S >= 600) {
-            Special(k421B);
-            return true;
-        }
-        if (Chance(20) && dy < 100) {
-            Press(kA, F, 0);
-            return true;
-        }
-    }
-    if (dx >= 100 && dx <= 200 && dy > 50 && dy < 150 && Chance(10)) {
-        Press(kA, F, 1);
-        return true;
-    }
-    if (ai_[kSpiritRoll] <= S) {
-        if (dx > 480 && Chance(10) && S >= 600) {
-            Special(k421B);
-            return true;
-        }
-        if (dx <= 150 && ChanceAtMost(5)) {
-            Press(kC, 0, 1);
-            return true;
-        }
-    }
-    return false;
-}
-
-// Items 5 and 6 of the airborne lists: the jab and the low jab, the second
-// with dy < 50 × (dyStep + f).
-bool Brain::AirTail(int32_t dyStep) {
-    const int32_t m = b_.speedX > 0.0f ? 1 : 0;
-    const int32_t u = Higher() && b_.speedY > 0.0f ? 1 : 0;
-    if (dx <= 120 * (1 + m) && dy < 100 + 150 * u && Chance(50)) {
-        Press(kA, 0, 0);
-        return true;
-    }
-    const int32_t f = b_.speedY < 0.0f && Lower() ? 1 : 0;
-    if (dx <= 180 + 120 * m && dy < 50 * (dyStep + f) && Chance(75)) {
-        Press(kA, 0, 1);
-        return true;
-    }
-    return false;
-}
-
-// The rows that all run in turn, a later one overwriting an earlier one.
-void Brain::AirRows() {
-    if (dx > 120 + 180 * (dy < 200 ? 1 : 0) && Chance(50)) Aimed(30);
-    if (dx > 250 && dy < 200 && Chance(20)) Press(kC, 0, 0);
-    if (dx < 300 && dy > 200 && Lower() && Chance(25)) Press(kC, 0, 1);
-}
-
-bool Brain::NeutralAirGround() {
-    const int32_t S = S_;
-    if (dx > 240 && dy < 100 && CardRule(201, 10)) return true;
-    if (dx > 180 && HasCard() && Chance(20) && Front() == 200 && dy < 150) {
-        UseCard();
-        return true;
-    }
-    if (dx > 320 && CardRule(208, 10)) return true;
-    if (dx > 180 && dx < 520) {
-        if (ChanceAtMost(5) && S >= 600) {
-            Special(k214B);
-            return true;
-        }
-        if (ChanceAtMost(5) && S >= 600) {
-            Special(k214C);
-            return true;
-        }
-    }
-    if (AirTail(3)) return true;
-    if (ai_[kSpiritRoll] <= S) AirRows();
-    return false;
-}
-
-bool Brain::NeutralAirAir() {
-    const int32_t F = F_, S = S_;
-    if (dx > 240 && dy < 100 && CardRule(201, 10)) return true;
-    if (dx > 120 && HasCard() && Chance(20) && Front() == 200 && dy < 150) {
-        UseCard();
-        return true;
-    }
-    if (dx > 320 && CardRule(208, 10)) return true;
-    if (Chance(10) && S >= 600) {
-        Special(k421B);
-        return true;
-    }
-    if (Chance(10) && S >= 600) {
-        Special(k421C);
-        return true;
-    }
-    if (AirTail(2)) return true;
-    if (dx >= 90 && dx <= 210 && dy < 100 && Higher() && Chance(75)) {
-        Press(kA, F, 0);
-        return true;
-    }
-    AirRows();
-    return false;
-}
-
-void Brain::Apply(std::span<const Band> bands, int16_t q, int32_t pause) {
-    for (const Band& band : bands) {
-        if (q < band.lo || q > band.hi) continue;
-        bool ok = true;
-        switch (band.when) {
-            case When::Always: break;
-            case When::W: ok = wall_; break;
-            case When::N: ok = !wall_; break;
-            case When::DyGt: ok = dy > band.v; break;
-            case When::DyGe: ok = dy >= band.v; break;
-            case When::Higher: ok = Higher(); break;
-            case When::Lower: ok = Lower(); break;
-            case When::WDyGt: ok = wall_ && dy > band.v; break;
-            case When::WDyGe: ok = wall_ && dy >= band.v; break;
-            case When::WLower: ok = wall_ && Lower(); break;
-        }
-        if (!ok) continue;
-        int16_t plan = band.pick;
-        switch (band.pick) {
-            case kWalkFwd: plan = F_ == 1 ? 1 : 2; break;
-            case kWalkBack: plan = F_ == 1 ? 2 : 1; break;
-            case kDashPlus: plan = F_ == 1 ? 9 : 10; break;
-            case kDashMinus: plan = F_ == 1 ? 10 : 9; break;
-            default: break;
-        }
-        ai_[kPlan] = plan;
-        if (band.base != 0 || band.n != 0)
-            ai_[kTimer] =
-                static_cast<int16_t>(band.base + (band.n ? R(static_cast<uint32_t>(band.n)) : 0));
-        return;
-    }
-    ai_[kPlan] = 0;
-    ai_[kTimer] = R(static_cast<uint32_t>(pause));
 }
 
 void Brain::ChoosePlan() {
@@ -706,43 +329,10 @@ void Brain::ChoosePlan() {
     const int16_t q = R(100);
     ai_[kPlanRoll] = q;
     const bool grounded = b_.y == 0.0f, og = o_->y == 0.0f;
-    const int band = computer::BandA(dx);
-    if (grounded && og) {
-        switch (band) {
-            case 0: Apply(kGG1, q, 10); return;
-            case 1: Apply(kGG2, q, 10); return;
-            case 2: Apply(kGG3, q, 10); return;
-            default: Apply(kGG4, q, 10); return;
-        }
-    }
-    if (grounded) {
-        switch (band) {
-            case 0: Apply(kGA1, q, 10); return;
-            case 1: Apply(kGA2, q, 10); return;
-            case 2: Apply(kGA3, q, 10); return;
-            default: Apply(kGA4, q, 10); return;
-        }
-    }
-    if (og) {
-        switch (band) {
-            case 0: Apply(kAG1, q, 60); return;
-            case 1: Apply(kAG2, q, 40); return;
-            case 2: Apply(kAG3, q, 10); return;
-            default: Apply(kAG4, q, 10); return;
-        }
-    }
-    switch (band) {
-        case 0:
-            if (q <= 5 || dy <= 320) {
-                Apply(kAA1Head, q, 60);
-                return;
-            }
-            Apply(kAA1, q, 60);
-            return;
-        case 1: Apply(kAA2, q, 60); return;
-        case 2: Apply(kAA3, q, 40); return;
-        default: Apply(kAA4, q, 30); return;
-    }
+    const int pair = grounded ? (og ? 0 : 1) : (og ? 2 : 3);
+    const int band = BandA(dx);
+    const PlanTable& table = pair == 1 && band == 1 ? kGroundAir2Table : kPlansA[pair][band];
+    ApplyPlanTable(table, q, {dy, F_, wall_, Higher(), Lower()}, ai_[kPlan], ai_[kTimer]);
 }
 
 void Brain::Plan() {

@@ -302,6 +302,23 @@ const TraceCase kTraces[] = {
     {"AThirdBandWalksOnWiderRange", 'A',
      With([](Situation& s) { s.opponentX = s.x + 400; s.planTimer = 0; }),
      {kFrame, Is(100, 50), Is(30, 4)}, {{0, 0, 0, 0, 0, 0}, K, K, 0, 0, 1, 3, 14}},
+    // A W range whose condition fails rests, even where the next range
+    // starts on its last roll.
+    {"GroundAirRoll50WithoutWallRests", 'A',
+     With([](Situation& s) { s = Near(s, 200, 300); s.planTimer = 0; }),
+     {kFrame, Is(100, 50), Is(10, 6)}, {{0, 0, 0, 0, 0, 0}, K, K, 0, 0, 0, 3, 6}},
+    {"BothAirNearWithoutHeightRests", 'A',
+     With([](Situation& s) { s.y = 200; s = Near(s, 60, -100); s.planTimer = 0; }),
+     {kFrame, Is(100, 10), Is(60, 33)}, {{0, 0, 0, 0, 0, 0}, K, K, 0, 0, 0, 3, 33}},
+    {"BothAirNearFarAboveFliesDown", 'A',
+     With([](Situation& s) { s.y = 500; s = Near(s, 60, -400); s.planTimer = 0; }),
+     {kFrame, Is(100, 26), Is(20, 3)}, {{0, 0, 0, 0, 0, 0}, K, K, 0, 0, 17, 3, 8}},
+    // The last rules of the air block run each in turn; the later press
+    // sets the stick.
+    {"BothAirRowsRunInTurn", 'A',
+     With([](Situation& s) { s.y = 200; s = Near(s, 400, 50); s.opponentAction = 0; }),
+     {kFrame, Below(1000, 50), Below(1000, 20), Below(1000, 20)},
+     {{0, 2, 2, 0, 0, 0}, 1, 0, 0, 0, 0, 4}},
 };
 // clang-format on
 

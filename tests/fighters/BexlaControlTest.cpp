@@ -283,6 +283,16 @@ const std::vector<TraceCase> kTraces = {
      }),
      {Any(1000), Any(100), Is(100, 40), Is(30, 5)},
      {{0, 0, 0, 0, 0, 0}, kUntouched, kUntouched, 0, 0, 2, 4, 35}},
+    // Unlike the shared routine, a failed W range at 35..50 leaves 50 to
+    // the walk back.
+    {"OpponentAboveRoll50WithoutWallWalksBack",
+     With([](Situation& s) {
+         s.timer = 1;
+         s.opponentX = 600.0f;
+         s.opponentY = 300.0f;
+     }),
+     {Any(1000), Any(100), Is(100, 50), Is(30, 4)},
+     {{0, 0, 0, 0, 0, 0}, kUntouched, kUntouched, 0, 0, 2, 4, 19}},
     {"NearWallBandNeedsTheWall",
      With([](Situation& s) {
          s.timer = 1;
