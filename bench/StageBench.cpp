@@ -5,6 +5,7 @@
 // objects have built up.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/Package.h"
 #include "engine/Renderer.h"
 #include "engine/Resource.h"
+#include "platform/GfxTestHooks.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tools/Formats.h"
@@ -91,6 +93,7 @@ void BM_StageDraw(benchmark::State& state) {
     Stage stage(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
     std::vector<uint32_t> pixels;
     uint32_t w = 0, h = 0;
+    const platform::gfx::DeviceStats before = platform::gfx::GetDeviceStats(g_renderer.Device());
     for (auto _ : state) {
         if (!g_renderer.BeginScene()) continue;
         g_renderer.SetAlphaMode(1, 1);
@@ -101,6 +104,11 @@ void BM_StageDraw(benchmark::State& state) {
         g_renderer.EndScene();
         g_renderer.Device()->ReadBackBuffer(&pixels, &w, &h);
     }
+    const platform::gfx::DeviceStats after = platform::gfx::GetDeviceStats(g_renderer.Device());
+    const auto frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["batches"] = static_cast<double>(after.batches - before.batches) / frames;
+    state.counters["solid"] =
+        static_cast<double>(after.solidBatches - before.solidBatches) / frames;
 }
 BENCHMARK(BM_StageDraw)
     ->Args({0, 21})

@@ -366,31 +366,74 @@ void Device::Impl::ResetStates(bool autoDepthStencil) {
     applied = Applied{};
 }
 
+namespace {
+
+// The alpha test's verdict on a fragment of the alpha.
+bool AlphaTestPasses(uint32_t func, uint32_t alpha, uint32_t ref) {
+    switch (func) {
+        case kCmpNever: return false;
+        case kCmpLess: return alpha < ref;
+        case kCmpEqual: return alpha == ref;
+        case kCmpLessEqual: return alpha <= ref;
+        case kCmpGreater: return alpha > ref;
+        case kCmpNotEqual: return alpha != ref;
+    }
+    return alpha >= ref || func == kCmpAlways || func > kCmpAlways;
+}
+
+}  // namespace
+
+// A batch whose every fragment has alpha 1 (opaque pictures, opaque vertex
+// colours, a stage-0 alpha made of nothing else, no border colour to sample)
+// gives under source-alpha blending exactly the source colour, and passes an
+// alpha test that 255 passes: it is drawn without either. That is the same
+// picture, and a software rasteriser draws it several times faster.
+bool Device::Impl::DrawsSolid() const {
+    if (!batching || !batch.opaque || effect) return false;
+    if (stage[0][Ss(StageState::ColorOp)] != kTopDisable &&
+        stage[1][Ss(StageState::ColorOp)] != kTopDisable)
+        return false;  // a second stage may bring its own alpha
+    for (uint32_t a : {samp[0][kSampAddressU], samp[0][kSampAddressV]})
+        if (a == kAddressBorder) return false;
+    if (rs[Rs(RenderState::AlphaTestEnable)] &&
+        !AlphaTestPasses(rs[Rs(RenderState::AlphaFunc)], 0xFF,
+                         rs[Rs(RenderState::AlphaRef)] & 0xFF))
+        return false;
+    if (!rs[Rs(RenderState::AlphaBlendEnable)]) return true;
+    return GlBlendOp(rs[Rs(RenderState::BlendOp)]) == GL_FUNC_ADD &&
+           GlBlend(rs[Rs(RenderState::SrcBlend)]) == GL_SRC_ALPHA &&
+           GlBlend(rs[Rs(RenderState::DestBlend)]) == GL_ONE_MINUS_SRC_ALPHA;
+}
+
 void Device::Impl::Flush() {
     if (batch.vertices == 0) return;
     NearestRounding rounding;
     VertexLayout layout = LayoutOf(batch.fvf);
     Program* program = nullptr;
+    const bool solid = DrawsSolid();
     if (effect) {
         std::string errors;
         program = GfxAccess::Of(effect).ProgramFor(effectPass, layout.kind, &errors);
         if (!errors.empty()) std::fprintf(stderr, "graphics: effect pass: %s\n", errors.c_str());
     } else {
-        program = FixedProgram(layout);
+        program = FixedProgram(layout, !solid);
     }
     if (program) {
-        ApplyStates(layout, program);
+        ApplyStates(program, !solid && rs[Rs(RenderState::AlphaBlendEnable)] != 0);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.bytes.size()),
                      batch.bytes.data(), GL_STREAM_DRAW);
         ApplyLayout(layout, batch.stride);
         glDrawArrays(batch.mode, 0, static_cast<GLsizei>(batch.vertices));
+        ++stats.batches;
+        if (solid) ++stats.solidBatches;
     }
     batch.bytes.clear();
     batch.vertices = 0;
+    batch.opaque = true;
 }
 
-void Device::Impl::ApplyStates(const VertexLayout&, Program* program) {
+void Device::Impl::ApplyStates(Program* program, bool blend) {
     Applied& a = applied;
     bool all = !a.valid;
     a.valid = true;
@@ -449,7 +492,6 @@ void Device::Impl::ApplyStates(const VertexLayout&, Program* program) {
         }
     }
 
-    bool blend = rs[Rs(RenderState::AlphaBlendEnable)] != 0;
     if (all || a.blend != blend) {
         blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         a.blend = blend;
@@ -572,6 +614,7 @@ Result Device::Reset(PresentParameters* params) {
     if (d.health == Impl::Health::Lost) return Result::DeviceLost;
     d.batch.bytes.clear();
     d.batch.vertices = 0;
+    d.batch.opaque = true;
     if (d.failNextReset) {
         d.failNextReset = false;
         d.health = Impl::Health::NotReset;
@@ -785,6 +828,16 @@ Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t count, const void* v
     d.batch.mode = mode;
     d.batch.fvf = d.fvf;
     d.batch.stride = stride;
+    if (d.batch.opaque) {
+        Texture* t = d.textures[0];
+        bool opaque = !t || GfxAccess::Opaque(t);
+        if (opaque && layout.diffuseOffset) {
+            const auto* alpha = static_cast<const uint8_t*>(vertices) + layout.diffuseOffset + 3;
+            for (uint32_t i = 0; i < given && opaque; ++i)
+                opaque = alpha[size_t{i} * stride] == 0xFF;
+        }
+        d.batch.opaque = opaque;
+    }
 
     // Strips, fans and line strips become lists so that draws can join;
     // triangle winding is kept as the strip gives it.
@@ -820,6 +873,7 @@ Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t count, const void* v
             for (uint32_t i = 0; i < count; ++i) put(0), put(i + 1), put(i + 2);
             break;
     }
+    if (!d.batching) d.Flush();
     return Result::Ok;
 }
 

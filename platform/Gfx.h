@@ -297,6 +297,7 @@ private:
     // GPU side: touched only by the thread holding the context.
     uint32_t glName_ = 0;
     uint32_t uploadedVersion_ = 0;
+    bool opaque_ = false;  // every texel of the last upload has full alpha
 };
 
 class SwapChain : public RefCounted {

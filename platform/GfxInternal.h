@@ -155,6 +155,8 @@ struct Device::Impl {
     uint32_t bbWidth = 0, bbHeight = 0;
     GLuint vao = 0, vbo = 0;
     GLuint samplers[kDrawStages] = {0, 0};
+    bool batching = true;  // off: every draw goes to OpenGL on its own (tests)
+    DeviceStats stats;
 
     // The device states as set.
     uint32_t rs[static_cast<size_t>(RenderState::Count)] = {};
@@ -195,6 +197,7 @@ struct Device::Impl {
         GLenum mode = GL_TRIANGLES;
         uint32_t fvf = 0;
         uint32_t stride = 0;
+        bool opaque = true;  // its pictures and vertex colours have full alpha
     } batch;
 
     bool Acquire();
@@ -204,8 +207,11 @@ struct Device::Impl {
     bool CreateBackBuffer(uint32_t width, uint32_t height, std::string* error);
     void Flush();
     void Upload(Texture* texture);
-    Program* FixedProgram(const VertexLayout& layout);
-    void ApplyStates(const VertexLayout& layout, Program* program);
+    // Whether the batch may be drawn without blending and alpha test: see
+    // Flush.
+    bool DrawsSolid() const;
+    Program* FixedProgram(const VertexLayout& layout, bool alphaTest);
+    void ApplyStates(Program* program, bool blend);
     void ApplyLayout(const VertexLayout& layout, uint32_t stride);
 };
 
@@ -219,6 +225,7 @@ struct GfxAccess {
     static Effect::Impl& Of(Effect* effect) { return *effect->impl_; }
     static GLuint& GlName(Texture* texture) { return texture->glName_; }
     static void Upload(Texture* texture);
+    static bool Opaque(Texture* texture) { return texture->opaque_; }
     static bool NeedsUpload(Texture* texture) {
         return texture->uploadedVersion_ != texture->version_.load(std::memory_order_acquire);
     }

@@ -211,7 +211,7 @@ void main() {
 
 }  // namespace
 
-Program* Device::Impl::FixedProgram(const VertexLayout& layout) {
+Program* Device::Impl::FixedProgram(const VertexLayout& layout, bool alphaTest) {
     FixedKey key;
     key.kind = layout.kind;
     for (int s = 0; s < 2; ++s) {
@@ -225,7 +225,7 @@ Program* Device::Impl::FixedProgram(const VertexLayout& layout) {
         key.texture[s] = textures[s] != nullptr;
     }
     if (key.colorOp[0] == kTopDisable) key.colorOp[1] = kTopDisable;
-    if (rs[Rs(RenderState::AlphaTestEnable)]) {
+    if (alphaTest && rs[Rs(RenderState::AlphaTestEnable)]) {
         uint32_t f = rs[Rs(RenderState::AlphaFunc)];
         key.alphaFunc = f >= kCmpNever && f <= kCmpAlways ? f : kCmpAlways;
     }

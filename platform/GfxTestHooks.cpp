@@ -35,6 +35,21 @@ void SimulateDeviceLost(Device* device) {
 
 void FailNextReset(Device* device) { GfxAccess::Of(device).failNextReset = true; }
 
+DeviceStats GetDeviceStats(Device* device) { return GfxAccess::Of(device).stats; }
+
+void SetBatching(Device* device, bool on) {
+    Device::Impl& d = GfxAccess::Of(device);
+    std::lock_guard<std::recursive_mutex> lock(d.glMutex);
+    if (d.batch.vertices != 0) {
+        NearestRounding rounding;
+        if (d.Acquire()) {
+            d.Flush();
+            d.Release();
+        }
+    }
+    d.batching = on;
+}
+
 void WaitIdle(Device* device) {
     NearestRounding rounding;
     Device::Impl& d = GfxAccess::Of(device);

@@ -64,6 +64,16 @@ void FailNextReset(Device* device);
 // Waits until everything submitted has been drawn (benchmarks).
 void WaitIdle(Device* device);
 
+// What reached OpenGL since the device was made.
+struct DeviceStats {
+    uint64_t batches = 0;       // draw calls, each with its vertex upload
+    uint64_t solidBatches = 0;  // of them drawn without blending (see Flush)
+};
+DeviceStats GetDeviceStats(Device* device);
+// Off: every draw goes to OpenGL on its own and exactly as set, as the
+// reference the joined and shortened drawing is compared with.
+void SetBatching(Device* device, bool on);
+
 // Failure injection for tests of the start-up fall-backs, and device
 // capabilities to pretend.
 struct TestHooks {

@@ -100,6 +100,17 @@ void GfxAccess::Upload(Texture* t) {
                         static_cast<GLsizei>(t->height_), format, type, t->pixels_.get());
     }
     t->uploadedVersion_ = version;
+    // Whether the picture is fully opaque, for the blend-free drawing.
+    size_t texels = static_cast<size_t>(t->width_) * t->height_;
+    bool opaque = true;
+    if (t->format_ == Format::A8R8G8B8) {
+        const uint8_t* p = t->pixels_.get();
+        for (size_t i = 0; i < texels && opaque; ++i) opaque = p[4 * i + 3] == 0xFF;
+    } else if (t->format_ == Format::A1R5G5B5) {
+        const uint8_t* p = t->pixels_.get();
+        for (size_t i = 0; i < texels && opaque; ++i) opaque = (p[2 * i + 1] & 0x80) != 0;
+    }
+    t->opaque_ = opaque;
 }
 
 Result Device::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t,

@@ -16,6 +16,7 @@
 using fixtures::BackBuffer;
 using fixtures::NearColor;
 using tools::LayoutObject;
+namespace gfx = platform::gfx;
 
 namespace {
 
@@ -67,41 +68,57 @@ TEST(Graphics, OneFrameOfEverything) {
     ManagedHandle overlay = g_textureManager.LoadFromFile(dir.File("overlay.bmp").c_str(), &w, &h);
     ASSERT_TRUE(chip && overlay);
 
-    fixtures::ClearBackBuffer();
-    ASSERT_TRUE(g_renderer.BeginScene());
-    g_renderer.SetCullMode(1);
-    g_renderer.SetAlphaMode(1, 1);
-    g_renderer.SetBlendMode(1);
-    g_renderer.SetTextureFilter(1);
-    layout.DrawUpTo(1);  // the backdrop, then our own drawing, then the rest
-    CSprite sprite;
-    sprite.Setup(chip, 0, 0, 2, 1);
-    sprite.m_scaleX = sprite.m_scaleY = 8;  // 16 x 8
-    sprite.Draw(300, 100);
-    sprite.m_angle = 90;
-    sprite.Draw(400, 100);  // turned: 8 wide, 16 high, left of x = 400
-    // The effect sprite through each pass, one row of 8 x 4 chips.
-    auto effect = [&](float x) {
-        CEffectSprite s;
-        s.Setup(chip, 0, 0, 2, 1, 0, 0);
-        s.ResetTransform();
-        s.ScaleX(4);
-        s.ScaleY(4);
-        s.Translate(x, 200, 0);
-        return s;
+    // The frame drawn draw by draw, then with draws joined and opaque ones
+    // drawn without blending: the same pixels in fewer batches.
+    gfx::Device* device = g_renderer.Device();
+    auto drawFrame = [&](bool joined) {
+        gfx::SetBatching(device, joined);
+        uint64_t before = gfx::GetDeviceStats(device).batches;
+        fixtures::ClearBackBuffer();
+        EXPECT_TRUE(g_renderer.BeginScene());
+        g_renderer.SetCullMode(1);
+        g_renderer.SetAlphaMode(1, 1);
+        g_renderer.SetBlendMode(1);
+        g_renderer.SetTextureFilter(1);
+        layout.DrawUpTo(1);  // the backdrop, then our own drawing, then the rest
+        CSprite sprite;
+        sprite.Setup(chip, 0, 0, 2, 1);
+        sprite.m_scaleX = sprite.m_scaleY = 8;  // 16 x 8
+        sprite.Draw(300, 100);
+        sprite.m_angle = 90;
+        sprite.Draw(400, 100);  // turned: 8 wide, 16 high, left of x = 400
+        // The effect sprite through each pass, one row of 8 x 4 chips.
+        auto effect = [&](float x) {
+            CEffectSprite s;
+            s.Setup(chip, 0, 0, 2, 1, 0, 0);
+            s.ResetTransform();
+            s.ScaleX(4);
+            s.ScaleY(4);
+            s.Translate(x, 200, 0);
+            return s;
+        };
+        g_textureManager.Bind(overlay, 1);
+        effect(0).DrawMask(0, 1, 0);
+        effect(20).DrawFlash(1, 1, 1, 1);
+        effect(40).DrawDP(1, 0, 0);
+        effect(60).DrawEx0(0, 0, 4, 4);
+        effect(80).DrawEx0Mask(0, 0, 4, 4, 0, 0, 1);
+        effect(100).DrawEx0DP(0, 0, 4, 4, 0, 0, 1);
+        g_textureManager.Bind(0, 1);
+        layout.Draw();
+        g_renderer.EndScene();
+        gfx::SetBatching(device, true);
+        return gfx::GetDeviceStats(device).batches - before;
     };
-    g_textureManager.Bind(overlay, 1);
-    effect(0).DrawMask(0, 1, 0);
-    effect(20).DrawFlash(1, 1, 1, 1);
-    effect(40).DrawDP(1, 0, 0);
-    effect(60).DrawEx0(0, 0, 4, 4);
-    effect(80).DrawEx0Mask(0, 0, 4, 4, 0, 0, 1);
-    effect(100).DrawEx0DP(0, 0, 4, 4, 0, 0, 1);
-    g_textureManager.Bind(0, 1);
-    layout.Draw();
-    g_renderer.EndScene();
-
+    uint64_t separateBatches = drawFrame(false);
+    BackBuffer separate;
+    uint64_t joinedBatches = drawFrame(true);
+    EXPECT_LT(joinedBatches, separateBatches);
     BackBuffer bb;
+    int differ = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) differ += bb.Pixel(x, y) != separate.Pixel(x, y);
+    EXPECT_EQ(differ, 0);
     EXPECT_EQ(bb.Pixel(10, 10), 0x202020u);   // the backdrop
     EXPECT_EQ(bb.Pixel(100, 11), 0u);         // the gauge's empty half
     EXPECT_EQ(bb.Pixel(120, 11), 0x00FF00u);  // its full half shows the right of the bar

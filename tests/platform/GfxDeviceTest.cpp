@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cfenv>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -394,6 +395,183 @@ TEST_F(GfxDevice, SecondStageModulatesTheFirst) {
         D()->SetTexture(1, nullptr);
         a->Release();
         b->Release();
+    }
+}
+
+// Consecutive draws of one picture join into one batch, and batches whose
+// every fragment has full alpha are drawn without blending and alpha test:
+// both give the pixels the same draws give one by one and exactly as set.
+// What must not change (a translucent picture or vertex colour, another
+// blend, a second stage, a border colour) stays as it is. Each scene runs
+// from fresh textures and default states.
+TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
+    struct Pictures {
+        gfx::Texture *soft, *soft2, *opaque, *opaque16, *x32, *holes16;
+    };
+    auto pattern = [](uint32_t seed, bool opaque) {
+        std::vector<uint32_t> px(64);
+        for (uint32_t y = 0; y < 8; ++y)
+            for (uint32_t x = 0; x < 8; ++x) {
+                uint32_t alpha = opaque ? 0xFF : 0x40 + (x * 24 + y * 7 + seed * 50) % 0xC0;
+                px[y * 8 + x] = alpha << 24 | ((x * 29 + seed * 90) & 0xFF) << 16 |
+                                ((y * 31 + seed * 40) & 0xFF) << 8 | ((seed * 70 + x * y) & 0xFF);
+            }
+        return px;
+    };
+    auto pattern16 = [](bool holes) {
+        std::vector<uint32_t> px(64);
+        for (uint32_t i = 0; i < 64; ++i)
+            px[i] = (holes && i % 5 == 0 ? 0u : 0x8000u) | (i * 977) % 0x8000;
+        return px;
+    };
+    auto make = [&]() {
+        Pictures p;
+        p.soft = MakeTexture(gfx::Format::A8R8G8B8, 8, 8, pattern(1, false));
+        p.soft2 = MakeTexture(gfx::Format::A8R8G8B8, 8, 8, pattern(2, false));
+        p.opaque = MakeTexture(gfx::Format::A8R8G8B8, 8, 8, pattern(3, true));
+        p.opaque16 = MakeTexture(gfx::Format::A1R5G5B5, 8, 8, pattern16(false));
+        p.x32 = MakeTexture(gfx::Format::X8R8G8B8, 8, 8, pattern(4, false));  // alpha unused
+        p.holes16 = MakeTexture(gfx::Format::A1R5G5B5, 8, 8, pattern16(true));
+        return p;
+    };
+    auto sprite = [&](gfx::Texture* t, float x, float y, uint32_t color = 0xFFF0E0D0) {
+        TexturedRect(t, x, y, x + 24, y + 24, 0, 0, 1.5f, 1.25f, color);
+    };
+    // The engine's usual states: modulated alpha, source-alpha blending,
+    // alpha test at least 1.
+    auto usual = [&]() {
+        D()->SetTextureStageState(0, gfx::StageState::AlphaOp, gfx::kTopModulate);
+        D()->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
+        D()->SetRenderState(gfx::RenderState::SrcBlend, gfx::kBlendSrcAlpha);
+        D()->SetRenderState(gfx::RenderState::DestBlend, gfx::kBlendInvSrcAlpha);
+        D()->SetRenderState(gfx::RenderState::AlphaTestEnable, 1);
+        D()->SetRenderState(gfx::RenderState::AlphaRef, 1);
+        D()->SetRenderState(gfx::RenderState::AlphaFunc, gfx::kCmpGreaterEqual);
+    };
+    struct Scene {
+        const char* name;
+        std::function<void(Pictures&)> draw;
+        uint64_t separate, joined, solid;  // batches; of the joined, drawn solid
+    };
+    const Scene scenes[] = {
+        {"opaque and soft pictures overlapping",
+         [&](Pictures& p) {
+             usual();
+             gfx::Texture* order[] = {p.opaque, p.opaque, p.soft,    p.soft,  p.opaque16,
+                                      p.x32,    p.soft2,  p.holes16, p.opaque};
+             for (int i = 0; i < 9; ++i) sprite(order[i], 10.0f + 9 * i, 10.0f + 5 * (i % 4));
+         },
+         9, 7, 4},
+        {"translucent vertex colours and other blends stay blended",
+         [&](Pictures& p) {
+             usual();
+             sprite(p.opaque, 10, 10, 0xC0FFFFFF);
+             sprite(p.opaque, 20, 14);  // joins the translucent one
+             D()->SetRenderState(gfx::RenderState::BlendOp, gfx::kBlendOpRevSubtract);
+             D()->SetRenderState(gfx::RenderState::DestBlend, gfx::kBlendOne);
+             sprite(p.opaque, 30, 18);
+             D()->SetRenderState(gfx::RenderState::BlendOp, gfx::kBlendOpAdd);
+             D()->SetRenderState(gfx::RenderState::SrcBlend, gfx::kBlendZero);
+             D()->SetRenderState(gfx::RenderState::DestBlend, gfx::kBlendSrcColor);
+             sprite(p.opaque, 40, 22);
+             D()->SetRenderState(gfx::RenderState::AlphaBlendEnable, 0);
+             sprite(p.opaque, 50, 26);  // no blending: solid, the alpha test goes
+             D()->SetRenderState(gfx::RenderState::AlphaTestEnable, 0);
+             sprite(p.soft, 60, 30);
+         },
+         6, 5, 1},
+        {"an alpha test that full alpha fails, a border colour, a second stage",
+         [&](Pictures& p) {
+             usual();
+             D()->SetRenderState(gfx::RenderState::AlphaFunc, gfx::kCmpLess);
+             D()->SetRenderState(gfx::RenderState::AlphaRef, 0x80);
+             sprite(p.opaque, 10, 10);
+             D()->SetRenderState(gfx::RenderState::AlphaFunc, gfx::kCmpGreaterEqual);
+             D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressBorder);
+             D()->SetSamplerState(0, gfx::kSampBorderColor, 0x00FF00FF);
+             sprite(p.opaque, 20, 14);
+             D()->SetSamplerState(0, gfx::kSampAddressU, gfx::kAddressWrap);
+             D()->SetSamplerState(0, gfx::kSampMagFilter, gfx::kFilterLinear);
+             sprite(p.opaque, 30, 18);  // solid
+             D()->SetTextureStageState(1, gfx::StageState::ColorOp, gfx::kTopModulate);
+             D()->SetTextureStageState(1, gfx::StageState::ColorArg1, gfx::kTaTexture);
+             D()->SetTextureStageState(1, gfx::StageState::AlphaOp, gfx::kTopModulate);
+             D()->SetTextureStageState(1, gfx::StageState::AlphaArg1, gfx::kTaTexture);
+             D()->SetTexture(1, p.soft);
+             sprite(p.opaque, 40, 22);
+             D()->SetTexture(1, nullptr);
+         },
+         4, 4, 1},
+        {"fans, strips and lists join; lines do not",
+         [&](Pictures& p) {
+             usual();
+             D()->SetFVF(kFvfSprite);
+             Vertex fan[5] = {{30, 30, 0.5f, 1, 0xFFFFFFFF, 0.5f, 0.5f},
+                              {10, 10, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                              {50, 10, 0.5f, 1, 0xFFFFFFFF, 1, 0},
+                              {50, 50, 0.5f, 1, 0xFFFFFFFF, 1, 1},
+                              {10, 50, 0.5f, 1, 0xFFFFFFFF, 0, 1}};
+             D()->SetTexture(0, p.opaque);
+             D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleFan, 3, fan, sizeof(Vertex));
+             D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleList, 1, fan + 1, sizeof(Vertex));
+             sprite(p.opaque, 20, 20);  // a strip
+             D()->DrawPrimitiveUP(gfx::PrimitiveType::LineStrip, 3, fan + 1, sizeof(Vertex));
+             sprite(p.opaque, 40, 40);
+         },
+         5, 3, 3},
+        {"a picture changed between its draws",
+         [&](Pictures& p) {
+             usual();
+             sprite(p.opaque, 10, 10);
+             Fill(p.opaque, pattern(5, false));
+             sprite(p.opaque, 20, 10);  // the earlier draw keeps the old picture
+             sprite(p.opaque, 30, 10);
+         },
+         3, 2, 1},
+    };
+
+    struct Run {
+        std::vector<uint32_t> pixels;
+        uint64_t batches = 0, solid = 0;
+    };
+    auto run = [&](const Scene& scene, bool joined) {
+        gfx::PresentParameters pp = D()->Parameters();
+        EXPECT_EQ(D()->Reset(&pp), gfx::Result::Ok);
+        D()->Clear(gfx::kClearTarget | gfx::kClearZBuffer | gfx::kClearStencil, 0xFF406080, 1.0f,
+                   0);
+        Pictures p = make();
+        gfx::SetBatching(D(), joined);
+        Run r;
+        gfx::DeviceStats before = gfx::GetDeviceStats(D());
+        Begin();
+        scene.draw(p);
+        End();
+        gfx::DeviceStats after = gfx::GetDeviceStats(D());
+        r.batches = after.batches - before.batches;
+        r.solid = after.solidBatches - before.solidBatches;
+        gfx::SetBatching(D(), true);
+        uint32_t w = 0, h = 0;
+        EXPECT_TRUE(D()->ReadBackBuffer(&r.pixels, &w, &h));
+        for (gfx::Texture* t : {p.soft, p.soft2, p.opaque, p.opaque16, p.x32, p.holes16})
+            t->Release();
+        return r;
+    };
+    for (const Scene& scene : scenes) {
+        Run separate = run(scene, false), joined = run(scene, true);
+        EXPECT_EQ(separate.batches, scene.separate) << scene.name;
+        EXPECT_EQ(separate.solid, 0u) << scene.name;
+        EXPECT_EQ(joined.batches, scene.joined) << scene.name;
+        EXPECT_EQ(joined.solid, scene.solid) << scene.name;
+        ASSERT_EQ(separate.pixels.size(), joined.pixels.size());
+        size_t differ = 0, first = 0, drawn = 0;
+        for (size_t i = 0; i < joined.pixels.size(); ++i) {
+            if (separate.pixels[i] != 0xFF406080u) ++drawn;
+            if (separate.pixels[i] == joined.pixels[i]) continue;
+            if (differ++ == 0) first = i;
+        }
+        EXPECT_EQ(differ, 0u) << scene.name << ": first at (" << first % 640 << ", " << first / 640
+                              << ")";
+        EXPECT_GT(drawn, 400u) << scene.name;
     }
 }
 
