@@ -12,6 +12,7 @@
 
 #include "battle/CharacterSetup.h"
 #include "battle/Environment.h"
+#include "battle/HitBounds.h"
 #include "battle/Pattern.h"
 
 class AttackObject;
@@ -197,6 +198,16 @@ public:
 
 private:
     void BuildFighterLists(int side);
+
+    // Per side, parallel to hurtables: the hurt boxes' bounds. The boxes are
+    // built at the start of the check and nothing moves them during it.
+    // Callers outside a check always get fresh bounds.
+    void BoundHurtables();
+    HitBoundsTable hurtBounds_[2];
+    bool boundsFresh_ = false;
+    // The attackers a check walks while hits may end objects; kept, like
+    // the lists, for its capacity.
+    std::vector<AttackObject*> attackersWalked_;
 };
 
 class CBattleManager : public CBattleManagerBase {

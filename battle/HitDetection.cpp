@@ -2,6 +2,7 @@
 // objects, clashes, reflection, combos, direct damage and the body push.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/BattleEffect.h"
 #include "battle/BattleManager.h"
@@ -259,6 +260,26 @@ std::span<const FrameBox> Counted(const std::vector<FrameBox>& boxes, int32_t co
 }
 }  // namespace
 
+namespace {
+HitBounds HurtBounds(const AttackObject& o) {
+    HitBounds b;
+    b.Add(Counted(o.worldHurtBoxes, o.hurtBoxCount), o.hurtBoxEdgeSlots);
+    return b;
+}
+
+// Hurt and attack boxes: what a striker reflects with or hits with.
+HitBounds StrikerBounds(const AttackObject& o) {
+    HitBounds b = HurtBounds(o);
+    b.Add(Counted(o.worldAttackBoxes, o.attackBoxCount), o.attackBoxEdgeSlots);
+    return b;
+}
+
+// A striker with children reaches with theirs as well: never skipped.
+constexpr HitBounds kEverywhere{
+    std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::min(),
+    std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max()};
+}  // namespace
+
 bool CBattleManagerBase::AttackBoxesHitHurtBoxes(const AttackObject& a, const AttackObject& d) {
     return BoxListsTouch(Counted(a.worldAttackBoxes, a.attackBoxCount), a.attackBoxEdgeSlots,
                          Counted(d.worldHurtBoxes, d.hurtBoxCount), d.hurtBoxEdgeSlots);
@@ -337,13 +358,18 @@ void CBattleManagerBase::CheckHits() {
             strikers[s].push_back(f);
         }
     }
+    // Both passes test against the same boxes: their bounds are made once.
+    boundsFresh_ = false;
+    BoundHurtables();
+    boundsFresh_ = true;
     ClashAllObjects();
     AttackAllObjects();
+    boundsFresh_ = false;
     for (int s = 0; s < 2; ++s) {
         Character* own = fighters[s];
         // A copy: a hit may end an object, but the lists hold this check's.
-        const std::vector<AttackObject*> list = attackers[s];
-        for (AttackObject* a : list) {
+        attackersWalked_.assign(attackers[s].begin(), attackers[s].end());
+        for (AttackObject* a : attackersWalked_) {
             AttackFighter(a, own->target ? own->target : fighters[s ^ 1]);
             if (AttackFlags(a) & kHitsOwnSide) AttackFighter(a, own);
         }
@@ -715,18 +741,34 @@ bool MayClash(const AttackObject* o) {
 }
 }  // namespace
 
-void CBattleManagerBase::ClashAllObjects() {
+void CBattleManagerBase::BoundHurtables() {
+    if (boundsFresh_) return;
     for (int s = 0; s < 2; ++s) {
-        for (AttackObject* r : hurtables[s]) {
+        hurtBounds_[s].Clear();
+        for (const AttackObject* o : hurtables[s]) hurtBounds_[s].Add(HurtBounds(*o));
+    }
+}
+
+void CBattleManagerBase::ClashAllObjects() {
+    // A clash needs touching hurt boxes: pairs whose bounds are apart are
+    // passed over before anything else is looked at.
+    BoundHurtables();
+    for (int s = 0; s < 2; ++s) {
+        const std::vector<AttackObject*>& list = hurtables[s];
+        for (size_t i = 0; i < list.size(); ++i) {
+            AttackObject* r = list[i];
             if (!(AttackFlags(r) & kHitsOwnSide) || !MayClash(r)) continue;
-            for (AttackObject* p : hurtables[s])
-                if (p != r && MayClash(p)) ClashObjects(r, p);
+            hurtBounds_[s].ForEachMayTouch(hurtBounds_[s].At(i), [&](size_t j) {
+                if (list[j] != r && MayClash(list[j])) ClashObjects(r, list[j]);
+            });
         }
     }
-    for (AttackObject* r : hurtables[0]) {
+    for (size_t i = 0; i < hurtables[0].size(); ++i) {
+        AttackObject* r = hurtables[0][i];
         if (!MayClash(r)) continue;
-        for (AttackObject* p : hurtables[1])
-            if (MayClash(p)) ClashObjects(r, p);
+        hurtBounds_[1].ForEachMayTouch(hurtBounds_[0].At(i), [&](size_t j) {
+            if (MayClash(hurtables[1][j])) ClashObjects(r, hurtables[1][j]);
+        });
     }
 }
 
@@ -767,14 +809,24 @@ void CBattleManagerBase::ClashObjects(AttackObject* r, AttackObject* p) {
 }
 
 void CBattleManagerBase::AttackAllObjects() {
+    // Reflection and hits both need the striker's boxes to touch the
+    // target's hurt boxes; a pair that cannot touch changes nothing.
+    BoundHurtables();
     for (int s = 0; s < 2; ++s) {
         for (AttackObject* p : strikers[s]) {
             if (p->contactState != 0 || p->remainingHits <= 0) continue;
-            for (AttackObject* c : hurtables[s ^ 1])
-                if (!TryReflect(p, c)) AttackObjectTarget(p, c);
-            if (AttackFlags(p) & kHitsOwnSide)
-                for (AttackObject* c : hurtables[s])
-                    if (c != p && !TryReflect(p, c)) AttackObjectTarget(p, c);
+            const HitBoundsTable::Narrow reach =
+                HitBoundsTable::ToNarrow(p->children.empty() ? StrikerBounds(*p) : kEverywhere);
+            auto attack = [&](int side) {
+                const std::vector<AttackObject*>& list = hurtables[side];
+                hurtBounds_[side].ForEachMayTouch(reach, [&](size_t j) {
+                    AttackObject* c = list[j];
+                    if (side == s && c == p) return;
+                    if (!TryReflect(p, c)) AttackObjectTarget(p, c);
+                });
+            };
+            attack(s ^ 1);
+            if (AttackFlags(p) & kHitsOwnSide) attack(s);
         }
     }
 }

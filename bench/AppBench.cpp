@@ -2,8 +2,10 @@
 // hotkey and fade work without a scene.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "engine/FrameClock.h"
@@ -13,9 +15,19 @@
 
 namespace {
 
+// Ticks waited for in a row; the second argument is the number of threads
+// spinning beside the clock, as other work on a loaded machine would.
 void BM_FrameClockTicks(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int ticks = static_cast<int>(state.range(0));
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> busy;
+    for (int64_t i = 0; i < state.range(1); ++i)
+        busy.emplace_back([&stop] {
+            uint64_t x = 1;
+            while (!stop.load(std::memory_order_relaxed)) x = x * 6364136223846793005ull + 1;
+            benchmark::DoNotOptimize(x);
+        });
     for (auto _ : state) {
         FrameClock clock(16);
         FrameClock::TickEvent e = clock.Register();
@@ -36,8 +48,15 @@ void BM_FrameClockTicks(benchmark::State& state) {
         state.counters["drift_ms"] = total - 16.0 * ticks;
         clock.Unregister(e);
     }
+    stop = true;
+    for (auto& t : busy) t.join();
 }
-BENCHMARK(BM_FrameClockTicks)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameClockTicks)
+    ->Args({300, 0})
+    ->Args({300, 8})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TurnOverhead(benchmark::State& state) {
     InputDevices devices;

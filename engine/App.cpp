@@ -13,6 +13,7 @@
 #include "engine/Renderer.h"
 #include "engine/ShellServices.h"
 #include "engine/Sound.h"
+#include "engine/StartupTrace.h"
 #include "platform/AppWindow.h"
 #include "platform/File.h"
 #include "platform/Ini.h"
@@ -48,9 +49,11 @@ bool App::Init(const AppParams& params) {
         if (!InitDirect3D(static_cast<platform::WindowHandle>(params.window),
                           params.backBufferWidth, params.backBufferHeight, params.vsync))
             return InitFailed("the graphics device");
+        StartupTrace("graphics device started");
         if (!renderThread_.Start(RenderThreadProc, this)) return InitFailed("the render thread");
         renderThread_.SetPriority(platform::kPriorityIdle);
         InitRenderer();
+        StartupTrace("renderer ready");
     }
     if (params.inputOn) {
         platform::ClearLibraryError();
@@ -59,17 +62,20 @@ bool App::Init(const AppParams& params) {
         if (!g_inputDevices.InitKeyboard()) return InitFailed("the keyboard");
         if (!g_inputDevices.InitJoysticks()) return InitFailed("the game controllers");
         g_inputDevices.InitMouse();
+        StartupTrace("input started");
     }
     if (params.soundOn) {
         platform::ClearLibraryError();
         if (!InitDirectSound(params.window, params.soundOption))
             return InitFailed("the sound device");
+        StartupTrace("sound started");
     }
     if (params.imeOn) InitIme(params.window, 640, 480);
 
     secondStart_ = platform::GetTickMs();
     if (params_.sceneManager) params_.sceneManager->Init();
     if (params_.fade) params_.fade->Init();
+    StartupTrace("scene manager ready");
 
     requestedId_ = params.firstSceneId;
     shownId_ = -1;
@@ -81,6 +87,7 @@ bool App::Init(const AppParams& params) {
         ScopedLock guard(&sceneLock_);
         next_ = first;
     }
+    StartupTrace("first scene built");
 
     platform::ClearLibraryError();
     if (!deleteThread_.Start(SceneDeleteThreadProc, this))
@@ -195,6 +202,11 @@ void App::GameTurn(bool& drawn) {
         }
         // Start joins the previous build first.
         if (running_ && requestedId_ != shownId_) buildThread_.Start(SceneBuildThreadProc, this);
+    } else if (shownId_ == -1) {
+        // Nothing shown yet: the window is black already, so the first
+        // scene needs no fade-out, only its fade-in.
+        if (params_.fade) params_.fade->StartFadedOut();
+        SwitchScene();
     } else if (!params_.fade || params_.fade->FadeOut()) {
         SwitchScene();
     }
@@ -220,6 +232,7 @@ void App::GameTurn(bool& drawn) {
                 g_frameReady = 1;
             }
             if (TryPresentFrame()) {
+                TraceFirstFrame();
                 ++countDraw_;
                 drawn = true;
             } else {
@@ -257,6 +270,7 @@ void App::RenderLoop() {
                 if (!running_) break;
                 for (int i = 0; i < 16; ++i) {
                     if (TryPresentFrame()) {
+                        TraceFirstFrame();
                         ++countLate_;
                         break;
                     }
@@ -303,6 +317,14 @@ void App::SwitchScene() {
     }
     current_->Enter(shownId_);
     shownId_ = requestedId_.load();
+    const std::string step = "scene " + std::to_string(shownId_.load()) + " entered";
+    StartupTrace(step.c_str());
+}
+
+void App::TraceFirstFrame() {
+    if (firstFrameTraced_.exchange(true)) return;
+    const std::string step = "first frame shown (scene " + std::to_string(shownId_.load()) + ")";
+    StartupTrace(step.c_str());
 }
 
 void App::QueueForDeletion(IScene* scene) {
@@ -429,6 +451,7 @@ int StartupFailed(const std::string& what) {
 
 int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLine*/,
             int showCommand) {
+    StartupTrace("main");
     // One copy per user, wherever it was started from.
     platform::InstanceLock instanceLock;
     std::string error;
@@ -445,15 +468,16 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
 
     platform::SetWindowClassName(kWindowClass);
     platform::InstallTerminationHandler();
-    platform::WindowHandle window =
-        platform::CreateMainWindow(kGameTitle, 640, 480, showCommand == 0, &error);
+    // The window stays hidden until the game can draw into it: shown at
+    // once it would stay black through the device and game data start-up.
+    platform::WindowHandle window = platform::CreateMainWindow(kGameTitle, 640, 480, true, &error);
     if (!window) {
         platform::ShutdownWindowSystem();
         platform::DisarmExitGuard();
         return StartupFailed("cannot create the game window: " + error);
     }
-    platform::ShowMainWindow(window, showCommand != 0);
     platform::DisableScreenSaver();
+    StartupTrace("window created");
 
     AppParams params;
     params.window = window;
@@ -465,10 +489,13 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
     params.convertedResources = 1;
 
     MountGameArchives();
+    StartupTrace("archives mounted");
 
     int status = 0;
     try {
         if (g_app.Init(params)) {
+            platform::ShowMainWindow(window, showCommand != 0);
+            StartupTrace("window shown");
             // The libraries started by Init registered exit handlers of their own.
             platform::ArmExitGuard();
             g_app.RunMessageLoop();

@@ -72,6 +72,8 @@ private:
     void RenderLoop();
     void GameTurn(bool& drawn);
     void SwitchScene();
+    // The start-up trace's "first frame shown", once.
+    void TraceFirstFrame();
     void UpdateFps();
     void QueueForDeletion(IScene* scene);
     void DeleteQueuedScenes();
@@ -83,6 +85,7 @@ private:
     uint32_t countGame_ = 0;
     std::atomic<uint32_t> countDraw_{0};
     std::atomic<uint32_t> countLate_{0};
+    std::atomic<bool> firstFrameTraced_{false};
     std::atomic<bool> running_{true};
 
     ThreadHandle gameThread_, renderThread_, buildThread_, deleteThread_;

@@ -5,52 +5,55 @@
 
 FrameClock g_frameClock;
 
-FrameClock::FrameClock(uint32_t periodMs) : periodMs_(periodMs) {
+FrameClock::FrameClock(uint32_t periodMs)
+    : events_(std::make_shared<const EventList>()), periodMs_(periodMs) {
     thread_.Start(ThreadProc, this);
     thread_.SetPriority(platform::kPriorityTimeCritical);
 }
 
 FrameClock::~FrameClock() {
-    lock_.Enter();
-    {
-        ScopedLock guard(&lock_);
-        running_ = false;
-    }
     stop_.Set();
     thread_.Join();
     lock_.Enter();
     ScopedLock guard(&lock_);
-    for (auto& e : events_) e->Set();
-    events_.clear();
+    for (const auto& e : *events_.load()) e->Set();
+    Publish({});
+}
+
+void FrameClock::Publish(EventList list) {
+    events_.store(std::make_shared<const EventList>(std::move(list)));
 }
 
 FrameClock::TickEvent FrameClock::Register() {
     lock_.Enter();
     ScopedLock guard(&lock_);
-    events_.push_back(std::make_shared<platform::Event>(false, false));
-    return events_.back().get();
+    EventList list = *events_.load();
+    list.push_back(std::make_shared<platform::Event>(false, false));
+    TickEvent event = list.back().get();
+    Publish(std::move(list));
+    return event;
 }
 
 int FrameClock::Unregister(TickEvent event) {
     lock_.Enter();
     ScopedLock guard(&lock_);
-    auto it = std::find_if(events_.begin(), events_.end(),
-                           [&](const auto& e) { return e.get() == event; });
-    if (it == events_.end()) return 0;
+    EventList list = *events_.load();
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == event; });
+    if (it == list.end()) return 0;
     (*it)->Set();
-    events_.erase(it);
+    list.erase(it);
+    Publish(std::move(list));
     return 1;
 }
 
 void FrameClock::WaitTick(TickEvent event) {
-    if (!lock_.TryEnter()) return;
-    std::shared_ptr<platform::Event> found;
-    {
-        ScopedLock guard(&lock_);
-        for (const auto& e : events_)
-            if (e.get() == event) found = e;
-    }
-    if (found) found->Wait();
+    std::shared_ptr<const EventList> list = events_.load();
+    for (const auto& e : *list)
+        if (e.get() == event) {
+            e->Wait();
+            return;
+        }
 }
 
 uint32_t FrameClock::ThreadProc(void* param) {
@@ -65,13 +68,13 @@ uint32_t FrameClock::ThreadProc(void* param) {
         if (now < next) {
             auto ms = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
             if (self->stop_.Wait(static_cast<uint32_t>(ms))) break;
+        } else if (self->stop_.Wait(0)) {
+            break;
         }
         next += period;
         if (Clock::now() > next) next = Clock::now() + period;
-        self->lock_.Enter();
-        ScopedLock guard(&self->lock_);
-        if (!self->running_) break;
-        for (const auto& e : self->events_) e->Set();
+        self->ticks_.fetch_add(1, std::memory_order_release);
+        for (const auto& e : *self->events_.load()) e->Set();
     }
     return 0;
 }

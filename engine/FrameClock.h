@@ -2,6 +2,7 @@
 // tick event once per period. The game loop waits for its event once a turn.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,22 +23,33 @@ public:
     TickEvent Register();
     // Sets the event once (waking its waiter) and forgets it; 0 when unknown.
     int Unregister(TickEvent event);
-    // Waits for the event's next tick. Returns at once when the clock is busy
-    // signalling or the event is not registered.
+    // Waits for the event's next tick; a tick that came while the caller was
+    // busy is still pending, so a late turn catches up by one tick at most.
+    // Never takes the lock, so a registration in progress cannot stall (or
+    // skip) the wait. Returns at once when the event is not registered.
     void WaitTick(TickEvent event);
 
     uint32_t Period() const { return periodMs_; }
+    // Ticks signalled since the clock started.
+    uint64_t Ticks() const { return ticks_.load(std::memory_order_acquire); }
+
+protected:
+    // Guards registration. The clock thread and waiters read the published
+    // list instead, so a holder descheduled here delays neither.
+    CCriticalSection lock_;
 
 private:
+    using EventList = std::vector<std::shared_ptr<platform::Event>>;
     static uint32_t ThreadProc(void* self);
+    // Copy-on-write under lock_: readers keep the list (and so its events)
+    // alive while they use it, even across an Unregister.
+    void Publish(EventList list);
 
-    CCriticalSection lock_;
     ThreadHandle thread_;
-    // Shared so a waiter keeps its event alive while it is unregistered.
-    std::vector<std::shared_ptr<platform::Event>> events_;
+    std::atomic<std::shared_ptr<const EventList>> events_;
+    std::atomic<uint64_t> ticks_{0};
     uint32_t periodMs_;
     platform::Event stop_{true};
-    bool running_ = true;
 };
 
 extern FrameClock g_frameClock;

@@ -24,19 +24,6 @@ bool EqualNameNoCase(const char* a, const std::string& b) {
     return true;
 }
 
-// Eight bytes a step: entry data is unscrambled on every read of game data.
-void XorBytes(uint8_t* p, uint32_t n, uint8_t key) {
-    const uint64_t wide = 0x0101010101010101ull * key;
-    uint32_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t v;
-        std::memcpy(&v, p + i, 8);
-        v ^= wide;
-        std::memcpy(p + i, &v, 8);
-    }
-    for (; i < n; ++i) p[i] ^= key;
-}
-
 }  // namespace
 
 void PackageIndex::Add(const char* name, uint32_t archive, uint32_t size, uint32_t offset) {
@@ -200,7 +187,7 @@ bool CPackageFileReader::Read(void* buffer, uint32_t n) {
                  &moved);
     if (moved == 0) return false;
     position_ += moved;
-    XorBytes(static_cast<uint8_t*>(buffer), moved, key_);
+    scramble::XorEntryBytes(static_cast<uint8_t*>(buffer), moved, key_);
     bytesMoved_ = moved;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/Renderer.h"
 #include "engine/ShellServices.h"
 #include "engine/Sound.h"
+#include "engine/StartupTrace.h"
 
 bool IsSceneId(int32_t id) {
     // clang-format off
@@ -73,8 +74,11 @@ void ApplyRendererDefaults() {
 bool CSceneManager::Init() {
     ApplyRendererDefaults();
     g_bgmManager.StartThreads();
+    StartupTrace("music threads started");
     g_soundManager.Init();
+    StartupTrace("sound manager ready");
     if (g_shellServices.initGameData) g_shellServices.initGameData();
+    StartupTrace("game data ready");
     if (g_shellServices.startLoaderJob) return g_shellServices.startLoaderJob(1) != 0;
     return true;
 }

@@ -46,6 +46,8 @@ public:
     virtual void Shutdown() {}
     virtual bool Update() = 0;
     virtual bool FadeOut() = 0;
+    // Starts fully faded out, as the window is before the first scene.
+    virtual void StartFadedOut() {}
     virtual bool Draw() = 0;
 };
 
@@ -57,6 +59,7 @@ public:
     // True once fully faded out; a running fade-in is mirrored so the
     // darkness never jumps.
     bool FadeOut() override;
+    void StartFadedOut() override { counter_ = 60; }
     bool Draw() override;
 
     int32_t Counter() const { return counter_; }

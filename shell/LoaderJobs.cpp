@@ -7,6 +7,7 @@
 #include "engine/App.h"
 #include "engine/CriticalSection.h"
 #include "engine/Sprite.h"
+#include "engine/StartupTrace.h"
 #include "engine/TextureManager.h"
 #include "platform/MessageBox.h"
 #include "platform/Threads.h"
@@ -76,6 +77,8 @@ void RunJob(int32_t job) {
     } catch (...) {
         Fail(job, "unknown error", false);
     }
+    const std::string step = "loader job " + std::to_string(job) + " done";
+    StartupTrace(step.c_str());
     g_loaderJob.store(0, std::memory_order_release);
 }
 

@@ -112,8 +112,7 @@ bool ReadArchive(const std::string& path, std::vector<ArchiveEntry>* entries, st
             entries->clear();
             return false;
         }
-        uint8_t key = scramble::EntryKey(d.offset);
-        for (uint8_t& b : e.data) b ^= key;
+        scramble::XorEntryBytes(e.data.data(), e.data.size(), scramble::EntryKey(d.offset));
         entries->push_back(std::move(e));
     }
     return true;

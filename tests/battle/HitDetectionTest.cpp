@@ -3,10 +3,14 @@
 // push with its wall owners.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "battle/BattleEffect.h"
 #include "battle/BattleManager.h"
+#include "battle/HitBounds.h"
 #include "battle/Hud.h"
 #include "battle/PracticeController.h"
 #include "battle/ShellSeam.h"
@@ -94,6 +98,64 @@ TEST(HitGeometry, RotatedBoxesAgainstAxisAndRotatedBoxes) {
     const Edges bigEdges{1000000, -1000000, 1000000, 1000000};
     EXPECT_TRUE(m.OrientedBoxOverlapsBox(big, bigEdges, Box{999990, 999990, 1000010, 1000010}));
     EXPECT_FALSE(m.OrientedBoxOverlapsBox(big, bigEdges, Box{0, 0, 100, 100}));
+}
+
+// The bounds-first search may pass over a pair only when no box test could
+// pass: every pair of box lists that touches is visited, in list order.
+// Lists mix axis-aligned, inverted and oriented boxes, some far out of the
+// 32-bit range once the edges are added.
+TEST(HitGeometry, BoundsNeverHideATouchingPair) {
+    Manager m;
+    uint32_t seed = 12345;
+    auto next = [&](int32_t lo, int32_t hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(hi - lo + 1));
+    };
+    struct Object {
+        std::vector<Box> boxes;
+        std::vector<Edges> edges;
+        std::vector<const Edges*> slots;
+    };
+    std::vector<Object> objects(120);
+    for (Object& o : objects) {
+        const int n = next(0, 3);
+        o.edges.resize(n);
+        for (int i = 0; i < n; ++i) {
+            const int32_t x = next(-300, 300), y = next(-300, 300);
+            Box b{x, y, x + next(-40, 60), y + next(-40, 60)};
+            if (next(0, 15) == 0) b = {x, INT32_MAX - next(0, 30), x + 20, INT32_MAX};
+            o.boxes.push_back(b);
+            if (next(0, 2) == 0) {
+                o.edges[i] = {next(-60, 60), next(-150, 150), next(-60, 60), next(-150, 150)};
+                if (next(0, 15) == 0) o.edges[i].dy2 = INT32_MAX;
+                o.slots.push_back(&o.edges[i]);
+            } else {
+                o.slots.push_back(nullptr);
+            }
+        }
+    }
+    HitBoundsTable table;
+    for (const Object& o : objects) {
+        HitBounds b;
+        b.Add(o.boxes, o.slots);
+        table.Add(b);
+    }
+    int touching = 0;
+    for (const Object& a : objects) {
+        HitBounds q;
+        q.Add(a.boxes, a.slots);
+        std::vector<size_t> visited;
+        table.ForEachMayTouch(HitBoundsTable::ToNarrow(q), [&](size_t j) { visited.push_back(j); });
+        EXPECT_TRUE(std::is_sorted(visited.begin(), visited.end()));
+        ASSERT_TRUE(visited.empty() || visited.back() < objects.size());
+        for (size_t j = 0; j < objects.size(); ++j) {
+            if (!m.BoxListsTouch(a.boxes, a.slots, objects[j].boxes, objects[j].slots)) continue;
+            ++touching;
+            EXPECT_TRUE(std::binary_search(visited.begin(), visited.end(), j))
+                << "pair hidden: " << (&a - objects.data()) << ", " << j;
+        }
+    }
+    EXPECT_GT(touching, 100);  // the set is dense enough to mean something
 }
 
 // Two test fighters with hand-made frames and world boxes: the attacker's

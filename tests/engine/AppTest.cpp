@@ -125,19 +125,20 @@ TEST(App, SceneChangeProtocol) {
     Log log;
     RunUntilStopped(new FakeManager(log));  // scene 2 returns -1
 
-    // Start-up fades out an empty screen, then swaps the first scene in.
-    EXPECT_EQ(log.TurnOf("enter0(-1)"), 61);
+    // Start-up swaps the first scene in on the first turn: there is nothing
+    // to fade out, and the scene fades in from black.
+    EXPECT_EQ(log.TurnOf("enter0(-1)"), 1);
     EXPECT_EQ(log.TurnOf("not-rounding-up"), -1);  // game logic computes rounding up
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
     std::vector<int> u0 = log.TurnsOf("update0");
     ASSERT_EQ(u0.size(), 4u);
-    EXPECT_EQ(u0.front(), 62);
-    EXPECT_EQ(u0.back(), 65);  // the fourth update asks for scene 2
+    EXPECT_EQ(u0.front(), 2);
+    EXPECT_EQ(u0.back(), 5);  // the fourth update asks for scene 2
     // A change during the fade-in resumes from the same darkness (counter 64
     // mirrors to 56), so the fade-out takes 4 more turns; the swap follows
     // as soon as the build thread has made the scene.
     int swap = log.TurnOf("leave0(2)");
-    EXPECT_GE(swap, 70);
+    EXPECT_GE(swap, 10);
     EXPECT_EQ(log.TurnOf("enter2(0)"), swap);
     EXPECT_EQ(log.TurnsOf("draw0").back(),
               swap - 1);  // the old scene is drawn, not updated, while fading

@@ -36,9 +36,7 @@ TEST(FrameClock, TicksPaceTheWaiter) {
 }
 
 TEST(FrameClock, AnOverrunCatchesUpByOneTickOnly) {
-    // A long period keeps the timings clear of scheduling delays. (A wait is
-    // also skipped while the clock holds its lock to signal, so only single
-    // waits are timed.)
+    // A long period keeps the timings clear of scheduling delays.
     FrameClock clock(200);
     FrameClock::TickEvent e = clock.Register();
     clock.WaitTick(e);
@@ -57,6 +55,36 @@ TEST(FrameClock, AWaiterSlowerThanThePeriodNeverWaits) {
     FrameClock::TickEvent e = clock.Register();
     clock.WaitTick(e);
     EXPECT_GE(CountImmediateWaits(clock, e, 4, 60), 3);
+}
+
+// Lets a test hold the registration lock as a descheduled holder would.
+class HeldClock : public FrameClock {
+public:
+    using FrameClock::FrameClock;
+    CCriticalSection& Lock() { return lock_; }
+};
+
+TEST(FrameClock, ABusyLockNeitherSkipsTicksNorStopsTheClock) {
+    HeldClock clock(2);
+    FrameClock::TickEvent e = clock.Register();
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
+    std::thread holder([&] {
+        clock.Lock().Enter();
+        held = true;
+        while (!release) platform::SleepMs(1);
+        clock.Lock().Leave();
+    });
+    while (!held) platform::SleepMs(1);
+    // Each wait ends on its own tick: at most one was pending beforehand.
+    const int turns = 20;
+    uint64_t before = clock.Ticks();
+    for (int i = 0; i < turns; ++i) clock.WaitTick(e);
+    uint64_t elapsed = clock.Ticks() - before;
+    release = true;
+    holder.join();
+    EXPECT_GE(elapsed, static_cast<uint64_t>(turns - 1));
+    EXPECT_EQ(clock.Unregister(e), 1);
 }
 
 TEST(FrameClock, UnknownAndUnregisteredEventsReturnAtOnce) {

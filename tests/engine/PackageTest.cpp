@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,52 @@ TEST_F(PackageTest, ReadsAreClippedAndSeekFollowsTheEntry) {
     EXPECT_EQ(f->GetBytesRead(), 0u);
     f->Seek(100, 0);
     EXPECT_FALSE(f->Read(buf, 5));
+}
+
+TEST(EntryScrambling, WideXorMatchesAByteLoop) {
+    // Lengths around the 16- and 64-byte steps, at aligned and odd addresses;
+    // the guard bytes around the span stay untouched.
+    for (size_t length : {0, 1, 15, 16, 17, 63, 64, 65, 79, 80, 127, 128, 129, 1000, 4099})
+        for (size_t shift : {0, 1, 7, 8, 15})
+            for (uint8_t key : {0x00, 0x23, 0x8C, 0xFF}) {
+                std::vector<uint8_t> buffer(length + shift + 16);
+                for (size_t i = 0; i < buffer.size(); ++i)
+                    buffer[i] = static_cast<uint8_t>(i * 37 + 11);
+                std::vector<uint8_t> expected = buffer;
+                for (size_t i = shift; i < shift + length; ++i) expected[i] ^= key;
+                scramble::XorEntryBytes(buffer.data() + shift, length, key);
+                EXPECT_EQ(buffer, expected) << length << " bytes at +" << shift << ", key " << +key;
+            }
+}
+
+TEST_F(PackageTest, LargeReadsFromAnyPositionMatchTheData) {
+    // Offsets set the key: two entries with different keys, read whole and
+    // from odd positions, so the wide steps start unaligned and end in a tail.
+    std::vector<uint8_t> big(200003), other(70001);
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 131 + (i >> 9));
+    for (size_t i = 0; i < other.size(); ++i) other[i] = static_cast<uint8_t>(i * 7 + 3);
+    std::string a = Archive("a.dat", {{"odd", Bytes("x")}, {"big", big}, {"other", other}});
+    ASSERT_TRUE(LoadPackageDirectory(a.c_str()));
+    struct Case {
+        const char* name;
+        const std::vector<uint8_t>* data;
+        int32_t position;
+        uint32_t length;
+    };
+    for (const Case& c : {Case{"big", &big, 0, 200003}, Case{"big", &big, 12345, 150000},
+                          Case{"big", &big, 65535, 65538}, Case{"big", &big, 199000, 5000},
+                          Case{"other", &other, 3, 70001}}) {
+        ResourceFile f;
+        ASSERT_TRUE(f.Open(c.name));
+        f->Seek(c.position, 0);
+        std::vector<uint8_t> out(c.length);
+        ASSERT_TRUE(f->Read(out.data(), c.length));
+        const size_t expected = std::min<size_t>(c.length, c.data->size() - c.position);
+        ASSERT_EQ(f->GetBytesRead(), expected) << c.name << " at " << c.position;
+        EXPECT_TRUE(std::equal(out.begin(), out.begin() + static_cast<ptrdiff_t>(expected),
+                               c.data->begin() + c.position))
+            << c.name << " at " << c.position;
+    }
 }
 
 TEST_F(PackageTest, EmptyArchiveMountsAndDiskIsNoLongerRead) {

@@ -1,0 +1,117 @@
+// Bounds-first pair search for the hit check: each object's boxes are
+// summed up as one rectangle, and only pairs whose rectangles overlap go on
+// to the box tests.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "battle/Pattern.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The extent of an object's boxes for this hit check, oriented boxes' edges
+// included. Every box test passes only where two boxes' spans overlap
+// strictly on both axes, so objects whose bounds do not cannot touch.
+struct HitBounds {
+    int64_t left = std::numeric_limits<int64_t>::max();
+    int64_t top = std::numeric_limits<int64_t>::max();
+    int64_t right = std::numeric_limits<int64_t>::min();
+    int64_t bottom = std::numeric_limits<int64_t>::min();
+
+    // Grows the bounds by boxes with their edge slots (null: axis-aligned).
+    // An oriented box is tested over its top plus each edge's height, so
+    // those spans are included too.
+    void Add(std::span<const FrameBox> boxes, std::span<const OrientedBoxEdges* const> edges) {
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const FrameBox& x = boxes[i];
+            int64_t y0 = std::min(x.top, x.bottom), y1 = std::max(x.top, x.bottom);
+            if (const OrientedBoxEdges* e = i < edges.size() ? edges[i] : nullptr) {
+                y0 = std::min({y0, int64_t{x.top} + e->dy1, int64_t{x.top} + e->dy2});
+                y1 = std::max({y1, int64_t{x.top} + e->dy1, int64_t{x.top} + e->dy2});
+            }
+            left = std::min<int64_t>(left, std::min(x.left, x.right));
+            right = std::max<int64_t>(right, std::max(x.left, x.right));
+            top = std::min(top, y0);
+            bottom = std::max(bottom, y1);
+        }
+    }
+};
+
+// One side's bounds, four to a vector lane, so a query compares four
+// objects at a time. Stored in 32 bits: an object with a coordinate out of
+// that range is stored as reaching everywhere, so it is never skipped.
+class HitBoundsTable {
+public:
+    using Lanes = int32_t __attribute__((vector_size(16)));
+    struct Narrow {
+        int32_t left, top, right, bottom;
+    };
+
+    static Narrow ToNarrow(const HitBounds& b) {
+        constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+        constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+        if (b.left > b.right || b.top > b.bottom)  // no boxes: touches nothing
+            return {static_cast<int32_t>(kMax), static_cast<int32_t>(kMax),
+                    static_cast<int32_t>(kMin), static_cast<int32_t>(kMin)};
+        if (b.left <= kMin || b.top <= kMin || b.right >= kMax || b.bottom >= kMax)
+            return {static_cast<int32_t>(kMin), static_cast<int32_t>(kMin),
+                    static_cast<int32_t>(kMax), static_cast<int32_t>(kMax)};
+        return {static_cast<int32_t>(b.left), static_cast<int32_t>(b.top),
+                static_cast<int32_t>(b.right), static_cast<int32_t>(b.bottom)};
+    }
+
+    void Clear() {
+        left_.clear(), top_.clear(), right_.clear(), bottom_.clear();
+        count_ = 0;
+    }
+    void Add(const HitBounds& bounds) {
+        const Narrow n = ToNarrow(bounds);
+        const size_t lane = count_ % 4;
+        if (lane == 0) {
+            // New lanes start empty (touching nothing) in every slot.
+            const Narrow e = ToNarrow(HitBounds{});
+            left_.push_back(Lanes{} + e.left), top_.push_back(Lanes{} + e.top);
+            right_.push_back(Lanes{} + e.right), bottom_.push_back(Lanes{} + e.bottom);
+        }
+        left_.back()[lane] = n.left, top_.back()[lane] = n.top;
+        right_.back()[lane] = n.right, bottom_.back()[lane] = n.bottom;
+        ++count_;
+    }
+    Narrow At(size_t i) const {
+        return {left_[i / 4][i % 4], top_[i / 4][i % 4], right_[i / 4][i % 4],
+                bottom_[i / 4][i % 4]};
+    }
+
+    // Calls visit(i) for each entry that may touch q, in ascending order.
+    template <class Visit>
+    void ForEachMayTouch(const Narrow& q, Visit&& visit) const {
+        const Lanes ql = Lanes{} + q.left, qt = Lanes{} + q.top;
+        const Lanes qr = Lanes{} + q.right, qb = Lanes{} + q.bottom;
+        for (size_t b = 0; b < left_.size(); ++b) {
+            const Lanes m = (ql < right_[b]) & (left_[b] < qr) & (qt < bottom_[b]) & (top_[b] < qb);
+            for (unsigned bits = Bits(m); bits != 0; bits &= bits - 1)
+                visit(b * 4 + static_cast<size_t>(__builtin_ctz(bits)));  // padding never touches
+        }
+    }
+
+private:
+    // Bit k set where lane k is all ones.
+    static unsigned Bits(Lanes m) {
+#if defined(__SSE2__)
+        return static_cast<unsigned>(
+            _mm_movemask_ps(_mm_castsi128_ps(reinterpret_cast<__m128i>(m))));
+#else
+        return (m[0] ? 1u : 0u) | (m[1] ? 2u : 0u) | (m[2] ? 4u : 0u) | (m[3] ? 8u : 0u);
+#endif
+    }
+
+    std::vector<Lanes> left_, top_, right_, bottom_;
+    size_t count_ = 0;
+};
