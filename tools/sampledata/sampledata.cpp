@@ -14,6 +14,7 @@
 #include "tools/Formats.h"
 #include "tools/SampleBattle.h"
 #include "tools/SampleBexla.h"
+#include "tools/SampleElvask.h"
 #include "tools/SampleCards.h"
 #include "tools/SampleConfigMenu.h"
 #include "tools/SampleDeckEditor.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
           tools::SampleKeyConfigEntries, tools::SampleDeckEditorEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleElvaskEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);
