@@ -571,8 +571,7 @@ std::vector<ArchiveEntry> SampleFighterSounds(const std::string& folder,
         for (int i = 0; i < samples; ++i) {
             const double t = static_cast<double>(i) / rate;
             const double f = 440.0 + 40.0 * n + 2000.0 * t;
-            const double v =
-                std::sin(2.0 * 3.14159265358979 * f * t) * (1.0 - double(i) / samples);
+            const double v = std::sin(2.0 * 3.14159265358979 * f * t) * (1.0 - double(i) / samples);
             const auto s = static_cast<int16_t>(v * 0.4 * 32767.0);
             pcm.push_back(static_cast<uint8_t>(s & 0xFF));
             pcm.push_back(static_cast<uint8_t>((s >> 8) & 0xFF));

@@ -79,7 +79,7 @@ bool Elvask::TryCards(int16_t level, bool ground) {
 bool Elvask::TryCommands(int16_t level, bool ground) {
     if (!CanCancelWithOrb()) return false;
     const std::span<const CommandRow> rows = ground ? std::span<const CommandRow>(kGroundCommands)
-                                                  : std::span<const CommandRow>(kAirCommands);
+                                                    : std::span<const CommandRow>(kAirCommands);
     for (const CommandRow& row : rows) {
         if ((specialCommandBits & row.bit) == 0 || !CooldownClear(row.cooldown)) continue;
         const bool third = CardLevel(108 + row.skill) >= 1;

@@ -107,7 +107,8 @@ bool Elvask::UpdateMovement() {
         case 214: UpdateFlight(); return true;
         case 215:
             if (StartFallIfUnsupported()) return true;
-            speedX = speedX > 0.0f ? std::max(speedX - 0.75f, 0.0f) : std::min(speedX + 0.75f, 0.0f);
+            speedX =
+                speedX > 0.0f ? std::max(speedX - 0.75f, 0.0f) : std::min(speedX + 0.75f, 0.0f);
             if (AdvanceFrame()) SetAction(kActionStand);
             return true;
         case 223: UpdateGuardCancelDash(); return true;

@@ -36,9 +36,7 @@ void ElvaskObject::Advance() {
     if (AdvanceFrame()) End();
 }
 
-void ElvaskObject::SelectParameterSequence() {
-    SelectSequence(TruncToInt32(ParameterFloat(2)));
-}
+void ElvaskObject::SelectParameterSequence() { SelectSequence(TruncToInt32(ParameterFloat(2))); }
 
 CharacterObject* ElvaskObject::Spawn(int16_t id, float sx, float sy,
                                      std::initializer_list<float> values, int8_t l, int8_t f,

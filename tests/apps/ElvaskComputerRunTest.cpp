@@ -54,8 +54,7 @@ TEST_P(ElvaskComputerRun, SeededMatchesEndWithAWinnerOrADraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ElvaskComputerRun,
-                         ::testing::Values(Pairing{"elvask", "bexla"},
-                                           Pairing{"elvask", "elvask"}),
+                         ::testing::Values(Pairing{"elvask", "bexla"}, Pairing{"elvask", "elvask"}),
                          [](const ::testing::TestParamInfo<Pairing>& info) {
                              return std::string(info.param.p1) + "_" + info.param.p2;
                          });
