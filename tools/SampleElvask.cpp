@@ -30,7 +30,18 @@ const FighterShape kShapes[] = {
     {806, 6, Seq(0) | Seq(1) | Seq(4) | Seq(5), S::kObject},
     {950, 1, Seq(0), S::kObject},
     {996, 9, 0x1FEu, S::kObject}, {998, 2, Seq(0) | Seq(1), S::kObject},
-    {991, 1, 0, S::kObject},
+    {991, 1, 0, S::kObject}, {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject},
+    {995, 1, 0, S::kObject},
+    // Objects of skills 1 and 2: the ones that end by fading, leaving the
+    // stage or their own rules hold their sequences.
+    {810, 4, Seq(0) | Seq(2) | Seq(3), S::kObject}, {811, 2, Seq(1), S::kObject, 8, 2},
+    {812, 4, 0xFu, S::kObject}, {815, 16, 0xFFFFu, S::kObject}, {816, 5, 0x1Fu, S::kObject},
+    {817, 8, 0xF7u, S::kObject},
+    // Gauges of skills 3 and 4: grow-in runs on into the holding sequence;
+    // the barrier's first frame is its whole standing life.
+    {820, 8, 0xEEu, S::kObject}, {821, 7, 0x67u, S::kObject}, {822, 6, 0x3Cu, S::kObject},
+    {825, 8, Seq(1) | Seq(2) | Seq(6), S::kObject, 2, 40}, {826, 4, Seq(2), S::kObject, 3},
+    {827, 12, 0xFFFu, S::kObject},
 };
 // Normal attacks: enough sequences and frames for every sequence and frame
 // number their handlers name; the charges hold until the rules move on.
@@ -50,16 +61,37 @@ const FighterShape kAttackShapes[] = {
     {414, 3, 0, S::kAir, 14, 2}, {415, 3, 0, S::kAir, 14, 2},
     {412, 3, Seq(1), S::kGround, 4, 3}, {416, 4, Seq(1) | Seq(3), S::kAir, 7, 3},
 };
+// Skill-card specials: the runs that end by time or by a landing hold.
+const FighterShape kSpecialShapes[] = {
+    {500, 3, Seq(1) | Seq(2), S::kGround, 5, 3}, {501, 3, Seq(1) | Seq(2), S::kGround, 5, 3},
+    {505, 4, Seq(2), S::kAir, 3, 3}, {506, 4, Seq(2), S::kAir, 3, 3},
+    {510, 3, Seq(1), S::kGround, 3, 3}, {511, 3, Seq(1), S::kGround, 3, 3},
+    {512, 4, Seq(1), S::kAir, 8, 2}, {513, 4, Seq(1), S::kAir, 8, 2},
+    {520, 1, 0, S::kGround, 6, 3}, {521, 1, 0, S::kGround, 6, 3},
+    {525, 1, 0, S::kGround, 6, 3}, {526, 1, 0, S::kGround, 6, 3},
+    {530, 1, 0, S::kGround, 6, 3},
+    {540, 3, Seq(1), S::kGround, 10, 2}, {541, 3, Seq(1), S::kGround, 10, 2},
+    {542, 5, Seq(1) | Seq(3), S::kAir, 10, 2}, {543, 5, Seq(1) | Seq(3), S::kAir, 10, 2},
+    {545, 2, 0, S::kGround, 5, 3}, {546, 2, 0, S::kGround, 5, 3},
+    {547, 5, Seq(3), S::kAir, 5, 3}, {548, 5, Seq(3), S::kAir, 5, 3},
+    {550, 1, 0, S::kGround, 3, 3}, {552, 2, 0, S::kAir, 10, 2},
+    {560, 1, 0, S::kGround, 5, 3}, {561, 1, 0, S::kGround, 5, 3},
+    {562, 5, Seq(3), S::kAir, 5, 3}, {563, 5, Seq(3), S::kAir, 5, 3},
+    {565, 1, 0, S::kGround, 5, 3}, {566, 1, 0, S::kGround, 5, 3},
+    {570, 1, 0, S::kGround, 5, 3}, {571, 1, 0, S::kGround, 5, 3},
+};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.
-const std::vector<int> kSounds = {0, 1, 2, 3};
+const std::vector<int> kSounds = {0,  1,  2,  3,  20, 21, 22, 23, 30, 31, 32, 33, 34, 35,
+                                  36, 37, 38, 40, 41, 42, 43, 44, 50, 51, 52, 53, 54, 55};
 
 }  // namespace
 
 std::vector<ArchiveEntry> SampleElvaskEntries() {
     std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("elvask", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("elvask", kSounds)) entries.push_back(std::move(e));
     return entries;

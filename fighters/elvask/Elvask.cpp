@@ -100,12 +100,14 @@ void Elvask::Update() {
     if (hitStop != 0 || (target && target->timeStop != 0)) return;
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
+    if (UpdateSpecial()) return;
     HandleCommonAction();
 }
 
 void Elvask::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
+    if (StartSpecial()) return;
     StartCommonAction();
 }
 

@@ -77,6 +77,43 @@ private:
     void UpdateFlightOverlay950();
     void UpdateHudGauge996();
     void UpdateGuardBarrier998();
+
+    // ---- Objects of skills 1 and 2 (ElvaskSkillObjects.cpp) ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    void UpdateBall810();
+    void UpdatePillar811();
+    void UpdateOrb812();
+    void UpdateFirework815();
+    void BurstFirework815();
+    void UpdateFireworkBlast815();
+    void UpdateDart816();
+    void UpdateRunner817();
+
+    // ---- Gauge objects of skills 3 and 4 (ElvaskGaugeObjects.cpp) ----
+    bool StartGaugeObject();
+    bool UpdateGaugeObject();
+    // Alpha 0, scale 0.05 x 3, the sprite offset from the frame's spawn
+    // point (handOffset) or (0, 100).
+    void GaugeStart(bool handOffset);
+    void GrowIn();
+    void GaugeFade();
+    void SetWhole();
+    void WriteSkill3Cooldown(bool fading);
+    void WriteSkill4Cooldown(int32_t value, int32_t base);
+    void UpdateCharge820();
+    void UpdateBeam821();
+    void UpdateRocks822();
+    void DropRocks822();
+    void UpdateBarrier825();
+    void BreakBarrier825(int32_t sparks, float speed);
+    // The ending phase of the wall and the column; true when it ran.
+    bool EndingSkill4();
+    void UpdateWall826();
+    void StartColumn827();
+    void PlaceMask827();
+    void EruptColumn827();
+    void UpdateColumn827();
 };
 
 class Elvask : public CharacterEx {
@@ -163,6 +200,16 @@ private:
     void UpdateSlash();
     void UpdateSpread();
     void UpdateDashNormal();
+
+    // ---- Skill-card specials 500..571 (ElvaskSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    // One spirit orb and 50 card gauge, at the action's event frame.
+    void Cost();
+    void UpdateGroundSpecial();
+    void UpdateOrbRain();
+    void UpdateAirSpecial();
+    void SpecialEvents();
 
     // ElvaskDecision.cpp
     bool Unconnected() const;

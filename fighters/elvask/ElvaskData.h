@@ -19,11 +19,11 @@ constexpr uint32_t k2N2B = 0x20000000, k2N2C = 0x40000000;
 
 // Actions the decision may start. Spell cards 209 and 214..219 have no
 // action of their own (their ids would leave the fighter standing in a
-// shared no-op), so they are refused; the skill and spell actions 500..689
-// are refused until their updates exist.
+// shared no-op), so they are refused; the spell actions 600..689 are
+// refused until their updates exist.
 inline bool Startable(int32_t action) {
     if (action == 609 || (action >= 614 && action <= 619)) return false;
-    return action < 500 || action > 689;
+    return action < 600 || action > 689;
 }
 
 // Skill cards: the front card's ground and air action (0 none) and the skill

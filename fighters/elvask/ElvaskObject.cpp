@@ -130,6 +130,7 @@ void ElvaskObject::StartAction() {
         case kObjectSparkTrail: StartTrailEmitter(); return;
         default: break;
     }
+    if (StartSkillObject() || StartGaugeObject()) return;
     ResetForAction();
 }
 
@@ -144,6 +145,7 @@ void ElvaskObject::Update() {
         case kObjectSparkTrail: UpdateTrailEmitter(); return;
         default: break;
     }
+    if (UpdateSkillObject() || UpdateGaugeObject()) return;
     HandleCommonAction();
 }
 
