@@ -63,8 +63,8 @@ const FighterShape kAttackShapes[] = {
 };
 // Skill-card specials: the runs that end by time or by a landing hold.
 const FighterShape kSpecialShapes[] = {
-    {500, 3, Seq(1) | Seq(2), S::kGround, 5, 3}, {501, 3, Seq(1) | Seq(2), S::kGround, 5, 3},
-    {505, 4, Seq(2), S::kAir, 3, 3}, {506, 4, Seq(2), S::kAir, 3, 3},
+    {500, 4, Seq(1) | Seq(2), S::kGround, 5, 3}, {501, 4, Seq(1) | Seq(2), S::kGround, 5, 3},
+    {505, 4, 0, S::kAir, 3, 3}, {506, 4, 0, S::kAir, 3, 3},
     {510, 3, Seq(1), S::kGround, 3, 3}, {511, 3, Seq(1), S::kGround, 3, 3},
     {512, 4, Seq(1), S::kAir, 8, 2}, {513, 4, Seq(1), S::kAir, 8, 2},
     {520, 1, 0, S::kGround, 6, 3}, {521, 1, 0, S::kGround, 6, 3},

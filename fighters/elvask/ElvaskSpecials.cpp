@@ -134,9 +134,9 @@ bool Elvask::UpdateSpecial() {
     bonusIndex = index;
     switch (actionId) {
         case 510:
-        case 511: UpdateOrbRain(); return true;
+        case 511:
         case 512:
-        case 513:
+        case 513: UpdateOrbRain(); return true;
         case 542:
         case 543:
         case 547:
