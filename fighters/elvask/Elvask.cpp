@@ -101,6 +101,7 @@ void Elvask::Update() {
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
     if (UpdateSpecial()) return;
+    if (UpdateStoryAction()) return;
     HandleCommonAction();
 }
 
@@ -108,10 +109,11 @@ void Elvask::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
     if (StartSpecial()) return;
+    if (StartStoryAction()) return;
     StartCommonAction();
 }
 
-// ---- Card-driven control and story-script commands ----------------------------
+// ---- Card-driven control ------------------------------------------------------
 
 void Elvask::UpdateCardDrivenControl() {
     --fighterCounters[1];
@@ -129,5 +131,3 @@ void Elvask::UpdateCardDrivenControl() {
         UpdateComputerControl();
     }
 }
-
-bool Elvask::RunCharacterScriptCommand(int32_t) { return true; }

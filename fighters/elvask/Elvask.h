@@ -77,6 +77,7 @@ private:
     void UpdateFlightOverlay950();
     void UpdateHudGauge996();
     void UpdateGuardBarrier998();
+    void UpdateStoryObject();
 
     // ---- Objects of skills 1 and 2 (ElvaskSkillObjects.cpp) ----
     bool StartSkillObject();
@@ -148,6 +149,10 @@ public:
     int16_t FrameSignal() const;
     // Effective level of a card 100..131; 0 for any other id.
     int32_t CardLevel(int32_t card) const;
+    // Story flags A (object 981 falling in) and B (landed); cleared by the
+    // round reset with the other work words.
+    int16_t& StoryFlagA();
+    int16_t& StoryFlagB();
 
     // ---- Input decision (ElvaskDecision.cpp) ----
     void DecideAction() override;
@@ -210,6 +215,10 @@ private:
     void UpdateOrbRain();
     void UpdateAirSpecial();
     void SpecialEvents();
+
+    // ---- System-card, story and scripted actions (ElvaskStory.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
 
     // ElvaskDecision.cpp
     bool Unconnected() const;

@@ -127,6 +127,18 @@ void ElvaskObject::StartAction() {
             rotationY = 60.0f;
             SelectParameterSequence();
             return;
+        case 981:
+        case 990:
+            SelectParameterSequence();
+            if (actionId == 981 && sequenceIndex == 1) SetAlpha(0);
+            return;
+        case 999:
+            SelectParameterSequence();
+            if (sequenceIndex == 4) {
+                speedX = ParameterFloat(0);
+                speedY = ParameterFloat(1);
+            }
+            return;
         case kObjectSparkTrail: StartTrailEmitter(); return;
         default: break;
     }
@@ -142,6 +154,9 @@ void ElvaskObject::Update() {
         case 950: UpdateFlightOverlay950(); return;
         case 996: UpdateHudGauge996(); return;
         case 998: UpdateGuardBarrier998(); return;
+        case 981:
+        case 990:
+        case 999: UpdateStoryObject(); return;
         case kObjectSparkTrail: UpdateTrailEmitter(); return;
         default: break;
     }
@@ -570,4 +585,57 @@ void ElvaskObject::UpdateGuardBarrier998() {
         }
     }
     Advance();
+}
+
+// ---- 981, 990, 999: the story objects -----------------------------------------
+
+void ElvaskObject::UpdateStoryObject() {
+    const int16_t s = sequenceIndex;
+    switch (actionId) {
+        case 981:
+            if (s == 0) {
+                if (y < 1300.0f && fighter) fighter->StoryFlagA() = 1;
+                if (y > 0.0f) {
+                    y -= 30.0f;
+                } else {
+                    SetScale(scaleX + 0.2f);
+                    if (fighter) fighter->StoryFlagB() = 1;
+                    if (++workCounters[0] >= 10) {
+                        End();
+                        return;
+                    }
+                }
+            } else if (s == 1) {
+                SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 5, 255)));
+                if (fighter && fighter->StoryFlagB()) {
+                    End();
+                    return;
+                }
+            }
+            break;
+        case 990:
+            if (s == 1) {
+                if (workCounters[0] == 0 && fighter && fighter->storyObjectFlag == 0)
+                    workCounters[0] = 1;
+                if (workCounters[0] != 0) {
+                    Fade(8);
+                    if (!alive) return;
+                }
+            }
+            Advance();
+            return;
+        default:
+            if (s == 0 || s == 1) {
+                if (fighter) fighter->x = x;
+                if (OutOf(-200.0f, 1480.0f, -100000.0f, 100000.0f)) return;
+                if (s == 1) speedY -= gravity;
+            }
+            break;
+    }
+    Move();
+    Advance();
+    if (alive && AtSequenceStart(1)) {
+        speedX = speedY = 15.0f;
+        gravity = 0.2f;
+    }
 }

@@ -249,4 +249,52 @@ TEST(ElvaskDecision, RowsOfTheDecision) {
     }
 }
 
+// The story-script commands that wait, count down or act once.
+uint32_t g_fadeColour = 0;
+int32_t g_fadeFrames = 0;
+
+TEST(ElvaskScript, WaitingCountingAndOnceOnlyCommands) {
+    bexlatest::World world;
+    ElvaskPair p;
+    Elvask& e = *p.a;
+    // 329 after 328: busy 41 times, done on the 42nd call.
+    EXPECT_FALSE(e.RunCharacterScriptCommand(328));
+    int calls = 1;
+    while (e.RunCharacterScriptCommand(329) && calls < 100) ++calls;
+    EXPECT_EQ(calls, 42);
+    // 330 makes its two objects once per round, and is done once flag B is set.
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(e.RunCharacterScriptCommand(330));
+    EXPECT_EQ(Objects(e, 981).size(), 2u);
+    e.StoryFlagB() = 1;
+    EXPECT_FALSE(e.RunCharacterScriptCommand(330));
+    EXPECT_EQ(Objects(e, 981).size(), 2u);
+    // 332 starts an opaque white screen fade of 6 frames.
+    g_battleShellSeam.startScreenFadeOut = [](uint32_t argb, int32_t frames) {
+        g_fadeColour = argb;
+        g_fadeFrames = frames;
+    };
+    EXPECT_FALSE(e.RunCharacterScriptCommand(332));
+    EXPECT_EQ(g_fadeColour, 0xFFFFFFFFu);
+    EXPECT_EQ(g_fadeFrames, 6);
+    // Waiting commands: busy until the action they wait for.
+    e.SetAction(780);
+    EXPECT_TRUE(e.RunCharacterScriptCommand(314));
+    EXPECT_TRUE(e.RunCharacterScriptCommand(7));
+    e.SetAction(0);
+    EXPECT_FALSE(e.RunCharacterScriptCommand(7));
+    EXPECT_TRUE(e.RunCharacterScriptCommand(106));
+    EXPECT_TRUE(e.RunCharacterScriptCommand(9999)) << "an unknown command waits";
+    // 315 and 316: the story object lives while the flag is set, then fades.
+    EXPECT_FALSE(e.RunCharacterScriptCommand(315));
+    ASSERT_EQ(Objects(e, 990).size(), 1u);
+    CharacterObject* flash = Objects(e, 990).front();
+    e.objectManager->Update();
+    EXPECT_EQ(flash->Alpha(), 255) << "held while the flag is set";
+    EXPECT_FALSE(e.RunCharacterScriptCommand(316));
+    e.objectManager->Update();
+    EXPECT_EQ(flash->Alpha(), 247) << "fades by 8 once cleared";
+    for (int i = 0; i < 200 && !Objects(e, 990).empty(); ++i) e.objectManager->Update();
+    EXPECT_TRUE(Objects(e, 990).empty());
+}
+
 }  // namespace
