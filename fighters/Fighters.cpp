@@ -2,5 +2,9 @@
 
 #include "battle/CharacterManager.h"
 #include "fighters/bexla/Bexla.h"
+#include "fighters/elvask/Elvask.h"
 
-void InstallFighters() { g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla; }
+void InstallFighters() {
+    g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
+    g_characterFactorySeam.construct[kElvaskCharacterId] = &CreateElvask;
+}

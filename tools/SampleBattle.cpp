@@ -1,6 +1,7 @@
 #include "tools/SampleBattle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -558,6 +559,28 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
             back.Put(x, y, 0xFF000000u | static_cast<uint32_t>((x ^ y) & 0x3F) << 16 | 0x20u);
     entries.push_back({base + "back/spell000.bmp", EncodeBitmap32(256, 256, back.pixels)});
     return entries;
+}
+
+std::vector<ArchiveEntry> SampleFighterSounds(const std::string& folder,
+                                              const std::vector<int>& sounds) {
+    std::vector<ArchiveEntry> out;
+    const uint32_t rate = 22050;
+    const int samples = static_cast<int>(rate) / 10;
+    for (int n : sounds) {
+        std::vector<uint8_t> pcm;
+        for (int i = 0; i < samples; ++i) {
+            const double t = static_cast<double>(i) / rate;
+            const double f = 440.0 + 40.0 * n + 2000.0 * t;
+            const double v = std::sin(2.0 * 3.14159265358979 * f * t) * (1.0 - double(i) / samples);
+            const auto s = static_cast<int16_t>(v * 0.4 * 32767.0);
+            pcm.push_back(static_cast<uint8_t>(s & 0xFF));
+            pcm.push_back(static_cast<uint8_t>((s >> 8) & 0xFF));
+        }
+        char name[96];
+        std::snprintf(name, sizeof name, "data/se/%s/%03d.wav", folder.c_str(), n);
+        out.push_back({name, EncodeWave(MakePcmFormat(1, rate, 16), pcm)});
+    }
+    return out;
 }
 
 }  // namespace tools

@@ -41,4 +41,8 @@ struct FighterShape {
 std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
                                                      const std::vector<FighterShape>& shapes);
 
+// A short chirp per sound number, "data/se/<folder>/NNN.wav".
+std::vector<ArchiveEntry> SampleFighterSounds(const std::string& folder,
+                                              const std::vector<int>& sounds);
+
 }  // namespace tools

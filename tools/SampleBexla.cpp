@@ -1,10 +1,7 @@
 #include "tools/SampleBexla.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
-#include "tools/Formats.h"
 #include "tools/SampleBattle.h"
 
 namespace tools {
@@ -134,21 +131,6 @@ const FighterShape kCardShapes[] = {
 // clang-format on
 constexpr int kCardSounds[] = {3, 4, 7, 8, 9, 10, 11, 12, 13, 22, 23, 24, 28};
 
-std::vector<uint8_t> Chirp(int n) {
-    const uint32_t rate = 22050;
-    const int samples = static_cast<int>(rate) / 10;
-    std::vector<uint8_t> pcm;
-    for (int i = 0; i < samples; ++i) {
-        const double t = static_cast<double>(i) / rate;
-        const double f = 440.0 + 40.0 * n + 2000.0 * t;
-        const double v = std::sin(2.0 * 3.14159265358979 * f * t) * (1.0 - double(i) / samples);
-        const auto s = static_cast<int16_t>(v * 0.4 * 32767.0);
-        pcm.push_back(static_cast<uint8_t>(s & 0xFF));
-        pcm.push_back(static_cast<uint8_t>((s >> 8) & 0xFF));
-    }
-    return EncodeWave(MakePcmFormat(1, rate, 16), pcm);
-}
-
 }  // namespace
 
 std::vector<ArchiveEntry> SampleBexlaEntries() {
@@ -159,11 +141,7 @@ std::vector<ArchiveEntry> SampleBexlaEntries() {
     std::vector<int> sounds(std::begin(kSounds), std::end(kSounds));
     for (int n : kCardSounds)
         if (std::find(sounds.begin(), sounds.end(), n) == sounds.end()) sounds.push_back(n);
-    for (int n : sounds) {
-        char name[64];
-        std::snprintf(name, sizeof name, "data/se/bexla/%03d.wav", n);
-        entries.push_back({name, Chirp(n)});
-    }
+    for (ArchiveEntry& e : SampleFighterSounds("bexla", sounds)) entries.push_back(std::move(e));
     return entries;
 }
 

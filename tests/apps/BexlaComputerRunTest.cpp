@@ -4,84 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/FileAccess.h"
-#include "engine/Package.h"
-#include "shell/BattleJobs.h"
-#include "tests/battlerun/BattleRun.h"
-#include "tests/fixtures/Fixtures.h"
-
-namespace fs = std::filesystem;
+#include "tests/apps/ComputerRun.h"
 
 namespace {
 
-std::string ToolsDir() {
-    const char* tools = std::getenv("VELKA_TOOLS_DIR");
-    return tools ? tools : "tools";
-}
+using computerrun::BattlerunLines;
 
-std::vector<std::string> BattlerunLines(const std::string& args) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + ToolsDir() +
-                                "/battlerun' " + args + " 2>/dev/null";
-    std::vector<std::string> lines;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return lines;
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-    size_t start = 0;
-    for (size_t i; (i = out.find('\n', start)) != std::string::npos; start = i + 1)
-        lines.push_back(out.substr(start, i - start));
-    return lines;
-}
-
-class BexlaComputerRun : public ::testing::Test {
+class BexlaComputerRun : public computerrun::Fixture<::testing::Test> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new fixtures::TempDir;
-        ASSERT_EQ(std::system(("'" + ToolsDir() + "/sampledata' '" + dir_->Path() + "'").c_str()),
-                  0);
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
-    void SetUp() override {
-        previous_ = fs::current_path();
-        fs::current_path(dir_->Path());
-        g_useConvertedResources = true;
-        for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"})
-            LoadPackageDirectory(name);
-        CreateBattleSingletons();
-        savedLevel_ = g_cpuLevel;
-    }
-    void TearDown() override {
-        g_cpuLevel = savedLevel_;
-        DestroyBattleSingletons();
-        fs::current_path(previous_);
-    }
     static battlerun::Options Computers(uint32_t seed, uint32_t updates, int32_t level = 0) {
-        battlerun::Options o;
-        o.seed = seed;
-        o.updates = updates;
-        o.level = level;
-        o.fighters[0] = o.fighters[1] = battlerun::FighterIdByName("bexla");
-        o.computer[0] = o.computer[1] = true;
-        o.hashes = true;
-        return o;
+        return Fixture::Computers("bexla", "bexla", seed, updates, level);
     }
-    static fixtures::TempDir* dir_;
-    fs::path previous_;
-    int32_t savedLevel_ = 0;
 };
-fixtures::TempDir* BexlaComputerRun::dir_ = nullptr;
 
 TEST_F(BexlaComputerRun, SameSeedSameHashesHereAndInAFreshProcess) {
     const battlerun::Options o = Computers(11, 3000);
@@ -99,9 +36,7 @@ TEST_F(BexlaComputerRun, SameSeedSameHashesHereAndInAFreshProcess) {
     ASSERT_GE(lines.size(), 3000u);
     ASSERT_GE(again.size(), 3000u);
     for (size_t u = 0; u < 3000; ++u) {
-        char expected[40];
-        std::snprintf(expected, sizeof expected, "%zu %016llx", u,
-                      static_cast<unsigned long long>(a.hashes[u]));
+        const std::string expected = computerrun::HashLine(u, a.hashes[u]);
         ASSERT_EQ(lines[u], expected) << "update " << u;
         ASSERT_EQ(again[u], expected) << "update " << u;
     }

@@ -215,6 +215,10 @@ const std::vector<Tap> kPick(std::begin(kPickBothAndStage), std::end(kPickBothAn
 
 TEST_F(PlayRun, VersusTheComputerFromTheTitleToAMatchAndBack) {
     testfighter::Registration fighter(0);
+    // The test fighter alone on the select, so both sides pick it (the
+    // registration restores the other fighters).
+    for (int32_t id = 1; id < kCharacterIdCount; ++id)
+        g_characterFactorySeam.construct[id] = nullptr;
     // clang-format off
     const std::vector<int32_t> ids = Play(Join({
         {{kSceneTitle, kConfirm, 70},     // skip the intro
@@ -417,7 +421,9 @@ TEST_F(PlayRun, ArcadeWithBexlaThroughTheScenarioSelectAndBack) {
 }
 
 TEST_F(PlayRun, StoryWithoutABuildableStoryFighterComesBackToTheTitle) {
-    // Only fighter 0 exists: the story's fighters (15 to 17) cannot be built.
+    // The story's fighters (15 to 17) cannot be built.
+    const CharacterFactorySeam saved = g_characterFactorySeam;
+    for (int32_t id = 15; id <= 17; ++id) g_characterFactorySeam.construct[id] = nullptr;
     // clang-format off
     const std::vector<int32_t> ids = Play({
         {kSceneTitle, kConfirm, 70},
@@ -431,6 +437,7 @@ TEST_F(PlayRun, StoryWithoutABuildableStoryFighterComesBackToTheTitle) {
     EXPECT_EQ(ids,
               (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneSelectScenario, kSceneTitle}));
     EXPECT_EQ(GetGameMode(), kModeStory);
+    g_characterFactorySeam = saved;
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ protected:
 // keeps its bytes.
 TEST_F(ReplaySaving, NoReplayIsOverwritten) {
     Record(kModeVersus);
-    fixtures::WriteText(dir_.File("replay/260307_0905_bexla_jandra_1.rep"), "keep");
+    fixtures::WriteText(dir_.File("replay/260307_0905_bexla_elvask_1.rep"), "keep");
     std::vector<std::string> saved;
     for (int i = 0; i < 3; ++i) {
         std::string name = rec_.MakeReplayFileName("A", "B");
@@ -142,20 +142,20 @@ TEST_F(ReplaySaving, NoReplayIsOverwritten) {
         EXPECT_EQ(path, name);
         saved.push_back(path);
     }
-    EXPECT_EQ(saved, (std::vector<std::string>{"replay/260307_0905_bexla_jandra.rep",
-                                               "replay/260307_0905_bexla_jandra_0.rep",
-                                               "replay/260307_0905_bexla_jandra_2.rep"}));
-    EXPECT_EQ(fixtures::ReadBytes(dir_.File("replay/260307_0905_bexla_jandra_1.rep")),
+    EXPECT_EQ(saved, (std::vector<std::string>{"replay/260307_0905_bexla_elvask.rep",
+                                               "replay/260307_0905_bexla_elvask_0.rep",
+                                               "replay/260307_0905_bexla_elvask_2.rep"}));
+    EXPECT_EQ(fixtures::ReadBytes(dir_.File("replay/260307_0905_bexla_elvask_1.rep")),
               (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
 
     // A file that appears between naming and saving is not replaced: the
     // replay takes the next free ending instead.
     std::string name = rec_.MakeReplayFileName("A", "B");
-    EXPECT_EQ(name, "replay/260307_0905_bexla_jandra_3.rep");
+    EXPECT_EQ(name, "replay/260307_0905_bexla_elvask_3.rep");
     fixtures::WriteText(dir_.File(name), "other");
     std::string path;
     ASSERT_TRUE(rec_.SaveReplayFile(name, &path));
-    EXPECT_EQ(path, "replay/260307_0905_bexla_jandra_3_0.rep");
+    EXPECT_EQ(path, "replay/260307_0905_bexla_elvask_3_0.rep");
     EXPECT_EQ(fixtures::ReadBytes(dir_.File(name)),
               (std::vector<uint8_t>{'o', 't', 'h', 'e', 'r'}));
     // A name that differs only in case is the same file for the game.

@@ -1,0 +1,235 @@
+// Elvask: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kElvaskCharacterId = 15;
+
+class Elvask;
+
+class ElvaskObject : public CharacterObjectEx<Elvask, ElvaskObject> {
+public:
+    // ElvaskObject.cpp: the start of every action and the dispatch; ids this
+    // class does not list go to the shared object actions.
+    void StartAction() override;
+    void Update() override;
+
+private:
+    // ---- Helpers (ElvaskObject.cpp) ----
+    void End() { alive = 0; }
+    // Ends the object when alpha < n, else lowers alpha by n.
+    void Fade(int32_t n);
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    // Ends the object outside the given box; true when it ended.
+    bool OutOf(float left, float right, float bottom, float top);
+    bool StageBox() { return OutOf(-100.0f, 1380.0f, -100.0f, 1000.0f); }
+    // AdvanceFrame; the object ends when the animation has run out.
+    void Advance();
+    bool AtSequenceStart(int16_t n) const {
+        return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
+    }
+    void SetScale(float s) { scaleX = scaleY = s; }
+    void Velocity() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
+    void SelectParameterSequence();
+    // Spawns with up to four float parameters at (sx, sy), this object's
+    // facing unless given.
+    CharacterObject* Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
+                           int8_t l = 1, int8_t f = 0, bool child = false);
+    // Elvask's drift applied to this object; yFactor scales both steps'
+    // vertical part, clampGround keeps y on the ground after it.
+    void Drift(float factor = 1.0f, bool clampGround = false, bool horizontal = true);
+    // Elvask's hand point: facing, x and y from its current frame.
+    void HandPoint();
+    int32_t OwnerAction() const;
+    bool OwnerIn(int32_t lo, int32_t hi) const {
+        const int32_t a = OwnerAction();
+        return a >= lo && a <= hi;
+    }
+    bool OwnerHit() const;
+    // Elvask has just started one of the actions lo..hi (sequence 0, frame 0).
+    bool OwnerRestarted(int32_t lo, int32_t hi) const;
+    // Elvask's effective level of a card, 0 without an owner or a bad id.
+    int32_t Level(int32_t card) const;
+    // Re-arms once a contact has stood for more than limit updates
+    // (workCounters[1] counts).
+    void Rearm(int32_t limit);
+    // Copies the parent's x and y (and facing); false without a parent.
+    bool FollowParent();
+
+    // ---- Objects of the normal attacks (ElvaskObject.cpp) ----
+    void StartShot800();
+    void UpdateShot800();
+    void Burst800();
+    void StartWave805();
+    void UpdateWave805();
+    void StartBall806();
+    void UpdateBall806();
+    void UpdateFlightOverlay950();
+    void UpdateHudGauge996();
+    void UpdateGuardBarrier998();
+    void UpdateStoryObject();
+
+    // ---- Objects of skills 1 and 2 (ElvaskSkillObjects.cpp) ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    void UpdateBall810();
+    void UpdatePillar811();
+    void UpdateOrb812();
+    void UpdateFirework815();
+    void BurstFirework815();
+    void UpdateFireworkBlast815();
+    void UpdateDart816();
+    void UpdateRunner817();
+
+    // ---- Gauge objects of skills 3 and 4 (ElvaskGaugeObjects.cpp) ----
+    bool StartGaugeObject();
+    bool UpdateGaugeObject();
+    // Alpha 0, scale 0.05 x 3, the sprite offset from the frame's spawn
+    // point (handOffset) or (0, 100).
+    void GaugeStart(bool handOffset);
+    void GrowIn();
+    void GaugeFade();
+    void SetWhole();
+    void WriteSkill3Cooldown(bool fading);
+    void WriteSkill4Cooldown(int32_t value, int32_t base);
+    void UpdateCharge820();
+    void UpdateBeam821();
+    void UpdateRocks822();
+    void DropRocks822();
+    void UpdateBarrier825();
+    void BreakBarrier825(int32_t sparks, float speed);
+    // The ending phase of the wall and the column; true when it ran.
+    bool EndingSkill4();
+    void UpdateWall826();
+    void StartColumn827();
+    void PlaceMask827();
+    void EruptColumn827();
+    void UpdateColumn827();
+};
+
+class Elvask : public CharacterEx {
+public:
+    explicit Elvask(const PlayerSetup& setup);
+
+    // ---- Class, head of the update and dispatch (Elvask.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+    void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
+    void UpdateCardDrivenControl() override;
+
+    // Own fields, all written by the round reset.
+    float driftSpeed = 0.0f;
+    float driftAngle = 0.0f;
+    int8_t driftDirection = 0;
+    int32_t skill3Cooldown = 0;
+    int32_t skill4Cooldown = 0;
+    int32_t skill3CooldownBase = 0;
+    int32_t skill4CooldownBase = 0;
+    uint8_t shotRelease = 0;
+    uint8_t spreadRelease = 0;
+    uint8_t storyObjectFlag = 0;
+
+    // The current frame's spawn point (x along the facing, y downward).
+    float SpawnX() const;
+    float SpawnY() const;
+    // Frame cue and frame signal of the current frame (0 without one).
+    int16_t FrameCue() const;
+    int16_t FrameSignal() const;
+    // Effective level of a card 100..131; 0 for any other id.
+    int32_t CardLevel(int32_t card) const;
+    // Story flags A (object 981 falling in) and B (landed); cleared by the
+    // round reset with the other work words.
+    int16_t& StoryFlagA();
+    int16_t& StoryFlagB();
+
+    // ---- Input decision (ElvaskDecision.cpp) ----
+    void DecideAction() override;
+
+private:
+    // Elvask.cpp
+    void UpdateDrift();
+    void UpdateGuardSparks();
+
+    // Shared notation of the action code (ElvaskMovement.cpp)
+    bool Enters(int16_t n) const {
+        return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
+    }
+    bool FrameStarts(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
+    bool FrameStartsIn(int16_t s, int16_t f) const {
+        return sequenceIndex == s && frameTimer == 0 && frameIndex == f;
+    }
+    void Land();
+    void Spawn(int16_t id, float px, float py, int8_t layer, std::initializer_list<float> values,
+               int8_t objectFacing = 0);
+    // Effect 124 behind a dash every fifth elapsed frame.
+    void DashDust(int8_t effectFacing);
+    // Gravity and the landing into sequence s (y to ground, velocity
+    // cleared); true when it landed.
+    bool LandInto(int16_t s);
+
+    // ---- Movement 0..226 (ElvaskMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+    void UpdateStandCrouch();
+    void UpdateJump();
+    void UpdateFall();
+    void UpdateRoll();
+    void UpdateDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateDashStop();
+    void UpdateHighJump();
+    void UpdateFlight();
+    void UpdateGuardCancelDash();
+    void UpdateAirGuardCancel();
+
+    // ---- Normal attacks 300..418 (ElvaskNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+    void UpdateGroundNormal();
+    void UpdateAirNormal();
+    void UpdateShotFan();
+    void FireFanShot();
+    void UpdateSlash();
+    void UpdateSpread();
+    void UpdateDashNormal();
+
+    // ---- Skill-card specials 500..571 (ElvaskSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    // One spirit orb and 50 card gauge, at the action's event frame.
+    void Cost();
+    void UpdateGroundSpecial();
+    void UpdateOrbRain();
+    void UpdateAirSpecial();
+    void SpecialEvents();
+
+    // ---- System-card, story and scripted actions (ElvaskStory.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+
+    // ElvaskDecision.cpp
+    bool Unconnected() const;
+    bool LevelOk(int32_t action, int16_t level) const;
+    bool Pressed(int32_t button) const;
+    bool CooldownClear(int32_t skill) const;
+    void StartSkill(int32_t action, int16_t level, bool fromCard);
+    bool TryCards(int16_t level, bool ground);
+    bool TryCommands(int16_t level, bool ground);
+    bool TryNormals(int16_t level);
+};
+
+// The character factory's constructor of Elvask.
+Character* CreateElvask(const PlayerSetup& setup);

@@ -1,0 +1,207 @@
+// Elvask's input decision: turns this frame's stick, buttons, commands and
+// front card into the action that starts next. One action at most per call;
+// the skill cooldowns refuse skills 3 and 4 while they run.
+#include <cmath>
+#include <span>
+
+#include "fighters/elvask/Elvask.h"
+#include "fighters/elvask/ElvaskData.h"
+
+using namespace elvask;
+
+bool Elvask::Unconnected() const {
+    return actionId >= kActionFirstAttack && (contactState == 0 || contactState == 3);
+}
+
+bool Elvask::LevelOk(int32_t action, int16_t level) const {
+    return level <= GetActionCancelLevel(action);
+}
+
+bool Elvask::Pressed(int32_t b) const {
+    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
+           bufferedInput.pressed[b] != 0;
+}
+
+bool Elvask::CooldownClear(int32_t skill) const {
+    if (skill == 3) return skill3Cooldown <= 0;
+    if (skill == 4) return skill4Cooldown <= 0;
+    return true;
+}
+
+// The skill of an action 500..571: 0..3 (skills 1..4).
+static int32_t SkillOf(int32_t action) {
+    if (action < 520) return 0;
+    if (action < 540) return 1;
+    if (action < 560) return 2;
+    return 3;
+}
+
+void Elvask::StartSkill(int32_t action, int16_t level, bool fromCard) {
+    const int32_t skill = SkillOf(action);
+    if (specialPermissions[skill] == 0) {
+        ++levelCounter;
+        specialPermissions[skill] = 1;
+    }
+    CutWeatherTimerOnCardUse();
+    if (fromCard) RaiseSkillLevel();
+    StartSkillCardAction(action, level);
+}
+
+bool Elvask::TryCards(int16_t level, bool ground) {
+    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
+    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (ground && UseSystemCard(level)) return true;
+    const int32_t card = hand.front().id;
+    if (card >= 100 && card <= 199 && level <= 50 && !Unconnected()) {
+        for (const SkillCard& row : kSkillCards) {
+            if (row.card != card) continue;
+            const int16_t action = ground ? row.ground : row.air;
+            if (action != 0 && CooldownClear(row.cooldown) && Startable(action)) {
+                StartSkill(action, level, true);
+                return true;
+            }
+            break;
+        }
+    }
+    if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 && !Unconnected()) {
+        if (ground && card <= 219 && Startable(600 + (card - 200))) {
+            StartSpellCardAction(600 + (card - 200), level);
+            return true;
+        }
+        if (!ground && card == 201 && Startable(651)) {
+            StartSpellCardAction(651, level);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Elvask::TryCommands(int16_t level, bool ground) {
+    if (!CanCancelWithOrb()) return false;
+    const std::span<const CommandRow> rows = ground ? std::span<const CommandRow>(kGroundCommands)
+                                                    : std::span<const CommandRow>(kAirCommands);
+    for (const CommandRow& row : rows) {
+        if ((specialCommandBits & row.bit) == 0 || !CooldownClear(row.cooldown)) continue;
+        const bool third = CardLevel(108 + row.skill) >= 1;
+        const bool second = CardLevel(104 + row.skill) >= 1;
+        const bool chain = actionId >= 500 && actionId <= 599 && specialPermissions[row.skill] == 0;
+        auto start = [&](int16_t action, int16_t levelOf) {
+            if (action == 0 || !Startable(action) || !(LevelOk(levelOf, level) || chain))
+                return false;
+            StartSkill(action, level, false);
+            return true;
+        };
+        if (third && start(row.third, row.thirdLevelOf)) return true;
+        if (second && start(row.second, row.second)) return true;
+        if ((ground || (!third && !second)) && start(row.first, row.first)) return true;
+    }
+    return false;
+}
+
+bool Elvask::TryNormals(int16_t level) {
+    const bool ground = IsStandingOnGround();
+    const bool toward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool away = stickX * facing < 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool up = stickY < 0 || bufferedInput.stickY < 0;
+    const bool unconnected = Unconnected();
+    const bool orb = spirit >= kOrbPoints;
+    auto start = [this](int16_t action) {
+        rotationZ = 0.0f;
+        SetAction(action);
+        ClearRecordedInput();
+        return true;
+    };
+    if (Pressed(0)) {
+        if (ground) {
+            if (actionId == 200 && stickY == 0 && toward && LevelOk(305, level)) return start(305);
+            if (!unconnected) {
+                if (down && toward && LevelOk(304, level)) return start(304);
+                if (down && LevelOk(303, level)) return start(303);
+                if (stickY == 0 && toward && LevelOk(302, level)) return start(302);
+            }
+            if (!unconnected && stickY >= 0 && away && (LevelOk(330, level) || actionId == 330))
+                return start(330);
+            if (contactState != 0 && contactState != 3) {
+                // The chain, without a level test.
+                if (actionId == 321) return start(322);
+                if (actionId == 320) return start(321);
+                if (actionId == 300) return start(320);
+            } else if (!unconnected) {
+                const bool far = target && std::fabs(target->x - x) > 120.0f;
+                if (far && LevelOk(301, level)) return start(301);
+                if (LevelOk(300, level)) return start(300);
+            }
+        } else if (!unconnected) {
+            if (up && stickX == 0 && LevelOk(309, level)) return start(309);
+            if (down && LevelOk(308, level)) return start(308);
+            if (stickY == 0 && toward && LevelOk(307, level)) return start(307);
+            if (LevelOk(306, level)) return start(306);
+        }
+    }
+    if (Pressed(1)) {
+        if (ground) {
+            if (actionId == 200 && stickY == 0 && toward) return start(408);
+            if (!unconnected && orb) {
+                if (down && LevelOk(402, level)) return start(402);
+                if (stickY == 0 && toward && LevelOk(401, level)) return start(401);
+                if (LevelOk(400, level)) return start(400);
+            }
+        } else if (!unconnected && orb) {
+            if (down && LevelOk(406, level)) return start(406);
+            if (LevelOk(404, level)) return start(404);
+        }
+    }
+    if (Pressed(2)) {
+        if (ground) {
+            if (actionId == 200 && stickY == 0 && toward) return start(418);
+            if (!unconnected && orb) {
+                if (down && LevelOk(412, level)) return start(412);
+                if (stickY == 0 && toward && LevelOk(411, level)) return start(411);
+                if (LevelOk(410, level)) return start(410);
+            }
+        } else {
+            if (!unconnected && stickY <= 0) {
+                if (toward && orb && LevelOk(415, level)) return start(415);
+            } else if (!unconnected && stickY > 0) {
+                if (!orb) return false;
+                if (LevelOk(416, level)) return start(416);
+            }
+            if (!unconnected && orb && LevelOk(414, level)) return start(414);
+        }
+    }
+    return false;
+}
+
+void Elvask::DecideAction() {
+    if (TryCycleHand()) return;
+    const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
+    const uint32_t flags = TestFrameFlags(kAcceptsActions | kMovementCancel);
+    const bool movementCancel = (flags & kMovementCancel) != 0;
+    if (flags != 0) {
+        if (specialCommandBits >= 700 && specialCommandBits <= 799) {
+            SetAction(static_cast<int32_t>(specialCommandBits));
+            FlushInputHistory();
+            return;
+        }
+        if (IsOnGround() && !floating) {
+            if (movementCancel && level >= 10 && TryHighJumpCancel()) return;
+            if (TryGuardCancel()) return;
+            if (TryHighJump(level, movementCancel)) return;
+            if (TryGroundDash(level, movementCancel)) return;
+        } else {
+            const int32_t limit = weather == 10 ? 3 : 2;
+            if (TryAirGuardCancel()) return;
+            if (TryAirDashForward(level, movementCancel, limit, 2)) return;
+            if (TryAirDashBackward(level, movementCancel, limit, 2)) return;
+            if (TryFlight(level, movementCancel, limit)) return;
+        }
+    }
+    if (inputLockTimer != 0 || (flags & kAcceptsActions) == 0) return;
+    if (cardSealTimer == 0) {
+        const bool ground = IsStandingOnGround();
+        if (TryCards(level, ground)) return;
+        if (TryCommands(level, ground)) return;
+    }
+    TryNormals(level);
+}

@@ -1,0 +1,402 @@
+// Elvask's system-card actions (695, 696), story moves (707, 708), scripted
+// moves (780, 788, 791, 795, 797, 798) and its own story-script commands.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BattleCamera.h"
+#include "battle/ShellSeam.h"
+#include "fighters/elvask/Elvask.h"
+
+namespace {
+
+constexpr uint32_t kDashSe = 31;
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+
+// Story drop latch and story flags A and B (object 981 sets the flags).
+int16_t& DropLatch(CharacterEx& c) { return c.fighterWord; }
+
+}  // namespace
+
+int16_t& Elvask::StoryFlagA() { return workWords[0]; }
+int16_t& Elvask::StoryFlagB() { return workWords[1]; }
+
+bool Elvask::StartStoryAction() {
+    switch (actionId) {
+        case 707:
+        case 722: ClearVelocity(); return true;
+        case 708:
+            ClearVelocity();
+            actionWork1 = 0;
+            return true;
+        case 797:
+        case 798:
+            actionWork1 = 0;
+            PlayCharacterSe(5);
+            return true;
+        case 730:
+        case 732:
+            actionWork1 = actionWork2 = 0;
+            ClearVelocity();
+            return true;
+        case 731:
+        case 733:
+            actionWork1 = actionWork2 = 0;
+            floatWork1 = 0.0f;
+            ClearVelocity();
+            return true;
+        default: return false;
+    }
+}
+
+bool Elvask::UpdateStoryAction() {
+    const int16_t id = actionId;
+    switch (id) {
+        case 695:
+            if (StartFallIfUnsupported()) return true;
+            if (AdvanceFrame()) {
+                SetAction(kActionStand);
+                return true;
+            }
+            if (FrameStartsIn(0, 4)) {
+                PlaySystemSe(55);
+                for (int i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
+                SpawnEffect(141, x, y + 100.0f, facing, -1);
+                SpawnEffect(142, x, y, facing, -1);
+            }
+            return true;
+        case 696:
+            if (StartFallIfUnsupported()) return true;
+            if (frameIndex > 5) speedX = std::max(speedX - 3.0f, 0.0f);
+            if (AdvanceFrame()) {
+                SetAction(kActionStand);
+                return true;
+            }
+            if (FrameStarts(4)) {
+                speedX = 15.0f;
+                PlaySystemSe(29);
+                keepMomentum = 0;
+            }
+            return true;
+        case 707:
+            if (StartFallIfUnsupported()) return true;
+            if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
+            if (sequenceIndex == 2) speedX = std::max(speedX - 0.5f, 0.0f);
+            if (AdvanceFrame()) {
+                SetAction(kActionStoryCardPhase);
+                return true;
+            }
+            if (FrameStartsIn(0, 3)) {
+                speedX = 15.0f;
+                SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
+                SpawnEffect(126, x, y + 80.0f, facing, 1);
+                PlaySystemSe(kDashSe);
+            }
+            if (sequenceIndex == 1) {
+                DashDust(facing);
+                if (actionTicks > 30) NextSequence();
+            }
+            return true;
+        case 708:
+            if ((sequenceIndex == 0 || sequenceIndex == 2) && StartFallIfUnsupported()) return true;
+            if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
+            if (!IsStandingOnGround()) {
+                DashDust(static_cast<int8_t>(-facing));
+                speedY -= 0.5f;
+                if (HasLanded()) {
+                    speedY = 0.0f;
+                    y = GetGroundHeight();
+                    SelectSequence(2);
+                }
+            }
+            if (AdvanceFrame()) {
+                SetAction(kActionStoryCardPhase);
+                return true;
+            }
+            if (Enters(1)) {
+                speedX = -14.0f;
+                speedY = 4.0f;
+                SpawnEffect(125, x, y + 80.0f, static_cast<int8_t>(-facing), 1);
+                SpawnEffect(126, x, y + 80.0f, static_cast<int8_t>(-facing), 1);
+                PlaySystemSe(kDashSe);
+            }
+            return true;
+        case 780: {
+            const int16_t s = sequenceIndex;
+            if (s >= 1 && s <= 3) {
+                speedY -= gravity;
+                if (LandInto(4)) return true;
+            } else if (s == 5) {
+                speedX = 5.0f;
+            } else if (s >= 7 && s <= 9) {
+                speedY -= gravity;
+                if (HasLanded()) {
+                    ClearVelocity();
+                    x = 480.0f;
+                    y = GetGroundHeight();
+                    SelectSequence(10);
+                    return true;
+                }
+            }
+            if (AdvanceFrame() || Enters(5) || Enters(11)) {
+                SetAction(kActionStoryCardPhase);
+                return true;
+            }
+            if (Enters(1)) {
+                speedY = 20.0f;
+                gravity = 0.75f;
+                SpawnEffect(63, x, y, facing, 1);
+            }
+            if (Enters(7)) {
+                speedX = (x - 480.0f) / 40.0f;
+                speedY = 15.0f;
+                gravity = 0.75f;
+            }
+            return true;
+        }
+        case 788:
+            if (AdvanceFrame() || Enters(4)) {
+                SetAction(kActionStoryCardPhase);
+                return true;
+            }
+            if (Enters(26)) SelectSequence(24);
+            return true;
+        case 791:
+            speedY = std::max(speedY - gravity, 0.0f);
+            if (AdvanceFrame()) {
+                SetAction(kActionStoryCardPhase);
+                return true;
+            }
+            if (Enters(1)) {
+                SpawnEffect(63, x, y, facing, 1);
+                groundAwareMovement = 0;
+                speedX = 20.0f;
+                speedY = 20.0f;
+                gravity = 0.2f;
+            }
+            return true;
+        case 795:
+            if (sequenceIndex == 0) {
+                speedY -= 0.3f;
+                if (HasLanded()) {
+                    SelectSequence(1);
+                    y = GetGroundHeight();
+                    ClearVelocity();
+                }
+            }
+            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            return true;
+        case 797:
+        case 798:
+            if (sequenceIndex == 0) {
+                speedY -= gravity;
+                if (HasLanded()) {
+                    NextSequence();
+                    y = GetGroundHeight();
+                    speedY = 0.0f;
+                }
+            } else if (sequenceIndex == 1) {
+                speedX = std::max(speedX - 1.0f, 0.0f);
+                x = id == 797 ? std::min(x, 480.0f) : std::max(x, 800.0f);
+            }
+            if (AdvanceFrame()) SetAction(kActionStand);
+            return true;
+        default: return false;
+    }
+}
+
+// ---- Story-script commands --------------------------------------------------
+
+bool Elvask::RunCharacterScriptCommand(int32_t command) {
+    auto fixCamera = [this](uint8_t on, float height) {
+        FixCameraCentreX(on, 640.0f);
+        FixCameraHeight(on, height);
+        FixCameraScale(on, 1.0f);
+    };
+    auto pose = [this](int32_t sequence) {
+        SetAction(788);
+        SelectSequence(sequence);
+    };
+    auto enter = [this](int32_t action, float ex, float ey, float speed) {
+        SetAction(action);
+        x = ex;
+        y = ey;
+        ClearVelocity();
+        speedX = speed;
+        speedY = 0.0f;
+        gravity = 0.5f;
+    };
+    switch (command) {
+        case 1:
+            actionWork1 = 640;
+            x = 100.0f;
+            actionWork2 = 0;
+            [[fallthrough]];
+        case 2:
+        case 11:
+            fixCamera(1, 0.0f);
+            g_battleCamera.SnapToTarget();
+            return false;
+        case 3:
+            fixCamera(0, 0.0f);
+            groundAwareMovement = 1;
+            return false;
+        case 4: fixCamera(1, 0.0f); return false;
+        case 5:
+        case 20:
+            x = command == 5 ? 0.0f : 480.0f;
+            y = 0.0f;
+            ClearVelocity();
+            SetAction(kActionStand);
+            return false;
+        case 6:
+            SetAction(790);
+            SelectSequence(2);
+            x = 480.0f;
+            y = 800.0f;
+            speedX = speedY = 0.0f;
+            gravity = 0.25f;
+            return false;
+        case 7:
+        case 51:
+        case 53:
+        case 102: return actionId != 0;
+        case 8: {
+            SetAction(139);
+            const int32_t zeros[3] = {};
+            SpawnObject(999, x, y, 1, 1, zeros, 3);
+            return false;
+        }
+        case 9: enter(795, 70.0f, 240.0f, 15.0f); return false;
+        case 50: enter(797, 0.0f, 240.0f, 13.0f); return false;
+        case 52:
+            SetAction(9);
+            y = 800.0f;
+            gravity = 0.5f;
+            x = 480.0f;
+            speedX = speedY = 0.0f;
+            return false;
+        case 101: enter(798, 1218.0f, 240.0f, 13.0f); return false;
+        case 103:
+            SetDisplayedWeather(1);
+            sparkFlag = 1;
+            sparkDelay = 0;
+            sparkFramesLeft = 180;
+            return false;
+        case 105:
+            if (target) {
+                y = 960.0f;
+                x = target->x + 250.0f * target->facing;
+                facing = static_cast<int8_t>(-target->facing);
+            }
+            SetAction(795);
+            return false;
+        case 106:
+        case 111:
+        case 121: return actionId != kActionStoryCardPhase;
+        case 107: actionWork3 = 1; return false;
+        case 110: SetAction(796); return false;
+        case 113: SetDisplayedWeather(1); return false;
+        case 120:
+            facing = 1;
+            SetAction(796);
+            return false;
+        case 300: pose(0); return false;
+        case 301:
+            TurnToOpponent();
+            pose(1);
+            return false;
+        case 302: return !(actionId == 788 && sequenceIndex == 2);
+        case 303: pose(3); return false;
+        case 304: SetAction(791); return false;
+        case 305: pose(4); return false;
+        case 306: SetDisplayedWeather(6); return false;
+        case 307: pose(6); return false;
+        case 308: return !(actionId == 788 && sequenceIndex == 7);
+        case 309: pose(8); return false;
+        case 310: return !(actionId == 788 && sequenceIndex == 9);
+        case 311:
+        case 317: pose(10); return false;
+        case 312: pose(12); return false;
+        case 313: SetAction(780); return false;
+        case 314: return actionId == 780;
+        case 315: {
+            const int32_t values[3] = {FloatParameter(0.0f), FloatParameter(0.0f),
+                                       FloatParameter(1.0f)};
+            SpawnObject(990, 640.0f, 960.0f, facing, 2, values, 3);
+            storyObjectFlag = 1;
+            return false;
+        }
+        case 316: storyObjectFlag = 0; return false;
+        case 318: pose(16); return false;
+        case 319:
+            x = 200.0f;
+            facing = 1;
+            SetAction(780);
+            SelectSequence(5);
+            return false;
+        case 320:
+        case 322:
+            if (command == 320 ? x <= 850.0f : x >= 560.0f) return true;
+            SetAction(kActionStoryCardPhase);
+            speedX = 0.0f;
+            return false;
+        case 321:
+        case 336:
+        case 338:
+            facing = command == 321 || command == 338 ? -1 : 1;
+            SetAction(780);
+            SelectSequence(command == 338 ? 6 : 5);
+            return false;
+        case 323:
+            facing = 1;
+            pose(18);
+            return false;
+        case 324:
+        case 325:
+            ShakeCamera(command == 324 ? 6.0f : 10.0f);
+            PlayCharacterSe(200);
+            return false;
+        case 326: pose(20); return false;
+        case 327: pose(22); return false;
+        case 328: floatWork1 = 800.0f; return false;
+        case 329:
+            fixCamera(1, 900.0f);
+            floatWork1 *= 0.9f;
+            return floatWork1 > 10.0f;
+        case 330: {
+            if (DropLatch(*this) == 0) {
+                PlayCharacterSe(201);
+                DropLatch(*this) = 1;
+                const int32_t first[3] = {};
+                const int32_t second[3] = {FloatParameter(0.0f), FloatParameter(0.0f),
+                                           FloatParameter(1.0f)};
+                SpawnObject(981, 640.0f, 3000.0f, facing, 1, first, 3);
+                SpawnObject(981, 640.0f, 1000.0f, facing, 1, second, 3);
+            }
+            if (StoryFlagA()) {
+                FixCameraHeight(1, 0.0f);
+                if (g_battleFrame % 4 == 0) ShakeCamera(5.0f);
+            }
+            if (StoryFlagB()) {
+                ShakeCamera(20.0f);
+                PlayCharacterSe(202);
+                return false;
+            }
+            return true;
+        }
+        case 331: ShakeCamera(20.0f); return false;
+        case 332:
+            if (g_battleShellSeam.startScreenFadeOut)
+                g_battleShellSeam.startScreenFadeOut(kOpaqueWhite, 6);
+            return false;
+        case 333: pose(24); return false;
+        case 334: pose(27); return false;
+        case 335: pose(29); return false;
+        case 337:
+            if (target && std::fabs(target->x - x) > 150.0f) return true;
+            SetAction(kActionStoryCardPhase);
+            speedX = 0.0f;
+            return false;
+        default: return true;
+    }
+}

@@ -1,0 +1,187 @@
+// Elvask's skills on its sample pattern: the pillar chain's length by the
+// first scale, the darts and orbs by the card level, the skill-3 cooldown
+// the charge gauge holds, the decision refusing a skill while its cooldown
+// runs, and every skill object ending on its own.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/CharacterObject.h"
+#include "battle/Environment.h"
+#include "battle/Pattern.h"
+#include "engine/MathUtil.h"
+#include "fighters/elvask/Elvask.h"
+#include "tools/SampleElvask.h"
+
+namespace {
+
+class ElvaskSkill : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bool loaded = false;
+        for (const tools::ArchiveEntry& e : tools::SampleElvaskEntries()) {
+            if (e.name != "data/character/elvask/elvask.pat") continue;
+            std::string error;
+            loaded = LoadCharacterPatternBytes(e.data.data(), e.data.size(), "elvask", nullptr,
+                                               g_commonPatterns.map, g_commonPatterns.queue,
+                                               g_commonPatterns.textures, &error);
+        }
+        ASSERT_TRUE(loaded);
+        ClearGroundHeights();
+        SeedRandom(9);
+        PlayerSetup setup;
+        setup.controlKind = kControlComputer;
+        a.reset(static_cast<Elvask*>(CreateElvask(setup)));
+        setup.side = 1;
+        b.reset(static_cast<Elvask*>(CreateElvask(setup)));
+        a->SetOpponent(b.get());
+        b->SetOpponent(a.get());
+        a->ResetForRound();
+        b->ResetForRound();
+        a->x = 400.0f;
+        b->x = 900.0f;
+        a->spirit = 1000;
+    }
+    void TearDown() override {
+        a.reset();
+        b.reset();
+        g_commonPatterns.map.clear();
+        g_commonPatterns.queue.clear();
+        g_commonPatterns.textures.clear();
+    }
+    void Step(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            a->Update();
+            a->ApplyMovement();
+            a->SettleStatus();
+            a->CountDownTimers();
+            a->objectManager->Update();
+        }
+    }
+    std::vector<CharacterObject*> Objects(int16_t id, int16_t sequence = -1) {
+        std::vector<CharacterObject*> out;
+        for (CharacterObject* o : a->objectManager->GetObjectList())
+            if (o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence))
+                out.push_back(o);
+        return out;
+    }
+    int Spawned(int16_t id, int16_t sequence, int updates) {
+        int seen = 0;
+        std::vector<const CharacterObject*> known;
+        for (int i = 0; i < updates; ++i) {
+            Step();
+            for (CharacterObject* o : Objects(id, sequence)) {
+                bool old = false;
+                for (const CharacterObject* k : known) old = old || k == o;
+                if (!old && o->actionTicks <= 1) {
+                    known.push_back(o);
+                    ++seen;
+                }
+            }
+        }
+        return seen;
+    }
+    std::unique_ptr<Elvask> a, b;
+};
+
+TEST_F(ElvaskSkill, PillarChainLengthFollowsTheFirstScale) {
+    // First scale -> pillars in one chain (the scale steps down by 0.2,
+    // rounded up, while it is at least 0.75 and the next stands on stage).
+    const struct {
+        float scale;
+        int pillars;
+    } kRows[] = {{1.1f, 3}, {1.3f, 4}, {1.5f, 5}, {1.75f, 7}, {2.0f, 8}, {2.2f, 9}};
+    for (const auto& row : kRows) {
+        a->objectManager->Clear();
+        const int32_t values[3] = {FloatParameter(0.0f), FloatParameter(row.scale),
+                                   FloatParameter(0.0f)};
+        a->SpawnObject(811, 100.0f, 0.0f, 1, 1, values, 3);
+        std::vector<float> xs;
+        for (int i = 0; i < 400 && !Objects(811, 0).empty(); ++i) {
+            for (CharacterObject* o : Objects(811, 0)) {
+                bool seen = false;
+                for (float x : xs) seen = seen || x == o->x;
+                if (!seen) xs.push_back(o->x);
+            }
+            a->objectManager->Update();
+        }
+        EXPECT_EQ(static_cast<int>(xs.size()), row.pillars) << "scale " << row.scale;
+        for (size_t i = 1; i < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i] - xs[i - 1], 80.0f);
+    }
+}
+
+TEST_F(ElvaskSkill, DartsAndOrbsGrowWithTheCardLevel) {
+    for (int level : {0, 3}) {
+        a->objectManager->Clear();
+        a->skillLevels[5] = static_cast<int8_t>(level);  // card 105
+        a->SetAction(525);
+        EXPECT_EQ(Spawned(816, 0, 20), level >= 3 ? 6 : 4) << "level " << level;
+    }
+    for (int level : {1, 4}) {
+        a->objectManager->Clear();
+        a->skillLevels[8] = static_cast<int8_t>(level);  // card 108
+        a->buttons[1] = 5;
+        a->SetAction(510);
+        EXPECT_EQ(Spawned(812, 0, 90), 6 + level) << "level " << level;
+    }
+}
+
+TEST_F(ElvaskSkill, ChargeGaugeHoldsTheSkill3CooldownAndTheDecisionRefusesSkill3) {
+    for (int level : {0, 4}) {
+        a->objectManager->Clear();
+        a->skill3Cooldown = 0;
+        a->skillLevels[2] = static_cast<int8_t>(level);  // card 102
+        a->SetAction(540);
+        Step(6);
+        ASSERT_EQ(Objects(820).size(), 1u);
+        EXPECT_EQ(a->skill3Cooldown, (10 - level) * 30 + 30) << "held, level " << level;
+        EXPECT_EQ(a->skill3CooldownBase, (10 - level) * 30);
+        a->SetAction(0);
+        Step(2);  // the gauge turns to its fading sequence, then writes
+        EXPECT_EQ(a->skill3Cooldown, (10 - level) * 30) << "fading, level " << level;
+    }
+    // The decision: "623X" with button 2 is refused while the cooldown runs
+    // and taken once it has run out; the orb is paid at the event frame.
+    for (int32_t cooldown : {25, 0}) {
+        a->objectManager->Clear();
+        a->SetAction(0);
+        a->skill3Cooldown = cooldown;
+        a->spirit = 1000;
+        a->specialCommandBits = 0x200;
+        a->DecideAction();
+        EXPECT_EQ(a->actionId, cooldown > 0 ? 0 : 540) << "cooldown " << cooldown;
+        EXPECT_EQ(a->spirit, 1000) << "no spirit before the event frame";
+    }
+}
+
+TEST_F(ElvaskSkill, EverySkillEndsInARestingActionAndItsObjectsEnd) {
+    const int16_t kSkills[] = {500, 501, 505, 506, 510, 511, 520, 521, 525, 526, 530,
+                               540, 541, 545, 546, 550, 560, 561, 565, 566, 570, 571};
+    const int16_t kAir[] = {512, 513, 542, 543, 547, 548, 552, 562, 563};
+    auto run = [this](int16_t id, bool air) {
+        a->objectManager->Clear();
+        a->ResetForRound();
+        a->x = 400.0f;
+        a->spirit = 1000;
+        a->y = air ? 200.0f : 0.0f;
+        a->SetAction(id);
+        int updates = 0;
+        while (a->actionId >= 300 && updates < 2000) {
+            Step();
+            ++updates;
+        }
+        EXPECT_LT(a->actionId, 300) << "action " << id;
+        EXPECT_LT(a->spirit, 1000) << "action " << id << " paid its orb";
+        // Only the six HUD gauges remain once the objects have run out.
+        Step(1500);
+        for (CharacterObject* o : a->objectManager->GetObjectList())
+            EXPECT_EQ(o->actionId, 996) << "action " << id;
+        EXPECT_EQ(a->objectManager->GetObjectList().size(), 6u) << "action " << id;
+    };
+    for (int16_t id : kSkills) run(id, false);
+    for (int16_t id : kAir) run(id, true);
+}
+
+}  // namespace

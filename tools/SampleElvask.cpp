@@ -1,0 +1,100 @@
+#include "tools/SampleElvask.h"
+
+#include "tools/SampleBattle.h"
+
+namespace tools {
+
+namespace {
+
+using S = FighterShape;
+constexpr uint32_t Seq(int n) { return 1u << n; }
+
+// Sequences (and holding sequences) as Elvask's rules read them: take-offs
+// in sequence 0, flights and falls that hold until a landing, charges that
+// hold until the button lets go, objects whose life the code decides.
+// clang-format off
+const FighterShape kShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {197, 3, Seq(1), S::kGround, 6, 3}, {198, 3, Seq(1), S::kGround, 6, 3},
+    {199, 1, 0, S::kGround, 5, 3},
+    {200, 2, Seq(1), S::kGround, 4, 3}, {223, 2, Seq(1), S::kGround, 4, 3},
+    {201, 4, Seq(2), S::kAir}, {224, 4, Seq(2), S::kAir},
+    {202, 3, Seq(2), S::kAir, 4, 3}, {203, 3, Seq(2), S::kAir, 4, 3},
+    {225, 3, Seq(2), S::kAir}, {226, 3, Seq(2), S::kAir},
+    {204, 1, 0, S::kGround},
+    {208, 3, Seq(2), S::kAir}, {209, 3, Seq(2), S::kAir}, {210, 3, Seq(2), S::kAir},
+    {211, 3, Seq(2), S::kAir}, {212, 3, Seq(2), S::kAir},
+    {220, 3, Seq(2), S::kAir}, {221, 3, Seq(2), S::kAir}, {222, 3, Seq(2), S::kAir},
+    {214, 3, Seq(1) | Seq(2), S::kAir}, {215, 1, 0, S::kGround},
+    {800, 4, Seq(0) | Seq(1), S::kObject}, {805, 5, Seq(0) | Seq(1) | Seq(4), S::kObject},
+    {806, 6, Seq(0) | Seq(1) | Seq(4) | Seq(5), S::kObject},
+    {950, 1, Seq(0), S::kObject},
+    {996, 9, 0x1FEu, S::kObject}, {998, 2, Seq(0) | Seq(1), S::kObject},
+    {991, 1, 0, S::kObject}, {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject},
+    {995, 1, 0, S::kObject},
+    // Objects of skills 1 and 2: the ones that end by fading, leaving the
+    // stage or their own rules hold their sequences.
+    {810, 4, Seq(0) | Seq(2) | Seq(3), S::kObject}, {811, 2, Seq(1), S::kObject, 8, 2},
+    {812, 4, 0xFu, S::kObject}, {815, 16, 0xFFFFu, S::kObject}, {816, 5, 0x1Fu, S::kObject},
+    {817, 8, 0xF7u, S::kObject},
+    // Gauges of skills 3 and 4: grow-in runs on into the holding sequence;
+    // the barrier's first frame is its whole standing life.
+    {820, 8, 0xEEu, S::kObject}, {821, 7, 0x67u, S::kObject}, {822, 6, 0x3Cu, S::kObject},
+    {825, 8, Seq(1) | Seq(2) | Seq(6), S::kObject, 2, 40}, {826, 4, Seq(2), S::kObject, 3},
+    {827, 12, 0xFFFu, S::kObject},
+};
+// Normal attacks: enough sequences and frames for every sequence and frame
+// number their handlers name; the charges hold until the rules move on.
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 4, 3}, {301, 1, 0, S::kGround, 7, 3},
+    {302, 2, 0, S::kGround, 6, 3}, {303, 1, 0, S::kGround, 6, 3},
+    {304, 2, 0, S::kGround, 6, 3}, {305, 1, 0, S::kGround, 7, 3},
+    {306, 1, 0, S::kAir, 5, 3}, {307, 2, 0, S::kAir, 6, 3},
+    {308, 1, 0, S::kAir, 8, 3}, {309, 1, 0, S::kAir, 7, 3},
+    {320, 1, 0, S::kGround, 4, 3}, {321, 1, 0, S::kGround, 7, 3},
+    {322, 1, 0, S::kGround, 7, 3}, {330, 1, 0, S::kGround, 4, 3},
+    {400, 4, Seq(1), S::kGround, 4, 3}, {401, 4, Seq(1), S::kGround, 4, 3},
+    {402, 4, Seq(1), S::kGround, 4, 3},
+    {404, 5, Seq(1) | Seq(3), S::kAir, 4, 3}, {406, 5, Seq(1) | Seq(3), S::kAir, 4, 3},
+    {408, 1, 0, S::kGround, 6, 3}, {418, 1, 0, S::kGround, 10, 3},
+    {410, 2, 0, S::kGround, 7, 3}, {411, 2, 0, S::kGround, 7, 3},
+    {414, 3, 0, S::kAir, 14, 2}, {415, 3, 0, S::kAir, 14, 2},
+    {412, 3, Seq(1), S::kGround, 4, 3}, {416, 4, Seq(1) | Seq(3), S::kAir, 7, 3},
+};
+// Skill-card specials: the runs that end by time or by a landing hold.
+const FighterShape kSpecialShapes[] = {
+    {500, 4, Seq(1) | Seq(2), S::kGround, 5, 3}, {501, 4, Seq(1) | Seq(2), S::kGround, 5, 3},
+    {505, 4, 0, S::kAir, 3, 3}, {506, 4, 0, S::kAir, 3, 3},
+    {510, 3, Seq(1), S::kGround, 3, 3}, {511, 3, Seq(1), S::kGround, 3, 3},
+    {512, 4, Seq(1), S::kAir, 8, 2}, {513, 4, Seq(1), S::kAir, 8, 2},
+    {520, 1, 0, S::kGround, 6, 3}, {521, 1, 0, S::kGround, 6, 3},
+    {525, 1, 0, S::kGround, 6, 3}, {526, 1, 0, S::kGround, 6, 3},
+    {530, 1, 0, S::kGround, 6, 3},
+    {540, 3, Seq(1), S::kGround, 10, 2}, {541, 3, Seq(1), S::kGround, 10, 2},
+    {542, 5, Seq(1) | Seq(3), S::kAir, 10, 2}, {543, 5, Seq(1) | Seq(3), S::kAir, 10, 2},
+    {545, 2, 0, S::kGround, 5, 3}, {546, 2, 0, S::kGround, 5, 3},
+    {547, 5, Seq(3), S::kAir, 5, 3}, {548, 5, Seq(3), S::kAir, 5, 3},
+    {550, 1, 0, S::kGround, 3, 3}, {552, 2, 0, S::kAir, 10, 2},
+    {560, 1, 0, S::kGround, 5, 3}, {561, 1, 0, S::kGround, 5, 3},
+    {562, 5, Seq(3), S::kAir, 5, 3}, {563, 5, Seq(3), S::kAir, 5, 3},
+    {565, 1, 0, S::kGround, 5, 3}, {566, 1, 0, S::kGround, 5, 3},
+    {570, 1, 0, S::kGround, 5, 3}, {571, 1, 0, S::kGround, 5, 3},
+};
+// clang-format on
+
+// The sounds the code of these actions and objects plays.
+const std::vector<int> kSounds = {0,  1,  2,  3,  20, 21, 22, 23, 30, 31, 32, 33, 34, 35,
+                                  36, 37, 38, 40, 41, 42, 43, 44, 50, 51, 52, 53, 54, 55};
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleElvaskEntries() {
+    std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("elvask", shapes);
+    for (ArchiveEntry& e : SampleFighterSounds("elvask", kSounds)) entries.push_back(std::move(e));
+    return entries;
+}
+
+}  // namespace tools
