@@ -12,7 +12,7 @@ namespace tools {
 namespace {
 
 // The fighters whose scenes exist; another fighter is one more name here.
-const char* const kFighters[] = {"bexla"};
+const char* const kFighters[] = {"bexla", "elvask"};
 
 // A framed picture of one colour labelled with what it shows.
 std::vector<uint8_t> Labelled(int w, int h, uint32_t fill, const std::string& label) {
