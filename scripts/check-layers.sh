@@ -34,31 +34,39 @@ fail() {
   failures=$((failures + 1))
 }
 
+files=()
 while IFS= read -r -d '' file; do
   file="${file#./}"
   top="${file%%/*}"
-  if [[ ! -v may[$top] ]]; then
+  if [[ -v may[$top] ]]; then
+    files+=("$file")
+  else
     fail "$file: folder $top/ has no layer rule (add it to scripts/check-layers.sh)"
-    continue
   fi
-  allowed=" $top ${may[$top]} "
-  while IFS= read -r line; do
-    number="${line%%:*}"
-    [[ "${line#*:}" =~ $includePattern ]] || continue
-    included="${BASH_REMATCH[1]}"
-    dir="${included%%/*}"
-    [[ "$included" == */* && -v may[$dir] ]] || continue
-    if [[ "$allowed" != *" * "* && "$allowed" != *" $dir "* ]]; then
-      fail "$file:$number includes $included; $top/ may use only:${may[$top]:- its own folder}"
-    fi
-    if [[ -v onlyFrom[$included] ]]; then
-      ok=0
-      for prefix in ${onlyFrom[$included]}; do [[ "$file" == "$prefix"* ]] && ok=1; done
-      ((ok)) || fail "$file:$number includes $included, which only ${onlyFrom[$included]} may use"
-    fi
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$file" || true)
 done < <(find . -mindepth 2 \( -path './build*' -o -path './.*' \) -prune -o \
   -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' \) -print0 | sort -z)
+
+# One grep over every file (a process per file made this the slowest check).
+while IFS= read -r line; do
+  file="${line%%:*}"
+  rest="${line#*:}"
+  number="${rest%%:*}"
+  [[ "${rest#*:}" =~ $includePattern ]] || continue
+  top="${file%%/*}"
+  allowed=" $top ${may[$top]} "
+  included="${BASH_REMATCH[1]}"
+  dir="${included%%/*}"
+  [[ "$included" == */* && -v may[$dir] ]] || continue
+  if [[ "$allowed" != *" * "* && "$allowed" != *" $dir "* ]]; then
+    fail "$file:$number includes $included; $top/ may use only:${may[$top]:- its own folder}"
+  fi
+  if [[ -v onlyFrom[$included] ]]; then
+    ok=0
+    for prefix in ${onlyFrom[$included]}; do [[ "$file" == "$prefix"* ]] && ok=1; done
+    ((ok)) || fail "$file:$number includes $included, which only ${onlyFrom[$included]} may use"
+  fi
+done < <(((${#files[@]})) && printf '%s\0' "${files[@]}" |
+  xargs -0 grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' || true)
 
 if ((failures)); then
   echo "layering: $failures wrong include(s)" >&2

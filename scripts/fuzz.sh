@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a few seconds,
-# starting from seeds made from the sample data. Any sanitizer report or
-# crash fails the run: its report is printed and the input is kept as a
-# crash file under build/fuzz/.
+# Builds the libFuzzer targets with clang and runs each for a few seconds (as
+# many at once as there are cores), starting from seeds made from the sample
+# data. Any sanitizer report or crash fails the run: its report is printed
+# and the input is kept as a crash file under build/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
@@ -14,17 +14,27 @@ cmake --build --preset fuzz --target "${targets[@]}" fuzz_seeds
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export ASAN_OPTIONS="halt_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 mkdir -p build/fuzz/logs
+# One fuzzer per core at a time; each writes its exit status beside its log.
+run_one() {
+  local name="$1" status=0
+  local corpus="build/fuzz/corpus/$name" seeds="build/fuzz/tests/fuzz/seeds/$name"
+  mkdir -p "$corpus" "$seeds"
+  "build/fuzz/tests/fuzz/$name" -max_total_time="$seconds" -max_len=65536 \
+    -artifact_prefix="build/fuzz/$name-" "$corpus" "$seeds" >"build/fuzz/logs/$name.log" 2>&1 ||
+    status=$?
+  echo "$status" >"build/fuzz/logs/$name.status"
+}
+jobs_max="$(nproc)"
+for name in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
+  run_one "$name" &
+done
+wait
 failed=()
 for name in "${targets[@]}"; do
-  fuzzer="build/fuzz/tests/fuzz/$name"
-  corpus="build/fuzz/corpus/$name"
-  seeds="build/fuzz/tests/fuzz/seeds/$name"
   log="build/fuzz/logs/$name.log"
-  mkdir -p "$corpus" "$seeds"
+  status="$(cat "build/fuzz/logs/$name.status")"
   echo "== $name (${seconds}s)"
-  status=0
-  "$fuzzer" -max_total_time="$seconds" -max_len=65536 -artifact_prefix="build/fuzz/$name-" \
-    "$corpus" "$seeds" >"$log" 2>&1 || status=$?
   # A report that did not end the run still fails it.
   if [ "$status" -ne 0 ] || grep -qE "runtime error:|ERROR: (Address|Leak|Undefined)Sanitizer|ERROR: libFuzzer|SUMMARY: " "$log"; then
     echo "!! $name: exit status $status; report:"

@@ -18,7 +18,30 @@ export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 # where the machine allows it, so high mmap entropy cannot break the run.
 norandom=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then norandom=(setarch "$(uname -m)" -R); fi
+# One program per core at a time, each into its own log; a failing program's
+# log is printed whole.
+mkdir -p build/tsan/logs
+run_one() {
+  local status=0
+  "${norandom[@]}" "build/tsan/tests/$1" --gtest_brief=1 >"build/tsan/logs/$1.log" 2>&1 || status=$?
+  echo "$status" >"build/tsan/logs/$1.status"
+}
+for p in "${programs[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+  run_one "$p" &
+done
+wait
+failed=()
 for p in "${programs[@]}"; do
   echo "== $p"
-  "${norandom[@]}" "build/tsan/tests/$p" --gtest_brief=1
+  if [ "$(cat "build/tsan/logs/$p.status")" -ne 0 ]; then
+    cat "build/tsan/logs/$p.log"
+    failed+=("$p")
+  else
+    tail -n 1 "build/tsan/logs/$p.log"
+  fi
 done
+if [ "${#failed[@]}" -ne 0 ]; then
+  echo "tsan: ${failed[*]} failed (logs in build/tsan/logs/)" >&2
+  exit 1
+fi
