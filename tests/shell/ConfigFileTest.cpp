@@ -207,7 +207,9 @@ TEST_F(ConfigFiles, AnUnusableFileIsKeptAsideAndTheRecordStays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fixtures::WriteBytes("configvlk.dat", c.bytes);
-        if (!c.readable) ASSERT_EQ(chmod("configvlk.dat", 0), 0);
+        if (!c.readable) {
+            ASSERT_EQ(chmod("configvlk.dat", 0), 0);
+        }
         Config record;
         record.musicVolume = 45;
         testing::internal::CaptureStderr();
@@ -255,7 +257,9 @@ TEST_F(ConfigFiles, AFailedSaveNamesItsCause) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.arrange();
-        const std::vector<uint8_t> before = fixtures::ReadBytes("configvlk.dat");
+        const bool file = platform::IsRegularFile("configvlk.dat");
+        const std::vector<uint8_t> before =
+            file ? fixtures::ReadBytes("configvlk.dat") : std::vector<uint8_t>();
         Config next;
         next.musicVolume = 5;
         std::string cause;
@@ -266,7 +270,10 @@ TEST_F(ConfigFiles, AFailedSaveNamesItsCause) {
         EXPECT_EQ(cause, c.cause);
         EXPECT_NE(log.find(c.cause), std::string::npos) << log;
         EXPECT_EQ(log.find("the old file is kept") != std::string::npos, c.hadOld) << log;
-        EXPECT_EQ(fixtures::ReadBytes("configvlk.dat"), before);
+        EXPECT_EQ(platform::IsRegularFile("configvlk.dat"), file);
+        if (file) {
+            EXPECT_EQ(fixtures::ReadBytes("configvlk.dat"), before);
+        }
         std::filesystem::remove_all("configvlk.dat");
         std::filesystem::remove("configvlk.dat.tmp");
     }
