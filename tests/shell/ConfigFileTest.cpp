@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -295,6 +296,20 @@ TEST_F(ConfigFiles, ACrashWhileSavingLeavesTheOldFileWhole) {
     SaveConfig(next);
     ASSERT_TRUE(LoadConfig(back));
     EXPECT_EQ(back.musicVolume, 85u);
+}
+
+// A settings file that cannot be used is said once, in one line; its keys
+// read as missing.
+TEST_F(ConfigFiles, AnUnusableSettingsFileIsSaidOnce) {
+    ASSERT_EQ(mkdir("configexvlk.ini", 0755), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadEarlierGameFolder(), "");
+    EXPECT_EQ(ReadClientPort(), 0);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("configexvlk.ini: not used (a folder has its name)"), std::string::npos)
+        << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    rmdir("configexvlk.ini");
 }
 
 TEST_F(ConfigFiles, SettingsFileKeys) {
