@@ -939,12 +939,14 @@ void CBattleManagerBase::SeparateFighters() {
     if (w0 == -1 && g_rightWallOwner == -1) {
         g_rightWallOwner = 0;
         if (w1 == 1 && g_leftWallOwner == -1) g_leftWallOwner = 1;
-    } else if (w1 == -1 && g_rightWallOwner == -1) {
-        g_rightWallOwner = 1;
-    } else if (w0 == 1 && g_leftWallOwner == -1) {
-        g_leftWallOwner = 0;
-    } else if (w1 == 1 && g_leftWallOwner == -1) {
-        g_leftWallOwner = 1;
+    } else {
+        // Fighters at opposite walls take both walls here too, as above.
+        if (w1 == -1 && g_rightWallOwner == -1) g_rightWallOwner = 1;
+        if (w0 == 1 && g_leftWallOwner == -1) {
+            g_leftWallOwner = 0;
+        } else if (w1 == 1 && g_leftWallOwner == -1) {
+            g_leftWallOwner = 1;
+        }
     }
     FloatBox b0, b1;
     FrameBoxToWorld(*f0, *f0->attackFrame->pushBox, &b0);

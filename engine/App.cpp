@@ -457,7 +457,12 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
     std::string error;
     switch (instanceLock.Acquire(kGameTitle, &error)) {
         case platform::InstanceLock::Result::kAcquired: break;
-        case platform::InstanceLock::Result::kHeldElsewhere: return 1;
+        case platform::InstanceLock::Result::kHeldElsewhere:
+            std::fprintf(stderr, "%s: already running%s\n", kGameTitle,
+                         platform::InstanceLock::AskRunningCopyToShow(kGameTitle)
+                             ? "; its window is brought to the front"
+                             : "");
+            return 1;
         case platform::InstanceLock::Result::kFailed:
             return StartupFailed("cannot take the one-copy lock: " + error);
     }

@@ -1,6 +1,10 @@
 #include "engine/FileAccess.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <system_error>
 
 #include "engine/Package.h"
 #include "platform/Clipboard.h"
@@ -32,13 +36,19 @@ CFileWriter::CFileWriter(const char* path) : path_(path ? path : "") {
     if (path_.empty()) return;
     tempPath_ = path_ + ".tmp";
     file_ = platform::File::Create(tempPath_);
+    if (!file_.IsOpen()) error_ = errno;
 }
 
 CFileWriter::~CFileWriter() { Close(); }
 
 bool CFileWriter::Write(const void* buffer, uint32_t n) {
+    errno = 0;
     bool ok = file_.Write(buffer, n, &bytesMoved_);
-    if (!ok || bytesMoved_ != n) failed_ = true;
+    if (!ok || bytesMoved_ != n) {
+        // A short write without an error number is a full disk.
+        if (!failed_) error_ = errno != 0 ? errno : ENOSPC;
+        failed_ = true;
+    }
     return ok;
 }
 
@@ -51,8 +61,12 @@ uint32_t CFileWriter::Seek(int32_t distance, uint32_t origin) {
 bool CFileWriter::Close() {
     if (!file_.IsOpen()) return false;
     bool ok = !failed_ && file_.Sync();
+    if (!ok && !failed_) error_ = errno;
     file_.Close();
-    if (ok) ok = platform::RenameReplace(tempPath_, path_);
+    if (ok) {
+        ok = platform::RenameReplace(tempPath_, path_);
+        if (!ok) error_ = errno;
+    }
     if (!ok) platform::RemoveFile(tempPath_);
     return ok;
 }
@@ -101,7 +115,18 @@ void GetClipboardText(char* buffer, uint32_t size) {
 
 bool IniFile::Open(const char* name) {
     path_ = platform::GetCurrentDir() + "/" + (name ? name : "");
-    return platform::PathExists(path_) && !platform::IsDirectory(path_);
+    if (!platform::PathExists(path_)) return false;
+    const bool folder = platform::IsDirectory(path_);
+    errno = 0;
+    const bool readable = !folder && platform::File::OpenRead(path_).IsOpen();
+    if (readable) return true;
+    // Its keys then read as missing: said once, not at every read.
+    static std::atomic<bool> reported{false};
+    if (!reported.exchange(true))
+        std::fprintf(stderr, "%s: not used (%s); its settings keep their defaults\n", path_.c_str(),
+                     folder ? "a folder has its name"
+                            : std::generic_category().message(errno != 0 ? errno : EACCES).c_str());
+    return false;
 }
 
 int IniFile::GetInt(const char* section, const char* key) const {

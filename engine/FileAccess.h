@@ -49,6 +49,9 @@ public:
     // Closes and puts the file in place; false when anything failed. Runs
     // from the destructor when not called.
     bool Close();
+    // The system's error number of the first step that failed (0 when none
+    // did or the cause is unknown).
+    int Error() const { return error_; }
 
 private:
     platform::File file_;
@@ -56,6 +59,7 @@ private:
     std::string tempPath_;
     uint32_t bytesMoved_ = 0;
     bool failed_ = false;
+    int error_ = 0;
 };
 
 // Holds at most one open reader; opening again or leaving scope deletes it.
@@ -115,7 +119,9 @@ inline bool IsShiftJisLeadByte(uint8_t b) {
 // Settings file in the working directory, read with profile-string semantics.
 class IniFile {
 public:
-    // True when current directory + "/" + name exists and is not a folder.
+    // True when current directory + "/" + name is a file that can be read.
+    // One that is there but cannot be used (a folder, no permission) is
+    // logged, once per run.
     bool Open(const char* name);
     // -1 when the file, section or key is missing.
     int GetInt(const char* section, const char* key) const;

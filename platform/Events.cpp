@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
+#include "platform/Window.h"
 
 namespace platform {
 
@@ -145,6 +146,13 @@ bool PeekMessage(Message* out) {
         g_queue.push_back(Make(kWmClose));
     }
     if (g_queue.empty() && SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        // A later copy asks through the one-copy lock to see this window.
+        static uint32_t lastLook = 0;
+        const uint32_t now = SDL_GetTicks();
+        if (now - lastLook >= 250) {
+            lastLook = now;
+            if (TakeShowRequest()) RaiseMainWindow();
+        }
         ImeApplyPending();
         SDL_Event e;
         while (g_queue.empty() && SDL_PollEvent(&e)) Translate(e, g_queue);

@@ -72,9 +72,17 @@ int KeyCodeToScancode(uint8_t keyCode) {
     return SDL_SCANCODE_UNKNOWN;
 }
 
+// Bit 7: down now; bit 0: went down since the last read. A tap that starts
+// and ends between two reads is thus read as down once.
+constexpr uint8_t kDown = 0x80, kPressedSinceRead = 0x01;
+
 void KeyboardEvent(int scancode, bool down) {
     uint8_t code = ScancodeToKeyCode(scancode);
-    if (code != 0) g_keys[code].store(down ? 0x80 : 0, std::memory_order_relaxed);
+    if (code == 0) return;
+    if (down)
+        g_keys[code].fetch_or(kDown | kPressedSinceRead, std::memory_order_relaxed);
+    else
+        g_keys[code].fetch_and(static_cast<uint8_t>(~kDown), std::memory_order_relaxed);
 }
 
 void KeyboardFocus(bool focused) {
@@ -88,7 +96,10 @@ bool ReadKeyboardState(uint8_t state[256]) {
         std::memset(state, 0, 256);
         return false;
     }
-    for (int i = 0; i < 256; ++i) state[i] = g_keys[i].load(std::memory_order_relaxed);
+    for (int i = 0; i < 256; ++i) {
+        const uint8_t v = g_keys[i].fetch_and(kDown, std::memory_order_relaxed);
+        state[i] = (v & (kDown | kPressedSinceRead)) != 0 ? kDown : 0;
+    }
     return true;
 }
 

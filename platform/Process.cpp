@@ -52,6 +52,17 @@ std::string UserRuntimeDir(std::string* error) {
     return fallback;
 }
 
+namespace {
+
+// The held lock's file, where a later copy leaves its request to be shown.
+std::atomic<int> g_lockFd{-1};
+
+std::string LockPath(const std::string& dir, const std::string& title) {
+    return dir + "/" + title + ".lock";
+}
+
+}  // namespace
+
 InstanceLock::~InstanceLock() { Release(); }
 
 InstanceLock::Result InstanceLock::Acquire(const std::string& title, std::string* error) {
@@ -62,7 +73,7 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& title, std::string
         if (error) *error = why;
         return Result::kFailed;
     }
-    std::string path = dir + "/" + title + ".lock";
+    std::string path = LockPath(dir, title);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         if (error) *error = path + ": " + std::strerror(errno);
@@ -75,16 +86,44 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& title, std::string
         if (error) *error = path + ": " + std::strerror(e);
         return Result::kFailed;
     }
+    // Requests left for an earlier copy are not this one's.
+    if (::ftruncate(fd, 0) != 0) {
+        // Harmless: at worst the window is raised once at start.
+    }
     fd_ = fd;
+    g_lockFd.store(fd);
     return Result::kAcquired;
 }
 
 void InstanceLock::Release() {
     if (fd_ >= 0) {
+        int held = fd_;
+        g_lockFd.compare_exchange_strong(held, -1);
         ::flock(fd_, LOCK_UN);
         ::close(fd_);
     }
     fd_ = -1;
+}
+
+bool InstanceLock::AskRunningCopyToShow(const std::string& title) {
+    const std::string dir = UserRuntimeDir();
+    if (dir.empty()) return false;
+    const int fd =
+        ::open(LockPath(dir, title).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    // Only the owner's own regular file; one request pending is enough.
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    if (ok && st.st_size == 0) ok = ::write(fd, "s", 1) == 1;
+    ::close(fd);
+    return ok;
+}
+
+bool TakeShowRequest() {
+    const int fd = g_lockFd.load();
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size == 0) return false;
+    return ::ftruncate(fd, 0) == 0;
 }
 
 namespace {

@@ -22,9 +22,18 @@ public:
     Result Acquire(const std::string& title, std::string* error = nullptr);
     void Release();
 
+    // From a copy that found the lock held: asks the running copy to show
+    // its window, through the lock file in the private runtime folder (one
+    // byte appended). False when the request could not be left.
+    static bool AskRunningCopyToShow(const std::string& title);
+
 private:
     int fd_ = -1;
 };
+
+// In the copy that holds the lock: true once for each request left since
+// the last call (the request is taken). The event pump raises the window.
+bool TakeShowRequest();
 
 // The user's private runtime folder: $XDG_RUNTIME_DIR when it is a folder of
 // this user's that nobody else may enter, else /tmp/velka-<uid>, made (0700)

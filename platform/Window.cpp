@@ -198,6 +198,14 @@ bool GetWindowPos(WindowHandle window, int* x, int* y) {
     return true;
 }
 
+void RaiseMainWindow() {
+    std::lock_guard<std::mutex> lock(g_windowMutex);
+    if (!g_lastWindow || (SDL_GetWindowFlags(g_lastWindow->sdl) & SDL_WINDOW_HIDDEN) != 0) return;
+    if ((SDL_GetWindowFlags(g_lastWindow->sdl) & SDL_WINDOW_MINIMIZED) != 0)
+        SDL_RestoreWindow(g_lastWindow->sdl);
+    SDL_RaiseWindow(g_lastWindow->sdl);
+}
+
 bool SetWindowFullscreen(WindowHandle window, bool fullscreen) {
     if (!window) return false;
     // Desktop full screen: the device scales its fixed back buffer, so the

@@ -38,6 +38,10 @@ bool SetWindowPos(WindowHandle window, int x, int y, int outerWidth, int outerHe
 // Outer position, the inverse of SetWindowPos.
 bool GetWindowPos(WindowHandle window, int* x, int* y);
 
+// Brings the last created window, when shown, to the front (restored when
+// minimised), as far as the window manager allows.
+void RaiseMainWindow();
+
 bool SetWindowFullscreen(WindowHandle window, bool fullscreen);
 bool IsWindowFullscreen(WindowHandle window);
 

@@ -61,6 +61,13 @@ void PrepareMatch() {
             profile2->SetInputDevice(device1 == kDeviceByteKeyboard && device2 == kDeviceByteNone
                                          ? kDeviceByteKeyboard
                                          : device2);
+            // Two players on one keyboard with the same keys would move
+            // together: player 2 takes side 2's defaults for the match (the
+            // profile keeps its keys; the key configuration can tell them apart).
+            if (device1 == kDeviceByteKeyboard &&
+                profile2->GetInputDevice() == kDeviceByteKeyboard &&
+                SameKeys(profile1->keyboard, profile2->keyboard))
+                profile2->Input()->SetKeyConfig(DefaultKeyboardKeys(1));
             p1.input = profile1->Binding();
             p2.input = profile2->Binding();
             break;

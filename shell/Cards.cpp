@@ -75,10 +75,14 @@ void CardTable::ReadRows(CsvReader& csv, const std::string& folder, bool withPic
                          const std::set<uint16_t>* only) {
     csv.Rewind();
     if (csv.GetTable().empty()) return;
+    // Every card loaded with its picture takes a name line, a repeated id
+    // too (its line keeps the later names where the texture has them); only
+    // the cards stored under their id get the group's texture.
     std::string pendingText;
+    int32_t pendingNames = 0;
     std::vector<uint16_t> pendingIds;
     auto flushNames = [&] {
-        if (pendingIds.empty()) return;
+        if (pendingNames == 0) return;
         ManagedHandle texture;
         {
             std::lock_guard<std::mutex> guard(g_nameRendererLock);
@@ -89,6 +93,7 @@ void CardTable::ReadRows(CsvReader& csv, const std::string& folder, bool withPic
         for (uint16_t id : pendingIds) cards_[id].nameTexture = texture;
         pendingText.clear();
         pendingIds.clear();
+        pendingNames = 0;
     };
     do {
         CardDef card;
@@ -106,10 +111,10 @@ void CardTable::ReadRows(CsvReader& csv, const std::string& folder, bool withPic
         card.awardKey = csv.ReadInt();
         card.listOrder = static_cast<int16_t>(csv.ReadInt());
         // The first card under an id stays.
-        const bool wanted = cards_.count(id) == 0 && (!only || only->count(id) != 0);
-        if (wanted && !withPictures) {
-            cards_.emplace(id, std::move(card));
-        } else if (wanted) {
+        const bool stored = cards_.count(id) != 0;
+        if (!withPictures) {
+            if (!stored) cards_.emplace(id, std::move(card));
+        } else if (!only || only->count(id) != 0) {
             char path[64];
             std::snprintf(path, sizeof path, "data/card/%s/card%03u.bmp", folder.c_str(),
                           static_cast<unsigned>(id));
@@ -120,12 +125,14 @@ void CardTable::ReadRows(CsvReader& csv, const std::string& folder, bool withPic
                 g_pictureWidth.store(w);
                 g_pictureHeight.store(h);
             }
-            card.nameY = 16 * static_cast<int32_t>(pendingIds.size());
+            card.nameY = 16 * pendingNames++;
             pendingText += card.name + "<br>";
-            pendingIds.push_back(id);
-            cards_.emplace(id, std::move(card));
+            if (!stored) {
+                pendingIds.push_back(id);
+                cards_.emplace(id, std::move(card));
+            }
         }
-        if (withPictures && pendingIds.size() == kNamesPerTexture) flushNames();
+        if (withPictures && pendingNames == kNamesPerTexture) flushNames();
     } while (csv.NextRow());
     if (withPictures) flushNames();
 }

@@ -101,20 +101,26 @@ std::optional<Config> DecodeConfig(const uint8_t* data, size_t size) {
 bool LoadConfig(Config& config) {
     const std::string path = ResolveGameFile(kConfigFile);
     std::vector<uint8_t> bytes;
-    SaveFileRead r = ReadSaveFile(path, kConfigFileLimit, bytes);
+    std::string cause;
+    SaveFileRead r = ReadSaveFile(path, kConfigFileLimit, bytes, &cause);
     if (r == SaveFileRead::kMissing) return false;
     std::optional<Config> read;
     if (r == SaveFileRead::kOk) read = DecodeConfig(bytes.data(), bytes.size());
     if (!read) {
-        std::fprintf(stderr, "%s: not a valid configuration; the defaults stay\n", path.c_str());
+        // Kept aside before the save at shut-down can replace it.
+        const std::string why = r == SaveFileRead::kOk
+                                    ? "not a valid configuration, the defaults are used"
+                                    : "unreadable (" + cause + "), the defaults are used";
+        KeepUnreadableFile(path, why.c_str());
         return false;
     }
     config = *read;
     return true;
 }
 
-void SaveConfig(const Config& config) {
-    WriteSaveFile(ResolveGameFile(kConfigFile), EncodeConfig(config, GetDataVersion()));
+bool SaveConfig(const Config& config, std::string* cause) {
+    return WriteSaveFile(ResolveGameFile(kConfigFile), EncodeConfig(config, GetDataVersion()),
+                         cause);
 }
 
 std::string ReadEarlierGameFolder() {

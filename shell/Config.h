@@ -38,11 +38,13 @@ std::vector<uint8_t> EncodeConfig(const Config& config, uint32_t dataVersion);
 std::optional<Config> DecodeConfig(const uint8_t* data, size_t size);
 
 // Reads "configvlk.dat" into the record; false, with the record unchanged,
-// when the file is missing or invalid (an invalid one is logged).
+// when the file is missing, unreadable or invalid. One that is there but
+// unusable is kept aside as ".bad" (logged, saying which it was), so that
+// the next save does not replace its bytes.
 bool LoadConfig(Config& config);
-// Writes "configvlk.dat" through a temporary file; nothing when it cannot be
-// written (logged).
-void SaveConfig(const Config& config);
+// Writes "configvlk.dat" through a temporary file; false when it cannot be
+// written (logged, and the cause for the player in cause when given).
+bool SaveConfig(const Config& config, std::string* cause = nullptr);
 
 // "configexvlk.ini": the earlier game's folder ("dornapath" "path", empty
 // when the file or key is missing), the replay file-name templates

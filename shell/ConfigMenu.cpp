@@ -1,6 +1,7 @@
 #include "shell/ConfigMenu.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Device.h"
 #include "engine/TextureManager.h"
@@ -150,10 +151,19 @@ void CMenuConfig::Recolour() {
     for (int32_t v = 0; v < 5; ++v) replay_[v]->SetColor(Colour(v == config->replaySaving));
 }
 
-void CMenuConfig::Leave() { StoreProfileNamesInConfig(); }
+bool CMenuConfig::Leave() {
+    std::string cause;
+    if (StoreProfileNamesInConfig(&cause)) return true;
+    // The changes hold until the game closes; the player learns they were
+    // not kept before the screen goes.
+    ShowMessageDialog(("Not saved: " + cause).c_str());
+    saveFailed_ = true;
+    return false;
+}
 
 bool CMenuConfig::Update() {
     guide_.Update();
+    if (saveFailed_) return RunMessageDialog() == 0;
     const CInputManager* in = GetMenuInputState();
     if (row.Update()) {
         PlaySystemSe(39);
@@ -169,12 +179,10 @@ bool CMenuConfig::Update() {
         }
     } else if (Button(0) == 1 && row.position == kLeaveRow) {
         PlaySystemSe(40);
-        Leave();
-        return false;
+        return !Leave();
     } else if (Button(1) == 1 || IsKeyPressed(kEscapeKey, false, false, false)) {
         PlaySystemSe(41);
-        Leave();
-        return false;
+        return !Leave();
     }
     Recolour();
     return true;
@@ -187,6 +195,7 @@ void CMenuConfig::Draw() {
     musicBar_.Draw(musicAnchor_->m_x + 4.0f, musicAnchor_->m_y);
     soundBar_.Draw(soundAnchor_->m_x + 4.0f, soundAnchor_->m_y);
     guide_.Draw();
+    DrawDialog();
 }
 
 Menu* MakeConfigMenu() { return new CMenuConfig; }

@@ -3,7 +3,7 @@
 // mode, every other frame, the frame-rate read-out, replay saving), applies
 // the volumes and the window mode to the running game at once, and writes the
 // configuration file when it is left, by confirm on its last row or by
-// cancel on any row.
+// cancel on any row. A save that fails is told in a message before it closes.
 #pragma once
 
 #include <cstdint>
@@ -49,9 +49,11 @@ private:
     void SetUpBar(CSprite& bar, uint32_t volume);
     void ApplyValue();
     void Recolour();
-    void Leave();
+    // Saves the record; false, with a message shown, when it could not be.
+    bool Leave();
 
     GuideBar guide_;
+    bool saveFailed_ = false;  // the message shows until confirmed
     ManagedHandle barTexture_ = 0;
     int32_t barWidth_ = 0, barHeight_ = 0;
     CSprite musicBar_;

@@ -358,10 +358,10 @@ void EnsureDefaultProfiles() {
     }
 }
 
-void StoreProfileNamesInConfig() {
+bool StoreProfileNamesInConfig(std::string* cause) {
     g_config.profileNames[0] = g_playerProfiles[0].FileName();
     g_config.profileNames[1] = g_playerProfiles[1].FileName();
-    SaveConfig(g_config);
+    return SaveConfig(g_config, cause);
 }
 
 void SaveCurrentReplay() {

@@ -102,6 +102,8 @@ void ShutdownGameData();
 void LoadConfigAndProfiles();
 void ReloadPlayerProfiles();
 void EnsureDefaultProfiles();
-void StoreProfileNamesInConfig();
+// The current profiles' names into the configuration, which is saved; false
+// (the cause in cause when given) when the save failed.
+bool StoreProfileNamesInConfig(std::string* cause = nullptr);
 // Writes the recorded replay; only while recording.
 void SaveCurrentReplay();

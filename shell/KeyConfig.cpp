@@ -1,6 +1,7 @@
 #include "shell/KeyConfig.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/InputDevices.h"
 #include "engine/TextureManager.h"
@@ -153,22 +154,29 @@ void CProfileKeyConfig::Recolour() {
     choices_[1]->SetColor(comboOption == 1 ? kChosen : kOther);
 }
 
-void CProfileKeyConfig::Store() {
+bool CProfileKeyConfig::Store() {
     if (working.device == kDeviceKeyboard)
         profile->keyboard = working;
     else
         profile->controller = working;
     profile->Binding()->comboOption = comboOption;
     profile->SetInputDevice(static_cast<uint8_t>(working.device));
-    profile->Save();
+    std::string cause;
+    const bool saved = profile->Save(nullptr, &cause);
     if (side == 0 || side == 1) {
         ReleasePlayerInput(side);
         AssignPlayerInput(side, side == 1);
     }
+    if (saved) return true;
+    // The keys hold until the game closes; the player learns they were not kept.
+    ShowMessageDialog(("Not saved: " + cause).c_str());
+    saveFailed_ = true;
+    return false;
 }
 
 bool CProfileKeyConfig::Update() {
     for (GuideBar& g : guides_) g.Update();
+    if (saveFailed_) return RunMessageDialog() == 0;
     if (IsKeyPressed(kEscapeKey, false, false, false)) {
         PlaySystemSe(41);
         return false;
@@ -188,8 +196,7 @@ bool CProfileKeyConfig::Update() {
         guides_[0].shown = 0;
         guides_[1].shown = 1;
         PlaySystemSe(40);
-        Store();
-        return false;
+        return !Store();
     }
     return true;
 }
@@ -216,6 +223,7 @@ void CProfileKeyConfig::Draw() {
     }
     DrawProfilePlate(profile, 0.0f, 0.0f);
     for (GuideBar& g : guides_) g.Draw();
+    DrawDialog();
 }
 
 Menu* MakeKeyConfigMenu(int profileSide, int32_t argument) {

@@ -51,7 +51,9 @@ private:
     void Restart(int8_t device, int32_t from, int32_t restartAt);
     void RecordFrame();
     void Recolour();
-    void Store();
+    // Into the profile, which is saved; false, with a message shown, when
+    // the save failed.
+    bool Store();
 
     CDesignBase layout_;
     LayoutObjects objects_;
@@ -63,6 +65,7 @@ private:
     CTile padNames_;
     GuideBar guides_[2];  // 16 while recording, 17 after confirming
     bool recording_ = true;
+    bool saveFailed_ = false;  // the message shows until confirmed
 };
 
 // The hook the pause and select menus open: the profile of `profileSide`

@@ -103,10 +103,22 @@ PlayerProfile::PlayerProfile() {
     binding_.comboOption = 0;
 }
 
+KeyConfig DefaultKeyboardKeys(int side) {
+    // Side 1: the arrows, Z X C A S D Q. Side 2: T G F H, U I O J K L P.
+    if (side == 1)
+        return MakeConfig(kDeviceKeyboard, 20, 34, 33, 35, {22, 23, 24, 36, 37, 38, 25, 0});
+    return MakeConfig(kDeviceKeyboard, 200, 208, 203, 205, {44, 45, 46, 30, 31, 32, 16, 0});
+}
+
+bool SameKeys(const KeyConfig& a, const KeyConfig& b) {
+    return a.up == b.up && a.down == b.down && a.left == b.left && a.right == b.right &&
+           std::memcmp(a.buttons, b.buttons, sizeof a.buttons) == 0;
+}
+
 void PlayerProfile::SetDefaults() {
     fileName_.clear();
     displayName_.clear();
-    keyboard = MakeConfig(kDeviceKeyboard, 200, 208, 203, 205, {44, 45, 46, 30, 31, 32, 16, 0});
+    keyboard = DefaultKeyboardKeys(0);
     controller = MakeConfig(0, 0, 0, 0, 0, {0, 1, 2, 3, 4, 5, 6, 0});
     binding_.comboOption = 0;
     device_ = kKeyboardDevice;
@@ -154,22 +166,26 @@ bool PlayerProfile::Load(const std::string& fileName) {
     return true;
 }
 
-bool PlayerProfile::Save(const std::string* fileName) {
+bool PlayerProfile::Save(const std::string* fileName, std::string* cause) {
     if (fileName) {
         if (!IsValidFileName(*fileName)) {
             std::fprintf(stderr, "profile name refused: %s\n", fileName->c_str());
+            if (cause) *cause = "not a usable file name";
             return false;
         }
         SetFileName(*fileName);
     }
-    if (fileName_.empty()) return false;
+    if (fileName_.empty()) {
+        if (cause) *cause = "the profile has no file";
+        return false;
+    }
     ProfileContents c;
     c.keyboard = keyboard;
     c.controller = controller;
     c.comboOption = binding_.comboOption;
     c.device = device_;
     for (int i = 0; i < ProfileContents::kDecks; ++i) c.decks[i] = decks_[i];
-    return WriteSaveFile(ProfilePath(fileName_), EncodeProfile(c));
+    return WriteSaveFile(ProfilePath(fileName_), EncodeProfile(c), cause);
 }
 
 void PlayerProfile::SetFileName(const std::string& name) {

@@ -31,6 +31,12 @@ std::vector<uint8_t> EncodeProfile(const ProfileContents& contents);
 // or bytes follow the last deck.
 std::optional<ProfileContents> DecodeProfile(const uint8_t* data, size_t size);
 
+// The default keyboard keys of a side (0 or 1); the two sets share no key,
+// so that two players can share one keyboard.
+KeyConfig DefaultKeyboardKeys(int side);
+// The same keys for the directions and the eight buttons.
+bool SameKeys(const KeyConfig& a, const KeyConfig& b);
+
 // Releases the texture a variable holds (nothing for 0) and sets it to 0.
 void ReleaseTextureHandle(ManagedHandle& handle);
 
@@ -60,8 +66,9 @@ public:
     bool Reload() { return Load(fileName_); }
     // Adopts the file name (when given and valid) and its display name, then
     // writes the file through a temporary one. False without a valid name or
-    // when the file cannot be written (the old file is then untouched).
-    bool Save(const std::string* fileName = nullptr);
+    // when the file cannot be written (the old file is then untouched; the
+    // cause, for the player, in cause when given).
+    bool Save(const std::string* fileName = nullptr, std::string* cause = nullptr);
 
     // Stores the device and configures the profile's input manager with the
     // keyboard keys (0xFF) or the controller keys on that device.

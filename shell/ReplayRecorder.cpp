@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "engine/ByteOrder.h"
 #include "engine/FileAccess.h"
@@ -302,7 +304,10 @@ bool ReplayRecorder::SaveReplayFile(const std::string& fileName, std::string* sa
     ok = writer.Close() && ok;
     if (!ok) {
         platform::RemoveFile(claimed);  // the empty file that held the name
-        LogSaveFailure(claimed, "writing failed");
+        const std::string why = writer.Error() != 0
+                                    ? std::generic_category().message(writer.Error())
+                                    : "writing failed";
+        LogSaveFailure(claimed, why.c_str());
         return false;
     }
     if (savedPath) *savedPath = claimed;

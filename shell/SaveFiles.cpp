@@ -1,5 +1,6 @@
 #include "shell/SaveFiles.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -68,31 +69,59 @@ SaveBuilder& SaveBuilder::Raw(const void* p, size_t n) {
     return *this;
 }
 
-SaveFileRead ReadSaveFile(const std::string& path, size_t limit, std::vector<uint8_t>& out) {
+namespace {
+
+std::string ErrorText(int error) { return std::generic_category().message(error); }
+
+}  // namespace
+
+SaveFileRead ReadSaveFile(const std::string& path, size_t limit, std::vector<uint8_t>& out,
+                          std::string* cause) {
     out.clear();
-    CFileReader reader(path.c_str());
-    if (!reader.IsOpen())
-        return platform::PathExists(path) ? SaveFileRead::kUnreadable : SaveFileRead::kMissing;
-    if (platform::IsDirectory(path)) return SaveFileRead::kUnreadable;
-    const uint32_t size = reader.GetSize();
-    if (size > limit) return SaveFileRead::kUnreadable;
-    out.resize(size);
-    if (size != 0 && (!reader.Read(out.data(), size) || reader.GetBytesRead() != size)) {
-        out.clear();
+    auto unreadable = [&](std::string why) {
+        if (cause) *cause = std::move(why);
         return SaveFileRead::kUnreadable;
+    };
+    if (platform::IsDirectory(path)) return unreadable("a folder has its name");
+    errno = 0;
+    CFileReader reader(path.c_str());
+    if (!reader.IsOpen()) {
+        const int error = errno;
+        if (!platform::PathExists(path)) return SaveFileRead::kMissing;
+        return unreadable(ErrorText(error != 0 ? error : EACCES));
+    }
+    const uint32_t size = reader.GetSize();
+    if (size > limit) return unreadable("larger than " + std::to_string(limit) + " bytes");
+    out.resize(size);
+    errno = 0;
+    if (size != 0 && (!reader.Read(out.data(), size) || reader.GetBytesRead() != size)) {
+        const int error = errno;
+        out.clear();
+        return unreadable(ErrorText(error != 0 ? error : EIO));
     }
     return SaveFileRead::kOk;
 }
 
-bool WriteSaveFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool WriteSaveFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* cause) {
     CFileWriter writer(path.c_str());
     bool ok = writer.IsOpen();
     if (ok && !bytes.empty())
         ok = writer.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) &&
              writer.GetBytesRead() == bytes.size();
     ok = writer.Close() && ok;
-    if (!ok) std::fprintf(stderr, "%s: could not be written; the old file is kept\n", path.c_str());
-    return ok;
+    if (ok) return true;
+    std::string why;
+    if (platform::IsDirectory(path))
+        why = "a folder has its name";
+    else if (writer.Error() != 0)
+        why = ErrorText(writer.Error());
+    else
+        why = "it could not be written";
+    const bool kept = platform::IsRegularFile(path);
+    std::fprintf(stderr, "%s: not saved: %s%s\n", path.c_str(), why.c_str(),
+                 kept ? "; the old file is kept" : "");
+    if (cause) *cause = std::move(why);
+    return false;
 }
 
 std::string KeepUnreadableFile(const std::string& path, const char* why) {

@@ -53,13 +53,18 @@ enum class SaveFileRead {
     kUnreadable,  // there, but could not be read whole (or larger than the limit)
 };
 
-// The whole file at path, at most limit bytes.
-SaveFileRead ReadSaveFile(const std::string& path, size_t limit, std::vector<uint8_t>& out);
+// The whole file at path, at most limit bytes. When it is unreadable, cause
+// (when given) says why: the system's reason, a folder, or its size.
+SaveFileRead ReadSaveFile(const std::string& path, size_t limit, std::vector<uint8_t>& out,
+                          std::string* cause = nullptr);
 
 // Writes the bytes to a temporary file beside path, flushes it and renames it
 // over path, so that a crash or a full disk leaves the old file whole. False
-// (with a log line) when anything failed; the old file is then untouched.
-bool WriteSaveFile(const std::string& path, const std::vector<uint8_t>& bytes);
+// when anything failed; the old file is then untouched. A failure is logged
+// with its cause (a full disk, the name taken by a folder, no permission...),
+// which also goes to cause when given, for the player.
+bool WriteSaveFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                   std::string* cause = nullptr);
 
 // Renames an unreadable save file to path + ".bad" (or ".bad1", ".bad2", ...
 // when taken), never replacing anything, and logs where it went. Returns the

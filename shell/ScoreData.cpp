@@ -137,14 +137,24 @@ std::optional<std::vector<uint8_t>> UnpackScoreFile(const uint8_t* data, size_t 
     std::vector<uint8_t> deflated(size);
     for (size_t i = 0; i < size; ++i) deflated[i] = data[size - 1 - i] ^ Scramble(i);
     // One whole stream: a cut or damaged file must not pass as a shorter record.
-    std::vector<uint8_t> plain(kScorePlainLimit);
+    // The output grows as the stream needs it, up to the limit, so that a
+    // small or broken file costs no more than its own size.
+    std::vector<uint8_t> plain(std::min(kScorePlainLimit, std::max<size_t>(4096, size * 4)));
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) return std::nullopt;
     zs.next_in = deflated.data();
     zs.avail_in = static_cast<uInt>(size);
-    zs.next_out = plain.data();
-    zs.avail_out = static_cast<uInt>(plain.size());
-    const int r = inflate(&zs, Z_FINISH);
+    int r = Z_OK;
+    for (;;) {
+        zs.next_out = plain.data() + zs.total_out;
+        zs.avail_out = static_cast<uInt>(plain.size() - zs.total_out);
+        r = inflate(&zs, Z_FINISH);
+        // Only a stream that stopped for want of room goes on, in a larger buffer.
+        if (r == Z_STREAM_END || (r != Z_OK && r != Z_BUF_ERROR) || zs.avail_out != 0 ||
+            plain.size() == kScorePlainLimit)
+            break;
+        plain.resize(std::min(kScorePlainLimit, plain.size() * 2));
+    }
     const size_t produced = zs.total_out;
     const bool whole = r == Z_STREAM_END && zs.avail_in == 0;
     inflateEnd(&zs);
@@ -192,12 +202,11 @@ void ScoreData::Apply(const ScoreContents& c) {
         fighterOwned[i].clear();
         for (const auto& [id, count] : c.fighters[i].owned) fighterOwned[i].emplace(id, count);
         records[i].clear();
-        for (const SpellCardRecord& r : c.fighters[i].records) {
-            const bool repeated = std::any_of(records[i].begin(), records[i].end(), [&](auto& e) {
-                return e.opponent == r.opponent && e.cardId == r.cardId;
-            });
-            if (!repeated) records[i].push_back(r);
-        }
+        // The first record of an opponent and card stays; a set keeps the
+        // look-up cheap for a file with many records.
+        std::set<std::pair<uint32_t, uint32_t>> seen;
+        for (const SpellCardRecord& r : c.fighters[i].records)
+            if (seen.emplace(r.opponent, r.cardId).second) records[i].push_back(r);
     }
 }
 

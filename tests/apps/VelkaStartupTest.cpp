@@ -201,6 +201,15 @@ TEST_P(OneCopyPerUser, TheSecondCopyEndsWithOne) {
     ASSERT_GT(second, 0);
     EXPECT_EQ(WaitForExit(second), 1);
     EXPECT_EQ(FolderListing(first.Path()), before);
+    // One line, and the running copy takes the request to show its window.
+    EXPECT_EQ(ReadText(run.Path() + "/second.txt"),
+              "velka: already running; its window is brought to the front\n");
+    bool taken = false;
+    for (int i = 0; i < kGenerousSeconds * 20 && !taken; ++i) {
+        taken = fs::file_size(run.Path() + "/velka.lock") == 0;
+        if (!taken) usleep(50 * 1000);
+    }
+    EXPECT_TRUE(taken);
 
     kill(game, SIGTERM);
     EXPECT_EQ(WaitForExit(game), 0) << ReadText(log);

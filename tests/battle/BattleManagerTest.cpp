@@ -161,8 +161,17 @@ TEST_F(Match, SlowMotionStepsTheWorldOnEveryFourthFrameThenEveryFrame) {
     EXPECT_EQ(hud_->frameCounter, 126u + 0u);
 }
 
+// The match starts with side 0 at x 480 facing right and side 1 at 800
+// facing left; a later round goes on from where the last one ended: only the
+// match start resets the positions, the round call refills HP and spirit.
 TEST_F(Match, ReadyFightersStartTheNextRoundCall) {
+    EXPECT_EQ(F(0).x, 480.0f);
+    EXPECT_EQ(F(0).facing, 1);
+    EXPECT_EQ(F(1).x, 800.0f);
+    EXPECT_EQ(F(1).facing, -1);
     battle_->SetState(kBattleFight);
+    F(0).x = 1180.0f;
+    F(1).x = 1230.0f;
     F(0).down = 1;
     battle_->CheckRoundEnd();
     EXPECT_EQ(F(0).ready, 0);
@@ -172,6 +181,8 @@ TEST_F(Match, ReadyFightersStartTheNextRoundCall) {
     battle_->Update();
     EXPECT_EQ(battle_->state, kBattleRoundCall);
     EXPECT_EQ(F(0).health, F(0).maxHealth);
+    EXPECT_EQ(F(0).x, 1180.0f);
+    EXPECT_EQ(F(1).x, 1230.0f);
 }
 
 // A knocked-out fighter whose player keeps pressing attack goes on through

@@ -512,6 +512,26 @@ TEST_F(Push, AgainstAWallOnlyTheOtherFighterMovesAndOwnershipPersists) {
     g_rightWallOwner = g_leftWallOwner = -1;
 }
 
+// Fighters at opposite walls each take their own wall, whichever side
+// stands at which wall.
+TEST_F(Push, FightersAtOppositeWallsBothTakeTheirWall) {
+    struct Case {
+        float x0, x1;
+        int32_t left, right;
+    };
+    for (const Case& c : {Case{1250.0f, 30.0f, 1, 0}, Case{30.0f, 1250.0f, 0, 1}}) {
+        SCOPED_TRACE(c.x0);
+        g_rightWallOwner = g_leftWallOwner = -1;
+        Place(c.x0, c.x1, 0.0f, 0.0f);
+        ASSERT_NE(a_->GetWallSide(), 0);
+        ASSERT_EQ(d_->GetWallSide(), -a_->GetWallSide());
+        m_.SeparateFighters();
+        EXPECT_EQ(g_leftWallOwner, c.left);
+        EXPECT_EQ(g_rightWallOwner, c.right);
+    }
+    g_rightWallOwner = g_leftWallOwner = -1;
+}
+
 TEST(Hud, BarsStepAndCombosCap) {
     Registration reg;
     auto f = MakeFighter(0);

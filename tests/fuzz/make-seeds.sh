@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# make-seeds.sh SAMPLEDATA DATPACK OUT: one seed folder per fuzz target under
-# OUT, cut from the sample data set (its authoring files, the converted files
-# of its archives, and small archives packed from those), so that fuzzing
-# starts from inputs the readers accept.
+# make-seeds.sh SAMPLEDATA DATPACK SAVEFILES OUT: one seed folder per fuzz
+# target under OUT, cut from the sample data set (its authoring files, the
+# converted files of its archives, and small archives packed from those) and
+# written by the game's own save writers (configuration, profiles, scores,
+# replays), so that fuzzing starts from inputs the readers accept.
 set -euo pipefail
 sampledata="$1"
 datpack="$2"
-out="$3"
+savefiles="$3"
+out="$4"
 max=65536  # the fuzzers' -max_len: longer seeds would only be cut
 
 work="$out.work"
@@ -68,6 +70,9 @@ for style in '\x00\x10\xff\x00\x00\x00\x00\xff\x05\x02\x02\x31' '\x01\x0c\x00\xf
     i=$((i + 1))
   done
 done
+
+# Saved files: configuration, profiles, scores and replays.
+"$savefiles" "$out"
 
 rm -rf "$work"
 touch "$out/stamp"

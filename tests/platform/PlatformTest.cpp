@@ -70,6 +70,14 @@ TEST(InstanceLock, OneHolderPerTitleInThePrivateRuntimeFolder) {
         EXPECT_TRUE(platform::PathExists(run + "/game.lock"));
         EXPECT_EQ(second.Acquire("game"), Result::kHeldElsewhere);
         EXPECT_EQ(other.Acquire("other game"), Result::kAcquired);
+        // A later copy asks the holder to show itself; the holder takes each
+        // request once. ("other game" was taken last: its file is watched.)
+        EXPECT_FALSE(platform::TakeShowRequest());
+        EXPECT_TRUE(platform::InstanceLock::AskRunningCopyToShow("other game"));
+        EXPECT_TRUE(platform::InstanceLock::AskRunningCopyToShow("other game"));
+        EXPECT_TRUE(platform::TakeShowRequest());
+        EXPECT_FALSE(platform::TakeShowRequest());
+        EXPECT_FALSE(platform::InstanceLock::AskRunningCopyToShow("no such game"));
         first.Release();
         EXPECT_EQ(second.Acquire("game"), Result::kAcquired);
     }

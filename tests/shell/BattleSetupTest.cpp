@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/InputDevices.h"
 #include "engine/MathUtil.h"
@@ -197,6 +199,33 @@ TEST_F(Match, VersusSharesTheKeyboard) {
     EXPECT_EQ(GetPlayerProfile(0)->Input()->GetKeyConfig().up, 17);
     EXPECT_EQ(GetPlayerProfile(1)->Input()->GetKeyConfig().up, 19);
     EXPECT_EQ(GetBattleSetup()->difficulty, static_cast<int32_t>(GetConfig()->difficulty));
+}
+
+// Two profiles with the same keys (both defaults, or one profile on both
+// sides) would move both fighters with one press: player 2 gets side 2's
+// default keys for the match, which share no key with side 1's, and its
+// profile keeps the keys it stores.
+TEST_F(Match, TwoPlayersOnOneKeyboardGetKeysOfTheirOwn) {
+    const KeyConfig one = DefaultKeyboardKeys(0), two = DefaultKeyboardKeys(1);
+    std::vector<int32_t> first = {one.up, one.down, one.left, one.right};
+    first.insert(first.end(), one.buttons, one.buttons + 7);
+    for (int32_t code : {two.up, two.down, two.left, two.right})
+        EXPECT_EQ(std::count(first.begin(), first.end(), code), 0) << code;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(std::count(first.begin(), first.end(), two.buttons[i]), 0) << two.buttons[i];
+
+    for (int32_t up2 : {17, 19}) {  // the same keys, then keys of its own
+        SCOPED_TRACE(up2);
+        GetPlayerProfile(1)->keyboard.up = up2;
+        Enter(kModeVersus);
+        ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+        PrepareMatch();
+        EXPECT_TRUE(
+            SameKeys(GetPlayerProfile(0)->Input()->GetKeyConfig(), GetPlayerProfile(0)->keyboard));
+        const KeyConfig& used = GetPlayerProfile(1)->Input()->GetKeyConfig();
+        EXPECT_TRUE(SameKeys(used, up2 == 17 ? two : GetPlayerProfile(1)->keyboard));
+        EXPECT_EQ(GetPlayerProfile(1)->keyboard.up, up2);
+    }
 }
 
 TEST_F(Match, PrepareStoryMatch) {

@@ -327,6 +327,40 @@ TEST_F(Cards, WithPicturesNamesShareATextureSixteenLinesAtATime) {
     EXPECT_FALSE(g_textureManager.Release(picture));
 }
 
+// A repeated id keeps the first card but still takes its name line, so the
+// cards after it sit where the group's texture draws their names, whether
+// the whole table or a deck's cards load.
+TEST_F(Cards, ARepeatedIdStillTakesItsNameLine) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    std::string csv;
+    CardDeck deck;
+    for (int id = 200; id < 215; ++id) {
+        csv += Row(id, "Card " + std::to_string(id));
+        deck.push_back(static_cast<int16_t>(id));
+    }
+    csv += Row(201, "Again") + Row(215, "Card 215");
+    deck.push_back(215);
+    fixtures::WriteText("data/csv/bexla/spellcard.csv", csv);
+    for (bool wholeTable : {true, false}) {
+        SCOPED_TRACE(wholeTable);
+        CardTable table;
+        ASSERT_TRUE(wholeTable ? table.Load(0, false, true) : table.LoadDeckCards(0, false, deck));
+        const CardDef* again = table.Find(201);
+        const CardDef* last15 = table.Find(214);
+        const CardDef* after = table.Find(215);
+        ASSERT_TRUE(again && last15 && after);
+        EXPECT_EQ(again->name, "Card 201");
+        EXPECT_EQ(again->nameY, 16);
+        EXPECT_EQ(again->nameTexture, last15->nameTexture);
+        EXPECT_EQ(last15->nameY, 14 * 16);
+        // The repeat filled the first texture's sixteenth line.
+        EXPECT_NE(after->nameTexture, last15->nameTexture);
+        EXPECT_EQ(after->nameY, 0);
+        EXPECT_EQ(table.Textures().size(), 2u);
+    }
+}
+
 TEST_F(Cards, SampleCardsGiveTheSampleFighterAPlayableDeck) {
     std::string error;
     ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,12 +186,98 @@ TEST_F(ConfigFiles, TheVersionWordIsWrittenFromTheDataInUseAndNotCompared) {
     EXPECT_TRUE(LoadConfig(c));
 }
 
-TEST_F(ConfigFiles, AnInvalidFileLeavesTheRecordAsItWas) {
-    fixtures::WriteBytes("configvlk.dat", {1, 2, 3, 4, 5});
-    Config c;
-    c.musicVolume = 45;
-    EXPECT_FALSE(LoadConfig(c));
-    EXPECT_EQ(c.musicVolume, 45u);
+// A file that is there but cannot be used is kept aside before anything can
+// replace it, and the log line says which it was; the record stays as it was
+// and the next save writes a fresh file.
+TEST_F(ConfigFiles, AnUnusableFileIsKeptAsideAndTheRecordStays) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool readable;
+        const char* said;
+    };
+    std::vector<uint8_t> random(79);
+    for (size_t i = 0; i < random.size(); ++i) random[i] = static_cast<uint8_t>(i * 151 + 7);
+    std::vector<Case> cases = {
+        {"79 random bytes", random, true, "not a valid configuration"},
+        {"too short", {1, 2, 3, 4, 5}, true, "not a valid configuration"},
+        {"too large", std::vector<uint8_t>(65 * 1024, 0), true, "unreadable (larger than"},
+    };
+    // Permissions do not hold for the superuser.
+    if (geteuid() != 0) cases.push_back({"no permission", random, false, "unreadable (Permission"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::WriteBytes("configvlk.dat", c.bytes);
+        if (!c.readable) {
+            ASSERT_EQ(chmod("configvlk.dat", 0), 0);
+        }
+        Config record;
+        record.musicVolume = 45;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadConfig(record));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(c.said), std::string::npos) << log;
+        EXPECT_NE(log.find("configvlk.dat.bad"), std::string::npos) << log;
+        EXPECT_EQ(record.musicVolume, 45u);
+        EXPECT_FALSE(platform::PathExists("configvlk.dat"));
+        chmod("configvlk.dat.bad", 0644);
+        EXPECT_EQ(fixtures::ReadBytes("configvlk.dat.bad"), c.bytes);
+        ASSERT_TRUE(SaveConfig(Config()));
+        EXPECT_EQ(fixtures::ReadBytes("configvlk.dat.bad"), c.bytes);
+        ASSERT_EQ(std::remove("configvlk.dat.bad"), 0);
+    }
+}
+
+// A save that fails says why, to the log and to the caller for the player;
+// "the old file is kept" only when there was one. A full disk is the
+// temporary file's name leading to the always-full device.
+TEST_F(ConfigFiles, AFailedSaveNamesItsCause) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        bool hadOld;
+        const char* cause;
+    };
+    std::vector<Case> cases = {
+        {"name taken by a folder", [] { ASSERT_EQ(mkdir("configvlk.dat", 0755), 0); }, false,
+         "a folder has its name"},
+        {"full disk",
+         [] {
+             ASSERT_TRUE(SaveConfig(Config()));
+             ASSERT_EQ(symlink("/dev/full", "configvlk.dat.tmp"), 0);
+         },
+         true, "No space left on device"},
+    };
+    if (geteuid() != 0)
+        cases.push_back({"no permission",
+                         [] {
+                             ASSERT_TRUE(SaveConfig(Config()));
+                             ASSERT_EQ(chmod(".", 0555), 0);
+                         },
+                         true, "Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const bool file = platform::IsRegularFile("configvlk.dat");
+        const std::vector<uint8_t> before =
+            file ? fixtures::ReadBytes("configvlk.dat") : std::vector<uint8_t>();
+        Config next;
+        next.musicVolume = 5;
+        std::string cause;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SaveConfig(next, &cause));
+        const std::string log = testing::internal::GetCapturedStderr();
+        chmod(".", 0755);
+        EXPECT_EQ(cause, c.cause);
+        EXPECT_NE(log.find(c.cause), std::string::npos) << log;
+        EXPECT_EQ(log.find("the old file is kept") != std::string::npos, c.hadOld) << log;
+        EXPECT_EQ(platform::IsRegularFile("configvlk.dat"), file);
+        if (file) {
+            EXPECT_EQ(fixtures::ReadBytes("configvlk.dat"), before);
+        }
+        std::filesystem::remove_all("configvlk.dat");
+        std::filesystem::remove("configvlk.dat.tmp");
+    }
 }
 
 TEST_F(ConfigFiles, ACrashWhileSavingLeavesTheOldFileWhole) {
@@ -204,6 +296,20 @@ TEST_F(ConfigFiles, ACrashWhileSavingLeavesTheOldFileWhole) {
     SaveConfig(next);
     ASSERT_TRUE(LoadConfig(back));
     EXPECT_EQ(back.musicVolume, 85u);
+}
+
+// A settings file that cannot be used is said once, in one line; its keys
+// read as missing.
+TEST_F(ConfigFiles, AnUnusableSettingsFileIsSaidOnce) {
+    ASSERT_EQ(mkdir("configexvlk.ini", 0755), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadEarlierGameFolder(), "");
+    EXPECT_EQ(ReadClientPort(), 0);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("configexvlk.ini: not used (a folder has its name)"), std::string::npos)
+        << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    rmdir("configexvlk.ini");
 }
 
 TEST_F(ConfigFiles, SettingsFileKeys) {

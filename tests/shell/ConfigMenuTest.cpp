@@ -1,6 +1,8 @@
 // The configuration screen edits the game-wide record in place, applies the
 // volumes and the window mode at once, and writes the file when it is left.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -342,6 +344,28 @@ TEST_F(ConfigMenuTest, LeavingWritesTheFileEveryWay) {
         EXPECT_EQ(restarted.replaySaving, 2);
         EXPECT_EQ(restarted.profileNames[0], "alice.pf");  // the current profile's
     }
+}
+
+// A save that fails is told on the screen, which stays until the message is
+// confirmed; the changes still hold for this run.
+TEST_F(ConfigMenuTest, AFailedSaveIsShownBeforeTheScreenCloses) {
+    ASSERT_EQ(mkdir(dir_.File("configvlk.dat").c_str(), 0755), 0);
+    CMenuConfig menu;
+    Edit(menu, 1, -13);  // music 35
+    Press(0, 0);
+    GetMenuInput()->buttons[1] = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(menu.Update());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("a folder has its name"),
+              std::string::npos);
+    EXPECT_TRUE(IsDialogShown());
+    Press(0, 0);
+    EXPECT_TRUE(menu.Update());  // waits for the player
+    GetMenuInput()->buttons[0] = 1;
+    EXPECT_FALSE(menu.Update());
+    EXPECT_FALSE(IsDialogShown());
+    EXPECT_EQ(GetConfig()->musicVolume, 35u);
+    rmdir(dir_.File("configvlk.dat").c_str());
 }
 
 TEST_F(ConfigMenuTest, TheTitlesConfigurationItemOpensIt) {

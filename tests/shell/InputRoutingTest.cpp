@@ -6,9 +6,11 @@
 
 #include "engine/InputDevices.h"
 #include "engine/Renderer.h"
+#include "platform/Input.h"
 #include "shell/Config.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/Menu.h"
 #include "shell/Network.h"
 #include "shell/ScreenOverlay.h"
 #include "tests/fixtures/Fixtures.h"
@@ -124,6 +126,38 @@ TEST_F(InputRouting, AssignPlayerInputSharesNoDevice) {
     MenuLastDrivenBy(kKeyboard);
     AssignPlayerInput(0, false);
     EXPECT_EQ(GetPlayerInputDevice(0), 0);
+}
+
+// A key pressed and released between two updates, however short the press,
+// counts as one press; a press held over several updates is still one.
+TEST_F(InputRouting, TapsShorterThanAnUpdateEachCount) {
+    ASSERT_TRUE(g_inputDevices.InitDirectInput(nullptr, nullptr));
+    ASSERT_TRUE(g_inputDevices.InitKeyboard());
+    platform::KeyboardFocus(true);
+    const int down = platform::KeyCodeToScancode(208);
+    ListCursor cursor;
+    cursor.BindVertical(GetMenuInput(), 10, 0);
+    int moves = 0;
+    auto update = [&] {
+        g_inputDevices.ReadKeyboard();
+        UpdateInputsAndMenus();
+        if (cursor.Update()) ++moves;
+    };
+    update();
+    for (int i = 0; i < 3; ++i) {
+        platform::KeyboardEvent(down, true);
+        platform::KeyboardEvent(down, false);
+        update();
+        update();
+    }
+    EXPECT_EQ(moves, 3);
+    platform::KeyboardEvent(down, true);
+    for (int i = 0; i < 4; ++i) update();
+    platform::KeyboardEvent(down, false);
+    update();
+    EXPECT_EQ(moves, 4);
+    EXPECT_EQ(cursor.position, 4);
+    g_inputDevices.ReleaseDirectInput();
 }
 
 TEST_F(InputRouting, HotkeysAskForTheirModifiers) {

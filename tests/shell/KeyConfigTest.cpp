@@ -1,8 +1,11 @@
 // The key configuration screen driven through the real per-turn input step
 // with injected keyboard and controller states.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -270,6 +273,29 @@ TEST_F(KeyConfigTest, DeviceSwitchesRestartOnTheNewDevice) {
         // The eighth button is the one of the configuration of that kind.
         EXPECT_EQ(m->working.buttons[7], s.device == kDeviceKeyboard ? 57 : 9);
     }
+}
+
+// A save that fails is told on the screen, which stays until the message is
+// confirmed; the keys still hold for this run.
+TEST_F(KeyConfigTest, AFailedSaveIsShownBeforeTheScreenCloses) {
+    CProfileKeyConfig* m = Open(kKeyboard);
+    ReleaseAll();
+    for (int k : {17, 31, 30, 32, 36, 37, 38, 22, 23, 24, 19}) Tap(static_cast<uint8_t>(k));
+    ASSERT_FALSE(m->IsRecording());
+    ASSERT_EQ(std::remove(dir_.File("profile/keys.pf").c_str()), 0);
+    ASSERT_EQ(mkdir(dir_.File("profile/keys.pf").c_str(), 0755), 0);
+    testing::internal::CaptureStderr();
+    Turn({kZ});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("a folder has its name"),
+              std::string::npos);
+    Turn({});
+    EXPECT_EQ(GetMenuCount(), 1u);
+    EXPECT_TRUE(IsDialogShown());
+    EXPECT_EQ(profile_.keyboard.up, 17);
+    Tap(kZ);
+    EXPECT_EQ(GetMenuCount(), 0u);
+    EXPECT_FALSE(IsDialogShown());
+    rmdir(dir_.File("profile/keys.pf").c_str());
 }
 
 TEST_F(KeyConfigTest, EscapeLeavesTheProfileAndItsFileAsTheyWere) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,22 @@ TEST_F(Scores, DamagedFilesAreKeptAsideAndTheRecordReset) {
     SaveScore(s);
     ScoreData back;
     EXPECT_TRUE(LoadScore(back));
+}
+
+// A record far larger than its packed file still loads whole: the reader's
+// buffer grows with the stream up to the limit.
+TEST_F(Scores, ALargeRecordLoadsWhole) {
+    Bytes b;
+    b.U32(200).Raw(std::vector<uint8_t>(64, 0)).U32(120000);
+    for (uint32_t i = 0; i < 120000; ++i) b.U32(i == 119999 ? 0xABCDEFu : i % 1000);
+    b.U32(0).U32(0).U32(0);
+    const std::vector<uint8_t> file = Pack(b.Get());
+    ASSERT_LT(file.size() * 4, b.Get().size());
+    fixtures::WriteBytes("scorevlk.dat", file);
+    ScoreData s;
+    ASSERT_TRUE(LoadScore(s));
+    const std::set<uint32_t> heard = s.HeardMusic();
+    EXPECT_TRUE(heard.count(999) && heard.count(0xABCDEFu));  // the last word read too
 }
 
 TEST_F(Scores, FightersPastTwentyAreReadAndNotKept) {
