@@ -176,9 +176,11 @@ TEST(ElvaskShotFan, EightShotsWaitForTheReleaseAndHoldingAddsMore) {
         while (e.shotRelease == 0 && updates < 60) {
             Step(e);
             ++updates;
-            if (e.shotRelease == 0)
-                for (CharacterObject* s : Objects(e, 800, 0))
+            if (e.shotRelease == 0) {
+                for (CharacterObject* s : Objects(e, 800, 0)) {
                     EXPECT_EQ(s->workCounters[0], 0) << "a shot waits for the release";
+                }
+            }
         }
         ASSERT_EQ(e.shotRelease, 1);
         // Sequence 1 of the test pattern lasts 10 updates: one shot each
