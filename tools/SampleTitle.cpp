@@ -257,11 +257,11 @@ std::vector<ArchiveEntry> MenuOverlay() {
 
     // The doors: the left one hangs from its top-left corner, the right one
     // from its top-right.
-    out.push_back(Entry(dir + "door_l.bmp", Placeholder(320, 480, 0xFF404858u, "DOOR_L", 4)));
-    out.push_back(Entry(dir + "door_r.bmp", Placeholder(320, 480, 0xFF485040u, "DOOR_R", 4)));
+    // Plain panels: menus, lists and won cards are drawn over them.
+    out.push_back(Entry(dir + "door_l.bmp", Placeholder(320, 480, 0xFF404858u, "", 4)));
+    out.push_back(Entry(dir + "door_r.bmp", Placeholder(320, 480, 0xFF485040u, "", 4)));
     Canvas cursor(512, 24);
     cursor.VerticalGradient(0, 0, 512, 24, 0xC0FFE080u, 0x40FFE080u);
-    cursor.Text(420, 5, "CURSOR", 0xFF000000u, 3);
     out.push_back(Entry(dir + "cursor.bmp", cursor.Bitmap()));
     for (const char* name : {"cursor3.bmp", "cursor4.bmp"}) {
         Canvas g(20, 20);
