@@ -224,7 +224,7 @@ std::vector<ArchiveEntry> MenuOverlay() {
     for (int bar = 0; bar < 2; ++bar) {
         Canvas b(640, 36, 0xE0302820u);
         b.Frame(0, 0, 640, 36, 0xFFB09060u, 2);
-        b.Text(220, 10, bar ? "GEAR LOWER" : "GEAR UPPER", 0xFFFFFFFFu, 3);
+        // No words: the profile plate and the help line are drawn over the bars.
         out.push_back(Entry(dir + (bar ? "gear/bar_lower.bmp" : "gear/bar_upper.bmp"), b.Bitmap()));
     }
     Canvas crank(16, 16);
@@ -268,8 +268,7 @@ std::vector<ArchiveEntry> MenuOverlay() {
         g.Gear(20, 0xFFFFE080u);
         out.push_back(Entry(dir + name, g.Bitmap()));
     }
-    out.push_back(Entry(dir + "profile_list_seat.bmp",
-                        Placeholder(288, 304, 0xD0182030u, "PROFILE_LIST_SEAT", 2)));
+    out.push_back(Entry(dir + "profile_list_seat.bmp", Placeholder(288, 304, 0xD0182030u, "", 2)));
 
     // The frame with the two name plates.
     for (int side = 0; side < 2; ++side) {

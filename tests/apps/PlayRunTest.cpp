@@ -81,6 +81,7 @@ struct Player {
     // first match, then after each.
     std::vector<long> residentAtSelect;
     int turnsOnScene = 0;  // unlike turnsHere, not reset by a tap
+    bool residentTaken = false;
 };
 Player g_player;
 
@@ -106,10 +107,15 @@ void PlayerTurn() {
         g_player.lastScene = shown;
         g_player.turnsHere = 0;
         g_player.turnsOnScene = 0;
+        g_player.residentTaken = false;
     }
     ++g_player.turnsHere;
-    if (shown == kSceneSelect && ++g_player.turnsOnScene == 20)
+    // Once per visit, when the match before has been unloaded.
+    if (shown == kSceneSelect && ++g_player.turnsOnScene >= 20 && !g_player.residentTaken &&
+        GetLoaderJob() == 0) {
         g_player.residentAtSelect.push_back(ResidentBytes());
+        g_player.residentTaken = true;
+    }
     if (shown == kSceneBattle && g_battleManager) {
         if (g_battleManager->state == kBattleFight) {
             g_player.sawFight = true;
@@ -132,7 +138,8 @@ void PlayerTurn() {
     if (dynamic_cast<CMenuEnd*>(GetTopMenu())) g_player.sawEndMenu = true;
     if (g_player.next < g_player.taps.size()) {
         const Tap& t = g_player.taps[g_player.next];
-        if (t.scene == shown && g_player.turnsHere >= t.wait && (!t.menuOpen || IsMenuOpen())) {
+        if (t.scene == shown && g_player.turnsHere >= t.wait && (!t.menuOpen || IsMenuOpen()) &&
+            (shown != kSceneSelect || g_player.residentTaken)) {
             keyboard->injected = t.word;
             escape = t.escape;
             ++g_player.next;
