@@ -248,19 +248,27 @@ TEST_F(PlayRun, VersusTheComputerFromTheTitleToAMatchAndBack) {
     EXPECT_NE(setup->players[0].palette, setup->players[1].palette);
 }
 
+// The computer's fighter keeps its health at 50 and holds no stick back from
+// an earlier guard, on the lowest difficulty: player 1's attacks end the
+// match. replaySaving as the configuration stores it (4 asks).
+void BeatableComputer(testfighter::Registration& fighter, uint8_t replaySaving = 4) {
+    fighter.probe.computer = [](testfighter::TestFighter& f) {
+        if (f.health > 50) f.health = 50;
+        f.stickX = f.stickY = 0;
+    };
+    Config config;
+    config.difficulty = 0;
+    config.replaySaving = replaySaving;
+    SaveConfig(config);
+}
+
 // The test fighter stands in for the first fighter: whole matches with the
 // sample fighter do not end reliably yet. The computer's fighter keeps its
 // health at 50, so one clean hit of player 1 ends a round; on the lowest
 // difficulty the computer lets 3 in 10 attacks through its guard.
 TEST_F(PlayRun, AWholeMatchToTheEndMenuAndBackToTheSelectAndTheTitle) {
     testfighter::Registration fighter(0);
-    fighter.probe.computer = [](testfighter::TestFighter& f) {
-        if (f.health > 50) f.health = 50;
-        f.stickX = f.stickY = 0;  // no stick held back from an earlier guard
-    };
-    Config config;
-    config.difficulty = 0;
-    SaveConfig(config);
+    BeatableComputer(fighter);
     // clang-format off
     const std::vector<int32_t> ids = Play(Join({
         {{kSceneTitle, kConfirm, 70},
@@ -295,14 +303,7 @@ TEST_F(PlayRun, AWholeMatchToTheEndMenuAndBackToTheSelectAndTheTitle) {
 // loads what stays: the common battle resources and the menus' pictures).
 TEST_F(PlayRun, TenMatchesInOneProcessKeepTheResidentSizeFlat) {
     testfighter::Registration fighter(0);
-    fighter.probe.computer = [](testfighter::TestFighter& f) {
-        if (f.health > 50) f.health = 50;
-        f.stickX = f.stickY = 0;
-    };
-    Config config;
-    config.difficulty = 0;
-    config.replaySaving = 3;  // none: never asks
-    SaveConfig(config);
+    BeatableComputer(fighter, 3);  // replays: none, never asked
     constexpr int kMatches = 10;
     std::vector<Tap> taps = {{kSceneTitle, kConfirm, 70},
                              {kSceneTitle, kInputDown, 30},  // versus against the computer
@@ -329,13 +330,7 @@ TEST_F(PlayRun, TenMatchesInOneProcessKeepTheResidentSizeFlat) {
 // before the game returns to the title and its replay menu.
 TEST_F(PlayRun, AKeptMatchPlaysBackFromTheReplayMenuToTheSameResult) {
     testfighter::Registration fighter(0);
-    fighter.probe.computer = [](testfighter::TestFighter& f) {
-        if (f.health > 50) f.health = 50;
-        f.stickX = f.stickY = 0;
-    };
-    Config config;
-    config.difficulty = 0;
-    SaveConfig(config);
+    BeatableComputer(fighter);
     // clang-format off
     Play(Join({
         {{kSceneTitle, kConfirm, 70},
