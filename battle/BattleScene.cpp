@@ -39,7 +39,11 @@ int32_t BattleResultToScene(int32_t result, int32_t gameMode, bool playingBack) 
     }
 }
 
-CBattle::~CBattle() {
+CBattle::~CBattle() { StartUnload(); }
+
+void CBattle::StartUnload() {
+    if (unloadStarted_) return;
+    unloadStarted_ = true;
     if (g_shellServices.startLoaderJob) g_shellServices.startLoaderJob(5);
 }
 
@@ -66,4 +70,5 @@ bool CBattle::Draw() {
 void CBattle::Leave(int32_t) {
     if (g_battleShellSeam.closeMenus) g_battleShellSeam.closeMenus();
     if (g_battleShellSeam.clearScreenFade) g_battleShellSeam.clearScreenFade();
+    StartUnload();
 }

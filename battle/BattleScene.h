@@ -10,14 +10,21 @@
 class CBattle : public IScene {
 public:
     CBattle() = default;
-    // Starts loader job 5, which unloads the match.
+    // Starts loader job 5, which unloads the match, unless Leave has.
     ~CBattle() override;
 
     int32_t Update() override;
     bool Draw() override;
+    // Starts loader job 5 at once: scenes are deleted on their own thread,
+    // later than the next scene starts, and an unload started from there
+    // could follow the next match's load and take its fighters.
     void Leave(int32_t nextId) override;
 
     uint8_t drawToggle = 0;
+
+private:
+    void StartUnload();
+    bool unloadStarted_ = false;
 };
 
 // The scene after a battle result (0 stay, 1 leave, 2 title, 3 ending).

@@ -1,5 +1,6 @@
 #include "platform/Threads.h"
 
+#include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -133,6 +134,12 @@ void Thread::SetPriority(int priority) {
 }
 
 void SetCurrentThreadPriority(int priority) { ApplyPriority(CurrentTid(), priority); }
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 uint32_t CurrentThreadId() { return static_cast<uint32_t>(CurrentTid()); }
 

@@ -80,6 +80,12 @@ private:
 
 // Applies a Win32 priority level to the calling thread (best effort).
 void SetCurrentThreadPriority(int priority);
+
+// Hands the pages of freed memory back to the system. A battle's stage,
+// fighters and sounds are allocated on the loader thread and freed on
+// another, so the allocator keeps their pages otherwise and the resident
+// size climbs match after match.
+void ReturnFreedMemory();
 uint32_t CurrentThreadId();
 
 // Monotonic milliseconds, wrapping like timeGetTime.

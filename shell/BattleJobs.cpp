@@ -15,6 +15,7 @@
 #include "battle/StageManager.h"
 #include "battle/StoryRunner.h"
 #include "battle/Weather.h"
+#include "platform/Threads.h"
 #include "shell/BattleSetup.h"
 #include "shell/Cards.h"
 #include "shell/Config.h"
@@ -134,6 +135,7 @@ void UnloadBattleJob() {
     if (g_stageManager) g_stageManager->Clear();
     if (g_characterManager) g_characterManager->UnloadAll();
     if (g_battleManager) g_battleManager->Unload();
+    platform::ReturnFreedMemory();
 }
 
 void InstallBattleModeServices() {

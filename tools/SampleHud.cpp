@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 #include "tools/Formats.h"
 #include "tools/Layout.h"
 #include "tools/OggEncode.h"
 #include "tools/PatternFormat.h"
+#include "tools/PixelText.h"
 
 namespace tools {
 
@@ -27,6 +29,40 @@ int Lifetime(int id) {
     if (id >= 900) return 240;             // music plates: 150 held, 51 fading
     if (id == 30 || id == 31) return 0;
     return 120;
+}
+
+// The centre announcements carry their words, on a sheet of their own: the
+// round calls (shown at scale 2), "FIGHT", the knock-out and the match's end
+// (grown up to 1.5 and 2).
+struct Announcement {
+    int id;
+    const char* words;
+    uint32_t ink;
+};
+constexpr Announcement kAnnouncements[] = {
+    {10, "ROUND 1", 0xFFFFE060u},     {11, "ROUND 2", 0xFFFFE060u}, {12, "ROUND 3", 0xFFFFE060u},
+    {13, "FINAL ROUND", 0xFFFF8040u}, {15, "FIGHT", 0xFFFF4030u},   {16, "K.O.", 0xFFFF3030u},
+    {17, "GAME SET", 0xFFFFFFFFu},    {18, "DRAW", 0xFFC0C0FFu},
+};
+constexpr int kBannerW = 192, kBannerH = 32;
+constexpr int kBannerSheetH = kBannerH * static_cast<int>(std::size(kAnnouncements));
+
+const Announcement* FindAnnouncement(int id) {
+    for (const Announcement& a : kAnnouncements)
+        if (a.id == id) return &a;
+    return nullptr;
+}
+
+// The words centred in a kBannerW x kBannerH band of the sheet, with a dark
+// outline so that they read over any stage.
+void DrawBanner(std::vector<uint32_t>& sheet, int row, const Announcement& a) {
+    const int scale = 4, y0 = row * kBannerH + (kBannerH - 5 * scale) / 2;
+    const int x0 = (kBannerW - PixelTextWidth(a.words, scale)) / 2;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            DrawPixelText(sheet, kBannerW, kBannerSheetH, x0 + dx, y0 + dy, a.words, 0xFF101010u,
+                          scale);
+    DrawPixelText(sheet, kBannerW, kBannerSheetH, x0, y0, a.words, a.ink, scale);
 }
 
 // A w x h picture: a filled square inset by 2 in the colour, framed.
@@ -105,7 +141,8 @@ std::vector<ArchiveEntry> SampleHudEntries() {
     PatternFile file;
     file.characterVariant = false;
     file.version = 5;
-    file.images = {"info00.bmp"};
+    file.images = {"info00.bmp", "info01.bmp"};
+    std::vector<uint32_t> banners(static_cast<size_t>(kBannerW) * kBannerSheetH, 0);
     for (size_t i = 0; i < ids.size() && i < kColumns * kRows; ++i) {
         const int cx = static_cast<int>(i % kColumns) * kCell,
                   cy = static_cast<int>(i / kColumns) * kCell;
@@ -118,12 +155,23 @@ std::vector<ArchiveEntry> SampleHudEntries() {
         const int life = Lifetime(ids[i]);
         PatternSequence seq;
         seq.loop = life == 0 ? 1 : 0;
-        seq.frames.push_back(
-            CellFrame(0, cx, cy, kCell, static_cast<int16_t>(life == 0 ? 30 : life)));
+        const auto duration = static_cast<int16_t>(life == 0 ? 30 : life);
+        if (const Announcement* a = FindAnnouncement(ids[i])) {
+            const int row = static_cast<int>(a - kAnnouncements);
+            DrawBanner(banners, row, *a);
+            PatternFrame f = CellFrame(1, 0, row * kBannerH, kBannerW, duration);
+            f.sourceHeight = kBannerH;
+            f.pivotY = kBannerH / 2;
+            seq.frames.push_back(f);
+            file.records.push_back(PatternRecord::Action(ids[i], seq));
+            continue;
+        }
+        seq.frames.push_back(CellFrame(0, cx, cy, kCell, duration));
         file.records.push_back(PatternRecord::Action(ids[i], seq));
     }
     std::vector<ArchiveEntry> entries = {
         {"data/infoEffect/info00.bmp", EncodeBitmap32(kSheetW, kSheetH, sheet)},
+        {"data/infoEffect/info01.bmp", EncodeBitmap32(kBannerW, kBannerSheetH, banners)},
         {"data/infoEffect/effect.pat", EncodePatternFile(file)}};
     for (auto part : {LowerLayout, ComboLayout})
         for (ArchiveEntry& e : part()) entries.push_back(std::move(e));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "tools/Formats.h"
 #include "tools/Layout.h"
@@ -101,12 +102,17 @@ std::vector<ArchiveEntry> SampleMenuEntries() {
     SelectMenu(out);
     ContinueMenu(out);
     PracticeMenu(out);
-    for (int n : {5, 7, 11}) {
+    // The help lines: the select screen's menu (5) and its profile chooser
+    // (11, shared with the records screen), the practice menu (7).
+    const std::pair<int, const char*> guides[] = {
+        {5, "UP/DOWN CHOOSE  Z DECIDE  X OR ESC BACK"},
+        {7, "UP/DOWN ITEM  LEFT/RIGHT CHANGE  Z DECIDE  X OR ESC BACK"},
+        {11, "ARROWS CHOOSE  Z DECIDE  C PROFILE  X OR ESC BACK"},
+    };
+    for (const auto& [n, text] : guides) {
         char path[32];
         std::snprintf(path, sizeof path, "data/guide/%02d.bmp", n);
-        char label[16];
-        std::snprintf(label, sizeof label, "GUIDE %02d", n);
-        out.push_back({path, LabelledBox(640, 16, 0xC0000000u, label, 2)});
+        out.push_back({path, LabelledBox(640, 16, 0xC0000000u, text, 2)});
     }
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include "tools/Formats.h"
 #include "tools/Layout.h"
+#include "tools/PixelText.h"
 #include "tools/SampleTitle.h"
 
 namespace tools {
@@ -20,6 +21,24 @@ constexpr uint32_t kStandFill = 0xFF506070u;
 // The story fighters the screen lists (15, 16, 17).
 const char* const kStoryFighters[] = {"jandra", "qorvi", "elvask"};
 
+// The standing picture, drawn at (-64, 0) under the list: clear but for a
+// figure in the bottom-left corner, below the rows, with the name over it.
+std::vector<uint8_t> Stand(const std::string& label) {
+    constexpr int w = 512, h = 480, cx = 150;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    auto fill = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) argb[static_cast<size_t>(y) * w + x] = kStandFill;
+    };
+    for (int y = 360; y < 400; ++y)
+        for (int x = cx - 20; x < cx + 20; ++x)
+            if ((x - cx) * (x - cx) + (y - 380) * (y - 380) < 400)
+                argb[static_cast<size_t>(y) * w + x] = kStandFill;
+    fill(cx - 30, 400, cx + 30, 428);
+    DrawPixelText(argb, w, h, cx + 44, 400, label, 0xFFFFFFFFu, 3);
+    return EncodeBitmap32(w, h, argb);
+}
+
 }  // namespace
 
 std::vector<ArchiveEntry> SampleRecordsEntries() {
@@ -27,14 +46,16 @@ std::vector<ArchiveEntry> SampleRecordsEntries() {
     std::vector<ArchiveEntry> out;
     Layout l;
     l.images.push_back({"result_anchor.bmp", 0, 0, 56, 16});
+    l.images.push_back({"result_title.bmp", 0, 0, 200, 18});
     l.objects.push_back(LayoutObject::Sprite(100, 0, kAnchorX, kAnchorY));
+    l.objects.push_back(LayoutObject::Sprite(110, 1, kAnchorX, 75));
     out.push_back({dir + "result.dat", EncodeLayout(l)});
-    out.push_back({dir + "result_anchor.bmp", LabelledBox(56, 16, kTagFill, "ROWS", 1)});
+    out.push_back({dir + "result_anchor.bmp", LabelledBox(56, 16, kTagFill, "CARDS", 1)});
+    out.push_back({dir + "result_title.bmp", LabelledBox(200, 18, kTagFill, "CARD RECORDS", 2)});
     for (const char* name : kStoryFighters) {
-        std::string label = std::string("STAND ") + name;
+        std::string label = name;
         for (char& c : label) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        out.push_back({std::string("data/stand/") + name + ".bmp",
-                       LabelledBox(512, 480, kStandFill, label, 4)});
+        out.push_back({std::string("data/stand/") + name + ".bmp", Stand(label)});
     }
     // Two stages against the sample fighter, whose story card table holds
     // the phase cards 10 to 12: the score keeps one record per card and

@@ -350,11 +350,18 @@ std::vector<uint8_t> WheelFrame() {
     return p.Bitmap();
 }
 
-std::vector<uint8_t> MenuLayout(int items) {
+// The pause menu's items: every mode shows a subset, each item its own plate.
+constexpr const char* kPauseItems[5] = {"BACK TO THE FIGHT", "1P KEY CONFIG", "2P KEY CONFIG",
+                                        "BACK TO THE SELECT", "BACK TO THE TITLE"};
+
+std::vector<uint8_t> MenuLayout(std::initializer_list<int> items) {
     Layout l;
-    l.images = {{"item.bmp", 0, 0, 256, 24}};
-    for (int n = 0; n < items; ++n)
-        l.objects.push_back(LayoutObject::Sprite(100 + 10 * n, 0, 192, 160 + 32 * n));
+    int n = 0;
+    for (int item : items) {
+        l.images.push_back({Name("item_%d.bmp", item), 0, 0, 256, 24});
+        l.objects.push_back(LayoutObject::Sprite(100 + 10 * n, n, 192, 160 + 32 * n));
+        ++n;
+    }
     return EncodeLayout(l);
 }
 
@@ -420,12 +427,12 @@ std::vector<ArchiveEntry> SampleSelectEntries() {
         {"data/guide/03.bmp", Guide("ARROWS MOVE  Z DECIDE  X BACK  A RANDOM  ESC LEAVE")});
     out.push_back({"data/guide/04.bmp", Guide("UP/DOWN STAGE  LEFT/RIGHT MUSIC  Z FIGHT  X BACK")});
     const std::string m = "data/menu/";
-    out.push_back({m + "battle/pause.dat", MenuLayout(5)});
-    out.push_back({m + "battle/pauseStory.dat", MenuLayout(4)});
-    out.push_back({m + "battle/pausePractice.dat", MenuLayout(3)});
-    out.push_back({m + "battle/item.bmp", Labelled(256, 24, 0xC0304080u, "", 1)});
-    out.push_back({m + "result/result.dat", MenuLayout(0)});
-    out.push_back({m + "result/item.bmp", Labelled(256, 24, 0xC0304080u, "", 1)});
+    out.push_back({m + "battle/pause.dat", MenuLayout({0, 1, 2, 3, 4})});
+    out.push_back({m + "battle/pauseStory.dat", MenuLayout({0, 1, 3, 4})});
+    out.push_back({m + "battle/pausePractice.dat", MenuLayout({0, 1, 4})});
+    for (int item = 0; item < 5; ++item)
+        out.push_back({m + Name("battle/item_%d.bmp", item),
+                       Labelled(256, 24, 0xC0304080u, kPauseItems[item], 2)});
     return out;
 }
 

@@ -224,7 +224,7 @@ std::vector<ArchiveEntry> MenuOverlay() {
     for (int bar = 0; bar < 2; ++bar) {
         Canvas b(640, 36, 0xE0302820u);
         b.Frame(0, 0, 640, 36, 0xFFB09060u, 2);
-        b.Text(220, 10, bar ? "GEAR LOWER" : "GEAR UPPER", 0xFFFFFFFFu, 3);
+        // No words: the profile plate and the help line are drawn over the bars.
         out.push_back(Entry(dir + (bar ? "gear/bar_lower.bmp" : "gear/bar_upper.bmp"), b.Bitmap()));
     }
     Canvas crank(16, 16);
@@ -257,19 +257,18 @@ std::vector<ArchiveEntry> MenuOverlay() {
 
     // The doors: the left one hangs from its top-left corner, the right one
     // from its top-right.
-    out.push_back(Entry(dir + "door_l.bmp", Placeholder(320, 480, 0xFF404858u, "DOOR_L", 4)));
-    out.push_back(Entry(dir + "door_r.bmp", Placeholder(320, 480, 0xFF485040u, "DOOR_R", 4)));
+    // Plain panels: menus, lists and won cards are drawn over them.
+    out.push_back(Entry(dir + "door_l.bmp", Placeholder(320, 480, 0xFF404858u, "", 4)));
+    out.push_back(Entry(dir + "door_r.bmp", Placeholder(320, 480, 0xFF485040u, "", 4)));
     Canvas cursor(512, 24);
     cursor.VerticalGradient(0, 0, 512, 24, 0xC0FFE080u, 0x40FFE080u);
-    cursor.Text(420, 5, "CURSOR", 0xFF000000u, 3);
     out.push_back(Entry(dir + "cursor.bmp", cursor.Bitmap()));
     for (const char* name : {"cursor3.bmp", "cursor4.bmp"}) {
         Canvas g(20, 20);
         g.Gear(20, 0xFFFFE080u);
         out.push_back(Entry(dir + name, g.Bitmap()));
     }
-    out.push_back(Entry(dir + "profile_list_seat.bmp",
-                        Placeholder(288, 304, 0xD0182030u, "PROFILE_LIST_SEAT", 2)));
+    out.push_back(Entry(dir + "profile_list_seat.bmp", Placeholder(288, 304, 0xD0182030u, "", 2)));
 
     // The frame with the two name plates.
     for (int side = 0; side < 2; ++side) {

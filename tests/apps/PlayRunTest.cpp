@@ -5,6 +5,7 @@
 // match to its results, the winner's quote and the end menu, and that match
 // played back from the title's replay menu; practice with its menu.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -82,8 +83,22 @@ struct Player {
     // (the quote) lasted.
     std::vector<std::string> quoteTexts;
     int resultTurns = 0;
+    // The resident size each time the select screen has settled: before the
+    // first match, then after each.
+    std::vector<long> residentAtSelect;
+    int turnsOnScene = 0;  // unlike turnsHere, not reset by a tap
+    bool residentTaken = false;
 };
 Player g_player;
+
+long ResidentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
 
 // Runs on the game loop between updates.
 void PlayerTurn() {
@@ -97,8 +112,16 @@ void PlayerTurn() {
     if (shown != g_player.lastScene) {
         g_player.lastScene = shown;
         g_player.turnsHere = 0;
+        g_player.turnsOnScene = 0;
+        g_player.residentTaken = false;
     }
     ++g_player.turnsHere;
+    // Once per visit, when the match before has been unloaded.
+    if (shown == kSceneSelect && ++g_player.turnsOnScene >= 20 && !g_player.residentTaken &&
+        GetLoaderJob() == 0) {
+        g_player.residentAtSelect.push_back(ResidentBytes());
+        g_player.residentTaken = true;
+    }
     if (shown == kSceneBattle && g_battleManager) {
         if (g_battleManager->state == kBattleFight) {
             g_player.sawFight = true;
@@ -133,7 +156,8 @@ void PlayerTurn() {
     if (dynamic_cast<CMenuEnd*>(GetTopMenu())) g_player.sawEndMenu = true;
     if (g_player.next < g_player.taps.size()) {
         const Tap& t = g_player.taps[g_player.next];
-        if (t.scene == shown && g_player.turnsHere >= t.wait && (!t.menuOpen || IsMenuOpen())) {
+        if (t.scene == shown && g_player.turnsHere >= t.wait && (!t.menuOpen || IsMenuOpen()) &&
+            (shown != kSceneSelect || g_player.residentTaken)) {
             keyboard->injected = t.word;
             escape = t.escape;
             ++g_player.next;
@@ -160,7 +184,7 @@ protected:
 
 // Plays the taps from the logo on, starting with the title's cursor on
 // arcade; the scenes made, in order.
-std::vector<int32_t> Play(std::vector<Tap> taps, bool fights = false) {
+std::vector<int32_t> Play(std::vector<Tap> taps, bool fights = false, int seconds = 60) {
     shelltest::InstalledShell shell;
     g_shellServices.createScene = RecordingCreate;
     g_shellServices.updateInputsAndMenus = PlayerTurn;
@@ -183,7 +207,7 @@ std::vector<int32_t> Play(std::vector<Tap> taps, bool fights = false) {
         params.fade = new CFade();
         g_runningApp = &app;
         EXPECT_TRUE(app.Init(params));
-        for (int i = 0; i < 30000 && app.IsRunning(); ++i) platform::SleepMs(2);
+        for (int i = 0; i < seconds * 500 && app.IsRunning(); ++i) platform::SleepMs(2);
         EXPECT_FALSE(app.IsRunning()) << "still running after " << g_player.turns << " turns, tap "
                                       << g_player.next << " on scene " << g_player.lastScene;
         g_runningApp = nullptr;
@@ -246,19 +270,27 @@ TEST_F(PlayRun, VersusTheComputerFromTheTitleToAMatchAndBack) {
     EXPECT_NE(setup->players[0].palette, setup->players[1].palette);
 }
 
+// The computer's fighter keeps its health at 50 and holds no stick back from
+// an earlier guard, on the lowest difficulty: player 1's attacks end the
+// match. replaySaving as the configuration stores it (4 asks).
+void BeatableComputer(testfighter::Registration& fighter, uint8_t replaySaving = 4) {
+    fighter.probe.computer = [](testfighter::TestFighter& f) {
+        if (f.health > 50) f.health = 50;
+        f.stickX = f.stickY = 0;
+    };
+    Config config;
+    config.difficulty = 0;
+    config.replaySaving = replaySaving;
+    SaveConfig(config);
+}
+
 // The test fighter stands in for the first fighter: whole matches with the
 // sample fighter do not end reliably yet. The computer's fighter keeps its
 // health at 50, so one clean hit of player 1 ends a round; on the lowest
 // difficulty the computer lets 3 in 10 attacks through its guard.
 TEST_F(PlayRun, AWholeMatchWithItsWinQuoteToTheEndMenuAndBackToTheSelectAndTheTitle) {
     testfighter::Registration fighter(0);
-    fighter.probe.computer = [](testfighter::TestFighter& f) {
-        if (f.health > 50) f.health = 50;
-        f.stickX = f.stickY = 0;  // no stick held back from an earlier guard
-    };
-    Config config;
-    config.difficulty = 0;
-    SaveConfig(config);
+    BeatableComputer(fighter);
     // clang-format off
     const std::vector<int32_t> ids = Play(Join({
         {{kSceneTitle, kConfirm, 70},
@@ -298,19 +330,40 @@ TEST_F(PlayRun, AWholeMatchWithItsWinQuoteToTheEndMenuAndBackToTheSelectAndTheTi
     EXPECT_GT(fs::file_size(replays[0]), 1000u);
 }
 
+// Ten whole matches in one process: what a battle loads (stage, fighters,
+// patterns, layouts, sounds) goes when it ends, so the resident size after
+// the tenth is within a few MB of that after the second (the first match
+// loads what stays: the common battle resources and the menus' pictures).
+TEST_F(PlayRun, TenMatchesInOneProcessKeepTheResidentSizeFlat) {
+    testfighter::Registration fighter(0);
+    BeatableComputer(fighter, 3);  // replays: none, never asked
+    constexpr int kMatches = 10;
+    std::vector<Tap> taps = {{kSceneTitle, kConfirm, 70},
+                             {kSceneTitle, kInputDown, 30},  // versus against the computer
+                             {kSceneTitle, kConfirm, 30}};
+    for (int match = 0; match < kMatches; ++match) {
+        taps.insert(taps.end(), kPick.begin(), kPick.end());
+        taps.push_back({kSceneBattle, kConfirm, 30, false, true});  // the end menu: go on
+    }
+    taps.push_back({kSceneSelect, kCancel, 60});
+    taps.push_back({kSceneTitle, kCancel, 40});
+    taps.push_back({kSceneTitle, kConfirm, 20});
+    Play(taps, true, 600);
+    ASSERT_EQ(g_player.residentAtSelect.size(), static_cast<size_t>(kMatches + 1));
+    const std::vector<long>& rss = g_player.residentAtSelect;
+    for (size_t n = 0; n < rss.size(); ++n)
+        std::printf("resident at the select before match %zu: %.1f MB\n", n + 1,
+                    static_cast<double>(rss[n]) / (1 << 20));
+    EXPECT_LT(rss[kMatches] - rss[2], 4l << 20);
+}
+
 // The match kept at the end menu plays back from the title's replay item:
 // the replay menu loads it, the loading screen and the battle replay the
 // recorded inputs, and the deterministic battle reaches the same result
 // before the game returns to the title and its replay menu.
 TEST_F(PlayRun, AKeptMatchPlaysBackFromTheReplayMenuToTheSameResult) {
     testfighter::Registration fighter(0);
-    fighter.probe.computer = [](testfighter::TestFighter& f) {
-        if (f.health > 50) f.health = 50;
-        f.stickX = f.stickY = 0;
-    };
-    Config config;
-    config.difficulty = 0;
-    SaveConfig(config);
+    BeatableComputer(fighter);
     // clang-format off
     Play(Join({
         {{kSceneTitle, kConfirm, 70},
