@@ -80,7 +80,8 @@ bool ScenarioStoryRunner::ReadStages(const CsvReader::Table& table, const std::s
     std::vector<Stage> stages;
     size_t row = 0;
     const auto fail = [&](const std::string& what) {
-        Problem(path + " row " + std::to_string(row + 1) + ": " + what + "; the story has no stages");
+        Problem(path + " row " + std::to_string(row + 1) + ": " + what +
+                "; the story has no stages");
         return false;
     };
     int32_t count = 0;
@@ -104,9 +105,8 @@ bool ScenarioStoryRunner::ReadStages(const CsvReader::Table& table, const std::s
                         std::to_string(kMaxCardRows));
         // The name lookup gives 0 for an unknown name too: only a name that
         // reads back as itself names a fighter.
-        stage.opponent = seam.characterIdByName
-                             ? seam.characterIdByName(stage.opponentName.c_str())
-                             : 0;
+        stage.opponent =
+            seam.characterIdByName ? seam.characterIdByName(stage.opponentName.c_str()) : 0;
         const char* known = seam.characterName ? seam.characterName(stage.opponent) : nullptr;
         if (stage.opponentName.empty() || !SameIgnoringAsciiCase(stage.opponentName, known))
             return fail("\"" + stage.opponentName + "\" names no fighter");

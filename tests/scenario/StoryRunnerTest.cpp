@@ -3,7 +3,6 @@
 // stage values through rounds and continues, and the stage and ending
 // scripts it loads.
 #include <gtest/gtest.h>
-
 #include <strings.h>
 
 #include <string>
