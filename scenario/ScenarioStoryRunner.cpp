@@ -1,5 +1,7 @@
 #include "scenario/ScenarioStoryRunner.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -27,15 +29,6 @@ bool CellInt(const CsvReader::Row& row, size_t index, int32_t* out) {
     while (*end == ' ' || *end == '\t') ++end;
     if (*end) return false;
     *out = static_cast<int32_t>(v);
-    return true;
-}
-
-bool SameIgnoringAsciiCase(const std::string& a, const char* b) {
-    if (!b || a.size() != std::char_traits<char>::length(b)) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
     return true;
 }
 
@@ -108,7 +101,8 @@ bool ScenarioStoryRunner::ReadStages(const CsvReader::Table& table, const std::s
         stage.opponent =
             seam.characterIdByName ? seam.characterIdByName(stage.opponentName.c_str()) : 0;
         const char* known = seam.characterName ? seam.characterName(stage.opponent) : nullptr;
-        if (stage.opponentName.empty() || !SameIgnoringAsciiCase(stage.opponentName, known))
+        if (stage.opponentName.empty() || !known ||
+            strcasecmp(stage.opponentName.c_str(), known) != 0)
             return fail("\"" + stage.opponentName + "\" names no fighter");
         for (int32_t r = 0; r < rows; ++r) {
             ++row;
