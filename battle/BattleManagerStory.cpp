@@ -118,6 +118,13 @@ void CBattleManagerStory::Load(const MatchSetup& in) {
         failedResult = kBattleToTitle;
         return;
     }
+    // A story without stages (its table missing or refused, logged by the
+    // runner) has nothing to play.
+    if (g_storyRunner && g_storyRunner->StageTotal() == 0) {
+        std::fprintf(stderr, "battle: the story has no stages\n");
+        failedResult = kBattleToTitle;
+        return;
+    }
     if (g_storyRunner) {
         g_storyRunner->LoadStageScenario();
     } else {

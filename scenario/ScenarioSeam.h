@@ -28,6 +28,12 @@ struct ScenarioShellSeam {
     void (*pushReplayWord)(uint16_t word) = nullptr;
     bool (*peekReplayWord)(uint16_t* word) = nullptr;
     void (*popReplayWord)() = nullptr;
+    // The fighter tables: a fighter's name ("" for none) and the id of a
+    // name, ignoring case (0 when none matches, so callers check the name
+    // back); the score data's record of a cleared story.
+    const char* (*characterName)(int32_t id) = nullptr;
+    int32_t (*characterIdByName)(const char* name) = nullptr;
+    void (*setStoryProgress)(int32_t fighter, int32_t difficulty) = nullptr;
 };
 
 extern ScenarioShellSeam g_scenarioShellSeam;

@@ -1,5 +1,7 @@
 #include "shell/BattleJobs.h"
 
+#include <memory>
+
 #include "battle/BattleEffect.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleManagerArcade.h"
@@ -16,6 +18,7 @@
 #include "battle/StoryRunner.h"
 #include "battle/Weather.h"
 #include "platform/Threads.h"
+#include "scenario/ScenarioStoryRunner.h"
 #include "shell/BattleSetup.h"
 #include "shell/Cards.h"
 #include "shell/Config.h"
@@ -59,7 +62,15 @@ void DestroyBattleSingletons() {
     ReleaseCommonPatterns();
 }
 
+namespace {
+// The runner story mode's loader job made; g_storyRunner points at it while
+// the story battle lives (tests may point it elsewhere).
+std::unique_ptr<ScenarioStoryRunner> g_ownedStoryRunner;
+}  // namespace
+
 void DestroyBattleManagers() {
+    if (g_storyRunner == g_ownedStoryRunner.get()) g_storyRunner = nullptr;
+    g_ownedStoryRunner.reset();
     delete g_battleManager;
     g_battleManager = nullptr;
     delete g_hud;
@@ -92,7 +103,11 @@ void CreateStoryBattleNoRunner() {
     g_storyRunner = nullptr;
     CreateStoryObjects();
 }
-void CreateStoryBattle() { CreateStoryObjects(); }
+void CreateStoryBattle() {
+    g_ownedStoryRunner = std::make_unique<ScenarioStoryRunner>();
+    g_storyRunner = g_ownedStoryRunner.get();
+    CreateStoryObjects();
+}
 
 namespace {
 BattleSetup FromMatchSetup(const MatchSetup& m, const BattleSetup& base) {

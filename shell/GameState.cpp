@@ -194,6 +194,11 @@ void InstallShellServices() {
         return g_replayRecorder.PeekCurrentInputIfAny(w);
     };
     g_scenarioShellSeam.popReplayWord = [] { g_replayRecorder.PopCurrentInput(); };
+    g_scenarioShellSeam.characterName = GetCharacterName;
+    g_scenarioShellSeam.characterIdByName = GetCharacterIdByName;
+    g_scenarioShellSeam.setStoryProgress = [](int32_t fighter, int32_t difficulty) {
+        GetScoreData()->SetStoryProgress(fighter, difficulty);
+    };
     g_battleShellSeam.startScreenFadeOut = StartScreenFadeOut;
     g_battleShellSeam.startScreenFadeIn = StartScreenFadeIn;
     g_battleShellSeam.playBgm = PlayBgm;

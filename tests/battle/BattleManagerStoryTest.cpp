@@ -361,4 +361,14 @@ TEST_F(Story, FighterWithoutAClassEndsTheRun) {
     EXPECT_EQ(battle_->Update(), kBattleLeave);
 }
 
+TEST_F(Story, AStoryWithoutStagesEndsTheRunWithoutAScenario) {
+    runner_.total = 0;
+    runner_.counter = 0;
+    MatchSetup setup;
+    setup.players[1].side = 1;
+    battle_->Load(setup);
+    EXPECT_EQ(runner_.counter, 0);  // no stage script was loaded
+    EXPECT_EQ(battle_->Update(), kBattleToTitle);
+}
+
 }  // namespace
