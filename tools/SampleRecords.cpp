@@ -19,7 +19,7 @@ constexpr uint32_t kTagFill = 0xC0304080u;
 constexpr uint32_t kStandFill = 0xFF506070u;
 
 // The story fighters the screen lists (15, 16, 17).
-const char* const kStoryFighters[] = {"jandra", "qorvi", "elvask"};
+const char* const kStoryFighters[] = {"elvask", "jandra", "qorvi"};
 
 // The standing picture, drawn at (-64, 0) under the list: clear but for a
 // figure in the bottom-left corner, below the rows, with the name over it.
@@ -67,7 +67,7 @@ std::vector<ArchiveEntry> SampleRecordsEntries() {
         "12,12,12,12,0\n"
         "2,bexla,1\n"
         "11,12,10,12,0\n";
-    out.push_back({"data/csv/jandra/story.csv", std::vector<uint8_t>(story.begin(), story.end())});
+    out.push_back({"data/csv/elvask/story.csv", std::vector<uint8_t>(story.begin(), story.end())});
     return out;
 }
 

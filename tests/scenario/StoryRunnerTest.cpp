@@ -22,7 +22,7 @@ const char* Name(int32_t id) {
     switch (id) {
         case 0: return "bexla";
         case 3: return "orin";
-        case 15: return "jandra";
+        case 15: return "elvask";
         default: return "";
     }
 }
@@ -46,7 +46,7 @@ protected:
         };
     }
     void WriteTable(const std::string& text) {
-        fixtures::WriteText(dir_.File("data/csv/jandra/story.csv"), text);
+        fixtures::WriteText(dir_.File("data/csv/elvask/story.csv"), text);
     }
     // Every stage the runner prepares, as "opponent:deck/values".
     static std::string Stages(ScenarioStoryRunner& runner) {
@@ -93,7 +93,7 @@ TEST_F(StoryRunnerTest, TableGivesStagesByDifficultyOrNoneWithAReason) {
         {"difficulty 2 the third; ids cut to 16 bits", kTwoStages, 2, "3:102,202,2/1,0,12 0:/", ""},
         {"difficulty 3 the fourth", kTwoStages, 3, "3:103,203,3/1,0,12 0:/", ""},
         {"a difficulty past 3 uses 3", kTwoStages, 7, "3:103,203,3/1,0,12 0:/", "outside 0 to 3"},
-        {"a comment line; spaces around numbers", "# a comment\n1\n0,jandra,1\n 5 ,6,7,8, 9\n", 1, "15:6/9", ""},
+        {"a comment line; spaces around numbers", "# a comment\n1\n0,elvask,1\n 5 ,6,7,8, 9\n", 1, "15:6/9", ""},
         {"no table", nullptr, 0, "", "cannot be read"},
         {"an empty table", "", 0, "", "no stage count"},
         {"a count that is no number", "two\n", 0, "", "no stage count"},
@@ -110,7 +110,7 @@ TEST_F(StoryRunnerTest, TableGivesStagesByDifficultyOrNoneWithAReason) {
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.what);
         fixtures::TempDir fresh(true);
-        if (c.table) fixtures::WriteText(fresh.File("data/csv/jandra/story.csv"), c.table);
+        if (c.table) fixtures::WriteText(fresh.File("data/csv/elvask/story.csv"), c.table);
         ScenarioStoryRunner runner;
         runner.Start(15, nullptr, c.difficulty);
         EXPECT_EQ(Stages(runner), c.stages);
@@ -170,8 +170,8 @@ TEST_F(StoryRunnerTest, StageValuesThroughRoundsAndContinues) {
 // once however often it is loaded.
 TEST_F(StoryRunnerTest, StageAndEndingScripts) {
     WriteTable(kTwoStages);
-    fixtures::WriteText(dir_.File("data/scenario/jandra/000.txt"), "Label:Start\nLabel:First\n");
-    fixtures::WriteText(dir_.File("data/scenario/jandra/ed.txt"), "Label:Start\nLabel:Ending\n");
+    fixtures::WriteText(dir_.File("data/scenario/elvask/000.txt"), "Label:Start\nLabel:First\n");
+    fixtures::WriteText(dir_.File("data/scenario/elvask/ed.txt"), "Label:Start\nLabel:Ending\n");
     ScenarioStoryRunner runner;
     runner.Start(15, nullptr, 2);
     EXPECT_EQ(runner.StageCounter(), 0);
@@ -184,7 +184,7 @@ TEST_F(StoryRunnerTest, StageAndEndingScripts) {
     EXPECT_FALSE(runner.JumpToLabel("First"));
     EXPECT_EQ(runner.UpdateScenario(), 0);
     ASSERT_FALSE(runner.log.empty());
-    EXPECT_EQ(runner.log.back(), "data/scenario/jandra/001.txt: missing; the scene is left empty");
+    EXPECT_EQ(runner.log.back(), "data/scenario/elvask/001.txt: missing; the scene is left empty");
 
     runner.LoadEnding();
     runner.LoadEnding();
