@@ -113,6 +113,32 @@ bool CharacterEx::TryCycleHand() {
     return true;
 }
 
+bool CharacterEx::TryCommonDecisionStart(int16_t& level, uint32_t& flags) {
+    level = 0;
+    flags = 0;
+    if (TryCycleHand()) return true;
+    level = currentSequence ? currentSequence->cancelLevel : 0;
+    flags = TestFrameFlags(kFrameAcceptsActions | kFrameMovementCancel);
+    if (flags == 0) return false;
+    const bool movementCancel = (flags & kFrameMovementCancel) != 0;
+    if (specialCommandBits >= 700 && specialCommandBits <= 799) {
+        SetAction(static_cast<int32_t>(specialCommandBits));
+        FlushInputHistory();
+        return true;
+    }
+    if (IsOnGround() && !floating) {
+        if (movementCancel && level >= 10 && TryHighJumpCancel()) return true;
+        if (TryGuardCancel()) return true;
+        if (TryHighJump(level, movementCancel)) return true;
+        return TryGroundDash(level, movementCancel);
+    }
+    const int32_t limit = weather == 10 ? 3 : 2;
+    if (TryAirGuardCancel()) return true;
+    if (TryAirDashForward(level, movementCancel, limit, 2)) return true;
+    if (TryAirDashBackward(level, movementCancel, limit, 2)) return true;
+    return TryFlight(level, movementCancel, limit);
+}
+
 bool CharacterEx::CanCancelWithOrb() const {
     return spirit >= kOrbPoints &&
            (actionId < kActionFirstAttack || (contactState != 0 && contactState != 3));

@@ -43,6 +43,15 @@ public:
     bool TryAirDashBackward(int16_t level, bool force, int32_t airActionLimit, int32_t minSequence);
     bool TryFlight(int16_t level, bool force, int32_t airActionLimit);
 
+    // Frame flags the input decisions read.
+    static constexpr uint32_t kFrameAcceptsActions = 0x20;
+    static constexpr uint32_t kFrameMovementCancel = 0x200000;
+    // The decision's opening most fighters share: a card-hand cycle, then,
+    // while the frame accepts actions or movement cancels, a pending story
+    // action and the ground or air movement entries. True when one acted;
+    // `flags` receives the frame's two flags and `level` its cancel level.
+    bool TryCommonDecisionStart(int16_t& level, uint32_t& flags);
+
     void PlayCharacterSe(int32_t n);
     void RestoreHealth() { health = maxHealth; }
     void DamageOpponent(int32_t damage, float rate, int32_t hits, int32_t scaled);

@@ -8,9 +8,6 @@
 
 namespace elvask {
 
-constexpr uint32_t kAcceptsActions = 0x20;
-constexpr uint32_t kMovementCancel = 0x200000;
-
 // Special-command bits: "236X", "214X", "623X", "2N2X" with button 2 or 3.
 constexpr uint32_t k236B = 0x2, k236C = 0x4;
 constexpr uint32_t k214B = 0x20, k214C = 0x40;

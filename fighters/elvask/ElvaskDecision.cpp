@@ -174,30 +174,10 @@ bool Elvask::TryNormals(int16_t level) {
 }
 
 void Elvask::DecideAction() {
-    if (TryCycleHand()) return;
-    const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
-    const uint32_t flags = TestFrameFlags(kAcceptsActions | kMovementCancel);
-    const bool movementCancel = (flags & kMovementCancel) != 0;
-    if (flags != 0) {
-        if (specialCommandBits >= 700 && specialCommandBits <= 799) {
-            SetAction(static_cast<int32_t>(specialCommandBits));
-            FlushInputHistory();
-            return;
-        }
-        if (IsOnGround() && !floating) {
-            if (movementCancel && level >= 10 && TryHighJumpCancel()) return;
-            if (TryGuardCancel()) return;
-            if (TryHighJump(level, movementCancel)) return;
-            if (TryGroundDash(level, movementCancel)) return;
-        } else {
-            const int32_t limit = weather == 10 ? 3 : 2;
-            if (TryAirGuardCancel()) return;
-            if (TryAirDashForward(level, movementCancel, limit, 2)) return;
-            if (TryAirDashBackward(level, movementCancel, limit, 2)) return;
-            if (TryFlight(level, movementCancel, limit)) return;
-        }
-    }
-    if (inputLockTimer != 0 || (flags & kAcceptsActions) == 0) return;
+    int16_t level = 0;
+    uint32_t flags = 0;
+    if (TryCommonDecisionStart(level, flags)) return;
+    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
     if (cardSealTimer == 0) {
         const bool ground = IsStandingOnGround();
         if (TryCards(level, ground)) return;
