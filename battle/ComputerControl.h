@@ -149,6 +149,9 @@ struct Need {
     int16_t skillCard = 0;
     int8_t skillLo = 0, skillHi = 0;
     bool (*test)(const Controller&) = nullptr;  // anything the fields cannot say
+    // Set with test: a constant expression may not compare a function
+    // pointer once the undefined-behaviour checks instrument it.
+    bool hasTest = false;
 };
 constexpr Need operator&(Need a, const Need& b) {
     auto up = [](int16_t x, int16_t y) { return x > y ? x : y; };
@@ -160,7 +163,7 @@ constexpr Need operator&(Need a, const Need& b) {
     a.flags |= b.flags;
     if (b.cardCount) a.cards = b.cards, a.cardCount = b.cardCount;
     if (b.skillCard) a.skillCard = b.skillCard, a.skillLo = b.skillLo, a.skillHi = b.skillHi;
-    if (b.test) a.test = b.test;
+    if (b.hasTest) a.test = b.test, a.hasTest = true;
     return a;
 }
 // Roll range of a follow-up rule (inclusive).
@@ -180,7 +183,7 @@ constexpr Need SkillIs(int16_t card, int8_t level) {
 constexpr Need SkillGe(int16_t card, int8_t level) {
     return {.skillCard = card, .skillLo = level, .skillHi = 127};
 }
-constexpr Need Test(bool (*f)(const Controller&)) { return {.test = f}; }
+constexpr Need Test(bool (*f)(const Controller&)) { return {.test = f, .hasTest = true}; }
 template <typename... Ids>
 constexpr Need Front(Ids... ids) {
     Need n{.cards = {static_cast<int16_t>(ids)...}, .cardCount = sizeof...(ids)};

@@ -237,7 +237,7 @@ CProfileDeckEdit::CProfileDeckEdit(PlayerProfile* p, int32_t c, CProfileCharacte
     TextRenderer* renderer = GetMenuTextRenderer();
     renderer->SetStyle(style);
     std::string sheet;
-    char line[96];
+    char line[128];
     for (int i = 0; i < 10; ++i) {
         std::snprintf(line, sizeof line,
                       "%d  <color FF8080>%d</color>  /%d <color FF8080>/%d</color><br>", i, i, i,

@@ -14,7 +14,6 @@ protected:
     void SetUp() override {
         oldRounding_ = std::fegetround();
         std::fesetround(FE_UPWARD);
-        camera = BattleCamera();
     }
     void TearDown() override { std::fesetround(oldRounding_); }
 

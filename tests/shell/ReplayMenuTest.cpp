@@ -337,7 +337,7 @@ TEST_F(ReplayMenuTest, EscapeDuringTheQuestionClosesTheMenuAndItsDialog) {
 
 TEST_F(ReplayMenuTest, PagingMovesByTwelveRows) {
     for (int i = 0; i < 30; ++i) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "r%02d.rep", i);
         Replay(name);
     }
