@@ -124,15 +124,25 @@ void CBattleManagerBase::NarrowHitRectF(const FloatBox& a, const FloatBox& b) {
     NarrowHitRect(toBox(a), toBox(b));
 }
 
+namespace {
+// An edge span's top or bottom: boxes near the 32-bit limits saturate there
+// instead of overflowing.
+int32_t SpanEdge(int32_t top, int32_t d) {
+    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(top) + d,
+                                                    std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
 void CBattleManagerBase::NarrowHitRectSpan(const FrameBox& c, const OrientedBoxEdges& o,
                                            const FrameBox& other) {
-    NarrowHitRect(FrameBox{c.left, c.top + o.dy1, c.right, c.top + o.dy2}, other);
+    NarrowHitRect(FrameBox{c.left, SpanEdge(c.top, o.dy1), c.right, SpanEdge(c.top, o.dy2)}, other);
 }
 
 void CBattleManagerBase::NarrowHitRectSpans(const FrameBox& a, const OrientedBoxEdges& o,
                                             const FrameBox& b, const OrientedBoxEdges& p) {
-    NarrowHitRect(FrameBox{a.left, a.top + o.dy1, a.right, a.top + o.dy2},
-                  FrameBox{b.left, b.top + p.dy1, b.right, b.top + p.dy2});
+    NarrowHitRect(FrameBox{a.left, SpanEdge(a.top, o.dy1), a.right, SpanEdge(a.top, o.dy2)},
+                  FrameBox{b.left, SpanEdge(b.top, p.dy1), b.right, SpanEdge(b.top, p.dy2)});
 }
 
 void CBattleManagerBase::SpawnHitEffect(int32_t effectId, int8_t direction) {

@@ -333,7 +333,9 @@ PatternData* BlankEffectSequence() { return MakeBlank<PatternData>(); }
 
 CharacterPatternData* FindSequence(const SequenceMap& map, int32_t actionId) {
     auto it = map.find(actionId);
-    assert(it != map.end() && "action without sequences");
+    // An empty map is a fighter whose pattern file is missing: the blank
+    // sequence is its fallback. Loaded data lacking an action is a fault.
+    assert((map.empty() || it != map.end()) && "action without sequences");
     return it != map.end() && it->second ? it->second : BlankCharacterSequence();
 }
 

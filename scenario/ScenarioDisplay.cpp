@@ -270,7 +270,11 @@ void SpeechBalloon::DrawBalloon() {
 
 // ---- Result panel -----------------------------------------------------------
 
-StoryResult::~StoryResult() { Release(tileTexture_); }
+StoryResult::~StoryResult() {
+    // A layout releases its pictures only when cleared.
+    layout_.Clear();
+    Release(tileTexture_);
+}
 
 void StoryResult::Load() {
     layout_.Clear();

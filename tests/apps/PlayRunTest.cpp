@@ -354,7 +354,13 @@ TEST_F(PlayRun, TenMatchesInOneProcessKeepTheResidentSizeFlat) {
     for (size_t n = 0; n < rss.size(); ++n)
         std::printf("resident at the select before match %zu: %.1f MB\n", n + 1,
                     static_cast<double>(rss[n]) / (1 << 20));
+#if defined(__SANITIZE_ADDRESS__)
+        // The address checker holds freed memory in quarantine and never hands
+        // it back, so the size only means something in a plain build; here the
+        // ten matches still run under the leak checker.
+#else
     EXPECT_LT(rss[kMatches] - rss[2], 4l << 20);
+#endif
 }
 
 // The match kept at the end menu plays back from the title's replay item:
