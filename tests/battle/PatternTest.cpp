@@ -485,16 +485,22 @@ TEST(PatternReader, MalformedRecordsKeepTheCompleteSequences) {
 }
 
 TEST(PatternReader, MissingActionFallsBackToTheBlankSequence) {
-    SequenceMap map;
+    // Loaded data lacking the action: a fault the debug build stops on.
+    SequenceMap loaded;
+    loaded[1] = BlankCharacterSequence();
     CharacterPatternData* s = nullptr;
-    EXPECT_DEBUG_DEATH(s = FindSequence(map, 42), "");
+    EXPECT_DEBUG_DEATH(s = FindSequence(loaded, 42), "");
     if (s) {
         EXPECT_EQ(s, BlankCharacterSequence());
-        ASSERT_EQ(s->frames.size(), 1u);
-        EXPECT_EQ(s->frames[0].duration, 0);
-        EXPECT_EQ(s->next, s);
-        EXPECT_EQ(s->loop, 0);
     }
+    // No pattern file at all (an empty map): the fallback in every build.
+    SequenceMap none;
+    s = FindSequence(none, 42);
+    EXPECT_EQ(s, BlankCharacterSequence());
+    ASSERT_EQ(s->frames.size(), 1u);
+    EXPECT_EQ(s->frames[0].duration, 0);
+    EXPECT_EQ(s->next, s);
+    EXPECT_EQ(s->loop, 0);
 }
 
 TEST(PatternRecords, FrameCopiesOwnTheirBlendRecord) {
