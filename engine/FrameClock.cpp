@@ -16,18 +16,26 @@ FrameClock::~FrameClock() {
     thread_.Join();
     lock_.Enter();
     ScopedLock guard(&lock_);
-    for (const auto& e : *events_.load()) e->Set();
+    const auto list = Events();
+    for (const auto& e : *list) e->Set();
     Publish({});
 }
 
+std::shared_ptr<const FrameClock::EventList> FrameClock::Events() const {
+    std::lock_guard<std::mutex> lock(eventsLock_);
+    return events_;
+}
+
 void FrameClock::Publish(EventList list) {
-    events_.store(std::make_shared<const EventList>(std::move(list)));
+    auto next = std::make_shared<const EventList>(std::move(list));
+    std::lock_guard<std::mutex> lock(eventsLock_);
+    events_.swap(next);
 }
 
 FrameClock::TickEvent FrameClock::Register() {
     lock_.Enter();
     ScopedLock guard(&lock_);
-    EventList list = *events_.load();
+    EventList list = *Events();
     list.push_back(std::make_shared<platform::Event>(false, false));
     TickEvent event = list.back().get();
     Publish(std::move(list));
@@ -37,7 +45,7 @@ FrameClock::TickEvent FrameClock::Register() {
 int FrameClock::Unregister(TickEvent event) {
     lock_.Enter();
     ScopedLock guard(&lock_);
-    EventList list = *events_.load();
+    EventList list = *Events();
     auto it =
         std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == event; });
     if (it == list.end()) return 0;
@@ -48,7 +56,7 @@ int FrameClock::Unregister(TickEvent event) {
 }
 
 void FrameClock::WaitTick(TickEvent event) {
-    std::shared_ptr<const EventList> list = events_.load();
+    std::shared_ptr<const EventList> list = Events();
     for (const auto& e : *list)
         if (e.get() == event) {
             e->Wait();
@@ -74,7 +82,8 @@ uint32_t FrameClock::ThreadProc(void* param) {
         next += period;
         if (Clock::now() > next) next = Clock::now() + period;
         self->ticks_.fetch_add(1, std::memory_order_release);
-        for (const auto& e : *self->events_.load()) e->Set();
+        const auto list = self->Events();
+        for (const auto& e : *list) e->Set();
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/CriticalSection.h"
@@ -46,7 +47,11 @@ private:
     void Publish(EventList list);
 
     ThreadHandle thread_;
-    std::atomic<std::shared_ptr<const EventList>> events_;
+    // The published list: its lock is held only to copy or swap the pointer,
+    // never while waiting, so no waiter or tick blocks on the clock's lock.
+    std::shared_ptr<const EventList> Events() const;
+    mutable std::mutex eventsLock_;
+    std::shared_ptr<const EventList> events_;
     std::atomic<uint64_t> ticks_{0};
     uint32_t periodMs_;
     platform::Event stop_{true};
