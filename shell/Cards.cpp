@@ -112,9 +112,10 @@ void CardTable::ReadRows(CsvReader& csv, const std::string& folder, bool withPic
         card.listOrder = static_cast<int16_t>(csv.ReadInt());
         // The first card under an id stays.
         const bool stored = cards_.count(id) != 0;
+        const bool chosen = !only || only->count(id) != 0;
         if (!withPictures) {
-            if (!stored) cards_.emplace(id, std::move(card));
-        } else if (!only || only->count(id) != 0) {
+            if (!stored && chosen) cards_.emplace(id, std::move(card));
+        } else if (chosen) {
             char path[64];
             std::snprintf(path, sizeof path, "data/card/%s/card%03u.bmp", folder.c_str(),
                           static_cast<unsigned>(id));
