@@ -26,6 +26,7 @@ private:
     void End() { alive = 0; }
     // Ends the object when alpha < n, else lowers alpha by n.
     void Fade(int32_t n);
+    void MirrorParentLayer();
     void Move() {
         x += static_cast<float>(facing) * speedX;
         y += speedY;

@@ -15,6 +15,20 @@ using namespace elvask;
 
 // ---- Helpers ------------------------------------------------------------------
 
+// A second layer of a shot: where, how turned, how clear and how large its
+// parent is; it ends with the parent.
+void ElvaskObject::MirrorParentLayer() {
+    if (!parentObject) {
+        End();
+        return;
+    }
+    FollowParent();
+    rotationZ = parentObject->rotationZ;
+    SetAlpha(parentObject->Alpha());
+    SetScale(parentObject->scaleX);
+    Advance();
+}
+
 void ElvaskObject::Fade(int32_t n) {
     const int32_t a = Alpha();
     if (a < n) {
@@ -307,17 +321,7 @@ void ElvaskObject::UpdateWave805() {
             Advance();
             return;
         }
-        case 1:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            FollowParent();
-            rotationZ = parentObject->rotationZ;
-            SetAlpha(parentObject->Alpha());
-            SetScale(parentObject->scaleX);
-            Advance();
-            return;
+        case 1: MirrorParentLayer(); return;
         case 2:
             SetScale(scaleX + 0.2f);
             Fade(20);
@@ -437,17 +441,7 @@ void ElvaskObject::UpdateBall806() {
             return;
         }
         case 1:
-        case 5:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            FollowParent();
-            rotationZ = parentObject->rotationZ;
-            SetAlpha(parentObject->Alpha());
-            SetScale(parentObject->scaleX);
-            Advance();
-            return;
+        case 5: MirrorParentLayer(); return;
         case 2:
             SetScale(scaleX + 0.2f);
             if (Alpha() < 21) {
