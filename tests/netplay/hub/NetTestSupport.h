@@ -113,8 +113,10 @@ struct Node {
 inline UdpTimings FastTimings() {
     UdpTimings t;
     t.probeCycleMs = 10;
+    t.cyclesPerCandidate = 300;
+    t.maxJoinRequests = 1000;
     t.keepAlivePeriodMs = 40;
-    t.maxMisses = 25;
+    t.maxMisses = 100;
     return t;
 }
 
