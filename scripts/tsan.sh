@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 programs=(engine_AppTest engine_FrameClockTest engine_TextureManagerTest engine_RendererTest
           engine_GraphicsTest engine_BgmTest engine_SoundTest platform_AudioTest apps_VelkaRunTest
           battle_CharacterManagerTest battle_StageManagerTest shell_LoaderJobsTest
-          shell_GameStateTest shell_ReplayRecorderTest)
+          shell_GameStateTest shell_ReplayRecorderTest netplay_NetworkUDPThreadTest)
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target "${programs[@]}" velka sampledata datpack
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELKA_TOOLS_DIR="$PWD/build/tsan/tools"

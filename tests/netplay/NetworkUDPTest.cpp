@@ -450,22 +450,15 @@ TEST(NetworkUDP, ProbesAreAnsweredAndIntroducedByTheRules) {
         for (auto& [to, bytes] : sent)
             if (to == c.expectTo && bytes == c.expect) found = true;
         EXPECT_TRUE(found);
-        for (auto& [to, bytes] : sent)
-            EXPECT_NE(bytes[0], UDP_INTRODUCE == c.expect[0] ? 0 : UDP_INTRODUCE);
+        if (c.expect[0] == UDP_PROBE_ACK) {  // never an introduction as well
+            for (auto& [to, bytes] : sent) EXPECT_NE(bytes[0], UDP_INTRODUCE);
+        }
     }
-    // The introduced child opens its way to the prober with a probe answer.
-    bool acked = false;
-    for (int i = 0; i < 20 && !acked; ++i) {
-        uint8_t buffer[1024];
-        UdpAddress from;
-        int64_t got = stranger->Receive(buffer, sizeof buffer, &from, 0);
-        if (got == 1 && buffer[0] == UDP_PROBE_ACK && from == child) acked = true;
-        if (got < 0) mesh.Step();
-    }
-    // The stranger's port 6005 and 40000 are not its own; only the hint 0
-    // reaches it, which the cases above did not send. Send one now.
+    // With hint 0 the introduced child answers the prober at its real
+    // address, which opens the child's way to it.
     Bytes probe = udpwire::WriteProbe({{kHostIp, kHostPort}, child, 0});
     stranger->SendTo({kHostIp, kHostPort}, probe.data(), probe.size());
+    bool acked = false;
     for (int i = 0; i < 20 && !acked; ++i) {
         uint8_t buffer[1024];
         UdpAddress from;

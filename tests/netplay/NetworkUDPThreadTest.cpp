@@ -40,12 +40,12 @@ TEST(NetworkUDPThreads, JoinAndEchoOnTheHubUnderLossAndReordering) {
     HubNet net;
     Node host, client;
     net.hub.SetFaults({0.1, 0.05, 0, 2, 8});
-    ASSERT_TRUE(net.Open(host, kHostIp, 0, kHostPort));
-    ASSERT_TRUE(net.Open(client, Ip(192, 168, 0, 2), Ip(203, 0, 113, 2)));
     // The host answers every payload from inside the sink.
     host.sink.onChild = [&](uint32_t slot, const Bytes& data) {
         host.udp.SendTo(slot, data.data(), static_cast<uint32_t>(data.size()), 0, nullptr);
     };
+    ASSERT_TRUE(net.Open(host, kHostIp, 0, kHostPort));
+    ASSERT_TRUE(net.Open(client, Ip(192, 168, 0, 2), Ip(203, 0, 113, 2)));
     ASSERT_TRUE(client.udp.Connect("10.0.0.1", kHostPort, kHello.data(), 6));
     ASSERT_TRUE(WaitFor([&] { return Connected(client); }));
     EXPECT_EQ(host.sink.Get().hellos.at(0), kHello);
@@ -96,7 +96,6 @@ TEST(NetworkUDPThreads, LostChildAndLostParentAreNoticed) {
 TEST(NetworkUDPThreads, RemovingChildrenWhileTheSinkSendsDoesNotDeadlock) {
     HubNet net;
     Node host;
-    ASSERT_TRUE(net.Open(host, kHostIp, 0, kHostPort));
     std::vector<std::unique_ptr<Node>> children;
     host.sink.onChild = [&](uint32_t slot, const Bytes& data) {
         for (uint32_t s = 0; s < 4; ++s)
@@ -108,6 +107,7 @@ TEST(NetworkUDPThreads, RemovingChildrenWhileTheSinkSendsDoesNotDeadlock) {
         for (uint32_t s = 0; s < 4; ++s)
             if (s != slot) host.udp.SendTo(s, &bye, 1, 0, nullptr);
     };
+    ASSERT_TRUE(net.Open(host, kHostIp, 0, kHostPort));
     for (int round = 0; round < 3; ++round) {
         children.clear();
         for (int i = 0; i < 4; ++i) {
@@ -137,8 +137,8 @@ TEST(NetworkUDPThreads, RemovingChildrenWhileTheSinkSendsDoesNotDeadlock) {
 TEST(NetworkUDPThreads, CloseDuringAJoinStopsAtOnce) {
     HubNet net;
     Node host, client;
-    ASSERT_TRUE(net.Open(host, kHostIp, 0, kHostPort));
     host.sink.answer = 1;  // never answers: the client keeps joining
+    ASSERT_TRUE(net.Open(host, kHostIp, 0, kHostPort));
     for (int round = 0; round < 10; ++round) {
         Node joiner;
         ASSERT_TRUE(net.Open(joiner, Ip(192, 168, 6, round + 1)));
@@ -208,13 +208,13 @@ TEST(SystemSockets, OversizedDatagramReportsItsWholeLength) {
 
 TEST(NetworkUDPLoopback, JoinRedirectAndGoodbyes) {
     Node host, client, spectator;
+    host.sink.reply = Bytes(68, 0x33);  // sink policies are set before the threads start
     ASSERT_TRUE(OpenLoopback(host));
     ASSERT_TRUE(OpenLoopback(client));
     ASSERT_TRUE(OpenLoopback(spectator));
     host.udp.SetMaxChildren(1);
     client.udp.SetMaxChildren(1);
     spectator.udp.SetMaxChildren(4);
-    host.sink.reply = Bytes(68, 0x33);
     const uint16_t port = host.udp.GetLocalPort();
     ASSERT_NE(port, 0);
 
