@@ -277,6 +277,96 @@ TEST(NetworkUDP, RepeatedJoinOfAChildIsAcceptedAgainWithItsSlotAndResult) {
     EXPECT_EQ(host.udp.GetConnectedChildren(), 1u);
 }
 
+// Children played by raw sockets, so the test says exactly what each one
+// reports: the redirect's choice, the capacity sum and the keep-alive count.
+TEST(NetworkUDP, RedirectChoiceCapacitySumAndTheEleventhSilentRound) {
+    Mesh mesh(14);
+    Node& host = mesh.Add(kHostIp, 0, kHostPort);
+    host.udp.SetMaxChildren(4);
+    auto deliver = [&] {
+        mesh.hub.Advance(1);
+        host.udp.PumpReceive();
+        host.udp.PumpSend();
+    };
+    auto receive = [](platform::DatagramSocket& s, uint8_t type) {
+        Bytes last;
+        uint8_t buffer[1024];
+        UdpAddress from;
+        for (int64_t got; (got = s.Receive(buffer, sizeof buffer, &from, 0)) >= 0;)
+            if (got > 0 && buffer[0] == type) last.assign(buffer, buffer + got);
+        return last;
+    };
+    udpwire::Join join;
+    join.id = GameId(0);
+    Bytes joinBytes = udpwire::WriteJoin(join);
+    std::vector<std::unique_ptr<platform::DatagramSocket>> kids;
+    for (uint32_t i = 0; i < 4; ++i) {
+        kids.push_back(mesh.hub.AddMachine(Ip(10, 1, 0, i + 1))->CreateUdp());
+        ASSERT_TRUE(kids[i]->Bind(3000));
+        kids[i]->SendTo({kHostIp, kHostPort}, joinBytes.data(), joinBytes.size());
+        deliver();
+        deliver();
+        ASSERT_FALSE(receive(*kids[i], UDP_ACCEPT).empty());
+    }
+    ASSERT_EQ(host.udp.GetConnectedChildren(), 4u);
+    const uint32_t capacities[4] = {0, 7, 2, 2};
+    for (uint32_t i = 0; i < 4; ++i) {
+        Bytes keep = udpwire::WriteKeepAlive(capacities[i]);
+        kids[i]->SendTo({kHostIp, kHostPort}, keep.data(), keep.size());
+    }
+    deliver();
+
+    // The smallest non-zero capacity (lowest slot on a tie) leads; four
+    // slots from it on, those with room are listed.
+    auto joiner = mesh.hub.AddMachine(kStrangerIp)->CreateUdp();
+    ASSERT_TRUE(joiner->Bind(3000));
+    joiner->SendTo({kHostIp, kHostPort}, joinBytes.data(), joinBytes.size());
+    deliver();
+    deliver();
+    Bytes answer = receive(*joiner, UDP_REDIRECT);
+    udpwire::Redirect redirect;
+    ASSERT_TRUE(udpwire::ReadRedirect(answer.data(), answer.size(), &redirect));
+    ASSERT_EQ(redirect.count, 2u);
+    EXPECT_EQ(redirect.addresses[0], (UdpAddress{Ip(10, 1, 0, 3), 3000}));
+    EXPECT_EQ(redirect.addresses[1], (UdpAddress{Ip(10, 1, 0, 4), 3000}));
+
+    // The host's own capacity: its free slots plus what its children report,
+    // saturating rather than wrapping.
+    host.udp.KeepAliveTick();
+    deliver();
+    uint32_t capacity = 0;
+    Bytes keep = receive(*kids[0], UDP_KEEPALIVE);
+    ASSERT_TRUE(udpwire::ReadKeepAlive(keep.data(), keep.size(), &capacity));
+    EXPECT_EQ(capacity, 11u);
+    keep = udpwire::WriteKeepAlive(0xFFFFFFFEu);
+    kids[1]->SendTo({kHostIp, kHostPort}, keep.data(), keep.size());
+    deliver();
+    host.udp.KeepAliveTick();
+    deliver();
+    keep = receive(*kids[0], UDP_KEEPALIVE);
+    ASSERT_TRUE(udpwire::ReadKeepAlive(keep.data(), keep.size(), &capacity));
+    EXPECT_EQ(capacity, 0xFFFFFFFFu);
+
+    // Heard once more, then silent: ten rounds keep them, the eleventh
+    // drops each once (with a goodbye).
+    for (auto& kid : kids) kid->SendTo({kHostIp, kHostPort}, keep.data(), keep.size());
+    deliver();
+    for (int round = 0; round < 10; ++round) host.udp.KeepAliveTick();
+    EXPECT_TRUE(host.sink.Get().lost.empty());
+    EXPECT_FALSE(host.udp.IsPeerLost(2));
+    host.udp.KeepAliveTick();
+    EXPECT_EQ(host.sink.Get().lost, (std::vector<uint32_t>{0, 1, 2, 3}));
+    EXPECT_TRUE(host.udp.IsPeerLost(2));
+    deliver();
+    EXPECT_EQ(receive(*kids[2], UDP_DISCONNECT), Bytes{UDP_DISCONNECT});
+    // A late keep-alive from a dropped child brings nothing back.
+    kids[2]->SendTo({kHostIp, kHostPort}, keep.data(), keep.size());
+    deliver();
+    host.udp.KeepAliveTick();
+    EXPECT_EQ(host.sink.Get().lost.size(), 4u);
+    EXPECT_EQ(host.udp.GetConnectedChildren(), 0u);
+}
+
 TEST(NetworkUDP, SilentChildIsDroppedOnceAndSilentParentFails) {
     for (const Network& net : {kNetworks[0], kNetworks[2], kNetworks[3]}) {
         SCOPED_TRACE(net.name);
@@ -354,6 +444,18 @@ TEST(NetworkUDP, StrangersCannotSteerANode) {
         {"empty datagram", kConnected, {}, true},
         {"unused type", kConnected, {9, 1, 2, 3}, true},
         {"short join", kConnected, {UDP_JOIN, 1, 2}, true},
+        {"join cut by the receive buffer (1,024 bytes)", kConnected,
+         [] {
+             udpwire::Join join;
+             join.id = GameId(0);
+             Bytes hello(998, 1);
+             join.hello = hello.data();
+             join.helloLength = 998;
+             Bytes b = udpwire::WriteJoin(join);
+             b.push_back(0);  // one byte more than a datagram may have
+             return b;
+         }(),
+         true},
         {"redirect count 0", kJoining,
          [] {
              Bytes b(udpwire::kRedirectSize, 0);
@@ -398,6 +500,7 @@ TEST(NetworkUDP, StrangersCannotSteerANode) {
         EXPECT_EQ(clientAfter.peerData.size(), clientBefore.peerData.size());
         EXPECT_EQ(hostAfter.childData.size(), hostBefore.childData.size());
         EXPECT_EQ(hostAfter.lost, hostBefore.lost);
+        EXPECT_EQ(hostAfter.handshakeSlots.size(), hostBefore.handshakeSlots.size());
         EXPECT_TRUE(victimHits.empty()) << "a stranger made a node send to an address it named";
         p.mesh.hub.SetTap(nullptr);
     }
