@@ -243,7 +243,7 @@ TEST(NetworkUDPLoopback, JoinRedirectAndGoodbyes) {
     // already told it so (no keep-alive time-out needed).
     host.udp.Close();
     EXPECT_EQ(host.sink.Get().lost, std::vector<uint32_t>{0});
-    ASSERT_TRUE(WaitFor([&] { return client.udp.GetState() != kUdpConnected; }, 3));
+    ASSERT_TRUE(WaitFor([&] { return client.udp.GetState() != kUdpConnected; }));
 }
 
 }  // namespace
