@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "tests/netplay/hub/NetTestSupport.h"
@@ -95,6 +98,31 @@ TEST(NetworkUDPThreads, LostChildAndLostParentAreNoticed) {
 // for each other for ever.
 TEST(NetworkUDPThreads, RemovingChildrenWhileTheSinkSendsDoesNotDeadlock) {
     HubNet net;
+    // A deadlock would hang the test: the watchdog turns it into a failure.
+    std::mutex doneLock;
+    std::condition_variable doneSignal;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(doneLock);
+        if (!doneSignal.wait_for(lock, std::chrono::minutes(2), [&] { return done; })) {
+            std::fprintf(stderr, "removals and sink sends deadlocked\n");
+            std::abort();
+        }
+    });
+    struct Finish {
+        std::mutex& m;
+        std::condition_variable& cv;
+        bool& done;
+        std::thread& watchdog;
+        ~Finish() {
+            {
+                std::lock_guard<std::mutex> guard(m);
+                done = true;
+            }
+            cv.notify_all();
+            watchdog.join();
+        }
+    } finish{doneLock, doneSignal, done, watchdog};
     Node host;
     std::vector<std::unique_ptr<Node>> children;
     host.sink.onChild = [&](uint32_t slot, const Bytes& data) {
