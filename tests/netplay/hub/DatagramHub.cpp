@@ -268,7 +268,8 @@ int64_t DatagramHub::Receive(Endpoint* at, void* buffer, size_t capacity, Socket
                 Pending p = std::move(*best);
                 at->inbox.erase(best);
                 ++counts_.delivered;
-                std::memcpy(buffer, p.data.data(), std::min(capacity, p.data.size()));
+                if (!p.data.empty())
+                    std::memcpy(buffer, p.data.data(), std::min(capacity, p.data.size()));
                 if (from) *from = p.from;
                 return static_cast<int64_t>(p.data.size());
             }
