@@ -143,4 +143,72 @@ void BM_LayoutFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Pixel cost by picture: four full-screen layers of one picture repeated
+// across the screen, blended, drawn and waited for. Arguments: the picture's
+// width and height, addressing (0 wrap, 1 clamp: the picture stretched over
+// the screen instead of repeated) and filter (1 point, 2 linear). Sizes that
+// are not powers of two against those that are show what the software
+// rasteriser's repeat costs where a stage wraps such a picture.
+struct Picture {
+    fixtures::TempDir dir;
+    ManagedHandle texture = 0;
+    Picture(int w, int h) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+        for (size_t i = 0; i < px.size(); ++i)
+            px[i] = 0xC0000000u | static_cast<uint32_t>(i * 2654435761u >> 8 & 0xFFFFFF);
+        const std::string name = dir.File("p.bmp");
+        fixtures::WritePicture32(name, w, h, px);
+        int32_t tw, th;
+        texture = g_textureManager.LoadFromFile(name.c_str(), &tw, &th);
+    }
+    ~Picture() {
+        if (texture) g_textureManager.Release(texture);
+    }
+};
+
+void BM_PixelCost(benchmark::State& state) {
+    if (!GetScene().ok) {
+        state.SkipWithError("graphics unavailable");
+        return;
+    }
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const bool clamp = state.range(2) != 0;
+    Picture picture(w, h);
+    CSprite sprite;
+    // Repeated: the source rectangle is the screen's size; stretched: the
+    // picture's own.
+    sprite.Setup(picture.texture, 0, 0, clamp ? static_cast<float>(w) : 640.0f,
+                 clamp ? static_cast<float>(h) : 480.0f);
+    const uint32_t address = clamp ? platform::gfx::kAddressClamp : platform::gfx::kAddressWrap;
+    auto frame = [&] {
+        if (!g_renderer.BeginScene()) return;
+        g_renderer.Clear();
+        g_renderer.SetCullMode(1);
+        g_renderer.SetAlphaMode(1, 1);
+        g_renderer.SetBlendMode(1);
+        g_renderer.SetTextureFilter(static_cast<uint32_t>(state.range(3)));
+        g_renderer.SetSamplerState(0, platform::gfx::kSampAddressU, address);
+        g_renderer.SetSamplerState(0, platform::gfx::kSampAddressV, address);
+        for (int layer = 0; layer < 4; ++layer) sprite.DrawRect(0, 0, 640, 480);
+        g_renderer.EndScene();
+        g_frameReady = 1;
+        TryPresentFrame();
+        platform::gfx::WaitIdle(GetDirect3DDevice());
+    };
+    frame();  // builds the program and uploads the picture
+    for (auto _ : state) frame();
+    g_renderer.SetTextureFilter(1);
+    g_renderer.SetSamplerState(0, platform::gfx::kSampAddressU, platform::gfx::kAddressWrap);
+    g_renderer.SetSamplerState(0, platform::gfx::kSampAddressV, platform::gfx::kAddressWrap);
+}
+BENCHMARK(BM_PixelCost)
+    ->ArgsProduct({{256}, {256}, {0, 1}, {1, 2}})
+    ->ArgsProduct({{320}, {240}, {0, 1}, {1, 2}})
+    ->ArgsProduct({{300}, {200}, {0, 1}, {1, 2}})
+    ->ArgsProduct({{512}, {512}, {0}, {1, 2}})
+    ->ArgsProduct({{640}, {480}, {1}, {1, 2}})
+    ->ArgNames({"w", "h", "clamp", "filter"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace

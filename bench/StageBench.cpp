@@ -93,9 +93,8 @@ void BM_StageDraw(benchmark::State& state) {
     Stage stage(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
     std::vector<uint32_t> pixels;
     uint32_t w = 0, h = 0;
-    const platform::gfx::DeviceStats before = platform::gfx::GetDeviceStats(g_renderer.Device());
-    for (auto _ : state) {
-        if (!g_renderer.BeginScene()) continue;
+    auto frame = [&] {
+        if (!g_renderer.BeginScene()) return;
         g_renderer.SetAlphaMode(1, 1);
         g_renderer.SetCullMode(1);
         stage.stages->DrawBackLayer();
@@ -103,7 +102,13 @@ void BM_StageDraw(benchmark::State& state) {
         stage.stages->DrawFrontLayer();
         g_renderer.EndScene();
         g_renderer.Device()->ReadBackBuffer(&pixels, &w, &h);
-    }
+    };
+    // Not timed: the first frame builds the programs (the driver compiles
+    // one per state combination, hundreds of milliseconds on a software
+    // rasteriser) and uploads the pictures, once per stage.
+    frame();
+    const platform::gfx::DeviceStats before = platform::gfx::GetDeviceStats(g_renderer.Device());
+    for (auto _ : state) frame();
     const platform::gfx::DeviceStats after = platform::gfx::GetDeviceStats(g_renderer.Device());
     const auto frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["batches"] = static_cast<double>(after.batches - before.batches) / frames;

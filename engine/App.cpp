@@ -1,6 +1,7 @@
 #include "engine/App.h"
 
 #include <cfenv>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -71,6 +72,10 @@ bool App::Init(const AppParams& params) {
         StartupTrace("sound started");
     }
     if (params.imeOn) InitIme(params.window, 640, 480);
+    {
+        std::lock_guard<std::mutex> lock(firstFrameMutex_);
+        awaitingFirstFrame_ = params.graphicsOn != 0;
+    }
 
     secondStart_ = platform::GetTickMs();
     if (params_.sceneManager) params_.sceneManager->Init();
@@ -124,7 +129,7 @@ intptr_t App::WindowProc(const platform::Message& m) {
     if (params_.imeOn && g_imeInput.HandleMessage(params_.window, m)) return 0;
     switch (m.message) {
         case platform::kWmDestroy:
-            running_ = false;
+            Stop();
             platform::PostMessage({platform::kWmQuit, 0, 0, {}});
             return 0;
         case platform::kWmSetText:
@@ -195,7 +200,7 @@ void App::GameTurn(bool& drawn) {
             int32_t id = current_->Update();
             requestedId_ = id;
             if (id == -1) {
-                running_ = false;
+                Stop();
             } else {
                 ++countGame_;
             }
@@ -232,7 +237,7 @@ void App::GameTurn(bool& drawn) {
                 g_frameReady = 1;
             }
             if (TryPresentFrame()) {
-                TraceFirstFrame();
+                FirstFrameShown();
                 ++countDraw_;
                 drawn = true;
             } else {
@@ -255,7 +260,7 @@ void App::GameLoop() {
         }
     } catch (...) {
         // FatalError's int, or anything else: the program ends in order.
-        running_ = false;
+        Stop();
     }
     std::fesetround(FE_TONEAREST);
     clock_->Unregister(tick);
@@ -270,7 +275,7 @@ void App::RenderLoop() {
                 if (!running_) break;
                 for (int i = 0; i < 16; ++i) {
                     if (TryPresentFrame()) {
-                        TraceFirstFrame();
+                        FirstFrameShown();
                         ++countLate_;
                         break;
                     }
@@ -297,7 +302,7 @@ void App::RenderLoop() {
         }
     } catch (...) {
         // FatalError's int, or anything else: the program ends in order.
-        running_ = false;
+        Stop();
     }
 }
 
@@ -321,10 +326,30 @@ void App::SwitchScene() {
     StartupTrace(step.c_str());
 }
 
-void App::TraceFirstFrame() {
+void App::FirstFrameShown() {
     if (firstFrameTraced_.exchange(true)) return;
     const std::string step = "first frame shown (scene " + std::to_string(shownId_.load()) + ")";
     StartupTrace(step.c_str());
+    EndFirstFrameWait();
+}
+
+void App::EndFirstFrameWait() {
+    {
+        std::lock_guard<std::mutex> lock(firstFrameMutex_);
+        awaitingFirstFrame_ = false;
+    }
+    firstFrameDone_.notify_all();
+}
+
+void App::WaitForFirstFrame(uint32_t timeoutMs) {
+    std::unique_lock<std::mutex> lock(firstFrameMutex_);
+    firstFrameDone_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                             [this] { return !awaitingFirstFrame_ || !running_.load(); });
+}
+
+void App::Stop() {
+    running_ = false;
+    EndFirstFrameWait();
 }
 
 void App::QueueForDeletion(IScene* scene) {
@@ -368,7 +393,7 @@ uint32_t App::SceneBuildThreadProc(void* param) {
         ScopedLock guard(&self->sceneLock_);
         self->next_ = scene;
     } catch (...) {
-        self->running_ = false;
+        self->Stop();
     }
     return 0;
 }
@@ -381,13 +406,13 @@ uint32_t App::SceneDeleteThreadProc(void* param) {
             self->DeleteQueuedScenes();
         }
     } catch (...) {
-        self->running_ = false;
+        self->Stop();
     }
     return 0;
 }
 
 void App::Shutdown() {
-    running_ = false;
+    Stop();
     // The game loop goes first: it is what starts builds and queues scenes.
     gameThread_.Join();
     buildThread_.Join();
@@ -441,6 +466,9 @@ namespace {
 // Start-up failures end with this status and one line naming what failed;
 // 1 is kept for "another copy runs".
 constexpr int kStartupFailed = 2;
+
+// The window waits this long at most for the first frame (a slow driver).
+constexpr uint32_t kFirstFrameShowMs = 2000;
 
 int StartupFailed(const std::string& what) {
     std::fprintf(stderr, "%s: %s\n", kGameTitle, what.c_str());
@@ -499,6 +527,9 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
     int status = 0;
     try {
         if (g_app.Init(params)) {
+            // Shown with the first scene's first frame in it, not black
+            // through that frame's shader builds and picture uploads.
+            g_app.WaitForFirstFrame(kFirstFrameShowMs);
             platform::ShowMainWindow(window, showCommand != 0);
             StartupTrace("window shown");
             // The libraries started by Init registered exit handlers of their own.

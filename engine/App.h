@@ -2,6 +2,7 @@
 // and scene-deletion threads, scene switching and shut-down.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -51,7 +52,12 @@ public:
     void ToggleFullscreen(bool windowed);
 
     bool IsRunning() const { return running_.load(); }
-    void Stop() { running_ = false; }
+    void Stop();
+    // Blocks until the first frame has been shown, at most timeoutMs; at
+    // once when none is coming (no graphics, not started, stopping). Start-up
+    // work that would hold the device or the processors up first waits
+    // here, so the first scene is on screen before it.
+    void WaitForFirstFrame(uint32_t timeoutMs);
     IFade* GetFade() const { return params_.fade; }
     const AppParams& Params() const { return params_; }
     // Game updates, frames drawn and late presents of the last whole second.
@@ -72,8 +78,10 @@ private:
     void RenderLoop();
     void GameTurn(bool& drawn);
     void SwitchScene();
-    // The start-up trace's "first frame shown", once.
-    void TraceFirstFrame();
+    // The first frame is on screen: the start-up trace's step, once, and
+    // WaitForFirstFrame's waiters go on.
+    void FirstFrameShown();
+    void EndFirstFrameWait();
     void UpdateFps();
     void QueueForDeletion(IScene* scene);
     void DeleteQueuedScenes();
@@ -86,6 +94,9 @@ private:
     std::atomic<uint32_t> countDraw_{0};
     std::atomic<uint32_t> countLate_{0};
     std::atomic<bool> firstFrameTraced_{false};
+    std::mutex firstFrameMutex_;
+    std::condition_variable firstFrameDone_;
+    bool awaitingFirstFrame_ = false;  // under firstFrameMutex_
     std::atomic<bool> running_{true};
 
     ThreadHandle gameThread_, renderThread_, buildThread_, deleteThread_;

@@ -249,11 +249,25 @@ bool CBaseEffect::Create(const void* data, uint32_t size) {
     AddRestoreListener(this);
     m_registered = true;
     m_errors.clear();
+    gfx::Device* device = nullptr;
+    {
+        g_deviceLock.Enter();
+        ScopedLock lock(&g_deviceLock);
+        device = GetDirect3DDevice();
+        if (!device) return false;
+        device->AddRef();
+    }
+    // Built outside the device lock: on a software driver the build takes
+    // long enough to cost frames, and scenes skip a frame whose lock is busy.
+    gfx::Effect* effect = nullptr;
+    const bool ok = gfx::CreateEffect(device, data, size, &effect, &m_errors) == gfx::Result::Ok;
+    device->Release();
+    if (!ok) return false;
+    // Published under the lock, as a device reset reads it.
     g_deviceLock.Enter();
     ScopedLock lock(&g_deviceLock);
-    gfx::Device* device = GetDirect3DDevice();
-    if (!device) return false;
-    return gfx::CreateEffect(device, data, size, &m_effect, &m_errors) == gfx::Result::Ok;
+    m_effect = effect;
+    return true;
 }
 
 void CBaseEffect::Release() {

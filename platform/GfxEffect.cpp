@@ -266,19 +266,26 @@ Result Effect::Create(Device* device, const void* data, uint32_t size, Effect** 
     }
     NearestRounding rounding;
     Device::Impl& d = GfxAccess::Of(device);
-    if (!d.Acquire()) return Result::NotAvailable;
-    bool ok = true;
-    for (uint32_t i = 0; i < impl->passes.size() && ok; ++i)
-        ok = impl->ProgramFor(i, kVertexPretransformed, &error) != nullptr;
-    if (!ok) {
+    // The context is taken for one pass at a time: built on a loading
+    // thread, the passes leave room between them for the frames drawn
+    // meanwhile (a software driver takes tens of milliseconds a pass).
+    Result result = Result::Ok;
+    for (uint32_t i = 0; i < impl->passes.size() && result == Result::Ok; ++i) {
+        if (!d.Acquire()) {
+            result = Result::NotAvailable;
+            break;
+        }
+        if (!impl->ProgramFor(i, kVertexPretransformed, &error)) result = Result::CompileFailed;
+        d.Release();
+    }
+    if (result != Result::Ok) {
+        // The next frame deletes what was built.
         for (auto& pass : impl->passes)
             for (auto& program : pass.programs)
-                if (program.name) glDeleteProgram(program.name);
-        d.Release();
+                if (program.name) impl->shared->QueueProgram(program.name);
         if (errors) *errors = error;
-        return Result::CompileFailed;
+        return result;
     }
-    d.Release();
     *effect = new Effect(device, std::move(impl));
     return Result::Ok;
 }

@@ -1,10 +1,13 @@
 // Start-up and shut-down of the game data, in the order the game needs.
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "engine/App.h"
 #include "engine/EffectSprite.h"
 #include "engine/FatalError.h"
 #include "engine/Sprite.h"
+#include "engine/StartupTrace.h"
 #include "engine/TextureManager.h"
 #include "platform/Events.h"
 #include "platform/File.h"
@@ -22,6 +25,22 @@
 #include "shell/ScoreData.h"
 
 namespace {
+
+// The start-up's data load. Idle (never started, or shut down) counts as
+// ready: tests and tools load what they use themselves. The state is read
+// every turn; the lock and signal serve waiters.
+enum DataState : int { kDataIdle, kDataLoading, kDataReady, kDataFailed };
+std::atomic<int> g_dataState{kDataIdle};
+std::mutex g_dataLock;
+std::condition_variable g_dataDone;
+
+void SetDataState(int state) {
+    {
+        std::lock_guard<std::mutex> lock(g_dataLock);
+        g_dataState.store(state, std::memory_order_release);
+    }
+    g_dataDone.notify_all();
+}
 
 CNumber g_numberFont;
 // Loaded on the loader thread, released at shut-down after the join.
@@ -57,15 +76,21 @@ void ReleaseNumberFont() {
     if (texture) g_textureManager.Release(texture);
 }
 
-void InitGameData() {
+void StartGameData() {
     GetCharacterName(0);  // the start-up tables
     InitInputs();
-    LoadMenuResources(GetMenuInput());
-    LoadSpriteEffect();
     // The folders come before the profiles, so that a first run can write
     // its default profiles into them.
     EnsureFolder("profile", "profileフォルダの生成に失敗");
     EnsureFolder("replay", "replayフォルダの生成に失敗");
+    SetDataState(kDataLoading);
+}
+
+void LoadGameData() {
+    LoadMenuResources(GetMenuInput());
+    StartupTrace("menu resources loaded");
+    LoadSpriteEffect();
+    StartupTrace("sprite effect built");
     LoadConfigAndProfiles();
     LoadCommonCards(255, 96, 96);
     LoadScore(*GetScoreData());
@@ -73,10 +98,39 @@ void InitGameData() {
     if (config->fullScreen) SendAltEnter();
     SetBgmMasterVolume(config->musicVolume);
     SetSeMasterVolume(config->soundVolume);
+    StartupTrace("game data loaded");
+}
+
+void InitGameData() {
+    StartGameData();
+    try {
+        LoadGameData();
+    } catch (...) {
+        EndGameDataLoad(false);
+        throw;
+    }
+    EndGameDataLoad(true);
+}
+
+void EndGameDataLoad(bool loaded) {
+    if (g_dataState.load(std::memory_order_acquire) == kDataLoading)
+        SetDataState(loaded ? kDataReady : kDataFailed);
+}
+
+bool IsGameDataReady() {
+    const int state = g_dataState.load(std::memory_order_acquire);
+    return state == kDataIdle || state == kDataReady;
+}
+
+bool WaitForGameData() {
+    std::unique_lock<std::mutex> lock(g_dataLock);
+    g_dataDone.wait(lock, [] { return g_dataState.load() != kDataLoading; });
+    return g_dataState.load() != kDataFailed;
 }
 
 void ShutdownGameData() {
     JoinLoaderThread();
+    SetDataState(kDataIdle);
     SaveScore(*GetScoreData());
     DeleteNetwork();
     DestroyBattleSingletons();

@@ -151,7 +151,7 @@ void RenderProfileNames() {
 }  // namespace
 
 void InstallShellServices() {
-    g_shellServices.initGameData = InitGameData;
+    g_shellServices.initGameData = StartGameData;
     g_shellServices.shutdownGameData = ShutdownGameData;
     g_shellServices.updateInputsAndMenus = UpdateInputsAndMenus;
     g_shellServices.drawScreenOverlay = DrawScreenOverlay;

@@ -95,9 +95,26 @@ CNumber& GetNumberFont();
 void LoadNumberFont();
 void ReleaseNumberFont();
 
-// The scene manager's start-up and shut-down steps.
+// The scene manager's start-up and shut-down steps. Start-up is split so
+// the window and the logo need not wait for the game data: StartGameData
+// (the scene manager's step: input routing, the game's folders) marks the
+// data as loading, loader job 1 loads it (LoadGameData: menus, sprite
+// effect, configuration and profiles, cards, score) and ends the loading
+// however it went. While it loads, the per-turn menu update and overlay
+// leave the menus alone, the logo stays, and any other scene's creation
+// waits in WaitForGameData. InitGameData is both steps on the calling
+// thread (tools and tests). Before any start-up, and after shut-down, the
+// data counts as ready: whoever runs without the start-up loads its own.
+void StartGameData();
+void LoadGameData();
 void InitGameData();
 void ShutdownGameData();
+// Loader job 1's end: the data is ready (or, failed, never will be).
+void EndGameDataLoad(bool loaded);
+// False while the data loads, and after a failed load.
+bool IsGameDataReady();
+// Blocks while the data loads; false when its load failed.
+bool WaitForGameData();
 
 void LoadConfigAndProfiles();
 void ReloadPlayerProfiles();

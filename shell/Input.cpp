@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/InputDevices.h"
+#include "shell/GameState.h"
 #include "shell/Menu.h"
 #include "shell/ScreenOverlay.h"
 
@@ -116,5 +117,6 @@ void UpdateInputsAndMenus() {
     for (CInputManagerEx& joystick : g_joystickInputs) joystick.Update();
     g_menuInput.Update();
     StepScreenFade();
-    UpdateMenus();
+    // The menus' pictures and layouts may still be loading (start-up).
+    if (IsGameDataReady()) UpdateMenus();
 }

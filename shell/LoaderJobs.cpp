@@ -25,11 +25,19 @@ std::mutex g_loaderStartLock;
 ThreadHandle g_loaderThread;
 std::atomic<LoaderJobWork> g_jobWork{nullptr};
 
+// A first frame later than this (a stuck driver) no longer holds the load.
+constexpr uint32_t kFirstFrameWaitMs = 1000;
+
 std::mutex g_failureLock;
 int32_t g_failedJob = 0;
 std::string g_failure;
 
 void LoadCommonResourcesJob() {
+    // The logo goes on screen first: the data's texture decoding and effect
+    // builds would hold the processors and the device up meanwhile. The
+    // logo stays at least 180 updates, plenty for the load after it.
+    g_app.WaitForFirstFrame(kFirstFrameWaitMs);
+    LoadGameData();
     LoadNumberFont();
     LoadSystemSounds();
     CreateBattleSingletons();
@@ -68,8 +76,10 @@ void Fail(int32_t job, const std::string& why, bool boxShown) {
 // Runs a job and ends it: the number returns to 0 whatever happened, so no
 // scene waits for ever.
 void RunJob(int32_t job) {
+    bool done = false;
     try {
         RunJobWork(job);
+        done = true;
     } catch (int) {
         Fail(job, "fatal error", true);  // FatalError has shown its box
     } catch (const std::exception& e) {
@@ -77,6 +87,8 @@ void RunJob(int32_t job) {
     } catch (...) {
         Fail(job, "unknown error", false);
     }
+    // Before the job number clears: a scene that sees 0 sees the data too.
+    if (job == 1) EndGameDataLoad(done);
     const std::string step = "loader job " + std::to_string(job) + " done";
     StartupTrace(step.c_str());
     g_loaderJob.store(0, std::memory_order_release);

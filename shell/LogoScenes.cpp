@@ -15,7 +15,7 @@ CLogo::~CLogo() {
 
 int32_t CLogo::Update() {
     ++counter;
-    if (GetLoaderJob() != 0) return kSceneLogo;
+    if (GetLoaderJob() != 0 || !IsGameDataReady()) return kSceneLogo;
     return counter < kMinimumUpdates ? kSceneLogo : kSceneTitle;
 }
 

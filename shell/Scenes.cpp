@@ -4,6 +4,7 @@
 
 #include "battle/BattleScene.h"
 #include "engine/Scene.h"
+#include "shell/GameState.h"
 #include "shell/LogoScenes.h"
 #include "shell/Select.h"
 #include "shell/SelectScenario.h"
@@ -18,8 +19,10 @@ std::atomic<SceneFactory> g_standIns[kSceneIds] = {};
 }  // namespace
 
 IScene* CreateShellScene(int32_t id) {
+    if (id == kSceneLogo) return new CLogo();
+    // Every other scene reads the game data loader job 1 may still load.
+    if (!WaitForGameData()) return nullptr;
     switch (id) {
-        case kSceneLogo: return new CLogo();
         case kSceneTitle: return new CTitle();
         case kSceneLoading: return new CLoading();
         default: break;

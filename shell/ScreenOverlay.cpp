@@ -61,7 +61,7 @@ bool DrawScreenOverlay() {
                             1);
         g_renderer.EndScene();
     }
-    return DrawMenus();
+    return IsGameDataReady() ? DrawMenus() : true;
 }
 
 void DrawFpsCounter() {

@@ -223,6 +223,50 @@ INSTANTIATE_TEST_SUITE_P(Velka, OneCopyPerUser,
                                            SecondCopy::kProgramAloneElsewhere),
                          SecondCopyName);
 
+// The start-up trace's steps in the order they happened.
+std::vector<std::string> TraceSteps(const std::string& log) {
+    std::vector<std::string> steps;
+    size_t at = 0;
+    while ((at = log.find("startup:", at)) != std::string::npos) {
+        size_t ms = log.find(" ms ", at);
+        size_t end = log.find('\n', at);
+        if (ms == std::string::npos || end == std::string::npos) break;
+        steps.push_back(log.substr(ms + 4, end - ms - 4));
+        at = end;
+    }
+    return steps;
+}
+
+// The window comes up with the logo in it, and the game data (menus,
+// effects, profiles, cards) loads after the logo is on screen, not before.
+TEST(Velka, TheLogoIsShownBeforeTheGameDataLoads) {
+    RuntimeDir run;
+    fixtures::TempDir game;
+    ASSERT_TRUE(PrepareGameFolder(game.Path()));
+    EnvChanges env = kHeadless;
+    env["VELKA_STARTUP_TRACE"] = "1";
+    const std::string log = run.Path() + "/trace.txt";
+    pid_t pid = Spawn({game.File("velka")}, env, log);
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < kGenerousSeconds * 20; ++i) {
+        if (ReadText(log).find("loader job 1 done") != std::string::npos) break;
+        usleep(50 * 1000);
+    }
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(pid), 0) << ReadText(log);
+    const std::vector<std::string> steps = TraceSteps(ReadText(log));
+    auto at = [&](const std::string& step) {
+        return std::find(steps.begin(), steps.end(), step) - steps.begin();
+    };
+    const auto end = static_cast<std::ptrdiff_t>(steps.size());
+    const auto frame = at("first frame shown (scene 0)");
+    ASSERT_LT(frame, end) << ReadText(log);
+    ASSERT_LT(at("loader job 1 done"), end) << ReadText(log);
+    EXPECT_LT(frame, at("window shown"));
+    EXPECT_LT(frame, at("menu resources loaded"));
+    EXPECT_LT(at("game data loaded"), at("loader job 1 done"));
+}
+
 // Every start-up failure ends at once with status 2 and one line that names
 // what failed with the library's reason, and leaves the lock free.
 TEST(Velka, StartupFailuresSayWhatFailed) {

@@ -44,10 +44,13 @@ TEST(FrameClock, AnOverrunCatchesUpByOneTickOnly) {
     uint32_t before = platform::GetTickMs();
     clock.WaitTick(e);  // the one pending tick: no wait
     EXPECT_LT(platform::GetTickMs() - before, 75u);
-    // The other missed ticks are lost: the next wait lasts until the next tick.
+    // The other missed ticks are lost: each later wait ends on a tick of its
+    // own, so three more span two whole periods (400 ms; a late wake-up on a
+    // busy machine only lengthens them). Kept ticks would end two of them at
+    // once and the three within about 150 ms.
     before = platform::GetTickMs();
-    clock.WaitTick(e);
-    EXPECT_GE(platform::GetTickMs() - before, 75u);
+    for (int i = 0; i < 3; ++i) clock.WaitTick(e);
+    EXPECT_GE(platform::GetTickMs() - before, 300u);
 }
 
 TEST(FrameClock, AWaiterSlowerThanThePeriodNeverWaits) {

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "engine/App.h"
 #include "shell/GameState.h"
+#include "shell/Input.h"
+#include "shell/LogoScenes.h"
+#include "shell/Menu.h"
+#include "shell/Scenes.h"
+#include "tests/fixtures/Fixtures.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {
@@ -148,6 +155,79 @@ TEST_F(LoaderJobs, ShutdownJoinsTheRunningJobFirst) {
     EXPECT_TRUE(done);
     EXPECT_EQ(GetLoaderJob(), 0);
     EXPECT_FALSE(IsLoaderThreadRunning());
+}
+
+// The start-up's game data loads on loader job 1 while the logo shows:
+// until the job ends the per-turn menu step leaves the menus alone, the
+// logo stays past its minimum, and any other scene's creation waits.
+class StartupData : public LoaderJobs {
+protected:
+    void SetUp() override {
+        LoaderJobs::SetUp();
+        SetSceneStandIn(kSceneSelect, [] { return static_cast<IScene*>(new StandIn); });
+    }
+    void TearDown() override {
+        LoaderJobs::TearDown();
+        ShutdownGameData();  // back to no start-up
+        SetSceneStandIn(kSceneSelect, nullptr);
+    }
+    static int LogoTurns(IScene& logo) {
+        int turns = 0;
+        while (turns < CLogo::kMinimumUpdates + 10 && logo.Update() == kSceneLogo) ++turns;
+        return turns;
+    }
+    struct StandIn : IScene {
+        int32_t Update() override { return kSceneSelect; }
+        bool Draw() override { return true; }
+    };
+    fixtures::TempDir dir_{true};
+};
+
+TEST_F(StartupData, MenusLogoAndScenesWaitForLoaderJobOne) {
+    StartGameData();
+    EXPECT_FALSE(IsGameDataReady());
+    ASSERT_TRUE(StartLoaderJob(1));  // held at its gate
+
+    const float angle = GetMenuGearAngle();
+    UpdateInputsAndMenus();
+    EXPECT_EQ(GetMenuGearAngle(), angle);
+    auto created = std::async(std::launch::async, [] { return CreateShellScene(kSceneSelect); });
+    EXPECT_EQ(created.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    std::unique_ptr<IScene> logo(CreateShellScene(kSceneLogo));  // never waits
+    EXPECT_NE(dynamic_cast<CLogo*>(logo.get()), nullptr);
+    EXPECT_EQ(LogoTurns(*logo), CLogo::kMinimumUpdates + 10);
+
+    g_gates[1].Open();
+    ASSERT_TRUE(WaitForLoaderIdle());
+    EXPECT_TRUE(IsGameDataReady());
+    std::unique_ptr<IScene> scene(created.get());
+    EXPECT_NE(dynamic_cast<StandIn*>(scene.get()), nullptr);
+    UpdateInputsAndMenus();
+    EXPECT_NE(GetMenuGearAngle(), angle);
+    EXPECT_EQ(logo->Update(), kSceneTitle);
+}
+
+// The data state alone holds the logo, whatever the loader shows.
+TEST_F(StartupData, TheLogoWaitsForTheDataItself) {
+    StartGameData();
+    CLogo logo;
+    EXPECT_EQ(LogoTurns(logo), CLogo::kMinimumUpdates + 10);
+    EndGameDataLoad(true);
+    EXPECT_EQ(logo.Update(), kSceneTitle);
+}
+
+// A failed load releases the waiters with nothing to build on.
+TEST_F(StartupData, AFailedLoadCreatesNoScene) {
+    StartGameData();
+    SetLoaderJobWork([](int32_t) { throw std::runtime_error("menu pictures damaged"); });
+    auto created = std::async(std::launch::async, [] { return CreateShellScene(kSceneSelect); });
+    ASSERT_TRUE(StartLoaderJob(1));
+    EXPECT_EQ(created.get(), nullptr);
+    ASSERT_TRUE(WaitForLoaderIdle());
+    EXPECT_FALSE(IsGameDataReady());
+    EXPECT_FALSE(WaitForGameData());
+    EXPECT_EQ(GetFailedLoaderJob(), 1);
+    EXPECT_FALSE(g_app.IsRunning());
 }
 
 }  // namespace
