@@ -111,7 +111,7 @@ const FighterShape kObjectShapes[] = {
     {901, 11, All(11) & ~Seq(9), S::kObject, 3}, {902, 3, Seq(2), S::kObject, 12, 2},
     {910, 14, All(14), S::kObject}, {970, 2, All(2), S::kObject},
     {998, 1, Seq(0), S::kObject}, {999, 5, Seq(1), S::kObject},
-    {993, 1, 0, S::kObject}, {995, 1, 0, S::kObject},
+    {807, 1, 0, S::kObject, 4}, {993, 1, 0, S::kObject}, {995, 1, 0, S::kObject},
 };
 // clang-format on
 

@@ -156,6 +156,9 @@ void QorviObject::Update() {
         return;
     }
     HandleCommonAction();
+    // The scattered burst's 807 has no shared rule; without this it would
+    // never end and would keep its pool slot for the rest of the match.
+    if (actionId == 807) Advance();
 }
 
 // ---- Objects of the normal attacks ------------------------------------------------

@@ -507,6 +507,7 @@ TEST_F(QorviSample, EveryObjectEndsWithoutNaNMirrorsItsFacingAndThePoolRefills) 
         {802, {0, 3, 4}},
         {805, {0, 3, 6, 9, 12}},
         {806, {0, 3}},
+        {807, {0}},
         {810, {0, 1, 7, 8, 9}},
         {811, {0, 6, 7, 14}},
         {812, {0, 1, 2}},
