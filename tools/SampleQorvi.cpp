@@ -1,6 +1,10 @@
 #include "tools/SampleQorvi.h"
 
+#include <string>
+
+#include "tools/Formats.h"
 #include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
 
 namespace tools {
 
@@ -115,6 +119,32 @@ const FighterShape kObjectShapes[] = {
 };
 // clang-format on
 
+// Qorvi's cards: twelve skill cards (four skills in three versions) and the
+// spell cards 200..209 and 211 (210 has no action); as a story opponent
+// the phases 0..3 and 4..7, their cost the phase's health.
+// clang-format off
+const SampleCard kCards[] = {
+    {100, "Rush Glow", 1, 0, 1, 104, 1, -1},     {101, "Rising Slash", 1, 1, 1, 105, 2, -1},
+    {102, "Ground Burst", 1, 2, 2, 106, 3, -1},  {103, "Three Waves", 1, 3, 2, 107, 4, -1},
+    {104, "Sparkle Fan", 1, 4, 3, 108, 1, -1},   {105, "Charged Burst", 1, 5, 3, 109, 2, -1},
+    {106, "Wave Strike", 1, 6, 4, 110, 3, -1},   {107, "Hue Orb", 1, 7, 4, 111, 4, -1},
+    {108, "Leaping Orb", 1, 8, 4, 0, 0, -1},     {109, "Counter Stance", 1, 9, 4, 0, 0, -1},
+    {110, "Rising Charge", 1, 10, 5, 0, 0, -1},  {111, "Upward Spray", 1, 11, 5, 0, 0, -1},
+    {200, "Ring Barrage", 2, 2, 1, 0, 0, -1},    {201, "Rising Storm", 2, 4, 2, 0, 0, -1},
+    {202, "Great Orb", 2, 3, 2, 0, 0, -1},       {203, "Thrown Orb", 2, 4, 3, 0, 0, -1},
+    {204, "Twin Shot", 2, 2, 1, 0, 0, -1},       {205, "Three Stages", 2, 3, 3, 0, 0, -1},
+    {206, "Walking Volley", 2, 3, 2, 0, 0, -1},  {207, "Dive and Storm", 2, 4, 4, 0, 0, -1},
+    {208, "Wide Ring", 2, 4, 4, 0, 0, -1},       {209, "Seizing Strike", 2, 5, 5, 0, 0, -1},
+    {211, "Counter Aura", 2, 3, 3, 0, 0, -1},
+};
+const SampleCard kStoryCards[] = {
+    {0, "Rising Spread", 0, 2000, 1, 0, 0, -1}, {1, "Leaping Spread", 0, 2500, 1, 0, 0, -1},
+    {4, "Falling Sparks", 0, 3000, 1, 0, 0, -1}, {5, "Sparkle Rain", 0, 3500, 1, 0, 0, -1},
+};
+const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
+                       106, 107, 200, 200, 204, 204, 205, 211, 0, 1};
+// clang-format on
+
 // The sounds the code of these actions and objects plays.
 std::vector<int> Sounds() {
     std::vector<int> sounds;
@@ -135,6 +165,13 @@ std::vector<ArchiveEntry> SampleQorviEntries() {
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("qorvi", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("qorvi", Sounds())) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/qorvi/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/qorvi/storySpell.csv", SampleCardTableCsv(kStoryCards)});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    const std::string deckText = EncodeCsv({deck});
+    entries.push_back({"data/csv/qorvi/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "qorvi", kCards);
     return entries;
 }
 
