@@ -102,6 +102,9 @@ private:
     void Update820();
     void Update821();
     void UpdateColumn822();
+    // Placed on the owner: sparks 801 around its hand (sparks) or the hue
+    // cycle of the column's glow.
+    void ColumnStep(bool sparks);
     void Update825();
     void Update826();
     void Update827(bool variant910);
@@ -190,9 +193,10 @@ private:
     void Cost();
     // Speed toward 0 by step (from either side).
     void Brake(float step, float floor = 0.0f);
-    // Clears the hold flag when button b (0-based) is not held; at the hold
-    // frame a held button spawns effect 62 and moves to sequence 1.
-    void Hold(int32_t b, int16_t holdFrame, float ex, float ey);
+    // The held attacks' rule, run after the animation step: the flag clears
+    // once the button is let go; a still-set flag at the hold frame spawns
+    // effect 62 and moves on to the follow-up (sequence 1).
+    void HoldStep();
     void Rearm(int32_t n);
     void ToStandOr(int16_t id) { SetAction(id); }
 
@@ -216,6 +220,10 @@ private:
     void UpdateShots();
     void UpdateAirShots();
     void FanShot(float base);
+    // A button-2 bullet flash 800 at (x + dx f, y + dy) and its cost.
+    void BulletShot(float dx, float dy, float angle);
+    // A button-3 wave 805 at (x, py) and its cost.
+    void WaveShot(float py, std::initializer_list<float> values);
     void AimedShot(float speed, float seq);
 
     // ---- Skill-card specials 500..599 (QorviSpecials.cpp) ----

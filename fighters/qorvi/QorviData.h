@@ -70,6 +70,22 @@ inline constexpr CommandRow kAirCommands[] = {
     {k214B, 0, {{{512, 108, 2}, {0, 0, 0}, {0, 0, 0}}}},
 };
 
+// Held attacks: the button (0-based) whose release clears the hold flag,
+// and the hold frame of sequence 0 (-1 none) with effect 62's offset.
+struct HoldRule {
+    int16_t id;
+    int8_t button;
+    int16_t frame;
+    float ex, ey;
+};
+inline constexpr HoldRule kHoldRules[] = {
+    {302, 0, 5, -44, 53}, {304, 0, 3, -33, 23},  {400, 1, 3, -30, 133}, {401, 1, -1, 0, 0},
+    {402, 1, -1, 0, 0},   {404, 1, 3, -23, 161}, {405, 1, -1, 0, 0},    {406, 1, -1, 0, 0},
+    {410, 2, 2, 10, 94},  {411, 2, 2, 20, 111},  {414, 2, 2, 10, 94},   {415, 2, 2, 20, 111},
+    {416, 2, 4, 36, 95},  {540, 1, 3, -9, 73},   {541, 2, 3, -9, 73},   {545, 1, 3, -9, 73},
+    {546, 2, 3, -9, 73},  {565, 1, -1, 0, 0},    {566, 2, -1, 0, 0},
+};
+
 // Story attacks by match level.
 struct Story710 {
     int32_t charge;

@@ -7,6 +7,7 @@
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/qorvi/Qorvi.h"
+#include "fighters/qorvi/QorviData.h"
 
 namespace {
 
@@ -75,11 +76,15 @@ void Qorvi::Brake(float step, float floor) {
         speedX = std::min(speedX + step, -floor);
 }
 
-void Qorvi::Hold(int32_t b, int16_t holdFrame, float ex, float ey) {
-    if (b >= 0 && b < 6 && buttons[b] == 0) HoldFlag() = 0;
-    if (!FrameStartsIn(0, holdFrame) || HoldFlag() == 0) return;
-    SpawnEffect(62, x + ex * facing, y + ey, facing, 1);
-    NextSequence();
+void Qorvi::HoldStep() {
+    for (const qorvi::HoldRule& r : qorvi::kHoldRules) {
+        if (r.id != actionId) continue;
+        if (buttons[r.button] == 0) HoldFlag() = 0;
+        if (r.frame < 0 || !FrameStartsIn(0, r.frame) || HoldFlag() == 0) return;
+        SpawnEffect(62, x + r.ex * facing, y + r.ey, facing, 1);
+        NextSequence();
+        return;
+    }
 }
 
 void Qorvi::Rearm(int32_t n) {

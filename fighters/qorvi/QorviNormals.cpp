@@ -184,7 +184,6 @@ void Qorvi::UpdateGroundMelee() {
             if (!keepMomentum && frameIndex >= 3) Brake(0.5f);
             break;
         case 302:
-            Hold(0, 5, -44.0f, 53.0f);
             if (sequenceIndex == 0 && speedX > 0.0f) speedX -= 1.2f;
             if (sequenceIndex == 1) Brake(1.2f);
             break;
@@ -195,7 +194,6 @@ void Qorvi::UpdateGroundMelee() {
             }
             break;
         case 304:
-            Hold(0, 3, -33.0f, 23.0f);
             if (speedX > 0.0f) speedX = std::max(speedX - 0.3f, 0.0f);
             break;
         case 305:
@@ -224,6 +222,7 @@ void Qorvi::UpdateGroundMelee() {
         SetAction(id == 304 ? kActionCrouch : kActionStand);
         return;
     }
+    HoldStep();
     const int16_t s = sequenceIndex;
     switch (id) {
         case 300:
@@ -397,6 +396,21 @@ void Qorvi::FanShot(float base) {
     PlayCharacterSe(2);
 }
 
+void Qorvi::BulletShot(float dx, float dy, float angle) {
+    const bool second = sequenceIndex == 1;
+    ConsumeSpirit(200, kBulletDelay);
+    AddCardGaugeScaled(kBulletGauge);
+    PlayCharacterSe(second ? 1 : 0);
+    Spawn(800, x + dx * facing, y + dy, 1, {angle, 0.0f, second ? 1.0f : 0.0f});
+}
+
+void Qorvi::WaveShot(float py, std::initializer_list<float> values) {
+    ConsumeSpirit(200, kWaveDelay);
+    AddCardGaugeScaled(kWaveGauge);
+    Spawn(805, x, py, 1, values);
+    PlayCharacterSe(4);
+}
+
 void Qorvi::AimedShot(float speed, float seq) {
     ClampOpponentAngle(10.0f, -10.0f);
     PlayCharacterSe(5);
@@ -425,11 +439,6 @@ void Qorvi::UpdateShots() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    const int32_t button = id >= 410 ? 2 : 1;
-    if (id == 400) Hold(button, 3, -30.0f, 133.0f);
-    if (id == 410) Hold(button, 2, 10.0f, 94.0f);
-    if (id == 411) Hold(button, 2, 20.0f, 111.0f);
-    if ((id == 401 || id == 402) && buttons[button] == 0) HoldFlag() = 0;
     if (AdvanceFrame()) {
         SetAction(id == 402 ? kActionCrouch : kActionStand);
         return;
@@ -438,21 +447,10 @@ void Qorvi::UpdateShots() {
         SetAction(kActionStand);
         return;
     }
-    auto wave = [this](float py, std::initializer_list<float> values) {
-        ConsumeSpirit(200, kWaveDelay);
-        AddCardGaugeScaled(kWaveGauge);
-        Spawn(805, x, py, 1, values);
-        PlayCharacterSe(4);
-    };
+    HoldStep();
     switch (id) {
         case 400:
-            if (FrameStartsIn(0, 4) || FrameStartsIn(1, 2)) {
-                const bool second = sequenceIndex == 1;
-                ConsumeSpirit(200, kBulletDelay);
-                AddCardGaugeScaled(kBulletGauge);
-                PlayCharacterSe(second ? 1 : 0);
-                Spawn(800, x + 105.0f * facing, y + 93.0f, 1, {0.0f, 0.0f, second ? 1.0f : 0.0f});
-            }
+            if (FrameStartsIn(0, 4) || FrameStartsIn(1, 2)) BulletShot(105.0f, 93.0f, 0.0f);
             break;
         case 401:
             if (FrameStarts(5)) {
@@ -469,8 +467,8 @@ void Qorvi::UpdateShots() {
             }
             break;
         case 410:
-            if (FrameStartsIn(0, 4)) wave(y, {0.0f, 16.0f, 0.0f});
-            if (FrameStartsIn(1, 3)) wave(y, {0.0f, 20.0f, 6.0f});
+            if (FrameStartsIn(0, 4)) WaveShot(y, {0.0f, 16.0f, 0.0f});
+            if (FrameStartsIn(1, 3)) WaveShot(y, {0.0f, 20.0f, 6.0f});
             break;
         case 411:
             if (FrameStartsIn(0, 4)) AimedShot(10.0f, 1.0f);
@@ -482,7 +480,7 @@ void Qorvi::UpdateShots() {
                 speedY = 15.0f;
                 gravity = 0.75f;
             }
-            if (FrameStartsIn(1, 2)) wave(y + 60.0f, {-30.0f, 16.0f, 3.0f});
+            if (FrameStartsIn(1, 2)) WaveShot(y + 60.0f, {-30.0f, 16.0f, 3.0f});
             break;
         default: break;
     }
@@ -508,12 +506,6 @@ void Qorvi::UpdateAirShots() {
             return;
         }
     }
-    const int32_t button = id >= 414 ? 2 : 1;
-    if (id == 404) Hold(button, 3, -23.0f, 161.0f);
-    if (id == 414) Hold(button, 2, 10.0f, 94.0f);
-    if (id == 415) Hold(button, 2, 20.0f, 111.0f);
-    if (id == 416) Hold(button, 4, 36.0f, 95.0f);
-    if (fan && buttons[button] == 0) HoldFlag() = 0;
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
@@ -526,20 +518,11 @@ void Qorvi::UpdateAirShots() {
         SetAction(9);
         return;
     }
-    auto wave = [this](float py, std::initializer_list<float> values) {
-        ConsumeSpirit(200, kWaveDelay);
-        AddCardGaugeScaled(kWaveGauge);
-        Spawn(805, x, py, 1, values);
-        PlayCharacterSe(4);
-    };
+    HoldStep();
     switch (id) {
         case 404:
             if (FrameStartsIn(0, 4) || FrameStartsIn(1, 2)) {
-                const bool second = sequenceIndex == 1;
-                ConsumeSpirit(200, kBulletDelay);
-                AddCardGaugeScaled(kBulletGauge);
-                PlayCharacterSe(second ? 1 : 0);
-                Spawn(800, x + 79.0f * facing, y + 121.0f, 1, {15.0f, 0.0f, second ? 1.0f : 0.0f});
+                BulletShot(79.0f, 121.0f, 15.0f);
                 speedY = 8.0f;
                 speedX = -6.0f;
                 gravity = 0.75f;
@@ -557,9 +540,9 @@ void Qorvi::UpdateAirShots() {
             if (FrameStarts(9)) gravity = 0.5f;
             break;
         case 414:
-            if (FrameStartsIn(0, 3)) wave(y + 60.0f, {0.0f, 16.0f, 3.0f});
+            if (FrameStartsIn(0, 3)) WaveShot(y + 60.0f, {0.0f, 16.0f, 3.0f});
             if (FrameStartsIn(0, 7)) gravity = 0.5f;
-            if (FrameStartsIn(1, 1)) wave(y, {0.0f, 20.0f, 9.0f});
+            if (FrameStartsIn(1, 1)) WaveShot(y, {0.0f, 20.0f, 9.0f});
             if (FrameStartsIn(1, 5)) gravity = 0.5f;
             break;
         case 415:
@@ -569,9 +552,9 @@ void Qorvi::UpdateAirShots() {
             if (FrameStartsIn(1, 18)) gravity = 0.5f;
             break;
         case 416:
-            if (FrameStartsIn(0, 6)) wave(y + 60.0f, {45.0f, 16.0f, 3.0f});
+            if (FrameStartsIn(0, 6)) WaveShot(y + 60.0f, {45.0f, 16.0f, 3.0f});
             if (FrameStartsIn(0, 9)) gravity = 0.5f;
-            if (FrameStartsIn(1, 3)) wave(y + 60.0f, {45.0f, 16.0f, 3.0f});
+            if (FrameStartsIn(1, 3)) WaveShot(y + 60.0f, {45.0f, 16.0f, 3.0f});
             if (FrameStartsIn(1, 6)) gravity = 0.5f;
             break;
         default: break;

@@ -626,9 +626,14 @@ void QorviObject::UpdateColumn822() {
         End();
         return;
     }
+    ColumnStep(sequenceIndex == 0);
+    Advance();
+}
+
+void QorviObject::ColumnStep(bool sparks) {
     x = fighter->x;
     y = fighter->y;
-    if (sequenceIndex == 0) {
+    if (sparks) {
         const float sx = x + facing * (R(40) - 20.0f + 120.0f);
         const float sy = y + 130.0f + R(40) - 20.0f;
         const float a = R(360);
@@ -640,7 +645,6 @@ void QorviObject::UpdateColumn822() {
         workCounters[0] = static_cast<int16_t>(workCounters[0] + 20);
         SetColorFromHue(workCounters[0]);
     }
-    Advance();
 }
 
 void QorviObject::Update825() {

@@ -363,11 +363,11 @@ void Qorvi::UpdateSkill3() {
     const int16_t id = actionId;
     const bool wave = id >= 545;
     if (StartFallIfUnsupported()) return;
-    Hold((id % 5 == 0) ? 1 : 2, 3, -9.0f, 73.0f);
     if (AdvanceFrame() || Enters(1)) {
         SetAction(kActionStand);
         return;
     }
+    HoldStep();
     const bool first = FrameStartsIn(0, 4);
     if (!first && !FrameStartsIn(1, 2)) return;
     PlayCharacterSe(wave ? 16 : 15);
@@ -441,11 +441,11 @@ void Qorvi::UpdateSkill4() {
         }
         ++actionWork1;
     }
-    if (charge && buttons[id == 565 ? 1 : 2] == 0) HoldFlag() = 0;
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
     }
+    HoldStep();
     if (!charge) {
         if (FrameStartsIn(0, 8)) {
             Cost();

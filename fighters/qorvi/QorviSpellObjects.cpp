@@ -508,20 +508,7 @@ void QorviObject::Update857() {
             End();
             return;
         }
-        x = fighter->x;
-        y = fighter->y;
-        if (s == 0) {
-            const float sx = x + facing * (R(40) - 20.0f + 120.0f);
-            const float sy = y + 130.0f + R(40) - 20.0f;
-            const float a = R(360);
-            const float v = R(4) + 10.0f;
-            Spawn(801, sx, sy, {a, v, workValues[0] + 7.0f});
-            workValues[0] += 1.0f;
-            if (workValues[0] > 6.0f) workValues[0] -= 7.0f;
-        } else {
-            workCounters[0] = static_cast<int16_t>(workCounters[0] + 20);
-            SetColorFromHue(workCounters[0]);
-        }
+        ColumnStep(s == 0);
     } else if (s == 2 || s == 3) {
         Grow(ParameterFloat(1));
         SetParameterFloat(1, std::max(ParameterFloat(1) * 0.95f, 0.02f));
@@ -686,20 +673,7 @@ void QorviObject::Update900() {
             End();
             return;
         }
-        x = fighter->x;
-        y = fighter->y;
-        if (s == 3) {
-            const float sx = x + facing * (R(40) - 20.0f + 120.0f);
-            const float sy = y + 130.0f + R(40) - 20.0f;
-            const float a = R(360);
-            const float v = R(4) + 10.0f;
-            Spawn(801, sx, sy, {a, v, workValues[0] + 7.0f});
-            workValues[0] += 1.0f;
-            if (workValues[0] > 6.0f) workValues[0] -= 7.0f;
-        } else {
-            workCounters[0] = static_cast<int16_t>(workCounters[0] + 20);
-            SetColorFromHue(workCounters[0]);
-        }
+        ColumnStep(s == 3);
     } else if (s >= 5 && s <= 11) {
         if (contactState == 5) {
             End();
