@@ -263,7 +263,6 @@ private:
     void Update712();
     void UpdateBarrage();
     void Update707();
-    void Update708();
     void Update770();
     void Update788();
     void UpdateEntry();

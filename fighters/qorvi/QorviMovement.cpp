@@ -314,9 +314,16 @@ void Qorvi::UpdateBackDash() {
     }
     if (Enters(1) && (!cancel || actionWork1 == 0)) {
         if (cancel) actionWork1 = 1;
-        SetHorizontalSpeedScaled(-15.0f);
-        speedY = 5.0f;
-        gravity = 0.5f;
+        if (actionId == 708) {
+            // The story back jump takes the speeds its control chose.
+            speedX = scriptJumpSpeedX;
+            speedY = scriptJumpSpeedY;
+            gravity = scriptJumpGravity;
+        } else {
+            SetHorizontalSpeedScaled(-15.0f);
+            speedY = 5.0f;
+            gravity = 0.5f;
+        }
         SpawnEffect(125, x, y + 80.0f, back, 1);
         SpawnEffect(126, x, y + 80.0f, back, 1);
         PlaySystemSe(kDashSe);

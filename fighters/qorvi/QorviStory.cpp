@@ -303,7 +303,7 @@ bool Qorvi::UpdateStoryAction() {
             }
             return true;
         case 707: Update707(); return true;
-        case 708: Update708(); return true;
+        case 708: UpdateBackDash(); return true;
         case 710: Update710(); return true;
         case 711: Update711(); return true;
         case 712: Update712(); return true;
@@ -595,38 +595,6 @@ void Qorvi::Update707() {
         Dust(facing);
         storyDashTimer -= 1.0f;
         if (storyDashTimer <= 0.0f) NextSequence();
-    }
-}
-
-void Qorvi::Update708() {
-    const int16_t seq = sequenceIndex;
-    const int8_t back = static_cast<int8_t>(-facing);
-    if (seq == 0 || seq == 3) {
-        if (StartFallIfUnsupported()) return;
-    }
-    if (seq == 3) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsOnGround()) Dust(back);
-    if (seq < 3) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            speedY = gravity = 0.0f;
-            SelectSequence(3);
-            return;
-        }
-    }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        ClearVelocity();
-        return;
-    }
-    if (Enters(1)) {
-        speedX = scriptJumpSpeedX;
-        speedY = scriptJumpSpeedY;
-        gravity = scriptJumpGravity;
-        SpawnEffect(125, x, y + 80.0f, back, 1);
-        SpawnEffect(126, x, y + 80.0f, back, 1);
-        PlaySystemSe(31);
     }
 }
 
