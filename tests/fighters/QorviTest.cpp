@@ -248,6 +248,57 @@ TEST(QorviDecision, AirCardsNeedTheirLevelAndASkillChainWaivesTheLevelOnce) {
     q.currentSequence->cancelLevel = 0;
 }
 
+// ---- Held attacks and spell openings ------------------------------------------------
+
+TEST(QorviHeld, AHeldButtonTakesTheFollowUpAReleasedOneReturnsToStand) {
+    bexlatest::World world;
+    // One-tick frames: frame 5 of sequence 0 is the sixth update.
+    for (const bool held : {true, false}) {
+        QorviPair p;
+        Qorvi& q = *p.a;
+        q.SetAction(302);
+        for (int i = 0; i < 8; ++i) {
+            q.buttons[0] = held ? 10 + i : 0;
+            Step(q);
+        }
+        if (held) {
+            EXPECT_EQ(q.actionId, 302);
+            EXPECT_EQ(q.sequenceIndex, 1) << "the hold frame moved on to the follow-up";
+        } else {
+            for (int i = 0; i < 4; ++i) Step(q);
+            EXPECT_EQ(q.actionId, 0) << "sequence 1 reached by the animation ends it";
+        }
+    }
+    // 418 from a standstill keeps no speed; out of a dash it slides at 15.
+    for (const bool dash : {false, true}) {
+        QorviPair p;
+        Qorvi& q = *p.a;
+        q.keepMomentum = dash ? 1 : 0;
+        q.SetAction(418);
+        EXPECT_FLOAT_EQ(q.speedX, dash ? 15.0f : 0.0f);
+    }
+}
+
+TEST(QorviSpell, TheOpeningPaysTheCardAndStopsTheOpponentOnce) {
+    bexlatest::World world;
+    QorviPair p;
+    Qorvi& q = *p.a;
+    GiveCard(q, 204);
+    q.SetAction(604);
+    int openings = 0;
+    for (int i = 0; i < 30; ++i) {
+        q.pendingTimeStop = 0;
+        q.Update();
+        if (q.pendingTimeStop == 40) ++openings;
+        q.ApplyMovement();
+        q.objectManager->Update();
+    }
+    EXPECT_EQ(openings, 1);
+    EXPECT_TRUE(q.hand.empty()) << "the front card was used";
+    EXPECT_EQ(world.recorder.systemSounds.front(), 23u);
+    EXPECT_EQ(Objects(q, 854).size(), 2u);
+}
+
 // ---- Counter-hit state -------------------------------------------------------------
 
 TEST(QorviCounterHit, StanceGrantsOneChargeLostOnContactAndSpellChargesLastUntilHit) {
