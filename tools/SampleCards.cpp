@@ -1,6 +1,7 @@
 #include "tools/SampleCards.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "tools/Formats.h"
@@ -12,17 +13,6 @@ namespace {
 // The sample fighter's folder: fighter 0's, whose files the game reads for
 // default decks, profiles and scores.
 const char kFighter[] = "bexla";
-
-struct SampleCard {
-    int id;
-    const char* name;
-    int type;  // 0 system, 1 skill (cost = slot), 2 spell
-    int cost;
-    int rarity;
-    int related;  // 0: none
-    int relatedClass;
-    int awardKey;  // -1: none
-};
 
 // clang-format off
 const SampleCard kCommon[] = {
@@ -57,8 +47,9 @@ std::vector<uint8_t> Csv(const std::vector<std::vector<std::string>>& rows) {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-template <size_t N>
-std::vector<uint8_t> CardTableCsv(const SampleCard (&cards)[N]) {
+}  // namespace
+
+std::vector<uint8_t> SampleCardTableCsv(std::span<const SampleCard> cards) {
     std::vector<std::vector<std::string>> rows;
     for (const SampleCard& c : cards) {
         auto n = [](int v) { return std::to_string(v); };
@@ -69,6 +60,8 @@ std::vector<uint8_t> CardTableCsv(const SampleCard (&cards)[N]) {
     }
     return Csv(rows);
 }
+
+namespace {
 
 // A framed card face whose colour follows its type and id.
 std::vector<uint8_t> CardPicture(const SampleCard& c) {
@@ -96,8 +89,10 @@ std::vector<uint8_t> CardBar() {
     return EncodeBitmap24(w, h, argb);
 }
 
-template <size_t N>
-void AddPictures(std::vector<ArchiveEntry>& out, const char* folder, const SampleCard (&cards)[N]) {
+}  // namespace
+
+void AddSampleCardPictures(std::vector<ArchiveEntry>& out, const char* folder,
+                           std::span<const SampleCard> cards) {
     for (const SampleCard& c : cards) {
         char name[64];
         std::snprintf(name, sizeof name, "data/card/%s/card%03d.bmp", folder, c.id);
@@ -105,19 +100,17 @@ void AddPictures(std::vector<ArchiveEntry>& out, const char* folder, const Sampl
     }
 }
 
-}  // namespace
-
 std::vector<ArchiveEntry> SampleCardEntries() {
     std::vector<ArchiveEntry> out;
     const std::string csv = std::string("data/csv/") + kFighter;
-    out.push_back({"data/csv/common/spellcard.csv", CardTableCsv(kCommon)});
-    out.push_back({csv + "/spellcard.csv", CardTableCsv(kOwn)});
-    out.push_back({csv + "/storySpell.csv", CardTableCsv(kStory)});
+    out.push_back({"data/csv/common/spellcard.csv", SampleCardTableCsv(kCommon)});
+    out.push_back({csv + "/spellcard.csv", SampleCardTableCsv(kOwn)});
+    out.push_back({csv + "/storySpell.csv", SampleCardTableCsv(kStory)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     out.push_back({csv + "/deck.csv", Csv({deck})});
-    AddPictures(out, "common", kCommon);
-    AddPictures(out, kFighter, kOwn);
+    AddSampleCardPictures(out, "common", kCommon);
+    AddSampleCardPictures(out, kFighter, kOwn);
     out.push_back({"data/battle/cardbar.bmp", CardBar()});
     return out;
 }

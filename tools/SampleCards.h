@@ -3,6 +3,7 @@
 // a picture per card and the card-name bar.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "tools/Archive.h"
@@ -14,5 +15,22 @@ namespace tools {
 // "data/csv/bexla/deck.csv", "data/card/<folder>/card%03d.bmp" for every
 // card, and "data/battle/cardbar.bmp".
 std::vector<ArchiveEntry> SampleCardEntries();
+
+// One row of a sample card table.
+struct SampleCard {
+    int id;
+    const char* name;
+    int type;  // 0 system, 1 skill (cost = slot), 2 spell
+    int cost;
+    int rarity;
+    int related;  // 0: none
+    int relatedClass;
+    int awardKey;  // -1: none
+};
+// A card table in the game's CSV form, and a framed picture per card under
+// "data/card/<folder>/"; the fighters' sample data writes theirs with these.
+std::vector<uint8_t> SampleCardTableCsv(std::span<const SampleCard> cards);
+void AddSampleCardPictures(std::vector<ArchiveEntry>& out, const char* folder,
+                           std::span<const SampleCard> cards);
 
 }  // namespace tools

@@ -25,6 +25,7 @@
 #include "tools/SampleMenus.h"
 #include "tools/SampleMusicRoom.h"
 #include "tools/SampleProfileMenu.h"
+#include "tools/SampleQorvi.h"
 #include "tools/SampleRecords.h"
 #include "tools/SampleReplayMenu.h"
 #include "tools/SampleScenario.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleElvaskEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);

@@ -1,0 +1,99 @@
+// Qorvi's class: construction, the round reset, the per-frame prologue of
+// the action update (pivot, story block, guard glow, counter-hit state) and
+// the dispatch of both action slots.
+#include "fighters/qorvi/Qorvi.h"
+
+#include <algorithm>
+
+#include "battle/Saturate.h"
+#include "engine/MathUtil.h"
+
+namespace {
+
+using QorviPool = CharacterObjectManager<Qorvi, QorviObject>;
+
+}  // namespace
+
+Character* CreateQorvi(const PlayerSetup& setup) { return new Qorvi(setup); }
+
+Qorvi::Qorvi(const PlayerSetup& setup) : CharacterEx(setup) {
+    // Owned through the base's pointer; the Character destructor deletes it.
+    objectManager = new QorviPool(this);
+}
+
+float Qorvi::AnchorX(int32_t i) const {
+    return attackFrame && i >= 0 && i < 3 ? static_cast<float>(attackFrame->anchorPoints[i].x)
+                                          : 0.0f;
+}
+float Qorvi::AnchorY(int32_t i) const {
+    return attackFrame && i >= 0 && i < 3 ? static_cast<float>(attackFrame->anchorPoints[i].y)
+                                          : 0.0f;
+}
+
+int32_t Qorvi::CardLevel(int32_t card) const {
+    if (card < 100 || card > 131) return 0;
+    return bonusTable[card - 100];
+}
+
+int32_t Qorvi::MatchLevel() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
+
+void Qorvi::ResetForRound() {
+    counterHitTimer = 0;
+    storyDashTimer = 0.0f;
+    cardBannerFlag = 0;
+    shadowOffset = -6.0f;
+    CharacterEx::ResetForRound();
+}
+
+// ---- Prologue -----------------------------------------------------------------
+
+void Qorvi::UpdateCounterHit() {
+    if (counterHitTimer > 0) {
+        --counterHitTimer;
+        if (counterHitTimer == 0) {
+            counterHitCharges = 0;
+        } else if (IsInHitReaction() || (target && target->health < 1) ||
+                   (counterHitCharges == 1 && contactState != 0 && contactState != 1)) {
+            counterHitCharges = 0;
+        }
+        if (counterHitCharges < 1) counterHitTimer = 0;
+        if (card17Timer == 0 && card19Timer == 0) {
+            if (colorMode == kColorModePlain) colorMode = kColorModeSolid;
+            FlashPhase() += 8.0f;
+            const int32_t t =
+                std::clamp(TruncToInt32(64.0f - 64.0f * CosDeg(FlashPhase())), 0, 255);
+            tintGreen = tintRed = static_cast<uint8_t>(t);
+        }
+    }
+    if (counterHitTimer <= 0 && card17Timer == 0 && card19Timer == 0 && colorMode != 0)
+        colorMode = kColorModePlain;
+}
+
+void Qorvi::Update() {
+    downOffsetX = 0;
+    downOffsetY = 106;
+    tintBlue = tintGreen = tintRed = 0;
+    if (controlMode == 2) UpdateStoryBlock();
+    if (actionId >= 150 && actionId <= 158 && GuardLatch() == 0) {
+        GuardLatch() = 1;
+        const float h = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
+        SpawnObject(998, x + 57.0f * facing, y + h, facing, 1, nullptr, 0);
+    }
+    UpdateCounterHit();
+    if (hitStop != 0 || (target && target->timeStop != 0)) return;
+    if (UpdateMovement()) return;
+    if (UpdateNormal()) return;
+    if (UpdateSpecial()) return;
+    if (UpdateSpell()) return;
+    if (UpdateStoryAction()) return;
+    HandleCommonAction();
+}
+
+void Qorvi::StartAction() {
+    if (StartMovement()) return;
+    if (StartNormal()) return;
+    if (StartSpecial()) return;
+    if (StartSpell()) return;
+    if (StartStoryAction()) return;
+    StartCommonAction();
+}
