@@ -3,8 +3,10 @@
 #include "battle/CharacterManager.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/elvask/Elvask.h"
+#include "fighters/jandra/Jandra.h"
 
 void InstallFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
     g_characterFactorySeam.construct[kElvaskCharacterId] = &CreateElvask;
+    g_characterFactorySeam.construct[kJandraCharacterId] = &CreateJandra;
 }

@@ -19,6 +19,7 @@
 #include "tools/SampleDeckEditor.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
+#include "tools/SampleJandra.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
 #include "tools/SampleKeyConfig.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleElvaskEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);
