@@ -26,15 +26,13 @@ const FighterShape kShapes[] = {
     {211, 3, Seq(2), S::kAir}, {212, 3, Seq(2), S::kAir},
     {220, 3, Seq(2), S::kAir}, {222, 3, Seq(2), S::kAir},
     {214, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5), S::kAir},
-    // Objects of the shot attacks: the flying sequences hold until their
-    // rules end them; debris plays out or fades.
-    {800, 7, Seq(0), S::kObject}, {801, 7, Seq(0), S::kObject},
-    {802, 8, Seq(0) | Seq(7), S::kObject}, {805, 5, Seq(0) | Seq(1) | Seq(2), S::kObject},
-    {806, 8, Seq(0) | Seq(1) | Seq(2) | Seq(5), S::kObject},
-    {807, 8, Seq(0) | Seq(1) | Seq(2), S::kObject}, {808, 8, Seq(0) | Seq(1) | Seq(2), S::kObject},
-    {848, 8, Seq(2) | Seq(3) | Seq(4) | Seq(5) | Seq(6) | Seq(7), S::kObject, 2, 8},
-    {990, 2, 0, S::kObject, 10, 3}, {998, 2, Seq(0) | Seq(1), S::kObject},
-    {999, 2, Seq(1), S::kObject},
+    // Objects: every sequence holds, so that a piece never plays on into the
+    // next role of its id; fades, counters and the owner's state end them.
+    // The held flash alone ends when its animation reaches sequence 1.
+    {800, 7, 0xFFu, S::kObject}, {801, 7, 0xFFu, S::kObject}, {802, 8, 0xFFu, S::kObject},
+    {805, 5, 0xFFu, S::kObject}, {806, 8, 0xFFu, S::kObject}, {807, 8, 0xFFu, S::kObject},
+    {808, 8, 0xFFu, S::kObject}, {848, 8, 0xFFu, S::kObject, 2, 8},
+    {990, 2, 0, S::kObject, 10, 3}, {998, 2, 0xFFu, S::kObject}, {999, 2, Seq(1), S::kObject},
 };
 // Normal attacks: enough sequences and frames for every sequence and frame
 // number their handlers name; charges hold until the rules move on.

@@ -44,6 +44,11 @@ inline bool SpellActionBuilt(int32_t action) {
     return (action >= 600 && action <= 608) || action == 610 || action == 613;
 }
 
+// Skill actions with an update of their own. None yet: the specials come
+// next, and until then skill cards and special commands start nothing (an
+// unbuilt id would leave Jandra standing in a shared no-op).
+inline bool SkillActionBuilt(int32_t) { return false; }
+
 // Command specials in check order. Each candidate names the card whose level
 // it needs (0: none). On the ground every candidate is tried; in the air the
 // `airFirstOnly` candidates need both gating cards at level 0.
