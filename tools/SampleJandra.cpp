@@ -15,6 +15,8 @@ constexpr uint32_t Seq(int n) { return 1u << n; }
 // clang-format off
 const FighterShape kShapes[] = {
     {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    // The fall the glide starts when down is held at the top of a jump.
+    {11, 1, Seq(0), S::kAir},
     {197, 4, Seq(2), S::kGround, 3, 3}, {198, 4, Seq(2), S::kGround, 3, 3},
     {199, 1, 0, S::kGround, 9, 3},
     {200, 2, Seq(1), S::kGround, 4, 3}, {223, 2, Seq(1), S::kGround, 4, 3},

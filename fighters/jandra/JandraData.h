@@ -40,9 +40,8 @@ inline constexpr AirSpell kAirSpells[] = {
 
 // Spell actions with an update of their own; the other ids of 600..619 would
 // leave Jandra standing in a shared no-op, so their cards are refused.
-inline bool SpellActionBuilt(int32_t action) {
-    return (action >= 600 && action <= 608) || action == 610 || action == 613;
-}
+// None is built yet: spell cards are refused until their actions come.
+inline bool SpellActionBuilt(int32_t) { return false; }
 
 // Skill actions with an update of their own. None yet: the specials come
 // next, and until then skill cards and special commands start nothing (an

@@ -56,7 +56,7 @@ bool Jandra::TryCards(int16_t level, bool ground) {
             }
         } else {
             for (const AirSpell& s : kAirSpells) {
-                if (s.card != card) continue;
+                if (s.card != card || !SpellActionBuilt(s.action)) continue;
                 StartSpellCardAction(s.action, level);
                 if (s.action == 603) SelectSequence(2);
                 return true;
