@@ -34,6 +34,14 @@ const FighterShape kShapes[] = {
     {800, 7, 0xFFu, S::kObject}, {801, 7, 0xFFu, S::kObject}, {802, 8, 0xFFu, S::kObject},
     {805, 5, 0xFFu, S::kObject}, {806, 8, 0xFFu, S::kObject}, {807, 8, 0xFFu, S::kObject},
     {808, 8, 0xFFu, S::kObject}, {848, 8, 0xFFu, S::kObject, 2, 8},
+    {810, 10, 0x3FFu, S::kObject}, {811, 12, 0xFFFu, S::kObject}, {812, 3, 0x7u, S::kObject},
+    {815, 10, 0x3FFu, S::kObject}, {816, 10, 0x3FFu, S::kObject}, {817, 10, 0x3FFu, S::kObject},
+    {820, 10, 0x3FFu, S::kObject}, {821, 7, 0x7Fu, S::kObject}, {822, 10, 0x3FFu, S::kObject},
+    {825, 5, 0x1Fu, S::kObject}, {826, 10, 0x358u, S::kObject}, {827, 13, 0x1FFFu, S::kObject},
+    // The spike's first sequences (the unarmed spike of actions 567 and 568)
+    // play on into its fading shard instead of holding.
+    // The stencil mask of the pillars and spikes: its first frame only.
+    {995, 1, 0, S::kObject},
     {990, 2, 0, S::kObject, 10, 3}, {998, 2, 0xFFu, S::kObject}, {999, 2, Seq(1), S::kObject},
 };
 // Normal attacks: enough sequences and frames for every sequence and frame
@@ -55,16 +63,42 @@ const FighterShape kAttackShapes[] = {
     {414, 3, 0, S::kAir, 14, 2}, {415, 3, 0, S::kAir, 14, 2},
     {416, 4, Seq(1), S::kAir, 7, 3}, {418, 1, 0, S::kGround, 4, 3},
 };
+// Skill-card specials: the charges, rushes, dives and flights hold until
+// their rules or a landing move on; frames reach the frames the rules name.
+const FighterShape kSpecialShapes[] = {
+    {500, 5, Seq(1) | Seq(3), S::kGround, 3, 3}, {501, 5, Seq(1) | Seq(3), S::kGround, 3, 3},
+    {502, 6, Seq(1) | Seq(3), S::kAir, 4, 3}, {503, 6, Seq(1) | Seq(3), S::kAir, 4, 3},
+    {505, 3, Seq(1), S::kGround, 3, 3}, {506, 3, Seq(1), S::kGround, 3, 3},
+    {510, 5, Seq(3), S::kGround, 3, 3}, {512, 6, Seq(3), S::kAir, 3, 3},
+    {520, 4, Seq(1), S::kGround, 7, 3}, {521, 4, Seq(1), S::kGround, 7, 3},
+    {525, 4, Seq(1), S::kGround, 3, 3}, {526, 4, Seq(1), S::kGround, 3, 3},
+    {527, 5, Seq(1) | Seq(2) | Seq(3), S::kAir, 3, 3},
+    {530, 5, Seq(3), S::kGround, 3, 3}, {531, 5, Seq(3), S::kGround, 3, 3},
+    {532, 3, Seq(1), S::kAir, 3, 3}, {533, 3, Seq(1), S::kAir, 3, 3},
+    {540, 3, Seq(1), S::kGround, 3, 3}, {541, 3, Seq(1), S::kGround, 3, 3},
+    {542, 3, Seq(1), S::kAir, 7, 3},
+    {545, 2, 0, S::kGround, 4, 3}, {546, 2, 0, S::kGround, 4, 3},
+    {547, 3, 0, S::kAir, 13, 2}, {548, 3, 0, S::kAir, 13, 2},
+    {550, 3, 0, S::kGround, 7, 3}, {551, 1, 0, S::kGround, 6, 3},
+    {560, 3, Seq(1), S::kGround, 4, 3}, {561, 3, Seq(1), S::kGround, 4, 3},
+    {562, 4, Seq(1), S::kAir, 4, 3}, {563, 4, Seq(1), S::kAir, 4, 3},
+    {565, 3, Seq(1), S::kGround, 5, 3}, {566, 3, Seq(1), S::kGround, 5, 3},
+    {567, 6, Seq(1) | Seq(3), S::kAir, 6, 3}, {568, 6, Seq(1) | Seq(3), S::kAir, 6, 3},
+    {570, 4, Seq(1) | Seq(3), S::kGround, 3, 3}, {571, 4, Seq(1) | Seq(3), S::kGround, 3, 3},
+    {599, 1, 0, S::kGround, 8, 3},
+};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.
-const std::vector<int> kSounds = {0, 1, 2, 3, 4, 5, 50, 51, 52, 53};
+const std::vector<int> kSounds = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                  14, 15, 16, 17, 18, 19, 20, 29, 50, 51, 52, 53, 105, 106};
 
 }  // namespace
 
 std::vector<ArchiveEntry> SampleJandraEntries() {
     std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("jandra", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("jandra", kSounds)) entries.push_back(std::move(e));
     return entries;

@@ -41,6 +41,7 @@ private:
     // Ends the object outside the box; true when it ended.
     bool OutOf(float left, float right, float bottom, float top);
     bool BoundsA() { return OutOf(-100.0f, 1380.0f, -100.0f, 1000.0f); }
+    bool BoundsB() { return OutOf(-300.0f, 1580.0f, -100.0f, 1000.0f); }
     void SetScale(float s) { scaleX = scaleY = s; }
     void Velocity() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
     float P(int32_t i) const { return ParameterFloat(i); }
@@ -101,6 +102,39 @@ private:
     void UpdateRocket806();
     void UpdateGrenade();
     void ExplodeGrenade();
+
+    // ---- Objects of the skill-card specials 810..827 (JandraSkillObjects.cpp) ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    void SparkBurst();
+    void RingBurst();
+    float SplinterBase(int32_t& n) const;
+    void StartSplinter(float s0, int32_t n);
+    void UpdateSplinter();
+    // c pieces of speed s + R(7), then d sparks of speed t + R(2), h above;
+    // of this object's id unless `pieces` names another.
+    void SkillBlast(int32_t c, float s, int32_t d, float t, float h, int16_t pieces = 0);
+    // A spark {a, v, 2} of `id` on the circle of 50 around the object.
+    void CircleSpark(int16_t id);
+    // The stencil mask from object action 995, placed `height` above.
+    void PlaceMask(float height);
+    void UpdateRock(int16_t pieces);
+    void UpdateAura810();
+    void UpdateWave811();
+    void UpdateBeam812();
+    void UpdateBall815();
+    void ExplodeBall815();
+    void UpdateGlow816();
+    void UpdateBoulder820();
+    void UpdateOrb821();
+    void GrabPieces();
+    void GrabTrail();
+    void HolderFall();
+    void UpdateGrab822();
+    void UpdateShot825();
+    void UpdateSpike826();
+    void ShatterSpike();
+    void UpdateDecoration827();
 
     // ---- Particles and other objects 848, 990, 998, 999 (JandraObject.cpp) ----
     bool StartOtherObject();
@@ -196,6 +230,23 @@ private:
     // ---- Skill-card specials 500..599 (JandraSpecials.cpp) ----
     bool StartSpecial();
     bool UpdateSpecial();
+    void SkillCost(int16_t delay = 120);
+    // Air frame of a special: gravity and the landing into `landing`; in the
+    // landing sequence the floor test instead. True when the frame ends.
+    bool SkillAirFrame(int16_t landing);
+    void UpdateVolley();
+    void UpdateGroundWave();
+    void UpdateBeams();
+    void UpdateBallRush();
+    void UpdateDashStrike();
+    void UpdateJumpDive();
+    void UpdateBoulder();
+    void UpdateSeekingOrb();
+    void UpdateGrab();
+    void UpdateEightWay();
+    void UpdateSpikes();
+    void UpdateLeap();
+    void UpdateScatter();
 
     // ---- Spell cards 600..689 (JandraSpellCards.cpp) ----
     bool StartSpellCard();
@@ -220,6 +271,9 @@ private:
     bool TryButton3(int16_t level, bool ground);
     bool StartNormalAttack(int16_t action);
 };
+
+// True for the skill action ids Jandra runs itself.
+bool SkillActionIsJandras(int32_t action);
 
 // The character factory's constructor of Jandra.
 Character* CreateJandra(const PlayerSetup& setup);

@@ -43,10 +43,6 @@ inline constexpr AirSpell kAirSpells[] = {
 // None is built yet: spell cards are refused until their actions come.
 inline bool SpellActionBuilt(int32_t) { return false; }
 
-// Skill actions with an update of their own. None yet: the specials come
-// next, and until then skill cards and special commands start nothing (an
-// unbuilt id would leave Jandra standing in a shared no-op).
-inline bool SkillActionBuilt(int32_t) { return false; }
 
 // Command specials in check order. Each candidate names the card whose level
 // it needs (0: none). On the ground every candidate is tried; in the air the

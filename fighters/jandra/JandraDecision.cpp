@@ -42,7 +42,7 @@ bool Jandra::TryCards(int16_t level, bool ground) {
         if (card <= 111) {
             const SkillCard& row = kSkillCards[card - 100];
             const int16_t action = ground ? row.ground : row.air;
-            if (action != 0 && SkillActionBuilt(action)) {
+            if (action != 0 && SkillActionIsJandras(action)) {
                 StartSkill(action, level, true);
                 return true;
             }
@@ -72,7 +72,7 @@ bool Jandra::TryCommands(int16_t level, bool ground) {
         if ((specialCommandBits & row.bit) == 0) continue;
         const bool chainOpen = actionId >= 500 && actionId <= 599;
         auto passes = [&](const Candidate& c) {
-            if (c.action == 0 || !SkillActionBuilt(c.action)) return false;
+            if (c.action == 0 || !SkillActionIsJandras(c.action)) return false;
             if (c.card != 0 && CardLevel(c.card) < 1) return false;
             const bool unused = specialPermissions[SkillOf(c.action)] == 0;
             return MayCancel(c.action, level) || (chainOpen && unused);

@@ -219,7 +219,7 @@ void JandraObject::StartAction() {
         StartTrailEmitter();
         return;
     }
-    if (StartShotObject() || StartOtherObject()) return;
+    if (StartShotObject() || StartSkillObject() || StartOtherObject()) return;
     ResetForAction();
 }
 
@@ -229,7 +229,7 @@ void JandraObject::Update() {
         Animate();
         return;
     }
-    if (actionId >= 800 && actionId <= 999 && (UpdateShotObject() || UpdateOtherObject())) return;
+    if (actionId >= 800 && actionId <= 999 && (UpdateShotObject() || UpdateSkillObject() || UpdateOtherObject())) return;
     HandleCommonAction();
 }
 

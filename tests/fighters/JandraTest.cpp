@@ -6,13 +6,33 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/CharacterObject.h"
 #include "fighters/jandra/Jandra.h"
 #include "tests/fighters/BexlaWorld.h"
+#include "tools/SampleJandra.h"
 
 namespace {
+
+// The test world with Jandra's sample pattern in place of the synthetic one:
+// the invariants hold on the data the game ships.
+struct SampleWorld : bexlatest::World {
+    SampleWorld() {
+        g_commonPatterns.map.clear();
+        g_commonPatterns.queue.clear();
+        g_commonPatterns.textures.clear();
+        for (const tools::ArchiveEntry& e : tools::SampleJandraEntries()) {
+            if (e.name != "data/character/jandra/jandra.pat") continue;
+            std::string error;
+            EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "jandra", nullptr,
+                                                  g_commonPatterns.map, g_commonPatterns.queue,
+                                                  g_commonPatterns.textures, &error))
+                << error;
+        }
+    }
+};
 
 std::unique_ptr<Jandra> MakeJandra(uint8_t side) {
     PlayerSetup setup;
@@ -228,11 +248,28 @@ TEST(JandraVolley, TapFiresFourChargedFiresNineAndEveryShotPays) {
     }
 }
 
-TEST(JandraObjects, EveryShotObjectEndsHasNoNaNAndMirrorsByFacing) {
-    bexlatest::World world;
-    const int16_t kIds[] = {800, 801, 802, 805, 806, 807, 808, 848, 990, 998, 999};
-    for (int16_t id : kIds) {
-        for (int s = 0; s <= 7; ++s) {
+TEST(JandraObjects, EveryObjectEndsHasNoNaNAndShotsMirrorByFacing) {
+    SampleWorld world;
+    // Each id with the sequences its creators ask for.
+    const struct {
+        int16_t id;
+        std::vector<int> sequences;
+    } kIds[] = {
+        {800, {0, 1, 2, 3, 4, 5, 6}},    {801, {0, 1, 2, 3, 4, 5, 6}},
+        {802, {0, 1, 2, 3, 4, 5, 6, 7}}, {805, {0, 1, 2, 4}},
+        {806, {0, 1, 2, 3, 4, 5, 6, 7}}, {807, {0, 1, 2, 3, 4, 6, 7}},
+        {808, {0, 1, 2, 3, 4, 6, 7}},    {810, {0, 1, 2, 3, 4, 5, 8, 9}},
+        {811, {2, 3, 4, 5, 6, 8, 9, 10, 11}}, {812, {0}},
+        {815, {1, 2, 3, 4, 5, 6, 8, 9}}, {816, {2, 3, 5, 6, 8, 9}},
+        {817, {2, 3, 8, 9}},             {820, {1, 2, 3, 4, 5, 6, 8, 9}},
+        {821, {0, 3, 4, 5, 6}},          {822, {0, 1, 2, 3, 6, 8, 9}},
+        {825, {0, 1, 2, 3, 4}},          {826, {3, 4, 6, 8, 9}},
+        {827, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {848, {1, 2, 3, 4, 5, 6, 7}},
+        {990, {0}},                      {998, {0}},
+    };
+    for (const auto& row : kIds) {
+        const int16_t id = row.id;
+        for (int s : row.sequences) {
             float endX[2] = {};
             for (int side = 0; side < 2; ++side) {
                 SeedRandom(11);
@@ -257,6 +294,49 @@ TEST(JandraObjects, EveryShotObjectEndsHasNoNaNAndMirrorsByFacing) {
             }
             // Objects placed by the owner's position follow the owner instead.
             if (id <= 806) EXPECT_NEAR(endX[0], -endX[1], 1e-3f) << id << "/" << s << " mirrors";
+        }
+    }
+}
+
+TEST(JandraActions, EveryOwnActionComesToRestWithItsObjectsGone) {
+    SampleWorld world;
+    std::vector<int16_t> ids = {6,   7,   8,   197, 198, 199, 200, 201, 202, 203, 204,
+                                208, 209, 210, 211, 212, 214, 220, 222, 223, 224, 225, 226};
+    for (int16_t a = 300; a <= 418; ++a)
+        if ((a <= 309) || (a >= 320 && a <= 322) || a == 330 || (a >= 400 && a <= 418 && a != 403 &&
+                                                                   a != 407 && a != 409 &&
+                                                                   a != 413 && a != 417))
+            ids.push_back(a);
+    for (int16_t a = 500; a <= 599; ++a)
+        if (SkillActionIsJandras(a)) ids.push_back(a);
+    for (int16_t id : ids) {
+        for (int level : {0, 4}) {
+            SeedRandom(3);
+            JandraPair p;
+            Jandra& j = *p.a;
+            p.b->x = 520.0f;
+            j.spirit = 1000;
+            for (int c = 100; c < 112; ++c) j.bonusTable[c - 100] = static_cast<int8_t>(level);
+            if (id >= 300 && (id % 10 >= 4 && id % 10 <= 9) && id < 420 && id != 304 && id != 305 &&
+                id != 408 && id != 418)
+                j.y = 200.0f;  // the air attacks start in the air
+            if (id == 502 || id == 503 || id == 512 || id == 527 || id == 532 || id == 533 ||
+                id == 542 || id == 547 || id == 548 || id == 562 || id == 563 || id == 567 ||
+                id == 568)
+                j.y = 200.0f;
+            j.SetAction(id);
+            int steps = 0;
+            for (; steps < 4000 && (j.actionId >= 300 || j.actionId == id); ++steps) {
+                Step(j);
+                Step(*p.b);
+                ASSERT_FALSE(std::isnan(j.x) || std::isnan(j.y) || std::isnan(j.speedX)) << id;
+            }
+            EXPECT_LT(steps, 4000) << id << " at level " << level << " never rests";
+            for (int k = 0; k < 4000 && !j.objectManager->GetObjectList().empty(); ++k) {
+                j.SetAction(0);
+                Step(j);
+            }
+            EXPECT_TRUE(j.objectManager->GetObjectList().empty()) << id << " leaves objects";
         }
     }
 }
