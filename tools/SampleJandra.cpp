@@ -42,6 +42,10 @@ const FighterShape kShapes[] = {
     // play on into its fading shard instead of holding.
     // The stencil mask of the pillars and spikes: its first frame only.
     {995, 1, 0, S::kObject},
+    {850, 10, 0x3FFu, S::kObject}, {851, 15, 0x7FFFu, S::kObject}, {852, 12, 0xFFFu, S::kObject},
+    {854, 15, 0x7FFFu, S::kObject}, {855, 12, 0xFFFu, S::kObject}, {856, 12, 0xFFFu, S::kObject},
+    {857, 10, 0x3FFu, S::kObject}, {858, 7, 0x7Fu, S::kObject}, {860, 10, 0x3FFu, S::kObject},
+    {863, 3, 0x7u, S::kObject},
     {990, 2, 0, S::kObject, 10, 3}, {998, 2, 0xFFu, S::kObject}, {999, 2, Seq(1), S::kObject},
 };
 // Normal attacks: enough sequences and frames for every sequence and frame
@@ -87,11 +91,24 @@ const FighterShape kSpecialShapes[] = {
     {570, 4, Seq(1) | Seq(3), S::kGround, 3, 3}, {571, 4, Seq(1) | Seq(3), S::kGround, 3, 3},
     {599, 1, 0, S::kGround, 8, 3},
 };
+// Spell cards: the volleys, holds, flights and falls hold until their rules
+// or a landing move on.
+const FighterShape kSpellShapes[] = {
+    {600, 5, Seq(3), S::kGround, 3, 3}, {650, 6, Seq(3) | Seq(4), S::kAir, 3, 3},
+    {601, 4, 0, S::kGround, 3, 3}, {602, 1, 0, S::kGround, 7, 3},
+    {603, 7, Seq(3) | Seq(5) | Seq(6), S::kAir, 4, 3}, {604, 4, Seq(1), S::kGround, 11, 2},
+    {605, 5, Seq(3), S::kGround, 3, 3}, {655, 6, Seq(3) | Seq(4), S::kAir, 7, 3},
+    {606, 6, Seq(4), S::kGround, 3, 3}, {607, 5, Seq(1) | Seq(3), S::kAir, 12, 2},
+    {608, 3, Seq(1), S::kGround, 4, 3}, {610, 2, 0, S::kGround, 4, 3},
+    {660, 2, 0, S::kAir, 4, 3}, {613, 5, Seq(3), S::kGround, 3, 3},
+    {663, 5, Seq(3), S::kAir, 3, 3},
+};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.
 const std::vector<int> kSounds = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                  14, 15, 16, 17, 18, 19, 20, 29, 50, 51, 52, 53, 105, 106};
+                                  14, 15, 16, 17, 18, 19, 20, 29, 50, 51, 52, 53,
+                                  100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
 
 }  // namespace
 
@@ -99,6 +116,7 @@ std::vector<ArchiveEntry> SampleJandraEntries() {
     std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("jandra", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("jandra", kSounds)) entries.push_back(std::move(e));
     return entries;

@@ -136,6 +136,30 @@ private:
     void ShatterSpike();
     void UpdateDecoration827();
 
+    // ---- Objects of the spell cards 850..863 (JandraSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    // Scale sin(2 x elapsed) x 0.25 + first work value; the value grows by step.
+    void Pulse(float step);
+    void ShrinkOut();
+    void ShardBurst();
+    void SpinningFragment();
+    // Placed on the parent's ellipse at angle p0, radius p1, with its layer.
+    void EllipsePlace(const JandraObject& parent);
+    // A bolt {a, 10, 5} and a flash ring {a, 10, 4} of `id` at angle a
+    // around (cx, cy), 80 across and 20 high.
+    void BoltPair(int16_t id, float a, float cx, float cy);
+    void TiltImpact();
+    void BurstWave858();
+    void UpdateOrb850();
+    void UpdateRunner851();
+    void UpdateBall852();
+    void UpdateStrike854();
+    void UpdateVortex856();
+    void UpdatePieces857();
+    void UpdateAura860();
+    void UpdateBeam863();
+
     // ---- Particles and other objects 848, 990, 998, 999 (JandraObject.cpp) ----
     bool StartOtherObject();
     bool UpdateOtherObject();
@@ -251,6 +275,24 @@ private:
     // ---- Spell cards 600..689 (JandraSpellCards.cpp) ----
     bool StartSpellCard();
     bool UpdateSpellCard();
+    // The declaration: opponent's time stop, sound, effect 115 at (px, py),
+    // the front card used with its banner, the two weather hooks.
+    void Declare(float px, float py);
+    // AdvanceFrame; at the end the action `next` starts. True when it ended.
+    bool SpellEnds(int16_t next);
+    // Gravity; on landing the next sequence and shock wave 858.
+    void LandWithShock();
+    void UpdateBarrage();
+    void UpdateTwinWave();
+    void UpdateRing();
+    void UpdateRisingDive();
+    void UpdateSkyStrike();
+    void UpdateBoltRing();
+    void UpdateSummon();
+    void UpdateFlightCard();
+    void UpdateHop608();
+    void UpdateField();
+    void UpdateTripleShot();
 
     // ---- System-card, story and scene actions, card-driven control and
     // script commands (JandraStory.cpp) ----

@@ -40,8 +40,10 @@ inline constexpr AirSpell kAirSpells[] = {
 
 // Spell actions with an update of their own; the other ids of 600..619 would
 // leave Jandra standing in a shared no-op, so their cards are refused.
-// None is built yet: spell cards are refused until their actions come.
-inline bool SpellActionBuilt(int32_t) { return false; }
+inline bool SpellActionBuilt(int32_t action) {
+    return (action >= 600 && action <= 608) || action == 610 || action == 613 || action == 650 ||
+           action == 655 || action == 660 || action == 663;
+}
 
 
 // Command specials in check order. Each candidate names the card whose level

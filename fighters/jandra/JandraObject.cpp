@@ -219,7 +219,8 @@ void JandraObject::StartAction() {
         StartTrailEmitter();
         return;
     }
-    if (StartShotObject() || StartSkillObject() || StartOtherObject()) return;
+    if (StartShotObject() || StartSkillObject() || StartSpellObject() || StartOtherObject())
+        return;
     ResetForAction();
 }
 
@@ -229,7 +230,10 @@ void JandraObject::Update() {
         Animate();
         return;
     }
-    if (actionId >= 800 && actionId <= 999 && (UpdateShotObject() || UpdateSkillObject() || UpdateOtherObject())) return;
+    const bool own = actionId >= 800 && actionId <= 999;
+    if (own && (UpdateShotObject() || UpdateSkillObject() || UpdateSpellObject() ||
+                UpdateOtherObject()))
+        return;
     HandleCommonAction();
 }
 

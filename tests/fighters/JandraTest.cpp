@@ -265,6 +265,11 @@ TEST(JandraObjects, EveryObjectEndsHasNoNaNAndShotsMirrorByFacing) {
         {821, {0, 3, 4, 5, 6}},          {822, {0, 1, 2, 3, 6, 8, 9}},
         {825, {0, 1, 2, 3, 4}},          {826, {3, 4, 6, 8, 9}},
         {827, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {848, {1, 2, 3, 4, 5, 6, 7}},
+        {850, {0, 1, 2, 3, 4, 5, 8, 9}}, {851, {2, 5, 6, 8, 9, 10, 11, 12, 13, 14}},
+        {852, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}}, {854, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14}},
+        {855, {3, 4, 5, 8, 9}},          {856, {0, 4}},
+        {857, {3, 4, 6, 7, 9}},          {858, {0, 1, 2, 3, 4, 5, 6}},
+        {860, {0, 2, 4, 6, 8, 9}},       {863, {0}},
         {990, {0}},                      {998, {0}},
     };
     for (const auto& row : kIds) {
@@ -309,6 +314,8 @@ TEST(JandraActions, EveryOwnActionComesToRestWithItsObjectsGone) {
             ids.push_back(a);
     for (int16_t a = 500; a <= 599; ++a)
         if (SkillActionIsJandras(a)) ids.push_back(a);
+    for (int16_t a : {600, 601, 602, 603, 604, 605, 606, 607, 608, 610, 613, 650, 655, 660, 663})
+        ids.push_back(a);
     for (int16_t id : ids) {
         for (int level : {0, 4}) {
             SeedRandom(3);
@@ -320,6 +327,7 @@ TEST(JandraActions, EveryOwnActionComesToRestWithItsObjectsGone) {
             if (id >= 300 && (id % 10 >= 4 && id % 10 <= 9) && id < 420 && id != 304 && id != 305 &&
                 id != 408 && id != 418)
                 j.y = 200.0f;  // the air attacks start in the air
+            if (id == 650 || id == 655 || id == 660 || id == 663) j.y = 200.0f;
             if (id == 502 || id == 503 || id == 512 || id == 527 || id == 532 || id == 533 ||
                 id == 542 || id == 547 || id == 548 || id == 562 || id == 563 || id == 567 ||
                 id == 568)
