@@ -32,8 +32,8 @@ void KeepShotsAlive(Jandra& f) {
     for (int n = 0; f.objectManager->GetObjectList().size() < 64; ++n) {
         const int32_t values[3] = {FloatParameter(static_cast<float>(n % 40) - 20.0f),
                                    FloatParameter(6.0f), FloatParameter(0.0f)};
-        f.SpawnObject(kShots[n % 4], f.x + 40.0f * f.facing, 120.0f + 3.0f * (n % 50), f.facing,
-                      1, values, 3);
+        f.SpawnObject(kShots[n % 4], f.x + 40.0f * f.facing, 120.0f + 3.0f * (n % 50), f.facing, 1,
+                      values, 3);
     }
 }
 

@@ -106,9 +106,9 @@ const FighterShape kSpellShapes[] = {
 // clang-format on
 
 // The sounds the code of these actions and objects plays.
-const std::vector<int> kSounds = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                  14, 15, 16, 17, 18, 19, 20, 29, 50, 51, 52, 53,
-                                  100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+const std::vector<int> kSounds = {0,  1,  2,   3,   4,   5,   6,   7,   8,   9,   10,  11,
+                                  12, 13, 14,  15,  16,  17,  18,  19,  20,  29,  50,  51,
+                                  52, 53, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
 
 }  // namespace
 

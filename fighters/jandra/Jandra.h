@@ -56,8 +56,8 @@ private:
     void Drift(float step);
     void Bounce();
     // Spawn X {a, b, c} at (sx, sy), own facing unless given, layer 1.
-    CharacterObject* Spawn(int16_t id, float sx, float sy, float a, float b, float c,
-                           int8_t f = 0, int8_t l = 1);
+    CharacterObject* Spawn(int16_t id, float sx, float sy, float a, float b, float c, int8_t f = 0,
+                           int8_t l = 1);
     CharacterObject* SpawnHere(int16_t id, float a, float b, float c) {
         return Spawn(id, x, y, a, b, c);
     }
@@ -203,9 +203,7 @@ private:
         return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
     }
     bool FrameStarts(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
-    bool FrameStartsIn(int16_t s, int16_t f) const {
-        return sequenceIndex == s && FrameStarts(f);
-    }
+    bool FrameStartsIn(int16_t s, int16_t f) const { return sequenceIndex == s && FrameStarts(f); }
     void Land();
     void LandVelocityFirst();
     void Spawn(int16_t id, float px, float py, std::initializer_list<float> values,

@@ -26,8 +26,8 @@ struct SkillCard {
     int16_t air;
 };
 inline constexpr SkillCard kSkillCards[12] = {
-    {500, 502}, {520, 0}, {540, 0},   {560, 562}, {505, 0},   {525, 527},
-    {545, 547}, {565, 0}, {510, 512}, {530, 532}, {550, 0},   {570, 0},
+    {500, 502}, {520, 0}, {540, 0},   {560, 562}, {505, 0}, {525, 527},
+    {545, 547}, {565, 0}, {510, 512}, {530, 532}, {550, 0}, {570, 0},
 };
 
 // Spell cards used in the air: card -> action (603 then jumps to sequence 2).
@@ -44,7 +44,6 @@ inline bool SpellActionBuilt(int32_t action) {
     return (action >= 600 && action <= 608) || action == 610 || action == 613 || action == 650 ||
            action == 655 || action == 660 || action == 663;
 }
-
 
 // Command specials in check order. Each candidate names the card whose level
 // it needs (0: none). On the ground every candidate is tried; in the air the

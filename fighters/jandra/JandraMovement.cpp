@@ -25,9 +25,9 @@ struct HighJump {
     bool glide;
 };
 constexpr HighJump kHighJumps[] = {
-    {208, 0.0f, 22.5f, 0.85f, true},   {209, 10.0f, 18.0f, 0.85f, true},
-    {210, -10.0f, 18.0f, 0.85f, true}, {211, 3.0f, 22.5f, 0.85f, false},
-    {212, 10.0f, 16.0f, 0.7f, false},  {220, 0.0f, 22.5f, 0.85f, false},
+    {208, 0.0f, 22.5f, 0.85f, true},    {209, 10.0f, 18.0f, 0.85f, true},
+    {210, -10.0f, 18.0f, 0.85f, true},  {211, 3.0f, 22.5f, 0.85f, false},
+    {212, 10.0f, 16.0f, 0.7f, false},   {220, 0.0f, 22.5f, 0.85f, false},
     {222, -10.0f, 18.0f, 0.85f, false},
 };
 
@@ -78,8 +78,7 @@ void Jandra::Ease() {
     }
     const float before = speedX;
     speedX = before > 0.0f ? before - 0.5f : before + 0.5f;
-    if ((before > 0.0f && speedX <= 0.0f) || (before < 0.0f && speedX >= 0.0f) ||
-        before == 0.0f) {
+    if ((before > 0.0f && speedX <= 0.0f) || (before < 0.0f && speedX >= 0.0f) || before == 0.0f) {
         ClearVelocity();
         keepMomentum = 0;
     }
@@ -89,8 +88,8 @@ void Jandra::DashDust(int8_t effectFacing) {
     if (actionTicks % 5 != 0) return;
     const uint32_t r1 = RandomUInt32();
     const uint32_t r2 = RandomUInt32();
-    SpawnEffect(124, x + 50.0f - static_cast<float>(r2 % 100u),
-                y + static_cast<float>(r1 % 200u), effectFacing, 1);
+    SpawnEffect(124, x + 50.0f - static_cast<float>(r2 % 100u), y + static_cast<float>(r1 % 200u),
+                effectFacing, 1);
 }
 
 void Jandra::DashBurst(float x125, float x126, float height, int8_t effectFacing) {

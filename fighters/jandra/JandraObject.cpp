@@ -219,8 +219,7 @@ void JandraObject::StartAction() {
         StartTrailEmitter();
         return;
     }
-    if (StartShotObject() || StartSkillObject() || StartSpellObject() || StartOtherObject())
-        return;
+    if (StartShotObject() || StartSkillObject() || StartSpellObject() || StartOtherObject()) return;
     ResetForAction();
 }
 
@@ -231,8 +230,8 @@ void JandraObject::Update() {
         return;
     }
     const bool own = actionId >= 800 && actionId <= 999;
-    if (own && (UpdateShotObject() || UpdateSkillObject() || UpdateSpellObject() ||
-                UpdateOtherObject()))
+    if (own &&
+        (UpdateShotObject() || UpdateSkillObject() || UpdateSpellObject() || UpdateOtherObject()))
         return;
     HandleCommonAction();
 }
@@ -702,7 +701,8 @@ void JandraObject::UpdateGrenade() {
                 const int32_t h = static_cast<int32_t>(20.0f * scaleX);
                 SetHitRect(-h, h, h, -h, angle, 0, 0);
             } else {
-                SetHitRect(static_cast<int32_t>(-25.0f * scaleX), static_cast<int32_t>(-50.0f * scaleY),
+                SetHitRect(static_cast<int32_t>(-25.0f * scaleX),
+                           static_cast<int32_t>(-50.0f * scaleY),
                            static_cast<int32_t>(25.0f * scaleX), 0, angle, 0, 0);
             }
             if (y < GetGroundHeight() || remainingHits <= 0 || health <= -1000) {

@@ -91,8 +91,8 @@ void JandraObject::SkillBlast(int32_t c, float s, int32_t d, float t, float h, i
         const float a = -R(360);
         const float v = s + R(7);
         const int32_t k = RandomInt(10);
-        Spawn(id, x + facing * 5.0f * v * scaleX * CosDeg(-a), y + 5.0f * v * scaleY * SinDeg(-a) + h,
-              a, v, k > 5 ? 9.0f : 8.0f);
+        Spawn(id, x + facing * 5.0f * v * scaleX * CosDeg(-a),
+              y + 5.0f * v * scaleY * SinDeg(-a) + h, a, v, k > 5 ? 9.0f : 8.0f);
     }
     for (int32_t i = 0; i < d; ++i) {
         const float b = 45.0f * i - R(30);
@@ -298,8 +298,8 @@ bool JandraObject::UpdateSkillObject() {
         UpdateSplinter();
         return true;
     }
-    const bool sparkB = s == 2 && (id == 810 || id == 811 || id == 815 || id == 816 ||
-                                   id == 817 || id == 820 || id == 822);
+    const bool sparkB = s == 2 && (id == 810 || id == 811 || id == 815 || id == 816 || id == 817 ||
+                                   id == 820 || id == 822);
     if (sparkB || (s == 6 && id == 821) || (s == 4 && id == 825)) {
         UpdateSparkB();
         return true;
@@ -404,8 +404,8 @@ void JandraObject::UpdateWave811() {
             return;
         }
         const int32_t level = o ? o->CardLevel(104) : 0;
-        const bool replaced = o && (o->actionId == 505 || o->actionId == 506) &&
-                              o->sequenceIndex == 0;
+        const bool replaced =
+            o && (o->actionId == 505 || o->actionId == 506) && o->sequenceIndex == 0;
         if (actionTicks >= (level + 4) * 60 || replaced) {
             End();
             return;
@@ -585,8 +585,8 @@ void JandraObject::UpdateBall815() {
             }
             if (o) o->contactState = contactState;
         }
-        const bool leftStage = (x > 1280.0f || x < 0.0f) && o && o->sequenceIndex == 1 &&
-                               o->actionTicks > 29;
+        const bool leftStage =
+            (x > 1280.0f || x < 0.0f) && o && o->sequenceIndex == 1 && o->actionTicks > 29;
         if (health <= -1250 || GetGroundHeight() > y - 50.0f * scaleY || leftStage || !rushing) {
             ExplodeBall815();
             return;

@@ -59,9 +59,9 @@ float R(int32_t n) { return static_cast<float>(RandomInt(n)); }
 
 bool SkillActionIsJandras(int32_t a) {
     return (a >= 500 && a <= 503) || a == 505 || a == 506 || a == 510 || a == 512 || a == 520 ||
-           a == 521 || (a >= 525 && a <= 527) || (a >= 530 && a <= 533) ||
-           (a >= 540 && a <= 542) || (a >= 545 && a <= 548) || a == 550 || a == 551 ||
-           (a >= 560 && a <= 563) || (a >= 565 && a <= 568) || a == 570 || a == 571 || a == 599;
+           a == 521 || (a >= 525 && a <= 527) || (a >= 530 && a <= 533) || (a >= 540 && a <= 542) ||
+           (a >= 545 && a <= 548) || a == 550 || a == 551 || (a >= 560 && a <= 563) ||
+           (a >= 565 && a <= 568) || a == 570 || a == 571 || a == 599;
 }
 
 void Jandra::SkillCost(int16_t delay) {
@@ -140,9 +140,7 @@ bool Jandra::StartSpecial() {
         case 530:
         case 531:
         case 532:
-        case 533:
-            actionWork1 = actionWork2 = 0;
-            [[fallthrough]];
+        case 533: actionWork1 = actionWork2 = 0; [[fallthrough]];
         case 525:
         case 526:
         case 527:
@@ -371,8 +369,8 @@ void Jandra::UpdateBallRush() {
         Spawn(815, x + 90.0f * facing, y + 50.0f, {0.0f, 0.0f, 4.0f});
     }
     if (sequenceIndex == 0 && frameIndex == 6 && level >= 1) {
-        const bool early = slow ? (frameTimer >= 15 || (level >= 4 && frameTimer >= 11))
-                                : frameTimer >= 2;
+        const bool early =
+            slow ? (frameTimer >= 15 || (level >= 4 && frameTimer >= 11)) : frameTimer >= 2;
         if (early) NextFrame();
     }
     if (Enters(1)) speedX = 3.0f;
@@ -552,8 +550,7 @@ void Jandra::UpdateGrab() {
             SetAction(kActionFallPlain);
             return;
         }
-        if (FrameStarts(5))
-            Spawn(822, x + 53.0f * facing, y + 124.0f, {180.0f, 20.0f, R(6)});
+        if (FrameStarts(5)) Spawn(822, x + 53.0f * facing, y + 124.0f, {180.0f, 20.0f, R(6)});
         return;
     }
     if (sequenceIndex == 0) {
@@ -661,11 +658,9 @@ void Jandra::UpdateSpikes() {
         PlayCharacterSe(29);
         contactState = 1;
         SkillCost(60);
-        Spawn(826, x + 48.0f * facing, y + 104.0f,
-              {0.0f, 0.0f, CardLevel(107) >= 4 ? 6.0f : 0.0f});
+        Spawn(826, x + 48.0f * facing, y + 104.0f, {0.0f, 0.0f, CardLevel(107) >= 4 ? 6.0f : 0.0f});
     }
-    if (sequenceIndex == 1 && actionTicks > 10 && (!HoldFlag() || actionTicks > 25))
-        NextSequence();
+    if (sequenceIndex == 1 && actionTicks > 10 && (!HoldFlag() || actionTicks > 25)) NextSequence();
     if (sequenceIndex == 3 && actionTicks > 40) NextSequence();
     if (AdvanceFrame()) {
         SetAction(kActionFallPlain);

@@ -12,27 +12,9 @@
 #include "battle/CharacterObject.h"
 #include "fighters/jandra/Jandra.h"
 #include "tests/fighters/BexlaWorld.h"
-#include "tools/SampleJandra.h"
+#include "tests/fighters/JandraWorld.h"
 
 namespace {
-
-// The test world with Jandra's sample pattern in place of the synthetic one:
-// the invariants hold on the data the game ships.
-struct SampleWorld : bexlatest::World {
-    SampleWorld() {
-        g_commonPatterns.map.clear();
-        g_commonPatterns.queue.clear();
-        g_commonPatterns.textures.clear();
-        for (const tools::ArchiveEntry& e : tools::SampleJandraEntries()) {
-            if (e.name != "data/character/jandra/jandra.pat") continue;
-            std::string error;
-            EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "jandra", nullptr,
-                                                  g_commonPatterns.map, g_commonPatterns.queue,
-                                                  g_commonPatterns.textures, &error))
-                << error;
-        }
-    }
-};
 
 std::unique_ptr<Jandra> MakeJandra(uint8_t side) {
     PlayerSetup setup;
@@ -83,13 +65,13 @@ TEST(JandraGlide, HoldsTheDescentSteersByTheStickAndFallsOnDown) {
         int16_t action;
         float outVx, outVy;
     } kRows[] = {
-        {3.0f, 5.0f, 0, 10, 7, 5.0f, 3.0f},       // still rising: down changes nothing
-        {-3.0f, 7.0f, 0, 0, 7, 6.65f, -1.5f},     // neutral: 0.95 per frame, descent held
-        {-3.0f, 5.0f, 1, 0, 7, 7.0f, -1.5f},      // toward the facing: at least 7
-        {-3.0f, 9.0f, 1, 0, 7, 9.0f, -1.5f},      // already faster stays
-        {-3.0f, 5.0f, -1, 0, 7, -7.0f, -1.5f},    // back reverses at once
-        {-1.0f, 5.0f, 1, 0, 7, 5.0f, -1.0f},      // not yet past 1.5: nothing
-        {0.0f, 5.0f, 0, 3, 11, 0.0f, 0.0f},       // top of the arc with down: fall 11
+        {3.0f, 5.0f, 0, 10, 7, 5.0f, 3.0f},     // still rising: down changes nothing
+        {-3.0f, 7.0f, 0, 0, 7, 6.65f, -1.5f},   // neutral: 0.95 per frame, descent held
+        {-3.0f, 5.0f, 1, 0, 7, 7.0f, -1.5f},    // toward the facing: at least 7
+        {-3.0f, 9.0f, 1, 0, 7, 9.0f, -1.5f},    // already faster stays
+        {-3.0f, 5.0f, -1, 0, 7, -7.0f, -1.5f},  // back reverses at once
+        {-1.0f, 5.0f, 1, 0, 7, 5.0f, -1.0f},    // not yet past 1.5: nothing
+        {0.0f, 5.0f, 0, 3, 11, 0.0f, 0.0f},     // top of the arc with down: fall 11
     };
     for (const auto& r : kRows) {
         j.SetAction(7);
@@ -249,28 +231,44 @@ TEST(JandraVolley, TapFiresFourChargedFiresNineAndEveryShotPays) {
 }
 
 TEST(JandraObjects, EveryObjectEndsHasNoNaNAndShotsMirrorByFacing) {
-    SampleWorld world;
+    jandratest::SampleWorld world;
     // Each id with the sequences its creators ask for.
     const struct {
         int16_t id;
         std::vector<int> sequences;
     } kIds[] = {
-        {800, {0, 1, 2, 3, 4, 5, 6}},    {801, {0, 1, 2, 3, 4, 5, 6}},
-        {802, {0, 1, 2, 3, 4, 5, 6, 7}}, {805, {0, 1, 2, 4}},
-        {806, {0, 1, 2, 3, 4, 5, 6, 7}}, {807, {0, 1, 2, 3, 4, 6, 7}},
-        {808, {0, 1, 2, 3, 4, 6, 7}},    {810, {0, 1, 2, 3, 4, 5, 8, 9}},
-        {811, {2, 3, 4, 5, 6, 8, 9, 10, 11}}, {812, {0}},
-        {815, {1, 2, 3, 4, 5, 6, 8, 9}}, {816, {2, 3, 5, 6, 8, 9}},
-        {817, {2, 3, 8, 9}},             {820, {1, 2, 3, 4, 5, 6, 8, 9}},
-        {821, {0, 3, 4, 5, 6}},          {822, {0, 1, 2, 3, 6, 8, 9}},
-        {825, {0, 1, 2, 3, 4}},          {826, {3, 4, 6, 8, 9}},
-        {827, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {848, {1, 2, 3, 4, 5, 6, 7}},
-        {850, {0, 1, 2, 3, 4, 5, 8, 9}}, {851, {2, 5, 6, 8, 9, 10, 11, 12, 13, 14}},
-        {852, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}}, {854, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14}},
-        {855, {3, 4, 5, 8, 9}},          {856, {0, 4}},
-        {857, {3, 4, 6, 7, 9}},          {858, {0, 1, 2, 3, 4, 5, 6}},
-        {860, {0, 2, 4, 6, 8, 9}},       {863, {0}},
-        {990, {0}},                      {998, {0}},
+        {800, {0, 1, 2, 3, 4, 5, 6}},
+        {801, {0, 1, 2, 3, 4, 5, 6}},
+        {802, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {805, {0, 1, 2, 4}},
+        {806, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {807, {0, 1, 2, 3, 4, 6, 7}},
+        {808, {0, 1, 2, 3, 4, 6, 7}},
+        {810, {0, 1, 2, 3, 4, 5, 8, 9}},
+        {811, {2, 3, 4, 5, 6, 8, 9, 10, 11}},
+        {812, {0}},
+        {815, {1, 2, 3, 4, 5, 6, 8, 9}},
+        {816, {2, 3, 5, 6, 8, 9}},
+        {817, {2, 3, 8, 9}},
+        {820, {1, 2, 3, 4, 5, 6, 8, 9}},
+        {821, {0, 3, 4, 5, 6}},
+        {822, {0, 1, 2, 3, 6, 8, 9}},
+        {825, {0, 1, 2, 3, 4}},
+        {826, {3, 4, 6, 8, 9}},
+        {827, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {848, {1, 2, 3, 4, 5, 6, 7}},
+        {850, {0, 1, 2, 3, 4, 5, 8, 9}},
+        {851, {2, 5, 6, 8, 9, 10, 11, 12, 13, 14}},
+        {852, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}},
+        {854, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14}},
+        {855, {3, 4, 5, 8, 9}},
+        {856, {0, 4}},
+        {857, {3, 4, 6, 7, 9}},
+        {858, {0, 1, 2, 3, 4, 5, 6}},
+        {860, {0, 2, 4, 6, 8, 9}},
+        {863, {0}},
+        {990, {0}},
+        {998, {0}},
     };
     for (const auto& row : kIds) {
         const int16_t id = row.id;
@@ -304,13 +302,12 @@ TEST(JandraObjects, EveryObjectEndsHasNoNaNAndShotsMirrorByFacing) {
 }
 
 TEST(JandraActions, EveryOwnActionComesToRestWithItsObjectsGone) {
-    SampleWorld world;
-    std::vector<int16_t> ids = {6,   7,   8,   197, 198, 199, 200, 201, 202, 203, 204,
-                                208, 209, 210, 211, 212, 214, 220, 222, 223, 224, 225, 226};
+    jandratest::SampleWorld world;
+    std::vector<int16_t> ids = {6,   7,   8,   197, 198, 199, 200, 201, 202, 203, 204, 208,
+                                209, 210, 211, 212, 214, 220, 222, 223, 224, 225, 226};
     for (int16_t a = 300; a <= 418; ++a)
-        if ((a <= 309) || (a >= 320 && a <= 322) || a == 330 || (a >= 400 && a <= 418 && a != 403 &&
-                                                                   a != 407 && a != 409 &&
-                                                                   a != 413 && a != 417))
+        if ((a <= 309) || (a >= 320 && a <= 322) || a == 330 ||
+            (a >= 400 && a <= 418 && a != 403 && a != 407 && a != 409 && a != 413 && a != 417))
             ids.push_back(a);
     for (int16_t a = 500; a <= 599; ++a)
         if (SkillActionIsJandras(a)) ids.push_back(a);
