@@ -102,6 +102,7 @@ const FighterShape kSpellShapes[] = {
     {608, 3, Seq(1), S::kGround, 4, 3}, {610, 2, 0, S::kGround, 4, 3},
     {660, 2, 0, S::kAir, 4, 3}, {613, 5, Seq(3), S::kGround, 3, 3},
     {663, 5, Seq(3), S::kAir, 3, 3},
+    {695, 1, 0, S::kGround, 5, 3}, {696, 1, 0, S::kGround, 9, 3},
 };
 // clang-format on
 

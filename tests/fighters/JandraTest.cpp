@@ -311,7 +311,8 @@ TEST(JandraActions, EveryOwnActionComesToRestWithItsObjectsGone) {
             ids.push_back(a);
     for (int16_t a = 500; a <= 599; ++a)
         if (SkillActionIsJandras(a)) ids.push_back(a);
-    for (int16_t a : {600, 601, 602, 603, 604, 605, 606, 607, 608, 610, 613, 650, 655, 660, 663})
+    for (int16_t a :
+         {600, 601, 602, 603, 604, 605, 606, 607, 608, 610, 613, 650, 655, 660, 663, 695, 696})
         ids.push_back(a);
     for (int16_t id : ids) {
         for (int level : {0, 4}) {
