@@ -95,9 +95,11 @@ private:
     bool StartShotObject();
     bool UpdateShotObject();
     void BurstShot();
+    // Sequences 2..6 of the three shots: spark A, chip, bouncers, flake.
+    void UpdateShotDebris();
     void UpdateBullet800();
     void UpdatePiercer801();
-    void UpdateBomb802();
+    void LandBomb802();
     void UpdateSpread805();
     void UpdateRocket806();
     void UpdateGrenade();
@@ -141,6 +143,10 @@ private:
     bool UpdateSpellObject();
     // Scale sin(2 x elapsed) x 0.25 + first work value; the value grows by step.
     void Pulse(float step);
+    // The pieces 827, 857 and 858 share in their sequences 1..6: debris,
+    // splinter, sliver, blast flash and flash. False for other sequences.
+    void StartPiece();
+    bool UpdatePiece();
     void ShrinkOut();
     void ShardBurst();
     void SpinningFragment();
@@ -157,6 +163,8 @@ private:
     void UpdateStrike854();
     void UpdateVortex856();
     void UpdatePieces857();
+    // The wave of 858 and the trails of 857 (their sequences 0, 7, 9).
+    void UpdateTrail857(const Jandra* o, int32_t a);
     void UpdateAura860();
     void UpdateBeam863();
 

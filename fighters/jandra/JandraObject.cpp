@@ -337,9 +337,9 @@ bool JandraObject::StartShotObject() {
 
 bool JandraObject::UpdateShotObject() {
     switch (actionId) {
-        case 800: UpdateBullet800(); return true;
+        case 800:
+        case 802: UpdateBullet800(); return true;
         case 801: UpdatePiercer801(); return true;
-        case 802: UpdateBomb802(); return true;
         case 805: UpdateSpread805(); return true;
         case 806: UpdateRocket806(); return true;
         case 807:
@@ -366,10 +366,21 @@ void JandraObject::BurstShot() {
     }
 }
 
-// Sequences 1..6 of the three shots (their sequence 0 and 7 are their own).
-static bool ShotDebris(int16_t s) { return s >= 1 && s <= 6; }
+void JandraObject::UpdateShotDebris() {
+    switch (sequenceIndex) {
+        case 2: UpdateSparkA(); return;
+        case 3: UpdateChip(); return;
+        case 4:
+        case 5: UpdateBouncer(); return;
+        default: UpdateFlake(); return;
+    }
+}
 
 void JandraObject::UpdateBullet800() {
+    // Object 802 shares 800's sequences 0..6: its bullet breaks into three
+    // effects 201 and bursts only by time or contact, not on the ground; its
+    // spark A drifts on a quarter of its vertical speed (UpdateSparkA).
+    const bool bomb = actionId == 802;
     if (contactState == 5 || OutOf(-100.0f, 1380.0f, -100.0f, 1000.0f)) {
         End();
         return;
@@ -382,7 +393,7 @@ void JandraObject::UpdateBullet800() {
             }
             Velocity();
             SetP(1, P(1) + 0.25f);
-            if (frameTimer > 180 || contactState != 0 || y <= GetGroundHeight()) {
+            if (frameTimer > 180 || contactState != 0 || (!bomb && y <= GetGroundHeight())) {
                 BurstShot();
                 return;
             }
@@ -393,11 +404,18 @@ void JandraObject::UpdateBullet800() {
             Fade(25);
             MoveAnimate();
             return;
-        case 2: UpdateSparkA(); return;
-        case 3: UpdateChip(); return;
+        case 2:
+        case 3:
         case 4:
-        case 5: UpdateBouncer(); return;
-        case 6: UpdateFlake(); return;
+        case 5:
+        case 6: UpdateShotDebris(); return;
+        case 7:
+            if (bomb) {
+                LandBomb802();
+                return;
+            }
+            MoveAnimate();
+            return;
         default: MoveAnimate(); return;
     }
 }
@@ -416,17 +434,11 @@ void JandraObject::UpdatePiercer801() {
         return;
     }
     if (s != 0) {
-        if (ShotDebris(s)) {
-            // The debris of 801 behaves as 800's.
-            switch (s) {
-                case 2: UpdateSparkA(); return;
-                case 3: UpdateChip(); return;
-                case 4:
-                case 5: UpdateBouncer(); return;
-                default: UpdateFlake(); return;
-            }
-        }
-        MoveAnimate();
+        // The debris of 801 behaves as 800's.
+        if (s >= 2 && s <= 6)
+            UpdateShotDebris();
+        else
+            MoveAnimate();
         return;
     }
     if (BreakOnOwnerHit(0, 2, 2)) {
@@ -461,38 +473,7 @@ void JandraObject::UpdatePiercer801() {
     MoveAnimate();
 }
 
-void JandraObject::UpdateBomb802() {
-    if (contactState == 5 || OutOf(-100.0f, 1380.0f, -100.0f, 1000.0f)) {
-        End();
-        return;
-    }
-    switch (sequenceIndex) {
-        case 0:
-            if (BreakOnOwnerHit(0, 0, 3)) {
-                End();
-                return;
-            }
-            Velocity();
-            SetP(1, P(1) + 0.25f);
-            if (frameTimer > 180 || contactState != 0) {
-                BurstShot();
-                return;
-            }
-            MoveAnimate();
-            return;
-        case 1:
-            SetScale(scaleX * 0.85f);
-            Fade(25);
-            MoveAnimate();
-            return;
-        case 2: UpdateSparkA(); return;
-        case 3: UpdateChip(); return;
-        case 4:
-        case 5: UpdateBouncer(); return;
-        case 6: UpdateFlake(); return;
-        case 7: break;
-        default: MoveAnimate(); return;
-    }
+void JandraObject::LandBomb802() {
     if (BreakOnOwnerHit(0, 2, 3)) {
         End();
         return;

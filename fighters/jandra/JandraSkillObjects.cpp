@@ -264,16 +264,7 @@ bool JandraObject::StartSkillObject() {
             }
             return true;
         default:  // 827
-            if (s == 1 || s == 2 || s == 4) {
-                workValues[0] = R(11) - 5.0f;
-                rotationZ = R(360);
-                SetScale(s == 4 ? 0.9f + R(3) * 0.1f : 0.8f + R(6) * 0.1f);
-                if (s != 4) Velocity();
-            } else if (s == 3) {
-                workValues[0] = R(5) - 2.0f;
-                rotationZ = R(360);
-                SetScale(0.5f + R(15) * 0.1f);
-            }
+            StartPiece();
             return true;
     }
 }
@@ -1040,65 +1031,31 @@ void JandraObject::UpdateDecoration827() {
     const Jandra* o = Owner();
     const int32_t a = OwnerAction();
     const bool leaping = o && a >= 570 && a <= 574;
-    switch (sequenceIndex) {
-        case 1:
-        case 2:
-            SetScale(scaleX - 0.001f);
-            Spin();
-            speedY -= 0.5f;
-            Fade(4);
-            if (x > 1380.0f || x < -100.0f) End();
-            Move();
-            break;
-        case 3:
-        case 4: {
-            const bool wide = sequenceIndex == 4;
-            SetScale(wide ? scaleX + 0.001f : scaleX * 0.995f);
-            Spin();
-            workValues[0] *= wide ? 0.95f : 0.99f;
-            if (!wide) workValues[1] -= 0.1f;
-            Velocity();
-            SetP(1, std::max(P(1) * 0.95f, 1.0f));
-            if (P(1) == 1.0f) Fade(10);
-            if (wide) {
-                x += facing * speedX;
-                y += 0.15f * speedY;
-            } else {
-                speedY += workValues[1];
-                Move();
-            }
-            break;
+    if (!UpdatePiece()) {
+        switch (sequenceIndex) {
+            case 7:
+            case 8:
+            case 10:
+            case 11:
+                if (leaping && (o->sequenceIndex <= 1 || o->sequenceIndex == 3)) {
+                    x = o->x;
+                    y = o->y;
+                } else {
+                    End();
+                }
+                break;
+            case 9:
+            case 12:
+                if (leaping && o->sequenceIndex == 2) {
+                    x = o->x;
+                    y = o->y;
+                    if (o->frameIndex > 4) End();
+                } else {
+                    End();
+                }
+                break;
+            default: break;
         }
-        case 5:
-            SetScale(scaleX + 0.3f);
-            Fade(20);
-            break;
-        case 6:
-            SetScale(scaleX * 0.9f);
-            Fade(30);
-            break;
-        case 7:
-        case 8:
-        case 10:
-        case 11:
-            if (leaping && (o->sequenceIndex <= 1 || o->sequenceIndex == 3)) {
-                x = o->x;
-                y = o->y;
-            } else {
-                End();
-            }
-            break;
-        case 9:
-        case 12:
-            if (leaping && o->sequenceIndex == 2) {
-                x = o->x;
-                y = o->y;
-                if (o->frameIndex > 4) End();
-            } else {
-                End();
-            }
-            break;
-        default: break;
     }
     if (!alive) return;
     if (leaping && o->sequenceIndex == 2 && o->hitStop > 0) return;

@@ -30,6 +30,62 @@ bool IsSpellObject(int16_t id) {
 
 }  // namespace
 
+void JandraObject::StartPiece() {
+    const int16_t s = sequenceIndex;
+    if (s == 1 || s == 2 || s == 4) {
+        workValues[0] = R(11) - 5.0f;
+        rotationZ = R(360);
+        SetScale(s == 4 ? 0.9f + R(3) * 0.1f : 0.8f + R(6) * 0.1f);
+        if (s != 4) Velocity();
+    } else if (s == 3) {
+        workValues[0] = R(5) - 2.0f;
+        rotationZ = R(360);
+        SetScale(0.5f + R(15) * 0.1f);
+    }
+}
+
+bool JandraObject::UpdatePiece() {
+    switch (sequenceIndex) {
+        case 1:
+        case 2:
+            SetScale(scaleX - 0.001f);
+            Spin();
+            speedY -= 0.5f;
+            Fade(4);
+            if (x > 1380.0f || x < -100.0f) End();
+            Move();
+            return true;
+        case 3:
+        case 4: {
+            const bool sliver = sequenceIndex == 4;
+            SetScale(sliver ? scaleX + 0.001f : scaleX * 0.995f);
+            Spin();
+            workValues[0] *= sliver ? 0.95f : 0.99f;
+            if (!sliver) workValues[1] -= 0.1f;
+            Velocity();
+            SetP(1, std::max(P(1) * 0.95f, 1.0f));
+            if (P(1) == 1.0f) Fade(10);
+            if (sliver) {
+                x += facing * speedX;
+                y += 0.15f * speedY;
+            } else {
+                speedY += workValues[1];
+                Move();
+            }
+            return true;
+        }
+        case 5:
+            SetScale(scaleX + 0.3f);
+            Fade(20);
+            return true;
+        case 6:
+            SetScale(scaleX * 0.9f);
+            Fade(30);
+            return true;
+        default: return false;
+    }
+}
+
 void JandraObject::Pulse(float step) {
     SetScale(SinDeg(2.0f * actionTicks) * 0.25f + workValues[0]);
     workValues[0] += step;
@@ -169,17 +225,7 @@ bool JandraObject::StartSpellObject() {
         case 857:
         case 858:
             if (id == 858 && s == 0) remainingHits = 1;
-            if (s == 1 || s == 2 || s == 4) {
-                workValues[0] = R(11) - 5.0f;
-                rotationZ = R(360);
-                SetScale(s == 4 ? 0.9f + R(3) * 0.1f : 0.8f + R(6) * 0.1f);
-                if (s != 4) Velocity();
-            }
-            if (s == 3) {
-                workValues[0] = R(5) - 2.0f;
-                rotationZ = R(360);
-                SetScale(0.5f + R(15) * 0.1f);
-            }
+            StartPiece();
             return true;
         case 860:
             if (s == 0) color &= 0x00FFFFFFu;
@@ -665,6 +711,19 @@ void JandraObject::UpdatePieces857() {
     const Jandra* o = Owner();
     const int16_t id = actionId;
     const int32_t a = OwnerAction();
+    if (!UpdatePiece()) UpdateTrail857(o, a);
+    if (!alive) return;
+    if (id == 857) {
+        if (a == 607 && o->sequenceIndex == 2 && o->hitStop > 0) return;
+        Animate();
+        return;
+    }
+    Animate();
+    if (alive && sequenceIndex == 0 && frameTimer == 0 && frameIndex == 1) BurstWave858();
+}
+
+void JandraObject::UpdateTrail857(const Jandra* o, int32_t a) {
+    const int16_t id = actionId;
     switch (sequenceIndex) {
         case 0:
             if (id != 858) break;
@@ -681,42 +740,6 @@ void JandraObject::UpdatePieces857() {
             } else {
                 Fade(10);
             }
-            break;
-        case 1:
-        case 2:
-            SetScale(scaleX - 0.001f);
-            Spin();
-            speedY -= 0.5f;
-            Fade(4);
-            if (x > 1380.0f || x < -100.0f) End();
-            Move();
-            break;
-        case 3:
-        case 4: {
-            const bool sliver = sequenceIndex == 4;
-            SetScale(sliver ? scaleX + 0.001f : scaleX * 0.995f);
-            Spin();
-            workValues[0] *= sliver ? 0.95f : 0.99f;
-            if (!sliver) workValues[1] -= 0.1f;
-            Velocity();
-            SetP(1, std::max(P(1) * 0.95f, 1.0f));
-            if (P(1) == 1.0f) Fade(10);
-            if (sliver) {
-                x += facing * speedX;
-                y += 0.15f * speedY;
-            } else {
-                speedY += workValues[1];
-                Move();
-            }
-            break;
-        }
-        case 5:
-            SetScale(scaleX + 0.3f);
-            Fade(20);
-            break;
-        case 6:
-            SetScale(scaleX * 0.9f);
-            Fade(30);
             break;
         case 7:
             if (id == 857) {
@@ -740,14 +763,6 @@ void JandraObject::UpdatePieces857() {
             break;
         default: break;
     }
-    if (!alive) return;
-    if (id == 857) {
-        if (a == 607 && o->sequenceIndex == 2 && o->hitStop > 0) return;
-        Animate();
-        return;
-    }
-    Animate();
-    if (alive && sequenceIndex == 0 && frameTimer == 0 && frameIndex == 1) BurstWave858();
 }
 
 void JandraObject::BurstWave858() {

@@ -75,8 +75,9 @@ TEST(JandraVolleySpecial, ShotsFollowTheLevelAndTheChargeAndStayInTheAimBounds) 
         }
         EXPECT_EQ(pairs, r.pairs) << int(r.level) << " held " << r.held;
         for (CharacterObject* o : j.objectManager->GetObjectList())
-            if (o->actionId == 810 && o->sequenceIndex == 5)
+            if (o->actionId == 810 && o->sequenceIndex == 5) {
                 EXPECT_GE(o->ParameterFloat(0), -10.0f);
+            }
     }
 }
 

@@ -296,7 +296,9 @@ TEST(JandraObjects, EveryObjectEndsHasNoNaNAndShotsMirrorByFacing) {
                 EXPECT_LT(steps, 3000) << id << "/" << s << " never ends";
             }
             // Objects placed by the owner's position follow the owner instead.
-            if (id <= 806) EXPECT_NEAR(endX[0], -endX[1], 1e-3f) << id << "/" << s << " mirrors";
+            if (id <= 806) {
+                EXPECT_NEAR(endX[0], -endX[1], 1e-3f) << id << "/" << s << " mirrors";
+            }
         }
     }
 }
