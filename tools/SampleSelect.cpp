@@ -81,7 +81,8 @@ struct Fighter {
     const char* label;
 };
 const Fighter kFighters[] = {
-    {0, "bexla", "BEXLA"}, {15, "elvask", "ELVASK"}, {17, "qorvi", "QORVI"}};
+    {0, "bexla", "BEXLA"}, {15, "elvask", "ELVASK"}, {16, "jandra", "JANDRA"},
+    {17, "qorvi", "QORVI"}};
 
 // Every stage id of the full and reduced wheels, and every music id they
 // offer (stage music, then the alternates).

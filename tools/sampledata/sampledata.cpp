@@ -21,6 +21,7 @@
 #include "tools/SampleElvask.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
+#include "tools/SampleJandra.h"
 #include "tools/SampleKeyConfig.h"
 #include "tools/SampleMenus.h"
 #include "tools/SampleMusicRoom.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleElvaskEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);

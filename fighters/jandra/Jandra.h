@@ -1,0 +1,327 @@
+// Jandra: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kJandraCharacterId = 16;
+
+class Jandra;
+
+class JandraObject : public CharacterObjectEx<Jandra, JandraObject> {
+public:
+    // JandraObject.cpp: the start of every action and the dispatch; ids this
+    // class has no case for go to the shared object actions.
+    void StartAction() override;
+    void Update() override;
+
+private:
+    // ---- Shared steps (JandraObject.cpp) ----
+    void End() { alive = 0; }
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    // Animate: the object ends when its animation has run out.
+    void Animate() {
+        if (AdvanceFrame()) End();
+    }
+    void MoveAnimate() {
+        Move();
+        Animate();
+    }
+    // Alpha below k (or at k when inclusive) ends the object, else alpha -= k.
+    void Fade(int32_t k, bool inclusive = false);
+    // Ends the object outside the box; true when it ended.
+    bool OutOf(float left, float right, float bottom, float top);
+    bool BoundsA() { return OutOf(-100.0f, 1380.0f, -100.0f, 1000.0f); }
+    bool BoundsB() { return OutOf(-300.0f, 1580.0f, -100.0f, 1000.0f); }
+    void SetScale(float s) { scaleX = scaleY = s; }
+    void Velocity() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
+    float P(int32_t i) const { return ParameterFloat(i); }
+    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
+    void SelectP2() { SelectSequence(static_cast<int32_t>(P(2))); }
+    bool JustEntered() const { return actionTicks == 0 && frameTimer == 0 && frameIndex == 0; }
+    void Spin() { rotationZ += workValues[0]; }
+    void SpinDecay() {
+        Spin();
+        workValues[0] *= 0.95f;
+    }
+    void Drift(float step);
+    void Bounce();
+    // Spawn X {a, b, c} at (sx, sy), own facing unless given, layer 1.
+    CharacterObject* Spawn(int16_t id, float sx, float sy, float a, float b, float c, int8_t f = 0,
+                           int8_t l = 1);
+    CharacterObject* SpawnHere(int16_t id, float a, float b, float c) {
+        return Spawn(id, x, y, a, b, c);
+    }
+    Jandra* Owner() const;
+    // The owner's spawn point (facing applied); false without an owner.
+    bool OwnerSpawnPoint(float& px, float& py) const;
+    int32_t OwnerAction() const;
+    void Se(int32_t n);
+    void Shake(float amount);
+
+    // Debris kinds and their starts.
+    void StartSparkA();
+    void StartChip();
+    void StartBouncer();
+    void StartFlake();
+    void StartSparkB();
+    void StartRubble();
+    void StartPuff(float largest);
+    void UpdateSparkA();
+    void UpdateChip();
+    void UpdateBouncer();
+    void UpdateFlake();
+    void UpdateSparkB();
+    void UpdateRubble();
+    bool PuffGrow();
+    void StartShard();
+    void UpdateShard();
+    void StartFragment();
+    void UpdateFragment();
+    void StartFlashRing();
+    void UpdateFlash();
+    void Shatter(int32_t n, int16_t id);
+
+    // ---- Objects of the shot attacks 800..808 (JandraObject.cpp) ----
+    bool StartShotObject();
+    bool UpdateShotObject();
+    void BurstShot();
+    // Sequences 2..6 of the three shots: spark A, chip, bouncers, flake.
+    void UpdateShotDebris();
+    void UpdateBullet800();
+    void UpdatePiercer801();
+    void LandBomb802();
+    void UpdateSpread805();
+    void UpdateRocket806();
+    void UpdateGrenade();
+    void ExplodeGrenade();
+
+    // ---- Objects of the skill-card specials 810..827 (JandraSkillObjects.cpp) ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    void SparkBurst();
+    void RingBurst();
+    float SplinterBase(int32_t& n) const;
+    void StartSplinter(float s0, int32_t n);
+    void UpdateSplinter();
+    // c pieces of speed s + R(7), then d sparks of speed t + R(2), h above;
+    // of this object's id unless `pieces` names another.
+    void SkillBlast(int32_t c, float s, int32_t d, float t, float h, int16_t pieces = 0);
+    // A spark {a, v, 2} of `id` on the circle of 50 around the object.
+    void CircleSpark(int16_t id);
+    // The stencil mask from object action 995, placed `height` above.
+    void PlaceMask(float height);
+    void UpdateRock(int16_t pieces);
+    void UpdateAura810();
+    void UpdateWave811();
+    void UpdateBeam812();
+    void UpdateBall815();
+    void ExplodeBall815();
+    void UpdateGlow816();
+    void UpdateBoulder820();
+    void UpdateOrb821();
+    void GrabPieces();
+    void GrabTrail();
+    void HolderFall();
+    void UpdateGrab822();
+    void UpdateShot825();
+    void UpdateSpike826();
+    void ShatterSpike();
+    void UpdateDecoration827();
+
+    // ---- Objects of the spell cards 850..863 (JandraSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    // Scale sin(2 x elapsed) x 0.25 + first work value; the value grows by step.
+    void Pulse(float step);
+    // The pieces 827, 857 and 858 share in their sequences 1..6: debris,
+    // splinter, sliver, blast flash and flash. False for other sequences.
+    void StartPiece();
+    bool UpdatePiece();
+    void ShrinkOut();
+    void ShardBurst();
+    void SpinningFragment();
+    // Placed on the parent's ellipse at angle p0, radius p1, with its layer.
+    void EllipsePlace(const JandraObject& parent);
+    // A bolt {a, 10, 5} and a flash ring {a, 10, 4} of `id` at angle a
+    // around (cx, cy), 80 across and 20 high.
+    void BoltPair(int16_t id, float a, float cx, float cy);
+    void TiltImpact();
+    void BurstWave858();
+    void UpdateOrb850();
+    void UpdateRunner851();
+    void UpdateBall852();
+    void UpdateStrike854();
+    void UpdateVortex856();
+    void UpdatePieces857();
+    // The wave of 858 and the trails of 857 (their sequences 0, 7, 9).
+    void UpdateTrail857(const Jandra* o, int32_t a);
+    void UpdateAura860();
+    void UpdateBeam863();
+
+    // ---- Particles and other objects 848, 990, 998, 999 (JandraObject.cpp) ----
+    bool StartOtherObject();
+    bool UpdateOtherObject();
+    void UpdateParticle848();
+    void UpdateFlash990();
+    void UpdateGuard998();
+    void UpdateCarrier999();
+};
+
+class Jandra : public CharacterEx {
+public:
+    explicit Jandra(const PlayerSetup& setup);
+
+    // ---- Class, prologue and dispatch (Jandra.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+    void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
+    void UpdateCardDrivenControl() override;
+    // The glide of the jumps 6..8 and high jumps 208..210.
+    void ApplyJumpGlide();
+
+    // Started at 90 by spell cards 610 and 660; 0 = not running.
+    int32_t spellEffectTimer = 0;
+
+    uint8_t& HoldFlag() { return fighterFlags[0]; }
+    uint8_t& GuardLatch() { return fighterFlags[1]; }
+    // The current frame's spawn point (x along the facing, y downward).
+    float SpawnX() const;
+    float SpawnY() const;
+    // Effective level of a card 100..131; 0 for any other id.
+    int32_t CardLevel(int32_t card) const;
+
+    // ---- Input decision (JandraDecision.cpp) ----
+    void DecideAction() override;
+
+private:
+    // ---- Shared notation (JandraMovement.cpp) ----
+    bool Enters(int16_t n) const {
+        return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
+    }
+    bool FrameStarts(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
+    bool FrameStartsIn(int16_t s, int16_t f) const { return sequenceIndex == s && FrameStarts(f); }
+    void Land();
+    void LandVelocityFirst();
+    void Spawn(int16_t id, float px, float py, std::initializer_list<float> values,
+               int8_t layer = 1, int8_t objectFacing = 0);
+    // Spawn at the current frame's spawn point.
+    void SpawnAtPoint(int16_t id, std::initializer_list<float> values);
+    void Ease();
+    void DashDust(int8_t effectFacing);
+    void DashBurst(float x125, float x126, float height, int8_t effectFacing);
+    void FaceOpponentIfApart();
+    void EndRoll();
+
+    // ---- Movement 0..226 (JandraMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+    void UpdateJump();
+    void UpdateFall();
+    void UpdateHighJump();
+    void UpdateHop();
+    void UpdateForwardDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateGuardBackStep();
+    void UpdateFlight();
+
+    // ---- Normal attacks 300..418 (JandraNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+    void ClearHoldOnRelease(int32_t button);
+    // Air frame: gravity, landing into sequence `into` (or land when -1)
+    // while the sequence is below `until`; true when it landed.
+    bool AirFrame(int16_t into, int16_t until);
+    void Pay(int32_t points, int16_t delay);
+    void UpdateStrike();
+    void UpdateAirStrike();
+    void UpdateChargeShot();
+    void FireSpread();
+    void FireStraight();
+    void UpdateBomb();
+    void UpdateDashBullet();
+    void UpdateHeavyShot();
+    void FanAndRing805();
+    void Rocket806();
+    void UpdateGrenadeThrow();
+
+    // ---- Skill-card specials 500..599 (JandraSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    void SkillCost(int16_t delay = 120);
+    // Air frame of a special: gravity and the landing into `landing`; in the
+    // landing sequence the floor test instead. True when the frame ends.
+    bool SkillAirFrame(int16_t landing);
+    void UpdateVolley();
+    void UpdateGroundWave();
+    void UpdateBeams();
+    void UpdateBallRush();
+    void UpdateDashStrike();
+    void UpdateJumpDive();
+    void UpdateBoulder();
+    void UpdateSeekingOrb();
+    void UpdateGrab();
+    void UpdateEightWay();
+    void UpdateSpikes();
+    void UpdateLeap();
+    void UpdateScatter();
+
+    // ---- Spell cards 600..689 (JandraSpellCards.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    // The declaration: opponent's time stop, sound, effect 115 at (px, py),
+    // the front card used with its banner, the two weather hooks.
+    void Declare(float px, float py);
+    // AdvanceFrame; at the end the action `next` starts. True when it ended.
+    bool SpellEnds(int16_t next);
+    // Gravity; on landing the next sequence and shock wave 858.
+    void LandWithShock();
+    void UpdateBarrage();
+    void UpdateTwinWave();
+    void UpdateRing();
+    void UpdateRisingDive();
+    void UpdateSkyStrike();
+    void UpdateBoltRing();
+    void UpdateSummon();
+    void UpdateFlightCard();
+    void UpdateHop608();
+    void UpdateField();
+    void UpdateTripleShot();
+
+    // ---- System-card, story and scene actions, card-driven control and
+    // script commands (JandraStory.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+    // The card-phase block at the head of the update (control mode 2).
+    void UpdateStoryPhase();
+
+    // ---- Input decision helpers (JandraDecision.cpp) ----
+    bool ContactGate() const;
+    bool MayCancel(int32_t action, int16_t level) const;
+    bool Pressed(int32_t button) const;
+    void StartSkill(int32_t action, int16_t level, bool fromCard);
+    bool TryCards(int16_t level, bool ground);
+    bool TryCommands(int16_t level, bool ground);
+    bool TryButton1(int16_t level, bool ground);
+    bool TryButton2(int16_t level, bool ground);
+    bool TryButton3(int16_t level, bool ground);
+    bool StartNormalAttack(int16_t action);
+};
+
+// True for the skill action ids Jandra runs itself.
+bool SkillActionIsJandras(int32_t action);
+
+// The character factory's constructor of Jandra.
+Character* CreateJandra(const PlayerSetup& setup);

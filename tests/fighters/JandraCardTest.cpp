@@ -1,0 +1,168 @@
+// Jandra's skill-card specials and spell cards (the charge and the field on
+// the sample pattern, the decision on the synthetic one): the volley's shot count by level and
+// charge, the spell declaration made once with its time stop, the field's effect timer, and the
+// decision's card and command rules.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/CharacterObject.h"
+#include "fighters/jandra/Jandra.h"
+#include "tests/fighters/JandraWorld.h"
+
+namespace {
+
+struct Duel {
+    std::unique_ptr<Jandra> a;
+    std::unique_ptr<Jandra> b;
+    Duel() {
+        for (uint8_t side : {0, 1}) {
+            PlayerSetup setup;
+            setup.side = side;
+            setup.controlKind = kControlComputer;
+            std::unique_ptr<Jandra> j(static_cast<Jandra*>(CreateJandra(setup)));
+            j->controlMode = 1;
+            j->ResetForRound();
+            (side == 0 ? a : b) = std::move(j);
+        }
+        a->SetOpponent(b.get());
+        b->SetOpponent(a.get());
+        a->x = 400.0f;
+        b->x = 800.0f;
+        a->facing = 1;
+        b->facing = -1;
+        a->spirit = b->spirit = 1000;
+    }
+};
+
+void Step(Jandra& f) {
+    f.Update();
+    f.ApplyMovement();
+    f.SettleStatus();
+    f.CountDownTimers();
+    f.objectManager->Update();
+}
+
+size_t Count(Jandra& f, int16_t id, int16_t sequence) {
+    size_t n = 0;
+    for (CharacterObject* o : f.objectManager->GetObjectList())
+        if (o->actionId == id && o->sequenceIndex == sequence) ++n;
+    return n;
+}
+
+TEST(JandraVolleySpecial, ShotsFollowTheLevelAndTheChargeAndStayInTheAimBounds) {
+    jandratest::SampleWorld world;
+    // (level of card 100, frames the button is held) -> pairs of shots
+    const struct {
+        int8_t level;
+        int held;
+        size_t pairs;
+    } kRows[] = {{0, 0, 3}, {1, 0, 4}, {2, 0, 4}, {3, 0, 5}, {4, 0, 5}, {0, 45, 5}, {0, 400, 10}};
+    for (const auto& r : kRows) {
+        Duel d;
+        Jandra& j = *d.a;
+        d.b->y = 600.0f;  // far above: the aim clamps at -10
+        j.bonusTable[0] = r.level;
+        j.buttons[1] = 1;
+        j.SetAction(500);
+        size_t pairs = 0;
+        for (int t = 0; t < 600 && j.actionId == 500; ++t) {
+            j.buttons[1] = t < r.held ? t + 2 : 0;
+            const size_t before = Count(j, 810, 5);
+            Step(j);
+            if (Count(j, 810, 5) > before) ++pairs;
+        }
+        EXPECT_EQ(pairs, r.pairs) << int(r.level) << " held " << r.held;
+        for (CharacterObject* o : j.objectManager->GetObjectList())
+            if (o->actionId == 810 && o->sequenceIndex == 5) {
+                EXPECT_GE(o->ParameterFloat(0), -10.0f);
+            }
+    }
+}
+
+TEST(JandraSpellCard, DeclaresOnceStopsTheOpponentAndRunsTheField) {
+    jandratest::SampleWorld world;
+    Duel d;
+    Jandra& j = *d.a;
+    HandCard card;
+    card.id = 210;
+    j.hand.push_back(card);
+    j.handCount = 1;
+    j.SetAction(610);
+    int declarations = 0;
+    bool fieldSeen = false;
+    for (int t = 0; t < 200 && j.actionId == 610; ++t) {
+        j.pendingTimeStop = 0;
+        j.Update();
+        if (j.pendingTimeStop == 40) ++declarations;
+        j.pendingTimeStop = 0;
+        j.ApplyMovement();
+        j.SettleStatus();
+        j.CountDownTimers();
+        j.objectManager->Update();
+        if (Count(j, 860, 0) == 1 && j.spellEffectTimer == 90) fieldSeen = true;
+    }
+    EXPECT_EQ(declarations, 1);
+    EXPECT_TRUE(fieldSeen);
+    EXPECT_TRUE(j.hand.empty()) << "the front card is used by the declaration";
+    // After the action the timer runs down and the aura fades with it.
+    const int timer = j.spellEffectTimer;
+    ASSERT_GT(timer, 0);
+    for (int t = 0; t < timer + 40; ++t) Step(j);
+    EXPECT_EQ(j.spellEffectTimer, 0);
+    EXPECT_EQ(Count(j, 860, 0), 0u) << "the aura fades once the timer is out";
+    // A new round never carries the timer over.
+    j.spellEffectTimer = 50;
+    j.ResetForRound();
+    EXPECT_EQ(j.spellEffectTimer, 0);
+}
+
+TEST(JandraCardDecision, SkillCardsCommandsAndTheSpellStickRule) {
+    bexlatest::World world;
+    auto decide = [](Jandra& j) {
+        j.DecideAction();
+        return j.actionId;
+    };
+    {
+        // Card 108 in front on the ground starts 510; in the air 512.
+        Duel d;
+        HandCard card;
+        card.id = 108;
+        d.a->hand.push_back(card);
+        d.a->handCount = 1;
+        d.a->buttons[5] = 1;
+        EXPECT_EQ(decide(*d.a), 510);
+    }
+    {
+        // A spell card with the stick held sideways is not used; the normal
+        // attack of the same frame still starts.
+        Duel d;
+        HandCard card;
+        card.id = 200;
+        d.a->hand.push_back(card);
+        d.a->handCount = 1;
+        d.a->buttons[5] = 1;
+        d.a->stickX = 1;
+        d.a->releasedButtons[1] = 1;
+        EXPECT_EQ(decide(*d.a), 401);
+        EXPECT_EQ(d.a->hand.size(), 1u);
+    }
+    {
+        // "236" + button 2: 510 with card 108 learned; without any, 500.
+        Duel d;
+        d.a->specialCommandBits = 0x2;
+        EXPECT_EQ(decide(*d.a), 500);
+        Duel e;
+        e.a->bonusTable[8] = 1;
+        e.a->specialCommandBits = 0x2;
+        EXPECT_EQ(decide(*e.a), 510);
+        // With the card lock running no command special starts.
+        Duel f;
+        f.a->cardSealTimer = 5;
+        f.a->specialCommandBits = 0x2;
+        EXPECT_EQ(decide(*f.a), 0);
+    }
+}
+
+}  // namespace
