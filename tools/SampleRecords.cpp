@@ -17,6 +17,8 @@ namespace {
 constexpr int kAnchorX = 24, kAnchorY = 96;
 constexpr uint32_t kTagFill = 0xC0304080u;
 constexpr uint32_t kStandFill = 0xFF506070u;
+constexpr int kPlateW = 256, kWinnerH = 28;
+constexpr uint32_t kWin1Fill = 0xE0304890u, kWin2Fill = 0xE0903030u;
 
 // The story fighters the screen lists (15, 16, 17).
 const char* const kStoryFighters[] = {"elvask", "jandra", "qorvi"};
@@ -49,9 +51,24 @@ std::vector<ArchiveEntry> SampleRecordsEntries() {
     l.images.push_back({"result_title.bmp", 0, 0, 200, 18});
     l.objects.push_back(LayoutObject::Sprite(100, 0, kAnchorX, kAnchorY));
     l.objects.push_back(LayoutObject::Sprite(110, 1, kAnchorX, 75));
+    // The end-of-match menu reads this layout too and shows its own objects:
+    // the winner under the winner's name plate (the menu frame's plates
+    // stand at x 16 and 368, y 40, 256 wide) and the heading over the won
+    // cards, whose rows start at (60, 125).
+    l.images.push_back({"result_win1.bmp", 0, 0, kPlateW, kWinnerH});
+    l.images.push_back({"result_win2.bmp", 0, 0, kPlateW, kWinnerH});
+    l.images.push_back({"result_won.bmp", 0, 0, 120, 14});
+    l.objects.push_back(LayoutObject::Sprite(200, 2, 16, 76));
+    l.objects.push_back(LayoutObject::Sprite(201, 3, 368, 76));
+    l.objects.push_back(LayoutObject::Sprite(210, 4, 56, 108));
     out.push_back({dir + "result.dat", EncodeLayout(l)});
     out.push_back({dir + "result_anchor.bmp", LabelledBox(56, 16, kTagFill, "CARDS", 1)});
     out.push_back({dir + "result_title.bmp", LabelledBox(200, 18, kTagFill, "CARD RECORDS", 2)});
+    out.push_back(
+        {dir + "result_win1.bmp", LabelledBox(kPlateW, kWinnerH, kWin1Fill, "1P WIN", 4)});
+    out.push_back(
+        {dir + "result_win2.bmp", LabelledBox(kPlateW, kWinnerH, kWin2Fill, "2P WIN", 4)});
+    out.push_back({dir + "result_won.bmp", LabelledBox(120, 14, kTagFill, "CARDS WON", 2)});
     for (const char* name : kStoryFighters) {
         std::string label = name;
         for (char& c : label) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
