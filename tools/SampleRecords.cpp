@@ -23,25 +23,32 @@ constexpr uint32_t kWin1Fill = 0xE0304890u, kWin2Fill = 0xE0903030u;
 // The story fighters the screen lists (15, 16, 17).
 const char* const kStoryFighters[] = {"elvask", "jandra", "qorvi"};
 
-// The standing picture, drawn at (-64, 0) under the list: clear but for a
-// figure in the bottom-left corner, below the rows, with the name over it.
-std::vector<uint8_t> Stand(const std::string& label) {
-    constexpr int w = 512, h = 480, cx = 150;
+}  // namespace
+
+// Every screen draws the picture 64 pixels left of its own x (records and
+// deck editor at (-64, 0), the scenario select with its pivot at (64, 0)),
+// and each fills most of the screen with its own lists: the records' rows
+// (x 88 on, down to y 352), the deck list (x 25 to 270, down to y 395) and
+// the card view right of it (down to y 290), the scenario select's profile
+// plate (x 0 to 256, from y 416). So the figure and its name stand in the
+// one corner all of them leave free: screen x 272 to 320, y 354 to 440.
+std::vector<uint8_t> StandPicture(const std::string& label) {
+    constexpr int w = 512, h = 480, cx = 298 + 64;
     std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
     auto fill = [&](int x0, int y0, int x1, int y1) {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) argb[static_cast<size_t>(y) * w + x] = kStandFill;
     };
-    for (int y = 360; y < 400; ++y)
-        for (int x = cx - 20; x < cx + 20; ++x)
-            if ((x - cx) * (x - cx) + (y - 380) * (y - 380) < 400)
+    for (int y = 370; y < 394; ++y)
+        for (int x = cx - 12; x < cx + 12; ++x)
+            if ((x - cx) * (x - cx) + (y - 382) * (y - 382) < 144)
                 argb[static_cast<size_t>(y) * w + x] = kStandFill;
-    fill(cx - 30, 400, cx + 30, 428);
-    DrawPixelText(argb, w, h, cx + 44, 400, label, 0xFFFFFFFFu, 3);
+    fill(cx - 16, 396, cx + 16, 422);
+    fill(cx - 14, 422, cx - 3, 440);
+    fill(cx + 3, 422, cx + 14, 440);
+    DrawPixelText(argb, w, h, cx - PixelTextWidth(label, 2) / 2, 356, label, 0xFFFFFFFFu, 2);
     return EncodeBitmap32(w, h, argb);
 }
-
-}  // namespace
 
 std::vector<ArchiveEntry> SampleRecordsEntries() {
     const std::string dir = "data/menu/result/";
@@ -72,7 +79,7 @@ std::vector<ArchiveEntry> SampleRecordsEntries() {
     for (const char* name : kStoryFighters) {
         std::string label = name;
         for (char& c : label) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        out.push_back({std::string("data/stand/") + name + ".bmp", Stand(label)});
+        out.push_back({std::string("data/stand/") + name + ".bmp", StandPicture(label)});
     }
     // Two stages against the sample fighter, whose story card table holds
     // the phase cards 10 to 12: the score keeps one record per card and
