@@ -80,7 +80,7 @@ std::vector<ArchiveEntry> SampleScenarioSelectEntries() {
     out.push_back(
         {s + "2_list_seat.bmp", Box(224, 96, 0xD0182030u, {{8, 80, "UP/DOWN  LEFT/RIGHT", 1}})});
     out.push_back(
-        {s + "2_moji.bmp", Box(96, 56, 0x00000000u, {{6, 14, "LEVEL"}, {6, 44, "DECK"}})});
+        {s + "2_moji.bmp", Box(88, 56, 0x00000000u, {{6, 14, "LEVEL"}, {6, 44, "DECK"}})});
     // Each picture twice as wide as its pivot's x, so that it centres there.
     out.push_back({s + "easy.bmp", Label(38, 16, 0xFF40A040u, "EASY", 2)});
     out.push_back({s + "normal.bmp", Label(48, 16, 0xFF4080C0u, "NORMAL", 2)});
