@@ -5,6 +5,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleManagerStory.h"
 #include "battle/BattleModeSeam.h"
+#include "battle/Character.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "platform/Text.h"
@@ -162,6 +163,16 @@ CMenuEnd::CMenuEnd(CBattleManagerBase* manager) : manager_(manager) {
     } else {
         ClearWonCardsList();
     }
+    // The match is decided when exactly one fighter lost it.
+    if (manager_ && manager_->fighters[0] && manager_->fighters[1]) {
+        const bool lost0 = manager_->fighters[0]->lost != 0,
+                   lost1 = manager_->fighters[1]->lost != 0;
+        if (lost0 != lost1) winner = lost0 ? 1 : 0;
+    }
+    if (winner >= 0)
+        objects_.Find<CDesignObjectBase>(layout_, kWinnerObject + static_cast<uint32_t>(winner))
+            ->m_visible = 1;
+    objects_.Find<CDesignObjectBase>(layout_, kWonCardsHeading)->m_visible = wonCount > 0;
     HideDialog();
     if (GetNetwork()) g_menuShowNetworkNames = 1;
 }

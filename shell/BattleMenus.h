@@ -32,6 +32,11 @@ private:
     std::vector<CDesignObjectBase*> itemObjects_;
 };
 
+// The end-of-match menu. Besides the won cards its layout may hold the
+// match's winner and a heading over the won cards, shown only here (the
+// records screen reads the same layout): object 200 when the first side
+// won, 201 when the second did, 210 when cards were won. Layouts without
+// them show neither.
 class CMenuEnd : public Menu {
 public:
     // manager may be null (opened by the title after the ending).
@@ -39,14 +44,20 @@ public:
     bool Update() override;
     void Draw() override;
 
+    static constexpr uint32_t kWinnerObject = 200;  // + the winner's side
+    static constexpr uint32_t kWonCardsHeading = 210;
+
     uint8_t state = 0;
     int32_t wonCount = 0;
     std::string wonText;
+    int32_t winner = -1;  // the side that won the match; -1 none (no match)
+    const CDesignBase& Layout() const { return layout_; }
 
 private:
     void Leave();
     CBattleManagerBase* manager_;
     CDesignBase layout_;
+    LayoutObjects objects_;
 };
 
 // The story's prompt after a lost match: keep the replay (first loss only),

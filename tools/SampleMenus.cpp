@@ -59,14 +59,16 @@ void PracticeMenu(std::vector<ArchiveEntry>& out) {
     const std::string dir = "data/menu/practice/";
     const char* rows[10] = {"RESUME", "WEATHER", "SPIRIT",   "STANCE", "POSITION",
                             "GUARD",  "COUNTER", "RECOVERY", "SELECT", "TITLE"};
+    // The rows start below the menu frame's name plates (y 40 to 72).
+    constexpr int kTop = 84;
     std::vector<Picture> labels;
     for (int r = 0; r < 10; ++r)
-        labels.push_back({1000u + 100u * r, 40, 72 + 32 * r, 160, 24, rows[r]});
+        labels.push_back({1000u + 100u * r, 40, kTop + 32 * r, 160, 24, rows[r]});
     Layout l;
     AddPictures(dir, "row_", labels, l, out, kItemFill);
     // Row 1 shows the weather's name from the sheet beside its anchor.
-    l.objects.push_back(LayoutObject::Anchor(100, 216, 72 + 32));
-    auto row = [](int r) { return 72 + 32 * r; };
+    l.objects.push_back(LayoutObject::Anchor(100, 216, kTop + 32));
+    auto row = [](int r) { return kTop + 32 * r; };
     std::vector<Picture> choices;
     const char* spirit[7] = {"0", "1", "2", "3", "4", "5", "MAX"};
     for (int v = 0; v < 7; ++v)

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/Formats.h"
 #include "tools/Layout.h"
+#include "tools/PixelText.h"
 #include "tools/SampleTitle.h"
 
 namespace tools {
@@ -39,8 +41,21 @@ std::vector<ArchiveEntry> SampleProfileMenuEntries() {
     for (int i = 0; i < 7; ++i)
         picture(100u + static_cast<uint32_t>(i), kLeft, kTop + kStep * i, kItemWidth, kItemHeight,
                 items[i], kItemFill);
-    // The typed name is drawn 116 right and 25 down of the field's corner.
-    picture(20, 40, 392, 560, 56, "NAME:", kFieldFill);
+    // The typed name is drawn 116 right and 25 down of the field's corner:
+    // the label stands left of it, on the same line.
+    {
+        constexpr int w = 560, h = 56;
+        std::vector<uint32_t> argb(static_cast<size_t>(w) * h, kFieldFill);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                    argb[static_cast<size_t>(y) * w + x] = 0xFFFFFFFFu;
+        DrawPixelText(argb, w, h, 16, 26, "NAME:", 0xFFFFFFFFu, 2);
+        const auto image = static_cast<uint32_t>(l.images.size());
+        l.images.push_back({"profile_20.bmp", 0, 0, w, h});
+        l.objects.push_back(LayoutObject::Sprite(20, image, 40, 392));
+        out.push_back({dir + "profile_20.bmp", EncodeBitmap32(w, h, argb)});
+    }
     out.push_back({dir + "profile.dat", EncodeLayout(l)});
 
     auto guide = [&](int n, const std::string& text) {

@@ -14,48 +14,92 @@ namespace {
 
 // The rows start 64 right of the anchor, 16 rows of 16 pixels; the anchor's
 // own picture sits in the 64 pixels left of them.
-constexpr int kAnchorX = 24, kAnchorY = 96;
+constexpr int kAnchorX = 24, kAnchorY = 96, kAnchorW = 32, kAnchorH = 256;
 constexpr uint32_t kTagFill = 0xC0304080u;
 constexpr uint32_t kStandFill = 0xFF506070u;
+constexpr int kPlateW = 256, kWinnerH = 28;
+constexpr uint32_t kWin1Fill = 0xE0304890u, kWin2Fill = 0xE0903030u;
 
 // The story fighters the screen lists (15, 16, 17).
 const char* const kStoryFighters[] = {"elvask", "jandra", "qorvi"};
 
-// The standing picture, drawn at (-64, 0) under the list: clear but for a
-// figure in the bottom-left corner, below the rows, with the name over it.
-std::vector<uint8_t> Stand(const std::string& label) {
-    constexpr int w = 512, h = 480, cx = 150;
-    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
-    auto fill = [&](int x0, int y0, int x1, int y1) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) argb[static_cast<size_t>(y) * w + x] = kStandFill;
-    };
-    for (int y = 360; y < 400; ++y)
-        for (int x = cx - 20; x < cx + 20; ++x)
-            if ((x - cx) * (x - cx) + (y - 380) * (y - 380) < 400)
-                argb[static_cast<size_t>(y) * w + x] = kStandFill;
-    fill(cx - 30, 400, cx + 30, 428);
-    DrawPixelText(argb, w, h, cx + 44, 400, label, 0xFFFFFFFFu, 3);
+// The words one letter under the other, centred in a framed column as tall
+// as the 16 rows.
+std::vector<uint8_t> TitleColumn(const std::string& words) {
+    constexpr int w = kAnchorW, h = kAnchorH, scale = 3, step = 5 * scale + 5;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, kTagFill);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                argb[static_cast<size_t>(y) * w + x] = 0xFFFFFFFFu;
+    int y = (h - step * static_cast<int>(words.size()) + 5) / 2;
+    for (char c : words) {
+        const std::string letter(1, c);
+        DrawPixelText(argb, w, h, (w - PixelTextWidth(letter, scale)) / 2, y, letter, 0xFFFFFFFFu,
+                      scale);
+        y += step;
+    }
     return EncodeBitmap32(w, h, argb);
 }
 
 }  // namespace
 
+// Every screen draws the picture 64 pixels left of its own x (records and
+// deck editor at (-64, 0), the scenario select with its pivot at (64, 0)),
+// and each fills most of the screen with its own lists: the records' rows
+// (x 88 on, down to y 352), the deck list (x 25 to 270, down to y 395) and
+// the card view right of it (down to y 290), the scenario select's profile
+// plate (x 0 to 256, from y 416). So the figure and its name stand in the
+// one corner all of them leave free: screen x 271 to 319, y 354 to 440
+// (the right door covers x 320 on).
+std::vector<uint8_t> StandPicture(const std::string& label) {
+    constexpr int w = 512, h = 480, cx = 295 + 64;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    auto fill = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) argb[static_cast<size_t>(y) * w + x] = kStandFill;
+    };
+    for (int y = 370; y < 394; ++y)
+        for (int x = cx - 12; x < cx + 12; ++x)
+            if ((x - cx) * (x - cx) + (y - 382) * (y - 382) < 144)
+                argb[static_cast<size_t>(y) * w + x] = kStandFill;
+    fill(cx - 16, 396, cx + 16, 422);
+    fill(cx - 14, 422, cx - 3, 440);
+    fill(cx + 3, 422, cx + 14, 440);
+    DrawPixelText(argb, w, h, cx - PixelTextWidth(label, 2) / 2, 356, label, 0xFFFFFFFFu, 2);
+    return EncodeBitmap32(w, h, argb);
+}
+
 std::vector<ArchiveEntry> SampleRecordsEntries() {
     const std::string dir = "data/menu/result/";
     std::vector<ArchiveEntry> out;
     Layout l;
-    l.images.push_back({"result_anchor.bmp", 0, 0, 56, 16});
-    l.images.push_back({"result_title.bmp", 0, 0, 200, 18});
+    // Only the records screen shows the anchor (the end-of-match menu reads
+    // this layout too): its picture is the screen's title, written down the
+    // column left of the rows.
+    l.images.push_back({"result_anchor.bmp", 0, 0, kAnchorW, kAnchorH});
     l.objects.push_back(LayoutObject::Sprite(100, 0, kAnchorX, kAnchorY));
-    l.objects.push_back(LayoutObject::Sprite(110, 1, kAnchorX, 75));
+    // The end-of-match menu reads this layout too and shows its own objects:
+    // the winner under the winner's name plate (the menu frame's plates
+    // stand at x 16 and 368, y 40, 256 wide) and the heading over the won
+    // cards, whose rows start at (60, 125).
+    l.images.push_back({"result_win1.bmp", 0, 0, kPlateW, kWinnerH});
+    l.images.push_back({"result_win2.bmp", 0, 0, kPlateW, kWinnerH});
+    l.images.push_back({"result_won.bmp", 0, 0, 120, 14});
+    l.objects.push_back(LayoutObject::Sprite(200, 1, 16, 76));
+    l.objects.push_back(LayoutObject::Sprite(201, 2, 368, 76));
+    l.objects.push_back(LayoutObject::Sprite(210, 3, 56, 108));
     out.push_back({dir + "result.dat", EncodeLayout(l)});
-    out.push_back({dir + "result_anchor.bmp", LabelledBox(56, 16, kTagFill, "CARDS", 1)});
-    out.push_back({dir + "result_title.bmp", LabelledBox(200, 18, kTagFill, "CARD RECORDS", 2)});
+    out.push_back({dir + "result_anchor.bmp", TitleColumn("CARD RECORDS")});
+    out.push_back(
+        {dir + "result_win1.bmp", LabelledBox(kPlateW, kWinnerH, kWin1Fill, "1P WIN", 4)});
+    out.push_back(
+        {dir + "result_win2.bmp", LabelledBox(kPlateW, kWinnerH, kWin2Fill, "2P WIN", 4)});
+    out.push_back({dir + "result_won.bmp", LabelledBox(120, 14, kTagFill, "CARDS WON", 2)});
     for (const char* name : kStoryFighters) {
         std::string label = name;
         for (char& c : label) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        out.push_back({std::string("data/stand/") + name + ".bmp", Stand(label)});
+        out.push_back({std::string("data/stand/") + name + ".bmp", StandPicture(label)});
     }
     // Two stages against the sample fighter, whose story card table holds
     // the phase cards 10 to 12: the score keeps one record per card and

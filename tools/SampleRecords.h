@@ -4,6 +4,8 @@
 // takes its records from the story tables).
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/Archive.h"
@@ -11,5 +13,10 @@
 namespace tools {
 
 std::vector<ArchiveEntry> SampleRecordsEntries();
+
+// A fighter's standing picture ("data/stand/NAME.bmp"), which the records
+// screen, the deck editor and the scenario select draw behind their lists:
+// a small figure with the label over it, where none of their lists reach.
+std::vector<uint8_t> StandPicture(const std::string& label);
 
 }  // namespace tools

@@ -6,6 +6,7 @@
 #include "tools/Formats.h"
 #include "tools/Layout.h"
 #include "tools/PixelText.h"
+#include "tools/SampleRecords.h"
 
 namespace tools {
 
@@ -39,26 +40,6 @@ std::vector<uint8_t> Box(int w, int h, uint32_t fill, std::initializer_list<Word
 std::vector<uint8_t> Label(int w, int h, uint32_t fill, const std::string& text, int scale) {
     return Box(w, h, fill,
                {{(w - PixelTextWidth(text, scale)) / 2, (h - 5 * scale) / 2, text, scale}});
-}
-
-// A standing figure on a clear ground: head, body and legs, so the picture's
-// pivot (64, 0) and its place show.
-std::vector<uint8_t> Figure(int w, int h, uint32_t ink) {
-    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
-    const int cx = w / 2 + 32;
-    auto fill = [&](int x0, int y0, int x1, int y1) {
-        for (int y = y0; y < y1 && y < h; ++y)
-            for (int x = x0; x < x1 && x < w; ++x)
-                if (x >= 0 && y >= 0) argb[static_cast<size_t>(y) * w + x] = ink;
-    };
-    for (int y = 60; y < 140; ++y)
-        for (int x = cx - 40; x < cx + 40; ++x)
-            if ((x - cx) * (x - cx) + (y - 100) * (y - 100) < 1600)
-                argb[static_cast<size_t>(y) * w + x] = ink;
-    fill(cx - 60, 140, cx + 60, 330);
-    fill(cx - 50, 330, cx - 10, h);
-    fill(cx + 10, 330, cx + 50, h);
-    return EncodeBitmap32(w, h, argb);
 }
 
 // Objects in drawing order: the backdrop and the strips up to 501, then
@@ -99,7 +80,7 @@ std::vector<ArchiveEntry> SampleScenarioSelectEntries() {
     out.push_back(
         {s + "2_list_seat.bmp", Box(224, 96, 0xD0182030u, {{8, 80, "UP/DOWN  LEFT/RIGHT", 1}})});
     out.push_back(
-        {s + "2_moji.bmp", Box(96, 56, 0x00000000u, {{6, 14, "LEVEL"}, {6, 44, "DECK"}})});
+        {s + "2_moji.bmp", Box(88, 56, 0x00000000u, {{6, 14, "LEVEL"}, {6, 44, "DECK"}})});
     // Each picture twice as wide as its pivot's x, so that it centres there.
     out.push_back({s + "easy.bmp", Label(38, 16, 0xFF40A040u, "EASY", 2)});
     out.push_back({s + "normal.bmp", Label(48, 16, 0xFF4080C0u, "NORMAL", 2)});
@@ -112,7 +93,7 @@ std::vector<ArchiveEntry> SampleScenarioSelectEntries() {
         {"data/guide/93.bmp",
          Box(640, 16, 0xC0402030u, {{8, 3, "UP/DOWN ROW  LEFT/RIGHT CHANGE  Z START  X BACK"}})});
     // The fighters that exist today: the first.
-    out.push_back({"data/stand/bexla.bmp", Figure(384, 480, 0xFF7090C0u)});
+    out.push_back({"data/stand/bexla.bmp", StandPicture("BEXLA")});
     return out;
 }
 

@@ -286,25 +286,35 @@ std::vector<ArchiveEntry> MenuOverlay() {
     plate.objects = {O::Sprite(100, 0, 0, 0)};
     out.push_back(Entry(dir + "menuProfileEdit.dat", EncodeLayout(plate)));
 
-    // The dialog window and its answer highlights. The answers are pictures
-    // of their own, placed in the window's bottom row, under the text line
-    // (which starts 10 pixels down the window).
+    // The dialog window and its answers. Each answer has a plain and a
+    // highlighted picture in the same place, in the window's bottom row under
+    // the text line (which starts 10 pixels down the window): the cursor on
+    // the first answer shows 0x7B (first, highlighted) and 222 (second,
+    // plain), on the second 122 (first, plain) and 223 (second, highlighted),
+    // so both answers always read and the chosen one stands out.
     Canvas window(320, 64, 0xE0101828u);
     window.Frame(0, 0, 320, 64, kDialogFrameInk);
     window.Text(292, 56, "WINDOW", 0xFF8090A0u, 1);
     out.push_back(Entry(dir + "window.bmp", window.Bitmap()));
-    for (int answer = 0; answer < 2; ++answer) {
-        Canvas a(80, 24, 0xC0FFD040u);
-        a.Text(8, 5, answer ? "NO" : "YES", answer ? kAnswerNoInk : kAnswerYesInk, 3);
-        out.push_back(Entry(dir + (answer ? "answer_no.bmp" : "answer_yes.bmp"), a.Bitmap()));
-    }
+    const char* const answerFiles[2][2] = {{"answer_yes.bmp", "answer_yes_on.bmp"},
+                                           {"answer_no.bmp", "answer_no_on.bmp"}};
+    for (int answer = 0; answer < 2; ++answer)
+        for (int on = 0; on < 2; ++on) {
+            Canvas a(80, 24, on ? kAnswerHighlightFill : kAnswerFill);
+            const std::string word = answer ? "NO" : "YES";
+            a.Text((80 - Canvas::TextWidth(word, 3)) / 2, 5, word,
+                   on ? kAnswerHighlightInk : kAnswerInk, 3);
+            out.push_back(Entry(dir + answerFiles[answer][on], a.Bitmap()));
+        }
     Layout dialog;
     dialog.images = {{"window.bmp", 0, 0, 320, 64},
                      {"answer_yes.bmp", 0, 0, 80, 24},
-                     {"answer_no.bmp", 0, 0, 80, 24}};
-    dialog.objects = {O::Sprite(21, 0, 160, 200), O::Sprite(0x7B, 1, 200, 234),
-                      O::Sprite(122, 2, 360, 234), O::Sprite(222, 1, 200, 234),
-                      O::Sprite(223, 2, 360, 234)};
+                     {"answer_yes_on.bmp", 0, 0, 80, 24},
+                     {"answer_no.bmp", 0, 0, 80, 24},
+                     {"answer_no_on.bmp", 0, 0, 80, 24}};
+    dialog.objects = {O::Sprite(21, 0, 160, 200), O::Sprite(122, 1, 200, 234),
+                      O::Sprite(0x7B, 2, 200, 234), O::Sprite(222, 3, 360, 234),
+                      O::Sprite(223, 4, 360, 234)};
     out.push_back(Entry(dir + "menuWindow.dat", EncodeLayout(dialog)));
     out.push_back(Entry("data/guide/00.bmp", Placeholder(640, 16, 0xC0000000u, "GUIDE 00", 2)));
     return out;

@@ -24,13 +24,15 @@ std::vector<uint8_t> LabelledSheet(int w, int cellHeight, uint32_t fill,
 // The text colours (0xAARRGGBB) of the title's and menus' pictures, each
 // used by no other sample picture of these screens, so that a look at the
 // screen tells which of them shows and how much of it.
-inline constexpr uint32_t kMenuInk = 0xFFD0D8E8u;           // the menu rows
-inline constexpr uint32_t kMenuHighlightInk = 0xFFFFE040u;  // the highlighted rows
-inline constexpr uint32_t kTitleLogoInk = 0xFFFFF4C0u;      // element 400
-inline constexpr uint32_t kSubtitleInk = 0xFFE0E0FFu;       // element 410
-inline constexpr uint32_t kElementInk = 0xFFFFD0D0u;        // element 420
-inline constexpr uint32_t kDialogFrameInk = 0xFFA8C8F8u;    // the window's frame
-inline constexpr uint32_t kAnswerYesInk = 0xFF203060u;      // the first answer
-inline constexpr uint32_t kAnswerNoInk = 0xFF602030u;       // the second answer
+inline constexpr uint32_t kMenuInk = 0xFFD0D8E8u;              // the menu rows
+inline constexpr uint32_t kMenuHighlightInk = 0xFFFFE040u;     // the highlighted rows
+inline constexpr uint32_t kTitleLogoInk = 0xFFFFF4C0u;         // element 400
+inline constexpr uint32_t kSubtitleInk = 0xFFE0E0FFu;          // element 410
+inline constexpr uint32_t kElementInk = 0xFFFFD0D0u;           // element 420
+inline constexpr uint32_t kDialogFrameInk = 0xFFA8C8F8u;       // the window's frame
+inline constexpr uint32_t kAnswerFill = 0xFF2C3850u;           // an answer not chosen
+inline constexpr uint32_t kAnswerInk = 0xFFD8E0F0u;            // its word
+inline constexpr uint32_t kAnswerHighlightFill = 0xFFFFD040u;  // the chosen answer
+inline constexpr uint32_t kAnswerHighlightInk = 0xFF302010u;   // its word
 
 }  // namespace tools

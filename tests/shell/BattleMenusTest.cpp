@@ -22,6 +22,7 @@
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tools/Layout.h"
 
 namespace {
 
@@ -170,6 +171,53 @@ TEST_F(ContinueTest, TheBattleMenuSeamOpensThePromptOnlyForTheStoryManager) {
     OpenBattleMenu(kMenuContinue);
     EXPECT_EQ(GetMenuCount(), 0u);
     g_battleManager = battle_;
+}
+
+// ---- the end menu ----------------------------------------------------------------
+
+class EndMenuTest : public ModeMatch<CBattleManager>, protected MenuFixture {
+protected:
+    void SetUp() override {
+        // The layout with the records' anchor and the end menu's own objects.
+        tools::Layout l;
+        for (uint32_t id : {100u, 200u, 201u, 210u})
+            l.objects.push_back(tools::LayoutObject::Anchor(id, 10, 10));
+        fixtures::WriteBytes(dir_.File("data/menu/result/result.dat"), tools::EncodeLayout(l));
+        ModeMatch::SetUp();
+        Start(kModeVersusComputer, kReplayNone);
+    }
+    void TearDown() override {
+        Stop();
+        ModeMatch::TearDown();
+    }
+    static bool Shown(const CMenuEnd& menu, uint32_t id) {
+        const CDesignObjectBase* o = menu.Layout().Find(id);
+        return o && o->m_visible;
+    }
+    fixtures::TempDir dir_{true};
+};
+
+// The end menu shows the winner's side, and nothing for an undecided match or
+// without a battle; the records' anchor stays hidden.
+TEST_F(EndMenuTest, ShowsWhichSideWonTheMatch) {
+    struct Case {
+        uint8_t lost0, lost1;
+        bool withBattle;
+        int32_t winner;
+    };
+    const Case cases[] = {
+        {0, 1, true, 0}, {1, 0, true, 1}, {0, 0, true, -1}, {1, 1, true, -1}, {0, 1, false, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.lost0) << int(c.lost1) << c.withBattle);
+        F(0).lost = c.lost0;
+        F(1).lost = c.lost1;
+        CMenuEnd menu(c.withBattle ? battle_ : nullptr);
+        EXPECT_EQ(menu.winner, c.winner);
+        EXPECT_EQ(Shown(menu, 200), c.winner == 0);
+        EXPECT_EQ(Shown(menu, 201), c.winner == 1);
+        EXPECT_FALSE(Shown(menu, 100));
+        EXPECT_FALSE(Shown(menu, 210));  // no cards won
+    }
 }
 
 // ---- the select menu ------------------------------------------------------------

@@ -164,14 +164,10 @@ TEST_F(SampleTitleTest, TheMenuHidesUntilCalledAndThenShowsWhole) {
         EXPECT_EQ(InkOnScreen(c.ink), c.whole) << c.what << " with the menu in";
 }
 
-// A question shows the highlight of the answer under the cursor, whole and
-// inside the window, and not the other.
-TEST_F(SampleTitleTest, TheDialogShowsTheChosenAnswerInsideItsWindow) {
+// A question shows both answers whole inside its window, the one under the
+// cursor highlighted and the other plain, in their places (first left).
+TEST_F(SampleTitleTest, TheDialogShowsBothAnswersAndHighlightsTheChosenOne) {
     const std::string dir = "data/menu/";
-    const int yes = InkInPicture(dir + "answer_yes.bmp", tools::kAnswerYesInk);
-    const int no = InkInPicture(dir + "answer_no.bmp", tools::kAnswerNoInk);
-    ASSERT_GT(yes, 0);
-    ASSERT_GT(no, 0);
     OpenMenu(new DialogMenu());
     for (int i = 0; i < 17; ++i) UpdateMenus();  // the overlay fully in
 
@@ -179,18 +175,36 @@ TEST_F(SampleTitleTest, TheDialogShowsTheChosenAnswerInsideItsWindow) {
     for (bool second : {false, true}) {
         SCOPED_TRACE(second ? "second highlighted" : "first highlighted");
         ShowQuestionDialog("QUESTION", second);
-        const uint32_t shown = second ? tools::kAnswerYesInk : tools::kAnswerNoInk;
-        const uint32_t hidden = second ? tools::kAnswerNoInk : tools::kAnswerYesInk;
+        const std::string chosen = second ? "answer_yes_on.bmp" : "answer_no_on.bmp";
+        const std::string other = second ? "answer_no.bmp" : "answer_yes.bmp";
         fixtures::ClearBackBuffer();
         ASSERT_TRUE(DrawMenus());
-        EXPECT_EQ(InkOnScreen(shown), second ? yes : no);
-        EXPECT_EQ(InkOnScreen(hidden), 0);
-        const Box window = InkBox(tools::kDialogFrameInk), answer = InkBox(shown);
+        struct Part {
+            std::string picture;
+            uint32_t ink;
+        };
+        const Part parts[] = {{chosen, tools::kAnswerHighlightFill},
+                              {chosen, tools::kAnswerHighlightInk},
+                              {other, tools::kAnswerFill},
+                              {other, tools::kAnswerInk}};
+        for (const Part& p : parts) {
+            const int whole = InkInPicture(dir + p.picture, p.ink);
+            ASSERT_GT(whole, 0) << p.picture;
+            EXPECT_EQ(InkOnScreen(p.ink), whole) << p.picture;
+        }
+        const Box window = InkBox(tools::kDialogFrameInk);
+        const Box on = InkBox(tools::kAnswerHighlightFill), off = InkBox(tools::kAnswerFill);
         ASSERT_GE(window.x1, window.x0);
-        EXPECT_GT(answer.x0, window.x0);
-        EXPECT_GT(answer.y0, window.y0);
-        EXPECT_LT(answer.x1, window.x1);
-        EXPECT_LT(answer.y1, window.y1);
+        for (const Box& answer : {on, off}) {
+            EXPECT_GT(answer.x0, window.x0);
+            EXPECT_GT(answer.y0, window.y0);
+            EXPECT_LT(answer.x1, window.x1);
+            EXPECT_LT(answer.y1, window.y1);
+        }
+        // The two answers side by side, apart: the first on the left.
+        const Box& first = second ? on : off;
+        const Box& secondBox = second ? off : on;
+        EXPECT_LT(first.x1, secondBox.x0);
         HideDialog();
     }
 }
