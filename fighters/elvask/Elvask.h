@@ -91,6 +91,17 @@ private:
     void UpdateFireworkBlast815();
     void UpdateDart816();
     void UpdateRunner817();
+    // The trail and the two flashes of a dart (816 and 900, sequences 2..4).
+    void UpdateDartPieces();
+
+    // ---- Objects of the story attacks (ElvaskStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryAttackObject();
+    void UpdateDart900();
+    void UpdateBomb910();
+    // The mine's blast: sound, pebbles and the blast object, then it ends.
+    void ExplodeMine910();
+    void UpdateSpark970();
 
     // ---- Gauge objects of skills 3 and 4 (ElvaskGaugeObjects.cpp) ----
     bool StartGaugeObject();
@@ -220,6 +231,23 @@ private:
     // ---- System-card, story and scripted actions (ElvaskStory.cpp) ----
     bool StartStoryAction();
     bool UpdateStoryAction();
+
+    // ---- Story intro and attacks 710..770 (ElvaskStoryControl.cpp) ----
+    bool StartStoryAttack();
+    bool UpdateStoryAttack();
+    void UpdateStorySpread();
+    void UpdateStoryVolley();
+    // The charge of the story attacks in its two sequences.
+    void StoryCharge(int16_t first, int16_t second);
+    // The rise and fall of the air attacks 711 and 721.
+    bool StoryAirMovement();
+    // The jump of 711 and 721 toward the stage centre with the level's
+    // numbers.
+    void StoryAirJump();
+    // A fan of n objects id aimed within lower..upper at distance r.
+    void StoryFan(int16_t id, float upper, float lower, float r);
+    // Object id at distance d in direction a from the hand point.
+    void SpawnAtHand(int16_t id, float a, float d, std::initializer_list<float> values);
 
     // ElvaskDecision.cpp
     bool Unconnected() const;

@@ -156,7 +156,7 @@ void ElvaskObject::StartAction() {
         case kObjectSparkTrail: StartTrailEmitter(); return;
         default: break;
     }
-    if (StartSkillObject() || StartGaugeObject()) return;
+    if (StartSkillObject() || StartGaugeObject() || StartStoryObject()) return;
     ResetForAction();
 }
 
@@ -174,7 +174,7 @@ void ElvaskObject::Update() {
         case kObjectSparkTrail: UpdateTrailEmitter(); return;
         default: break;
     }
-    if (UpdateSkillObject() || UpdateGaugeObject()) return;
+    if (UpdateSkillObject() || UpdateGaugeObject() || UpdateStoryAttackObject()) return;
     HandleCommonAction();
 }
 

@@ -607,6 +607,12 @@ void ElvaskObject::UpdateDart816() {
             Advance();
             return;
         }
+        default: UpdateDartPieces(); return;
+    }
+}
+
+void ElvaskObject::UpdateDartPieces() {
+    switch (sequenceIndex) {
         case 2: {
             if (!parentObject) {
                 End();
