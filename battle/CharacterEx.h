@@ -208,8 +208,7 @@ public:
     // The declaration of the story intro 770: names the front card, shows the
     // spell picture, restores the health, opens the phase and puts up the
     // special gauge 1201 and the emblem 1202 (with the fighter's parameters).
-    void OpenStoryPhase(int32_t spellPicture, const int32_t* emblemParameters,
-                        int32_t emblemCount);
+    void OpenStoryPhase(int32_t spellPicture, const int32_t* emblemParameters, int32_t emblemCount);
     static constexpr int16_t kStoryBreakLength = 300;
     static constexpr uint16_t kStoryBreakRecoveryDelay = 6000;
     // Cleared by the round reset. phaseStarted: the intro opened the phase

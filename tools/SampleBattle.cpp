@@ -545,9 +545,8 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
         if (!shaped) aliases.push_back(alias);
     }
     AddActorSheets(actions, base + folder, kCommonColours, entries);
-    entries.push_back({base + folder + ".pat",
-                       CommonPatternFile(actions, SheetsFor(actions.size()), folder, aliases,
-                                         values)});
+    entries.push_back({base + folder + ".pat", CommonPatternFile(actions, SheetsFor(actions.size()),
+                                                                 folder, aliases, values)});
     // Palette 0 as drawn, palette 1 (the second player's) with warmer bodies.
     std::vector<uint32_t> second = kCommonColours;
     for (size_t i = kFamilyBase; i < second.size(); ++i)

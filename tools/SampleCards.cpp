@@ -1,6 +1,7 @@
 #include "tools/SampleCards.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "tools/Formats.h"
@@ -8,10 +9,6 @@
 namespace tools {
 
 namespace {
-
-// The sample fighter's folder: fighter 0's, whose files the game reads for
-// default decks, profiles and scores.
-const char kFighter[] = "bexla";
 
 struct SampleCard {
     int id;
@@ -33,7 +30,7 @@ const SampleCard kCommon[] = {
     {4, "Second Wind", 0, 3, 4, 0, 0, -1},
     {5, "Last Stand", 0, 4, 5, 0, 0, -1},
 };
-const SampleCard kOwn[] = {
+const SampleCard kBexla[] = {
     {100, "Skill Shot", 1, 0, 1, 104, 1, -1},  {101, "Skill Rush", 1, 1, 1, 105, 2, -1},
     {102, "Skill Rise", 1, 2, 2, 106, 3, -1},  {103, "Skill Wave", 1, 3, 2, 107, 4, -1},
     {104, "Skill Shot II", 1, 4, 3, 0, 0, -1}, {105, "Skill Rush II", 1, 5, 3, 0, 0, -1},
@@ -43,24 +40,59 @@ const SampleCard kOwn[] = {
 };
 // Story opponents' cards: ids below 200 are story phases, their cost the
 // phase's health.
-const SampleCard kStory[] = {
+const SampleCard kBexlaStory[] = {
     {10, "Opening Phase", 0, 2000, 1, 0, 0, -1}, {11, "Middle Phase", 0, 2500, 1, 0, 0, -1},
     {12, "Final Phase", 0, 3000, 1, 0, 0, -1},   {200, "Spark Sign", 2, 2, 1, 0, 0, -1},
     {201, "Flare Sign", 2, 3, 2, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 101, 101, 102, 103, 200, 200, 201, 201,
-                       202, 203, 0, 0, 1, 1, 2, 2, 3, 4};
+const int kBexlaDeck[20] = {100, 100, 101, 101, 102, 103, 200, 200, 201, 201,
+                            202, 203, 0, 0, 1, 1, 2, 2, 3, 4};
+// Elvask's skills in three versions each (100 + s, 104 + s, 108 + s). Its
+// spell cards are left out until their actions exist: the decision refuses
+// them, so a deck holding one would carry a dead card.
+const SampleCard kElvask[] = {
+    {100, "Orbit Ball", 1, 0, 1, 104, 1, -1},     {101, "Flare Shell", 1, 1, 1, 105, 2, -1},
+    {102, "Charge Gauge", 1, 2, 2, 106, 3, -1},   {103, "Barrier Wall", 1, 3, 2, 107, 4, -1},
+    {104, "Pillar Chain", 1, 4, 2, 108, 1, -1},   {105, "Dart Fan", 1, 5, 2, 109, 2, -1},
+    {106, "Beam Gauge", 1, 6, 3, 110, 3, -1},     {107, "Stone Wall", 1, 7, 3, 111, 4, -1},
+    {108, "Orb Rain", 1, 8, 3, 0, 0, -1},         {109, "Ground Runner", 1, 9, 4, 0, 0, -1},
+    {110, "Rock Drop", 1, 10, 4, 0, 0, -1},       {111, "Spinning Column", 1, 11, 4, 0, 0, -1},
+};
+// As a story opponent: phase cards 0..3 (the spreads) and 4..7 (the volleys).
+const SampleCard kElvaskStory[] = {
+    {0, "Dart Spread", 0, 2000, 1, 0, 0, -1},  {1, "Dart Storm", 0, 2500, 1, 0, 0, -1},
+    {2, "Dart Crown", 0, 3000, 1, 0, 0, -1},   {3, "Dart Veil", 0, 3500, 1, 0, 0, -1},
+    {4, "Mine Volley", 0, 3000, 1, 0, 0, -1},  {5, "Mine Field", 0, 3500, 1, 0, 0, -1},
+    {6, "Mine Garden", 0, 4000, 1, 0, 0, -1},  {7, "Mine Rain", 0, 4500, 1, 0, 0, -1},
+};
+const int kElvaskDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
+                             106, 107, 108, 0,   0,   1,   1,   2,   3,   4};
 // clang-format on
+
+// One fighter's card files: its folder (the game's fighter name), own cards,
+// story cards and default deck.
+struct FighterCards {
+    const char* folder;
+    const SampleCard* own;
+    size_t ownCount;
+    const SampleCard* story;
+    size_t storyCount;
+    const int* deck;
+};
+const FighterCards kFighters[] = {
+    {"bexla", kBexla, std::size(kBexla), kBexlaStory, std::size(kBexlaStory), kBexlaDeck},
+    {"elvask", kElvask, std::size(kElvask), kElvaskStory, std::size(kElvaskStory), kElvaskDeck},
+};
 
 std::vector<uint8_t> Csv(const std::vector<std::vector<std::string>>& rows) {
     const std::string text = EncodeCsv(rows);
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-template <size_t N>
-std::vector<uint8_t> CardTableCsv(const SampleCard (&cards)[N]) {
+std::vector<uint8_t> CardTableCsv(const SampleCard* cards, size_t count) {
     std::vector<std::vector<std::string>> rows;
-    for (const SampleCard& c : cards) {
+    for (size_t i = 0; i < count; ++i) {
+        const SampleCard& c = cards[i];
         auto n = [](int v) { return std::to_string(v); };
         rows.push_back({n(c.id), c.name, n(c.type), n(c.cost),
                         std::string("The card ") + c.name + "<br>A sample card.", "0", n(c.rarity),
@@ -96,9 +128,10 @@ std::vector<uint8_t> CardBar() {
     return EncodeBitmap24(w, h, argb);
 }
 
-template <size_t N>
-void AddPictures(std::vector<ArchiveEntry>& out, const char* folder, const SampleCard (&cards)[N]) {
-    for (const SampleCard& c : cards) {
+void AddPictures(std::vector<ArchiveEntry>& out, const char* folder, const SampleCard* cards,
+                 size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const SampleCard& c = cards[i];
         char name[64];
         std::snprintf(name, sizeof name, "data/card/%s/card%03d.bmp", folder, c.id);
         out.push_back({name, CardPicture(c)});
@@ -109,15 +142,17 @@ void AddPictures(std::vector<ArchiveEntry>& out, const char* folder, const Sampl
 
 std::vector<ArchiveEntry> SampleCardEntries() {
     std::vector<ArchiveEntry> out;
-    const std::string csv = std::string("data/csv/") + kFighter;
-    out.push_back({"data/csv/common/spellcard.csv", CardTableCsv(kCommon)});
-    out.push_back({csv + "/spellcard.csv", CardTableCsv(kOwn)});
-    out.push_back({csv + "/storySpell.csv", CardTableCsv(kStory)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    out.push_back({csv + "/deck.csv", Csv({deck})});
-    AddPictures(out, "common", kCommon);
-    AddPictures(out, kFighter, kOwn);
+    out.push_back({"data/csv/common/spellcard.csv", CardTableCsv(kCommon, std::size(kCommon))});
+    AddPictures(out, "common", kCommon, std::size(kCommon));
+    for (const FighterCards& f : kFighters) {
+        const std::string csv = std::string("data/csv/") + f.folder;
+        out.push_back({csv + "/spellcard.csv", CardTableCsv(f.own, f.ownCount)});
+        out.push_back({csv + "/storySpell.csv", CardTableCsv(f.story, f.storyCount)});
+        std::vector<std::string> deck;
+        for (int i = 0; i < 20; ++i) deck.push_back(std::to_string(f.deck[i]));
+        out.push_back({csv + "/deck.csv", Csv({deck})});
+        AddPictures(out, f.folder, f.own, f.ownCount);
+    }
     out.push_back({"data/battle/cardbar.bmp", CardBar()});
     return out;
 }

@@ -184,8 +184,8 @@ void Elvask::StoryAirJump() {
     speedX = ahead ? draw : -draw;
     speedY = 12.5f + 0.1f * R(50);
     gravity = 0.2f;
-    const StoryAttackLevel& v = actionId == 711 ? kStorySpreadAir[MatchLevel()]
-                                                : kStoryVolleyAir[MatchLevel()];
+    const StoryAttackLevel& v =
+        actionId == 711 ? kStorySpreadAir[MatchLevel()] : kStoryVolleyAir[MatchLevel()];
     actionWork1 = v.charge;
     flightAngle = v.shots;
     floatWork3 = v.step;
@@ -201,10 +201,8 @@ void Elvask::UpdateStorySpread() {
         return;
     }
     const int16_t release = air ? 6 : 3;
-    if (air)
-        StoryCharge(3, 4);
-    else
-        StoryCharge(0, 1);
+    // The level's numbers first: the charge of the ground spread runs on in
+    // this very sequence.
     if (Enters(1)) {
         if (air) {
             StoryAirJump();
@@ -214,6 +212,10 @@ void Elvask::UpdateStorySpread() {
             floatWork3 = v.step;
         }
     }
+    if (air)
+        StoryCharge(3, 4);
+    else
+        StoryCharge(0, 1);
     if (Enters(release)) {
         PlayCharacterSe(35);
         if (air)
@@ -234,10 +236,6 @@ void Elvask::UpdateStoryVolley() {
         SetAction(kActionStand);
         return;
     }
-    if (air)
-        StoryCharge(3, 4);
-    else
-        StoryCharge(0, 1);
     if (Enters(1)) {
         if (air) {
             StoryAirJump();
@@ -246,6 +244,10 @@ void Elvask::UpdateStoryVolley() {
             actionWork1 = kStoryVolleyGround[level].charge;
         }
     }
+    if (air)
+        StoryCharge(3, 4);
+    else
+        StoryCharge(0, 1);
     if (air) {
         if (FrameStartsIn(5, 2)) {
             PlayCharacterSe(30);

@@ -62,7 +62,8 @@ bool ElvaskObject::StartStoryObject() {
             SelectParameterSequence();
             if (sequenceIndex == 0) SetColorFromHue(static_cast<int32_t>(RandomInt(360)));
             if (fighter) {
-                workValues[1] = fighter->x + static_cast<float>(fighter->facing) * fighter->SpawnX();
+                workValues[1] =
+                    fighter->x + static_cast<float>(fighter->facing) * fighter->SpawnX();
                 workValues[2] = fighter->y - fighter->SpawnY();
             } else {
                 workValues[1] = x;
