@@ -47,9 +47,9 @@ const SampleCard kBexlaStory[] = {
 };
 const int kBexlaDeck[20] = {100, 100, 101, 101, 102, 103, 200, 200, 201, 201,
                             202, 203, 0, 0, 1, 1, 2, 2, 3, 4};
-// Elvask's skills in three versions each (100 + s, 104 + s, 108 + s). Its
-// spell cards are left out until their actions exist: the decision refuses
-// them, so a deck holding one would carry a dead card.
+// Elvask's skills in three versions each (100 + s, 104 + s, 108 + s) and
+// the spell cards whose actions exist; the others are left out, as the
+// decision refuses them and a deck holding one would carry a dead card.
 const SampleCard kElvask[] = {
     {100, "Orbit Ball", 1, 0, 1, 104, 1, -1},     {101, "Flare Shell", 1, 1, 1, 105, 2, -1},
     {102, "Charge Gauge", 1, 2, 2, 106, 3, -1},   {103, "Barrier Wall", 1, 3, 2, 107, 4, -1},
@@ -57,6 +57,8 @@ const SampleCard kElvask[] = {
     {106, "Beam Gauge", 1, 6, 3, 110, 3, -1},     {107, "Stone Wall", 1, 7, 3, 111, 4, -1},
     {108, "Orb Rain", 1, 8, 3, 0, 0, -1},         {109, "Ground Runner", 1, 9, 4, 0, 0, -1},
     {110, "Rock Drop", 1, 10, 4, 0, 0, -1},       {111, "Spinning Column", 1, 11, 4, 0, 0, -1},
+    {203, "Firework Sign", 2, 2, 2, 0, 0, -1},    {212, "Falling Star", 2, 3, 3, 0, 0, -1},
+    {213, "Leaping Star", 2, 3, 3, 0, 0, -1},
 };
 // As a story opponent: phase cards 0..3 (the spreads) and 4..7 (the volleys).
 const SampleCard kElvaskStory[] = {
@@ -65,8 +67,8 @@ const SampleCard kElvaskStory[] = {
     {4, "Mine Volley", 0, 3000, 1, 0, 0, -1},  {5, "Mine Field", 0, 3500, 1, 0, 0, -1},
     {6, "Mine Garden", 0, 4000, 1, 0, 0, -1},  {7, "Mine Rain", 0, 4500, 1, 0, 0, -1},
 };
-const int kElvaskDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
-                             106, 107, 108, 0,   0,   1,   1,   2,   3,   4};
+const int kElvaskDeck[20] = {100, 100, 101, 101, 102, 103, 104, 105, 106, 107,
+                             108, 203, 203, 212, 213, 0,   0,   1,   2,   3};
 // clang-format on
 
 // One fighter's card files: its folder (the game's fighter name), own cards,

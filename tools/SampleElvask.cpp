@@ -92,6 +92,13 @@ const FighterShape kStoryShapes[] = {
     {910, 9, Seq(0) | Seq(1) | Seq(4) | Seq(5) | Seq(6), S::kObject},
     {970, 2, Seq(0) | Seq(1), S::kObject},
 };
+// Spell cards built so far: the firework volley 603 throws on frames 5, 9,
+// 13 and 17; the landing balls 612 and 613 hold their ball until it lands.
+const FighterShape kSpellShapes[] = {
+    {603, 1, 0, S::kGround, 20, 3}, {612, 1, 0, S::kGround, 8, 3},
+    {613, 3, Seq(1), S::kAir, 8, 3},
+    {853, 16, 0xFFFFu, S::kObject}, {863, 7, Seq(0) | Seq(1) | Seq(2) | Seq(3), S::kObject},
+};
 // clang-format on
 
 // Frame cues and signals the skills read: the charge gauge 820 and the rock
@@ -122,8 +129,8 @@ std::vector<FrameValues> SkillFrameValues() {
 }
 
 // The sounds the code of these actions and objects plays.
-const std::vector<int> kSounds = {0,  1,  2,  3,  5,  20, 21, 22,  23,  30, 31,
-                                  32, 33, 34, 35, 36, 37, 38, 40,  41,  42, 43,
+const std::vector<int> kSounds = {0,  1,  2,  3,  5,  7,  8,  20,  21,  22, 23, 30,
+                                  31, 32, 33, 34, 35, 36, 37, 38,  40,  41, 42, 43,
                                   44, 50, 51, 52, 53, 54, 55, 200, 201, 202};
 
 }  // namespace
@@ -133,6 +140,7 @@ std::vector<ArchiveEntry> SampleElvaskEntries() {
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     std::vector<ArchiveEntry> entries =
         SampleShapedFighterEntries("elvask", shapes, SkillFrameValues());
     for (ArchiveEntry& e : SampleFighterSounds("elvask", kSounds)) entries.push_back(std::move(e));

@@ -59,9 +59,7 @@ inline constexpr int32_t kHighJumpParticleEffect = 0x7B;
 
 // ---- Spell cards 600..669 and their objects 850..891 ----
 inline constexpr int32_t kSpellPicture = 6;
-inline constexpr int16_t kDeclareStopFrames = 40;
 inline constexpr int16_t kFinisherStopFrames = 70;
-inline constexpr int32_t kDeclareBannerFrames = 60;
 inline constexpr float kOrbCardAirGravity = 0.25f;
 inline constexpr float kCrossCount = 15.0f;
 inline constexpr float kFieldAhead = 228.0f;

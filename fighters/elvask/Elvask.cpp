@@ -102,6 +102,7 @@ void Elvask::Update() {
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
     if (UpdateSpecial()) return;
+    if (UpdateSpellCard()) return;
     if (UpdateStoryAction()) return;
     if (UpdateStoryAttack()) return;
     HandleCommonAction();
@@ -111,6 +112,7 @@ void Elvask::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
     if (StartSpecial()) return;
+    if (StartSpellCard()) return;
     if (StartStoryAction()) return;
     if (StartStoryAttack()) return;
     StartCommonAction();

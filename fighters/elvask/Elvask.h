@@ -94,6 +94,11 @@ private:
     // The trail and the two flashes of a dart (816 and 900, sequences 2..4).
     void UpdateDartPieces();
 
+    // ---- Objects of the spell cards (ElvaskSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    void UpdateBall863();
+
     // ---- Objects of the story attacks (ElvaskStoryObjects.cpp) ----
     bool StartStoryObject();
     bool UpdateStoryAttackObject();
@@ -227,6 +232,14 @@ private:
     void UpdateOrbRain();
     void UpdateAirSpecial();
     void SpecialEvents();
+
+    // ---- Spell cards 600..651 (ElvaskSpellCards.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    // The declaration, once per action (spellDeclared), at the spawn point
+    // unless a place is given.
+    void Declare(float ex, float ey, bool advanceForecast = true);
+    uint8_t spellDeclared = 0;
 
     // ---- System-card, story and scripted actions (ElvaskStory.cpp) ----
     bool StartStoryAction();

@@ -156,7 +156,8 @@ void ElvaskObject::StartAction() {
         case kObjectSparkTrail: StartTrailEmitter(); return;
         default: break;
     }
-    if (StartSkillObject() || StartGaugeObject() || StartStoryObject()) return;
+    if (StartSkillObject() || StartGaugeObject() || StartSpellObject() || StartStoryObject())
+        return;
     ResetForAction();
 }
 
@@ -174,7 +175,9 @@ void ElvaskObject::Update() {
         case kObjectSparkTrail: UpdateTrailEmitter(); return;
         default: break;
     }
-    if (UpdateSkillObject() || UpdateGaugeObject() || UpdateStoryAttackObject()) return;
+    if (UpdateSkillObject() || UpdateGaugeObject() || UpdateSpellObject() ||
+        UpdateStoryAttackObject())
+        return;
     HandleCommonAction();
 }
 
