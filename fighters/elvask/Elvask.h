@@ -42,6 +42,11 @@ private:
     void SetScale(float s) { scaleX = scaleY = s; }
     void Velocity() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
     void SelectParameterSequence();
+    // A debris piece: random turn, scale 0.75..1.24, velocity from (p0, p1).
+    void StartPebble();
+    // The starts the darts 816 and 900 share: the homing dart (sequence 1)
+    // with its trail child, the trail (2) and the flash (4).
+    void StartDartPieces();
     // Spawns with up to four float parameters at (sx, sy), this object's
     // facing unless given.
     CharacterObject* Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,

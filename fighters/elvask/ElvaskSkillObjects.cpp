@@ -48,9 +48,7 @@ bool ElvaskObject::StartSkillObject() {
                 y = GetGroundHeight();
                 SetScale(ParameterFloat(1));
             } else if (sequenceIndex == 1) {
-                rotationZ = R(360);
-                SetScale(0.75f + R(50) * 0.01f);
-                Velocity();
+                StartPebble();
             }
             return true;
         case 812:
@@ -99,19 +97,10 @@ bool ElvaskObject::StartSkillObject() {
         case 816:
             bonusIndex = 5;
             SelectParameterSequence();
-            switch (sequenceIndex) {
-                case 0: remainingHits = 1; break;
-                case 1:
-                    remainingHits = 1;
-                    Spawn(816, x, y, {0.0f, 0.0f, 2.0f}, 1, 0, true);
-                    break;
-                case 2: CreateTrail(992, 40.0f, 20, 1, 2); break;
-                case 4:
-                    rotationZ = ParameterFloat(0);
-                    workValues[0] = 0.2f;
-                    break;
-                default: break;
-            }
+            if (sequenceIndex == 0)
+                remainingHits = 1;
+            else
+                StartDartPieces();
             return true;
         case 817:
             bonusIndex = 9;
@@ -129,11 +118,7 @@ bool ElvaskObject::StartSkillObject() {
                     SetScale(0.75f + R(50) * 0.01f);
                     break;
                 case 3: SetScale(ParameterFloat(1)); break;
-                case 4:
-                    rotationZ = R(360);
-                    SetScale(0.75f + R(50) * 0.01f);
-                    Velocity();
-                    break;
+                case 4: StartPebble(); break;
                 case 5:
                 case 6:
                     SetScale(1.0f + static_cast<float>(RandomUInt32() % 100u) * 0.01f);

@@ -26,31 +26,16 @@ bool ElvaskObject::StartStoryObject() {
     switch (actionId) {
         case 900:
             SelectParameterSequence();
-            switch (sequenceIndex) {
-                case 0: workCounters[0] = kAimTolerance[MatchLevel()]; break;
-                case 1:
-                    workValues[0] = kLargestTurn[MatchLevel()];
-                    remainingHits = 1;
-                    Spawn(900, x, y, {0.0f, 0.0f, 2.0f}, 1, 0, true);
-                    break;
-                case 2: CreateTrail(992, 40.0f, 20, 1, 2); break;
-                case 4:
-                    rotationZ = ParameterFloat(0);
-                    workValues[0] = 0.2f;
-                    break;
-                default: break;
-            }
+            if (sequenceIndex == 0) workCounters[0] = kAimTolerance[MatchLevel()];
+            if (sequenceIndex == 1) workValues[0] = kLargestTurn[MatchLevel()];
+            StartDartPieces();
             return true;
         case 910:
             SelectParameterSequence();
             switch (sequenceIndex) {
                 case 0: Velocity(); break;
                 case 3: SetScale(ParameterFloat(1)); break;
-                case 4:
-                    rotationZ = R(360);
-                    SetScale(0.75f + R(50) * 0.01f);
-                    Velocity();
-                    break;
+                case 4: StartPebble(); break;
                 case 7: remainingHits = 1; break;
                 default: break;
             }
