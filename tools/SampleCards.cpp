@@ -57,7 +57,8 @@ const SampleCard kElvask[] = {
     {106, "Beam Gauge", 1, 6, 3, 110, 3, -1},     {107, "Stone Wall", 1, 7, 3, 111, 4, -1},
     {108, "Orb Rain", 1, 8, 3, 0, 0, -1},         {109, "Ground Runner", 1, 9, 4, 0, 0, -1},
     {110, "Rock Drop", 1, 10, 4, 0, 0, -1},       {111, "Spinning Column", 1, 11, 4, 0, 0, -1},
-    {203, "Firework Sign", 2, 2, 2, 0, 0, -1},    {212, "Falling Star", 2, 3, 3, 0, 0, -1},
+    {203, "Firework Sign", 2, 2, 2, 0, 0, -1},    {204, "Pillar March", 2, 4, 3, 0, 0, -1},
+    {212, "Falling Star", 2, 3, 3, 0, 0, -1},
     {213, "Leaping Star", 2, 3, 3, 0, 0, -1},
 };
 // As a story opponent: phase cards 0..3 (the spreads) and 4..7 (the volleys).
@@ -68,7 +69,7 @@ const SampleCard kElvaskStory[] = {
     {6, "Mine Garden", 0, 4000, 1, 0, 0, -1},  {7, "Mine Rain", 0, 4500, 1, 0, 0, -1},
 };
 const int kElvaskDeck[20] = {100, 100, 101, 101, 102, 103, 104, 105, 106, 107,
-                             108, 203, 203, 212, 213, 0,   0,   1,   2,   3};
+                             108, 203, 204, 212, 213, 0,   0,   1,   2,   3};
 // clang-format on
 
 // One fighter's card files: its folder (the game's fighter name), own cards,

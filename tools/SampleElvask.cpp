@@ -95,9 +95,10 @@ const FighterShape kStoryShapes[] = {
 // Spell cards built so far: the firework volley 603 throws on frames 5, 9,
 // 13 and 17; the landing balls 612 and 613 hold their ball until it lands.
 const FighterShape kSpellShapes[] = {
-    {603, 1, 0, S::kGround, 20, 3}, {612, 1, 0, S::kGround, 8, 3},
+    {603, 1, 0, S::kGround, 20, 3}, {604, 4, 0, S::kGround, 6, 4},
+    {612, 1, 0, S::kGround, 8, 3},
     {613, 3, Seq(1), S::kAir, 8, 3},
-    {853, 16, 0xFFFFu, S::kObject}, {863, 7, Seq(0) | Seq(1) | Seq(2) | Seq(3), S::kObject},
+    {853, 16, 0xFFFFu, S::kObject}, {854, 3, Seq(1) | Seq(2), S::kObject, 8, 3}, {863, 7, Seq(0) | Seq(1) | Seq(2) | Seq(3), S::kObject},
 };
 // clang-format on
 
@@ -129,9 +130,9 @@ std::vector<FrameValues> SkillFrameValues() {
 }
 
 // The sounds the code of these actions and objects plays.
-const std::vector<int> kSounds = {0,  1,  2,  3,  5,  7,  8,  20,  21,  22, 23, 30,
-                                  31, 32, 33, 34, 35, 36, 37, 38,  40,  41, 42, 43,
-                                  44, 50, 51, 52, 53, 54, 55, 200, 201, 202};
+const std::vector<int> kSounds = {0,  1,  2,  3,  5,  7,  8,  20,  21,  22,  23, 30,
+                                  31, 32, 33, 34, 35, 36, 37, 38,  40,  41,  42, 43,
+                                  44, 50, 51, 52, 53, 54, 55, 105, 200, 201, 202};
 
 }  // namespace
 

@@ -103,6 +103,9 @@ private:
     bool StartSpellObject();
     bool UpdateSpellObject();
     void UpdateBall863();
+    void UpdateWalker854();
+    // A falling debris piece: spins down, grows and fades by 10 (854, 910).
+    void UpdateDebris(float drop);
 
     // ---- Objects of the story attacks (ElvaskStoryObjects.cpp) ----
     bool StartStoryObject();

@@ -1,5 +1,6 @@
-// Elvask's spell cards that are built: the firework volley 603 (card 203)
-// and the landing balls 612 and 613 (cards 212 and 213). Each declares its
+// Elvask's spell cards that are built: the firework volley 603 (card 203),
+// the pillar walkers 604 (card 204) and the landing balls 612 and 613
+// (cards 212 and 213). Each declares its
 // card once; the others are refused by the decision (ElvaskData.h).
 #include "battle/SpellDeclaration.h"
 #include "engine/MathUtil.h"
@@ -14,6 +15,7 @@ void Elvask::Declare(float ex, float ey, bool advanceForecast) {
 bool Elvask::StartSpellCard() {
     switch (actionId) {
         case 603:
+        case 604:
             spellDeclared = 0;
             ClearVelocity();
             keepMomentum = 0;
@@ -36,8 +38,8 @@ bool Elvask::StartSpellCard() {
 
 bool Elvask::UpdateSpellCard() {
     const int16_t id = actionId;
-    if (id != 603 && id != 612 && id != 613) return false;
-    if (id == 603) ShowSpellBackground(0, 2);
+    if (id != 603 && id != 604 && id != 612 && id != 613) return false;
+    if (id == 603 || id == 604) ShowSpellBackground(0, 2);
     if (id == 613) {
         if (sequenceIndex <= 1) {
             speedY -= gravity;
@@ -66,6 +68,15 @@ bool Elvask::UpdateSpellCard() {
                 const float speed = 1.0f + 0.1f * static_cast<float>(RandomInt(70));
                 Spawn(853, x + 15.0f * facing, y + 215.0f, 1, {speed, 17.5f, 0.0f});
                 contactState = 1;
+            }
+            break;
+        case 604:
+            if (FrameStartsIn(0, 4)) Declare(x + facing * SpawnX(), y - SpawnY());
+            if (Enters(2)) {
+                const float ground = GetGroundHeight();
+                Spawn(854, x + 100.0f * facing, ground, 1, {0.0f, 0.0f, 2.0f});
+                Spawn(854, x - 100.0f * facing, ground, 1, {0.0f, 0.0f, 2.0f},
+                      static_cast<int8_t>(-facing));
             }
             break;
         case 612:

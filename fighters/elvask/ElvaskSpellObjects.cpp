@@ -1,12 +1,41 @@
-// Elvask's spell-card objects that are built: the landing ball 863 of the
-// spell cards 612 and 613, which lands into shock waves along the ground.
+// Elvask's spell-card objects that are built: the pillar walker 854 of the
+// spell card 604, which raises waves of ground pillars as it walks, and the
+// landing ball 863 of 612 and 613, which lands into shock waves.
 // (The firework 853 of 603 shares the firework's code, ElvaskSkillObjects.cpp.)
 #include <algorithm>
 
+#include "battle/Saturate.h"
+#include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
+
+namespace {
+
+float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
+
+}  // namespace
 
 bool ElvaskObject::StartSpellObject() {
     switch (actionId) {
+        case 854:
+            SelectParameterSequence();
+            if (sequenceIndex == 0) {
+                remainingHits = 1;
+                y = GetGroundHeight();
+                SetScale(ParameterFloat(1));
+                if (scaleX > 0.5f) {
+                    for (int i = 0; i < 4; ++i) {
+                        const float a = -60.0f - R(60);
+                        Spawn(854, x, y, {a, 10.0f + R(10), 1.0f});
+                    }
+                }
+            } else if (sequenceIndex == 1) {
+                rotationZ = R(360);
+                SetScale(0.5f + R(100) * 0.01f);
+                Velocity();
+            } else if (sequenceIndex == 2) {
+                workCounters[1] = 0;
+            }
+            return true;
         case 863:
             SetScale(1.0f);
             contactState = 0;
@@ -20,6 +49,7 @@ bool ElvaskObject::StartSpellObject() {
 
 bool ElvaskObject::UpdateSpellObject() {
     switch (actionId) {
+        case 854: UpdateWalker854(); return true;
         case 863: UpdateBall863(); return true;
         default: return false;
     }
@@ -105,4 +135,71 @@ void ElvaskObject::UpdateBall863() {
     if (!alive) return;
     Advance();
     if (alive && (AtSequenceStart(1) || AtSequenceStart(2))) End();
+}
+
+void ElvaskObject::UpdateDebris(float drop) {
+    rotationZ += workValues[0];
+    workValues[0] *= 0.995f;
+    speedY -= drop;
+    SetScale(scaleX + 0.025f);
+    Fade(10);
+    if (alive) Move();
+}
+
+// The walker raises a wave every 20 updates: pillars of sizes 1.25 down to
+// 0.25 on its wave updates 1, 5, 9, 13 and 17, one at its place and then
+// pairs 60 further out on both sides; after each wave it walks 120 on. It
+// ends after its tenth wave.
+void ElvaskObject::UpdateWalker854() {
+    switch (sequenceIndex) {
+        case 0:
+            if (contactState == 5) {
+                End();
+                return;
+            }
+            if (frameTimer == 0 && frameIndex == 2) {
+                const float s = scaleX;
+                SetHitRect(TruncToInt32(-40.0f * s), TruncToInt32(-260.0f * s),
+                           TruncToInt32(40.0f * s), 0, 0, 0, 0);
+            }
+            if (frameTimer == 0 && frameIndex == 6) remainingHits = 0;
+            CountHitAndRearm(0);
+            break;
+        case 1: UpdateDebris(0.25f); break;
+        case 2: {
+            int16_t& wave = workCounters[0];
+            int16_t& waves = workCounters[1];
+            int16_t& step = workCounters[2];
+            float& size = workValues[0];
+            if (actionTicks % 20 == 0) {
+                if (fighter) fighter->PlayCharacterSe(105);
+                wave = 1;
+                step = 0;
+                size = 1.25f;
+                if (++waves > 9) {
+                    End();
+                    return;
+                }
+            }
+            if (wave > 0) {
+                if (wave % 4 == 1 && wave <= 17) {
+                    const float dx = 60.0f * static_cast<float>(step) * facing;
+                    Spawn(854, x + dx, y, {0.0f, size, 0.0f});
+                    if (step > 0) Spawn(854, x - dx, y, {0.0f, size, 0.0f});
+                    ++step;
+                    size -= 0.25f;
+                    if (size < 0.25f) {
+                        x += 120.0f * facing;
+                        wave = 0;
+                    }
+                }
+                if (wave > 0) ++wave;
+            }
+            break;
+        }
+        default: break;
+    }
+    if (!alive) return;
+    Advance();
+    if (alive && AtSequenceStart(1)) End();
 }

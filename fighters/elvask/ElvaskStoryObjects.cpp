@@ -197,14 +197,7 @@ void ElvaskObject::UpdateBomb910() {
             Move();
             break;
         case 7: CountHitAndRearm(0); break;
-        case 4:
-            rotationZ += workValues[0];
-            workValues[0] *= 0.995f;
-            speedY -= 0.5f;
-            SetScale(scaleX + 0.025f);
-            Fade(10);
-            if (alive) Move();
-            break;
+        case 4: UpdateDebris(0.5f); break;
         default: break;
     }
     if (!alive) return;

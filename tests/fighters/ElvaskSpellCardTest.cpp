@@ -53,7 +53,8 @@ struct Spell : ::testing::Test {
 
 TEST_F(Spell, OnlyTheBuiltSpellActionsAreStartable) {
     for (int32_t action = 600; action <= 689; ++action)
-        EXPECT_EQ(elvask::Startable(action), action == 603 || action == 612 || action == 613)
+        EXPECT_EQ(elvask::Startable(action),
+                  action == 603 || action == 604 || action == 612 || action == 613)
             << action;
     EXPECT_TRUE(elvask::Startable(510));
     EXPECT_TRUE(elvask::Startable(710));
@@ -119,6 +120,38 @@ TEST_F(Spell, LeapingStarHopsBackAndComesToRest) {
     EXPECT_TRUE(thrown);
     EXPECT_EQ(a->pendingTimeStop + a->timeStop > 0 || a->hand.size() < 5, true);
     EXPECT_NE(a->actionId, 613);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Spell, PillarWalkerRaisesNinePillarsPerWaveAndWalksOn) {
+    // The debris falls and the walker walks in holding sequences, as
+    // Elvask's data has them; the pillars stand for the count.
+    CharacterPatternData* s = g_commonPatterns.map.at(854);
+    s->loop = 1;
+    s->next->loop = 1;
+    s->next->next->loop = 1;
+    const int32_t values[3] = {FloatParameter(0.0f), FloatParameter(0.0f), FloatParameter(2.0f)};
+    a->SpawnObject(854, 400.0f, 0.0f, 1, 1, values, 3);
+    CharacterObject* walker = Objects(854, 2).front();
+    std::set<CharacterObject*> pillars;
+    std::multiset<float> sizes;
+    for (int i = 0; i < 20; ++i) {
+        a->objectManager->Update();
+        for (CharacterObject* o : Objects(854, 0))
+            if (pillars.insert(o).second) sizes.insert(o->scaleX);
+    }
+    EXPECT_EQ(pillars.size(), 9u);
+    EXPECT_EQ(sizes,
+              (std::multiset<float>{1.25f, 1.0f, 1.0f, 0.75f, 0.75f, 0.5f, 0.5f, 0.25f, 0.25f}));
+    EXPECT_FLOAT_EQ(walker->x, 520.0f);
+    // Ten waves in all, then the walker is gone.
+    int updates = 20;
+    for (; updates < 400 && !Objects(854, 2).empty(); ++updates) a->objectManager->Update();
+    EXPECT_TRUE(Objects(854, 2).empty());
+    EXPECT_LE(updates, 10 * 20 + 1);
 }
 
 }  // namespace
