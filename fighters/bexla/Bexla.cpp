@@ -4,6 +4,7 @@
 
 #include "battle/BattleCamera.h"
 #include "battle/ShellSeam.h"
+#include "battle/StoryScriptCommands.h"
 #include "fighters/bexla/BexlaData.h"
 
 using namespace bexla;
@@ -156,20 +157,8 @@ bool Bexla::RunCharacterScriptCommand(int32_t command) {
         case 106:
         case 111:
         case 121: return actionId != 700;
-        case 103:
-            SetDisplayedWeather(0);
-            sparkFlag = 1;
-            sparkDelay = 0;
-            sparkFramesLeft = 180;
-            return false;
-        case 105:
-            if (target) {
-                y = 960.0f;
-                x = target->x + 250.0f * target->facing;
-                facing = static_cast<int8_t>(-target->facing);
-            }
-            SetAction(795);
-            return false;
+        case 103: StartStoryParticles(*this, 0); return false;
+        case 105: DropBesideOpponent(*this); return false;
         case 110: SetAction(796); return false;
         case 113: SetDisplayedWeather(0); return false;
         case 120:
