@@ -186,6 +186,38 @@ public:
     int16_t emblemState = 0;  // 0 off, 1, 2, 3 or more
     // ---- end objects and system cards ----
 
+    // ---- Story card phases of a story opponent (StoryPhase.cpp) ----
+    // The story damage weights of one group of four phase cards: on a plain
+    // frame and on frames whose weak-point value (extraValues[2]) is 1 or 2.
+    struct StoryPhaseWeights {
+        float plain, weak1, weak2;
+    };
+    // The control-mode-2 step of the update head: a phase card (0 up to four
+    // per weights row) opens the fighter to damage at its weights; a tally
+    // that reaches the maximum health breaks the phase for kStoryBreakLength
+    // updates, during which the fighter is helpless; then the phase restarts.
+    void UpdateStoryPhaseBreak(const StoryPhaseWeights* rows, int32_t rowCount);
+    // The opening every card-driven control shares: the countdown
+    // (fighterCounters[2]) falls, the virtual input is cleared, a hit
+    // reaction resets the control's words. Returns the front card's id, or -1
+    // with an empty hand (the control does nothing more).
+    int32_t BeginCardDrivenControl();
+    // Front cards 248..255 hand the fighter to the computer control (the
+    // story pose 700 gives way to 0 first); true when the card was one.
+    bool HandCardDrivenToComputer(int32_t card);
+    // The declaration of the story intro 770: names the front card, shows the
+    // spell picture, restores the health, opens the phase and puts up the
+    // special gauge 1201 and the emblem 1202 (with the fighter's parameters).
+    void OpenStoryPhase(int32_t spellPicture, const int32_t* emblemParameters, int32_t emblemCount);
+    static constexpr int16_t kStoryBreakLength = 300;
+    static constexpr uint16_t kStoryBreakRecoveryDelay = 6000;
+    // Cleared by the round reset. phaseStarted: the intro opened the phase
+    // (cleared when a hit reaction finds the health gone); phaseDeclared: the
+    // intro named the front card.
+    int8_t phaseStarted = 0;
+    int8_t phaseDeclared = 0;
+    // ---- end story card phases ----
+
     // ---- Computer opponent (ComputerRoutineA.cpp, ComputerRoutineB.cpp) ----
     // The two shared bodies of the UpdateComputerControl slot: they write only
     // the stick, the six button counters and the command bits, and draw from

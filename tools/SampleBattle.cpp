@@ -283,7 +283,8 @@ constexpr int16_t kShotDamage = 500;
 // Aliases: (alias id, source id) records written after the actions.
 std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, int sheets,
                                        const std::string& imagePrefix,
-                                       const std::vector<std::pair<int, int>>& aliases = {}) {
+                                       const std::vector<std::pair<int, int>>& aliases = {},
+                                       const std::vector<FrameValues>& values = {}) {
     PatternFile file;
     file.characterVariant = true;
     file.version = 5;
@@ -322,6 +323,10 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
                 if (a.strikes) MakeStrike(f, kStrikeDamage, kStrikeDamage / 10);
                 seq.frames.assign(static_cast<size_t>(std::max(a.frames, 2)), f);
             }
+            for (const FrameValues& v : values)
+                if (v.id == a.id && v.sequence == n && v.frame >= 0 &&
+                    v.frame < static_cast<int>(seq.frames.size()))
+                    seq.frames[static_cast<size_t>(v.frame)].extras = v.values;
             file.records.push_back(n == 0 ? PatternRecord::Action(a.id, seq)
                                           : PatternRecord::Continuation(seq));
         }
@@ -496,7 +501,8 @@ std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& fol
 }
 
 std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
-                                                     const std::vector<FighterShape>& shapes) {
+                                                     const std::vector<FighterShape>& shapes,
+                                                     const std::vector<FrameValues>& values) {
     std::vector<ArchiveEntry> entries;
     const std::string base = "data/character/" + folder + "/";
     std::vector<ActionPlan> actions = FighterActions();
@@ -539,8 +545,8 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
         if (!shaped) aliases.push_back(alias);
     }
     AddActorSheets(actions, base + folder, kCommonColours, entries);
-    entries.push_back({base + folder + ".pat",
-                       CommonPatternFile(actions, SheetsFor(actions.size()), folder, aliases)});
+    entries.push_back({base + folder + ".pat", CommonPatternFile(actions, SheetsFor(actions.size()),
+                                                                 folder, aliases, values)});
     // Palette 0 as drawn, palette 1 (the second player's) with warmer bodies.
     std::vector<uint32_t> second = kCommonColours;
     for (size_t i = kFamilyBase; i < second.size(); ++i)

@@ -4,6 +4,7 @@
 // pictures and palette, and the battle effect pattern file with its pictures.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,10 +37,19 @@ struct FighterShape {
     int frames = 2;  // per sequence
     int16_t duration = 6;
 };
+// The three per-frame values (extraValues) of one frame of a shaped action:
+// cues and signals its rules read, a story weak point.
+struct FrameValues {
+    int id;
+    int sequence;
+    int frame;
+    std::array<int16_t, 3> values;
+};
 // The placeholder fighter's files with these shapes replacing (or adding
-// to) its actions and objects.
+// to) its actions and objects, and these frame values written in.
 std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
-                                                     const std::vector<FighterShape>& shapes);
+                                                     const std::vector<FighterShape>& shapes,
+                                                     const std::vector<FrameValues>& values = {});
 
 // A short chirp per sound number, "data/se/<folder>/NNN.wav".
 std::vector<ArchiveEntry> SampleFighterSounds(const std::string& folder,

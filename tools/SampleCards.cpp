@@ -10,10 +10,6 @@ namespace tools {
 
 namespace {
 
-// The sample fighter's folder: fighter 0's, whose files the game reads for
-// default decks, profiles and scores.
-const char kFighter[] = "bexla";
-
 // clang-format off
 const SampleCard kCommon[] = {
     {0, "Guard Up", 0, 1, 1, 0, 0, 0},
@@ -23,7 +19,7 @@ const SampleCard kCommon[] = {
     {4, "Second Wind", 0, 3, 4, 0, 0, -1},
     {5, "Last Stand", 0, 4, 5, 0, 0, -1},
 };
-const SampleCard kOwn[] = {
+const SampleCard kBexla[] = {
     {100, "Skill Shot", 1, 0, 1, 104, 1, -1},  {101, "Skill Rush", 1, 1, 1, 105, 2, -1},
     {102, "Skill Rise", 1, 2, 2, 106, 3, -1},  {103, "Skill Wave", 1, 3, 2, 107, 4, -1},
     {104, "Skill Shot II", 1, 4, 3, 0, 0, -1}, {105, "Skill Rush II", 1, 5, 3, 0, 0, -1},
@@ -33,14 +29,50 @@ const SampleCard kOwn[] = {
 };
 // Story opponents' cards: ids below 200 are story phases, their cost the
 // phase's health.
-const SampleCard kStory[] = {
+const SampleCard kBexlaStory[] = {
     {10, "Opening Phase", 0, 2000, 1, 0, 0, -1}, {11, "Middle Phase", 0, 2500, 1, 0, 0, -1},
     {12, "Final Phase", 0, 3000, 1, 0, 0, -1},   {200, "Spark Sign", 2, 2, 1, 0, 0, -1},
     {201, "Flare Sign", 2, 3, 2, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 101, 101, 102, 103, 200, 200, 201, 201,
-                       202, 203, 0, 0, 1, 1, 2, 2, 3, 4};
+const int kBexlaDeck[20] = {100, 100, 101, 101, 102, 103, 200, 200, 201, 201,
+                            202, 203, 0, 0, 1, 1, 2, 2, 3, 4};
+// Elvask's skills in three versions each (100 + s, 104 + s, 108 + s) and
+// the spell cards whose actions exist; the others are left out, as the
+// decision refuses them and a deck holding one would carry a dead card.
+const SampleCard kElvask[] = {
+    {100, "Orbit Ball", 1, 0, 1, 104, 1, -1},     {101, "Flare Shell", 1, 1, 1, 105, 2, -1},
+    {102, "Charge Gauge", 1, 2, 2, 106, 3, -1},   {103, "Barrier Wall", 1, 3, 2, 107, 4, -1},
+    {104, "Pillar Chain", 1, 4, 2, 108, 1, -1},   {105, "Dart Fan", 1, 5, 2, 109, 2, -1},
+    {106, "Beam Gauge", 1, 6, 3, 110, 3, -1},     {107, "Stone Wall", 1, 7, 3, 111, 4, -1},
+    {108, "Orb Rain", 1, 8, 3, 0, 0, -1},         {109, "Ground Runner", 1, 9, 4, 0, 0, -1},
+    {110, "Rock Drop", 1, 10, 4, 0, 0, -1},       {111, "Spinning Column", 1, 11, 4, 0, 0, -1},
+    {203, "Firework Sign", 2, 2, 2, 0, 0, -1},    {204, "Pillar March", 2, 4, 3, 0, 0, -1},
+    {212, "Falling Star", 2, 3, 3, 0, 0, -1},
+    {213, "Leaping Star", 2, 3, 3, 0, 0, -1},
+};
+// As a story opponent: phase cards 0..3 (the spreads) and 4..7 (the volleys).
+const SampleCard kElvaskStory[] = {
+    {0, "Dart Spread", 0, 2000, 1, 0, 0, -1},  {1, "Dart Storm", 0, 2500, 1, 0, 0, -1},
+    {2, "Dart Crown", 0, 3000, 1, 0, 0, -1},   {3, "Dart Veil", 0, 3500, 1, 0, 0, -1},
+    {4, "Mine Volley", 0, 3000, 1, 0, 0, -1},  {5, "Mine Field", 0, 3500, 1, 0, 0, -1},
+    {6, "Mine Garden", 0, 4000, 1, 0, 0, -1},  {7, "Mine Rain", 0, 4500, 1, 0, 0, -1},
+};
+const int kElvaskDeck[20] = {100, 100, 101, 101, 102, 103, 104, 105, 106, 107,
+                             108, 203, 204, 212, 213, 0,   0,   1,   2,   3};
 // clang-format on
+
+// One fighter's card files: its folder (the game's fighter name), own cards,
+// story cards and default deck.
+struct FighterCards {
+    const char* folder;
+    std::span<const SampleCard> own;
+    std::span<const SampleCard> story;
+    const int* deck;
+};
+const FighterCards kFighters[] = {
+    {"bexla", kBexla, kBexlaStory, kBexlaDeck},
+    {"elvask", kElvask, kElvaskStory, kElvaskDeck},
+};
 
 std::vector<uint8_t> Csv(const std::vector<std::vector<std::string>>& rows) {
     const std::string text = EncodeCsv(rows);
@@ -102,15 +134,17 @@ void AddSampleCardPictures(std::vector<ArchiveEntry>& out, const char* folder,
 
 std::vector<ArchiveEntry> SampleCardEntries() {
     std::vector<ArchiveEntry> out;
-    const std::string csv = std::string("data/csv/") + kFighter;
     out.push_back({"data/csv/common/spellcard.csv", SampleCardTableCsv(kCommon)});
-    out.push_back({csv + "/spellcard.csv", SampleCardTableCsv(kOwn)});
-    out.push_back({csv + "/storySpell.csv", SampleCardTableCsv(kStory)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    out.push_back({csv + "/deck.csv", Csv({deck})});
     AddSampleCardPictures(out, "common", kCommon);
-    AddSampleCardPictures(out, kFighter, kOwn);
+    for (const FighterCards& f : kFighters) {
+        const std::string csv = std::string("data/csv/") + f.folder;
+        out.push_back({csv + "/spellcard.csv", SampleCardTableCsv(f.own)});
+        out.push_back({csv + "/storySpell.csv", SampleCardTableCsv(f.story)});
+        std::vector<std::string> deck;
+        for (int i = 0; i < 20; ++i) deck.push_back(std::to_string(f.deck[i]));
+        out.push_back({csv + "/deck.csv", Csv({deck})});
+        AddSampleCardPictures(out, f.folder, f.own);
+    }
     out.push_back({"data/battle/cardbar.bmp", CardBar()});
     return out;
 }

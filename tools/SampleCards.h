@@ -1,4 +1,4 @@
-// Generated cards for the sample game: the common card table, the sample
+// Generated cards for the sample game: the common card table, each sample
 // fighter's card tables (its own and as a story opponent) and default deck,
 // a picture per card and the card-name bar.
 #pragma once
@@ -11,8 +11,8 @@
 namespace tools {
 
 // Authoring forms (CSV, BMP): "data/csv/common/spellcard.csv",
-// "data/csv/bexla/spellcard.csv", "data/csv/bexla/storySpell.csv",
-// "data/csv/bexla/deck.csv", "data/card/<folder>/card%03d.bmp" for every
+// "data/csv/<fighter>/spellcard.csv", "data/csv/<fighter>/storySpell.csv",
+// "data/csv/<fighter>/deck.csv", "data/card/<folder>/card%03d.bmp" for every
 // card, and "data/battle/cardbar.bmp".
 std::vector<ArchiveEntry> SampleCardEntries();
 

@@ -80,11 +80,59 @@ const FighterShape kSpecialShapes[] = {
     {565, 1, 0, S::kGround, 5, 3}, {566, 1, 0, S::kGround, 5, 3},
     {570, 1, 0, S::kGround, 5, 3}, {571, 1, 0, S::kGround, 5, 3},
 };
+// Story intro and attacks: the charges and releases hold until the rules
+// move on (the charge and release lengths), the air attacks' falls until
+// the landing.
+const FighterShape kStoryShapes[] = {
+    {770, 1, 0, S::kGround, 8, 4},
+    {710, 4, Seq(1) | Seq(3), S::kGround, 3, 6}, {720, 4, Seq(1) | Seq(3), S::kGround, 3, 6},
+    {711, 10, Seq(4) | Seq(6) | Seq(8), S::kAir, 3, 6},
+    {721, 10, Seq(4) | Seq(6) | Seq(8), S::kAir, 3, 6},
+    {900, 5, Seq(0) | Seq(1) | Seq(2), S::kObject},
+    {910, 9, Seq(0) | Seq(1) | Seq(4) | Seq(5) | Seq(6), S::kObject},
+    {970, 2, Seq(0) | Seq(1), S::kObject},
+};
+// Spell cards built so far: the firework volley 603 throws on frames 5, 9,
+// 13 and 17; the landing balls 612 and 613 hold their ball until it lands.
+const FighterShape kSpellShapes[] = {
+    {603, 1, 0, S::kGround, 20, 3}, {604, 4, 0, S::kGround, 6, 4},
+    {612, 1, 0, S::kGround, 8, 3},
+    {613, 3, Seq(1), S::kAir, 8, 3},
+    {853, 16, 0xFFFFu, S::kObject}, {854, 3, Seq(1) | Seq(2), S::kObject, 8, 3}, {863, 7, Seq(0) | Seq(1) | Seq(2) | Seq(3), S::kObject},
+};
 // clang-format on
 
+// Frame cues and signals the skills read: the charge gauge 820 and the rock
+// drop 822 go whole on cue 1, the orbs 812 launch on signal 1.
+std::vector<FrameValues> SkillFrameValues() {
+    std::vector<FrameValues> v = {
+        {540, 0, 7, {1, 0, 0}}, {541, 0, 9, {1, 0, 0}}, {542, 0, 7, {1, 0, 0}},
+        {543, 0, 9, {1, 0, 0}}, {550, 0, 2, {1, 0, 0}}, {552, 0, 6, {1, 0, 0}},
+        {510, 2, 1, {0, 1, 0}}, {511, 2, 1, {0, 1, 0}}, {512, 2, 1, {0, 1, 0}},
+        {513, 2, 1, {0, 1, 0}},
+    };
+    // Story weak points: the charges open the fighter (value 1), the moment
+    // between charge and release the most (value 2).
+    auto weak = [&v](int id, int sequence, int frames, int16_t value) {
+        for (int f = 0; f < frames; ++f) v.push_back({id, sequence, f, {0, 0, value}});
+    };
+    for (int id : {710, 720}) {
+        weak(id, 0, 3, 1);
+        weak(id, 1, 3, 1);
+        weak(id, 2, 3, 2);
+    }
+    for (int id : {711, 721}) {
+        weak(id, 3, 3, 1);
+        weak(id, 4, 3, 1);
+        weak(id, 5, 3, 2);
+    }
+    return v;
+}
+
 // The sounds the code of these actions and objects plays.
-const std::vector<int> kSounds = {0,  1,  2,  3,  20, 21, 22, 23, 30, 31, 32, 33, 34, 35,
-                                  36, 37, 38, 40, 41, 42, 43, 44, 50, 51, 52, 53, 54, 55};
+const std::vector<int> kSounds = {0,  1,  2,  3,  5,  7,  8,  20,  21,  22,  23, 30,
+                                  31, 32, 33, 34, 35, 36, 37, 38,  40,  41,  42, 43,
+                                  44, 50, 51, 52, 53, 54, 55, 105, 200, 201, 202};
 
 }  // namespace
 
@@ -92,7 +140,10 @@ std::vector<ArchiveEntry> SampleElvaskEntries() {
     std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("elvask", shapes);
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
+    std::vector<ArchiveEntry> entries =
+        SampleShapedFighterEntries("elvask", shapes, SkillFrameValues());
     for (ArchiveEntry& e : SampleFighterSounds("elvask", kSounds)) entries.push_back(std::move(e));
     return entries;
 }

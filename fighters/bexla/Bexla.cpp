@@ -4,6 +4,7 @@
 
 #include "battle/BattleCamera.h"
 #include "battle/ShellSeam.h"
+#include "battle/StoryScriptCommands.h"
 #include "fighters/bexla/BexlaData.h"
 
 using namespace bexla;
@@ -11,11 +12,6 @@ using namespace bexla;
 namespace {
 
 using BexlaPool = CharacterObjectManager<Bexla, BexlaObject>;
-
-// Story card phase fields of the shared block that Bexla's head drives.
-int16_t& PhaseState(CharacterEx& c) { return c.fighterWord3; }
-int16_t& BreakTimer(CharacterEx& c) { return c.fighterWords[0]; }
-int16_t& BreakTimerStart(CharacterEx& c) { return c.fighterWords[1]; }
 
 }  // namespace
 
@@ -29,64 +25,11 @@ Bexla::Bexla(const PlayerSetup& setup) : CharacterEx(setup) {
 void Bexla::ResetForRound() {
     shadowOffset = -6.0f;
     reactionObjectOut = chainTimer = chainHits = chainHitCounted = 0;
-    phaseStarted = phaseDeclared = 0;
     hopVelocityX = hopVelocityY = hopGravity = 0.0f;
     CharacterEx::ResetForRound();
 }
 
 // ---- Head of the update ---------------------------------------------------
-
-void Bexla::UpdateStoryCardPhase() {
-    const bool phaseCard = handCount >= 1 && !hand.empty() && hand.front().id < 16;
-    if (phaseCard) {
-        guardLock = 2;
-        defenceFactor = 0.25f;
-        armourFactor = 0.0f;
-        emblemState = 1;
-        const int16_t weakness = attackFrame ? attackFrame->extraValues[2] : 0;
-        const int column = weakness == 1 ? 1 : weakness == 2 ? 2 : 0;
-        damageTallyFactor = kPhaseTallyFactor[hand.front().id / 4][column];
-        if (column != 0) emblemState = 3;
-    }
-    int16_t& state = PhaseState(*this);
-    int16_t& breakTimer = BreakTimer(*this);
-    if (state == 1 && damageTally >= maxHealth && down == 0) {
-        emblemState = 2;
-        state = 2;
-        TurnToOpponent();
-        SetAction(149);
-        SpawnEffect(53, x, y + 100.0f, facing, 1);
-        // A front card past the phase cards sets no window, so no next phase.
-        if (!hand.empty() && hand.front().id < 16)
-            breakTimer = BreakTimerStart(*this) = kBreakWindow;
-    }
-    if (state == 1 && health <= 0) state = 2;
-    if (breakTimer > 0) {
-        if (limit >= 1 && limit <= 99) limit = 0;
-        if (breakTimer == 1 || health <= 0) {
-            guardLock = 0;
-            breakTimer = 0;
-            recoveryDelay = 0;
-            damageTally = 0;
-            fighterCounters[0] = fighterCounters[1] = fighterCounters[2] = 0;
-            fighterCounters[4] = 0;
-            fighterCounters[3] = 1;
-            state = 1;
-            if (health > 0) {
-                const int32_t zeros[3] = {};
-                SpawnObject(kObjectSpecialGauge, 180.0f, 130.0f, 1, 2, zeros, 3);
-            }
-        } else {
-            emblemState = 2;
-            guardLock = 2;
-            armourFactor = 1.0f;
-            defenceFactor = 1.0f;
-            --breakTimer;
-            recoveryDelay = kBreakRecoveryDelay;
-        }
-    }
-    if (health <= 0) emblemState = 0;
-}
 
 void Bexla::UpdateGuardShield() {
     uint8_t& shieldOut = fighterFlags[1];
@@ -117,7 +60,7 @@ bool Bexla::UpdateHitChain() {
 void Bexla::Update() {
     downOffsetX = 0;
     downOffsetY = 85;
-    if (controlMode == 2) UpdateStoryCardPhase();
+    if (controlMode == 2) UpdateStoryPhaseBreak(kPhaseTallyFactor, 4);
     UpdateGuardShield();
     if (chainTimer > 0 && UpdateHitChain()) return;
     if (hitStop != 0 || (target && target->timeStop != 0)) return;
@@ -214,20 +157,8 @@ bool Bexla::RunCharacterScriptCommand(int32_t command) {
         case 106:
         case 111:
         case 121: return actionId != 700;
-        case 103:
-            SetDisplayedWeather(0);
-            sparkFlag = 1;
-            sparkDelay = 0;
-            sparkFramesLeft = 180;
-            return false;
-        case 105:
-            if (target) {
-                y = 960.0f;
-                x = target->x + 250.0f * target->facing;
-                facing = static_cast<int8_t>(-target->facing);
-            }
-            SetAction(795);
-            return false;
+        case 103: StartStoryParticles(*this, 0); return false;
+        case 105: DropBesideOpponent(*this); return false;
         case 110: SetAction(796); return false;
         case 113: SetDisplayedWeather(0); return false;
         case 120:

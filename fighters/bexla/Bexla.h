@@ -157,9 +157,6 @@ public:
     // True when the id is one of Bexla's own here; the action ran one tick.
     bool UpdateStoryAction();
     bool StartStoryAction();
-    // The story card phase: set once its card was named (phaseStarted, with
-    // the control's fields, once 770 opened it).
-    int8_t phaseDeclared = 0;
     // The battle difficulty 0..3 the story actions scale with.
     static int32_t Difficulty();
     // The current frame's fire point (x along the facing, y downward).
@@ -183,12 +180,9 @@ public:
     float hopVelocityX = 0.0f;
     float hopVelocityY = 0.0f;
     float hopGravity = 0.0f;
-    // 1 once action 770 has opened the story card phase.
-    int8_t phaseStarted = 0;
 
 private:
     // Bexla.cpp
-    void UpdateStoryCardPhase();
     void UpdateGuardShield();
     // True when the chain started action 669 and the tick ends.
     bool UpdateHitChain();

@@ -411,22 +411,8 @@ void Bexla::UpdateComputerControl() { Brain(*this).Run(); }
 
 void Bexla::UpdateCardDrivenControl() {
     int16_t* ai = fighterCounters;
-    if (ai[kTimer] > std::numeric_limits<int16_t>::min()) --ai[kTimer];
-    commandBits = 0;
-    specialCommandBits = 0;
-    stickX = 0;
-    stickY = 0;
-    for (int32_t& button : buttons) button = 0;
-    if (actionId >= 50 && actionId <= 149) {
-        ai[kNeutralRoll] = ai[kStep] = ai[kPlan] = ai[kTimer] = ai[kContactRoll] = 0;
-        if (health < 1) phaseStarted = 0;
-    }
-    if (actionId < 200) {
-        ai[kNeutralRoll] = 0;
-        ai[kContactRoll] = 0;
-    }
-    if (handCount <= 0 || hand.empty()) return;
-    const int32_t card = hand.front().id;
+    const int32_t card = BeginCardDrivenControl();
+    if (card < 0) return;
     const bool idle = actionId == 700 || actionId == 0;
     const bool opponentAlive = target && target->health > 0;
 
@@ -494,8 +480,5 @@ void Bexla::UpdateCardDrivenControl() {
         }
         return;
     }
-    if (card >= 248 && card <= 255) {
-        if (actionId == 700) SetAction(0);
-        UpdateComputerControl();
-    }
+    HandCardDrivenToComputer(card);
 }

@@ -3,20 +3,18 @@
 
 #include <cstdint>
 
+#include "battle/CharacterEx.h"
+
 namespace bexla {
 
 // Story card phase factors on damage tallied, by front card group (ids 0..3,
 // 4..7, 8..11, 12..15): plain, frame weakness 1, frame weakness 2.
-// clang-format off
-inline constexpr float kPhaseTallyFactor[4][3] = {
+inline constexpr CharacterEx::StoryPhaseWeights kPhaseTallyFactor[4] = {
     {2.0f, 3.0f, 8.0f},
     {1.0f, 6.0f, 6.0f},
     {1.0f, 3.0f, 12.0f},
     {1.0f, 3.0f, 6.0f},
 };
-// clang-format on
-inline constexpr int16_t kBreakWindow = 300;
-inline constexpr uint16_t kBreakRecoveryDelay = 6000;
 
 // Guard shield 998: height above Bexla by guard id (150..153, 154..157, 158).
 inline constexpr float kShieldAhead = 57.0f;
@@ -61,9 +59,7 @@ inline constexpr int32_t kHighJumpParticleEffect = 0x7B;
 
 // ---- Spell cards 600..669 and their objects 850..891 ----
 inline constexpr int32_t kSpellPicture = 6;
-inline constexpr int16_t kDeclareStopFrames = 40;
 inline constexpr int16_t kFinisherStopFrames = 70;
-inline constexpr int32_t kDeclareBannerFrames = 60;
 inline constexpr float kOrbCardAirGravity = 0.25f;
 inline constexpr float kCrossCount = 15.0f;
 inline constexpr float kFieldAhead = 228.0f;

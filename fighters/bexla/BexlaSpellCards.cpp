@@ -3,6 +3,7 @@
 // and releases the card's objects; 669 is the finisher of the hit chain.
 #include <cmath>
 
+#include "battle/SpellDeclaration.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"
@@ -18,14 +19,7 @@ constexpr uint32_t kDeclareSe = 23;
 
 void Bexla::SpellBackground() { ShowSpellBackground(kSpellPicture, 2); }
 
-void Bexla::Declare(float ex, float ey) {
-    StopTime(kDeclareStopFrames);
-    PlaySystemSe(kDeclareSe);
-    SpawnEffect(kDeclareEffect, ex, ey, facing, 1);
-    UseHandCard(0, 0, kDeclareBannerFrames);
-    CutWeatherTimerOnSkillUse();
-    AdvanceWeatherForecast();
-}
+void Bexla::Declare(float ex, float ey) { DeclareSpellCard(*this, ex, ey); }
 
 void Bexla::SpawnCardObject(int16_t id, float px, float py, int8_t layer,
                             std::initializer_list<float> values) {

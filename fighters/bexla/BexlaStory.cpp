@@ -88,21 +88,8 @@ void Bexla::UpdatePhaseOpening() {
         return;
     }
     if (sequenceIndex != 0 || !FrameStarts(7)) return;
-    phaseDeclared = 1;
-    ShowFrontCardName(-1);
-    ShowSpellBackground(2, -1);
-    damageTally = 0;
-    RestoreHealth();
-    phaseStarted = 1;
-    fighterCounters[4] = fighterCounters[1] = fighterCounters[2] = fighterCounters[0] = 0;
-    fighterCounters[3] = 1;
-    PlaySystemSe(kDeclareSe);
-    fighterWord3 = 1;  // phase state: running
-    emblemState = 1;
-    const int32_t zeros[3] = {};
-    SpawnObject(1201, 180.0f, 130.0f, 1, 2, zeros, 3);
     const int32_t one[1] = {FloatParameter(1.0f)};
-    SpawnObject(1202, x, y + 100.0f, facing, -1, one, 1);
+    OpenStoryPhase(2, one, 1);
 }
 
 void Bexla::UpdateScriptedFall() {

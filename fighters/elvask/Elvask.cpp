@@ -93,6 +93,7 @@ void Elvask::UpdateGuardSparks() {
 void Elvask::Update() {
     downOffsetX = 0;
     downOffsetY = 86;
+    if (controlMode == 2) UpdateStoryPhaseBreak(kStoryPhaseWeights, 2);
     UpdateDrift();
     if (skill3Cooldown > 0) --skill3Cooldown;
     if (skill4Cooldown > 0) --skill4Cooldown;
@@ -101,7 +102,9 @@ void Elvask::Update() {
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
     if (UpdateSpecial()) return;
+    if (UpdateSpellCard()) return;
     if (UpdateStoryAction()) return;
+    if (UpdateStoryAttack()) return;
     HandleCommonAction();
 }
 
@@ -109,25 +112,8 @@ void Elvask::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
     if (StartSpecial()) return;
+    if (StartSpellCard()) return;
     if (StartStoryAction()) return;
+    if (StartStoryAttack()) return;
     StartCommonAction();
-}
-
-// ---- Card-driven control ------------------------------------------------------
-
-void Elvask::UpdateCardDrivenControl() {
-    --fighterCounters[1];
-    commandBits = specialCommandBits = 0;
-    stickX = stickY = 0;
-    for (int32_t& b : buttons) b = 0;
-    if (IsInHitReaction()) {
-        fighterCounters[0] = fighterCounters[1] = 0;
-        fighterCounters[2] = fighterCounters[3] = fighterCounters[4] = 0;
-    }
-    if (hand.empty() || handCount <= 0) return;
-    const int32_t card = hand.front().id;
-    if (card >= 248 && card <= 255) {
-        if (actionId == kActionStoryCardPhase) SetAction(kActionStand);
-        UpdateComputerControl();
-    }
 }

@@ -42,6 +42,11 @@ private:
     void SetScale(float s) { scaleX = scaleY = s; }
     void Velocity() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
     void SelectParameterSequence();
+    // A debris piece: random turn, scale 0.75..1.24, velocity from (p0, p1).
+    void StartPebble();
+    // The starts the darts 816 and 900 share: the homing dart (sequence 1)
+    // with its trail child, the trail (2) and the flash (4).
+    void StartDartPieces();
     // Spawns with up to four float parameters at (sx, sy), this object's
     // facing unless given.
     CharacterObject* Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
@@ -91,6 +96,25 @@ private:
     void UpdateFireworkBlast815();
     void UpdateDart816();
     void UpdateRunner817();
+    // The trail and the two flashes of a dart (816 and 900, sequences 2..4).
+    void UpdateDartPieces();
+
+    // ---- Objects of the spell cards (ElvaskSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    void UpdateBall863();
+    void UpdateWalker854();
+    // A falling debris piece: spins down, grows and fades by 10 (854, 910).
+    void UpdateDebris(float drop);
+
+    // ---- Objects of the story attacks (ElvaskStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryAttackObject();
+    void UpdateDart900();
+    void UpdateBomb910();
+    // The mine's blast: sound, pebbles and the blast object, then it ends.
+    void ExplodeMine910();
+    void UpdateSpark970();
 
     // ---- Gauge objects of skills 3 and 4 (ElvaskGaugeObjects.cpp) ----
     bool StartGaugeObject();
@@ -217,9 +241,34 @@ private:
     void UpdateAirSpecial();
     void SpecialEvents();
 
+    // ---- Spell cards 600..651 (ElvaskSpellCards.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    // The declaration, once per action (spellDeclared), at the spawn point
+    // unless a place is given.
+    void Declare(float ex, float ey, bool advanceForecast = true);
+    uint8_t spellDeclared = 0;
+
     // ---- System-card, story and scripted actions (ElvaskStory.cpp) ----
     bool StartStoryAction();
     bool UpdateStoryAction();
+
+    // ---- Story intro and attacks 710..770 (ElvaskStoryControl.cpp) ----
+    bool StartStoryAttack();
+    bool UpdateStoryAttack();
+    void UpdateStorySpread();
+    void UpdateStoryVolley();
+    // The charge of the story attacks in its two sequences.
+    void StoryCharge(int16_t first, int16_t second);
+    // The rise and fall of the air attacks 711 and 721.
+    bool StoryAirMovement();
+    // The jump of 711 and 721 toward the stage centre with the level's
+    // numbers.
+    void StoryAirJump();
+    // A fan of n objects id aimed within lower..upper at distance r.
+    void StoryFan(int16_t id, float upper, float lower, float r);
+    // Object id at distance d in direction a from the hand point.
+    void SpawnAtHand(int16_t id, float a, float d, std::initializer_list<float> values);
 
     // ElvaskDecision.cpp
     bool Unconnected() const;

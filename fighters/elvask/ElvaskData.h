@@ -16,11 +16,12 @@ constexpr uint32_t k2N2B = 0x20000000, k2N2C = 0x40000000;
 
 // Actions the decision may start. Spell cards 209 and 214..219 have no
 // action of their own (their ids would leave the fighter standing in a
-// shared no-op), so they are refused; the spell actions 600..689 are
-// refused until their updates exist.
+// shared no-op), so they are refused, and so are the spell actions whose
+// updates do not exist yet: of 600..689 only the firework 603, the pillar
+// walkers 604 and the landing balls 612 and 613 are built.
 inline bool Startable(int32_t action) {
-    if (action == 609 || (action >= 614 && action <= 619)) return false;
-    return action < 600 || action > 689;
+    if (action < 600 || action > 689) return true;
+    return action == 603 || action == 604 || action == 612 || action == 613;
 }
 
 // Skill cards: the front card's ground and air action (0 none) and the skill
@@ -80,6 +81,31 @@ inline constexpr GaugePlace kHudGaugePlaces[] = {
     {5, 177.0f, 422.0f}, {6, 177.0f, 422.0f}, {7, 82.0f, 422.0f}, {8, 177.0f, 422.0f},
 };
 constexpr float kHudBarWidth = 79.0f;
+
+// Story damage weights of the phase cards 0..3 and 4..7 (plain, weak-point
+// value 1, value 2).
+inline constexpr CharacterEx::StoryPhaseWeights kStoryPhaseWeights[2] = {
+    {2.0f, 3.5f, 5.0f},
+    {1.0f, 4.0f, 7.5f},
+};
+// The first phase's pause between attacks draws up to this, by match level.
+inline constexpr uint32_t kStoryPause[4] = {240, 180, 120, 90};
+// The story attacks' numbers by match level: charge length, shots (the
+// volley count of 720), spread step in degrees, release length.
+struct StoryAttackLevel {
+    int16_t charge;
+    float shots;
+    float step;
+    int16_t release;
+};
+inline constexpr StoryAttackLevel kStorySpreadGround[4] = {
+    {90, 5, 30, 120}, {60, 7, 20, 60}, {45, 12, 15, 50}, {30, 24, 15, 40}};
+inline constexpr StoryAttackLevel kStorySpreadAir[4] = {
+    {120, 5, 30, 60}, {90, 7, 20, 50}, {75, 12, 15, 40}, {60, 24, 15, 30}};
+inline constexpr StoryAttackLevel kStoryVolleyGround[4] = {
+    {90, 3, 0, 120}, {60, 4, 0, 60}, {45, 5, 0, 60}, {30, 6, 0, 60}};
+inline constexpr StoryAttackLevel kStoryVolleyAir[4] = {
+    {120, 5, 30, 90}, {120, 7, 30, 90}, {90, 9, 25, 60}, {90, 11, 25, 60}};
 
 // Guard sparks: height above Elvask by guard action.
 inline float GuardSparkHeight(int32_t action) {

@@ -140,11 +140,7 @@ bool ElvaskObject::StartGaugeObject() {
                     SetAlpha(0);
                     workValues[0] = 0.7f;
                     break;
-                case 6:
-                    rotationZ = R(360);
-                    SetScale(0.75f + R(50) * 0.01f);
-                    Velocity();
-                    break;
+                case 6: StartPebble(); break;
                 case 7: remainingHits = 1; break;
                 default: break;
             }

@@ -52,6 +52,27 @@ void ElvaskObject::Advance() {
 
 void ElvaskObject::SelectParameterSequence() { SelectSequence(TruncToInt32(ParameterFloat(2))); }
 
+void ElvaskObject::StartPebble() {
+    rotationZ = static_cast<float>(RandomInt(360));
+    SetScale(0.75f + static_cast<float>(RandomInt(50)) * 0.01f);
+    Velocity();
+}
+
+void ElvaskObject::StartDartPieces() {
+    switch (sequenceIndex) {
+        case 1:
+            remainingHits = 1;
+            Spawn(actionId, x, y, {0.0f, 0.0f, 2.0f}, 1, 0, true);
+            break;
+        case 2: CreateTrail(992, 40.0f, 20, 1, 2); break;
+        case 4:
+            rotationZ = ParameterFloat(0);
+            workValues[0] = 0.2f;
+            break;
+        default: break;
+    }
+}
+
 CharacterObject* ElvaskObject::Spawn(int16_t id, float sx, float sy,
                                      std::initializer_list<float> values, int8_t l, int8_t f,
                                      bool child) {
@@ -156,7 +177,8 @@ void ElvaskObject::StartAction() {
         case kObjectSparkTrail: StartTrailEmitter(); return;
         default: break;
     }
-    if (StartSkillObject() || StartGaugeObject()) return;
+    if (StartSkillObject() || StartGaugeObject() || StartSpellObject() || StartStoryObject())
+        return;
     ResetForAction();
 }
 
@@ -174,7 +196,9 @@ void ElvaskObject::Update() {
         case kObjectSparkTrail: UpdateTrailEmitter(); return;
         default: break;
     }
-    if (UpdateSkillObject() || UpdateGaugeObject()) return;
+    if (UpdateSkillObject() || UpdateGaugeObject() || UpdateSpellObject() ||
+        UpdateStoryAttackObject())
+        return;
     HandleCommonAction();
 }
 

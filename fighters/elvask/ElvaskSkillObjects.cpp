@@ -48,9 +48,7 @@ bool ElvaskObject::StartSkillObject() {
                 y = GetGroundHeight();
                 SetScale(ParameterFloat(1));
             } else if (sequenceIndex == 1) {
-                rotationZ = R(360);
-                SetScale(0.75f + R(50) * 0.01f);
-                Velocity();
+                StartPebble();
             }
             return true;
         case 812:
@@ -69,7 +67,8 @@ bool ElvaskObject::StartSkillObject() {
             }
             return true;
         case 815:
-            bonusIndex = 1;
+        case 853:
+            if (actionId == 815) bonusIndex = 1;
             SelectParameterSequence();
             switch (sequenceIndex) {
                 case 0:
@@ -98,19 +97,10 @@ bool ElvaskObject::StartSkillObject() {
         case 816:
             bonusIndex = 5;
             SelectParameterSequence();
-            switch (sequenceIndex) {
-                case 0: remainingHits = 1; break;
-                case 1:
-                    remainingHits = 1;
-                    Spawn(816, x, y, {0.0f, 0.0f, 2.0f}, 1, 0, true);
-                    break;
-                case 2: CreateTrail(992, 40.0f, 20, 1, 2); break;
-                case 4:
-                    rotationZ = ParameterFloat(0);
-                    workValues[0] = 0.2f;
-                    break;
-                default: break;
-            }
+            if (sequenceIndex == 0)
+                remainingHits = 1;
+            else
+                StartDartPieces();
             return true;
         case 817:
             bonusIndex = 9;
@@ -128,11 +118,7 @@ bool ElvaskObject::StartSkillObject() {
                     SetScale(0.75f + R(50) * 0.01f);
                     break;
                 case 3: SetScale(ParameterFloat(1)); break;
-                case 4:
-                    rotationZ = R(360);
-                    SetScale(0.75f + R(50) * 0.01f);
-                    Velocity();
-                    break;
+                case 4: StartPebble(); break;
                 case 5:
                 case 6:
                     SetScale(1.0f + static_cast<float>(RandomUInt32() % 100u) * 0.01f);
@@ -151,7 +137,8 @@ bool ElvaskObject::UpdateSkillObject() {
         case 810: UpdateBall810(); return true;
         case 811: UpdatePillar811(); return true;
         case 812: UpdateOrb812(); return true;
-        case 815: UpdateFirework815(); return true;
+        case 815:
+        case 853: UpdateFirework815(); return true;
         case 816: UpdateDart816(); return true;
         case 817: UpdateRunner817(); return true;
         default: return false;
@@ -357,11 +344,11 @@ void ElvaskObject::BurstFirework815() {
     const int row = r <= 25 ? 0 : r <= 50 ? 1 : r <= 75 ? 2 : 3;
     static constexpr int kSounds[4] = {31, 32, 33, 34};
     if (fighter) fighter->PlayCharacterSe(kSounds[row]);
-    auto blast = [this](float seq) { Spawn(815, x, y, {0.0f, 0.15f, seq}); };
+    auto blast = [this](float seq) { Spawn(actionId, x, y, {0.0f, 0.15f, seq}); };
     auto ring = [this](int n, float step, float speed, float seq) {
         for (int i = 0; i < n; ++i) {
             const float a = step * static_cast<float>(i);
-            Spawn(815, x, y, {a, speed, seq}, SinDeg(a) >= 0.0f ? -1 : 1);
+            Spawn(actionId, x, y, {a, speed, seq}, SinDeg(a) >= 0.0f ? -1 : 1);
         }
     };
     switch (row) {
@@ -375,7 +362,7 @@ void ElvaskObject::BurstFirework815() {
             blast(12.0f);
             ring(8, 45.0f, 15.0f, 13.0f);
             const float a = R(180);
-            for (float d : {0.0f, 120.0f, 240.0f}) Spawn(815, x, y, {a + d, 6.0f, 14.0f});
+            for (float d : {0.0f, 120.0f, 240.0f}) Spawn(actionId, x, y, {a + d, 6.0f, 14.0f});
             break;
         }
         case 2:
@@ -390,11 +377,12 @@ void ElvaskObject::BurstFirework815() {
             ring(10, 36.0f, 30.0f, 10.0f);
             break;
     }
-    Spawn(815, x, y, {0.0f, 0.0f, static_cast<float>(row + 1)}, 1, 1);
+    Spawn(actionId, x, y, {0.0f, 0.0f, static_cast<float>(row + 1)}, 1, 1);
     End();
 }
 
 void ElvaskObject::UpdateFireworkBlast815() {
+    const bool spell = actionId == 853;
     const int16_t s = sequenceIndex;
     const int32_t growFrames = s == 5 ? 39 : s == 6 ? 2 : 6;
     if (workCounters[0] == 0) {
@@ -402,7 +390,8 @@ void ElvaskObject::UpdateFireworkBlast815() {
         SetParameterFloat(1, ParameterFloat(1) * 0.5f);
         if (s == 5) {
             if (contactState != 0) Rearm(3);
-            if (OwnerRestarted(520, 521) || actionTicks > 39 || remainingHits < 1) {
+            if (spell) CountHitAndRearm(0);
+            if ((!spell && OwnerRestarted(520, 521)) || actionTicks > 39 || remainingHits < 1) {
                 workCounters[0] = 1;
                 remainingHits = 0;
             }
@@ -431,7 +420,11 @@ void ElvaskObject::UpdateFireworkBlast815() {
     }
 }
 
+// The spell form 853 (action 603) is the same firework with its own pieces,
+// no skill level, and neither its shell nor its large blast ends when Elvask
+// restarts an action; the shell has no owner-hit break.
 void ElvaskObject::UpdateFirework815() {
+    const bool spell = actionId == 853;
     if (contactState == 5) {
         End();
         return;
@@ -444,7 +437,7 @@ void ElvaskObject::UpdateFirework815() {
     };
     switch (s) {
         case 0:
-            if (BreakOnOwnerHit(0, 4, 3) || OwnerRestarted(520, 521)) {
+            if (!spell && (BreakOnOwnerHit(0, 4, 3) || OwnerRestarted(520, 521))) {
                 End();
                 return;
             }
@@ -516,13 +509,13 @@ void ElvaskObject::UpdateFirework815() {
             } else {
                 if (actionTicks % 3 == 0) {
                     const float a = R(360);
-                    Spawn(815, x, y, {a, 5.0f + R(5), 15.0f});
+                    Spawn(actionId, x, y, {a, 5.0f + R(5), 15.0f});
                 }
                 CountHitAndRearm(5);
                 if (contactState != 0 || actionTicks > 239) {
                     for (int i = 0; i < 8; ++i) {
                         const float a = 45.0f * static_cast<float>(i) + R(20);
-                        Spawn(815, x, y, {a, 10.0f + R(6), 15.0f});
+                        Spawn(actionId, x, y, {a, 10.0f + R(6), 15.0f});
                     }
                     End();
                     return;
@@ -607,6 +600,12 @@ void ElvaskObject::UpdateDart816() {
             Advance();
             return;
         }
+        default: UpdateDartPieces(); return;
+    }
+}
+
+void ElvaskObject::UpdateDartPieces() {
+    switch (sequenceIndex) {
         case 2: {
             if (!parentObject) {
                 End();

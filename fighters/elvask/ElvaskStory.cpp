@@ -5,6 +5,7 @@
 
 #include "battle/BattleCamera.h"
 #include "battle/ShellSeam.h"
+#include "battle/StoryScriptCommands.h"
 #include "fighters/elvask/Elvask.h"
 
 namespace {
@@ -276,20 +277,8 @@ bool Elvask::RunCharacterScriptCommand(int32_t command) {
             speedX = speedY = 0.0f;
             return false;
         case 101: enter(798, 1218.0f, 240.0f, 13.0f); return false;
-        case 103:
-            SetDisplayedWeather(1);
-            sparkFlag = 1;
-            sparkDelay = 0;
-            sparkFramesLeft = 180;
-            return false;
-        case 105:
-            if (target) {
-                y = 960.0f;
-                x = target->x + 250.0f * target->facing;
-                facing = static_cast<int8_t>(-target->facing);
-            }
-            SetAction(795);
-            return false;
+        case 103: StartStoryParticles(*this, 1); return false;
+        case 105: DropBesideOpponent(*this); return false;
         case 106:
         case 111:
         case 121: return actionId != kActionStoryCardPhase;

@@ -1,0 +1,119 @@
+// The story card phases that the story opponents share: the phase and break
+// rules of the update head, the opening of the card-driven control, the hand
+// over to the computer and the intro's declaration.
+#include <limits>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+
+namespace {
+
+// The break window's length and the phase state (1 running, 2 broken).
+int16_t& PhaseState(CharacterEx& c) { return c.fighterWord3; }
+int16_t& BreakTimer(CharacterEx& c) { return c.fighterWords[0]; }
+int16_t& BreakLength(CharacterEx& c) { return c.fighterWords[1]; }
+
+// The card-driven control's words (fighterCounters): three story words, the
+// countdown and the decision state.
+enum : int { kWordA = 0, kWordB = 1, kTimer = 2, kState = 3, kWordC = 4 };
+
+}  // namespace
+
+void CharacterEx::UpdateStoryPhaseBreak(const StoryPhaseWeights* rows, int32_t rowCount) {
+    const int32_t phaseCards = rowCount > 0 && rows ? 4 * rowCount : 0;
+    const bool phaseCard = handCount >= 1 && !hand.empty() && hand.front().id < phaseCards;
+    if (phaseCard) {
+        const StoryPhaseWeights& w = rows[hand.front().id / 4];
+        guardLock = 2;
+        defenceFactor = 0.25f;
+        armourFactor = 0.0f;
+        emblemState = 1;
+        const int16_t weakness = attackFrame ? attackFrame->extraValues[2] : 0;
+        damageTallyFactor = weakness == 1 ? w.weak1 : weakness == 2 ? w.weak2 : w.plain;
+        if (weakness == 1 || weakness == 2) emblemState = 3;
+    }
+    int16_t& state = PhaseState(*this);
+    int16_t& breakTimer = BreakTimer(*this);
+    if (state == 1 && damageTally >= maxHealth && down == 0) {
+        emblemState = 2;
+        state = 2;
+        TurnToOpponent();
+        SetAction(149);
+        SpawnEffect(53, x, y + 100.0f, facing, 1);
+        // A front card past the phase cards opens no window, so no next phase.
+        if (!hand.empty() && hand.front().id < phaseCards)
+            breakTimer = BreakLength(*this) = kStoryBreakLength;
+    }
+    if (state == 1 && health <= 0) state = 2;
+    if (breakTimer > 0) {
+        if (limit >= 1 && limit <= 99) limit = 0;
+        if (breakTimer == 1 || health <= 0) {
+            guardLock = 0;
+            breakTimer = 0;
+            recoveryDelay = 0;
+            damageTally = 0;
+            fighterCounters[kWordA] = fighterCounters[kWordB] = fighterCounters[kTimer] = 0;
+            fighterCounters[kWordC] = 0;
+            fighterCounters[kState] = 1;
+            state = 1;
+            if (health > 0) {
+                const int32_t zeros[3] = {};
+                SpawnObject(kObjectSpecialGauge, 180.0f, 130.0f, 1, 2, zeros, 3);
+            }
+        } else {
+            emblemState = 2;
+            guardLock = 2;
+            armourFactor = 1.0f;
+            defenceFactor = 1.0f;
+            --breakTimer;
+            recoveryDelay = kStoryBreakRecoveryDelay;
+        }
+    }
+    if (health <= 0) emblemState = 0;
+}
+
+int32_t CharacterEx::BeginCardDrivenControl() {
+    int16_t* words = fighterCounters;
+    if (words[kTimer] > std::numeric_limits<int16_t>::min()) --words[kTimer];
+    commandBits = 0;
+    specialCommandBits = 0;
+    stickX = 0;
+    stickY = 0;
+    for (int32_t& button : buttons) button = 0;
+    if (actionId >= 50 && actionId <= 149) {
+        words[kWordC] = words[kState] = words[kWordB] = words[kTimer] = words[kWordA] = 0;
+        if (health < 1) phaseStarted = 0;
+    }
+    if (actionId < 200) {
+        words[kWordC] = 0;
+        words[kWordA] = 0;
+    }
+    if (handCount <= 0 || hand.empty()) return -1;
+    return hand.front().id;
+}
+
+bool CharacterEx::HandCardDrivenToComputer(int32_t card) {
+    if (card < 248 || card > 255) return false;
+    if (actionId == kActionStoryCardPhase) SetAction(kActionStand);
+    UpdateComputerControl();
+    return true;
+}
+
+void CharacterEx::OpenStoryPhase(int32_t spellPicture, const int32_t* emblemParameters,
+                                 int32_t emblemCount) {
+    phaseDeclared = 1;
+    ShowFrontCardName(-1);
+    ShowSpellBackground(spellPicture, -1);
+    damageTally = 0;
+    RestoreHealth();
+    phaseStarted = 1;
+    fighterCounters[kWordC] = fighterCounters[kWordB] = fighterCounters[kTimer] = 0;
+    fighterCounters[kWordA] = 0;
+    fighterCounters[kState] = 1;
+    PlaySystemSe(23);
+    PhaseState(*this) = 1;
+    emblemState = 1;
+    const int32_t zeros[3] = {};
+    SpawnObject(kObjectSpecialGauge, 180.0f, 130.0f, 1, 2, zeros, 3);
+    SpawnObject(1202, x, y + 100.0f, facing, -1, emblemParameters, emblemCount);
+}
