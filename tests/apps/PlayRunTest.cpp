@@ -168,15 +168,10 @@ void PlayerTurn() {
     if (escape) SetKeyState(kEscapeKey, 1);
 }
 
-std::string ToolsDir() {
-    const char* tools = std::getenv("VELKA_TOOLS_DIR");
-    return tools ? tools : "tools";
-}
-
 class PlayRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(std::system((ToolsDir() + "/sampledata '" + dir_.Path() + "'").c_str()), 0);
+        ASSERT_TRUE(fixtures::WriteSampleGame(dir_.Path()));
         MountGameArchives();
     }
     fixtures::TempDir dir_{true};
