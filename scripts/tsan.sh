@@ -11,7 +11,7 @@ programs=(engine_AppTest engine_FrameClockTest engine_TextureManagerTest engine_
           battle_CharacterManagerTest battle_StageManagerTest shell_LoaderJobsTest
           shell_GameStateTest shell_ReplayRecorderTest netplay_NetworkUDPThreadTest)
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan --target "${programs[@]}" velka sampledata datpack
+cmake --build --preset tsan --target "${programs[@]}" velka sampledata datpack sample_game
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELKA_TOOLS_DIR="$PWD/build/tsan/tools"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 # The runtime wants a fixed address layout: without address randomisation

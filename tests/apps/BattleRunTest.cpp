@@ -74,8 +74,7 @@ class BattleRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = new fixtures::TempDir;
-        ASSERT_EQ(std::system(("'" + ToolsDir() + "/sampledata' '" + dir_->Path() + "'").c_str()),
-                  0);
+        ASSERT_TRUE(fixtures::WriteSampleGame(dir_->Path()));
         std::ofstream(dir_->File("fight.txt")) << FightScript();
     }
     static void TearDownTestSuite() {

@@ -82,9 +82,9 @@ TEST_F(BexlaComputerRun, TheComputersInputMovesTheFighters) {
 }
 
 // Twenty seeded computer-against-computer runs at each difficulty in turn
-// (run under the sanitizers by the debug preset).
+// (run under the sanitizers by the debug preset, there one at each).
 TEST_F(BexlaComputerRun, TwentySeededRunsAtEveryDifficulty) {
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
+    for (uint32_t seed = 1; seed <= computerrun::SweepSeeds(); ++seed) {
         battlerun::Options o = Computers(seed, 3000, static_cast<int32_t>(seed % 4));
         o.hashes = false;
         const battlerun::Result r = battlerun::Run(o);
@@ -98,7 +98,7 @@ TEST_F(BexlaComputerRun, TwentySeededRunsAtEveryDifficulty) {
 // matches run longest (a few tens of thousands of updates on the sample data).
 TEST_F(BexlaComputerRun, SeededMatchesEndWithAWinnerOrADraw) {
     constexpr uint32_t kBound = 100000;
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
+    for (uint32_t seed = 1; seed <= computerrun::SweepSeeds(); ++seed) {
         battlerun::Options o = Computers(seed, kBound, static_cast<int32_t>(seed % 4));
         o.hashes = false;
         const battlerun::Result r = battlerun::Run(o);

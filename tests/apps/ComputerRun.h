@@ -40,6 +40,10 @@ inline std::vector<std::string> BattlerunLines(const std::string& args) {
     return lines;
 }
 
+// Seeds 1..N of the seeded-match sweeps play at difficulty seed % 4: the
+// sanitizer build runs the first four (each difficulty once), others twenty.
+inline uint32_t SweepSeeds() { return fixtures::ShortRuns() ? 4 : 20; }
+
 // The hashes of a run as battlerun prints them, "UPDATE HASH".
 inline std::string HashLine(size_t update, uint64_t hash) {
     char line[40];
@@ -52,8 +56,7 @@ class Fixture : public Base {
 protected:
     static void SetUpTestSuite() {
         dir_ = new fixtures::TempDir;
-        ASSERT_EQ(std::system(("'" + ToolsDir() + "/sampledata' '" + dir_->Path() + "'").c_str()),
-                  0);
+        ASSERT_TRUE(fixtures::WriteSampleGame(dir_->Path()));
     }
     static void TearDownTestSuite() {
         delete dir_;

@@ -42,7 +42,7 @@ TEST_P(ElvaskComputerRun, SameSeedSameHashesInFreshProcesses) {
 TEST_P(ElvaskComputerRun, SeededMatchesEndWithAWinnerOrADraw) {
     const Pairing pair = GetParam();
     constexpr uint32_t kBound = 100000;
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
+    for (uint32_t seed = 1; seed <= computerrun::SweepSeeds(); ++seed) {
         battlerun::Options o =
             Computers(pair.p1, pair.p2, seed, kBound, static_cast<int32_t>(seed % 4));
         o.hashes = false;

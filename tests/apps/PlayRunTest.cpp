@@ -168,15 +168,10 @@ void PlayerTurn() {
     if (escape) SetKeyState(kEscapeKey, 1);
 }
 
-std::string ToolsDir() {
-    const char* tools = std::getenv("VELKA_TOOLS_DIR");
-    return tools ? tools : "tools";
-}
-
 class PlayRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(std::system((ToolsDir() + "/sampledata '" + dir_.Path() + "'").c_str()), 0);
+        ASSERT_TRUE(fixtures::WriteSampleGame(dir_.Path()));
         MountGameArchives();
     }
     fixtures::TempDir dir_{true};
@@ -330,6 +325,19 @@ TEST_F(PlayRun, AWholeMatchWithItsWinQuoteToTheEndMenuAndBackToTheSelectAndTheTi
     EXPECT_GT(fs::file_size(replays[0]), 1000u);
 }
 
+// GCC and clang each name the address checker in their own way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressChecker = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressChecker = true;
+#else
+constexpr bool kAddressChecker = false;
+#endif
+#else
+constexpr bool kAddressChecker = false;
+#endif
+
 // Ten whole matches in one process: what a battle loads (stage, fighters,
 // patterns, layouts, sounds) goes when it ends, so the resident size after
 // the tenth is within a few MB of that after the second (the first match
@@ -354,13 +362,10 @@ TEST_F(PlayRun, TenMatchesInOneProcessKeepTheResidentSizeFlat) {
     for (size_t n = 0; n < rss.size(); ++n)
         std::printf("resident at the select before match %zu: %.1f MB\n", n + 1,
                     static_cast<double>(rss[n]) / (1 << 20));
-#if defined(__SANITIZE_ADDRESS__)
-        // The address checker holds freed memory in quarantine and never hands
-        // it back, so the size only means something in a plain build; here the
-        // ten matches still run under the leak checker.
-#else
-    EXPECT_LT(rss[kMatches] - rss[2], 4l << 20);
-#endif
+    // The address checker holds freed memory in quarantine and never hands it
+    // back, so the size only means something in a plain build; there the ten
+    // matches still run under the leak checker.
+    if (!kAddressChecker) EXPECT_LT(rss[kMatches] - rss[2], 4l << 20);
 }
 
 // The match kept at the end menu plays back from the title's replay item:

@@ -36,10 +36,10 @@ TEST_F(QorviComputerRun, HashesRepeatInFreshProcessesAndDifferForAnotherSeed) {
     }
 }
 
-TEST_F(QorviComputerRun, TwentySeededMatchesAcrossDifficultiesEnd) {
+TEST_F(QorviComputerRun, SeededMatchesAcrossDifficultiesEnd) {
     constexpr uint32_t kBound = 100000;
     for (const auto& [p1, p2] : kPairs) {
-        for (uint32_t seed = 1; seed <= 20; ++seed) {
+        for (uint32_t seed = 1; seed <= computerrun::SweepSeeds(); ++seed) {
             battlerun::Options o = Computers(p1, p2, seed, kBound, static_cast<int32_t>(seed % 4));
             o.hashes = false;
             const battlerun::Result r = battlerun::Run(o);

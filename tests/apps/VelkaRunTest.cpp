@@ -54,7 +54,7 @@ int RunAndStop(const std::string& dir, int runMs) {
 // The sample archives and the program in one folder, run headless.
 bool PrepareGameFolder(const fixtures::TempDir& dir) {
     std::string build = BuildDir();
-    if (std::system((build + "/tools/sampledata '" + dir.Path() + "'").c_str()) != 0) return false;
+    if (!fixtures::WriteSampleGame(dir.Path())) return false;
     fs::copy_file(build + "/apps/velka", dir.File("velka"));
     // The one-copy lock is per user: a private runtime folder keeps parallel
     // tests (and a game the developer runs) apart.

@@ -132,7 +132,7 @@ private:
 // A game folder: the sample archives and the program.
 bool PrepareGameFolder(const std::string& dir) {
     std::string build = BuildDir();
-    if (std::system((build + "/tools/sampledata '" + dir + "'").c_str()) != 0) return false;
+    if (!fixtures::WriteSampleGame(dir)) return false;
     fs::copy_file(build + "/apps/velka", dir + "/velka");
     return true;
 }
