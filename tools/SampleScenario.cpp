@@ -155,11 +155,12 @@ std::string StageScript(const std::string& n) {
            "Face:" +
            n +
            ",normal\n"
-           "Once more.@\n"
            "End:\n";
 }
 
-// The second stage: a short talk and the same sections as the first.
+// The second stage: the player back at the start position (the fighters
+// stay where the last stage left them), a short talk and the same sections
+// as the first.
 std::string SecondStageScript(const std::string& n) {
     const std::string d = "data/scenario/" + n + "/";
     return "# " + n +
@@ -174,6 +175,9 @@ std::string SecondStageScript(const std::string& n) {
            "Background:" +
            d +
            "back.bmp\n"
+           "Action:" +
+           n +
+           ",204\n"
            "Face:guide,guide\n"
            "One more stands in your way.@\n"
            "Face:" +
@@ -208,7 +212,6 @@ std::string SecondStageScript(const std::string& n) {
            "Face:" +
            n +
            ",normal\n"
-           "Again, then.@\n"
            "End:\n";
 }
 
