@@ -68,6 +68,16 @@ std::vector<uint8_t> RankFont() {
     return EncodeBitmap32(w, h, argb);
 }
 
+// The sections the story battle jumps to after a fight: "Win" (with the
+// result panel), "Lose", "Timeout", and "Continue", which runs within one
+// update and so shows no page.
+std::string ResultSections(const std::string& n, const std::string& win, const std::string& lose,
+                           const std::string& timeout) {
+    return "Label:Win\nFace:" + n + ",smile\nResult:\n" + win + "@\nEnd:\n" +
+           "Label:Lose\nFace:" + n + ",angry\n" + lose + "@\nEnd:\n" + "Label:Timeout\nFace:" + n +
+           ",normal\n" + timeout + "@\nEnd:\n" + "Label:Continue\nFace:" + n + ",normal\nEnd:\n";
+}
+
 // The first stage: set-up up to "Start", the talk with every kind of
 // command, and the sections the story battle jumps to.
 std::string StageScript(const std::string& n) {
@@ -131,31 +141,8 @@ std::string StageScript(const std::string& n) {
            n +
            ",angry\n"
            "Not yet!@\n"
-           "End:\n"
-           "Label:Win\n"
-           "Face:" +
-           n +
-           ",smile\n"
-           "Result:\n"
-           "A fine win.@\n"
-           "End:\n"
-           "Label:Lose\n"
-           "Face:" +
-           n +
-           ",angry\n"
-           "Too strong...@\n"
-           "End:\n"
-           "Label:Timeout\n"
-           "Face:" +
-           n +
-           ",normal\n"
-           "Time ran out.@\n"
-           "End:\n"
-           "Label:Continue\n"
-           "Face:" +
-           n +
-           ",normal\n"
-           "End:\n";
+           "End:\n" +
+           ResultSections(n, "A fine win.", "Too strong...", "Time ran out.");
 }
 
 // The second stage: the player back at the start position (the fighters
@@ -188,31 +175,8 @@ std::string SecondStageScript(const std::string& n) {
            "Label:Intermission10\n"
            "Face:guide,guide\n"
            "Not bad at all.@\n"
-           "End:\n"
-           "Label:Win\n"
-           "Face:" +
-           n +
-           ",smile\n"
-           "Result:\n"
-           "The way is open.@\n"
-           "End:\n"
-           "Label:Lose\n"
-           "Face:" +
-           n +
-           ",angry\n"
-           "Not like this...@\n"
-           "End:\n"
-           "Label:Timeout\n"
-           "Face:" +
-           n +
-           ",normal\n"
-           "Out of time.@\n"
-           "End:\n"
-           "Label:Continue\n"
-           "Face:" +
-           n +
-           ",normal\n"
-           "End:\n";
+           "End:\n" +
+           ResultSections(n, "The way is open.", "Not like this...", "Out of time.");
 }
 
 std::string EndingScript(const std::string& n) {
