@@ -564,8 +564,16 @@ void CBattleManagerStory::Continue() {
     if (g_hud) g_hud->Reset();
     fighters[0]->roundWins = 3;
     if (g_storyRunner && g_storyRunner->JumpToLabel("Continue")) {
-        // The "Continue" part of the scenario runs within this call.
+        // The "Continue" part of the scenario runs within this call. A page
+        // there that waits for a button would hold the game loop for ever:
+        // the steps are bounded, and what is left stays unplayed.
+        int32_t steps = 0;
         while (g_storyRunner->UpdateScenario() > 0) {
+            if (++steps == kContinueSceneSteps) {
+                std::fprintf(stderr, "battle: the \"Continue\" scene did not end in %d steps\n",
+                             static_cast<int>(kContinueSceneSteps));
+                break;
+            }
         }
     }
     SetState(kBattleRoundCall);

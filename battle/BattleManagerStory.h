@@ -36,6 +36,9 @@ public:
     void Continue();
     int32_t UpdateDialogue();
 
+    // The most scenario steps the "Continue" scene gets within Continue.
+    static constexpr int32_t kContinueSceneSteps = 6000;
+
     // The damage score of a damage tally: -3 above 5000, -2 above 2500, -1
     // above 0, else the score as it is.
     static int32_t DamageScore(int32_t tally, int32_t current);

@@ -399,6 +399,7 @@ void CMenuSelect::Draw() {
 }
 
 Menu* MakeSelectMenu() { return new CMenuSelect(); }
+Menu* MakeAfterEndingMenu() { return new CMenuEnd(nullptr); }
 
 void OpenBattleMenu(int32_t kind) {
     CBattleManagerBase* manager = g_battleManager;

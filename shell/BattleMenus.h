@@ -108,6 +108,8 @@ extern DeckEditorMenuFactory g_deckEditorMenuFactory;
 
 // The select screens' button-3 menu (Select.h's g_selectMenuFactory).
 Menu* MakeSelectMenu();
+// The title's end-of-match menu after the ending (no battle manager).
+Menu* MakeAfterEndingMenu();
 
 // BattleShellSeam::openBattleMenu: 0 pause, 1 practice, 2 end of match,
 // 3 the story's continue prompt.

@@ -222,6 +222,7 @@ void InstallShellServices() {
     SetTitleMenuFactory(kItemReplay, MakeReplayMenu);
     SetTitleMenuFactory(kItemMusicRoom, MakeMusicRoomMenu);
     SetTitleMenuFactory(kItemRecords, MakeRecordsMenu);
+    SetTitleEndMenuFactory(MakeAfterEndingMenu);
     g_keyConfigMenuFactory = MakeKeyConfigMenu;
     g_deckEditorMenuFactory = MakeDeckEditorMenu;
     g_battleShellSeam.isPlaybackDone = [] { return g_replayRecorder.IsPlaybackDone(); };

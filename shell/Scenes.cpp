@@ -4,6 +4,7 @@
 
 #include "battle/BattleScene.h"
 #include "engine/Scene.h"
+#include "shell/EndingScenes.h"
 #include "shell/GameState.h"
 #include "shell/LogoScenes.h"
 #include "shell/Select.h"
@@ -35,13 +36,16 @@ IScene* CreateShellScene(int32_t id) {
         case kSceneSelect: return new CSelect();
         case kSceneBattle: return new CBattle();
         case kSceneSelectScenario: return new CSelectScenario();
+        case kSceneOpening: return new COpening();
+        case kSceneEnding: return new CEnding();
         default: return nullptr;
     }
 }
 
 bool HasShellScene(int32_t id) {
     if (id == kSceneLogo || id == kSceneTitle || id == kSceneLoading || id == kSceneSelect ||
-        id == kSceneBattle || id == kSceneSelectScenario)
+        id == kSceneBattle || id == kSceneSelectScenario || id == kSceneOpening ||
+        id == kSceneEnding)
         return true;
     return id >= 0 && id < kSceneIds && g_standIns[id].load() != nullptr;
 }

@@ -1,5 +1,5 @@
-// The shell's scenes by SceneId: the logo, title, loading, character select
-// and battle scenes; the network and ending scenes join as they exist.
+// The shell's scenes by SceneId: the logo, title, loading, character select,
+// battle, opening and ending scenes; the network scenes join as they exist.
 #pragma once
 
 #include <cstdint>

@@ -103,11 +103,12 @@ std::vector<ArchiveEntry> SampleRecordsEntries() {
     }
     // Two stages against the sample fighter, whose story card table holds
     // the phase cards 10 to 12: the score keeps one record per card and
-    // opponent, with the difficulty column it first appears in.
+    // opponent, with the difficulty column it first appears in. The first
+    // stage's first phase ends in its "Intermission10" talk (value 10).
     const std::string story =
         "2\n"
         "1,bexla,2\n"
-        "10,10,11,11,0\n"
+        "10,10,11,11,10\n"
         "12,12,12,12,0\n"
         "2,bexla,1\n"
         "11,12,10,12,0\n";

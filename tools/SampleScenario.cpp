@@ -68,6 +68,16 @@ std::vector<uint8_t> RankFont() {
     return EncodeBitmap32(w, h, argb);
 }
 
+// The sections the story battle jumps to after a fight: "Win" (with the
+// result panel), "Lose", "Timeout", and "Continue", which runs within one
+// update and so shows no page.
+std::string ResultSections(const std::string& n, const std::string& win, const std::string& lose,
+                           const std::string& timeout) {
+    return "Label:Win\nFace:" + n + ",smile\nResult:\n" + win + "@\nEnd:\n" +
+           "Label:Lose\nFace:" + n + ",angry\n" + lose + "@\nEnd:\n" + "Label:Timeout\nFace:" + n +
+           ",normal\n" + timeout + "@\nEnd:\n" + "Label:Continue\nFace:" + n + ",normal\nEnd:\n";
+}
+
 // The first stage: set-up up to "Start", the talk with every kind of
 // command, and the sections the story battle jumps to.
 std::string StageScript(const std::string& n) {
@@ -131,38 +141,49 @@ std::string StageScript(const std::string& n) {
            n +
            ",angry\n"
            "Not yet!@\n"
-           "End:\n"
-           "Label:Win\n"
-           "Face:" +
+           "End:\n" +
+           ResultSections(n, "A fine win.", "Too strong...", "Time ran out.");
+}
+
+// The second stage: the player back at the start position (the fighters
+// stay where the last stage left them), a short talk and the same sections
+// as the first.
+std::string SecondStageScript(const std::string& n) {
+    const std::string d = "data/scenario/" + n + "/";
+    return "# " + n +
+           ", stage 2: the last fight before the ending.\n"
+           "Stage:1,0\n"
+           "PlayBgm:data/bgm/st00.ogg\n"
+           "Character:" +
            n +
-           ",smile\n"
-           "Result:\n"
-           "A fine win.@\n"
-           "End:\n"
-           "Label:Lose\n"
+           ",160,0,0,FFC0C0\n"
+           "Character:guide,120,0,1,C0C0FF\n"
+           "Label:Start\n"
+           "Background:" +
+           d +
+           "back.bmp\n"
+           "Action:" +
+           n +
+           ",204\n"
+           "Face:guide,guide\n"
+           "One more stands in your way.@\n"
            "Face:" +
            n +
            ",angry\n"
-           "Too strong...@\n"
+           "Then I go through.@\n"
            "End:\n"
-           "Label:Timeout\n"
-           "Face:" +
-           n +
-           ",normal\n"
-           "Time ran out.@\n"
-           "End:\n"
-           "Label:Continue\n"
-           "Face:" +
-           n +
-           ",normal\n"
-           "Once more.@\n"
-           "End:\n";
+           "Label:Intermission10\n"
+           "Face:guide,guide\n"
+           "Not bad at all.@\n"
+           "End:\n" +
+           ResultSections(n, "The way is open.", "Not like this...", "Out of time.");
 }
 
 std::string EndingScript(const std::string& n) {
     const std::string d = "data/scenario/" + n + "/";
     return "# " + n +
-           "'s ending: the staff roll moves the text on by itself.\n"
+           "'s ending: once the staff roll runs the text moves on by itself, the last\n"
+           "# page when the staff roll says so.\n"
            "Character:" +
            n +
            ",200,0,0,FFC0C0\n"
@@ -181,6 +202,8 @@ std::string EndingScript(const std::string& n) {
            "StaffRoll:\n"
            "Next:180\n"
            "Thank you for playing.@\n"
+           "Next:0\n"
+           "The road goes on.@\n"
            "End:\n";
 }
 
@@ -224,6 +247,44 @@ std::string WinScript(const std::string& n) {
            "End:\n";
 }
 
+// The staff roll over the ending: the credits picture rises through the
+// screen; at beat 12 it lets the ending's last page go on, at 20 it ends.
+std::string StaffRollScript(const std::string& n) {
+    return "# " + n +
+           "'s staff roll.\n"
+           "bpm:0,120\n"
+           "bgm:data/bgm/op2.ogg\n"
+           "play:0\n"
+           "pic:1,data/scene/staffroll/credits_" +
+           n +
+           ".bmp,3,1,1\n"
+           "x:1,0,0,480,9\n"
+           "y:1,0,0,800,9\n"
+           "alpha:1,0,2,255,0\n"
+           "y:1,0,18,-320,0\n"
+           "notify:12\n"
+           "alpha:1,18,2,0,0\n"
+           "end:20\n";
+}
+
+// The credits: lines of text on a transparent column.
+std::vector<uint8_t> Credits(const std::string& n) {
+    const int w = 256, h = 640;
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    std::string upper = n;
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    const char* lines[] = {"STAFF ROLL", "",         upper.c_str(), "", "PROGRAM", "THE TEAM",
+                           "",           "PICTURES", "SAMPLE DATA", "", "MUSIC",   "SAMPLE DATA",
+                           "",           "THANK YOU"};
+    int y = 16;
+    for (const char* line : lines) {
+        const std::string text = line;
+        DrawPixelText(argb, w, h, (w - PixelTextWidth(text, 3)) / 2, y, text, 0xFFFFFFFFu, 3);
+        y += 40;
+    }
+    return EncodeBitmap32(w, h, argb);
+}
+
 std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
 
 }  // namespace
@@ -253,7 +314,11 @@ std::vector<ArchiveEntry> SampleScenarioEntries() {
         out.push_back({d + "back.bmp", Labelled(640, 480, 0xFF203020u, n + " BACKGROUND")});
         out.push_back({d + "cg.bmp", Labelled(512, 384, 0xFF402030u, n + " CG")});
         out.push_back({d + "000.txt", Text(StageScript(n))});
+        out.push_back({d + "001.txt", Text(SecondStageScript(n))});
         out.push_back({d + "ed.txt", Text(EndingScript(n))});
+        const std::string roll = "data/scene/staffroll/";
+        out.push_back({roll + "staffroll_" + n + ".txt", Text(StaffRollScript(n))});
+        out.push_back({roll + "credits_" + n + ".bmp", Credits(n)});
         out.push_back({d + "win.txt", Text(WinScript(n))});
     }
     return out;

@@ -294,6 +294,12 @@ TEST_F(Story, ContinueRestoresLivesAndReplaysTheStageValues) {
     runner_.steps = 0;
     battle_->Continue();
     EXPECT_EQ(runner_.steps, 0);
+    // A scene that never ends (a page waiting for a button) is cut off.
+    runner_.knownLabels = true;
+    runner_.stepsLeft = 1 << 30;
+    battle_->Continue();
+    EXPECT_EQ(runner_.steps, CBattleManagerStory::kContinueSceneSteps);
+    EXPECT_EQ(battle_->state, kBattleRoundCall);
 }
 
 TEST_F(Story, PlaybackPassesScenarioStatesAndStopsOnButtonTwoHeldTwice) {

@@ -94,7 +94,8 @@ public:
 struct Probe {
     std::vector<std::string> log;  // "<side>:<pass>" entries when logging
     bool logging = false;
-    std::function<void(TestFighter&)> computer;  // UpdateComputerControl
+    std::function<void(TestFighter&)> computer;    // UpdateComputerControl
+    std::function<void(TestFighter&)> cardDriven;  // UpdateCardDrivenControl (story opponents)
     std::atomic<int> destroyed{0};
     std::atomic<int> built{0};
     // Constructors wait here while set (a fighter "still being built").
@@ -206,7 +207,9 @@ public:
     void UpdateComputerControl() override {
         if (g_probe && g_probe->computer) g_probe->computer(*this);
     }
-    void UpdateCardDrivenControl() override {}
+    void UpdateCardDrivenControl() override {
+        if (g_probe && g_probe->cardDriven) g_probe->cardDriven(*this);
+    }
     // Records the fighter's own commands; none waits.
     bool RunCharacterScriptCommand(int32_t command) override {
         ownScriptCommands.push_back(command);

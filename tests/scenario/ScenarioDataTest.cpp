@@ -620,22 +620,27 @@ TEST_F(ScenarioDataTest, SampleScriptsUseEveryCommandAndPlayToTheirEnds) {
           "CG",    "Sleep",     "Next",      "Font",    "Color",        "WindowColor", "WindowPos",
           "Hide",  "Result",    "StaffRoll", "End"})
         EXPECT_TRUE(used.count(k)) << k;
-    auto playToEnd = [&](const std::string& what) {
+    // The ending's last page waits for the staff roll, which lets it go on
+    // (here every 300 frames).
+    auto playToEnd = [&](const std::string& what, bool staffRoll) {
         SCOPED_TRACE(what);
         int frames = 0;
-        while (frames < 5000 && Frame(frames % 5 == 4 ? 1 : 0)) ++frames;
+        while (frames < 5000 && Frame(frames % 5 == 4 ? 1 : 0)) {
+            ++frames;
+            if (staffRoll && frames % 300 == 0) scene_->waiting = false;
+        }
         EXPECT_LT(frames, 5000);
         EXPECT_FALSE(scene_->ShownText().empty() && frames == 0);
     };
-    ASSERT_EQ(scripts.size(), 3u);
+    ASSERT_EQ(scripts.size(), 4u);  // two stages, the ending, the quotes
     for (const std::string& path : scripts) {
         const bool win = path.find("win.txt") != std::string::npos;
+        const bool stage = path.find("/00") != std::string::npos;
         const std::vector<std::string> sections =
-            win ? std::vector<std::string>{"common0", "common1", "bexla0", "bexlaR0", "bexlaU0"}
-            : path.find("000.txt") != std::string::npos
-                ? std::vector<std::string>{"",     "Intermission10", "Win",
-                                           "Lose", "Timeout",        "Continue"}
-                : std::vector<std::string>{""};
+            win     ? std::vector<std::string>{"common0", "common1", "bexla0", "bexlaR0", "bexlaU0"}
+            : stage ? std::vector<std::string>{"",     "Intermission10", "Win",
+                                               "Lose", "Timeout",        "Continue"}
+                    : std::vector<std::string>{""};
         for (const std::string& label : sections) {
             ASSERT_TRUE(scene_->Load(path.c_str())) << path;
             if (win) {
@@ -647,7 +652,7 @@ TEST_F(ScenarioDataTest, SampleScriptsUseEveryCommandAndPlayToTheirEnds) {
             if (!label.empty()) {
                 ASSERT_TRUE(scene_->JumpToLabel(label.c_str())) << label;
             }
-            playToEnd(path + " " + label);
+            playToEnd(path + " " + label, path.find("ed.txt") != std::string::npos);
         }
     }
     EXPECT_EQ(Join(scene_->log), "");

@@ -1,0 +1,410 @@
+// Story mode headless on the sample data, played the way a player would:
+// the title, the scenario select, every stage of Elvask's sample story table
+// (its scenario, the battle, the result scenario), a lost battle and a
+// continue, the ending scenario with the staff roll over it, the title's
+// after-ending menu, and the score file afterwards. A second run without a
+// loss keeps its replay, which plays back from the replay menu through the
+// same battle states.
+//
+// Player 1 is Elvask; the story table's opponent (the sample "bexla") is the
+// test fighter, whose card-driven control keeps its health low and stands
+// still, so that the player's attacks end each phase.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/BattleManagerStory.h"
+#include "battle/Character.h"
+#include "battle/CharacterManager.h"
+#include "battle/StoryRunner.h"
+#include "engine/App.h"
+#include "engine/FrameClock.h"
+#include "engine/Scene.h"
+#include "engine/ShellServices.h"
+#include "platform/Threads.h"
+#include "scenario/ScenarioStoryRunner.h"
+#include "shell/BattleMenus.h"
+#include "shell/Config.h"
+#include "shell/EndingScenes.h"
+#include "shell/GameState.h"
+#include "shell/Input.h"
+#include "shell/Menu.h"
+#include "shell/PlayerProfile.h"
+#include "shell/Scenes.h"
+#include "shell/ScoreData.h"
+#include "tests/battle/StateHash.h"
+#include "tests/battle/TestFighter.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/shell/ShellTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr InputWord kConfirm = InputButtonBit(0), kCancel = InputButtonBit(1);
+constexpr uint8_t kEscapeKey = 1;
+constexpr int32_t kElvask = 15;
+constexpr int32_t kStoryOpponent = 0;  // "bexla" in the sample story table
+
+std::mutex g_lock;
+std::vector<int32_t> g_created;
+std::atomic<App*> g_runningApp{nullptr};
+// The ending scene made last; read only while it is the scene shown.
+std::atomic<CEnding*> g_ending{nullptr};
+
+IScene* RecordingCreate(int32_t id) {
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        g_created.push_back(id);
+    }
+    IScene* scene = CreateShellScene(id);
+    if (id == kSceneEnding) g_ending = dynamic_cast<CEnding*>(scene);
+    return scene;
+}
+
+struct Tap {
+    int32_t scene;
+    InputWord word;
+    int wait;
+    bool menuOpen = false;  // only once a menu is open
+    bool stop = false;      // ends the game instead of a key
+};
+
+// What one run saw, turn by turn (the game loop's thread writes it).
+struct StoryPlay {
+    std::vector<Tap> taps;
+    size_t next = 0;
+    int32_t lastScene = -1;
+    int turnsHere = 0;
+    int turns = 0;
+    // The stage (the runner's counter) whose first battle the player loses
+    // by standing still; 0 for none.
+    int32_t loseStage = 0;
+    bool lostOnce = false;
+    bool sawContinue = false;
+    bool continueChosen = false;
+    // The scenario pages shown, in order, with the stage they showed in
+    // (the ending's as stage 99).
+    std::vector<std::pair<int32_t, std::string>> pages;
+    // Per battle update of the fight states: (stage, battle frame) -> state hash.
+    std::map<std::pair<int32_t, uint32_t>, uint64_t> hashes;
+    int32_t stagesStarted = 0;
+    int32_t stageTotal = 0;
+    int32_t difficulty = -1;
+    bool sawStaffRoll = false;
+    bool escapeDuringScenario = false;  // pressed while the ending's scenario ran
+    bool sawAfterEndingMenu = false;
+};
+StoryPlay g_run;
+
+void NotePage(int32_t stage, const std::string& text) {
+    if (text.empty()) return;
+    if (!g_run.pages.empty() && g_run.pages.back().second == text) return;
+    g_run.pages.push_back({stage, text});
+}
+
+// The first battle of the stage to be lost.
+bool LosingBattle() {
+    return g_storyRunner && g_storyRunner->StageCounter() == g_run.loseStage && !g_run.lostOnce;
+}
+
+// Player 1's word this turn in a story battle.
+InputWord StoryBattleTurn() {
+    auto* story = dynamic_cast<CBattleManagerStory*>(g_battleManager);
+    auto* runner = dynamic_cast<ScenarioStoryRunner*>(g_storyRunner);
+    if (!story || !runner) return 0;
+    const int32_t stage = runner->StageCounter();
+    g_run.stagesStarted = std::max(g_run.stagesStarted, stage);
+    g_run.stageTotal = runner->StageTotal();
+    g_run.difficulty = runner->Difficulty();
+    NotePage(stage, runner->Scenario().ShownText());
+    const int32_t state = story->state;
+    const bool dialogue =
+        state == kBattleIntro || state == kBattleDialogue || state == kBattleResults;
+    if (state == kBattleFight || state == kBattleRoundOver || state == kBattleMatchOver ||
+        state == kBattleRoundCall) {
+        statehash::StateHash h(nullptr);
+        h.Battle(*story);
+        g_run.hashes[{stage, g_battleFrame}] = h.Value();
+    }
+    if (IsMenuOpen()) return 0;
+    // Each page waits for button 1.
+    if (dialogue) return g_run.turns % 12 == 0 ? kConfirm : 0;
+    if (state == kBattleFight && !LosingBattle())
+        return kInputRight | (g_run.turns % 30 == 0 ? kConfirm : 0);
+    return 0;
+}
+
+// Runs on the game loop between updates.
+void PlayerTurn() {
+    CInputManagerEx* keyboard = GetKeyboardInput();
+    InputWord keys = 0, player = 0;
+    ++g_run.turns;
+    bool escape = false;
+    App* app = g_runningApp.load();
+    const int32_t shown = app ? app->ShownSceneId() : -1;
+    if (shown != g_run.lastScene) {
+        g_run.lastScene = shown;
+        g_run.turnsHere = 0;
+    }
+    ++g_run.turnsHere;
+    if (shown == kSceneBattle) player = StoryBattleTurn();
+    if (auto* prompt = dynamic_cast<CMenuContinue*>(GetTopMenu())) {
+        g_run.sawContinue = true;
+        g_run.lostOnce = true;
+        // "Continue?" shows "no" highlighted: over to "yes", then confirm.
+        if (prompt->state == 11 && g_run.turns % 30 == 0) {
+            keys = g_run.continueChosen ? kConfirm : kInputLeft;
+            g_run.continueChosen = true;
+        }
+    }
+    if (shown == kSceneEnding) {
+        auto* runner = dynamic_cast<ScenarioStoryRunner*>(g_storyRunner);
+        CEnding* ending = g_ending.load();
+        if (runner) NotePage(99, runner->Scenario().ShownText());
+        if (ending) {
+            if (ending->staffRollRunning) g_run.sawStaffRoll = true;
+            // Escape every 40 turns: nothing while the scenario runs.
+            if (g_run.turnsHere % 40 == 0) {
+                escape = true;
+                if (ending->scenarioRunning) g_run.escapeDuringScenario = true;
+            }
+            // The first page waits for button 1; then the staff roll moves it.
+            if (g_run.turns % 12 == 0) player = kConfirm;
+        }
+    }
+    if (dynamic_cast<CMenuEnd*>(GetTopMenu()) && shown == kSceneTitle)
+        g_run.sawAfterEndingMenu = true;
+    if (g_run.next < g_run.taps.size()) {
+        const Tap& t = g_run.taps[g_run.next];
+        if (t.scene == shown && g_run.turnsHere >= t.wait && (!t.menuOpen || IsMenuOpen())) {
+            keys = t.word;
+            if (t.stop && app) app->Stop();
+            ++g_run.next;
+            g_run.turnsHere = 0;
+        }
+    }
+    // Player 1's word goes to every manager player 1 reads (often the
+    // keyboard itself, which the menus read too).
+    keyboard->external = 1;
+    keyboard->injected = keys;
+    CInputManager* sources[2] = {GetPlayerInput(0), GetPlayerProfile(0)->Input()};
+    if (g_battleManager && g_battleManager->fighters[0] && shown == kSceneBattle)
+        sources[1] = g_battleManager->fighters[0]->inputSource.input;
+    for (CInputManager* m : sources)
+        if (auto* ex = dynamic_cast<CInputManagerEx*>(m)) {
+            ex->external = 1;
+            ex->injected = ex == keyboard ? (keys | player) : player;
+        }
+    UpdateInputsAndMenus();
+    if (escape) SetKeyState(kEscapeKey, 1);
+}
+
+std::string ToolsDir() {
+    const char* tools = std::getenv("VELKA_TOOLS_DIR");
+    return tools ? tools : "tools";
+}
+
+class StoryRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(std::system((ToolsDir() + "/sampledata '" + dir_.Path() + "'").c_str()), 0);
+        MountGameArchives();
+        // The opponent holds at 40 health and stands: one clean hit ends a phase.
+        // In the battle the player is to lose, it strikes from close by
+        // every 20 updates and the player's health stays low.
+        opponent_.probe.cardDriven = [](testfighter::TestFighter& f) {
+            if (f.health > 40) f.health = 40;
+            f.stickX = f.stickY = 0;
+            f.buttons[0] = 0;
+            if (!LosingBattle()) return;
+            // Out of the story's standing action into the fight.
+            if (f.actionId == 700) f.SetAction(kActionStand);
+            if (f.target && f.IsInBasicAction()) {
+                // Close in front of the player, facing it, and strike.
+                const float side = f.target->x < 640.0f ? 1.0f : -1.0f;
+                f.x = f.target->x + 70.0f * side;
+                f.facing = static_cast<int8_t>(-side);
+            }
+            if (g_battleFrame % 20 == 0) f.buttons[0] = 1;
+            if (f.target && f.target->health > 200) f.target->health = 200;
+        };
+    }
+    void TearDown() override {
+        GetKeyboardInput()->external = 0;
+        GetPlayerProfile(0)->Input()->external = 0;
+    }
+    static void Configure(uint8_t replaySaving) {
+        Config config;
+        config.difficulty = 1;
+        config.replaySaving = replaySaving;
+        SaveConfig(config);
+    }
+    // Plays the taps from the logo on, the title's cursor starting on arcade.
+    std::vector<int32_t> Play(std::vector<Tap> taps, int32_t loseStage, int seconds) {
+        shelltest::InstalledShell shell;
+        g_shellServices.createScene = RecordingCreate;
+        g_shellServices.updateInputsAndMenus = PlayerTurn;
+        SetLoaderJobWork([](int32_t) {});
+        SetGameMode(kModeArcade, kReplayNone);
+        EXPECT_TRUE(shelltest::WaitForLoaderIdle());
+        SetLoaderJobWork(nullptr);
+        g_created.clear();
+        g_run = StoryPlay();
+        g_run.taps = std::move(taps);
+        g_run.loseStage = loseStage;
+        {
+            FrameClock fastClock(1);
+            App app;
+            app.SetFrameClock(&fastClock);
+            AppParams params;
+            params.graphicsOn = params.soundOn = 0;
+            params.convertedResources = 1;
+            params.sceneManager = new CSceneManager();
+            params.fade = new CFade();
+            g_runningApp = &app;
+            EXPECT_TRUE(app.Init(params));
+            for (int i = 0; i < seconds * 500 && app.IsRunning(); ++i) platform::SleepMs(2);
+            EXPECT_FALSE(app.IsRunning()) << "still running after " << g_run.turns << " turns, tap "
+                                          << g_run.next << " on scene " << g_run.lastScene;
+            g_runningApp = nullptr;
+            app.Shutdown();
+        }
+        std::lock_guard<std::mutex> lock(g_lock);
+        return g_created;
+    }
+    std::vector<fs::path> Replays() const {
+        std::vector<fs::path> out;
+        if (!fs::exists(dir_.File("replay"))) return out;
+        for (const auto& e : fs::recursive_directory_iterator(dir_.File("replay")))
+            if (e.path().extension() == ".rep") out.push_back(e.path());
+        return out;
+    }
+
+    fixtures::TempDir dir_{true};
+    testfighter::Registration opponent_{kStoryOpponent};
+};
+
+// clang-format off
+// Title -> story -> the scenario select's fighter and level; the story then
+// plays itself out; on the title after the ending, the end menu and quit.
+const std::vector<Tap> kWholeStory = {
+    {kSceneTitle, kConfirm, 70},            // skip the intro
+    {kSceneTitle, kInputUp, 30},            // arcade -> story
+    {kSceneTitle, kConfirm, 30},
+    {kSceneSelectScenario, kConfirm, 30},   // Elvask
+    {kSceneSelectScenario, kConfirm, 20},   // level and deck as they are
+    {kSceneTitle, kConfirm, 30},            // after the ending: the end menu opens
+    {kSceneTitle, kConfirm, 30, true},      // the end menu: go on
+    {kSceneTitle, kConfirm, 30, true},      // keep the replay? (asked only when saving is 4)
+    {kSceneTitle, kConfirm, 30, true},      // "saved"
+    {kSceneTitle, kCancel, 120},            // cursor to quit
+    {kSceneTitle, kConfirm, 20},
+};
+// clang-format on
+
+TEST_F(StoryRun, EveryStageWithALossAndAContinueThroughTheEndingAndTheStaffRoll) {
+    ASSERT_NE(g_characterFactorySeam.construct[kElvask], nullptr);
+    Configure(3);  // no replay, never asked
+    std::vector<Tap> taps(kWholeStory.begin(), kWholeStory.begin() + 7);
+    taps.push_back({kSceneTitle, kCancel, 120});
+    taps.push_back({kSceneTitle, kConfirm, 20});
+    const std::vector<int32_t> ids = Play(taps, 2, 240);
+    EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneSelectScenario,
+                                         kSceneLoading, kSceneBattle, kSceneEnding, kSceneTitle}));
+    EXPECT_EQ(GetGameMode(), kModeStory);
+    EXPECT_EQ(g_run.stageTotal, 2);
+    EXPECT_EQ(g_run.stagesStarted, 2);
+    EXPECT_EQ(g_run.difficulty, 1);
+    EXPECT_TRUE(g_run.sawContinue);
+    EXPECT_TRUE(g_run.sawStaffRoll);
+    EXPECT_TRUE(g_run.sawAfterEndingMenu);
+    // Escape was pressed while the ending's scenario ran and did not end it:
+    // its last page, which waits for the staff roll, was shown.
+    EXPECT_TRUE(g_run.escapeDuringScenario);
+    // The story's scenes in order: stage 1's talk, its intermission and win;
+    // stage 2's talk, the loss, its win after the continue; the ending.
+    auto shown = [&](int32_t stage, const std::string& text) {
+        for (size_t i = 0; i < g_run.pages.size(); ++i)
+            if (g_run.pages[i].first == stage &&
+                g_run.pages[i].second.find(text) != std::string::npos)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const int order[] = {shown(1, "The stage lies quiet."),
+                         shown(1, "Not yet!"),
+                         shown(1, "A fine win."),
+                         shown(2, "One more stands in your way."),
+                         shown(2, "Not like this..."),
+                         shown(2, "The way is open."),
+                         shown(99, "The journey ends here."),
+                         shown(99, "Thank you for playing."),
+                         shown(99, "The road goes on.")};
+    for (size_t i = 0; i < std::size(order); ++i) {
+        EXPECT_GE(order[i], 0) << "scene " << i << " never shown";
+        if (i > 0) {
+            EXPECT_LT(order[i - 1], order[i]) << "scene " << i << " out of order";
+        }
+    }
+    // The score file records the cleared story at the level played.
+    ScoreData score;
+    ASSERT_TRUE(LoadScore(score));
+    EXPECT_EQ(score.fighterProgress[kElvask] & (1u << 1), 1u << 1);
+    EXPECT_EQ(score.storyProgress & (1u << 1), 1u << 1);
+    EXPECT_TRUE(Replays().empty());
+}
+
+// A whole story without a loss, its replay kept at the end menu after the
+// ending, then played back from the replay menu: every battle update both
+// runs saw has the same state hash, and the playback reaches the last stage.
+TEST_F(StoryRun, AWholeStoryKeptAfterTheEndingPlaysBackToTheSameStates) {
+    Configure(4);  // asks at the end menu
+    Play(kWholeStory, 0, 240);
+    ASSERT_TRUE(g_run.sawAfterEndingMenu);
+    ASSERT_EQ(g_run.stagesStarted, 2);
+    const std::map<std::pair<int32_t, uint32_t>, uint64_t> recorded = g_run.hashes;
+    ASSERT_GT(recorded.size(), 100u);
+    const std::vector<fs::path> replays = Replays();
+    ASSERT_EQ(replays.size(), 1u);
+    const fs::path inside = fs::relative(replays[0], dir_.File("replay"));
+    const size_t depth = static_cast<size_t>(std::distance(inside.begin(), inside.end()));
+
+    // Arcade, then five down to the replay item.
+    std::vector<Tap> taps = {{kSceneTitle, kConfirm, 70}};
+    for (int i = 0; i < 5; ++i) taps.push_back({kSceneTitle, kInputDown, 20});
+    taps.push_back({kSceneTitle, kConfirm, 30});
+    taps.push_back({kSceneTitle, kConfirm, 20, true});  // play
+    for (size_t i = 0; i < depth; ++i) taps.push_back({kSceneTitle, kConfirm, 20, true});
+    taps.push_back({kSceneBattle, 0, 1});
+    taps.push_back({kSceneTitle, 0, 60, false, true});  // back on the title: done
+    const std::vector<int32_t> ids = Play(taps, 0, 240);
+    EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneTitle, kSceneLoading, kSceneBattle,
+                                         kSceneTitle}));
+    EXPECT_EQ(GetReplayState(), kReplayPlayBack);
+    EXPECT_EQ(g_run.stagesStarted, 2);
+    size_t compared = 0, differing = 0;
+    for (const auto& [key, hash] : g_run.hashes) {
+        const auto it = recorded.find(key);
+        if (it == recorded.end()) continue;
+        ++compared;
+        if (it->second != hash) ++differing;
+    }
+    std::printf("story replay: %zu battle updates recorded, %zu played back, %zu compared\n",
+                recorded.size(), g_run.hashes.size(), compared);
+    EXPECT_GT(compared, recorded.size() * 9 / 10);
+    EXPECT_EQ(differing, 0u);
+    // The playback reached the recorded end: the last stage's last update.
+    const auto last = g_run.hashes.find(recorded.rbegin()->first);
+    ASSERT_NE(last, g_run.hashes.end());
+    EXPECT_EQ(last->second, recorded.rbegin()->second);
+}
+
+}  // namespace
