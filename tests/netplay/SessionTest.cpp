@@ -8,6 +8,7 @@
 #include "tests/netplay/hub/SessionHarness.h"
 
 using namespace sessiontest;
+using nettest::Bytes;
 using nettest::Ip;
 
 namespace {
@@ -495,6 +496,165 @@ TEST(Session, SpectatorPacingCatchesUpAndWaitsWhenDry) {
     recorder.words.assign(40, 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(displayFrame(), 0) << i;
     EXPECT_GT(displayFrame(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Session packets a node sends, as the hub sees them.
+struct Sent {
+    std::vector<Bytes> down, up;  // payloads of data datagrams
+};
+
+void Watch(SessionMesh& mesh, Sent* sent) {
+    mesh.hub.SetTap([sent](const UdpAddress&, const UdpAddress&, const uint8_t* d, size_t n) {
+        if (n > 1 && d[0] == UDP_DATA_DOWN) sent->down.emplace_back(d + 1, d + n);
+        if (n > 1 && d[0] == UDP_DATA_UP) sent->up.emplace_back(d + 1, d + n);
+        return true;
+    });
+}
+
+TEST(Session, ReplayRequestsAreAnsweredFromTheRecordedWords) {
+    Trio trio(5, false);
+    Sent sent;
+    Watch(trio.mesh, &sent);
+    CNetworkBase& host = *trio.host->session;
+    for (uint16_t w = 0; w < 100; ++w) trio.host->recorder.PushInput(w);
+    host.CopyRecordedInputs();
+    ASSERT_EQ(host.RecordedWordCount(), 100u);
+    struct Case {
+        uint32_t start;
+        uint8_t match;
+        uint32_t end;
+        size_t words;
+    };
+    const Case cases[] = {{0, 0, 60, 60},
+                          {70, 0, 100, 30},
+                          {100, 0, 100, 0},
+                          {250, 0, 250, 0},
+                          {0xFFFFFFF0u, 0, 0xFFFFFFF0u, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        sent.down.clear();
+        CDPP_REQ_REPLAY request;
+        request.startIndex = c.start;
+        request.matchId = c.match;
+        host.AnswerReplayRequest(0, request);
+        trio.mesh.Frame();
+        CDPP_REPLAY replay;
+        ASSERT_EQ(sent.down.size(), 1u);
+        ASSERT_TRUE(replay.Read(sent.down[0].data(), sent.down[0].size()));
+        EXPECT_EQ(replay.endIndex, c.end);
+        ASSERT_EQ(replay.words.size(), c.words);
+        for (size_t i = 0; i < c.words; ++i) EXPECT_EQ(replay.words[i], c.end - 1 - i);
+    }
+    // Another match's request is answered with the whole setup.
+    sent.down.clear();
+    CDPP_REQ_REPLAY other;
+    other.matchId = 9;
+    host.AnswerReplayRequest(0, other);
+    trio.mesh.Frame();
+    ASSERT_EQ(sent.down.size(), 1u);
+    EXPECT_EQ(sent.down[0][0], CDPP_TYPE_ACK_INFO);
+
+    // Eight calls to RequestReplay send two requests.
+    sent.up.clear();
+    for (int i = 0; i < 8; ++i) trio.client->session->RequestReplay();
+    trio.mesh.Frame();
+    size_t requests = 0;
+    for (const Bytes& b : sent.up) requests += b[0] == CDPP_TYPE_REQ_REPLAY;
+    EXPECT_EQ(requests, 2u);
+}
+
+TEST(Session, ClientStillAnswersTheSetupRequestAfterTakingTheSetup) {
+    // The host asks for player 2's deck only after its own Finish; by then
+    // the client may have its setup and be loading. It must still answer,
+    // or the host waits in the select scene for ever.
+    NetMatchSetup mine, setup;
+    CDPP_ACK_INFO info;
+    info.players[0] = {1, 0, 0, {100}, 0};
+    info.players[1] = {2, 0, 1, {}, 0};
+    Trio trio(9, false);
+    Sent sent;
+    Watch(trio.mesh, &sent);
+    CNetworkClient& joined = *trio.client->client;
+    trio.client->session->SetPeerScene(kSceneSelect);
+    trio.client->session->SyncScene(kSceneSelect);
+    joined.SetMatchSetup(mine);
+    joined.OnMatchInfo(info);
+    ASSERT_TRUE(joined.GetMatchSetup(&setup));
+    EXPECT_EQ(setup.players[1].deck, TestDeck(2, 1));
+    joined.SetPeerScene(kSceneBattle);
+    joined.SyncScene(kSceneBattle);  // moved on; the host's request comes late
+    CDPP_REQ_INFO request;
+    uint8_t buffer[kSendBufferSize];
+    joined.OnPeerData(buffer, request.Write(buffer));
+    trio.mesh.Frame();
+    CDPP_ACK_INFO answer;
+    ASSERT_FALSE(sent.up.empty());
+    bool answered = false;
+    for (const Bytes& b : sent.up) answered |= answer.Read(b.data(), b.size());
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answer.players[1].deck, TestDeck(2, 1));
+    EXPECT_EQ(answer.players[1].device, 2);
+    // A new selection withdraws it until the new setup is known.
+    trio.client->session->SetPeerScene(kSceneSelect);
+    joined.SyncScene(kSceneSelect);
+    sent.up.clear();
+    joined.OnPeerData(buffer, request.Write(buffer));
+    trio.mesh.Frame();
+    for (const Bytes& b : sent.up) EXPECT_FALSE(answer.Read(b.data(), b.size()));
+}
+
+TEST(Session, SpectatorTakesReplayBlocksInOrderAndSkipsGaps) {
+    auto peer = ClientInSelect(true);
+    CNetworkClient& spectator = *peer->client;
+    CDPP_ACK_INFO info;
+    info.players[0] = {1, 0, 0, {100}, 0};
+    info.players[1] = {2, 0, 1, {101}, 0};
+    info.matchId = 4;
+    spectator.OnMatchInfo(info);
+    NetMatchSetup setup;
+    ASSERT_TRUE(spectator.GetMatchSetup(&setup));
+    // The same setup again (a duplicate or a late answer) starts nothing.
+    spectator.OnMatchInfo(info);
+    EXPECT_FALSE(spectator.GetMatchSetup(&setup));
+    EXPECT_EQ(spectator.GetPeerScene(), kSceneBattle);
+
+    CDPP_REPLAY block;
+    block.matchId = 4;
+    block.endIndex = 4;
+    block.words = {3, 2, 1, 0};
+    spectator.OnReplay(block);
+    block.endIndex = 10;  // six new words, three carried: a gap
+    block.words = {9, 8, 7};
+    spectator.OnReplay(block);
+    block.endIndex = 6;  // overlaps what arrived: only 4 and 5 are new
+    block.words = {5, 4, 3, 2};
+    spectator.OnReplay(block);
+    EXPECT_EQ(peer->recorder.words, (std::deque<uint16_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(spectator.ReceivedWords(), 6u);
+    // A block of another match ends the watched one.
+    block.matchId = 5;
+    spectator.OnReplay(block);
+    EXPECT_EQ(spectator.GetPeerScene(), kSceneSelect);
+}
+
+TEST(Session, ClientKeepsTheFirstNamesBlockAndTerminatesNames) {
+    auto peer = ClientInSelect();
+    CNetworkClient& client = *peer->client;
+    uint8_t block[kNamesBlockSize];
+    std::memset(block, 'n', sizeof block);  // names without terminators
+    block[64] = 1;
+    block[65] = block[66] = block[67] = 0;
+    client.OnConnected(16, block, sizeof block);
+    EXPECT_EQ(std::strlen(client.PlayerName(0)), 31u);
+    EXPECT_EQ(std::strlen(client.PlayerName(1)), 31u);
+    EXPECT_EQ(client.ReducedRoster(), 1u);
+    client.OnConnected(16, nullptr, 0);  // a repeated accept carries no reply
+    EXPECT_EQ(std::strlen(client.PlayerName(0)), 31u);
+    EXPECT_EQ(client.JoinResult(), 16);
 }
 
 }  // namespace
