@@ -37,8 +37,6 @@ std::string RunCommand(const std::string& command) {
     return pclose(p) == 0 ? out : "failed: " + out;
 }
 
-using Pairs = std::vector<std::pair<uint16_t, uint16_t>>;
-
 void WriteScript(const std::string& path, const Pairs& pairs) {
     std::ofstream out(path);
     for (size_t u = 0; u < pairs.size(); ++u) {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,35 +21,50 @@ namespace sessiontest {
 using namespace netsession;
 
 // The recorder of one node: the words of the current match and how many
-// the watching battle has played.
+// the watching battle has played. Locked, as the game's recorder is: a
+// spectator's receive thread pushes while its game thread plays.
 class FakeRecorder : public ISessionRecorder {
 public:
     void CopyInputsTo(std::deque<uint16_t>* out) override {
+        std::lock_guard<std::mutex> lock(m_);
         for (size_t i = out->size(); i < words.size(); ++i) out->push_back(words[i]);
     }
-    void PushInput(uint16_t word) override { words.push_back(word); }
-    uint32_t UnplayedWords() override { return static_cast<uint32_t>(words.size() - played); }
+    void PushInput(uint16_t word) override {
+        std::lock_guard<std::mutex> lock(m_);
+        words.push_back(word);
+    }
+    uint32_t UnplayedWords() override {
+        std::lock_guard<std::mutex> lock(m_);
+        return static_cast<uint32_t>(words.size() - played);
+    }
     void ClearCurrentInputs() override {
+        std::lock_guard<std::mutex> lock(m_);
         words.clear();
         played = 0;
     }
     bool SaveReplay(const char* name1, const char* name2) override {
+        std::lock_guard<std::mutex> lock(m_);
         saved.push_back(words);
         savedNames.emplace_back(std::string(name1) + "|" + name2);
         return true;
     }
     // The next frame's pair for a watching battle.
     bool PlayPair(uint16_t* p1, uint16_t* p2) {
+        std::lock_guard<std::mutex> lock(m_);
         if (words.size() - played < 2) return false;
         *p1 = words[played++];
         *p2 = words[played++];
         return true;
     }
 
+    // Read by tests once the nodes are still.
     std::deque<uint16_t> words;
     size_t played = 0;
     std::vector<std::deque<uint16_t>> saved;
     std::vector<std::string> savedNames;
+
+private:
+    std::mutex m_;
 };
 
 inline SetupLimits TestLimits() {
@@ -167,6 +183,9 @@ private:
     std::vector<std::unique_ptr<Peer>> peers_;
     uint32_t now_ = 0;
 };
+
+// The pairs of words a match was played with, frame by frame.
+using Pairs = std::vector<std::pair<uint16_t, uint16_t>>;
 
 // What a battle does with one frame's pair; returns true when the match has
 // ended with this frame.
