@@ -658,3 +658,73 @@ TEST(Session, ClientKeepsTheFirstNamesBlockAndTerminatesNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Session, HostTakesOnlyADeckAndDeviceThatFitItsTables) {
+    struct Case {
+        const char* name;
+        std::deque<uint16_t> deck;
+        uint8_t device;
+        bool taken;
+    };
+    const Case cases[] = {{"valid", {100, 699}, 3, true},
+                          {"unknown card", {100, 9999}, 0, false},
+                          {"device", {100}, 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto peer = HostInSelect();
+        CDPP_ACK_INFO info;
+        info.players[1].deck = c.deck;
+        info.players[1].device = c.device;
+        peer->server->OnMatchInfo(info);
+        NetMatchSetup setup;
+        EXPECT_EQ(peer->server->GetMatchSetup(&setup), c.taken);
+    }
+}
+
+TEST(Session, SpectatorJoiningLateCatchesUpAndSavesTheWholeMatch) {
+    Trio trio(21, false, {0.10, 0.05, 0, 20, 40});
+    Log hostLog, clientLog, watchLog;
+    auto [hs, hf] = StubBattle(&hostLog, 900);
+    auto [cs, cf] = StubBattle(&clientLog, 900);
+    auto [ws, wf] = StubBattle(&watchLog, 900);
+    PlayerDriver host(*trio.host, true, 10, 1, hs, hf);
+    PlayerDriver client(*trio.client, false, 10, 1, cs, cf);
+    ASSERT_TRUE(trio.mesh.RunUntil([&] {
+        trio.mesh.Frame();
+        host.Update();
+        client.Update();
+        return hostLog.frames.size() >= 300;
+    }));
+    Peer& late = trio.mesh.Add(false, Ip(10, 0, 0, 3), 0, 33);
+    auto hello = CNetworkClient::MakeHello(false, nullptr);
+    late.session->Udp().Connect("10.0.0.1", kHostPort, hello.data(), 40);
+    WatchDriver watch(late, ws, wf);
+    size_t behindAtStart = 0;
+    ASSERT_TRUE(trio.mesh.RunUntil(
+        [&] {
+            trio.mesh.Frame();
+            host.Update();
+            client.Update();
+            if (late.client->IsWatching()) watch.Update();
+            if (behindAtStart == 0 && !watchLog.frames.empty()) {
+                behindAtStart = hostLog.frames.size() - watchLog.frames.size();
+            }
+            return watch.watched() == 1;
+        },
+        600000));
+    // It started far behind, caught up, and saved the match from frame 0.
+    EXPECT_GT(behindAtStart, 200u);
+    ASSERT_EQ(late.recorder.saved.size(), 1u);
+    std::deque<uint16_t> whole;
+    for (auto [p1, p2] : hostLog.frames) {
+        whole.push_back(p1);
+        whole.push_back(p2);
+    }
+    EXPECT_EQ(late.recorder.saved[0], whole);
+    ASSERT_GE(watchLog.frames.size(), 880u);
+    EXPECT_TRUE(std::equal(watchLog.frames.begin(), watchLog.frames.end(), hostLog.frames.begin()));
+}
+
+}  // namespace
