@@ -112,6 +112,43 @@ bool CNetworkBase::SendDown(uint32_t slot, IPacket& packet, uint32_t timeoutMs, 
     return udp_.SendTo(slot, buffer, length, timeoutMs, replace ? &packet.queueHandle : nullptr);
 }
 
+bool CNetworkBase::DispatchShared(const uint8_t* data, uint32_t length, CDPP_SCENE& reported,
+                                  const CDPP_SCENE& wanted) {
+    switch (data[0]) {
+        case CDPP_TYPE_SCENE: {
+            CDPP_SCENE scene;
+            if (!scene.Read(data, length)) break;
+            Hold session(sessionLock_);
+            reported.value = scene.value;
+            if (scene.value == wanted.value) {
+                CDPP_SCENE_ACK ack(scene.value);
+                SendToPeer(ack, timeouts.frameMs, false);
+            }
+            break;
+        }
+        case CDPP_TYPE_SCENE_ACK: {
+            CDPP_SCENE_ACK ack;
+            if (ack.Read(data, length)) SetPeerScene(ack.value);
+            break;
+        }
+        case CDPP_TYPE_INPUT: {
+            CDPP_INPUT in;
+            if (in.Read(data, length)) OnInput(in);
+            break;
+        }
+        case CDPP_TYPE_ACK_INFO: {
+            CDPP_ACK_INFO info;
+            if (info.Read(data, length)) OnMatchInfo(info);
+            break;
+        }
+        case CDPP_TYPE_REQ_INFO:
+            if (CDPP_REQ_INFO().Read(data, length)) SendMatchInfo();
+            break;
+        default: return false;
+    }
+    return true;
+}
+
 bool CNetworkBase::ValidPlayer(const NetPlayerInfo& p, bool withDeck) const {
     const SetupLimits& l = services_.limits;
     const uint8_t characters = reducedRoster_ ? l.reducedCharacters : l.characters;
@@ -258,6 +295,10 @@ void CNetworkBase::SaveNetworkReplay() {
 
 CNetworkServer::CNetworkServer(SessionServices services) : CNetworkBase(std::move(services)) {
     udp_.SetEventSink(this);
+}
+
+bool CNetworkServer::SendToPeer(IPacket& packet, uint32_t timeoutMs, bool replace) {
+    return SendDown(0, packet, timeoutMs, replace);
 }
 
 CNetworkServer::~CNetworkServer() {
@@ -473,36 +514,8 @@ void CNetworkServer::OnChildData(uint32_t slot, const uint8_t* data, uint32_t le
         if (request.Read(data, length)) AnswerReplayRequest(slot, request);
         return;
     }
+    if (DispatchShared(data, length, clientScene_, hostScene_)) return;
     switch (data[0]) {
-        case CDPP_TYPE_SCENE: {
-            CDPP_SCENE scene;
-            if (!scene.Read(data, length)) return;
-            Hold session(sessionLock_);
-            clientScene_.value = scene.value;
-            if (scene.value == hostScene_.value) {
-                CDPP_SCENE_ACK ack(scene.value);
-                SendDown(0, ack, timeouts.frameMs, false);
-            }
-            break;
-        }
-        case CDPP_TYPE_SCENE_ACK: {
-            CDPP_SCENE_ACK ack;
-            if (ack.Read(data, length)) SetPeerScene(ack.value);
-            break;
-        }
-        case CDPP_TYPE_INPUT: {
-            CDPP_INPUT in;
-            if (in.Read(data, length)) OnInput(in);
-            break;
-        }
-        case CDPP_TYPE_ACK_INFO: {
-            CDPP_ACK_INFO info;
-            if (info.Read(data, length)) OnMatchInfo(info);
-            break;
-        }
-        case CDPP_TYPE_REQ_INFO:
-            if (CDPP_REQ_INFO().Read(data, length)) SendMatchInfo();
-            break;
         case CDPP_TYPE_DELAY: {
             CDPP_DELAY delay;
             if (!delay.Read(data, length)) return;
@@ -553,6 +566,10 @@ int32_t CNetworkServer::OnHandshake(uint32_t slot, int32_t* result, const uint8_
 
 CNetworkClient::CNetworkClient(SessionServices services) : CNetworkBase(std::move(services)) {
     udp_.SetEventSink(this);
+}
+
+bool CNetworkClient::SendToPeer(IPacket& packet, uint32_t timeoutMs, bool replace) {
+    return SendUp(packet, timeoutMs, replace);
 }
 
 CNetworkClient::~CNetworkClient() {
@@ -607,36 +624,8 @@ void CNetworkClient::OnConnectStatus(int32_t code) {
 
 void CNetworkClient::OnPeerData(const uint8_t* data, uint32_t length) {
     if (length == 0) return;
+    if (DispatchShared(data, length, hostScene_, clientScene_)) return;
     switch (data[0]) {
-        case CDPP_TYPE_SCENE: {
-            CDPP_SCENE scene;
-            if (!scene.Read(data, length)) return;
-            Hold session(sessionLock_);
-            hostScene_.value = scene.value;
-            if (scene.value == clientScene_.value) {
-                CDPP_SCENE_ACK ack(scene.value);
-                SendUp(ack, timeouts.frameMs, false);
-            }
-            break;
-        }
-        case CDPP_TYPE_SCENE_ACK: {
-            CDPP_SCENE_ACK ack;
-            if (ack.Read(data, length)) SetPeerScene(ack.value);
-            break;
-        }
-        case CDPP_TYPE_INPUT: {
-            CDPP_INPUT in;
-            if (in.Read(data, length)) OnInput(in);
-            break;
-        }
-        case CDPP_TYPE_ACK_INFO: {
-            CDPP_ACK_INFO info;
-            if (info.Read(data, length)) OnMatchInfo(info);
-            break;
-        }
-        case CDPP_TYPE_REQ_INFO:
-            if (CDPP_REQ_INFO().Read(data, length)) SendMatchInfo();
-            break;
         case CDPP_TYPE_TERMINATE:
             if (CDPP_TERMINATE().Read(data, length)) {
                 CDPP_TERMINATE echo;

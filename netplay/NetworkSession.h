@@ -149,6 +149,13 @@ protected:
     // the packet's own handle replaces its older copy.
     bool SendUp(IPacket& packet, uint32_t timeoutMs, bool replace);
     bool SendDown(uint32_t slot, IPacket& packet, uint32_t timeoutMs, bool replace);
+    // To the other player: the client (host) or the parent (client).
+    virtual bool SendToPeer(IPacket& packet, uint32_t timeoutMs, bool replace) = 0;
+    // The packets both sides handle alike: scene, scene acknowledgement,
+    // input, setup and setup request. reported is the scene the peer
+    // reports, wanted this side's. False for other types.
+    bool DispatchShared(const uint8_t* data, uint32_t length, CDPP_SCENE& reported,
+                        const CDPP_SCENE& wanted);
     // The packet's setup values name entries of the local tables.
     bool ValidPlayer(const NetPlayerInfo& player, bool withDeck) const;
     bool ValidStageAndMusic(const CDPP_ACK_INFO& info) const;
@@ -223,6 +230,9 @@ public:
 
     uint32_t AcknowledgedFrame();
 
+protected:
+    bool SendToPeer(IPacket& packet, uint32_t timeoutMs, bool replace) override;
+
 private:
     int32_t samples_ = 0, sum_ = 0;
     uint32_t acknowledged_ = 0;
@@ -262,6 +272,9 @@ public:
     int32_t JoinResult();
     // The 40-byte join hello: play or watch, and the name when playing.
     static std::vector<uint8_t> MakeHello(bool play, const char* name);
+
+protected:
+    bool SendToPeer(IPacket& packet, uint32_t timeoutMs, bool replace) override;
 
 private:
     bool PopPlayerFrame();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ByteOrder.h"
 #include "engine/MathUtil.h"
 
 namespace netsession {
@@ -15,10 +16,8 @@ void Put16(uint8_t* out, uint16_t value) {
 void Put32(uint8_t* out, uint32_t value) {
     for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
 }
-uint16_t Get16(const uint8_t* in) { return static_cast<uint16_t>(in[0] | in[1] << 8); }
-uint32_t Get32(const uint8_t* in) {
-    return in[0] | in[1] << 8 | in[2] << 16 | static_cast<uint32_t>(in[3]) << 24;
-}
+uint16_t Get16(const uint8_t* in) { return LoadU16LE(in); }
+uint32_t Get32(const uint8_t* in) { return LoadU32LE(in); }
 
 // n words (newest first) from in, masked to the bits the session uses.
 void GetWords(const uint8_t* in, size_t n, std::deque<uint16_t>* out) {
