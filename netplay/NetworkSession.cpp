@@ -850,7 +850,11 @@ bool CNetworkClient::PopSpectatorFrame() {
         total = totalWords_;
     }
     const uint32_t unplayed = services_.recorder ? services_.recorder->UnplayedWords() : 0;
-    if (total != 0 && recorded - unplayed + 30 >= total) SetPeerScene(kSceneSelect);
+    // The watched match ends 30 words before its end, once every word of it
+    // is here: the replay saved then must hold the whole match.
+    if (total != 0 && recorded >= total && recorded - unplayed + 30 >= total) {
+        SetPeerScene(kSceneSelect);
+    }
     Hold session(sessionLock_);
     if (unplayed <= 2) {
         if (stepCounter_ == 0) skipCounter_ = 4;

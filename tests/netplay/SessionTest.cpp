@@ -728,3 +728,41 @@ TEST(Session, SpectatorJoiningLateCatchesUpAndSavesTheWholeMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Session, SpectatorEndsTheWatchedMatchOnlyWithEveryWordOfIt) {
+    auto peer = ClientInSelect(true);
+    CNetworkClient& spectator = *peer->client;
+    CDPP_ACK_INFO info;
+    info.players[0] = {1, 0, 0, {100}, 0};
+    info.players[1] = {2, 0, 1, {101}, 0};
+    info.matchId = 1;
+    spectator.OnMatchInfo(info);
+    NetMatchSetup setup;
+    ASSERT_TRUE(spectator.GetMatchSetup(&setup));
+    auto block = [&](uint32_t from, uint32_t to, uint32_t total) {
+        CDPP_REPLAY r;
+        r.matchId = 1;
+        r.endIndex = to;
+        r.total = total;
+        for (uint32_t i = to; i-- > from;) r.words.push_back(static_cast<uint16_t>(i));
+        spectator.OnReplay(r);
+    };
+    auto play = [&](int displayFrames) {
+        uint16_t a, b;
+        for (int i = 0; i < displayFrames; ++i) {
+            while (spectator.PopFrame()) peer->recorder.PlayPair(&a, &b);
+        }
+    };
+    block(0, 60, 0);
+    block(60, 80, 100);  // the end is known, 20 words are still on their way
+    play(60);
+    EXPECT_EQ(spectator.GetPeerScene(), kSceneBattle);
+    block(80, 100, 100);
+    play(60);
+    EXPECT_EQ(spectator.GetPeerScene(), kSceneSelect);
+    EXPECT_EQ(spectator.RecordedWordCount(), 100u);
+}
+
+}  // namespace

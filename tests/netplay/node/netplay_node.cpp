@@ -151,12 +151,12 @@ int main(int argc, char** argv) {
         return Fail("cannot open the port");
     }
     session.BindPlayers();
+    const std::vector<uint8_t> hello = CNetworkClient::MakeHello(!watching, "Client");
     if (host) {
         session.SetLocalPlayerName("Host", true);
         session.Udp().SetMaxChildren(1);
     } else {
         session.Udp().SetMaxChildren(1);
-        auto hello = CNetworkClient::MakeHello(!watching, "Client");
         if (!session.Udp().Connect("127.0.0.1", static_cast<uint16_t>(hostPort), hello.data(),
                                    static_cast<uint16_t>(hello.size()))) {
             return Fail("cannot start joining");
@@ -188,6 +188,14 @@ int main(int argc, char** argv) {
             // A host waits for its client, a joiner for its accept.
             joined = host ? session.Udp().GetConnectedChildren() > 0
                           : session.Udp().GetState() == kUdpConnected;
+            // A spectator that came before the client is turned away (no
+            // player yet): it tries again, as a user would.
+            if (watching && session.Udp().GetState() == kUdpRejected) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                session.Udp().Connect("127.0.0.1", static_cast<uint16_t>(hostPort), hello.data(),
+                                      static_cast<uint16_t>(hello.size()));
+                continue;
+            }
             if (!host && session.IsDisconnected()) return Fail("join failed");
             continue;
         }
