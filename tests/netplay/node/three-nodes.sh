@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# three-nodes.sh TOOLS [LOSS DUPLICATE]: a host, a client and a spectator as
+# three netplay_node processes on loopback play one match; the pairs they
+# played (the spectator's from its saved replay) must be the same, and must
+# give the same per-update battle hashes for two Bexlas in battlerun.
+set -euo pipefail
+tools="$1"
+loss="${2:-0}"
+duplicate="${3:-0}"
+work="$(mktemp -d)"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+frames=600
+# A port from this process's id, away from the ephemeral range's usual start.
+port=$((20000 + $$ % 20000))
+node() {
+  "$tools/netplay_node" --seed 41 --frames "$frames" --loss "$loss" --duplicate "$duplicate" \
+    --limit-ms 90000 "$@"
+}
+node --role host --port "$port" --out "$work/host.txt" >"$work/host.out" &
+hostPid=$!
+sleep 0.3
+node --role client --port 0 --host-port "$port" --out "$work/client.txt" >"$work/client.out" &
+clientPid=$!
+sleep 0.5
+node --role spectator --port 0 --host-port "$port" --out "$work/spectator.txt" \
+  >"$work/spectator.out" &
+watchPid=$!
+status=0
+for pid in $hostPid $clientPid $watchPid; do wait "$pid" || status=1; done
+[ "$status" = 0 ] || { echo "a node failed" >&2; cat "$work"/*.out >&2; exit 1; }
+cat "$work/host.out"
+cmp "$work/host.out" "$work/client.out" || { echo "client differs" >&2; exit 1; }
+cmp "$work/host.out" "$work/spectator.out" || { echo "spectator differs" >&2; exit 1; }
+[ "$(wc -l <"$work/host.txt")" = "$frames" ] || { echo "short match" >&2; exit 1; }
+
+seed="$(sed -n 's/^seed //p' "$work/host.out")"
+"$tools/sampledata" "$work/game" >/dev/null
+for who in host client spectator; do
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tools/battlerun" "$work/game" --seed "$seed" \
+    --updates "$frames" --p1 bexla --p2 bexla --inputs "$work/$who.txt" --hashes |
+    grep -v '^result:' >"$work/$who.hashes"
+done
+[ "$(wc -l <"$work/host.hashes")" = "$frames" ] || { echo "battle ended early" >&2; exit 1; }
+cmp "$work/host.hashes" "$work/client.hashes" || { echo "client battle differs" >&2; exit 1; }
+cmp "$work/host.hashes" "$work/spectator.hashes" || { echo "spectator battle differs" >&2; exit 1; }
+echo "same $frames hashes on three nodes"
