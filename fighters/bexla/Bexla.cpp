@@ -76,6 +76,10 @@ void Bexla::Update() {
 }
 
 void Bexla::StartAction() {
+    // The crossing (730) flies off one side of the screen and wraps round to
+    // the other, which the wall clamp of ground-aware movement would stop at
+    // the stage edge for good; every other action moves within the walls.
+    groundAwareMovement = actionId != 730;
     if (StartMovement()) return;
     if (StartNormal()) return;   // 300..418
     if (StartSpecial()) return;  // 500..573

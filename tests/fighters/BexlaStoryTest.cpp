@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "battle/CharacterObject.h"
@@ -289,6 +290,40 @@ TEST(BexlaStory, CrossingAtDifficulty0AlternatesRingsAndNothingAfterItsFirstPass
 }  // namespace
 
 namespace {
+
+// Facing left from the right half, a pass heads for the right edge: it must
+// leave the screen, come back round from the left and end, again and again,
+// without drifting off the top (the wall clamp once pinned it at the edge).
+TEST(BexlaStory, CrossingPassesWrapRoundTheScreenAndEnd) {
+    const int32_t saved = g_cpuLevel;
+    for (int32_t level : {0, 3}) {
+        SCOPED_TRACE(level);
+        World world;
+        Pair p;
+        Bexla& b = *p.a;
+        g_cpuLevel = level;
+        b.x = 800.0f;
+        b.facing = -1;
+        b.SetAction(730);
+        EXPECT_EQ(b.groundAwareMovement, 0);
+        int ends = 0, wraps = 0;
+        float highest = b.y;
+        for (int t = 0; t < 3000 && b.actionId == 730 && ends < 3; ++t) {
+            const float before = b.x;
+            const int16_t sequence = b.sequenceIndex;
+            Tick(b);
+            wraps += std::abs(b.x - before) > 640.0f;
+            ends += sequence == 2 && b.sequenceIndex == 3;
+            highest = std::max(highest, b.y);
+        }
+        EXPECT_EQ(ends, 3);
+        EXPECT_GE(wraps, 1);
+        EXPECT_LT(highest, 960.0f);
+        b.SetAction(0);
+        EXPECT_EQ(b.groundAwareMovement, 1);
+    }
+    g_cpuLevel = saved;
+}
 
 TEST(BexlaStory, StormRingsBexlaWithOrbsWhoseBreakingFeedsThePhaseDamage) {
     const int32_t saved = g_cpuLevel;
