@@ -471,16 +471,21 @@ void ScoreData::RollDefeatedDeckCards(int32_t fighter, const CardDeck& deck) {
         const CardDef* card = table.Find(id);
         if (!card) continue;
         if ((RandomUInt32() & 1) != 0 && IsFighter(fighter)) wonThisMatch.insert(owner | id);
+        // All three related draws are made even after one wins: whether one
+        // wins depends on the player's own cards, and the number of draws
+        // must not (a replay watched after the player's collection changed,
+        // or a peer with other cards, would otherwise play on differently).
+        bool relatedWon = false;
         for (int i = 0; i < 3; ++i) {
             const uint32_t roll = RandomInt(100);
             static const uint32_t kBelow[6] = {0, 33, 20, 16, 13, 10};
             const uint8_t chanceClass = card->relatedChance[i];
             const bool success = chanceClass >= 1 && chanceClass <= 5 && roll < kBelow[chanceClass];
-            if (!success) continue;
+            if (!success || relatedWon) continue;
             auto it = owned.find(card->related[i]);
             if (it != owned.end() && it->second == 0) {
                 wonThisMatch.insert(owner | card->related[i]);
-                break;
+                relatedWon = true;
             }
         }
     }

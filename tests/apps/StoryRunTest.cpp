@@ -365,12 +365,7 @@ TEST_F(StoryRun, EveryStageWithALossAndAContinueThroughTheEndingAndTheStaffRoll)
 // A whole story without a loss, its replay kept at the end menu after the
 // ending, then played back from the replay menu: every battle update both
 // runs saw has the same state hash, and the playback reaches the last stage.
-// Disabled: the playback diverges in stage 2 on some runs. The recording's
-// stage scenario ("Action:" commands moving the fighters) runs over as many
-// updates as its pages take to confirm, while playback passes the scenario
-// in one update, so the fighters' states part once a scenario moves them.
-// Enable once story replays reproduce the scenario's pacing.
-TEST_F(StoryRun, DISABLED_AWholeStoryKeptAfterTheEndingPlaysBackToTheSameStates) {
+TEST_F(StoryRun, AWholeStoryKeptAfterTheEndingPlaysBackToTheSameStates) {
     Configure(4);  // asks at the end menu
     Play(kWholeStory, 0, 240);
     ASSERT_TRUE(g_run.sawAfterEndingMenu);

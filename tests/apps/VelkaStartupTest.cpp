@@ -345,9 +345,12 @@ bool HaveProgram(const char* name) {
 }
 
 // xdotool on the game's window once it is there.
+// The game window once it is shown: the game shows it only when start-up is
+// done, so a window found earlier may still be getting its drawing context.
 bool OnGameWindow(const std::string& display, const std::string& action) {
     std::string command = "DISPLAY=" + display + " timeout " + std::to_string(kGenerousSeconds) +
-                          " xdotool search --sync --class velka_101 " + action + " >/dev/null 2>&1";
+                          " xdotool search --sync --onlyvisible --class velka_101 " + action +
+                          " >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
 }
 

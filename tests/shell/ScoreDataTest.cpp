@@ -390,14 +390,13 @@ TEST_F(Scores, DefeatedDeckAndUsedCardDrawsComeInDeckOrder) {
         savetest::ReferenceRandom reference(seed);
         std::set<uint32_t> expected;
         // 200: its own coin, then related 201 (class 1, owned 1: never won),
-        // 202 (class 5, owned 0) and 203 (class 9: never).
+        // 202 (class 5, owned 0) and 203 (class 9: never); all three are
+        // drawn even when 202 wins, so the player's cards never change how
+        // many numbers the roll takes.
         if (reference.Word() & 1) expected.insert(200);
         for (int i = 0; i < 3; ++i) {
             const uint32_t roll = reference.Int(100);
-            if (i == 1 && roll < 10) {
-                expected.insert(202);
-                break;
-            }
+            if (i == 1 && roll < 10) expected.insert(202);
         }
         // 203: its coin and three related draws of class 0.
         if (reference.Word() & 1) expected.insert(203);
