@@ -134,6 +134,8 @@ private:
     // The glow, flash, ring and spark pieces of 851 and 856 (sequences 3,
     // 5, 6, 7) and the burst a shot of theirs ends in.
     void UpdateOrbPieces();
+    // The shot (sequence 4) of 851 and 856; true when it burst and ended.
+    bool UpdateOrbShot(float largest, float halfHeight);
     // A spark of the spell objects: slows to 1, shrinks, and after the given
     // elapsed frames fades by 10.
     void UpdateSpark(int32_t fadeAfter);
@@ -287,6 +289,8 @@ private:
     // Sequence s ends (NextSequence) once its elapsed frames reach n; true
     // when it did.
     bool EndSequenceAfter(int16_t s, int32_t n);
+    // The first tick of frames first, first + 3, ... first + 12 of sequence s.
+    bool EveryThirdFrame(int16_t s, int16_t first);
     void UpdateSpiral600();
     void UpdateOrbs601();
     void UpdateAirOrbs651();

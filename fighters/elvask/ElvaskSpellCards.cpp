@@ -26,6 +26,11 @@ void Elvask::Declare(float ex, float ey, bool advanceForecast) {
 
 void Elvask::DeclareAtHand() { Declare(x + facing * SpawnX(), y - SpawnY()); }
 
+bool Elvask::EveryThirdFrame(int16_t s, int16_t first) {
+    const int32_t f = frameIndex - first;
+    return sequenceIndex == s && frameTimer == 0 && f >= 0 && f <= 12 && f % 3 == 0;
+}
+
 bool Elvask::EndSequenceAfter(int16_t s, int32_t frames) {
     if (sequenceIndex != s || actionTicks < frames) return false;
     NextSequence();
@@ -190,9 +195,7 @@ void Elvask::UpdateSpiral600() {
 
 void Elvask::UpdateOrbs601() {
     if (Enters(1)) DeclareAtHand();
-    if (sequenceIndex == 2 && frameTimer == 0 &&
-        (frameIndex == 6 || frameIndex == 9 || frameIndex == 12 || frameIndex == 15 ||
-         frameIndex == 18)) {
+    if (EveryThirdFrame(2, 6)) {
         PlayCharacterSe(101);
         floatWork1 += 1.0f;
         const float a = 144.0f * floatWork1 - 90.0f;
@@ -220,9 +223,7 @@ void Elvask::UpdateAirOrbs651() {
 // read: the five bursts take directions 144 v - 90 for v = 200, 201.5, ...
 void Elvask::UpdatePentagram602() {
     if (Enters(1)) DeclareAtHand();
-    if (sequenceIndex == 1 && frameTimer == 0 &&
-        (frameIndex == 3 || frameIndex == 6 || frameIndex == 9 || frameIndex == 12 ||
-         frameIndex == 15)) {
+    if (EveryThirdFrame(1, 3)) {
         PlayCharacterSe(103);
         const float a = 144.0f * floatWork1 - 90.0f;
         SpawnAtHand(852, a, 200.0f, {a, 200.0f, 4.0f});

@@ -133,6 +133,19 @@ void ElvaskObject::RingPoint(float angle, float r) {
     y = fighter->y - fighter->SpawnY() + SinDeg(-angle) * r;
 }
 
+// The shot of 851 and 856: it grows to its largest scale and bursts on its
+// third hit, on a clash, or (856's) on reaching the ground.
+bool ElvaskObject::UpdateOrbShot(float largest, float halfHeight) {
+    const float k = scaleX = std::min(scaleX + 0.05f, largest);
+    scaleY = k;
+    SetHitRect(TruncToInt32(-65.0f * k), TruncToInt32(-halfHeight * k), TruncToInt32(20.0f * k),
+               TruncToInt32(halfHeight * k), TruncToInt16(ParameterFloat(0)), 0, 0);
+    CountHitAndRearm(3);
+    if (contactState == 0 && (actionId != 856 || y > GetGroundHeight())) return false;
+    ShotBurst();
+    return true;
+}
+
 void ElvaskObject::ShotBurst() {
     Spawn(actionId, x, y, {0.0f, 0.0f, 5.0f});
     for (int i = 0; i < 5; ++i) {
@@ -211,16 +224,8 @@ void ElvaskObject::UpdateOrb851() {
         SetScale(scaleX * 0.98f);
         Fade(5);
     } else if (s == 4) {
-        const float k = scaleX = std::min(scaleX + 0.05f, 1.0f);
-        scaleY = k;
-        SetHitRect(TruncToInt32(-65.0f * k), TruncToInt32(-25.0f * k), TruncToInt32(20.0f * k),
-                   TruncToInt32(25.0f * k), TruncToInt16(ParameterFloat(0)), 0, 0);
-        CountHitAndRearm(3);
+        if (UpdateOrbShot(1.0f, 25.0f)) return;
         if (actionTicks % 15 == 0) Spawn(851, x, y, {ParameterFloat(0), 0.0f, 6.0f});
-        if (contactState != 0) {
-            ShotBurst();
-            return;
-        }
     } else {
         UpdateOrbPieces();
     }
@@ -362,16 +367,8 @@ void ElvaskObject::UpdateSphere856() {
             }
             if (actionTicks > 169) phase = 1;
         }
-    } else if (s == 4) {  // shot
-        const float k = scaleX = std::min(scaleX + 0.05f, workValues[0]);
-        scaleY = k;
-        SetHitRect(TruncToInt32(-65.0f * k), TruncToInt32(-15.0f * k), TruncToInt32(20.0f * k),
-                   TruncToInt32(15.0f * k), TruncToInt16(ParameterFloat(0)), 0, 0);
-        CountHitAndRearm(3);
-        if (contactState != 0 || y <= GetGroundHeight()) {
-            ShotBurst();
-            return;
-        }
+    } else if (s == 4) {
+        if (UpdateOrbShot(workValues[0], 15.0f)) return;
     } else {
         UpdateOrbPieces();
     }

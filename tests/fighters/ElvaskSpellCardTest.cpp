@@ -41,19 +41,9 @@ struct Spell : ::testing::Test {
         for (int i = 0; i < 5; ++i) a->hand.push_back(HandCard{203, 1, {}});
         a->handCount = 5;
     }
-    void Step() {
-        a->Update();
-        a->ApplyMovement();
-        a->SettleStatus();
-        a->CountDownTimers();
-        a->objectManager->Update();
-    }
+    void Step() { elvasktest::Step(*a); }
     std::vector<CharacterObject*> Objects(int16_t id, int16_t sequence = -1) {
-        std::vector<CharacterObject*> out;
-        for (CharacterObject* o : a->objectManager->GetObjectList())
-            if (o->alive && o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence))
-                out.push_back(o);
-        return out;
+        return elvasktest::Objects(*a, id, sequence);
     }
 };
 

@@ -18,6 +18,25 @@
 
 namespace elvasktest {
 
+// One update of a fighter stepped alone: its action, movement, status,
+// timers and objects.
+inline void Step(Elvask& e) {
+    e.Update();
+    e.ApplyMovement();
+    e.SettleStatus();
+    e.CountDownTimers();
+    e.objectManager->Update();
+}
+
+// The fighter's live objects id (in sequence, or any).
+inline std::vector<CharacterObject*> Objects(Elvask& e, int16_t id, int16_t sequence = -1) {
+    std::vector<CharacterObject*> out;
+    for (CharacterObject* o : e.objectManager->GetObjectList())
+        if (o->alive && o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence))
+            out.push_back(o);
+    return out;
+}
+
 class SampleWorld : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,20 +72,10 @@ protected:
         g_commonPatterns.textures.clear();
     }
     void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            a->Update();
-            a->ApplyMovement();
-            a->SettleStatus();
-            a->CountDownTimers();
-            a->objectManager->Update();
-        }
+        for (int i = 0; i < n; ++i) elvasktest::Step(*a);
     }
     std::vector<CharacterObject*> Objects(int16_t id, int16_t sequence = -1) {
-        std::vector<CharacterObject*> out;
-        for (CharacterObject* o : a->objectManager->GetObjectList())
-            if (o->alive && o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence))
-                out.push_back(o);
-        return out;
+        return elvasktest::Objects(*a, id, sequence);
     }
     // Objects id (in sequence) that appear over the next updates.
     int Spawned(int16_t id, int16_t sequence, int updates) {
