@@ -71,6 +71,7 @@ const FighterShape kObjectShapes[] = {
     {802, 5, All(5), S::kObject}, {803, 6, All(6), S::kObject},
     {804, 2, All(2), S::kObject}, {810, 4, All(4), S::kObject},
     {848, 3, Seq(2), S::kObject, 6, 3}, {849, 6, All(6), S::kObject},
+    {865, 22, All(22), S::kObject},
     {989, 1, 0, S::kObject}, {998, 2, All(2), S::kObject}, {999, 5, Seq(1), S::kObject},
 };
 // clang-format on

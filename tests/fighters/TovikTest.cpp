@@ -349,3 +349,66 @@ TEST(TovikActions, EveryOwnActionComesToRestWithItsObjectsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+using toviktest::Objects;
+using toviktest::Pair;
+using toviktest::Step;
+
+TEST(TovikRingCard, DeclaresOnceRaisesTheRingAndStarsFireOnlyWhenNamed) {
+    toviktest::SampleWorld world;
+    Pair p;
+    Tovik& t = *p.a;
+    HandCard card;
+    card.id = 215;
+    t.health = t.maxHealth = p.b->health = p.b->maxHealth = 1000;
+    t.hand.push_back(card);
+    t.handCount = 1;
+    t.SetAction(615);
+    int declarations = 0;
+    for (int i = 0; i < 200 && t.actionId == 615; ++i) {
+        t.pendingTimeStop = 0;
+        t.Update();
+        if (t.pendingTimeStop == 40) ++declarations;
+        t.pendingTimeStop = 0;
+        t.ApplyMovement();
+        t.SettleStatus();
+        t.CountDownTimers();
+        t.objectManager->Update();
+    }
+    EXPECT_EQ(declarations, 1);
+    EXPECT_TRUE(t.hand.empty());
+    ASSERT_EQ(Objects(t, 865).size(), 4u);
+    EXPECT_GT(t.orbitLifetime, 500);
+    // The ring grows to 120 around a point 100 above Tovik and turns with
+    // the orbit angle.
+    for (int i = 0; i < 30; ++i) Step(t);
+    for (CharacterObject* s : Objects(t, 865)) {
+        const float dx = s->x - t.x, dy = s->y - (t.y + 100.0f);
+        EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 120.0f, 0.5f);
+    }
+    // A command names one star: exactly one shot, and the volley resumes.
+    t.orbitCommand = 3;
+    t.orbitCommandTimer = 10;
+    Step(t);
+    EXPECT_EQ(Objects(t, 865, 8).size(), 1u);
+    EXPECT_EQ(t.orbitCommand, 1);
+    // Command 8: every star casts one beam with a glow, closed when the
+    // command time runs out.
+    t.orbitCommand = 8;
+    t.orbitCommandTimer = 20;
+    Step(t);
+    Step(t);
+    EXPECT_EQ(Objects(t, 865, 19).size(), 4u);
+    EXPECT_EQ(Objects(t, 865, 21).size(), 4u);
+    // The opponent's knock-out clears the ring, each star leaving two flashes.
+    p.b->health = 0;
+    Step(t);
+    EXPECT_EQ(Objects(t, 865, 0).size() + Objects(t, 865, 1).size(), 0u);
+    EXPECT_EQ(t.orbitLifetime, 0);
+    for (int i = 0; i < 400 && !t.objectManager->GetObjectList().empty(); ++i) Step(t);
+    EXPECT_TRUE(t.objectManager->GetObjectList().empty()) << "beams, glows and flashes close";
+}
+
+}  // namespace
