@@ -2,12 +2,14 @@
 
 #include "battle/CharacterManager.h"
 #include "fighters/bexla/Bexla.h"
+#include "fighters/drenna/Drenna.h"
 #include "fighters/elvask/Elvask.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/qorvi/Qorvi.h"
 
 void InstallFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
+    g_characterFactorySeam.construct[kDrennaCharacterId] = &CreateDrenna;
     g_characterFactorySeam.construct[kElvaskCharacterId] = &CreateElvask;
     g_characterFactorySeam.construct[kJandraCharacterId] = &CreateJandra;
     g_characterFactorySeam.construct[kQorviCharacterId] = &CreateQorvi;
