@@ -57,10 +57,13 @@ const FighterShape kSpellShapes[] = {
     {600, 3, Seq(1), S::kGround, 4, 3}, {601, 6, Seq(4), S::kGround, 3, 3},
     {603, 3, Seq(1), S::kGround, 4, 3}, {604, 6, Seq(1) | Seq(4), S::kGround, 3, 3},
     {606, 3, Seq(1), S::kGround, 9, 3}, {656, 4, Seq(1), S::kAir, 9, 3},
+    {609, 6, Seq(1) | Seq(4), S::kGround, 3, 3},
 };
 // Story and card-driven actions.
 const FighterShape kStoryShapes[] = {
     {710, 3, Seq(1), S::kGround, 8, 3}, {711, 6, Seq(4), S::kAir, 8, 3},
+    {722, 5, Seq(1) | Seq(3), S::kGround, 3, 3}, {730, 6, Seq(1) | Seq(4), S::kGround, 3, 3},
+    {740, 6, Seq(1) | Seq(3) | Seq(4), S::kGround, 3, 3},
     {770, 1, 0, S::kGround, 8, 3},
     {795, 2, Seq(0), S::kAir, 2, 3}, {797, 4, Seq(2), S::kAir, 2, 3},
 };
@@ -69,28 +72,32 @@ const FighterShape kStoryShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 8, 0, S::kObject, 3, 60}, {801, 4, 0, S::kObject, 3, 60},
     {802, 4, 0, S::kObject, 5, 10}, {803, 5, 0, S::kObject, 2, 90},
+    {813, 11, All(11), S::kObject, 2},
     {849, 3, Seq(0) | Seq(1), S::kObject, 2},
     {850, 6, Seq(0) | Seq(1) | Seq(2) | Seq(4) | Seq(5), S::kObject, 2, 60},
     {851, 1, Seq(0), S::kObject}, {854, 1, Seq(0), S::kObject},
     {853, 8, All(8), S::kObject, 2, 60},
-    {856, 4, 0, S::kObject, 2, 200}, {900, 3, 0, S::kObject, 2, 200},
+    {856, 4, 0, S::kObject, 2, 200}, {859, 7, All(7), S::kObject, 2},
+    {900, 3, 0, S::kObject, 2, 200},
+    {920, 4, 0, S::kObject, 4, 400}, {930, 4, 0, S::kObject, 4, 400},
     {998, 2, Seq(0), S::kObject}, {999, 9, Seq(4) | Seq(6), S::kObject},
 };
 // clang-format on
 
 // Drenna's built spell cards (the others have no action yet) and, as a story
-// opponent, the walker phases 0..3.
+// opponent, the walker phases 0..3 and the time-stop attackers 8 and 12.
 // clang-format off
 const SampleCard kCards[] = {
     {200, "Knife Whirl", 2, 2, 1, 0, 0, -1},   {201, "Slowed Hours", 2, 4, 3, 0, 0, -1},
     {203, "Bursting Blades", 2, 3, 2, 0, 0, -1}, {204, "Stopped Clock", 2, 5, 4, 0, 0, -1},
-    {206, "Blade Halo", 2, 3, 2, 0, 0, -1},
+    {206, "Blade Halo", 2, 3, 2, 0, 0, -1},     {209, "Holding Clocks", 2, 4, 3, 0, 0, -1},
 };
 const SampleCard kStoryCards[] = {
     {0, "Knife Ring", 0, 2000, 1, 0, 0, -1}, {1, "Leaping Ring", 0, 2500, 1, 0, 0, -1},
     {2, "Ring Dance", 0, 3000, 1, 0, 0, -1}, {3, "Ring Storm", 0, 3500, 1, 0, 0, -1},
+    {8, "Frozen Wall", 0, 3000, 1, 0, 0, -1}, {12, "Frozen Circle", 0, 3500, 1, 0, 0, -1},
 };
-const int kDeck[20] = {200, 200, 200, 200, 201, 201, 201, 203, 203, 203,
+const int kDeck[20] = {200, 200, 200, 209, 201, 201, 201, 203, 203, 203,
                        204, 204, 204, 206, 206, 206, 0,   0,   1,   1};
 // clang-format on
 

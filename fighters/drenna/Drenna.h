@@ -86,6 +86,15 @@ private:
     void UpdateBouncer900();
     void UpdateGuardFlash998();
     void UpdateCarrier999();
+
+    // ---- Clock, waiting knives and shards (DrennaTimeObjects.cpp) ----
+    void StartTimeObject();
+    CharacterObject* Child3(int16_t id, int8_t f, int8_t l, float a, float b, float c);
+    // The burst (spin false) and spin sparks.
+    void UpdateSpark(bool spin);
+    void UpdateClock859();
+    void UpdateWaitingKnife();
+    void UpdateShard813();
 };
 
 class Drenna : public CharacterEx {
@@ -210,17 +219,26 @@ private:
     void UpdateCard603();
     void UpdateCard604();
     void UpdateCard606(bool air);
+    void UpdateCard609();
 
     // DrennaStory.cpp
     void Ring();
     void UpdateRing710();
     void UpdateRing711();
     void UpdateDeclaration770();
+    void UpdateTeleport722();
+    // The time stop of the story attacks: backdrop, sound, 60 frames, the
+    // opponent greyed at once.
+    void StoryTimeStop();
+    void UpdateKnifeWall730();
+    void UpdateKnifeCircle740();
     void UpdateScripted795();
     void UpdateLeap797();
 
     // DrennaControl.cpp
     void RunWalker();
+    // Cards 8..15: declaration, a time-stop attack, a wait, the teleport.
+    void RunTimeAttacker(int16_t attack);
 };
 
 // The character factory's constructor of Drenna.

@@ -10,6 +10,9 @@ enum : int { kTimer = 2, kPhase = 3 };
 
 bool IsWalkerCard(int32_t card) { return card >= 0 && card <= 3; }
 
+// The wait after an attack, by match difficulty; any other level sets none.
+constexpr int16_t kAttackerWaits[4] = {30, 20, 15, 10};
+
 }  // namespace
 
 void Drenna::RunWalker() {
@@ -66,13 +69,48 @@ void Drenna::RunWalker() {
     }
 }
 
-// The attacker cards (4..15) use story attacks not built yet: they do
-// nothing, like any card without a behaviour.
+void Drenna::RunTimeAttacker(int16_t attack) {
+    int16_t& phase = fighterCounters[kPhase];
+    int16_t& timer = fighterCounters[kTimer];
+    const bool idle = actionId == kActionStoryCardPhase || actionId == kActionStand;
+    if (!idle) return;
+    switch (phase) {
+        case 0:
+            SetAction(770);
+            phase = 1;
+            return;
+        case 1:
+            SetAction(attack);
+            phase = 2;
+            TurnToOpponent();
+            return;
+        case 2:
+            // The call that sets the wait also tests it.
+            if (g_cpuLevel >= 0 && g_cpuLevel <= 3) timer = kAttackerWaits[g_cpuLevel];
+            phase = 3;
+            [[fallthrough]];
+        case 3:
+            if (timer <= 0) {
+                SetAction(722);
+                TurnToOpponent();
+                phase = 1;
+            }
+            return;
+        default: return;
+    }
+}
+
+// The attacker cards 4..7 use the aimed story attacks, not built yet: they
+// do nothing, like any card without a behaviour.
 void Drenna::UpdateCardDrivenControl() {
     const int32_t card = BeginCardDrivenControl();
     if (card < 0) return;
     if (IsWalkerCard(card)) {
         RunWalker();
+        return;
+    }
+    if (card >= 8 && card <= 15) {
+        RunTimeAttacker(card <= 11 ? 730 : 740);
         return;
     }
     HandCardDrivenToComputer(card);

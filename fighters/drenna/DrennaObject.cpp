@@ -12,8 +12,9 @@
 namespace {
 
 bool HasOwnStart(int16_t id) {
-    return (id >= 800 && id <= 803) || id == 849 || id == 850 || id == 851 || id == 853 ||
-           id == 854 || id == 856 || id == 900 || id == 998 || id == 999;
+    return (id >= 800 && id <= 803) || id == 813 || id == 849 || id == 850 || id == 851 ||
+           id == 853 || id == 854 || id == 856 || id == 859 || id == 900 || id == 920 ||
+           id == 930 || id == 998 || id == 999;
 }
 
 }  // namespace
@@ -37,6 +38,8 @@ void DrennaObject::StartAction() {
     }
     if (actionId <= 803)
         StartKnife();
+    else if (actionId == 813 || actionId == 859 || actionId == 920 || actionId == 930)
+        StartTimeObject();
     else
         StartSpellObject();
 }
@@ -51,13 +54,17 @@ void DrennaObject::Update() {
         case 801: UpdateKnife801(); return;
         case 802: UpdateKnife802(); return;
         case 803: UpdateKnife803(); return;
+        case 813: UpdateShard813(); return;
         case 849: UpdateAura849(); return;
         case 850: UpdateVolley850(); return;
         case 851:
         case 854: UpdateBackdrop(); return;
         case 853: UpdateBurst853(); return;
         case 856: UpdateBouncer856(); return;
+        case 859: UpdateClock859(); return;
         case 900: UpdateBouncer900(); return;
+        case 920:
+        case 930: UpdateWaitingKnife(); return;
         case 998: UpdateGuardFlash998(); return;
         case 999: UpdateCarrier999(); return;
         default: HandleCommonAction(); return;

@@ -8,7 +8,7 @@
 namespace {
 
 // The cards built; the others are left out of the decision.
-constexpr int16_t kBuiltCards[] = {600, 601, 603, 604, 606, 656};
+constexpr int16_t kBuiltCards[] = {600, 601, 603, 604, 606, 609, 656};
 // The fixed stage point of the time backdrops.
 constexpr float kBackdropX = 640.0f;
 constexpr float kBackdropY = 480.0f;
@@ -48,6 +48,7 @@ bool Drenna::StartSpellCard() {
             return true;
         case 603:
         case 604:
+        case 609:
             actionWork1 = actionWork2 = 0;
             contactState = 1;
             ClearVelocity();
@@ -72,6 +73,7 @@ bool Drenna::UpdateSpellCard() {
         case 603: UpdateCard603(); break;
         case 604: UpdateCard604(); break;
         case 606: UpdateCard606(false); break;
+        case 609: UpdateCard609(); break;
         case 656: UpdateCard606(true); break;
         default: break;
     }
@@ -186,4 +188,26 @@ void Drenna::UpdateCard606(bool air) {
         }
     }
     if (air && Entered(2, 1)) gravity = 0.5f;
+}
+
+// Ten clock faces out and ten slower ones between them, each holding the
+// opponent while it is near; three sparks and a flash with them.
+void Drenna::UpdateCard609() {
+    if ((sequenceIndex == 1 && actionTicks >= 40) || (sequenceIndex == 4 && actionTicks >= 45))
+        NextSequence();
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (Begins(2)) Declare(26.0f, 88.0f);
+    if (!Begins(4)) return;
+    for (int32_t i = 0; i < 10; ++i) Spawn(859, x, y + 130.0f, 1, -1, 36.0f * i, 25.0f, 0.0f);
+    for (int32_t i = 0; i < 10; ++i)
+        Spawn(859, x, y + 130.0f, 1, -1, 36.0f * i + 18.0f, 10.0f, 0.0f);
+    const float a = static_cast<float>(RandomInt(360));
+    Spawn(859, x, y + 130.0f, 1, 1, a, 15.0f, 4.0f);
+    Spawn(859, x, y + 130.0f, 1, 1, a, 15.0f, 5.0f);
+    Spawn(859, x, y + 130.0f, 1, 1, a, -15.0f, 6.0f);
+    SpawnEffect(128, x + facing * 200.0f, y, facing, -1);
+    PlayCharacterSe(53);
 }
