@@ -62,6 +62,10 @@ private:
     // A follower copies its parent (with its speeds, rotation when asked);
     // false (and ended) without a parent.
     bool Follow(bool withSpeeds, bool withRotation);
+    // Follows while the parent is on that frame; false (and ended) otherwise.
+    bool FollowOnParentFrame(int16_t frame);
+    // The closing steps of a knife; false when it has ended.
+    bool MoveInNarrowBoxAndAnimate();
     Drenna* Owner() const { return fighter; }
     int32_t OwnerAction() const;
     // Edge bounces at the view's right, left and top edges and the floor;
@@ -162,6 +166,9 @@ private:
     bool EnteredFrame(int16_t f) const { return frameIndex == f && frameTimer == 0; }
     bool Begins(int16_t s) const { return Entered(s, 0) && actionTicks == 0; }
     void GravityStep() { speedY -= gravity; }
+    // An air throw that touches down in sequence 0 or 1 plays its landing
+    // sequence 2 and gives back the air actions; true when it landed.
+    bool LandIntoSequence2();
     void Land();
     void StopAndLand();
     void DecayMomentum(float d);

@@ -20,6 +20,15 @@ float Drenna::Aim(float lo, float hi) {
     return floatWork3;
 }
 
+bool Drenna::LandIntoSequence2() {
+    if ((sequenceIndex != 0 && sequenceIndex != 1) || !HasLanded()) return false;
+    SelectSequence(2);
+    airActionCount = 0;
+    y = GetGroundHeight();
+    ClearVelocity();
+    return true;
+}
+
 void Drenna::ThrowStart() {
     actionWork1 = 1;
     ConsumeSpirit(200, 45);
@@ -175,13 +184,7 @@ void Drenna::UpdateAirB() {
     if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
     ReleaseButton(1);
     GravityStep();
-    if ((sequenceIndex == 0 || sequenceIndex == 1) && HasLanded()) {
-        SelectSequence(2);
-        airActionCount = 0;
-        y = GetGroundHeight();
-        ClearVelocity();
-        return;
-    }
+    if (LandIntoSequence2()) return;
     Volleys(sequenceIndex == 0 ? 5 : 7, true, false);
     if (AdvanceFrame()) {
         SetAction(kActionStand);
@@ -313,13 +316,7 @@ void Drenna::UpdateAirC() {
     const int16_t id = actionId;
     if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
     GravityStep();
-    if ((sequenceIndex == 0 || sequenceIndex == 1) && HasLanded()) {
-        SelectSequence(2);
-        airActionCount = 0;
-        y = GetGroundHeight();
-        ClearVelocity();
-        return;
-    }
+    if (LandIntoSequence2()) return;
     ReleaseButton(2);
     if (AdvanceFrame()) {
         SetAction(kActionStand);

@@ -73,11 +73,7 @@ void DrennaObject::UpdateKnife800() {
         if (frameIndex == 1) Fade(15, 16);
         if (frameIndex == 2) SpinOff();
     } else if (s == 3 || s == 7) {
-        if (!parentObject || parentObject->frameIndex != 0) {
-            End();
-            return;
-        }
-        Follow(false, false);
+        if (!FollowOnParentFrame(0)) return;
     } else {
         if (frameIndex <= 1 && BreakOnOwnerHit(0, 0, 4)) {
             End();
@@ -93,11 +89,8 @@ void DrennaObject::UpdateKnife800() {
         }
         if (frameIndex == 2) SpinOff();
     }
-    if (alive == 0) return;
-    Move();
-    if (OutOfNarrowBox()) return;
-    Animate();
-    if (alive != 0 && EnteredFrame(2) && s != 3 && s != 7) End();
+    if (!MoveInNarrowBoxAndAnimate()) return;
+    if (EnteredFrame(2) && s != 3 && s != 7) End();
 }
 
 void DrennaObject::UpdateKnife801() {
@@ -124,17 +117,10 @@ void DrennaObject::UpdateKnife801() {
         }
         if (frameIndex == 2) SpinOff();
     } else {
-        if (!parentObject || parentObject->frameIndex != 0) {
-            End();
-            return;
-        }
-        Follow(false, false);
+        if (!FollowOnParentFrame(0)) return;
     }
-    if (alive == 0) return;
-    Move();
-    if (OutOfNarrowBox()) return;
-    Animate();
-    if (alive != 0 && EnteredFrame(2) && s != 3) End();
+    if (!MoveInNarrowBoxAndAnimate()) return;
+    if (EnteredFrame(2) && s != 3) End();
 }
 
 void DrennaObject::UpdateKnife802() {
@@ -160,17 +146,10 @@ void DrennaObject::UpdateKnife802() {
         }
         if (frameIndex == 4) SpinOff();
     } else {
-        if (!parentObject || parentObject->frameIndex != 2) {
-            End();
-            return;
-        }
-        Follow(false, false);
+        if (!FollowOnParentFrame(2)) return;
     }
-    if (alive == 0) return;
-    Move();
-    if (OutOfNarrowBox()) return;
-    Animate();
-    if (alive == 0 || s == 3) return;
+    if (!MoveInNarrowBoxAndAnimate()) return;
+    if (s == 3) return;
     if (EnteredFrame(3)) {
         End();
         return;

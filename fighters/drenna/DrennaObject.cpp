@@ -171,6 +171,22 @@ bool DrennaObject::Follow(bool withSpeeds, bool withRotation) {
     return true;
 }
 
+bool DrennaObject::FollowOnParentFrame(int16_t frame) {
+    if (!parentObject || parentObject->frameIndex != frame) {
+        End();
+        return false;
+    }
+    return Follow(false, false);
+}
+
+bool DrennaObject::MoveInNarrowBoxAndAnimate() {
+    if (alive == 0) return false;
+    Move();
+    if (OutOfNarrowBox()) return false;
+    Animate();
+    return alive != 0;
+}
+
 bool DrennaObject::EdgeBounce(bool top, bool floor, bool nextSequence) {
     const BattleCamera& cam = g_battleCamera;
     bool bounced = false;
