@@ -81,6 +81,8 @@ const FighterShape kObjectShapes[] = {
     {900, 3, 0, S::kObject, 2, 200},
     {920, 4, 0, S::kObject, 4, 400}, {930, 4, 0, S::kObject, 4, 400},
     {998, 2, Seq(0), S::kObject}, {999, 9, Seq(4) | Seq(6), S::kObject},
+    // The knives' trail textures.
+    {990, 1, 0, S::kObject}, {994, 1, 0, S::kObject},
 };
 // clang-format on
 

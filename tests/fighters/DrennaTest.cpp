@@ -365,3 +365,21 @@ TEST(DrennaInvariants, EveryActionRestsAndEveryObjectEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every action, object and trail id her code starts or draws has sequences
+// in her sample pattern (a missing one would stand still on a blank frame).
+TEST(DrennaSampleData, EveryIdHerCodeUsesHasSequences) {
+    drennatest::SampleWorld world;
+    const int16_t ids[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199,
+                           200, 201, 202, 203, 204, 208, 209, 210, 211, 212, 214, 215, 220, 222,
+                           223, 224, 225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309,
+                           320, 321, 322, 330, 400, 401, 402, 404, 406, 408, 410, 411, 412, 414,
+                           415, 416, 418, 600, 601, 603, 604, 606, 609, 656, 710, 711, 722, 730,
+                           740, 770, 795, 797, 800, 801, 802, 803, 813, 849, 850, 851, 853, 854,
+                           856, 859, 900, 920, 930, 990, 994, 998, 999};
+    for (int16_t id : ids) EXPECT_TRUE(g_commonPatterns.map.count(id) > 0) << id;
+}
+
+}  // namespace
