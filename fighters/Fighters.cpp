@@ -2,6 +2,7 @@
 
 #include "battle/CharacterManager.h"
 #include "fighters/bexla/Bexla.h"
+#include "fighters/drenna/Drenna.h"
 #include "fighters/elvask/Elvask.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/qorvi/Qorvi.h"
@@ -9,6 +10,7 @@
 
 void InstallFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
+    g_characterFactorySeam.construct[kDrennaCharacterId] = &CreateDrenna;
     g_characterFactorySeam.construct[kElvaskCharacterId] = &CreateElvask;
     g_characterFactorySeam.construct[kJandraCharacterId] = &CreateJandra;
     g_characterFactorySeam.construct[kQorviCharacterId] = &CreateQorvi;

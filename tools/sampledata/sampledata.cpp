@@ -17,6 +17,7 @@
 #include "tools/SampleCards.h"
 #include "tools/SampleConfigMenu.h"
 #include "tools/SampleDeckEditor.h"
+#include "tools/SampleDrenna.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
 #include "tools/SampleGraphics.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
           tools::SampleKeyConfigEntries, tools::SampleDeckEditorEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleDrennaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleElvaskEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
