@@ -5,10 +5,12 @@
 #include "fighters/elvask/Elvask.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/qorvi/Qorvi.h"
+#include "fighters/vashel/Vashel.h"
 
 void InstallFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
     g_characterFactorySeam.construct[kElvaskCharacterId] = &CreateElvask;
     g_characterFactorySeam.construct[kJandraCharacterId] = &CreateJandra;
     g_characterFactorySeam.construct[kQorviCharacterId] = &CreateQorvi;
+    g_characterFactorySeam.construct[kVashelCharacterId] = &CreateVashel;
 }

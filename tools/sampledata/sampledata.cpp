@@ -35,6 +35,7 @@
 #include "tools/SampleSound.h"
 #include "tools/SampleStage.h"
 #include "tools/SampleTitle.h"
+#include "tools/SampleVashel.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleElvaskEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);

@@ -1,0 +1,114 @@
+#include "tools/SampleVashel.h"
+
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace {
+
+using S = FighterShape;
+constexpr uint32_t Seq(int n) { return 1u << n; }
+constexpr uint32_t All(int n) { return (1u << n) - 1u; }
+
+// Sequences (and holding sequences) as Vashel's rules read them: take-offs
+// in sequence 0, flights and falls that hold until a landing, volleys and
+// dolls whose life the code decides.
+// clang-format off
+const FighterShape kMovementShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {197, 1, 0, S::kGround, 15, 3}, {198, 1, 0, S::kGround, 15, 3},
+    {199, 1, 0, S::kGround, 7, 3},
+    {200, 2, Seq(1), S::kGround, 4, 3}, {223, 2, Seq(1), S::kGround, 6, 3},
+    {201, 4, Seq(2), S::kAir, 3, 4}, {224, 4, Seq(2), S::kAir, 3, 4},
+    {202, 3, Seq(2), S::kAir, 3, 4}, {203, 3, Seq(2), S::kAir, 3, 4},
+    {225, 3, Seq(2), S::kAir, 3, 4}, {226, 4, Seq(3), S::kAir, 3, 4},
+    {204, 1, 0, S::kGround},
+    {208, 3, Seq(2), S::kAir}, {209, 3, Seq(2), S::kAir}, {210, 3, Seq(2), S::kAir},
+    {211, 3, Seq(2), S::kAir}, {212, 3, Seq(2), S::kAir},
+    {220, 3, Seq(2), S::kAir}, {221, 3, Seq(2), S::kAir}, {222, 3, Seq(2), S::kAir},
+    {214, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5) | Seq(6), S::kAir},
+    {217, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5) | Seq(6), S::kAir},
+    {215, 1, 0, S::kGround},
+};
+// Normal attacks: enough sequences and frames for every sequence and frame
+// number their scripts name.
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 4, 3}, {330, 1, 0, S::kGround, 4, 3},
+    {301, 1, 0, S::kGround, 5, 3}, {302, 1, 0, S::kGround, 6, 3},
+    {303, 1, 0, S::kGround, 5, 3}, {304, 1, 0, S::kGround, 9, 3},
+    {305, 1, 0, S::kGround, 7, 3}, {306, 1, 0, S::kAir, 6, 3},
+    {307, 2, 0, S::kAir, 13, 2}, {308, 2, 0, S::kAir, 9, 3},
+    {309, 5, 0, S::kAir, 6, 3}, {310, 3, Seq(1) | Seq(2), S::kAir, 4, 3},
+    {320, 1, 0, S::kGround, 4, 3}, {321, 1, 0, S::kGround, 6, 3},
+    {322, 2, 0, S::kGround, 13, 2},
+    {400, 8, Seq(2) | Seq(4) | Seq(6), S::kGround, 3, 4},
+    {401, 8, Seq(2) | Seq(4) | Seq(6), S::kGround, 3, 4},
+    {402, 1, 0, S::kGround, 6, 3},
+    {404, 9, Seq(2) | Seq(4) | Seq(6), S::kAir, 3, 4},
+    {406, 9, Seq(2) | Seq(4) | Seq(6), S::kAir, 3, 4},
+    {408, 1, 0, S::kGround, 6, 3}, {409, 1, Seq(0), S::kAir, 2, 3},
+    {410, 2, 0, S::kGround, 5, 3}, {411, 2, 0, S::kGround, 5, 3},
+    {412, 2, 0, S::kGround, 12, 2},
+    {414, 3, 0, S::kAir, 13, 2}, {415, 3, 0, S::kAir, 13, 2}, {416, 3, 0, S::kAir, 13, 2},
+    {418, 1, 0, S::kGround, 7, 3},
+};
+// The dolls: the ones whose life their own rules decide hold their
+// sequences; bullets fly in frame 0 until they meet something.
+const FighterShape kObjectShapes[] = {
+    {800, 14, All(14), S::kObject, 2, 200},
+    {801, 13, Seq(0) | Seq(3) | Seq(5) | Seq(6) | Seq(7) | Seq(9) | Seq(10) | Seq(11) | Seq(12),
+     S::kObject},
+    {802, 7, Seq(0) | Seq(1) | Seq(3) | Seq(5) | Seq(6), S::kObject},
+    {803, 7, Seq(0) | Seq(2) | Seq(4) | Seq(5) | Seq(6), S::kObject},
+    {804, 14, All(14), S::kObject, 2, 200},
+    {805, 11, Seq(0) | Seq(1) | Seq(3) | Seq(5) | Seq(6) | Seq(7) | Seq(8) | Seq(10), S::kObject},
+    {806, 14, All(14), S::kObject, 2, 200},
+    {807, 1, Seq(0), S::kObject, 3, 70},
+    {849, 26,
+     Seq(3) | Seq(4) | Seq(5) | Seq(7) | Seq(9) | Seq(10) | Seq(12) | Seq(13) | Seq(15) |
+         Seq(18) | Seq(21) | Seq(22) | Seq(23) | Seq(25),
+     S::kObject, 3, 12},
+    {998, 1, Seq(0), S::kObject},
+};
+// clang-format on
+
+// Vashel's cards. Her skill and spell cards are not in the deck until their
+// actions exist; the default deck holds the common system cards.
+// clang-format off
+const SampleCard kCards[] = {
+    {100, "Spinning Doll", 1, 0, 1, 104, 1, -1},
+};
+const int kDeck[20] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5};
+// clang-format on
+
+// The sounds the code of these actions and objects plays.
+std::vector<int> Sounds() {
+    std::vector<int> sounds;
+    for (int n = 0; n <= 13; ++n) sounds.push_back(n);
+    sounds.push_back(40);
+    return sounds;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleVashelEntries() {
+    std::vector<FighterShape> shapes;
+    shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("vashel", shapes);
+    for (ArchiveEntry& e : SampleFighterSounds("vashel", Sounds())) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/vashel/spellcard.csv", SampleCardTableCsv(kCards)});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    const std::string deckText = EncodeCsv({deck});
+    entries.push_back({"data/csv/vashel/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "vashel", kCards);
+    return entries;
+}
+
+}  // namespace tools
