@@ -56,6 +56,18 @@ const FighterShape kAttackShapes[] = {
     {414, 3, 0, S::kAir, 13, 2}, {415, 3, 0, S::kAir, 13, 2}, {416, 3, 0, S::kAir, 13, 2},
     {418, 1, 0, S::kGround, 7, 3},
 };
+// Skill actions built so far; the firing windows and triggers hold until
+// their scripts move on.
+const FighterShape kSkillShapes[] = {
+    {500, 1, 0, S::kGround, 5, 3}, {501, 1, 0, S::kGround, 5, 3},
+    {505, 1, 0, S::kGround, 9, 3}, {506, 1, 0, S::kGround, 9, 3},
+    {507, 4, 0, S::kAir, 8, 3}, {508, 4, 0, S::kAir, 8, 3},
+    {510, 2, 0, S::kGround, 4, 4}, {511, 2, 0, S::kGround, 4, 4},
+    {560, 4, Seq(1) | Seq(2), S::kGround, 3, 4},
+    {565, 4, Seq(1) | Seq(2), S::kGround, 7, 3}, {566, 4, Seq(1) | Seq(2), S::kGround, 7, 3},
+    {567, 5, Seq(1) | Seq(2), S::kAir, 7, 3}, {569, 5, Seq(1) | Seq(2), S::kAir, 7, 3},
+    {568, 1, 0, S::kGround, 10, 3},
+};
 // The dolls: the ones whose life their own rules decide hold their
 // sequences; bullets fly in frame 0 until they meet something.
 const FighterShape kObjectShapes[] = {
@@ -73,16 +85,25 @@ const FighterShape kObjectShapes[] = {
          Seq(18) | Seq(21) | Seq(22) | Seq(23) | Seq(25),
      S::kObject, 3, 12},
     {998, 1, Seq(0), S::kObject},
+    {810, 6, All(6), S::kObject}, {811, 4, All(4), S::kObject},
+    {812, 12, Seq(2) | Seq(3) | Seq(5) | Seq(6) | Seq(7) | Seq(8) | Seq(9), S::kObject, 3},
+    {825, 6, Seq(1) | Seq(2) | Seq(3) | Seq(5), S::kObject},
+    {830, 2, All(2), S::kObject},
+    {831, 7, All(7) & ~Seq(2), S::kObject}, {834, 7, All(7) & ~Seq(2), S::kObject},
 };
 // clang-format on
 
-// Vashel's cards. Her skill and spell cards are not in the deck until their
-// actions exist; the default deck holds the common system cards.
+// Vashel's cards whose actions exist: skill 0 in its three versions and the
+// relay and orbiter skills; the others are left out, as the decision refuses
+// them and a deck holding one would carry a dead card.
 // clang-format off
 const SampleCard kCards[] = {
-    {100, "Spinning Doll", 1, 0, 1, 104, 1, -1},
+    {100, "Spinning Doll", 1, 0, 1, 104, 1, -1},  {103, "Relay Spin", 1, 3, 2, 107, 4, -1},
+    {104, "Thrown Doll", 1, 4, 2, 108, 1, -1},    {107, "Orbiting Dolls", 1, 7, 3, 0, 0, -1},
+    {108, "Doll Ring", 1, 8, 3, 0, 0, -1},
 };
-const int kDeck[20] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5};
+const int kDeck[20] = {100, 100, 100, 103, 103, 104, 104, 107, 107, 107,
+                       108, 108, 0,   0,   1,   1,   2,   2,   3,   4};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.
@@ -99,6 +120,7 @@ std::vector<ArchiveEntry> SampleVashelEntries() {
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("vashel", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("vashel", Sounds())) entries.push_back(std::move(e));

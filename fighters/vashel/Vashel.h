@@ -105,12 +105,22 @@ private:
     void UpdateSwirl849();
     void NormalDollTail();
 
-    // ---- Skill objects (VashelSkills.cpp); true when the id is one of them ----
+    // ---- Skill dolls 810..812, 825, 830..834 (VashelSkills.cpp); true when
+    // the id is one of them ----
     bool StartSkillObject();
     bool UpdateSkillObject();
-    // The rearm of a repeated hit: contact cleared once it stood `limit`
-    // updates (workCounters[4] counts).
-    void Rearm(int32_t limit);
+    void UpdateSpinner810();
+    void UpdateHeld811();
+    void UpdateArc812();
+    void UpdateSpinner825();
+    void UpdateOrbiter830();
+    void UpdateLaunched831();
+    // An orbiter turns into a launched doll of `kind`.
+    void LaunchOrbiter(int16_t kind);
+    // The effects along a beam whose owner was hit; the beam ends.
+    void CloseBeam(int32_t effects);
+    // A thread child of the doll in sequence `threadSequence`.
+    void SpawnThread(int32_t threadSequence);
 };
 
 class Vashel : public CharacterEx {
@@ -214,6 +224,8 @@ private:
     // ---- Skill actions 500..571 (VashelSkills.cpp) ----
     bool StartSkill();
     bool UpdateSkill();
+    // Sound, contact, one orb and 50 card gauge at the release frame.
+    void SkillRelease(int32_t sound = 3);
 
     // ---- Input decision (VashelDecision.cpp) ----
     bool FreeToAttack() const;

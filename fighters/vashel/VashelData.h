@@ -8,8 +8,23 @@ namespace vashel {
 
 // Skill actions whose scripts and dolls exist; the decision starts no other.
 constexpr bool SkillBuilt(int32_t action) {
-    (void)action;
-    return false;
+    switch (action) {
+        case 500:
+        case 501:
+        case 505:
+        case 506:
+        case 507:
+        case 508:
+        case 510:
+        case 511:
+        case 560:
+        case 565:
+        case 566:
+        case 567:
+        case 568:
+        case 569: return true;
+        default: return false;
+    }
 }
 // Spell-card actions whose scripts and objects exist.
 constexpr bool SpellBuilt(int32_t action) {

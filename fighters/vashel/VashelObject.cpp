@@ -131,14 +131,6 @@ void VashelObject::MuzzleFlash(int16_t id, float angle, float speed, int32_t seq
     Spawn(id, fx, fy, {angle, speed, static_cast<float>(sequence + 7)});
 }
 
-void VashelObject::Rearm(int32_t limit) {
-    if (contactState == 0) return;
-    if (++workCounters[4] > limit) {
-        workCounters[4] = 0;
-        contactState = 0;
-    }
-}
-
 // ---- Start and dispatch -----------------------------------------------------------
 
 void VashelObject::StartAction() {
