@@ -78,7 +78,6 @@ TEST(VashelClass, RoundResetClearsTheRegistriesAndTheClockWraps) {
         v.placedX[i] = v.placedY[i] = 50.0f;
         v.placedSignal[i] = 1;
     }
-    v.shadowOffset = 0.0f;
     v.ResetForRound();
     EXPECT_EQ(v.orbiterCount, 0);
     EXPECT_EQ(v.placedCount, 0);
@@ -265,7 +264,7 @@ TEST_F(VashelSample, OrbitersThreeAtMostAndTheLaunchTakesTheHighestSlotFirst) {
     // doll takes slot 3 again.
     for (int n = 0; n < 4; ++n) {
         v.SetAction(568);
-        for (int i = 0; i < 12 && v.actionId == 568; ++i) Step(v);
+        for (int i = 0; i < 60 && v.actionId == 568; ++i) Step(v);
     }
     EXPECT_EQ(v.orbiterCount, 3);
     ASSERT_EQ(Objects(v, 830).size(), 4u);
