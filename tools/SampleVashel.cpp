@@ -67,6 +67,17 @@ const FighterShape kSkillShapes[] = {
     {565, 4, Seq(1) | Seq(2), S::kGround, 7, 3}, {566, 4, Seq(1) | Seq(2), S::kGround, 7, 3},
     {567, 5, Seq(1) | Seq(2), S::kAir, 7, 3}, {569, 5, Seq(1) | Seq(2), S::kAir, 7, 3},
     {568, 1, 0, S::kGround, 10, 3},
+    {520, 9, Seq(3) | Seq(7), S::kGround, 4, 4}, {521, 9, Seq(3) | Seq(7), S::kGround, 4, 4},
+    {522, 9, Seq(3) | Seq(7), S::kAir, 4, 4}, {523, 9, Seq(3) | Seq(7), S::kAir, 4, 4},
+    {525, 3, Seq(1), S::kGround, 11, 3}, {526, 3, Seq(1), S::kGround, 11, 3},
+    {530, 1, 0, S::kGround, 5, 3}, {531, 1, 0, S::kGround, 5, 3},
+    {540, 5, Seq(2), S::kGround, 4, 4}, {541, 5, Seq(2), S::kGround, 4, 4},
+    {542, 9, Seq(2) | Seq(3) | Seq(7), S::kAir, 4, 4},
+    {543, 9, Seq(2) | Seq(3) | Seq(7), S::kAir, 4, 4},
+    {545, 5, Seq(2), S::kGround, 3, 4}, {546, 5, Seq(1), S::kGround, 3, 4},
+    {547, 5, Seq(2) | Seq(3), S::kAir, 3, 4}, {548, 5, Seq(2) | Seq(3), S::kAir, 3, 4},
+    {550, 1, 0, S::kGround, 5, 3}, {551, 1, 0, S::kGround, 5, 3},
+    {570, 5, Seq(2), S::kGround, 3, 4},
 };
 // The dolls: the ones whose life their own rules decide hold their
 // sequences; bullets fly in frame 0 until they meet something.
@@ -90,20 +101,27 @@ const FighterShape kObjectShapes[] = {
     {825, 6, Seq(1) | Seq(2) | Seq(3) | Seq(5), S::kObject},
     {830, 2, All(2), S::kObject},
     {831, 7, All(7) & ~Seq(2), S::kObject}, {834, 7, All(7) & ~Seq(2), S::kObject},
+    {815, 7, All(7) & ~Seq(5), S::kObject}, {816, 6, All(5), S::kObject},
+    {817, 11, All(11) & ~Seq(5), S::kObject}, {820, 8, All(8), S::kObject},
+    {821, 6, All(6) & ~Seq(0), S::kObject}, {822, 8, All(8), S::kObject, 2, 200},
+    {827, 7, All(7), S::kObject}, {991, 1, 0, S::kObject},
 };
 // clang-format on
 
-// Vashel's cards whose actions exist: skill 0 in its three versions and the
-// relay and orbiter skills; the others are left out, as the decision refuses
-// them and a deck holding one would carry a dead card.
+// Vashel's cards: four skills in three versions (100 + skill + 4 x
+// version). Her spell cards are left out until their actions exist, as the
+// decision refuses them and a deck holding one would carry a dead card.
 // clang-format off
 const SampleCard kCards[] = {
-    {100, "Spinning Doll", 1, 0, 1, 104, 1, -1},  {103, "Relay Spin", 1, 3, 2, 107, 4, -1},
-    {104, "Thrown Doll", 1, 4, 2, 108, 1, -1},    {107, "Orbiting Dolls", 1, 7, 3, 0, 0, -1},
-    {108, "Doll Ring", 1, 8, 3, 0, 0, -1},
+    {100, "Spinning Doll", 1, 0, 1, 104, 1, -1},  {101, "Doll Bombs", 1, 1, 1, 105, 2, -1},
+    {102, "Charging Dolls", 1, 2, 2, 106, 3, -1}, {103, "Relay Spin", 1, 3, 2, 107, 4, -1},
+    {104, "Thrown Doll", 1, 4, 2, 108, 1, -1},    {105, "Lobbed Bombs", 1, 5, 2, 109, 2, -1},
+    {106, "Dashing Dolls", 1, 6, 3, 110, 3, -1},  {107, "Orbiting Dolls", 1, 7, 3, 111, 4, -1},
+    {108, "Doll Ring", 1, 8, 3, 0, 0, -1},        {109, "Walking Bomb", 1, 9, 4, 0, 0, -1},
+    {110, "Lance Fan", 1, 10, 4, 0, 0, -1},       {111, "Relay Bolt", 1, 11, 4, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 100, 103, 103, 104, 104, 107, 107, 107,
-                       108, 108, 0,   0,   1,   1,   2,   2,   3,   4};
+const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
+                       106, 107, 107, 108, 110, 111, 0,   1,   2,   3};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.

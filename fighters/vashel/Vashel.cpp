@@ -64,6 +64,7 @@ void Vashel::Update() {
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
     if (UpdateSkill()) return;
+    if (UpdateThrowSkill()) return;
     HandleCommonAction();
 }
 
@@ -71,6 +72,7 @@ void Vashel::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
     if (StartSkill()) return;
+    if (StartThrowSkill()) return;
     StartCommonAction();
 }
 

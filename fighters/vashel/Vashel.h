@@ -121,6 +121,25 @@ private:
     void CloseBeam(int32_t effects);
     // A thread child of the doll in sequence `threadSequence`.
     void SpawnThread(int32_t threadSequence);
+
+    // ---- Dolls of skills 1 and 2 and the relay bolt, 815..827
+    // (VashelThrowSkills.cpp); true when the id is one of them ----
+    bool StartThrowObject();
+    bool UpdateThrowObject();
+    // The blast, flash and ring of the bombs (sequences 2..4) and the column
+    // emitter (5); the update is true when the sequence was one of them.
+    void StartBlastPicture();
+    bool UpdateBlastPicture();
+    void Blast(int32_t shake);
+    void UpdateBomb815();
+    void UpdateBomb816();
+    void UpdateWalker817();
+    void UpdateCharger820();
+    void UpdateDasher821();
+    void UpdateFan822();
+    // The bolt jumps onto the last placed relay within reach and aims on.
+    void VisitRelay(float reach);
+    void UpdateBolt827();
 };
 
 class Vashel : public CharacterEx {
@@ -226,6 +245,12 @@ private:
     bool UpdateSkill();
     // Sound, contact, one orb and 50 card gauge at the release frame.
     void SkillRelease(int32_t sound = 3);
+    // VashelThrowSkills.cpp: skills 1 and 2 and the relay bolt.
+    bool StartThrowSkill();
+    bool UpdateThrowSkill();
+    void BombVolley(int32_t count, float base);
+    void Scatter();
+    void ChargeDolls(bool second);
 
     // ---- Input decision (VashelDecision.cpp) ----
     bool FreeToAttack() const;

@@ -22,7 +22,26 @@ constexpr bool SkillBuilt(int32_t action) {
         case 566:
         case 567:
         case 568:
-        case 569: return true;
+        case 569:
+        case 520:
+        case 521:
+        case 522:
+        case 523:
+        case 525:
+        case 526:
+        case 530:
+        case 531:
+        case 540:
+        case 541:
+        case 542:
+        case 543:
+        case 545:
+        case 546:
+        case 547:
+        case 548:
+        case 550:
+        case 551:
+        case 570: return true;
         default: return false;
     }
 }

@@ -151,6 +151,7 @@ void VashelObject::StartAction() {
         return;
     }
     if (StartSkillObject()) return;
+    if (StartThrowObject()) return;
     if (actionId == kObjectSparkTrail) {
         StartTrailEmitter();
         return;
@@ -190,6 +191,7 @@ void VashelObject::Update() {
             return;
         default:
             if (UpdateSkillObject()) return;
+            if (UpdateThrowObject()) return;
             HandleCommonAction();
             return;
     }

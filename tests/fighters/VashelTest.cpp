@@ -141,7 +141,8 @@ TEST(VashelDecision, StartsTheRowTheInputsSelect) {
         {"2N2C with one launches it", 0, -1, 0, 0, 0x40000000, 1, 0, 0, true, 565},
         {"2N2B with three launches all", 0, -1, 0, 0, 0x20000000, 3, 0, 0, true, 566},
         {"2N2B with a relay triggers it", 0, -1, 0, 0, 0x20000000, 0, 1, 0, false, 560},
-        {"623B is not built", 0, -1, 0, 0, 0x200, 0, 0, 0, false, 0},
+        {"623B", 0, -1, 0, 0, 0x200, 0, 0, 0, false, 520},
+        {"214C", 0, -1, 0, 0, 0x40, 0, 0, 0, false, 541},
         {"2N2B without a relay or version", 0, -1, 0, 0, 0x20000000, 0, 0, 0, false, 0},
     };
     // clang-format on
@@ -165,7 +166,7 @@ TEST(VashelDecision, StartsTheRowTheInputsSelect) {
     }
 }
 
-TEST(VashelDecision, CardsStartOnlyBuiltSkillsAndShotsNeedAnOrb) {
+TEST(VashelDecision, RelayCardsNeedARelayAndShotsNeedAnOrb) {
     bexlatest::World world;
     VashelPair p;
     Vashel& v = *p.a;
@@ -177,8 +178,8 @@ TEST(VashelDecision, CardsStartOnlyBuiltSkillsAndShotsNeedAnOrb) {
     v.buttons[5] = 1;
     v.DecideAction();
     EXPECT_EQ(v.actionId, 566);
-    // Card 103 without a relay does nothing; card 101 is not built.
-    for (uint16_t card : {103, 101}) {
+    // Card 103 or 111 without a relay does nothing.
+    for (uint16_t card : {103, 111}) {
         v.SetAction(0);
         GiveCard(v, card);
         v.buttons[5] = 1;
@@ -334,8 +335,9 @@ TEST_F(VashelSample, EveryActionComesToRestWithoutNaNAndItsDollsEnd) {
             v.spirit = 1000;
             const bool air = (id >= 306 && id <= 310) || id == 404 || id == 406 || id == 409 ||
                              (id >= 414 && id <= 416) || id == 507 || id == 508 || id == 567 ||
-                             id == 569 || (id >= 202 && id <= 203) || id == 214 || id == 217 ||
-                             id == 225 || id == 226 || id == 9;
+                             id == 522 || id == 523 || id == 542 || id == 543 || id == 547 ||
+                             id == 548 || id == 569 || (id >= 202 && id <= 203) || id == 214 ||
+                             id == 217 || id == 225 || id == 226 || id == 9;
             if (air) v.y = 200.0f;
             v.SetAction(id);
             int updates = 0;
