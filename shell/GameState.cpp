@@ -178,6 +178,7 @@ void InstallShellServices() {
                                             int32_t value) {
         GetScoreData()->CountCardSuccess(opponent, own, card, value);
     };
+    g_battleShellSeam.setBgmVolume = SetBgmVolume;
     g_battleShellSeam.addSeenStage = [](int32_t stage) {
         if (stage >= 0) GetScoreData()->AddSeenStage(static_cast<uint32_t>(stage));
     };

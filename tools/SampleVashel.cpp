@@ -79,6 +79,15 @@ const FighterShape kSkillShapes[] = {
     {550, 1, 0, S::kGround, 5, 3}, {551, 1, 0, S::kGround, 5, 3},
     {570, 5, Seq(2), S::kGround, 3, 4},
 };
+// Card actions, story declarations, the final phase and the scripted moves.
+const FighterShape kStoryShapes[] = {
+    {695, 1, 0, S::kGround, 8, 3}, {696, 1, 0, S::kGround, 10, 3},
+    {750, 5, Seq(3), S::kAir, 2, 4}, {751, 2, Seq(1), S::kGround, 2, 6},
+    {752, 2, Seq(1), S::kGround, 2, 6}, {770, 1, 0, S::kGround, 7, 3},
+    {771, 1, 0, S::kGround, 7, 3}, {788, 7, 0, S::kGround, 2, 6},
+    {795, 2, Seq(0), S::kAir, 2, 6}, {797, 4, Seq(2), S::kAir, 3, 8},
+    {798, 4, Seq(2), S::kAir, 3, 8},
+};
 // The dolls: the ones whose life their own rules decide hold their
 // sequences; bullets fly in frame 0 until they meet something.
 const FighterShape kObjectShapes[] = {
@@ -95,7 +104,7 @@ const FighterShape kObjectShapes[] = {
      Seq(3) | Seq(4) | Seq(5) | Seq(7) | Seq(9) | Seq(10) | Seq(12) | Seq(13) | Seq(15) |
          Seq(18) | Seq(21) | Seq(22) | Seq(23) | Seq(25),
      S::kObject, 3, 12},
-    {998, 1, Seq(0), S::kObject},
+    {998, 2, All(2), S::kObject},
     {810, 6, All(6), S::kObject}, {811, 4, All(4), S::kObject},
     {812, 12, Seq(2) | Seq(3) | Seq(5) | Seq(6) | Seq(7) | Seq(8) | Seq(9), S::kObject, 3},
     {825, 6, Seq(1) | Seq(2) | Seq(3) | Seq(5), S::kObject},
@@ -105,6 +114,9 @@ const FighterShape kObjectShapes[] = {
     {817, 11, All(11) & ~Seq(5), S::kObject}, {820, 8, All(8), S::kObject},
     {821, 6, All(6) & ~Seq(0), S::kObject}, {822, 8, All(8), S::kObject, 2, 200},
     {827, 7, All(7), S::kObject}, {991, 1, 0, S::kObject},
+    {940, 12, Seq(5) | Seq(7) | Seq(9) | Seq(11), S::kObject, 3},
+    {941, 6, All(6), S::kObject}, {942, 3, All(3), S::kObject},
+    {999, 5, Seq(0), S::kObject},
 };
 // clang-format on
 
@@ -120,6 +132,10 @@ const SampleCard kCards[] = {
     {108, "Doll Ring", 1, 8, 3, 0, 0, -1},        {109, "Walking Bomb", 1, 9, 4, 0, 0, -1},
     {110, "Lance Fan", 1, 10, 4, 0, 0, -1},       {111, "Relay Bolt", 1, 11, 4, 0, 0, -1},
 };
+// As a story opponent: the final phase, its cost the phase's health.
+const SampleCard kStoryCards[] = {
+    {16, "Final Countdown", 0, 3000, 1, 0, 0, -1},
+};
 const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
                        106, 107, 107, 108, 110, 111, 0,   1,   2,   3};
 // clang-format on
@@ -127,8 +143,8 @@ const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
 // The sounds the code of these actions and objects plays.
 std::vector<int> Sounds() {
     std::vector<int> sounds;
-    for (int n = 0; n <= 13; ++n) sounds.push_back(n);
-    sounds.push_back(40);
+    for (int n = 0; n <= 14; ++n) sounds.push_back(n);
+    for (int n : {20, 21, 22, 24, 25, 26, 28, 35, 37, 38, 40}) sounds.push_back(n);
     return sounds;
 }
 
@@ -139,10 +155,12 @@ std::vector<ArchiveEntry> SampleVashelEntries() {
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("vashel", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("vashel", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/vashel/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/vashel/storySpell.csv", SampleCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});

@@ -41,6 +41,7 @@ void Vashel::ResetForRound() {
         placedSignal[i] = 0;
     }
     patternBulletCount = 0;
+    countdownFrames = 0;
     orbitClock = 0;
     launchRequest = 0;
     CharacterEx::ResetForRound();
@@ -65,6 +66,7 @@ void Vashel::Update() {
     if (UpdateNormal()) return;
     if (UpdateSkill()) return;
     if (UpdateThrowSkill()) return;
+    if (UpdateStoryAction()) return;
     HandleCommonAction();
 }
 
@@ -73,7 +75,6 @@ void Vashel::StartAction() {
     if (StartNormal()) return;
     if (StartSkill()) return;
     if (StartThrowSkill()) return;
+    if (StartStoryAction()) return;
     StartCommonAction();
 }
-
-bool Vashel::RunCharacterScriptCommand(int32_t) { return false; }

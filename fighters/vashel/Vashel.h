@@ -122,6 +122,20 @@ private:
     // A thread child of the doll in sequence `threadSequence`.
     void SpawnThread(int32_t threadSequence);
 
+    // ---- Story objects 940..942, 998, 999 (VashelStoryObjects.cpp); true
+    // when the id is one of them ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    // Fade by step with the green and blue bytes; true when it ended.
+    bool FadeColour(int32_t step);
+    // A ring of n keeper particles, angle step d, size base b.
+    void KeeperRing(int32_t n, float d, float b);
+    void UpdateKeeper940();
+    void UpdateKeeperPiece941();
+    void UpdateExplosion942();
+    void UpdateGuardEffect998();
+    void UpdateScriptObject999();
+
     // ---- Dolls of skills 1 and 2 and the relay bolt, 815..827
     // (VashelThrowSkills.cpp); true when the id is one of them ----
     bool StartThrowObject();
@@ -166,8 +180,14 @@ public:
     uint8_t launchRequest = 0;  // an orbiter launch is pending
     uint8_t placedSignal[kMaxPlaced] = {};
 
+    // Frames left of the current second of the final phase's countdown
+    // (its seconds are displayCounter, shown by object 1203).
+    int16_t countdownFrames = 0;
+
     // The effective level of a card 100..131; 0 for any other id.
     int32_t CardLevel(int32_t card) const;
+    // The battle difficulty 0..3 the story actions and objects scale with.
+    static int32_t Difficulty();
     // A placed relay slot is valid when it indexes the arrays.
     static bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kMaxPlaced; }
 
@@ -181,6 +201,14 @@ public:
 private:
     // Vashel.cpp
     void UpdateGuardEffect();
+
+    // ---- Card, story and scripted actions 695..798 (VashelStory.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+    // The card is named and the phase opened; `restore` refills the health.
+    void StoryDeclaration(bool restore);
+    // An object at a fixed stage point, facing right.
+    void SpawnAt(int16_t id, float sx, float sy, int8_t layer, std::initializer_list<float> values);
 
     // ---- Shared notation of the scripts (VashelMovement.cpp) ----
     bool Enters(int16_t s, int16_t f) const {

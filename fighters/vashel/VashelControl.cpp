@@ -609,11 +609,3 @@ void Brain::Plan() {
 }  // namespace
 
 void Vashel::UpdateComputerControl() { Brain(*this).Run(); }
-
-// The story card phases of Vashel are not built: every front card hands her
-// to the computer opponent.
-void Vashel::UpdateCardDrivenControl() {
-    if (BeginCardDrivenControl() < 0) return;
-    if (actionId == kActionStoryCardPhase) SetAction(kActionStand);
-    UpdateComputerControl();
-}

@@ -152,6 +152,7 @@ void VashelObject::StartAction() {
     }
     if (StartSkillObject()) return;
     if (StartThrowObject()) return;
+    if (StartStoryObject()) return;
     if (actionId == kObjectSparkTrail) {
         StartTrailEmitter();
         return;
@@ -180,18 +181,10 @@ void VashelObject::Update() {
             UpdateTrailEmitter();
             if (alive && AdvanceFrame()) End();
             return;
-        case 998:
-            // The guard effect lives while the guard does.
-            if (!fighter || fighter->actionId < 150 || fighter->actionId > 158) {
-                if (fighter) fighter->fighterFlags[1] = 0;
-                End();
-                return;
-            }
-            if (AdvanceFrame()) End();
-            return;
         default:
             if (UpdateSkillObject()) return;
             if (UpdateThrowObject()) return;
+            if (UpdateStoryObject()) return;
             HandleCommonAction();
             return;
     }

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
+#include "battle/ShellSeam.h"
 #include "fighters/vashel/Vashel.h"
 #include "tests/fighters/BexlaWorld.h"
+#include "tests/fixtures/ScopedSeam.h"
 #include "tools/SampleVashel.h"
 
 namespace {
@@ -252,6 +254,84 @@ protected:
     }
 };
 
+// What the final phase reports to the shell.
+struct ShellCalls {
+    int successes = 0;
+    int32_t opponent = -2, own = -2, card = -2, value = -2;
+    int32_t fadeMs = -1, fadePercent = -1;
+};
+ShellCalls* g_calls = nullptr;
+
+TEST_F(VashelSample, TheFinalPhaseCountsItsCardEndsTheStoryBattleAndFadesTheMusic) {
+    fixtures::ScopedSeam<BattleShellSeam> shell(g_battleShellSeam);
+    ShellCalls calls;
+    g_calls = &calls;
+    g_battleShellSeam.countCardSuccess = [](int32_t opponent, int32_t own, int32_t card,
+                                            int32_t value) {
+        ++g_calls->successes;
+        g_calls->opponent = opponent, g_calls->own = own, g_calls->card = card,
+        g_calls->value = value;
+    };
+    g_battleShellSeam.setBgmVolume = [](int32_t ms, int32_t percent) {
+        g_calls->fadeMs = ms, g_calls->fadePercent = percent;
+    };
+    VashelPair p;
+    Vashel& v = *p.a;
+    v.characterId = kVashelCharacterId;
+    p.b->characterId = 0;
+    v.controlMode = 2;
+    v.SetAction(kActionStoryCardPhase);
+    GiveCard(v, 17);
+    v.cardPhaseTimeLeft = 1234;
+    // The control starts the jump to the centre once, from rest.
+    v.UpdateCardDrivenControl();
+    EXPECT_EQ(v.actionId, 750);
+    EXPECT_EQ(v.fighterCounters[3], 1);
+    // Jump, land at the centre, declare: the countdown runs from 60 and the
+    // keeper 940 appears.
+    for (int i = 0; i < 400 && v.actionId != 751; ++i) Step(v);
+    ASSERT_EQ(v.actionId, 751);
+    EXPECT_FLOAT_EQ(v.x, 640.0f);
+    for (int i = 0; i < 40 && Objects(v, 940).empty(); ++i) Step(v);
+    ASSERT_EQ(Objects(v, 940).size(), 1u);
+    EXPECT_EQ(v.displayCounter, 60);
+    EXPECT_EQ(v.phaseWon, 1);
+    // Time up: 752 counts the card once, 240 updates in, and ends the battle.
+    v.displayCounter = 0;
+    Step(v);
+    ASSERT_EQ(v.actionId, 752);
+    for (int i = 0; i < 400 && v.down != 3; ++i) Step(v);
+    EXPECT_EQ(v.down, 3);
+    EXPECT_EQ(calls.successes, 1);
+    EXPECT_EQ(calls.opponent, 0);
+    EXPECT_EQ(calls.own, kVashelCharacterId);
+    EXPECT_EQ(calls.card, 17);
+    // The card's time left, which the status counts down meanwhile.
+    EXPECT_GT(calls.value, 0);
+    EXPECT_LT(calls.value, 1234);
+    EXPECT_EQ(calls.fadeMs, 3000);
+    EXPECT_EQ(calls.fadePercent, 0);
+    EXPECT_EQ(v.phaseWon, 0);
+    for (int i = 0; i < 300; ++i) Step(v);
+    EXPECT_EQ(calls.successes, 1) << "counted once";
+    g_calls = nullptr;
+}
+
+TEST_F(VashelSample, ScriptCommandsWaitAndMove) {
+    VashelPair p;
+    Vashel& v = *p.a;
+    EXPECT_FALSE(v.RunCharacterScriptCommand(50));
+    EXPECT_EQ(v.actionId, 797);
+    EXPECT_TRUE(v.RunCharacterScriptCommand(7)) << "waits until standing";
+    for (int i = 0; i < 400 && v.actionId != 0; ++i) Step(v);
+    EXPECT_EQ(v.actionId, 0);
+    EXPECT_FLOAT_EQ(v.x, 480.0f) << "797 never ends right of 480";
+    EXPECT_FALSE(v.RunCharacterScriptCommand(7));
+    EXPECT_TRUE(v.RunCharacterScriptCommand(9999)) << "an unknown command stays busy";
+    EXPECT_FALSE(v.RunCharacterScriptCommand(8));
+    EXPECT_EQ(Objects(v, 999).size(), 1u);
+}
+
 bool Finite(const AttackObject& o) {
     return std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.speedX) &&
            std::isfinite(o.speedY) && std::isfinite(o.scaleX) && std::isfinite(o.scaleY);
@@ -326,7 +406,7 @@ TEST_F(VashelSample, EveryActionComesToRestWithoutNaNAndItsDollsEnd) {
         225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321,
         322, 330, 400, 401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416,
         418, 500, 501, 505, 506, 507, 508, 510, 511, 560, 565, 566, 567, 568, 569};
-    const std::set<int16_t> rest = {0, 1, 2, 3, 9, 10};
+    const std::set<int16_t> rest = {0, 1, 2, 3, 9, 10, kActionStoryCardPhase};
     for (int16_t id : kActions) {
         for (int8_t facing : {1, -1}) {
             VashelPair p;
