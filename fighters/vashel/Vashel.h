@@ -66,6 +66,10 @@ private:
     void ReturnStep() {
         if (!ReturnToOwner()) MoveWorld();
     }
+    // The tail of a doll: the animation advance (the doll ends when it has
+    // run out) and, when it ran on into the return sequence, the return
+    // set-up's layer, facing and speed.
+    void DollTail(int32_t returnSequence);
     // Knocked away with the given fade step.
     void KnockedAway(int32_t step);
     // Keeps a thread stretched from the hand point to its doll; true when the

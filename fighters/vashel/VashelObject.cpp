@@ -81,6 +81,19 @@ bool VashelObject::ReturnToOwner() {
     return false;
 }
 
+void VashelObject::DollTail(int32_t returnSequence) {
+    if (!alive) return;
+    if (AdvanceFrame()) {
+        End();
+        return;
+    }
+    if (sequenceIndex == returnSequence && FirstTick()) {
+        layer = -1;
+        ReturnFacing();
+        workValues[0] = 0.0f;
+    }
+}
+
 void VashelObject::KnockedAway(int32_t step) {
     speedX = std::clamp(speedX, -5.0f, 5.0f);
     speedY = std::clamp(speedY, -5.0f, 5.0f) - 0.5f;
@@ -351,16 +364,7 @@ void VashelObject::UpdateDoll801() {
         case 6: KnockedAway(20); break;
         default: break;
     }
-    if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
-    if (sequenceIndex == 5 && FirstTick()) {
-        layer = -1;
-        ReturnFacing();
-        workValues[0] = 0.0f;
-    }
+    DollTail(5);
 }
 
 void VashelObject::UpdateDashDoll801() {
@@ -447,16 +451,7 @@ void VashelObject::UpdateDashDoll801() {
         case 6: KnockedAway(20); break;
         default: break;
     }
-    if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
-    if (sequenceIndex == 5 && FirstTick()) {
-        layer = -1;
-        ReturnFacing();
-        workValues[0] = 0.0f;
-    }
+    DollTail(5);
 }
 
 void VashelObject::UpdateDoll802() {
@@ -491,16 +486,7 @@ void VashelObject::UpdateDoll802() {
         case 6: KnockedAway(20); break;
         default: break;
     }
-    if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
-    if (sequenceIndex == 5 && FirstTick()) {
-        layer = -1;
-        ReturnFacing();
-        workValues[0] = 0.0f;
-    }
+    DollTail(5);
 }
 
 void VashelObject::UpdateDoll803() {
@@ -538,16 +524,7 @@ void VashelObject::UpdateDoll803() {
         case 5: KnockedAway(20); break;
         default: break;
     }
-    if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
-    if (sequenceIndex == 4 && FirstTick()) {
-        layer = -1;
-        ReturnFacing();
-        workValues[0] = 0.0f;
-    }
+    DollTail(4);
 }
 
 void VashelObject::UpdatePellet804() {

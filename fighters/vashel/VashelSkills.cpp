@@ -395,15 +395,7 @@ void VashelObject::UpdateSpinner810() {
             break;
         default: break;
     }
-    if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
-    if (sequenceIndex == 2 && FirstTick()) {
-        layer = -1;
-        ReturnFacing();
-    }
+    DollTail(2);
 }
 
 void VashelObject::UpdateHeld811() {
@@ -606,16 +598,7 @@ void VashelObject::UpdateSpinner825() {
             break;
         default: break;
     }
-    if (!alive) return;
-    if (AdvanceFrame()) {
-        End();
-        return;
-    }
-    if (sequenceIndex == 2 && FirstTick()) {
-        layer = -1;
-        ReturnFacing();
-        workValues[0] = 0.0f;
-    }
+    DollTail(2);
 }
 
 void VashelObject::LaunchOrbiter(int16_t kind) {
