@@ -6,7 +6,7 @@
 // is added without being named here.
 
 std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
-    static_assert(sizeof(BattleShellSeam) == 34 * sizeof(void*));
+    static_assert(sizeof(BattleShellSeam) == 33 * sizeof(void*));
     std::vector<const char*> empty;
     if (!s.playSystemSe) empty.push_back("playSystemSe");
     if (!s.getWeatherEffectId) empty.push_back("getWeatherEffectId");
@@ -41,7 +41,6 @@ std::vector<const char*> EmptyEntries(const BattleShellSeam& s) {
     if (!s.rollDefeatedDeckCards) empty.push_back("rollDefeatedDeckCards");
     if (!s.rollUsedCardDrops) empty.push_back("rollUsedCardDrops");
     if (!s.createWinQuoteScenario) empty.push_back("createWinQuoteScenario");
-    if (!s.setBgmVolume) empty.push_back("setBgmVolume");
     return empty;
 }
 

@@ -78,9 +78,6 @@ struct BattleShellSeam {
     void (*rollUsedCardDrops)(const Character* fighter) = nullptr;
     // A new win-quote scenario (the scenario side's); the manager owns it.
     IWinQuoteScenario* (*createWinQuoteScenario)() = nullptr;
-    // SetBgmVolume (milliseconds, percent): ramps the music now playing to
-    // percent / 100 over the time (at once for 0 or less).
-    void (*setBgmVolume)(int32_t durationMs, int32_t percent) = nullptr;
 };
 extern BattleShellSeam g_battleShellSeam;
 

@@ -6,6 +6,7 @@
 
 #include "battle/BattleCamera.h"
 #include "battle/CharacterObject.h"
+#include "battle/MusicSeam.h"
 #include "battle/ShellSeam.h"
 #include "battle/StoryScriptCommands.h"
 #include "fighters/vashel/Vashel.h"
@@ -154,7 +155,7 @@ bool Vashel::UpdateStoryAction() {
                                                        cardPhaseTimeLeft);
                 phaseWon = 0;
                 down = 3;
-                if (g_battleShellSeam.setBgmVolume) g_battleShellSeam.setBgmVolume(3000, 0);
+                if (g_battleMusicSeam.setBgmVolume) g_battleMusicSeam.setBgmVolume(3000, 0);
             }
             if (AdvanceFrame()) SetAction(752);
             return true;

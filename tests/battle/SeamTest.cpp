@@ -84,7 +84,6 @@ TEST(BattleSeams, EmptyEntriesNameEachNullEntry) {
          [](auto& s) {
              s.createWinQuoteScenario = []() -> IWinQuoteScenario* { return nullptr; };
          }},
-        {"setBgmVolume", [](auto& s) { s.setBgmVolume = [](int32_t, int32_t) {}; }},
     });
     CheckEmptyEntries<BattleWorldSeam>({
         {"setStage", [](auto& s) { s.setStage = [](int32_t, int32_t) {}; }},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
+#include "battle/MusicSeam.h"
 #include "battle/ShellSeam.h"
 #include "fighters/vashel/Vashel.h"
 #include "tests/fighters/BexlaWorld.h"
@@ -272,7 +273,8 @@ TEST_F(VashelSample, TheFinalPhaseCountsItsCardEndsTheStoryBattleAndFadesTheMusi
         g_calls->opponent = opponent, g_calls->own = own, g_calls->card = card,
         g_calls->value = value;
     };
-    g_battleShellSeam.setBgmVolume = [](int32_t ms, int32_t percent) {
+    fixtures::ScopedSeam<BattleMusicSeam> music(g_battleMusicSeam);
+    g_battleMusicSeam.setBgmVolume = [](int32_t ms, int32_t percent) {
         g_calls->fadeMs = ms, g_calls->fadePercent = percent;
     };
     VashelPair p;
