@@ -7,6 +7,7 @@
 #include "fighters/jandra/Jandra.h"
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/tovik/Tovik.h"
+#include "fighters/vashel/Vashel.h"
 
 void InstallFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
@@ -15,4 +16,5 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kJandraCharacterId] = &CreateJandra;
     g_characterFactorySeam.construct[kQorviCharacterId] = &CreateQorvi;
     g_characterFactorySeam.construct[kTovikCharacterId] = &CreateTovik;
+    g_characterFactorySeam.construct[kVashelCharacterId] = &CreateVashel;
 }

@@ -37,6 +37,7 @@
 #include "tools/SampleStage.h"
 #include "tools/SampleTitle.h"
 #include "tools/SampleTovik.h"
+#include "tools/SampleVashel.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleTovikEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);
