@@ -3,12 +3,14 @@
 #include "battle/CharacterManager.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/elvask/Elvask.h"
+#include "fighters/gilvane/Gilvane.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/qorvi/Qorvi.h"
 
 void InstallFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
     g_characterFactorySeam.construct[kElvaskCharacterId] = &CreateElvask;
+    g_characterFactorySeam.construct[kGilvaneCharacterId] = &CreateGilvane;
     g_characterFactorySeam.construct[kJandraCharacterId] = &CreateJandra;
     g_characterFactorySeam.construct[kQorviCharacterId] = &CreateQorvi;
 }

@@ -81,6 +81,7 @@ struct Fighter {
     const char* label;
 };
 const Fighter kFighters[] = {{0, "bexla", "BEXLA"},
+                             {4, "gilvane", "GILVANE"},
                              {15, "elvask", "ELVASK"},
                              {16, "jandra", "JANDRA"},
                              {17, "qorvi", "QORVI"}};

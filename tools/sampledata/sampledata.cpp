@@ -19,6 +19,7 @@
 #include "tools/SampleDeckEditor.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
+#include "tools/SampleGilvane.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
 #include "tools/SampleJandra.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleElvaskEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleGilvaneEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
