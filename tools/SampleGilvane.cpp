@@ -58,6 +58,13 @@ const FighterShape kSpecialShapes[] = {
     {520, 2, 0, S::kGround, 7, 3}, {521, 2, 0, S::kGround, 7, 3},
     {540, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {541, 5, Seq(1) | Seq(3), S::kGround, 4, 3},
     {580, 2, 0, S::kGround, 6, 3}, {581, 2, 0, S::kGround, 6, 3},
+    {560, 3, Seq(1), S::kGround, 4, 3}, {561, 3, Seq(1), S::kGround, 4, 3},
+    {585, 3, Seq(1), S::kGround, 5, 3}, {586, 3, Seq(1), S::kGround, 5, 3},
+    {590, 3, Seq(1), S::kGround, 8, 3}, {591, 3, Seq(1), S::kGround, 8, 3},
+};
+// Spell cards built so far: the orbiting stones and the floor circle.
+const FighterShape kSpellShapes[] = {
+    {605, 3, Seq(1), S::kGround, 6, 3}, {610, 3, Seq(1), S::kGround, 4, 3},
 };
 // Story actions: the card phase opening, the leap and the scripted entrances.
 const FighterShape kStoryShapes[] = {
@@ -74,6 +81,12 @@ const FighterShape kObjectShapes[] = {
     {815, 6, Seq(0) | Seq(4), S::kObject, 2, 10},
     {820, 3, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 10},
     {830, 6, 0x3Fu, S::kObject, 2, 10},
+    {825, 6, Seq(0) | Seq(2) | Seq(3) | Seq(5), S::kObject, 2, 10},
+    {831, 4, 0xFu, S::kObject, 2, 10},
+    {832, 3, 0x7u, S::kObject, 2, 10},
+    {855, 20, 0xF801Fu, S::kObject, 2, 10}, {860, 1, Seq(0), S::kObject, 2, 10},
+    {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject}, {994, 1, 0, S::kObject},
+    {995, 1, 0, S::kObject},
     {848, 14, Seq(6) | Seq(9) | Seq(10) | Seq(11) | Seq(12) | Seq(13), S::kObject, 2, 6},
     {990, 1, 0, S::kObject}, {991, 1, 0, S::kObject},
     {998, 2, Seq(0), S::kObject}, {999, 1, Seq(0), S::kObject},
@@ -83,21 +96,25 @@ const FighterShape kObjectShapes[] = {
 // the table and the deck, as the decision refuses them.
 const SampleCard kCards[] = {
     {100, "Gale Bolt", 1, 0, 1, 0, 0, -1},   {101, "Rising Pillar", 1, 1, 1, 0, 0, -1},
-    {102, "Updraft", 1, 2, 2, 0, 0, -1},     {104, "Stone Row", 1, 4, 2, 0, 0, -1},
+    {102, "Updraft", 1, 2, 2, 0, 0, -1},     {103, "Lance Fan", 1, 3, 2, 0, 0, -1},
+    {104, "Stone Row", 1, 4, 2, 109, 5, -1}, {109, "Stone Spikes", 1, 9, 3, 114, 5, -1},
+    {114, "Stone Aura", 1, 14, 4, 0, 0, -1},
+    {205, "Five Stones", 2, 3, 3, 0, 0, -1},  {210, "Spirit Circle", 2, 2, 2, 0, 0, -1},
 };
 // As a story opponent: the leap phases 8..11.
 const SampleCard kStoryCards[] = {
     {8, "Leaping Sign", 0, 2000, 1, 0, 0, -1},  {9, "Leaping Wind", 0, 2500, 1, 0, 0, -1},
     {10, "Leaping Gale", 0, 3000, 1, 0, 0, -1}, {11, "Leaping Storm", 0, 3500, 1, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 100, 101, 101, 101, 102, 102, 102, 104,
-                       104, 104, 0,   0,   1,   1,   2,   2,   3,   4};
+const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 104,
+                       109, 114, 205, 205, 210, 210, 0,   1,   2,   3};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.
 std::vector<int> Sounds() {
     std::vector<int> sounds;
     for (int n = 0; n <= 20; ++n) sounds.push_back(n);
+    for (int n = 58; n <= 60; ++n) sounds.push_back(n);
     return sounds;
 }
 
@@ -108,6 +125,7 @@ std::vector<ArchiveEntry> SampleGilvaneEntries() {
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("gilvane", shapes);

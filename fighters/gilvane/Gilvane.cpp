@@ -102,6 +102,7 @@ void Gilvane::Update() {
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
     if (UpdateSpecial()) return;
+    if (UpdateSpellCard()) return;
     if (UpdateStoryAction()) return;
     HandleCommonAction();
 }
@@ -110,6 +111,7 @@ void Gilvane::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
     if (StartSpecial()) return;
+    if (StartSpellCard()) return;
     if (StartStoryAction()) return;
     StartCommonAction();
 }

@@ -65,6 +65,13 @@ private:
     void UpdateBody848();
     void UpdateGuardFlash998();
 
+    // ---- Objects of the spell cards (GilvaneSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    void UpdateStone855();
+    void StoneBurst855(int32_t s, float ringGrowth);
+    void UpdateCircle860();
+
     // ---- Objects of the skills (GilvaneSkillObjects.cpp) ----
     bool StartSkillObject();
     bool UpdateSkillObject();
@@ -74,6 +81,13 @@ private:
     void UpdateWind820();
     void UpdateBlock830();
     void DebrisFan830(float fx, float fy);
+    void StartLance825();
+    void UpdateLance825();
+    void StartSpike831();
+    void UpdateSpike831();
+    void UpdateGlow832();
+    // Rejoins the owner at the offset kept in work1, work2.
+    void KeepOffset();
 };
 
 class Gilvane : public CharacterEx {
@@ -179,6 +193,16 @@ private:
     void UpdatePillar520();
     void UpdateRise540();
     void UpdateBlocks580();
+    void UpdateLances560();
+    void UpdateSpikes585();
+    void UpdateAura590();
+
+    // ---- Spell-card actions 600..699 (GilvaneSpellCards.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    // The common beginning of a spell action on the ground; the declaration.
+    void SpellGround();
+    void Declare(float dx, float dy);
 
     // ---- Story actions (GilvaneStory.cpp) ----
     bool StartStoryAction();

@@ -29,12 +29,16 @@ struct SkillCard {
     int16_t action;
 };
 inline constexpr SkillCard kGroundSkillCards[] = {
-    {100, 500}, {101, 520}, {102, 540}, {104, 580},
+    {100, 500}, {101, 520}, {102, 540}, {103, 560}, {104, 580}, {109, 585}, {114, 590},
 };
 // Air forms of skill cards used from the hand.
 inline constexpr SkillCard kAirSkillCards[] = {
     {100, 502},
 };
+
+// Spell cards whose actions are built (action = card id + 400, on the
+// ground).
+inline constexpr int16_t kGroundSpellCards[] = {205, 210};
 
 // One version of a special command: the action and the card whose effective
 // level must be at least 1 (0: always there).
@@ -59,12 +63,12 @@ inline constexpr uint32_t k2N2 = 0x10000000;
 inline constexpr CommandRow kCommandRows[] = {
     {k623 << 1, 2, {{0, 112}, {0, 107}, {541, 0}}, 0},
     {k623, 2, {{0, 112}, {0, 107}, {540, 0}}, 0},
-    {k421 << 1, 4, {{0, 114}, {0, 109}, {581, 0}}, 0},
-    {k421, 4, {{0, 114}, {0, 109}, {580, 0}}, 0},
+    {k421 << 1, 4, {{591, 114}, {585, 109}, {581, 0}}, 0},
+    {k421, 4, {{590, 114}, {585, 109}, {580, 0}}, 0},
     {k236 << 1, 0, {{0, 110}, {0, 105}, {501, 0}}, 503},
     {k236, 0, {{0, 110}, {0, 105}, {500, 0}}, 502},
-    {k214 << 1, 3, {{0, 113}, {0, 108}, {0, 0}}, 0},
-    {k214, 3, {{0, 113}, {0, 108}, {0, 0}}, 0},
+    {k214 << 1, 3, {{0, 113}, {0, 108}, {561, 0}}, 0},
+    {k214, 3, {{0, 113}, {0, 108}, {560, 0}}, 0},
     {k2N2 << 1, 1, {{0, 111}, {0, 106}, {521, 0}}, 0},
     {k2N2, 1, {{0, 111}, {0, 106}, {520, 0}}, 0},
 };

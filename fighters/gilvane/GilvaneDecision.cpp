@@ -48,8 +48,15 @@ bool Gilvane::TryCards(int16_t level) {
             return true;
         }
     }
-    // Spell cards: none of Gilvane's spell actions is built yet, so a front
-    // spell card stays in the hand.
+    // Spell cards on the ground with the stick at rest; the cards whose
+    // actions are not built stay in the hand.
+    if (ground && card >= 200 && card <= 299 && level <= 100 && stickX == 0 && Open()) {
+        for (int16_t spell : kGroundSpellCards) {
+            if (spell != card) continue;
+            StartSpellCardAction(card + 400, level);
+            return true;
+        }
+    }
     return false;
 }
 

@@ -96,7 +96,7 @@ void GilvaneObject::StartAction() {
     hitCounter = clashCounter = 0;
     remainingHits = 0;
     counterHitCharges = 0;
-    if (StartSkillObject()) return;
+    if (StartSkillObject() || StartSpellObject()) return;
     switch (actionId) {
         case 800: StartShot800(); return;
         case 801: StartBolt801(); return;
@@ -111,7 +111,7 @@ void GilvaneObject::StartAction() {
 }
 
 void GilvaneObject::Update() {
-    if (UpdateSkillObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject()) return;
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateBolt801(); return;

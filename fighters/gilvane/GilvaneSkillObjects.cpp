@@ -2,6 +2,7 @@
 // pillar 815 that rises out of the ground inside its mask, the wind motes
 // 820 and the falling block 830 (also drawn inside a mask while it rises).
 #include <algorithm>
+#include <cmath>
 
 #include "battle/Environment.h"
 #include "engine/MathUtil.h"
@@ -112,6 +113,19 @@ bool GilvaneObject::StartSkillObject() {
                 default: break;
             }
             return true;
+        case 825: StartLance825(); return true;
+        case 831: StartSpike831(); return true;
+        case 832:
+            bonusIndex = 14;
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 2) {
+                PlaceMask(x, y + 150.0f, 10.0f, 10.0f);
+                SetP(0, -std::abs(P(0)));
+                rotationZ = P(0);
+                Velocity(P(0), P(1));
+                scaleX = 0.35f + 0.01f * RandomF(30);
+            }
+            return true;
         default: return false;
     }
 }
@@ -122,6 +136,9 @@ bool GilvaneObject::UpdateSkillObject() {
         case 815: UpdatePillar815(); return true;
         case 820: UpdateWind820(); return true;
         case 830: UpdateBlock830(); return true;
+        case 825: UpdateLance825(); return true;
+        case 831: UpdateSpike831(); return true;
+        case 832: UpdateGlow832(); return true;
         default: return false;
     }
 }
@@ -470,4 +487,266 @@ void GilvaneObject::UpdateBlock830() {
     }
     Move();
     Step(3);
+}
+
+// ---- 825: lances of the fourth skill ------------------------------------------------
+
+void GilvaneObject::KeepOffset() {
+    if (!fighter) return;
+    x = fighter->x + workValues[0];
+    y = fighter->y + workValues[1];
+}
+
+void GilvaneObject::StartLance825() {
+    rotationZ = P(0);
+    bonusIndex = 3;
+    SelectSequence(SequenceParameter());
+    if (sequenceIndex != 0 && sequenceIndex != 2) return;
+    SetAlpha(0);
+    if (fighter) {
+        workValues[0] = x - fighter->x;
+        workValues[1] = y - fighter->y;
+    }
+    if (sequenceIndex == 0) Spawn(825, x, y, {P(0), 40.0f, 2.0f});
+    if (sequenceIndex == 2) remainingHits = 1;
+}
+
+void GilvaneObject::UpdateLance825() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    const int32_t owner = OwnerAction();
+    const bool casting = owner == 560 || owner == 561;
+    const bool launch = casting && fighter && fighter->actionWork1 == 2;
+    int16_t& phase = workCounters[0];
+    switch (sequenceIndex) {
+        case 0:
+            if (OwnerHit(0, 0, 0)) phase = 2;
+            if (!casting || launch) phase = 2;
+            if (phase < 2) KeepOffset();
+            if (phase == 0) {
+                if (Alpha() < 236) {
+                    SetAlpha(static_cast<uint8_t>(Alpha() + 20));
+                } else {
+                    SetAlpha(255);
+                    phase = 1;
+                }
+            }
+            if (phase == 1 && Fade(5)) return;
+            if (phase == 2 && Fade(10)) return;
+            break;
+        case 1:
+            Grow(0.15f);
+            if (Fade(10)) return;
+            break;
+        case 2:
+            if (OwnerHit(0, 1, 2)) {
+                End();
+                return;
+            }
+            if (launch) {
+                Spawn(825, x, y, {P(0), 0.0f, 1.0f});
+                NextSequence();
+                SetAlpha(255);
+                return;
+            }
+            if (!casting) phase = 2;
+            if (phase < 2) KeepOffset();
+            if (phase == 0) SetAlpha(Alpha() < 236 ? static_cast<uint8_t>(Alpha() + 20) : 255);
+            if (phase == 2 && Fade(20)) return;
+            break;
+        case 3: {
+            CountHitAndRearm(0);
+            if (OwnerHit(0, 1, 2)) {
+                End();
+                return;
+            }
+            if (remainingHits < 1) {
+                scaleY *= 0.9f;
+                scaleX += 0.1f;
+                if (Fade(15)) return;
+                SetP(1, P(1) * 0.95f);
+            } else {
+                Spawn(825, x, y, {P(0), 0.0f, 4.0f}, -1);
+            }
+            Velocity(P(0), (0.5f + 0.5f * CosDeg(P(0))) * P(1));
+            if (phase == 0 && fighter &&
+                (contactState == 1 || contactState == 7 || contactState == 2) && Level(103) >= 4) {
+                fighter->holdTimer = 2;
+                phase = 1;
+            }
+            if (phase == 0 && fighter && fighter->holdTimer != 0) {
+                SelectSequence(5);
+                remainingHits = 0;
+                contactState = 0;
+                speedX = speedY = 0.0f;
+                return;
+            }
+            Move();
+            break;
+        }
+        case 4:
+            Grow(0.05f);
+            if (Fade(20)) return;
+            break;
+        case 5:
+            if (frameIndex == 0) {
+                rotationZ += 35.0f;
+            } else {
+                Velocity(workValues[2], workValues[1]);
+                Spawn(825, x, y, {workValues[2], 0.0f, 4.0f}, -1);
+                workValues[1] += 2.0f;
+            }
+            Move();
+            break;
+        default: break;
+    }
+    if (OutOfStage()) {
+        End();
+        return;
+    }
+    if (Step()) return;
+    if (sequenceIndex == 5 && frameIndex == 1 && frameTimer == 0 && target) {
+        const float aim = -Atan2Deg(target->y + 100.0f - y, static_cast<float>(facing) * (target->x - x));
+        workValues[2] = rotationZ = aim;
+        workValues[1] = 20.0f;
+        remainingHits = 1;
+        contactState = 0;
+    }
+}
+
+// ---- 831: spikes of the fifth skill, their dust and chips ------------------------------
+
+void GilvaneObject::StartSpike831() {
+    bonusIndex = 9;
+    SelectSequence(SequenceParameter());
+    if (sequenceIndex == 1 || sequenceIndex == 2) {
+        rotationZ = RandomF(360);
+        SetScale(0.7f + 0.01f * RandomF(60));
+        workValues[0] = RandomF(10) - 5.0f;
+        return;
+    }
+    if (sequenceIndex != 0 && sequenceIndex != 3) return;
+    if (parentObject) RegisterWithParent(parentObject);
+    remainingHits = 1;
+    const bool large = sequenceIndex == 3;
+    const float line = y + (large ? 480.0f : 320.0f);
+    PlaceMask(x, line, large ? 3.0f : 2.0f, large ? 3.0f : 2.0f);
+    for (int i = 0; i < 6; ++i) {
+        const float j = RandomF(40) - 20.0f;
+        Spawn(831, x, line, {60.0f * static_cast<float>(i) + j, 15.0f, 1.0f});
+    }
+    if (facing != 1 || !fighter) return;
+    // The mirrored spike on Gilvane's other side joins this one's family.
+    if (Level(109) < 4)
+        Spawn(831, fighter->x + 100.0f, fighter->y - 320.0f, {-95.0f, 100.0f, 0.0f}, 1, -1, true);
+    else
+        Spawn(831, fighter->x + 110.0f, fighter->y - 480.0f, {-95.0f, 100.0f, 3.0f}, 1, -1, true);
+}
+
+void GilvaneObject::UpdateSpike831() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    switch (sequenceIndex) {
+        case 0:
+        case 3: {
+            const float line = maskSprite ? maskSprite->y : y;
+            const float reach = sequenceIndex == 0 ? 200.0f : 150.0f;
+            if (y >= line - reach) SetP(1, P(1) * 0.5f);
+            if (y >= line) SetP(1, 0.0f);
+            if (P(1) > 10.0f) {
+                const float dy = 150.0f + RandomF(200);
+                const float dx = 100.0f - RandomF(200);
+                Spawn(831, x + dx, y + dy, {RandomF(360), 1.0f, 2.0f});
+            } else {
+                remainingHits = 0;
+            }
+            CountHitAndRearm(0);
+            CountGuardAndRearm(0);
+            if (actionTicks < 50) {
+                Velocity(P(0), P(1));
+            } else {
+                rotationZ -= workValues[0];
+                workValues[0] += 0.01f;
+                speedY -= 0.05f;
+                if (Fade(5)) return;
+            }
+            Move();
+            break;
+        }
+        case 1:
+            Velocity(P(0), P(1));
+            SetP(1, std::max(P(1) - 0.5f, 0.5f));
+            x += static_cast<float>(facing) * speedX;
+            y += 0.25f * speedY;
+            rotationZ += workValues[0];
+            Grow(0.02f);
+            if (Fade(5, 6)) return;
+            break;
+        case 2:
+            Velocity(P(0), P(1));
+            SetP(1, P(1) * 0.995f);
+            Move();
+            rotationZ += workValues[0];
+            Grow(0.001f);
+            if (Fade(5, 6)) return;
+            break;
+        default: break;
+    }
+    Step();
+}
+
+// ---- 832: hand glow, aura and shards of the fifth skill ----------------------------------
+
+void GilvaneObject::UpdateGlow832() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    Gilvane* g = fighter;
+    const int32_t owner = OwnerAction();
+    const bool casting = owner >= 590 && owner <= 594;
+    switch (sequenceIndex) {
+        case 0:
+            if (!casting || !g) {
+                End();
+                return;
+            }
+            x = g->x + static_cast<float>(g->facing) * g->HoldX();
+            y = g->y - g->HoldY();
+            if ((g->sequenceIndex == 2 && g->frameIndex > 2) ||
+                (g->sequenceIndex == 0 && g->frameIndex == 0)) {
+                End();
+                return;
+            }
+            break;
+        case 1:
+            if (!g || g->auraTimer < 1) {
+                End();
+                return;
+            }
+            x = g->x;
+            y = g->y;
+            if (casting && g->sequenceIndex == 0) {
+                End();
+                return;
+            }
+            break;
+        case 2:
+            if (actionTicks < 30) {
+                Velocity(P(0), P(1));
+                SetP(1, P(1) * 0.7f);
+                if (P(1) < 1.0f) SetP(1, 0.0f);
+            } else {
+                if (Fade(20)) return;
+                speedY -= 0.3f;
+            }
+            Move();
+            break;
+        default: break;
+    }
+    Step();
 }

@@ -1,9 +1,12 @@
 // Gilvane's skill-card actions built so far: the first skill's first version
 // (500..503, bolts 810), the second skill's pillar (520, 521, object 815), the
 // third skill's rising push (540, 541) and the fifth skill's row of blocks
-// (580, 581, objects 830), with the skill level-up 690 by the five-skill rule.
+// (580, 581, objects 830), the fourth skill's lances (560, 561, objects 825),
+// the fifth skill's spikes (585, 586, objects 831) and aura (590, 591, objects
+// 832 and 831), with the skill level-up 690 by the five-skill rule.
 #include <algorithm>
 
+#include "battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 #include "fighters/gilvane/GilvaneData.h"
@@ -37,6 +40,24 @@ bool Gilvane::StartSpecial() {
             ClearVelocity();
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             HoldFlag() = 0;
+            return true;
+        case 560:
+        case 561:
+            bonusIndex = 3;
+            contactState = 0;
+            ClearVelocity();
+            floatWork3 = 0.0f;
+            actionWork1 = actionWork2 = 0;
+            HoldFlag() = 1;
+            return true;
+        case 585:
+        case 586:
+        case 590:
+        case 591:
+            bonusIndex = actionId <= 586 ? 9 : 14;
+            ClearVelocity();
+            contactState = 0;
+            HoldFlag() = 1;
             return true;
         case 542:
             contactState = 0;
@@ -77,6 +98,12 @@ bool Gilvane::UpdateSpecial() {
         case 541: UpdateRise540(); return true;
         case 580:
         case 581: UpdateBlocks580(); return true;
+        case 560:
+        case 561: UpdateLances560(); return true;
+        case 585:
+        case 586: UpdateSpikes585(); return true;
+        case 590:
+        case 591: UpdateAura590(); return true;
         default: return false;
     }
 }
@@ -227,4 +254,126 @@ void Gilvane::UpdateBlocks580() {
         actionWork1 = 1;
         PlayCharacterSe(9);
     }
+}
+
+void Gilvane::UpdateLances560() {
+    StartFallIfUnsupported();
+    bonusIndex = 3;
+    ButtonUp(actionId == 560 ? 1 : 2);
+    const float f = static_cast<float>(facing);
+    if (sequenceIndex <= 1) {
+        if (actionWork1 == 1) {
+            const int32_t level = CardLevel(103);
+            const int32_t m = level == 0 ? 2 : level <= 2 ? 3 : level == 3 ? 4 : 5;
+            const float n = floatWork3;
+            if (actionWork2 % 7 == 0 && n <= static_cast<float>(m)) {
+                PlayCharacterSe(0);
+                if (n == 0.0f) {
+                    Spawn(825, x + 100.0f * f, y + 100.0f, 1, {0.0f, 40.0f, 0.0f});
+                } else {
+                    const float a = 14.0f * n;
+                    Spawn(825, x + f * (200.0f * CosDeg(-a) - 100.0f), y + 100.0f + 200.0f * SinDeg(-a),
+                          1, {a, 40.0f, 0.0f});
+                    Spawn(825, x + f * (200.0f * CosDeg(a) - 100.0f), y + 100.0f + 200.0f * SinDeg(a),
+                          1, {-a, 40.0f, 0.0f});
+                }
+                floatWork3 += 1.0f;
+            }
+        }
+        ++actionWork2;
+        if ((HoldFlag() == 0 && actionTicks >= 10) || actionTicks >= 90) {
+            NextSequence();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (FrameStartsIn(0, 2)) {
+        SkillCost();
+        contactState = 1;
+        actionWork1 = 1;
+    }
+    if (FrameStartsIn(2, 1)) {
+        actionWork1 = 2;
+        PlayCharacterSe(8);
+    }
+}
+
+void Gilvane::UpdateSpikes585() {
+    StartFallIfUnsupported();
+    bonusIndex = 9;
+    if (sequenceIndex == 1 && actionTicks >= 40) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (!FrameStartsIn(0, 3)) return;
+    Environment::ShakeCamera(5.0f);
+    PlayCharacterSe(17);
+    if (CardLevel(109) >= 4)
+        Spawn(831, x - 110.0f, y - 480.0f, 1, {-95.0f, 100.0f, 3.0f}, 1);
+    else
+        Spawn(831, x - 100.0f, y - 320.0f, 1, {-95.0f, 100.0f, 0.0f}, 1);
+    SkillCost();
+    contactState = 1;
+}
+
+void Gilvane::UpdateAura590() {
+    StartFallIfUnsupported();
+    bonusIndex = 14;
+    const bool big = actionId == 591;
+    if (sequenceIndex == 1 && actionTicks >= (big ? 50 : 40)) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    // The glow sits at the frame point; its x is added without the facing.
+    if (FrameStartsIn(0, 6)) Spawn(832, x + HoldX(), y - HoldY(), 1, {0.0f, 0.0f, 0.0f});
+    if (!Enters(1)) return;
+    Environment::ShakeCamera(5.0f);
+    PlayCharacterSe(19);
+    // Shards on both sides: p0 drawn first, then p1; the last one of the
+    // left side stands 660 out, as the rule gives it.
+    const struct {
+        float side, reach;
+        bool up;
+    } kShards[] = {
+        {1.0f, 60.0f, true}, {1.0f, 60.0f, true}, {1.0f, 60.0f, false},
+        {-1.0f, 60.0f, true}, {-1.0f, 60.0f, true}, {-1.0f, 660.0f, false},
+    };
+    for (const auto& s : kShards) {
+        const float p0 = s.up ? -40.0f - static_cast<float>(RandomInt(30))
+                              : 40.0f + static_cast<float>(RandomInt(30));
+        const float p1 = 65.0f + static_cast<float>(RandomInt(6));
+        const int8_t layer = SinDeg(-p0) >= 0.0f ? -1 : 1;
+        Spawn(832, x + s.side * s.reach * CosDeg(-p0), y - 150.0f + 20.0f * SinDeg(-p0), layer,
+              {p0, p1, 2.0f}, static_cast<int8_t>(s.side));
+    }
+    Spawn(832, x, y, 1, {0.0f, 0.0f, 1.0f});
+    for (int i = 0; i < 10; ++i) {
+        const float a = 36.0f * static_cast<float>(i) + static_cast<float>(RandomInt(40)) - 20.0f;
+        Spawn(831, x, y, SinDeg(-a) > 0.0f ? -1 : 1, {a, 25.0f, 1.0f});
+    }
+    floatWork6 = 0.0f;
+    const int32_t level = CardLevel(114);
+    // The length added grows with the level (one value per level, not a
+    // sum); the cap keeps repeated casts from stacking past it.
+    int32_t add = big ? 270 : 180;
+    if (level >= 2) add = big ? 360 : 240;
+    if (level >= 3) add = big ? 420 : 280;
+    if (level >= 4) add = big ? 465 : 310;
+    const int32_t timer = auraTimer + add;
+    const int32_t cap = (big ? 480 : 320) + 60 * level;
+    auraTimer = static_cast<int16_t>(std::min(timer, cap));
+    damageTally = 0;
+    SkillCost();
+    contactState = 1;
 }
