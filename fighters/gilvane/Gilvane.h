@@ -81,6 +81,8 @@ private:
     void UpdateWind820();
     void UpdateBlock830();
     void DebrisFan830(float fx, float fy);
+    void UpdateShot811();
+    void UpdateBody812();
     void StartLance825();
     void UpdateLance825();
     void StartSpike831();
@@ -194,6 +196,8 @@ private:
     void UpdateRise540();
     void UpdateBlocks580();
     void UpdateLances560();
+    void UpdateStream505();
+    void UpdateBody510();
     void UpdateSpikes585();
     void UpdateAura590();
 

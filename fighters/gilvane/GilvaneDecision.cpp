@@ -67,11 +67,17 @@ bool Gilvane::TryCommands(int16_t level) {
         if ((specialCommandBits & row.bit) == 0) continue;
         const bool chain = actionId >= 500 && actionId <= 599 && specialPermissions[row.skill] == 0;
         if (!ground) {
-            // In the air only the first skill's first-version forms exist, and
-            // only while neither of its upper versions is in use.
-            if (row.air == 0 || CardLevel(105) >= 1 || CardLevel(110) >= 1) continue;
-            if (!LevelOk(row.air, level) && !chain) continue;
-            StartSkill(row.air, level, false);
+            // In the air only the first skill has its forms built: the second
+            // version when card 105 is in use, else the first while card 110
+            // is not.
+            if (row.air == 0) continue;
+            int16_t action = 0;
+            if (CardLevel(105) >= 1)
+                action = row.bit == k236 ? 507 : 508;
+            else if (CardLevel(110) < 1)
+                action = row.air;
+            if (action == 0 || (!LevelOk(action, level) && !chain)) continue;
+            StartSkill(action, level, false);
             return true;
         }
         for (const CommandVersion& v : row.ground) {

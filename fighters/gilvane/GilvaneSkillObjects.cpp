@@ -113,6 +113,26 @@ bool GilvaneObject::StartSkillObject() {
                 default: break;
             }
             return true;
+        case 811:
+            remainingHits = 1;
+            bonusIndex = 5;
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex <= 1) {
+                rotationZ = RandomF(360);
+                Velocity(P(0), P(1));
+                workValues[0] = RandomF(10) - 5.0f;
+            }
+            return true;
+        case 812:
+            rotationZ = P(0);
+            bonusIndex = 10;
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0 || sequenceIndex == 2) remainingHits = 2;
+            if (sequenceIndex == 1) {
+                rotationZ = RandomF(360);
+                workValues[0] = RandomF(10) - 5.0f;
+            }
+            return true;
         case 825: StartLance825(); return true;
         case 831: StartSpike831(); return true;
         case 832:
@@ -136,6 +156,8 @@ bool GilvaneObject::UpdateSkillObject() {
         case 815: UpdatePillar815(); return true;
         case 820: UpdateWind820(); return true;
         case 830: UpdateBlock830(); return true;
+        case 811: UpdateShot811(); return true;
+        case 812: UpdateBody812(); return true;
         case 825: UpdateLance825(); return true;
         case 831: UpdateSpike831(); return true;
         case 832: UpdateGlow832(); return true;
@@ -749,4 +771,93 @@ void GilvaneObject::UpdateGlow832() {
         default: break;
     }
     Step();
+}
+
+// ---- 811: growing shot of the first skill's second version --------------------------------
+
+void GilvaneObject::UpdateShot811() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    if (sequenceIndex <= 1) {
+        const int32_t half = static_cast<int32_t>(20.0f * scaleX);
+        SetHitRect(-half, half, half, -half, 0, 0, 0);
+        if (OwnerHit(0, 0, 2)) {
+            End();
+            return;
+        }
+    }
+    if (sequenceIndex == 0) {
+        speedX = std::max(speedX - 0.25f, 1.0f);
+        speedY = std::min(speedY + 0.2f, 4.0f);
+        rotationZ += workValues[0];
+        workValues[0] *= 0.95f;
+        if (actionTicks < 45 && remainingHits > 0) {
+            Grow(0.05f);
+        } else {
+            remainingHits = 0;
+            if (ColourByte(color, 1) >= 10) {
+                color -= 10u << 8;
+                color -= 10u;
+            } else if (Fade(10)) {
+                return;
+            }
+        }
+    } else if (sequenceIndex == 1) {
+        workValues[1] = std::min(workValues[1] + 0.2f, 4.0f);
+        speedY += workValues[1];
+        rotationZ += workValues[0];
+        workValues[0] *= 0.95f;
+        if (actionTicks < 30 && remainingHits > 0) {
+            Grow(0.025f);
+        } else {
+            remainingHits = 0;
+            if (ColourByte(color, 1) < 10) {
+                End();
+                return;
+            }
+            color -= 10u << 8;
+            color -= 10u;
+            SetAlpha(static_cast<uint8_t>(Alpha() >= 10 ? Alpha() - 10 : 0));
+        }
+    }
+    if (sequenceIndex <= 1) Move();
+    Step();
+}
+
+// ---- 812: body hit box of the first skill's third version and its particles -----------------
+
+void GilvaneObject::UpdateBody812() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    if (sequenceIndex == 0 || sequenceIndex == 2) {
+        const int32_t owner = OwnerAction();
+        if (owner < 510 || owner > 514 || !fighter) {
+            End();
+            return;
+        }
+        x = fighter->x;
+        y = fighter->y;
+        if (contactState != 0) {
+            fighter->contactState = contactState;
+            if (++workCounters[0] >= 10) {
+                workCounters[0] = 0;
+                contactState = 0;
+            }
+        }
+    } else if (sequenceIndex == 1) {
+        rotationZ += workValues[0];
+        workValues[0] *= 0.98f;
+        Grow(0.01f);
+        if (Fade(5)) return;
+        SetP(1, P(1) * 0.95f);
+        Velocity(P(0), P(1));
+        speedY = speedY * 0.2f + workValues[1];
+        workValues[1] += 0.05f;
+    }
+    Move();
+    Step(1);
 }

@@ -25,6 +25,31 @@ bool Gilvane::StartSpecial() {
             keepMomentum = 0;
             contactState = 1;
             return true;
+        case 505:
+        case 506:
+        case 507:
+        case 508:
+            bonusIndex = 5;
+            HoldFlag() = 1;
+            if (actionId <= 506) {
+                ClearVelocity();
+            } else {
+                gravity = 0.0f;
+                speedX *= 0.2f;
+                speedY *= 0.2f;
+            }
+            keepMomentum = 0;
+            actionWork1 = 0;
+            contactState = 1;
+            return true;
+        case 510:
+        case 511:
+            bonusIndex = 10;
+            HoldFlag() = 1;
+            ClearVelocity();
+            contactState = 0;
+            keepMomentum = 0;
+            return true;
         case 520:
         case 521:
             bonusIndex = 1;
@@ -92,6 +117,12 @@ bool Gilvane::UpdateSpecial() {
         case 501:
         case 502:
         case 503: UpdateBolt500(); return true;
+        case 505:
+        case 506:
+        case 507:
+        case 508: UpdateStream505(); return true;
+        case 510:
+        case 511: UpdateBody510(); return true;
         case 520:
         case 521: UpdatePillar520(); return true;
         case 540:
@@ -376,4 +407,75 @@ void Gilvane::UpdateAura590() {
     damageTally = 0;
     SkillCost();
     contactState = 1;
+}
+
+void Gilvane::UpdateStream505() {
+    const bool air = actionId >= 507;
+    // 507 and 508 test button B whatever started them.
+    const bool wide = actionId == 506 || actionId == 508;
+    bonusIndex = 5;
+    if (!air) {
+        StartFallIfUnsupported();
+    } else if (sequenceIndex == 3) {
+        StartFallIfUnsupported();
+    } else {
+        speedY -= gravity;
+        if (HasLanded()) {
+            ClearVelocity();
+            Land();
+            SelectSequence(3);
+            return;
+        }
+    }
+    ButtonUp(actionId == 506 ? 2 : 1);
+    if (sequenceIndex == 1) {
+        if (actionTicks % 3 == 0) {
+            const float wave = 20.0f * SinDeg(10.0f * static_cast<float>(actionTicks));
+            const float ox = air ? 71.0f : 66.0f;
+            const float oy = air ? 114.0f : 117.0f;
+            Spawn(811, x + ox * static_cast<float>(facing), y + oy, 1,
+                  {wide ? wave - 45.0f : wave + 10.0f, wide ? 20.0f : 18.0f, 0.0f});
+        }
+        const int32_t length = (CardLevel(105) + 4) * 10;
+        if (actionTicks >= length || (actionTicks > 19 && HoldFlag() == 0)) {
+            NextSequence();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (air && Enters(3)) {
+        SetAction(9);
+        return;
+    }
+    if (Enters(1)) {
+        SkillCost();
+        contactState = 1;
+        PlayCharacterSe(11);
+    }
+    if (air && FrameStartsIn(2, 6)) gravity = 0.5f;
+}
+
+void Gilvane::UpdateBody510() {
+    bonusIndex = 10;
+    StartFallIfUnsupported();
+    ButtonUp(1);
+    if (speedX > 0.0f) speedX = std::max(speedX - 0.75f, 0.0f);
+    if (AdvanceFrame() || Enters(1)) {
+        SetAction(0);
+        return;
+    }
+    if (!FrameStartsIn(0, 4)) return;
+    speedX = actionId == 510 ? 10.0f : 15.0f;
+    Spawn(812, x, y, 1, {0.0f, 0.0f, CardLevel(110) >= 3 ? 0.0f : 2.0f});
+    SkillCost();
+    contactState = 1;
+    PlayCharacterSe(11);
+    for (int i = 0; i < 12; ++i) {
+        const float a = 30.0f * static_cast<float>(i);
+        const float v = 15.0f + 0.1f * static_cast<float>(RandomInt(30));
+        Spawn(812, x, y, SinDeg(-a) >= 0.0f ? -1 : 1, {a, v, 1.0f});
+    }
 }
