@@ -62,6 +62,8 @@ const FighterShape kSpecialShapes[] = {
     {540, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {541, 5, Seq(1) | Seq(3), S::kGround, 4, 3},
     {580, 2, 0, S::kGround, 6, 3}, {581, 2, 0, S::kGround, 6, 3},
     {560, 3, Seq(1), S::kGround, 4, 3}, {561, 3, Seq(1), S::kGround, 4, 3},
+    {565, 2, 0, S::kGround, 7, 3}, {566, 2, 0, S::kGround, 7, 3},
+    {567, 2, 0, S::kAir, 11, 3}, {568, 2, 0, S::kAir, 11, 3},
     {585, 3, Seq(1), S::kGround, 5, 3}, {586, 3, Seq(1), S::kGround, 5, 3},
     {590, 3, Seq(1), S::kGround, 8, 3}, {591, 3, Seq(1), S::kGround, 8, 3},
 };
@@ -82,7 +84,7 @@ const FighterShape kObjectShapes[] = {
     {801, 13, 0, S::kObject, 2, 200},
     {810, 8, Seq(0) | Seq(1) | Seq(6), S::kObject, 2, 20},
     {815, 6, Seq(0) | Seq(4), S::kObject, 2, 10},
-    {811, 2, 0x3u, S::kObject, 2, 10}, {812, 3, 0x7u, S::kObject, 2, 10},
+    {811, 2, 0x3u, S::kObject, 2, 10}, {826, 3, 0x7u, S::kObject, 2, 10}, {812, 3, 0x7u, S::kObject, 2, 10},
     {820, 3, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 10},
     {830, 6, 0x3Fu, S::kObject, 2, 10},
     {825, 6, Seq(0) | Seq(2) | Seq(3) | Seq(5), S::kObject, 2, 10},
@@ -101,7 +103,8 @@ const FighterShape kObjectShapes[] = {
 const SampleCard kCards[] = {
     {100, "Gale Bolt", 1, 0, 1, 105, 1, -1},  {105, "Gale Stream", 1, 5, 2, 110, 1, -1},
     {110, "Gale Body", 1, 10, 3, 0, 0, -1},   {101, "Rising Pillar", 1, 1, 1, 0, 0, -1},
-    {102, "Updraft", 1, 2, 2, 0, 0, -1},     {103, "Lance Fan", 1, 3, 2, 0, 0, -1},
+    {102, "Updraft", 1, 2, 2, 0, 0, -1},     {103, "Lance Fan", 1, 3, 2, 108, 4, -1},
+    {108, "Bouncing Disc", 1, 8, 3, 0, 0, -1},
     {104, "Stone Row", 1, 4, 2, 109, 5, -1}, {109, "Stone Spikes", 1, 9, 3, 114, 5, -1},
     {114, "Stone Aura", 1, 14, 4, 0, 0, -1},
     {205, "Five Stones", 2, 3, 3, 0, 0, -1},  {210, "Spirit Circle", 2, 2, 2, 0, 0, -1},
@@ -111,7 +114,7 @@ const SampleCard kStoryCards[] = {
     {8, "Leaping Sign", 0, 2000, 1, 0, 0, -1},  {9, "Leaping Wind", 0, 2500, 1, 0, 0, -1},
     {10, "Leaping Gale", 0, 3000, 1, 0, 0, -1}, {11, "Leaping Storm", 0, 3500, 1, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 105, 110, 101, 101, 102, 102, 103, 103,
+const int kDeck[20] = {100, 100, 105, 110, 101, 101, 102, 102, 103, 108,
                        104, 104, 109, 114, 205, 205, 210, 210, 0,   1};
 // clang-format on
 

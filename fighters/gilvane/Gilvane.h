@@ -83,6 +83,7 @@ private:
     void DebrisFan830(float fx, float fy);
     void UpdateShot811();
     void UpdateBody812();
+    void UpdateDisc826();
     void StartLance825();
     void UpdateLance825();
     void StartSpike831();
@@ -197,6 +198,7 @@ private:
     void UpdateBlocks580();
     void UpdateLances560();
     void UpdateStream505();
+    void UpdateDisc565();
     void UpdateBody510();
     void UpdateSpikes585();
     void UpdateAura590();

@@ -67,15 +67,18 @@ bool Gilvane::TryCommands(int16_t level) {
         if ((specialCommandBits & row.bit) == 0) continue;
         const bool chain = actionId >= 500 && actionId <= 599 && specialPermissions[row.skill] == 0;
         if (!ground) {
-            // In the air only the first skill has its forms built: the second
-            // version when card 105 is in use, else the first while card 110
-            // is not.
+            // Air forms: the fourth skill's second version while card 108 is
+            // in use; the first skill's second version while card 105 is in
+            // use, else its first version while card 110 is not.
             if (row.air == 0) continue;
             int16_t action = 0;
-            if (CardLevel(105) >= 1)
+            if (row.skill == 3) {
+                if (CardLevel(108) >= 1) action = row.air;
+            } else if (CardLevel(105) >= 1) {
                 action = row.bit == k236 ? 507 : 508;
-            else if (CardLevel(110) < 1)
+            } else if (CardLevel(110) < 1) {
                 action = row.air;
+            }
             if (action == 0 || (!LevelOk(action, level) && !chain)) continue;
             StartSkill(action, level, false);
             return true;

@@ -133,6 +133,17 @@ bool GilvaneObject::StartSkillObject() {
                 workValues[0] = RandomF(10) - 5.0f;
             }
             return true;
+        case 826:
+            bonusIndex = 8;
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0) {
+                Velocity(P(0), P(1));
+                const int32_t level = Level(108);
+                remainingHits = static_cast<int8_t>(level >= 4 ? 5 : level >= 2 ? 4 : 3);
+                Spawn(826, x, y, {rotationZ, 0.0f, 1.0f}, 1, 0, true);
+            }
+            if (sequenceIndex == 2) rotationZ = P(0);
+            return true;
         case 825: StartLance825(); return true;
         case 831: StartSpike831(); return true;
         case 832:
@@ -158,6 +169,7 @@ bool GilvaneObject::UpdateSkillObject() {
         case 830: UpdateBlock830(); return true;
         case 811: UpdateShot811(); return true;
         case 812: UpdateBody812(); return true;
+        case 826: UpdateDisc826(); return true;
         case 825: UpdateLance825(); return true;
         case 831: UpdateSpike831(); return true;
         case 832: UpdateGlow832(); return true;
@@ -859,5 +871,60 @@ void GilvaneObject::UpdateBody812() {
         workValues[1] += 0.05f;
     }
     Move();
+    Step(1);
+}
+
+// ---- 826: bouncing disc of the fourth skill's second version ------------------------------
+
+void GilvaneObject::UpdateDisc826() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    switch (sequenceIndex) {
+        case 0:
+            rotationZ += 60.0f;
+            if (OwnerHit(0, 1, 5)) {
+                End();
+                return;
+            }
+            if (actionTicks % 5 == 0) Spawn(826, x, y, {rotationZ, 0.0f, 2.0f}, -1);
+            if (y <= 0.0f && speedY < 0.0f) speedY = -speedY;
+            CountHitAndRearm(0);
+            if (remainingHits < 1) {
+                End();
+                return;
+            }
+            if (contactState != 0) {
+                if (contactState == 4) remainingHits = 0;
+                contactState = 0;
+            }
+            Move();
+            break;
+        case 1:
+            if (!parentObject) {
+                End();
+                return;
+            }
+            x = parentObject->x;
+            y = parentObject->y;
+            rotationZ = parentObject->rotationZ;
+            break;
+        case 2:
+            rotationZ += 60.0f;
+            Grow(0.05f);
+            if (ColourByte(color, 2) >= 25) {
+                color -= 25u << 16;
+                color -= 25u << 8;
+            } else if (Fade(25)) {
+                return;
+            }
+            break;
+        default: break;
+    }
+    if (OutOfStage()) {
+        End();
+        return;
+    }
     Step(1);
 }

@@ -75,6 +75,21 @@ bool Gilvane::StartSpecial() {
             actionWork1 = actionWork2 = 0;
             HoldFlag() = 1;
             return true;
+        case 565:
+        case 566:
+        case 567:
+        case 568:
+            bonusIndex = 8;
+            contactState = 0;
+            HoldFlag() = 1;
+            if (actionId <= 566) {
+                ClearVelocity();
+            } else {
+                gravity = 0.0f;
+                speedX *= 0.2f;
+                speedY *= 0.2f;
+            }
+            return true;
         case 585:
         case 586:
         case 590:
@@ -133,6 +148,10 @@ bool Gilvane::UpdateSpecial() {
         case 561: UpdateLances560(); return true;
         case 585:
         case 586: UpdateSpikes585(); return true;
+        case 565:
+        case 566:
+        case 567:
+        case 568: UpdateDisc565(); return true;
         case 590:
         case 591: UpdateAura590(); return true;
         default: return false;
@@ -478,4 +497,44 @@ void Gilvane::UpdateBody510() {
         const float v = 15.0f + 0.1f * static_cast<float>(RandomInt(30));
         Spawn(812, x, y, SinDeg(-a) >= 0.0f ? -1 : 1, {a, v, 1.0f});
     }
+}
+
+void Gilvane::UpdateDisc565() {
+    const bool air = actionId >= 567;
+    bonusIndex = 8;
+    if (!air) {
+        StartFallIfUnsupported();
+    } else {
+        if (sequenceIndex == 1) StartFallIfUnsupported();
+        speedY -= gravity;
+        if (sequenceIndex == 0 && HasLanded()) {
+            SelectSequence(1);
+            airActionCount = 0;
+            Land();
+            ClearVelocity();
+            return;
+        }
+        ButtonUp(1);
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Enters(1)) {
+        SetAction(air ? 9 : 0);
+        return;
+    }
+    if (air && FrameStartsIn(0, 9)) gravity = 0.5f;
+    if (!FrameStartsIn(0, 5)) return;
+    PlayCharacterSe(16);
+    floatWork3 = AimClamped(-45.0f, 45.0f);
+    const float px = x + (air ? 60.0f : 70.0f) * static_cast<float>(facing);
+    if (actionId == 565 || actionId == 567) {
+        Spawn(826, px, y + 110.0f, 1, {floatWork3, 15.0f, 0.0f});
+    } else {
+        Spawn(826, px, y + 110.0f, 1, {floatWork3 + 45.0f, 15.0f, 0.0f});
+        Spawn(826, px, y + 110.0f, 1, {floatWork3 - 45.0f, 15.0f, 0.0f});
+    }
+    SkillCost();
+    contactState = 1;
 }
