@@ -42,8 +42,8 @@ const FighterShape kAttackShapes[] = {
     {307, 2, 0, S::kAir, 14, 3}, {308, 2, 0, S::kAir, 7, 3},
     {309, 3, Seq(1), S::kAir, 6, 3},
     {320, 1, 0, S::kGround, 12, 3}, {321, 1, 0, S::kGround, 10, 3},
-    {400, 2, 0, S::kGround, 7, 4}, {401, 2, 0, S::kGround, 7, 4},
-    {402, 2, 0, S::kGround, 7, 4}, {407, 2, 0, S::kGround, 7, 4},
+    {400, 2, 0, S::kGround, 9, 4}, {401, 2, 0, S::kGround, 9, 4},
+    {402, 2, 0, S::kGround, 9, 4}, {407, 2, 0, S::kGround, 9, 4},
     {404, 3, 0, S::kAir, 15, 3}, {406, 3, 0, S::kAir, 15, 3}, {409, 3, 0, S::kAir, 15, 3},
     {408, 1, 0, S::kGround, 13, 3},
     {410, 1, 0, S::kGround, 8, 3}, {411, 2, 0, S::kGround, 8, 3},
@@ -78,19 +78,22 @@ const FighterShape kStoryShapes[] = {
     {797, 4, Seq(0) | Seq(2), S::kAir}, {798, 4, Seq(0) | Seq(2), S::kAir},
 };
 // Objects: the ones whose life their rules decide (flight, fades, the
-// owner's frames) hold their sequences.
+// owner's frames) hold their sequences, so that no piece plays on into the
+// next sequence and takes up another role (a ring turning into a warning
+// spot would raise pillars without end); the decorations with no rule of
+// their own end with their animation.
 const FighterShape kObjectShapes[] = {
     {800, 4, Seq(0), S::kObject, 3, 40},
-    {801, 13, 0, S::kObject, 2, 200},
+    {801, 13, 0x17FDu, S::kObject, 2, 200},
     {810, 8, Seq(0) | Seq(1) | Seq(6), S::kObject, 2, 20},
-    {815, 6, Seq(0) | Seq(4), S::kObject, 2, 10},
+    {815, 6, 0x3Fu, S::kObject, 2, 10},
     {811, 2, 0x3u, S::kObject, 2, 10}, {826, 3, 0x7u, S::kObject, 2, 10}, {812, 3, 0x7u, S::kObject, 2, 10},
     {820, 3, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 10},
     {830, 6, 0x3Fu, S::kObject, 2, 10},
-    {825, 6, Seq(0) | Seq(2) | Seq(3) | Seq(5), S::kObject, 2, 10},
+    {825, 6, 0x3Fu, S::kObject, 2, 10},
     {831, 4, 0xFu, S::kObject, 2, 10},
     {832, 3, 0x7u, S::kObject, 2, 10},
-    {855, 20, 0xF801Fu, S::kObject, 2, 10}, {860, 1, Seq(0), S::kObject, 2, 10},
+    {855, 20, 0xFFFFFu, S::kObject, 2, 10}, {860, 1, Seq(0), S::kObject, 2, 10},
     {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject}, {994, 1, 0, S::kObject},
     {995, 1, 0, S::kObject},
     {848, 14, Seq(6) | Seq(9) | Seq(10) | Seq(11) | Seq(12) | Seq(13), S::kObject, 2, 6},

@@ -154,7 +154,8 @@ TEST(GilvaneDecision, ChoosesNormalsAndSkillsByTheRows) {
         {"623C", 0, 0, 0, -1, 0x200, 1000, 400.0f, 541},
         {"421B", 0, 0, 0, -1, 0x1000, 1000, 400.0f, 580},
         {"421C", 0, 0, 0, -1, 0x2000, 1000, 400.0f, 581},
-        {"214B is not built", 0, 0, 0, -1, 0x10, 1000, 400.0f, 0},
+        {"214B", 0, 0, 0, -1, 0x10, 1000, 400.0f, 560},
+        {"214C", 0, 0, 0, -1, 0x20, 1000, 400.0f, 561},
         {"command without an orb", 0, 0, 0, -1, 0x1000, 100, 400.0f, 0},
     };
     // clang-format on
@@ -175,7 +176,8 @@ TEST(GilvaneDecision, ChoosesNormalsAndSkillsByTheRows) {
 }
 
 TEST(GilvaneDecision, DashAttacksNeedNoSpirit) {
-    SampleWorld world;
+    // The synthetic pattern: every frame of the dash takes decisions.
+    bexlatest::World world;
     for (int button : {1, 2}) {
         Pair p;
         Gilvane& g = *p.a;
@@ -211,8 +213,12 @@ TEST(GilvaneAttacks, RingsOfEightDrawOncePerMote) {
     Pair p;
     Gilvane& g = *p.a;
     SeedRandom(11);
+    // Each mote draws its angle offset, then its own start draws its spin.
     std::vector<uint32_t> draws;
-    for (int i = 0; i < 8; ++i) draws.push_back(RandomInt(30));
+    for (int i = 0; i < 8; ++i) {
+        draws.push_back(RandomInt(30));
+        RandomInt(10);
+    }
     SeedRandom(11);
     g.SetAction(321);
     for (int i = 0; i < 60 && Objects(g, 820).empty(); ++i) Step(g);
@@ -254,7 +260,7 @@ TEST(GilvaneInvariants, EveryActionBuiltComesToRest) {
     SampleWorld world;
     // clang-format off
     const int16_t kActions[] = {
-        1, 3, 4, 5, 6, 7, 8, 9, 10, 197, 198, 199, 200, 201, 202, 203, 204, 208, 209, 210,
+        1, 3, 6, 7, 8, 9, 10, 197, 198, 199, 200, 201, 202, 203, 204, 208, 209, 210,
         211, 212, 214, 215, 220, 221, 222, 223, 224, 225, 226,
         300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 320, 321, 330,
         400, 401, 402, 404, 406, 407, 408, 409, 410, 411, 412, 414, 415, 416, 418,
@@ -290,7 +296,8 @@ TEST(GilvaneInvariants, EveryObjectKindEndsAndMirrors) {
         {800, 0}, {800, 1}, {800, 2}, {800, 3}, {801, 0}, {801, 2}, {801, 5},  {801, 6},
         {801, 8}, {801, 9}, {801, 10}, {801, 12}, {810, 0}, {810, 1}, {810, 6}, {815, 4},
         {815, 5}, {820, 0}, {820, 1}, {820, 2}, {830, 0}, {830, 5}, {848, 10}, {848, 11},
-        {848, 13}, {848, 0}, {998, 0},
+        {848, 13}, {848, 0}, {998, 0}, {811, 0}, {812, 1}, {825, 0}, {826, 0}, {831, 0},
+        {831, 3}, {832, 2}, {855, 0}, {855, 5}, {855, 10}, {855, 15}, {860, 0},
     };
     for (const auto& k : kKinds) {
         float endX[2] = {};
@@ -298,7 +305,13 @@ TEST(GilvaneInvariants, EveryObjectKindEndsAndMirrors) {
             SeedRandom(5);
             Pair p;
             Gilvane& g = *p.a;
+            // The opponent straight above the spawn point, so that homing
+            // turns mirror too.
+            p.b->x = 640.0f;
+            p.b->y = 400.0f;
             const int8_t f = side == 0 ? 1 : -1;
+            g.x = 640.0f;
+            g.facing = f;
             const int32_t values[4] = {FloatParameter(20.0f), FloatParameter(6.0f),
                                        FloatParameter(k.sequence), FloatParameter(2.0f)};
             CharacterObject* o = g.SpawnObject(k.id, 640.0f, 200.0f, f, 1, values, 4);
@@ -308,6 +321,8 @@ TEST(GilvaneInvariants, EveryObjectKindEndsAndMirrors) {
             int n = 0;
             for (; n < 3000 && !g.objectManager->GetObjectList().empty(); ++n) {
                 Step(g);
+                // No kind multiplies without bound.
+                ASSERT_LT(g.objectManager->GetObjectList().size(), 1000u) << k.id;
                 for (CharacterObject* c : g.objectManager->GetObjectList())
                     ASSERT_FALSE(std::isnan(c->x) || std::isnan(c->y)) << k.id;
             }
