@@ -140,7 +140,8 @@ std::vector<ArchiveEntry> SampleGilvaneEntries() {
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("gilvane", shapes);
-    for (ArchiveEntry& e : SampleFighterSounds("gilvane", Sounds())) entries.push_back(std::move(e));
+    for (ArchiveEntry& e : SampleFighterSounds("gilvane", Sounds()))
+        entries.push_back(std::move(e));
     entries.push_back({"data/csv/gilvane/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/gilvane/storySpell.csv", SampleCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;

@@ -76,8 +76,8 @@ void Gilvane::UpdateOpponentPush() {
     opponentPushSpeed -= 0.4f - 0.05f * static_cast<float>(CardLevel(102));
     if (opponentPushSpeed < 0.0f) opponentPushSpeed = 0.0f;
     carrySpeed = -opponentPushSpeed;
-    if (target && ((x < target->x && target->facing == 1) ||
-                   (x > target->x && target->facing == -1)))
+    if (target &&
+        ((x < target->x && target->facing == 1) || (x > target->x && target->facing == -1)))
         carrySpeed = opponentPushSpeed;
 }
 

@@ -29,7 +29,8 @@ struct SkillCard {
     int16_t action;
 };
 inline constexpr SkillCard kGroundSkillCards[] = {
-    {100, 500}, {105, 505}, {110, 510}, {101, 520}, {102, 540}, {103, 560}, {108, 565}, {104, 580}, {109, 585}, {114, 590},
+    {100, 500}, {105, 505}, {110, 510}, {101, 520}, {102, 540},
+    {103, 560}, {108, 565}, {104, 580}, {109, 585}, {114, 590},
 };
 // Air forms of skill cards used from the hand.
 inline constexpr SkillCard kAirSkillCards[] = {

@@ -8,9 +8,7 @@
 
 using namespace gilvane;
 
-bool Gilvane::Open() const {
-    return actionId < 300 || (contactState != 0 && contactState != 3);
-}
+bool Gilvane::Open() const { return actionId < 300 || (contactState != 0 && contactState != 3); }
 
 bool Gilvane::LevelOk(int32_t action, int16_t level) const {
     return level <= GetActionCancelLevel(action);
@@ -39,9 +37,9 @@ bool Gilvane::TryCards(int16_t level) {
     const bool ground = IsStandingOnGround();
     if (ground && UseSystemCard(level)) return true;
     if (card >= 100 && card <= 199 && level <= 50 && Open()) {
-        const std::span<const SkillCard> table =
-            ground ? std::span<const SkillCard>(kGroundSkillCards)
-                   : std::span<const SkillCard>(kAirSkillCards);
+        const std::span<const SkillCard> table = ground
+                                                     ? std::span<const SkillCard>(kGroundSkillCards)
+                                                     : std::span<const SkillCard>(kAirSkillCards);
         for (const SkillCard& row : table) {
             if (row.card != card) continue;
             StartSkill(row.action, level, true);

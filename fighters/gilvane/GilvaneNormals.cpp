@@ -60,8 +60,8 @@ void Gilvane::Rearm(int32_t m, bool hitCheck) {
 void Gilvane::Ring8(float dx, float speed) {
     for (int i = 0; i < 360; i += 45) {
         const float a = static_cast<float>(RandomInt(30)) + static_cast<float>(i);
-        Spawn(820, x + 50.0f * CosDeg(-a) + dx * static_cast<float>(facing),
-              y + 12.5f * SinDeg(-a), a < 180.0f ? 1 : -1, {a, speed, 0.0f});
+        Spawn(820, x + 50.0f * CosDeg(-a) + dx * static_cast<float>(facing), y + 12.5f * SinDeg(-a),
+              a < 180.0f ? 1 : -1, {a, speed, 0.0f});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/Environment.h"
+#include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 #include "fighters/gilvane/GilvaneData.h"
@@ -18,6 +19,11 @@ constexpr uint32_t kGreen = 2;
 constexpr uint32_t kRed = 4;
 
 float RandomF(uint32_t n) { return static_cast<float>(RandomInt(n)); }
+
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+    const int64_t v = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -170,7 +176,7 @@ void GilvaneObject::UpdateShot800() {
             scaleY *= 0.99f;
             if (Fade(10)) return;
         }
-        workCounters[0] = static_cast<int16_t>(workCounters[0] + 2);
+        workCounters[0] = SaturateToInt16(static_cast<int64_t>(workCounters[0]) + 2);
     } else if (s == 1) {
         scaleX *= 0.95f;
         scaleY *= 0.95f;
@@ -522,7 +528,8 @@ void GilvaneObject::UpdateBody848() {
             }
             break;
         case 7:
-            if (!(a == 308 && ((gs == 0 && gf >= 3 && gf <= 5) || (gs == 1 && gf >= 1 && gf <= 3)))) {
+            if (!(a == 308 &&
+                  ((gs == 0 && gf >= 3 && gf <= 5) || (gs == 1 && gf >= 1 && gf <= 3)))) {
                 End();
                 return;
             }
@@ -585,8 +592,8 @@ void GilvaneObject::UpdateBody848() {
             workValues[0] += static_cast<float>(facing) * speedX;
             workValues[1] += speedY;
             SetP(1, P(1) * 0.6f);
-            FollowOwner(static_cast<int32_t>(workValues[0]) + 34,
-                        static_cast<int32_t>(workValues[1]) + 122);
+            FollowOwner(SaturatingAdd(TruncToInt32(workValues[0]), 34),
+                        SaturatingAdd(TruncToInt32(workValues[1]), 122));
             break;
         }
         case 13:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/Environment.h"
+#include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 #include "fighters/gilvane/GilvaneData.h"
@@ -32,7 +33,8 @@ bool GilvaneObject::StartSkillObject() {
             bonusIndex = 0;
             SelectSequence(SequenceParameter());
             if (sequenceIndex == 0 || sequenceIndex == 6) Spawn(810, x, y, {P(0), 0.0f, 4.0f});
-            if (sequenceIndex == 0 || sequenceIndex == 1 || sequenceIndex == 6) Velocity(P(0), P(1));
+            if (sequenceIndex == 0 || sequenceIndex == 1 || sequenceIndex == 6)
+                Velocity(P(0), P(1));
             if (sequenceIndex == 5) {
                 SetScale(0.8f + 0.01f * RandomF(70));
                 workValues[0] = 3.0f - RandomF(6);
@@ -231,8 +233,8 @@ void GilvaneObject::UpdateBolt810() {
             if (actionTicks >= 11) {
                 if (Fade(10, 11)) return;
                 if (ColourByte(color, 0) > 20) {
-                    color -= 20u;          // blue
-                    color -= 20u << 8;     // green
+                    color -= 20u;       // blue
+                    color -= 20u << 8;  // green
                 }
             }
             break;
@@ -263,7 +265,8 @@ void GilvaneObject::UpdateBolt810() {
                 const float a1 = 70.0f * SinDeg(t) - rotationZ;
                 const int8_t back = static_cast<int8_t>(-facing);
                 Spawn(810, x, y + 50.0f * SinDeg(t), {a1, 15.0f, 7.0f}, 1, back, true);
-                Spawn(810, x, y + 50.0f * SinDeg(-t), {-a1 - rotationZ, 15.0f, 7.0f}, 1, back, true);
+                Spawn(810, x, y + 50.0f * SinDeg(-t), {-a1 - rotationZ, 15.0f, 7.0f}, 1, back,
+                      true);
             }
             CountHitAndRearm(0);
             CountGuardAndRearm(10);
@@ -297,8 +300,8 @@ void GilvaneObject::UpdatePillar815() {
     const float ground = Ground();
     switch (sequenceIndex) {
         case 0: {
-            SetHitRect(static_cast<int32_t>(-35.0f * scaleX), 0, static_cast<int32_t>(35.0f * scaleX),
-                       static_cast<int32_t>(y - ground + speedY), 0, 0, 0);
+            SetHitRect(TruncToInt32(-35.0f * scaleX), 0, TruncToInt32(35.0f * scaleX),
+                       TruncToInt32(y - ground + speedY), 0, 0, 0);
             if (speedY > 0.0f) {
                 speedY = std::max(speedY - 2.0f, 0.0f);
                 if (400.0f * scaleY - y <= 100.0f) speedY *= 0.5f;
@@ -363,7 +366,10 @@ void GilvaneObject::UpdatePillar815() {
             if (static_cast<float>(actionTicks) > P(1)) {
                 if (fighter) fighter->PlayCharacterSe(5);
                 const int32_t level = Level(101);
-                const float size = level < 2 ? 1.25f : level == 2 ? 1.75f : level == 3 ? 2.0f : 3.0f;
+                const float size = level < 2    ? 1.25f
+                                   : level == 2 ? 1.75f
+                                   : level == 3 ? 2.0f
+                                                : 3.0f;
                 const float rise = level < 2 ? 60.0f : level == 4 ? 80.0f : 70.0f;
                 Spawn(815, x, ground, {size, rise, 0.0f}, -1);
                 for (int i = 0; i < 6; ++i) {
@@ -642,7 +648,8 @@ void GilvaneObject::UpdateLance825() {
     }
     if (Step()) return;
     if (sequenceIndex == 5 && frameIndex == 1 && frameTimer == 0 && target) {
-        const float aim = -Atan2Deg(target->y + 100.0f - y, static_cast<float>(facing) * (target->x - x));
+        const float aim =
+            -Atan2Deg(target->y + 100.0f - y, static_cast<float>(facing) * (target->x - x));
         workValues[2] = rotationZ = aim;
         workValues[1] = 20.0f;
         remainingHits = 1;
@@ -793,7 +800,7 @@ void GilvaneObject::UpdateShot811() {
         return;
     }
     if (sequenceIndex <= 1) {
-        const int32_t half = static_cast<int32_t>(20.0f * scaleX);
+        const int32_t half = TruncToInt32(20.0f * scaleX);
         SetHitRect(-half, half, half, -half, 0, 0, 0);
         if (OwnerHit(0, 0, 2)) {
             End();

@@ -207,7 +207,8 @@ void Gilvane::UpdateBolt500() {
     }
     const bool first = FrameStartsIn(0, 3);
     if (first || FrameStartsIn(1, 1)) {
-        const float a = first ? (actionId == 502 ? 45.0f : 25.0f) : (actionId == 502 ? 60.0f : 45.0f);
+        const float a =
+            first ? (actionId == 502 ? 45.0f : 25.0f) : (actionId == 502 ? 60.0f : 45.0f);
         Spawn(810, x + 40.0f * f, y + 45.0f, 1, {a, 15.0f, first ? upgraded : 0.0f});
         SkillCost();
         PlayCharacterSe(3);
@@ -289,7 +290,8 @@ void Gilvane::UpdateBlocks580() {
         const float n = floatWork3;
         if (n <= static_cast<float>(m)) {
             const float reach = actionId == 580 ? 200.0f : 450.0f;
-            const float bx = x + static_cast<float>(facing) * (100.0f * CosDeg(-140.0f * n) + reach);
+            const float bx =
+                x + static_cast<float>(facing) * (100.0f * CosDeg(-140.0f * n) + reach);
             Spawn(830, bx, 25.0f * SinDeg(-140.0f * n), 1, {0.0f, 0.0f, 0.0f, 4.0f * n});
             floatWork3 += 1.0f;
         }
@@ -322,10 +324,10 @@ void Gilvane::UpdateLances560() {
                     Spawn(825, x + 100.0f * f, y + 100.0f, 1, {0.0f, 40.0f, 0.0f});
                 } else {
                     const float a = 14.0f * n;
-                    Spawn(825, x + f * (200.0f * CosDeg(-a) - 100.0f), y + 100.0f + 200.0f * SinDeg(-a),
-                          1, {a, 40.0f, 0.0f});
-                    Spawn(825, x + f * (200.0f * CosDeg(a) - 100.0f), y + 100.0f + 200.0f * SinDeg(a),
-                          1, {-a, 40.0f, 0.0f});
+                    Spawn(825, x + f * (200.0f * CosDeg(-a) - 100.0f),
+                          y + 100.0f + 200.0f * SinDeg(-a), 1, {a, 40.0f, 0.0f});
+                    Spawn(825, x + f * (200.0f * CosDeg(a) - 100.0f),
+                          y + 100.0f + 200.0f * SinDeg(a), 1, {-a, 40.0f, 0.0f});
                 }
                 floatWork3 += 1.0f;
             }
@@ -396,7 +398,7 @@ void Gilvane::UpdateAura590() {
         float side, reach;
         bool up;
     } kShards[] = {
-        {1.0f, 60.0f, true}, {1.0f, 60.0f, true}, {1.0f, 60.0f, false},
+        {1.0f, 60.0f, true},  {1.0f, 60.0f, true},  {1.0f, 60.0f, false},
         {-1.0f, 60.0f, true}, {-1.0f, 60.0f, true}, {-1.0f, 660.0f, false},
     };
     for (const auto& s : kShards) {

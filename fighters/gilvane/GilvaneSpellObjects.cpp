@@ -101,7 +101,8 @@ void GilvaneObject::UpdateStone855() {
                     Spawn(855, x, y, {a, v, static_cast<float>(s + 5)});
                 }
                 for (int i = 0; i < 8; ++i)
-                    Spawn(855, x, y, {45.0f * static_cast<float>(i), 35.0f, static_cast<float>(s + 15)});
+                    Spawn(855, x, y,
+                          {45.0f * static_cast<float>(i), 35.0f, static_cast<float>(s + 15)});
                 Spawn(855, x, y, {0.0f, 0.25f, static_cast<float>(s + 10)});
                 g->PlayCharacterSe(60);
                 SetAlpha(0);

@@ -277,12 +277,10 @@ TEST(GilvaneInvariants, EveryActionBuiltComesToRest) {
             for (; n < 900; ++n) {
                 Step(g);
                 ASSERT_FALSE(std::isnan(g.x) || std::isnan(g.y)) << action;
-                if ((g.actionId == 0 || g.actionId == 2 || g.actionId == 700) && g.y <= 0.0f)
-                    break;
+                if ((g.actionId == 0 || g.actionId == 2 || g.actionId == 700) && g.y <= 0.0f) break;
                 if (g.actionId == 1 || g.actionId == 3) continue;
             }
-            EXPECT_LT(n, 900) << action << (air ? " air" : " ground") << " stuck in "
-                              << g.actionId;
+            EXPECT_LT(n, 900) << action << (air ? " air" : " ground") << " stuck in " << g.actionId;
         }
     }
 }
@@ -293,11 +291,11 @@ TEST(GilvaneInvariants, EveryObjectKindEndsAndMirrors) {
         int16_t id;
         float sequence;
     } kKinds[] = {
-        {800, 0}, {800, 1}, {800, 2}, {800, 3}, {801, 0}, {801, 2}, {801, 5},  {801, 6},
-        {801, 8}, {801, 9}, {801, 10}, {801, 12}, {810, 0}, {810, 1}, {810, 6}, {815, 4},
-        {815, 5}, {820, 0}, {820, 1}, {820, 2}, {830, 0}, {830, 5}, {848, 10}, {848, 11},
-        {848, 13}, {848, 0}, {998, 0}, {811, 0}, {812, 1}, {825, 0}, {826, 0}, {831, 0},
-        {831, 3}, {832, 2}, {855, 0}, {855, 5}, {855, 10}, {855, 15}, {860, 0},
+        {800, 0},  {800, 1}, {800, 2},  {800, 3},  {801, 0},  {801, 2},  {801, 5},  {801, 6},
+        {801, 8},  {801, 9}, {801, 10}, {801, 12}, {810, 0},  {810, 1},  {810, 6},  {815, 4},
+        {815, 5},  {820, 0}, {820, 1},  {820, 2},  {830, 0},  {830, 5},  {848, 10}, {848, 11},
+        {848, 13}, {848, 0}, {998, 0},  {811, 0},  {812, 1},  {825, 0},  {826, 0},  {831, 0},
+        {831, 3},  {832, 2}, {855, 0},  {855, 5},  {855, 10}, {855, 15}, {860, 0},
     };
     for (const auto& k : kKinds) {
         float endX[2] = {};
@@ -370,7 +368,7 @@ TEST(GilvaneStory, ScriptCommandsPlaceWaitAndPassOn) {
     EXPECT_FALSE(g.RunCharacterScriptCommand(5));
     EXPECT_EQ(g.actionId, 0);
     EXPECT_EQ(g.x, 0.0f);
-    EXPECT_FALSE(g.RunCharacterScriptCommand(7));  // already standing
+    EXPECT_FALSE(g.RunCharacterScriptCommand(7));   // already standing
     EXPECT_TRUE(g.RunCharacterScriptCommand(102));  // waits for 700
     EXPECT_FALSE(g.RunCharacterScriptCommand(30));
     EXPECT_EQ(g.actionId, 700);

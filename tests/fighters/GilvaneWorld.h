@@ -22,9 +22,8 @@ struct SampleWorld : bexlatest::World {
         for (const tools::ArchiveEntry& e : tools::SampleGilvaneEntries()) {
             if (e.name != "data/character/gilvane/gilvane.pat") continue;
             std::string error;
-            EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "gilvane",
-                                                  nullptr, g_commonPatterns.map,
-                                                  g_commonPatterns.queue,
+            EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "gilvane", nullptr,
+                                                  g_commonPatterns.map, g_commonPatterns.queue,
                                                   g_commonPatterns.textures, &error))
                 << error;
         }
