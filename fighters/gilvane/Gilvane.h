@@ -24,6 +24,12 @@ public:
 private:
     // ---- Helpers (GilvaneObject.cpp) ----
     void End() { alive = 0; }
+    // Erased by a stronger attack (contact 5): the object ends.
+    bool EndIfErased() {
+        if (contactState != 5) return false;
+        End();
+        return true;
+    }
     void SetScale(float s) { scaleX = scaleY = s; }
     void Move() {
         x += static_cast<float>(facing) * speedX;
@@ -143,6 +149,9 @@ private:
         return sequenceIndex == s && frameTimer == 0 && frameIndex == f;
     }
     void Land() { y = GetGroundHeight(); }
+    // The gravity step; on landing the velocity clears, the fighter stands on
+    // the ground and `next` starts (true: the update ends).
+    bool FallInto(int16_t next);
     void Brake(float d);
     void BrakeBothSides(float d);
     // Brake by d while sliding; the slide ends when the speed reaches 0.
@@ -208,6 +217,9 @@ private:
     bool UpdateSpellCard();
     // The common beginning of a spell action on the ground; the declaration.
     void SpellGround();
+    // The spell's common beginning, the end of its sequence 1 after `hold`
+    // updates and the advance; true when the update ends.
+    bool SpellStep(int16_t hold);
     void Declare(float dx, float dy);
 
     // ---- Story actions (GilvaneStory.cpp) ----

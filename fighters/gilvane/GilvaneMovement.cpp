@@ -76,6 +76,15 @@ void Gilvane::BurstEffects(float height, bool reversed) {
     Effect(126, 0.0f, height);
 }
 
+bool Gilvane::FallInto(int16_t next) {
+    speedY -= gravity;
+    if (!HasLanded()) return false;
+    ClearVelocity();
+    Land();
+    SetAction(next);
+    return true;
+}
+
 void Gilvane::SkillCost() {
     ConsumeSpirit(200, 60);
     AddCardGaugeScaled(50);
@@ -299,13 +308,7 @@ void Gilvane::UpdateBackDash() {
 void Gilvane::UpdateAirDash() {
     const bool back = actionId == 203;
     const bool guardCancel = actionId == 226;
-    speedY -= gravity;
-    if (HasLanded()) {
-        ClearVelocity();
-        Land();
-        SetAction(10);
-        return;
-    }
+    if (FallInto(10)) return;
     const bool dust = guardCancel ? sequenceIndex == 1
                       : back      ? sequenceIndex <= 2
                                   : sequenceIndex == 1 || sequenceIndex == 2;
@@ -328,13 +331,7 @@ void Gilvane::UpdateAirDash() {
 
 void Gilvane::UpdateAirGuardCancelBack() {
     if (sequenceIndex >= 1) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            Land();
-            SetAction(10);
-            return;
-        }
+        if (FallInto(10)) return;
     }
     if (sequenceIndex >= 2 && actionTicks % 5 == 0) Dust(true);
     if (AdvanceFrame()) {

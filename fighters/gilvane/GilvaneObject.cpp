@@ -457,10 +457,7 @@ void GilvaneObject::StartBody848() {
 }
 
 void GilvaneObject::UpdateBody848() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndIfErased()) return;
     Gilvane* g = fighter;
     if (!g) {
         End();

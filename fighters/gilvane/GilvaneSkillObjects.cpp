@@ -189,10 +189,7 @@ void GilvaneObject::Burst810() {
 }
 
 void GilvaneObject::UpdateBolt810() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndIfErased()) return;
     auto sparks = [this] {
         if (actionTicks % 6 != 0) return;
         const float a = RandomF(360);
@@ -396,10 +393,7 @@ void GilvaneObject::UpdatePillar815() {
 // ---- 820: wind motes, pieces and the slowing shot ----------------------------------
 
 void GilvaneObject::UpdateWind820() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndIfErased()) return;
     switch (sequenceIndex) {
         case 0:
             Grow(0.01f);
@@ -447,10 +441,7 @@ void GilvaneObject::DebrisFan830(float fx, float fy) {
 }
 
 void GilvaneObject::UpdateBlock830() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndIfErased()) return;
     switch (sequenceIndex) {
         case 0:
             if (OwnerHit(0, 1, 5)) {
@@ -552,10 +543,7 @@ void GilvaneObject::StartLance825() {
 }
 
 void GilvaneObject::UpdateLance825() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndIfErased()) return;
     const int32_t owner = OwnerAction();
     const bool casting = owner == 560 || owner == 561;
     const bool launch = casting && fighter && fighter->actionWork1 == 2;
@@ -687,10 +675,7 @@ void GilvaneObject::StartSpike831() {
 }
 
 void GilvaneObject::UpdateSpike831() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndIfErased()) return;
     switch (sequenceIndex) {
         case 0:
         case 3: {
@@ -743,10 +728,7 @@ void GilvaneObject::UpdateSpike831() {
 // ---- 832: hand glow, aura and shards of the fifth skill ----------------------------------
 
 void GilvaneObject::UpdateGlow832() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndIfErased()) return;
     Gilvane* g = fighter;
     const int32_t owner = OwnerAction();
     const bool casting = owner >= 590 && owner <= 594;
@@ -795,10 +777,7 @@ void GilvaneObject::UpdateGlow832() {
 // ---- 811: growing shot of the first skill's second version --------------------------------
 
 void GilvaneObject::UpdateShot811() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndIfErased()) return;
     if (sequenceIndex <= 1) {
         const int32_t half = TruncToInt32(20.0f * scaleX);
         SetHitRect(-half, half, half, -half, 0, 0, 0);
@@ -848,10 +827,7 @@ void GilvaneObject::UpdateShot811() {
 // ---- 812: body hit box of the first skill's third version and its particles -----------------
 
 void GilvaneObject::UpdateBody812() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndIfErased()) return;
     if (sequenceIndex == 0 || sequenceIndex == 2) {
         const int32_t owner = OwnerAction();
         if (owner < 510 || owner > 514 || !fighter) {
@@ -884,10 +860,7 @@ void GilvaneObject::UpdateBody812() {
 // ---- 826: bouncing disc of the fourth skill's second version ------------------------------
 
 void GilvaneObject::UpdateDisc826() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndIfErased()) return;
     switch (sequenceIndex) {
         case 0:
             rotationZ += 60.0f;

@@ -13,6 +13,19 @@ void Gilvane::Declare(float dx, float dy) {
     DeclareSpellCard(*this, x + dx * static_cast<float>(facing), y + dy);
 }
 
+bool Gilvane::SpellStep(int16_t hold) {
+    SpellGround();
+    if (sequenceIndex == 1 && actionTicks >= hold) {
+        NextSequence();
+        return true;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return true;
+    }
+    return false;
+}
+
 bool Gilvane::StartSpellCard() {
     switch (actionId) {
         case 605:
@@ -31,15 +44,7 @@ bool Gilvane::StartSpellCard() {
 bool Gilvane::UpdateSpellCard() {
     switch (actionId) {
         case 605:
-            SpellGround();
-            if (sequenceIndex == 1 && actionTicks >= 41) {
-                NextSequence();
-                return true;
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (SpellStep(41)) return true;
             if (Enters(1)) {
                 PlayCharacterSe(59);
                 orbiterTimer = 1200;
@@ -50,15 +55,7 @@ bool Gilvane::UpdateSpellCard() {
             if (FrameStartsIn(0, 4)) Declare(-51.0f, 75.0f);
             return true;
         case 610:
-            SpellGround();
-            if (sequenceIndex == 1 && actionTicks >= 48) {
-                NextSequence();
-                return true;
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (SpellStep(48)) return true;
             if (Enters(1)) {
                 // On the floor, whatever the fighter's height.
                 Spawn(860, x, 0.0f, -1, {0.0f, 0.0f, 0.0f});
