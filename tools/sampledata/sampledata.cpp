@@ -20,6 +20,7 @@
 #include "tools/SampleDrenna.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
+#include "tools/SampleGilvane.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
 #include "tools/SampleJandra.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleDrennaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleElvaskEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleGilvaneEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleTovikEntries()) files[e.name] = std::move(e.data);
