@@ -8,6 +8,6 @@ bash scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 mkdir -p game
-build/default/tools/sampledata game
+build/default/tools/sampledata game --earlier-game
 cp -f build/default/apps/velka game/velka
 exec game/velka

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/App.h"
 #include "engine/CsvReader.h"
 #include "engine/Package.h"
 #include "engine/Resource.h"
+#include "engine/ShellServices.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace {
@@ -60,6 +62,29 @@ TEST(SampleData, MountsAndLoadsThroughTheEngine) {
     }
 
     g_useConvertedResources = oldConverted;
+    g_packageIndex.Clear();
+}
+
+// With --earlier-game the game folder finds the earlier game's archives the
+// way the game looks for them; a settings file already there is kept.
+TEST(SampleData, EarlierGameArchivesAreFoundAndASettingsFileIsKept) {
+    fixtures::TempDir dir(true);
+    const char* tools = std::getenv("VELKA_TOOLS_DIR");
+    const std::string command =
+        std::string(tools ? tools : "tools") + "/sampledata '" + dir.Path() + "' --earlier-game";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    g_packageIndex.Clear();
+    MountGameArchives();
+    EXPECT_FALSE(IsEarlierGameDataMissing());
+    EXPECT_EQ(g_packageIndex.MountedCount(), 5u);
+
+    fixtures::WriteText(dir.File("configexvlk.ini"), "[dornapath]\npath=elsewhere\n");
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::vector<uint8_t> kept = fixtures::ReadBytes(dir.File("configexvlk.ini"));
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "[dornapath]\npath=elsewhere\n");
+    g_packageIndex.Clear();
+    MountGameArchives();
+    EXPECT_TRUE(IsEarlierGameDataMissing());
     g_packageIndex.Clear();
 }
 

@@ -1,7 +1,10 @@
-// sampledata DIR [--sources SRC]: writes the sample data set, generated
-// here, as the game's archives into the game folder DIR. Files are made in
-// their authoring forms and stored converted, as the game reads them;
-// --sources also writes the authoring forms under SRC (fuzzing seeds).
+// sampledata DIR [--sources SRC] [--earlier-game]: writes the sample data
+// set, generated here, as the game's archives into the game folder DIR. Files
+// are made in their authoring forms and stored converted, as the game reads
+// them; --sources also writes the authoring forms under SRC (fuzzing seeds).
+// --earlier-game also writes the earlier game's archives under DIR/dorna and,
+// where DIR has no configexvlk.ini yet, one that names that folder: with the
+// earlier game's data found, the selects offer its fighters too.
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -76,19 +79,64 @@ bool Pack(const std::string& path, std::vector<ArchiveEntry> entries) {
     return true;
 }
 
+// The earlier game's archive pair, holding only a note until that game has
+// sample data of its own, and the setting that names its folder; a
+// configexvlk.ini already there is the player's and stays as it is.
+bool WriteEarlierGame(const std::string& dir) {
+    const std::string folder = dir + "/dorna";
+    if (!platform::MakeSureDirectoryPathExists(folder + "/")) {
+        std::fprintf(stderr, "sampledata: cannot write into %s\n", folder.c_str());
+        return false;
+    }
+    const std::string note = "Sample archives of the earlier game.\n";
+    for (const char* name : {"/dornaa.dat", "/dornab.dat"}) {
+        std::vector<ArchiveEntry> entries;
+        entries.push_back({"data/sample.txt", std::vector<uint8_t>(note.begin(), note.end())});
+        if (!Pack(folder + name, std::move(entries))) return false;
+    }
+    const std::string ini = dir + "/configexvlk.ini";
+    if (std::FILE* existing = std::fopen(ini.c_str(), "rb")) {
+        std::fclose(existing);
+        return true;
+    }
+    std::FILE* f = std::fopen(ini.c_str(), "wb");
+    if (!f) {
+        std::fprintf(stderr, "sampledata: cannot write %s\n", ini.c_str());
+        return false;
+    }
+    const bool written = std::fputs("[dornapath]\npath=dorna\n", f) >= 0;
+    if (std::fclose(f) != 0 || !written) {
+        std::fprintf(stderr, "sampledata: cannot write %s\n", ini.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool withSources = argc == 4 && std::string(argv[2]) == "--sources";
-    if (argc != 2 && !withSources) {
-        std::fprintf(stderr, "usage: sampledata DIR [--sources SRC]\n");
+    std::string dir, sourcesDir;
+    bool earlierGame = false, usage = argc < 2;
+    for (int i = 1; i < argc && !usage; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--sources" && i + 1 < argc && sourcesDir.empty())
+            sourcesDir = argv[++i];
+        else if (arg == "--earlier-game" && !earlierGame)
+            earlierGame = true;
+        else if (arg.rfind("--", 0) != 0 && dir.empty())
+            dir = arg;
+        else
+            usage = true;
+    }
+    if (usage || dir.empty()) {
+        std::fprintf(stderr, "usage: sampledata DIR [--sources SRC] [--earlier-game]\n");
         return 2;
     }
-    const std::string dir = argv[1];
     if (!platform::MakeSureDirectoryPathExists(dir + "/")) {
         std::fprintf(stderr, "sampledata: cannot write into %s\n", dir.c_str());
         return 1;
     }
+    if (earlierGame && !WriteEarlierGame(dir)) return 1;
 
     // Later sources replace earlier ones of the same name.
     std::map<std::string, std::vector<uint8_t>> files;
@@ -119,11 +167,11 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleRecordsEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleScenarioEntries()) files[e.name] = std::move(e.data);
 
-    if (withSources) {
+    if (!sourcesDir.empty()) {
         std::vector<ArchiveEntry> sources;
         for (const auto& [name, data] : files) sources.push_back({name, data});
         std::string error;
-        if (!tools::WriteFolder(argv[3], sources, &error)) {
+        if (!tools::WriteFolder(sourcesDir, sources, &error)) {
             std::fprintf(stderr, "sampledata: %s\n", error.c_str());
             return 1;
         }
