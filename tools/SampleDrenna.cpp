@@ -65,7 +65,9 @@ const FighterShape kStoryShapes[] = {
     {722, 5, Seq(1) | Seq(3), S::kGround, 3, 3}, {730, 6, Seq(1) | Seq(4), S::kGround, 3, 3},
     {740, 6, Seq(1) | Seq(3) | Seq(4), S::kGround, 3, 3},
     {770, 1, 0, S::kGround, 8, 3},
+    {707, 3, Seq(1), S::kGround, 4, 3}, {708, 3, Seq(1), S::kAir, 3, 3},
     {795, 2, Seq(0), S::kAir, 2, 3}, {797, 4, Seq(2), S::kAir, 2, 3},
+    {798, 3, Seq(1), S::kGround, 3, 3},
 };
 // Objects: a knife's flight is its first frame, long enough to cross the
 // stage; the sequences that end by their rules loop.

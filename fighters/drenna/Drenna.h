@@ -241,6 +241,10 @@ private:
     void UpdateKnifeCircle740();
     void UpdateScripted795();
     void UpdateLeap797();
+    void DashTrail(int8_t trailFacing);
+    void UpdateDash707();
+    void UpdateDash708();
+    void UpdateVanish798();
 
     // DrennaControl.cpp
     void RunWalker();

@@ -50,6 +50,15 @@ bool Drenna::StartStoryAction() {
             ClearVelocity();
             keepMomentum = 0;
             return true;
+        case 707: ClearVelocity(); return true;
+        case 708:
+            actionWork1 = 0;
+            speedX = 0.0f;
+            return true;
+        case 798:
+            ClearVelocity();
+            actionWork1 = 0;
+            return true;
         case 797:
             ClearVelocity();
             speedX = 12.0f;
@@ -65,12 +74,15 @@ bool Drenna::UpdateStoryAction() {
     switch (actionId) {
         case 710: UpdateRing710(); return true;
         case 711: UpdateRing711(); return true;
+        case 707: UpdateDash707(); return true;
+        case 708: UpdateDash708(); return true;
         case 722: UpdateTeleport722(); return true;
         case 730: UpdateKnifeWall730(); return true;
         case 740: UpdateKnifeCircle740(); return true;
         case 770: UpdateDeclaration770(); return true;
         case 795: UpdateScripted795(); return true;
         case 797: UpdateLeap797(); return true;
+        case 798: UpdateVanish798(); return true;
         default: return false;
     }
 }
@@ -278,4 +290,77 @@ void Drenna::UpdateLeap797() {
         }
     }
     if (AdvanceFrame()) SetAction(kActionStand);
+}
+
+// The trail of the scripted dashes: the height drawn first, the offset not
+// mirrored by the facing.
+void Drenna::DashTrail(int8_t trailFacing) {
+    if (actionTicks % 5 != 0) return;
+    const uint32_t ry = RandomUInt32();
+    const uint32_t rx = RandomUInt32();
+    SpawnEffect(124, x + 50.0f - static_cast<float>(rx % 100), y + static_cast<float>(ry % 200),
+                trailFacing, 1);
+}
+
+void Drenna::UpdateDash707() {
+    if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
+    if (AdvanceFrame()) {
+        SetAction(kActionStoryCardPhase);
+        return;
+    }
+    if (Entered(0, 3)) {
+        speedX = 15.0f;
+        SpawnEffect(125, x + facing * 80.0f, y + 80.0f, facing, 1);
+        SpawnEffect(126, x, y + 80.0f, facing, 1);
+        PlaySystemSe(31);
+    }
+    if (sequenceIndex == 1) {
+        DashTrail(facing);
+        if (actionTicks >= 31) NextSequence();
+    } else if (sequenceIndex == 2) {
+        speedX = std::max(speedX - 0.5f, 0.0f);
+    }
+}
+
+void Drenna::UpdateDash708() {
+    if (sequenceIndex == 2) {
+        if (StartFallIfUnsupported()) return;
+        speedX = std::min(speedX + 2.0f, 0.0f);
+    }
+    if (!IsStandingOnGround()) DashTrail(static_cast<int8_t>(-facing));
+    if (sequenceIndex <= 1) {
+        speedY -= 0.5f;
+        if (HasLanded()) {
+            speedY = gravity = 0.0f;
+            y = GetGroundHeight();
+            SelectSequence(2);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStoryCardPhase);
+        return;
+    }
+    if (Begins(1)) {
+        speedX = -14.0f;
+        speedY = 4.0f;
+        Burst(x, y + 80.0f, static_cast<int8_t>(-facing));
+        PlaySystemSe(31);
+    }
+}
+
+void Drenna::UpdateVanish798() {
+    if (sequenceIndex == 1 && actionTicks >= 60) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStoryCardPhase);
+        return;
+    }
+    if (Entered(0, 1)) {
+        Spawn(813, x, y, facing, 1, 10.0f, 0.0f, 6.0f);
+        Spawn(813, x, y, facing, 1, -10.0f, 0.0f, 7.0f);
+        PlayCharacterSe(13);
+    }
 }
