@@ -200,6 +200,13 @@ void ReplayRecorder::ClearCurrentInputs() {
     if (ReplayMatch* m = Current()) m->inputs.clear();
 }
 
+uint32_t ReplayRecorder::UnplayedWordCount() {
+    lock_.Enter();
+    ScopedLock hold(&lock_);
+    const ReplayMatch* m = Current();
+    return m ? static_cast<uint32_t>(m->inputs.size()) : 0;
+}
+
 bool ReplayRecorder::IsPlaybackDone() {
     lock_.Enter();
     ScopedLock hold(&lock_);
