@@ -168,8 +168,8 @@ int32_t CBattleNet::Update() {
         if (r == PeerSceneWait::kWaiting) return Own();
         if (r != PeerSceneWait::kReady) return LeaveAfterWait(r);
     }
-    if (!g_battleManager) return kSceneTitle;
-    if (IsMenuOpen() || g_battleManager->state == kBattleResults) {
+    if (IsMenuOpen() || (g_battleManager && g_battleManager->state == kBattleResults)) {
+        if (!g_battleManager) return kSceneTitle;
         // The lock-step pauses; the match's word count is settled.
         n->FixMatchTotal();
         const int32_t r = g_battleManager->Update();
@@ -187,6 +187,7 @@ int32_t CBattleNet::Update() {
         return Select();
     }
     while (n->PopFrame()) {
+        if (!g_battleManager) return kSceneTitle;
         const int32_t r = g_battleManager->Update();
         AfterBattleUpdate(Own());
         if (r == kBattleLeave) {
