@@ -6,7 +6,9 @@
 #include <memory>
 #include <set>
 
+#include "engine/InputWords.h"
 #include "engine/ShellServices.h"
+#include "engine/TextRenderer.h"
 #include "engine/TextureManager.h"
 #include "netplay/NetworkSession.h"
 #include "shell/Cards.h"
@@ -22,18 +24,6 @@
 namespace {
 
 using netsession::NetMatchSetup;
-
-// The word a manager's counters stand for, as the extended manager packs it.
-uint16_t WordOf(const CInputManager& m) {
-    uint16_t w = 0;
-    if (m.horizontal < 0) w |= kInputLeft;
-    if (m.horizontal > 0) w |= kInputRight;
-    if (m.vertical < 0) w |= kInputUp;
-    if (m.vertical > 0) w |= kInputDown;
-    for (int i = 0; i < 8; ++i)
-        if (m.buttons[i] != 0) w |= InputButtonBit(i);
-    return w;
-}
 
 // The replay recorder as the session uses it.
 class RecorderLink : public netsession::ISessionRecorder {
@@ -95,7 +85,9 @@ class GameSession : public CNetworkBase {
 public:
     explicit GameSession(bool host) {
         netsession::SessionServices services;
-        services.localInput = [this] { return localInput ? WordOf(*localInput) : uint16_t{0}; };
+        services.localInput = [this] {
+            return localInput ? WordOfCounters(*localInput) : uint16_t{0};
+        };
         PlayerProfile* profile = GetPlayerProfile(0);
         services.localDevice = profile ? profile->Binding()->comboOption : 0;
         services.getDeck = [](uint8_t character, uint8_t slot, std::deque<uint16_t>* deck) {
@@ -195,8 +187,12 @@ public:
         for (int i = 0; i < 2; ++i) {
             std::memcpy(playerNames[i], session_->PlayerName(i), sizeof playerNames[i]);
             playerNames[i][sizeof playerNames[i] - 1] = '\0';
-            nameTextures_[i] = g_textureManager.CreateFromText(
-                playerNames[i], GetMenuTextRenderer(), 128, 16, nullptr, nullptr);
+            // The profiles' own name style, so a peer's name looks like a plate's.
+            TextRenderer renderer;
+            renderer.SetStyle(PlayerProfile::NameStyle(std::strlen(playerNames[i]), 255, 255, 255));
+            nameTextures_[i] = g_textureManager.CreateFromText(playerNames[i], &renderer, 128, 16,
+                                                               nullptr, nullptr);
+            renderer.Release();
             nameSprites[i].Setup(nameTextures_[i], 0, 0, 128, 16);
         }
     }

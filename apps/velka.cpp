@@ -4,6 +4,7 @@
 
 #include "apps/NetSession.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleScene.h"
 #include "battle/Character.h"
 #include "battle/PracticeController.h"
 #include "battle/StageManager.h"
@@ -13,6 +14,7 @@
 #include "shell/BattleJobs.h"
 #include "shell/GameState.h"
 #include "shell/NetworkScenes.h"
+#include "shell/Scenes.h"
 #include "tests/battle/StateHash.h"
 
 namespace {
@@ -49,11 +51,26 @@ void WriteBattleHash(int32_t sceneId) {
     std::fflush(g_hashLog);
 }
 
+// The local battle scene logs too, so that a replay of a network match can be
+// checked against the match's own log.
+class HashedBattle : public CBattle {
+public:
+    int32_t Update() override {
+        const int32_t next = CBattle::Update();
+        WriteBattleHash(kSceneBattle);
+        return next;
+    }
+};
+
+IScene* MakeHashedBattle() { return new HashedBattle(); }
+
 void InstallHashLog() {
     const char* path = std::getenv("VELKA_NET_HASH_LOG");
     if (!path || !*path) return;
     g_hashLog = std::fopen(path, "a");
-    if (g_hashLog) SetNetworkBattleHook(WriteBattleHash);
+    if (!g_hashLog) return;
+    SetNetworkBattleHook(WriteBattleHash);
+    SetSceneStandIn(kSceneBattle, MakeHashedBattle);
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ void SetNetworkBattleHook(NetworkBattleHook hook) { g_battleHook = hook; }
 
 // ---- waiting for the peer ---------------------------------------------------
 
-void PeerSceneWait::Start(uint8_t scene) {
+void PeerSceneWait::Start(uint8_t scene, uint32_t limitMs) {
     scene_ = scene;
+    limit_ = limitMs;
     waiting_ = true;
     start_ = platform::GetTickMs();
 }
@@ -87,7 +88,7 @@ PeerSceneWait::Result PeerSceneWait::Step() {
         waiting_ = false;
         return kReady;
     }
-    if (platform::GetTickMs() - start_ >= kNetworkSceneWaitMs) return kTimedOut;
+    if (limit_ != 0 && platform::GetTickMs() - start_ >= limit_) return kTimedOut;
     return kWaiting;
 }
 
@@ -102,7 +103,7 @@ void CSelectNet::Enter(int32_t previousId) {
     if (CNetworkBase* n = GetNetwork()) n->localInput = n->defaultLocalInput;
     CSelect::Enter(previousId);
     finished = 0;
-    wait_.Start(kPeerSelect);
+    wait_.Start(kPeerSelect, 0);
 }
 
 int32_t CSelectNet::Update() {
@@ -157,7 +158,7 @@ int32_t CBattleNet::Select() const { return host_ ? kSceneSelectServer : kSceneS
 void CBattleNet::Enter(int32_t) {
     PlayerProfile* profile = GetPlayerProfile(0);
     local_ = profile ? profile->Input() : nullptr;
-    wait_.Start(kPeerBattle);
+    wait_.Start(kPeerBattle, kNetworkSceneWaitMs);
 }
 
 int32_t CBattleNet::Update() {
@@ -203,20 +204,9 @@ int32_t CBattleNet::Update() {
 // ---- spectator ------------------------------------------------------------------
 
 CLoadingWatch::CLoadingWatch() {
-    backTexture_ = g_textureManager.LoadFromFile("data/scene/logo/kitou.bmp", nullptr, nullptr);
-    back_.Setup(backTexture_, 0.0f, 0.0f, 640.0f, 480.0f);
-    int32_t w = 0, h = 0;
-    gearTexture_ = g_textureManager.LoadFromFile("data/scene/logo/gear.bmp", &w, &h);
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    gear_.SetupCentred(gearTexture_, 0.0f, 0.0f, fw, fh, fw * 0.5f - 0.5f, fh * 0.5f - 0.5f);
     guide_.Load(22);
     guide_.shown = 1;
     if (CNetworkBase* n = GetNetwork()) n->SetPeerScene(kPeerSelect);
-}
-
-CLoadingWatch::~CLoadingWatch() {
-    if (backTexture_) g_textureManager.Release(backTexture_);
-    if (gearTexture_) g_textureManager.Release(gearTexture_);
 }
 
 void CLoadingWatch::Enter(int32_t previousId) {
@@ -235,6 +225,11 @@ int32_t CLoadingWatch::Update() {
             return kSceneTitle;
         BattleSetup* setup = GetBattleSetup();
         if (n->GetMatchSetup(*setup)) {
+            // Both players play the watched words, each with its own option.
+            for (int i = 0; i < 2; ++i) {
+                setup->players[i].side = static_cast<uint8_t>(i);
+                setup->players[i].input = &n->bindings[i];
+            }
             ReplayRecorder* recorder = GetReplayRecorder();
             recorder->BeginRecording(1, GetGameMode());
             recorder->BeginWatching(0, setup);
@@ -250,13 +245,7 @@ int32_t CLoadingWatch::Update() {
 bool CLoadingWatch::Draw() {
     if (!g_renderer.BeginScene()) return false;
     g_renderer.Clear();
-    back_.Draw(0.0f, 0.0f);
-    g_renderer.SetTextureFilter(2);
-    gear_.m_angle = static_cast<float>(counter);
-    gear_.Draw(582.0f, 446.0f);
-    gear_.m_angle = -static_cast<float>(counter);
-    gear_.Draw(605.0f, 428.0f);
-    g_renderer.SetTextureFilter(1);
+    picture_.Draw(counter);
     guide_.Draw();
     g_renderer.EndScene();
     return true;
@@ -285,8 +274,11 @@ int32_t CBattleWatch::Update() {
     if (n->GetPeerScene() != kPeerSelect) {
         if (!n->PopFrame()) return kSceneBattleWatch;
         do {
+            const uint32_t before = GetReplayRecorder()->UnplayedWordCount();
             const int32_t r = g_battleManager->Update();
             AfterBattleUpdate(kSceneBattleWatch);
+            // A battle that plays no word would run on for ever.
+            if (GetReplayRecorder()->UnplayedWordCount() >= before) break;
             if (r == kBattleLeave || r == kBattleToTitle) return kSceneLoadingWatch;
             if (g_battleManager->state == kBattleResults) break;
         } while (n->PopFrame());

@@ -15,8 +15,11 @@
 #include "shell/Menu.h"
 #include "shell/Select.h"
 
-// Waiting for the peer to reach a scene: how long before giving up.
-constexpr uint32_t kNetworkSceneWaitMs = 20000;
+// Waiting for the peer to reach the battle (both come from loading) or for
+// a watched match's first words: how long before giving up. The select waits
+// without a limit, as its peer may still be reading a result; its player can
+// leave with Escape, and a peer that is gone ends every wait.
+constexpr uint32_t kNetworkSceneWaitMs = 60000;
 
 // Why a network scene sent the player back to the title (UTF-8); the title
 // shows it once, and the log has it. Empty: nothing to show.
@@ -37,7 +40,8 @@ void SetNetworkBattleHook(NetworkBattleHook hook);
 class PeerSceneWait {
 public:
     enum Result { kWaiting, kReady, kLost, kTimedOut };
-    void Start(uint8_t scene);
+    // limitMs 0: no limit.
+    void Start(uint8_t scene, uint32_t limitMs);
     Result Step();
     bool waiting() const { return waiting_; }
 
@@ -45,6 +49,7 @@ private:
     uint8_t scene_ = 0;
     bool waiting_ = false;
     uint32_t start_ = 0;
+    uint32_t limit_ = 0;
 };
 
 // Leaves to the title with the reason a wait ended.
@@ -88,7 +93,6 @@ private:
 class CLoadingWatch : public IScene {
 public:
     CLoadingWatch();
-    ~CLoadingWatch() override;
     void Enter(int32_t previousId) override;
     int32_t Update() override;
     bool Draw() override;
@@ -97,8 +101,7 @@ public:
     uint8_t loading = 0;
 
 private:
-    ManagedHandle backTexture_ = 0, gearTexture_ = 0;
-    CSprite back_, gear_;
+    LoadingPicture picture_;
     GuideBar guide_;
 };
 

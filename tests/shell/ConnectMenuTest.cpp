@@ -139,34 +139,23 @@ CNetworkBase* MakeFake(bool) {
     return new FakeJoin;
 }
 
-class ConnectMenuTest : public ::testing::Test {
+class ConnectMenuTest : public shelltest::MenuScreenTest {
 protected:
     void SetUp() override {
-        g_useConvertedResources = false;
-        SetLoaderJobWork([](int32_t) {});
-        InitInputs();
-        LoadMenuResources(GetMenuInput());
+        MenuScreenTest::SetUp();
         saved_ = *GetConfig();
         SetNetworkFactory(MakeFake);
         FakeJoin::made = 0;
         FakeJoin::state = CNetworkBase::kJoinWaiting;
     }
     void TearDown() override {
-        Press(0);
         DeleteNetwork();
         SetNetworkFactory(nullptr);
-        CloseMenus();
-        ReleaseMenuResources();
         *GetConfig() = saved_;
-        shelltest::WaitForLoaderIdle();
-        SetLoaderJobWork(nullptr);
+        MenuScreenTest::TearDown();
     }
-    static void Press(int button) {
-        CInputManagerCluster* in = GetMenuInput();
-        for (int32_t& b : in->buttons) b = 0;
-        in->vertical = in->horizontal = 0;
-        if (button > 0) in->buttons[button - 1] = 1;
-    }
+    // Menu button n (1 decide, 2 cancel) pressed this frame; 0 none.
+    static void Press(int button) { shelltest::PressMenuInput(button - 1); }
     // The menu at the join question answered "yes, to play" for the address.
     static void JoinToPlay(CMenuConnect& menu, const char* host, uint32_t port) {
         menu.mode = CMenuConnect::kJoinBook;

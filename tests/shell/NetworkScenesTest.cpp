@@ -3,8 +3,10 @@
 // the session is lost or the player presses Escape, saying why.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/FileAccess.h"
 #include "engine/Scene.h"
@@ -13,6 +15,7 @@
 #include "shell/Menu.h"
 #include "shell/Network.h"
 #include "shell/NetworkScenes.h"
+#include "shell/ReplayRecorder.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {
@@ -36,26 +39,20 @@ public:
     uint8_t GetPeerScene() override { return peerScene; }
     void FixMatchTotal() override { ++fixed; }
     void SaveNetworkReplay() override { ++saved; }
+    void Deliver(const BattleSetup& setup) { ReceiveMatchSetup(setup); }
 };
 
-class NetworkScenesTest : public ::testing::Test {
+class NetworkScenesTest : public shelltest::MenuScreenTest {
 protected:
     void SetUp() override {
-        g_useConvertedResources = false;
-        SetLoaderJobWork([](int32_t) {});
-        InitInputs();
-        LoadMenuResources(GetMenuInput());
+        MenuScreenTest::SetUp();
         session_ = new FakeSession;
         SetNetwork(session_);
         TakeNetworkLeaveMessage();
     }
     void TearDown() override {
-        SetKeyState(1, 0);
         DeleteNetwork();
-        CloseMenus();
-        ReleaseMenuResources();
-        shelltest::WaitForLoaderIdle();
-        SetLoaderJobWork(nullptr);
+        MenuScreenTest::TearDown();
     }
     static std::unique_ptr<IScene> Make(int32_t id) {
         std::unique_ptr<IScene> scene(CreateNetworkScene(id));
@@ -136,6 +133,42 @@ TEST_F(NetworkScenesTest, AWatchedMatchIsSavedWhenItsSourceIsBackInTheSelect) {
     EXPECT_EQ(scene->Update(), kSceneBattleWatch);
     EXPECT_EQ(session_->saved, 0);
     scene->Leave(kSceneLoadingWatch);
+}
+
+TEST_F(NetworkScenesTest, TheWaitForThePeerEndsOnlyWhenItHasALimit) {
+    session_->peerThere = false;
+    PeerSceneWait unlimited, limited;
+    unlimited.Start(3, 0);
+    limited.Start(5, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(unlimited.Step(), PeerSceneWait::kWaiting);
+    EXPECT_EQ(limited.Step(), PeerSceneWait::kTimedOut);
+    EXPECT_EQ(LeaveAfterWait(PeerSceneWait::kTimedOut), kSceneTitle);
+    EXPECT_EQ(TakeNetworkLeaveMessage(), kNetworkNoAnswerText);
+    session_->peerThere = true;
+    EXPECT_EQ(unlimited.Step(), PeerSceneWait::kReady);
+    EXPECT_FALSE(unlimited.waiting());
+}
+
+TEST_F(NetworkScenesTest, ASpectatorPlaysBothPlayersFromTheWatchedWords) {
+    SetGameMode(kModeSpectator, kReplayPlayBack);
+    ASSERT_TRUE(shelltest::WaitForLoaderIdle());
+    std::unique_ptr<IScene> scene = Make(kSceneLoadingWatch);
+    EXPECT_EQ(scene->Update(), kSceneLoadingWatch);  // no setup yet
+    BattleSetup watched;
+    watched.stage = 3;
+    watched.seed = 77;
+    watched.players[0].character = watched.players[1].character = 0;
+    session_->Deliver(watched);
+    scene->Update();
+    BattleSetup* setup = GetBattleSetup();
+    EXPECT_EQ(setup->seed, 77u);
+    for (int i = 0; i < 2; ++i) {
+        // Each player reads the recorder's playback, which the words feed.
+        ASSERT_NE(setup->players[i].input, nullptr) << i;
+        EXPECT_EQ(setup->players[i].input->input, GetReplayRecorder()->GetPlaybackInput(i)) << i;
+    }
+    scene->Leave(kSceneBattleWatch);
 }
 
 }  // namespace
