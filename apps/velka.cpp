@@ -1,5 +1,10 @@
 // velka: the later game.
+#include <cstdio>
+#include <cstdlib>
+
+#include "apps/NetSession.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleScene.h"
 #include "battle/Character.h"
 #include "battle/PracticeController.h"
 #include "battle/StageManager.h"
@@ -8,6 +13,9 @@
 #include "scenario/WinQuote.h"
 #include "shell/BattleJobs.h"
 #include "shell/GameState.h"
+#include "shell/NetworkScenes.h"
+#include "shell/Scenes.h"
+#include "tests/battle/StateHash.h"
 
 namespace {
 
@@ -26,11 +34,49 @@ void InstallSeams() {
     InstallPracticeSeams();
     InstallBattleModeServices();
     InstallScenarioSeams();
+    InstallNetworkSessions();
+}
+
+// A check of lock-step play: with VELKA_NET_HASH_LOG set, every battle update
+// of a network match appends its scene and the battle state's hash, so that
+// two peers' logs can be compared line by line.
+FILE* g_hashLog = nullptr;
+
+void WriteBattleHash(int32_t sceneId) {
+    if (!g_hashLog || !g_battleManager) return;
+    statehash::StateHash h;
+    h.Battle(*g_battleManager);
+    std::fprintf(g_hashLog, "%d %016llx\n", static_cast<int>(sceneId),
+                 static_cast<unsigned long long>(h.Value()));
+    std::fflush(g_hashLog);
+}
+
+// The local battle scene logs too, so that a replay of a network match can be
+// checked against the match's own log.
+class HashedBattle : public CBattle {
+public:
+    int32_t Update() override {
+        const int32_t next = CBattle::Update();
+        WriteBattleHash(kSceneBattle);
+        return next;
+    }
+};
+
+IScene* MakeHashedBattle() { return new HashedBattle(); }
+
+void InstallHashLog() {
+    const char* path = std::getenv("VELKA_NET_HASH_LOG");
+    if (!path || !*path) return;
+    g_hashLog = std::fopen(path, "a");
+    if (!g_hashLog) return;
+    SetNetworkBattleHook(WriteBattleHash);
+    SetSceneStandIn(kSceneBattle, MakeHashedBattle);
 }
 
 }  // namespace
 
 int main() {
     InstallSeams();
+    InstallHashLog();
     return WinMain(nullptr, nullptr, "", 1);
 }

@@ -8,6 +8,7 @@
 #include "battle/Environment.h"
 #include "battle/ShellSeam.h"
 #include "engine/InputManager.h"
+#include "engine/InputWords.h"
 
 PracticeController* g_practiceController = nullptr;
 
@@ -28,17 +29,7 @@ void FillSpirit(Character* f) {
     f->orbRecoveryTimer = 0;
 }
 
-// The packed word of an input manager's counters (what a replay carries).
-uint16_t PackedInput(const CInputManager& m) {
-    InputWord w = 0;
-    if (m.horizontal < 0) w |= kInputLeft;
-    if (m.horizontal > 0) w |= kInputRight;
-    if (m.vertical < 0) w |= kInputUp;
-    if (m.vertical > 0) w |= kInputDown;
-    for (int i = 0; i < 8; ++i)
-        if (m.buttons[i] != 0) w |= InputButtonBit(i);
-    return w;
-}
+uint16_t PackedInput(const CInputManager& m) { return WordOfCounters(m); }
 
 }  // namespace
 

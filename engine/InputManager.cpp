@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/InputDevices.h"
+#include "engine/InputWords.h"
 
 HotkeyTracker g_hotkeys;
 
@@ -71,6 +72,17 @@ void CInputManager::Update() {
     ResetCounters();
 }
 
+InputWord WordOfCounters(const CInputManager& m) {
+    InputWord w = 0;
+    if (m.horizontal < 0) w |= kInputLeft;
+    if (m.horizontal > 0) w |= kInputRight;
+    if (m.vertical < 0) w |= kInputUp;
+    if (m.vertical > 0) w |= kInputDown;
+    for (int i = 0; i < 8; ++i)
+        if (m.buttons[i] != 0) w |= InputButtonBit(i);
+    return w;
+}
+
 void CInputManagerEx::Update() {
     if (external) {
         InputWord w = injected;
@@ -82,14 +94,7 @@ void CInputManagerEx::Update() {
         return;
     }
     CInputManager::Update();
-    InputWord w = 0;
-    if (horizontal < 0) w |= kInputLeft;
-    if (horizontal > 0) w |= kInputRight;
-    if (vertical < 0) w |= kInputUp;
-    if (vertical > 0) w |= kInputDown;
-    for (int i = 0; i < 8; ++i)
-        if (buttons[i] != 0) w |= InputButtonBit(i);
-    current = w;
+    current = WordOfCounters(*this);
 }
 
 void CInputManagerCluster::Update() {

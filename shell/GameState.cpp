@@ -19,6 +19,7 @@
 #include "shell/Cards.h"
 #include "shell/Config.h"
 #include "shell/ConfigMenu.h"
+#include "shell/ConnectMenu.h"
 #include "shell/DeckEditor.h"
 #include "shell/Input.h"
 #include "shell/KeyConfig.h"
@@ -224,6 +225,7 @@ void InstallShellServices() {
     SetTitleMenuFactory(kItemReplay, MakeReplayMenu);
     SetTitleMenuFactory(kItemMusicRoom, MakeMusicRoomMenu);
     SetTitleMenuFactory(kItemRecords, MakeRecordsMenu);
+    SetTitleMenuFactory(kItemNetwork, MakeConnectMenu);
     SetTitleEndMenuFactory(MakeAfterEndingMenu);
     g_keyConfigMenuFactory = MakeKeyConfigMenu;
     g_deckEditorMenuFactory = MakeDeckEditorMenu;

@@ -25,6 +25,21 @@ private:
     CEffectSprite sprite_;
 };
 
+// The loading picture, full screen, with its two gears turned by a counter.
+class LoadingPicture {
+public:
+    LoadingPicture();
+    ~LoadingPicture();
+    LoadingPicture(const LoadingPicture&) = delete;
+    LoadingPicture& operator=(const LoadingPicture&) = delete;
+    // Inside a begun scene, after the clear.
+    void Draw(int32_t counter);
+
+private:
+    ManagedHandle backTexture_ = 0, gearTexture_ = 0;
+    CSprite back_, gear_;
+};
+
 class CLoading : public IScene {
 public:
     // Starts loader job 3.
@@ -37,6 +52,5 @@ public:
     int32_t counter = 0;
 
 private:
-    ManagedHandle backTexture_ = 0, gearTexture_ = 0;
-    CSprite back_, gear_;
+    LoadingPicture picture_;
 };

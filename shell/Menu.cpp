@@ -458,6 +458,11 @@ void DrawDialog() {
 }
 
 bool IsDialogShown() { return Res().dialogShown; }
+void GetDialogWindowPosition(float* x, float* y) {
+    const CDesignObjectBase* w = Res().window;
+    if (x) *x = w ? w->m_x : 0.0f;
+    if (y) *y = w ? w->m_y : 0.0f;
+}
 int32_t GetDialogPosition() { return Res().dialogCursor.position; }
 
 // ------------------------------------------------------------ cursor, plates

@@ -82,6 +82,8 @@ void DrawDialog();
 // own style on it, which then stays.
 TextRenderer* GetMenuTextRenderer();
 bool IsDialogShown();
+// The dialog window's top-left corner.
+void GetDialogWindowPosition(float* x, float* y);
 int32_t GetDialogPosition();
 
 void DrawMenuCursor(float x, float y, float width);

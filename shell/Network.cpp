@@ -44,6 +44,7 @@ void CNetworkBase::ReceiveMatchSetup(const BattleSetup& received) {
 }
 
 bool CNetworkBase::GetMatchSetup(BattleSetup& setup) {
+    PollMatchSetup();
     std::lock_guard<std::mutex> lock(setupLock_);
     if (!matchSetupPending_) return false;
     setup.stage = matchSetup_.stage;
@@ -55,7 +56,7 @@ bool CNetworkBase::GetMatchSetup(BattleSetup& setup) {
 }
 
 void CNetworkBase::AttachLocalPlayer(CInputManager* input, InputBinding* profileBinding) {
-    localInput = input;
+    localInput = defaultLocalInput = input;
     keySource = profileBinding;
     for (int i = 0; i < 2; ++i) bindings[i].input = &networkInputs[i];
     ResetSession();

@@ -1,7 +1,9 @@
-// What the game shell holds of a network session. The netplay code derives
-// its host and client objects from this base and fills in the session's own
-// parts (transport, packets, delay, name textures) through the virtual
-// operations; the shell only attaches players and deletes the object.
+// What the game shell holds of a network session. The game's wiring point
+// derives the real host and client from this base (the shell cannot see the
+// netplay folder) and fills in the session's own parts (transport, packets,
+// lock-step, delay, name textures) through the virtual operations; the shell
+// attaches players, drives the network scenes through them and deletes the
+// object. The defaults are an inert session: nothing to send or play.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,44 @@ public:
     // Renders the two player names into the name textures and sprites.
     virtual void RenderPlayerNames() {}
 
+    // Connecting (the connect menu). Host: listen on the port, the local
+    // name, whether spectators may join. Join: the address, play or watch,
+    // the local name, the local port (0 any). False when the transport did
+    // not open or the address is unusable (the reason in the log).
+    virtual bool Host(uint16_t /*port*/, const char* /*name*/, bool /*spectators*/) {
+        return false;
+    }
+    virtual bool Join(const char* /*host*/, uint16_t /*port*/, bool /*play*/, const char* /*name*/,
+                      uint16_t /*localPort*/) {
+        return false;
+    }
+    enum JoinState { kJoinWaiting, kJoinConnected, kJoinFailed, kJoinRejected };
+    // The join's progress; a rejection's code in *code.
+    virtual JoinState GetJoinState(int32_t* code) {
+        if (code) *code = 0;
+        return kJoinFailed;
+    }
+    // Host: the player has joined.
+    virtual bool HasPlayer() { return false; }
+
+    // The lock-step, once per displayed frame on the game thread (the
+    // network scenes). Scene ids are the generic ones: 3 select, 5 battle.
+    virtual bool SyncScene(uint8_t /*scene*/) { return true; }
+    virtual void SendInput() {}
+    // The next frame's pair became the two network managers' injected words.
+    virtual bool PopFrame() { return false; }
+    virtual bool IsDisconnected() { return true; }
+    virtual bool Finish() { return true; }
+    virtual void RequestMatchInfo() {}
+    virtual uint8_t GetPeerScene() { return 255; }
+    virtual void SetPeerScene(uint8_t /*scene*/) {}
+    virtual void SetDelay(int8_t /*delay*/) {}
+    // Recorded-input feeding for spectators.
+    virtual void CopyRecordedInputs() {}
+    virtual void FixMatchTotal() {}
+    virtual void RequestReplay() {}
+    virtual void SaveNetworkReplay() {}
+
     // Current input delay in frames.
     virtual uint8_t GetDelay() const { return 0; }
     // Sends the disconnect to every peer, joins the transport, closes it.
@@ -54,7 +94,8 @@ public:
     uint32_t reducedData = 0;
     QueuedInputManager networkInputs[2];
     InputBinding bindings[2];
-    CInputManager* localInput = nullptr;
+    CInputManager* localInput = nullptr;         // whose word this side sends
+    CInputManager* defaultLocalInput = nullptr;  // the select's: the attached device
     InputBinding* keySource = nullptr;
     ReplayRecorder* replayRecorder = nullptr;
 
@@ -66,6 +107,9 @@ protected:
     virtual void SendMatchSetup(const BattleSetup& /*copy*/) {}
     // A setup arrived from the peer (any thread): GetMatchSetup hands it on.
     void ReceiveMatchSetup(const BattleSetup& received);
+    // Called first by GetMatchSetup: a session that keeps the peer's setup
+    // itself hands it to ReceiveMatchSetup here.
+    virtual void PollMatchSetup() {}
 
 private:
     std::mutex setupLock_;

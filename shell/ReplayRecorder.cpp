@@ -8,6 +8,7 @@
 
 #include "engine/ByteOrder.h"
 #include "engine/FileAccess.h"
+#include "engine/InputWords.h"
 #include "platform/File.h"
 #include "shell/GameFiles.h"
 #include "shell/GameState.h"
@@ -32,16 +33,7 @@ constexpr FunctionKeyBit kFunctionKeys[] = {
 
 // The packed word of any manager, from its counters as the extended manager
 // packs it.
-uint16_t WordOf(const CInputManager& m) {
-    uint16_t w = 0;
-    if (m.horizontal < 0) w |= kInputLeft;
-    if (m.horizontal > 0) w |= kInputRight;
-    if (m.vertical < 0) w |= kInputUp;
-    if (m.vertical > 0) w |= kInputDown;
-    for (int i = 0; i < 8; ++i)
-        if (m.buttons[i] != 0) w |= InputButtonBit(i);
-    return w & kReplayInputMask;
-}
+uint16_t WordOf(const CInputManager& m) { return WordOfCounters(m) & kReplayInputMask; }
 
 // A relative name is looked up ignoring case; an absolute one is used as given.
 std::string ExistingFile(const std::string& path) {
@@ -198,6 +190,13 @@ void ReplayRecorder::ClearCurrentInputs() {
     lock_.Enter();
     ScopedLock hold(&lock_);
     if (ReplayMatch* m = Current()) m->inputs.clear();
+}
+
+uint32_t ReplayRecorder::UnplayedWordCount() {
+    lock_.Enter();
+    ScopedLock hold(&lock_);
+    const ReplayMatch* m = Current();
+    return m ? static_cast<uint32_t>(m->inputs.size()) : 0;
 }
 
 bool ReplayRecorder::IsPlaybackDone() {

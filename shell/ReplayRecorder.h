@@ -50,6 +50,8 @@ public:
     // host's feed to its spectators).
     void CopyInputsTo(std::deque<uint16_t>* out);
     void ClearCurrentInputs();
+    // The current match's words not played back yet.
+    uint32_t UnplayedWordCount();
     bool IsPlaybackDone();
     // The front word (0 when none) into *word and as the result; it stays.
     uint16_t PeekCurrentInput(uint16_t* word);

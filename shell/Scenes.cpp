@@ -7,6 +7,7 @@
 #include "shell/EndingScenes.h"
 #include "shell/GameState.h"
 #include "shell/LogoScenes.h"
+#include "shell/NetworkScenes.h"
 #include "shell/Select.h"
 #include "shell/SelectScenario.h"
 #include "shell/Title.h"
@@ -38,14 +39,14 @@ IScene* CreateShellScene(int32_t id) {
         case kSceneSelectScenario: return new CSelectScenario();
         case kSceneOpening: return new COpening();
         case kSceneEnding: return new CEnding();
-        default: return nullptr;
+        default: return CreateNetworkScene(id);
     }
 }
 
 bool HasShellScene(int32_t id) {
     if (id == kSceneLogo || id == kSceneTitle || id == kSceneLoading || id == kSceneSelect ||
         id == kSceneBattle || id == kSceneSelectScenario || id == kSceneOpening ||
-        id == kSceneEnding)
+        id == kSceneEnding || (id >= kSceneSelectServer && id <= kSceneBattleWatch))
         return true;
     return id >= 0 && id < kSceneIds && g_standIns[id].load() != nullptr;
 }

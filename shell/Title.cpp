@@ -9,6 +9,7 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Music.h"
+#include "shell/NetworkScenes.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
 
@@ -153,6 +154,8 @@ void CTitle::Enter(int32_t previousId) {
     }
     DeleteNetwork();
     SuspendMenus(false);
+    const std::string notice = TakeNetworkLeaveMessage();
+    if (!notice.empty()) OpenMenu(MakeNetworkNoticeMenu(notice));
 }
 
 void CTitle::Leave(int32_t) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "battle/ShellSeam.h"
+#include "engine/FileAccess.h"
 #include "engine/ShellServices.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
@@ -98,5 +99,25 @@ inline bool TapMenu(Menu& menu, int button, int32_t vertical = 0, int32_t horizo
     PressMenuInput(-1);
     return open && menu.Update();
 }
+
+// Menus and screens without a window: the menu resources over the menu
+// input, loader jobs that do nothing, no converted resources.
+class MenuScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_useConvertedResources = false;
+        SetLoaderJobWork([](int32_t) {});
+        InitInputs();
+        LoadMenuResources(GetMenuInput());
+    }
+    void TearDown() override {
+        PressMenuInput(-1);
+        SetKeyState(1, 0);
+        CloseMenus();
+        ReleaseMenuResources();
+        WaitForLoaderIdle();
+        SetLoaderJobWork(nullptr);
+    }
+};
 
 }  // namespace shelltest

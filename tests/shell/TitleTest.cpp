@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/FileAccess.h"
+#include "shell/ConnectMenu.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/LogoScenes.h"
@@ -143,8 +144,6 @@ TEST_F(TitleTest, EachItemChoosesItsModeAndScene) {
         {kItemVersus, kSceneSelect, kModeVersus, kReplayRecord},
         {kItemPractice, kSceneSelect, kModePractice, kReplayNone},
         {kItemQuit, kSceneEnd, -1, -1},
-        // Menus not built yet: the item does nothing.
-        {kItemNetwork, kSceneTitle, -1, -1},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -162,13 +161,19 @@ TEST_F(TitleTest, EachItemChoosesItsModeAndScene) {
         EXPECT_FALSE(IsMenuOpen());
         ASSERT_TRUE(shelltest::WaitForLoaderIdle());
     }
-    // The profile item opens the profile screen over the title.
+    // The profile and network items open their screens over the title.
     auto title = MenuTitle();
     title->cursor.position = kItemProfile;
     Press(0);
     EXPECT_EQ(title->Update(), kSceneTitle);
     Release();
     EXPECT_NE(dynamic_cast<CProfileMenu*>(GetTopMenu()), nullptr);
+    CloseMenus();
+    title->cursor.position = kItemNetwork;
+    Press(0);
+    EXPECT_EQ(title->Update(), kSceneTitle);
+    Release();
+    EXPECT_NE(dynamic_cast<CMenuConnect*>(GetTopMenu()), nullptr);
     CloseMenus();
 }
 

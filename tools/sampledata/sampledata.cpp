@@ -19,6 +19,7 @@
 #include "tools/SampleBexla.h"
 #include "tools/SampleCards.h"
 #include "tools/SampleConfigMenu.h"
+#include "tools/SampleConnectMenu.h"
 #include "tools/SampleDeckEditor.h"
 #include "tools/SampleDrenna.h"
 #include "tools/SampleEffects.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleMusicRoomEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleConnectMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleRecordsEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleScenarioEntries()) files[e.name] = std::move(e.data);
 

@@ -1,0 +1,34 @@
+#include "tools/SampleConnectMenu.h"
+
+#include <cstdint>
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/Layout.h"
+#include "tools/PixelText.h"
+#include "tools/SampleTitle.h"
+
+namespace tools {
+
+std::vector<ArchiveEntry> SampleConnectMenuEntries() {
+    const std::string dir = "data/menu/connect/";
+    std::vector<ArchiveEntry> out;
+    Layout l;
+    const char* items[7] = {"HOST",      "JOIN BY ADDRESS", "ADDRESS BOOK", "HISTORY",
+                            "CLIPBOARD", "PROFILE",         "BACK"};
+    for (uint32_t i = 0; i < 7; ++i) {
+        const std::string name = "connect_" + std::to_string(100 + i) + ".bmp";
+        l.images.push_back({name, 0, 0, 256, 24});
+        l.objects.push_back(LayoutObject::Sprite(100 + i, i, 64, 96 + 32 * static_cast<int>(i)));
+        out.push_back({dir + name, LabelledBox(256, 24, 0xC0304080u, items[i], 2)});
+    }
+    out.push_back({dir + "connect.dat", EncodeLayout(l)});
+    out.push_back(
+        {"data/guide/01.bmp", LabelledBox(640, 16, 0xC0000000u, "WAITING  X OR ESC CANCEL", 2)});
+    out.push_back(
+        {"data/guide/22.bmp",
+         LabelledBox(640, 16, 0xC0000000u, "WAITING FOR THE NEXT MATCH  X OR ESC LEAVE", 2)});
+    return out;
+}
+
+}  // namespace tools
