@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <vector>
@@ -22,6 +23,14 @@ using bexlatest::Step;
 using bexlatest::World;
 
 bool Resting(const Bexla& f) { return f.actionId == kActionStand || f.actionId == kActionCrouch; }
+
+// The tests read the set the build wrote: it must be the generator's.
+TEST(BexlaWorld, BuildWrittenPatternSetIsTheGenerators) {
+    const char* tools = std::getenv("VELKA_TOOLS_DIR");
+    ASSERT_NE(tools, nullptr);
+    EXPECT_TRUE(fixtures::ReadBytes(std::string(tools) + "/bexla-synthetic.pat") ==
+                bexlatest::SyntheticPatternFile());
+}
 
 TEST(BexlaClass, FactoryBuildsBexlaForIdZeroWithAFullPool) {
     World world;
