@@ -189,8 +189,12 @@ public:
     // ---- Story card phases of a story opponent (StoryPhase.cpp) ----
     // The story damage weights of one group of four phase cards: on a plain
     // frame and on frames whose weak-point value (extraValues[2]) is 1 or 2.
+    // `defence` is the damage factor while the phase runs; without
+    // `breakPause` a broken phase waits for the next declaration.
     struct StoryPhaseWeights {
         float plain, weak1, weak2;
+        float defence = 0.25f;
+        bool breakPause = true;
     };
     // The control-mode-2 step of the update head: a phase card (0 up to four
     // per weights row) opens the fighter to damage at its weights; a tally

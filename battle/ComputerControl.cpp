@@ -308,7 +308,8 @@ void ApplyPlanTable(const PlanTable& table, int32_t p, const PlanView& v, int16_
         const uint8_t w = row.when;
         if (((w & kW) && !v.wallBehind) || ((w & kN) && v.wallBehind) ||
             ((w & kHigher) && !v.higher) || ((w & kLower) && !v.lower) ||
-            ((w & kDyGt) && !(v.dy > row.dy)) || ((w & kDyGe) && !(v.dy >= row.dy)))
+            ((w & kDyGt) && !(v.dy > row.dy)) || ((w & kDyGe) && !(v.dy >= row.dy)) ||
+            ((w & kDyLe) && !(v.dy <= row.dy)))
             continue;
         switch (row.plan) {
             case kWF: plan = v.F == 1 ? kPlanWalkRight : kPlanWalkLeft; break;

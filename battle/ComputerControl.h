@@ -63,8 +63,8 @@ enum : int16_t {
 // right or the left side of the screen.
 enum : int16_t { kWF = -1, kWB = -2, kDR = -3, kDL = -4 };
 // Conditions of a plan row, all of which must hold: the wall behind (W) or
-// room behind (N), the opponent higher or lower, dy above or at least the
-// row's distance.
+// room behind (N), the opponent higher or lower, dy above, at least or at
+// most the row's distance.
 enum : uint8_t {
     kAlways = 0,
     kW = 0x1,
@@ -73,6 +73,7 @@ enum : uint8_t {
     kLower = 0x8,
     kDyGt = 0x10,
     kDyGe = 0x20,
+    kDyLe = 0x40,
 };
 // p range (inclusive), condition, plan, timer base + RandomInt (n). A row
 // with neither base nor n keeps the timer as it is (the jumps).

@@ -25,7 +25,7 @@ void CharacterEx::UpdateStoryPhaseBreak(const StoryPhaseWeights* rows, int32_t r
     if (phaseCard) {
         const StoryPhaseWeights& w = rows[hand.front().id / 4];
         guardLock = 2;
-        defenceFactor = 0.25f;
+        defenceFactor = w.defence;
         armourFactor = 0.0f;
         emblemState = 1;
         const int16_t weakness = attackFrame ? attackFrame->extraValues[2] : 0;
@@ -41,7 +41,7 @@ void CharacterEx::UpdateStoryPhaseBreak(const StoryPhaseWeights* rows, int32_t r
         SetAction(149);
         SpawnEffect(53, x, y + 100.0f, facing, 1);
         // A front card past the phase cards opens no window, so no next phase.
-        if (!hand.empty() && hand.front().id < phaseCards)
+        if (!hand.empty() && hand.front().id < phaseCards && rows[hand.front().id / 4].breakPause)
             breakTimer = BreakLength(*this) = kStoryBreakLength;
     }
     if (state == 1 && health <= 0) state = 2;

@@ -2,13 +2,21 @@
 
 #include "battle/CharacterManager.h"
 #include "fighters/bexla/Bexla.h"
+#include "fighters/drenna/Drenna.h"
 #include "fighters/elvask/Elvask.h"
+#include "fighters/gilvane/Gilvane.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/qorvi/Qorvi.h"
+#include "fighters/tovik/Tovik.h"
+#include "fighters/vashel/Vashel.h"
 
 void InstallFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
+    g_characterFactorySeam.construct[kDrennaCharacterId] = &CreateDrenna;
     g_characterFactorySeam.construct[kElvaskCharacterId] = &CreateElvask;
+    g_characterFactorySeam.construct[kGilvaneCharacterId] = &CreateGilvane;
     g_characterFactorySeam.construct[kJandraCharacterId] = &CreateJandra;
     g_characterFactorySeam.construct[kQorviCharacterId] = &CreateQorvi;
+    g_characterFactorySeam.construct[kTovikCharacterId] = &CreateTovik;
+    g_characterFactorySeam.construct[kVashelCharacterId] = &CreateVashel;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/Character.h"
+#include "battle/MusicSeam.h"
 #include "battle/ShellSeam.h"
 #include "engine/MathUtil.h"
 #include "engine/ShellServices.h"
@@ -178,6 +179,7 @@ void InstallShellServices() {
                                             int32_t value) {
         GetScoreData()->CountCardSuccess(opponent, own, card, value);
     };
+    g_battleMusicSeam.setBgmVolume = SetBgmVolume;
     g_battleShellSeam.addSeenStage = [](int32_t stage) {
         if (stage >= 0) GetScoreData()->AddSeenStage(static_cast<uint32_t>(stage));
     };

@@ -37,8 +37,8 @@ const SampleCard kBexlaStory[] = {
 const int kBexlaDeck[20] = {100, 100, 101, 101, 102, 103, 200, 200, 201, 201,
                             202, 203, 0, 0, 1, 1, 2, 2, 3, 4};
 // Elvask's skills in three versions each (100 + s, 104 + s, 108 + s) and
-// the spell cards whose actions exist; the others are left out, as the
-// decision refuses them and a deck holding one would carry a dead card.
+// the spell cards that have an action; 209 and 214..219 are left out, as
+// the decision refuses them and a deck holding one would carry a dead card.
 const SampleCard kElvask[] = {
     {100, "Orbit Ball", 1, 0, 1, 104, 1, -1},     {101, "Flare Shell", 1, 1, 1, 105, 2, -1},
     {102, "Charge Gauge", 1, 2, 2, 106, 3, -1},   {103, "Barrier Wall", 1, 3, 2, 107, 4, -1},
@@ -46,8 +46,12 @@ const SampleCard kElvask[] = {
     {106, "Beam Gauge", 1, 6, 3, 110, 3, -1},     {107, "Stone Wall", 1, 7, 3, 111, 4, -1},
     {108, "Orb Rain", 1, 8, 3, 0, 0, -1},         {109, "Ground Runner", 1, 9, 4, 0, 0, -1},
     {110, "Rock Drop", 1, 10, 4, 0, 0, -1},       {111, "Spinning Column", 1, 11, 4, 0, 0, -1},
-    {203, "Firework Sign", 2, 2, 2, 0, 0, -1},    {204, "Pillar March", 2, 4, 3, 0, 0, -1},
-    {212, "Falling Star", 2, 3, 3, 0, 0, -1},
+    {200, "Spiral Sign", 2, 2, 1, 0, 0, -1},      {201, "Orbit Sign", 2, 2, 1, 0, 0, -1},
+    {202, "Pentagram Sign", 2, 3, 2, 0, 0, -1},   {203, "Firework Sign", 2, 2, 2, 0, 0, -1},
+    {204, "Pillar March", 2, 4, 3, 0, 0, -1},     {205, "Blast Leap", 2, 3, 2, 0, 0, -1},
+    {206, "Raining Sphere", 2, 4, 3, 0, 0, -1},   {207, "Great Orb", 2, 5, 4, 0, 0, -1},
+    {208, "Spray Stream", 2, 3, 2, 0, 0, -1},     {210, "Prism Lasers", 2, 5, 4, 0, 0, -1},
+    {211, "Streak Slide", 2, 2, 2, 0, 0, -1},     {212, "Falling Star", 2, 3, 3, 0, 0, -1},
     {213, "Leaping Star", 2, 3, 3, 0, 0, -1},
 };
 // As a story opponent: phase cards 0..3 (the spreads) and 4..7 (the volleys).
@@ -57,8 +61,8 @@ const SampleCard kElvaskStory[] = {
     {4, "Mine Volley", 0, 3000, 1, 0, 0, -1},  {5, "Mine Field", 0, 3500, 1, 0, 0, -1},
     {6, "Mine Garden", 0, 4000, 1, 0, 0, -1},  {7, "Mine Rain", 0, 4500, 1, 0, 0, -1},
 };
-const int kElvaskDeck[20] = {100, 100, 101, 101, 102, 103, 104, 105, 106, 107,
-                             108, 203, 204, 212, 213, 0,   0,   1,   2,   3};
+const int kElvaskDeck[20] = {100, 101, 102, 103, 104, 106, 108, 200, 201, 202,
+                             203, 204, 205, 206, 207, 208, 210, 211, 212, 213};
 // clang-format on
 
 // One fighter's card files: its folder (the game's fighter name), own cards,

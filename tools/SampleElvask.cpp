@@ -92,13 +92,29 @@ const FighterShape kStoryShapes[] = {
     {910, 9, Seq(0) | Seq(1) | Seq(4) | Seq(5) | Seq(6), S::kObject},
     {970, 2, Seq(0) | Seq(1), S::kObject},
 };
-// Spell cards built so far: the firework volley 603 throws on frames 5, 9,
-// 13 and 17; the landing balls 612 and 613 hold their ball until it lands.
+// Spell cards: the volleys, charges and streams hold their sequence until
+// the action's own count moves on; the air orbs and the leaps hold their
+// fall until the landing; 610's streak sequence repeats until its fifth
+// pass. Their objects hold every sequence (they end by their own rules),
+// but the blasts of 855 and the ball that 613 throws (863's sequence 1,
+// which has no motion of its own) run out into the sequence that ends them.
 const FighterShape kSpellShapes[] = {
+    {600, 5, Seq(3), S::kGround, 4, 3},
+    {601, 5, Seq(3), S::kGround, 20, 1}, {651, 7, Seq(3) | Seq(5), S::kAir, 20, 1},
+    {602, 5, Seq(2) | Seq(3), S::kGround, 16, 1},
     {603, 1, 0, S::kGround, 20, 3}, {604, 4, 0, S::kGround, 6, 4},
+    {605, 4, Seq(1) | Seq(2), S::kGround, 4, 3},
+    {606, 6, Seq(2) | Seq(4), S::kGround, 4, 3}, {607, 4, Seq(2), S::kGround, 4, 3},
+    {608, 6, Seq(1) | Seq(3), S::kGround, 4, 3},
+    {610, 4, Seq(2), S::kGround, 11, 2}, {611, 4, Seq(2), S::kGround, 10, 3},
     {612, 1, 0, S::kGround, 8, 3},
     {613, 3, Seq(1), S::kAir, 8, 3},
-    {853, 16, 0xFFFFu, S::kObject}, {854, 3, Seq(1) | Seq(2), S::kObject, 8, 3}, {863, 7, Seq(0) | Seq(1) | Seq(2) | Seq(3), S::kObject},
+    {850, 4, Seq(0) | Seq(1), S::kObject}, {851, 8, 0xFFu, S::kObject},
+    {852, 5, 0x1Fu, S::kObject}, {853, 16, 0xFFFFu, S::kObject},
+    {854, 3, Seq(1) | Seq(2), S::kObject, 8, 3},
+    {855, 6, Seq(1) | Seq(3), S::kObject, 12, 2}, {856, 8, 0xFFu, S::kObject},
+    {857, 8, 0xFFu, S::kObject}, {859, 4, 0xFu, S::kObject}, {860, 5, 0x1Fu, S::kObject},
+    {863, 7, Seq(0) | Seq(2) | Seq(3), S::kObject},
 };
 // clang-format on
 
@@ -130,9 +146,10 @@ std::vector<FrameValues> SkillFrameValues() {
 }
 
 // The sounds the code of these actions and objects plays.
-const std::vector<int> kSounds = {0,  1,  2,  3,  5,  7,  8,  20,  21,  22,  23, 30,
-                                  31, 32, 33, 34, 35, 36, 37, 38,  40,  41,  42, 43,
-                                  44, 50, 51, 52, 53, 54, 55, 105, 200, 201, 202};
+const std::vector<int> kSounds = {0,   1,   2,   3,   5,   7,   8,   19,  20,  21,  22,  23,  30,
+                                  31,  32,  33,  34,  35,  36,  37,  38,  40,  41,  42,  43,  44,
+                                  50,  51,  52,  53,  54,  55,  100, 101, 102, 103, 104, 105, 106,
+                                  107, 108, 109, 110, 111, 112, 113, 114, 115, 200, 201, 202};
 
 }  // namespace
 

@@ -94,7 +94,9 @@ std::string StageScript(const std::string& n) {
            "Background:" +
            d +
            "back.bmp\n"
-           "Font:\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e,24,8,8\n"
+           // 16-pixel lines 2 apart after a 2-pixel margin: a page of four
+           // lines fits the message window's 80 pixels.
+           "Font:\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e,16,2,2\n"
            "WindowColor:160,0,0,32\n"
            "WindowPos:8,392\n"
            "Face:" +

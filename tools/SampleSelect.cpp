@@ -81,6 +81,10 @@ struct Fighter {
     const char* label;
 };
 const Fighter kFighters[] = {{0, "bexla", "BEXLA"},
+                             {1, "tovik", "TOVIK"},
+                             {2, "drenna", "DRENNA"},
+                             {3, "vashel", "VASHEL"},
+                             {4, "gilvane", "GILVANE"},
                              {15, "elvask", "ELVASK"},
                              {16, "jandra", "JANDRA"},
                              {17, "qorvi", "QORVI"}};

@@ -39,11 +39,15 @@ private:
     bool AtSequenceStart(int16_t n) const {
         return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
     }
+    bool FrameStarts(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
     void SetScale(float s) { scaleX = scaleY = s; }
     void Velocity() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
     void SelectParameterSequence();
     // A debris piece: random turn, scale 0.75..1.24, velocity from (p0, p1).
     void StartPebble();
+    // n pieces of this object's id in sequence s, angle base - R(spread) and
+    // speed v0 + R(vr), drawn in that order.
+    void Scatter(int n, float base, uint32_t spread, float v0, uint32_t vr, float s);
     // The starts the darts 816 and 900 share: the homing dart (sequence 1)
     // with its trail child, the trail (2) and the flash (4).
     void StartDartPieces();
@@ -76,6 +80,7 @@ private:
     void StartShot800();
     void UpdateShot800();
     void Burst800();
+    void Launch800(float speed);
     void StartWave805();
     void UpdateWave805();
     void StartBall806();
@@ -104,8 +109,37 @@ private:
     bool UpdateSpellObject();
     void UpdateBall863();
     void UpdateWalker854();
-    // A falling debris piece: spins down, grows and fades by 10 (854, 910).
-    void UpdateDebris(float drop);
+    void StartBlast855();
+    void UpdateBlast855();
+    void UpdateSpray859();
+    void UpdateStreak860();
+    void StartStreak860();
+    void UpdateTrail860();
+    void UpdateLaser860();
+    // A falling debris piece: spins down, grows and fades by fade (854,
+    // 855, 910).
+    void UpdateDebris(float drop, int32_t fade = 10);
+    // A beam's texture scrolled to scroll, its length long.
+    void ScrollBeam(float scroll, float length, float height);
+
+    // ---- Orbs of the spell cards (ElvaskSpellOrbs.cpp) ----
+    bool StartSpellOrb();
+    bool UpdateSpellOrb();
+    void UpdateOrb851();
+    void UpdatePentagram852();
+    void UpdateSphere856();
+    void UpdateGreatOrb857();
+    // The sphere's place on a ring of radius r around Elvask's hand point.
+    void RingPoint(float angle, float r);
+    // The glow, flash, ring and spark pieces of 851 and 856 (sequences 3,
+    // 5, 6, 7) and the burst a shot of theirs ends in.
+    void UpdateOrbPieces();
+    // The shot (sequence 4) of 851 and 856; true when it burst and ended.
+    bool UpdateOrbShot(float largest, float halfHeight);
+    // A spark of the spell objects: slows to 1, shrinks, and after the given
+    // elapsed frames fades by 10.
+    void UpdateSpark(int32_t fadeAfter);
+    void ShotBurst();
 
     // ---- Objects of the story attacks (ElvaskStoryObjects.cpp) ----
     bool StartStoryObject();
@@ -203,6 +237,9 @@ private:
     // Gravity and the landing into sequence s (y to ground, velocity
     // cleared); true when it landed.
     bool LandInto(int16_t s);
+    // An air action: gravity and the landing into sequence s until it is
+    // there, then StartFallIfUnsupported; true when the update ends here.
+    bool FallInto(int16_t s);
 
     // ---- Movement 0..226 (ElvaskMovement.cpp) ----
     bool StartMovement();
@@ -244,10 +281,26 @@ private:
     // ---- Spell cards 600..651 (ElvaskSpellCards.cpp) ----
     bool StartSpellCard();
     bool UpdateSpellCard();
-    // The declaration, once per action (spellDeclared), at the spawn point
-    // unless a place is given.
+    // The declaration, once per action (spellDeclared), at the given place
+    // or at the spawn point.
     void Declare(float ex, float ey, bool advanceForecast = true);
+    void DeclareAtHand();
     uint8_t spellDeclared = 0;
+    // Sequence s ends (NextSequence) once its elapsed frames reach n; true
+    // when it did.
+    bool EndSequenceAfter(int16_t s, int32_t n);
+    // The first tick of frames first, first + 3, ... first + 12 of sequence s.
+    bool EveryThirdFrame(int16_t s, int16_t first);
+    void UpdateSpiral600();
+    void UpdateOrbs601();
+    void UpdateAirOrbs651();
+    void UpdatePentagram602();
+    void UpdateBlastLeap605();
+    void StreamSpray608();
+    void UpdateSpray608();
+    void UpdateStreaks610();
+    void UpdateStreakSlide611();
+    void UpdateLeapingStar613();
 
     // ---- System-card, story and scripted actions (ElvaskStory.cpp) ----
     bool StartStoryAction();

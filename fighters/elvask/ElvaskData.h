@@ -16,12 +16,11 @@ constexpr uint32_t k2N2B = 0x20000000, k2N2C = 0x40000000;
 
 // Actions the decision may start. Spell cards 209 and 214..219 have no
 // action of their own (their ids would leave the fighter standing in a
-// shared no-op), so they are refused, and so are the spell actions whose
-// updates do not exist yet: of 600..689 only the firework 603, the pillar
-// walkers 604 and the landing balls 612 and 613 are built.
+// shared no-op), so they are refused; of the air spell actions only 651
+// exists.
 inline bool Startable(int32_t action) {
     if (action < 600 || action > 689) return true;
-    return action == 603 || action == 604 || action == 612 || action == 613;
+    return (action <= 608 || (action >= 610 && action <= 613) || action == 651);
 }
 
 // Skill cards: the front card's ground and air action (0 none) and the skill

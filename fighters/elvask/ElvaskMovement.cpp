@@ -36,6 +36,12 @@ void Elvask::DashDust(int8_t effectFacing) {
     SpawnEffect(124, x + dx, y + dy, effectFacing, 1);
 }
 
+bool Elvask::FallInto(int16_t s) {
+    if (sequenceIndex == s) return StartFallIfUnsupported();
+    speedY -= gravity;
+    return LandInto(s);
+}
+
 bool Elvask::LandInto(int16_t s) {
     if (!HasLanded()) return false;
     y = GetGroundHeight();

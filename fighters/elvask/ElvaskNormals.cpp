@@ -356,16 +356,7 @@ void Elvask::UpdateShotFan() {
     const int16_t id = actionId;
     const bool air = id == 404 || id == 406;
     if (sequenceIndex == 0 && buttons[1] == 0) HoldFlag(*this) = 0;
-    if (air) {
-        if (sequenceIndex != 4) {
-            speedY -= gravity;
-            if (LandInto(4)) return;
-        } else if (StartFallIfUnsupported()) {
-            return;
-        }
-    } else if (StartFallIfUnsupported()) {
-        return;
-    }
+    if (air ? FallInto(4) : StartFallIfUnsupported()) return;
     if (AdvanceFrame()) {
         SetAction(id == 402 ? kActionCrouch : kActionStand);
         return;
@@ -459,16 +450,7 @@ void Elvask::UpdateSlash() {
 
 void Elvask::UpdateSpread() {
     const bool air = actionId == 416;
-    if (air) {
-        if (sequenceIndex != 3) {
-            speedY -= gravity;
-            if (LandInto(3)) return;
-        } else if (StartFallIfUnsupported()) {
-            return;
-        }
-    } else if (StartFallIfUnsupported()) {
-        return;
-    }
+    if (air ? FallInto(3) : StartFallIfUnsupported()) return;
     if (AdvanceFrame()) {
         SetAction(air ? kActionStand : kActionCrouch);
         return;

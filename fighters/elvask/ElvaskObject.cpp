@@ -58,6 +58,13 @@ void ElvaskObject::StartPebble() {
     Velocity();
 }
 
+void ElvaskObject::Scatter(int n, float base, uint32_t spread, float v0, uint32_t vr, float s) {
+    for (int i = 0; i < n; ++i) {
+        const float a = base - static_cast<float>(RandomInt(spread));
+        Spawn(actionId, x, y, {a, v0 + static_cast<float>(RandomInt(vr)), s});
+    }
+}
+
 void ElvaskObject::StartDartPieces() {
     switch (sequenceIndex) {
         case 1:
@@ -143,7 +150,8 @@ void ElvaskObject::StartAction() {
     remainingHits = 0;
     counterHitCharges = 0;
     switch (actionId) {
-        case 800: StartShot800(); return;
+        case 800:
+        case 850: StartShot800(); return;
         case 805: StartWave805(); return;
         case 806: StartBall806(); return;
         case 950:
@@ -177,14 +185,16 @@ void ElvaskObject::StartAction() {
         case kObjectSparkTrail: StartTrailEmitter(); return;
         default: break;
     }
-    if (StartSkillObject() || StartGaugeObject() || StartSpellObject() || StartStoryObject())
+    if (StartSkillObject() || StartGaugeObject() || StartSpellObject() || StartSpellOrb() ||
+        StartStoryObject())
         return;
     ResetForAction();
 }
 
 void ElvaskObject::Update() {
     switch (actionId) {
-        case 800: UpdateShot800(); return;
+        case 800:
+        case 850: UpdateShot800(); return;
         case 805: UpdateWave805(); return;
         case 806: UpdateBall806(); return;
         case 950: UpdateFlightOverlay950(); return;
@@ -196,22 +206,24 @@ void ElvaskObject::Update() {
         case kObjectSparkTrail: UpdateTrailEmitter(); return;
         default: break;
     }
-    if (UpdateSkillObject() || UpdateGaugeObject() || UpdateSpellObject() ||
+    if (UpdateSkillObject() || UpdateGaugeObject() || UpdateSpellObject() || UpdateSpellOrb() ||
         UpdateStoryAttackObject())
         return;
     HandleCommonAction();
 }
 
-// ---- 800: the held bullet -----------------------------------------------------
+// ---- 800 and 850: the held bullet and the spell bullet -------------------------
 
+// The spell bullet 850 (action 600) is the held bullet that launches by
+// itself after 14 frames at speed 25 and has no owner-hit break.
 void ElvaskObject::StartShot800() {
     rotationZ = ParameterFloat(0);
     SelectParameterSequence();
     if (sequenceIndex == 0) {
         const float p0 = ParameterFloat(0);
-        Spawn(800, x, y, {p0, 0.0f, 1.0f, scaleX}, -1, 0, true);
-        Spawn(800, x, y, {p0, 0.0f, 2.0f, scaleX}, -1);
-        Spawn(800, x, y, {p0, 0.0f, 3.0f, scaleX}, -1);
+        Spawn(actionId, x, y, {p0, 0.0f, 1.0f, scaleX}, -1, 0, true);
+        Spawn(actionId, x, y, {p0, 0.0f, 2.0f, scaleX}, -1);
+        Spawn(actionId, x, y, {p0, 0.0f, 3.0f, scaleX}, -1);
     } else {
         SetScale(ParameterFloat(3));
     }
@@ -219,7 +231,15 @@ void ElvaskObject::StartShot800() {
 
 void ElvaskObject::Burst800() {
     SelectSequence(3);
-    Spawn(800, x, y, {rotationZ, 0.0f, 3.0f, scaleX});
+    Spawn(actionId, x, y, {rotationZ, 0.0f, 3.0f, scaleX});
+}
+
+void ElvaskObject::Launch800(float speed) {
+    CreateTrail(991, 10.0f, 10, 1, 2);
+    workCounters[0] = 1;
+    remainingHits = 1;
+    SetParameterFloat(1, speed);
+    SetVelocityFromAngle(ParameterFloat(0), speed);
 }
 
 void ElvaskObject::UpdateShot800() {
@@ -229,21 +249,19 @@ void ElvaskObject::UpdateShot800() {
     }
     switch (sequenceIndex) {
         case 0: {
-            if (BreakOnOwnerHit(0, 0, 2)) {
+            const bool spell = actionId == 850;
+            if (!spell && BreakOnOwnerHit(0, 0, 2)) {
                 End();
                 return;
             }
             if (workCounters[0] == 0) {
-                if (!OwnerIn(400, 407)) {
+                if (spell) {
+                    if (actionTicks > 14) Launch800(25.0f);
+                } else if (!OwnerIn(400, 407)) {
                     Burst800();
                     return;
-                }
-                if (fighter->shotRelease == 1) {
-                    CreateTrail(991, 10.0f, 10, 1, 2);
-                    workCounters[0] = 1;
-                    remainingHits = 1;
-                    SetParameterFloat(1, 15.0f);
-                    SetVelocityFromAngle(ParameterFloat(0), 15.0f);
+                } else if (fighter->shotRelease == 1) {
+                    Launch800(15.0f);
                 }
             } else if (actionTicks > 180 || contactState != 0) {
                 Burst800();

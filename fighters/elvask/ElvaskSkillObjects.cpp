@@ -645,10 +645,7 @@ void ElvaskObject::UpdateRunner817() {
     }
     const float ground = GetGroundHeight();
     auto pebbles = [this](int n, float base, uint32_t spread, float v0, uint32_t vr) {
-        for (int i = 0; i < n; ++i) {
-            const float a = base - R(spread);
-            Spawn(817, x, y, {a, v0 + R(vr), 4.0f});
-        }
+        Scatter(n, base, spread, v0, vr, 4.0f);
     };
     switch (sequenceIndex) {
         case 0:

@@ -351,16 +351,7 @@ void Elvask::UpdateOrbRain() {
     const bool air = id == 512 || id == 513;
     const int button = id == 510 || id == 512 ? 1 : 2;
     if (buttons[button] == 0) HoldFlag(*this) = 0;
-    if (air) {
-        if (sequenceIndex != 3) {
-            speedY -= gravity;
-            if (LandInto(3)) return;
-        } else if (StartFallIfUnsupported()) {
-            return;
-        }
-    } else if (StartFallIfUnsupported()) {
-        return;
-    }
+    if (air ? FallInto(3) : StartFallIfUnsupported()) return;
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
@@ -401,13 +392,7 @@ void Elvask::UpdateAirSpecial() {
         if (sequenceIndex == 2) speedX = std::max(speedX - 0.25f, 0.0f);
     } else {
         // 547, 548, 562, 563 land into 4; 552 into 1.
-        const int16_t landing = id == 552 ? 1 : 4;
-        if (seq != landing) {
-            speedY -= gravity;
-            if (LandInto(landing)) return;
-        } else if (StartFallIfUnsupported()) {
-            return;
-        }
+        if (FallInto(id == 552 ? 1 : 4)) return;
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);

@@ -1,7 +1,8 @@
-// Elvask's spell-card objects that are built: the pillar walker 854 of the
-// spell card 604, which raises waves of ground pillars as it walks, and the
-// landing ball 863 of 612 and 613, which lands into shock waves.
-// (The firework 853 of 603 shares the firework's code, ElvaskSkillObjects.cpp.)
+// Elvask's spell-card objects on the ground and across the stage: the
+// pillar walker 854 (604), the blast fan 855 (605), the spray 859 (608), the
+// streaks and lasers 860 (610, 611) and the landing ball 863 (612, 613).
+// (The firework 853 of 603 shares the firework's code, ElvaskSkillObjects.cpp;
+// the bullets and orbs of 600..602, 606 and 607 are in ElvaskSpellOrbs.cpp.)
 #include <algorithm>
 
 #include "battle/Saturate.h"
@@ -22,12 +23,7 @@ bool ElvaskObject::StartSpellObject() {
                 remainingHits = 1;
                 y = GetGroundHeight();
                 SetScale(ParameterFloat(1));
-                if (scaleX > 0.5f) {
-                    for (int i = 0; i < 4; ++i) {
-                        const float a = -60.0f - R(60);
-                        Spawn(854, x, y, {a, 10.0f + R(10), 1.0f});
-                    }
-                }
+                if (scaleX > 0.5f) Scatter(4, -60.0f, 60, 10.0f, 10, 1.0f);
             } else if (sequenceIndex == 1) {
                 rotationZ = R(360);
                 SetScale(0.5f + R(100) * 0.01f);
@@ -36,6 +32,16 @@ bool ElvaskObject::StartSpellObject() {
                 workCounters[1] = 0;
             }
             return true;
+        case 855: StartBlast855(); return true;
+        case 859:
+            // A droplet of the spray: it flies on its angle, arcs down and
+            // ends on a hit, on the ground or faded.
+            SelectParameterSequence();
+            rotationZ = ParameterFloat(0);
+            Velocity();
+            remainingHits = 1;
+            return true;
+        case 860: StartStreak860(); return true;
         case 863:
             SetScale(1.0f);
             contactState = 0;
@@ -50,6 +56,16 @@ bool ElvaskObject::StartSpellObject() {
 bool ElvaskObject::UpdateSpellObject() {
     switch (actionId) {
         case 854: UpdateWalker854(); return true;
+        case 855: UpdateBlast855(); return true;
+        case 859: UpdateSpray859(); return true;
+        case 860:
+            if (sequenceIndex <= 1)
+                UpdateStreak860();
+            else if (sequenceIndex == 2)
+                UpdateTrail860();
+            else
+                UpdateLaser860();
+            return true;
         case 863: UpdateBall863(); return true;
         default: return false;
     }
@@ -137,12 +153,12 @@ void ElvaskObject::UpdateBall863() {
     if (alive && (AtSequenceStart(1) || AtSequenceStart(2))) End();
 }
 
-void ElvaskObject::UpdateDebris(float drop) {
+void ElvaskObject::UpdateDebris(float drop, int32_t fade) {
     rotationZ += workValues[0];
     workValues[0] *= 0.995f;
     speedY -= drop;
     SetScale(scaleX + 0.025f);
-    Fade(10);
+    Fade(fade);
     if (alive) Move();
 }
 
@@ -202,4 +218,239 @@ void ElvaskObject::UpdateWalker854() {
     if (!alive) return;
     Advance();
     if (alive && AtSequenceStart(1)) End();
+}
+
+// ---- 855: the blast fan -----------------------------------------------------------
+
+void ElvaskObject::StartBlast855() {
+    SelectParameterSequence();
+    switch (sequenceIndex) {
+        case 0:
+            // A blast joins its fan's attack family.
+            if (parentObject) RegisterWithParent(parentObject);
+            SetScale(2.0f);
+            remainingHits = 1;
+            Scatter(4, -60.0f, 60, 10.0f, 10, 1.0f);
+            break;
+        case 1:
+            remainingHits = 1;
+            rotationZ = R(360);
+            SetScale(0.5f + R(100) * 0.01f);
+            Velocity();
+            break;
+        case 2:
+            remainingHits = 1;
+            for (int i = 0; i < 7; ++i) {
+                const float a = ParameterFloat(0) + 45.0f + 45.0f * static_cast<float>(i);
+                Spawn(855, x, y, {a, 40.0f, 0.0f}, SinDeg(-a) > 0.0f ? -1 : 1, 0, true);
+            }
+            break;
+        case 4: Scatter(8, -70.0f, 40, 15.0f, 15, 1.0f); break;
+        default: break;
+    }
+}
+
+void ElvaskObject::UpdateBlast855() {
+    const int16_t s = sequenceIndex;
+    switch (s) {
+        case 0:
+        case 2:
+            if (contactState == 5) {
+                End();
+                return;
+            }
+            if (FrameStarts(2)) {
+                const float k = scaleX;
+                SetHitRect(TruncToInt32(-40.0f * k), TruncToInt32(-260.0f * k),
+                           TruncToInt32(40.0f * k), 0, 0, 0, 0);
+            }
+            if (FrameStarts(11) && parentObject) parentObject->remainingHits = 0;
+            CountHitAndRearm(0);
+            Velocity();
+            SetParameterFloat(1, ParameterFloat(1) * 0.9f);
+            speedY *= 0.2f;
+            Move();
+            break;
+        case 1: UpdateDebris(0.5f, 5); break;
+        case 3:
+            CountHitAndRearm(0);
+            Velocity();
+            speedY *= 0.1f;
+            Fade(10);
+            if (alive) Move();
+            break;
+        default: break;
+    }
+    if (!alive) return;
+    Advance();
+    if (alive && (AtSequenceStart(1) || AtSequenceStart(3) || AtSequenceStart(5))) End();
+}
+
+// ---- 859: the spray ---------------------------------------------------------------
+
+void ElvaskObject::UpdateSpray859() {
+    if (contactState != 0 || y <= GetGroundHeight()) {
+        End();
+        return;
+    }
+    speedY -= 0.25f;
+    Move();
+    if (StageBox()) return;
+    if (actionTicks > 30) Fade(10);
+    if (alive) Advance();
+}
+
+// ---- 860: the streaks, their trails and the lasers --------------------------------
+
+namespace {
+
+constexpr float kLaserLength = 1380.0f;
+
+}  // namespace
+
+void ElvaskObject::ScrollBeam(float scroll, float length, float height) {
+    SetSourceRect(scroll, 0.0f, length, height);
+}
+
+void ElvaskObject::StartStreak860() {
+    SelectParameterSequence();
+    const float p0 = ParameterFloat(0);
+    switch (sequenceIndex) {
+        case 0:
+            rotationZ = p0;
+            Velocity();
+            Spawn(860, x, y, {p0, 0.0f, 2.0f, ParameterFloat(3)}, 1, 0, true);
+            break;
+        case 1: SetScale(R(15) * 0.1f + 0.5f); break;
+        case 2:
+            rotationZ = p0;
+            ScrollBeam(0.0f, 0.0f, 32.0f);
+            break;
+        case 3:
+        case 4:
+            rotationZ = p0;
+            scaleY = 0.1f;
+            ScrollBeam(0.0f, kLaserLength, 128.0f);
+            if (sequenceIndex == 3)
+                Spawn(860, x, y, {p0, 0.0f, 4.0f, ParameterFloat(3)}, 1, 0, true);
+            break;
+        default: break;
+    }
+}
+
+// Elvask in action 610, sequence 3, beyond frame 9: the lasers fire.
+static bool LasersFire(const Elvask* f) {
+    return f && f->actionId == 610 && f->sequenceIndex == 3 && f->frameIndex > 9;
+}
+
+void ElvaskObject::UpdateStreak860() {
+    const int32_t e = actionTicks;
+    if (sequenceIndex == 1) {
+        SetColorFromHue(TruncToInt32(ParameterFloat(3)) + 2 * e);
+        UpdateSpark(9);
+        if (!alive) return;
+        Move();
+        Advance();
+        return;
+    }
+    workValues[0] += ParameterFloat(1);  // distance travelled
+    SetColorFromHue(2 * e);
+    int16_t& phase = workCounters[0];
+    if (phase == 0) {
+        Spawn(860, x, y, {R(360), 10.0f + R(10), 1.0f, static_cast<float>(e)});
+        if (OwnerAction() != 610) phase = 2;
+        const bool pastEdge = facing == 1 ? x > 1380.0f : x < -100.0f;
+        if (pastEdge) {
+            speedX = 0.0f;
+            SetParameterFloat(1, 0.0f);
+            phase = 1;
+        }
+        if (y < -160.0f) {
+            speedY = 0.0f;
+            SetParameterFloat(1, 0.0f);
+            phase = 1;
+        }
+    }
+    if (phase < 2) {
+        if (LasersFire(fighter)) {
+            End();
+            return;
+        }
+        if (OwnerAction() != 610) phase = 2;
+    }
+    if (phase >= 2) {
+        SetScale(scaleX * 0.92f);
+        Fade(5);
+        if (!alive) return;
+    }
+    Move();
+    Advance();
+}
+
+void ElvaskObject::UpdateTrail860() {
+    int16_t& phase = workCounters[0];
+    SetColorFromHue(2 * actionTicks);
+    if (phase < 2 && LasersFire(fighter)) {
+        Spawn(860, x, y, {ParameterFloat(0), 0.0f, 3.0f, static_cast<float>(2 * actionTicks)});
+        End();
+        return;
+    }
+    if (!parentObject) {
+        phase = std::max<int16_t>(phase, 2);
+        remainingHits = 0;
+    } else {
+        workValues[0] = parentObject->workValues[0];  // its length
+        if (parentObject->workCounters[0] >= 2) phase = std::max<int16_t>(phase, 2);
+    }
+    if (phase >= 2) {
+        remainingHits = 0;
+        scaleY *= 0.95f;
+        ++phase;
+        Fade(15);
+        if (!alive) return;
+    }
+    Move();
+    Advance();
+    if (alive) ScrollBeam(0.0f, workValues[0], 32.0f);
+}
+
+// The laser (sequence 3) and its hue-cycling overlay (4): both ease in to
+// half height; the laser then hits up to nine times along the whole stage.
+void ElvaskObject::UpdateLaser860() {
+    const bool laser = sequenceIndex == 3;
+    int16_t& phase = workCounters[0];
+    workValues[0] -= 6.0f;  // texture scroll
+    if (!laser) {
+        SetColorFromHue(workCounters[2] + TruncToInt32(ParameterFloat(3)));
+        workCounters[2] = static_cast<int16_t>(workCounters[2] + 2);
+        // An overlay whose laser is gone or fading fades with it.
+        if (!parentObject || parentObject->workCounters[0] >= 2)
+            phase = std::max<int16_t>(phase, 2);
+    }
+    if (phase == 0) {
+        scaleY += 0.1f;
+        if (scaleY > 0.5f) {
+            scaleY = 0.5f;
+            phase = 1;
+            remainingHits = laser ? 9 : 1;
+        }
+    } else if (phase == 1) {
+        if (laser) {
+            const float k = scaleY;
+            SetHitRect(0, TruncToInt32(-25.0f * k), TruncToInt32(kLaserLength),
+                       TruncToInt32(25.0f * k), TruncToInt16(ParameterFloat(0)), 0, 0);
+            CountHitAndRearm(3);
+            if (contactState != 0) Rearm(5);  // after 6 updates
+            if (remainingHits < 1 || actionTicks > 239) phase = 2;
+        }
+        scaleY = std::min(scaleY + 0.1f, 2.0f);
+    } else {
+        remainingHits = 0;
+        scaleY *= 0.95f;
+        Fade(15);
+        if (!alive) return;
+    }
+    Move();
+    Advance();
+    if (alive) ScrollBeam(workValues[0], kLaserLength, 128.0f);
 }

@@ -80,9 +80,11 @@ TEST(Velka, RunsOnTheSampleDataAndStopsCleanly) {
 TEST(Velka, ASecondCopyEndsAtOnceWithOne) {
     fixtures::TempDir dir;
     ASSERT_TRUE(PrepareGameFolder(dir));
+    // Built before the fork: the child of a process with threads only execs.
+    const std::string exe = dir.File("velka");
     pid_t first = fork();
     if (first == 0) {
-        execl(dir.File("velka").c_str(), "velka", static_cast<char*>(nullptr));
+        execl(exe.c_str(), "velka", static_cast<char*>(nullptr));
         _exit(127);
     }
     usleep(1500 * 1000);

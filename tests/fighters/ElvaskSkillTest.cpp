@@ -9,82 +9,13 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
-#include "battle/Environment.h"
-#include "battle/Pattern.h"
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
-#include "tools/SampleElvask.h"
+#include "tests/fighters/ElvaskWorld.h"
 
 namespace {
 
-class ElvaskSkill : public ::testing::Test {
-protected:
-    void SetUp() override {
-        bool loaded = false;
-        for (const tools::ArchiveEntry& e : tools::SampleElvaskEntries()) {
-            if (e.name != "data/character/elvask/elvask.pat") continue;
-            std::string error;
-            loaded = LoadCharacterPatternBytes(e.data.data(), e.data.size(), "elvask", nullptr,
-                                               g_commonPatterns.map, g_commonPatterns.queue,
-                                               g_commonPatterns.textures, &error);
-        }
-        ASSERT_TRUE(loaded);
-        ClearGroundHeights();
-        SeedRandom(9);
-        PlayerSetup setup;
-        setup.controlKind = kControlComputer;
-        a.reset(static_cast<Elvask*>(CreateElvask(setup)));
-        setup.side = 1;
-        b.reset(static_cast<Elvask*>(CreateElvask(setup)));
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->ResetForRound();
-        b->ResetForRound();
-        a->x = 400.0f;
-        b->x = 900.0f;
-        a->spirit = 1000;
-    }
-    void TearDown() override {
-        a.reset();
-        b.reset();
-        g_commonPatterns.map.clear();
-        g_commonPatterns.queue.clear();
-        g_commonPatterns.textures.clear();
-    }
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            a->Update();
-            a->ApplyMovement();
-            a->SettleStatus();
-            a->CountDownTimers();
-            a->objectManager->Update();
-        }
-    }
-    std::vector<CharacterObject*> Objects(int16_t id, int16_t sequence = -1) {
-        std::vector<CharacterObject*> out;
-        for (CharacterObject* o : a->objectManager->GetObjectList())
-            if (o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence))
-                out.push_back(o);
-        return out;
-    }
-    int Spawned(int16_t id, int16_t sequence, int updates) {
-        int seen = 0;
-        std::vector<const CharacterObject*> known;
-        for (int i = 0; i < updates; ++i) {
-            Step();
-            for (CharacterObject* o : Objects(id, sequence)) {
-                bool old = false;
-                for (const CharacterObject* k : known) old = old || k == o;
-                if (!old && o->actionTicks <= 1) {
-                    known.push_back(o);
-                    ++seen;
-                }
-            }
-        }
-        return seen;
-    }
-    std::unique_ptr<Elvask> a, b;
-};
+class ElvaskSkill : public elvasktest::SampleWorld {};
 
 TEST_F(ElvaskSkill, PillarChainLengthFollowsTheFirstScale) {
     // First scale -> pillars in one chain (the scale steps down by 0.2,

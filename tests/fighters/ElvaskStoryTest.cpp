@@ -12,6 +12,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
 #include "tests/fighters/BexlaWorld.h"
+#include "tests/fighters/ElvaskWorld.h"
 
 namespace {
 
@@ -53,19 +54,9 @@ struct Story : ::testing::Test {
         a->actionId = action;
         a->UpdateCardDrivenControl();
     }
-    void Step() {
-        a->Update();
-        a->ApplyMovement();
-        a->SettleStatus();
-        a->CountDownTimers();
-        a->objectManager->Update();
-    }
+    void Step() { elvasktest::Step(*a); }
     std::vector<CharacterObject*> Objects(int16_t id, int16_t sequence = -1) {
-        std::vector<CharacterObject*> out;
-        for (CharacterObject* o : a->objectManager->GetObjectList())
-            if (o->alive && o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence))
-                out.push_back(o);
-        return out;
+        return elvasktest::Objects(*a, id, sequence);
     }
 };
 

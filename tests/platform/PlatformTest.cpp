@@ -100,36 +100,34 @@ TEST(InstanceLock, OneHolderPerTitleInThePrivateRuntimeFolder) {
 
 // exit() from any thread while the guard is armed ends the process with that
 // status, without the static destructors that would wait for running threads.
+// The check runs in a freshly started copy of this program (the thread-safe
+// death-test style re-executes it): a forked copy of a process that already
+// has threads (the frame clock starts one at load) may inherit a lock held
+// at the fork and block in its first allocation, which is not the guard.
 TEST(ExitGuard, ExitFromAThreadDoesNotWaitForStaticsInUse) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Made before the guard is armed, like the program's own statics: its
-        // destructor would join a thread that never ends.
-        struct Holder {
-            platform::Event never;
-            platform::Thread waiter;
-        };
-        static Holder holder;
-        platform::ArmExitGuard();
-        holder.waiter.Start(
-            [](void* p) -> uint32_t {
-                static_cast<platform::Event*>(p)->Wait();
-                return 0;
-            },
-            &holder.never);
-        std::thread([] { std::exit(3); }).detach();
-        for (;;) pause();
-    }
-    int status = -1;
-    for (int i = 0; i < 400 && waitpid(child, &status, WNOHANG) == 0; ++i) usleep(50 * 1000);
-    if (waitpid(child, &status, WNOHANG) == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        FAIL() << "exit() blocked";
-    }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // An exit that blocks ends by the alarm's signal instead.
+            alarm(20);
+            // Made before the guard is armed, like the program's own statics:
+            // its destructor would join a thread that never ends.
+            struct Holder {
+                platform::Event never;
+                platform::Thread waiter;
+            };
+            static Holder holder;
+            platform::ArmExitGuard();
+            holder.waiter.Start(
+                [](void* p) -> uint32_t {
+                    static_cast<platform::Event*>(p)->Wait();
+                    return 0;
+                },
+                &holder.never);
+            std::thread([] { std::exit(3); }).detach();
+            for (;;) pause();
+        },
+        ::testing::ExitedWithCode(3), "ended by a library's exit\\(3\\)");
 }
 
 TEST(Clock, MonotonicMilliseconds) {

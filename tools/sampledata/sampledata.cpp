@@ -17,8 +17,10 @@
 #include "tools/SampleCards.h"
 #include "tools/SampleConfigMenu.h"
 #include "tools/SampleDeckEditor.h"
+#include "tools/SampleDrenna.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
+#include "tools/SampleGilvane.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
 #include "tools/SampleJandra.h"
@@ -35,6 +37,8 @@
 #include "tools/SampleSound.h"
 #include "tools/SampleStage.h"
 #include "tools/SampleTitle.h"
+#include "tools/SampleTovik.h"
+#include "tools/SampleVashel.h"
 
 namespace {
 
@@ -101,9 +105,13 @@ int main(int argc, char** argv) {
           tools::SampleKeyConfigEntries, tools::SampleDeckEditorEntries})
         for (ArchiveEntry& e : source()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleBexlaEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleDrennaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleElvaskEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleGilvaneEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleTovikEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);

@@ -1,0 +1,3 @@
+#include "battle/MusicSeam.h"
+
+BattleMusicSeam g_battleMusicSeam;

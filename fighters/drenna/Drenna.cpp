@@ -1,0 +1,174 @@
+// Drenna's class: construction, the round reset, the update prologue with
+// her three time effects, the dispatch of both action slots and her own
+// story-script commands.
+#include "fighters/drenna/Drenna.h"
+
+#include "battle/BattleCamera.h"
+#include "battle/StoryScriptCommands.h"
+
+namespace {
+
+using DrennaPool = CharacterObjectManager<Drenna, DrennaObject>;
+
+bool IsSpellCardAction(int16_t id) { return id >= 600 && id <= 689; }
+
+}  // namespace
+
+Character* CreateDrenna(const PlayerSetup& setup) { return new Drenna(setup); }
+
+Drenna::Drenna(const PlayerSetup& setup) : CharacterEx(setup) {
+    // Owned through the base's pointer; the Character destructor deletes it.
+    objectManager = new DrennaPool(this);
+}
+
+void Drenna::ResetForRound() {
+    CharacterEx::ResetForRound();
+    shadowOffset = -6.0f;
+    timeStopTimer = slowTimeTimer = holdTimer = 0;
+    queuedObjectCount = 0;
+    queuedObjectRelease = 0;
+}
+
+// ---- Time effects -------------------------------------------------------------
+
+// Each effect clears itself while another is set; a slowed time cut short
+// clears before it counts, so it ends at -1, which the other two read as
+// running (and so end at once) until a spell card or the round zeroes it.
+void Drenna::UpdateTimeEffects() {
+    Character* other = target;
+    const bool someoneDown = health <= 0 || (other && other->health <= 0);
+    if (slowTimeTimer >= 1) {
+        cardGaugeFactor = 0.0f;
+        const bool bothAlive = !someoneDown;
+        if (timeStopTimer != 0 || holdTimer != 0 || someoneDown ||
+            (bothAlive && IsInHitReaction()) ||
+            (IsSpellCardAction(actionId) && actionId != 601 && sequenceIndex >= 4))
+            slowTimeTimer = 0;
+        if (slowTimeTimer % 2 == 0) pendingTimeStop = 1;
+        --slowTimeTimer;
+    }
+    if (timeStopTimer >= 1) {
+        spirit = spiritLimit;
+        cardGaugeFactor = 0.0f;
+        strikeInvulnerability = 2;
+        projectileInvulnerability = 2;
+        pendingTimeStop = 2;
+        if (other) other->colorMode = kColorModeGrey;
+        --timeStopTimer;
+        if (slowTimeTimer != 0 || holdTimer != 0 ||
+            (IsSpellCardAction(actionId) && sequenceIndex == 0 && frameIndex == 0) || someoneDown)
+            timeStopTimer = 0;
+        if (timeStopTimer <= 0 && other) other->colorMode = kColorModePlain;
+    }
+    if (holdTimer >= 1) {
+        if (other) {
+            other->hitStop = 2;
+            other->colorMode = kColorModeGrey;
+        }
+        --holdTimer;
+        if (slowTimeTimer != 0 || timeStopTimer != 0 || someoneDown) holdTimer = 0;
+        if (holdTimer <= 0 && other) other->colorMode = kColorModePlain;
+    }
+}
+
+// ---- Head of the update ---------------------------------------------------------
+
+void Drenna::Update() {
+    downOffsetX = 0;
+    downOffsetY = 94;
+    if (actionId >= 150 && actionId <= 158 && GuardLatch() == 0) {
+        GuardLatch() = 1;
+        const float h = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
+        SpawnObject(998, x + 57.0f * facing, y + h, facing, 1, nullptr, 0);
+    }
+    UpdateTimeEffects();
+    if (hitStop != 0 || (target && target->timeStop != 0)) return;
+    if (UpdateMovement()) return;
+    if (UpdateNormal()) return;
+    if (UpdateKnifeNormal()) return;
+    if (UpdateSpellCard()) return;
+    if (UpdateStoryAction()) return;
+    HandleCommonAction();
+}
+
+void Drenna::StartAction() {
+    if (StartMovement()) return;
+    if (StartNormal()) return;
+    if (StartKnifeNormal()) return;
+    if (StartSpellCard()) return;
+    if (StartStoryAction()) return;
+    StartCommonAction();
+}
+
+// ---- Story-script commands ------------------------------------------------------
+
+bool Drenna::RunCharacterScriptCommand(int32_t command) {
+    auto fixCamera = [this](uint8_t on) {
+        FixCameraCentreX(on, 640.0f);
+        FixCameraHeight(on, 0.0f);
+        FixCameraScale(on, 1.0f);
+    };
+    switch (command) {
+        case 1:
+            x = 100.0f;
+            actionWork1 = 640;
+            actionWork2 = 0;
+            [[fallthrough]];
+        case 2:
+        case 11:
+            fixCamera(1);
+            g_battleCamera.SnapToTarget();
+            return false;
+        case 3: fixCamera(0); return false;
+        case 4: fixCamera(1); return false;
+        case 5:
+            x = y = 0.0f;
+            ClearVelocity();
+            SetAction(kActionStand);
+            return false;
+        case 6:
+            SetAction(790);
+            SelectSequence(2);
+            x = 480.0f;
+            y = 800.0f;
+            speedX = speedY = 0.0f;
+            gravity = 0.25f;
+            return false;
+        case 7:
+        case 51: return actionId != kActionStand;
+        case 8: {
+            SetAction(139);
+            const int32_t zeros[3] = {};
+            SpawnObject(999, x, y, 1, 1, zeros, 3);
+            return false;
+        }
+        case 9:
+        case 50:
+            SetAction(command == 9 ? 795 : 797);
+            x = 70.0f;
+            y = 240.0f;
+            ClearVelocity();
+            speedX = 15.0f;
+            speedY = 0.0f;
+            gravity = 0.5f;
+            return false;
+        case 101:
+            x = 800.0f;
+            y = 0.0f;
+            SetAction(798);
+            return false;
+        case 102:
+        case 106:
+        case 111:
+        case 121: return actionId != kActionStoryCardPhase;
+        case 103: StartStoryParticles(*this, 2); return false;
+        case 105: DropBesideOpponent(*this); return false;
+        case 110: SetAction(796); return false;
+        case 113: SetDisplayedWeather(2); return false;
+        case 120:
+            facing = 1;
+            SetAction(796);
+            return false;
+        default: return true;
+    }
+}

@@ -1,0 +1,252 @@
+// Drenna, the knife thrower who plays with time: the fighter class and its
+// object class. Each content area has its own file and its own block below;
+// a block's slots are declared here and defined in that file.
+#pragma once
+
+#include <cstdint>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kDrennaCharacterId = 2;
+
+class Drenna;
+
+class DrennaObject : public CharacterObjectEx<Drenna, DrennaObject> {
+public:
+    // DrennaObject.cpp: the common start, the dispatch and the shared steps;
+    // ids without rules of their own go to the shared object actions.
+    void StartAction() override;
+    void Update() override;
+
+private:
+    // ---- Shared steps (DrennaObject.cpp) ----
+    void End() { alive = 0; }
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    void Animate() {
+        if (AdvanceFrame()) End();
+    }
+    float P(int32_t i) const { return ParameterFloat(i); }
+    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
+    void Vel(float angle, float speed) { SetVelocityFromAngle(angle, speed); }
+    void PointAlongPath();
+    // Ends the object outside the box; true when it ended.
+    bool OutOf(float left, float right, float bottom, float top);
+    bool OutOfNarrowBox() { return OutOf(-100.0f, 1380.0f, -160.0f, 1000.0f); }
+    bool OutOfWideBox() { return OutOf(-400.0f, 1680.0f, -160.0f, 1000.0f); }
+    // alpha < m ends the object, else alpha -= n.
+    void Fade(int32_t n, int32_t m);
+    // workValues[1] -= 20, alpha follows, below 0 ends (and the trail).
+    void FadeThroughValue(bool withTrail);
+    // Contact state 5 ends the object; true when it did.
+    bool Overpowered();
+    bool EnteredFrame(int16_t n) const { return frameTimer == 0 && frameIndex == n; }
+    bool EnteredSequence(int16_t n) const {
+        return actionTicks == 0 && frameTimer == 0 && frameIndex == 0 && sequenceIndex == n;
+    }
+    void SelectP2();
+    CharacterObject* Child(int16_t id, int8_t l, float a, float b, float c);
+    CharacterObject* SpawnAt(int16_t id, float sx, float sy, int8_t f, int8_t l, float a, float b,
+                             float c, float d);
+    void Se(int32_t n);
+    // Knock-away A (to frame f): random backward drift and an upward kick.
+    void KnockAwayA(int16_t frame, bool low, bool sound);
+    // Knock-away B: next frame (or frame f), speedX * k, upward kick.
+    void KnockAwayB(float k, int16_t frame = -1);
+    void Tumble();
+    void SpinOff();
+    // A follower copies its parent (with its speeds, rotation when asked);
+    // false (and ended) without a parent.
+    bool Follow(bool withSpeeds, bool withRotation);
+    // Follows while the parent is on that frame; false (and ended) otherwise.
+    bool FollowOnParentFrame(int16_t frame);
+    // The closing steps of a knife; false when it has ended.
+    bool MoveInNarrowBoxAndAnimate();
+    Drenna* Owner() const { return fighter; }
+    int32_t OwnerAction() const;
+    // Edge bounces at the view's right, left and top edges and the floor;
+    // true when one bounced.
+    bool EdgeBounce(bool top, bool floor, bool nextSequence);
+    float AimAngle() const;
+
+    // ---- Thrown knives 800..803 (DrennaKnives.cpp) ----
+    void StartKnife();
+    void UpdateKnife800();
+    void UpdateKnife801();
+    void UpdateKnife802();
+    void UpdateKnife803();
+
+    // ---- Attack, spell-card and story objects (DrennaSpellObjects.cpp) ----
+    void StartSpellObject();
+    void UpdateAura849();
+    void UpdateVolley850();
+    void UpdateBackdrop();
+    void UpdateBurst853();
+    void UpdateBouncer856();
+    void UpdateBouncer900();
+    void UpdateGuardFlash998();
+    void UpdateCarrier999();
+
+    // ---- Clock, waiting knives and shards (DrennaTimeObjects.cpp) ----
+    void StartTimeObject();
+    CharacterObject* Child3(int16_t id, int8_t f, int8_t l, float a, float b, float c);
+    // The burst (spin false) and spin sparks.
+    void UpdateSpark(bool spin);
+    void UpdateClock859();
+    void UpdateWaitingKnife();
+    void UpdateShard813();
+};
+
+class Drenna : public CharacterEx {
+public:
+    explicit Drenna(const PlayerSetup& setup);
+
+    // ---- Class, time effects, dispatch, script commands (Drenna.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+    // The three time effects of the update prologue: slowed time, time stop,
+    // hold, each cut short by the others and by a knock-out.
+    void UpdateTimeEffects();
+
+    int16_t timeStopTimer = 0;  // frames left of her time stop
+    int16_t slowTimeTimer = 0;  // frames left of her slowed time
+    int16_t holdTimer = 0;      // frames left of the hold on the opponent
+    int16_t queuedObjectCount = 0;
+    uint8_t queuedObjectRelease = 0;
+
+    // Button-hold flag of the running attack (cleared on release).
+    uint8_t& HoldFlag() { return fighterFlags[0]; }
+    // Guard-flash latch (object 998 clears it).
+    uint8_t& GuardLatch() { return fighterFlags[1]; }
+    // Story carrier signals (object 999 sets the first, the script the second).
+    int16_t& CarrierLanded() { return workWords[0]; }
+    int16_t& CarrierGo() { return workWords[1]; }
+
+    // ---- Movement (DrennaMovement.cpp) ----
+    // True when the id is one of this file's; the action ran one tick.
+    bool UpdateMovement();
+    bool StartMovement();
+
+    // ---- Normal attacks 300..418 (DrennaNormals.cpp, DrennaKnifeNormals.cpp) ----
+    bool UpdateNormal();
+    bool StartNormal();
+    bool UpdateKnifeNormal();
+    bool StartKnifeNormal();
+
+    // ---- Spell cards (DrennaSpellCards.cpp) ----
+    bool UpdateSpellCard();
+    bool StartSpellCard();
+    // Spell-card actions built; the decision starts no other.
+    static bool SpellCardBuilt(int32_t action);
+
+    // ---- Story and card-driven actions 700..799 (DrennaStory.cpp) ----
+    bool UpdateStoryAction();
+    bool StartStoryAction();
+    // The match difficulty 0..3 the story actions scale with.
+    static int32_t Difficulty();
+
+    // ---- Input decision (DrennaDecision.cpp) ----
+    void DecideAction() override;
+
+    // ---- Computer and card-driven control (DrennaControl.cpp) ----
+    void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
+    void UpdateCardDrivenControl() override;
+
+private:
+    // Shared per-frame terms of the action rules (DrennaMovement.cpp).
+    bool Entered(int16_t s, int16_t f) const {
+        return sequenceIndex == s && frameIndex == f && frameTimer == 0;
+    }
+    bool EnteredFrame(int16_t f) const { return frameIndex == f && frameTimer == 0; }
+    bool Begins(int16_t s) const { return Entered(s, 0) && actionTicks == 0; }
+    void GravityStep() { speedY -= gravity; }
+    // An air throw that touches down in sequence 0 or 1 plays its landing
+    // sequence 2 and gives back the air actions; true when it landed.
+    bool LandIntoSequence2();
+    void Land();
+    void StopAndLand();
+    void DecayMomentum(float d);
+    void FaceOpponentPlain();
+    void Dust(int8_t dustFacing);
+    void Burst(float ex, float ey, int8_t f);
+    void Spawn(int16_t id, float sx, float sy, int8_t f, int8_t l, float a, float b, float c,
+               int32_t count = 3, float d = 0.0f);
+    void UpdateStandCrouch();
+    void UpdateJump();
+    void UpdateGetUp();
+    void UpdateGroundDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+    void UpdateFlightLanding();
+
+    // DrennaDecision.cpp
+    bool ContactPermits() const;
+    bool Allowed(int32_t action, int16_t level) const;
+    bool Pressed(int32_t button) const;
+    bool TryCards(int16_t level, bool ground);
+    bool StartAttack(int16_t action);
+    bool TryA(int16_t level, bool ground);
+    // 1 started, 0 none, -1 skip to the C section.
+    int32_t TryB(int16_t level, bool ground);
+    bool TryC(int16_t level, bool ground);
+
+    // DrennaNormals.cpp
+    void ReleaseButton(int32_t button);
+    void UpdateGroundA();
+    void UpdateLunge302();
+    void UpdateJumpSlash304();
+    void UpdateAirA();
+
+    // DrennaKnifeNormals.cpp
+    float Aim(float lo, float hi);
+    void ThrowStart();
+    void SpreadCost();
+    void Volleys(int32_t limit, bool air, bool low);
+    void UpdateGroundB();
+    void UpdateAirB();
+    void UpdateDashB408();
+    void UpdateStream410();
+    void UpdateSpread411();
+    void UpdateSpread412();
+    void UpdateDashC418();
+    void UpdateAirC();
+
+    // DrennaSpellCards.cpp
+    void Declare(float ex, float ey);
+    void UpdateCard600();
+    void UpdateCard601();
+    void UpdateCard603();
+    void UpdateCard604();
+    void UpdateCard606(bool air);
+    void UpdateCard609();
+
+    // DrennaStory.cpp
+    void Ring();
+    void UpdateRing710();
+    void UpdateRing711();
+    void UpdateDeclaration770();
+    void UpdateTeleport722();
+    // The time stop of the story attacks: backdrop, sound, 60 frames, the
+    // opponent greyed at once.
+    void StoryTimeStop();
+    void UpdateKnifeWall730();
+    void UpdateKnifeCircle740();
+    void UpdateScripted795();
+    void UpdateLeap797();
+
+    // DrennaControl.cpp
+    void RunWalker();
+    // Cards 8..15: declaration, a time-stop attack, a wait, the teleport.
+    void RunTimeAttacker(int16_t attack);
+};
+
+// The character factory's constructor of Drenna.
+Character* CreateDrenna(const PlayerSetup& setup);

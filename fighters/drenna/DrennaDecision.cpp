@@ -1,0 +1,139 @@
+// Drenna's input decision: this frame's stick, buttons, story request and
+// front card become at most one new action. The checks run in a fixed order
+// and the first that starts an action ends the call.
+#include <cmath>
+
+#include "fighters/drenna/Drenna.h"
+
+bool Drenna::ContactPermits() const {
+    return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
+}
+
+bool Drenna::Allowed(int32_t action, int16_t level) const {
+    return GetActionCancelLevel(action) >= level;
+}
+
+bool Drenna::Pressed(int32_t b) const {
+    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
+           bufferedInput.pressed[b] != 0;
+}
+
+bool Drenna::StartAttack(int16_t action) {
+    rotationZ = 0.0f;
+    SetAction(action);
+    ClearRecordedInput();
+    return true;
+}
+
+// Skill cards have no action of Drenna's yet: only system and spell cards
+// play from the hand.
+bool Drenna::TryCards(int16_t level, bool ground) {
+    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
+    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (ground && UseSystemCard(level)) return true;
+    const int32_t card = hand.front().id;
+    if (level > 100 || card < 200 || card > 299 || stickX != 0 || !ContactPermits()) return false;
+    const int32_t action = ground ? (card <= 212 ? 600 + card - 200 : 0) : (card == 206 ? 656 : 0);
+    if (action == 0 || !SpellCardBuilt(action)) return false;
+    StartSpellCardAction(action, level);
+    return true;
+}
+
+bool Drenna::TryA(int16_t level, bool ground) {
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool up = stickY < 0 || bufferedInput.stickY < 0;
+    const bool permits = ContactPermits();
+    if (ground) {
+        if (actionId == 200 && stickY == 0 && forward && Allowed(305, level))
+            return StartAttack(305);
+        if (permits) {
+            if (down && forward && Allowed(304, level)) return StartAttack(304);
+            if (down && Allowed(303, level)) return StartAttack(303);
+            if (stickY == 0 && forward && Allowed(302, level)) return StartAttack(302);
+            if (stickY >= 0 && back && (Allowed(330, level) || actionId == 330))
+                return StartAttack(330);
+        }
+        if (contactState != 0 && contactState != 3) {
+            if (actionId == 300) return StartAttack(320);
+            if (actionId == 320) return StartAttack(321);
+            if (actionId == 321) return StartAttack(322);
+        }
+        const bool far = target && std::fabs(target->x - x) > 90.0f;
+        if (far && Allowed(301, level) && permits) return StartAttack(301);
+        if (Allowed(300, level) && permits) return StartAttack(300);
+        return false;
+    }
+    if (!permits) return false;
+    if (up && stickX == 0 && Allowed(309, level)) return StartAttack(309);
+    if (down && Allowed(308, level)) return StartAttack(308);
+    if (stickY == 0 && forward && Allowed(307, level)) return StartAttack(307);
+    if (Allowed(306, level)) return StartAttack(306);
+    return false;
+}
+
+int32_t Drenna::TryB(int16_t level, bool ground) {
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool orb = spirit >= kOrbPoints;
+    if (ground) {
+        if (actionId == 200 && stickY == 0 && forward) return StartAttack(408);
+        if (!ContactPermits()) return 0;
+        if (down && orb && Allowed(402, level)) return StartAttack(402);
+        if (stickY == 0 && forward) {
+            if (!orb) return -1;
+            if (Allowed(401, level)) return StartAttack(401);
+        }
+        if (orb && Allowed(400, level)) return StartAttack(400);
+        return 0;
+    }
+    if (!ContactPermits()) return 0;
+    if (stickY == 0 && forward && orb && Allowed(404, level)) return StartAttack(404);
+    if (down) {
+        if (!orb) return -1;
+        if (Allowed(406, level)) return StartAttack(406);
+    }
+    if (orb && Allowed(404, level)) return StartAttack(404);
+    return 0;
+}
+
+bool Drenna::TryC(int16_t level, bool ground) {
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool orb = spirit >= kOrbPoints;
+    if (ground) {
+        if (actionId == 200 && stickY == 0 && forward) return StartAttack(418);
+        if (!ContactPermits()) return false;
+        if (down && orb && Allowed(412, level)) return StartAttack(412);
+        if (stickY == 0 && forward) {
+            if (!orb) return false;
+            if (Allowed(411, level)) return StartAttack(411);
+        }
+        if (orb && Allowed(410, level)) return StartAttack(410);
+        return false;
+    }
+    if (!ContactPermits()) return false;
+    if (stickY > 0) {
+        if (!orb) return false;
+        if (Allowed(416, level)) return StartAttack(416);
+    } else if (forward && orb && Allowed(415, level)) {
+        return StartAttack(415);
+    }
+    return orb && Allowed(414, level) && StartAttack(414);
+}
+
+void Drenna::DecideAction() {
+    int16_t level = 0;
+    uint32_t flags = 0;
+    if (TryCommonDecisionStart(level, flags)) return;
+    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    const bool ground = IsStandingOnGround();
+    if (cardSealTimer == 0 && TryCards(level, ground)) return;
+    if (Pressed(0) && TryA(level, ground)) return;
+    if (Pressed(1)) {
+        const int32_t b = TryB(level, ground);
+        if (b == 1) return;
+    }
+    if (Pressed(2)) TryC(level, ground);
+}

@@ -1,0 +1,205 @@
+// Drenna's thrown knives 800..803: the falling knife of the B volleys, the
+// trailing knife and the two-speed knife of the spreads, the bouncing knife
+// of the streams. Each has an afterimage follower and bounces off when it is
+// guarded or outclashed.
+#include "engine/MathUtil.h"
+#include "fighters/drenna/Drenna.h"
+
+namespace {
+
+constexpr int32_t kTrailAction = 994;
+
+bool In(int32_t v, std::initializer_list<int32_t> set) {
+    for (int32_t s : set)
+        if (s == v) return true;
+    return false;
+}
+
+}  // namespace
+
+void DrennaObject::StartKnife() {
+    remainingHits = 1;
+    rotationZ = P(0);
+    SelectP2();
+    const int16_t s = sequenceIndex;
+    switch (actionId) {
+        case 800:
+            if (s <= 2 || (s >= 4 && s <= 6)) {
+                Vel(P(0), P(1));
+                Child(800, -1, P(0), 0.0f, s <= 2 ? 3.0f : 7.0f);
+            }
+            break;
+        case 801:
+            if (s <= 2) {
+                Vel(P(0), P(1));
+                Child(801, -1, P(0), 0.0f, 3.0f);
+            }
+            break;
+        case 802:
+            if (s <= 2) Vel(P(0), P(1));
+            break;
+        case 803:
+            workValues[1] = 255.0f;
+            if (s == 0 || s == 3) {
+                Vel(P(0), P(1));
+                Child(803, -1, rotationZ, 0.0f, 2.0f);
+            }
+            break;
+        default: break;
+    }
+}
+
+void DrennaObject::UpdateKnife800() {
+    if (Overpowered()) return;
+    const int16_t s = sequenceIndex;
+    if (s <= 2) {
+        if (frameIndex == 0 && BreakOnOwnerHit(0, 0, 2)) {
+            End();
+            return;
+        }
+        if (frameIndex >= 2)
+            speedY -= 0.5f;
+        else
+            Vel(P(0), P(1));
+        SetP(1, P(1) + 0.5f);
+        if (frameIndex == 0 && In(contactState, {6, 2, 4, 8})) {
+            KnockAwayA(2, false, true);
+            return;
+        }
+        if (frameIndex == 0 && contactState != 0) {
+            NextFrame();
+            return;
+        }
+        if (frameIndex == 1) Fade(15, 16);
+        if (frameIndex == 2) SpinOff();
+    } else if (s == 3 || s == 7) {
+        if (!FollowOnParentFrame(0)) return;
+    } else {
+        if (frameIndex <= 1 && BreakOnOwnerHit(0, 0, 4)) {
+            End();
+            return;
+        }
+        if (frameIndex == 0 && frameTimer == 0) CreateTrail(kTrailAction, 4.0f, 5, 2, 2);
+        if (frameIndex <= 1 && In(contactState, {2, 4, 8})) {
+            Se(3);
+            SetFrame(2);
+            DestroyTrail();
+            speedX *= static_cast<float>(RandomInt(30)) * 0.01f - 0.5f;
+            speedY = static_cast<float>(RandomInt(30)) * 0.1f + 5.0f;
+        }
+        if (frameIndex == 2) SpinOff();
+    }
+    if (!MoveInNarrowBoxAndAnimate()) return;
+    if (EnteredFrame(2) && s != 3 && s != 7) End();
+}
+
+void DrennaObject::UpdateKnife801() {
+    if (Overpowered()) return;
+    const int16_t s = sequenceIndex;
+    if (s <= 2) {
+        if (frameIndex <= 1 && BreakOnOwnerHit(0, 0, 4)) {
+            End();
+            return;
+        }
+        if (frameIndex == 0 && frameTimer == 0) CreateTrail(kTrailAction, 4.0f, 10, 2, 2);
+        if (frameIndex <= 1) {
+            CountHitAndRearm(10);
+            if (In(contactState, {2, 4, 6, 8})) {
+                remainingHits = 0;
+                DestroyTrail();
+                SetFrame(2);
+                Se(3);
+                actionTicks = 0;
+                speedX *= -0.5f;
+                speedY = static_cast<float>(RandomInt(30)) * 0.1f + 5.0f;
+                return;
+            }
+        }
+        if (frameIndex == 2) SpinOff();
+    } else {
+        if (!FollowOnParentFrame(0)) return;
+    }
+    if (!MoveInNarrowBoxAndAnimate()) return;
+    if (EnteredFrame(2) && s != 3) End();
+}
+
+void DrennaObject::UpdateKnife802() {
+    if (Overpowered()) return;
+    const int16_t s = sequenceIndex;
+    if (s <= 2) {
+        if (frameIndex == 0 && frameTimer == 0) CreateTrail(kTrailAction, 4.0f, 10, 2, 2);
+        if (frameIndex <= 2) {
+            if (BreakOnOwnerHit(0, 2, 5)) {
+                End();
+                return;
+            }
+            CountHitAndRearm(5);
+            if (In(contactState, {2, 4, 6, 8})) {
+                remainingHits = 0;
+                DestroyTrail();
+                KnockAwayA(4, true, true);
+            } else if (frameIndex == 1) {
+                Vel(P(0), P(1) * 0.05f);
+            } else {
+                Vel(P(0), P(1));
+            }
+        }
+        if (frameIndex == 4) SpinOff();
+    } else {
+        if (!FollowOnParentFrame(2)) return;
+    }
+    if (!MoveInNarrowBoxAndAnimate()) return;
+    if (s == 3) return;
+    if (EnteredFrame(3)) {
+        End();
+        return;
+    }
+    if (EnteredFrame(2)) {
+        CreateTrail(kTrailAction, 4.0f, 10, 2, 2);
+        Child(802, -1, P(0), 0.0f, 3.0f);
+    }
+}
+
+void DrennaObject::UpdateKnife803() {
+    if (Overpowered()) return;
+    const int16_t s = sequenceIndex;
+    if (s == 2) {
+        DrennaObject* p = parentObject;
+        if (!p) {
+            End();
+            return;
+        }
+        Follow(false, true);
+        if (p->frameIndex >= 1 || p->remainingHits < 1) Fade(20, 20);
+    } else if (frameIndex == 0) {
+        const bool ground = s == 0 || s == 1;
+        if (BreakOnOwnerHit(0, 0, 3)) {
+            End();
+            return;
+        }
+        if (frameTimer == 0) CreateTrail(kTrailAction, 4.0f, 10, 2, 2);
+        if (In(contactState, {2, 4, 6, 7, 8})) {
+            DestroyTrail();
+            KnockAwayB(-1.0f, ground ? 1 : -1);
+            return;
+        }
+        if (remainingHits >= 1) {
+            if (s == 0 && speedY < 0.0f && GetGroundHeight() >= y) {
+                Se(3);
+                speedY = -speedY;
+                contactState = 0;
+                NextSequence();
+                PointAlongPath();
+            } else if (s == 3) {
+                EdgeBounce(false, false, true);
+            }
+        } else {
+            FadeThroughValue(true);
+        }
+    } else if (frameIndex == 1) {
+        Tumble();
+    }
+    if (alive == 0) return;
+    Move();
+    Animate();
+}

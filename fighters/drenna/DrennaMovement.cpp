@@ -1,0 +1,425 @@
+// Drenna's movement: standing, crouching, walking, jumps, falls and landings,
+// getting up, the ground and air dashes, high jumps and the steered flight,
+// plus the per-frame terms the attack files share.
+#include <algorithm>
+
+#include "battle/Saturate.h"
+#include "engine/MathUtil.h"
+#include "fighters/drenna/Drenna.h"
+
+// ---- Shared terms -----------------------------------------------------------------
+
+void Drenna::Land() {
+    SetAction(kActionLand);
+    y = GetGroundHeight();
+    ClearVelocity();
+}
+
+void Drenna::StopAndLand() {
+    ClearVelocity();
+    y = GetGroundHeight();
+    SetAction(kActionLand);
+}
+
+void Drenna::DecayMomentum(float d) {
+    if (!keepMomentum) return;
+    if (speedX > 0.0f) {
+        speedX -= d;
+        if (speedX <= 0.0f) {
+            ClearVelocity();
+            keepMomentum = 0;
+        }
+    } else if (speedX < 0.0f) {
+        speedX += d;
+        if (speedX >= 0.0f) {
+            ClearVelocity();
+            keepMomentum = 0;
+        }
+    }
+}
+
+void Drenna::FaceOpponentPlain() {
+    if (!target) return;
+    if (target->x < x) facing = -1;
+    if (target->x > x) facing = 1;
+}
+
+// Two successive draws, the height first.
+void Drenna::Dust(int8_t dustFacing) {
+    if (actionTicks % 5 != 0) return;
+    const uint32_t r1 = RandomUInt32();
+    const uint32_t r2 = RandomUInt32();
+    SpawnEffect(124, x + 50.0f - static_cast<float>(r2 % 100), y + static_cast<float>(r1 % 200),
+                dustFacing, 1);
+}
+
+void Drenna::Burst(float ex, float ey, int8_t f) {
+    SpawnEffect(125, ex, ey, f, 1);
+    SpawnEffect(126, ex, ey, f, 1);
+}
+
+void Drenna::Spawn(int16_t id, float sx, float sy, int8_t f, int8_t l, float a, float b, float c,
+                   int32_t count, float d) {
+    const int32_t values[4] = {FloatParameter(a), FloatParameter(b), FloatParameter(c),
+                               FloatParameter(d)};
+    SpawnObject(id, sx, sy, f, l, values, std::clamp(count, 0, 4));
+}
+
+// ---- Starts -----------------------------------------------------------------------
+
+bool Drenna::StartMovement() {
+    switch (actionId) {
+        case 4: speedX = 6.0f; return true;
+        case 5: speedX = -6.0f; return true;
+        case 214:
+            actionWork4 = 0;
+            speedX = speedY = 0.0f;
+            gravity = 0.6f;
+            centreX = 0.0f;
+            centreY = 75.0f;
+            floatWork1 = 10.5f;
+            floatWork5 = 0.0f;
+            return true;
+        default: return false;
+    }
+}
+
+// ---- Updates ------------------------------------------------------------------------
+
+bool Drenna::UpdateMovement() {
+    switch (actionId) {
+        case 0:
+        case 1:
+        case 2:
+        case 3: UpdateStandCrouch(); return true;
+        case 4:
+        case 5:
+            if (StartFallIfUnsupported()) return true;
+            SetHorizontalSpeedScaled(actionId == 4 ? 6.0f : -6.0f);
+            AdvanceFrame();
+            return true;
+        case 6:
+        case 7:
+        case 8: UpdateJump(); return true;
+        case 9:
+            if (gravity == 0.0f) gravity = 0.6f;
+            GravityStep();
+            if (HasLanded())
+                Land();
+            else
+                AdvanceFrame();
+            return true;
+        case 10: {
+            if (StartFallIfUnsupported()) return true;
+            ClearVelocity();
+            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
+            return true;
+        }
+        case 197:
+        case 198:
+        case 199: UpdateGetUp(); return true;
+        case 200:
+        case 223: UpdateGroundDash(); return true;
+        case 201:
+        case 224: UpdateBackDash(); return true;
+        case 202:
+        case 203:
+        case 225:
+        case 226: UpdateAirDash(); return true;
+        case 204:
+            if (StartFallIfUnsupported()) return true;
+            speedX -= 0.5f;
+            if (speedX < 0.0f) {
+                speedX = 0.0f;
+                keepMomentum = 0;
+            }
+            if (AdvanceFrame()) {
+                SetAction(kActionStand);
+                keepMomentum = 0;
+            }
+            return true;
+        case 208:
+        case 209:
+        case 210:
+        case 211:
+        case 212:
+        case 220:
+        case 222: UpdateHighJump(); return true;
+        case 214: UpdateFlight(); return true;
+        case 215: UpdateFlightLanding(); return true;
+        default: return false;
+    }
+}
+
+void Drenna::UpdateStandCrouch() {
+    if (StartFallIfUnsupported()) return;
+    const int16_t id = actionId;
+    if (id == 0 && speedX == 0.0f) keepMomentum = 0;
+    if (keepMomentum)
+        DecayMomentum(0.5f);
+    else
+        ClearVelocity();
+    const bool ended = AdvanceFrame();
+    if (ended && frameIndex == 0 && id == 1) SetAction(kActionCrouch);
+    if (ended && frameIndex == 0 && id == 3) SetAction(kActionStand);
+}
+
+void Drenna::UpdateJump() {
+    if (sequenceIndex == 0) {
+        if (StartFallIfUnsupported()) return;
+        if (!keepMomentum) ClearVelocity();
+    } else {
+        GravityStep();
+        if (HasLanded()) {
+            Land();
+            return;
+        }
+    }
+    AdvanceFrame();
+    if (Begins(1)) {
+        SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 5.0f : -5.0f);
+        speedY = 15.0f;
+        gravity = 0.7f;
+        keepMomentum = 0;
+    }
+}
+
+void Drenna::UpdateGetUp() {
+    const int16_t id = actionId;
+    if (id == 199 || (sequenceIndex == 0 && frameIndex < 4) || sequenceIndex == 2) {
+        if (StartFallIfUnsupported()) return;
+    }
+    if (id != 199 && sequenceIndex <= 1) {
+        GravityStep();
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SelectSequence(2);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        if (controlMode == 2) {
+            SetAction(kActionStoryCardPhase);
+            strikeInvulnerability = 3;
+            projectileInvulnerability = 3;
+        } else {
+            SetAction(kActionStand);
+            if (stickY > 0) SetAction(kActionCrouchDown);
+        }
+        return;
+    }
+    if ((id != 199 && Entered(2, 1)) || (id == 199 && Entered(0, 9))) FaceOpponentPlain();
+    if (id != 199 && Entered(0, 4)) {
+        speedY = 8.0f;
+        speedX = id == 197 ? 12.5f : -12.5f;
+        gravity = 0.7f;
+    }
+}
+
+void Drenna::UpdateGroundDash() {
+    const bool dash = actionId == 200;
+    if (StartFallIfUnsupported()) return;
+    keepMomentum = 1;
+    if (dash && speedX > 11.0f) speedX = std::max(speedX - 0.75f, 11.0f);
+    AdvanceFrame();
+    if (sequenceIndex == 1) {
+        Dust(facing);
+        if (dash && stickY < 0) {
+            SetAction(facing * stickX < 1 ? 211 : 212);
+            return;
+        }
+        ++actionWork1;
+        const bool released = facing * stickX < 1 && actionWork1 >= (dash ? 6 : 14);
+        if (released || actionWork1 >= 46) {
+            SetAction(204);
+            return;
+        }
+    }
+    if (Entered(0, 3)) {
+        SetHorizontalSpeedScaled(dash ? 15.0f : 7.5f);
+        Burst(x + facing * 80.0f, y + 80.0f, facing);
+        Burst(x, y + 80.0f, facing);
+        PlaySystemSe(31);
+    }
+}
+
+void Drenna::UpdateBackDash() {
+    const int16_t s = sequenceIndex;
+    if (s == 0 || s == 3) {
+        if (StartFallIfUnsupported()) return;
+        if (s == 3) speedX = std::min(speedX + 2.0f, 0.0f);
+    }
+    if (s == 0 && frameIndex == 2 && frameTimer == 0) speedX = 0.0f;
+    if (!IsStandingOnGround()) {
+        speedX = std::min(speedX + 10.0f, -10.0f);
+        Dust(static_cast<int8_t>(-facing));
+    }
+    if (s <= 2) {
+        GravityStep();
+        if (HasLanded()) {
+            speedY = 0.0f;
+            gravity = 0.0f;
+            y = GetGroundHeight();
+            SelectSequence(3);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        speedX = 0.0f;
+        return;
+    }
+    if (Entered(0, 2)) SetHorizontalSpeedScaled(-50.0f);
+    if (Begins(1)) {
+        speedY = 4.0f;
+        gravity = 0.6f;
+        SetHorizontalSpeedScaled(-30.0f);
+        Burst(x, y + 80.0f, static_cast<int8_t>(-facing));
+        Burst(x, y + 80.0f, static_cast<int8_t>(-facing));
+        PlaySystemSe(31);
+    }
+}
+
+void Drenna::UpdateAirDash() {
+    const int16_t id = actionId;
+    const bool forward = id == 202 || id == 226;
+    GravityStep();
+    if (HasLanded()) {
+        StopAndLand();
+        return;
+    }
+    const bool ended = AdvanceFrame();
+    const int16_t s = sequenceIndex;
+    if (forward ? (s == 1 || s == 2) : s <= 2)
+        Dust(forward ? facing : static_cast<int8_t>(-facing));
+    if (forward && Entered(0, 2)) {
+        actionWork1 = 0;
+        SetHorizontalSpeedScaled(11.0f);
+        speedY = 5.0f;
+        gravity = 0.6f;
+        Burst(x + facing * 80.0f, y + 110.0f, facing);
+        Burst(x, y + 110.0f, facing);
+        PlaySystemSe(31);
+    }
+    if (!forward && Begins(1)) {
+        SetHorizontalSpeedScaled(-11.0f);
+        speedY = 5.0f;
+        gravity = 0.6f;
+        Burst(x, y + 120.0f, static_cast<int8_t>(-facing));
+        Burst(x, y + 120.0f, static_cast<int8_t>(-facing));
+        PlaySystemSe(31);
+    }
+    if (Begins(2)) TurnToOpponent();
+    if (ended && (id == 225 || id == 226)) SetAction(9);
+}
+
+void Drenna::UpdateHighJump() {
+    if (sequenceIndex == 0 && StartFallIfUnsupported()) return;
+    if (HasLanded()) {
+        Land();
+        return;
+    }
+    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
+    if (sequenceIndex > 0) {
+        GravityStep();
+        speedY = std::max(speedY, -20.0f);
+        if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
+    }
+    AdvanceFrame();
+    if (Begins(1)) {
+        float vx = 0.0f;
+        float vy = 20.0f;
+        switch (actionId) {
+            case 209:
+            case 212: vx = 10.0f, vy = 15.0f; break;
+            case 210:
+            case 222: vx = -10.0f, vy = 15.0f; break;
+            case 211: vx = 2.5f; break;
+            default: break;
+        }
+        SetHorizontalSpeedScaled(vx);
+        speedY = vy;
+        gravity = 0.7f;
+        keepMomentum = 0;
+        SpawnEffect(63, x, y, facing, 1);
+    }
+}
+
+void Drenna::UpdateFlight() {
+    float& speed = floatWork1;
+    float& angle = flightAngle;
+    int16_t& goal = actionWork2;
+    int16_t& flown = actionWork4;
+    if (AdvanceFrame() || Begins(6)) {
+        SetAction(9);
+        return;
+    }
+    if (Begins(1)) PlaySystemSe(31);
+    const int32_t toward = stickX * facing;
+    if (stickY < 0)
+        goal = static_cast<int16_t>(toward > 0 ? 45 : toward < 0 ? 135 : 90);
+    else if (stickY > 0)
+        goal = static_cast<int16_t>(toward > 0 ? -45 : toward < 0 ? -135 : -90);
+    else if (toward > 0)
+        goal = 0;
+    else if (toward < 0)
+        goal = 180;
+    const int16_t s = sequenceIndex;
+    if (s == 5 || s == 6) GravityStep();
+    if (s >= 1 && s <= 4) {
+        ++flown;
+        int32_t diff = goal - TruncToInt32(angle);
+        if (diff > 180) diff -= 360;
+        if (diff < -180) diff += 360;
+        actionWork3 = static_cast<int16_t>(diff);
+        const float rate = weather == 0 ? 1.0f : 0.5f;
+        if (diff > 0) angle += rate;
+        if (diff < 0) angle -= rate;
+        speedX = CosDeg(angle) * speed;
+        speedY = SinDeg(angle) * speed;
+        if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
+        speed = std::min(speed + 0.3f, 12.0f);
+        ConsumeSpirit(weather == 0 ? 5 : 10, 1);
+        rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
+        if (s == 1 && speedX < 0.0f) SelectSequence(3);
+        if (s == 3 && speedX >= 0.0f) SelectSequence(1);
+        if (s == 2 && speedX < 0.0f) SelectSequence(4);
+        if (s == 4 && speedX >= 0.0f) SelectSequence(2);
+        if (actionTicks % 5 == 1)
+            SpawnEffect(125, x + facing * CosDeg(angle) * 100.0f,
+                        y + 100.0f + SinDeg(angle) * 100.0f, facing, 1);
+        if ((buttons[3] == 0 && flown > 10) || spirit < 1) {
+            ResetParameters();
+            const bool ahead = target && (target->x - x) * facing >= 0.0f;
+            const bool low = sequenceIndex == 1 || sequenceIndex == 2;
+            if (ahead) {
+                SelectSequence(low ? 5 : 6);
+            } else {
+                facing = static_cast<int8_t>(-facing);
+                speedX = -speedX;
+                SelectSequence(low ? 6 : 5);
+            }
+            return;
+        }
+    }
+    if (HasLanded()) {
+        y = GetGroundHeight();
+        gravity = 0.0f;
+        speedY = 0.0f;
+        if (sequenceIndex == 5 || sequenceIndex == 6) {
+            SetAction(kActionLand);
+            ClearVelocity();
+        } else {
+            ResetParameters();
+            SetAction(215);
+        }
+    }
+}
+
+void Drenna::UpdateFlightLanding() {
+    if (StartFallIfUnsupported()) return;
+    if (speedX > 0.0f) speedX = std::max(speedX - 0.75f, 0.0f);
+    if (speedX < 0.0f) speedX = std::min(speedX + 0.75f, 0.0f);
+    if (AdvanceFrame()) SetAction(kActionStand);
+}

@@ -1,0 +1,300 @@
+// Drenna's melee attacks of button A: the ground attacks and their chain,
+// the dash attack, the lunge, the charged jumping slash and the air attacks.
+// Each start releases her waiting blades.
+#include <algorithm>
+
+#include "fighters/drenna/Drenna.h"
+
+void Drenna::ReleaseButton(int32_t button) {
+    if (buttons[button] == 0) HoldFlag() = 0;
+}
+
+bool Drenna::StartNormal() {
+    switch (actionId) {
+        case 300:
+        case 301:
+        case 303:
+        case 321:
+        case 322:
+        case 330:
+            queuedObjectRelease = 1;
+            if (!keepMomentum) ClearVelocity();
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 320:
+            queuedObjectRelease = 1;
+            keepMomentum = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 302:
+        case 304:
+            queuedObjectRelease = 1;
+            ClearVelocity();
+            contactState = 0;
+            keepMomentum = 0;
+            remainingHits = static_cast<int8_t>(actionId == 304 ? 2 : 1);
+            HoldFlag() = 1;
+            return true;
+        case 305:
+            queuedObjectRelease = 1;
+            speedY = 0.0f;
+            speedX = std::max(speedX, 12.5f);
+            gravity = 0.0f;
+            keepMomentum = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 306:
+            actionWork1 = 0;
+            contactState = 0;
+            queuedObjectRelease = 1;
+            remainingHits = 1;
+            return true;
+        case 308:
+            speedX *= 0.2f;
+            speedY *= 0.2f;
+            gravity = 0.0f;
+            [[fallthrough]];
+        case 307:
+        case 309:
+            queuedObjectRelease = 1;
+            remainingHits = 1;
+            contactState = 0;
+            HoldFlag() = 1;
+            return true;
+        default: return false;
+    }
+}
+
+bool Drenna::UpdateNormal() {
+    switch (actionId) {
+        case 300:
+        case 301:
+        case 303:
+        case 305:
+        case 320:
+        case 321:
+        case 322:
+        case 330: UpdateGroundA(); return true;
+        case 302: UpdateLunge302(); return true;
+        case 304: UpdateJumpSlash304(); return true;
+        case 306:
+        case 307:
+        case 308:
+        case 309: UpdateAirA(); return true;
+        default: return false;
+    }
+}
+
+void Drenna::UpdateGroundA() {
+    const int16_t id = actionId;
+    if (StartFallIfUnsupported()) return;
+    switch (id) {
+        case 300:
+        case 330: DecayMomentum(0.5f); break;
+        case 301:
+        case 321:
+            DecayMomentum(0.5f);
+            if (frameIndex > 3) speedX = std::max(speedX - 1.5f, 0.0f);
+            break;
+        case 320:
+            if (frameIndex > 1) speedX = std::max(speedX - 2.0f, 0.0f);
+            break;
+        case 322: speedX = std::max(speedX - 0.5f, 0.0f); break;
+        case 303:
+            if (keepMomentum) {
+                speedX -= 0.6f;
+                if (speedX < 0.0f) {
+                    speedX = 0.0f;
+                    keepMomentum = 0;
+                }
+            }
+            break;
+        case 305:
+            if (frameIndex > 4) speedX = std::max(speedX - 1.0f, 0.0f);
+            break;
+        default: break;
+    }
+    if (AdvanceFrame()) {
+        SetAction(id == 303 ? kActionCrouch : kActionStand);
+        return;
+    }
+    switch (id) {
+        case 300:
+        case 330:
+            if (EnteredFrame(3)) {
+                PlaySystemSe(27);
+                keepMomentum = 0;
+            }
+            break;
+        case 301:
+        case 321:
+            if (EnteredFrame(3)) {
+                speedX = 20.0f;
+                keepMomentum = 0;
+            }
+            if (EnteredFrame(4)) {
+                speedX = 5.0f;
+                PlaySystemSe(28);
+            }
+            break;
+        case 320:
+            if (EnteredFrame(2)) {
+                PlaySystemSe(28);
+                keepMomentum = 0;
+            }
+            break;
+        case 322:
+            if (EnteredFrame(3)) {
+                PlaySystemSe(29);
+                keepMomentum = 0;
+            }
+            break;
+        case 303:
+        case 305:
+            if (EnteredFrame(id == 303 ? 4 : 3)) PlaySystemSe(28);
+            break;
+        default: break;
+    }
+}
+
+void Drenna::UpdateLunge302() {
+    const int16_t s = sequenceIndex;
+    if (s == 0 || s == 2 || s == 4) {
+        if (StartFallIfUnsupported()) return;
+    } else if (s == 1) {
+        GravityStep();
+        if (actionTicks >= 25 && StartFallIfUnsupported()) return;
+    } else if (s == 3) {
+        GravityStep();
+        speedX = std::max(speedX - 0.75f, 3.0f);
+        if (actionTicks >= 24) {
+            speedX = 5.0f;
+            speedY = -25.0f;
+        }
+    }
+    if ((s == 0 || s == 1 || s == 3) && HasLanded()) {
+        PlaySystemSe(29);
+        y = GetGroundHeight();
+        ClearVelocity();
+        if (s == 3) {
+            SelectSequence(4);
+            PlaySystemSe(22);
+            ShakeCamera(2.0f);
+            SpawnEffect(58, x + facing * 135.0f, y, facing, -1);
+        } else {
+            SelectSequence(2);
+        }
+        return;
+    }
+    ReleaseButton(0);
+    if (AdvanceFrame() || Begins(3)) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (Begins(1)) {
+        speedX = 15.0f;
+        speedY = 4.0f;
+        gravity = 0.85f;
+    }
+}
+
+void Drenna::UpdateJumpSlash304() {
+    const int16_t s = sequenceIndex;
+    if (s == 0 || s == 3 || s == 4 || s == 7 || ((s == 2 || s == 6) && actionTicks >= 30)) {
+        if (StartFallIfUnsupported()) return;
+    }
+    if (s == 1 || s == 2 || s == 5 || s == 6) {
+        const bool high = s >= 5;
+        GravityStep();
+        speedX = std::max(speedX - 0.5f, high ? 7.0f : 5.0f);
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SelectSequence(high ? 7 : 3);
+            return;
+        }
+    }
+    ReleaseButton(0);
+    if (AdvanceFrame() || Begins(4)) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (Begins(1)) {
+        speedX = 13.5f;
+        speedY = 12.5f;
+        gravity = 1.0f;
+    }
+    if (Begins(5)) {
+        speedX = 15.5f;
+        speedY = 13.5f;
+        gravity = 1.0f;
+    }
+    if (Entered(0, 4) && HoldFlag()) {
+        SelectSequence(4);
+        SpawnEffect(62, x - facing * 17.0f, y + 72.0f, facing, 1);
+        return;
+    }
+    for (int16_t slash : {int16_t{1}, int16_t{5}}) {
+        if (sequenceIndex != slash) continue;
+        if (Entered(slash, 1)) Spawn(849, x, y, facing, 1, 0.0f, 1.0f, 1.0f);
+        if (Entered(slash, 2)) PlaySystemSe(29);
+        if (Entered(slash, 3)) queuedObjectRelease = 1;
+        if (Entered(slash, 4)) contactState = 0;
+    }
+}
+
+void Drenna::UpdateAirA() {
+    const int16_t id = actionId;
+    if (id == 308 || id == 309) ReleaseButton(0);
+    if (id == 307 && sequenceIndex != 0) {
+        if (StartFallIfUnsupported()) return;
+    } else {
+        GravityStep();
+        if (HasLanded()) {
+            if (id == 307) {
+                NextSequence();
+                y = GetGroundHeight();
+                ClearVelocity();
+            } else {
+                Land();
+            }
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(id == 307 ? kActionStand : 9);
+        return;
+    }
+    // Sequence 1 reached in the air: the attack is over, she falls.
+    if (id != 306 && Begins(1)) {
+        SetAction(9);
+        return;
+    }
+    switch (id) {
+        case 306:
+            if (EnteredFrame(5)) PlaySystemSe(28);
+            break;
+        case 307:
+            if (Entered(0, 2)) PlaySystemSe(29);
+            break;
+        case 308:
+            if (Entered(0, 6)) {
+                PlaySystemSe(28);
+                Spawn(849, x, y, facing, 1, 0.0f, 0.0f, 0.0f);
+            }
+            if (Entered(0, 9)) gravity = 0.6f;
+            break;
+        case 309:
+            if (Entered(0, 2)) {
+                gravity = 0.8f;
+                speedY = 12.0f;
+            }
+            if (Entered(0, 4)) Spawn(849, x, y, facing, 1, 0.0f, 0.0f, 1.0f);
+            if (Entered(0, 5)) PlaySystemSe(29);
+            break;
+        default: break;
+    }
+}

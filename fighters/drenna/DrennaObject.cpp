@@ -1,0 +1,212 @@
+// Drenna's object class: the common start, the dispatch by id, and the
+// shared steps (fades, knock-aways, tumbles, followers, bounces) that the
+// object files name instead of repeating.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BattleCamera.h"
+#include "battle/Saturate.h"
+#include "engine/MathUtil.h"
+#include "fighters/drenna/Drenna.h"
+
+namespace {
+
+bool HasOwnStart(int16_t id) {
+    return (id >= 800 && id <= 803) || id == 813 || id == 849 || id == 850 || id == 851 ||
+           id == 853 || id == 854 || id == 856 || id == 859 || id == 900 || id == 920 ||
+           id == 930 || id == 998 || id == 999;
+}
+
+}  // namespace
+
+// ---- Start and dispatch -------------------------------------------------------------
+
+void DrennaObject::StartAction() {
+    speedX = speedY = 0.0f;
+    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
+    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
+    hitCounter = clashCounter = 0;
+    remainingHits = 0;
+    counterHitCharges = 0;
+    if (actionId == kObjectSparkTrail) {
+        StartTrailEmitter();
+        return;
+    }
+    if (!HasOwnStart(actionId)) {
+        ResetForAction();
+        return;
+    }
+    if (actionId <= 803)
+        StartKnife();
+    else if (actionId == 813 || actionId == 859 || actionId == 920 || actionId == 930)
+        StartTimeObject();
+    else
+        StartSpellObject();
+}
+
+void DrennaObject::Update() {
+    switch (actionId) {
+        case kObjectSparkTrail:
+            UpdateTrailEmitter();
+            Animate();
+            return;
+        case 800: UpdateKnife800(); return;
+        case 801: UpdateKnife801(); return;
+        case 802: UpdateKnife802(); return;
+        case 803: UpdateKnife803(); return;
+        case 813: UpdateShard813(); return;
+        case 849: UpdateAura849(); return;
+        case 850: UpdateVolley850(); return;
+        case 851:
+        case 854: UpdateBackdrop(); return;
+        case 853: UpdateBurst853(); return;
+        case 856: UpdateBouncer856(); return;
+        case 859: UpdateClock859(); return;
+        case 900: UpdateBouncer900(); return;
+        case 920:
+        case 930: UpdateWaitingKnife(); return;
+        case 998: UpdateGuardFlash998(); return;
+        case 999: UpdateCarrier999(); return;
+        default: HandleCommonAction(); return;
+    }
+}
+
+// ---- Shared steps ---------------------------------------------------------------------
+
+void DrennaObject::PointAlongPath() { rotationZ = -Atan2Deg(speedY, speedX); }
+
+bool DrennaObject::OutOf(float left, float right, float bottom, float top) {
+    if (x > right || x < left || y > top || y < bottom) {
+        End();
+        return true;
+    }
+    return false;
+}
+
+void DrennaObject::Fade(int32_t n, int32_t m) {
+    const int32_t a = Alpha();
+    if (a < m)
+        End();
+    else
+        SetAlpha(static_cast<uint8_t>(a - n));
+}
+
+void DrennaObject::FadeThroughValue(bool withTrail) {
+    float& v = workValues[1];
+    v -= 20.0f;
+    SetAlpha(static_cast<uint8_t>(std::clamp(TruncToInt32(v), 0, 255)));
+    if (withTrail) SetTrailAlpha(static_cast<uint8_t>(std::clamp(TruncToInt32(v), 0, 255)));
+    if (v < 0.0f) End();
+}
+
+bool DrennaObject::Overpowered() {
+    if (contactState != 5) return false;
+    End();
+    return true;
+}
+
+void DrennaObject::SelectP2() {
+    const int32_t s = TruncToInt32(P(2));
+    if (s > 0) SelectSequence(s);
+}
+
+CharacterObject* DrennaObject::Child(int16_t id, int8_t l, float a, float b, float c) {
+    return SpawnChild3(id, x, y, facing, l, a, b, c);
+}
+
+CharacterObject* DrennaObject::SpawnAt(int16_t id, float sx, float sy, int8_t f, int8_t l, float a,
+                                       float b, float c, float d) {
+    const int32_t values[4] = {FloatParameter(a), FloatParameter(b), FloatParameter(c),
+                               FloatParameter(d)};
+    return SpawnObject(id, sx, sy, f, l, values, 4);
+}
+
+void DrennaObject::Se(int32_t n) {
+    if (fighter) fighter->PlayCharacterSe(n);
+}
+
+int32_t DrennaObject::OwnerAction() const { return fighter ? fighter->actionId : -1; }
+
+void DrennaObject::KnockAwayA(int16_t frame, bool low, bool sound) {
+    SetFrame(frame);
+    if (sound) Se(3);
+    speedX *= static_cast<float>(RandomInt(30)) * 0.01f - 0.5f;
+    speedY = static_cast<float>(RandomInt(30)) * (low ? 0.05f : 0.1f) + 5.0f;
+}
+
+void DrennaObject::KnockAwayB(float k, int16_t frame) {
+    if (frame < 0)
+        NextFrame();
+    else
+        SetFrame(frame);
+    Se(3);
+    actionTicks = 0;
+    speedX *= k;
+    speedY = static_cast<float>(RandomInt(40)) * 0.1f + 6.0f;
+}
+
+void DrennaObject::Tumble() {
+    rotationZ += 30.0f;
+    speedY -= 0.5f;
+    if (y + speedY <= 0.0f && speedY < 0.0f) speedY = -0.5f * speedY;
+    if (actionTicks >= 30) Fade(20, 21);
+}
+
+void DrennaObject::SpinOff() {
+    rotationZ -= 30.0f;
+    speedY -= 0.5f;
+    Fade(10, 11);
+}
+
+bool DrennaObject::Follow(bool withSpeeds, bool withRotation) {
+    DrennaObject* p = parentObject;
+    if (!p) {
+        End();
+        return false;
+    }
+    x = withSpeeds ? p->x + p->facing * p->speedX : p->x;
+    y = withSpeeds ? p->y + p->speedY : p->y;
+    facing = p->facing;
+    if (withRotation) rotationZ = p->rotationZ;
+    return true;
+}
+
+bool DrennaObject::FollowOnParentFrame(int16_t frame) {
+    if (!parentObject || parentObject->frameIndex != frame) {
+        End();
+        return false;
+    }
+    return Follow(false, false);
+}
+
+bool DrennaObject::MoveInNarrowBoxAndAnimate() {
+    if (alive == 0) return false;
+    Move();
+    if (OutOfNarrowBox()) return false;
+    Animate();
+    return alive != 0;
+}
+
+bool DrennaObject::EdgeBounce(bool top, bool floor, bool nextSequence) {
+    const BattleCamera& cam = g_battleCamera;
+    bool bounced = false;
+    auto bounce = [&](float& v) {
+        v = -v;
+        bounced = true;
+    };
+    if (facing * speedX > 0.0f && x >= cam.visibleRight) bounce(speedX);
+    if (facing * speedX < 0.0f && x <= cam.visibleLeft) bounce(speedX);
+    if (top && speedY > 0.0f && y >= cam.visibleTop) bounce(speedY);
+    if (floor && speedY < 0.0f && y <= 0.0f) bounce(speedY);
+    if (!bounced) return false;
+    Se(3);
+    contactState = 0;
+    if (nextSequence) NextSequence();
+    PointAlongPath();
+    return true;
+}
+
+float DrennaObject::AimAngle() const {
+    if (!target) return P(0);
+    return -Atan2Deg(target->y + 100.0f - y, (target->x - x) * facing);
+}

@@ -1,0 +1,281 @@
+// Drenna's story and card-driven actions: the two rings of knives, the phase
+// declaration and the scripted entrances. They return to the story stance
+// (700) for the card-driven control's next step.
+#include <algorithm>
+
+#include "battle/Character.h"
+#include "engine/MathUtil.h"
+#include "fighters/drenna/Drenna.h"
+
+namespace {
+
+struct RingRow {
+    int32_t count;
+    float step;
+    float speed;
+};
+// By match difficulty; the hardest adds a slower inner ring of ten.
+constexpr RingRow kRings[4] = {
+    {15, 24.0f, 6.0f}, {20, 18.0f, 8.0f}, {30, 12.0f, 8.0f}, {30, 12.0f, 8.0f}};
+
+}  // namespace
+
+int32_t Drenna::Difficulty() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
+
+void Drenna::Ring() {
+    const int32_t d = Difficulty();
+    auto ring = [this](int32_t count, float step, float speed) {
+        for (int32_t i = 0; i < count; ++i) {
+            const float a = step * i;
+            Spawn(900, x + facing * CosDeg(-a) * 100.0f, y + 150.0f + SinDeg(-a) * 100.0f, facing,
+                  1, a, speed, 0.0f);
+        }
+    };
+    ring(kRings[d].count, kRings[d].step, kRings[d].speed);
+    if (d == 3) ring(10, 12.0f, 6.0f);
+}
+
+bool Drenna::StartStoryAction() {
+    switch (actionId) {
+        case 722:
+        case 730:
+        case 740:
+            contactState = 0;
+            ClearVelocity();
+            actionWork1 = actionWork2 = actionWork4 = 0;
+            if (actionId == 740) floatWork1 = 0.0f;
+            return true;
+        case 710:
+        case 711:
+            ClearVelocity();
+            keepMomentum = 0;
+            return true;
+        case 797:
+            ClearVelocity();
+            speedX = 12.0f;
+            speedY = 0.0f;
+            gravity = 0.5f;
+            actionWork1 = 0;
+            return true;
+        default: return false;
+    }
+}
+
+bool Drenna::UpdateStoryAction() {
+    switch (actionId) {
+        case 710: UpdateRing710(); return true;
+        case 711: UpdateRing711(); return true;
+        case 722: UpdateTeleport722(); return true;
+        case 730: UpdateKnifeWall730(); return true;
+        case 740: UpdateKnifeCircle740(); return true;
+        case 770: UpdateDeclaration770(); return true;
+        case 795: UpdateScripted795(); return true;
+        case 797: UpdateLeap797(); return true;
+        default: return false;
+    }
+}
+
+void Drenna::UpdateRing710() {
+    if (StartFallIfUnsupported()) return;
+    if (sequenceIndex == 1 && actionTicks >= 91) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStoryCardPhase);
+        return;
+    }
+    if (Entered(0, 7)) {
+        PlayCharacterSe(15);
+        Ring();
+    }
+}
+
+void Drenna::UpdateRing711() {
+    if (sequenceIndex == 4 && actionTicks >= 91) {
+        NextSequence();
+        return;
+    }
+    if (sequenceIndex >= 1) {
+        GravityStep();
+        if (sequenceIndex < 5 && speedY < 0.0f) speedX = speedY = 0.0f;
+        if (HasLanded()) {
+            ClearVelocity();
+            y = GetGroundHeight();
+            SetAction(709);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(704);
+        gravity = 0.25f;
+        return;
+    }
+    if (Begins(1)) {
+        speedX = scriptJumpSpeedX;
+        speedY = scriptJumpSpeedY;
+        gravity = scriptJumpGravity;
+    }
+    if (Entered(3, 7)) {
+        gravity = 0.0f;
+        PlayCharacterSe(15);
+        Ring();
+    }
+    if (Entered(5, 1)) gravity = 0.25f;
+}
+
+// A teleport toward the stage middle: one frame of motion, then a fall.
+void Drenna::UpdateTeleport722() {
+    const int16_t s = sequenceIndex;
+    if ((s == 0 || s == 4) && StartFallIfUnsupported()) return;
+    if (s == 2 && actionTicks == 0 && frameTimer == 0 && frameIndex == 0) speedX = speedY = 0.0f;
+    if (s == 1 && actionTicks >= 10) {
+        Spawn(813, x, y, facing, 1, 10.0f, 0.0f, 6.0f);
+        Spawn(813, x, y, facing, 1, -10.0f, 0.0f, 7.0f);
+        NextSequence();
+        const float jump = static_cast<float>(RandomInt(450) + 250);
+        const bool left = x <= 640.0f;
+        speedX = (facing == 1) == left ? jump : -jump;
+        speedY = 30.0f;
+        gravity = 0.25f;
+        PlayCharacterSe(13);
+        return;
+    }
+    if (s == 3) {
+        GravityStep();
+        if (HasLanded()) {
+            NextSequence();
+            ClearVelocity();
+            y = GetGroundHeight();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStoryCardPhase);
+        return;
+    }
+    if (Begins(3)) {
+        Spawn(813, x, y + 100.0f, facing, 1, 0.0f, 0.0f, 8.0f);
+        Spawn(813, x, y, facing, 1, 10.0f, 0.0f, 9.0f);
+        Spawn(813, x, y, facing, 1, -10.0f, 0.0f, 10.0f);
+    }
+    if (Begins(1))
+        for (int32_t i = 0; i <= 5; ++i)
+            Spawn(813, x - facing * 8.0f, y + 115.0f, facing, 1, 0.0f, 0.0f, static_cast<float>(i));
+}
+
+void Drenna::StoryTimeStop() {
+    Spawn(854, 640.0f, 480.0f, 1, -2, 0.0f, 0.0f, 0.0f);
+    PlayCharacterSe(53);
+    timeStopTimer = 60;
+    if (target) target->colorMode = kColorModeGrey;
+}
+
+// A wall of knives that wait in her time stop, by difficulty.
+void Drenna::UpdateKnifeWall730() {
+    if (StartFallIfUnsupported()) return;
+    if (sequenceIndex == 1) {
+        if (actionTicks == 40) StoryTimeStop();
+        if (actionTicks >= 100) {
+            NextSequence();
+            return;
+        }
+    }
+    if (sequenceIndex == 4 && actionTicks >= 75) NextSequence();
+    if (AdvanceFrame()) {
+        SetAction(kActionStoryCardPhase);
+        return;
+    }
+    if (!Begins(3)) return;
+    const int32_t d = Difficulty();
+    const int32_t back = d <= 1 ? 6 : 8;
+    const int32_t front = back - 1;
+    const float y0 = d <= 1 ? 10.0f : -20.0f;
+    const float y1 = d <= 1 ? 25.0f : -5.0f;
+    const float k = d == 3 ? 0.0f : 1.0f;
+    auto column = [&](int32_t n, float top, float spread) {
+        for (int32_t i = 0; i < n; ++i) {
+            const float speed = static_cast<float>(RandomInt(30)) * 0.1f + 3.0f;
+            const float jitter = static_cast<float>(RandomInt(20));
+            const float offset = static_cast<float>(RandomInt(200));
+            Spawn(920, x + offset - spread, y + top + 30.0f * i + jitter - 10.0f, facing, 1, 0.0f,
+                  speed, k);
+        }
+    };
+    column(back, y0, 100.0f);
+    column(front, y1, 50.0f);
+    PlayCharacterSe(55);
+}
+
+// Knives placed on a circle round the opponent while time stands still.
+void Drenna::UpdateKnifeCircle740() {
+    if (StartFallIfUnsupported()) return;
+    const int32_t d = Difficulty();
+    if (sequenceIndex == 1 && actionTicks >= (d == 3 ? 60 : 70)) {
+        NextSequence();
+        StoryTimeStop();
+        return;
+    }
+    if (sequenceIndex == 3) {
+        if (actionTicks >= 60) NextSequence();
+        if (actionTicks % 2 == 0 && floatWork1 < 20.0f && target) {
+            const float n = floatWork1;
+            const float k = d == 0 ? 2.0f : d == 3 ? 0.0f : 1.0f;
+            auto knife = [&](float a, float r) {
+                Spawn(930, target->x + facing * CosDeg(180.0f - a) * r,
+                      target->y + SinDeg(180.0f - a) * r + 100.0f, facing, 1, a, 3.0f, k);
+            };
+            knife(18.0f * n, 350.0f);
+            PlayCharacterSe(0);
+            if (d >= 2) knife(18.0f * n + 9.0f, 400.0f);
+            floatWork1 = n + 1.0f;
+        }
+    }
+    if (sequenceIndex == 4 && actionTicks >= 8) NextSequence();
+    if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+}
+
+void Drenna::UpdateDeclaration770() {
+    if (AdvanceFrame()) {
+        SetAction(kActionStoryCardPhase);
+        return;
+    }
+    if (Entered(0, 7)) {
+        phaseDeclared = 1;
+        ShowFrontCardName(-1);
+        ShowSpellBackground(2, -1);
+        RestoreHealth();
+        for (int i = 0; i <= 4; ++i) fighterCounters[i] = 0;
+        fighterCounters[3] = 1;
+        PlaySystemSe(23);
+    }
+}
+
+void Drenna::UpdateScripted795() {
+    if (sequenceIndex == 0) {
+        speedY -= 0.3f;
+        if (HasLanded()) {
+            PlaySystemSe(30);
+            SelectSequence(1);
+            y = GetGroundHeight();
+            ClearVelocity();
+            return;
+        }
+    }
+    if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+}
+
+void Drenna::UpdateLeap797() {
+    if (sequenceIndex <= 2) {
+        GravityStep();
+        if (HasLanded()) {
+            PlaySystemSe(30);
+            SelectSequence(3);
+            x = 480.0f;
+            y = GetGroundHeight();
+            ClearVelocity();
+            return;
+        }
+    }
+    if (AdvanceFrame()) SetAction(kActionStand);
+}

@@ -1,0 +1,280 @@
+// Drenna's time-bound objects: the clock face that holds the opponent near
+// it (859) with its layers and sparks, the knives that wait in her stopped
+// time and fly when it runs again (920, 930), and the shards of her teleport
+// (813).
+#include <algorithm>
+#include <cmath>
+
+#include "battle/Saturate.h"
+#include "engine/MathUtil.h"
+#include "fighters/drenna/Drenna.h"
+
+namespace {
+
+bool In(int32_t v, std::initializer_list<int32_t> set) {
+    for (int32_t s : set)
+        if (s == v) return true;
+    return false;
+}
+
+uint8_t Green(uint32_t c) { return static_cast<uint8_t>(c >> 8); }
+uint8_t Blue(uint32_t c) { return static_cast<uint8_t>(c); }
+
+}  // namespace
+
+void DrennaObject::StartTimeObject() {
+    const int16_t id = actionId;
+    if (id == 813) {
+        workValues[0] = 1.0f;
+        bonusIndex = 3;
+        timeStopExemption = 1;
+        SelectP2();
+        const int16_t s = sequenceIndex;
+        if (s <= 5) {
+            rotationZ = static_cast<float>(RandomInt(90)) - 45.0f;
+            for (int i = 0; i < 3; ++i) workCounters[i] = static_cast<int16_t>(RandomInt(11));
+            for (int i = 3; i < 5; ++i) workCounters[i] = static_cast<int16_t>(RandomInt(5));
+            speedX = static_cast<float>(RandomInt(9)) - 4.0f;
+            speedY = -0.1f * static_cast<float>(RandomInt(10));
+        } else if (s == 6 || s == 7 || s == 9 || s == 10) {
+            speedX = P(0);
+            speedY = P(1);
+        }
+        return;
+    }
+    if (id == 859) {
+        SelectP2();
+        const int16_t s = sequenceIndex;
+        if (s == 0) {
+            scaleX = scaleY = 0.0f;
+            SetAlpha(128);
+            for (float layerSeq : {1.0f, 2.0f, 3.0f}) Child3(859, 1, -1, P(0), 0.0f, layerSeq);
+            Vel(P(0), P(1));
+        } else if (s <= 3) {
+            if (s >= 2) rotationZ = static_cast<float>(RandomInt(360));
+            scaleX = scaleY = 0.0f;
+        } else {
+            workValues[0] = s == 6 ? 0.9f : 0.75f;
+        }
+        return;
+    }
+    // 920, 930
+    rotationZ = P(0);
+    SelectP2();
+    const int16_t s = sequenceIndex;
+    if (s <= 1) {
+        workValues[1] = 10.0f;
+        const float spin = static_cast<float>(RandomInt(10)) + 20.0f;
+        workValues[0] = RandomInt(100) < 50 ? -spin : spin;
+        remainingHits = 1;
+        timeStopExemption = 1;
+        Vel(P(0), P(1));
+        Child(id, -1, P(0), 0.0f, 3.0f);
+    } else if (s == 2) {
+        remainingHits = 1;
+        Vel(P(0), P(1));
+        Child(id, -1, P(0), 0.0f, 3.0f);
+    } else if (s == 3) {
+        timeStopExemption = 1;
+        rotationZ = P(0);
+    }
+}
+
+CharacterObject* DrennaObject::Child3(int16_t id, int8_t f, int8_t l, float a, float b, float c) {
+    return SpawnChild3(id, x, y, f, l, a, b, c);
+}
+
+// The burst and spin sparks, and their turn to red and fade.
+void DrennaObject::UpdateSpark(bool spin) {
+    scaleX += workValues[0];
+    workValues[0] = std::max(workValues[0] - 0.1f, 0.02f);
+    if (spin) {
+        scaleY = scaleX;
+        rotationZ += P(1);
+        SetP(1, P(1) * 0.95f);
+    } else if (actionTicks < 4) {
+        scaleY += 0.5f;
+    } else {
+        scaleY *= 0.9f;
+    }
+    if (actionTicks <= 4) return;
+    const uint8_t g = Green(color);
+    const uint8_t b = Blue(color);
+    if (g >= 10) {
+        color = (color & 0xFFFF0000u) | static_cast<uint32_t>(g - 10) << 8 |
+                static_cast<uint32_t>(b >= 10 ? b - 10 : 0);
+    } else {
+        color &= 0xFFFF0000u;
+        Fade(10, 10);
+    }
+}
+
+// ---- 859: the clock face that holds the opponent ------------------------------------
+
+void DrennaObject::UpdateClock859() {
+    if (Overpowered()) return;
+    const int16_t s = sequenceIndex;
+    if (s == 0) {
+        int16_t& phase = workCounters[0];
+        int16_t& open = workCounters[1];
+        rotationZ += 1.0f;
+        if (phase == 0) {
+            scaleX += 0.05f;
+            if (scaleX >= 1.0f) {
+                scaleX = 1.0f;
+                phase = 1;
+            }
+            scaleY = scaleX;
+        }
+        if (phase == 1) {
+            ++open;
+            if (open >= 360) phase = 2;
+            if (target && fighter) {
+                const float dx = target->x - x;
+                const float dy = target->y + 100.0f - y;
+                if (std::sqrt(SquareFloat(dx) + SquareFloat(dy)) < scaleX * 90.0f)
+                    fighter->holdTimer = 2;
+            }
+        } else if (phase == 2) {
+            scaleX -= 0.025f;
+            scaleY -= 0.025f;
+            Fade(10, 11);
+        }
+        Vel(P(0), P(1));
+        SetP(1, std::max(P(1) * 0.9f, 1.0f));
+        Move();
+        if (alive == 0 || OutOf(-200.0f, 1480.0f, -260.0f, 1000.0f)) return;
+    } else if (s <= 3) {
+        DrennaObject* p = parentObject;
+        if (!p) {
+            End();
+            return;
+        }
+        rotationZ += s == 1 ? -2.0f : s == 2 ? 6.0f : 1.0f;
+        x = p->x;
+        y = p->y;
+        scaleX = p->scaleX;
+        scaleY = p->scaleY;
+        SetAlpha(p->Alpha());
+    } else {
+        UpdateSpark(s != 4);
+        if (alive == 0) return;
+    }
+    Animate();
+}
+
+// ---- 920, 930: knives that wait in stopped time -------------------------------------
+
+void DrennaObject::UpdateWaitingKnife() {
+    if (Overpowered()) return;
+    const bool knife920 = actionId == 920;
+    const int32_t d = Drenna::Difficulty();
+    const int16_t s = sequenceIndex;
+    const int16_t timer = fighter ? fighter->timeStopTimer : 0;
+    if (s <= 2 && frameIndex <= 1) {
+        int32_t limit = -1;
+        if (knife920)
+            limit = d == 0 ? 1 : d == 1 ? 10 : 0;
+        else if (s <= 1)
+            limit = s == 0 ? 0 : 1;
+        if (limit >= 0) CountHitAndRearm(limit);
+        const bool ownerDown = !fighter || fighter->health <= 0;
+        if (ownerDown || In(contactState, {2, 4, 6, 8})) {
+            remainingHits = 0;
+            Se(3);
+            SetFrame(2);
+            DestroyTrail();
+            speedX *= static_cast<float>(RandomInt(30)) * 0.01f - 0.5f;
+            speedY = static_cast<float>(RandomInt(30)) * 0.05f + 5.0f;
+        }
+    }
+    if (s <= 1) {
+        if (frameIndex >= 1) timeStopExemption = 0;
+        if (frameIndex == 0) {
+            if (knife920) {
+                if (timer < 1) {
+                    Vel(P(0), P(1) + workValues[1]);
+                    workValues[1] *= 0.85f;
+                    rotationZ = P(0);
+                } else {
+                    speedX = speedY = 0.0f;
+                    if (timer >= 31) {
+                        rotationZ += workValues[0];
+                        remainingHits = 0;
+                    }
+                    if (timer == 30) {
+                        remainingHits = 1;
+                        contactState = 0;
+                        NextSequence();
+                        HomeOnOpponent(0.0f, 360.0f, 100.0f);
+                        SetP(0, P(0) + static_cast<float>(RandomInt(30)) - 15.0f);
+                        rotationZ = P(0);
+                        SetP(1, static_cast<float>(RandomInt(30)) * 0.1f + 3.0f);
+                        return;
+                    }
+                }
+            } else {
+                if (timer >= 1) remainingHits = 0;
+                if (timer == 60) {
+                    NextSequence();
+                    return;
+                }
+                if (timer == 1) {
+                    remainingHits = 1;
+                    contactState = 0;
+                }
+            }
+        }
+    } else if (s == 2) {
+        timeStopExemption = 0;
+        Vel(P(0), P(1));
+        rotationZ = P(0);
+    }
+    if (frameIndex == 2 && s != 3) {
+        timeStopExemption = 0;
+        SpinOff();
+        if (alive == 0) return;
+    }
+    if (s == 3) {
+        if (!Follow(true, true)) return;
+        if (parentObject->frameIndex >= 2) {
+            End();
+            return;
+        }
+    }
+    if (knife920 || timer == 0) Move();
+    if (OutOf(-500.0f, 1780.0f, -560.0f, 1400.0f)) return;
+    Animate();
+    if (alive != 0 && EnteredFrame(3)) End();
+}
+
+// ---- 813: the shards of the teleport --------------------------------------------------
+
+void DrennaObject::UpdateShard813() {
+    const int16_t s = sequenceIndex;
+    if (s <= 5) {
+        speedY -= 0.1f;
+        Move();
+        const float turn = static_cast<float>(workCounters[3]);
+        const float tilt = static_cast<float>(workCounters[4]);
+        rotationZ += workCounters[0] < 5 ? turn : -turn;
+        rotationX += workCounters[1] < 5 ? tilt : -tilt;
+        rotationY += workCounters[2] < 5 ? tilt : -tilt;
+        Fade(8, 9);
+    } else if (s == 6 || s == 7) {
+        speedX *= 0.9f;
+        Move();
+        if (frameIndex >= 1) Fade(10, 11);
+    } else if (s == 8) {
+        workValues[0] -= 0.2f;
+        if (workValues[0] < 0.001f) workValues[0] = 0.01f;
+        scaleX += workValues[0];
+        scaleY = scaleX;
+        if (actionTicks >= 5) Fade(10, 11);
+    } else if (s == 9 || s == 10) {
+        speedX *= 0.9f;
+        Move();
+        Fade(20, 21);
+    }
+    if (alive != 0) Animate();
+}

@@ -1,0 +1,249 @@
+// Gilvane: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kGilvaneCharacterId = 4;
+
+class Gilvane;
+
+class GilvaneObject : public CharacterObjectEx<Gilvane, GilvaneObject> {
+public:
+    // GilvaneObject.cpp: the start of every kind and the dispatch; ids this
+    // class does not list go to the shared object actions.
+    void StartAction() override;
+    void Update() override;
+
+private:
+    // ---- Helpers (GilvaneObject.cpp) ----
+    void End() { alive = 0; }
+    // Erased by a stronger attack (contact 5): the object ends.
+    bool EndIfErased() {
+        if (contactState != 5) return false;
+        End();
+        return true;
+    }
+    void SetScale(float s) { scaleX = scaleY = s; }
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    float P(int32_t i) const { return ParameterFloat(i); }
+    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
+    int32_t SequenceParameter() const;
+    // Ends the object when alpha is below `below` (n when 0), else lowers
+    // alpha (and the named colour bytes) by n.
+    bool Fade(int32_t n, int32_t below = 0, uint32_t colourMask = 0);
+    void Velocity(float a, float s) { SetVelocityFromAngle(a, s); }
+    void Grow(float n) {
+        scaleX += n;
+        scaleY += n;
+    }
+    bool OutOfStage(float top = 1060.0f) const {
+        return x > 1380.0f || x < -100.0f || y > top || y < -100.0f;
+    }
+    // The animation step; true (and the object ended) when the animation ran
+    // out or it just played into `endSequence` by itself.
+    bool Step(int32_t endSequence = -1, int32_t endSequence2 = -1);
+    bool AtSequenceStart() const { return actionTicks == 0 && frameTimer == 0 && frameIndex == 0; }
+    CharacterObject* Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
+                           int8_t l = 1, int8_t f = 0, bool child = false);
+    int32_t OwnerAction() const;
+    int32_t Level(int32_t card) const;
+    bool OwnerHit(int32_t mode, int32_t a, int32_t b) { return BreakOnOwnerHit(mode, a, b); }
+    float Ground() const { return GetGroundHeight(); }
+    // A fresh mask sprite from the fighter's mask action at (mx, my).
+    void PlaceMask(float mx, float my, float sx, float sy);
+
+    // ---- Objects of the normal attacks (GilvaneObject.cpp) ----
+    void StartShot800();
+    void UpdateShot800();
+    void StartBolt801();
+    void UpdateBolt801();
+    void StartBody848();
+    void UpdateBody848();
+    void UpdateGuardFlash998();
+
+    // ---- Objects of the spell cards (GilvaneSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    void UpdateStone855();
+    void StoneBurst855(int32_t s, float ringGrowth);
+    void UpdateCircle860();
+
+    // ---- Objects of the skills (GilvaneSkillObjects.cpp) ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    void UpdateBolt810();
+    void Burst810();
+    void UpdatePillar815();
+    void UpdateWind820();
+    void UpdateBlock830();
+    void DebrisFan830(float fx, float fy);
+    void UpdateShot811();
+    void UpdateBody812();
+    void UpdateDisc826();
+    void StartLance825();
+    void UpdateLance825();
+    void StartSpike831();
+    void UpdateSpike831();
+    void UpdateGlow832();
+    // Rejoins the owner at the offset kept in work1, work2.
+    void KeepOffset();
+};
+
+class Gilvane : public CharacterEx {
+public:
+    explicit Gilvane(const PlayerSetup& setup);
+
+    // ---- Class, head of the update and dispatch (Gilvane.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
+
+    // Own fields, all cleared by the round reset.
+    int16_t orbiterTimer = 0;
+    int16_t holdTimer = 0;
+    int16_t stuckCount = 0;
+    int16_t auraTimer = 0;
+    float opponentPushSpeed = 0.0f;
+
+    // Effective level of a skill card 100..114; 0 for any other id.
+    int32_t CardLevel(int32_t card) const;
+    // The current frame's point (x along the facing, y downward).
+    float HoldX() const;
+    float HoldY() const;
+    // Button-hold flag of the running attack; the guard flash latch.
+    uint8_t& HoldFlag() { return fighterFlags[0]; }
+    uint8_t& GuardFlashShown() { return fighterFlags[1]; }
+
+    // ---- Input decision (GilvaneDecision.cpp) ----
+    void DecideAction() override;
+
+    // ---- Card-driven control, story scripts and story actions
+    // (GilvaneStory.cpp) ----
+    void UpdateCardDrivenControl() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+
+private:
+    // Gilvane.cpp: the per-frame duties before the action script.
+    void UpdateAura();
+    void UpdateOrbiterTimer();
+    void UpdateOpponentPush();
+    void UpdateGuardFlash();
+
+    // Shared notation of the action code (GilvaneMovement.cpp)
+    bool Enters(int16_t s) const {
+        return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
+    }
+    bool FrameStarts(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
+    bool FrameStartsIn(int16_t s, int16_t f) const {
+        return sequenceIndex == s && frameTimer == 0 && frameIndex == f;
+    }
+    void Land() { y = GetGroundHeight(); }
+    // The gravity step; on landing the velocity clears, the fighter stands on
+    // the ground and `next` starts (true: the update ends).
+    bool FallInto(int16_t next);
+    void Brake(float d);
+    void BrakeBothSides(float d);
+    // Brake by d while sliding; the slide ends when the speed reaches 0.
+    void SlidingBrake(float d);
+    void Effect(int32_t id, float dx, float dy, int8_t effectFacing = 0);
+    CharacterObject* Spawn(int16_t id, float px, float py, int8_t layer,
+                           std::initializer_list<float> values, int8_t objectFacing = 0);
+    void Dust(bool reversed);
+    void BurstEffects(float height, bool reversed);
+    void SkillCost();
+
+    // ---- Movement 0..226 (GilvaneMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+    void UpdateStandCrouch();
+    void UpdateJump();
+    void UpdateFall();
+    void UpdateGetUp();
+    void UpdateDash(bool guardCancel);
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+    void UpdateAirGuardCancelBack();
+
+    // ---- Normal attacks 300..418 (GilvaneNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+    // The aim toward the opponent, clamped to [lo, hi].
+    float AimClamped(float lo, float hi) const;
+    void Rearm(int32_t m, bool hitCheck);
+    void Ring8(float dx, float speed);
+    // The held-version test of the decision frame; true when it chose the
+    // held version (the update ends).
+    bool HeldVersion(float ex, float ey);
+    void ButtonUp(int32_t button);
+    void UpdateGroundA();
+    void UpdateAirA();
+    void UpdateRush310();
+    void UpdateBurst();
+    void FireBurst();
+    void UpdateVolley();
+    void UpdateStream();
+    void CRing();
+    void UpdateCAttack();
+
+    // ---- Skill-card actions 500..599 (GilvaneSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    void UpdateBolt500();
+    void UpdatePillar520();
+    void UpdateRise540();
+    void UpdateBlocks580();
+    void UpdateLances560();
+    void UpdateStream505();
+    void UpdateDisc565();
+    void UpdateBody510();
+    void UpdateSpikes585();
+    void UpdateAura590();
+
+    // ---- Spell-card actions 600..699 (GilvaneSpellCards.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    // The common beginning of a spell action on the ground; the declaration.
+    void SpellGround();
+    // The spell's common beginning, the end of its sequence 1 after `hold`
+    // updates and the advance; true when the update ends.
+    bool SpellStep(int16_t hold);
+    void Declare(float dx, float dy);
+
+    // ---- Story actions (GilvaneStory.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+    void UpdatePhaseStart770();
+    void UpdateDrop795();
+    void UpdateEntrance(int16_t landX, int16_t next);
+    void StoryRing();
+    // The scripted jump of card-driven rows toward the stage centre.
+    void JumpTowardCentre(int32_t n, float base);
+
+    // ---- Decision helpers (GilvaneDecision.cpp) ----
+    bool Open() const;
+    bool LevelOk(int32_t action, int16_t level) const;
+    bool Pressed(int32_t button) const;
+    void StartSkill(int32_t action, int16_t level, bool fromCard);
+    bool TryCards(int16_t level);
+    bool TryCommands(int16_t level);
+    bool TryButtonA(int16_t level);
+    bool TryButtonB(int16_t level);
+    bool TryButtonC(int16_t level);
+    bool StartNormalAttack(int16_t action);
+};
+
+// The character factory's constructor of Gilvane.
+Character* CreateGilvane(const PlayerSetup& setup);

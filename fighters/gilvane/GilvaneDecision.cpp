@@ -1,0 +1,210 @@
+// Gilvane's input decision: turns this frame's stick, buttons, commands and
+// front card into the action that starts next, one at most per call.
+#include <cmath>
+#include <span>
+
+#include "fighters/gilvane/Gilvane.h"
+#include "fighters/gilvane/GilvaneData.h"
+
+using namespace gilvane;
+
+bool Gilvane::Open() const { return actionId < 300 || (contactState != 0 && contactState != 3); }
+
+bool Gilvane::LevelOk(int32_t action, int16_t level) const {
+    return level <= GetActionCancelLevel(action);
+}
+
+bool Gilvane::Pressed(int32_t b) const {
+    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
+           bufferedInput.pressed[b] != 0;
+}
+
+void Gilvane::StartSkill(int32_t action, int16_t level, bool fromCard) {
+    const int32_t skill = SkillOfAction(action);
+    if (skill >= 0 && specialPermissions[skill] == 0) {
+        specialPermissions[skill] = 1;
+        ++levelCounter;
+    }
+    CutWeatherTimerOnCardUse();
+    if (fromCard) RaiseSkillLevelFiveSkills();
+    StartSkillCardAction(action, level);
+}
+
+bool Gilvane::TryCards(int16_t level) {
+    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
+    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    const int32_t card = hand.front().id;
+    const bool ground = IsStandingOnGround();
+    if (ground && UseSystemCard(level)) return true;
+    if (card >= 100 && card <= 199 && level <= 50 && Open()) {
+        const std::span<const SkillCard> table = ground
+                                                     ? std::span<const SkillCard>(kGroundSkillCards)
+                                                     : std::span<const SkillCard>(kAirSkillCards);
+        for (const SkillCard& row : table) {
+            if (row.card != card) continue;
+            StartSkill(row.action, level, true);
+            return true;
+        }
+    }
+    // Spell cards on the ground with the stick at rest; the cards whose
+    // actions are not built stay in the hand.
+    if (ground && card >= 200 && card <= 299 && level <= 100 && stickX == 0 && Open()) {
+        for (int16_t spell : kGroundSpellCards) {
+            if (spell != card) continue;
+            StartSpellCardAction(card + 400, level);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Gilvane::TryCommands(int16_t level) {
+    if (!CanCancelWithOrb()) return false;
+    const bool ground = IsStandingOnGround();
+    for (const CommandRow& row : kCommandRows) {
+        if ((specialCommandBits & row.bit) == 0) continue;
+        const bool chain = actionId >= 500 && actionId <= 599 && specialPermissions[row.skill] == 0;
+        if (!ground) {
+            // Air forms: the fourth skill's second version while card 108 is
+            // in use; the first skill's second version while card 105 is in
+            // use, else its first version while card 110 is not.
+            if (row.air == 0) continue;
+            int16_t action = 0;
+            if (row.skill == 3) {
+                if (CardLevel(108) >= 1) action = row.air;
+            } else if (CardLevel(105) >= 1) {
+                action = row.bit == k236 ? 507 : 508;
+            } else if (CardLevel(110) < 1) {
+                action = row.air;
+            }
+            if (action == 0 || (!LevelOk(action, level) && !chain)) continue;
+            StartSkill(action, level, false);
+            return true;
+        }
+        for (const CommandVersion& v : row.ground) {
+            if (v.card != 0 && CardLevel(v.card) < 1) continue;
+            if (v.action == 0) {
+                // An upper version in use that is not built: the row's lower
+                // versions stay closed, as they would be by the card.
+                if (v.card != 0) break;
+                continue;
+            }
+            if (!LevelOk(v.action, level) && !chain) continue;
+            StartSkill(v.action, level, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Gilvane::StartNormalAttack(int16_t action) {
+    rotationZ = 0.0f;
+    SetAction(action);
+    ClearRecordedInput();
+    return true;
+}
+
+bool Gilvane::TryButtonA(int16_t level) {
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool up = stickY < 0 || bufferedInput.stickY < 0;
+    const bool open = Open();
+    if (IsStandingOnGround()) {
+        if (actionId == 200 && stickY == 0 && forward && LevelOk(305, level))
+            return StartNormalAttack(305);
+        if (open) {
+            if (down && forward && LevelOk(304, level)) return StartNormalAttack(304);
+            if (down && !forward && LevelOk(303, level)) return StartNormalAttack(303);
+            if (!down && stickY == 0 && forward && LevelOk(302, level))
+                return StartNormalAttack(302);
+            if (stickY >= 0 && back && LevelOk(330, level)) return StartNormalAttack(330);
+        }
+        if (contactState != 0 && contactState != 3) {
+            if (actionId == 320) return StartNormalAttack(321);
+            if (actionId == 300) return StartNormalAttack(320);
+        }
+        if (!open) return false;
+        const float distance = target ? std::abs(target->x - x) : 0.0f;
+        if (distance > 120.0f && LevelOk(301, level)) return StartNormalAttack(301);
+        if (LevelOk(300, level)) return StartNormalAttack(300);
+        return false;
+    }
+    if (!open) return false;
+    int16_t action = 306;
+    if (up && stickX == 0)
+        action = 309;
+    else if (down)
+        action = 308;
+    else if (stickY == 0 && forward)
+        action = 307;
+    return LevelOk(action, level) && StartNormalAttack(action);
+}
+
+bool Gilvane::TryButtonB(int16_t level) {
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool orb = spirit >= kOrbPoints;
+    if (IsStandingOnGround()) {
+        if (actionId == 200 && stickY == 0 && forward) return StartNormalAttack(408);
+        if (!Open()) return false;
+        int16_t action = 400;
+        if (down) {
+            action = 402;
+        } else if (stickY == 0 && back) {
+            action = 407;
+        } else if (stickY == 0 && forward) {
+            if (!orb) return false;  // straight on to button C
+            action = 401;
+        }
+        return orb && LevelOk(action, level) && StartNormalAttack(action);
+    }
+    if (!Open()) return false;
+    int16_t action = 404;
+    if (down) {
+        action = 406;
+    } else if (stickY == 0 && back) {
+        if (!orb) return false;  // straight on to button C
+        action = 409;
+    }
+    return orb && LevelOk(action, level) && StartNormalAttack(action);
+}
+
+bool Gilvane::TryButtonC(int16_t level) {
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool orb = spirit >= kOrbPoints;
+    if (IsStandingOnGround()) {
+        if (actionId == 200 && stickY == 0 && forward) return StartNormalAttack(418);
+        if (!Open()) return false;
+        int16_t action = 410;
+        if (down)
+            action = 412;
+        else if (stickY == 0 && forward)
+            action = 411;
+        return orb && LevelOk(action, level) && StartNormalAttack(action);
+    }
+    if (!Open()) return false;
+    if (stickY <= 0) {
+        const int16_t action = forward ? 415 : 414;
+        return orb && LevelOk(action, level) && StartNormalAttack(action);
+    }
+    if (!orb) return false;
+    if (LevelOk(416, level)) return StartNormalAttack(416);
+    return LevelOk(414, level) && StartNormalAttack(414);
+}
+
+void Gilvane::DecideAction() {
+    int16_t level = 0;
+    uint32_t flags = 0;
+    if (TryCommonDecisionStart(level, flags)) return;
+    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    if (cardSealTimer == 0) {
+        if (TryCards(level)) return;
+        if (TryCommands(level)) return;
+    }
+    if (Pressed(0) && TryButtonA(level)) return;
+    if (Pressed(1) && TryButtonB(level)) return;
+    if (Pressed(2)) TryButtonC(level);
+}

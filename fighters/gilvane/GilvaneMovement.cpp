@@ -1,0 +1,479 @@
+// Gilvane's movement: standing, crouching, walks, jumps, falls, get-ups,
+// dashes, high jumps, flight and the guard cancels (ids 0..226), and the
+// small helpers every action script of Gilvane uses.
+#include <cmath>
+
+#include "engine/MathUtil.h"
+#include "fighters/gilvane/Gilvane.h"
+
+namespace {
+
+// Wraps an angle difference into -180..180.
+float Wrap180(float a) {
+    if (a > 180.0f) a -= 360.0f;
+    if (a < -180.0f) a += 360.0f;
+    return a;
+}
+
+}  // namespace
+
+// ---- Helpers ------------------------------------------------------------------
+
+void Gilvane::Brake(float d) {
+    speedX -= d;
+    if (speedX < 0.0f) speedX = 0.0f;
+}
+
+void Gilvane::BrakeBothSides(float d) {
+    if (speedX > 0.0f) {
+        speedX = std::max(speedX - d, 0.0f);
+    } else if (speedX < 0.0f) {
+        speedX = std::min(speedX + d, 0.0f);
+    }
+}
+
+void Gilvane::SlidingBrake(float d) {
+    if (!keepMomentum) return;
+    speedX -= d;
+    if (speedX < 0.0f) {
+        speedX = 0.0f;
+        keepMomentum = 0;
+    }
+}
+
+void Gilvane::Effect(int32_t id, float dx, float dy, int8_t effectFacing) {
+    const int8_t f = effectFacing != 0 ? effectFacing : facing;
+    SpawnEffect(id, x + dx * static_cast<float>(facing), y + dy, f, 1);
+}
+
+CharacterObject* Gilvane::Spawn(int16_t id, float px, float py, int8_t layer,
+                                std::initializer_list<float> values, int8_t objectFacing) {
+    int32_t raw[5] = {};
+    int32_t n = 0;
+    for (float v : values) {
+        if (n == 5) break;
+        raw[n++] = FloatParameter(v);
+    }
+    return SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
+}
+
+void Gilvane::Dust(bool reversed) {
+    // U(200) is drawn before U(100); the offsets are not mirrored.
+    const float up = static_cast<float>(RandomUInt32() % 200u);
+    const float across = static_cast<float>(RandomUInt32() % 100u);
+    SpawnEffect(124, x + 50.0f - across, y + up, reversed ? static_cast<int8_t>(-facing) : facing,
+                1);
+}
+
+void Gilvane::BurstEffects(float height, bool reversed) {
+    if (reversed) {
+        const int8_t back = static_cast<int8_t>(-facing);
+        Effect(125, 0.0f, height, back);
+        Effect(126, 0.0f, height, back);
+        return;
+    }
+    Effect(125, 80.0f, height);
+    Effect(126, 0.0f, height);
+}
+
+bool Gilvane::FallInto(int16_t next) {
+    speedY -= gravity;
+    if (!HasLanded()) return false;
+    ClearVelocity();
+    Land();
+    SetAction(next);
+    return true;
+}
+
+void Gilvane::SkillCost() {
+    ConsumeSpirit(200, 60);
+    AddCardGaugeScaled(50);
+}
+
+// ---- Starts -------------------------------------------------------------------
+
+bool Gilvane::StartMovement() {
+    switch (actionId) {
+        case 4: speedX = 4.0f; return true;
+        case 5: speedX = -4.0f; return true;
+        case 197: speedX = 11.0f; return true;
+        case 198: speedX = -11.0f; return true;
+        case 214:
+            speedX = speedY = 0.0f;
+            gravity = 0.6f;
+            actionWork4 = 0;
+            floatWork1 = 9.0f;
+            floatWork5 = 0.0f;
+            return true;
+        default: return false;
+    }
+}
+
+// ---- Scripts ------------------------------------------------------------------
+
+bool Gilvane::UpdateMovement() {
+    switch (actionId) {
+        case 0:
+        case 1:
+        case 2:
+        case 3: UpdateStandCrouch(); return true;
+        case 4:
+            StartFallIfUnsupported();
+            SetHorizontalSpeedScaled(4.0f);
+            AdvanceFrame();
+            return true;
+        case 5:
+            StartFallIfUnsupported();
+            SetHorizontalSpeedScaled(-4.0f);
+            AdvanceFrame();
+            return true;
+        case 6:
+        case 7:
+        case 8: UpdateJump(); return true;
+        case 9: UpdateFall(); return true;
+        case 10:
+            StartFallIfUnsupported();
+            ClearVelocity();
+            if (AdvanceFrame()) SetAction(stickY != 0 ? 2 : 0);
+            return true;
+        case 197:
+        case 198:
+        case 199: UpdateGetUp(); return true;
+        case 200: UpdateDash(false); return true;
+        case 223: UpdateDash(true); return true;
+        case 201:
+        case 224: UpdateBackDash(); return true;
+        case 202:
+        case 203:
+        case 226: UpdateAirDash(); return true;
+        case 204:
+            StartFallIfUnsupported();
+            speedX -= 0.5f;
+            if (speedX < 0.0f) {
+                speedX = 0.0f;
+                keepMomentum = 0;
+            }
+            if (AdvanceFrame()) {
+                SetAction(0);
+                keepMomentum = 0;
+            }
+            return true;
+        case 208:
+        case 209:
+        case 210:
+        case 211:
+        case 212:
+        case 220:
+        case 221:
+        case 222: UpdateHighJump(); return true;
+        case 214: UpdateFlight(); return true;
+        case 215:
+            StartFallIfUnsupported();
+            BrakeBothSides(0.5f);
+            if (AdvanceFrame()) SetAction(0);
+            return true;
+        case 225: UpdateAirGuardCancelBack(); return true;
+        default: return false;
+    }
+}
+
+void Gilvane::UpdateStandCrouch() {
+    StartFallIfUnsupported();
+    if (actionId == 0 && speedX == 0.0f) keepMomentum = 0;
+    if (keepMomentum) {
+        const bool wasPositive = speedX > 0.0f;
+        BrakeBothSides(0.5f);
+        if (speedX == 0.0f || (speedX > 0.0f) != wasPositive) {
+            ClearVelocity();
+            keepMomentum = 0;
+        }
+    } else {
+        ClearVelocity();
+    }
+    const bool ended = AdvanceFrame();
+    if (!ended || frameIndex != 0) return;
+    if (actionId == 1) SetAction(2);
+    if (actionId == 3) SetAction(0);
+}
+
+void Gilvane::UpdateJump() {
+    if (sequenceIndex == 0) {
+        StartFallIfUnsupported();
+        if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
+    } else {
+        speedY -= gravity;
+        if (HasLanded()) {
+            SetAction(10);
+            Land();
+            ClearVelocity();
+            return;
+        }
+    }
+    if (sequenceIndex == 1 && speedY < 4.0f) NextSequence();
+    AdvanceFrame();
+    if (Enters(1)) {
+        SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 3.0f : -4.0f);
+        speedY = 13.0f;
+        gravity = 0.4f;
+        keepMomentum = 0;
+    }
+}
+
+void Gilvane::UpdateFall() {
+    if (gravity == 0.0f) gravity = 0.6f;
+    speedY -= gravity;
+    if (HasLanded()) {
+        SetAction(10);
+        Land();
+        ClearVelocity();
+        return;
+    }
+    AdvanceFrame();
+}
+
+void Gilvane::UpdateGetUp() {
+    StartFallIfUnsupported();
+    if (AdvanceFrame()) {
+        if (controlMode == 2) {
+            SetAction(700);
+            strikeInvulnerability = 3;
+            projectileInvulnerability = 3;
+            return;
+        }
+        SetAction(0);
+        if (stickY > 0) SetAction(1);
+        return;
+    }
+    if (actionId != 199 && FrameStarts(6)) {
+        FaceOpponent();
+        speedX = 0.0f;
+    }
+    if (actionId == 199 && FrameStarts(5)) FaceOpponent();
+}
+
+void Gilvane::UpdateDash(bool guardCancel) {
+    StartFallIfUnsupported();
+    keepMomentum = 1;
+    AdvanceFrame();
+    if (sequenceIndex == 1) {
+        if (actionTicks % 5 == 0) Dust(false);
+        if (!guardCancel && stickY < 0) {
+            SetAction(stickX * facing > 0 ? 212 : 211);
+            return;
+        }
+        ++actionWork1;
+        const bool released = stickX * facing <= 0;
+        const bool stop = guardCancel ? (released && actionWork1 > 14) || actionWork1 > 59
+                                      : (released && actionWork1 >= 5) || actionWork1 >= 60;
+        if (stop) {
+            SetAction(204);
+            return;
+        }
+    }
+    if (Enters(1)) {
+        SetHorizontalSpeedScaled(guardCancel ? 6.0f : 8.5f);
+        BurstEffects(80.0f, false);
+        PlaySystemSe(31);
+    }
+}
+
+void Gilvane::UpdateBackDash() {
+    if (sequenceIndex == 2) {
+        StartFallIfUnsupported();
+        if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
+    }
+    if (!IsStandingOnGround() && actionTicks % 5 == 0) Dust(true);
+    if (sequenceIndex <= 1) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            ClearVelocity();
+            Land();
+            SelectSequence(2);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (FrameStartsIn(0, 1)) {
+        SetHorizontalSpeedScaled(-10.0f);
+        speedY = 3.0f;
+        gravity = 0.3f;
+        BurstEffects(80.0f, true);
+        PlaySystemSe(31);
+    }
+}
+
+void Gilvane::UpdateAirDash() {
+    const bool back = actionId == 203;
+    const bool guardCancel = actionId == 226;
+    if (FallInto(10)) return;
+    const bool dust = guardCancel ? sequenceIndex == 1
+                      : back      ? sequenceIndex <= 2
+                                  : sequenceIndex == 1 || sequenceIndex == 2;
+    if (dust && actionTicks % 5 == 0) Dust(back);
+    AdvanceFrame();
+    const bool takeOff = guardCancel ? Enters(1) : FrameStartsIn(0, back ? 1 : 2);
+    if (takeOff) {
+        SetHorizontalSpeedScaled(back ? -8.0f : 8.0f);
+        speedY = 3.0f;
+        gravity = 0.4f;
+        if (back)
+            BurstEffects(120.0f, true);
+        else
+            BurstEffects(110.0f, false);
+        PlaySystemSe(31);
+        if (guardCancel) actionWork1 = 0;
+    }
+    if (!back && Enters(2)) TurnToOpponent();
+}
+
+void Gilvane::UpdateAirGuardCancelBack() {
+    if (sequenceIndex >= 1) {
+        if (FallInto(10)) return;
+    }
+    if (sequenceIndex >= 2 && actionTicks % 5 == 0) Dust(true);
+    if (AdvanceFrame()) {
+        SetAction(9);
+        return;
+    }
+    if (Enters(1)) {
+        SetHorizontalSpeedScaled(-11.0f);
+        speedY = 4.0f;
+        gravity = 0.5f;
+        BurstEffects(120.0f, true);
+        PlaySystemSe(31);
+    }
+}
+
+void Gilvane::UpdateHighJump() {
+    if (sequenceIndex == 0) StartFallIfUnsupported();
+    if (HasLanded()) {
+        SetAction(10);
+        Land();
+        ClearVelocity();
+        return;
+    }
+    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
+    if (sequenceIndex >= 1) {
+        speedY -= gravity;
+        if (speedY < -20.0f) speedY = -20.0f;
+    }
+    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
+    AdvanceFrame();
+    if (!Enters(1)) return;
+    float vx = 0.0f;
+    float vy = 19.0f;
+    switch (actionId) {
+        case 209:
+        case 212:
+        case 221: vx = 8.5f, vy = 15.0f; break;
+        case 210:
+        case 222: vx = -8.5f, vy = 15.0f; break;
+        case 211: vx = 3.0f; break;
+        default: break;
+    }
+    SetHorizontalSpeedScaled(vx);
+    speedY = vy;
+    gravity = 0.6f;
+    keepMomentum = 0;
+    Effect(63, 0.0f, 0.0f);
+}
+
+void Gilvane::UpdateFlight() {
+    if (AdvanceFrame()) {
+        SetAction(9);
+        return;
+    }
+    if (Enters(1)) {
+        PlaySystemSe(31);
+        if (flightAngle >= 135.0f || flightAngle <= -135.0f) {
+            SelectSequence(6);
+            return;
+        }
+        if (flightAngle > 45.0f || flightAngle < -45.0f) {
+            SelectSequence(4);
+            return;
+        }
+    }
+    if (Enters(9)) SelectSequence(5);
+    if (Enters(10) || Enters(11)) {
+        SetAction(9);
+        return;
+    }
+    const int32_t h = stickX * facing;
+    if (stickY > 0) {
+        actionWork2 = static_cast<int16_t>(h > 0 ? -45 : h == 0 ? -90 : -135);
+    } else if (stickY < 0) {
+        actionWork2 = static_cast<int16_t>(h > 0 ? 45 : h == 0 ? 90 : 135);
+    } else if (h != 0) {
+        actionWork2 = static_cast<int16_t>(h > 0 ? 0 : 180);
+    }
+    if (sequenceIndex >= 9) speedY -= gravity;
+    const bool flying = sequenceIndex >= 1 && sequenceIndex <= 8;
+    if (flying) {
+        ++actionWork4;
+        actionWork3 = static_cast<int16_t>(
+            Wrap180(static_cast<float>(actionWork2) - std::trunc(flightAngle)));
+        flightAngle = Wrap180(flightAngle);
+        const float rate = weather == 0 ? 5.0f : 4.0f;
+        if (actionWork3 > 0) flightAngle += rate;
+        if (actionWork3 < 0) flightAngle -= rate;
+        speedX = CosDeg(flightAngle) * floatWork1;
+        speedY = SinDeg(flightAngle) * floatWork1;
+        if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
+        ConsumeSpirit(weather == 0 ? 4 : 8, 1);
+        if ((sequenceIndex == 1 || sequenceIndex == 2) &&
+            (flightAngle > 60.0f || flightAngle < -60.0f)) {
+            SelectSequence(3);
+            return;
+        }
+        if (sequenceIndex == 4 || sequenceIndex == 5) {
+            if (flightAngle >= -45.0f && flightAngle <= 45.0f) {
+                SelectSequence(1);
+                return;
+            }
+            if (flightAngle >= 135.0f || flightAngle <= -135.0f) {
+                SelectSequence(6);
+                return;
+            }
+        }
+        if ((sequenceIndex == 6 || sequenceIndex == 7) && flightAngle > -120.0f &&
+            flightAngle < 120.0f) {
+            SelectSequence(8);
+            return;
+        }
+        if ((buttons[3] == 0 && actionWork4 > 10) || spirit <= 0) {
+            if (target && (target->x - x) * static_cast<float>(facing) < 0.0f) {
+                facing = static_cast<int8_t>(-facing);
+                speedX = -speedX;
+            }
+            const int16_t s = sequenceIndex;
+            const int16_t frame = frameIndex;
+            if (s == 1 || s == 2) SelectSequence(9);
+            if (s == 3) {
+                SelectSequence(9);
+                SetFrame(frame);
+            }
+            if (s == 4 || s == 5) SelectSequence(10);
+            if (s == 6 || s == 7) SelectSequence(11);
+            if (s == 8) {
+                SelectSequence(11);
+                SetFrame(frame);
+            }
+            return;
+        }
+    }
+    if (HasLanded()) {
+        Land();
+        speedY = 0.0f;
+        gravity = 0.0f;
+        if (sequenceIndex <= 8) {
+            SetAction(215);
+        } else {
+            SetAction(10);
+            ClearVelocity();
+        }
+    }
+}

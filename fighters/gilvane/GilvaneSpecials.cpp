@@ -1,0 +1,542 @@
+// Gilvane's skill-card actions built so far: the first skill's first version
+// (500..503, bolts 810), the second skill's pillar (520, 521, object 815), the
+// third skill's rising push (540, 541) and the fifth skill's row of blocks
+// (580, 581, objects 830), the fourth skill's lances (560, 561, objects 825),
+// the fifth skill's spikes (585, 586, objects 831) and aura (590, 591, objects
+// 832 and 831), with the skill level-up 690 by the five-skill rule.
+#include <algorithm>
+
+#include "battle/Environment.h"
+#include "engine/MathUtil.h"
+#include "fighters/gilvane/Gilvane.h"
+#include "fighters/gilvane/GilvaneData.h"
+
+using namespace gilvane;
+
+bool Gilvane::StartSpecial() {
+    switch (actionId) {
+        case 500:
+        case 501:
+        case 502:
+        case 503:
+            HoldFlag() = 1;
+            bonusIndex = 0;
+            ClearVelocity();
+            keepMomentum = 0;
+            contactState = 1;
+            return true;
+        case 505:
+        case 506:
+        case 507:
+        case 508:
+            bonusIndex = 5;
+            HoldFlag() = 1;
+            if (actionId <= 506) {
+                ClearVelocity();
+            } else {
+                gravity = 0.0f;
+                speedX *= 0.2f;
+                speedY *= 0.2f;
+            }
+            keepMomentum = 0;
+            actionWork1 = 0;
+            contactState = 1;
+            return true;
+        case 510:
+        case 511:
+            bonusIndex = 10;
+            HoldFlag() = 1;
+            ClearVelocity();
+            contactState = 0;
+            keepMomentum = 0;
+            return true;
+        case 520:
+        case 521:
+            bonusIndex = 1;
+            ClearVelocity();
+            keepMomentum = 0;
+            actionWork1 = 0;
+            contactState = 1;
+            return true;
+        case 540:
+        case 541:
+            bonusIndex = 2;
+            contactState = 0;
+            ClearVelocity();
+            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            HoldFlag() = 0;
+            return true;
+        case 560:
+        case 561:
+            bonusIndex = 3;
+            contactState = 0;
+            ClearVelocity();
+            floatWork3 = 0.0f;
+            actionWork1 = actionWork2 = 0;
+            HoldFlag() = 1;
+            return true;
+        case 565:
+        case 566:
+        case 567:
+        case 568:
+            bonusIndex = 8;
+            contactState = 0;
+            HoldFlag() = 1;
+            if (actionId <= 566) {
+                ClearVelocity();
+            } else {
+                gravity = 0.0f;
+                speedX *= 0.2f;
+                speedY *= 0.2f;
+            }
+            return true;
+        case 585:
+        case 586:
+        case 590:
+        case 591:
+            bonusIndex = actionId <= 586 ? 9 : 14;
+            ClearVelocity();
+            contactState = 0;
+            HoldFlag() = 1;
+            return true;
+        case 542:
+            contactState = 0;
+            HoldFlag() = 0;
+            bonusIndex = 2;
+            remainingHits = 1;
+            return true;
+        case 580:
+        case 581:
+            bonusIndex = 4;
+            contactState = 1;
+            ClearVelocity();
+            floatWork3 = 0.0f;
+            actionWork1 = actionWork2 = 0;
+            HoldFlag() = 1;
+            return true;
+        case kActionLevelUp:
+            actionWork1 = actionWork2 = 0;
+            contactState = 1;
+            ClearVelocity();
+            // Raises the front card by the five-skill layout; the level-up
+            // shows its own effects. An empty hand raises nothing.
+            if (!hand.empty()) RaiseSkillLevelFiveSkills();
+            return true;
+        default: return false;
+    }
+}
+
+bool Gilvane::UpdateSpecial() {
+    switch (actionId) {
+        case 500:
+        case 501:
+        case 502:
+        case 503: UpdateBolt500(); return true;
+        case 505:
+        case 506:
+        case 507:
+        case 508: UpdateStream505(); return true;
+        case 510:
+        case 511: UpdateBody510(); return true;
+        case 520:
+        case 521: UpdatePillar520(); return true;
+        case 540:
+        case 541: UpdateRise540(); return true;
+        case 580:
+        case 581: UpdateBlocks580(); return true;
+        case 560:
+        case 561: UpdateLances560(); return true;
+        case 585:
+        case 586: UpdateSpikes585(); return true;
+        case 565:
+        case 566:
+        case 567:
+        case 568: UpdateDisc565(); return true;
+        case 590:
+        case 591: UpdateAura590(); return true;
+        default: return false;
+    }
+}
+
+void Gilvane::UpdateBolt500() {
+    const float f = static_cast<float>(facing);
+    const bool air = actionId >= 502;
+    const float upgraded = CardLevel(100) >= 3 ? 6.0f : 0.0f;
+    bonusIndex = 0;
+    if (!air) {
+        StartFallIfUnsupported();
+        ButtonUp(actionId == 500 ? 1 : 2);
+        if (speedX < 0.0f) speedX = std::min(speedX + 0.75f, 0.0f);
+        if (AdvanceFrame()) {
+            SetAction(0);
+            return;
+        }
+        if (Enters(1)) {
+            SetAction(0);
+            return;
+        }
+        const float s = actionId == 500 ? 15.0f : 25.0f;
+        const bool first = FrameStartsIn(0, 7);
+        if (first || FrameStartsIn(1, 2)) {
+            Spawn(810, x + 60.0f * f, y + 114.0f, 1, {0.0f, s, first ? upgraded : 1.0f});
+            SpawnEffect(128, x + 200.0f * f, y, facing, -1);
+            SkillCost();
+            if (!first) speedX = -10.0f;
+            PlayCharacterSe(3);
+        }
+        return;
+    }
+    if (sequenceIndex == 2) StartFallIfUnsupported();
+    if (sequenceIndex <= 1) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            SelectSequence(2);
+            ClearVelocity();
+            Land();
+            return;
+        }
+    }
+    ButtonUp(1);
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Enters(1) || Enters(2)) {
+        SetAction(9);
+        return;
+    }
+    const bool first = FrameStartsIn(0, 3);
+    if (first || FrameStartsIn(1, 1)) {
+        const float a =
+            first ? (actionId == 502 ? 45.0f : 25.0f) : (actionId == 502 ? 60.0f : 45.0f);
+        Spawn(810, x + 40.0f * f, y + 45.0f, 1, {a, 15.0f, first ? upgraded : 0.0f});
+        SkillCost();
+        PlayCharacterSe(3);
+        speedX = -6.0f;
+        speedY = 8.0f;
+        gravity = 0.45f;
+    }
+}
+
+void Gilvane::UpdatePillar520() {
+    StartFallIfUnsupported();
+    bonusIndex = 1;
+    if (AdvanceFrame() || Enters(1)) {
+        SetAction(0);
+        return;
+    }
+    if (!FrameStartsIn(0, 5) || !target) return;
+    const float d = target->x - x;
+    float px = target->x;
+    if (actionId == 520) {
+        if (d >= 512.0f) px = x + 512.0f;
+        if (d <= -512.0f) px = x - 512.0f;
+    } else {
+        if (d > 0.0f && d <= 512.0f) px = x + 512.0f;
+        if (d < 0.0f && d >= -512.0f) px = x - 512.0f;
+    }
+    Spawn(815, px, target->GetGroundHeight(), 1, {0.0f, 30.0f, 4.0f});
+    SkillCost();
+}
+
+void Gilvane::UpdateRise540() {
+    if (sequenceIndex == 0 || sequenceIndex == 4) StartFallIfUnsupported();
+    bonusIndex = 2;
+    if (sequenceIndex <= 3) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            ClearVelocity();
+            SelectSequence(4);
+            Land();
+            return;
+        }
+    }
+    if (sequenceIndex == 1) {
+        if (actionTicks % 5 == 0) Spawn(820, x, y + 100.0f, 1, {0.0f, 0.0f, 1.0f});
+        const float ground = GetGroundHeight();
+        const float height = actionId == 540 ? 200.0f : 500.0f;
+        if (actionTicks % 10 == 0 && y - ground < height) {
+            for (int i = 0; i < 360; i += 45) {
+                const float a = static_cast<float>(RandomInt(30)) + static_cast<float>(i);
+                actionWork1 = a < 180.0f ? 1 : -1;
+                Spawn(820, x + 75.0f * CosDeg(-a), ground + 18.75f * SinDeg(-a),
+                      static_cast<int8_t>(actionWork1), {a, 12.0f, 0.0f});
+            }
+        }
+        if (actionTicks > 33) {
+            NextSequence();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Enters(1)) {
+        PlayCharacterSe(6);
+        SkillCost();
+        speedY = actionId == 540 ? 7.0f : 12.5f;
+        gravity = 0.4f;
+        opponentPushSpeed = actionId == 540 ? 14.5f : 18.5f;
+    }
+}
+
+void Gilvane::UpdateBlocks580() {
+    StartFallIfUnsupported();
+    bonusIndex = 4;
+    if (actionWork1 == 1) {
+        const int32_t level = CardLevel(104);
+        const int32_t m = level == 0 ? 4 : level <= 2 ? 5 : level == 3 ? 6 : 7;
+        const float n = floatWork3;
+        if (n <= static_cast<float>(m)) {
+            const float reach = actionId == 580 ? 200.0f : 450.0f;
+            const float bx =
+                x + static_cast<float>(facing) * (100.0f * CosDeg(-140.0f * n) + reach);
+            Spawn(830, bx, 25.0f * SinDeg(-140.0f * n), 1, {0.0f, 0.0f, 0.0f, 4.0f * n});
+            floatWork3 += 1.0f;
+        }
+    }
+    if (AdvanceFrame() || Enters(1)) {
+        SetAction(0);
+        return;
+    }
+    if (FrameStartsIn(0, 3)) {
+        SkillCost();
+        contactState = 1;
+        actionWork1 = 1;
+        PlayCharacterSe(9);
+    }
+}
+
+void Gilvane::UpdateLances560() {
+    StartFallIfUnsupported();
+    bonusIndex = 3;
+    ButtonUp(actionId == 560 ? 1 : 2);
+    const float f = static_cast<float>(facing);
+    if (sequenceIndex <= 1) {
+        if (actionWork1 == 1) {
+            const int32_t level = CardLevel(103);
+            const int32_t m = level == 0 ? 2 : level <= 2 ? 3 : level == 3 ? 4 : 5;
+            const float n = floatWork3;
+            if (actionWork2 % 7 == 0 && n <= static_cast<float>(m)) {
+                PlayCharacterSe(0);
+                if (n == 0.0f) {
+                    Spawn(825, x + 100.0f * f, y + 100.0f, 1, {0.0f, 40.0f, 0.0f});
+                } else {
+                    const float a = 14.0f * n;
+                    Spawn(825, x + f * (200.0f * CosDeg(-a) - 100.0f),
+                          y + 100.0f + 200.0f * SinDeg(-a), 1, {a, 40.0f, 0.0f});
+                    Spawn(825, x + f * (200.0f * CosDeg(a) - 100.0f),
+                          y + 100.0f + 200.0f * SinDeg(a), 1, {-a, 40.0f, 0.0f});
+                }
+                floatWork3 += 1.0f;
+            }
+        }
+        ++actionWork2;
+        if ((HoldFlag() == 0 && actionTicks >= 10) || actionTicks >= 90) {
+            NextSequence();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (FrameStartsIn(0, 2)) {
+        SkillCost();
+        contactState = 1;
+        actionWork1 = 1;
+    }
+    if (FrameStartsIn(2, 1)) {
+        actionWork1 = 2;
+        PlayCharacterSe(8);
+    }
+}
+
+void Gilvane::UpdateSpikes585() {
+    StartFallIfUnsupported();
+    bonusIndex = 9;
+    if (sequenceIndex == 1 && actionTicks >= 40) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (!FrameStartsIn(0, 3)) return;
+    Environment::ShakeCamera(5.0f);
+    PlayCharacterSe(17);
+    if (CardLevel(109) >= 4)
+        Spawn(831, x - 110.0f, y - 480.0f, 1, {-95.0f, 100.0f, 3.0f}, 1);
+    else
+        Spawn(831, x - 100.0f, y - 320.0f, 1, {-95.0f, 100.0f, 0.0f}, 1);
+    SkillCost();
+    contactState = 1;
+}
+
+void Gilvane::UpdateAura590() {
+    StartFallIfUnsupported();
+    bonusIndex = 14;
+    const bool big = actionId == 591;
+    if (sequenceIndex == 1 && actionTicks >= (big ? 50 : 40)) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    // The glow sits at the frame point; its x is added without the facing.
+    if (FrameStartsIn(0, 6)) Spawn(832, x + HoldX(), y - HoldY(), 1, {0.0f, 0.0f, 0.0f});
+    if (!Enters(1)) return;
+    Environment::ShakeCamera(5.0f);
+    PlayCharacterSe(19);
+    // Shards on both sides: p0 drawn first, then p1; the last one of the
+    // left side stands 660 out, as the rule gives it.
+    const struct {
+        float side, reach;
+        bool up;
+    } kShards[] = {
+        {1.0f, 60.0f, true},  {1.0f, 60.0f, true},  {1.0f, 60.0f, false},
+        {-1.0f, 60.0f, true}, {-1.0f, 60.0f, true}, {-1.0f, 660.0f, false},
+    };
+    for (const auto& s : kShards) {
+        const float p0 = s.up ? -40.0f - static_cast<float>(RandomInt(30))
+                              : 40.0f + static_cast<float>(RandomInt(30));
+        const float p1 = 65.0f + static_cast<float>(RandomInt(6));
+        const int8_t layer = SinDeg(-p0) >= 0.0f ? -1 : 1;
+        Spawn(832, x + s.side * s.reach * CosDeg(-p0), y - 150.0f + 20.0f * SinDeg(-p0), layer,
+              {p0, p1, 2.0f}, static_cast<int8_t>(s.side));
+    }
+    Spawn(832, x, y, 1, {0.0f, 0.0f, 1.0f});
+    for (int i = 0; i < 10; ++i) {
+        const float a = 36.0f * static_cast<float>(i) + static_cast<float>(RandomInt(40)) - 20.0f;
+        Spawn(831, x, y, SinDeg(-a) > 0.0f ? -1 : 1, {a, 25.0f, 1.0f});
+    }
+    floatWork6 = 0.0f;
+    const int32_t level = CardLevel(114);
+    // The length added grows with the level (one value per level, not a
+    // sum); the cap keeps repeated casts from stacking past it.
+    int32_t add = big ? 270 : 180;
+    if (level >= 2) add = big ? 360 : 240;
+    if (level >= 3) add = big ? 420 : 280;
+    if (level >= 4) add = big ? 465 : 310;
+    const int32_t timer = auraTimer + add;
+    const int32_t cap = (big ? 480 : 320) + 60 * level;
+    auraTimer = static_cast<int16_t>(std::min(timer, cap));
+    damageTally = 0;
+    SkillCost();
+    contactState = 1;
+}
+
+void Gilvane::UpdateStream505() {
+    const bool air = actionId >= 507;
+    // 507 and 508 test button B whatever started them.
+    const bool wide = actionId == 506 || actionId == 508;
+    bonusIndex = 5;
+    if (!air) {
+        StartFallIfUnsupported();
+    } else if (sequenceIndex == 3) {
+        StartFallIfUnsupported();
+    } else {
+        speedY -= gravity;
+        if (HasLanded()) {
+            ClearVelocity();
+            Land();
+            SelectSequence(3);
+            return;
+        }
+    }
+    ButtonUp(actionId == 506 ? 2 : 1);
+    if (sequenceIndex == 1) {
+        if (actionTicks % 3 == 0) {
+            const float wave = 20.0f * SinDeg(10.0f * static_cast<float>(actionTicks));
+            const float ox = air ? 71.0f : 66.0f;
+            const float oy = air ? 114.0f : 117.0f;
+            Spawn(811, x + ox * static_cast<float>(facing), y + oy, 1,
+                  {wide ? wave - 45.0f : wave + 10.0f, wide ? 20.0f : 18.0f, 0.0f});
+        }
+        const int32_t length = (CardLevel(105) + 4) * 10;
+        if (actionTicks >= length || (actionTicks > 19 && HoldFlag() == 0)) {
+            NextSequence();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (air && Enters(3)) {
+        SetAction(9);
+        return;
+    }
+    if (Enters(1)) {
+        SkillCost();
+        contactState = 1;
+        PlayCharacterSe(11);
+    }
+    if (air && FrameStartsIn(2, 6)) gravity = 0.5f;
+}
+
+void Gilvane::UpdateBody510() {
+    bonusIndex = 10;
+    StartFallIfUnsupported();
+    ButtonUp(1);
+    if (speedX > 0.0f) speedX = std::max(speedX - 0.75f, 0.0f);
+    if (AdvanceFrame() || Enters(1)) {
+        SetAction(0);
+        return;
+    }
+    if (!FrameStartsIn(0, 4)) return;
+    speedX = actionId == 510 ? 10.0f : 15.0f;
+    Spawn(812, x, y, 1, {0.0f, 0.0f, CardLevel(110) >= 3 ? 0.0f : 2.0f});
+    SkillCost();
+    contactState = 1;
+    PlayCharacterSe(11);
+    for (int i = 0; i < 12; ++i) {
+        const float a = 30.0f * static_cast<float>(i);
+        const float v = 15.0f + 0.1f * static_cast<float>(RandomInt(30));
+        Spawn(812, x, y, SinDeg(-a) >= 0.0f ? -1 : 1, {a, v, 1.0f});
+    }
+}
+
+void Gilvane::UpdateDisc565() {
+    const bool air = actionId >= 567;
+    bonusIndex = 8;
+    if (!air) {
+        StartFallIfUnsupported();
+    } else {
+        if (sequenceIndex == 1) StartFallIfUnsupported();
+        speedY -= gravity;
+        if (sequenceIndex == 0 && HasLanded()) {
+            SelectSequence(1);
+            airActionCount = 0;
+            Land();
+            ClearVelocity();
+            return;
+        }
+        ButtonUp(1);
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Enters(1)) {
+        SetAction(air ? 9 : 0);
+        return;
+    }
+    if (air && FrameStartsIn(0, 9)) gravity = 0.5f;
+    if (!FrameStartsIn(0, 5)) return;
+    PlayCharacterSe(16);
+    floatWork3 = AimClamped(-45.0f, 45.0f);
+    const float px = x + (air ? 60.0f : 70.0f) * static_cast<float>(facing);
+    if (actionId == 565 || actionId == 567) {
+        Spawn(826, px, y + 110.0f, 1, {floatWork3, 15.0f, 0.0f});
+    } else {
+        Spawn(826, px, y + 110.0f, 1, {floatWork3 + 45.0f, 15.0f, 0.0f});
+        Spawn(826, px, y + 110.0f, 1, {floatWork3 - 45.0f, 15.0f, 0.0f});
+    }
+    SkillCost();
+    contactState = 1;
+}

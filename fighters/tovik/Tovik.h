@@ -1,0 +1,220 @@
+// Tovik: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kTovikCharacterId = 1;
+
+class Tovik;
+
+class TovikObject : public CharacterObjectEx<Tovik, TovikObject> {
+public:
+    // TovikObject.cpp: the common start, the start of every own action and
+    // the dispatch; ids without a case go to the shared object actions.
+    void StartAction() override;
+    void Update() override;
+
+private:
+    // ---- Shared steps (TovikObject.cpp) ----
+    void End() {
+        if (alive > 0) --alive;
+    }
+    bool Ended() const { return alive <= 0; }
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    void Animate() {
+        if (AdvanceFrame()) End();
+    }
+    float P(int32_t i) const { return ParameterFloat(i); }
+    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
+    void SelectP2() { SelectSequence(static_cast<int32_t>(P(2))); }
+    void Velocity() { SetVelocityFromAngle(P(0), P(1)); }
+    void SetScale(float s) { scaleX = scaleY = s; }
+    bool FirstTick() const {
+        return sequenceIndex == 0 && frameIndex == 0 && frameTimer == 0 && actionTicks == 0;
+    }
+    // Ends the object outside x -100..1380, y -100..1000; true when it did.
+    bool OffField();
+    // alpha below k ends the object; otherwise alpha (and the named colour
+    // bytes) lose k. True when it ended.
+    bool FadeBy(int32_t k, bool red = false, bool green = false, bool blue = false);
+    // Spawn X {values} at (sx, sy), own facing, layer 1 (slot 17, or the
+    // owner's spawn when `byOwner`).
+    CharacterObject* Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
+                           bool byOwner = false);
+    CharacterObject* SpawnChild(int16_t id, float sx, float sy,
+                                std::initializer_list<float> values);
+    Tovik* Owner() const;
+    bool OwnerInHitReaction() const;
+    void Se(int32_t n);
+    // The spark of sequence `seq` (800's 7, 801's 5): slowing drift, shrink,
+    // fade of alpha, red and green by 5.
+    void UpdateFadingSpark();
+    // A blast's hold on frame 0 and its fade afterwards (801's 3 and 4, 802's 1).
+    void UpdateBlast(int16_t resetAt, bool countGrazes, bool fadeGreen);
+
+    // ---- Shots, missiles, bomb and beam 800..804 (TovikObject.cpp) ----
+    bool StartShotObject();
+    bool UpdateShotObject();
+    void UpdateShot800();
+    void UpdateMissile801();
+    void UpdateBomb802();
+    void UpdateBeam803();
+    void UpdateBurstShot804();
+    // Places the charge or the beam at Tovik's hand; false when Tovik has
+    // left the beam actions.
+    bool FollowBeamHand();
+    void BeamBreakSparks(bool limited);
+
+    // ---- Sparks, auras, guard flash and carrier 810, 848, 849, 998, 999
+    // (TovikSparkObjects.cpp) ----
+    bool StartSparkObject();
+    bool UpdateSparkObject();
+    void UpdateSpark810();
+    void UpdateEmitter848();
+    void UpdateAura849();
+    void UpdateGuardFlash998();
+    void UpdateCarrier999();
+
+    // ---- Satellites of spell card 615 (TovikOrbitObjects.cpp) ----
+    bool StartOrbitObject();
+    bool UpdateOrbitObject();
+    void UpdateSatellite865();
+    // Fades by 10 (alpha 10 or less ends) with red and green.
+    bool FadeFlashBy10();
+};
+
+class Tovik : public CharacterEx {
+public:
+    explicit Tovik(const PlayerSetup& setup);
+
+    // ---- Class, prologue and dispatch (Tovik.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
+
+    // The orbiting objects' shared state: command (0 none, 1 volley, 2..5
+    // the object of that sequence + 2 fires next, 8 the slow spin), its
+    // frames left, the objects' frames left, their rotation and its speed.
+    int16_t orbitCommand = 0;
+    int16_t orbitLifetime = 0;
+    int16_t orbitCommandTimer = 0;
+    float orbitAngle = 0.0f;
+    float orbitSpin = 0.0f;
+    void UpdateOrbit();
+
+    uint8_t& HoldFlag() { return fighterFlags[0]; }
+    uint8_t& GuardLatch() { return fighterFlags[1]; }
+    // Effective level of skill slot s (0..31).
+    int32_t SlotLevel(int32_t slot) const;
+
+    // ---- Input decision (TovikDecision.cpp) ----
+    void DecideAction() override;
+
+    // ---- Story actions, card-driven control, script commands (TovikStory.cpp) ----
+    void UpdateCardDrivenControl() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+
+private:
+    // ---- Shared notation (TovikMovement.cpp) ----
+    bool Begins(int16_t s) const {
+        return sequenceIndex == s && frameIndex == 0 && frameTimer == 0 && actionTicks == 0;
+    }
+    bool At(int16_t f) const { return frameIndex == f && frameTimer == 0; }
+    bool AtIn(int16_t s, int16_t f) const { return sequenceIndex == s && At(f); }
+    void Support() { StartFallIfUnsupported(); }
+    void Gravity() { speedY -= gravity; }
+    // Land: 10, on the ground, velocity cleared.
+    void Land();
+    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
+               int8_t layer = 1);
+    void Effect(int16_t id, float dx, float dy, int8_t layer = 1) {
+        SpawnEffect(id, x + facing * dx, y + dy, facing, layer);
+    }
+    void Dust(int8_t dustFacing);
+    void Burst(float dx1, float dy1, float dx2, float dy2, int8_t burstFacing);
+    void FaceTarget();
+    bool TargetBehind() const;
+    void MomentumDecay(float d);
+
+    // ---- Movement 0..226 (TovikMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+    void UpdateGetUp();
+    void UpdateForwardDash(bool guardCancel);
+    void UpdateBackDash(bool guardCancel);
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+
+    // ---- Normal attacks, orbit commands and the charge 500 (TovikNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+    void Brake(float d) { speedX = speedX - d < 0.0f ? 0.0f : speedX - d; }
+    void PositiveBrake(float d) {
+        if (speedX > 0.0f) Brake(d);
+    }
+    void MomentumBrake(float d);
+    void Release(int32_t button) {
+        if (buttons[button] == 0) HoldFlag() = 0;
+    }
+    // Air landing into sequence s; true when the frame ends.
+    bool AirLandInto(int16_t s);
+    void OrbCost(int16_t delay) { ConsumeSpirit(200, delay); }
+    void Connect() { contactState = 1; }
+    // Opponent angle truncated and held within -m..m.
+    int32_t OpponentAngle(int32_t m) const;
+    void UpdateGroundA();
+    void UpdateHop302();
+    void UpdateStrike304();
+    void UpdateAirA();
+    void UpdateVolley();
+    void UpdateStream402();
+    void UpdateMissile();
+    void UpdateBeam();
+    void UpdateBomb412();
+    void UpdateDownMissile416();
+    void UpdateOrbitCommand();
+    void UpdateCharge500();
+    void UpdateFollowUp504();
+    void UpdateDive310();
+
+    // ---- Spell cards (TovikSpellCards.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    // The declaration at (dx, dy): the opponent stops, the front card is used.
+    void Declare(float dx, float dy);
+
+    // ---- Story actions 770, 788, 795, 797, 798 (TovikStory.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+    void UpdateKnockBack(float landingX, int16_t next);
+
+    // ---- Input decision helpers (TovikDecision.cpp) ----
+    bool ContactPermits() const;
+    bool Allowed(int32_t action, int16_t level) const;
+    bool Pressed(int32_t button) const;
+    void StartSkill(int32_t action, int16_t level, bool fromCard);
+    bool TryCards(int16_t level, bool ground);
+    bool TryCommands(int16_t level, bool ground);
+    bool TryA(int16_t level, bool ground);
+    bool TryB(int16_t level, bool ground);
+    bool TryC(int16_t level, bool ground);
+    bool Attack(int16_t action);
+};
+
+// True for the skill and spell action ids Tovik runs itself.
+bool TovikActionBuilt(int32_t action);
+
+// The character factory's constructor of Tovik.
+Character* CreateTovik(const PlayerSetup& setup);

@@ -1,0 +1,249 @@
+// Tovik's input decision: turns this frame's stick, buttons, commands and
+// front card into at most one new action. The checks run in a fixed order and
+// the first that starts an action ends the call; the actions pay their own
+// costs. Skill and spell actions not built are refused, so their cards and
+// commands start nothing.
+#include <cmath>
+#include <span>
+
+#include "fighters/tovik/Tovik.h"
+
+namespace {
+
+constexpr int32_t kOrb = 200;
+
+// Hand skill cards 100..111: the action on the ground and in the air (0 none).
+struct HandSkill {
+    int16_t ground, air;
+};
+constexpr HandSkill kHandSkills[12] = {
+    {500, 500}, {520, 0},   {540, 542}, {560, 562}, {505, 505}, {525, 0},
+    {545, 547}, {565, 567}, {510, 512}, {530, 0},   {550, 0},   {570, 572},
+};
+
+// Spell cards usable in the air.
+struct AirSpell {
+    int16_t card, action;
+};
+constexpr AirSpell kAirSpells[] = {{203, 603}, {205, 605}, {207, 607}, {208, 658}, {211, 611}};
+
+// Command skills: the command bit, the family and the versions 3, 2, 1
+// (0 none). `plainOnlyAlone`: the last version only while neither version 2
+// nor 3 of the family is in use.
+struct CommandSkill {
+    uint32_t bit;
+    int8_t family;
+    int16_t v3, v2, v1;
+    bool plainOnlyAlone;
+};
+constexpr uint32_t k236B = 0x2, k236C = 0x4, k214B = 0x20, k214C = 0x40;
+constexpr uint32_t k623B = 0x200, k623C = 0x400, k2N2B = 0x20000000, k2N2C = 0x40000000;
+constexpr CommandSkill kGroundCommands[] = {
+    {k623C, 1, 531, 526, 521, false}, {k623B, 1, 530, 525, 520, false},
+    {k236C, 3, 571, 566, 561, false}, {k236B, 3, 570, 565, 560, false},
+    {k214C, 0, 511, 506, 500, false}, {k214B, 0, 510, 505, 500, false},
+    {k2N2C, 2, 551, 545, 541, false}, {k2N2B, 2, 550, 545, 540, false},
+};
+constexpr CommandSkill kAirCommands[] = {
+    {k236C, 3, 573, 568, 563, false}, {k236B, 3, 572, 567, 562, false},
+    {k214C, 0, 513, 506, 500, false}, {k214B, 0, 512, 505, 500, false},
+    {k2N2C, 2, 0, 547, 543, true},    {k2N2B, 2, 0, 547, 542, true},
+};
+
+int32_t FamilyOf(int32_t action) {
+    if (action >= 520 && action <= 539) return 1;
+    if (action >= 540 && action <= 559) return 2;
+    if (action >= 560 && action <= 579) return 3;
+    return 0;
+}
+
+}  // namespace
+
+bool TovikActionBuilt(int32_t action) { return action == 500 || action == 615; }
+
+bool Tovik::ContactPermits() const {
+    return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
+}
+
+bool Tovik::Allowed(int32_t action, int16_t level) const {
+    return GetActionCancelLevel(action) >= level;
+}
+
+bool Tovik::Pressed(int32_t b) const {
+    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
+           bufferedInput.pressed[b] != 0;
+}
+
+void Tovik::StartSkill(int32_t action, int16_t level, bool fromCard) {
+    const int32_t family = FamilyOf(action);
+    if (specialPermissions[family] == 0) {
+        ++levelCounter;
+        specialPermissions[family] = 1;
+    }
+    CutWeatherTimerOnCardUse();
+    if (fromCard) RaiseSkillLevel();
+    StartSkillCardAction(action, level);
+}
+
+bool Tovik::TryCards(int16_t level, bool ground) {
+    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
+    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (ground && UseSystemCard(level)) return true;
+    const int32_t card = hand.front().id;
+    if (card >= 100 && card <= 199 && level <= 50 && ContactPermits()) {
+        if (card <= 111) {
+            const int16_t action =
+                ground ? kHandSkills[card - 100].ground : kHandSkills[card - 100].air;
+            if (action != 0 && TovikActionBuilt(action)) {
+                StartSkill(action, level, true);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (level > 100 || card < 200 || card > 299 || stickX != 0 || !ContactPermits()) return false;
+    int32_t action = 0;
+    if (ground) {
+        if (card <= 219) action = 600 + card - 200;
+    } else {
+        for (const AirSpell& s : kAirSpells)
+            if (s.card == card) action = s.action;
+    }
+    if (action == 0 || !TovikActionBuilt(action)) return false;
+    StartSpellCardAction(action, level);
+    return true;
+}
+
+bool Tovik::TryCommands(int16_t level, bool ground) {
+    if (!CanCancelWithOrb()) return false;
+    const bool inSkill = actionId >= 500 && actionId <= 599;
+    for (const CommandSkill& row : ground ? std::span<const CommandSkill>(kGroundCommands)
+                                          : std::span<const CommandSkill>(kAirCommands)) {
+        if ((specialCommandBits & row.bit) == 0) continue;
+        const bool v2 = SlotLevel(4 + row.family) >= 1;
+        const bool v3 = SlotLevel(8 + row.family) >= 1;
+        const int16_t versions[3] = {v3 ? row.v3 : int16_t{0}, v2 ? row.v2 : int16_t{0},
+                                     row.plainOnlyAlone && (v2 || v3) ? int16_t{0} : row.v1};
+        for (int16_t action : versions) {
+            if (action == 0 || !TovikActionBuilt(action)) continue;
+            const bool chainOpen = inSkill && specialPermissions[row.family] == 0;
+            if (!Allowed(action, level) && !chainOpen) continue;
+            StartSkill(action, level, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Tovik::Attack(int16_t action) {
+    rotationZ = 0.0f;
+    SetAction(action);
+    ClearRecordedInput();
+    return true;
+}
+
+bool Tovik::TryA(int16_t level, bool ground) {
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool up = stickY < 0 || bufferedInput.stickY < 0;
+    const bool permits = ContactPermits();
+    if (ground) {
+        if (actionId == 200 && stickY == 0 && forward && Allowed(305, level)) return Attack(305);
+        if (permits) {
+            if (down && forward && Allowed(304, level)) return Attack(304);
+            if (down && Allowed(303, level)) return Attack(303);
+            if (stickY == 0 && forward && Allowed(302, level)) return Attack(302);
+            if (stickY >= 0 && back && (Allowed(330, level) || actionId == 330)) return Attack(330);
+        }
+        if (contactState != 0 && contactState != 3) {
+            if (actionId == 300) return Attack(320);
+            if (actionId == 320) return Attack(321);
+            if (actionId == 321) return Attack(322);
+        }
+        const bool far = target && std::fabs(target->x - x) > 90.0f;
+        if (far && Allowed(301, level) && permits) return Attack(301);
+        if (Allowed(300, level) && permits) return Attack(300);
+        return false;
+    }
+    if (!permits) return false;
+    if (up && stickX == 0 && Allowed(309, level)) return Attack(309);
+    if (down && Allowed(308, level)) return Attack(308);
+    if (stickY == 0 && forward && Allowed(307, level)) return Attack(307);
+    if (Allowed(306, level)) return Attack(306);
+    return false;
+}
+
+// A B line that passes to the C section returns false.
+bool Tovik::TryB(int16_t level, bool ground) {
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool orb = spirit >= kOrb;
+    const bool orbiting = orbitLifetime >= 1;
+    auto withOrbit = [&](int16_t action, int16_t orbit) {
+        Attack(action);
+        if (orbiting) SetAction(orbit);
+        return true;
+    };
+    if (ground) {
+        if (actionId == 200 && stickY == 0 && forward) return Attack(408);
+        if (!ContactPermits()) return false;
+        if (down && orb && Allowed(402, level)) return withOrbit(402, 421);
+        if (stickY == 0 && forward) {
+            if (!orb) return false;
+            if (Allowed(401, level)) return withOrbit(401, 420);
+        }
+        if (orb && Allowed(400, level)) return withOrbit(400, 420);
+        return false;
+    }
+    if (!ContactPermits()) return false;
+    if (down) {
+        if (!orb) return false;
+        if (Allowed(406, level)) return withOrbit(406, 422);
+    }
+    if (orb && Allowed(404, level)) return withOrbit(404, 422);
+    return false;
+}
+
+bool Tovik::TryC(int16_t level, bool ground) {
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool orb = spirit >= kOrb;
+    const bool orbiting = orbitLifetime >= 1;
+    auto pick = [&](int16_t plain, int16_t orbit) { return Attack(orbiting ? orbit : plain); };
+    if (ground) {
+        if (actionId == 200 && stickY == 0 && forward) return Attack(418);
+        if (!ContactPermits()) return false;
+        if (down && orb && Allowed(412, level)) return pick(412, 431);
+        if (stickY == 0 && forward) {
+            if (!orb) return false;
+            if (Allowed(411, level)) return pick(411, 430);
+        }
+        if (orb && Allowed(410, level)) return pick(410, 430);
+        return false;
+    }
+    if (!ContactPermits()) return false;
+    if (stickY > 0) {
+        if (!orb) return false;
+        if (Allowed(416, level)) return pick(416, 432);
+    } else if (forward && orb && Allowed(415, level)) {
+        return pick(415, 432);
+    }
+    if (orb && Allowed(414, level)) return pick(414, 432);
+    return false;
+}
+
+void Tovik::DecideAction() {
+    int16_t level = 0;
+    uint32_t flags = 0;
+    if (TryCommonDecisionStart(level, flags)) return;
+    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    const bool ground = IsStandingOnGround();
+    if (cardSealTimer == 0) {
+        if (TryCards(level, ground)) return;
+        if (TryCommands(level, ground)) return;
+    }
+    if (Pressed(0) && TryA(level, ground)) return;
+    if (Pressed(1) && TryB(level, ground)) return;
+    if (Pressed(2)) TryC(level, ground);
+}

@@ -1,0 +1,466 @@
+// Tovik's movement: stand, crouch, walk, jumps, falls, get-ups, dashes, high
+// jumps, flight and the guard-cancel moves, with the notation the other
+// action files share.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/MathUtil.h"
+#include "fighters/tovik/Tovik.h"
+
+namespace {
+
+constexpr uint32_t kWhoosh = 31;
+
+struct HighJump {
+    int16_t id;
+    float vx, vy, g;
+};
+constexpr HighJump kHighJumps[] = {
+    {208, 0.0f, 22.5f, 0.85f},  {220, 0.0f, 22.5f, 0.85f},   {209, 10.0f, 18.0f, 0.85f},
+    {221, 10.0f, 18.0f, 0.85f}, {210, -10.0f, 18.0f, 0.85f}, {222, -10.0f, 18.0f, 0.85f},
+    {211, 3.0f, 22.5f, 0.85f},  {212, 10.0f, 16.0f, 0.7f},
+};
+
+}  // namespace
+
+// ---- Shared notation ----------------------------------------------------------
+
+void Tovik::Land() {
+    SetAction(kActionLand);
+    y = GetGroundHeight();
+    ClearVelocity();
+}
+
+void Tovik::Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
+                  int8_t layer) {
+    int32_t raw[4] = {};
+    int32_t n = 0;
+    for (float v : values)
+        if (n < 4) raw[n++] = FloatParameter(v);
+    SpawnObject(id, x + facing * dx, y + dy, facing, layer, raw, n);
+}
+
+void Tovik::Dust(int8_t dustFacing) {
+    if (actionTicks % 5 != 0) return;
+    const uint32_t r1 = RandomUInt32();
+    const uint32_t r2 = RandomUInt32();
+    SpawnEffect(124, x + 50.0f - static_cast<float>(r2 % 100u), y + static_cast<float>(r1 % 200u),
+                dustFacing, 1);
+}
+
+void Tovik::Burst(float dx1, float dy1, float dx2, float dy2, int8_t burstFacing) {
+    SpawnEffect(125, x + facing * dx1, y + dy1, burstFacing, 1);
+    SpawnEffect(126, x + facing * dx2, y + dy2, burstFacing, 1);
+    PlaySystemSe(kWhoosh);
+}
+
+void Tovik::FaceTarget() {
+    if (!target) return;
+    if (target->x < x) facing = -1;
+    if (target->x > x) facing = 1;
+}
+
+bool Tovik::TargetBehind() const {
+    if (!target) return false;
+    return (facing == 1 && target->x < x) || (facing == -1 && target->x > x);
+}
+
+void Tovik::MomentumDecay(float d) {
+    if (!keepMomentum) return;
+    const float before = speedX;
+    if (before > 0.0f) speedX -= d;
+    if (before < 0.0f) speedX += d;
+    if ((before > 0.0f && speedX < 0.0f) || (before < 0.0f && speedX > 0.0f)) {
+        ClearVelocity();
+        keepMomentum = 0;
+    }
+}
+
+// ---- Starts -------------------------------------------------------------------
+
+bool Tovik::StartMovement() {
+    switch (actionId) {
+        case 4: speedX = 6.0f; return true;
+        case 5: speedX = -5.0f; return true;
+        case 214:
+        case 217:
+            ResetParameters();
+            speedX = 0.0f;
+            actionWork4 = 0;
+            speedY = 0.0f;
+            gravity = 0.6f;
+            centreX = 0.0f;
+            centreY = 95.0f;
+            floatWork1 = 12.0f;
+            floatWork5 = 0.0f;
+            return true;
+        default: return false;
+    }
+}
+
+// ---- Updates ------------------------------------------------------------------
+
+bool Tovik::UpdateMovement() {
+    const int16_t id = actionId;
+    switch (id) {
+        case 0:
+            Support();
+            if (speedX == 0.0f) keepMomentum = 0;
+            if (keepMomentum)
+                MomentumDecay(0.5f);
+            else
+                ClearVelocity();
+            AdvanceFrame();
+            return true;
+        case 1:
+        case 2:
+        case 3: {
+            Support();
+            if (keepMomentum)
+                MomentumDecay(0.5f);
+            else
+                ClearVelocity();
+            const bool ended = AdvanceFrame();
+            if (ended && frameIndex == 0 && id == 1) SetAction(2);
+            if (ended && frameIndex == 0 && id == 3) SetAction(0);
+            return true;
+        }
+        case 4:
+        case 5:
+            Support();
+            SetHorizontalSpeedScaled(id == 4 ? 6.0f : -5.0f);
+            AdvanceFrame();
+            return true;
+        case 6:
+        case 7:
+        case 8:
+            if (sequenceIndex == 0) {
+                Support();
+                if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
+            } else {
+                Gravity();
+                if (HasLanded()) {
+                    Land();
+                    return true;
+                }
+            }
+            AdvanceFrame();
+            if (Begins(1)) {
+                SetHorizontalSpeedScaled(id == 6 ? 0.0f : id == 7 ? 5.0f : -4.0f);
+                speedY = 16.0f;
+                gravity = 0.75f;
+                keepMomentum = 0;
+            }
+            return true;
+        case 9:
+            if (gravity == 0.0f) gravity = 0.6f;
+            Gravity();
+            if (HasLanded()) {
+                Land();
+                return true;
+            }
+            AdvanceFrame();
+            return true;
+        case 10:
+            Support();
+            ClearVelocity();
+            if (AdvanceFrame()) SetAction(stickY == 0 ? 0 : 2);
+            return true;
+        case 197:
+        case 198:
+        case 199: UpdateGetUp(); return true;
+        case 200: UpdateForwardDash(false); return true;
+        case 223: UpdateForwardDash(true); return true;
+        case 201: UpdateBackDash(false); return true;
+        case 224: UpdateBackDash(true); return true;
+        case 204:
+            Support();
+            speedX -= 0.5f;
+            if (speedX < 0.0f) {
+                speedX = 0.0f;
+                keepMomentum = 0;
+            }
+            if (AdvanceFrame()) {
+                SetAction(0);
+                keepMomentum = 0;
+            }
+            return true;
+        case 202:
+        case 203:
+        case 225:
+        case 226: UpdateAirDash(); return true;
+        case 208:
+        case 209:
+        case 210:
+        case 211:
+        case 212:
+        case 220:
+        case 221:
+        case 222: UpdateHighJump(); return true;
+        case 214:
+        case 217: UpdateFlight(); return true;
+        case 215:
+            Support();
+            speedX =
+                speedX > 0.0f ? std::max(speedX - 0.75f, 0.0f) : std::min(speedX + 0.75f, 0.0f);
+            if (AdvanceFrame()) SetAction(0);
+            return true;
+        default: return false;
+    }
+}
+
+void Tovik::UpdateGetUp() {
+    const int16_t id = actionId;
+    const bool support = id == 199 || sequenceIndex == 2 ||
+                         (sequenceIndex == 0 && frameIndex <= (id == 197 ? 4 : 3));
+    if (support) Support();
+    if (id != 199 && sequenceIndex <= 1) {
+        Gravity();
+        if (HasLanded() && sequenceIndex <= 1) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SelectSequence(2);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        if (controlMode == 2) {
+            SetAction(kActionStoryCardPhase);
+            strikeInvulnerability = 3;
+            projectileInvulnerability = 3;
+            return;
+        }
+        SetAction(0);
+        if (stickY > 0) SetAction(1);
+        return;
+    }
+    if ((id != 199 && AtIn(2, 3)) || (id == 199 && AtIn(0, 12))) FaceTarget();
+    if ((id == 197 && AtIn(0, 5)) || (id == 198 && AtIn(0, 4))) {
+        speedY = 6.0f;
+        speedX = id == 197 ? 14.5f : -14.5f;
+        gravity = 0.5f;
+    }
+}
+
+void Tovik::UpdateForwardDash(bool guardCancel) {
+    Support();
+    keepMomentum = 1;
+    if (!guardCancel && speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
+    AdvanceFrame();
+    if (guardCancel && Begins(1) && actionWork1 == 0) {
+        SetHorizontalSpeedScaled(7.5f);
+        Burst(80.0f, 80.0f, 0.0f, 80.0f, facing);
+    }
+    if (sequenceIndex == 1) {
+        Dust(facing);
+        if (!guardCancel && stickY < 0) {
+            SetAction(facing * stickX > 0 ? 212 : 211);
+            return;
+        }
+        ++actionWork1;
+        const int16_t released = guardCancel ? 15 : 5;
+        if ((facing * stickX <= 0 && actionWork1 > released) || actionWork1 > 45) {
+            SetAction(204);
+            return;
+        }
+    }
+    if (!guardCancel && AtIn(0, 3)) {
+        SetHorizontalSpeedScaled(15.0f);
+        Burst(80.0f, 80.0f, 0.0f, 80.0f, facing);
+    }
+}
+
+void Tovik::UpdateBackDash(bool guardCancel) {
+    if (sequenceIndex == 0 || sequenceIndex == 3) Support();
+    if (sequenceIndex == 3) speedX = std::min(speedX + 2.0f, 0.0f);
+    if (!IsStandingOnGround()) Dust(static_cast<int8_t>(-facing));
+    if (sequenceIndex <= 2) {
+        Gravity();
+        if (HasLanded()) {
+            speedY = 0.0f;
+            gravity = 0.0f;
+            y = GetGroundHeight();
+            SelectSequence(3);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        if (guardCancel) {
+            speedX = 0.0f;
+            gravity = 0.0f;
+        } else {
+            ClearVelocity();
+        }
+        return;
+    }
+    if (Begins(1) && (!guardCancel || actionWork1 == 0)) {
+        if (guardCancel) actionWork1 = 1;
+        SetHorizontalSpeedScaled(-14.0f);
+        speedY = 4.0f;
+        gravity = 0.5f;
+        Burst(0.0f, 80.0f, 0.0f, 80.0f, static_cast<int8_t>(-facing));
+    }
+}
+
+void Tovik::UpdateAirDash() {
+    const int16_t id = actionId;
+    const bool forward = id == 202 || id == 226;
+    if (id != 225 || sequenceIndex >= 1) Gravity();
+    if (HasLanded()) {
+        ClearVelocity();
+        y = GetGroundHeight();
+        SetAction(kActionLand);
+        return;
+    }
+    const int8_t back = static_cast<int8_t>(-facing);
+    switch (id) {
+        case 202:
+            if (sequenceIndex == 1 || sequenceIndex == 2) Dust(facing);
+            break;
+        case 226:
+            if (sequenceIndex == 1) Dust(facing);
+            break;
+        case 203:
+            if (sequenceIndex <= 2) Dust(back);
+            break;
+        default:
+            if (sequenceIndex >= 2) Dust(back);
+            break;
+    }
+    if (AdvanceFrame() && (id == 225 || id == 226)) {
+        SetAction(9);
+        return;
+    }
+    const bool takeoff = id == 202 ? AtIn(0, 2) : id == 203 ? AtIn(0, 3) : Begins(1);
+    if (takeoff) {
+        if (forward) {
+            actionWork1 = 0;
+            SetHorizontalSpeedScaled(11.0f);
+            speedY = 4.0f;
+            gravity = 0.5f;
+            Burst(80.0f, 110.0f, 0.0f, 110.0f, facing);
+        } else {
+            SetHorizontalSpeedScaled(-11.0f);
+            speedY = 4.0f;
+            gravity = 0.5f;
+            Burst(0.0f, 120.0f, 0.0f, 120.0f, back);
+        }
+    }
+    if (Begins(2) && id != 225) TurnToOpponent();
+}
+
+void Tovik::UpdateHighJump() {
+    if (sequenceIndex == 0) Support();
+    if (HasLanded()) {
+        Land();
+        return;
+    }
+    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
+    if (sequenceIndex > 0) {
+        Gravity();
+        if (speedY < -20.0f) speedY = -20.0f;
+        if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
+    }
+    AdvanceFrame();
+    if (!Begins(1)) return;
+    for (const HighJump& h : kHighJumps) {
+        if (h.id != actionId) continue;
+        SetHorizontalSpeedScaled(h.vx);
+        speedY = h.vy;
+        gravity = h.g;
+        keepMomentum = 0;
+        Effect(63, 0.0f, 0.0f);
+        return;
+    }
+}
+
+void Tovik::UpdateFlight() {
+    const bool steered = actionId == 214;
+    if (AdvanceFrame()) {
+        SetAction(9);
+        return;
+    }
+    if (Begins(1)) PlaySystemSe(kWhoosh);
+    if (Begins(6)) {
+        SetAction(9);
+        return;
+    }
+    int16_t& target = actionWork2;
+    int16_t& difference = actionWork3;
+    int16_t& flown = actionWork4;
+    float& speed = floatWork1;
+    float& angle = flightAngle;
+    if (steered) {
+        const int32_t toward = facing * stickX;
+        if (stickY < 0)
+            target = toward > 0 ? 45 : toward < 0 ? 135 : 90;
+        else if (stickY > 0)
+            target = toward > 0 ? -45 : toward < 0 ? -135 : -90;
+        else if (toward > 0)
+            target = 0;
+        else if (toward < 0)
+            target = 180;
+    } else if (this->target) {
+        const float a = Atan2Deg(this->target->y + 100.0f - y, facing * (this->target->x - x));
+        target = static_cast<int16_t>(std::trunc(a));
+    }
+    if (sequenceIndex == 5 || sequenceIndex == 6) Gravity();
+    bool ended = false;
+    if (sequenceIndex >= 1 && sequenceIndex <= 4) {
+        ++flown;
+        int32_t d = target - static_cast<int32_t>(std::trunc(angle));
+        if (d > 180) d -= 360;
+        if (d < -180) d += 360;
+        difference = static_cast<int16_t>(d);
+        const bool calm = weather == 0;
+        const float rate = steered ? (calm ? 1.5f : 0.5f) : (calm ? 0.75f : 0.25f);
+        if (d > 0) angle += rate;
+        if (d < 0) angle -= rate;
+        speedX = CosDeg(angle) * speed;
+        speedY = SinDeg(angle) * speed;
+        if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
+        speed = std::min(speed + 0.3f, 12.0f);
+        if (steered)
+            calm ? ConsumeSpirit(5, 1) : ConsumeSpirit(10, 1);
+        else
+            calm ? ConsumeSpirit(10, 1) : ConsumeSpirit(15, 60);
+        rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
+        if (sequenceIndex == 1 && speedX < 0.0f)
+            SelectSequence(3);
+        else if (sequenceIndex == 3 && speedX >= 0.0f)
+            SelectSequence(1);
+        else if (sequenceIndex == 2 && speedX < 0.0f)
+            SelectSequence(4);
+        else if (sequenceIndex == 4 && speedX >= 0.0f)
+            SelectSequence(2);
+        if (actionTicks % 5 == 1)
+            SpawnEffect(125, x + facing * CosDeg(angle) * 100.0f,
+                        y + 100.0f + SinDeg(angle) * 100.0f, facing, 1);
+        const int16_t minimum = steered ? 10 : 20;
+        if ((buttons[3] == 0 && flown > minimum) || spirit <= 0) {
+            ResetParameters();
+            const bool behind = TargetBehind();
+            const bool early = sequenceIndex <= 2;
+            if (behind) {
+                facing = static_cast<int8_t>(-facing);
+                speedX = -speedX;
+            }
+            SelectSequence(early != behind ? 5 : 6);
+            ended = true;
+        }
+    }
+    if (ended) return;
+    if (HasLanded()) {
+        y = GetGroundHeight();
+        gravity = 0.0f;
+        speedY = 0.0f;
+        if (sequenceIndex == 5 || sequenceIndex == 6) {
+            SetAction(kActionLand);
+            ClearVelocity();
+        } else {
+            ResetParameters();
+            SetAction(215);
+        }
+    }
+}

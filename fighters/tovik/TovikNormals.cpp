@@ -1,0 +1,921 @@
+// Tovik's normal attacks 300..418, the orbit commands 420..432 that replace
+// the B and C attacks while the orbiting objects exist, the charge skill 500
+// with its follow-up 504, and the dive 310 and drop 409 that run when set
+// by id.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/MathUtil.h"
+#include "fighters/tovik/Tovik.h"
+
+namespace {
+
+constexpr int16_t kHeldFlash = 62;
+
+// The volleys 400, 401, 404 and 406.
+struct Volley {
+    int16_t id;
+    float shotX, shotY;
+    float fanStep;
+    float flashX, flashY;
+    float aimUpper, aimLower;
+};
+constexpr Volley kVolleys[] = {
+    {400, 94.0f, 102.0f, -10.0f, -12.0f, 100.0f, 25.0f, -25.0f},
+    {401, 96.0f, 130.0f, -10.0f, -12.0f, 100.0f, -20.0f, -55.0f},
+    {404, 80.0f, 115.0f, -10.0f, -25.0f, 125.0f, 25.0f, 25.0f},
+    {406, 69.0f, 87.0f, 10.0f, -25.0f, 125.0f, 60.0f, 20.0f},
+};
+
+const Volley& VolleyOf(int16_t id) {
+    for (const Volley& v : kVolleys)
+        if (v.id == id) return v;
+    return kVolleys[0];
+}
+
+}  // namespace
+
+void Tovik::MomentumBrake(float d) {
+    if (!keepMomentum) return;
+    speedX -= d;
+    if (speedX < 0.0f) {
+        speedX = 0.0f;
+        keepMomentum = 0;
+    }
+}
+
+bool Tovik::AirLandInto(int16_t s) {
+    if (!HasLanded() || sequenceIndex >= s) return false;
+    SelectSequence(s);
+    airActionCount = 0;
+    y = GetGroundHeight();
+    ClearVelocity();
+    return true;
+}
+
+int32_t Tovik::OpponentAngle(int32_t m) const {
+    if (!target) return 0;
+    const float a = -Atan2Deg(target->y - y, facing * (target->x - x));
+    const int32_t t = static_cast<int32_t>(std::trunc(a));
+    return std::clamp(t, -m, m);
+}
+
+// ---- Starts -------------------------------------------------------------------
+
+bool Tovik::StartNormal() {
+    auto clearUnlessMomentum = [this] {
+        if (!keepMomentum) ClearVelocity();
+    };
+    auto volleyStart = [this] {
+        contactState = 0;
+        ClearVelocity();
+        actionWork1 = actionWork2 = actionWork4 = 0;
+        HoldFlag() = 1;
+    };
+    auto airVolleyStart = [this] {
+        gravity = 0.0f;
+        contactState = 0;
+        speedX *= 0.2f;
+        speedY *= 0.2f;
+        actionWork1 = actionWork2 = actionWork4 = 0;
+        HoldFlag() = 1;
+    };
+    auto orbitStart = [this](bool air) {
+        if (air) {
+            gravity = 0.0f;
+            speedX *= 0.2f;
+            speedY *= 0.2f;
+        } else {
+            ClearVelocity();
+        }
+        contactState = 0;
+        actionWork1 = actionWork2 = actionWork4 = 0;
+        orbitCommandTimer = 0;
+        orbitCommand = 0;
+    };
+    switch (actionId) {
+        case 418: speedX = 17.5f; [[fallthrough]];
+        case 300:
+        case 301:
+        case 303:
+        case 321:
+        case 322:
+        case 330:
+            clearUnlessMomentum();
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 302:
+            clearUnlessMomentum();
+            contactState = 0;
+            keepMomentum = 0;
+            remainingHits = 1;
+            HoldFlag() = 1;
+            return true;
+        case 304:
+            keepMomentum = 0;
+            remainingHits = 1;
+            contactState = 0;
+            ClearVelocity();
+            HoldFlag() = 1;
+            return true;
+        case 305:
+            speedY = 0.0f;
+            keepMomentum = 0;
+            contactState = 0;
+            speedX = 17.5f;
+            remainingHits = 1;
+            gravity = 0.0f;
+            return true;
+        case 306:
+            actionWork1 = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 307:
+        case 308:
+        case 309:
+            remainingHits = 1;
+            contactState = 0;
+            HoldFlag() = 1;
+            if (actionId == 309) ClearVelocity();
+            return true;
+        case 310:
+            actionWork1 = 0;
+            gravity = 0.5f;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 320:
+            keepMomentum = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 400:
+        case 401:
+        case 402:
+        case 411: volleyStart(); return true;
+        case 404:
+        case 406:
+        case 415: airVolleyStart(); return true;
+        case 408:
+            speedX = 17.5f;
+            speedY = 0.0f;
+            keepMomentum = 0;
+            actionWork1 = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 409:
+            gravity = 0.35f;
+            keepMomentum = 0;
+            actionWork1 = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 410:
+        case 412:
+            volleyStart();
+            actionWork5 = 0;
+            if (actionId == 412) floatWork1 = 0.0f;
+            return true;
+        case 414:
+            airVolleyStart();
+            actionWork5 = 0;
+            return true;
+        case 416:
+            contactState = 0;
+            actionWork5 = 0;
+            remainingHits = 1;
+            return true;
+        case 420:
+        case 421: orbitStart(false); return true;
+        case 422: orbitStart(true); return true;
+        case 430:
+        case 431:
+            orbitStart(false);
+            actionWork5 = 0;
+            return true;
+        case 432:
+            orbitStart(true);
+            actionWork5 = 0;
+            return true;
+        case 500:
+        case 504:
+            bonusIndex = 0;
+            ClearVelocity();
+            gravity = 0.55f;
+            keepMomentum = 0;
+            actionWork1 = 0;
+            remainingHits = 1;
+            if (actionId == 500) {
+                contactState = 0;
+            } else {
+                speedX = 10.0f;
+                speedY = 10.0f;
+                contactState = SlotLevel(0) >= 1 ? 1 : 0;
+            }
+            return true;
+        default: return false;
+    }
+}
+
+// ---- Updates ------------------------------------------------------------------
+
+bool Tovik::UpdateNormal() {
+    switch (actionId) {
+        case 300:
+        case 301:
+        case 303:
+        case 305:
+        case 320:
+        case 321:
+        case 322:
+        case 330:
+        case 408:
+        case 418: UpdateGroundA(); return true;
+        case 302: UpdateHop302(); return true;
+        case 304: UpdateStrike304(); return true;
+        case 306:
+        case 307:
+        case 308:
+        case 309: UpdateAirA(); return true;
+        case 310: UpdateDive310(); return true;
+        case 400:
+        case 401:
+        case 404:
+        case 406: UpdateVolley(); return true;
+        case 402: UpdateStream402(); return true;
+        case 409:
+            Gravity();
+            if (HasLanded()) {
+                SetAction(kActionLand);
+                ClearVelocity();
+                y = GetGroundHeight();
+                return true;
+            }
+            if (AdvanceFrame()) SetAction(9);
+            return true;
+        case 410:
+        case 414: UpdateMissile(); return true;
+        case 411:
+        case 415: UpdateBeam(); return true;
+        case 412: UpdateBomb412(); return true;
+        case 416: UpdateDownMissile416(); return true;
+        case 420:
+        case 421:
+        case 422:
+        case 430:
+        case 431:
+        case 432: UpdateOrbitCommand(); return true;
+        case 500: UpdateCharge500(); return true;
+        case 504: UpdateFollowUp504(); return true;
+        default: return false;
+    }
+}
+
+void Tovik::UpdateGroundA() {
+    const int16_t id = actionId;
+    Support();
+    switch (id) {
+        case 300:
+        case 330: MomentumBrake(0.5f); break;
+        case 301:
+            MomentumBrake(0.5f);
+            if (frameIndex > 4) Brake(1.5f);
+            break;
+        case 303: MomentumBrake(0.6f); break;
+        case 305:
+            if (frameIndex > 4) Brake(1.0f);
+            break;
+        case 320:
+            if (frameIndex > 1) Brake(2.0f);
+            break;
+        case 321:
+            if (frameIndex > 3) Brake(0.5f);
+            break;
+        case 322:
+            if (frameIndex > 5) Brake(3.0f);
+            break;
+        case 408: Brake(0.75f); break;
+        case 418: Brake(0.5f); break;
+        default: break;
+    }
+    if (AdvanceFrame()) {
+        SetAction(id == 303 ? 2 : 0);
+        return;
+    }
+    switch (id) {
+        case 300:
+        case 330:
+            if (At(4)) {
+                PlaySystemSe(27);
+                keepMomentum = 0;
+            }
+            break;
+        case 301:
+            if (At(3)) speedX = 30.0f;
+            if (At(4)) {
+                speedX = 10.0f;
+                PlaySystemSe(27);
+                keepMomentum = 0;
+            }
+            if (frameIndex > 3) Brake(0.5f);
+            break;
+        case 303:
+            if (At(3)) PlaySystemSe(27);
+            break;
+        case 305:
+            if (At(4)) PlaySystemSe(28);
+            break;
+        case 320:
+            if (At(2)) {
+                PlaySystemSe(28);
+                keepMomentum = 0;
+            }
+            break;
+        case 321:
+            if (At(3)) {
+                PlaySystemSe(28);
+                speedX = 7.5f;
+                keepMomentum = 0;
+            }
+            break;
+        case 322:
+            if (At(4)) {
+                speedX = 15.0f;
+                Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
+            }
+            if (At(5)) {
+                PlaySystemSe(29);
+                keepMomentum = 0;
+            }
+            break;
+        case 408:
+            if (AtIn(0, 6)) {
+                PlayCharacterSe(1);
+                Spawn(848, 106.0f, 103.0f, {0.0f, 2.0f, 1.0f});
+            }
+            break;
+        case 418:
+            if (At(4)) Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
+            if (At(5)) {
+                PlaySystemSe(29);
+                keepMomentum = 0;
+            }
+            break;
+        default: break;
+    }
+}
+
+void Tovik::UpdateHop302() {
+    const int16_t s = sequenceIndex;
+    if (s == 0 || s == 1 || s == 4) Support();
+    if (frameIndex < 2) Release(0);
+    if (sequenceIndex == 0) PositiveBrake(0.75f);
+    if (Begins(2)) {
+        PlayCharacterSe(17);
+        speedX = 15.5f;
+        speedY = 4.0f;
+        gravity = 0.55f;
+    } else if (Begins(3)) {
+        PlayCharacterSe(17);
+        speedX = 18.5f;
+        speedY = 7.5f;
+        gravity = 0.55f;
+    }
+    if (AdvanceFrame() || Begins(5)) {
+        SetAction(0);
+        return;
+    }
+    if (sequenceIndex == 1) {
+        if (!HoldFlag() && actionTicks < 2) {
+            NextSequence();
+            return;
+        }
+        if (actionTicks > 12) {
+            SelectSequence(3);
+            return;
+        }
+        if (actionTicks == 2) Effect(kHeldFlash, 0.0f, 68.0f);
+    }
+    if (sequenceIndex == 2 || sequenceIndex == 3) {
+        Gravity();
+        if (HasLanded()) {
+            PlayCharacterSe(18);
+            SelectSequence(sequenceIndex == 2 ? 4 : 5);
+            y = GetGroundHeight();
+            speedY = 0.0f;
+            speedX = 5.0f;
+            return;
+        }
+    }
+    if (sequenceIndex == 4 || sequenceIndex == 5) Brake(0.5f);
+}
+
+void Tovik::UpdateStrike304() {
+    PositiveBrake(2.0f);
+    Release(0);
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Begins(1)) {
+        SetAction(0);
+        return;
+    }
+    if (AtIn(0, 4)) {
+        if (HoldFlag()) {
+            NextSequence();
+            Effect(kHeldFlash, 75.0f, 98.0f);
+            return;
+        }
+        speedX = 15.0f;
+        PlaySystemSe(28);
+    }
+    if (sequenceIndex == 1) {
+        if (At(1)) {
+            speedX = 25.0f;
+            PlaySystemSe(28);
+        }
+        if (At(4)) speedX = 0.0f;
+    }
+}
+
+void Tovik::UpdateAirA() {
+    const int16_t id = actionId;
+    if (id == 307 || id == 308) Release(0);
+    Gravity();
+    if (id == 309 && speedX > 0.0f) speedX = std::max(speedX - 0.3f, 2.0f);
+    if (HasLanded()) {
+        Land();
+        return;
+    }
+    if (id == 306 && sequenceIndex == 1 && actionTicks > 12) NextSequence();
+    if (AdvanceFrame()) {
+        SetAction(9);
+        return;
+    }
+    if (id == 306) {
+        if (AtIn(0, 1)) PlaySystemSe(27);
+        return;
+    }
+    if (id == 309) {
+        if (AtIn(0, 3)) {
+            PlaySystemSe(29);
+            speedX = 10.0f;
+            speedY = 15.0f;
+            gravity = 0.85f;
+        }
+        if (At(4)) {
+            remainingHits = 1;
+            contactState = 0;
+        }
+        return;
+    }
+    if (Begins(1)) {
+        SetAction(9);
+        return;
+    }
+    const bool forward = id == 307;
+    const float vx = forward ? -8.0f : -4.0f;
+    const float vy = forward ? 7.0f : 8.0f;
+    const float dx = forward ? 67.0f : 30.0f;
+    const float dy = forward ? 110.0f : 30.0f;
+    auto fire = [&] {
+        PlayCharacterSe(1);
+        speedX = vx;
+        speedY = vy;
+        gravity = 0.5f;
+    };
+    if (sequenceIndex == 0) {
+        if (At(3) && HoldFlag()) {
+            NextSequence();
+            return;
+        }
+        if (At(5)) {
+            fire();
+            if (forward)
+                Spawn(848, dx, dy, {0.0f, 0.0f, 1.0f});
+            else
+                Spawn(848, dx, dy, {60.0f, 1.0f, 1.0f});
+        }
+    }
+    if (sequenceIndex == 1 && frameIndex == 0) {
+        if (!HoldFlag() && actionTicks < 5) {
+            SelectSequence(0);
+            frameIndex = 3;
+            return;
+        }
+        if (actionTicks == 5) Effect(kHeldFlash, -70.0f, 180.0f);
+    }
+    if (AtIn(1, 3)) {
+        fire();
+        Spawn(804, dx, dy, {forward ? 0.0f : 60.0f, 20.0f, 0.0f});
+    }
+}
+
+void Tovik::UpdateDive310() {
+    if (sequenceIndex == 2) {
+        Brake(1.0f);
+        Support();
+    } else {
+        Gravity();
+        if (HasLanded()) {
+            SelectSequence(2);
+            y = GetGroundHeight();
+            speedY = 0.0f;
+            gravity = 0.0f;
+            Connect();
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(stickY > 0 ? 2 : 3);
+        return;
+    }
+    if (AtIn(0, 7)) PlaySystemSe(29);
+}
+
+void Tovik::UpdateVolley() {
+    const int16_t id = actionId;
+    const Volley& v = VolleyOf(id);
+    const bool air = id == 404 || id == 406;
+    if (!air || sequenceIndex == 3) Support();
+    if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks <= 4)) Release(1);
+    if (air) {
+        Gravity();
+        if (AirLandInto(3)) return;
+    }
+    if (actionWork1 > 0) {
+        ++actionWork1;
+        const bool held = HoldFlag() != 0;
+        if (actionWork1 % 3 == 1 && actionWork2 < (held ? 5 : 3)) {
+            Connect();
+            AddCardGaugeScaled(10);
+            Spawn(800, v.shotX, v.shotY,
+                  {aimAngle + v.fanStep * actionWork2, held ? 10.0f : 7.0f, 0.0f,
+                   held ? 0.5f : 0.0f});
+            PlayCharacterSe(0);
+            ++actionWork2;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (sequenceIndex == 1) {
+        if (!HoldFlag() && actionTicks >= 2 && actionTicks <= 4) {
+            NextSequence();
+            return;
+        }
+        if (actionTicks > 15) {
+            NextSequence();
+            return;
+        }
+        if (actionTicks == 5 && (id != 406 || HoldFlag())) Effect(kHeldFlash, v.flashX, v.flashY);
+    }
+    if (AtIn(2, 2)) {
+        if (air) {
+            speedX = -6.0f;
+            speedY = 6.0f;
+            gravity = 0.5f;
+        }
+        ClampOpponentAngle(v.aimUpper, v.aimLower);
+        actionWork1 = 1;
+        OrbCost(45);
+    }
+    if (air && Begins(3)) SetAction(9);
+}
+
+void Tovik::UpdateStream402() {
+    Support();
+    Release(1);
+    if (actionWork1 >= 0) {
+        --actionWork1;
+        if (actionWork1 == 0 && sequenceIndex < 4) {
+            Connect();
+            PlayCharacterSe(0);
+            AddCardGaugeScaled(5);
+            const uint32_t first = RandomUInt32();
+            const uint32_t second = RandomUInt32();
+            Spawn(800, 87.0f, 67.0f,
+                  {static_cast<float>(static_cast<int32_t>(first % 30u) - 15),
+                   15.0f + 2.0f * actionWork2, static_cast<float>((second & 3u) + 2u)});
+            actionWork1 = 4;
+            ++actionWork2;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(2);
+        return;
+    }
+    if (sequenceIndex == 3 && (!HoldFlag() || actionTicks >= 30)) {
+        NextSequence();
+        return;
+    }
+    if (AtIn(2, 2)) {
+        actionWork1 = 1;
+        OrbCost(45);
+        Effect(kHeldFlash, 90.0f, 70.0f);
+    }
+}
+
+void Tovik::UpdateMissile() {
+    const bool air = actionId == 414;
+    if (air) {
+        if (sequenceIndex == 5) Support();
+        Gravity();
+        if (AirLandInto(5)) return;
+    } else {
+        Support();
+    }
+    Release(2);
+    if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
+        const float big = actionWork5 != 0 ? 1.0f : 0.0f;
+        if (air) {
+            OrbCost(60);
+            Connect();
+            AddCardGaugeScaled(50);
+            const float a = static_cast<float>(OpponentAngle(40));
+            PlayCharacterSe(2);
+            Spawn(801, 48.0f, 104.0f, {a, 0.0f, big});
+        } else {
+            const float a = static_cast<float>(OpponentAngle(20));
+            PlayCharacterSe(2);
+            OrbCost(60);
+            Connect();
+            AddCardGaugeScaled(50);
+            Spawn(801, 44.0f, 85.0f, {a, 5.0f, big});
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (air && Begins(5)) {
+        SetAction(9);
+        return;
+    }
+    if (sequenceIndex == 1 && (air || actionTicks > 0)) {
+        if (air) speedY -= 0.01f;
+        if (!HoldFlag() && actionTicks <= 9) {
+            NextSequence();
+            return;
+        }
+        if (air ? actionTicks > 30 : actionTicks >= 30) {
+            NextSequence();
+            return;
+        }
+        if (actionTicks == 10) {
+            actionWork5 = 1;
+            Effect(kHeldFlash, -23.0f, air ? 107.0f : 93.0f);
+        }
+    }
+    if (sequenceIndex == 3 && actionTicks > 20) {
+        NextSequence();
+        return;
+    }
+    if (air && AtIn(4, 5)) gravity = 0.6f;
+}
+
+void Tovik::UpdateBeam() {
+    const bool air = actionId == 415;
+    if (air) {
+        if (sequenceIndex == 6) Support();
+        Gravity();
+        if (AirLandInto(6)) return;
+    } else {
+        Support();
+    }
+    if (sequenceIndex < 2) Release(2);
+    if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
+        AddCardGaugeScaled(50);
+        PlayCharacterSe(4);
+        Connect();
+        OrbCost(60);
+        if (air)
+            Spawn(803, 48.0f, 104.0f, {0.0f, 2.0f, 4.0f});
+        else
+            Spawn(803, 44.0f, 85.0f, {0.0f, 0.0f, 4.0f});
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (air && Begins(6)) {
+        SetAction(9);
+        return;
+    }
+    if (sequenceIndex == 1 && actionTicks > 4 && (!HoldFlag() || actionTicks > 25)) {
+        NextSequence();
+        return;
+    }
+    if (sequenceIndex == 4 && actionTicks > 8) {
+        NextSequence();
+        return;
+    }
+    if (air && AtIn(5, 5)) gravity = 0.6f;
+}
+
+void Tovik::UpdateBomb412() {
+    Support();
+    if (sequenceIndex < 2) Release(2);
+    if (sequenceIndex == 2 && frameIndex == 1 && frameTimer == 0) {
+        PlayCharacterSe(7);
+        Connect();
+        OrbCost(60);
+        AddCardGaugeScaled(50);
+        Spawn(802, 70.0f, 162.0f, {0.0f, floatWork1 / 40.0f, 0.0f});
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (sequenceIndex == 1 && actionTicks > 4) {
+        if (HoldFlag()) {
+            floatWork1 += 1.0f;
+            if (actionTicks > 40) NextSequence();
+        } else {
+            NextSequence();
+        }
+    }
+}
+
+void Tovik::UpdateDownMissile416() {
+    if (sequenceIndex == 1) Support();
+    if (sequenceIndex == 0) {
+        Gravity();
+        if (HasLanded()) {
+            NextSequence();
+            y = GetGroundHeight();
+            ClearVelocity();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Begins(1)) {
+        SetAction(9);
+        return;
+    }
+    if (AtIn(0, 5)) {
+        PlayCharacterSe(2);
+        speedX = -4.0f;
+        speedY = 8.0f;
+        gravity = 0.5f;
+        Connect();
+        OrbCost(60);
+        AddCardGaugeScaled(50);
+        Spawn(801, 30.0f, 30.0f, {60.0f, 0.0f, 0.0f});
+    }
+}
+
+void Tovik::UpdateOrbitCommand() {
+    const int16_t id = actionId;
+    auto volley = [this] {
+        Connect();
+        orbitCommandTimer = 40;
+        orbitCommand = 1;
+        actionWork1 = 1;
+        OrbCost(60);
+    };
+    auto slowSpin = [this] {
+        orbitCommandTimer = 60;
+        orbitCommand = 8;
+        Connect();
+        OrbCost(120);
+    };
+    const bool air = id == 422 || id == 432;
+    const int16_t landing = id == 422 ? 3 : 5;
+    if (!air || sequenceIndex == landing) Support();
+    if (air) {
+        Gravity();
+        if (AirLandInto(landing)) return;
+    }
+    if ((id == 430 || id == 432) && sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
+        slowSpin();
+        AddCardGaugeScaled(50);
+    }
+    if (AdvanceFrame()) {
+        SetAction(id == 421 || id == 431 ? 2 : 0);
+        return;
+    }
+    if (air && Begins(landing)) {
+        SetAction(9);
+        return;
+    }
+    switch (id) {
+        case 420:
+        case 422:
+            if (sequenceIndex == 1 && actionTicks >= 2) {
+                NextSequence();
+                return;
+            }
+            if (AtIn(2, 2)) {
+                if (id == 422) {
+                    speedX = -6.0f;
+                    speedY = 6.0f;
+                    gravity = 0.5f;
+                }
+                volley();
+            }
+            break;
+        case 421:
+            if (AtIn(2, 2)) volley();
+            break;
+        case 430:
+        case 432:
+            if (sequenceIndex == 1) {
+                if (id == 432) speedY -= 0.01f;
+                if (actionTicks > 16) {
+                    NextSequence();
+                    return;
+                }
+            }
+            if (sequenceIndex == 3 && actionTicks > 20) {
+                NextSequence();
+                return;
+            }
+            if (id == 432 && AtIn(4, 5)) gravity = 0.6f;
+            break;
+        case 431:
+            if (AtIn(2, 2)) {
+                slowSpin();
+                actionWork1 = 1;
+            }
+            if (sequenceIndex == 3 && actionTicks > 20) {
+                NextSequence();
+                return;
+            }
+            break;
+        default: break;
+    }
+}
+
+void Tovik::UpdateCharge500() {
+    if (sequenceIndex == 5) Support();
+    bonusIndex = 0;
+    if (sequenceIndex == 1) {
+        if (actionTicks > 20) {
+            SetAction(504);
+            return;
+        }
+        if (actionTicks % 3 == 0) {
+            const uint32_t first = RandomUInt32();
+            const uint32_t second = RandomUInt32();
+            Spawn(
+                810, -95.0f, 100.0f,
+                {150.0f + static_cast<float>(first % 60u), 15.0f, static_cast<float>(second & 3u)});
+        }
+        if (contactState != 0 && contactState != 1 && contactState != 3) {
+            NextSequence();
+            speedX = -5.0f;
+            speedY = 10.0f;
+            gravity = 0.35f;
+            return;
+        }
+    }
+    if (sequenceIndex >= 2 && sequenceIndex <= 4) {
+        Gravity();
+        speedX = std::min(speedX + 0.1f, -1.0f);
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SelectSequence(5);
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (AtIn(0, 8) && SlotLevel(0) >= 2) NextSequence();
+    if (Begins(1)) {
+        Spawn(849, 109.0f, 84.0f, {0.0f, 0.0f, 0.0f});
+        if (GetGroundHeight() == y) Effect(128, 200.0f, 0.0f, -1);
+        speedX = 20.0f;
+        OrbCost(120);
+        AddCardGaugeScaled(50);
+        PlayCharacterSe(6);
+    }
+    if (Begins(3) && SlotLevel(0) >= 1) NextSequence();
+}
+
+void Tovik::UpdateFollowUp504() {
+    if (sequenceIndex == 3) Support();
+    bonusIndex = 0;
+    if (sequenceIndex <= 2) {
+        Gravity();
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SelectSequence(3);
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Begins(1) && SlotLevel(0) >= 1) NextSequence();
+}

@@ -1,0 +1,260 @@
+// Tovik's system-card actions 695 and 696, the story actions 770, 788, 795,
+// 797 and 798, the card-driven control of a story opponent and the story
+// script commands. The card-driven attacks (710, 720, 721, 730) are not
+// built: the control leaves its attack step out and only hops.
+#include <algorithm>
+
+#include "battle/BattleCamera.h"
+#include "battle/StoryScriptCommands.h"
+#include "engine/MathUtil.h"
+#include "fighters/tovik/Tovik.h"
+
+namespace {
+
+// Card-driven control words (fighterCounters): timer and phase.
+constexpr int kTimer = 2;
+constexpr int kPhase = 3;
+
+bool CardAttackBuilt(int32_t) { return false; }
+
+}  // namespace
+
+bool Tovik::StartStoryAction() {
+    switch (actionId) {
+        case 797:
+            actionWork1 = 0;
+            PlayCharacterSe(5);
+            return true;
+        case 798:
+            PlayCharacterSe(5);
+            ClearVelocity();
+            speedX = 15.0f;
+            speedY = 0.0f;
+            gravity = 0.5f;
+            actionWork1 = 0;
+            return true;
+        default: return false;
+    }
+}
+
+void Tovik::UpdateKnockBack(float landingX, int16_t next) {
+    if (sequenceIndex == 0) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            NextSequence();
+            y = GetGroundHeight();
+            speedY = 0.0f;
+            return;
+        }
+    } else if (sequenceIndex == 1) {
+        speedX -= 0.75f;
+        if (speedX <= 0.0f) {
+            speedX = 0.0f;
+            ++actionWork1;
+            if (actionWork1 >= 2) {
+                NextSequence();
+                speedX = -5.0f;
+                speedY = 5.0f;
+            }
+        }
+    } else if (sequenceIndex == 2 || sequenceIndex == 3) {
+        speedY -= 0.25f;
+        if (HasLanded()) {
+            ClearVelocity();
+            y = GetGroundHeight();
+            SelectSequence(4);
+            PlaySystemSe(30);
+            x = landingX;
+            return;
+        }
+    }
+    if (AdvanceFrame()) SetAction(next);
+}
+
+bool Tovik::UpdateStoryAction() {
+    switch (actionId) {
+        case 695:
+            if (StartFallIfUnsupported()) return true;
+            if (AdvanceFrame()) {
+                SetAction(0);
+                return true;
+            }
+            if (AtIn(0, 4)) {
+                PlaySystemSe(55);
+                for (int i = 0; i < 3; ++i) Effect(140, 0.0f, 100.0f);
+                Effect(141, 0.0f, 100.0f, -1);
+                Effect(142, 0.0f, 0.0f, -1);
+            }
+            return true;
+        case 696:
+            if (StartFallIfUnsupported()) return true;
+            if (frameIndex > 5) speedX = std::max(speedX - 3.0f, 0.0f);
+            if (AdvanceFrame()) {
+                SetAction(0);
+                return true;
+            }
+            if (At(4)) {
+                speedX = 15.0f;
+                Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
+            }
+            if (At(5)) {
+                PlaySystemSe(29);
+                keepMomentum = 0;
+            }
+            return true;
+        case 770: {
+            const bool ended = AdvanceFrame();
+            if (ended) {
+                SetAction(0);
+                return true;
+            }
+            if (AtIn(0, 5)) {
+                const int32_t emblem[3] = {0, 0, FloatParameter(1.0f)};
+                OpenStoryPhase(2, emblem, 3);
+            }
+            return true;
+        }
+        case 788:
+            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            return true;
+        case 795:
+            if (sequenceIndex == 0) {
+                speedY -= 0.3f;
+                if (HasLanded()) {
+                    SelectSequence(1);
+                    y = GetGroundHeight();
+                    ClearVelocity();
+                    return true;
+                }
+            }
+            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            return true;
+        case 797: UpdateKnockBack(480.0f, 0); return true;
+        case 798: UpdateKnockBack(800.0f, kActionStoryCardPhase); return true;
+        default: return false;
+    }
+}
+
+void Tovik::UpdateCardDrivenControl() {
+    const int32_t card = BeginCardDrivenControl();
+    if (card < 0) return;
+    if (HandCardDrivenToComputer(card)) return;
+    if (card > 11) return;
+    int16_t& timer = fighterCounters[kTimer];
+    int16_t& phase = fighterCounters[kPhase];
+    const int group = card / 4;  // 0 A, 1 B, 2 C
+    const bool idle =
+        (actionId == 0 || actionId == kActionStoryCardPhase) && target && target->health > 0;
+    if (phaseStarted && IsInHitReaction()) {
+        phase = RandomInt(100) > 50 ? 2 : 1;
+        timer = 0;
+    }
+    if (phase == 0 && !phaseStarted && (actionId == 0 || actionId == kActionStoryCardPhase)) {
+        timer = 600;
+        SetAction(770);
+        phase = RandomInt(100) > 50 ? 2 : 1;
+        return;
+    }
+    if (phase == 1 && idle) {
+        // The card attacks are not built: the control goes on to its hop
+        // instead of standing in the attack step.
+        if (!CardAttackBuilt(group)) phase = 2;
+        return;
+    }
+    if (phase == 2 && idle) {
+        TurnToOpponent();
+        const bool towardCentre = (facing == 1 && x < 640.0f) || (facing == -1 && x >= 640.0f);
+        const float size = group == 1 ? 3.0f + RandomInt(3) : 8.0f + RandomInt(8);
+        scriptJumpSpeedX = towardCentre ? size : -size;
+        scriptJumpSpeedY = RandomInt(50) * 0.1f + (group == 1 ? 5.0f : 10.0f);
+        scriptJumpGravity = group == 1 ? 0.25f : 0.75f;
+        phase = 1;
+        SetAction(701);
+    }
+}
+
+bool Tovik::RunCharacterScriptCommand(int32_t command) {
+    auto fixCamera = [this](uint8_t on) {
+        FixCameraCentreX(on, 640.0f);
+        FixCameraHeight(on, 0.0f);
+        FixCameraScale(on, 1.0f);
+    };
+    auto enter = [this](int16_t action) {
+        SetAction(action);
+        x = 70.0f;
+        y = 240.0f;
+        ClearVelocity();
+        speedX = 15.0f;
+        speedY = 0.0f;
+        gravity = 0.5f;
+    };
+    switch (command) {
+        case 1:
+            actionWork1 = 640;
+            x = 100.0f;
+            actionWork2 = 0;
+            [[fallthrough]];
+        case 2:
+        case 11:
+            fixCamera(1);
+            g_battleCamera.SnapToTarget();
+            return false;
+        case 3: fixCamera(0); return false;
+        case 4: fixCamera(1); return false;
+        case 5:
+            x = y = 0.0f;
+            ClearVelocity();
+            SetAction(0);
+            return false;
+        case 6:
+            SetAction(790);
+            SelectSequence(2);
+            x = 480.0f;
+            y = 800.0f;
+            speedX = speedY = 0.0f;
+            gravity = 0.25f;
+            return false;
+        case 7:
+        case 51: return actionId != 0;
+        case 8: {
+            SetAction(139);
+            const int32_t zeros[3] = {};
+            SpawnObject(999, x, y, 1, 1, zeros, 3);
+            return false;
+        }
+        case 9: enter(795); return false;
+        case 30:
+            x = 800.0f;
+            facing = 1;
+            SetAction(kActionStoryCardPhase);
+            return false;
+        case 50: enter(797); return false;
+        case 101:
+            x = 1218.0f;
+            y = 240.0f;
+            SetAction(798);
+            return false;
+        case 102:
+        case 106:
+        case 111:
+        case 121: return actionId != kActionStoryCardPhase;
+        case 103: StartStoryParticles(*this, 1); return false;
+        case 105: DropBesideOpponent(*this); return false;
+        case 107: actionWork3 = 1; return false;
+        case 110: SetAction(796); return false;
+        case 113: SetDisplayedWeather(1); return false;
+        case 120:
+            facing = 1;
+            SetAction(796);
+            return false;
+        case 400: SetAction(788); return false;
+        case 401:
+            SetActionSequence(788, 2);
+            TurnToOpponent();
+            return false;
+        case 402: SetActionSequence(788, 4); return false;
+        case 403: SetActionSequence(788, 6); return false;
+        case 404: SetAction(199); return false;
+        default: return true;
+    }
+}

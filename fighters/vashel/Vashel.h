@@ -1,0 +1,302 @@
+// Vashel: the fighter class and its object class. Vashel fights with dolls
+// on threads; some of them stay on the stage as orbiters circling her and as
+// placed relays, whose counts and positions she keeps for her objects and her
+// decision. Each content area has its own file and its own block below; a
+// block's slots are declared here and defined in that file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kVashelCharacterId = 3;
+
+class Vashel;
+
+class VashelObject : public CharacterObjectEx<Vashel, VashelObject> {
+public:
+    // VashelObject.cpp: the common start, both dispatches; ids this class
+    // does not list go to the shared object actions.
+    void StartAction() override;
+    void Update() override;
+
+    // Slot in Vashel's placed-relay arrays held by a placed relay doll.
+    int16_t placedSlot = 0;
+
+private:
+    // ---- Helpers (VashelObject.cpp) ----
+    void End() { alive = 0; }
+    bool FirstTick() const { return actionTicks == 0 && frameTimer == 0 && frameIndex == 0; }
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    void MoveWorld() {
+        x += speedX;
+        y += speedY;
+    }
+    bool OutOfBounds() const { return x > 1380.0f || x < -100.0f || y > 1000.0f || y < -160.0f; }
+    void SetScale(float s) { scaleX = scaleY = s; }
+    // Ends the object when alpha <= n (or < n with `strict`), else lowers it.
+    bool FadeOrEnd(int32_t n, bool strict = false);
+    void Velocity() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
+    int32_t ParameterSequence() const;
+    CharacterObject* Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
+                           int8_t l = 1, bool child = false);
+    bool OwnerHit() const;
+    int32_t OwnerAction() const;
+    int32_t OwnerSequence() const;
+    bool OwnerIn(int32_t action, int32_t sequence) const {
+        return OwnerAction() == action && OwnerSequence() == sequence;
+    }
+    int32_t Level(int32_t card) const;
+    // The aim at a fighter's body point (100 above its y), in the object's
+    // angle convention.
+    float AimAt(const Character* c) const;
+    // The return set-up of the dolls: sequence s, layer -1, facing toward
+    // Vashel, return speed 0.
+    void BeginReturn(int32_t s);
+    void ReturnFacing();
+    // Flies toward Vashel's hand point; true when it arrived (and ended).
+    bool ReturnToOwner();
+    // The return flight of one update: ReturnToOwner, then the move.
+    void ReturnStep() {
+        if (!ReturnToOwner()) MoveWorld();
+    }
+    // The tail of a doll: the animation advance (the doll ends when it has
+    // run out) and, when it ran on into the return sequence, the return
+    // set-up's layer, facing and speed.
+    void DollTail(int32_t returnSequence);
+    // Knocked away with the given fade step.
+    void KnockedAway(int32_t step);
+    // Keeps a thread stretched from the hand point to its doll; true when the
+    // thread ended.
+    bool StretchToTarget(int32_t n);
+    void StretchToParent();
+    void StartThread();
+    // A bullet's flash copy at its position: same angle, sequence + 7.
+    void MuzzleFlash(int16_t id, float angle, float speed, int32_t sequence, float fx, float fy);
+
+    // ---- Kinds 800..807: the dolls of the shots (VashelObject.cpp) ----
+    void StartShotKind();
+    void UpdateBullet800();
+    void UpdateDoll801();
+    void UpdateDashDoll801();
+    void UpdateDoll802();
+    void UpdateDoll803();
+    void UpdatePellet804();
+    void UpdateRelay805();
+    void PlaceRelay();
+    void UpdateBullet806();
+    void UpdateLaser807();
+    // The anchor of a floating doll.
+    void PlaceAtAnchor();
+    void DriftOut();
+    // A volley shot: bullet `id` and its flash at the muzzle.
+    void VolleyShot(int16_t id, float angle, float speed);
+
+    // ---- Kind 849: the dolls of the melee normals (VashelNormalObjects.cpp) ----
+    void StartNormalDoll();
+    void UpdateNormalDoll();
+    void UpdateLunge849();
+    void UpdateRing849();
+    void UpdateThrust849();
+    void UpdateFan849();
+    void UpdateCircle849();
+    void UpdateSwirl849();
+    void NormalDollTail();
+
+    // ---- Skill dolls 810..812, 825, 830..834 (VashelSkills.cpp); true when
+    // the id is one of them ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    void UpdateSpinner810();
+    void UpdateHeld811();
+    void UpdateArc812();
+    void UpdateSpinner825();
+    void UpdateOrbiter830();
+    void UpdateLaunched831();
+    // An orbiter turns into a launched doll of `kind`.
+    void LaunchOrbiter(int16_t kind);
+    // The effects along a beam whose owner was hit; the beam ends.
+    void CloseBeam(int32_t effects);
+    // A thread child of the doll in sequence `threadSequence`.
+    void SpawnThread(int32_t threadSequence);
+
+    // ---- Story objects 940..942, 998, 999 (VashelStoryObjects.cpp); true
+    // when the id is one of them ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    // Fade by step with the green and blue bytes; true when it ended.
+    bool FadeColour(int32_t step);
+    // A ring of n keeper particles, angle step d, size base b.
+    void KeeperRing(int32_t n, float d, float b);
+    void UpdateKeeper940();
+    void UpdateKeeperPiece941();
+    void UpdateExplosion942();
+    void UpdateGuardEffect998();
+    void UpdateScriptObject999();
+
+    // ---- Dolls of skills 1 and 2 and the relay bolt, 815..827
+    // (VashelThrowSkills.cpp); true when the id is one of them ----
+    bool StartThrowObject();
+    bool UpdateThrowObject();
+    // The blast, flash and ring of the bombs (sequences 2..4) and the column
+    // emitter (5); the update is true when the sequence was one of them.
+    void StartBlastPicture();
+    bool UpdateBlastPicture();
+    void Blast(int32_t shake);
+    void UpdateBomb815();
+    void UpdateBomb816();
+    void UpdateWalker817();
+    void UpdateCharger820();
+    void UpdateDasher821();
+    void UpdateFan822();
+    // The bolt jumps onto the last placed relay within reach and aims on.
+    void VisitRelay(float reach);
+    void UpdateBolt827();
+};
+
+class Vashel : public CharacterEx {
+public:
+    explicit Vashel(const PlayerSetup& setup);
+
+    // ---- Class, head of the update and dispatch (Vashel.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+
+    // Orbiters (objects 830, up to three) and placed relays (objects 805 in
+    // their placed sequence, up to four): the objects and the decision read
+    // these; the round reset clears them.
+    static constexpr int16_t kMaxOrbiters = 3;
+    static constexpr int16_t kMaxPlaced = 4;
+    int16_t orbiterCount = 0;
+    int16_t placedCount = 0;
+    int16_t orbitClock = 0;          // 0..359, +1 per update
+    int16_t patternBulletCount = 0;  // ring bullets of the story rings
+    float placedX[kMaxPlaced] = {};
+    float placedY[kMaxPlaced] = {};
+    uint8_t launchRequest = 0;  // an orbiter launch is pending
+    uint8_t placedSignal[kMaxPlaced] = {};
+
+    // Frames left of the current second of the final phase's countdown
+    // (its seconds are displayCounter, shown by object 1203).
+    int16_t countdownFrames = 0;
+
+    // The effective level of a card 100..131; 0 for any other id.
+    int32_t CardLevel(int32_t card) const;
+    // The battle difficulty 0..3 the story actions and objects scale with.
+    static int32_t Difficulty();
+    // A placed relay slot is valid when it indexes the arrays.
+    static bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kMaxPlaced; }
+
+    // ---- Input decision (VashelDecision.cpp) ----
+    void DecideAction() override;
+
+    // ---- Computer and card-driven control (VashelControl.cpp) ----
+    void UpdateComputerControl() override;
+    void UpdateCardDrivenControl() override;
+
+private:
+    // Vashel.cpp
+    void UpdateGuardEffect();
+
+    // ---- Card, story and scripted actions 695..798 (VashelStory.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+    // The card is named and the phase opened; `restore` refills the health.
+    void StoryDeclaration(bool restore);
+    // An object at a fixed stage point, facing right.
+    void SpawnAt(int16_t id, float sx, float sy, int8_t layer, std::initializer_list<float> values);
+
+    // ---- Shared notation of the scripts (VashelMovement.cpp) ----
+    bool Enters(int16_t s, int16_t f) const {
+        return sequenceIndex == s && frameIndex == f && frameTimer == 0;
+    }
+    bool EntersFrame(int16_t f) const { return frameIndex == f && frameTimer == 0; }
+    bool StartOf(int16_t s) const {
+        return sequenceIndex == s && frameIndex == 0 && frameTimer == 0 && actionTicks == 0;
+    }
+    void GravityStep() { speedY -= gravity; }
+    // y to the ground, then the velocity cleared.
+    void LandHere();
+    // landed: action `next` (or sequence), land, ClearVelocity.
+    bool LandInto(int16_t action);
+    bool LandIntoSequence(int16_t s);
+    void Brake(float d);
+    void SlideBrake(float d);
+    void Drag(float d);
+    void Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed = false);
+    CharacterObject* Spawn(int16_t id, float dx, float dy, int8_t layer,
+                           std::initializer_list<float> values);
+    void DashDust(bool reversed);
+    void FaceOpponentByX();
+    // The held flag of the running attack; cleared when `button` is up.
+    uint8_t& HoldFlag() { return fighterFlags[0]; }
+    void CheckHold(int32_t button) {
+        if (buttons[button] == 0) HoldFlag() = 0;
+    }
+    void ClearCounters() { actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0; }
+
+    // ---- Movement 0..226 (VashelMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+    void UpdateStandCrouch();
+    void UpdateJump();
+    void UpdateGetUp();
+    void UpdateDash();
+    void UpdateBackStep();
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+    void UpdateGuardCancelDash();
+
+    // ---- Normal attacks 300..418 (VashelNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+    void Release(int16_t id, float dx, float dy, std::initializer_list<float> values,
+                 int16_t delay);
+    void UpdateQuickNormal();
+    void UpdateAirNormal();
+    void UpdateAirLandingNormal();
+    void UpdateRush();
+    void UpdateHeldFollowUp();
+    void UpdateGroundShot();
+    void UpdateAirShot();
+    void UpdateRelayShot();
+    void UpdateAirRelayShot();
+    void UpdateSpin418();
+
+    // ---- Skill actions 500..571 (VashelSkills.cpp) ----
+    bool StartSkill();
+    bool UpdateSkill();
+    // Sound, contact, one orb and 50 card gauge at the release frame.
+    void SkillRelease(int32_t sound = 3);
+    // VashelThrowSkills.cpp: skills 1 and 2 and the relay bolt.
+    bool StartThrowSkill();
+    bool UpdateThrowSkill();
+    void BombVolley(int32_t count, float base);
+    void Scatter();
+    void ChargeDolls(bool second);
+
+    // ---- Input decision (VashelDecision.cpp) ----
+    bool FreeToAttack() const;
+    bool Allowed(int32_t action, int16_t level) const;
+    bool Pressed(int32_t button) const;
+    bool SkillAllowed(int32_t action, int32_t skill, int16_t level, int32_t levelOf) const;
+    void StartSkillAction(int32_t action, int32_t skill, int16_t level, bool fromCard);
+    bool TryCards(int16_t level, bool ground);
+    bool TryCommands(int16_t level, bool ground);
+    bool TryButtonA(int16_t level, bool ground);
+    bool TryButtonB(int16_t level, bool ground);
+    bool TryButtonC(int16_t level, bool ground);
+    bool StartNormalAction(int16_t action);
+};
+
+// The character factory's constructor of Vashel.
+Character* CreateVashel(const PlayerSetup& setup);

@@ -1,0 +1,80 @@
+// Vashel's constant tables: the skill and spell actions her decision may
+// start (the ones built), and the command rows of her skills.
+#pragma once
+
+#include <cstdint>
+
+namespace vashel {
+
+// Skill actions whose scripts and dolls exist; the decision starts no other.
+constexpr bool SkillBuilt(int32_t action) {
+    switch (action) {
+        case 500:
+        case 501:
+        case 505:
+        case 506:
+        case 507:
+        case 508:
+        case 510:
+        case 511:
+        case 560:
+        case 565:
+        case 566:
+        case 567:
+        case 568:
+        case 569:
+        case 520:
+        case 521:
+        case 522:
+        case 523:
+        case 525:
+        case 526:
+        case 530:
+        case 531:
+        case 540:
+        case 541:
+        case 542:
+        case 543:
+        case 545:
+        case 546:
+        case 547:
+        case 548:
+        case 550:
+        case 551:
+        case 570: return true;
+        default: return false;
+    }
+}
+// Spell-card actions whose scripts and objects exist.
+constexpr bool SpellBuilt(int32_t action) {
+    (void)action;
+    return false;
+}
+
+// The skill of a skill action 500..571: 0..3.
+constexpr int32_t SkillOf(int32_t action) {
+    return action < 520 ? 0 : action < 540 ? 1 : action < 560 ? 2 : 3;
+}
+
+// A ground command row of the versions 2, 1, 0 of one skill: the command bit,
+// the skill and the action of each version (card ids 108 + skill, 104 +
+// skill, then version 0 unconditionally).
+struct GroundCommandRow {
+    uint32_t bit;
+    int32_t skill;
+    int16_t v2, v1, v0;
+};
+// clang-format off
+constexpr GroundCommandRow kGroundCommands[] = {
+    {0x400, 1, 531, 526, 521},  // 623C
+    {0x200, 1, 530, 525, 520},  // 623B
+    {0x4, 0, 511, 506, 501},    // 236C
+    {0x2, 0, 510, 505, 500},    // 236B
+    {0x40, 2, 551, 546, 541},   // 214C
+    {0x20, 2, 550, 545, 540},   // 214B
+};
+// clang-format on
+constexpr uint32_t kCommand2N2B = 0x20000000;
+constexpr uint32_t kCommand2N2C = 0x40000000;
+
+}  // namespace vashel

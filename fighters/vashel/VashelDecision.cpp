@@ -1,0 +1,245 @@
+// Vashel's input decision: turns this frame's stick, buttons, commands and
+// front card into the action that starts next, one action at most per call.
+// Cards and commands whose actions are not built start nothing.
+#include <cmath>
+
+#include "fighters/vashel/Vashel.h"
+#include "fighters/vashel/VashelData.h"
+
+using namespace vashel;
+
+bool Vashel::FreeToAttack() const {
+    return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
+}
+
+bool Vashel::Allowed(int32_t action, int16_t level) const {
+    return level <= GetActionCancelLevel(action);
+}
+
+bool Vashel::Pressed(int32_t b) const {
+    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
+           bufferedInput.pressed[b] != 0;
+}
+
+bool Vashel::SkillAllowed(int32_t action, int32_t skill, int16_t level, int32_t levelOf) const {
+    if (!SkillBuilt(action)) return false;
+    return Allowed(levelOf, level) ||
+           (actionId >= 500 && actionId <= 599 && specialPermissions[skill] == 0);
+}
+
+void Vashel::StartSkillAction(int32_t action, int32_t skill, int16_t level, bool fromCard) {
+    if (specialPermissions[skill] == 0) {
+        ++levelCounter;
+        specialPermissions[skill] = 1;
+    }
+    CutWeatherTimerOnCardUse();
+    if (fromCard) RaiseSkillLevel();
+    StartSkillCardAction(action, level);
+}
+
+bool Vashel::TryCards(int16_t level, bool ground) {
+    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
+    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (ground && UseSystemCard(level)) return true;
+    const int32_t card = hand.front().id;
+    const bool skillCard = card >= 100 && card <= 199;
+    const bool spellCard = card >= 200 && card <= 299;
+    auto skill = [&](int32_t action) {
+        if (action == 0 || !SkillBuilt(action)) return false;
+        StartSkillAction(action, SkillOf(action), level, true);
+        return true;
+    };
+    auto spell = [&](int32_t action) {
+        if (action == 0 || !SpellBuilt(action)) return false;
+        StartSpellCardAction(action, level);
+        return true;
+    };
+    if (ground) {
+        if (skillCard && level <= 50 && FreeToAttack()) {
+            int32_t action = 0;
+            switch (card) {
+                case 100: action = 500; break;
+                case 101: action = 520; break;
+                case 102: action = 540; break;
+                case 103: action = placedCount > 0 ? 560 : 0; break;
+                case 104: action = 505; break;
+                case 105: action = 525; break;
+                case 106: action = 545; break;
+                case 107: action = orbiterCount > 2 ? 566 : 568; break;
+                case 108: action = 510; break;
+                case 109: action = 530; break;
+                case 110: action = 550; break;
+                case 111: action = placedCount > 0 ? 570 : 0; break;
+                default: break;
+            }
+            return skill(action);
+        }
+        if (level <= 100 && spellCard && stickX == 0 && FreeToAttack() && card <= 211)
+            return spell(600 + (card - 200));
+        return false;
+    }
+    if (level <= 100 && spellCard && stickX == 0 && FreeToAttack()) {
+        const int32_t action = card == 207 ? 657 : card == 209 ? 659 : card == 210 ? 660 : 0;
+        return spell(action);
+    }
+    if (skillCard && level <= 50 && FreeToAttack()) {
+        int32_t action = 0;
+        switch (card) {
+            case 101: action = 522; break;
+            case 102: action = 542; break;
+            case 104: action = 507; break;
+            case 106: action = 547; break;
+            case 107: action = orbiterCount > 2 ? 569 : 0; break;
+            default: break;
+        }
+        return skill(action);
+    }
+    return false;
+}
+
+bool Vashel::TryCommands(int16_t level, bool ground) {
+    if (!CanCancelWithOrb()) return false;
+    auto start = [&](int32_t action, int32_t skill, int32_t levelOf) {
+        if (!SkillAllowed(action, skill, level, levelOf)) return false;
+        StartSkillAction(action, skill, level, false);
+        return true;
+    };
+    const uint32_t bits = specialCommandBits;
+    if (ground) {
+        for (const GroundCommandRow& row : kGroundCommands) {
+            if ((bits & row.bit) == 0) continue;
+            if (CardLevel(108 + row.skill) > 0 && start(row.v2, row.skill, row.v2)) return true;
+            if (CardLevel(104 + row.skill) > 0 && start(row.v1, row.skill, row.v1)) return true;
+            if (start(row.v0, row.skill, row.v0)) return true;
+        }
+        for (const bool buttonB : {true, false}) {
+            if ((bits & (buttonB ? kCommand2N2B : kCommand2N2C)) == 0) continue;
+            if (placedCount > 0 && CardLevel(111) > 0 && start(570, 3, 570)) return true;
+            if (CardLevel(107) > 0) {
+                if (buttonB) {
+                    if (orbiterCount > 2 && start(566, 3, 566)) return true;
+                    if (orbiterCount < 3 && start(568, 3, 568)) return true;
+                } else {
+                    if (orbiterCount > 0 && start(565, 3, 565)) return true;
+                    if (orbiterCount == 0 && start(568, 3, 568)) return true;
+                }
+            }
+            if (placedCount > 0 && start(560, 3, 560)) return true;
+        }
+        return false;
+    }
+    const bool noUpper1 = CardLevel(105) == 0 && CardLevel(109) == 0;
+    if ((bits & 0x400) && noUpper1 && start(523, 1, 523)) return true;
+    if ((bits & 0x200) && noUpper1 && start(522, 1, 522)) return true;
+    const bool noUpper2 = CardLevel(106) == 0 && CardLevel(110) == 0;
+    if (bits & 0x40) {
+        if (CardLevel(106) > 0 ? start(548, 2, 548) : noUpper2 && start(543, 2, 546)) return true;
+    }
+    if (bits & 0x20) {
+        if (CardLevel(106) > 0 ? start(547, 2, 547) : noUpper2 && start(542, 2, 545)) return true;
+    }
+    if ((bits & 0x4) && CardLevel(104) > 0 && start(508, 0, 508)) return true;
+    if ((bits & 0x2) && CardLevel(104) > 0 && start(507, 0, 507)) return true;
+    if ((bits & kCommand2N2B) && CardLevel(107) > 0 && orbiterCount >= 3 && start(569, 3, 566))
+        return true;
+    if ((bits & kCommand2N2C) && CardLevel(107) > 0 && orbiterCount >= 1 && start(567, 3, 565))
+        return true;
+    return false;
+}
+
+bool Vashel::StartNormalAction(int16_t action) {
+    rotationZ = 0.0f;
+    SetAction(action);
+    ClearRecordedInput();
+    return true;
+}
+
+bool Vashel::TryButtonA(int16_t level, bool ground) {
+    if (!Pressed(0)) return false;
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool up = stickY < 0 || bufferedInput.stickY < 0;
+    if (!ground) {
+        if (!FreeToAttack()) return false;
+        if (up && stickX == 0 && Allowed(309, level)) return StartNormalAction(309);
+        if (down && Allowed(308, level)) return StartNormalAction(308);
+        if (stickY == 0 && forward && Allowed(307, level)) return StartNormalAction(307);
+        if (Allowed(306, level)) return StartNormalAction(306);
+        return false;
+    }
+    if (actionId == 200 && stickY == 0 && forward && Allowed(305, level))
+        return StartNormalAction(305);
+    if (!FreeToAttack()) return false;
+    if (down && forward && Allowed(304, level)) return StartNormalAction(304);
+    if (down && Allowed(303, level)) return StartNormalAction(303);
+    if (stickY == 0 && forward && Allowed(302, level)) return StartNormalAction(302);
+    if (stickY >= 0 && back && (Allowed(330, level) || actionId == 330))
+        return StartNormalAction(330);
+    if (contactState != 0 && contactState != 3) {
+        if (actionId == 300) return StartNormalAction(320);
+        if (actionId == 320) return StartNormalAction(321);
+        if (actionId == 321) return StartNormalAction(322);
+    }
+    const bool far = target && std::fabs(x - target->x) > 140.0f;
+    if (far && Allowed(301, level)) return StartNormalAction(301);
+    if (Allowed(300, level)) return StartNormalAction(300);
+    return false;
+}
+
+bool Vashel::TryButtonB(int16_t level, bool ground) {
+    if (!Pressed(1)) return false;
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool orb = spirit >= kOrbPoints;
+    if (ground) {
+        if (actionId == 200 && stickY == 0 && forward) return StartNormalAction(408);
+        if (!FreeToAttack()) return false;
+        if (down && orb && Allowed(402, level)) return StartNormalAction(402);
+        if (stickY == 0 && forward) {
+            if (!orb) return false;
+            if (Allowed(401, level)) return StartNormalAction(401);
+        }
+        if (orb && Allowed(400, level)) return StartNormalAction(400);
+        return false;
+    }
+    if (!FreeToAttack()) return false;
+    if (down) {
+        if (!orb) return false;
+        if (Allowed(406, level)) return StartNormalAction(406);
+    }
+    if (orb && Allowed(404, level)) return StartNormalAction(404);
+    return false;
+}
+
+bool Vashel::TryButtonC(int16_t level, bool ground) {
+    if (!Pressed(2)) return false;
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool orb = spirit >= kOrbPoints;
+    if (ground && actionId == 200 && stickY == 0 && forward) return StartNormalAction(418);
+    if (!FreeToAttack()) return false;
+    const int16_t low = ground ? 412 : 416, ahead = ground ? 411 : 415, plain = ground ? 410 : 414;
+    if (down && orb && Allowed(low, level)) return StartNormalAction(low);
+    if (stickY == 0 && forward) {
+        if (!orb) return false;
+        if (Allowed(ahead, level)) return StartNormalAction(ahead);
+    }
+    if (!orb || !Allowed(plain, level)) return false;
+    return StartNormalAction(plain);
+}
+
+void Vashel::DecideAction() {
+    int16_t level = 0;
+    uint32_t flags = 0;
+    if (TryCommonDecisionStart(level, flags)) return;
+    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    const bool ground = IsStandingOnGround();
+    if (cardSealTimer == 0) {
+        if (TryCards(level, ground)) return;
+        if (TryCommands(level, ground)) return;
+    }
+    if (TryButtonA(level, ground)) return;
+    if (TryButtonB(level, ground)) return;
+    TryButtonC(level, ground);
+}

@@ -1,0 +1,514 @@
+// Vashel's normal attacks: the melee normals 300..330, the rush 310 and the
+// shots 400..418, which spend one orb and send a doll.
+#include <algorithm>
+
+#include "fighters/vashel/Vashel.h"
+
+namespace {
+
+constexpr int32_t kButtonA = 0, kButtonB = 1, kButtonC = 2;
+
+}  // namespace
+
+bool Vashel::StartNormal() {
+    switch (actionId) {
+        case 300:
+        case 303:
+        case 321:
+        case 330:
+            if (!keepMomentum) ClearVelocity();
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 301:
+        case 302:
+            if (!keepMomentum) ClearVelocity();
+            contactState = 0;
+            return true;
+        case 304:
+            keepMomentum = 0;
+            remainingHits = 0;
+            contactState = 0;
+            ClearVelocity();
+            actionWork1 = actionWork2 = 0;
+            return true;
+        case 305:
+            speedY = 0.0f;
+            speedX = 15.0f;
+            gravity = 0.0f;
+            keepMomentum = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 306:
+            actionWork1 = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 307:
+            contactState = 0;
+            speedX *= 0.25f;
+            speedY *= 0.25f;
+            return true;
+        case 308:
+        case 309:
+            contactState = 0;
+            actionWork1 = actionWork2 = 0;
+            remainingHits = 4;
+            if (actionId == 309) {
+                speedX *= 0.2f;
+                speedY *= 0.2f;
+                gravity = 0.0f;
+            }
+            return true;
+        case 310:
+            speedX = 0.0f;
+            actionWork1 = 0;
+            speedY = 0.0f;
+            contactState = 0;
+            remainingHits = 99;
+            gravity = 0.5f;
+            return true;
+        case 320:
+            keepMomentum = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 322:
+            ClearVelocity();
+            keepMomentum = 0;
+            contactState = 0;
+            remainingHits = 1;
+            HoldFlag() = 1;
+            return true;
+        case 400:
+        case 401:
+        case 402:
+        case 410:
+        case 411:
+        case 412:
+            contactState = 0;
+            ClearVelocity();
+            ClearCounters();
+            if (actionId != 402) HoldFlag() = 1;
+            return true;
+        case 404:
+        case 406:
+        case 414:
+        case 415:
+        case 416:
+            speedX *= 0.2f;
+            speedY *= 0.2f;
+            contactState = 0;
+            ClearCounters();
+            HoldFlag() = 1;
+            gravity = actionId <= 406 ? 0.6f : 0.5f;
+            return true;
+        case 408:
+        case 418:
+            contactState = 0;
+            keepMomentum = 0;
+            speedX = std::max(speedX, actionId == 408 ? 7.5f : 10.0f);
+            return true;
+        case 409:
+            gravity = 0.35f;
+            keepMomentum = 0;
+            actionWork1 = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        default: return false;
+    }
+}
+
+void Vashel::Release(int16_t id, float dx, float dy, std::initializer_list<float> values,
+                     int16_t delay) {
+    Spawn(id, dx, dy, 1, values);
+    PlayCharacterSe(2);
+    ConsumeSpirit(200, delay);
+    contactState = 1;
+    AddCardGaugeScaled(30);
+}
+
+bool Vashel::UpdateNormal() {
+    switch (actionId) {
+        case 300:
+        case 330:
+        case 301:
+        case 302:
+        case 320:
+        case 321:
+        case 303:
+        case 304:
+        case 305:
+        case 408: UpdateQuickNormal(); return true;
+        case 306:
+        case 308:
+        case 409: UpdateAirNormal(); return true;
+        case 307:
+        case 309: UpdateAirLandingNormal(); return true;
+        case 310: UpdateRush(); return true;
+        case 322: UpdateHeldFollowUp(); return true;
+        case 400:
+        case 401:
+        case 402: UpdateGroundShot(); return true;
+        case 404:
+        case 406: UpdateAirShot(); return true;
+        case 410:
+        case 411:
+        case 412: UpdateRelayShot(); return true;
+        case 414:
+        case 415:
+        case 416: UpdateAirRelayShot(); return true;
+        case 418: UpdateSpin418(); return true;
+        default: return false;
+    }
+}
+
+// The ground normals that run one advance and end standing (303 and 304
+// crouching).
+void Vashel::UpdateQuickNormal() {
+    const int16_t id = actionId;
+    StartFallIfUnsupported();
+    switch (id) {
+        case 303:
+            if (keepMomentum || speedX > 0.0f) {
+                speedX -= 0.6f;
+                if (speedX < 0.0f) {
+                    speedX = 0.0f;
+                    keepMomentum = 0;
+                }
+            }
+            break;
+        case 304:
+            Drag(1.0f);
+            if (frameIndex >= 4 && frameIndex <= 6) {
+                if (actionWork1 % 4 == 0 && actionWork2 < 5) {
+                    // The offset does not follow the facing.
+                    int32_t raw[3] = {FloatParameter(-10.0f - 13.0f * actionWork2),
+                                      FloatParameter(30.0f), FloatParameter(11.0f)};
+                    SpawnObject(849, x + 30.0f, y + 100.0f, facing, 1, raw, 3);
+                    ++actionWork2;
+                }
+                ++actionWork1;
+            }
+            break;
+        case 305:
+            if (frameIndex >= 4) speedX = std::max(speedX - 0.75f, 0.0f);
+            break;
+        case 320:
+            if (frameIndex >= 2) speedX = std::max(speedX - 2.0f, 0.0f);
+            break;
+        case 321:
+            if (frameIndex >= 4) speedX = std::max(speedX - 1.0f, 0.0f);
+            break;
+        case 408:
+            speedX -= 0.25f;
+            if (speedX < 0.0f) {
+                speedX = 0.0f;
+                keepMomentum = 0;
+            }
+            break;
+        default: SlideBrake(0.5f); break;
+    }
+    if (AdvanceFrame()) {
+        SetAction(id == 303 || id == 304 ? kActionCrouch : kActionStand);
+        return;
+    }
+    switch (id) {
+        case 300:
+        case 330:
+            if (EntersFrame(2)) {
+                PlaySystemSe(27);
+                keepMomentum = 0;
+            }
+            break;
+        case 301:
+            if (EntersFrame(2)) Spawn(849, 30.0f, 100.0f, 1, {0.0f, 0.0f, 1.0f});
+            break;
+        case 302:
+            if (EntersFrame(3)) {
+                PlaySystemSe(29);
+                Spawn(849, 110.0f, 105.0f, 1, {0.0f, 0.0f, 8.0f});
+            }
+            break;
+        case 303:
+            if (EntersFrame(2)) speedX = 6.0f;
+            if (EntersFrame(3)) PlaySystemSe(28);
+            break;
+        case 305:
+            if (EntersFrame(2)) PlaySystemSe(29);
+            break;
+        case 320:
+            if (EntersFrame(2)) {
+                PlaySystemSe(28);
+                keepMomentum = 0;
+            }
+            break;
+        case 321:
+            if (EntersFrame(3)) {
+                PlaySystemSe(28);
+                speedX = 10.0f;
+                keepMomentum = 0;
+            }
+            break;
+        case 408:
+            if (EntersFrame(4)) Spawn(849, 30.0f, 100.0f, 1, {0.0f, 0.0f, 19.0f});
+            break;
+        default: break;
+    }
+}
+
+// 306, 308 and 409: air normals that land into 10 and end falling.
+void Vashel::UpdateAirNormal() {
+    const int16_t id = actionId;
+    GravityStep();
+    if (LandInto(kActionLand)) return;
+    if (AdvanceFrame()) {
+        SetAction(9);
+        return;
+    }
+    if (id == 306 && EntersFrame(4)) PlaySystemSe(27);
+    if (id != 308) return;
+    if (sequenceIndex == 0) {
+        if (EntersFrame(4))
+            for (int32_t i = 0; i <= 5; ++i) {
+                Spawn(849, 25.0f, 95.0f, 1, {-60.0f * static_cast<float>(i), 13.0f, 17.0f});
+                ++actionWork2;
+            }
+        if (EntersFrame(5)) {
+            speedX = -4.0f;
+            speedY = 8.0f;
+        }
+        if (EntersFrame(7)) PlaySystemSe(29);
+    } else if (sequenceIndex == 1 && frameTimer == 0) {
+        contactState = 0;
+    }
+}
+
+// 307 and 309: air normals with a landing sequence of their own.
+void Vashel::UpdateAirLandingNormal() {
+    const bool fan = actionId == 309;
+    const int16_t landing = fan ? 4 : 1;
+    if (sequenceIndex == landing) {
+        StartFallIfUnsupported();
+    } else if (fan || frameIndex >= 11) {
+        GravityStep();
+        if (LandIntoSequence(landing)) return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (StartOf(landing)) {
+        SetAction(9);
+        return;
+    }
+    if (!fan) {
+        if (Enters(0, 3)) {
+            PlaySystemSe(29);
+            Spawn(849, 50.0f, 140.0f, 1, {0.0f, 0.0f, 16.0f});
+        }
+        return;
+    }
+    if (Enters(0, 3))
+        for (int32_t i = 0; i <= 5; ++i) {
+            Spawn(849, 30.0f, 120.0f, 1, {-60.0f * static_cast<float>(i), 13.0f, 24.0f});
+            ++actionWork2;
+        }
+    if (Enters(1, 1)) PlaySystemSe(29);
+    if (Enters(2, 4)) gravity = 0.5f;
+    if (sequenceIndex == 1 && frameTimer == 0) contactState = 0;
+}
+
+void Vashel::UpdateRush() {
+    auto rearm = [this] {
+        if (contactState == 0) return;
+        if (++actionWork1 > 5) {
+            contactState = 0;
+            actionWork1 = 0;
+        }
+    };
+    rearm();
+    if (sequenceIndex == 1) {
+        if (actionTicks == 0) speedX = 15.0f;
+        if (actionTicks % 8 == 0) PlaySystemSe(27);
+        rearm();
+        if (actionTicks > 30) {
+            NextSequence();
+            speedY = 6.0f;
+            speedX *= 0.5f;
+        }
+    } else if (sequenceIndex == 2) {
+        GravityStep();
+        if (y + speedY <= GetGroundHeight()) {
+            speedY = 0.0f;
+            y = GetGroundHeight();
+            SetAction(9);
+            return;
+        }
+    }
+    if (AdvanceFrame()) SetAction(9);
+}
+
+void Vashel::UpdateHeldFollowUp() {
+    StartFallIfUnsupported();
+    speedX = std::max(speedX - 1.5f, 0.0f);
+    CheckHold(kButtonA);
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (StartOf(1)) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (sequenceIndex == 0) {
+        if (EntersFrame(7)) {
+            if (HoldFlag() == 1) {
+                NextSequence();
+                Effect(62, -33.0f, 112.0f, -1);
+                return;
+            }
+            speedX = 15.0f;
+        }
+        if (EntersFrame(9)) {
+            PlaySystemSe(29);
+            keepMomentum = 0;
+        }
+    } else if (sequenceIndex == 1) {
+        if (EntersFrame(11)) speedX = 19.0f;
+        if (EntersFrame(12)) PlaySystemSe(29);
+    }
+}
+
+void Vashel::UpdateGroundShot() {
+    const int16_t id = actionId;
+    StartFallIfUnsupported();
+    if (id == 402) {
+        if (AdvanceFrame()) {
+            SetAction(kActionCrouch);
+            return;
+        }
+        if (EntersFrame(4)) Release(801, 20.0f, 90.0f, {0.0f, 0.0f, 7.0f}, 45);
+        return;
+    }
+    CheckHold(kButtonB);
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (StartOf(4)) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (StartOf(1)) {
+        if (id == 400 && HoldFlag() == 1) {
+            SelectSequence(4);
+            Effect(62, 25.0f, 148.0f, 1);
+            Release(802, -74.0f, 104.0f, {-74.0f, 100.0f, 0.0f}, 45);
+        } else {
+            Release(id == 400 ? 801 : 803, -74.0f, 104.0f, {-74.0f, 100.0f, 0.0f}, 45);
+        }
+    }
+    const int32_t t = actionTicks;
+    if ((sequenceIndex == 2 && t > (id == 400 ? 19 : 29)) || (sequenceIndex == 4 && t > 24) ||
+        (sequenceIndex == 6 && t >= (id == 400 ? 40 : 45)))
+        NextSequence();
+}
+
+void Vashel::UpdateAirShot() {
+    const float variant = actionId == 406 ? 1.0f : 0.0f;
+    if (sequenceIndex == 8) StartFallIfUnsupported();
+    if (sequenceIndex == 3 || sequenceIndex == 7) GravityStep();
+    if (sequenceIndex < 8 && LandIntoSequence(8)) return;
+    CheckHold(kButtonB);
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (StartOf(4) || StartOf(8)) {
+        SetAction(9);
+        return;
+    }
+    if (StartOf(1)) {
+        if (HoldFlag() == 1) {
+            SelectSequence(4);
+            Effect(62, 25.0f, 148.0f, 1);
+            Release(802, -74.0f, 104.0f, {-74.0f, 100.0f, variant}, 45);
+        } else {
+            Release(801, -74.0f, 104.0f, {-74.0f, 100.0f, variant}, 45);
+        }
+    }
+    const int32_t t = actionTicks;
+    if ((sequenceIndex == 2 && t > 19) || (sequenceIndex == 4 && t > 24) ||
+        (sequenceIndex == 6 && t >= 40))
+        NextSequence();
+}
+
+void Vashel::UpdateRelayShot() {
+    const int16_t id = actionId;
+    StartFallIfUnsupported();
+    CheckHold(kButtonC);
+    if (id == 412 && sequenceIndex == 0 && frameIndex == 10 && frameTimer == 0) speedX = 0.0f;
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (id == 412) {
+        if (Enters(0, 9)) Release(805, 5.0f, 108.0f, {-80.0f, 40.0f, 0.0f}, 60);
+        if (Enters(0, 10)) speedX = 34.0f;
+    } else if (Enters(0, 3)) {
+        Release(805, 5.0f, 108.0f, {id == 410 ? -45.0f : 0.0f, 40.0f, 0.0f}, 60);
+    }
+    if (StartOf(1)) {
+        if (HoldFlag())
+            Effect(62, -66.0f, 148.0f, 1);
+        else
+            SetAction(kActionStand);
+    }
+}
+
+void Vashel::UpdateAirRelayShot() {
+    const int16_t id = actionId;
+    if (sequenceIndex == 2) StartFallIfUnsupported();
+    CheckHold(kButtonC);
+    const bool late = sequenceIndex == 1 && frameIndex >= 12;
+    if (late) GravityStep();
+    if ((sequenceIndex == 0 || late) && LandIntoSequence(2)) return;
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (sequenceIndex == 0) {
+        if (EntersFrame(id == 416 ? 5 : 6)) {
+            const float a = id == 414 ? 45.0f : id == 415 ? 0.0f : 80.0f;
+            Release(805, 20.0f, 100.0f, {a, 40.0f, 0.0f}, 60);
+        }
+        if (EntersFrame(id == 416 ? 8 : 11) && HoldFlag() == 1) {
+            Effect(62, -47.0f, 185.0f, 1);
+            NextSequence();
+            return;
+        }
+    }
+    if (StartOf(1) || StartOf(2)) SetAction(9);
+}
+
+void Vashel::UpdateSpin418() {
+    StartFallIfUnsupported();
+    speedX -= 0.35f;
+    if (speedX < 0.0f) {
+        speedX = 0.0f;
+        keepMomentum = 0;
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    for (int16_t f = 2; f <= 5; ++f)
+        if (EntersFrame(f)) {
+            const bool front = f == 3 || f == 5;
+            Spawn(849, 0.0f, 50.0f, front ? 1 : -1, {0.0f, 0.0f, front ? 23.0f : 21.0f});
+            PlaySystemSe(29);
+        }
+}

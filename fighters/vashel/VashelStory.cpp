@@ -1,0 +1,313 @@
+// Vashel's card actions 695 and 696, her story declarations 770 and 771, the
+// final phase 750..752 (which counts the card's success, ends the story
+// battle and fades the music), the scripted moves 788..798, the story-script
+// commands and the card-driven control.
+#include <algorithm>
+
+#include "battle/BattleCamera.h"
+#include "battle/CharacterObject.h"
+#include "battle/MusicSeam.h"
+#include "battle/ShellSeam.h"
+#include "battle/StoryScriptCommands.h"
+#include "fighters/vashel/Vashel.h"
+
+namespace {
+
+// The card-driven control's words (fighterCounters), as the computer's.
+enum : int { kChoice = 0, kPlan = 1, kTimer = 2, kStep = 3, kSubTimer = 4 };
+
+}  // namespace
+
+int32_t Vashel::Difficulty() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
+
+void Vashel::StoryDeclaration(bool restore) {
+    phaseWon = 1;
+    ShowFrontCardName(-1);
+    ShowSpellBackground(2, -1);
+    damageTally = 0;
+    if (restore) RestoreHealth();
+    phaseStarted = 1;
+    fighterCounters[kSubTimer] = 0;
+    fighterCounters[kStep] = 1;
+    fighterCounters[kPlan] = 0;
+    fighterCounters[kChoice] = 0;
+    PlaySystemSe(23);
+}
+
+void Vashel::SpawnAt(int16_t id, float sx, float sy, int8_t layer,
+                     std::initializer_list<float> values) {
+    int32_t raw[3] = {};
+    int32_t n = 0;
+    for (float v : values)
+        if (n < 3) raw[n++] = FloatParameter(v);
+    SpawnObject(id, sx, sy, 1, layer, raw, n);
+}
+
+bool Vashel::StartStoryAction() {
+    if (actionId != 797 && actionId != 798) return false;
+    ClearVelocity();
+    PlaySystemSe(31);
+    speedX = 12.0f;
+    actionWork1 = 0;
+    speedY = 0.0f;
+    gravity = 0.5f;
+    return true;
+}
+
+bool Vashel::UpdateStoryAction() {
+    const int16_t id = actionId;
+    switch (id) {
+        case 695:
+            StartFallIfUnsupported();
+            if (AdvanceFrame()) {
+                SetAction(kActionStand);
+                return true;
+            }
+            if (Enters(0, 7)) {
+                PlaySystemSe(55);
+                for (int i = 0; i < 3; ++i) Effect(140, 0.0f, 100.0f, 1);
+                Effect(141, 0.0f, 100.0f, -1);
+                Effect(142, 0.0f, 0.0f, -1);
+            }
+            return true;
+        case 696:
+            StartFallIfUnsupported();
+            speedX = std::max(speedX - 1.5f, 0.0f);
+            if (AdvanceFrame()) {
+                SetAction(kActionStand);
+                return true;
+            }
+            if (Enters(0, 8)) speedX = 15.0f;
+            if (Enters(0, 9)) {
+                PlaySystemSe(29);
+                keepMomentum = 0;
+            }
+            return true;
+        case 770:
+        case 771:
+            if (AdvanceFrame()) {
+                SetAction(kActionStoryCardPhase);
+                return true;
+            }
+            if (Enters(0, 6)) {
+                StoryDeclaration(true);
+                if (id == 770) {
+                    fighterWord3 = 1;
+                    emblemState = 1;
+                    SpawnAt(kObjectSpecialGauge, 180.0f, 130.0f, 2, {0.0f, 0.0f, 0.0f});
+                    Spawn(kObjectStateEmblem, 0.0f, 100.0f, -1, {0.0f, 0.0f, 1.0f});
+                }
+            }
+            return true;
+        case 750:
+            if (sequenceIndex >= 1 && sequenceIndex <= 3) {
+                GravityStep();
+                if (HasLanded()) {
+                    y = GetGroundHeight();
+                    SelectSequence(4);
+                    ClearVelocity();
+                    x = 640.0f;
+                    return true;
+                }
+            }
+            if (AdvanceFrame()) {
+                SetAction(751);
+                return true;
+            }
+            if (StartOf(1)) {
+                displayCounter = 60;
+                countdownFrames = 60;
+                gravity = 0.5f;
+                speedY = 15.0f;
+                speedX = (640.0f - x) / 60.0f * facing;
+            }
+            return true;
+        case 751:
+            if (displayCounter < 1) {
+                SetAction(752);
+                return true;
+            }
+            if (AdvanceFrame()) {
+                SetAction(751);
+                return true;
+            }
+            if (StartOf(1)) {
+                StoryDeclaration(false);
+                fighterWord3 = 1;
+                emblemState = 1;
+                displayCounter = 60;
+                countdownFrames = 60;
+                SpawnAt(kObjectCounter, 180.0f, 130.0f, 2, {0.0f, 0.0f, 0.0f});
+                Spawn(kObjectStateEmblem, 0.0f, 100.0f, -1, {0.0f, 0.0f, 1.0f});
+                Spawn(940, 0.0f, 0.0f, -1, {0.0f, 0.0f, 5.0f});
+                PlayCharacterSe(37);
+            }
+            return true;
+        case 752:
+            if (sequenceIndex == 1 && actionTicks == 60)
+                SpawnAt(kObjectFade, 0.0f, 0.0f, 2, {1.0f, 0.0f, 0.0f});
+            if (sequenceIndex == 1 && actionTicks == 240) {
+                // The score data counts only in story mode and never during a
+                // replay's playback; a hand emptied meanwhile has no card.
+                if (!hand.empty() && g_battleShellSeam.countCardSuccess)
+                    g_battleShellSeam.countCardSuccess(target ? target->characterId : -1,
+                                                       characterId, hand.front().id,
+                                                       cardPhaseTimeLeft);
+                phaseWon = 0;
+                down = 3;
+                if (g_battleMusicSeam.setBgmVolume) g_battleMusicSeam.setBgmVolume(3000, 0);
+            }
+            if (AdvanceFrame()) SetAction(752);
+            return true;
+        case 788:
+            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            return true;
+        case 795:
+            if (sequenceIndex == 0) {
+                speedY -= 0.3f;
+                if (HasLanded()) {
+                    PlaySystemSe(30);
+                    SelectSequence(1);
+                    LandHere();
+                    return true;
+                }
+            }
+            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            return true;
+        case 797:
+        case 798: {
+            const bool left = id == 797;
+            if (sequenceIndex <= 2) {
+                GravityStep();
+                if (HasLanded()) {
+                    PlaySystemSe(30);
+                    SelectSequence(3);
+                    y = GetGroundHeight();
+                    speedY = 0.0f;
+                    return true;
+                }
+            }
+            if (sequenceIndex == 3) {
+                speedX -= 0.75f;
+                const float stop = left ? 480.0f : 800.0f;
+                if (speedX < 0.0f) {
+                    speedX = 0.0f;
+                    x = stop;
+                }
+                if (left ? x > stop : x < stop) x = stop;
+            }
+            if (AdvanceFrame()) SetAction(left ? kActionStand : kActionStoryCardPhase);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+bool Vashel::RunCharacterScriptCommand(int32_t command) {
+    auto fixCamera = [this](uint8_t on, float height) {
+        FixCameraCentreX(on, 640.0f);
+        FixCameraHeight(on, height);
+        FixCameraScale(on, 1.0f);
+    };
+    auto enter = [this](float ex, float ey, int16_t action) {
+        x = ex;
+        y = ey;
+        SetAction(action);
+    };
+    switch (command) {
+        case 1:
+            x = 100.0f;
+            actionWork1 = 640;
+            actionWork2 = 0;
+            fixCamera(1, 640.0f);
+            g_battleCamera.SnapToTarget();
+            return false;
+        case 2:
+            fixCamera(1, static_cast<float>(actionWork1));
+            actionWork1 = static_cast<int16_t>(std::max(actionWork1 - 5, 0));
+            if (actionWork1 == 0) ++actionWork2;
+            return actionWork2 < 60;
+        case 3: fixCamera(0, 0.0f); return false;
+        case 4: fixCamera(1, 0.0f); return false;
+        case 5:
+            x = y = 0.0f;
+            ClearVelocity();
+            SetAction(kActionStand);
+            return false;
+        case 6:
+            SetAction(790);
+            SelectSequence(2);
+            x = 480.0f;
+            y = 800.0f;
+            speedX = speedY = 0.0f;
+            gravity = 0.25f;
+            return false;
+        case 7:
+        case 51: return actionId != kActionStand;
+        case 8: {
+            SetAction(139);
+            const int32_t zeros[3] = {};
+            SpawnObject(999, x, y, 1, 1, zeros, 3);
+            return false;
+        }
+        case 9: enter(70.0f, 240.0f, 795); return false;
+        case 11:
+            fixCamera(1, 0.0f);
+            g_battleCamera.SnapToTarget();
+            return false;
+        case 30:
+            x = 800.0f;
+            facing = 1;
+            SetAction(kActionStoryCardPhase);
+            return false;
+        case 50: enter(70.0f, 240.0f, 797); return false;
+        case 101: enter(1218.0f, 240.0f, 798); return false;
+        case 102:
+        case 106:
+        case 111:
+        case 121: return actionId != kActionStoryCardPhase;
+        case 103: StartStoryParticles(*this, 4); return false;
+        case 105: DropBesideOpponent(*this); return false;
+        case 110: SetAction(796); return false;
+        case 113: SetDisplayedWeather(4); return false;
+        case 120:
+            facing = 1;
+            x = 100.0f;
+            y = 0.0f;
+            speedX = 13.0f;
+            speedY = 15.0f;
+            gravity = 0.5f;
+            SetAction(796);
+            return false;
+        case 400: SetAction(788); return false;
+        case 401:
+        case 402:
+        case 403: SetActionSequence(788, 2 * (command - 400)); return false;
+        default: return true;
+    }
+}
+
+// The final phase (front cards 16..19) is Vashel's own; cards 248..255 hand
+// her to the computer opponent. Her bullet-pattern phases (front cards
+// 0..15) are not built: those cards hand her to the computer as well.
+void Vashel::UpdateCardDrivenControl() {
+    const int32_t card = BeginCardDrivenControl();
+    if (card < 0) return;
+    if (card >= 16 && card <= 19) {
+        int16_t* ai = fighterCounters;
+        const bool atRest = actionId == kActionStand || actionId == kActionStoryCardPhase;
+        if (phaseStarted && IsInHitReaction()) {
+            ai[kStep] = 1;
+            ai[kTimer] = 180;
+        }
+        if (ai[kStep] == 0 && !phaseStarted && atRest) {
+            ai[kTimer] = 0;
+            SetAction(750);
+            ai[kStep] = 1;
+        }
+        return;
+    }
+    if (HandCardDrivenToComputer(card)) return;
+    if (actionId == kActionStoryCardPhase) SetAction(kActionStand);
+    UpdateComputerControl();
+}

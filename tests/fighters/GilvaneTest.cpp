@@ -1,0 +1,405 @@
+// Gilvane's rules on its sample pattern (GilvaneWorld.h): the round reset
+// of the five-skill deck, the opponent push, the input decision's rows, the
+// bursts of the B attacks, the skills' objects and masks, the story-script
+// commands, and the invariants of every action and object kind built.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "battle/CharacterObject.h"
+#include "engine/MathUtil.h"
+#include "fighters/gilvane/Gilvane.h"
+#include "tests/fighters/GilvaneWorld.h"
+
+namespace {
+
+using gilvanetest::Objects;
+using gilvanetest::Pair;
+using gilvanetest::SampleWorld;
+using gilvanetest::Step;
+
+TEST(GilvaneRound, ResetClearsOwnFieldsAndOpensTheFifthSkill) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    g.orbiterTimer = g.holdTimer = g.stuckCount = g.auraTimer = 50;
+    g.opponentPushSpeed = 9.0f;
+    g.skillLevels[9] = 3;
+    g.ResetForRound();
+    EXPECT_EQ(g.orbiterTimer, 0);
+    EXPECT_EQ(g.holdTimer, 0);
+    EXPECT_EQ(g.stuckCount, 0);
+    EXPECT_EQ(g.auraTimer, 0);
+    EXPECT_EQ(g.opponentPushSpeed, 0.0f);
+    EXPECT_EQ(g.shadowOffset, -6.0f);
+    // The first version of every one of the five skills is open; the upper
+    // versions (105..114) wait for their cards.
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(g.skillLevels[k], 0) << k;
+    for (int k = 5; k < 15; ++k) EXPECT_EQ(g.skillLevels[k], -1) << k;
+}
+
+TEST(GilvaneRound, LevelUpActionRaisesByTheFiveSkillLayout) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    g.hand.push_back(HandCard{109, 1, {}});
+    g.handCount = 1;
+    g.SetAction(690);
+    // Card 109 is the fifth skill's second version: its first and third
+    // versions close, the other skills stay as they were.
+    EXPECT_EQ(g.skillLevels[9], 1);
+    EXPECT_EQ(g.skillLevels[4], -1);
+    EXPECT_EQ(g.skillLevels[14], -1);
+    EXPECT_EQ(g.skillLevels[1], 0);
+    EXPECT_TRUE(g.hand.empty());
+}
+
+TEST(GilvanePush, DecaysByLevelAndPointsAwayFromGilvane) {
+    SampleWorld world;
+    // (level of card 102, Gilvane x, opponent x, opponent facing) ->
+    // (updates until the push is spent, sign of the push on the opponent)
+    const struct {
+        int8_t level;
+        float gx, ox;
+        int8_t oppFacing;
+        int updates;
+        float sign;
+    } kRows[] = {
+        {0, 400.0f, 800.0f, -1, 37, -1.0f},  // opponent right, facing left: backward
+        {0, 400.0f, 800.0f, 1, 37, 1.0f},    // opponent right, facing right: forward
+        {4, 800.0f, 400.0f, 1, 73, -1.0f},   // opponent left, facing right: backward
+        {4, 800.0f, 400.0f, -1, 73, 1.0f},   // opponent left, facing left: forward
+    };
+    for (const auto& r : kRows) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.x = r.gx;
+        p.b->x = r.ox;
+        p.b->facing = r.oppFacing;
+        g.bonusTable[2] = r.level;
+        g.opponentPushSpeed = 14.5f;
+        g.Update();
+        EXPECT_EQ(std::signbit(g.carrySpeed), r.sign < 0.0f) << r.gx << " " << int(r.oppFacing);
+        EXPECT_FLOAT_EQ(std::abs(g.carrySpeed), g.opponentPushSpeed);
+        int n = 1;
+        while (g.opponentPushSpeed > 0.0f && n < 200) {
+            g.Update();
+            ++n;
+        }
+        EXPECT_EQ(n, r.updates) << int(r.level);
+    }
+}
+
+TEST(GilvaneSkills, RisingPushSpendsItsCostAndThrowsRingsOfWind) {
+    SampleWorld world;
+    for (int16_t action : {540, 541}) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.SetAction(action);
+        float push = 0.0f;
+        for (int i = 0; i < 20 && push == 0.0f; ++i) {
+            Step(g);
+            push = g.opponentPushSpeed;
+        }
+        EXPECT_FLOAT_EQ(push, action == 540 ? 14.5f : 18.5f);
+        EXPECT_LT(g.spirit, 1000);
+        for (int i = 0; i < 40; ++i) Step(g);
+        // Rings of eight motes on both layers, and wind pieces over Gilvane.
+        const auto motes = Objects(g, 820, 0);
+        EXPECT_GE(motes.size(), 8u);
+        int front = 0;
+        for (CharacterObject* o : motes) front += o->layer == 1 ? 1 : 0;
+        EXPECT_GT(front, 0);
+        EXPECT_LT(front, static_cast<int>(motes.size()));
+        EXPECT_FALSE(Objects(g, 820, 1).empty());
+    }
+}
+
+// Input of one decision: stick (along the facing), buttons released this
+// frame, special command bits, spirit and the action it starts from.
+struct DecisionRow {
+    const char* name;
+    int16_t from;
+    int32_t stickForward, stickY;
+    int button;  // 0 A, 1 B, 2 C, -1 none
+    uint32_t command;
+    int16_t spirit;
+    float distance;
+    int16_t expected;
+};
+
+TEST(GilvaneDecision, ChoosesNormalsAndSkillsByTheRows) {
+    SampleWorld world;
+    // clang-format off
+    const DecisionRow kRows[] = {
+        {"A far", 0, 0, 0, 0, 0, 1000, 400.0f, 301},
+        {"A at 120 is near", 0, 0, 0, 0, 0, 1000, 120.0f, 300},
+        {"A down", 0, 0, 1, 0, 0, 1000, 400.0f, 303},
+        {"A down-forward", 0, 1, 1, 0, 0, 1000, 400.0f, 304},
+        {"A forward", 0, 1, 0, 0, 0, 1000, 400.0f, 302},
+        {"A back", 0, -1, 0, 0, 0, 1000, 400.0f, 330},
+        {"B neutral", 0, 0, 0, 1, 0, 1000, 400.0f, 400},
+        {"B forward", 0, 1, 0, 1, 0, 1000, 400.0f, 401},
+        {"B back", 0, -1, 0, 1, 0, 1000, 400.0f, 407},
+        {"B down", 0, 0, 1, 1, 0, 1000, 400.0f, 402},
+        {"B without spirit", 0, 0, 0, 1, 0, 100, 400.0f, 0},
+        {"C neutral", 0, 0, 0, 2, 0, 1000, 400.0f, 410},
+        {"C forward", 0, 1, 0, 2, 0, 1000, 400.0f, 411},
+        {"C down", 0, 0, 1, 2, 0, 1000, 400.0f, 412},
+        {"236B", 0, 0, 0, -1, 0x1, 1000, 400.0f, 500},
+        {"236C", 0, 0, 0, -1, 0x2, 1000, 400.0f, 501},
+        {"2N2B", 0, 0, 0, -1, 0x10000000, 1000, 400.0f, 520},
+        {"623C", 0, 0, 0, -1, 0x200, 1000, 400.0f, 541},
+        {"421B", 0, 0, 0, -1, 0x1000, 1000, 400.0f, 580},
+        {"421C", 0, 0, 0, -1, 0x2000, 1000, 400.0f, 581},
+        {"214B", 0, 0, 0, -1, 0x10, 1000, 400.0f, 560},
+        {"214C", 0, 0, 0, -1, 0x20, 1000, 400.0f, 561},
+        {"command without an orb", 0, 0, 0, -1, 0x1000, 100, 400.0f, 0},
+    };
+    // clang-format on
+    for (const DecisionRow& r : kRows) {
+        Pair p;
+        Gilvane& g = *p.a;
+        p.b->x = g.x + r.distance;
+        g.SetAction(r.from);
+        Step(g);
+        g.spirit = r.spirit;
+        g.stickX = r.stickForward * g.facing;
+        g.stickY = r.stickY;
+        if (r.button >= 0) g.releasedButtons[r.button] = 1;
+        g.specialCommandBits = r.command;
+        g.DecideAction();
+        EXPECT_EQ(g.actionId, r.expected) << r.name;
+    }
+}
+
+TEST(GilvaneDecision, DashAttacksNeedNoSpirit) {
+    // The synthetic pattern: every frame of the dash takes decisions.
+    bexlatest::World world;
+    for (int button : {1, 2}) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.SetAction(200);
+        for (int i = 0; i < 20 && g.sequenceIndex == 0; ++i) Step(g);
+        g.spirit = 0;
+        g.stickX = g.facing;
+        g.releasedButtons[button] = 1;
+        g.DecideAction();
+        EXPECT_EQ(g.actionId, button == 1 ? 408 : 418);
+    }
+}
+
+TEST(GilvaneAttacks, BulletBurstsFireThreeQuickAndFiveHeld) {
+    SampleWorld world;
+    for (int16_t action : {400, 401, 402}) {
+        for (bool held : {false, true}) {
+            Pair p;
+            Gilvane& g = *p.a;
+            g.SetAction(action);
+            for (int i = 0; i < 80 && g.actionId == action; ++i) {
+                g.buttons[1] = held ? 3 : 0;
+                Step(g);
+            }
+            EXPECT_EQ(Objects(g, 800).size(), held ? 5u : 3u) << action << " " << held;
+            EXPECT_NE(g.actionId, action);
+        }
+    }
+}
+
+TEST(GilvaneAttacks, RingsOfEightDrawOncePerMote) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    SeedRandom(11);
+    // Each mote draws its angle offset, then its own start draws its spin.
+    std::vector<uint32_t> draws;
+    for (int i = 0; i < 8; ++i) {
+        draws.push_back(RandomInt(30));
+        RandomInt(10);
+    }
+    SeedRandom(11);
+    g.SetAction(321);
+    for (int i = 0; i < 60 && Objects(g, 820).empty(); ++i) Step(g);
+    const auto motes = Objects(g, 820, 0);
+    ASSERT_EQ(motes.size(), 8u);
+    for (size_t i = 0; i < motes.size(); ++i) {
+        const float a = static_cast<float>(draws[i]) + 45.0f * static_cast<float>(i);
+        EXPECT_FLOAT_EQ(motes[i]->ParameterFloat(0), a);
+        EXPECT_EQ(motes[i]->layer, a < 180.0f ? 1 : -1);
+    }
+}
+
+TEST(GilvaneObjects, PillarAndBlockRiseInsideTheirMasks) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    const int32_t spot[3] = {FloatParameter(0.0f), FloatParameter(30.0f), FloatParameter(4.0f)};
+    g.SpawnObject(815, 700.0f, 0.0f, 1, 1, spot, 3);
+    for (int i = 0; i < 40 && Objects(g, 815, 0).empty(); ++i) Step(g);
+    const auto pillars = Objects(g, 815, 0);
+    ASSERT_EQ(pillars.size(), 1u);
+    ASSERT_TRUE(pillars[0]->maskSprite);
+    EXPECT_EQ(pillars[0]->maskSprite->y, 0.0f);
+    EXPECT_EQ(pillars[0]->maskSprite->x, 700.0f);
+
+    const int32_t block[4] = {FloatParameter(0.0f), FloatParameter(0.0f), FloatParameter(0.0f),
+                              FloatParameter(4.0f)};
+    CharacterObject* b = g.SpawnObject(830, 600.0f, 0.0f, 1, 1, block, 4);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->maskSprite);
+    for (int i = 0; i < 60 && b->sequenceIndex == 0; ++i) Step(g);
+    // Out of sight it waits its turn, then falls without its mask.
+    EXPECT_EQ(b->sequenceIndex, 1);
+    EXPECT_FALSE(b->maskSprite);
+    EXPECT_EQ(b->y, 1300.0f);
+}
+
+TEST(GilvaneInvariants, EveryActionBuiltComesToRest) {
+    SampleWorld world;
+    // clang-format off
+    const int16_t kActions[] = {
+        1, 3, 6, 7, 8, 9, 10, 197, 198, 199, 200, 201, 202, 203, 204, 208, 209, 210,
+        211, 212, 214, 215, 220, 221, 222, 223, 224, 225, 226,
+        300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 320, 321, 330,
+        400, 401, 402, 404, 406, 407, 408, 409, 410, 411, 412, 414, 415, 416, 418,
+        500, 501, 502, 503, 520, 521, 540, 541, 580, 581, 730, 797, 798,
+    };
+    // clang-format on
+    for (int16_t action : kActions) {
+        for (bool air : {false, true}) {
+            Pair p;
+            Gilvane& g = *p.a;
+            g.y = air ? 250.0f : 0.0f;
+            g.SetAction(action);
+            int n = 0;
+            for (; n < 900; ++n) {
+                Step(g);
+                ASSERT_FALSE(std::isnan(g.x) || std::isnan(g.y)) << action;
+                if ((g.actionId == 0 || g.actionId == 2 || g.actionId == 700) && g.y <= 0.0f) break;
+                if (g.actionId == 1 || g.actionId == 3) continue;
+            }
+            EXPECT_LT(n, 900) << action << (air ? " air" : " ground") << " stuck in " << g.actionId;
+        }
+    }
+}
+
+TEST(GilvaneInvariants, EveryObjectKindEndsAndMirrors) {
+    SampleWorld world;
+    const struct {
+        int16_t id;
+        float sequence;
+    } kKinds[] = {
+        {800, 0},  {800, 1}, {800, 2},  {800, 3},  {801, 0},  {801, 2},  {801, 5},  {801, 6},
+        {801, 8},  {801, 9}, {801, 10}, {801, 12}, {810, 0},  {810, 1},  {810, 6},  {815, 4},
+        {815, 5},  {820, 0}, {820, 1},  {820, 2},  {830, 0},  {830, 5},  {848, 10}, {848, 11},
+        {848, 13}, {848, 0}, {998, 0},  {811, 0},  {812, 1},  {825, 0},  {826, 0},  {831, 0},
+        {831, 3},  {832, 2}, {855, 0},  {855, 5},  {855, 10}, {855, 15}, {860, 0},
+    };
+    for (const auto& k : kKinds) {
+        float endX[2] = {};
+        for (int side = 0; side < 2; ++side) {
+            SeedRandom(5);
+            Pair p;
+            Gilvane& g = *p.a;
+            // The opponent straight above the spawn point, so that homing
+            // turns mirror too.
+            p.b->x = 640.0f;
+            p.b->y = 400.0f;
+            const int8_t f = side == 0 ? 1 : -1;
+            g.x = 640.0f;
+            g.facing = f;
+            const int32_t values[4] = {FloatParameter(20.0f), FloatParameter(6.0f),
+                                       FloatParameter(k.sequence), FloatParameter(2.0f)};
+            CharacterObject* o = g.SpawnObject(k.id, 640.0f, 200.0f, f, 1, values, 4);
+            ASSERT_NE(o, nullptr);
+            for (int i = 0; i < 3 && g.objectManager->GetObjectList().size() > 0; ++i) Step(g);
+            endX[side] = o->alive ? o->x - 640.0f : 0.0f;
+            int n = 0;
+            for (; n < 3000 && !g.objectManager->GetObjectList().empty(); ++n) {
+                Step(g);
+                // No kind multiplies without bound.
+                ASSERT_LT(g.objectManager->GetObjectList().size(), 1000u) << k.id;
+                for (CharacterObject* c : g.objectManager->GetObjectList())
+                    ASSERT_FALSE(std::isnan(c->x) || std::isnan(c->y)) << k.id;
+            }
+            EXPECT_LT(n, 3000) << k.id << " sequence " << k.sequence;
+        }
+        EXPECT_FLOAT_EQ(endX[0], -endX[1]) << k.id << " sequence " << k.sequence;
+    }
+}
+
+TEST(GilvaneComputer, SharedRoutineFightsWithNormalsBulletsAndSkills) {
+    SampleWorld world;
+    const int32_t savedLevel = g_cpuLevel;
+    g_cpuLevel = 3;
+    Pair p;
+    std::set<int16_t> seen;
+    for (int frame = 0; frame < 6000; ++frame) {
+        for (Gilvane* f : {p.a.get(), p.b.get()}) {
+            f->health = f->maxHealth;
+            f->UpdateInput();
+            f->UpdateMovementAndDecision();
+        }
+        for (Gilvane* f : {p.a.get(), p.b.get()}) f->Update();
+        for (Gilvane* f : {p.a.get(), p.b.get()}) f->objectManager->Update();
+        for (Gilvane* f : {p.a.get(), p.b.get()}) {
+            f->ApplyMovement();
+            f->SettleStatus();
+            f->CountDownTimers();
+            seen.insert(f->actionId);
+        }
+    }
+    g_cpuLevel = savedLevel;
+    auto any = [&seen](int lo, int hi) {
+        return seen.lower_bound(static_cast<int16_t>(lo)) != seen.end() &&
+               *seen.lower_bound(static_cast<int16_t>(lo)) <= hi;
+    };
+    EXPECT_TRUE(any(300, 330));
+    EXPECT_TRUE(any(400, 418));
+    EXPECT_TRUE(any(500, 599));
+}
+
+TEST(GilvaneStory, ScriptCommandsPlaceWaitAndPassOn) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    EXPECT_FALSE(g.RunCharacterScriptCommand(5));
+    EXPECT_EQ(g.actionId, 0);
+    EXPECT_EQ(g.x, 0.0f);
+    EXPECT_FALSE(g.RunCharacterScriptCommand(7));   // already standing
+    EXPECT_TRUE(g.RunCharacterScriptCommand(102));  // waits for 700
+    EXPECT_FALSE(g.RunCharacterScriptCommand(30));
+    EXPECT_EQ(g.actionId, 700);
+    EXPECT_EQ(g.x, 800.0f);
+    EXPECT_FALSE(g.RunCharacterScriptCommand(102));
+    EXPECT_TRUE(g.RunCharacterScriptCommand(12345));  // unknown commands stay pending
+    EXPECT_FALSE(g.RunCharacterScriptCommand(101));
+    EXPECT_EQ(g.actionId, 798);
+    for (int i = 0; i < 600 && g.actionId == 798; ++i) Step(g);
+    // The entrance lands on its fixed spot and rests in the story stance.
+    EXPECT_EQ(g.x, 800.0f);
+    EXPECT_EQ(g.actionId, 700);
+}
+
+TEST(GilvaneStory, CardControlOpensThePhaseThenLeapsToTheCentre) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    g.controlMode = 2;
+    g.hand.push_back(HandCard{8, 2000, {}});
+    g.handCount = 1;
+    g.UpdateCardDrivenControl();
+    EXPECT_EQ(g.actionId, 770);
+    std::set<int16_t> seen;
+    for (int i = 0; i < 400; ++i) {
+        g.UpdateCardDrivenControl();
+        Step(g);
+        seen.insert(g.actionId);
+    }
+    EXPECT_EQ(g.phaseStarted, 1);
+    EXPECT_TRUE(seen.count(730));
+}
+
+}  // namespace

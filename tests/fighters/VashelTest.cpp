@@ -1,0 +1,492 @@
+// Vashel's rules. The decision, the registries of orbiters and placed relays
+// and the computer opponent run on the synthetic test pattern (BexlaWorld.h:
+// every id 10 sequences of 10 one-tick frames); the invariants over every
+// action and doll run on Vashel's own sample pattern, whose sequences and
+// holds are the ones her scripts step through.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/CharacterObject.h"
+#include "battle/MusicSeam.h"
+#include "battle/ShellSeam.h"
+#include "fighters/vashel/Vashel.h"
+#include "tests/fighters/BexlaWorld.h"
+#include "tests/fixtures/ScopedSeam.h"
+#include "tools/SampleVashel.h"
+
+namespace {
+
+std::unique_ptr<Vashel> MakeVashel(uint8_t side) {
+    PlayerSetup setup;
+    setup.side = side;
+    setup.controlKind = kControlComputer;
+    std::unique_ptr<Vashel> v(static_cast<Vashel*>(CreateVashel(setup)));
+    v->controlMode = 1;
+    v->ResetForRound();
+    return v;
+}
+
+struct VashelPair {
+    std::unique_ptr<Vashel> a = MakeVashel(0);
+    std::unique_ptr<Vashel> b = MakeVashel(1);
+    VashelPair() {
+        a->SetOpponent(b.get());
+        b->SetOpponent(a.get());
+        a->x = 400.0f;
+        b->x = 800.0f;
+        a->facing = 1;
+        b->facing = -1;
+    }
+};
+
+void Step(Vashel& f) {
+    f.Update();
+    f.ApplyMovement();
+    f.SettleStatus();
+    f.CountDownTimers();
+    f.objectManager->Update();
+}
+
+std::vector<CharacterObject*> Objects(Vashel& f, int16_t id, int16_t sequence = -1) {
+    std::vector<CharacterObject*> out;
+    for (CharacterObject* o : f.objectManager->GetObjectList())
+        if (o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence)) out.push_back(o);
+    return out;
+}
+
+void GiveCard(Vashel& v, uint16_t id) {
+    v.hand.clear();
+    v.hand.push_back(HandCard{id, 1, {}});
+    v.handCount = 1;
+    v.handCapacity = 5;
+}
+
+// ---- Class and registries -----------------------------------------------------
+
+TEST(VashelClass, RoundResetClearsTheRegistriesAndTheClockWraps) {
+    bexlatest::World world;
+    VashelPair p;
+    Vashel& v = *p.a;
+    v.orbiterCount = 3;
+    v.placedCount = 4;
+    v.orbitClock = 200;
+    v.patternBulletCount = -3;
+    v.launchRequest = 1;
+    for (int i = 0; i < 4; ++i) {
+        v.placedX[i] = v.placedY[i] = 50.0f;
+        v.placedSignal[i] = 1;
+    }
+    v.ResetForRound();
+    EXPECT_EQ(v.orbiterCount, 0);
+    EXPECT_EQ(v.placedCount, 0);
+    EXPECT_EQ(v.orbitClock, 0);
+    EXPECT_EQ(v.patternBulletCount, 0);
+    EXPECT_EQ(v.launchRequest, 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(v.placedX[i], 0.0f);
+        EXPECT_EQ(v.placedSignal[i], 0);
+    }
+    EXPECT_FLOAT_EQ(v.shadowOffset, -6.0f);
+
+    // The clock runs 358, 359, 0, also during hit stop; a fighter at 0
+    // health keeps no orbiters or relays.
+    v.orbitClock = 358;
+    v.hitStop = 5;
+    v.orbiterCount = 2;
+    v.placedCount = 1;
+    v.Update();
+    EXPECT_EQ(v.orbitClock, 359);
+    EXPECT_EQ(v.orbiterCount, 2);
+    v.health = 0;
+    v.Update();
+    EXPECT_EQ(v.orbitClock, 0);
+    EXPECT_EQ(v.orbiterCount, 0);
+    EXPECT_EQ(v.placedCount, 0);
+}
+
+// ---- Decision -------------------------------------------------------------------
+
+TEST(VashelDecision, StartsTheRowTheInputsSelect) {
+    struct Case {
+        const char* what;
+        int16_t from;
+        int32_t button;  // -1 none
+        int32_t stickX, stickY;
+        uint32_t special;
+        int16_t orbiters, placed;
+        int32_t contact;
+        bool orbiterVersion;  // skill 3's second version held
+        int16_t expected;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"A near", 0, 0, 0, 0, 0, 0, 0, 0, false, 300},
+        {"A forward", 0, 0, 1, 0, 0, 0, 0, 0, false, 302},
+        {"A down", 0, 0, 0, 1, 0, 0, 0, 0, false, 303},
+        {"A down-forward", 0, 0, 1, 1, 0, 0, 0, 0, false, 304},
+        {"A back", 0, 0, -1, 0, 0, 0, 0, 0, false, 330},
+        {"A chain after contact", 300, 0, 0, 0, 0, 0, 0, 1, false, 320},
+        {"A back in a connected 300", 300, 0, -1, 0, 0, 0, 0, 1, false, 330},
+        {"A from the dash", 200, 0, 1, 0, 0, 0, 0, 0, false, 305},
+        {"B", 0, 1, 0, 0, 0, 0, 0, 0, false, 400},
+        {"B forward", 0, 1, 1, 0, 0, 0, 0, 0, false, 401},
+        {"B down", 0, 1, 0, 1, 0, 0, 0, 0, false, 402},
+        {"B from the dash", 200, 1, 1, 0, 0, 0, 0, 0, false, 408},
+        {"C", 0, 2, 0, 0, 0, 0, 0, 0, false, 410},
+        {"C down", 0, 2, 0, 1, 0, 0, 0, 0, false, 412},
+        {"236B", 0, -1, 0, 0, 0x2, 0, 0, 0, false, 500},
+        {"2N2C with no orbiter makes one", 0, -1, 0, 0, 0x40000000, 0, 0, 0, true, 568},
+        {"2N2C with one launches it", 0, -1, 0, 0, 0x40000000, 1, 0, 0, true, 565},
+        {"2N2B with three launches all", 0, -1, 0, 0, 0x20000000, 3, 0, 0, true, 566},
+        {"2N2B with a relay triggers it", 0, -1, 0, 0, 0x20000000, 0, 1, 0, false, 560},
+        {"623B", 0, -1, 0, 0, 0x200, 0, 0, 0, false, 520},
+        {"214C", 0, -1, 0, 0, 0x40, 0, 0, 0, false, 541},
+        {"2N2B without a relay or version", 0, -1, 0, 0, 0x20000000, 0, 0, 0, false, 0},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        bexlatest::World world;
+        VashelPair p;
+        Vashel& v = *p.a;
+        v.x = 700.0f;  // 100 from the opponent
+        v.SetAction(c.from);
+        v.contactState = c.contact;
+        v.spirit = 1000;
+        v.stickX = c.stickX;
+        v.stickY = c.stickY;
+        if (c.button >= 0) v.buttons[c.button] = 2;
+        v.specialCommandBits = c.special;
+        v.orbiterCount = c.orbiters;
+        v.placedCount = c.placed;
+        if (c.orbiterVersion) v.bonusTable[7] = 1;
+        v.DecideAction();
+        EXPECT_EQ(v.actionId, c.expected) << c.what;
+    }
+}
+
+TEST(VashelDecision, RelayCardsNeedARelayAndShotsNeedAnOrb) {
+    bexlatest::World world;
+    VashelPair p;
+    Vashel& v = *p.a;
+    // Card 107 on the ground with three orbiters launches them all.
+    v.spirit = 1000;
+    v.orbiterCount = 3;
+    v.cardGauge = 500;
+    GiveCard(v, 107);
+    v.buttons[5] = 1;
+    v.DecideAction();
+    EXPECT_EQ(v.actionId, 566);
+    // Card 103 or 111 without a relay does nothing.
+    for (uint16_t card : {103, 111}) {
+        v.SetAction(0);
+        GiveCard(v, card);
+        v.buttons[5] = 1;
+        v.DecideAction();
+        EXPECT_EQ(v.actionId, 0) << card;
+    }
+    // A B shot is refused below one orb; the dash's B is not.
+    v.hand.clear();
+    v.handCount = 0;
+    v.buttons[5] = 0;
+    v.spirit = 199;
+    v.buttons[1] = 2;
+    v.DecideAction();
+    EXPECT_EQ(v.actionId, 0);
+    v.SetAction(200);
+    v.stickX = 1;
+    v.DecideAction();
+    EXPECT_EQ(v.actionId, 408);
+}
+
+// ---- Computer opponent ----------------------------------------------------------
+
+TEST(VashelComputer, AtZeroOpponentHealthOnlyClearsTheInputsAndCountsDown) {
+    bexlatest::World world;
+    VashelPair p;
+    Vashel& v = *p.a;
+    p.b->health = 0;
+    v.buttons[0] = 5;
+    v.commandBits = 3;
+    v.fighterCounters[2] = 7;
+    v.UpdateComputerControl();
+    EXPECT_EQ(v.buttons[0], 0);
+    EXPECT_EQ(v.commandBits, 0u);
+    EXPECT_EQ(v.fighterCounters[2], 6);
+    EXPECT_EQ(v.fighterCounters[1], 0) << "no plan is chosen";
+}
+
+TEST(VashelComputer, APlanNineDashSetsItsInputsOnceAndEndsWhileStanding) {
+    bexlatest::World world;
+    VashelPair p;
+    Vashel& v = *p.a;
+    v.fighterCounters[1] = 9;
+    v.fighterCounters[2] = 30;
+    v.UpdateComputerControl();
+    EXPECT_EQ(v.commandBits, static_cast<uint32_t>(kCommandDashRight));
+    EXPECT_EQ(v.stickX, 1);
+    EXPECT_EQ(v.fighterCounters[1], 0);
+}
+
+// ---- Invariants on the sample pattern ---------------------------------------------
+
+class VashelSample : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const tools::ArchiveEntry& e : tools::SampleVashelEntries()) {
+            if (e.name != "data/character/vashel/vashel.pat") continue;
+            std::string error;
+            ASSERT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "vashel", nullptr,
+                                                  g_commonPatterns.map, g_commonPatterns.queue,
+                                                  g_commonPatterns.textures, &error))
+                << error;
+        }
+        ClearGroundHeights();
+        SeedRandom(11);
+    }
+    void TearDown() override {
+        g_commonPatterns.map.clear();
+        g_commonPatterns.queue.clear();
+        g_commonPatterns.textures.clear();
+    }
+};
+
+// What the final phase reports to the shell.
+struct ShellCalls {
+    int successes = 0;
+    int32_t opponent = -2, own = -2, card = -2, value = -2;
+    int32_t fadeMs = -1, fadePercent = -1;
+};
+ShellCalls* g_calls = nullptr;
+
+TEST_F(VashelSample, TheFinalPhaseCountsItsCardEndsTheStoryBattleAndFadesTheMusic) {
+    fixtures::ScopedSeam<BattleShellSeam> shell(g_battleShellSeam);
+    ShellCalls calls;
+    g_calls = &calls;
+    g_battleShellSeam.countCardSuccess = [](int32_t opponent, int32_t own, int32_t card,
+                                            int32_t value) {
+        ++g_calls->successes;
+        g_calls->opponent = opponent, g_calls->own = own, g_calls->card = card,
+        g_calls->value = value;
+    };
+    fixtures::ScopedSeam<BattleMusicSeam> music(g_battleMusicSeam);
+    g_battleMusicSeam.setBgmVolume = [](int32_t ms, int32_t percent) {
+        g_calls->fadeMs = ms, g_calls->fadePercent = percent;
+    };
+    VashelPair p;
+    Vashel& v = *p.a;
+    v.characterId = kVashelCharacterId;
+    p.b->characterId = 0;
+    v.controlMode = 2;
+    v.SetAction(kActionStoryCardPhase);
+    GiveCard(v, 17);
+    v.cardPhaseTimeLeft = 1234;
+    // The control starts the jump to the centre once, from rest.
+    v.UpdateCardDrivenControl();
+    EXPECT_EQ(v.actionId, 750);
+    EXPECT_EQ(v.fighterCounters[3], 1);
+    // Jump, land at the centre, declare: the countdown runs from 60 and the
+    // keeper 940 appears.
+    for (int i = 0; i < 400 && v.actionId != 751; ++i) Step(v);
+    ASSERT_EQ(v.actionId, 751);
+    EXPECT_FLOAT_EQ(v.x, 640.0f);
+    for (int i = 0; i < 40 && Objects(v, 940).empty(); ++i) Step(v);
+    ASSERT_EQ(Objects(v, 940).size(), 1u);
+    EXPECT_EQ(v.displayCounter, 60);
+    EXPECT_EQ(v.phaseWon, 1);
+    // Time up: 752 counts the card once, 240 updates in, and ends the battle.
+    v.displayCounter = 0;
+    Step(v);
+    ASSERT_EQ(v.actionId, 752);
+    for (int i = 0; i < 400 && v.down != 3; ++i) Step(v);
+    EXPECT_EQ(v.down, 3);
+    EXPECT_EQ(calls.successes, 1);
+    EXPECT_EQ(calls.opponent, 0);
+    EXPECT_EQ(calls.own, kVashelCharacterId);
+    EXPECT_EQ(calls.card, 17);
+    // The card's time left, which the status counts down meanwhile.
+    EXPECT_GT(calls.value, 0);
+    EXPECT_LT(calls.value, 1234);
+    EXPECT_EQ(calls.fadeMs, 3000);
+    EXPECT_EQ(calls.fadePercent, 0);
+    EXPECT_EQ(v.phaseWon, 0);
+    for (int i = 0; i < 300; ++i) Step(v);
+    EXPECT_EQ(calls.successes, 1) << "counted once";
+    g_calls = nullptr;
+}
+
+TEST_F(VashelSample, ScriptCommandsWaitAndMove) {
+    VashelPair p;
+    Vashel& v = *p.a;
+    EXPECT_FALSE(v.RunCharacterScriptCommand(50));
+    EXPECT_EQ(v.actionId, 797);
+    EXPECT_TRUE(v.RunCharacterScriptCommand(7)) << "waits until standing";
+    for (int i = 0; i < 400 && v.actionId != 0; ++i) Step(v);
+    EXPECT_EQ(v.actionId, 0);
+    EXPECT_FLOAT_EQ(v.x, 480.0f) << "797 never ends right of 480";
+    EXPECT_FALSE(v.RunCharacterScriptCommand(7));
+    EXPECT_TRUE(v.RunCharacterScriptCommand(9999)) << "an unknown command stays busy";
+    EXPECT_FALSE(v.RunCharacterScriptCommand(8));
+    EXPECT_EQ(Objects(v, 999).size(), 1u);
+}
+
+bool Finite(const AttackObject& o) {
+    return std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.speedX) &&
+           std::isfinite(o.speedY) && std::isfinite(o.scaleX) && std::isfinite(o.scaleY);
+}
+
+TEST_F(VashelSample, OrbitersThreeAtMostAndTheLaunchTakesTheHighestSlotFirst) {
+    VashelPair p;
+    Vashel& v = *p.a;
+    v.spirit = 1000;
+    // Four uses of the orbiter skill: the count stays at 3 and the fourth
+    // doll takes slot 3 again.
+    for (int n = 0; n < 4; ++n) {
+        v.SetAction(568);
+        for (int i = 0; i < 60 && v.actionId == 568; ++i) Step(v);
+    }
+    EXPECT_EQ(v.orbiterCount, 3);
+    ASSERT_EQ(Objects(v, 830).size(), 4u);
+    std::multiset<float> slots;
+    for (CharacterObject* o : Objects(v, 830)) slots.insert(o->ParameterFloat(2));
+    EXPECT_EQ(slots, (std::multiset<float>{1.0f, 2.0f, 3.0f, 3.0f}));
+
+    // One launch converts the slot-3 dolls whose slot equals the count: the
+    // first one met takes the request, the count falls to 2.
+    v.SetAction(565);
+    EXPECT_EQ(v.launchRequest, 1);
+    Step(v);
+    EXPECT_EQ(v.orbiterCount, 2);
+    EXPECT_EQ(v.launchRequest, 0);
+    EXPECT_EQ(Objects(v, 831).size(), 1u);
+    EXPECT_EQ(Objects(v, 831)[0]->ParameterFloat(2), 3.0f);
+
+    // The launch of every orbiter converts the rest in one pass.
+    v.SetAction(566);
+    Step(v);
+    EXPECT_EQ(Objects(v, 830).size(), 0u);
+    EXPECT_EQ(Objects(v, 834).size(), 3u);
+    EXPECT_EQ(v.orbiterCount, 0) << "four dolls on a count of three leave it at 0, not below";
+}
+
+TEST_F(VashelSample, ARelayDollTakesASlotUpToTheLimitAndTheTriggerTurnsIt) {
+    VashelPair p;
+    Vashel& v = *p.a;
+    const int32_t raw[3] = {FloatParameter(0.0f), FloatParameter(40.0f), FloatParameter(0.0f)};
+    // Two dolls at level 0 of cards 103 and 111: the limit is 1, so both
+    // take slots 0 and 1; a third finds none and stays returning.
+    for (int n = 0; n < 3; ++n) v.SpawnObject(805, 300.0f + 100.0f * n, 100.0f, 1, 1, raw, 3);
+    v.SetAction(0);
+    for (int i = 0; i < 200 && Objects(v, 805, 8).size() < 2; ++i) Step(v);
+    ASSERT_EQ(v.placedCount, 2);
+    for (int i = 0; i < 5; ++i) Step(v);
+    EXPECT_EQ(v.placedCount, 2);
+    std::set<int16_t> slots;
+    for (CharacterObject* o : Objects(v, 805, 8)) {
+        auto* doll = static_cast<VashelObject*>(o);
+        slots.insert(doll->placedSlot);
+        EXPECT_FLOAT_EQ(v.placedX[doll->placedSlot], doll->x);
+    }
+    EXPECT_EQ(slots, (std::set<int16_t>{0, 1}));
+
+    // The trigger 560 in its sequence 1 turns every placed relay into the
+    // spinning doll 825 and gives the slots back.
+    v.SetActionSequence(560, 1);
+    Step(v);
+    EXPECT_EQ(v.placedCount, 0);
+    EXPECT_EQ(Objects(v, 825, 1).size(), 2u);
+}
+
+TEST_F(VashelSample, EveryActionComesToRestWithoutNaNAndItsDollsEnd) {
+    static constexpr int16_t kActions[] = {
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202,
+        203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224,
+        225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321,
+        322, 330, 400, 401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416,
+        418, 500, 501, 505, 506, 507, 508, 510, 511, 560, 565, 566, 567, 568, 569};
+    const std::set<int16_t> rest = {0, 1, 2, 3, 9, 10, kActionStoryCardPhase};
+    for (int16_t id : kActions) {
+        for (int8_t facing : {1, -1}) {
+            VashelPair p;
+            Vashel& v = *p.a;
+            v.facing = facing;
+            v.spirit = 1000;
+            const bool air = (id >= 306 && id <= 310) || id == 404 || id == 406 || id == 409 ||
+                             (id >= 414 && id <= 416) || id == 507 || id == 508 || id == 567 ||
+                             id == 522 || id == 523 || id == 542 || id == 543 || id == 547 ||
+                             id == 548 || id == 569 || (id >= 202 && id <= 203) || id == 214 ||
+                             id == 217 || id == 225 || id == 226 || id == 9;
+            if (air) v.y = 200.0f;
+            v.SetAction(id);
+            int updates = 0;
+            bool left = false;
+            while (updates < 3000) {
+                Step(v);
+                Step(*p.b);
+                ++updates;
+                ASSERT_TRUE(Finite(v)) << "action " << id;
+                if (v.actionId != id) left = true;
+                if (left && rest.count(v.actionId)) break;
+            }
+            EXPECT_TRUE(rest.count(v.actionId)) << "action " << id << " ends in " << v.actionId;
+            // Standing on, every doll but the orbiters and placed relays ends.
+            for (int i = 0; i < 1500; ++i) Step(v);
+            for (CharacterObject* o : v.objectManager->GetObjectList()) {
+                const bool kept =
+                    o->actionId == 830 || (o->actionId == 805 && o->sequenceIndex == 8);
+                EXPECT_TRUE(kept || (o->actionId == 805 && o->sequenceIndex == 7))
+                    << "action " << id << " left object " << o->actionId << " in sequence "
+                    << o->sequenceIndex;
+                EXPECT_TRUE(Finite(*o));
+            }
+        }
+    }
+}
+
+TEST_F(VashelSample, EveryDollEndsWithoutNaNMirrorsItsFacingAndThePoolRefills) {
+    struct ObjectCase {
+        int16_t id;
+        std::vector<int16_t> sequences;
+    };
+    const ObjectCase kObjects[] = {
+        {800, {0, 3, 8}}, {801, {0, 7, 10}},
+        {802, {0}},       {803, {0}},
+        {804, {0, 8}},    {806, {0, 9}},
+        {810, {0}},       {811, {0}},
+        {812, {0}},       {849, {1, 6, 8, 11, 13, 16, 17, 19, 21, 23, 24}},
+    };
+    for (const ObjectCase& c : kObjects) {
+        for (int16_t s : c.sequences) {
+            float endX[2] = {};
+            for (int side = 0; side < 2; ++side) {
+                SeedRandom(11);
+                VashelPair p;
+                Vashel& v = *p.a;
+                v.x = 640.0f;
+                p.b->x = 640.0f + 300.0f * (side == 0 ? 1.0f : -1.0f);
+                v.facing = side == 0 ? 1 : -1;
+                const int32_t raw[4] = {FloatParameter(10.0f), FloatParameter(12.0f),
+                                        FloatParameter(static_cast<float>(s)),
+                                        FloatParameter(0.0f)};
+                v.SpawnObject(c.id, v.x, 150.0f, v.facing, 1, raw, 4);
+                int updates = 0;
+                while (!v.objectManager->GetObjectList().empty() && updates < 3000) {
+                    Step(v);
+                    ++updates;
+                    for (CharacterObject* o : v.objectManager->GetObjectList())
+                        ASSERT_TRUE(Finite(*o)) << c.id << ":" << s;
+                    if (!Objects(v, c.id).empty()) endX[side] = Objects(v, c.id)[0]->x - v.x;
+                }
+                EXPECT_TRUE(v.objectManager->GetObjectList().empty())
+                    << c.id << ":" << s << " still alive after " << updates;
+            }
+            EXPECT_NEAR(endX[0], -endX[1], 0.5f) << c.id << ":" << s << " mirrors";
+        }
+    }
+}
+
+}  // namespace

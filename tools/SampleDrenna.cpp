@@ -1,0 +1,135 @@
+#include "tools/SampleDrenna.h"
+
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace {
+
+using S = FighterShape;
+constexpr uint32_t Seq(int n) { return 1u << n; }
+constexpr uint32_t All(int n) { return (1u << n) - 1u; }
+
+// Sequences as Drenna's rules read them: take-offs in sequence 0, flights and
+// falls that hold until a landing, throws long enough for their volleys,
+// objects whose life their own rules decide.
+// clang-format off
+const FighterShape kMovementShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {197, 3, Seq(1), S::kGround, 5}, {198, 3, Seq(1), S::kGround, 5},
+    {199, 1, 0, S::kGround, 10, 3},
+    {200, 2, Seq(1), S::kGround, 4, 3}, {223, 2, Seq(1), S::kGround, 4, 3},
+    {201, 4, Seq(2), S::kAir, 3}, {224, 4, Seq(2), S::kAir, 3},
+    {202, 3, Seq(2), S::kAir, 3}, {203, 3, Seq(2), S::kAir, 3},
+    {225, 3, Seq(2), S::kAir, 3}, {226, 3, Seq(2), S::kAir, 3},
+    {204, 1, 0, S::kGround},
+    {208, 3, Seq(2), S::kAir}, {209, 3, Seq(2), S::kAir}, {210, 3, Seq(2), S::kAir},
+    {211, 3, Seq(2), S::kAir}, {212, 3, Seq(2), S::kAir},
+    {220, 3, Seq(2), S::kAir}, {222, 3, Seq(2), S::kAir},
+    {214, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4), S::kAir},
+    {215, 1, 0, S::kGround},
+};
+// Normal attacks: enough frames for every frame their rules name, and for
+// the volleys and streams that follow the throw.
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 5, 3}, {330, 1, 0, S::kGround, 5, 3},
+    {301, 1, 0, S::kGround, 6, 3}, {321, 1, 0, S::kGround, 6, 3},
+    {320, 1, 0, S::kGround, 4, 3}, {322, 1, 0, S::kGround, 5, 3},
+    {303, 1, 0, S::kGround, 6, 3}, {305, 1, 0, S::kGround, 7, 3},
+    {302, 5, Seq(1), S::kGround, 4, 3}, {304, 8, Seq(2) | Seq(6), S::kGround, 5, 3},
+    {306, 1, 0, S::kAir, 6, 3}, {307, 2, 0, S::kAir, 4, 3},
+    {308, 2, 0, S::kAir, 10, 3}, {309, 2, 0, S::kAir, 6, 3},
+    {400, 2, 0, S::kGround, 10, 4}, {401, 2, 0, S::kGround, 10, 4},
+    {402, 2, 0, S::kGround, 10, 4},
+    {404, 3, 0, S::kAir, 10, 4}, {406, 3, 0, S::kAir, 10, 4},
+    {408, 1, 0, S::kGround, 8, 3},
+    {410, 2, 0, S::kGround, 10, 3}, {411, 2, 0, S::kGround, 9, 3},
+    {412, 2, 0, S::kGround, 7, 3},
+    {414, 3, 0, S::kAir, 10, 3}, {415, 3, 0, S::kAir, 9, 3}, {416, 3, 0, S::kAir, 9, 3},
+    {418, 1, 0, S::kGround, 9, 3},
+};
+// Spell cards: the releasing sequences hold until their rules move on.
+const FighterShape kSpellShapes[] = {
+    {600, 3, Seq(1), S::kGround, 4, 3}, {601, 6, Seq(4), S::kGround, 3, 3},
+    {603, 3, Seq(1), S::kGround, 4, 3}, {604, 6, Seq(1) | Seq(4), S::kGround, 3, 3},
+    {606, 3, Seq(1), S::kGround, 9, 3}, {656, 4, Seq(1), S::kAir, 9, 3},
+    {609, 6, Seq(1) | Seq(4), S::kGround, 3, 3},
+};
+// Story and card-driven actions.
+const FighterShape kStoryShapes[] = {
+    {710, 3, Seq(1), S::kGround, 8, 3}, {711, 6, Seq(4), S::kAir, 8, 3},
+    {722, 5, Seq(1) | Seq(3), S::kGround, 3, 3}, {730, 6, Seq(1) | Seq(4), S::kGround, 3, 3},
+    {740, 6, Seq(1) | Seq(3) | Seq(4), S::kGround, 3, 3},
+    {770, 1, 0, S::kGround, 8, 3},
+    {795, 2, Seq(0), S::kAir, 2, 3}, {797, 4, Seq(2), S::kAir, 2, 3},
+};
+// Objects: a knife's flight is its first frame, long enough to cross the
+// stage; the sequences that end by their rules loop.
+const FighterShape kObjectShapes[] = {
+    {800, 8, 0, S::kObject, 3, 60}, {801, 4, 0, S::kObject, 3, 60},
+    {802, 4, 0, S::kObject, 5, 10}, {803, 5, 0, S::kObject, 2, 90},
+    {813, 11, All(11), S::kObject, 2},
+    {849, 3, Seq(0) | Seq(1), S::kObject, 2},
+    {850, 6, Seq(0) | Seq(1) | Seq(2) | Seq(4) | Seq(5), S::kObject, 2, 60},
+    {851, 1, Seq(0), S::kObject}, {854, 1, Seq(0), S::kObject},
+    {853, 8, All(8), S::kObject, 2, 60},
+    {856, 4, 0, S::kObject, 2, 200}, {859, 7, All(7), S::kObject, 2},
+    {900, 3, 0, S::kObject, 2, 200},
+    {920, 4, 0, S::kObject, 4, 400}, {930, 4, 0, S::kObject, 4, 400},
+    {998, 2, Seq(0), S::kObject}, {999, 9, Seq(4) | Seq(6), S::kObject},
+    // The knives' trail textures.
+    {990, 1, 0, S::kObject}, {994, 1, 0, S::kObject},
+};
+// clang-format on
+
+// Drenna's built spell cards (the others have no action yet) and, as a story
+// opponent, the walker phases 0..3 and the time-stop attackers 8 and 12.
+// clang-format off
+const SampleCard kCards[] = {
+    {200, "Knife Whirl", 2, 2, 1, 0, 0, -1},   {201, "Slowed Hours", 2, 4, 3, 0, 0, -1},
+    {203, "Bursting Blades", 2, 3, 2, 0, 0, -1}, {204, "Stopped Clock", 2, 5, 4, 0, 0, -1},
+    {206, "Blade Halo", 2, 3, 2, 0, 0, -1},     {209, "Holding Clocks", 2, 4, 3, 0, 0, -1},
+};
+const SampleCard kStoryCards[] = {
+    {0, "Knife Ring", 0, 2000, 1, 0, 0, -1}, {1, "Leaping Ring", 0, 2500, 1, 0, 0, -1},
+    {2, "Ring Dance", 0, 3000, 1, 0, 0, -1}, {3, "Ring Storm", 0, 3500, 1, 0, 0, -1},
+    {8, "Frozen Wall", 0, 3000, 1, 0, 0, -1}, {12, "Frozen Circle", 0, 3500, 1, 0, 0, -1},
+};
+const int kDeck[20] = {200, 200, 200, 209, 201, 201, 201, 203, 203, 203,
+                       204, 204, 204, 206, 206, 206, 0,   0,   1,   1};
+// clang-format on
+
+// The sounds the code of these actions and objects plays.
+std::vector<int> Sounds() {
+    std::vector<int> sounds;
+    for (int n = 0; n <= 20; ++n) sounds.push_back(n);
+    for (int n = 50; n <= 57; ++n) sounds.push_back(n);
+    return sounds;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleDrennaEntries() {
+    std::vector<FighterShape> shapes;
+    shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
+    shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("drenna", shapes);
+    for (ArchiveEntry& e : SampleFighterSounds("drenna", Sounds())) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/drenna/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/drenna/storySpell.csv", SampleCardTableCsv(kStoryCards)});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    const std::string deckText = EncodeCsv({deck});
+    entries.push_back({"data/csv/drenna/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "drenna", kCards);
+    return entries;
+}
+
+}  // namespace tools

@@ -1,0 +1,155 @@
+#include "tools/SampleGilvane.h"
+
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace {
+
+using S = FighterShape;
+constexpr uint32_t Seq(int n) { return 1u << n; }
+
+// Sequences (and holding sequences) as Gilvane's rules read them: take-offs
+// in sequence 0, rises and falls that hold until the rules or a landing move
+// on, enough frames for every frame number an action's script names.
+// clang-format off
+const FighterShape kMovementShapes[] = {
+    {6, 3, Seq(1) | Seq(2), S::kAir}, {7, 3, Seq(1) | Seq(2), S::kAir},
+    {8, 3, Seq(1) | Seq(2), S::kAir},
+    {197, 1, 0, S::kGround, 8, 3}, {198, 1, 0, S::kGround, 8, 3}, {199, 1, 0, S::kGround, 6, 3},
+    {200, 2, Seq(1), S::kGround, 3, 3}, {223, 2, Seq(1), S::kGround, 3, 3},
+    {201, 3, Seq(1), S::kAir, 3, 3}, {224, 3, Seq(1), S::kAir, 3, 3},
+    {202, 3, Seq(2), S::kAir, 3, 3}, {203, 3, Seq(2), S::kAir, 3, 3},
+    {225, 3, Seq(2), S::kAir}, {226, 3, Seq(2), S::kAir},
+    {204, 1, 0, S::kGround},
+    {208, 3, Seq(1) | Seq(2), S::kAir}, {209, 3, Seq(1) | Seq(2), S::kAir},
+    {210, 3, Seq(1) | Seq(2), S::kAir}, {211, 3, Seq(1) | Seq(2), S::kAir},
+    {212, 3, Seq(1) | Seq(2), S::kAir}, {220, 3, Seq(1) | Seq(2), S::kAir},
+    {221, 3, Seq(1) | Seq(2), S::kAir}, {222, 3, Seq(1) | Seq(2), S::kAir},
+    {214, 12, Seq(2) | Seq(5) | Seq(7), S::kAir}, {215, 1, 0, S::kGround},
+};
+// Normal attacks: the held versions are sequence 1; the bullet attacks last
+// long enough for their bursts and streams to leave.
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 5, 3}, {330, 1, 0, S::kGround, 5, 3},
+    {301, 2, 0, S::kGround, 7, 3}, {302, 2, 0, S::kGround, 8, 3},
+    {303, 1, 0, S::kGround, 5, 3}, {304, 2, 0, S::kGround, 10, 3},
+    {305, 1, 0, S::kGround, 8, 3}, {306, 1, 0, S::kAir, 9, 3},
+    {307, 2, 0, S::kAir, 14, 3}, {308, 2, 0, S::kAir, 7, 3},
+    {309, 3, Seq(1), S::kAir, 6, 3},
+    {320, 1, 0, S::kGround, 12, 3}, {321, 1, 0, S::kGround, 10, 3},
+    {400, 2, 0, S::kGround, 9, 4}, {401, 2, 0, S::kGround, 9, 4},
+    {402, 2, 0, S::kGround, 9, 4}, {407, 2, 0, S::kGround, 9, 4},
+    {404, 3, 0, S::kAir, 15, 3}, {406, 3, 0, S::kAir, 15, 3}, {409, 3, 0, S::kAir, 15, 3},
+    {408, 1, 0, S::kGround, 13, 3},
+    {410, 1, 0, S::kGround, 8, 3}, {411, 2, 0, S::kGround, 8, 3},
+    {412, 1, 0, S::kGround, 8, 3},
+    {414, 2, 0, S::kAir, 17, 3}, {415, 3, 0, S::kAir, 15, 3}, {416, 2, 0, S::kAir, 8, 3},
+    {418, 1, 0, S::kGround, 8, 3},
+};
+// Skill actions built so far.
+const FighterShape kSpecialShapes[] = {
+    {500, 2, 0, S::kGround, 9, 3}, {501, 2, 0, S::kGround, 9, 3},
+    {502, 3, 0, S::kAir, 6, 3}, {503, 3, 0, S::kAir, 6, 3},
+    {505, 3, Seq(1), S::kGround, 4, 3}, {506, 3, Seq(1), S::kGround, 4, 3},
+    {507, 4, Seq(1), S::kAir, 8, 3}, {508, 4, Seq(1), S::kAir, 8, 3},
+    {510, 2, 0, S::kGround, 8, 3}, {511, 2, 0, S::kGround, 8, 3},
+    {520, 2, 0, S::kGround, 7, 3}, {521, 2, 0, S::kGround, 7, 3},
+    {540, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {541, 5, Seq(1) | Seq(3), S::kGround, 4, 3},
+    {580, 2, 0, S::kGround, 6, 3}, {581, 2, 0, S::kGround, 6, 3},
+    {560, 3, Seq(1), S::kGround, 4, 3}, {561, 3, Seq(1), S::kGround, 4, 3},
+    {565, 2, 0, S::kGround, 7, 3}, {566, 2, 0, S::kGround, 7, 3},
+    {567, 2, 0, S::kAir, 11, 3}, {568, 2, 0, S::kAir, 11, 3},
+    {585, 3, Seq(1), S::kGround, 5, 3}, {586, 3, Seq(1), S::kGround, 5, 3},
+    {590, 3, Seq(1), S::kGround, 8, 3}, {591, 3, Seq(1), S::kGround, 8, 3},
+};
+// Spell cards built so far: the orbiting stones and the floor circle.
+const FighterShape kSpellShapes[] = {
+    {605, 3, Seq(1), S::kGround, 6, 3}, {610, 3, Seq(1), S::kGround, 4, 3},
+};
+// Story actions: the card phase opening, the leap and the scripted entrances.
+const FighterShape kStoryShapes[] = {
+    {770, 1, 0, S::kGround, 9, 4}, {730, 3, Seq(1), S::kAir, 4, 4},
+    {788, 3, 0, S::kGround}, {795, 2, Seq(0), S::kAir},
+    {797, 4, Seq(0) | Seq(2), S::kAir}, {798, 4, Seq(0) | Seq(2), S::kAir},
+};
+// Objects: the ones whose life their rules decide (flight, fades, the
+// owner's frames) hold their sequences, so that no piece plays on into the
+// next sequence and takes up another role (a ring turning into a warning
+// spot would raise pillars without end); the decorations with no rule of
+// their own end with their animation.
+const FighterShape kObjectShapes[] = {
+    {800, 4, Seq(0), S::kObject, 3, 40},
+    {801, 13, 0x17FDu, S::kObject, 2, 200},
+    {810, 8, Seq(0) | Seq(1) | Seq(6), S::kObject, 2, 20},
+    {815, 6, 0x3Fu, S::kObject, 2, 10},
+    {811, 2, 0x3u, S::kObject, 2, 10}, {826, 3, 0x7u, S::kObject, 2, 10}, {812, 3, 0x7u, S::kObject, 2, 10},
+    {820, 3, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 10},
+    {830, 6, 0x3Fu, S::kObject, 2, 10},
+    {825, 6, 0x3Fu, S::kObject, 2, 10},
+    {831, 4, 0xFu, S::kObject, 2, 10},
+    {832, 3, 0x7u, S::kObject, 2, 10},
+    {855, 20, 0xFFFFFu, S::kObject, 2, 10}, {860, 1, Seq(0), S::kObject, 2, 10},
+    {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject}, {994, 1, 0, S::kObject},
+    {995, 1, 0, S::kObject},
+    {848, 14, Seq(6) | Seq(9) | Seq(10) | Seq(11) | Seq(12) | Seq(13), S::kObject, 2, 6},
+    {990, 1, 0, S::kObject}, {991, 1, 0, S::kObject},
+    {998, 2, Seq(0), S::kObject}, {999, 1, Seq(0), S::kObject},
+};
+// Gilvane's cards: the skills whose first versions are built (card id
+// 100 + 5 x version + skill); skills and versions not built yet stay out of
+// the table and the deck, as the decision refuses them.
+const SampleCard kCards[] = {
+    {100, "Gale Bolt", 1, 0, 1, 105, 1, -1},  {105, "Gale Stream", 1, 5, 2, 110, 1, -1},
+    {110, "Gale Body", 1, 10, 3, 0, 0, -1},   {101, "Rising Pillar", 1, 1, 1, 0, 0, -1},
+    {102, "Updraft", 1, 2, 2, 0, 0, -1},     {103, "Lance Fan", 1, 3, 2, 108, 4, -1},
+    {108, "Bouncing Disc", 1, 8, 3, 0, 0, -1},
+    {104, "Stone Row", 1, 4, 2, 109, 5, -1}, {109, "Stone Spikes", 1, 9, 3, 114, 5, -1},
+    {114, "Stone Aura", 1, 14, 4, 0, 0, -1},
+    {205, "Five Stones", 2, 3, 3, 0, 0, -1},  {210, "Spirit Circle", 2, 2, 2, 0, 0, -1},
+};
+// As a story opponent: the leap phases 8..11.
+const SampleCard kStoryCards[] = {
+    {8, "Leaping Sign", 0, 2000, 1, 0, 0, -1},  {9, "Leaping Wind", 0, 2500, 1, 0, 0, -1},
+    {10, "Leaping Gale", 0, 3000, 1, 0, 0, -1}, {11, "Leaping Storm", 0, 3500, 1, 0, 0, -1},
+};
+const int kDeck[20] = {100, 100, 105, 110, 101, 101, 102, 102, 103, 108,
+                       104, 104, 109, 114, 205, 205, 210, 210, 0,   1};
+// clang-format on
+
+// The sounds the code of these actions and objects plays.
+std::vector<int> Sounds() {
+    std::vector<int> sounds;
+    for (int n = 0; n <= 20; ++n) sounds.push_back(n);
+    for (int n = 58; n <= 60; ++n) sounds.push_back(n);
+    return sounds;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleGilvaneEntries() {
+    std::vector<FighterShape> shapes;
+    shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
+    shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("gilvane", shapes);
+    for (ArchiveEntry& e : SampleFighterSounds("gilvane", Sounds()))
+        entries.push_back(std::move(e));
+    entries.push_back({"data/csv/gilvane/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/gilvane/storySpell.csv", SampleCardTableCsv(kStoryCards)});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    const std::string deckText = EncodeCsv({deck});
+    entries.push_back({"data/csv/gilvane/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "gilvane", kCards);
+    return entries;
+}
+
+}  // namespace tools

@@ -1,0 +1,127 @@
+#include "tools/SampleTovik.h"
+
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace {
+
+using S = FighterShape;
+constexpr uint32_t Seq(int n) { return 1u << n; }
+constexpr uint32_t All(int n) { return (1u << n) - 1u; }
+
+// Sequences (and holding sequences) as Tovik's rules read them: take-offs in
+// sequence 0, flights, falls and slides that hold until a landing or a stop,
+// charges that hold until the button lets go, and frames up to the frame
+// numbers the rules name.
+// clang-format off
+const FighterShape kMovementShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {197, 3, Seq(1), S::kGround, 6, 3}, {198, 3, Seq(1), S::kGround, 6, 3},
+    {199, 1, 0, S::kGround, 13, 2},
+    {200, 2, Seq(1), S::kGround, 4, 3}, {223, 2, Seq(1), S::kGround, 4, 3},
+    {201, 4, Seq(2), S::kAir}, {224, 4, Seq(2), S::kAir},
+    {202, 3, Seq(2), S::kAir, 4, 3}, {203, 3, Seq(2), S::kAir, 4, 3},
+    {225, 3, 0, S::kAir}, {226, 3, 0, S::kAir},
+    {204, 1, 0, S::kGround}, {215, 1, 0, S::kGround},
+    {208, 3, Seq(2), S::kAir}, {209, 3, Seq(2), S::kAir}, {210, 3, Seq(2), S::kAir},
+    {211, 3, Seq(2), S::kAir}, {212, 3, Seq(2), S::kAir},
+    {220, 3, Seq(2), S::kAir}, {221, 3, Seq(2), S::kAir}, {222, 3, Seq(2), S::kAir},
+    {214, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4), S::kAir},
+    {217, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4), S::kAir},
+};
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 6, 3}, {301, 1, 0, S::kGround, 7, 3},
+    {302, 6, Seq(1) | Seq(2) | Seq(3), S::kGround, 3, 3}, {303, 1, 0, S::kGround, 5, 3},
+    {304, 2, 0, S::kGround, 6, 3}, {305, 1, 0, S::kGround, 6, 3},
+    {306, 3, Seq(1), S::kAir, 3, 3}, {307, 2, 0, S::kAir, 6, 6}, {308, 2, 0, S::kAir, 6, 6},
+    {309, 1, 0, S::kAir, 6, 3}, {310, 3, Seq(1), S::kAir, 8, 3},
+    {320, 1, 0, S::kGround, 4, 3}, {321, 1, 0, S::kGround, 5, 3},
+    {322, 1, 0, S::kGround, 7, 3}, {330, 1, 0, S::kGround, 6, 3},
+    {400, 3, Seq(1), S::kGround, 8, 3}, {401, 3, Seq(1), S::kGround, 8, 3},
+    {402, 5, Seq(3), S::kGround, 4, 3},
+    {404, 4, Seq(1), S::kAir, 8, 3}, {406, 4, Seq(1), S::kAir, 8, 3},
+    {408, 1, 0, S::kGround, 8, 3},
+    {410, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {411, 6, Seq(1) | Seq(4), S::kGround, 4, 3},
+    {412, 4, Seq(1), S::kGround, 4, 3}, {414, 6, Seq(1) | Seq(3), S::kAir, 6, 3},
+    {415, 7, Seq(1) | Seq(4), S::kAir, 6, 3}, {416, 2, 0, S::kAir, 8, 3},
+    {418, 1, 0, S::kGround, 6, 3},
+    {420, 3, Seq(1), S::kGround, 4, 3}, {421, 3, 0, S::kGround, 4, 3},
+    {422, 4, Seq(1), S::kAir, 4, 3},
+    {430, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {431, 5, Seq(3), S::kGround, 4, 3},
+    {432, 6, Seq(1) | Seq(3), S::kAir, 6, 3},
+    {500, 6, Seq(1) | Seq(4), S::kGround, 9, 3}, {504, 4, Seq(2), S::kAir, 3, 3},
+    {615, 1, 0, S::kGround, 10, 3},
+};
+const FighterShape kStoryShapes[] = {
+    {695, 1, 0, S::kGround, 5, 3}, {696, 1, 0, S::kGround, 9, 3},
+    {770, 1, 0, S::kGround, 8, 3}, {788, 8, 0, S::kGround},
+    {795, 2, Seq(0), S::kAir}, {797, 5, Seq(0) | Seq(1) | Seq(3), S::kAir},
+    {798, 5, Seq(0) | Seq(1) | Seq(3), S::kAir},
+};
+// Objects: the pieces hold their sequence; fades, counters and Tovik's
+// state end them. The emitter 848 alone plays on from its sequences 0 and 1
+// (it ends as it passes into the next one), and 999 waits in sequence 0.
+const FighterShape kObjectShapes[] = {
+    {800, 9, All(9), S::kObject}, {801, 8, All(8), S::kObject},
+    {802, 5, All(5), S::kObject}, {803, 6, All(6), S::kObject},
+    {804, 2, All(2), S::kObject}, {810, 4, All(4), S::kObject},
+    {848, 3, Seq(2), S::kObject, 6, 3}, {849, 6, All(6), S::kObject},
+    {865, 22, All(22), S::kObject},
+    {989, 1, 0, S::kObject}, {998, 2, All(2), S::kObject}, {999, 5, Seq(1), S::kObject},
+};
+// clang-format on
+
+// Tovik's cards: the twelve skill cards (four skills in three versions) and
+// the spell cards whose actions are built; the deck holds only the charge
+// (100), the ring of satellites (215) and common system cards.
+// clang-format off
+const SampleCard kCards[] = {
+    {100, "Star Charge", 1, 0, 1, 104, 1, -1},   {101, "Rising Star", 1, 1, 1, 105, 2, -1},
+    {102, "Star Fan", 1, 2, 2, 106, 3, -1},      {103, "Comet Shot", 1, 3, 2, 107, 4, -1},
+    {104, "Star Charge II", 1, 4, 3, 108, 1, -1}, {105, "Rising Star II", 1, 5, 3, 109, 2, -1},
+    {106, "Star Fan II", 1, 6, 4, 110, 3, -1},   {107, "Comet Shot II", 1, 7, 4, 111, 4, -1},
+    {108, "Star Charge III", 1, 8, 4, 0, 0, -1}, {109, "Rising Star III", 1, 9, 4, 0, 0, -1},
+    {110, "Star Fan III", 1, 10, 5, 0, 0, -1},   {111, "Comet Shot III", 1, 11, 5, 0, 0, -1},
+    {215, "Star Ring", 2, 3, 3, 0, 0, -1},
+};
+const SampleCard kStoryCards[] = {
+    {0, "Star Spiral", 0, 2000, 1, 0, 0, -1}, {4, "Star Fan", 0, 2500, 1, 0, 0, -1},
+    {8, "Star Bomber", 0, 3000, 1, 0, 0, -1},
+};
+const int kDeck[20] = {100, 100, 100, 100, 215, 215, 215, 215, 0, 0,
+                       0,   0,   1,   1,   1,   1,   2,   2,   3, 4};
+// clang-format on
+
+std::vector<int> Sounds() {
+    std::vector<int> sounds;
+    for (int n = 0; n <= 24; ++n) sounds.push_back(n);
+    sounds.push_back(41);
+    return sounds;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleTovikEntries() {
+    std::vector<FighterShape> shapes;
+    shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
+    shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("tovik", shapes);
+    for (ArchiveEntry& e : SampleFighterSounds("tovik", Sounds())) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/tovik/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/tovik/storySpell.csv", SampleCardTableCsv(kStoryCards)});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    const std::string deckText = EncodeCsv({deck});
+    entries.push_back({"data/csv/tovik/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "tovik", kCards);
+    return entries;
+}
+
+}  // namespace tools

@@ -1,0 +1,16 @@
+// Tovik's sample data: the pattern file with every sequence its movement,
+// attacks, the charge skill, the story actions and the objects step through,
+// pictures, palettes, face, the sounds its code plays, its cards and deck.
+#pragma once
+
+#include <vector>
+
+#include "tools/Archive.h"
+
+namespace tools {
+
+// Authoring forms under "data/character/tovik/", "data/se/tovik/",
+// "data/csv/tovik/" and "data/card/tovik/".
+std::vector<ArchiveEntry> SampleTovikEntries();
+
+}  // namespace tools
