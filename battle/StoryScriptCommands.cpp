@@ -56,6 +56,15 @@ bool RunSharedStoryCommand(CharacterEx& c, int32_t command, bool& wait) {
             return true;
         }
         case 9: EnterStoryScene(c, 795, 70.0f, 240.0f, 15.0f); return true;
+        case 101:
+            c.x = 1218.0f;
+            c.y = 240.0f;
+            c.SetAction(798);
+            return true;
+        case 102:
+        case 106:
+        case 111:
+        case 121: wait = c.actionId != kActionStoryCardPhase; return true;
         case 103: StartStoryParticles(c, 1); return true;
         case 105: DropBesideOpponent(c); return true;
         case 107: c.actionWork3 = 1; return true;

@@ -217,6 +217,13 @@ bool Elvask::RunCharacterScriptCommand(int32_t command) {
         SetAction(788);
         SelectSequence(sequence);
     };
+    // Elvask's own 101 and 102 come before the shared meanings.
+    switch (command) {
+        case 53:
+        case 102: return actionId != 0;
+        case 101: EnterStoryScene(*this, 798, 1218.0f, 240.0f, 13.0f); return false;
+        default: break;
+    }
     bool wait = false;
     if (RunSharedStoryCommand(*this, command, wait)) return wait;
     switch (command) {
@@ -230,8 +237,6 @@ bool Elvask::RunCharacterScriptCommand(int32_t command) {
             ClearVelocity();
             SetAction(kActionStand);
             return false;
-        case 53:
-        case 102: return actionId != 0;
         case 50: EnterStoryScene(*this, 797, 0.0f, 240.0f, 13.0f); return false;
         case 52:
             SetAction(9);
@@ -240,10 +245,6 @@ bool Elvask::RunCharacterScriptCommand(int32_t command) {
             x = 480.0f;
             speedX = speedY = 0.0f;
             return false;
-        case 101: EnterStoryScene(*this, 798, 1218.0f, 240.0f, 13.0f); return false;
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryCardPhase;
         case 300: pose(0); return false;
         case 301:
             TurnToOpponent();

@@ -31,17 +31,20 @@ void Jandra::UpdateCardDrivenControl() {
     const bool idle = actionId == kActionStand || actionId == kActionStoryCardPhase;
     const bool alive = target && target->health > 0;
     auto faceCentre = [this] { facing = x <= 640.0f ? 1 : -1; };
+    // Both phases open with 770 from state 0.
+    auto open = [&] {
+        if (phaseStarted || !idle) return;
+        timer = 600;
+        SetAction(770);
+        state = 1;
+    };
     if (card <= 3) {
         if (phaseStarted && IsInHitReaction()) {
             state = static_cast<int16_t>(RandomInt(3) + 1);
             timer = 600;
         }
         if (state == 0) {
-            if (!phaseStarted && idle) {
-                timer = 600;
-                SetAction(770);
-                state = 1;
-            }
+            open();
         } else if (state == 1) {
             if (alive && idle) {
                 TurnToOpponent();
@@ -76,11 +79,7 @@ void Jandra::UpdateCardDrivenControl() {
         timer = 180;
     }
     if (state == 0) {
-        if (!phaseStarted && idle) {
-            timer = 600;
-            SetAction(770);
-            state = 1;
-        }
+        open();
     } else if (state == 1) {
         if (actionId == 725) state = 2;
         if (idle) {
@@ -126,15 +125,6 @@ bool Jandra::RunCharacterScriptCommand(int32_t command) {
             SetAction(kActionStand);
             return false;
         case 50: EnterStoryScene(*this, 797, 0.0f, 240.0f, 13.0f); return false;
-        case 101:
-            x = 1218.0f;
-            y = 240.0f;
-            SetAction(798);
-            return false;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryCardPhase;
         case 300: pace(480.0f, 1); return false;
         case 301: standAt(480.0f, -1); return false;
         case 302:

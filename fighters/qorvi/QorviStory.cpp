@@ -715,15 +715,6 @@ bool Qorvi::RunCharacterScriptCommand(int32_t command) {
             SetAction(kActionStand);
             return false;
         case 50: EnterStoryScene(*this, 797, 70.0f, 240.0f, 15.0f); return false;
-        case 101:
-            x = 1218.0f;
-            y = 240.0f;
-            SetAction(798);
-            return false;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryCardPhase;
         case 300: walk(9); return false;
         case 301:
             walk(11);

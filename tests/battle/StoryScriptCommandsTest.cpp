@@ -85,6 +85,15 @@ TEST(StoryScriptCommands, SharedCommandsPlaceStartWaitAndLeaveTheRestToTheFighte
     a->SetAction(0);
     RunSharedStoryCommand(*a, 7, wait);
     EXPECT_FALSE(wait);
+    // 102 waits for the story pose; 101 drops the tumble in from the right.
+    RunSharedStoryCommand(*a, 102, wait);
+    EXPECT_TRUE(wait);
+    a->SetAction(700);
+    RunSharedStoryCommand(*a, 102, wait);
+    EXPECT_FALSE(wait);
+    RunSharedStoryCommand(*a, 101, wait);
+    EXPECT_EQ(a->actionId, 798);
+    EXPECT_EQ(a->x, 1218.0f);
     // 1 sets the work values and puts the fighter at 100 under a fixed camera.
     RunSharedStoryCommand(*a, 1, wait);
     EXPECT_EQ(a->actionWork1, 640);
@@ -95,7 +104,7 @@ TEST(StoryScriptCommands, SharedCommandsPlaceStartWaitAndLeaveTheRestToTheFighte
     EXPECT_FALSE(g_battleCamera.centrePinned || g_battleCamera.heightPinned ||
                  g_battleCamera.scalePinned);
     // The commands whose meaning differs between fighters are not shared.
-    for (int32_t c : {3, 20, 50, 101, 102, 300, 999}) {
+    for (int32_t c : {3, 20, 50, 300, 999}) {
         EXPECT_FALSE(RunSharedStoryCommand(*a, c, wait)) << c;
     }
 }

@@ -16,40 +16,11 @@
 
 namespace {
 
-std::unique_ptr<Jandra> MakeJandra(uint8_t side) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Jandra> j(static_cast<Jandra*>(CreateJandra(setup)));
-    j->controlMode = 1;
-    j->ResetForRound();
-    return j;
-}
+using jandratest::Step;
+using Duel = jandratest::Pair;
 
-struct Duel {
-    std::unique_ptr<Jandra> a = MakeJandra(0);
-    std::unique_ptr<Jandra> b = MakeJandra(1);
-    Duel() {
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 400.0f;
-        b->x = 800.0f;
-        a->facing = 1;
-        b->facing = -1;
-    }
-    void Front(uint16_t card) {
-        a->hand.clear();
-        a->hand.push_back(HandCard{card, 0, {}});
-        a->handCount = 1;
-    }
-};
-
-void Step(Jandra& f) {
-    f.Update();
-    f.ApplyMovement();
-    f.SettleStatus();
-    f.CountDownTimers();
-    f.objectManager->Update();
+int Count(Jandra& f, int16_t id, int16_t sequence) {
+    return static_cast<int>(jandratest::Count(f, id, sequence));
 }
 
 // The match level for one test.
@@ -65,13 +36,6 @@ int NewObjects(Jandra& f, int16_t id, int16_t sequence) {
     int n = 0;
     for (CharacterObject* o : f.objectManager->GetObjectList())
         if (o->actionId == id && o->sequenceIndex == sequence && o->actionTicks == 0) ++n;
-    return n;
-}
-
-int Count(Jandra& f, int16_t id, int16_t sequence) {
-    int n = 0;
-    for (CharacterObject* o : f.objectManager->GetObjectList())
-        if (o->actionId == id && o->sequenceIndex == sequence) ++n;
     return n;
 }
 
