@@ -21,3 +21,21 @@ inline void DropBesideOpponent(CharacterEx& c) {
     }
     c.SetAction(795);
 }
+
+// The camera pins of a story scene: centre 640, height 0, scale 1, all on or
+// all off.
+void FixStoryCamera(CharacterEx& c, bool on);
+
+// Places the fighter for an entrance: the action starts, then position,
+// a cleared velocity, the horizontal speed and gravity 0.5.
+void EnterStoryScene(CharacterEx& c, int32_t action, float x, float y, float speedX);
+
+// The story-script commands the story opponents give the same meaning:
+// 1, 2, 11 (camera fix and snap; 1 first puts the fighter at x 100), 4
+// (camera fix), 5 (back to the origin standing), 6 (the fall of 790 from
+// high above), 7 and 51 (wait for the stand), 8 (the carrier 999), 9 (the
+// entrance 795), 101 (the tumble 798 from the right), 102, 106, 111 and 121
+// (wait for the story pose), 103, 105, 107, 110, 113 and 120. False when the command is
+// not one of them; otherwise `wait` says whether the script must poll it
+// again.
+bool RunSharedStoryCommand(CharacterEx& c, int32_t command, bool& wait);

@@ -1,6 +1,10 @@
 #include "tools/SampleJandra.h"
 
+#include <string>
+
+#include "tools/Formats.h"
 #include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
 
 namespace tools {
 
@@ -104,12 +108,74 @@ const FighterShape kSpellShapes[] = {
     {663, 5, Seq(3), S::kAir, 3, 3},
     {695, 1, 0, S::kGround, 5, 3}, {696, 1, 0, S::kGround, 9, 3},
 };
+// Story patterns and scene actions: the volleys, charges, flights and falls
+// hold until their rules or a landing move on.
+const FighterShape kStoryShapes[] = {
+    {707, 3, Seq(1), S::kGround, 4, 3}, {708, 3, Seq(1), S::kAir, 3, 3},
+    {710, 6, Seq(1) | Seq(3), S::kGround, 3, 3}, {711, 6, Seq(1) | Seq(3), S::kAir, 3, 3},
+    {712, 6, Seq(1) | Seq(3) | Seq(4), S::kAir, 3, 3}, {715, 3, Seq(1), S::kAir, 3, 3},
+    {720, 4, Seq(1) | Seq(2), S::kGround, 3, 3}, {721, 4, Seq(1) | Seq(2), S::kAir, 3, 3},
+    {725, 1, 0, S::kAir, 4, 6}, {770, 1, 0, S::kGround, 6, 4}, {780, 1, 0, S::kGround, 12, 10},
+    // The scene poses 6 and 14 hold until the script moves on.
+    {788, 29,
+     Seq(6) | Seq(14) | Seq(15) | Seq(17) | Seq(18) | Seq(20) | Seq(22) | Seq(23) | Seq(24) |
+         Seq(25),
+     S::kGround},
+    {791, 2, 0, S::kAir}, {795, 2, Seq(0), S::kAir}, {797, 2, Seq(0), S::kAir, 3, 3},
+    {798, 5, Seq(0) | Seq(1) | Seq(3), S::kAir, 3, 3},
+    {900, 15, 0x7FFFu, S::kObject}, {910, 18, 0x3FFFFu, S::kObject},
+};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.
 const std::vector<int> kSounds = {0,  1,  2,   3,   4,   5,   6,   7,   8,   9,   10,  11,
                                   12, 13, 14,  15,  16,  17,  18,  19,  20,  29,  50,  51,
                                   52, 53, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+
+// Story weak points: the barrages open between their volleys (value 1),
+// the great barrage's pause the most (value 2).
+std::vector<FrameValues> StoryFrameValues() {
+    std::vector<FrameValues> v;
+    auto weak = [&v](int id, int sequence, int frames, int16_t value) {
+        for (int f = 0; f < frames; ++f) v.push_back({id, sequence, f, {0, 0, value}});
+    };
+    for (int id : {710, 711}) {
+        weak(id, 2, 3, 1);
+        weak(id, 4, 3, 1);
+    }
+    weak(712, 2, 3, 2);
+    for (int id : {720, 721}) weak(id, 3, 3, 1);
+    return v;
+}
+
+// Jandra's cards: twelve skill cards (four skills in three versions) and
+// the spell cards whose actions exist (209, 211 and 212 have none); as a
+// story opponent the barrage phases 0..3 and the floating phases 4..7,
+// their cost the phase's health.
+// clang-format off
+const SampleCard kCards[] = {
+    {100, "Scatter Volley", 1, 0, 1, 104, 1, -1}, {101, "Ground Wave", 1, 1, 1, 105, 2, -1},
+    {102, "Twin Beam", 1, 2, 2, 106, 3, -1},      {103, "Rising Dive", 1, 3, 2, 107, 4, -1},
+    {104, "Rolling Ball", 1, 4, 3, 108, 1, -1},   {105, "Dash Strike", 1, 5, 3, 109, 2, -1},
+    {106, "Falling Boulder", 1, 6, 4, 110, 3, -1}, {107, "Seeking Orb", 1, 7, 4, 111, 4, -1},
+    {108, "Grab Pillar", 1, 8, 4, 0, 0, -1},      {109, "Eight Ways", 1, 9, 4, 0, 0, -1},
+    {110, "Spike Field", 1, 10, 5, 0, 0, -1},     {111, "Leaping Scatter", 1, 11, 5, 0, 0, -1},
+    {200, "Orb Barrage", 2, 2, 1, 0, 0, -1},      {201, "Pillar Wave", 2, 3, 2, 0, 0, -1},
+    {202, "Rolling Spray", 2, 3, 2, 0, 0, -1},    {203, "Rising Ring", 2, 4, 3, 0, 0, -1},
+    {204, "Missile Orb", 2, 4, 3, 0, 0, -1},      {205, "Bolt Ring", 2, 3, 2, 0, 0, -1},
+    {206, "Vortex", 2, 4, 4, 0, 0, -1},           {207, "Sky Flight", 2, 5, 4, 0, 0, -1},
+    {208, "Shock Hop", 2, 3, 3, 0, 0, -1},        {210, "Bomb Field", 2, 4, 4, 0, 0, -1},
+    {213, "Triple Shot", 2, 5, 5, 0, 0, -1},
+};
+const SampleCard kStoryCards[] = {
+    {0, "Dart Rain", 0, 2000, 1, 0, 0, -1},     {1, "Dart Ring", 0, 2500, 1, 0, 0, -1},
+    {2, "Dart Tempest", 0, 3000, 1, 0, 0, -1},  {3, "Dart Deluge", 0, 3500, 1, 0, 0, -1},
+    {4, "Bolt Float", 0, 3000, 1, 0, 0, -1},    {5, "Bolt Crown", 0, 3500, 1, 0, 0, -1},
+    {6, "Bolt Wheel", 0, 4000, 1, 0, 0, -1},    {7, "Bolt Halo", 0, 4500, 1, 0, 0, -1},
+};
+const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
+                       106, 107, 200, 200, 205, 205, 208, 210, 0, 1};
+// clang-format on
 
 }  // namespace
 
@@ -118,8 +184,17 @@ std::vector<ArchiveEntry> SampleJandraEntries() {
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("jandra", shapes);
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
+    std::vector<ArchiveEntry> entries =
+        SampleShapedFighterEntries("jandra", shapes, StoryFrameValues());
     for (ArchiveEntry& e : SampleFighterSounds("jandra", kSounds)) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/jandra/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/jandra/storySpell.csv", SampleCardTableCsv(kStoryCards)});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    const std::string deckText = EncodeCsv({deck});
+    entries.push_back({"data/csv/jandra/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "jandra", kCards);
     return entries;
 }
 

@@ -217,77 +217,33 @@ bool Elvask::RunCharacterScriptCommand(int32_t command) {
         SetAction(788);
         SelectSequence(sequence);
     };
-    auto enter = [this](int32_t action, float ex, float ey, float speed) {
-        SetAction(action);
-        x = ex;
-        y = ey;
-        ClearVelocity();
-        speedX = speed;
-        speedY = 0.0f;
-        gravity = 0.5f;
-    };
+    // Elvask's own 101 and 102 come before the shared meanings.
     switch (command) {
-        case 1:
-            actionWork1 = 640;
-            x = 100.0f;
-            actionWork2 = 0;
-            [[fallthrough]];
-        case 2:
-        case 11:
-            fixCamera(1, 0.0f);
-            g_battleCamera.SnapToTarget();
-            return false;
+        case 53:
+        case 102: return actionId != 0;
+        case 101: EnterStoryScene(*this, 798, 1218.0f, 240.0f, 13.0f); return false;
+        default: break;
+    }
+    bool wait = false;
+    if (RunSharedStoryCommand(*this, command, wait)) return wait;
+    switch (command) {
         case 3:
-            fixCamera(0, 0.0f);
+            FixStoryCamera(*this, false);
             groundAwareMovement = 1;
             return false;
-        case 4: fixCamera(1, 0.0f); return false;
-        case 5:
         case 20:
-            x = command == 5 ? 0.0f : 480.0f;
+            x = 480.0f;
             y = 0.0f;
             ClearVelocity();
             SetAction(kActionStand);
             return false;
-        case 6:
-            SetAction(790);
-            SelectSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            speedX = speedY = 0.0f;
-            gravity = 0.25f;
-            return false;
-        case 7:
-        case 51:
-        case 53:
-        case 102: return actionId != 0;
-        case 8: {
-            SetAction(139);
-            const int32_t zeros[3] = {};
-            SpawnObject(999, x, y, 1, 1, zeros, 3);
-            return false;
-        }
-        case 9: enter(795, 70.0f, 240.0f, 15.0f); return false;
-        case 50: enter(797, 0.0f, 240.0f, 13.0f); return false;
+        case 50: EnterStoryScene(*this, 797, 0.0f, 240.0f, 13.0f); return false;
         case 52:
             SetAction(9);
             y = 800.0f;
             gravity = 0.5f;
             x = 480.0f;
             speedX = speedY = 0.0f;
-            return false;
-        case 101: enter(798, 1218.0f, 240.0f, 13.0f); return false;
-        case 103: StartStoryParticles(*this, 1); return false;
-        case 105: DropBesideOpponent(*this); return false;
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryCardPhase;
-        case 107: actionWork3 = 1; return false;
-        case 110: SetAction(796); return false;
-        case 113: SetDisplayedWeather(1); return false;
-        case 120:
-            facing = 1;
-            SetAction(796);
             return false;
         case 300: pose(0); return false;
         case 301:

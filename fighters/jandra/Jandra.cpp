@@ -58,7 +58,7 @@ void Jandra::ApplyJumpGlide() {
 void Jandra::Update() {
     downOffsetX = 0;
     downOffsetY = 100;
-    if (controlMode == 2) UpdateStoryPhase();
+    if (controlMode == 2) UpdateStoryPhaseBreak(kStoryWeights, 2);
     if (spellEffectTimer > 0) --spellEffectTimer;
     const bool fieldCard = actionId == 610 || actionId == 660;
     if (actionId >= 600 && actionId <= 689 && !fieldCard) spellEffectTimer = 0;

@@ -89,7 +89,9 @@ private:
     void UpdateFragment();
     void StartFlashRing();
     void UpdateFlash();
-    void Shatter(int32_t n, int16_t id);
+    // n fragments of `id` thrown upward: sequence `first`, or first + 1 when
+    // a draw R(10) is 6 or more.
+    void Shatter(int32_t n, int16_t id, int16_t first = 8);
 
     // ---- Objects of the shot attacks 800..808 (JandraObject.cpp) ----
     bool StartShotObject();
@@ -167,6 +169,19 @@ private:
     void UpdateTrail857(const Jandra* o, int32_t a);
     void UpdateAura860();
     void UpdateBeam863();
+
+    // ---- Storms of the story patterns 900 and 910 (JandraStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    bool BoundsC() { return OutOf(-100.0f, 1380.0f, -100.0f, 900.0f); }
+    bool OwnerInHitReaction() const;
+    // The orbs: follow the owner `height` above while `held`, else shrink out.
+    void UpdateStormOrb(bool held, float height, float step);
+    // A dart's fall: true when it broke or ended.
+    bool UpdateDart(float fall, bool sound);
+    void UpdateMote();
+    void UpdateLargeDart910();
+    void BurstLargeDart910();
 
     // ---- Particles and other objects 848, 990, 998, 999 (JandraObject.cpp) ----
     bool StartOtherObject();
@@ -300,12 +315,29 @@ private:
     void UpdateField();
     void UpdateTripleShot();
 
-    // ---- System-card, story and scene actions, card-driven control and
-    // script commands (JandraStory.cpp) ----
+    // ---- System-card, story and scene actions (JandraStory.cpp); the
+    // card-driven control and script commands are JandraStoryControl.cpp ----
     bool StartStoryAction();
     bool UpdateStoryAction();
-    // The card-phase block at the head of the update (control mode 2).
-    void UpdateStoryPhase();
+    void UpdateStoryDash707();
+    void UpdateStoryDash708();
+    // 710 and 711: the rain or the ring of motes, then the aimed volley.
+    void UpdateStoryBarrage();
+    void FireRain(bool variant);
+    void FireAimed(bool variant);
+    // A mote {a, d, k + base} placed at angle a and distance d from
+    // (x, y + height).
+    void SpawnMote(float height, float base);
+    void UpdateGreatBarrage();
+    void UpdateReposition();
+    void EndReposition();
+    // 720 and 721.
+    void UpdateStoryVolleys();
+    void FireVolley(float dartKind);
+    // The float of 721 and 725: toward the screen centre and height 150.
+    void StoryDrift();
+    void UpdateSceneActions788();
+    void UpdateTumble798();
 
     // ---- Input decision helpers (JandraDecision.cpp) ----
     bool ContactGate() const;

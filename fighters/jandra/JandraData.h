@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "battle/CharacterEx.h"
+
 namespace jandra {
 
 constexpr int16_t kActionFall = 11;
@@ -84,5 +86,37 @@ inline int32_t SkillOf(int32_t action) {
     if (action < 560) return 2;
     return 3;
 }
+
+// ---- Story opponent (JandraStory.cpp, JandraStoryObjects.cpp) ----
+
+// The story damage weights of the phase cards 0..3 and 4..7: plain frames,
+// weak-point value 1 and 2.
+inline constexpr CharacterEx::StoryPhaseWeights kStoryWeights[2] = {{2.0f, 3.5f, 5.0f},
+                                                                    {1.0f, 6.0f, 6.0f}};
+
+// By match level 0..3. The barrage 710/711: the rain's window and step, the
+// aimed volley's limit and step, 711's extra range of the aimed speed.
+inline constexpr int16_t kRainWindow[4] = {30, 40, 50, 60};
+inline constexpr int16_t kRainStep[4] = {5, 4, 3, 2};
+inline constexpr int16_t kAimedLimit[4] = {15, 25, 40, 60};
+inline constexpr int16_t kAimedStep[4] = {3, 3, 3, 2};
+inline constexpr int16_t kAimedExtra[4] = {0, 7, 7, 10};
+// The great barrage 712: the charge and the rain's step and angle range.
+inline constexpr int16_t kGreatCharge[4] = {240, 210, 180, 120};
+inline constexpr int16_t kGreatStep[4] = {5, 4, 3, 2};
+inline constexpr int16_t kGreatRange[4] = {20, 30, 50, 60};
+
+// The bolt volleys 720 and 721.
+struct VolleyLevel {
+    int16_t interval, volleys, ways, shots;
+    float spread;
+};
+inline constexpr VolleyLevel kGroundVolleys[4] = {
+    {90, 2, 3, 1, 0.0f}, {75, 2, 3, 1, 0.0f}, {75, 3, 3, 3, 15.0f}, {60, 3, 4, 3, 15.0f}};
+inline constexpr VolleyLevel kFloatVolleys[4] = {
+    {90, 2, 6, 1, 60.0f}, {75, 2, 10, 1, 36.0f}, {70, 3, 12, 1, 30.0f}, {60, 3, 15, 1, 24.0f}};
+
+// Object 910's burst: darts of spread 15, 20 and 25 by match level.
+inline constexpr int16_t kBurstDarts[4][3] = {{3, 1, 0}, {4, 2, 1}, {3, 2, 2}, {3, 3, 3}};
 
 }  // namespace jandra

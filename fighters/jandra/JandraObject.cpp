@@ -193,11 +193,11 @@ void JandraObject::UpdateFlash() {
     SetScale(scaleX * 0.85f);
     Fade(15, true);
 }
-void JandraObject::Shatter(int32_t n, int16_t id) {
+void JandraObject::Shatter(int32_t n, int16_t id, int16_t first) {
     for (int32_t i = 0; i < n; ++i) {
         const float a = -R(180);
         const float v = 5.0f + R(5);
-        const float s = RandomInt(10) >= 6 ? 9.0f : 8.0f;
+        const float s = static_cast<float>(first + (RandomInt(10) >= 6 ? 1 : 0));
         SpawnHere(id, a, v, s);
     }
 }
@@ -219,7 +219,9 @@ void JandraObject::StartAction() {
         StartTrailEmitter();
         return;
     }
-    if (StartShotObject() || StartSkillObject() || StartSpellObject() || StartOtherObject()) return;
+    if (StartShotObject() || StartSkillObject() || StartSpellObject() || StartStoryObject() ||
+        StartOtherObject())
+        return;
     ResetForAction();
 }
 
@@ -230,8 +232,8 @@ void JandraObject::Update() {
         return;
     }
     const bool own = actionId >= 800 && actionId <= 999;
-    if (own &&
-        (UpdateShotObject() || UpdateSkillObject() || UpdateSpellObject() || UpdateOtherObject()))
+    if (own && (UpdateShotObject() || UpdateSkillObject() || UpdateSpellObject() ||
+                UpdateStoryObject() || UpdateOtherObject()))
         return;
     HandleCommonAction();
 }

@@ -6,6 +6,7 @@
 
 #include "battle/BattleCamera.h"
 #include "battle/Saturate.h"
+#include "battle/StoryScriptCommands.h"
 #include "engine/MathUtil.h"
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/qorvi/QorviData.h"
@@ -702,92 +703,18 @@ void Qorvi::UpdateEntry() {
 // ---- Story-script commands --------------------------------------------------
 
 bool Qorvi::RunCharacterScriptCommand(int32_t command) {
-    auto fixCamera = [this](uint8_t on) {
-        FixCameraCentreX(on, 640.0f);
-        FixCameraHeight(on, 0.0f);
-        FixCameraScale(on, 1.0f);
-    };
+    bool wait = false;
+    if (RunSharedStoryCommand(*this, command, wait)) return wait;
     auto walk = [this](int32_t sequence) { SetActionSequence(788, sequence); };
-    auto enter = [this](int32_t action, float ex, float ey) {
-        SetAction(action);
-        x = ex;
-        y = ey;
-        ClearVelocity();
-        speedX = 15.0f;
-        speedY = 0.0f;
-        gravity = 0.5f;
-    };
     switch (command) {
-        case 1:
-            actionWork1 = 640;
-            x = 100.0f;
-            actionWork2 = 0;
-            [[fallthrough]];
-        case 2:
-        case 11:
-            fixCamera(1);
-            g_battleCamera.SnapToTarget();
-            return false;
-        case 3: fixCamera(0); return false;
-        case 4: fixCamera(1); return false;
-        case 5:
-            x = y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return false;
-        case 6:
-            SetActionSequence(790, 2);
-            x = 480.0f;
-            y = 800.0f;
-            speedX = speedY = 0.0f;
-            gravity = 0.25f;
-            return false;
-        case 7:
-        case 51: return actionId != 0;
-        case 8: {
-            SetAction(139);
-            const int32_t zeros[3] = {};
-            SpawnObject(999, x, y, 1, 1, zeros, 3);
-            return false;
-        }
-        case 9: enter(795, 70.0f, 240.0f); return false;
+        case 3: FixStoryCamera(*this, false); return false;
         case 20:
             x = 480.0f;
             y = 0.0f;
             ClearVelocity();
             SetAction(kActionStand);
             return false;
-        case 50: enter(797, 70.0f, 240.0f); return false;
-        case 101:
-            x = 1218.0f;
-            y = 240.0f;
-            SetAction(798);
-            return false;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryCardPhase;
-        case 103:
-            SetDisplayedWeather(1);
-            sparkFlag = 1;
-            sparkDelay = 0;
-            sparkFramesLeft = 180;
-            return false;
-        case 105:
-            if (target) {
-                y = 960.0f;
-                x = target->x + 250.0f * static_cast<float>(target->facing);
-                facing = static_cast<int8_t>(-target->facing);
-            }
-            SetAction(795);
-            return false;
-        case 107: actionWork3 = 1; return false;
-        case 110: SetAction(796); return false;
-        case 113: SetDisplayedWeather(1); return false;
-        case 120:
-            facing = 1;
-            SetAction(796);
-            return false;
+        case 50: EnterStoryScene(*this, 797, 70.0f, 240.0f, 15.0f); return false;
         case 300: walk(9); return false;
         case 301:
             walk(11);

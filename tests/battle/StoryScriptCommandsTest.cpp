@@ -1,7 +1,9 @@
 // The story-script command bodies the fighters share: the timed particles
-// with their weather, and the drop beside the opponent.
+// with their weather, the drop beside the opponent, and the commands every
+// story opponent gives the same meaning.
 #include <gtest/gtest.h>
 
+#include "battle/BattleCamera.h"
 #include "battle/Environment.h"
 #include "battle/StoryScriptCommands.h"
 #include "tests/battle/TestFighter.h"
@@ -38,6 +40,72 @@ TEST(StoryScriptCommands, ParticlesRunFor180UpdatesAndTheDropLandsAheadOfTheOppo
         EXPECT_EQ(a->y, 960.0f);
         EXPECT_EQ(a->facing, -f);
         EXPECT_EQ(a->actionId, 795);
+    }
+}
+
+TEST(StoryScriptCommands, SharedCommandsPlaceStartWaitAndLeaveTheRestToTheFighter) {
+    Registration registration;
+    struct Row {
+        int32_t command;
+        int16_t action;
+        float x, y, speedX, gravity;
+    };
+    const Row kRows[] = {
+        {5, 0, 0.0f, 0.0f, 0.0f, -1.0f},       {6, 790, 480.0f, 800.0f, 0.0f, 0.25f},
+        {9, 795, 70.0f, 240.0f, 15.0f, 0.5f},  {110, 796, 300.0f, 50.0f, -1.0f, -1.0f},
+        {8, 139, 300.0f, 50.0f, -1.0f, -1.0f},
+    };
+    for (const Row& r : kRows) {
+        auto a = MakeFighter(0);
+        a->x = 300.0f;
+        a->y = 50.0f;
+        a->speedX = 3.0f;
+        bool wait = true;
+        ASSERT_TRUE(RunSharedStoryCommand(*a, r.command, wait)) << r.command;
+        EXPECT_FALSE(wait);
+        EXPECT_EQ(a->actionId, r.action) << r.command;
+        EXPECT_EQ(a->x, r.x) << r.command;
+        EXPECT_EQ(a->y, r.y) << r.command;
+        if (r.speedX >= 0.0f) EXPECT_EQ(a->speedX, r.speedX) << r.command;
+        if (r.gravity >= 0.0f) EXPECT_EQ(a->gravity, r.gravity) << r.command;
+    }
+    auto a = MakeFighter(0);
+    bool wait = false;
+    // 8 hands the fighter to its carrier 999.
+    a->SetAction(0);
+    RunSharedStoryCommand(*a, 8, wait);
+    ASSERT_FALSE(a->pool->spawned.empty());
+    EXPECT_EQ(a->pool->spawned.back().action, 999);
+    // 7 and 51 wait for the stand.
+    a->SetAction(700);
+    for (int32_t c : {7, 51}) {
+        ASSERT_TRUE(RunSharedStoryCommand(*a, c, wait));
+        EXPECT_TRUE(wait);
+    }
+    a->SetAction(0);
+    RunSharedStoryCommand(*a, 7, wait);
+    EXPECT_FALSE(wait);
+    // 102 waits for the story pose; 101 drops the tumble in from the right.
+    RunSharedStoryCommand(*a, 102, wait);
+    EXPECT_TRUE(wait);
+    a->SetAction(700);
+    RunSharedStoryCommand(*a, 102, wait);
+    EXPECT_FALSE(wait);
+    RunSharedStoryCommand(*a, 101, wait);
+    EXPECT_EQ(a->actionId, 798);
+    EXPECT_EQ(a->x, 1218.0f);
+    // 1 sets the work values and puts the fighter at 100 under a fixed camera.
+    RunSharedStoryCommand(*a, 1, wait);
+    EXPECT_EQ(a->actionWork1, 640);
+    EXPECT_EQ(a->x, 100.0f);
+    EXPECT_TRUE(g_battleCamera.centrePinned && g_battleCamera.heightPinned &&
+                g_battleCamera.scalePinned);
+    FixStoryCamera(*a, false);
+    EXPECT_FALSE(g_battleCamera.centrePinned || g_battleCamera.heightPinned ||
+                 g_battleCamera.scalePinned);
+    // The commands whose meaning differs between fighters are not shared.
+    for (int32_t c : {3, 20, 50, 300, 999}) {
+        EXPECT_FALSE(RunSharedStoryCommand(*a, c, wait)) << c;
     }
 }
 

@@ -13,43 +13,12 @@
 
 namespace {
 
-struct Duel {
-    std::unique_ptr<Jandra> a;
-    std::unique_ptr<Jandra> b;
-    Duel() {
-        for (uint8_t side : {0, 1}) {
-            PlayerSetup setup;
-            setup.side = side;
-            setup.controlKind = kControlComputer;
-            std::unique_ptr<Jandra> j(static_cast<Jandra*>(CreateJandra(setup)));
-            j->controlMode = 1;
-            j->ResetForRound();
-            (side == 0 ? a : b) = std::move(j);
-        }
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 400.0f;
-        b->x = 800.0f;
-        a->facing = 1;
-        b->facing = -1;
-        a->spirit = b->spirit = 1000;
-    }
+using jandratest::Count;
+using jandratest::Step;
+
+struct Duel : jandratest::Pair {
+    Duel() { a->spirit = b->spirit = 1000; }
 };
-
-void Step(Jandra& f) {
-    f.Update();
-    f.ApplyMovement();
-    f.SettleStatus();
-    f.CountDownTimers();
-    f.objectManager->Update();
-}
-
-size_t Count(Jandra& f, int16_t id, int16_t sequence) {
-    size_t n = 0;
-    for (CharacterObject* o : f.objectManager->GetObjectList())
-        if (o->actionId == id && o->sequenceIndex == sequence) ++n;
-    return n;
-}
 
 TEST(JandraVolleySpecial, ShotsFollowTheLevelAndTheChargeAndStayInTheAimBounds) {
     jandratest::SampleWorld world;

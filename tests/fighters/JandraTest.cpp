@@ -16,36 +16,9 @@
 
 namespace {
 
-std::unique_ptr<Jandra> MakeJandra(uint8_t side) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Jandra> j(static_cast<Jandra*>(CreateJandra(setup)));
-    j->controlMode = 1;
-    j->ResetForRound();
-    return j;
-}
-
-struct JandraPair {
-    std::unique_ptr<Jandra> a = MakeJandra(0);
-    std::unique_ptr<Jandra> b = MakeJandra(1);
-    JandraPair() {
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 400.0f;
-        b->x = 800.0f;
-        a->facing = 1;
-        b->facing = -1;
-    }
-};
-
-void Step(Jandra& f) {
-    f.Update();
-    f.ApplyMovement();
-    f.SettleStatus();
-    f.CountDownTimers();
-    f.objectManager->Update();
-}
+using jandratest::MakeJandra;
+using jandratest::Step;
+using JandraPair = jandratest::Pair;
 
 std::vector<CharacterObject*> Objects(Jandra& f, int16_t id, int16_t sequence = -1) {
     std::vector<CharacterObject*> out;
@@ -267,6 +240,8 @@ TEST(JandraObjects, EveryObjectEndsHasNoNaNAndShotsMirrorByFacing) {
         {858, {0, 1, 2, 3, 4, 5, 6}},
         {860, {0, 2, 4, 6, 8, 9}},
         {863, {0}},
+        {900, {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        {910, {0, 2, 3, 4, 5, 6, 15, 16, 17}},
         {990, {0}},
         {998, {0}},
     };

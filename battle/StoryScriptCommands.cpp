@@ -1,0 +1,79 @@
+#include "battle/StoryScriptCommands.h"
+
+#include "battle/BattleCamera.h"
+
+void FixStoryCamera(CharacterEx& c, bool on) {
+    const uint8_t flag = on ? 1 : 0;
+    c.FixCameraCentreX(flag, 640.0f);
+    c.FixCameraHeight(flag, 0.0f);
+    c.FixCameraScale(flag, 1.0f);
+}
+
+void EnterStoryScene(CharacterEx& c, int32_t action, float x, float y, float speedX) {
+    c.SetAction(action);
+    c.x = x;
+    c.y = y;
+    c.ClearVelocity();
+    c.speedX = speedX;
+    c.speedY = 0.0f;
+    c.gravity = 0.5f;
+}
+
+bool RunSharedStoryCommand(CharacterEx& c, int32_t command, bool& wait) {
+    wait = false;
+    switch (command) {
+        case 1:
+            c.actionWork1 = 640;
+            c.x = 100.0f;
+            c.actionWork2 = 0;
+            [[fallthrough]];
+        case 2:
+        case 11:
+            FixStoryCamera(c, true);
+            g_battleCamera.SnapToTarget();
+            return true;
+        case 4: FixStoryCamera(c, true); return true;
+        case 5:
+            c.x = 0.0f;
+            c.y = 0.0f;
+            c.ClearVelocity();
+            c.SetAction(kActionStand);
+            return true;
+        case 6:
+            c.SetAction(790);
+            c.SelectSequence(2);
+            c.x = 480.0f;
+            c.y = 800.0f;
+            c.speedX = c.speedY = 0.0f;
+            c.gravity = 0.25f;
+            return true;
+        case 7:
+        case 51: wait = c.actionId != kActionStand; return true;
+        case 8: {
+            c.SetAction(139);
+            const int32_t zeros[3] = {};
+            c.SpawnObject(999, c.x, c.y, 1, 1, zeros, 3);
+            return true;
+        }
+        case 9: EnterStoryScene(c, 795, 70.0f, 240.0f, 15.0f); return true;
+        case 101:
+            c.x = 1218.0f;
+            c.y = 240.0f;
+            c.SetAction(798);
+            return true;
+        case 102:
+        case 106:
+        case 111:
+        case 121: wait = c.actionId != kActionStoryCardPhase; return true;
+        case 103: StartStoryParticles(c, 1); return true;
+        case 105: DropBesideOpponent(c); return true;
+        case 107: c.actionWork3 = 1; return true;
+        case 110: c.SetAction(796); return true;
+        case 113: c.SetDisplayedWeather(1); return true;
+        case 120:
+            c.facing = 1;
+            c.SetAction(796);
+            return true;
+        default: return false;
+    }
+}

@@ -1,0 +1,180 @@
+// Jandra as a story opponent: the card-driven control that plays the
+// barrage phase (cards 0..3) and the floating phase (cards 4..7), and
+// Jandra's own story-script commands.
+#include "battle/BattleCamera.h"
+#include "battle/ShellSeam.h"
+#include "battle/StoryScriptCommands.h"
+#include "engine/MathUtil.h"
+#include "fighters/jandra/Jandra.h"
+
+namespace {
+
+int16_t& DecisionTimer(CharacterEx& c) { return c.fighterCounters[2]; }
+int16_t& DecisionState(CharacterEx& c) { return c.fighterCounters[3]; }
+
+float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+
+}  // namespace
+
+// ---- Card-driven control --------------------------------------------------------
+
+// The cards 8..11 pattern is not played: its attacks 730 and 732 have no
+// update in the framework, so the fighter would hang in them; those cards
+// get no input, as any card past the patterns.
+void Jandra::UpdateCardDrivenControl() {
+    const int32_t card = BeginCardDrivenControl();
+    if (card < 0 || HandCardDrivenToComputer(card) || card > 7) return;
+    int16_t& state = DecisionState(*this);
+    int16_t& timer = DecisionTimer(*this);
+    const bool idle = actionId == kActionStand || actionId == kActionStoryCardPhase;
+    const bool alive = target && target->health > 0;
+    auto faceCentre = [this] { facing = x <= 640.0f ? 1 : -1; };
+    // Both phases open with 770 from state 0.
+    auto open = [&] {
+        if (phaseStarted || !idle) return;
+        timer = 600;
+        SetAction(770);
+        state = 1;
+    };
+    if (card <= 3) {
+        if (phaseStarted && IsInHitReaction()) {
+            state = static_cast<int16_t>(RandomInt(3) + 1);
+            timer = 600;
+        }
+        if (state == 0) {
+            open();
+        } else if (state == 1) {
+            if (alive && idle) {
+                TurnToOpponent();
+                scriptJumpSpeedX = -10.0f - R(10);
+                SetAction(715);
+                state = 2;
+            }
+        } else if (state == 2) {
+            if (!alive) {
+                state = 1;
+            } else if (idle) {
+                SetAction(710);
+                state = 3;
+            }
+        } else if (state == 3) {
+            if (alive && idle) {
+                faceCentre();
+                scriptJumpSpeedX = R(8) + 5.0f;
+                scriptJumpSpeedY = 12.5f;
+                scriptJumpGravity = 0.4f;
+                SetAction(702);
+                state = 2;
+            }
+        } else if (state == 4 && alive && idle) {
+            SetAction(711);
+            state = 3;
+        }
+        return;
+    }
+    if (phaseStarted && IsInHitReaction()) {
+        state = 1;
+        timer = 180;
+    }
+    if (state == 0) {
+        open();
+    } else if (state == 1) {
+        if (actionId == 725) state = 2;
+        if (idle) {
+            TurnToOpponent();
+            SetAction(725);
+            state = 2;
+            timer = 60;
+        }
+    } else if (state == 2 && alive && actionId == 725 && timer <= 0) {
+        SetAction(721);
+    }
+}
+
+// ---- Story-script commands --------------------------------------------------------
+
+bool Jandra::RunCharacterScriptCommand(int32_t command) {
+    bool wait = false;
+    if (RunSharedStoryCommand(*this, command, wait)) return wait;
+    auto pose = [this](int32_t sequence) {
+        SetAction(788);
+        SelectSequence(sequence);
+    };
+    auto standAt = [this](float ex, int8_t f) {
+        speedX = 0.0f;
+        SetAction(kActionStoryCardPhase);
+        x = ex;
+        facing = f;
+    };
+    auto pace = [this](float ex, int8_t f) {
+        x = ex;
+        facing = f;
+        SetAction(780);
+    };
+    switch (command) {
+        case 3:
+            FixStoryCamera(*this, false);
+            groundAwareMovement = 1;
+            return false;
+        case 20:
+            x = 100.0f;
+            y = 0.0f;
+            ClearVelocity();
+            SetAction(kActionStand);
+            return false;
+        case 50: EnterStoryScene(*this, 797, 0.0f, 240.0f, 13.0f); return false;
+        case 300: pace(480.0f, 1); return false;
+        case 301: standAt(480.0f, -1); return false;
+        case 302:
+            pose(1);
+            facing = 1;
+            return false;
+        case 303: SetActionSequence(788, 9); return false;
+        case 305: SetActionSequence(788, 11); return false;
+        case 309: SetActionSequence(788, 13); return false;
+        case 312: SetActionSequence(788, 22); return false;
+        case 314: SetActionSequence(788, 26); return false;
+        case 315: SetActionSequence(788, 28); return false;
+        case 304: SetAction(791); return false;
+        case 306:
+            if (g_battleShellSeam.startScreenFadeOut)
+                g_battleShellSeam.startScreenFadeOut(kOpaqueBlack, 60);
+            return false;
+        case 307:
+            floatWork1 = 4.0f;
+            flightAngle = 0.0f;
+            return false;
+        case 308:
+            // The camera rises by the first value, which shrinks by 0.05 an update.
+            FixCameraCentreX(1, 640.0f);
+            flightAngle += floatWork1;
+            floatWork1 -= 0.05f;
+            FixCameraHeight(1, flightAngle);
+            FixCameraScale(1, 1.0f);
+            return floatWork1 > 0.0f;
+        case 310:
+            SetActionSequence(788, 15);
+            x = 480.0f;
+            facing = 1;
+            y = 960.0f;
+            speedY = -15.0f;
+            gravity = 0.5f;
+            return false;
+        case 311: return !(actionId == 788 && sequenceIndex == 6);
+        case 313: return actionId == 788;
+        case 400: pace(800.0f, -1); return false;
+        case 401: standAt(800.0f, 1); return false;
+        case 402: pose(7); return false;
+        case 403: pose(1); return false;
+        case 404: pose(3); return false;
+        case 406: pose(5); return false;
+        case 407: pose(6); return false;
+        case 405:
+            pose(1);
+            facing = -1;
+            return false;
+        default: return true;
+    }
+}
