@@ -8,8 +8,8 @@
 namespace {
 
 void BM_OxtaraComputerFrameWithObjects(benchmark::State& state) {
-    fighterbench::ComputerFramesWithObjects<Oxtara>(
-        state, &CreateOxtara, "oxtara", tools::SampleOxtaraEntries(), {998, 980});
+    fighterbench::ComputerFramesWithObjects<Oxtara>(state, &CreateOxtara, "oxtara",
+                                                    tools::SampleOxtaraEntries(), {998, 980});
 }
 BENCHMARK(BM_OxtaraComputerFrameWithObjects)->Unit(benchmark::kMicrosecond);
 

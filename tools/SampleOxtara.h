@@ -1,6 +1,6 @@
 // Oxtara's sample data: the pattern file with every sequence her movement
-// steps through, her melee normals, their trail and her guard flash, pictures, palettes, face, the sounds
-// her code plays, her cards and deck.
+// steps through, her melee normals, their trail and her guard flash, pictures, palettes, face, the
+// sounds her code plays, her cards and deck.
 #pragma once
 
 #include <vector>

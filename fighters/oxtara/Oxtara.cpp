@@ -32,8 +32,8 @@ void Oxtara::UpdateGuardFlash() {
         dx = 55.0f;
         dy = 55.0f;
     }
-    SpawnObject(kObjectGuardFlash, x + dx * static_cast<float>(facing), y + dy, facing, 1,
-                nullptr, 0);
+    SpawnObject(kObjectGuardFlash, x + dx * static_cast<float>(facing), y + dy, facing, 1, nullptr,
+                0);
 }
 
 // The status step put the three factors back to neutral this update; the
@@ -45,8 +45,7 @@ void Oxtara::UpdateDrain() {
     defenceFactor *= 1.2f;
     if (health < 1) drainTimer = 0;
     // Starting any spell card ends a running drain.
-    if (actionId >= 600 && actionId <= 689 && sequenceIndex == 0 && frameIndex == 0)
-        drainTimer = 0;
+    if (actionId >= 600 && actionId <= 689 && sequenceIndex == 0 && frameIndex == 0) drainTimer = 0;
 }
 
 void Oxtara::Update() {

@@ -356,8 +356,8 @@ void Oxtara::UpdateFlight217() {
         return;
     }
     if (target) {
-        const float toward = Atan2Deg(target->y + 100.0f - y,
-                                      static_cast<float>(facing) * (target->x - x));
+        const float toward =
+            Atan2Deg(target->y + 100.0f - y, static_cast<float>(facing) * (target->x - x));
         actionWork1 = static_cast<int16_t>(toward);
     }
     const int16_t s = sequenceIndex;
@@ -437,8 +437,7 @@ void Oxtara::UpdateRush223() {
 
 void Oxtara::UpdateBackHop224() {
     if (sequenceIndex == 3) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsStandingOnGround() && actionTicks % 5 == 0)
-        RandomDust(static_cast<int8_t>(-facing));
+    if (!IsStandingOnGround() && actionTicks % 5 == 0) RandomDust(static_cast<int8_t>(-facing));
     if (sequenceIndex < 3 && sequenceIndex > 0) {
         speedY -= gravity;
         if (HasLanded()) {

@@ -46,9 +46,8 @@ void OxtaraObject::UpdateMeleeTrail848() {
     FollowOwner(0, 0);
     const int32_t a = o->actionId;
     const int16_t s = sequenceIndex;
-    const bool attacking = (s == 0 && (a == 302 || a == 322)) ||
-                           ((s == 1 || s == 2) && a == 321) || (s == 3 && a == 303) ||
-                           (s == 4 && a == 308);
+    const bool attacking = (s == 0 && (a == 302 || a == 322)) || ((s == 1 || s == 2) && a == 321) ||
+                           (s == 3 && a == 303) || (s == 4 && a == 308);
     if (!attacking || (s <= 3 && o->frameIndex == 0)) {
         End();
         return;

@@ -137,13 +137,13 @@ TEST(OxtaraDecision, ButtonAByStickDistanceContactAndAir) {
         uint8_t contact;
         int16_t expected;
     } kRows[] = {
-        {0, 0, 50.0f, false, 0, 0, 300},    {0, 0, 200.0f, false, 0, 0, 301},
-        {1, 0, 50.0f, false, 0, 0, 302},    {0, 1, 50.0f, false, 0, 0, 303},
-        {1, 1, 50.0f, false, 0, 0, 304},    {-1, 0, 50.0f, false, 0, 0, 330},
-        {0, 0, 50.0f, false, 300, 2, 320},  {0, 0, 50.0f, false, 320, 2, 321},
+        {0, 0, 50.0f, false, 0, 0, 300},   {0, 0, 200.0f, false, 0, 0, 301},
+        {1, 0, 50.0f, false, 0, 0, 302},   {0, 1, 50.0f, false, 0, 0, 303},
+        {1, 1, 50.0f, false, 0, 0, 304},   {-1, 0, 50.0f, false, 0, 0, 330},
+        {0, 0, 50.0f, false, 300, 2, 320}, {0, 0, 50.0f, false, 320, 2, 321},
         {0, 0, 50.0f, false, 300, 0, 300},  // no contact: no cancel
-        {0, 0, 50.0f, true, 9, 0, 306},     {0, 1, 50.0f, true, 9, 0, 308},
-        {0, -1, 50.0f, true, 9, 0, 309},    {1, 0, 50.0f, true, 9, 0, 307},
+        {0, 0, 50.0f, true, 9, 0, 306},    {0, 1, 50.0f, true, 9, 0, 308},
+        {0, -1, 50.0f, true, 9, 0, 309},   {1, 0, 50.0f, true, 9, 0, 307},
         {0, 0, 50.0f, true, 306, 2, 325},
     };
     for (const auto& r : kRows) {
@@ -157,8 +157,8 @@ TEST(OxtaraDecision, ButtonAByStickDistanceContactAndAir) {
         o.stickY = r.stickY;
         o.buttons[0] = 2;
         o.DecideAction();
-        EXPECT_EQ(o.actionId, r.expected) << r.stickX << "," << r.stickY << " d " << r.distance
-                                          << " before " << r.before;
+        EXPECT_EQ(o.actionId, r.expected)
+            << r.stickX << "," << r.stickY << " d " << r.distance << " before " << r.before;
     }
     // A press is not acted on in its first update; a tap is, on release.
     Pair p;
@@ -172,14 +172,30 @@ TEST(OxtaraDecision, ButtonAByStickDistanceContactAndAir) {
     EXPECT_EQ(p.a->actionId, 300);
 }
 
+TEST(OxtaraScript, CameraDescentRunsItsCountAndUnknownCommandsNeverHang) {
+    SampleWorld world;
+    Pair p;
+    Oxtara& o = *p.a;
+    EXPECT_FALSE(o.RunCharacterScriptCommand(1));
+    int calls = 1;
+    while (o.RunCharacterScriptCommand(2) && calls < 1000) ++calls;
+    EXPECT_EQ(calls, 187) << "128 steps of 5 from 640, then 60 of rest";
+    o.SetAction(9);
+    EXPECT_TRUE(o.RunCharacterScriptCommand(7)) << "waits for the stand";
+    o.SetAction(0);
+    EXPECT_FALSE(o.RunCharacterScriptCommand(7));
+    // Commands whose story actions are not built finish at once.
+    EXPECT_FALSE(o.RunCharacterScriptCommand(105));
+    EXPECT_EQ(o.actionId, 0);
+}
+
 TEST(OxtaraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     // Walks (4, 5) last as long as the stick is held and are left out.
-    const std::vector<int16_t> ids = {0,   1,   2,   3,   6,   7,   8,   9,   10,
-                                      197, 198, 199, 200, 201, 202, 203, 204, 208, 209, 210,
-                                      211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225,
-                                      226, 300, 301, 302, 303, 304, 306, 307, 308, 309, 320,
-                                      321, 322, 325, 330};
+    const std::vector<int16_t> ids = {0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199,
+                                      200, 201, 202, 203, 204, 208, 209, 210, 211, 212, 214, 215,
+                                      217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
+                                      304, 306, 307, 308, 309, 320, 321, 322, 325, 330};
     const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217,
                                       225, 226, 306, 307, 308, 309, 325};
     for (int16_t id : ids) {
