@@ -31,6 +31,7 @@
 #include "tools/SampleKeyConfig.h"
 #include "tools/SampleMenus.h"
 #include "tools/SampleMusicRoom.h"
+#include "tools/SampleOxtara.h"
 #include "tools/SampleProfileMenu.h"
 #include "tools/SampleQorvi.h"
 #include "tools/SampleRecords.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleElvaskEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleGilvaneEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleOxtaraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleTovikEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);

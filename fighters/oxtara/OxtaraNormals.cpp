@@ -1,0 +1,323 @@
+// Oxtara's melee normals on button A (300..330), with the melee trail 848
+// they spawn.
+#include <algorithm>
+
+#include "fighters/oxtara/Oxtara.h"
+
+namespace {
+
+constexpr int16_t kObjectMeleeTrail = 848;
+
+}  // namespace
+
+// ---- Shared steps -------------------------------------------------------------
+
+bool Oxtara::GroundAttackStep(float runDown, int16_t endAction) {
+    StartFallIfUnsupported();
+    if (keepMomentum) {
+        speedX -= runDown;
+        if (speedX < 0.0f) {
+            speedX = 0.0f;
+            keepMomentum = 0;
+        }
+    }
+    if (!AdvanceFrame()) return false;
+    SetAction(endAction);
+    return true;
+}
+
+bool Oxtara::AirAttackStep() {
+    speedY -= gravity;
+    if (HasLanded()) {
+        LandInto10();
+        return true;
+    }
+    if (!AdvanceFrame()) return false;
+    SetAction(9);
+    return true;
+}
+
+void Oxtara::SlowBy(float d) { speedX = std::max(speedX - d, 0.0f); }
+
+void Oxtara::MeleeTrail(float sequence) {
+    const int32_t values[3] = {FloatParameter(0.0f), FloatParameter(0.0f),
+                               FloatParameter(sequence)};
+    SpawnObject(kObjectMeleeTrail, x, y, facing, 1, values, 3);
+}
+
+// ---- Starts -------------------------------------------------------------------
+
+bool Oxtara::StartNormal() {
+    switch (actionId) {
+        case 300:
+        case 301:
+        case 303:
+        case 321:
+        case 322:
+        case 330:
+            if (!keepMomentum) ClearVelocity();
+            contactState = 0;
+            remainingHits = actionId == 321 ? 2 : 1;
+            return true;
+        case 302:
+            if (!keepMomentum) ClearVelocity();
+            contactState = 0;
+            keepMomentum = 0;
+            remainingHits = 1;
+            HoldFlag() = 1;
+            return true;
+        case 304:
+            keepMomentum = 0;
+            remainingHits = 1;
+            contactState = 0;
+            ClearVelocity();
+            HoldFlag() = 1;
+            return true;
+        case 320:
+            keepMomentum = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 306:
+        case 325:
+            actionWork1 = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 307:
+            ClearVelocity();
+            remainingHits = 1;
+            contactState = 0;
+            HoldFlag() = 1;
+            return true;
+        case 308:
+        case 309:
+            remainingHits = 1;
+            contactState = 0;
+            HoldFlag() = 1;
+            return true;
+        default: return false;
+    }
+}
+
+// ---- Scripts ------------------------------------------------------------------
+
+bool Oxtara::UpdateNormal() {
+    switch (actionId) {
+        case 300:
+        case 330:
+            if (GroundAttackStep(0.5f, 0)) return true;
+            if (FrameStartsIn(0, 3)) {
+                PlaySystemSe(27);
+                keepMomentum = 0;
+            }
+            return true;
+        case 301:
+            if (GroundAttackStep(0.5f, 0)) return true;
+            if (frameIndex >= 5) SlowBy(4.0f);
+            if (FrameStartsIn(0, 3)) speedX = 20.0f;
+            if (FrameStartsIn(0, 4)) {
+                speedX = 5.0f;
+                PlaySystemSe(27);
+                keepMomentum = 0;
+            }
+            return true;
+        case 302: UpdateForward302(); return true;
+        case 303:
+            if (GroundAttackStep(0.6f, 2)) return true;
+            if (FrameStartsIn(0, 2)) {
+                PlaySystemSe(28);
+                MeleeTrail(3.0f);
+            }
+            return true;
+        case 304:
+            if (GroundAttackStep(0.5f, 0)) return true;
+            if (speedX > 0.0f) SlowBy(0.9f);
+            if (FrameStartsIn(0, 4)) {
+                speedX = 25.0f;
+                PlaySystemSe(29);
+            }
+            return true;
+        case 306:
+            if (AirAttackStep()) return true;
+            if (FrameStartsIn(0, 3)) PlaySystemSe(28);
+            return true;
+        case 307: UpdateDive307(); return true;
+        case 308:
+        case 309: UpdateAirDown(); return true;
+        case 320:
+            if (GroundAttackStep(0.5f, 0)) return true;
+            if (frameIndex >= 2) SlowBy(2.0f);
+            if (FrameStartsIn(0, 2)) {
+                PlaySystemSe(28);
+                keepMomentum = 0;
+            }
+            return true;
+        case 321:
+            if (GroundAttackStep(0.5f, 0)) return true;
+            if (frameIndex >= 4) SlowBy(1.5f);
+            if (FrameStartsIn(0, 2)) MeleeTrail(1.0f);
+            if (FrameStartsIn(0, 3)) {
+                PlaySystemSe(28);
+                keepMomentum = 0;
+            }
+            if (FrameStartsIn(0, 7)) {
+                // The second hit is armed.
+                PlaySystemSe(28);
+                contactState = 0;
+                speedX = 10.0f;
+                MeleeTrail(2.0f);
+            }
+            return true;
+        case 322:
+            if (GroundAttackStep(0.5f, 0)) return true;
+            if (Enters(1)) {
+                SetAction(0);
+                return true;
+            }
+            if (sequenceIndex == 0 && frameIndex >= 6) SlowBy(2.0f);
+            if (FrameStartsIn(0, 5)) {
+                speedX = 15.0f;
+                MeleeTrail(0.0f);
+            }
+            if (FrameStartsIn(0, 6)) {
+                speedX = 10.0f;
+                PlaySystemSe(27);
+                keepMomentum = 0;
+            }
+            return true;
+        case 325:
+            speedY -= gravity;
+            if (HasLanded()) {
+                y = GetGroundHeight();
+                gravity = 0.0f;
+                speedY = 0.0f;
+                SetAction(10);
+                return true;
+            }
+            if (AdvanceFrame()) {
+                SetAction(9);
+                return true;
+            }
+            if (FrameStartsIn(0, 1)) PlaySystemSe(29);
+            return true;
+        default: return false;
+    }
+}
+
+void Oxtara::UpdateForward302() {
+    if (buttons[0] == 0) HoldFlag() = 0;
+    if (GroundAttackStep(0.5f, 0)) return;
+    if (Enters(1)) {
+        SetAction(0);
+        return;
+    }
+    if (sequenceIndex == 0) {
+        if (frameIndex >= 6) SlowBy(2.0f);
+        if (FrameStartsIn(0, 5)) {
+            if (HoldFlag() == 1) {
+                Effect(62, -28.0f, 160.0f);
+                SelectSequence(1);
+                return;
+            }
+            speedX = 15.0f;
+            MeleeTrail(0.0f);
+        }
+        if (FrameStartsIn(0, 6)) {
+            speedX = 10.0f;
+            PlaySystemSe(27);
+            keepMomentum = 0;
+        }
+        return;
+    }
+    if (frameIndex >= 3) SlowBy(2.0f);
+    if (FrameStartsIn(1, 1)) {
+        speedX = 15.0f;
+        MeleeTrail(0.0f);
+    }
+    if (FrameStartsIn(1, 3)) {
+        speedX = 10.0f;
+        PlaySystemSe(27);
+        keepMomentum = 0;
+    }
+}
+
+void Oxtara::UpdateDive307() {
+    if (buttons[0] == 0) HoldFlag() = 0;
+    const int16_t s = sequenceIndex;
+    if (s == 0 && (contactState == 2 || contactState == 7)) {
+        // Rebounds off what it hit.
+        SelectSequence(2);
+        speedX = -10.0f;
+        speedY = 10.0f;
+        gravity = 0.5f;
+    }
+    const bool falls = (sequenceIndex == 0 && frameIndex >= 6) || sequenceIndex >= 2;
+    if (falls) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            LandInto10();
+            return;
+        }
+    } else if (sequenceIndex == 0 && HasLanded()) {
+        y = GetGroundHeight();
+        gravity = 0.0f;
+        speedY = 0.0f;
+        SelectSequence(1);
+    }
+    if (sequenceIndex == 1) {
+        StartFallIfUnsupported();
+        SlowBy(2.5f);
+    }
+    if (AdvanceFrame()) {
+        SetAction(9);
+        return;
+    }
+    if (Enters(1)) {
+        SetAction(9);
+        return;
+    }
+    if (Enters(2)) {
+        SetAction(0);
+        ClearVelocity();
+        return;
+    }
+    if (FrameStartsIn(0, 3)) {
+        speedX = 30.0f;
+        speedY = -10.0f;
+        gravity = 0.6f;
+        PlaySystemSe(29);
+    }
+    if (FrameStartsIn(0, 5)) {
+        speedX = 4.0f;
+        speedY = -2.5f;
+    }
+}
+
+void Oxtara::UpdateAirDown() {
+    if (sequenceIndex == 0) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SelectSequence(1);
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Enters(1)) {
+        SetAction(9);
+        return;
+    }
+    if (actionId == 308 && FrameStartsIn(0, 2)) MeleeTrail(4.0f);
+    if (FrameStartsIn(0, 3)) {
+        PlaySystemSe(29);
+        if (actionId == 309) {
+            speedX = 5.0f;
+            speedY = 20.0f;
+            gravity = 1.5f;
+        }
+    }
+}

@@ -1,0 +1,89 @@
+// Oxtara's objects: the start clearing every kind shares, the dispatch, and
+// the guard flash 998. Ids without a case of their own run the shared object
+// actions.
+#include "battle/Saturate.h"
+#include "fighters/oxtara/Oxtara.h"
+
+void OxtaraObject::StartAction() {
+    speedX = speedY = 0.0f;
+    for (int16_t& w : workCounters) w = 0;
+    for (float& w : workValues) w = 0.0f;
+    remainingHits = 0;
+    switch (actionId) {
+        case 848: StartMeleeTrail848(); return;
+        case 980: StartTrailEmitter(); return;
+        case 998: return;
+        default: ResetForAction(); return;
+    }
+}
+
+void OxtaraObject::Update() {
+    switch (actionId) {
+        case 848: UpdateMeleeTrail848(); return;
+        case 980:
+            UpdateTrailEmitter();
+            AdvanceFrame();
+            return;
+        case 998: UpdateGuardFlash998(); return;
+        default: HandleCommonAction(); return;
+    }
+}
+
+// The trail of a melee swing: parameters (rotation, -, sequence).
+void OxtaraObject::StartMeleeTrail848() {
+    rotationZ = ParameterFloat(0);
+    SelectSequence(TruncToInt32(ParameterFloat(2)));
+}
+
+// Rides on the owner while the owner performs the attack its sequence
+// belongs to; held with the owner's hit-stop.
+void OxtaraObject::UpdateMeleeTrail848() {
+    Oxtara* o = fighter;
+    if (!o) {
+        End();
+        return;
+    }
+    FollowOwner(0, 0);
+    const int32_t a = o->actionId;
+    const int16_t s = sequenceIndex;
+    const bool attacking = (s == 0 && (a == 302 || a == 322)) || ((s == 1 || s == 2) && a == 321) ||
+                           (s == 3 && a == 303) || (s == 4 && a == 308);
+    if (!attacking || (s <= 3 && o->frameIndex == 0)) {
+        End();
+        return;
+    }
+    if (o->hitStop != 0) return;
+    AdvanceFrame();
+    if (frameIndex == 0 && frameTimer == 0) End();
+}
+
+// Sits on the guarding owner in sequence 0; when it has played out it ends
+// and lets the next guard show a new flash.
+void OxtaraObject::UpdateGuardFlash998() {
+    Oxtara* o = fighter;
+    if (o && sequenceIndex == 0) {
+        const int32_t a = o->actionId;
+        float dx = 0.0f, dy = 0.0f;
+        bool follow = true;
+        if (a >= 154 && a <= 157) {
+            dx = 55.0f;
+            dy = 55.0f;
+        } else if (a >= 150 && a <= 153) {
+            dx = 35.0f;
+            dy = 95.0f;
+        } else if (a == 158) {
+            dx = 85.0f;
+            dy = 90.0f;
+        } else {
+            follow = false;
+        }
+        if (follow) {
+            x = o->x + dx * static_cast<float>(o->facing);
+            y = o->y + dy;
+        }
+    }
+    if (AdvanceFrame()) {
+        alive = 0;
+        if (o) o->GuardFlashShown() = 0;
+    }
+}

@@ -1,0 +1,96 @@
+#include "tools/SampleOxtara.h"
+
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace {
+
+using S = FighterShape;
+constexpr uint32_t Seq(int n) { return 1u << n; }
+
+// Sequences as Oxtara's movement reads them: take-offs in sequence 0, air
+// sequences that hold until a landing, the flights' poses that hold until
+// the dash button lets go or the spirit runs out, and the flight's frames 7
+// and 8 that slow and drop it.
+// clang-format off
+const FighterShape kMovementShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {197, 4, Seq(2), S::kGround, 4, 3}, {198, 4, Seq(2), S::kGround, 4, 3},
+    {199, 4, Seq(2), S::kGround, 4, 3},
+    {200, 4, Seq(2), S::kGround, 3, 3}, {201, 4, Seq(2), S::kGround, 3, 3},
+    {202, 3, Seq(2), S::kAir, 4, 3}, {203, 3, Seq(2), S::kAir, 4, 3},
+    {225, 3, Seq(2), S::kAir, 4, 3}, {226, 3, Seq(2), S::kAir, 4, 3},
+    {204, 1, 0, S::kGround}, {215, 2, 0, S::kGround},
+    {208, 3, Seq(2), S::kAir}, {209, 3, Seq(2), S::kAir}, {210, 3, Seq(2), S::kAir},
+    {211, 3, Seq(2), S::kAir}, {212, 3, Seq(2), S::kAir},
+    {220, 3, Seq(2), S::kAir}, {221, 3, Seq(2), S::kAir}, {222, 3, Seq(2), S::kAir},
+    {223, 3, Seq(1), S::kGround, 4, 3}, {224, 4, Seq(2), S::kAir, 4, 3},
+    {214, 5, Seq(3), S::kAir, 10, 3},
+    {217, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5), S::kAir, 4, 3},
+};
+// The melee normals: frames up to the ones their events name (321 waits
+// for frame 8 before the chain goes on), held versions in sequence 1, the
+// dive's slide and rebound in sequences 1 and 2, the air strikes' landing
+// in sequence 1.
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 5, 3}, {330, 1, 0, S::kGround, 5, 3},
+    {301, 1, 0, S::kGround, 7, 3}, {302, 2, 0, S::kGround, 7, 3},
+    {303, 1, 0, S::kGround, 4, 3}, {304, 1, 0, S::kGround, 7, 3},
+    {320, 1, 0, S::kGround, 4, 3}, {321, 1, 0, S::kGround, 10, 3},
+    {322, 2, 0, S::kGround, 8, 3},
+    {306, 1, 0, S::kAir, 5, 3}, {325, 1, 0, S::kAir, 4, 3},
+    {307, 3, Seq(2), S::kAir, 8, 3}, {308, 2, 0, S::kAir, 5, 3},
+    {309, 2, 0, S::kAir, 5, 3},
+};
+// The melee trail has one sequence per attack that spawns it; the guard
+// flash plays once and ends.
+const FighterShape kObjectShapes[] = {
+    {848, 5, 0, S::kObject, 3, 3},
+    {998, 1, 0, S::kObject, 4, 3},
+};
+// clang-format on
+
+// Oxtara's skill cards (four skills in three versions); none of their
+// actions is built yet, so the deck holds common system cards only.
+// clang-format off
+const SampleCard kCards[] = {
+    {100, "Lantern Shot", 1, 0, 1, 104, 1, -1},   {101, "Veil Step", 1, 1, 1, 105, 2, -1},
+    {102, "Rising Ember", 1, 2, 2, 106, 3, -1},   {103, "Mask Drop", 1, 3, 2, 107, 4, -1},
+    {104, "Lantern Shot II", 1, 4, 3, 108, 1, -1}, {105, "Veil Step II", 1, 5, 3, 109, 2, -1},
+    {106, "Rising Ember II", 1, 6, 4, 110, 3, -1}, {107, "Mask Drop II", 1, 7, 4, 111, 4, -1},
+    {108, "Lantern Shot III", 1, 8, 4, 0, 0, -1}, {109, "Veil Step III", 1, 9, 4, 0, 0, -1},
+    {110, "Rising Ember III", 1, 10, 5, 0, 0, -1}, {111, "Mask Drop III", 1, 11, 5, 0, 0, -1},
+};
+const int kDeck[20] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5};
+// clang-format on
+
+std::vector<int> Sounds() {
+    std::vector<int> sounds;
+    for (int n = 0; n <= 24; ++n) sounds.push_back(n);
+    return sounds;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleOxtaraEntries() {
+    std::vector<FighterShape> shapes;
+    shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("oxtara", shapes);
+    for (ArchiveEntry& e : SampleFighterSounds("oxtara", Sounds())) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/oxtara/spellcard.csv", SampleCardTableCsv(kCards)});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    const std::string deckText = EncodeCsv({deck});
+    entries.push_back({"data/csv/oxtara/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "oxtara", kCards);
+    return entries;
+}
+
+}  // namespace tools
