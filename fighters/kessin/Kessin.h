@@ -123,9 +123,6 @@ private:
     void UpdateRush();
 
     // ---- Input decision helpers (KessinDecision.cpp) ----
-    bool Open() const;
-    bool Allows(int32_t action, int16_t level) const;
-    bool Pressed(int32_t button) const;
     bool StartNormalAttack(int16_t action);
     bool TryA(int16_t level);
 };

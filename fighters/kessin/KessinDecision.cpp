@@ -7,19 +7,6 @@
 
 #include "fighters/kessin/Kessin.h"
 
-bool Kessin::Open() const {
-    return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
-}
-
-bool Kessin::Allows(int32_t action, int16_t level) const {
-    return GetActionCancelLevel(action) >= level;
-}
-
-bool Kessin::Pressed(int32_t b) const {
-    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
-           bufferedInput.pressed[b] != 0;
-}
-
 bool Kessin::StartNormalAttack(int16_t action) {
     rotationZ = 0.0f;
     SetAction(action);
@@ -32,23 +19,23 @@ bool Kessin::TryA(int16_t level) {
     const bool back = facing * stickX < 0 || facing * bufferedInput.stickX < 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool up = stickY < 0 || bufferedInput.stickY < 0;
-    const bool open = Open();
+    const bool open = CancelOpenByContact();
     if (!IsStandingOnGround()) {
         if (!open) return false;
-        if (up && stickX == 0 && Allows(309, level)) return StartNormalAttack(309);
-        if (down && Allows(308, level)) return StartNormalAttack(308);
-        if (stickY == 0 && toward && Allows(307, level)) return StartNormalAttack(307);
-        if (Allows(306, level)) return StartNormalAttack(306);
+        if (up && stickX == 0 && ActionAllowedAt(309, level)) return StartNormalAttack(309);
+        if (down && ActionAllowedAt(308, level)) return StartNormalAttack(308);
+        if (stickY == 0 && toward && ActionAllowedAt(307, level)) return StartNormalAttack(307);
+        if (ActionAllowedAt(306, level)) return StartNormalAttack(306);
         return false;
     }
-    if (actionId == 200 && stickY == 0 && toward && Allows(305, level))
+    if (actionId == 200 && stickY == 0 && toward && ActionAllowedAt(305, level))
         return StartNormalAttack(305);
     const float distance = target ? std::abs(x - target->x) : 0.0f;
     if (open) {
-        if (down && toward && Allows(304, level)) return StartNormalAttack(304);
+        if (down && toward && ActionAllowedAt(304, level)) return StartNormalAttack(304);
         if (down) {
-            if (distance > 100.0f && Allows(311, level)) return StartNormalAttack(311);
-            if (Allows(303, level) || actionId == 303) return StartNormalAttack(303);
+            if (distance > 100.0f && ActionAllowedAt(311, level)) return StartNormalAttack(311);
+            if (ActionAllowedAt(303, level) || actionId == 303) return StartNormalAttack(303);
         } else if (stickY == 0 && toward) {
             if (actionId == 305 && sequenceIndex == 0) {
                 rotationZ = 0.0f;
@@ -57,10 +44,10 @@ bool Kessin::TryA(int16_t level) {
                 ClearRecordedInput();
                 return true;
             }
-            if (Allows(302, level)) return StartNormalAttack(302);
+            if (ActionAllowedAt(302, level)) return StartNormalAttack(302);
         }
     }
-    if (open && stickY >= 0 && back && (Allows(330, level) || actionId == 330))
+    if (open && stickY >= 0 && back && (ActionAllowedAt(330, level) || actionId == 330))
         return StartNormalAttack(330);
     if (actionId >= 300 && contactState != 0 && contactState != 3) {
         if (actionId == 300) return StartNormalAttack(320);
@@ -68,8 +55,8 @@ bool Kessin::TryA(int16_t level) {
         if (actionId == 321) return StartNormalAttack(322);
         if (actionId == 322) return StartNormalAttack(323);
     }
-    if (distance > 90.0f && Allows(301, level) && open) return StartNormalAttack(301);
-    if (Allows(300, level) && open) return StartNormalAttack(300);
+    if (distance > 90.0f && ActionAllowedAt(301, level) && open) return StartNormalAttack(301);
+    if (ActionAllowedAt(300, level) && open) return StartNormalAttack(300);
     return false;
 }
 
@@ -85,12 +72,13 @@ void Kessin::DecideAction() {
             const int32_t card = hand.front().id;
             if (IsStandingOnGround()) {
                 if (UseSystemCard(level)) return;
-            } else if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 && Open()) {
+            } else if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 &&
+                       CancelOpenByContact()) {
                 // No spell card works in the air; the press still clears the motions.
                 FlushInputHistory();
                 return;
             }
         }
     }
-    if (Pressed(0)) TryA(level);
+    if (DecisionPressed(0)) TryA(level);
 }
