@@ -139,10 +139,7 @@ bool CharacterEx::TryCommonDecisionStart(int16_t& level, uint32_t& flags) {
     return TryFlight(level, movementCancel, limit);
 }
 
-bool CharacterEx::CanCancelWithOrb() const {
-    return spirit >= kOrbPoints &&
-           (actionId < kActionFirstAttack || (contactState != 0 && contactState != 3));
-}
+bool CharacterEx::CanCancelWithOrb() const { return spirit >= kOrbPoints && CancelOpenByContact(); }
 
 bool CharacterEx::TryHighJumpCancel() {
     if (!StickUp()) return false;

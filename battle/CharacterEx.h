@@ -51,6 +51,20 @@ public:
     // action and the ground or air movement entries. True when one acted;
     // `flags` receives the frame's two flags and `level` its cancel level.
     bool TryCommonDecisionStart(int16_t& level, uint32_t& flags);
+    // Terms of the decisions' attack rules: a running attack may be cancelled
+    // only once it made contact (not 0, not a clash 3); an action may follow
+    // when its stored cancel level reaches `level`; a button press counts on
+    // its release after 1 or 2 frames, at exactly 2 frames held, or buffered.
+    bool CancelOpenByContact() const {
+        return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
+    }
+    bool ActionAllowedAt(int32_t action, int16_t level) const {
+        return GetActionCancelLevel(action) >= level;
+    }
+    bool DecisionPressed(int32_t button) const {
+        return releasedButtons[button] == 1 || releasedButtons[button] == 2 ||
+               buttons[button] == 2 || bufferedInput.pressed[button] != 0;
+    }
 
     void PlayCharacterSe(int32_t n);
     void RestoreHealth() { health = maxHealth; }

@@ -353,6 +353,14 @@ TEST(Commands, OrbCancelAndScaledGauge) {
     f->spirit = 199;
     EXPECT_FALSE(f->CanCancelWithOrb());
 
+    f->contactState = 0;
+    EXPECT_FALSE(f->CancelOpenByContact());
+    f->contactState = 7;
+    EXPECT_TRUE(f->CancelOpenByContact());
+    f->SetAction(0);
+    f->contactState = 0;
+    EXPECT_TRUE(f->CancelOpenByContact()) << "movement is always open";
+
     f->cardGauge = 490;
     f->cardGaugeFactor = 1.5f;
     f->AddCardGaugeScaled(15);
@@ -360,6 +368,30 @@ TEST(Commands, OrbCancelAndScaledGauge) {
     f->cardGauge = 32000;
     f->AddCardGaugeScaled(32000);
     EXPECT_EQ(f->cardGauge, 32767) << "saturates instead of wrapping";
+}
+
+}  // namespace
+
+namespace {
+
+// A press acts on release after 1 or 2 frames, at exactly 2 frames held, or
+// from the buffer; never on its first held frame.
+TEST(Commands, DecisionPressRule) {
+    struct Case {
+        int32_t held, released, buffered;
+        bool pressed;
+    };
+    const Case kCases[] = {{1, 0, 0, false}, {2, 0, 0, true},  {3, 0, 0, false}, {0, 1, 0, true},
+                           {0, 2, 0, true},  {0, 3, 0, false}, {0, 0, 1, true},  {0, 0, 0, false}};
+    Registration reg;
+    auto f = MakeFighter(0);
+    for (const Case& c : kCases) {
+        f->buttons[1] = c.held;
+        f->releasedButtons[1] = c.released;
+        f->bufferedInput.pressed[1] = c.buffered;
+        EXPECT_EQ(f->DecisionPressed(1), c.pressed) << c.held << c.released << c.buffered;
+        EXPECT_FALSE(f->DecisionPressed(0));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// Kessin's class: construction, the status step that records how Kessin was
+// drawn, the round reset, the head of the per-frame update and the dispatch
+// to the content areas; and the object class's start, update and replay.
+#include "fighters/kessin/Kessin.h"
+
+namespace {
+
+using KessinPool = CharacterObjectManager<Kessin, KessinObject>;
+
+}  // namespace
+
+Character* CreateKessin(const PlayerSetup& setup) { return new Kessin(setup); }
+
+bool KessinActionBuilt(int32_t action) {
+    return (action >= 300 && action <= 311) || (action >= 320 && action <= 323) || action == 330;
+}
+
+Kessin::Kessin(const PlayerSetup& setup) : CharacterEx(setup) {
+    // Owned through the base's pointer; the Character destructor deletes it.
+    objectManager = new KessinPool(this);
+}
+
+// The snapshot queue goes first: the objects that replay it are released by
+// the base destructor after it, and none of them reads it while that runs.
+Kessin::~Kessin() { snapshots.clear(); }
+
+void Kessin::UpdateStatus() {
+    snapshot.frameData = attackFrame;
+    snapshot.x = x;
+    snapshot.y = y;
+    snapshot.pivotX = centreX;
+    snapshot.pivotY = centreY;
+    snapshot.scaleX = scaleX;
+    snapshot.scaleY = scaleY;
+    snapshot.rotationX = rotationX;
+    snapshot.rotationY = rotationY;
+    snapshot.rotation = rotationZ;
+    snapshot.facing = facing;
+    snapshots.push_front(snapshot);
+    if (snapshots.size() > kSnapshotDepth) snapshots.pop_back();
+    mimicRearm() = 0;
+    CharacterEx::UpdateStatus();
+}
+
+void Kessin::ResetForRound() {
+    shadowOffset = -6.0f;
+    snapshot.frameData = nullptr;
+    mimicRearm() = 0;
+    anchorX = anchorY = anchorRotation = 0.0f;
+    companionSpawned = 0;
+    companionOrder = companionStalkTimer = mimicTimer = mimicStopsCardGain = 0;
+    anchorSet = 0;
+    // The snapshot queue is kept: the last round's images are pushed out.
+    CharacterEx::ResetForRound();
+}
+
+void Kessin::Update() {
+    downOffsetX = 0;
+    downOffsetY = 90;
+    if (companionStalkTimer >= 1) --companionStalkTimer;
+    if (mimicTimer > 0) {
+        if (mimicStopsCardGain > 0) cardGaugeFactor = 0.0f;
+        --mimicTimer;
+        const bool inSpell = actionId >= 600 && actionId <= 699;
+        const bool keptBySequence = (actionId == 602 || actionId == 605) && sequenceIndex != 0;
+        if (health < 1 || (target && target->health < 1) || (inSpell && !keptBySequence))
+            mimicTimer = 0;
+    } else {
+        mimicStopsCardGain = 0;
+    }
+    if (hitStop != 0 || (target && target->timeStop != 0)) return;
+    if (UpdateMovement()) return;
+    if (UpdateNormal()) return;
+    HandleCommonAction();
+}
+
+void Kessin::StartAction() {
+    // The companion 899 is not built yet, so the first start of a round
+    // creates nothing; `companionSpawned` still records that it has run.
+    companionSpawned = 1;
+    if (StartMovement()) return;
+    if (StartNormal()) return;
+    StartCommonAction();
+}
+
+void KessinObject::StartAction() { ResetForAction(); }
+
+void KessinObject::Update() { HandleCommonAction(); }
+
+void KessinObject::ApplySnapshot(size_t n) {
+    if (!fighter || fighter->snapshots.empty()) return;
+    const std::deque<KessinSnapshot>& q = fighter->snapshots;
+    const KessinSnapshot& s = q[n < q.size() ? n : q.size() - 1];
+    if (s.frameData && s.frameData != attackFrame) {
+        // The frame record is the fighter's pattern data, which outlives it.
+        attackFrame = const_cast<CharacterFrameData*>(s.frameData);
+        currentFrame = attackFrame;
+        ApplyFrameToSprite();
+    }
+    if (s.rearm != 0) {
+        remainingHits = static_cast<int8_t>(s.rearm);
+        contactState = 0;
+    }
+    x = s.x;
+    y = s.y;
+    centreX = s.pivotX;
+    centreY = s.pivotY;
+    scaleX = s.scaleX;
+    scaleY = s.scaleY;
+    rotationX = s.rotationX;
+    rotationY = s.rotationY;
+    rotationZ = s.rotation;
+    facing = s.facing;
+}

@@ -1,0 +1,442 @@
+// Kessin's movement actions 0..226: stand, crouch, walks, jumps, recoveries,
+// dashes, high jumps and flight, and the notation the attack files share.
+#include <cmath>
+
+#include "engine/MathUtil.h"
+#include "fighters/kessin/Kessin.h"
+
+namespace {
+
+struct HighJump {
+    int16_t id;
+    float speed, speedY, gravity;
+};
+constexpr HighJump kHighJumps[] = {
+    {208, 0.0f, 23.0f, 0.75f},  {220, 0.0f, 23.0f, 0.75f}, {209, 11.0f, 17.5f, 0.8f},
+    {212, 11.0f, 17.5f, 0.8f},  {221, 11.0f, 17.5f, 0.8f}, {210, -11.0f, 17.5f, 0.8f},
+    {222, -11.0f, 17.5f, 0.8f}, {211, 3.0f, 23.0f, 0.75f},
+};
+
+float TowardZero(float v, float step) {
+    if (v > 0.0f) return v - step < 0.0f ? 0.0f : v - step;
+    if (v < 0.0f) return v + step > 0.0f ? 0.0f : v + step;
+    return v;
+}
+
+}  // namespace
+
+void Kessin::Land() {
+    SetAction(10);
+    y = GetGroundHeight();
+    ClearVelocity();
+}
+
+void Kessin::RunDown() {
+    if (keepMomentum == 0) {
+        ClearVelocity();
+        return;
+    }
+    if (std::fabs(speedX) < 0.5f) {
+        ClearVelocity();
+        keepMomentum = 0;
+    } else {
+        speedX = TowardZero(speedX, 0.5f);
+    }
+}
+
+void Kessin::FaceOpponentX() {
+    if (!target) return;
+    if (target->x < x) facing = -1;
+    if (target->x > x) facing = 1;
+}
+
+void Kessin::Effect(int16_t id, float dx, float dy, int8_t effectFacing) {
+    SpawnEffect(id, x + dx * facing, y + dy, effectFacing, 1);
+}
+
+void Kessin::DashTrail(int8_t trailFacing) {
+    if (actionTicks % 5 != 0) return;
+    const uint32_t r1 = RandomUInt32() % 200u;
+    const uint32_t r2 = RandomUInt32() % 100u;
+    // Screen units: the trail lies on the same side whichever way Kessin faces.
+    SpawnEffect(124, x + 50.0f - static_cast<float>(r2), y + static_cast<float>(r1), trailFacing,
+                1);
+}
+
+void Kessin::DashBurst(float dx125, float dy125, float dx126, float dy126, int8_t burstFacing) {
+    Effect(125, dx125, dy125, burstFacing);
+    Effect(126, dx126, dy126, burstFacing);
+    PlaySystemSe(31);
+}
+
+bool Kessin::StartMovement() {
+    switch (actionId) {
+        case 4: speedX = 4.0f; return true;
+        case 5: speedX = -4.0f; return true;
+        case 214:
+        case 217:
+            if (actionId == 217) ResetParameters();
+            speedX = speedY = 0.0f;
+            actionWork4 = 0;
+            gravity = 0.6f;
+            centreX = 0.0f;
+            centreY = 95.0f;
+            floatWork1 = 14.5f;
+            return true;
+        default: return false;
+    }
+}
+
+bool Kessin::UpdateMovement() {
+    switch (actionId) {
+        case 0:
+            StartFallIfUnsupported();
+            if (speedX == 0.0f) keepMomentum = 0;
+            RunDown();
+            AdvanceFrame();
+            return true;
+        case 1:
+        case 3:
+            StartFallIfUnsupported();
+            RunDown();
+            if (AdvanceFrame() && frameIndex == 0) SetAction(actionId == 1 ? 2 : 0);
+            return true;
+        case 2:
+            StartFallIfUnsupported();
+            RunDown();
+            AdvanceFrame();
+            return true;
+        case 4:
+        case 5:
+            StartFallIfUnsupported();
+            SetHorizontalSpeedScaled(actionId == 4 ? 4.0f : -4.0f);
+            AdvanceFrame();
+            return true;
+        case 6:
+        case 7:
+        case 8: {
+            if (sequenceIndex == 0) {
+                StartFallIfUnsupported();
+                if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
+            } else {
+                speedY -= gravity;
+                if (HasLanded()) {
+                    Land();
+                    return true;
+                }
+            }
+            AdvanceFrame();
+            if (EnteredSequence(1)) {
+                SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 6.5f : -6.5f);
+                speedY = 16.0f;
+                gravity = 0.8f;
+                keepMomentum = 0;
+            }
+            return true;
+        }
+        case 9:
+            if (gravity == 0.0f) gravity = 0.6f;
+            speedY -= gravity;
+            if (HasLanded())
+                Land();
+            else
+                AdvanceFrame();
+            return true;
+        case 10:
+            StartFallIfUnsupported();
+            ClearVelocity();
+            if (AdvanceFrame()) SetAction(stickY == 0 ? 0 : 2);
+            return true;
+        case 197:
+        case 198:
+        case 199: UpdateRecovery(); return true;
+        case 200: UpdateForwardDash(false); return true;
+        case 223: UpdateForwardDash(true); return true;
+        case 201: UpdateBackDash(); return true;
+        case 202: UpdateAirDash(false, false); return true;
+        case 203: UpdateAirDash(true, false); return true;
+        case 225: UpdateAirDash(true, true); return true;
+        case 226: UpdateAirDash(false, true); return true;
+        case 204:
+            StartFallIfUnsupported();
+            speedX -= 0.75f;
+            if (speedX < 0.0f) {
+                speedX = 0.0f;
+                keepMomentum = 0;
+            }
+            if (AdvanceFrame()) {
+                SetAction(0);
+                keepMomentum = 0;
+            }
+            return true;
+        case 224: UpdateGuardHop(); return true;
+        case 208:
+        case 209:
+        case 210:
+        case 211:
+        case 212:
+        case 220:
+        case 221:
+        case 222: UpdateHighJump(); return true;
+        case 214:
+        case 217: UpdateFlight(); return true;
+        case 215:
+            StartFallIfUnsupported();
+            speedX = TowardZero(speedX, 0.75f);
+            if (AdvanceFrame()) SetAction(0);
+            return true;
+        default: return false;
+    }
+}
+
+void Kessin::UpdateRecovery() {
+    auto end = [this] {
+        if (controlMode == 2) {
+            SetAction(700);
+            strikeInvulnerability = 3;
+            projectileInvulnerability = 3;
+        } else {
+            SetAction(0);
+            if (stickY > 0) SetAction(1);
+        }
+    };
+    if (actionId == 199) {
+        StartFallIfUnsupported();
+        if (AdvanceFrame()) {
+            end();
+            return;
+        }
+        if (Entered(0, 6)) FaceOpponentX();
+        return;
+    }
+    if (sequenceIndex == 0 || sequenceIndex == 3) StartFallIfUnsupported();
+    if (sequenceIndex < 3) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SelectSequence(3);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        end();
+        return;
+    }
+    if (Entered(3, 2)) FaceOpponentX();
+    if (EnteredSequence(1)) {
+        speedY = 8.0f;
+        speedX = actionId == 197 ? 13.5f : -13.5f;
+        gravity = 0.5f;
+    }
+}
+
+void Kessin::UpdateForwardDash(bool guardCancel) {
+    StartFallIfUnsupported();
+    keepMomentum = 1;
+    if (!guardCancel) SetAfterimages(3, 4, 0x00FFFF00u);
+    AdvanceFrame();
+    if (sequenceIndex == 1) {
+        DashTrail(facing);
+        const bool forward = facing * stickX > 0;
+        if (!guardCancel && stickY < 0) {
+            SetAction(forward ? 212 : 211);
+        } else {
+            ++actionWork1;
+            if ((!forward && actionWork1 > (guardCancel ? 15 : 5)) || actionWork1 > 60)
+                SetAction(204);
+        }
+    }
+    if (EnteredSequence(1)) {
+        SetHorizontalSpeedScaled(guardCancel ? 7.5f : 15.0f);
+        DashBurst(30.0f, 80.0f, 0.0f, 80.0f, facing);
+    }
+}
+
+void Kessin::UpdateBackDash() {
+    StartFallIfUnsupported();
+    speedX += 1.75f;
+    if (speedX > 0.0f) speedX = 0.0f;
+    DashTrail(static_cast<int8_t>(-facing));
+    if (AdvanceFrame()) {
+        SetAction(0);
+        speedX = 0.0f;
+        return;
+    }
+    if (Entered(1)) {
+        SetHorizontalSpeedScaled(-25.0f);
+        DashBurst(0.0f, 80.0f, 0.0f, 80.0f, static_cast<int8_t>(-facing));
+    }
+}
+
+void Kessin::UpdateAirDash(bool back, bool fromGuard) {
+    speedY -= gravity;
+    if (HasLanded()) {
+        Land();
+        return;
+    }
+    if (back ? sequenceIndex < 3 : (sequenceIndex == 1 || sequenceIndex == 2))
+        DashTrail(back ? static_cast<int8_t>(-facing) : facing);
+    const bool ended = AdvanceFrame();
+    if (fromGuard && ended) {
+        SetAction(9);
+        return;
+    }
+    if (!back && Entered(0, 1)) {
+        SetHorizontalSpeedScaled(10.0f);
+        speedY = 5.0f;
+        gravity = 0.5f;
+        DashBurst(80.0f, 110.0f, 0.0f, 110.0f, facing);
+        if (fromGuard) actionWork1 = 0;
+    }
+    if (back && EnteredSequence(1)) {
+        SetHorizontalSpeedScaled(-10.0f);
+        speedY = 5.0f;
+        gravity = 0.5f;
+        DashBurst(0.0f, 120.0f, 0.0f, 120.0f, static_cast<int8_t>(-facing));
+    }
+    if (EnteredSequence(2)) TurnToOpponent();
+}
+
+void Kessin::UpdateGuardHop() {
+    if (sequenceIndex == 0 || sequenceIndex == 3) StartFallIfUnsupported();
+    if (sequenceIndex == 3) {
+        speedX += 2.0f;
+        if (speedX > 0.0f) speedX = 0.0f;
+    }
+    if (!IsStandingOnGround()) DashTrail(static_cast<int8_t>(-facing));
+    if (sequenceIndex < 3) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            speedY = 0.0f;
+            gravity = 0.0f;
+            y = GetGroundHeight();
+            SelectSequence(3);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        speedX = 0.0f;
+        return;
+    }
+    if (EnteredSequence(1)) {
+        SetHorizontalSpeedScaled(-15.0f);
+        speedY = 5.0f;
+        gravity = 0.75f;
+        DashBurst(0.0f, 80.0f, 0.0f, 80.0f, static_cast<int8_t>(-facing));
+    }
+}
+
+void Kessin::UpdateHighJump() {
+    if (sequenceIndex == 0) StartFallIfUnsupported();
+    if (HasLanded()) {
+        Land();
+        return;
+    }
+    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
+    if (sequenceIndex > 0) {
+        speedY -= gravity;
+        if (speedY < -20.0f) speedY = -20.0f;
+    }
+    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
+    AdvanceFrame();
+    if (EnteredSequence(1)) {
+        for (const HighJump& j : kHighJumps) {
+            if (j.id != actionId) continue;
+            SetHorizontalSpeedScaled(j.speed);
+            speedY = j.speedY;
+            gravity = j.gravity;
+        }
+        keepMomentum = 0;
+        Effect(63, 0.0f, 0.0f, facing);
+    }
+}
+
+void Kessin::UpdateFlight() {
+    const bool homing = actionId == 217;
+    if (AdvanceFrame()) {
+        SetAction(9);
+        return;
+    }
+    if (EnteredSequence(1)) PlaySystemSe(31);
+    if (EnteredSequence(6)) {
+        SetAction(9);
+        return;
+    }
+    if (homing) {
+        if (target)
+            actionWork2 =
+                static_cast<int16_t>(Atan2Deg(target->y + 100.0f - y, facing * (target->x - x)));
+    } else {
+        const int32_t sx = facing * stickX > 0 ? 1 : facing * stickX < 0 ? -1 : 0;
+        const int32_t sy = stickY < 0 ? 1 : stickY > 0 ? -1 : 0;
+        // Angle per (stick y up/none/down, stick x forward/none/back).
+        static constexpr int16_t kAngles[3][3] = {{45, 90, 135}, {0, 0, 180}, {-45, -90, -135}};
+        if (sx != 0 || sy != 0) actionWork2 = kAngles[1 - sy][sx == 1 ? 0 : sx == 0 ? 1 : 2];
+    }
+    if (sequenceIndex == 5 || sequenceIndex == 6) speedY -= gravity;
+    if (sequenceIndex >= 1 && sequenceIndex <= 4) {
+        ++actionWork4;
+        int32_t diff = actionWork2 - static_cast<int32_t>(flightAngle);
+        if (diff > 180) diff -= 360;
+        if (diff < -180) diff += 360;
+        actionWork3 = static_cast<int16_t>(diff);
+        const float step = homing ? (weather == 0 ? 0.6f : 0.2f) : (weather == 0 ? 1.0f : 0.25f);
+        if (diff > 0) flightAngle += step;
+        if (diff < 0) flightAngle -= step;
+        speedX = CosDeg(flightAngle) * floatWork1;
+        speedY = SinDeg(flightAngle) * floatWork1;
+        if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
+        if (homing) floatWork1 = floatWork1 + 0.3f > 14.5f ? 14.5f : floatWork1 + 0.3f;
+        if (homing)
+            ConsumeSpirit(weather == 0 ? 15 : 20, weather == 0 ? 1 : 60);
+        else
+            ConsumeSpirit(weather == 0 ? 6 : 12, 1);
+        rotationZ = speedX < 0.0f ? 180.0f - flightAngle : -flightAngle;
+        if (speedX < 0.0f && sequenceIndex == 1)
+            SelectSequence(3);
+        else if (speedX >= 0.0f && sequenceIndex == 3)
+            SelectSequence(1);
+        else if (speedX < 0.0f && sequenceIndex == 2)
+            SelectSequence(4);
+        else if (speedX >= 0.0f && sequenceIndex == 4)
+            SelectSequence(2);
+        if (actionTicks % 5 == 1)
+            Effect(125, CosDeg(flightAngle) * 100.0f, 100.0f + SinDeg(flightAngle) * 100.0f,
+                   facing);
+        if ((buttons[3] == 0 && actionWork4 > (homing ? 20 : 10)) || spirit < 1) {
+            ResetParameters();
+            const float tx = target ? target->x : x;
+            auto turn = [this](int16_t s) {
+                facing = static_cast<int8_t>(-facing);
+                speedX = -speedX;
+                SelectSequence(s);
+            };
+            if (sequenceIndex == 1 || sequenceIndex == 2) {
+                if ((facing == 1 && x <= tx) || (facing == -1 && tx <= x))
+                    SelectSequence(5);
+                else
+                    turn(6);
+            } else {
+                if ((facing == 1 && tx < x) || (facing == -1 && x < tx))
+                    turn(5);
+                else
+                    SelectSequence(6);
+            }
+            return;
+        }
+    }
+    if (HasLanded()) {
+        y = GetGroundHeight();
+        gravity = 0.0f;
+        speedY = 0.0f;
+        if (sequenceIndex == 5 || sequenceIndex == 6) {
+            SetAction(10);
+            ClearVelocity();
+        } else {
+            ResetParameters();
+            SetAction(215);
+        }
+    }
+}
