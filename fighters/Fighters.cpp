@@ -6,8 +6,8 @@
 #include "fighters/elvask/Elvask.h"
 #include "fighters/gilvane/Gilvane.h"
 #include "fighters/jandra/Jandra.h"
-#include "fighters/oxtara/Oxtara.h"
 #include "fighters/kessin/Kessin.h"
+#include "fighters/oxtara/Oxtara.h"
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/tovik/Tovik.h"
 #include "fighters/vashel/Vashel.h"
@@ -18,8 +18,8 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kElvaskCharacterId] = &CreateElvask;
     g_characterFactorySeam.construct[kGilvaneCharacterId] = &CreateGilvane;
     g_characterFactorySeam.construct[kJandraCharacterId] = &CreateJandra;
-    g_characterFactorySeam.construct[kOxtaraCharacterId] = &CreateOxtara;
     g_characterFactorySeam.construct[kKessinCharacterId] = &CreateKessin;
+    g_characterFactorySeam.construct[kOxtaraCharacterId] = &CreateOxtara;
     g_characterFactorySeam.construct[kQorviCharacterId] = &CreateQorvi;
     g_characterFactorySeam.construct[kTovikCharacterId] = &CreateTovik;
     g_characterFactorySeam.construct[kVashelCharacterId] = &CreateVashel;
