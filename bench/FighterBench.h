@@ -19,13 +19,13 @@
 namespace fighterbench {
 
 // `F` the fighter class, `create` its factory constructor, `folder` its
-// folder name, `entries` its sample data, `shots` the flying object ids kept
-// alive in turn.
-template <class F>
-void ComputerFramesWithObjects(benchmark::State& state, Character* (*create)(const PlayerSetup&),
-                               const std::string& folder,
-                               const std::vector<tools::ArchiveEntry>& entries,
-                               std::initializer_list<int16_t> shots) {
+// folder name, `entries` its sample data, `refill(F&)` tops a fighter's
+// objects up before each frame, `seed` the match generator's seed.
+template <class F, class Refill>
+void ComputerFramesWithRefill(benchmark::State& state, Character* (*create)(const PlayerSetup&),
+                              const std::string& folder,
+                              const std::vector<tools::ArchiveEntry>& entries, Refill refill,
+                              uint32_t seed = 9) {
     ClearGroundHeights();
     bool loaded = false;
     for (const tools::ArchiveEntry& e : entries) {
@@ -39,16 +39,7 @@ void ComputerFramesWithObjects(benchmark::State& state, Character* (*create)(con
         state.SkipWithError("no sample pattern");
         return;
     }
-    const std::vector<int16_t> ids(shots);
-    auto keepShotsAlive = [&ids](F& f) {
-        for (int n = 0; f.objectManager->GetObjectList().size() < 64; ++n) {
-            const int32_t values[3] = {FloatParameter(static_cast<float>(n % 40) - 20.0f),
-                                       FloatParameter(6.0f), FloatParameter(0.0f)};
-            f.SpawnObject(ids[static_cast<size_t>(n) % ids.size()], f.x + 40.0f * f.facing,
-                          120.0f + 3.0f * (n % 50), f.facing, 1, values, 3);
-        }
-    };
-    SeedRandom(9);
+    SeedRandom(seed);
     const int32_t savedLevel = g_cpuLevel;
     g_cpuLevel = 3;
     {
@@ -67,7 +58,7 @@ void ComputerFramesWithObjects(benchmark::State& state, Character* (*create)(con
             for (F* f : {a.get(), b.get()}) {
                 f->maxHealth = f->health = 10000;
                 f->spirit = 1000;
-                keepShotsAlive(*f);
+                refill(*f);
                 f->UpdateInput();
                 f->UpdateMovementAndDecision();
             }
@@ -86,6 +77,24 @@ void ComputerFramesWithObjects(benchmark::State& state, Character* (*create)(con
     g_commonPatterns.map.clear();
     g_commonPatterns.queue.clear();
     g_commonPatterns.textures.clear();
+}
+
+// The common case: `shots`, flying object ids, kept alive in turn (64 a
+// fighter), aimed across the stage.
+template <class F>
+void ComputerFramesWithObjects(benchmark::State& state, Character* (*create)(const PlayerSetup&),
+                               const std::string& folder,
+                               const std::vector<tools::ArchiveEntry>& entries,
+                               std::initializer_list<int16_t> shots) {
+    const std::vector<int16_t> ids(shots);
+    ComputerFramesWithRefill<F>(state, create, folder, entries, [&ids](F& f) {
+        for (int n = 0; f.objectManager->GetObjectList().size() < 64; ++n) {
+            const int32_t values[3] = {FloatParameter(static_cast<float>(n % 40) - 20.0f),
+                                       FloatParameter(6.0f), FloatParameter(0.0f)};
+            f.SpawnObject(ids[static_cast<size_t>(n) % ids.size()], f.x + 40.0f * f.facing,
+                          120.0f + 3.0f * (n % 50), f.facing, 1, values, 3);
+        }
+    });
 }
 
 }  // namespace fighterbench

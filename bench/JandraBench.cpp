@@ -1,86 +1,15 @@
 // Fighter Jandra: one battle frame of two Jandras on its sample pattern under
 // computer control, each with 64 of its shot objects (bullets, piercing shots,
 // spread shots, rockets) alive.
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
-
-#include "battle/CharacterObject.h"
-#include "battle/Environment.h"
-#include "battle/Pattern.h"
-#include "engine/MathUtil.h"
+#include "bench/FighterBench.h"
 #include "fighters/jandra/Jandra.h"
 #include "tools/SampleJandra.h"
 
 namespace {
 
-bool LoadJandraPattern() {
-    for (const tools::ArchiveEntry& e : tools::SampleJandraEntries()) {
-        if (e.name != "data/character/jandra/jandra.pat") continue;
-        std::string error;
-        return LoadCharacterPatternBytes(e.data.data(), e.data.size(), "jandra", nullptr,
-                                         g_commonPatterns.map, g_commonPatterns.queue,
-                                         g_commonPatterns.textures, &error);
-    }
-    return false;
-}
-
-// Keeps 64 shots alive: the four flying ids in turn, aimed across the stage.
-void KeepShotsAlive(Jandra& f) {
-    static constexpr int16_t kShots[] = {800, 801, 805, 806};
-    for (int n = 0; f.objectManager->GetObjectList().size() < 64; ++n) {
-        const int32_t values[3] = {FloatParameter(static_cast<float>(n % 40) - 20.0f),
-                                   FloatParameter(6.0f), FloatParameter(0.0f)};
-        f.SpawnObject(kShots[n % 4], f.x + 40.0f * f.facing, 120.0f + 3.0f * (n % 50), f.facing, 1,
-                      values, 3);
-    }
-}
-
 void BM_JandraComputerFrameWithObjects(benchmark::State& state) {
-    ClearGroundHeights();
-    if (!LoadJandraPattern()) {
-        state.SkipWithError("no sample pattern");
-        return;
-    }
-    SeedRandom(9);
-    const int32_t savedLevel = g_cpuLevel;
-    g_cpuLevel = 3;
-    {
-        PlayerSetup setup;
-        setup.controlKind = kControlComputer;
-        std::unique_ptr<Jandra> a(static_cast<Jandra*>(CreateJandra(setup)));
-        setup.side = 1;
-        std::unique_ptr<Jandra> b(static_cast<Jandra*>(CreateJandra(setup)));
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->ResetForRound();
-        b->ResetForRound();
-        a->x = 480.0f;
-        b->x = 800.0f;
-        for (auto _ : state) {
-            for (Jandra* f : {a.get(), b.get()}) {
-                f->maxHealth = f->health = 10000;
-                f->spirit = 1000;
-                KeepShotsAlive(*f);
-                f->UpdateInput();
-                f->UpdateMovementAndDecision();
-            }
-            for (Jandra* f : {a.get(), b.get()}) f->Update();
-            for (Jandra* f : {a.get(), b.get()}) f->objectManager->Update();
-            for (Jandra* f : {a.get(), b.get()}) {
-                f->ApplyMovement();
-                f->SettleStatus();
-                f->CountDownTimers();
-            }
-        }
-        state.counters["objects"] = static_cast<double>(a->objectManager->GetObjectList().size() +
-                                                        b->objectManager->GetObjectList().size());
-    }
-    g_cpuLevel = savedLevel;
-    g_commonPatterns.map.clear();
-    g_commonPatterns.queue.clear();
-    g_commonPatterns.textures.clear();
+    fighterbench::ComputerFramesWithObjects<Jandra>(
+        state, &CreateJandra, "jandra", tools::SampleJandraEntries(), {800, 801, 805, 806});
 }
 BENCHMARK(BM_JandraComputerFrameWithObjects)->Unit(benchmark::kMicrosecond);
 
