@@ -230,10 +230,9 @@ public:
     static constexpr int16_t kStoryBreakLength = 300;
     static constexpr uint16_t kStoryBreakRecoveryDelay = 6000;
     // Cleared by the round reset. phaseStarted: the intro opened the phase
-    // (cleared when a hit reaction finds the health gone); phaseDeclared: the
-    // intro named the front card.
+    // (cleared when a hit reaction finds the health gone). The intro naming
+    // the front card sets Character::phaseWon, which the phase's end reads.
     int8_t phaseStarted = 0;
-    int8_t phaseDeclared = 0;
     // ---- end story card phases ----
 
     // ---- Computer opponent (ComputerRoutineA.cpp, ComputerRoutineB.cpp) ----

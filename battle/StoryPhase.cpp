@@ -101,7 +101,7 @@ bool CharacterEx::HandCardDrivenToComputer(int32_t card) {
 
 void CharacterEx::OpenStoryPhase(int32_t spellPicture, const int32_t* emblemParameters,
                                  int32_t emblemCount) {
-    phaseDeclared = 1;
+    phaseWon = 1;
     ShowFrontCardName(-1);
     ShowSpellBackground(spellPicture, -1);
     damageTally = 0;

@@ -173,6 +173,9 @@ std::vector<ActionPlan> CommonActions() {
     for (int id = 70; id <= 78; ++id) add(id, sequencesOf(id), kAir, 0x4, false, 4, holdsOf(id));
     for (int id : {88, 89}) add(id, sequencesOf(id), kAir, 0x4, false, 4, holdsOf(id));
     for (int id = 96; id <= 99; ++id) add(id, sequencesOf(id), kLying, 0, false, 4, holdsOf(id));
+    // 139: the pose a story script holds while a carrier object moves the
+    // fighter.
+    add(139, 1, kStand, 0x1, true, 4);
     for (int id = 140; id <= 149; ++id)
         add(id, sequencesOf(id), id == 149 ? kAir : kStand, 0x1, false, 4, holdsOf(id));
     // Guards, two families: standing 150..153 and 159..162, crouching

@@ -32,7 +32,7 @@ bool Bexla::StartStoryAction() {
             ClearVelocity();
             actionWork1 = 0;
             ShowFrontCardName(-1);
-            phaseDeclared = 1;
+            phaseWon = 1;
             ShowSpellBackground(kSpellPicture, -1);
             RestoreHealth();
             PlaySystemSe(kDeclareSe);

@@ -253,7 +253,7 @@ void Drenna::UpdateDeclaration770() {
         return;
     }
     if (Entered(0, 7)) {
-        phaseDeclared = 1;
+        phaseWon = 1;
         ShowFrontCardName(-1);
         ShowSpellBackground(2, -1);
         RestoreHealth();

@@ -171,7 +171,7 @@ bool Gilvane::StartStoryAction() {
         case 709: actionWork1 = 0; return true;
         case 730:
             ClearVelocity();
-            phaseDeclared = 1;
+            phaseWon = 1;
             ShowFrontCardName(-1);
             ShowSpellBackground(2, -1);
             RestoreHealth();

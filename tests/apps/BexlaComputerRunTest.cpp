@@ -81,6 +81,24 @@ TEST_F(BexlaComputerRun, TheComputersInputMovesTheFighters) {
     EXPECT_FALSE(Changed(driven.fields[599], easy.fields[599]).empty());
 }
 
+// Each side plays its fighter's default deck (the cards change the match),
+// and --no-decks plays the same match without cards in both entry points.
+TEST_F(BexlaComputerRun, EachFighterPlaysItsDefaultDeckUnlessAskedNot) {
+    battlerun::Options o = Computers(5, 3000, 3);
+    const battlerun::Result withCards = battlerun::Run(o);
+    o.decks = false;
+    const battlerun::Result without = battlerun::Run(o);
+    ASSERT_EQ(withCards.hashes.size(), 3000u);
+    ASSERT_EQ(without.hashes.size(), 3000u);
+    EXPECT_NE(statehash::FirstDifference(withCards.hashes, without.hashes), -1);
+    const std::vector<std::string> lines = BattlerunLines(
+        "'" + dir_->Path() +
+        "' --seed 5 --updates 3000 --p1 bexla --p2 bexla --computer both --level 3 --no-decks "
+        "--hashes");
+    ASSERT_GE(lines.size(), 3000u);
+    EXPECT_EQ(lines[2999], computerrun::HashLine(2999, without.hashes[2999]));
+}
+
 // Twenty seeded computer-against-computer runs at each difficulty in turn
 // (run under the sanitizers by the debug preset, there one at each).
 TEST_F(BexlaComputerRun, TwentySeededRunsAtEveryDifficulty) {

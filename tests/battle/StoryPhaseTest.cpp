@@ -177,7 +177,7 @@ TEST_F(StoryPhase, TheIntroDeclarationOpensThePhaseWithItsGaugeAndEmblem) {
     EXPECT_EQ(a->health, a->maxHealth);
     EXPECT_EQ(a->damageTally, 0);
     EXPECT_EQ(a->phaseStarted, 1);
-    EXPECT_EQ(a->phaseDeclared, 1);
+    EXPECT_EQ(a->phaseWon, 1);
     EXPECT_EQ(a->fighterWord3, 1);
     EXPECT_EQ(a->emblemState, 1);
     EXPECT_EQ(a->fighterCounters[3], 1);
@@ -193,7 +193,7 @@ TEST_F(StoryPhase, TheIntroDeclarationOpensThePhaseWithItsGaugeAndEmblem) {
     // The round reset closes the phase again.
     a->ResetForRound();
     EXPECT_EQ(a->phaseStarted, 0);
-    EXPECT_EQ(a->phaseDeclared, 0);
+    EXPECT_EQ(a->phaseWon, 0);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/ShellServices.h"
 #include "shell/BattleJobs.h"
 #include "shell/BattleSetup.h"
+#include "shell/Cards.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "tests/battle/StateHash.h"
@@ -47,6 +48,7 @@ struct Options {
     int32_t fighters[2] = {kTestFighterId, kTestFighterId};
     bool computer[2] = {false, false};
     int32_t level = 0;                // the computer's difficulty, 0..3 (the match setup sets it)
+    bool decks = true;                // each fighter plays its default deck (else no cards)
     std::vector<InputChange> inputs;  // by update, ascending
     bool hashes = false;
     bool fieldRecords = false;  // also keep every update's fields
@@ -127,6 +129,9 @@ inline Result Run(const Options& o) {
         p.side = static_cast<uint8_t>(s);
         p.controlKind = kControlComputer;
         p.input = o.computer[s] ? nullptr : &bindings[s];
+        // The test fighter has no card tables; a real fighter plays the deck
+        // the versus-computer mode gives the computer.
+        if (o.decks && o.fighters[s] != kTestFighterId) LoadDefaultDeck(&p.deck, o.fighters[s]);
     }
     if (o.fighters[0] == o.fighters[1]) ResolvePaletteClash(setup);
 

@@ -32,7 +32,7 @@ namespace {
 const char kUsage[] =
     "usage: battlerun GAMEDIR --seed N --updates N --p1 NAME --p2 NAME\n"
     "                 [--computer none|1|2|both] [--level 0..3] [--inputs FILE]\n"
-    "                 [--hashes] [--draw] [--frame FILE.bmp]\n"
+    "                 [--no-decks] [--hashes] [--draw] [--frame FILE.bmp]\n"
     "Runs a versus match headless and prints, with --hashes, one line per update\n"
     "\"UPDATE HASH\" (16 hex digits), then \"result: rounds P1 P2 updates N\n"
     "cpu_us_per_update X\". Fighter names are the game's; \"test\" is the test fighter.\n"
@@ -41,6 +41,7 @@ const char kUsage[] =
     "0x8 right, 0x10 << n button n+1; '#' starts a comment; updates ascending.\n"
     "Without --computer both players follow the script (all zero without one).\n"
     "--level sets the computer's difficulty (0, the default, drops most presses).\n"
+    "Each fighter plays its default deck; --no-decks plays without cards.\n"
     "--draw draws every update on a hidden window; --frame also writes the last\n"
     "drawn frame as a bitmap.\n";
 
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
         const char* v = nullptr;
         if (a == "--hashes") {
             options.hashes = true;
+        } else if (a == "--no-decks") {
+            options.decks = false;
         } else if (a == "--draw") {
             draw = true;
         } else if (a == "--seed" && value(&v)) {

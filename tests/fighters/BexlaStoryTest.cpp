@@ -97,7 +97,7 @@ TEST(BexlaStory, OpeningACardPhaseResetsItAndShowsItsObjects) {
     b.SetAction(770);
     while (!(b.sequenceIndex == 0 && b.frameIndex == 7)) Tick(b);
     EXPECT_EQ(b.phaseStarted, 1);
-    EXPECT_EQ(b.phaseDeclared, 1);
+    EXPECT_EQ(b.phaseWon, 1);
     EXPECT_EQ(b.damageTally, 0);
     EXPECT_EQ(b.health, b.maxHealth);
     EXPECT_EQ(b.fighterWord3, 1);

@@ -180,7 +180,7 @@ TEST_F(Story, TheIntroRestoresTheHealthAndPutsUpTheGaugeAndEmblem) {
     a->SetAction(770);
     for (int i = 0; i < 6 && !a->phaseStarted; ++i) Step();
     EXPECT_EQ(a->phaseStarted, 1);
-    EXPECT_EQ(a->phaseDeclared, 1);
+    EXPECT_EQ(a->phaseWon, 1);
     EXPECT_EQ(a->health, a->maxHealth);
     EXPECT_EQ(a->damageTally, 0);
     EXPECT_EQ(State(), 1);
