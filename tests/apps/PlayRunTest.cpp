@@ -34,6 +34,7 @@
 #include "shell/Menu.h"
 #include "shell/PlayerProfile.h"
 #include "shell/Scenes.h"
+#include "tests/apps/HeadlessGame.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -47,7 +48,6 @@ constexpr uint8_t kEscapeKey = 1;
 
 std::mutex g_idsLock;
 std::vector<int32_t> g_created;
-std::atomic<App*> g_runningApp{nullptr};
 
 IScene* RecordingCreate(int32_t id) {
     {
@@ -107,8 +107,7 @@ void PlayerTurn() {
     keyboard->injected = 0;
     ++g_player.turns;
     bool escape = false;
-    App* app = g_runningApp.load();
-    const int32_t shown = app ? app->ShownSceneId() : -1;
+    const int32_t shown = headless::ShownScene();
     if (shown != g_player.lastScene) {
         g_player.lastScene = shown;
         g_player.turnsHere = 0;
@@ -180,34 +179,17 @@ protected:
 // Plays the taps from the logo on, starting with the title's cursor on
 // arcade; the scenes made, in order.
 std::vector<int32_t> Play(std::vector<Tap> taps, bool fights = false, int seconds = 60) {
-    shelltest::InstalledShell shell;
-    g_shellServices.createScene = RecordingCreate;
-    g_shellServices.updateInputsAndMenus = PlayerTurn;
-    SetLoaderJobWork([](int32_t) {});
-    SetGameMode(kModeArcade, kReplayNone);
-    EXPECT_TRUE(shelltest::WaitForLoaderIdle());
-    SetLoaderJobWork(nullptr);
-    g_created.clear();
+    {
+        std::lock_guard<std::mutex> lock(g_idsLock);
+        g_created.clear();
+    }
     g_player = Player();
     g_player.taps = std::move(taps);
     g_player.fights = fights;
-    {
-        FrameClock fastClock(1);
-        App app;
-        app.SetFrameClock(&fastClock);
-        AppParams params;
-        params.graphicsOn = params.soundOn = 0;
-        params.convertedResources = 1;
-        params.sceneManager = new CSceneManager();
-        params.fade = new CFade();
-        g_runningApp = &app;
-        EXPECT_TRUE(app.Init(params));
-        for (int i = 0; i < seconds * 500 && app.IsRunning(); ++i) platform::SleepMs(2);
-        EXPECT_FALSE(app.IsRunning()) << "still running after " << g_player.turns << " turns, tap "
-                                      << g_player.next << " on scene " << g_player.lastScene;
-        g_runningApp = nullptr;
-        app.Shutdown();
-    }
+    headless::Run(RecordingCreate, PlayerTurn, seconds, [] {
+        return std::to_string(g_player.turns) + " turns, tap " + std::to_string(g_player.next) +
+               " on scene " + std::to_string(g_player.lastScene);
+    });
     GetKeyboardInput()->external = 0;
     GetPlayerProfile(0)->Input()->external = 0;
     std::lock_guard<std::mutex> lock(g_idsLock);

@@ -40,6 +40,7 @@
 #include "shell/PlayerProfile.h"
 #include "shell/Scenes.h"
 #include "shell/ScoreData.h"
+#include "tests/apps/HeadlessGame.h"
 #include "tests/battle/StateHash.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/Fixtures.h"
@@ -56,7 +57,6 @@ constexpr int32_t kStoryOpponent = 0;  // "bexla" in the sample story table
 
 std::mutex g_lock;
 std::vector<int32_t> g_created;
-std::atomic<App*> g_runningApp{nullptr};
 // The ending scene made last; read only while it is the scene shown.
 std::atomic<CEnding*> g_ending{nullptr};
 
@@ -149,7 +149,7 @@ void PlayerTurn() {
     InputWord keys = 0, player = 0;
     ++g_run.turns;
     bool escape = false;
-    App* app = g_runningApp.load();
+    App* app = headless::g_app.load();
     const int32_t shown = app ? app->ShownSceneId() : -1;
     if (shown != g_run.lastScene) {
         g_run.lastScene = shown;
@@ -250,34 +250,17 @@ protected:
     }
     // Plays the taps from the logo on, the title's cursor starting on arcade.
     std::vector<int32_t> Play(std::vector<Tap> taps, int32_t loseStage, int seconds) {
-        shelltest::InstalledShell shell;
-        g_shellServices.createScene = RecordingCreate;
-        g_shellServices.updateInputsAndMenus = PlayerTurn;
-        SetLoaderJobWork([](int32_t) {});
-        SetGameMode(kModeArcade, kReplayNone);
-        EXPECT_TRUE(shelltest::WaitForLoaderIdle());
-        SetLoaderJobWork(nullptr);
-        g_created.clear();
+        {
+            std::lock_guard<std::mutex> lock(g_lock);
+            g_created.clear();
+        }
         g_run = StoryPlay();
         g_run.taps = std::move(taps);
         g_run.loseStage = loseStage;
-        {
-            FrameClock fastClock(1);
-            App app;
-            app.SetFrameClock(&fastClock);
-            AppParams params;
-            params.graphicsOn = params.soundOn = 0;
-            params.convertedResources = 1;
-            params.sceneManager = new CSceneManager();
-            params.fade = new CFade();
-            g_runningApp = &app;
-            EXPECT_TRUE(app.Init(params));
-            for (int i = 0; i < seconds * 500 && app.IsRunning(); ++i) platform::SleepMs(2);
-            EXPECT_FALSE(app.IsRunning()) << "still running after " << g_run.turns << " turns, tap "
-                                          << g_run.next << " on scene " << g_run.lastScene;
-            g_runningApp = nullptr;
-            app.Shutdown();
-        }
+        headless::Run(RecordingCreate, PlayerTurn, seconds, [] {
+            return std::to_string(g_run.turns) + " turns, tap " + std::to_string(g_run.next) +
+                   " on scene " + std::to_string(g_run.lastScene);
+        });
         std::lock_guard<std::mutex> lock(g_lock);
         return g_created;
     }
