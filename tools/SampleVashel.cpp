@@ -86,7 +86,7 @@ const FighterShape kStoryShapes[] = {
     {752, 2, Seq(1), S::kGround, 2, 6}, {770, 1, 0, S::kGround, 7, 3},
     {771, 1, 0, S::kGround, 7, 3}, {788, 7, 0, S::kGround, 2, 6},
     {795, 2, Seq(0), S::kAir, 2, 6}, {797, 4, Seq(2), S::kAir, 3, 8},
-    {798, 4, Seq(2), S::kAir, 3, 8},
+    {798, 4, Seq(2), S::kAir, 3, 8}, {139, 1, 0, S::kGround, 2, 30},
 };
 // The dolls: the ones whose life their own rules decide hold their
 // sequences; bullets fly in frame 0 until they meet something.
