@@ -45,10 +45,11 @@ constexpr bool SkillBuilt(int32_t action) {
         default: return false;
     }
 }
-// Spell-card actions whose scripts and objects exist.
+// Spell-card actions whose scripts and objects exist (608's steered doll
+// does not yet).
 constexpr bool SpellBuilt(int32_t action) {
-    (void)action;
-    return false;
+    return (action >= 600 && action <= 611 && action != 608) || action == 657 || action == 659 ||
+           action == 660;
 }
 
 // The skill of a skill action 500..571: 0..3.
