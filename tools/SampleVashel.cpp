@@ -11,8 +11,8 @@ namespace tools {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
-constexpr uint32_t All(int n) { return (1u << n) - 1u; }
+constexpr uint64_t Seq(int n) { return uint64_t{1} << n; }
+constexpr uint64_t All(int n) { return (uint64_t{1} << n) - 1u; }
 
 // Sequences (and holding sequences) as Vashel's rules read them: take-offs
 // in sequence 0, flights and falls that hold until a landing, volleys and
@@ -86,6 +86,7 @@ const FighterShape kSpellShapes[] = {
     {601, 1, 0, S::kGround, 8, 4}, {604, 1, 0, S::kGround, 8, 4},
     {602, 4, Seq(1) | Seq(2), S::kGround, 5, 4}, {605, 4, Seq(1) | Seq(2), S::kGround, 5, 4},
     {606, 3, Seq(1), S::kGround, 3, 4}, {607, 1, 0, S::kGround, 10, 4},
+    {608, 3, Seq(1), S::kGround, 4, 4},
     {609, 4, Seq(2), S::kGround, 3, 20}, {610, 3, Seq(1), S::kGround, 5, 4},
     {611, 3, Seq(1), S::kGround, 4, 4}, {657, 5, Seq(1) | Seq(3), S::kAir, 3, 4},
     {659, 6, Seq(2) | Seq(4), S::kAir, 3, 20}, {660, 5, Seq(2) | Seq(3), S::kAir, 4, 4},
@@ -102,7 +103,8 @@ const FighterShape kStoryShapes[] = {
 // The dolls: the ones whose life their own rules decide hold their
 // sequences; bullets fly in frame 0 until they meet something.
 const FighterShape kObjectShapes[] = {
-    {800, 14, All(14), S::kObject, 2, 200},
+    // The bullets, their flashes and the steered doll's impact flashes 33..39.
+    {800, 40, All(40), S::kObject, 2, 200},
     {801, 13, Seq(0) | Seq(3) | Seq(5) | Seq(6) | Seq(7) | Seq(9) | Seq(10) | Seq(11) | Seq(12),
      S::kObject},
     {802, 7, Seq(0) | Seq(1) | Seq(3) | Seq(5) | Seq(6), S::kObject},
@@ -134,13 +136,14 @@ const FighterShape kObjectShapes[] = {
     {856, 10, All(10) & ~Seq(2) & ~Seq(4), S::kObject, 3, 30},
     {857, 9, All(9), S::kObject}, {859, 7, All(7) & ~Seq(1), S::kObject},
     {860, 6, All(6) & ~Seq(0), S::kObject}, {861, 11, All(11) & ~Seq(5), S::kObject},
+    // The steered doll: its attacks run on into their next sequence, its
+    // children hold until their own rules end them.
+    {858, 38, All(38) & ~(Seq(2) | Seq(3) | Seq(5) | Seq(9) | Seq(11) | Seq(13)), S::kObject, 9, 3},
 };
 // clang-format on
 
 // Vashel's cards: four skills in three versions (100 + skill + 4 x
-// version) and her spell cards. The steered doll's card (208) is left out
-// until its doll exists, as the decision refuses it and a deck holding it
-// would carry a dead card.
+// version) and her spell cards.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Spinning Doll", 1, 0, 1, 104, 1, -1},  {101, "Doll Bombs", 1, 1, 1, 105, 2, -1},
@@ -153,7 +156,7 @@ const SampleCard kCards[] = {
     {202, "Beam Doll", 2, 3, 2, 0, 0, -1},        {203, "Heavy Burst", 2, 4, 3, 0, 0, -1},
     {204, "Double Circle", 2, 4, 3, 0, 0, -1},    {205, "Six Beams", 2, 5, 4, 0, 0, -1},
     {206, "Fan of Beams", 2, 4, 3, 0, 0, -1},     {207, "Cross Beams", 2, 3, 2, 0, 0, -1},
-    {209, "Relay Trigger", 2, 2, 1, 0, 0, -1},    {210, "Doll Charge", 2, 3, 2, 0, 0, -1},
+    {208, "Steered Doll", 2, 4, 3, 0, 0, -1},     {209, "Relay Trigger", 2, 2, 1, 0, 0, -1},    {210, "Doll Charge", 2, 3, 2, 0, 0, -1},
     {211, "Doll March", 2, 5, 4, 0, 0, -1},
 };
 // As a story opponent: the final phase, its cost the phase's health.
@@ -161,7 +164,7 @@ const SampleCard kStoryCards[] = {
     {16, "Final Countdown", 0, 3000, 1, 0, 0, -1},
 };
 const int kDeck[20] = {100, 100, 101, 101, 102, 103, 104, 105, 106, 107,
-                       107, 108, 111, 200, 201, 205, 207, 209, 210, 0};
+                       107, 108, 111, 200, 201, 205, 207, 208, 209, 210};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.

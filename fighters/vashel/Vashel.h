@@ -157,6 +157,18 @@ private:
     void UpdateTrigger859();
     void UpdateWalker861();
 
+    // ---- The steered doll 858 of spell 608 (VashelSteeredDoll.cpp) ----
+    bool StartSteeredDoll();
+    void UpdateSteeredDoll();
+    bool SteeredAttack(bool withA, bool neutralA);
+    // Moves along the facing; `clamped` keeps it above the floor and inside
+    // x 20..1260.
+    void SteeredMove(bool clamped);
+    // The flurry's re-arms on entering its frames 2..6 and 8.
+    void FlurryFrames();
+    bool UpdateSteeredChild();
+    bool UpdateSteeredBullet();
+
     // ---- Dolls of skills 1 and 2 and the relay bolt, 815..827
     // (VashelThrowSkills.cpp); true when the id is one of them ----
     bool StartThrowObject();

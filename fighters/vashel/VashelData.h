@@ -45,11 +45,10 @@ constexpr bool SkillBuilt(int32_t action) {
         default: return false;
     }
 }
-// Spell-card actions whose scripts and objects exist (608's steered doll
-// does not yet).
+// Her spell-card actions: 600..611 on the ground, 657, 659 and 660 in the
+// air.
 constexpr bool SpellBuilt(int32_t action) {
-    return (action >= 600 && action <= 611 && action != 608) || action == 657 || action == 659 ||
-           action == 660;
+    return (action >= 600 && action <= 611) || action == 657 || action == 659 || action == 660;
 }
 
 // The skill of a skill action 500..571: 0..3.

@@ -22,6 +22,7 @@ void VashelObject::Sound(int32_t n) {
 }
 
 bool VashelObject::StartSpellObject() {
+    if (StartSteeredDoll()) return true;
     const int32_t p2 = ParameterSequence();
     switch (actionId) {
         case 850:
@@ -126,6 +127,7 @@ bool VashelObject::UpdateSpellObject() {
         case 857: UpdateCrossDoll857(); return true;
         case 859: UpdateTrigger859(); return true;
         case 861: UpdateWalker861(); return true;
+        case 858: UpdateSteeredDoll(); return true;
         default: return false;
     }
 }

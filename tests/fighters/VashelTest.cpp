@@ -417,6 +417,55 @@ TEST_F(VashelSample, TheTriggerCardSpinsThePlacedRelaysAndOnTheGroundTheirThread
     }
 }
 
+TEST_F(VashelSample, TheSteeredDollTurnsToTheStickFiresItsVolleyAndBlowsUpWithTheSpell) {
+    SeedRandom(7);
+    VashelPair p;
+    Vashel& v = *p.a;
+    v.SetAction(608);
+    for (int i = 0; i < 300 && Count(v, 858, 0) + Count(v, 858, 1) == 0; ++i) Step(v);
+    ASSERT_EQ(Count(v, 858, 0) + Count(v, 858, 1), 1u) << "the entry dash ends in steering";
+    CharacterObject* doll = Objects(v, 858, Count(v, 858, 0) ? 0 : 1)[0];
+    // Steered forward to full speed, then the stick reversed: the doll
+    // turns at once and runs the other way at 10 ten updates later.
+    v.stickX = 1;
+    for (int i = 0; i < 10; ++i) Step(v);
+    EXPECT_FLOAT_EQ(doll->speedX, 10.0f);
+    const float before = doll->x;
+    v.stickX = -1;
+    Step(v);
+    EXPECT_EQ(doll->facing, -1);
+    for (int i = 0; i < 9; ++i) Step(v);
+    EXPECT_FLOAT_EQ(doll->speedX, 10.0f);
+    EXPECT_LT(doll->x, before + 100.0f);
+    // Steered into the wall it stays inside the stage.
+    for (int i = 0; i < 200; ++i) Step(v);
+    EXPECT_GE(doll->x, 20.0f);
+    v.stickX = 0;
+    // B: the volley's seven bullets take the sequences 26..32.
+    v.buttons[1] = 1;
+    Step(v);
+    v.buttons[1] = 0;
+    std::set<int16_t> bullets;
+    for (int i = 0; i < 60; ++i) {
+        Step(v);
+        for (int16_t s = 26; s <= 32; ++s)
+            if (Count(v, 858, s)) bullets.insert(s);
+    }
+    EXPECT_EQ(bullets.size(), 7u);
+    // D ends the spell: the doll blows up and tumbles away.
+    v.buttons[3] = 1;
+    size_t blasts = 0;
+    for (int i = 0; i < 5; ++i) {
+        Step(v);
+        blasts = std::max(blasts, Count(v, 858, 37));
+    }
+    EXPECT_EQ(blasts, 1u);
+    EXPECT_EQ(Count(v, 858, 15), 1u);
+    v.buttons[3] = 0;
+    for (int i = 0; i < 600 && !v.objectManager->GetObjectList().empty(); ++i) Step(v);
+    EXPECT_TRUE(v.objectManager->GetObjectList().empty());
+}
+
 bool Finite(const AttackObject& o) {
     return std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.speedX) &&
            std::isfinite(o.speedY) && std::isfinite(o.scaleX) && std::isfinite(o.scaleY);
@@ -575,7 +624,9 @@ TEST_F(VashelSample, EveryDollEndsWithoutNaNMirrorsItsFacingAndThePoolRefills) {
                 EXPECT_TRUE(v.objectManager->GetObjectList().empty())
                     << c.id << ":" << s << " still alive after " << updates;
             }
-            if (c.mirrors) EXPECT_NEAR(endX[0], -endX[1], 0.5f) << c.id << ":" << s << " mirrors";
+            if (c.mirrors) {
+                EXPECT_NEAR(endX[0], -endX[1], 0.5f) << c.id << ":" << s << " mirrors";
+            }
         }
     }
 }
