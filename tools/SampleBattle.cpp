@@ -84,7 +84,7 @@ struct ActionPlan {
     uint8_t family;  // palette index
     // Sequences (bit n: sequence n) that hold until the fighter's rules move
     // on, such as a fall that lasts until the landing.
-    uint32_t loopSequences = 0;
+    uint64_t loopSequences = 0;
     // Frames per sequence (at least 2) and their duration in ticks.
     int frames = 2;
     int16_t duration = 6;
@@ -301,7 +301,7 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
         const int cell = static_cast<int>(i);
         for (int n = 0; n < a.sequences; ++n) {
             PatternSequence seq;
-            seq.loop = a.loop || (a.loopSequences >> n & 1) ? 1 : 0;
+            seq.loop = a.loop || (n < 64 && (a.loopSequences >> n & 1u)) ? 1 : 0;
             if (a.kind == kAttack) {
                 // Start-up, one active frame, recovery.
                 PatternFrame startUp = ActorFrame(a, cell, 4);

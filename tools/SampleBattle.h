@@ -32,7 +32,7 @@ std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder);
 struct FighterShape {
     int id;
     int sequences;
-    uint32_t loopSequences;
+    uint64_t loopSequences;
     enum Kind { kGround, kAir, kObject } kind;
     int frames = 2;  // per sequence
     int16_t duration = 6;

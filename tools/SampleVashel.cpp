@@ -11,8 +11,8 @@ namespace tools {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
-constexpr uint32_t All(int n) { return (1u << n) - 1u; }
+constexpr uint64_t Seq(int n) { return uint64_t{1} << n; }
+constexpr uint64_t All(int n) { return (uint64_t{1} << n) - 1u; }
 
 // Sequences (and holding sequences) as Vashel's rules read them: take-offs
 // in sequence 0, flights and falls that hold until a landing, volleys and
@@ -79,6 +79,18 @@ const FighterShape kSkillShapes[] = {
     {550, 1, 0, S::kGround, 5, 3}, {551, 1, 0, S::kGround, 5, 3},
     {570, 5, Seq(2), S::kGround, 3, 4},
 };
+// Spell cards: the holds their scripts end by time; the cards that declare
+// on a frame number in any sequence play one sequence, so they declare once.
+const FighterShape kSpellShapes[] = {
+    {600, 3, Seq(1), S::kGround, 3, 4}, {603, 3, Seq(1), S::kGround, 3, 4},
+    {601, 1, 0, S::kGround, 8, 4}, {604, 1, 0, S::kGround, 8, 4},
+    {602, 4, Seq(1) | Seq(2), S::kGround, 5, 4}, {605, 4, Seq(1) | Seq(2), S::kGround, 5, 4},
+    {606, 3, Seq(1), S::kGround, 3, 4}, {607, 1, 0, S::kGround, 10, 4},
+    {608, 3, Seq(1), S::kGround, 4, 4},
+    {609, 4, Seq(2), S::kGround, 3, 20}, {610, 3, Seq(1), S::kGround, 5, 4},
+    {611, 3, Seq(1), S::kGround, 4, 4}, {657, 5, Seq(1) | Seq(3), S::kAir, 3, 4},
+    {659, 6, Seq(2) | Seq(4), S::kAir, 3, 20}, {660, 5, Seq(2) | Seq(3), S::kAir, 4, 4},
+};
 // Card actions, story declarations, the final phase and the scripted moves.
 const FighterShape kStoryShapes[] = {
     {695, 1, 0, S::kGround, 8, 3}, {696, 1, 0, S::kGround, 10, 3},
@@ -86,12 +98,13 @@ const FighterShape kStoryShapes[] = {
     {752, 2, Seq(1), S::kGround, 2, 6}, {770, 1, 0, S::kGround, 7, 3},
     {771, 1, 0, S::kGround, 7, 3}, {788, 7, 0, S::kGround, 2, 6},
     {795, 2, Seq(0), S::kAir, 2, 6}, {797, 4, Seq(2), S::kAir, 3, 8},
-    {798, 4, Seq(2), S::kAir, 3, 8},
+    {798, 4, Seq(2), S::kAir, 3, 8}, {139, 1, 0, S::kGround, 2, 30},
 };
 // The dolls: the ones whose life their own rules decide hold their
 // sequences; bullets fly in frame 0 until they meet something.
 const FighterShape kObjectShapes[] = {
-    {800, 14, All(14), S::kObject, 2, 200},
+    // The bullets, their flashes and the steered doll's impact flashes 33..39.
+    {800, 40, All(40), S::kObject, 2, 200},
     {801, 13, Seq(0) | Seq(3) | Seq(5) | Seq(6) | Seq(7) | Seq(9) | Seq(10) | Seq(11) | Seq(12),
      S::kObject},
     {802, 7, Seq(0) | Seq(1) | Seq(3) | Seq(5) | Seq(6), S::kObject},
@@ -117,12 +130,20 @@ const FighterShape kObjectShapes[] = {
     {940, 12, Seq(5) | Seq(7) | Seq(9) | Seq(11), S::kObject, 3},
     {941, 6, All(6), S::kObject}, {942, 3, All(3), S::kObject},
     {999, 5, Seq(0), S::kObject},
+    {850, 6, All(6), S::kObject}, {853, 6, All(6) & ~Seq(2), S::kObject, 2, 10},
+    {851, 7, All(7), S::kObject}, {854, 7, All(7), S::kObject},
+    {852, 8, All(8) & ~Seq(2), S::kObject}, {855, 8, All(8) & ~Seq(2), S::kObject},
+    {856, 10, All(10) & ~Seq(2) & ~Seq(4), S::kObject, 3, 30},
+    {857, 9, All(9), S::kObject}, {859, 7, All(7) & ~Seq(1), S::kObject},
+    {860, 6, All(6) & ~Seq(0), S::kObject}, {861, 11, All(11) & ~Seq(5), S::kObject},
+    // The steered doll: its attacks run on into their next sequence, its
+    // children hold until their own rules end them.
+    {858, 38, All(38) & ~(Seq(2) | Seq(3) | Seq(5) | Seq(9) | Seq(11) | Seq(13)), S::kObject, 9, 3},
 };
 // clang-format on
 
 // Vashel's cards: four skills in three versions (100 + skill + 4 x
-// version). Her spell cards are left out until their actions exist, as the
-// decision refuses them and a deck holding one would carry a dead card.
+// version) and her spell cards.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Spinning Doll", 1, 0, 1, 104, 1, -1},  {101, "Doll Bombs", 1, 1, 1, 105, 2, -1},
@@ -131,20 +152,27 @@ const SampleCard kCards[] = {
     {106, "Dashing Dolls", 1, 6, 3, 110, 3, -1},  {107, "Orbiting Dolls", 1, 7, 3, 111, 4, -1},
     {108, "Doll Ring", 1, 8, 3, 0, 0, -1},        {109, "Walking Bomb", 1, 9, 4, 0, 0, -1},
     {110, "Lance Fan", 1, 10, 4, 0, 0, -1},       {111, "Relay Bolt", 1, 11, 4, 0, 0, -1},
+    {200, "Bursting Doll", 2, 2, 1, 0, 0, -1},    {201, "Doll Circle", 2, 3, 2, 0, 0, -1},
+    {202, "Beam Doll", 2, 3, 2, 0, 0, -1},        {203, "Heavy Burst", 2, 4, 3, 0, 0, -1},
+    {204, "Double Circle", 2, 4, 3, 0, 0, -1},    {205, "Six Beams", 2, 5, 4, 0, 0, -1},
+    {206, "Fan of Beams", 2, 4, 3, 0, 0, -1},     {207, "Cross Beams", 2, 3, 2, 0, 0, -1},
+    {208, "Steered Doll", 2, 4, 3, 0, 0, -1},     {209, "Relay Trigger", 2, 2, 1, 0, 0, -1},    {210, "Doll Charge", 2, 3, 2, 0, 0, -1},
+    {211, "Doll March", 2, 5, 4, 0, 0, -1},
 };
 // As a story opponent: the final phase, its cost the phase's health.
 const SampleCard kStoryCards[] = {
     {16, "Final Countdown", 0, 3000, 1, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
-                       106, 107, 107, 108, 110, 111, 0,   1,   2,   3};
+const int kDeck[20] = {100, 100, 101, 101, 102, 103, 104, 105, 106, 107,
+                       107, 108, 111, 200, 201, 205, 207, 208, 209, 210};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.
 std::vector<int> Sounds() {
     std::vector<int> sounds;
     for (int n = 0; n <= 14; ++n) sounds.push_back(n);
-    for (int n : {20, 21, 22, 24, 25, 26, 28, 35, 37, 38, 40}) sounds.push_back(n);
+    for (int n : {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 35, 37, 38, 39, 40})
+        sounds.push_back(n);
     return sounds;
 }
 
@@ -155,6 +183,7 @@ std::vector<ArchiveEntry> SampleVashelEntries() {
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("vashel", shapes);

@@ -66,6 +66,7 @@ void Vashel::Update() {
     if (UpdateNormal()) return;
     if (UpdateSkill()) return;
     if (UpdateThrowSkill()) return;
+    if (UpdateSpell()) return;
     if (UpdateStoryAction()) return;
     HandleCommonAction();
 }
@@ -75,6 +76,7 @@ void Vashel::StartAction() {
     if (StartNormal()) return;
     if (StartSkill()) return;
     if (StartThrowSkill()) return;
+    if (StartSpell()) return;
     if (StartStoryAction()) return;
     StartCommonAction();
 }

@@ -130,8 +130,9 @@ private:
     // when the id is one of them ----
     bool StartStoryObject();
     bool UpdateStoryObject();
-    // Fade by step with the green and blue bytes; true when it ended.
-    bool FadeColour(int32_t step);
+    // Fade by step with the green and blue bytes; true when it ended (at
+    // alpha below the step, or at or below it when not `strict`).
+    bool FadeColour(int32_t step, bool strict = true);
     // A ring of n keeper particles, angle step d, size base b.
     void KeeperRing(int32_t n, float d, float b);
     void UpdateKeeper940();
@@ -139,6 +140,34 @@ private:
     void UpdateExplosion942();
     void UpdateGuardEffect998();
     void UpdateScriptObject999();
+
+    // ---- Spell dolls 850, 851, 853, 854, 856, 857, 859, 861
+    // (VashelSpellObjects.cpp); true when the id is one of them ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    void Sound(int32_t n);
+    // Creation parameter 3 as a doll index (its magnitude).
+    int32_t DollIndex() const;
+    // The trigger card 609/659 holds its sequence 1.
+    bool TriggerHolds() const;
+    void UpdateLob850();
+    void UpdateRingDoll851();
+    void UpdateFanDoll856();
+    void UpdateCrossDoll857();
+    void UpdateTrigger859();
+    void UpdateWalker861();
+
+    // ---- The steered doll 858 of spell 608 (VashelSteeredDoll.cpp) ----
+    bool StartSteeredDoll();
+    void UpdateSteeredDoll();
+    bool SteeredAttack(bool withA, bool neutralA);
+    // Moves along the facing; `clamped` keeps it above the floor and inside
+    // x 20..1260.
+    void SteeredMove(bool clamped);
+    // The flurry's re-arms on entering its frames 2..6 and 8.
+    void FlurryFrames();
+    bool UpdateSteeredChild();
+    bool UpdateSteeredBullet();
 
     // ---- Dolls of skills 1 and 2 and the relay bolt, 815..827
     // (VashelThrowSkills.cpp); true when the id is one of them ----
@@ -148,6 +177,12 @@ private:
     // emitter (5); the update is true when the sequence was one of them.
     void StartBlastPicture();
     bool UpdateBlastPicture();
+    // A ring that grows by `grow`, flickering between red and white while
+    // it fades by `step` every other update; true when it ended.
+    bool FlickerRing(float grow, uint32_t step);
+    // A ring that grows by `grow`, turns red by `redden` and fades by
+    // `fade`; true when it ended.
+    bool RedRing(float grow, uint32_t redden, int32_t fade);
     void Blast(int32_t shake);
     void UpdateBomb815();
     void UpdateBomb816();
@@ -206,6 +241,15 @@ private:
     // Vashel.cpp
     void UpdateGuardEffect();
 
+    // ---- Spell-card actions 600..611, 657, 659, 660 (VashelSpells.cpp) ----
+    bool StartSpell();
+    bool UpdateSpell();
+    // The spell is declared with its effect at (dx, dy).
+    void Declare(float dx, float dy);
+    void SpellBackground();
+    // A doll `id` scattered around her on a random layer.
+    void ScatterDoll(int16_t id);
+
     // ---- Card, story and scripted actions 695..798 (VashelStory.cpp) ----
     bool StartStoryAction();
     bool UpdateStoryAction();
@@ -232,8 +276,12 @@ private:
     void SlideBrake(float d);
     void Drag(float d);
     void Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed = false);
+    // An object at (dx, dy) from her; `reversed` turns its facing about.
     CharacterObject* Spawn(int16_t id, float dx, float dy, int8_t layer,
-                           std::initializer_list<float> values);
+                           std::initializer_list<float> values, bool reversed = false);
+    // The current frame's hold point (x along the facing, y downward).
+    float HoldX() const;
+    float HoldY() const;
     void DashDust(bool reversed);
     void FaceOpponentByX();
     // The held flag of the running attack; cleared when `button` is up.

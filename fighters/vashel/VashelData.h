@@ -45,10 +45,10 @@ constexpr bool SkillBuilt(int32_t action) {
         default: return false;
     }
 }
-// Spell-card actions whose scripts and objects exist.
+// Her spell-card actions: 600..611 on the ground, 657, 659 and 660 in the
+// air.
 constexpr bool SpellBuilt(int32_t action) {
-    (void)action;
-    return false;
+    return (action >= 600 && action <= 611) || action == 657 || action == 659 || action == 660;
 }
 
 // The skill of a skill action 500..571: 0..3.

@@ -67,12 +67,20 @@ void Vashel::Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed)
 }
 
 CharacterObject* Vashel::Spawn(int16_t id, float dx, float dy, int8_t layer,
-                               std::initializer_list<float> values) {
+                               std::initializer_list<float> values, bool reversed) {
     int32_t raw[5] = {};
     int32_t n = 0;
     for (float v : values)
         if (n < 5) raw[n++] = FloatParameter(v);
-    return SpawnObject(id, x + dx * facing, y + dy, facing, layer, raw, n);
+    const int8_t f = reversed ? static_cast<int8_t>(-facing) : facing;
+    return SpawnObject(id, x + dx * facing, y + dy, f, layer, raw, n);
+}
+
+float Vashel::HoldX() const {
+    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].x) : 0.0f;
+}
+float Vashel::HoldY() const {
+    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].y) : 0.0f;
 }
 
 void Vashel::DashDust(bool reversed) {

@@ -166,6 +166,7 @@ void VashelObject::StartAction() {
     if (StartSkillObject()) return;
     if (StartThrowObject()) return;
     if (StartStoryObject()) return;
+    if (StartSpellObject()) return;
     if (actionId == kObjectSparkTrail) {
         StartTrailEmitter();
         return;
@@ -198,6 +199,7 @@ void VashelObject::Update() {
             if (UpdateSkillObject()) return;
             if (UpdateThrowObject()) return;
             if (UpdateStoryObject()) return;
+            if (UpdateSpellObject()) return;
             HandleCommonAction();
             return;
     }
@@ -650,8 +652,18 @@ void VashelObject::UpdateRelay805() {
         case 5: ReturnStep(); break;
         case 6: KnockedAway(10); break;
         case 7:
-            // Thread. The trigger cards turn a relay's thread into a striking
-            // line; until they exist it only stretches.
+            // Thread. The ground trigger card turns the thread of a placed
+            // relay into a striking line.
+            if (OwnerIn(609, 1) && parentObject &&
+                ((parentObject->actionId == 805 && parentObject->sequenceIndex == 8) ||
+                 parentObject->actionId == 859)) {
+                scaleY = 5.0f;
+                SetAction(859);
+                SelectSequence(4);
+                remainingHits = 1;
+                workCounters[0] = 0;
+                return;
+            }
             StretchToTarget(6);
             return;
         case 8: {
@@ -676,6 +688,15 @@ void VashelObject::UpdateRelay805() {
                 --v->placedCount;
                 SetAction(825);
                 SelectSequence(1);
+                actionTicks = 0;
+                return;
+            }
+            if (OwnerIn(609, 1) || OwnerIn(659, 1)) {
+                --v->placedCount;
+                SetAction(859);
+                SelectSequence(1);
+                workCounters[0] = 0;
+                remainingHits = 1;
                 actionTicks = 0;
                 return;
             }

@@ -298,6 +298,22 @@ bool VashelObject::StartSkillObject() {
                 scaleY = 0.1f;
             }
             return true;
+        case 852:
+        case 855:
+            remainingHits = 1;
+            SelectSequence(p2);
+            if (sequenceIndex == 5) {
+                Spawn(actionId, x, y, {0.0f, 0.0f, 6.0f}, 1, true);
+            } else if (sequenceIndex == 6) {
+                Sound(actionId == 852 ? 23 : 27);
+                scaleX = 50.0f;
+                scaleY = 0.1f;
+                // 855's beam may strike once while it grows.
+                if (actionId == 852) remainingHits = 0;
+            } else if (sequenceIndex == 7) {
+                rotationY = 70.0f;
+            }
+            return true;
         default: return false;
     }
 }
@@ -310,7 +326,9 @@ bool VashelObject::UpdateSkillObject() {
         case 825: UpdateSpinner825(); return true;
         case 830: UpdateOrbiter830(); return true;
         case 831:
-        case 834: UpdateLaunched831(); return true;
+        case 834:
+        case 852:
+        case 855: UpdateLaunched831(); return true;
         default: return false;
     }
 }
@@ -664,25 +682,38 @@ void VashelObject::CloseBeam(int32_t effects) {
     End();
 }
 
+// The launched orbiters 831/834 and the beam dolls of spells 602/605 (852,
+// 855) are one program: approach, fire while the action holds its window,
+// return.
 void VashelObject::UpdateLaunched831() {
     Vashel* v = fighter;
     if (!v) {
         End();
         return;
     }
-    const bool single = actionId == 831;
-    const bool holds = (single ? (v->actionId == 565 || v->actionId == 567)
-                               : (v->actionId == 566 || v->actionId == 569)) &&
-                       v->sequenceIndex < 3;
+    const int16_t kind = actionId;
+    const bool spell = kind == 852 || kind == 855;
+    const bool single = kind == 831 || kind == 852;
+    const int32_t a = v->actionId;
+    const bool inAction = kind == 831   ? (a == 565 || a == 567)
+                          : kind == 834 ? (a == 566 || a == 569)
+                                        : a == (kind == 852 ? 602 : 605);
+    const bool holds = inAction && v->sequenceIndex < 3;
     auto firingPoint = [&](float* fx, float* fy) {
         if (single) {
             *fx = v->x + v->facing * 50.0f;
             *fy = v->y + 115.0f;
-            return;
+        } else if (kind == 834) {
+            const float b = ParameterFloat(2) * 120.0f + static_cast<float>(v->orbitClock) * 3.0f;
+            *fx = v->x + v->facing * 75.0f + CosDeg(b) * 20.0f;
+            *fy = v->y + 100.0f + SinDeg(b) * 80.0f;
+        } else {
+            // The six of 605 circle on an upright ellipse that widens while
+            // they fire.
+            const float b = ParameterFloat(3) * 60.0f + static_cast<float>(v->orbitClock) * 4.0f;
+            *fx = v->x + v->facing * 75.0f + CosDeg(b) * (20.0f + workValues[3] * 0.25f);
+            *fy = v->y + 100.0f + SinDeg(b) * (80.0f + workValues[3]);
         }
-        const float a = ParameterFloat(2) * 120.0f + static_cast<float>(v->orbitClock) * 3.0f;
-        *fx = v->x + v->facing * 75.0f + CosDeg(a) * 20.0f;
-        *fy = v->y + 100.0f + SinDeg(a) * 80.0f;
     };
     if (OwnerHit() && sequenceIndex <= 3) {
         SelectSequence(4);
@@ -714,13 +745,14 @@ void VashelObject::UpdateLaunched831() {
         case 1: {
             if (FirstTick()) {
                 Spawn(actionId, x + facing * 60.0f, y + 5.0f, {0.0f, 0.0f, 5.0f}, 1, true);
-                v->PlayCharacterSe(9);
+                v->PlayCharacterSe(!spell ? 9 : kind == 852 ? 23 : 27);
             }
             if (single) {
                 x = v->x + facing * 50.0f;
                 y = v->y + 115.0f;
             } else {
                 firingPoint(&x, &y);
+                if (kind == 855) workValues[3] += 2.0f;
             }
             if (!holds) {
                 workValues[0] = workValues[1] = workValues[2] = 0.0f;
@@ -733,7 +765,7 @@ void VashelObject::UpdateLaunched831() {
         case 4: KnockedAway(20); break;
         case 5:
             if (workCounters[0] == 0) {
-                if (actionTicks >= 40) {
+                if (actionTicks >= (!spell ? 40 : kind == 852 ? 60 : 90)) {
                     workCounters[0] = 1;
                 } else {
                     if (parentObject) {
@@ -745,7 +777,8 @@ void VashelObject::UpdateLaunched831() {
                         End();
                         return;
                     }
-                    if (!holds) workCounters[0] = 1;
+                    // The spells' flashes look at the action alone.
+                    if (spell ? !inAction : !holds) workCounters[0] = 1;
                 }
             }
             if (workCounters[0] == 1) {
@@ -759,20 +792,25 @@ void VashelObject::UpdateLaunched831() {
             break;
         case 6:
             if (OwnerHit() && workCounters[0] <= 1) {
-                CloseBeam(single ? 30 : 20);
+                if (spell)
+                    End();
+                else
+                    CloseBeam(single ? 30 : 20);
                 return;
             }
-            if (workCounters[0] <= 1 && !holds) workCounters[0] = 2;
+            if (workCounters[0] <= 1 && (spell ? !inAction : !holds)) workCounters[0] = 2;
             if (workCounters[0] == 0) {
                 if (parentObject) {
                     x = parentObject->x;
                     y = parentObject->y;
                 }
-                scaleY += 0.1f;
-                if (scaleY > 0.7f) {
-                    scaleY = 0.7f;
+                const float grow = kind == 852 ? 0.15f : 0.1f;
+                const float top = kind == 852 ? 1.0f : kind == 855 ? 0.5f : 0.7f;
+                scaleY += grow;
+                if (scaleY > top) {
+                    scaleY = top;
                     workCounters[0] = 1;
-                    remainingHits = 10;
+                    remainingHits = kind == 852 ? 20 : 10;
                     return;
                 }
             }
@@ -782,6 +820,10 @@ void VashelObject::UpdateLaunched831() {
                     y = parentObject->y;
                     if (parentObject->workCounters[0] == 1) workCounters[0] = 2;
                 }
+                // 852's beam throws sparks somewhere along its length.
+                if (kind == 852 && actionTicks % 2 == 0)
+                    Spawn(852, x + facing * static_cast<float>(RandomInt(960)), y,
+                          {0.0f, 0.0f, 7.0f}, 1, true);
                 CountHitAndRearm(0);
                 if (contactState != 0 && ++workCounters[1] >= 3) {
                     workCounters[1] = 0;
@@ -795,6 +837,20 @@ void VashelObject::UpdateLaunched831() {
                     End();
                     return;
                 }
+            }
+            break;
+        case 7:
+            SetScale(scaleX + 0.05f);
+            rotationZ += 30.0f;
+            if (parentObject) y = parentObject->y;
+            if (OwnerHit() || FadeColour(10)) {
+                End();
+                return;
+            }
+            x += facing * 25.0f;
+            if (x > 1380.0f || x < -100.0f) {
+                End();
+                return;
             }
             break;
         default: break;

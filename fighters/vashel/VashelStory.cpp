@@ -227,48 +227,15 @@ bool Vashel::RunCharacterScriptCommand(int32_t command) {
             actionWork1 = static_cast<int16_t>(std::max(actionWork1 - 5, 0));
             if (actionWork1 == 0) ++actionWork2;
             return actionWork2 < 60;
-        case 3: fixCamera(0, 0.0f); return false;
-        case 4: fixCamera(1, 0.0f); return false;
-        case 5:
-            x = y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return false;
-        case 6:
-            SetAction(790);
-            SelectSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            speedX = speedY = 0.0f;
-            gravity = 0.25f;
-            return false;
-        case 7:
-        case 51: return actionId != kActionStand;
-        case 8: {
-            SetAction(139);
-            const int32_t zeros[3] = {};
-            SpawnObject(999, x, y, 1, 1, zeros, 3);
-            return false;
-        }
+        case 3: FixStoryCamera(*this, false); return false;
         case 9: enter(70.0f, 240.0f, 795); return false;
-        case 11:
-            fixCamera(1, 0.0f);
-            g_battleCamera.SnapToTarget();
-            return false;
         case 30:
             x = 800.0f;
             facing = 1;
             SetAction(kActionStoryCardPhase);
             return false;
         case 50: enter(70.0f, 240.0f, 797); return false;
-        case 101: enter(1218.0f, 240.0f, 798); return false;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryCardPhase;
         case 103: StartStoryParticles(*this, 4); return false;
-        case 105: DropBesideOpponent(*this); return false;
-        case 110: SetAction(796); return false;
         case 113: SetDisplayedWeather(4); return false;
         case 120:
             facing = 1;
@@ -283,7 +250,12 @@ bool Vashel::RunCharacterScriptCommand(int32_t command) {
         case 401:
         case 402:
         case 403: SetActionSequence(788, 2 * (command - 400)); return false;
-        default: return true;
+        // Vashel gives 107 no meaning: it stays busy, not the shared body.
+        case 107: return true;
+        default: {
+            bool wait = true;
+            return RunSharedStoryCommand(*this, command, wait) ? wait : true;
+        }
     }
 }
 

@@ -22,8 +22,8 @@ float HoldFactor9(int32_t s) {
 
 }  // namespace
 
-bool VashelObject::FadeColour(int32_t step) {
-    if (Alpha() < step) {
+bool VashelObject::FadeColour(int32_t step, bool strict) {
+    if (strict ? Alpha() < step : Alpha() <= step) {
         End();
         return true;
     }

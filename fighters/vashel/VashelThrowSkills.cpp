@@ -348,6 +348,33 @@ void VashelObject::StartBlastPicture() {
     }
 }
 
+bool VashelObject::FlickerRing(float grow, uint32_t step) {
+    scaleX += grow;
+    scaleY += grow;
+    if (actionTicks < 1) return false;
+    if (ByteOf(color, 0) <= step) {
+        // 8-bit wrap-around, as the ring flickers.
+        color = WithByte(WithByte(color, 1, ByteOf(color, 1) - step), 0, ByteOf(color, 0) - step);
+        return false;
+    }
+    if (Alpha() <= step) {
+        End();
+        return true;
+    }
+    color = WithByte(WithByte(WithByte(color, 1, 0), 0, 0), 3, Alpha() - step);
+    return false;
+}
+
+bool VashelObject::RedRing(float grow, uint32_t redden, int32_t fade) {
+    scaleX += grow;
+    scaleY += grow;
+    if (ByteOf(color, 0) < redden)
+        color = WithByte(WithByte(color, 1, 0), 0, 0);
+    else
+        color = Lower(Lower(color, 1, redden), 0, redden);
+    return FadeOrEnd(fade, true);
+}
+
 // Sequences 2..5 of the bombs; true when the sequence was one of them.
 bool VashelObject::UpdateBlastPicture() {
     switch (sequenceIndex) {
@@ -361,30 +388,10 @@ bool VashelObject::UpdateBlastPicture() {
             color = Lower(Lower(WithByte(color, 3, Alpha() - 10u), 1, 10), 0, 10);
             break;
         case 3:
-            scaleX += 0.02f;
-            scaleY += 0.02f;
-            if (actionTicks >= 1) {
-                if (ByteOf(color, 0) <= 20) {
-                    // 8-bit wrap-around, as the flash flickers.
-                    color = WithByte(WithByte(color, 1, ByteOf(color, 1) - 20u), 0,
-                                     ByteOf(color, 0) - 20u);
-                } else {
-                    if (Alpha() <= 20) {
-                        End();
-                        return true;
-                    }
-                    color = WithByte(WithByte(WithByte(color, 1, 0), 0, 0), 3, Alpha() - 20u);
-                }
-            }
+            if (FlickerRing(0.02f, 20)) return true;
             break;
         case 4:
-            scaleX += 0.1f;
-            scaleY += 0.1f;
-            if (ByteOf(color, 0) < 30)
-                color = WithByte(WithByte(color, 1, 0), 0, 0);
-            else
-                color = Lower(Lower(color, 1, 30), 0, 30);
-            if (FadeOrEnd(25, true)) return true;
+            if (RedRing(0.1f, 30, 25)) return true;
             break;
         case 5:
             if (actionId != 815) {
@@ -453,14 +460,17 @@ bool VashelObject::StartThrowObject() {
             }
             return true;
         case 821:
-            bonusIndex = 6;
+        case 860:
+            // The dashing dolls of spell 610/660 are skill 545's without
+            // its skill level.
+            if (actionId == 821) bonusIndex = 6;
             remainingHits = 1;
             SelectSequence(p2);
             if (sequenceIndex == 0) {
                 speedX = -2.0f;
                 speedY = 0.0f;
             } else if (sequenceIndex == 4) {
-                Spawn(821, x - 140.0f * facing, y, {0.0f, 0.0f, 5.0f});
+                Spawn(actionId, x - 140.0f * facing, y, {0.0f, 0.0f, 5.0f});
             }
             return true;
         case 822:
@@ -495,7 +505,8 @@ bool VashelObject::UpdateThrowObject() {
         case 816: UpdateBomb816(); return true;
         case 817: UpdateWalker817(); return true;
         case 820: UpdateCharger820(); return true;
-        case 821: UpdateDasher821(); return true;
+        case 821:
+        case 860: UpdateDasher821(); return true;
         case 822: UpdateFan822(); return true;
         case 827: UpdateBolt827(); return true;
         default: return false;
@@ -842,7 +853,7 @@ void VashelObject::UpdateDasher821() {
         case 2: {
             speedX -= 2.0f;
             const int32_t a = OwnerAction();
-            if (contactState != 0 && a >= 545 && a <= 549 && fighter)
+            if (actionId == 821 && contactState != 0 && a >= 545 && a <= 549 && fighter)
                 fighter->contactState = contactState;
             speedX = std::max(speedX, -0.5f);
             if (sequenceIndex == 1 && speedX <= 0.0f) {
@@ -879,7 +890,7 @@ void VashelObject::UpdateDasher821() {
     if (sequenceIndex == 1 && FirstTick()) {
         speedX = 25.0f;
         if (fighter) fighter->PlayCharacterSe(12);
-        Spawn(821, x + 130.0f * facing, y + 4.0f, {0.0f, 0.0f, 4.0f}, layer);
+        Spawn(actionId, x + 130.0f * facing, y + 4.0f, {0.0f, 0.0f, 4.0f}, layer);
     }
 }
 

@@ -334,6 +334,138 @@ TEST_F(VashelSample, ScriptCommandsWaitAndMove) {
     EXPECT_EQ(Objects(v, 999).size(), 1u);
 }
 
+// ---- Spell cards -------------------------------------------------------------------
+
+// Objects of `id` in sequence `s` (any sequence when -1).
+size_t Count(Vashel& v, int16_t id, int16_t s) { return Objects(v, id, s).size(); }
+
+TEST_F(VashelSample, EachSpellCardDeclaresOnceSendsItsDollsAndComesToRest) {
+    struct Case {
+        uint16_t card;
+        bool air;
+        int16_t action;
+        int16_t kind;
+        int16_t sequence;  // the dolls' own sequence
+        size_t atOnce;     // dolls of the card out at one time
+    };
+    const Case kCases[] = {
+        {200, false, 600, 850, 0, 1},  {201, false, 601, 851, 0, 6},  {202, false, 602, 852, 0, 1},
+        {203, false, 603, 853, 0, 1},  {204, false, 604, 854, 0, 12}, {205, false, 605, 855, 0, 6},
+        {206, false, 606, 856, 0, 16}, {207, false, 607, 857, 0, 1},  {207, true, 657, 857, 0, 1},
+        {210, false, 610, 860, -1, 2}, {210, true, 660, 860, -1, 2},  {211, false, 611, 861, 9, 2},
+    };
+    for (const Case& c : kCases) {
+        SeedRandom(3);
+        VashelPair p;
+        Vashel& v = *p.a;
+        v.spirit = 1000;
+        v.cardGauge = 500;
+        if (c.air) {
+            v.y = 200.0f;
+            v.SetAction(9);
+        }
+        GiveCard(v, c.card);
+        v.hand.push_back(HandCard{100, 1, {}});
+        v.buttons[5] = 1;
+        v.DecideAction();
+        v.buttons[5] = 0;
+        ASSERT_EQ(v.actionId, c.action) << c.card;
+        size_t most = 0;
+        bool stopped = false;
+        for (int i = 0; i < 1200 && v.actionId == c.action; ++i) {
+            Step(v);
+            Step(*p.b);
+            stopped = stopped || v.timeStop > 0;
+            most = std::max(most, Count(v, c.kind, c.sequence));
+        }
+        EXPECT_TRUE(v.actionId == 0 || v.actionId == 9 || v.actionId == 10)
+            << c.action << " rests in " << v.actionId;
+        EXPECT_TRUE(stopped) << c.action << " stops time";
+        ASSERT_EQ(v.hand.size(), 1u) << c.action << " uses its card once";
+        EXPECT_EQ(v.hand[0].id, 100);
+        EXPECT_GE(most, c.atOnce) << c.action;
+        for (int i = 0; i < 1500 && !v.objectManager->GetObjectList().empty(); ++i) Step(v);
+        EXPECT_TRUE(v.objectManager->GetObjectList().empty()) << c.action << " leaves dolls";
+    }
+}
+
+TEST_F(VashelSample, TheTriggerCardSpinsThePlacedRelaysAndOnTheGroundTheirThreadsStrike) {
+    for (int16_t action : {609, 659}) {
+        SeedRandom(5);
+        VashelPair p;
+        Vashel& v = *p.a;
+        if (action == 659) {
+            v.y = 200.0f;
+            v.SetAction(9);
+        }
+        const int32_t raw[3] = {FloatParameter(-10.0f), FloatParameter(20.0f), 0};
+        for (int n = 0; n < 2; ++n) v.SpawnObject(805, 300.0f + 100.0f * n, 100.0f, 1, 1, raw, 3);
+        for (int i = 0; i < 300 && Count(v, 805, 8) < 2; ++i) Step(v);
+        ASSERT_EQ(v.placedCount, 2);
+        v.SetAction(action);
+        size_t spinning = 0, lines = 0;
+        for (int i = 0; i < 600 && v.actionId == action; ++i) {
+            Step(v);
+            spinning = std::max(spinning, Count(v, 859, 2));
+            lines = std::max(lines, Count(v, 859, 4));
+        }
+        EXPECT_EQ(v.placedCount, 0) << action;
+        EXPECT_EQ(spinning, 2u) << action;
+        EXPECT_EQ(lines, action == 609 ? 2u : 0u) << "only the ground card turns the threads";
+        for (int i = 0; i < 600 && !v.objectManager->GetObjectList().empty(); ++i) Step(v);
+        EXPECT_TRUE(v.objectManager->GetObjectList().empty()) << action;
+    }
+}
+
+TEST_F(VashelSample, TheSteeredDollTurnsToTheStickFiresItsVolleyAndBlowsUpWithTheSpell) {
+    SeedRandom(7);
+    VashelPair p;
+    Vashel& v = *p.a;
+    v.SetAction(608);
+    for (int i = 0; i < 300 && Count(v, 858, 0) + Count(v, 858, 1) == 0; ++i) Step(v);
+    ASSERT_EQ(Count(v, 858, 0) + Count(v, 858, 1), 1u) << "the entry dash ends in steering";
+    CharacterObject* doll = Objects(v, 858, Count(v, 858, 0) ? 0 : 1)[0];
+    // Steered forward to full speed, then the stick reversed: the doll
+    // turns at once and runs the other way at 10 ten updates later.
+    v.stickX = 1;
+    for (int i = 0; i < 10; ++i) Step(v);
+    EXPECT_FLOAT_EQ(doll->speedX, 10.0f);
+    const float before = doll->x;
+    v.stickX = -1;
+    Step(v);
+    EXPECT_EQ(doll->facing, -1);
+    for (int i = 0; i < 9; ++i) Step(v);
+    EXPECT_FLOAT_EQ(doll->speedX, 10.0f);
+    EXPECT_LT(doll->x, before + 100.0f);
+    // Steered into the wall it stays inside the stage.
+    for (int i = 0; i < 200; ++i) Step(v);
+    EXPECT_GE(doll->x, 20.0f);
+    v.stickX = 0;
+    // B: the volley's seven bullets take the sequences 26..32.
+    v.buttons[1] = 1;
+    Step(v);
+    v.buttons[1] = 0;
+    std::set<int16_t> bullets;
+    for (int i = 0; i < 60; ++i) {
+        Step(v);
+        for (int16_t s = 26; s <= 32; ++s)
+            if (Count(v, 858, s)) bullets.insert(s);
+    }
+    EXPECT_EQ(bullets.size(), 7u);
+    // D ends the spell: the doll blows up and tumbles away.
+    v.buttons[3] = 1;
+    size_t blasts = 0;
+    for (int i = 0; i < 5; ++i) {
+        Step(v);
+        blasts = std::max(blasts, Count(v, 858, 37));
+    }
+    EXPECT_EQ(blasts, 1u);
+    EXPECT_EQ(Count(v, 858, 15), 1u);
+    v.buttons[3] = 0;
+    for (int i = 0; i < 600 && !v.objectManager->GetObjectList().empty(); ++i) Step(v);
+    EXPECT_TRUE(v.objectManager->GetObjectList().empty());
+}
+
 bool Finite(const AttackObject& o) {
     return std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.speedX) &&
            std::isfinite(o.speedY) && std::isfinite(o.scaleX) && std::isfinite(o.scaleY);
@@ -403,11 +535,11 @@ TEST_F(VashelSample, ARelayDollTakesASlotUpToTheLimitAndTheTriggerTurnsIt) {
 
 TEST_F(VashelSample, EveryActionComesToRestWithoutNaNAndItsDollsEnd) {
     static constexpr int16_t kActions[] = {
-        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202,
-        203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224,
-        225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321,
-        322, 330, 400, 401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416,
-        418, 500, 501, 505, 506, 507, 508, 510, 511, 560, 565, 566, 567, 568, 569};
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204, 208,
+        209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
+        304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404, 406, 408, 409,
+        410, 411, 412, 414, 415, 416, 418, 500, 501, 505, 506, 507, 508, 510, 511, 560, 565, 566,
+        567, 568, 569, 600, 601, 602, 603, 604, 605, 606, 607, 609, 610, 611, 657, 659, 660};
     const std::set<int16_t> rest = {0, 1, 2, 3, 9, 10, kActionStoryCardPhase};
     for (int16_t id : kActions) {
         for (int8_t facing : {1, -1}) {
@@ -419,7 +551,8 @@ TEST_F(VashelSample, EveryActionComesToRestWithoutNaNAndItsDollsEnd) {
                              (id >= 414 && id <= 416) || id == 507 || id == 508 || id == 567 ||
                              id == 522 || id == 523 || id == 542 || id == 543 || id == 547 ||
                              id == 548 || id == 569 || (id >= 202 && id <= 203) || id == 214 ||
-                             id == 217 || id == 225 || id == 226 || id == 9;
+                             id == 217 || id == 225 || id == 226 || id == 9 || id == 657 ||
+                             id == 659 || id == 660;
             if (air) v.y = 200.0f;
             v.SetAction(id);
             int updates = 0;
@@ -451,13 +584,20 @@ TEST_F(VashelSample, EveryDollEndsWithoutNaNMirrorsItsFacingAndThePoolRefills) {
     struct ObjectCase {
         int16_t id;
         std::vector<int16_t> sequences;
+        // The ring dolls turn with the facing on an unmirrored circle: only
+        // their ring as a whole mirrors.
+        bool mirrors = true;
     };
     const ObjectCase kObjects[] = {
-        {800, {0, 3, 8}}, {801, {0, 7, 10}},
-        {802, {0}},       {803, {0}},
-        {804, {0, 8}},    {806, {0, 9}},
-        {810, {0}},       {811, {0}},
-        {812, {0}},       {849, {1, 6, 8, 11, 13, 16, 17, 19, 21, 23, 24}},
+        {800, {0, 3, 8}},  {801, {0, 7, 10}},
+        {802, {0}},        {803, {0}},
+        {804, {0, 8}},     {806, {0, 9}},
+        {810, {0}},        {811, {0}},
+        {812, {0}},        {849, {1, 6, 8, 11, 13, 16, 17, 19, 21, 23, 24}},
+        {850, {0}},        {853, {0}},
+        {851, {0}, false}, {854, {0}, false},
+        {856, {0}},        {857, {0}},
+        {860, {0}},        {861, {0, 9}},
     };
     for (const ObjectCase& c : kObjects) {
         for (int16_t s : c.sequences) {
@@ -484,7 +624,9 @@ TEST_F(VashelSample, EveryDollEndsWithoutNaNMirrorsItsFacingAndThePoolRefills) {
                 EXPECT_TRUE(v.objectManager->GetObjectList().empty())
                     << c.id << ":" << s << " still alive after " << updates;
             }
-            EXPECT_NEAR(endX[0], -endX[1], 0.5f) << c.id << ":" << s << " mirrors";
+            if (c.mirrors) {
+                EXPECT_NEAR(endX[0], -endX[1], 0.5f) << c.id << ":" << s << " mirrors";
+            }
         }
     }
 }
