@@ -45,7 +45,7 @@ const FighterShape kAttackShapes[] = {
     {400, 3, Seq(1), S::kGround, 8, 3}, {401, 3, Seq(1), S::kGround, 8, 3},
     {402, 5, Seq(3), S::kGround, 4, 3},
     {404, 4, Seq(1), S::kAir, 8, 3}, {406, 4, Seq(1), S::kAir, 8, 3},
-    {408, 1, 0, S::kGround, 8, 3},
+    {408, 1, 0, S::kGround, 8, 3}, {409, 1, 0, S::kAir, 6, 3},
     {410, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {411, 6, Seq(1) | Seq(4), S::kGround, 4, 3},
     {412, 4, Seq(1), S::kGround, 4, 3}, {414, 6, Seq(1) | Seq(3), S::kAir, 6, 3},
     {415, 7, Seq(1) | Seq(4), S::kAir, 6, 3}, {416, 2, 0, S::kAir, 8, 3},
@@ -58,7 +58,7 @@ const FighterShape kAttackShapes[] = {
     {615, 1, 0, S::kGround, 10, 3},
 };
 const FighterShape kStoryShapes[] = {
-    {695, 1, 0, S::kGround, 5, 3}, {696, 1, 0, S::kGround, 9, 3},
+    {139, 1, 0, S::kGround}, {695, 1, 0, S::kGround, 5, 3}, {696, 1, 0, S::kGround, 9, 3},
     {770, 1, 0, S::kGround, 8, 3}, {788, 8, 0, S::kGround},
     {795, 2, Seq(0), S::kAir}, {797, 5, Seq(0) | Seq(1) | Seq(3), S::kAir},
     {798, 5, Seq(0) | Seq(1) | Seq(3), S::kAir},
