@@ -47,10 +47,13 @@ private:
     // alpha below k ends the object; otherwise alpha (and the named colour
     // bytes) lose k. True when it ended.
     bool FadeBy(int32_t k, bool red = false, bool green = false, bool blue = false);
-    // Spawn X {values} at (sx, sy), own facing, layer 1 (slot 17, or the
+    // As FadeBy, ending below `below` and fading by k.
+    bool FadeBelow(int32_t below, int32_t k, bool red = false, bool green = false,
+                   bool blue = false);
+    // Spawn X {values} at (sx, sy), own facing, on `layer` (slot 17, or the
     // owner's spawn when `byOwner`).
     CharacterObject* Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
-                           bool byOwner = false);
+                           bool byOwner = false, int8_t layer = 1);
     CharacterObject* SpawnChild(int16_t id, float sx, float sy,
                                 std::initializer_list<float> values);
     Tovik* Owner() const;
@@ -84,6 +87,19 @@ private:
     void UpdateAura849();
     void UpdateGuardFlash998();
     void UpdateCarrier999();
+
+    // ---- Star pieces 809, 811, 812, 817 and the sparks of 820
+    // (TovikStarObjects.cpp) ----
+    bool StartStarObject();
+    bool UpdateStarObject();
+    void UpdateStar811();
+    void UpdateFlame812();
+    void UpdateField817();
+    void UpdateBurst820();
+    int32_t OwnerLevel(int32_t slot) const;
+    // alpha below `below` ends the object; otherwise alpha loses `step` and,
+    // while green is at least `coolStep`, green and red lose `coolStep`.
+    bool FadeAndCool(int32_t below, int32_t step, int32_t coolStep);
 
     // ---- Satellites of spell card 615 (TovikOrbitObjects.cpp) ----
     bool StartOrbitObject();
@@ -188,6 +204,15 @@ private:
     void UpdateCharge500();
     void UpdateFollowUp504();
     void UpdateDive310();
+
+    // ---- Specials 505..531 (TovikSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    bool LandInto(int16_t s);
+    void UpdateStarThrow();
+    void UpdateFlameSpin();
+    void UpdateRisingStar();
+    void UpdateFieldThrow();
 
     // ---- Spell cards (TovikSpellCards.cpp) ----
     bool StartSpellCard();
