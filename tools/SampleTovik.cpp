@@ -61,6 +61,11 @@ const FighterShape kAttackShapes[] = {
     {520, 5, Seq(1) | Seq(3), S::kAir, 3, 3}, {521, 5, Seq(1) | Seq(3), S::kAir, 3, 3},
     {525, 5, Seq(1) | Seq(3), S::kAir, 3, 3}, {526, 5, Seq(1) | Seq(3), S::kAir, 3, 3},
     {530, 2, 0, S::kGround, 7, 3}, {531, 2, 0, S::kGround, 7, 3},
+    {540, 3, Seq(1), S::kGround, 5, 3}, {541, 3, Seq(1), S::kGround, 5, 3},
+    {542, 4, Seq(1), S::kAir, 5, 3}, {543, 4, Seq(1), S::kAir, 5, 3},
+    {545, 2, 0, S::kGround, 7, 3}, {547, 2, 0, S::kAir, 8, 3},
+    {550, 3, Seq(1), S::kGround, 5, 3}, {551, 3, Seq(1), S::kGround, 5, 3},
+    {599, 1, 0, S::kGround, 10, 3},
     {615, 1, 0, S::kGround, 10, 3},
 };
 const FighterShape kStoryShapes[] = {
@@ -75,9 +80,11 @@ const FighterShape kStoryShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 9, All(9), S::kObject}, {801, 8, All(8), S::kObject},
     {802, 5, All(5), S::kObject}, {803, 6, All(6), S::kObject},
-    {804, 2, All(2), S::kObject}, {809, 1, All(1), S::kObject}, {810, 4, All(4), S::kObject},
+    {804, 2, All(2), S::kObject}, {807, 1, All(1), S::kObject}, {809, 1, All(1), S::kObject}, {810, 4, All(4), S::kObject},
     {811, 6, All(6) & ~Seq(1), S::kObject}, {812, 3, All(3), S::kObject},
-    {817, 7, All(7), S::kObject}, {820, 12, All(12), S::kObject},
+    {817, 7, All(7), S::kObject},
+    {820, 12, All(12) & ~(Seq(8) | Seq(9) | Seq(10)), S::kObject, 2, 12},
+    {821, 9, All(9), S::kObject}, {822, 4, All(4), S::kObject},
     {848, 3, Seq(2), S::kObject, 6, 3}, {849, 6, All(6), S::kObject},
     {865, 22, All(22), S::kObject},
     {989, 1, 0, S::kObject}, {998, 2, All(2), S::kObject}, {999, 5, Seq(1), S::kObject},

@@ -88,18 +88,28 @@ private:
     void UpdateGuardFlash998();
     void UpdateCarrier999();
 
-    // ---- Star pieces 809, 811, 812, 817 and the sparks of 820
-    // (TovikStarObjects.cpp) ----
+    // ---- Star pieces 809, 811, 812, 817 (TovikStarObjects.cpp) ----
     bool StartStarObject();
     bool UpdateStarObject();
     void UpdateStar811();
     void UpdateFlame812();
     void UpdateField817();
-    void UpdateBurst820();
     int32_t OwnerLevel(int32_t slot) const;
     // alpha below `below` ends the object; otherwise alpha loses `step` and,
     // while green is at least `coolStep`, green and red lose `coolStep`.
     bool FadeAndCool(int32_t below, int32_t step, int32_t coolStep);
+
+    // ---- Flasks, pillars, geysers and the bomb 820..822
+    // (TovikGroundObjects.cpp) ----
+    bool StartGroundObject();
+    bool UpdateGroundObject();
+    void UpdateFlask820();
+    void UpdateGeyser821();
+    void UpdateBomb822();
+    // Twelve sparks 820 around (bx, by), thrown by Tovik when `byOwner`.
+    void SparkBurst(float bx, float by, bool byOwner);
+    // A pillar 820 and its flash at (px, py), thrown by Tovik, with sound n.
+    void Pillar(float px, float py, int32_t sound);
 
     // ---- Satellites of spell card 615 (TovikOrbitObjects.cpp) ----
     bool StartOrbitObject();
@@ -205,7 +215,7 @@ private:
     void UpdateFollowUp504();
     void UpdateDive310();
 
-    // ---- Specials 505..531 (TovikSpecials.cpp) ----
+    // ---- Specials 505..551 and 599 (TovikSpecials.cpp) ----
     bool StartSpecial();
     bool UpdateSpecial();
     bool LandInto(int16_t s);
@@ -213,6 +223,10 @@ private:
     void UpdateFlameSpin();
     void UpdateRisingStar();
     void UpdateFieldThrow();
+    void UpdateChargedFlask();
+    void UpdateGeyserFlask();
+    void UpdateBombThrow();
+    void UpdateBurstRow599();
 
     // ---- Spell cards (TovikSpellCards.cpp) ----
     bool StartSpellCard();

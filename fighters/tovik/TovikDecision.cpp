@@ -74,6 +74,14 @@ bool TovikActionBuilt(int32_t action) {
         case 526:
         case 530:
         case 531:
+        case 540:
+        case 541:
+        case 542:
+        case 543:
+        case 545:
+        case 547:
+        case 550:
+        case 551:
         case 615: return true;
         default: return false;
     }

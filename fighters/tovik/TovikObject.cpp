@@ -121,7 +121,9 @@ void TovikObject::StartAction() {
         ResetForAction();
         return;
     }
-    if (StartShotObject() || StartSparkObject() || StartStarObject() || StartOrbitObject()) return;
+    if (StartShotObject() || StartSparkObject() || StartStarObject() || StartGroundObject() ||
+        StartOrbitObject())
+        return;
     ResetForAction();
 }
 
@@ -131,7 +133,8 @@ void TovikObject::Update() {
         Animate();
         return;
     }
-    if (UpdateShotObject() || UpdateSparkObject() || UpdateStarObject() || UpdateOrbitObject())
+    if (UpdateShotObject() || UpdateSparkObject() || UpdateStarObject() || UpdateGroundObject() ||
+        UpdateOrbitObject())
         return;
     HandleCommonAction();
 }

@@ -1,8 +1,9 @@
-// Tovik's skill-card specials of families 0 and 1 beyond the charge 500:
-// the star throw 505/506, the spinning flame 510..513, the rising star
-// 520/521, the rising aura 525/526 and the thrown field 530/531. Each
-// update writes its skill slot again before anything else, so the combo
-// damage scale always reads the running card's level.
+// Tovik's skill-card specials beyond the charge 500: the star throw
+// 505/506, the spinning flame 510..513, the rising star 520/521, the rising
+// aura 525/526, the thrown field 530/531, the charged flask 540..543, the
+// geyser flask 545/547, the bomb 550/551, and the row of ground bursts 599.
+// Each update writes its skill slot again before anything else, so the
+// combo damage scale always reads the running card's level.
 #include <algorithm>
 
 #include "engine/MathUtil.h"
@@ -25,6 +26,14 @@ int32_t SlotOf(int32_t action) {
         case 526: return 5;
         case 530:
         case 531: return 9;
+        case 540:
+        case 541:
+        case 542:
+        case 543: return 2;
+        case 545:
+        case 547: return 6;
+        case 550:
+        case 551: return 10;
         default: return -1;
     }
 }
@@ -32,8 +41,16 @@ int32_t SlotOf(int32_t action) {
 }  // namespace
 
 bool Tovik::StartSpecial() {
+    if (actionId == 599) {
+        ClearVelocity();
+        contactState = 1;
+        actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+        return true;
+    }
     const int32_t slot = SlotOf(actionId);
     if (slot < 0) return false;
+    const bool keep = actionId == 547;  // the air flask keeps its drift
+    const float keptX = speedX, keptY = speedY, keptGravity = gravity;
     bonusIndex = static_cast<int8_t>(slot);
     ClearVelocity();
     keepMomentum = 0;
@@ -55,12 +72,37 @@ bool Tovik::StartSpecial() {
             remainingHits = 99;
             if (actionId == 520 && SlotLevel(1) >= 1) strikeInvulnerability = 2;
             break;
+        case 540:
+        case 541:
+        case 542:
+        case 543:
+            HoldFlag() = 1;
+            floatWork1 = 0.0f;
+            actionWork2 = actionWork4 = actionWork5 = 0;
+            if (actionId >= 542) Spawn(820, 0.0f, 0.0f, {0.0f, 0.0f, 11.0f}, -1);
+            break;
+        case 545:
+        case 547:
+            actionWork2 = actionWork4 = actionWork5 = 0;
+            HoldFlag() = 0;
+            if (keep) {
+                speedX = keptX;
+                speedY = keptY;
+                gravity = keptGravity;
+            }
+            break;
+        case 550:
+        case 551: HoldFlag() = 0; break;
         default: break;
     }
     return true;
 }
 
 bool Tovik::UpdateSpecial() {
+    if (actionId == 599) {
+        UpdateBurstRow599();
+        return true;
+    }
     const int32_t slot = SlotOf(actionId);
     if (slot < 0) return false;
     bonusIndex = static_cast<int8_t>(slot);
@@ -75,7 +117,15 @@ bool Tovik::UpdateSpecial() {
         case 521:
         case 525:
         case 526: UpdateRisingStar(); break;
-        default: UpdateFieldThrow(); break;
+        case 530:
+        case 531: UpdateFieldThrow(); break;
+        case 540:
+        case 541:
+        case 542:
+        case 543: UpdateChargedFlask(); break;
+        case 545:
+        case 547: UpdateGeyserFlask(); break;
+        default: UpdateBombThrow(); break;
     }
     return true;
 }
@@ -230,4 +280,115 @@ void Tovik::UpdateFieldThrow() {
         AddCardGaugeScaled(50);
         contactState = 1;
     }
+}
+
+void Tovik::UpdateChargedFlask() {
+    const bool air = actionId >= 542;
+    const bool buttonC = actionId == 541 || actionId == 543;
+    if (!air || sequenceIndex == 3) {
+        if (StartFallIfUnsupported()) return;
+    } else {
+        Gravity();
+        if (LandInto(3)) return;
+    }
+    if (buttons[buttonC ? 2 : 1] == 0) HoldFlag() = 0;
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (air && Begins(3)) {
+        SetAction(9);
+        return;
+    }
+    if (AtIn(2, 1)) {
+        AddCardGaugeScaled(50);
+        OrbCost(120);
+        contactState = 1;
+        Spawn(820, 70.0f, 165.0f, {4.0f, floatWork1 / 40.0f, 0.0f});
+        PlayCharacterSe(7);
+    }
+    if (air && AtIn(2, 4)) gravity = 0.5f;
+    if (sequenceIndex == 1) {
+        // The charge lasts while the button is held, at most 60 frames.
+        if (HoldFlag() && actionTicks < 60)
+            floatWork1 += buttonC ? 2.0f : 1.0f;
+        else
+            NextSequence();
+    }
+}
+
+void Tovik::UpdateGeyserFlask() {
+    const bool air = actionId == 547;
+    if (!air || sequenceIndex == 1) {
+        if (StartFallIfUnsupported()) return;
+    } else {
+        Gravity();
+        if (LandInto(1)) return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Begins(1)) {
+        SetAction(air ? 9 : 0);
+        return;
+    }
+    if (!air && AtIn(0, 5)) {
+        AddCardGaugeScaled(50);
+        OrbCost(120);
+        contactState = 1;
+        Spawn(821, 70.0f, 165.0f, {0.0f, 6.0f, 4.5f});
+        PlayCharacterSe(7);
+    }
+    if (air && AtIn(0, 6)) {
+        PlayCharacterSe(7);
+        speedX = -4.0f;
+        speedY = 8.0f;
+        gravity = 0.5f;
+        contactState = 1;
+        Spawn(821, 30.0f, 62.0f, {0.0f, 3.0f, -20.0f});
+        OrbCost(120);
+        AddCardGaugeScaled(50);
+    }
+}
+
+void Tovik::UpdateBombThrow() {
+    if (StartFallIfUnsupported()) return;
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (AtIn(2, 3)) {
+        AddCardGaugeScaled(50);
+        OrbCost(120);
+        contactState = 1;
+        const AnchorPoint a = attackFrame ? attackFrame->anchorPoints[0] : AnchorPoint{};
+        const float ax = static_cast<float>(a.x), ay = -static_cast<float>(a.y);
+        if (actionId == 550)
+            Spawn(822, ax, ay, {3.0f, 6.0f, 0.0f});
+        else
+            Spawn(822, ax, ay, {7.0f, 8.0f, 0.0f});
+        PlayCharacterSe(36);
+    }
+    if (sequenceIndex == 1 && actionTicks > (actionId == 550 ? 3 : 9)) NextSequence();
+}
+
+void Tovik::UpdateBurstRow599() {
+    if (actionWork1 >= 1 && actionWork1 <= 11 && frameIndex < 7) {
+        actionWork3 = static_cast<int16_t>(RandomUInt32() % 35u);
+        const float dx = 20.0f * static_cast<float>(actionWork1 + 1);
+        const float speed = 10.0f + static_cast<float>(RandomUInt32() % 5u);
+        Spawn(807, dx, 0.0f, {-20.0f - static_cast<float>(actionWork3), speed, 0.0f});
+        Spawn(801, dx, 0.0f, {static_cast<float>(RandomUInt32() % 360u), 0.0f, 1.0f});
+        if (actionWork1 == 1) {
+            PlayCharacterSe(0);
+            OrbCost(120);
+        }
+        ++actionWork1;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (At(5)) actionWork1 = 1;
 }

@@ -1,6 +1,6 @@
 // TovikObject: the still picture 809, the thrown star 811 with its sparks
-// and flashes, the flame 812 at the spinning hand, the thrown star 817 that
-// bursts into a hovering field, and the sparks of 820 that the burst throws.
+// and flashes, the flame 812 at the spinning hand and the thrown star 817
+// that bursts into a hovering field.
 #include <algorithm>
 
 #include "engine/MathUtil.h"
@@ -81,15 +81,6 @@ bool TovikObject::StartStarObject() {
                 rotationZ = static_cast<float>(RandomUInt32() % 360u);
             }
             return true;
-        case 820:
-            bonusIndex = 2;
-            remainingHits = 1;
-            SelectP2();
-            if (sequenceIndex == 5) {
-                SetScale(1.0f + static_cast<float>(RandomUInt32() % 100u) * 0.01f);
-                rotationZ = static_cast<float>(RandomUInt32() % 360u);
-            }
-            return true;
         default: return false;
     }
 }
@@ -100,7 +91,6 @@ bool TovikObject::UpdateStarObject() {
         case 811: UpdateStar811(); return true;
         case 812: UpdateFlame812(); return true;
         case 817: UpdateField817(); return true;
-        case 820: UpdateBurst820(); return true;
         default: return false;
     }
 }
@@ -279,23 +269,4 @@ void TovikObject::UpdateField817() {
     }
     Animate();
     if (!Ended() && Entered(*this, 2)) End();
-}
-
-// Only the sparks (sequence 5) of 820 are thrown so far, by 817's burst.
-void TovikObject::UpdateBurst820() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
-    if (sequenceIndex == 5) {
-        Velocity();
-        SetP(1, std::max(P(1) * 0.95f, 0.5f));
-        x += facing * speedX;
-        y += speedY * 0.25f;
-        SetScale(scaleX + 0.01f);
-        if (FadeAndCool(4, 4, 4)) return;
-    }
-    Animate();
-    // A piece ends as soon as its animation enters a new frame.
-    if (!Ended() && sequenceIndex >= 1 && sequenceIndex <= 6 && frameTimer == 0) End();
 }
