@@ -3,7 +3,9 @@
 // star, the spin's floor speed and its flame's life, and the thrown field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/MathUtil.h"
@@ -153,6 +155,115 @@ TEST(TovikSkills, ThrownFieldBurstsByLevelAndYieldsOnlyToALaterThrow) {
     t.SetAction(530);
     Step(t);
     EXPECT_EQ(fields[0]->workCounters[1], 1) << "a later throw replaces it";
+}
+
+}  // namespace
+
+namespace {
+
+using toviktest::Objects;
+using toviktest::Pair;
+using toviktest::Step;
+
+CharacterObject* Put(Tovik& t, int16_t id, float x, float y, std::initializer_list<float> values) {
+    int32_t raw[3] = {};
+    int n = 0;
+    for (float v : values) raw[n++] = FloatParameter(v);
+    return t.SpawnObject(id, x, y, 1, 1, raw, n);
+}
+
+TEST(TovikSkills, ChargedFlaskTakesItsSpeedFromTheHeldCharge) {
+    toviktest::SampleWorld world;
+    // (action, button held) -> the flask's second value (charge / 40)
+    const struct {
+        int16_t action;
+        bool held;
+        float speed;
+    } kRows[] = {{540, false, 0.0f}, {540, true, 1.5f}, {541, true, 3.0f}, {543, true, 3.0f}};
+    for (const auto& r : kRows) {
+        SeedRandom(2);
+        Pair p;
+        Tovik& t = *p.a;
+        t.spirit = 1000;
+        if (r.action >= 542) t.y = 300.0f;
+        t.buttons[r.action == 540 || r.action == 542 ? 1 : 2] = r.held ? 5 : 0;
+        t.SetAction(r.action);
+        std::vector<CharacterObject*> flask;
+        for (int i = 0; i < 300 && flask.empty() && t.actionId == r.action; ++i) {
+            Step(t);
+            flask = Objects(t, 820, 0);
+        }
+        ASSERT_EQ(flask.size(), 1u) << r.action;
+        EXPECT_FLOAT_EQ(flask[0]->ParameterFloat(1), r.speed) << r.action << " held " << r.held;
+        if (r.action >= 542) {
+            EXPECT_EQ(Objects(t, 820, 11).size(), 1u) << "the circle under Tovik";
+        }
+    }
+}
+
+TEST(TovikSkills, GeyserRowGrowsWithTheLevel) {
+    toviktest::SampleWorld world;
+    // (slot-6 level) -> geysers raised and their launch speed
+    const struct {
+        int level;
+        size_t geysers;
+        float launch;
+    } kRows[] = {{0, 3, 9.0f}, {2, 4, 11.0f}, {3, 4, 13.0f}, {4, 5, 18.0f}};
+    for (const auto& r : kRows) {
+        SeedRandom(6);
+        Pair p;
+        Tovik& t = *p.a;
+        t.skillLevels[6] = t.bonusTable[6] = static_cast<int8_t>(r.level);
+        ASSERT_NE(Put(t, 821, 640.0f, 0.0f, {0.0f, 0.0f, 0.0f}), nullptr);
+        size_t most = 0;
+        for (int i = 0; i < 300 && !t.objectManager->GetObjectList().empty(); ++i) {
+            t.objectManager->Update();
+            const std::vector<CharacterObject*> g = Objects(t, 821, 5);
+            most = std::max(most, g.size());
+            for (CharacterObject* o : g) EXPECT_FLOAT_EQ(o->ParameterFloat(1), r.launch);
+        }
+        EXPECT_EQ(most, r.geysers) << "level " << r.level;
+        EXPECT_TRUE(t.objectManager->GetObjectList().empty());
+    }
+}
+
+TEST(TovikSkills, BombSettlesSoftlyBouncesOutwardOnlyAndBlowsUpAtThreeSeconds) {
+    toviktest::SampleWorld world;
+    SeedRandom(8);
+    Pair p;
+    Tovik& t = *p.a;
+    CharacterObject* soft = Put(t, 822, 640.0f, 1.0f, {0.0f, 0.0f, 0.0f});
+    CharacterObject* outward = Put(t, 822, 1290.0f, 0.0f, {5.0f, 0.0f, 0.0f});
+    CharacterObject* inward = Put(t, 822, 1290.0f, 0.0f, {-5.0f, 0.0f, 0.0f});
+    for (int i = 0; i < 4; ++i) t.objectManager->Update();
+    EXPECT_EQ(soft->speedY, 0.0f) << "a soft landing stops instead of bouncing";
+    EXPECT_LT(outward->speedX, 0.0f) << "moving out past 1280 turns back";
+    EXPECT_LT(inward->speedX, 0.0f) << "moving in keeps its way";
+    EXPECT_GT(inward->speedX, -5.0f);
+    // Ticks 0 to 180: it blows up on its 181st update.
+    for (int i = 4; i < 181; ++i) t.objectManager->Update();
+    EXPECT_TRUE(Objects(t, 822, 0).empty());
+    EXPECT_EQ(Objects(t, 822, 1).size(), 3u) << "one blast per bomb";
+    EXPECT_EQ(Objects(t, 822, 2).size(), 18u) << "six sparks per bomb";
+}
+
+TEST(TovikSkills, PillarChainRaisesPillarsByTheLevel) {
+    toviktest::SampleWorld world;
+    for (const auto& [level, pillars] : {std::pair{0, 0u}, std::pair{1, 2u}, std::pair{4, 4u}}) {
+        SeedRandom(1);
+        Pair p;
+        Tovik& t = *p.a;
+        t.skillLevels[2] = t.bonusTable[2] = static_cast<int8_t>(level);
+        ASSERT_NE(Put(t, 820, 640.0f, 0.0f, {0.0f, 0.0f, 2.0f}), nullptr);
+        size_t most = 0;
+        int life = 0;
+        for (; life < 40 && !Objects(t, 820, 2).empty(); ++life) {
+            t.objectManager->Update();
+            most = std::max(most, Objects(t, 820, 4).size());
+        }
+        EXPECT_EQ(most, pillars) << "level " << level;
+        EXPECT_EQ(life, 11) << "the chain ends at its tick 10 (its 11th update)";
+    }
 }
 
 }  // namespace
