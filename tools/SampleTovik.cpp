@@ -93,7 +93,7 @@ const FighterShape kObjectShapes[] = {
 
 // Tovik's cards: the twelve skill cards (four skills in three versions) and
 // the spell cards whose actions are built; the deck holds the built skills
-// of families 0 and 1, the ring of satellites (215) and common system cards.
+// of families 0 to 2, the ring of satellites (215) and common system cards.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Star Charge", 1, 0, 1, 104, 1, -1},   {101, "Rising Star", 1, 1, 1, 105, 2, -1},
@@ -108,8 +108,8 @@ const SampleCard kStoryCards[] = {
     {0, "Star Spiral", 0, 2000, 1, 0, 0, -1}, {4, "Star Fan", 0, 2500, 1, 0, 0, -1},
     {8, "Star Bomber", 0, 3000, 1, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 104, 108, 101, 101, 105, 109, 215, 215,
-                       215, 215, 0,   0,   1,   1,   2,   2,   3,   4};
+const int kDeck[20] = {100, 104, 108, 101, 105, 109, 102, 106, 110, 215,
+                       215, 215, 215, 0,   0,   1,   1,   2,   3,   4};
 // clang-format on
 
 std::vector<int> Sounds() {
