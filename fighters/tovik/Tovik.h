@@ -62,6 +62,11 @@ private:
     // The spark of sequence `seq` (800's 7, 801's 5): slowing drift, shrink,
     // fade of alpha, red and green by 5.
     void UpdateFadingSpark();
+    // A spark's look: scale 1..1.99 and a turn, from two draws.
+    void RandomSparkLook();
+    // A thrown spark's flight (slowing to 0.5, a quarter of the rise) with
+    // its growth and cooling fade; true when it ended.
+    bool UpdateThrownSpark();
     // A blast's hold on frame 0 and its fade afterwards (801's 3 and 4, 802's 1).
     void UpdateBlast(int16_t resetAt, bool countGrazes, bool fadeGreen);
 

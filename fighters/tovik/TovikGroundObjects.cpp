@@ -51,8 +51,7 @@ bool TovikObject::StartGroundObject() {
                 shadowOffset = -6.0f;
                 shadow = 1;
             } else if (sequenceIndex == 5) {
-                SetScale(1.0f + static_cast<float>(RandomUInt32() % 100u) * 0.01f);
-                rotationZ = static_cast<float>(RandomUInt32() % 360u);
+                RandomSparkLook();
             } else if (sequenceIndex == 11) {
                 rotationX = 80.0f;  // lying flat
                 SetAlpha(0);
@@ -86,8 +85,7 @@ bool TovikObject::StartGroundObject() {
             } else if (sequenceIndex == 1) {
                 remainingHits = 1;
             } else if (sequenceIndex == 2) {
-                SetScale(1.0f + static_cast<float>(RandomUInt32() % 100u) * 0.01f);
-                rotationZ = static_cast<float>(RandomUInt32() % 360u);
+                RandomSparkLook();
             }
             return true;
         default: return false;
@@ -390,12 +388,7 @@ void TovikObject::UpdateBomb822() {
             if (actionTicks >= 30 && FadeAndCool(10, 10, 20)) return;
             break;
         case 2:
-            Velocity();
-            SetP(1, std::max(P(1) - 0.5f, 0.5f));
-            x += facing * speedX;
-            y += speedY * 0.25f;
-            SetScale(scaleX + 0.01f);
-            if (FadeAndCool(10, 10, 20)) return;
+            if (UpdateThrownSpark()) return;
             break;
         case 3:
             SetScale(scaleX + 0.4f);

@@ -96,6 +96,20 @@ int32_t TovikObject::OwnerLevel(int32_t slot) const {
     return fighter ? fighter->SlotLevel(slot) : 0;
 }
 
+void TovikObject::RandomSparkLook() {
+    SetScale(1.0f + static_cast<float>(RandomUInt32() % 100u) * 0.01f);
+    rotationZ = static_cast<float>(RandomUInt32() % 360u);
+}
+
+bool TovikObject::UpdateThrownSpark() {
+    Velocity();
+    SetP(1, std::max(P(1) - 0.5f, 0.5f));
+    x += facing * speedX;
+    y += speedY * 0.25f;
+    SetScale(scaleX + 0.01f);
+    return FadeAndCool(10, 10, 20);
+}
+
 void TovikObject::UpdateFadingSpark() {
     Velocity();
     SetP(1, std::max(P(1) - 0.4f, 0.5f));

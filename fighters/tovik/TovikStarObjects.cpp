@@ -58,10 +58,7 @@ bool TovikObject::StartStarObject() {
                     RandomInt(20);
                     RandomInt(20);
                     break;
-                case 5:
-                    SetScale(1.0f + static_cast<float>(RandomUInt32() % 100u) * 0.01f);
-                    rotationZ = static_cast<float>(RandomUInt32() % 360u);
-                    break;
+                case 5: RandomSparkLook(); break;
                 default: break;
             }
             return true;
@@ -77,8 +74,7 @@ bool TovikObject::StartStarObject() {
             if (sequenceIndex == 0) Velocity();
             if (sequenceIndex == 1 || sequenceIndex == 6) remainingHits = 6;
             if (sequenceIndex == 5) {
-                SetScale(1.0f + static_cast<float>(RandomUInt32() % 100u) * 0.01f);
-                rotationZ = static_cast<float>(RandomUInt32() % 360u);
+                RandomSparkLook();
             }
             return true;
         default: return false;
@@ -144,12 +140,7 @@ void TovikObject::UpdateStar811() {
             Move();
             break;
         case 5:
-            Velocity();
-            SetP(1, std::max(P(1) - 0.5f, 0.5f));
-            x += facing * speedX;
-            y += speedY * 0.25f;
-            SetScale(scaleX + 0.01f);
-            if (FadeAndCool(10, 10, 20)) return;
+            if (UpdateThrownSpark()) return;
             break;
         default: break;
     }
