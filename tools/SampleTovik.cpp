@@ -45,7 +45,7 @@ const FighterShape kAttackShapes[] = {
     {400, 3, Seq(1), S::kGround, 8, 3}, {401, 3, Seq(1), S::kGround, 8, 3},
     {402, 5, Seq(3), S::kGround, 4, 3},
     {404, 4, Seq(1), S::kAir, 8, 3}, {406, 4, Seq(1), S::kAir, 8, 3},
-    {408, 1, 0, S::kGround, 8, 3},
+    {408, 1, 0, S::kGround, 8, 3}, {409, 1, 0, S::kAir, 6, 3},
     {410, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {411, 6, Seq(1) | Seq(4), S::kGround, 4, 3},
     {412, 4, Seq(1), S::kGround, 4, 3}, {414, 6, Seq(1) | Seq(3), S::kAir, 6, 3},
     {415, 7, Seq(1) | Seq(4), S::kAir, 6, 3}, {416, 2, 0, S::kAir, 8, 3},
@@ -55,10 +55,21 @@ const FighterShape kAttackShapes[] = {
     {430, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {431, 5, Seq(3), S::kGround, 4, 3},
     {432, 6, Seq(1) | Seq(3), S::kAir, 6, 3},
     {500, 6, Seq(1) | Seq(4), S::kGround, 9, 3}, {504, 4, Seq(2), S::kAir, 3, 3},
+    {505, 4, Seq(1) | Seq(2), S::kAir, 3, 3}, {506, 4, Seq(1) | Seq(2), S::kAir, 3, 3},
+    {510, 5, Seq(1) | Seq(3), S::kAir, 3, 3}, {511, 5, Seq(1) | Seq(3), S::kAir, 3, 3},
+    {512, 5, Seq(1) | Seq(3), S::kAir, 3, 3}, {513, 5, Seq(1) | Seq(3), S::kAir, 3, 3},
+    {520, 5, Seq(1) | Seq(3), S::kAir, 3, 3}, {521, 5, Seq(1) | Seq(3), S::kAir, 3, 3},
+    {525, 5, Seq(1) | Seq(3), S::kAir, 3, 3}, {526, 5, Seq(1) | Seq(3), S::kAir, 3, 3},
+    {530, 2, 0, S::kGround, 7, 3}, {531, 2, 0, S::kGround, 7, 3},
+    {540, 3, Seq(1), S::kGround, 5, 3}, {541, 3, Seq(1), S::kGround, 5, 3},
+    {542, 4, Seq(1), S::kAir, 5, 3}, {543, 4, Seq(1), S::kAir, 5, 3},
+    {545, 2, 0, S::kGround, 7, 3}, {547, 2, 0, S::kAir, 8, 3},
+    {550, 3, Seq(1), S::kGround, 5, 3}, {551, 3, Seq(1), S::kGround, 5, 3},
+    {599, 1, 0, S::kGround, 10, 3},
     {615, 1, 0, S::kGround, 10, 3},
 };
 const FighterShape kStoryShapes[] = {
-    {695, 1, 0, S::kGround, 5, 3}, {696, 1, 0, S::kGround, 9, 3},
+    {139, 1, 0, S::kGround}, {695, 1, 0, S::kGround, 5, 3}, {696, 1, 0, S::kGround, 9, 3},
     {770, 1, 0, S::kGround, 8, 3}, {788, 8, 0, S::kGround},
     {795, 2, Seq(0), S::kAir}, {797, 5, Seq(0) | Seq(1) | Seq(3), S::kAir},
     {798, 5, Seq(0) | Seq(1) | Seq(3), S::kAir},
@@ -69,7 +80,11 @@ const FighterShape kStoryShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 9, All(9), S::kObject}, {801, 8, All(8), S::kObject},
     {802, 5, All(5), S::kObject}, {803, 6, All(6), S::kObject},
-    {804, 2, All(2), S::kObject}, {810, 4, All(4), S::kObject},
+    {804, 2, All(2), S::kObject}, {807, 1, All(1), S::kObject}, {809, 1, All(1), S::kObject}, {810, 4, All(4), S::kObject},
+    {811, 6, All(6) & ~Seq(1), S::kObject}, {812, 3, All(3), S::kObject},
+    {817, 7, All(7), S::kObject},
+    {820, 12, All(12) & ~(Seq(8) | Seq(9) | Seq(10)), S::kObject, 2, 12},
+    {821, 9, All(9), S::kObject}, {822, 4, All(4), S::kObject},
     {848, 3, Seq(2), S::kObject, 6, 3}, {849, 6, All(6), S::kObject},
     {865, 22, All(22), S::kObject},
     {989, 1, 0, S::kObject}, {998, 2, All(2), S::kObject}, {999, 5, Seq(1), S::kObject},
@@ -77,8 +92,8 @@ const FighterShape kObjectShapes[] = {
 // clang-format on
 
 // Tovik's cards: the twelve skill cards (four skills in three versions) and
-// the spell cards whose actions are built; the deck holds only the charge
-// (100), the ring of satellites (215) and common system cards.
+// the spell cards whose actions are built; the deck holds the built skills
+// of families 0 to 2, the ring of satellites (215) and common system cards.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Star Charge", 1, 0, 1, 104, 1, -1},   {101, "Rising Star", 1, 1, 1, 105, 2, -1},
@@ -93,8 +108,8 @@ const SampleCard kStoryCards[] = {
     {0, "Star Spiral", 0, 2000, 1, 0, 0, -1}, {4, "Star Fan", 0, 2500, 1, 0, 0, -1},
     {8, "Star Bomber", 0, 3000, 1, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 100, 100, 215, 215, 215, 215, 0, 0,
-                       0,   0,   1,   1,   1,   1,   2,   2,   3, 4};
+const int kDeck[20] = {100, 104, 108, 101, 105, 109, 102, 106, 110, 215,
+                       215, 215, 215, 0,   0,   1,   1,   2,   3,   4};
 // clang-format on
 
 std::vector<int> Sounds() {

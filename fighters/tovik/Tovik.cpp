@@ -91,6 +91,7 @@ void Tovik::Update() {
     if (hitStop != 0 || (target && target->timeStop != 0)) return;
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
+    if (UpdateSpecial()) return;
     if (UpdateSpellCard()) return;
     if (UpdateStoryAction()) return;
     HandleCommonAction();
@@ -99,6 +100,7 @@ void Tovik::Update() {
 void Tovik::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
+    if (StartSpecial()) return;
     if (StartSpellCard()) return;
     if (StartStoryAction()) return;
     StartCommonAction();

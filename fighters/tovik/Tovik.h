@@ -47,10 +47,13 @@ private:
     // alpha below k ends the object; otherwise alpha (and the named colour
     // bytes) lose k. True when it ended.
     bool FadeBy(int32_t k, bool red = false, bool green = false, bool blue = false);
-    // Spawn X {values} at (sx, sy), own facing, layer 1 (slot 17, or the
+    // As FadeBy, ending below `below` and fading by k.
+    bool FadeBelow(int32_t below, int32_t k, bool red = false, bool green = false,
+                   bool blue = false);
+    // Spawn X {values} at (sx, sy), own facing, on `layer` (slot 17, or the
     // owner's spawn when `byOwner`).
     CharacterObject* Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
-                           bool byOwner = false);
+                           bool byOwner = false, int8_t layer = 1);
     CharacterObject* SpawnChild(int16_t id, float sx, float sy,
                                 std::initializer_list<float> values);
     Tovik* Owner() const;
@@ -59,6 +62,11 @@ private:
     // The spark of sequence `seq` (800's 7, 801's 5): slowing drift, shrink,
     // fade of alpha, red and green by 5.
     void UpdateFadingSpark();
+    // A spark's look: scale 1..1.99 and a turn, from two draws.
+    void RandomSparkLook();
+    // A thrown spark's flight (slowing to 0.5, a quarter of the rise) with
+    // its growth and cooling fade; true when it ended.
+    bool UpdateThrownSpark();
     // A blast's hold on frame 0 and its fade afterwards (801's 3 and 4, 802's 1).
     void UpdateBlast(int16_t resetAt, bool countGrazes, bool fadeGreen);
 
@@ -84,6 +92,29 @@ private:
     void UpdateAura849();
     void UpdateGuardFlash998();
     void UpdateCarrier999();
+
+    // ---- Star pieces 809, 811, 812, 817 (TovikStarObjects.cpp) ----
+    bool StartStarObject();
+    bool UpdateStarObject();
+    void UpdateStar811();
+    void UpdateFlame812();
+    void UpdateField817();
+    int32_t OwnerLevel(int32_t slot) const;
+    // alpha below `below` ends the object; otherwise alpha loses `step` and,
+    // while green is at least `coolStep`, green and red lose `coolStep`.
+    bool FadeAndCool(int32_t below, int32_t step, int32_t coolStep);
+
+    // ---- Flasks, pillars, geysers and the bomb 820..822
+    // (TovikGroundObjects.cpp) ----
+    bool StartGroundObject();
+    bool UpdateGroundObject();
+    void UpdateFlask820();
+    void UpdateGeyser821();
+    void UpdateBomb822();
+    // Twelve sparks 820 around (bx, by), thrown by Tovik when `byOwner`.
+    void SparkBurst(float bx, float by, bool byOwner);
+    // A pillar 820 and its flash at (px, py), thrown by Tovik, with sound n.
+    void Pillar(float px, float py, int32_t sound);
 
     // ---- Satellites of spell card 615 (TovikOrbitObjects.cpp) ----
     bool StartOrbitObject();
@@ -188,6 +219,19 @@ private:
     void UpdateCharge500();
     void UpdateFollowUp504();
     void UpdateDive310();
+
+    // ---- Specials 505..551 and 599 (TovikSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    bool LandInto(int16_t s);
+    void UpdateStarThrow();
+    void UpdateFlameSpin();
+    void UpdateRisingStar();
+    void UpdateFieldThrow();
+    void UpdateChargedFlask();
+    void UpdateGeyserFlask();
+    void UpdateBombThrow();
+    void UpdateBurstRow599();
 
     // ---- Spell cards (TovikSpellCards.cpp) ----
     bool StartSpellCard();

@@ -59,7 +59,33 @@ int32_t FamilyOf(int32_t action) {
 
 }  // namespace
 
-bool TovikActionBuilt(int32_t action) { return action == 500 || action == 615; }
+bool TovikActionBuilt(int32_t action) {
+    switch (action) {
+        case 500:
+        case 505:
+        case 506:
+        case 510:
+        case 511:
+        case 512:
+        case 513:
+        case 520:
+        case 521:
+        case 525:
+        case 526:
+        case 530:
+        case 531:
+        case 540:
+        case 541:
+        case 542:
+        case 543:
+        case 545:
+        case 547:
+        case 550:
+        case 551:
+        case 615: return true;
+        default: return false;
+    }
+}
 
 bool Tovik::ContactPermits() const {
     return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);

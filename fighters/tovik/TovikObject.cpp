@@ -44,7 +44,11 @@ bool TovikObject::OffField() {
 }
 
 bool TovikObject::FadeBy(int32_t k, bool red, bool green, bool blue) {
-    if (ByteOf(color, kAlpha) < k) {
+    return FadeBelow(k, k, red, green, blue);
+}
+
+bool TovikObject::FadeBelow(int32_t below, int32_t k, bool red, bool green, bool blue) {
+    if (ByteOf(color, kAlpha) < below) {
         End();
         return true;
     }
@@ -56,13 +60,14 @@ bool TovikObject::FadeBy(int32_t k, bool red, bool green, bool blue) {
 }
 
 CharacterObject* TovikObject::Spawn(int16_t id, float sx, float sy,
-                                    std::initializer_list<float> values, bool byOwner) {
+                                    std::initializer_list<float> values, bool byOwner,
+                                    int8_t layer) {
     int32_t raw[4] = {};
     int32_t n = 0;
     for (float v : values)
         if (n < 4) raw[n++] = FloatParameter(v);
-    if (byOwner) return fighter ? fighter->SpawnObject(id, sx, sy, facing, 1, raw, n) : nullptr;
-    return SpawnObject(id, sx, sy, facing, 1, raw, n);
+    if (byOwner) return fighter ? fighter->SpawnObject(id, sx, sy, facing, layer, raw, n) : nullptr;
+    return SpawnObject(id, sx, sy, facing, layer, raw, n);
 }
 
 CharacterObject* TovikObject::SpawnChild(int16_t id, float sx, float sy,
@@ -72,6 +77,37 @@ CharacterObject* TovikObject::SpawnChild(int16_t id, float sx, float sy,
     for (float v : values)
         if (n < 4) raw[n++] = FloatParameter(v);
     return SpawnChildObject(id, sx, sy, facing, 1, raw, n);
+}
+
+bool TovikObject::FadeAndCool(int32_t below, int32_t step, int32_t coolStep) {
+    if (ByteOf(color, kAlpha) < below) {
+        End();
+        return true;
+    }
+    LowerByte(color, kAlpha, step);
+    if (ByteOf(color, kGreen) >= coolStep) {
+        LowerByte(color, kGreen, coolStep);
+        LowerByte(color, kRed, coolStep);
+    }
+    return false;
+}
+
+int32_t TovikObject::OwnerLevel(int32_t slot) const {
+    return fighter ? fighter->SlotLevel(slot) : 0;
+}
+
+void TovikObject::RandomSparkLook() {
+    SetScale(1.0f + static_cast<float>(RandomUInt32() % 100u) * 0.01f);
+    rotationZ = static_cast<float>(RandomUInt32() % 360u);
+}
+
+bool TovikObject::UpdateThrownSpark() {
+    Velocity();
+    SetP(1, std::max(P(1) - 0.5f, 0.5f));
+    x += facing * speedX;
+    y += speedY * 0.25f;
+    SetScale(scaleX + 0.01f);
+    return FadeAndCool(10, 10, 20);
 }
 
 void TovikObject::UpdateFadingSpark() {
@@ -99,7 +135,9 @@ void TovikObject::StartAction() {
         ResetForAction();
         return;
     }
-    if (StartShotObject() || StartSparkObject() || StartOrbitObject()) return;
+    if (StartShotObject() || StartSparkObject() || StartStarObject() || StartGroundObject() ||
+        StartOrbitObject())
+        return;
     ResetForAction();
 }
 
@@ -109,7 +147,9 @@ void TovikObject::Update() {
         Animate();
         return;
     }
-    if (UpdateShotObject() || UpdateSparkObject() || UpdateOrbitObject()) return;
+    if (UpdateShotObject() || UpdateSparkObject() || UpdateStarObject() || UpdateGroundObject() ||
+        UpdateOrbitObject())
+        return;
     HandleCommonAction();
 }
 

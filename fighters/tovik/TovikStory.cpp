@@ -4,7 +4,6 @@
 // built: the control leaves its attack step out and only hops.
 #include <algorithm>
 
-#include "battle/BattleCamera.h"
 #include "battle/StoryScriptCommands.h"
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
@@ -174,79 +173,16 @@ void Tovik::UpdateCardDrivenControl() {
 }
 
 bool Tovik::RunCharacterScriptCommand(int32_t command) {
-    auto fixCamera = [this](uint8_t on) {
-        FixCameraCentreX(on, 640.0f);
-        FixCameraHeight(on, 0.0f);
-        FixCameraScale(on, 1.0f);
-    };
-    auto enter = [this](int16_t action) {
-        SetAction(action);
-        x = 70.0f;
-        y = 240.0f;
-        ClearVelocity();
-        speedX = 15.0f;
-        speedY = 0.0f;
-        gravity = 0.5f;
-    };
+    bool wait = false;
+    if (RunSharedStoryCommand(*this, command, wait)) return wait;
     switch (command) {
-        case 1:
-            actionWork1 = 640;
-            x = 100.0f;
-            actionWork2 = 0;
-            [[fallthrough]];
-        case 2:
-        case 11:
-            fixCamera(1);
-            g_battleCamera.SnapToTarget();
-            return false;
-        case 3: fixCamera(0); return false;
-        case 4: fixCamera(1); return false;
-        case 5:
-            x = y = 0.0f;
-            ClearVelocity();
-            SetAction(0);
-            return false;
-        case 6:
-            SetAction(790);
-            SelectSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            speedX = speedY = 0.0f;
-            gravity = 0.25f;
-            return false;
-        case 7:
-        case 51: return actionId != 0;
-        case 8: {
-            SetAction(139);
-            const int32_t zeros[3] = {};
-            SpawnObject(999, x, y, 1, 1, zeros, 3);
-            return false;
-        }
-        case 9: enter(795); return false;
+        case 3: FixStoryCamera(*this, false); return false;
         case 30:
             x = 800.0f;
             facing = 1;
             SetAction(kActionStoryCardPhase);
             return false;
-        case 50: enter(797); return false;
-        case 101:
-            x = 1218.0f;
-            y = 240.0f;
-            SetAction(798);
-            return false;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryCardPhase;
-        case 103: StartStoryParticles(*this, 1); return false;
-        case 105: DropBesideOpponent(*this); return false;
-        case 107: actionWork3 = 1; return false;
-        case 110: SetAction(796); return false;
-        case 113: SetDisplayedWeather(1); return false;
-        case 120:
-            facing = 1;
-            SetAction(796);
-            return false;
+        case 50: EnterStoryScene(*this, 797, 70.0f, 240.0f, 15.0f); return false;
         case 400: SetAction(788); return false;
         case 401:
             SetActionSequence(788, 2);

@@ -150,16 +150,26 @@ TEST(TovikDecision, ButtonsDashVersionsOrbitCommandsAndCommandSkills) {
                                          << r.stickY << " orbiting " << r.orbiting;
     }
     {
-        // "214X" starts 500 whatever versions are in use (the others are not
-        // built); a story request in the command bits starts that action.
-        for (int8_t v3 : {0, 1}) {
+        // A command starts the highest version of its family in use: the
+        // card of version 3 first, then version 2, else version 1.
+        const struct {
+            uint32_t bits;
+            int8_t v2, v3;
+            int16_t expected;
+        } kVersions[] = {
+            {0x20, 0, 0, 500},  {0x20, 1, 0, 505},  {0x20, 1, 1, 510},  {0x40, 0, 1, 511},
+            {0x200, 0, 0, 520}, {0x400, 1, 0, 526}, {0x200, 0, 2, 530},
+        };
+        for (const auto& r : kVersions) {
             Pair p;
             Tovik& t = *p.a;
             t.spirit = 200;
-            t.bonusTable[8] = v3;
-            t.specialCommandBits = 0x20;
-            EXPECT_EQ(decide(t), 500);
-            EXPECT_EQ(t.specialPermissions[0], 1);
+            const int family = r.expected >= 520 ? 1 : 0;
+            t.bonusTable[4 + family] = r.v2;
+            t.bonusTable[8 + family] = r.v3;
+            t.specialCommandBits = r.bits;
+            EXPECT_EQ(decide(t), r.expected) << r.bits << " " << int{r.v2} << int{r.v3};
+            EXPECT_EQ(t.specialPermissions[family], 1);
         }
         Pair p;
         p.a->specialCommandBits = 750;
@@ -271,6 +281,12 @@ TEST(TovikObjects, EveryObjectEndsWithoutNaNAndShotsMirrorByFacing) {
         {803, {0, 2, 3, 4, 5}, false},
         {804, {0, 1}, true},
         {810, {0, 1, 2, 3}, true},
+        {811, {0, 1, 2, 3, 4, 5}, true},
+        {812, {0, 1, 2}, false},
+        {817, {0, 1, 2, 5, 6}, true},
+        {820, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, true},
+        {821, {0, 3, 5, 6, 7, 8}, true},
+        {822, {0, 1, 2, 3}, true},
         {848, {0, 1, 2}, false},
         {849, {0, 1, 2, 3, 4, 5}, false},
         {998, {0}, false},
@@ -284,8 +300,11 @@ TEST(TovikObjects, EveryObjectEndsWithoutNaNAndShotsMirrorByFacing) {
                 Pair p;
                 Tovik& t = *p.a;
                 const int8_t f = side == 0 ? 1 : -1;
-                const int32_t values[3] = {FloatParameter(30.0f), FloatParameter(10.0f),
-                                           FloatParameter(static_cast<float>(s))};
+                // 821 reads its sequence from the first value.
+                const float seq = static_cast<float>(s);
+                const int32_t values[3] = {FloatParameter(row.id == 821 ? seq : 30.0f),
+                                           FloatParameter(10.0f),
+                                           FloatParameter(row.id == 821 ? 4.0f : seq)};
                 ASSERT_NE(t.SpawnObject(row.id, 640.0f, 300.0f, f, 1, values, 3), nullptr);
                 int steps = 0;
                 for (; steps < 3000 && !t.objectManager->GetObjectList().empty(); ++steps) {
@@ -307,16 +326,18 @@ TEST(TovikObjects, EveryObjectEndsWithoutNaNAndShotsMirrorByFacing) {
 
 TEST(TovikActions, EveryOwnActionComesToRestWithItsObjectsGone) {
     toviktest::SampleWorld world;
-    std::vector<int16_t> ids = {6,   7,   8,   197, 198, 199, 200, 201, 202, 203, 204, 208,
-                                209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224,
-                                225, 226, 500, 504, 695, 696, 788, 795, 797, 798};
+    std::vector<int16_t> ids = {6,   7,   8,   197, 198, 199, 200, 201, 202, 203, 204,
+                                208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222,
+                                223, 224, 225, 226, 500, 504, 505, 506, 510, 511, 512,
+                                513, 520, 521, 525, 526, 530, 531, 540, 541, 542, 543,
+                                545, 547, 550, 551, 599, 695, 696, 788, 795, 797, 798};
     for (int16_t a :
          {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402,
           404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 420, 421, 422, 430, 431, 432})
         ids.push_back(a);
-    const std::vector<int16_t> air = {6,   7,   8,   202, 203, 214, 217, 225, 226,
-                                      306, 307, 308, 309, 310, 404, 406, 409, 414,
-                                      415, 416, 422, 432, 504, 795, 797, 798};
+    const std::vector<int16_t> air = {6,   7,   8,   202, 203, 214, 217, 225, 226, 306,
+                                      307, 308, 309, 310, 404, 406, 409, 414, 415, 416,
+                                      422, 432, 504, 506, 512, 513, 795, 797, 798};
     for (int16_t id : ids) {
         for (int level : {0, 4}) {
             SeedRandom(3);
@@ -339,11 +360,17 @@ TEST(TovikActions, EveryOwnActionComesToRestWithItsObjectsGone) {
                 ASSERT_FALSE(std::isnan(t.x) || std::isnan(t.y) || std::isnan(t.speedX)) << id;
             }
             EXPECT_LT(steps, 4000) << id << " at level " << level << " never rests";
-            for (int k = 0; k < 4000 && !t.objectManager->GetObjectList().empty(); ++k) {
+            // The marks 807 of the burst row stay until the round ends.
+            auto lasting = [&] {
+                int n = 0;
+                for (CharacterObject* o : t.objectManager->GetObjectList()) n += o->actionId != 807;
+                return n;
+            };
+            for (int k = 0; k < 4000 && lasting() != 0; ++k) {
                 t.SetAction(0);
                 Step(t);
             }
-            EXPECT_TRUE(t.objectManager->GetObjectList().empty()) << id << " leaves objects";
+            EXPECT_EQ(lasting(), 0) << id << " leaves objects";
         }
     }
 }

@@ -1,0 +1,394 @@
+// Tovik's skill-card specials beyond the charge 500: the star throw
+// 505/506, the spinning flame 510..513, the rising star 520/521, the rising
+// aura 525/526, the thrown field 530/531, the charged flask 540..543, the
+// geyser flask 545/547, the bomb 550/551, and the row of ground bursts 599.
+// Each update writes its skill slot again before anything else, so the
+// combo damage scale always reads the running card's level.
+#include <algorithm>
+
+#include "engine/MathUtil.h"
+#include "fighters/tovik/Tovik.h"
+
+namespace {
+
+// The skill slot of each special (card id minus 100).
+int32_t SlotOf(int32_t action) {
+    switch (action) {
+        case 505:
+        case 506: return 4;
+        case 510:
+        case 511:
+        case 512:
+        case 513: return 8;
+        case 520:
+        case 521: return 1;
+        case 525:
+        case 526: return 5;
+        case 530:
+        case 531: return 9;
+        case 540:
+        case 541:
+        case 542:
+        case 543: return 2;
+        case 545:
+        case 547: return 6;
+        case 550:
+        case 551: return 10;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+bool Tovik::StartSpecial() {
+    if (actionId == 599) {
+        ClearVelocity();
+        contactState = 1;
+        actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+        return true;
+    }
+    const int32_t slot = SlotOf(actionId);
+    if (slot < 0) return false;
+    const bool keep = actionId == 547;  // the air flask keeps its drift
+    const float keptX = speedX, keptY = speedY, keptGravity = gravity;
+    bonusIndex = static_cast<int8_t>(slot);
+    ClearVelocity();
+    keepMomentum = 0;
+    actionWork1 = 0;
+    contactState = 0;
+    remainingHits = 0;
+    switch (actionId) {
+        case 505:
+        case 506:
+            remainingHits = 1;
+            contactState = 1;  // the body deals no hit of its own
+            break;
+        case 510:
+        case 511:
+        case 512:
+        case 513: floatWork1 = 0.0f; break;
+        case 520:
+        case 521:
+            remainingHits = 99;
+            if (actionId == 520 && SlotLevel(1) >= 1) strikeInvulnerability = 2;
+            break;
+        case 540:
+        case 541:
+        case 542:
+        case 543:
+            HoldFlag() = 1;
+            floatWork1 = 0.0f;
+            actionWork2 = actionWork4 = actionWork5 = 0;
+            if (actionId >= 542) Spawn(820, 0.0f, 0.0f, {0.0f, 0.0f, 11.0f}, -1);
+            break;
+        case 545:
+        case 547:
+            actionWork2 = actionWork4 = actionWork5 = 0;
+            HoldFlag() = 0;
+            if (keep) {
+                speedX = keptX;
+                speedY = keptY;
+                gravity = keptGravity;
+            }
+            break;
+        case 550:
+        case 551: HoldFlag() = 0; break;
+        default: break;
+    }
+    return true;
+}
+
+bool Tovik::UpdateSpecial() {
+    if (actionId == 599) {
+        UpdateBurstRow599();
+        return true;
+    }
+    const int32_t slot = SlotOf(actionId);
+    if (slot < 0) return false;
+    bonusIndex = static_cast<int8_t>(slot);
+    switch (actionId) {
+        case 505:
+        case 506: UpdateStarThrow(); break;
+        case 510:
+        case 511:
+        case 512:
+        case 513: UpdateFlameSpin(); break;
+        case 520:
+        case 521:
+        case 525:
+        case 526: UpdateRisingStar(); break;
+        case 530:
+        case 531: UpdateFieldThrow(); break;
+        case 540:
+        case 541:
+        case 542:
+        case 543: UpdateChargedFlask(); break;
+        case 545:
+        case 547: UpdateGeyserFlask(); break;
+        default: UpdateBombThrow(); break;
+    }
+    return true;
+}
+
+// Lands into sequence s when the ground is reached; true when it did.
+bool Tovik::LandInto(int16_t s) {
+    if (!HasLanded()) return false;
+    y = GetGroundHeight();
+    ClearVelocity();
+    SelectSequence(s);
+    return true;
+}
+
+void Tovik::UpdateStarThrow() {
+    if (sequenceIndex == 3 && StartFallIfUnsupported()) return;
+    if (sequenceIndex == 1 || sequenceIndex == 2) {
+        Gravity();
+        LandInto(3);
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Begins(1)) {
+        AddCardGaugeScaled(50);
+        float angle = 0.0f;
+        if (actionId == 506) angle = GetGroundHeight() < y ? 30.0f : -20.0f;
+        const float speed = SlotLevel(4) >= 3 ? 35.0f : 27.5f;
+        Spawn(811, 109.0f, 84.0f, {angle, speed, 0.0f});
+        Effect(127, 200.0f, 0.0f, -1);
+        speedX = -7.5f;
+        speedY = 10.0f;
+        gravity = 0.55f;
+        OrbCost(120);
+        PlayCharacterSe(26);
+    }
+}
+
+void Tovik::UpdateFlameSpin() {
+    const bool strong = actionId == 511 || actionId == 513;
+    if (sequenceIndex == 4 && StartFallIfUnsupported()) return;
+    if (sequenceIndex >= 1 && sequenceIndex <= 3) {
+        speedX = std::max(speedX - 0.75f, 2.0f);
+        Gravity();
+        if (LandInto(4)) rotationZ = 0.0f;
+    }
+    if (sequenceIndex == 1) {
+        floatWork1 += 2.0f;
+        rotationZ -= 25.0f;
+        if (rotationZ < -1080.0f) {
+            NextSequence();
+            rotationZ = 0.0f;
+            return;
+        }
+    }
+    if (sequenceIndex == 3 && actionTicks > 23) {
+        SetAction(9);
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Begins(1)) {
+        Spawn(812, 50.0f, 50.0f, {0.0f, 0.0f, SlotLevel(8) == 4 ? 2.0f : 0.0f});
+        Spawn(812, 50.0f, 50.0f, {0.0f, 0.0f, 1.0f});
+        speedX = strong ? 25.0f : 17.5f;
+        speedY = strong ? 12.5f : 11.0f;
+        gravity = 0.45f;
+        OrbCost(120);
+        AddCardGaugeScaled(50);
+        PlayCharacterSe(6);
+        centreX = 0.0f;
+        centreY = 100.0f;  // the spin turns about a point 100 above the feet
+    }
+}
+
+// 520/521 (rising star) and 525/526 (rising aura) share their shape.
+void Tovik::UpdateRisingStar() {
+    const int16_t id = actionId;
+    const bool star = id == 520 || id == 521;
+    if ((sequenceIndex == 0 || sequenceIndex == 4) && StartFallIfUnsupported()) return;
+    if (id == 520 && sequenceIndex == 0 && SlotLevel(1) >= 1) strikeInvulnerability = 2;
+    if (sequenceIndex == 1) {
+        const int32_t rise = id == 526 ? 30 : 20;
+        if (actionTicks > rise) {
+            NextSequence();
+            if (id == 525) speedY *= 0.5f;
+        }
+        if (actionTicks % 3 == 0) {
+            const uint32_t angle = RandomUInt32() % 60u;
+            const int32_t speed = RandomInt(100);
+            const uint32_t look = RandomUInt32() & 3u;
+            Spawn(810, 40.0f, 51.0f,
+                  {65.0f + static_cast<float>(angle), 10.0f + static_cast<float>(speed) * 0.1f,
+                   static_cast<float>(look)});
+        }
+    }
+    if (sequenceIndex >= 1 && sequenceIndex <= 3) {
+        speedY -= star ? 0.75f : 0.55f;
+        speedX = std::max(speedX - (id == 521 ? 0.4f : 0.5f), 0.0f);
+    }
+    if (sequenceIndex == 3 && HasLanded()) {
+        y = GetGroundHeight();
+        ClearVelocity();
+        NextSequence();
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Begins(1)) {
+        float aura = 1.0f;
+        if (id == 525) {
+            const int32_t level = SlotLevel(5);
+            aura = level >= 4 ? 5.0f : level >= 2 ? 4.0f : 3.0f;
+        } else if (id == 526) {
+            aura = 3.0f;
+        }
+        Spawn(849, 61.0f, 232.0f, {-85.0f, 0.0f, aura});
+        Effect(127, 0.0f, 0.0f, -1);
+        PlayCharacterSe(star ? 5 : 28);
+        OrbCost(120);
+        AddCardGaugeScaled(50);
+        switch (id) {
+            case 520: speedX = 12.5f, speedY = 17.5f; break;
+            case 521: speedX = 15.0f, speedY = 25.0f; break;
+            case 525: speedX = 7.0f, speedY = 17.5f; break;
+            default: speedX = 25.0f, speedY = 20.0f; break;
+        }
+        gravity = star ? 0.6f : 0.5f;
+        if (id == 520) strikeInvulnerability = 0;
+        if (!star) contactState = 1;
+    }
+    if (!star && Begins(3)) contactState = 1;
+}
+
+void Tovik::UpdateFieldThrow() {
+    if (StartFallIfUnsupported()) return;
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (AtIn(0, 5)) {
+        if (actionId == 530)
+            Spawn(817, 18.0f, 164.0f, {-70.0f, 30.0f, 0.0f});
+        else
+            Spawn(817, 74.0f, 164.0f, {-40.0f, 50.0f, 0.0f});
+        Effect(127, 0.0f, 0.0f, -1);
+        PlayCharacterSe(30);
+        OrbCost(120);
+        AddCardGaugeScaled(50);
+        contactState = 1;
+    }
+}
+
+void Tovik::UpdateChargedFlask() {
+    const bool air = actionId >= 542;
+    const bool buttonC = actionId == 541 || actionId == 543;
+    if (!air || sequenceIndex == 3) {
+        if (StartFallIfUnsupported()) return;
+    } else {
+        Gravity();
+        if (LandInto(3)) return;
+    }
+    if (buttons[buttonC ? 2 : 1] == 0) HoldFlag() = 0;
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (air && Begins(3)) {
+        SetAction(9);
+        return;
+    }
+    if (AtIn(2, 1)) {
+        AddCardGaugeScaled(50);
+        OrbCost(120);
+        contactState = 1;
+        Spawn(820, 70.0f, 165.0f, {4.0f, floatWork1 / 40.0f, 0.0f});
+        PlayCharacterSe(7);
+    }
+    if (air && AtIn(2, 4)) gravity = 0.5f;
+    if (sequenceIndex == 1) {
+        // The charge lasts while the button is held, at most 60 frames.
+        if (HoldFlag() && actionTicks < 60)
+            floatWork1 += buttonC ? 2.0f : 1.0f;
+        else
+            NextSequence();
+    }
+}
+
+void Tovik::UpdateGeyserFlask() {
+    const bool air = actionId == 547;
+    if (!air || sequenceIndex == 1) {
+        if (StartFallIfUnsupported()) return;
+    } else {
+        Gravity();
+        if (LandInto(1)) return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Begins(1)) {
+        SetAction(air ? 9 : 0);
+        return;
+    }
+    if (!air && AtIn(0, 5)) {
+        AddCardGaugeScaled(50);
+        OrbCost(120);
+        contactState = 1;
+        Spawn(821, 70.0f, 165.0f, {0.0f, 6.0f, 4.5f});
+        PlayCharacterSe(7);
+    }
+    if (air && AtIn(0, 6)) {
+        PlayCharacterSe(7);
+        speedX = -4.0f;
+        speedY = 8.0f;
+        gravity = 0.5f;
+        contactState = 1;
+        Spawn(821, 30.0f, 62.0f, {0.0f, 3.0f, -20.0f});
+        OrbCost(120);
+        AddCardGaugeScaled(50);
+    }
+}
+
+void Tovik::UpdateBombThrow() {
+    if (StartFallIfUnsupported()) return;
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (AtIn(2, 3)) {
+        AddCardGaugeScaled(50);
+        OrbCost(120);
+        contactState = 1;
+        const AnchorPoint a = attackFrame ? attackFrame->anchorPoints[0] : AnchorPoint{};
+        const float ax = static_cast<float>(a.x), ay = -static_cast<float>(a.y);
+        if (actionId == 550)
+            Spawn(822, ax, ay, {3.0f, 6.0f, 0.0f});
+        else
+            Spawn(822, ax, ay, {7.0f, 8.0f, 0.0f});
+        PlayCharacterSe(36);
+    }
+    if (sequenceIndex == 1 && actionTicks > (actionId == 550 ? 3 : 9)) NextSequence();
+}
+
+void Tovik::UpdateBurstRow599() {
+    if (actionWork1 >= 1 && actionWork1 <= 11 && frameIndex < 7) {
+        actionWork3 = static_cast<int16_t>(RandomUInt32() % 35u);
+        const float dx = 20.0f * static_cast<float>(actionWork1 + 1);
+        const float speed = 10.0f + static_cast<float>(RandomUInt32() % 5u);
+        Spawn(807, dx, 0.0f, {-20.0f - static_cast<float>(actionWork3), speed, 0.0f});
+        Spawn(801, dx, 0.0f, {static_cast<float>(RandomUInt32() % 360u), 0.0f, 1.0f});
+        if (actionWork1 == 1) {
+            PlayCharacterSe(0);
+            OrbCost(120);
+        }
+        ++actionWork1;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (At(5)) actionWork1 = 1;
+}
