@@ -95,6 +95,22 @@ private:
     void StartSpike831();
     void UpdateSpike831();
     void UpdateGlow832();
+
+    // ---- Objects of the upper skill versions (GilvaneUpperSkillObjects.cpp) ----
+    bool StartUpperSkillObject();
+    bool UpdateUpperSkillObject();
+    void UpdateBubble816();
+    void UpdateSticky817();
+    void UpdateWhirl821();
+    void UpdateBeam822();
+    void UpdateSpear827();
+    void BubbleRing(int16_t kind, bool mirrored, float speed);
+    void BubbleShards(int32_t count, float step, float sequence);
+    void GroundDust821();
+    // The opponent's point held inside the trap bubble.
+    void HoldOpponent(int16_t stun);
+    // Moves the mask sprite without changing its scale.
+    void MoveMask(float mx, float my);
     // Rejoins the owner at the offset kept in work1, work2.
     void KeepOffset();
 };
@@ -211,6 +227,14 @@ private:
     void UpdateBody510();
     void UpdateSpikes585();
     void UpdateAura590();
+    void UpdateBubble525();
+    void UpdateBubbles530();
+    void UpdateWhirl545();
+    void UpdateBeam550();
+    void UpdateSpears570();
+    void UpdateVolley599();
+    // The ring of eight wind motes on the ground around Gilvane.
+    void WindRing();
 
     // ---- Spell-card actions 600..699 (GilvaneSpellCards.cpp) ----
     bool StartSpellCard();
