@@ -77,9 +77,13 @@ const FighterShape kSpecialShapes[] = {
     {585, 3, Seq(1), S::kGround, 5, 3}, {586, 3, Seq(1), S::kGround, 5, 3},
     {590, 3, Seq(1), S::kGround, 8, 3}, {591, 3, Seq(1), S::kGround, 8, 3},
 };
-// Spell cards built so far: the orbiting stones and the floor circle.
+// Spell cards built so far and the own system-card actions.
 const FighterShape kSpellShapes[] = {
+    {600, 1, 0, S::kGround, 14, 3}, {601, 3, Seq(1), S::kGround, 5, 3},
+    {651, 4, Seq(1), S::kAir, 5, 3}, {602, 3, Seq(1), S::kGround, 3, 3},
+    {603, 4, Seq(1) | Seq(2), S::kGround, 9, 3}, {604, 4, Seq(1) | Seq(2), S::kGround, 3, 3},
     {605, 3, Seq(1), S::kGround, 6, 3}, {610, 3, Seq(1), S::kGround, 4, 3},
+    {695, 1, 0, S::kGround, 8, 3}, {696, 1, 0, S::kGround, 6, 3},
 };
 // Story actions: the card phase opening, the leap and the scripted entrances.
 const FighterShape kStoryShapes[] = {
@@ -111,6 +115,9 @@ const FighterShape kObjectShapes[] = {
     {827, 9, 0x1FFu, S::kObject, 2, 10},
     {807, 1, Seq(0), S::kObject},
     {855, 20, 0xFFFFFu, S::kObject, 2, 10}, {860, 1, Seq(0), S::kObject, 2, 10},
+    {850, 7, 0x7Bu, S::kObject, 2, 10}, {851, 4, 0xFu, S::kObject, 2, 10},
+    {852, 4, 0xFu, S::kObject, 2, 10}, {853, 8, 0xFFu, S::kObject, 2, 10},
+    {854, 10, 0x3FFu, S::kObject, 2, 10}, {890, 1, Seq(0), S::kObject, 14, 3},
     {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject}, {994, 1, 0, S::kObject},
     {995, 1, 0, S::kObject},
     {848, 14, Seq(6) | Seq(9) | Seq(10) | Seq(11) | Seq(12) | Seq(13), S::kObject, 2, 6},
@@ -129,6 +136,9 @@ const SampleCard kCards[] = {
     {108, "Bouncing Disc", 1, 8, 3, 113, 4, -1}, {113, "Spear Rain", 1, 13, 3, 0, 0, -1},
     {104, "Stone Row", 1, 4, 2, 109, 5, -1}, {109, "Stone Spikes", 1, 9, 3, 114, 5, -1},
     {114, "Stone Aura", 1, 14, 4, 0, 0, -1},
+    {200, "Thrown Boulder", 2, 2, 2, 0, 0, -1}, {201, "Bolt Fans", 2, 2, 2, 0, 0, -1},
+    {202, "Orb Flight", 2, 3, 3, 0, 0, -1},    {203, "Sun Sphere", 2, 4, 4, 0, 0, -1},
+    {204, "Pillar Circle", 2, 3, 3, 0, 0, -1},
     {205, "Five Stones", 2, 3, 3, 0, 0, -1},  {210, "Spirit Circle", 2, 2, 2, 0, 0, -1},
 };
 // As a story opponent: the leap phases 8..11.
@@ -137,14 +147,15 @@ const SampleCard kStoryCards[] = {
     {10, "Leaping Gale", 0, 3000, 1, 0, 0, -1}, {11, "Leaping Storm", 0, 3500, 1, 0, 0, -1},
 };
 const int kDeck[20] = {100, 105, 110, 101, 106, 111, 102, 107, 112, 103,
-                       108, 113, 104, 109, 114, 205, 205, 210, 210, 0};
+                       108, 113, 104, 109, 114, 200, 201, 203, 205, 210};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.
 std::vector<int> Sounds() {
     std::vector<int> sounds;
-    for (int n = 0; n <= 20; ++n) sounds.push_back(n);
-    for (int n = 58; n <= 60; ++n) sounds.push_back(n);
+    for (int n = 0; n <= 23; ++n) sounds.push_back(n);
+    for (int n = 50; n <= 60; ++n) sounds.push_back(n);
+    sounds.push_back(64);
     return sounds;
 }
 

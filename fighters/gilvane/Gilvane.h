@@ -77,6 +77,14 @@ private:
     void UpdateStone855();
     void StoneBurst855(int32_t s, float ringGrowth);
     void UpdateCircle860();
+    void UpdateBlock850();
+    void UpdateBolt851();
+    void UpdateOrb852();
+    void UpdateSphere853();
+    void UpdateCircle854();
+    void StartCircle854();
+    // Sets alpha and the named colour bytes (blue 1, green 2, red 4) to v.
+    void SetShade(uint8_t v, uint32_t colourMask);
 
     // ---- Objects of the skills (GilvaneSkillObjects.cpp) ----
     bool StartSkillObject();
@@ -245,6 +253,13 @@ private:
     // updates and the advance; true when the update ends.
     bool SpellStep(int16_t hold);
     void Declare(float dx, float dy);
+    // The air spells' beginning (true: landed, the update ends) and their
+    // steps after it.
+    bool SpellAir();
+    void AirSpellStep();
+    // The fans of bolts of 601 and 651 from (x + dx f, y + dy).
+    void BoltFans(float dx, float dy);
+    void UpdateOrbFlight602();
 
     // ---- Story actions (GilvaneStory.cpp) ----
     bool StartStoryAction();

@@ -48,11 +48,19 @@ bool Gilvane::TryCards(int16_t level) {
     }
     // Spell cards on the ground with the stick at rest; the cards whose
     // actions are not built stay in the hand.
-    if (ground && card >= 200 && card <= 299 && level <= 100 && stickX == 0 && Open()) {
-        for (int16_t spell : kGroundSpellCards) {
-            if (spell != card) continue;
-            StartSpellCardAction(card + 400, level);
-            return true;
+    if (card >= 200 && card <= 299 && level <= 100 && stickX == 0 && Open()) {
+        if (ground) {
+            for (int16_t spell : kGroundSpellCards) {
+                if (spell != card) continue;
+                StartSpellCardAction(card + 400, level);
+                return true;
+            }
+        } else {
+            for (const SkillCard& row : kAirSpellCards) {
+                if (row.card != card) continue;
+                StartSpellCardAction(row.action, level);
+                return true;
+            }
         }
     }
     return false;

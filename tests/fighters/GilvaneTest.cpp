@@ -339,6 +339,63 @@ TEST(GilvaneSkills, BeamHalvesFormOneFamilyAndSpearsCountByLevel) {
     }
 }
 
+// Each spell card: the declaration spends the front card and stops time,
+// and the action makes its objects.
+TEST(GilvaneSpells, DeclareAndMakeTheirObjects) {
+    SampleWorld world;
+    const struct {
+        int16_t card, action;
+        bool air;
+        int16_t kind;
+        size_t atLeast;
+    } kRows[] = {
+        {200, 600, false, 850, 1}, {201, 601, false, 851, 60}, {201, 651, true, 851, 60},
+        {202, 602, false, 852, 8}, {203, 603, false, 853, 1},  {204, 604, false, 854, 3},
+    };
+    for (const auto& r : kRows) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.hand.push_back(HandCard{static_cast<uint16_t>(r.card), 1, {}});
+        g.handCount = 1;
+        g.y = r.air ? 300.0f : 0.0f;
+        g.SetAction(r.air ? 9 : 0);
+        Step(g);
+        g.StartSpellCardAction(r.action, 0);
+        size_t most = 0;
+        bool declared = false;
+        for (int i = 0; i < 400 && g.actionId == r.action; ++i) {
+            Step(g);
+            declared = declared || g.timeStop != 0;
+            most = std::max(most, Objects(g, r.kind).size());
+        }
+        EXPECT_TRUE(declared) << r.action;
+        EXPECT_TRUE(g.hand.empty()) << r.action;
+        EXPECT_GE(most, r.atLeast) << r.action;
+    }
+}
+
+TEST(GilvaneSpells, TheBlockIsThrownAtTenToSixtyDegreesAndShakesOnLanding) {
+    SampleWorld world;
+    for (float opponentX : {700.0f, 1200.0f}) {
+        Pair p;
+        Gilvane& g = *p.a;
+        p.b->x = opponentX;
+        g.SetAction(600);
+        CharacterObject* block = nullptr;
+        for (int i = 0; i < 100 && !block; ++i) {
+            Step(g);
+            const auto thrown = Objects(g, 850, 1);
+            if (!thrown.empty()) block = thrown[0];
+        }
+        ASSERT_NE(block, nullptr);
+        EXPECT_GE(block->ParameterFloat(0), 10.0f);
+        EXPECT_LE(block->ParameterFloat(0), 60.0f);
+        for (int i = 0; i < 100 && Objects(g, 850, 2).empty(); ++i) Step(g);
+        EXPECT_EQ(Objects(g, 850, 2).size(), 1u) << "the impact";
+        EXPECT_EQ(Objects(g, 850, 5).size(), 8u) << "the ring of shards";
+    }
+}
+
 TEST(GilvaneAttacks, BulletBurstsFireThreeQuickAndFiveHeld) {
     SampleWorld world;
     for (int16_t action : {400, 401, 402}) {
@@ -414,7 +471,8 @@ TEST(GilvaneInvariants, EveryActionBuiltComesToRest) {
         400, 401, 402, 404, 406, 407, 408, 409, 410, 411, 412, 414, 415, 416, 418,
         500, 501, 502, 503, 505, 506, 507, 508, 510, 511, 520, 521, 525, 526, 527, 528,
         530, 531, 540, 541, 545, 546, 547, 548, 550, 551, 560, 561, 565, 566, 567, 568,
-        570, 571, 580, 581, 585, 590, 591, 599, 730, 797, 798,
+        570, 571, 580, 581, 585, 590, 591, 599, 600, 601, 602, 603, 604, 605, 610, 651,
+        695, 696, 730, 797, 798,
     };
     // clang-format on
     for (int16_t action : kActions) {
