@@ -83,6 +83,8 @@ const FighterShape kSpellShapes[] = {
     {651, 4, Seq(1), S::kAir, 5, 3}, {602, 3, Seq(1), S::kGround, 3, 3},
     {603, 4, Seq(1) | Seq(2), S::kGround, 9, 3}, {604, 4, Seq(1) | Seq(2), S::kGround, 3, 3},
     {605, 3, Seq(1), S::kGround, 6, 3}, {610, 3, Seq(1), S::kGround, 4, 3},
+    {611, 3, Seq(1), S::kGround, 5, 3}, {661, 4, Seq(1), S::kAir, 5, 3},
+    {612, 3, Seq(1), S::kGround, 10, 3}, {613, 3, Seq(1), S::kGround, 9, 3},
     {695, 1, 0, S::kGround, 8, 3}, {696, 1, 0, S::kGround, 6, 3},
 };
 // Story actions: the card phase opening, the leap and the scripted entrances.
@@ -118,6 +120,8 @@ const FighterShape kObjectShapes[] = {
     {850, 7, 0x7Bu, S::kObject, 2, 10}, {851, 4, 0xFu, S::kObject, 2, 10},
     {852, 4, 0xFu, S::kObject, 2, 10}, {853, 8, 0xFFu, S::kObject, 2, 10},
     {854, 10, 0x3FFu, S::kObject, 2, 10}, {890, 1, Seq(0), S::kObject, 14, 3},
+    {861, 6, 0x33u, S::kObject, 2, 10}, {862, 4, 0xFu, S::kObject, 2, 10},
+    {863, 4, 0xFu, S::kObject, 2, 10},
     {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject}, {994, 1, 0, S::kObject},
     {995, 1, 0, S::kObject},
     {848, 14, Seq(6) | Seq(9) | Seq(10) | Seq(11) | Seq(12) | Seq(13), S::kObject, 2, 6},
@@ -140,6 +144,8 @@ const SampleCard kCards[] = {
     {202, "Orb Flight", 2, 3, 3, 0, 0, -1},    {203, "Sun Sphere", 2, 4, 4, 0, 0, -1},
     {204, "Pillar Circle", 2, 3, 3, 0, 0, -1},
     {205, "Five Stones", 2, 3, 3, 0, 0, -1},  {210, "Spirit Circle", 2, 2, 2, 0, 0, -1},
+    {211, "Rising Bolts", 2, 2, 2, 0, 0, -1},  {212, "Marching Pillars", 2, 4, 4, 0, 0, -1},
+    {213, "Seed Spiral", 2, 5, 4, 0, 0, -1},
 };
 // As a story opponent: the leap phases 8..11.
 const SampleCard kStoryCards[] = {
@@ -147,7 +153,7 @@ const SampleCard kStoryCards[] = {
     {10, "Leaping Gale", 0, 3000, 1, 0, 0, -1}, {11, "Leaping Storm", 0, 3500, 1, 0, 0, -1},
 };
 const int kDeck[20] = {100, 105, 110, 101, 106, 111, 102, 107, 112, 103,
-                       108, 113, 104, 109, 114, 200, 201, 203, 205, 210};
+                       108, 113, 104, 109, 114, 201, 203, 205, 211, 213};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.
@@ -155,7 +161,7 @@ std::vector<int> Sounds() {
     std::vector<int> sounds;
     for (int n = 0; n <= 23; ++n) sounds.push_back(n);
     for (int n = 50; n <= 60; ++n) sounds.push_back(n);
-    sounds.push_back(64);
+    for (int n = 63; n <= 65; ++n) sounds.push_back(n);
     return sounds;
 }
 

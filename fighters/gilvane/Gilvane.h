@@ -83,6 +83,9 @@ private:
     void UpdateSphere853();
     void UpdateCircle854();
     void StartCircle854();
+    void UpdateBolt861();
+    void UpdatePillar862();
+    void UpdateSeed863();
     // Sets alpha and the named colour bytes (blue 1, green 2, red 4) to v.
     void SetShade(uint8_t v, uint32_t colourMask);
 
@@ -260,6 +263,8 @@ private:
     // The fans of bolts of 601 and 651 from (x + dx f, y + dy).
     void BoltFans(float dx, float dy);
     void UpdateOrbFlight602();
+    // The pairs of rising and falling bolts of 611 and 661 (scattered).
+    void BoltPairs(bool scattered);
 
     // ---- Story actions (GilvaneStory.cpp) ----
     bool StartStoryAction();

@@ -39,9 +39,9 @@ inline constexpr SkillCard kAirSkillCards[] = {
 
 // Spell cards whose actions are built (action = card id + 400, on the
 // ground).
-inline constexpr int16_t kGroundSpellCards[] = {200, 201, 202, 203, 204, 205, 210};
+inline constexpr int16_t kGroundSpellCards[] = {200, 201, 202, 203, 204, 205, 210, 211, 212, 213};
 // Spell cards used in the air, with their actions.
-inline constexpr SkillCard kAirSpellCards[] = {{201, 651}};
+inline constexpr SkillCard kAirSpellCards[] = {{201, 651}, {211, 661}};
 
 // One version of a special command: the action and the card whose effective
 // level must be at least 1 (0: always there).

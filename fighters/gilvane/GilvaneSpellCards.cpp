@@ -38,7 +38,9 @@ bool Gilvane::StartSpellCard() {
             ClearVelocity();
             return true;
         case 601:
+        case 611:
         case 651:
+        case 661:
             floatWork1 = 10.0f;
             actionWork1 = actionWork2 = 0;
             contactState = 0;
@@ -54,6 +56,12 @@ bool Gilvane::StartSpellCard() {
             actionWork1 = actionWork2 = 0;
             contactState = 0;
             ClearVelocity();
+            return true;
+        case 612:
+        case 613:
+            contactState = 1;
+            ClearVelocity();
+            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             return true;
         case 605:
             ClearVelocity();
@@ -103,6 +111,51 @@ bool Gilvane::UpdateSpellCard() {
             if (SpellAir()) return true;
             BoltFans(71.0f, 115.0f);
             AirSpellStep();
+            return true;
+        case 611:
+            SpellGround();
+            BoltPairs(false);
+            if (sequenceIndex == 1 && actionTicks >= 60) {
+                NextSequence();
+                return true;
+            }
+            if (AdvanceFrame()) {
+                SetAction(0);
+                return true;
+            }
+            if (FrameStartsIn(0, 3)) Declare(33.0f, 188.0f);
+            if (FrameStartsIn(0, 4)) actionWork1 = 1;
+            return true;
+        case 661:
+            if (SpellAir()) return true;
+            BoltPairs(true);
+            AirSpellStep();
+            return true;
+        case 612:
+            if (SpellStep(40)) return true;
+            if (FrameStartsIn(0, 4)) Declare(30.0f, 100.0f);
+            if (FrameStartsIn(0, 9)) {
+                Environment::ShakeCamera(5.0f);
+                PlayCharacterSe(17);
+                // The generation count starts at 0: four generations in all.
+                Spawn(862, x + 100.0f, y - 512.0f, 1, {-90.0f, 100.0f, 0.0f, 0.0f}, 1);
+                Spawn(862, x - 100.0f, y - 512.0f, 1, {-90.0f, 100.0f, 0.0f, 0.0f}, -1);
+            }
+            return true;
+        case 613:
+            if (SpellStep(121)) return true;
+            if (FrameStartsIn(0, 4))
+                Spawn(863, x + f * HoldX(), y - HoldY(), 1, {0.0f, 0.0f, 3.0f});
+            if (FrameStartsIn(0, 8)) {
+                Declare(20.0f, 240.0f);
+                PlayCharacterSe(53);
+            }
+            if (Enters(1)) {
+                for (int8_t side : {facing, static_cast<int8_t>(-facing)})
+                    for (int i = 0; i < 3; ++i)
+                        Spawn(863, x + f * HoldX(), y - HoldY() + 50.0f, 1,
+                              {120.0f * static_cast<float>(i), 0.0f, 0.0f}, side);
+            }
             return true;
         case 602: UpdateOrbFlight602(); return true;
         case 603:
@@ -289,4 +342,17 @@ void Gilvane::UpdateOrbFlight602() {
     for (float a : {45.0f, 135.0f, 225.0f, 315.0f})
         Spawn(852, x + 100.0f * f * CosDeg(a), y + 100.0f + 100.0f * SinDeg(a), 1,
               {a, 100.0f, 2.0f});
+}
+
+void Gilvane::BoltPairs(bool scattered) {
+    if (actionWork1 <= 0) return;
+    ++actionWork1;
+    if (actionWork1 % 8 != 1 || actionWork2 >= 6) return;
+    const float px = x + 63.0f * static_cast<float>(facing);
+    const float up = scattered ? 0.1f * static_cast<float>(RandomInt(50)) - 80.0f : -80.0f;
+    Spawn(861, px, y + 117.0f, 1, {up, 25.0f, 0.0f});
+    const float down = scattered ? 0.1f * static_cast<float>(RandomInt(50)) + 80.0f : 80.0f;
+    Spawn(861, px, y + 117.0f, 1, {down, 25.0f, 1.0f});
+    PlayCharacterSe(64);
+    ++actionWork2;
 }

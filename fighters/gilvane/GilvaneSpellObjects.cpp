@@ -101,6 +101,63 @@ bool GilvaneObject::StartSpellObject() {
             if (sequenceIndex == 7) SetScale(0.75f + 0.01f * RandomF(125));
             return true;
         case 854: StartCircle854(); return true;
+        case 861:
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex <= 1) {
+                Velocity(P(0), P(1));
+                rotationZ = P(0);
+            } else if (sequenceIndex <= 3) {
+                SetScale(0.9f + 0.01f * RandomF(20));
+                remainingHits = 1;
+                rotationZ = P(0);
+                const float puff = sequenceIndex == 2 ? 4.0f : 5.0f;
+                for (int i = 0; i < 3; ++i) {
+                    const float a = RandomF(360);
+                    Spawn(861, x, y, {a, RandomF(10) + 6.0f, puff});
+                }
+            } else if (sequenceIndex <= 5) {
+                rotationZ = RandomF(360);
+                SetScale(0.5f + 0.1f * RandomF(10));
+                workValues[0] = 5.0f - RandomF(10);
+            }
+            return true;
+        case 862:
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0 || sequenceIndex == 3) {
+                const bool small = sequenceIndex == 3;
+                if (small && parentObject) RegisterWithParent(parentObject);
+                remainingHits = 1;
+                const float line = y + (small ? 480.0f : 512.0f);
+                PlaceMask(x, line, small ? 3.0f : 4.0f, small ? 3.0f : 10.0f);
+                speedY = 80.0f;
+                for (int i = 0; i < 6; ++i)
+                    Spawn(831, x, line,
+                          {60.0f * static_cast<float>(i) + RandomF(40) - 20.0f, 15.0f, 1.0f});
+            } else if (sequenceIndex == 1 || sequenceIndex == 2) {
+                rotationZ = RandomF(360);
+                SetScale(0.7f + 0.01f * RandomF(60));
+                workValues[0] = RandomF(10) - 5.0f;
+            }
+            return true;
+        case 863:
+            SelectSequence(SequenceParameter());
+            switch (sequenceIndex) {
+                case 0:
+                    workValues[0] = 0.075f;
+                    SetScale(0.1f);
+                    rotationZ = RandomF(360);
+                    break;
+                case 1:
+                    scaleX = 2.0f;
+                    rotationZ = P(0);
+                    Velocity(P(0), P(1));
+                    remainingHits = 1;
+                    break;
+                case 2: SetScale(1.0f + 0.1f * RandomF(20)); break;
+                case 3: timeStopExemption = 1; break;
+                default: break;
+            }
+            return true;
         case 855:
             SelectSequence(SequenceParameter());
             if (sequenceIndex <= 4) workValues[2] = 1.0f;
@@ -137,6 +194,9 @@ bool GilvaneObject::UpdateSpellObject() {
         case 852: UpdateOrb852(); return true;
         case 853: UpdateSphere853(); return true;
         case 854: UpdateCircle854(); return true;
+        case 861: UpdateBolt861(); return true;
+        case 862: UpdatePillar862(); return true;
+        case 863: UpdateSeed863(); return true;
         default: return false;
     }
 }
@@ -838,5 +898,201 @@ void GilvaneObject::UpdateCircle854() {
             break;
         default: break;
     }
+    if (AdvanceFrame()) End();
+}
+
+// ---- 861: rising and falling bolts, their bursts and puffs -------------------------------
+
+void GilvaneObject::UpdateBolt861() {
+    switch (sequenceIndex) {
+        case 0:
+        case 1: {
+            if (actionTicks % 4 == 0) {
+                const float a = RandomF(360);
+                const float v = 0.1f * RandomF(30);
+                const float dy = 20.0f - RandomF(40);
+                const float dx = 20.0f - RandomF(40);
+                Spawn(861, x + dx, y + dy, {a, v, 4.0f});
+            }
+            const bool rising = sequenceIndex == 0;
+            if (rising ? y > 860.0f : Ground() > y) {
+                if (fighter) fighter->PlayCharacterSe(63);
+                if (rising)
+                    Spawn(861, x, y, {180.0f, 0.0f, 3.0f});
+                else
+                    Spawn(861, x, Ground(), {0.0f, 0.1f, 2.0f});
+                Environment::ShakeCamera(6.0f);
+                End();
+                return;
+            }
+            break;
+        }
+        case 2:
+        case 3:
+            CountHitAndRearm(0);
+            Grow(P(1));
+            SetP(1, P(1) * 0.85f);
+            // The burst runs on along the floor (or the ceiling) to the edge.
+            if (actionTicks == 6 && ((facing == 1 && x < 1280.0f) || (facing == -1 && x > 0.0f)))
+                Spawn(861, x + 80.0f * static_cast<float>(facing), y,
+                      {P(0), 0.1f, static_cast<float>(sequenceIndex)});
+            break;
+        case 4:
+        case 5:
+            SetP(1, P(1) * 0.98f);
+            Velocity(P(0), P(1));
+            Grow(0.005f);
+            workValues[0] *= 0.98f;
+            rotationZ += workValues[0];
+            if (Fade(7)) return;
+            break;
+        default: break;
+    }
+    Move();
+    Step(3, 4);
+}
+
+// ---- 862: pillars rising from the ground one after another --------------------------------
+
+void GilvaneObject::UpdatePillar862() {
+    if (EndIfErased()) return;
+    switch (sequenceIndex) {
+        case 0:
+        case 3: {
+            const float line = maskSprite ? maskSprite->y : y;
+            if (y >= line - 150.0f) SetP(1, P(1) * 0.5f);
+            if (y >= line) SetP(1, 0.0f);
+            if (P(1) > 10.0f) {
+                const float a = RandomF(360);
+                const float dy = 150.0f + RandomF(200);
+                const float dx = 100.0f - RandomF(200);
+                Spawn(831, x + dx, y + dy, {a, 1.0f, 2.0f});
+            } else {
+                remainingHits = 0;
+            }
+            CountHitAndRearm(0);
+            CountGuardAndRearm(0);
+            if (sequenceIndex == 3) {
+                if (actionTicks < 50) {
+                    Velocity(P(0), P(1));
+                } else {
+                    rotationZ -= workValues[0];
+                    workValues[0] += 0.01f;
+                    speedY -= 0.05f;
+                    if (Fade(5)) return;
+                }
+                break;
+            }
+            // Each generation below the third calls the next one further out.
+            if (actionTicks == 25 && P(3) < 3.0f) {
+                Environment::ShakeCamera(5.0f);
+                if (fighter) fighter->PlayCharacterSe(17);
+                Spawn(862, x + 150.0f * static_cast<float>(facing), y - 512.0f,
+                      {-90.0f, 100.0f, 0.0f, P(3) + 1.0f});
+            }
+            if (actionTicks < 50) {
+                Velocity(P(0), P(1));
+            } else {
+                if (actionTicks % 5 == 0) {
+                    const float a = RandomF(360);
+                    Spawn(831, x + 75.0f - RandomF(150), Ground(), {a, 3.0f, 1.0f});
+                }
+                speedY -= 0.25f;
+                if (Fade(3)) return;
+            }
+            break;
+        }
+        case 1:
+            Velocity(P(0), P(1));
+            SetP(1, std::max(P(1) - 0.5f, 0.5f));
+            x += static_cast<float>(facing) * speedX;
+            y += 0.25f * speedY;
+            rotationZ += workValues[0];
+            Grow(0.02f);
+            if (Fade(5, 6)) return;
+            if (AdvanceFrame()) End();
+            return;
+        case 2:
+            Velocity(P(0), P(1));
+            SetP(1, P(1) * 0.995f);
+            Move();
+            rotationZ += workValues[0];
+            Grow(0.001f);
+            if (Fade(5, 6)) return;
+            if (AdvanceFrame()) End();
+            return;
+        default:
+            if (AdvanceFrame()) End();
+            return;
+    }
+    Move();
+    if (AdvanceFrame()) End();
+}
+
+// ---- 863: arms of seeds, their shots and sparks, the glow in the hand ---------------------
+
+void GilvaneObject::UpdateSeed863() {
+    switch (sequenceIndex) {
+        case 0:
+            if (workCounters[0] == 0) {
+                Grow(workValues[0]);
+                workValues[0] *= 0.98f;
+                if (actionTicks >= 30) {
+                    workCounters[0] = 1;
+                    Spawn(863, x, y, {P(0) + 90.0f, 10.0f, 1.0f});
+                }
+            }
+            if (workCounters[0] == 0 && actionTicks == 8 && P(1) <= 36.0f && fighter && target &&
+                fighter->health >= 1 && target->health >= 1) {
+                fighter->PlayCharacterSe(65);
+                const float a = P(0) - 15.0f;
+                Spawn(863, x + static_cast<float>(facing) * 60.0f * CosDeg(-a),
+                      y + 60.0f * SinDeg(-a), {a, P(1) + 1.0f, 0.0f});
+            }
+            if (workCounters[0] == 1) {
+                scaleX *= 0.995f;
+                scaleY *= 0.995f;
+                if (Fade(3)) return;
+            }
+            break;
+        case 1:
+            if (remainingHits <= 0) {
+                for (int i = 0; i < 8; ++i) {
+                    const float a = RandomF(360);
+                    Spawn(863, x, y, {a, RandomF(15) + 5.0f, 2.0f});
+                }
+                End();
+                return;
+            }
+            if (OutOfStage(1000.0f) || y < -200.0f) {
+                End();
+                return;
+            }
+            break;
+        case 2:
+            SetP(1, std::max(P(1) - 0.25f, 1.0f));
+            Velocity(P(0), P(1));
+            if (actionTicks >= 10) {
+                scaleX *= 0.99f;
+                scaleY *= 0.99f;
+                if (Fade(6)) return;
+            }
+            break;
+        case 3:
+            if (OwnerAction() != 613) {
+                End();
+                return;
+            }
+            x = fighter->x + static_cast<float>(facing) * fighter->HoldX();
+            y = fighter->y - fighter->HoldY();
+            if ((fighter->sequenceIndex == 0 && fighter->frameIndex <= 3) ||
+                (fighter->sequenceIndex == 2 && fighter->frameIndex >= 3)) {
+                End();
+                return;
+            }
+            break;
+        default: break;
+    }
+    Move();
     if (AdvanceFrame()) End();
 }

@@ -351,6 +351,8 @@ TEST(GilvaneSpells, DeclareAndMakeTheirObjects) {
     } kRows[] = {
         {200, 600, false, 850, 1}, {201, 601, false, 851, 60}, {201, 651, true, 851, 60},
         {202, 602, false, 852, 8}, {203, 603, false, 853, 1},  {204, 604, false, 854, 3},
+        {211, 611, false, 861, 2}, {211, 661, true, 861, 2},   {212, 612, false, 862, 2},
+        {213, 613, false, 863, 6},
     };
     for (const auto& r : kRows) {
         Pair p;
@@ -394,6 +396,24 @@ TEST(GilvaneSpells, TheBlockIsThrownAtTenToSixtyDegreesAndShakesOnLanding) {
         EXPECT_EQ(Objects(g, 850, 2).size(), 1u) << "the impact";
         EXPECT_EQ(Objects(g, 850, 5).size(), 8u) << "the ring of shards";
     }
+}
+
+// Spell 612: two pillars, and each generation below the third calls the next
+// one 150 further out, so four march out on each side.
+TEST(GilvaneSpells, PillarsMarchOutInFourGenerations) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    g.x = 640.0f;
+    g.SetAction(612);
+    std::set<int> columns;
+    for (int i = 0; i < 400; ++i) {
+        Step(g);
+        for (CharacterObject* o : Objects(g, 862, 0))
+            columns.insert(static_cast<int>(std::lround(o->x - 640.0f)));
+    }
+    const std::set<int> expected = {-550, -400, -250, -100, 100, 250, 400, 550};
+    EXPECT_EQ(columns, expected);
 }
 
 TEST(GilvaneAttacks, BulletBurstsFireThreeQuickAndFiveHeld) {
@@ -471,8 +491,8 @@ TEST(GilvaneInvariants, EveryActionBuiltComesToRest) {
         400, 401, 402, 404, 406, 407, 408, 409, 410, 411, 412, 414, 415, 416, 418,
         500, 501, 502, 503, 505, 506, 507, 508, 510, 511, 520, 521, 525, 526, 527, 528,
         530, 531, 540, 541, 545, 546, 547, 548, 550, 551, 560, 561, 565, 566, 567, 568,
-        570, 571, 580, 581, 585, 590, 591, 599, 600, 601, 602, 603, 604, 605, 610, 651,
-        695, 696, 730, 797, 798,
+        570, 571, 580, 581, 585, 590, 591, 599, 600, 601, 602, 603, 604, 605, 610, 611,
+        612, 613, 651, 661, 695, 696, 730, 797, 798,
     };
     // clang-format on
     for (int16_t action : kActions) {
