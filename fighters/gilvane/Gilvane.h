@@ -265,6 +265,8 @@ private:
     void UpdateOrbFlight602();
     // The pairs of rising and falling bolts of 611 and 661 (scattered).
     void BoltPairs(bool scattered);
+    // 601 (fans) and 611 (pairs) on the ground.
+    void UpdateGroundVolley(bool pairs);
 
     // ---- Story actions (GilvaneStory.cpp) ----
     bool StartStoryAction();

@@ -93,39 +93,13 @@ bool Gilvane::UpdateSpellCard() {
             }
             if (FrameStartsIn(0, 10)) PlayCharacterSe(3);
             return true;
-        case 601:
-            SpellGround();
-            BoltFans(63.0f, 117.0f);
-            if (sequenceIndex == 1 && actionTicks >= 60) {
-                NextSequence();
-                return true;
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
-            if (FrameStartsIn(0, 3)) Declare(33.0f, 188.0f);
-            if (FrameStartsIn(0, 4)) actionWork1 = 1;
-            return true;
+        case 601: UpdateGroundVolley(false); return true;
         case 651:
             if (SpellAir()) return true;
             BoltFans(71.0f, 115.0f);
             AirSpellStep();
             return true;
-        case 611:
-            SpellGround();
-            BoltPairs(false);
-            if (sequenceIndex == 1 && actionTicks >= 60) {
-                NextSequence();
-                return true;
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
-            if (FrameStartsIn(0, 3)) Declare(33.0f, 188.0f);
-            if (FrameStartsIn(0, 4)) actionWork1 = 1;
-            return true;
+        case 611: UpdateGroundVolley(true); return true;
         case 661:
             if (SpellAir()) return true;
             BoltPairs(true);
@@ -355,4 +329,22 @@ void Gilvane::BoltPairs(bool scattered) {
     Spawn(861, px, y + 117.0f, 1, {down, 25.0f, 1.0f});
     PlayCharacterSe(64);
     ++actionWork2;
+}
+
+void Gilvane::UpdateGroundVolley(bool pairs) {
+    SpellGround();
+    if (pairs)
+        BoltPairs(false);
+    else
+        BoltFans(63.0f, 117.0f);
+    if (sequenceIndex == 1 && actionTicks >= 60) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (FrameStartsIn(0, 3)) Declare(33.0f, 188.0f);
+    if (FrameStartsIn(0, 4)) actionWork1 = 1;
 }
