@@ -51,8 +51,18 @@ const FighterShape kAttackShapes[] = {
     {414, 2, 0, S::kAir, 17, 3}, {415, 3, 0, S::kAir, 15, 3}, {416, 2, 0, S::kAir, 8, 3},
     {418, 1, 0, S::kGround, 8, 3},
 };
-// Skill actions built so far.
+// Skill actions: streams and charges hold their sequence 1 until the rules
+// move on; the spears' held pose holds sequence 4.
 const FighterShape kSpecialShapes[] = {
+    {525, 1, 0, S::kGround, 8, 3}, {526, 1, 0, S::kGround, 8, 3},
+    {527, 2, 0, S::kAir, 17, 3}, {528, 2, 0, S::kAir, 17, 3},
+    {530, 1, 0, S::kGround, 16, 4}, {531, 1, 0, S::kGround, 16, 4},
+    {545, 4, Seq(1), S::kGround, 5, 3}, {546, 4, Seq(1), S::kGround, 5, 3},
+    {547, 5, Seq(1), S::kAir, 10, 3}, {548, 5, Seq(1), S::kAir, 10, 3},
+    {550, 5, Seq(1) | Seq(2) | Seq(3), S::kGround, 4, 3},
+    {551, 5, Seq(1) | Seq(2) | Seq(3), S::kGround, 4, 3},
+    {570, 6, Seq(1) | Seq(4), S::kGround, 3, 3}, {571, 6, Seq(1) | Seq(4), S::kGround, 3, 3},
+    {599, 1, 0, S::kGround, 8, 3},
     {500, 2, 0, S::kGround, 9, 3}, {501, 2, 0, S::kGround, 9, 3},
     {502, 3, 0, S::kAir, 6, 3}, {503, 3, 0, S::kAir, 6, 3},
     {505, 3, Seq(1), S::kGround, 4, 3}, {506, 3, Seq(1), S::kGround, 4, 3},
@@ -67,12 +77,19 @@ const FighterShape kSpecialShapes[] = {
     {585, 3, Seq(1), S::kGround, 5, 3}, {586, 3, Seq(1), S::kGround, 5, 3},
     {590, 3, Seq(1), S::kGround, 8, 3}, {591, 3, Seq(1), S::kGround, 8, 3},
 };
-// Spell cards built so far: the orbiting stones and the floor circle.
+// Spell cards built so far and the own system-card actions.
 const FighterShape kSpellShapes[] = {
+    {600, 1, 0, S::kGround, 14, 3}, {601, 3, Seq(1), S::kGround, 5, 3},
+    {651, 4, Seq(1), S::kAir, 5, 3}, {602, 3, Seq(1), S::kGround, 3, 3},
+    {603, 4, Seq(1) | Seq(2), S::kGround, 9, 3}, {604, 4, Seq(1) | Seq(2), S::kGround, 3, 3},
     {605, 3, Seq(1), S::kGround, 6, 3}, {610, 3, Seq(1), S::kGround, 4, 3},
+    {611, 3, Seq(1), S::kGround, 5, 3}, {661, 4, Seq(1), S::kAir, 5, 3},
+    {612, 3, Seq(1), S::kGround, 10, 3}, {613, 3, Seq(1), S::kGround, 9, 3},
+    {695, 1, 0, S::kGround, 8, 3}, {696, 1, 0, S::kGround, 6, 3},
 };
 // Story actions: the card phase opening, the leap and the scripted entrances.
 const FighterShape kStoryShapes[] = {
+    {139, 1, 0, S::kGround},
     {770, 1, 0, S::kGround, 9, 4}, {730, 3, Seq(1), S::kAir, 4, 4},
     {788, 3, 0, S::kGround}, {795, 2, Seq(0), S::kAir},
     {797, 4, Seq(0) | Seq(2), S::kAir}, {798, 4, Seq(0) | Seq(2), S::kAir},
@@ -93,7 +110,18 @@ const FighterShape kObjectShapes[] = {
     {825, 6, 0x3Fu, S::kObject, 2, 10},
     {831, 4, 0xFu, S::kObject, 2, 10},
     {832, 3, 0x7u, S::kObject, 2, 10},
+    {816, 7, 0x7Fu, S::kObject, 2, 10},
+    {817, 4, 0xFu, S::kObject, 2, 10},
+    {821, 11, 0x7FFu, S::kObject, 2, 20},
+    {822, 5, Seq(0), S::kObject, 2, 10},
+    {827, 9, 0x1FFu, S::kObject, 2, 10},
+    {807, 1, Seq(0), S::kObject},
     {855, 20, 0xFFFFFu, S::kObject, 2, 10}, {860, 1, Seq(0), S::kObject, 2, 10},
+    {850, 7, 0x7Bu, S::kObject, 2, 10}, {851, 4, 0xFu, S::kObject, 2, 10},
+    {852, 4, 0xFu, S::kObject, 2, 10}, {853, 8, 0xFFu, S::kObject, 2, 10},
+    {854, 10, 0x3FFu, S::kObject, 2, 10}, {890, 1, Seq(0), S::kObject, 14, 3},
+    {861, 6, 0x33u, S::kObject, 2, 10}, {862, 4, 0xFu, S::kObject, 2, 10},
+    {863, 4, 0xFu, S::kObject, 2, 10},
     {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject}, {994, 1, 0, S::kObject},
     {995, 1, 0, S::kObject},
     {848, 14, Seq(6) | Seq(9) | Seq(10) | Seq(11) | Seq(12) | Seq(13), S::kObject, 2, 6},
@@ -105,27 +133,35 @@ const FighterShape kObjectShapes[] = {
 // the table and the deck, as the decision refuses them.
 const SampleCard kCards[] = {
     {100, "Gale Bolt", 1, 0, 1, 105, 1, -1},  {105, "Gale Stream", 1, 5, 2, 110, 1, -1},
-    {110, "Gale Body", 1, 10, 3, 0, 0, -1},   {101, "Rising Pillar", 1, 1, 1, 0, 0, -1},
-    {102, "Updraft", 1, 2, 2, 0, 0, -1},     {103, "Lance Fan", 1, 3, 2, 108, 4, -1},
-    {108, "Bouncing Disc", 1, 8, 3, 0, 0, -1},
+    {110, "Gale Body", 1, 10, 3, 0, 0, -1},   {101, "Rising Pillar", 1, 1, 1, 106, 2, -1},
+    {106, "Floating Bubble", 1, 6, 2, 111, 2, -1}, {111, "Sticking Bubbles", 1, 11, 3, 0, 0, -1},
+    {102, "Updraft", 1, 2, 2, 107, 3, -1},   {107, "Whirlwind", 1, 7, 2, 112, 3, -1},
+    {112, "Gale Beam", 1, 12, 3, 0, 0, -1},   {103, "Lance Fan", 1, 3, 2, 108, 4, -1},
+    {108, "Bouncing Disc", 1, 8, 3, 113, 4, -1}, {113, "Spear Rain", 1, 13, 3, 0, 0, -1},
     {104, "Stone Row", 1, 4, 2, 109, 5, -1}, {109, "Stone Spikes", 1, 9, 3, 114, 5, -1},
     {114, "Stone Aura", 1, 14, 4, 0, 0, -1},
+    {200, "Thrown Boulder", 2, 2, 2, 0, 0, -1}, {201, "Bolt Fans", 2, 2, 2, 0, 0, -1},
+    {202, "Orb Flight", 2, 3, 3, 0, 0, -1},    {203, "Sun Sphere", 2, 4, 4, 0, 0, -1},
+    {204, "Pillar Circle", 2, 3, 3, 0, 0, -1},
     {205, "Five Stones", 2, 3, 3, 0, 0, -1},  {210, "Spirit Circle", 2, 2, 2, 0, 0, -1},
+    {211, "Rising Bolts", 2, 2, 2, 0, 0, -1},  {212, "Marching Pillars", 2, 4, 4, 0, 0, -1},
+    {213, "Seed Spiral", 2, 5, 4, 0, 0, -1},
 };
 // As a story opponent: the leap phases 8..11.
 const SampleCard kStoryCards[] = {
     {8, "Leaping Sign", 0, 2000, 1, 0, 0, -1},  {9, "Leaping Wind", 0, 2500, 1, 0, 0, -1},
     {10, "Leaping Gale", 0, 3000, 1, 0, 0, -1}, {11, "Leaping Storm", 0, 3500, 1, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 105, 110, 101, 101, 102, 102, 103, 108,
-                       104, 104, 109, 114, 205, 205, 210, 210, 0,   1};
+const int kDeck[20] = {100, 105, 110, 101, 106, 111, 102, 107, 112, 103,
+                       108, 113, 104, 109, 114, 201, 203, 205, 211, 213};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.
 std::vector<int> Sounds() {
     std::vector<int> sounds;
-    for (int n = 0; n <= 20; ++n) sounds.push_back(n);
-    for (int n = 58; n <= 60; ++n) sounds.push_back(n);
+    for (int n = 0; n <= 23; ++n) sounds.push_back(n);
+    for (int n = 50; n <= 60; ++n) sounds.push_back(n);
+    for (int n = 63; n <= 65; ++n) sounds.push_back(n);
     return sounds;
 }
 

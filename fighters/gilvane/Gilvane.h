@@ -77,6 +77,17 @@ private:
     void UpdateStone855();
     void StoneBurst855(int32_t s, float ringGrowth);
     void UpdateCircle860();
+    void UpdateBlock850();
+    void UpdateBolt851();
+    void UpdateOrb852();
+    void UpdateSphere853();
+    void UpdateCircle854();
+    void StartCircle854();
+    void UpdateBolt861();
+    void UpdatePillar862();
+    void UpdateSeed863();
+    // Sets alpha and the named colour bytes (blue 1, green 2, red 4) to v.
+    void SetShade(uint8_t v, uint32_t colourMask);
 
     // ---- Objects of the skills (GilvaneSkillObjects.cpp) ----
     bool StartSkillObject();
@@ -95,6 +106,22 @@ private:
     void StartSpike831();
     void UpdateSpike831();
     void UpdateGlow832();
+
+    // ---- Objects of the upper skill versions (GilvaneUpperSkillObjects.cpp) ----
+    bool StartUpperSkillObject();
+    bool UpdateUpperSkillObject();
+    void UpdateBubble816();
+    void UpdateSticky817();
+    void UpdateWhirl821();
+    void UpdateBeam822();
+    void UpdateSpear827();
+    void BubbleRing(int16_t kind, bool mirrored, float speed);
+    void BubbleShards(int32_t count, float step, float sequence);
+    void GroundDust821();
+    // The opponent's point held inside the trap bubble.
+    void HoldOpponent(int16_t stun);
+    // Moves the mask sprite without changing its scale.
+    void MoveMask(float mx, float my);
     // Rejoins the owner at the offset kept in work1, work2.
     void KeepOffset();
 };
@@ -211,6 +238,14 @@ private:
     void UpdateBody510();
     void UpdateSpikes585();
     void UpdateAura590();
+    void UpdateBubble525();
+    void UpdateBubbles530();
+    void UpdateWhirl545();
+    void UpdateBeam550();
+    void UpdateSpears570();
+    void UpdateVolley599();
+    // The ring of eight wind motes on the ground around Gilvane.
+    void WindRing();
 
     // ---- Spell-card actions 600..699 (GilvaneSpellCards.cpp) ----
     bool StartSpellCard();
@@ -221,6 +256,17 @@ private:
     // updates and the advance; true when the update ends.
     bool SpellStep(int16_t hold);
     void Declare(float dx, float dy);
+    // The air spells' beginning (true: landed, the update ends) and their
+    // steps after it.
+    bool SpellAir();
+    void AirSpellStep();
+    // The fans of bolts of 601 and 651 from (x + dx f, y + dy).
+    void BoltFans(float dx, float dy);
+    void UpdateOrbFlight602();
+    // The pairs of rising and falling bolts of 611 and 661 (scattered).
+    void BoltPairs(bool scattered);
+    // 601 (fans) and 611 (pairs) on the ground.
+    void UpdateGroundVolley(bool pairs);
 
     // ---- Story actions (GilvaneStory.cpp) ----
     bool StartStoryAction();

@@ -48,11 +48,19 @@ bool Gilvane::TryCards(int16_t level) {
     }
     // Spell cards on the ground with the stick at rest; the cards whose
     // actions are not built stay in the hand.
-    if (ground && card >= 200 && card <= 299 && level <= 100 && stickX == 0 && Open()) {
-        for (int16_t spell : kGroundSpellCards) {
-            if (spell != card) continue;
-            StartSpellCardAction(card + 400, level);
-            return true;
+    if (card >= 200 && card <= 299 && level <= 100 && stickX == 0 && Open()) {
+        if (ground) {
+            for (int16_t spell : kGroundSpellCards) {
+                if (spell != card) continue;
+                StartSpellCardAction(card + 400, level);
+                return true;
+            }
+        } else {
+            for (const SkillCard& row : kAirSpellCards) {
+                if (row.card != card) continue;
+                StartSpellCardAction(row.action, level);
+                return true;
+            }
         }
     }
     return false;
@@ -65,30 +73,18 @@ bool Gilvane::TryCommands(int16_t level) {
         if ((specialCommandBits & row.bit) == 0) continue;
         const bool chain = actionId >= 500 && actionId <= 599 && specialPermissions[row.skill] == 0;
         if (!ground) {
-            // Air forms: the fourth skill's second version while card 108 is
-            // in use; the first skill's second version while card 105 is in
-            // use, else its first version while card 110 is not.
-            if (row.air == 0) continue;
             int16_t action = 0;
-            if (row.skill == 3) {
-                if (CardLevel(108) >= 1) action = row.air;
-            } else if (CardLevel(105) >= 1) {
-                action = row.bit == k236 ? 507 : 508;
-            } else if (CardLevel(110) < 1) {
-                action = row.air;
-            }
+            if (row.air.action != 0 && CardLevel(row.air.card) >= 1)
+                action = row.air.action;
+            else if (row.firstAir != 0 && CardLevel(row.ground[0].card) < 1 &&
+                     CardLevel(row.ground[1].card) < 1)
+                action = row.firstAir;
             if (action == 0 || (!LevelOk(action, level) && !chain)) continue;
             StartSkill(action, level, false);
             return true;
         }
         for (const CommandVersion& v : row.ground) {
             if (v.card != 0 && CardLevel(v.card) < 1) continue;
-            if (v.action == 0) {
-                // An upper version in use that is not built: the row's lower
-                // versions stay closed, as they would be by the card.
-                if (v.card != 0) break;
-                continue;
-            }
             if (!LevelOk(v.action, level) && !chain) continue;
             StartSkill(v.action, level, false);
             return true;

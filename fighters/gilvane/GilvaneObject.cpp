@@ -102,7 +102,7 @@ void GilvaneObject::StartAction() {
     hitCounter = clashCounter = 0;
     remainingHits = 0;
     counterHitCharges = 0;
-    if (StartSkillObject() || StartSpellObject()) return;
+    if (StartSkillObject() || StartUpperSkillObject() || StartSpellObject()) return;
     switch (actionId) {
         case 800: StartShot800(); return;
         case 801: StartBolt801(); return;
@@ -117,7 +117,7 @@ void GilvaneObject::StartAction() {
 }
 
 void GilvaneObject::Update() {
-    if (UpdateSkillObject() || UpdateSpellObject()) return;
+    if (UpdateSkillObject() || UpdateUpperSkillObject() || UpdateSpellObject()) return;
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateBolt801(); return;

@@ -1,9 +1,5 @@
-// Gilvane's skill-card actions built so far: the first skill's first version
-// (500..503, bolts 810), the second skill's pillar (520, 521, object 815), the
-// third skill's rising push (540, 541) and the fifth skill's row of blocks
-// (580, 581, objects 830), the fourth skill's lances (560, 561, objects 825),
-// the fifth skill's spikes (585, 586, objects 831) and aura (590, 591, objects
-// 832 and 831), with the skill level-up 690 by the five-skill rule.
+// Gilvane's skill-card actions 500..599: five skills in three versions each,
+// the unbound volley 599 and the skill level-up 690 by the five-skill rule.
 #include <algorithm>
 
 #include "battle/Environment.h"
@@ -57,6 +53,57 @@ bool Gilvane::StartSpecial() {
             keepMomentum = 0;
             actionWork1 = 0;
             contactState = 1;
+            return true;
+        case 525:
+        case 526:
+        case 527:
+        case 528:
+        case 530:
+        case 531:
+            bonusIndex = actionId <= 528 ? 6 : 11;
+            if (actionId == 527 || actionId == 528) {
+                gravity = 0.0f;
+                speedX *= 0.2f;
+                speedY *= 0.2f;
+            } else {
+                ClearVelocity();
+            }
+            remainingHits = 0;
+            contactState = 0;
+            keepMomentum = 0;
+            actionWork1 = 0;
+            return true;
+        case 545:
+        case 546:
+        case 547:
+        case 548:
+            bonusIndex = 7;
+            contactState = 0;
+            HoldFlag() = 1;
+            if (actionId <= 546) {
+                ClearVelocity();
+            } else {
+                gravity = 0.0f;
+                speedX *= 0.1f;
+                speedY *= 0.1f;
+                Spawn(821, x, y, -1, {0.0f, 0.0f, 10.0f});
+            }
+            return true;
+        case 550:
+        case 551:
+            bonusIndex = 12;
+            if (CardLevel(112) >= 2) strikeInvulnerability = 3;
+            contactState = 0;
+            ClearVelocity();
+            actionWork1 = 0;
+            HoldFlag() = 1;
+            return true;
+        case 570:
+        case 571:
+            bonusIndex = 13;
+            HoldFlag() = 1;
+            actionWork1 = 0;
+            ClearVelocity();
             return true;
         case 540:
         case 541:
@@ -154,6 +201,21 @@ bool Gilvane::UpdateSpecial() {
         case 568: UpdateDisc565(); return true;
         case 590:
         case 591: UpdateAura590(); return true;
+        case 525:
+        case 526:
+        case 527:
+        case 528: UpdateBubble525(); return true;
+        case 530:
+        case 531: UpdateBubbles530(); return true;
+        case 545:
+        case 546:
+        case 547:
+        case 548: UpdateWhirl545(); return true;
+        case 550:
+        case 551: UpdateBeam550(); return true;
+        case 570:
+        case 571: UpdateSpears570(); return true;
+        case 599: UpdateVolley599(); return true;
         default: return false;
     }
 }
@@ -253,16 +315,8 @@ void Gilvane::UpdateRise540() {
     }
     if (sequenceIndex == 1) {
         if (actionTicks % 5 == 0) Spawn(820, x, y + 100.0f, 1, {0.0f, 0.0f, 1.0f});
-        const float ground = GetGroundHeight();
         const float height = actionId == 540 ? 200.0f : 500.0f;
-        if (actionTicks % 10 == 0 && y - ground < height) {
-            for (int i = 0; i < 360; i += 45) {
-                const float a = static_cast<float>(RandomInt(30)) + static_cast<float>(i);
-                actionWork1 = a < 180.0f ? 1 : -1;
-                Spawn(820, x + 75.0f * CosDeg(-a), ground + 18.75f * SinDeg(-a),
-                      static_cast<int8_t>(actionWork1), {a, 12.0f, 0.0f});
-            }
-        }
+        if (actionTicks % 10 == 0 && y - GetGroundHeight() < height) WindRing();
         if (actionTicks > 33) {
             NextSequence();
             return;
@@ -278,6 +332,18 @@ void Gilvane::UpdateRise540() {
         speedY = actionId == 540 ? 7.0f : 12.5f;
         gravity = 0.4f;
         opponentPushSpeed = actionId == 540 ? 14.5f : 18.5f;
+    }
+}
+
+void Gilvane::WindRing() {
+    const float ground = GetGroundHeight();
+    for (int i = 0; i < 360; i += 45) {
+        const float a = static_cast<float>(RandomInt(30)) + static_cast<float>(i);
+        // The layer passes through the action's first counter, which keeps
+        // the last one's.
+        actionWork1 = a < 180.0f ? 1 : -1;
+        Spawn(820, x + 75.0f * CosDeg(-a), ground + 18.75f * SinDeg(-a),
+              static_cast<int8_t>(actionWork1), {a, 12.0f, 0.0f});
     }
 }
 
@@ -539,4 +605,223 @@ void Gilvane::UpdateDisc565() {
     }
     SkillCost();
     contactState = 1;
+}
+
+// ---- Second skill, upper versions ---------------------------------------------------
+
+void Gilvane::UpdateBubble525() {
+    const bool air = actionId >= 527;
+    const bool big = actionId == 526 || actionId == 528;
+    bonusIndex = 6;
+    if (!air || sequenceIndex == 1) {
+        StartFallIfUnsupported();
+    } else {
+        speedY -= gravity;
+        if (HasLanded()) {
+            ClearVelocity();
+            Land();
+            SelectSequence(1);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (air && Enters(1)) {
+        SetAction(9);
+        return;
+    }
+    if (air && FrameStartsIn(0, 15)) gravity = 0.5f;
+    if (!FrameStartsIn(0, 5)) return;
+    const float f = static_cast<float>(facing);
+    const bool nearMouth = actionId == 527;
+    Spawn(816, x + (nearMouth ? 71.0f : 62.0f) * f, y + (nearMouth ? 115.0f : 118.0f), 1,
+          {air ? 10.0f : -10.0f, big ? 13.0f : 5.0f, CardLevel(106) == 4 ? 3.0f : 0.0f});
+    SkillCost();
+    PlayCharacterSe(12);
+    contactState = 1;
+}
+
+void Gilvane::UpdateBubbles530() {
+    StartFallIfUnsupported();
+    bonusIndex = 11;
+    if (actionWork1 != 0 && frameIndex < 13) {
+        if (actionWork1 % 6 == 1) {
+            const int32_t level = CardLevel(111);
+            const float angle = static_cast<float>(RandomInt(40)) - 15.0f;
+            const float speed = 1.5f * static_cast<float>(level) +
+                                static_cast<float>(RandomInt(10)) + (actionId == 530 ? 5.0f : 8.5f);
+            Spawn(817, x + 62.0f * static_cast<float>(facing), y + 118.0f, 1,
+                  {angle, speed, 0.0f, 10.0f * static_cast<float>(level) + 50.0f});
+            PlayCharacterSe(2);
+        }
+        ++actionWork1;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (FrameStartsIn(0, 5)) {
+        SkillCost();
+        contactState = 1;
+        actionWork1 = 1;
+    }
+}
+
+// ---- Third skill, upper versions ----------------------------------------------------
+
+void Gilvane::UpdateWhirl545() {
+    const bool air = actionId >= 547;
+    const bool onC = actionId == 546 || actionId == 548;
+    bonusIndex = 7;
+    if (!air || sequenceIndex == 4) {
+        StartFallIfUnsupported();
+    } else {
+        speedY -= gravity;
+        if (HasLanded()) {
+            Land();
+            ClearVelocity();
+            SelectSequence(4);
+            return;
+        }
+    }
+    ButtonUp(onC ? 2 : 1);
+    if (sequenceIndex == 1) {
+        // A or the other attack button while still holding: the follow-up.
+        if (HoldFlag() == 1 && (buttons[0] != 0 || buttons[onC ? 1 : 2] != 0)) {
+            SelectSequence(3);
+            return;
+        }
+        if (actionTicks > 119 || HoldFlag() == 0) {
+            NextSequence();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Enters(3) || (air && Enters(4))) {
+        SetAction(air ? 9 : 0);
+        return;
+    }
+    if (air && (FrameStartsIn(2, 9) || FrameStartsIn(3, 1))) gravity = 0.5f;
+    if (!FrameStartsIn(0, 4)) return;
+    Spawn(821, x + 100.0f * static_cast<float>(facing), y + 110.0f, 1, {0.0f, 0.0f, 0.0f});
+    SkillCost();
+    PlayCharacterSe(14);
+    contactState = 1;
+}
+
+void Gilvane::UpdateBeam550() {
+    bonusIndex = 12;
+    const bool leaping = sequenceIndex >= 1 && sequenceIndex <= 3;
+    if (!leaping) StartFallIfUnsupported();
+    if (leaping) {
+        speedY -= gravity;
+        if (sequenceIndex == 1) speedY = std::max(speedY, 1.0f);
+        speedX = std::max(speedX - 0.5f, 1.0f);
+        if (HasLanded()) {
+            ClearVelocity();
+            SelectSequence(4);
+            Land();
+            return;
+        }
+    }
+    if (sequenceIndex == 0 && CardLevel(112) >= 2) strikeInvulnerability = 3;
+    const float f = static_cast<float>(facing);
+    if (sequenceIndex == 1) {
+        if (actionTicks == 25) {
+            Environment::ShakeCamera(2.0f);
+            PlayCharacterSe(22);
+            actionWork1 = 1;
+            Spawn(822, x + f * HoldX(), y - HoldY(), 1, {90.0f, 0.0f, 3.0f, 1.0f});
+            Spawn(822, x + f * HoldX(), y - HoldY(), 1, {90.0f, 0.0f, 2.0f, 1.0f});
+            if (actionId == 550) WindRing();
+        }
+        if (actionTicks >= 35) {
+            NextSequence();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (!Enters(1)) return;
+    PlayCharacterSe(21);
+    SkillCost();
+    contactState = 1;
+    speedX = 12.5f;
+    speedY = actionId == 550 ? 10.5f : 12.5f;
+    gravity = 0.5f;
+    // Here the frame point's y is added.
+    Spawn(822, x + f * HoldX(), y + HoldY(), 1, {0.0f, 0.0f, 0.0f});
+}
+
+// ---- Fourth skill, third version ----------------------------------------------------
+
+void Gilvane::UpdateSpears570() {
+    StartFallIfUnsupported();
+    bonusIndex = 13;
+    const bool onC = actionId == 571;
+    ButtonUp(onC ? 2 : 1);
+    if (sequenceIndex == 1) {
+        if (actionWork1 < actionWork2 && actionTicks % 3 == 0) {
+            const float p0 = static_cast<float>(RandomInt(30)) + (onC ? 5.0f : 30.0f);
+            const float p3 = static_cast<float>(RandomInt(180)) + 360.0f;
+            const float sy = y + 150.0f + static_cast<float>(RandomInt(75));
+            const float sx = x - 150.0f + static_cast<float>(RandomInt(300));
+            Spawn(827, sx, sy, 1, {p0, 40.0f, onC ? 1.0f : 0.0f, p3});
+            ++actionWork1;
+        }
+        if (actionTicks > 23) {
+            if (HoldFlag() == 1)
+                SelectSequence(4);
+            else
+                NextSequence();
+            return;
+        }
+    }
+    if (sequenceIndex == 4 && actionTicks > 31) NextSequence();
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Enters(4)) {
+        SetAction(0);
+        return;
+    }
+    if (!Enters(1)) return;
+    PlayCharacterSe(23);
+    SkillCost();
+    contactState = 1;
+    const int32_t level = CardLevel(113);
+    actionWork2 = level >= 4 ? 8 : level >= 2 ? 7 : 6;
+}
+
+// ---- 599: the volley that belongs to no card ----------------------------------------
+
+void Gilvane::UpdateVolley599() {
+    if (actionWork1 >= 1 && actionWork1 <= 11 && frameIndex < 7) {
+        const float f = static_cast<float>(facing);
+        const uint32_t k = RandomUInt32() % 35u;
+        actionWork3 = static_cast<int16_t>(k);
+        const float p1 = static_cast<float>(RandomUInt32() % 5u + 10u);
+        const float px = x + 20.0f * static_cast<float>(actionWork1 + 1) * f;
+        Spawn(807, px, y, 1, {-20.0f - static_cast<float>(k), p1, 0.0f});
+        const float a = static_cast<float>(RandomUInt32() % 360u);
+        Spawn(801, px, y, 1, {a, 0.0f, 1.0f});
+        if (actionWork1 == 1) {
+            PlayCharacterSe(0);
+            ConsumeSpirit(200, 60);
+        }
+        ++actionWork1;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (frameTimer == 0 && frameIndex == 5) actionWork1 = 1;
 }

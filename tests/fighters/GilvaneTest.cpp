@@ -191,6 +191,231 @@ TEST(GilvaneDecision, DashAttacksNeedNoSpirit) {
     }
 }
 
+// The version a command starts follows the card of the skill in use.
+TEST(GilvaneDecision, UpperVersionsFollowTheCardInUse) {
+    SampleWorld world;
+    const struct {
+        const char* name;
+        int card;  // effective level 1; 0: none
+        bool air;
+        uint32_t command;
+        int16_t expected;
+    } kRows[] = {
+        {"623B second", 107, false, 0x100, 545},
+        {"623C third", 112, false, 0x200, 551},
+        {"2N2B second", 106, false, 0x10000000, 525},
+        {"2N2C third", 111, false, 0x20000000, 531},
+        {"214B third", 113, false, 0x10, 570},
+        {"421C second", 109, false, 0x2000, 585},
+        {"air 623C second", 107, true, 0x200, 548},
+        {"air 623B first", 0, true, 0x100, 0},
+        {"air 2N2B second", 106, true, 0x10000000, 527},
+        {"air 236B with the third in use", 110, true, 0x1, 0},
+        {"air 236B first", 0, true, 0x1, 502},
+    };
+    for (const auto& r : kRows) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.SetAction(r.air ? 9 : 0);
+        g.y = r.air ? 300.0f : 0.0f;
+        Step(g);
+        if (r.card != 0) g.bonusTable[r.card - 100] = 1;
+        g.specialCommandBits = r.command;
+        const int16_t before = g.actionId;
+        g.DecideAction();
+        EXPECT_EQ(g.actionId, r.expected == 0 ? before : r.expected) << r.name;
+    }
+}
+
+TEST(GilvaneSkills, StickingBubblesCountAndTheTenthCallsTheTrap) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    g.skillLevels[11] = g.bonusTable[11] = 2;
+    g.SetAction(530);
+    for (int i = 0; i < 120 && g.actionId == 530; ++i) Step(g);
+    const auto bubbles = Objects(g, 817, 0);
+    ASSERT_GE(bubbles.size(), 2u);
+    // Four values: the last is the lifetime 50 + 10 x level.
+    EXPECT_FLOAT_EQ(bubbles[0]->ParameterFloat(3), 70.0f);
+    EXPECT_GT(g.spirit, 0);
+
+    for (int stuck : {0, 9}) {
+        Pair q;
+        Gilvane& h = *q.a;
+        h.stuckCount = static_cast<int16_t>(stuck);
+        const int32_t v[4] = {FloatParameter(0.0f), FloatParameter(5.0f), FloatParameter(0.0f),
+                              FloatParameter(60.0f)};
+        CharacterObject* b = h.SpawnObject(817, 700.0f, 100.0f, 1, 1, v, 4);
+        b->contactState = 7;
+        Step(h);
+        EXPECT_EQ(b->sequenceIndex, 1);
+        EXPECT_EQ(h.stuckCount, stuck + 1);
+        EXPECT_EQ(Objects(h, 817, 3).size(), stuck == 9 ? 1u : 0u);
+        if (stuck == 0) continue;
+        // The trap catches the opponent and holds it in the air until it
+        // lets go after 120 updates.
+        CharacterObject* trap = Objects(h, 817, 3)[0];
+        trap->contactState = 1;
+        Step(h);
+        EXPECT_EQ(q.b->actionId, 71);
+        EXPECT_EQ(q.b->recoveryDelay, 60);
+        EXPECT_EQ(q.b->hitStop, 10);
+        EXPECT_GT(q.b->y, 0.0f);
+        for (int i = 0; i < 130 && trap->alive && trap->workCounters[0] != 2; ++i) Step(h);
+        EXPECT_EQ(h.stuckCount, 0);
+        EXPECT_EQ(q.b->recoveryDelay, 20);
+    }
+}
+
+TEST(GilvaneSkills, WhirlwindHeldGoesOnByButtons) {
+    SampleWorld world;
+    // (buttons held in sequence 1) -> the sequence it goes on to
+    const struct {
+        int16_t action;
+        bool holdOwn, pressA;
+        int16_t next;
+    } kRows[] = {
+        {545, true, true, 3},
+        {545, false, false, 2},
+        {546, true, true, 3},
+        {546, true, false, 2},
+    };
+    for (const auto& r : kRows) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.SetAction(r.action);
+        const int own = r.action == 545 ? 1 : 2;
+        int updates = 0;
+        for (; updates < 200 && g.actionId == r.action && g.sequenceIndex < 2; ++updates) {
+            g.buttons[own] = r.holdOwn ? 5 : 0;
+            g.buttons[0] = (r.pressA && g.sequenceIndex == 1) ? 1 : 0;
+            Step(g);
+        }
+        if (r.next == 3) {
+            EXPECT_EQ(g.sequenceIndex, 3) << r.action;
+        } else if (r.holdOwn) {
+            EXPECT_GE(updates, 120) << r.action;
+        }
+        if (r.next == 2) {
+            // The release: the whirl turns into the gust and three rings.
+            Step(g);
+            EXPECT_EQ(Objects(g, 821, 3).size(), 1u) << r.action;
+            EXPECT_EQ(Objects(g, 821, 4).size(), 3u) << r.action;
+        }
+        for (int i = 0; i < 300 && g.actionId == r.action; ++i) Step(g);
+        EXPECT_EQ(g.actionId, 0) << r.action;
+    }
+}
+
+TEST(GilvaneSkills, BeamHalvesFormOneFamilyAndSpearsCountByLevel) {
+    SampleWorld world;
+    for (int level : {0, 2, 4}) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.skillLevels[12] = g.bonusTable[12] = static_cast<int8_t>(level);
+        g.SetAction(551);
+        EXPECT_EQ(g.strikeInvulnerability, level >= 2 ? 3 : 0);
+        for (int i = 0; i < 200 && Objects(g, 822, 3).size() < 2; ++i) Step(g);
+        const auto halves = Objects(g, 822, 3);
+        ASSERT_EQ(halves.size(), 2u);
+        // The mirrored half is the first one's child, turned half a circle.
+        EXPECT_EQ(halves[1]->objectParent, halves[0]);
+        EXPECT_FLOAT_EQ(halves[1]->ParameterFloat(0), 270.0f);
+
+        Pair q;
+        Gilvane& h = *q.a;
+        h.skillLevels[13] = h.bonusTable[13] = static_cast<int8_t>(level);
+        h.SetAction(570);
+        for (int i = 0; i < 200 && h.actionId == 570; ++i) {
+            h.buttons[1] = 0;
+            Step(h);
+        }
+        EXPECT_EQ(Objects(h, 827, 2).size() + Objects(h, 827, 3).size() + Objects(h, 827, 5).size(),
+                  static_cast<size_t>(level >= 4   ? 8
+                                      : level >= 2 ? 7
+                                                   : 6))
+            << level;
+    }
+}
+
+// Each spell card: the declaration spends the front card and stops time,
+// and the action makes its objects.
+TEST(GilvaneSpells, DeclareAndMakeTheirObjects) {
+    SampleWorld world;
+    const struct {
+        int16_t card, action;
+        bool air;
+        int16_t kind;
+        size_t atLeast;
+    } kRows[] = {
+        {200, 600, false, 850, 1}, {201, 601, false, 851, 60}, {201, 651, true, 851, 60},
+        {202, 602, false, 852, 8}, {203, 603, false, 853, 1},  {204, 604, false, 854, 3},
+        {211, 611, false, 861, 2}, {211, 661, true, 861, 2},   {212, 612, false, 862, 2},
+        {213, 613, false, 863, 6},
+    };
+    for (const auto& r : kRows) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.hand.push_back(HandCard{static_cast<uint16_t>(r.card), 1, {}});
+        g.handCount = 1;
+        g.y = r.air ? 300.0f : 0.0f;
+        g.SetAction(r.air ? 9 : 0);
+        Step(g);
+        g.StartSpellCardAction(r.action, 0);
+        size_t most = 0;
+        bool declared = false;
+        for (int i = 0; i < 400 && g.actionId == r.action; ++i) {
+            Step(g);
+            declared = declared || g.timeStop != 0;
+            most = std::max(most, Objects(g, r.kind).size());
+        }
+        EXPECT_TRUE(declared) << r.action;
+        EXPECT_TRUE(g.hand.empty()) << r.action;
+        EXPECT_GE(most, r.atLeast) << r.action;
+    }
+}
+
+TEST(GilvaneSpells, TheBlockIsThrownAtTenToSixtyDegreesAndShakesOnLanding) {
+    SampleWorld world;
+    for (float opponentX : {700.0f, 1200.0f}) {
+        Pair p;
+        Gilvane& g = *p.a;
+        p.b->x = opponentX;
+        g.SetAction(600);
+        CharacterObject* block = nullptr;
+        for (int i = 0; i < 100 && !block; ++i) {
+            Step(g);
+            const auto thrown = Objects(g, 850, 1);
+            if (!thrown.empty()) block = thrown[0];
+        }
+        ASSERT_NE(block, nullptr);
+        EXPECT_GE(block->ParameterFloat(0), 10.0f);
+        EXPECT_LE(block->ParameterFloat(0), 60.0f);
+        for (int i = 0; i < 100 && Objects(g, 850, 2).empty(); ++i) Step(g);
+        EXPECT_EQ(Objects(g, 850, 2).size(), 1u) << "the impact";
+        EXPECT_EQ(Objects(g, 850, 5).size(), 8u) << "the ring of shards";
+    }
+}
+
+// Spell 612: two pillars, and each generation below the third calls the next
+// one 150 further out, so four march out on each side.
+TEST(GilvaneSpells, PillarsMarchOutInFourGenerations) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    g.x = 640.0f;
+    g.SetAction(612);
+    std::set<int> columns;
+    for (int i = 0; i < 400; ++i) {
+        Step(g);
+        for (CharacterObject* o : Objects(g, 862, 0))
+            columns.insert(static_cast<int>(std::lround(o->x - 640.0f)));
+    }
+    const std::set<int> expected = {-550, -400, -250, -100, 100, 250, 400, 550};
+    EXPECT_EQ(columns, expected);
+}
+
 TEST(GilvaneAttacks, BulletBurstsFireThreeQuickAndFiveHeld) {
     SampleWorld world;
     for (int16_t action : {400, 401, 402}) {
@@ -264,7 +489,10 @@ TEST(GilvaneInvariants, EveryActionBuiltComesToRest) {
         211, 212, 214, 215, 220, 221, 222, 223, 224, 225, 226,
         300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 320, 321, 330,
         400, 401, 402, 404, 406, 407, 408, 409, 410, 411, 412, 414, 415, 416, 418,
-        500, 501, 502, 503, 520, 521, 540, 541, 580, 581, 730, 797, 798,
+        500, 501, 502, 503, 505, 506, 507, 508, 510, 511, 520, 521, 525, 526, 527, 528,
+        530, 531, 540, 541, 545, 546, 547, 548, 550, 551, 560, 561, 565, 566, 567, 568,
+        570, 571, 580, 581, 585, 590, 591, 599, 600, 601, 602, 603, 604, 605, 610, 611,
+        612, 613, 651, 661, 695, 696, 730, 797, 798,
     };
     // clang-format on
     for (int16_t action : kActions) {
@@ -295,7 +523,9 @@ TEST(GilvaneInvariants, EveryObjectKindEndsAndMirrors) {
         {801, 8},  {801, 9}, {801, 10}, {801, 12}, {810, 0},  {810, 1},  {810, 6},  {815, 4},
         {815, 5},  {820, 0}, {820, 1},  {820, 2},  {830, 0},  {830, 5},  {848, 10}, {848, 11},
         {848, 13}, {848, 0}, {998, 0},  {811, 0},  {812, 1},  {825, 0},  {826, 0},  {831, 0},
-        {831, 3},  {832, 2}, {855, 0},  {855, 5},  {855, 10}, {855, 15}, {860, 0},
+        {831, 3},  {832, 2}, {855, 0},  {855, 5},  {855, 10}, {855, 15}, {860, 0},  {816, 0},
+        {816, 3},  {816, 5}, {817, 0},  {817, 3},  {821, 0},  {821, 3},  {821, 8},  {821, 10},
+        {822, 0},  {822, 3}, {827, 0},  {827, 2},
     };
     for (const auto& k : kKinds) {
         float endX[2] = {};
