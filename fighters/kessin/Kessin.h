@@ -114,8 +114,10 @@ private:
     // Objects of the story actions and scripts (KessinStoryObjects.cpp).
     bool StartStoryObject();
     bool UpdateStoryObject();
-    // False when the shot ended.
-    bool ShotFlight(float speedStep, float speedFactor, float minimumSpeed);
+    // A shot's flight: frame 0 flies (speed x factor + step, at least the
+    // minimum) until contact, or until the owner is hit (ownerHitBreaks) or
+    // down; later frames shrink and fade to blue. False when the shot ended.
+    bool ShotFlight(float speedStep, float speedFactor, float minimumSpeed, bool ownerHitBreaks);
     void GrowBlade(float step);
     void Update900();
     void FireFromBladeTip();
@@ -193,6 +195,9 @@ private:
     // ---- Normal attacks 300..330 (KessinNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
+    // The animation step: its end stands Kessin up, and entering
+    // leaveSequence through it starts leaveAction; true when either did.
+    bool AnimateOrLeave(int16_t leaveSequence = -1, int16_t leaveAction = 0);
     // The ground-attack skeleton; true when the action ended.
     bool GroundStep(float runDown, int32_t endAction);
     // The air-attack skeleton; true when the tick is over.

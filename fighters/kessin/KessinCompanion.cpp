@@ -403,23 +403,7 @@ void KessinObject::Update801() {
         return;
     }
     if (sequenceIndex == 0) {
-        if (frameIndex == 0) {
-            if (OwnerHit(0, 3)) return;
-            SetParameterFloat(1, P(1) + 0.5f);
-            if (contactState != 0) {
-                NextFrame();
-                remainingHits = 0;
-            }
-            if (OutOfBounds()) {
-                End();
-                return;
-            }
-            Steer(P(0), P(1));
-        } else {
-            scaleX -= 0.01f;
-            scaleY -= 0.01f;
-            if (FadeBlue(15)) return;
-        }
+        if (!ShotFlight(0.5f, 1.0f, -1000.0f, true)) return;
     } else if (sequenceIndex == 1) {
         Shrink(0.9f);
         if (actionTicks == 0 && frameTimer == 0 && frameIndex == 0)

@@ -160,14 +160,7 @@ void Kessin::UpdateAirBullet() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (AnimateOrLeave(1, 9)) return;
     FireBullet();
 }
 
@@ -179,10 +172,7 @@ void Kessin::UpdateGroundOrder(int16_t order, int16_t orderSequence, int16_t ord
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     const bool orderFrameNow =
         orderFrame == 0 ? EnteredSequence(orderSequence) : Entered(orderSequence, orderFrame);
     if (!orderFrameNow) return;
@@ -211,10 +201,7 @@ void Kessin::UpdateAirOrder() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if (actionId == 415 ? Entered(0, 4) : EnteredSequence(1))
         GiveOrder(static_cast<int16_t>(actionId == 414 ? 1 : actionId == 415 ? 2 : 3), 60);
     if (EnteredSequence(landing)) {
@@ -237,16 +224,23 @@ void Kessin::UpdateDashStrike() {
         speedX -= 1.0f;
         StopAtZero();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if (actionId == 408) {
         if (Entered(4)) speedX = 25.5f;
         if (Entered(5)) PlaySystemSe(29);
     } else if (Entered(6)) {
         PlaySystemSe(29);
     }
+}
+
+bool Kessin::AnimateOrLeave(int16_t leaveSequence, int16_t leaveAction) {
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return true;
+    }
+    if (leaveSequence < 0 || !EnteredSequence(leaveSequence)) return false;
+    SetAction(leaveAction);
+    return true;
 }
 
 bool Kessin::GroundStep(float runDown, int32_t endAction) {
@@ -355,14 +349,7 @@ void Kessin::UpdateDive() {
         speedX -= 0.7f;
         StopAtZero();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (AnimateOrLeave(1, 9)) return;
     if (sequenceIndex == 0 && frameIndex >= 3 && frameIndex <= 5) {
         SetVelocityFromAngle(15.0f, floatWork1);
         floatWork1 = floatWork1 - 2.5f < 2.0f ? 2.0f : floatWork1 - 2.5f;
@@ -386,10 +373,7 @@ void Kessin::UpdatePlunge() {
         y = GetGroundHeight();
         ClearVelocity();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if (Entered(0, 4)) {
         PlaySystemSe(29);
         speedY = -40.0f;

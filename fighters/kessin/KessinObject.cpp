@@ -328,23 +328,7 @@ void KessinObject::Update800() {
             }
             break;
         case 1:
-            if (frameIndex == 0) {
-                if (OwnerHit(0, 3)) return;
-                SetParameterFloat(1, P(1) + 0.5f);
-                if (contactState != 0) {
-                    NextFrame();
-                    remainingHits = 0;
-                }
-                if (OutOfBounds()) {
-                    End();
-                    return;
-                }
-                Steer(P(0), P(1));
-            } else {
-                scaleX -= 0.01f;
-                scaleY -= 0.01f;
-                if (FadeBlue(15)) return;
-            }
+            if (!ShotFlight(0.5f, 1.0f, -1000.0f, true)) return;
             break;
         case 2:
             workValues[0] = std::min(workValues[0] + 5.0f, 90.0f);

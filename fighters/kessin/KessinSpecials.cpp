@@ -153,10 +153,7 @@ void Kessin::UpdateSlash() {
             SpawnObject(820, px, py, facing, 1, values, 2);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if ((actionId == 500 || actionId == 501) && Entered(3)) {
         const int32_t values[1] = {FloatParameter(0.0f)};
         SpawnObject(810, x + 30.0f * facing, y + 150.0f, facing, 1, values, 1);
@@ -194,10 +191,7 @@ void Kessin::UpdateRisingCut() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if (Entered(0, 3)) {
         if (c) PlayCharacterSe(4);
         Spawn(811, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, c ? 1.0f : 0.0f});
@@ -224,10 +218,7 @@ void Kessin::UpdateThrow() {
         StartFallIfUnsupported();
     bonusIndex = 5;
     if (buttons[behind ? 2 : 1] == 0) fighterFlags[0] = 0;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     for (int16_t q = 1; q <= 4; ++q)
         if (EnteredSequence(q)) {
             SetAction(0);
@@ -304,10 +295,7 @@ void Kessin::UpdateThrowLeap() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if (EnteredSequence(1)) {
         PlaySystemSe(29);
         speedX = 25.0f;
@@ -338,14 +326,7 @@ void Kessin::UpdateCounter() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave(1, 0)) return;
     if (Entered(1, 10)) speedX = 20.0f;
     if (Entered(1, 11)) {
         PlayCharacterSe(12);
@@ -374,10 +355,7 @@ void Kessin::UpdateThreeStage() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     for (int16_t q : {1, 2, 5})
         if (EnteredSequence(q)) {
             SetAction(0);
@@ -421,14 +399,7 @@ void Kessin::UpdateDashCut() {
             actionWork1 = 0;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave(1, 0)) return;
     if (sequenceIndex != 0) return;
     if (frameIndex < 8 && actionTicks % 5 == 0 && speedX > 0.0f) SpawnEffect(127, x, y, facing, -1);
     if (frameIndex > 6) speedX -= 1.0f;
@@ -475,14 +446,7 @@ void Kessin::UpdateLeapDive() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(6)) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave(6, 0)) return;
     if (EnteredSequence(1)) {
         ConsumeSpirit(200, 120);
         AddCardGaugeScaled(50);
@@ -523,14 +487,7 @@ void Kessin::UpdateAirCompanionOrder() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(4)) {
-        SetAction(9);
-        return;
-    }
+    if (AnimateOrLeave(4, 9)) return;
     if (EnteredSequence(1)) OrderCompanion(6);
     if (EnteredSequence(3)) gravity = 0.5f;
 }

@@ -150,10 +150,7 @@ void Kessin::UpdateDashSpell() {
         }
         ++actionWork1;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if (sequenceIndex != 0) return;
     if (Entered(5)) Declare(20.0f, 107.0f);
     if (Entered(7)) {
@@ -177,10 +174,7 @@ void Kessin::UpdateMultiHitSpell() {
         actionWork1 = 0;
         contactState = 0;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if (sequenceIndex != 0) return;
     if (Entered(2)) Declare(63.0f, 87.0f);
     if (Entered(3))
@@ -197,10 +191,7 @@ void Kessin::UpdateMimicSpell() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if (EnteredSequence(1)) {
         Declare(0.0f, 100.0f);
         PlayCharacterSe(54);
@@ -357,10 +348,7 @@ void Kessin::UpdateCrushSpell() {
             break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if (Entered(0, 5)) DeclareAtFramePoint();
     if (EnteredSequence(1)) {
         SetAction(0);
@@ -407,10 +395,7 @@ void Kessin::UpdateFlurrySpell() {
         speedX -= 0.35f;
         StopAtZero();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if (Entered(0, 3)) DeclareAtFramePoint();
     if (sequenceIndex == 1) {
         if (Entered(0)) {

@@ -116,10 +116,11 @@ bool KessinObject::UpdateStoryObject() {
     }
 }
 
-// An aimed or ring shot's flight: frame 0 flies, later frames fade out.
-bool KessinObject::ShotFlight(float speedStep, float speedFactor, float minimumSpeed) {
+bool KessinObject::ShotFlight(float speedStep, float speedFactor, float minimumSpeed,
+                              bool ownerHitBreaks) {
     if (frameIndex == 0) {
-        if (OwnerDown() || contactState != 0) {
+        if (ownerHitBreaks && OwnerHit(0, 3)) return false;
+        if ((!ownerHitBreaks && OwnerDown()) || contactState != 0) {
             NextFrame();
             remainingHits = 0;
         }
@@ -187,7 +188,7 @@ void KessinObject::Update900() {
             Move();
             break;
         case 2:
-            if (!ShotFlight(0.01f, 1.0f, -1000.0f)) return;
+            if (!ShotFlight(0.01f, 1.0f, -1000.0f, false)) return;
             break;
         case 3:
             Shrink(0.95f);
@@ -314,7 +315,7 @@ void KessinObject::Update901() {
             Steer(P(0), P(1));
             break;
         case 7:
-            if (!ShotFlight(0.0f, 0.98f, 1.0f)) return;
+            if (!ShotFlight(0.0f, 0.98f, 1.0f, false)) return;
             break;
         default: break;
     }
