@@ -68,6 +68,8 @@ public:
     std::unique_ptr<int32_t[]> parameters;
     int32_t parameterCount = 0;
     int16_t timeStopExemption = 0;
+    // 1: the hit check never takes the object as a target (it still attacks).
+    uint8_t hitImmune = 0;
     CharacterEx* objectOwner = nullptr;       // the owning fighter
     CharacterObject* objectParent = nullptr;  // cleared when the parent is released
     int16_t workCounters[5] = {};

@@ -331,7 +331,7 @@ void CBattleManagerBase::BuildFighterLists(int side) {
         const Character* attacker = AttackerOf(o);
         const int s = attacker ? (attacker->side & 1) : side;
         const int32_t attacks = AttackBoxCount(o);
-        const int32_t hurts = HurtBoxCount(o);
+        const int32_t hurts = co->hitImmune ? 0 : HurtBoxCount(o);
         if (o->parent) {
             if (hurts > 0) {
                 o->BuildWorldHitBoxes();

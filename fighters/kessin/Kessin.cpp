@@ -11,10 +11,6 @@ using KessinPool = CharacterObjectManager<Kessin, KessinObject>;
 
 Character* CreateKessin(const PlayerSetup& setup) { return new Kessin(setup); }
 
-bool KessinActionBuilt(int32_t action) {
-    return (action >= 300 && action <= 311) || (action >= 320 && action <= 323) || action == 330;
-}
-
 Kessin::Kessin(const PlayerSetup& setup) : CharacterEx(setup) {
     // Owned through the base's pointer; the Character destructor deletes it.
     objectManager = new KessinPool(this);
@@ -71,21 +67,24 @@ void Kessin::Update() {
     if (hitStop != 0 || (target && target->timeStop != 0)) return;
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
+    if (UpdateSpecial()) return;
+    if (UpdateSpell()) return;
+    if (UpdateOwnStoryAction()) return;
     HandleCommonAction();
 }
 
 void Kessin::StartAction() {
-    // The companion 899 is not built yet, so the first start of a round
-    // creates nothing; `companionSpawned` still records that it has run.
-    companionSpawned = 1;
+    if (companionSpawned == 0) {
+        Spawn(899, -600.0f, 100.0f, facing, -1, {0.0f, 0.0f, 0.0f});
+        companionSpawned = 1;
+    }
     if (StartMovement()) return;
     if (StartNormal()) return;
+    if (StartSpecial()) return;
+    if (StartSpell()) return;
+    if (StartOwnStoryAction()) return;
     StartCommonAction();
 }
-
-void KessinObject::StartAction() { ResetForAction(); }
-
-void KessinObject::Update() { HandleCommonAction(); }
 
 void KessinObject::ApplySnapshot(size_t n) {
     if (!fighter || fighter->snapshots.empty()) return;

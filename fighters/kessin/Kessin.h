@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
@@ -28,9 +29,7 @@ struct KessinSnapshot {
 
 class KessinObject : public CharacterObjectEx<Kessin, KessinObject> {
 public:
-    // ---- Common start and dispatch (Kessin.cpp) ----
-    // No object of Kessin's own is built yet: every id goes to the shared
-    // object actions.
+    // ---- Common start and dispatch, attack objects (KessinObject.cpp) ----
     void StartAction() override;
     void Update() override;
 
@@ -39,6 +38,93 @@ public:
     // position beyond the recorded snapshots replays the oldest one; with
     // none recorded it does nothing.
     void ApplySnapshot(size_t n);
+
+private:
+    // Shared steps (KessinObject.cpp).
+    void End() { alive = 0; }
+    float P(int32_t i) const;
+    int32_t SequenceParameter() const;
+    void Move();
+    void Steer(float angle, float speed);
+    // True when the object ended.
+    bool Fade(int32_t n);
+    bool FadeBlue(int32_t n);
+    void Grow(float d);
+    void Shrink(float f);
+    bool Animate();
+    bool JustEntered(int16_t k) const;
+    bool AnimateEndOnEntry(std::initializer_list<int16_t> ks);
+    bool OwnerHit(int32_t n, int32_t m);
+    void OnOwner();
+    void RearmEvery(int16_t n, int16_t& counter);
+    bool OutOfBounds() const;
+    bool OwnerInAction(std::initializer_list<int16_t> ids) const;
+    bool OwnerInHitReaction() const;
+    bool OwnerDown() const;
+    int32_t OwnerSkillLevel(int32_t i) const;
+    void Sound(int32_t n);
+    // A new object at (cx, cy) with this facing and up to five parameters.
+    CharacterObject* Child(int16_t id, float cx, float cy, std::initializer_list<float> p,
+                           int8_t childLayer = 1);
+    // The travel angle (downward positive) toward the opponent raised by 100.
+    float AimAtOpponent(float fromX, float fromY) const;
+
+    // Objects of the B attacks and special moves (KessinObject.cpp).
+    bool StartAttackObject();
+    bool UpdateAttackObject();
+    void Update800();
+    void Update810();
+    void Update815();
+    void Update817();
+    void Update820();
+    void Update822();
+
+    // The companion and its objects (KessinCompanion.cpp).
+    bool StartCompanionObject();
+    bool UpdateCompanionObject();
+    void UpdateCompanion();
+    void CompanionIdle();
+    void CompanionPulse();
+    void CompanionRings();
+    void CompanionToIdle();
+    void StopCompanionDash();
+    void CloseInOn(float tx, float ty);
+    void Update801();
+    void Update818();
+    void Update823();
+    void Update930();
+
+    // Objects of the spell cards (KessinSpellObjects.cpp).
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    bool FadeToRed(int32_t n);
+    void VelocityFromParameters01();
+    void StartShard();
+    void Start858();
+    void Update852();
+    void Update853();
+    void Update856();
+    void Update857();
+    void Update858();
+    void OrbitPlace();
+    void OrbitStep();
+    void Close858();
+    void Update862();
+
+    // Objects of the story actions and scripts (KessinStoryObjects.cpp).
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    // A shot's flight: frame 0 flies (speed x factor + step, at least the
+    // minimum) until contact, or until the owner is hit (ownerHitBreaks) or
+    // down; later frames shrink and fade to blue. False when the shot ended.
+    bool ShotFlight(float speedStep, float speedFactor, float minimumSpeed, bool ownerHitBreaks);
+    void GrowBlade(float step);
+    void Update900();
+    void FireFromBladeTip();
+    void Update901();
+    void SparkBurst901(int n);
+    void Update902();
+    void Update999();
 };
 
 class Kessin : public CharacterEx {
@@ -109,6 +195,9 @@ private:
     // ---- Normal attacks 300..330 (KessinNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
+    // The animation step: its end stands Kessin up, and entering
+    // leaveSequence through it starts leaveAction; true when either did.
+    bool AnimateOrLeave(int16_t leaveSequence = -1, int16_t leaveAction = 0);
     // The ground-attack skeleton; true when the action ended.
     bool GroundStep(float runDown, int32_t endAction);
     // The air-attack skeleton; true when the tick is over.
@@ -121,14 +210,76 @@ private:
     void UpdateDive();
     void UpdatePlunge();
     void UpdateRush();
+    // Object n at (x + dx along the facing, y + dy) with up to five parameters.
+    void Spawn(int16_t id, float dx, float dy, int8_t spawnFacing, int8_t spawnLayer,
+               std::initializer_list<float> p);
+    void FireBullet();
+    // The C attacks' order: card gauge, the order, one orb.
+    void GiveOrder(int16_t order, int16_t delay);
+    void UpdateGroundBullet();
+    void UpdateAirBullet();
+    // Ground orders (C attacks and skill 3): the order on entering frame
+    // orderFrame of orderSequence (0: on entering the sequence), holdSequence
+    // held for holdTicks.
+    void UpdateGroundOrder(int16_t order, int16_t orderSequence, int16_t orderFrame,
+                           int16_t holdSequence, int32_t holdTicks, bool skill = false);
+    void UpdateAirOrder();
+    void UpdateDashStrike();
+
+    // ---- Special moves 500..573 (KessinSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    int32_t SkillLevel(int32_t index) const;
+    float FramePointX() const;
+    float FramePointY() const;
+    void FireSpecial(int32_t voice);
+    void OrderCompanion(int16_t order);
+    void UpdateSlash();
+    void UpdateRisingCut();
+    void UpdateThrow();
+    void UpdateThrowLeap();
+    void UpdateCounter();
+    void UpdateThreeStage();
+    void UpdateDashCut();
+    void UpdateLeapDive();
+    void UpdateAirCompanionOrder();
+
+    // ---- Spell cards 600..612, system cards 695 and 696 (KessinSpellCards.cpp) ----
+    bool StartSpell();
+    bool UpdateSpell();
+    void Declare(float dx, float dy);
+    void DeclareAtFramePoint();
+    void DashStart();
+    void DashStretch(int16_t grow, int16_t shrink);
+    void RingOf821();
+    void HoldOpponent();
+    void UpdateDashSpell();
+    void UpdateMultiHitSpell();
+    void UpdateMimicSpell();
+    void UpdateWarpSpell();
+    void UpdateCrushSpell();
+    void CrushLanding();
+    void UpdateFlurrySpell();
+
+    // ---- Story actions 710..798 (KessinStory.cpp) ----
+    bool StartOwnStoryAction();
+    bool UpdateOwnStoryAction();
+    void RingShot(float dx);
+    void UpdateBarrage();
+    void SpawnObject901(float ox, float oy, float angle, float sequence);
+    void UpdateCentreDash();
 
     // ---- Input decision helpers (KessinDecision.cpp) ----
     bool StartNormalAttack(int16_t action);
+    bool SkillOk(int16_t action, int32_t skill, int16_t level) const;
+    void StartSkill(int16_t action, int32_t skill, int16_t level, bool fromCard);
+    bool TryHandCard(int16_t level);
+    void RestartThreeStage();
+    bool TryCommands(int16_t level);
     bool TryA(int16_t level);
+    bool TryB(int16_t level);
+    bool TryC(int16_t level);
 };
-
-// True for the action ids Kessin runs itself.
-bool KessinActionBuilt(int32_t action);
 
 // The character factory's constructor of Kessin.
 Character* CreateKessin(const PlayerSetup& setup);

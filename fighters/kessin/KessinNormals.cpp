@@ -1,7 +1,49 @@
-// Kessin's A attacks 300..330: the cuts of its own blade on the ground and in
-// the air. The B and C attacks need the bullet and the companion, which are
-// not built; the decision never starts them.
+// Kessin's normal attacks: the A cuts of its own blade on the ground and in
+// the air (300..330), the B attacks that fire the bullet 800 (400..409) and
+// the C attacks that order the companion (410..418).
 #include "fighters/kessin/Kessin.h"
+
+namespace {
+
+struct BulletShot {
+    int16_t id, frame;
+    float dx, dy;
+    float p[5];
+};
+constexpr BulletShot kBulletShots[] = {
+    {400, 3, -80.0f, 210.0f, {35.0f, 40.0f, 0.0f, 5.0f, 0.0f}},
+    {401, 4, -150.0f, 25.0f, {-35.0f, 40.0f, 0.0f, 5.0f, 0.0f}},
+    {402, 4, 170.0f, 25.0f, {-120.0f, 30.0f, 0.0f, 5.0f, -25.0f}},
+    {404, 4, -45.0f, 225.0f, {70.0f, 30.0f, 0.0f, 5.0f, 10.0f}},
+    {406, 4, -45.0f, 225.0f, {70.0f, 30.0f, 0.0f, 5.0f, 60.0f}},
+};
+
+}  // namespace
+
+void Kessin::Spawn(int16_t id, float dx, float dy, int8_t spawnFacing, int8_t spawnLayer,
+                   std::initializer_list<float> p) {
+    int32_t values[5] = {};
+    int32_t n = 0;
+    for (float v : p)
+        if (n < 5) values[n++] = FloatParameter(v);
+    SpawnObject(id, x + dx * facing, y + dy, spawnFacing, spawnLayer, values, n);
+}
+
+void Kessin::FireBullet() {
+    for (const BulletShot& b : kBulletShots) {
+        if (b.id != actionId || !Entered(b.frame)) continue;
+        if ((actionId == 404 || actionId == 406) && sequenceIndex != 0) continue;
+        ConsumeSpirit(200, 45);
+        AddCardGaugeScaled(50);
+        Spawn(800, b.dx, b.dy, facing, 1, {b.p[0], b.p[1], b.p[2], b.p[3], b.p[4]});
+    }
+}
+
+void Kessin::GiveOrder(int16_t order, int16_t delay) {
+    AddCardGaugeScaled(50);
+    companionOrder = order;
+    ConsumeSpirit(200, delay);
+}
 
 bool Kessin::StartNormal() {
     auto keepOrClear = [this] {
@@ -55,8 +97,150 @@ bool Kessin::StartNormal() {
             keepMomentum = 0;
             Arm(1);
             return true;
+        case 400:
+        case 401:
+        case 402:
+        case 410:
+        case 411:
+        case 412:
+        case 404:
+        case 406:
+            contactState = 1;
+            if (actionId != 404 && actionId != 406) ClearVelocity();
+            actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
+            fighterFlags[0] = 1;
+            return true;
+        case 408:
+        case 418:
+            keepMomentum = 0;
+            speedX = 14.0f;
+            speedY = 0.0f;
+            if (actionId == 408) gravity = 0.0f;
+            Arm(1);
+            actionWork1 = 0;
+            return true;
+        case 414:
+        case 415:
+        case 416:
+            gravity = 0.0f;
+            contactState = 1;
+            speedX *= 0.2f;
+            speedY *= 0.2f;
+            actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
+            fighterFlags[0] = 1;
+            return true;
         default: return false;
     }
+}
+
+// B on the ground: the bullet at its firing frame.
+void Kessin::UpdateGroundBullet() {
+    StartFallIfUnsupported();
+    if (AdvanceFrame()) {
+        SetAction(actionId == 402 ? 2 : 0);
+        return;
+    }
+    if (EnteredSequence(1)) {
+        SetAction(0);
+        return;
+    }
+    FireBullet();
+}
+
+// B in the air: the firing frame in sequence 0, a landing sequence after.
+void Kessin::UpdateAirBullet() {
+    if (sequenceIndex == 1) StartFallIfUnsupported();
+    if (sequenceIndex == 0) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            NextSequence();
+            airActionCount = 0;
+            y = GetGroundHeight();
+            ClearVelocity();
+            return;
+        }
+    }
+    if (AnimateOrLeave(1, 9)) return;
+    FireBullet();
+}
+
+// C on the ground: the order, then a held sequence until its time is up.
+void Kessin::UpdateGroundOrder(int16_t order, int16_t orderSequence, int16_t orderFrame,
+                               int16_t holdSequence, int32_t holdTicks, bool skill) {
+    StartFallIfUnsupported();
+    if (sequenceIndex == holdSequence && actionTicks >= holdTicks) {
+        NextSequence();
+        return;
+    }
+    if (AnimateOrLeave()) return;
+    const bool orderFrameNow =
+        orderFrame == 0 ? EnteredSequence(orderSequence) : Entered(orderSequence, orderFrame);
+    if (!orderFrameNow) return;
+    if (skill)
+        OrderCompanion(order);
+    else
+        GiveOrder(order, 60);
+}
+
+// C in the air: the float until the hover ends, a landing sequence last.
+void Kessin::UpdateAirOrder() {
+    const int16_t landing = actionId == 415 ? 3 : 4;
+    if (sequenceIndex == landing) StartFallIfUnsupported();
+    if (actionId == 415 && sequenceIndex == 1 && actionTicks > 14) {
+        gravity = 0.6f;
+        NextSequence();
+        return;
+    }
+    if (sequenceIndex < landing) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            SelectSequence(landing);
+            airActionCount = 0;
+            y = GetGroundHeight();
+            ClearVelocity();
+            return;
+        }
+    }
+    if (AnimateOrLeave()) return;
+    if (actionId == 415 ? Entered(0, 4) : EnteredSequence(1))
+        GiveOrder(static_cast<int16_t>(actionId == 414 ? 1 : actionId == 415 ? 2 : 3), 60);
+    if (EnteredSequence(landing)) {
+        SetAction(9);
+        return;
+    }
+    if (actionId != 415 && sequenceIndex == 2 && actionTicks > 23) {
+        NextSequence();
+        gravity = 0.6f;
+    }
+}
+
+// Dash B and dash C: a body hit out of the forward dash.
+void Kessin::UpdateDashStrike() {
+    StartFallIfUnsupported();
+    if (actionId == 408) {
+        speedX -= 0.75f;
+        StopAtZero();
+    } else if (frameIndex > 7) {
+        speedX -= 1.0f;
+        StopAtZero();
+    }
+    if (AnimateOrLeave()) return;
+    if (actionId == 408) {
+        if (Entered(4)) speedX = 25.5f;
+        if (Entered(5)) PlaySystemSe(29);
+    } else if (Entered(6)) {
+        PlaySystemSe(29);
+    }
+}
+
+bool Kessin::AnimateOrLeave(int16_t leaveSequence, int16_t leaveAction) {
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return true;
+    }
+    if (leaveSequence < 0 || !EnteredSequence(leaveSequence)) return false;
+    SetAction(leaveAction);
+    return true;
 }
 
 bool Kessin::GroundStep(float runDown, int32_t endAction) {
@@ -106,15 +290,19 @@ void Kessin::UpdateHoldable(bool downForward) {
             speedX = downForward ? 10.0f : 20.0f;
             keepMomentum = 0;
         }
-        // The slash object 848 of this frame is not built yet.
-        if (Entered(downForward ? 6 : 5)) PlaySystemSe(29);
+        if (Entered(downForward ? 6 : 5)) {
+            PlaySystemSe(29);
+            Spawn(848, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, downForward ? 1.0f : 0.0f});
+        }
         if (downForward ? frameIndex > 4 : frameIndex >= 5) speedX -= 2.0f;
     } else if (sequenceIndex == 1) {
         if (downForward ? Entered(1) : Entered(2)) {
             PlaySystemSe(29);
             speedX = downForward ? 15.0f : 30.0f;
             keepMomentum = 0;
+            if (!downForward) Spawn(848, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 0.0f});
         }
+        if (downForward && Entered(2)) Spawn(848, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 1.0f});
         if (frameIndex >= 2) speedX -= 2.0f;
     }
     StopAtZero();
@@ -161,14 +349,7 @@ void Kessin::UpdateDive() {
         speedX -= 0.7f;
         StopAtZero();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (AnimateOrLeave(1, 9)) return;
     if (sequenceIndex == 0 && frameIndex >= 3 && frameIndex <= 5) {
         SetVelocityFromAngle(15.0f, floatWork1);
         floatWork1 = floatWork1 - 2.5f < 2.0f ? 2.0f : floatWork1 - 2.5f;
@@ -192,10 +373,7 @@ void Kessin::UpdatePlunge() {
         y = GetGroundHeight();
         ClearVelocity();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AnimateOrLeave()) return;
     if (Entered(0, 4)) {
         PlaySystemSe(29);
         speedY = -40.0f;
@@ -332,6 +510,29 @@ bool Kessin::UpdateNormal() {
             if (sequenceIndex == 1 && actionTicks >= 15) SetAction(9);
             return true;
         case 310: UpdateRush(); return true;
+        case 400:
+        case 401:
+        case 402: UpdateGroundBullet(); return true;
+        case 404:
+        case 406: UpdateAirBullet(); return true;
+        case 408:
+        case 418: UpdateDashStrike(); return true;
+        case 409:
+            speedY -= gravity;
+            if (HasLanded()) {
+                SetAction(10);
+                ClearVelocity();
+                y = GetGroundHeight();
+            } else if (AdvanceFrame()) {
+                SetAction(9);
+            }
+            return true;
+        case 410: UpdateGroundOrder(1, 1, 0, 2, 24); return true;
+        case 411: UpdateGroundOrder(2, 0, 5, 1, 15); return true;
+        case 412: UpdateGroundOrder(3, 0, 5, -1, 0); return true;
+        case 414:
+        case 415:
+        case 416: UpdateAirOrder(); return true;
         default: return false;
     }
 }

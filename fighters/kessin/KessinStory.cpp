@@ -1,8 +1,321 @@
-// Kessin's card-driven control and script commands. Its own story actions
-// and commands are not built yet: in story phases the shared computer
-// opponent drives Kessin, and its own command numbers end at once.
+// Kessin's story side: its story actions 710..798, the card-driven control
+// of story phases and its own story-script commands.
+#include <algorithm>
+
+#include "battle/StoryScriptCommands.h"
+#include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
-void Kessin::UpdateCardDrivenControl() { UpdateComputerControlSharedA(); }
+namespace {
 
-bool Kessin::RunCharacterScriptCommand(int32_t) { return false; }
+int32_t MatchLevel() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
+
+// The barrage of 720 by match level: ticks between shots, shots.
+constexpr int16_t kBarragePeriod[4] = {20, 16, 13, 10};
+constexpr int16_t kBarrageShots[4] = {10, 12, 15, 20};
+
+}  // namespace
+
+// ---- Story actions ----
+
+bool Kessin::StartOwnStoryAction() {
+    switch (actionId) {
+        case 710:
+            contactState = 0;
+            ClearVelocity();
+            actionWork1 = 0;
+            return true;
+        case 720:
+        case 730:
+            contactState = 0;
+            ClearVelocity();
+            actionWork2 = actionWork3 = actionWork1 = 0;
+            return true;
+        case 797:
+        case 798:
+            ClearVelocity();
+            PlaySystemSe(31);
+            speedX = 17.5f;
+            actionWork1 = 0;
+            speedY = 0.0f;
+            gravity = 1.2f;
+            return true;
+        default: return false;
+    }
+}
+
+// Eight shots 900 around (x + dx, y), the lower half behind Kessin.
+void Kessin::RingShot(float dx) {
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 45.0f + 22.5f + static_cast<float>(RandomInt(18));
+        Spawn(900, dx, 0.0f, facing, a >= 0.0f && a <= 180.0f ? 1 : -1, {a, 20.0f, 5.0f});
+    }
+}
+
+bool Kessin::UpdateOwnStoryAction() {
+    switch (actionId) {
+        case 710:
+            StartFallIfUnsupported();
+            if (AdvanceFrame()) {
+                SetAction(kActionStoryCardPhase);
+                return true;
+            }
+            if (Entered(0, 7)) {
+                Spawn(900, 140.0f, 20.0f, facing, 1, {-120.0f, 0.0f, 0.0f});
+                if (MatchLevel() == 3) Spawn(900, 140.0f, 20.0f, facing, 1, {-95.0f, 0.0f, 0.0f});
+                PlayCharacterSe(12);
+                RingShot(140.0f);
+            }
+            if (Entered(1, 5)) {
+                actionWork1 = 1;
+                PlayCharacterSe(15);
+                RingShot(0.0f);
+            }
+            return true;
+        case 720: UpdateBarrage(); return true;
+        case 730:
+        case 731:
+            StartFallIfUnsupported();
+            if (AdvanceFrame()) {
+                SetAction(kActionStoryCardPhase);
+                return true;
+            }
+            if (actionId == 730 && Entered(0, 11)) {
+                Spawn(902, 100.0f, 0.0f, facing, 1, {0.0f, 10.0f, 5.0f});
+                PlayCharacterSe(52);
+                ShakeCamera(10.0f);
+            }
+            if (actionId == 731 && Entered(0, 6)) {
+                Spawn(902, 100.0f, -20.0f, facing, 1, {0.0f, 120.0f, 6.0f});
+                PlayCharacterSe(55);
+                ShakeCamera(10.0f);
+            }
+            return true;
+        case 740: UpdateCentreDash(); return true;
+        case 770:
+            if (AdvanceFrame()) {
+                SetAction(kActionStoryCardPhase);
+                return true;
+            }
+            if (Entered(0, 7)) {
+                phaseWon = 1;
+                ShowFrontCardName(-1);
+                ShowSpellBackground(2, -1);
+                RestoreHealth();
+                fighterCounters[0] = fighterCounters[1] = fighterCounters[2] = 0;
+                fighterCounters[4] = 0;
+                fighterCounters[3] = 1;
+                PlaySystemSe(23);
+            }
+            return true;
+        case 795:
+            if (sequenceIndex == 0) {
+                speedY -= 0.3f;
+                if (HasLanded()) {
+                    SelectSequence(1);
+                    y = GetGroundHeight();
+                    ClearVelocity();
+                    PlaySystemSe(30);
+                    return true;
+                }
+            }
+            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            return true;
+        case 797:
+        case 798:
+            if (sequenceIndex == 0) {
+                speedY -= gravity;
+                if (HasLanded()) {
+                    PlaySystemSe(30);
+                    SelectSequence(1);
+                    y = GetGroundHeight();
+                    speedY = 0.0f;
+                    return true;
+                }
+            } else if (sequenceIndex == 1) {
+                speedX -= 0.2f;
+                StopAtZero();
+                // The two start positions of a round.
+                if (actionId == 797 && x > 480.0f) {
+                    x = 480.0f;
+                    speedX = 0.0f;
+                }
+                if (actionId == 798 && x < 800.0f) {
+                    x = 800.0f;
+                    speedX = 0.0f;
+                }
+            }
+            if (AdvanceFrame()) SetAction(actionId == 797 ? kActionStand : kActionStoryCardPhase);
+            return true;
+        default: return false;
+    }
+}
+
+void Kessin::UpdateBarrage() {
+    const int16_t s = sequenceIndex;
+    if ((s == 0 && frameIndex <= 6) || (s == 3 && frameIndex >= 1)) StartFallIfUnsupported();
+    if (s == 1 && actionTicks == 30 && target)
+        SpawnObject901(target->x, target->y + 100.0f, 0.0f, 6.0f);
+    if (s == 2 && actionTicks > 59 && actionWork2 > 0 && actionTicks % actionWork2 == 0 &&
+        actionWork1 < actionWork3) {
+        const float angle = static_cast<float>(RandomInt(360));
+        const float oy = static_cast<float>(RandomInt(640));
+        const float ox = static_cast<float>(RandomInt(1200));
+        SpawnObject901(40.0f + ox, 100.0f + oy, angle, 8.0f);
+        ++actionWork1;
+    }
+    if (s == 1 || s == 2) {
+        speedX -= 1.0f;
+        StopAtZero();
+        if (actionTicks > 269) {
+            SelectSequence(3);
+            facing = static_cast<int8_t>(-facing);
+            speedX = 25.0f;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStoryCardPhase);
+        return;
+    }
+    if (EnteredSequence(1) && RandomInt(100) <= 50) {
+        const int32_t level = MatchLevel();
+        actionWork2 = kBarragePeriod[level];
+        actionWork3 = kBarrageShots[level];
+        SelectSequence(2);
+        return;
+    }
+    if (EnteredSequence(4)) {
+        SetAction(kActionStoryCardPhase);
+        return;
+    }
+    if (sequenceIndex == 0) {
+        if (Entered(7)) {
+            speedX = 30.0f;
+            DashStart();
+            PlayCharacterSe(50);
+        }
+        if (frameIndex == 7) DashStretch(7, -1);
+    } else if (sequenceIndex == 3) {
+        if (frameIndex == 0) DashStretch(-1, 0);
+        if (frameIndex >= 2) {
+            speedX -= 0.5f;
+            StopAtZero();
+        }
+        if (Entered(1)) ResetParameters();
+    }
+}
+
+void Kessin::SpawnObject901(float ox, float oy, float angle, float sequence) {
+    const int32_t v[3] = {FloatParameter(angle), FloatParameter(20.0f), FloatParameter(sequence)};
+    SpawnObject(901, ox, oy, facing, 1, v, 3);
+}
+
+void Kessin::UpdateCentreDash() {
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (sequenceIndex == 0) {
+        if (Entered(7)) {
+            speedX = 30.0f;
+            DashStart();
+            PlayCharacterSe(50);
+            companionOrder = 10;
+        }
+        if (frameIndex == 7) DashStretch(7, -1);
+    } else if (sequenceIndex == 1) {
+        if (EnteredSequence(1)) ResetParameters();
+        speedX = std::clamp(facing * (640.0f - x) / 30.0f, -30.0f, 30.0f);
+        speedY = std::clamp((350.0f - y) / 30.0f, -30.0f, 30.0f);
+        if (actionTicks > 119) NextSequence();
+    } else if (sequenceIndex == 2) {
+        x = 640.0f;
+        y = 350.0f;
+    }
+}
+
+// ---- Card-driven control ----
+
+void Kessin::UpdateCardDrivenControl() {
+    const int32_t card = BeginCardDrivenControl();
+    if (card < 0) return;
+    int16_t& phase = fighterCounters[3];
+    const bool idle = actionId == kActionStoryCardPhase || actionId == kActionStand;
+    const bool opponentUp = target && target->health > 0;
+    if (HandCardDrivenToComputer(card)) return;
+    if (card > 15) return;
+    const int32_t pattern = card / 4;  // 0 jumps and 710, 1 720, 2 jumps and 730/731, 3 740
+    if (phase == 0) {
+        if (idle) {
+            SetAction(770);
+            phase = 1;
+        }
+        return;
+    }
+    if (pattern == 1) {
+        if (phase == 1 && idle) SetAction(720);
+        return;
+    }
+    if (pattern == 3) {
+        if (phase == 1 && idle) {
+            phase = 2;
+            SetAction(740);
+        }
+        return;
+    }
+    if (phase == 1) {
+        if (idle && opponentUp) {
+            TurnToOpponent();
+            scriptJumpSpeedX = static_cast<float>(RandomInt(20));
+            scriptJumpSpeedY = 10.0f + static_cast<float>(RandomInt(4));
+            scriptJumpGravity = 0.5f;
+            SetAction(701);
+            phase = 2;
+        }
+    } else if (phase == 2) {
+        if (!opponentUp) {
+            phase = 1;
+        } else if (idle) {
+            TurnToOpponent();
+            if (pattern == 0)
+                SetAction(710);
+            else
+                SetAction(RandomInt(100) > 50 ? 730 : 731);
+            phase = 1;
+        }
+    }
+}
+
+// ---- Script commands ----
+
+bool Kessin::RunCharacterScriptCommand(int32_t command) {
+    switch (command) {
+        case 3: FixStoryCamera(*this, false); return false;
+        case 50:
+            SetAction(797);
+            x = 1218.0f;
+            y = 160.0f;
+            return false;
+        case 101:
+            x = 1218.0f;
+            y = 160.0f;
+            SetAction(798);
+            return false;
+        case 103: StartStoryParticles(*this, 3); return false;
+        case 104:
+            x = 100.0f;
+            y = 0.0f;
+            facing = 1;
+            speedX = 13.0f;
+            speedY = 15.0f;
+            gravity = 0.5f;
+            SetAction(796);
+            return false;
+        case 107: return true;  // not one of Kessin's: the scenario decides
+        case 113: SetDisplayedWeather(3); return false;
+        default: break;
+    }
+    bool wait = false;
+    if (RunSharedStoryCommand(*this, command, wait)) return wait;
+    return true;
+}

@@ -353,6 +353,26 @@ TEST_F(Hits, CheckHitsAppliesTheAccumulatorsWithTheirFloors) {
     EXPECT_EQ(a_->health, 10000);
 }
 
+// An object set immune is never taken as a target (the lists the hit
+// check builds leave it out), though it keeps its hurt boxes.
+TEST_F(Hits, ImmuneObjectIsNeverATarget) {
+    defence_.hurtBoxes = {Box{-20, -120, 20, 0}};
+    CharacterObject* o = d_->SpawnObject(800, 140.0f, 0.0f, -1, 1, nullptr, 0);
+    ASSERT_NE(o, nullptr);
+    o->attackFrame = &defence_;
+    o->remainingHits = 0;
+    auto listed = [&] {
+        return std::count(m_.hurtables[1].begin(), m_.hurtables[1].end(),
+                          static_cast<AttackObject*>(o));
+    };
+    m_.CheckHits();
+    EXPECT_EQ(listed(), 1);
+    o->hitImmune = 1;
+    m_.CheckHits();
+    EXPECT_EQ(listed(), 0);
+    EXPECT_EQ(o->attackFrame->hurtBoxes.size(), 1u);
+}
+
 TEST_F(Hits, ApplyDamageHealsAndReflectsWithinBounds) {
     struct Case {
         float drain, reflect;

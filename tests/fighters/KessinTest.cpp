@@ -12,9 +12,8 @@ using kessintest::Pair;
 using kessintest::SampleWorld;
 using kessintest::Step;
 
-KessinObject* SpawnPlainObject(Kessin& k) {
-    // An id with no action of its own: the object only holds what is applied.
-    return static_cast<KessinObject*>(k.SpawnObject(1999, k.x, k.y, k.facing, 1, nullptr, 0));
+KessinObject* SpawnCompanion(Kessin& k) {
+    return static_cast<KessinObject*>(k.SpawnObject(899, k.x, k.y, k.facing, 1, nullptr, 0));
 }
 
 TEST(KessinSnapshots, QueueHoldsTheLastSixtyNewestFirst) {
@@ -48,7 +47,7 @@ TEST(KessinSnapshots, ArmedAttackMarksOnlyTheNextSnapshot) {
 TEST(KessinSnapshots, ReplayCopiesPlacementAndReappliesOnlyANewFrame) {
     SampleWorld world;
     Pair p;
-    KessinObject* o = SpawnPlainObject(*p.a);
+    KessinObject* o = SpawnCompanion(*p.a);
     ASSERT_NE(o, nullptr);
     const float oldX = o->x;
     o->ApplySnapshot(10);  // nothing recorded yet: untouched
