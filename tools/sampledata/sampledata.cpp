@@ -28,6 +28,7 @@
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
 #include "tools/SampleJandra.h"
+#include "tools/SampleFeldra.h"
 #include "tools/SampleKessin.h"
 #include "tools/SampleKeyConfig.h"
 #include "tools/SampleMenus.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleOxtaraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleKessinEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleFeldraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleTovikEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);

@@ -1,0 +1,115 @@
+#include "tools/SampleFeldra.h"
+
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace {
+
+using S = FighterShape;
+constexpr uint32_t Seq(int n) { return 1u << n; }
+constexpr uint32_t Seqs(int first, int last) {
+    uint32_t bits = 0;
+    for (int n = first; n <= last; ++n) bits |= Seq(n);
+    return bits;
+}
+
+// Sequences as Feldra's movement reads them: take-offs in sequence 0, air
+// sequences that hold until a landing, the flights' poses that hold until
+// the dash button lets go or the spirit runs out, and the frames their
+// events name (the backward guard-cancel dash turns at frame 9).
+// clang-format off
+const FighterShape kMovementShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {197, 4, Seq(2), S::kGround, 4, 3}, {198, 4, Seq(2), S::kGround, 4, 3},
+    {199, 1, 0, S::kGround, 5, 3},
+    {200, 3, Seq(1), S::kGround, 3, 3}, {223, 3, Seq(1), S::kGround, 3, 3},
+    {201, 5, Seq(3), S::kAir, 3, 3}, {224, 5, Seq(3), S::kAir, 3, 3},
+    {202, 3, Seq(2), S::kAir, 6, 3}, {203, 3, Seq(2), S::kAir, 4, 3},
+    {225, 3, Seq(2), S::kAir, 10, 3}, {226, 3, Seq(2), S::kAir, 6, 3},
+    {204, 1, 0, S::kGround}, {215, 1, 0, S::kGround},
+    {208, 3, Seq(2), S::kAir}, {209, 3, Seq(2), S::kAir}, {210, 3, Seq(2), S::kAir},
+    {211, 3, Seq(2), S::kAir}, {212, 3, Seq(2), S::kAir},
+    {220, 3, Seq(2), S::kAir}, {221, 3, Seq(2), S::kAir}, {222, 3, Seq(2), S::kAir},
+    {214, 12, Seq(2) | Seq(5) | Seq(7), S::kAir, 2, 3},
+    {217, 7, Seq(2) | Seq(4), S::kAir, 2, 3},
+    {139, 1, Seq(0), S::kGround},
+    {795, 2, Seq(0), S::kAir}, {797, 3, Seq(1), S::kAir}, {798, 3, Seq(1), S::kAir},
+};
+// The normals: frames up to the ones their events name, the held follow-ups
+// in sequence 1, the volleys' and streams' frames long enough for every
+// volley to leave, the air attacks' landing in sequence 2.
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 5, 3}, {330, 1, 0, S::kGround, 5, 3},
+    {301, 1, 0, S::kGround, 7, 3}, {320, 1, 0, S::kGround, 7, 3},
+    {302, 2, 0, S::kGround, 8, 3}, {303, 1, 0, S::kGround, 4, 3},
+    {304, 2, 0, S::kGround, 7, 3}, {305, 1, 0, S::kGround, 5, 3},
+    {321, 1, 0, S::kGround, 7, 3}, {322, 1, 0, S::kGround, 7, 3},
+    {306, 1, 0, S::kAir, 5, 3}, {307, 1, 0, S::kAir, 10, 3},
+    {308, 1, 0, S::kAir, 10, 3}, {309, 1, 0, S::kAir, 5, 3},
+    {310, 3, Seq(2), S::kGround, 3, 4},
+    {400, 3, 0, S::kGround, 14, 4}, {401, 3, 0, S::kGround, 14, 4},
+    {402, 1, 0, S::kGround, 10, 4},
+    {404, 3, 0, S::kAir, 16, 4}, {406, 3, 0, S::kAir, 16, 4},
+    {408, 1, 0, S::kGround, 8, 3}, {409, 1, 0, S::kAir, 4, 3},
+    {410, 2, 0, S::kGround, 16, 4}, {411, 2, 0, S::kGround, 8, 3},
+    {412, 6, Seq(3), S::kGround, 3, 4},
+    {414, 3, 0, S::kAir, 16, 4}, {415, 3, 0, S::kAir, 16, 4}, {416, 3, 0, S::kAir, 16, 4},
+    {418, 3, Seq(1), S::kGround, 5, 3},
+};
+// The shots loop while their rules decide when they end; the swing plays
+// once (its dash trail and sparks loop), the guard flash holds in sequence
+// 0 while the guard lasts.
+const FighterShape kObjectShapes[] = {
+    {800, 20, Seqs(0, 19), S::kObject, 3, 3},
+    {801, 6, Seqs(0, 5), S::kObject, 3, 3},
+    {848, 13, Seq(10) | Seq(11) | Seq(12), S::kObject, 4, 3},
+    {990, 1, Seq(0), S::kObject, 1, 6},
+    {998, 2, Seq(0), S::kObject, 4, 3},
+    {999, 1, Seq(0), S::kObject, 2, 6},
+};
+// clang-format on
+
+// Feldra's skill and spell cards; none of their actions is built yet, so
+// the deck holds common system cards only.
+// clang-format off
+const SampleCard kCards[] = {
+    {100, "Falling Stars", 1, 0, 1, 104, 1, -1},    {101, "Moon Sweep", 1, 1, 1, 105, 2, -1},
+    {102, "Ring of Wisps", 1, 2, 2, 106, 3, -1},    {103, "Petal Rush", 1, 3, 2, 107, 4, -1},
+    {104, "Falling Stars II", 1, 4, 3, 108, 1, -1}, {105, "Moon Sweep II", 1, 5, 3, 109, 2, -1},
+    {106, "Ring of Wisps II", 1, 6, 4, 110, 3, -1}, {107, "Petal Rush II", 1, 7, 4, 111, 4, -1},
+    {108, "Falling Stars III", 1, 8, 4, 0, 0, -1},  {109, "Moon Sweep III", 1, 9, 4, 0, 0, -1},
+    {110, "Ring of Wisps III", 1, 10, 5, 0, 0, -1}, {111, "Petal Rush III", 1, 11, 5, 0, 0, -1},
+};
+const int kDeck[20] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5};
+// clang-format on
+
+std::vector<int> Sounds() {
+    std::vector<int> sounds;
+    for (int n = 0; n <= 59; ++n) sounds.push_back(n);
+    return sounds;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> SampleFeldraEntries() {
+    std::vector<FighterShape> shapes;
+    shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("feldra", shapes);
+    for (ArchiveEntry& e : SampleFighterSounds("feldra", Sounds())) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/feldra/spellcard.csv", SampleCardTableCsv(kCards)});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    const std::string deckText = EncodeCsv({deck});
+    entries.push_back({"data/csv/feldra/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "feldra", kCards);
+    return entries;
+}
+
+}  // namespace tools
