@@ -1,0 +1,254 @@
+// Feldra's rules on her sample pattern: the round reset and separate pools,
+// the B volleys with and without the held follow-up, the clamped aim, the
+// spirit rule of B and C, script commands, and the invariants of every own
+// action.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/CharacterObject.h"
+#include "engine/MathUtil.h"
+#include "fighters/feldra/Feldra.h"
+#include "tests/fighters/BexlaWorld.h"
+#include "tools/SampleFeldra.h"
+
+namespace {
+
+struct SampleWorld : bexlatest::World {
+    SampleWorld() {
+        g_commonPatterns.map.clear();
+        g_commonPatterns.queue.clear();
+        g_commonPatterns.textures.clear();
+        for (const tools::ArchiveEntry& e : tools::SampleFeldraEntries()) {
+            if (e.name != "data/character/feldra/feldra.pat") continue;
+            std::string error;
+            EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "feldra", nullptr,
+                                                  g_commonPatterns.map, g_commonPatterns.queue,
+                                                  g_commonPatterns.textures, &error))
+                << error;
+        }
+    }
+};
+
+std::unique_ptr<Feldra> MakeFeldra(uint8_t side) {
+    PlayerSetup setup;
+    setup.side = side;
+    setup.controlKind = kControlComputer;
+    std::unique_ptr<Feldra> f(static_cast<Feldra*>(CreateFeldra(setup)));
+    f->controlMode = 1;
+    f->ResetForRound();
+    return f;
+}
+
+struct Pair {
+    std::unique_ptr<Feldra> a = MakeFeldra(0);
+    std::unique_ptr<Feldra> b = MakeFeldra(1);
+    Pair() {
+        a->SetOpponent(b.get());
+        b->SetOpponent(a.get());
+        a->x = 400.0f;
+        b->x = 800.0f;
+        a->facing = 1;
+        b->facing = -1;
+    }
+};
+
+void Step(Feldra& f) {
+    f.UpdateStatus();
+    f.Update();
+    f.ApplyMovement();
+    f.SettleStatus();
+    f.CountDownTimers();
+    f.objectManager->Update();
+}
+
+size_t Count(Feldra& f, int16_t id, int16_t lastSequence = 99) {
+    size_t n = 0;
+    for (CharacterObject* o : f.objectManager->GetObjectList())
+        if (o->actionId == id && o->sequenceIndex <= lastSequence) ++n;
+    return n;
+}
+
+TEST(FeldraClass, RoundResetClearsHerFieldsAndMirrorPoolsStayApart) {
+    SampleWorld world;
+    Pair p;
+    p.a->volleyTimer = -40;
+    p.a->volleyCount = 3;
+    p.a->spellStackLevel = 4;
+    p.a->shadowOffset = 0.0f;
+    p.a->ResetForRound();
+    EXPECT_EQ(p.a->volleyTimer, 0);
+    EXPECT_EQ(p.a->volleyCount, 0);
+    EXPECT_EQ(p.a->spellStackLevel, 0);
+    EXPECT_FLOAT_EQ(p.a->shadowOffset, -6.0f);
+    p.a->spirit = 1000;
+    p.a->SetAction(400);
+    for (int i = 0; i < 40; ++i) Step(*p.a);
+    EXPECT_GT(Count(*p.a, 800), 0u);
+    EXPECT_EQ(Count(*p.b, 800), 0u) << "the mirror fighter's pool holds none of hers";
+}
+
+// Holding B through frame 5 takes the follow-up and a fourth volley; a
+// released B fires three. Each volley is a fan of five plus, but for 401, a
+// sixth wide shot of its own look (sequences 16..19). One orb is paid at the
+// firing frame, before the first volley leaves.
+TEST(FeldraNormals, BVolleysByHoldAndAction) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        bool held;
+        int16_t volleys;
+        size_t wideShots;
+    };
+    const Case cases[] = {{400, false, 3, 1}, {400, true, 4, 1}, {401, true, 3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.action) + (c.held ? " held" : " tapped"));
+        Pair p;
+        Feldra& f = *p.a;
+        f.spirit = 1000;
+        f.SetAction(c.action);
+        f.buttons[1] = c.held ? 1 : 0;
+        int16_t fired = 0;
+        int paid = 0;
+        for (int i = 0; i < 200 && f.actionId == c.action; ++i) {
+            const size_t fans = Count(f, 800, 3);
+            const size_t wide = Count(f, 800, 19) - Count(f, 800, 15);
+            const int16_t spiritBefore = f.spirit;
+            const bool firing = f.ActionFlag() != 0;
+            Step(f);
+            if (!firing && f.ActionFlag() != 0) {
+                paid = spiritBefore - f.spirit;
+                EXPECT_EQ(f.ActionCounter(), 0) << "no volley on the paying frame";
+            }
+            if (f.ActionCounter() == fired) continue;
+            fired = f.ActionCounter();
+            EXPECT_EQ(Count(f, 800, 3) - fans, 5u);
+            EXPECT_EQ(Count(f, 800, 19) - Count(f, 800, 15) - wide, c.wideShots);
+        }
+        EXPECT_EQ(fired, c.volleys);
+        EXPECT_EQ(paid, 200);
+    }
+}
+
+TEST(FeldraNormals, BAimIsClampedToTwentyDegrees) {
+    SampleWorld world;
+    struct Case {
+        float opponentY, opponentX;
+        int16_t aim;
+    };
+    const Case cases[] = {{900.0f, 500.0f, -20}, {0.0f, 800.0f, 0}, {30.0f, 800.0f, -4}};
+    for (const Case& c : cases) {
+        Pair p;
+        Feldra& f = *p.a;
+        f.y = 0.0f;
+        p.b->y = c.opponentY;
+        p.b->x = c.opponentX;
+        f.spirit = 1000;
+        f.SetAction(400);
+        for (int i = 0; i < 40 && f.ActionFlag() == 0; ++i) Step(f);
+        EXPECT_EQ(f.ActionCounter2(), c.aim) << c.opponentY;
+    }
+    // Below the opponent's feet: the aim points down, clamped at +20.
+    Pair p;
+    p.a->y = 600.0f;
+    p.a->SetAction(404);
+    p.a->spirit = 1000;
+    for (int i = 0; i < 40 && p.a->ActionFlag() == 0; ++i) Step(*p.a);
+    EXPECT_EQ(p.a->ActionCounter2(), 20);
+}
+
+// B and C need one orb; forward C is the heavy shot, B has one form for
+// neutral, forward and back.
+TEST(FeldraDecision, BAndCNeedAnOrb) {
+    SampleWorld world;
+    struct Case {
+        int16_t before;
+        int button;
+        int16_t spirit;
+        int32_t stickX;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {0, 1, 199, 0, 0},   {0, 1, 200, 0, 400}, {0, 2, 199, 1, 0},
+        {0, 2, 200, 1, 411}, {0, 2, 200, 0, 410}, {0, 1, 200, -1, 400},
+    };
+    for (const Case& c : cases) {
+        Pair p;
+        Feldra& f = *p.a;
+        f.SetAction(c.before);
+        f.spirit = c.spirit;
+        f.stickX = c.stickX;
+        f.releasedButtons[c.button] = 1;
+        f.DecideAction();
+        EXPECT_EQ(f.actionId, c.expected) << "button " << c.button << " spirit " << c.spirit;
+    }
+}
+
+TEST(FeldraScript, WaitsEntrancesAndUnknownCommands) {
+    SampleWorld world;
+    Pair p;
+    Feldra& f = *p.a;
+    f.SetAction(9);
+    EXPECT_TRUE(f.RunCharacterScriptCommand(7)) << "waits for the stand";
+    f.SetAction(0);
+    EXPECT_FALSE(f.RunCharacterScriptCommand(51));
+    EXPECT_FALSE(f.RunCharacterScriptCommand(999)) << "an unknown command never hangs the script";
+    // 101 drops her in from high on the right; she never stops left of 800.
+    f.x = 100.0f;
+    EXPECT_FALSE(f.RunCharacterScriptCommand(101));
+    EXPECT_EQ(f.actionId, 798);
+    EXPECT_FLOAT_EQ(f.y, 960.0f);
+    int steps = 0;
+    for (; steps < 2000 && f.actionId == 798; ++steps) {
+        Step(f);
+        ASSERT_GE(f.x, 800.0f);
+    }
+    EXPECT_EQ(f.actionId, 700);
+    EXPECT_FLOAT_EQ(f.y, 0.0f);
+    EXPECT_TRUE(f.RunCharacterScriptCommand(102) == false);
+}
+
+TEST(FeldraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
+    SampleWorld world;
+    // Walks (4, 5) last as long as the stick is held and are left out.
+    const std::vector<int16_t> ids = {
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
+        204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226,
+        300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400,
+        401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 795};
+    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226, 306,
+                                      307, 308, 309, 404, 406, 409, 414, 415, 416, 795};
+    for (int16_t id : ids) {
+        for (int8_t facing : {1, -1}) {
+            SeedRandom(3);
+            Pair p;
+            Feldra& f = *p.a;
+            f.facing = facing;
+            p.b->x = 520.0f;
+            f.spirit = 1000;
+            for (int16_t a : air)
+                if (a == id) f.y = 200.0f;
+            f.flightAngle = 45.0f;
+            f.SetAction(id);
+            int steps = 0;
+            auto resting = [&] {
+                return (f.actionId == 0 || f.actionId == 2 || f.actionId == 700) &&
+                       f.IsStandingOnGround();
+            };
+            for (; steps < 3000 && !(steps > 0 && resting()); ++steps) {
+                Step(f);
+                ASSERT_FALSE(std::isnan(f.x) || std::isnan(f.y) || std::isnan(f.speedX) ||
+                             std::isnan(f.speedY))
+                    << id;
+            }
+            EXPECT_LT(steps, 3000) << id << " never rests (at " << f.actionId << ")";
+            for (int k = 0; k < 400 && !f.objectManager->GetObjectList().empty(); ++k) Step(f);
+            EXPECT_TRUE(f.objectManager->GetObjectList().empty()) << id << " leaves objects";
+        }
+    }
+}
+
+}  // namespace
