@@ -61,12 +61,28 @@ const FighterShape kAttackShapes[] = {
     {414, 3, 0, S::kAir, 16, 4}, {415, 3, 0, S::kAir, 16, 4}, {416, 3, 0, S::kAir, 16, 4},
     {418, 3, Seq(1), S::kGround, 5, 3},
 };
+// The first version of each skill: the firing frames, the air forms' frame
+// that gives them gravity and their landing sequence, the held ring of 540
+// in sequences 1 and 2, the rush of 560 and 561 in sequence 1.
+const FighterShape kSpecialShapes[] = {
+    {500, 2, 0, S::kGround, 6, 3},  {501, 2, 0, S::kGround, 6, 3},
+    {502, 3, 0, S::kAir, 12, 3},    {503, 3, 0, S::kAir, 12, 3},
+    {520, 2, 0, S::kGround, 17, 3}, {521, 2, 0, S::kGround, 17, 3},
+    {522, 3, 0, S::kAir, 18, 3},    {523, 3, 0, S::kAir, 18, 3},
+    {540, 4, 0, S::kGround, 4, 6},  {541, 4, 0, S::kGround, 4, 6},
+    {542, 5, 0, S::kAir, 4, 6},     {543, 5, 0, S::kAir, 4, 6},
+    {560, 3, 0, S::kGround, 6, 8},  {561, 3, 0, S::kGround, 6, 8},
+};
 // The shots loop while their rules decide when they end; the swing plays
 // once (its dash trail and sparks loop), the guard flash holds in sequence
 // 0 while the guard lasts.
 const FighterShape kObjectShapes[] = {
     {800, 20, Seqs(0, 19), S::kObject, 3, 3},
     {801, 6, Seqs(0, 5), S::kObject, 3, 3},
+    {810, 14, Seqs(0, 13), S::kObject, 2, 6},
+    {815, 4, Seq(0), S::kObject, 4, 10},
+    {820, 6, 0, S::kObject, 2, 60},
+    {825, 2, Seq(1), S::kObject, 3, 4},
     {848, 13, Seq(10) | Seq(11) | Seq(12), S::kObject, 4, 3},
     {990, 1, Seq(0), S::kObject, 1, 6},
     {998, 2, Seq(0), S::kObject, 4, 3},
@@ -74,8 +90,8 @@ const FighterShape kObjectShapes[] = {
 };
 // clang-format on
 
-// Feldra's skill and spell cards; none of their actions is built yet, so
-// the deck holds common system cards only.
+// Feldra's skill cards; the first four (the first version of each skill)
+// have their actions and join the system cards in the deck.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Falling Stars", 1, 0, 1, 104, 1, -1},    {101, "Moon Sweep", 1, 1, 1, 105, 2, -1},
@@ -85,7 +101,7 @@ const SampleCard kCards[] = {
     {108, "Falling Stars III", 1, 8, 4, 0, 0, -1},  {109, "Moon Sweep III", 1, 9, 4, 0, 0, -1},
     {110, "Ring of Wisps III", 1, 10, 5, 0, 0, -1}, {111, "Petal Rush III", 1, 11, 5, 0, 0, -1},
 };
-const int kDeck[20] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5};
+const int kDeck[20] = {0, 0, 0, 1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 100, 100, 101, 101, 102, 103};
 // clang-format on
 
 std::vector<int> Sounds() {
@@ -100,6 +116,7 @@ std::vector<ArchiveEntry> SampleFeldraEntries() {
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("feldra", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("feldra", Sounds())) entries.push_back(std::move(e));

@@ -39,6 +39,7 @@ void Feldra::Update() {
     if (hitStop != 0 || (target && target->timeStop != 0)) return;
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
+    if (UpdateSpecial()) return;
     if (UpdateStoryEntrance()) return;
     HandleCommonAction();
 }
@@ -46,6 +47,7 @@ void Feldra::Update() {
 void Feldra::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
+    if (StartSpecial()) return;
     if (StartStoryEntrance()) return;
     StartCommonAction();
 }

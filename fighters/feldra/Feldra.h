@@ -40,6 +40,8 @@ private:
     // A fragment of the shot family: random angle and speed, drawn in that order.
     void SpawnFragment(int16_t id, int32_t sequence);
     bool OwnerInHitReaction() const;
+    // An object of the given sequence at a point within r of this one.
+    void SpawnNear(int16_t id, float r, int8_t l, float sequence);
 
     // ---- The shot family and the normals' objects (FeldraObject.cpp) ----
     void StartFragment();
@@ -53,6 +55,17 @@ private:
     void StartSwing848();
     void UpdateSwing848();
     void UpdateGuardFlash998();
+
+    // ---- Objects of the skills' first versions (FeldraSkillObjects.cpp) ----
+    void StartSkill810();
+    void UpdateSkill810();
+    void StartSkill815();
+    void UpdateSkill815();
+    void StartSkill820();
+    void UpdateSkill820();
+    void Orbit820();
+    void StartSkill825();
+    void UpdateSkill825();
 };
 
 class Feldra : public CharacterEx {
@@ -150,7 +163,22 @@ private:
     void UpdateRush310();
     void UpdateLeap418();
 
+    // ---- Special moves, first versions (FeldraSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    void PayForMove();
+    bool GroundSpecialStep();
+    bool AirSpecialStep(int16_t gravityFrame, int16_t landFromFrame);
+    void UpdateSkill0();
+    void UpdateSkill1();
+    void UpdateSkill2();
+    void UpdateSkill3();
+
     // ---- Decision helpers (FeldraDecision.cpp) ----
+    bool TryHandCard(int16_t level, bool ground);
+    bool TrySpecials(int16_t level, bool ground);
+    bool StartSkill(int16_t action, int32_t skill, int16_t level, bool fromCard);
+    bool Learned(int32_t card) const { return bonusTable[card - 100] >= 1; }
     bool TryButtonA(int16_t level);
     bool TryButtonB(int16_t level);
     bool TryButtonC(int16_t level, bool& stop);

@@ -1,6 +1,7 @@
-// Feldra's input decision: the movement cancels, system cards from the hand
-// and the normal attacks on A, B and C. Her skill and spell cards and the
-// special-move commands are not built yet, so no input reaches them.
+// Feldra's input decision: the movement cancels, hand cards, special-move
+// commands and the normal attacks on A, B and C. Only the first version of
+// each skill is built: the cards of the higher versions and the spell cards
+// start nothing, and a command tries the first version only.
 #include <cmath>
 
 #include "fighters/feldra/Feldra.h"
@@ -12,6 +13,30 @@ void Feldra::StartNormalAttack(int16_t action) {
 }
 
 namespace {
+
+// The skill cards whose actions are built: card, ground action, air action
+// (0 none).
+struct SkillCardRow {
+    int32_t card;
+    int16_t ground, air;
+};
+constexpr SkillCardRow kSkillCards[] = {
+    {100, 500, 502}, {101, 520, 522}, {102, 540, 542}, {103, 560, 0}};
+
+// Commands in the order tried: its bit for button B (C is the next bit up),
+// the skill, the ground actions for C and B, the air actions for C and B
+// (0: none).
+struct CommandRow {
+    uint32_t bitB;
+    int32_t skill;
+    int16_t groundC, groundB, airC, airB;
+};
+constexpr CommandRow kCommands[] = {
+    {0x200, 3, 561, 560, 0, 0},
+    {0x2000, 2, 541, 540, 543, 542},
+    {0x20, 0, 501, 500, 503, 502},
+    {0x2, 1, 521, 520, 523, 522},
+};
 
 struct Stick {
     bool toward, back, down, up;
@@ -110,6 +135,59 @@ bool Feldra::TryButtonC(int16_t level, bool& stop) {
     return false;
 }
 
+// A skill card raises its level between the chain bookkeeping and the start.
+bool Feldra::StartSkill(int16_t action, int32_t skill, int16_t level, bool fromCard) {
+    if (specialPermissions[skill] == 0) {
+        ++levelCounter;
+        specialPermissions[skill] = 1;
+    }
+    CutWeatherTimerOnCardUse();
+    if (fromCard) RaiseSkillLevel();
+    StartSkillCardAction(action, level);
+    return true;
+}
+
+// The front card of the hand: a system card, a built skill card (which raises
+// its level) or nothing; spell cards have no actions yet.
+bool Feldra::TryHandCard(int16_t level, bool ground) {
+    const bool press = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
+    if (!press || !CanUseHandCard(0) || dashCardFlag) return false;
+    if (ground && UseSystemCard(level)) return true;
+    if (handCount <= 0 || hand.empty()) return false;
+    const int32_t card = hand.front().id;
+    if (card < 100 || card > 199 || level > 50 || !CancelOpenByContact()) return false;
+    for (const SkillCardRow& row : kSkillCards) {
+        const int16_t action = ground ? row.ground : row.air;
+        if (row.card != card || action == 0) continue;
+        return StartSkill(action, card - 100, level, true);
+    }
+    return false;
+}
+
+// The motion commands, C before B; the air form of skill 2 needs its card,
+// skill 1's first version gives way once a higher one is learned.
+bool Feldra::TrySpecials(int16_t level, bool ground) {
+    if (!CanCancelWithOrb()) return false;
+    auto chainAllowed = [&](int16_t levelOf, int32_t skill) {
+        return ActionAllowedAt(levelOf, level) ||
+               (actionId >= 500 && actionId <= 599 && specialPermissions[skill] == 0);
+    };
+    for (const CommandRow& row : kCommands) {
+        if (!ground && row.airB == 0) continue;
+        if (row.skill == 1 && (Learned(105) || Learned(109))) continue;
+        if (!ground && row.skill == 2 && !Learned(102)) continue;
+        for (const bool c : {true, false}) {
+            if ((specialCommandBits & (c ? row.bitB << 1 : row.bitB)) == 0) continue;
+            const int16_t id = ground ? (c ? row.groundC : row.groundB) : (c ? row.airC : row.airB);
+            // The air forms of skill 2 test the cancel level of the ground ones.
+            const int16_t levelOf =
+                !ground && row.skill == 2 ? (c ? row.groundC : row.groundB) : id;
+            if (chainAllowed(levelOf, row.skill)) return StartSkill(id, row.skill, level, false);
+        }
+    }
+    return false;
+}
+
 void Feldra::DecideAction() {
     if (TryCycleHand()) return;
     const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
@@ -135,11 +213,9 @@ void Feldra::DecideAction() {
         }
     }
     if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
-    // Only system cards have actions yet; skill and spell cards wait in the
-    // hand (the card-use press does nothing for them).
-    if (cardSealTimer == 0 && IsStandingOnGround()) {
-        const bool cardPress = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
-        if (cardPress && CanUseHandCard(0) && !dashCardFlag && UseSystemCard(level)) return;
+    if (cardSealTimer == 0) {
+        const bool ground = IsStandingOnGround();
+        if (TryHandCard(level, ground) || TrySpecials(level, ground)) return;
     }
     if (TryButtonA(level) || TryButtonB(level)) return;
     bool stop = false;

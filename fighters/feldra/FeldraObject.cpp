@@ -105,6 +105,10 @@ void FeldraObject::StartAction() {
     switch (actionId) {
         case 800: StartShot800(); return;
         case 801: StartShot801(); return;
+        case 810: StartSkill810(); return;
+        case 815: StartSkill815(); return;
+        case 820: StartSkill820(); return;
+        case 825: StartSkill825(); return;
         case 848: StartSwing848(); return;
         case 980: StartTrailEmitter(); return;
         case 998:
@@ -119,6 +123,10 @@ void FeldraObject::Update() {
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateShot801(); return;
+        case 810: UpdateSkill810(); return;
+        case 815: UpdateSkill815(); return;
+        case 820: UpdateSkill820(); return;
+        case 825: UpdateSkill825(); return;
         case 848: UpdateSwing848(); return;
         case 980:
             UpdateTrailEmitter();
@@ -264,11 +272,7 @@ void FeldraObject::UpdateShot801() {
                     contactState = 0;
                 }
             }
-            if (t % 5 == 0) {
-                const float ox = R(70) - 35.0f;
-                const float oy = R(70) - 35.0f;
-                Spawn(801, x + ox, y + oy, -1, 0.0f, 0.0f, 4.0f);
-            }
+            if (t % 5 == 0) SpawnNear(801, 35.0f, -1, 4.0f);
             if (state == 0) {
                 SetP(1, P(1) - 0.5f);
                 if (P(1) <= 0.0f) {
@@ -371,11 +375,7 @@ void FeldraObject::UpdateSwing848() {
     } else if (s == 10) {
         int16_t& state = workCounters[0];
         if (state == 0) {
-            if (actionTicks % 2 == 0) {
-                const float ox = R(60) - 30.0f;
-                const float oy = R(60) - 30.0f;
-                Spawn(848, x + ox, y + oy, 1, 0.0f, 0.0f, 11.0f);
-            }
+            if (actionTicks % 2 == 0) SpawnNear(848, 30.0f, 1, 11.0f);
             facing = f->facing;
             speedX = std::max(speedX - 2.0f, 0.0f);
             speedY = std::min(speedY + 0.2f, 0.0f);

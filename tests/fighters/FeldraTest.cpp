@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleCamera.h"
 #include "battle/CharacterObject.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
@@ -187,6 +188,40 @@ TEST(FeldraDecision, BAndCNeedAnOrb) {
     }
 }
 
+// The seeker fan of skill 0 grows with the card's level: four seekers
+// unlearned, five at levels 1 to 3, six from 4; each costs one orb and the
+// seekers come back from the screen's edge as three aimed shots.
+TEST(FeldraSpecials, SeekerFanByLevelAndItsReturn) {
+    SampleWorld world;
+    struct Case {
+        int8_t level;
+        size_t seekers;
+    };
+    g_battleCamera.visibleLeft = 0.0f;
+    g_battleCamera.visibleRight = 1280.0f;
+    g_battleCamera.visibleTop = 600.0f;
+    for (const Case c : {Case{0, 4}, Case{1, 5}, Case{3, 5}, Case{4, 6}}) {
+        Pair p;
+        Feldra& f = *p.a;
+        f.skillLevels[0] = c.level;
+        f.spirit = 1000;
+        f.SetAction(500);
+        for (int i = 0; i < 30 && Count(f, 810, 12) - Count(f, 810, 11) == 0; ++i) Step(f);
+        EXPECT_EQ(Count(f, 810, 12) - Count(f, 810, 11), c.seekers) << int(c.level);
+        EXPECT_EQ(f.spirit, 800);
+    }
+    Pair p;
+    p.a->spirit = 1000;
+    p.a->SetAction(500);
+    size_t shots = 0;
+    for (int i = 0; i < 300 && shots == 0; ++i) {
+        Step(*p.a);
+        shots = Count(*p.a, 810, 3);
+    }
+    EXPECT_EQ(shots % 3, 0u) << "each seeker comes back as three shots";
+    EXPECT_GT(shots, 0u);
+}
+
 TEST(FeldraScript, WaitsEntrancesAndUnknownCommands) {
     SampleWorld world;
     Pair p;
@@ -218,9 +253,11 @@ TEST(FeldraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
         0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
         204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226,
         300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400,
-        401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 795};
-    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226, 306,
-                                      307, 308, 309, 404, 406, 409, 414, 415, 416, 795};
+        401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502,
+        503, 520, 521, 522, 523, 540, 541, 542, 543, 560, 561, 795};
+    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225,
+                                      226, 306, 307, 308, 309, 404, 406, 409, 414,
+                                      415, 416, 502, 503, 522, 523, 542, 543, 795};
     for (int16_t id : ids) {
         for (int8_t facing : {1, -1}) {
             SeedRandom(3);
