@@ -63,7 +63,8 @@ const FighterShape kAttackShapes[] = {
 };
 // The first version of each skill: the firing frames, the air forms' frame
 // that gives them gravity and their landing sequence, the held ring of 540
-// in sequences 1 and 2, the rush of 560 and 561 in sequence 1.
+// in sequences 1 and 2, the rush of 560 and 561 in sequence 1; the spell
+// cards' barrage sequence 2 outlasts its hold of 48 frames.
 const FighterShape kSpecialShapes[] = {
     {500, 2, 0, S::kGround, 6, 3},  {501, 2, 0, S::kGround, 6, 3},
     {502, 3, 0, S::kAir, 12, 3},    {503, 3, 0, S::kAir, 12, 3},
@@ -72,6 +73,8 @@ const FighterShape kSpecialShapes[] = {
     {540, 4, 0, S::kGround, 4, 6},  {541, 4, 0, S::kGround, 4, 6},
     {542, 5, 0, S::kAir, 4, 6},     {543, 5, 0, S::kAir, 4, 6},
     {560, 3, 0, S::kGround, 6, 8},  {561, 3, 0, S::kGround, 6, 8},
+    {600, 4, 0, S::kGround, 6, 10}, {603, 4, Seq(2), S::kGround, 6, 10},
+    {606, 4, 0, S::kGround, 6, 10},
 };
 // The shots loop while their rules decide when they end; the swing plays
 // once (its dash trail and sparks loop), the guard flash holds in sequence
@@ -82,6 +85,9 @@ const FighterShape kObjectShapes[] = {
     {810, 14, Seqs(0, 13), S::kObject, 2, 6},
     {815, 4, Seq(0), S::kObject, 4, 10},
     {820, 6, 0, S::kObject, 2, 60},
+    {850, 12, Seqs(0, 11), S::kObject, 2, 6},
+    {853, 12, Seqs(0, 11), S::kObject, 2, 6},
+    {856, 14, Seqs(0, 13), S::kObject, 2, 6},
     {825, 2, Seq(1), S::kObject, 3, 4},
     {848, 13, Seq(10) | Seq(11) | Seq(12), S::kObject, 4, 3},
     {990, 1, Seq(0), S::kObject, 1, 6},
@@ -90,8 +96,9 @@ const FighterShape kObjectShapes[] = {
 };
 // clang-format on
 
-// Feldra's skill cards; the first four (the first version of each skill)
-// have their actions and join the system cards in the deck.
+// Feldra's skill cards and the spell cards that are built; the first four
+// skill cards (the first version of each skill) and the spell cards have
+// their actions and join the system cards in the deck.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Falling Stars", 1, 0, 1, 104, 1, -1},    {101, "Moon Sweep", 1, 1, 1, 105, 2, -1},
@@ -100,8 +107,10 @@ const SampleCard kCards[] = {
     {106, "Ring of Wisps II", 1, 6, 4, 110, 3, -1}, {107, "Petal Rush II", 1, 7, 4, 111, 4, -1},
     {108, "Falling Stars III", 1, 8, 4, 0, 0, -1},  {109, "Moon Sweep III", 1, 9, 4, 0, 0, -1},
     {110, "Ring of Wisps III", 1, 10, 5, 0, 0, -1}, {111, "Petal Rush III", 1, 11, 5, 0, 0, -1},
+    {200, "Curling Lights", 2, 2, 2, 0, 0, -1},    {203, "Twin Rings", 2, 3, 3, 0, 0, -1},
+    {206, "Twelve Seekers", 2, 3, 3, 0, 0, -1},
 };
-const int kDeck[20] = {0, 0, 0, 1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 100, 100, 101, 101, 102, 103};
+const int kDeck[20] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 5, 100, 100, 101, 101, 102, 103, 200, 200, 203, 206};
 // clang-format on
 
 std::vector<int> Sounds() {

@@ -40,6 +40,8 @@ void Feldra::Update() {
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
     if (UpdateSpecial()) return;
+    if (UpdateSpellCard()) return;
+    if (UpdateSystemCard()) return;
     if (UpdateStoryEntrance()) return;
     HandleCommonAction();
 }
@@ -48,6 +50,7 @@ void Feldra::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
     if (StartSpecial()) return;
+    if (StartSpellCard()) return;
     if (StartStoryEntrance()) return;
     StartCommonAction();
 }

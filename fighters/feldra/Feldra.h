@@ -57,8 +57,8 @@ private:
     void UpdateGuardFlash998();
 
     // ---- Objects of the skills' first versions (FeldraSkillObjects.cpp) ----
-    void StartSkill810();
-    void UpdateSkill810();
+    void StartSeeker();
+    void UpdateSeeker();
     void StartSkill815();
     void UpdateSkill815();
     void StartSkill820();
@@ -66,6 +66,10 @@ private:
     void Orbit820();
     void StartSkill825();
     void UpdateSkill825();
+
+    // ---- Objects of the spell cards (FeldraSpellObjects.cpp) ----
+    void StartCurl();
+    void UpdateCurl();
 };
 
 class Feldra : public CharacterEx {
@@ -173,6 +177,13 @@ private:
     void UpdateSkill1();
     void UpdateSkill2();
     void UpdateSkill3();
+
+    // ---- Spell cards 600, 603, 606 and system cards 695, 696
+    // (FeldraSpellCards.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    bool UpdateSystemCard();
+    void RingOfFour(int16_t id, float s1, float s2);
 
     // ---- Decision helpers (FeldraDecision.cpp) ----
     bool TryHandCard(int16_t level, bool ground);

@@ -1,6 +1,6 @@
 // Feldra's input decision: the movement cancels, hand cards, special-move
 // commands and the normal attacks on A, B and C. Only the first version of
-// each skill is built: the cards of the higher versions and the spell cards
+// each skill and spell cards 200, 203 and 206 are built: the other cards
 // start nothing, and a command tries the first version only.
 #include <cmath>
 
@@ -148,13 +148,18 @@ bool Feldra::StartSkill(int16_t action, int32_t skill, int16_t level, bool fromC
 }
 
 // The front card of the hand: a system card, a built skill card (which raises
-// its level) or nothing; spell cards have no actions yet.
+// its level), a built spell card on the ground, or nothing.
 bool Feldra::TryHandCard(int16_t level, bool ground) {
     const bool press = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
     if (!press || !CanUseHandCard(0) || dashCardFlag) return false;
     if (ground && UseSystemCard(level)) return true;
     if (handCount <= 0 || hand.empty()) return false;
     const int32_t card = hand.front().id;
+    if (ground && (card == 200 || card == 203 || card == 206) && level <= 100 &&
+        CancelOpenByContact()) {
+        StartSpellCardAction(card + 400, level);
+        return true;
+    }
     if (card < 100 || card > 199 || level > 50 || !CancelOpenByContact()) return false;
     for (const SkillCardRow& row : kSkillCards) {
         const int16_t action = ground ? row.ground : row.air;

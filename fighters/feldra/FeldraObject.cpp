@@ -105,7 +105,10 @@ void FeldraObject::StartAction() {
     switch (actionId) {
         case 800: StartShot800(); return;
         case 801: StartShot801(); return;
-        case 810: StartSkill810(); return;
+        case 810:
+        case 856: StartSeeker(); return;
+        case 850:
+        case 853: StartCurl(); return;
         case 815: StartSkill815(); return;
         case 820: StartSkill820(); return;
         case 825: StartSkill825(); return;
@@ -123,7 +126,10 @@ void FeldraObject::Update() {
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateShot801(); return;
-        case 810: UpdateSkill810(); return;
+        case 810:
+        case 856: UpdateSeeker(); return;
+        case 850:
+        case 853: UpdateCurl(); return;
         case 815: UpdateSkill815(); return;
         case 820: UpdateSkill820(); return;
         case 825: UpdateSkill825(); return;

@@ -22,34 +22,38 @@ void FeldraObject::SpawnNear(int16_t id, float r, int8_t l, float sequence) {
     Spawn(id, x + ox, y + oy, l, 0.0f, 0.0f, sequence);
 }
 
-// ---- 810: skill 0, the seekers and their shots ---------------------------------------
+// ---- 810 and 856: skill 0's and spell card 206's seekers and their shots ----------
 
-void FeldraObject::StartSkill810() {
+void FeldraObject::StartSeeker() {
     remainingHits = 1;
     rotationZ = P(0);
-    bonusIndex = 0;
+    if (actionId == 810) bonusIndex = 0;
     SelectSequence(TruncToInt32(P(2)));
     const int32_t s = Sequence();
     if (s <= 3)
-        Spawn(810, x, y, -1, 0.0f, 0.0f, static_cast<float>(s + 8), true);
+        Spawn(actionId, x, y, -1, 0.0f, 0.0f, static_cast<float>(s + 8), true);
     else if (s <= 7)
         StartFragment();
     else if (s == 13)
         speedY = 5.0f;
 }
 
-void FeldraObject::UpdateSkill810() {
+// The skill's pieces break when Feldra is hit, the spell card's when she is
+// defeated.
+void FeldraObject::UpdateSeeker() {
+    const bool spell = actionId == 856;
+    const bool defeated = fighter && fighter->health < 1;
     if (contactState == 5) {
         End();
         return;
     }
     const int32_t s = Sequence();
     if (s <= 3) {
-        if (BreakOnOwnerHit(0, 0, 3)) {
+        if (!spell && BreakOnOwnerHit(0, 0, 3)) {
             End();
             return;
         }
-        if (contactState != 0 || actionTicks >= 180) {
+        if ((spell && defeated) || contactState != 0 || actionTicks >= 180) {
             Burst(3);
             return;
         }
@@ -61,11 +65,11 @@ void FeldraObject::UpdateSkill810() {
     } else if (s <= 11) {
         UpdateGlow();
     } else if (s == 12) {
-        if (BreakOnOwnerHit(0, 0, 4)) {
+        if (spell ? defeated : BreakOnOwnerHit(0, 0, 4)) {
             End();
             return;
         }
-        if (actionTicks % 3 == 0) SpawnNear(810, 25.0f, -1, 13.0f);
+        if (actionTicks % 3 == 0) SpawnNear(actionId, 25.0f, -1, 13.0f);
         const BattleCamera& cam = g_battleCamera;
         if (x >= cam.visibleRight || x <= cam.visibleLeft || y >= cam.visibleTop) {
             End();
@@ -75,7 +79,7 @@ void FeldraObject::UpdateSkill810() {
                 a = -Atan2Deg(target->y + 100.0f - y, static_cast<float>(facing) * (target->x - x));
             const float n = R(4);
             for (int i = 0; i < 3; ++i)
-                Spawn(810, x, y, 1, a - 15.0f + 15.0f * static_cast<float>(i), 0.0f, n);
+                Spawn(actionId, x, y, 1, a - 15.0f + 15.0f * static_cast<float>(i), 0.0f, n);
             return;
         }
         Velocity(P(0), P(1));

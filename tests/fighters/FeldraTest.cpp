@@ -4,6 +4,7 @@
 // action.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -222,6 +223,36 @@ TEST(FeldraSpecials, SeekerFanByLevelAndItsReturn) {
     EXPECT_GT(shots, 0u);
 }
 
+// The built spell cards: 600 lays one ring of four (48 curling shots), 603
+// two rings 30 frames apart (speeds 4/7, then 9/12), 606 twelve seekers;
+// each declares once, stopping the opponent for 40 updates.
+TEST(FeldraSpellCards, BarragesAndOneDeclaration) {
+    SampleWorld world;
+    struct Case {
+        int16_t action, object, firstSequence, lastSequence;
+        size_t count;
+    };
+    const Case cases[] = {{600, 850, 0, 3, 48}, {603, 853, 0, 3, 96}, {606, 856, 12, 12, 12}};
+    for (const Case& c : cases) {
+        Pair p;
+        Feldra& f = *p.a;
+        f.SetAction(c.action);
+        // The most alive at once: every shot of these barrages outlives the
+        // next ring.
+        size_t most = 0;
+        int declarations = 0;
+        for (int i = 0; i < 400 && f.actionId == c.action; ++i) {
+            Step(f);
+            if (f.timeStop == 40) ++declarations;
+            most =
+                std::max(most, Count(f, c.object, c.lastSequence) -
+                                   Count(f, c.object, static_cast<int16_t>(c.firstSequence - 1)));
+        }
+        EXPECT_EQ(most, c.count) << c.action;
+        EXPECT_EQ(declarations, 1) << c.action;
+    }
+}
+
 TEST(FeldraScript, WaitsEntrancesAndUnknownCommands) {
     SampleWorld world;
     Pair p;
@@ -250,11 +281,11 @@ TEST(FeldraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     // Walks (4, 5) last as long as the stick is held and are left out.
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
-        204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226,
-        300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400,
-        401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502,
-        503, 520, 521, 522, 523, 540, 541, 542, 543, 560, 561, 795};
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204,
+        208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301,
+        302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404,
+        406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502, 503, 520, 521, 522,
+        523, 540, 541, 542, 543, 560, 561, 600, 603, 606, 695, 696, 795};
     const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225,
                                       226, 306, 307, 308, 309, 404, 406, 409, 414,
                                       415, 416, 502, 503, 522, 523, 542, 543, 795};
