@@ -40,6 +40,17 @@ const FighterShape kMovementShapes[] = {
     {139, 1, Seq(0), S::kGround},
     {795, 2, Seq(0), S::kAir}, {797, 3, Seq(1), S::kAir}, {798, 3, Seq(1), S::kAir},
 };
+// The story actions: the dash's run and the barrages' firing sequence 1 hold
+// until their counts send them on, the air sequences until a landing, the
+// final stand hovers in sequence 2 for as long as the phase lasts.
+const FighterShape kStoryShapes[] = {
+    {707, 3, Seq(1), S::kGround, 4, 4}, {708, 3, Seq(1), S::kAir, 3, 4},
+    {709, 4, Seq(0) | Seq(1) | Seq(3), S::kAir, 2, 4},
+    {710, 3, Seq(1), S::kGround, 4, 4}, {720, 5, Seq(1) | Seq(3), S::kAir, 4, 4},
+    {725, 4, 0, S::kGround, 4, 6},      {726, 4, 0, S::kGround, 4, 6},
+    {730, 2, Seq(1), S::kAir, 3, 4},    {731, 3, Seq(1) | Seq(2), S::kAir, 4, 4},
+    {770, 1, 0, S::kGround, 9, 4},
+};
 // The normals: frames up to the ones their events name, the held follow-ups
 // in sequence 1, the volleys' and streams' frames long enough for every
 // volley to leave, the air attacks' landing in sequence 2.
@@ -90,6 +101,11 @@ const FighterShape kObjectShapes[] = {
     {856, 14, Seqs(0, 13), S::kObject, 2, 6},
     {825, 2, Seq(1), S::kObject, 3, 4},
     {848, 13, Seq(10) | Seq(11) | Seq(12), S::kObject, 4, 3},
+    {900, 6, Seqs(0, 5), S::kObject, 2, 6},
+    {901, 6, Seqs(0, 5), S::kObject, 2, 6},
+    {902, 12, Seqs(0, 11), S::kObject, 2, 6},
+    {920, 3, Seqs(0, 2), S::kObject, 2, 6},
+    {922, 5, Seqs(0, 4), S::kObject, 2, 6},
     {990, 1, Seq(0), S::kObject, 1, 6},
     {998, 2, Seq(0), S::kObject, 4, 3},
     {999, 1, Seq(0), S::kObject, 2, 6},
@@ -125,6 +141,7 @@ std::vector<ArchiveEntry> SampleFeldraEntries() {
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("feldra", shapes);

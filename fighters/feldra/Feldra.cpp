@@ -42,6 +42,7 @@ void Feldra::Update() {
     if (UpdateSpecial()) return;
     if (UpdateSpellCard()) return;
     if (UpdateSystemCard()) return;
+    if (UpdateStoryAction()) return;
     if (UpdateStoryEntrance()) return;
     HandleCommonAction();
 }
@@ -51,6 +52,6 @@ void Feldra::StartAction() {
     if (StartNormal()) return;
     if (StartSpecial()) return;
     if (StartSpellCard()) return;
-    if (StartStoryEntrance()) return;
+    if (StartStoryAction()) return;
     StartCommonAction();
 }

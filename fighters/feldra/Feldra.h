@@ -67,6 +67,22 @@ private:
     void StartSkill825();
     void UpdateSkill825();
 
+    // ---- Objects of the story actions (FeldraStoryObjects.cpp) ----
+    bool FighterDefeated() const;
+    void RearmAfter(int32_t frames);
+    void StartRing900();
+    void UpdateRing900();
+    void PlaceOnRing900();
+    void StartSpiral901();
+    void UpdateSpiral901();
+    void StartSplit902();
+    void UpdateSplit902();
+    void StartVolley920();
+    void UpdateVolley920();
+    void CircleRule920();
+    void StartStand922();
+    void UpdateStand922();
+
     // ---- Objects of the spell cards (FeldraSpellObjects.cpp) ----
     void StartCurl();
     void UpdateCurl();
@@ -103,8 +119,9 @@ public:
     // ---- Card-driven control and story scripts (FeldraStory.cpp) ----
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
-    bool StartStoryEntrance();
     bool UpdateStoryEntrance();
+    // The match level 0..3 the story patterns scale by.
+    static int32_t MatchLevel();
 
     // The animation itself has just moved into sequence s.
     bool Begins(int16_t s) const {
@@ -184,6 +201,21 @@ private:
     bool UpdateSpellCard();
     bool UpdateSystemCard();
     void RingOfFour(int16_t id, float s1, float s2);
+
+    // ---- Card-driven control helpers (FeldraStory.cpp) ----
+    void SetStoryJump();
+    int16_t VanishDirection();
+    void VolleyStep();
+
+    // ---- Story actions 700..798 (FeldraStoryActions.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+    void DeclareStoryCard();
+    bool LandsNext() const;
+    void UpdateTumble709();
+    void UpdateBarrage710();
+    void UpdateSpiral720();
+    void UpdateFinalStand731();
 
     // ---- Decision helpers (FeldraDecision.cpp) ----
     bool TryHandCard(int16_t level, bool ground);

@@ -113,6 +113,11 @@ void FeldraObject::StartAction() {
         case 820: StartSkill820(); return;
         case 825: StartSkill825(); return;
         case 848: StartSwing848(); return;
+        case 900: StartRing900(); return;
+        case 901: StartSpiral901(); return;
+        case 902: StartSplit902(); return;
+        case 920: StartVolley920(); return;
+        case 922: StartStand922(); return;
         case 980: StartTrailEmitter(); return;
         case 998:
             rotationZ = 0.0f;
@@ -134,6 +139,11 @@ void FeldraObject::Update() {
         case 820: UpdateSkill820(); return;
         case 825: UpdateSkill825(); return;
         case 848: UpdateSwing848(); return;
+        case 900: UpdateRing900(); return;
+        case 901: UpdateSpiral901(); return;
+        case 902: UpdateSplit902(); return;
+        case 920: UpdateVolley920(); return;
+        case 922: UpdateStand922(); return;
         case 980:
             UpdateTrailEmitter();
             Advance();

@@ -253,6 +253,66 @@ TEST(FeldraSpellCards, BarragesAndOneDeclaration) {
     }
 }
 
+void HoldCard(Feldra& f, int32_t card) {
+    f.hand.clear();
+    HandCard c;
+    c.id = static_cast<uint16_t>(card);
+    f.hand.push_back(c);
+    f.handCount = 1;
+}
+
+// From her idle phase 0 the front card picks the opening: the declaration
+// 770 for the barrage and spiral groups, the leap 730 for the final stand;
+// other ids leave her standing.
+TEST(FeldraControl, FrontCardPicksTheOpening) {
+    SampleWorld world;
+    struct Case {
+        int32_t card;
+        int16_t action, phase;
+    };
+    const Case cases[] = {{0, 770, 1},  {3, 770, 1},  {4, 770, 1},  {8, 730, 1},
+                          {11, 730, 1}, {12, 700, 0}, {247, 700, 0}};
+    for (const Case& c : cases) {
+        Pair p;
+        Feldra& f = *p.a;
+        f.controlMode = 2;
+        f.SetAction(700);
+        HoldCard(f, c.card);
+        f.UpdateCardDrivenControl();
+        EXPECT_EQ(f.actionId, c.action) << c.card;
+        EXPECT_EQ(f.fighterCounters[3], c.phase) << c.card;
+    }
+}
+
+// The final stand's volleys: with the timer at 0 the first comes 30 calls
+// later; a burst has as many rings of twelve as the match level gives, 30
+// calls apart, and the pause after it is 180 calls.
+TEST(FeldraControl, FinalStandVolleysByMatchLevel) {
+    SampleWorld world;
+    const int32_t saved = g_cpuLevel;
+    for (const auto& [level, burst] : {std::pair{0, 1}, std::pair{3, 6}}) {
+        g_cpuLevel = level;
+        Pair p;
+        Feldra& f = *p.a;
+        f.controlMode = 2;
+        HoldCard(f, 8);
+        f.SetActionSequence(731, 2);
+        std::vector<int> volleyCalls;
+        for (int call = 1; call <= 400; ++call) {
+            const int32_t before = f.volleyCount;
+            f.UpdateCardDrivenControl();
+            if (f.volleyCount > before) volleyCalls.push_back(call);
+        }
+        ASSERT_GE(volleyCalls.size(), static_cast<size_t>(burst)) << level;
+        EXPECT_EQ(volleyCalls[0], 30) << level;
+        for (int i = 1; i < burst; ++i) EXPECT_EQ(volleyCalls[i] - volleyCalls[i - 1], 30);
+        EXPECT_EQ(Count(f, 920), static_cast<size_t>(12 * volleyCalls.size()));
+        if (static_cast<int>(volleyCalls.size()) > burst)
+            EXPECT_EQ(volleyCalls[burst] - volleyCalls[burst - 1], 30 + 180) << level;
+    }
+    g_cpuLevel = saved;
+}
+
 TEST(FeldraScript, WaitsEntrancesAndUnknownCommands) {
     SampleWorld world;
     Pair p;
@@ -281,11 +341,11 @@ TEST(FeldraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     // Walks (4, 5) last as long as the stick is held and are left out.
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204,
-        208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301,
-        302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404,
-        406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502, 503, 520, 521, 522,
-        523, 540, 541, 542, 543, 560, 561, 600, 603, 606, 695, 696, 795};
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204, 208,
+        209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
+        304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404, 406, 408, 409,
+        410, 411, 412, 414, 415, 416, 418, 500, 501, 502, 503, 520, 521, 522, 523, 540, 541, 542,
+        543, 560, 561, 600, 603, 606, 695, 696, 707, 708, 710, 720, 725, 726, 770, 795};
     const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225,
                                       226, 306, 307, 308, 309, 404, 406, 409, 414,
                                       415, 416, 502, 503, 522, 523, 542, 543, 795};
