@@ -86,6 +86,8 @@ const FighterShape kSpecialShapes[] = {
     {560, 3, 0, S::kGround, 6, 8},  {561, 3, 0, S::kGround, 6, 8},
     {600, 4, 0, S::kGround, 6, 10}, {603, 4, Seq(2), S::kGround, 6, 10},
     {606, 4, 0, S::kGround, 6, 10},
+    {601, 3, Seq(1), S::kGround, 6, 10}, {602, 1, 0, S::kGround, 10, 4},
+    {608, 4, Seq(2), S::kGround, 6, 10}, {651, 5, Seq(1) | Seq(3), S::kAir, 6, 10},
 };
 // The shots loop while their rules decide when they end; the swing plays
 // once (its dash trail and sparks loop), the guard flash holds in sequence
@@ -98,6 +100,9 @@ const FighterShape kObjectShapes[] = {
     {820, 6, 0, S::kObject, 2, 60},
     {850, 12, Seqs(0, 11), S::kObject, 2, 6},
     {853, 12, Seqs(0, 11), S::kObject, 2, 6},
+    {851, 5, Seq(1) | Seq(2), S::kObject, 2, 40},
+    {852, 5, Seqs(0, 4), S::kObject, 2, 6},
+    {858, 4, Seqs(1, 3), S::kObject, 2, 6},
     {856, 14, Seqs(0, 13), S::kObject, 2, 6},
     {825, 2, Seq(1), S::kObject, 3, 4},
     {848, 13, Seq(10) | Seq(11) | Seq(12), S::kObject, 4, 3},
@@ -124,9 +129,10 @@ const SampleCard kCards[] = {
     {108, "Falling Stars III", 1, 8, 4, 0, 0, -1},  {109, "Moon Sweep III", 1, 9, 4, 0, 0, -1},
     {110, "Ring of Wisps III", 1, 10, 5, 0, 0, -1}, {111, "Petal Rush III", 1, 11, 5, 0, 0, -1},
     {200, "Curling Lights", 2, 2, 2, 0, 0, -1},    {203, "Twin Rings", 2, 3, 3, 0, 0, -1},
-    {206, "Twelve Seekers", 2, 3, 3, 0, 0, -1},
+    {206, "Twelve Seekers", 2, 3, 3, 0, 0, -1},     {201, "Drifting Lantern", 2, 2, 2, 0, 0, -1},
+    {202, "Soul Drain", 2, 3, 3, 0, 0, -1},        {208, "Closing Ring", 2, 4, 4, 0, 0, -1},
 };
-const int kDeck[20] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 5, 100, 100, 101, 101, 102, 103, 200, 200, 203, 206};
+const int kDeck[20] = {0, 1, 2, 3, 4, 5, 100, 100, 101, 101, 102, 103, 200, 201, 202, 203, 203, 206, 208, 200};
 // clang-format on
 
 std::vector<int> Sounds() {

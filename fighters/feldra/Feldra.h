@@ -86,6 +86,12 @@ private:
     // ---- Objects of the spell cards (FeldraSpellObjects.cpp) ----
     void StartCurl();
     void UpdateCurl();
+    void StartOrb851();
+    void UpdateOrb851();
+    void StartSoul852();
+    void UpdateSoul852();
+    void StartRing858();
+    void UpdateRing858();
 };
 
 class Feldra : public CharacterEx {
@@ -200,6 +206,7 @@ private:
     bool StartSpellCard();
     bool UpdateSpellCard();
     bool UpdateSystemCard();
+    bool UpdateAirOrb651();
     void RingOfFour(int16_t id, float s1, float s2);
 
     // ---- Card-driven control helpers (FeldraStory.cpp) ----

@@ -1,6 +1,6 @@
 // Feldra's input decision: the movement cancels, hand cards, special-move
 // commands and the normal attacks on A, B and C. Only the first version of
-// each skill and spell cards 200, 203 and 206 are built: the other cards
+// each skill and spell cards 200..203, 206 and 208 are built: the other cards
 // start nothing, and a command tries the first version only.
 #include <cmath>
 
@@ -155,10 +155,17 @@ bool Feldra::TryHandCard(int16_t level, bool ground) {
     if (ground && UseSystemCard(level)) return true;
     if (handCount <= 0 || hand.empty()) return false;
     const int32_t card = hand.front().id;
-    if (ground && (card == 200 || card == 203 || card == 206) && level <= 100 &&
-        CancelOpenByContact()) {
-        StartSpellCardAction(card + 400, level);
-        return true;
+    const bool builtSpell =
+        card == 200 || card == 201 || card == 202 || card == 203 || card == 206 || card == 208;
+    if (builtSpell && level <= 100 && CancelOpenByContact()) {
+        if (ground) {
+            StartSpellCardAction(card + 400, level);
+            return true;
+        }
+        if (card == 201) {
+            StartSpellCardAction(651, level);
+            return true;
+        }
     }
     if (card < 100 || card > 199 || level > 50 || !CancelOpenByContact()) return false;
     for (const SkillCardRow& row : kSkillCards) {

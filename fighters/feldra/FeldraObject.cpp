@@ -109,6 +109,9 @@ void FeldraObject::StartAction() {
         case 856: StartSeeker(); return;
         case 850:
         case 853: StartCurl(); return;
+        case 851: StartOrb851(); return;
+        case 852: StartSoul852(); return;
+        case 858: StartRing858(); return;
         case 815: StartSkill815(); return;
         case 820: StartSkill820(); return;
         case 825: StartSkill825(); return;
@@ -135,6 +138,9 @@ void FeldraObject::Update() {
         case 856: UpdateSeeker(); return;
         case 850:
         case 853: UpdateCurl(); return;
+        case 851: UpdateOrb851(); return;
+        case 852: UpdateSoul852(); return;
+        case 858: UpdateRing858(); return;
         case 815: UpdateSkill815(); return;
         case 820: UpdateSkill820(); return;
         case 825: UpdateSkill825(); return;

@@ -1,7 +1,7 @@
-// Feldra's spell cards 600 (card 200), 603 (card 203) and 606 (card 206),
-// the rings of curling shots and the seekers, and her own system-card
-// actions 695 and 696. Her other spell cards are not built yet: their cards
-// stay out of her deck and the decision starts nothing for them.
+// Feldra's spell cards 600..603, 606 and 608 (cards 200..203, 206, 208) and
+// the air form 651 of card 201, and her own system-card actions 695 and 696.
+// Her other spell cards are not built yet: their cards stay out of her deck
+// and the decision starts nothing for them.
 #include <algorithm>
 
 #include "battle/SpellDeclaration.h"
@@ -13,6 +13,9 @@ namespace {
 constexpr int16_t kCurl = 850;
 constexpr int16_t kCurlFlyOff = 853;
 constexpr int16_t kSpellSeeker = 856;
+constexpr int16_t kOrb = 851;
+constexpr int16_t kSoul = 852;
+constexpr int16_t kClosingRing = 858;
 
 }  // namespace
 
@@ -22,6 +25,25 @@ bool Feldra::StartSpellCard() {
         case 606:
             contactState = 1;
             ClearVelocity();
+            return true;
+        case 602:
+            contactState = 1;
+            ClearVelocity();
+            return true;
+        case 601:
+        case 608:
+            ActionFlag() = 0;
+            ActionCounter() = 0;
+            contactState = 1;
+            ClearVelocity();
+            return true;
+        case 651:
+            gravity = 0.0f;
+            ActionFlag() = 0;
+            ActionCounter() = 0;
+            contactState = 1;
+            speedY *= 0.2f;
+            speedX *= 0.2f;
             return true;
         case 603:
             ActionFlag() = 0;
@@ -51,11 +73,16 @@ void Feldra::RingOfFour(int16_t id, float s1, float s2) {
 
 bool Feldra::UpdateSpellCard() {
     const int16_t id = actionId;
-    if (id != 600 && id != 603 && id != 606) return false;
+    if (id == 651) return UpdateAirOrb651();
+    if (id != 600 && id != 601 && id != 602 && id != 603 && id != 606 && id != 608) return false;
     if (StartFallIfUnsupported()) return true;
     ShowSpellBackground(2, 2);
     // The holds of the barrage's sequence.
-    const bool hold = sequenceIndex == 2 && (id == 603 ? ActionCounter() >= 60 : actionTicks >= 48);
+    const int16_t holdSequence = id == 601 ? 1 : 2;
+    const int32_t holdFrames = id == 608 ? 32 : 48;
+    const bool hold = id == 602   ? false
+                      : id == 603 ? sequenceIndex == 2 && ActionCounter() >= 60
+                                  : sequenceIndex == holdSequence && actionTicks >= holdFrames;
     if (hold) {
         // A pattern whose barrage is its last sequence ends the spell here.
         if (NextSequence()) SetAction(0);
@@ -73,6 +100,37 @@ bool Feldra::UpdateSpellCard() {
         SetAction(0);
         return true;
     }
+    switch (id) {
+        case 601:
+            if (AtFrame(0, 2)) DeclareSpellCard(*this, x - 40.0f * facing, y + 150.0f);
+            if (Begins(1)) {
+                Spawn(kOrb, 105.0f, 146.0f, 0.0f, 0.0f, 4.0f);
+                PlayCharacterSe(51);
+            }
+            return true;
+        case 602:
+            if (AtFrame(2)) DeclareSpellCard(*this, x - 80.0f * facing, y + 145.0f);
+            if (AtFrame(7)) {
+                Spawn(kSoul, 85.0f, 140.0f, 0.0f, 25.0f, 0.0f);
+                PlayCharacterSe(52);
+            }
+            return true;
+        case 608:
+            if (AtFrame(0, 4)) DeclareSpellCard(*this, x, y + 150.0f);
+            if (Begins(1)) {
+                PlayCharacterSe(13);
+                contactState = 1;
+                const float tx = target ? target->x : x;
+                const float ty = target ? target->y + 100.0f : y + 100.0f;
+                for (int a = 0; a <= 320; a += 40) {
+                    const int32_t p[3] = {FloatParameter(static_cast<float>(a)),
+                                          FloatParameter(600.0f), FloatParameter(1.0f)};
+                    SpawnObject(kClosingRing, tx, ty, facing, 1, p, 3);
+                }
+            }
+            return true;
+        default: break;
+    }
     if (AtFrame(0, 2)) DeclareSpellCard(*this, x, y + 125.0f);
     if (!AtFrame(0, 4)) return true;
     if (id == 600) {
@@ -87,6 +145,49 @@ bool Feldra::UpdateSpellCard() {
         }
         PlayCharacterSe(10);
     }
+    return true;
+}
+
+// The air form of card 201: she stops in the air to declare, then the orb
+// rises from her hand while she drifts down.
+bool Feldra::UpdateAirOrb651() {
+    const int16_t s = sequenceIndex;
+    if (s == 4) {
+        if (StartFallIfUnsupported()) return true;
+    } else if (s == 2 || s == 3) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            ClearVelocity();
+            y = GetGroundHeight();
+            SelectSequence(4);
+            return true;
+        }
+    }
+    if (s < 3) ShowSpellBackground(2, 2);
+    if (s == 1 && actionTicks >= 63) {
+        if (NextSequence()) SetAction(0);
+        return true;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return true;
+    }
+    if (AtFrame(0, 2)) {
+        floatWork1 = speedX;
+        flightAngle = speedY;
+        ClearVelocity();
+        DeclareSpellCard(*this, x - 40.0f * facing, y + 150.0f);
+    }
+    if (AtFrame(0, 3)) {
+        speedX = floatWork1;
+        speedY = flightAngle;
+    }
+    if (Begins(1)) {
+        Spawn(kOrb, 105.0f, 146.0f, 0.0f, 0.0f, 4.0f);
+        PlayCharacterSe(51);
+    }
+    if (AtFrame(2, 1)) gravity = 0.2f;
+    if (Begins(3)) SetAction(9);
     return true;
 }
 

@@ -224,15 +224,18 @@ TEST(FeldraSpecials, SeekerFanByLevelAndItsReturn) {
 }
 
 // The built spell cards: 600 lays one ring of four (48 curling shots), 603
-// two rings 30 frames apart (speeds 4/7, then 9/12), 606 twelve seekers;
-// each declares once, stopping the opponent for 40 updates.
+// two rings 30 frames apart (speeds 4/7, then 9/12), 606 twelve seekers,
+// 601 and 651 one hand orb, 608 nine objects around the opponent, 602 one
+// soul shot; each declares once, stopping the opponent for 40 updates.
 TEST(FeldraSpellCards, BarragesAndOneDeclaration) {
     SampleWorld world;
     struct Case {
         int16_t action, object, firstSequence, lastSequence;
         size_t count;
     };
-    const Case cases[] = {{600, 850, 0, 3, 48}, {603, 853, 0, 3, 96}, {606, 856, 12, 12, 12}};
+    const Case cases[] = {{600, 850, 0, 3, 48}, {603, 853, 0, 3, 96}, {606, 856, 12, 12, 12},
+                          {601, 851, 4, 4, 1},  {651, 851, 4, 4, 1},  {608, 858, 1, 1, 9},
+                          {602, 852, 0, 0, 1}};
     for (const Case& c : cases) {
         Pair p;
         Feldra& f = *p.a;
@@ -251,6 +254,22 @@ TEST(FeldraSpellCards, BarragesAndOneDeclaration) {
         EXPECT_EQ(most, c.count) << c.action;
         EXPECT_EQ(declarations, 1) << c.action;
     }
+}
+
+// The drain of card 202 takes 6 health an update and never the last point;
+// it stops once the opponent is below 2.
+TEST(FeldraSpellCards, SoulDrainNeverTakesTheLastPoint) {
+    SampleWorld world;
+    Pair p;
+    p.b->health = 20;
+    const int32_t params[3] = {FloatParameter(0.0f), FloatParameter(0.0f), FloatParameter(4.0f)};
+    p.a->SpawnObject(852, p.b->x, 100.0f, 1, 1, params, 3);
+    std::vector<int16_t> seen;
+    for (int i = 0; i < 6; ++i) {
+        p.a->objectManager->Update();
+        seen.push_back(p.b->health);
+    }
+    EXPECT_EQ(seen, (std::vector<int16_t>{14, 8, 2, 1, 1, 1}));
 }
 
 void HoldCard(Feldra& f, int32_t card) {
@@ -341,14 +360,15 @@ TEST(FeldraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     // Walks (4, 5) last as long as the stick is held and are left out.
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204, 208,
-        209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
-        304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404, 406, 408, 409,
-        410, 411, 412, 414, 415, 416, 418, 500, 501, 502, 503, 520, 521, 522, 523, 540, 541, 542,
-        543, 560, 561, 600, 603, 606, 695, 696, 707, 708, 710, 720, 725, 726, 770, 795};
-    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225,
-                                      226, 306, 307, 308, 309, 404, 406, 409, 414,
-                                      415, 416, 502, 503, 522, 523, 542, 543, 795};
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
+        204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226,
+        300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400,
+        401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502,
+        503, 520, 521, 522, 523, 540, 541, 542, 543, 560, 561, 600, 601, 602, 603, 606,
+        608, 651, 695, 696, 707, 708, 710, 720, 725, 726, 770, 795};
+    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226,
+                                      306, 307, 308, 309, 404, 406, 409, 414, 415, 416,
+                                      502, 503, 522, 523, 542, 543, 651, 795};
     for (int16_t id : ids) {
         for (int8_t facing : {1, -1}) {
             SeedRandom(3);
