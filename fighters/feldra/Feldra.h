@@ -48,6 +48,8 @@ private:
     void UpdateFragment();
     void UpdateGlow();
     void Burst(int32_t k);
+    bool UpdateRemnant();
+    bool EndsOnContact5();
     void StartShot800();
     void UpdateShot800();
     void StartShot801();
@@ -167,6 +169,7 @@ private:
     void UpdateHighJump();
     void UpdateFlight214();
     void UpdateFlight217();
+    void FlightLanding(int16_t firstEnd);
     void FaceOpponent();
 
     // ---- Normal attacks 300..418 (FeldraNormals.cpp) ----
@@ -179,6 +182,9 @@ private:
     void VolleyStep(bool sixth);
     void StreamStep();
     void ReleaseHold(int32_t button);
+    bool AirShotLands(bool stopFiring);
+    bool AirShotEnds();
+    bool TakeFollowUp(float dy);
     void UpdateA(int16_t id);
     void UpdateB400();
     void UpdateAirB();

@@ -445,17 +445,22 @@ void Feldra::UpdateFlight214() {
             SetFrame(frame);
         }
     }
-    if (HasLanded()) {
-        y = GetGroundHeight();
-        speedY = 0.0f;
-        gravity = 0.0f;
-        if (sequenceIndex < 9) {
-            ResetParameters();
-            SetAction(215);
-        } else {
-            SetAction(10);
-            ClearVelocity();
-        }
+    FlightLanding(9);
+}
+
+// A landing from a flying sequence slides out in 215 with the sprite's
+// rotation reset; from an end sequence it is a plain landing.
+void Feldra::FlightLanding(int16_t firstEnd) {
+    if (!HasLanded()) return;
+    y = GetGroundHeight();
+    speedY = 0.0f;
+    gravity = 0.0f;
+    if (sequenceIndex < firstEnd) {
+        ResetParameters();
+        SetAction(215);
+    } else {
+        SetAction(10);
+        ClearVelocity();
     }
 }
 
@@ -518,16 +523,5 @@ void Feldra::UpdateFlight217() {
             SelectSequence(flyingForward ? 6 : 5);
         }
     }
-    if (HasLanded()) {
-        y = GetGroundHeight();
-        gravity = 0.0f;
-        speedY = 0.0f;
-        if (sequenceIndex < 5) {
-            ResetParameters();
-            SetAction(215);
-        } else {
-            SetAction(10);
-            ClearVelocity();
-        }
-    }
+    FlightLanding(5);
 }

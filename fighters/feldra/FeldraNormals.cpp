@@ -475,6 +475,45 @@ void Feldra::VolleyStep(bool sixth) {
     ++ActionCounter();
 }
 
+// The landing of the air shots: sequence 2 stands on the floor; a landing
+// in sequences 0 and 1 goes there (the B forms also stop firing). True when
+// the frame is over.
+bool Feldra::AirShotLands(bool stopFiring) {
+    if (sequenceIndex == 2 && StartFallIfUnsupported()) return true;
+    speedY -= gravity;
+    if (sequenceIndex > 1 || !HasLanded()) return false;
+    if (stopFiring) ActionFlag() = 0;
+    SelectSequence(2);
+    gravity = 0.0f;
+    airActionCount = 0;
+    y = GetGroundHeight();
+    ClearVelocity();
+    return true;
+}
+
+// The end of an air shot: the landing sequence ran out (stand), or the
+// animation ran into sequence 1 (or 2) by itself (fall).
+bool Feldra::AirShotEnds() {
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return true;
+    }
+    if (Begins(1) || (actionId != 415 && Begins(2))) {
+        SetAction(9);
+        return true;
+    }
+    return false;
+}
+
+// The held follow-up: the button still held at frame 5 moves on to
+// sequence 1.
+bool Feldra::TakeFollowUp(float dy) {
+    if (!AtFrame(0, 5) || !HoldFlag()) return false;
+    Effect(62, 0.0f, dy);
+    NextSequence();
+    return true;
+}
+
 void Feldra::UpdateB400() {
     if (StartFallIfUnsupported()) return;
     if (sequenceIndex < 2) ReleaseHold(1);
@@ -483,11 +522,7 @@ void Feldra::UpdateB400() {
         SetAction(0);
         return;
     }
-    if (AtFrame(0, 5) && HoldFlag()) {
-        Effect(62, 0.0f, 150.0f);
-        NextSequence();
-        return;
-    }
+    if (TakeFollowUp(150.0f)) return;
     if (AtFrame(0, 6) || AtFrame(1, 2)) {
         Aim();
         ActionFlag() = 1;
@@ -496,31 +531,10 @@ void Feldra::UpdateB400() {
 }
 
 void Feldra::UpdateAirB() {
-    if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
     ReleaseHold(1);
-    speedY -= gravity;
-    if (sequenceIndex <= 1 && HasLanded()) {
-        ActionFlag() = 0;
-        SelectSequence(2);
-        airActionCount = 0;
-        y = GetGroundHeight();
-        ClearVelocity();
-        return;
-    }
+    if (AirShotLands(true)) return;
     VolleyStep(true);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (Begins(1) || Begins(2)) {
-        SetAction(9);
-        return;
-    }
-    if (AtFrame(0, 5) && HoldFlag()) {
-        Effect(62, 0.0f, 150.0f);
-        NextSequence();
-        return;
-    }
+    if (AirShotEnds() || TakeFollowUp(150.0f)) return;
     if (AtFrame(0, 6) || AtFrame(1, 2)) {
         Aim();
         ActionFlag() = 1;
@@ -599,11 +613,7 @@ void Feldra::UpdateC410() {
         SetAction(0);
         return;
     }
-    if (AtFrame(0, 5) && HoldFlag()) {
-        Effect(62, 0.0f, 155.0f);
-        NextSequence();
-        return;
-    }
+    if (TakeFollowUp(155.0f)) return;
     if (AtFrame(0, 7) || AtFrame(1, 3)) {
         ActionFlag() = 1;
         ConsumeSpirit(200, 60);
@@ -611,31 +621,10 @@ void Feldra::UpdateC410() {
 }
 
 void Feldra::UpdateAirC() {
-    if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
-    speedY -= gravity;
-    if (sequenceIndex <= 1 && HasLanded()) {
-        SelectSequence(2);
-        gravity = 0.0f;
-        airActionCount = 0;
-        y = GetGroundHeight();
-        ClearVelocity();
-        return;
-    }
+    if (AirShotLands(false)) return;
     ReleaseHold(2);
     StreamStep();
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (Begins(1) || Begins(2)) {
-        SetAction(9);
-        return;
-    }
-    if (AtFrame(0, 5) && HoldFlag()) {
-        Effect(62, 0.0f, 155.0f);
-        NextSequence();
-        return;
-    }
+    if (AirShotEnds() || TakeFollowUp(155.0f)) return;
     if (AtFrame(0, 7) || AtFrame(1, 3)) {
         ActionFlag() = 1;
         ConsumeSpirit(200, 60);
@@ -653,24 +642,7 @@ void Feldra::UpdateHeavyC() {
             return;
         }
     } else {
-        if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
-        speedY -= gravity;
-        if (sequenceIndex <= 1 && HasLanded()) {
-            SelectSequence(2);
-            gravity = 0.0f;
-            airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
-            return;
-        }
-        if (AdvanceFrame()) {
-            SetAction(0);
-            return;
-        }
-        if (Begins(1)) {
-            SetAction(9);
-            return;
-        }
+        if (AirShotLands(false) || AirShotEnds()) return;
         if (AtFrame(0, 15)) gravity = 0.5f;
     }
     if (AtFrame(0, 6)) {

@@ -89,6 +89,21 @@ void FeldraObject::UpdateGlow() {
     SetScale(1.0f + 0.5f * SinDeg(6.0f * static_cast<float>(actionTicks)));
 }
 
+// The remnant a shot leaves: it fades, falling ever faster.
+bool FeldraObject::UpdateRemnant() {
+    if (Fade(13)) return true;
+    Velocity(P(0), P(1));
+    speedY += workValues[0];
+    workValues[0] += 0.2f;
+    return false;
+}
+
+bool FeldraObject::EndsOnContact5() {
+    if (contactState != 5) return false;
+    End();
+    return true;
+}
+
 void FeldraObject::Burst(int32_t k) {
     End();
     for (int32_t i = 0; i < k; ++i) SpawnFragment(actionId, Sequence() + 4);
@@ -177,10 +192,7 @@ void FeldraObject::StartShot800() {
 }
 
 void FeldraObject::UpdateShot800() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndsOnContact5()) return;
     const int32_t s = Sequence();
     const int32_t t = actionTicks;
     if (s <= 3) {
@@ -270,10 +282,7 @@ void FeldraObject::UpdateShot801() {
             }
             break;
         case 2:
-            if (Fade(13)) return;
-            Velocity(P(0), P(1));
-            speedY += workValues[0];
-            workValues[0] += 0.2f;
+            if (UpdateRemnant()) return;
             break;
         case 3: {
             if (BreakOnOwnerHit(0, 3, 5)) {

@@ -43,10 +43,7 @@ void FeldraObject::StartSeeker() {
 void FeldraObject::UpdateSeeker() {
     const bool spell = actionId == 856;
     const bool defeated = fighter && fighter->health < 1;
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndsOnContact5()) return;
     const int32_t s = Sequence();
     if (s <= 3) {
         if (!spell && BreakOnOwnerHit(0, 0, 3)) {

@@ -27,10 +27,7 @@ void FeldraObject::StartCurl() {
 // frames; 853 curls the same for 90 frames, then flies off straight and
 // faster until it leaves the field (a shot that has hit bursts then).
 void FeldraObject::UpdateCurl() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndsOnContact5()) return;
     const int32_t s = Sequence();
     const int32_t t = actionTicks;
     if (s <= 3) {
@@ -95,10 +92,7 @@ void FeldraObject::StartOrb851() {
 }
 
 void FeldraObject::UpdateOrb851() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndsOnContact5()) return;
     Feldra* f = fighter;
     switch (Sequence()) {
         case 1:
@@ -119,10 +113,7 @@ void FeldraObject::UpdateOrb851() {
             }
             break;
         case 2:
-            if (Fade(13)) return;
-            Velocity(P(0), P(1));
-            speedY += workValues[0];
-            workValues[0] += 0.2f;
+            if (UpdateRemnant()) return;
             break;
         case 4: {
             int16_t& state = workCounters[0];
@@ -182,10 +173,7 @@ void FeldraObject::StartSoul852() {
 }
 
 void FeldraObject::UpdateSoul852() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndsOnContact5()) return;
     Feldra* f = fighter;
     const int32_t t = actionTicks;
     switch (Sequence()) {
@@ -219,10 +207,7 @@ void FeldraObject::UpdateSoul852() {
             Velocity(P(0), P(1));
             break;
         case 2:
-            if (Fade(13)) return;
-            Velocity(P(0), P(1));
-            speedY += workValues[0];
-            workValues[0] += 0.2f;
+            if (UpdateRemnant()) return;
             break;
         case 3: {
             workValues[0] += workValues[1];

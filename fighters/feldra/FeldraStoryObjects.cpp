@@ -160,10 +160,7 @@ void FeldraObject::StartSpiral901() {
 }
 
 void FeldraObject::UpdateSpiral901() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndsOnContact5()) return;
     switch (Sequence()) {
         case 0: {
             if (FighterDefeated() || health < -699) {
@@ -229,10 +226,7 @@ void FeldraObject::StartSplit902() {
 }
 
 void FeldraObject::UpdateSplit902() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndsOnContact5()) return;
     const int32_t s = Sequence();
     if (s <= 3) {
         if (FighterDefeated() || contactState != 0) {
@@ -334,10 +328,7 @@ void FeldraObject::StartStand922() {
 }
 
 void FeldraObject::UpdateStand922() {
-    if (contactState == 5) {
-        End();
-        return;
-    }
+    if (EndsOnContact5()) return;
     Feldra* f = fighter;
     const bool standing = f && f->actionId == 731;
     const int32_t t = actionTicks;
