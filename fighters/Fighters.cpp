@@ -4,6 +4,7 @@
 #include "fighters/bexla/Bexla.h"
 #include "fighters/drenna/Drenna.h"
 #include "fighters/elvask/Elvask.h"
+#include "fighters/feldra/Feldra.h"
 #include "fighters/gilvane/Gilvane.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/kessin/Kessin.h"
@@ -16,6 +17,7 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
     g_characterFactorySeam.construct[kDrennaCharacterId] = &CreateDrenna;
     g_characterFactorySeam.construct[kElvaskCharacterId] = &CreateElvask;
+    g_characterFactorySeam.construct[kFeldraCharacterId] = &CreateFeldra;
     g_characterFactorySeam.construct[kGilvaneCharacterId] = &CreateGilvane;
     g_characterFactorySeam.construct[kJandraCharacterId] = &CreateJandra;
     g_characterFactorySeam.construct[kKessinCharacterId] = &CreateKessin;

@@ -80,11 +80,11 @@ struct Fighter {
     const char* folder;
     const char* label;
 };
-const Fighter kFighters[] = {{0, "bexla", "BEXLA"},     {1, "tovik", "TOVIK"},
-                             {2, "drenna", "DRENNA"},   {3, "vashel", "VASHEL"},
-                             {4, "gilvane", "GILVANE"}, {5, "kessin", "KESSIN"},
-                             {6, "oxtara", "OXTARA"},   {15, "elvask", "ELVASK"},
-                             {16, "jandra", "JANDRA"},  {17, "qorvi", "QORVI"}};
+const Fighter kFighters[] = {
+    {0, "bexla", "BEXLA"},    {1, "tovik", "TOVIK"},     {2, "drenna", "DRENNA"},
+    {3, "vashel", "VASHEL"},  {4, "gilvane", "GILVANE"}, {5, "kessin", "KESSIN"},
+    {6, "oxtara", "OXTARA"},  {7, "feldra", "FELDRA"},   {15, "elvask", "ELVASK"},
+    {16, "jandra", "JANDRA"}, {17, "qorvi", "QORVI"}};
 
 // Every stage id of the full and reduced wheels, and every music id they
 // offer (stage music, then the alternates).

@@ -24,6 +24,7 @@
 #include "tools/SampleDrenna.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
+#include "tools/SampleFeldra.h"
 #include "tools/SampleGilvane.h"
 #include "tools/SampleGraphics.h"
 #include "tools/SampleHud.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleOxtaraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleKessinEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleFeldraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleTovikEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);

@@ -1,0 +1,57 @@
+// Feldra's class: construction, the round reset and the head of the
+// per-frame update (pivot words, guard flash) with its dispatch.
+#include "fighters/feldra/Feldra.h"
+
+namespace {
+
+using FeldraPool = CharacterObjectManager<Feldra, FeldraObject>;
+constexpr int16_t kObjectGuardFlash = 998;
+
+}  // namespace
+
+Character* CreateFeldra(const PlayerSetup& setup) { return new Feldra(setup); }
+
+Feldra::Feldra(const PlayerSetup& setup) : CharacterEx(setup) {
+    // Owned through the base's pointer; the Character destructor deletes it.
+    objectManager = new FeldraPool(this);
+}
+
+void Feldra::ResetForRound() {
+    shadowOffset = -6.0f;
+    volleyTimer = 0;
+    volleyCount = 0;
+    spellStackLevel = 0;
+    CharacterEx::ResetForRound();
+}
+
+void Feldra::UpdateGuardFlash() {
+    if (actionId < 150 || actionId > 158 || GuardFlashShown() != 0) return;
+    GuardFlashShown() = 1;
+    const float dy = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
+    SpawnObject(kObjectGuardFlash, x + 57.0f * static_cast<float>(facing), y + dy, facing, 1,
+                nullptr, 0);
+}
+
+void Feldra::Update() {
+    downOffsetX = 0;
+    downOffsetY = 90;
+    UpdateGuardFlash();
+    if (hitStop != 0 || (target && target->timeStop != 0)) return;
+    if (UpdateMovement()) return;
+    if (UpdateNormal()) return;
+    if (UpdateSpecial()) return;
+    if (UpdateSpellCard()) return;
+    if (UpdateSystemCard()) return;
+    if (UpdateStoryAction()) return;
+    if (UpdateStoryEntrance()) return;
+    HandleCommonAction();
+}
+
+void Feldra::StartAction() {
+    if (StartMovement()) return;
+    if (StartNormal()) return;
+    if (StartSpecial()) return;
+    if (StartSpellCard()) return;
+    if (StartStoryAction()) return;
+    StartCommonAction();
+}

@@ -1,0 +1,245 @@
+// Feldra: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file.
+#pragma once
+
+#include <cstdint>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kFeldraCharacterId = 7;
+
+class Feldra;
+
+class FeldraObject : public CharacterObjectEx<Feldra, FeldraObject> {
+public:
+    // FeldraObject.cpp: the start every kind shares and the dispatch; ids this
+    // class does not list go to the shared object actions.
+    void StartAction() override;
+    void Update() override;
+
+private:
+    void End() { alive = 0; }
+    int32_t Sequence() const { return sequenceIndex; }
+    float P(int32_t i) const { return ParameterFloat(i); }
+    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
+    void SetScale(float s) { scaleX = scaleY = s; }
+    // Alpha below n ends the object, otherwise it drops by n; true when it ended.
+    bool Fade(int32_t n);
+    void Move();
+    // One animation step; the object ends when the animation has run out.
+    void Advance();
+    // Ends the object outside the field; true when it ended.
+    bool OutOfBounds();
+    void Velocity(float angle, float speed) { SetVelocityFromAngle(angle, speed); }
+    // Spawns with this object's facing; `child` makes this object the parent.
+    void Spawn(int16_t id, float sx, float sy, int8_t l, float a, float b, float c,
+               bool child = false);
+    // A fragment of the shot family: random angle and speed, drawn in that order.
+    void SpawnFragment(int16_t id, int32_t sequence);
+    bool OwnerInHitReaction() const;
+    // An object of the given sequence at a point within r of this one.
+    void SpawnNear(int16_t id, float r, int8_t l, float sequence);
+
+    // ---- The shot family and the normals' objects (FeldraObject.cpp) ----
+    void StartFragment();
+    void UpdateFragment();
+    void UpdateGlow();
+    void Burst(int32_t k);
+    bool UpdateRemnant();
+    bool EndsOnContact5();
+    void StartShot800();
+    void UpdateShot800();
+    void StartShot801();
+    void UpdateShot801();
+    void StartSwing848();
+    void UpdateSwing848();
+    void UpdateGuardFlash998();
+
+    // ---- Objects of the skills' first versions (FeldraSkillObjects.cpp) ----
+    void StartSeeker();
+    void UpdateSeeker();
+    void StartSkill815();
+    void UpdateSkill815();
+    void StartSkill820();
+    void UpdateSkill820();
+    void Orbit820();
+    void StartSkill825();
+    void UpdateSkill825();
+
+    // ---- Objects of the story actions (FeldraStoryObjects.cpp) ----
+    bool FighterDefeated() const;
+    void RearmAfter(int32_t frames);
+    void StartRing900();
+    void UpdateRing900();
+    void PlaceOnRing900();
+    void StartSpiral901();
+    void UpdateSpiral901();
+    void StartSplit902();
+    void UpdateSplit902();
+    void StartVolley920();
+    void UpdateVolley920();
+    void CircleRule920();
+    void StartStand922();
+    void UpdateStand922();
+
+    // ---- Objects of the spell cards (FeldraSpellObjects.cpp) ----
+    void StartCurl();
+    void UpdateCurl();
+    void StartOrb851();
+    void UpdateOrb851();
+    void StartSoul852();
+    void UpdateSoul852();
+    void StartRing858();
+    void UpdateRing858();
+};
+
+class Feldra : public CharacterEx {
+public:
+    explicit Feldra(const PlayerSetup& setup);
+
+    // ---- Class, head of the update and dispatch (Feldra.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
+
+    // Own fields, cleared by the round reset: the card-driven volley's clock
+    // and count, and the stacking level of spell card 219 (0..4).
+    int32_t volleyTimer = 0;
+    int32_t volleyCount = 0;
+    int32_t spellStackLevel = 0;
+
+    // Set when a held attack starts, cleared the first frame its button is up.
+    uint8_t& HoldFlag() { return fighterFlags[0]; }
+    // The guard flash latch (object 998 clears it when it ends).
+    uint8_t& GuardFlashShown() { return fighterFlags[1]; }
+    // The action work words under their roles in Feldra's actions.
+    int16_t& ActionFlag() { return actionWork1; }
+    int16_t& ActionCounter() { return actionWork2; }
+    int16_t& ActionCounter2() { return actionWork3; }
+
+    // ---- Input decision (FeldraDecision.cpp) ----
+    void DecideAction() override;
+
+    // ---- Card-driven control and story scripts (FeldraStory.cpp) ----
+    void UpdateCardDrivenControl() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+    bool UpdateStoryEntrance();
+    // The match level 0..3 the story patterns scale by.
+    static int32_t MatchLevel();
+
+    // The animation itself has just moved into sequence s.
+    bool Begins(int16_t s) const {
+        return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
+    }
+    // Frame f of sequence s has just been entered.
+    bool AtFrame(int16_t s, int16_t f) const {
+        return sequenceIndex == s && frameTimer == 0 && frameIndex == f;
+    }
+    // Frame f of whichever sequence has just been entered.
+    bool AtFrame(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
+
+private:
+    // Feldra.cpp: the per-frame duties before the action script.
+    void UpdateGuardFlash();
+
+    // Shared notation of the action code (FeldraMovement.cpp).
+    void Landing();
+    void Effect(int32_t id, float dx, float dy, int8_t effectFacing = 0, int8_t layer = 1);
+    // Effect 124 near the body: raw words modulo 200, then 100.
+    void Dust(int8_t effectFacing);
+    // One object at (x + dx along the facing, y + dy), three parameters.
+    void Spawn(int16_t id, float dx, float dy, float a, float b, float c, int8_t layer = 1,
+               int8_t objectFacing = 0);
+    // speedX moves toward 0 by d without crossing it.
+    void SlowToward0(float d);
+
+    // ---- Movement 0..226 (FeldraMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+    void RunDown();
+    void UpdateJump(float sx);
+    void UpdateGetUp(float sx, bool inPlace);
+    void UpdateForwardDash(bool guardCancel);
+    void UpdateBackDash();
+    void UpdateAirDash(int16_t id);
+    void UpdateHighJump();
+    void UpdateFlight214();
+    void UpdateFlight217();
+    void FlightLanding(int16_t firstEnd);
+    void FaceOpponent();
+
+    // ---- Normal attacks 300..418 (FeldraNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+    bool GroundStep(float runDown, int16_t endAction);
+    bool AirStep();
+    void Swing(float k, float dx = 0.0f, float dy = 0.0f);
+    void Aim();
+    void VolleyStep(bool sixth);
+    void StreamStep();
+    void ReleaseHold(int32_t button);
+    bool AirShotLands(bool stopFiring);
+    bool AirShotEnds();
+    bool TakeFollowUp(float dy);
+    void UpdateA(int16_t id);
+    void UpdateB400();
+    void UpdateAirB();
+    void UpdateB402();
+    void UpdateC410();
+    void UpdateAirC();
+    void UpdateHeavyC();
+    void UpdateC412();
+    void UpdateRush310();
+    void UpdateLeap418();
+
+    // ---- Special moves, first versions (FeldraSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    void PayForMove();
+    bool GroundSpecialStep();
+    bool AirSpecialStep(int16_t gravityFrame, int16_t landFromFrame);
+    void UpdateSkill0();
+    void UpdateSkill1();
+    void UpdateSkill2();
+    void UpdateSkill3();
+
+    // ---- Spell cards 600, 603, 606 and system cards 695, 696
+    // (FeldraSpellCards.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    bool UpdateSystemCard();
+    bool UpdateAirOrb651();
+    void RingOfFour(int16_t id, float s1, float s2);
+
+    // ---- Card-driven control helpers (FeldraStory.cpp) ----
+    void SetStoryJump();
+    int16_t VanishDirection();
+    void VolleyStep();
+
+    // ---- Story actions 700..798 (FeldraStoryActions.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+    void DeclareStoryCard();
+    bool LandsNext() const;
+    void UpdateTumble709();
+    void UpdateBarrage710();
+    void UpdateSpiral720();
+    void UpdateFinalStand731();
+
+    // ---- Decision helpers (FeldraDecision.cpp) ----
+    bool TryHandCard(int16_t level, bool ground);
+    bool TrySpecials(int16_t level, bool ground);
+    bool StartSkill(int16_t action, int32_t skill, int16_t level, bool fromCard);
+    bool Learned(int32_t card) const { return bonusTable[card - 100] >= 1; }
+    bool TryButtonA(int16_t level);
+    bool TryButtonB(int16_t level);
+    bool TryButtonC(int16_t level, bool& stop);
+    void StartNormalAttack(int16_t action);
+};
+
+// The character factory's constructor of Feldra.
+Character* CreateFeldra(const PlayerSetup& setup);

@@ -1,0 +1,235 @@
+// Feldra's input decision: the movement cancels, hand cards, special-move
+// commands and the normal attacks on A, B and C. Only the first version of
+// each skill and spell cards 200..203, 206 and 208 are built: the other cards
+// start nothing, and a command tries the first version only.
+#include <cmath>
+
+#include "fighters/feldra/Feldra.h"
+
+void Feldra::StartNormalAttack(int16_t action) {
+    rotationZ = 0.0f;
+    SetAction(action);
+    ClearRecordedInput();
+}
+
+namespace {
+
+// The skill cards whose actions are built: card, ground action, air action
+// (0 none).
+struct SkillCardRow {
+    int32_t card;
+    int16_t ground, air;
+};
+constexpr SkillCardRow kSkillCards[] = {
+    {100, 500, 502}, {101, 520, 522}, {102, 540, 542}, {103, 560, 0}};
+
+// Commands in the order tried: its bit for button B (C is the next bit up),
+// the skill, the ground actions for C and B, the air actions for C and B
+// (0: none).
+struct CommandRow {
+    uint32_t bitB;
+    int32_t skill;
+    int16_t groundC, groundB, airC, airB;
+};
+constexpr CommandRow kCommands[] = {
+    {0x200, 3, 561, 560, 0, 0},
+    {0x2000, 2, 541, 540, 543, 542},
+    {0x20, 0, 501, 500, 503, 502},
+    {0x2, 1, 521, 520, 523, 522},
+};
+
+struct Stick {
+    bool toward, back, down, up;
+};
+
+}  // namespace
+
+bool Feldra::TryButtonA(int16_t level) {
+    if (!DecisionPressed(0)) return false;
+    const bool open = CancelOpenByContact();
+    const int32_t f = facing;
+    const Stick st{
+        f * stickX > 0 || f * bufferedInput.stickX > 0,
+        f * stickX < 0 || f * bufferedInput.stickX<0, stickY> 0 || bufferedInput.stickY > 0,
+        stickY < 0 || bufferedInput.stickY < 0};
+    auto start = [this](int16_t id) {
+        StartNormalAttack(id);
+        return true;
+    };
+    auto allowed = [&](int16_t id) { return ActionAllowedAt(id, level); };
+    if (IsStandingOnGround()) {
+        if (actionId == 200 && stickY == 0 && st.toward && allowed(305)) return start(305);
+        if (open && st.down && st.toward && allowed(304)) return start(304);
+        if (open && st.down && allowed(303)) return start(303);
+        if (open && stickY == 0 && st.toward && allowed(302)) return start(302);
+        if (open && stickY >= 0 && st.back && allowed(330)) return start(330);
+        const bool connected = contactState != 0 && contactState != 3;
+        if (connected && actionId == 320) return start(321);
+        if (connected && actionId == 300) return start(320);
+        const float distance = target ? std::fabs(target->x - x) : 0.0f;
+        if (distance > 180.0f && allowed(301) && open) return start(301);
+        if (allowed(300) && open) return start(300);
+        return false;
+    }
+    if (open && st.up && stickX == 0 && allowed(309)) return start(309);
+    if (open && st.down && allowed(308)) return start(308);
+    if (open && stickY == 0 && st.toward && allowed(307)) return start(307);
+    if (allowed(306) && open) return start(306);
+    return false;
+}
+
+bool Feldra::TryButtonB(int16_t level) {
+    if (!DecisionPressed(1)) return false;
+    const bool open = CancelOpenByContact();
+    const int32_t f = facing;
+    const bool toward = f * stickX > 0 || f * bufferedInput.stickX > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    auto start = [this](int16_t id) {
+        StartNormalAttack(id);
+        return true;
+    };
+    auto allowed = [&](int16_t id) { return ActionAllowedAt(id, level); };
+    if (IsStandingOnGround()) {
+        if (actionId == 200 && stickY == 0 && toward) return start(408);
+        if (spirit < 200) return false;
+        if (open && down && allowed(402)) return start(402);
+        if (open && allowed(400)) return start(400);
+        return false;
+    }
+    if (spirit < 200) return false;
+    if (open && down && allowed(406)) return start(406);
+    if (open && allowed(404)) return start(404);
+    return false;
+}
+
+// `stop` is set when a C press without the spirit for it ends the decision.
+bool Feldra::TryButtonC(int16_t level, bool& stop) {
+    if (!DecisionPressed(2)) return false;
+    const bool open = CancelOpenByContact();
+    const int32_t f = facing;
+    const bool toward = f * stickX > 0 || f * bufferedInput.stickX > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    auto start = [this](int16_t id) {
+        StartNormalAttack(id);
+        return true;
+    };
+    auto allowed = [&](int16_t id) { return ActionAllowedAt(id, level); };
+    if (IsStandingOnGround()) {
+        if (actionId == 200 && stickY == 0 && toward) return start(418);
+        if (spirit < 200) {
+            stop = true;
+            return false;
+        }
+        if (open && down && allowed(412)) return start(412);
+        if (open && stickY == 0 && toward && allowed(411)) return start(411);
+        if (open && allowed(410)) return start(410);
+        return false;
+    }
+    if (spirit < 200) {
+        stop = true;
+        return false;
+    }
+    if (open && stickY <= 0 && toward && allowed(415)) return start(415);
+    if (open && stickY > 0 && allowed(416)) return start(416);
+    if (open && allowed(414)) return start(414);
+    return false;
+}
+
+// A skill card raises its level between the chain bookkeeping and the start.
+bool Feldra::StartSkill(int16_t action, int32_t skill, int16_t level, bool fromCard) {
+    if (specialPermissions[skill] == 0) {
+        ++levelCounter;
+        specialPermissions[skill] = 1;
+    }
+    CutWeatherTimerOnCardUse();
+    if (fromCard) RaiseSkillLevel();
+    StartSkillCardAction(action, level);
+    return true;
+}
+
+// The front card of the hand: a system card, a built skill card (which raises
+// its level), a built spell card on the ground, or nothing.
+bool Feldra::TryHandCard(int16_t level, bool ground) {
+    const bool press = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
+    if (!press || !CanUseHandCard(0) || dashCardFlag) return false;
+    if (ground && UseSystemCard(level)) return true;
+    if (handCount <= 0 || hand.empty()) return false;
+    const int32_t card = hand.front().id;
+    const bool builtSpell =
+        card == 200 || card == 201 || card == 202 || card == 203 || card == 206 || card == 208;
+    if (builtSpell && level <= 100 && CancelOpenByContact()) {
+        if (ground) {
+            StartSpellCardAction(card + 400, level);
+            return true;
+        }
+        if (card == 201) {
+            StartSpellCardAction(651, level);
+            return true;
+        }
+    }
+    if (card < 100 || card > 199 || level > 50 || !CancelOpenByContact()) return false;
+    for (const SkillCardRow& row : kSkillCards) {
+        const int16_t action = ground ? row.ground : row.air;
+        if (row.card != card || action == 0) continue;
+        return StartSkill(action, card - 100, level, true);
+    }
+    return false;
+}
+
+// The motion commands, C before B; the air form of skill 2 needs its card,
+// skill 1's first version gives way once a higher one is learned.
+bool Feldra::TrySpecials(int16_t level, bool ground) {
+    if (!CanCancelWithOrb()) return false;
+    auto chainAllowed = [&](int16_t levelOf, int32_t skill) {
+        return ActionAllowedAt(levelOf, level) ||
+               (actionId >= 500 && actionId <= 599 && specialPermissions[skill] == 0);
+    };
+    for (const CommandRow& row : kCommands) {
+        if (!ground && row.airB == 0) continue;
+        if (row.skill == 1 && (Learned(105) || Learned(109))) continue;
+        if (!ground && row.skill == 2 && !Learned(102)) continue;
+        for (const bool c : {true, false}) {
+            if ((specialCommandBits & (c ? row.bitB << 1 : row.bitB)) == 0) continue;
+            const int16_t id = ground ? (c ? row.groundC : row.groundB) : (c ? row.airC : row.airB);
+            // The air forms of skill 2 test the cancel level of the ground ones.
+            const int16_t levelOf =
+                !ground && row.skill == 2 ? (c ? row.groundC : row.groundB) : id;
+            if (chainAllowed(levelOf, row.skill)) return StartSkill(id, row.skill, level, false);
+        }
+    }
+    return false;
+}
+
+void Feldra::DecideAction() {
+    if (TryCycleHand()) return;
+    const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
+    const uint32_t flags = TestFrameFlags(kFrameAcceptsActions | kFrameMovementCancel);
+    if (flags != 0) {
+        const bool movementCancel = (flags & kFrameMovementCancel) != 0;
+        if (specialCommandBits >= 700 && specialCommandBits <= 799) {
+            SetAction(static_cast<int32_t>(specialCommandBits));
+            FlushInputHistory();
+            return;
+        }
+        if (IsOnGround() && !floating) {
+            if (movementCancel && level >= 10 && TryHighJumpCancel()) return;
+            if (TryGuardCancel() || TryHighJump(level, movementCancel) ||
+                TryGroundDash(level, movementCancel))
+                return;
+        } else {
+            const int32_t limit = weather == 10 ? 3 : 2;
+            if (TryAirGuardCancel() || TryAirDashForward(level, movementCancel, limit, 2) ||
+                TryAirDashBackward(level, movementCancel, limit, 1) ||
+                TryFlight(level, movementCancel, limit))
+                return;
+        }
+    }
+    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    if (cardSealTimer == 0) {
+        const bool ground = IsStandingOnGround();
+        if (TryHandCard(level, ground) || TrySpecials(level, ground)) return;
+    }
+    if (TryButtonA(level) || TryButtonB(level)) return;
+    bool stop = false;
+    TryButtonC(level, stop);
+}

@@ -1,0 +1,721 @@
+// Feldra's normal attacks 300..418: melee swings on A that each ride with a
+// swing object 848, bullet volleys on B (object 800) and bullet streams and
+// heavy shots on C (object 801).
+#include <algorithm>
+#include <cmath>
+
+#include "battle/Saturate.h"
+#include "engine/MathUtil.h"
+#include "fighters/feldra/Feldra.h"
+
+namespace {
+
+constexpr int16_t kSwing = 848;
+constexpr int16_t kShotB = 800;
+constexpr int16_t kShotC = 801;
+
+}  // namespace
+
+// ---- Starts -------------------------------------------------------------------
+
+bool Feldra::StartNormal() {
+    auto keep = [this] {
+        if (!keepMomentum) ClearVelocity();
+    };
+    auto clearWork = [this] { ActionFlag() = ActionCounter() = ActionCounter2() = 0; };
+    switch (actionId) {
+        case 300:
+        case 301:
+        case 303:
+        case 322:
+        case 330:
+            keep();
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 302:
+            keep();
+            contactState = 0;
+            remainingHits = 1;
+            HoldFlag() = 1;
+            return true;
+        case 304:
+            keepMomentum = 0;
+            remainingHits = 1;
+            contactState = 0;
+            ClearVelocity();
+            HoldFlag() = 1;
+            return true;
+        case 305:
+            speedY = 0.0f;
+            keepMomentum = 0;
+            contactState = 0;
+            speedX = 12.0f;
+            remainingHits = 1;
+            gravity = 0.0f;
+            return true;
+        case 306:
+            ActionFlag() = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 307:
+        case 308:
+        case 309:
+            remainingHits = actionId == 308 ? 4 : 1;
+            contactState = 0;
+            HoldFlag() = 1;
+            return true;
+        case 310:
+            speedX = speedY = 0.0f;
+            ActionFlag() = 0;
+            contactState = 0;
+            remainingHits = 99;
+            gravity = 0.5f;
+            return true;
+        case 320:
+            keepMomentum = 0;
+            ClearVelocity();
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 321:
+            ClearVelocity();
+            remainingHits = 1;
+            contactState = 0;
+            return true;
+        case 400:
+        case 401:
+        case 411:
+            contactState = 0;
+            ClearVelocity();
+            ActionFlag() = ActionCounter() = actionWork4 = 0;
+            HoldFlag() = 1;
+            return true;
+        case 402:
+        case 410:
+        case 412:
+            contactState = 0;
+            ClearVelocity();
+            clearWork();
+            HoldFlag() = 1;
+            return true;
+        case 404:
+        case 406:
+        case 415:
+            actionWork4 = 0;
+            clearWork();
+            gravity = 0.0f;
+            contactState = 0;
+            HoldFlag() = 1;
+            speedX *= 0.2f;
+            speedY *= 0.2f;
+            return true;
+        case 408:
+            speedX = 14.5f;
+            keepMomentum = 0;
+            ActionFlag() = 0;
+            contactState = 0;
+            speedY = 0.0f;
+            remainingHits = 1;
+            return true;
+        case 409:
+            keepMomentum = 0;
+            gravity = 0.35f;
+            ActionFlag() = 0;
+            contactState = 0;
+            remainingHits = 1;
+            return true;
+        case 414:
+        case 416:
+            gravity = 0.0f;
+            contactState = 0;
+            clearWork();
+            HoldFlag() = 1;
+            speedX *= 0.2f;
+            speedY *= 0.2f;
+            return true;
+        case 418:
+            remainingHits = 1;
+            speedX = 15.0f;
+            contactState = 0;
+            return true;
+        default: return false;
+    }
+}
+
+// ---- Skeletons and helpers ------------------------------------------------------
+
+// The ground skeleton before the frame events; true when the action is over
+// (a fall began or the animation ended).
+bool Feldra::GroundStep(float runDown, int16_t endAction) {
+    if (StartFallIfUnsupported()) return true;
+    if (keepMomentum) {
+        speedX -= runDown;
+        if (speedX < 0.0f) {
+            speedX = 0.0f;
+            keepMomentum = 0;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(endAction);
+        return true;
+    }
+    return false;
+}
+
+bool Feldra::AirStep() {
+    speedY -= gravity;
+    if (HasLanded()) {
+        Landing();
+        return true;
+    }
+    if (AdvanceFrame()) {
+        SetAction(9);
+        return true;
+    }
+    return false;
+}
+
+void Feldra::Swing(float k, float dx, float dy) { Spawn(kSwing, dx, dy, 0.0f, 0.0f, k); }
+
+void Feldra::ReleaseHold(int32_t button) {
+    if (buttons[button] == 0) HoldFlag() = 0;
+}
+
+void Feldra::Aim() {
+    if (!target) {
+        ActionCounter2() = 0;
+        return;
+    }
+    const float a =
+        -std::trunc(Atan2Deg(target->y - y, static_cast<float>(facing) * (target->x - x)));
+    ActionCounter2() = static_cast<int16_t>(std::clamp(a, -20.0f, 20.0f));
+}
+
+// ---- Scripts ------------------------------------------------------------------
+
+bool Feldra::UpdateNormal() {
+    switch (actionId) {
+        case 300:
+        case 301:
+        case 302:
+        case 303:
+        case 304:
+        case 305:
+        case 320:
+        case 321:
+        case 322:
+        case 330:
+        case 408: UpdateA(actionId); return true;
+        case 306:
+        case 307:
+        case 308:
+        case 309: UpdateA(actionId); return true;
+        case 310: UpdateRush310(); return true;
+        case 400:
+        case 401: UpdateB400(); return true;
+        case 402: UpdateB402(); return true;
+        case 404:
+        case 406: UpdateAirB(); return true;
+        case 409:
+            speedY -= gravity;
+            if (speedY < 0.0f && GetGroundHeight() >= y + speedY) {
+                SetAction(10);
+                ClearVelocity();
+                y = GetGroundHeight();
+            } else if (AdvanceFrame()) {
+                SetAction(9);
+            }
+            return true;
+        case 410: UpdateC410(); return true;
+        case 411:
+        case 415: UpdateHeavyC(); return true;
+        case 412: UpdateC412(); return true;
+        case 414:
+        case 416: UpdateAirC(); return true;
+        case 418: UpdateLeap418(); return true;
+        default: return false;
+    }
+}
+
+// The A attacks and the dash B rush: the ground or air skeleton, then the
+// frame events of the table.
+void Feldra::UpdateA(int16_t id) {
+    const int16_t s = sequenceIndex;
+    const int16_t f = frameIndex;
+    switch (id) {
+        case 300:
+        case 330:
+            if (GroundStep(0.5f, 0)) return;
+            if (AtFrame(2)) Swing(1.0f);
+            if (AtFrame(3)) {
+                PlaySystemSe(28);
+                keepMomentum = 0;
+            }
+            return;
+        case 301:
+        case 320:
+            if (GroundStep(0.5f, 0)) return;
+            if (f >= 5) speedX = std::max(speedX - 0.15f, 0.0f);
+            if (AtFrame(2)) {
+                speedX = 4.0f;
+                keepMomentum = 0;
+                Swing(3.0f);
+            }
+            if (AtFrame(3)) {
+                PlayCharacterSe(0);
+                keepMomentum = 0;
+            }
+            return;
+        case 302:
+            ReleaseHold(0);
+            if (GroundStep(0.5f, 0)) return;
+            if (Begins(1)) {
+                SetAction(0);
+                return;
+            }
+            if (AtFrame(0, 4)) {
+                if (HoldFlag()) {
+                    Effect(62, -43.0f, 162.0f);
+                    NextSequence();
+                    return;
+                }
+                Swing(4.0f);
+                speedX = 10.0f;
+                keepMomentum = 0;
+            }
+            if (AtFrame(0, 5)) PlayCharacterSe(0);
+            if (s == 0 && f >= 6) speedX = std::max(speedX - 1.2f, 0.0f);
+            if (AtFrame(1, 1)) {
+                speedX = 10.0f;
+                keepMomentum = 0;
+                Swing(4.0f);
+            }
+            if (AtFrame(1, 2)) PlayCharacterSe(0);
+            if (s == 1 && f >= 3) speedX = std::max(speedX - 1.2f, 0.0f);
+            return;
+        case 303:
+            if (GroundStep(0.6f, 2)) return;
+            if (AtFrame(1)) {
+                PlaySystemSe(28);
+                Swing(2.0f);
+            }
+            return;
+        case 304: {
+            ReleaseHold(0);
+            if (GroundStep(0.6f, 2)) return;
+            if (Begins(1)) {
+                SetAction(2);
+                return;
+            }
+            auto runDown = [this] {
+                speedX -= 0.15f;
+                if (speedX < 0.0f) {
+                    speedX = 0.0f;
+                    keepMomentum = 0;
+                }
+            };
+            if (AtFrame(0, 3)) {
+                Swing(5.0f);
+                if (HoldFlag()) {
+                    NextSequence();
+                    Effect(62, -20.0f, 50.0f);
+                    return;
+                }
+                speedX = 2.0f;
+                PlaySystemSe(29);
+            }
+            if (s == 0 && f >= 5) runDown();
+            if (AtFrame(1, 1)) {
+                speedX = 2.0f;
+                PlaySystemSe(29);
+                Swing(5.0f);
+            }
+            if (s == 1 && f >= 3) runDown();
+            return;
+        }
+        case 305:
+            if (StartFallIfUnsupported()) return;
+            speedX = std::max(speedX - 0.2f, 0.0f);
+            if (AdvanceFrame()) {
+                SetAction(0);
+                return;
+            }
+            if (AtFrame(1)) Swing(10.0f, -40.0f, 120.0f);
+            if (AtFrame(2)) PlaySystemSe(28);
+            return;
+        case 321:
+            if (StartFallIfUnsupported()) return;
+            if (frameIndex >= 4) speedX = std::max(speedX - 0.3f, 0.0f);
+            if (AdvanceFrame()) {
+                SetAction(0);
+                return;
+            }
+            if (AtFrame(2)) speedX = 4.5f;
+            if (AtFrame(3)) {
+                PlayCharacterSe(0);
+                keepMomentum = 0;
+                Swing(12.0f);
+            }
+            return;
+        case 322:
+            if (StartFallIfUnsupported()) return;
+            if (frameIndex >= 4) speedX = std::max(speedX - 0.2f, 0.0f);
+            if (AdvanceFrame()) {
+                SetAction(0);
+                return;
+            }
+            if (AtFrame(3)) speedX = 4.0f;
+            if (AtFrame(4)) PlayCharacterSe(0);
+            return;
+        case 408:
+            if (StartFallIfUnsupported()) return;
+            speedX = std::max(speedX - 0.5f, 0.0f);
+            if (AdvanceFrame()) {
+                SetAction(0);
+                keepMomentum = 0;
+                return;
+            }
+            if (sequenceIndex != 0) return;
+            if (AtFrame(4)) {
+                Swing(4.0f);
+                keepMomentum = 0;
+                PlayCharacterSe(0);
+            }
+            if (frameIndex >= 6) speedX = std::max(speedX - 1.0f, 0.0f);
+            return;
+        case 306:
+            if (AirStep()) return;
+            if (AtFrame(2)) {
+                PlaySystemSe(28);
+                Swing(6.0f);
+            }
+            return;
+        case 307:
+            speedX = std::max(speedX - 0.5f, 2.0f);
+            if (AirStep()) return;
+            if (AtFrame(1)) {
+                speedX = 12.5f;
+                speedY = 10.0f;
+                gravity = 0.5f;
+            }
+            if (AtFrame(2)) Swing(7.0f);
+            if (AtFrame(3)) PlayCharacterSe(0);
+            if (AtFrame(8)) gravity = 0.6f;
+            return;
+        case 308:
+            if (AirStep()) return;
+            if (AtFrame(4)) Swing(8.0f);
+            if (AtFrame(5)) PlaySystemSe(29);
+            if (AtFrame(6) || AtFrame(7) || AtFrame(8)) contactState = 0;
+            return;
+        case 309:
+            if (AirStep()) return;
+            if (AtFrame(2)) {
+                speedX *= 0.5f;
+                speedY = 5.0f;
+                gravity = 0.5f;
+                PlaySystemSe(29);
+            }
+            return;
+        default: return;
+    }
+}
+
+// A rush that re-arms five frames after each contact.
+void Feldra::UpdateRush310() {
+    auto rearm = [this] {
+        if (contactState == 0) return;
+        if (++ActionFlag() > 5) {
+            contactState = 0;
+            ActionFlag() = 0;
+        }
+    };
+    rearm();
+    if (sequenceIndex == 1) {
+        if (actionTicks == 0) speedX = 15.0f;
+        if (actionTicks % 8 == 0) PlaySystemSe(27);
+        rearm();
+        if (actionTicks > 30) {
+            NextSequence();
+            speedY = 6.0f;
+            speedX *= 0.5f;
+        }
+    } else if (sequenceIndex == 2) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            speedY = 0.0f;
+            y = GetGroundHeight();
+            SetAction(9);
+            return;
+        }
+    }
+    if (AdvanceFrame()) SetAction(9);
+}
+
+// One volley of the B fan every 10 frames after the firing frame: five shots
+// spaced 5·n degrees around the aim (n tightens in the follow-up), plus a
+// sixth wide shot for all but 401.
+void Feldra::VolleyStep(bool sixth) {
+    if (ActionFlag() <= 0) return;
+    ++ActionFlag();
+    const int16_t limit = sequenceIndex == 0 ? 3 : (actionId == 401 ? 3 : 4);
+    if (ActionFlag() % 10 != 1 || ActionCounter() >= limit) return;
+    contactState = 1;
+    AddCardGaugeScaled(10);
+    const float count = static_cast<float>(ActionCounter());
+    const float n = count + (sequenceIndex == 0 ? 3.0f : 2.0f);
+    const float aim = static_cast<float>(ActionCounter2());
+    for (int i = 0; i < 5; ++i)
+        Spawn(kShotB, 60.0f, 160.0f, aim + 5.0f * n * static_cast<float>(i) - 10.0f * n, 1.0f,
+              count);
+    if (sixth) Spawn(kShotB, 60.0f, 160.0f, aim + 10.0f * n, 1.0f, count + 16.0f);
+    PlayCharacterSe(1);
+    ++ActionCounter();
+}
+
+// The landing of the air shots: sequence 2 stands on the floor; a landing
+// in sequences 0 and 1 goes there (the B forms also stop firing). True when
+// the frame is over.
+bool Feldra::AirShotLands(bool stopFiring) {
+    if (sequenceIndex == 2 && StartFallIfUnsupported()) return true;
+    speedY -= gravity;
+    if (sequenceIndex > 1 || !HasLanded()) return false;
+    if (stopFiring) ActionFlag() = 0;
+    SelectSequence(2);
+    gravity = 0.0f;
+    airActionCount = 0;
+    y = GetGroundHeight();
+    ClearVelocity();
+    return true;
+}
+
+// The end of an air shot: the landing sequence ran out (stand), or the
+// animation ran into sequence 1 (or 2) by itself (fall).
+bool Feldra::AirShotEnds() {
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return true;
+    }
+    if (Begins(1) || (actionId != 415 && Begins(2))) {
+        SetAction(9);
+        return true;
+    }
+    return false;
+}
+
+// The held follow-up: the button still held at frame 5 moves on to
+// sequence 1.
+bool Feldra::TakeFollowUp(float dy) {
+    if (!AtFrame(0, 5) || !HoldFlag()) return false;
+    Effect(62, 0.0f, dy);
+    NextSequence();
+    return true;
+}
+
+void Feldra::UpdateB400() {
+    if (StartFallIfUnsupported()) return;
+    if (sequenceIndex < 2) ReleaseHold(1);
+    VolleyStep(actionId == 400);
+    if (AdvanceFrame() || Begins(1)) {
+        SetAction(0);
+        return;
+    }
+    if (TakeFollowUp(150.0f)) return;
+    if (AtFrame(0, 6) || AtFrame(1, 2)) {
+        Aim();
+        ActionFlag() = 1;
+        ConsumeSpirit(200, 45);
+    }
+}
+
+void Feldra::UpdateAirB() {
+    ReleaseHold(1);
+    if (AirShotLands(true)) return;
+    VolleyStep(true);
+    if (AirShotEnds() || TakeFollowUp(150.0f)) return;
+    if (AtFrame(0, 6) || AtFrame(1, 2)) {
+        Aim();
+        ActionFlag() = 1;
+        ConsumeSpirit(200, 45);
+    }
+    if (AtFrame(0, 14) || AtFrame(1, 12)) gravity = 0.6f;
+}
+
+// The back-step fountain: four waves three frames apart, each three aimed
+// shots and four random ones (angle drawn before speed).
+void Feldra::UpdateB402() {
+    if (frameIndex < 2 || frameIndex > 6) {
+        if (StartFallIfUnsupported()) return;
+    }
+    if (speedX < 0.0f) speedX = std::min(speedX + 0.75f, 0.0f);
+    if (ActionFlag() == 1) {
+        const int16_t k = ActionCounter2();
+        if (ActionCounter() % 3 == 0 && k < 4) {
+            const float fk = static_cast<float>(k);
+            const float dy = 50.0f + 150.0f * SinDeg(20.0f * fk);
+            for (int j = 0; j < 3; ++j)
+                Spawn(kShotB, 0.0f, dy, -20.0f * fk, 10.0f + 10.0f * static_cast<float>(j),
+                      fk + 12.0f);
+            for (int j = 0; j < 4; ++j) {
+                const float a = static_cast<float>(RandomInt(360));
+                const float sp = 5.0f + 0.1f * static_cast<float>(RandomInt(50));
+                Spawn(kShotB, 0.0f, dy, a, sp, fk + 4.0f);
+            }
+            ++ActionCounter2();
+        }
+        ++ActionCounter();
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (AtFrame(2)) speedX = -15.0f;
+    if (AtFrame(3)) {
+        contactState = 1;
+        ConsumeSpirit(200, 45);
+        AddCardGaugeScaled(50);
+        ActionFlag() = 1;
+        PlayCharacterSe(1);
+    }
+}
+
+// One C shot every 5 frames (every 3rd in the follow-up): a bolt and its
+// muzzle flash.
+void Feldra::StreamStep() {
+    if (ActionFlag() != 1) return;
+    const bool follow = sequenceIndex >= 1;
+    const int16_t k = ActionCounter2();
+    const int16_t limit = !follow ? 6 : (actionId == 410 ? 9 : 11);
+    if (ActionCounter() % (follow ? 3 : 5) == 0 && k < limit) {
+        const float fk = static_cast<float>(k);
+        float angle;
+        if (actionId == 416)
+            angle = follow ? -210.0f - 7.0f * fk : 120.0f + 10.0f * fk;
+        else
+            angle = follow ? -120.0f - 7.0f * fk : -135.0f - 10.0f * fk;
+        PlayCharacterSe(2);
+        contactState = 1;
+        AddCardGaugeScaled(10);
+        Spawn(kShotC, 57.0f, 200.0f, angle, 8.0f, 1.0f);
+        Spawn(kShotC, 57.0f, 200.0f, 0.0f, 0.0f, 0.0f);
+        ++ActionCounter2();
+    }
+    ++ActionCounter();
+}
+
+void Feldra::UpdateC410() {
+    if (StartFallIfUnsupported()) return;
+    ReleaseHold(2);
+    StreamStep();
+    if (AdvanceFrame() || Begins(1)) {
+        SetAction(0);
+        return;
+    }
+    if (TakeFollowUp(155.0f)) return;
+    if (AtFrame(0, 7) || AtFrame(1, 3)) {
+        ActionFlag() = 1;
+        ConsumeSpirit(200, 60);
+    }
+}
+
+void Feldra::UpdateAirC() {
+    if (AirShotLands(false)) return;
+    ReleaseHold(2);
+    StreamStep();
+    if (AirShotEnds() || TakeFollowUp(155.0f)) return;
+    if (AtFrame(0, 7) || AtFrame(1, 3)) {
+        ActionFlag() = 1;
+        ConsumeSpirit(200, 60);
+        if (actionId == 416) AddCardGaugeScaled(30);
+    }
+    if (AtFrame(0, 15) || AtFrame(1, 13)) gravity = 0.5f;
+}
+
+// 411 on the ground and 415 in the air: one heavy lingering orb.
+void Feldra::UpdateHeavyC() {
+    if (actionId == 411) {
+        if (StartFallIfUnsupported()) return;
+        if (AdvanceFrame() || Begins(1)) {
+            SetAction(0);
+            return;
+        }
+    } else {
+        if (AirShotLands(false) || AirShotEnds()) return;
+        if (AtFrame(0, 15)) gravity = 0.5f;
+    }
+    if (AtFrame(0, 6)) {
+        AddCardGaugeScaled(50);
+        PlayCharacterSe(3);
+        contactState = 1;
+        ConsumeSpirit(200, 60);
+        Spawn(kShotC, 120.0f, 150.0f, 0.0f, 15.0f, 3.0f);
+        Spawn(kShotC, 120.0f, 150.0f, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+// A hop that lays a ring of six bolts at its top.
+void Feldra::UpdateC412() {
+    const int16_t s = sequenceIndex;
+    if (s == 0 || s == 5) {
+        if (StartFallIfUnsupported()) return;
+    } else {
+        speedY -= gravity;
+        if (HasLanded()) {
+            ClearVelocity();
+            y = GetGroundHeight();
+            SelectSequence(5);
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Begins(1)) {
+        speedY = 10.0f;
+        gravity = 0.3f;
+    }
+    if (Begins(2)) {
+        for (int i = 0; i < 6; ++i) {
+            const float a = 60.0f * static_cast<float>(i);
+            Spawn(kShotC, 100.0f * CosDeg(a), 100.0f + 100.0f * SinDeg(a), a, 6.0f, 1.0f);
+            Spawn(kShotC, 100.0f, 100.0f, 0.0f, 0.0f, 0.0f);
+        }
+        speedY *= 0.25f;
+        ConsumeSpirit(200, 60);
+        AddCardGaugeScaled(30);
+        PlayCharacterSe(3);
+        gravity = 0.0f;
+        contactState = 1;
+    }
+    if (Begins(3)) gravity = 0.3f;
+}
+
+void Feldra::UpdateLeap418() {
+    const int16_t s = sequenceIndex;
+    if (s == 1 || (s == 0 && frameIndex >= 3)) {
+        speedY -= gravity;
+        speedX = std::max(speedX - 0.5f, 0.0f);
+        if (HasLanded()) {
+            SelectSequence(2);
+            y = GetGroundHeight();
+            ClearVelocity();
+            return;
+        }
+    } else if (StartFallIfUnsupported()) {
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(9);
+        return;
+    }
+    if (AtFrame(0, 3)) {
+        speedX = 15.0f;
+        speedY = 10.0f;
+        gravity = 0.5f;
+        PlayCharacterSe(0);
+    }
+    if (AtFrame(0, 4)) Swing(7.0f);
+}

@@ -1,0 +1,211 @@
+// Feldra's card-driven control of story battles, her story-script commands
+// and the entrances those commands start (795, 797, 798).
+#include "battle/BattleCamera.h"
+#include "battle/StoryScriptCommands.h"
+#include "engine/MathUtil.h"
+#include "fighters/feldra/Feldra.h"
+
+namespace {
+
+constexpr int16_t kVolleyRing = 920;
+
+}  // namespace
+
+// The card-driven control: by the front card, hops and aimed barrages
+// (0..3), vanishes and spirals (4..7), the leap to the final stand and its
+// volleys (8..11); 248..255 hand her to the computer.
+void Feldra::UpdateCardDrivenControl() {
+    const int32_t card = BeginCardDrivenControl();
+    if (card < 0) return;
+    if (HandCardDrivenToComputer(card)) return;
+    int16_t& phase = fighterCounters[3];
+    const bool idle = actionId == 700 || actionId == 0;
+    const bool opponentUp = target && target->health > 0;
+    if (card >= 0 && card <= 3) {
+        if (phase == 0 && idle) {
+            SetAction(770);
+            phase = 1;
+        } else if (phase == 1 && opponentUp && idle) {
+            TurnToOpponent();
+            SetStoryJump();
+            SetAction(701);
+            phase = 2;
+        } else if (phase == 2) {
+            if (!opponentUp) {
+                phase = 1;
+            } else if (idle) {
+                TurnToOpponent();
+                SetAction(710);
+                phase = 1;
+            }
+        }
+    } else if (card >= 4 && card <= 7) {
+        if (phase == 0 && idle) {
+            SetAction(770);
+            phase = 1;
+        } else if (phase == 1 && idle) {
+            SetAction(720);
+            phase = 2;
+        } else if (phase == 2 && opponentUp && idle) {
+            TurnToOpponent();
+            SetAction(VanishDirection());
+            phase = 1;
+        }
+    } else if (card >= 8 && card <= 11) {
+        if (phase == 0 && idle) {
+            SetAction(730);
+            phase = 1;
+        }
+        VolleyStep();
+    }
+}
+
+// Near either edge the jump carries her toward the centre; in the middle it
+// goes either way. The draws come in the order written.
+void Feldra::SetStoryJump() {
+    auto r = [](uint32_t n) { return static_cast<float>(RandomInt(n)); };
+    if (x < 320.0f || x > 960.0f) {
+        const bool towardRight = x < 320.0f;
+        const float speed = 5.0f + r(5);
+        scriptJumpSpeedX = (facing == 1) == towardRight ? speed : -speed;
+        scriptJumpSpeedY = 12.0f + r(4);
+    } else {
+        scriptJumpSpeedX = 5.0f - r(10);
+        scriptJumpSpeedY = 10.0f + r(4);
+    }
+    scriptJumpGravity = 0.3f;
+}
+
+// 725 reappears to the right, 726 to the left.
+int16_t Feldra::VanishDirection() {
+    if (x < 320.0f) return facing == 1 ? 725 : 726;
+    if (x > 960.0f) return facing == 1 ? 726 : 725;
+    return RandomInt(100) > 50 ? 726 : 725;
+}
+
+// Bursts of volley rings 30 updates apart, their count by the match level,
+// then a pause of 180 updates.
+void Feldra::VolleyStep() {
+    if (actionId != 731 || sequenceIndex != 2) return;
+    if (--volleyTimer > 0) return;
+    static constexpr int32_t kBurst[4] = {1, 3, 4, 6};
+    if (volleyTimer % 30 != 0) return;
+    if (volleyCount < kBurst[MatchLevel()]) {
+        const float cx = 240.0f + static_cast<float>(RandomInt(800));
+        const float cy = 100.0f + static_cast<float>(RandomInt(400));
+        const float radius = 650.0f + static_cast<float>(RandomInt(100));
+        for (int i = 0; i < 12; ++i) {
+            const int32_t p[3] = {FloatParameter(30.0f * static_cast<float>(i)),
+                                  FloatParameter(radius), FloatParameter(0.0f)};
+            SpawnObject(kVolleyRing, cx, cy, facing, 1, p, 3);
+        }
+        ++volleyCount;
+        PlayCharacterSe(13);
+    } else {
+        volleyCount = 0;
+        volleyTimer = 180;
+    }
+}
+
+bool Feldra::UpdateStoryEntrance() {
+    switch (actionId) {
+        case 795:
+            if (sequenceIndex == 0) {
+                speedY -= 0.3f;
+                if (HasLanded()) {
+                    SelectSequence(1);
+                    PlaySystemSe(30);
+                    y = GetGroundHeight();
+                    ClearVelocity();
+                    return true;
+                }
+            }
+            if (AdvanceFrame()) SetAction(700);
+            return true;
+        case 797:
+        case 798:
+            if (actionId == 798) {
+                if (sequenceIndex == 2) {
+                    speedX -= 0.75f;
+                    if (speedX < 0.0f) {
+                        speedX = 0.0f;
+                        x = 800.0f;
+                    }
+                }
+                if (x < 800.0f) x = 800.0f;
+            }
+            if (sequenceIndex <= 1) {
+                speedY -= gravity;
+                if (HasLanded()) {
+                    SelectSequence(2);
+                    PlaySystemSe(30);
+                    y = GetGroundHeight();
+                    speedY = 0.0f;
+                    return true;
+                }
+            }
+            if (AdvanceFrame()) SetAction(actionId == 797 ? 0 : 700);
+            return true;
+        default: return false;
+    }
+}
+
+bool Feldra::RunCharacterScriptCommand(int32_t command) {
+    auto camera = [this](uint8_t on) {
+        FixCameraCentreX(on, 640.0f);
+        FixCameraHeight(on, 0.0f);
+        FixCameraScale(on, 1.0f);
+    };
+    switch (command) {
+        // The commands whose meaning Feldra shares with the other story
+        // opponents.
+        case 1:
+        case 2:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 11:
+        case 51:
+        case 102:
+        case 105:
+        case 106:
+        case 110:
+        case 111:
+        case 121: {
+            bool wait = false;
+            RunSharedStoryCommand(*this, command, wait);
+            return wait;
+        }
+        case 3: camera(0); return false;
+        case 50:
+            x = 480.0f;
+            y = 960.0f;
+            gravity = 0.1f;
+            SetAction(797);
+            return false;
+        case 101:
+            x = 800.0f;
+            y = 960.0f;
+            gravity = 0.1f;
+            SetAction(798);
+            return false;
+        case 103: StartStoryParticles(*this, 7); return false;
+        case 113: SetDisplayedWeather(7); return false;
+        case 120:
+            SetAction(796);
+            x = 100.0f;
+            facing = 1;
+            y = 0.0f;
+            speedX = 7.0f;
+            speedY = 15.0f;
+            gravity = 0.3f;
+            return false;
+        default:
+            // A command Feldra does not know is done at once, so a script
+            // never waits on it for ever.
+            return false;
+    }
+}

@@ -1,0 +1,16 @@
+// Feldra's sample data: the pattern file with every sequence her movement,
+// normals, entrances and objects step through, pictures, palettes, face, the
+// sounds her code plays, her cards and deck.
+#pragma once
+
+#include <vector>
+
+#include "tools/Archive.h"
+
+namespace tools {
+
+// Authoring forms under "data/character/feldra/", "data/se/feldra/",
+// "data/csv/feldra/" and "data/card/feldra/".
+std::vector<ArchiveEntry> SampleFeldraEntries();
+
+}  // namespace tools
