@@ -86,6 +86,7 @@ void Drenna::Update() {
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
     if (UpdateKnifeNormal()) return;
+    if (UpdateSkill()) return;
     if (UpdateSpellCard()) return;
     if (UpdateStoryAction()) return;
     HandleCommonAction();
@@ -95,6 +96,7 @@ void Drenna::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
     if (StartKnifeNormal()) return;
+    if (StartSkillSettings()) return;
     if (StartSpellCard()) return;
     if (StartStoryAction()) return;
     StartCommonAction();
