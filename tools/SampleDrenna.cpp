@@ -82,6 +82,10 @@ const FighterShape kSpellShapes[] = {
     {603, 3, Seq(1), S::kGround, 4, 3}, {604, 6, Seq(1) | Seq(4), S::kGround, 3, 3},
     {606, 3, Seq(1), S::kGround, 9, 3}, {656, 4, Seq(1), S::kAir, 9, 3},
     {609, 6, Seq(1) | Seq(4), S::kGround, 3, 3},
+    {602, 5, Seq(1) | Seq(3), S::kGround, 5, 3}, {605, 5, Seq(1) | Seq(3), S::kGround, 5, 3},
+    {607, 5, Seq(1) | Seq(3), S::kGround, 5, 3},
+    {608, 1, 0, S::kGround, 8, 3}, {610, 1, 0, S::kGround, 8, 3},
+    {611, 6, Seq(4), S::kGround, 3, 3},
 };
 // Story and card-driven actions.
 const FighterShape kStoryShapes[] = {
@@ -109,7 +113,10 @@ const FighterShape kObjectShapes[] = {
     {849, 3, Seq(0) | Seq(1), S::kObject, 2},
     {850, 6, Seq(0) | Seq(1) | Seq(2) | Seq(4) | Seq(5), S::kObject, 2, 60},
     {851, 1, Seq(0), S::kObject}, {854, 1, Seq(0), S::kObject},
+    {852, 2, 0, S::kObject, 2, 10}, {855, 3, 0, S::kObject, 2, 20},
     {853, 8, All(8), S::kObject, 2, 60},
+    {857, 4, 0, S::kObject, 3, 60}, {858, 4, 0, S::kObject, 2, 200},
+    {860, 8, 0, S::kObject, 2, 200}, {861, 4, 0, S::kObject, 3, 40},
     {856, 4, 0, S::kObject, 2, 200}, {859, 7, All(7), S::kObject, 2},
     {900, 3, 0, S::kObject, 2, 200},
     {920, 4, 0, S::kObject, 4, 400}, {930, 4, 0, S::kObject, 4, 400},
@@ -131,16 +138,19 @@ const SampleCard kCards[] = {
     {108, "Waiting Blades", 1, 8, 4, 0, 0, -1},   {109, "Splitting Knife", 1, 9, 4, 0, 0, -1},
     {110, "Knife Stream", 1, 10, 5, 0, 0, -1},    {111, "Grey Dash", 1, 11, 5, 0, 0, -1},
     {200, "Knife Whirl", 2, 2, 1, 0, 0, -1},   {201, "Slowed Hours", 2, 4, 3, 0, 0, -1},
-    {203, "Bursting Blades", 2, 3, 2, 0, 0, -1}, {204, "Stopped Clock", 2, 5, 4, 0, 0, -1},
-    {206, "Blade Halo", 2, 3, 2, 0, 0, -1},     {209, "Holding Clocks", 2, 4, 3, 0, 0, -1},
+    {202, "Blade Swirl", 2, 3, 2, 0, 0, -1},   {203, "Bursting Blades", 2, 3, 2, 0, 0, -1},
+    {204, "Stopped Clock", 2, 5, 4, 0, 0, -1},  {205, "Blade Tempest", 2, 4, 3, 0, 0, -1},
+    {206, "Blade Halo", 2, 3, 2, 0, 0, -1},     {207, "Knife Rain", 2, 3, 2, 0, 0, -1},
+    {208, "Ricochet Knife", 2, 2, 2, 0, 0, -1}, {209, "Holding Clocks", 2, 4, 3, 0, 0, -1},
+    {210, "Bouncing Hour", 2, 3, 3, 0, 0, -1},  {211, "Frozen Stream", 2, 4, 4, 0, 0, -1},
 };
 const SampleCard kStoryCards[] = {
     {0, "Knife Ring", 0, 2000, 1, 0, 0, -1}, {1, "Leaping Ring", 0, 2500, 1, 0, 0, -1},
     {2, "Ring Dance", 0, 3000, 1, 0, 0, -1}, {3, "Ring Storm", 0, 3500, 1, 0, 0, -1},
     {8, "Frozen Wall", 0, 3000, 1, 0, 0, -1}, {12, "Frozen Circle", 0, 3500, 1, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 101, 102, 103, 104, 106, 108, 200, 200,
-                       209, 201, 201, 203, 203, 204, 204, 206, 0,   1};
+const int kDeck[20] = {100, 100, 101, 102, 103, 104, 106, 108, 200, 202,
+                       205, 207, 208, 210, 211, 201, 203, 204, 206, 209};
 // clang-format on
 
 // Launch cues of the waiting knives (power, angle) on her A attacks and the

@@ -117,6 +117,19 @@ private:
     void UpdateStream822();
     void UpdateDashImage823();
 
+    // ---- Objects of the floating and throwing cards (DrennaCardObjects.cpp) ----
+    void StartCardObject();
+    void RandomBladeLook(float scaleBase, uint32_t scaleSteps);
+    void UpdateBlade852();
+    void UpdateBlade855();
+    void UpdateRain857();
+    void UpdateRicochet858();
+    void ReboundAtEdges();
+    void UpdateBouncer860();
+    // True when the knife met an edge after its time and ended.
+    bool BounceOrLaunch860();
+    void UpdateStream861();
+
     // ---- Clock, waiting knives and shards (DrennaTimeObjects.cpp) ----
     void StartTimeObject();
     CharacterObject* Child3(int16_t id, int8_t f, int8_t l, float a, float b, float c);
@@ -282,6 +295,9 @@ private:
     void UpdateCard604();
     void UpdateCard606(bool air);
     void UpdateCard609();
+    void UpdateFloatingCard();
+    void UpdateThrowCard();
+    void UpdateCard611();
 
     // DrennaStory.cpp
     void Ring();

@@ -15,10 +15,14 @@ bool IsSkillObject(int16_t id) {
     return (id >= 810 && id <= 812) || (id >= 815 && id <= 818) || (id >= 820 && id <= 823);
 }
 
+bool IsCardObject(int16_t id) {
+    return id == 852 || id == 855 || id == 857 || id == 858 || id == 860 || id == 861;
+}
+
 bool HasOwnStart(int16_t id) {
-    return (id >= 800 && id <= 803) || IsSkillObject(id) || id == 813 || id == 849 || id == 850 ||
-           id == 851 || id == 853 || id == 854 || id == 856 || id == 859 || id == 900 ||
-           id == 920 || id == 930 || id == 998 || id == 999;
+    return (id >= 800 && id <= 803) || IsSkillObject(id) || IsCardObject(id) || id == 813 ||
+           id == 849 || id == 850 || id == 851 || id == 853 || id == 854 || id == 856 ||
+           id == 859 || id == 900 || id == 920 || id == 930 || id == 998 || id == 999;
 }
 
 }  // namespace
@@ -44,6 +48,8 @@ void DrennaObject::StartAction() {
         StartKnife();
     else if (IsSkillObject(actionId))
         StartSkillObject();
+    else if (IsCardObject(actionId))
+        StartCardObject();
     else if (actionId == 813 || actionId == 859 || actionId == 920 || actionId == 930)
         StartTimeObject();
     else
@@ -76,7 +82,13 @@ void DrennaObject::Update() {
         case 850: UpdateVolley850(); return;
         case 851:
         case 854: UpdateBackdrop(); return;
+        case 852: UpdateBlade852(); return;
         case 853: UpdateBurst853(); return;
+        case 855: UpdateBlade855(); return;
+        case 857: UpdateRain857(); return;
+        case 858: UpdateRicochet858(); return;
+        case 860: UpdateBouncer860(); return;
+        case 861: UpdateStream861(); return;
         case 856: UpdateBouncer856(); return;
         case 859: UpdateClock859(); return;
         case 900: UpdateBouncer900(); return;
