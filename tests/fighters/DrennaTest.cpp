@@ -323,6 +323,9 @@ TEST(DrennaScript, CommandsWaitAndPlace) {
     EXPECT_FALSE(d.RunCharacterScriptCommand(50));
     EXPECT_EQ(d.actionId, 797);
     EXPECT_FLOAT_EQ(d.speedX, 15.0f);
+    d.actionWork3 = 0;
+    EXPECT_TRUE(d.RunCharacterScriptCommand(107)) << "107 is not one of hers";
+    EXPECT_EQ(d.actionWork3, 0);
 }
 
 // On the sample pattern: every action she starts comes back to a resting
