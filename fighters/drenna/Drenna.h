@@ -116,6 +116,13 @@ private:
     void UpdateFan821();
     void UpdateStream822();
     void UpdateDashImage823();
+    // A follower that ends once its parent reaches that frame; false when it
+    // ended.
+    bool FollowWhileParentBefore(int16_t frame, bool withSpeeds, bool withRotation);
+    // Moves, ends outside the wide box, animates, ends on entering sequence 1.
+    void MoveInWideBoxAndAnimate();
+    // Frame 0 of a stream knife; true when the frame ends there.
+    bool StreamKnifeFrame0(int32_t trailAction);
 
     // ---- Objects of the floating and throwing cards (DrennaCardObjects.cpp) ----
     void StartCardObject();

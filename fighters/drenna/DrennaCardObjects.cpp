@@ -219,11 +219,7 @@ void DrennaObject::UpdateRicochet858() {
             }
             break;
         case 1:
-            if (!Follow(true, true)) return;
-            if (parentObject->frameIndex >= 1) {
-                End();
-                return;
-            }
+            if (!FollowWhileParentBefore(1, true, true)) return;
             break;
         case 2:
             scaleX -= 0.01f;
@@ -270,11 +266,7 @@ void DrennaObject::UpdateBouncer860() {
             }
             break;
         case 1:
-            if (!Follow(true, true)) return;
-            if (parentObject->frameIndex >= 1) {
-                End();
-                return;
-            }
+            if (!FollowWhileParentBefore(1, true, true)) return;
             break;
         case 2:
             scaleX -= 0.01f;
@@ -380,26 +372,7 @@ void DrennaObject::UpdateStream861() {
                 Vel(P(0), P(1));
             SetP(1, P(1) + 0.25f);
             if (frameIndex == 0) {
-                if (workCounters[0] == 0) {
-                    SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 5, 255)));
-                    if (Alpha() >= 251) {
-                        CreateTrail(kWideTrail, 4.0f, 8, 2, 2);
-                        SetAlpha(255);
-                        workCounters[0] = 1;
-                        colorMode = kColorModePlain;
-                        remainingHits = 1;
-                    }
-                }
-                if (In(contactState, {6, 2, 4, 8})) {
-                    DestroyTrail();
-                    KnockAwayA(2, false, true);
-                    return;
-                }
-                if (contactState != 0) {
-                    DestroyTrail();
-                    NextFrame();
-                    return;
-                }
+                if (StreamKnifeFrame0(kWideTrail)) return;
             } else if (frameIndex == 1) {
                 Fade(15, 16);
             } else if (frameIndex == 2) {

@@ -263,16 +263,9 @@ void DrennaObject::UpdateTrailing812() {
             Fade(10, 11);
         }
     } else if (s == 1) {
-        if (!Follow(false, true)) return;
-        if (parentObject->frameIndex >= 1) {
-            End();
-            return;
-        }
+        if (!FollowWhileParentBefore(1, false, true)) return;
     }
-    Move();
-    if (OutOfWideBox()) return;
-    Animate();
-    if (EnteredSequence(1)) End();
+    MoveInWideBoxAndAnimate();
 }
 
 // ---- 815: the counter-rotating rings ---------------------------------------------------
@@ -652,10 +645,7 @@ void DrennaObject::UpdateWaiting820() {
         facing = p->facing;
         rotationZ -= 10.0f;
     }
-    Move();
-    if (OutOfWideBox()) return;
-    Animate();
-    if (EnteredSequence(1)) End();
+    MoveInWideBoxAndAnimate();
 }
 
 // ---- 821: the knife that splits into a fan ---------------------------------------------
@@ -718,10 +708,7 @@ void DrennaObject::UpdateFan821() {
     } else if (s == 2 || s == 3) {
         if (!FollowWithRotationOnFrame(0)) return;
     }
-    Move();
-    if (OutOfWideBox()) return;
-    Animate();
-    if (EnteredSequence(1)) End();
+    MoveInWideBoxAndAnimate();
 }
 
 // ---- 822: the knife stream -------------------------------------------------------------
@@ -766,25 +753,7 @@ void DrennaObject::UpdateStream822() {
             Vel(P(0), P(1));
         SetP(1, P(1) + 0.5f);
         if (frameIndex == 0) {
-            if (workCounters[0] == 0) {
-                SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 5, 255)));
-                if (Alpha() >= 251) {
-                    CreateTrail(kTrail, 4.0f, 8, 2, 2);
-                    SetAlpha(255);
-                    workCounters[0] = 1;
-                    remainingHits = 1;
-                }
-            }
-            if (In(contactState, {6, 2, 4, 8})) {
-                DestroyTrail();
-                KnockAwayA(2, false, true);
-                return;
-            }
-            if (contactState != 0) {
-                DestroyTrail();
-                NextFrame();
-                return;
-            }
+            if (StreamKnifeFrame0(kTrail)) return;
         } else if (frameIndex == 1) {
             Fade(15, 16);
         } else if (frameIndex == 2) {
@@ -799,10 +768,7 @@ void DrennaObject::UpdateStream822() {
             return;
         }
     }
-    Move();
-    if (OutOfWideBox()) return;
-    Animate();
-    if (EnteredSequence(1)) End();
+    MoveInWideBoxAndAnimate();
 }
 
 // ---- 823: the grey dash image ----------------------------------------------------------
@@ -840,4 +806,47 @@ void DrennaObject::UpdateDashImage823() {
         if (now == 8 && fighter && fighter->actionId == 571 && fighter->sequenceIndex == 1)
             fighter->NextSequence();
     }
+}
+
+// ---- Shared steps of the knife objects ----------------------------------------------
+
+bool DrennaObject::FollowWhileParentBefore(int16_t frame, bool withSpeeds, bool withRotation) {
+    if (!Follow(withSpeeds, withRotation)) return false;
+    if (parentObject->frameIndex < frame) return true;
+    End();
+    return false;
+}
+
+void DrennaObject::MoveInWideBoxAndAnimate() {
+    Move();
+    if (OutOfWideBox()) return;
+    Animate();
+    if (EnteredSequence(1)) End();
+}
+
+// A stream knife fades in by 5 a frame; the first time it is nearly opaque
+// it gets its trail, full colour and its hit. A guard, clash or graze knocks
+// it away, any other contact ends its flight.
+bool DrennaObject::StreamKnifeFrame0(int32_t trailAction) {
+    if (workCounters[0] == 0) {
+        SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 5, 255)));
+        if (Alpha() >= 251) {
+            CreateTrail(trailAction, 4.0f, 8, 2, 2);
+            SetAlpha(255);
+            workCounters[0] = 1;
+            colorMode = kColorModePlain;
+            remainingHits = 1;
+        }
+    }
+    if (In(contactState, {6, 2, 4, 8})) {
+        DestroyTrail();
+        KnockAwayA(2, false, true);
+        return true;
+    }
+    if (contactState != 0) {
+        DestroyTrail();
+        NextFrame();
+        return true;
+    }
+    return false;
 }
