@@ -3,7 +3,6 @@
 // story-script commands.
 #include "fighters/drenna/Drenna.h"
 
-#include "battle/BattleCamera.h"
 #include "battle/StoryScriptCommands.h"
 
 namespace {
@@ -86,6 +85,7 @@ void Drenna::Update() {
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
     if (UpdateKnifeNormal()) return;
+    if (UpdateSkill()) return;
     if (UpdateSpellCard()) return;
     if (UpdateStoryAction()) return;
     HandleCommonAction();
@@ -95,6 +95,7 @@ void Drenna::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
     if (StartKnifeNormal()) return;
+    if (StartSkillSettings()) return;
     if (StartSpellCard()) return;
     if (StartStoryAction()) return;
     StartCommonAction();
@@ -102,73 +103,23 @@ void Drenna::StartAction() {
 
 // ---- Story-script commands ------------------------------------------------------
 
+// Her own meanings first (3, 50, 101, 103, 113; 107 is not one of hers),
+// then the commands every story opponent shares.
 bool Drenna::RunCharacterScriptCommand(int32_t command) {
-    auto fixCamera = [this](uint8_t on) {
-        FixCameraCentreX(on, 640.0f);
-        FixCameraHeight(on, 0.0f);
-        FixCameraScale(on, 1.0f);
-    };
     switch (command) {
-        case 1:
-            x = 100.0f;
-            actionWork1 = 640;
-            actionWork2 = 0;
-            [[fallthrough]];
-        case 2:
-        case 11:
-            fixCamera(1);
-            g_battleCamera.SnapToTarget();
-            return false;
-        case 3: fixCamera(0); return false;
-        case 4: fixCamera(1); return false;
-        case 5:
-            x = y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return false;
-        case 6:
-            SetAction(790);
-            SelectSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            speedX = speedY = 0.0f;
-            gravity = 0.25f;
-            return false;
-        case 7:
-        case 51: return actionId != kActionStand;
-        case 8: {
-            SetAction(139);
-            const int32_t zeros[3] = {};
-            SpawnObject(999, x, y, 1, 1, zeros, 3);
-            return false;
-        }
-        case 9:
-        case 50:
-            SetAction(command == 9 ? 795 : 797);
-            x = 70.0f;
-            y = 240.0f;
-            ClearVelocity();
-            speedX = 15.0f;
-            speedY = 0.0f;
-            gravity = 0.5f;
-            return false;
+        case 3: FixStoryCamera(*this, false); return false;
+        case 50: EnterStoryScene(*this, 797, 70.0f, 240.0f, 15.0f); return false;
         case 101:
             x = 800.0f;
             y = 0.0f;
             SetAction(798);
             return false;
-        case 102:
-        case 106:
-        case 111:
-        case 121: return actionId != kActionStoryCardPhase;
         case 103: StartStoryParticles(*this, 2); return false;
-        case 105: DropBesideOpponent(*this); return false;
-        case 110: SetAction(796); return false;
+        case 107: return true;
         case 113: SetDisplayedWeather(2); return false;
-        case 120:
-            facing = 1;
-            SetAction(796);
-            return false;
-        default: return true;
+        default: break;
     }
+    bool wait = false;
+    if (RunSharedStoryCommand(*this, command, wait)) return wait;
+    return true;
 }

@@ -68,9 +68,13 @@ private:
     bool MoveInNarrowBoxAndAnimate();
     Drenna* Owner() const { return fighter; }
     int32_t OwnerAction() const;
-    // Edge bounces at the view's right, left and top edges and the floor;
-    // true when one bounced.
-    bool EdgeBounce(bool top, bool floor, bool nextSequence);
+    // Edge bounces at the view's right, left and top edges and the floor (or
+    // the view's bottom edge); the number of speeds it reversed.
+    int32_t EdgeBounce(bool top, bool floor, bool nextSequence, bool bottom = false);
+    // True while the object is outside the box (it does not end).
+    bool OutOfBox(float left, float right, float bottom, float top) const {
+        return x > right || x < left || y > top || y < bottom;
+    }
     float AimAngle() const;
 
     // ---- Thrown knives 800..803 (DrennaKnives.cpp) ----
@@ -90,6 +94,48 @@ private:
     void UpdateBouncer900();
     void UpdateGuardFlash998();
     void UpdateCarrier999();
+
+    // ---- Skill knives 810..823 (DrennaSkillObjects.cpp) ----
+    void StartSkillObject();
+    int32_t OwnerSkillLevel(int32_t slot) const;
+    bool FollowWithRotationOnFrame(int16_t frame);
+    // A follower of a knife fades while its parent has no hits left.
+    void DimWithParent();
+    void UpdateOrbit810();
+    void UpdateBouncer811();
+    void UpdateTrailing812();
+    void StartRing815();
+    void UpdateRing815();
+    void RicochetBounce();
+    void UpdateRicochet816();
+    void UpdateCued817();
+    void UpdateFrozen818();
+    void PlaceAroundOwner();
+    bool TryLaunch820();
+    void UpdateWaiting820();
+    void UpdateFan821();
+    void UpdateStream822();
+    void UpdateDashImage823();
+    // A follower that ends once its parent reaches that frame; false when it
+    // ended.
+    bool FollowWhileParentBefore(int16_t frame, bool withSpeeds, bool withRotation);
+    // Moves, ends outside the wide box, animates, ends on entering sequence 1.
+    void MoveInWideBoxAndAnimate();
+    // Frame 0 of a stream knife; true when the frame ends there.
+    bool StreamKnifeFrame0(int32_t trailAction);
+
+    // ---- Objects of the floating and throwing cards (DrennaCardObjects.cpp) ----
+    void StartCardObject();
+    void RandomBladeLook(float scaleBase, uint32_t scaleSteps);
+    void UpdateBlade852();
+    void UpdateBlade855();
+    void UpdateRain857();
+    void UpdateRicochet858();
+    void ReboundAtEdges();
+    void UpdateBouncer860();
+    // True when the knife met an edge after its time and ended.
+    bool BounceOrLaunch860();
+    void UpdateStream861();
 
     // ---- Clock, waiting knives and shards (DrennaTimeObjects.cpp) ----
     void StartTimeObject();
@@ -138,6 +184,12 @@ public:
     bool StartNormal();
     bool UpdateKnifeNormal();
     bool StartKnifeNormal();
+
+    // ---- Skill-card specials 500..571 and the scatter 599 (DrennaSkills.cpp) ----
+    bool UpdateSkill();
+    bool StartSkillSettings();
+    // The effective level 0..4 of a skill slot.
+    int32_t SkillLevel(int32_t slot) const;
 
     // ---- Spell cards (DrennaSpellCards.cpp) ----
     bool UpdateSpellCard();
@@ -192,6 +244,9 @@ private:
     bool Allowed(int32_t action, int16_t level) const;
     bool Pressed(int32_t button) const;
     bool TryCards(int16_t level, bool ground);
+    bool TryCommandSkills(int16_t level, bool ground);
+    // Marks the family in the skill chain and starts the skill.
+    void StartSkill(int16_t action, int32_t family, int16_t level, bool fromHand);
     bool StartAttack(int16_t action);
     bool TryA(int16_t level, bool ground);
     // 1 started, 0 none, -1 skip to the C section.
@@ -219,6 +274,26 @@ private:
     void UpdateDashC418();
     void UpdateAirC();
 
+    // DrennaSkills.cpp
+    void SkillCost();
+    void ClearHeldFlagWith(int32_t button);
+    // A multi-hit attack may hit again 10 frames after a contact.
+    void Rearm10();
+    void UpdateRingRise();
+    void UpdateBladeBurst();
+    void UpdateQueuedBlades();
+    void UpdateKnifeVolleys();
+    void UpdateSingleThrow();
+    void ThrowFanOrEmitters();
+    void UpdateGroundFan();
+    void UpdateAirFan();
+    void ThrowWall();
+    void UpdateKnifeWall();
+    void UpdateTeleport();
+    void UpdateCounterStance();
+    void UpdateDashImage();
+    void UpdateScatter();
+
     // DrennaSpellCards.cpp
     void Declare(float ex, float ey);
     void UpdateCard600();
@@ -227,6 +302,9 @@ private:
     void UpdateCard604();
     void UpdateCard606(bool air);
     void UpdateCard609();
+    void UpdateFloatingCard();
+    void UpdateThrowCard();
+    void UpdateCard611();
 
     // DrennaStory.cpp
     void Ring();

@@ -25,18 +25,109 @@ bool Drenna::StartAttack(int16_t action) {
     return true;
 }
 
-// Skill cards have no action of Drenna's yet: only system and spell cards
-// play from the hand.
+namespace {
+
+// Front skill card: ground and air action (0 none).
+struct HandSkill {
+    int16_t card, ground, air;
+};
+constexpr HandSkill kHandSkills[] = {
+    {100, 500, 502}, {101, 520, 0}, {102, 540, 542}, {103, 560, 562},
+    {104, 505, 0},   {105, 525, 0}, {106, 545, 547}, {107, 565, 567},
+    {108, 510, 0},   {109, 530, 0}, {110, 550, 552}, {111, 570, 0},
+};
+
+// Command skills in the order they are tried: the command bit, the family,
+// the ground versions 3, 2, base and the air versions 3, 2, base (0 none).
+enum class AirRule { kVersions, kBaseOnlyUnraised, kNone, kRaisedOnly };
+struct CommandSkill {
+    uint32_t bit;
+    int8_t family;
+    int16_t ground[3];
+    int16_t air[3];
+    AirRule airRule;
+};
+constexpr CommandSkill kCommandSkills[] = {
+    {0x400, 0, {511, 506, 501}, {0, 0, 503}, AirRule::kBaseOnlyUnraised},
+    {0x200, 0, {510, 505, 500}, {0, 0, 502}, AirRule::kBaseOnlyUnraised},
+    {0x4, 2, {551, 546, 541}, {553, 548, 543}, AirRule::kVersions},
+    {0x2, 2, {550, 545, 540}, {552, 547, 542}, AirRule::kVersions},
+    {0x40, 1, {531, 526, 521}, {0, 0, 0}, AirRule::kNone},
+    {0x20, 1, {530, 525, 520}, {0, 0, 0}, AirRule::kNone},
+    {0x40000000, 3, {571, 566, 561}, {0, 568, 563}, AirRule::kRaisedOnly},
+    {0x20000000, 3, {570, 565, 560}, {0, 567, 562}, AirRule::kRaisedOnly},
+};
+
+}  // namespace
+
+void Drenna::StartSkill(int16_t action, int32_t family, int16_t level, bool fromHand) {
+    if (specialPermissions[family] == 0) {
+        ++levelCounter;
+        specialPermissions[family] = 1;
+    }
+    CutWeatherTimerOnCardUse();
+    if (fromHand) RaiseSkillLevel();
+    StartSkillCardAction(action, level);
+}
+
 bool Drenna::TryCards(int16_t level, bool ground) {
     const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
     if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
     if (ground && UseSystemCard(level)) return true;
     const int32_t card = hand.front().id;
+    if (card >= 100 && card <= 199 && level <= 50 && ContactPermits()) {
+        for (const HandSkill& row : kHandSkills) {
+            if (row.card != card) continue;
+            const int16_t action = ground ? row.ground : row.air;
+            if (action == 0) break;
+            StartSkill(action, (card - 100) % 4, level, true);
+            return true;
+        }
+    }
     if (level > 100 || card < 200 || card > 299 || stickX != 0 || !ContactPermits()) return false;
     const int32_t action = ground ? (card <= 212 ? 600 + card - 200 : 0) : (card == 206 ? 656 : 0);
     if (action == 0 || !SpellCardBuilt(action)) return false;
     StartSpellCardAction(action, level);
     return true;
+}
+
+bool Drenna::TryCommandSkills(int16_t level, bool ground) {
+    if (!CanCancelWithOrb()) return false;
+    for (const CommandSkill& row : kCommandSkills) {
+        if ((specialCommandBits & row.bit) == 0) continue;
+        const int32_t f = row.family;
+        const bool v1 = skillLevels[f] > 0;
+        const bool v2 = skillLevels[4 + f] > 0;
+        const bool v3 = skillLevels[8 + f] > 0;
+        const bool chain = actionId >= 500 && actionId <= 599 && specialPermissions[f] == 0;
+        auto tryStart = [&](int16_t action) {
+            if (action == 0 || !(Allowed(action, level) || chain)) return false;
+            StartSkill(action, f, level, false);
+            return true;
+        };
+        if (ground) {
+            if ((v3 && tryStart(row.ground[0])) || (v2 && tryStart(row.ground[1])) ||
+                tryStart(row.ground[2]))
+                return true;
+            continue;
+        }
+        switch (row.airRule) {
+            case AirRule::kVersions:
+                if ((v3 && tryStart(row.air[0])) || (v2 && tryStart(row.air[1])) ||
+                    tryStart(row.air[2]))
+                    return true;
+                break;
+            case AirRule::kBaseOnlyUnraised:
+                if (!v2 && !v3 && tryStart(row.air[2])) return true;
+                break;
+            case AirRule::kRaisedOnly:
+                if (!v3 && ((v2 && tryStart(row.air[1])) || (v1 && tryStart(row.air[2]))))
+                    return true;
+                break;
+            case AirRule::kNone: break;
+        }
+    }
+    return false;
 }
 
 bool Drenna::TryA(int16_t level, bool ground) {
@@ -129,7 +220,7 @@ void Drenna::DecideAction() {
     if (TryCommonDecisionStart(level, flags)) return;
     if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
     const bool ground = IsStandingOnGround();
-    if (cardSealTimer == 0 && TryCards(level, ground)) return;
+    if (cardSealTimer == 0 && (TryCards(level, ground) || TryCommandSkills(level, ground))) return;
     if (Pressed(0) && TryA(level, ground)) return;
     if (Pressed(1)) {
         const int32_t b = TryB(level, ground);

@@ -11,10 +11,18 @@
 
 namespace {
 
+bool IsSkillObject(int16_t id) {
+    return (id >= 810 && id <= 812) || (id >= 815 && id <= 818) || (id >= 820 && id <= 823);
+}
+
+bool IsCardObject(int16_t id) {
+    return id == 852 || id == 855 || id == 857 || id == 858 || id == 860 || id == 861;
+}
+
 bool HasOwnStart(int16_t id) {
-    return (id >= 800 && id <= 803) || id == 813 || id == 849 || id == 850 || id == 851 ||
-           id == 853 || id == 854 || id == 856 || id == 859 || id == 900 || id == 920 ||
-           id == 930 || id == 998 || id == 999;
+    return (id >= 800 && id <= 803) || IsSkillObject(id) || IsCardObject(id) || id == 813 ||
+           id == 849 || id == 850 || id == 851 || id == 853 || id == 854 || id == 856 ||
+           id == 859 || id == 900 || id == 920 || id == 930 || id == 998 || id == 999;
 }
 
 }  // namespace
@@ -38,6 +46,10 @@ void DrennaObject::StartAction() {
     }
     if (actionId <= 803)
         StartKnife();
+    else if (IsSkillObject(actionId))
+        StartSkillObject();
+    else if (IsCardObject(actionId))
+        StartCardObject();
     else if (actionId == 813 || actionId == 859 || actionId == 920 || actionId == 930)
         StartTimeObject();
     else
@@ -54,12 +66,29 @@ void DrennaObject::Update() {
         case 801: UpdateKnife801(); return;
         case 802: UpdateKnife802(); return;
         case 803: UpdateKnife803(); return;
+        case 810: UpdateOrbit810(); return;
+        case 811: UpdateBouncer811(); return;
+        case 812: UpdateTrailing812(); return;
         case 813: UpdateShard813(); return;
+        case 815: UpdateRing815(); return;
+        case 816: UpdateRicochet816(); return;
+        case 817: UpdateCued817(); return;
+        case 818: UpdateFrozen818(); return;
+        case 820: UpdateWaiting820(); return;
+        case 821: UpdateFan821(); return;
+        case 822: UpdateStream822(); return;
+        case 823: UpdateDashImage823(); return;
         case 849: UpdateAura849(); return;
         case 850: UpdateVolley850(); return;
         case 851:
         case 854: UpdateBackdrop(); return;
+        case 852: UpdateBlade852(); return;
         case 853: UpdateBurst853(); return;
+        case 855: UpdateBlade855(); return;
+        case 857: UpdateRain857(); return;
+        case 858: UpdateRicochet858(); return;
+        case 860: UpdateBouncer860(); return;
+        case 861: UpdateStream861(); return;
         case 856: UpdateBouncer856(); return;
         case 859: UpdateClock859(); return;
         case 900: UpdateBouncer900(); return;
@@ -67,7 +96,12 @@ void DrennaObject::Update() {
         case 930: UpdateWaitingKnife(); return;
         case 998: UpdateGuardFlash998(); return;
         case 999: UpdateCarrier999(); return;
-        default: HandleCommonAction(); return;
+        default:
+            HandleCommonAction();
+            // The scatter's 807 has no shared rule: it plays its animation out
+            // and ends rather than hold its pool slot for the whole match.
+            if (actionId == 807) Animate();
+            return;
     }
 }
 
@@ -187,23 +221,24 @@ bool DrennaObject::MoveInNarrowBoxAndAnimate() {
     return alive != 0;
 }
 
-bool DrennaObject::EdgeBounce(bool top, bool floor, bool nextSequence) {
+int32_t DrennaObject::EdgeBounce(bool top, bool floor, bool nextSequence, bool bottom) {
     const BattleCamera& cam = g_battleCamera;
-    bool bounced = false;
+    int32_t bounced = 0;
     auto bounce = [&](float& v) {
         v = -v;
-        bounced = true;
+        ++bounced;
     };
     if (facing * speedX > 0.0f && x >= cam.visibleRight) bounce(speedX);
     if (facing * speedX < 0.0f && x <= cam.visibleLeft) bounce(speedX);
     if (top && speedY > 0.0f && y >= cam.visibleTop) bounce(speedY);
-    if (floor && speedY < 0.0f && y <= 0.0f) bounce(speedY);
-    if (!bounced) return false;
+    if (speedY < 0.0f && ((floor && y <= 0.0f) || (bottom && y <= cam.visibleBottom)))
+        bounce(speedY);
+    if (bounced == 0) return 0;
     Se(3);
     contactState = 0;
     if (nextSequence) NextSequence();
     PointAlongPath();
-    return true;
+    return bounced;
 }
 
 float DrennaObject::AimAngle() const {

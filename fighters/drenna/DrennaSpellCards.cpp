@@ -1,6 +1,7 @@
 // Drenna's spell cards: knife volleys and bursts, and the two that bend
 // time — a slowed time (601) and a time stop (604), which outlive the card
 // in her update prologue. Each declares once, on its own frame.
+#include "battle/Saturate.h"
 #include "battle/SpellDeclaration.h"
 #include "engine/MathUtil.h"
 #include "fighters/drenna/Drenna.h"
@@ -8,7 +9,7 @@
 namespace {
 
 // The cards built; the others are left out of the decision.
-constexpr int16_t kBuiltCards[] = {600, 601, 603, 604, 606, 609, 656};
+constexpr int16_t kBuiltCards[] = {600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 656};
 // The fixed stage point of the time backdrops.
 constexpr float kBackdropX = 640.0f;
 constexpr float kBackdropY = 480.0f;
@@ -42,13 +43,18 @@ bool Drenna::StartSpellCard() {
             ClearVelocity();
             return true;
         case 601:
+        case 602:
+        case 605:
+        case 607:
             actionWork1 = actionWork2 = 0;
             contactState = 0;
             ClearVelocity();
             return true;
         case 603:
         case 604:
+        case 608:
         case 609:
+        case 610:
             actionWork1 = actionWork2 = 0;
             contactState = 1;
             ClearVelocity();
@@ -58,6 +64,12 @@ bool Drenna::StartSpellCard() {
             ClearVelocity();
             keepMomentum = 0;
             return true;
+        case 611:
+            actionWork2 = 0;
+            floatWork1 = 0.0f;
+            contactState = 1;
+            ClearVelocity();
+            return true;
         default: return false;
     }
 }
@@ -65,15 +77,23 @@ bool Drenna::StartSpellCard() {
 bool Drenna::UpdateSpellCard() {
     const int16_t id = actionId;
     if (!SpellCardBuilt(id)) return false;
-    if (id != 656 && StartFallIfUnsupported()) return true;
+    const bool floats = id == 602 || id == 605 || id == 607;
+    const bool fallCheck = floats ? sequenceIndex == 0 || sequenceIndex == 4 : id != 656;
+    if (fallCheck && StartFallIfUnsupported()) return true;
     ShowSpellBackground(5, 2);
     switch (id) {
         case 600: UpdateCard600(); break;
         case 601: UpdateCard601(); break;
+        case 602:
+        case 605:
+        case 607: UpdateFloatingCard(); break;
         case 603: UpdateCard603(); break;
         case 604: UpdateCard604(); break;
         case 606: UpdateCard606(false); break;
+        case 608:
+        case 610: UpdateThrowCard(); break;
         case 609: UpdateCard609(); break;
+        case 611: UpdateCard611(); break;
         case 656: UpdateCard606(true); break;
         default: break;
     }
@@ -210,4 +230,102 @@ void Drenna::UpdateCard609() {
     Spawn(859, x, y + 130.0f, 1, 1, a, -15.0f, 6.0f);
     SpawnEffect(128, x + facing * 200.0f, y, facing, -1);
     PlayCharacterSe(53);
+}
+
+// 602, 605 and 607 float up slowly while they throw, every fourth tick (602:
+// swirling blades, 605: blades from behind and ahead) or every second (607:
+// a rain of knives), then fall and land into sequence 4.
+void Drenna::UpdateFloatingCard() {
+    const int16_t id = actionId;
+    if (sequenceIndex == 1) {
+        const int32_t el = actionTicks;
+        if (id == 607) {
+            if (el % 2 == 0) {
+                const float a = static_cast<float>(RandomInt(60)) - 30.0f;
+                const bool fast = el % 10 == 0;
+                const float speed =
+                    static_cast<float>(RandomInt(50)) * 0.1f + (fast ? 15.0f : 10.0f);
+                if (fast) PlayCharacterSe(2);
+                Spawn(857, x + facing * (CosDeg(-a) * 200.0f - 100.0f),
+                      y + 110.0f + SinDeg(-a) * 200.0f, facing, 1, a, speed, fast ? 1.0f : 0.0f);
+            }
+        } else if (el % 4 == 0) {
+            const float bx = x + facing * 60.0f;
+            if (id == 602) {
+                Spawn(852, bx, y + 130.0f, facing, 1, 0.0f, 0.0f, 0.0f);
+                Spawn(852, bx, y + 130.0f, facing, 1, 0.0f, 0.0f, 1.0f);
+            } else {
+                Spawn(855, bx, y + 130.0f, facing, 1, 0.0f, 0.0f, 0.0f);
+                const float high = 300.0f - static_cast<float>(RandomInt(400));
+                Spawn(855, x - facing * 640.0f, y + high, facing, 1, 0.0f, 0.0f, 1.0f);
+                Spawn(855, bx, y + 130.0f, facing, 1, 0.0f, 0.0f, 2.0f);
+            }
+            PlayCharacterSe(54);
+        }
+        if (el >= 91) NextSequence();
+    }
+    if (sequenceIndex == 2 || sequenceIndex == 3) {
+        GravityStep();
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            SelectSequence(4);
+            ClearVelocity();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (Entered(0, 4)) Declare(30.0f, 85.0f);
+    if (Begins(1)) {
+        if (id == 602) strikeInvulnerability = 12;
+        speedX = 0.5f;
+        speedY = id == 602 ? 1.0f : 0.9f;
+        gravity = 0.5f;
+    }
+}
+
+// 608 sends a ricochet knife (steep while the stick is held up or down),
+// 610 a bouncing knife that ends in an aimed one.
+void Drenna::UpdateThrowCard() {
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (Entered(0, 3)) Declare(-35.0f, 155.0f);
+    if (!Entered(0, 6)) return;
+    if (actionId == 608)
+        Spawn(858, x + facing * 100.0f, y + 110.0f, facing, 1, stickY != 0 ? 88.0f : 2.0f, 100.0f,
+              0.0f, 4, 14.0f);
+    else
+        Spawn(860, x + facing * 100.0f, y + 110.0f, facing, 1, 2.0f, 150.0f, 0.0f);
+    PlayCharacterSe(15);
+}
+
+// A short time stop in which seven pairs of knife emitters fan out.
+void Drenna::UpdateCard611() {
+    if (sequenceIndex == 4) {
+        const int32_t n = TruncToInt32(floatWork1);
+        if (actionTicks % 2 == 0 && n < 7) {
+            for (float side : {1.0f, -1.0f}) {
+                const float a = side * (25.0f * n - 80.0f);
+                Spawn(861, x + facing * (CosDeg(-a) * 100.0f - 200.0f),
+                      y + 100.0f + SinDeg(-a) * 100.0f, facing, 1, a, 10.0f, 3.0f, 4, 2.0f * side);
+            }
+            floatWork1 = static_cast<float>(n + 1);
+        }
+        if (actionTicks >= 60) NextSequence();
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (Begins(2)) Declare(26.0f, 88.0f);
+    if (Begins(4)) {
+        Spawn(854, kBackdropX, kBackdropY, 1, -2, 0.0f, 0.0f, 0.0f);
+        PlayCharacterSe(53);
+        StopTime(60);
+        timeStopTimer = 60;
+    }
 }

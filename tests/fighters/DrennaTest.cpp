@@ -323,17 +323,22 @@ TEST(DrennaScript, CommandsWaitAndPlace) {
     EXPECT_FALSE(d.RunCharacterScriptCommand(50));
     EXPECT_EQ(d.actionId, 797);
     EXPECT_FLOAT_EQ(d.speedX, 15.0f);
+    d.actionWork3 = 0;
+    EXPECT_TRUE(d.RunCharacterScriptCommand(107)) << "107 is not one of hers";
+    EXPECT_EQ(d.actionWork3, 0);
 }
 
 // On the sample pattern: every action she starts comes back to a resting
 // action, and no position turns into a NaN; every object id ends.
 TEST(DrennaInvariants, EveryActionRestsAndEveryObjectEnds) {
-    const int16_t actions[] = {1,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200,
-                               201, 202, 203, 204, 208, 209, 210, 211, 212, 214, 215, 220, 222,
-                               223, 224, 225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308,
-                               309, 320, 321, 322, 330, 400, 401, 402, 404, 406, 408, 410, 411,
-                               412, 414, 415, 416, 418, 600, 601, 603, 604, 606, 609, 656, 707,
-                               708, 710, 711, 722, 730, 740, 770, 795, 797, 798};
+    const int16_t actions[] = {
+        1,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
+        204, 208, 209, 210, 211, 212, 214, 215, 220, 222, 223, 224, 225, 226, 300, 301,
+        302, 303, 304, 305, 306, 307, 308, 309, 320, 321, 322, 330, 400, 401, 402, 404,
+        406, 408, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502, 503, 505, 506, 510,
+        511, 520, 521, 525, 526, 530, 531, 540, 541, 542, 543, 545, 546, 547, 548, 550,
+        551, 552, 553, 560, 561, 562, 563, 565, 566, 567, 568, 570, 571, 599, 600, 601,
+        603, 604, 606, 609, 656, 707, 708, 710, 711, 722, 730, 740, 770, 795, 797, 798};
     for (int16_t id : actions) {
         for (int8_t f : {int8_t{1}, int8_t{-1}}) {
             drennatest::SampleWorld world;
@@ -344,6 +349,12 @@ TEST(DrennaInvariants, EveryActionRestsAndEveryObjectEnds) {
             d.buttons[3] = 0;
             if (id >= 306 && id <= 309) d.y = 150.0f;
             if (id == 404 || id == 406 || (id >= 414 && id <= 416) || id == 656) d.y = 150.0f;
+            const bool airSkill = id == 502 || id == 503 || id == 542 || id == 543 ||
+                                  (id >= 547 && id <= 548) || id == 552 || id == 553 || id == 562 ||
+                                  id == 563 || id == 567 || id == 568;
+            if (airSkill) d.y = 150.0f;
+            // Every version of every skill at its highest level.
+            for (int slot = 0; slot < 12; ++slot) d.bonusTable[slot] = 4;
             d.scriptJumpSpeedY = 12.0f;
             d.scriptJumpGravity = 0.5f;
             d.SetAction(id);
@@ -373,13 +384,16 @@ namespace {
 // in her sample pattern (a missing one would stand still on a blank frame).
 TEST(DrennaSampleData, EveryIdHerCodeUsesHasSequences) {
     drennatest::SampleWorld world;
-    const int16_t ids[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199,
-                           200, 201, 202, 203, 204, 208, 209, 210, 211, 212, 214, 215, 220, 222,
-                           223, 224, 225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309,
-                           320, 321, 322, 330, 400, 401, 402, 404, 406, 408, 410, 411, 412, 414,
-                           415, 416, 418, 600, 601, 603, 604, 606, 609, 656, 710, 711, 722, 730,
-                           740, 770, 795, 797, 707, 708, 798, 800, 801, 802, 803, 813, 849, 850,
-                           851, 853, 854, 856, 859, 900, 920, 930, 990, 994, 998, 999};
+    const int16_t ids[] = {
+        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202,
+        203, 204, 208, 209, 210, 211, 212, 214, 215, 220, 222, 223, 224, 225, 226, 300, 301,
+        302, 303, 304, 305, 306, 307, 308, 309, 320, 321, 322, 330, 400, 401, 402, 404, 406,
+        408, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502, 503, 505, 506, 510, 511, 520,
+        521, 525, 526, 530, 531, 540, 541, 542, 543, 545, 546, 547, 548, 550, 551, 552, 553,
+        560, 561, 562, 563, 565, 566, 567, 568, 570, 571, 599, 600, 601, 603, 604, 606, 609,
+        656, 710, 711, 722, 730, 740, 770, 795, 797, 707, 708, 798, 139, 800, 801, 802, 803,
+        807, 810, 811, 812, 813, 815, 816, 817, 818, 820, 821, 822, 823, 849, 850, 851, 853,
+        854, 856, 859, 900, 920, 930, 990, 994, 998, 999};
     for (int16_t id : ids) EXPECT_TRUE(g_commonPatterns.map.count(id) > 0) << id;
 }
 
