@@ -46,17 +46,57 @@ const FighterShape kAttackShapes[] = {
     {306, 1, 0, S::kAir, 5, 3}, {325, 1, 0, S::kAir, 4, 3},
     {307, 3, Seq(2), S::kAir, 8, 3}, {308, 2, 0, S::kAir, 5, 3},
     {309, 2, 0, S::kAir, 5, 3},
+    {305, 1, 0, S::kGround, 4, 3}, {310, 3, Seq(1) | Seq(2), S::kAir, 3, 3},
+    {400, 2, 0, S::kGround, 7, 3}, {401, 2, 0, S::kGround, 7, 3},
+    {402, 1, 0, S::kGround, 6, 3},
+    {404, 3, 0, S::kAir, 6, 3}, {406, 3, 0, S::kAir, 6, 3},
+    {408, 1, 0, S::kGround, 7, 3}, {409, 1, 0, S::kAir, 4, 3},
+    {410, 2, 0, S::kGround, 8, 3}, {411, 2, 0, S::kGround, 8, 3},
+    {412, 1, 0, S::kGround, 6, 3},
+    {414, 3, 0, S::kAir, 13, 2}, {415, 3, 0, S::kAir, 13, 2},
+    {416, 3, 0, S::kAir, 6, 3}, {418, 1, 0, S::kGround, 6, 3},
+    // The specials: airborne and held sequences loop until the landing, the
+    // wall, the hold or the tick count their rules wait for.
+    {500, 3, Seq(1), S::kGround, 5, 3}, {501, 6, Seq(1) | Seq(4), S::kGround, 5, 3},
+    {505, 5, 0, S::kGround, 10, 2}, {506, 1, 0, S::kGround, 8, 3},
+    {510, 3, 0, S::kGround, 5, 3}, {511, 3, 0, S::kGround, 5, 3},
+    {520, 2, 0, S::kGround, 6, 3}, {521, 2, 0, S::kGround, 6, 3},
+    {525, 4, Seq(2), S::kGround, 5, 3}, {526, 4, Seq(2), S::kGround, 5, 3},
+    {527, 5, Seq(2), S::kAir, 5, 3}, {528, 5, Seq(2), S::kAir, 5, 3},
+    {530, 2, 0, S::kGround, 13, 2}, {531, 2, 0, S::kGround, 13, 2},
+    {540, 7, Seq(5), S::kGround, 3, 3}, {541, 7, Seq(5), S::kGround, 3, 3},
+    {542, 1, 0, S::kGround}, {547, 1, 0, S::kGround}, {567, 1, 0, S::kAir},
+    {545, 1, 0, S::kGround, 6, 3}, {546, 1, 0, S::kGround, 6, 3},
+    {550, 6, Seq(2) | Seq(4), S::kGround, 14, 2}, {551, 6, Seq(2) | Seq(4), S::kGround, 14, 2},
+    {560, 6, Seq(2) | Seq(4), S::kGround, 3, 3}, {561, 6, Seq(2) | Seq(4), S::kGround, 3, 3},
+    {564, 4, Seq(2), S::kAir, 3, 3},
+    {565, 7, Seq(3) | Seq(5), S::kGround, 3, 3}, {566, 7, Seq(3) | Seq(5), S::kGround, 3, 3},
+    {570, 4, Seq(2), S::kGround, 12, 2}, {571, 4, Seq(2), S::kGround, 12, 2},
+    {599, 1, 0, S::kGround, 8, 3},
+    // The pose of the shared story-script command 8.
+    {139, 1, 0, S::kGround},
 };
 // The melee trail has one sequence per attack that spawns it; the guard
 // flash plays once and ends.
 const FighterShape kObjectShapes[] = {
+    // The B shot's first frame lasts past its burst tick 24; its glow rides
+    // along; splinters fade. The C bolt flies until it is spent or leaves;
+    // its shell fades out.
+    {800, 4, Seq(0) | Seq(1), S::kObject, 2, 30}, {801, 3, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 4},
+    {807, 1, 0, S::kObject, 2, 4}, {819, 1, 0, S::kObject, 2, 4}, {999, 1, 0, S::kObject, 2, 4},
+    {991, 1, 0, S::kObject},
+    // Objects of the specials: bodies that fly or follow loop, pieces fade.
+    {810, 1, 0, S::kObject, 2, 20}, {811, 3, 0, S::kObject, 3, 3},
+    {815, 4, Seq(0) | Seq(1), S::kObject, 2, 4}, {816, 5, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 4},
+    {817, 3, Seq(0), S::kObject, 2, 4}, {820, 2, Seq(0) | Seq(1), S::kObject, 2, 4},
+    {821, 5, Seq(0) | Seq(3) | Seq(4), S::kObject, 2, 4}, {825, 1, Seq(0), S::kObject},
+    {826, 8, Seq(2), S::kObject, 2, 6}, {827, 5, Seq(0) | Seq(3), S::kObject, 2, 4},
     {848, 5, 0, S::kObject, 3, 3},
     {998, 1, 0, S::kObject, 4, 3},
 };
 // clang-format on
 
-// Oxtara's skill cards (four skills in three versions); none of their
-// actions is built yet, so the deck holds common system cards only.
+// Oxtara's skill cards (four skills in three versions).
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Lantern Shot", 1, 0, 1, 104, 1, -1},   {101, "Veil Step", 1, 1, 1, 105, 2, -1},
@@ -66,7 +106,8 @@ const SampleCard kCards[] = {
     {108, "Lantern Shot III", 1, 8, 4, 0, 0, -1}, {109, "Veil Step III", 1, 9, 4, 0, 0, -1},
     {110, "Rising Ember III", 1, 10, 5, 0, 0, -1}, {111, "Mask Drop III", 1, 11, 5, 0, 0, -1},
 };
-const int kDeck[20] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5};
+const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
+                       106, 107, 108, 109, 0, 0, 1, 1, 2, 3};
 // clang-format on
 
 std::vector<int> Sounds() {

@@ -192,12 +192,14 @@ TEST(OxtaraScript, CameraDescentRunsItsCountAndUnknownCommandsNeverHang) {
 TEST(OxtaraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     // Walks (4, 5) last as long as the stick is held and are left out.
-    const std::vector<int16_t> ids = {0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199,
-                                      200, 201, 202, 203, 204, 208, 209, 210, 211, 212, 214, 215,
-                                      217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
-                                      304, 306, 307, 308, 309, 320, 321, 322, 325, 330};
-    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217,
-                                      225, 226, 306, 307, 308, 309, 325};
+    const std::vector<int16_t> ids = {
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204, 208,
+        209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
+        304, 306, 307, 308, 309, 320, 321, 322, 325, 330, 310, 400, 401, 402, 404, 406, 408, 409,
+        410, 411, 412, 414, 415, 416, 418, 500, 501, 505, 506, 510, 511, 520, 521, 525, 526, 527,
+        528, 530, 531, 540, 541, 545, 546, 550, 551, 560, 561, 564, 565, 566, 570, 571, 599};
+    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226, 306, 307,
+                                      308, 309, 325, 404, 406, 409, 414, 415, 416, 527, 528, 564};
     for (int16_t id : ids) {
         for (int8_t facing : {1, -1}) {
             SeedRandom(3);
@@ -210,6 +212,12 @@ TEST(OxtaraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
                 if (a == id) o.y = 200.0f;
             o.flightAngle = 45.0f;
             o.SetAction(id);
+            if (id == 564) {
+                // As the dive hands over to its rebound.
+                o.speedX = -12.5f;
+                o.speedY = 10.0f;
+                o.gravity = 0.5f;
+            }
             int steps = 0;
             auto resting = [&] {
                 return (o.actionId == 0 || o.actionId == 2) && o.IsStandingOnGround();
