@@ -73,6 +73,15 @@ const FighterShape kAttackShapes[] = {
     {565, 7, Seq(3) | Seq(5), S::kGround, 3, 3}, {566, 7, Seq(3) | Seq(5), S::kGround, 3, 3},
     {570, 4, Seq(2), S::kGround, 12, 2}, {571, 4, Seq(2), S::kGround, 12, 2},
     {599, 1, 0, S::kGround, 8, 3},
+    // The spell cards: hovers, rushes and holds loop until their tick counts,
+    // falls until the landing.
+    {600, 7, Seq(3) | Seq(5), S::kGround, 3, 3}, {601, 1, 0, S::kGround, 13, 2},
+    {602, 7, Seq(3) | Seq(4), S::kGround, 4, 3}, {603, 7, Seq(2) | Seq(3) | Seq(5), S::kGround, 4, 3},
+    {604, 1, 0, S::kGround, 13, 2}, {605, 5, Seq(1) | Seq(3), S::kGround, 3, 3},
+    {606, 6, Seq(2) | Seq(4), S::kGround, 4, 3}, {607, 3, Seq(1), S::kGround, 4, 3},
+    {608, 1, 0, S::kGround, 8, 3}, {609, 3, Seq(1), S::kGround, 7, 3},
+    {610, 1, 0, S::kGround}, {612, 1, 0, S::kGround}, {613, 1, 0, S::kGround},
+    {615, 1, 0, S::kGround},
     // The pose of the shared story-script command 8.
     {139, 1, 0, S::kGround},
 };
@@ -91,6 +100,14 @@ const FighterShape kObjectShapes[] = {
     {817, 3, Seq(0), S::kObject, 2, 4}, {820, 2, Seq(0) | Seq(1), S::kObject, 2, 4},
     {821, 5, Seq(0) | Seq(3) | Seq(4), S::kObject, 2, 4}, {825, 1, Seq(0), S::kObject},
     {826, 8, Seq(2), S::kObject, 2, 6}, {827, 5, Seq(0) | Seq(3), S::kObject, 2, 4},
+    // Objects of the spell cards; 990 is the rain's mask.
+    {850, 3, Seq(0) | Seq(1), S::kObject, 2, 4}, {851, 5, 0x1Fu, S::kObject, 2, 4},
+    {852, 2, Seq(0) | Seq(1), S::kObject, 2, 4},
+    {853, 7, Seq(0) | Seq(1) | Seq(4) | Seq(6), S::kObject, 2, 4},
+    {854, 8, 0xFFu, S::kObject, 2, 4}, {855, 3, 0x7u, S::kObject, 2, 4},
+    {856, 3, 0x7u, S::kObject, 2, 4}, {857, 5, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 4},
+    {858, 1, Seq(0), S::kObject, 2, 4}, {859, 4, Seq(1) | Seq(2) | Seq(3), S::kObject, 3, 3},
+    {990, 1, 0, S::kObject},
     {848, 5, 0, S::kObject, 3, 3},
     {998, 1, 0, S::kObject, 4, 3},
 };
@@ -105,9 +122,14 @@ const SampleCard kCards[] = {
     {106, "Rising Ember II", 1, 6, 4, 110, 3, -1}, {107, "Mask Drop II", 1, 7, 4, 111, 4, -1},
     {108, "Lantern Shot III", 1, 8, 4, 0, 0, -1}, {109, "Veil Step III", 1, 9, 4, 0, 0, -1},
     {110, "Rising Ember III", 1, 10, 5, 0, 0, -1}, {111, "Mask Drop III", 1, 11, 5, 0, 0, -1},
+    {200, "Lantern Pillar", 2, 2, 1, 0, 0, -1},   {201, "Twin Comet", 2, 3, 2, 0, 0, -1},
+    {202, "Ember Rush", 2, 3, 2, 0, 0, -1},       {203, "Lantern Rain", 2, 4, 3, 0, 0, -1},
+    {204, "Triple Comet", 2, 4, 3, 0, 0, -1},     {205, "Flare Rush", 2, 4, 3, 0, 0, -1},
+    {206, "Mask Dive", 2, 3, 3, 0, 0, -1},        {207, "Veil Fan", 2, 4, 4, 0, 0, -1},
+    {208, "Drinking Veil", 2, 5, 4, 0, 0, -1},    {209, "Ember Burst", 2, 5, 5, 0, 0, -1},
 };
 const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
-                       106, 107, 108, 109, 0, 0, 1, 1, 2, 3};
+                       106, 107, 200, 200, 202, 203, 206, 208, 0, 1};
 // clang-format on
 
 std::vector<int> Sounds() {

@@ -58,6 +58,7 @@ void Oxtara::Update() {
     if (UpdateNormal()) return;
     if (UpdateShot()) return;
     if (UpdateSpecial()) return;
+    if (UpdateSpellCard()) return;
     HandleCommonAction();
 }
 
@@ -66,5 +67,6 @@ void Oxtara::StartAction() {
     if (StartNormal()) return;
     if (StartShot()) return;
     if (StartSpecial()) return;
+    if (StartSpellCard()) return;
     StartCommonAction();
 }

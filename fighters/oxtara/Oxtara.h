@@ -85,6 +85,30 @@ private:
     void Start827();
     void Update827();
 
+    // ---- Objects of the spell cards (OxtaraSpellObjects.cpp) ----
+    void SpellSequence();
+    void PillarRearm();
+    void StartFlash(float rotationY0, float rotationX0, float grow);
+    bool UpdateFlash();
+    bool UpdateTrailCopy();
+    void Start850();
+    void Update850();
+    void Start851();
+    void Update851();
+    void Start852();
+    void Update852();
+    void Start853();
+    void Update853();
+    void Start854();
+    void Update854();
+    void Start855();
+    void Update855();
+    void Update857();
+    void Start858();
+    void Update858();
+    void Start859();
+    void Update859();
+
     // ---- Melee trail and guard flash (OxtaraObject.cpp) ----
     void StartMeleeTrail848();
     void UpdateMeleeTrail848();
@@ -210,6 +234,24 @@ private:
     void UpdateStomp();
     void UpdateTwinShots();
     void UpdateVolley599();
+
+    // ---- Spell cards 600..615 (OxtaraSpellCards.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    // The card's declaration with its effect at (x + dx along the facing, y + dy).
+    void Declare(float dx, float dy);
+    void SpellBackground();
+    bool FirstUpdate() const;
+    bool HoverStep(float height, int32_t ticks);
+    void SpawnObject3(int16_t id, float px, float py, int8_t layer, float a, float b, float c);
+    void UpdateHoverPillar600();
+    void UpdateThrow601();
+    void UpdateRisingRush();
+    void UpdateHoverRain603();
+    void UpdateWallDive606();
+    void UpdateFan607();
+    void UpdateDrainField608();
+    void UpdateBurst609();
 
     // ---- Decision helpers (OxtaraDecision.cpp) ----
 public:

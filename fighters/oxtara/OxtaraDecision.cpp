@@ -174,4 +174,4 @@ void Oxtara::DecideAction() {
     TryButtonC(level);
 }
 
-bool Oxtara::SpellCardBuilt(int32_t) { return false; }
+bool Oxtara::SpellCardBuilt(int32_t action) { return action >= 600 && action <= 609; }

@@ -22,6 +22,16 @@ void OxtaraObject::StartAction() {
         case 825: Start825(); return;
         case 826: Start826(); return;
         case 827: Start827(); return;
+        case 850: Start850(); return;
+        case 851: Start851(); return;
+        case 852: Start852(); return;
+        case 853: Start853(); return;
+        case 854: Start854(); return;
+        case 855:
+        case 856: Start855(); return;
+        case 857: StartChain(-1); return;
+        case 858: Start858(); return;
+        case 859: Start859(); return;
         case 848: StartMeleeTrail848(); return;
         case 980: StartTrailEmitter(); return;
         case 998: return;
@@ -46,6 +56,16 @@ void OxtaraObject::Update() {
         case 825: Update825(); return;
         case 826: Update826(); return;
         case 827: Update827(); return;
+        case 850: Update850(); return;
+        case 851: Update851(); return;
+        case 852: Update852(); return;
+        case 853: Update853(); return;
+        case 854: Update854(); return;
+        case 855:
+        case 856: Update855(); return;
+        case 857: Update857(); return;
+        case 858: Update858(); return;
+        case 859: Update859(); return;
         case 848: UpdateMeleeTrail848(); return;
         case 980:
             UpdateTrailEmitter();

@@ -139,11 +139,12 @@ TEST(OxtaraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     // Walks (4, 5) last as long as the stick is held and are left out.
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204, 208,
-        209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
-        304, 306, 307, 308, 309, 320, 321, 322, 325, 330, 310, 400, 401, 402, 404, 406, 408, 409,
-        410, 411, 412, 414, 415, 416, 418, 500, 501, 505, 506, 510, 511, 520, 521, 525, 526, 527,
-        528, 530, 531, 540, 541, 545, 546, 550, 551, 560, 561, 564, 565, 566, 570, 571, 599};
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204,
+        208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301,
+        302, 303, 304, 306, 307, 308, 309, 320, 321, 322, 325, 330, 310, 400, 401, 402, 404,
+        406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 505, 506, 510, 511, 520,
+        521, 525, 526, 527, 528, 530, 531, 540, 541, 545, 546, 550, 551, 560, 561, 564, 565,
+        566, 570, 571, 599, 600, 601, 602, 603, 604, 605, 606, 607, 608, 609};
     const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226, 306, 307,
                                       308, 309, 325, 404, 406, 409, 414, 415, 416, 527, 528, 564};
     for (int16_t id : ids) {
@@ -175,7 +176,8 @@ TEST(OxtaraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
                     << id;
             }
             EXPECT_LT(steps, 3000) << id << " never rests (at " << o.actionId << ")";
-            for (int k = 0; k < 200 && !o.objectManager->GetObjectList().empty(); ++k) Step(o);
+            for (int k = 0; k < 1000 && !o.objectManager->GetObjectList().empty(); ++k) Step(o);
+            // The drain aura lives as long as the drain state (600 updates).
             EXPECT_TRUE(o.objectManager->GetObjectList().empty()) << id << " leaves objects";
         }
     }
