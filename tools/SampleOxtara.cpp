@@ -82,6 +82,18 @@ const FighterShape kAttackShapes[] = {
     {608, 1, 0, S::kGround, 8, 3}, {609, 3, Seq(1), S::kGround, 7, 3},
     {610, 1, 0, S::kGround}, {612, 1, 0, S::kGround}, {613, 1, 0, S::kGround},
     {615, 1, 0, S::kGround},
+    // System-card and story actions: rushes, holds and falls loop until
+    // their tick counts or landings; the final spell's hang plays long.
+    {695, 1, 0, S::kGround, 8, 3}, {696, 1, 0, S::kGround, 9, 3},
+    {707, 3, Seq(1), S::kGround, 4, 3}, {708, 3, Seq(1), S::kAir, 4, 3},
+    {709, 4, Seq(0) | Seq(1) | Seq(2), S::kAir, 3, 3},
+    {710, 4, Seq(1) | Seq(2), S::kGround, 4, 3}, {711, 6, Seq(2) | Seq(4), S::kGround, 4, 3},
+    {720, 7, Seq(1) | Seq(2) | Seq(3) | Seq(5), S::kGround, 3, 3},
+    {721, 8, Seq(2) | Seq(4) | Seq(6), S::kGround, 3, 3},
+    {730, 5, Seq(1) | Seq(3), S::kGround, 3, 3}, {731, 5, Seq(1) | Seq(3), S::kGround, 3, 3},
+    {740, 5, Seq(1) | Seq(3), S::kAir, 3, 3}, {741, 5, Seq(3), S::kAir, 10, 10},
+    {770, 1, 0, S::kGround, 8, 3}, {795, 2, Seq(0), S::kAir, 3, 3},
+    {797, 4, Seq(2), S::kAir, 3, 3}, {798, 4, Seq(2), S::kAir, 3, 3},
     // The pose of the shared story-script command 8.
     {139, 1, 0, S::kGround},
 };
@@ -108,6 +120,11 @@ const FighterShape kObjectShapes[] = {
     {856, 3, 0x7u, S::kObject, 2, 4}, {857, 5, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 4},
     {858, 1, Seq(0), S::kObject, 2, 4}, {859, 4, Seq(1) | Seq(2) | Seq(3), S::kObject, 3, 3},
     {990, 1, 0, S::kObject},
+    // Objects of the story actions.
+    {900, 5, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 4},
+    {901, 11, Seq(2) | Seq(6) | Seq(7) | Seq(9), S::kObject, 2, 4},
+    {902, 6, Seq(0) | Seq(1) | Seq(4) | Seq(5), S::kObject, 2, 4},
+    {903, 8, Seq(0) | Seq(1) | Seq(3) | Seq(5) | Seq(7), S::kObject, 2, 4},
     {848, 5, 0, S::kObject, 3, 3},
     {998, 1, 0, S::kObject, 4, 3},
 };

@@ -59,6 +59,7 @@ void Oxtara::Update() {
     if (UpdateShot()) return;
     if (UpdateSpecial()) return;
     if (UpdateSpellCard()) return;
+    if (UpdateStory()) return;
     HandleCommonAction();
 }
 
@@ -68,5 +69,6 @@ void Oxtara::StartAction() {
     if (StartShot()) return;
     if (StartSpecial()) return;
     if (StartSpellCard()) return;
+    if (StartStory()) return;
     StartCommonAction();
 }

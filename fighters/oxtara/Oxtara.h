@@ -109,6 +109,16 @@ private:
     void Start859();
     void Update859();
 
+    // ---- Objects of the story actions (OxtaraStoryObjects.cpp) ----
+    bool OwnerDown() const;
+    void Update900();
+    void Start901();
+    void Update901();
+    void Start902();
+    void Update902();
+    void Start903();
+    void Update903();
+
     // ---- Melee trail and guard flash (OxtaraObject.cpp) ----
     void StartMeleeTrail848();
     void UpdateMeleeTrail848();
@@ -140,6 +150,9 @@ public:
     // ---- Card-driven control and story scripts (OxtaraStory.cpp) ----
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
+    // Turn to the opponent and take the shared story jump 701 with random
+    // speeds.
+    void StartStoryJump();
 
 private:
     // Oxtara.cpp: the per-frame duties before the action script.
@@ -252,6 +265,28 @@ private:
     void UpdateFan607();
     void UpdateDrainField608();
     void UpdateBurst609();
+
+    // ---- System-card and story actions (OxtaraStoryActions.cpp) ----
+    static int32_t MatchLevel();
+    void DeclareStoryCard();
+    bool NextStepLands() const;
+    bool StartStory();
+    bool UpdateStory();
+    void LevelFan(float first1, float first2, float first3);
+    bool FinalFall();
+    void FinalSpellCycle();
+    void UpdateSystemCard();
+    void UpdateStoryRush707();
+    void UpdateStoryHop708();
+    void UpdateKnockedBack709();
+    void UpdateStoryFan710();
+    void UpdateStoryPillar711();
+    void UpdateCrash720();
+    void UpdateWallDive721();
+    void UpdateVanish730();
+    void UpdateFinalRise740();
+    void UpdateFinalSpell741();
+    void UpdateEntrance();
 
     // ---- Decision helpers (OxtaraDecision.cpp) ----
 public:

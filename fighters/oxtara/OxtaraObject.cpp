@@ -32,6 +32,10 @@ void OxtaraObject::StartAction() {
         case 857: StartChain(-1); return;
         case 858: Start858(); return;
         case 859: Start859(); return;
+        case 900: StartChain(-1); return;
+        case 901: Start901(); return;
+        case 902: Start902(); return;
+        case 903: Start903(); return;
         case 848: StartMeleeTrail848(); return;
         case 980: StartTrailEmitter(); return;
         case 998: return;
@@ -66,6 +70,10 @@ void OxtaraObject::Update() {
         case 857: Update857(); return;
         case 858: Update858(); return;
         case 859: Update859(); return;
+        case 900: Update900(); return;
+        case 901: Update901(); return;
+        case 902: Update902(); return;
+        case 903: Update903(); return;
         case 848: UpdateMeleeTrail848(); return;
         case 980:
             UpdateTrailEmitter();

@@ -130,8 +130,8 @@ TEST(OxtaraScript, CameraDescentRunsItsCountAndUnknownCommandsNeverHang) {
     EXPECT_TRUE(o.RunCharacterScriptCommand(7)) << "waits for the stand";
     o.SetAction(0);
     EXPECT_FALSE(o.RunCharacterScriptCommand(7));
-    // Commands whose story actions are not built finish at once.
-    EXPECT_FALSE(o.RunCharacterScriptCommand(105));
+    // A number nobody knows finishes at once.
+    EXPECT_FALSE(o.RunCharacterScriptCommand(999));
     EXPECT_EQ(o.actionId, 0);
 }
 
