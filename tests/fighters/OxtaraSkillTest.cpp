@@ -232,7 +232,7 @@ TEST(OxtaraSpecials, BiteCatchesOnlyAGroundedOpponentDrainsNinetyTicksThenLaunch
     while (o.sequenceIndex == 2 && drained < 200) {
         o.UpdateStatus();
         o.Update();
-        if (o.sequenceIndex == 2 || drained == 89) EXPECT_FLOAT_EQ(o.drainFactor, 0.5f);
+        EXPECT_FLOAT_EQ(o.drainFactor, 0.5f) << "update " << drained;
         ++drained;
     }
     EXPECT_EQ(drained, 90);

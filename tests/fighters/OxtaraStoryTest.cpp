@@ -108,11 +108,13 @@ TEST(OxtaraStory, CardDrivenControlFollowsTheFrontCard) {
         o.SetAction(r.action);
         o.fighterCounters[3] = r.step;
         p.b->health = r.opponentHealth;
+        o.buttons[0] = 5;
         o.UpdateCardDrivenControl();
-        const int16_t expected = r.card == 250 ? o.actionId : r.expectedAction;
-        EXPECT_EQ(o.actionId, expected) << "card " << r.card << " step " << r.step;
-        if (r.card != 250) EXPECT_EQ(o.fighterCounters[3], r.expectedStep) << "card " << r.card;
-        EXPECT_EQ(o.buttons[0], r.card == 250 ? o.buttons[0] : 0);
+        EXPECT_EQ(o.actionId, r.expectedAction) << "card " << r.card << " step " << r.step;
+        EXPECT_EQ(o.fighterCounters[3], r.expectedStep) << "card " << r.card;
+        if (r.card < 248) {
+            EXPECT_EQ(o.buttons[0], 0) << "the control acts only by actions";
+        }
     }
     // Cards 8..11 turn her toward the opponent on every update of step 1,
     // even mid-action.
