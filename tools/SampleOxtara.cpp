@@ -145,6 +145,18 @@ const SampleCard kCards[] = {
     {206, "Mask Dive", 2, 3, 3, 0, 0, -1},        {207, "Veil Fan", 2, 4, 4, 0, 0, -1},
     {208, "Drinking Veil", 2, 5, 4, 0, 0, -1},    {209, "Ember Burst", 2, 5, 5, 0, 0, -1},
 };
+// As a story opponent: phase cards 0..3 jump and fan, 4..7 crash and dive,
+// 8..11 vanish and burst, 12..15 the final spell.
+const SampleCard kStoryCards[] = {
+    {0, "Lantern Jump", 0, 2000, 1, 0, 0, -1}, {1, "Lantern Leap", 0, 2500, 1, 0, 0, -1},
+    {2, "Lantern Bound", 0, 3000, 1, 0, 0, -1}, {3, "Lantern Vault", 0, 3500, 1, 0, 0, -1},
+    {4, "Falling Mask", 0, 2500, 1, 0, 0, -1}, {5, "Crashing Mask", 0, 3000, 1, 0, 0, -1},
+    {6, "Diving Mask", 0, 3500, 1, 0, 0, -1}, {7, "Shattering Mask", 0, 4000, 1, 0, 0, -1},
+    {8, "Vanishing Veil", 0, 3000, 1, 0, 0, -1}, {9, "Bursting Veil", 0, 3500, 1, 0, 0, -1},
+    {10, "Scattered Veil", 0, 4000, 1, 0, 0, -1}, {11, "Veiled Storm", 0, 4500, 1, 0, 0, -1},
+    {12, "Final Halo", 0, 3500, 1, 0, 0, -1}, {13, "Final Crown", 0, 4000, 1, 0, 0, -1},
+    {14, "Final Ring", 0, 4500, 1, 0, 0, -1}, {15, "Final Lantern", 0, 5000, 1, 0, 0, -1},
+};
 const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
                        106, 107, 200, 200, 202, 203, 206, 208, 0, 1};
 // clang-format on
@@ -165,6 +177,7 @@ std::vector<ArchiveEntry> SampleOxtaraEntries() {
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("oxtara", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("oxtara", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/oxtara/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/oxtara/storySpell.csv", SampleCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});
