@@ -300,8 +300,6 @@ private:
     bool Allows(int32_t action, int16_t level) const;
     bool TryButtonA(int16_t level);
     bool TryButtonB(int16_t level);
-    bool SkillOk(int32_t tested, int32_t skill, int16_t level) const;
-    void StartSkill(int32_t action, int32_t skill, int16_t level, bool fromCard);
     bool TryHandCard(int16_t level, bool ground);
     bool TryCommandSpecial(int16_t level, bool ground);
     // The spell-card actions built so far (a card whose action is not built

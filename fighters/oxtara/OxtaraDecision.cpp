@@ -97,36 +97,21 @@ bool Oxtara::TryButtonC(int16_t level) {
     return false;
 }
 
-bool Oxtara::SkillOk(int32_t tested, int32_t skill, int16_t level) const {
-    return Allows(tested, level) ||
-           (actionId >= 500 && actionId <= 599 && specialPermissions[skill] == 0);
-}
-
-void Oxtara::StartSkill(int32_t action, int32_t skill, int16_t level, bool fromCard) {
-    if (specialPermissions[skill] == 0) {
-        ++levelCounter;
-        specialPermissions[skill] = 1;
-    }
-    CutWeatherTimerOnCardUse();
-    if (fromCard) RaiseSkillLevel();
-    StartSkillCardAction(action, level);
-}
-
 bool Oxtara::TryHandCard(int16_t level, bool ground) {
-    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
-    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
+        return false;
     if (ground && UseSystemCard(level)) return true;
     const int32_t card = hand.front().id;
     const bool open = CancelOpenByContact();
     if (card >= 100 && card <= 199 && level <= 50 && open) {
         if (ground && card <= 111) {
             const int32_t skill = (card - 100) % 4, version = (card - 100) / 4;
-            StartSkill(500 + 20 * skill + 5 * version, skill, level, true);
+            StartSkillInChain(500 + 20 * skill + 5 * version, skill, level, true);
             return true;
         }
         for (const AirSkillCard& c : kAirSkillCards) {
             if (ground || c.card != card) continue;
-            StartSkill(c.action, (card - 100) % 4, level, true);
+            StartSkillInChain(c.action, (card - 100) % 4, level, true);
             return true;
         }
     }
@@ -151,8 +136,8 @@ bool Oxtara::TryCommandSpecial(int16_t level, bool ground) {
             if (f.action == 0) break;
             if (f.gate >= 0 && SkillLevel(f.gate) <= 0) continue;
             if (f.gate == -2 && laterVersions) continue;
-            if (!SkillOk(f.tested, row.skill, level)) continue;
-            StartSkill(f.action, row.skill, level, false);
+            if (!SkillCancelAllowed(f.tested, row.skill, level)) continue;
+            StartSkillInChain(f.action, row.skill, level, false);
             return true;
         }
     }
