@@ -141,6 +141,22 @@ bool CharacterEx::TryCommonDecisionStart(int16_t& level, uint32_t& flags) {
 
 bool CharacterEx::CanCancelWithOrb() const { return spirit >= kOrbPoints && CancelOpenByContact(); }
 
+bool CharacterEx::SkillCancelAllowed(int32_t tested, int32_t skill, int16_t level) const {
+    if (ActionAllowedAt(tested, level)) return true;
+    const bool inSpecial = actionId >= 500 && actionId <= 599;
+    return inSpecial && skill >= 0 && skill < 5 && specialPermissions[skill] == 0;
+}
+
+void CharacterEx::StartSkillInChain(int32_t action, int32_t skill, int16_t level, bool fromCard) {
+    if (skill >= 0 && skill < 5 && specialPermissions[skill] == 0) {
+        ++levelCounter;
+        specialPermissions[skill] = 1;
+    }
+    CutWeatherTimerOnCardUse();
+    if (fromCard) RaiseSkillLevel();
+    StartSkillCardAction(action, level);
+}
+
 bool CharacterEx::TryHighJumpCancel() {
     if (!StickUp()) return false;
     const int32_t toward = StickToward();

@@ -65,6 +65,18 @@ public:
         return releasedButtons[button] == 1 || releasedButtons[button] == 2 ||
                buttons[button] == 2 || bufferedInput.pressed[button] != 0;
     }
+    // The card button (the sixth) pressed in its first two updates, or buffered.
+    bool CardButtonPressed() const {
+        return buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
+    }
+    // A skill's special may start when its stored cancel level allows it, or,
+    // inside a special (500..599), when the skill has not been used in the
+    // chain yet.
+    bool SkillCancelAllowed(int32_t tested, int32_t skill, int16_t level) const;
+    // Starts a skill's special: the first use of each skill in a chain counts
+    // toward `levelCounter`; the weather answers the card use; a hand card
+    // also raises its level. Skills outside 0..4 are never marked.
+    void StartSkillInChain(int32_t action, int32_t skill, int16_t level, bool fromCard);
 
     void PlayCharacterSe(int32_t n);
     void RestoreHealth() { health = maxHealth; }

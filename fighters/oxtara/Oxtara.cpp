@@ -56,11 +56,19 @@ void Oxtara::Update() {
     if (hitStop != 0 || (target && target->timeStop != 0)) return;
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
+    if (UpdateShot()) return;
+    if (UpdateSpecial()) return;
+    if (UpdateSpellCard()) return;
+    if (UpdateStory()) return;
     HandleCommonAction();
 }
 
 void Oxtara::StartAction() {
     if (StartMovement()) return;
     if (StartNormal()) return;
+    if (StartShot()) return;
+    if (StartSpecial()) return;
+    if (StartSpellCard()) return;
+    if (StartStory()) return;
     StartCommonAction();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
@@ -21,7 +22,104 @@ public:
     void Update() override;
 
 private:
+    // ---- Helpers and the shots of the normals (OxtaraShotObjects.cpp) ----
     void End() { alive = 0; }
+    float P(int32_t i) const { return ParameterFloat(i); }
+    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
+    void SetScale(float s) { scaleX = scaleY = s; }
+    void MoveOn() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    static float Random(uint32_t n);
+    // Lowers alpha by n (with colour: blue and green too); true when it ended.
+    bool Fade(int32_t n, bool colour = false);
+    // Ends outside x2..x1, y2..y1; true when it ended.
+    bool OutOf(float x1, float x2, float y1, float y2);
+    CharacterObject* Emit(int16_t id, float px, float py, int8_t layer,
+                          std::initializer_list<float> values, bool child = false,
+                          int8_t objectFacing = 0);
+    void SequenceFromParameter();
+    void Rearm(int32_t k, bool sixClears, bool slowOnContact, bool eightClears);
+    void Start800();
+    void Update800();
+    void Start801();
+    void Update801();
+    void UpdatePlayOnce();
+    // A bolt's speed grows by 0.5; from 6 it homes by at most `turn`.
+    void HomingStep(float turn);
+
+    // ---- Objects of the special moves (OxtaraSkillObjects.cpp) ----
+    bool OwnerIn(int32_t low, int32_t high) const;
+    bool AnimationEntered(int16_t s) const;
+    // AdvanceFrame; true (and ended) when the animation finished.
+    bool Advance();
+    // How a chain's root and links behave this update.
+    struct ChainRule {
+        bool rootFollows = false;
+        int32_t rootDx = 20, rootDy = 100;
+        bool grows = false;
+        bool breakCheck = true;  // else a link ends with its owner's knock-out
+        int32_t maxTurn = 20;
+        int32_t linkLife = 90;
+    };
+    void StartChain(int32_t cardIndex);
+    void UpdateChain(const ChainRule& rule);
+    void StartDebrisSpin();
+    void UpdateGroundWave(int16_t debrisSequence);
+    void Start810();
+    void Update810();
+    void Update811();
+    void Start815();
+    void Update815();
+    void Update816();
+    void Start817();
+    void Update817();
+    void Update820();
+    void Start821();
+    void Update821();
+    void Start825();
+    void Update825();
+    void Start826();
+    void Update826();
+    void Start827();
+    void Update827();
+
+    // ---- Objects of the spell cards (OxtaraSpellObjects.cpp) ----
+    void SpellSequence();
+    void PillarRearm();
+    void StartFlash(float rotationY0, float rotationX0, float grow);
+    bool UpdateFlash();
+    bool UpdateTrailCopy();
+    void Start850();
+    void Update850();
+    void Start851();
+    void Update851();
+    void Start852();
+    void Update852();
+    void Start853();
+    void Update853();
+    void Start854();
+    void Update854();
+    void Start855();
+    void Update855();
+    void Update857();
+    void Start858();
+    void Update858();
+    void Start859();
+    void Update859();
+
+    // ---- Objects of the story actions (OxtaraStoryObjects.cpp) ----
+    bool OwnerDown() const;
+    void Update900();
+    void Start901();
+    void Update901();
+    void Start902();
+    void Update902();
+    void Start903();
+    void Update903();
+
+    // ---- Melee trail and guard flash (OxtaraObject.cpp) ----
     void StartMeleeTrail848();
     void UpdateMeleeTrail848();
     void UpdateGuardFlash998();
@@ -52,6 +150,9 @@ public:
     // ---- Card-driven control and story scripts (OxtaraStory.cpp) ----
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
+    // Turn to the opponent and take the shared story jump 701 with random
+    // speeds.
+    void StartStoryJump();
 
 private:
     // Oxtara.cpp: the per-frame duties before the action script.
@@ -102,10 +203,109 @@ private:
     void UpdateDive307();
     void UpdateAirDown();
 
+    // ---- B volleys and C shots 400..418, script-only normals (OxtaraShots.cpp) ----
+    bool StartShot();
+    bool UpdateShot();
+    float AimAtOpponent() const;
+    // One object at (x + dx along the facing, y + dy) with up to four float
+    // parameters.
+    CharacterObject* Spawn(int16_t id, float dx, float dy, int8_t layer,
+                           std::initializer_list<float> values, int8_t objectFacing = 0);
+    // At sequence 0's frame, a still-held button shows effect 62 and plays
+    // the charged sequence 1.
+    bool HeldCheck(int16_t frame, float ex, float ey);
+    void Volley(int32_t n, int32_t spread, float low, float high, float speed0, float dx, float dy);
+    void Shot(float angle, float speed, float kind, float dx, float dy, bool paid);
+    void ShotFan(float kind);
+    void UpdateAirVolley();
+    void UpdateAirShot();
+    void UpdateRush310();
+
+    // ---- Special moves 500..599 (OxtaraSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    void PayForSpecial(int32_t gauge);
+    // Eight orbs 810 around her, in front or behind by their angle.
+    void Ring();
+    void SpecialEffect(int32_t id, int8_t layer);
+    bool SlashFollowUp(int16_t from);
+    void OrbiterBurst(const int32_t (&counts)[5]);
+    void LanceVolley(int32_t count);
+    int32_t BiteDamage(float base) const;
+    void UpdateRingDash();
+    void UpdateSlashes505();
+    void UpdateSlash506();
+    void UpdateLunge();
+    void UpdateOrbiters();
+    void UpdateChainThrow();
+    void UpdateLances();
+    void UpdateUppercut();
+    void UpdatePillars();
+    void UpdateBite();
+    void UpdateDive();
+    void UpdateRebound();
+    void UpdateStomp();
+    void UpdateTwinShots();
+    void UpdateVolley599();
+
+    // ---- Spell cards 600..615 (OxtaraSpellCards.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    // The card's declaration with its effect at (x + dx along the facing, y + dy).
+    void Declare(float dx, float dy);
+    void SpellBackground();
+    bool FirstUpdate() const;
+    bool HoverStep(float height, int32_t ticks);
+    void SpawnObject3(int16_t id, float px, float py, int8_t layer, float a, float b, float c);
+    void UpdateHoverPillar600();
+    void UpdateThrow601();
+    void UpdateRisingRush();
+    void UpdateHoverRain603();
+    void UpdateWallDive606();
+    void UpdateFan607();
+    void UpdateDrainField608();
+    void UpdateBurst609();
+
+    // ---- System-card and story actions (OxtaraStoryActions.cpp) ----
+    static int32_t MatchLevel();
+    void DeclareStoryCard();
+    bool NextStepLands() const;
+    bool StartStory();
+    bool UpdateStory();
+    void LevelFan(float first1, float first2, float first3);
+    bool FinalFall();
+    void FinalSpellCycle();
+    void UpdateSystemCard();
+    void UpdateStoryRush707();
+    void UpdateStoryHop708();
+    void UpdateKnockedBack709();
+    void UpdateStoryFan710();
+    void UpdateStoryPillar711();
+    void UpdateCrash720();
+    void UpdateWallDive721();
+    void UpdateVanish730();
+    void UpdateFinalRise740();
+    void UpdateFinalSpell741();
+    void UpdateEntrance();
+
     // ---- Decision helpers (OxtaraDecision.cpp) ----
+public:
+    // The skill-card level of entry index (card - 100); 0 outside the table.
+    int32_t SkillLevel(int32_t index) const;
+    // The current frame's reference point on the stage.
+    void FramePoint(float& px, float& py) const;
+
+private:
     bool Pressed(int32_t button) const;
     bool Allows(int32_t action, int16_t level) const;
     bool TryButtonA(int16_t level);
+    bool TryButtonB(int16_t level);
+    bool TryHandCard(int16_t level, bool ground);
+    bool TryCommandSpecial(int16_t level, bool ground);
+    // The spell-card actions built so far (a card whose action is not built
+    // stays in the hand).
+    static bool SpellCardBuilt(int32_t action);
+    bool TryButtonC(int16_t level);
     void StartNormalAttack(int16_t action);
 };
 

@@ -1,9 +1,12 @@
-// Oxtara's input decision: the movement entries and the melee normals on
-// button A. Her B and C attacks, specials and cards are not built yet, so no
-// input reaches them.
+// Oxtara's input decision: the movement entries, the cards, the command
+// specials and the normals on buttons A, B and C, in that order.
 #include <cmath>
+#include <span>
 
 #include "fighters/oxtara/Oxtara.h"
+#include "fighters/oxtara/OxtaraData.h"
+
+using namespace oxtara;
 
 bool Oxtara::Pressed(int32_t button) const {
     const int32_t released = releasedButtons[button];
@@ -60,10 +63,100 @@ bool Oxtara::TryButtonA(int16_t level) {
     return false;
 }
 
+// B and C attacks all need one spirit orb; a press that starts nothing
+// falls through to the next button.
+bool Oxtara::TryButtonB(int16_t level) {
+    if (!Pressed(1) || !CancelOpenByContact()) return false;
+    const bool toward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool orb = spirit >= kOrbPoints;
+    if (IsStandingOnGround()) {
+        if (down && Allows(402, level) && orb) return StartNormalAttack(402), true;
+        if (stickY == 0 && toward) {
+            if (!orb) return false;
+            if (Allows(401, level)) return StartNormalAttack(401), true;
+        }
+        if (orb && Allows(400, level)) return StartNormalAttack(400), true;
+        return false;
+    }
+    if (down) {
+        if (!orb) return false;
+        if (Allows(406, level)) return StartNormalAttack(406), true;
+    }
+    if (orb && Allows(404, level)) return StartNormalAttack(404), true;
+    return false;
+}
+
+bool Oxtara::TryButtonC(int16_t level) {
+    if (!Pressed(2) || !CancelOpenByContact() || spirit < kOrbPoints) return false;
+    const bool ground = IsStandingOnGround();
+    const bool down = ground ? (stickY > 0 || bufferedInput.stickY > 0) : stickY > 0;
+    const int16_t lower = ground ? 412 : 416, plain = ground ? 410 : 414;
+    if (down && Allows(lower, level)) return StartNormalAttack(lower), true;
+    if (Allows(plain, level)) return StartNormalAttack(plain), true;
+    return false;
+}
+
+bool Oxtara::TryHandCard(int16_t level, bool ground) {
+    if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
+        return false;
+    if (ground && UseSystemCard(level)) return true;
+    const int32_t card = hand.front().id;
+    const bool open = CancelOpenByContact();
+    if (card >= 100 && card <= 199 && level <= 50 && open) {
+        if (ground && card <= 111) {
+            const int32_t skill = (card - 100) % 4, version = (card - 100) / 4;
+            StartSkillInChain(500 + 20 * skill + 5 * version, skill, level, true);
+            return true;
+        }
+        for (const AirSkillCard& c : kAirSkillCards) {
+            if (ground || c.card != card) continue;
+            StartSkillInChain(c.action, (card - 100) % 4, level, true);
+            return true;
+        }
+    }
+    if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 && open) {
+        const int32_t action = card + 400;
+        const bool usable = ground ? card <= 209 : card == 206;
+        if (usable && SpellCardBuilt(action)) {
+            StartSpellCardAction(action, level);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Oxtara::TryCommandSpecial(int16_t level, bool ground) {
+    if (!CanCancelWithOrb()) return false;
+    for (const CommandRow& row : ground ? std::span<const CommandRow>(kGroundCommands)
+                                        : std::span<const CommandRow>(kAirCommands)) {
+        if ((specialCommandBits & row.bit) == 0) continue;
+        const bool laterVersions = SkillLevel(4 + row.skill) != 0 || SkillLevel(8 + row.skill) != 0;
+        for (const SpecialForm& f : row.forms) {
+            if (f.action == 0) break;
+            if (f.gate >= 0 && SkillLevel(f.gate) <= 0) continue;
+            if (f.gate == -2 && laterVersions) continue;
+            if (!SkillCancelAllowed(f.tested, row.skill, level)) continue;
+            StartSkillInChain(f.action, row.skill, level, false);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Oxtara::DecideAction() {
     int16_t level = 0;
     uint32_t flags = 0;
     if (TryCommonDecisionStart(level, flags)) return;
     if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
-    TryButtonA(level);
+    if (cardSealTimer == 0) {
+        const bool ground = IsStandingOnGround();
+        if (TryHandCard(level, ground)) return;
+        if (TryCommandSpecial(level, ground)) return;
+    }
+    if (TryButtonA(level)) return;
+    if (TryButtonB(level)) return;
+    TryButtonC(level);
 }
+
+bool Oxtara::SpellCardBuilt(int32_t action) { return action >= 600 && action <= 609; }

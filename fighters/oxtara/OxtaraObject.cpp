@@ -10,6 +10,32 @@ void OxtaraObject::StartAction() {
     for (float& w : workValues) w = 0.0f;
     remainingHits = 0;
     switch (actionId) {
+        case 800: Start800(); return;
+        case 801: Start801(); return;
+        case 810: Start810(); return;
+        case 811:
+        case 820: SequenceFromParameter(); return;
+        case 815: Start815(); return;
+        case 816: StartChain(5); return;
+        case 817: Start817(); return;
+        case 821: Start821(); return;
+        case 825: Start825(); return;
+        case 826: Start826(); return;
+        case 827: Start827(); return;
+        case 850: Start850(); return;
+        case 851: Start851(); return;
+        case 852: Start852(); return;
+        case 853: Start853(); return;
+        case 854: Start854(); return;
+        case 855:
+        case 856: Start855(); return;
+        case 857: StartChain(-1); return;
+        case 858: Start858(); return;
+        case 859: Start859(); return;
+        case 900: StartChain(-1); return;
+        case 901: Start901(); return;
+        case 902: Start902(); return;
+        case 903: Start903(); return;
         case 848: StartMeleeTrail848(); return;
         case 980: StartTrailEmitter(); return;
         case 998: return;
@@ -19,6 +45,35 @@ void OxtaraObject::StartAction() {
 
 void OxtaraObject::Update() {
     switch (actionId) {
+        case 800: Update800(); return;
+        case 801: Update801(); return;
+        case 807:
+        case 819:
+        case 999: UpdatePlayOnce(); return;
+        case 810: Update810(); return;
+        case 811: Update811(); return;
+        case 815: Update815(); return;
+        case 816: Update816(); return;
+        case 817: Update817(); return;
+        case 820: Update820(); return;
+        case 821: Update821(); return;
+        case 825: Update825(); return;
+        case 826: Update826(); return;
+        case 827: Update827(); return;
+        case 850: Update850(); return;
+        case 851: Update851(); return;
+        case 852: Update852(); return;
+        case 853: Update853(); return;
+        case 854: Update854(); return;
+        case 855:
+        case 856: Update855(); return;
+        case 857: Update857(); return;
+        case 858: Update858(); return;
+        case 859: Update859(); return;
+        case 900: Update900(); return;
+        case 901: Update901(); return;
+        case 902: Update902(); return;
+        case 903: Update903(); return;
         case 848: UpdateMeleeTrail848(); return;
         case 980:
             UpdateTrailEmitter();

@@ -1,13 +1,83 @@
 // Oxtara's card-driven control of story battles and her story-script
-// commands. Her own story actions are not built yet: of the front cards only
-// 248..255 (the shared computer opponent) act, the others leave her standing.
+// commands.
 #include "battle/BattleCamera.h"
+#include "battle/StoryScriptCommands.h"
+#include "engine/MathUtil.h"
 #include "fighters/oxtara/Oxtara.h"
 
+namespace {
+
+// The card-driven control's step word.
+constexpr int32_t kStep = 3;
+
+}  // namespace
+
+void Oxtara::StartStoryJump() {
+    TurnToOpponent();
+    scriptJumpSpeedX = 15.0f - static_cast<float>(RandomInt(30));
+    scriptJumpSpeedY = 15.0f + static_cast<float>(RandomInt(4));
+    scriptJumpGravity = 0.75f;
+    SetAction(701);
+}
+
+// The front card picks the behaviour; the step word keeps its place. Cards
+// 0..3 alternate story jumps with the fan 710, 4..7 the crash 720 with the
+// wall dive 721, 8..11 the vanishes 730 or 731, 12..15 start the final spell
+// once, 248..255 hand her to the computer control.
 void Oxtara::UpdateCardDrivenControl() {
     const int32_t card = BeginCardDrivenControl();
     if (card < 0) return;
-    HandCardDrivenToComputer(card);
+    int16_t& step = fighterCounters[kStep];
+    const bool idle = actionId == 700 || actionId == 0;
+    const bool opponentUp = target && target->health > 0;
+    if (card >= 0 && card <= 3) {
+        if (step == 0 && idle) {
+            SetAction(770);
+            step = 1;
+        } else if (step == 1 && opponentUp && idle) {
+            StartStoryJump();
+            step = 2;
+        } else if (step == 2) {
+            if (!opponentUp) {
+                step = 1;
+            } else if (idle) {
+                TurnToOpponent();
+                SetAction(710);
+                step = 1;
+            }
+        }
+    } else if (card >= 4 && card <= 7) {
+        if (step == 0 && idle) {
+            SetAction(770);
+            step = 1;
+        } else if (step == 1 && idle) {
+            TurnToOpponent();
+            SetAction(720);
+            step = 3;
+        } else if (step == 2 && opponentUp && idle) {
+            StartStoryJump();
+            step = 3;
+        } else if (step == 3 && idle) {
+            TurnToOpponent();
+            SetAction(721);
+            step = 1;
+        }
+    } else if (card >= 8 && card <= 11) {
+        if (step == 0 && idle) {
+            SetAction(770);
+            step = 1;
+        } else if (step == 1) {
+            TurnToOpponent();
+            if (idle) SetAction(RandomInt(100) <= 50 ? 731 : 730);
+        }
+    } else if (card >= 12 && card <= 15) {
+        if (step == 0 && idle) {
+            SetAction(740);
+            step = 1;
+        }
+    } else {
+        HandCardDrivenToComputer(card);
+    }
 }
 
 bool Oxtara::RunCharacterScriptCommand(int32_t command) {
@@ -33,27 +103,44 @@ bool Oxtara::RunCharacterScriptCommand(int32_t command) {
             ++actionWork2;
             return actionWork2 < 60;
         case 3: camera(0, 0.0f); return false;
-        case 4: camera(1, 0.0f); return false;
+        case 9:
+            // The entrance starts first, so that this jump is not replaced by
+            // its start settings.
+            SetAction(797);
+            x = 100.0f;
+            y = 2.0f;
+            facing = 1;
+            speedX = 6.0f;
+            speedY = 15.0f;
+            gravity = 0.5f;
+            return false;
+        case 50:
+            x = 70.0f;
+            y = 240.0f;
+            SetAction(797);
+            return false;
+        case 103: StartStoryParticles(*this, 6); return false;
+        case 113: SetDisplayedWeather(6); return false;
+        case 4:
         case 5:
-            x = y = 0.0f;
-            ClearVelocity();
-            SetAction(0);
-            return false;
+        case 6:
         case 7:
-        case 51: return actionId != 0;
-        case 8: {
-            SetAction(139);
-            const int32_t zeros[3] = {};
-            SpawnObject(999, x, y, 1, 1, zeros, 3);
-            return false;
-        }
+        case 8:
         case 11:
-            camera(1, 0.0f);
-            g_battleCamera.SnapToTarget();
-            return false;
+        case 51:
+        case 101:
+        case 102:
+        case 105:
+        case 106:
+        case 110:
+        case 111: {
+            bool wait = false;
+            RunSharedStoryCommand(*this, command, wait);
+            return wait;
+        }
         default:
-            // Commands that need her story actions are not built: done at
-            // once, so a script never waits on them.
+            // A number nobody knows finishes at once, so a script never
+            // waits on it for ever.
             return false;
     }
 }

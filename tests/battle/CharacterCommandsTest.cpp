@@ -395,3 +395,31 @@ TEST(Commands, DecisionPressRule) {
 }
 
 }  // namespace
+
+TEST(Commands, SkillChainCountsEachSkillOnceAndOpensCancels) {
+    Registration reg;
+    auto f = MakeFighter(0);
+    f->SetAction(0);
+    f->StartSkillInChain(500, 1, 0, false);
+    EXPECT_EQ(f->actionId, 500);
+    EXPECT_EQ(f->levelCounter, 1);
+    EXPECT_EQ(f->specialPermissions[1], 1);
+    // Inside a special an unused skill may cancel whatever the levels say;
+    // a used one only by its level.
+    const int16_t high = 32000;
+    EXPECT_TRUE(f->SkillCancelAllowed(520, 2, high));
+    EXPECT_FALSE(f->SkillCancelAllowed(520, 1, high));
+    EXPECT_FALSE(f->SkillCancelAllowed(520, 7, high)) << "no skill outside the table";
+    f->StartSkillInChain(520, 1, 0, false);
+    EXPECT_EQ(f->levelCounter, 1) << "the same skill counts once";
+    f->StartSkillInChain(540, 9, 0, false);
+    EXPECT_EQ(f->actionId, 540);
+    EXPECT_EQ(f->levelCounter, 1) << "a skill outside 0..4 is never marked";
+    f->SetAction(0);
+    EXPECT_FALSE(f->SkillCancelAllowed(520, 2, high)) << "outside a special only the level";
+
+    f->buttons[5] = 3;
+    EXPECT_FALSE(f->CardButtonPressed());
+    f->bufferedInput.pressed[5] = 1;
+    EXPECT_TRUE(f->CardButtonPressed());
+}

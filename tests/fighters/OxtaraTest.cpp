@@ -10,65 +10,11 @@
 
 #include "battle/CharacterObject.h"
 #include "fighters/oxtara/Oxtara.h"
-#include "tests/fighters/BexlaWorld.h"
-#include "tools/SampleOxtara.h"
+#include "tests/fighters/OxtaraWorld.h"
 
 namespace {
 
-struct SampleWorld : bexlatest::World {
-    SampleWorld() {
-        g_commonPatterns.map.clear();
-        g_commonPatterns.queue.clear();
-        g_commonPatterns.textures.clear();
-        for (const tools::ArchiveEntry& e : tools::SampleOxtaraEntries()) {
-            if (e.name != "data/character/oxtara/oxtara.pat") continue;
-            std::string error;
-            EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "oxtara", nullptr,
-                                                  g_commonPatterns.map, g_commonPatterns.queue,
-                                                  g_commonPatterns.textures, &error))
-                << error;
-        }
-    }
-};
-
-std::unique_ptr<Oxtara> MakeOxtara(uint8_t side) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Oxtara> o(static_cast<Oxtara*>(CreateOxtara(setup)));
-    o->controlMode = 1;
-    o->ResetForRound();
-    return o;
-}
-
-struct Pair {
-    std::unique_ptr<Oxtara> a = MakeOxtara(0);
-    std::unique_ptr<Oxtara> b = MakeOxtara(1);
-    Pair() {
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 400.0f;
-        b->x = 800.0f;
-        a->facing = 1;
-        b->facing = -1;
-    }
-};
-
-void Step(Oxtara& f) {
-    f.UpdateStatus();
-    f.Update();
-    f.ApplyMovement();
-    f.SettleStatus();
-    f.CountDownTimers();
-    f.objectManager->Update();
-}
-
-size_t Count(Oxtara& f, int16_t id) {
-    size_t n = 0;
-    for (CharacterObject* o : f.objectManager->GetObjectList())
-        if (o->actionId == id) ++n;
-    return n;
-}
+using namespace oxtaratest;
 
 TEST(OxtaraDrain, BendsTheResetFactorsEveryUpdateAndEndsOnSpellOrDefeat) {
     SampleWorld world;
@@ -184,20 +130,23 @@ TEST(OxtaraScript, CameraDescentRunsItsCountAndUnknownCommandsNeverHang) {
     EXPECT_TRUE(o.RunCharacterScriptCommand(7)) << "waits for the stand";
     o.SetAction(0);
     EXPECT_FALSE(o.RunCharacterScriptCommand(7));
-    // Commands whose story actions are not built finish at once.
-    EXPECT_FALSE(o.RunCharacterScriptCommand(105));
+    // A number nobody knows finishes at once.
+    EXPECT_FALSE(o.RunCharacterScriptCommand(999));
     EXPECT_EQ(o.actionId, 0);
 }
 
 TEST(OxtaraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     // Walks (4, 5) last as long as the stick is held and are left out.
-    const std::vector<int16_t> ids = {0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199,
-                                      200, 201, 202, 203, 204, 208, 209, 210, 211, 212, 214, 215,
-                                      217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
-                                      304, 306, 307, 308, 309, 320, 321, 322, 325, 330};
-    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217,
-                                      225, 226, 306, 307, 308, 309, 325};
+    const std::vector<int16_t> ids = {
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204,
+        208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301,
+        302, 303, 304, 306, 307, 308, 309, 320, 321, 322, 325, 330, 310, 400, 401, 402, 404,
+        406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 505, 506, 510, 511, 520,
+        521, 525, 526, 527, 528, 530, 531, 540, 541, 545, 546, 550, 551, 560, 561, 564, 565,
+        566, 570, 571, 599, 600, 601, 602, 603, 604, 605, 606, 607, 608, 609};
+    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226, 306, 307,
+                                      308, 309, 325, 404, 406, 409, 414, 415, 416, 527, 528, 564};
     for (int16_t id : ids) {
         for (int8_t facing : {1, -1}) {
             SeedRandom(3);
@@ -210,6 +159,12 @@ TEST(OxtaraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
                 if (a == id) o.y = 200.0f;
             o.flightAngle = 45.0f;
             o.SetAction(id);
+            if (id == 564) {
+                // As the dive hands over to its rebound.
+                o.speedX = -12.5f;
+                o.speedY = 10.0f;
+                o.gravity = 0.5f;
+            }
             int steps = 0;
             auto resting = [&] {
                 return (o.actionId == 0 || o.actionId == 2) && o.IsStandingOnGround();
@@ -221,7 +176,8 @@ TEST(OxtaraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
                     << id;
             }
             EXPECT_LT(steps, 3000) << id << " never rests (at " << o.actionId << ")";
-            for (int k = 0; k < 200 && !o.objectManager->GetObjectList().empty(); ++k) Step(o);
+            for (int k = 0; k < 1000 && !o.objectManager->GetObjectList().empty(); ++k) Step(o);
+            // The drain aura lives as long as the drain state (600 updates).
             EXPECT_TRUE(o.objectManager->GetObjectList().empty()) << id << " leaves objects";
         }
     }
