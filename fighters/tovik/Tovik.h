@@ -116,6 +116,19 @@ private:
     // A pillar 820 and its flash at (px, py), thrown by Tovik, with sound n.
     void Pillar(float px, float py, int32_t sound);
 
+    // ---- Shots of skill family 3: 825, 827 (TovikCometObjects.cpp) ----
+    bool StartCometObject();
+    bool UpdateCometObject();
+    void UpdateShot825();
+    void UpdateStar827();
+    // The hand glow of the family-3 shots: sparks its flashes `flash`, sits
+    // at Tovik's hand, ends (false) once Tovik leaves the four actions from
+    // `firstAction` or reaches their sequence 4.
+    bool FollowShotHand(int16_t firstAction, int16_t flash);
+    void SitOnParent();
+    // Both scales grow by 0.4; alpha below 30 ends, else loses 30.
+    bool FadeFlash();
+
     // ---- Satellites of spell card 615 (TovikOrbitObjects.cpp) ----
     bool StartOrbitObject();
     bool UpdateOrbitObject();
@@ -232,6 +245,13 @@ private:
     void UpdateGeyserFlask();
     void UpdateBombThrow();
     void UpdateBurstRow599();
+    // The air shots' landing rule (into sequence 5) and its checks after the
+    // tick (sequence 5 in the air falls, frame 5 of sequence 4 brings back
+    // gravity); true when the frame ends.
+    bool AirShotLanding();
+    bool AirShotAfterTick();
+    void UpdateWeavingVolley();
+    void UpdateStarFan();
 
     // ---- Spell cards (TovikSpellCards.cpp) ----
     bool StartSpellCard();

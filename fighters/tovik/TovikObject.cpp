@@ -136,7 +136,7 @@ void TovikObject::StartAction() {
         return;
     }
     if (StartShotObject() || StartSparkObject() || StartStarObject() || StartGroundObject() ||
-        StartOrbitObject())
+        StartCometObject() || StartOrbitObject())
         return;
     ResetForAction();
 }
@@ -148,7 +148,7 @@ void TovikObject::Update() {
         return;
     }
     if (UpdateShotObject() || UpdateSparkObject() || UpdateStarObject() || UpdateGroundObject() ||
-        UpdateOrbitObject())
+        UpdateCometObject() || UpdateOrbitObject())
         return;
     HandleCommonAction();
 }
