@@ -82,6 +82,12 @@ private:
     // left the beam actions.
     bool FollowBeamHand();
     void BeamBreakSparks(bool limited);
+    // The beam's pieces, shared by 803 and the great beam 826: the glow at
+    // the mouth, the beam itself (growing its length by `growth`, its hit
+    // rectangle turned by `hitAngle`) and the tip; true when the update ends.
+    bool UpdateBeamMouth();
+    bool UpdateBeamBody(float& growth, float hitAngle);
+    bool UpdateBeamTip();
 
     // ---- Sparks, auras, guard flash and carrier 810, 848, 849, 998, 999
     // (TovikSparkObjects.cpp) ----
@@ -116,10 +122,11 @@ private:
     // A pillar 820 and its flash at (px, py), thrown by Tovik, with sound n.
     void Pillar(float px, float py, int32_t sound);
 
-    // ---- Shots of skill family 3: 825, 827 (TovikCometObjects.cpp) ----
+    // ---- Shots of skill family 3: 825..827 (TovikCometObjects.cpp) ----
     bool StartCometObject();
     bool UpdateCometObject();
     void UpdateShot825();
+    void UpdateGreatBeam826();
     void UpdateStar827();
     // The hand glow of the family-3 shots: sparks its flashes `flash`, sits
     // at Tovik's hand, ends (false) once Tovik leaves the four actions from
@@ -252,6 +259,7 @@ private:
     bool AirShotAfterTick();
     void UpdateWeavingVolley();
     void UpdateStarFan();
+    void UpdateAimedBeam();
 
     // ---- Spell cards (TovikSpellCards.cpp) ----
     bool StartSpellCard();

@@ -1,5 +1,6 @@
 // TovikObject: the shots of skill family 3. 825 is the accelerating shot of
 // the weaving volley, with its trail, flashes and the glow at Tovik's hand;
+// 826 the great beam of the aimed shot, its charge, glow, puffs and tip;
 // 827 the fan's hopping waves and the rolling star that bursts into a
 // growing star and eight spreading ones.
 #include <algorithm>
@@ -57,6 +58,26 @@ bool TovikObject::StartCometObject() {
             SelectP2();
             if (sequenceIndex <= 3) CreateTrail(991 + sequenceIndex, 20.0f, 6, 2, 2);
             return true;
+        case 826:
+            bonusIndex = 7;
+            remainingHits = 10;
+            SelectP2();
+            if (sequenceIndex == 0 || sequenceIndex == 6) {
+                centreX = -60.0f;
+                centreY = 0.0f;
+                scaleY = sequenceIndex == 0 ? 1.2f : 1.8f;
+            } else if (sequenceIndex == 10) {
+                SetSourceRect(0.0f, 0.0f, 0.0f, 256.0f);
+                scaleX = 1.0f;
+                scaleY = P(0);  // the beam's thickness
+                remainingHits = 10;
+                SpawnChild(826, x, y, {P(0), 0.0f, 9.0f});
+                SpawnChild(826, x, y, {P(0), 0.0f, 11.0f});
+                SetSourceRect(0.0f, 0.0f, 0.0f, 256.0f);
+            } else if (sequenceIndex == 9 || sequenceIndex == 11) {
+                SetScale(P(0));
+            }
+            return true;
         case 827:
             workValues[1] = 255.0f;  // the trail's alpha
             bonusIndex = 11;
@@ -77,6 +98,7 @@ bool TovikObject::StartCometObject() {
 bool TovikObject::UpdateCometObject() {
     switch (actionId) {
         case 825: UpdateShot825(); return true;
+        case 826: UpdateGreatBeam826(); return true;
         case 827: UpdateStar827(); return true;
         default: return false;
     }
@@ -260,4 +282,71 @@ void TovikObject::UpdateStar827() {
         default: break;
     }
     Animate();
+}
+
+void TovikObject::UpdateGreatBeam826() {
+    switch (sequenceIndex) {
+        case 0:
+        case 1:
+        case 6:
+        case 7:
+            if (workCounters[0] % 3 == 0) contactState = 0;
+            if (workCounters[0] % 6 == 0) SpawnChild(826, x, y, {0.0f, 0.0f, 3.0f});
+            if (OwnerInHitReaction()) {
+                BeamBreakSparks(false);
+                End();
+                return;
+            }
+            if (!FollowBeamHand()) {
+                SelectSequence(sequenceIndex >= 2 ? 8 : 2);
+                return;
+            }
+            ++workCounters[0];
+            break;
+        case 2:
+        case 8:
+            remainingHits = 0;
+            scaleY *= 0.8f;
+            scaleX += 0.1f;
+            if (actionTicks == 40) {
+                End();
+                return;
+            }
+            break;
+        case 3:
+            SitOnParent();
+            scaleX += 0.3f;
+            scaleY += 0.3f;
+            if (FadeBelow(20, 20)) return;
+            break;
+        case 4:
+            if (!FollowShotHand(565, 5)) return;
+            break;
+        case 5:
+            SitOnParent();
+            if (FadeFlash()) return;
+            break;
+        case 9: {
+            if (UpdateBeamMouth()) return;
+            const TovikObject* beam = parentObject;
+            if (beam && beam->workCounters[0] == 0 && actionTicks % 6 == 0)
+                SpawnChild(826, x, y, {0.0f, 0.0f, 3.0f});
+            break;
+        }
+        case 10: {
+            // The length grows by parameter 1; parameter 0 is the thickness,
+            // so the hit rectangle lies along the drawn beam.
+            float growth = P(1);
+            const bool ended = UpdateBeamBody(growth, rotationZ);
+            SetP(1, growth);
+            if (ended) return;
+            break;
+        }
+        case 11:
+            if (UpdateBeamTip()) return;
+            break;
+        default: break;
+    }
+    Animate();
+    if (sequenceIndex == 10) SetSourceRect(workValues[0], 0.0f, workValues[1], 256.0f);
 }

@@ -86,6 +86,10 @@ bool TovikActionBuilt(int32_t action) {
         case 561:
         case 562:
         case 563:
+        case 565:
+        case 566:
+        case 567:
+        case 568:
         case 570:
         case 571:
         case 572:

@@ -38,6 +38,10 @@ int32_t SlotOf(int32_t action) {
         case 561:
         case 562:
         case 563: return 3;
+        case 565:
+        case 566:
+        case 567:
+        case 568: return 7;
         case 570:
         case 571:
         case 572:
@@ -60,7 +64,8 @@ bool Tovik::StartSpecial() {
     const bool keep = actionId == 547;  // the air flask keeps its drift
     const float keptX = speedX, keptY = speedY, keptGravity = gravity;
     // The air shots of family 3 hang: a fifth of the drift, no gravity.
-    const bool hang = actionId == 562 || actionId == 563 || actionId == 572 || actionId == 573;
+    const bool hang = actionId == 562 || actionId == 563 || actionId == 567 || actionId == 568 ||
+                      actionId == 572 || actionId == 573;
     bonusIndex = static_cast<int8_t>(slot);
     ClearVelocity();
     keepMomentum = 0;
@@ -111,6 +116,10 @@ bool Tovik::StartSpecial() {
             floatWork1 = 0.0f;
             actionWork2 = actionWork4 = 0;
             break;
+        case 565:
+        case 566:
+        case 567:
+        case 568:
         case 570:
         case 571:
         case 572:
@@ -163,6 +172,10 @@ bool Tovik::UpdateSpecial() {
         case 571:
         case 572:
         case 573: UpdateStarFan(); break;
+        case 565:
+        case 566:
+        case 567:
+        case 568: UpdateAimedBeam(); break;
         default: UpdateBombThrow(); break;
     }
     return true;
@@ -477,6 +490,33 @@ void Tovik::UpdateStarFan() {
     if (air && AirShotAfterTick()) return;
     if (sequenceIndex == 1 && actionTicks > 2) NextSequence();
     if (sequenceIndex == 3 && actionTicks > (wide ? 20 : 10)) NextSequence();
+}
+
+void Tovik::UpdateAimedBeam() {
+    const bool air = actionId >= 567;
+    const bool buttonC = actionId == 566 || actionId == 568;
+    if (air ? AirShotLanding() : StartFallIfUnsupported()) return;
+    if (sequenceIndex <= 1) Release(buttonC ? 2 : 1);
+    if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
+        AddCardGaugeScaled(50);
+        contactState = 1;
+        PlayCharacterSe(29);
+        actionWork3 = static_cast<int16_t>(OpponentAngle(10));
+        PlayCharacterSe(4);
+        OrbCost(120);
+        const int32_t level = SlotLevel(7);
+        const float thickness = level == 4 ? 1.75f : 1.5f;
+        const float growth = 25.0f + static_cast<float>((air ? 5 : 10) * level);
+        Spawn(826, 44.0f, air ? 104.0f : 85.0f, {thickness, growth, 10.0f});
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (air && AirShotAfterTick()) return;
+    if (Begins(1)) Spawn(826, air ? -48.0f : -24.0f, air ? 104.0f : 95.0f, {0.0f, 0.0f, 4.0f});
+    if (sequenceIndex == 1 && actionTicks > 10 && (!HoldFlag() || actionTicks > 25)) NextSequence();
+    if (sequenceIndex == 3 && actionTicks > 40) NextSequence();
 }
 
 void Tovik::UpdateBombThrow() {

@@ -528,3 +528,63 @@ TEST(TovikSkills, HoppingWaveStopsAfterEighteenFramesAndFadesItsTrail) {
 }
 
 }  // namespace
+
+namespace {
+
+using toviktest::Objects;
+using toviktest::Pair;
+using toviktest::Step;
+
+TEST(TovikSkills, GreatBeamTakesItsSizeFromTheLevelAndStopsWhenItsHitsRunOut) {
+    toviktest::SampleWorld world;
+    // (action, slot-7 level) -> thickness and length growth of the first frame
+    const struct {
+        int16_t action;
+        int level;
+        float thickness, growth;
+    } kRows[] = {
+        {565, 0, 1.5f, 25.0f},
+        {566, 3, 1.5f, 55.0f},
+        {565, 4, 1.75f, 65.0f},
+        {568, 4, 1.75f, 45.0f},
+    };
+    for (const auto& r : kRows) {
+        SeedRandom(4);
+        Pair p;
+        Tovik& t = *p.a;
+        t.spirit = 1000;
+        t.skillLevels[7] = t.bonusTable[7] = static_cast<int8_t>(r.level);
+        if (r.action >= 567) t.y = 300.0f;
+        t.buttons[r.action == 565 || r.action == 567 ? 1 : 2] = 5;
+        t.SetAction(r.action);
+        bool glow = false;
+        for (int i = 0; i < 300 && Objects(t, 826, 10).empty() && t.actionId == r.action; ++i) {
+            Step(t);
+            glow = glow || !Objects(t, 826, 4).empty();
+        }
+        EXPECT_TRUE(glow) << "the glow rides on the hand while charging";
+        const std::vector<CharacterObject*> beams = Objects(t, 826, 10);
+        ASSERT_EQ(beams.size(), 1u) << r.action;
+        CharacterObject* beam = beams[0];
+        EXPECT_FLOAT_EQ(beam->scaleY, r.thickness) << r.action;
+        EXPECT_FLOAT_EQ(beam->workValues[1], r.growth) << r.action << " length";
+        EXPECT_FLOAT_EQ(beam->ParameterFloat(1), r.growth + 3.0f) << "firing speeds the growth";
+        EXPECT_EQ(Objects(t, 826, 9).size(), 1u) << "mouth";
+        EXPECT_EQ(Objects(t, 826, 11).size(), 1u) << "tip";
+        EXPECT_EQ(t.spirit, 800) << "one orb";
+        // Its hits run out while Tovik still holds the shot: it stops and shrinks.
+        beam->remainingHits = 0;
+        Step(t);
+        ASSERT_EQ(t.actionId, r.action);
+        EXPECT_EQ(beam->workCounters[0], 1) << "stopping";
+        int life = 0;
+        for (; life < 100 && !Objects(t, 826, 10).empty(); ++life) Step(t);
+        EXPECT_LT(life, 100) << "the stopped beam shrinks away";
+        for (int i = 0; i < 300 && t.actionId == r.action; ++i) Step(t);
+        EXPECT_NE(t.actionId, r.action) << "the action comes to rest";
+        for (int i = 0; i < 100 && !Objects(t, 826).empty(); ++i) Step(t);
+        EXPECT_TRUE(Objects(t, 826).empty()) << "every piece ends";
+    }
+}
+
+}  // namespace
