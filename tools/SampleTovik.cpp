@@ -65,6 +65,12 @@ const FighterShape kAttackShapes[] = {
     {542, 4, Seq(1), S::kAir, 5, 3}, {543, 4, Seq(1), S::kAir, 5, 3},
     {545, 2, 0, S::kGround, 7, 3}, {547, 2, 0, S::kAir, 8, 3},
     {550, 3, Seq(1), S::kGround, 5, 3}, {551, 3, Seq(1), S::kGround, 5, 3},
+    {560, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {561, 5, Seq(1) | Seq(3), S::kGround, 4, 3},
+    {562, 6, Seq(1) | Seq(3), S::kAir, 6, 3}, {563, 6, Seq(1) | Seq(3), S::kAir, 6, 3},
+    {565, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {566, 5, Seq(1) | Seq(3), S::kGround, 4, 3},
+    {567, 6, Seq(1) | Seq(3), S::kAir, 6, 3}, {568, 6, Seq(1) | Seq(3), S::kAir, 6, 3},
+    {570, 5, Seq(3), S::kGround, 4, 3}, {571, 5, Seq(3), S::kGround, 4, 3},
+    {572, 6, Seq(3), S::kAir, 6, 3}, {573, 6, Seq(3), S::kAir, 6, 3},
     {599, 1, 0, S::kGround, 10, 3},
     {615, 1, 0, S::kGround, 10, 3},
 };
@@ -85,15 +91,18 @@ const FighterShape kObjectShapes[] = {
     {817, 7, All(7), S::kObject},
     {820, 12, All(12) & ~(Seq(8) | Seq(9) | Seq(10)), S::kObject, 2, 12},
     {821, 9, All(9), S::kObject}, {822, 4, All(4), S::kObject},
+    {825, 8, All(8), S::kObject}, {826, 12, All(12), S::kObject},
+    {827, 8, All(8), S::kObject},
     {848, 3, Seq(2), S::kObject, 6, 3}, {849, 6, All(6), S::kObject},
     {865, 22, All(22), S::kObject},
-    {989, 1, 0, S::kObject}, {998, 2, All(2), S::kObject}, {999, 5, Seq(1), S::kObject},
+    {989, 1, 0, S::kObject}, {991, 1, 0, S::kObject}, {992, 1, 0, S::kObject},
+    {993, 1, 0, S::kObject}, {994, 1, 0, S::kObject}, {998, 2, All(2), S::kObject}, {999, 5, Seq(1), S::kObject},
 };
 // clang-format on
 
 // Tovik's cards: the twelve skill cards (four skills in three versions) and
 // the spell cards whose actions are built; the deck holds the built skills
-// of families 0 to 2, the ring of satellites (215) and common system cards.
+// of all four families, the ring of satellites (215) and common system cards.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Star Charge", 1, 0, 1, 104, 1, -1},   {101, "Rising Star", 1, 1, 1, 105, 2, -1},
@@ -108,8 +117,8 @@ const SampleCard kStoryCards[] = {
     {0, "Star Spiral", 0, 2000, 1, 0, 0, -1}, {4, "Star Fan", 0, 2500, 1, 0, 0, -1},
     {8, "Star Bomber", 0, 3000, 1, 0, 0, -1},
 };
-const int kDeck[20] = {100, 104, 108, 101, 105, 109, 102, 106, 110, 215,
-                       215, 215, 215, 0,   0,   1,   1,   2,   3,   4};
+const int kDeck[20] = {100, 104, 108, 101, 105, 109, 102, 106, 110, 103,
+                       111, 107, 215, 0,   0,   1,   1,   2,   3,   4};
 // clang-format on
 
 std::vector<int> Sounds() {

@@ -82,6 +82,12 @@ private:
     // left the beam actions.
     bool FollowBeamHand();
     void BeamBreakSparks(bool limited);
+    // The beam's pieces, shared by 803 and the great beam 826: the glow at
+    // the mouth, the beam itself (growing its length by `growth`, its hit
+    // rectangle turned by `hitAngle`) and the tip; true when the update ends.
+    bool UpdateBeamMouth();
+    bool UpdateBeamBody(float& growth, float hitAngle);
+    bool UpdateBeamTip();
 
     // ---- Sparks, auras, guard flash and carrier 810, 848, 849, 998, 999
     // (TovikSparkObjects.cpp) ----
@@ -115,6 +121,20 @@ private:
     void SparkBurst(float bx, float by, bool byOwner);
     // A pillar 820 and its flash at (px, py), thrown by Tovik, with sound n.
     void Pillar(float px, float py, int32_t sound);
+
+    // ---- Shots of skill family 3: 825..827 (TovikCometObjects.cpp) ----
+    bool StartCometObject();
+    bool UpdateCometObject();
+    void UpdateShot825();
+    void UpdateGreatBeam826();
+    void UpdateStar827();
+    // The hand glow of the family-3 shots: sparks its flashes `flash`, sits
+    // at Tovik's hand, ends (false) once Tovik leaves the four actions from
+    // `firstAction` or reaches their sequence 4.
+    bool FollowShotHand(int16_t firstAction, int16_t flash);
+    void SitOnParent();
+    // Both scales grow by 0.4; alpha below 30 ends, else loses 30.
+    bool FadeFlash();
 
     // ---- Satellites of spell card 615 (TovikOrbitObjects.cpp) ----
     bool StartOrbitObject();
@@ -232,6 +252,14 @@ private:
     void UpdateGeyserFlask();
     void UpdateBombThrow();
     void UpdateBurstRow599();
+    // The air shots' landing rule (into sequence 5) and its checks after the
+    // tick (sequence 5 in the air falls, frame 5 of sequence 4 brings back
+    // gravity); true when the frame ends.
+    bool AirShotLanding();
+    bool AirShotAfterTick();
+    void UpdateWeavingVolley();
+    void UpdateStarFan();
+    void UpdateAimedBeam();
 
     // ---- Spell cards (TovikSpellCards.cpp) ----
     bool StartSpellCard();

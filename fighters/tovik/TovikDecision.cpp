@@ -82,6 +82,18 @@ bool TovikActionBuilt(int32_t action) {
         case 547:
         case 550:
         case 551:
+        case 560:
+        case 561:
+        case 562:
+        case 563:
+        case 565:
+        case 566:
+        case 567:
+        case 568:
+        case 570:
+        case 571:
+        case 572:
+        case 573:
         case 615: return true;
         default: return false;
     }

@@ -136,7 +136,7 @@ void TovikObject::StartAction() {
         return;
     }
     if (StartShotObject() || StartSparkObject() || StartStarObject() || StartGroundObject() ||
-        StartOrbitObject())
+        StartCometObject() || StartOrbitObject())
         return;
     ResetForAction();
 }
@@ -148,7 +148,7 @@ void TovikObject::Update() {
         return;
     }
     if (UpdateShotObject() || UpdateSparkObject() || UpdateStarObject() || UpdateGroundObject() ||
-        UpdateOrbitObject())
+        UpdateCometObject() || UpdateOrbitObject())
         return;
     HandleCommonAction();
 }
@@ -461,18 +461,18 @@ void TovikObject::UpdateBomb802() {
 
 bool TovikObject::FollowBeamHand() {
     const Tovik* o = Owner();
-    if (!o || o->sequenceIndex >= 5) return false;
-    if (o->actionId == 411) {
-        x = o->x + facing * 44.0f;
-        y = o->y + 85.0f;
-        return true;
-    }
-    if (o->actionId == 415) {
-        x = o->x + facing * 48.0f;
-        y = o->y + 104.0f;
-        return true;
-    }
-    return false;
+    if (!o) return false;
+    // 803 follows the beam normals 411/415 up to their sequence 5; the
+    // great beam 826 the aimed shots 565..568 up to their sequence 4.
+    const bool great = actionId == 826;
+    const int16_t a = o->actionId;
+    if (o->sequenceIndex >= (great ? 4 : 5)) return false;
+    const bool ground = great ? (a == 565 || a == 566) : a == 411;
+    const bool air = great ? (a == 567 || a == 568) : a == 415;
+    if (!ground && !air) return false;
+    x = o->x + facing * (ground ? 44.0f : 48.0f);
+    y = o->y + (ground ? 85.0f : 104.0f);
+    return true;
 }
 
 void TovikObject::BeamBreakSparks(bool limited) {
@@ -483,7 +483,6 @@ void TovikObject::BeamBreakSparks(bool limited) {
 }
 
 void TovikObject::UpdateBeam803() {
-    TovikObject* parent = parentObject;
     switch (sequenceIndex) {
         case 0:
         case 1:
@@ -506,83 +505,104 @@ void TovikObject::UpdateBeam803() {
             }
             break;
         case 3:
-            rotationZ = RandomAngle();
-            if (BreakOnOwnerHit(0, 0, 0)) {
-                End();
-                return;
-            }
-            if (parent) {
-                x = parent->x;
-                y = parent->y;
-            }
-            if (!parent || parent->workCounters[0] != 0) {
-                scaleX *= 0.85f;
-                scaleY *= 0.85f;
-                if (scaleX < 0.01f) {
-                    End();
-                    return;
-                }
-            }
+            if (UpdateBeamMouth()) return;
             break;
-        case 4:
-            workValues[0] -= 20.0f;
-            workValues[1] += workValues[2];
-            if (workCounters[0] != 0) {
-                workValues[2] *= 0.8f;
-                remainingHits = 0;
-                scaleY *= 0.85f;
-                if (scaleY <= 0.01f) {
-                    End();
-                    return;
-                }
-            } else {
-                workValues[2] += 3.0f;
-                SetHitRect(0, static_cast<int32_t>(scaleY * 35.0f),
-                           static_cast<int32_t>(std::clamp(workValues[1], -1.0e9f, 1.0e9f)),
-                           static_cast<int32_t>(scaleY * -35.0f),
-                           static_cast<int16_t>(std::clamp(P(0), -32768.0f, 32767.0f)), 0, 0);
-                CountHitAndRearm(0);
-                if (contactState != 0 && ++workCounters[1] >= 3) {
-                    contactState = 0;
-                    workCounters[1] = 0;
-                }
-                if (CountGuardAndRearm(2)) {
-                    remainingHits = 0;
-                    workCounters[0] = 1;
-                    return;
-                }
-                if (remainingHits < 1 || !FollowBeamHand()) {
-                    workCounters[0] = 1;
-                    return;
-                }
-                if (OwnerInHitReaction()) {
-                    BeamBreakSparks(true);
-                    End();
-                    return;
-                }
-            }
+        case 4: {
+            float growth = workValues[2];
+            const bool ended = UpdateBeamBody(growth, P(0));
+            workValues[2] = growth;
+            if (ended) return;
             break;
+        }
         case 5:
-            rotationZ = RandomAngle();
-            if (!parent) {
-                End();
-                return;
-            }
-            x = parent->x + parent->workValues[1] * CosDeg(-parent->rotationZ) * parent->facing;
-            y = parent->y + parent->workValues[1] * SinDeg(-parent->rotationZ);
-            if (parent->workCounters[0] != 0) {
-                scaleX *= 0.8f;
-                scaleY *= 0.8f;
-                if (scaleY <= 0.01f) {
-                    End();
-                    return;
-                }
-            }
+            if (UpdateBeamTip()) return;
             break;
         default: break;
     }
     Animate();
     if (sequenceIndex == 4) SetSourceRect(workValues[0], 0.0f, workValues[1], 256.0f);
+}
+
+bool TovikObject::UpdateBeamMouth() {
+    TovikObject* parent = parentObject;
+    rotationZ = RandomAngle();
+    if (BreakOnOwnerHit(0, 0, 0)) {
+        End();
+        return true;
+    }
+    if (parent) {
+        x = parent->x;
+        y = parent->y;
+    }
+    if (!parent || parent->workCounters[0] != 0) {
+        scaleX *= 0.85f;
+        scaleY *= 0.85f;
+        if (scaleX < 0.01f) {
+            End();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TovikObject::UpdateBeamBody(float& growth, float hitAngle) {
+    workValues[0] -= 20.0f;
+    workValues[1] += growth;
+    if (workCounters[0] != 0) {
+        growth *= 0.8f;
+        remainingHits = 0;
+        scaleY *= 0.85f;
+        if (scaleY <= 0.01f) {
+            End();
+            return true;
+        }
+        return false;
+    }
+    growth += 3.0f;
+    SetHitRect(0, static_cast<int32_t>(scaleY * 35.0f),
+               static_cast<int32_t>(std::clamp(workValues[1], -1.0e9f, 1.0e9f)),
+               static_cast<int32_t>(scaleY * -35.0f),
+               static_cast<int16_t>(std::clamp(hitAngle, -32768.0f, 32767.0f)), 0, 0);
+    CountHitAndRearm(0);
+    if (contactState != 0 && ++workCounters[1] >= 3) {
+        contactState = 0;
+        workCounters[1] = 0;
+    }
+    if (CountGuardAndRearm(2)) {
+        remainingHits = 0;
+        workCounters[0] = 1;
+        return true;
+    }
+    if (remainingHits < 1 || !FollowBeamHand()) {
+        workCounters[0] = 1;
+        return true;
+    }
+    if (OwnerInHitReaction()) {
+        BeamBreakSparks(true);
+        End();
+        return true;
+    }
+    return false;
+}
+
+bool TovikObject::UpdateBeamTip() {
+    TovikObject* parent = parentObject;
+    rotationZ = RandomAngle();
+    if (!parent) {
+        End();
+        return true;
+    }
+    x = parent->x + parent->workValues[1] * CosDeg(-parent->rotationZ) * parent->facing;
+    y = parent->y + parent->workValues[1] * SinDeg(-parent->rotationZ);
+    if (parent->workCounters[0] != 0) {
+        scaleX *= 0.8f;
+        scaleY *= 0.8f;
+        if (scaleY <= 0.01f) {
+            End();
+            return true;
+        }
+    }
+    return false;
 }
 
 void TovikObject::UpdateBurstShot804() {

@@ -34,6 +34,18 @@ int32_t SlotOf(int32_t action) {
         case 547: return 6;
         case 550:
         case 551: return 10;
+        case 560:
+        case 561:
+        case 562:
+        case 563: return 3;
+        case 565:
+        case 566:
+        case 567:
+        case 568: return 7;
+        case 570:
+        case 571:
+        case 572:
+        case 573: return 11;
         default: return -1;
     }
 }
@@ -51,6 +63,9 @@ bool Tovik::StartSpecial() {
     if (slot < 0) return false;
     const bool keep = actionId == 547;  // the air flask keeps its drift
     const float keptX = speedX, keptY = speedY, keptGravity = gravity;
+    // The air shots of family 3 hang: a fifth of the drift, no gravity.
+    const bool hang = actionId == 562 || actionId == 563 || actionId == 567 || actionId == 568 ||
+                      actionId == 572 || actionId == 573;
     bonusIndex = static_cast<int8_t>(slot);
     ClearVelocity();
     keepMomentum = 0;
@@ -93,7 +108,31 @@ bool Tovik::StartSpecial() {
             break;
         case 550:
         case 551: HoldFlag() = 0; break;
+        case 560:
+        case 561:
+        case 562:
+        case 563:
+            HoldFlag() = 1;
+            floatWork1 = 0.0f;
+            actionWork2 = actionWork4 = 0;
+            break;
+        case 565:
+        case 566:
+        case 567:
+        case 568:
+        case 570:
+        case 571:
+        case 572:
+        case 573:
+            HoldFlag() = 1;
+            actionWork2 = actionWork4 = 0;
+            break;
         default: break;
+    }
+    if (hang) {
+        speedX = keptX * 0.2f;
+        speedY = keptY * 0.2f;
+        gravity = 0.0f;
     }
     return true;
 }
@@ -125,6 +164,18 @@ bool Tovik::UpdateSpecial() {
         case 543: UpdateChargedFlask(); break;
         case 545:
         case 547: UpdateGeyserFlask(); break;
+        case 560:
+        case 561:
+        case 562:
+        case 563: UpdateWeavingVolley(); break;
+        case 570:
+        case 571:
+        case 572:
+        case 573: UpdateStarFan(); break;
+        case 565:
+        case 566:
+        case 567:
+        case 568: UpdateAimedBeam(); break;
         default: UpdateBombThrow(); break;
     }
     return true;
@@ -350,6 +401,122 @@ void Tovik::UpdateGeyserFlask() {
         OrbCost(120);
         AddCardGaugeScaled(50);
     }
+}
+
+bool Tovik::AirShotLanding() {
+    if (sequenceIndex == 5) return StartFallIfUnsupported();
+    Gravity();
+    return AirLandInto(5);
+}
+
+bool Tovik::AirShotAfterTick() {
+    if (Begins(5)) {
+        SetAction(9);
+        return true;
+    }
+    if (AtIn(4, 5)) gravity = 0.6f;
+    return false;
+}
+
+void Tovik::UpdateWeavingVolley() {
+    const bool air = actionId >= 562;
+    const bool buttonC = actionId == 561 || actionId == 563;
+    if (air ? AirShotLanding() : StartFallIfUnsupported()) return;
+    if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks < 10)) Release(buttonC ? 2 : 1);
+    if (actionWork1 > 0 && (sequenceIndex == 2 || sequenceIndex == 3)) {
+        if (actionWork1 % 4 == 1) {
+            contactState = 1;
+            PlayCharacterSe(9);
+            if (!air) Effect(129, 0.0f, 0.0f, -1);
+            const float swing = (buttonC ? 30.0f : 20.0f) * SinDeg(floatWork1) + aimAngle;
+            Spawn(825, 44.0f, 85.0f, {swing, 15.0f, static_cast<float>(RandomInt(4))});
+            // The weave: 0, -30, 60, -90, 120, ...
+            floatWork1 = floatWork1 >= 0.0f ? -(floatWork1 + 30.0f) : -(floatWork1 - 30.0f);
+        }
+        ++actionWork1;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (air && AirShotAfterTick()) return;
+    const float handY = air ? 107.0f : 95.0f;
+    if (sequenceIndex == 1) {
+        if (actionTicks >= 4 && actionTicks <= 10 && !HoldFlag()) {
+            NextSequence();
+            return;
+        }
+        if (actionTicks == 10 && HoldFlag()) Effect(62, -23.0f, handY);
+        if (actionTicks > 24) {
+            NextSequence();
+            return;
+        }
+    }
+    if (Begins(1)) Spawn(825, air ? -23.0f : -24.0f, handY, {0.0f, 0.0f, 4.0f});
+    if (AtIn(2, 2)) {
+        actionWork1 = 1;
+        OrbCost(120);
+        AddCardGaugeScaled(50);
+        ClampOpponentAngle(10.0f, -10.0f);
+    }
+    if (sequenceIndex == 3 && ((actionTicks > 10 && !HoldFlag()) || actionTicks > 20))
+        NextSequence();
+}
+
+void Tovik::UpdateStarFan() {
+    const bool air = actionId >= 572;
+    const bool wide = actionId == 571 || actionId == 573;
+    if (air ? AirShotLanding() : StartFallIfUnsupported()) return;
+    if (sequenceIndex <= 1) Release(2);  // every version reads button C
+    if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
+        AddCardGaugeScaled(50);
+        contactState = 1;
+        PlayCharacterSe(34);
+        OrbCost(120);
+        const float hop = wide ? 45.0f : 30.0f;
+        const float rise = wide ? 20.0f : 10.0f;
+        const float wave = SlotLevel(11) == 4 ? 6.0f : 0.0f;
+        Spawn(827, 44.0f, 85.0f, {hop, 0.0f, 4.0f});
+        const float sideX = air ? 48.0f : 44.0f, sideY = air ? 104.0f : 85.0f;
+        for (int i = 0; i < 3; ++i)
+            Spawn(827, sideX, sideY, {hop, rise + 5.0f * static_cast<float>(i), wave});
+        for (int i = 0; i < 3; ++i)
+            Spawn(827, sideX, sideY, {hop, -(rise + 5.0f * static_cast<float>(i)), wave});
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (air && AirShotAfterTick()) return;
+    if (sequenceIndex == 1 && actionTicks > 2) NextSequence();
+    if (sequenceIndex == 3 && actionTicks > (wide ? 20 : 10)) NextSequence();
+}
+
+void Tovik::UpdateAimedBeam() {
+    const bool air = actionId >= 567;
+    const bool buttonC = actionId == 566 || actionId == 568;
+    if (air ? AirShotLanding() : StartFallIfUnsupported()) return;
+    if (sequenceIndex <= 1) Release(buttonC ? 2 : 1);
+    if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
+        AddCardGaugeScaled(50);
+        contactState = 1;
+        PlayCharacterSe(29);
+        actionWork3 = static_cast<int16_t>(OpponentAngle(10));
+        PlayCharacterSe(4);
+        OrbCost(120);
+        const int32_t level = SlotLevel(7);
+        const float thickness = level == 4 ? 1.75f : 1.5f;
+        const float growth = 25.0f + static_cast<float>((air ? 5 : 10) * level);
+        Spawn(826, 44.0f, air ? 104.0f : 85.0f, {thickness, growth, 10.0f});
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (air && AirShotAfterTick()) return;
+    if (Begins(1)) Spawn(826, air ? -48.0f : -24.0f, air ? 104.0f : 95.0f, {0.0f, 0.0f, 4.0f});
+    if (sequenceIndex == 1 && actionTicks > 10 && (!HoldFlag() || actionTicks > 25)) NextSequence();
+    if (sequenceIndex == 3 && actionTicks > 40) NextSequence();
 }
 
 void Tovik::UpdateBombThrow() {

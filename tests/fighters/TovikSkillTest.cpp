@@ -267,3 +267,324 @@ TEST(TovikSkills, PillarChainRaisesPillarsByTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+using toviktest::Objects;
+using toviktest::Pair;
+using toviktest::Step;
+
+// The flying shots of 825 (sequences 0 to 3), in spawn order.
+std::vector<CharacterObject*> Shots825(Tovik& t) {
+    std::vector<CharacterObject*> out;
+    for (CharacterObject* o : t.objectManager->GetObjectList())
+        if (o->actionId == 825 && o->sequenceIndex <= 3) out.push_back(o);
+    return out;
+}
+
+TEST(TovikSkills, WeavingVolleySwingsAroundTheAimEveryFourthFrame) {
+    toviktest::SampleWorld world;
+    // The weave runs 0, -30, 60, -90, 120, -150; its width is 20 (B) or 30 (C).
+    const float kWeave[] = {0.0f, -30.0f, 60.0f, -90.0f, 120.0f, -150.0f};
+    for (int16_t action : {560, 561}) {
+        SeedRandom(3);
+        Pair p;
+        Tovik& t = *p.a;
+        t.spirit = 1000;
+        t.buttons[action == 560 ? 1 : 2] = 5;
+        t.SetAction(action);
+        std::vector<float> angles;
+        std::vector<int> fired;
+        bool glow = false;
+        for (int i = 0; i < 300 && t.actionId == action; ++i) {
+            const size_t before = angles.size();
+            Step(t);
+            glow = glow || !Objects(t, 825, 4).empty();
+            for (CharacterObject* o : t.objectManager->GetObjectList()) {
+                // Shots thrown this frame have had their first update.
+                if (o->actionId == 825 && o->sequenceIndex <= 3 && o->actionTicks == 1)
+                    angles.push_back(o->ParameterFloat(0));
+            }
+            if (angles.size() > before) fired.push_back(i);
+        }
+        EXPECT_TRUE(glow) << "the glow rides on the hand";
+        ASSERT_GE(angles.size(), 3u) << action;
+        const float width = action == 560 ? 20.0f : 30.0f;
+        for (size_t k = 0; k < angles.size() && k < std::size(kWeave); ++k)
+            EXPECT_NEAR(angles[k], width * SinDeg(kWeave[k]) * 0.98f, 1e-3f)
+                << action << " shot " << k;
+        for (size_t k = 1; k < fired.size(); ++k) EXPECT_EQ(fired[k] - fired[k - 1], 4);
+        EXPECT_EQ(t.spirit, 800) << "one orb";
+        EXPECT_TRUE(Objects(t, 825, 4).empty()) << "the glow ends with the action";
+    }
+}
+
+TEST(TovikSkills, AirVolleyThatLandsStopsFiring) {
+    toviktest::SampleWorld world;
+    SeedRandom(3);
+    Pair p;
+    Tovik& t = *p.a;
+    t.spirit = 1000;
+    t.buttons[1] = 5;
+    t.y = 300.0f;
+    t.SetAction(562);
+    EXPECT_EQ(t.gravity, 0.0f) << "the air start hangs";
+    for (int i = 0; i < 300 && t.actionWork1 == 0; ++i) Step(t);
+    ASSERT_EQ(t.sequenceIndex, 2);
+    t.y = 0.0f;  // the ground comes up to meet the volley
+    t.speedY = -5.0f;
+    Step(t);
+    ASSERT_EQ(t.actionId, 562);
+    EXPECT_EQ(t.sequenceIndex, 5);
+    const size_t shots = Objects(t, 825).size();
+    for (int i = 0; i < 8 && t.actionId == 562; ++i) Step(t);
+    size_t flying = 0;
+    for (CharacterObject* o : Objects(t, 825))
+        if (o->sequenceIndex <= 3 && o->actionTicks < 8) ++flying;
+    EXPECT_EQ(flying, 0u) << "no shot after the landing (" << shots << " before)";
+}
+
+TEST(TovikSkills, ShotFlashesOnAClashAndVanishesWhenErased) {
+    toviktest::SampleWorld world;
+    // contact state -> the shot's sequence after one update (-1: gone),
+    // and whether a flash 825/7 was thrown
+    const struct {
+        uint8_t contact;
+        int16_t after;
+        bool flash;
+    } kRows[] = {{0, 0, false}, {4, 6, true}, {5, -1, false}};
+    for (const auto& r : kRows) {
+        SeedRandom(1);
+        Pair p;
+        Tovik& t = *p.a;
+        int32_t raw[3] = {FloatParameter(10.0f), FloatParameter(15.0f), FloatParameter(0.0f)};
+        CharacterObject* shot = t.SpawnObject(825, 640.0f, 200.0f, 1, 1, raw, 3);
+        ASSERT_NE(shot, nullptr);
+        shot->contactState = r.contact;
+        t.objectManager->Update();
+        const std::vector<CharacterObject*> left = Shots825(t);
+        std::vector<CharacterObject*> spent = Objects(t, 825, 6);
+        if (r.after < 0) {
+            EXPECT_TRUE(left.empty() && spent.empty()) << int(r.contact);
+        } else if (r.after == 0) {
+            ASSERT_EQ(left.size(), 1u);
+            EXPECT_GT(left[0]->x, 640.0f) << "it flies on";
+            EXPECT_NEAR(left[0]->ParameterFloat(0), 9.8f, 1e-4f) << "the path straightens";
+            EXPECT_NEAR(left[0]->ParameterFloat(1), 15.75f, 1e-4f) << "and speeds up";
+        } else {
+            ASSERT_EQ(spent.size(), 1u) << int(r.contact);
+            EXPECT_EQ(spent[0]->x, 640.0f) << "a spent shot stops";
+        }
+        EXPECT_EQ(Objects(t, 825, 7).size(), r.flash ? 1u : 0u) << int(r.contact);
+    }
+    // A spent shot shrinks away by its tick 30.
+    SeedRandom(1);
+    Pair p;
+    Tovik& t = *p.a;
+    int32_t raw[3] = {0, 0, FloatParameter(6.0f)};
+    ASSERT_NE(t.SpawnObject(825, 640.0f, 200.0f, 1, 1, raw, 3), nullptr);
+    int life = 0;
+    for (; life < 60 && !Objects(t, 825, 6).empty(); ++life) t.objectManager->Update();
+    EXPECT_EQ(life, 31);
+}
+
+}  // namespace
+
+namespace {
+
+using toviktest::Objects;
+using toviktest::Pair;
+using toviktest::Step;
+
+TEST(TovikSkills, StarFanHasTheSameShapeWhateverTheButtonDoes) {
+    toviktest::SampleWorld world;
+    // (action, slot-11 level, C held) -> hop speed, first rise, wave sequence
+    const struct {
+        int16_t action;
+        int level;
+        bool held;
+        float hop, rise;
+        int16_t wave;
+    } kRows[] = {
+        {570, 0, true, 30.0f, 10.0f, 0},
+        {570, 0, false, 30.0f, 10.0f, 0},
+        {571, 3, true, 45.0f, 20.0f, 0},
+        {573, 4, false, 45.0f, 20.0f, 6},
+    };
+    for (const auto& r : kRows) {
+        SeedRandom(7);
+        Pair p;
+        Tovik& t = *p.a;
+        t.spirit = 1000;
+        t.skillLevels[11] = t.bonusTable[11] = static_cast<int8_t>(r.level);
+        if (r.action >= 572) t.y = 300.0f;
+        t.buttons[2] = r.held ? 5 : 0;
+        t.SetAction(r.action);
+        for (int i = 0; i < 300 && Objects(t, 827, 4).empty() && t.actionId == r.action; ++i)
+            Step(t);
+        const std::vector<CharacterObject*> rolling = Objects(t, 827, 4);
+        ASSERT_EQ(rolling.size(), 1u) << r.action;
+        // Each has flown its first frame, losing 1.5 of its hop speed.
+        const float hop = r.hop - 1.5f;
+        EXPECT_FLOAT_EQ(rolling[0]->ParameterFloat(0), hop);
+        EXPECT_FLOAT_EQ(rolling[0]->x, t.x + 44.0f + hop);
+        std::vector<float> rises;
+        for (CharacterObject* o : Objects(t, 827, r.wave)) {
+            EXPECT_FLOAT_EQ(o->ParameterFloat(0), hop);
+            rises.push_back(o->ParameterFloat(1));
+        }
+        std::sort(rises.begin(), rises.end());
+        const std::vector<float> want = {-(r.rise + 10.0f), -(r.rise + 5.0f), -r.rise, r.rise,
+                                         r.rise + 5.0f,     r.rise + 10.0f};
+        EXPECT_EQ(rises, want) << r.action;
+        EXPECT_EQ(t.spirit, 800) << "one orb";
+        for (int i = 0; i < 300 && t.actionId == r.action; ++i) Step(t);
+        EXPECT_NE(t.actionId, r.action) << "the action comes to rest";
+    }
+}
+
+CharacterObject* Put827(Tovik& t, std::initializer_list<float> values) {
+    int32_t raw[3] = {};
+    int n = 0;
+    for (float v : values) raw[n++] = FloatParameter(v);
+    return t.SpawnObject(827, 640.0f, 200.0f, 1, 1, raw, n);
+}
+
+TEST(TovikSkills, RollingStarBurstsIntoAGrowingStarAndEightSpreadingOnes) {
+    toviktest::SampleWorld world;
+    SeedRandom(2);
+    Pair p;
+    Tovik& t = *p.a;
+    ASSERT_NE(Put827(t, {30.0f, 0.0f, 4.0f}), nullptr);
+    int frames = 0;
+    for (; frames < 40 && !Objects(t, 827, 4).empty(); ++frames) t.objectManager->Update();
+    EXPECT_EQ(frames, 18);
+    EXPECT_EQ(Objects(t, 827, 1).size(), 1u) << "growing star";
+    EXPECT_EQ(Objects(t, 827, 2).size(), 1u) << "flash";
+    const std::vector<CharacterObject*> ground = Objects(t, 827, 3);
+    ASSERT_EQ(ground.size(), 1u);
+    EXPECT_EQ(ground[0]->y, 0.0f);
+    EXPECT_EQ(ground[0]->layer, -1);
+    EXPECT_EQ(Objects(t, 827, 7).size(), 8u) << "spreading stars";
+}
+
+TEST(TovikSkills, SpreadingStarHoldsItsHitTenTicksThenGrazesAtMostFiveTimes) {
+    toviktest::SampleWorld world;
+    for (int level : {0, 2}) {
+        SeedRandom(2);
+        Pair p;
+        Tovik& t = *p.a;
+        t.skillLevels[11] = t.bonusTable[11] = static_cast<int8_t>(level);
+        CharacterObject* star = Put827(t, {0.0f, 10.0f, 7.0f});
+        ASSERT_NE(star, nullptr);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(star->remainingHits, 0) << "tick " << i;
+            t.objectManager->Update();
+        }
+        // Untouched, it stops at its tick 10 x level + 20.
+        while (star->workCounters[0] == 0 && star->actionTicks < 200) t.objectManager->Update();
+        EXPECT_EQ(star->actionTicks, 10 * level + 20) << level;
+    }
+    SeedRandom(2);
+    Pair p;
+    Tovik& t = *p.a;
+    t.skillLevels[11] = t.bonusTable[11] = 4;
+    CharacterObject* star = Put827(t, {0.0f, 10.0f, 7.0f});
+    for (int i = 0; i < 11; ++i) t.objectManager->Update();
+    int grazes = 0;
+    while (star->workCounters[0] == 0 && grazes < 20) {
+        if (star->remainingHits > 0) {
+            --star->remainingHits;  // a graze
+            star->contactState = 6;
+            ++grazes;
+        }
+        t.objectManager->Update();
+    }
+    EXPECT_EQ(grazes, 5);
+    EXPECT_EQ(star->remainingHits, 0);
+}
+
+TEST(TovikSkills, HoppingWaveStopsAfterEighteenFramesAndFadesItsTrail) {
+    toviktest::SampleWorld world;
+    SeedRandom(2);
+    Pair p;
+    Tovik& t = *p.a;
+    CharacterObject* wave = Put827(t, {30.0f, 10.0f, 6.0f});
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->remainingHits, 1);
+    int hops = 0;
+    for (; hops < 40; ++hops) {
+        t.objectManager->Update();
+        if (wave->speedX == 0.0f) break;
+    }
+    EXPECT_EQ(hops, 18);
+    EXPECT_GT(wave->x, 640.0f);
+    EXPECT_EQ(wave->color >> 24, 0u) << "hidden";
+    // The trail takes the alphas 255, 235, ..., 35 (the first with the
+    // stop): eleven more fades, and the update that finds 15 ends it.
+    int fades = 0;
+    for (; fades < 40 && !Objects(t, 827, 6).empty(); ++fades) t.objectManager->Update();
+    EXPECT_EQ(fades, 12);
+}
+
+}  // namespace
+
+namespace {
+
+using toviktest::Objects;
+using toviktest::Pair;
+using toviktest::Step;
+
+TEST(TovikSkills, GreatBeamTakesItsSizeFromTheLevelAndStopsWhenItsHitsRunOut) {
+    toviktest::SampleWorld world;
+    // (action, slot-7 level) -> thickness and length growth of the first frame
+    const struct {
+        int16_t action;
+        int level;
+        float thickness, growth;
+    } kRows[] = {
+        {565, 0, 1.5f, 25.0f},
+        {566, 3, 1.5f, 55.0f},
+        {565, 4, 1.75f, 65.0f},
+        {568, 4, 1.75f, 45.0f},
+    };
+    for (const auto& r : kRows) {
+        SeedRandom(4);
+        Pair p;
+        Tovik& t = *p.a;
+        t.spirit = 1000;
+        t.skillLevels[7] = t.bonusTable[7] = static_cast<int8_t>(r.level);
+        if (r.action >= 567) t.y = 300.0f;
+        t.buttons[r.action == 565 || r.action == 567 ? 1 : 2] = 5;
+        t.SetAction(r.action);
+        bool glow = false;
+        for (int i = 0; i < 300 && Objects(t, 826, 10).empty() && t.actionId == r.action; ++i) {
+            Step(t);
+            glow = glow || !Objects(t, 826, 4).empty();
+        }
+        EXPECT_TRUE(glow) << "the glow rides on the hand while charging";
+        const std::vector<CharacterObject*> beams = Objects(t, 826, 10);
+        ASSERT_EQ(beams.size(), 1u) << r.action;
+        CharacterObject* beam = beams[0];
+        EXPECT_FLOAT_EQ(beam->scaleY, r.thickness) << r.action;
+        EXPECT_FLOAT_EQ(beam->workValues[1], r.growth) << r.action << " length";
+        EXPECT_FLOAT_EQ(beam->ParameterFloat(1), r.growth + 3.0f) << "firing speeds the growth";
+        EXPECT_EQ(Objects(t, 826, 9).size(), 1u) << "mouth";
+        EXPECT_EQ(Objects(t, 826, 11).size(), 1u) << "tip";
+        EXPECT_EQ(t.spirit, 800) << "one orb";
+        // Its hits run out while Tovik still holds the shot: it stops and shrinks.
+        beam->remainingHits = 0;
+        Step(t);
+        ASSERT_EQ(t.actionId, r.action);
+        EXPECT_EQ(beam->workCounters[0], 1) << "stopping";
+        int life = 0;
+        for (; life < 100 && !Objects(t, 826, 10).empty(); ++life) Step(t);
+        EXPECT_LT(life, 100) << "the stopped beam shrinks away";
+        for (int i = 0; i < 300 && t.actionId == r.action; ++i) Step(t);
+        EXPECT_NE(t.actionId, r.action) << "the action comes to rest";
+        for (int i = 0; i < 100 && !Objects(t, 826).empty(); ++i) Step(t);
+        EXPECT_TRUE(Objects(t, 826).empty()) << "every piece ends";
+    }
+}
+
+}  // namespace
