@@ -165,6 +165,7 @@ void VashelObject::StartAction() {
     }
     if (StartSkillObject()) return;
     if (StartThrowObject()) return;
+    if (StartPatternObject()) return;
     if (StartStoryObject()) return;
     if (StartSpellObject()) return;
     if (actionId == kObjectSparkTrail) {
@@ -198,6 +199,7 @@ void VashelObject::Update() {
         default:
             if (UpdateSkillObject()) return;
             if (UpdateThrowObject()) return;
+            if (UpdatePatternObject()) return;
             if (UpdateStoryObject()) return;
             if (UpdateSpellObject()) return;
             HandleCommonAction();
