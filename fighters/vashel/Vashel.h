@@ -72,6 +72,8 @@ private:
     void DollTail(int32_t returnSequence);
     // Knocked away with the given fade step.
     void KnockedAway(int32_t step);
+    // Knocked away moving along the facing; true when it faded out.
+    bool KnockedAwayAlong(int32_t step);
     // Keeps a thread stretched from the hand point to its doll; true when the
     // thread ended.
     bool StretchToTarget(int32_t n);

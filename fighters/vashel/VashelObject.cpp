@@ -102,6 +102,15 @@ void VashelObject::KnockedAway(int32_t step) {
     FadeOrEnd(step, true);
 }
 
+bool VashelObject::KnockedAwayAlong(int32_t step) {
+    speedX = std::clamp(speedX, -5.0f, 5.0f);
+    speedY = std::clamp(speedY, -5.0f, 5.0f) - 0.5f;
+    rotationZ += 15.0f;
+    if (FadeOrEnd(step, true)) return true;
+    Move();
+    return false;
+}
+
 void VashelObject::StretchToParent() {
     if (!parentObject) return;
     const float dx = parentObject->x - x, dy = parentObject->y - y;

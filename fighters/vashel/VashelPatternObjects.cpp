@@ -529,11 +529,7 @@ void VashelObject::UpdateRingBomb920() {
             break;
         }
         case 2:
-            speedX = std::clamp(speedX, -5.0f, 5.0f);
-            speedY = std::clamp(speedY, -5.0f, 5.0f) - 0.5f;
-            rotationZ += 15.0f;
-            if (FadeOrEnd(20, true)) return;
-            Move();
+            if (KnockedAwayAlong(20)) return;
             break;
         case 3:
             // The shell's fade: 10 an update, ending below that.
