@@ -99,6 +99,11 @@ const FighterShape kStoryShapes[] = {
     {771, 1, 0, S::kGround, 7, 3}, {788, 7, 0, S::kGround, 2, 6},
     {795, 2, Seq(0), S::kAir, 2, 6}, {797, 4, Seq(2), S::kAir, 3, 8},
     {798, 4, Seq(2), S::kAir, 3, 8}, {139, 1, 0, S::kGround, 2, 30},
+    // The bullet patterns hold while their limits run.
+    {710, 3, Seq(1), S::kGround, 2, 6}, {711, 5, Seq(1) | Seq(3), S::kGround, 2, 6},
+    {720, 5, Seq(1) | Seq(3), S::kGround, 2, 6},
+    {730, 8, Seq(3) | Seq(5), S::kAir, 2, 6}, {731, 3, Seq(1), S::kAir, 2, 4},
+    {740, 5, Seq(1) | Seq(3), S::kGround, 2, 6},
 };
 // The dolls: the ones whose life their own rules decide hold their
 // sequences; bullets fly in frame 0 until they meet something.
@@ -130,6 +135,14 @@ const FighterShape kObjectShapes[] = {
     {940, 12, Seq(5) | Seq(7) | Seq(9) | Seq(11), S::kObject, 3},
     {941, 6, All(6), S::kObject}, {942, 3, All(3), S::kObject},
     {999, 5, Seq(0), S::kObject},
+    // The story patterns' dolls, bullets, rings, bombs and stars: their own
+    // rules end them; the shooter's wind-up and the ring glow's end run on.
+    {900, 6, All(6) & ~Seq(2), S::kObject}, {901, 14, All(14), S::kObject, 2, 200},
+    {902, 7, All(7), S::kObject, 2, 200}, {910, 10, All(10) & ~Seq(8), S::kObject},
+    {920, 6, All(6), S::kObject}, {970, 7, All(7), S::kObject},
+    {930, 17, All(17) & ~(Seq(8) | Seq(11)), S::kObject, 2, 6},
+    {931, 8, All(8), S::kObject}, {932, 6, All(6), S::kObject},
+    {933, 7, All(7), S::kObject},
     {850, 6, All(6), S::kObject}, {853, 6, All(6) & ~Seq(2), S::kObject, 2, 10},
     {851, 7, All(7), S::kObject}, {854, 7, All(7), S::kObject},
     {852, 8, All(8) & ~Seq(2), S::kObject}, {855, 8, All(8) & ~Seq(2), S::kObject},
@@ -161,6 +174,10 @@ const SampleCard kCards[] = {
 };
 // As a story opponent: the final phase, its cost the phase's health.
 const SampleCard kStoryCards[] = {
+    {0, "Doll Volley", 0, 3000, 1, 0, 0, -1},
+    {4, "Doll Ring", 0, 3000, 1, 0, 0, -1},
+    {8, "Ring Bombs", 0, 3000, 1, 0, 0, -1},
+    {12, "Orbiting Beams", 0, 3000, 1, 0, 0, -1},
     {16, "Final Countdown", 0, 3000, 1, 0, 0, -1},
 };
 const int kDeck[20] = {100, 100, 101, 101, 102, 103, 104, 105, 106, 107,
@@ -171,7 +188,7 @@ const int kDeck[20] = {100, 100, 101, 101, 102, 103, 104, 105, 106, 107,
 std::vector<int> Sounds() {
     std::vector<int> sounds;
     for (int n = 0; n <= 14; ++n) sounds.push_back(n);
-    for (int n : {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 35, 37, 38, 39, 40})
+    for (int n : {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 35, 36, 37, 38, 39, 40})
         sounds.push_back(n);
     return sounds;
 }

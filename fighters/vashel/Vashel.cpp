@@ -67,6 +67,7 @@ void Vashel::Update() {
     if (UpdateSkill()) return;
     if (UpdateThrowSkill()) return;
     if (UpdateSpell()) return;
+    if (UpdatePattern()) return;
     if (UpdateStoryAction()) return;
     HandleCommonAction();
 }
@@ -77,6 +78,7 @@ void Vashel::StartAction() {
     if (StartSkill()) return;
     if (StartThrowSkill()) return;
     if (StartSpell()) return;
+    if (StartPattern()) return;
     if (StartStoryAction()) return;
     StartCommonAction();
 }

@@ -72,6 +72,8 @@ private:
     void DollTail(int32_t returnSequence);
     // Knocked away with the given fade step.
     void KnockedAway(int32_t step);
+    // Knocked away moving along the facing; true when it faded out.
+    bool KnockedAwayAlong(int32_t step);
     // Keeps a thread stretched from the hand point to its doll; true when the
     // thread ended.
     bool StretchToTarget(int32_t n);
@@ -140,6 +142,40 @@ private:
     void UpdateExplosion942();
     void UpdateGuardEffect998();
     void UpdateScriptObject999();
+
+    // ---- Story pattern objects 900..933, 970 (VashelPatternObjects.cpp);
+    // true when the id is one of them ----
+    bool StartPatternObject();
+    bool UpdatePatternObject();
+    // Updates a shooter doll hovers before its first volley.
+    static constexpr int32_t kShooterHover = 30;
+    // The animation advance (ending the object when it ran out); returns the
+    // sequence before it.
+    int32_t PatternTail();
+    // The advance ran on from `before` into sequence s.
+    bool RanOnInto(int32_t before, int32_t s) const;
+    void FaceOpponent();
+    // A ring bullet's place on its centre's circle.
+    void RingPosition(const CharacterObject& centre);
+    // A ring bullet whose centre is gone falls away; true then.
+    bool LostCentre();
+    void RingBombStep();
+    void UpdateShooter900();
+    void UpdateVolley901();
+    void UpdateDiveBlast902();
+    void UpdateRing910();
+    void UpdateRingBomb920();
+    void UpdateStar970();
+    // An object's frame point (its hold point along its facing).
+    static float FramePointX(const AttackObject& o);
+    static float FramePointY(const AttackObject& o);
+    void OrbitStep(float step);
+    // An orbiting doll bursts into harmless pieces when Vashel is hit.
+    bool BurstOnOwnerHit();
+    void GatheringSparks();
+    void UpdateOrbitDoll930();
+    void UpdateBeam931();
+    void UpdateHoming932();
 
     // ---- Spell dolls 850, 851, 853, 854, 856, 857, 859, 861
     // (VashelSpellObjects.cpp); true when the id is one of them ----
@@ -249,6 +285,12 @@ private:
     void SpellBackground();
     // A doll `id` scattered around her on a random layer.
     void ScatterDoll(int16_t id);
+
+    // ---- Story bullet patterns 710..740 (VashelPatterns.cpp) ----
+    bool StartPattern();
+    bool UpdatePattern();
+    // A star 970 that gathers at her hand point.
+    void Star();
 
     // ---- Card, story and scripted actions 695..798 (VashelStory.cpp) ----
     bool StartStoryAction();

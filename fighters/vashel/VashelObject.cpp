@@ -102,6 +102,15 @@ void VashelObject::KnockedAway(int32_t step) {
     FadeOrEnd(step, true);
 }
 
+bool VashelObject::KnockedAwayAlong(int32_t step) {
+    speedX = std::clamp(speedX, -5.0f, 5.0f);
+    speedY = std::clamp(speedY, -5.0f, 5.0f) - 0.5f;
+    rotationZ += 15.0f;
+    if (FadeOrEnd(step, true)) return true;
+    Move();
+    return false;
+}
+
 void VashelObject::StretchToParent() {
     if (!parentObject) return;
     const float dx = parentObject->x - x, dy = parentObject->y - y;
@@ -165,6 +174,7 @@ void VashelObject::StartAction() {
     }
     if (StartSkillObject()) return;
     if (StartThrowObject()) return;
+    if (StartPatternObject()) return;
     if (StartStoryObject()) return;
     if (StartSpellObject()) return;
     if (actionId == kObjectSparkTrail) {
@@ -198,6 +208,7 @@ void VashelObject::Update() {
         default:
             if (UpdateSkillObject()) return;
             if (UpdateThrowObject()) return;
+            if (UpdatePatternObject()) return;
             if (UpdateStoryObject()) return;
             if (UpdateSpellObject()) return;
             HandleCommonAction();

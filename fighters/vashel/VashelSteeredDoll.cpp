@@ -269,11 +269,7 @@ void VashelObject::UpdateSteeredDoll() {
             SteeredMove(false);
             break;
         case 15:
-            speedX = std::clamp(speedX, -5.0f, 5.0f);
-            speedY = std::clamp(speedY, -5.0f, 5.0f) - 0.5f;
-            rotationZ += 15.0f;
-            if (FadeOrEnd(20, true)) return;
-            Move();
+            if (KnockedAwayAlong(20)) return;
             break;
         case 16: ReturnStep(); break;
         default:

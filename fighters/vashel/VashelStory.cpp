@@ -9,12 +9,13 @@
 #include "battle/MusicSeam.h"
 #include "battle/ShellSeam.h"
 #include "battle/StoryScriptCommands.h"
+#include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
 
 namespace {
 
 // The card-driven control's words (fighterCounters), as the computer's.
-enum : int { kChoice = 0, kPlan = 1, kTimer = 2, kStep = 3, kSubTimer = 4 };
+enum : int { kChoice = 0, kPlan = 1, kTimer = 2, kStep = 3, kSubTimer = 4, kCooldown = 5 };
 
 }  // namespace
 
@@ -259,27 +260,146 @@ bool Vashel::RunCharacterScriptCommand(int32_t command) {
     }
 }
 
-// The final phase (front cards 16..19) is Vashel's own; cards 248..255 hand
-// her to the computer opponent. Her bullet-pattern phases (front cards
-// 0..15) are not built: those cards hand her to the computer as well.
+// The story behaviours by front card: 0..3 shooter dolls, 4..7 the bullet
+// ring, 8..11 the ring bombs, 12..15 the orbiting dolls, 16..19 the final
+// phase; 248..255 hand her to the computer opponent.
 void Vashel::UpdateCardDrivenControl() {
+    const bool stepTwoAtStart = fighterCounters[kStep] == 2;
     const int32_t card = BeginCardDrivenControl();
     if (card < 0) return;
-    if (card >= 16 && card <= 19) {
-        int16_t* ai = fighterCounters;
-        const bool atRest = actionId == kActionStand || actionId == kActionStoryCardPhase;
-        if (phaseStarted && IsInHitReaction()) {
-            ai[kStep] = 1;
-            ai[kTimer] = 180;
-        }
-        if (ai[kStep] == 0 && !phaseStarted && atRest) {
-            ai[kTimer] = 0;
-            SetAction(750);
-            ai[kStep] = 1;
-        }
-        return;
-    }
     if (HandCardDrivenToComputer(card)) return;
-    if (actionId == kActionStoryCardPhase) SetAction(kActionStand);
-    UpdateComputerControl();
+    if (card > 19) return;
+    int16_t* ai = fighterCounters;
+    const int32_t level = Difficulty();
+    const bool atRest = actionId == kActionStand || actionId == kActionStoryCardPhase;
+    const bool opponentUp = target && target->health > 0;
+    const bool fresh = ai[kStep] == 0 && !phaseStarted && atRest;
+    const bool hitDeclared = phaseStarted && IsInHitReaction();
+    auto coin = [] { return static_cast<int16_t>(RandomInt(100) > 50 ? 2 : 1); };
+    auto jump = [this](float s, uint32_t spread, float v, float g) {
+        TurnToOpponent();
+        const float speed = s + static_cast<float>(RandomInt(spread));
+        const bool towardCentre = x < 640.0f ? facing == 1 : facing == -1;
+        scriptJumpSpeedX = towardCentre ? speed : -speed;
+        scriptJumpSpeedY = static_cast<float>(RandomInt(50)) * 0.1f + v;
+        scriptJumpGravity = g;
+        SetAction(701);
+    };
+    switch (card / 4) {
+        case 0:  // A: single bursts, then a fan of shooter dolls
+            if (hitDeclared) {
+                ai[kStep] = coin();
+                ai[kTimer] = 300;
+            }
+            if (fresh) {
+                ai[kTimer] = 600;
+                SetAction(770);
+                ai[kStep] = coin();
+                return;
+            }
+            if (ai[kStep] == 1 && atRest && opponentUp) {
+                ai[kStep] = 2;
+                if (ai[kTimer] > 0) {
+                    SetAction(710);
+                } else {
+                    ai[kTimer] = static_cast<int16_t>(RandomInt(180) + 600);
+                    SetAction(711);
+                }
+                return;
+            }
+            if (ai[kStep] == 2 && atRest && opponentUp) {
+                jump(8.0f, 8, 7.0f, 0.5f);
+                ai[kStep] = 1;
+            }
+            return;
+        case 1: {  // B: the bullet ring, while few of its bullets are out
+            if (hitDeclared) {
+                ai[kStep] = coin();
+                ai[kTimer] = 0;
+            }
+            if (fresh) {
+                ai[kTimer] = 60;
+                SetAction(770);
+                ai[kStep] = 1;
+                return;
+            }
+            if (ai[kStep] == 1 && atRest && opponentUp && ai[kTimer] <= 0) {
+                static constexpr int16_t kLimit[4] = {8, 19, 26, 36};
+                ai[kStep] = 2;
+                if (patternBulletCount >= kLimit[level])
+                    ai[kTimer] = static_cast<int16_t>(RandomInt(120) + 60);
+                else
+                    SetAction(720);
+                return;
+            }
+            if (ai[kStep] == 2 && atRest && opponentUp) {
+                jump(4.0f, 4, 8.0f, 0.3f);
+                ai[kStep] = 1;
+            }
+            return;
+        }
+        case 2:  // C: the ring bombs, again whenever she comes to rest
+            if (hitDeclared) {
+                ai[kStep] = 1;
+                ai[kTimer] = 180;
+            }
+            if (fresh) {
+                ai[kTimer] = 0;
+                SetAction(770);
+                ai[kStep] = 1;
+                return;
+            }
+            if (ai[kStep] == 1 && opponentUp && atRest) {
+                TurnToOpponent();
+                SetAction(730);
+                ai[kStep] = 1;
+                ai[kTimer] = 60;
+            }
+            return;
+        case 3: {  // D: the orbiting dolls, signalled phase by phase
+            if (hitDeclared) {
+                ai[kStep] = 1;
+                ai[kTimer] = 60;
+            }
+            if (fresh) {
+                ai[kTimer] = 600;
+                SetAction(771);
+                actionWork1 = actionWork2 = 0;
+                ai[kStep] = coin();
+                return;
+            }
+            if (ai[kStep] == 1 && atRest) {
+                ai[kStep] = 2;
+                SetAction(740);
+                return;
+            }
+            static constexpr int16_t kCooldowns[4] = {420, 380, 340, 300};
+            --ai[kCooldown];
+            --ai[kSubTimer];
+            if (ai[kCooldown] <= 0) {
+                actionWork2 = actionWork2 == 1 ? 2 : 1;
+                actionWork1 = actionWork2;
+                ai[kSubTimer] = 60;
+                ai[kCooldown] = kCooldowns[level];
+            }
+            if (ai[kSubTimer] < 1) actionWork1 = 0;
+            if (stepTwoAtStart && atRest && opponentUp && ai[kTimer] <= 0) {
+                ai[kTimer] = static_cast<int16_t>(RandomInt(120) + 60);
+                jump(6.0f, 3, 10.0f, 0.3f);
+            }
+            return;
+        }
+        default: {  // E: the final phase
+            if (hitDeclared) {
+                ai[kStep] = 1;
+                ai[kTimer] = 180;
+            }
+            if (fresh) {
+                ai[kTimer] = 0;
+                SetAction(750);
+                ai[kStep] = 1;
+            }
+            return;
+        }
+    }
 }

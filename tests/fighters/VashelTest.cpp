@@ -598,6 +598,10 @@ TEST_F(VashelSample, EveryDollEndsWithoutNaNMirrorsItsFacingAndThePoolRefills) {
         {851, {0}, false}, {854, {0}, false},
         {856, {0}},        {857, {0}},
         {860, {0}},        {861, {0, 9}},
+        {900, {0}},        {901, {0, 7}},
+        {902, {2, 6}},     {920, {0}},
+        {970, {0, 3}},     {931, {1, 7}},
+        {932, {0}},        {933, {0}},
     };
     for (const ObjectCase& c : kObjects) {
         for (int16_t s : c.sequences) {
@@ -629,6 +633,248 @@ TEST_F(VashelSample, EveryDollEndsWithoutNaNMirrorsItsFacingAndThePoolRefills) {
             }
         }
     }
+}
+
+// ---- Story bullet patterns ---------------------------------------------------------
+
+// The battle difficulty for one test.
+struct Level {
+    int32_t saved = g_cpuLevel;
+    explicit Level(int32_t l) { g_cpuLevel = l; }
+    ~Level() { g_cpuLevel = saved; }
+};
+
+TEST_F(VashelSample, TheFrontCardChoosesTheStoryBehaviourItsDeclarationAndItsPattern) {
+    struct Case {
+        uint16_t card;
+        int16_t step, timer, bullets;
+        int16_t action;    // started from rest (700) by this call
+        int16_t nextStep;  // the step afterwards
+    };
+    // Level 1: the bullet limit of the ring behaviour is 19.
+    const Case kCases[] = {
+        {0, 0, 0, 0, 770, -1},  {3, 0, 0, 0, 770, -1},  {4, 0, 0, 0, 770, 1},
+        {7, 0, 0, 0, 770, 1},   {8, 0, 0, 0, 770, 1},   {11, 0, 0, 0, 770, 1},
+        {12, 0, 0, 0, 771, -1}, {15, 0, 0, 0, 771, -1}, {16, 0, 0, 0, 750, 1},
+        {0, 1, 5, 0, 710, 2},   {2, 1, 0, 0, 711, 2},   {5, 1, 0, 18, 720, 2},
+        {5, 1, 0, 19, 700, 2},  {5, 1, 3, 0, 700, 1},   {9, 1, 0, 0, 730, 1},
+        {14, 1, 0, 0, 740, 2},  {1, 2, 0, 0, 701, 1},   {6, 2, 0, 0, 701, 1},
+        {13, 2, 0, 0, 701, 2},  {250, 0, 0, 0, 0, -1},
+    };
+    Level level(1);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.card * 1000 + c.step * 100 + c.bullets);
+        VashelPair p;
+        Vashel& v = *p.a;
+        v.controlMode = 2;
+        v.SetAction(kActionStoryCardPhase);
+        GiveCard(v, c.card);
+        v.phaseStarted = c.step == 0 ? 0 : 1;
+        v.fighterCounters[3] = c.step;
+        // The control counts its timer down first.
+        v.fighterCounters[2] = static_cast<int16_t>(c.timer + 1);
+        v.patternBulletCount = c.bullets;
+        v.UpdateCardDrivenControl();
+        EXPECT_EQ(v.actionId, c.action);
+        if (c.nextStep >= 0) EXPECT_EQ(v.fighterCounters[3], c.nextStep);
+        if (c.action == 711) EXPECT_GE(v.fighterCounters[2], 600);
+        if (c.card == 5 && c.bullets == 19) {
+            EXPECT_GE(v.fighterCounters[2], 60);
+            EXPECT_LT(v.fighterCounters[2], 180);
+        }
+        if (c.action == 701) {
+            // The jump heads for the middle of the stage.
+            EXPECT_GT(v.scriptJumpSpeedX * v.facing, 0.0f);
+        }
+    }
+}
+
+TEST_F(VashelSample, TheOrbitPhasesAlternateOneAndTwoForSixtyUpdatesEachCooldown) {
+    Level level(3);
+    VashelPair p;
+    Vashel& v = *p.a;
+    v.controlMode = 2;
+    v.SetAction(740);
+    GiveCard(v, 14);
+    v.phaseStarted = 1;
+    v.fighterCounters[3] = 2;
+    std::vector<int16_t> phases;
+    int shown = 0;
+    for (int i = 0; i < 700; ++i) {
+        v.UpdateCardDrivenControl();
+        if (v.actionWork1 != 0) ++shown;
+        if (v.actionWork1 != 0 && (phases.empty() || shown == 1)) phases.push_back(v.actionWork1);
+        if (v.actionWork1 == 0) shown = 0;
+    }
+    // At level 3 a phase every 300 updates: 0, 300, 600.
+    ASSERT_EQ(phases.size(), 3u);
+    EXPECT_EQ(phases[0], 1);
+    EXPECT_EQ(phases[1], 2);
+    EXPECT_EQ(phases[2], 1);
+}
+
+// Runs `id` from rest; true when it came back to stand.
+bool RunToRest(VashelPair& p, int16_t id, int limit = 3000) {
+    Vashel& v = *p.a;
+    v.SetAction(id);
+    bool left = false;
+    for (int i = 0; i < limit; ++i) {
+        Step(v);
+        Step(*p.b);
+        if (!Finite(v)) return false;
+        if (v.actionId != id) left = true;
+        if (left && v.actionId == 0) return true;
+    }
+    return false;
+}
+
+TEST_F(VashelSample, TheShooterPatternsSendTheirDollsByLevelAndEverythingEnds) {
+    struct Case {
+        int16_t action;
+        int32_t level;
+        size_t dolls;  // shooter dolls sent
+        bool dive;     // a dive blast comes
+    };
+    const Case kCases[] = {{710, 0, 1, false},
+                           {710, 3, 1, true},
+                           {711, 0, 4, false},
+                           {711, 3, 10, true},
+                           {740, 0, 2, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.action * 10 + c.level);
+        Level level(c.level);
+        SeedRandom(5);
+        VashelPair p;
+        Vashel& v = *p.a;
+        size_t most = 0, stars = 0, bullets = 0, blasts = 0;
+        v.SetAction(c.action);
+        bool left = false;
+        for (int i = 0; i < 3000 && !(left && v.actionId == 0); ++i) {
+            Step(v);
+            Step(*p.b);
+            ASSERT_TRUE(Finite(v));
+            left = left || v.actionId != c.action;
+            most = std::max(most, Count(v, c.action == 740 ? 930 : 900, -1));
+            stars = std::max(stars, Count(v, 970, -1));
+            bullets = std::max(bullets, Count(v, 901, -1));
+            blasts = std::max(blasts, Count(v, 902, 2));
+        }
+        EXPECT_EQ(v.actionId, 0);
+        EXPECT_EQ(most, c.dolls);
+        if (c.action != 710) EXPECT_GT(stars, 0u);
+        for (int i = 0; i < 2000 && !v.objectManager->GetObjectList().empty(); ++i) {
+            Step(v);
+            bullets = std::max(bullets, Count(v, 901, -1));
+            blasts = std::max(blasts, Count(v, 902, 2));
+        }
+        if (c.action != 740) EXPECT_GT(bullets, 0u);
+        EXPECT_EQ(blasts > 0, c.dive);
+        if (c.action != 740) EXPECT_TRUE(v.objectManager->GetObjectList().empty());
+    }
+}
+
+TEST_F(VashelSample, TheBulletRingCountsItsBulletsDashesArmedAndFallsAwayWhenSheIsHit) {
+    for (int32_t l : {0, 2}) {
+        Level level(l);
+        SeedRandom(5);
+        VashelPair p;
+        Vashel& v = *p.a;
+        ASSERT_TRUE(RunToRest(p, 720));
+        const int16_t n = l == 0 ? 8 : 15;
+        EXPECT_EQ(v.patternBulletCount, n);
+        ASSERT_EQ(Count(v, 910, 9), 1u);
+        size_t armed = 0;
+        for (int i = 0; i < 400; ++i) {
+            Step(v);
+            armed = std::max(armed, Count(v, 910, 3));
+        }
+        EXPECT_EQ(armed, static_cast<size_t>(n)) << "every bullet arms for the dash";
+        // Hit: the centre ends, each bullet falls away once and lowers the count.
+        v.actionId = 60;
+        for (int i = 0; i < 300 && !v.objectManager->GetObjectList().empty(); ++i)
+            v.objectManager->Update();
+        EXPECT_TRUE(v.objectManager->GetObjectList().empty());
+        EXPECT_EQ(v.patternBulletCount, 0);
+    }
+}
+
+TEST_F(VashelSample, TheRingBombsRepeatWithTheGlideAndExplodeByLevel) {
+    for (int32_t l : {0, 3}) {
+        Level level(l);
+        SeedRandom(5);
+        VashelPair p;
+        Vashel& v = *p.a;
+        v.SetAction(730);
+        size_t bombs = 0, explosions = 0;
+        bool glided = false, again = false;
+        for (int i = 0; i < 1200; ++i) {
+            Step(v);
+            Step(*p.b);
+            ASSERT_TRUE(Finite(v));
+            bombs = std::max(bombs, Count(v, 920, 0));
+            explosions = std::max(explosions, Count(v, 920, 4));
+            glided = glided || v.actionId == 731;
+            again = again || (glided && v.actionId == 730);
+        }
+        EXPECT_EQ(bombs, l == 0 ? 14u : 38u) << "three rings, the third empty at level 0";
+        EXPECT_GT(explosions, 0u);
+        EXPECT_TRUE(glided);
+        EXPECT_TRUE(again) << "the glide starts the pattern again";
+        EXPECT_GT(v.y, 0.0f) << "the pattern floats";
+        // Hit: the bombs still spreading or burning fall away.
+        v.actionId = 60;
+        for (int i = 0; i < 600 && !v.objectManager->GetObjectList().empty(); ++i)
+            v.objectManager->Update();
+        EXPECT_TRUE(v.objectManager->GetObjectList().empty());
+    }
+}
+
+TEST_F(VashelSample, TheOrbitingDollsTakeThePhaseSignalsOnlyInOrbitAndBurstWhenSheIsHit) {
+    Level level(0);
+    SeedRandom(5);
+    VashelPair p;
+    Vashel& v = *p.a;
+    v.SetAction(740);
+    for (int i = 0; i < 400 && Count(v, 930, -1) < 2; ++i) Step(v);
+    ASSERT_EQ(Count(v, 930, -1), 2u);
+    // Still coming out: a signal now is missed.
+    v.actionWork1 = 1;
+    Step(v);
+    v.actionWork1 = 0;
+    EXPECT_EQ(Count(v, 930, 6), 0u);
+    for (int i = 0; i < 600 && v.actionId != 0; ++i) Step(v);
+    EXPECT_EQ(v.actionId, 0);
+    for (int i = 0; i < 400 && Count(v, 930, 5) < 2; ++i) Step(v);
+    ASSERT_EQ(Count(v, 930, 5), 2u);
+    // Phase 1: the beam attack, back to the orbit when its animation runs out.
+    v.actionWork1 = 1;
+    Step(v);
+    v.actionWork1 = 0;
+    EXPECT_EQ(Count(v, 930, 6), 2u);
+    size_t beams = 0;
+    for (int i = 0; i < 400 && Count(v, 930, 5) < 2; ++i) {
+        Step(v);
+        beams = std::max(beams, Count(v, 931, 1));
+    }
+    EXPECT_EQ(beams, 2u);
+    ASSERT_EQ(Count(v, 930, 5), 2u);
+    // Phase 2: three homing shots each at level 0.
+    v.actionWork1 = 2;
+    Step(v);
+    v.actionWork1 = 0;
+    size_t shots = 0;
+    for (int i = 0; i < 300; ++i) {
+        Step(v);
+        shots = std::max(shots, Count(v, 932, -1) - Count(v, 932, 5));
+    }
+    EXPECT_EQ(shots, 6u);
+    // Hit: each doll bursts into twelve harmless pieces; everything ends.
+    v.actionId = 60;
+    v.objectManager->Update();
+    EXPECT_EQ(Count(v, 930, 16), 24u);
+    for (int i = 0; i < 600 && !v.objectManager->GetObjectList().empty(); ++i)
+        v.objectManager->Update();
+    EXPECT_TRUE(v.objectManager->GetObjectList().empty());
 }
 
 }  // namespace
