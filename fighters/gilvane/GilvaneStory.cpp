@@ -1,6 +1,7 @@
-// Gilvane's card-driven control of story card phases, its story-script
-// commands, the card phase opening 770, the story stance starts 700..709,
-// the leap 730 and the scripted story actions 788, 795, 797 and 798.
+// Gilvane's card-driven control of story card phases (the core barrage,
+// the hovering volley and the leap phases), its story-script commands, the
+// card phase opening 770, the story stance starts 700..709, the leap 730 and
+// the scripted story actions 788, 795, 797 and 798.
 #include <algorithm>
 
 #include "battle/BattleCamera.h"
@@ -49,9 +50,27 @@ void Gilvane::UpdateCardDrivenControl() {
         }
         return;
     }
-    if (card >= 0 && card <= 7) {
-        // The barrage 710 and the storm 720 of these phases are not built:
-        // the phase opens and Gilvane jumps toward the centre between them.
+    if (card >= 0 && card <= 3) {
+        // The core barrage 710 and a jump toward the centre, by turns; a coin
+        // toss decides which comes first.
+        if (hitWhileActive) {
+            w[kStep] = RandomInt(100) > 50 ? 2 : 1;
+            w[kTimer] = 300;
+        } else if (w[kStep] == 0 && phaseStarted == 0 && idle) {
+            w[kTimer] = 600;
+            SetAction(770);
+            w[kStep] = RandomInt(100) > 50 ? 2 : 1;
+        } else if (w[kStep] == 1 && idle && opponentAlive) {
+            w[kStep] = 2;
+            SetAction(710);
+        } else if (w[kStep] == 2 && idle && opponentAlive) {
+            JumpTowardCentre(6, 7.0f);
+            SetAction(701);
+            w[kStep] = 1;
+        }
+        return;
+    }
+    if (card >= 4 && card <= 7) {
         if (hitWhileActive) {
             w[kStep] = 1;
             w[kTimer] = 300;
@@ -59,10 +78,8 @@ void Gilvane::UpdateCardDrivenControl() {
             w[kTimer] = 600;
             SetAction(770);
             w[kStep] = 1;
-        } else if (w[kStep] >= 1 && idle && opponentAlive && w[kTimer] <= 0) {
-            JumpTowardCentre(6, 7.0f);
-            SetAction(701);
-            w[kTimer] = 120;
+        } else if (w[kStep] == 1 && idle && opponentAlive) {
+            SetAction(720);
         }
         return;
     }

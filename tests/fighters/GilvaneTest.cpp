@@ -352,7 +352,7 @@ TEST(GilvaneSpells, DeclareAndMakeTheirObjects) {
         {200, 600, false, 850, 1}, {201, 601, false, 851, 60}, {201, 651, true, 851, 60},
         {202, 602, false, 852, 8}, {203, 603, false, 853, 1},  {204, 604, false, 854, 3},
         {211, 611, false, 861, 2}, {211, 661, true, 861, 2},   {212, 612, false, 862, 2},
-        {213, 613, false, 863, 6},
+        {213, 613, false, 863, 6}, {206, 606, false, 856, 1},  {207, 607, false, 857, 2},
     };
     for (const auto& r : kRows) {
         Pair p;
@@ -414,6 +414,88 @@ TEST(GilvaneSpells, PillarsMarchOutInFourGenerations) {
     }
     const std::set<int> expected = {-550, -400, -250, -100, 100, 250, 400, 550};
     EXPECT_EQ(columns, expected);
+}
+
+// Spell 606: the barrier keeps Gilvane invulnerable, wobbles when struck,
+// breaks only past 3,000 damage, and shatters when another spell starts.
+TEST(GilvaneSpells, BarrierBreaksOnlyPastThreeThousandDamage) {
+    SampleWorld world;
+    for (bool otherSpell : {false, true}) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.SetAction(606);
+        CharacterObject* barrier = nullptr;
+        for (int i = 0; i < 200 && !barrier; ++i) {
+            Step(g);
+            const auto found = Objects(g, 856, 0);
+            if (!found.empty()) barrier = found[0];
+        }
+        ASSERT_NE(barrier, nullptr);
+        // Objects rest while the declaration's time stop runs.
+        for (int i = 0; i < 60 && g.timeStop != 0; ++i) Step(g);
+        Step(g);
+        EXPECT_GT(g.strikeInvulnerability, 0);
+        EXPECT_GT(g.projectileInvulnerability, 0);
+        if (otherSpell) {
+            g.SetAction(600);
+            Step(g);
+            EXPECT_EQ(barrier->sequenceIndex, 2) << "shattered";
+            EXPECT_EQ(Objects(g, 856, 2).size(), 13u) << "itself and twelve shards";
+            continue;
+        }
+        barrier->health = -3000;
+        for (int i = 0; i < 40; ++i) Step(g);
+        EXPECT_EQ(barrier->sequenceIndex, 0) << "3,000 damage is held";
+        barrier->health = -3001;
+        for (int i = 0; i < 40 && barrier->sequenceIndex == 0; ++i) Step(g);
+        EXPECT_EQ(barrier->sequenceIndex, 1) << "breaking";
+        EXPECT_EQ(Objects(g, 856, 2).size(), 12u);
+    }
+}
+
+// A ball of the barrier leaving the stage bursts into four pieces, and into
+// more on the higher difficulties.
+TEST(GilvaneSpells, BarrierBallBurstsByDifficulty) {
+    SampleWorld world;
+    const struct {
+        int32_t difficulty;
+        size_t extra;
+    } kRows[] = {{0, 0}, {1, 0}, {2, 2}, {3, 4}};
+    const int32_t saved = g_cpuLevel;
+    for (const auto& r : kRows) {
+        g_cpuLevel = r.difficulty;
+        Pair p;
+        Gilvane& g = *p.a;
+        const int32_t values[3] = {FloatParameter(0.0f), FloatParameter(4.0f),
+                                   FloatParameter(3.0f)};
+        ASSERT_NE(g.SpawnObject(856, 1300.0f, 300.0f, 1, 1, values, 3), nullptr);
+        g.objectManager->Update();
+        EXPECT_EQ(Objects(g, 910, 4).size(), 4u) << r.difficulty;
+        EXPECT_EQ(Objects(g, 910, 5).size(), r.extra) << r.difficulty;
+    }
+    g_cpuLevel = saved;
+}
+
+// Spell 607: each spark drops six falling shots every 60 updates, each slower
+// than the one before.
+TEST(GilvaneSpells, SparksDropShotsAtFallingSpeeds) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    g.SetAction(607);
+    std::set<long> speeds;
+    size_t sparks = 0;
+    for (int i = 0; i < 200; ++i) {
+        Step(g);
+        sparks = std::max(sparks, Objects(g, 857, 0).size() + Objects(g, 857, 1).size());
+        for (CharacterObject* o : Objects(g, 857, 4))
+            speeds.insert(std::lround(o->ParameterFloat(1) * 10.0f));
+        for (CharacterObject* o : Objects(g, 857, 5))
+            speeds.insert(std::lround(o->ParameterFloat(1) * 10.0f));
+    }
+    EXPECT_EQ(sparks, 2u);
+    const std::set<long> expected = {70, 64, 58, 52, 46, 40};
+    EXPECT_EQ(speeds, expected);
 }
 
 TEST(GilvaneAttacks, BulletBurstsFireThreeQuickAndFiveHeld) {
@@ -491,8 +573,8 @@ TEST(GilvaneInvariants, EveryActionBuiltComesToRest) {
         400, 401, 402, 404, 406, 407, 408, 409, 410, 411, 412, 414, 415, 416, 418,
         500, 501, 502, 503, 505, 506, 507, 508, 510, 511, 520, 521, 525, 526, 527, 528,
         530, 531, 540, 541, 545, 546, 547, 548, 550, 551, 560, 561, 565, 566, 567, 568,
-        570, 571, 580, 581, 585, 590, 591, 599, 600, 601, 602, 603, 604, 605, 610, 611,
-        612, 613, 651, 661, 695, 696, 730, 797, 798,
+        570, 571, 580, 581, 585, 590, 591, 599, 600, 601, 602, 603, 604, 605, 606, 607,
+        610, 611, 612, 613, 651, 661, 695, 696, 730, 797, 798,
     };
     // clang-format on
     for (int16_t action : kActions) {
@@ -525,7 +607,8 @@ TEST(GilvaneInvariants, EveryObjectKindEndsAndMirrors) {
         {848, 13}, {848, 0}, {998, 0},  {811, 0},  {812, 1},  {825, 0},  {826, 0},  {831, 0},
         {831, 3},  {832, 2}, {855, 0},  {855, 5},  {855, 10}, {855, 15}, {860, 0},  {816, 0},
         {816, 3},  {816, 5}, {817, 0},  {817, 3},  {821, 0},  {821, 3},  {821, 8},  {821, 10},
-        {822, 0},  {822, 3}, {827, 0},  {827, 2},
+        {822, 0},  {822, 3}, {827, 0},  {827, 2},  {856, 0},  {856, 2},  {856, 3},  {856, 5},
+        {857, 0},  {857, 1}, {857, 4},  {857, 10}, {910, 1},  {910, 2},  {910, 3},
     };
     for (const auto& k : kKinds) {
         float endX[2] = {};
