@@ -88,11 +88,14 @@ const FighterShape kSpellShapes[] = {
     {612, 3, Seq(1), S::kGround, 10, 3}, {613, 3, Seq(1), S::kGround, 9, 3},
     {695, 1, 0, S::kGround, 8, 3}, {696, 1, 0, S::kGround, 6, 3},
 };
-// Story actions: the card phase opening, the leap and the scripted entrances.
+// Story actions: the card phase opening, the barrages, the leap and the
+// scripted entrances; 740, 759 and 773 (and object 941) have no script and
+// hold still.
 const FighterShape kStoryShapes[] = {
     {139, 1, 0, S::kGround},
     {770, 1, 0, S::kGround, 9, 4}, {730, 3, Seq(1), S::kAir, 4, 4},
     {710, 5, Seq(1) | Seq(3), S::kGround, 5, 4},
+    {740, 1, Seq(0), S::kGround}, {759, 1, Seq(0), S::kGround}, {773, 1, Seq(0), S::kGround},
     {720, 7, Seq(1) | Seq(3) | Seq(5), S::kAir, 3, 4}, {721, 3, Seq(1), S::kAir, 3, 4},
     {788, 3, 0, S::kGround}, {795, 2, Seq(0), S::kAir},
     {797, 4, Seq(0) | Seq(2), S::kAir}, {798, 4, Seq(0) | Seq(2), S::kAir},
@@ -127,7 +130,7 @@ const FighterShape kObjectShapes[] = {
     {863, 4, 0xFu, S::kObject, 2, 10},
     {856, 6, 0x3Fu, S::kObject, 2, 10}, {857, 12, 0xFFFu, S::kObject, 2, 10},
     {910, 6, Seq(1) | Seq(2) | Seq(3), S::kObject, 2, 10},
-    {900, 6, 0xFu, S::kObject, 2, 10}, {970, 2, 0x3u, S::kObject, 2, 10},
+    {900, 6, 0xFu, S::kObject, 2, 10}, {941, 4, 0xFu, S::kObject}, {970, 2, 0x3u, S::kObject, 2, 10},
     {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject}, {994, 1, 0, S::kObject},
     {995, 1, 0, S::kObject},
     {848, 14, Seq(6) | Seq(9) | Seq(10) | Seq(11) | Seq(12) | Seq(13), S::kObject, 2, 6},

@@ -701,10 +701,17 @@ TEST(GilvaneStory, ScriptCommandsPlaceWaitAndPassOn) {
 // behaviour: the core barrage by turns with a jump, the volley, the leap.
 TEST(GilvaneStory, CardControlOpensThePhaseThenPlaysItsBehaviour) {
     SampleWorld world;
+    // The scriptless rows: 12-15 hold 740 or jump (by the coin), 16-19 hold
+    // 773 without opening a phase.
     const struct {
         uint16_t card;
         std::set<int16_t> behaviours;
-    } kRows[] = {{0, {710, 701}}, {3, {710, 701}}, {4, {720}}, {7, {720}}, {8, {730}}};
+        int16_t opening;
+        bool anyOf;
+    } kRows[] = {{0, {710, 701}, 770, false}, {3, {710, 701}, 770, false},
+                 {4, {720}, 770, false},      {7, {720}, 770, false},
+                 {8, {730}, 770, false},      {12, {740, 701}, 770, true},
+                 {16, {773}, 773, false}};
     for (const auto& r : kRows) {
         SeedRandom(3);
         Pair p;
@@ -713,15 +720,20 @@ TEST(GilvaneStory, CardControlOpensThePhaseThenPlaysItsBehaviour) {
         g.hand.push_back(HandCard{r.card, 2000, {}});
         g.handCount = 1;
         g.UpdateCardDrivenControl();
-        EXPECT_EQ(g.actionId, 770) << r.card;
+        EXPECT_EQ(g.actionId, r.opening) << r.card;
         std::set<int16_t> seen;
         for (int i = 0; i < 2400; ++i) {
             g.UpdateCardDrivenControl();
             Step(g);
             if (r.behaviours.count(g.actionId)) seen.insert(g.actionId);
         }
-        EXPECT_EQ(g.phaseStarted, 1) << r.card;
-        EXPECT_EQ(seen, r.behaviours) << r.card;
+        EXPECT_EQ(g.phaseStarted, r.opening == 770 ? 1 : 0) << r.card;
+        if (r.anyOf) {
+            EXPECT_EQ(seen.size(), 1u) << r.card;
+            for (int16_t a : seen) EXPECT_TRUE(r.behaviours.count(a)) << r.card;
+        } else {
+            EXPECT_EQ(seen, r.behaviours) << r.card;
+        }
     }
 }
 
@@ -749,7 +761,9 @@ TEST(GilvaneStory, CoreBarrageStormsAndThrowsByDifficulty) {
             Step(g);
             if (g.actionId != 710) break;
             if (g.sequenceIndex == 1) ++stormUpdates;
-            if (late && g.sequenceIndex == 1) EXPECT_LE(Objects(g, 970).size(), motes);
+            if (late && g.sequenceIndex == 1) {
+                EXPECT_LE(Objects(g, 970).size(), motes);
+            }
             orbs = std::max(orbs, Objects(g, 900, 0).size());
             for (CharacterObject* core : Objects(g, 900, 3))
                 thrown = thrown || core->speedX != 0.0f || core->speedY != 0.0f;
@@ -790,7 +804,9 @@ TEST(GilvaneStory, VolleyAlternatesItsSwing) {
         // Seen after the emitter's first update, which eases the swing once.
         EXPECT_NEAR(std::abs(swings[i]), 540.0f * 0.97f, 0.01f) << i;
         EXPECT_EQ(swings[i] > 0.0f, expected[i] > 0.0f) << i;
-        if (i > 0) EXPECT_EQ(at[i] - at[i - 1], 40) << i;
+        if (i > 0) {
+            EXPECT_EQ(at[i] - at[i - 1], 40) << i;
+        }
     }
 }
 
