@@ -83,14 +83,20 @@ const FighterShape kSpellShapes[] = {
     {651, 4, Seq(1), S::kAir, 5, 3}, {602, 3, Seq(1), S::kGround, 3, 3},
     {603, 4, Seq(1) | Seq(2), S::kGround, 9, 3}, {604, 4, Seq(1) | Seq(2), S::kGround, 3, 3},
     {605, 3, Seq(1), S::kGround, 6, 3}, {610, 3, Seq(1), S::kGround, 4, 3},
+    {606, 3, Seq(1), S::kGround, 6, 3}, {607, 1, 0, S::kGround, 12, 3},
     {611, 3, Seq(1), S::kGround, 5, 3}, {661, 4, Seq(1), S::kAir, 5, 3},
     {612, 3, Seq(1), S::kGround, 10, 3}, {613, 3, Seq(1), S::kGround, 9, 3},
     {695, 1, 0, S::kGround, 8, 3}, {696, 1, 0, S::kGround, 6, 3},
 };
-// Story actions: the card phase opening, the leap and the scripted entrances.
+// Story actions: the card phase opening, the barrages, the leap and the
+// scripted entrances; 740, 759 and 773 (and object 941) have no script and
+// hold still.
 const FighterShape kStoryShapes[] = {
     {139, 1, 0, S::kGround},
     {770, 1, 0, S::kGround, 9, 4}, {730, 3, Seq(1), S::kAir, 4, 4},
+    {710, 5, Seq(1) | Seq(3), S::kGround, 5, 4},
+    {740, 1, Seq(0), S::kGround}, {759, 1, Seq(0), S::kGround}, {773, 1, Seq(0), S::kGround},
+    {720, 7, Seq(1) | Seq(3) | Seq(5), S::kAir, 3, 4}, {721, 3, Seq(1), S::kAir, 3, 4},
     {788, 3, 0, S::kGround}, {795, 2, Seq(0), S::kAir},
     {797, 4, Seq(0) | Seq(2), S::kAir}, {798, 4, Seq(0) | Seq(2), S::kAir},
 };
@@ -122,6 +128,9 @@ const FighterShape kObjectShapes[] = {
     {854, 10, 0x3FFu, S::kObject, 2, 10}, {890, 1, Seq(0), S::kObject, 14, 3},
     {861, 6, 0x33u, S::kObject, 2, 10}, {862, 4, 0xFu, S::kObject, 2, 10},
     {863, 4, 0xFu, S::kObject, 2, 10},
+    {856, 6, 0x3Fu, S::kObject, 2, 10}, {857, 12, 0xFFFu, S::kObject, 2, 10},
+    {910, 6, Seq(1) | Seq(2) | Seq(3), S::kObject, 2, 10},
+    {900, 6, 0xFu, S::kObject, 2, 10}, {941, 4, 0xFu, S::kObject}, {970, 2, 0x3u, S::kObject, 2, 10},
     {992, 1, 0, S::kObject}, {993, 1, 0, S::kObject}, {994, 1, 0, S::kObject},
     {995, 1, 0, S::kObject},
     {848, 14, Seq(6) | Seq(9) | Seq(10) | Seq(11) | Seq(12) | Seq(13), S::kObject, 2, 6},
@@ -145,15 +154,21 @@ const SampleCard kCards[] = {
     {204, "Pillar Circle", 2, 3, 3, 0, 0, -1},
     {205, "Five Stones", 2, 3, 3, 0, 0, -1},  {210, "Spirit Circle", 2, 2, 2, 0, 0, -1},
     {211, "Rising Bolts", 2, 2, 2, 0, 0, -1},  {212, "Marching Pillars", 2, 4, 4, 0, 0, -1},
-    {213, "Seed Spiral", 2, 5, 4, 0, 0, -1},
+    {213, "Seed Spiral", 2, 5, 4, 0, 0, -1},   {206, "Stone Barrier", 2, 3, 3, 0, 0, -1},
+    {207, "Spiral Sparks", 2, 4, 4, 0, 0, -1},
 };
-// As a story opponent: the leap phases 8..11.
+// As a story opponent: the core barrage phases 0..3, the volley phases
+// 4..7 and the leap phases 8..11.
 const SampleCard kStoryCards[] = {
+    {0, "Spinning Core Sign", 0, 2000, 1, 0, 0, -1},  {1, "Spinning Core", 0, 2500, 1, 0, 0, -1},
+    {2, "Spinning Core Storm", 0, 3000, 1, 0, 0, -1}, {3, "Spinning Core Tempest", 0, 3500, 1, 0, 0, -1},
+    {4, "Hovering Volley Sign", 0, 2000, 1, 0, 0, -1}, {5, "Hovering Volley", 0, 2500, 1, 0, 0, -1},
+    {6, "Hovering Volley Storm", 0, 3000, 1, 0, 0, -1}, {7, "Hovering Tempest", 0, 3500, 1, 0, 0, -1},
     {8, "Leaping Sign", 0, 2000, 1, 0, 0, -1},  {9, "Leaping Wind", 0, 2500, 1, 0, 0, -1},
     {10, "Leaping Gale", 0, 3000, 1, 0, 0, -1}, {11, "Leaping Storm", 0, 3500, 1, 0, 0, -1},
 };
 const int kDeck[20] = {100, 105, 110, 101, 106, 111, 102, 107, 112, 103,
-                       108, 113, 104, 109, 114, 201, 203, 205, 211, 213};
+                       108, 113, 104, 109, 114, 201, 205, 206, 207, 211};
 // clang-format on
 
 // The sounds the code of these actions and objects plays.

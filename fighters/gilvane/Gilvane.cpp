@@ -1,5 +1,6 @@
 // Gilvane's class: construction, the round reset, the head of the per-frame
-// update (story phase, aura, orbiters, push, guard flash) with its dispatch.
+// update (story phase, aura, orbiters, push, guard flash, the spin of 710)
+// with its dispatch.
 #include "fighters/gilvane/Gilvane.h"
 
 #include "battle/Saturate.h"
@@ -98,12 +99,14 @@ void Gilvane::Update() {
     UpdateOpponentPush();
     if (holdTimer > 0) --holdTimer;
     UpdateGuardFlash();
+    UpdateSpin710();
     if (hitStop != 0 || (target && target->timeStop != 0)) return;
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
     if (UpdateSpecial()) return;
     if (UpdateSpellCard()) return;
     if (UpdateStoryAction()) return;
+    if (UpdateBarrage()) return;
     HandleCommonAction();
 }
 
@@ -113,5 +116,6 @@ void Gilvane::StartAction() {
     if (StartSpecial()) return;
     if (StartSpellCard()) return;
     if (StartStoryAction()) return;
+    if (StartBarrage()) return;
     StartCommonAction();
 }

@@ -12,6 +12,11 @@
 
 constexpr int32_t kGilvaneCharacterId = 4;
 
+// The battle difficulty as the story barrages read it (0..3).
+inline int32_t GilvaneDifficulty() {
+    return g_cpuLevel < 0 ? 0 : (g_cpuLevel > 3 ? 3 : g_cpuLevel);
+}
+
 class Gilvane;
 
 class GilvaneObject : public CharacterObjectEx<Gilvane, GilvaneObject> {
@@ -88,6 +93,22 @@ private:
     void UpdateSeed863();
     // Sets alpha and the named colour bytes (blue 1, green 2, red 4) to v.
     void SetShade(uint8_t v, uint32_t colourMask);
+
+    // ---- Objects of the later spell cards and the story barrages
+    // (GilvaneLateSpellObjects.cpp) ----
+    bool StartLateSpellObject();
+    bool UpdateLateSpellObject();
+    void UpdateBarrier856();
+    void UpdateSpark857();
+    void UpdateEmitter910();
+    void UpdateCore900();
+    void UpdateMote970();
+    // n spawns of `kind` about this object at `radius`, piece i at angle
+    // step * i + R(spread), speed R(speedRange) + speedBase.
+    void Ring(int16_t kind, int32_t n, float radius, float step, float spread, float speedRange,
+              float speedBase, float sequence);
+    // A particle that slows, spins down, drifts upward and fades.
+    void DriftingParticle(int32_t fade, uint32_t colourMask);
 
     // ---- Objects of the skills (GilvaneSkillObjects.cpp) ----
     bool StartSkillObject();
@@ -271,6 +292,16 @@ private:
     // ---- Story actions (GilvaneStory.cpp) ----
     bool StartStoryAction();
     bool UpdateStoryAction();
+    // ---- Story barrages 710, 720, 721 (GilvaneBarrages.cpp) ----
+    bool StartBarrage();
+    bool UpdateBarrage();
+    void UpdateVolley720();
+    // The spin duty of 710's sequence 1 (runs even in hit stop).
+    void UpdateSpin710();
+    // One mote of the storm about the frame point.
+    void StormMote(float sequence);
+    // The storm of sequences 0 and 1; true when sequence 1 ended.
+    bool Storm(float sequence);
     void UpdatePhaseStart770();
     void UpdateDrop795();
     void UpdateEntrance(int16_t landX, int16_t next);

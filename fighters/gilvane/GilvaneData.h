@@ -39,7 +39,8 @@ inline constexpr SkillCard kAirSkillCards[] = {
 
 // Spell cards whose actions are built (action = card id + 400, on the
 // ground).
-inline constexpr int16_t kGroundSpellCards[] = {200, 201, 202, 203, 204, 205, 210, 211, 212, 213};
+inline constexpr int16_t kGroundSpellCards[] = {200, 201, 202, 203, 204, 205,
+                                                206, 207, 210, 211, 212, 213};
 // Spell cards used in the air, with their actions.
 inline constexpr SkillCard kAirSpellCards[] = {{201, 651}, {211, 661}};
 

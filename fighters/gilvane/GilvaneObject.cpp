@@ -102,7 +102,9 @@ void GilvaneObject::StartAction() {
     hitCounter = clashCounter = 0;
     remainingHits = 0;
     counterHitCharges = 0;
-    if (StartSkillObject() || StartUpperSkillObject() || StartSpellObject()) return;
+    if (StartSkillObject() || StartUpperSkillObject() || StartSpellObject() ||
+        StartLateSpellObject())
+        return;
     switch (actionId) {
         case 800: StartShot800(); return;
         case 801: StartBolt801(); return;
@@ -117,7 +119,9 @@ void GilvaneObject::StartAction() {
 }
 
 void GilvaneObject::Update() {
-    if (UpdateSkillObject() || UpdateUpperSkillObject() || UpdateSpellObject()) return;
+    if (UpdateSkillObject() || UpdateUpperSkillObject() || UpdateSpellObject() ||
+        UpdateLateSpellObject())
+        return;
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateBolt801(); return;

@@ -1,8 +1,9 @@
 // Gilvane's spell-card actions built so far: the thrown block 600 (objects
 // 890 and 850), the bolt fans 601 and 651 (851), the orb flight 602 (852), the
 // sphere 603 (853), the circle of pillars 604 (854), the five orbiting stones
-// 605 (855, run down by orbiterTimer) and the floor circle 610 (860, in which
-// Gilvane regains spirit); and its own system-card actions 695 and 696.
+// 605 (855, run down by orbiterTimer), the barrier 606 (856), the spiral
+// sparks 607 (857) and the floor circle 610 (860, in which Gilvane regains
+// spirit); and its own system-card actions 695 and 696.
 #include "battle/Environment.h"
 #include "battle/SpellDeclaration.h"
 #include "engine/MathUtil.h"
@@ -64,8 +65,13 @@ bool Gilvane::StartSpellCard() {
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             return true;
         case 605:
+        case 606:
             ClearVelocity();
             contactState = 0;
+            keepMomentum = 0;
+            return true;
+        case 607:
+            ClearVelocity();
             keepMomentum = 0;
             return true;
         case 610:
@@ -215,6 +221,27 @@ bool Gilvane::UpdateSpellCard() {
                           {72.0f * static_cast<float>(i), 0.0f, static_cast<float>(i)});
             }
             if (FrameStartsIn(0, 4)) Declare(-51.0f, 75.0f);
+            return true;
+        case 606:
+            if (SpellStep(32)) return true;
+            if (FrameStartsIn(0, 4)) Declare(30.0f, 95.0f);
+            if (Enters(1)) {
+                Spawn(856, x, y + 210.0f, 1, {0.0f, 0.0f, 0.0f});
+                PlayCharacterSe(12);
+            }
+            return true;
+        case 607:
+            SpellGround();
+            if (AdvanceFrame()) {
+                SetAction(0);
+                return true;
+            }
+            if (FrameStartsIn(0, 4)) Declare(30.0f, 100.0f);
+            if (FrameStartsIn(0, 9)) {
+                Spawn(857, x, y + 210.0f, -1, {0.0f, 0.0f, 0.0f});
+                Spawn(857, x, y + 210.0f, -1, {180.0f, 0.0f, 1.0f});
+                PlayCharacterSe(57);
+            }
             return true;
         case 610:
             if (SpellStep(48)) return true;

@@ -1,6 +1,7 @@
-// Gilvane's card-driven control of story card phases, its story-script
-// commands, the card phase opening 770, the story stance starts 700..709,
-// the leap 730 and the scripted story actions 788, 795, 797 and 798.
+// Gilvane's card-driven control of story card phases (the core barrage,
+// the hovering volley and the leap phases), its story-script commands, the
+// card phase opening 770, the story stance starts 700..709, the leap 730 and
+// the scripted story actions 788, 795, 797 and 798.
 #include <algorithm>
 
 #include "battle/BattleCamera.h"
@@ -11,7 +12,10 @@
 namespace {
 
 // The card-driven control's words (shared with the story phase code).
-enum Word { kSubTimer = 0, kPlan = 1, kTimer = 2, kStep = 3, kChoice = 4 };
+enum Word { kSubTimer = 0, kPlan = 1, kTimer = 2, kStep = 3, kChoice = 4, kCooldown = 5 };
+
+constexpr int16_t kSwitchCooldown[4] = {420, 380, 340, 300};
+constexpr int16_t kDropInterval[4] = {600, 360, 270, 180};
 
 }  // namespace
 
@@ -49,9 +53,27 @@ void Gilvane::UpdateCardDrivenControl() {
         }
         return;
     }
-    if (card >= 0 && card <= 7) {
-        // The barrage 710 and the storm 720 of these phases are not built:
-        // the phase opens and Gilvane jumps toward the centre between them.
+    if (card >= 0 && card <= 3) {
+        // The core barrage 710 and a jump toward the centre, by turns; a coin
+        // toss decides which comes first.
+        if (hitWhileActive) {
+            w[kStep] = RandomInt(100) > 50 ? 2 : 1;
+            w[kTimer] = 300;
+        } else if (w[kStep] == 0 && phaseStarted == 0 && idle) {
+            w[kTimer] = 600;
+            SetAction(770);
+            w[kStep] = RandomInt(100) > 50 ? 2 : 1;
+        } else if (w[kStep] == 1 && idle && opponentAlive) {
+            w[kStep] = 2;
+            SetAction(710);
+        } else if (w[kStep] == 2 && idle && opponentAlive) {
+            JumpTowardCentre(6, 7.0f);
+            SetAction(701);
+            w[kStep] = 1;
+        }
+        return;
+    }
+    if (card >= 4 && card <= 7) {
         if (hitWhileActive) {
             w[kStep] = 1;
             w[kTimer] = 300;
@@ -59,11 +81,68 @@ void Gilvane::UpdateCardDrivenControl() {
             w[kTimer] = 600;
             SetAction(770);
             w[kStep] = 1;
-        } else if (w[kStep] >= 1 && idle && opponentAlive && w[kTimer] <= 0) {
-            JumpTowardCentre(6, 7.0f);
-            SetAction(701);
-            w[kTimer] = 120;
+        } else if (w[kStep] == 1 && idle && opponentAlive) {
+            SetAction(720);
         }
+        return;
+    }
+    if (card >= 12 && card <= 15) {
+        // Actions 740 and 759 and object 941 of the next rows have no script:
+        // Gilvane holds them until a hit or a script replaces them.
+        if (hitWhileActive) {
+            w[kStep] = 1;
+            w[kTimer] = 60;
+        } else if (w[kStep] == 0 && phaseStarted == 0 && idle) {
+            w[kTimer] = 600;
+            SetAction(770);
+            actionWork1 = actionWork2 = 0;
+            w[kStep] = RandomInt(100) > 50 ? 2 : 1;
+        } else if (w[kStep] == 1 && idle) {
+            w[kStep] = 2;
+            SetAction(740);
+        } else {
+            --w[kCooldown];
+            --w[kSubTimer];
+            if (w[kCooldown] <= 0) {
+                if (actionWork2 == 0 || actionWork2 == 2)
+                    actionWork1 = actionWork2 = 1;
+                else if (actionWork2 == 1)
+                    actionWork1 = actionWork2 = 2;
+                w[kSubTimer] = 60;
+                w[kCooldown] = kSwitchCooldown[GilvaneDifficulty()];
+            }
+            if (w[kSubTimer] <= 0) actionWork1 = 0;
+            if (w[kStep] == 2 && idle && opponentAlive && w[kTimer] <= 0) {
+                TurnToOpponent();
+                w[kTimer] = static_cast<int16_t>(60 + RandomInt(120));
+                JumpTowardCentre(3, 10.0f);
+                SetAction(701);
+            }
+        }
+        return;
+    }
+    if (card >= 16 && card <= 19) {
+        if (hitWhileActive) {
+            w[kStep] = static_cast<int16_t>(1 + RandomInt(2));
+            w[kTimer] = 180;
+        } else if (w[kStep] == 0 && phaseStarted == 0 && idle) {
+            SetAction(773);
+            w[kStep] = 1;
+        }
+        const float ratio =
+            maxHealth > 0 ? static_cast<float>(health) / static_cast<float>(maxHealth) : 0.0f;
+        if ((actionId == 751 || actionId == 759) && opponentAlive && ratio <= 0.75f &&
+            w[kTimer] <= 0) {
+            const int32_t values[3] = {0, 0, FloatParameter(3.0f)};
+            SpawnObject(941, target->x, -200.0f, facing, 1, values, 3);
+            float timer = static_cast<float>(kDropInterval[GilvaneDifficulty()]);
+            if (ratio <= 0.25f)
+                timer *= 0.33f;
+            else if (ratio <= 0.5f)
+                timer *= 0.66f;
+            w[kTimer] = static_cast<int16_t>(timer);
+        }
+        if (w[kStep] == 1 && (actionId == 0 || actionId == 700)) SetAction(759);
         return;
     }
     HandCardDrivenToComputer(card);

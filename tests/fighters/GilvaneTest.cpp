@@ -352,7 +352,7 @@ TEST(GilvaneSpells, DeclareAndMakeTheirObjects) {
         {200, 600, false, 850, 1}, {201, 601, false, 851, 60}, {201, 651, true, 851, 60},
         {202, 602, false, 852, 8}, {203, 603, false, 853, 1},  {204, 604, false, 854, 3},
         {211, 611, false, 861, 2}, {211, 661, true, 861, 2},   {212, 612, false, 862, 2},
-        {213, 613, false, 863, 6},
+        {213, 613, false, 863, 6}, {206, 606, false, 856, 1},  {207, 607, false, 857, 2},
     };
     for (const auto& r : kRows) {
         Pair p;
@@ -414,6 +414,88 @@ TEST(GilvaneSpells, PillarsMarchOutInFourGenerations) {
     }
     const std::set<int> expected = {-550, -400, -250, -100, 100, 250, 400, 550};
     EXPECT_EQ(columns, expected);
+}
+
+// Spell 606: the barrier keeps Gilvane invulnerable, wobbles when struck,
+// breaks only past 3,000 damage, and shatters when another spell starts.
+TEST(GilvaneSpells, BarrierBreaksOnlyPastThreeThousandDamage) {
+    SampleWorld world;
+    for (bool otherSpell : {false, true}) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.SetAction(606);
+        CharacterObject* barrier = nullptr;
+        for (int i = 0; i < 200 && !barrier; ++i) {
+            Step(g);
+            const auto found = Objects(g, 856, 0);
+            if (!found.empty()) barrier = found[0];
+        }
+        ASSERT_NE(barrier, nullptr);
+        // Objects rest while the declaration's time stop runs.
+        for (int i = 0; i < 60 && g.timeStop != 0; ++i) Step(g);
+        Step(g);
+        EXPECT_GT(g.strikeInvulnerability, 0);
+        EXPECT_GT(g.projectileInvulnerability, 0);
+        if (otherSpell) {
+            g.SetAction(600);
+            Step(g);
+            EXPECT_EQ(barrier->sequenceIndex, 2) << "shattered";
+            EXPECT_EQ(Objects(g, 856, 2).size(), 13u) << "itself and twelve shards";
+            continue;
+        }
+        barrier->health = -3000;
+        for (int i = 0; i < 40; ++i) Step(g);
+        EXPECT_EQ(barrier->sequenceIndex, 0) << "3,000 damage is held";
+        barrier->health = -3001;
+        for (int i = 0; i < 40 && barrier->sequenceIndex == 0; ++i) Step(g);
+        EXPECT_EQ(barrier->sequenceIndex, 1) << "breaking";
+        EXPECT_EQ(Objects(g, 856, 2).size(), 12u);
+    }
+}
+
+// A ball of the barrier leaving the stage bursts into four pieces, and into
+// more on the higher difficulties.
+TEST(GilvaneSpells, BarrierBallBurstsByDifficulty) {
+    SampleWorld world;
+    const struct {
+        int32_t difficulty;
+        size_t extra;
+    } kRows[] = {{0, 0}, {1, 0}, {2, 2}, {3, 4}};
+    const int32_t saved = g_cpuLevel;
+    for (const auto& r : kRows) {
+        g_cpuLevel = r.difficulty;
+        Pair p;
+        Gilvane& g = *p.a;
+        const int32_t values[3] = {FloatParameter(0.0f), FloatParameter(4.0f),
+                                   FloatParameter(3.0f)};
+        ASSERT_NE(g.SpawnObject(856, 1300.0f, 300.0f, 1, 1, values, 3), nullptr);
+        g.objectManager->Update();
+        EXPECT_EQ(Objects(g, 910, 4).size(), 4u) << r.difficulty;
+        EXPECT_EQ(Objects(g, 910, 5).size(), r.extra) << r.difficulty;
+    }
+    g_cpuLevel = saved;
+}
+
+// Spell 607: each spark drops six falling shots every 60 updates, each slower
+// than the one before.
+TEST(GilvaneSpells, SparksDropShotsAtFallingSpeeds) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    g.SetAction(607);
+    std::set<long> speeds;
+    size_t sparks = 0;
+    for (int i = 0; i < 200; ++i) {
+        Step(g);
+        sparks = std::max(sparks, Objects(g, 857, 0).size() + Objects(g, 857, 1).size());
+        for (CharacterObject* o : Objects(g, 857, 4))
+            speeds.insert(std::lround(o->ParameterFloat(1) * 10.0f));
+        for (CharacterObject* o : Objects(g, 857, 5))
+            speeds.insert(std::lround(o->ParameterFloat(1) * 10.0f));
+    }
+    EXPECT_EQ(sparks, 2u);
+    const std::set<long> expected = {70, 64, 58, 52, 46, 40};
+    EXPECT_EQ(speeds, expected);
 }
 
 TEST(GilvaneAttacks, BulletBurstsFireThreeQuickAndFiveHeld) {
@@ -491,8 +573,8 @@ TEST(GilvaneInvariants, EveryActionBuiltComesToRest) {
         400, 401, 402, 404, 406, 407, 408, 409, 410, 411, 412, 414, 415, 416, 418,
         500, 501, 502, 503, 505, 506, 507, 508, 510, 511, 520, 521, 525, 526, 527, 528,
         530, 531, 540, 541, 545, 546, 547, 548, 550, 551, 560, 561, 565, 566, 567, 568,
-        570, 571, 580, 581, 585, 590, 591, 599, 600, 601, 602, 603, 604, 605, 610, 611,
-        612, 613, 651, 661, 695, 696, 730, 797, 798,
+        570, 571, 580, 581, 585, 590, 591, 599, 600, 601, 602, 603, 604, 605, 606, 607,
+        610, 611, 612, 613, 651, 661, 695, 696, 710, 720, 721, 730, 797, 798,
     };
     // clang-format on
     for (int16_t action : kActions) {
@@ -525,7 +607,9 @@ TEST(GilvaneInvariants, EveryObjectKindEndsAndMirrors) {
         {848, 13}, {848, 0}, {998, 0},  {811, 0},  {812, 1},  {825, 0},  {826, 0},  {831, 0},
         {831, 3},  {832, 2}, {855, 0},  {855, 5},  {855, 10}, {855, 15}, {860, 0},  {816, 0},
         {816, 3},  {816, 5}, {817, 0},  {817, 3},  {821, 0},  {821, 3},  {821, 8},  {821, 10},
-        {822, 0},  {822, 3}, {827, 0},  {827, 2},
+        {822, 0},  {822, 3}, {827, 0},  {827, 2},  {856, 0},  {856, 2},  {856, 3},  {856, 5},
+        {857, 0},  {857, 1}, {857, 4},  {857, 10}, {910, 1},  {910, 2},  {910, 3},  {900, 0},
+        {900, 1},  {900, 2}, {900, 3},  {970, 0},  {970, 1},
     };
     for (const auto& k : kKinds) {
         float endX[2] = {};
@@ -613,23 +697,140 @@ TEST(GilvaneStory, ScriptCommandsPlaceWaitAndPassOn) {
     EXPECT_EQ(g.actionId, 700);
 }
 
-TEST(GilvaneStory, CardControlOpensThePhaseThenLeapsToTheCentre) {
+// Each front card opens its phase with 770 and then plays its own
+// behaviour: the core barrage by turns with a jump, the volley, the leap.
+TEST(GilvaneStory, CardControlOpensThePhaseThenPlaysItsBehaviour) {
     SampleWorld world;
+    // The scriptless rows: 12-15 hold 740 or jump (by the coin), 16-19 hold
+    // 773 without opening a phase.
+    const struct {
+        uint16_t card;
+        std::set<int16_t> behaviours;
+        int16_t opening;
+        bool anyOf;
+    } kRows[] = {{0, {710, 701}, 770, false}, {3, {710, 701}, 770, false},
+                 {4, {720}, 770, false},      {7, {720}, 770, false},
+                 {8, {730}, 770, false},      {12, {740, 701}, 770, true},
+                 {16, {773}, 773, false}};
+    for (const auto& r : kRows) {
+        SeedRandom(3);
+        Pair p;
+        Gilvane& g = *p.a;
+        g.controlMode = 2;
+        g.hand.push_back(HandCard{r.card, 2000, {}});
+        g.handCount = 1;
+        g.UpdateCardDrivenControl();
+        EXPECT_EQ(g.actionId, r.opening) << r.card;
+        std::set<int16_t> seen;
+        for (int i = 0; i < 2400; ++i) {
+            g.UpdateCardDrivenControl();
+            Step(g);
+            if (r.behaviours.count(g.actionId)) seen.insert(g.actionId);
+        }
+        EXPECT_EQ(g.phaseStarted, r.opening == 770 ? 1 : 0) << r.card;
+        if (r.anyOf) {
+            EXPECT_EQ(seen.size(), 1u) << r.card;
+            for (int16_t a : seen) EXPECT_TRUE(r.behaviours.count(a)) << r.card;
+        } else {
+            EXPECT_EQ(seen, r.behaviours) << r.card;
+        }
+    }
+}
+
+// 710 storms for the difficulty's time, with no new mote in its last 30
+// updates, and holds a core ringed by the difficulty's orbs, then throws it.
+TEST(GilvaneStory, CoreBarrageStormsAndThrowsByDifficulty) {
+    SampleWorld world;
+    const struct {
+        int32_t difficulty;
+        int storm;
+        size_t orbs;
+    } kRows[] = {{0, 120, 8}, {3, 180, 20}};
+    const int32_t saved = g_cpuLevel;
+    for (const auto& r : kRows) {
+        g_cpuLevel = r.difficulty;
+        Pair p;
+        Gilvane& g = *p.a;
+        g.SetAction(710);
+        int stormUpdates = 0;
+        size_t orbs = 0;
+        bool thrown = false;
+        for (int i = 0; i < 900 && g.actionId == 710; ++i) {
+            const size_t motes = Objects(g, 970).size();
+            const bool late = g.sequenceIndex == 1 && g.actionTicks >= r.storm - 30;
+            Step(g);
+            if (g.actionId != 710) break;
+            if (g.sequenceIndex == 1) ++stormUpdates;
+            if (late && g.sequenceIndex == 1) {
+                EXPECT_LE(Objects(g, 970).size(), motes);
+            }
+            orbs = std::max(orbs, Objects(g, 900, 0).size());
+            for (CharacterObject* core : Objects(g, 900, 3))
+                thrown = thrown || core->speedX != 0.0f || core->speedY != 0.0f;
+        }
+        EXPECT_EQ(stormUpdates, r.storm) << r.difficulty;
+        EXPECT_EQ(orbs, r.orbs) << r.difficulty;
+        EXPECT_TRUE(thrown) << r.difficulty;
+    }
+    g_cpuLevel = saved;
+}
+
+// 720 on difficulty 3: seven volleys 40 apart, the emitters' swing
+// alternating in sign from the first (+) on.
+TEST(GilvaneStory, VolleyAlternatesItsSwing) {
+    SampleWorld world;
+    const int32_t saved = g_cpuLevel;
+    g_cpuLevel = 3;
     Pair p;
     Gilvane& g = *p.a;
-    g.controlMode = 2;
-    g.hand.push_back(HandCard{8, 2000, {}});
-    g.handCount = 1;
-    g.UpdateCardDrivenControl();
-    EXPECT_EQ(g.actionId, 770);
-    std::set<int16_t> seen;
-    for (int i = 0; i < 400; ++i) {
-        g.UpdateCardDrivenControl();
+    g.SetAction(720);
+    std::vector<float> swings;
+    std::vector<int> at;
+    for (int i = 0; i < 2000 && g.actionId == 720; ++i) {
+        const float before = g.floatWork1;
         Step(g);
-        seen.insert(g.actionId);
+        if (g.actionId != 720 || g.sequenceIndex != 3 || g.floatWork1 >= before) continue;
+        CharacterObject* newest = nullptr;
+        for (CharacterObject* o : Objects(g, 910, 3))
+            if (!newest || o->actionTicks < newest->actionTicks) newest = o;
+        ASSERT_NE(newest, nullptr);
+        swings.push_back(newest->ParameterFloat(3));
+        at.push_back(g.actionTicks);
     }
-    EXPECT_EQ(g.phaseStarted, 1);
-    EXPECT_TRUE(seen.count(730));
+    g_cpuLevel = saved;
+    const std::vector<float> expected = {540.0f, -540.0f, 540.0f, -540.0f, 540.0f, -540.0f, 540.0f};
+    ASSERT_EQ(swings.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        // Seen after the emitter's first update, which eases the swing once.
+        EXPECT_NEAR(std::abs(swings[i]), 540.0f * 0.97f, 0.01f) << i;
+        EXPECT_EQ(swings[i] > 0.0f, expected[i] > 0.0f) << i;
+        if (i > 0) {
+            EXPECT_EQ(at[i] - at[i - 1], 40) << i;
+        }
+    }
+}
+
+// 721 from x = 900 picks a spot on the other half, flies there and goes on
+// as 720 in its hovering sequence.
+TEST(GilvaneStory, MoveToARandomSpotThenHover) {
+    SampleWorld world;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SeedRandom(seed);
+        Pair p;
+        Gilvane& g = *p.a;
+        g.x = 900.0f;
+        g.SetAction(721);
+        Step(g);
+        EXPECT_GE(g.floatWork5, 220.0f);
+        EXPECT_LE(g.floatWork5, 580.0f);
+        EXPECT_GE(g.floatWork4, 60.0f);
+        EXPECT_LE(g.floatWork4, 320.0f);
+        EXPECT_EQ(g.facing, -1);
+        for (int i = 0; i < 600 && g.actionId == 721; ++i) Step(g);
+        EXPECT_EQ(g.actionId, 720);
+        EXPECT_EQ(g.sequenceIndex, 3);
+        EXPECT_LT(std::hypot(g.x - g.floatWork5, g.y - g.floatWork4), 60.0f);
+    }
 }
 
 }  // namespace
