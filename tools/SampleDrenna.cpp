@@ -85,13 +85,15 @@ const FighterShape kSpellShapes[] = {
     {602, 5, Seq(1) | Seq(3), S::kGround, 5, 3}, {605, 5, Seq(1) | Seq(3), S::kGround, 5, 3},
     {607, 5, Seq(1) | Seq(3), S::kGround, 5, 3},
     {608, 1, 0, S::kGround, 8, 3}, {610, 1, 0, S::kGround, 8, 3},
-    {611, 6, Seq(4), S::kGround, 3, 3},
+    {611, 6, Seq(4), S::kGround, 3, 3}, {612, 1, 0, S::kGround, 14, 3},
 };
 // Story and card-driven actions.
 const FighterShape kStoryShapes[] = {
     {710, 3, Seq(1), S::kGround, 8, 3}, {711, 6, Seq(4), S::kAir, 8, 3},
     {722, 5, Seq(1) | Seq(3), S::kGround, 3, 3}, {730, 6, Seq(1) | Seq(4), S::kGround, 3, 3},
     {740, 6, Seq(1) | Seq(3) | Seq(4), S::kGround, 3, 3},
+    {720, 5, Seq(1) | Seq(3), S::kGround, 3, 3}, {721, 6, Seq(4), S::kAir, 8, 3},
+    {695, 1, 0, S::kGround, 9, 3}, {696, 1, 0, S::kGround, 4, 3},
     {770, 1, 0, S::kGround, 8, 3}, {139, 1, Seq(0), S::kGround},
     {707, 3, Seq(1), S::kGround, 4, 3}, {708, 3, Seq(1), S::kAir, 3, 3},
     {795, 2, Seq(0), S::kAir, 2, 3}, {797, 4, Seq(2), S::kAir, 2, 3},
@@ -118,7 +120,8 @@ const FighterShape kObjectShapes[] = {
     {857, 4, 0, S::kObject, 3, 60}, {858, 4, 0, S::kObject, 2, 200},
     {860, 8, 0, S::kObject, 2, 200}, {861, 4, 0, S::kObject, 3, 40},
     {856, 4, 0, S::kObject, 2, 200}, {859, 7, All(7), S::kObject, 2},
-    {900, 3, 0, S::kObject, 2, 200},
+    {900, 3, 0, S::kObject, 2, 200}, {901, 9, All(7) | Seq(8), S::kObject, 3, 60},
+    {862, 11, All(11) & ~(Seq(0) | Seq(7)), S::kObject, 2, 60},
     {920, 4, 0, S::kObject, 4, 400}, {930, 4, 0, S::kObject, 4, 400},
     {998, 2, Seq(0), S::kObject}, {999, 9, Seq(4) | Seq(6), S::kObject},
     // The knives' trail textures.
@@ -126,9 +129,8 @@ const FighterShape kObjectShapes[] = {
 };
 // clang-format on
 
-// Drenna's skill cards, her built spell cards (the others have no action
-// yet) and, as a story opponent, the walker phases 0..3 and the time-stop
-// attackers 8 and 12.
+// Drenna's skill cards, her spell cards and, as a story opponent, the walker
+// phases 0..3, the aimed attacker 4 and the time-stop attackers 8 and 12.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Knife Ring", 1, 0, 1, 104, 1, -1},     {101, "Knife Volley", 1, 1, 1, 105, 2, -1},
@@ -143,13 +145,15 @@ const SampleCard kCards[] = {
     {206, "Blade Halo", 2, 3, 2, 0, 0, -1},     {207, "Knife Rain", 2, 3, 2, 0, 0, -1},
     {208, "Ricochet Knife", 2, 2, 2, 0, 0, -1}, {209, "Holding Clocks", 2, 4, 3, 0, 0, -1},
     {210, "Bouncing Hour", 2, 3, 3, 0, 0, -1},  {211, "Frozen Stream", 2, 4, 4, 0, 0, -1},
+    {212, "Clock Snare", 2, 4, 4, 0, 0, -1},
 };
 const SampleCard kStoryCards[] = {
     {0, "Knife Ring", 0, 2000, 1, 0, 0, -1}, {1, "Leaping Ring", 0, 2500, 1, 0, 0, -1},
     {2, "Ring Dance", 0, 3000, 1, 0, 0, -1}, {3, "Ring Storm", 0, 3500, 1, 0, 0, -1},
+    {4, "Frozen Faces", 0, 3000, 1, 0, 0, -1},
     {8, "Frozen Wall", 0, 3000, 1, 0, 0, -1}, {12, "Frozen Circle", 0, 3500, 1, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 101, 102, 103, 104, 106, 108, 200, 202,
+const int kDeck[20] = {100, 212, 101, 102, 103, 104, 106, 108, 200, 202,
                        205, 207, 208, 210, 211, 201, 203, 204, 206, 209};
 // clang-format on
 

@@ -145,6 +145,10 @@ private:
     void UpdateClock859();
     void UpdateWaitingKnife();
     void UpdateShard813();
+    void StartClock862();
+    void OnOpponent();
+    bool UpdateClockFace862();
+    void UpdateClock862();
 };
 
 class Drenna : public CharacterEx {
@@ -305,9 +309,16 @@ private:
     void UpdateFloatingCard();
     void UpdateThrowCard();
     void UpdateCard611();
+    void UpdateCard612();
 
     // DrennaStory.cpp
     void Ring();
+    bool HangingJumpLanded();
+    bool HangingJumpAnimated();
+    void UpdateSystemCard695();
+    void UpdateSystemCard696();
+    void UpdateAimed720();
+    void UpdateAimed721();
     void UpdateRing710();
     void UpdateRing711();
     void UpdateDeclaration770();
@@ -327,7 +338,7 @@ private:
     // DrennaControl.cpp
     void RunWalker();
     // Cards 8..15: declaration, a time-stop attack, a wait, the teleport.
-    void RunTimeAttacker(int16_t attack);
+    void RunTimeAttacker(int16_t attack, bool jumpFollowUp);
 };
 
 // The character factory's constructor of Drenna.

@@ -69,39 +69,46 @@ void Drenna::RunWalker() {
     }
 }
 
-void Drenna::RunTimeAttacker(int16_t attack) {
+// The attackers: a phase declaration, then the attack (720 followed by the
+// jumping 721 for cards 4..7), a wait by difficulty and a teleport.
+void Drenna::RunTimeAttacker(int16_t attack, bool jumpFollowUp) {
     int16_t& phase = fighterCounters[kPhase];
     int16_t& timer = fighterCounters[kTimer];
     const bool idle = actionId == kActionStoryCardPhase || actionId == kActionStand;
     if (!idle) return;
-    switch (phase) {
-        case 0:
-            SetAction(770);
-            phase = 1;
-            return;
-        case 1:
-            SetAction(attack);
-            phase = 2;
-            TurnToOpponent();
-            return;
-        case 2:
-            // The call that sets the wait also tests it.
-            if (g_cpuLevel >= 0 && g_cpuLevel <= 3) timer = kAttackerWaits[g_cpuLevel];
-            phase = 3;
-            [[fallthrough]];
-        case 3:
-            if (timer <= 0) {
-                SetAction(722);
-                TurnToOpponent();
-                phase = 1;
-            }
-            return;
-        default: return;
+    const int16_t waitPhase = jumpFollowUp ? 3 : 2;
+    if (phase == 0) {
+        SetAction(770);
+        phase = 1;
+        return;
+    }
+    if (phase == 1) {
+        SetAction(attack);
+        phase = 2;
+        TurnToOpponent();
+        return;
+    }
+    if (jumpFollowUp && phase == 2) {
+        SetAction(721);
+        scriptJumpSpeedX = static_cast<float>(RandomInt(6)) - 3.0f;
+        scriptJumpSpeedY = static_cast<float>(RandomInt(3)) + 12.0f;
+        scriptJumpGravity = 0.5f;
+        phase = 3;
+        TurnToOpponent();
+        return;
+    }
+    if (phase == waitPhase) {
+        // The call that sets the wait also tests it.
+        if (g_cpuLevel >= 0 && g_cpuLevel <= 3) timer = kAttackerWaits[g_cpuLevel];
+        phase = static_cast<int16_t>(waitPhase + 1);
+    }
+    if (phase == waitPhase + 1 && timer <= 0) {
+        SetAction(722);
+        TurnToOpponent();
+        phase = 1;
     }
 }
 
-// The attacker cards 4..7 use the aimed story attacks, not built yet: they
-// do nothing, like any card without a behaviour.
 void Drenna::UpdateCardDrivenControl() {
     const int32_t card = BeginCardDrivenControl();
     if (card < 0) return;
@@ -109,8 +116,11 @@ void Drenna::UpdateCardDrivenControl() {
         RunWalker();
         return;
     }
-    if (card >= 8 && card <= 15) {
-        RunTimeAttacker(card <= 11 ? 730 : 740);
+    if (card >= 4 && card <= 15) {
+        if (card <= 7)
+            RunTimeAttacker(720, true);
+        else
+            RunTimeAttacker(card <= 11 ? 730 : 740, false);
         return;
     }
     HandCardDrivenToComputer(card);

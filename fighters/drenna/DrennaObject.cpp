@@ -22,7 +22,8 @@ bool IsCardObject(int16_t id) {
 bool HasOwnStart(int16_t id) {
     return (id >= 800 && id <= 803) || IsSkillObject(id) || IsCardObject(id) || id == 813 ||
            id == 849 || id == 850 || id == 851 || id == 853 || id == 854 || id == 856 ||
-           id == 859 || id == 900 || id == 920 || id == 930 || id == 998 || id == 999;
+           id == 859 || id == 862 || id == 900 || id == 901 || id == 920 || id == 930 ||
+           id == 998 || id == 999;
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void DrennaObject::StartAction() {
         StartSkillObject();
     else if (IsCardObject(actionId))
         StartCardObject();
-    else if (actionId == 813 || actionId == 859 || actionId == 920 || actionId == 930)
+    else if (actionId == 813 || actionId == 859 || actionId == 862 || actionId == 901 ||
+             actionId == 920 || actionId == 930)
         StartTimeObject();
     else
         StartSpellObject();
@@ -90,7 +92,9 @@ void DrennaObject::Update() {
         case 860: UpdateBouncer860(); return;
         case 861: UpdateStream861(); return;
         case 856: UpdateBouncer856(); return;
-        case 859: UpdateClock859(); return;
+        case 859:
+        case 901: UpdateClock859(); return;
+        case 862: UpdateClock862(); return;
         case 900: UpdateBouncer900(); return;
         case 920:
         case 930: UpdateWaitingKnife(); return;

@@ -9,7 +9,8 @@
 namespace {
 
 // The cards built; the others are left out of the decision.
-constexpr int16_t kBuiltCards[] = {600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 656};
+constexpr int16_t kBuiltCards[] = {600, 601, 602, 603, 604, 605, 606,
+                                   607, 608, 609, 610, 611, 612, 656};
 // The fixed stage point of the time backdrops.
 constexpr float kBackdropX = 640.0f;
 constexpr float kBackdropY = 480.0f;
@@ -70,6 +71,22 @@ bool Drenna::StartSpellCard() {
             contactState = 1;
             ClearVelocity();
             return true;
+        case 612:
+            contactState = 1;
+            ClearVelocity();
+            HoldFlag() = 1;
+            return true;
+        // These two run in the common handler after their own start.
+        case 613:
+            contactState = 0;
+            HoldFlag() = 1;
+            return true;
+        case 615:
+            contactState = 1;
+            ClearVelocity();
+            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            HoldFlag() = 1;
+            return true;
         default: return false;
     }
 }
@@ -94,6 +111,7 @@ bool Drenna::UpdateSpellCard() {
         case 610: UpdateThrowCard(); break;
         case 609: UpdateCard609(); break;
         case 611: UpdateCard611(); break;
+        case 612: UpdateCard612(); break;
         case 656: UpdateCard606(true); break;
         default: break;
     }
@@ -327,5 +345,25 @@ void Drenna::UpdateCard611() {
         PlayCharacterSe(53);
         StopTime(60);
         timeStopTimer = 60;
+    }
+}
+
+// The knife that plants a clock on the opponent it strikes; the declaration
+// and the throw come from the hand's anchor point.
+void Drenna::UpdateCard612() {
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    const bool declare = Entered(0, 6);
+    const bool thrown = Entered(0, 12);
+    if (!declare && !thrown) return;
+    const AnchorPoint anchor = attackFrame ? attackFrame->anchorPoints[0] : AnchorPoint{};
+    const float ax = static_cast<float>(anchor.x);
+    const float ay = -static_cast<float>(anchor.y);
+    if (declare) Declare(ax, ay);
+    if (thrown) {
+        Spawn(862, x + facing * ax, y + ay, facing, 1, 0.0f, 40.0f, 7.0f);
+        PlayCharacterSe(15);
     }
 }

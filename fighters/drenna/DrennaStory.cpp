@@ -50,6 +50,17 @@ bool Drenna::StartStoryAction() {
             ClearVelocity();
             keepMomentum = 0;
             return true;
+        case 720:
+            actionWork1 = actionWork2 = 0;
+            contactState = 1;
+            ClearVelocity();
+            return true;
+        case 721:
+            flightAngle = 0.0f;
+            actionWork1 = 0;
+            ClearVelocity();
+            keepMomentum = 0;
+            return true;
         case 707: ClearVelocity(); return true;
         case 708:
             actionWork1 = 0;
@@ -74,6 +85,10 @@ bool Drenna::UpdateStoryAction() {
     switch (actionId) {
         case 710: UpdateRing710(); return true;
         case 711: UpdateRing711(); return true;
+        case 720: UpdateAimed720(); return true;
+        case 721: UpdateAimed721(); return true;
+        case 695: UpdateSystemCard695(); return true;
+        case 696: UpdateSystemCard696(); return true;
         case 707: UpdateDash707(); return true;
         case 708: UpdateDash708(); return true;
         case 722: UpdateTeleport722(); return true;
@@ -108,32 +123,119 @@ void Drenna::UpdateRing711() {
         NextSequence();
         return;
     }
-    if (sequenceIndex >= 1) {
-        GravityStep();
-        if (sequenceIndex < 5 && speedY < 0.0f) speedX = speedY = 0.0f;
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SetAction(709);
-            return;
-        }
+    if (HangingJumpLanded() || !HangingJumpAnimated()) return;
+    if (Entered(3, 7)) {
+        gravity = 0.0f;
+        PlayCharacterSe(15);
+        Ring();
     }
+}
+
+// The animation step of 711 and 721: the launch, and the fall once it
+// lets go; false when the action ended.
+bool Drenna::HangingJumpAnimated() {
     if (AdvanceFrame()) {
         SetAction(704);
         gravity = 0.25f;
-        return;
+        return false;
     }
     if (Begins(1)) {
         speedX = scriptJumpSpeedX;
         speedY = scriptJumpSpeedY;
         gravity = scriptJumpGravity;
     }
+    if (Entered(5, 1)) gravity = 0.25f;
+    return true;
+}
+
+// The scripted jump of 711 and 721: it hangs at its top until sequence 5 and
+// lands into the story landing (709).
+bool Drenna::HangingJumpLanded() {
+    if (sequenceIndex < 1) return false;
+    GravityStep();
+    if (sequenceIndex < 5 && speedY < 0.0f) speedX = speedY = 0.0f;
+    if (!HasLanded()) return false;
+    ClearVelocity();
+    y = GetGroundHeight();
+    SetAction(709);
+    return true;
+}
+
+void Drenna::UpdateSystemCard695() {
+    if (StartFallIfUnsupported()) return;
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (!Entered(0, 8)) return;
+    PlaySystemSe(55);
+    for (int i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
+    SpawnEffect(141, x, y + 100.0f, facing, -1);
+    SpawnEffect(142, x, y, facing, -1);
+}
+
+void Drenna::UpdateSystemCard696() {
+    if (StartFallIfUnsupported()) return;
+    speedX = std::max(speedX - 0.5f, 0.0f);
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (EnteredFrame(3)) {
+        PlaySystemSe(29);
+        keepMomentum = 0;
+    }
+}
+
+// Freezing clock faces: three sparks and a star that drifts out, more points
+// at higher difficulty.
+void Drenna::UpdateAimed720() {
+    if (StartFallIfUnsupported()) return;
+    if ((sequenceIndex == 1 && actionTicks >= 40) || (sequenceIndex == 3 && actionTicks >= 45))
+        NextSequence();
+    if (AdvanceFrame()) {
+        SetAction(kActionStoryCardPhase);
+        return;
+    }
+    if (!Begins(3)) return;
+    PlayCharacterSe(53);
+    const float a = static_cast<float>(RandomInt(360));
+    Spawn(901, x, y + 130.0f, facing, 1, a, 15.0f, 4.0f);
+    Spawn(901, x, y + 130.0f, facing, 1, a, 15.0f, 5.0f);
+    Spawn(901, x, y + 130.0f, facing, 1, a, -15.0f, 6.0f);
+    const float b = static_cast<float>(RandomInt(360));
+    constexpr int32_t kPoints[4] = {4, 5, 6, 8};
+    const int32_t n = kPoints[Difficulty()];
+    for (int32_t i = 0; i < n; ++i)
+        Spawn(901, x, y + 130.0f, 1, -1, b + static_cast<float>(i * 360 / n), 15.0f, 0.0f);
+}
+
+// Volleys of three knives aimed at the opponent from the top of the jump,
+// each slower than the last.
+void Drenna::UpdateAimed721() {
+    if (sequenceIndex == 4 && actionTicks >= 61) {
+        NextSequence();
+        return;
+    }
+    if (HangingJumpLanded()) return;
+    constexpr int32_t kVolleys[4] = {4, 6, 8, 10};
+    if (actionWork1 == 1 && actionTicks % 4 == 0 && flightAngle < kVolleys[Difficulty()] &&
+        target) {
+        const float n = flightAngle;
+        floatWork3 = -Atan2Deg(target->y - y, facing * (target->x - x));
+        for (int32_t i = 0; i <= 2; ++i) {
+            const float a = floatWork3 - 15.0f + 15.0f * i;
+            Spawn(901, x + facing * CosDeg(-a) * 100.0f, y + 150.0f + SinDeg(-a) * 100.0f, facing,
+                  1, a, 15.0f - n, 7.0f);
+        }
+        flightAngle = n + 1.0f;
+    }
+    if (!HangingJumpAnimated()) return;
     if (Entered(3, 7)) {
         gravity = 0.0f;
-        PlayCharacterSe(15);
-        Ring();
+        PlayCharacterSe(1);
+        actionWork1 = 1;
     }
-    if (Entered(5, 1)) gravity = 0.25f;
 }
 
 // A teleport toward the stage middle: one frame of motion, then a fall.

@@ -42,20 +42,31 @@ void DrennaObject::StartTimeObject() {
         }
         return;
     }
-    if (id == 859) {
+    if (id == 859 || id == 901) {
         SelectP2();
         const int16_t s = sequenceIndex;
         if (s == 0) {
             scaleX = scaleY = 0.0f;
             SetAlpha(128);
-            for (float layerSeq : {1.0f, 2.0f, 3.0f}) Child3(859, 1, -1, P(0), 0.0f, layerSeq);
+            for (float layerSeq : {1.0f, 2.0f, 3.0f}) Child3(id, 1, -1, P(0), 0.0f, layerSeq);
             Vel(P(0), P(1));
         } else if (s <= 3) {
             if (s >= 2) rotationZ = static_cast<float>(RandomInt(360));
             scaleX = scaleY = 0.0f;
+        } else if (s == 7) {
+            remainingHits = 1;
+            rotationZ = P(0);
+            Vel(P(0), P(1));
+            Child(id, -1, P(0), 0.0f, 8.0f);
+        } else if (s == 8) {
+            rotationZ = P(0);
         } else {
             workValues[0] = s == 6 ? 0.9f : 0.75f;
         }
+        return;
+    }
+    if (id == 862) {
+        StartClock862();
         return;
     }
     // 920, 930
@@ -109,14 +120,18 @@ void DrennaObject::UpdateSpark(bool spin) {
     }
 }
 
-// ---- 859: the clock face that holds the opponent ------------------------------------
+// ---- 859, 901: the clock faces that hold or freeze the opponent ----------------------
 
+// 901 freezes the opponent outright and closes after 181 frames with them
+// inside or 600 open; 859 holds them through Drenna for 360 open frames.
 void DrennaObject::UpdateClock859() {
     if (Overpowered()) return;
     const int16_t s = sequenceIndex;
+    const bool freezes = actionId == 901;
     if (s == 0) {
         int16_t& phase = workCounters[0];
         int16_t& open = workCounters[1];
+        int16_t& inside = workCounters[2];
         rotationZ += 1.0f;
         if (phase == 0) {
             scaleX += 0.05f;
@@ -128,12 +143,18 @@ void DrennaObject::UpdateClock859() {
         }
         if (phase == 1) {
             ++open;
-            if (open >= 360) phase = 2;
+            if (freezes ? open >= 600 || inside > 180 : open >= 360) phase = 2;
             if (target && fighter) {
                 const float dx = target->x - x;
                 const float dy = target->y + 100.0f - y;
-                if (std::sqrt(SquareFloat(dx) + SquareFloat(dy)) < scaleX * 90.0f)
-                    fighter->holdTimer = 2;
+                if (std::sqrt(SquareFloat(dx) + SquareFloat(dy)) < scaleX * 90.0f) {
+                    if (freezes) {
+                        ++inside;
+                        target->hitStop = 2;
+                    } else {
+                        fighter->holdTimer = 2;
+                    }
+                }
             }
         } else if (phase == 2) {
             scaleX -= 0.025f;
@@ -141,7 +162,7 @@ void DrennaObject::UpdateClock859() {
             Fade(10, 11);
         }
         Vel(P(0), P(1));
-        SetP(1, std::max(P(1) * 0.9f, 1.0f));
+        SetP(1, std::max(P(1) * 0.9f, freezes ? 1.5f : 1.0f));
         Move();
         if (alive == 0 || OutOf(-200.0f, 1480.0f, -260.0f, 1000.0f)) return;
     } else if (s <= 3) {
@@ -156,9 +177,36 @@ void DrennaObject::UpdateClock859() {
         scaleX = p->scaleX;
         scaleY = p->scaleY;
         SetAlpha(p->Alpha());
-    } else {
+    } else if (s <= 6) {
         UpdateSpark(s != 4);
         if (alive == 0) return;
+    } else if (s == 7) {
+        if (frameIndex <= 1) {
+            CountHitAndRearm(10);
+            if (!fighter || fighter->health <= 0 || In(contactState, {2, 4, 6, 8})) {
+                remainingHits = 0;
+                SetFrame(2);
+                Se(3);
+                actionTicks = 0;
+                speedX *= static_cast<float>(RandomInt(30)) * 0.01f - 0.5f;
+                speedY = static_cast<float>(RandomInt(30)) * 0.1f + 5.0f;
+                return;
+            }
+        } else if (frameIndex == 2) {
+            SpinOff();
+            if (alive == 0) return;
+        }
+        Move();
+        if (OutOf(-200.0f, 1480.0f, -260.0f, 1000.0f)) return;
+    } else {
+        DrennaObject* p = parentObject;
+        if (!p || p->frameIndex != 0) {
+            End();
+            return;
+        }
+        x = p->x;
+        y = p->y;
+        facing = p->facing;
     }
     Animate();
 }
@@ -277,4 +325,151 @@ void DrennaObject::UpdateShard813() {
         Fade(20, 21);
     }
     if (alive != 0) Animate();
+}
+
+// ---- 862: the clock that forms on the struck opponent -------------------------------
+
+void DrennaObject::StartClock862() {
+    timeStopExemption = 1;
+    SelectP2();
+    const int16_t s = sequenceIndex;
+    if (s == 0) {
+        scaleX = scaleY = 0.0f;
+        SetAlpha(128);
+        for (float layerSeq : {1.0f, 2.0f, 3.0f}) Child3(859, 1, -1, P(0), 0.0f, layerSeq);
+        Vel(P(0), P(1));
+    } else if (s == 1) {
+        scaleX = scaleY = 0.0f;
+        Child3(862, 1, 1, 0.0f, 0.0f, 2.0f);
+        Child3(862, 1, 1, 0.0f, 0.0f, 3.0f);
+        for (float spark : {4.0f, 5.0f, 6.0f}) {
+            const float a = static_cast<float>(RandomInt(360));
+            SpawnAt(862, x, y, 1, 1, a, spark == 6.0f ? -15.0f : 15.0f, spark, 0.0f);
+        }
+    } else if (s <= 3) {
+        rotationZ = 0.0f;
+        scaleX = scaleY = 0.0f;
+    } else if (s <= 6) {
+        workValues[0] = s == 6 ? 0.9f : 0.75f;
+    } else if (s == 7) {
+        rotationZ = P(0);
+        Vel(P(0), P(1));
+        remainingHits = 1;
+    } else if (s == 9) {
+        workValues[0] = 3.0f - static_cast<float>(RandomInt(7));
+        workValues[1] = 5.0f - static_cast<float>(RandomInt(11));
+        workValues[2] = 5.0f - static_cast<float>(RandomInt(11));
+        rotationX = static_cast<float>(RandomInt(360));
+        rotationY = static_cast<float>(RandomInt(360));
+        rotationZ = static_cast<float>(RandomInt(360));
+    }
+}
+
+void DrennaObject::OnOpponent() {
+    if (!target) return;
+    x = target->x;
+    y = target->y + 100.0f;
+}
+
+// The clock on the opponent flips in over 30 updates and stops time three
+// updates later, unless Drenna is hit or moves on to another card first.
+bool DrennaObject::UpdateClockFace862() {
+    OnOpponent();
+    int16_t& full = workCounters[0];
+    int16_t& done = workCounters[1];
+    if (done == 1) {
+        scaleX += 0.15f;
+        scaleY += 0.15f;
+        Fade(20, 20);
+        return alive != 0;
+    }
+    const Drenna* owner = Owner();
+    const int32_t action = OwnerAction();
+    if ((target && target->health <= 0) || !owner || owner->IsInHitReaction() ||
+        (action >= 600 && action <= 699 && action != 612) ||
+        (action == 612 && owner->frameIndex == 0)) {
+        End();
+        return false;
+    }
+    if (workValues[0] < 90.0f) {
+        workValues[0] += 3.0f;
+        rotationZ = CosDeg(workValues[0]) * P(0);
+        scaleX = scaleY = SinDeg(-workValues[0]);
+        return true;
+    }
+    rotationZ = 0.0f;
+    scaleX = scaleY = 1.0f;
+    workValues[0] = 90.0f;
+    if (++full < 3) return true;
+    done = 1;
+    Se(53);
+    fighter->timeStopTimer = 300;
+    SpawnAt(862, x, y, facing, 1, 0.0f, 0.0f, 10.0f, 0.0f);
+    SpawnAt(862, x, y, facing, 1, 0.0f, 0.5f, 8.0f, 0.0f);
+    SpawnAt(854, 640.0f, 480.0f, 1, -2, 0.0f, 0.0f, 0.0f, 0.0f);
+    return true;
+}
+
+void DrennaObject::UpdateClock862() {
+    if (Overpowered()) return;
+    const int16_t s = sequenceIndex;
+    if (s == 7) {
+        if ((contactState == 1 || contactState == 7) && workCounters[0] == 0 && target) {
+            workCounters[0] = 1;
+            SpawnAt(862, target->x, target->y + 100.0f, 1, -1, 720.0f, 0.0f, 1.0f, 0.0f);
+        }
+    } else if (s == 1) {
+        if (!UpdateClockFace862()) return;
+    } else if (s == 2 || s == 3) {
+        DrennaObject* p = parentObject;
+        if (!p) {
+            End();
+            return;
+        }
+        x = p->x;
+        y = p->y;
+        if (fighter) {
+            scaleX = fighter->scaleX;
+            scaleY = fighter->scaleY;
+        }
+        if (p->workCounters[1] == 0) {
+            rotationZ = 0.0f;
+        } else {
+            rotationZ += s == 2 ? 33.0f : -23.0f;
+            Fade(20, 20);
+            if (alive == 0) return;
+        }
+    } else if (s >= 4 && s <= 6) {
+        UpdateSpark(s != 4);
+        if (alive == 0) return;
+    } else if (s == 8) {
+        scaleX += P(1);
+        scaleY += P(1);
+        SetP(1, P(1) * 0.95f);
+        Fade(8, 8);
+        if (alive == 0) return;
+    } else if (s == 9) {
+        rotationZ += workValues[0];
+        rotationY += workValues[1];
+        rotationX += workValues[2];
+        scaleX += P(1);
+        scaleY += P(1);
+        OnOpponent();
+        workValues[1] *= 0.9f;
+        workValues[2] *= 0.9f;
+        SetP(1, P(1) * 0.97f);
+        if (actionTicks >= 40) Fade(12, 12);
+        if (alive == 0) return;
+    } else if (s == 10) {
+        if (!fighter || fighter->holdTimer == 0) {
+            End();
+            return;
+        }
+        OnOpponent();
+        if (actionTicks % 60 == 0) SpawnAt(862, x, y, 1, 1, 0.0f, 0.5f, 8.0f, 0.0f);
+        if (actionTicks % 20 == 0)
+            SpawnAt(862, x, y, 1, 1, 0.0f, static_cast<float>(RandomInt(10)) * 0.01f + 0.1f, 9.0f,
+                    0.0f);
+    }
+    MoveInNarrowBoxAndAnimate();
 }

@@ -4,7 +4,9 @@
 // card-driven attacker that strings them together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "engine/MathUtil.h"
@@ -124,33 +126,125 @@ TEST(DrennaStoryAttacks, TeleportHeadsForTheStageMiddle) {
     }
 }
 
+// The next step starts on the frame the last one ends, except for the wait
+// after the attack (30 frames at the easiest level); card 5's jumping
+// attack ends through the fall and the story landing before it.
 TEST(DrennaCardDriven, TimeAttackerDeclaresAttacksWaitsAndTeleports) {
-    Level level(0);
-    drennatest::SampleWorld world;
-    Pair p;
-    Drenna& d = *p.a;
-    d.controlMode = 2;
-    d.hand.push_back(HandCard{});
-    d.hand.front().id = 12;
-    d.handCount = 1;
-    d.SetAction(kActionStoryCardPhase);
-    std::vector<int16_t> started;
-    std::vector<int> lengths;
-    for (int k = 0; k < 1500 && started.size() < 6; ++k) {
-        d.UpdateCardDrivenControl();
-        if (started.empty() || started.back() != d.actionId) {
-            started.push_back(d.actionId);
-            lengths.push_back(0);
+    struct Case {
+        int16_t card;
+        std::vector<int16_t> started;
+        size_t wait;
+    };
+    const Case cases[] = {{12, {770, 740, 700, 722, 740, 700}, 2},
+                          {5, {770, 720, 721, 704, 709, 700, 722, 720}, 5}};
+    for (const Case& c : cases) {
+        Level level(0);
+        drennatest::SampleWorld world;
+        Pair p;
+        Drenna& d = *p.a;
+        d.controlMode = 2;
+        d.hand.push_back(HandCard{});
+        d.hand.front().id = c.card;
+        d.handCount = 1;
+        d.SetAction(kActionStoryCardPhase);
+        std::vector<int16_t> started;
+        std::vector<int> lengths;
+        for (int k = 0; k < 3000 && started.size() < c.started.size(); ++k) {
+            d.UpdateCardDrivenControl();
+            if (started.empty() || started.back() != d.actionId) {
+                started.push_back(d.actionId);
+                lengths.push_back(0);
+            }
+            ++lengths.back();
+            Frame(d, *p.b);
         }
-        ++lengths.back();
-        Frame(d, *p.b);
+        EXPECT_EQ(started, c.started) << c.card;
+        ASSERT_GT(lengths.size(), c.wait);
+        EXPECT_EQ(lengths[c.wait], 30) << c.card;
     }
-    // The next step starts on the frame the last one ends, except for the
-    // wait after the attack (30 frames at the easiest level).
-    const std::vector<int16_t> expected = {770, 740, 700, 722, 740, 700};
-    EXPECT_EQ(started, expected);
-    ASSERT_GE(lengths.size(), 3u);
-    EXPECT_EQ(lengths[2], 30);
+}
+
+// A freezing face counts the frames the opponent spends inside it (181 at
+// most) and otherwise closes 600 frames after it opened; it drifts at least
+// 1.5 a frame.
+TEST(DrennaClock, AFreezingFaceClosesAfterItsCountOrItsTime) {
+    struct Case {
+        float opponentX;
+        int openFrames;
+    };
+    for (const Case& c : {Case{100.0f, 181}, Case{1200.0f, 599}}) {
+        drennatest::SampleWorld world;
+        Pair p;
+        Drenna& d = *p.a;
+        p.b->x = c.opponentX;
+        p.b->y = 0.0f;
+        const int32_t values[3] = {FloatParameter(0.0f), FloatParameter(0.0f),
+                                   FloatParameter(0.0f)};
+        // It drifts right from the left of the stage, far from its edges.
+        CharacterObject* face = d.SpawnObject(901, 100.0f, 100.0f, 1, -1, values, 3);
+        ASSERT_TRUE(face);
+        int open = 0;
+        bool frozen = false;
+        for (int k = 0; k < 700 && face->workCounters[0] < 2; ++k) {
+            // The face drifts on; a near opponent keeps up with it.
+            if (c.opponentX == 100.0f) p.b->x = face->x;
+            Frame(d, *p.b);
+            if (face->workCounters[0] == 1) ++open;
+            frozen = frozen || p.b->hitStop > 0;
+        }
+        EXPECT_EQ(open, c.openFrames) << c.opponentX;
+        EXPECT_EQ(frozen, c.opponentX == 100.0f);
+        EXPECT_EQ(d.holdTimer, 0) << "it freezes the opponent, not through her hold";
+    }
+}
+
+// 720 throws a star of freezing faces, more points at higher difficulty;
+// 721 fires slowing volleys of three aimed knives, more at higher difficulty.
+TEST(DrennaStoryAttacks, AimedAttacksScaleWithDifficulty) {
+    struct Case {
+        int32_t level;
+        size_t starPoints;
+        int volleys;
+    };
+    for (const Case& c : {Case{0, 4, 4}, Case{1, 5, 6}, Case{2, 6, 8}, Case{3, 8, 10}}) {
+        Level level(c.level);
+        {
+            drennatest::SampleWorld world;
+            Pair p;
+            Drenna& d = *p.a;
+            d.SetAction(720);
+            size_t faces = 0;
+            for (int k = 0; k < 400 && faces == 0; ++k) {
+                Frame(d, *p.b);
+                faces = Objects(d, 901, 0).size();
+            }
+            EXPECT_EQ(faces, c.starPoints) << c.level;
+            EXPECT_EQ(
+                Objects(d, 901, 4).size() + Objects(d, 901, 5).size() + Objects(d, 901, 6).size(),
+                3u);
+        }
+        drennatest::SampleWorld world;
+        Pair p;
+        Drenna& d = *p.a;
+        p.b->x = d.x + 300.0f;
+        d.scriptJumpSpeedY = 12.0f;
+        d.scriptJumpGravity = 0.5f;
+        d.SetAction(721);
+        // A volley's three knives fly together at the same speed.
+        std::map<float, size_t> knivesAtSpeed;
+        int k = 0;
+        for (; k < 1000 && d.actionId == 721; ++k) {
+            Frame(d, *p.b);
+            std::map<float, size_t> now;
+            for (CharacterObject* o : Objects(d, 901, 7)) ++now[o->ParameterFloat(1)];
+            for (const auto& [speed, n] : now)
+                knivesAtSpeed[speed] = std::max(knivesAtSpeed[speed], n);
+        }
+        EXPECT_LT(k, 1000);
+        std::map<float, size_t> expected;
+        for (int n = 0; n < c.volleys; ++n) expected[15.0f - static_cast<float>(n)] = 3;
+        EXPECT_EQ(knivesAtSpeed, expected) << c.level;
+    }
 }
 
 }  // namespace

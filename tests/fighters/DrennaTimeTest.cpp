@@ -203,4 +203,42 @@ TEST(DrennaTimeEffects, WhileTheOpponentStopsTimeHerTimersStillRun) {
     EXPECT_EQ(p.a->holdTimer, 4);
 }
 
+// The clock on a struck opponent stops time 33 updates after it forms (30 to
+// flip in, three at full size) unless her next card or a hit removes it.
+TEST(DrennaClock, ClockOnTheOpponentStopsTimeUnlessInterrupted) {
+    enum class Then { Nothing, NextCard, Hit };
+    for (Then then : {Then::Nothing, Then::NextCard, Then::Hit}) {
+        drennatest::SampleWorld world;
+        drennatest::Pair p;
+        Drenna& d = *p.a;
+        const int32_t values[3] = {FloatParameter(720.0f), FloatParameter(0.0f),
+                                   FloatParameter(1.0f)};
+        CharacterObject* clock = d.SpawnObject(862, p.b->x, p.b->y + 100.0f, 1, -1, values, 3);
+        ASSERT_TRUE(clock);
+        EXPECT_EQ(drennatest::Objects(d, 862, 2).size() + drennatest::Objects(d, 862, 3).size(), 2u)
+            << "the two hands";
+        if (then == Then::NextCard) d.SetAction(600);
+        if (then == Then::Hit) d.actionId = 60;
+        int updates = 0;
+        auto running = [&] {
+            const auto clocks = drennatest::Objects(d, 862, 1);
+            return !clocks.empty() && clocks.front()->alive && clocks.front()->workCounters[1] == 0;
+        };
+        while (updates < 40 && running()) {
+            drennatest::Frame(d, *p.b);
+            ++updates;
+        }
+        if (then == Then::Nothing) {
+            EXPECT_EQ(updates, 33);
+            EXPECT_GT(d.timeStopTimer, 290);
+            EXPECT_EQ(drennatest::Objects(d, 854).size(), 1u) << "the stopped-time backdrop";
+        } else {
+            EXPECT_LT(updates, 33) << int(then);
+            for (CharacterObject* o : drennatest::Objects(d, 862, 1))
+                EXPECT_EQ(o->alive, 0) << int(then);
+            EXPECT_EQ(d.timeStopTimer, 0);
+        }
+    }
+}
+
 }  // namespace
