@@ -32,28 +32,19 @@ bool Feldra::StartSpecial() {
         case 501:
         case 502:
         case 503:
-            bonusIndex = 0;
-            if (actionId <= 501)
-                ClearVelocity();
-            else
-                air();
-            keepMomentum = 0;
-            ActionFlag() = 0;
-            contactState = 1;
-            return true;
         case 510:
         case 511:
         case 512:
         case 513:
-            bonusIndex = 8;
-            if (actionId <= 511)
+            bonusIndex = actionId >= 510 ? 8 : 0;
+            if (actionId % 10 <= 1)
                 ClearVelocity();
             else
                 air();
             keepMomentum = 0;
             ActionFlag() = 0;
             contactState = 1;
-            StreamClock() = 0.0f;
+            if (actionId >= 510) StreamClock() = 0.0f;
             return true;
         case 520:
         case 521:
