@@ -72,13 +72,16 @@ const FighterShape kAttackShapes[] = {
     {414, 3, 0, S::kAir, 16, 4}, {415, 3, 0, S::kAir, 16, 4}, {416, 3, 0, S::kAir, 16, 4},
     {418, 3, Seq(1), S::kGround, 5, 3},
 };
-// The first version of each skill: the firing frames, the air forms' frame
+// The first version of each skill and skill 0's bomb stream: the firing
+// frames (the stream's sequence 0 outlasts its 30 bombs), the air forms' frame
 // that gives them gravity and their landing sequence, the held ring of 540
 // in sequences 1 and 2, the rush of 560 and 561 in sequence 1; the spell
 // cards' barrage sequence 2 outlasts its hold of 48 frames.
 const FighterShape kSpecialShapes[] = {
     {500, 2, 0, S::kGround, 6, 3},  {501, 2, 0, S::kGround, 6, 3},
     {502, 3, 0, S::kAir, 12, 3},    {503, 3, 0, S::kAir, 12, 3},
+    {510, 2, 0, S::kGround, 14, 3}, {511, 2, 0, S::kGround, 14, 3},
+    {512, 2, 0, S::kAir, 14, 3},    {513, 2, 0, S::kAir, 14, 3},
     {520, 2, 0, S::kGround, 17, 3}, {521, 2, 0, S::kGround, 17, 3},
     {522, 3, 0, S::kAir, 18, 3},    {523, 3, 0, S::kAir, 18, 3},
     {540, 4, 0, S::kGround, 4, 6},  {541, 4, 0, S::kGround, 4, 6},
@@ -96,6 +99,7 @@ const FighterShape kObjectShapes[] = {
     {800, 20, Seqs(0, 19), S::kObject, 3, 3},
     {801, 6, Seqs(0, 5), S::kObject, 3, 3},
     {810, 14, Seqs(0, 13), S::kObject, 2, 6},
+    {812, 6, Seqs(0, 5), S::kObject, 2, 6},
     {815, 4, Seq(0), S::kObject, 4, 10},
     {820, 6, 0, S::kObject, 2, 60},
     {850, 12, Seqs(0, 11), S::kObject, 2, 6},
@@ -118,8 +122,9 @@ const FighterShape kObjectShapes[] = {
 // clang-format on
 
 // Feldra's skill cards and the spell cards that are built; the first four
-// skill cards (the first version of each skill) and the spell cards have
-// their actions and join the system cards in the deck.
+// skill cards (the first version of each skill), card 108 (skill 0's third
+// version) and the spell cards have their actions and join the system cards
+// in the deck.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Falling Stars", 1, 0, 1, 104, 1, -1},    {101, "Moon Sweep", 1, 1, 1, 105, 2, -1},
@@ -132,7 +137,7 @@ const SampleCard kCards[] = {
     {206, "Twelve Seekers", 2, 3, 3, 0, 0, -1},     {201, "Drifting Lantern", 2, 2, 2, 0, 0, -1},
     {202, "Soul Drain", 2, 3, 3, 0, 0, -1},        {208, "Closing Ring", 2, 4, 4, 0, 0, -1},
 };
-const int kDeck[20] = {0, 1, 2, 3, 4, 5, 100, 100, 101, 101, 102, 103, 200, 201, 202, 203, 203, 206, 208, 200};
+const int kDeck[20] = {0, 1, 2, 3, 4, 5, 100, 101, 101, 102, 103, 108, 200, 201, 202, 203, 203, 206, 208, 200};
 // clang-format on
 
 std::vector<int> Sounds() {

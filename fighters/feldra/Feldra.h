@@ -63,6 +63,8 @@ private:
     void UpdateSeeker();
     void StartSkill815();
     void UpdateSkill815();
+    void StartBomb812();
+    void UpdateBomb812();
     void StartSkill820();
     void UpdateSkill820();
     void Orbit820();
@@ -120,6 +122,8 @@ public:
     int16_t& ActionFlag() { return actionWork1; }
     int16_t& ActionCounter() { return actionWork2; }
     int16_t& ActionCounter2() { return actionWork3; }
+    // The bomb stream's frames since firing began.
+    float& StreamClock() { return flightAngle; }
 
     // ---- Input decision (FeldraDecision.cpp) ----
     void DecideAction() override;
@@ -203,6 +207,7 @@ private:
     bool GroundSpecialStep();
     bool AirSpecialStep(int16_t gravityFrame, int16_t landFromFrame);
     void UpdateSkill0();
+    void UpdateBombStream();
     void UpdateSkill1();
     void UpdateSkill2();
     void UpdateSkill3();

@@ -21,7 +21,7 @@ struct SkillCardRow {
     int16_t ground, air;
 };
 constexpr SkillCardRow kSkillCards[] = {
-    {100, 500, 502}, {101, 520, 522}, {102, 540, 542}, {103, 560, 0}};
+    {100, 500, 502}, {101, 520, 522}, {102, 540, 542}, {103, 560, 0}, {108, 510, 512}};
 
 // Commands in the order tried: its bit for button B (C is the next bit up),
 // the skill, the ground actions for C and B, the air actions for C and B
@@ -36,6 +36,18 @@ constexpr CommandRow kCommands[] = {
     {0x2000, 2, 541, 540, 543, 542},
     {0x20, 0, 501, 500, 503, 502},
     {0x2, 1, 521, 520, 523, 522},
+};
+
+// The built higher versions of the skills, highest first: the skill, the
+// card that teaches it, the ground actions for C and B, the air actions for
+// C and B (0: none).
+struct VersionRow {
+    int32_t skill;
+    int32_t card;
+    int16_t groundC, groundB, airC, airB;
+};
+constexpr VersionRow kVersions[] = {
+    {0, 108, 511, 510, 513, 512},
 };
 
 struct Stick {
@@ -190,6 +202,20 @@ bool Feldra::TrySpecials(int16_t level, bool ground) {
         if (!ground && row.skill == 2 && !Learned(102)) continue;
         for (const bool c : {true, false}) {
             if ((specialCommandBits & (c ? row.bitB << 1 : row.bitB)) == 0) continue;
+            // The learned higher versions come first, highest first; in the
+            // air the highest learned one is the only try.
+            bool airTried = false;
+            for (const VersionRow& v : kVersions) {
+                if (v.skill != row.skill || !Learned(v.card)) continue;
+                const int16_t id = ground ? (c ? v.groundC : v.groundB) : (c ? v.airC : v.airB);
+                if (id == 0) continue;
+                if (chainAllowed(id, row.skill)) return StartSkill(id, row.skill, level, false);
+                if (!ground) {
+                    airTried = true;
+                    break;
+                }
+            }
+            if (airTried) continue;
             const int16_t id = ground ? (c ? row.groundC : row.groundB) : (c ? row.airC : row.airB);
             // The air forms of skill 2 test the cancel level of the ground ones.
             const int16_t levelOf =

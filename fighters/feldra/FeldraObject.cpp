@@ -127,6 +127,7 @@ void FeldraObject::StartAction() {
         case 851: StartOrb851(); return;
         case 852: StartSoul852(); return;
         case 858: StartRing858(); return;
+        case 812: StartBomb812(); return;
         case 815: StartSkill815(); return;
         case 820: StartSkill820(); return;
         case 825: StartSkill825(); return;
@@ -156,6 +157,7 @@ void FeldraObject::Update() {
         case 851: UpdateOrb851(); return;
         case 852: UpdateSoul852(); return;
         case 858: UpdateRing858(); return;
+        case 812: UpdateBomb812(); return;
         case 815: UpdateSkill815(); return;
         case 820: UpdateSkill820(); return;
         case 825: UpdateSkill825(); return;

@@ -1,6 +1,7 @@
 // Feldra's objects of the first version of each skill: the seekers and their
 // shots (810), the hand glow and sweeping beams (815), the wisp ring (820)
-// and the petals of the rush (825).
+// and the petals of the rush (825); and the bombs of skill 0's third version
+// (812).
 #include <algorithm>
 #include <cmath>
 
@@ -86,6 +87,69 @@ void FeldraObject::UpdateSeeker() {
         speedY -= 0.1f;
     }
     if (alive <= 0 || OutOfBounds()) return;
+    Move();
+    Advance();
+}
+
+// ---- 812: skill 0's third version, the bombs and their blasts ----------------------
+
+void FeldraObject::StartBomb812() {
+    rotationZ = P(0);
+    bonusIndex = 8;
+    SelectSequence(TruncToInt32(P(2)));
+    const int32_t s = Sequence();
+    if (s == 1 || s == 4 || s == 5)
+        remainingHits = 1;
+    else if (s == 2)
+        StartFragment();
+    else if (s == 3)
+        SetScale(R(10) * 0.1f + 0.5f);
+}
+
+// A bomb drifts and slows for 90 frames, then bursts: the blast grows with
+// the card's level (small, medium, large) and throws two fragments and two
+// sparks.
+void FeldraObject::UpdateBomb812() {
+    if (EndsOnContact5()) return;
+    const int32_t s = Sequence();
+    const int32_t t = actionTicks;
+    if (s == 0) {
+        if (BreakOnOwnerHit(0, 1, 0)) {
+            End();
+            return;
+        }
+        SetP(1, P(1) * 0.97f);
+        Velocity(P(0), P(1));
+        speedY *= 0.25f;
+        if (t == 90) {
+            End();
+            const int32_t level = fighter ? fighter->bonusTable[8] : 0;
+            const float blast = level <= 1 ? 1.0f : level == 2 ? 4.0f : 5.0f;
+            Spawn(812, x, y, 1, 0.0f, 0.0f, blast);
+            for (int i = 0; i < 2; ++i) SpawnFragment(812, 2);
+            for (int i = 0; i < 2; ++i) {
+                const float a = R(360);
+                const float v = R(150) * 0.1f + 5.0f;
+                Spawn(812, x, y, 1, a, v, 3.0f);
+            }
+            return;
+        }
+    } else if (s == 1 || s == 4 || s == 5) {
+        CountHitAndRearm(0);
+        const int32_t spent = s == 1 ? 2 : s == 4 ? 4 : 10;
+        if (t >= spent) remainingHits = 0;
+        if (s == 1 || t >= spent) SetScale(scaleX * 0.8f);
+        if (t >= (s == 1 ? 10 : 30) && Fade(6)) return;
+    } else if (s == 2) {
+        UpdateFragment();
+        if (alive <= 0) return;
+    } else if (s == 3) {
+        SetP(1, P(1) * 0.9f);
+        Velocity(P(0), P(1));
+        SetScale(scaleX - 0.01f);
+        if (t >= 15 && Fade(10)) return;
+    }
+    if (OutOfBounds()) return;
     Move();
     Advance();
 }

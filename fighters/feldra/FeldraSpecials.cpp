@@ -1,7 +1,8 @@
 // Feldra's special moves in their first version (the one every skill has
 // without a card): the seeker fan of skill 0 (500..503), the sweeping beam
 // of skill 1 (520..523), the wisp ring of skill 2 (540..543) and the petal
-// rush of skill 3 (560, 561). The versions of the higher skill cards are not
+// rush of skill 3 (560, 561); and of the third version of skill 0, the bomb
+// stream (510..513). The other versions of the higher skill cards are not
 // built yet and no input starts them.
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int16_t kSeeker = 810;
+constexpr int16_t kBomb = 812;
 constexpr int16_t kBeam = 815;
 constexpr int16_t kWisp = 820;
 constexpr int16_t kPetal = 825;
@@ -30,14 +32,19 @@ bool Feldra::StartSpecial() {
         case 501:
         case 502:
         case 503:
-            bonusIndex = 0;
-            if (actionId <= 501)
+        case 510:
+        case 511:
+        case 512:
+        case 513:
+            bonusIndex = actionId >= 510 ? 8 : 0;
+            if (actionId % 10 <= 1)
                 ClearVelocity();
             else
                 air();
             keepMomentum = 0;
             ActionFlag() = 0;
             contactState = 1;
+            if (actionId >= 510) StreamClock() = 0.0f;
             return true;
         case 520:
         case 521:
@@ -132,6 +139,10 @@ bool Feldra::UpdateSpecial() {
         case 501:
         case 502:
         case 503: UpdateSkill0(); return true;
+        case 510:
+        case 511:
+        case 512:
+        case 513: UpdateBombStream(); return true;
         case 520:
         case 521:
         case 522:
@@ -160,6 +171,51 @@ void Feldra::UpdateSkill0() {
         Spawn(kSeeker, 38.0f, 177.0f, base - static_cast<float>(i), 6.0f, 12.0f);
     PayForMove();
     PlayCharacterSe(10);
+}
+
+// A stream of bombs traced along an arc in front of the fighter. The air
+// forms hang without gravity until they land, which stops the stream.
+void Feldra::UpdateBombStream() {
+    bonusIndex = 8;
+    const bool ground = actionId <= 511;
+    if (ground) {
+        if (StartFallIfUnsupported()) return;
+    } else if (sequenceIndex == 1) {
+        if (StartFallIfUnsupported()) return;
+    } else if (sequenceIndex == 0 && HasLanded()) {
+        ClearVelocity();
+        y = GetGroundHeight();
+        NextSequence();
+        ActionFlag() = 0;
+    }
+    if (ActionFlag() == 1) {
+        const float t = StreamClock();
+        const bool b = actionId == 510 || actionId == 512;
+        if (t < (b ? 16.0f : 30.0f)) {
+            const float a = 80.0f - 9.0f * t;
+            const float s = b ? 2.0f + 16.0f * SinDeg(12.0f * t) : 2.0f + 20.0f * SinDeg(10.0f * t);
+            const int32_t p[4] = {FloatParameter(a), FloatParameter(s), FloatParameter(0.0f),
+                                  FloatParameter(t)};
+            const float dx = 5.0f * t - 85.0f + 100.0f * CosDeg(a);
+            SpawnObject(kBomb, x + dx * static_cast<float>(facing),
+                        y + 120.0f + 40.0f * SinDeg(9.0f * t - 80.0f), facing, 1, p, 4);
+        }
+        StreamClock() = t + 1.0f;
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return;
+    }
+    if (Begins(1)) {
+        SetAction(ground ? 0 : 9);
+        return;
+    }
+    if (!ground && AtFrame(0, 11)) gravity = 0.5f;
+    if (AtFrame(0, 3)) {
+        PayForMove();
+        PlayCharacterSe(10);
+        ActionFlag() = 1;
+    }
 }
 
 // A hand glow and five beams that sweep from the hand.

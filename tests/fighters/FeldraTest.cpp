@@ -223,6 +223,107 @@ TEST(FeldraSpecials, SeekerFanByLevelAndItsReturn) {
     EXPECT_GT(shots, 0u);
 }
 
+size_t CountSequence(Feldra& f, int16_t id, int16_t sequence) {
+    return Count(f, id, sequence) - (sequence > 0 ? Count(f, id, sequence - 1) : 0);
+}
+
+// Skill 0's third version streams its bombs along an arc, 16 for B and 30
+// for C, paying one orb; each bomb bursts after 90 frames into a blast whose
+// size follows card 108's level.
+TEST(FeldraSpecials, BombStreamCountsAndBlastByLevel) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        int8_t level;
+        size_t bombs;
+        int16_t blast;
+    };
+    const Case cases[] = {{510, 1, 16, 1}, {511, 2, 30, 4}, {510, 3, 16, 5}, {510, 4, 16, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.action) + " level " + std::to_string(c.level));
+        SeedRandom(5);
+        Pair p;
+        Feldra& f = *p.a;
+        f.skillLevels[8] = c.level;
+        f.spirit = 1000;
+        f.SetAction(c.action);
+        size_t most = 0;
+        for (int i = 0; i < 60; ++i) {
+            Step(f);
+            most = std::max(most, CountSequence(f, 812, 0));
+        }
+        EXPECT_EQ(most, c.bombs);
+        EXPECT_EQ(f.spirit, 800);
+        size_t blasts = 0;
+        for (int i = 0; i < 100 && blasts == 0; ++i) {
+            Step(f);
+            blasts = CountSequence(f, 812, c.blast);
+        }
+        EXPECT_GT(blasts, 0u);
+        for (int16_t other : {1, 4, 5})
+            if (other != c.blast) EXPECT_EQ(CountSequence(f, 812, other), 0u) << other;
+    }
+}
+
+// The air stream hangs without gravity; landing mid-stream goes to the
+// landing sequence and stops it, the bombs already out stay.
+TEST(FeldraSpecials, AirBombStreamStopsOnLanding) {
+    SampleWorld world;
+    Pair p;
+    Feldra& f = *p.a;
+    f.spirit = 1000;
+    f.y = 200.0f;
+    f.SetAction(512);
+    for (int i = 0; i < 15; ++i) Step(f);
+    EXPECT_FLOAT_EQ(f.y, 200.0f) << "no gravity step of its own";
+    const size_t before = CountSequence(f, 812, 0);
+    EXPECT_GT(before, 0u);
+    f.speedY = -100.0f;
+    for (int i = 0; i < 4 && f.sequenceIndex == 0; ++i) Step(f);
+    EXPECT_EQ(f.sequenceIndex, 1);
+    EXPECT_EQ(f.ActionFlag(), 0);
+    const size_t landed = CountSequence(f, 812, 0);
+    EXPECT_GE(landed, before);
+    EXPECT_LT(landed, 16u);
+    for (int i = 0; i < 10; ++i) Step(f);
+    EXPECT_EQ(CountSequence(f, 812, 0), landed) << "no bomb after the landing";
+}
+
+// "214X" takes the bomb stream once card 108 is learned, on the ground and
+// in the air; unlearned it stays the seeker fan, and other commands keep
+// their first version.
+TEST(FeldraDecision, CommandsByLearnedVersion) {
+    SampleWorld world;
+    struct Case {
+        std::vector<int> cards;
+        bool air;
+        uint32_t bits;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {{}, false, 0x20, 500},     {{108}, false, 0x20, 510}, {{108}, false, 0x40, 511},
+        {{}, true, 0x40, 503},      {{108}, true, 0x20, 512},  {{108}, true, 0x40, 513},
+        {{108}, false, 0x400, 561},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.expected));
+        Pair p;
+        Feldra& f = *p.a;
+        for (int card : c.cards) f.skillLevels[card - 100] = 1;
+        f.spirit = 1000;
+        Step(f);
+        if (c.air) {
+            f.y = 200.0f;
+            f.SetAction(9);
+        } else {
+            f.SetAction(0);
+        }
+        f.specialCommandBits = c.bits;
+        f.DecideAction();
+        EXPECT_EQ(f.actionId, c.expected);
+    }
+}
+
 // The built spell cards: 600 lays one ring of four (48 curling shots), 603
 // two rings 30 frames apart (speeds 4/7, then 9/12), 606 twelve seekers,
 // 601 and 651 one hand orb, 608 nine objects around the opponent, 602 one
@@ -364,11 +465,11 @@ TEST(FeldraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
         204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226,
         300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400,
         401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502,
-        503, 520, 521, 522, 523, 540, 541, 542, 543, 560, 561, 600, 601, 602, 603, 606,
-        608, 651, 695, 696, 707, 708, 710, 720, 725, 726, 770, 795};
+        503, 510, 511, 512, 513, 520, 521, 522, 523, 540, 541, 542, 543, 560, 561, 600,
+        601, 602, 603, 606, 608, 651, 695, 696, 707, 708, 710, 720, 725, 726, 770, 795};
     const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226,
                                       306, 307, 308, 309, 404, 406, 409, 414, 415, 416,
-                                      502, 503, 522, 523, 542, 543, 651, 795};
+                                      502, 503, 512, 513, 522, 523, 542, 543, 651, 795};
     for (int16_t id : ids) {
         for (int8_t facing : {1, -1}) {
             SeedRandom(3);
