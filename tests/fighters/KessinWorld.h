@@ -3,63 +3,29 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "battle/CharacterObject.h"
 #include "fighters/kessin/Kessin.h"
-#include "tests/fighters/BexlaWorld.h"
+#include "tests/fighters/SampleWorld.h"
 #include "tools/SampleKessin.h"
 
 namespace kessintest {
 
 struct SampleWorld : bexlatest::World {
-    SampleWorld() {
-        g_commonPatterns.map.clear();
-        g_commonPatterns.queue.clear();
-        g_commonPatterns.textures.clear();
-        for (const tools::ArchiveEntry& e : tools::SampleKessinEntries()) {
-            if (e.name != "data/character/kessin/kessin.pat") continue;
-            std::string error;
-            EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "kessin", nullptr,
-                                                  g_commonPatterns.map, g_commonPatterns.queue,
-                                                  g_commonPatterns.textures, &error))
-                << error;
-        }
-    }
+    SampleWorld() { sampleworld::LoadCommonPattern(tools::SampleKessinEntries(), "kessin"); }
 };
 
 inline std::unique_ptr<Kessin> MakeKessin(uint8_t side) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Kessin> k(static_cast<Kessin*>(CreateKessin(setup)));
-    k->controlMode = 1;
-    k->ResetForRound();
-    return k;
+    return sampleworld::Make<Kessin>(CreateKessin, side);
 }
 
-// Two Kessins facing each other, 400 apart.
-struct Pair {
-    std::unique_ptr<Kessin> a = MakeKessin(0);
-    std::unique_ptr<Kessin> b = MakeKessin(1);
-    Pair() {
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 400.0f;
-        b->x = 800.0f;
-        a->facing = 1;
-        b->facing = -1;
-    }
-};
+// Two Kessins facing each other at 400 and 800.
+using Pair = sampleworld::Pair<Kessin, MakeKessin>;
 
-// One battle update of one fighter, in the character manager's pass order.
-inline void Step(Kessin& k) {
-    k.UpdateStatus();
-    k.Update();
-    k.ApplyMovement();
-    k.SettleStatus();
-    k.CountDownTimers();
-    k.objectManager->Update();
+// One battle update of one fighter, in the character manager's pass order
+// (Kessin has a status pass of its own).
+inline void Step(Kessin& f) {
+    f.UpdateStatus();
+    sampleworld::Step(f);
 }
 
 }  // namespace kessintest

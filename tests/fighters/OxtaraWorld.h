@@ -2,71 +2,32 @@
 // a pair of Oxtaras facing each other, and one battle update of a fighter.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
-#include <string>
 
-#include "battle/CharacterObject.h"
 #include "fighters/oxtara/Oxtara.h"
-#include "tests/fighters/BexlaWorld.h"
+#include "tests/fighters/SampleWorld.h"
 #include "tools/SampleOxtara.h"
 
 namespace oxtaratest {
 
 struct SampleWorld : bexlatest::World {
-    SampleWorld() {
-        g_commonPatterns.map.clear();
-        g_commonPatterns.queue.clear();
-        g_commonPatterns.textures.clear();
-        for (const tools::ArchiveEntry& e : tools::SampleOxtaraEntries()) {
-            if (e.name != "data/character/oxtara/oxtara.pat") continue;
-            std::string error;
-            EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "oxtara", nullptr,
-                                                  g_commonPatterns.map, g_commonPatterns.queue,
-                                                  g_commonPatterns.textures, &error))
-                << error;
-        }
-    }
+    SampleWorld() { sampleworld::LoadCommonPattern(tools::SampleOxtaraEntries(), "oxtara"); }
 };
 
 inline std::unique_ptr<Oxtara> MakeOxtara(uint8_t side) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Oxtara> o(static_cast<Oxtara*>(CreateOxtara(setup)));
-    o->controlMode = 1;
-    o->ResetForRound();
-    return o;
+    return sampleworld::Make<Oxtara>(CreateOxtara, side);
 }
 
-struct Pair {
-    std::unique_ptr<Oxtara> a = MakeOxtara(0);
-    std::unique_ptr<Oxtara> b = MakeOxtara(1);
-    Pair() {
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 400.0f;
-        b->x = 800.0f;
-        a->facing = 1;
-        b->facing = -1;
-    }
-};
+// Two Oxtaras facing each other at 400 and 800.
+using Pair = sampleworld::Pair<Oxtara, MakeOxtara>;
 
+// One battle update of one fighter, in the character manager's pass order
+// (Oxtara has a status pass of its own).
 inline void Step(Oxtara& f) {
     f.UpdateStatus();
-    f.Update();
-    f.ApplyMovement();
-    f.SettleStatus();
-    f.CountDownTimers();
-    f.objectManager->Update();
+    sampleworld::Step(f);
 }
 
-inline size_t Count(Oxtara& f, int16_t id) {
-    size_t n = 0;
-    for (CharacterObject* o : f.objectManager->GetObjectList())
-        if (o->actionId == id) ++n;
-    return n;
-}
+inline size_t Count(Oxtara& f, int16_t id) { return sampleworld::Objects(f, id).size(); }
 
 }  // namespace oxtaratest

@@ -1,0 +1,83 @@
+// One fighter's test world on the data the game ships: BexlaWorld's world
+// (flat ground, recorders, seeds) with that fighter's sample pattern as the
+// common patterns, fighters made as the factory makes them, a facing pair,
+// and one battle update of a fighter's own passes and its objects.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/CharacterObject.h"
+#include "tests/fighters/BexlaWorld.h"
+#include "tools/Archive.h"
+
+namespace sampleworld {
+
+// The pattern "data/character/<folder>/<folder>.pat" out of the fighter's
+// sample entries, loaded as the common patterns.
+inline void LoadCommonPattern(const std::vector<tools::ArchiveEntry>& entries,
+                              const std::string& folder) {
+    g_commonPatterns.map.clear();
+    g_commonPatterns.queue.clear();
+    g_commonPatterns.textures.clear();
+    const std::string name = "data/character/" + folder + "/" + folder + ".pat";
+    for (const tools::ArchiveEntry& e : entries) {
+        if (e.name != name) continue;
+        std::string error;
+        EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), folder.c_str(), nullptr,
+                                              g_commonPatterns.map, g_commonPatterns.queue,
+                                              g_commonPatterns.textures, &error))
+            << error;
+    }
+}
+
+// A fighter built as the factory builds it, under computer control, reset
+// for a round.
+template <class F>
+std::unique_ptr<F> Make(Character* (*create)(const PlayerSetup&), uint8_t side) {
+    PlayerSetup setup;
+    setup.side = side;
+    setup.controlKind = kControlComputer;
+    std::unique_ptr<F> f(static_cast<F*>(create(setup)));
+    f->controlMode = 1;
+    f->ResetForRound();
+    return f;
+}
+
+// Two fighters facing each other at 400 and 800.
+template <class F, std::unique_ptr<F> (*MakeF)(uint8_t)>
+struct Pair {
+    std::unique_ptr<F> a = MakeF(0);
+    std::unique_ptr<F> b = MakeF(1);
+    Pair() {
+        a->SetOpponent(b.get());
+        b->SetOpponent(a.get());
+        a->x = 400.0f;
+        b->x = 800.0f;
+        a->facing = 1;
+        b->facing = -1;
+    }
+};
+
+// One battle frame of one fighter's own passes and its objects (the status
+// pass left to the fighters that have their own).
+template <class F>
+void Step(F& f) {
+    f.Update();
+    f.ApplyMovement();
+    f.SettleStatus();
+    f.CountDownTimers();
+    f.objectManager->Update();
+}
+
+// The fighter's objects of `id` (in `sequence`, unless it is negative).
+template <class F>
+std::vector<CharacterObject*> Objects(F& f, int16_t id, int16_t sequence = -1) {
+    std::vector<CharacterObject*> out;
+    for (CharacterObject* o : f.objectManager->GetObjectList())
+        if (o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence)) out.push_back(o);
+    return out;
+}
+
+}  // namespace sampleworld
