@@ -71,6 +71,8 @@ inline int32_t RandomRecoveryAction(uint32_t draw) { return draw == 0 ? 180 : 18
 
 // The computer's skill level (0..3 and up), set by the battle manager.
 extern int32_t g_cpuLevel;
+// The computer's difficulty as the fighters' rules read it, held to 0..3.
+inline int32_t MatchLevel() { return g_cpuLevel < 0 ? 0 : g_cpuLevel > 3 ? 3 : g_cpuLevel; }
 
 class Character : public AttackObject {
 public:

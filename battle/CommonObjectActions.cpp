@@ -11,7 +11,6 @@
 
 namespace {
 
-float Rnd(uint32_t n) { return static_cast<float>(RandomInt(n)); }
 // rnd (n) - k as a signed value.
 float RndMinus(uint32_t n, int32_t k) {
     return static_cast<float>(static_cast<int32_t>(RandomInt(n)) - k);
@@ -80,12 +79,12 @@ void CharacterObjectExBase::ResetForAction() {
         case kObjectHomingShot:
             SelectParameterSequence();
             if (sequenceIndex == 1) {
-                rotationZ = Rnd(360);
+                rotationZ = RandomFloat(360);
                 remainingHits = 1;
-                SetScale(0.9f + 0.01f * Rnd(20));
+                SetScale(0.9f + 0.01f * RandomFloat(20));
             } else if (sequenceIndex == 2 || sequenceIndex == 3) {
-                rotationZ = Rnd(360);
-                SetScale(0.75f + 0.01f * Rnd(50));
+                rotationZ = RandomFloat(360);
+                SetScale(0.75f + 0.01f * RandomFloat(50));
             }
             break;
         case kObjectGrowingFlash: SelectParameterSequence(); break;
@@ -95,18 +94,18 @@ void CharacterObjectExBase::ResetForAction() {
                 Phase() = 0;
                 SetScale(0.0f);
                 for (int i = 0; i < 12; ++i) {
-                    const float a = -Rnd(180);
-                    const float speed = 13.0f + 0.1f * Rnd(75);
+                    const float a = -RandomFloat(180);
+                    const float speed = 13.0f + 0.1f * RandomFloat(75);
                     Spawn3(kObjectBlast, x, y, facing, 1, a, speed, 3.0f);
                 }
             } else if (sequenceIndex == 2) {
                 SetAlpha(0);
                 workValues[0] = RndMinus(9, 4);
-                rotationZ = Rnd(360);
-                SetScale(0.75f + 0.01f * Rnd(50));
+                rotationZ = RandomFloat(360);
+                SetScale(0.75f + 0.01f * RandomFloat(50));
             } else if (sequenceIndex == 3) {
-                rotationZ = Rnd(360);
-                SetScale(0.75f + 0.01f * Rnd(50));
+                rotationZ = RandomFloat(360);
+                SetScale(0.75f + 0.01f * RandomFloat(50));
                 VelocityFromParameters();
             }
             break;
@@ -116,8 +115,8 @@ void CharacterObjectExBase::ResetForAction() {
                 remainingHits = 1;
             } else if (sequenceIndex == 8) {
                 workValues[0] = RndMinus(9, 4);
-                rotationZ = Rnd(360);
-                SetScale(0.75f + 0.01f * Rnd(50));
+                rotationZ = RandomFloat(360);
+                SetScale(0.75f + 0.01f * RandomFloat(50));
             }
             break;
         case kObjectWeatherDust:
@@ -127,9 +126,9 @@ void CharacterObjectExBase::ResetForAction() {
                 Phase() = 0;
             } else if (sequenceIndex == 1) {
                 SetAlpha(0);
-                workValues[0] = 0.1f * Rnd(30) - 1.5f;
-                scaleX = 0.5f + 0.1f * Rnd(10);
-                scaleY = 0.5f + 0.1f * Rnd(10);
+                workValues[0] = 0.1f * RandomFloat(30) - 1.5f;
+                scaleX = 0.5f + 0.1f * RandomFloat(10);
+                scaleY = 0.5f + 0.1f * RandomFloat(10);
             }
             break;
         case kObjectSpecialGauge:
@@ -187,8 +186,8 @@ void CharacterObjectExBase::ResetForAction() {
             break;
         case kObjectSpinningFlash:
             SetAlpha(0);
-            SetScale(0.75f + 0.01f * Rnd(50));
-            rotationY = Rnd(360);
+            SetScale(0.75f + 0.01f * RandomFloat(50));
+            rotationY = RandomFloat(360);
             timeStopExemption = 1;
             break;
         default: break;
@@ -285,9 +284,9 @@ void CharacterObjectExBase::UpdateHomingShot() {
             SetParameterFloat(1, ParameterFloat(1) + 0.25f);
         }
         if (actionTicks % 3 == 0) {
-            const float speed = 4.0f + 0.1f * Rnd(30);
-            const float r1 = Rnd(40);
-            const float r2 = Rnd(40);
+            const float speed = 4.0f + 0.1f * RandomFloat(30);
+            const float r1 = RandomFloat(40);
+            const float r2 = RandomFloat(40);
             Spawn3(kObjectHomingShot, x + 20.0f - r2, y + 20.0f - r1, facing, 1, 0.0f, speed, 2.0f);
         }
         VelocityFromParameters();
@@ -301,8 +300,8 @@ void CharacterObjectExBase::UpdateHomingShot() {
         }
         if (contactState != 0) {
             for (int i = 0; i < 6; ++i) {
-                const float a = Rnd(360);
-                const float speed = 4.0f + Rnd(7);
+                const float a = RandomFloat(360);
+                const float speed = 4.0f + RandomFloat(7);
                 Spawn3(kObjectHomingShot, x, y, facing, 1, a, speed, 3.0f);
             }
             End();
@@ -311,7 +310,7 @@ void CharacterObjectExBase::UpdateHomingShot() {
         OutOfFieldTest();
         Move();
         AdvanceFrame();
-        if (actionTicks % 4 == 0) SetScale(0.9f + 0.01f * Rnd(20));
+        if (actionTicks % 4 == 0) SetScale(0.9f + 0.01f * RandomFloat(20));
         return;
     }
     if (sequenceIndex == 2) {
@@ -351,8 +350,8 @@ void CharacterObjectExBase::UpdateBlast() {
                 }
                 if (actionTicks % 60 == 0) {
                     for (int i = 0; i < 12; ++i) {
-                        const float a = 30.0f * static_cast<float>(i) + Rnd(20);
-                        const float speed = 12.0f + 0.1f * Rnd(30);
+                        const float a = 30.0f * static_cast<float>(i) + RandomFloat(20);
+                        const float speed = 12.0f + 0.1f * RandomFloat(30);
                         const int8_t l = SinDeg(-a) > 0.0f ? -1 : 1;
                         Spawn3(kObjectBlast, x, y, facing, l, a, speed, 2.0f);
                     }
@@ -401,8 +400,8 @@ void CharacterObjectExBase::UpdateFallingMass() {
                 NextSequence();
                 Spawn3(kObjectFallingMass, 640.0f, y, facing, 1, 0.0f, 0.0f, 7.0f);
                 for (int i = 0; i < 18; ++i) {
-                    const float a = 20.0f * static_cast<float>(i) + Rnd(10);
-                    const float speed = 15.0f + Rnd(7);
+                    const float a = 20.0f * static_cast<float>(i) + RandomFloat(10);
+                    const float speed = 15.0f + RandomFloat(7);
                     const int8_t l = SinDeg(-a) > 0.0f ? -1 : 1;
                     Spawn3(kObjectFallingMass, x + 200.0f * CosDeg(a), y + 40.0f * SinDeg(-a),
                            facing, l, a, speed, 8.0f);
@@ -499,8 +498,8 @@ void CharacterObjectExBase::UpdateWeatherDust() {
                 Phase() = 1;
             }
             if (actionTicks % 20 == 0) {
-                const float r1 = Rnd(200);
-                const float r2 = Rnd(200);
+                const float r1 = RandomFloat(200);
+                const float r2 = RandomFloat(200);
                 Spawn3(kObjectWeatherDust, x + 100.0f - r2, y + 150.0f + r1, facing, 1, 0.0f, 0.0f,
                        1.0f);
             }

@@ -29,8 +29,6 @@ void FillSpirit(Character* f) {
     f->orbRecoveryTimer = 0;
 }
 
-uint16_t PackedInput(const CInputManager& m) { return WordOfCounters(m); }
-
 }  // namespace
 
 void PracticeController::Reset() {
@@ -194,7 +192,7 @@ void PracticeController::RecordInput(int32_t gameMode, Character* d, bool f2, bo
         !d->inputSource.input)
         return;
     recorded.push_back(static_cast<uint16_t>((f2 ? 1u << 14 : 0u) | (f3 ? 1u << 13 : 0u) |
-                                             PackedInput(*d->inputSource.input)));
+                                             WordOfCounters(*d->inputSource.input)));
 }
 
 void PracticeController::ReadDummySettings(PracticeDummySettings* out) const {

@@ -31,6 +31,8 @@ uint64_t RandomStateDigest();
 // w / (0xFFFFFFFF / n): 0..n inclusive, n itself only for the topmost words.
 // n = 0 gives 0 (the word is still drawn, so the sequence stays in step).
 uint32_t RandomInt(uint32_t n);
+// RandomInt's draw as a float, the form most positions and angles take it in.
+inline float RandomFloat(uint32_t n) { return static_cast<float>(RandomInt(n)); }
 // The range step of RandomInt on a given word.
 inline uint32_t RandomRange(uint32_t word, uint32_t n) {
     return n == 0 ? 0 : word / (0xFFFFFFFFu / n);

@@ -18,7 +18,7 @@ constexpr uint32_t kLandSe = 30;
 
 }  // namespace
 
-int32_t Bexla::Difficulty() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
+int32_t Bexla::Difficulty() { return ::MatchLevel(); }
 
 bool Bexla::StartStoryAction() {
     switch (actionId) {

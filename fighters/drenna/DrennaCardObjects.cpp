@@ -19,17 +19,15 @@ bool In(int32_t v, std::initializer_list<int32_t> set) {
     return false;
 }
 
-float Rnd(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 }  // namespace
 
 // The random look of a swirl blade: scale, a half-turn flip, tilt, turn.
 void DrennaObject::RandomBladeLook(float scaleBase, uint32_t scaleSteps) {
-    scaleX = scaleY = Rnd(scaleSteps) * 0.1f + scaleBase;
+    scaleX = scaleY = RandomFloat(scaleSteps) * 0.1f + scaleBase;
     const float flip = RandomInt(100) < 50 ? 180.0f : 0.0f;
-    rotationX = Rnd(50) + 30.0f + flip;
-    rotationZ = Rnd(60);
-    rotationY = Rnd(90) - 25.0f;
+    rotationX = RandomFloat(50) + 30.0f + flip;
+    rotationZ = RandomFloat(60);
+    rotationY = RandomFloat(90) - 25.0f;
 }
 
 void DrennaObject::StartCardObject() {
@@ -38,25 +36,25 @@ void DrennaObject::StartCardObject() {
             RandomBladeLook(1.0f, 7);
             SelectP2();
             if (sequenceIndex == 0) {
-                speedX = Rnd(12);
+                speedX = RandomFloat(12);
             } else if (sequenceIndex == 1) {
                 remainingHits = 1;
-                Vel(Rnd(90) - 45.0f, 20.0f);
+                Vel(RandomFloat(90) - 45.0f, 20.0f);
             }
             return;
         case 855:
             SelectP2();
             if (sequenceIndex == 0) {
-                speedX = Rnd(12);
+                speedX = RandomFloat(12);
                 RandomBladeLook(1.7f, 9);
             } else if (sequenceIndex == 1) {
                 scaleY = 2.0f;
                 SetP(1, 60.0f);
-                SetP(0, Rnd(40) - 20.0f);
+                SetP(0, RandomFloat(40) - 20.0f);
                 rotationZ = P(0);
             } else if (sequenceIndex == 2) {
                 remainingHits = 1;
-                Vel(Rnd(80) - 40.0f, 60.0f);
+                Vel(RandomFloat(80) - 40.0f, 60.0f);
             }
             return;
         case 857:
@@ -189,8 +187,8 @@ void DrennaObject::UpdateRain857() {
                 s == 0 ? In(contactState, {6, 2, 4, 7}) : In(contactState, {2, 4, 7});
             if (knocked) {
                 SetFrame(2);
-                speedX *= Rnd(30) * 0.01f - 0.5f;
-                speedY = Rnd(30) * 0.1f + 5.0f;
+                speedX *= RandomFloat(30) * 0.01f - 0.5f;
+                speedY = RandomFloat(30) * 0.1f + 5.0f;
             }
         }
         if (frameIndex == 2) SpinOff();
@@ -324,19 +322,19 @@ bool DrennaObject::BounceOrLaunch860() {
         switch (edge) {
             case 0:
                 met = facing * speedX > 0.0f && x >= cam.visibleRight;
-                if (met) angle = Rnd(120) - 60.0f - (facing == 1 ? 180.0f : 0.0f);
+                if (met) angle = RandomFloat(120) - 60.0f - (facing == 1 ? 180.0f : 0.0f);
                 break;
             case 1:
                 met = facing * speedX < 0.0f && x <= cam.visibleLeft;
-                if (met) angle = Rnd(120) - 60.0f - (facing == -1 ? 180.0f : 0.0f);
+                if (met) angle = RandomFloat(120) - 60.0f - (facing == -1 ? 180.0f : 0.0f);
                 break;
             case 2:
                 met = speedY > 0.0f && y >= cam.visibleTop;
-                if (met) angle = Rnd(120) - 60.0f + 90.0f;
+                if (met) angle = RandomFloat(120) - 60.0f + 90.0f;
                 break;
             default:
                 met = speedY < 0.0f && y <= 0.0f;
-                if (met) angle = Rnd(120) - 60.0f - 90.0f;
+                if (met) angle = RandomFloat(120) - 60.0f - 90.0f;
                 break;
         }
         if (!met) continue;

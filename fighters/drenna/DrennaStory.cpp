@@ -20,7 +20,7 @@ constexpr RingRow kRings[4] = {
 
 }  // namespace
 
-int32_t Drenna::Difficulty() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
+int32_t Drenna::Difficulty() { return ::MatchLevel(); }
 
 void Drenna::Ring() {
     const int32_t d = Difficulty();

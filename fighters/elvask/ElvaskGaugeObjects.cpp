@@ -10,11 +10,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
 
-namespace {
-
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- Gauge helpers ------------------------------------------------------------
 
@@ -104,8 +100,8 @@ bool ElvaskObject::StartGaugeObject() {
                     scaleY = 0.05f;
                     break;
                 case 2:
-                    rotationZ = R(360);
-                    SetScale(0.75f + R(75) * 0.01f);
+                    rotationZ = RandomFloat(360);
+                    SetScale(0.75f + RandomFloat(75) * 0.01f);
                     speedX = 25.0f;
                     break;
                 case 3: GaugeStart(true); break;
@@ -124,9 +120,9 @@ bool ElvaskObject::StartGaugeObject() {
                 speedY = -45.0f;
                 shadowOffset = -6.0f;
             } else if (sequenceIndex == 5) {
-                rotationZ = R(360);
-                workValues[0] = R(11) - 5.0f;
-                SetScale(0.75f + R(75) * 0.01f);
+                rotationZ = RandomFloat(360);
+                workValues[0] = RandomFloat(11) - 5.0f;
+                SetScale(0.75f + RandomFloat(75) * 0.01f);
             }
             return true;
         case 825:
@@ -254,8 +250,8 @@ void ElvaskObject::UpdateBeam821() {
                 }
                 if (remainingHits < 1 || actionTicks > 69) workCounters[0] = 2;
                 if (actionTicks % 2 == 0) {
-                    const float dx = R(1280);
-                    const float dy = R(40);
+                    const float dx = RandomFloat(1280);
+                    const float dy = RandomFloat(40);
                     Spawn(821, x + facing * dx, y + 20.0f - dy, {0.0f, 0.0f, 2.0f});
                 }
             } else {
@@ -389,8 +385,8 @@ void ElvaskObject::UpdateRocks822() {
                     ShakeCamera(5.0f);
                     workCounters[0] = 1;
                     for (int i = 0; i < 8; ++i) {
-                        const float a = 45.0f * static_cast<float>(i) + R(20);
-                        const float v = 15.0f + R(30) * 0.1f;
+                        const float a = 45.0f * static_cast<float>(i) + RandomFloat(20);
+                        const float v = 15.0f + RandomFloat(30) * 0.1f;
                         Spawn(822, x, y, {a, v, 5.0f}, SinDeg(-a) >= 0.0f ? -1 : 1);
                     }
                     actionTicks = 0;
@@ -423,8 +419,8 @@ void ElvaskObject::UpdateRocks822() {
 void ElvaskObject::BreakBarrier825(int32_t sparks, float speed) {
     if (fighter) fighter->PlayCharacterSe(52);
     for (int32_t i = 0; i < sparks; ++i) {
-        const float a = R(360);
-        const float v = speed + R(7);
+        const float a = RandomFloat(360);
+        const float v = speed + RandomFloat(7);
         Spawn(825, x + facing * 10.0f * v * CosDeg(-a), y + 10.0f * v * SinDeg(-a), {a, v, 6.0f});
     }
 }
@@ -623,15 +619,15 @@ void ElvaskObject::StartColumn827() {
         case 7:
         case 8:
         case 9:
-            rotationZ = R(360);
-            workValues[0] = R(10) - 5.0f;
-            SetScale(0.75f + R(5) * 0.1f);
+            rotationZ = RandomFloat(360);
+            workValues[0] = RandomFloat(10) - 5.0f;
+            SetScale(0.75f + RandomFloat(5) * 0.1f);
             if (sequenceIndex != 7) Velocity();
             break;
         case 11:
             layer = SinDeg(-ParameterFloat(0)) <= 0.0f ? 1 : -1;
-            SetScale(0.5f + R(10) * 0.1f);
-            rotationZ = R(360);
+            SetScale(0.5f + RandomFloat(10) * 0.1f);
+            rotationZ = RandomFloat(360);
             mask();
             break;
         default: break;
@@ -646,20 +642,20 @@ void ElvaskObject::EruptColumn827() {
     if (level > 2) {
         SelectSequence(10);
         for (int i = 0; i < 10; ++i) {
-            const float a = 36.0f * static_cast<float>(i) + R(20);
-            Spawn(827, x, y, {a, 75.0f + R(50), 11.0f}, 1, 0, true);
+            const float a = 36.0f * static_cast<float>(i) + RandomFloat(20);
+            Spawn(827, x, y, {a, 75.0f + RandomFloat(50), 11.0f}, 1, 0, true);
         }
     }
     speedY = ParameterFloat(1);
     ShakeCamera(6.0f);
     for (int i = 0; i < 10; ++i) {
-        const float a = 36.0f * static_cast<float>(i) + R(20);
-        Spawn(827, x, ground, {a, 10.0f + R(5), 7.0f}, SinDeg(a) > 0.0f ? -1 : 1);
+        const float a = 36.0f * static_cast<float>(i) + RandomFloat(20);
+        Spawn(827, x, ground, {a, 10.0f + RandomFloat(5), 7.0f}, SinDeg(a) > 0.0f ? -1 : 1);
     }
     for (int i = 0; i < 7; ++i) {
-        const float a = -40.0f - R(100);
-        const float v = 15.0f + R(5);
-        const float seq = R(100) > 49.0f ? 9.0f : 8.0f;
+        const float a = -40.0f - RandomFloat(100);
+        const float v = 15.0f + RandomFloat(5);
+        const float seq = RandomFloat(100) > 49.0f ? 9.0f : 8.0f;
         Spawn(827, x + facing * 100.0f * CosDeg(a), ground, {a, v, seq});
     }
 }

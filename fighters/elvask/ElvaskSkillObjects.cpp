@@ -10,8 +10,6 @@
 
 namespace {
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 // a - b rounded toward +infinity in single precision, as the game loop's
 // rounding mode computes the pillar chain's scales.
 float SubtractRoundingUp(float a, float b) {
@@ -34,9 +32,9 @@ bool ElvaskObject::StartSkillObject() {
                 workValues[1] = level * 0.1f + (sequenceIndex == 0 ? 1.0f : 0.7f);
                 workValues[0] = workValues[1] * 0.07f;
             } else if (sequenceIndex == 2) {
-                rotationZ = R(360);
-                SetScale(0.75f + R(75) * 0.01f);
-                workValues[0] = R(9) - 4.0f;
+                rotationZ = RandomFloat(360);
+                SetScale(0.75f + RandomFloat(75) * 0.01f);
+                workValues[0] = RandomFloat(9) - 4.0f;
             }
             return true;
         }
@@ -56,14 +54,14 @@ bool ElvaskObject::StartSkillObject() {
             SelectParameterSequence();
             if (sequenceIndex == 0) {
                 SetAlpha(0);
-                workValues[0] = R(60) * 0.1f - 3.0f;
-                SetScale(R(10) * 0.1f + 0.5f);
-                rotationZ = R(360);
+                workValues[0] = RandomFloat(60) * 0.1f - 3.0f;
+                SetScale(RandomFloat(10) * 0.1f + 0.5f);
+                rotationZ = RandomFloat(360);
             } else if (sequenceIndex == 3) {
                 SetAlpha(0);
                 if (parentObject) SetScale(parentObject->scaleX);
-                rotationX = R(80) - 40.0f;
-                rotationY = R(80) - 40.0f;
+                rotationX = RandomFloat(80) - 40.0f;
+                rotationY = RandomFloat(80) - 40.0f;
             }
             return true;
         case 815:
@@ -83,11 +81,11 @@ bool ElvaskObject::StartSkillObject() {
                 case 12: workValues[0] = 0.5f; break;
                 case 10:
                 case 13:
-                    rotationZ = R(360);
-                    workValues[0] = R(10) - 5.0f;
+                    rotationZ = RandomFloat(360);
+                    workValues[0] = RandomFloat(10) - 5.0f;
                     break;
                 case 11:
-                    rotationZ = R(360);
+                    rotationZ = RandomFloat(360);
                     workValues[0] = 0.2f;
                     break;
                 case 14: SetScale(0.1f); break;
@@ -115,7 +113,7 @@ bool ElvaskObject::StartSkillObject() {
                 case 7:
                     remainingHits = 1;
                     Velocity();
-                    SetScale(0.75f + R(50) * 0.01f);
+                    SetScale(0.75f + RandomFloat(50) * 0.01f);
                     break;
                 case 3: SetScale(ParameterFloat(1)); break;
                 case 4: StartPebble(); break;
@@ -184,8 +182,8 @@ void ElvaskObject::UpdateBall810() {
         }
         const float ground = GetGroundHeight();
         if (actionTicks % 5 == 0 && y <= ground + 200.0f) {
-            const float a = R(360);
-            const float v = 12.0f + R(30) * 0.1f;
+            const float a = RandomFloat(360);
+            const float v = 12.0f + RandomFloat(30) * 0.1f;
             Spawn(810, x + facing * v * 5.0f * CosDeg(-a), ground + v * SinDeg(a), {a, v, 2.0f},
                   SinDeg(-a) > 0.0f ? -1 : 1);
         }
@@ -243,8 +241,8 @@ void ElvaskObject::UpdatePillar811() {
             if (nx >= 0.0f && nx <= 1280.0f && p1 >= 0.75f)
                 Spawn(811, nx, y, {0.0f, SubtractRoundingUp(p1, 0.2f), 0.0f});
             for (int i = 0; i < 6; ++i) {
-                const float a = -60.0f - R(60);
-                const float v = 10.0f + R(10);
+                const float a = -60.0f - RandomFloat(60);
+                const float v = 10.0f + RandomFloat(10);
                 Spawn(811, x, y, {a, v, 1.0f});
             }
             remainingHits = 0;
@@ -287,9 +285,9 @@ void ElvaskObject::UpdateOrb812() {
                 if (fighter->FrameSignal() == 1 && target) {
                     float a = -Atan2Deg(target->y + 100.0f - y, facing * (target->x - x));
                     a = std::clamp(a, 20.0f, 90.0f);
-                    a = a + 20.0f - R(40);
+                    a = a + 20.0f - RandomFloat(40);
                     SetParameterFloat(0, a);
-                    SetParameterFloat(1, 12.5f + R(50) * 0.1f);
+                    SetParameterFloat(1, 12.5f + RandomFloat(50) * 0.1f);
                     remainingHits = 1;
                     workCounters[0] = 1;
                     SetAlpha(255);
@@ -361,7 +359,7 @@ void ElvaskObject::BurstFirework815() {
             blast(6.0f);
             blast(12.0f);
             ring(8, 45.0f, 15.0f, 13.0f);
-            const float a = R(180);
+            const float a = RandomFloat(180);
             for (float d : {0.0f, 120.0f, 240.0f}) Spawn(actionId, x, y, {a + d, 6.0f, 14.0f});
             break;
         }
@@ -508,14 +506,14 @@ void ElvaskObject::UpdateFirework815() {
                 }
             } else {
                 if (actionTicks % 3 == 0) {
-                    const float a = R(360);
-                    Spawn(actionId, x, y, {a, 5.0f + R(5), 15.0f});
+                    const float a = RandomFloat(360);
+                    Spawn(actionId, x, y, {a, 5.0f + RandomFloat(5), 15.0f});
                 }
                 CountHitAndRearm(5);
                 if (contactState != 0 || actionTicks > 239) {
                     for (int i = 0; i < 8; ++i) {
-                        const float a = 45.0f * static_cast<float>(i) + R(20);
-                        Spawn(actionId, x, y, {a, 10.0f + R(6), 15.0f});
+                        const float a = 45.0f * static_cast<float>(i) + RandomFloat(20);
+                        Spawn(actionId, x, y, {a, 10.0f + RandomFloat(6), 15.0f});
                     }
                     End();
                     return;
@@ -676,24 +674,24 @@ void ElvaskObject::UpdateRunner817() {
             }
             if (actionTicks == 0 && fighter) fighter->PlayCharacterSe(37);
             if (actionTicks % 3 == 0) {
-                const float a = -60.0f - R(60);
-                const float v = 10.0f + R(50) * 0.1f;
-                const float seq = R(100) > 50.0f ? 6.0f : 5.0f;
-                const float px = x - 15.0f + R(30);
+                const float a = -60.0f - RandomFloat(60);
+                const float v = 10.0f + RandomFloat(50) * 0.1f;
+                const float seq = RandomFloat(100) > 50.0f ? 6.0f : 5.0f;
+                const float px = x - 15.0f + RandomFloat(30);
                 Spawn(817, px, y, {a, v, seq});
             }
             const float d = target ? (target->x - x) * facing : -1.0f;
             if (target && d >= 0.0f && d <= 200.0f) {
                 for (int i = 0; i < 6; ++i) {
-                    const float a = -60.0f - R(20);
-                    const float v = 15.0f + R(100) * 0.1f;
-                    const float px = x - 50.0f + R(100);
+                    const float a = -60.0f - RandomFloat(20);
+                    const float v = 15.0f + RandomFloat(100) * 0.1f;
+                    const float px = x - 50.0f + RandomFloat(100);
                     Spawn(817, px, y, {a, v, 2.0f});
                 }
                 for (int i = 0; i < 6; ++i) {
-                    const float a = -60.0f - R(20);
-                    const float v = 10.0f + R(150) * 0.1f;
-                    const float px = x - 50.0f + R(100);
+                    const float a = -60.0f - RandomFloat(20);
+                    const float v = 10.0f + RandomFloat(150) * 0.1f;
+                    const float px = x - 50.0f + RandomFloat(100);
                     Spawn(817, px, y, {a, v, 7.0f});
                 }
                 pebbles(6, -40.0f, 100, 7.0f, 4);

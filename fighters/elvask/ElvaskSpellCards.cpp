@@ -10,8 +10,6 @@
 
 namespace {
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 bool SpellAction(int32_t id) {
     return (id >= 600 && id <= 608) || (id >= 610 && id <= 613) || id == 651;
 }
@@ -126,7 +124,7 @@ bool Elvask::UpdateSpellCard() {
             if (frameTimer == 0 &&
                 (frameIndex == 5 || frameIndex == 9 || frameIndex == 13 || frameIndex == 17)) {
                 PlayCharacterSe(30);
-                const float speed = 1.0f + 0.1f * R(70);
+                const float speed = 1.0f + 0.1f * RandomFloat(70);
                 Spawn(853, x + 15.0f * facing, y + 215.0f, 1, {speed, 17.5f, 0.0f});
                 contactState = 1;
             }
@@ -287,8 +285,8 @@ void Elvask::StreamSpray608() {
     if (actionWork1 <= 0 || sequenceIndex >= 5) return;
     if (sequenceIndex <= 3 && actionWork1 % 4 == 1) {
         PlayCharacterSe(19);
-        const float angle = R(40) - 20.0f;
-        const float sequence = R(4);
+        const float angle = RandomFloat(40) - 20.0f;
+        const float sequence = RandomFloat(4);
         Spawn(859, x + 25.0f * facing, y + 87.0f, 1, {angle, 10.0f, sequence, 0.0f});
     }
     ++actionWork1;

@@ -9,11 +9,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
 
-namespace {
-
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 bool ElvaskObject::StartSpellObject() {
     switch (actionId) {
@@ -25,8 +21,8 @@ bool ElvaskObject::StartSpellObject() {
                 SetScale(ParameterFloat(1));
                 if (scaleX > 0.5f) Scatter(4, -60.0f, 60, 10.0f, 10, 1.0f);
             } else if (sequenceIndex == 1) {
-                rotationZ = R(360);
-                SetScale(0.5f + R(100) * 0.01f);
+                rotationZ = RandomFloat(360);
+                SetScale(0.5f + RandomFloat(100) * 0.01f);
                 Velocity();
             } else if (sequenceIndex == 2) {
                 workCounters[1] = 0;
@@ -234,8 +230,8 @@ void ElvaskObject::StartBlast855() {
             break;
         case 1:
             remainingHits = 1;
-            rotationZ = R(360);
-            SetScale(0.5f + R(100) * 0.01f);
+            rotationZ = RandomFloat(360);
+            SetScale(0.5f + RandomFloat(100) * 0.01f);
             Velocity();
             break;
         case 2:
@@ -321,7 +317,7 @@ void ElvaskObject::StartStreak860() {
             Velocity();
             Spawn(860, x, y, {p0, 0.0f, 2.0f, ParameterFloat(3)}, 1, 0, true);
             break;
-        case 1: SetScale(R(15) * 0.1f + 0.5f); break;
+        case 1: SetScale(RandomFloat(15) * 0.1f + 0.5f); break;
         case 2:
             rotationZ = p0;
             ScrollBeam(0.0f, 0.0f, 32.0f);
@@ -357,7 +353,7 @@ void ElvaskObject::UpdateStreak860() {
     SetColorFromHue(2 * e);
     int16_t& phase = workCounters[0];
     if (phase == 0) {
-        Spawn(860, x, y, {R(360), 10.0f + R(10), 1.0f, static_cast<float>(e)});
+        Spawn(860, x, y, {RandomFloat(360), 10.0f + RandomFloat(10), 1.0f, static_cast<float>(e)});
         if (OwnerAction() != 610) phase = 2;
         const bool pastEdge = facing == 1 ? x > 1380.0f : x < -100.0f;
         if (pastEdge) {

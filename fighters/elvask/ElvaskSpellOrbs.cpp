@@ -11,8 +11,6 @@
 
 namespace {
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 // sin 72 degrees: a chord of 144 degrees is 2 R sin 72, one side of the
 // pentagram drawn in a ring of radius R.
 constexpr float kSin72 = 0.95105652f;
@@ -29,13 +27,13 @@ bool ElvaskObject::StartSpellOrb() {
                 case 0:
                     if (actionId == 851) {
                         SetAlpha(0);
-                        workValues[0] = R(60) * 0.1f - 3.0f;  // spin
-                        SetScale(R(10) * 0.1f + 0.5f);
-                        rotationZ = R(360);
+                        workValues[0] = RandomFloat(60) * 0.1f - 3.0f;  // spin
+                        SetScale(RandomFloat(10) * 0.1f + 0.5f);
+                        rotationZ = RandomFloat(360);
                         Spawn(851, x, y, {p0, 0.35f, 3.0f}, -1, 0, true);
                     } else {
                         SetScale(0.0f);
-                        rotationZ = R(360);
+                        rotationZ = RandomFloat(360);
                         Spawn(856, x, y, {p0, 0.35f, 3.0f}, -1);
                     }
                     remainingHits = 1;
@@ -44,15 +42,16 @@ bool ElvaskObject::StartSpellOrb() {
                     rotationZ = p0;
                     Velocity();
                     remainingHits = 1;
-                    if (actionId == 856) workValues[0] = 0.75f + R(50) * 0.01f;  // largest
+                    if (actionId == 856)
+                        workValues[0] = 0.75f + RandomFloat(50) * 0.01f;  // largest
                     SetScale(0.2f);
                     break;
                 case 5:
-                    rotationZ = R(360);
+                    rotationZ = RandomFloat(360);
                     SetScale(2.0f);
                     break;
                 case 6: rotationZ = p0; break;
-                case 7: SetScale(R(15) * 0.1f + 0.5f); break;
+                case 7: SetScale(RandomFloat(15) * 0.1f + 0.5f); break;
                 default: break;
             }
             return true;
@@ -61,8 +60,8 @@ bool ElvaskObject::StartSpellOrb() {
             const float ring = fighter ? fighter->floatWork1 : 0.0f;
             switch (sequenceIndex) {
                 case 0:
-                    workValues[0] = R(60) * 0.1f - 3.0f;
-                    rotationZ = R(360);
+                    workValues[0] = RandomFloat(60) * 0.1f - 3.0f;
+                    rotationZ = RandomFloat(360);
                     Spawn(852, x, y, {p0 + 162.0f, 0.0f, 2.0f}, 1, 0, true);
                     break;
                 case 2:
@@ -72,14 +71,14 @@ bool ElvaskObject::StartSpellOrb() {
                     break;
                 case 3:
                     timeStopExemption = 1;
-                    SetScale(R(15) * 0.1f + 0.5f);
+                    SetScale(RandomFloat(15) * 0.1f + 0.5f);
                     break;
                 case 4:
                     timeStopExemption = 1;
                     SetScale(2.0f);
                     for (int i = 0; i < 5; ++i) {
-                        const float a = R(360);
-                        Spawn(852, x, y, {a, 10.0f + R(10), 3.0f});
+                        const float a = RandomFloat(360);
+                        Spawn(852, x, y, {a, 10.0f + RandomFloat(10), 3.0f});
                     }
                     break;
                 default: break;
@@ -94,7 +93,7 @@ bool ElvaskObject::StartSpellOrb() {
                     Velocity();
                     SetScale(0.1f);
                     break;
-                case 1: SetScale(R(15) * 0.1f + 0.5f); break;
+                case 1: SetScale(RandomFloat(15) * 0.1f + 0.5f); break;
                 case 2:
                     SetScale(0.75f);
                     SetAlpha(0);
@@ -107,7 +106,7 @@ bool ElvaskObject::StartSpellOrb() {
                 case 7:
                     rotationZ = p0;
                     SetAlpha(0);
-                    SetScale(0.8f + R(4) * 0.1f);
+                    SetScale(0.8f + RandomFloat(4) * 0.1f);
                     break;
                 default: break;
             }
@@ -149,8 +148,8 @@ bool ElvaskObject::UpdateOrbShot(float largest, float halfHeight) {
 void ElvaskObject::ShotBurst() {
     Spawn(actionId, x, y, {0.0f, 0.0f, 5.0f});
     for (int i = 0; i < 5; ++i) {
-        const float a = R(360);
-        Spawn(actionId, x, y, {a, 5.0f + R(6), 7.0f});
+        const float a = RandomFloat(360);
+        Spawn(actionId, x, y, {a, 5.0f + RandomFloat(6), 7.0f});
     }
     Spawn(actionId, x, y, {0.0f, 0.25f, 3.0f});
     End();
@@ -211,8 +210,8 @@ void ElvaskObject::UpdateOrb851() {
             for (int i = 0; i < 5; ++i)
                 Spawn(851, x, y, {72.0f * static_cast<float>(i) - 90.0f, 7.5f, 4.0f});
             for (int i = 0; i < 8; ++i) {
-                const float a = R(360);
-                Spawn(851, x, y, {a, 5.0f + R(10), 7.0f});
+                const float a = RandomFloat(360);
+                Spawn(851, x, y, {a, 5.0f + RandomFloat(10), 7.0f});
             }
             Spawn(851, x, y, {0.0f, 0.5f, 3.0f});
             Spawn(851, x, y, {0.0f, 0.5f, 5.0f});
@@ -243,7 +242,7 @@ void ElvaskObject::UpdatePentagram852() {
     switch (s) {
         case 0:
         case 1:  // sphere
-            if (actionTicks % 4 == 0) rotationZ = R(360);
+            if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
             if (phase != 0) {
                 SetScale(scaleX * 0.92f);
                 Fade(5);
@@ -256,8 +255,8 @@ void ElvaskObject::UpdatePentagram852() {
             }
             RingPoint(ParameterFloat(0), ring);
             if (actionTicks % 5 == 0) {
-                const float a = R(360);
-                Spawn(852, x, y, {a, 10.0f + R(10), 3.0f});
+                const float a = RandomFloat(360);
+                Spawn(852, x, y, {a, 10.0f + RandomFloat(10), 3.0f});
             }
             break;
         case 2: {  // beam: one side of the pentagram
@@ -302,7 +301,7 @@ void ElvaskObject::UpdatePentagram852() {
         }
         case 3: UpdateSpark(9); break;
         case 4:  // burst
-            if (actionTicks % 4 == 0) rotationZ = R(360);
+            if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
             SetScale(scaleX * 0.9f);
             Fade(10);
             break;
@@ -318,9 +317,9 @@ void ElvaskObject::UpdatePentagram852() {
 void ElvaskObject::UpdateSphere856() {
     const int16_t s = sequenceIndex;
     int16_t& phase = workCounters[0];
-    auto glow = [this] { Spawn(856, x, y, {0.0f, R(20) * 0.1f, 3.0f}); };
+    auto glow = [this] { Spawn(856, x, y, {0.0f, RandomFloat(20) * 0.1f, 3.0f}); };
     if (s == 0 || s == 1) {  // held at the hand
-        if (actionTicks % 4 == 0) rotationZ = R(360);
+        if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
         if (phase != 0) {
             SetScale(scaleX * 0.9f);
             Fade(10);
@@ -348,7 +347,7 @@ void ElvaskObject::UpdateSphere856() {
             if (actionTicks % 20 == 0) glow();
         }
     } else if (s == 2) {  // released: rises and rains shots
-        if (actionTicks % 4 == 0) rotationZ = R(360);
+        if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
         if (phase != 0) {
             SetScale(scaleX * 0.9f);
             Fade(10);
@@ -363,7 +362,7 @@ void ElvaskObject::UpdateSphere856() {
                 const float a =
                     110.0f + spread -
                     static_cast<float>(RandomInt(static_cast<uint32_t>(std::max(2 * n, 1))));
-                Spawn(856, x, y, {a, 15.0f + R(5), 4.0f});
+                Spawn(856, x, y, {a, 15.0f + RandomFloat(5), 4.0f});
             }
             if (actionTicks > 169) phase = 1;
         }
@@ -390,8 +389,8 @@ void ElvaskObject::UpdateGreatOrb857() {
             speedY += 0.75f;
             SetScale(scaleX + 0.15f);
             if (e % 2 == 0) {
-                const float a = R(360);
-                Spawn(857, x, y, {a, 3.0f + R(7), 1.0f});
+                const float a = RandomFloat(360);
+                Spawn(857, x, y, {a, 3.0f + RandomFloat(7), 1.0f});
             }
             if (y >= 960.0f) {
                 Spawn(857, 640.0f, 900.0f, {0.0f, 0.0f, 2.0f});
@@ -433,8 +432,8 @@ void ElvaskObject::UpdateGreatOrb857() {
                 if (contactState != 0) Rearm(3);  // after 4 updates
                 for (int ring : {6, 7}) {
                     if (actionTicks % (ring == 6 ? 60 : 90) != 0) continue;
-                    const float a = R(60);
-                    const float turn = R(10) * 0.1f;
+                    const float a = RandomFloat(60);
+                    const float turn = RandomFloat(10) * 0.1f;
                     const int8_t f = RandomInt(100) > 49 ? -1 : 1;
                     Spawn(857, x, y + 480.0f, {a, turn, static_cast<float>(ring)}, 1, f, true);
                 }

@@ -17,9 +17,6 @@ int16_t& DecisionTimer(CharacterEx& c) { return c.fighterCounters[2]; }
 int16_t& DecisionState(CharacterEx& c) { return c.fighterCounters[3]; }
 
 int16_t R16(uint32_t n) { return static_cast<int16_t>(RandomInt(n)); }
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-int32_t MatchLevel() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
 
 }  // namespace
 
@@ -56,8 +53,8 @@ void Elvask::UpdateCardDrivenControl() {
             TurnToOpponent();
             // Toward the stage centre: at x >= 640 the facing -1 side is ahead.
             const bool ahead = x >= 640.0f ? facing == -1 : facing == 1;
-            scriptJumpSpeedX = ahead ? 3.0f + R(8) : -3.0f - R(8);
-            scriptJumpSpeedY = 8.0f + 0.1f * R(80);
+            scriptJumpSpeedX = ahead ? 3.0f + RandomFloat(8) : -3.0f - RandomFloat(8);
+            scriptJumpSpeedY = 8.0f + 0.1f * RandomFloat(80);
             scriptJumpGravity = 0.5f;
             state = 1;
             SetAction(701);
@@ -137,8 +134,8 @@ void Elvask::SpawnAtHand(int16_t id, float a, float d, std::initializer_list<flo
 
 void Elvask::StoryCharge(int16_t first, int16_t second) {
     auto spark = [this] {
-        const float a = R(360);
-        const float d = 200.0f + R(400);
+        const float a = RandomFloat(360);
+        const float d = 200.0f + RandomFloat(400);
         const float k = RandomInt(100) > 49 ? 1.0f : 0.0f;
         SpawnAtHand(970, a, d, {a, d, k});
     };
@@ -179,10 +176,10 @@ bool Elvask::StoryAirMovement() {
 
 void Elvask::StoryAirJump() {
     TurnToOpponent();
-    const float draw = R(18);
+    const float draw = RandomFloat(18);
     const bool ahead = x <= 640.0f ? facing == 1 : facing == -1;
     speedX = ahead ? draw : -draw;
-    speedY = 12.5f + 0.1f * R(50);
+    speedY = 12.5f + 0.1f * RandomFloat(50);
     gravity = 0.2f;
     const StoryAttackLevel& v =
         actionId == 711 ? kStorySpreadAir[MatchLevel()] : kStoryVolleyAir[MatchLevel()];
@@ -255,7 +252,7 @@ void Elvask::UpdateStoryVolley() {
             const float s = floatWork3;
             for (int32_t i = 0; i < n; ++i) {
                 const float c = static_cast<float>(i) * s + 90.0f -
-                                s * static_cast<float>(n) / 2.0f + 10.0f - R(20);
+                                s * static_cast<float>(n) / 2.0f + 10.0f - RandomFloat(20);
                 SpawnAtHand(910, c, 100.0f, {c, 6.0f, 0.0f});
             }
             actionWork1 = kStoryVolleyAir[level].release;
@@ -270,8 +267,8 @@ void Elvask::UpdateStoryVolley() {
     }
     if (sequenceIndex != 3) return;
     if (actionTicks % 3 == 0 && floatWork1 > 0.0f) {
-        const float a = -60.0f - R(25);
-        SpawnAtHand(910, a, 100.0f, {a, 7.5f + R(8), 0.0f});
+        const float a = -60.0f - RandomFloat(25);
+        SpawnAtHand(910, a, 100.0f, {a, 7.5f + RandomFloat(8), 0.0f});
         floatWork1 -= 1.0f;
     }
     if (actionTicks > actionWork1) NextSequence();

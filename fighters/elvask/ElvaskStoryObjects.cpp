@@ -12,10 +12,6 @@
 
 namespace {
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-int32_t MatchLevel() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
-
 constexpr int16_t kAimTolerance[4] = {10, 15, 20, 25};
 constexpr float kLargestTurn[4] = {0.0f, 0.5f, 1.0f, 2.0f};
 constexpr int16_t kMineHops[4] = {2, 3, 4, 5};
@@ -41,9 +37,9 @@ bool ElvaskObject::StartStoryObject() {
             }
             return true;
         case 970:
-            rotationZ = R(360);
-            workValues[0] = R(12) - 6.0f;
-            SetScale(R(15) * 0.1f + 0.5f);
+            rotationZ = RandomFloat(360);
+            workValues[0] = RandomFloat(12) - 6.0f;
+            SetScale(RandomFloat(15) * 0.1f + 0.5f);
             SelectParameterSequence();
             if (sequenceIndex == 0) SetColorFromHue(static_cast<int32_t>(RandomInt(360)));
             if (fighter) {
@@ -128,8 +124,8 @@ void ElvaskObject::ExplodeMine910() {
     const float ground = GetGroundHeight();
     if (fighter) fighter->PlayCharacterSe(38);
     for (int i = 0; i < 6; ++i) {
-        const float a = -45.0f - R(90);
-        Spawn(910, x, ground, {a, 15.0f + R(5), 4.0f});
+        const float a = -45.0f - RandomFloat(90);
+        Spawn(910, x, ground, {a, 15.0f + RandomFloat(5), 4.0f});
     }
     Spawn(910, x, ground, {0.0f, 0.0f, 7.0f});
     End();
@@ -157,8 +153,8 @@ void ElvaskObject::UpdateBomb910() {
             if (speedY < 0.0f && y + speedY <= ground) {
                 if (fighter) fighter->PlayCharacterSe(52);
                 for (int i = 0; i < 4; ++i) {
-                    const float a = -45.0f - R(90);
-                    Spawn(910, x, ground, {a, 10.0f + R(5), 4.0f});
+                    const float a = -45.0f - RandomFloat(90);
+                    Spawn(910, x, ground, {a, 10.0f + RandomFloat(5), 4.0f});
                 }
                 Spawn(910, x, ground, {0.0f, 0.0f, 5.0f});
                 End();
@@ -174,8 +170,8 @@ void ElvaskObject::UpdateBomb910() {
             if (actionTicks >= workCounters[0]) {
                 if (workCounters[1] <= kMineHops[MatchLevel()]) {
                     if (RandomInt(100) < 21) facing = static_cast<int8_t>(-facing);
-                    speedX = 2.0f + R(20) * 0.1f;
-                    speedY = 6.0f + R(4);
+                    speedX = 2.0f + RandomFloat(20) * 0.1f;
+                    speedY = 6.0f + RandomFloat(4);
                     ++workCounters[1];
                     SelectSequence(6);
                 } else {

@@ -9,11 +9,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
 
-namespace {
-
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- Helpers ------------------------------------------------------------------
 
@@ -53,8 +49,8 @@ void FeldraObject::Spawn(int16_t id, float sx, float sy, int8_t l, float a, floa
 }
 
 void FeldraObject::SpawnFragment(int16_t id, int32_t sequence) {
-    const float a = R(360);
-    const float s = R(50) * 0.1f + 5.0f;
+    const float a = RandomFloat(360);
+    const float s = RandomFloat(50) * 0.1f + 5.0f;
     Spawn(id, x, y, 1, a, s, static_cast<float>(sequence));
 }
 
@@ -65,9 +61,9 @@ bool FeldraObject::OwnerInHitReaction() const {
 // ---- The shot family --------------------------------------------------------
 
 void FeldraObject::StartFragment() {
-    workValues[0] = R(100) * 0.1f - 5.0f;
+    workValues[0] = RandomFloat(100) * 0.1f - 5.0f;
     Velocity(P(0), P(1));
-    SetScale(R(10) * 0.1f + 0.5f);
+    SetScale(RandomFloat(10) * 0.1f + 0.5f);
 }
 
 void FeldraObject::UpdateFragment() {
@@ -370,7 +366,7 @@ void FeldraObject::StartSwing848() {
             speedX = 25.0f;
             speedY = -3.0f;
             break;
-        case 11: SetScale(R(5) * 0.1f + 0.75f); break;
+        case 11: SetScale(RandomFloat(5) * 0.1f + 0.75f); break;
         case 12: rotationX = 70.0f * f; break;
         default: break;
     }

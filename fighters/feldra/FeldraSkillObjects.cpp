@@ -10,16 +10,12 @@
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
 
-namespace {
+namespace {}  // namespace
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
-
-// A point near the object, R(2r) - r on each axis, x drawn first.
+// A point near the object, RandomFloat(2r) - r on each axis, x drawn first.
 void FeldraObject::SpawnNear(int16_t id, float r, int8_t l, float sequence) {
-    const float ox = R(static_cast<uint32_t>(2.0f * r)) - r;
-    const float oy = R(static_cast<uint32_t>(2.0f * r)) - r;
+    const float ox = RandomFloat(static_cast<uint32_t>(2.0f * r)) - r;
+    const float oy = RandomFloat(static_cast<uint32_t>(2.0f * r)) - r;
     Spawn(id, x + ox, y + oy, l, 0.0f, 0.0f, sequence);
 }
 
@@ -75,7 +71,7 @@ void FeldraObject::UpdateSeeker() {
             float a = 0.0f;
             if (target)
                 a = -Atan2Deg(target->y + 100.0f - y, static_cast<float>(facing) * (target->x - x));
-            const float n = R(4);
+            const float n = RandomFloat(4);
             for (int i = 0; i < 3; ++i)
                 Spawn(actionId, x, y, 1, a - 15.0f + 15.0f * static_cast<float>(i), 0.0f, n);
             return;
@@ -103,7 +99,7 @@ void FeldraObject::StartBomb812() {
     else if (s == 2)
         StartFragment();
     else if (s == 3)
-        SetScale(R(10) * 0.1f + 0.5f);
+        SetScale(RandomFloat(10) * 0.1f + 0.5f);
 }
 
 // A bomb drifts and slows for 90 frames, then bursts: the blast grows with
@@ -128,8 +124,8 @@ void FeldraObject::UpdateBomb812() {
             Spawn(812, x, y, 1, 0.0f, 0.0f, blast);
             for (int i = 0; i < 2; ++i) SpawnFragment(812, 2);
             for (int i = 0; i < 2; ++i) {
-                const float a = R(360);
-                const float v = R(150) * 0.1f + 5.0f;
+                const float a = RandomFloat(360);
+                const float v = RandomFloat(150) * 0.1f + 5.0f;
                 Spawn(812, x, y, 1, a, v, 3.0f);
             }
             return;
@@ -333,7 +329,7 @@ void FeldraObject::StartSkill825() {
     if (Sequence() == 0) {
         rotationX = 40.0f;
         rotationY = -40.0f * static_cast<float>(facing);
-        rotationZ = R(360);
+        rotationZ = RandomFloat(360);
     } else {
         StartFragment();
     }

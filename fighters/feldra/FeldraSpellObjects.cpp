@@ -60,11 +60,7 @@ void FeldraObject::UpdateCurl() {
     Advance();
 }
 
-namespace {
-
-float Rand(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- 851: card 201, the hand orb and the drifting orbs ---------------------------------
 
@@ -76,12 +72,12 @@ void FeldraObject::StartOrb851() {
             speedX = P(1);
             remainingHits = 1;
             actionTicks = RandomInt(360);
-            SetScale(Rand(50) * 0.01f + 1.0f);
-            workValues[1] = Rand(5) + 3.0f;
+            SetScale(RandomFloat(50) * 0.01f + 1.0f);
+            workValues[1] = RandomFloat(5) + 3.0f;
             break;
         case 2:
-            rotationZ = Rand(360);
-            SetScale(Rand(50) * 0.01f + 1.0f);
+            rotationZ = RandomFloat(360);
+            SetScale(RandomFloat(50) * 0.01f + 1.0f);
             break;
         case 4:
             SetScale(0.0f);
@@ -107,7 +103,7 @@ void FeldraObject::UpdateOrb851() {
             }
             CountHitAndRearm(10);
             if (remainingHits <= 0) {
-                Spawn(851, x, y, 1, 360.0f, Rand(7) + 7.0f, 2.0f);
+                Spawn(851, x, y, 1, 360.0f, RandomFloat(7) + 7.0f, 2.0f);
                 End();
                 return;
             }
@@ -134,8 +130,8 @@ void FeldraObject::UpdateOrb851() {
                 else
                     state = 2;
                 if (actionTicks % 5 == 0) {
-                    const float a = 30.0f - Rand(60);
-                    const float s = Rand(40) * 0.1f + 2.0f;
+                    const float a = 30.0f - RandomFloat(60);
+                    const float s = RandomFloat(40) * 0.1f + 2.0f;
                     Spawn(851, x, y, 1, a, s, 1.0f);
                 }
             }
@@ -155,14 +151,14 @@ void FeldraObject::StartSoul852() {
         case 0: remainingHits = 1; break;
         case 1:
         case 2:
-            rotationZ = Rand(360);
-            SetScale(Rand(50) * 0.01f + 1.0f);
+            rotationZ = RandomFloat(360);
+            SetScale(RandomFloat(50) * 0.01f + 1.0f);
             break;
         case 3: {
-            SetScale(Rand(100) * 0.01f + 1.0f);
+            SetScale(RandomFloat(100) * 0.01f + 1.0f);
             workCounters[0] = static_cast<int16_t>(RandomInt(180) + 60);
-            workValues[0] = Rand(360);
-            workValues[1] = Rand(20) * 0.1f + 1.0f;
+            workValues[0] = RandomFloat(360);
+            workValues[1] = RandomFloat(20) * 0.1f + 1.0f;
             if (RandomInt(100) < 50) workValues[1] = -workValues[1];
             SetAlpha(0);
             break;
@@ -182,7 +178,7 @@ void FeldraObject::UpdateSoul852() {
                 End();
                 return;
             }
-            if (t % 2 == 0) Spawn(852, x, y, 1, Rand(360), Rand(10), 1.0f);
+            if (t % 2 == 0) Spawn(852, x, y, 1, RandomFloat(360), RandomFloat(10), 1.0f);
             CountHitAndRearm(0);
             if (contactState == 1 || contactState == 7) {
                 if (target) {
@@ -196,7 +192,7 @@ void FeldraObject::UpdateSoul852() {
                 return;
             }
             if (remainingHits < 1) {
-                Spawn(852, x, y, 1, 360.0f, Rand(7) + 7.0f, 2.0f);
+                Spawn(852, x, y, 1, 360.0f, RandomFloat(7) + 7.0f, 2.0f);
                 End();
                 return;
             }
@@ -253,7 +249,8 @@ void FeldraObject::UpdateSoul852() {
                     spellRestart)
                     state = 1;
                 if (t % 15 == 0)
-                    Spawn(852, x, y, 1, Rand(175) + 100.0f, Rand(150) + 50.0f, 3.0f, true);
+                    Spawn(852, x, y, 1, RandomFloat(175) + 100.0f, RandomFloat(150) + 50.0f, 3.0f,
+                          true);
             }
             if (state == 1) {
                 scaleX = scaleY;
@@ -280,8 +277,8 @@ void FeldraObject::StartRing858() {
         y = workValues[1] + SinDeg(P(0)) * P(1);
     } else if (Sequence() == 3) {
         speedY = 5.0f;
-        rotationZ = Rand(360);
-        SetScale(Rand(4) * 0.1f + 0.8f);
+        rotationZ = RandomFloat(360);
+        SetScale(RandomFloat(4) * 0.1f + 0.8f);
     }
 }
 

@@ -63,15 +63,14 @@ void Feldra::UpdateCardDrivenControl() {
 // Near either edge the jump carries her toward the centre; in the middle it
 // goes either way. The draws come in the order written.
 void Feldra::SetStoryJump() {
-    auto r = [](uint32_t n) { return static_cast<float>(RandomInt(n)); };
     if (x < 320.0f || x > 960.0f) {
         const bool towardRight = x < 320.0f;
-        const float speed = 5.0f + r(5);
+        const float speed = 5.0f + RandomFloat(5);
         scriptJumpSpeedX = (facing == 1) == towardRight ? speed : -speed;
-        scriptJumpSpeedY = 12.0f + r(4);
+        scriptJumpSpeedY = 12.0f + RandomFloat(4);
     } else {
-        scriptJumpSpeedX = 5.0f - r(10);
-        scriptJumpSpeedY = 10.0f + r(4);
+        scriptJumpSpeedX = 5.0f - RandomFloat(10);
+        scriptJumpSpeedY = 10.0f + RandomFloat(4);
     }
     scriptJumpGravity = 0.3f;
 }

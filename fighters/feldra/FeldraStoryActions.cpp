@@ -15,7 +15,7 @@ constexpr int16_t kStand = 922;
 
 }  // namespace
 
-int32_t Feldra::MatchLevel() { return std::clamp(g_cpuLevel, 0, 3); }
+int32_t Feldra::MatchLevel() { return ::MatchLevel(); }
 
 bool Feldra::StartStoryAction() {
     switch (actionId) {

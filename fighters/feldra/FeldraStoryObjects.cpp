@@ -10,11 +10,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
 
-namespace {
-
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 bool FeldraObject::FighterDefeated() const { return fighter && fighter->health < 1; }
 
@@ -31,7 +27,7 @@ void FeldraObject::StartRing900() {
         case 0:
         case 4: SetAlpha(0); break;
         case 3: speedY = 5.0f; break;
-        case 5: rotationZ = R(360); break;
+        case 5: rotationZ = RandomFloat(360); break;
         default: break;
     }
 }
@@ -156,7 +152,7 @@ void FeldraObject::StartSpiral901() {
     rotationZ = P(0);
     SelectSequence(TruncToInt32(P(2)));
     if (Sequence() == 3) speedY = 5.0f;
-    if (Sequence() == 5) rotationZ = R(360);
+    if (Sequence() == 5) rotationZ = RandomFloat(360);
 }
 
 void FeldraObject::UpdateSpiral901() {
@@ -178,7 +174,8 @@ void FeldraObject::UpdateSpiral901() {
                 SetP(0, -Atan2Deg(speedY, speedX));
                 if (fighter) fighter->PlayCharacterSe(11);
                 for (int k = 0; k <= 30; k += 15)
-                    Spawn(902, x, y, 1, P(0) - 15.0f + static_cast<float>(k), R(50) * 0.1f, 0.0f);
+                    Spawn(902, x, y, 1, P(0) - 15.0f + static_cast<float>(k),
+                          RandomFloat(50) * 0.1f, 0.0f);
                 Spawn(901, x, y, 1, 0.0f, 0.0f, 5.0f);
                 Spawn(901, x, y, 1, 0.0f, 0.0f, 4.0f);
                 End();
@@ -284,8 +281,8 @@ void FeldraObject::UpdateVolley920() {
         SetAlpha(static_cast<uint8_t>(Alpha() + 4));
     } else if (s == 1) {
         if (actionTicks % 10 == 0) {
-            const float a = R(360);
-            const float sp = R(50) * 0.1f + 5.0f;
+            const float a = RandomFloat(360);
+            const float sp = RandomFloat(50) * 0.1f + 5.0f;
             Spawn(800, x, y, 1, a, sp, 4.0f);
         }
         CountHitAndRearm(0);
@@ -318,10 +315,10 @@ void FeldraObject::StartStand922() {
             centreX = 0.0f;
             centreY = 100.0f;
             break;
-        case 3: SetScale(R(15) * 0.1f + 0.5f); break;
+        case 3: SetScale(RandomFloat(15) * 0.1f + 0.5f); break;
         case 4:
             workValues[0] = 0.6f;
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             break;
         default: break;
     }

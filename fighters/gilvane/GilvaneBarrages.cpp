@@ -35,8 +35,6 @@ struct SpinValues {
 };
 constexpr SpinValues kSpin[4] = {{0.02f, 2.0f}, {0.03f, 4.0f}, {0.04f, 4.0f}, {0.05f, 5.0f}};
 
-float RandomF(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 }  // namespace
 
 bool Gilvane::StartBarrage() {
@@ -62,10 +60,10 @@ void Gilvane::UpdateSpin710() {
     auto spray = [this, f](float a, float bullet, float sparkle) {
         const float px = x + f * 150.0f * CosDeg(-a);
         const float py = y + 100.0f + 150.0f * SinDeg(-a);
-        Spawn(900, px, py, 1, {RandomF(10) + a - 5.0f, 25.0f, bullet});
+        Spawn(900, px, py, 1, {RandomFloat(10) + a - 5.0f, 25.0f, bullet});
         for (int i = 0; i < 2; ++i) {
-            const float angle = RandomF(360);
-            Spawn(900, px, py, 1, {angle, RandomF(4) + 8.0f, sparkle});
+            const float angle = RandomFloat(360);
+            Spawn(900, px, py, 1, {angle, RandomFloat(4) + 8.0f, sparkle});
         }
     };
     spray(floatWork1, 0.0f, 4.0f);
@@ -73,8 +71,8 @@ void Gilvane::UpdateSpin710() {
 }
 
 void Gilvane::StormMote(float sequence) {
-    const float a = RandomF(360);
-    const float r = RandomF(400) + 200.0f;
+    const float a = RandomFloat(360);
+    const float r = RandomFloat(400) + 200.0f;
     Spawn(970, x + static_cast<float>(facing) * (r * CosDeg(-a) + HoldX()),
           y - HoldY() + r * SinDeg(-a), 1, {a, r, sequence});
 }
@@ -117,8 +115,9 @@ bool Gilvane::UpdateBarrage() {
         case 721:
             if (sequenceIndex <= 1) {
                 if (sequenceIndex == 0 && actionTicks == 0 && frameTimer == 0 && frameIndex == 0) {
-                    floatWork5 = x >= 640.0f ? 580.0f - RandomF(360) : 700.0f + RandomF(360);
-                    floatWork4 = RandomF(260) + 60.0f;
+                    floatWork5 =
+                        x >= 640.0f ? 580.0f - RandomFloat(360) : 700.0f + RandomFloat(360);
+                    floatWork4 = RandomFloat(260) + 60.0f;
                     facing = x <= floatWork5 ? 1 : -1;
                 }
                 const float dx = floatWork5 - x;

@@ -13,8 +13,6 @@
 
 namespace {
 
-float RandomF(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 constexpr uint32_t kBlue = 1;
 constexpr uint32_t kGreen = 2;
 constexpr uint32_t kRed = 4;
@@ -42,8 +40,8 @@ bool GilvaneObject::StartLateSpellObject() {
                 case 0: SetScale(0.1f); break;
                 case 2:
                 case 4:
-                    rotationZ = RandomF(360);
-                    SetScale(1.0f + 0.01f * RandomF(75));
+                    rotationZ = RandomFloat(360);
+                    SetScale(1.0f + 0.01f * RandomFloat(75));
                     Velocity(P(0), P(1));
                     break;
                 case 3:
@@ -53,7 +51,7 @@ bool GilvaneObject::StartLateSpellObject() {
                 case 5:
                     Velocity(P(0), P(1));
                     remainingHits = 1;
-                    SetScale(0.9f + 0.01f * RandomF(20));
+                    SetScale(0.9f + 0.01f * RandomFloat(20));
                     break;
                 default: break;
             }
@@ -71,8 +69,8 @@ bool GilvaneObject::StartLateSpellObject() {
                 case 1:
                 case 4: workValues[0] = 1.0f; break;
                 case 2: remainingHits = 1; break;
-                case 3: SetScale(1.0f + 0.1f * RandomF(5)); break;
-                case 5: SetScale(0.5f + 0.1f * RandomF(10)); break;
+                case 3: SetScale(1.0f + 0.1f * RandomFloat(5)); break;
+                case 5: SetScale(0.5f + 0.1f * RandomFloat(10)); break;
                 default: break;
             }
             return true;
@@ -87,9 +85,9 @@ bool GilvaneObject::StartLateSpellObject() {
                     break;
                 case 2:
                     Velocity(P(0), P(1));
-                    rotationZ = RandomF(360);
-                    workValues[0] = RandomF(10) - 5.0f;
-                    SetScale(0.75f + 0.1f * RandomF(10));
+                    rotationZ = RandomFloat(360);
+                    workValues[0] = RandomFloat(10) - 5.0f;
+                    SetScale(0.75f + 0.1f * RandomFloat(10));
                     break;
                 case 3:
                     if (fighter) {
@@ -114,14 +112,14 @@ bool GilvaneObject::StartLateSpellObject() {
                 }
                 case 1:
                     Velocity(P(0), P(1));
-                    rotationZ = RandomF(360);
-                    workValues[0] = RandomF(10) - 5.0f;
-                    SetScale(0.75f + 0.1f * RandomF(10));
+                    rotationZ = RandomFloat(360);
+                    workValues[0] = RandomFloat(10) - 5.0f;
+                    SetScale(0.75f + 0.1f * RandomFloat(10));
                     break;
                 case 2:
                     remainingHits = 1;
                     Velocity(P(0), P(1));
-                    SetScale(0.75f + 0.1f * RandomF(5));
+                    SetScale(0.75f + 0.1f * RandomFloat(5));
                     break;
                 case 3: {
                     workValues[0] = kCoreGrowth[Difficulty()];
@@ -142,9 +140,9 @@ bool GilvaneObject::StartLateSpellObject() {
         case 970:
             SelectSequence(SequenceParameter());
             if (sequenceIndex > 1) return true;
-            rotationZ = RandomF(360);
-            workValues[0] = RandomF(12) - 6.0f;
-            SetScale(0.5f + 0.1f * RandomF(15));
+            rotationZ = RandomFloat(360);
+            workValues[0] = RandomFloat(12) - 6.0f;
+            SetScale(0.5f + 0.1f * RandomFloat(15));
             if (fighter) {
                 workValues[1] = fighter->x + static_cast<float>(fighter->facing) * fighter->HoldX();
                 workValues[2] = fighter->y - fighter->HoldY();
@@ -170,8 +168,8 @@ bool GilvaneObject::UpdateLateSpellObject() {
 void GilvaneObject::Ring(int16_t kind, int32_t n, float radius, float step, float spread,
                          float speedRange, float speedBase, float sequence) {
     for (int32_t i = 0; i < n; ++i) {
-        const float a = step * static_cast<float>(i) + RandomF(static_cast<uint32_t>(spread));
-        const float v = RandomF(static_cast<uint32_t>(speedRange)) + speedBase;
+        const float a = step * static_cast<float>(i) + RandomFloat(static_cast<uint32_t>(spread));
+        const float v = RandomFloat(static_cast<uint32_t>(speedRange)) + speedBase;
         Spawn(kind, x + static_cast<float>(facing) * radius * CosDeg(-a), y + radius * SinDeg(-a),
               {a, v, sequence});
     }
@@ -306,8 +304,8 @@ void GilvaneObject::UpdateSpark857() {
             if (!g || g->health <= 0 || (target && target->health <= 0) || e >= 360) {
                 Spawn(857, x, y, {0.0f, 0.0f, 8.0f + s});
                 for (int i = 0; i < 12; ++i) {
-                    const float a = RandomF(360);
-                    Spawn(857, x, y, {a, 5.0f + 0.1f * RandomF(50), 10.0f + s});
+                    const float a = RandomFloat(360);
+                    Spawn(857, x, y, {a, 5.0f + 0.1f * RandomFloat(50), 10.0f + s});
                 }
                 End();
                 return;
@@ -329,8 +327,8 @@ void GilvaneObject::UpdateSpark857() {
             if (y <= 0.0f || remainingHits <= 0 || actionTicks >= 600) {
                 Spawn(857, x, y, {0.0f, 0.0f, 6.0f + s});
                 for (int i = 0; i < 4; ++i) {
-                    const float a = RandomF(360);
-                    Spawn(857, x, y, {a, 3.0f + 0.1f * RandomF(40), 10.0f + s});
+                    const float a = RandomFloat(360);
+                    Spawn(857, x, y, {a, 3.0f + 0.1f * RandomFloat(40), 10.0f + s});
                 }
                 End();
                 return;
@@ -392,7 +390,7 @@ void GilvaneObject::UpdateEmitter910() {
             }
             Velocity(P(0), P(1));
             if (remainingHits <= 0 || Ground() > y || !g || g->IsInHitReaction()) {
-                Spawn(910, x, y, {RandomF(360), P(1) + 0.1f * RandomF(30), 2.0f});
+                Spawn(910, x, y, {RandomFloat(360), P(1) + 0.1f * RandomFloat(30), 2.0f});
                 End();
                 return;
             }
@@ -474,17 +472,17 @@ void GilvaneObject::UpdateCore900() {
                 y = core->y + SinDeg(a) * core->P(1);
             }
             if (core && coreState == 0) {
-                if (RandomInt(100) <= 10) Spawn(900, x, y, {RandomF(360), 1.0f, 1.0f});
+                if (RandomInt(100) <= 10) Spawn(900, x, y, {RandomFloat(360), 1.0f, 1.0f});
                 int16_t& interval = workCounters[1];
                 if (interval > 0 && actionTicks > 0 && actionTicks % interval == 0) {
-                    const float a = P(0) + 70.0f + RandomF(40);
-                    const float v = 2.0f + 0.1f * RandomF(10);
+                    const float a = P(0) + 70.0f + RandomFloat(40);
+                    const float v = 2.0f + 0.1f * RandomFloat(10);
                     interval = static_cast<int16_t>(
                         kOrbNextBase[d] + (kOrbNextRange[d] ? RandomInt(kOrbNextRange[d]) : 0));
                     Spawn(900, x, y, {a, v, 2.0f, kOrbBulletLife[d]});
                 }
             } else if (core && coreState == 1) {
-                if (RandomInt(100) <= 20) Spawn(900, x, y, {RandomF(360), 1.0f, 1.0f});
+                if (RandomInt(100) <= 20) Spawn(900, x, y, {RandomFloat(360), 1.0f, 1.0f});
                 if (remainingHits == 0) remainingHits = 1;
                 CountHitAndRearm(0);
                 CountGuardAndRearm(0);

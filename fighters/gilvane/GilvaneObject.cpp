@@ -18,8 +18,6 @@ constexpr uint32_t kBlue = 1;
 constexpr uint32_t kGreen = 2;
 constexpr uint32_t kRed = 4;
 
-float RandomF(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 int32_t SaturatingAdd(int32_t a, int32_t b) {
     const int64_t v = static_cast<int64_t>(a) + b;
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -141,7 +139,7 @@ void GilvaneObject::StartShot800() {
     rotationZ = P(0);
     SelectSequence(SequenceParameter());
     if (sequenceIndex == 0) remainingHits = 1;
-    if (sequenceIndex == 1) SetScale(1.0f + 0.01f * RandomF(50));
+    if (sequenceIndex == 1) SetScale(1.0f + 0.01f * RandomFloat(50));
     if (sequenceIndex == 2) remainingHits = 3;
 }
 
@@ -168,8 +166,8 @@ void GilvaneObject::UpdateShot800() {
                 SetFrame(2);
                 DestroyTrail();
                 for (int i = 0; i < 6; ++i) {
-                    const float a = RandomF(360);
-                    const float v = 8.0f + 0.1f * RandomF(70);
+                    const float a = RandomFloat(360);
+                    const float v = 8.0f + 0.1f * RandomFloat(70);
                     Spawn(800, x, y, {a, v, 1.0f});
                 }
                 return;
@@ -232,17 +230,17 @@ void GilvaneObject::StartBolt801() {
         case 8:
             workValues[0] = 0.5f;
             Velocity(P(0), P(1));
-            SetScale(1.0f + 0.01f * RandomF(50));
+            SetScale(1.0f + 0.01f * RandomFloat(50));
             break;
         case 9:
             remainingHits = 6;
             Velocity(P(0), P(1));
             break;
         case 10:
-            SetScale(1.0f + 0.01f * RandomF(50));
-            workValues[0] = RandomF(10) - 5.0f;
+            SetScale(1.0f + 0.01f * RandomFloat(50));
+            workValues[0] = RandomFloat(10) - 5.0f;
             break;
-        case 11: SetScale(1.0f + 0.01f * RandomF(50)); break;
+        case 11: SetScale(1.0f + 0.01f * RandomFloat(50)); break;
         case 12:
             gravity = 1.0f;
             remainingHits = 3;
@@ -266,8 +264,8 @@ void GilvaneObject::UpdateBolt801() {
     };
     auto burst8 = [this] {
         for (int i = 0; i < 8; ++i) {
-            const float a = RandomF(360);
-            const float v = 8.0f + RandomF(8);
+            const float a = RandomFloat(360);
+            const float v = 8.0f + RandomFloat(8);
             Spawn(801, x, y, {a, v, 10.0f});
         }
         workCounters[0] = 1;
@@ -317,8 +315,8 @@ void GilvaneObject::UpdateBolt801() {
                     SetFrame(1);
                     SetScale(2.0f);
                     for (int i = 0; i < 3; ++i) {
-                        const float a = RandomF(360);
-                        const float v = 4.0f + 0.1f * RandomF(20);
+                        const float a = RandomFloat(360);
+                        const float v = 4.0f + 0.1f * RandomFloat(20);
                         Spawn(801, x, y, {a, v, 8.0f});
                     }
                     return;
@@ -359,8 +357,8 @@ void GilvaneObject::UpdateBolt801() {
                 }
             }
             if (actionTicks % 2 == 0) {
-                const float a = RandomF(360);
-                const float v = 5.0f + RandomF(5);
+                const float a = RandomFloat(360);
+                const float v = 5.0f + RandomFloat(5);
                 Spawn(801, x, y, {a, v, 10.0f});
             }
             break;
@@ -375,8 +373,8 @@ void GilvaneObject::UpdateBolt801() {
             if (actionTicks >= 10 && Fade(8)) return;
             break;
         case 12: {
-            if (actionTicks % 4 == 0) rotationZ = RandomF(360);
-            SetScale(0.9f + 0.01f * RandomF(20));
+            if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
+            SetScale(0.9f + 0.01f * RandomFloat(20));
             speedY -= gravity;
             const float ground = GetGroundHeight();
             if (speedY <= 0.0f && ground >= y) {
@@ -405,8 +403,8 @@ void GilvaneObject::UpdateBolt801() {
                 }
             }
             if (actionTicks % 2 == 0) {
-                const float a = RandomF(360);
-                const float v = 3.0f + RandomF(3);
+                const float a = RandomFloat(360);
+                const float v = 3.0f + RandomFloat(3);
                 Spawn(801, x, y, {a, v, 10.0f});
             }
             break;
@@ -451,10 +449,10 @@ void GilvaneObject::StartBody848() {
             break;
         case 13:
             workCounters[0] = 1;
-            workValues[0] = 5.0f + RandomF(10);
-            rotationX = 50.0f + RandomF(80);
-            rotationY = RandomF(80) - 40.0f;
-            rotationZ = RandomF(360);
+            workValues[0] = 5.0f + RandomFloat(10);
+            rotationX = 50.0f + RandomFloat(80);
+            rotationY = RandomFloat(80) - 40.0f;
+            rotationZ = RandomFloat(360);
             break;
         default: break;
     }

@@ -17,8 +17,6 @@ namespace {
 constexpr uint32_t kBlue = 1;
 constexpr uint32_t kGreen = 2;
 
-float RandomF(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 uint8_t ColourByte(uint32_t colour, int byte) {
     return static_cast<uint8_t>((colour >> (8 * byte)) & 0xFFu);
 }
@@ -36,8 +34,8 @@ bool GilvaneObject::StartSkillObject() {
             if (sequenceIndex == 0 || sequenceIndex == 1 || sequenceIndex == 6)
                 Velocity(P(0), P(1));
             if (sequenceIndex == 5) {
-                SetScale(0.8f + 0.01f * RandomF(70));
-                workValues[0] = 3.0f - RandomF(6);
+                SetScale(0.8f + 0.01f * RandomFloat(70));
+                workValues[0] = 3.0f - RandomFloat(6);
             }
             return true;
         case 815:
@@ -59,21 +57,21 @@ bool GilvaneObject::StartSkillObject() {
                     rotationX = 85.0f;
                     break;
                 case 5:
-                    rotationZ = RandomF(360);
-                    SetScale(1.0f + 0.01f * RandomF(50));
+                    rotationZ = RandomFloat(360);
+                    SetScale(1.0f + 0.01f * RandomFloat(50));
                     Velocity(P(0), P(1));
                     break;
                 default: break;
             }
             return true;
         case 820: {
-            workValues[0] = 5.0f + RandomF(10);
+            workValues[0] = 5.0f + RandomFloat(10);
             bonusIndex = 2;
             SelectSequence(SequenceParameter());
             if (sequenceIndex == 1) {
-                rotationX = 50.0f + RandomF(80);
-                rotationY = RandomF(80) - 40.0f;
-                rotationZ = RandomF(360);
+                rotationX = 50.0f + RandomFloat(80);
+                rotationY = RandomFloat(80) - 40.0f;
+                rotationZ = RandomFloat(360);
             }
             if (sequenceIndex == 2) remainingHits = 1;
             return true;
@@ -87,30 +85,30 @@ bool GilvaneObject::StartSkillObject() {
                     speedY = 60.0f;
                     remainingHits = 1;
                     for (int i = 0; i < 6; ++i) {
-                        const float j = RandomF(40) - 20.0f;
+                        const float j = RandomFloat(40) - 20.0f;
                         Spawn(830, x, y, {60.0f * static_cast<float>(i) + j, 15.0f, 3.0f, 0.0f});
                     }
                     break;
                 case 2:
                     remainingHits = 1;
-                    workValues[0] = RandomF(10) - 5.0f;
-                    rotationZ = RandomF(360);
+                    workValues[0] = RandomFloat(10) - 5.0f;
+                    rotationZ = RandomFloat(360);
                     Velocity(P(0), P(1));
-                    SetScale(1.0f + 0.01f * RandomF(25));
+                    SetScale(1.0f + 0.01f * RandomFloat(25));
                     break;
                 case 3:
-                    rotationZ = RandomF(360);
-                    SetScale(0.7f + 0.01f * RandomF(60));
+                    rotationZ = RandomFloat(360);
+                    SetScale(0.7f + 0.01f * RandomFloat(60));
                     break;
                 case 4:
-                    rotationZ = RandomF(360);
-                    SetScale(0.5f + 0.1f * RandomF(10));
+                    rotationZ = RandomFloat(360);
+                    SetScale(0.5f + 0.1f * RandomFloat(10));
                     break;
                 case 5:
-                    workValues[0] = RandomF(14) - 7.0f;
-                    rotationZ = RandomF(360);
+                    workValues[0] = RandomFloat(14) - 7.0f;
+                    rotationZ = RandomFloat(360);
                     Velocity(P(0), P(1));
-                    SetScale(0.5f + 0.01f * RandomF(100));
+                    SetScale(0.5f + 0.01f * RandomFloat(100));
                     break;
                 default: break;
             }
@@ -120,9 +118,9 @@ bool GilvaneObject::StartSkillObject() {
             bonusIndex = 5;
             SelectSequence(SequenceParameter());
             if (sequenceIndex <= 1) {
-                rotationZ = RandomF(360);
+                rotationZ = RandomFloat(360);
                 Velocity(P(0), P(1));
-                workValues[0] = RandomF(10) - 5.0f;
+                workValues[0] = RandomFloat(10) - 5.0f;
             }
             return true;
         case 812:
@@ -131,8 +129,8 @@ bool GilvaneObject::StartSkillObject() {
             SelectSequence(SequenceParameter());
             if (sequenceIndex == 0 || sequenceIndex == 2) remainingHits = 2;
             if (sequenceIndex == 1) {
-                rotationZ = RandomF(360);
-                workValues[0] = RandomF(10) - 5.0f;
+                rotationZ = RandomFloat(360);
+                workValues[0] = RandomFloat(10) - 5.0f;
             }
             return true;
         case 826:
@@ -156,7 +154,7 @@ bool GilvaneObject::StartSkillObject() {
                 SetP(0, -std::abs(P(0)));
                 rotationZ = P(0);
                 Velocity(P(0), P(1));
-                scaleX = 0.35f + 0.01f * RandomF(30);
+                scaleX = 0.35f + 0.01f * RandomFloat(30);
             }
             return true;
         default: return false;
@@ -192,10 +190,10 @@ void GilvaneObject::UpdateBolt810() {
     if (EndIfErased()) return;
     auto sparks = [this] {
         if (actionTicks % 6 != 0) return;
-        const float a = RandomF(360);
-        const float v = 0.1f * RandomF(50);
-        const float dy = RandomF(100) - 50.0f;
-        const float dx = RandomF(100) - 50.0f;
+        const float a = RandomFloat(360);
+        const float v = 0.1f * RandomFloat(50);
+        const float dy = RandomFloat(100) - 50.0f;
+        const float dx = RandomFloat(100) - 50.0f;
         Spawn(810, x + dx, y + dy, {a, v, 5.0f});
     };
     auto bursts = [this] { return contactState != 0 || y <= Ground(); };
@@ -370,8 +368,8 @@ void GilvaneObject::UpdatePillar815() {
                 const float rise = level < 2 ? 60.0f : level == 4 ? 80.0f : 70.0f;
                 Spawn(815, x, ground, {size, rise, 0.0f}, -1);
                 for (int i = 0; i < 6; ++i) {
-                    const float a = -60.0f - RandomF(60);
-                    const float v = 10.0f + RandomF(5);
+                    const float a = -60.0f - RandomFloat(60);
+                    const float v = 10.0f + RandomFloat(5);
                     Spawn(815, x, ground, {a, v, 5.0f}, -1);
                 }
                 End();
@@ -434,8 +432,8 @@ void GilvaneObject::UpdateWind820() {
 
 void GilvaneObject::DebrisFan830(float fx, float fy) {
     for (int i = 0; i < 4; ++i) {
-        const float a = RandomF(10) - (40.0f * static_cast<float>(i) + 20.0f) - 5.0f;
-        const float v = 10.0f + RandomF(5);
+        const float a = RandomFloat(10) - (40.0f * static_cast<float>(i) + 20.0f) - 5.0f;
+        const float v = 10.0f + RandomFloat(5);
         Spawn(830, fx, fy, {a, v, 5.0f});
     }
 }
@@ -474,9 +472,9 @@ void GilvaneObject::UpdateBlock830() {
                 return;
             }
             if (RandomInt(100) < 6) {
-                const float v = 3.0f - 0.1f * RandomF(60);
-                const float dy = RandomF(150);
-                const float dx = RandomF(100) - 50.0f;
+                const float v = 3.0f - 0.1f * RandomFloat(60);
+                const float dy = RandomFloat(150);
+                const float dx = RandomFloat(100) - 50.0f;
                 Spawn(830, x + dx, y + dy, {0.0f, v, 4.0f});
             }
             break;
@@ -651,9 +649,9 @@ void GilvaneObject::StartSpike831() {
     bonusIndex = 9;
     SelectSequence(SequenceParameter());
     if (sequenceIndex == 1 || sequenceIndex == 2) {
-        rotationZ = RandomF(360);
-        SetScale(0.7f + 0.01f * RandomF(60));
-        workValues[0] = RandomF(10) - 5.0f;
+        rotationZ = RandomFloat(360);
+        SetScale(0.7f + 0.01f * RandomFloat(60));
+        workValues[0] = RandomFloat(10) - 5.0f;
         return;
     }
     if (sequenceIndex != 0 && sequenceIndex != 3) return;
@@ -663,7 +661,7 @@ void GilvaneObject::StartSpike831() {
     const float line = y + (large ? 480.0f : 320.0f);
     PlaceMask(x, line, large ? 3.0f : 2.0f, large ? 3.0f : 2.0f);
     for (int i = 0; i < 6; ++i) {
-        const float j = RandomF(40) - 20.0f;
+        const float j = RandomFloat(40) - 20.0f;
         Spawn(831, x, line, {60.0f * static_cast<float>(i) + j, 15.0f, 1.0f});
     }
     if (facing != 1 || !fighter) return;
@@ -684,9 +682,9 @@ void GilvaneObject::UpdateSpike831() {
             if (y >= line - reach) SetP(1, P(1) * 0.5f);
             if (y >= line) SetP(1, 0.0f);
             if (P(1) > 10.0f) {
-                const float dy = 150.0f + RandomF(200);
-                const float dx = 100.0f - RandomF(200);
-                Spawn(831, x + dx, y + dy, {RandomF(360), 1.0f, 2.0f});
+                const float dy = 150.0f + RandomFloat(200);
+                const float dx = 100.0f - RandomFloat(200);
+                Spawn(831, x + dx, y + dy, {RandomFloat(360), 1.0f, 2.0f});
             } else {
                 remainingHits = 0;
             }

@@ -12,8 +12,6 @@
 
 namespace {
 
-float RandomF(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 constexpr uint32_t kBlue = 1;
 constexpr uint32_t kGreen = 2;
 constexpr uint32_t kRed = 4;
@@ -46,16 +44,16 @@ bool GilvaneObject::StartSpellObject() {
                 case 2: rotationZ = P(0); break;
                 case 3: workValues[0] = 0.5f; break;
                 case 4:
-                    SetScale(0.25f + 0.1f * RandomF(10));
+                    SetScale(0.25f + 0.1f * RandomFloat(10));
                     workCounters[0] = static_cast<int16_t>(RandomInt(40));
                     break;
                 case 5:
                     Velocity(P(0), P(1));
-                    workValues[0] = RandomF(10) - 5.0f;
+                    workValues[0] = RandomFloat(10) - 5.0f;
                     break;
                 case 6:
-                    SetScale(0.75f + 0.1f * RandomF(10));
-                    rotationZ = RandomF(360);
+                    SetScale(0.75f + 0.1f * RandomFloat(10));
+                    rotationZ = RandomFloat(360);
                     break;
                 default: break;
             }
@@ -68,16 +66,16 @@ bool GilvaneObject::StartSpellObject() {
             if (sequenceIndex == 3) {
                 workValues[0] = 0.5f;
                 Velocity(P(0), P(1));
-                SetScale(1.0f + 0.01f * RandomF(50));
+                SetScale(1.0f + 0.01f * RandomFloat(50));
             }
             return true;
         case 852:
             SetScale(0.0f);
             SelectSequence(SequenceParameter());
             if (sequenceIndex == 3) {
-                SetScale(0.75f + 0.01f * RandomF(75));
-                rotationZ = RandomF(360);
-                workValues[0] = 10.0f + RandomF(10);
+                SetScale(0.75f + 0.01f * RandomFloat(75));
+                rotationZ = RandomFloat(360);
+                workValues[0] = 10.0f + RandomFloat(10);
             }
             return true;
         case 853:
@@ -89,16 +87,16 @@ bool GilvaneObject::StartSpellObject() {
                 scaleY = 0.0f;
                 if (P(1) == 0.0f) {
                     workValues[2] = 2.0f;
-                    workValues[0] = 0.5f + 0.1f * RandomF(5);
+                    workValues[0] = 0.5f + 0.1f * RandomFloat(5);
                     workValues[1] = 1.0f;
                 } else if (P(1) == 1.0f) {
                     workValues[2] = -4.0f;
-                    workValues[0] = 0.2f + 0.1f * RandomF(2);
+                    workValues[0] = 0.2f + 0.1f * RandomFloat(2);
                     workValues[1] = 1.0f;
                 }
             }
-            if (sequenceIndex == 6) SetScale(0.5f + 0.1f * RandomF(10));
-            if (sequenceIndex == 7) SetScale(0.75f + 0.01f * RandomF(125));
+            if (sequenceIndex == 6) SetScale(0.5f + 0.1f * RandomFloat(10));
+            if (sequenceIndex == 7) SetScale(0.75f + 0.01f * RandomFloat(125));
             return true;
         case 854: StartCircle854(); return true;
         case 861:
@@ -107,18 +105,18 @@ bool GilvaneObject::StartSpellObject() {
                 Velocity(P(0), P(1));
                 rotationZ = P(0);
             } else if (sequenceIndex <= 3) {
-                SetScale(0.9f + 0.01f * RandomF(20));
+                SetScale(0.9f + 0.01f * RandomFloat(20));
                 remainingHits = 1;
                 rotationZ = P(0);
                 const float puff = sequenceIndex == 2 ? 4.0f : 5.0f;
                 for (int i = 0; i < 3; ++i) {
-                    const float a = RandomF(360);
-                    Spawn(861, x, y, {a, RandomF(10) + 6.0f, puff});
+                    const float a = RandomFloat(360);
+                    Spawn(861, x, y, {a, RandomFloat(10) + 6.0f, puff});
                 }
             } else if (sequenceIndex <= 5) {
-                rotationZ = RandomF(360);
-                SetScale(0.5f + 0.1f * RandomF(10));
-                workValues[0] = 5.0f - RandomF(10);
+                rotationZ = RandomFloat(360);
+                SetScale(0.5f + 0.1f * RandomFloat(10));
+                workValues[0] = 5.0f - RandomFloat(10);
             }
             return true;
         case 862:
@@ -132,11 +130,11 @@ bool GilvaneObject::StartSpellObject() {
                 speedY = 80.0f;
                 for (int i = 0; i < 6; ++i)
                     Spawn(831, x, line,
-                          {60.0f * static_cast<float>(i) + RandomF(40) - 20.0f, 15.0f, 1.0f});
+                          {60.0f * static_cast<float>(i) + RandomFloat(40) - 20.0f, 15.0f, 1.0f});
             } else if (sequenceIndex == 1 || sequenceIndex == 2) {
-                rotationZ = RandomF(360);
-                SetScale(0.7f + 0.01f * RandomF(60));
-                workValues[0] = RandomF(10) - 5.0f;
+                rotationZ = RandomFloat(360);
+                SetScale(0.7f + 0.01f * RandomFloat(60));
+                workValues[0] = RandomFloat(10) - 5.0f;
             }
             return true;
         case 863:
@@ -145,7 +143,7 @@ bool GilvaneObject::StartSpellObject() {
                 case 0:
                     workValues[0] = 0.075f;
                     SetScale(0.1f);
-                    rotationZ = RandomF(360);
+                    rotationZ = RandomFloat(360);
                     break;
                 case 1:
                     scaleX = 2.0f;
@@ -153,7 +151,7 @@ bool GilvaneObject::StartSpellObject() {
                     Velocity(P(0), P(1));
                     remainingHits = 1;
                     break;
-                case 2: SetScale(1.0f + 0.1f * RandomF(20)); break;
+                case 2: SetScale(1.0f + 0.1f * RandomFloat(20)); break;
                 case 3: timeStopExemption = 1; break;
                 default: break;
             }
@@ -161,7 +159,7 @@ bool GilvaneObject::StartSpellObject() {
         case 855:
             SelectSequence(SequenceParameter());
             if (sequenceIndex <= 4) workValues[2] = 1.0f;
-            if (sequenceIndex >= 5 && sequenceIndex <= 9) SetScale(0.5f + 0.1f * RandomF(10));
+            if (sequenceIndex >= 5 && sequenceIndex <= 9) SetScale(0.5f + 0.1f * RandomFloat(10));
             if (sequenceIndex >= 15 && sequenceIndex <= 19) remainingHits = 1;
             return true;
         case 860:
@@ -206,8 +204,8 @@ bool GilvaneObject::UpdateSpellObject() {
 void GilvaneObject::StoneBurst855(int32_t s, float ringGrowth) {
     const float fs = static_cast<float>(s);
     for (int i = 0; i < 8; ++i) {
-        const float a = RandomF(360);
-        const float v = RandomF(15) + 10.0f;
+        const float a = RandomFloat(360);
+        const float v = RandomFloat(15) + 10.0f;
         Spawn(855, x, y, {a, v, fs + 5.0f});
     }
     Spawn(855, x, y, {0.0f, ringGrowth, fs + 10.0f});
@@ -257,8 +255,8 @@ void GilvaneObject::UpdateStone855() {
             orbit(150.0f, 0.95f);
             if (g->actionId >= 500 + 20 * s && g->actionId <= 519 + 20 * s) {
                 for (int i = 0; i < 8; ++i) {
-                    const float a = RandomF(360);
-                    const float v = RandomF(15) + 10.0f;
+                    const float a = RandomFloat(360);
+                    const float v = RandomFloat(15) + 10.0f;
                     Spawn(855, x, y, {a, v, static_cast<float>(s + 5)});
                 }
                 for (int i = 0; i < 8; ++i)
@@ -331,8 +329,8 @@ void GilvaneObject::UpdateStone855() {
     }
     if (phase == 2) {
         for (int i = 0; i < 4; ++i) {
-            const float a = RandomF(360);
-            const float v = RandomF(15) + 10.0f;
+            const float a = RandomFloat(360);
+            const float v = RandomFloat(15) + 10.0f;
             Spawn(855, x, y, {a, v, static_cast<float>(s + 5)});
         }
         Spawn(855, x, y, {0.0f, 0.25f, static_cast<float>(s + 10)});
@@ -410,8 +408,8 @@ void GilvaneObject::UpdateBlock850() {
             break;
         case 1: {
             Velocity(P(0), 40.0f);
-            const float dy = 40.0f - RandomF(80);
-            const float dx = 40.0f - RandomF(80);
+            const float dy = 40.0f - RandomFloat(80);
+            const float dx = 40.0f - RandomFloat(80);
             Spawn(850, x + dx, y + dy, {0.0f, 0.0f, 6.0f});
             if (y <= Ground()) {
                 if (fighter) fighter->PlayCharacterSe(51);
@@ -419,11 +417,12 @@ void GilvaneObject::UpdateBlock850() {
                 Spawn(850, x, y, {15.0f, 0.0f, 2.0f});
                 Spawn(850, x, y, {0.0f, 0.0f, 3.0f});
                 for (int i = 0; i < 16; ++i) {
-                    const float a = RandomF(360);
-                    Spawn(850, x, y, {a, 5.0f + RandomF(25), 4.0f});
+                    const float a = RandomFloat(360);
+                    Spawn(850, x, y, {a, 5.0f + RandomFloat(25), 4.0f});
                 }
                 for (int i = 0; i < 8; ++i)
-                    Spawn(850, x, y, {45.0f * static_cast<float>(i) + RandomF(40), 22.0f, 5.0f});
+                    Spawn(850, x, y,
+                          {45.0f * static_cast<float>(i) + RandomFloat(40), 22.0f, 5.0f});
                 End();
                 return;
             }
@@ -484,8 +483,8 @@ void GilvaneObject::UpdateBolt851() {
                     SetFrame(1);
                     SetScale(2.0f);
                     for (int i = 0; i < 2; ++i) {
-                        const float a = RandomF(360);
-                        Spawn(851, x, y, {a, 4.0f + 0.1f * RandomF(20), 3.0f});
+                        const float a = RandomFloat(360);
+                        Spawn(851, x, y, {a, 4.0f + 0.1f * RandomFloat(20), 3.0f});
                     }
                     return;
                 }
@@ -578,10 +577,10 @@ void GilvaneObject::UpdateSphere853() {
     switch (sequenceIndex) {
         case 0: {
             if (fighter) x = fighter->x + static_cast<float>(fighter->facing) * 20.0f;
-            if (actionTicks % 5 == 0) Spawn(853, x, y, {RandomF(360), 12.0f, 5.0f});
+            if (actionTicks % 5 == 0) Spawn(853, x, y, {RandomFloat(360), 12.0f, 5.0f});
             if (actionTicks % 3 == 0) {
-                const float a = RandomF(360);
-                const float r = 60.0f + RandomF(200);
+                const float a = RandomFloat(360);
+                const float r = 60.0f + RandomFloat(200);
                 Spawn(853, x + f * r * CosDeg(-a), y + r * SinDeg(-a), {a, r, 6.0f}, 1, 0, true);
             }
             y += 0.5f;
@@ -596,12 +595,12 @@ void GilvaneObject::UpdateSphere853() {
                 remainingHits = 99;
                 contactState = 0;
                 for (int i = 0; i < 3; ++i)
-                    Spawn(853, x, y, {120.0f * static_cast<float>(i) + RandomF(40), 0.0f, 4.0f}, 1,
-                          0, true);
+                    Spawn(853, x, y, {120.0f * static_cast<float>(i) + RandomFloat(40), 0.0f, 4.0f},
+                          1, 0, true);
                 for (int i = 0; i < 4; ++i)
                     Spawn(853, x, y,
-                          {90.0f * static_cast<float>(i) + RandomF(45) + 160.0f, 1.0f, 4.0f}, 1, 0,
-                          true);
+                          {90.0f * static_cast<float>(i) + RandomFloat(45) + 160.0f, 1.0f, 4.0f}, 1,
+                          0, true);
             }
             break;
         }
@@ -613,8 +612,8 @@ void GilvaneObject::UpdateSphere853() {
                 SetHitRect(-h, h, h, -h, 0, 0, 0);
                 CountHitAndRearm(0);
                 if (actionTicks % 2 == 0) {
-                    Spawn(853, x, y, {RandomF(360), 20.0f + RandomF(40), 2.0f});
-                    Spawn(853, x, y, {RandomF(360), 10.0f + RandomF(15), 7.0f});
+                    Spawn(853, x, y, {RandomFloat(360), 20.0f + RandomFloat(40), 2.0f});
+                    Spawn(853, x, y, {RandomFloat(360), 10.0f + RandomFloat(15), 7.0f});
                 }
                 if (actionTicks % 15 == 0) Spawn(853, x, y, {0.0f, 0.0f, 3.0f});
                 if (contactState != 0 && ++workCounters[1] > 2) {
@@ -719,8 +718,8 @@ void GilvaneObject::StartCircle854() {
             break;
         case 3: {
             SetShade(0, kGreen | kRed);
-            SetScale(1.0f + 0.1f * RandomF(20));
-            const float spin = 2.0f + RandomF(4);
+            SetScale(1.0f + 0.1f * RandomFloat(20));
+            const float spin = 2.0f + RandomFloat(4);
             workValues[0] = RandomInt(100) < 51 ? -spin : spin;
             rotationX = 75.0f;
             break;
@@ -737,7 +736,7 @@ void GilvaneObject::StartCircle854() {
             break;
         case 5:
         case 6: SetScale(0.1f); break;
-        case 7: SetScale(0.75f + 0.01f * RandomF(125)); break;
+        case 7: SetScale(0.75f + 0.01f * RandomFloat(125)); break;
         case 8:
             rotationX = 75.0f;
             remainingHits = 1;
@@ -776,8 +775,8 @@ void GilvaneObject::UpdateCircle854() {
                 const int16_t s = fighter->sequenceIndex;
                 if (s == 1 || s == 2) {
                     if (actionTicks % 10 == 0) {
-                        const float a = RandomF(360);
-                        const float r = 50.0f + RandomF(250);
+                        const float a = RandomFloat(360);
+                        const float r = 50.0f + RandomFloat(250);
                         Spawn(854, x, y, {a, r, 4.0f}, a > 180.0f ? -1 : 1,
                               workCounters[1] % 2 == 0 ? 1 : -1, true);
                         fighter->PlayCharacterSe(56);
@@ -786,7 +785,7 @@ void GilvaneObject::UpdateCircle854() {
                     if (actionTicks % 20 == 0) {
                         const int8_t f =
                             workCounters[2] % 2 == 0 ? facing : static_cast<int8_t>(-facing);
-                        Spawn(854, x, y, {RandomF(360), 0.0f, 3.0f}, 1, f, true);
+                        Spawn(854, x, y, {RandomFloat(360), 0.0f, 3.0f}, 1, f, true);
                         ++workCounters[2];
                     }
                 }
@@ -870,7 +869,7 @@ void GilvaneObject::UpdateCircle854() {
                 break;
             }
             if (sequenceIndex == 6 && actionTicks % 2 == 0 && y <= 960.0f)
-                Spawn(854, x, y, {RandomF(360), 2.0f + 0.1f * RandomF(60), 7.0f}, layer);
+                Spawn(854, x, y, {RandomFloat(360), 2.0f + 0.1f * RandomFloat(60), 7.0f}, layer);
             x = p->x;
             y = sequenceIndex == 5 ? p->y : p->y + 32.0f * p->scaleY;
             SetScale(p->scaleX);
@@ -908,10 +907,10 @@ void GilvaneObject::UpdateBolt861() {
         case 0:
         case 1: {
             if (actionTicks % 4 == 0) {
-                const float a = RandomF(360);
-                const float v = 0.1f * RandomF(30);
-                const float dy = 20.0f - RandomF(40);
-                const float dx = 20.0f - RandomF(40);
+                const float a = RandomFloat(360);
+                const float v = 0.1f * RandomFloat(30);
+                const float dy = 20.0f - RandomFloat(40);
+                const float dx = 20.0f - RandomFloat(40);
                 Spawn(861, x + dx, y + dy, {a, v, 4.0f});
             }
             const bool rising = sequenceIndex == 0;
@@ -963,9 +962,9 @@ void GilvaneObject::UpdatePillar862() {
             if (y >= line - 150.0f) SetP(1, P(1) * 0.5f);
             if (y >= line) SetP(1, 0.0f);
             if (P(1) > 10.0f) {
-                const float a = RandomF(360);
-                const float dy = 150.0f + RandomF(200);
-                const float dx = 100.0f - RandomF(200);
+                const float a = RandomFloat(360);
+                const float dy = 150.0f + RandomFloat(200);
+                const float dx = 100.0f - RandomFloat(200);
                 Spawn(831, x + dx, y + dy, {a, 1.0f, 2.0f});
             } else {
                 remainingHits = 0;
@@ -994,8 +993,8 @@ void GilvaneObject::UpdatePillar862() {
                 Velocity(P(0), P(1));
             } else {
                 if (actionTicks % 5 == 0) {
-                    const float a = RandomF(360);
-                    Spawn(831, x + 75.0f - RandomF(150), Ground(), {a, 3.0f, 1.0f});
+                    const float a = RandomFloat(360);
+                    Spawn(831, x + 75.0f - RandomFloat(150), Ground(), {a, 3.0f, 1.0f});
                 }
                 speedY -= 0.25f;
                 if (Fade(3)) return;
@@ -1058,8 +1057,8 @@ void GilvaneObject::UpdateSeed863() {
         case 1:
             if (remainingHits <= 0) {
                 for (int i = 0; i < 8; ++i) {
-                    const float a = RandomF(360);
-                    Spawn(863, x, y, {a, RandomF(15) + 5.0f, 2.0f});
+                    const float a = RandomFloat(360);
+                    Spawn(863, x, y, {a, RandomFloat(15) + 5.0f, 2.0f});
                 }
                 End();
                 return;

@@ -13,8 +13,6 @@ using namespace gilvane;
 
 namespace {
 
-float RandomF(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 bool OwnerIn(int32_t action, int32_t lo, int32_t hi) { return action >= lo && action <= hi; }
 
 }  // namespace
@@ -42,13 +40,13 @@ bool GilvaneObject::StartUpperSkillObject() {
                     speedX = speedY = 0.0f;
                     break;
                 case 2:
-                    rotationZ = RandomF(360);
-                    SetScale(1.0f + 0.01f * RandomF(75));
+                    rotationZ = RandomFloat(360);
+                    SetScale(1.0f + 0.01f * RandomFloat(75));
                     Velocity(P(0), P(1));
                     break;
                 case 5:
                 case 6:
-                    SetScale(0.9f + 0.01f * RandomF(30));
+                    SetScale(0.9f + 0.01f * RandomFloat(30));
                     Velocity(P(0), P(1));
                     remainingHits = 1;
                     break;
@@ -63,8 +61,8 @@ bool GilvaneObject::StartUpperSkillObject() {
                 remainingHits = 1;
                 Velocity(P(0), P(1));
             } else if (sequenceIndex == 2) {
-                rotationZ = RandomF(360);
-                SetScale(1.0f + 0.01f * RandomF(75));
+                rotationZ = RandomFloat(360);
+                SetScale(1.0f + 0.01f * RandomFloat(75));
                 Velocity(P(0), P(1));
             } else if (sequenceIndex == 3) {
                 SetScale(0.5f);
@@ -85,15 +83,15 @@ bool GilvaneObject::StartUpperSkillObject() {
                 case 2: rotationZ = P(0); break;
                 case 3:
                 case 8: remainingHits = 1; break;
-                case 5: SetScale(0.5f + 0.01f * RandomF(100)); break;
+                case 5: SetScale(0.5f + 0.01f * RandomFloat(100)); break;
                 case 7:
-                    rotationZ = RandomF(360);
-                    SetScale(1.0f + 0.01f * RandomF(50));
+                    rotationZ = RandomFloat(360);
+                    SetScale(1.0f + 0.01f * RandomFloat(50));
                     break;
                 case 9:
-                    rotationZ = RandomF(360);
-                    rotationY = RandomF(150) - 75.0f;
-                    rotationX = RandomF(150) - 75.0f;
+                    rotationZ = RandomFloat(360);
+                    rotationY = RandomFloat(150) - 75.0f;
+                    rotationX = RandomFloat(150) - 75.0f;
                     break;
                 case 10:
                     rotationX = 80.0f;
@@ -154,8 +152,8 @@ bool GilvaneObject::UpdateUpperSkillObject() {
 // facing (and faster), the struck one with it.
 void GilvaneObject::BubbleRing(int16_t kind, bool mirrored, float speed) {
     for (int i = 0; i < 12; ++i) {
-        const float a = 30.0f * static_cast<float>(i) + RandomF(20);
-        const float v = speed + RandomF(5);
+        const float a = 30.0f * static_cast<float>(i) + RandomFloat(20);
+        const float v = speed + RandomFloat(5);
         const float dx = 60.0f * CosDeg(-a) * (mirrored ? static_cast<float>(facing) : 1.0f);
         Spawn(kind, x + dx, y + 60.0f * SinDeg(-a), {a, v, 2.0f});
     }
@@ -163,8 +161,8 @@ void GilvaneObject::BubbleRing(int16_t kind, bool mirrored, float speed) {
 
 void GilvaneObject::BubbleShards(int32_t count, float step, float sequence) {
     for (int i = 0; i < count; ++i) {
-        const float a = step * static_cast<float>(i) + RandomF(40);
-        const float v = 10.0f + RandomF(15);
+        const float a = step * static_cast<float>(i) + RandomFloat(40);
+        const float v = 10.0f + RandomFloat(15);
         Spawn(816, x + static_cast<float>(facing) * 60.0f * CosDeg(-a), y + 60.0f * SinDeg(-a),
               {a, v, sequence});
     }
@@ -297,8 +295,8 @@ void GilvaneObject::UpdateSticky817() {
             scaleY = scaleX;
             if (contactState == 7 && target && fighter) {
                 fighter->PlayCharacterSe(13);
-                workValues[0] = (target->x - x) + RandomF(30) - 15.0f;
-                workValues[1] = (target->y - y) + RandomF(30) - 15.0f;
+                workValues[0] = (target->x - x) + RandomFloat(30) - 15.0f;
+                workValues[1] = (target->y - y) + RandomFloat(30) - 15.0f;
                 NextSequence();
                 SetScale(1.0f);
                 if (++fighter->stuckCount == 10)
@@ -372,7 +370,7 @@ void GilvaneObject::UpdateSticky817() {
 void GilvaneObject::GroundDust821() {
     const float ground = Ground();
     for (int i = 0; i < 8; ++i) {
-        const float a = 45.0f * static_cast<float>(i) + RandomF(20);
+        const float a = 45.0f * static_cast<float>(i) + RandomFloat(20);
         Spawn(821, x, ground, {a, 15.0f, 7.0f}, a > 180.0f ? -1 : 1);
     }
 }
@@ -383,7 +381,7 @@ void GilvaneObject::UpdateWhirl821() {
         case 0: {
             FollowOwner(100, 110);
             rotationZ += 5.0f;
-            if (actionTicks % 5 == 0) Spawn(821, x, y, {RandomF(360), 15.0f, 2.0f}, 1, 0, true);
+            if (actionTicks % 5 == 0) Spawn(821, x, y, {RandomFloat(360), 15.0f, 2.0f}, 1, 0, true);
             if (actionTicks % 20 == 0)
                 Spawn(821, x, y, {static_cast<float>(actionTicks), 0.0f, 1.0f}, 1, 0, true);
             const int32_t owner = OwnerAction();
@@ -431,8 +429,8 @@ void GilvaneObject::UpdateWhirl821() {
                 End();
                 return;
             }
-            Spawn(821, x, y, {RandomF(360), 2.0f, 5.0f});
-            Spawn(821, x - 50.0f * static_cast<float>(facing), y, {RandomF(360), 1.0f, 5.0f});
+            Spawn(821, x, y, {RandomFloat(360), 2.0f, 5.0f});
+            Spawn(821, x - 50.0f * static_cast<float>(facing), y, {RandomFloat(360), 1.0f, 5.0f});
             if (Level(107) >= 3 && (contactState == 4 || contactState == 8)) {
                 Spawn(821, x, y, {0.0f, 0.5f, 6.0f});
                 Spawn(821, x, y, {40.0f, Level(107) >= 4 ? 30.0f : 15.0f, 8.0f});
@@ -628,8 +626,8 @@ void GilvaneObject::UpdateSpear827() {
             Velocity(P(0), P(1));
             CountHitAndRearm(0);
             if (contactState == 2 || contactState == 4 || contactState == 8) {
-                speedX = -6.0f - 0.1f * RandomF(50);
-                speedY = 3.0f + RandomF(9);
+                speedX = -6.0f - 0.1f * RandomFloat(50);
+                speedY = 3.0f + RandomFloat(9);
                 SelectSequence(5);
                 return;
             }

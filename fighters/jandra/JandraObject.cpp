@@ -8,11 +8,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/jandra/Jandra.h"
 
-namespace {
-
-float R(int32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- Shared steps -------------------------------------------------------------
 
@@ -71,35 +67,35 @@ void JandraObject::Shake(float amount) { Environment::ShakeCamera(amount); }
 // ---- Debris kinds ---------------------------------------------------------------
 
 void JandraObject::StartSparkA() {
-    rotationZ = R(360);
-    workValues[0] = R(10) - 5.0f;
-    SetScale(0.8f + R(40) * 0.01f);
+    rotationZ = RandomFloat(360);
+    workValues[0] = RandomFloat(10) - 5.0f;
+    SetScale(0.8f + RandomFloat(40) * 0.01f);
 }
 void JandraObject::StartChip() {
-    rotationZ = R(360);
-    workValues[0] = R(6) - 3.0f;
-    SetScale(0.7f + R(60) * 0.01f);
+    rotationZ = RandomFloat(360);
+    workValues[0] = RandomFloat(6) - 3.0f;
+    SetScale(0.7f + RandomFloat(60) * 0.01f);
 }
 void JandraObject::StartBouncer() {
     Velocity();
-    rotationZ = R(360);
-    workValues[0] = R(12) - 6.0f;
+    rotationZ = RandomFloat(360);
+    workValues[0] = RandomFloat(12) - 6.0f;
     workCounters[0] = static_cast<int16_t>(RandomInt(10));
-    SetScale(0.8f + R(40) * 0.01f);
+    SetScale(0.8f + RandomFloat(40) * 0.01f);
 }
 void JandraObject::StartFlake() { StartChip(); }
 void JandraObject::StartSparkB() { StartChip(); }
 void JandraObject::StartRubble() {
     Velocity();
-    rotationZ = R(360);
-    workValues[0] = R(12) - 6.0f;
+    rotationZ = RandomFloat(360);
+    workValues[0] = RandomFloat(12) - 6.0f;
     workCounters[0] = static_cast<int16_t>(RandomInt(10));
-    SetScale(0.8f + R(80) * 0.01f);
+    SetScale(0.8f + RandomFloat(80) * 0.01f);
 }
 void JandraObject::StartPuff(float largest) {
     SetScale(0.0f);
-    rotationZ = R(360);
-    workValues[0] = R(4) - 2.0f;
+    rotationZ = RandomFloat(360);
+    workValues[0] = RandomFloat(4) - 2.0f;
     workValues[1] = largest;
 }
 
@@ -159,9 +155,9 @@ bool JandraObject::PuffGrow() {
 }
 void JandraObject::StartShard() {
     Velocity();
-    rotationZ = R(360);
-    workValues[0] = R(12) - 6.0f;
-    SetScale(0.8f + R(80) * 0.01f);
+    rotationZ = RandomFloat(360);
+    workValues[0] = RandomFloat(12) - 6.0f;
+    SetScale(0.8f + RandomFloat(80) * 0.01f);
 }
 void JandraObject::UpdateShard() {
     Spin();
@@ -171,10 +167,10 @@ void JandraObject::UpdateShard() {
 }
 void JandraObject::StartFragment() {
     Velocity();
-    rotationZ = R(360);
-    workValues[0] = R(12) - 6.0f;
+    rotationZ = RandomFloat(360);
+    workValues[0] = RandomFloat(12) - 6.0f;
     workCounters[0] = static_cast<int16_t>(RandomInt(10));
-    SetScale(0.8f + R(80) * 0.01f);
+    SetScale(0.8f + RandomFloat(80) * 0.01f);
 }
 void JandraObject::UpdateFragment() {
     speedY -= 0.2f;
@@ -184,8 +180,8 @@ void JandraObject::UpdateFragment() {
 }
 void JandraObject::StartFlashRing() {
     for (int a = 0; a < 360; a += 60) {
-        const float angle = static_cast<float>(a) + R(40);
-        const float speed = 5.0f + R(10);
+        const float angle = static_cast<float>(a) + RandomFloat(40);
+        const float speed = 5.0f + RandomFloat(10);
         SpawnHere(actionId, angle, speed, 3.0f);
     }
 }
@@ -195,8 +191,8 @@ void JandraObject::UpdateFlash() {
 }
 void JandraObject::Shatter(int32_t n, int16_t id, int16_t first) {
     for (int32_t i = 0; i < n; ++i) {
-        const float a = -R(180);
-        const float v = 5.0f + R(5);
+        const float a = -RandomFloat(180);
+        const float v = 5.0f + RandomFloat(5);
         const float s = static_cast<float>(first + (RandomInt(10) >= 6 ? 1 : 0));
         SpawnHere(id, a, v, s);
     }
@@ -253,7 +249,7 @@ bool JandraObject::StartShotObject() {
             rotationZ = P(0);
         } else {
             remainingHits = 1;
-            SetScale(0.9f + R(20) * 0.01f);
+            SetScale(0.9f + RandomFloat(20) * 0.01f);
             rotationZ = P(0);
         }
         return true;
@@ -265,15 +261,15 @@ bool JandraObject::StartShotObject() {
             rotationY = 70.0f;
             return true;
         }
-        rotationZ = R(360);
+        rotationZ = RandomFloat(360);
         if (id == 800) {
             for (int i = 0; i < 6; ++i) {
-                const float a = R(360);
-                SpawnHere(800, a, 2.0f + R(5), 2.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(800, a, 2.0f + RandomFloat(5), 2.0f);
             }
             for (int i = 0; i < 6; ++i) {
-                const float a = R(360);
-                SpawnHere(800, a, 6.0f + R(12), 6.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(800, a, 6.0f + RandomFloat(12), 6.0f);
             }
         }
         return true;
@@ -297,7 +293,7 @@ bool JandraObject::StartShotObject() {
             remainingHits = 3;
             Velocity();
         } else if (s == 1 || s == 2) {
-            StartPuff(0.5f + R(15) * 0.1f);
+            StartPuff(0.5f + RandomFloat(15) * 0.1f);
         } else if (s == 4) {
             StartSparkB();
         }
@@ -307,12 +303,12 @@ bool JandraObject::StartShotObject() {
         switch (s) {
             case 0: Velocity(); break;
             case 1:
-            case 2: StartPuff(1.0f + R(15) * 0.1f); break;
+            case 2: StartPuff(1.0f + RandomFloat(15) * 0.1f); break;
             case 3:
                 remainingHits = 1;
-                rotationZ = R(360);
-                workValues[0] = R(10) - 5.0f;
-                SetScale(0.8f + R(40) * 0.01f);
+                rotationZ = RandomFloat(360);
+                workValues[0] = RandomFloat(10) - 5.0f;
+                SetScale(0.8f + RandomFloat(40) * 0.01f);
                 break;
             case 4: StartSparkB(); break;
             case 6:
@@ -325,9 +321,9 @@ bool JandraObject::StartShotObject() {
     switch (s) {
         case 0: remainingHits = 1; break;
         case 3:
-            rotationZ = R(360);
-            workValues[0] = R(10) - 5.0f;
-            SetScale(0.7f + R(60) * 0.01f);
+            rotationZ = RandomFloat(360);
+            workValues[0] = RandomFloat(10) - 5.0f;
+            SetScale(0.7f + RandomFloat(60) * 0.01f);
             break;
         case 4: StartSparkB(); break;
         case 6:
@@ -355,16 +351,16 @@ void JandraObject::BurstShot() {
     End();
     const int16_t id = actionId;
     for (int i = 0; i < 2; ++i) {
-        const float a = R(360);
-        SpawnHere(id, a, R(10), 4.0f);
+        const float a = RandomFloat(360);
+        SpawnHere(id, a, RandomFloat(10), 4.0f);
     }
     for (int i = 0; i < 3; ++i) {
-        const float a = R(360);
-        SpawnHere(id, a, R(10), 5.0f);
+        const float a = RandomFloat(360);
+        SpawnHere(id, a, RandomFloat(10), 5.0f);
     }
     for (int i = 0; i < 3; ++i) {
-        const float a = R(360);
-        SpawnHere(id, a, R(10), 6.0f);
+        const float a = RandomFloat(360);
+        SpawnHere(id, a, RandomFloat(10), 6.0f);
     }
 }
 
@@ -460,13 +456,13 @@ void JandraObject::UpdatePiercer801() {
         }
     }
     if (actionTicks % 4 == 0) {
-        const float a = R(360);
-        SpawnHere(801, a, 10.0f + R(8), 3.0f);
+        const float a = RandomFloat(360);
+        SpawnHere(801, a, 10.0f + RandomFloat(8), 3.0f);
     }
     if (actionTicks % 5 == 0) SpawnHere(801, P(0), static_cast<float>(actionTicks) * 6.0f, 1.0f);
     if (actionTicks % 3 == 0) {
-        const float a = R(360);
-        SpawnHere(801, a, R(8), 2.0f);
+        const float a = RandomFloat(360);
+        SpawnHere(801, a, RandomFloat(8), 2.0f);
     }
     if (frameTimer > 180 || remainingHits <= 0 || y <= GetGroundHeight()) {
         BurstShot();
@@ -488,16 +484,16 @@ void JandraObject::LandBomb802() {
     SpawnHere(802, 0.0f, 0.0f, 1.0f);
     const float p0 = P(0);
     for (int i = 0; i < 5; ++i) {
-        const float a = 20.0f - p0 - 10.0f * i + R(8) - 4.0f;
-        SpawnHere(802, a, 17.5f + R(6), 0.0f);
+        const float a = 20.0f - p0 - 10.0f * i + RandomFloat(8) - 4.0f;
+        SpawnHere(802, a, 17.5f + RandomFloat(6), 0.0f);
     }
     for (int i = 0; i < 12; ++i) {
-        const float a = 30.0f * i + R(8) - 4.0f;
+        const float a = 30.0f * i + RandomFloat(8) - 4.0f;
         Spawn(802, x, y, a, 25.0f, 2.0f, 0, SinDeg(-a) < 0.0f ? 1 : -1);
     }
     for (int i = 0; i < 12; ++i) {
-        const float a = -R(180);
-        SpawnHere(802, a, 10.0f + R(15), 3.0f);
+        const float a = -RandomFloat(180);
+        SpawnHere(802, a, 10.0f + RandomFloat(15), 3.0f);
     }
     End();
 }
@@ -529,14 +525,14 @@ void JandraObject::UpdateSpread805() {
     Velocity();
     auto puff = [this] {
         const bool small = RandomInt(100) <= 50;
-        const float dy = R(60) - 30.0f;
-        const float dx = R(60) - 30.0f;
+        const float dy = RandomFloat(60) - 30.0f;
+        const float dx = RandomFloat(60) - 30.0f;
         Spawn(actionId, x + dx, y + dy, 0.0f, 0.0f, small ? 2.0f : 1.0f);
     };
     if (actionTicks % 3 == 0) puff();
     if (actionTicks % 4 == 0) {
-        const float a = R(360);
-        SpawnHere(805, a, 5.0f + R(50) * 0.1f, 4.0f);
+        const float a = RandomFloat(360);
+        SpawnHere(805, a, 5.0f + RandomFloat(50) * 0.1f, 4.0f);
     }
     if (CountHitAndRearm(10)) {
         End();
@@ -569,11 +565,11 @@ void JandraObject::UpdateRocket806() {
             Velocity();
             if (actionTicks % 3 == 0) {
                 const bool small = RandomInt(100) <= 50;
-                const float dy = R(60) - 30.0f;
-                const float dx = R(60) - 30.0f;
+                const float dy = RandomFloat(60) - 30.0f;
+                const float dx = RandomFloat(60) - 30.0f;
                 Spawn(806, x + dx, y + dy, 0.0f, 0.0f, small ? 2.0f : 1.0f);
-                const float a = R(360);
-                SpawnHere(806, a, 10.0f + R(100) * 0.1f, 4.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(806, a, 10.0f + RandomFloat(100) * 0.1f, 4.0f);
             }
             if (actionTicks % 2 == 0) SpawnHere(806, 0.0f, 0.0f, 5.0f);
             if (BoundsA()) return;
@@ -590,12 +586,12 @@ void JandraObject::UpdateRocket806() {
             Se(1);
             End();
             for (int i = 0; i < 2; ++i) {
-                const float a = R(360);
-                SpawnHere(806, a, 3.0f + R(3), 6.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(806, a, 3.0f + RandomFloat(3), 6.0f);
             }
             for (int i = 0; i < 2; ++i) {
-                const float a = R(360);
-                SpawnHere(806, a, 4.0f + R(4), 7.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(806, a, 4.0f + RandomFloat(4), 7.0f);
             }
             return;
         case 3:
@@ -612,10 +608,10 @@ void JandraObject::UpdateRocket806() {
             }
             if (actionTicks > 39) {
                 End();
-                SpawnHere(806, R(360), 0.0f, 3.0f);
+                SpawnHere(806, RandomFloat(360), 0.0f, 3.0f);
                 for (int i = 0; i < 3; ++i) {
-                    const float a = R(360);
-                    SpawnHere(806, a, 6.0f + R(4), 4.0f);
+                    const float a = RandomFloat(360);
+                    SpawnHere(806, a, 6.0f + RandomFloat(4), 4.0f);
                 }
                 return;
             }
@@ -634,7 +630,7 @@ void JandraObject::UpdateGrenade() {
         case 0: {
             if (id == 808 && actionTicks % 6 == 0) {
                 const float sy = attackFrame ? attackFrame->anchorPoints[0].y : 0;
-                Spawn(808, x, y - sy * scaleY, R(360), 2.0f, 4.0f);
+                Spawn(808, x, y - sy * scaleY, RandomFloat(360), 2.0f, 4.0f);
             }
             const int32_t a = OwnerAction();
             if (!o || (id == 807 && a != 412) ||
@@ -693,12 +689,12 @@ void JandraObject::UpdateGrenade() {
                 return;
             }
             if (actionTicks % 4 == 0) {
-                const float a = R(360);
-                SpawnHere(id, a, 2.0f + R(10) * 0.1f, 4.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(id, a, 2.0f + RandomFloat(10) * 0.1f, 4.0f);
             }
             if (actionTicks % 5 == 0) {
-                const float a = R(360);
-                SpawnHere(id, a, 10.0f + R(100) * 0.1f, 3.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(id, a, 10.0f + RandomFloat(100) * 0.1f, 3.0f);
             }
             if (x > 1380.0f || x < -100.0f || y < -100.0f) {
                 End();
@@ -729,8 +725,8 @@ void JandraObject::ExplodeGrenade() {
     const float lift = actionId == 808 ? 24.0f * scaleY : 0.0f;
     for (int i = 0; i < 4; ++i) {
         for (float seq : {6.0f, 7.0f}) {
-            const float a = -R(180);
-            const float v = 8.0f + R(6);
+            const float a = -RandomFloat(180);
+            const float v = 8.0f + RandomFloat(6);
             Spawn(actionId, x + facing * 3.0f * v * CosDeg(a), y + 3.0f * v * SinDeg(-a) + lift, a,
                   v, seq);
         }
@@ -751,7 +747,7 @@ bool JandraObject::StartOtherObject() {
     const Jandra* o = Owner();
     switch (sequenceIndex) {
         case 1:
-            workValues[0] = 10.0f + R(40);
+            workValues[0] = 10.0f + RandomFloat(40);
             if (o) {
                 x = o->x + facing * (CosDeg(-P(0)) * workValues[0] + 58.0f);
                 y = o->y + 107.0f + SinDeg(-P(0)) * workValues[0];
@@ -759,23 +755,23 @@ bool JandraObject::StartOtherObject() {
             SpawnHere(848, 0.0f, 0.0f, 2.0f);
             break;
         case 3:
-            rotationZ = R(360);
-            workValues[0] = R(4) - 2.0f;
+            rotationZ = RandomFloat(360);
+            workValues[0] = RandomFloat(4) - 2.0f;
             break;
         case 5:
-            SetScale(0.75f + R(50) * 0.01f);
-            rotationZ = R(360);
-            workValues[0] = R(20) * 0.1f - 1.0f;
+            SetScale(0.75f + RandomFloat(50) * 0.01f);
+            rotationZ = RandomFloat(360);
+            workValues[0] = RandomFloat(20) * 0.1f - 1.0f;
             break;
         case 6:
-            SetScale(0.5f + R(100) * 0.01f);
+            SetScale(0.5f + RandomFloat(100) * 0.01f);
             for (int i = 0; i < 4; ++i) {
-                const float a = R(360);
-                SpawnHere(848, a, 8.0f + R(8), 3.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(848, a, 8.0f + RandomFloat(8), 3.0f);
             }
             for (int i = 0; i < 2; ++i) {
-                const float a = R(360);
-                SpawnHere(848, a, 4.0f + R(4), 5.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(848, a, 4.0f + RandomFloat(4), 5.0f);
             }
             break;
         case 7: SetScale(0.1f); break;
@@ -813,10 +809,10 @@ void JandraObject::UpdateParticle848() {
                 SetP(1, P(1) * 0.9f);
                 scaleY *= 0.9f;
                 if (actionTicks % 6 == 0) {
-                    const float pa = R(360);
-                    const float pv = R(6);
-                    const float dy = R(40);
-                    const float dx = R(40);
+                    const float pa = RandomFloat(360);
+                    const float pv = RandomFloat(6);
+                    const float dy = RandomFloat(40);
+                    const float dx = RandomFloat(40);
                     Spawn(848, x - 20.0f + dx, y - 20.0f + dy, pa, pv, 3.0f);
                 }
                 if (workCounters[0] >= 10) {
@@ -850,10 +846,10 @@ void JandraObject::UpdateParticle848() {
                 facing = o->facing;
                 OwnerSpawnPoint(x, y);
                 if (actionTicks % 2 == 0) {
-                    const float a1 = R(360);
-                    SpawnHere(848, a1, 8.0f + R(8), 3.0f);
-                    const float a2 = R(360);
-                    SpawnHere(848, a2, 4.0f + R(4), 5.0f);
+                    const float a1 = RandomFloat(360);
+                    SpawnHere(848, a1, 8.0f + RandomFloat(8), 3.0f);
+                    const float a2 = RandomFloat(360);
+                    SpawnHere(848, a2, 4.0f + RandomFloat(4), 5.0f);
                 }
             } else {
                 SetScale(scaleX * 0.98f);
@@ -877,8 +873,8 @@ void JandraObject::UpdateParticle848() {
                 facing = o->facing;
                 OwnerSpawnPoint(x, y);
                 if (actionTicks % 2 == 0) {
-                    const float pa = R(360);
-                    SpawnHere(848, pa, 2.0f + R(3), 5.0f);
+                    const float pa = RandomFloat(360);
+                    SpawnHere(848, pa, 2.0f + RandomFloat(3), 5.0f);
                 }
             }
             if (o->frameIndex < grow) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-float R(int32_t n) { return static_cast<float>(RandomInt(n)); }
-
 bool IsSkillObject(int16_t id) {
     switch (id) {
         case 810:
@@ -55,26 +53,26 @@ int16_t TruncAngle(float a) { return TruncToInt16(a); }
 
 void JandraObject::SparkBurst() {
     for (int i = 0; i < 3; ++i) {
-        const float a = R(360);
-        SpawnHere(810, a, 5.0f + R(10), 3.0f);
+        const float a = RandomFloat(360);
+        SpawnHere(810, a, 5.0f + RandomFloat(10), 3.0f);
     }
-    const float a = R(360);
-    SpawnHere(810, a, 4.0f + R(5), 2.0f);
+    const float a = RandomFloat(360);
+    SpawnHere(810, a, 4.0f + RandomFloat(5), 2.0f);
 }
 
 void JandraObject::RingBurst() {
     for (int k = 0; k < 360; k += 60) {
-        const float a = static_cast<float>(k) + R(40);
-        SpawnHere(810, a, 5.0f + R(10), 3.0f);
+        const float a = static_cast<float>(k) + RandomFloat(40);
+        SpawnHere(810, a, 5.0f + RandomFloat(10), 3.0f);
     }
 }
 
 void JandraObject::StartSplinter(float s0, int32_t n) {
     Velocity();
-    rotationZ = R(360);
-    workValues[0] = R(12) - 6.0f;
+    rotationZ = RandomFloat(360);
+    workValues[0] = RandomFloat(12) - 6.0f;
     workCounters[0] = static_cast<int16_t>(RandomInt(10));
-    SetScale(s0 + R(n) * 0.01f);
+    SetScale(s0 + RandomFloat(n) * 0.01f);
 }
 
 void JandraObject::UpdateSplinter() {
@@ -88,21 +86,22 @@ void JandraObject::UpdateSplinter() {
 void JandraObject::SkillBlast(int32_t c, float s, int32_t d, float t, float h, int16_t pieces) {
     const int16_t id = pieces != 0 ? pieces : actionId;
     for (int32_t i = 0; i < c; ++i) {
-        const float a = -R(360);
-        const float v = s + R(7);
+        const float a = -RandomFloat(360);
+        const float v = s + RandomFloat(7);
         const int32_t k = RandomInt(10);
         Spawn(id, x + facing * 5.0f * v * scaleX * CosDeg(-a),
               y + 5.0f * v * scaleY * SinDeg(-a) + h, a, v, k > 5 ? 9.0f : 8.0f);
     }
     for (int32_t i = 0; i < d; ++i) {
-        const float b = 45.0f * i - R(30);
-        Spawn(id, x + facing * 50.0f * CosDeg(-b), y + 50.0f * SinDeg(-b) + h, b, t + R(2), 2.0f);
+        const float b = 45.0f * i - RandomFloat(30);
+        Spawn(id, x + facing * 50.0f * CosDeg(-b), y + 50.0f * SinDeg(-b) + h, b,
+              t + RandomFloat(2), 2.0f);
     }
 }
 
 void JandraObject::CircleSpark(int16_t id) {
-    const float a = -R(360);
-    const float v = 5.0f + R(5);
+    const float a = -RandomFloat(360);
+    const float v = 5.0f + RandomFloat(5);
     Spawn(id, x + facing * 50.0f * CosDeg(-a), y + 50.0f * SinDeg(-a), a, v, 2.0f);
 }
 
@@ -155,7 +154,7 @@ bool JandraObject::StartSkillObject() {
                 remainingHits = 0;
                 PlaceMask(s == 5 ? 120.0f : 240.0f);
                 rotationZ = P(0) + 90.0f;
-                SetScale(0.8f + R(20) * 0.01f);
+                SetScale(0.8f + RandomFloat(20) * 0.01f);
             }
             if (s == 11) remainingHits = 1;
             return true;
@@ -192,7 +191,7 @@ bool JandraObject::StartSkillObject() {
             }
             if (s == 6) {
                 remainingHits = 1;
-                rotationZ = R(360);
+                rotationZ = RandomFloat(360);
                 Velocity();
             }
             return true;
@@ -212,10 +211,10 @@ bool JandraObject::StartSkillObject() {
                 case 4:
                 case 5:
                     Velocity();
-                    rotationZ = R(360);
-                    workValues[0] = R(20) - 10.0f;
+                    rotationZ = RandomFloat(360);
+                    workValues[0] = RandomFloat(20) - 10.0f;
                     workCounters[0] = static_cast<int16_t>(RandomInt(10));
-                    SetScale(0.8f + R(80) * 0.01f);
+                    SetScale(0.8f + RandomFloat(80) * 0.01f);
                     break;
                 case 6: StartSparkB(); break;
                 default: break;
@@ -240,7 +239,7 @@ bool JandraObject::StartSkillObject() {
                     break;
                 case 6:
                     remainingHits = 1;
-                    rotationZ = R(360);
+                    rotationZ = RandomFloat(360);
                     Velocity();
                     break;
                 default: break;
@@ -248,7 +247,7 @@ bool JandraObject::StartSkillObject() {
             return true;
         case 825:
             if (s == 0) remainingHits = 1;
-            if (s == 1 || s == 2) StartPuff(0.5f + R(15) * 0.1f);
+            if (s == 1 || s == 2) StartPuff(0.5f + RandomFloat(15) * 0.1f);
             if (s == 3) StartSparkA();
             if (s == 4) StartSparkB();
             return true;
@@ -259,7 +258,7 @@ bool JandraObject::StartSkillObject() {
                 remainingHits = 0;
                 PlaceMask(120.0f);
                 rotationZ = P(0);
-                scaleX = 0.8f + R(20) * 0.01f;
+                scaleX = 0.8f + RandomFloat(20) * 0.01f;
                 scaleY = scaleX * 0.5f;
             }
             return true;
@@ -333,8 +332,8 @@ void JandraObject::UpdateAura810() {
                     // The charging action keeps its counter at 10 or below.
                     const int32_t every = std::max(17 - o->actionWork1, 1);
                     if (actionTicks % every == 0) {
-                        const float dy = R(100);
-                        const float dx = R(100);
+                        const float dy = RandomFloat(100);
+                        const float dx = RandomFloat(100);
                         Spawn(810, x + 50.0f - dx, y + 50.0f - dy, 0.0f, 0.0f, 1.0f);
                     }
                 }
@@ -353,8 +352,8 @@ void JandraObject::UpdateAura810() {
             if (contactState != 0) {
                 Se(1);
                 for (int i = 0; i < 4; ++i) {
-                    const float a = -R(180);
-                    const float v = 5.0f + R(5);
+                    const float a = -RandomFloat(180);
+                    const float v = 5.0f + RandomFloat(5);
                     SpawnHere(810, a, v, RandomInt(10) > 5 ? 9.0f : 8.0f);
                 }
                 End();
@@ -413,16 +412,16 @@ void JandraObject::UpdateWave811() {
             Se(7);
             float p = 0.0f;
             for (int i = 0; i < 6; ++i) {
-                p = -85.0f - R(10);
-                const float e = R(40) - 20.0f;
-                const float q = R(100);
+                p = -85.0f - RandomFloat(10);
+                const float e = RandomFloat(40) - 20.0f;
+                const float q = RandomFloat(100);
                 Spawn(811, x - 175.0f + q + 50.0f * i, y - 120.0f + e, p, 30.0f, 5.0f, 0,
                       e > 0.0f ? -1 : 1);
             }
             for (int i = 0; i < 3; ++i) {
-                p = -85.0f - R(10);
-                const float e = R(20) - 10.0f;
-                const float q = R(60);
+                p = -85.0f - RandomFloat(10);
+                const float e = RandomFloat(20) - 10.0f;
+                const float q = RandomFloat(60);
                 Spawn(811, x - 130.0f + q + 100.0f * i, y - 240.0f + e, p, 30.0f, 6.0f, 0,
                       e > 0.0f ? -1 : 1);
             }
@@ -482,7 +481,7 @@ void JandraObject::UpdateBeam812() {
             return;
         }
         case 1:
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             if (BreakOnOwnerHit(0, 0, 2)) {
                 End();
                 return;
@@ -500,7 +499,7 @@ void JandraObject::UpdateBeam812() {
             }
             break;
         case 2:
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             if (BreakOnOwnerHit(0, 1, 4) || !parent) {
                 End();
                 return;
@@ -708,20 +707,21 @@ void JandraObject::UpdateOrb821() {
     };
     switch (sequenceIndex) {
         case 0: {
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             if (BreakOnOwnerHit(0, 3, 2)) {
                 End();
                 return;
             }
             if (actionTicks % 10 == 0) {
-                const float a = -R(360);
+                const float a = -RandomFloat(360);
                 Spawn(821, x + facing * 50.0f * CosDeg(-a), y + 50.0f * SinDeg(-a), a, 0.0f, 6.0f);
             }
             if (actionTicks % 2 == 0) {
-                const float a = R(360);
-                SpawnChild3(821, x, y, facing, 1, a, 0.75f + R(50) * 0.01f, 2.0f);
+                const float a = RandomFloat(360);
+                SpawnChild3(821, x, y, facing, 1, a, 0.75f + RandomFloat(50) * 0.01f, 2.0f);
             }
-            if (actionTicks % 15 == 0) SpawnChild3(821, x, y, facing, 1, R(360), 0.0f, 1.0f);
+            if (actionTicks % 15 == 0)
+                SpawnChild3(821, x, y, facing, 1, RandomFloat(360), 0.0f, 1.0f);
             const float r = (static_cast<float>(o ? o->CardLevel(106) : 0) + 9.0f) * 20.0f;
             if (actionTicks > 19 && target) {
                 const float dx = target->x - x;
@@ -769,8 +769,8 @@ void JandraObject::UpdateOrb821() {
             const int32_t life = 2 * (o ? o->CardLevel(106) : 0) + 10;
             if (contactState != 0 || actionTicks >= life) {
                 for (int i = 0; i < 4; ++i) {
-                    const float a = -R(180);
-                    const float v = 5.0f + R(5);
+                    const float a = -RandomFloat(180);
+                    const float v = 5.0f + RandomFloat(5);
                     SpawnHere(821, a, v, RandomInt(10) > 5 ? 5.0f : 4.0f);
                 }
                 End();
@@ -792,29 +792,29 @@ void JandraObject::UpdateOrb821() {
 
 void JandraObject::GrabPieces() {
     for (int i = 0; i < 12; ++i) {
-        const float a = R(360);
-        const float v = 5.0f + R(6);
+        const float a = RandomFloat(360);
+        const float v = 5.0f + RandomFloat(6);
         const int32_t k = RandomInt(100);
-        const float dy = R(250);
-        const float dx = R(100);
+        const float dy = RandomFloat(250);
+        const float dx = RandomFloat(100);
         Spawn(822, x + 50.0f - dx, y + dy, a, v, k > 50 ? 9.0f : 8.0f);
     }
     for (int i = 0; i < 6; ++i) {
-        const float a = R(360);
-        const float v = 3.0f + R(4);
+        const float a = RandomFloat(360);
+        const float v = 3.0f + RandomFloat(4);
         const int32_t k = RandomInt(100);
-        const float dy = R(200);
-        const float dx = R(60);
+        const float dy = RandomFloat(200);
+        const float dx = RandomFloat(60);
         Spawn(822, x + 30.0f - dx, y + dy, a, v, k > 50 ? 9.0f : 8.0f);
     }
 }
 
 void JandraObject::GrabTrail() {
-    SpawnHere(822, R(360), R(3), 2.0f);
-    const float a = R(360);
-    const float v = R(6);
-    const float dy = R(100);
-    const float dx = R(100);
+    SpawnHere(822, RandomFloat(360), RandomFloat(3), 2.0f);
+    const float a = RandomFloat(360);
+    const float v = RandomFloat(6);
+    const float dy = RandomFloat(100);
+    const float dx = RandomFloat(100);
     Spawn(822, x + dx - 50.0f, y + dy - 50.0f, a, v, 3.0f);
 }
 
@@ -924,13 +924,13 @@ void JandraObject::UpdateShot825() {
             Velocity();
             if (actionTicks % 3 == 0) {
                 const bool small = RandomInt(100) <= 50;
-                const float dy = R(100);
-                const float dx = R(100);
+                const float dy = RandomFloat(100);
+                const float dx = RandomFloat(100);
                 Spawn(825, x + dx - 50.0f, y + dy - 50.0f, 0.0f, 0.0f, small ? 2.0f : 1.0f);
             }
             if (actionTicks % 2 == 0) {
-                const float a = R(360);
-                SpawnHere(825, a, 5.0f + R(50) * 0.1f, 4.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(825, a, 5.0f + RandomFloat(50) * 0.1f, 4.0f);
             }
             CountHitAndRearm(0);
             if (BoundsA()) return;
@@ -961,8 +961,8 @@ void JandraObject::UpdateShot825() {
 
 void JandraObject::ShatterSpike() {
     for (int i = 0; i < 8; ++i) {
-        const float a = R(360);
-        const float v = 5.0f + R(5);
+        const float a = RandomFloat(360);
+        const float v = 5.0f + RandomFloat(5);
         const int32_t k = RandomInt(100);
         Spawn(826, x + facing * 20.0f * i * CosDeg(-P(0)), y + 20.0f * i * SinDeg(-P(0)), a, v,
               k > 50 ? 9.0f : 8.0f);
@@ -1003,15 +1003,15 @@ void JandraObject::UpdateSpike826() {
                 workCounters[0] = 1;
                 remainingHits = 1;
                 contactState = 0;
-                SetP(1, 35.0f + R(25));
+                SetP(1, 35.0f + RandomFloat(25));
                 return;
             }
         } else {
             Velocity();
             CountHitAndRearm(0);
             if (actionTicks % 5 == 0) {
-                const float a = R(360);
-                SpawnHere(826, a, 5.0f + R(5), 3.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(826, a, 5.0f + RandomFloat(5), 3.0f);
             }
             if (contactState != 0 && contactState != 1) {
                 ShatterSpike();

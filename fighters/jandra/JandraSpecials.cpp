@@ -53,8 +53,6 @@ bool ButtonThree(int32_t a) {
     }
 }
 
-float R(int32_t n) { return static_cast<float>(RandomInt(n)); }
-
 }  // namespace
 
 bool SkillActionIsJandras(int32_t a) {
@@ -425,12 +423,12 @@ void Jandra::UpdateJumpDive() {
         return;
     }
     if (actionWork1 % 2 == 0 && sequenceIndex < landing) {
-        const float a = R(360);
-        Spawn(817, x, y + 100.0f, {a, R(2) + 2.0f, 2.0f});
+        const float a = RandomFloat(360);
+        Spawn(817, x, y + 100.0f, {a, RandomFloat(2) + 2.0f, 2.0f});
     }
     if (sequenceIndex == dive) {
-        const float a = R(360);
-        Spawn(817, x, y + 100.0f, {a, R(5) + 5.0f, 3.0f});
+        const float a = RandomFloat(360);
+        Spawn(817, x, y + 100.0f, {a, RandomFloat(5) + 5.0f, 3.0f});
         if (contactState != 0 && ++actionWork2 > 1) {
             actionWork2 = 0;
             contactState = 0;
@@ -550,7 +548,8 @@ void Jandra::UpdateGrab() {
             SetAction(kActionFallPlain);
             return;
         }
-        if (FrameStarts(5)) Spawn(822, x + 53.0f * facing, y + 124.0f, {180.0f, 20.0f, R(6)});
+        if (FrameStarts(5))
+            Spawn(822, x + 53.0f * facing, y + 124.0f, {180.0f, 20.0f, RandomFloat(6)});
         return;
     }
     if (sequenceIndex == 0) {
@@ -617,9 +616,9 @@ void Jandra::UpdateSpikes() {
             if ((!HoldFlag() && actionTicks >= 15) || actionTicks >= 60) {
                 NextSequence();
             } else if (actionTicks % 6 == 0 && actionWork1 < CardLevel(107) + 5) {
-                const float p = R(25);
-                const float h = R(30);
-                const float d = R(200);
+                const float p = RandomFloat(25);
+                const float h = RandomFloat(30);
+                const float d = RandomFloat(200);
                 const int8_t layer = 15.0f - h >= 0.0f ? -1 : 1;
                 Spawn(826, x + facing * (d - 100.0f), y + 15.0f - h - 120.0f,
                       {-35.0f - p, 20.0f, 6.0f}, layer);

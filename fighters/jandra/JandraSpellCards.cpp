@@ -11,8 +11,6 @@ using namespace jandra;
 
 namespace {
 
-float R(int32_t n) { return static_cast<float>(RandomInt(n)); }
-
 // Sequences in which the action keeps the fighter on the floor; the others
 // fall under gravity and land (velocity cleared, y on the ground).
 bool Grounded(int32_t a, int16_t s) {
@@ -150,7 +148,7 @@ void Jandra::UpdateBarrage() {
             if (air) gravity = 0.5f;
         } else if (actionTicks < 60 && actionTicks % 3 == 0) {
             PlayCharacterSe(5);
-            const float r = R(30) - 15.0f;
+            const float r = RandomFloat(30) - 15.0f;
             for (float s : {5.0f, 4.0f}) Spawn(850, x + 65.0f * facing, y + 117.0f, {r, 40.0f, s});
         }
     }
@@ -197,8 +195,8 @@ void Jandra::UpdateRisingDive() {
         }
     }
     if (actionWork1 % 2 == 0 && s < 4 && timeStop == 0) {
-        const float a = R(360);
-        Spawn(817, x, y + 100.0f, {a, R(2) + 6.0f, 2.0f});
+        const float a = RandomFloat(360);
+        Spawn(817, x, y + 100.0f, {a, RandomFloat(2) + 6.0f, 2.0f});
     }
     auto release = [this] {
         speedX = -4.0f;
@@ -208,8 +206,8 @@ void Jandra::UpdateRisingDive() {
     };
     if (s == 3) {
         if (timeStop == 0) {
-            const float a = R(360);
-            Spawn(817, x, y + 100.0f, {a, R(5) + 10.0f, 3.0f});
+            const float a = RandomFloat(360);
+            Spawn(817, x, y + 100.0f, {a, RandomFloat(5) + 10.0f, 3.0f});
         }
         if (contactState == 1) {
             ClearVelocity();
@@ -222,10 +220,10 @@ void Jandra::UpdateRisingDive() {
         }
     } else if (s == 5) {
         const float px = x + 30.0f * facing;
-        const float a1 = R(360);
-        Spawn(817, px, y + 65.0f, {a1, R(4) + 10.0f, 2.0f});
-        const float a2 = R(360);
-        Spawn(817, px, y + 65.0f, {a2, R(5) + 15.0f, 3.0f});
+        const float a1 = RandomFloat(360);
+        Spawn(817, px, y + 65.0f, {a1, RandomFloat(4) + 10.0f, 2.0f});
+        const float a2 = RandomFloat(360);
+        Spawn(817, px, y + 65.0f, {a2, RandomFloat(5) + 15.0f, 3.0f});
         if (contactState != 0) {
             actionWork3 = 0;
             if (++actionWork2 > 3) {
@@ -359,12 +357,12 @@ void Jandra::UpdateFlightCard() {
         const float sx = x + facing * SpawnX();
         const float sy = y - SpawnY();
         for (float seq : {6.0f, 3.0f}) {
-            const float dy = 40.0f - R(80);
-            const float dx = 40.0f - R(80);
+            const float dy = 40.0f - RandomFloat(80);
+            const float dx = 40.0f - RandomFloat(80);
             Spawn(857, sx + dx, sy + dy, {0.0f, 0.0f, seq});
         }
-        const float dy = 20.0f - R(40);
-        const float dx = 20.0f - R(40);
+        const float dy = 20.0f - RandomFloat(40);
+        const float dx = 20.0f - RandomFloat(40);
         Spawn(857, sx + dx, sy + dy, {0.0f, 0.0f, 4.0f});
     }
     if (FrameStartsIn(2, 1)) {
@@ -393,8 +391,8 @@ void Jandra::UpdateHop608() {
         const float sx = x + facing * SpawnX();
         const float sy = y - SpawnY();
         for (float seq : {6.0f, 3.0f}) {
-            const float dy = 40.0f - R(80);
-            const float dx = 40.0f - R(80);
+            const float dy = 40.0f - RandomFloat(80);
+            const float dx = 40.0f - RandomFloat(80);
             Spawn(858, sx + dx, sy + dy, {0.0f, 0.0f, seq});
         }
     }

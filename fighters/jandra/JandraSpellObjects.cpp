@@ -10,8 +10,6 @@
 
 namespace {
 
-float R(int32_t n) { return static_cast<float>(RandomInt(n)); }
-
 bool IsSpellObject(int16_t id) {
     switch (id) {
         case 850:
@@ -33,14 +31,14 @@ bool IsSpellObject(int16_t id) {
 void JandraObject::StartPiece() {
     const int16_t s = sequenceIndex;
     if (s == 1 || s == 2 || s == 4) {
-        workValues[0] = R(11) - 5.0f;
-        rotationZ = R(360);
-        SetScale(s == 4 ? 0.9f + R(3) * 0.1f : 0.8f + R(6) * 0.1f);
+        workValues[0] = RandomFloat(11) - 5.0f;
+        rotationZ = RandomFloat(360);
+        SetScale(s == 4 ? 0.9f + RandomFloat(3) * 0.1f : 0.8f + RandomFloat(6) * 0.1f);
         if (s != 4) Velocity();
     } else if (s == 3) {
-        workValues[0] = R(5) - 2.0f;
-        rotationZ = R(360);
-        SetScale(0.5f + R(15) * 0.1f);
+        workValues[0] = RandomFloat(5) - 2.0f;
+        rotationZ = RandomFloat(360);
+        SetScale(0.5f + RandomFloat(15) * 0.1f);
     }
 }
 
@@ -98,11 +96,11 @@ void JandraObject::ShrinkOut() {
 
 void JandraObject::ShardBurst() {
     for (int i = 0; i < 3; ++i) {
-        const float a = R(360);
-        SpawnHere(actionId, a, 5.0f + R(10), 3.0f);
+        const float a = RandomFloat(360);
+        SpawnHere(actionId, a, 5.0f + RandomFloat(10), 3.0f);
     }
-    const float a = R(360);
-    SpawnHere(actionId, a, 4.0f + R(5), 2.0f);
+    const float a = RandomFloat(360);
+    SpawnHere(actionId, a, 4.0f + RandomFloat(5), 2.0f);
 }
 
 void JandraObject::SpinningFragment() {
@@ -149,7 +147,7 @@ bool JandraObject::StartSpellObject() {
                 remainingHits = 0;
                 PlaceMask(s == 5 ? 120.0f : 240.0f);
                 rotationZ = P(0) + 90.0f;
-                SetScale(0.8f + R(20) * 0.01f);
+                SetScale(0.8f + RandomFloat(20) * 0.01f);
             }
             if (s == 8 || s == 9) StartFragment();
             if (s == 10) remainingHits = 1;
@@ -179,13 +177,13 @@ bool JandraObject::StartSpellObject() {
                 timeStopExemption = 1;
                 SetScale(0.0f);
             }
-            if (s == 1) rotationZ = R(360);
+            if (s == 1) rotationZ = RandomFloat(360);
             if (s == 2) StartSparkB();
             if (s == 3) StartShard();
             if (s == 4) {
                 workValues[0] = 0.2f;
                 remainingHits = 1;
-                SetScale(0.8f + R(5) * 0.1f);
+                SetScale(0.8f + RandomFloat(5) * 0.1f);
             }
             if (s == 8 || s == 9) StartFragment();
             if (s == 12) remainingHits = 1;
@@ -199,27 +197,27 @@ bool JandraObject::StartSpellObject() {
             }
             if (s == 1) {
                 if (parent) EllipsePlace(*parent);
-                workValues[0] = 6.0f + R(50) * 0.1f;
-                workValues[1] = 0.5f + R(10) * 0.1f;
+                workValues[0] = 6.0f + RandomFloat(50) * 0.1f;
+                workValues[1] = 0.5f + RandomFloat(10) * 0.1f;
             }
             if (s == 4) {
                 for (int a = 0; a < 360; a += 60) {
-                    const float angle = static_cast<float>(a) + R(40);
-                    SpawnHere(852, angle, 5.0f + R(10), 3.0f);
+                    const float angle = static_cast<float>(a) + RandomFloat(40);
+                    SpawnHere(852, angle, 5.0f + RandomFloat(10), 3.0f);
                 }
             }
             if (s == 7) {
-                rotationZ = R(360);
-                rotationY = R(20) - 10.0f;
-                rotationX = R(20) + 65.0f;
-                if (parent) SetScale((1.0f + R(25) * 0.01f) * parent->scaleX);
+                rotationZ = RandomFloat(360);
+                rotationY = RandomFloat(20) - 10.0f;
+                rotationX = RandomFloat(20) + 65.0f;
+                if (parent) SetScale((1.0f + RandomFloat(25) * 0.01f) * parent->scaleX);
             }
             if (s == 10 || s == 11) {
                 if (parent) EllipsePlace(*parent);
-                rotationZ = R(360);
-                workValues[0] = 5.0f + R(30) * 0.1f;
-                workValues[1] = 0.5f + R(10) * 0.1f;
-                workValues[2] = 6.0f - R(13);
+                rotationZ = RandomFloat(360);
+                workValues[0] = 5.0f + RandomFloat(30) * 0.1f;
+                workValues[1] = 0.5f + RandomFloat(10) * 0.1f;
+                workValues[2] = 6.0f - RandomFloat(13);
             }
             return true;
         case 857:
@@ -234,7 +232,7 @@ bool JandraObject::StartSpellObject() {
             if (s == 6) remainingHits = 0;
             if (s == 8 || s == 9) {
                 StartFragment();
-                SetScale(1.0f + R(100) * 0.01f);
+                SetScale(1.0f + RandomFloat(100) * 0.01f);
             }
             return true;
         default:  // 863
@@ -295,8 +293,8 @@ void JandraObject::UpdateOrb850() {
                     OwnerSpawnPoint(x, y);
                     Pulse(0.01f);
                     if (actionTicks % 10 == 0) {
-                        const float dy = R(100);
-                        const float dx = R(100);
+                        const float dy = RandomFloat(100);
+                        const float dx = RandomFloat(100);
                         Spawn(850, x + 50.0f - dx, y + 50.0f - dy, 0.0f, 0.0f, 1.0f);
                     }
                 } else {
@@ -342,18 +340,18 @@ void JandraObject::UpdateRunner851() {
                   static_cast<int8_t>(-first));
         }
         if (actionTicks % 3 == 0) {
-            float p0 = -85.0f - R(10);
-            float d = R(40) - 20.0f;
-            float ox = R(150) - 75.0f;
+            float p0 = -85.0f - RandomFloat(10);
+            float d = RandomFloat(40) - 20.0f;
+            float ox = RandomFloat(150) - 75.0f;
             Spawn(851, x + ox, y + d - 120.0f, p0, 30.0f, 5.0f, 0, d > 0.0f ? -1 : 1);
-            p0 = -85.0f - R(10);
-            d = R(20) - 10.0f;
-            ox = R(100) - 50.0f;
+            p0 = -85.0f - RandomFloat(10);
+            d = RandomFloat(20) - 10.0f;
+            ox = RandomFloat(100) - 50.0f;
             Spawn(851, x + ox, y + d - 240.0f, p0, 6.0f, 6.0f, 0, d > 0.0f ? -1 : 1);
-            const float p1 = 1.0f + R(5) * 0.1f;
-            const float p2 = 11.0f + R(4);
-            d = R(10) - 5.0f;
-            ox = R(100) - 50.0f;
+            const float p1 = 1.0f + RandomFloat(5) * 0.1f;
+            const float p2 = 11.0f + RandomFloat(4);
+            d = RandomFloat(10) - 5.0f;
+            ox = RandomFloat(100) - 50.0f;
             Spawn(851, x + ox, y + d, 0.0f, p1, p2);
         }
         return;
@@ -375,11 +373,11 @@ void JandraObject::UpdateRunner851() {
         if (actionTicks >= P(1)) {
             const int n = s == 5 ? 3 : 4;
             for (int i = 0; i < n; ++i) {
-                const float a = -R(180);
-                const float v = 10.0f + R(10);
+                const float a = -RandomFloat(180);
+                const float v = 10.0f + RandomFloat(10);
                 const float seq = RandomInt(100) < 50 ? 9.0f : 8.0f;
-                const float dy = R(s == 5 ? 100 : 150);
-                const float dx = 20.0f - R(40);
+                const float dy = RandomFloat(s == 5 ? 100 : 150);
+                const float dx = 20.0f - RandomFloat(40);
                 Spawn(851, x + dx, y + dy, a, v, seq);
             }
             End();
@@ -417,12 +415,12 @@ void JandraObject::UpdateBall852() {
         case 1:
             Velocity();
             if (actionTicks % 6 == 0) {
-                const float a = R(360);
-                SpawnHere(id, a, 1.0f + R(3), 2.0f);
+                const float a = RandomFloat(360);
+                SpawnHere(id, a, 1.0f + RandomFloat(3), 2.0f);
             }
             if (actionTicks % 12 == 0) {
-                const float a = R(360);
-                const float v = 8.0f + R(10);
+                const float a = RandomFloat(360);
+                const float v = 8.0f + RandomFloat(10);
                 SpawnHere(id, a, v, RandomInt(10) >= 5 ? 11.0f : 10.0f);
             }
             if (actionTicks % 15 == 0) SpawnChild3(id, x, y, facing, 1, 0.0f, 0.0f, 7.0f);
@@ -482,8 +480,8 @@ void JandraObject::UpdateBall852() {
 }
 
 void JandraObject::TiltImpact() {
-    rotationX = R(60) - 30.0f;
-    rotationY = R(60) - 30.0f;
+    rotationX = RandomFloat(60) - 30.0f;
+    rotationY = RandomFloat(60) - 30.0f;
     SelectSequence(7);
 }
 
@@ -497,16 +495,16 @@ void JandraObject::UpdateStrike854() {
             if (workCounters[0] == 0 && casting) {
                 if (o->sequenceIndex >= 1) {
                     timeStopExemption = 0;
-                    SpawnHere(854, R(360), 25.0f, 4.0f);
+                    SpawnHere(854, RandomFloat(360), 25.0f, 4.0f);
                     if (actionTicks % 10 == 0) SpawnChild3(854, x, y, facing, 1, 0.0f, 0.0f, 1.0f);
                     if (actionTicks % 6 == 0) {
                         Se(102);
-                        const float a = R(360);
-                        SpawnHere(854, a, 4.0f + R(4), 2.0f);
+                        const float a = RandomFloat(360);
+                        SpawnHere(854, a, 4.0f + RandomFloat(4), 2.0f);
                     }
                     if (actionTicks % 12 == 0) {
-                        const float a = R(360);
-                        SpawnHere(854, a, 8.0f + R(10), 3.0f);
+                        const float a = RandomFloat(360);
+                        SpawnHere(854, a, 8.0f + RandomFloat(10), 3.0f);
                     }
                 }
                 if (o->sequenceIndex < 2 || o->frameIndex < 9) {
@@ -558,7 +556,7 @@ void JandraObject::UpdateStrike854() {
         case 5:
             if (actionTicks >= 90) {
                 SelectSequence(6);
-                SetP(0, R(360));
+                SetP(0, RandomFloat(360));
                 contactState = 0;
                 remainingHits = 1;
             }
@@ -592,9 +590,9 @@ void JandraObject::UpdateStrike854() {
         case 13:
             SetScale(scaleX + 0.6f);
             for (int i = 0; i < 3; ++i) {
-                const float a = R(360);
+                const float a = RandomFloat(360);
                 const float seq = RandomInt(10) >= 6 ? 9.0f : 8.0f;
-                const float d = scaleX * 60.0f - R(50);
+                const float d = scaleX * 60.0f - RandomFloat(50);
                 Spawn(854, x + facing * CosDeg(-a) * d, y + SinDeg(-a) * d, a, 0.0f, seq);
             }
             if (actionTicks > 19) Fade(10, true);
@@ -641,23 +639,24 @@ void JandraObject::UpdateVortex856() {
                 remainingHits = 1;
             }
             if (actionTicks % 2 == 0) {
-                const float a = R(360);
-                SpawnChild3(856, x, y, facing, SinDeg(a) >= 0.0f ? -1 : 1, a, 25.0f + R(75), 1.0f);
+                const float a = RandomFloat(360);
+                SpawnChild3(856, x, y, facing, SinDeg(a) >= 0.0f ? -1 : 1, a,
+                            25.0f + RandomFloat(75), 1.0f);
             }
             if (actionTicks % 18 == 0) {
-                const float dy = R(200) - 100.0f;
-                const float dx = R(200) - 100.0f;
+                const float dy = RandomFloat(200) - 100.0f;
+                const float dx = RandomFloat(200) - 100.0f;
                 SpawnChild3(856, x + dx * scaleX, y + dy * scaleY, facing, -1, 0.0f, 0.0f, 4.0f);
             }
             if (actionTicks % 12 == 0) {
-                const float a = R(360);
-                const float d = 25.0f + R(75);
+                const float a = RandomFloat(360);
+                const float d = 25.0f + RandomFloat(75);
                 const float seq = RandomInt(100) >= 50 ? 11.0f : 10.0f;
                 SpawnChild3(856, x, y, facing, SinDeg(a) >= 0.0f ? -1 : 1, a, d, seq);
             }
             if (actionTicks % 8 == 0) {
-                const float a = R(360);
-                const float d = 50.0f + R(50);
+                const float a = RandomFloat(360);
+                const float d = 50.0f + RandomFloat(50);
                 const int8_t f = RandomInt(100) >= 50 ? -1 : 1;
                 SpawnChild3(856, x, y, f, 1, a, d, 7.0f);
             }
@@ -767,15 +766,15 @@ void JandraObject::UpdateTrail857(const Jandra* o, int32_t a) {
 
 void JandraObject::BurstWave858() {
     for (int i = 0; i < 16; ++i) {
-        const float a = -10.0f - R(160);
-        const float v = 10.0f + R(4);
+        const float a = -10.0f - RandomFloat(160);
+        const float v = 10.0f + RandomFloat(4);
         const float seq = RandomInt(100) > 50 ? 2.0f : 1.0f;
         Spawn(858, x + facing * (CosDeg(-a) * 135.0f + 200.0f), y, a, v, seq);
     }
     float a = 0.0f, v = 0.0f;
     for (int i = 0; i < 8; ++i) {
         a = 22.5f + 45.0f * i;
-        v = 16.0f + R(4);
+        v = 16.0f + RandomFloat(4);
         Spawn(858, x + facing * (CosDeg(-a) * 80.0f + 200.0f), y + SinDeg(-a) * 15.0f, a, v, 4.0f,
               0, SinDeg(a) >= 0.0f ? -1 : 1);
     }
@@ -796,8 +795,8 @@ void JandraObject::UpdateAura860() {
                 color = (color & 0x00FFFFFFu) | (std::min(alpha + 10u, 255u) << 24);
                 if (!o || o->spellEffectTimer < 1) workCounters[0] = 1;
                 if (actionTicks % 8 == 0) {
-                    const float a = R(360);
-                    Spawn(860, x, y, a, R(5), 2.0f, 0, -1);
+                    const float a = RandomFloat(360);
+                    Spawn(860, x, y, a, RandomFloat(5), 2.0f, 0, -1);
                     if (o && o->actionId != 610) Spawn(860, x, y, 0.0f, 0.0f, 6.0f, 0, -1);
                 }
             } else {
@@ -808,21 +807,21 @@ void JandraObject::UpdateAura860() {
         case 4: UpdateFlash(); return;
         case 6:
             if (actionTicks % 15 == 0) {
-                const float a = R(360);
-                Spawn(860, x, y, a, R(5), 2.0f, 0, -1);
+                const float a = RandomFloat(360);
+                Spawn(860, x, y, a, RandomFloat(5), 2.0f, 0, -1);
             }
             if (actionTicks > 59) {
                 SpawnHere(860, 0.0f, 0.0f, 4.0f);
                 for (int i = 0; i < 12; ++i) {
-                    const float p0 = -R(360);
-                    const float p1 = 8.0f + R(7);
+                    const float p0 = -RandomFloat(360);
+                    const float p1 = 8.0f + RandomFloat(7);
                     const float seq = RandomInt(10) >= 6 ? 9.0f : 8.0f;
                     Spawn(860, x + facing * 5.0f * p1 * scaleX * CosDeg(-p0),
                           y + 100.0f + 5.0f * p1 * scaleY * SinDeg(-p0), p0, p1, seq);
                 }
                 for (int i = 0; i < 6; ++i) {
-                    const float a = 60.0f * i - R(30);
-                    const float v = 13.0f + R(2);
+                    const float a = 60.0f * i - RandomFloat(30);
+                    const float v = 13.0f + RandomFloat(2);
                     Spawn(860, x + facing * 50.0f * CosDeg(-a), y + 100.0f + 50.0f * SinDeg(-a), a,
                           v, 2.0f);
                 }
@@ -877,7 +876,7 @@ void JandraObject::UpdateBeam863() {
             return;
         }
         case 1:
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             if (!parent) {
                 SetScale(scaleX * 0.85f);
                 if (scaleX < 0.01f) End();
@@ -891,7 +890,7 @@ void JandraObject::UpdateBeam863() {
             }
             break;
         case 2:
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             if (!parent) {
                 End();
                 return;

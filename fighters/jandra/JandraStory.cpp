@@ -11,10 +11,6 @@ using namespace jandra;
 
 namespace {
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-int32_t MatchLevel() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
-
 // The card-driven control's countdown and state (the words the shared
 // opening clears).
 int16_t& DecisionTimer(CharacterEx& c) { return c.fighterCounters[2]; }
@@ -226,8 +222,8 @@ void Jandra::UpdateStoryDash708() {
 // ---- Barrages 710, 711 and 712 -------------------------------------------------
 
 void Jandra::SpawnMote(float height, float base) {
-    const float a = R(360);
-    const float d = R(400) + 200.0f;
+    const float a = RandomFloat(360);
+    const float d = RandomFloat(400) + 200.0f;
     const float k = RandomInt(100) >= 50 ? 1.0f : 0.0f;
     Spawn(900, x + facing * CosDeg(-a) * d, y + height + SinDeg(-a) * d, {a, d, k + base});
 }
@@ -237,10 +233,10 @@ void Jandra::FireRain(bool variant) {
     const int32_t level = MatchLevel();
     if (t > actionWork2 || t % kRainStep[level] != 0 || (variant && t < 30)) return;
     PlayCharacterSe(kStorySe);
-    const float p = R(60);
-    const float q = variant ? R(20) : R(25);
-    const float h = R(100);
-    const float w = R(100);
+    const float p = RandomFloat(60);
+    const float q = variant ? RandomFloat(20) : RandomFloat(25);
+    const float h = RandomFloat(100);
+    const float w = RandomFloat(100);
     const float speed = (variant ? 10.0f : 17.5f) + q * 0.1f;
     // The rain's offsets are the screen's, not mirrored by the facing.
     Spawn(900, x + 50.0f - w, y + 170.0f + h, {-60.0f - p, speed, 5.0f});
@@ -252,8 +248,9 @@ void Jandra::FireAimed(bool variant) {
     const int32_t level = MatchLevel();
     if (t > kAimedLimit[level] || t % kAimedStep[level] != 0) return;
     PlayCharacterSe(kStorySe);
-    const float p = R(40);
-    const float q = variant ? R(static_cast<uint32_t>(20 + kAimedExtra[level])) : R(30);
+    const float p = RandomFloat(40);
+    const float q =
+        variant ? RandomFloat(static_cast<uint32_t>(20 + kAimedExtra[level])) : RandomFloat(30);
     const float a = p + aimAngle - 20.0f;
     const float px = x + 65.0f * facing;
     Spawn(900, px, y + 117.0f, {a, q + 5.0f, 6.0f});
@@ -328,14 +325,14 @@ void Jandra::UpdateGreatBarrage() {
     } else if (sequenceIndex == 3) {
         if (t % kGreatStep[level] == 0 && t < actionWork2) {
             PlayCharacterSe(kStorySe);
-            const float p = R(static_cast<uint32_t>(kGreatRange[level]));
-            const float q = R(75);
+            const float p = RandomFloat(static_cast<uint32_t>(kGreatRange[level]));
+            const float q = RandomFloat(75);
             const float a = p - 120.0f;
             const float v = 12.5f + q * 0.1f;
-            const float h = R(100);
-            const float w = R(100);
-            const float h2 = R(100);
-            const float w2 = R(100);
+            const float h = RandomFloat(100);
+            const float w = RandomFloat(100);
+            const float h2 = RandomFloat(100);
+            const float w2 = RandomFloat(100);
             Spawn(900, x + 50.0f - w, y + 170.0f + h, {a, v, 7.0f}, 1, facing);
             Spawn(900, x + 50.0f - w2, y + 170.0f + h2, {a, v, 7.0f}, 1,
                   static_cast<int8_t>(-facing));
@@ -381,16 +378,16 @@ void Jandra::UpdateReposition() {
     if (Enters(1)) {
         if (y <= GetGroundHeight()) {
             actionWork1 = 0;
-            floatWork1 = R(100) + 150.0f;
-            flightAngle = R(1080) + 100.0f;
+            floatWork1 = RandomFloat(100) + 150.0f;
+            flightAngle = RandomFloat(1080) + 100.0f;
         } else if (RandomInt(100) < 51) {
             actionWork1 = 1;
             floatWork1 = 0.0f;
-            flightAngle = R(1080) + 100.0f;
+            flightAngle = RandomFloat(1080) + 100.0f;
         } else {
             actionWork1 = 0;
-            floatWork1 = R(250) + 50.0f;
-            flightAngle = R(1080) + 100.0f;
+            floatWork1 = RandomFloat(250) + 50.0f;
+            flightAngle = RandomFloat(1080) + 100.0f;
         }
         facing = x <= flightAngle ? 1 : -1;
     }

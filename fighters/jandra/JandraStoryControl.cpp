@@ -12,8 +12,6 @@ namespace {
 int16_t& DecisionTimer(CharacterEx& c) { return c.fighterCounters[2]; }
 int16_t& DecisionState(CharacterEx& c) { return c.fighterCounters[3]; }
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
 }  // namespace
@@ -48,7 +46,7 @@ void Jandra::UpdateCardDrivenControl() {
         } else if (state == 1) {
             if (alive && idle) {
                 TurnToOpponent();
-                scriptJumpSpeedX = -10.0f - R(10);
+                scriptJumpSpeedX = -10.0f - RandomFloat(10);
                 SetAction(715);
                 state = 2;
             }
@@ -62,7 +60,7 @@ void Jandra::UpdateCardDrivenControl() {
         } else if (state == 3) {
             if (alive && idle) {
                 faceCentre();
-                scriptJumpSpeedX = R(8) + 5.0f;
+                scriptJumpSpeedX = RandomFloat(8) + 5.0f;
                 scriptJumpSpeedY = 12.5f;
                 scriptJumpGravity = 0.4f;
                 SetAction(702);

@@ -9,11 +9,7 @@
 
 using namespace jandra;
 
-namespace {
-
-float R(int32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 bool JandraObject::OwnerInHitReaction() const { return Owner() && Owner()->IsInHitReaction(); }
 
@@ -33,9 +29,9 @@ bool JandraObject::StartStoryObject() {
         }
         if (s == 8 || s == 9) StartFragment();
         if (s >= 10 && s <= 13) {
-            rotationZ = R(360);
-            workValues[0] = R(12) - 6.0f;
-            SetScale(0.5f + R(15) * 0.1f);
+            rotationZ = RandomFloat(360);
+            workValues[0] = RandomFloat(12) - 6.0f;
+            SetScale(0.5f + RandomFloat(15) * 0.1f);
         }
         return true;
     }
@@ -47,7 +43,7 @@ bool JandraObject::StartStoryObject() {
         remainingHits = 1;
     }
     if (s == 16 || s == 17) StartFragment();
-    if (s == 15) rotationZ = R(360);
+    if (s == 15) rotationZ = RandomFloat(360);
     return true;
 }
 
@@ -187,8 +183,8 @@ void JandraObject::UpdateLargeDart910() {
     SetP(1, std::max(P(1) - 0.5f, 1.0f));
     Velocity();
     if (actionTicks % 15 == 0) {
-        const float pa = R(360);
-        const float pv = 2.0f + R(5);
+        const float pa = RandomFloat(360);
+        const float pv = 2.0f + RandomFloat(5);
         SpawnHere(910, pa, pv, 2.0f);
     }
     if (OwnerInHitReaction() || health < 0) {
@@ -203,7 +199,7 @@ void JandraObject::UpdateLargeDart910() {
 void JandraObject::BurstLargeDart910() {
     Se(1);
     Shatter(4, 910, 16);
-    const int16_t* counts = kBurstDarts[std::clamp<int32_t>(g_cpuLevel, 0, 3)];
+    const int16_t* counts = kBurstDarts[MatchLevel()];
     struct Ring {
         float spread, speed;
     };
@@ -211,8 +207,9 @@ void JandraObject::BurstLargeDart910() {
     float last = P(0);
     for (int r = 0; r < 3; ++r) {
         for (int16_t i = 0; i < counts[r]; ++i) {
-            last = P(0) - kRings[r].spread + R(static_cast<int32_t>(2.0f * kRings[r].spread));
-            const float v = kRings[r].speed + R(30) * 0.1f;
+            last = P(0) - kRings[r].spread +
+                   RandomFloat(static_cast<int32_t>(2.0f * kRings[r].spread));
+            const float v = kRings[r].speed + RandomFloat(30) * 0.1f;
             SpawnHere(910, last, v, 5.0f);
         }
     }

@@ -8,13 +8,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
-namespace {
-
-float Random(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-int32_t MatchLevel() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
-
-}  // namespace
+namespace {}  // namespace
 
 bool KessinObject::StartCompanionObject() {
     switch (actionId) {
@@ -24,9 +18,9 @@ bool KessinObject::StartCompanionObject() {
             hitImmune = 1;
             if (sequenceIndex == 1) speedY = 4.0f;
             if (sequenceIndex == 4) {
-                rotationZ = Random(360);
+                rotationZ = RandomFloat(360);
                 rotationX = facing * P(0);
-                rotationY = 50.0f + Random(30);
+                rotationY = 50.0f + RandomFloat(30);
             }
             return true;
         case 801:
@@ -38,11 +32,11 @@ bool KessinObject::StartCompanionObject() {
         case 813:
             rotationZ = P(0);
             SelectSequence(SequenceParameter());
-            if (sequenceIndex == 0) scaleX = scaleY = 0.5f + 0.01f * Random(50);
+            if (sequenceIndex == 0) scaleX = scaleY = 0.5f + 0.01f * RandomFloat(50);
             if (sequenceIndex == 1) {
-                rotationZ = Random(360);
+                rotationZ = RandomFloat(360);
                 rotationX = facing * P(0);
-                rotationY = 50.0f + Random(30);
+                rotationY = 50.0f + RandomFloat(30);
             }
             return true;
         case 818:
@@ -53,12 +47,12 @@ bool KessinObject::StartCompanionObject() {
                 scaleX = scaleY = 0.5f;
                 remainingHits = 1;
             } else if (sequenceIndex == 1) {
-                rotationZ = Random(360);
-                workValues[0] = 6.0f - Random(12);
+                rotationZ = RandomFloat(360);
+                workValues[0] = 6.0f - RandomFloat(12);
                 scaleX = scaleY = 0.5f;
             } else if (sequenceIndex == 2) {
-                scaleX = scaleY = 0.5f + 0.1f * Random(10);
-                rotationZ = Random(360);
+                scaleX = scaleY = 0.5f + 0.1f * RandomFloat(10);
+                rotationZ = RandomFloat(360);
             }
             return true;
         case 823:
@@ -72,10 +66,10 @@ bool KessinObject::StartCompanionObject() {
             } else if (sequenceIndex == 1) {
                 workValues[0] = 0.25f;
             } else if (sequenceIndex == 3) {
-                scaleX = scaleY = 0.25f + 0.1f * Random(10);
+                scaleX = scaleY = 0.25f + 0.1f * RandomFloat(10);
             } else if (sequenceIndex == 4) {
-                rotationZ = Random(360);
-                scaleX = scaleY = 1.0f + 0.1f * Random(5);
+                rotationZ = RandomFloat(360);
+                scaleX = scaleY = 1.0f + 0.1f * RandomFloat(5);
             }
             return true;
         case 930:
@@ -125,8 +119,8 @@ void KessinObject::CompanionPulse() {
     workCounters[0] = static_cast<int16_t>((workCounters[0] + 2) % 360);
     scaleX = scaleY = 1.0f + 0.2f * SinDeg(workCounters[0]);
     if (workCounters[0] % 10 == 0) {
-        const float px = x - 25.0f + Random(50);
-        const float py = y - 25.0f + Random(50);
+        const float px = x - 25.0f + RandomFloat(50);
+        const float py = y - 25.0f + RandomFloat(50);
         Child(899, px, py, {0.0f, 0.0f, 1.0f}, -1);
     }
 }
@@ -238,9 +232,9 @@ void KessinObject::UpdateCompanion() {
             if (actionTicks < 14 && x >= -100.0f && x <= 1380.0f && health > endure && !ownerHit) {
                 Child(813, x, y, {P(1), 0.0f, 1.0f});
                 if (actionTicks % 2 == 0) {
-                    const float sx = x + 50.0f - Random(100);
-                    const float sy = y + 50.0f - Random(100);
-                    Child(813, sx, sy, {Random(360), 0.0f, 0.0f});
+                    const float sx = x + 50.0f - RandomFloat(100);
+                    const float sy = y + 50.0f - RandomFloat(100);
+                    Child(813, sx, sy, {RandomFloat(360), 0.0f, 0.0f});
                 }
             } else {
                 SetParameterFloat(1, P(1) - 4.0f);
@@ -263,10 +257,10 @@ void KessinObject::UpdateCompanion() {
                     Child(818, x, y, {workCounters[0] * 20.0f, grow, 0.0f});
                     ++workCounters[0];
                 }
-                if (actionTicks % 10 == 0) Child(818, x, y, {Random(360), 0.0f, 1.0f});
+                if (actionTicks % 10 == 0) Child(818, x, y, {RandomFloat(360), 0.0f, 1.0f});
                 if (actionTicks % 2 == 0) {
-                    const float a = Random(360);
-                    Child(818, x, y, {a, 10.0f + 0.1f * Random(60), 2.0f});
+                    const float a = RandomFloat(360);
+                    Child(818, x, y, {a, 10.0f + 0.1f * RandomFloat(60), 2.0f});
                 }
             }
             if (ownerHit || actionTicks > 119) CompanionToIdle();
@@ -384,14 +378,14 @@ void KessinObject::CompanionRings() {
         float angle = 0.0f, speed = 0.0f;
         for (int32_t i = 0; i < ring; ++i) {
             angle = static_cast<float>(i * 360 / ring);
-            speed = 3.0f + 0.1f * Random(15);
+            speed = 3.0f + 0.1f * RandomFloat(15);
             Child(930, x, y, {angle, speed, 3.0f});
         }
         Child(930, x, y, {angle, speed, 7.0f});
         Sound(1);
     }
     if (actionTicks % (level == 0 ? 180 : 120) == 0 && k->target) {
-        Child(930, k->target->x, k->target->y + 100.0f, {Random(80) - 40.0f, 0.0f, 0.0f});
+        Child(930, k->target->x, k->target->y + 100.0f, {RandomFloat(80) - 40.0f, 0.0f, 0.0f});
         Sound(50);
     }
     Move();
@@ -457,14 +451,14 @@ void KessinObject::Update823() {
                 return;
             }
             if (actionTicks % 3 == 0) {
-                const float a = Random(360);
-                Child(823, x, y, {a, 5.0f + 0.1f * Random(60), 3.0f});
+                const float a = RandomFloat(360);
+                Child(823, x, y, {a, 5.0f + 0.1f * RandomFloat(60), 3.0f});
             }
             if (remainingHits <= 0) {
                 Child(823, x, y, {0.0f, 0.0f, 4.0f});
                 for (int i = 0; i < 6; ++i) {
-                    const float a = Random(360);
-                    Child(823, x, y, {a, 3.0f + 0.1f * Random(60), 1.0f});
+                    const float a = RandomFloat(360);
+                    Child(823, x, y, {a, 3.0f + 0.1f * RandomFloat(60), 1.0f});
                 }
                 End();
                 return;
@@ -564,8 +558,8 @@ void KessinObject::Update930() {
                         Child(930, x, y, {0.0f, 0.0f, 4.0f});
                         const int32_t count = 1 + 2 * MatchLevel();
                         for (int32_t i = 0; i < count; ++i) {
-                            const float a = Random(360);
-                            Child(930, x, y, {a, 3.0f + 0.1f * Random(20), 2.0f});
+                            const float a = RandomFloat(360);
+                            Child(930, x, y, {a, 3.0f + 0.1f * RandomFloat(20), 2.0f});
                         }
                         End();
                         return;

@@ -6,11 +6,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
-namespace {
-
-float Random(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 int32_t Kessin::SkillLevel(int32_t index) const {
     return index >= 0 && index < 32 ? bonusTable[index] : 0;
@@ -437,8 +433,8 @@ void Kessin::UpdateLeapDive() {
             ClearVelocity();
             SelectSequence(5);
             for (int i = 0; i < 10; ++i) {
-                const float angle = static_cast<float>(i * 36) + Random(20);
-                const float speed = 10.0f + Random(20) * 0.1f;
+                const float angle = static_cast<float>(i * 36) + RandomFloat(20);
+                const float speed = 10.0f + RandomFloat(20) * 0.1f;
                 const int32_t values[3] = {FloatParameter(angle), FloatParameter(speed),
                                            FloatParameter(0.0f)};
                 SpawnObject(822, x, y, facing, SinDeg(-angle) > 0.0f ? -1 : 1, values, 3);

@@ -4,11 +4,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
-namespace {
-
-float Random(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 // The alpha, green and blue bytes fall together; false when the object ended.
 bool KessinObject::FadeToRed(int32_t n) {
@@ -46,11 +42,11 @@ bool KessinObject::StartSpellObject() {
             rotationZ = P(0);
             select();
             if (sequenceIndex == 1) {
-                workValues[0] = 10.0f + Random(5);
-                workValues[1] = (actionId == 852 ? 0.4f : 0.6f) + 0.01f * Random(10);
+                workValues[0] = 10.0f + RandomFloat(5);
+                workValues[1] = (actionId == 852 ? 0.4f : 0.6f) + 0.01f * RandomFloat(10);
             }
             if (actionId == 855 && sequenceIndex == 2) {
-                scaleY = 1.0f + 0.1f * Random(10);
+                scaleY = 1.0f + 0.1f * RandomFloat(10);
                 // One raw word as the rules draw it, kept to the range of the
                 // other flash scales instead of a float of the whole word.
                 scaleX = 0.75f + 0.01f * static_cast<float>(RandomUInt32() % 50u);
@@ -66,15 +62,15 @@ bool KessinObject::StartSpellObject() {
         case 856:
             select();
             if (sequenceIndex == 1) {
-                rotationZ = Random(360);
-                scaleX = scaleY = 0.5f + 0.1f * Random(10);
+                rotationZ = RandomFloat(360);
+                scaleX = scaleY = 0.5f + 0.1f * RandomFloat(10);
                 VelocityFromParameters01();
-                workValues[0] = 3.0f - Random(6);
+                workValues[0] = 3.0f - RandomFloat(6);
             } else if (sequenceIndex == 2) {
                 rotationZ = P(0);
                 workValues[0] = 0.2f;
-                scaleX = 0.5f + 0.1f * Random(15);
-                scaleY = 0.1f + 0.1f * Random(5);
+                scaleX = 0.5f + 0.1f * RandomFloat(15);
+                scaleY = 0.1f + 0.1f * RandomFloat(5);
                 SetMaskSprite(991);
                 if (maskSprite) {
                     maskSprite->scaleX = maskSprite->scaleY = 10.0f;
@@ -96,9 +92,9 @@ bool KessinObject::StartSpellObject() {
         case 862:
             select();
             if (sequenceIndex == 2) {
-                workValues[0] = Random(9) - 4.0f;
-                rotationZ = Random(360);
-                scaleX = scaleY = 0.75f + 0.01f * Random(50);
+                workValues[0] = RandomFloat(9) - 4.0f;
+                rotationZ = RandomFloat(360);
+                scaleX = scaleY = 0.75f + 0.01f * RandomFloat(50);
             }
             return true;
         default: return false;
@@ -106,10 +102,10 @@ bool KessinObject::StartSpellObject() {
 }
 
 void KessinObject::StartShard() {
-    rotationZ = Random(360);
-    scaleX = scaleY = 0.5f + 0.01f * Random(100);
+    rotationZ = RandomFloat(360);
+    scaleX = scaleY = 0.5f + 0.01f * RandomFloat(100);
     VelocityFromParameters01();
-    workValues[0] = 5.0f - Random(10);
+    workValues[0] = 5.0f - RandomFloat(10);
 }
 
 void KessinObject::Start858() {
@@ -119,11 +115,11 @@ void KessinObject::Start858() {
             workValues[2] = 45.0f;
             break;
         case 5:
-            rotationX = Random(60) - 30.0f;
-            rotationY = Random(60) - 30.0f;
-            rotationZ = Random(360);
-            for (int i = 0; i < 3; ++i) workValues[i] = Random(11) - 5.0f;
-            scaleX = scaleY = 1.0f + 0.1f * Random(15);
+            rotationX = RandomFloat(60) - 30.0f;
+            rotationY = RandomFloat(60) - 30.0f;
+            rotationZ = RandomFloat(360);
+            for (int i = 0; i < 3; ++i) workValues[i] = RandomFloat(11) - 5.0f;
+            scaleX = scaleY = 1.0f + 0.1f * RandomFloat(15);
             break;
         case 6:
             workValues[0] = 10.0f;
@@ -139,7 +135,7 @@ void KessinObject::Start858() {
             scaleY = 6.0f;
             break;
         case 9: rotationX = 70.0f; break;
-        case 10: scaleX = scaleY = 0.75f + 0.01f * Random(125); break;
+        case 10: scaleX = scaleY = 0.75f + 0.01f * RandomFloat(125); break;
         default: break;
     }
 }
@@ -231,8 +227,8 @@ void KessinObject::Update856() {
             if (frameIndex >= 1 && Fade(15)) return;
             if (frameIndex == 1 && frameTimer == 0) {
                 for (int i = 0; i < 6; ++i) {
-                    const float a = Random(360);
-                    Child(856, x, y, {a, 5.0f + 0.1f * Random(50), 1.0f});
+                    const float a = RandomFloat(360);
+                    Child(856, x, y, {a, 5.0f + 0.1f * RandomFloat(50), 1.0f});
                 }
             }
             break;
@@ -263,8 +259,8 @@ void KessinObject::Update856() {
             }
             if (actionTicks >= P(1)) {
                 Child(856, x, y, {0.0f, 0.0f, 4.0f});
-                const float nx = x + 100.0f - Random(200);
-                const float ny = y + Random(400);
+                const float nx = x + 100.0f - RandomFloat(200);
+                const float ny = y + RandomFloat(400);
                 Child(856, nx, ny, {0.0f, 0.0f, 0.0f});
                 End();
                 return;
@@ -290,9 +286,9 @@ void KessinObject::Update857() {
         }
     }
     if (s <= 1) {
-        const float a = Random(40) - 100.0f;
-        const float speed = 5.0f + Random(25);
-        const float sx = x + facing * (25.0f + Random(150));
+        const float a = RandomFloat(40) - 100.0f;
+        const float speed = 5.0f + RandomFloat(25);
+        const float sx = x + facing * (25.0f + RandomFloat(150));
         Child(857, sx, y + 50.0f, {a, speed, 4.0f});
         FollowOwner(50, 0);
         if (s == 1 && (!OwnerInAction({607}) || fighter->frameIndex >= 10)) {
@@ -346,10 +342,10 @@ void KessinObject::Update858() {
         case 0:
             if (k->actionWork2 == 1) NextSequence();
             if (RandomInt(6) == 0) {
-                const float a = Random(360);
-                const float speed = 0.1f * Random(30);
-                const float sx = x + 75.0f - Random(150);
-                const float sy = y + 50.0f + Random(100);
+                const float a = RandomFloat(360);
+                const float speed = 0.1f * RandomFloat(30);
+                const float sx = x + 75.0f - RandomFloat(150);
+                const float sy = y + 50.0f + RandomFloat(100);
                 Child(858, sx, sy, {a, speed, 10.0f}, layer);
             }
             OrbitStep();
@@ -447,8 +443,8 @@ void KessinObject::Close858() {
                 SpawnObject(858, x, y + 50.0f, k->facing, layer, f1, 3);
                 SpawnObject(858, x, y + 50.0f, k->facing, layer, f2, 3);
                 for (int i = 0; i < 6; ++i) {
-                    const float a = -Random(120) - 30.0f;
-                    Child(858, x, y + 50.0f, {a, 3.0f + Random(17), 5.0f});
+                    const float a = -RandomFloat(120) - 30.0f;
+                    Child(858, x, y + 50.0f, {a, 3.0f + RandomFloat(17), 5.0f});
                 }
             }
         }

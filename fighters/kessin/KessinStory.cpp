@@ -8,8 +8,6 @@
 
 namespace {
 
-int32_t MatchLevel() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
-
 // The barrage of 720 by match level: ticks between shots, shots.
 constexpr int16_t kBarragePeriod[4] = {20, 16, 13, 10};
 constexpr int16_t kBarrageShots[4] = {10, 12, 15, 20};

@@ -7,10 +7,6 @@
 
 namespace {
 
-float Random(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-int32_t MatchLevel() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
-
 // The star burst's eight waves, turned from its own angle.
 constexpr float kStarOffsets[8] = {90.0f, -90.0f, 0.0f, 180.0f, 45.0f, 135.0f, -45.0f, -135.0f};
 // The 720 launcher by match level: updates between bursts, bursts.
@@ -30,25 +26,25 @@ bool KessinObject::StartStoryObject() {
                 remainingHits = 1;
                 rotationZ = P(0);
             } else if (sequenceIndex == 5) {
-                rotationZ = Random(360);
-                scaleX = scaleY = 0.75f + 0.01f * Random(50);
-                workValues[1] = 0.1f * Random(50) - 2.5f;
+                rotationZ = RandomFloat(360);
+                scaleX = scaleY = 0.75f + 0.01f * RandomFloat(50);
+                workValues[1] = 0.1f * RandomFloat(50) - 2.5f;
             }
             return true;
         case 901:
             SelectSequence(SequenceParameter());
             switch (sequenceIndex) {
                 case 1:
-                    rotationZ = Random(360);
-                    scaleX = scaleY = 0.5f + 0.1f * Random(10);
+                    rotationZ = RandomFloat(360);
+                    scaleX = scaleY = 0.5f + 0.1f * RandomFloat(10);
                     VelocityFromParameters01();
-                    workValues[0] = 3.0f - Random(6);
+                    workValues[0] = 3.0f - RandomFloat(6);
                     break;
                 case 2: rotationZ = P(0); break;
                 case 3:
                 case 4:
-                    rotationX = facing * (Random(80) - 40.0f);
-                    rotationY = Random(80) - 40.0f;
+                    rotationX = facing * (RandomFloat(80) - 40.0f);
+                    rotationY = RandomFloat(80) - 40.0f;
                     remainingHits = 1;
                     break;
                 case 6:
@@ -66,17 +62,17 @@ bool KessinObject::StartStoryObject() {
             SelectSequence(SequenceParameter());
             switch (sequenceIndex) {
                 case 1:
-                    rotationZ = Random(360);
-                    scaleX = scaleY = 0.5f + 0.01f * Random(100);
+                    rotationZ = RandomFloat(360);
+                    scaleX = scaleY = 0.5f + 0.01f * RandomFloat(100);
                     VelocityFromParameters01();
-                    workValues[0] = 3.0f - Random(6);
+                    workValues[0] = 3.0f - RandomFloat(6);
                     remainingHits = 1;
                     break;
                 case 2:
                     rotationZ = P(0);
                     workValues[0] = 0.2f;
-                    scaleX = 0.5f + 0.1f * Random(15);
-                    scaleY = 0.1f + 0.1f * Random(5);
+                    scaleX = 0.5f + 0.1f * RandomFloat(15);
+                    scaleY = 0.1f + 0.1f * RandomFloat(5);
                     SetMaskSprite(991);
                     if (maskSprite) {
                         maskSprite->scaleX = maskSprite->scaleY = 10.0f;
@@ -224,7 +220,7 @@ void KessinObject::FireFromBladeTip() {
     const int32_t level = MatchLevel();
     if (level == 0) return;
     const int32_t ring = level == 1 ? 10 : 18;
-    const float base = Random(9);
+    const float base = RandomFloat(9);
     float angle = base;
     for (int32_t i = 0; i < ring; ++i) {
         angle = static_cast<float>(i * 360 / ring) + base;
@@ -288,8 +284,8 @@ void KessinObject::Update901() {
                 }
                 if (s == 5 || MatchLevel() == 3) {
                     for (int i = 0; i < 4; ++i) {
-                        const float a = Random(360);
-                        Child(901, x, y, {a, 5.0f + 0.1f * Random(50), 7.0f});
+                        const float a = RandomFloat(360);
+                        Child(901, x, y, {a, 5.0f + 0.1f * RandomFloat(50), 7.0f});
                     }
                 }
                 Sound(4);
@@ -305,7 +301,7 @@ void KessinObject::Update901() {
             }
             if (workCounters[1] > 0 && actionTicks % workCounters[1] == 0 &&
                 workCounters[0] < workCounters[2]) {
-                Child(901, x, y, {Random(360), 20.0f, 5.0f});
+                Child(901, x, y, {RandomFloat(360), 20.0f, 5.0f});
                 if (++workCounters[0] >= workCounters[2]) {
                     End();
                     return;
@@ -324,8 +320,8 @@ void KessinObject::Update901() {
 
 void KessinObject::SparkBurst901(int n) {
     for (int i = 0; i < n; ++i) {
-        const float a = Random(360);
-        Child(901, x, y, {a, 10.0f + 0.1f * Random(50), 1.0f});
+        const float a = RandomFloat(360);
+        Child(901, x, y, {a, 10.0f + 0.1f * RandomFloat(50), 1.0f});
     }
 }
 
@@ -338,8 +334,8 @@ void KessinObject::Update902() {
             if (frameIndex >= 1 && Fade(15)) return;
             if (frameIndex == 1 && frameTimer == 0) {
                 for (int i = 0; i < 3; ++i) {
-                    const float a = -Random(90) - 45.0f;
-                    Child(902, x, y, {a, 10.0f + 0.1f * Random(70), 1.0f});
+                    const float a = -RandomFloat(90) - 45.0f;
+                    Child(902, x, y, {a, 10.0f + 0.1f * RandomFloat(70), 1.0f});
                 }
             }
             break;
@@ -379,20 +375,20 @@ void KessinObject::Update902() {
                 return;
             }
             if (actionTicks % 4 == 0) {
-                const float a = 10.0f - Random(45);
-                const float tx = x + Random(100) - 50.0f;
-                const float ty = y + 20.0f - Random(40);
+                const float a = 10.0f - RandomFloat(45);
+                const float tx = x + RandomFloat(100) - 50.0f;
+                const float ty = y + 20.0f - RandomFloat(40);
                 Child(902, tx, ty, {a, 0.0f, 2.0f}, ty <= y ? 1 : -1);
             }
             if (actionTicks % 5 == 0) {
                 Child(902, x, y, {0.0f, 0.0f, 4.0f});
-                const float fx = x + 100.0f - Random(200);
-                const float fy = y + Random(200);
+                const float fx = x + 100.0f - RandomFloat(200);
+                const float fy = y + RandomFloat(200);
                 Child(902, fx, fy, {0.0f, 0.0f, 4.0f});
             }
             if (actionTicks % 10 == 0) {
-                const float grow = 0.2f + 0.01f * Random(15);
-                const float gx = x + 100.0f - Random(200);
+                const float grow = 0.2f + 0.01f * RandomFloat(15);
+                const float gx = x + 100.0f - RandomFloat(200);
                 Child(902, gx, y, {0.0f, grow, 3.0f});
             }
             VelocityFromParameters01();
@@ -415,9 +411,9 @@ void KessinObject::Update902() {
                 contactState = 0;
             }
             if (s == 7 && actionTicks % 5 == 0) {
-                const float a = Random(20) - 90.0f;
-                const float speed = 20.0f + Random(15);
-                const float dx = x + facing * (25.0f + Random(150));
+                const float a = RandomFloat(20) - 90.0f;
+                const float speed = 20.0f + RandomFloat(15);
+                const float dx = x + facing * (25.0f + RandomFloat(150));
                 Child(902, dx, y + 50.0f, {a, speed, 10.0f});
             }
             if (actionTicks >= P(1) || down) {

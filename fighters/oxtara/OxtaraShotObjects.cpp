@@ -9,7 +9,7 @@
 
 // ---- Helpers ------------------------------------------------------------------
 
-float OxtaraObject::Random(uint32_t n) { return static_cast<float>(RandomInt(n)); }
+float OxtaraObject::Random(uint32_t n) { return RandomFloat(n); }
 
 bool OxtaraObject::Fade(int32_t n, bool colour) {
     const int32_t alpha = Alpha();

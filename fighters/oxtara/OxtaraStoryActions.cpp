@@ -17,7 +17,7 @@ constexpr int16_t kObjectHalo = 903;
 
 }  // namespace
 
-int32_t Oxtara::MatchLevel() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
+int32_t Oxtara::MatchLevel() { return ::MatchLevel(); }
 
 // The declaration of a story card: the card's name and picture stay up,
 // the health is full, and the card-driven control restarts at step 1.

@@ -35,7 +35,7 @@ int32_t Qorvi::CardLevel(int32_t card) const {
     return bonusTable[card - 100];
 }
 
-int32_t Qorvi::MatchLevel() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
+int32_t Qorvi::MatchLevel() { return ::MatchLevel(); }
 
 void Qorvi::ResetForRound() {
     counterHitTimer = 0;

@@ -11,8 +11,6 @@
 
 namespace {
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 // Colour bytes of the ARGB word: 0 blue, 1 green, 2 red, 3 alpha.
 uint8_t ByteOf(uint32_t color, int k) { return static_cast<uint8_t>(color >> (8 * k)); }
 uint32_t WithByte(uint32_t color, int k, uint8_t v) {
@@ -103,8 +101,8 @@ int8_t QorviObject::LayerBySin(float angle) const { return SinDeg(angle) >= 0.0f
 
 void QorviObject::SparkBurst(int16_t id, int16_t seq, float speedBase) {
     for (int32_t i = 0; i < 6; ++i) {
-        const float a = R(360);
-        const float v = R(70) * 0.1f + speedBase;
+        const float a = RandomFloat(360);
+        const float v = RandomFloat(70) * 0.1f + speedBase;
         Spawn(id, x, y, {a, v, static_cast<float>(seq)});
     }
 }
@@ -181,10 +179,10 @@ void QorviObject::StartNormalObject() {
                 remainingHits = 1;
                 rotationZ = ParameterFloat(0);
             } else {
-                rotationZ = R(360);
+                rotationZ = RandomFloat(360);
                 Velocity();
-                SetScale(1.0f + R(20) * 0.1f);
-                workValues[0] = 10.0f - R(20);
+                SetScale(1.0f + RandomFloat(20) * 0.1f);
+                workValues[0] = 10.0f - RandomFloat(20);
             }
             return;
         case 802:
@@ -203,10 +201,10 @@ void QorviObject::StartNormalObject() {
                 Spawn(806, x, y, {0.0f, 0.0f, 2.0f, 0.0f}, 1, 0, true);
                 CreateTrail(993, 40.0f, 20, 2, 2);
             } else if (sequenceIndex == 3) {
-                SetScale(1.0f + R(10) * 0.1f);
-                rotationX = R(360);
-                rotationY = R(360);
-                rotationZ = R(360);
+                SetScale(1.0f + RandomFloat(10) * 0.1f);
+                rotationX = RandomFloat(360);
+                rotationY = RandomFloat(360);
+                rotationZ = RandomFloat(360);
             }
             return;
         default: ResetForAction(); return;
@@ -250,10 +248,10 @@ void QorviObject::Update801() {
     Velocity();
     const int16_t spark = static_cast<int16_t>(sequenceIndex + 7);
     if (actionTicks % 4 == 0) {
-        const float sx = x + R(50) - 25.0f;
-        const float sy = y + R(50) - 25.0f;
-        const float a = R(60) + rotationZ + 150.0f;
-        const float v = R(60) * 0.1f;
+        const float sx = x + RandomFloat(50) - 25.0f;
+        const float sy = y + RandomFloat(50) - 25.0f;
+        const float a = RandomFloat(60) + rotationZ + 150.0f;
+        const float v = RandomFloat(60) * 0.1f;
         Spawn(id, sx, sy, {a, v, static_cast<float>(spark)});
     }
     if (OffScreen()) {
@@ -334,10 +332,10 @@ void QorviObject::Update805() {
     };
     auto spark = [this](float across, float back, float side, float up, float rise) {
         const float a = 180.0f - 24.0f * static_cast<float>(workCounters[0]);
-        const float v = R(4) + 2.0f;
+        const float v = RandomFloat(4) + 2.0f;
         const float sx =
-            x + facing * (across * CosDeg(a) - back - side * SinDeg(a)) + R(40) - 20.0f;
-        const float sy = y + up + rise * SinDeg(a) + R(40) - 20.0f;
+            x + facing * (across * CosDeg(a) - back - side * SinDeg(a)) + RandomFloat(40) - 20.0f;
+        const float sy = y + up + rise * SinDeg(a) + RandomFloat(40) - 20.0f;
         Spawn(801, sx, sy, {ParameterFloat(0) - 180.0f, v, workValues[0] + 7.0f});
         workValues[0] += 1.0f;
         if (workValues[0] > 6.0f) workValues[0] -= 7.0f;
@@ -404,7 +402,7 @@ void QorviObject::Update806() {
             break;
         }
         case 1:
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             Shrink(0.9f);
             Fade(10, true, true);
             break;
@@ -415,7 +413,7 @@ void QorviObject::Update806() {
             }
             x = parentObject->x;
             y = parentObject->y;
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             if (parentObject->sequenceIndex != 1) {
                 const float sine = SinDeg(6.0f * static_cast<float>(actionTicks));
                 SetScale(1.2f + 0.3f * sine);

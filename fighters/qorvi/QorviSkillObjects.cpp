@@ -9,28 +9,24 @@
 #include "engine/MathUtil.h"
 #include "fighters/qorvi/Qorvi.h"
 
-namespace {
-
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 bool QorviObject::StartSkillObject() {
     const int16_t id = actionId;
     auto sparkStart = [this] {
-        rotationZ = R(360);
+        rotationZ = RandomFloat(360);
         Velocity();
-        SetScale(1.0f + R(20) * 0.1f);
-        workValues[0] = 10.0f - R(20);
+        SetScale(1.0f + RandomFloat(20) * 0.1f);
+        workValues[0] = 10.0f - RandomFloat(20);
     };
     auto glowSparkStart = [this] {
-        workValues[0] = 6.0f - R(12);
-        rotationZ = R(360);
-        SetScale(R(100) * 0.01f + 0.75f);
+        workValues[0] = 6.0f - RandomFloat(12);
+        rotationZ = RandomFloat(360);
+        SetScale(RandomFloat(100) * 0.01f + 0.75f);
     };
     auto ringStart = [this] {
         rotationY = 70.0f;
-        rotationZ = R(360);
+        rotationZ = RandomFloat(360);
     };
     switch (id) {
         case 810:
@@ -44,7 +40,7 @@ bool QorviObject::StartSkillObject() {
             } else if (sequenceIndex == 8) {
                 ringStart();
             } else if (id == 901 && sequenceIndex == 10) {
-                SetScale(R(15) * 0.1f + 0.5f);
+                SetScale(RandomFloat(15) * 0.1f + 0.5f);
                 SetColorFromHue(TruncToInt32(ParameterFloat(3)));
             }
             return true;
@@ -59,7 +55,7 @@ bool QorviObject::StartSkillObject() {
                 rotationZ = ParameterFloat(0);
                 if (id != 811) {
                     Velocity();
-                    SetScale(R(40) * 0.01f + 0.8f);
+                    SetScale(RandomFloat(40) * 0.01f + 0.8f);
                 }
             } else if (sequenceIndex <= 13) {
                 sparkStart();
@@ -75,7 +71,7 @@ bool QorviObject::StartSkillObject() {
                 SetScale(0.25f);
             } else if (sequenceIndex == 2) {
                 SetColorFromHue(TruncToInt32(ParameterFloat(3)));
-                SetScale(R(50) * 0.01f + 0.75f);
+                SetScale(RandomFloat(50) * 0.01f + 0.75f);
             } else if (id == 900 && sequenceIndex >= 5 && sequenceIndex <= 11) {
                 remainingHits = 1;
                 rotationZ = ParameterFloat(0);
@@ -99,9 +95,9 @@ bool QorviObject::StartSkillObject() {
             if (sequenceIndex == 1) workValues[0] = 0.8f;
             if (sequenceIndex == 2) workValues[0] = 1.0f;
             if (sequenceIndex == 3) {
-                workValues[0] = R(13) - 6.0f;
-                rotationZ = R(360);
-                SetScale(1.0f + R(10) * 0.1f);
+                workValues[0] = RandomFloat(13) - 6.0f;
+                rotationZ = RandomFloat(360);
+                SetScale(1.0f + RandomFloat(10) * 0.1f);
             }
             return true;
         case 817:
@@ -137,8 +133,8 @@ bool QorviObject::StartSkillObject() {
             } else {
                 y -= 20.0f;
                 rotationZ = -45.0f;
-                scaleX = R(7) * 0.1f + 0.5f;
-                scaleY = R(7) * 0.1f + 0.5f;
+                scaleX = RandomFloat(7) * 0.1f + 0.5f;
+                scaleY = RandomFloat(7) * 0.1f + 0.5f;
                 SetMaskSprite(995);
                 if (maskSprite) {
                     maskSprite->x = x;
@@ -178,12 +174,12 @@ bool QorviObject::StartSkillObject() {
                 case 6: remainingHits = 1; break;
                 case 7:
                     SetAlpha(0);
-                    SetScale(R(6) * 0.1f + 0.75f);
-                    workValues[0] = R(29) * 0.1f - 1.4f;
-                    workValues[1] = R(29) * 0.1f - 1.4f;
-                    rotationZ = R(360);
-                    rotationY = 15.0f - R(30) + 40.0f;
-                    rotationX = 15.0f - R(30) - 25.0f;
+                    SetScale(RandomFloat(6) * 0.1f + 0.75f);
+                    workValues[0] = RandomFloat(29) * 0.1f - 1.4f;
+                    workValues[1] = RandomFloat(29) * 0.1f - 1.4f;
+                    rotationZ = RandomFloat(360);
+                    rotationY = 15.0f - RandomFloat(30) + 40.0f;
+                    rotationX = 15.0f - RandomFloat(30) - 25.0f;
                     break;
                 default: break;
             }
@@ -227,10 +223,10 @@ void QorviObject::Update810(bool variant901) {
         if (OwnerSequence() == 2) workCounters[0] = 1;
         if (actionTicks % 3 == 0 && OwnerSequence() == 1) Spawn(id, x, y, {0.0f, 0.0f, 8.0f});
         if (workCounters[0] == 0) {
-            const float sx = x + R(100) - 50.0f;
-            const float sy = y + R(100) - 50.0f;
-            const float a = R(360);
-            const float v = R(5);
+            const float sx = x + RandomFloat(100) - 50.0f;
+            const float sy = y + RandomFloat(100) - 50.0f;
+            const float a = RandomFloat(360);
+            const float v = RandomFloat(5);
             Spawn(id, sx, sy, {a, v, static_cast<float>(workCounters[1] + 1)});
             if (++workCounters[1] > 6) workCounters[1] -= 7;
         } else {
@@ -286,8 +282,8 @@ void QorviObject::Update901() {
     if (OwnerSequence() == 4) workCounters[0] = 1;
     if (OwnerSequence() == 3) {
         if (actionTicks % 3 == 0) {
-            const float sx = x + R(100) - 50.0f;
-            const float sy = y + R(100) - 50.0f;
+            const float sx = x + RandomFloat(100) - 50.0f;
+            const float sy = y + RandomFloat(100) - 50.0f;
             Spawn(901, sx, sy, {0.0f, 0.0f, 10.0f, 10.0f * static_cast<float>(actionTicks)}, -1);
         }
         if (p3 > 1.0f) {
@@ -299,10 +295,10 @@ void QorviObject::Update901() {
         Shrink(0.7f);
         Fade(20);
     } else {
-        const float sx = x + R(100) - 50.0f;
-        const float sy = y + R(100) - 50.0f;
-        const float a = R(360);
-        const float v = R(5);
+        const float sx = x + RandomFloat(100) - 50.0f;
+        const float sy = y + RandomFloat(100) - 50.0f;
+        const float a = RandomFloat(360);
+        const float v = RandomFloat(5);
         Spawn(901, sx, sy, {a, v, static_cast<float>(workCounters[1] + 1)});
         if (++workCounters[1] > 6) workCounters[1] -= 7;
     }
@@ -351,7 +347,7 @@ void QorviObject::Update812(bool variant900) {
         }
         case 1: {
             scaleX = scaleY = std::min(scaleX + 0.1f, 1.0f);
-            if (actionTicks % 4 == 0) rotationZ = R(360);
+            if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
             bool burst = !OwnerIn(lo, hi);
             if (!burst) {
                 facing = fighter->facing;
@@ -362,27 +358,27 @@ void QorviObject::Update812(bool variant900) {
             }
             if (burst) {
                 for (int32_t i = 0; i < 10; ++i) {
-                    const float a = R(360);
-                    const float v = R(10) + 5.0f;
-                    const float hue = R(360);
+                    const float a = RandomFloat(360);
+                    const float v = RandomFloat(10) + 5.0f;
+                    const float hue = RandomFloat(360);
                     Spawn(id, x, y, {a, v, 2.0f, hue});
                 }
                 for (int32_t k = 0; k < 7; ++k) {
-                    const float a = R(360);
-                    const float v = R(10) + 10.0f;
+                    const float a = RandomFloat(360);
+                    const float v = RandomFloat(10) + 10.0f;
                     Spawn(801, x, y, {a, v, static_cast<float>(7 + k)});
                 }
                 End();
                 return;
             }
             ToOwnerPoint(facing);
-            const float a = R(360);
-            const float v = R(50) * 0.1f;
+            const float a = RandomFloat(360);
+            const float v = RandomFloat(50) * 0.1f;
             Spawn(id, x, y, {a, v, 2.0f, static_cast<float>((actionTicks * 8) % 360)});
             if (actionTicks % 2 == 0) {
-                const float sa = R(360);
-                const float sv = R(10) + 5.0f;
-                const float seq = R(7) + 7.0f;
+                const float sa = RandomFloat(360);
+                const float sv = RandomFloat(10) + 5.0f;
+                const float seq = RandomFloat(7) + 7.0f;
                 Spawn(801, x, y, {sa, sv, seq});
             }
             break;
@@ -601,7 +597,7 @@ void QorviObject::Update821() {
             CountHitAndRearm(0);
             if (GetGroundHeight() != y || remainingHits < 1) c1 = 1;
             if (actionTicks % 3 == 0) {
-                const float sx = x + R(50) - 25.0f;
+                const float sx = x + RandomFloat(50) - 25.0f;
                 Spawn(821, sx, y, {0.0f, 0.0f, 1.0f});
             }
         } else {
@@ -634,10 +630,10 @@ void QorviObject::ColumnStep(bool sparks) {
     x = fighter->x;
     y = fighter->y;
     if (sparks) {
-        const float sx = x + facing * (R(40) - 20.0f + 120.0f);
-        const float sy = y + 130.0f + R(40) - 20.0f;
-        const float a = R(360);
-        const float v = R(4) + 10.0f;
+        const float sx = x + facing * (RandomFloat(40) - 20.0f + 120.0f);
+        const float sy = y + 130.0f + RandomFloat(40) - 20.0f;
+        const float a = RandomFloat(360);
+        const float v = RandomFloat(4) + 10.0f;
         Spawn(801, sx, sy, {a, v, workValues[0] + 7.0f});
         workValues[0] += 1.0f;
         if (workValues[0] > 6.0f) workValues[0] -= 7.0f;
@@ -794,10 +790,10 @@ void QorviObject::Update827(bool variant910) {
     rotationZ = -Atan2Deg(speedY, speedX);
     const int16_t spark = static_cast<int16_t>(s + 7);
     if (RandomInt(100) < 8) {
-        const float sx = x + R(50) - 25.0f;
-        const float sy = y + R(50) - 25.0f;
-        const float a = R(60) + rotationZ + 150.0f;
-        const float v = R(60) * 0.1f;
+        const float sx = x + RandomFloat(50) - 25.0f;
+        const float sy = y + RandomFloat(50) - 25.0f;
+        const float a = RandomFloat(60) + rotationZ + 150.0f;
+        const float v = RandomFloat(60) * 0.1f;
         Spawn(id, sx, sy, {a, v, static_cast<float>(spark)});
     }
     if (OffScreen(1000.0f, -200.0f)) {

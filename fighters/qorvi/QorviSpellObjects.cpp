@@ -10,11 +10,7 @@
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/qorvi/QorviData.h"
 
-namespace {
-
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 bool QorviObject::StartSpellObject() {
     const int16_t id = actionId;
@@ -25,22 +21,22 @@ bool QorviObject::StartSpellObject() {
         SetParameterFloat(1, orbitRadius);
     };
     auto sparkStart = [this] {
-        rotationZ = R(360);
+        rotationZ = RandomFloat(360);
         Velocity();
-        SetScale(1.0f + R(20) * 0.1f);
-        workValues[0] = 10.0f - R(20);
+        SetScale(1.0f + RandomFloat(20) * 0.1f);
+        workValues[0] = 10.0f - RandomFloat(20);
     };
     auto slashStart = [this] {
         rotationZ = ParameterFloat(0);
-        rotationX = R(90) - 45.0f;
-        SetScale(R(50) * 0.01f + 0.75f);
+        rotationX = RandomFloat(90) - 45.0f;
+        SetScale(RandomFloat(50) * 0.01f + 0.75f);
         SetColorFromHue(TruncToInt32(ParameterFloat(3)) * 45);
     };
     auto ringSparks = [this] {
         for (int32_t i = 0; i < 26; ++i) {
-            const float a = -30.0f - R(120);
-            const float v = R(20) + 10.0f;
-            const float seq = R(7) + 3.0f;
+            const float a = -30.0f - RandomFloat(120);
+            const float v = RandomFloat(20) + 10.0f;
+            const float seq = RandomFloat(7) + 3.0f;
             Spawn(858, x, y, {a, v, seq});
         }
     };
@@ -57,9 +53,9 @@ bool QorviObject::StartSpellObject() {
         case 851:
             SelectP2();
             if (sequenceIndex == 1) {
-                rotationZ = R(360);
-                workValues[1] = id == 850 ? R(9) - 4.0f : R(11) - 5.0f;
-                SetScale(R(5) * 0.1f + (id == 850 ? 0.8f : 1.0f));
+                rotationZ = RandomFloat(360);
+                workValues[1] = id == 850 ? RandomFloat(9) - 4.0f : RandomFloat(11) - 5.0f;
+                SetScale(RandomFloat(5) * 0.1f + (id == 850 ? 0.8f : 1.0f));
             } else if (id == 851 && sequenceIndex >= 2 && sequenceIndex <= 8) {
                 sparkStart();
             }
@@ -83,19 +79,19 @@ bool QorviObject::StartSpellObject() {
                     if (id == 852) color &= 0xFF0000FFu;  // green and red 0
                     break;
                 case 4:
-                    rotationZ = R(360);
-                    rotationY = 75.0f - R(150);
-                    rotationX = 75.0f - R(150);
+                    rotationZ = RandomFloat(360);
+                    rotationY = 75.0f - RandomFloat(150);
+                    rotationX = 75.0f - RandomFloat(150);
                     break;
                 case 5:
                     if (id != 853) break;
                     SetScale(1.75f);
                     SetAlpha(0);
-                    workValues[0] = R(5) - 2.0f;
-                    workValues[1] = R(5) - 2.0f;
-                    rotationZ = R(360);
-                    rotationY = 20.0f - R(40);
-                    rotationX = 20.0f - R(40);
+                    workValues[0] = RandomFloat(5) - 2.0f;
+                    workValues[1] = RandomFloat(5) - 2.0f;
+                    rotationZ = RandomFloat(360);
+                    rotationY = 20.0f - RandomFloat(40);
+                    rotationX = 20.0f - RandomFloat(40);
                     break;
                 default: break;
             }
@@ -157,7 +153,7 @@ bool QorviObject::StartSpellObject() {
             switch (sequenceIndex) {
                 case 0:
                     SetColorFromHue(TruncToInt32(ParameterFloat(3)));
-                    SetScale(R(50) * 0.01f + 1.75f);
+                    SetScale(RandomFloat(50) * 0.01f + 1.75f);
                     break;
                 case 4:
                     SetScale(2.0f);
@@ -168,7 +164,7 @@ bool QorviObject::StartSpellObject() {
                     SetScale(0.25f);
                     break;
                 case 7:
-                    SetScale(R(30) * 0.1f + 0.5f);
+                    SetScale(RandomFloat(30) * 0.1f + 0.5f);
                     SetColorFromHue(0);
                     break;
                 default: break;
@@ -177,9 +173,9 @@ bool QorviObject::StartSpellObject() {
         case 970:
             SelectP2();
             if (sequenceIndex <= 1) {
-                rotationZ = R(360);
-                workValues[0] = R(12) - 6.0f;
-                SetScale(R(15) * 0.1f + 0.5f);
+                rotationZ = RandomFloat(360);
+                workValues[0] = RandomFloat(12) - 6.0f;
+                SetScale(RandomFloat(15) * 0.1f + 0.5f);
                 workValues[1] = OwnerPointX(facing);
                 workValues[2] = OwnerPointY();
                 if (sequenceIndex == 0) SetColorFromHue(static_cast<int32_t>(RandomInt(360)));
@@ -318,7 +314,7 @@ void QorviObject::UpdateGreatOrb(bool second) {
     auto fade = [&](int32_t n) { Fade(n, !second, !second, false); };
     switch (sequenceIndex) {
         case 0: {
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             scaleX = scaleY = second ? std::min(scaleX + 0.02f, 1.0f) : scaleX + 0.01f;
             ToOwnerPoint(facing);
             if (OwnerAction() != card) {
@@ -347,7 +343,7 @@ void QorviObject::UpdateGreatOrb(bool second) {
             break;
         }
         case 1:
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             if (c1 == 0) {
                 if (actionTicks % 6 == 0) Spawn(id, x, y, {0.0f, 0.2f, 4.0f});
                 SetScale(1.0f + 0.2f * SinDeg(3.0f * static_cast<float>(actionTicks)));
@@ -478,10 +474,10 @@ void QorviObject::Update856() {
     Velocity();
     const int16_t spark = static_cast<int16_t>(s + 7);
     if (actionTicks % 4 == 0) {
-        const float sx = x + R(50) - 25.0f;
-        const float sy = y + R(50) - 25.0f;
-        const float a = R(60) + rotationZ + 150.0f;
-        const float v = R(60) * 0.1f;
+        const float sx = x + RandomFloat(50) - 25.0f;
+        const float sy = y + RandomFloat(50) - 25.0f;
+        const float a = RandomFloat(60) + rotationZ + 150.0f;
+        const float v = RandomFloat(60) * 0.1f;
         Spawn(856, sx, sy, {a, v, static_cast<float>(spark)});
     }
     if (OffScreen()) {
@@ -682,10 +678,10 @@ void QorviObject::Update900() {
         Velocity();
         const int16_t spark = static_cast<int16_t>(s + 2);
         if (actionTicks % 10 == 0) {
-            const float sx = x + R(50) - 25.0f;
-            const float sy = y + R(50) - 25.0f;
-            const float a = R(60) + rotationZ + 150.0f;
-            const float v = R(60) * 0.1f;
+            const float sx = x + RandomFloat(50) - 25.0f;
+            const float sy = y + RandomFloat(50) - 25.0f;
+            const float a = RandomFloat(60) + rotationZ + 150.0f;
+            const float v = RandomFloat(60) * 0.1f;
             Spawn(811, sx, sy, {a, v, static_cast<float>(spark)});
         }
         if (OffScreen()) {

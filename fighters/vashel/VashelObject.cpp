@@ -8,11 +8,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
 
-namespace {
-
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- Helpers ----------------------------------------------------------------------
 
@@ -269,7 +265,7 @@ void VashelObject::StartShotKind() {
             SelectSequence(p2);
             if (sequenceIndex >= 7) {
                 workCounters[0] = static_cast<int16_t>(RandomInt(15) + 5);
-                SetScale(R(15) * 0.1f + 0.5f);
+                SetScale(RandomFloat(15) * 0.1f + 0.5f);
             }
             return;
         case 805:
@@ -366,7 +362,7 @@ void VashelObject::UpdateDoll801() {
                 workValues[2] = ParameterFloat(2) == 1.0f
                                     ? std::clamp(workValues[2], 20.0f, 60.0f)
                                     : std::clamp(workValues[2], -20.0f, 20.0f);
-                const float shot = workValues[2] + R(20) - 10.0f;
+                const float shot = workValues[2] + RandomFloat(20) - 10.0f;
                 VolleyShot(800, shot, 12.5f);
                 if (fighter) fighter->PlayCharacterSe(0);
             }
@@ -489,7 +485,7 @@ void VashelObject::UpdateDoll802() {
                 if (fighter) fighter->PlayCharacterSe(0);
                 ++workCounters[0];
                 const float aim = std::clamp(AimAt(target), -20.0f, 20.0f);
-                VolleyShot(800, aim + R(20) - 10.0f, 17.5f);
+                VolleyShot(800, aim + RandomFloat(20) - 10.0f, 17.5f);
                 if (fighter) fighter->PlayCharacterSe(0);
             }
             if (actionTicks >= 40) NextSequence();
@@ -528,7 +524,7 @@ void VashelObject::UpdateDoll803() {
             if (actionTicks % 3 == 0 && workCounters[0] <= 7) {
                 if (fighter) fighter->PlayCharacterSe(0);
                 ++workCounters[0];
-                VolleyShot(804, R(60) - 30.0f, 30.0f);
+                VolleyShot(804, RandomFloat(60) - 30.0f, 30.0f);
                 if (fighter) fighter->PlayCharacterSe(0);
             }
             if (actionTicks >= 30) NextSequence();
@@ -566,8 +562,8 @@ void VashelObject::UpdatePellet804() {
             NextFrame();
             SetParameterFloat(1, 0.5f);
             for (int32_t i = 0; i < 4; ++i) {
-                const float a = R(360);
-                const float v = R(30) + 10.0f;
+                const float a = RandomFloat(360);
+                const float v = RandomFloat(30) + 10.0f;
                 Spawn(804, x, y, {a, v, static_cast<float>(sequenceIndex + 7)});
             }
             return;
@@ -652,7 +648,7 @@ void VashelObject::UpdateRelay805() {
                     if (v) v->PlayCharacterSe(0);
                     ++workCounters[0];
                     const float aim = std::clamp(AimAt(target), -80.0f, 80.0f);
-                    const float a = aim + R(20) - 10.0f;
+                    const float a = aim + RandomFloat(20) - 10.0f;
                     const int32_t s = workCounters[0] % 7;
                     Spawn(806, x + 20.0f * facing, y + 5.0f, {a, 12.5f, static_cast<float>(s)});
                     Spawn(806, x + 20.0f * facing, y + 5.0f, {a, 12.5f, static_cast<float>(s + 7)});

@@ -9,8 +9,6 @@
 
 namespace {
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 uint32_t Byte(uint32_t c, int k) { return (c >> (8 * k)) & 0xFFu; }
 uint32_t WithByte(uint32_t c, int k, uint32_t b) {
     return (c & ~(0xFFu << (8 * k))) | ((b & 0xFFu) << (8 * k));
@@ -57,7 +55,7 @@ bool VashelObject::StartPatternObject() {
                 Spawn(902, x, y, {0.0f, 0.0f, 4.0f});
                 remainingHits = 1;
             } else if (sequenceIndex == 4) {
-                rotationZ = R(360);
+                rotationZ = RandomFloat(360);
             }
             return true;
         case 910:
@@ -120,16 +118,16 @@ bool VashelObject::StartPatternObject() {
                 remainingHits = 4;
             } else if (sequenceIndex == 5) {
                 SetScale(2.5f);
-                rotationX = R(5) + 70.0f;
+                rotationX = RandomFloat(5) + 70.0f;
                 SetAlpha(0);
-                rotationZ = R(360);
+                rotationZ = RandomFloat(360);
             }
             return true;
         case 933:
         case 970: {
-            rotationZ = R(360);
-            workValues[0] = R(12) - 6.0f;
-            SetScale(R(15) * 0.1f + 0.5f);
+            rotationZ = RandomFloat(360);
+            workValues[0] = RandomFloat(12) - 6.0f;
+            SetScale(RandomFloat(15) * 0.1f + 0.5f);
             SelectSequence(p2);
             if (actionId == 933) {
                 // A doll's spark gathers where the doll was.
@@ -209,7 +207,7 @@ void VashelObject::UpdateShooter900() {
             static constexpr int32_t kLength[4] = {150, 120, 100, 80};
             if (actionTicks % 4 == 0 && workCounters[3] < kShots[level]) {
                 workValues[2] = std::clamp(AimAt(target), -90.0f, 90.0f);
-                const float a = workValues[2] + R(20) - 10.0f;
+                const float a = workValues[2] + RandomFloat(20) - 10.0f;
                 const float mx = x + 20.0f * static_cast<float>(facing), my = y + 5.0f;
                 Spawn(901, mx, my, {a, 15.0f, workValues[1]});
                 Spawn(901, mx, my, {a, 15.0f, 7.0f});
@@ -266,7 +264,7 @@ void VashelObject::UpdateShooter900() {
         default: break;
     }
     const int32_t before = PatternTail();
-    if (RanOnInto(before, 3)) workValues[1] = R(7);
+    if (RanOnInto(before, 3)) workValues[1] = RandomFloat(7);
 }
 
 void VashelObject::UpdateVolley901() {
@@ -518,8 +516,8 @@ void VashelObject::UpdateRingBomb920() {
                 Spawn(920, x, y, {0.0f, 0.1f, 4.0f});
                 Sound(21);
                 ShakeCamera(6.0f);
-                speedX = R(10) - 5.0f;
-                speedY = R(50) * 0.1f + 12.5f;
+                speedX = RandomFloat(10) - 5.0f;
+                speedY = RandomFloat(50) * 0.1f + 12.5f;
                 colorMode = 1;
                 SelectSequence(3);
                 return;
@@ -633,9 +631,9 @@ bool VashelObject::BurstOnOwnerHit() {
 
 void VashelObject::GatheringSparks() {
     if (actionTicks % 2 != 0 || actionTicks > 45) return;
-    const float a = R(360);
-    const float r = R(400) + 200.0f;
-    const float k = R(7);
+    const float a = RandomFloat(360);
+    const float r = RandomFloat(400) + 200.0f;
+    const float k = RandomFloat(7);
     Spawn(933, x, y, {a, r, k}, 1, true);
 }
 
@@ -745,8 +743,8 @@ void VashelObject::UpdateOrbitDoll930() {
             } else if (s == 10) {
                 if (workCounters[1] > 0 && actionTicks % workCounters[1] == 0 &&
                     workCounters[2] > 0) {
-                    const float a = R(360);
-                    const float v = R(70) * 0.1f + 8.0f;
+                    const float a = RandomFloat(360);
+                    const float v = RandomFloat(70) * 0.1f + 8.0f;
                     Spawn(932, x, y, {a, v, 0.0f}, -1);
                     Sound(3);
                     --workCounters[2];
@@ -799,7 +797,7 @@ void VashelObject::UpdateBeam931() {
         }
         if (state == 1) {
             if (actionTicks % 2 == 0) {
-                const float dx = R(960);
+                const float dx = RandomFloat(960);
                 Spawn(931, x + static_cast<float>(facing) * dx, y, {0.0f, 0.0f, 7.0f}, 1, true);
             }
             if (parentObject) followParent();

@@ -4,16 +4,12 @@
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
 
-namespace {
-
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 void Vashel::Star() {
-    const float a = R(360);
-    const float r = R(400) + 200.0f;
-    const float k = R(7);
+    const float a = RandomFloat(360);
+    const float r = RandomFloat(400) + 200.0f;
+    const float k = RandomFloat(7);
     Spawn(970, CosDeg(-a) * r + HoldX(), -HoldY() + SinDeg(-a) * r, 1, {a, r, k});
 }
 
@@ -70,8 +66,8 @@ bool Vashel::UpdatePattern() {
                 static constexpr int16_t kHold[4] = {120, 60, 45, 30};
                 actionWork1 = kHold[level];
                 PlayCharacterSe(2);
-                const float angle = -45.0f - R(90);
-                const float speed = R(60) * 0.1f + 7.0f;
+                const float angle = -45.0f - RandomFloat(90);
+                const float speed = RandomFloat(60) * 0.1f + 7.0f;
                 Spawn(900, 0.0f, 100.0f, -1, {angle, speed, 0.0f});
             }
             return true;
@@ -104,8 +100,8 @@ bool Vashel::UpdatePattern() {
                 PlayCharacterSe(2);
                 const uint32_t s = static_cast<uint32_t>(flightAngle * 10.0f);
                 for (int32_t i = 0; i < static_cast<int32_t>(floatWork1); ++i) {
-                    const float angle = -60.0f - R(120);
-                    const float speed = R(s) * 0.1f + 7.0f;
+                    const float angle = -60.0f - RandomFloat(120);
+                    const float speed = RandomFloat(s) * 0.1f + 7.0f;
                     Spawn(900, 0.0f, 100.0f, -1, {angle, speed, 0.0f});
                 }
             }
@@ -125,7 +121,7 @@ bool Vashel::UpdatePattern() {
             }
             if (advance()) return true;
             if (StartOf(1)) {
-                speedX = R(20) * 0.1f - 10.0f;
+                speedX = RandomFloat(20) * 0.1f - 10.0f;
                 speedY = 10.0f;
                 gravity = 0.5f;
             }
@@ -170,8 +166,9 @@ bool Vashel::UpdatePattern() {
             }
             if (StartOf(1)) {
                 actionWork1 = 0;
-                floatWork1 = y > GetGroundHeight() ? R(250) + 50.0f : R(100) + 150.0f;
-                flightAngle = x > 640.0f ? R(480) + 100.0f : 1180.0f - R(480);
+                floatWork1 =
+                    y > GetGroundHeight() ? RandomFloat(250) + 50.0f : RandomFloat(100) + 150.0f;
+                flightAngle = x > 640.0f ? RandomFloat(480) + 100.0f : 1180.0f - RandomFloat(480);
                 facing = x > flightAngle ? -1 : 1;
             }
             return true;

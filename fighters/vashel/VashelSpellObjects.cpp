@@ -11,11 +11,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
 
-namespace {
-
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 void VashelObject::Sound(int32_t n) {
     if (fighter) fighter->PlayCharacterSe(n);
@@ -42,7 +38,7 @@ bool VashelObject::StartSpellObject() {
                 for (int32_t a = 0; a < 360; a += step)
                     Spawn(actionId, x, y, {static_cast<float>(a), first ? 30.0f : 40.0f, 5.0f}, 1);
             } else if (sequenceIndex == 5) {
-                rotationZ = R(360);
+                rotationZ = RandomFloat(360);
             }
             return true;
         }
@@ -97,7 +93,7 @@ bool VashelObject::StartSpellObject() {
             return true;
         case 859:
             SelectSequence(p2);
-            if (sequenceIndex == 6) SetScale(R(10) * 0.1f + 0.5f);
+            if (sequenceIndex == 6) SetScale(RandomFloat(10) * 0.1f + 0.5f);
             return true;
         case 861:
             remainingHits = 1;
@@ -106,9 +102,9 @@ bool VashelObject::StartSpellObject() {
                 shadow = 1;
                 speedX = ParameterFloat(0);
                 speedY = ParameterFloat(1);
-                workValues[0] = R(120) * 0.1f + 6.0f;
+                workValues[0] = RandomFloat(120) * 0.1f + 6.0f;
                 workCounters[1] = static_cast<int16_t>(RandomInt(10));
-                if (sequenceIndex == 9) workValues[2] = R(20) - 10.0f;
+                if (sequenceIndex == 9) workValues[2] = RandomFloat(20) - 10.0f;
                 shadowOffset = workValues[2] - 6.0f;
             }
             StartBlastPicture();
@@ -544,8 +540,8 @@ void VashelObject::UpdateTrigger859() {
                 CountGuardAndRearm(0);
                 rearm();
                 if (actionTicks % 3 == 0) {
-                    const float a = R(360);
-                    const float sp = R(15) + 5.0f;
+                    const float a = RandomFloat(360);
+                    const float sp = RandomFloat(15) + 5.0f;
                     Spawn(859, x, y, {a, sp, 6.0f}, -1);
                 }
             }

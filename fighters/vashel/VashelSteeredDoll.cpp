@@ -11,7 +11,6 @@
 
 namespace {
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
 constexpr int32_t kButtonA = 0, kButtonB = 1, kButtonC = 2;
 
 // v moved `step` closer to 0, stopping there.
@@ -36,8 +35,8 @@ bool VashelObject::StartSteeredDoll() {
         Velocity();
     } else if (s == 23) {
         SetScale(2.5f);
-        rotationX = 70.0f + R(5);
-        rotationZ = R(360);
+        rotationX = 70.0f + RandomFloat(5);
+        rotationZ = RandomFloat(360);
         SetAlpha(0);
     } else if (s >= 26 && s <= 32) {
         remainingHits = 1;
@@ -148,7 +147,7 @@ void VashelObject::UpdateSteeredDoll() {
             speedX = std::max(speedX - 3.0f, 1.0f);
             speedY = std::max(speedY - 0.5f, 0.5f);
             if (frameIndex >= 2 && frameIndex <= 7 && actionTicks % 2 == 0) {
-                const float r = R(90) - 45.0f;
+                const float r = RandomFloat(90) - 45.0f;
                 workValues[2] = r;
                 Spawn(858, x + facing * CosDeg(-r) * 100.0f, y + SinDeg(-r) * 100.0f,
                       {r, 0.0f, 21.0f}, 1);
@@ -236,7 +235,7 @@ void VashelObject::UpdateSteeredDoll() {
                 ++workCounters[0];
                 const float aim = std::clamp(AimAt(target), -30.0f, 30.0f);
                 workValues[2] = aim;
-                const float a = R(20) + aim - 10.0f;
+                const float a = RandomFloat(20) + aim - 10.0f;
                 const int32_t n = workCounters[0] % 7;
                 Spawn(858, x + facing * 20.0f, y + 5.0f, {a, 12.5f, static_cast<float>(n + 26)}, 1);
                 Spawn(800, x + facing * 20.0f, y + 5.0f, {a, 12.5f, static_cast<float>(n + 7)}, 1);

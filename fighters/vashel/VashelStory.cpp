@@ -19,7 +19,7 @@ enum : int { kChoice = 0, kPlan = 1, kTimer = 2, kStep = 3, kSubTimer = 4, kCool
 
 }  // namespace
 
-int32_t Vashel::Difficulty() { return std::clamp<int32_t>(g_cpuLevel, 0, 3); }
+int32_t Vashel::Difficulty() { return ::MatchLevel(); }
 
 void Vashel::StoryDeclaration(bool restore) {
     phaseWon = 1;

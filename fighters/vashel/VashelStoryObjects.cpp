@@ -10,8 +10,6 @@
 
 namespace {
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 // Hold of the keeper's sequence 7 and 9 by the seconds left.
 float HoldFactor7(int32_t s) {
     return s <= 10 ? 0.4f : s <= 30 ? 0.55f : s <= 40 ? 0.675f : s <= 50 ? 0.8f : 1.0f;
@@ -53,9 +51,9 @@ bool VashelObject::StartStoryObject() {
             SelectSequence(p2);
             rotationZ = ParameterFloat(0);
             if (sequenceIndex == 0) {
-                workValues[0] = 5.0f - R(11);
-                SetScale(R(75) * 0.01f + 0.75f);
-                rotationZ = R(360);
+                workValues[0] = 5.0f - RandomFloat(11);
+                SetScale(RandomFloat(75) * 0.01f + 0.75f);
+                rotationZ = RandomFloat(360);
             } else if (sequenceIndex >= 2) {
                 remainingHits = 1;
                 if (sequenceIndex == 5) Velocity();
@@ -65,20 +63,20 @@ bool VashelObject::StartStoryObject() {
             SelectSequence(p2);
             if (sequenceIndex == 0) {
                 if (fighter) fighter->PlayCharacterSe(25);
-                const float s = R(75) * 0.01f + 0.75f;
+                const float s = RandomFloat(75) * 0.01f + 0.75f;
                 SetScale(s);
                 Spawn(942, x, y, {s, 0.15f, 1.0f});
                 for (int i = 0; i < 6; ++i) {
-                    const float a = R(360);
-                    const float v = R(6) + 10.0f;
+                    const float a = RandomFloat(360);
+                    const float v = RandomFloat(6) + 10.0f;
                     Spawn(942, x, y, {a, v, 2.0f});
                 }
             } else if (sequenceIndex == 1) {
                 SetScale(ParameterFloat(0));
             } else if (sequenceIndex == 2) {
-                workValues[0] = 5.0f - R(11);
-                SetScale(R(75) * 0.01f + 0.75f);
-                rotationZ = R(360);
+                workValues[0] = 5.0f - RandomFloat(11);
+                SetScale(RandomFloat(75) * 0.01f + 0.75f);
+                rotationZ = RandomFloat(360);
             }
             return true;
         case 999:
@@ -105,8 +103,8 @@ bool VashelObject::UpdateStoryObject() {
 
 void VashelObject::KeeperRing(int32_t n, float d, float b) {
     for (int32_t i = 0; i < n; ++i) {
-        const float a = R(10) + d * static_cast<float>(i);
-        const float s = R(25) * 0.1f + b;
+        const float a = RandomFloat(10) + d * static_cast<float>(i);
+        const float s = RandomFloat(25) * 0.1f + b;
         Spawn(941, x + facing * CosDeg(-a) * s * 10.0f, y + SinDeg(-a) * s * 3.0f, {a, s, 0.0f},
               SinDeg(-a) > 0.0f ? -1 : 1);
     }
@@ -136,8 +134,8 @@ void VashelObject::UpdateKeeper940() {
         if (v->displayCounter <= 0) {
             ShakeCamera(3.0f);
             if (++workCounters[3] >= workCounters[4]) {
-                const float dy = R(500);
-                const float dx = 150.0f - R(300);
+                const float dy = RandomFloat(500);
+                const float dx = 150.0f - RandomFloat(300);
                 Spawn(942, x + dx, y + dy, {0.0f, 0.0f, 0.0f});
                 workCounters[4] = static_cast<int16_t>(std::max(workCounters[4] - 3, 10));
                 workCounters[3] = 0;
@@ -216,10 +214,10 @@ void VashelObject::UpdateKeeper940() {
     if (sequenceIndex == 7 && FirstTick() && target) {
         float m = 0.0f;
         if (workCounters[4] == 0) {
-            m = R(45);
+            m = RandomFloat(45);
             workCounters[4] = 1;
         } else {
-            m = R(45) + 40.0f;
+            m = RandomFloat(45) + 40.0f;
             workCounters[4] = 0;
         }
         int32_t raw[3] = {FloatParameter(m), FloatParameter(1.0f), FloatParameter(1.0f)};
@@ -237,8 +235,8 @@ void VashelObject::UpdateKeeper940() {
         const int32_t s = v->displayCounter;
         workCounters[1] = s <= 20 ? kLate[level] : s <= 40 ? kMid[level] : 0;
         for (int32_t i = 0; i < workCounters[1]; ++i) {
-            const float a = R(360);
-            const float speed = R(20) * 0.1f + 3.0f;
+            const float a = RandomFloat(360);
+            const float speed = RandomFloat(20) * 0.1f + 3.0f;
             Spawn(941, x, y + 255.0f, {a, speed, 5.0f});
         }
     }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int32_t kButtonB = 1, kButtonC = 2;
 
-float R(uint32_t n) { return static_cast<float>(RandomInt(n)); }
-
 // The colour byte k (0 blue, 1 green, 2 red, 3 alpha) of an ARGB word.
 uint32_t ByteOf(uint32_t color, int k) { return (color >> (8 * k)) & 0xFFu; }
 uint32_t WithByte(uint32_t color, int k, uint32_t v) {
@@ -91,7 +89,7 @@ void Vashel::BombVolley(int32_t count, float base) {
     contactState = 1;
     AddCardGaugeScaled(50);
     for (int32_t i = 0; i < actionWork2; ++i)
-        Spawn(815, 14.0f, 111.0f, 1, {R(45) + base, 15.0f, 0.0f});
+        Spawn(815, 14.0f, 111.0f, 1, {RandomFloat(45) + base, 15.0f, 0.0f});
     PlayCharacterSe(5);
     ConsumeSpirit(200, 120);
 }
@@ -168,8 +166,8 @@ bool Vashel::UpdateThrowSkill() {
             }
             auto lob = [&](int32_t n, float base) {
                 for (int32_t i = 0; i < n; ++i) {
-                    const float vx = R(50) * 0.1f + base;
-                    const float vy = R(70) * 0.1f + 21.0f;
+                    const float vx = RandomFloat(50) * 0.1f + base;
+                    const float vy = RandomFloat(70) * 0.1f + 21.0f;
                     Spawn(816, 124.0f, 100.0f, 1, {vx, vy, 0.0f});
                 }
                 SkillRelease();
@@ -296,8 +294,8 @@ bool Vashel::UpdateThrowSkill() {
                 const int32_t n = l < 2 ? 6 : l == 2 ? 8 : l == 3 ? 10 : 12;
                 const float step = l < 2 ? 15.0f : l == 2 ? 10.0f : l == 3 ? 9.0f : 8.0f;
                 for (int32_t i = 0; i < n; ++i) {
-                    const float speed = R(12) + 12.0f;
-                    const float delay = R(8);
+                    const float speed = RandomFloat(12) + 12.0f;
+                    const float delay = RandomFloat(8);
                     Spawn(822, 0.0f, 120.0f, -1,
                           {step * static_cast<float>(i) - 175.0f, speed, 0.0f, delay,
                            id == 550 ? 0.0f : 6.0f});
@@ -344,7 +342,7 @@ void VashelObject::StartBlastPicture() {
         Spawn(actionId, x, y, {0.0f, 0.0f, 3.0f});
         Spawn(actionId, x, y, {0.0f, 0.0f, 4.0f});
     } else if (sequenceIndex == 4) {
-        rotationZ = R(360);
+        rotationZ = RandomFloat(360);
     }
 }
 
@@ -581,8 +579,8 @@ void VashelObject::UpdateBomb815() {
             if (actionTicks >= 120) {
                 Blast(5);
                 SelectSequence(1);
-                speedY = 5.0f + R(30) * 0.1f;
-                speedX = 5.0f - R(10);
+                speedY = 5.0f + RandomFloat(30) * 0.1f;
+                speedX = 5.0f - RandomFloat(10);
                 return;
             }
             break;
@@ -911,7 +909,7 @@ void VashelObject::UpdateFan822() {
             SetParameterFloat(1, ParameterFloat(1) * 0.98f);
             if (actionTicks == 10) {
                 speedX = speedY = 0.0f;
-                rotationZ = -R(15);
+                rotationZ = -RandomFloat(15);
                 NextSequence();
                 layer = 1;
                 return;
@@ -928,8 +926,8 @@ void VashelObject::UpdateFan822() {
             if (OwnerSequence() == 1) workCounters[0] = 1;
             if (workCounters[0] == 1 && ++workCounters[1] == TruncToInt32(ParameterFloat(3))) {
                 if (fighter) fighter->PlayCharacterSe(14);
-                const float angle = rotationZ - R(10);
-                const float speed = 15.0f + R(10) + ParameterFloat(4);
+                const float angle = rotationZ - RandomFloat(10);
+                const float speed = 15.0f + RandomFloat(10) + ParameterFloat(4);
                 Spawn(822, x + 30.0f * facing, y + 15.0f, {angle, speed, 6.0f});
                 SelectSequence(3);
                 return;
@@ -951,8 +949,8 @@ void VashelObject::UpdateFan822() {
                 const int32_t c = contactState;
                 if (c == 6 || c == 2 || c == 4 || c == 8) {
                     workCounters[0] = 1;
-                    speedX = -4.0f - R(20) * 0.1f;
-                    speedY = 12.0f + R(30) * 0.1f;
+                    speedX = -4.0f - RandomFloat(20) * 0.1f;
+                    speedY = 12.0f + RandomFloat(30) * 0.1f;
                     DestroyTrail();
                     return;
                 }
