@@ -72,13 +72,29 @@ const FighterShape kAttackShapes[] = {
     {570, 5, Seq(3), S::kGround, 4, 3}, {571, 5, Seq(3), S::kGround, 4, 3},
     {572, 6, Seq(3), S::kAir, 6, 3}, {573, 6, Seq(3), S::kAir, 6, 3},
     {599, 1, 0, S::kGround, 10, 3},
+    {600, 3, Seq(1), S::kGround, 3, 3}, {601, 3, Seq(1), S::kGround, 3, 3},
+    {602, 3, Seq(1), S::kGround, 4, 3},
+    {603, 7, Seq(3) | Seq(4) | Seq(5), S::kAir, 10, 3},
+    {604, 6, Seq(3) | Seq(4), S::kGround, 3, 3},
+    {605, 5, Seq(1) | Seq(3), S::kAir, 3, 3}, {606, 5, Seq(1) | Seq(3), S::kGround, 4, 3},
+    {607, 5, Seq(1) | Seq(3), S::kAir, 10, 6},
+    {608, 6, Seq(1) | Seq(3), S::kGround, 3, 3}, {658, 6, Seq(1) | Seq(3), S::kAir, 6, 3},
+    {609, 4, 0, S::kGround, 5, 3}, {610, 6, Seq(1), S::kGround, 6, 3},
+    {611, 4, Seq(2), S::kAir, 10, 3}, {612, 3, 0, S::kGround, 3, 3},
+    {613, 3, Seq(1), S::kGround, 7, 3}, {614, 1, 0, S::kGround, 8, 3},
     {615, 1, 0, S::kGround, 10, 3},
+    {619, 7, Seq(1) | Seq(4) | Seq(5), S::kGround, 6, 3},
 };
 const FighterShape kStoryShapes[] = {
     {139, 1, 0, S::kGround}, {695, 1, 0, S::kGround, 5, 3}, {696, 1, 0, S::kGround, 9, 3},
     {770, 1, 0, S::kGround, 8, 3}, {788, 8, 0, S::kGround},
     {795, 2, Seq(0), S::kAir}, {797, 5, Seq(0) | Seq(1) | Seq(3), S::kAir},
     {798, 5, Seq(0) | Seq(1) | Seq(3), S::kAir},
+    {707, 3, Seq(1), S::kGround, 4, 3}, {708, 3, Seq(1), S::kAir, 2, 3},
+    {710, 5, Seq(1) | Seq(3), S::kGround, 2, 3}, {720, 5, Seq(1) | Seq(3), S::kGround, 3, 3},
+    {721, 9, Seq(3) | Seq(5) | Seq(7), S::kAir, 2, 3},
+    {730, 7, Seq(1) | Seq(3), S::kGround, 3, 3},
+    {733, 9, Seq(3) | Seq(5) | Seq(7), S::kAir, 2, 3},
 };
 // Objects: the pieces hold their sequence; fades, counters and Tovik's
 // state end them. The emitter 848 alone plays on from its sequences 0 and 1
@@ -94,15 +110,27 @@ const FighterShape kObjectShapes[] = {
     {825, 8, All(8), S::kObject}, {826, 12, All(12), S::kObject},
     {827, 8, All(8), S::kObject},
     {848, 3, Seq(2), S::kObject, 6, 3}, {849, 6, All(6), S::kObject},
-    {865, 22, All(22), S::kObject},
+    {850, 6, All(6), S::kObject}, {851, 6, All(6), S::kObject}, {852, 6, All(6), S::kObject},
+    {853, 12, All(12), S::kObject}, {854, 10, All(10), S::kObject},
+    {855, 2, All(2), S::kObject}, {856, 9, All(9) & ~Seq(6), S::kObject, 3, 70},
+    {857, 6, Seq(3) | Seq(4) | Seq(5), S::kObject, 10, 6},
+    {858, 5, All(5), S::kObject, 4, 250},
+    {859, 10, Seq(2) | Seq(3) | Seq(6) | Seq(8) | Seq(9), S::kObject, 14, 2},
+    {861, 6, All(5), S::kObject}, {862, 5, All(5) & ~Seq(1), S::kObject},
+    {863, 2, All(2), S::kObject},
+    {864, 6, Seq(0) | Seq(2) | Seq(3), S::kObject, 14, 2},
+    {865, 22, All(22), S::kObject}, {869, 13, All(13), S::kObject},
+    {900, 19, All(19), S::kObject}, {910, 10, All(10) & ~Seq(6), S::kObject},
+    {920, 13, All(13), S::kObject}, {921, 3, All(3), S::kObject},
+    {970, 8, All(8), S::kObject}, {990, 1, All(1), S::kObject}, {995, 1, 0, S::kObject},
     {989, 1, 0, S::kObject}, {991, 1, 0, S::kObject}, {992, 1, 0, S::kObject},
     {993, 1, 0, S::kObject}, {994, 1, 0, S::kObject}, {998, 2, All(2), S::kObject}, {999, 5, Seq(1), S::kObject},
 };
 // clang-format on
 
 // Tovik's cards: the twelve skill cards (four skills in three versions) and
-// the spell cards whose actions are built; the deck holds the built skills
-// of all four families, the ring of satellites (215) and common system cards.
+// the spell cards with rules of their own; the deck holds three skills and
+// every one of those spell cards.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Star Charge", 1, 0, 1, 104, 1, -1},   {101, "Rising Star", 1, 1, 1, 105, 2, -1},
@@ -111,20 +139,27 @@ const SampleCard kCards[] = {
     {106, "Star Fan II", 1, 6, 4, 110, 3, -1},   {107, "Comet Shot II", 1, 7, 4, 111, 4, -1},
     {108, "Star Charge III", 1, 8, 4, 0, 0, -1}, {109, "Rising Star III", 1, 9, 4, 0, 0, -1},
     {110, "Star Fan III", 1, 10, 5, 0, 0, -1},   {111, "Comet Shot III", 1, 11, 5, 0, 0, -1},
-    {215, "Star Ring", 2, 3, 3, 0, 0, -1},
+    {200, "Triple Ray", 2, 2, 2, 0, 0, -1},      {201, "Turning Ray", 2, 3, 2, 0, 0, -1},
+    {202, "Falling Rays", 2, 3, 3, 0, 0, -1},    {203, "Steered Flight", 2, 4, 3, 0, 0, -1},
+    {204, "Five Bits", 2, 4, 4, 0, 0, -1},       {205, "Ramming Star", 2, 3, 3, 0, 0, -1},
+    {206, "Rising Trail", 2, 2, 2, 0, 0, -1},    {207, "Comet Dive", 2, 5, 5, 0, 0, -1},
+    {208, "Weaving Stars", 2, 2, 2, 0, 0, -1},   {209, "Meteor Fall", 2, 4, 4, 0, 0, -1},
+    {210, "Spinning Spray", 2, 3, 3, 0, 0, -1},  {211, "Recoil Blast", 2, 2, 2, 0, 0, -1},
+    {212, "Five Bombs", 2, 3, 3, 0, 0, -1},      {213, "Hop Shot", 2, 1, 1, 0, 0, -1},
+    {214, "Fuse Bomb", 2, 2, 2, 0, 0, -1},       {215, "Star Ring", 2, 3, 3, 0, 0, -1},
+    {219, "Charged Ray", 2, 5, 5, 0, 0, -1},
 };
 const SampleCard kStoryCards[] = {
     {0, "Star Spiral", 0, 2000, 1, 0, 0, -1}, {4, "Star Fan", 0, 2500, 1, 0, 0, -1},
     {8, "Star Bomber", 0, 3000, 1, 0, 0, -1},
 };
-const int kDeck[20] = {100, 104, 108, 101, 105, 109, 102, 106, 110, 103,
-                       111, 107, 215, 0,   0,   1,   1,   2,   3,   4};
+const int kDeck[20] = {100, 101, 102, 200, 201, 202, 203, 204, 205, 206,
+                       207, 208, 209, 210, 211, 212, 213, 214, 215, 219};
 // clang-format on
 
 std::vector<int> Sounds() {
     std::vector<int> sounds;
-    for (int n = 0; n <= 24; ++n) sounds.push_back(n);
-    sounds.push_back(41);
+    for (int n = 0; n <= 41; ++n) sounds.push_back(n);
     return sounds;
 }
 

@@ -94,6 +94,7 @@ void Tovik::Update() {
     if (UpdateSpecial()) return;
     if (UpdateSpellCard()) return;
     if (UpdateStoryAction()) return;
+    if (UpdateCardAttack()) return;
     HandleCommonAction();
 }
 
@@ -103,5 +104,6 @@ void Tovik::StartAction() {
     if (StartSpecial()) return;
     if (StartSpellCard()) return;
     if (StartStoryAction()) return;
+    if (StartCardAttack()) return;
     StartCommonAction();
 }

@@ -36,7 +36,9 @@ private:
     }
     float P(int32_t i) const { return ParameterFloat(i); }
     void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
-    void SelectP2() { SelectSequence(static_cast<int32_t>(P(2))); }
+    // Parameter i as a sequence or frame index, held to a sane range.
+    int32_t ParamIndex(int32_t i) const;
+    void SelectP2() { SelectSequence(ParamIndex(2)); }
     void Velocity() { SetVelocityFromAngle(P(0), P(1)); }
     void SetScale(float s) { scaleX = scaleY = s; }
     bool FirstTick() const {
@@ -136,12 +138,76 @@ private:
     // Both scales grow by 0.4; alpha below 30 ends, else loses 30.
     bool FadeFlash();
 
-    // ---- Satellites of spell card 615 (TovikOrbitObjects.cpp) ----
+    // ---- Orbiting objects 854, 856, 865, 869 (TovikOrbitObjects.cpp) ----
     bool StartOrbitObject();
     bool UpdateOrbitObject();
     void UpdateSatellite865();
+    void UpdateBit854();
+    void UpdateStar856();
+    void UpdateChargedBeam869();
     // Fades by 10 (alpha 10 or less ends) with red and green.
     bool FadeFlashBy10();
+    // A closing laser: its growth slows, it stops hitting and thins away;
+    // true when it ended.
+    bool CloseLaser(float& growth);
+    // The hit rectangle along a laser of length workValues[1] at `angle`.
+    void LaserHitRect(float angle);
+    // Sits at the far end of the parent laser, shrinking once the parent
+    // closes; true when it ended.
+    bool SitAtLaserTip(bool takeLayer);
+
+    // ---- Spell-card beams, ram aura and emblem 850..853, 855, 990
+    // (TovikBeamObjects.cpp) ----
+    bool StartBeamObject();
+    bool UpdateBeamObject();
+    void UpdateBeamFamily();
+    // Places a beam at its holding point; false when Tovik no longer holds it.
+    bool HoldBeam();
+    void SpinBeam851();
+
+    // ---- Comet, homing stars, meteor, shots and bombs 857..864
+    // (TovikCardObjects.cpp) ----
+    bool StartCardObject();
+    bool UpdateCardObject();
+    void UpdateComet857();
+    void UpdateHomingStar858();
+    void UpdateMeteor859();
+    void UpdateShot861();
+    void UpdateBomb862();
+    void UpdateBomb864();
+    // Debris (2) and flash (3) of the meteor and the fuse bomb; true when the
+    // sequence was one of them.
+    bool UpdateDebrisOrFlash();
+    // The explosion of 859 and 864: effects, blast, flash, shake, debris.
+    void Explode();
+    // The animation and the blast's late spawn of 859 and 864.
+    void FinishBlastObject();
+
+    // ---- Story objects 900, 910, 920, 921, 970, 989 (TovikStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    void UpdateStream900();
+    void UpdateOrb910();
+    void UpdateSpark970();
+    void UpdateLaser920();
+    void UpdateGlow989();
+    bool UpdateStoryLaser(bool floorBeam);
+
+    // ---- Shared (TovikObject.cpp) ----
+    // Fades by n: alpha n or less ends the object, else it (and the named
+    // colour bytes) lose n. True when it ended.
+    bool Fades(int32_t n, bool red = false, bool green = false, bool blue = false);
+    bool TovikIn(int16_t action, int16_t sequence) const;
+    // At Tovik + (dx, dy), along the object's own facing.
+    void AtTovik(float dx, float dy);
+    // Tovik's anchor point in stage units.
+    float TovikAnchorX() const;
+    float TovikAnchorY() const;
+    bool TovikFrozen() const;
+    void Rearm() {
+        remainingHits = 1;
+        contactState = 0;
+    }
 };
 
 class Tovik : public CharacterEx {
@@ -165,6 +231,12 @@ public:
     void UpdateOrbit();
 
     uint8_t& HoldFlag() { return fighterFlags[0]; }
+    // The current frame's anchor point: x along the facing, y downward.
+    float AnchorX() const;
+    float AnchorY() const;
+    // Spawns X {values} at the absolute point (sx, sy) with facing f.
+    void SpawnAt(int16_t id, float sx, float sy, int8_t f, int8_t layer,
+                 std::initializer_list<float> values);
     uint8_t& GuardLatch() { return fighterFlags[1]; }
     // Effective level of skill slot s (0..31).
     int32_t SlotLevel(int32_t slot) const;
@@ -265,12 +337,53 @@ private:
     bool StartSpellCard();
     bool UpdateSpellCard();
     // The declaration at (dx, dy): the opponent stops, the front card is used.
-    void Declare(float dx, float dy);
+    void Declare(float dx, float dy, bool advanceForecast = true);
+    void DeclareAtAnchor() { Declare(AnchorX(), -AnchorY()); }
+    // The tick; at the animation's end the action becomes `next` (true).
+    bool Tick(int16_t next = 0);
+    // Lands: on the ground with the velocity cleared (true), or false.
+    bool Lands();
+    void SpellBackground();
+    void UpdateTripleBeam();
+    void UpdateShotRain602();
+    void UpdateFlight603();
+    void UpdateBitRing604();
+    void UpdateRam605();
+    void UpdateRisingCharge606();
+    void UpdateDive607();
+    void UpdateStarVolley(bool air);
+    void UpdateMeteor609();
+    void UpdateSpray610();
+    void UpdateBlast611();
+    void UpdateBombs612();
+    void UpdateHopShot613();
+    void UpdateChargedBeam619();
 
     // ---- Story actions 770, 788, 795, 797, 798 (TovikStory.cpp) ----
     bool StartStoryAction();
     bool UpdateStoryAction();
     void UpdateKnockBack(float landingX, int16_t next);
+
+    // ---- Story moves 707, 708 and card attacks 710..733 (TovikCardAttacks.cpp) ----
+    bool StartCardAttack();
+    bool UpdateCardAttack();
+    void UpdateStoryDash707();
+    void UpdateStoryHop708();
+    void UpdateSpiral710();
+    void UpdateChargeFan(bool jump);
+    void UpdateBomber730();
+    void UpdateSpin733();
+    // A spark 970 on a ring of radius 200..599 about the anchor point; the
+    // third draw is random(8) when `eight`, else a coin.
+    void RingSpark(bool eight);
+    // The ring sparks of a charge: every second tick until `end` - 30; true
+    // (the sequence moved on, turned) once the charge's length is reached.
+    bool ChargeSparks(int32_t every);
+    // A fan of floatWork1 orbs 910, flightAngle apart, about aimAngle.
+    void FanOfOrbs();
+    // The card-driven control's attack step of group 0..2; true when it
+    // started an attack or waits for its timer.
+    bool CardAttackStep(int group);
 
     // ---- Input decision helpers (TovikDecision.cpp) ----
     bool ContactPermits() const;

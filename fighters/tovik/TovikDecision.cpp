@@ -1,8 +1,8 @@
 // Tovik's input decision: turns this frame's stick, buttons, commands and
 // front card into at most one new action. The checks run in a fixed order and
 // the first that starts an action ends the call; the actions pay their own
-// costs. Skill and spell actions not built are refused, so their cards and
-// commands start nothing.
+// costs. Actions without rules of Tovik's own are refused, so their cards
+// start nothing.
 #include <cmath>
 #include <span>
 
@@ -93,9 +93,10 @@ bool TovikActionBuilt(int32_t action) {
         case 570:
         case 571:
         case 572:
-        case 573:
-        case 615: return true;
-        default: return false;
+        case 573: return true;
+        default:
+            // The spell cards; 616..618 have no rules of their own.
+            return (action >= 600 && action <= 615) || action == 619 || action == 658;
     }
 }
 

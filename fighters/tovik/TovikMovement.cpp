@@ -33,11 +33,24 @@ void Tovik::Land() {
 
 void Tovik::Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
                   int8_t layer) {
+    SpawnAt(id, x + facing * dx, y + dy, facing, layer, values);
+}
+
+void Tovik::SpawnAt(int16_t id, float sx, float sy, int8_t f, int8_t layer,
+                    std::initializer_list<float> values) {
     int32_t raw[4] = {};
     int32_t n = 0;
     for (float v : values)
         if (n < 4) raw[n++] = FloatParameter(v);
-    SpawnObject(id, x + facing * dx, y + dy, facing, layer, raw, n);
+    SpawnObject(id, sx, sy, f, layer, raw, n);
+}
+
+float Tovik::AnchorX() const {
+    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].x) : 0.0f;
+}
+
+float Tovik::AnchorY() const {
+    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].y) : 0.0f;
 }
 
 void Tovik::Dust(int8_t dustFacing) {

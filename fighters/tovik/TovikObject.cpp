@@ -47,6 +47,38 @@ bool TovikObject::FadeBy(int32_t k, bool red, bool green, bool blue) {
     return FadeBelow(k, k, red, green, blue);
 }
 
+bool TovikObject::Fades(int32_t n, bool red, bool green, bool blue) {
+    if (ByteOf(color, kAlpha) <= n) {
+        End();
+        return true;
+    }
+    return FadeBelow(n, n, red, green, blue);
+}
+
+int32_t TovikObject::ParamIndex(int32_t i) const {
+    const float v = P(i);
+    if (!(v > -1.0f)) return 0;
+    return v > 1000.0f ? 1000 : static_cast<int32_t>(v);
+}
+
+bool TovikObject::TovikIn(int16_t action, int16_t sequence) const {
+    return fighter && fighter->actionId == action && fighter->sequenceIndex == sequence;
+}
+
+void TovikObject::AtTovik(float dx, float dy) {
+    if (!fighter) return;
+    x = fighter->x + dx * facing;
+    y = fighter->y + dy;
+}
+
+float TovikObject::TovikAnchorX() const {
+    return fighter ? fighter->x + fighter->facing * fighter->AnchorX() : x;
+}
+
+float TovikObject::TovikAnchorY() const { return fighter ? fighter->y - fighter->AnchorY() : y; }
+
+bool TovikObject::TovikFrozen() const { return fighter && fighter->hitStop != 0; }
+
 bool TovikObject::FadeBelow(int32_t below, int32_t k, bool red, bool green, bool blue) {
     if (ByteOf(color, kAlpha) < below) {
         End();
@@ -136,7 +168,8 @@ void TovikObject::StartAction() {
         return;
     }
     if (StartShotObject() || StartSparkObject() || StartStarObject() || StartGroundObject() ||
-        StartCometObject() || StartOrbitObject())
+        StartCometObject() || StartOrbitObject() || StartBeamObject() || StartCardObject() ||
+        StartStoryObject())
         return;
     ResetForAction();
 }
@@ -148,7 +181,8 @@ void TovikObject::Update() {
         return;
     }
     if (UpdateShotObject() || UpdateSparkObject() || UpdateStarObject() || UpdateGroundObject() ||
-        UpdateCometObject() || UpdateOrbitObject())
+        UpdateCometObject() || UpdateOrbitObject() || UpdateBeamObject() || UpdateCardObject() ||
+        UpdateStoryObject())
         return;
     HandleCommonAction();
 }

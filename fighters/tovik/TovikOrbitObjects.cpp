@@ -1,12 +1,113 @@
-// TovikObject: the satellites 865 of spell card 615. Four stars ride a ring
-// around Tovik that Tovik's orbit fields turn and command; a star fires a
-// shot when the command names it and casts a beam with a glow on command 8.
+// TovikObject: objects on a path around Tovik carrying beams as children:
+// the bits 854 of spell card 604 with their swinging lasers, the circling
+// star 856, the satellites 865 of spell card 615 (four stars on a ring that
+// Tovik's orbit fields turn and command: a star fires a shot when the command
+// names it and casts a beam with a glow on command 8) and the charged beam
+// 869 of spell card 619 with its rings and muzzle.
 #include <algorithm>
 
+#include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 
+namespace {
+
+float Roll(int32_t n) { return static_cast<float>(RandomInt(n)); }
+
+}  // namespace
+
+bool TovikObject::CloseLaser(float& growth) {
+    growth *= 0.8f;
+    remainingHits = 0;
+    scaleY *= 0.85f;
+    if (scaleY > 0.01f) return false;
+    End();
+    return true;
+}
+
+void TovikObject::LaserHitRect(float angle) {
+    SetHitRect(0, TruncToInt32(scaleY * 35.0f), TruncToInt32(workValues[1]),
+               TruncToInt32(scaleY * -35.0f), TruncToInt16(angle), 0, 0);
+}
+
+bool TovikObject::SitAtLaserTip(bool takeLayer) {
+    rotationZ = Roll(360);
+    TovikObject* p = parentObject;
+    if (!p) {
+        End();
+        return true;
+    }
+    if (takeLayer) layer = p->layer;
+    x = p->x + p->facing * CosDeg(-p->rotationZ) * p->workValues[1];
+    y = p->y + SinDeg(-p->rotationZ) * p->workValues[1];
+    if (p->workCounters[0] != 0) {
+        SetScale(scaleY * 0.8f);
+        if (scaleY <= 0.01f) {
+            End();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TovikObject::StartOrbitObject() {
+    if (actionId == 854) {
+        SelectP2();
+        if (sequenceIndex <= 4) {
+            SpawnChild(854, x + 50.0f * facing, y, {0.0f, 0.0f, 7.0f});
+            SpawnChild(854, x + 50.0f * facing, y, {0.0f, 0.0f, 9.0f});
+            workValues[0] = 10.0f;
+            workValues[1] = 7.5f;
+        } else if (sequenceIndex == 5) {
+            rotationX = Roll(100) - 50.0f;
+            rotationY = Roll(100) - 50.0f;
+        } else if (sequenceIndex == 7) {
+            SetSourceRect(0.0f, 0.0f, 0.0f, 256.0f);
+            scaleX = 1.0f;
+            remainingHits = 1;
+            SpawnChild(854, x, y, {0.0f, 0.0f, 6.0f});
+            SpawnChild(854, x, y, {0.0f, 0.0f, 8.0f});
+            workValues[2] = 15.0f;
+        } else if (sequenceIndex == 9) {
+            SetSourceRect(0.0f, 0.0f, 0.0f, 256.0f);
+            scaleX = 1.0f;
+            scaleY = 0.2f;
+            workValues[2] = 15.0f;
+        }
+        return true;
+    }
+    if (actionId == 856) {
+        SelectP2();
+        if (sequenceIndex == 6) {
+            contactState = 0;
+            remainingHits = 1;
+        }
+        return true;
+    }
+    if (actionId == 869) {
+        rotationZ = P(0);
+        SelectP2();
+        switch (sequenceIndex) {
+            case 1:
+            case 2:
+            case 3:
+            case 5: scaleX = 10.0f; break;
+            case 4: scaleX = 6.0f; break;
+            case 6: scaleX = 4.0f; break;
+            case 10:
+                scaleX = 10.0f;
+                scaleY = 0.0f;
+                break;
+            case 11:
+                SpawnChild(869, x, y, {P(0), 0.0f, 10.0f});
+                SpawnChild(869, x, y, {P(0), 5.0f, 9.0f, 0.2f});
+                SpawnChild(869, x, y, {P(0), 15.0f, 9.0f, 0.4f});
+                break;
+            case 12: SetScale(0.5f + Roll(5) * 0.1f); break;
+            default: break;
+        }
+        return true;
+    }
     if (actionId != 865) return false;
     SelectP2();
     if (sequenceIndex == 8) {
@@ -24,9 +125,315 @@ bool TovikObject::StartOrbitObject() {
 }
 
 bool TovikObject::UpdateOrbitObject() {
-    if (actionId != 865) return false;
-    UpdateSatellite865();
-    return true;
+    switch (actionId) {
+        case 854: UpdateBit854(); return true;
+        case 856: UpdateStar856(); return true;
+        case 865: UpdateSatellite865(); return true;
+        case 869: UpdateChargedBeam869(); return true;
+        default: return false;
+    }
+}
+
+void TovikObject::UpdateBit854() {
+    const Tovik* o = Owner();
+    TovikObject* p = parentObject;
+    const int16_t s = sequenceIndex;
+    if (s <= 4) {
+        if (workCounters[0] != 0) {
+            // Released: it falls where it was and fades.
+            speedY -= 0.15f;
+            if (FadeBelow(6, 6)) return;
+            y += speedY;
+        } else {
+            if (actionTicks % 30 == 0) SpawnChild(854, x, y, {0.0f, 0.0f, 5.0f});
+            SetP(0, P(0) + workValues[1]);
+            workValues[1] = std::max(workValues[1] - 0.1f, 1.0f);
+            SetP(1, P(1) + workValues[0]);
+            workValues[0] -= 0.5f;
+            if (workValues[0] <= 0.25f) workValues[0] = 0.25f;
+            if (o && o->actionId == 604) {
+                // An upright ellipse half as wide as it is high about the hand.
+                x = o->x + o->facing * (CosDeg(-P(0)) * P(1) * 0.5f + o->AnchorX());
+                y = o->y - o->AnchorY() + SinDeg(-P(0)) * P(1);
+                if (o->sequenceIndex == 4) workCounters[0] = 1;
+            } else {
+                workCounters[0] = 1;
+            }
+            layer = CosDeg(-P(0)) > 0.0f ? -1 : 1;
+        }
+    } else if (s == 5) {
+        SetScale(scaleX + 0.025f);
+        if (FadeBelow(5, 5, true, true)) return;
+        if (!p) {
+            End();
+            return;
+        }
+        x = p->x;
+        y = p->y;
+    } else if (s == 6) {
+        rotationZ = Roll(360);
+        if (p) {
+            layer = p->layer;
+            x = p->x;
+            y = p->y;
+        }
+        if (!p || p->workCounters[0] != 0) {
+            SetScale(scaleX * 0.85f);
+            if (scaleX < 0.01f) {
+                End();
+                return;
+            }
+        }
+    } else if (s == 7 || s == 9) {
+        workValues[0] -= 20.0f;
+        workValues[1] += workValues[2];
+        if (workCounters[0] != 0) {
+            if (CloseLaser(workValues[2])) return;
+        } else {
+            if (!p) {
+                End();
+                return;
+            }
+            layer = p->layer;
+            // The laser swings to and fro while its bit circles.
+            const float a = SinDeg(p->P(0)) * (o ? o->floatWork1 : 0.0f);
+            SetP(0, a);
+            rotationZ = a;
+            x = p->x + facing * CosDeg(-a) * 50.0f;
+            y = p->y + SinDeg(-a) * 50.0f;
+            scaleY = s == 7 ? 1.0f - CosDeg(-p->P(0)) * 0.25f : 0.25f - CosDeg(-p->P(0)) * 0.1f;
+            if (p->workCounters[0] == 1) workCounters[0] = 1;
+            workValues[2] += 3.0f;
+            if (s == 7) {
+                LaserHitRect(a);
+                CountHitAndRearm(0);
+                if (contactState != 0 && ++workCounters[1] >= 7) {
+                    Rearm();
+                    workCounters[1] = 0;
+                }
+            }
+        }
+    } else if (s == 8) {
+        if (SitAtLaserTip(true)) return;
+    }
+    Animate();
+    if (s == 7 || s == 9) SetSourceRect(workValues[0], 0.0f, workValues[1], 256.0f);
+}
+
+void TovikObject::UpdateStar856() {
+    const Tovik* o = Owner();
+    TovikObject* p = parentObject;
+    const int16_t s = sequenceIndex;
+    if (s <= 5) {
+        if (frameIndex == 0) {
+            workValues[0] += P(1);
+            SetP(1, std::max(P(1) - 0.5f, 0.3f));
+            if (static_cast<float>(actionTicks) >= P(3)) {
+                NextFrame();
+                Se(25);
+                SpawnChild(856, x, y, {0.0f, 0.0f, 6.0f, 0.0f});
+            }
+        } else if (frameIndex == 1) {
+            SetScale(1.0f + static_cast<float>(frameTimer % 3) * 0.1f);
+            if (frameTimer % 5 == 0) SpawnChild(856, x, y, {0.0f, 0.0f, 8.0f, 0.0f});
+            if (frameTimer == 60) NextFrame();
+        } else if (frameIndex == 2) {
+            SetScale(scaleX * 0.85f);
+            if (scaleX <= 0.05f) {
+                End();
+                return;
+            }
+        }
+        if (o) {
+            const float a = static_cast<float>(actionTicks) * 3.0f + P(0);
+            x = o->x + facing * CosDeg(a) * workValues[0];
+            y = o->y + 100.0f + SinDeg(a) * workValues[0];
+        }
+    } else if (s == 6 || s == 7 || s == 8) {
+        if (p && p->frameIndex <= 1) {
+            x = p->x;
+            y = p->y;
+        }
+        if (s == 7 && actionTicks > 5) {
+            remainingHits = 0;
+            contactState = 0;
+            scaleY *= 0.85f;
+            if (scaleY <= 0.05f) {
+                End();
+                return;
+            }
+        }
+        if (s == 8) {
+            SetScale(scaleX + 0.3f);
+            if (FadeBelow(20, 20)) return;
+        }
+    }
+    Animate();
+}
+
+void TovikObject::UpdateChargedBeam869() {
+    const Tovik* o = Owner();
+    TovikObject* p = parentObject;
+    const bool in619 = o && o->actionId == 619;
+    auto contactCount = [this] {
+        CountHitAndRearm(0);
+        CountGuardAndRearm(0);
+        if (contactState != 0 && ++workCounters[1] >= 5) {
+            workCounters[1] = 0;
+            Rearm();
+        }
+    };
+    auto closing = [this] {
+        remainingHits = 0;
+        scaleY *= 0.99f;
+        scaleX += 0.2f;
+        return Fades(5);
+    };
+    switch (sequenceIndex) {
+        case 1:
+        case 3:
+        case 5:
+            if (p) {
+                x = p->x;
+                y = p->y;
+            } else {
+                workCounters[0] = 2;
+            }
+            if (workCounters[0] == 0) {
+                if (!in619 || o->sequenceIndex >= 5) {
+                    workCounters[0] = 2;
+                    return;
+                }
+                contactCount();
+            } else if (workCounters[0] == 2 && closing()) {
+                return;
+            }
+            break;
+        case 2:
+        case 4:
+        case 6:
+            scaleY += 0.2f;
+            scaleX += 0.05f;
+            if (Fades(5)) return;
+            break;
+        case 7:
+            if (workCounters[0] != 0) {
+                if (Fades(10)) return;
+                break;
+            }
+            if (actionTicks % 2 == 0) {
+                const float a = Roll(360);
+                Spawn(869, x, y, {a, 10.0f + Roll(70) * 0.1f, 12.0f});
+            }
+            if (in619) {
+                AtTovik(100.0f, 105.0f);
+                if (o->sequenceIndex >= 5) workCounters[0] = 1;
+            } else {
+                workCounters[0] = 1;
+            }
+            break;
+        case 9: {
+            if (workCounters[0] == 0) {
+                workValues[0] += P(1);
+                SetP(1, P(1) * 0.95f);
+                SetScale(scaleX + P(3));
+                SetP(3, P(3) * 0.8f);
+                if (TovikIn(619, 4)) {
+                    SetP(3, 0.75f);
+                    SetP(1, 7.0f);
+                    workCounters[0] = 1;
+                }
+                if (!in619) {
+                    workCounters[0] = 2;
+                    return;
+                }
+            }
+            if (workCounters[0] == 1) {
+                workValues[0] += P(1);
+                SetP(1, P(1) * 0.9f);
+                SetScale(scaleX + P(3));
+                SetP(3, P(3) * 0.95f);
+                if (Fades(5)) return;
+            }
+            if (!p) {
+                // Its muzzle is gone: it fades out where it is.
+                workCounters[0] = 2;
+                Fades(10);
+                return;
+            }
+            x = p->x + facing * CosDeg(-P(0)) * workValues[0];
+            y = p->y + SinDeg(-P(0)) * workValues[0];
+            if (workCounters[0] == 2 && Fades(10)) return;
+            break;
+        }
+        case 10:
+            if (p) {
+                x = p->x;
+                y = p->y;
+            }
+            if (workCounters[0] == 0) {
+                if (!in619) {
+                    workCounters[0] = 2;
+                    return;
+                }
+                if (scaleY < 0.1f) {
+                    scaleY += 0.005f;
+                } else {
+                    scaleY = 0.1f;
+                    remainingHits = 1;
+                    workCounters[0] = 1;
+                }
+            }
+            if (workCounters[0] == 1) {
+                if (!in619) {
+                    workCounters[0] = 2;
+                    return;
+                }
+                if (o->sequenceIndex == 4) {
+                    // It fires: the big beam with its flash.
+                    SelectSequence(5);
+                    scaleX = 4.0f;
+                    scaleY = 2.0f;
+                    workCounters[0] = workCounters[1] = 0;
+                    Spawn(869, x, y, {rotationZ, 0.0f, 6.0f});
+                    Se(11);
+                    Rearm();
+                    return;
+                }
+                contactCount();
+            } else if (workCounters[0] == 2 && closing()) {
+                return;
+            }
+            break;
+        case 11:
+            if (workCounters[0] != 0) {
+                if (Fades(10)) return;
+                break;
+            }
+            if (actionTicks % 2 == 0) {
+                const float a = Roll(360);
+                Spawn(869, x, y, {a, 2.0f + Roll(30) * 0.1f, 12.0f});
+            }
+            if (!in619) {
+                workCounters[0] = 1;
+                return;
+            }
+            AtTovik(100.0f, 105.0f);
+            if (o->sequenceIndex == 4) {
+                SelectSequence(7);
+                return;
+            }
+            break;
+        case 12:
+            Velocity();
+            SetP(1, P(1) * 0.95f);
+            SetScale(scaleX * 0.98f);
+            if (actionTicks >= 10 && FadeBelow(10, 10)) return;
+            Move();
+            break;
+        default: break;
+    }
+    Animate();
 }
 
 bool TovikObject::FadeFlashBy10() {

@@ -1,7 +1,6 @@
 // Tovik's system-card actions 695 and 696, the story actions 770, 788, 795,
 // 797 and 798, the card-driven control of a story opponent and the story
-// script commands. The card-driven attacks (710, 720, 721, 730) are not
-// built: the control leaves its attack step out and only hops.
+// script commands.
 #include <algorithm>
 
 #include "battle/StoryScriptCommands.h"
@@ -13,8 +12,6 @@ namespace {
 // Card-driven control words (fighterCounters): timer and phase.
 constexpr int kTimer = 2;
 constexpr int kPhase = 3;
-
-bool CardAttackBuilt(int32_t) { return false; }
 
 }  // namespace
 
@@ -154,12 +151,7 @@ void Tovik::UpdateCardDrivenControl() {
         phase = RandomInt(100) > 50 ? 2 : 1;
         return;
     }
-    if (phase == 1 && idle) {
-        // The card attacks are not built: the control goes on to its hop
-        // instead of standing in the attack step.
-        if (!CardAttackBuilt(group)) phase = 2;
-        return;
-    }
+    if (phase == 1 && idle && CardAttackStep(group)) return;
     if (phase == 2 && idle) {
         TurnToOpponent();
         const bool towardCentre = (facing == 1 && x < 640.0f) || (facing == -1 && x >= 640.0f);

@@ -288,6 +288,25 @@ TEST(TovikObjects, EveryObjectEndsWithoutNaNAndShotsMirrorByFacing) {
         {821, {0, 3, 5, 6, 7, 8}, true},
         {822, {0, 1, 2, 3}, true},
         {848, {0, 1, 2}, false},
+        {850, {0, 2, 4}, false},
+        {851, {0, 2}, false},
+        {852, {0, 2, 4, 5}, false},
+        {853, {0, 2, 4, 5, 10, 11}, false},
+        {854, {0, 5, 7}, false},
+        {855, {0, 1}, false},
+        {856, {0, 6, 8}, false},
+        {857, {3, 4, 5}, false},
+        {858, {0, 1, 4}, false},
+        {859, {1, 2, 3, 5, 8, 9}, false},
+        {861, {0, 1, 2, 3, 4, 5}, false},
+        {862, {0, 1, 3, 4}, false},
+        {864, {0, 1, 2, 3}, false},
+        {869, {1, 2, 7, 9, 10, 11, 12}, false},
+        {900, {4, 8, 12, 13, 14, 18}, false},
+        {910, {0, 1, 2, 3, 5, 6, 7, 8, 9}, false},
+        {920, {1, 2, 3, 4, 5, 6, 9, 10, 11, 12}, false},
+        {970, {0, 3}, false},
+        {990, {0}, false},
         {849, {0, 1, 2, 3, 4, 5}, false},
         {998, {0}, false},
         {999, {0}, false},
@@ -326,18 +345,19 @@ TEST(TovikObjects, EveryObjectEndsWithoutNaNAndShotsMirrorByFacing) {
 
 TEST(TovikActions, EveryOwnActionComesToRestWithItsObjectsGone) {
     toviktest::SampleWorld world;
-    std::vector<int16_t> ids = {6,   7,   8,   197, 198, 199, 200, 201, 202, 203, 204,
-                                208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222,
-                                223, 224, 225, 226, 500, 504, 505, 506, 510, 511, 512,
-                                513, 520, 521, 525, 526, 530, 531, 540, 541, 542, 543,
-                                545, 547, 550, 551, 599, 695, 696, 788, 795, 797, 798};
+    std::vector<int16_t> ids = {
+        6,   7,   8,   197, 198, 199, 200, 201, 202, 203, 204, 208, 209, 210, 211, 212,
+        214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 500, 504, 505, 506, 510, 511,
+        512, 513, 520, 521, 525, 526, 530, 531, 540, 541, 542, 543, 545, 547, 550, 551,
+        599, 695, 696, 788, 795, 797, 798, 600, 601, 602, 603, 604, 605, 606, 607, 608,
+        609, 610, 611, 612, 613, 614, 619, 658, 707, 708, 710, 720, 721, 730, 733};
     for (int16_t a :
          {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402,
           404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 420, 421, 422, 430, 431, 432})
         ids.push_back(a);
     const std::vector<int16_t> air = {6,   7,   8,   202, 203, 214, 217, 225, 226, 306,
                                       307, 308, 309, 310, 404, 406, 409, 414, 415, 416,
-                                      422, 432, 504, 506, 512, 513, 795, 797, 798};
+                                      422, 432, 504, 506, 512, 513, 658, 795, 797, 798};
     for (int16_t id : ids) {
         for (int level : {0, 4}) {
             SeedRandom(3);
@@ -360,10 +380,12 @@ TEST(TovikActions, EveryOwnActionComesToRestWithItsObjectsGone) {
                 ASSERT_FALSE(std::isnan(t.x) || std::isnan(t.y) || std::isnan(t.speedX)) << id;
             }
             EXPECT_LT(steps, 4000) << id << " at level " << level << " never rests";
-            // The marks 807 of the burst row stay until the round ends.
+            // The marks 807 of the burst row and 863 of the hop shot stay
+            // until the round ends.
             auto lasting = [&] {
                 int n = 0;
-                for (CharacterObject* o : t.objectManager->GetObjectList()) n += o->actionId != 807;
+                for (CharacterObject* o : t.objectManager->GetObjectList())
+                    n += o->actionId != 807 && o->actionId != 863;
                 return n;
             };
             for (int k = 0; k < 4000 && lasting() != 0; ++k) {
