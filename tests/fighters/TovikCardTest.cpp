@@ -1,0 +1,223 @@
+// Tovik's spell cards and card-driven story attacks on the sample pattern:
+// each card played from the hand declares once and leaves what it throws;
+// the card-driven control attacks by the front card's group and the
+// attacks follow the match difficulty; a few object rules the cards lean on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "engine/MathUtil.h"
+#include "tests/fighters/TovikWorld.h"
+
+namespace {
+
+using toviktest::Objects;
+using toviktest::Pair;
+using toviktest::Step;
+
+struct LevelScope {
+    int32_t saved = g_cpuLevel;
+    explicit LevelScope(int32_t level) { g_cpuLevel = level; }
+    ~LevelScope() { g_cpuLevel = saved; }
+};
+
+HandCard Card(int16_t id) {
+    HandCard c;
+    c.id = id;
+    return c;
+}
+
+TEST(TovikSpellCards, EachCardDeclaresOnceAndThrowsItsObjects) {
+    toviktest::SampleWorld world;
+    // card, in the air, the action it starts, objects it must have thrown
+    const struct {
+        int16_t card;
+        bool air;
+        int16_t action;
+        std::vector<int16_t> thrown;
+    } kRows[] = {
+        {200, false, 600, {850, 990}}, {201, false, 601, {851, 990}}, {202, false, 602, {852, 990}},
+        {203, false, 603, {853}},      {203, true, 603, {853}},       {204, false, 604, {854}},
+        {205, false, 605, {855, 810}}, {206, false, 606, {849, 810}}, {207, false, 607, {857}},
+        {208, false, 608, {858}},      {208, true, 658, {858}},       {209, false, 609, {859}},
+        {210, false, 610, {861}},      {211, false, 611, {861}},      {212, false, 612, {862}},
+        {213, false, 613, {863}},      {214, false, 614, {864}},      {219, false, 619, {869, 990}},
+    };
+    for (const auto& r : kRows) {
+        SeedRandom(5);
+        Pair p;
+        Tovik& t = *p.a;
+        t.health = t.maxHealth = p.b->health = p.b->maxHealth = 1000;
+        t.hand = {Card(r.card)};
+        t.handCount = 1;
+        if (r.air) {
+            t.y = 300.0f;
+            t.SetAction(8);
+        }
+        t.buttons[5] = 1;
+        t.DecideAction();
+        ASSERT_EQ(t.actionId, r.action) << r.card;
+        t.buttons[5] = 0;
+        std::set<int16_t> seen;
+        int declarations = 0;
+        for (int i = 0; i < 3000 && (t.actionId == r.action || t.actionId == 9); ++i) {
+            t.pendingTimeStop = 0;
+            t.Update();
+            if (t.pendingTimeStop == 40) ++declarations;
+            t.pendingTimeStop = 0;
+            t.ApplyMovement();
+            t.SettleStatus();
+            t.CountDownTimers();
+            t.objectManager->Update();
+            for (CharacterObject* o : t.objectManager->GetObjectList()) seen.insert(o->actionId);
+            ASSERT_FALSE(std::isnan(t.x) || std::isnan(t.y)) << r.card;
+        }
+        EXPECT_EQ(declarations, 1) << r.card;
+        EXPECT_TRUE(t.hand.empty()) << r.card << " leaves the hand";
+        EXPECT_TRUE(t.actionId < 300 || t.actionId == 700) << r.card << " rests in " << t.actionId;
+        for (int16_t id : r.thrown) EXPECT_TRUE(seen.count(id)) << r.card << " throws " << id;
+    }
+}
+
+TEST(TovikSpellCards, CardCutOffBeforeItsDeclarationUsesNothing) {
+    toviktest::SampleWorld world;
+    Pair p;
+    Tovik& t = *p.a;
+    t.hand = {Card(200)};
+    t.handCount = 1;
+    t.SetAction(600);
+    Step(t);
+    t.SetAction(0);
+    for (int i = 0; i < 20; ++i) Step(t);
+    EXPECT_EQ(t.hand.size(), 1u);
+}
+
+TEST(TovikSpellCards, RamSlowsForOneFrameOnAContact) {
+    toviktest::SampleWorld world;
+    Pair p;
+    Tovik& t = *p.a;
+    t.x = 100.0f;
+    t.SetAction(605);
+    for (int i = 0; i < 200 && t.sequenceIndex != 1; ++i) Step(t);
+    ASSERT_EQ(t.sequenceIndex, 1);
+    Step(t);
+    Step(t);
+    Step(t);
+    EXPECT_FLOAT_EQ(t.speedX, 25.0f);
+    // A contact seen on a frame's first tick slows the ram for that frame
+    // and is re-armed; the next frame runs at 25 again.
+    for (int i = 0; i < 10 && t.frameTimer != t.frameDuration - 1; ++i) Step(t);
+    t.contactState = 2;
+    t.remainingHits = 5;
+    Step(t);
+    EXPECT_EQ(t.frameTimer, 0);
+    EXPECT_FLOAT_EQ(t.speedX, 10.0f);
+    EXPECT_EQ(t.contactState, 0);
+    for (int i = 0; i < t.frameDuration; ++i) Step(t);
+    EXPECT_FLOAT_EQ(t.speedX, 25.0f);
+}
+
+TEST(TovikCardControl, FrontCardGroupChoosesTheAttack) {
+    toviktest::SampleWorld world;
+    const struct {
+        int16_t card;
+        std::set<int16_t> attacks;
+    } kRows[] = {{1, {710}}, {5, {720, 721}}, {9, {730}}};
+    for (const auto& r : kRows) {
+        SeedRandom(8);
+        Pair p;
+        Tovik& t = *p.a;
+        t.controlMode = 2;
+        t.health = t.maxHealth = p.b->health = p.b->maxHealth = 1000;
+        t.hand = {Card(r.card)};
+        t.handCount = 1;
+        std::set<int16_t> started;
+        for (int i = 0; i < 4000; ++i) {
+            t.UpdateCardDrivenControl();
+            Step(t);
+            if (t.actionId >= 710 && t.actionId <= 733) started.insert(t.actionId);
+        }
+        ASSERT_FALSE(started.empty()) << r.card;
+        for (int16_t a : started)
+            EXPECT_TRUE(r.attacks.count(a) || (r.card == 9 && a == 733)) << r.card << " " << a;
+        if (r.card == 9) {
+            EXPECT_TRUE(started.count(733)) << "730 goes on into 733";
+        }
+    }
+}
+
+TEST(TovikCardControl, SpiralAndFanFollowTheDifficulty) {
+    toviktest::SampleWorld world;
+    for (int32_t level : {0, 3}) {
+        LevelScope scope(level);
+        SeedRandom(2);
+        Pair p;
+        Tovik& t = *p.a;
+        t.SetAction(710);
+        for (int i = 0; i < 100 && t.sequenceIndex != 1; ++i) Step(t);
+        ASSERT_EQ(t.sequenceIndex, 1);
+        EXPECT_EQ(t.actionWork2, level == 0 ? 120 : 290) << "stream end";
+        EXPECT_EQ(t.actionWork3, level == 0 ? 10 : 45) << "spread";
+        // The opponent high above: the fan is aimed 45 degrees up.
+        Pair q;
+        Tovik& f = *q.a;
+        q.b->y = 600.0f;
+        f.SetAction(720);
+        for (int i = 0; i < 1000 && Objects(f, 910, 0).empty(); ++i) Step(f);
+        std::vector<CharacterObject*> orbs = Objects(f, 910, 0);
+        ASSERT_EQ(orbs.size(), level == 0 ? 3u : 5u);
+        EXPECT_NEAR(orbs[1]->ParameterFloat(0) - orbs[0]->ParameterFloat(0), level == 0 ? 45 : 40,
+                    1e-3f);
+    }
+}
+
+TEST(TovikCardObjects, OrbBouncesByDifficultyBeforeItBursts) {
+    toviktest::SampleWorld world;
+    // An orb thrown straight down from 200: at difficulty 0 it bursts at its
+    // first ground contact; from 1 on the floor bounces it once first.
+    for (int32_t level : {0, 1}) {
+        LevelScope scope(level);
+        SeedRandom(4);
+        Pair p;
+        Tovik& t = *p.a;
+        const int32_t v[3] = {FloatParameter(90.0f), FloatParameter(10.0f), FloatParameter(0.0f)};
+        t.SpawnObject(910, 640.0f, 200.0f, 1, 1, v, 3);
+        int firstBlast = -1;
+        for (int i = 0; i < 400 && firstBlast < 0; ++i) {
+            t.objectManager->Update();
+            if (!Objects(t, 910, 5).empty()) firstBlast = i;
+        }
+        ASSERT_GE(firstBlast, 0) << level;
+        if (level == 0)
+            EXPECT_LT(firstBlast, 25);
+        else
+            EXPECT_GT(firstBlast, 40) << "it went up again first";
+    }
+}
+
+TEST(TovikCardObjects, TurningBeamOpensOverTenFramesAndCloses) {
+    toviktest::SampleWorld world;
+    Pair p;
+    Tovik& t = *p.a;
+    t.SetAction(601);
+    for (int i = 0; i < 200 && Objects(t, 851, 0).empty(); ++i) Step(t);
+    ASSERT_EQ(Objects(t, 851, 0).size(), 2u);
+    // The declaration's time stop is over.
+    t.pendingTimeStop = t.timeStop = p.b->pendingTimeStop = p.b->timeStop = 0;
+    CharacterObject* beam = Objects(t, 851, 0).front();
+    for (int k = 0; k < 10; ++k) {
+        t.objectManager->Update();
+        EXPECT_NEAR(beam->scaleY, SinDeg(9.0f * k), 1e-5f) << k;
+    }
+    t.objectManager->Update();
+    EXPECT_NEAR(beam->scaleY, 1.0f - 0.01f, 1e-5f);
+    EXPECT_EQ(beam->remainingHits, 0) << "no hit before it is fully open";
+    // Tovik leaves the card: the beam closes and ends after 40 ticks.
+    t.SetAction(0);
+    for (int i = 0; i < 60; ++i) t.objectManager->Update();
+    EXPECT_TRUE(Objects(t, 851, 0).empty() && Objects(t, 851, 1).empty());
+}
+
+}  // namespace
