@@ -221,3 +221,71 @@ TEST(TovikCardObjects, TurningBeamOpensOverTenFramesAndCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+using toviktest::Objects;
+using toviktest::Pair;
+using toviktest::Step;
+
+TEST(TovikCardObjects, BomberLaserThrowsSubShotsByDifficulty) {
+    toviktest::SampleWorld world;
+    for (int32_t level : {0, 3}) {
+        LevelScope scope(level);
+        SeedRandom(6);
+        Pair p;
+        Tovik& t = *p.a;
+        t.SetAction(730);
+        for (int i = 0; i < 1000 && Objects(t, 920, 10).empty(); ++i) Step(t);
+        ASSERT_EQ(Objects(t, 920, 10).size(), 1u);
+        size_t most = 0;
+        for (int i = 0; i < 20 && t.actionId == 730; ++i) {
+            Step(t);
+            most = std::max(most, Objects(t, 920, 2).size());
+        }
+        if (level == 0)
+            EXPECT_EQ(most, 0u) << "no sub-shots at difficulty 0";
+        else
+            EXPECT_GE(most, 8u) << "one every 2 ticks at difficulty 3";
+    }
+}
+
+TEST(TovikCardObjects, SpinEndsWoundBackAndUnwinds) {
+    toviktest::SampleWorld world;
+    LevelScope scope(3);
+    SeedRandom(9);
+    Pair p;
+    Tovik& t = *p.a;
+    t.SetAction(730);
+    for (int i = 0; i < 3000 && !(t.actionId == 733 && t.sequenceIndex == 6); ++i) Step(t);
+    ASSERT_EQ(t.actionId, 733);
+    ASSERT_EQ(t.sequenceIndex, 6);
+    // The spin's last turn, taken modulo 360 and wound back by two turns,
+    // then multiplied by 0.92 once in the frame it was written.
+    EXPECT_GE(t.rotationZ, -720.0f * 0.92f - 1e-3f);
+    EXPECT_LE(t.rotationZ, -361.0f);
+    EXPECT_EQ(Objects(t, 920, 12).size(), 1u);
+    for (int i = 0; i < 3000 && t.actionId == 733; ++i) Step(t);
+    EXPECT_TRUE(t.actionId == 0 || t.actionId == 9 || t.actionId == 704) << t.actionId;
+}
+
+TEST(TovikCardObjects, FuseBombRollsToAStopAndBlowsUpAtItsFuse) {
+    toviktest::SampleWorld world;
+    SeedRandom(12);
+    Pair p;
+    Tovik& t = *p.a;
+    // A low toss settles at once (a fall slower than 2 does not bounce).
+    const int32_t v[3] = {FloatParameter(3.0f), FloatParameter(1.0f), FloatParameter(0.0f)};
+    CharacterObject* bomb = t.SpawnObject(864, 400.0f, 0.0f, 1, 1, v, 3);
+    ASSERT_NE(bomb, nullptr);
+    for (int i = 0; i < 170; ++i) t.objectManager->Update();
+    ASSERT_EQ(Objects(t, 864, 0).size(), 1u) << "the fuse still burns";
+    EXPECT_FLOAT_EQ(bomb->speedX, 0.0f) << "rolled to a stop";
+    EXPECT_EQ(bomb->colorMode, 3u) << "flashing from 120 ticks";
+    for (int i = 0; i < 12; ++i) t.objectManager->Update();
+    EXPECT_TRUE(Objects(t, 864, 0).empty());
+    EXPECT_EQ(Objects(t, 864, 1).size(), 1u) << "the blast";
+    EXPECT_EQ(Objects(t, 864, 2).size(), 20u) << "the debris";
+}
+
+}  // namespace
