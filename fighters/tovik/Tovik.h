@@ -175,9 +175,12 @@ private:
     void UpdateShot861();
     void UpdateBomb862();
     void UpdateBomb864();
-    // Debris (2) and flash (3) of the meteor and the fuse bomb; true when the
-    // sequence was one of them.
+    // Blast (1), debris (2) and flash (3) of the meteor and the fuse bomb;
+    // true when the sequence was one of them.
     bool UpdateDebrisOrFlash();
+    // The fuse bombs' roll, bounce, wall bounce and fuse flash (822, 864);
+    // the ground height under the bomb.
+    float RollBounceAndFuse();
     // The explosion of 859 and 864: effects, blast, flash, shake, debris.
     void Explode();
     // The animation and the blast's late spawn of 859 and 864.

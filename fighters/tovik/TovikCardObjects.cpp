@@ -249,6 +249,11 @@ void TovikObject::Explode() {
 }
 
 bool TovikObject::UpdateDebrisOrFlash() {
+    if (sequenceIndex == 1) {
+        CountHitAndRearm(0);
+        CountGuardAndRearm(0);
+        return true;
+    }
     if (sequenceIndex == 2) {
         Velocity();
         SetP(1, std::max(P(1) - 0.5f, 0.5f));
@@ -276,9 +281,6 @@ void TovikObject::FinishBlastObject() {
 void TovikObject::UpdateMeteor859() {
     switch (sequenceIndex) {
         case 1:
-            CountHitAndRearm(0);
-            CountGuardAndRearm(0);
-            break;
         case 2:
         case 3:
             UpdateDebrisOrFlash();
@@ -448,34 +450,7 @@ void TovikObject::UpdateBomb862() {
 void TovikObject::UpdateBomb864() {
     switch (sequenceIndex) {
         case 0: {
-            rotationZ += 8.0f;
-            const float ground = GetGroundHeight();
-            if (ground < y) {
-                speedY -= 0.35f;
-            } else {
-                speedX =
-                    speedX > 0.0f ? std::max(speedX - 0.1f, 0.0f) : std::min(speedX + 0.1f, 0.0f);
-            }
-            if (speedY < 0.0f && ground > y) {
-                Se(37);
-                if (speedY > -2.0f) {
-                    speedY = 0.0f;
-                } else {
-                    speedX *= 0.85f;
-                    speedY *= -0.8f;
-                }
-            }
-            const float dir = facing * speedX;
-            if ((x > 1280.0f && dir > 0.0f) || (x < 0.0f && dir < 0.0f)) {
-                Se(37);
-                speedX *= -0.8f;
-            }
-            if (actionTicks >= 120) {
-                // The fuse: a flash that brightens 4 steps a frame and wraps.
-                if (colorMode == 0) colorMode = 3;
-                const auto v = static_cast<uint8_t>(((actionTicks - 120) * 4) % 256);
-                tintBlue = tintGreen = tintRed = v;
-            }
+            const float ground = RollBounceAndFuse();
             if (actionTicks >= 180 && ground >= y) {
                 speedX = speedY = 0.0f;
                 Explode();
@@ -485,9 +460,6 @@ void TovikObject::UpdateBomb864() {
             break;
         }
         case 1:
-            CountHitAndRearm(0);
-            CountGuardAndRearm(0);
-            break;
         case 2:
         case 3:
             UpdateDebrisOrFlash();

@@ -326,33 +326,7 @@ void TovikObject::UpdateBomb822() {
                 End();
                 return;
             }
-            rotationZ += 8.0f;
-            const float ground = GetGroundHeight();
-            if (ground >= y) {
-                speedX =
-                    speedX > 0.0f ? std::max(speedX - 0.1f, 0.0f) : std::min(speedX + 0.1f, 0.0f);
-            } else {
-                speedY -= 0.35f;
-            }
-            if (speedY < 0.0f && y < ground) {
-                Se(37);
-                if (speedY > -2.0f) {
-                    speedY = 0.0f;
-                } else {
-                    speedX *= 0.85f;
-                    speedY *= -0.8f;
-                }
-            }
-            const float outward = facing * speedX;
-            if ((outward > 0.0f && x > 1280.0f) || (outward < 0.0f && x < 0.0f)) {
-                Se(37);
-                speedX *= -0.8f;
-            }
-            if (actionTicks >= 120) {
-                if (colorMode == 0) colorMode = 3;
-                const uint8_t glow = static_cast<uint8_t>(((actionTicks - 120) * 4) & 0xFF);
-                tintBlue = tintGreen = tintRed = glow;
-            }
+            RollBounceAndFuse();
             if (actionTicks == 180) {
                 speedX = speedY = 0.0f;
                 SpawnEffect(127, x, y, facing, -1);

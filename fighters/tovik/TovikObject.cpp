@@ -61,6 +61,38 @@ int32_t TovikObject::ParamIndex(int32_t i) const {
     return v > 1000.0f ? 1000 : static_cast<int32_t>(v);
 }
 
+float TovikObject::RollBounceAndFuse() {
+    rotationZ += 8.0f;
+    const float ground = GetGroundHeight();
+    if (ground >= y) {
+        speedX = speedX > 0.0f ? std::max(speedX - 0.1f, 0.0f) : std::min(speedX + 0.1f, 0.0f);
+    } else {
+        speedY -= 0.35f;
+    }
+    if (speedY < 0.0f && y < ground) {
+        Se(37);
+        // A slow fall settles; a fast one bounces.
+        if (speedY > -2.0f) {
+            speedY = 0.0f;
+        } else {
+            speedX *= 0.85f;
+            speedY *= -0.8f;
+        }
+    }
+    const float outward = facing * speedX;
+    if ((outward > 0.0f && x > 1280.0f) || (outward < 0.0f && x < 0.0f)) {
+        Se(37);
+        speedX *= -0.8f;
+    }
+    if (actionTicks >= 120) {
+        // The fuse: a flash that brightens 4 steps a frame and wraps.
+        if (colorMode == 0) colorMode = 3;
+        const uint8_t glow = static_cast<uint8_t>(((actionTicks - 120) * 4) & 0xFF);
+        tintBlue = tintGreen = tintRed = glow;
+    }
+    return ground;
+}
+
 bool TovikObject::TovikIn(int16_t action, int16_t sequence) const {
     return fighter && fighter->actionId == action && fighter->sequenceIndex == sequence;
 }
