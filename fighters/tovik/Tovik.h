@@ -9,6 +9,19 @@
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
 #include "battle/ObjectManager.h"
+#include "engine/MathUtil.h"
+
+// Shared by Tovik's object files.
+namespace tovik {
+// A word of the match generator modulo n, as a float (the card shots' form).
+inline float RandomWordFloat(uint32_t n) { return static_cast<float>(RandomUInt32() % n); }
+// The wide margin the card and story shots leave the play area by.
+inline bool OffFieldWide(float x, float y) {
+    return x > 1380.0f || x < -100.0f || y > 1060.0f || y < -100.0f;
+}
+// Byte positions of the colour channels in a packed colour word.
+constexpr int kRed = 16, kGreen = 8, kBlue = 0, kAlpha = 24;
+}  // namespace tovik
 
 constexpr int32_t kTovikCharacterId = 1;
 

@@ -35,14 +35,12 @@ constexpr BomberRow kSpin[4] = {{180, 1.0f}, {120, 1.0f}, {90, 1.5f}, {60, 2.0f}
 // The difficulty as a table row, or -1 outside the tables.
 int32_t Row() { return g_cpuLevel >= 0 && g_cpuLevel <= 3 ? g_cpuLevel : -1; }
 
-float Roll(int32_t n) { return static_cast<float>(RandomInt(n)); }
-
 }  // namespace
 
 void Tovik::RingSpark(bool eight) {
-    const float a = Roll(360);
-    const float r = 200.0f + Roll(400);
-    const float k = eight ? Roll(8) : (RandomInt(100) >= 50 ? 1.0f : 0.0f);
+    const float a = RandomFloat(360);
+    const float r = 200.0f + RandomFloat(400);
+    const float k = eight ? RandomFloat(8) : (RandomInt(100) >= 50 ? 1.0f : 0.0f);
     SpawnAt(970, x + facing * (r * CosDeg(-a) + AnchorX()), y - AnchorY() + r * SinDeg(-a), facing,
             1, {a, r, k});
 }
@@ -57,7 +55,7 @@ void Tovik::FanOfOrbs() {
         // Centred on the aim.
         const float a = static_cast<float>(i) * flightAngle -
                         flightAngle * (floatWork1 - 1.0f) * 0.5f + aimAngle;
-        const float s = 8.0f + Roll(20) * 0.1f;
+        const float s = 8.0f + RandomFloat(20) * 0.1f;
         SpawnAt(910, x + facing * (50.0f * CosDeg(-a) + AnchorX()),
                 y - AnchorY() + 50.0f * SinDeg(-a), facing, 1, {a, s, 0.0f});
     }
@@ -162,9 +160,9 @@ void Tovik::UpdateSpiral710() {
         if (actionTicks % 10 == 0 && actionTicks <= actionWork1 - 30) RingSpark(true);
         if (actionTicks % 3 == 0 && actionTicks <= actionWork2) {
             const float a = floatWork4;
-            const float d = 100.0f + Roll(25);
-            const float v = Roll(4);
-            const float s = floatWork3 + Roll(actionWork3) * 0.1f;
+            const float d = 100.0f + RandomFloat(25);
+            const float v = RandomFloat(4);
+            const float s = floatWork3 + RandomFloat(actionWork3) * 0.1f;
             SpawnAt(900, x + facing * (d * CosDeg(-a) + AnchorX()), y - AnchorY() + d * SinDeg(-a),
                     facing, 1, {a, d, v, s});
             floatWork4 -= 23.0f;  // the stream turns 23 degrees a shot
@@ -361,7 +359,7 @@ void Tovik::UpdateSpin733() {
         PlayCharacterSe(10);
         SpawnAt(920, x + facing * (AnchorX() + 200.0f), y - AnchorY(), facing, 1,
                 {0.0f, 25.0f, 12.0f, floatWork1});
-        actionWork1 = TruncToInt16(240.0f + Roll(150));
+        actionWork1 = TruncToInt16(240.0f + RandomFloat(150));
     }
 }
 

@@ -8,14 +8,9 @@
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 
+using namespace tovik;
+
 namespace {
-
-float Word(uint32_t n) { return static_cast<float>(RandomUInt32() % n); }
-float Roll(int32_t n) { return static_cast<float>(RandomInt(n)); }
-
-bool OffFieldWide(float x, float y) {
-    return x > 1380.0f || x < -100.0f || y > 1060.0f || y < -100.0f;
-}
 
 bool JustEntered(const TovikObject& o, int16_t s) {
     return o.sequenceIndex == s && o.frameIndex == 0 && o.frameTimer == 0 && o.actionTicks == 0;
@@ -32,14 +27,14 @@ bool TovikObject::StartCardObject() {
                 remainingHits = 1;
                 contactState = 0;
             }
-            if (sequenceIndex == 5) rotationZ = Word(360);
+            if (sequenceIndex == 5) rotationZ = RandomWordFloat(360);
             return true;
         case 858:
             workValues[0] = RandomInt(100) <= 50 ? 8.0f : -8.0f;
             SelectP2();
             SetFrame(ParamIndex(3));
             if (sequenceIndex < 4 && frameIndex == 0) {
-                rotationZ = Roll(360);
+                rotationZ = RandomFloat(360);
                 remainingHits = 1;
                 contactState = 0;
                 Spawn(858, x, y, {0.0f, 0.0f, 4.0f, static_cast<float>(sequenceIndex)}, true);
@@ -61,9 +56,9 @@ bool TovikObject::StartCardObject() {
                     break;
                 case 8:
                 case 9:
-                    workValues[1] = Roll(9) - 4.0f;
-                    SetScale((sequenceIndex == 8 ? 0.75f : 0.25f) + Roll(50) * 0.01f);
-                    rotationZ = Roll(360);
+                    workValues[1] = RandomFloat(9) - 4.0f;
+                    SetScale((sequenceIndex == 8 ? 0.75f : 0.25f) + RandomFloat(50) * 0.01f);
+                    rotationZ = RandomFloat(360);
                     break;
                 default: break;
             }
@@ -79,20 +74,20 @@ bool TovikObject::StartCardObject() {
             }
             if (sequenceIndex == 1 || sequenceIndex == 3) rotationZ = P(0);
             if (sequenceIndex == 2) {
-                rotationZ = Roll(360);
-                SetScale(0.5f + Roll(100) * 0.01f);
-                SetP(0, Roll(360));
-                SetP(1, 10.0f + Roll(30));
-                workValues[0] = Roll(20) - 10.0f;
-                workValues[1] = Roll(20) + 5.0f;
+                rotationZ = RandomFloat(360);
+                SetScale(0.5f + RandomFloat(100) * 0.01f);
+                SetP(0, RandomFloat(360));
+                SetP(1, 10.0f + RandomFloat(30));
+                workValues[0] = RandomFloat(20) - 10.0f;
+                workValues[1] = RandomFloat(20) + 5.0f;
             }
             if (sequenceIndex == 4) workValues[0] = 5.0f;
             return true;
         case 862:
             SelectP2();
             if (sequenceIndex == 0) {
-                rotationZ = Roll(360);
-                workValues[0] = 4.0f + Roll(20) * 0.1f;
+                rotationZ = RandomFloat(360);
+                workValues[0] = 4.0f + RandomFloat(20) * 0.1f;
                 speedX = P(0);
                 speedY = P(1);
                 shadow = 1;
@@ -103,8 +98,8 @@ bool TovikObject::StartCardObject() {
                 rotationZ = P(0);
                 float a = 0.0f;
                 for (int i = 0; i < 8; ++i) {
-                    a = Roll(20) + 45.0f * static_cast<float>(i);
-                    const float speed = Roll(5) + 20.0f;
+                    a = RandomFloat(20) + 45.0f * static_cast<float>(i);
+                    const float speed = RandomFloat(5) + 20.0f;
                     Spawn(862, x, y, {a, speed, 4.0f}, false, SinDeg(-a) > 0.0f ? -1 : 1);
                 }
                 Spawn(862, x, y, {a, 0.75f, 3.0f}, false, -1);
@@ -112,7 +107,7 @@ bool TovikObject::StartCardObject() {
             if (sequenceIndex == 3) rotationX = 80.0f;
             if (sequenceIndex == 4) {
                 RandomSparkLook();
-                workValues[1] = Roll(10) - 5.0f;
+                workValues[1] = RandomFloat(10) - 5.0f;
             }
             return true;
         case 864:
@@ -166,8 +161,8 @@ void TovikObject::UpdateComet857() {
             speedY = 0.0f;
             if (o && y <= 150.0f) o->SpawnEffect(127, x, 0.0f, facing, 1);
             if (actionTicks % 2 == 0 && o) {
-                const float a = Word(80) - 40.0f;
-                const float s = Word(15) + 10.0f;
+                const float a = RandomWordFloat(80) - 40.0f;
+                const float s = RandomWordFloat(15) + 10.0f;
                 o->SpawnAt(857, x - 83.0f * facing, y + 77.0f, static_cast<int8_t>(-facing), 1,
                            {a, s, 5.0f});
             }
@@ -241,8 +236,8 @@ void TovikObject::Explode() {
     Environment::ShakeCamera(20.0f);
     Se(40);
     for (int i = 0; i < 20; ++i) {
-        const float a = Word(30) + 18.0f * static_cast<float>(i);
-        const float s = Word(100) * 0.1f + 15.0f;
+        const float a = RandomWordFloat(30) + 18.0f * static_cast<float>(i);
+        const float s = RandomWordFloat(100) * 0.1f + 15.0f;
         Spawn(actionId, x, y, {a, s, 2.0f}, false, SinDeg(-a) > 0.0f ? -1 : 1);
     }
     End();
@@ -290,8 +285,8 @@ void TovikObject::UpdateMeteor859() {
         case 6: {
             CountHitAndRearm(0);
             if (actionTicks % 2 == 0) {
-                const float a = Roll(360);
-                Spawn(859, x, y, {a, 10.0f + Roll(10), 9.0f});
+                const float a = RandomFloat(360);
+                Spawn(859, x, y, {a, 10.0f + RandomFloat(10), 9.0f});
             }
             if (contactState != 0 && ++workCounters[1] >= 2) {
                 Rearm();
@@ -407,7 +402,7 @@ void TovikObject::UpdateBomb862() {
             rotationZ += workValues[0];
             speedY -= 0.75f;
             if (GetGroundHeight() >= y) {
-                Spawn(862, x, y, {Roll(15) + 10.0f, 0.0f, 1.0f});
+                Spawn(862, x, y, {RandomFloat(15) + 10.0f, 0.0f, 1.0f});
                 Se(38);
                 End();
                 return;

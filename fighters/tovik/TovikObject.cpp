@@ -8,6 +8,8 @@
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 
+using namespace tovik;
+
 namespace {
 
 // Lowers the colour byte at `shift` by k, not below 0.
@@ -18,8 +20,6 @@ void LowerByte(uint32_t& color, int shift, int32_t k) {
 }
 
 int32_t ByteOf(uint32_t color, int shift) { return static_cast<int32_t>((color >> shift) & 0xFFu); }
-
-constexpr int kRed = 16, kGreen = 8, kBlue = 0, kAlpha = 24;
 
 float RandomAngle() { return static_cast<float>(RandomInt(360)); }
 

@@ -10,11 +10,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 
-namespace {
-
-float Roll(int32_t n) { return static_cast<float>(RandomInt(n)); }
-
-}  // namespace
+namespace {}  // namespace
 
 bool TovikObject::CloseLaser(float& growth) {
     growth *= 0.8f;
@@ -31,7 +27,7 @@ void TovikObject::LaserHitRect(float angle) {
 }
 
 bool TovikObject::SitAtLaserTip(bool takeLayer) {
-    rotationZ = Roll(360);
+    rotationZ = RandomFloat(360);
     TovikObject* p = parentObject;
     if (!p) {
         End();
@@ -59,8 +55,8 @@ bool TovikObject::StartOrbitObject() {
             workValues[0] = 10.0f;
             workValues[1] = 7.5f;
         } else if (sequenceIndex == 5) {
-            rotationX = Roll(100) - 50.0f;
-            rotationY = Roll(100) - 50.0f;
+            rotationX = RandomFloat(100) - 50.0f;
+            rotationY = RandomFloat(100) - 50.0f;
         } else if (sequenceIndex == 7) {
             SetSourceRect(0.0f, 0.0f, 0.0f, 256.0f);
             scaleX = 1.0f;
@@ -103,7 +99,7 @@ bool TovikObject::StartOrbitObject() {
                 SpawnChild(869, x, y, {P(0), 5.0f, 9.0f, 0.2f});
                 SpawnChild(869, x, y, {P(0), 15.0f, 9.0f, 0.4f});
                 break;
-            case 12: SetScale(0.5f + Roll(5) * 0.1f); break;
+            case 12: SetScale(0.5f + RandomFloat(5) * 0.1f); break;
             default: break;
         }
         return true;
@@ -171,7 +167,7 @@ void TovikObject::UpdateBit854() {
         x = p->x;
         y = p->y;
     } else if (s == 6) {
-        rotationZ = Roll(360);
+        rotationZ = RandomFloat(360);
         if (p) {
             layer = p->layer;
             x = p->x;
@@ -322,8 +318,8 @@ void TovikObject::UpdateChargedBeam869() {
                 break;
             }
             if (actionTicks % 2 == 0) {
-                const float a = Roll(360);
-                Spawn(869, x, y, {a, 10.0f + Roll(70) * 0.1f, 12.0f});
+                const float a = RandomFloat(360);
+                Spawn(869, x, y, {a, 10.0f + RandomFloat(70) * 0.1f, 12.0f});
             }
             if (in619) {
                 AtTovik(100.0f, 105.0f);
@@ -411,8 +407,8 @@ void TovikObject::UpdateChargedBeam869() {
                 break;
             }
             if (actionTicks % 2 == 0) {
-                const float a = Roll(360);
-                Spawn(869, x, y, {a, 2.0f + Roll(30) * 0.1f, 12.0f});
+                const float a = RandomFloat(360);
+                Spawn(869, x, y, {a, 2.0f + RandomFloat(30) * 0.1f, 12.0f});
             }
             if (!in619) {
                 workCounters[0] = 1;

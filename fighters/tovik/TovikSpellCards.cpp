@@ -7,11 +7,11 @@
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 
+using namespace tovik;
+
 namespace {
 
 constexpr int32_t kSpellBackground = 5;
-
-float Word(uint32_t n) { return static_cast<float>(RandomUInt32() % n); }
 
 }  // namespace
 
@@ -290,8 +290,8 @@ void Tovik::UpdateRam605() {
             speedY = 15.0f;
             gravity = 0.5f;
         }
-        const float a = Word(60) - 30.0f;
-        const float s = 15.0f + Word(10);
+        const float a = RandomWordFloat(60) - 30.0f;
+        const float s = 15.0f + RandomWordFloat(10);
         SpawnAt(810, x - 90.0f * facing, y + 95.0f, static_cast<int8_t>(-facing), 1, {a, s, 2.0f});
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
@@ -322,7 +322,7 @@ void Tovik::UpdateRisingCharge606() {
     if (sequenceIndex == 1) {
         if (actionTicks > 40) NextSequence();
         if (actionTicks % 3 == 0) {
-            const float a = 65.0f + Word(60);
+            const float a = 65.0f + RandomWordFloat(60);
             Spawn(810, 40.0f, 51.0f, {a, 15.0f, static_cast<float>(RandomUInt32() & 3u)});
         }
         if (contactState != 0 && ++actionWork1 > 3) {

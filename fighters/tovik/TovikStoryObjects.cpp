@@ -11,14 +11,12 @@
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 
+using namespace tovik;
+
 namespace {
 
-float Roll(int32_t n) {
+float RollAtLeastZero(int32_t n) {
     return static_cast<float>(RandomInt(static_cast<uint32_t>(std::max(n, 0))));
-}
-
-bool OffFieldWide(float x, float y) {
-    return x > 1380.0f || x < -100.0f || y > 1060.0f || y < -100.0f;
 }
 
 // Reflecting orbs by difficulty: most bounces, bounces before it may burst
@@ -42,7 +40,6 @@ uint8_t Byte(uint32_t c, int shift) { return static_cast<uint8_t>((c >> shift) &
 void SetByte(uint32_t& c, int shift, uint8_t v) {
     c = (c & ~(0xFFu << shift)) | (static_cast<uint32_t>(v) << shift);
 }
-constexpr int kRed = 16, kGreen = 8, kBlue = 0;
 
 }  // namespace
 
@@ -51,17 +48,17 @@ bool TovikObject::StartStoryObject() {
         case 900:
             SelectP2();
             if (sequenceIndex <= 3) {
-                rotationZ = Roll(360);
+                rotationZ = RollAtLeastZero(360);
                 remainingHits = 1;
                 Spawn(900, x, y, {0.0f, 0.0f, 4.0f});
-                SetScale(0.8f + Roll(30) * 0.01f);
-                workValues[2] = Roll(5) + 2.0f;
+                SetScale(0.8f + RollAtLeastZero(30) * 0.01f);
+                workValues[2] = RollAtLeastZero(5) + 2.0f;
             } else if (sequenceIndex == 13) {
                 remainingHits = 0;
                 SetScale(0.1f);
             } else if (sequenceIndex >= 14 && sequenceIndex <= 17) {
-                rotationZ = Roll(360);
-                SetScale(0.75f + Roll(50) * 0.01f);
+                rotationZ = RollAtLeastZero(360);
+                SetScale(0.75f + RollAtLeastZero(50) * 0.01f);
             } else if (sequenceIndex == 18) {
                 remainingHits = 1;
             }
@@ -74,9 +71,10 @@ bool TovikObject::StartStoryObject() {
                 CreateTrail(993, 40.0f, 60, 1, 2);
                 Velocity();
             } else if (sequenceIndex == 1 || sequenceIndex == 2) {
-                SetScale(sequenceIndex == 1 ? 0.5f + Roll(50) * 0.01f : 1.0f + Roll(75) * 0.01f);
-                rotationZ = Roll(360);
-                workValues[1] = Roll(10) - 5.0f;
+                SetScale(sequenceIndex == 1 ? 0.5f + RollAtLeastZero(50) * 0.01f
+                                            : 1.0f + RollAtLeastZero(75) * 0.01f);
+                rotationZ = RollAtLeastZero(360);
+                workValues[1] = RollAtLeastZero(10) - 5.0f;
             } else if (sequenceIndex >= 5 && sequenceIndex <= 7) {
                 remainingHits = 1;
             }
@@ -84,9 +82,9 @@ bool TovikObject::StartStoryObject() {
         case 970:
             SelectP2();
             if (sequenceIndex <= 7) {
-                rotationZ = Roll(360);
-                workValues[0] = Roll(12) - 6.0f;
-                SetScale(0.5f + Roll(15) * 0.1f);
+                rotationZ = RollAtLeastZero(360);
+                workValues[0] = RollAtLeastZero(12) - 6.0f;
+                SetScale(0.5f + RollAtLeastZero(15) * 0.1f);
                 // The centre is taken now and kept.
                 workValues[1] = TovikAnchorX();
                 workValues[2] = TovikAnchorY();
@@ -103,8 +101,8 @@ bool TovikObject::StartStoryObject() {
                 case 1:
                 case 2:
                     if (sequenceIndex == 2) remainingHits = 1;
-                    SetScale(0.75f + Roll(75) * 0.01f);
-                    rotationZ = Roll(360);
+                    SetScale(0.75f + RollAtLeastZero(75) * 0.01f);
+                    rotationZ = RollAtLeastZero(360);
                     break;
                 case 6: SetAlpha(0); break;
                 case 9:
@@ -134,11 +132,11 @@ bool TovikObject::StartStoryObject() {
             }
             return true;
         case 921:
-            rotationZ = Roll(360);
+            rotationZ = RollAtLeastZero(360);
             SelectP2();
             remainingHits = 1;
             Velocity();
-            SetScale(0.75f + Roll(50) * 0.01f);
+            SetScale(0.75f + RollAtLeastZero(50) * 0.01f);
             return true;
         default: return false;
     }
@@ -196,8 +194,8 @@ void TovikObject::UpdateStream900() {
             }
             Velocity();
             if (actionTicks % 20 == 0) {
-                const float a = Roll(60) + P(0) + 150.0f;
-                Spawn(900, x, y, {a, Roll(9) + 6.0f, static_cast<float>(s + 14)});
+                const float a = RollAtLeastZero(60) + P(0) + 150.0f;
+                Spawn(900, x, y, {a, RollAtLeastZero(9) + 6.0f, static_cast<float>(s + 14)});
             }
             Move();
             if (OffFieldWide(x, y)) {
@@ -264,16 +262,16 @@ void TovikObject::UpdateOrb910() {
                 Spawn(910, x, y, {0.0f, 0.5f, 3.0f});
                 Spawn(910, x, y, {0.0f, 0.5f, 9.0f});
                 for (int i = 0; i < 5; ++i) {
-                    const float a = Roll(360);
-                    Spawn(910, x, y, {a, 10.0f + Roll(10), 1.0f});
+                    const float a = RollAtLeastZero(360);
+                    Spawn(910, x, y, {a, 10.0f + RollAtLeastZero(10), 1.0f});
                 }
                 End();
                 return;
             }
             if (actionTicks % 5 == 0) {
                 // Thrown backward within 30 degrees either side.
-                const float a = 150.0f - Atan2Deg(speedY, speedX) + Roll(60);
-                Spawn(910, x, y, {a, 8.0f + Roll(12), 1.0f});
+                const float a = 150.0f - Atan2Deg(speedY, speedX) + RollAtLeastZero(60);
+                Spawn(910, x, y, {a, 8.0f + RollAtLeastZero(12), 1.0f});
             }
             int16_t& bounces = workCounters[0];
             const float dir = facing * speedX;
@@ -294,8 +292,8 @@ void TovikObject::UpdateOrb910() {
                     Spawn(910, x, ground, {0.0f, 0.0f, rule.blast});
                     Spawn(910, x, ground, {0.0f, 0.5f, 4.0f});
                     for (int i = 0; i < 7; ++i) {
-                        const float a = Roll(360);
-                        Spawn(910, x, y, {a, 15.0f + Roll(10), 2.0f});
+                        const float a = RollAtLeastZero(360);
+                        Spawn(910, x, y, {a, 15.0f + RollAtLeastZero(10), 2.0f});
                     }
                     End();
                     return;
@@ -417,24 +415,24 @@ bool TovikObject::UpdateStoryLaser(bool floorBeam) {
                                                         : SubShots{0, 0.0f};
         if (!floorBeam) {
             if (shots.every > 0 && actionTicks % shots.every == 0) {
-                const float a = Roll(40) - 20.0f;
-                const float s = Roll(9) + 6.0f;
-                const float dy = Roll(20);
-                const float dx = Roll(TruncToInt32(workValues[1]));
+                const float a = RollAtLeastZero(40) - 20.0f;
+                const float s = RollAtLeastZero(9) + 6.0f;
+                const float dy = RollAtLeastZero(20);
+                const float dx = RollAtLeastZero(TruncToInt32(workValues[1]));
                 Spawn(920, x + facing * dx, y + 10.0f - dy, {a, s, 2.0f, shots.life});
             }
         } else {
             if (actionTicks % 2 == 0) {
-                const float a = Roll(120) - 60.0f + P(0);
-                Spawn(920, x, y, {a, Roll(5) + 10.0f, 1.0f});
+                const float a = RollAtLeastZero(120) - 60.0f + P(0);
+                Spawn(920, x, y, {a, RollAtLeastZero(5) + 10.0f, 1.0f});
             }
             const float tx = x + facing * CosDeg(-P(0)) * workValues[1];
             const float ty = y + SinDeg(-P(0)) * workValues[1];
             if (tx > -100.0f && tx < 1380.0f && ty <= 20.0f) {
                 // Thrown up from where the beam meets the floor.
                 if (shots.every > 0 && actionTicks % shots.every == 0) {
-                    const float a = -Roll(80) - 40.0f;
-                    Spawn(920, tx, ty, {a, Roll(22) + 3.0f, 2.0f, shots.life});
+                    const float a = -RollAtLeastZero(80) - 40.0f;
+                    Spawn(920, tx, ty, {a, RollAtLeastZero(22) + 3.0f, 2.0f, shots.life});
                 }
                 if (actionTicks % 3 == 0) Spawn(920, tx, ty, {0.0f, 0.0f, 6.0f}, false, -1);
             }
@@ -549,7 +547,7 @@ void TovikObject::UpdateLaser920() {
             SetScale(scaleX + 0.02f);
             break;
         case 9:
-            rotationZ = Roll(360);
+            rotationZ = RollAtLeastZero(360);
             if (OwnerInHitReaction()) {
                 End();
                 return;
