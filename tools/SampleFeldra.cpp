@@ -72,11 +72,11 @@ const FighterShape kAttackShapes[] = {
     {414, 3, 0, S::kAir, 16, 4}, {415, 3, 0, S::kAir, 16, 4}, {416, 3, 0, S::kAir, 16, 4},
     {418, 3, Seq(1), S::kGround, 5, 3},
 };
-// The first version of each skill and skill 0's bomb stream: the firing
-// frames (the stream's sequence 0 outlasts its 30 bombs), the air forms' frame
-// that gives them gravity and their landing sequence, the held ring of 540
-// in sequences 1 and 2, the rush of 560 and 561 in sequence 1; the spell
-// cards' barrage sequence 2 outlasts its hold of 48 frames.
+// The specials: the firing frames (the stream's sequence 0 outlasts its 30
+// bombs, 530's frames its five orbs), the air forms' frame that gives them
+// gravity and their landing sequence, the held charge of 545 and the grab's
+// leap, hold and falls, the held barrage of 562; the spell cards' barrage
+// sequence 2 outlasts its hold of 48 frames.
 const FighterShape kSpecialShapes[] = {
     {500, 2, 0, S::kGround, 6, 3},  {501, 2, 0, S::kGround, 6, 3},
     {502, 3, 0, S::kAir, 12, 3},    {503, 3, 0, S::kAir, 12, 3},
@@ -87,6 +87,19 @@ const FighterShape kSpecialShapes[] = {
     {540, 4, 0, S::kGround, 4, 6},  {541, 4, 0, S::kGround, 4, 6},
     {542, 5, 0, S::kAir, 4, 6},     {543, 5, 0, S::kAir, 4, 6},
     {560, 3, 0, S::kGround, 6, 8},  {561, 3, 0, S::kGround, 6, 8},
+    {505, 2, 0, S::kGround, 6, 3},  {506, 2, 0, S::kGround, 6, 3},
+    {507, 3, 0, S::kAir, 12, 3},    {508, 3, 0, S::kAir, 12, 3},
+    {525, 2, 0, S::kGround, 7, 3},  {526, 2, 0, S::kGround, 7, 3},
+    {530, 1, 0, S::kGround, 18, 3}, {531, 1, 0, S::kGround, 18, 3},
+    {545, 3, Seq(1), S::kGround, 3, 4}, {546, 3, Seq(1), S::kGround, 3, 4},
+    {547, 1, 0, S::kGround, 2, 3},
+    {550, 7, Seq(1) | Seq(2) | Seq(3) | Seq(5), S::kGround, 3, 3},
+    {551, 7, Seq(1) | Seq(2) | Seq(3) | Seq(5), S::kGround, 3, 3},
+    {562, 6, Seq(1) | Seq(3), S::kAir, 6, 3},
+    {565, 1, 0, S::kGround, 10, 3}, {566, 1, 0, S::kGround, 10, 3},
+    {567, 3, Seq(1), S::kAir, 8, 3},
+    {570, 1, 0, S::kGround, 12, 3}, {571, 3, 0, S::kGround, 4, 3},
+    {599, 1, 0, S::kGround, 9, 3},
     {600, 4, 0, S::kGround, 6, 10}, {603, 4, Seq(2), S::kGround, 6, 10},
     {606, 4, 0, S::kGround, 6, 10},
     {601, 3, Seq(1), S::kGround, 6, 10}, {602, 1, 0, S::kGround, 10, 4},
@@ -109,6 +122,15 @@ const FighterShape kObjectShapes[] = {
     {858, 4, Seqs(1, 3), S::kObject, 2, 6},
     {856, 14, Seqs(0, 13), S::kObject, 2, 6},
     {825, 2, Seq(1), S::kObject, 3, 4},
+    {807, 5, 0, S::kObject, 3, 4},
+    {808, 5, 0, S::kObject, 3, 4},
+    {811, 15, Seqs(0, 14), S::kObject, 2, 6},
+    {816, 17, Seqs(0, 16), S::kObject, 2, 6},
+    {817, 6, Seqs(0, 5), S::kObject, 2, 6},
+    {821, 4, Seqs(0, 3), S::kObject, 2, 6},
+    {822, 3, Seqs(0, 2), S::kObject, 2, 6},
+    {826, 5, Seqs(0, 4), S::kObject, 2, 6},
+    {827, 2, Seq(1), S::kObject, 3, 4},
     {848, 13, Seq(10) | Seq(11) | Seq(12), S::kObject, 4, 3},
     {900, 6, Seqs(0, 5), S::kObject, 2, 6},
     {901, 6, Seqs(0, 5), S::kObject, 2, 6},

@@ -21,6 +21,7 @@ void Feldra::ResetForRound() {
     volleyTimer = 0;
     volleyCount = 0;
     spellStackLevel = 0;
+    grabHolding = false;
     CharacterEx::ResetForRound();
 }
 
@@ -40,6 +41,7 @@ void Feldra::Update() {
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
     if (UpdateSpecial()) return;
+    if (UpdateSkillVersion()) return;
     if (UpdateSpellCard()) return;
     if (UpdateSystemCard()) return;
     if (UpdateStoryAction()) return;
@@ -48,9 +50,11 @@ void Feldra::Update() {
 }
 
 void Feldra::StartAction() {
+    if (actionId != 550 && actionId != 551) ReleaseGrabHold();
     if (StartMovement()) return;
     if (StartNormal()) return;
     if (StartSpecial()) return;
+    if (StartSkillVersion()) return;
     if (StartSpellCard()) return;
     if (StartStoryAction()) return;
     StartCommonAction();

@@ -71,6 +71,26 @@ private:
     void StartSkill825();
     void UpdateSkill825();
 
+    // ---- Objects of the skills' card versions (FeldraVersionObjects.cpp) ----
+    void StartBeam811();
+    void UpdateBeam811();
+    void StartOrb816();
+    void UpdateOrb816();
+    void StartBouncer817();
+    void UpdateBouncer817();
+    void StartSteered821();
+    void UpdateSteered821();
+    void StartGlow822();
+    void UpdateGlow822();
+    void StartBurst826();
+    void UpdateBurst826();
+    void StartStrike827();
+    void UpdateStrike827();
+    // A seeker's return at a camera edge: true when it reached one.
+    bool AtCameraEdge() const;
+    // The animation has just run from sequence 0 into sequence 1.
+    bool RanIntoSequence1(int32_t before) const;
+
     // ---- Objects of the story actions (FeldraStoryObjects.cpp) ----
     bool FighterDefeated() const;
     void RearmAfter(int32_t frames);
@@ -211,6 +231,23 @@ private:
     void UpdateSkill1();
     void UpdateSkill2();
     void UpdateSkill3();
+
+    // ---- Special moves, the cards' versions (FeldraSkillVersions.cpp) ----
+    bool StartSkillVersion();
+    bool UpdateSkillVersion();
+    void UpdateBeamSeeker();
+    void UpdateGreatOrb();
+    void UpdateBouncers();
+    void UpdateSteeredWisp();
+    void HoldOpponent();
+    void ReleaseGrabHold();
+    void UpdateGrab();
+    void UpdatePetalBurst();
+    void UpdateStrike();
+    void UpdateAirBarrage562();
+    void UpdatePairs599();
+    // The grab holds the opponent outside its walls and the camera's height.
+    bool grabHolding = false;
 
     // ---- Spell cards 600, 603, 606 and system cards 695, 696
     // (FeldraSpellCards.cpp) ----

@@ -261,7 +261,9 @@ TEST(FeldraSpecials, BombStreamCountsAndBlastByLevel) {
         }
         EXPECT_GT(blasts, 0u);
         for (int16_t other : {1, 4, 5})
-            if (other != c.blast) EXPECT_EQ(CountSequence(f, 812, other), 0u) << other;
+            if (other != c.blast) {
+                EXPECT_EQ(CountSequence(f, 812, other), 0u) << other;
+            }
     }
 }
 
@@ -427,8 +429,9 @@ TEST(FeldraControl, FinalStandVolleysByMatchLevel) {
         EXPECT_EQ(volleyCalls[0], 30) << level;
         for (int i = 1; i < burst; ++i) EXPECT_EQ(volleyCalls[i] - volleyCalls[i - 1], 30);
         EXPECT_EQ(Count(f, 920), static_cast<size_t>(12 * volleyCalls.size()));
-        if (static_cast<int>(volleyCalls.size()) > burst)
+        if (static_cast<int>(volleyCalls.size()) > burst) {
             EXPECT_EQ(volleyCalls[burst] - volleyCalls[burst - 1], 30 + 180) << level;
+        }
     }
     g_cpuLevel = saved;
 }
@@ -461,15 +464,16 @@ TEST(FeldraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     // Walks (4, 5) last as long as the stick is held and are left out.
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
-        204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226,
-        300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400,
-        401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502,
-        503, 510, 511, 512, 513, 520, 521, 522, 523, 540, 541, 542, 543, 560, 561, 600,
-        601, 602, 603, 606, 608, 651, 695, 696, 707, 708, 710, 720, 725, 726, 770, 795};
-    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226,
-                                      306, 307, 308, 309, 404, 406, 409, 414, 415, 416,
-                                      502, 503, 512, 513, 522, 523, 542, 543, 651, 795};
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204,
+        208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301,
+        302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404,
+        406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502, 503, 510, 511, 512,
+        513, 520, 521, 522, 523, 540, 541, 542, 543, 560, 561, 600, 601, 602, 603, 606, 608,
+        651, 695, 696, 707, 708, 710, 720, 725, 726, 770, 795, 505, 506, 507, 508, 525, 526,
+        530, 531, 545, 546, 550, 551, 562, 565, 566, 567, 570, 571, 599};
+    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226, 306, 307,
+                                      308, 309, 404, 406, 409, 414, 415, 416, 502, 503, 512, 513,
+                                      522, 523, 542, 543, 651, 795, 507, 508, 562, 567};
     for (int16_t id : ids) {
         for (int8_t facing : {1, -1}) {
             SeedRandom(3);
