@@ -104,6 +104,9 @@ const FighterShape kSpecialShapes[] = {
     {606, 4, 0, S::kGround, 6, 10},
     {601, 3, Seq(1), S::kGround, 6, 10}, {602, 1, 0, S::kGround, 10, 4},
     {608, 4, Seq(2), S::kGround, 6, 10}, {651, 5, Seq(1) | Seq(3), S::kAir, 6, 10},
+    {604, 3, Seq(1), S::kGround, 4, 6}, {605, 1, 0, S::kGround, 10, 4},
+    {607, 4, Seq(1), S::kGround, 6, 6}, {657, 6, Seq(1) | Seq(4), S::kAir, 6, 6},
+    {609, 3, Seq(1), S::kGround, 8, 4}, {619, 4, Seq(2) | Seq(3), S::kGround, 4, 6},
 };
 // The shots loop while their rules decide when they end; the swing plays
 // once (its dash trail and sparks loop), the guard flash holds in sequence
@@ -120,6 +123,11 @@ const FighterShape kObjectShapes[] = {
     {851, 5, Seq(1) | Seq(2), S::kObject, 2, 40},
     {852, 5, Seqs(0, 4), S::kObject, 2, 6},
     {858, 4, Seqs(1, 3), S::kObject, 2, 6},
+    {854, 5, Seqs(1, 3), S::kObject, 2, 120},
+    {855, 10, Seqs(0, 9), S::kObject, 2, 6},
+    {857, 16, Seqs(0, 15), S::kObject, 2, 6},
+    {859, 3, Seq(1) | Seq(2), S::kObject, 4, 4},
+    {869, 11, Seqs(0, 10), S::kObject, 2, 6},
     {856, 14, Seqs(0, 13), S::kObject, 2, 6},
     {825, 2, Seq(1), S::kObject, 3, 4},
     {807, 5, 0, S::kObject, 3, 4},
@@ -143,10 +151,8 @@ const FighterShape kObjectShapes[] = {
 };
 // clang-format on
 
-// Feldra's skill cards and the spell cards that are built; the first four
-// skill cards (the first version of each skill), card 108 (skill 0's third
-// version) and the spell cards have their actions and join the system cards
-// in the deck.
+// Feldra's skill and spell cards; the deck holds every skill card and eight
+// of the spell cards, among them each of the later ones.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Falling Stars", 1, 0, 1, 104, 1, -1},    {101, "Moon Sweep", 1, 1, 1, 105, 2, -1},
@@ -158,8 +164,12 @@ const SampleCard kCards[] = {
     {200, "Curling Lights", 2, 2, 2, 0, 0, -1},    {203, "Twin Rings", 2, 3, 3, 0, 0, -1},
     {206, "Twelve Seekers", 2, 3, 3, 0, 0, -1},     {201, "Drifting Lantern", 2, 2, 2, 0, 0, -1},
     {202, "Soul Drain", 2, 3, 3, 0, 0, -1},        {208, "Closing Ring", 2, 4, 4, 0, 0, -1},
+    {204, "Rising Spirits", 2, 3, 3, 0, 0, -1},    {205, "Lingering Curse", 2, 4, 4, 0, 0, -1},
+    {207, "Pillar Pairs", 2, 3, 3, 0, 0, -1},      {209, "Petal Charge", 2, 2, 2, 0, 0, -1},
+    {219, "Stacking Ring", 2, 2, 3, 0, 0, -1},
 };
-const int kDeck[20] = {0, 1, 2, 3, 4, 5, 100, 101, 101, 102, 103, 108, 200, 201, 202, 203, 203, 206, 208, 200};
+const int kDeck[20] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+                       110, 111, 204, 205, 207, 209, 219, 201, 203, 206};
 // clang-format on
 
 std::vector<int> Sounds() {

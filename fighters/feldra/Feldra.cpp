@@ -22,6 +22,7 @@ void Feldra::ResetForRound() {
     volleyCount = 0;
     spellStackLevel = 0;
     grabHolding = false;
+    stackGrey = false;
     CharacterEx::ResetForRound();
 }
 
@@ -43,6 +44,7 @@ void Feldra::Update() {
     if (UpdateSpecial()) return;
     if (UpdateSkillVersion()) return;
     if (UpdateSpellCard()) return;
+    if (UpdateSummonSpell()) return;
     if (UpdateSystemCard()) return;
     if (UpdateStoryAction()) return;
     if (UpdateStoryEntrance()) return;
@@ -51,11 +53,13 @@ void Feldra::Update() {
 
 void Feldra::StartAction() {
     if (actionId != 550 && actionId != 551) ReleaseGrabHold();
+    if (actionId != 619) EndStackGrey();
     if (StartMovement()) return;
     if (StartNormal()) return;
     if (StartSpecial()) return;
     if (StartSkillVersion()) return;
     if (StartSpellCard()) return;
+    if (StartSummonSpell()) return;
     if (StartStoryAction()) return;
     StartCommonAction();
 }

@@ -116,6 +116,25 @@ private:
     void UpdateSoul852();
     void StartRing858();
     void UpdateRing858();
+    // The soul and curse shots' flight: true when the frame ended.
+    bool UpdateSoulShot(bool curse);
+
+    // ---- Objects of the other spell cards (FeldraSummonObjects.cpp) ----
+    void StartSpirits854();
+    void UpdateSpirits854();
+    void StartCurse855();
+    void UpdateCurse855();
+    void StartPillar857();
+    void UpdatePillar857();
+    void StartFan859();
+    void UpdateFan859();
+    void StartRing869();
+    void UpdateRing869();
+    // Places a ring element of 869 by Feldra's ring angle; returns the
+    // element's drawing layer.
+    int8_t RingRule869(bool place);
+    // A wisp's layer by its turn: near half of the flat orbit in front.
+    void LayerByTurn(float turn);
 };
 
 class Feldra : public CharacterEx {
@@ -256,6 +275,19 @@ private:
     bool UpdateSystemCard();
     bool UpdateAirOrb651();
     void RingOfFour(int16_t id, float s1, float s2);
+
+    // ---- Spell cards 604, 605, 607, 609, 619 and 657 (FeldraSpellSummons.cpp) ----
+    bool StartSummonSpell();
+    bool UpdateSummonSpell();
+    bool HoldSpellSequence(int16_t s, int32_t n);
+    void UpdateSpiritsAndCurse();
+    void UpdatePillars();
+    void UpdateCharge609();
+    void EndStackGrey();
+    void UpdateStackRing619();
+    void StackWave(int32_t level);
+    // 619 has turned her grey (its sequence 2 or a cut-short spell undoes it).
+    bool stackGrey = false;
 
     // ---- Card-driven control helpers (FeldraStory.cpp) ----
     void SetStoryJump();

@@ -123,6 +123,11 @@ void FeldraObject::StartAction() {
         case 851: StartOrb851(); return;
         case 852: StartSoul852(); return;
         case 858: StartRing858(); return;
+        case 854: StartSpirits854(); return;
+        case 855: StartCurse855(); return;
+        case 857: StartPillar857(); return;
+        case 859: StartFan859(); return;
+        case 869: StartRing869(); return;
         case 812: StartBomb812(); return;
         case 815: StartSkill815(); return;
         case 811: StartBeam811(); return;
@@ -160,6 +165,11 @@ void FeldraObject::Update() {
         case 851: UpdateOrb851(); return;
         case 852: UpdateSoul852(); return;
         case 858: UpdateRing858(); return;
+        case 854: UpdateSpirits854(); return;
+        case 855: UpdateCurse855(); return;
+        case 857: UpdatePillar857(); return;
+        case 859: UpdateFan859(); return;
+        case 869: UpdateRing869(); return;
         case 812: UpdateBomb812(); return;
         case 815: UpdateSkill815(); return;
         case 811: UpdateBeam811(); return;
