@@ -116,6 +116,8 @@ private:
     void UpdateSoul852();
     void StartRing858();
     void UpdateRing858();
+    void GrowOrShrinkAtHand();
+    bool UpdateSlowingShot();
     // The soul and curse shots' flight: true when the frame ended.
     bool UpdateSoulShot(bool curse);
 
@@ -197,6 +199,8 @@ private:
     // One object at (x + dx along the facing, y + dy), three parameters.
     void Spawn(int16_t id, float dx, float dy, float a, float b, float c, int8_t layer = 1,
                int8_t objectFacing = 0);
+    // The fall of an air move: true when it landed, in sequence s.
+    bool FallAndLand(int16_t s);
     // speedX moves toward 0 by d without crossing it.
     void SlowToward0(float d);
 

@@ -329,14 +329,8 @@ void Feldra::UpdatePetalBurst() {
     if (air) {
         if (sequenceIndex == 2) {
             if (StartFallIfUnsupported()) return;
-        } else {
-            speedY -= gravity;
-            if (HasLanded()) {
-                ClearVelocity();
-                y = GetGroundHeight();
-                SelectSequence(2);
-                return;
-            }
+        } else if (FallAndLand(2)) {
+            return;
         }
     } else if (frameIndex >= 7 && StartFallIfUnsupported()) {
         return;

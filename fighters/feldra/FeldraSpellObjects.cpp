@@ -87,6 +87,21 @@ void FeldraObject::StartOrb851() {
     }
 }
 
+// A hand orb (851) or body (854): it grows in from nothing (state 0 to 1)
+// and shrinks away once its state is 2.
+void FeldraObject::GrowOrShrinkAtHand() {
+    int16_t& state = workCounters[0];
+    if (state == 0) {
+        SetScale(1.0f - workValues[0]);
+        workValues[0] *= 0.85f;
+        if (workValues[0] <= 0.005f) {
+            workValues[0] = 0.0f;
+            state = 1;
+        }
+    }
+    if (state == 2) SetScale(scaleX * 0.8f);
+}
+
 void FeldraObject::UpdateOrb851() {
     if (EndsOnContact5()) return;
     Feldra* f = fighter;
@@ -113,15 +128,7 @@ void FeldraObject::UpdateOrb851() {
             break;
         case 4: {
             int16_t& state = workCounters[0];
-            if (state == 0) {
-                SetScale(1.0f - workValues[0]);
-                workValues[0] *= 0.85f;
-                if (workValues[0] <= 0.005f) {
-                    workValues[0] = 0.0f;
-                    state = 1;
-                }
-            }
-            if (state == 2) SetScale(scaleX * 0.8f);
+            GrowOrShrinkAtHand();
             if (state < 2) {
                 const bool holding = f && (f->actionId == 601 || f->actionId == 651) &&
                                      f->sequenceIndex == 1 && f->actionTicks <= 48;

@@ -109,14 +109,8 @@ void Feldra::UpdatePillars() {
     if (air) {
         if (s == 5) {
             if (StartFallIfUnsupported()) return;
-        } else if (s == 3 || s == 4) {
-            speedY -= gravity;
-            if (HasLanded()) {
-                SelectSequence(5);
-                ClearVelocity();
-                y = GetGroundHeight();
-                return;
-            }
+        } else if ((s == 3 || s == 4) && FallAndLand(5)) {
+            return;
         }
         if (s < 3) ShowSpellBackground(2, 2);
     } else {

@@ -79,15 +79,7 @@ void FeldraObject::UpdateSpirits854() {
             break;
         case 4: {
             int16_t& state = workCounters[0];
-            if (state == 0) {
-                SetScale(1.0f - workValues[0]);
-                workValues[0] *= 0.85f;
-                if (workValues[0] <= 0.005f) {
-                    workValues[0] = 0.0f;
-                    state = 1;
-                }
-            }
-            if (state == 2) SetScale(scaleX * 0.8f);
+            GrowOrShrinkAtHand();
             if (state < 2) {
                 if (++workCounters[1] > 209 || BreakOnOwnerHit(0, 0, 0)) {
                     state = 2;
@@ -310,13 +302,7 @@ void FeldraObject::UpdatePillar857() {
             End();
             return;
         }
-        if (contactState != 0 || t >= 180) {
-            Burst(3);
-            return;
-        }
-        SetP(1, std::max(P(1) - 0.02f, 2.0f));
-        Velocity(P(0), P(1));
-        rotationZ = P(0);
+        if (UpdateSlowingShot()) return;
     } else if (s <= 7) {
         UpdateFragment();
         if (alive <= 0) return;

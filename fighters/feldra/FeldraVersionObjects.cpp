@@ -146,6 +146,19 @@ void FeldraObject::UpdateBeam811() {
 
 // ---- 816: skill 1's second version, the great orb -----------------------------------
 
+// The main shot of 816 and 857: it bursts on contact or after 180 frames,
+// otherwise it slows to a floor of 2; true when it ended.
+bool FeldraObject::UpdateSlowingShot() {
+    if (contactState != 0 || actionTicks >= 180) {
+        Burst(3);
+        return true;
+    }
+    SetP(1, std::max(P(1) - 0.02f, 2.0f));
+    Velocity(P(0), P(1));
+    rotationZ = P(0);
+    return false;
+}
+
 void FeldraObject::StartOrb816() {
     remainingHits = 1;
     bonusIndex = 5;
@@ -181,13 +194,7 @@ void FeldraObject::UpdateOrb816() {
             End();
             return;
         }
-        if (contactState != 0 || t >= 180) {
-            Burst(3);
-            return;
-        }
-        SetP(1, std::max(P(1) - 0.02f, 2.0f));
-        Velocity(P(0), P(1));
-        rotationZ = P(0);
+        if (UpdateSlowingShot()) return;
     } else if (s <= 7) {
         UpdateFragment();
         if (alive <= 0) return;
