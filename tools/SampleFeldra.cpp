@@ -151,8 +151,8 @@ const FighterShape kObjectShapes[] = {
 };
 // clang-format on
 
-// Feldra's skill and spell cards; the deck holds every skill card and eight
-// of the spell cards, among them each of the later ones.
+// Feldra's skill and spell cards; the deck holds every spell card and the
+// skill cards of the versions no command reaches without them (and 100).
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Falling Stars", 1, 0, 1, 104, 1, -1},    {101, "Moon Sweep", 1, 1, 1, 105, 2, -1},
@@ -168,8 +168,8 @@ const SampleCard kCards[] = {
     {207, "Pillar Pairs", 2, 3, 3, 0, 0, -1},      {209, "Petal Charge", 2, 2, 2, 0, 0, -1},
     {219, "Stacking Ring", 2, 2, 3, 0, 0, -1},
 };
-const int kDeck[20] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
-                       110, 111, 204, 205, 207, 209, 219, 201, 203, 206};
+const int kDeck[20] = {100, 104, 105, 106, 107, 108, 109, 110, 111, 200,
+                       201, 202, 203, 204, 205, 206, 207, 208, 209, 219};
 // clang-format on
 
 std::vector<int> Sounds() {
