@@ -117,6 +117,7 @@ private:
     void StartRing858();
     void UpdateRing858();
     void GrowOrShrinkAtHand();
+    bool StartSlowingShot();
     bool UpdateSlowingShot();
     // The soul and curse shots' flight: true when the frame ended.
     bool UpdateSoulShot(bool curse);

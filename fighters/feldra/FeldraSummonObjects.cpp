@@ -269,12 +269,8 @@ void FeldraObject::StartPillar857() {
     rotationZ = P(0);
     SelectSequence(TruncToInt32(P(2)));
     const int32_t s = Sequence();
-    if (s <= 3) {
-        SetScale(RandomFloat(4) * 0.1f + 0.8f);
-        Spawn(857, x, y, -1, 0.0f, 0.0f, static_cast<float>(s + 8), true);
-    } else if (s <= 7) {
-        StartFragment();
-    } else if (s == 12) {
+    if (StartSlowingShot()) return;
+    if (s == 12) {
         Velocity(P(0), P(1));
         for (int i = 0; i < 6; ++i) {
             const float a = P(0) - 10.0f + RandomFloat(20);

@@ -146,6 +146,20 @@ void FeldraObject::UpdateBeam811() {
 
 // ---- 816: skill 1's second version, the great orb -----------------------------------
 
+// The main shots of 816 and 857 (with their glow) and their fragments;
+// false for the other sequences.
+bool FeldraObject::StartSlowingShot() {
+    const int32_t s = Sequence();
+    if (s <= 3) {
+        SetScale(RandomFloat(4) * 0.1f + 0.8f);
+        Spawn(actionId, x, y, -1, 0.0f, 0.0f, static_cast<float>(s + 8), true);
+        return true;
+    }
+    if (s > 7) return false;
+    StartFragment();
+    return true;
+}
+
 // The main shot of 816 and 857: it bursts on contact or after 180 frames,
 // otherwise it slows to a floor of 2; true when it ended.
 bool FeldraObject::UpdateSlowingShot() {
@@ -165,12 +179,8 @@ void FeldraObject::StartOrb816() {
     rotationZ = P(0);
     SelectSequence(TruncToInt32(P(2)));
     const int32_t s = Sequence();
-    if (s <= 3) {
-        SetScale(RandomFloat(4) * 0.1f + 0.8f);
-        Spawn(816, x, y, -1, 0.0f, 0.0f, static_cast<float>(s + 8), true);
-    } else if (s <= 7) {
-        StartFragment();
-    } else if (s == 12) {
+    if (StartSlowingShot()) return;
+    if (s == 12) {
         Velocity(P(0), P(1));
         Spawn(816, x, y, 1, 0.0f, 0.0f, 13.0f);
         Spawn(816, x, y, 1, 0.0f, 0.5f, 14.0f);
