@@ -72,11 +72,11 @@ const FighterShape kAttackShapes[] = {
     {414, 3, 0, S::kAir, 16, 4}, {415, 3, 0, S::kAir, 16, 4}, {416, 3, 0, S::kAir, 16, 4},
     {418, 3, Seq(1), S::kGround, 5, 3},
 };
-// The first version of each skill and skill 0's bomb stream: the firing
-// frames (the stream's sequence 0 outlasts its 30 bombs), the air forms' frame
-// that gives them gravity and their landing sequence, the held ring of 540
-// in sequences 1 and 2, the rush of 560 and 561 in sequence 1; the spell
-// cards' barrage sequence 2 outlasts its hold of 48 frames.
+// The specials: the firing frames (the stream's sequence 0 outlasts its 30
+// bombs, 530's frames its five orbs), the air forms' frame that gives them
+// gravity and their landing sequence, the held charge of 545 and the grab's
+// leap, hold and falls, the held barrage of 562; the spell cards' barrage
+// sequence 2 outlasts its hold of 48 frames.
 const FighterShape kSpecialShapes[] = {
     {500, 2, 0, S::kGround, 6, 3},  {501, 2, 0, S::kGround, 6, 3},
     {502, 3, 0, S::kAir, 12, 3},    {503, 3, 0, S::kAir, 12, 3},
@@ -87,10 +87,26 @@ const FighterShape kSpecialShapes[] = {
     {540, 4, 0, S::kGround, 4, 6},  {541, 4, 0, S::kGround, 4, 6},
     {542, 5, 0, S::kAir, 4, 6},     {543, 5, 0, S::kAir, 4, 6},
     {560, 3, 0, S::kGround, 6, 8},  {561, 3, 0, S::kGround, 6, 8},
+    {505, 2, 0, S::kGround, 6, 3},  {506, 2, 0, S::kGround, 6, 3},
+    {507, 3, 0, S::kAir, 12, 3},    {508, 3, 0, S::kAir, 12, 3},
+    {525, 2, 0, S::kGround, 7, 3},  {526, 2, 0, S::kGround, 7, 3},
+    {530, 1, 0, S::kGround, 18, 3}, {531, 1, 0, S::kGround, 18, 3},
+    {545, 3, Seq(1), S::kGround, 3, 4}, {546, 3, Seq(1), S::kGround, 3, 4},
+    {547, 1, 0, S::kGround, 2, 3},
+    {550, 7, Seq(1) | Seq(2) | Seq(3) | Seq(5), S::kGround, 3, 3},
+    {551, 7, Seq(1) | Seq(2) | Seq(3) | Seq(5), S::kGround, 3, 3},
+    {562, 6, Seq(1) | Seq(3), S::kAir, 6, 3},
+    {565, 1, 0, S::kGround, 10, 3}, {566, 1, 0, S::kGround, 10, 3},
+    {567, 3, Seq(1), S::kAir, 8, 3},
+    {570, 1, 0, S::kGround, 12, 3}, {571, 3, 0, S::kGround, 4, 3},
+    {599, 1, 0, S::kGround, 9, 3},
     {600, 4, 0, S::kGround, 6, 10}, {603, 4, Seq(2), S::kGround, 6, 10},
     {606, 4, 0, S::kGround, 6, 10},
     {601, 3, Seq(1), S::kGround, 6, 10}, {602, 1, 0, S::kGround, 10, 4},
     {608, 4, Seq(2), S::kGround, 6, 10}, {651, 5, Seq(1) | Seq(3), S::kAir, 6, 10},
+    {604, 3, Seq(1), S::kGround, 4, 6}, {605, 1, 0, S::kGround, 10, 4},
+    {607, 4, Seq(1), S::kGround, 6, 6}, {657, 6, Seq(1) | Seq(4), S::kAir, 6, 6},
+    {609, 3, Seq(1), S::kGround, 8, 4}, {619, 4, Seq(2) | Seq(3), S::kGround, 4, 6},
 };
 // The shots loop while their rules decide when they end; the swing plays
 // once (its dash trail and sparks loop), the guard flash holds in sequence
@@ -107,8 +123,22 @@ const FighterShape kObjectShapes[] = {
     {851, 5, Seq(1) | Seq(2), S::kObject, 2, 40},
     {852, 5, Seqs(0, 4), S::kObject, 2, 6},
     {858, 4, Seqs(1, 3), S::kObject, 2, 6},
+    {854, 5, Seqs(1, 3), S::kObject, 2, 120},
+    {855, 10, Seqs(0, 9), S::kObject, 2, 6},
+    {857, 16, Seqs(0, 15), S::kObject, 2, 6},
+    {859, 3, Seq(1) | Seq(2), S::kObject, 4, 4},
+    {869, 11, Seqs(0, 10), S::kObject, 2, 6},
     {856, 14, Seqs(0, 13), S::kObject, 2, 6},
     {825, 2, Seq(1), S::kObject, 3, 4},
+    {807, 5, 0, S::kObject, 3, 4},
+    {808, 5, 0, S::kObject, 3, 4},
+    {811, 15, Seqs(0, 14), S::kObject, 2, 6},
+    {816, 17, Seqs(0, 16), S::kObject, 2, 6},
+    {817, 6, Seqs(0, 5), S::kObject, 2, 6},
+    {821, 4, Seqs(0, 3), S::kObject, 2, 6},
+    {822, 3, Seqs(0, 2), S::kObject, 2, 6},
+    {826, 5, Seqs(0, 4), S::kObject, 2, 6},
+    {827, 2, Seq(1), S::kObject, 3, 4},
     {848, 13, Seq(10) | Seq(11) | Seq(12), S::kObject, 4, 3},
     {900, 6, Seqs(0, 5), S::kObject, 2, 6},
     {901, 6, Seqs(0, 5), S::kObject, 2, 6},
@@ -121,10 +151,8 @@ const FighterShape kObjectShapes[] = {
 };
 // clang-format on
 
-// Feldra's skill cards and the spell cards that are built; the first four
-// skill cards (the first version of each skill), card 108 (skill 0's third
-// version) and the spell cards have their actions and join the system cards
-// in the deck.
+// Feldra's skill and spell cards; the deck holds every spell card and the
+// skill cards of the versions no command reaches without them (and 100).
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Falling Stars", 1, 0, 1, 104, 1, -1},    {101, "Moon Sweep", 1, 1, 1, 105, 2, -1},
@@ -136,8 +164,12 @@ const SampleCard kCards[] = {
     {200, "Curling Lights", 2, 2, 2, 0, 0, -1},    {203, "Twin Rings", 2, 3, 3, 0, 0, -1},
     {206, "Twelve Seekers", 2, 3, 3, 0, 0, -1},     {201, "Drifting Lantern", 2, 2, 2, 0, 0, -1},
     {202, "Soul Drain", 2, 3, 3, 0, 0, -1},        {208, "Closing Ring", 2, 4, 4, 0, 0, -1},
+    {204, "Rising Spirits", 2, 3, 3, 0, 0, -1},    {205, "Lingering Curse", 2, 4, 4, 0, 0, -1},
+    {207, "Pillar Pairs", 2, 3, 3, 0, 0, -1},      {209, "Petal Charge", 2, 2, 2, 0, 0, -1},
+    {219, "Stacking Ring", 2, 2, 3, 0, 0, -1},
 };
-const int kDeck[20] = {0, 1, 2, 3, 4, 5, 100, 101, 101, 102, 103, 108, 200, 201, 202, 203, 203, 206, 208, 200};
+const int kDeck[20] = {100, 104, 105, 106, 107, 108, 109, 110, 111, 200,
+                       201, 202, 203, 204, 205, 206, 207, 208, 209, 219};
 // clang-format on
 
 std::vector<int> Sounds() {

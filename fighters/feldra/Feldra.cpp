@@ -21,6 +21,8 @@ void Feldra::ResetForRound() {
     volleyTimer = 0;
     volleyCount = 0;
     spellStackLevel = 0;
+    grabHolding = false;
+    stackGrey = false;
     CharacterEx::ResetForRound();
 }
 
@@ -40,7 +42,9 @@ void Feldra::Update() {
     if (UpdateMovement()) return;
     if (UpdateNormal()) return;
     if (UpdateSpecial()) return;
+    if (UpdateSkillVersion()) return;
     if (UpdateSpellCard()) return;
+    if (UpdateSummonSpell()) return;
     if (UpdateSystemCard()) return;
     if (UpdateStoryAction()) return;
     if (UpdateStoryEntrance()) return;
@@ -48,10 +52,14 @@ void Feldra::Update() {
 }
 
 void Feldra::StartAction() {
+    if (actionId != 550 && actionId != 551) ReleaseGrabHold();
+    if (actionId != 619) EndStackGrey();
     if (StartMovement()) return;
     if (StartNormal()) return;
     if (StartSpecial()) return;
+    if (StartSkillVersion()) return;
     if (StartSpellCard()) return;
+    if (StartSummonSpell()) return;
     if (StartStoryAction()) return;
     StartCommonAction();
 }

@@ -71,6 +71,26 @@ private:
     void StartSkill825();
     void UpdateSkill825();
 
+    // ---- Objects of the skills' card versions (FeldraVersionObjects.cpp) ----
+    void StartBeam811();
+    void UpdateBeam811();
+    void StartOrb816();
+    void UpdateOrb816();
+    void StartBouncer817();
+    void UpdateBouncer817();
+    void StartSteered821();
+    void UpdateSteered821();
+    void StartGlow822();
+    void UpdateGlow822();
+    void StartBurst826();
+    void UpdateBurst826();
+    void StartStrike827();
+    void UpdateStrike827();
+    // A seeker's return at a camera edge: true when it reached one.
+    bool AtCameraEdge() const;
+    // The animation has just run from sequence 0 into sequence 1.
+    bool RanIntoSequence1(int32_t before) const;
+
     // ---- Objects of the story actions (FeldraStoryObjects.cpp) ----
     bool FighterDefeated() const;
     void RearmAfter(int32_t frames);
@@ -96,6 +116,28 @@ private:
     void UpdateSoul852();
     void StartRing858();
     void UpdateRing858();
+    void GrowOrShrinkAtHand();
+    bool StartSlowingShot();
+    bool UpdateSlowingShot();
+    // The soul and curse shots' flight: true when the frame ended.
+    bool UpdateSoulShot(bool curse);
+
+    // ---- Objects of the other spell cards (FeldraSummonObjects.cpp) ----
+    void StartSpirits854();
+    void UpdateSpirits854();
+    void StartCurse855();
+    void UpdateCurse855();
+    void StartPillar857();
+    void UpdatePillar857();
+    void StartFan859();
+    void UpdateFan859();
+    void StartRing869();
+    void UpdateRing869();
+    // Places a ring element of 869 by Feldra's ring angle; returns the
+    // element's drawing layer.
+    int8_t RingRule869(bool place);
+    // A wisp's layer by its turn: near half of the flat orbit in front.
+    void LayerByTurn(float turn);
 };
 
 class Feldra : public CharacterEx {
@@ -158,6 +200,8 @@ private:
     // One object at (x + dx along the facing, y + dy), three parameters.
     void Spawn(int16_t id, float dx, float dy, float a, float b, float c, int8_t layer = 1,
                int8_t objectFacing = 0);
+    // The fall of an air move: true when it landed, in sequence s.
+    bool FallAndLand(int16_t s);
     // speedX moves toward 0 by d without crossing it.
     void SlowToward0(float d);
 
@@ -212,6 +256,23 @@ private:
     void UpdateSkill2();
     void UpdateSkill3();
 
+    // ---- Special moves, the cards' versions (FeldraSkillVersions.cpp) ----
+    bool StartSkillVersion();
+    bool UpdateSkillVersion();
+    void UpdateBeamSeeker();
+    void UpdateGreatOrb();
+    void UpdateBouncers();
+    void UpdateSteeredWisp();
+    void HoldOpponent();
+    void ReleaseGrabHold();
+    void UpdateGrab();
+    void UpdatePetalBurst();
+    void UpdateStrike();
+    void UpdateAirBarrage562();
+    void UpdatePairs599();
+    // The grab holds the opponent outside its walls and the camera's height.
+    bool grabHolding = false;
+
     // ---- Spell cards 600, 603, 606 and system cards 695, 696
     // (FeldraSpellCards.cpp) ----
     bool StartSpellCard();
@@ -219,6 +280,19 @@ private:
     bool UpdateSystemCard();
     bool UpdateAirOrb651();
     void RingOfFour(int16_t id, float s1, float s2);
+
+    // ---- Spell cards 604, 605, 607, 609, 619 and 657 (FeldraSpellSummons.cpp) ----
+    bool StartSummonSpell();
+    bool UpdateSummonSpell();
+    bool HoldSpellSequence(int16_t s, int32_t n);
+    void UpdateSpiritsAndCurse();
+    void UpdatePillars();
+    void UpdateCharge609();
+    void EndStackGrey();
+    void UpdateStackRing619();
+    void StackWave(int32_t level);
+    // 619 has turned her grey (its sequence 2 or a cut-short spell undoes it).
+    bool stackGrey = false;
 
     // ---- Card-driven control helpers (FeldraStory.cpp) ----
     void SetStoryJump();

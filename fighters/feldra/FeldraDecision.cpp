@@ -1,7 +1,5 @@
 // Feldra's input decision: the movement cancels, hand cards, special-move
-// commands and the normal attacks on A, B and C. Only the first version of
-// each skill and spell cards 200..203, 206 and 208 are built: the other cards
-// start nothing, and a command tries the first version only.
+// commands and the normal attacks on A, B and C.
 #include <cmath>
 
 #include "fighters/feldra/Feldra.h"
@@ -14,14 +12,15 @@ void Feldra::StartNormalAttack(int16_t action) {
 
 namespace {
 
-// The skill cards whose actions are built: card, ground action, air action
-// (0 none).
+// The skill cards: card, ground action, air action (0 none).
 struct SkillCardRow {
     int32_t card;
     int16_t ground, air;
 };
-constexpr SkillCardRow kSkillCards[] = {
-    {100, 500, 502}, {101, 520, 522}, {102, 540, 542}, {103, 560, 0}, {108, 510, 512}};
+constexpr SkillCardRow kSkillCards[] = {{100, 500, 502}, {101, 520, 522}, {102, 540, 542},
+                                        {103, 560, 0},   {104, 505, 507}, {105, 525, 0},
+                                        {106, 545, 0},   {107, 565, 0},   {108, 510, 512},
+                                        {109, 530, 0},   {110, 550, 0},   {111, 570, 0}};
 
 // Commands in the order tried: its bit for button B (C is the next bit up),
 // the skill, the ground actions for C and B, the air actions for C and B
@@ -38,16 +37,18 @@ constexpr CommandRow kCommands[] = {
     {0x2, 1, 521, 520, 523, 522},
 };
 
-// The built higher versions of the skills, highest first: the skill, the
-// card that teaches it, the ground actions for C and B, the air actions for
-// C and B (0: none).
+// The higher versions of the skills, highest first: the skill, the card
+// that teaches it, the ground actions for C and B, the air actions for C and
+// B (0: none).
 struct VersionRow {
     int32_t skill;
     int32_t card;
     int16_t groundC, groundB, airC, airB;
 };
 constexpr VersionRow kVersions[] = {
-    {0, 108, 511, 510, 513, 512},
+    {3, 111, 571, 570, 0, 0}, {3, 107, 566, 565, 0, 0},     {2, 110, 551, 550, 0, 0},
+    {2, 106, 546, 545, 0, 0}, {0, 108, 511, 510, 513, 512}, {0, 104, 506, 505, 508, 507},
+    {1, 109, 531, 530, 0, 0}, {1, 105, 525, 525, 0, 0},
 };
 
 struct Stick {
@@ -167,15 +168,14 @@ bool Feldra::TryHandCard(int16_t level, bool ground) {
     if (ground && UseSystemCard(level)) return true;
     if (handCount <= 0 || hand.empty()) return false;
     const int32_t card = hand.front().id;
-    const bool builtSpell =
-        card == 200 || card == 201 || card == 202 || card == 203 || card == 206 || card == 208;
-    if (builtSpell && level <= 100 && CancelOpenByContact()) {
+    const bool spell = (card >= 200 && card <= 209) || card == 219;
+    if (spell && level <= 100 && CancelOpenByContact()) {
         if (ground) {
             StartSpellCardAction(card + 400, level);
             return true;
         }
-        if (card == 201) {
-            StartSpellCardAction(651, level);
+        if (card == 201 || card == 207) {
+            StartSpellCardAction(card == 201 ? 651 : 657, level);
             return true;
         }
     }
@@ -189,7 +189,8 @@ bool Feldra::TryHandCard(int16_t level, bool ground) {
 }
 
 // The motion commands, C before B; the air form of skill 2 needs its card,
-// skill 1's first version gives way once a higher one is learned.
+// skill 1's first version gives way once a higher one is learned (and in the
+// air, where skill 1 has no higher version, the command then starts nothing).
 bool Feldra::TrySpecials(int16_t level, bool ground) {
     if (!CanCancelWithOrb()) return false;
     auto chainAllowed = [&](int16_t levelOf, int32_t skill) {
@@ -198,7 +199,8 @@ bool Feldra::TrySpecials(int16_t level, bool ground) {
     };
     for (const CommandRow& row : kCommands) {
         if (!ground && row.airB == 0) continue;
-        if (row.skill == 1 && (Learned(105) || Learned(109))) continue;
+        const bool firstGivesWay = row.skill == 1 && (Learned(105) || Learned(109));
+        if (!ground && firstGivesWay) continue;
         if (!ground && row.skill == 2 && !Learned(102)) continue;
         for (const bool c : {true, false}) {
             if ((specialCommandBits & (c ? row.bitB << 1 : row.bitB)) == 0) continue;
@@ -209,13 +211,16 @@ bool Feldra::TrySpecials(int16_t level, bool ground) {
                 if (v.skill != row.skill || !Learned(v.card)) continue;
                 const int16_t id = ground ? (c ? v.groundC : v.groundB) : (c ? v.airC : v.airB);
                 if (id == 0) continue;
-                if (chainAllowed(id, row.skill)) return StartSkill(id, row.skill, level, false);
+                // 571 tests the cancel level of 570.
+                const int16_t levelOf = id == 571 ? 570 : id;
+                if (chainAllowed(levelOf, row.skill))
+                    return StartSkill(id, row.skill, level, false);
                 if (!ground) {
                     airTried = true;
                     break;
                 }
             }
-            if (airTried) continue;
+            if (airTried || firstGivesWay) continue;
             const int16_t id = ground ? (c ? row.groundC : row.groundB) : (c ? row.airC : row.airB);
             // The air forms of skill 2 test the cancel level of the ground ones.
             const int16_t levelOf =

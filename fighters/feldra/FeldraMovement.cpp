@@ -46,6 +46,15 @@ void Feldra::Spawn(int16_t id, float dx, float dy, float a, float b, float c, in
                 objectFacing != 0 ? objectFacing : facing, layer, p, 3);
 }
 
+bool Feldra::FallAndLand(int16_t s) {
+    speedY -= gravity;
+    if (!HasLanded()) return false;
+    ClearVelocity();
+    y = GetGroundHeight();
+    SelectSequence(s);
+    return true;
+}
+
 void Feldra::SlowToward0(float d) {
     if (speedX > 0.0f)
         speedX = std::max(speedX - d, 0.0f);

@@ -661,13 +661,7 @@ void Feldra::UpdateC412() {
     if (s == 0 || s == 5) {
         if (StartFallIfUnsupported()) return;
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(5);
-            return;
-        }
+        if (FallAndLand(5)) return;
     }
     if (AdvanceFrame()) {
         SetAction(0);

@@ -123,8 +123,20 @@ void FeldraObject::StartAction() {
         case 851: StartOrb851(); return;
         case 852: StartSoul852(); return;
         case 858: StartRing858(); return;
+        case 854: StartSpirits854(); return;
+        case 855: StartCurse855(); return;
+        case 857: StartPillar857(); return;
+        case 859: StartFan859(); return;
+        case 869: StartRing869(); return;
         case 812: StartBomb812(); return;
         case 815: StartSkill815(); return;
+        case 811: StartBeam811(); return;
+        case 816: StartOrb816(); return;
+        case 817: StartBouncer817(); return;
+        case 821: StartSteered821(); return;
+        case 822: StartGlow822(); return;
+        case 826: StartBurst826(); return;
+        case 827: StartStrike827(); return;
         case 820: StartSkill820(); return;
         case 825: StartSkill825(); return;
         case 848: StartSwing848(); return;
@@ -153,8 +165,27 @@ void FeldraObject::Update() {
         case 851: UpdateOrb851(); return;
         case 852: UpdateSoul852(); return;
         case 858: UpdateRing858(); return;
+        case 854: UpdateSpirits854(); return;
+        case 855: UpdateCurse855(); return;
+        case 857: UpdatePillar857(); return;
+        case 859: UpdateFan859(); return;
+        case 869: UpdateRing869(); return;
         case 812: UpdateBomb812(); return;
         case 815: UpdateSkill815(); return;
+        case 811: UpdateBeam811(); return;
+        case 816: UpdateOrb816(); return;
+        case 817: UpdateBouncer817(); return;
+        case 821: UpdateSteered821(); return;
+        case 822: UpdateGlow822(); return;
+        case 826: UpdateBurst826(); return;
+        case 827: UpdateStrike827(); return;
+        // The shots of 599 and 562 have only the shared behaviour, which never
+        // ends them: they play their animation once so the pool gets them back.
+        case 807:
+        case 808:
+            HandleCommonAction();
+            Advance();
+            return;
         case 820: UpdateSkill820(); return;
         case 825: UpdateSkill825(); return;
         case 848: UpdateSwing848(); return;

@@ -87,6 +87,21 @@ void FeldraObject::StartOrb851() {
     }
 }
 
+// A hand orb (851) or body (854): it grows in from nothing (state 0 to 1)
+// and shrinks away once its state is 2.
+void FeldraObject::GrowOrShrinkAtHand() {
+    int16_t& state = workCounters[0];
+    if (state == 0) {
+        SetScale(1.0f - workValues[0]);
+        workValues[0] *= 0.85f;
+        if (workValues[0] <= 0.005f) {
+            workValues[0] = 0.0f;
+            state = 1;
+        }
+    }
+    if (state == 2) SetScale(scaleX * 0.8f);
+}
+
 void FeldraObject::UpdateOrb851() {
     if (EndsOnContact5()) return;
     Feldra* f = fighter;
@@ -113,15 +128,7 @@ void FeldraObject::UpdateOrb851() {
             break;
         case 4: {
             int16_t& state = workCounters[0];
-            if (state == 0) {
-                SetScale(1.0f - workValues[0]);
-                workValues[0] *= 0.85f;
-                if (workValues[0] <= 0.005f) {
-                    workValues[0] = 0.0f;
-                    state = 1;
-                }
-            }
-            if (state == 2) SetScale(scaleX * 0.8f);
+            GrowOrShrinkAtHand();
             if (state < 2) {
                 const bool holding = f && (f->actionId == 601 || f->actionId == 651) &&
                                      f->sequenceIndex == 1 && f->actionTicks <= 48;
@@ -168,35 +175,57 @@ void FeldraObject::StartSoul852() {
     }
 }
 
+// The soul shot (852) and the curse shot (855): sparks on even frames; a
+// contact that is not a plain hit carries it to the opponent (the curse also
+// sends eight wisps around them); a spent shot leaves a remnant.
+bool FeldraObject::UpdateSoulShot(bool curse) {
+    if (x > 1480.0f || x < -200.0f) {
+        End();
+        return true;
+    }
+    if (actionTicks % 2 == 0) {
+        const float a = RandomFloat(360);
+        const float s = RandomFloat(10);
+        Spawn(actionId, x, y, 1, a, s, 1.0f);
+    }
+    CountHitAndRearm(0);
+    if (contactState == 1 || contactState == 7) {
+        if (target) {
+            x = target->x;
+            y = target->y + 100.0f;
+        }
+        SetAlpha(0);
+        layer = -1;
+        SelectSequence(4);
+        if (fighter) fighter->PlayCharacterSe(53);
+        if (curse)
+            for (int i = 0; i < 8; ++i)
+                Spawn(actionId, x, y, 1, 45.0f * static_cast<float>(i),
+                      40.0f * static_cast<float>(i) + 40.0f, 3.0f, true);
+        return true;
+    }
+    if (remainingHits < 1) {
+        Spawn(actionId, x, y, 1, 360.0f, RandomFloat(7) + 7.0f, 2.0f);
+        End();
+        return true;
+    }
+    Velocity(P(0), P(1));
+    return false;
+}
+
+void FeldraObject::LayerByTurn(float turn) {
+    const float m = std::fmod(turn, 360.0f);
+    const float wrapped = m < 0.0f ? m + 360.0f : m;
+    layer = wrapped < 180.0f ? 1 : -1;
+}
+
 void FeldraObject::UpdateSoul852() {
     if (EndsOnContact5()) return;
     Feldra* f = fighter;
     const int32_t t = actionTicks;
     switch (Sequence()) {
         case 0:
-            if (x > 1480.0f || x < -200.0f) {
-                End();
-                return;
-            }
-            if (t % 2 == 0) Spawn(852, x, y, 1, RandomFloat(360), RandomFloat(10), 1.0f);
-            CountHitAndRearm(0);
-            if (contactState == 1 || contactState == 7) {
-                if (target) {
-                    x = target->x;
-                    y = target->y + 100.0f;
-                }
-                SetAlpha(0);
-                layer = -1;
-                SelectSequence(4);
-                if (f) f->PlayCharacterSe(53);
-                return;
-            }
-            if (remainingHits < 1) {
-                Spawn(852, x, y, 1, 360.0f, RandomFloat(7) + 7.0f, 2.0f);
-                End();
-                return;
-            }
-            Velocity(P(0), P(1));
+            if (UpdateSoulShot(false)) return;
             break;
         case 1:
             if (Fade(13)) return;
@@ -215,9 +244,7 @@ void FeldraObject::UpdateSoul852() {
                 x = target->x + static_cast<float>(facing) * CosDeg(-workValues[0]) * P(0);
                 y = target->y + 0.2f * SinDeg(-workValues[0]) * P(0) + P(1);
             }
-            const float turn = std::fmod(workValues[0], 360.0f);
-            const float wrapped = turn < 0.0f ? turn + 360.0f : turn;
-            layer = wrapped < 180.0f ? 1 : -1;
+            LayerByTurn(workValues[0]);
             if (t >= workCounters[0] || parentObject->workCounters[0] == 1) {
                 if (Fade(5)) return;
             } else {
@@ -248,9 +275,12 @@ void FeldraObject::UpdateSoul852() {
                 if ((target && target->health < 2) || BreakOnOwnerHit(0, 0, 0) || t >= 300 ||
                     spellRestart)
                     state = 1;
-                if (t % 15 == 0)
-                    Spawn(852, x, y, 1, RandomFloat(175) + 100.0f, RandomFloat(150) + 50.0f, 3.0f,
-                          true);
+                if (t % 15 == 0) {
+                    // Radius first, then height: argument order is unspecified.
+                    const float r = RandomFloat(175) + 100.0f;
+                    const float h = RandomFloat(150) + 50.0f;
+                    Spawn(852, x, y, 1, r, h, 3.0f, true);
+                }
             }
             if (state == 1) {
                 scaleX = scaleY;

@@ -150,11 +150,6 @@ bool Feldra::UpdateStoryEntrance() {
 }
 
 bool Feldra::RunCharacterScriptCommand(int32_t command) {
-    auto camera = [this](uint8_t on) {
-        FixCameraCentreX(on, 640.0f);
-        FixCameraHeight(on, 0.0f);
-        FixCameraScale(on, 1.0f);
-    };
     switch (command) {
         // The commands whose meaning Feldra shares with the other story
         // opponents.
@@ -178,7 +173,7 @@ bool Feldra::RunCharacterScriptCommand(int32_t command) {
             RunSharedStoryCommand(*this, command, wait);
             return wait;
         }
-        case 3: camera(0); return false;
+        case 3: FixStoryCamera(*this, false); return false;
         case 50:
             x = 480.0f;
             y = 960.0f;

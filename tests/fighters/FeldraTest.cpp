@@ -14,65 +14,11 @@
 #include "battle/CharacterObject.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
-#include "tests/fighters/BexlaWorld.h"
-#include "tools/SampleFeldra.h"
+#include "tests/fighters/FeldraWorld.h"
 
 namespace {
 
-struct SampleWorld : bexlatest::World {
-    SampleWorld() {
-        g_commonPatterns.map.clear();
-        g_commonPatterns.queue.clear();
-        g_commonPatterns.textures.clear();
-        for (const tools::ArchiveEntry& e : tools::SampleFeldraEntries()) {
-            if (e.name != "data/character/feldra/feldra.pat") continue;
-            std::string error;
-            EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "feldra", nullptr,
-                                                  g_commonPatterns.map, g_commonPatterns.queue,
-                                                  g_commonPatterns.textures, &error))
-                << error;
-        }
-    }
-};
-
-std::unique_ptr<Feldra> MakeFeldra(uint8_t side) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Feldra> f(static_cast<Feldra*>(CreateFeldra(setup)));
-    f->controlMode = 1;
-    f->ResetForRound();
-    return f;
-}
-
-struct Pair {
-    std::unique_ptr<Feldra> a = MakeFeldra(0);
-    std::unique_ptr<Feldra> b = MakeFeldra(1);
-    Pair() {
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 400.0f;
-        b->x = 800.0f;
-        a->facing = 1;
-        b->facing = -1;
-    }
-};
-
-void Step(Feldra& f) {
-    f.UpdateStatus();
-    f.Update();
-    f.ApplyMovement();
-    f.SettleStatus();
-    f.CountDownTimers();
-    f.objectManager->Update();
-}
-
-size_t Count(Feldra& f, int16_t id, int16_t lastSequence = 99) {
-    size_t n = 0;
-    for (CharacterObject* o : f.objectManager->GetObjectList())
-        if (o->actionId == id && o->sequenceIndex <= lastSequence) ++n;
-    return n;
-}
+using namespace feldratest;
 
 TEST(FeldraClass, RoundResetClearsHerFieldsAndMirrorPoolsStayApart) {
     SampleWorld world;
@@ -223,10 +169,6 @@ TEST(FeldraSpecials, SeekerFanByLevelAndItsReturn) {
     EXPECT_GT(shots, 0u);
 }
 
-size_t CountSequence(Feldra& f, int16_t id, int16_t sequence) {
-    return Count(f, id, sequence) - (sequence > 0 ? Count(f, id, sequence - 1) : 0);
-}
-
 // Skill 0's third version streams its bombs along an arc, 16 for B and 30
 // for C, paying one orb; each bomb bursts after 90 frames into a blast whose
 // size follows card 108's level.
@@ -261,7 +203,9 @@ TEST(FeldraSpecials, BombStreamCountsAndBlastByLevel) {
         }
         EXPECT_GT(blasts, 0u);
         for (int16_t other : {1, 4, 5})
-            if (other != c.blast) EXPECT_EQ(CountSequence(f, 812, other), 0u) << other;
+            if (other != c.blast) {
+                EXPECT_EQ(CountSequence(f, 812, other), 0u) << other;
+            }
     }
 }
 
@@ -289,9 +233,8 @@ TEST(FeldraSpecials, AirBombStreamStopsOnLanding) {
     EXPECT_EQ(CountSequence(f, 812, 0), landed) << "no bomb after the landing";
 }
 
-// "214X" takes the bomb stream once card 108 is learned, on the ground and
-// in the air; unlearned it stays the seeker fan, and other commands keep
-// their first version.
+// Each command takes the highest learned version of its skill, on the ground
+// and in the air; unlearned it stays the first version.
 TEST(FeldraDecision, CommandsByLearnedVersion) {
     SampleWorld world;
     struct Case {
@@ -301,9 +244,30 @@ TEST(FeldraDecision, CommandsByLearnedVersion) {
         int16_t expected;
     };
     const Case cases[] = {
-        {{}, false, 0x20, 500},     {{108}, false, 0x20, 510}, {{108}, false, 0x40, 511},
-        {{}, true, 0x40, 503},      {{108}, true, 0x20, 512},  {{108}, true, 0x40, 513},
+        {{}, false, 0x20, 500},
+        {{108}, false, 0x20, 510},
+        {{108}, false, 0x40, 511},
+        {{}, true, 0x40, 503},
+        {{108}, true, 0x20, 512},
+        {{108}, true, 0x40, 513},
         {{108}, false, 0x400, 561},
+        // The other versions, highest learned first; both buttons of "236X"
+        // give 525 with card 105, and its first version gives way.
+        {{104}, false, 0x20, 505},
+        {{104}, true, 0x40, 508},
+        {{104, 108}, true, 0x20, 512},
+        {{105}, false, 0x4, 525},
+        {{105}, false, 0x2, 525},
+        {{105, 109}, false, 0x4, 531},
+        {{109}, false, 0x2, 530},
+        {{106}, false, 0x4000, 546},
+        {{110}, false, 0x2000, 550},
+        {{107}, false, 0x200, 565},
+        {{111}, false, 0x400, 571},
+        {{107, 111}, false, 0x200, 570},
+        // In the air "421X" needs card 102 and "236X" gives way to nothing.
+        {{106}, true, 0x2000, 9},
+        {{105}, true, 0x2, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.expected));
@@ -427,8 +391,9 @@ TEST(FeldraControl, FinalStandVolleysByMatchLevel) {
         EXPECT_EQ(volleyCalls[0], 30) << level;
         for (int i = 1; i < burst; ++i) EXPECT_EQ(volleyCalls[i] - volleyCalls[i - 1], 30);
         EXPECT_EQ(Count(f, 920), static_cast<size_t>(12 * volleyCalls.size()));
-        if (static_cast<int>(volleyCalls.size()) > burst)
+        if (static_cast<int>(volleyCalls.size()) > burst) {
             EXPECT_EQ(volleyCalls[burst] - volleyCalls[burst - 1], 30 + 180) << level;
+        }
     }
     g_cpuLevel = saved;
 }
@@ -461,15 +426,16 @@ TEST(FeldraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     // Walks (4, 5) last as long as the stick is held and are left out.
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
-        204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226,
-        300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400,
-        401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502,
-        503, 510, 511, 512, 513, 520, 521, 522, 523, 540, 541, 542, 543, 560, 561, 600,
-        601, 602, 603, 606, 608, 651, 695, 696, 707, 708, 710, 720, 725, 726, 770, 795};
-    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226,
-                                      306, 307, 308, 309, 404, 406, 409, 414, 415, 416,
-                                      502, 503, 512, 513, 522, 523, 542, 543, 651, 795};
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204,
+        208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301,
+        302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404,
+        406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502, 503, 510, 511, 512,
+        513, 520, 521, 522, 523, 540, 541, 542, 543, 560, 561, 600, 601, 602, 603, 606, 608,
+        651, 695, 696, 707, 708, 710, 720, 725, 726, 770, 795, 505, 506, 507, 508, 525, 526,
+        530, 531, 545, 546, 550, 551, 562, 565, 566, 567, 570, 571, 599};
+    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226, 306, 307,
+                                      308, 309, 404, 406, 409, 414, 415, 416, 502, 503, 512, 513,
+                                      522, 523, 542, 543, 651, 795, 507, 508, 562, 567};
     for (int16_t id : ids) {
         for (int8_t facing : {1, -1}) {
             SeedRandom(3);
