@@ -164,10 +164,11 @@ void AttackObject::DrawMask() {
     if (maskSprite) DrawMaskSprite(*maskSprite);
 }
 
-FrameBox AttackObject::TransformBoxToWorld(const FrameBox& box) const {
-    const int32_t X = CeilToInt(x), Y = CeilToInt(y);
+namespace {
+// A box placed at the object's whole-pixel position (X, Y).
+FrameBox PlaceBox(const FrameBox& box, int32_t X, int32_t Y, bool facingRight) {
     FrameBox w;
-    if (facing == 1) {
+    if (facingRight) {
         w.left = Add(X, box.left);
         w.right = Add(X, box.right);
     } else {
@@ -177,6 +178,11 @@ FrameBox AttackObject::TransformBoxToWorld(const FrameBox& box) const {
     w.top = Sub(box.top, Y);
     w.bottom = Sub(box.bottom, Y);
     return w;
+}
+}  // namespace
+
+FrameBox AttackObject::TransformBoxToWorld(const FrameBox& box) const {
+    return PlaceBox(box, CeilToInt(x), CeilToInt(y), facing == 1);
 }
 
 FrameBox AttackObject::TransformRectToWorld(const FrameBox& rect) const {
@@ -250,6 +256,9 @@ void AttackObject::BuildWorldHitBoxes() {
     Resize(worldHurtBoxes, hurts);
     Resize(hurtBoxEdges, hurts);
     Resize(hurtBoxEdgeSlots, hurts);
+    // The position is rounded once for all the plain boxes.
+    const int32_t X = CeilToInt(x), Y = CeilToInt(y);
+    auto place = [&](const FrameBox& box) { return PlaceBox(box, X, Y, facing == 1); };
 
     for (size_t i = 0; i < frameAttacks; ++i) {
         const FrameBox& box = f->attackBoxes[i];
@@ -264,7 +273,7 @@ void AttackObject::BuildWorldHitBoxes() {
             RotateFrameBox(box, &worldAttackBoxes[i], &attackBoxEdges[i]);
             attackBoxEdgeSlots[i] = &attackBoxEdges[i];
         } else {
-            worldAttackBoxes[i] = TransformBoxToWorld(box);
+            worldAttackBoxes[i] = place(box);
             attackBoxEdgeSlots[i] = nullptr;
         }
     }
@@ -273,7 +282,7 @@ void AttackObject::BuildWorldHitBoxes() {
             RotateFrameBox(f->hurtBoxes[i], &worldHurtBoxes[i], &hurtBoxEdges[i]);
             hurtBoxEdgeSlots[i] = &hurtBoxEdges[i];
         } else {
-            worldHurtBoxes[i] = TransformBoxToWorld(f->hurtBoxes[i]);
+            worldHurtBoxes[i] = place(f->hurtBoxes[i]);
             hurtBoxEdgeSlots[i] = nullptr;
         }
     }
@@ -288,7 +297,7 @@ void AttackObject::BuildWorldHitBoxes() {
             if (facing <= 0) attackBoxEdges[i] = MirrorEdges(attackBoxEdges[i]);
             attackBoxEdgeSlots[i] = &attackBoxEdges[i];
         } else {
-            worldAttackBoxes[i] = TransformBoxToWorld(box);
+            worldAttackBoxes[i] = place(box);
             attackBoxEdgeSlots[i] = nullptr;
         }
         if (extraHurt) {
@@ -299,7 +308,7 @@ void AttackObject::BuildWorldHitBoxes() {
     }
 
     if (f && f->pushBox) {
-        worldPushBoxStorage = TransformBoxToWorld(*f->pushBox);
+        worldPushBoxStorage = place(*f->pushBox);
         worldPushBox = &worldPushBoxStorage;
     } else {
         worldPushBox = nullptr;

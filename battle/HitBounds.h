@@ -94,11 +94,22 @@ public:
     void ForEachMayTouch(const Narrow& q, Visit&& visit) const {
         const Lanes ql = Lanes{} + q.left, qt = Lanes{} + q.top;
         const Lanes qr = Lanes{} + q.right, qb = Lanes{} + q.bottom;
-        for (size_t b = 0; b < left_.size(); ++b) {
-            const Lanes m = (ql < right_[b]) & (left_[b] < qr) & (qt < bottom_[b]) & (top_[b] < qb);
-            for (unsigned bits = Bits(m); bits != 0; bits &= bits - 1)
-                visit(b * 4 + static_cast<size_t>(__builtin_ctz(bits)));  // padding never touches
+        auto touching = [&](size_t b) {
+            return Bits((ql < right_[b]) & (left_[b] < qr) & (qt < bottom_[b]) & (top_[b] < qb));
+        };
+        // Most steps find nothing: four lanes' masks are joined so that one
+        // branch decides for sixteen entries. Padding never touches.
+        const size_t lanes = left_.size();
+        size_t b = 0;
+        for (; b + 4 <= lanes; b += 4) {
+            const unsigned bits =
+                touching(b) | touching(b + 1) << 4 | touching(b + 2) << 8 | touching(b + 3) << 12;
+            for (unsigned m = bits; m != 0; m &= m - 1)
+                visit(b * 4 + static_cast<size_t>(__builtin_ctz(m)));
         }
+        for (; b < lanes; ++b)
+            for (unsigned m = touching(b); m != 0; m &= m - 1)
+                visit(b * 4 + static_cast<size_t>(__builtin_ctz(m)));
     }
 
 private:

@@ -227,9 +227,14 @@ void App::GameTurn(bool& drawn) {
             ScopedLock guard(&g_deviceLock);
             g_frameReady = 0;
         }
+        // The first frame's draw and present build the rasteriser's shaders:
+        // traced apart, as they are most of the wait for the first frame.
+        const bool first = !firstFrameTraced_.load();
+        if (first) StartupTrace("first draw begun");
         bool ok = current_ ? current_->Draw() : false;
         ok &= params_.sceneManager ? params_.sceneManager->Draw() : true;
         if (params_.fade) ok &= params_.fade->Draw();
+        if (first && ok) StartupTrace("first frame drawn");
         if (ok) {
             {
                 g_deviceLock.Enter();

@@ -116,7 +116,7 @@ TEST(HitGeometry, BoundsNeverHideATouchingPair) {
         std::vector<Edges> edges;
         std::vector<const Edges*> slots;
     };
-    std::vector<Object> objects(120);
+    std::vector<Object> objects(121);  // the last lane partly filled
     for (Object& o : objects) {
         const int n = next(0, 3);
         o.edges.resize(n);
