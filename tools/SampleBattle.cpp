@@ -494,21 +494,11 @@ std::vector<ArchiveEntry> SampleBattleEntries() {
     return entries;
 }
 
-std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder) {
-    const std::vector<ActionPlan> actions = FighterActions();
-    return CommonPatternFile(actions, SheetsFor(actions.size()), folder, FighterAliases());
-}
-
-std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& folder) {
-    return SampleShapedFighterEntries(folder, {});
-}
-
-std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
-                                                     const std::vector<FighterShape>& shapes,
-                                                     const std::vector<FrameValues>& values) {
-    std::vector<ArchiveEntry> entries;
-    const std::string base = "data/character/" + folder + "/";
-    std::vector<ActionPlan> actions = FighterActions();
+// The placeholder fighter's actions with `shapes` replacing or adding to
+// them, and its aliases less the shaped ids.
+static void ShapedActions(const std::vector<FighterShape>& shapes, std::vector<ActionPlan>& actions,
+                          std::vector<std::pair<int, int>>& aliases) {
+    actions = FighterActions();
     for (const FighterShape& shape : shapes) {
         const Kind kind = shape.kind == FighterShape::kObject ? kProjectile
                           : shape.kind == FighterShape::kAir  ? kAir
@@ -541,12 +531,34 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
         else
             actions.push_back(plan);
     }
-    std::vector<std::pair<int, int>> aliases;
+    aliases.clear();
     for (const auto& alias : FighterAliases()) {
         const bool shaped = std::any_of(shapes.begin(), shapes.end(),
                                         [&](const FighterShape& f) { return f.id == alias.first; });
         if (!shaped) aliases.push_back(alias);
     }
+}
+
+std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder,
+                                                   const std::vector<FighterShape>& shapes) {
+    std::vector<ActionPlan> actions;
+    std::vector<std::pair<int, int>> aliases;
+    ShapedActions(shapes, actions, aliases);
+    return CommonPatternFile(actions, SheetsFor(actions.size()), folder, aliases);
+}
+
+std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& folder) {
+    return SampleShapedFighterEntries(folder, {});
+}
+
+std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
+                                                     const std::vector<FighterShape>& shapes,
+                                                     const std::vector<FrameValues>& values) {
+    std::vector<ArchiveEntry> entries;
+    const std::string base = "data/character/" + folder + "/";
+    std::vector<ActionPlan> actions;
+    std::vector<std::pair<int, int>> aliases;
+    ShapedActions(shapes, actions, aliases);
     AddActorSheets(actions, base + folder, kCommonColours, entries);
     entries.push_back({base + folder + ".pat", CommonPatternFile(actions, SheetsFor(actions.size()),
                                                                  folder, aliases, values)});
