@@ -120,6 +120,9 @@ public:
     void StartSkillCardAction(int32_t action, int32_t level);
     void TurnToOpponent();
     bool StartFallIfUnsupported();
+    // The stop after a ground dash (204): slows by `slowdown` a frame down to
+    // rest, then stands; either end drops the kept momentum.
+    void SlowDashToStand(float slowdown);
     bool HasLanded() const;
     bool ReturnFalse() { return false; }
 
