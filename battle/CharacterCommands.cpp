@@ -250,4 +250,16 @@ bool CharacterEx::StartFallIfUnsupported() {
     return false;
 }
 
+void CharacterEx::SlowDashToStand(float slowdown) {
+    speedX -= slowdown;
+    if (speedX < 0.0f) {
+        speedX = 0.0f;
+        keepMomentum = 0;
+    }
+    if (AdvanceFrame()) {
+        SetAction(kActionStand);
+        keepMomentum = 0;
+    }
+}
+
 bool CharacterEx::HasLanded() const { return y <= GetGroundHeight() && speedY < 0.0f && !floating; }

@@ -120,6 +120,9 @@ public:
     void StartSkillCardAction(int32_t action, int32_t level);
     void TurnToOpponent();
     bool StartFallIfUnsupported();
+    // The stop after a ground dash (204): slows by `slowdown` a frame down to
+    // rest, then stands; either end drops the kept momentum.
+    void SlowDashToStand(float slowdown);
     bool HasLanded() const;
     bool ReturnFalse() { return false; }
 
@@ -204,6 +207,15 @@ public:
     // per-frame one returns false for ids it has no rule for.
     void StartCardAction();
     bool HandleCardAction();
+    // The burst of card action 695, on the frame each fighter's own rule
+    // picks: its sound, three rising sparks and two rings.
+    void PlaySystemCardBurst();
+    // One knife of a scattered throw (SharedSkills.cpp), while `counter` runs
+    // 1..11 in the first seven frames: knife object `knife` 20 pixels further
+    // ahead per step, thrown back at a drawn angle and speed, with object
+    // `spark` at a drawn turn; the first step also sounds and pays 200
+    // spirit. Counts `counter` on.
+    void ThrowScatterKnife(int16_t& counter, int16_t knife, int16_t spark);
     // Fighters' special gauge, counter and emblem, shown by objects 1201..1203.
     int16_t gaugeMode = 0;  // 2: the second gauge is shown
     int16_t gaugeValue = 0;

@@ -1,6 +1,5 @@
 #include "battle/Pattern.h"
 
-#include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -335,13 +334,8 @@ PatternData* BlankEffectSequence() { return MakeBlank<PatternData>(); }
 CharacterPatternData* FindSequence(const SequenceMap& map, int32_t actionId) {
     auto it = map.find(actionId);
     // An empty map is a fighter whose pattern file is missing: the blank
-    // sequence is its fallback. Loaded data lacking an action is a gap in the
-    // data (the blank sequence stands in): debug builds name the first few.
-#ifndef NDEBUG
-    static std::atomic<int> reported{0};
-    if (!map.empty() && it == map.end() && reported.fetch_add(1) < 8)
-        std::fprintf(stderr, "pattern: action %d has no sequences\n", static_cast<int>(actionId));
-#endif
+    // sequence is its fallback. Loaded data lacking an action is a fault.
+    assert((map.empty() || it != map.end()) && "action without sequences");
     return it != map.end() && it->second ? it->second : BlankCharacterSequence();
 }
 

@@ -254,6 +254,13 @@ void CharacterEx::StartCardAction() {
     }
 }
 
+void CharacterEx::PlaySystemCardBurst() {
+    PlaySystemSe(55);
+    for (int32_t i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
+    SpawnEffect(141, x, y + 100.0f, facing, -1);
+    SpawnEffect(142, x, y, facing, -1);
+}
+
 bool CharacterEx::HandleCardAction() {
     if (actionId < kActionSkillLevelUp || actionId > 698 || actionId == 695 || actionId == 696)
         return false;

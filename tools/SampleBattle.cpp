@@ -346,6 +346,9 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
 std::vector<ActionPlan> FighterActions() {
     std::vector<ActionPlan> a = CommonActions();
     for (int id : {112, 113, 115}) a.push_back({id, 1, kAir, 0x4, false, 4});
+    // 100 and 102: an opponent's hold (a bite, a throw, a snare) keeps the
+    // fighter in these poses until it lets go.
+    for (int id : {100, 102}) a.push_back({id, 1, kStand, 0x1, true, 4});
     a.push_back({301, 1, kAttack, kAttackFlags, false, 9});
     for (int id = 690; id <= 698; ++id) a.push_back({id, 1, kStand, kStandFlags, false, 7});
     // The shared story actions: stand and glide, scripted jumps (crouch, rise,
@@ -494,21 +497,11 @@ std::vector<ArchiveEntry> SampleBattleEntries() {
     return entries;
 }
 
-std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder) {
-    const std::vector<ActionPlan> actions = FighterActions();
-    return CommonPatternFile(actions, SheetsFor(actions.size()), folder, FighterAliases());
-}
-
-std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& folder) {
-    return SampleShapedFighterEntries(folder, {});
-}
-
-std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
-                                                     const std::vector<FighterShape>& shapes,
-                                                     const std::vector<FrameValues>& values) {
-    std::vector<ArchiveEntry> entries;
-    const std::string base = "data/character/" + folder + "/";
-    std::vector<ActionPlan> actions = FighterActions();
+// The placeholder fighter's actions with `shapes` replacing or adding to
+// them, and its aliases less the shaped ids.
+static void ShapedActions(const std::vector<FighterShape>& shapes, std::vector<ActionPlan>& actions,
+                          std::vector<std::pair<int, int>>& aliases) {
+    actions = FighterActions();
     for (const FighterShape& shape : shapes) {
         const Kind kind = shape.kind == FighterShape::kObject ? kProjectile
                           : shape.kind == FighterShape::kAir  ? kAir
@@ -541,12 +534,34 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
         else
             actions.push_back(plan);
     }
-    std::vector<std::pair<int, int>> aliases;
+    aliases.clear();
     for (const auto& alias : FighterAliases()) {
         const bool shaped = std::any_of(shapes.begin(), shapes.end(),
                                         [&](const FighterShape& f) { return f.id == alias.first; });
         if (!shaped) aliases.push_back(alias);
     }
+}
+
+std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder,
+                                                   const std::vector<FighterShape>& shapes) {
+    std::vector<ActionPlan> actions;
+    std::vector<std::pair<int, int>> aliases;
+    ShapedActions(shapes, actions, aliases);
+    return CommonPatternFile(actions, SheetsFor(actions.size()), folder, aliases);
+}
+
+std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& folder) {
+    return SampleShapedFighterEntries(folder, {});
+}
+
+std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
+                                                     const std::vector<FighterShape>& shapes,
+                                                     const std::vector<FrameValues>& values) {
+    std::vector<ArchiveEntry> entries;
+    const std::string base = "data/character/" + folder + "/";
+    std::vector<ActionPlan> actions;
+    std::vector<std::pair<int, int>> aliases;
+    ShapedActions(shapes, actions, aliases);
     AddActorSheets(actions, base + folder, kCommonColours, entries);
     entries.push_back({base + folder + ".pat", CommonPatternFile(actions, SheetsFor(actions.size()),
                                                                  folder, aliases, values)});

@@ -18,14 +18,6 @@ namespace tools {
 // and its pictures.
 std::vector<ArchiveEntry> SampleBattleEntries();
 
-// A placeholder fighter in "data/character/<folder>/": its pattern file with
-// every action id the fighter framework can start (and attacks 300, 301 and
-// projectile 800), its pictures, palettes 0 and 1, its face picture and one
-// spell background.
-std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& folder);
-// Just the pattern file, its images named "<folder>NN.bmp".
-std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder);
-
 // The shape of one of a fighter's own actions or objects: how many
 // sequences its rules step through and which of them hold (bit n: sequence
 // n loops until the rules move on).
@@ -37,6 +29,17 @@ struct FighterShape {
     int frames = 2;  // per sequence
     int16_t duration = 6;
 };
+
+// A placeholder fighter in "data/character/<folder>/": its pattern file with
+// every action id the fighter framework can start (and attacks 300, 301 and
+// projectile 800), its pictures, palettes 0 and 1, its face picture and one
+// spell background.
+std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& folder);
+// Just the pattern file, its images named "<folder>NN.bmp"; `shapes` replace
+// or add to its actions and objects.
+std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder,
+                                                   const std::vector<FighterShape>& shapes = {});
+
 // The three per-frame values (extraValues) of one frame of a shaped action:
 // cues and signals its rules read, a story weak point.
 struct FrameValues {

@@ -215,11 +215,9 @@ private:
 
     // BexlaDecision.cpp
     bool Cancellable() const;
-    bool LevelOk(int32_t action, int16_t level) const;
     bool ChainOk(int32_t family) const;
     void MarkChain(int32_t family);
     int32_t HeldVersion(int32_t family) const;
-    bool AttackPressed(int32_t button) const;
     bool TryCards(int16_t level);
     bool TrySpecialCommands(int16_t level);
     bool TryNormals(int16_t level);

@@ -12,10 +12,6 @@ bool Bexla::Cancellable() const {
     return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
 }
 
-bool Bexla::LevelOk(int32_t action, int16_t level) const {
-    return GetActionCancelLevel(action) >= level;
-}
-
 bool Bexla::ChainOk(int32_t family) const {
     return actionId >= 500 && actionId <= 599 && family >= 0 && specialPermissions[family] == 0;
 }
@@ -32,14 +28,9 @@ int32_t Bexla::HeldVersion(int32_t family) const {
     return 0;
 }
 
-bool Bexla::AttackPressed(int32_t b) const {
-    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
-           bufferedInput.pressed[b] != 0;
-}
-
 bool Bexla::TryCards(int16_t level) {
-    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
-    if (!pressed || !CanUseHandCard(0) || dashCardFlag != 0 || hand.empty()) return false;
+    if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0 || hand.empty())
+        return false;
     const bool ground = IsStandingOnGround();
     if (ground && UseSystemCard(level)) return true;
     const int32_t card = hand.front().id;
@@ -76,7 +67,7 @@ bool Bexla::TrySpecialCommands(int16_t level) {
         const int32_t held = HeldVersion(row.family);
         const bool chain = ChainOk(row.family);
         auto start = [&](int16_t action, int16_t levelOf) {
-            if (action == 0 || !(LevelOk(levelOf, level) || chain)) return false;
+            if (action == 0 || !(ActionAllowedAt(levelOf, level) || chain)) return false;
             MarkChain(row.family);
             CutWeatherTimerOnCardUse();
             StartSkillCardAction(action, level);
@@ -120,7 +111,7 @@ bool Bexla::TryNormals(int16_t level) {
             case Need::kBack:
                 if (!(liveY >= 0 && back)) return false;
                 // Already in 330 it may restart whatever the level.
-                return LevelOk(r.action, level) || actionId == 330;
+                return ActionAllowedAt(r.action, level) || actionId == 330;
             case Need::kAfter: return actionId == r.after && hasContact;
             case Need::kFar:
                 if (!far) return false;
@@ -129,7 +120,7 @@ bool Bexla::TryNormals(int16_t level) {
                 if (!(up && stickX == 0)) return false;
                 break;
         }
-        return !r.levelOk || LevelOk(r.action, level);
+        return !r.levelOk || ActionAllowedAt(r.action, level);
     };
     auto start = [&](int16_t action) {
         rotationZ = 0.0f;
@@ -138,13 +129,13 @@ bool Bexla::TryNormals(int16_t level) {
         return true;
     };
     const bool orb = spirit >= kOrbPoints;
-    if (AttackPressed(0))
+    if (DecisionPressed(0))
         for (const AttackRow& r : kButtonA)
             if (applies(r)) return start(r.action);
-    if (AttackPressed(1))
+    if (DecisionPressed(1))
         for (const AttackRow& r : kButtonB)
             if ((r.action == 408 || orb) && applies(r)) return start(r.action);
-    if (AttackPressed(2))
+    if (DecisionPressed(2))
         for (const AttackRow& r : kButtonC) {
             if (r.action != 418 && !orb) break;
             if (applies(r)) return start(r.action);

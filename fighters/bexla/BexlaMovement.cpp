@@ -286,15 +286,7 @@ bool Bexla::UpdateMovement() {
         case 226: UpdateAirDash(); return true;
         case 204:
             StartFallIfUnsupported();
-            speedX -= 0.75f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
+            SlowDashToStand(0.75f);
             return true;
         case 208:
         case 209:

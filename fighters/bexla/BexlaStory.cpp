@@ -66,12 +66,7 @@ bool Bexla::UpdateStoryAction() {
 void Bexla::UpdateSystemCard0() {
     StartFallIfUnsupported();
     if (StepAnimation(0)) return;
-    if (sequenceIndex == 0 && FrameStarts(6)) {
-        PlaySystemSe(55);
-        for (int i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
-        SpawnEffect(141, x, y + 100.0f, facing, -1);
-        SpawnEffect(142, x, y, facing, -1);
-    }
+    if (sequenceIndex == 0 && FrameStarts(6)) PlaySystemCardBurst();
 }
 
 void Bexla::UpdateGuardCancelCard() {

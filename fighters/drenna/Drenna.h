@@ -245,12 +245,9 @@ private:
 
     // DrennaDecision.cpp
     bool ContactPermits() const;
-    bool Allowed(int32_t action, int16_t level) const;
-    bool Pressed(int32_t button) const;
     bool TryCards(int16_t level, bool ground);
     bool TryCommandSkills(int16_t level, bool ground);
     // Marks the family in the skill chain and starts the skill.
-    void StartSkill(int16_t action, int32_t family, int16_t level, bool fromHand);
     bool StartAttack(int16_t action);
     bool TryA(int16_t level, bool ground);
     // 1 started, 0 none, -1 skip to the C section.

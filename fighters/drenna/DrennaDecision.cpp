@@ -9,15 +9,6 @@ bool Drenna::ContactPermits() const {
     return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
 }
 
-bool Drenna::Allowed(int32_t action, int16_t level) const {
-    return GetActionCancelLevel(action) >= level;
-}
-
-bool Drenna::Pressed(int32_t b) const {
-    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
-           bufferedInput.pressed[b] != 0;
-}
-
 bool Drenna::StartAttack(int16_t action) {
     rotationZ = 0.0f;
     SetAction(action);
@@ -60,19 +51,9 @@ constexpr CommandSkill kCommandSkills[] = {
 
 }  // namespace
 
-void Drenna::StartSkill(int16_t action, int32_t family, int16_t level, bool fromHand) {
-    if (specialPermissions[family] == 0) {
-        ++levelCounter;
-        specialPermissions[family] = 1;
-    }
-    CutWeatherTimerOnCardUse();
-    if (fromHand) RaiseSkillLevel();
-    StartSkillCardAction(action, level);
-}
-
 bool Drenna::TryCards(int16_t level, bool ground) {
-    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
-    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
+        return false;
     if (ground && UseSystemCard(level)) return true;
     const int32_t card = hand.front().id;
     if (card >= 100 && card <= 199 && level <= 50 && ContactPermits()) {
@@ -80,7 +61,7 @@ bool Drenna::TryCards(int16_t level, bool ground) {
             if (row.card != card) continue;
             const int16_t action = ground ? row.ground : row.air;
             if (action == 0) break;
-            StartSkill(action, (card - 100) % 4, level, true);
+            StartSkillInChain(action, (card - 100) % 4, level, true);
             return true;
         }
     }
@@ -99,10 +80,9 @@ bool Drenna::TryCommandSkills(int16_t level, bool ground) {
         const bool v1 = skillLevels[f] > 0;
         const bool v2 = skillLevels[4 + f] > 0;
         const bool v3 = skillLevels[8 + f] > 0;
-        const bool chain = actionId >= 500 && actionId <= 599 && specialPermissions[f] == 0;
         auto tryStart = [&](int16_t action) {
-            if (action == 0 || !(Allowed(action, level) || chain)) return false;
-            StartSkill(action, f, level, false);
+            if (action == 0 || !SkillCancelAllowed(action, f, level)) return false;
+            StartSkillInChain(action, f, level, false);
             return true;
         };
         if (ground) {
@@ -137,13 +117,13 @@ bool Drenna::TryA(int16_t level, bool ground) {
     const bool up = stickY < 0 || bufferedInput.stickY < 0;
     const bool permits = ContactPermits();
     if (ground) {
-        if (actionId == 200 && stickY == 0 && forward && Allowed(305, level))
+        if (actionId == 200 && stickY == 0 && forward && ActionAllowedAt(305, level))
             return StartAttack(305);
         if (permits) {
-            if (down && forward && Allowed(304, level)) return StartAttack(304);
-            if (down && Allowed(303, level)) return StartAttack(303);
-            if (stickY == 0 && forward && Allowed(302, level)) return StartAttack(302);
-            if (stickY >= 0 && back && (Allowed(330, level) || actionId == 330))
+            if (down && forward && ActionAllowedAt(304, level)) return StartAttack(304);
+            if (down && ActionAllowedAt(303, level)) return StartAttack(303);
+            if (stickY == 0 && forward && ActionAllowedAt(302, level)) return StartAttack(302);
+            if (stickY >= 0 && back && (ActionAllowedAt(330, level) || actionId == 330))
                 return StartAttack(330);
         }
         if (contactState != 0 && contactState != 3) {
@@ -152,15 +132,15 @@ bool Drenna::TryA(int16_t level, bool ground) {
             if (actionId == 321) return StartAttack(322);
         }
         const bool far = target && std::fabs(target->x - x) > 90.0f;
-        if (far && Allowed(301, level) && permits) return StartAttack(301);
-        if (Allowed(300, level) && permits) return StartAttack(300);
+        if (far && ActionAllowedAt(301, level) && permits) return StartAttack(301);
+        if (ActionAllowedAt(300, level) && permits) return StartAttack(300);
         return false;
     }
     if (!permits) return false;
-    if (up && stickX == 0 && Allowed(309, level)) return StartAttack(309);
-    if (down && Allowed(308, level)) return StartAttack(308);
-    if (stickY == 0 && forward && Allowed(307, level)) return StartAttack(307);
-    if (Allowed(306, level)) return StartAttack(306);
+    if (up && stickX == 0 && ActionAllowedAt(309, level)) return StartAttack(309);
+    if (down && ActionAllowedAt(308, level)) return StartAttack(308);
+    if (stickY == 0 && forward && ActionAllowedAt(307, level)) return StartAttack(307);
+    if (ActionAllowedAt(306, level)) return StartAttack(306);
     return false;
 }
 
@@ -171,21 +151,21 @@ int32_t Drenna::TryB(int16_t level, bool ground) {
     if (ground) {
         if (actionId == 200 && stickY == 0 && forward) return StartAttack(408);
         if (!ContactPermits()) return 0;
-        if (down && orb && Allowed(402, level)) return StartAttack(402);
+        if (down && orb && ActionAllowedAt(402, level)) return StartAttack(402);
         if (stickY == 0 && forward) {
             if (!orb) return -1;
-            if (Allowed(401, level)) return StartAttack(401);
+            if (ActionAllowedAt(401, level)) return StartAttack(401);
         }
-        if (orb && Allowed(400, level)) return StartAttack(400);
+        if (orb && ActionAllowedAt(400, level)) return StartAttack(400);
         return 0;
     }
     if (!ContactPermits()) return 0;
-    if (stickY == 0 && forward && orb && Allowed(404, level)) return StartAttack(404);
+    if (stickY == 0 && forward && orb && ActionAllowedAt(404, level)) return StartAttack(404);
     if (down) {
         if (!orb) return -1;
-        if (Allowed(406, level)) return StartAttack(406);
+        if (ActionAllowedAt(406, level)) return StartAttack(406);
     }
-    if (orb && Allowed(404, level)) return StartAttack(404);
+    if (orb && ActionAllowedAt(404, level)) return StartAttack(404);
     return 0;
 }
 
@@ -196,22 +176,22 @@ bool Drenna::TryC(int16_t level, bool ground) {
     if (ground) {
         if (actionId == 200 && stickY == 0 && forward) return StartAttack(418);
         if (!ContactPermits()) return false;
-        if (down && orb && Allowed(412, level)) return StartAttack(412);
+        if (down && orb && ActionAllowedAt(412, level)) return StartAttack(412);
         if (stickY == 0 && forward) {
             if (!orb) return false;
-            if (Allowed(411, level)) return StartAttack(411);
+            if (ActionAllowedAt(411, level)) return StartAttack(411);
         }
-        if (orb && Allowed(410, level)) return StartAttack(410);
+        if (orb && ActionAllowedAt(410, level)) return StartAttack(410);
         return false;
     }
     if (!ContactPermits()) return false;
     if (stickY > 0) {
         if (!orb) return false;
-        if (Allowed(416, level)) return StartAttack(416);
-    } else if (forward && orb && Allowed(415, level)) {
+        if (ActionAllowedAt(416, level)) return StartAttack(416);
+    } else if (forward && orb && ActionAllowedAt(415, level)) {
         return StartAttack(415);
     }
-    return orb && Allowed(414, level) && StartAttack(414);
+    return orb && ActionAllowedAt(414, level) && StartAttack(414);
 }
 
 void Drenna::DecideAction() {
@@ -221,10 +201,10 @@ void Drenna::DecideAction() {
     if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
     const bool ground = IsStandingOnGround();
     if (cardSealTimer == 0 && (TryCards(level, ground) || TryCommandSkills(level, ground))) return;
-    if (Pressed(0) && TryA(level, ground)) return;
-    if (Pressed(1)) {
+    if (DecisionPressed(0) && TryA(level, ground)) return;
+    if (DecisionPressed(1)) {
         const int32_t b = TryB(level, ground);
         if (b == 1) return;
     }
-    if (Pressed(2)) TryC(level, ground);
+    if (DecisionPressed(2)) TryC(level, ground);
 }

@@ -128,15 +128,7 @@ bool Drenna::UpdateMovement() {
         case 226: UpdateAirDash(); return true;
         case 204:
             if (StartFallIfUnsupported()) return true;
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
+            SlowDashToStand(0.5f);
             return true;
         case 208:
         case 209:

@@ -686,24 +686,10 @@ void Drenna::UpdateDashImage() {
 }
 
 void Drenna::UpdateScatter() {
-    int16_t& c = actionWork1;
-    if (c >= 1 && c <= 11 && frameIndex < 7) {
-        const uint32_t r = RandomUInt32() % 35u;
-        actionWork3 = static_cast<int16_t>(r);
-        const float speed = static_cast<float>(RandomUInt32() % 5u) + 10.0f;
-        const float px = x + facing * 20.0f * (c + 1);
-        Spawn(807, px, y, facing, 1, -20.0f - static_cast<float>(r), speed, 0.0f);
-        const float angle = static_cast<float>(RandomUInt32() % 360u);
-        Spawn(801, px, y, facing, 1, angle, 0.0f, 1.0f);
-        if (c == 1) {
-            PlayCharacterSe(0);
-            ConsumeSpirit(kCostSpirit, kCostDelay);
-        }
-        ++c;
-    }
+    ThrowScatterKnife(actionWork1, 807, 801);
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
     }
-    if (EnteredFrame(5)) c = 1;
+    if (EnteredFrame(5)) actionWork1 = 1;
 }

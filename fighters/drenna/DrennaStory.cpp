@@ -168,10 +168,7 @@ void Drenna::UpdateSystemCard695() {
         return;
     }
     if (!Entered(0, 8)) return;
-    PlaySystemSe(55);
-    for (int i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
-    SpawnEffect(141, x, y + 100.0f, facing, -1);
-    SpawnEffect(142, x, y, facing, -1);
+    PlaySystemCardBurst();
 }
 
 void Drenna::UpdateSystemCard696() {

@@ -325,10 +325,7 @@ private:
 
     // ElvaskDecision.cpp
     bool Unconnected() const;
-    bool LevelOk(int32_t action, int16_t level) const;
-    bool Pressed(int32_t button) const;
     bool CooldownClear(int32_t skill) const;
-    void StartSkill(int32_t action, int16_t level, bool fromCard);
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);
     bool TryNormals(int16_t level);

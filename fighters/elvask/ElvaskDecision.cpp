@@ -13,15 +13,6 @@ bool Elvask::Unconnected() const {
     return actionId >= kActionFirstAttack && (contactState == 0 || contactState == 3);
 }
 
-bool Elvask::LevelOk(int32_t action, int16_t level) const {
-    return level <= GetActionCancelLevel(action);
-}
-
-bool Elvask::Pressed(int32_t b) const {
-    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
-           bufferedInput.pressed[b] != 0;
-}
-
 bool Elvask::CooldownClear(int32_t skill) const {
     if (skill == 3) return skill3Cooldown <= 0;
     if (skill == 4) return skill4Cooldown <= 0;
@@ -36,20 +27,9 @@ static int32_t SkillOf(int32_t action) {
     return 3;
 }
 
-void Elvask::StartSkill(int32_t action, int16_t level, bool fromCard) {
-    const int32_t skill = SkillOf(action);
-    if (specialPermissions[skill] == 0) {
-        ++levelCounter;
-        specialPermissions[skill] = 1;
-    }
-    CutWeatherTimerOnCardUse();
-    if (fromCard) RaiseSkillLevel();
-    StartSkillCardAction(action, level);
-}
-
 bool Elvask::TryCards(int16_t level, bool ground) {
-    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
-    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
+        return false;
     if (ground && UseSystemCard(level)) return true;
     const int32_t card = hand.front().id;
     if (card >= 100 && card <= 199 && level <= 50 && !Unconnected()) {
@@ -57,7 +37,7 @@ bool Elvask::TryCards(int16_t level, bool ground) {
             if (row.card != card) continue;
             const int16_t action = ground ? row.ground : row.air;
             if (action != 0 && CooldownClear(row.cooldown) && Startable(action)) {
-                StartSkill(action, level, true);
+                StartSkillInChain(action, SkillOf(action), level, true);
                 return true;
             }
             break;
@@ -84,11 +64,10 @@ bool Elvask::TryCommands(int16_t level, bool ground) {
         if ((specialCommandBits & row.bit) == 0 || !CooldownClear(row.cooldown)) continue;
         const bool third = CardLevel(108 + row.skill) >= 1;
         const bool second = CardLevel(104 + row.skill) >= 1;
-        const bool chain = actionId >= 500 && actionId <= 599 && specialPermissions[row.skill] == 0;
         auto start = [&](int16_t action, int16_t levelOf) {
-            if (action == 0 || !Startable(action) || !(LevelOk(levelOf, level) || chain))
+            if (action == 0 || !Startable(action) || !SkillCancelAllowed(levelOf, row.skill, level))
                 return false;
-            StartSkill(action, level, false);
+            StartSkillInChain(action, SkillOf(action), level, false);
             return true;
         };
         if (third && start(row.third, row.thirdLevelOf)) return true;
@@ -112,15 +91,17 @@ bool Elvask::TryNormals(int16_t level) {
         ClearRecordedInput();
         return true;
     };
-    if (Pressed(0)) {
+    if (DecisionPressed(0)) {
         if (ground) {
-            if (actionId == 200 && stickY == 0 && toward && LevelOk(305, level)) return start(305);
+            if (actionId == 200 && stickY == 0 && toward && ActionAllowedAt(305, level))
+                return start(305);
             if (!unconnected) {
-                if (down && toward && LevelOk(304, level)) return start(304);
-                if (down && LevelOk(303, level)) return start(303);
-                if (stickY == 0 && toward && LevelOk(302, level)) return start(302);
+                if (down && toward && ActionAllowedAt(304, level)) return start(304);
+                if (down && ActionAllowedAt(303, level)) return start(303);
+                if (stickY == 0 && toward && ActionAllowedAt(302, level)) return start(302);
             }
-            if (!unconnected && stickY >= 0 && away && (LevelOk(330, level) || actionId == 330))
+            if (!unconnected && stickY >= 0 && away &&
+                (ActionAllowedAt(330, level) || actionId == 330))
                 return start(330);
             if (contactState != 0 && contactState != 3) {
                 // The chain, without a level test.
@@ -129,45 +110,45 @@ bool Elvask::TryNormals(int16_t level) {
                 if (actionId == 300) return start(320);
             } else if (!unconnected) {
                 const bool far = target && std::fabs(target->x - x) > 120.0f;
-                if (far && LevelOk(301, level)) return start(301);
-                if (LevelOk(300, level)) return start(300);
+                if (far && ActionAllowedAt(301, level)) return start(301);
+                if (ActionAllowedAt(300, level)) return start(300);
             }
         } else if (!unconnected) {
-            if (up && stickX == 0 && LevelOk(309, level)) return start(309);
-            if (down && LevelOk(308, level)) return start(308);
-            if (stickY == 0 && toward && LevelOk(307, level)) return start(307);
-            if (LevelOk(306, level)) return start(306);
+            if (up && stickX == 0 && ActionAllowedAt(309, level)) return start(309);
+            if (down && ActionAllowedAt(308, level)) return start(308);
+            if (stickY == 0 && toward && ActionAllowedAt(307, level)) return start(307);
+            if (ActionAllowedAt(306, level)) return start(306);
         }
     }
-    if (Pressed(1)) {
+    if (DecisionPressed(1)) {
         if (ground) {
             if (actionId == 200 && stickY == 0 && toward) return start(408);
             if (!unconnected && orb) {
-                if (down && LevelOk(402, level)) return start(402);
-                if (stickY == 0 && toward && LevelOk(401, level)) return start(401);
-                if (LevelOk(400, level)) return start(400);
+                if (down && ActionAllowedAt(402, level)) return start(402);
+                if (stickY == 0 && toward && ActionAllowedAt(401, level)) return start(401);
+                if (ActionAllowedAt(400, level)) return start(400);
             }
         } else if (!unconnected && orb) {
-            if (down && LevelOk(406, level)) return start(406);
-            if (LevelOk(404, level)) return start(404);
+            if (down && ActionAllowedAt(406, level)) return start(406);
+            if (ActionAllowedAt(404, level)) return start(404);
         }
     }
-    if (Pressed(2)) {
+    if (DecisionPressed(2)) {
         if (ground) {
             if (actionId == 200 && stickY == 0 && toward) return start(418);
             if (!unconnected && orb) {
-                if (down && LevelOk(412, level)) return start(412);
-                if (stickY == 0 && toward && LevelOk(411, level)) return start(411);
-                if (LevelOk(410, level)) return start(410);
+                if (down && ActionAllowedAt(412, level)) return start(412);
+                if (stickY == 0 && toward && ActionAllowedAt(411, level)) return start(411);
+                if (ActionAllowedAt(410, level)) return start(410);
             }
         } else {
             if (!unconnected && stickY <= 0) {
-                if (toward && orb && LevelOk(415, level)) return start(415);
+                if (toward && orb && ActionAllowedAt(415, level)) return start(415);
             } else if (!unconnected && stickY > 0) {
                 if (!orb) return false;
-                if (LevelOk(416, level)) return start(416);
+                if (ActionAllowedAt(416, level)) return start(416);
             }
-            if (!unconnected && orb && LevelOk(414, level)) return start(414);
+            if (!unconnected && orb && ActionAllowedAt(414, level)) return start(414);
         }
     }
     return false;

@@ -321,15 +321,7 @@ void Elvask::UpdateAirDash() {
 
 void Elvask::UpdateDashStop() {
     if (StartFallIfUnsupported()) return;
-    speedX -= 0.5f;
-    if (speedX < 0.0f) {
-        speedX = 0.0f;
-        keepMomentum = 0;
-    }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        keepMomentum = 0;
-    }
+    SlowDashToStand(0.5f);
 }
 
 void Elvask::UpdateHighJump() {

@@ -311,8 +311,6 @@ private:
 
     // ---- Decision helpers (GilvaneDecision.cpp) ----
     bool Open() const;
-    bool LevelOk(int32_t action, int16_t level) const;
-    bool Pressed(int32_t button) const;
     void StartSkill(int32_t action, int16_t level, bool fromCard);
     bool TryCards(int16_t level);
     bool TryCommands(int16_t level);

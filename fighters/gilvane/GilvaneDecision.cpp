@@ -10,15 +10,6 @@ using namespace gilvane;
 
 bool Gilvane::Open() const { return actionId < 300 || (contactState != 0 && contactState != 3); }
 
-bool Gilvane::LevelOk(int32_t action, int16_t level) const {
-    return level <= GetActionCancelLevel(action);
-}
-
-bool Gilvane::Pressed(int32_t b) const {
-    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
-           bufferedInput.pressed[b] != 0;
-}
-
 void Gilvane::StartSkill(int32_t action, int16_t level, bool fromCard) {
     const int32_t skill = SkillOfAction(action);
     if (skill >= 0 && specialPermissions[skill] == 0) {
@@ -31,8 +22,8 @@ void Gilvane::StartSkill(int32_t action, int16_t level, bool fromCard) {
 }
 
 bool Gilvane::TryCards(int16_t level) {
-    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
-    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
+        return false;
     const int32_t card = hand.front().id;
     const bool ground = IsStandingOnGround();
     if (ground && UseSystemCard(level)) return true;
@@ -79,13 +70,13 @@ bool Gilvane::TryCommands(int16_t level) {
             else if (row.firstAir != 0 && CardLevel(row.ground[0].card) < 1 &&
                      CardLevel(row.ground[1].card) < 1)
                 action = row.firstAir;
-            if (action == 0 || (!LevelOk(action, level) && !chain)) continue;
+            if (action == 0 || (!ActionAllowedAt(action, level) && !chain)) continue;
             StartSkill(action, level, false);
             return true;
         }
         for (const CommandVersion& v : row.ground) {
             if (v.card != 0 && CardLevel(v.card) < 1) continue;
-            if (!LevelOk(v.action, level) && !chain) continue;
+            if (!ActionAllowedAt(v.action, level) && !chain) continue;
             StartSkill(v.action, level, false);
             return true;
         }
@@ -107,14 +98,14 @@ bool Gilvane::TryButtonA(int16_t level) {
     const bool up = stickY < 0 || bufferedInput.stickY < 0;
     const bool open = Open();
     if (IsStandingOnGround()) {
-        if (actionId == 200 && stickY == 0 && forward && LevelOk(305, level))
+        if (actionId == 200 && stickY == 0 && forward && ActionAllowedAt(305, level))
             return StartNormalAttack(305);
         if (open) {
-            if (down && forward && LevelOk(304, level)) return StartNormalAttack(304);
-            if (down && !forward && LevelOk(303, level)) return StartNormalAttack(303);
-            if (!down && stickY == 0 && forward && LevelOk(302, level))
+            if (down && forward && ActionAllowedAt(304, level)) return StartNormalAttack(304);
+            if (down && !forward && ActionAllowedAt(303, level)) return StartNormalAttack(303);
+            if (!down && stickY == 0 && forward && ActionAllowedAt(302, level))
                 return StartNormalAttack(302);
-            if (stickY >= 0 && back && LevelOk(330, level)) return StartNormalAttack(330);
+            if (stickY >= 0 && back && ActionAllowedAt(330, level)) return StartNormalAttack(330);
         }
         if (contactState != 0 && contactState != 3) {
             if (actionId == 320) return StartNormalAttack(321);
@@ -122,8 +113,8 @@ bool Gilvane::TryButtonA(int16_t level) {
         }
         if (!open) return false;
         const float distance = target ? std::abs(target->x - x) : 0.0f;
-        if (distance > 120.0f && LevelOk(301, level)) return StartNormalAttack(301);
-        if (LevelOk(300, level)) return StartNormalAttack(300);
+        if (distance > 120.0f && ActionAllowedAt(301, level)) return StartNormalAttack(301);
+        if (ActionAllowedAt(300, level)) return StartNormalAttack(300);
         return false;
     }
     if (!open) return false;
@@ -134,7 +125,7 @@ bool Gilvane::TryButtonA(int16_t level) {
         action = 308;
     else if (stickY == 0 && forward)
         action = 307;
-    return LevelOk(action, level) && StartNormalAttack(action);
+    return ActionAllowedAt(action, level) && StartNormalAttack(action);
 }
 
 bool Gilvane::TryButtonB(int16_t level) {
@@ -154,7 +145,7 @@ bool Gilvane::TryButtonB(int16_t level) {
             if (!orb) return false;  // straight on to button C
             action = 401;
         }
-        return orb && LevelOk(action, level) && StartNormalAttack(action);
+        return orb && ActionAllowedAt(action, level) && StartNormalAttack(action);
     }
     if (!Open()) return false;
     int16_t action = 404;
@@ -164,7 +155,7 @@ bool Gilvane::TryButtonB(int16_t level) {
         if (!orb) return false;  // straight on to button C
         action = 409;
     }
-    return orb && LevelOk(action, level) && StartNormalAttack(action);
+    return orb && ActionAllowedAt(action, level) && StartNormalAttack(action);
 }
 
 bool Gilvane::TryButtonC(int16_t level) {
@@ -179,16 +170,16 @@ bool Gilvane::TryButtonC(int16_t level) {
             action = 412;
         else if (stickY == 0 && forward)
             action = 411;
-        return orb && LevelOk(action, level) && StartNormalAttack(action);
+        return orb && ActionAllowedAt(action, level) && StartNormalAttack(action);
     }
     if (!Open()) return false;
     if (stickY <= 0) {
         const int16_t action = forward ? 415 : 414;
-        return orb && LevelOk(action, level) && StartNormalAttack(action);
+        return orb && ActionAllowedAt(action, level) && StartNormalAttack(action);
     }
     if (!orb) return false;
-    if (LevelOk(416, level)) return StartNormalAttack(416);
-    return LevelOk(414, level) && StartNormalAttack(414);
+    if (ActionAllowedAt(416, level)) return StartNormalAttack(416);
+    return ActionAllowedAt(414, level) && StartNormalAttack(414);
 }
 
 void Gilvane::DecideAction() {
@@ -200,7 +191,7 @@ void Gilvane::DecideAction() {
         if (TryCards(level)) return;
         if (TryCommands(level)) return;
     }
-    if (Pressed(0) && TryButtonA(level)) return;
-    if (Pressed(1) && TryButtonB(level)) return;
-    if (Pressed(2)) TryButtonC(level);
+    if (DecisionPressed(0) && TryButtonA(level)) return;
+    if (DecisionPressed(1) && TryButtonB(level)) return;
+    if (DecisionPressed(2)) TryButtonC(level);
 }

@@ -148,15 +148,7 @@ bool Gilvane::UpdateMovement() {
         case 226: UpdateAirDash(); return true;
         case 204:
             StartFallIfUnsupported();
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                keepMomentum = 0;
-            }
+            SlowDashToStand(0.5f);
             return true;
         case 208:
         case 209:

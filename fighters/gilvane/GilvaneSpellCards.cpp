@@ -185,12 +185,7 @@ bool Gilvane::UpdateSpellCard() {
                 SetAction(0);
                 return true;
             }
-            if (FrameStartsIn(0, 7)) {
-                PlaySystemSe(55);
-                for (int i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
-                SpawnEffect(141, x, y + 100.0f, facing, -1);
-                SpawnEffect(142, x, y, facing, -1);
-            }
+            if (FrameStartsIn(0, 7)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();

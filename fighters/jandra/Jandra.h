@@ -341,9 +341,6 @@ private:
 
     // ---- Input decision helpers (JandraDecision.cpp) ----
     bool ContactGate() const;
-    bool MayCancel(int32_t action, int16_t level) const;
-    bool Pressed(int32_t button) const;
-    void StartSkill(int32_t action, int16_t level, bool fromCard);
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);
     bool TryButton1(int16_t level, bool ground);

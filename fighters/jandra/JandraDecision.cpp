@@ -13,29 +13,9 @@ bool Jandra::ContactGate() const {
     return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
 }
 
-bool Jandra::MayCancel(int32_t action, int16_t level) const {
-    return GetActionCancelLevel(action) >= level;
-}
-
-bool Jandra::Pressed(int32_t b) const {
-    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
-           bufferedInput.pressed[b] != 0;
-}
-
-void Jandra::StartSkill(int32_t action, int16_t level, bool fromCard) {
-    const int32_t skill = SkillOf(action);
-    if (specialPermissions[skill] == 0) {
-        specialPermissions[skill] = 1;
-        ++levelCounter;
-    }
-    CutWeatherTimerOnCardUse();
-    if (fromCard) RaiseSkillLevel();
-    StartSkillCardAction(action, level);
-}
-
 bool Jandra::TryCards(int16_t level, bool ground) {
-    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
-    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
+        return false;
     if (ground && UseSystemCard(level)) return true;
     const int32_t card = hand.front().id;
     if (card >= 100 && card <= 199 && level <= 50 && ContactGate()) {
@@ -43,7 +23,7 @@ bool Jandra::TryCards(int16_t level, bool ground) {
             const SkillCard& row = kSkillCards[card - 100];
             const int16_t action = ground ? row.ground : row.air;
             if (action != 0 && SkillActionIsJandras(action)) {
-                StartSkill(action, level, true);
+                StartSkillInChain(action, SkillOf(action), level, true);
                 return true;
             }
         }
@@ -70,17 +50,15 @@ bool Jandra::TryCommands(int16_t level, bool ground) {
     if (!CanCancelWithOrb()) return false;
     for (const CommandRow& row : kCommands) {
         if ((specialCommandBits & row.bit) == 0) continue;
-        const bool chainOpen = actionId >= 500 && actionId <= 599;
         auto passes = [&](const Candidate& c) {
             if (c.action == 0 || !SkillActionIsJandras(c.action)) return false;
             if (c.card != 0 && CardLevel(c.card) < 1) return false;
-            const bool unused = specialPermissions[SkillOf(c.action)] == 0;
-            return MayCancel(c.action, level) || (chainOpen && unused);
+            return SkillCancelAllowed(c.action, SkillOf(c.action), level);
         };
         if (ground) {
             for (const Candidate& c : row.ground) {
                 if (!passes(c)) continue;
-                StartSkill(c.action, level, false);
+                StartSkillInChain(c.action, SkillOf(c.action), level, false);
                 return true;
             }
             continue;
@@ -89,7 +67,7 @@ bool Jandra::TryCommands(int16_t level, bool ground) {
         for (int i = 0; i < 2; ++i) {
             if (i >= row.airGatedFrom && !gateOpen) break;
             if (!passes(row.air[i])) continue;
-            StartSkill(row.air[i].action, level, false);
+            StartSkillInChain(row.air[i].action, SkillOf(row.air[i].action), level, false);
             return true;
         }
     }
@@ -110,13 +88,14 @@ bool Jandra::TryButton1(int16_t level, bool ground) {
     const bool up = stickY < 0 || bufferedInput.stickY < 0;
     const bool gate = ContactGate();
     if (ground) {
-        if (actionId == 200 && stickY == 0 && forward && MayCancel(305, level))
+        if (actionId == 200 && stickY == 0 && forward && ActionAllowedAt(305, level))
             return StartNormalAttack(305);
-        if (gate && down && forward && MayCancel(304, level)) return StartNormalAttack(304);
-        if (gate && down && (MayCancel(303, level) || actionId == 303))
+        if (gate && down && forward && ActionAllowedAt(304, level)) return StartNormalAttack(304);
+        if (gate && down && (ActionAllowedAt(303, level) || actionId == 303))
             return StartNormalAttack(303);
-        if (gate && stickY == 0 && forward && MayCancel(302, level)) return StartNormalAttack(302);
-        if (gate && stickY >= 0 && back && (MayCancel(330, level) || actionId == 330))
+        if (gate && stickY == 0 && forward && ActionAllowedAt(302, level))
+            return StartNormalAttack(302);
+        if (gate && stickY >= 0 && back && (ActionAllowedAt(330, level) || actionId == 330))
             return StartNormalAttack(330);
         if (contactState != 0 && contactState != 3) {
             if (actionId == 321) return StartNormalAttack(322);
@@ -124,15 +103,15 @@ bool Jandra::TryButton1(int16_t level, bool ground) {
             if (actionId == 300) return StartNormalAttack(320);
         }
         const bool far = target && std::fabs(target->x - x) > 90.0f;
-        if (far && MayCancel(301, level) && gate) return StartNormalAttack(301);
-        if (MayCancel(300, level) && gate) return StartNormalAttack(300);
+        if (far && ActionAllowedAt(301, level) && gate) return StartNormalAttack(301);
+        if (ActionAllowedAt(300, level) && gate) return StartNormalAttack(300);
         return false;
     }
     if (!gate) return false;
-    if (up && stickX == 0 && MayCancel(309, level)) return StartNormalAttack(309);
-    if (down && MayCancel(308, level)) return StartNormalAttack(308);
-    if (stickY == 0 && forward && MayCancel(307, level)) return StartNormalAttack(307);
-    if (MayCancel(306, level)) return StartNormalAttack(306);
+    if (up && stickX == 0 && ActionAllowedAt(309, level)) return StartNormalAttack(309);
+    if (down && ActionAllowedAt(308, level)) return StartNormalAttack(308);
+    if (stickY == 0 && forward && ActionAllowedAt(307, level)) return StartNormalAttack(307);
+    if (ActionAllowedAt(306, level)) return StartNormalAttack(306);
     return false;
 }
 
@@ -143,14 +122,14 @@ bool Jandra::TryButton2(int16_t level, bool ground) {
     if (ground && actionId == 200 && stickY == 0 && forward) return StartNormalAttack(408);
     if (spirit < kOrb || !gate) return false;
     if (ground) {
-        if (down && MayCancel(402, level)) return StartNormalAttack(402);
-        if (stickY == 0 && forward && MayCancel(401, level)) return StartNormalAttack(401);
-        if (MayCancel(400, level)) return StartNormalAttack(400);
+        if (down && ActionAllowedAt(402, level)) return StartNormalAttack(402);
+        if (stickY == 0 && forward && ActionAllowedAt(401, level)) return StartNormalAttack(401);
+        if (ActionAllowedAt(400, level)) return StartNormalAttack(400);
         return false;
     }
-    if (down && MayCancel(406, level)) return StartNormalAttack(406);
-    if (stickY == 0 && forward && MayCancel(405, level)) return StartNormalAttack(405);
-    if (MayCancel(404, level)) return StartNormalAttack(404);
+    if (down && ActionAllowedAt(406, level)) return StartNormalAttack(406);
+    if (stickY == 0 && forward && ActionAllowedAt(405, level)) return StartNormalAttack(405);
+    if (ActionAllowedAt(404, level)) return StartNormalAttack(404);
     return false;
 }
 
@@ -161,14 +140,14 @@ bool Jandra::TryButton3(int16_t level, bool ground) {
     if (ground && actionId == 200 && stickY == 0 && forward) return StartNormalAttack(418);
     if (spirit < kOrb || !gate) return false;
     if (ground) {
-        if (down && MayCancel(412, level)) return StartNormalAttack(412);
-        if (stickY == 0 && forward && MayCancel(411, level)) return StartNormalAttack(411);
-        if (MayCancel(410, level)) return StartNormalAttack(410);
+        if (down && ActionAllowedAt(412, level)) return StartNormalAttack(412);
+        if (stickY == 0 && forward && ActionAllowedAt(411, level)) return StartNormalAttack(411);
+        if (ActionAllowedAt(410, level)) return StartNormalAttack(410);
         return false;
     }
-    if (stickY <= 0 && forward && MayCancel(415, level)) return StartNormalAttack(415);
-    if (stickY > 0 && MayCancel(416, level)) return StartNormalAttack(416);
-    if (MayCancel(414, level)) return StartNormalAttack(414);
+    if (stickY <= 0 && forward && ActionAllowedAt(415, level)) return StartNormalAttack(415);
+    if (stickY > 0 && ActionAllowedAt(416, level)) return StartNormalAttack(416);
+    if (ActionAllowedAt(414, level)) return StartNormalAttack(414);
     return false;
 }
 
@@ -182,7 +161,7 @@ void Jandra::DecideAction() {
         if (TryCards(level, ground)) return;
         if (TryCommands(level, ground)) return;
     }
-    if (Pressed(0) && TryButton1(level, ground)) return;
-    if (Pressed(1) && TryButton2(level, ground)) return;
-    if (Pressed(2)) TryButton3(level, ground);
+    if (DecisionPressed(0) && TryButton1(level, ground)) return;
+    if (DecisionPressed(1) && TryButton2(level, ground)) return;
+    if (DecisionPressed(2)) TryButton3(level, ground);
 }

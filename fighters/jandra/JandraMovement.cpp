@@ -183,15 +183,7 @@ bool Jandra::UpdateMovement() {
         case 226: UpdateAirDash(); return true;
         case 204:
             if (StartFallIfUnsupported()) return true;
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
+            SlowDashToStand(0.5f);
             return true;
         case 214: UpdateFlight(); return true;
         case 215:

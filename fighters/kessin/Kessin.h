@@ -271,8 +271,6 @@ private:
 
     // ---- Input decision helpers (KessinDecision.cpp) ----
     bool StartNormalAttack(int16_t action);
-    bool SkillOk(int16_t action, int32_t skill, int16_t level) const;
-    void StartSkill(int16_t action, int32_t skill, int16_t level, bool fromCard);
     bool TryHandCard(int16_t level);
     void RestartThreeStage();
     bool TryCommands(int16_t level);

@@ -42,31 +42,16 @@ constexpr CommandRow kAirCommands[] = {
 
 }  // namespace
 
-bool Kessin::SkillOk(int16_t action, int32_t skill, int16_t level) const {
-    return ActionAllowedAt(action, level) ||
-           (actionId >= 500 && actionId <= 599 && specialPermissions[skill] == 0);
-}
-
-void Kessin::StartSkill(int16_t action, int32_t skill, int16_t level, bool fromCard) {
-    if (specialPermissions[skill] == 0) {
-        ++levelCounter;
-        specialPermissions[skill] = 1;
-    }
-    CutWeatherTimerOnCardUse();
-    if (fromCard) RaiseSkillLevel();
-    StartSkillCardAction(action, level);
-}
-
 bool Kessin::TryHandCard(int16_t level) {
-    const bool cardPressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
-    if (!cardPressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
+        return false;
     const int32_t card = hand.front().id;
     const bool open = CancelOpenByContact();
     if (IsStandingOnGround()) {
         if (UseSystemCard(level)) return true;
         if (card >= 100 && card <= 199 && level <= 50 && open) {
             if (card > 111) return false;
-            StartSkill(kSkillCardActions[card - 100], (card - 100) % 4, level, true);
+            StartSkillInChain(kSkillCardActions[card - 100], (card - 100) % 4, level, true);
             return true;
         }
         if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 && open) {
@@ -78,7 +63,7 @@ bool Kessin::TryHandCard(int16_t level) {
         return false;
     }
     if (card == 111 && level <= 50 && open) {
-        StartSkill(572, 3, level, true);
+        StartSkillInChain(572, 3, level, true);
         return true;
     }
     if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 && open) {
@@ -116,8 +101,8 @@ bool Kessin::TryCommands(int16_t level) {
         for (const CommandForm& f : row.forms) {
             if (f.action == 0) continue;
             if (f.learned >= 0 && SkillLevel(f.learned) < 1) continue;
-            if (!SkillOk(f.levelOf, row.skill, level)) continue;
-            StartSkill(f.action, row.skill, level, false);
+            if (!SkillCancelAllowed(f.levelOf, row.skill, level)) continue;
+            StartSkillInChain(f.action, row.skill, level, false);
             return true;
         }
     }

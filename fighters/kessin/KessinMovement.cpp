@@ -159,15 +159,7 @@ bool Kessin::UpdateMovement() {
         case 226: UpdateAirDash(false, true); return true;
         case 204:
             StartFallIfUnsupported();
-            speedX -= 0.75f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                keepMomentum = 0;
-            }
+            SlowDashToStand(0.75f);
             return true;
         case 224: UpdateGuardHop(); return true;
         case 208:

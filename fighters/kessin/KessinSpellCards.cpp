@@ -94,12 +94,7 @@ bool Kessin::UpdateSpell() {
                 SetAction(0);
                 return true;
             }
-            if (Entered(0, 5)) {
-                PlaySystemSe(55);
-                for (int i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
-                SpawnEffect(141, x, y + 100.0f, facing, -1);
-                SpawnEffect(142, x, y, facing, -1);
-            }
+            if (Entered(0, 5)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();

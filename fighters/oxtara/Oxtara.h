@@ -296,8 +296,6 @@ public:
     void FramePoint(float& px, float& py) const;
 
 private:
-    bool Pressed(int32_t button) const;
-    bool Allows(int32_t action, int16_t level) const;
     bool TryButtonA(int16_t level);
     bool TryButtonB(int16_t level);
     bool TryHandCard(int16_t level, bool ground);

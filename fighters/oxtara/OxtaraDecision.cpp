@@ -8,16 +8,6 @@
 
 using namespace oxtara;
 
-bool Oxtara::Pressed(int32_t button) const {
-    const int32_t released = releasedButtons[button];
-    return released == 1 || released == 2 || buttons[button] == 2 ||
-           bufferedInput.pressed[button] != 0;
-}
-
-bool Oxtara::Allows(int32_t action, int16_t level) const {
-    return GetActionCancelLevel(action) >= level;
-}
-
 void Oxtara::StartNormalAttack(int16_t action) {
     rotationZ = 0.0f;
     SetAction(action);
@@ -25,7 +15,7 @@ void Oxtara::StartNormalAttack(int16_t action) {
 }
 
 bool Oxtara::TryButtonA(int16_t level) {
-    if (!Pressed(0)) return false;
+    if (!DecisionPressed(0)) return false;
     // An attack may only be cancelled once it has made contact.
     const bool open = actionId < 300 || (contactState != 0 && contactState != 3);
     if (!open) return false;
@@ -40,10 +30,11 @@ bool Oxtara::TryButtonA(int16_t level) {
         return true;
     };
     if (IsStandingOnGround()) {
-        if (down && toward && Allows(304, level)) return start(304);
-        if (down && Allows(303, level)) return start(303);
-        if (level0 && toward && Allows(302, level)) return start(302);
-        if (stickY >= 0 && back && (Allows(330, level) || actionId == 330)) return start(330);
+        if (down && toward && ActionAllowedAt(304, level)) return start(304);
+        if (down && ActionAllowedAt(303, level)) return start(303);
+        if (level0 && toward && ActionAllowedAt(302, level)) return start(302);
+        if (stickY >= 0 && back && (ActionAllowedAt(330, level) || actionId == 330))
+            return start(330);
         if (contactState != 0 && contactState != 3) {
             // The chain follows on contact alone; 321 waits for its frame 8.
             if (actionId == 321 && frameIndex >= 8) return start(322);
@@ -51,49 +42,49 @@ bool Oxtara::TryButtonA(int16_t level) {
             if (actionId == 300) return start(320);
         }
         const float distance = target ? std::fabs(x - target->x) : 0.0f;
-        if (distance > 90.0f && Allows(301, level)) return start(301);
-        if (Allows(300, level)) return start(300);
+        if (distance > 90.0f && ActionAllowedAt(301, level)) return start(301);
+        if (ActionAllowedAt(300, level)) return start(300);
         return false;
     }
-    if (up && f * stickX == 0 && Allows(309, level)) return start(309);
-    if (down && Allows(308, level)) return start(308);
-    if (level0 && toward && Allows(307, level)) return start(307);
+    if (up && f * stickX == 0 && ActionAllowedAt(309, level)) return start(309);
+    if (down && ActionAllowedAt(308, level)) return start(308);
+    if (level0 && toward && ActionAllowedAt(307, level)) return start(307);
     if (actionId == 306) return start(325);
-    if (Allows(306, level)) return start(306);
+    if (ActionAllowedAt(306, level)) return start(306);
     return false;
 }
 
 // B and C attacks all need one spirit orb; a press that starts nothing
 // falls through to the next button.
 bool Oxtara::TryButtonB(int16_t level) {
-    if (!Pressed(1) || !CancelOpenByContact()) return false;
+    if (!DecisionPressed(1) || !CancelOpenByContact()) return false;
     const bool toward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool orb = spirit >= kOrbPoints;
     if (IsStandingOnGround()) {
-        if (down && Allows(402, level) && orb) return StartNormalAttack(402), true;
+        if (down && ActionAllowedAt(402, level) && orb) return StartNormalAttack(402), true;
         if (stickY == 0 && toward) {
             if (!orb) return false;
-            if (Allows(401, level)) return StartNormalAttack(401), true;
+            if (ActionAllowedAt(401, level)) return StartNormalAttack(401), true;
         }
-        if (orb && Allows(400, level)) return StartNormalAttack(400), true;
+        if (orb && ActionAllowedAt(400, level)) return StartNormalAttack(400), true;
         return false;
     }
     if (down) {
         if (!orb) return false;
-        if (Allows(406, level)) return StartNormalAttack(406), true;
+        if (ActionAllowedAt(406, level)) return StartNormalAttack(406), true;
     }
-    if (orb && Allows(404, level)) return StartNormalAttack(404), true;
+    if (orb && ActionAllowedAt(404, level)) return StartNormalAttack(404), true;
     return false;
 }
 
 bool Oxtara::TryButtonC(int16_t level) {
-    if (!Pressed(2) || !CancelOpenByContact() || spirit < kOrbPoints) return false;
+    if (!DecisionPressed(2) || !CancelOpenByContact() || spirit < kOrbPoints) return false;
     const bool ground = IsStandingOnGround();
     const bool down = ground ? (stickY > 0 || bufferedInput.stickY > 0) : stickY > 0;
     const int16_t lower = ground ? 412 : 416, plain = ground ? 410 : 414;
-    if (down && Allows(lower, level)) return StartNormalAttack(lower), true;
-    if (Allows(plain, level)) return StartNormalAttack(plain), true;
+    if (down && ActionAllowedAt(lower, level)) return StartNormalAttack(lower), true;
+    if (ActionAllowedAt(plain, level)) return StartNormalAttack(plain), true;
     return false;
 }
 

@@ -127,10 +127,7 @@ void Oxtara::UpdateSystemCard() {
     }
     if (actionId == 695) {
         if (!FrameStartsIn(0, 7)) return;
-        PlaySystemSe(55);
-        for (int32_t i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
-        SpawnEffect(141, x, y + 100.0f, facing, -1);
-        SpawnEffect(142, x, y, facing, -1);
+        PlaySystemCardBurst();
         return;
     }
     if (FrameStartsIn(0, 6)) speedX = 15.0f;

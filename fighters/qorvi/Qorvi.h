@@ -270,9 +270,6 @@ private:
 
     // ---- Decision helpers (QorviDecision.cpp) ----
     bool CancelAllowed() const;
-    bool LevelOk(int32_t action, int16_t level) const;
-    bool Pressed(int32_t b) const;
-    void StartSkill(int32_t action, int16_t level, bool fromCard);
     bool TryCards(int16_t level);
     bool TryCommands(int16_t level);
     bool TryNormals(int16_t level);

@@ -12,35 +12,15 @@ bool Qorvi::CancelAllowed() const {
     return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
 }
 
-bool Qorvi::LevelOk(int32_t action, int16_t level) const {
-    return level <= GetActionCancelLevel(action);
-}
-
-bool Qorvi::Pressed(int32_t b) const {
-    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
-           bufferedInput.pressed[b] != 0;
-}
-
-void Qorvi::StartSkill(int32_t action, int16_t level, bool fromCard) {
-    const int32_t skill = SkillOfAction(action);
-    if (specialPermissions[skill] == 0) {
-        specialPermissions[skill] = 1;
-        ++levelCounter;
-    }
-    CutWeatherTimerOnCardUse();
-    if (fromCard) RaiseSkillLevel();
-    StartSkillCardAction(action, level);
-}
-
 bool Qorvi::TryCards(int16_t level) {
-    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
-    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
+        return false;
     const int32_t card = hand.front().id;
     if (IsStandingOnGround()) {
         if (UseSystemCard(level)) return true;
         if (card >= 100 && card <= 199 && level <= 50 && CancelAllowed()) {
             if (const SkillCard* row = GroundSkillCard(card)) {
-                StartSkill(row->action, level, true);
+                StartSkillInChain(row->action, SkillOfAction(row->action), level, true);
                 return true;
             }
         }
@@ -54,11 +34,11 @@ bool Qorvi::TryCards(int16_t level) {
     }
     if (level > 50 || !CancelAllowed()) return false;
     if (card == 108 && CardLevel(108) >= 1) {
-        StartSkill(512, level, true);
+        StartSkillInChain(512, SkillOfAction(512), level, true);
         return true;
     }
     if (card == 111) {
-        StartSkill(572, level, true);
+        StartSkillInChain(572, SkillOfAction(572), level, true);
         return true;
     }
     return false;
@@ -71,12 +51,11 @@ bool Qorvi::TryCommands(int16_t level) {
                                                     : std::span<const CommandRow>(kAirCommands);
     for (const CommandRow& row : rows) {
         if ((specialCommandBits & row.bit) == 0) continue;
-        const bool chain = actionId >= 500 && actionId <= 599 && specialPermissions[row.skill] == 0;
         for (const CommandVersion& v : row.versions) {
             if (v.action == 0) continue;
             if (v.card != 0 && CardLevel(v.card) < v.minLevel) continue;
-            if (!LevelOk(v.action, level) && !chain) continue;
-            StartSkill(v.action, level, false);
+            if (!SkillCancelAllowed(v.action, row.skill, level)) continue;
+            StartSkillInChain(v.action, SkillOfAction(v.action), level, false);
             return true;
         }
     }
@@ -99,8 +78,8 @@ bool Qorvi::TryNormals(int16_t level) {
         ClearRecordedInput();
         return true;
     };
-    auto ok = [&](int16_t action) { return LevelOk(action, level); };
-    if (Pressed(0)) {
+    auto ok = [&](int16_t action) { return ActionAllowedAt(action, level); };
+    if (DecisionPressed(0)) {
         if (ground) {
             if (actionId == 200 && neutral && forward && ok(305)) return start(305);
             if (cancel && down && forward && ok(304)) return start(304);
@@ -124,7 +103,7 @@ bool Qorvi::TryNormals(int16_t level) {
             if (ok(306)) return start(306);
         }
     }
-    if (Pressed(1)) {
+    if (DecisionPressed(1)) {
         if (ground) {
             if (actionId == 200 && neutral && forward) return start(408);
             if (cancel && down && orb && ok(402)) return start(402);
@@ -138,7 +117,7 @@ bool Qorvi::TryNormals(int16_t level) {
             if (!(fan && !orb) && orb && ok(404)) return start(404);
         }
     }
-    if (Pressed(2)) {
+    if (DecisionPressed(2)) {
         if (ground) {
             if (actionId == 200 && neutral && forward) return start(418);
             if (cancel && down && orb && ok(412)) return start(412);

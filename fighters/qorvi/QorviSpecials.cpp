@@ -528,17 +528,5 @@ void Qorvi::UpdateScatter599() {
         return;
     }
     if (FrameStarts(5)) actionWork1 = 1;
-    if (actionWork1 >= 1 && actionWork1 <= 11 && frameIndex < 7) {
-        const uint32_t r = RandomUInt32() % 35u;
-        actionWork3 = static_cast<int16_t>(r);
-        const float px = x + 20.0f * static_cast<float>(actionWork1 + 1) * facing;
-        const float speed = 10.0f + static_cast<float>(RandomUInt32() % 5u);
-        Spawn(807, px, y, 1, {-20.0f - static_cast<float>(r), speed, 0.0f});
-        Spawn(801, px, y, 1, {static_cast<float>(RandomUInt32() % 360u), 0.0f, 1.0f});
-        if (actionWork1 == 1) {
-            PlayCharacterSe(0);
-            ConsumeSpirit(200, 120);
-        }
-        ++actionWork1;
-    }
+    ThrowScatterKnife(actionWork1, 807, 801);
 }

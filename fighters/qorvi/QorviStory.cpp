@@ -280,12 +280,7 @@ bool Qorvi::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (FrameStartsIn(0, 4)) {
-                PlaySystemSe(55);
-                for (int i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);
-                SpawnEffect(141, x, y + 100.0f, facing, -1);
-                SpawnEffect(142, x, y, facing, -1);
-            }
+            if (FrameStartsIn(0, 4)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();

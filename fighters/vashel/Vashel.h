@@ -376,10 +376,7 @@ private:
 
     // ---- Input decision (VashelDecision.cpp) ----
     bool FreeToAttack() const;
-    bool Allowed(int32_t action, int16_t level) const;
-    bool Pressed(int32_t button) const;
     bool SkillAllowed(int32_t action, int32_t skill, int16_t level, int32_t levelOf) const;
-    void StartSkillAction(int32_t action, int32_t skill, int16_t level, bool fromCard);
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);
     bool TryButtonA(int16_t level, bool ground);

@@ -12,41 +12,20 @@ bool Vashel::FreeToAttack() const {
     return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
 }
 
-bool Vashel::Allowed(int32_t action, int16_t level) const {
-    return level <= GetActionCancelLevel(action);
-}
-
-bool Vashel::Pressed(int32_t b) const {
-    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
-           bufferedInput.pressed[b] != 0;
-}
-
 bool Vashel::SkillAllowed(int32_t action, int32_t skill, int16_t level, int32_t levelOf) const {
-    if (!SkillBuilt(action)) return false;
-    return Allowed(levelOf, level) ||
-           (actionId >= 500 && actionId <= 599 && specialPermissions[skill] == 0);
-}
-
-void Vashel::StartSkillAction(int32_t action, int32_t skill, int16_t level, bool fromCard) {
-    if (specialPermissions[skill] == 0) {
-        ++levelCounter;
-        specialPermissions[skill] = 1;
-    }
-    CutWeatherTimerOnCardUse();
-    if (fromCard) RaiseSkillLevel();
-    StartSkillCardAction(action, level);
+    return SkillBuilt(action) && SkillCancelAllowed(levelOf, skill, level);
 }
 
 bool Vashel::TryCards(int16_t level, bool ground) {
-    const bool pressed = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
-    if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
+    if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
+        return false;
     if (ground && UseSystemCard(level)) return true;
     const int32_t card = hand.front().id;
     const bool skillCard = card >= 100 && card <= 199;
     const bool spellCard = card >= 200 && card <= 299;
     auto skill = [&](int32_t action) {
         if (action == 0 || !SkillBuilt(action)) return false;
-        StartSkillAction(action, SkillOf(action), level, true);
+        StartSkillInChain(action, SkillOf(action), level, true);
         return true;
     };
     auto spell = [&](int32_t action) {
@@ -101,7 +80,7 @@ bool Vashel::TryCommands(int16_t level, bool ground) {
     if (!CanCancelWithOrb()) return false;
     auto start = [&](int32_t action, int32_t skill, int32_t levelOf) {
         if (!SkillAllowed(action, skill, level, levelOf)) return false;
-        StartSkillAction(action, skill, level, false);
+        StartSkillInChain(action, skill, level, false);
         return true;
     };
     const uint32_t bits = specialCommandBits;
@@ -155,26 +134,26 @@ bool Vashel::StartNormalAction(int16_t action) {
 }
 
 bool Vashel::TryButtonA(int16_t level, bool ground) {
-    if (!Pressed(0)) return false;
+    if (!DecisionPressed(0)) return false;
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool up = stickY < 0 || bufferedInput.stickY < 0;
     if (!ground) {
         if (!FreeToAttack()) return false;
-        if (up && stickX == 0 && Allowed(309, level)) return StartNormalAction(309);
-        if (down && Allowed(308, level)) return StartNormalAction(308);
-        if (stickY == 0 && forward && Allowed(307, level)) return StartNormalAction(307);
-        if (Allowed(306, level)) return StartNormalAction(306);
+        if (up && stickX == 0 && ActionAllowedAt(309, level)) return StartNormalAction(309);
+        if (down && ActionAllowedAt(308, level)) return StartNormalAction(308);
+        if (stickY == 0 && forward && ActionAllowedAt(307, level)) return StartNormalAction(307);
+        if (ActionAllowedAt(306, level)) return StartNormalAction(306);
         return false;
     }
-    if (actionId == 200 && stickY == 0 && forward && Allowed(305, level))
+    if (actionId == 200 && stickY == 0 && forward && ActionAllowedAt(305, level))
         return StartNormalAction(305);
     if (!FreeToAttack()) return false;
-    if (down && forward && Allowed(304, level)) return StartNormalAction(304);
-    if (down && Allowed(303, level)) return StartNormalAction(303);
-    if (stickY == 0 && forward && Allowed(302, level)) return StartNormalAction(302);
-    if (stickY >= 0 && back && (Allowed(330, level) || actionId == 330))
+    if (down && forward && ActionAllowedAt(304, level)) return StartNormalAction(304);
+    if (down && ActionAllowedAt(303, level)) return StartNormalAction(303);
+    if (stickY == 0 && forward && ActionAllowedAt(302, level)) return StartNormalAction(302);
+    if (stickY >= 0 && back && (ActionAllowedAt(330, level) || actionId == 330))
         return StartNormalAction(330);
     if (contactState != 0 && contactState != 3) {
         if (actionId == 300) return StartNormalAction(320);
@@ -182,50 +161,50 @@ bool Vashel::TryButtonA(int16_t level, bool ground) {
         if (actionId == 321) return StartNormalAction(322);
     }
     const bool far = target && std::fabs(x - target->x) > 140.0f;
-    if (far && Allowed(301, level)) return StartNormalAction(301);
-    if (Allowed(300, level)) return StartNormalAction(300);
+    if (far && ActionAllowedAt(301, level)) return StartNormalAction(301);
+    if (ActionAllowedAt(300, level)) return StartNormalAction(300);
     return false;
 }
 
 bool Vashel::TryButtonB(int16_t level, bool ground) {
-    if (!Pressed(1)) return false;
+    if (!DecisionPressed(1)) return false;
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool orb = spirit >= kOrbPoints;
     if (ground) {
         if (actionId == 200 && stickY == 0 && forward) return StartNormalAction(408);
         if (!FreeToAttack()) return false;
-        if (down && orb && Allowed(402, level)) return StartNormalAction(402);
+        if (down && orb && ActionAllowedAt(402, level)) return StartNormalAction(402);
         if (stickY == 0 && forward) {
             if (!orb) return false;
-            if (Allowed(401, level)) return StartNormalAction(401);
+            if (ActionAllowedAt(401, level)) return StartNormalAction(401);
         }
-        if (orb && Allowed(400, level)) return StartNormalAction(400);
+        if (orb && ActionAllowedAt(400, level)) return StartNormalAction(400);
         return false;
     }
     if (!FreeToAttack()) return false;
     if (down) {
         if (!orb) return false;
-        if (Allowed(406, level)) return StartNormalAction(406);
+        if (ActionAllowedAt(406, level)) return StartNormalAction(406);
     }
-    if (orb && Allowed(404, level)) return StartNormalAction(404);
+    if (orb && ActionAllowedAt(404, level)) return StartNormalAction(404);
     return false;
 }
 
 bool Vashel::TryButtonC(int16_t level, bool ground) {
-    if (!Pressed(2)) return false;
+    if (!DecisionPressed(2)) return false;
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool orb = spirit >= kOrbPoints;
     if (ground && actionId == 200 && stickY == 0 && forward) return StartNormalAction(418);
     if (!FreeToAttack()) return false;
     const int16_t low = ground ? 412 : 416, ahead = ground ? 411 : 415, plain = ground ? 410 : 414;
-    if (down && orb && Allowed(low, level)) return StartNormalAction(low);
+    if (down && orb && ActionAllowedAt(low, level)) return StartNormalAction(low);
     if (stickY == 0 && forward) {
         if (!orb) return false;
-        if (Allowed(ahead, level)) return StartNormalAction(ahead);
+        if (ActionAllowedAt(ahead, level)) return StartNormalAction(ahead);
     }
-    if (!orb || !Allowed(plain, level)) return false;
+    if (!orb || !ActionAllowedAt(plain, level)) return false;
     return StartNormalAction(plain);
 }
 

@@ -164,15 +164,7 @@ bool Vashel::UpdateMovement() {
         case 226: UpdateAirDash(); return true;
         case 204:
             StartFallIfUnsupported();
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                keepMomentum = 0;
-            }
+            SlowDashToStand(0.5f);
             return true;
         case 208:
         case 209:

@@ -64,12 +64,7 @@ bool Vashel::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (Enters(0, 7)) {
-                PlaySystemSe(55);
-                for (int i = 0; i < 3; ++i) Effect(140, 0.0f, 100.0f, 1);
-                Effect(141, 0.0f, 100.0f, -1);
-                Effect(142, 0.0f, 0.0f, -1);
-            }
+            if (Enters(0, 7)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();

@@ -126,8 +126,7 @@ TEST(AttackSequences, MissingActionsAndEmptySequencesUseTheBlankFrame) {
     EXPECT_EQ(o.frameIndex, 0);
     o.SetFrame(7);  // past the end
     EXPECT_EQ(o.attackFrame, &BlankCharacterSequence()->frames[0]);
-    o.SetAction(99);  // an action the loaded data lacks: the blank frame again
-    EXPECT_EQ(o.attackFrame, &BlankCharacterSequence()->frames[0]);
+    EXPECT_DEBUG_DEATH(o.SetAction(99), "");
 }
 
 // An object at a place, with a current frame built by hand.

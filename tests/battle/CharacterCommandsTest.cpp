@@ -423,3 +423,28 @@ TEST(Commands, SkillChainCountsEachSkillOnceAndOpensCancels) {
     f->bufferedInput.pressed[5] = 1;
     EXPECT_TRUE(f->CardButtonPressed());
 }
+
+TEST(Commands, DashStopSlowsToRestThenStandsAndDropsTheMomentum) {
+    Registration reg;
+    auto f = MakeFighter(0);
+    f->SetAction(204);
+    f->speedX = 1.2f;
+    f->keepMomentum = 1;
+    f->SlowDashToStand(0.5f);
+    EXPECT_FLOAT_EQ(f->speedX, 0.7f);
+    EXPECT_EQ(f->keepMomentum, 1) << "still moving";
+    f->SlowDashToStand(0.5f);
+    f->SlowDashToStand(0.5f);
+    EXPECT_EQ(f->speedX, 0.0f) << "never below rest";
+    EXPECT_EQ(f->keepMomentum, 0);
+    int updates = 2;
+    while (f->actionId == 204 && updates < 200) {
+        f->speedX = 5.0f;
+        f->keepMomentum = 1;
+        f->SlowDashToStand(0.5f);
+        ++updates;
+    }
+    EXPECT_EQ(f->actionId, 0) << "the animation's end stands";
+    EXPECT_EQ(f->keepMomentum, 0) << "dropped after the stand has started";
+    EXPECT_EQ(f->speedX, 4.5f) << "the stand starts with the momentum still kept";
+}

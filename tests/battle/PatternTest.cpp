@@ -485,11 +485,14 @@ TEST(PatternReader, MalformedRecordsKeepTheCompleteSequences) {
 }
 
 TEST(PatternReader, MissingActionFallsBackToTheBlankSequence) {
-    // Loaded data lacking the action: a gap the debug build names.
+    // Loaded data lacking the action: a fault the debug build stops on.
     SequenceMap loaded;
     loaded[1] = BlankCharacterSequence();
-    CharacterPatternData* s = FindSequence(loaded, 42);
-    EXPECT_EQ(s, BlankCharacterSequence());
+    CharacterPatternData* s = nullptr;
+    EXPECT_DEBUG_DEATH(s = FindSequence(loaded, 42), "");
+    if (s) {
+        EXPECT_EQ(s, BlankCharacterSequence());
+    }
     // No pattern file at all (an empty map): the fallback in every build.
     SequenceMap none;
     s = FindSequence(none, 42);

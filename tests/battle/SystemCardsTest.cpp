@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/EffectSeam.h"
+#include "battle/ShellSeam.h"
 #include "tests/battle/ObjectWorld.h"
 
 namespace {
@@ -121,6 +122,27 @@ TEST_F(SystemCardsTest, CardStartsSetTheirLastingValues) {
     ASSERT_TRUE(a->UseSystemCard(0));
     EXPECT_EQ(a->remainingHits, 1);
     EXPECT_EQ(EffectIds(), std::vector<int32_t>{69}) << "no card effect 71 for card 8";
+}
+
+// The burst of card 695 that the fighters play on their own frame: one
+// sound, three sparks up at the chest, two rings behind at the feet and chest.
+TEST_F(SystemCardsTest, CardBurstPlaysItsSoundAndFiveEffects) {
+    static std::vector<uint32_t> sounds;
+    sounds.clear();
+    fixtures::ScopedSeam<BattleShellSeam> shell{g_battleShellSeam};
+    g_battleShellSeam.playSystemSe = [](uint32_t n) { sounds.push_back(n); };
+    a->x = 300.0f;
+    a->y = 40.0f;
+    a->facing = -1;
+    a->PlaySystemCardBurst();
+    EXPECT_EQ(sounds, std::vector<uint32_t>{55});
+    ASSERT_EQ(EffectIds(), (std::vector<int32_t>{140, 140, 140, 141, 142}));
+    for (size_t i = 0; i < effects.size(); ++i) {
+        EXPECT_EQ(effects[i].x, 300.0f) << i;
+        EXPECT_EQ(effects[i].y, i < 4 ? 140.0f : 40.0f) << i;
+        EXPECT_EQ(effects[i].facing, -1) << i;
+        EXPECT_EQ(effects[i].layer, i < 3 ? 1 : -1) << i;
+    }
 }
 
 TEST_F(SystemCardsTest, GuardPushOncePerGuardAndTheCardStays) {

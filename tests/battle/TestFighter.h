@@ -230,7 +230,12 @@ void TestPool::Log(const char* pass) { Owner()->Log(pass); }
 class Registration {
 public:
     explicit Registration(int32_t id = 0) {
-        const std::vector<uint8_t> bytes = tools::PlaceholderFighterPatternFile("t");
+        // With the shared skill chain's specials and the story carrier.
+        const std::vector<uint8_t> bytes =
+            tools::PlaceholderFighterPatternFile("t", {{500, 1, 0, tools::FighterShape::kGround},
+                                                       {520, 1, 0, tools::FighterShape::kGround},
+                                                       {540, 1, 0, tools::FighterShape::kGround},
+                                                       {999, 1, 1, tools::FighterShape::kObject}});
         std::string error;
         if (!LoadCharacterPatternBytes(bytes.data(), bytes.size(), "t", nullptr,
                                        g_commonPatterns.map, g_commonPatterns.queue,

@@ -5,36 +5,20 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "battle/CharacterObject.h"
 #include "fighters/drenna/Drenna.h"
-#include "tests/fighters/BexlaWorld.h"
+#include "tests/fighters/SampleWorld.h"
 #include "tools/SampleDrenna.h"
 
 namespace drennatest {
 
 inline std::unique_ptr<Drenna> Make(uint8_t side) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Drenna> d(static_cast<Drenna*>(CreateDrenna(setup)));
-    d->controlMode = 1;
-    d->ResetForRound();
-    return d;
+    return sampleworld::Make<Drenna>(CreateDrenna, side);
 }
 
-struct Pair {
-    std::unique_ptr<Drenna> a = Make(0);
-    std::unique_ptr<Drenna> b = Make(1);
+// Two Drennas facing each other at 400 and 800, with health to spare.
+struct Pair : sampleworld::Pair<Drenna, Make> {
     Pair() {
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 400.0f;
-        b->x = 800.0f;
-        a->facing = 1;
-        b->facing = -1;
         for (Drenna* d : {a.get(), b.get()}) d->maxHealth = d->health = 10000;
     }
 };
@@ -52,28 +36,11 @@ inline void Frame(Drenna& first, Drenna& second) {
     for (Drenna* d : both) d->CountDownTimers();
 }
 
-inline std::vector<CharacterObject*> Objects(Drenna& f, int16_t id, int16_t sequence = -1) {
-    std::vector<CharacterObject*> out;
-    for (CharacterObject* o : f.objectManager->GetObjectList())
-        if (o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence)) out.push_back(o);
-    return out;
-}
+using sampleworld::Objects;
 
 // The world with Drenna's sample pattern in place of the synthetic one.
 struct SampleWorld : bexlatest::World {
-    SampleWorld() {
-        g_commonPatterns.map.clear();
-        g_commonPatterns.queue.clear();
-        g_commonPatterns.textures.clear();
-        for (const tools::ArchiveEntry& e : tools::SampleDrennaEntries()) {
-            if (e.name != "data/character/drenna/drenna.pat") continue;
-            std::string error;
-            EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "drenna", nullptr,
-                                                  g_commonPatterns.map, g_commonPatterns.queue,
-                                                  g_commonPatterns.textures, &error))
-                << error;
-        }
-    }
+    SampleWorld() { sampleworld::LoadCommonPattern(tools::SampleDrennaEntries(), "drenna"); }
 };
 
 }  // namespace drennatest

@@ -16,48 +16,19 @@
 #include "battle/ShellSeam.h"
 #include "fighters/vashel/Vashel.h"
 #include "tests/fighters/BexlaWorld.h"
+#include "tests/fighters/SampleWorld.h"
 #include "tests/fixtures/ScopedSeam.h"
 #include "tools/SampleVashel.h"
 
 namespace {
 
 std::unique_ptr<Vashel> MakeVashel(uint8_t side) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Vashel> v(static_cast<Vashel*>(CreateVashel(setup)));
-    v->controlMode = 1;
-    v->ResetForRound();
-    return v;
+    return sampleworld::Make<Vashel>(CreateVashel, side);
 }
 
-struct VashelPair {
-    std::unique_ptr<Vashel> a = MakeVashel(0);
-    std::unique_ptr<Vashel> b = MakeVashel(1);
-    VashelPair() {
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-        a->x = 400.0f;
-        b->x = 800.0f;
-        a->facing = 1;
-        b->facing = -1;
-    }
-};
-
-void Step(Vashel& f) {
-    f.Update();
-    f.ApplyMovement();
-    f.SettleStatus();
-    f.CountDownTimers();
-    f.objectManager->Update();
-}
-
-std::vector<CharacterObject*> Objects(Vashel& f, int16_t id, int16_t sequence = -1) {
-    std::vector<CharacterObject*> out;
-    for (CharacterObject* o : f.objectManager->GetObjectList())
-        if (o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence)) out.push_back(o);
-    return out;
-}
+using VashelPair = sampleworld::Pair<Vashel, MakeVashel>;
+using sampleworld::Objects;
+using sampleworld::Step;
 
 void GiveCard(Vashel& v, uint16_t id) {
     v.hand.clear();
@@ -237,14 +208,7 @@ TEST(VashelComputer, APlanNineDashSetsItsInputsOnceAndEndsWhileStanding) {
 class VashelSample : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const tools::ArchiveEntry& e : tools::SampleVashelEntries()) {
-            if (e.name != "data/character/vashel/vashel.pat") continue;
-            std::string error;
-            ASSERT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "vashel", nullptr,
-                                                  g_commonPatterns.map, g_commonPatterns.queue,
-                                                  g_commonPatterns.textures, &error))
-                << error;
-        }
+        sampleworld::LoadCommonPattern(tools::SampleVashelEntries(), "vashel");
         ClearGroundHeights();
         SeedRandom(11);
     }
