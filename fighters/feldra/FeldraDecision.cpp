@@ -183,7 +183,7 @@ bool Feldra::TryHandCard(int16_t level, bool ground) {
     for (const SkillCardRow& row : kSkillCards) {
         const int16_t action = ground ? row.ground : row.air;
         if (row.card != card || action == 0) continue;
-        return StartSkill(action, card - 100, level, true);
+        return StartSkill(action, (card - 100) % 4, level, true);
     }
     return false;
 }
