@@ -50,6 +50,7 @@ private:
     bool Fade(int32_t n);
     bool FadeBlue(int32_t n);
     void Grow(float d);
+    bool FallingShardStep();
     void Shrink(float f);
     bool Animate();
     bool JustEntered(int16_t k) const;

@@ -220,6 +220,19 @@ void KessinObject::Update853() {
     AnimateEndOnEntry({1, 2, 3});
 }
 
+// A shard of a burst: falls, slows, its spin dies away, grows and fades;
+// true once it has ended.
+bool KessinObject::FallingShardStep() {
+    speedY -= 0.2f;
+    speedX *= 0.98f;
+    rotationZ += workValues[0];
+    workValues[0] *= 0.95f;
+    Grow(0.001f);
+    if (Fade(5)) return true;
+    Move();
+    return false;
+}
+
 void KessinObject::Update856() {
     switch (sequenceIndex) {
         case 0:
@@ -233,13 +246,7 @@ void KessinObject::Update856() {
             }
             break;
         case 1:
-            speedY -= 0.2f;
-            speedX *= 0.98f;
-            rotationZ += workValues[0];
-            workValues[0] *= 0.95f;
-            Grow(0.001f);
-            if (Fade(5)) return;
-            Move();
+            if (FallingShardStep()) return;
             break;
         case 2:
             scaleY += workValues[0];

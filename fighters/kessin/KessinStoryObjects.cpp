@@ -237,13 +237,7 @@ void KessinObject::Update901() {
             if (Fade(15)) return;
             break;
         case 1:
-            speedY -= 0.2f;
-            speedX *= 0.98f;
-            rotationZ += workValues[0];
-            workValues[0] *= 0.95f;
-            Grow(0.001f);
-            if (Fade(5)) return;
-            Move();
+            if (FallingShardStep()) return;
             break;
         case 2:
             Steer(P(0), P(1));
