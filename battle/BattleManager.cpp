@@ -61,6 +61,10 @@ CBattleManagerBase::CBattleManagerBase() = default;
 CBattleManagerBase::~CBattleManagerBase() = default;
 
 void CBattleManagerBase::BeginMatch() {
+    // The fighters take the active weather into their first update: the last
+    // match's weather must not reach this one (a replay watched after a match
+    // would start differently from the match it recorded).
+    g_activeWeather = kWeatherNone;
     CharacterManager* cm = g_characterManager;
     fighters[0] = cm ? cm->GetCharacter(0) : nullptr;
     fighters[1] = cm ? cm->GetCharacter(1) : nullptr;

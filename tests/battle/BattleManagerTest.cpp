@@ -290,6 +290,18 @@ TEST_F(Match, WeatherTimerRunsOnlyInTheFight) {
     EXPECT_EQ(g_weatherTimer, 50);
 }
 
+// The last match's weather stays with it: a match begun after one that
+// ended under a weather gives its fighters none for their first update (a
+// replay watched after a match would otherwise start differently).
+TEST_F(Match, ANewMatchStartsWithoutTheLastMatchsWeather) {
+    for (int32_t weather : {6, 12, 13}) {
+        g_activeWeather = weather;
+        battle_->BeginMatch();
+        for (int s = 0; s < 2; ++s) EXPECT_EQ(F(s).weather, kWeatherNone) << weather;
+        EXPECT_EQ(g_activeWeather, kWeatherNone);
+    }
+}
+
 // A scenario that knows a fixed set of labels and records the jumps.
 class FakeQuote : public IWinQuoteScenario {
 public:
