@@ -67,6 +67,12 @@ private:
     void UpdateChain(const ChainRule& rule);
     void StartDebrisSpin();
     void UpdateGroundWave(int16_t debrisSequence);
+    // The steps the shard objects 826 and 901 share; each true when the
+    // shard faded out.
+    bool ShardSwell();
+    bool ShardDrift();
+    bool ShardSpin();
+    bool ShardFlatten();
     void Start810();
     void Update810();
     void Update811();

@@ -371,17 +371,10 @@ void OxtaraObject::Update826() {
     if (contactState == 5 || OutOf(1380.0f, -100.0f, 1060.0f, -100.0f)) return End();
     switch (sequenceIndex) {
         case 0:
-            SetScale(scaleX + 0.2f);
-            if (Fade(15, true)) return;
+            if (ShardSwell()) return;
             break;
         case 1:
-            SetVelocityFromAngle(P(0), P(1));
-            SetP(1, std::max(P(1) - 0.5f, 0.5f));
-            x += static_cast<float>(facing) * speedX;
-            y += 0.25f * speedY;
-            rotationZ += workValues[1];
-            SetScale(scaleX + 0.02f);
-            if (Fade(5)) return;
+            if (ShardDrift()) return;
             break;
         case 2:
             if (!OwnerIn(565, 566) || fighter->sequenceIndex != 3) return End();
@@ -389,9 +382,7 @@ void OxtaraObject::Update826() {
             y = fighter->y + fighter->speedY;
             break;
         case 3:
-            rotationZ += 5.0f;
-            SetScale(scaleX + 0.05f);
-            if (Fade(10)) return;
+            if (ShardSpin()) return;
             break;
         case 4:
         case 6:
@@ -400,14 +391,39 @@ void OxtaraObject::Update826() {
             break;
         case 5:
         case 7:
-            scaleX += 0.05f;
-            scaleY *= 0.98f;
-            if (Fade(10, true)) return;
+            if (ShardFlatten()) return;
             break;
         default: break;
     }
     if (Advance()) return;
     if (AnimationEntered(5) || AnimationEntered(7)) End();
+}
+
+bool OxtaraObject::ShardSwell() {
+    SetScale(scaleX + 0.2f);
+    return Fade(15, true);
+}
+
+bool OxtaraObject::ShardDrift() {
+    SetVelocityFromAngle(P(0), P(1));
+    SetP(1, std::max(P(1) - 0.5f, 0.5f));
+    x += static_cast<float>(facing) * speedX;
+    y += 0.25f * speedY;
+    rotationZ += workValues[1];
+    SetScale(scaleX + 0.02f);
+    return Fade(5);
+}
+
+bool OxtaraObject::ShardSpin() {
+    rotationZ += 5.0f;
+    SetScale(scaleX + 0.05f);
+    return Fade(10);
+}
+
+bool OxtaraObject::ShardFlatten() {
+    scaleX += 0.05f;
+    scaleY *= 0.98f;
+    return Fade(10, true);
 }
 
 // ---- 827: twin shots ----------------------------------------------------------------

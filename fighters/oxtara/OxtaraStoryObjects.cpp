@@ -71,17 +71,10 @@ void OxtaraObject::Update901() {
     const int16_t s = sequenceIndex;
     switch (s) {
         case 0:
-            SetScale(scaleX + 0.2f);
-            if (Fade(15, true)) return;
+            if (ShardSwell()) return;
             break;
         case 1:
-            SetVelocityFromAngle(P(0), P(1));
-            SetP(1, std::max(P(1) - 0.5f, 0.5f));
-            x += static_cast<float>(facing) * speedX;
-            y += 0.25f * speedY;
-            rotationZ += workValues[1];
-            SetScale(scaleX + 0.02f);
-            if (Fade(5)) return;
+            if (ShardDrift()) return;
             break;
         case 2:
         case 9: {
@@ -94,9 +87,7 @@ void OxtaraObject::Update901() {
         }
         case 3:
         case 10:
-            rotationZ += 5.0f;
-            SetScale(scaleX + 0.05f);
-            if (Fade(10)) return;
+            if (ShardSpin()) return;
             break;
         case 4: {
             CountHitAndRearm(0);
@@ -115,9 +106,7 @@ void OxtaraObject::Update901() {
             break;
         }
         case 5:
-            scaleX += 0.05f;
-            scaleY *= 0.98f;
-            if (Fade(10, true)) return;
+            if (ShardFlatten()) return;
             break;
         case 6:
             rotationZ += 3.0f;
