@@ -8,12 +8,14 @@
 #include <functional>
 #include <string>
 
+#include "battle/Pattern.h"
 #include "engine/App.h"
 #include "engine/FrameClock.h"
 #include "engine/Scene.h"
 #include "engine/ShellServices.h"
 #include "platform/Threads.h"
 #include "shell/GameState.h"
+#include "tests/battle/TestFighter.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace headless {
@@ -32,6 +34,10 @@ inline int32_t ShownScene() {
 // The caller resets its player record before.
 inline void Run(IScene* (*create)(int32_t), void (*turn)(), int seconds,
                 const std::function<std::string()>& where) {
+    // A registered test fighter's sequences went with the last run's
+    // common set: this run builds its fighters from the same set.
+    if (testfighter::g_probe && g_commonPatterns.map.empty())
+        testfighter::LoadPlaceholderCommonSet();
     shelltest::InstalledShell shell;
     g_shellServices.createScene = create;
     g_shellServices.updateInputsAndMenus = turn;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "shell/PlayerProfile.h"
 #include "shell/Scenes.h"
 #include "tests/apps/HeadlessGame.h"
+#include "tests/battle/StateHash.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -88,6 +90,8 @@ struct Player {
     std::vector<long> residentAtSelect;
     int turnsOnScene = 0;  // unlike turnsHere, not reset by a tap
     bool residentTaken = false;
+    // The battle state as each battle frame began (the first turn that saw it).
+    std::map<uint32_t, uint64_t> frameHashes;
 };
 Player g_player;
 
@@ -127,6 +131,11 @@ void PlayerTurn() {
             const Character* dummy = g_battleManager->fighters[1];
             if (dummy && dummy->controlMode == kControlPracticeDummy && dummy->stickY == 1)
                 g_player.sawDummyCrouch = true;
+        }
+        if (g_battleFrame > 0 && !g_player.frameHashes.count(g_battleFrame)) {
+            statehash::StateHash h;
+            h.Battle(*g_battleManager);
+            g_player.frameHashes.emplace(g_battleFrame, h.Value());
         }
         for (int side = 0; side < 2; ++side)
             if (Character* f = g_battleManager->fighters[side])
@@ -372,6 +381,7 @@ TEST_F(PlayRun, AKeptMatchPlaysBackFromTheReplayMenuToTheSameResult) {
     }), true);
     // clang-format on
     ASSERT_TRUE(g_player.sawEndMenu);
+    const std::map<uint32_t, uint64_t> recordedHashes = g_player.frameHashes;
     const int32_t recorded[2] = {g_player.roundWins[0], g_player.roundWins[1]};
     ASSERT_EQ(recorded[0], 2);
     std::vector<fs::path> replays;
@@ -403,6 +413,16 @@ TEST_F(PlayRun, AKeptMatchPlaysBackFromTheReplayMenuToTheSameResult) {
     EXPECT_TRUE(g_player.sawFight);
     EXPECT_EQ(g_player.roundWins[0], recorded[0]);
     EXPECT_EQ(g_player.roundWins[1], recorded[1]);
+    // Frame by frame: every frame the playback showed is the recorded one,
+    // but for its last, where it leaves the battle instead of opening the
+    // results.
+    ASSERT_GT(g_player.frameHashes.size(), 1u);
+    g_player.frameHashes.erase(std::prev(g_player.frameHashes.end()));
+    for (const auto& [frame, hash] : g_player.frameHashes) {
+        const auto it = recordedHashes.find(frame);
+        ASSERT_NE(it, recordedHashes.end()) << "frame " << frame << " was never recorded";
+        ASSERT_EQ(hash, it->second) << "the playback differs from frame " << frame;
+    }
 }
 
 TEST_F(PlayRun, PracticeWithItsMenuBackToTheTitle) {

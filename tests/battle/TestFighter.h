@@ -223,6 +223,22 @@ public:
 
 void TestPool::Log(const char* pass) { Owner()->Log(pass); }
 
+// The placeholder fighter's sequences (with the shared skill chain's specials
+// and the story carrier) added to the common set. A game's shutdown releases
+// the whole set, so a test that runs the game a second time adds them again:
+// both runs then build their fighters from the same sequences.
+inline void LoadPlaceholderCommonSet() {
+    const std::vector<uint8_t> bytes =
+        tools::PlaceholderFighterPatternFile("t", {{500, 1, 0, tools::FighterShape::kGround},
+                                                   {520, 1, 0, tools::FighterShape::kGround},
+                                                   {540, 1, 0, tools::FighterShape::kGround},
+                                                   {999, 1, 1, tools::FighterShape::kObject}});
+    std::string error;
+    if (!LoadCharacterPatternBytes(bytes.data(), bytes.size(), "t", nullptr, g_commonPatterns.map,
+                                   g_commonPatterns.queue, g_commonPatterns.textures, &error))
+        throw std::runtime_error("placeholder patterns: " + error);
+}
+
 // Registers the fighter under a character id for the life of the object,
 // loads the placeholder fighter's sequences as the common set (without
 // pictures) and points the fighters at this registration's probe; all undone
@@ -230,17 +246,7 @@ void TestPool::Log(const char* pass) { Owner()->Log(pass); }
 class Registration {
 public:
     explicit Registration(int32_t id = 0) {
-        // With the shared skill chain's specials and the story carrier.
-        const std::vector<uint8_t> bytes =
-            tools::PlaceholderFighterPatternFile("t", {{500, 1, 0, tools::FighterShape::kGround},
-                                                       {520, 1, 0, tools::FighterShape::kGround},
-                                                       {540, 1, 0, tools::FighterShape::kGround},
-                                                       {999, 1, 1, tools::FighterShape::kObject}});
-        std::string error;
-        if (!LoadCharacterPatternBytes(bytes.data(), bytes.size(), "t", nullptr,
-                                       g_commonPatterns.map, g_commonPatterns.queue,
-                                       g_commonPatterns.textures, &error))
-            throw std::runtime_error("placeholder patterns: " + error);
+        LoadPlaceholderCommonSet();
         saved_ = g_characterFactorySeam;
         g_characterFactorySeam.construct[id] = [](const PlayerSetup& s) -> Character* {
             return new TestFighter(s);
