@@ -80,7 +80,11 @@ int32_t CharacterEx::BeginCardDrivenControl() {
     stickX = 0;
     stickY = 0;
     for (int32_t& button : buttons) button = 0;
-    if (actionId >= 50 && actionId <= 149) {
+    // A phase that ended while no control ran (a talk between phases, during
+    // which the fighter lay down and got up again) leaves it standing with
+    // no health: it reopens its phase as one seen knocked down does.
+    const bool spent = phaseStarted && health < 1;
+    if ((actionId >= 50 && actionId <= 149) || spent) {
         words[kWordC] = words[kState] = words[kWordB] = words[kTimer] = words[kWordA] = 0;
         if (health < 1) phaseStarted = 0;
     }

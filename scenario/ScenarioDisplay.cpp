@@ -284,6 +284,10 @@ void StoryResult::Load() {
     tileTexture_ = g_textureManager.LoadFromFile("data/infoeffect/result/rankFont.bmp", &w, &h);
     tile_.SetupCentred(tileTexture_, 0, 0, 64, 64, 32, 32);
     tileColumns_ = w / 64;
+    // A layout shows its objects with an id only once asked: the panel and
+    // the three rows are what this panel draws.
+    for (const uint32_t id : {6u, 3u, 4u, 5u})
+        if (CDesignObjectBase* o = layout_.Find(id)) o->m_visible = 1;
     static const uint32_t kValueIds[3] = {10, 20, 30};
     for (int i = 0; i < 3; ++i)
         if (const CDesignObjectBase* o = layout_.Find(kValueIds[i])) {

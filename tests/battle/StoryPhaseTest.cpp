@@ -147,6 +147,22 @@ TEST_F(StoryPhase, CardDrivenOpeningClearsTheInputAndAHitReactionTheWords) {
     for (int i : {0, 1, 2, 3, 4}) EXPECT_EQ(a->fighterCounters[i], 0) << i;
     EXPECT_EQ(a->fighterCounters[5], 5);
     EXPECT_EQ(a->phaseStarted, 0);
+    // Standing again with no health and the phase still open (the phase
+    // ended into a talk, which runs no control): the same, so the next phase
+    // opens; with health left an open phase and its words stay.
+    for (int16_t& w : a->fighterCounters) w = 5;
+    a->phaseStarted = 1;
+    a->actionId = kActionStoryCardPhase;
+    a->BeginCardDrivenControl();
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(a->fighterCounters[i], 0) << i;
+    EXPECT_EQ(a->phaseStarted, 0);
+    for (int16_t& w : a->fighterCounters) w = 5;
+    a->phaseStarted = 1;
+    a->health = 1;
+    a->BeginCardDrivenControl();
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(a->fighterCounters[i], 5) << i;
+    EXPECT_EQ(a->phaseStarted, 1);
+    a->phaseStarted = 0;
     // The countdown holds at its floor; an empty hand answers -1.
     a->fighterCounters[2] = -32768;
     a->hand.clear();

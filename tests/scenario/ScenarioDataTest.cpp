@@ -690,4 +690,35 @@ TEST_F(ScenarioDataTest, TheSceneDrawsItsCharactersWindowAndText) {
     EXPECT_EQ(bright(9, 30), 0);
 }
 
+// The sample result panel once its rows have come in: the panel picture
+// and each row show under the values (a layout keeps its objects with an id
+// hidden until asked).
+TEST_F(ScenarioDataTest, TheResultPanelDrawsItsPanelRowsAndValues) {
+    for (const tools::ArchiveEntry& e : tools::SampleScenarioEntries())
+        if (e.name.rfind("data/infoeffect/result/", 0) == 0) fixtures::WriteBytes(e.name, e.data);
+    StoryResult& r = scene_->Result();
+    r.Load();
+    r.Reset();
+    r.Show();
+    for (int i = 0; i < 120 && r.state != 2; ++i) r.Update();
+    ASSERT_EQ(r.state, 2);
+    fixtures::ClearBackBuffer(0xFF808080);
+    ASSERT_TRUE(g_renderer.BeginScene());
+    g_renderer.SetCullMode(1);
+    g_renderer.SetAlphaMode(1, 1);
+    r.Draw();
+    g_renderer.EndScene();
+    fixtures::BackBuffer back;
+    // The panel's fill (0x203040) just inside its top-left corner, and each
+    // row's (0x304860) left of its value.
+    EXPECT_TRUE(fixtures::NearColor(back.Pixel(130, 100), 0x203040, 12))
+        << std::hex << back.Pixel(130, 100);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRUE(fixtures::NearColor(back.Pixel(200, 170 + 80 * row), 0x304860, 12))
+            << "row " << row << " " << std::hex << back.Pixel(200, 170 + 80 * row);
+    // Each value's tile is lit where it stands.
+    for (int row = 0; row < 3; ++row)
+        EXPECT_GT(back.CountLit(388, 120 + 80 * row, 452, 184 + 80 * row), 0) << "value " << row;
+}
+
 }  // namespace
