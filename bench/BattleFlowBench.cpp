@@ -154,7 +154,8 @@ void BM_BattleUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleUpdate)->Unit(benchmark::kMicrosecond);
 
-// A whole battle frame drawn through the battle manager: stage 0, both
+// A whole battle frame drawn through the battle manager: the stage (0, or
+// 34 with the most tiles and parts), both
 // fighters (the test fighter has no pictures, so they cost only their
 // calls), 300 battle effects and the HUD with its layouts and effects. Each
 // frame ends with a read of the back buffer so that the rasteriser has
@@ -198,7 +199,7 @@ void BM_BattleDraw(benchmark::State& state) {
     hud->Load();
     SeedRandom(1);
     battle->BeginMatch();
-    stages->SetStage(0, 0, 0);
+    stages->SetStage(static_cast<int32_t>(state.range(0)), 0, 0);
     for (int i = 0; i < 120; ++i) stages->Update();
     for (int i = 0; i < 300; ++i)
         effects.CreateObject(i % 2 ? 136 : 112, 40.0f + static_cast<float>(i * 4), 200.0f, 1,
@@ -225,6 +226,6 @@ void BM_BattleDraw(benchmark::State& state) {
     weather.reset();
     g_useConvertedResources = oldConverted;
 }
-BENCHMARK(BM_BattleDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BattleDraw)->Arg(0)->Arg(34)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

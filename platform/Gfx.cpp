@@ -244,6 +244,7 @@ Device::~Device() {
             glDeleteBuffers(1, &d.vbo);
             glDeleteVertexArrays(1, &d.vao);
             glDeleteFramebuffers(1, &d.fbo);
+            glDeleteFramebuffers(1, &d.colorFbo);
             glDeleteRenderbuffers(1, &d.colorBuffer);
             glDeleteRenderbuffers(1, &d.depthBuffer);
             d.Release();
@@ -267,9 +268,16 @@ bool Device::Impl::Acquire() {
             glMutex.unlock();
             return false;
         }
-        if (fbo) glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        if (boundFbo) glBindFramebuffer(GL_FRAMEBUFFER, boundFbo);
     }
     return true;
+}
+
+void Device::Impl::BindTarget(bool depthStencil) {
+    GLuint want = depthStencil ? fbo : colorFbo;
+    if (boundFbo == want) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, want);
+    boundFbo = want;
 }
 
 void Device::Impl::Release() {
@@ -298,6 +306,7 @@ void Device::Impl::DeleteDeadObjects(DeviceShared& shared) {
 
 bool Device::Impl::CreateBackBuffer(uint32_t width, uint32_t height, std::string* error) {
     if (!fbo) glGenFramebuffers(1, &fbo);
+    if (!colorFbo) glGenFramebuffers(1, &colorFbo);
     if (!colorBuffer) glGenRenderbuffers(1, &colorBuffer);
     if (!depthBuffer) glGenRenderbuffers(1, &depthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
@@ -310,7 +319,13 @@ bool Device::Impl::CreateBackBuffer(uint32_t width, uint32_t height, std::string
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               depthBuffer);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, colorFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+    complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    boundFbo = fbo;
+    if (!complete) {
         if (error) *error = "back buffer incomplete";
         return false;
     }
@@ -419,6 +434,10 @@ void Device::Impl::Flush() {
         program = FixedProgram(layout, !solid);
     }
     if (program) {
+        // Without its test, OpenGL neither reads nor writes depth or stencil.
+        const bool depthStencil = !batching || rs[Rs(RenderState::ZEnable)] != 0 ||
+                                  rs[Rs(RenderState::StencilEnable)] != 0;
+        BindTarget(depthStencil);
         ApplyStates(program, !solid && rs[Rs(RenderState::AlphaBlendEnable)] != 0);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.bytes.size()),
@@ -427,6 +446,7 @@ void Device::Impl::Flush() {
         glDrawArrays(batch.mode, 0, static_cast<GLsizei>(batch.vertices));
         ++stats.batches;
         if (solid) ++stats.solidBatches;
+        if (!depthStencil) ++stats.colorOnlyBatches;
     }
     batch.bytes.clear();
     batch.vertices = 0;
@@ -713,6 +733,7 @@ Result Device::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
         d.applied.stencilWriteMask = 0xFF;
         bits |= GL_STENCIL_BUFFER_BIT;
     }
+    if (bits & (GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT)) d.BindTarget(true);
     if (bits) glClear(bits);
     d.Release();
     impl_->Record(DeviceCall::kClear, flags, argb, stencil);
@@ -899,7 +920,7 @@ Result Device::Present(uint32_t flags) {
             dh = static_cast<int>(int64_t{w} * bh / bw);
         int x0 = (w - dw) / 2, y0 = (h - dh) / 2;
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.boundFbo);
         if (dw != w || dh != h) {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -908,7 +929,7 @@ Result Device::Present(uint32_t flags) {
             (dw == static_cast<int>(bw) && dh == static_cast<int>(bh)) ? GL_NEAREST : GL_LINEAR;
         glBlitFramebuffer(0, 0, static_cast<GLint>(bw), static_cast<GLint>(bh), x0, y0 + dh,
                           x0 + dw, y0, GL_COLOR_BUFFER_BIT, filter);
-        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.boundFbo);
     }
     SDL_GL_SwapWindow(d.sdlWindow);
     impl_->Record(DeviceCall::kPresent, flags);
@@ -921,7 +942,7 @@ bool Device::ReadBackBuffer(std::vector<uint32_t>* argb, uint32_t* width, uint32
     if (!argb || !d.Acquire()) return false;
     d.Flush();
     argb->assign(static_cast<size_t>(d.bbWidth) * d.bbHeight, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.boundFbo);
     glReadPixels(0, 0, static_cast<GLsizei>(d.bbWidth), static_cast<GLsizei>(d.bbHeight), GL_BGRA,
                  GL_UNSIGNED_INT_8_8_8_8_REV, argb->data());
     // The back buffer is X8R8G8B8 (the display mode's format): no alpha.

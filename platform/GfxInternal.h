@@ -151,7 +151,15 @@ struct Device::Impl {
         if (recorder) recorder->OnDeviceCall({kind, a, b, c});
     }
 
-    GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
+    // The back buffer as two framebuffers over one colour buffer: fbo with
+    // the depth-stencil buffer, colorFbo without. Draws that neither test
+    // nor write depth or stencil go to colorFbo: that is the same picture,
+    // and a software rasteriser drops the hidden work under a later opaque
+    // draw only while no depth-stencil buffer is bound.
+    GLuint fbo = 0, colorFbo = 0, colorBuffer = 0, depthBuffer = 0;
+    GLuint boundFbo = 0;
+    // Binds fbo when the depth-stencil buffer is wanted, colorFbo otherwise.
+    void BindTarget(bool depthStencil);
     uint32_t bbWidth = 0, bbHeight = 0;
     GLuint vao = 0, vbo = 0;
     GLuint samplers[kDrawStages] = {0, 0};

@@ -68,10 +68,13 @@ void WaitIdle(Device* device);
 struct DeviceStats {
     uint64_t batches = 0;       // draw calls, each with its vertex upload
     uint64_t solidBatches = 0;  // of them drawn without blending (see Flush)
+    // Of them drawn with no depth-stencil buffer bound (see Device::Impl::fbo).
+    uint64_t colorOnlyBatches = 0;
 };
 DeviceStats GetDeviceStats(Device* device);
-// Off: every draw goes to OpenGL on its own and exactly as set, as the
-// reference the joined and shortened drawing is compared with.
+// Off: every draw goes to OpenGL on its own and exactly as set, always with
+// the depth-stencil buffer bound, as the reference the joined and shortened
+// drawing is compared with.
 void SetBatching(Device* device, bool on);
 
 // Failure injection for tests of the start-up fall-backs, and device

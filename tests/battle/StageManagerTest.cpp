@@ -5,16 +5,19 @@
 #include <vector>
 
 #include "battle/Backgrounds.h"
+#include "battle/BattleCamera.h"
 #include "battle/Environment.h"
 #include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
 #include "battle/Weather.h"
 #include "engine/MathUtil.h"
 #include "engine/Package.h"
+#include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 #include "tests/battle/StateHash.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
+#include "tools/Formats.h"
 #include "tools/SampleStage.h"
 
 namespace {
@@ -282,6 +285,64 @@ TEST_F(StageTest, SeamsReachTheStageAndWeatherManagers) {
 // The per-frame hash of the stage and the weather over a script of weather
 // changes and spell-card overlays is the same in two runs from one seed,
 // and differs with another seed.
+// The sample data's busiest stage under its busiest weather, drawn with the
+// device's shortcuts (joined and solid batches, draws without the
+// depth-stencil buffer) and as the plain reference: the same pixels.
+TEST_F(StageTest, BusiestStageDrawsThePixelsOfThePlainReference) {
+    const bool converted = g_useConvertedResources;
+    for (tools::ArchiveEntry& e : tools::SampleStageEntries()) {
+        std::string error;
+        ASSERT_TRUE(tools::ConvertForPacking(&e.name, &e.data, &error)) << error;
+        fixtures::WriteBytes(dir.File(e.name), e.data);
+    }
+    g_useConvertedResources = true;
+    WeatherManager weather;
+    weather.Load();
+    StageManager stages;
+    g_stageManager = &stages;
+    stages.Clear();
+    stages.SetStage(34, 0, 1);
+    weather.Reset();
+    weather.SetWeather(7);
+    float side0 = 540.0f, side1 = 740.0f, ground = 0.0f;
+    g_battleCamera.Reset(&side0, &ground, &side1, &ground);
+    SeedRandom(1);
+    for (int i = 0; i < 600; ++i) stages.Update();
+
+    namespace gfx = platform::gfx;
+    gfx::Device* device = g_renderer.Device();
+    const auto draw = [&](bool shortcuts) {
+        gfx::SetBatching(device, shortcuts);
+        fixtures::ClearBackBuffer();
+        const gfx::DeviceStats before = gfx::GetDeviceStats(device);
+        EXPECT_TRUE(g_renderer.BeginScene());
+        g_renderer.SetAlphaMode(1, 1);
+        g_renderer.SetCullMode(1);
+        stages.DrawBackLayer();
+        stages.DrawMiddleLayer();
+        stages.DrawFrontLayer();
+        g_renderer.EndScene();
+        gfx::SetBatching(device, true);
+        return gfx::GetDeviceStats(device).colorOnlyBatches - before.colorOnlyBatches;
+    };
+    // The first frame leaves the depth function its last layer tests with.
+    draw(false);
+    EXPECT_EQ(0u, draw(false));
+    const fixtures::BackBuffer plain;
+    EXPECT_GT(draw(true), 5u);
+    const fixtures::BackBuffer fast;
+    int differ = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) differ += plain.Pixel(x, y) != fast.Pixel(x, y);
+    EXPECT_EQ(0, differ);
+    EXPECT_GT(plain.CountLit(0, 0, 640, 480), 640 * 480 * 9 / 10);
+
+    stages.Clear();
+    g_stageManager = nullptr;
+    weather.Release();
+    g_useConvertedResources = converted;
+}
+
 TEST_F(StageTest, StageAndWeatherRunTheSameFromTheSameSeed) {
     const auto run = [](uint32_t seed) {
         StageManager stages;

@@ -400,8 +400,9 @@ TEST_F(GfxDevice, SecondStageModulatesTheFirst) {
 
 // Consecutive draws of one picture join into one batch, and batches whose
 // every fragment has full alpha are drawn without blending and alpha test:
-// both give the pixels the same draws give one by one and exactly as set.
-// What must not change (a translucent picture or vertex colour, another
+// both give the pixels the same draws give one by one and exactly as set;
+// so do draws made without the depth-stencil buffer bound when they neither
+// test nor write it. What must not change (a translucent picture or vertex colour, another
 // blend, a second stage, a border colour) stays as it is. Each scene runs
 // from fresh textures and default states.
 TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
@@ -448,10 +449,23 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         D()->SetRenderState(gfx::RenderState::AlphaRef, 1);
         D()->SetRenderState(gfx::RenderState::AlphaFunc, gfx::kCmpGreaterEqual);
     };
+    // An untextured opaque quad of pixels [x0, x1) x [y0, y1) at depth z.
+    auto quad = [&](float x0, float y0, float x1, float y1, float z, uint32_t color) {
+        ColorVertex v[4] = {{x0 - 0.5f, y0 - 0.5f, z, 1, color},
+                            {x1 - 0.5f, y0 - 0.5f, z, 1, color},
+                            {x0 - 0.5f, y1 - 0.5f, z, 1, color},
+                            {x1 - 0.5f, y1 - 0.5f, z, 1, color}};
+        D()->SetTexture(0, nullptr);
+        D()->SetFVF(kFvfColor);
+        D()->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, v, sizeof(ColorVertex));
+    };
+    auto set = [&](gfx::RenderState state, uint32_t value) { D()->SetRenderState(state, value); };
+    using RS = gfx::RenderState;
     struct Scene {
         const char* name;
         std::function<void(Pictures&)> draw;
         uint64_t separate, joined, solid;  // batches; of the joined, drawn solid
+        uint64_t colorOnly = 0;            // of the joined, drawn without depth and stencil
     };
     const Scene scenes[] = {
         {"opaque and soft pictures overlapping",
@@ -528,11 +542,46 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
              sprite(p.opaque, 30, 10);
          },
          3, 2, 1},
+        {"depth and stencil written and tested between draws that use neither",
+         [&](Pictures& p) {
+             usual();
+             set(RS::ZEnable, 0);
+             sprite(p.opaque, 10, 10);
+             set(RS::ZEnable, 1);
+             set(RS::ZWriteEnable, 1);
+             set(RS::ZFunc, gfx::kCmpAlways);
+             quad(20, 20, 60, 60, 0.3f, 0xFF2040C0);  // leaves depth 0.3
+             set(RS::ZEnable, 0);
+             sprite(p.soft, 30, 30);  // over it, depth untouched
+             set(RS::ZEnable, 1);
+             set(RS::ZWriteEnable, 0);
+             set(RS::ZFunc, gfx::kCmpLessEqual);
+             quad(10, 10, 80, 80, 0.5f, 0xFFC0A020);  // hidden where depth is 0.3
+             set(RS::ZEnable, 0);
+             sprite(p.soft2, 70, 10);
+             D()->Clear(gfx::kClearZBuffer, 0, 1.0f, 0);  // while drawing without depth
+             set(RS::ZEnable, 1);
+             quad(15, 40, 90, 90, 0.5f, 0xFF30C030);  // passes everywhere
+             // A stencil mask and a draw it masks, then one without either.
+             set(RS::StencilEnable, 1);
+             set(RS::ZFunc, gfx::kCmpNever);
+             set(RS::StencilFunc, gfx::kCmpAlways);
+             set(RS::StencilRef, 7);
+             set(RS::StencilZFail, gfx::kStencilReplace);
+             quad(100, 10, 140, 50, 0.5f, 0xFFFF0000);
+             set(RS::ZEnable, 0);
+             set(RS::ZFunc, gfx::kCmpLessEqual);
+             set(RS::StencilFunc, gfx::kCmpEqual);
+             sprite(p.opaque, 110, 20);
+             set(RS::StencilEnable, 0);
+             sprite(p.soft, 120, 30);
+         },
+         9, 9, 6, 4},
     };
 
     struct Run {
         std::vector<uint32_t> pixels;
-        uint64_t batches = 0, solid = 0;
+        uint64_t batches = 0, solid = 0, colorOnly = 0;
     };
     auto run = [&](const Scene& scene, bool joined) {
         gfx::PresentParameters pp = D()->Parameters();
@@ -549,6 +598,7 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         gfx::DeviceStats after = gfx::GetDeviceStats(D());
         r.batches = after.batches - before.batches;
         r.solid = after.solidBatches - before.solidBatches;
+        r.colorOnly = after.colorOnlyBatches - before.colorOnlyBatches;
         gfx::SetBatching(D(), true);
         uint32_t w = 0, h = 0;
         EXPECT_TRUE(D()->ReadBackBuffer(&r.pixels, &w, &h));
@@ -562,6 +612,8 @@ TEST_F(GfxDevice, JoinedAndSolidDrawsMatchSeparateDrawsPixelForPixel) {
         EXPECT_EQ(separate.solid, 0u) << scene.name;
         EXPECT_EQ(joined.batches, scene.joined) << scene.name;
         EXPECT_EQ(joined.solid, scene.solid) << scene.name;
+        EXPECT_EQ(separate.colorOnly, 0u) << scene.name;
+        EXPECT_EQ(joined.colorOnly, scene.colorOnly) << scene.name;
         ASSERT_EQ(separate.pixels.size(), joined.pixels.size());
         size_t differ = 0, first = 0, drawn = 0;
         for (size_t i = 0; i < joined.pixels.size(); ++i) {
