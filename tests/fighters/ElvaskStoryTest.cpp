@@ -16,16 +16,6 @@
 
 namespace {
 
-std::unique_ptr<Elvask> MakeElvask(uint8_t side) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Elvask> e(static_cast<Elvask*>(CreateElvask(setup)));
-    e->controlMode = kControlStoryCards;
-    e->ResetForRound();
-    return e;
-}
-
 // The match level for one test.
 struct Level {
     int32_t saved = g_cpuLevel;
@@ -35,8 +25,8 @@ struct Level {
 
 struct Story : ::testing::Test {
     bexlatest::World world;
-    std::unique_ptr<Elvask> a = MakeElvask(1);
-    std::unique_ptr<Elvask> b = MakeElvask(0);
+    std::unique_ptr<Elvask> a = elvasktest::MakeElvask(1, kControlStoryCards);
+    std::unique_ptr<Elvask> b = elvasktest::MakeElvask(0, kControlStoryCards);
     Story() {
         a->SetOpponent(b.get());
         b->SetOpponent(a.get());
