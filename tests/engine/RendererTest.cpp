@@ -27,6 +27,9 @@ DeviceCall Samp(uint32_t type, uint32_t v) { return {DeviceCall::kSamplerState, 
 class Renderer : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // These tests make and release their own device: not beside the one
+        // other suites of this program share.
+        fixtures::StopGraphics();
         // A failed creation shows a message box: never on a real display here.
         unsetenv("DISPLAY");
         std::string error;
