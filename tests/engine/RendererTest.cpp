@@ -136,6 +136,22 @@ TEST_F(Renderer, DrawsOnNoDeviceOnceItsOwnIsReleased) {
     g_renderer.EndScene();
 }
 
+// A new device starts from its default states, so the states the last device
+// held are sent again.
+TEST_F(Renderer, ANewDeviceHasTheStatesOfTheLastOneSentAgain) {
+    g_renderer.SetBlendMode(3);
+    g_renderer.SetCullMode(1);
+    ReleaseDirect3D();
+    ASSERT_TRUE(InitDirect3D(window_, 0, 0, 0));
+    InitRenderer();
+    EXPECT_EQ(g_renderer.BlendMode(), 0u);
+    EXPECT_EQ(g_renderer.CullMode(), 0u);
+    CallLog log;
+    g_renderer.SetBlendMode(3);
+    g_renderer.SetCullMode(1);
+    EXPECT_EQ(log.calls.size(), 4u) << log.Text();
+}
+
 TEST_F(Renderer, StartClearsOpensTheStencilMaskAndPresentsWithoutWaiting) {
     g_renderer.SetClearColor(0xFF123456);
     g_frameReady = 1;
