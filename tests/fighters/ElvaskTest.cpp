@@ -10,6 +10,7 @@
 #include "battle/CharacterObject.h"
 #include "fighters/elvask/Elvask.h"
 #include "tests/fighters/BexlaWorld.h"
+#include "tests/fighters/ElvaskWorld.h"
 
 namespace {
 
