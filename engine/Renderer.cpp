@@ -12,6 +12,12 @@ CRenderer g_renderer;
 
 void InitRenderer() {
     CRenderer& r = g_renderer;
+    if (r.m_deviceGeneration != Direct3DDeviceGeneration()) {
+        // A new device holds its default states: a cache of the last one's
+        // would leave states unsent that the new device does not have.
+        r.m_blendMode = r.m_textureFilter = r.m_cullMode = r.m_stencilMode = r.m_depthFunc = 0;
+        r.m_depthTest = r.m_depthWrite = r.m_alphaBlend = r.m_alphaTest = r.m_stencilValue = 0;
+    }
     r.m_device = GetDirect3DDevice();
     r.m_deviceGeneration = Direct3DDeviceGeneration();
     AddRestoreListener(&r);

@@ -241,6 +241,9 @@ protected:
     void TearDown() override {
         GetKeyboardInput()->external = 0;
         GetPlayerProfile(0)->Input()->external = 0;
+        // The game leaves its last mode: later tests of the program start
+        // from the one this test found.
+        SetGameMode(savedMode_, savedReplayState_);
     }
     static void Configure(uint8_t replaySaving) {
         Config config;
@@ -272,6 +275,8 @@ protected:
         return out;
     }
 
+    const int32_t savedMode_ = GetGameMode();
+    const int32_t savedReplayState_ = GetReplayState();
     fixtures::TempDir dir_{true};
     testfighter::Registration opponent_{kStoryOpponent};
 };

@@ -16,21 +16,12 @@
 namespace {
 
 using testfighter::MakeFighter;
+using testfighter::Pair;
 using testfighter::Registration;
 using testfighter::TestFighter;
 
-constexpr uint16_t L = kHistoryLeft, R = kHistoryRight, U = kHistoryUp, D = kHistoryDown;
-constexpr uint16_t B1 = 0x10, B2 = 0x20, B3 = 0x40, B4 = 0x80;
-
-struct Pair {
-    std::unique_ptr<TestFighter> a, b;
-    Pair() {
-        a = MakeFighter(0);
-        b = MakeFighter(1);
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-    }
-};
+using testfighter::B1, testfighter::B2, testfighter::B3, testfighter::B4;
+using testfighter::L, testfighter::R, testfighter::U, testfighter::D;
 
 void Feed(TestFighter& f, const std::vector<uint16_t>& words) {
     f.inputHistory.assign(kHistoryLength, 0);

@@ -17,8 +17,8 @@ using testfighter::MakeFighter;
 using testfighter::Registration;
 using testfighter::TestFighter;
 
-constexpr uint16_t L = kHistoryLeft, R = kHistoryRight, U = kHistoryUp, D = kHistoryDown;
-constexpr uint16_t B1 = 0x10, B2 = 0x20, B3 = 0x40, B4 = 0x80;
+using testfighter::B1, testfighter::B2, testfighter::B3, testfighter::B4;
+using testfighter::L, testfighter::R, testfighter::U, testfighter::D;
 
 struct MotionCase {
     const char* name;

@@ -15,28 +15,14 @@
 namespace {
 
 using testfighter::MakeFighter;
+using testfighter::Pair;
 using testfighter::Registration;
 using testfighter::TestFighter;
 
 constexpr float kLeftWallX = 40.0f;
 
-struct Pair {
-    std::unique_ptr<TestFighter> a, b;
-    Pair() {
-        a = MakeFighter(0);
-        b = MakeFighter(1);
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-    }
-};
-
 // One battle frame of the fighter's own passes.
-void Step(TestFighter& f) {
-    f.Update();
-    f.ApplyMovement();
-    f.SettleStatus();
-    f.CountDownTimers();
-}
+using testfighter::Step;
 
 // The actions the fighter passes through until it stands or crouches again.
 std::vector<int> RunToRest(TestFighter& f, int maxFrames = 900) {

@@ -16,25 +16,11 @@
 namespace {
 
 using testfighter::MakeFighter;
+using testfighter::Pair;
 using testfighter::Registration;
 using testfighter::TestFighter;
 
-struct Pair {
-    std::unique_ptr<TestFighter> a, b;
-    Pair() {
-        a = MakeFighter(0);
-        b = MakeFighter(1);
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-    }
-};
-
-void Step(TestFighter& f) {
-    f.Update();
-    f.ApplyMovement();
-    f.SettleStatus();
-    f.CountDownTimers();
-}
+using testfighter::Step;
 
 // ---- Wait results ------------------------------------------------------------------
 

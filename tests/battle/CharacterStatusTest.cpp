@@ -16,18 +16,9 @@
 namespace {
 
 using testfighter::MakeFighter;
+using testfighter::Pair;
 using testfighter::Registration;
 using testfighter::TestFighter;
-
-struct Pair {
-    std::unique_ptr<TestFighter> a, b;
-    Pair() {
-        a = MakeFighter(0);
-        b = MakeFighter(1);
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-    }
-};
 
 class StatusTest : public ::testing::Test {
 protected:

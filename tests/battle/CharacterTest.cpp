@@ -16,19 +16,11 @@
 namespace {
 
 using testfighter::MakeFighter;
+using testfighter::Pair;
 using testfighter::Registration;
 using testfighter::TestFighter;
 
 // Two fighters facing each other from the reset positions.
-struct Pair {
-    std::unique_ptr<TestFighter> a, b;
-    explicit Pair(uint8_t controlA = 0, CInputManager* deviceA = nullptr) {
-        a = MakeFighter(0, controlA, deviceA);
-        b = MakeFighter(1);
-        a->SetOpponent(b.get());
-        b->SetOpponent(a.get());
-    }
-};
 
 class PracticeSeam {
 public:

@@ -27,10 +27,10 @@ using Box = FrameBox;
 using Edges = OrientedBoxEdges;
 
 // The manager's pure parts; its slots are never stepped here.
-class Manager : public CBattleManager {};
+class HitManager : public CBattleManager {};
 
 TEST(HitGeometry, AxisAndFloatBoxesOverlapOnlyStrictly) {
-    Manager m;
+    HitManager m;
     struct Case {
         FloatBox a, b;
         bool overlap;
@@ -60,7 +60,7 @@ TEST(HitGeometry, AxisAndFloatBoxesOverlapOnlyStrictly) {
 }
 
 TEST(HitGeometry, RotatedBoxesAgainstAxisAndRotatedBoxes) {
-    Manager m;
+    HitManager m;
     // A diamond: corner (0, 10), edges to (10, 0) and (10, 20); the far
     // corner (20, 10). Spans x 0..20, y 0..20.
     const Box diamond{0, 10, 20, 10};
@@ -105,7 +105,7 @@ TEST(HitGeometry, RotatedBoxesAgainstAxisAndRotatedBoxes) {
 // Lists mix axis-aligned, inverted and oriented boxes, some far out of the
 // 32-bit range once the edges are added.
 TEST(HitGeometry, BoundsNeverHideATouchingPair) {
-    Manager m;
+    HitManager m;
     uint32_t seed = 12345;
     auto next = [&](int32_t lo, int32_t hi) {
         seed = seed * 1664525u + 1013904223u;
@@ -213,7 +213,7 @@ protected:
 
     Registration reg_;
     CEffectManager<EffectObject> effects_;
-    Manager m_;
+    HitManager m_;
     std::unique_ptr<testfighter::TestFighter> a_, d_;
     CharacterFrameData attack_, defence_;
 };

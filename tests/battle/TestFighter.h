@@ -285,4 +285,28 @@ inline std::unique_ptr<TestFighter> MakeFighter(uint8_t side, uint8_t control = 
     return f;
 }
 
+// Two test fighters facing each other; the first optionally on a device.
+struct Pair {
+    std::unique_ptr<TestFighter> a, b;
+    explicit Pair(uint8_t controlA = 0, CInputManager* deviceA = nullptr) {
+        a = MakeFighter(0, controlA, deviceA);
+        b = MakeFighter(1);
+        a->SetOpponent(b.get());
+        b->SetOpponent(a.get());
+    }
+};
+
+// One update of a fighter stepped alone: its action, movement, status and
+// timers.
+inline void Step(TestFighter& f) {
+    f.Update();
+    f.ApplyMovement();
+    f.SettleStatus();
+    f.CountDownTimers();
+}
+
+// Input history words for command tables.
+constexpr uint16_t L = kHistoryLeft, R = kHistoryRight, U = kHistoryUp, D = kHistoryDown;
+constexpr uint16_t B1 = 0x10, B2 = 0x20, B3 = 0x40, B4 = 0x80;
+
 }  // namespace testfighter

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) {
+std::vector<uint8_t> TextBytes(const std::string& s) {
     return std::vector<uint8_t>(s.begin(), s.end());
 }
 
@@ -45,9 +45,9 @@ protected:
 };
 
 TEST_F(PackageTest, LaterMountWinsWhateverTheLetterCase) {
-    std::string a =
-        Archive("a.dat", {{"data/one.txt", Bytes("first")}, {"data/only_a.txt", Bytes("A")}});
-    std::string b = Archive("b.dat", {{"DATA/ONE.TXT", Bytes("second")}});
+    std::string a = Archive(
+        "a.dat", {{"data/one.txt", TextBytes("first")}, {"data/only_a.txt", TextBytes("A")}});
+    std::string b = Archive("b.dat", {{"DATA/ONE.TXT", TextBytes("second")}});
     ASSERT_TRUE(LoadPackageDirectory(a.c_str()));
     ASSERT_TRUE(LoadPackageDirectory(b.c_str()));
     EXPECT_EQ(g_packageIndex.MountedCount(), 2u);
@@ -63,11 +63,12 @@ TEST_F(PackageTest, HashChainRules) {
     // '!' and 0x01, '1' and 0x11 differ only in bit 5: these names share a hash.
     ASSERT_EQ(HashNameZ("x!1"), HashNameZ("x!\x11"));
     ASSERT_EQ(HashNameZ("x!1"), HashNameZ("x\x01\x11"));
-    std::string single = Archive("s.dat", {{"y!1", Bytes("single")}});
+    std::string single = Archive("s.dat", {{"y!1", TextBytes("single")}});
     ASSERT_TRUE(LoadPackageDirectory(single.c_str()));
     EXPECT_EQ(Open("y\x01\x11"), "single");  // a one-entry chain is not name-checked
 
-    std::string chain = Archive("c.dat", {{"x!1", Bytes("one")}, {"x!\x11", Bytes("eleven")}});
+    std::string chain =
+        Archive("c.dat", {{"x!1", TextBytes("one")}, {"x!\x11", TextBytes("eleven")}});
     ASSERT_TRUE(LoadPackageDirectory(chain.c_str()));
     EXPECT_EQ(Open("x!1"), "one");
     EXPECT_EQ(Open("x!\x11"), "eleven");
@@ -76,8 +77,9 @@ TEST_F(PackageTest, HashChainRules) {
 }
 
 TEST_F(PackageTest, ReadsAreClippedAndSeekFollowsTheEntry) {
-    std::string a = Archive(
-        "a.dat", {{"pre", Bytes("xxxxxxxx")}, {"e", Bytes("0123456789")}, {"post", Bytes("yy")}});
+    std::string a = Archive("a.dat", {{"pre", TextBytes("xxxxxxxx")},
+                                      {"e", TextBytes("0123456789")},
+                                      {"post", TextBytes("yy")}});
     ASSERT_TRUE(LoadPackageDirectory(a.c_str()));
     ResourceFile f;
     ASSERT_TRUE(f.Open("e"));
@@ -130,7 +132,7 @@ TEST_F(PackageTest, LargeReadsFromAnyPositionMatchTheData) {
     std::vector<uint8_t> big(200003), other(70001);
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 131 + (i >> 9));
     for (size_t i = 0; i < other.size(); ++i) other[i] = static_cast<uint8_t>(i * 7 + 3);
-    std::string a = Archive("a.dat", {{"odd", Bytes("x")}, {"big", big}, {"other", other}});
+    std::string a = Archive("a.dat", {{"odd", TextBytes("x")}, {"big", big}, {"other", other}});
     ASSERT_TRUE(LoadPackageDirectory(a.c_str()));
     struct Case {
         const char* name;
@@ -164,7 +166,7 @@ TEST_F(PackageTest, EmptyArchiveMountsAndDiskIsNoLongerRead) {
 }
 
 TEST_F(PackageTest, MountingReseedsTheGenerator) {
-    std::string a = Archive("a.dat", {{"n", Bytes("v")}});
+    std::string a = Archive("a.dat", {{"n", TextBytes("v")}});
     SeedRandom(1234);
     uint32_t before = RandomUInt32();
     SeedRandom(1234);
@@ -179,7 +181,7 @@ TEST_F(PackageTest, MissingArchiveChangesNothing) {
 
 TEST_F(PackageTest, MalformedArchivesAreRefusedWhole) {
     std::vector<uint8_t> good =
-        tools::BuildArchive({{"data/a", Bytes("abc")}, {"data/b", Bytes("defg")}});
+        tools::BuildArchive({{"data/a", TextBytes("abc")}, {"data/b", TextBytes("defg")}});
     const uint32_t dirSize = 2 * 9 + 12;
     struct Case {
         const char* what;

@@ -27,6 +27,9 @@ DeviceCall Samp(uint32_t type, uint32_t v) { return {DeviceCall::kSamplerState, 
 class Renderer : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // These tests make and release their own device: not beside the one
+        // other suites of this program share.
+        fixtures::StopGraphics();
         // A failed creation shows a message box: never on a real display here.
         unsetenv("DISPLAY");
         std::string error;
@@ -131,6 +134,22 @@ TEST_F(Renderer, DrawsOnNoDeviceOnceItsOwnIsReleased) {
     EXPECT_EQ(g_renderer.Device(), GetDirect3DDevice());
     EXPECT_TRUE(g_renderer.BeginScene());
     g_renderer.EndScene();
+}
+
+// A new device starts from its default states, so the states the last device
+// held are sent again.
+TEST_F(Renderer, ANewDeviceHasTheStatesOfTheLastOneSentAgain) {
+    g_renderer.SetBlendMode(3);
+    g_renderer.SetCullMode(1);
+    ReleaseDirect3D();
+    ASSERT_TRUE(InitDirect3D(window_, 0, 0, 0));
+    InitRenderer();
+    EXPECT_EQ(g_renderer.BlendMode(), 0u);
+    EXPECT_EQ(g_renderer.CullMode(), 0u);
+    CallLog log;
+    g_renderer.SetBlendMode(3);
+    g_renderer.SetCullMode(1);
+    EXPECT_EQ(log.calls.size(), 4u) << log.Text();
 }
 
 TEST_F(Renderer, StartClearsOpensTheStencilMaskAndPresentsWithoutWaiting) {

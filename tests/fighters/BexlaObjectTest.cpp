@@ -24,7 +24,7 @@ CharacterObject* Spawn(Bexla& b, int16_t id, float p0, float p1, float p2, float
 }
 
 // The objects' pass alone (the fighter stands still).
-void Objects(Bexla& b, int n = 1) {
+void ObjectPasses(Bexla& b, int n = 1) {
     for (int i = 0; i < n; ++i) b.objectManager->Update();
 }
 
@@ -39,10 +39,10 @@ TEST(BexlaObjects, Shot800StopsOnContactAndLeavesOneMirroredBurst) {
     World world;
     Pair p;
     CharacterObject* shot = Spawn(*p.a, 800, 30.0f, 10.0f, 0.0f);
-    Objects(*p.a, 3);
+    ObjectPasses(*p.a, 3);
     EXPECT_GT(shot->x, 640.0f);
     shot->contactState = 1;
-    Objects(*p.a);
+    ObjectPasses(*p.a);
     EXPECT_EQ(shot->sequenceIndex, 1);
     EXPECT_EQ(shot->speedX, 0.0f);
     EXPECT_EQ(shot->speedY, 0.0f);
@@ -53,7 +53,7 @@ TEST(BexlaObjects, Shot800StopsOnContactAndLeavesOneMirroredBurst) {
             EXPECT_EQ(o->ParameterFloat(0), -30.0f);
         }
     }
-    Objects(*p.a, 2);
+    ObjectPasses(*p.a, 2);
     EXPECT_EQ(Count(*p.a, 800, 2), 1u) << "one burst only";
 }
 
@@ -66,7 +66,7 @@ TEST(BexlaObjects, Shot810ClashCountFollowsTheCardLevel) {
         int clashes = 0;
         while (shot->alive && shot->sequenceIndex == 1 && clashes < 50) {
             shot->contactState = 6;
-            Objects(*p.a);
+            ObjectPasses(*p.a);
             ++clashes;
         }
         EXPECT_EQ(clashes, 2 * level + 3) << "level " << int{level};
@@ -88,7 +88,7 @@ TEST(BexlaObjects, Spread812BurstsIntoSixOrEightFragments) {
         Spawn(*p.a, 812, 10.0f, 3.0f, 1.0f);
         // The shot's slot goes back to the pool when it bursts, so it is
         // watched through the list.
-        for (int i = 0; i < 100 && Count(*p.a, 812, 1) == 1; ++i) Objects(*p.a);
+        for (int i = 0; i < 100 && Count(*p.a, 812, 1) == 1; ++i) ObjectPasses(*p.a);
         EXPECT_EQ(Count(*p.a, 812, 1), 0u);
         std::vector<float> pushes;
         for (CharacterObject* o : p.a->objectManager->GetObjectList())
@@ -107,7 +107,7 @@ TEST(BexlaObjects, Mine817LastsByLevelAndVanishesWhenANewOneIsLaid) {
         Spawn(*p.a, 817, 0.0f, 0.0f, 0.0f);
         int frames = 0;
         while (Count(*p.a, 817, 0) == 1 && frames < 1000) {
-            Objects(*p.a);
+            ObjectPasses(*p.a);
             ++frames;
         }
         EXPECT_EQ(frames, life + 1) << "level " << int{level};
@@ -116,10 +116,10 @@ TEST(BexlaObjects, Mine817LastsByLevelAndVanishesWhenANewOneIsLaid) {
     Pair p;
     p.b->x = 1200.0f;
     Spawn(*p.a, 817, 0.0f, 0.0f, 0.0f);
-    Objects(*p.a, 10);
+    ObjectPasses(*p.a, 10);
     ASSERT_EQ(Count(*p.a, 817, 0), 1u);
     p.a->SetAction(530);
-    Objects(*p.a);
+    ObjectPasses(*p.a);
     EXPECT_EQ(Count(*p.a, 817, 0), 0u);
 }
 
@@ -128,10 +128,10 @@ TEST(BexlaObjects, Rune815TurnsHarmlessWhenANewRuneMoveStarts) {
     Pair p;
     CharacterObject* rune = Spawn(*p.a, 815, 0.0f, 0.0f, 3.0f);
     EXPECT_EQ(rune->remainingHits, 2);
-    Objects(*p.a, 5);
+    ObjectPasses(*p.a, 5);
     EXPECT_EQ(rune->remainingHits, 2);
     p.a->SetAction(522);
-    Objects(*p.a);
+    ObjectPasses(*p.a);
     EXPECT_EQ(rune->remainingHits, 0);
 }
 
@@ -146,10 +146,10 @@ TEST(BexlaObjects, AttachmentIsNeverSpawnedTwice) {
     a.SetAction(89);
     const std::vector<int16_t> ids = LiveObjectIds(a);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 951), 1);
-    Objects(a);
+    ObjectPasses(a);
     EXPECT_EQ(a.reactionObjectOut, 1) << "the living attachment keeps the flag set";
     a.SetAction(0);
-    Objects(a);
+    ObjectPasses(a);
     EXPECT_EQ(a.reactionObjectOut, 0) << "standing again ends it";
     EXPECT_EQ(LiveObjects(a), 0u);
 }

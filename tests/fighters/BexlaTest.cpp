@@ -472,12 +472,12 @@ std::vector<int16_t> OwnActionIds() {
     return ids;
 }
 
-struct Trace {
+struct MirrorTrace {
     std::vector<float> x, y;
     std::vector<int> actions;
 };
 
-Trace RunMirrored(int16_t action, int8_t facing) {
+MirrorTrace RunMirrored(int16_t action, int8_t facing) {
     World world;
     Pair p;
     Bexla& f = *p.a;
@@ -492,7 +492,7 @@ Trace RunMirrored(int16_t action, int8_t facing) {
     f.spirit = 400;
     f.flightAngle = 45.0f;
     f.SetAction(action);
-    Trace t;
+    MirrorTrace t;
     for (int i = 0; i < 900; ++i) {
         f.stickX = f.stickY = 0;
         Step(f);
@@ -518,8 +518,8 @@ Trace RunMirrored(int16_t action, int8_t facing) {
 TEST(BexlaInvariants, EveryActionRestsWithinBoundWithoutNaNAndMirrorsByFacing) {
     for (int16_t action : OwnActionIds()) {
         SCOPED_TRACE(action);
-        const Trace right = RunMirrored(action, 1);
-        const Trace left = RunMirrored(action, -1);
+        const MirrorTrace right = RunMirrored(action, 1);
+        const MirrorTrace left = RunMirrored(action, -1);
         ASSERT_FALSE(right.actions.empty());
         EXPECT_TRUE(right.actions.back() == kActionStand || right.actions.back() == kActionCrouch)
             << "rests within 900 ticks, ends in " << right.actions.back();

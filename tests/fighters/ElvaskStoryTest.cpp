@@ -16,16 +16,6 @@
 
 namespace {
 
-std::unique_ptr<Elvask> MakeElvask(uint8_t side) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Elvask> e(static_cast<Elvask*>(CreateElvask(setup)));
-    e->controlMode = kControlStoryCards;
-    e->ResetForRound();
-    return e;
-}
-
 // The match level for one test.
 struct Level {
     int32_t saved = g_cpuLevel;
@@ -33,11 +23,11 @@ struct Level {
     ~Level() { g_cpuLevel = saved; }
 };
 
-struct Story : ::testing::Test {
+struct ElvaskStory : ::testing::Test {
     bexlatest::World world;
-    std::unique_ptr<Elvask> a = MakeElvask(1);
-    std::unique_ptr<Elvask> b = MakeElvask(0);
-    Story() {
+    std::unique_ptr<Elvask> a = elvasktest::MakeElvask(1, kControlStoryCards);
+    std::unique_ptr<Elvask> b = elvasktest::MakeElvask(0, kControlStoryCards);
+    ElvaskStory() {
         a->SetOpponent(b.get());
         b->SetOpponent(a.get());
         a->x = 800.0f;
@@ -72,7 +62,7 @@ int Draws(F&& f) {
     return -1;
 }
 
-TEST_F(Story, FirstPhaseOpensWithTheIntroThenSpreadsGroundAndAirWithPauses) {
+TEST_F(ElvaskStory, FirstPhaseOpensWithTheIntroThenSpreadsGroundAndAirWithPauses) {
     Level level(3);
     Front(2);
     Decide(kActionStoryCardPhase);
@@ -108,7 +98,7 @@ TEST_F(Story, FirstPhaseOpensWithTheIntroThenSpreadsGroundAndAirWithPauses) {
     EXPECT_EQ(Timer(), 0);
 }
 
-TEST_F(Story, SecondPhaseAlternatesVolleysAndJumpsTowardTheCentre) {
+TEST_F(ElvaskStory, SecondPhaseAlternatesVolleysAndJumpsTowardTheCentre) {
     Front(5);
     Decide();
     EXPECT_EQ(a->actionId, 770);
@@ -154,7 +144,7 @@ TEST_F(Story, SecondPhaseAlternatesVolleysAndJumpsTowardTheCentre) {
     EXPECT_EQ(a->actionId, kActionStand);
 }
 
-TEST_F(Story, WithoutAPhaseCardOnlyTheTimerRunsAndLateCardsGoToTheComputer) {
+TEST_F(ElvaskStory, WithoutAPhaseCardOnlyTheTimerRunsAndLateCardsGoToTheComputer) {
     for (int card : {-1, 8, 247}) {
         if (card < 0)
             a->hand.clear();
@@ -173,7 +163,7 @@ TEST_F(Story, WithoutAPhaseCardOnlyTheTimerRunsAndLateCardsGoToTheComputer) {
     EXPECT_GT(Draws([&] { Decide(kActionStoryCardPhase); }), 0) << "the shared computer ran";
 }
 
-TEST_F(Story, TheIntroRestoresTheHealthAndPutsUpTheGaugeAndEmblem) {
+TEST_F(ElvaskStory, TheIntroRestoresTheHealthAndPutsUpTheGaugeAndEmblem) {
     Front(0);
     a->health = 1;
     a->damageTally = 900;
@@ -191,7 +181,7 @@ TEST_F(Story, TheIntroRestoresTheHealthAndPutsUpTheGaugeAndEmblem) {
     EXPECT_EQ(a->actionId, kActionStand);
 }
 
-TEST_F(Story, GroundSpreadFiresTheLevelsFanOfDartsAroundTheAim) {
+TEST_F(ElvaskStory, GroundSpreadFiresTheLevelsFanOfDartsAroundTheAim) {
     struct Case {
         int32_t level;
         size_t shots;
@@ -218,7 +208,7 @@ TEST_F(Story, GroundSpreadFiresTheLevelsFanOfDartsAroundTheAim) {
     }
 }
 
-TEST_F(Story, MinesHopByTheLevelThenExplode) {
+TEST_F(ElvaskStory, MinesHopByTheLevelThenExplode) {
     // The mine waits and hops in holding sequences, as Elvask's data has them.
     CharacterPatternData* s = g_commonPatterns.map.at(910);
     for (int i = 0; i < 5; ++i) s = s->next;

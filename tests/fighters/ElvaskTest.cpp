@@ -10,18 +10,11 @@
 #include "battle/CharacterObject.h"
 #include "fighters/elvask/Elvask.h"
 #include "tests/fighters/BexlaWorld.h"
+#include "tests/fighters/ElvaskWorld.h"
 
 namespace {
 
-std::unique_ptr<Elvask> MakeElvask(uint8_t side, uint8_t controlMode = 1) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Elvask> e(static_cast<Elvask*>(CreateElvask(setup)));
-    e->controlMode = controlMode;
-    e->ResetForRound();
-    return e;
-}
+using elvasktest::MakeElvask;
 
 struct ElvaskPair {
     std::unique_ptr<Elvask> a = MakeElvask(0);

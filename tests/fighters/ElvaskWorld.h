@@ -18,6 +18,17 @@
 
 namespace elvasktest {
 
+// An Elvask on `side`, under computer control in `controlMode`.
+inline std::unique_ptr<Elvask> MakeElvask(uint8_t side, uint8_t controlMode = 1) {
+    PlayerSetup setup;
+    setup.side = side;
+    setup.controlKind = kControlComputer;
+    std::unique_ptr<Elvask> e(static_cast<Elvask*>(CreateElvask(setup)));
+    e->controlMode = controlMode;
+    e->ResetForRound();
+    return e;
+}
+
 // One update of a fighter stepped alone: its action, movement, status,
 // timers and objects.
 inline void Step(Elvask& e) {

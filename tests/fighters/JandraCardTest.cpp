@@ -16,8 +16,8 @@ namespace {
 using jandratest::Count;
 using jandratest::Step;
 
-struct Duel : jandratest::Pair {
-    Duel() { a->spirit = b->spirit = 1000; }
+struct SpiritDuel : jandratest::Pair {
+    SpiritDuel() { a->spirit = b->spirit = 1000; }
 };
 
 TEST(JandraVolleySpecial, ShotsFollowTheLevelAndTheChargeAndStayInTheAimBounds) {
@@ -29,7 +29,7 @@ TEST(JandraVolleySpecial, ShotsFollowTheLevelAndTheChargeAndStayInTheAimBounds) 
         size_t pairs;
     } kRows[] = {{0, 0, 3}, {1, 0, 4}, {2, 0, 4}, {3, 0, 5}, {4, 0, 5}, {0, 45, 5}, {0, 400, 10}};
     for (const auto& r : kRows) {
-        Duel d;
+        SpiritDuel d;
         Jandra& j = *d.a;
         d.b->y = 600.0f;  // far above: the aim clamps at -10
         j.bonusTable[0] = r.level;
@@ -52,7 +52,7 @@ TEST(JandraVolleySpecial, ShotsFollowTheLevelAndTheChargeAndStayInTheAimBounds) 
 
 TEST(JandraSpellCard, DeclaresOnceStopsTheOpponentAndRunsTheField) {
     jandratest::SampleWorld world;
-    Duel d;
+    SpiritDuel d;
     Jandra& j = *d.a;
     HandCard card;
     card.id = 210;
@@ -95,7 +95,7 @@ TEST(JandraCardDecision, SkillCardsCommandsAndTheSpellStickRule) {
     };
     {
         // Card 108 in front on the ground starts 510; in the air 512.
-        Duel d;
+        SpiritDuel d;
         HandCard card;
         card.id = 108;
         d.a->hand.push_back(card);
@@ -106,7 +106,7 @@ TEST(JandraCardDecision, SkillCardsCommandsAndTheSpellStickRule) {
     {
         // A spell card with the stick held sideways is not used; the normal
         // attack of the same frame still starts.
-        Duel d;
+        SpiritDuel d;
         HandCard card;
         card.id = 200;
         d.a->hand.push_back(card);
@@ -119,15 +119,15 @@ TEST(JandraCardDecision, SkillCardsCommandsAndTheSpellStickRule) {
     }
     {
         // "236" + button 2: 510 with card 108 learned; without any, 500.
-        Duel d;
+        SpiritDuel d;
         d.a->specialCommandBits = 0x2;
         EXPECT_EQ(decide(*d.a), 500);
-        Duel e;
+        SpiritDuel e;
         e.a->bonusTable[8] = 1;
         e.a->specialCommandBits = 0x2;
         EXPECT_EQ(decide(*e.a), 510);
         // With the card lock running no command special starts.
-        Duel f;
+        SpiritDuel f;
         f.a->cardSealTimer = 5;
         f.a->specialCommandBits = 0x2;
         EXPECT_EQ(decide(*f.a), 0);

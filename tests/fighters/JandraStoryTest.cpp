@@ -19,7 +19,7 @@ namespace {
 using jandratest::Step;
 using Duel = jandratest::Pair;
 
-int Count(Jandra& f, int16_t id, int16_t sequence) {
+int CountInt(Jandra& f, int16_t id, int16_t sequence) {
     return static_cast<int>(jandratest::Count(f, id, sequence));
 }
 
@@ -183,9 +183,9 @@ TEST(JandraStoryObjects, LargeDartBurstsByLevelAndDartsBreakOnTheGround) {
             ++ticks;
             if (dart->alive) continue;
             // Before the burst the dart makes only its sparks (sequence 2).
-            darts = Count(j, 910, 5);
-            pieces = Count(j, 910, 16) + Count(j, 910, 17);
-            flashes = Count(j, 910, 15);
+            darts = CountInt(j, 910, 5);
+            pieces = CountInt(j, 910, 16) + CountInt(j, 910, 17);
+            flashes = CountInt(j, 910, 15);
         }
         // Straight up at speed 1 it stays in bounds until its 181st update.
         EXPECT_EQ(ticks, 181) << "level " << row.level;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -322,7 +324,10 @@ TEST_F(MenuTest, GearsTurnByTheirMeshes) {
     const float before = GetMenuGearAngle();
     for (int i = 0; i < 10; ++i) AnimateMenuGears();
     const float a = GetMenuGearAngle();
-    EXPECT_NEAR(a - before, 4.0f, 1e-4f);
+    // The angle only grows (other tests of the program may have turned it far):
+    // each step rounds at its magnitude.
+    EXPECT_NEAR(a - before, 4.0f,
+                1e-4f + 10.0f * std::abs(a) * std::numeric_limits<float>::epsilon());
     auto angle = [](int i) {
         return static_cast<CDesignSprite*>(GetMenuGear(i))->m_sprite.m_angle;
     };
