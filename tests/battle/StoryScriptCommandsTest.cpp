@@ -66,8 +66,12 @@ TEST(StoryScriptCommands, SharedCommandsPlaceStartWaitAndLeaveTheRestToTheFighte
         EXPECT_EQ(a->actionId, r.action) << r.command;
         EXPECT_EQ(a->x, r.x) << r.command;
         EXPECT_EQ(a->y, r.y) << r.command;
-        if (r.speedX >= 0.0f) EXPECT_EQ(a->speedX, r.speedX) << r.command;
-        if (r.gravity >= 0.0f) EXPECT_EQ(a->gravity, r.gravity) << r.command;
+        if (r.speedX >= 0.0f) {
+            EXPECT_EQ(a->speedX, r.speedX) << r.command;
+        }
+        if (r.gravity >= 0.0f) {
+            EXPECT_EQ(a->gravity, r.gravity) << r.command;
+        }
     }
     auto a = MakeFighter(0);
     bool wait = false;

@@ -640,8 +640,12 @@ TEST_F(VashelSample, TheFrontCardChoosesTheStoryBehaviourItsDeclarationAndItsPat
         v.patternBulletCount = c.bullets;
         v.UpdateCardDrivenControl();
         EXPECT_EQ(v.actionId, c.action);
-        if (c.nextStep >= 0) EXPECT_EQ(v.fighterCounters[3], c.nextStep);
-        if (c.action == 711) EXPECT_GE(v.fighterCounters[2], 600);
+        if (c.nextStep >= 0) {
+            EXPECT_EQ(v.fighterCounters[3], c.nextStep);
+        }
+        if (c.action == 711) {
+            EXPECT_GE(v.fighterCounters[2], 600);
+        }
         if (c.card == 5 && c.bullets == 19) {
             EXPECT_GE(v.fighterCounters[2], 60);
             EXPECT_LT(v.fighterCounters[2], 180);
@@ -725,15 +729,21 @@ TEST_F(VashelSample, TheShooterPatternsSendTheirDollsByLevelAndEverythingEnds) {
         }
         EXPECT_EQ(v.actionId, 0);
         EXPECT_EQ(most, c.dolls);
-        if (c.action != 710) EXPECT_GT(stars, 0u);
+        if (c.action != 710) {
+            EXPECT_GT(stars, 0u);
+        }
         for (int i = 0; i < 2000 && !v.objectManager->GetObjectList().empty(); ++i) {
             Step(v);
             bullets = std::max(bullets, Count(v, 901, -1));
             blasts = std::max(blasts, Count(v, 902, 2));
         }
-        if (c.action != 740) EXPECT_GT(bullets, 0u);
+        if (c.action != 740) {
+            EXPECT_GT(bullets, 0u);
+        }
         EXPECT_EQ(blasts > 0, c.dive);
-        if (c.action != 740) EXPECT_TRUE(v.objectManager->GetObjectList().empty());
+        if (c.action != 740) {
+            EXPECT_TRUE(v.objectManager->GetObjectList().empty());
+        }
     }
 }
 

@@ -432,8 +432,12 @@ TEST(Session, ClientSetupValuesMustNameLocalTables) {
             peer->client->OnMatchInfo(info);
             NetMatchSetup setup;
             EXPECT_EQ(peer->client->GetMatchSetup(&setup), c.taken);
-            if (c.taken && !watching) EXPECT_EQ(setup.players[1].deck, TestDeck(4, 3));
-            if (c.taken && watching) EXPECT_EQ(setup.players[0].deck, good.players[0].deck);
+            if (c.taken && !watching) {
+                EXPECT_EQ(setup.players[1].deck, TestDeck(4, 3));
+            }
+            if (c.taken && watching) {
+                EXPECT_EQ(setup.players[0].deck, good.players[0].deck);
+            }
         }
     }
 }
