@@ -15,8 +15,7 @@ void InitRenderer() {
     if (r.m_deviceGeneration != Direct3DDeviceGeneration()) {
         // A new device holds its default states: a cache of the last one's
         // would leave states unsent that the new device does not have.
-        r.m_blendMode = r.m_textureFilter = r.m_cullMode = r.m_stencilMode = r.m_depthFunc = 0;
-        r.m_depthTest = r.m_depthWrite = r.m_alphaBlend = r.m_alphaTest = r.m_stencilValue = 0;
+        r.ForgetStates();
     }
     r.m_device = GetDirect3DDevice();
     r.m_deviceGeneration = Direct3DDeviceGeneration();
@@ -258,6 +257,11 @@ void CRenderer::SetStencilMode(uint32_t operation, uint8_t value) {
     }
 }
 
+void CRenderer::ForgetStates() {
+    m_blendMode = m_textureFilter = m_cullMode = m_stencilMode = m_depthFunc = 0;
+    m_depthTest = m_depthWrite = m_alphaBlend = m_alphaTest = m_stencilValue = 0;
+}
+
 void CRenderer::OnLostDevice() { g_textureManager.Bind(0, 0); }
 
 void CRenderer::OnResetDevice() {
@@ -270,11 +274,7 @@ void CRenderer::OnResetDevice() {
     uint8_t depthTest = m_depthTest, depthWrite = m_depthWrite;
     uint32_t depthFunc = m_depthFunc;
     uint8_t alphaBlend = m_alphaBlend, alphaTest = m_alphaTest;
-    m_blendMode = m_textureFilter = m_cullMode = m_stencilMode = 0;
-    m_depthTest = m_depthWrite = 0;
-    m_depthFunc = 0;
-    m_alphaBlend = m_alphaTest = 0;
-    m_stencilValue = 0;
+    ForgetStates();
     g_frameReady = 0;
 
     SetAlphaMode(alphaBlend, alphaTest);

@@ -73,6 +73,8 @@ private:
     friend void InitRenderer();
     void SetState(platform::gfx::RenderState state, uint32_t value);
     void RestoreDepthStates();
+    // Forgets every cached state, so that the next set of each is sent.
+    void ForgetStates();
 
     platform::gfx::Device* m_device = nullptr;
     uint32_t m_deviceGeneration = 0;

@@ -356,7 +356,9 @@ TEST_F(PlayRun, TenMatchesInOneProcessKeepTheResidentSizeFlat) {
     // The address checker holds freed memory in quarantine and never hands it
     // back, so the size only means something in a plain build; there the ten
     // matches still run under the leak checker.
-    if (!kAddressChecker) EXPECT_LT(rss[kMatches] - rss[2], 4l << 20);
+    if (!kAddressChecker) {
+        EXPECT_LT(rss[kMatches] - rss[2], 4l << 20);
+    }
 }
 
 // The match kept at the end menu plays back from the title's replay item:

@@ -14,19 +14,14 @@
 #include "battle/Pattern.h"
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
+#include "tests/fighters/SampleWorld.h"
 #include "tools/SampleElvask.h"
 
 namespace elvasktest {
 
 // An Elvask on `side`, under computer control in `controlMode`.
 inline std::unique_ptr<Elvask> MakeElvask(uint8_t side, uint8_t controlMode = 1) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Elvask> e(static_cast<Elvask*>(CreateElvask(setup)));
-    e->controlMode = controlMode;
-    e->ResetForRound();
-    return e;
+    return sampleworld::Make<Elvask>(CreateElvask, side, controlMode);
 }
 
 // One update of a fighter stepped alone: its action, movement, status,

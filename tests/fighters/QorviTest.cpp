@@ -14,18 +14,13 @@
 #include "battle/CharacterObject.h"
 #include "fighters/qorvi/Qorvi.h"
 #include "tests/fighters/BexlaWorld.h"
+#include "tests/fighters/SampleWorld.h"
 #include "tools/SampleQorvi.h"
 
 namespace {
 
 std::unique_ptr<Qorvi> MakeQorvi(uint8_t side, uint8_t controlMode = 1) {
-    PlayerSetup setup;
-    setup.side = side;
-    setup.controlKind = kControlComputer;
-    std::unique_ptr<Qorvi> q(static_cast<Qorvi*>(CreateQorvi(setup)));
-    q->controlMode = controlMode;
-    q->ResetForRound();
-    return q;
+    return sampleworld::Make<Qorvi>(CreateQorvi, side, controlMode);
 }
 
 struct QorviPair {

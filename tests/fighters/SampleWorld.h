@@ -32,15 +32,16 @@ inline void LoadCommonPattern(const std::vector<tools::ArchiveEntry>& entries,
     }
 }
 
-// A fighter built as the factory builds it, under computer control, reset
-// for a round.
+// A fighter built as the factory builds it, under computer control (in
+// `controlMode`), reset for a round.
 template <class F>
-std::unique_ptr<F> Make(Character* (*create)(const PlayerSetup&), uint8_t side) {
+std::unique_ptr<F> Make(Character* (*create)(const PlayerSetup&), uint8_t side,
+                        uint8_t controlMode = 1) {
     PlayerSetup setup;
     setup.side = side;
     setup.controlKind = kControlComputer;
     std::unique_ptr<F> f(static_cast<F*>(create(setup)));
-    f->controlMode = 1;
+    f->controlMode = controlMode;
     f->ResetForRound();
     return f;
 }
