@@ -120,7 +120,13 @@ TEST(AdvanceFrame, EndsWhenTheChainWrapsToItsFirstSequence) {
     EXPECT_EQ(TicksToEnd(o, 50), -1);
 }
 
-TEST(GroundHeight, ColumnRuleAtTheFieldEdges) {
+// The table is the battle's: later tests find it flat again.
+class GroundHeight : public ::testing::Test {
+protected:
+    void TearDown() override { ClearGroundHeights(); }
+};
+
+TEST_F(GroundHeight, ColumnRuleAtTheFieldEdges) {
     ClearGroundHeights();
     for (int c = 0; c < kGroundColumns; ++c) g_groundHeights[c] = static_cast<float>(c + 1);
     struct Case {
@@ -142,7 +148,7 @@ TEST(GroundHeight, ColumnRuleAtTheFieldEdges) {
     for (const Case& c : cases) EXPECT_EQ(Environment::GetGroundHeightAt(c.x), c.height) << c.x;
 }
 
-TEST(GroundHeight, SetGroundHeightClipsToTheTable) {
+TEST_F(GroundHeight, SetGroundHeightClipsToTheTable) {
     auto run = [](float x0, float x1) {
         ClearGroundHeights();
         Environment::SetGroundHeight(x0, x1, 7.0f);

@@ -100,7 +100,21 @@ std::vector<int32_t> RunGame(std::vector<InputWord> taps) {
 
 constexpr InputWord kConfirm = InputButtonBit(0), kCancel = InputButtonBit(1);
 
-TEST(TitleRun, LogoThenTitleThenPracticeChosenWithTheArrows) {
+// The runs choose a game mode; later tests get the one there was before.
+class TitleRun : public ::testing::Test {
+protected:
+    void TearDown() override {
+        shelltest::InstalledShell shell;
+        SetLoaderJobWork([](int32_t) {});
+        SetGameMode(savedMode_, savedReplayState_);
+        shelltest::WaitForLoaderIdle();
+        SetLoaderJobWork(nullptr);
+    }
+    const int32_t savedMode_ = GetGameMode();
+    const int32_t savedReplayState_ = GetReplayState();
+};
+
+TEST_F(TitleRun, LogoThenTitleThenPracticeChosenWithTheArrows) {
     // Skip the intro, five steps down to practice, confirm.
     std::vector<int32_t> ids =
         RunGame({kConfirm, kInputDown, kInputDown, kInputDown, kInputDown, kInputDown, kConfirm});
@@ -109,12 +123,12 @@ TEST(TitleRun, LogoThenTitleThenPracticeChosenWithTheArrows) {
     EXPECT_EQ(GetReplayState(), kReplayNone);
 }
 
-TEST(TitleRun, CancelMovesToQuitAndConfirmEndsTheGame) {
+TEST_F(TitleRun, CancelMovesToQuitAndConfirmEndsTheGame) {
     std::vector<int32_t> ids = RunGame({kConfirm, kInputUp, kCancel, kConfirm});
     EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneTitle}));
 }
 
-TEST(TitleRun, TheCursorStartsAtTheLastModeAndStoryGoesToTheScenarioSelect) {
+TEST_F(TitleRun, TheCursorStartsAtTheLastModeAndStoryGoesToTheScenarioSelect) {
     {
         shelltest::InstalledShell shell;
         SetLoaderJobWork([](int32_t) {});

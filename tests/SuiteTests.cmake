@@ -1,0 +1,23 @@
+# Run by ctest as it starts (a test include file): one test per suite of a
+# test program, each running only that suite. Set by the caller: program,
+# emulator (may be empty), environment, cost.
+if(NOT EXISTS "${program}")
+  get_filename_component(_name "${program}" NAME)
+  add_test("${_name}_NOT_BUILT" "${_name}_NOT_BUILT")
+  return()
+endif()
+execute_process(COMMAND "${program}" --gtest_list_tests
+  OUTPUT_VARIABLE _listing ERROR_VARIABLE _errors RESULT_VARIABLE _status TIMEOUT 120)
+if(NOT _status EQUAL 0)
+  message(FATAL_ERROR "${program} --gtest_list_tests failed (${_status}):\n${_listing}${_errors}")
+endif()
+string(REPLACE ";" "\\;" _listing "${_listing}")
+string(REPLACE "\n" ";" _lines "${_listing}")
+foreach(_line IN LISTS _lines)
+  # Suite lines start in the first column ("Suite." or "Prefix/Suite.  # TypeParam = ...").
+  if(_line MATCHES "^([^ #][^ ]*)\\.")
+    set(_suite "${CMAKE_MATCH_1}")
+    add_test("${_suite}" ${emulator} "${program}" "--gtest_filter=${_suite}.*" --gtest_also_run_disabled_tests)
+    set_tests_properties("${_suite}" PROPERTIES ENVIRONMENT "${environment}" COST ${cost})
+  endif()
+endforeach()
