@@ -344,16 +344,19 @@ TEST_F(StageTest, BusiestStageDrawsThePixelsOfThePlainReference) {
 }
 
 TEST_F(StageTest, StageAndWeatherRunTheSameFromTheSameSeed) {
-    const auto run = [](uint32_t seed) {
+    // Making the sample stages draws every stage picture: once for the three runs.
+    std::vector<uint8_t> effects;
+    for (tools::ArchiveEntry& e : tools::SampleStageEntries())
+        if (e.name == "data/weather/effect/effect.pat") effects = std::move(e.data);
+    ASSERT_FALSE(effects.empty());
+    const auto run = [&effects](uint32_t seed) {
         StageManager stages;
         WeatherManager weather;
-        for (const tools::ArchiveEntry& e : tools::SampleStageEntries()) {
-            if (e.name != "data/weather/effect/effect.pat") continue;
-            std::string error;
-            EXPECT_TRUE(LoadEffectPatternBytes(
-                e.data.data(), e.data.size(), "", nullptr, weather.effects.Textures(),
-                weather.effects.Sequences(), weather.effects.SequenceQueue(), &error));
-        }
+        std::string error;
+        EXPECT_TRUE(LoadEffectPatternBytes(effects.data(), effects.size(), "", nullptr,
+                                           weather.effects.Textures(), weather.effects.Sequences(),
+                                           weather.effects.SequenceQueue(), &error))
+            << error;
         stages.Clear();
         stages.SetStage(36, 0, 1);
         weather.Reset();
