@@ -235,7 +235,7 @@ std::vector<int> SampleWeatherEffectIds() {
             154, 155, 170, 185, 191, 192, 193, 194, 201, 202, 203, 204, 205, 206, 211};
 }
 
-std::vector<ArchiveEntry> SampleStageEntries(int onlyStage) {
+std::vector<ArchiveEntry> SampleOneStageEntries(int onlyStage) {
     std::vector<ArchiveEntry> out;
     for (int stage : SampleStageIds()) {
         if (onlyStage >= 0 && stage != onlyStage) continue;
@@ -259,5 +259,7 @@ std::vector<ArchiveEntry> SampleStageEntries(int onlyStage) {
     for (ArchiveEntry& e : SampleWeatherEffectEntries()) out.push_back(std::move(e));
     return out;
 }
+
+std::vector<ArchiveEntry> SampleStageEntries() { return SampleOneStageEntries(-1); }
 
 }  // namespace tools

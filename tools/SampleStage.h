@@ -20,9 +20,10 @@ std::vector<int> SampleWeatherEffectIds();
 // Pictures under "data/background/" are stored converted (".cv2") as they
 // are made, so that the many tiles never sit in memory as BMPs; the sky
 // pictures, the sky table and the effect file are in authoring form.
-// With onlyStage set, the tiles of that stage alone (making every stage's
-// takes seconds under the sanitizers).
-std::vector<ArchiveEntry> SampleStageEntries(int onlyStage = -1);
+std::vector<ArchiveEntry> SampleStageEntries();
+// The same with the tiles of one stage alone (making every stage's takes
+// seconds under the sanitizers); every stage's where it is negative.
+std::vector<ArchiveEntry> SampleOneStageEntries(int onlyStage);
 
 // The weather effect pattern file and its picture alone.
 std::vector<ArchiveEntry> SampleWeatherEffectEntries();

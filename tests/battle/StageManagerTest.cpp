@@ -292,7 +292,7 @@ TEST_F(StageTest, BusiestStageDrawsThePixelsOfThePlainReference) {
     const bool converted = g_useConvertedResources;
     // Under the sanitizers the other stages' tiles are left unmade: this one
     // reads its own (and the parts, skies and weather, made either way).
-    for (tools::ArchiveEntry& e : tools::SampleStageEntries(fixtures::ShortRuns() ? 34 : -1)) {
+    for (tools::ArchiveEntry& e : tools::SampleOneStageEntries(fixtures::ShortRuns() ? 34 : -1)) {
         std::string error;
         ASSERT_TRUE(tools::ConvertForPacking(&e.name, &e.data, &error)) << error;
         fixtures::WriteBytes(dir.File(e.name), e.data);
