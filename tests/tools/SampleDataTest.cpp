@@ -20,10 +20,11 @@ TEST(SampleData, MountsAndLoadsThroughTheEngine) {
     std::string command = std::string(tools ? tools : "tools") + "/sampledata '" + dir.Path() + "'";
     // Under the sanitizers, the set this tool wrote for the build (writing it
     // takes seconds there; the other test here runs the tool twice).
-    if (fixtures::ShortRuns())
+    if (fixtures::ShortRuns()) {
         ASSERT_TRUE(fixtures::WriteSampleGame(dir.Path()));
-    else
+    } else {
         ASSERT_EQ(std::system(command.c_str()), 0);
+    }
 
     g_packageIndex.Clear();
     for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"})
