@@ -192,7 +192,9 @@ uint32_t WeatherColour(int id) {
     return 0xFFC0E0C0u;
 }
 
-std::vector<ArchiveEntry> WeatherEffects() {
+}  // namespace
+
+std::vector<ArchiveEntry> SampleWeatherEffectEntries() {
     const std::vector<int> ids = SampleWeatherEffectIds();
     const int cell = 32, columns = 16;
     const int rows = static_cast<int>((ids.size() + columns - 1) / columns);
@@ -222,8 +224,6 @@ std::vector<ArchiveEntry> WeatherEffects() {
             {"data/weather/effect/effect.pat", EncodePatternFile(file)}};
 }
 
-}  // namespace
-
 std::vector<int> SampleStageIds() {
     return {0,  1,  2,  3,  4,  5,  6,  10, 11, 12, 13, 14, 15,
             16, 17, 18, 30, 31, 32, 33, 34, 35, 36, 37, 38};
@@ -235,9 +235,10 @@ std::vector<int> SampleWeatherEffectIds() {
             154, 155, 170, 185, 191, 192, 193, 194, 201, 202, 203, 204, 205, 206, 211};
 }
 
-std::vector<ArchiveEntry> SampleStageEntries() {
+std::vector<ArchiveEntry> SampleOneStageEntries(int onlyStage) {
     std::vector<ArchiveEntry> out;
     for (int stage : SampleStageIds()) {
+        if (onlyStage >= 0 && stage != onlyStage) continue;
         const bool grid = stage >= 30;
         if (stage == 33) {
             AddTiles(out, stage, true, 24);
@@ -255,8 +256,10 @@ std::vector<ArchiveEntry> SampleStageEntries() {
         out.push_back({name, Sky(i)});
     }
     out.push_back({"data/csv/background/sky.csv", SkyTable()});
-    for (ArchiveEntry& e : WeatherEffects()) out.push_back(std::move(e));
+    for (ArchiveEntry& e : SampleWeatherEffectEntries()) out.push_back(std::move(e));
     return out;
 }
+
+std::vector<ArchiveEntry> SampleStageEntries() { return SampleOneStageEntries(-1); }
 
 }  // namespace tools

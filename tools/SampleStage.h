@@ -21,5 +21,11 @@ std::vector<int> SampleWeatherEffectIds();
 // are made, so that the many tiles never sit in memory as BMPs; the sky
 // pictures, the sky table and the effect file are in authoring form.
 std::vector<ArchiveEntry> SampleStageEntries();
+// The same with the tiles of one stage alone (making every stage's takes
+// seconds under the sanitizers); every stage's where it is negative.
+std::vector<ArchiveEntry> SampleOneStageEntries(int onlyStage);
+
+// The weather effect pattern file and its picture alone.
+std::vector<ArchiveEntry> SampleWeatherEffectEntries();
 
 }  // namespace tools

@@ -111,7 +111,7 @@ TEST(NetplayBattle, ThreePeersPlayTheSameBexlaMatch) {
     EXPECT_TRUE(std::equal(sides[2].pairs.begin(), sides[2].pairs.end(), sides[0].pairs.begin()));
 
     fixtures::TempDir dir;
-    ASSERT_EQ(std::system(("'" + ToolsDir() + "/sampledata' '" + dir.Path() + "'").c_str()), 0);
+    ASSERT_TRUE(fixtures::WriteSampleGame(dir.Path()));
     const Pairs* streams[3] = {&sides[0].pairs, &sides[1].pairs, &replay};
     const char* names[3] = {"host", "client", "spectator"};
     std::vector<std::string> hashes[3];

@@ -336,7 +336,9 @@ constexpr bool kAddressChecker = false;
 TEST_F(PlayRun, TenMatchesInOneProcessKeepTheResidentSizeFlat) {
     testfighter::Registration fighter(0);
     BeatableComputer(fighter, 3);  // replays: none, never asked
-    constexpr int kMatches = 10;
+    // Three under the sanitizers, where the size is not checked (below): the
+    // second and third still start from what the one before left.
+    const int kMatches = fixtures::ShortRuns() ? 3 : 10;
     std::vector<Tap> taps = {{kSceneTitle, kConfirm, 70},
                              {kSceneTitle, kInputDown, 30},  // versus against the computer
                              {kSceneTitle, kConfirm, 30}};
@@ -354,7 +356,7 @@ TEST_F(PlayRun, TenMatchesInOneProcessKeepTheResidentSizeFlat) {
         std::printf("resident at the select before match %zu: %.1f MB\n", n + 1,
                     static_cast<double>(rss[n]) / (1 << 20));
     // The address checker holds freed memory in quarantine and never hands it
-    // back, so the size only means something in a plain build; there the ten
+    // back, so the size only means something in a plain build; there the
     // matches still run under the leak checker.
     if (!kAddressChecker) {
         EXPECT_LT(rss[kMatches] - rss[2], 4l << 20);

@@ -208,15 +208,10 @@ void PlayerTurn() {
     if (escape) SetKeyState(kEscapeKey, 1);
 }
 
-std::string ToolsDir() {
-    const char* tools = std::getenv("VELKA_TOOLS_DIR");
-    return tools ? tools : "tools";
-}
-
 class StoryRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(std::system((ToolsDir() + "/sampledata '" + dir_.Path() + "'").c_str()), 0);
+        ASSERT_TRUE(fixtures::WriteSampleGame(dir_.Path()));
         MountGameArchives();
         // The opponent holds at 40 health and stands: one clean hit ends a phase.
         // In the battle the player is to lose, it strikes from close by

@@ -290,7 +290,9 @@ TEST_F(StageTest, SeamsReachTheStageAndWeatherManagers) {
 // depth-stencil buffer) and as the plain reference: the same pixels.
 TEST_F(StageTest, BusiestStageDrawsThePixelsOfThePlainReference) {
     const bool converted = g_useConvertedResources;
-    for (tools::ArchiveEntry& e : tools::SampleStageEntries()) {
+    // Under the sanitizers the other stages' tiles are left unmade: this one
+    // reads its own (and the parts, skies and weather, made either way).
+    for (tools::ArchiveEntry& e : tools::SampleOneStageEntries(fixtures::ShortRuns() ? 34 : -1)) {
         std::string error;
         ASSERT_TRUE(tools::ConvertForPacking(&e.name, &e.data, &error)) << error;
         fixtures::WriteBytes(dir.File(e.name), e.data);
@@ -344,16 +346,18 @@ TEST_F(StageTest, BusiestStageDrawsThePixelsOfThePlainReference) {
 }
 
 TEST_F(StageTest, StageAndWeatherRunTheSameFromTheSameSeed) {
-    const auto run = [](uint32_t seed) {
+    std::vector<uint8_t> effects;
+    for (tools::ArchiveEntry& e : tools::SampleWeatherEffectEntries())
+        if (e.name == "data/weather/effect/effect.pat") effects = std::move(e.data);
+    ASSERT_FALSE(effects.empty());
+    const auto run = [&effects](uint32_t seed) {
         StageManager stages;
         WeatherManager weather;
-        for (const tools::ArchiveEntry& e : tools::SampleStageEntries()) {
-            if (e.name != "data/weather/effect/effect.pat") continue;
-            std::string error;
-            EXPECT_TRUE(LoadEffectPatternBytes(
-                e.data.data(), e.data.size(), "", nullptr, weather.effects.Textures(),
-                weather.effects.Sequences(), weather.effects.SequenceQueue(), &error));
-        }
+        std::string error;
+        EXPECT_TRUE(LoadEffectPatternBytes(effects.data(), effects.size(), "", nullptr,
+                                           weather.effects.Textures(), weather.effects.Sequences(),
+                                           weather.effects.SequenceQueue(), &error))
+            << error;
         stages.Clear();
         stages.SetStage(36, 0, 1);
         weather.Reset();

@@ -159,6 +159,7 @@ TEST(BexlaObjects, AttachmentIsNeverSpawnedTwice) {
 TEST(BexlaObjects, EveryObjectEndsAndThePoolRefills) {
     const int16_t ids[] = {800, 801, 807, 808, 810, 811, 812, 815, 816, 817,
                            821, 822, 825, 827, 848, 951, 980, 998, 999};
+    const bexlatest::SharedPatterns shared;
     for (int16_t id : ids) {
         for (int sequence = 0; sequence < bexlatest::kSequences; ++sequence) {
             World world;

@@ -10,6 +10,7 @@
 #include "battle/CharacterObject.h"
 #include "battle/Pattern.h"
 #include "tests/fighters/BexlaWorld.h"
+#include "tests/fighters/SampleWorld.h"
 #include "tools/SampleBexla.h"
 
 namespace {
@@ -18,22 +19,9 @@ using bexlatest::Pair;
 using bexlatest::Step;
 using bexlatest::World;
 
-// Replaces the world's synthetic set with Bexla's sample pattern.
-void LoadSamplePattern() {
-    g_commonPatterns.map.clear();
-    g_commonPatterns.queue.clear();
-    g_commonPatterns.textures.clear();
-    for (const tools::ArchiveEntry& e : tools::SampleBexlaEntries()) {
-        if (e.name != "data/character/bexla/bexla.pat") continue;
-        std::string error;
-        ASSERT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "bexla", nullptr,
-                                              g_commonPatterns.map, g_commonPatterns.queue,
-                                              g_commonPatterns.textures, &error))
-            << error;
-        return;
-    }
-    FAIL() << "no pattern file";
-}
+// Bexla's sample pattern as the common patterns (in a world without the
+// synthetic set).
+void LoadSamplePattern() { sampleworld::LoadCommonPattern(tools::SampleBexlaEntries, "bexla"); }
 
 TEST(BexlaSampleData, HoldsTheSoundsHerCodePlays) {
     std::vector<std::string> names;
@@ -62,7 +50,7 @@ TEST(BexlaSampleData, MovementAndKnockDownsComeToRestOnTheSamplePattern) {
     };
     // clang-format on
     for (const Row& r : rows) {
-        World world;
+        World world(false);
         LoadSamplePattern();
         Pair p;
         Bexla& f = *p.a;
@@ -99,7 +87,7 @@ TEST(BexlaSampleData, FrameFlagsLetHitsLandAndTheDecisionRun) {
         {200, 0x1, 0x10}, {197, 0x1, 0x10}, {71, 0x4, 0x10}, {145, 0, 0x10},
     };
     // clang-format on
-    World world;
+    World world(false);
     LoadSamplePattern();
     for (const Row& r : rows) {
         const CharacterPatternData* s = FindSequence(g_commonPatterns.map, r.action);
@@ -124,7 +112,7 @@ TEST(BexlaSampleData, FrameFlagsLetHitsLandAndTheDecisionRun) {
 
 TEST(BexlaSampleData, ObjectsEndOnTheSamplePattern) {
     for (int16_t id : {800, 801, 807, 808, 810, 811, 812, 815, 816, 817, 821, 822, 825, 827, 848}) {
-        World world;
+        World world(false);
         LoadSamplePattern();
         Pair p;
         const int32_t values[4] = {FloatParameter(20.0f), FloatParameter(6.0f), 0, 0};

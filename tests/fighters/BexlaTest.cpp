@@ -516,6 +516,7 @@ MirrorTrace RunMirrored(int16_t action, int8_t facing) {
 }
 
 TEST(BexlaInvariants, EveryActionRestsWithinBoundWithoutNaNAndMirrorsByFacing) {
+    const bexlatest::SharedPatterns shared;
     for (int16_t action : OwnActionIds()) {
         SCOPED_TRACE(action);
         const MirrorTrace right = RunMirrored(action, 1);

@@ -43,15 +43,52 @@ struct Recorder {
 };
 inline Recorder* g_recorder = nullptr;
 
+inline void LoadSyntheticPatterns() {
+    static const std::vector<uint8_t> bytes = SyntheticPatternBytes();
+    std::string error;
+    if (!LoadCharacterPatternBytes(bytes.data(), bytes.size(), "t", nullptr, g_commonPatterns.map,
+                                   g_commonPatterns.queue, g_commonPatterns.textures, &error))
+        ADD_FAILURE() << error;
+}
+
+inline void ClearCommonPatterns() {
+    g_commonPatterns.map.clear();
+    g_commonPatterns.queue.clear();
+    g_commonPatterns.textures.clear();
+}
+
+inline bool g_sharedPatterns = false;
+
+// In the sanitizer build (fixtures::ShortRuns), where loading the synthetic
+// set takes half a second, the worlds made while one of these lives share
+// its one load instead of loading their own; for tables whose rows only
+// read the patterns. Each row still has a world of its own (seams, ground,
+// seed) and fighters of its own; elsewhere nothing is shared.
+class SharedPatterns {
+public:
+    SharedPatterns() : owner_(fixtures::ShortRuns() && !g_sharedPatterns) {
+        if (!owner_) return;
+        LoadSyntheticPatterns();
+        g_sharedPatterns = true;
+    }
+    ~SharedPatterns() {
+        if (!owner_) return;
+        g_sharedPatterns = false;
+        ClearCommonPatterns();
+    }
+    SharedPatterns(const SharedPatterns&) = delete;
+    SharedPatterns& operator=(const SharedPatterns&) = delete;
+
+private:
+    bool owner_;
+};
+
 class World {
 public:
-    World() : shell_(g_battleShellSeam) {
-        static const std::vector<uint8_t> bytes = SyntheticPatternBytes();
-        std::string error;
-        if (!LoadCharacterPatternBytes(bytes.data(), bytes.size(), "t", nullptr,
-                                       g_commonPatterns.map, g_commonPatterns.queue,
-                                       g_commonPatterns.textures, &error))
-            ADD_FAILURE() << error;
+    // Without the synthetic set for the worlds that load a fighter's own
+    // pattern in its place.
+    explicit World(bool synthetic = true) : shell_(g_battleShellSeam) {
+        if (synthetic && !g_sharedPatterns) LoadSyntheticPatterns();
         g_recorder = &recorder;
         g_battleShellSeam.playSystemSe = [](uint32_t n) { g_recorder->systemSounds.push_back(n); };
         g_battleShellSeam.playBgm = [](const char* p) { g_recorder->music.push_back(p); };
@@ -61,9 +98,7 @@ public:
     }
     ~World() {
         g_recorder = nullptr;
-        g_commonPatterns.map.clear();
-        g_commonPatterns.queue.clear();
-        g_commonPatterns.textures.clear();
+        if (!g_sharedPatterns) ClearCommonPatterns();
     }
     World(const World&) = delete;
     World& operator=(const World&) = delete;

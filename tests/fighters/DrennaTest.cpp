@@ -132,6 +132,7 @@ TEST(DrennaDecision, ButtonRulesTable) {
          },
          0},
     };
+    const bexlatest::SharedPatterns shared;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bexlatest::World world;

@@ -40,7 +40,9 @@ using sampleworld::Objects;
 
 // The world with Drenna's sample pattern in place of the synthetic one.
 struct SampleWorld : bexlatest::World {
-    SampleWorld() { sampleworld::LoadCommonPattern(tools::SampleDrennaEntries(), "drenna"); }
+    SampleWorld() : bexlatest::World(false) {
+        sampleworld::LoadCommonPattern(tools::SampleDrennaEntries, "drenna");
+    }
 };
 
 }  // namespace drennatest

@@ -12,7 +12,9 @@
 namespace feldratest {
 
 struct SampleWorld : bexlatest::World {
-    SampleWorld() { sampleworld::LoadCommonPattern(tools::SampleFeldraEntries(), "feldra"); }
+    SampleWorld() : bexlatest::World(false) {
+        sampleworld::LoadCommonPattern(tools::SampleFeldraEntries, "feldra");
+    }
 };
 
 inline std::unique_ptr<Feldra> MakeFeldra(uint8_t side) {

@@ -12,7 +12,9 @@
 namespace gilvanetest {
 
 struct SampleWorld : bexlatest::World {
-    SampleWorld() { sampleworld::LoadCommonPattern(tools::SampleGilvaneEntries(), "gilvane"); }
+    SampleWorld() : bexlatest::World(false) {
+        sampleworld::LoadCommonPattern(tools::SampleGilvaneEntries, "gilvane");
+    }
 };
 
 inline std::unique_ptr<Gilvane> MakeGilvane(uint8_t side) {

@@ -12,7 +12,9 @@
 namespace jandratest {
 
 struct SampleWorld : bexlatest::World {
-    SampleWorld() { sampleworld::LoadCommonPattern(tools::SampleJandraEntries(), "jandra"); }
+    SampleWorld() : bexlatest::World(false) {
+        sampleworld::LoadCommonPattern(tools::SampleJandraEntries, "jandra");
+    }
 };
 
 inline std::unique_ptr<Jandra> MakeJandra(uint8_t side) {

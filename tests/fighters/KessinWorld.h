@@ -11,7 +11,9 @@
 namespace kessintest {
 
 struct SampleWorld : bexlatest::World {
-    SampleWorld() { sampleworld::LoadCommonPattern(tools::SampleKessinEntries(), "kessin"); }
+    SampleWorld() : bexlatest::World(false) {
+        sampleworld::LoadCommonPattern(tools::SampleKessinEntries, "kessin");
+    }
 };
 
 inline std::unique_ptr<Kessin> MakeKessin(uint8_t side) {

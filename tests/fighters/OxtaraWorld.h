@@ -11,7 +11,9 @@
 namespace oxtaratest {
 
 struct SampleWorld : bexlatest::World {
-    SampleWorld() { sampleworld::LoadCommonPattern(tools::SampleOxtaraEntries(), "oxtara"); }
+    SampleWorld() : bexlatest::World(false) {
+        sampleworld::LoadCommonPattern(tools::SampleOxtaraEntries, "oxtara");
+    }
 };
 
 inline std::unique_ptr<Oxtara> MakeOxtara(uint8_t side) {

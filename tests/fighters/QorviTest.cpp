@@ -186,6 +186,7 @@ TEST(QorviDecision, StartsTheRowTheInputsSelect) {
          },
          530},
     };
+    const bexlatest::SharedPatterns shared;
     for (const DecisionCase& c : kCases) {
         bexlatest::World world;
         QorviPair p;

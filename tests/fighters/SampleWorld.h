@@ -4,6 +4,7 @@
 // and one battle update of a fighter's own passes and its objects.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,21 +16,26 @@
 namespace sampleworld {
 
 // The pattern "data/character/<folder>/<folder>.pat" out of the fighter's
-// sample entries, loaded as the common patterns.
-inline void LoadCommonPattern(const std::vector<tools::ArchiveEntry>& entries,
+// sample entries, loaded as the common patterns. The entries are made once
+// per program: making them draws every picture of the fighter, seconds under
+// the sanitizers, and every world of a test loads the same bytes.
+inline void LoadCommonPattern(std::vector<tools::ArchiveEntry> (*makeEntries)(),
                               const std::string& folder) {
+    static std::map<std::string, std::vector<uint8_t>> patterns;
+    const std::string name = "data/character/" + folder + "/" + folder + ".pat";
+    if (!patterns.count(name))
+        for (tools::ArchiveEntry& e : makeEntries())
+            if (e.name == name) patterns[name] = std::move(e.data);
     g_commonPatterns.map.clear();
     g_commonPatterns.queue.clear();
     g_commonPatterns.textures.clear();
-    const std::string name = "data/character/" + folder + "/" + folder + ".pat";
-    for (const tools::ArchiveEntry& e : entries) {
-        if (e.name != name) continue;
-        std::string error;
-        EXPECT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), folder.c_str(), nullptr,
-                                              g_commonPatterns.map, g_commonPatterns.queue,
-                                              g_commonPatterns.textures, &error))
-            << error;
-    }
+    auto found = patterns.find(name);
+    ASSERT_NE(found, patterns.end()) << name;
+    std::string error;
+    EXPECT_TRUE(LoadCharacterPatternBytes(
+        found->second.data(), found->second.size(), folder.c_str(), nullptr, g_commonPatterns.map,
+        g_commonPatterns.queue, g_commonPatterns.textures, &error))
+        << error;
 }
 
 // A fighter built as the factory builds it, under computer control (in

@@ -12,7 +12,9 @@
 namespace toviktest {
 
 struct SampleWorld : bexlatest::World {
-    SampleWorld() { sampleworld::LoadCommonPattern(tools::SampleTovikEntries(), "tovik"); }
+    SampleWorld() : bexlatest::World(false) {
+        sampleworld::LoadCommonPattern(tools::SampleTovikEntries, "tovik");
+    }
 };
 
 inline std::unique_ptr<Tovik> MakeTovik(uint8_t side) {

@@ -120,6 +120,7 @@ TEST(VashelDecision, StartsTheRowTheInputsSelect) {
         {"2N2B without a relay or version", 0, -1, 0, 0, 0x20000000, 0, 0, 0, false, 0},
     };
     // clang-format on
+    const bexlatest::SharedPatterns shared;
     for (const Case& c : kCases) {
         bexlatest::World world;
         VashelPair p;
@@ -208,7 +209,7 @@ TEST(VashelComputer, APlanNineDashSetsItsInputsOnceAndEndsWhileStanding) {
 class VashelSample : public ::testing::Test {
 protected:
     void SetUp() override {
-        sampleworld::LoadCommonPattern(tools::SampleVashelEntries(), "vashel");
+        sampleworld::LoadCommonPattern(tools::SampleVashelEntries, "vashel");
         ClearGroundHeights();
         SeedRandom(11);
     }

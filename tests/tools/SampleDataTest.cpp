@@ -18,7 +18,13 @@ TEST(SampleData, MountsAndLoadsThroughTheEngine) {
     fixtures::TempDir dir;
     const char* tools = std::getenv("VELKA_TOOLS_DIR");
     std::string command = std::string(tools ? tools : "tools") + "/sampledata '" + dir.Path() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    // Under the sanitizers, the set this tool wrote for the build (writing it
+    // takes seconds there; the other test here runs the tool twice).
+    if (fixtures::ShortRuns()) {
+        ASSERT_TRUE(fixtures::WriteSampleGame(dir.Path()));
+    } else {
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
 
     g_packageIndex.Clear();
     for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"})

@@ -3,13 +3,14 @@
 # three netplay_node processes on loopback play one match; the pairs they
 # played (the spectator's from its saved replay) must be the same, and must
 # give the same per-update battle hashes for two Bexlas in battlerun.
+# VELKA_NETPLAY_FRAMES sets the match's length (600 frames where unset).
 set -euo pipefail
 tools="$1"
 loss="${2:-0}"
 duplicate="${3:-0}"
 work="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-frames=600
+frames="${VELKA_NETPLAY_FRAMES:-600}"
 # A port from this process's id, away from the ephemeral range's usual start.
 port=$((20000 + $$ % 20000))
 node() {
@@ -34,7 +35,13 @@ cmp "$work/host.out" "$work/spectator.out" || { echo "spectator differs" >&2; ex
 [ "$(wc -l <"$work/host.txt")" = "$frames" ] || { echo "short match" >&2; exit 1; }
 
 seed="$(sed -n 's/^seed //p' "$work/host.out")"
-"$tools/sampledata" "$work/game" >/dev/null
+# The game the build wrote once, where there is one (writing it takes seconds
+# under the sanitizers).
+if [ -d "$tools/sample-game" ]; then
+  cp -r "$tools/sample-game" "$work/game"
+else
+  "$tools/sampledata" "$work/game" >/dev/null
+fi
 for who in host client spectator; do
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tools/battlerun" "$work/game" --seed "$seed" \
     --updates "$frames" --p1 bexla --p2 bexla --inputs "$work/$who.txt" --hashes |
