@@ -4,11 +4,14 @@
 # converted files of its archives, and small archives packed from those) and
 # written by the game's own save writers (configuration, profiles, scores,
 # replays), so that fuzzing starts from inputs the readers accept.
+# Thousands of files: a few processes per target, not per file (starting a
+# process is slow on some machines).
 set -euo pipefail
+shopt -s nullglob
 sampledata="$1"
 datpack="$2"
 savefiles="$3"
-out="$4"
+out="$(realpath -m "$4")"
 max=65536  # the fuzzers' -max_len: longer seeds would only be cut
 
 work="$out.work"
@@ -17,16 +20,15 @@ mkdir -p "$work/game" "$work/converted" "$out"
 "$sampledata" "$work/game" --sources "$work/sources" >/dev/null
 for archive in "$work"/game/*.dat; do "$datpack" extract "$archive" "$work/converted"; done
 
-# seed TARGET FILE...: copies the files that fit, named after their paths.
+# seed TARGET FILE...: copies the files that fit under their paths below the
+# target's folder (libFuzzer reads a corpus folder's subfolders too).
 seed() {
   local target="$1"
   shift
   mkdir -p "$out/$target"
-  local f
-  for f in "$@"; do
-    [ -f "$f" ] && [ "$(stat -c %s "$f")" -le "$max" ] || continue
-    cp "$f" "$out/$target/$(echo "${f#"$work"/}" | tr / _)"
-  done
+  [ "$#" -gt 0 ] || return 0
+  (cd "$work" && find "${@#"$work"/}" -maxdepth 0 -type f -size -$((max + 1))c -print0 |
+    xargs -0 -r cp --parents -t "$out/$target")
 }
 
 src="$work/sources/data"
@@ -48,16 +50,12 @@ seed fuzz_scenario "$src"/scenario/*/*.txt
 # converted data becomes a small archive of its smaller files.
 mkdir -p "$work/archives"
 for dir in $(cd "$work/converted" && find data -type d); do
-  pack="$work/pack/$(echo "$dir" | tr / _)"
+  pack="$work/pack/${dir//\//_}"
   mkdir -p "$pack/$dir"
-  count=0
-  for f in "$work/converted/$dir"/*; do
-    [ -f "$f" ] && [ "$(stat -c %s "$f")" -le 16384 ] || continue
-    cp "$f" "$pack/$dir/"
-    count=$((count + 1))
-    [ "$count" -lt 4 ] || break
-  done
-  [ "$count" -gt 0 ] && "$datpack" create "$work/archives/$(basename "$pack").dat" "$pack"
+  # The first four files (by name) of at most 16 KB.
+  find "$work/converted/$dir" -maxdepth 1 -type f -size -16385c -print0 | sort -z | head -z -n 4 |
+    xargs -0 -r cp -t "$pack/$dir/"
+  if [ -n "$(ls -A "$pack/$dir")" ]; then "$datpack" create "$work/archives/${pack##*/}.dat" "$pack"; fi
 done
 seed fuzz_archive "$work"/archives/*.dat
 
