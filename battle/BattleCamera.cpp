@@ -11,16 +11,6 @@ namespace {
 
 constexpr float kMinScale = 0.5f;
 
-// Moves current toward target by step without passing it.
-float StepToward(float current, float target, float step) {
-    if (target > current) {
-        current += step;
-        return current > target ? target : current;
-    }
-    current -= step;
-    return current < target ? target : current;
-}
-
 }  // namespace
 
 void BattleCamera::ReadTargets(float& x0, float& y0, float& x1, float& y1) const {

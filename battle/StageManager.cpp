@@ -5,6 +5,7 @@
 #include "battle/ShellSeam.h"
 #include "battle/Weather.h"
 #include "battle/WeatherEffect.h"
+#include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 
@@ -224,16 +225,6 @@ void StageManager::Clear() {
     backgrounds_.clear();
     deleterEvent_.Set();
 }
-
-namespace {
-
-float StepToward(float current, float target, float step) {
-    if (current < target) return std::min(current + step, target);
-    if (current > target) return std::max(current - step, target);
-    return current;
-}
-
-}  // namespace
 
 void StageManager::Update() {
     int32_t weather = g_weatherManager ? g_weatherManager->currentWeather : kWeatherNone;

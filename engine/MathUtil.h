@@ -33,6 +33,15 @@ uint64_t RandomStateDigest();
 uint32_t RandomInt(uint32_t n);
 // RandomInt's draw as a float, the form most positions and angles take it in.
 inline float RandomFloat(uint32_t n) { return static_cast<float>(RandomInt(n)); }
+// Moves current toward target by step without passing it.
+inline float StepToward(float current, float target, float step) {
+    if (target > current) {
+        current += step;
+        return current > target ? target : current;
+    }
+    current -= step;
+    return current < target ? target : current;
+}
 // The range step of RandomInt on a given word.
 inline uint32_t RandomRange(uint32_t word, uint32_t n) {
     return n == 0 ? 0 : word / (0xFFFFFFFFu / n);

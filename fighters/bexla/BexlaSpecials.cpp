@@ -12,8 +12,6 @@ using namespace bexla;
 
 namespace {
 
-bool In(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
-
 bool IsAirChargeShot(int32_t id) {
     return id == 502 || id == 503 || id == 507 || id == 508 || id == 512 || id == 513;
 }
