@@ -5,6 +5,7 @@
 
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
+#include "fighters/bexla/BexlaData.h"
 #include "fighters/bexla/BexlaDecisionData.h"
 #include "fighters/bexla/BexlaSpecialsData.h"
 
