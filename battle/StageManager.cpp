@@ -5,7 +5,6 @@
 #include "battle/ShellSeam.h"
 #include "battle/Weather.h"
 #include "battle/WeatherEffect.h"
-#include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 
@@ -226,6 +225,17 @@ void StageManager::Clear() {
     deleterEvent_.Set();
 }
 
+namespace {
+
+// The weather tint's step (the camera has a step of its own).
+float TintToward(float current, float target, float step) {
+    if (current < target) return std::min(current + step, target);
+    if (current > target) return std::max(current - step, target);
+    return current;
+}
+
+}  // namespace
+
 void StageManager::Update() {
     int32_t weather = g_weatherManager ? g_weatherManager->currentWeather : kWeatherNone;
     if (overlayRequest != 0) {
@@ -242,9 +252,9 @@ void StageManager::Update() {
     scrollUB += 0.005f;
     scrollVB += 0.005f;
     if (g_weatherManager) {
-        tintR = StepToward(tintR, g_weatherManager->targetTintR, 0.01f);
-        tintG = StepToward(tintG, g_weatherManager->targetTintG, 0.01f);
-        tintB = StepToward(tintB, g_weatherManager->targetTintB, 0.01f);
+        tintR = TintToward(tintR, g_weatherManager->targetTintR, 0.01f);
+        tintG = TintToward(tintG, g_weatherManager->targetTintG, 0.01f);
+        tintB = TintToward(tintB, g_weatherManager->targetTintB, 0.01f);
         g_weatherManager->Update();
     }
     AdoptFinished();
