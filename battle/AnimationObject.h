@@ -136,3 +136,8 @@ protected:
     // The texture of a frame's index; 0 for an index outside the list.
     ManagedHandle TextureOf(const FrameData& frame) const;
 };
+
+// After the frame's AdvanceFrame: sequence n has just begun.
+inline bool SequenceBegins(const AnimationObject& o, int16_t n) {
+    return o.sequenceIndex == n && o.actionTicks == 0 && o.frameIndex == 0 && o.frameTimer == 0;
+}

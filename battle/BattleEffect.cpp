@@ -7,8 +7,6 @@ BattleEffectSeam g_battleEffectSeam;
 
 namespace {
 
-// r(n): the generator's range step.
-float R(uint32_t n) { return static_cast<float>(static_cast<int32_t>(RandomInt(n))); }
 // r'(n): the generator's raw word modulo n.
 float RawR(uint32_t n) { return static_cast<float>(static_cast<int32_t>(RandomUInt32() % n)); }
 
@@ -70,7 +68,7 @@ void EffectObject::StartAction() {
     effectWork2 = 0.0f;
     const int32_t id = actionId;
     switch (id) {
-        case 138: rotationZ = R(360); [[fallthrough]];
+        case 138: rotationZ = RandomFloat(360); [[fallthrough]];
         case 51: scaleX = scaleY = 2.0f; break;
         case 53:
         case 54:
@@ -102,7 +100,7 @@ void EffectObject::StartAction() {
             scaleX = scaleY = 3.0f;
             effectWork1 = 3.0f;
             effectWork2 = 0.0f;
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             break;
         case 125:
             if (owner && owner->actionId == 214) {
@@ -114,21 +112,21 @@ void EffectObject::StartAction() {
             break;
         case 135: rotationX = 80.0f; break;
         case 136:
-            scaleX = 0.5f + R(15) * 0.1f;
+            scaleX = 0.5f + RandomFloat(15) * 0.1f;
             SetAlpha(0);
-            scaleY = 1.0f + R(10) * 0.1f;
+            scaleY = 1.0f + RandomFloat(10) * 0.1f;
             break;
         case 137:
             scaleX = scaleY = 1.0f;
             effectWork1 = 1.0f;
             effectWork2 = 0.0f;
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             break;
         case 140:
             effectWork1 = 1.0f;
-            rotationZ = R(360);
-            rotationX = R(140) - 70.0f;
-            rotationY = R(140) - 70.0f;
+            rotationZ = RandomFloat(360);
+            rotationX = RandomFloat(140) - 70.0f;
+            rotationY = RandomFloat(140) - 70.0f;
             break;
         case 142: effectWork1 = 1.0f; break;
         case 150:
@@ -141,9 +139,9 @@ void EffectObject::StartAction() {
             effectWork1 = 0.0f;
             break;
         case 160:
-            rotationZ = R(360);
-            speedY = 6.0f + R(30) * 0.1f;
-            speedX = 10.0f + R(50) * 0.1f;
+            rotationZ = RandomFloat(360);
+            speedY = 6.0f + RandomFloat(30) * 0.1f;
+            speedX = 10.0f + RandomFloat(50) * 0.1f;
             Spawn(162, 2);
             Spawn(163, 2);
             Spawn(164, 2);
@@ -151,25 +149,25 @@ void EffectObject::StartAction() {
             PlaySystemSe(58);
             break;
         case 161:
-            rotationZ = R(360);
+            rotationZ = RandomFloat(360);
             speedY = 0.0f;
             break;
         case 162:
         case 163:
         case 164:
-            rotationZ = R(360);
-            scaleX = scaleY = 0.7f + R(60) * 0.01f;
-            effectWork1 = 4.0f + R(6);
-            effectWork2 = 7.0f - R(14);
-            speedY = 2.0f + R(120) * 0.1f;
-            speedX = 20.0f + R(300) * 0.1f;
+            rotationZ = RandomFloat(360);
+            scaleX = scaleY = 0.7f + RandomFloat(60) * 0.01f;
+            effectWork1 = 4.0f + RandomFloat(6);
+            effectWork2 = 7.0f - RandomFloat(14);
+            speedY = 2.0f + RandomFloat(120) * 0.1f;
+            speedX = 20.0f + RandomFloat(300) * 0.1f;
             break;
         case 165:
         case 200:
-        case 201: rotationZ = R(360); break;
+        case 201: rotationZ = RandomFloat(360); break;
         case 202:
-            scaleX = scaleY = 0.5f + R(100) * 0.01f;
-            rotationZ = R(360);
+            scaleX = scaleY = 0.5f + RandomFloat(100) * 0.01f;
+            rotationZ = RandomFloat(360);
             break;
         case 300:
         case 301:
@@ -182,7 +180,7 @@ void EffectObject::StartAction() {
             break;
         case 302:
         case 303: {
-            rotationZ = 80.0f - R(25);
+            rotationZ = 80.0f - RandomFloat(25);
             const float speed = id == 303 ? 50.0f : 60.0f;
             speedX = CosDeg(rotationZ) * speed;
             speedY = -SinDeg(rotationZ) * speed;
@@ -190,7 +188,7 @@ void EffectObject::StartAction() {
         }
         case 304:
             SetAlpha(0);
-            rotationZ = 30.0f + R(15);
+            rotationZ = 30.0f + RandomFloat(15);
             break;
         default: break;
     }
@@ -604,7 +602,7 @@ bool EffectObject::UpdateDebris(int32_t t) {
 bool EffectObject::UpdateOrb(int32_t t) {
     const int32_t id = actionId;
     if (id == 202) {
-        if (t == 0) SetVelocityFromAngle(-R(360), 1.0f);
+        if (t == 0) SetVelocityFromAngle(-RandomFloat(360), 1.0f);
         speedY -= 0.05f;
         if (scaleX > 0.0f) {
             scaleX -= 0.01f;
@@ -618,15 +616,15 @@ bool EffectObject::UpdateOrb(int32_t t) {
     }
     const bool small = id == 201;
     if (t == 0) {
-        const float speed = small ? 4.0f + R(8) : 5.0f + R(10);
-        const float angle = -R(180);
+        const float speed = small ? 4.0f + RandomFloat(8) : 5.0f + RandomFloat(10);
+        const float angle = -RandomFloat(180);
         SetVelocityFromAngle(angle, speed);
     }
     rotationZ += small ? -12.0f : 6.0f;
     speedY -= small ? 0.25f : 0.5f;
-    if (R(100) < (small ? 10.0f : 20.0f)) Spawn(202);
+    if (RandomFloat(100) < (small ? 10.0f : 20.0f)) Spawn(202);
     if (y < 0.0f && speedY < 0.0f) {
-        if (R(100) < 20.0f) speedY = -speedY * 0.5f;
+        if (RandomFloat(100) < 20.0f) speedY = -speedY * 0.5f;
         actionTicks = 60;
     }
     if (actionTicks > 60) {

@@ -14,6 +14,7 @@
 #include "battle/PracticeController.h"
 #include "battle/Seams.h"
 #include "battle/ShellSeam.h"
+#include "battle/ShellSeamCalls.h"
 #include "battle/StageManager.h"
 #include "battle/Weather.h"
 #include "engine/InputManager.h"
@@ -29,25 +30,7 @@ CBattleManagerBase* g_battleManager = nullptr;
 
 namespace {
 
-int32_t GameMode() { return g_battleShellSeam.getGameMode ? g_battleShellSeam.getGameMode() : 3; }
-bool PlayingBack() {
-    return g_battleShellSeam.getReplayState && g_battleShellSeam.getReplayState() == 2;
-}
-bool Recording() {
-    return g_battleShellSeam.getReplayState && g_battleShellSeam.getReplayState() == 1;
-}
-bool NetworkPlay() { return g_battleShellSeam.isNetworkPlay && g_battleShellSeam.isNetworkPlay(); }
 bool EscPressed() { return g_battleShellSeam.isEscPressed && g_battleShellSeam.isEscPressed(); }
-int32_t MenuButton(int32_t n) {
-    return g_battleShellSeam.getMenuButton ? g_battleShellSeam.getMenuButton(n) : 0;
-}
-void OpenMenu(int32_t kind) {
-    if (g_battleShellSeam.openBattleMenu) g_battleShellSeam.openBattleMenu(kind);
-}
-constexpr int32_t kMenuBattle = 0;
-constexpr int32_t kMenuPractice = 1;
-constexpr int32_t kMenuEnd = 2;
-constexpr int32_t kModePractice = 8;
 
 }  // namespace
 

@@ -9,13 +9,13 @@
 #include "battle/CharacterManager.h"
 #include "battle/Hud.h"
 #include "battle/ShellSeam.h"
+#include "battle/ShellSeamCalls.h"
 #include "battle/StageManager.h"
 #include "engine/MathUtil.h"
 #include "engine/ShellServices.h"
 
 namespace {
 
-constexpr int32_t kMenuEnd = 2;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
 // RandomInt (n) can return n for its topmost words: held to the last index.

@@ -14,6 +14,7 @@
 #include "battle/HudStory.h"
 #include "battle/PracticeController.h"
 #include "battle/ShellSeam.h"
+#include "battle/ShellSeamCalls.h"
 #include "battle/StageManager.h"
 #include "battle/StoryRunner.h"
 #include "engine/InputManager.h"
@@ -23,26 +24,18 @@ StoryRunner* g_storyRunner = nullptr;
 
 namespace {
 
-constexpr int32_t kMenuBattle = 0;
-constexpr int32_t kMenuEnd = 2;
 constexpr int32_t kModeStory = 0;
 constexpr int32_t kModeSingleStory = 7;
 
-int32_t GameMode() { return g_battleShellSeam.getGameMode ? g_battleShellSeam.getGameMode() : 0; }
+// The game mode, story when the entry is unset.
+int32_t StoryGameMode() {
+    return g_battleShellSeam.getGameMode ? g_battleShellSeam.getGameMode() : 0;
+}
 int32_t ReplayState() {
     return g_battleShellSeam.getReplayState ? g_battleShellSeam.getReplayState() : 0;
 }
-bool PlayingBack() { return ReplayState() == 2; }
-bool Recording() { return ReplayState() == 1; }
-bool NetworkPlay() { return g_battleShellSeam.isNetworkPlay && g_battleShellSeam.isNetworkPlay(); }
 bool PlaybackDone() {
     return g_battleShellSeam.isPlaybackDone && g_battleShellSeam.isPlaybackDone();
-}
-int32_t MenuButton(int32_t n) {
-    return g_battleShellSeam.getMenuButton ? g_battleShellSeam.getMenuButton(n) : 0;
-}
-void OpenMenu(int32_t kind) {
-    if (g_battleShellSeam.openBattleMenu) g_battleShellSeam.openBattleMenu(kind);
 }
 void CentreEffect(int32_t id) {
     if (g_hud && id >= 0) g_hud->SpawnCentreEffect(id);
@@ -83,7 +76,7 @@ int32_t CBattleManagerStory::RoundOverEffect(int32_t v) {
 
 void CBattleManagerStory::Load(const MatchSetup& in) {
     setup = in;
-    const int32_t mode = GameMode();
+    const int32_t mode = StoryGameMode();
     if (mode == kModeStory && ReplayState() == 0 && g_battleModeSeam.setReplayState)
         g_battleModeSeam.setReplayState(1);
     if (PlayingBack() && g_battleModeSeam.loadReplayMatchSetup)
@@ -220,7 +213,7 @@ void CBattleManagerStory::UpdateInput() {
         }
     }
     if (g_practiceController)
-        g_practiceController->HandleFunctionKeys(GameMode(), NetworkPlay(), PlayingBack(),
+        g_practiceController->HandleFunctionKeys(StoryGameMode(), NetworkPlay(), PlayingBack(),
                                                  fighters[0], fighters[1]);
     if (Recording() && g_battleShellSeam.recordFrameInputs) g_battleShellSeam.recordFrameInputs();
     if (state == kBattleRoundCall)
@@ -301,7 +294,7 @@ int32_t CBattleManagerStory::UpdateMatchEnd() {
     FinishFrame();
     if (f <= 300) return 0;
     if (PlayingBack() && (!g_storyRunner || p->lost || !MoreStages())) return kBattleToTitle;
-    if (GameMode() != kModeSingleStory) {
+    if (StoryGameMode() != kModeSingleStory) {
         SetState(kBattleResults);
         return 0;
     }

@@ -11,11 +11,6 @@ namespace {
 
 constexpr uint32_t kLandingSe = 22;
 
-// After the frame's AdvanceFrame: sequence n has just begun.
-bool SequenceBegins(const AnimationObject& o, int16_t n) {
-    return o.sequenceIndex == n && o.actionTicks == 0 && o.frameIndex == 0 && o.frameTimer == 0;
-}
-
 // A negative speed shrinks toward 0 by d and stops there.
 void Decay(float& v, float d) {
     if (v < 0.0f) {

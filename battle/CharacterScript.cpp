@@ -11,10 +11,6 @@ namespace {
 constexpr uint32_t kStorySe = 30;
 constexpr uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
 
-bool SequenceBegins(const AnimationObject& o, int16_t n) {
-    return o.sequenceIndex == n && o.actionTicks == 0 && o.frameIndex == 0 && o.frameTimer == 0;
-}
-
 void Fade(bool out, uint32_t argb, int32_t frames) {
     auto fn = out ? g_battleShellSeam.startScreenFadeOut : g_battleShellSeam.startScreenFadeIn;
     if (fn) fn(argb, frames);

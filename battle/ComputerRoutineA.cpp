@@ -3,6 +3,8 @@
 // row; see ComputerControl.h for how a row reads.
 #include "battle/ComputerControl.h"
 
+// The routine's rows, apart from the other shared routine's like-named ones.
+namespace routine_a {
 namespace {
 
 using namespace computer;
@@ -197,8 +199,10 @@ const PlanTable* TableForA(const Controller& k) {
 }
 
 }  // namespace
+}  // namespace routine_a
 
 void CharacterEx::UpdateComputerControlSharedA() {
+    using namespace routine_a;
     Controller k(*this);
     if (!k.Prologue()) return;
     k.FollowUp(kFollowUps, kDash);

@@ -4,6 +4,8 @@
 // ComputerControl.h for how a row reads.
 #include "battle/ComputerControl.h"
 
+// The routine's rows, apart from the other shared routine's like-named ones.
+namespace routine_b {
 namespace {
 
 using namespace computer;
@@ -234,8 +236,10 @@ const PlanTable* TableForB(const Controller& k) {
 }
 
 }  // namespace
+}  // namespace routine_b
 
 void CharacterEx::UpdateComputerControlSharedB() {
+    using namespace routine_b;
     Controller k(*this);
     if (!k.Prologue()) return;
     k.FollowUp(kFollowUps, kDash);

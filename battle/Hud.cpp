@@ -8,6 +8,7 @@
 #include "battle/HudLayout.h"
 #include "battle/Saturate.h"
 #include "battle/ShellSeam.h"
+#include "battle/ShellSeamCalls.h"
 #include "engine/Design.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
@@ -16,8 +17,6 @@
 CInfoManagerBase* g_hud = nullptr;
 
 namespace {
-
-int32_t GameMode() { return g_battleShellSeam.getGameMode ? g_battleShellSeam.getGameMode() : 3; }
 
 // The weather of a family base id: 100 + 10 w for w 0..9, 210 + 10 (w - 10)
 // for w 10..21, and 200 standing for weather 16. -1: not a family.

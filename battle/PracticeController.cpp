@@ -7,14 +7,13 @@
 #include "battle/Character.h"
 #include "battle/Environment.h"
 #include "battle/ShellSeam.h"
+#include "battle/ShellSeamCalls.h"
 #include "engine/InputManager.h"
 #include "engine/InputWords.h"
 
 PracticeController* g_practiceController = nullptr;
 
 namespace {
-
-constexpr int32_t kModePractice = 8;
 
 bool IsVersusMode(int32_t mode) { return mode == 2 || mode == 3; }
 

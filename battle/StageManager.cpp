@@ -227,7 +227,8 @@ void StageManager::Clear() {
 
 namespace {
 
-float StepToward(float current, float target, float step) {
+// The weather tint's step (the camera has a step of its own).
+float TintToward(float current, float target, float step) {
     if (current < target) return std::min(current + step, target);
     if (current > target) return std::max(current - step, target);
     return current;
@@ -251,9 +252,9 @@ void StageManager::Update() {
     scrollUB += 0.005f;
     scrollVB += 0.005f;
     if (g_weatherManager) {
-        tintR = StepToward(tintR, g_weatherManager->targetTintR, 0.01f);
-        tintG = StepToward(tintG, g_weatherManager->targetTintG, 0.01f);
-        tintB = StepToward(tintB, g_weatherManager->targetTintB, 0.01f);
+        tintR = TintToward(tintR, g_weatherManager->targetTintR, 0.01f);
+        tintG = TintToward(tintG, g_weatherManager->targetTintG, 0.01f);
+        tintB = TintToward(tintB, g_weatherManager->targetTintB, 0.01f);
         g_weatherManager->Update();
     }
     AdoptFinished();

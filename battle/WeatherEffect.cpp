@@ -12,9 +12,6 @@ uint32_t g_weatherSpawnerFrame = 0;
 
 namespace {
 
-// r(n) as the rules use it: the range step, as a float.
-float R(uint32_t n) { return static_cast<float>(static_cast<int32_t>(RandomInt(n))); }
-
 int32_t CurrentStage() { return static_cast<int32_t>(g_currentStageId); }
 
 // ---- Spawner ----------------------------------------------------------------------
@@ -38,20 +35,20 @@ void StageFiveSet(uint32_t frame) {
         {0, 152, 1}, {45, 153, -1}, {90, 154, 1}, {135, 155, -1}};
     // clang-format on
     for (const auto& c : kCycle)
-        if (At(frame, c.at, 180)) Spawn(c.id, R(640) + 320.0f, 1980.0f, c.direction);
+        if (At(frame, c.at, 180)) Spawn(c.id, RandomFloat(640) + 320.0f, 1980.0f, c.direction);
 }
 
 void QuarterCycle(uint32_t frame, int32_t a, int32_t b, int32_t c, int32_t d) {
     const int32_t ids[4] = {a, b, c, d};
     for (uint32_t q = 0; q < 4; ++q)
-        if (At(frame, 45 * q, 180)) Spawn(ids[q], R(1280), 900.0f);
+        if (At(frame, 45 * q, 180)) Spawn(ids[q], RandomFloat(1280), 900.0f);
 }
 
 void SideDrift(uint32_t frame, int32_t id) {
     if (!At(frame, 0, 90)) return;
-    const float side = R(100);
-    const float height = R(40);
-    const float x = R(1600);
+    const float side = RandomFloat(100);
+    const float height = RandomFloat(40);
+    const float x = RandomFloat(1600);
     if (side > 50.0f)
         Spawn(id, x, height, 1, -1);
     else
@@ -59,11 +56,11 @@ void SideDrift(uint32_t frame, int32_t id) {
 }
 
 void HighFall(uint32_t frame, int32_t id) {
-    if (At(frame, 0, 90)) Spawn(id, -R(480), 1560.0f);
+    if (At(frame, 0, 90)) Spawn(id, -RandomFloat(480), 1560.0f);
 }
 
 void SkyDrop(uint32_t frame, int32_t id) {
-    if (At(frame, 0, 20)) Spawn(id, R(640) + 556.0f, 2400.0f);
+    if (At(frame, 0, 20)) Spawn(id, RandomFloat(640) + 556.0f, 2400.0f);
 }
 
 void FirstFrameSound(uint32_t frame, uint32_t se) {
@@ -75,8 +72,8 @@ void WeatherFour(uint32_t frame) {
     FirstFrameSound(frame, 105);
     for (uint32_t k : {0u, 2u}) {
         if (!At(frame, k, 4)) continue;
-        const float up = R(280);
-        const float x = R(1280);
+        const float up = RandomFloat(280);
+        const float x = RandomFloat(1280);
         Spawn(k == 0 ? 41 : 42, x - 480.0f, 1560.0f - up, 1, k == 0 ? 1 : -1);
     }
 }
@@ -86,8 +83,8 @@ void WeatherSix(uint32_t frame) {
     if (frame == 0) Spawn(61, 640.0f, -150.0f);
     for (uint32_t k : {0u, 15u}) {
         if (!At(frame, k, 30)) continue;
-        const float y = R(480);
-        const float x = R(1280);
+        const float y = RandomFloat(480);
+        const float x = RandomFloat(1280);
         Spawn(k == 0 ? 62 : 63, x, y);
     }
 }
@@ -96,14 +93,14 @@ void WeatherSeven(uint32_t frame) {
     Tint(-0.1f);
     if (frame == 0) Spawn(151, 0.0f, 900.0f, 1, -2);
     if (At(frame, 0, 6)) {
-        const float side = R(100);
-        const float y = R(640);
-        const float x = R(1280);
+        const float side = RandomFloat(100);
+        const float y = RandomFloat(640);
+        const float x = RandomFloat(1280);
         Spawn(71, x, y + 480.0f, side > 50.0f ? -1 : 1);
     }
     if (At(frame, 0, 90)) {
-        const float y = R(640);
-        const float x = R(1280);
+        const float y = RandomFloat(640);
+        const float x = RandomFloat(1280);
         Spawn(72, x, y + 480.0f);
     }
 }
@@ -119,7 +116,7 @@ void WeatherEight(uint32_t frame) {
     WeatherEightFirstFrame(frame);
     if (frame == 0) Spawn(86, 0.0f, 0.0f, 1, -1);
     for (uint32_t q = 0; q < 4; ++q)
-        if (At(frame, 60 * q, 240)) Spawn(82 + static_cast<int32_t>(q), R(1280), 900.0f);
+        if (At(frame, 60 * q, 240)) Spawn(82 + static_cast<int32_t>(q), RandomFloat(1280), 900.0f);
 }
 
 // The group-0 row of each weather (groups 3 and 4 reuse it where the table
@@ -147,9 +144,9 @@ void GroupZero(int32_t weather, uint32_t frame) {
             FirstFrameSound(frame, 100);
             Tint(0.0f);
             if (At(frame, 0, 3)) {
-                const float side = R(100);
-                const float y = R(320);
-                const float x = R(1280);
+                const float side = RandomFloat(100);
+                const float y = RandomFloat(320);
+                const float x = RandomFloat(1280);
                 Spawn(91, x, y + 960.0f, side > 50.0f ? -1 : 1);
             }
             break;
@@ -162,8 +159,8 @@ void GroupZero(int32_t weather, uint32_t frame) {
             FirstFrameSound(frame, 104);
             Tint(0.0f);
             if (At(frame, 0, 15)) {
-                const float y = R(640);
-                const float back = R(128);
+                const float y = RandomFloat(640);
+                const float back = RandomFloat(128);
                 Spawn(121, -400.0f - back, y - 180.0f);
             }
             break;
@@ -186,9 +183,9 @@ void GroupZero(int32_t weather, uint32_t frame) {
             Tint(0.0f);
             if (frame == 0) Spawn(191, 0.0f, -240.0f);
             if (At(frame, 0, 4)) {
-                const float kind = R(100);
-                const float y = R(150);
-                const float x = R(1600);
+                const float kind = RandomFloat(100);
+                const float y = RandomFloat(150);
+                const float x = RandomFloat(1600);
                 Spawn(kind > 50.0f ? 194 : 193, x, y);
             }
             SideDrift(frame, 192);
@@ -401,7 +398,7 @@ void WeatherEffectObject::StartAction() {
         case 41:
         case 42: {
             const float speed = actionId == 41 ? 60.0f : 50.0f;
-            rotationZ = 80.0f - R(25);
+            rotationZ = 80.0f - RandomFloat(25);
             speedX = CosDeg(rotationZ) * speed;
             speedY = SinDeg(rotationZ) * -speed;
             break;
@@ -416,20 +413,20 @@ void WeatherEffectObject::StartAction() {
         case 133:
         case 192:
             SetAlpha(0);
-            scaleX = R(100) * 0.01f + 1.0f;
-            scaleY = R(100) * 0.01f + 1.0f;
+            scaleX = RandomFloat(100) * 0.01f + 1.0f;
+            scaleY = RandomFloat(100) * 0.01f + 1.0f;
             break;
         case 71:
             SetAlpha(0);
-            speedX = R(40) * 0.1f - 2.0f;
-            speedY = -(R(150) * 0.01f) - 2.0f;
-            scaleX = scaleY = R(75) * 0.01f + 0.25f;
+            speedX = RandomFloat(40) * 0.1f - 2.0f;
+            speedY = -(RandomFloat(150) * 0.01f) - 2.0f;
+            scaleX = scaleY = RandomFloat(75) * 0.01f + 0.25f;
             break;
         case 72:
             SetAlpha(0);
-            speedX = R(40) * 0.1f - 2.0f;
-            speedY = -(R(200) * 0.01f) - 3.0f;
-            scaleX = scaleY = R(100) * 0.01f + 0.5f;
+            speedX = RandomFloat(40) * 0.1f - 2.0f;
+            speedY = -(RandomFloat(200) * 0.01f) - 3.0f;
+            scaleX = scaleY = RandomFloat(100) * 0.01f + 0.5f;
             break;
         case 81:
         case 131:
@@ -438,8 +435,8 @@ void WeatherEffectObject::StartAction() {
         case 206: SetAlpha(0); break;
         case 91:
             SetAlpha(0);
-            rotationZ = 95.0f - R(10);
-            scaleX = scaleY = R(100) * 0.01f + 1.0f;
+            rotationZ = 95.0f - RandomFloat(10);
+            scaleX = scaleY = RandomFloat(100) * 0.01f + 1.0f;
             break;
         case 101:
             scaleX = 1.5f;
@@ -448,10 +445,10 @@ void WeatherEffectObject::StartAction() {
         case 111:
         case 141:
             SetAlpha(0);
-            rotationZ = R(15) + 30.0f;
+            rotationZ = RandomFloat(15) + 30.0f;
             break;
         case 121:
-            scaleX = scaleY = R(100) * 0.01f + 1.0f;
+            scaleX = scaleY = RandomFloat(100) * 0.01f + 1.0f;
             rotationZ = -10.0f;
             break;
         case 151:
@@ -464,8 +461,8 @@ void WeatherEffectObject::StartAction() {
         case 154:
         case 155:
             SetAlpha(0);
-            rotationZ = R(50) - 25.0f;
-            spin = R(10) * 0.01f;
+            rotationZ = RandomFloat(50) - 25.0f;
+            spin = RandomFloat(10) * 0.01f;
             break;
         case 170:
             scaleX = 3.0f;
@@ -474,9 +471,9 @@ void WeatherEffectObject::StartAction() {
         case 193:
         case 194:
             SetAlpha(0);
-            speedX = -(R(50) * 0.1f) - 12.5f;
-            speedY = R(100) * 0.1f - 5.0f;
-            scaleX = scaleY = R(10) * 0.1f + 0.5f;
+            speedX = -(RandomFloat(50) * 0.1f) - 12.5f;
+            speedY = RandomFloat(100) * 0.1f - 5.0f;
+            scaleX = scaleY = RandomFloat(10) * 0.1f + 0.5f;
             break;
         default: break;
     }

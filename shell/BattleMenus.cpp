@@ -12,6 +12,7 @@
 #include "shell/Config.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/PlayerProfile.h"
 #include "shell/PracticeMenu.h"
@@ -23,16 +24,8 @@ DeckEditorMenuFactory g_deckEditorMenuFactory = nullptr;
 
 namespace {
 
-constexpr uint8_t kEscapeKey = 1;
 constexpr int32_t kExitToSelect = 1;
 constexpr int32_t kExitToTitle = 2;
-
-int32_t Button(int n) {
-    const CInputManager* in = GetMenuInputState();
-    return in ? in->buttons[n] : 0;
-}
-bool Confirm() { return Button(0) == 1; }
-bool Cancel() { return Button(1) == 1 || IsKeyPressed(kEscapeKey, false, false, false); }
 
 uint32_t ReplaySaving() { return GetConfig() ? GetConfig()->replaySaving : 3; }
 bool Recording() { return GetReplayState() == kReplayRecord; }

@@ -9,13 +9,10 @@
 #include "shell/Config.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 
 namespace {
-
-constexpr uint8_t kEscapeKey = 1;
-constexpr uint32_t kChosen = 0xFFFFFFFFu;
-constexpr uint32_t kOther = 0xFF808080u;
 
 // clang-format off
 constexpr int32_t kValueCounts[CMenuConfig::kRows] = {
@@ -30,19 +27,7 @@ constexpr int32_t kValueCounts[CMenuConfig::kRows] = {
 };
 // clang-format on
 
-int32_t Button(int n) {
-    const CInputManager* in = GetMenuInputState();
-    return in ? in->buttons[n] : 0;
-}
-
 // The window procedure switches the window mode on Alt+Enter.
-void SendAltEnter() {
-    platform::Message m;
-    m.message = platform::kWmSysKeyDown;
-    m.wParam = platform::kVkReturn;
-    platform::PostMessage(m);
-}
-
 uint32_t Colour(bool chosen) { return chosen ? kChosen : kOther; }
 
 }  // namespace

@@ -13,13 +13,13 @@
 #include "shell/Config.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
 
 namespace {
 
-constexpr uint8_t kEscapeKey = 1;
 constexpr size_t kMaxAddressText = 1023;
 constexpr size_t kMaxBookBytes = 64 * 1024;
 constexpr uint8_t kDone = 255;
@@ -46,19 +46,6 @@ enum Join : uint8_t {
 };
 
 NetworkFactory g_factory = nullptr;
-
-// The system's texts, converted once.
-const std::string& Text(const char* utf8) {
-    static std::map<const char*, std::string> converted;
-    auto it = converted.find(utf8);
-    if (it == converted.end()) it = converted.emplace(utf8, platform::Utf8ToCp932(utf8)).first;
-    return it->second;
-}
-
-int32_t Button(int n) {
-    const CInputManager* in = GetMenuInputState();
-    return in ? in->buttons[n] : 0;
-}
 
 bool Cancelled() { return Button(1) == 1 || IsKeyPressed(kEscapeKey, false, false, false); }
 

@@ -11,44 +11,36 @@
 #include "platform/Text.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ScoreData.h"
 
 namespace {
 
-constexpr uint8_t kEscapeKey = 1;
 constexpr uint8_t kF1Key = 0x3B;
 constexpr uint32_t kBackRow = 120;
 constexpr int32_t kGridCells = 20;
 
 const CInputManager* In() { return GetMenuInputState(); }
-int32_t Button(int n) { return In() ? In()->buttons[n] : 0; }
 int32_t Vertical() { return In() ? In()->vertical : 0; }
-int32_t Horizontal() { return In() ? In()->horizontal : 0; }
-bool Confirm() { return Button(0) == 1; }
-bool Cancel() { return Button(1) == 1 || IsKeyPressed(kEscapeKey, false, false, false); }
 // A press, or the hold's repeat (every 6 turns past the 30th).
 bool Up(int32_t c) { return c == -1 || (c < -30 && c % 6 == 0); }
 bool Down(int32_t c) { return c == 1 || (c > 30 && c % 6 == 0); }
 
-const std::string& Text(int n) {
+const std::string& EditorText(int n) {
     static const std::string texts[2] = {
         platform::Utf8ToCp932("構築を終了します。編集内容をセーブしますか？"),
         platform::Utf8ToCp932("デッキが20枚ではありません")};
     return texts[n];
 }
 
-ManagedHandle LoadSprite(const char* path, CSprite& sprite) {
+// Sets the sprite up even when the picture failed to load.
+ManagedHandle LoadSpriteAnyway(const char* path, CSprite& sprite) {
     int32_t w = 0, h = 0;
     const ManagedHandle t = g_textureManager.LoadFromFile(path, &w, &h);
     sprite.Setup(t, 0, 0, static_cast<float>(w), static_cast<float>(h));
     return t;
-}
-
-void Release(ManagedHandle& h) {
-    if (h) g_textureManager.Release(h);
-    h = 0;
 }
 
 // Steps a list cursor by one row, wrapping, keeping the row in its window.
@@ -125,7 +117,7 @@ CProfileCharacterSelect::CProfileCharacterSelect(PlayerProfile* p) : profile(p) 
     for (size_t i = 0; i < fighters.size(); ++i) {
         std::snprintf(path, sizeof path, "data/profile/deck1/%02da_%s.bmp", fighters[i],
                       GetCharacterName(fighters[i]));
-        pictureTextures_[i] = LoadSprite(path, pictures_[i]);
+        pictureTextures_[i] = LoadSpriteAnyway(path, pictures_[i]);
     }
     const auto n = static_cast<int32_t>(fighters.size());
     rows = (n + 2) / 3;
@@ -217,7 +209,7 @@ CProfileDeckEdit::CProfileDeckEdit(PlayerProfile* p, int32_t c, CProfileCharacte
     layout_.Load("data/profile/deck2/deck2.dat");
     char path[96];
     std::snprintf(path, sizeof path, "data/profile/deck2/name/%s.bmp", GetCharacterName(fighter));
-    nameTexture_ = LoadSprite(path, name_);
+    nameTexture_ = LoadSpriteAnyway(path, name_);
     faceTexture_ = g_textureManager.LoadFromFile("data/scene/select/character/kidoairaku.bmp",
                                                  nullptr, nullptr);
     faces_.Setup(faceTexture_, 0, 0, 32, 32);
@@ -406,7 +398,7 @@ bool CProfileDeckEdit::SaveDecks() {
 
 void CProfileDeckEdit::ShowQuestion() {
     // The first answer (save) highlighted: cursor position 0.
-    ShowQuestionDialog(Text(0).c_str(), true);
+    ShowQuestionDialog(EditorText(0).c_str(), true);
     questionShown = 1;
 }
 
@@ -426,7 +418,7 @@ bool CProfileDeckEdit::Update() {
             case 3:
                 questionShown = 0;
                 if (SaveDecks()) return false;
-                ShowMessageDialog(Text(1).c_str());
+                ShowMessageDialog(EditorText(1).c_str());
                 messageShown = 1;
                 break;
             case 4: return false;

@@ -11,12 +11,10 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 
 namespace {
-
-constexpr const char* kOpeningScript = "data/scene/opening/opening.txt";
-constexpr uint8_t kEscapeKey = 1;
 
 bool MenuConfirmPressed() {
     const CInputManager* in = GetMenuInputState();

@@ -20,6 +20,7 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ScoreData.h"
@@ -52,13 +53,6 @@ void EnsureFolder(const char* name, const char* failureText) {
     if (platform::IsDirectory(path)) return;
     if (!platform::MakeSureDirectoryPathExists(path + "/") || !platform::IsDirectory(path))
         FatalError(platform::Utf8ToCp932(failureText).c_str(), "Error");
-}
-
-void SendAltEnter() {
-    platform::Message m;
-    m.message = platform::kWmSysKeyDown;
-    m.wParam = platform::kVkReturn;
-    platform::PostMessage(m);
 }
 
 }  // namespace

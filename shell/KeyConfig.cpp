@@ -7,19 +7,17 @@
 #include "engine/TextureManager.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/PlayerProfile.h"
 
 namespace {
 
-constexpr uint8_t kEscapeKey = 1;
 // Never recorded: the kanji key, which the input method takes.
 constexpr int32_t kSkippedKey = 148;
 constexpr int32_t kStickPush = 500;
 constexpr int32_t kPadButtons = 16;
 constexpr float kCellWidth = 64.0f, kCellHeight = 16.0f;
-constexpr uint32_t kChosen = 0xFFFFFFFFu, kOther = 0xFF808080u;
-
 }  // namespace
 
 CProfileKeyConfig::CProfileKeyConfig(PlayerProfile* p, int32_t s) : profile(p), side(s) {

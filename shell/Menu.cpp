@@ -16,6 +16,7 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/LayoutObjects.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
@@ -27,8 +28,6 @@ uint8_t g_menuShowNetworkNames = 0;
 namespace {
 
 constexpr int kGears = 39;
-constexpr uint8_t kEscapeKey = 1;
-
 std::deque<Menu*> g_menuStack;
 uint8_t g_menuStackBase = 0;
 uint8_t g_menuOverlayAlpha = 0;
@@ -119,8 +118,8 @@ void ShowAll(CDesignBase& layout) {
 }
 
 bool EscapePressed() { return IsKeyPressed(kEscapeKey, false, false, false); }
-int32_t Confirm() { return g_menuInputSource ? g_menuInputSource->buttons[0] : 0; }
-int32_t Cancel() { return g_menuInputSource ? g_menuInputSource->buttons[1] : 0; }
+int32_t ConfirmCounter() { return g_menuInputSource ? g_menuInputSource->buttons[0] : 0; }
+int32_t CancelCounter() { return g_menuInputSource ? g_menuInputSource->buttons[1] : 0; }
 
 void RenderDialogText(const char* text) {
     MenuResources& r = Res();
@@ -326,7 +325,7 @@ void UpdateMenus() {
     }
     if (g_menuStack.empty()) return;
     if (g_menuClosing) {
-        if (Confirm() == 0 && Cancel() == 0 && !EscapePressed()) {
+        if (ConfirmCounter() == 0 && CancelCounter() == 0 && !EscapePressed()) {
             PopMenu();
             g_menuClosing = 0;
         }
@@ -404,12 +403,12 @@ int32_t RunQuestionDialog() {
         ShowHighlights(r.dialogCursor.position);
         return 0;
     }
-    if (Confirm() == 1) {
+    if (ConfirmCounter() == 1) {
         PlaySystemSe(40);
         HideDialog();
         return 3 + r.dialogCursor.position;
     }
-    if (Cancel() == 1 || EscapePressed()) {
+    if (CancelCounter() == 1 || EscapePressed()) {
         PlaySystemSe(41);
         HideDialog();
         return 2;
@@ -427,12 +426,12 @@ void ShowMessageDialog(const char* text) {
 }
 
 int32_t RunMessageDialog() {
-    if (Confirm() == 1) {
+    if (ConfirmCounter() == 1) {
         PlaySystemSe(40);
         HideDialog();
         return 1;
     }
-    if (Cancel() == 1 || EscapePressed()) {
+    if (CancelCounter() == 1 || EscapePressed()) {
         PlaySystemSe(41);
         HideDialog();
         return 2;
@@ -508,7 +507,7 @@ int32_t RunProfileChooser(std::string* fileName, std::string* displayName) {
     } else if (r.chooserCursor.Update()) {
         PlaySystemSe(39);
     }
-    if (Confirm() == 1) {
+    if (ConfirmCounter() == 1) {
         // An empty list has nothing to choose.
         const char* name =
             g_profileList.GetEntryName(static_cast<size_t>(r.chooserCursor.position));
@@ -521,7 +520,7 @@ int32_t RunProfileChooser(std::string* fileName, std::string* displayName) {
         }
         return 1;
     }
-    if (Cancel() == 1 || EscapePressed()) {
+    if (CancelCounter() == 1 || EscapePressed()) {
         PlaySystemSe(41);
         return 2;
     }

@@ -8,24 +8,17 @@
 #include "platform/Text.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/ProfileMenu.h"
 #include "shell/ScoreData.h"
 
 namespace {
 
-constexpr uint8_t kEscapeKey = 1;
 constexpr int32_t kGuide = 21;
 constexpr uint32_t kAnchorId = 100;
 constexpr float kColumnWidth = 256.0f;
 constexpr float kRowHeight = 16.0f;
-const char* const kTitleMusic = "data/bgm/op2.ogg";
-
-int32_t Button(int n) {
-    const CInputManager* in = GetMenuInputState();
-    return in ? in->buttons[n] : 0;
-}
-
 const std::string& Placeholder() {
     static const std::string text =
         "<color 808080>" + platform::Utf8ToCp932("？？？？？？？？") + "</color>";

@@ -12,6 +12,7 @@
 #include "platform/Threads.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
@@ -22,7 +23,6 @@ const char* const kNetworkNoAnswerText = "相手から応答がありません";
 
 namespace {
 
-constexpr uint8_t kEscapeKey = 1;
 constexpr uint8_t kPeerSelect = 3;
 constexpr uint8_t kPeerBattle = 5;
 // A spectator starts watching once this many words wait to be played.

@@ -5,22 +5,17 @@
 #include "battle/BattleManager.h"
 #include "engine/TextureManager.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 
 namespace {
 
-constexpr uint8_t kEscapeKey = 1;
 // Values per row; rows 0, 8 and 9 have one.
-constexpr int32_t kValueCounts[CMenuPractice::kRows] = {1, 20, 7, 4, 17, 5, 2, 4, 1, 1};
+constexpr int32_t kPracticeValueCounts[CMenuPractice::kRows] = {1, 20, 7, 4, 17, 5, 2, 4, 1, 1};
 // Choice objects per row (row 4: the bar and the pointer).
 constexpr int32_t kChoiceCounts[CMenuPractice::kRows] = {0, 1, 7, 4, 2, 5, 2, 4, 0, 0};
 constexpr int32_t kPositionRow = 4;
 constexpr int32_t kNoPosition = 16;
-
-int32_t Button(int n) {
-    const CInputManager* in = GetMenuInputState();
-    return in ? in->buttons[n] : 0;
-}
 
 }  // namespace
 
@@ -77,8 +72,8 @@ CMenuPractice::~CMenuPractice() {
 
 void CMenuPractice::BindValue() {
     const int32_t r = row.position;
-    value.Bind(GetMenuInput(), kValueCounts[r], 0);
-    value.position = std::clamp(Setting(r), 0, kValueCounts[r] - 1);
+    value.Bind(GetMenuInput(), kPracticeValueCounts[r], 0);
+    value.position = std::clamp(Setting(r), 0, kPracticeValueCounts[r] - 1);
 }
 
 void CMenuPractice::Recolour() {

@@ -13,19 +13,15 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/KeyConfig.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uint8_t kEscapeKey = 1;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kGrey = 0xFF808080u;
 // The longest path a copy tries, as on the system the files come from.
 constexpr size_t kMaxPath = 260;
-constexpr int32_t kGuidePictures[CProfileMenu::kGuides] = {8, 9, 10, 2, 11};
-enum Guide { kGuideTop, kGuideName, kGuideMessage, kGuideQuestion, kGuideChooser };
 
 uint8_t Lower(uint8_t c) { return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + 32) : c; }
 
@@ -34,14 +30,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
     for (size_t i = 0; i < a.size(); ++i)
         if (Lower(static_cast<uint8_t>(a[i])) != Lower(static_cast<uint8_t>(b[i]))) return false;
     return true;
-}
-
-// The system's texts, converted once.
-const std::string& Text(const char* utf8) {
-    static std::map<const char*, std::string> converted;
-    auto it = converted.find(utf8);
-    if (it == converted.end()) it = converted.emplace(utf8, platform::Utf8ToCp932(utf8)).first;
-    return it->second;
 }
 
 const char* FaultReason(ProfileNameFault f) {

@@ -66,6 +66,8 @@ public:
     };
     static constexpr int32_t kItems = 7;
     static constexpr int32_t kGuides = 5;
+    enum Guide { kGuideTop, kGuideName, kGuideMessage, kGuideQuestion, kGuideChooser };
+    static constexpr int32_t kGuidePictures[kGuides] = {8, 9, 10, 2, 11};
 
     CProfileMenu();
     ~CProfileMenu() override;

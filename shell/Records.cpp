@@ -11,20 +11,15 @@
 #include "shell/Cards.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/ProfileMenu.h"
 #include "shell/ScoreData.h"
 
 namespace {
 
-constexpr uint8_t kEscapeKey = 1;
 constexpr uint32_t kPortraitTint = 0xFF808080u;
 constexpr int32_t kFirstStoryFighter = 15;
-
-int32_t Button(int n) {
-    const CInputManager* in = GetMenuInputState();
-    return in ? in->buttons[n] : 0;
-}
 
 // The screen's own texts in the game's code page, converted once.
 const std::string& UnfacedRow() {

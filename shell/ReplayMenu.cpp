@@ -10,26 +10,14 @@
 #include "shell/GameFiles.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/ReplayRecorder.h"
 
 namespace {
 
-constexpr uint8_t kEscapeKey = 1;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kGrey = 0xFF808080u;
 constexpr int32_t kEntryGuide = 5;
 constexpr int32_t kListGuide = 11;
-
-int32_t Button(int n) {
-    const CInputManager* in = GetMenuInputState();
-    return in ? in->buttons[n] : 0;
-}
-
-int32_t Horizontal() {
-    const CInputManager* in = GetMenuInputState();
-    return in ? in->horizontal : 0;
-}
 
 enum MenuText { kDeleteQuestion, kDeleted, kDeleteFailed, kCannotPlay };
 

@@ -13,6 +13,7 @@
 #include "shell/Config.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
@@ -30,9 +31,6 @@ const int32_t kReducedMusic[10] = {99, 40, 41, 42, 43, 31, 30, 32, 33, 35};
 const int32_t kFullAlt[21] = {-1, 19, 18, 22, 21, -1, -1, 10, 11, -1, 13, 15, -1, -1, -1, -1, -1, 34, -1, -1, -1};
 const int32_t kReducedAlt[10] = {-1, -1, -1, -1, -1, -1, 34, -1, -1, -1};
 // clang-format on
-
-constexpr int32_t kRandomFighter = 20;
-constexpr uint8_t kEscapeKey = 1;
 
 // RandomInt can return n itself; the result is an index.
 int32_t RandomIndex(int32_t n) {
@@ -80,11 +78,6 @@ float Y(const CDesignObjectBase* o) { return o->m_y + o->m_offsetY; }
 uint32_t WhiteWithAlpha(float alpha) {
     const float a = std::clamp(alpha, 0.0f, 255.0f);
     return static_cast<uint32_t>(a) << 24 | 0xFFFFFFu;
-}
-
-void Release(ManagedHandle& h) {
-    if (h) g_textureManager.Release(h);
-    h = 0;
 }
 
 }  // namespace

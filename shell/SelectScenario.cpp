@@ -11,6 +11,7 @@
 #include "shell/BattleSetup.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ScoreData.h"
@@ -18,22 +19,16 @@
 
 namespace {
 
-constexpr uint8_t kEscapeKey = 1;
-constexpr int32_t kRandomFighter = 20;
 constexpr int32_t kNamedFighters = 20;
 constexpr const char* kMusic = "data/bgm/op2.ogg";
 constexpr const char* kFolder = "data/scene/select/scenario/";
 
-ManagedHandle LoadSprite(const char* path, CSprite& sprite, float cx = 0, float cy = 0) {
+// The sprite's centre at (cx, cy) of the picture.
+ManagedHandle LoadSpriteAt(const char* path, CSprite& sprite, float cx = 0, float cy = 0) {
     int32_t w = 0, h = 0;
     const ManagedHandle t = g_textureManager.LoadFromFile(path, &w, &h);
     if (t) sprite.SetupCentred(t, 0, 0, static_cast<float>(w), static_cast<float>(h), cx, cy);
     return t;
-}
-
-void Release(ManagedHandle& h) {
-    if (h) g_textureManager.Release(h);
-    h = 0;
 }
 
 // The fighters the character factory can build, in the roster's order:
@@ -75,20 +70,21 @@ CSelectScenario::CSelectScenario() {
         std::snprintf(path, sizeof path, "%s%s", kFolder, name);
         return path;
     };
-    starTexture_ = LoadSprite(file("star.bmp"), star_);
-    plateTexture_ = LoadSprite(file("2_list_seat.bmp"), plate_);
-    captionTexture_ = LoadSprite(file("2_moji.bmp"), captions_);
+    starTexture_ = LoadSpriteAt(file("star.bmp"), star_);
+    plateTexture_ = LoadSpriteAt(file("2_list_seat.bmp"), plate_);
+    captionTexture_ = LoadSpriteAt(file("2_moji.bmp"), captions_);
     const char* levels[4] = {"easy.bmp", "normal.bmp", "hard.bmp", "lunatic.bmp"};
     const float pivots[4] = {19.0f, 24.0f, 19.0f, 27.0f};
     for (int i = 0; i < 4; ++i)
-        difficultyTextures_[i] = LoadSprite(file(levels[i]), difficultyPictures_[i], pivots[i], 0);
+        difficultyTextures_[i] =
+            LoadSpriteAt(file(levels[i]), difficultyPictures_[i], pivots[i], 0);
     deckTexture_ = g_textureManager.LoadFromFile("data/scene/select/character/kidoairaku.bmp",
                                                  nullptr, nullptr);
     if (deckTexture_) deckIcons_.Setup(deckTexture_, 0, 0, 32, 32);
     for (int32_t id : candidates) {
         std::snprintf(path, sizeof path, "data/scene/select/character/01b_name/name_%02d.bmp",
                       static_cast<int>(id));
-        nameTextures_[id] = LoadSprite(path, names_[id]);
+        nameTextures_[id] = LoadSpriteAt(path, names_[id]);
     }
     layout_.Load(file("sc.dat"));
     Obj(mode == kModeStory ? 400 : 401)->m_visible = 1;
@@ -139,7 +135,7 @@ void CSelectScenario::ShowStand(int32_t id) {
     if (id == kRandomFighter) return;
     char path[64];
     std::snprintf(path, sizeof path, "data/stand/%s.bmp", GetCharacterName(id));
-    standTexture = LoadSprite(path, stand_, 64.0f, 0.0f);
+    standTexture = LoadSpriteAt(path, stand_, 64.0f, 0.0f);
 }
 
 int32_t CSelectScenario::Update() {

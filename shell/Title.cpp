@@ -8,16 +8,13 @@
 #include "engine/TextureManager.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
+#include "shell/MenuShared.h"
 #include "shell/Music.h"
 #include "shell/NetworkScenes.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
 
 namespace {
-
-constexpr const char* kOpeningScript = "data/scene/opening/opening.txt";
-constexpr const char* kTitleMusic = "data/bgm/op2.ogg";
-constexpr uint8_t kEscapeKey = 1;
 
 TitleMenuFactory g_itemMenus[kTitleItemCount] = {};
 TitleMenuFactory g_endMenu = nullptr;

@@ -87,4 +87,9 @@ struct PatternFile {
 // more, over 32,767 images or frames, or over 255 boxes of a kind.
 std::vector<uint8_t> EncodePatternFile(const PatternFile& file);
 
+// Appends the ids from..to (inclusive).
+inline void AddRange(std::vector<int>& ids, int from, int to) {
+    for (int id = from; id <= to; ++id) ids.push_back(id);
+}
+
 }  // namespace tools

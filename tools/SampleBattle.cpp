@@ -10,6 +10,7 @@
 
 namespace tools {
 
+namespace battle {
 namespace {
 
 // 3 x 5 digits, rows top to bottom, bit 2 the left column.
@@ -462,8 +463,10 @@ std::vector<uint8_t> EffectPatternFile(const std::vector<int>& ids, int sheets) 
 }
 
 }  // namespace
+}  // namespace battle
 
 std::vector<ArchiveEntry> SampleBattleEntries() {
+    using namespace battle;
     std::vector<ArchiveEntry> entries;
 
     const std::vector<ActionPlan> actions = CommonActions();
@@ -499,8 +502,10 @@ std::vector<ArchiveEntry> SampleBattleEntries() {
 
 // The placeholder fighter's actions with `shapes` replacing or adding to
 // them, and its aliases less the shaped ids.
-static void ShapedActions(const std::vector<FighterShape>& shapes, std::vector<ActionPlan>& actions,
+static void ShapedActions(const std::vector<FighterShape>& shapes,
+                          std::vector<battle::ActionPlan>& actions,
                           std::vector<std::pair<int, int>>& aliases) {
+    using namespace battle;
     actions = FighterActions();
     for (const FighterShape& shape : shapes) {
         const Kind kind = shape.kind == FighterShape::kObject ? kProjectile
@@ -544,6 +549,7 @@ static void ShapedActions(const std::vector<FighterShape>& shapes, std::vector<A
 
 std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder,
                                                    const std::vector<FighterShape>& shapes) {
+    using namespace battle;
     std::vector<ActionPlan> actions;
     std::vector<std::pair<int, int>> aliases;
     ShapedActions(shapes, actions, aliases);
@@ -551,12 +557,14 @@ std::vector<uint8_t> PlaceholderFighterPatternFile(const std::string& folder,
 }
 
 std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& folder) {
+    using namespace battle;
     return SampleShapedFighterEntries(folder, {});
 }
 
 std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
                                                      const std::vector<FighterShape>& shapes,
                                                      const std::vector<FrameValues>& values) {
+    using namespace battle;
     std::vector<ArchiveEntry> entries;
     const std::string base = "data/character/" + folder + "/";
     std::vector<ActionPlan> actions;
@@ -587,6 +595,7 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
 
 std::vector<ArchiveEntry> SampleFighterSounds(const std::string& folder,
                                               const std::vector<int>& sounds) {
+    using namespace battle;
     std::vector<ArchiveEntry> out;
     const uint32_t rate = 22050;
     const int samples = static_cast<int>(rate) / 10;

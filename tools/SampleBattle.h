@@ -29,6 +29,9 @@ struct FighterShape {
     int frames = 2;  // per sequence
     int16_t duration = 6;
 };
+// loopSequences bits: sequence n alone, and sequences 0..n-1.
+constexpr uint32_t Seq(int n) { return 1u << n; }
+constexpr uint32_t All(int n) { return (1u << n) - 1u; }
 
 // A placeholder fighter in "data/character/<folder>/": its pattern file with
 // every action id the fighter framework can start (and attacks 300, 301 and

@@ -6,10 +6,10 @@
 
 namespace tools {
 
+namespace bexla {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
 
 // Sequences (and holding sequences) as Bexla's rules read them: take-offs
 // in sequence 0, flights and falls that hold until a landing, objects whose
@@ -132,8 +132,10 @@ const FighterShape kCardShapes[] = {
 constexpr int kCardSounds[] = {3, 4, 7, 8, 9, 10, 11, 12, 13, 22, 23, 24, 28};
 
 }  // namespace
+}  // namespace bexla
 
 std::vector<ArchiveEntry> SampleBexlaEntries() {
+    using namespace bexla;
     std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kCardShapes), std::end(kCardShapes));

@@ -8,6 +8,7 @@
 
 namespace tools {
 
+namespace cards {
 namespace {
 
 // clang-format off
@@ -84,8 +85,10 @@ std::vector<uint8_t> Csv(const std::vector<std::vector<std::string>>& rows) {
 }
 
 }  // namespace
+}  // namespace cards
 
 std::vector<uint8_t> SampleCardTableCsv(std::span<const SampleCard> cards) {
+    using namespace cards;
     std::vector<std::vector<std::string>> rows;
     for (const SampleCard& c : cards) {
         auto n = [](int v) { return std::to_string(v); };
@@ -97,6 +100,7 @@ std::vector<uint8_t> SampleCardTableCsv(std::span<const SampleCard> cards) {
     return Csv(rows);
 }
 
+namespace cards {
 namespace {
 
 // A framed card face whose colour follows its type and id.
@@ -126,9 +130,11 @@ std::vector<uint8_t> CardBar() {
 }
 
 }  // namespace
+}  // namespace cards
 
 void AddSampleCardPictures(std::vector<ArchiveEntry>& out, const char* folder,
                            std::span<const SampleCard> cards) {
+    using namespace cards;
     for (const SampleCard& c : cards) {
         char name[64];
         std::snprintf(name, sizeof name, "data/card/%s/card%03d.bmp", folder, c.id);
@@ -137,6 +143,7 @@ void AddSampleCardPictures(std::vector<ArchiveEntry>& out, const char* folder,
 }
 
 std::vector<ArchiveEntry> SampleCardEntries() {
+    using namespace cards;
     std::vector<ArchiveEntry> out;
     out.push_back({"data/csv/common/spellcard.csv", SampleCardTableCsv(kCommon)});
     AddSampleCardPictures(out, "common", kCommon);

@@ -10,6 +10,7 @@
 
 namespace tools {
 
+namespace configmenu {
 namespace {
 
 constexpr uint32_t kRowFill = 0xC0304080u;
@@ -46,8 +47,10 @@ std::vector<uint8_t> VolumeBar() {
 }
 
 }  // namespace
+}  // namespace configmenu
 
 std::vector<ArchiveEntry> SampleConfigMenuEntries() {
+    using namespace configmenu;
     const std::string dir = "data/menu/config/";
     std::vector<ArchiveEntry> out;
     Layout l;

@@ -11,6 +11,7 @@
 
 namespace tools {
 
+namespace deckeditor {
 namespace {
 
 constexpr uint32_t kPanelFill = 0xC0304060u;
@@ -157,8 +158,10 @@ void Editor(std::vector<ArchiveEntry>& out) {
 }
 
 }  // namespace
+}  // namespace deckeditor
 
 std::vector<ArchiveEntry> SampleDeckEditorEntries() {
+    using namespace deckeditor;
     std::vector<ArchiveEntry> out;
     FighterGrid(out);
     Editor(out);

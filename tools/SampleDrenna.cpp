@@ -8,11 +8,10 @@
 
 namespace tools {
 
+namespace drenna {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
-constexpr uint32_t All(int n) { return (1u << n) - 1u; }
 
 // Sequences as Drenna's rules read them: take-offs in sequence 0, flights and
 // falls that hold until a landing, throws long enough for their volleys,
@@ -177,8 +176,10 @@ std::vector<int> Sounds() {
 }
 
 }  // namespace
+}  // namespace drenna
 
 std::vector<ArchiveEntry> SampleDrennaEntries() {
+    using namespace drenna;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));

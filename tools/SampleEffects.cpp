@@ -8,14 +8,11 @@
 
 namespace tools {
 
+namespace effects {
 namespace {
 
 constexpr int kCell = 32, kColumns = 16, kRows = 8;
 constexpr int kSheetW = kCell * kColumns, kSheetH = kCell * kRows;
-
-void AddRange(std::vector<int>& ids, int from, int to) {
-    for (int id = from; id <= to; ++id) ids.push_back(id);
-}
 
 uint32_t Colour(int id) {
     if (id < 50) return 0xFFFFE060u;   // hit sparks
@@ -53,8 +50,10 @@ Timing TimingOf(int id) {
 }
 
 }  // namespace
+}  // namespace effects
 
 std::vector<int> SampleEffectIds() {
+    using namespace effects;
     std::vector<int> ids;
     AddRange(ids, 1, 16);
     ids.push_back(38);
@@ -71,6 +70,7 @@ std::vector<int> SampleEffectIds() {
 }
 
 std::vector<ArchiveEntry> SampleEffectEntries() {
+    using namespace effects;
     const std::vector<int> ids = SampleEffectIds();
     std::vector<uint32_t> sheet(static_cast<size_t>(kSheetW) * kSheetH, 0);
     PatternFile file;

@@ -4,10 +4,10 @@
 
 namespace tools {
 
+namespace elvask {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
 
 // Sequences (and holding sequences) as Elvask's rules read them: take-offs
 // in sequence 0, flights and falls that hold until a landing, charges that
@@ -152,8 +152,10 @@ const std::vector<int> kSounds = {0,   1,   2,   3,   5,   7,   8,   19,  20,  2
                                   107, 108, 109, 110, 111, 112, 113, 114, 115, 200, 201, 202};
 
 }  // namespace
+}  // namespace elvask
 
 std::vector<ArchiveEntry> SampleElvaskEntries() {
+    using namespace elvask;
     std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));

@@ -8,10 +8,10 @@
 
 namespace tools {
 
+namespace feldra {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
 constexpr uint32_t Seqs(int first, int last) {
     uint32_t bits = 0;
     for (int n = first; n <= last; ++n) bits |= Seq(n);
@@ -179,8 +179,10 @@ std::vector<int> Sounds() {
 }
 
 }  // namespace
+}  // namespace feldra
 
 std::vector<ArchiveEntry> SampleFeldraEntries() {
+    using namespace feldra;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));

@@ -8,10 +8,10 @@
 
 namespace tools {
 
+namespace gilvane {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
 
 // Sequences (and holding sequences) as Gilvane's rules read them: take-offs
 // in sequence 0, rises and falls that hold until the rules or a landing move
@@ -181,8 +181,10 @@ std::vector<int> Sounds() {
 }
 
 }  // namespace
+}  // namespace gilvane
 
 std::vector<ArchiveEntry> SampleGilvaneEntries() {
+    using namespace gilvane;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));

@@ -8,6 +8,7 @@
 
 namespace tools {
 
+namespace graphics {
 namespace {
 
 // A 32-bit picture being painted; transparent where nothing is painted.
@@ -159,8 +160,10 @@ std::vector<ArchiveEntry> BattleUpperLayout() {
 }
 
 }  // namespace
+}  // namespace graphics
 
 std::vector<ArchiveEntry> SampleGraphicsEntries() {
+    using namespace graphics;
     std::vector<ArchiveEntry> entries = TitleLayout();
     for (ArchiveEntry& e : BattleUpperLayout()) entries.push_back(std::move(e));
     entries.push_back({"data/number/0000.bmp", NumberFont()});

@@ -12,14 +12,11 @@
 
 namespace tools {
 
+namespace hud {
 namespace {
 
 constexpr int kCell = 32, kColumns = 16, kRows = 16;
 constexpr int kSheetW = kCell * kColumns, kSheetH = kCell * kRows;
-
-void AddRange(std::vector<int>& ids, int from, int to) {
-    for (int id = from; id <= to; ++id) ids.push_back(id);
-}
 
 // Ticks each effect's animation lasts: longer than its rule needs, so that
 // the rule (not the animation) ends it; 0 loops for ever.
@@ -119,8 +116,10 @@ std::vector<ArchiveEntry> ComboLayout() {
 }
 
 }  // namespace
+}  // namespace hud
 
 std::vector<int> SampleHudEffectIds() {
+    using namespace hud;
     std::vector<int> ids;
     AddRange(ids, 1, 2);
     AddRange(ids, 10, 13);
@@ -136,6 +135,7 @@ std::vector<int> SampleHudEffectIds() {
 }
 
 std::vector<ArchiveEntry> SampleHudEntries() {
+    using namespace hud;
     const std::vector<int> ids = SampleHudEffectIds();
     std::vector<uint32_t> sheet(static_cast<size_t>(kSheetW) * kSheetH, 0);
     PatternFile file;

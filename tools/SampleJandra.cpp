@@ -8,10 +8,10 @@
 
 namespace tools {
 
+namespace jandra {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
 
 // Sequences (and holding sequences) as Jandra's rules read them: take-offs in
 // sequence 0, flights, dives and falls that hold until a landing, charges that
@@ -178,8 +178,10 @@ const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
 // clang-format on
 
 }  // namespace
+}  // namespace jandra
 
 std::vector<ArchiveEntry> SampleJandraEntries() {
+    using namespace jandra;
     std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));

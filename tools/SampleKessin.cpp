@@ -8,11 +8,10 @@
 
 namespace tools {
 
+namespace kessin {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
-constexpr uint32_t All(int n) { return (1u << n) - 1u; }
 
 // Sequences (and holding sequences) as Kessin's rules read them: take-offs
 // in sequence 0, rises, flights and falls that hold until a landing or the
@@ -142,8 +141,10 @@ std::vector<int> Sounds() {
 }
 
 }  // namespace
+}  // namespace kessin
 
 std::vector<ArchiveEntry> SampleKessinEntries() {
+    using namespace kessin;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));

@@ -11,6 +11,7 @@
 
 namespace tools {
 
+namespace keyconfig {
 namespace {
 
 const std::string kDir = "data/profile/keyconfig/";
@@ -104,8 +105,10 @@ void Add(Layout& l, std::vector<ArchiveEntry>& out, uint32_t id, int32_t x, int3
 }
 
 }  // namespace
+}  // namespace keyconfig
 
 std::vector<ArchiveEntry> SampleKeyConfigEntries() {
+    using namespace keyconfig;
     std::vector<ArchiveEntry> out;
     Layout l;
     // Object 100: the panel naming the eleven lines, drawn behind them.

@@ -11,6 +11,7 @@
 
 namespace tools {
 
+namespace menus {
 namespace {
 
 constexpr uint32_t kItemFill = 0xC0304080u;
@@ -98,8 +99,10 @@ void PracticeMenu(std::vector<ArchiveEntry>& out) {
 }
 
 }  // namespace
+}  // namespace menus
 
 std::vector<ArchiveEntry> SampleMenuEntries() {
+    using namespace menus;
     std::vector<ArchiveEntry> out;
     SelectMenu(out);
     ContinueMenu(out);

@@ -10,6 +10,7 @@
 
 namespace tools {
 
+namespace musicroom {
 namespace {
 
 // The rows start at the frame's corner + 4: two columns of 256 pixels, 16
@@ -35,8 +36,10 @@ const char kTable[] =
     "data/bgm/st00.ogg,Stage 00 theme\n";
 
 }  // namespace
+}  // namespace musicroom
 
 std::vector<ArchiveEntry> SampleMusicRoomEntries() {
+    using namespace musicroom;
     const std::string dir = "data/menu/musicroom/";
     std::vector<ArchiveEntry> out;
     Layout l;

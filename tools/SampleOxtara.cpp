@@ -8,10 +8,10 @@
 
 namespace tools {
 
+namespace oxtara {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
 
 // Sequences as Oxtara's movement reads them: take-offs in sequence 0, air
 // sequences that hold until a landing, the flights' poses that hold until
@@ -168,8 +168,10 @@ std::vector<int> Sounds() {
 }
 
 }  // namespace
+}  // namespace oxtara
 
 std::vector<ArchiveEntry> SampleOxtaraEntries() {
+    using namespace oxtara;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));

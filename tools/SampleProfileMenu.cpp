@@ -11,6 +11,7 @@
 
 namespace tools {
 
+namespace profilemenu {
 namespace {
 
 constexpr uint32_t kItemFill = 0xC0304060u;
@@ -23,8 +24,10 @@ constexpr int kItemWidth = 256;
 constexpr int kItemHeight = 24;
 
 }  // namespace
+}  // namespace profilemenu
 
 std::vector<ArchiveEntry> SampleProfileMenuEntries() {
+    using namespace profilemenu;
     const std::string dir = "data/profile/";
     std::vector<ArchiveEntry> out;
     Layout l;

@@ -8,11 +8,10 @@
 
 namespace tools {
 
+namespace qorvi {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
-constexpr uint32_t All(int n) { return (1u << n) - 1u; }
 
 // Sequences (and holding sequences) as Qorvi's rules read them: take-offs in
 // sequence 0, flights and falls that hold until a landing, charges that hold
@@ -154,8 +153,10 @@ std::vector<int> Sounds() {
 }
 
 }  // namespace
+}  // namespace qorvi
 
 std::vector<ArchiveEntry> SampleQorviEntries() {
+    using namespace qorvi;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));

@@ -10,6 +10,7 @@
 
 namespace tools {
 
+namespace replaymenu {
 namespace {
 
 // The menu draws the seat at (40, 88), the list rows from (304, 128), 12 rows
@@ -50,8 +51,10 @@ std::vector<uint8_t> Seat() {
 }
 
 }  // namespace
+}  // namespace replaymenu
 
 std::vector<ArchiveEntry> SampleReplayMenuEntries() {
+    using namespace replaymenu;
     const std::string dir = "data/menu/replay/";
     std::vector<ArchiveEntry> out;
     Layout l;

@@ -9,6 +9,7 @@
 
 namespace tools {
 
+namespace scenario {
 namespace {
 
 // The fighters whose scenes exist; another fighter is one more name here.
@@ -290,8 +291,10 @@ std::vector<uint8_t> Credits(const std::string& n) {
 std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
 
 }  // namespace
+}  // namespace scenario
 
 std::vector<ArchiveEntry> SampleScenarioEntries() {
+    using namespace scenario;
     std::vector<ArchiveEntry> out;
     const std::string e = "data/scenario/effect/";
     out.push_back({e + "windowLeft.bmp", Labelled(24, 64, 0xE0F0F0F0u, "")});

@@ -12,6 +12,7 @@
 
 namespace tools {
 
+namespace select_screen {
 namespace {
 
 // A 32-bit picture under construction.
@@ -376,8 +377,10 @@ std::vector<uint8_t> Guide(const std::string& text) {
 }
 
 }  // namespace
+}  // namespace select_screen
 
 std::vector<ArchiveEntry> SampleSelectEntries() {
+    using namespace select_screen;
     std::vector<ArchiveEntry> out;
     const std::string c = "data/scene/select/character/";
     out.push_back({c + "character.dat", CharacterLayout()});

@@ -9,6 +9,7 @@
 
 namespace tools {
 
+namespace stage {
 namespace {
 
 // 3 x 5 glyphs of the digits.
@@ -193,8 +194,10 @@ uint32_t WeatherColour(int id) {
 }
 
 }  // namespace
+}  // namespace stage
 
 std::vector<ArchiveEntry> SampleWeatherEffectEntries() {
+    using namespace stage;
     const std::vector<int> ids = SampleWeatherEffectIds();
     const int cell = 32, columns = 16;
     const int rows = static_cast<int>((ids.size() + columns - 1) / columns);
@@ -225,17 +228,20 @@ std::vector<ArchiveEntry> SampleWeatherEffectEntries() {
 }
 
 std::vector<int> SampleStageIds() {
+    using namespace stage;
     return {0,  1,  2,  3,  4,  5,  6,  10, 11, 12, 13, 14, 15,
             16, 17, 18, 30, 31, 32, 33, 34, 35, 36, 37, 38};
 }
 
 std::vector<int> SampleWeatherEffectIds() {
+    using namespace stage;
     return {1,   2,   3,   4,   5,   11,  41,  42,  61,  62,  63,  71,  72,  81,  82,
             83,  84,  85,  86,  91,  101, 111, 121, 131, 132, 133, 141, 151, 152, 153,
             154, 155, 170, 185, 191, 192, 193, 194, 201, 202, 203, 204, 205, 206, 211};
 }
 
 std::vector<ArchiveEntry> SampleOneStageEntries(int onlyStage) {
+    using namespace stage;
     std::vector<ArchiveEntry> out;
     for (int stage : SampleStageIds()) {
         if (onlyStage >= 0 && stage != onlyStage) continue;

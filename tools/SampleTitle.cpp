@@ -10,6 +10,7 @@
 
 namespace tools {
 
+namespace title {
 namespace {
 
 struct Canvas {
@@ -378,13 +379,16 @@ std::vector<ArchiveEntry> Opening() {
 }
 
 }  // namespace
+}  // namespace title
 
 std::vector<uint8_t> LabelledBox(int w, int h, uint32_t fill, const std::string& name, int scale) {
+    using namespace title;
     return Placeholder(w, h, fill, name, scale);
 }
 
 std::vector<uint8_t> LabelledSheet(int w, int cellHeight, uint32_t fill,
                                    const std::vector<std::string>& names, int scale) {
+    using namespace title;
     Canvas c(w, cellHeight * static_cast<int>(names.size()), fill);
     for (size_t i = 0; i < names.size(); ++i) {
         const int y = cellHeight * static_cast<int>(i);
@@ -396,6 +400,7 @@ std::vector<uint8_t> LabelledSheet(int w, int cellHeight, uint32_t fill,
 }
 
 std::vector<ArchiveEntry> SampleTitleEntries() {
+    using namespace title;
     std::vector<ArchiveEntry> out = LogoAndLoading();
     for (auto part : {Title, MenuOverlay, Opening})
         for (ArchiveEntry& e : part()) out.push_back(std::move(e));

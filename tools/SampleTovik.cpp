@@ -8,11 +8,10 @@
 
 namespace tools {
 
+namespace tovik {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seq(int n) { return 1u << n; }
-constexpr uint32_t All(int n) { return (1u << n) - 1u; }
 
 // Sequences (and holding sequences) as Tovik's rules read them: take-offs in
 // sequence 0, flights, falls and slides that hold until a landing or a stop,
@@ -164,8 +163,10 @@ std::vector<int> Sounds() {
 }
 
 }  // namespace
+}  // namespace tovik
 
 std::vector<ArchiveEntry> SampleTovikEntries() {
+    using namespace tovik;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));

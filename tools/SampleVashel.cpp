@@ -8,6 +8,7 @@
 
 namespace tools {
 
+namespace vashel {
 namespace {
 
 using S = FighterShape;
@@ -194,8 +195,10 @@ std::vector<int> Sounds() {
 }
 
 }  // namespace
+}  // namespace vashel
 
 std::vector<ArchiveEntry> SampleVashelEntries() {
+    using namespace vashel;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));

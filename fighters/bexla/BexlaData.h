@@ -16,6 +16,9 @@ inline constexpr CharacterEx::StoryPhaseWeights kPhaseTallyFactor[4] = {
     {1.0f, 3.0f, 6.0f},
 };
 
+// Whether an action id lies in lo..hi.
+inline bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
 // Guard shield 998: height above Bexla by guard id (150..153, 154..157, 158).
 inline constexpr float kShieldAhead = 57.0f;
 inline float ShieldHeight(int32_t action) {
@@ -59,6 +62,8 @@ inline constexpr int32_t kHighJumpParticleEffect = 0x7B;
 
 // ---- Spell cards 600..669 and their objects 850..891 ----
 inline constexpr int32_t kSpellPicture = 6;
+// The spell card declaration's sound.
+inline constexpr uint32_t kDeclareSe = 23;
 inline constexpr int16_t kFinisherStopFrames = 70;
 inline constexpr float kOrbCardAirGravity = 0.25f;
 inline constexpr float kCrossCount = 15.0f;

@@ -95,28 +95,28 @@ bool Bexla::TryNormals(int16_t level) {
         if (r.air == ground) return false;
         if (r.cancellable && !Cancellable()) return false;
         switch (r.need) {
-            case Need::kNone: break;
-            case Need::kFromDash:
+            case bexla::Need::kNone: break;
+            case bexla::Need::kFromDash:
                 if (!(actionId == 200 && liveY == 0 && forward)) return false;
                 break;
-            case Need::kDownForward:
+            case bexla::Need::kDownForward:
                 if (!(down && forward)) return false;
                 break;
-            case Need::kDown:
+            case bexla::Need::kDown:
                 if (!down) return false;
                 break;
-            case Need::kNeutralForward:
+            case bexla::Need::kNeutralForward:
                 if (!(liveY == 0 && forward)) return false;
                 break;
-            case Need::kBack:
+            case bexla::Need::kBack:
                 if (!(liveY >= 0 && back)) return false;
                 // Already in 330 it may restart whatever the level.
                 return ActionAllowedAt(r.action, level) || actionId == 330;
-            case Need::kAfter: return actionId == r.after && hasContact;
-            case Need::kFar:
+            case bexla::Need::kAfter: return actionId == r.after && hasContact;
+            case bexla::Need::kFar:
                 if (!far) return false;
                 break;
-            case Need::kUpNeutral:
+            case bexla::Need::kUpNeutral:
                 if (!(up && stickX == 0)) return false;
                 break;
         }

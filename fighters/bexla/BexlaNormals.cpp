@@ -491,7 +491,7 @@ struct VolleyShape {
     float lower, upper, muzzleX, muzzleY, chargeX, chargeY;  // charge x along -facing if < 0
 };
 // clang-format off
-constexpr VolleyShape kVolley[4] = {
+constexpr VolleyShape kVolleyShapes[4] = {
     {-35.0f, 35.0f, 114.0f, 96.0f,  65.0f, 55.0f},   // 400
     {-70.0f, -35.0f, 90.0f, 158.0f, 65.0f, 55.0f},   // 401
     {-35.0f, 35.0f, 83.0f, 117.0f, -35.0f, 135.0f},  // 404
@@ -499,7 +499,7 @@ constexpr VolleyShape kVolley[4] = {
 };
 // clang-format on
 const VolleyShape& Volley(int32_t id) {
-    return kVolley[id == 400 ? 0 : id == 401 ? 1 : id == 404 ? 2 : 3];
+    return kVolleyShapes[id == 400 ? 0 : id == 401 ? 1 : id == 404 ? 2 : 3];
 }
 
 }  // namespace

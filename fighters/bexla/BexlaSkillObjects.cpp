@@ -7,10 +7,11 @@
 #include "battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
+#include "fighters/bexla/BexlaData.h"
+
+using namespace bexla;
 
 namespace {
-
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // A draw in [a, b) from the match generator (one word).
 float RandomIn(int32_t a, int32_t b) { return static_cast<float>(Environment::RandomRange(a, b)); }

@@ -5,14 +5,13 @@
 
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
+#include "fighters/bexla/BexlaData.h"
 #include "fighters/bexla/BexlaDecisionData.h"
 #include "fighters/bexla/BexlaSpecialsData.h"
 
 using namespace bexla;
 
 namespace {
-
-bool In(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
 
 bool IsAirChargeShot(int32_t id) {
     return id == 502 || id == 503 || id == 507 || id == 508 || id == 512 || id == 513;

@@ -13,7 +13,6 @@ using namespace bexla;
 namespace {
 
 constexpr int32_t kDeclareEffect = 115;
-constexpr uint32_t kDeclareSe = 23;
 
 }  // namespace
 

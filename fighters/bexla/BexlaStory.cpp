@@ -13,7 +13,6 @@ using namespace bexla;
 
 namespace {
 
-constexpr uint32_t kDeclareSe = 23;
 constexpr uint32_t kLandSe = 30;
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
@@ -30,6 +31,13 @@ private:
     void Animate() {
         if (AdvanceFrame()) End();
     }
+    static bool In(int32_t v, std::initializer_list<int32_t> set) {
+        for (int32_t s : set)
+            if (s == v) return true;
+        return false;
+    }
+    // The trail the knives and the sparks leave.
+    static constexpr int32_t kTrailAction = 994;
     float P(int32_t i) const { return ParameterFloat(i); }
     void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
     void Vel(float angle, float speed) { SetVelocityFromAngle(angle, speed); }

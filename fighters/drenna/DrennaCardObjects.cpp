@@ -10,14 +10,7 @@
 
 namespace {
 
-constexpr int32_t kTrail = 994;
 constexpr int32_t kWideTrail = 990;
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-    for (int32_t s : set)
-        if (s == v) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -208,7 +201,7 @@ void DrennaObject::UpdateRicochet858() {
     if (Overpowered()) return;
     switch (sequenceIndex) {
         case 0:
-            if (EnteredSequence(0)) CreateTrail(kTrail, 4.0f, 10, 2, 2);
+            if (EnteredSequence(0)) CreateTrail(kTrailAction, 4.0f, 10, 2, 2);
             if (frameIndex == 0) {
                 if (actionTicks < 151) ReboundAtEdges();
                 if (OutOfNarrowBox()) return;

@@ -5,18 +5,6 @@
 #include "engine/MathUtil.h"
 #include "fighters/drenna/Drenna.h"
 
-namespace {
-
-constexpr int32_t kTrailAction = 994;
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-    for (int32_t s : set)
-        if (s == v) return true;
-    return false;
-}
-
-}  // namespace
-
 void DrennaObject::StartKnife() {
     remainingHits = 1;
     rotationZ = P(0);

@@ -12,14 +12,6 @@
 
 namespace {
 
-constexpr int32_t kTrail = 994;
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-    for (int32_t s : set)
-        if (s == v) return true;
-    return false;
-}
-
 bool OwnerRingRise(int32_t a) { return a >= 500 && a <= 503; }
 
 uint8_t Channel(uint32_t c, int shift) { return static_cast<uint8_t>(c >> shift); }
@@ -127,7 +119,7 @@ void DrennaObject::StartSkillObject() {
                 Child(820, -1, rotationZ, 0.0f, 4.0f);
             } else if (sequenceIndex == 1) {
                 Vel(P(0), P(1));
-                CreateTrail(kTrail, 6.0f, 10, 2, 2);
+                CreateTrail(kTrailAction, 6.0f, 10, 2, 2);
                 Child(821, -1, P(0), 0.0f, 2.0f);
             } else if (sequenceIndex == 2) {
                 rotationZ = P(0);
@@ -144,7 +136,7 @@ void DrennaObject::StartSkillObject() {
                 Child(821, -1, P(0), 0.0f, 3.0f);
             } else if (sequenceIndex == 1) {
                 Vel(P(0), P(1));
-                CreateTrail(kTrail, 6.0f, 10, 2, 2);
+                CreateTrail(kTrailAction, 6.0f, 10, 2, 2);
                 Child(821, -1, P(0), 0.0f, 2.0f);
             }
             return;
@@ -243,7 +235,7 @@ void DrennaObject::UpdateBouncer811() {
 void DrennaObject::UpdateTrailing812() {
     if (Overpowered()) return;
     const int16_t s = sequenceIndex;
-    if (EnteredSequence(0)) CreateTrail(kTrail, 6.0f, 30, 2, 2);
+    if (EnteredSequence(0)) CreateTrail(kTrailAction, 6.0f, 30, 2, 2);
     if (s == 0) {
         if (frameIndex == 0) {
             if (BreakOnOwnerHit(0, 2, 2)) {
@@ -376,7 +368,7 @@ void DrennaObject::UpdateRicochet816() {
     }
     const bool knife = s <= 2 || (s >= 4 && s <= 6);
     if (s <= 2) {
-        if (frameIndex == 0 && frameTimer == 0) CreateTrail(kTrail, 6.0f, 40, 2, 2);
+        if (frameIndex == 0 && frameTimer == 0) CreateTrail(kTrailAction, 6.0f, 40, 2, 2);
         if (frameIndex == 0) {
             if (CountHitAndRearm(15)) remainingHits = 0;
             if (OwnerSkillLevel(5) < 2 && contactState != 0) remainingHits = 0;
@@ -419,7 +411,7 @@ void DrennaObject::UpdateRicochet816() {
             if (remainingHits <= 0 || OutOfBox(-100.0f, 1380.0f, -600.0f, 900.0f)) {
                 FadeThroughValue(true);
             } else if (s <= 5 && EdgeBounce(true, false, true, true) && sequenceIndex == 6) {
-                CreateTrail(kTrail, 6.0f, 20, 2, 2);
+                CreateTrail(kTrailAction, 6.0f, 20, 2, 2);
                 speedX *= 2.0f;
                 speedY *= 2.0f;
                 workValues[0] = speedX;
@@ -451,7 +443,7 @@ void DrennaObject::UpdateCued817() {
             return;
         }
         if (frameIndex == 2 && frameTimer == 0) {
-            CreateTrail(kTrail, 4.0f, 10, 2, 2);
+            CreateTrail(kTrailAction, 4.0f, 10, 2, 2);
             Child(817, -1, P(0), 0.0f, 3.0f);
         }
         if (frameIndex <= 2 && In(contactState, {2, 4, 6, 8})) {
@@ -500,7 +492,7 @@ void DrennaObject::UpdateFrozen818() {
                 } else {
                     NextFrame();
                     timeStopExemption = 0;
-                    CreateTrail(kTrail, 4.0f, 10, 2, 2);
+                    CreateTrail(kTrailAction, 4.0f, 10, 2, 2);
                     Child(818, -1, P(0), 0.0f, 1.0f);
                     return;
                 }
@@ -577,7 +569,7 @@ bool DrennaObject::TryLaunch820() {
     o->queuedObjectRelease = 0;
     rotationZ = P(0);
     Child(820, -1, P(0), 0.0f, 2.0f);
-    CreateTrail(kTrail, 4.0f, 8, 2, 2);
+    CreateTrail(kTrailAction, 4.0f, 8, 2, 2);
     return true;
 }
 
@@ -753,7 +745,7 @@ void DrennaObject::UpdateStream822() {
             Vel(P(0), P(1));
         SetP(1, P(1) + 0.5f);
         if (frameIndex == 0) {
-            if (StreamKnifeFrame0(kTrail)) return;
+            if (StreamKnifeFrame0(kTrailAction)) return;
         } else if (frameIndex == 1) {
             Fade(15, 16);
         } else if (frameIndex == 2) {

@@ -7,16 +7,6 @@
 #include "engine/MathUtil.h"
 #include "fighters/drenna/Drenna.h"
 
-namespace {
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-    for (int32_t s : set)
-        if (s == v) return true;
-    return false;
-}
-
-}  // namespace
-
 void DrennaObject::StartSpellObject() {
     switch (actionId) {
         case 849:

@@ -11,12 +11,6 @@
 
 namespace {
 
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-    for (int32_t s : set)
-        if (s == v) return true;
-    return false;
-}
-
 uint8_t Green(uint32_t c) { return static_cast<uint8_t>(c >> 8); }
 uint8_t Blue(uint32_t c) { return static_cast<uint8_t>(c); }
 

@@ -111,4 +111,9 @@ inline float GuardSparkHeight(int32_t action) {
     return action <= 153 ? 94.0f : action <= 157 ? 60.0f : 100.0f;
 }
 
+// The button-hold flag of the running attack.
+inline uint8_t& HoldFlag(CharacterEx& c) { return c.fighterFlags[0]; }
+
+inline constexpr uint32_t kDashSe = 31;
+
 }  // namespace elvask

@@ -4,10 +4,12 @@
 
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
+#include "fighters/elvask/ElvaskData.h"
+
+using namespace elvask;
 
 namespace {
 
-constexpr uint32_t kDashSe = 31;
 constexpr float kFlightTopSpeed = 12.5f;
 
 }  // namespace

@@ -5,13 +5,9 @@
 
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
+#include "fighters/elvask/ElvaskData.h"
 
-namespace {
-
-// The button-hold flag of the running attack.
-uint8_t& HoldFlag(CharacterEx& c) { return c.fighterFlags[0]; }
-
-}  // namespace
+using namespace elvask;
 
 // ---- Starts -------------------------------------------------------------------
 

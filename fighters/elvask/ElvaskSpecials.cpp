@@ -5,10 +5,11 @@
 
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
+#include "fighters/elvask/ElvaskData.h"
+
+using namespace elvask;
 
 namespace {
-
-uint8_t& HoldFlag(CharacterEx& c) { return c.fighterFlags[0]; }
 
 // The skill-level index of an action: its card minus 100.
 int8_t SkillLevelIndex(int32_t id) {

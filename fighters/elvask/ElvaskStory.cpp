@@ -7,10 +7,12 @@
 #include "battle/ShellSeam.h"
 #include "battle/StoryScriptCommands.h"
 #include "fighters/elvask/Elvask.h"
+#include "fighters/elvask/ElvaskData.h"
+
+using namespace elvask;
 
 namespace {
 
-constexpr uint32_t kDashSe = 31;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
 // Story drop latch and story flags A and B (object 981 sets the flags).

@@ -86,4 +86,9 @@ inline int32_t SkillOfAction(int32_t action) {
     return (action - 500) / 20;
 }
 
+// Colour channel masks of the objects' fades.
+inline constexpr uint32_t kBlue = 1;
+inline constexpr uint32_t kGreen = 2;
+inline constexpr uint32_t kRed = 4;
+
 }  // namespace gilvane

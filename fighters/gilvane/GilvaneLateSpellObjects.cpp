@@ -10,12 +10,11 @@
 #include "battle/Character.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
+#include "fighters/gilvane/GilvaneData.h"
+
+using namespace gilvane;
 
 namespace {
-
-constexpr uint32_t kBlue = 1;
-constexpr uint32_t kGreen = 2;
-constexpr uint32_t kRed = 4;
 
 int32_t Difficulty() { return GilvaneDifficulty(); }
 

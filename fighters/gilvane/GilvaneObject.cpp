@@ -14,10 +14,6 @@ using namespace gilvane;
 
 namespace {
 
-constexpr uint32_t kBlue = 1;
-constexpr uint32_t kGreen = 2;
-constexpr uint32_t kRed = 4;
-
 int32_t SaturatingAdd(int32_t a, int32_t b) {
     const int64_t v = static_cast<int64_t>(a) + b;
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));

@@ -14,9 +14,6 @@ using namespace gilvane;
 
 namespace {
 
-constexpr uint32_t kBlue = 1;
-constexpr uint32_t kGreen = 2;
-
 uint8_t ColourByte(uint32_t colour, int byte) {
     return static_cast<uint8_t>((colour >> (8 * byte)) & 0xFFu);
 }

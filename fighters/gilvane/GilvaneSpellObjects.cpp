@@ -9,12 +9,11 @@
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
+#include "fighters/gilvane/GilvaneData.h"
+
+using namespace gilvane;
 
 namespace {
-
-constexpr uint32_t kBlue = 1;
-constexpr uint32_t kGreen = 2;
-constexpr uint32_t kRed = 4;
 
 // Trail pictures of the five stones' shots.
 constexpr int16_t kShotTrails[5] = {994, 991, 993, 992, 995};

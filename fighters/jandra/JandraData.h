@@ -119,4 +119,9 @@ inline constexpr VolleyLevel kFloatVolleys[4] = {
 // Object 910's burst: darts of spread 15, 20 and 25 by match level.
 inline constexpr int16_t kBurstDarts[4][3] = {{3, 1, 0}, {4, 2, 1}, {3, 2, 2}, {3, 3, 3}};
 
+// The card-driven control's countdown and state (the words the shared
+// opening clears).
+inline int16_t& DecisionTimer(CharacterEx& c) { return c.fighterCounters[2]; }
+inline int16_t& DecisionState(CharacterEx& c) { return c.fighterCounters[3]; }
+
 }  // namespace jandra

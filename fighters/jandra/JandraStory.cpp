@@ -11,11 +11,6 @@ using namespace jandra;
 
 namespace {
 
-// The card-driven control's countdown and state (the words the shared
-// opening clears).
-int16_t& DecisionTimer(CharacterEx& c) { return c.fighterCounters[2]; }
-int16_t& DecisionState(CharacterEx& c) { return c.fighterCounters[3]; }
-
 constexpr int32_t kStorySe = 5;
 
 }  // namespace

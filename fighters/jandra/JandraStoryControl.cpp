@@ -6,11 +6,11 @@
 #include "battle/StoryScriptCommands.h"
 #include "engine/MathUtil.h"
 #include "fighters/jandra/Jandra.h"
+#include "fighters/jandra/JandraData.h"
+
+using namespace jandra;
 
 namespace {
-
-int16_t& DecisionTimer(CharacterEx& c) { return c.fighterCounters[2]; }
-int16_t& DecisionState(CharacterEx& c) { return c.fighterCounters[3]; }
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 

@@ -134,4 +134,7 @@ inline constexpr StoryBarrage kBarrage[4] = {
 // Lifetime of the story shots of object 900.
 inline constexpr int32_t k900Life[4] = {60, 120, 180, 240};
 
+// The spell card declaration's sound.
+inline constexpr uint32_t kDeclareSe = 23;
+
 }  // namespace qorvi

@@ -6,11 +6,13 @@
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/qorvi/Qorvi.h"
+#include "fighters/qorvi/QorviData.h"
+
+using namespace qorvi;
 
 namespace {
 
 constexpr int16_t kSpellTimeStop = 40;
-constexpr uint32_t kDeclareSe = 23;
 
 bool IsSpellAction(int32_t id) { return (id >= 600 && id <= 609) || id == 611; }
 

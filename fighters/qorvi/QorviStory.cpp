@@ -16,7 +16,6 @@ using namespace qorvi;
 namespace {
 
 constexpr int16_t kBreakLength = 300;
-constexpr uint32_t kDeclareSe = 23;
 
 // RandomInt with a float range (spreads and ranges are whole or half units;
 // a non-positive range draws with 0, as the generator's own guard does).

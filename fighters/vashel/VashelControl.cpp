@@ -10,14 +10,13 @@
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
+#include "fighters/vashel/VashelData.h"
+
+using namespace vashel;
 
 namespace {
 
 using namespace computer;
-
-// Work values (fighterCounters) of the computer opponent; the story phase
-// code resets the first five when a break ends.
-enum : int { kChoice = 0, kPlan = 1, kTimer = 2, kStep = 3, kSubTimer = 4, kCooldown = 5 };
 
 enum : uint32_t {
     k236B = 0x2,

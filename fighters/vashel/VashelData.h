@@ -77,4 +77,17 @@ constexpr GroundCommandRow kGroundCommands[] = {
 constexpr uint32_t kCommand2N2B = 0x20000000;
 constexpr uint32_t kCommand2N2C = 0x40000000;
 
+// The colour byte k (0 blue, 1 green, 2 red, 3 alpha) of an ARGB word, and
+// the word with byte k replaced.
+inline uint32_t Byte(uint32_t c, int k) { return (c >> (8 * k)) & 0xFFu; }
+inline uint32_t WithByte(uint32_t c, int k, uint32_t b) {
+    return (c & ~(0xFFu << (8 * k))) | ((b & 0xFFu) << (8 * k));
+}
+
+inline constexpr int32_t kButtonA = 0, kButtonB = 1, kButtonC = 2;
+
+// Work values (fighterCounters) of the computer opponent; the story phase
+// code resets the first five when a break ends.
+enum : int { kChoice = 0, kPlan = 1, kTimer = 2, kStep = 3, kSubTimer = 4, kCooldown = 5 };
+
 }  // namespace vashel

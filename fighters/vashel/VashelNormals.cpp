@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "fighters/vashel/Vashel.h"
+#include "fighters/vashel/VashelData.h"
 
-namespace {
-
-constexpr int32_t kButtonA = 0, kButtonB = 1, kButtonC = 2;
-
-}  // namespace
+using namespace vashel;
 
 bool Vashel::StartNormal() {
     switch (actionId) {

@@ -6,13 +6,12 @@
 
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
+#include "fighters/vashel/VashelData.h"
+
+using namespace vashel;
 
 namespace {
 
-uint32_t Byte(uint32_t c, int k) { return (c >> (8 * k)) & 0xFFu; }
-uint32_t WithByte(uint32_t c, int k, uint32_t b) {
-    return (c & ~(0xFFu << (8 * k))) | ((b & 0xFFu) << (8 * k));
-}
 // The colour bytes: 0 blue, 1 green.
 constexpr int kBlue = 0;
 constexpr int kGreen = 1;

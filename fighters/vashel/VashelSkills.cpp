@@ -10,12 +10,9 @@
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
+#include "fighters/vashel/VashelData.h"
 
-namespace {
-
-constexpr int32_t kButtonB = 1, kButtonC = 2;
-
-}  // namespace
+using namespace vashel;
 
 // ---- Actions -----------------------------------------------------------------------
 

@@ -8,10 +8,11 @@
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
+#include "fighters/vashel/VashelData.h"
+
+using namespace vashel;
 
 namespace {
-
-constexpr int32_t kButtonA = 0, kButtonB = 1, kButtonC = 2;
 
 // v moved `step` closer to 0, stopping there.
 float Toward0(float v, float step) {

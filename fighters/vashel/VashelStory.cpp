@@ -11,13 +11,9 @@
 #include "battle/StoryScriptCommands.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
+#include "fighters/vashel/VashelData.h"
 
-namespace {
-
-// The card-driven control's words (fighterCounters), as the computer's.
-enum : int { kChoice = 0, kPlan = 1, kTimer = 2, kStep = 3, kSubTimer = 4, kCooldown = 5 };
-
-}  // namespace
+using namespace vashel;
 
 int32_t Vashel::Difficulty() { return ::MatchLevel(); }
 

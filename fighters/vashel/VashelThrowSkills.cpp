@@ -7,19 +7,15 @@
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
+#include "fighters/vashel/VashelData.h"
+
+using namespace vashel;
 
 namespace {
 
-constexpr int32_t kButtonB = 1, kButtonC = 2;
-
-// The colour byte k (0 blue, 1 green, 2 red, 3 alpha) of an ARGB word.
-uint32_t ByteOf(uint32_t color, int k) { return (color >> (8 * k)) & 0xFFu; }
-uint32_t WithByte(uint32_t color, int k, uint32_t v) {
-    return (color & ~(0xFFu << (8 * k))) | (v & 0xFFu) << (8 * k);
-}
 // Lowers byte k by n, none below 0.
 uint32_t Lower(uint32_t color, int k, uint32_t n) {
-    const uint32_t b = ByteOf(color, k);
+    const uint32_t b = Byte(color, k);
     return WithByte(color, k, b >= n ? b - n : 0u);
 }
 
@@ -350,9 +346,9 @@ bool VashelObject::FlickerRing(float grow, uint32_t step) {
     scaleX += grow;
     scaleY += grow;
     if (actionTicks < 1) return false;
-    if (ByteOf(color, 0) <= step) {
+    if (Byte(color, 0) <= step) {
         // 8-bit wrap-around, as the ring flickers.
-        color = WithByte(WithByte(color, 1, ByteOf(color, 1) - step), 0, ByteOf(color, 0) - step);
+        color = WithByte(WithByte(color, 1, Byte(color, 1) - step), 0, Byte(color, 0) - step);
         return false;
     }
     if (Alpha() <= step) {
@@ -366,7 +362,7 @@ bool VashelObject::FlickerRing(float grow, uint32_t step) {
 bool VashelObject::RedRing(float grow, uint32_t redden, int32_t fade) {
     scaleX += grow;
     scaleY += grow;
-    if (ByteOf(color, 0) < redden)
+    if (Byte(color, 0) < redden)
         color = WithByte(WithByte(color, 1, 0), 0, 0);
     else
         color = Lower(Lower(color, 1, redden), 0, redden);

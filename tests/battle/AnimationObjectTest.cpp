@@ -30,7 +30,7 @@ using tools::PatternSequence;
 
 using battletest::PatternSet;
 
-PatternSequence Frames(std::vector<int16_t> durations, bool loop = false) {
+PatternSequence SequenceOf(std::vector<int16_t> durations, bool loop = false) {
     PatternSequence s;
     s.loop = loop ? 1 : 0;
     for (int16_t d : durations) {
@@ -41,10 +41,10 @@ PatternSequence Frames(std::vector<int16_t> durations, bool loop = false) {
     return s;
 }
 
-class Probe : public AttackObject {
+class AnimationProbe : public AttackObject {
 public:
-    explicit Probe(const PatternSet& set) : Probe(set.map, set.textures) {}
-    Probe(const SequenceMap& map, const TextureList& list) {
+    explicit AnimationProbe(const PatternSet& set) : AnimationProbe(set.map, set.textures) {}
+    AnimationProbe(const SequenceMap& map, const TextureList& list) {
         sequenceMap = &map;
         textures = &list;
     }
@@ -54,7 +54,7 @@ public:
 };
 
 // Ticks until AdvanceFrame reports the end, or -1 within the limit.
-int TicksToEnd(Probe& o, int limit = 200) {
+int TicksToEnd(AnimationProbe& o, int limit = 200) {
     for (int t = 1; t <= limit; ++t)
         if (o.AdvanceFrame()) return t;
     return -1;
@@ -67,8 +67,8 @@ TEST(AdvanceFrame, DurationsOfZeroOrLessAdvanceEveryTick) {
     } cases[] = {{3, 3}, {1, 1}, {0, 1}, {-4, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.duration);
-        PatternSet set({PatternRecord::Action(1, Frames({c.duration, c.duration}))});
-        Probe o(set);
+        PatternSet set({PatternRecord::Action(1, SequenceOf({c.duration, c.duration}))});
+        AnimationProbe o(set);
         o.SetAction(1);
         for (int t = 1; t < c.ticksPerFrame; ++t) {
             ASSERT_FALSE(o.AdvanceFrame());
@@ -84,8 +84,8 @@ TEST(AdvanceFrame, DurationsOfZeroOrLessAdvanceEveryTick) {
 }
 
 TEST(AdvanceFrame, LoopingSequenceNeverEnds) {
-    PatternSet set({PatternRecord::Action(1, Frames({2, 1}, true))});
-    Probe o(set);
+    PatternSet set({PatternRecord::Action(1, SequenceOf({2, 1}, true))});
+    AnimationProbe o(set);
     o.SetAction(1);
     EXPECT_EQ(TicksToEnd(o, 100), -1);
     EXPECT_EQ(o.actionTicks, 100);
@@ -93,13 +93,13 @@ TEST(AdvanceFrame, LoopingSequenceNeverEnds) {
 
 TEST(AdvanceFrame, EndsWhenTheChainWrapsToItsFirstSequence) {
     PatternSet set({
-        PatternRecord::Action(1, Frames({2})),
-        PatternRecord::Continuation(Frames({1, 1})),
-        PatternRecord::Continuation(Frames({3}, true)),  // the last sequence loops
-        PatternRecord::Action(2, Frames({1})),
-        PatternRecord::Continuation(Frames({1})),
+        PatternRecord::Action(1, SequenceOf({2})),
+        PatternRecord::Continuation(SequenceOf({1, 1})),
+        PatternRecord::Continuation(SequenceOf({3}, true)),  // the last sequence loops
+        PatternRecord::Action(2, SequenceOf({1})),
+        PatternRecord::Continuation(SequenceOf({1})),
     });
-    Probe o(set);
+    AnimationProbe o(set);
     o.SetAction(2);
     EXPECT_FALSE(o.AdvanceFrame());  // first sequence over: the second entered
     EXPECT_EQ(o.sequenceIndex, 1);
@@ -265,8 +265,8 @@ TEST(RandomRange, StaysWithinTheHalfOpenRangeWithOneDraw) {
 }
 
 TEST(AnimationObjectBase, ResetKeepsTheTintAndVelocityFollowsTheAngle) {
-    PatternSet set({PatternRecord::Action(1, Frames({1}))});
-    Probe o(set);
+    PatternSet set({PatternRecord::Action(1, SequenceOf({1}))});
+    AnimationProbe o(set);
     o.tintRed = 9;
     o.color = 0x12345678;
     o.colorMode = kColorModeFlash;
@@ -287,19 +287,19 @@ TEST(AnimationObjectBase, ResetKeepsTheTintAndVelocityFollowsTheAngle) {
 }
 
 // The working corners after UpdateTransform, in screen space.
-std::vector<Corner> Corners(Probe& o) {
+std::vector<Corner> Corners(AnimationProbe& o) {
     o.UpdateTransform();
     return std::vector<Corner>(std::begin(o.sprite.m_work), std::end(o.sprite.m_work));
 }
 
 TEST(UpdateTransform, LeftFacingMirrorsPivotCentreAndRotation) {
-    PatternSequence s = Frames({1});
+    PatternSequence s = SequenceOf({1});
     s.frames[0].sourceWidth = 40;
     s.frames[0].sourceHeight = 30;
     s.frames[0].pivotX = 10;
     s.frames[0].pivotY = 25;
     PatternSet set({PatternRecord::Action(1, s)});
-    Probe o(set);
+    AnimationProbe o(set);
     o.SetAction(1);
     o.screenSpace = 1;
     o.x = 200;
@@ -335,7 +335,7 @@ TEST(UpdateTransform, LeftFacingMirrorsPivotCentreAndRotation) {
 }
 
 TEST(ApplyFrameToSprite, RenderTypesShapeTheBaseQuad) {
-    PatternSequence s = Frames({1, 1, 1});
+    PatternSequence s = SequenceOf({1, 1, 1});
     for (PatternFrame& f : s.frames) {
         f.sourceWidth = 20;
         f.sourceHeight = 10;
@@ -350,7 +350,7 @@ TEST(ApplyFrameToSprite, RenderTypesShapeTheBaseQuad) {
     s.frames[2].blend.scaleY = 50;
     PatternSet set({PatternRecord::Action(1, s)});
     set.textures = {77};
-    Probe o(set);
+    AnimationProbe o(set);
     o.SetAction(1);
     EXPECT_EQ(o.sprite.m_texture, 0u);
     EXPECT_FLOAT_EQ(o.sprite.m_local[3].x, 40);  // stored at half size
@@ -393,7 +393,7 @@ protected:
     }
 
     PatternSet Set() {
-        PatternSequence whole = Frames({1});
+        PatternSequence whole = SequenceOf({1});
         whole.frames[0].sourceWidth = 40;
         whole.frames[0].sourceHeight = 20;
         whole.frames[0].pivotY = 20;  // bottom-left corner on the position
@@ -426,7 +426,7 @@ protected:
 
 TEST_F(DrawTest, WorldObjectLandsThroughTheCameraAndMirrors) {
     PatternSet set = Set();
-    Probe right(set), left(set);
+    AnimationProbe right(set), left(set);
     right.SetAction(1);
     right.x = 440;  // screen x 120
     right.y = 100;  // screen y 320 at the bottom edge
@@ -452,7 +452,7 @@ TEST_F(DrawTest, WorldObjectLandsThroughTheCameraAndMirrors) {
 
 TEST_F(DrawTest, ColourModesAndHalfSizeFrames) {
     PatternSet set = Set();
-    Probe half(set), tinted(set), blended(set);
+    AnimationProbe half(set), tinted(set), blended(set);
     blended.SetAction(3);
     blended.x = 840;  // screen x 520
     blended.y = 100;
@@ -483,7 +483,7 @@ TEST_F(DrawTest, ColourModesAndHalfSizeFrames) {
 
 TEST_F(DrawTest, ShadowIsShapedByTheStage) {
     PatternSet set = Set();
-    Probe o(set);
+    AnimationProbe o(set);
     o.SetAction(1);
     o.x = 440;
     o.y = 100;
@@ -510,7 +510,7 @@ TEST_F(DrawTest, ShadowIsShapedByTheStage) {
 
 TEST_F(DrawTest, MaskLimitsTheObjectToItsShape) {
     PatternSet set = Set();
-    Probe masked(set), plain(set);
+    AnimationProbe masked(set), plain(set);
     masked.SetAction(1);
     masked.x = 440;
     masked.y = 100;
@@ -546,7 +546,7 @@ TEST_F(DrawTest, FighterImagesTakeTheColoursOfTheChosenPalette) {
                          tools::EncodeBitmap8(8, 8, std::vector<uint8_t>(64, 1), {0, 0x808080}));
     PatternFile file;
     file.images = {"body.bmp", "missing.bmp"};
-    PatternSequence seq = Frames({1});
+    PatternSequence seq = SequenceOf({1});
     seq.frames[0].sourceWidth = seq.frames[0].sourceHeight = 8;
     seq.frames[0].pivotY = 8;
     file.records = {PatternRecord::Action(0, seq)};
@@ -562,7 +562,7 @@ TEST_F(DrawTest, FighterImagesTakeTheColoursOfTheChosenPalette) {
     ASSERT_EQ(map.count(0), 1u);
     EXPECT_EQ(map.at(0)->frames[0].textureIndex, 1);
 
-    Probe o(map, textures);
+    AnimationProbe o(map, textures);
     o.SetAction(0);
     o.x = 440;
     o.y = 100;

@@ -385,14 +385,16 @@ TEST(ComputerLevel, DropsTheRoutinesPresses) {
 
 // Two fighters under computer control through the character manager for
 // 3,000 updates, twice from the same seed: the per-update hashes agree.
-struct Match {
+struct RoutinePair {
     char first, second;
 };
-std::ostream& operator<<(std::ostream& os, const Match& m) { return os << m.first << m.second; }
+std::ostream& operator<<(std::ostream& os, const RoutinePair& m) {
+    return os << m.first << m.second;
+}
 
-class ComputerMatch : public ::testing::TestWithParam<Match> {};
+class ComputerMatch : public ::testing::TestWithParam<RoutinePair> {};
 
-std::vector<uint64_t> RunMatch(const Match& m, int* pressedFrames, int* planKinds) {
+std::vector<uint64_t> RunMatch(const RoutinePair& m, int* pressedFrames, int* planKinds) {
     Registration reg;
     reg.probe.computer = [m](TestFighter& f) {
         if ((f.side == 0 ? m.first : m.second) == 'A')
@@ -460,7 +462,8 @@ TEST_P(ComputerMatch, SameSeedSameHashes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ComputerMatch,
-                         ::testing::Values(Match{'A', 'A'}, Match{'B', 'B'}, Match{'A', 'B'}),
+                         ::testing::Values(RoutinePair{'A', 'A'}, RoutinePair{'B', 'B'},
+                                           RoutinePair{'A', 'B'}),
                          [](const auto& info) {
                              return std::string(1, info.param.first) + info.param.second;
                          });

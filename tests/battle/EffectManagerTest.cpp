@@ -39,9 +39,9 @@ std::vector<uint8_t> EffectFile(std::vector<PatternRecord> records,
 }
 
 // An effect that logs its calls; Update animates and ends with the action.
-struct Probe : EffectAnimationObject {
+struct EffectProbe : EffectAnimationObject {
     static inline std::vector<std::string>* log = nullptr;
-    static inline std::function<void(Probe&)> onUpdate;
+    static inline std::function<void(EffectProbe&)> onUpdate;
     void StartAction() override {
         if (log)
             log->push_back("start " + std::to_string(actionId) + " frame " +
@@ -61,12 +61,12 @@ struct Probe : EffectAnimationObject {
 class EffectManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Probe::log = &log;
-        Probe::onUpdate = nullptr;
+        EffectProbe::log = &log;
+        EffectProbe::onUpdate = nullptr;
     }
     void TearDown() override {
-        Probe::log = nullptr;
-        Probe::onUpdate = nullptr;
+        EffectProbe::log = nullptr;
+        EffectProbe::onUpdate = nullptr;
     }
     bool Load(const std::vector<uint8_t>& bytes) {
         std::string error;
@@ -78,11 +78,11 @@ protected:
             },
             manager.Textures(), manager.Sequences(), manager.SequenceQueue(), &error);
     }
-    Probe* Create(int32_t id, int8_t layer = 1, AnimationObject* owner = nullptr) {
+    EffectProbe* Create(int32_t id, int8_t layer = 1, AnimationObject* owner = nullptr) {
         return manager.CreateObject(id, 30.0f, 40.0f, 1, layer, owner);
     }
     std::vector<std::string> log, paths;
-    CEffectManager<Probe> manager;
+    CEffectManager<EffectProbe> manager;
 };
 
 TEST_F(EffectManagerTest, AliasesAndChainsOfTheReader) {
@@ -109,7 +109,7 @@ TEST_F(EffectManagerTest, NavigationThroughChainsAndFrames) {
         {PatternRecord::Action(5, Seq(50, {2, 2})), PatternRecord::Continuation(Seq(51, {1})),
          PatternRecord::Continuation(Seq(52, {1})), PatternRecord::Action(6, Seq(60, {1})),
          PatternRecord::Action(8, Seq(80, {1}, true))})));
-    Probe* three = Create(5);
+    EffectProbe* three = Create(5);
     EXPECT_EQ(2, three->frameCount);
     EXPECT_EQ(2, three->frameDuration);
 
@@ -147,7 +147,7 @@ TEST_F(EffectManagerTest, NavigationThroughChainsAndFrames) {
     EXPECT_EQ(0, three->sequenceIndex);
 
     // One sequence: stays, index and ticks 0, frame 0, true.
-    Probe* one = Create(6);
+    EffectProbe* one = Create(6);
     one->sequenceIndex = 3;
     one->actionTicks = 5;
     EXPECT_TRUE(one->NextSequence());
@@ -157,7 +157,7 @@ TEST_F(EffectManagerTest, NavigationThroughChainsAndFrames) {
 
     // A one-frame sequence: NextFrame is true every call without the loop
     // flag and never with it.
-    Probe* looping = Create(8);
+    EffectProbe* looping = Create(8);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(one->NextFrame());
         EXPECT_FALSE(looping->NextFrame());
@@ -173,7 +173,7 @@ TEST_F(EffectManagerTest, CreateRunsStartActionOnThePlacedFirstFrame) {
     ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(5, Seq(50, {3}))})));
     AnimationObject* owner = Create(5);
     log.clear();
-    Probe* p = Create(5, -1, owner);
+    EffectProbe* p = Create(5, -1, owner);
     EXPECT_EQ((std::vector<std::string>{"start 5 frame 50 x 30"}), log);
     EXPECT_EQ(owner, p->owner);
     EXPECT_EQ(&manager.Textures(), p->textures);
@@ -187,20 +187,20 @@ TEST_F(EffectManagerTest, UpdateSweepsAndSpawnsJoinTheSameTick) {
     Create(1, 1);
     Create(2, 7);  // a layer never drawn is still updated and swept
     Create(3, 2);
-    Probe::onUpdate = [this](Probe& p) {
+    EffectProbe::onUpdate = [this](EffectProbe& p) {
         if (p.actionId == 1) Create(4, 2);
         if (p.actionId == 2) p.alive = 0;
     };
-    Probe::log = nullptr;
+    EffectProbe::log = nullptr;
     std::vector<std::string> updates;
-    Probe::onUpdate = [&, spawn = Probe::onUpdate](Probe& p) {
+    EffectProbe::onUpdate = [&, spawn = EffectProbe::onUpdate](EffectProbe& p) {
         updates.push_back("update " + std::to_string(p.actionId));
         spawn(p);
     };
     manager.Update();
     EXPECT_EQ((std::vector<std::string>{"update 1", "update 2", "update 3", "update 4"}), updates);
     EXPECT_EQ(3u, manager.Objects().size());
-    Probe::log = &log;
+    EffectProbe::log = &log;
     log.clear();
     manager.Draw(2);
     EXPECT_EQ((std::vector<std::string>{"draw 3", "draw 4"}), log);
@@ -208,10 +208,10 @@ TEST_F(EffectManagerTest, UpdateSweepsAndSpawnsJoinTheSameTick) {
 
 TEST_F(EffectManagerTest, ForgetOwnerChangesOnlyMatchingLinks) {
     ASSERT_TRUE(Load(EffectFile({PatternRecord::Action(5, Seq(50, {1}))})));
-    Probe* a = Create(5);
-    Probe* b = Create(5);
-    Probe* ofA = Create(5, 1, a);
-    Probe* ofB = Create(5, 1, b);
+    EffectProbe* a = Create(5);
+    EffectProbe* b = Create(5);
+    EffectProbe* ofA = Create(5, 1, a);
+    EffectProbe* ofB = Create(5, 1, b);
     manager.ForgetOwner(a);
     EXPECT_EQ(nullptr, ofA->owner);
     EXPECT_EQ(b, ofB->owner);
@@ -226,13 +226,13 @@ TEST_F(EffectManagerTest, LoadFromDiskPreallocatesAndReleaseKeepsSequences) {
                          EffectFile({PatternRecord::Action(5, Seq(55, {1})),
                                      PatternRecord::Action(6, Seq(60, {1}))}));
 
-    CEffectManager<Probe> none;
+    CEffectManager<EffectProbe> none;
     none.Load("data/effect/effect.pat", 0);
     EXPECT_EQ(0u, none.PoolSlots());
     none.CreateObject(5, 0, 0, 1, 1, nullptr);
     EXPECT_EQ(1u, none.PoolSlots());
 
-    CEffectManager<Probe> m;
+    CEffectManager<EffectProbe> m;
     m.Load("data/missing.pat", 4);  // no sequences, but the pool is filled
     EXPECT_TRUE(m.Sequences().empty());
     EXPECT_EQ(4u, m.PoolSlots());

@@ -23,7 +23,7 @@ Bytes& Name(Bytes& b, const std::string& name) {
     return b.Raw(field);
 }
 
-Bytes& Box(Bytes& b, int32_t l, int32_t t, int32_t r, int32_t bottom) {
+Bytes& PutBox(Bytes& b, int32_t l, int32_t t, int32_t r, int32_t bottom) {
     return b.U32(static_cast<uint32_t>(l))
         .U32(static_cast<uint32_t>(t))
         .U32(static_cast<uint32_t>(r))
@@ -54,12 +54,12 @@ std::vector<uint8_t> HandCharacterFile(uint8_t version) {
     b.U8(0x18);                  // owner flag bits
     b.U32(0x811).U32(0x40000E);  // frame flags, attack flags
     b.U8(1);
-    Box(b, -20, -80, 20, 0);  // push box
+    PutBox(b, -20, -80, 20, 0);  // push box
     b.U8(1);
-    Box(b, -15, -70, 15, 0);  // one hurt box
+    PutBox(b, -15, -70, 15, 0);  // one hurt box
     b.U8(2);
-    Box(b, 10, -50, 60, -30).U8(0);  // plain attack box
-    Box(b, 0, 0, 5, 5).U8(1);
+    PutBox(b, 10, -50, 60, -30).U8(0);  // plain attack box
+    PutBox(b, 0, 0, 5, 5).U8(1);
     b.U32(3).U32(0xFFFFFFFC).U32(7).U32(8);  // its edges
     if (version >= 4) {
         for (uint32_t v = 1; v <= 6; ++v) b.U32(v * 100);

@@ -12,10 +12,10 @@
 
 namespace {
 
-using Pool = TObjectManagerBase<SystemEffectObject, SystemEffectObjectBase>;
+using EffectPool = TObjectManagerBase<SystemEffectObject, SystemEffectObjectBase>;
 
 // A pooled object of the kind with no picture (the load fails).
-SystemEffectObject* Make(Pool& pool, int32_t kind) {
+SystemEffectObject* Make(EffectPool& pool, int32_t kind) {
     SystemEffectObject* o = pool.AllocateObject();
     o->Create("missing.bmp", kind, 10.0f, 20.0f);
     return o;
@@ -29,7 +29,7 @@ struct Timeline {
 };
 
 Timeline RunKind(int32_t kind) {
-    Pool pool;
+    EffectPool pool;
     SystemEffectObject* o = Make(pool, kind);
     Timeline t;
     int previousAlpha = o->Alpha();
@@ -72,7 +72,7 @@ TEST(SystemEffect, FadeTimelinesByKind) {
 }
 
 TEST(SystemEffect, KindOneDriftsOnEveryTickAndOtherKindsStay) {
-    Pool pool;
+    EffectPool pool;
     SystemEffectObject* drift = Make(pool, 1);
     SystemEffectObject* still = Make(pool, 0);
     SystemEffectObject* odd = Make(pool, 7);
@@ -105,7 +105,7 @@ TEST(SystemEffect, DrawsThePictureLinearlyAtItsScreenCorner) {
     fixtures::WritePicture32(dir.File("plate.bmp"), 16, 8,
                              std::vector<uint32_t>(16 * 8, 0xFF00FF00u));
 
-    Pool pool;
+    EffectPool pool;
     SystemEffectObject* o = pool.AllocateObject();
     o->Create("plate.bmp", 0, 100.0f, 50.0f);
     ASSERT_NE(0u, o->texture);

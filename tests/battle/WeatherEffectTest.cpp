@@ -43,7 +43,7 @@ std::vector<uint8_t> WeatherEffectData() {
     return tools::EncodePatternFile(file);
 }
 
-std::vector<uint32_t>* g_sounds = nullptr;
+std::vector<uint32_t>* g_weatherSounds = nullptr;
 
 struct Spawned {
     uint32_t frame;
@@ -107,14 +107,14 @@ protected:
             weather.effects.Sequences(), weather.effects.SequenceQueue(), &error))
             << error;
         savedShell_ = g_battleShellSeam;
-        g_sounds = &sounds;
-        g_battleShellSeam.playSystemSe = [](uint32_t n) { g_sounds->push_back(n); };
+        g_weatherSounds = &sounds;
+        g_battleShellSeam.playSystemSe = [](uint32_t n) { g_weatherSounds->push_back(n); };
         g_currentStageId = 0;
         weather.Reset();
     }
     void TearDown() override {
         g_battleShellSeam = savedShell_;
-        g_sounds = nullptr;
+        g_weatherSounds = nullptr;
         g_currentStageId = 0;
         g_weatherSpawnerWeather = kWeatherNone;
         g_weatherSpawnerFrame = 0;
@@ -158,9 +158,9 @@ protected:
 };
 
 // The expected spawns of one (weather, stage) over some frames, written from
-// the Part's spawn table with the peeked draws; the sounds and the tint are
+// the spawn table with the peeked draws; the sounds and the tint are
 // the table's too.
-struct TraceCase {
+struct SpawnTrace {
     const char* name;
     int32_t weather;
     uint8_t stage;
@@ -177,8 +177,8 @@ void Add(std::vector<Spawned>& e, Draws& d, uint32_t f, int32_t id, float x, flo
     d.Start(id);
 }
 
-std::vector<TraceCase> TraceCases() {
-    std::vector<TraceCase> cases;
+std::vector<SpawnTrace> TraceCases() {
+    std::vector<SpawnTrace> cases;
     cases.push_back({"weather 0, stage 0", 0, 0, 181, {}, {0, 0, 0}, [](Draws& d, auto& e) {
                          Add(e, d, 0, 5, 1280, 900);
                          for (uint32_t f : {0u, 45u, 90u, 135u, 180u}) {
@@ -328,7 +328,7 @@ std::vector<TraceCase> TraceCases() {
 TEST_F(WeatherEffectTest, SpawnTraceFollowsTheTableForEachWeatherAndStageGroup) {
     const uint32_t seed = 20261214;
     const std::vector<uint32_t> words = Peek(seed, 4000);
-    for (const TraceCase& c : TraceCases()) {
+    for (const SpawnTrace& c : TraceCases()) {
         SCOPED_TRACE(c.name);
         weather.Reset();
         sounds.clear();

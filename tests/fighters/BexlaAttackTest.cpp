@@ -35,10 +35,7 @@ std::vector<Spawned> Objects(Bexla& b, int16_t id = -1) {
     return out;
 }
 
-void Tick(Bexla& b) {
-    b.Update();
-    b.ApplyMovement();
-}
+using bexlatest::Tick;
 
 // Ticks until the action changes or n ticks ran; the ticks run.
 int RunWhile(Bexla& b, int16_t action, int n) {

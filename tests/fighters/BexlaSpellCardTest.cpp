@@ -15,14 +15,9 @@ namespace {
 using bexlatest::Pair;
 using bexlatest::World;
 
-// The fighter's update and movement only: the released objects stay as
-// spawned, and a time-stop request stays pending where the test can see it.
-void Tick(Bexla& b) {
-    b.Update();
-    b.ApplyMovement();
-}
+using bexlatest::Tick;
 
-std::vector<CharacterObject*> Objects(Bexla& b, int16_t id, int16_t sequence = -1) {
+std::vector<CharacterObject*> ObjectsWithId(Bexla& b, int16_t id, int16_t sequence = -1) {
     std::vector<CharacterObject*> out;
     for (CharacterObject* o : b.objectManager->GetObjectList())
         if (o->alive && o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence))
@@ -37,7 +32,7 @@ void GiveCard(Bexla& b, uint16_t id, uint16_t cost, size_t extra = 2) {
     b.handCount = static_cast<int8_t>(b.hand.size());
 }
 
-size_t Count(const std::vector<uint32_t>& v, uint32_t n) {
+size_t Occurrences(const std::vector<uint32_t>& v, uint32_t n) {
     size_t c = 0;
     for (uint32_t x : v) c += x == n;
     return c;
@@ -91,7 +86,7 @@ TEST(BexlaSpellCards, EachCardDeclaresOnceAtItsFrame) {
             EXPECT_NE(b.actionId, c.action) << "the card ends";
         }
         EXPECT_EQ(declaredAt, std::vector<int>{c.frame});
-        EXPECT_EQ(Count(world.recorder.systemSounds, 23), 1u);
+        EXPECT_EQ(Occurrences(world.recorder.systemSounds, 23), 1u);
         // The front card is used with its own cost: two cards gone.
         EXPECT_EQ(b.hand.size(), 1u);
         ASSERT_EQ(b.usedCards.size(), 1u);
@@ -116,7 +111,7 @@ TEST(BexlaSpellCards, CardsReleaseTheirObjectsInCountAndOrder) {
         World world;
         Pair p;
         RunAction(*p.a, 600);
-        const auto orbs = Objects(*p.a, 850);
+        const auto orbs = ObjectsWithId(*p.a, 850);
         ASSERT_EQ(orbs.size(), 5u);
         const float angles[5] = {-225.0f, -195.0f, -165.0f, -135.0f, -105.0f};
         const int16_t sequences[5] = {3, 4, 5, 3, 4};
@@ -133,8 +128,8 @@ TEST(BexlaSpellCards, CardsReleaseTheirObjectsInCountAndOrder) {
         World world;
         Pair p;
         RunAction(*p.a, 601);
-        EXPECT_EQ(Objects(*p.a, 853).size(), 10u);
-        EXPECT_EQ(Objects(*p.a, 890).size(), 10u);
+        EXPECT_EQ(ObjectsWithId(*p.a, 853).size(), 10u);
+        EXPECT_EQ(ObjectsWithId(*p.a, 890).size(), 10u);
         EXPECT_EQ(p.a->spellBackgroundTimer, 60);
     }
     {
@@ -142,7 +137,7 @@ TEST(BexlaSpellCards, CardsReleaseTheirObjectsInCountAndOrder) {
         World world;
         Pair p;
         RunAction(*p.a, 607);
-        const auto lights = Objects(*p.a, 857, 0);
+        const auto lights = ObjectsWithId(*p.a, 857, 0);
         ASSERT_EQ(lights.size(), 60u);
         EXPECT_EQ(lights[59]->ParameterFloat(0), 270.0f + 25.0f * 14);
         EXPECT_EQ(lights[59]->ParameterFloat(1), 15.0f * 14 + 10.0f);
@@ -154,17 +149,17 @@ TEST(BexlaSpellCards, CardsReleaseTheirObjectsInCountAndOrder) {
         p.a->SetAction(608);
         std::vector<int> released;
         for (int t = 0; t < 200 && p.a->actionId == 608; ++t) {
-            const size_t before = Objects(*p.a, 858).size();
+            const size_t before = ObjectsWithId(*p.a, 858).size();
             // The test pattern's sequence 0 has frames 0..9: its last frame
             // stands in for the release frame 10.
             if (p.a->sequenceIndex == 0 && p.a->frameIndex == 9) p.a->actionWork1 = 1;
             Tick(*p.a);
-            if (Objects(*p.a, 858).size() != before) released.push_back(t);
+            if (ObjectsWithId(*p.a, 858).size() != before) released.push_back(t);
         }
         ASSERT_EQ(released.size(), 3u);
         EXPECT_EQ(released[1] - released[0], 6);
         EXPECT_EQ(released[2] - released[1], 6);
-        const auto balls = Objects(*p.a, 858);
+        const auto balls = ObjectsWithId(*p.a, 858);
         ASSERT_EQ(balls.size(), 6u);
         EXPECT_EQ(balls[4]->ParameterFloat(0), -60.0f);
         EXPECT_EQ(balls[5]->sequenceIndex, 2);
@@ -175,16 +170,16 @@ TEST(BexlaSpellCards, CardsReleaseTheirObjectsInCountAndOrder) {
         Pair p;
         p.a->SetAction(614);
         for (int t = 0; t < 130; ++t) Tick(*p.a);
-        EXPECT_EQ(Objects(*p.a, 825).size(), 5u);
+        EXPECT_EQ(ObjectsWithId(*p.a, 825).size(), 5u);
     }
     {
         SCOPED_TRACE("669: volleys for the first 181 updates of sequence 1");
         World world;
         Pair p;
         RunAction(*p.a, 669, 400);
-        EXPECT_EQ(Objects(*p.a, 869, 3).size(), 91u * 7u);
-        EXPECT_EQ(Objects(*p.a, 869, 4).size(), 23u);
-        EXPECT_EQ(Objects(*p.a, 869, 5).size(), 19u);
+        EXPECT_EQ(ObjectsWithId(*p.a, 869, 3).size(), 91u * 7u);
+        EXPECT_EQ(ObjectsWithId(*p.a, 869, 4).size(), 23u);
+        EXPECT_EQ(ObjectsWithId(*p.a, 869, 5).size(), 19u);
     }
 }
 
@@ -195,7 +190,7 @@ TEST(BexlaSpellCards, ChainWindowOrbsSitAboveTheGroundAndASecondUseRestarts) {
     Environment::SetGroundHeight(-1000.0f, 3000.0f, 40.0f);
     b.y = 40.0f;
     RunAction(b, 619);
-    const auto orbs = Objects(b, 869, 0);
+    const auto orbs = ObjectsWithId(b, 869, 0);
     ASSERT_EQ(orbs.size(), 7u);
     for (size_t k = 0; k < 7; ++k) {
         EXPECT_EQ(orbs[k]->y, 190.0f);
@@ -224,7 +219,7 @@ TEST(BexlaSpellCards, SeventhCountedHitStartsTheFinisherWhenFree) {
         b.objectManager->Update();
         EXPECT_EQ(b.chainHits, hit);
         size_t lit = 0;
-        for (CharacterObject* o : Objects(b, 869, 0)) lit += o->workCounters[0] == 1;
+        for (CharacterObject* o : ObjectsWithId(b, 869, 0)) lit += o->workCounters[0] == 1;
         EXPECT_EQ(lit, static_cast<size_t>(hit));
     }
     b.SetAction(0);
@@ -234,7 +229,7 @@ TEST(BexlaSpellCards, SeventhCountedHitStartsTheFinisherWhenFree) {
 
 // ---- Objects ----------------------------------------------------------------
 
-CharacterObject* Spawn(Bexla& b, int16_t id, std::vector<float> values) {
+CharacterObject* SpawnWithValues(Bexla& b, int16_t id, std::vector<float> values) {
     int32_t raw[4] = {};
     for (size_t i = 0; i < values.size() && i < 4; ++i) raw[i] = FloatParameter(values[i]);
     return b.SpawnObject(id, 640.0f, 200.0f, 1, 1, raw, static_cast<int32_t>(values.size()));
@@ -258,22 +253,22 @@ TEST(BexlaSpellObjects, OrbsExplodeOnContactAndTheFirstFormPassesClashes) {
         SCOPED_TRACE(testing::Message() << c.id << " seq " << c.sequence);
         World world;
         Pair p;
-        CharacterObject* orb = Spawn(*p.a, c.id, {0.0f, 15.0f, c.sequence});
+        CharacterObject* orb = SpawnWithValues(*p.a, c.id, {0.0f, 15.0f, c.sequence});
         orb->contactState = c.contact;
         p.a->objectManager->Update();
         if (!c.explodes) {
             EXPECT_EQ(orb->contactState, 0);
             EXPECT_EQ(orb->remainingHits, 1);
-            EXPECT_TRUE(Objects(*p.a, 890).empty());
+            EXPECT_TRUE(ObjectsWithId(*p.a, 890).empty());
             continue;
         }
         EXPECT_EQ(orb->frameIndex, 2);
         EXPECT_FLOAT_EQ(orb->scaleX, 4.0f);
-        const auto rings = Objects(*p.a, 890);
+        const auto rings = ObjectsWithId(*p.a, 890);
         ASSERT_EQ(rings.size(), 1u);
         EXPECT_EQ(rings[0]->sequenceIndex, c.family);
         EXPECT_EQ(rings[0]->x, orb->x);
-        EXPECT_EQ(Objects(*p.a, 891).size(), 4u);
+        EXPECT_EQ(ObjectsWithId(*p.a, 891).size(), 4u);
         // The burst fades out.
         for (int i = 0; i < 40 && orb->alive; ++i) p.a->objectManager->Update();
         EXPECT_FALSE(orb->alive);
@@ -283,7 +278,7 @@ TEST(BexlaSpellObjects, OrbsExplodeOnContactAndTheFirstFormPassesClashes) {
 TEST(BexlaSpellObjects, BallTurnsHarmlessOnItsSecondBounce) {
     World world;
     Pair p;
-    CharacterObject* ball = Spawn(*p.a, 858, {-80.0f, 0.0f, 0.0f});
+    CharacterObject* ball = SpawnWithValues(*p.a, 858, {-80.0f, 0.0f, 0.0f});
     ball->y = 20.0f;
     int bounces = 0;
     for (int i = 0; i < 200 && ball->alive && bounces < 2; ++i) {
@@ -304,21 +299,21 @@ TEST(BexlaSpellObjects, ObjectsHeldByTheCardLetGoWhenBexlaLeavesIt) {
         World world;
         Pair p;
         p.a->SetAction(606);
-        CharacterObject* shield = Spawn(*p.a, 856, {0.0f});
+        CharacterObject* shield = SpawnWithValues(*p.a, 856, {0.0f});
         shield->SelectSequence(1);
         for (int i = 0; i < 10; ++i) p.a->objectManager->Update();
         EXPECT_EQ(shield->remainingHits, 99);
         p.a->SetAction(0);
         p.a->objectManager->Update();
         EXPECT_EQ(shield->remainingHits, 0);
-        EXPECT_EQ(Objects(*p.a, 856, 2).size(), 1u);
+        EXPECT_EQ(ObjectsWithId(*p.a, 856, 2).size(), 1u);
     }
     {
         SCOPED_TRACE("852 tells the card when it is used up");
         World world;
         Pair p;
         p.a->SetAction(609);
-        CharacterObject* field = Spawn(*p.a, 852, {0.0f, 0.0f, 0.0f});
+        CharacterObject* field = SpawnWithValues(*p.a, 852, {0.0f, 0.0f, 0.0f});
         field->remainingHits = 0;
         p.a->objectManager->Update();
         EXPECT_EQ(p.a->actionWork5, 1);
@@ -329,7 +324,7 @@ TEST(BexlaSpellObjects, ObjectsHeldByTheCardLetGoWhenBexlaLeavesIt) {
 TEST(BexlaSpellObjects, SpinningOrbEndsOnItsFirstUpdate) {
     World world;
     Pair p;
-    CharacterObject* orb = Spawn(*p.a, 869, {0.0f, 0.0f, 5.0f});
+    CharacterObject* orb = SpawnWithValues(*p.a, 869, {0.0f, 0.0f, 5.0f});
     p.a->objectManager->Update();
     EXPECT_FALSE(orb->alive);
 }
@@ -341,21 +336,7 @@ TEST(BexlaSpellObjects, SpinningOrbEndsOnItsFirstUpdate) {
 
 namespace {
 
-void LoadSamplePattern() {
-    g_commonPatterns.map.clear();
-    g_commonPatterns.queue.clear();
-    g_commonPatterns.textures.clear();
-    for (const tools::ArchiveEntry& e : tools::SampleBexlaEntries()) {
-        if (e.name != "data/character/bexla/bexla.pat") continue;
-        std::string error;
-        ASSERT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "bexla", nullptr,
-                                              g_commonPatterns.map, g_commonPatterns.queue,
-                                              g_commonPatterns.textures, &error))
-            << error;
-        return;
-    }
-    FAIL() << "no pattern file";
-}
+using bexlatest::LoadSamplePattern;
 
 // On the sample pattern each card runs to its end, and every object it
 // released ends too.

@@ -17,10 +17,7 @@ namespace {
 using bexlatest::Pair;
 using bexlatest::World;
 
-void Tick(Bexla& b) {
-    b.Update();
-    b.ApplyMovement();
-}
+using bexlatest::Tick;
 
 size_t CountObjects(Bexla& b, int16_t id, int16_t sequence = -1) {
     size_t n = 0;

@@ -21,6 +21,7 @@
 #include "tests/fighters/BexlaSyntheticPatterns.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/ScopedSeam.h"
+#include "tools/SampleBexla.h"
 
 namespace bexlatest {
 
@@ -145,6 +146,30 @@ inline std::vector<int16_t> LiveObjectIds(Bexla& f) {
     std::vector<int16_t> ids;
     for (CharacterObject* o : f.objectManager->GetObjectList()) ids.push_back(o->actionId);
     return ids;
+}
+
+// The fighter's update and movement only: the released objects stay as
+// spawned, and a time-stop request stays pending where the test can see it.
+inline void Tick(Bexla& b) {
+    b.Update();
+    b.ApplyMovement();
+}
+
+// Replaces the world's synthetic set with Bexla's sample pattern.
+inline void LoadSamplePattern() {
+    g_commonPatterns.map.clear();
+    g_commonPatterns.queue.clear();
+    g_commonPatterns.textures.clear();
+    for (const tools::ArchiveEntry& e : tools::SampleBexlaEntries()) {
+        if (e.name != "data/character/bexla/bexla.pat") continue;
+        std::string error;
+        ASSERT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "bexla", nullptr,
+                                              g_commonPatterns.map, g_commonPatterns.queue,
+                                              g_commonPatterns.textures, &error))
+            << error;
+        return;
+    }
+    FAIL() << "no pattern file";
 }
 
 }  // namespace bexlatest

@@ -10,7 +10,6 @@ using namespace nettest;
 
 namespace {
 
-const uint32_t kHostIp = Ip(10, 0, 0, 1);
 const uint32_t kClientIp = Ip(192, 168, 0, 2);
 const uint32_t kClientPublic = Ip(203, 0, 113, 2);
 const uint32_t kSpectatorIp = Ip(192, 168, 1, 3);
@@ -18,7 +17,6 @@ const uint32_t kSpectatorPublic = Ip(198, 51, 100, 3);
 const uint32_t kSpectator2Ip = Ip(192, 168, 2, 4);
 const uint32_t kSpectator2Public = Ip(198, 51, 100, 4);
 const uint32_t kStrangerIp = Ip(10, 9, 9, 9);
-const uint16_t kHostPort = 10800;
 
 const Bytes kHello = {1, 5, 'p', 'l', 'a', 'y', 'r'};
 

@@ -16,9 +16,7 @@ using namespace nettest;
 
 namespace {
 
-const uint32_t kHostIp = Ip(10, 0, 0, 1);
-const uint16_t kHostPort = 10800;
-const Bytes kHello = {1, 4, 'n', 'a', 'm', 'e'};
+const Bytes kNameHello = {1, 4, 'n', 'a', 'm', 'e'};
 
 struct HubNet {
     HubNet() : hub(77, false) {}
@@ -49,9 +47,9 @@ TEST(NetworkUDPThreads, JoinAndEchoOnTheHubUnderLossAndReordering) {
     };
     ASSERT_TRUE(net.Open(host, kHostIp, 0, kHostPort));
     ASSERT_TRUE(net.Open(client, Ip(192, 168, 0, 2), Ip(203, 0, 113, 2)));
-    ASSERT_TRUE(client.udp.Connect("10.0.0.1", kHostPort, kHello.data(), 6));
+    ASSERT_TRUE(client.udp.Connect("10.0.0.1", kHostPort, kNameHello.data(), 6));
     ASSERT_TRUE(WaitFor([&] { return Connected(client); }));
-    EXPECT_EQ(host.sink.Get().hellos.at(0), kHello);
+    EXPECT_EQ(host.sink.Get().hellos.at(0), kNameHello);
     uint32_t replace = 0;
     for (uint8_t i = 0; i < 200; ++i) {
         client.udp.Send(&i, 1, 80, i % 2 ? &replace : nullptr);
@@ -70,9 +68,9 @@ TEST(NetworkUDPThreads, SpectatorBehindNatIsIntroducedToTheClient) {
     host.udp.SetMaxChildren(1);
     client.udp.SetMaxChildren(1);
     spectator.udp.SetMaxChildren(4);
-    ASSERT_TRUE(client.udp.Connect("10.0.0.1", kHostPort, kHello.data(), 6));
+    ASSERT_TRUE(client.udp.Connect("10.0.0.1", kHostPort, kNameHello.data(), 6));
     ASSERT_TRUE(WaitFor([&] { return Connected(client); }));
-    ASSERT_TRUE(spectator.udp.Connect("10.0.0.1", kHostPort, kHello.data(), 6));
+    ASSERT_TRUE(spectator.udp.Connect("10.0.0.1", kHostPort, kNameHello.data(), 6));
     ASSERT_TRUE(WaitFor([&] { return Connected(spectator); }));
     EXPECT_EQ(client.udp.GetConnectedChildren(), 1u);
     EXPECT_EQ(host.udp.GetConnectedChildren(), 1u);
@@ -170,8 +168,8 @@ TEST(NetworkUDPThreads, CloseDuringAJoinStopsAtOnce) {
     for (int round = 0; round < 10; ++round) {
         Node joiner;
         ASSERT_TRUE(net.Open(joiner, Ip(192, 168, 6, round + 1)));
-        ASSERT_TRUE(
-            joiner.udp.Connect(round % 2 ? "10.0.0.1" : "10.0.0.99", kHostPort, kHello.data(), 6));
+        ASSERT_TRUE(joiner.udp.Connect(round % 2 ? "10.0.0.1" : "10.0.0.99", kHostPort,
+                                       kNameHello.data(), 6));
         if (round % 2) {
             ASSERT_TRUE(WaitFor([&] { return joiner.udp.GetState() == kUdpJoining; }));
         }
@@ -246,13 +244,13 @@ TEST(NetworkUDPLoopback, JoinRedirectAndGoodbyes) {
     const uint16_t port = host.udp.GetLocalPort();
     ASSERT_NE(port, 0);
 
-    ASSERT_TRUE(client.udp.Connect("127.0.0.1", port, kHello.data(), 6));
+    ASSERT_TRUE(client.udp.Connect("127.0.0.1", port, kNameHello.data(), 6));
     ASSERT_TRUE(WaitFor([&] { return Connected(client); }));
     EXPECT_EQ(client.sink.Get().connectReply, Bytes(68, 0x33));
     EXPECT_EQ(client.udp.GetParentAddress(), (UdpAddress{0x7F000001, port}));
 
     // Full host: the spectator is sent on to the client.
-    ASSERT_TRUE(spectator.udp.Connect("127.0.0.1", port, kHello.data(), 6));
+    ASSERT_TRUE(spectator.udp.Connect("127.0.0.1", port, kNameHello.data(), 6));
     ASSERT_TRUE(WaitFor([&] { return Connected(spectator); }));
     EXPECT_EQ(spectator.udp.GetParentAddress(),
               (UdpAddress{0x7F000001, client.udp.GetLocalPort()}));

@@ -13,7 +13,7 @@ using nettest::Ip;
 
 namespace {
 
-constexpr uint16_t kHostPort = 10800;
+using nettest::kHostPort;
 
 struct Log {
     std::vector<std::pair<uint16_t, uint16_t>> frames;

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kGrey = 0xFF808080u;
+using shelltest::kGrey;
+using shelltest::kWhite;
 constexpr int kBarPictureWidth = 90;
 
 // Alt+Enter messages waiting for the window procedure; the queue is emptied.

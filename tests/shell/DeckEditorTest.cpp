@@ -23,11 +23,12 @@
 
 namespace {
 
-constexpr uint8_t kF1 = 0x3B;
-constexpr uint8_t kEscape = 1;
+using shelltest::kEsc;
+using shelltest::kF1;
+using shelltest::NoFighter;
 
 // One step of the menu input: a button (or none) and the stick's counters.
-void Press(int button, int32_t horizontal = 0, int32_t vertical = 0) {
+void PressAndSteer(int button, int32_t horizontal = 0, int32_t vertical = 0) {
     CInputManagerCluster* in = GetMenuInput();
     for (int32_t& b : in->buttons) b = 0;
     in->horizontal = horizontal;
@@ -40,8 +41,6 @@ std::string Row(int id, int type, int cost, int order) {
     return std::to_string(id) + ",Card " + std::to_string(id) + "," + std::to_string(type) + "," +
            std::to_string(cost) + ",text,0,1,0,0,0,0,0,0,-1," + std::to_string(order) + "\n";
 }
-
-Character* NoFighter(const PlayerSetup&) { return nullptr; }
 
 // Loose data files in a scratch folder, the menu resources, stand-in fighter
 // classes for the listed ids and the score's owned cards; all put back.
@@ -78,9 +77,9 @@ protected:
         Fighters({0}, {0});
     }
     void TearDown() override {
-        Press(-1);
+        PressAndSteer(-1);
         SetKeyState(kF1, 0);
-        SetKeyState(kEscape, 0);
+        SetKeyState(kEsc, 0);
         CloseMenus();
         HideDialog();
         ReleaseMenuResources();
@@ -117,9 +116,9 @@ protected:
     }
     // One step of a menu with that input, the input then released.
     static bool Step(Menu& menu, int button, int32_t horizontal = 0, int32_t vertical = 0) {
-        Press(button, horizontal, vertical);
+        PressAndSteer(button, horizontal, vertical);
         const bool open = menu.Update();
-        Press(-1);
+        PressAndSteer(-1);
         return open;
     }
     // Moves the list cursor to the card's row.
@@ -249,9 +248,9 @@ TEST_F(DeckEditorTest, ConfirmOpensTheEditorCancelAndTheBackRowClose) {
     EXPECT_EQ(editor->characters, grid);
     PopMenu();
     EXPECT_FALSE(Step(*grid, 1));  // cancel
-    SetKeyState(kEscape, 1);
+    SetKeyState(kEsc, 1);
     EXPECT_FALSE(grid->Update());
-    SetKeyState(kEscape, 0);
+    SetKeyState(kEsc, 0);
 }
 
 // ---- the editor -------------------------------------------------------------
@@ -472,9 +471,9 @@ TEST_F(DeckEditorTest, TheSecondAnswerAndCancelKeepTheProfileAsItWas) {
     EXPECT_TRUE(e.Update());  // the first deck emptied
     SetKeyState(kF1, 0);
     // Escape asks; cancelling the question goes back to the list.
-    SetKeyState(kEscape, 1);
+    SetKeyState(kEsc, 1);
     EXPECT_TRUE(e.Update());
-    SetKeyState(kEscape, 0);
+    SetKeyState(kEsc, 0);
     ASSERT_TRUE(e.questionShown);
     EXPECT_TRUE(Step(e, 1));
     EXPECT_FALSE(e.questionShown);

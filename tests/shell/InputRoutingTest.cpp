@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kKeyboard = -1;
+using shelltest::kKeyboard;
 
 // One turn with only the given keys down and controller 0's buttons.
 void Turn(std::initializer_list<uint8_t> keys, std::initializer_list<int> padButtons = {}) {

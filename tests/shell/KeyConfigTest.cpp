@@ -27,8 +27,10 @@
 
 namespace {
 
-constexpr uint8_t kEsc = 1, kZ = 44, kRight = 205;
-constexpr int kKeyboard = -1;
+using shelltest::kEsc;
+using shelltest::kKeyboard;
+using shelltest::kRight;
+using shelltest::kZ;
 
 platform::JoystickState Pad(std::initializer_list<int> buttons = {}, int32_t x = 0) {
     platform::JoystickState s{};

@@ -18,8 +18,8 @@
 
 namespace {
 
-std::atomic<uint32_t> g_now{5000};
-uint32_t FakeClock() { return g_now.load(); }
+std::atomic<uint32_t> g_streamNow{5000};
+uint32_t StreamClock() { return g_streamNow.load(); }
 
 std::vector<uint8_t> Wave(uint32_t frames) {
     std::vector<uint8_t> pcm(frames * 2, 0x10);
@@ -30,7 +30,7 @@ class Music : public ::testing::Test {
 protected:
     void SetUp() override {
         g_soundManager.Init();
-        g_bgmManager.SetClock(FakeClock);
+        g_bgmManager.SetClock(StreamClock);
         const auto ogg =
             tools::EncodeOggVorbis(tools::SineTone(440.0, 44100, 2, 44100, 0.3), 2, 44100);
         fixtures::WriteBytes(dir_.File("data/bgm/st00.ogg"), ogg);  // one of the quieter set
@@ -63,7 +63,7 @@ TEST_F(Music, PlayBgmFadesTheOldOutAndStartsTheNewLater) {
     ManagedHandle firstHandle = GetCurrentBgm();
     EXPECT_TRUE(first->IsOpened());
     EXPECT_EQ(first->GetVolume(), 1.0f);
-    EXPECT_EQ(first->GetStartTime(), g_now + 500);
+    EXPECT_EQ(first->GetStartTime(), g_streamNow + 500);
 
     PlayBgm("data/bgm/st00.ogg");  // a quieter title
     BgmBuffer* second = Current();

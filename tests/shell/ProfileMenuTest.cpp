@@ -32,7 +32,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uint8_t kEsc = 1, kZ = 44, kX = 45, kDown = 208, kRight = 205;
+using shelltest::kEsc;
+using shelltest::kRight;
+using shelltest::kZ;
+constexpr uint8_t kX = 45, kDown = 208;
 using M = CProfileMenu;
 
 std::string Sjis(const char* utf8) { return platform::Utf8ToCp932(utf8); }

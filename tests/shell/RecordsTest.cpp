@@ -29,13 +29,12 @@ namespace {
 using shelltest::PressMenuInput;
 using shelltest::TapMenu;
 
-constexpr uint8_t kEscape = 1;
+using shelltest::kEsc;
+using shelltest::NoFighter;
 
-std::string Row(int id, const std::string& name) {
+std::string CardRow(int id, const std::string& name) {
     return std::to_string(id) + "," + name + ",2,1,text,0,1,0,0,0,0,0,0,-1,0\n";
 }
-
-Character* NoFighter(const PlayerSetup&) { return nullptr; }
 
 SpellCardRecord Record(uint32_t owner, uint32_t column, uint32_t card, uint32_t attempts = 0,
                        uint32_t successes = 0, int32_t best = 0) {
@@ -71,9 +70,9 @@ protected:
         // so a row shows which table it was read from.
         fixtures::WriteText(
             "data/csv/bexla/storySpell.csv",
-            Row(10, "Bexla Ten") + Row(11, "Bexla Eleven") + Row(200, "Bexla Spell"));
+            CardRow(10, "Bexla Ten") + CardRow(11, "Bexla Eleven") + CardRow(200, "Bexla Spell"));
         fixtures::WriteText("data/csv/tovik/storySpell.csv",
-                            Row(10, "Tovik Ten") + Row(12, "Tovik Twelve"));
+                            CardRow(10, "Tovik Ten") + CardRow(12, "Tovik Twelve"));
         fixtures::WritePicture32(dir_.File("data/menu/result/anchor.bmp"), 4, 4,
                                  std::vector<uint32_t>(16, 0xFFFFFFFFu));
         tools::Layout l;
@@ -84,7 +83,7 @@ protected:
     }
     void TearDown() override {
         PressMenuInput(-1);
-        SetKeyState(kEscape, 0);
+        SetKeyState(kEsc, 0);
         HideDialog();
         CloseMenus();
         // The profile screen renders the players' names again as it closes.
@@ -112,7 +111,7 @@ protected:
 
 TEST_F(RecordsTest, RowsShowEachRecordFromItsOwnersStoryTable) {
     const std::string longName(50, 'L');
-    fixtures::WriteText("data/csv/drenna/storySpell.csv", Row(7, longName));
+    fixtures::WriteText("data/csv/drenna/storySpell.csv", CardRow(7, longName));
     Records(15, {
                     Record(0, 0, 10, 3, 1, 125),      // E 001/003, 02.08
                     Record(1, 1, 10, 12, 7, 3600),    // the other owner's card 10
@@ -292,9 +291,9 @@ TEST_F(RecordsTest, CancelEscapeAndAnEmptyListCloseTheThirdButtonOpensProfiles) 
     {
         CMenuResult menu;
         PressMenuInput(-1);
-        SetKeyState(kEscape, 1);
+        SetKeyState(kEsc, 1);
         EXPECT_FALSE(menu.Update());
-        SetKeyState(kEscape, 0);
+        SetKeyState(kEsc, 0);
     }
     {
         OpenMenu(MakeRecordsMenu());

@@ -29,8 +29,8 @@ namespace {
 using shelltest::PressMenuInput;
 using shelltest::TapMenu;
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kGrey = 0xFF808080u;
+using shelltest::kGrey;
+using shelltest::kWhite;
 
 class ReplayMenuTest : public ::testing::Test {
 protected:

@@ -12,13 +12,15 @@
 #include "shell/ReplayRecorder.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/shell/ReplayTestSupport.h"
+#include "tests/shell/ShellTestSupport.h"
 
 namespace {
 
 using replaytest::ReplayEnvironment;
 using replaytest::VersusReplayBytes;
 
-constexpr uint8_t kF1 = 59, kF3 = 61, kF7 = 65;
+using shelltest::kF1;
+constexpr uint8_t kF3 = 61, kF7 = 65;
 
 // The set-up the fixture holds, with the two given bindings.
 BattleSetup VersusSetup(InputBinding* p1, InputBinding* p2) {

@@ -23,11 +23,10 @@
 
 namespace {
 
-Character* NoFighter(const PlayerSetup&) { return nullptr; }
+using shelltest::NoFighter;
 
 using shelltest::g_menusMade;
-using MenuFactory = Menu* (*)();
-constexpr MenuFactory MakeMenu = shelltest::MakeCountedMenu;
+using shelltest::MakeMenu;
 
 class SelectScenarioTest : public ::testing::Test {
 protected:

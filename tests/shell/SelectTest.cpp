@@ -32,7 +32,7 @@
 
 namespace {
 
-Character* NoFighter(const PlayerSetup&) { return nullptr; }
+using shelltest::NoFighter;
 
 class SelectTest : public ::testing::Test {
 protected:
@@ -492,7 +492,7 @@ TEST_F(SelectStandTest, PoseFilesWithoutSomePosesShowWhatTheyHave) {
 
 // A session that keeps what it is asked to send and lets the test deliver
 // what the peer sent.
-class FakeNetwork : public CNetworkBase {
+class RecordingSession : public CNetworkBase {
 public:
     void Deliver(const BattleSetup& setup) { ReceiveMatchSetup(setup); }
     std::vector<BattleSetup> sent;
@@ -507,7 +507,7 @@ TEST_F(SelectStandTest, ThePlateShowsTheSessionsPlayerName) {
     int32_t w = 0, h = 0;
     const ManagedHandle red = g_textureManager.LoadFromFile("name.bmp", &w, &h);
     ASSERT_NE(red, 0u);
-    class Named : public FakeNetwork {
+    class Named : public RecordingSession {
     public:
         ManagedHandle texture = 0;
         ManagedHandle NameTexture(int side) const override { return side == 0 ? texture : 0; }
@@ -534,7 +534,7 @@ protected:
     void SetUp() override {
         SelectTest::SetUp();
         Buildable({0});
-        network_ = new FakeNetwork;
+        network_ = new RecordingSession;
         SetNetwork(network_);
     }
     void TearDown() override {
@@ -552,7 +552,7 @@ protected:
         }
         return s.UpdateSelection();
     }
-    FakeNetwork* network_ = nullptr;
+    RecordingSession* network_ = nullptr;
 };
 
 TEST_F(SelectNetworkTest, TheSessionWordChoosesTheRosterAndNothingIsHidden) {
@@ -630,7 +630,7 @@ TEST_F(SelectNetworkTest, TheHostSendsItsChoiceAndTheClientTakesItButKeepsItsOwn
     EXPECT_EQ(sent.players[0].deck, host.players[0].deck);
     EXPECT_TRUE(sent.players[1].deck.empty());  // the client's own deck comes from it
 
-    FakeNetwork client;
+    RecordingSession client;
     BattleSetup mine;
     InputBinding binding;
     mine.difficulty = 1;

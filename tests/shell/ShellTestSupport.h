@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "battle/CharacterSetup.h"
 #include "battle/ShellSeam.h"
 #include "engine/FileAccess.h"
 #include "engine/ShellServices.h"
@@ -119,5 +120,17 @@ protected:
         SetLoaderJobWork(nullptr);
     }
 };
+
+// Key codes the tests press, and the keyboard's device number.
+inline constexpr uint8_t kEsc = 1, kZ = 44, kRight = 205, kF1 = 0x3B;
+inline constexpr int kKeyboard = -1;
+// The menus' text colours.
+inline constexpr uint32_t kWhite = 0xFFFFFFFFu, kGrey = 0xFF808080u;
+
+// A character factory entry that builds no fighter.
+inline Character* NoFighter(const PlayerSetup&) { return nullptr; }
+// The counted menu as a menu factory.
+using MenuFactory = Menu* (*)();
+inline constexpr MenuFactory MakeMenu = MakeCountedMenu;
 
 }  // namespace shelltest

@@ -18,14 +18,13 @@
 
 namespace {
 
-uint32_t g_now = 1;
-uint32_t FakeClock() { return g_now; }
+uint32_t g_titleNow = 1;
+uint32_t TitleClock() { return g_titleNow; }
 
 void NoJob(int32_t) {}
 
 using shelltest::g_menusMade;
-using MenuFactory = Menu* (*)();
-constexpr MenuFactory MakeMenu = shelltest::MakeCountedMenu;
+using shelltest::MakeMenu;
 
 class StandIn : public IScene {
 public:
@@ -79,11 +78,11 @@ TEST_F(TitleTest, ButtonOneSkipsTheIntroAtOnce) {
     fixtures::WriteText(dir_.File("data/scene/opening/opening.txt"),
                         "rect:1,8,8,0,0,1\nalpha:1,0,1,255,0\nend:100\n");
     CTitle title;
-    title.animation.SetClock(FakeClock);
+    title.animation.SetClock(TitleClock);
     title.Enter(kSceneLogo);
     EXPECT_EQ(title.state, kTitleIntro);
     EXPECT_NE(title.animation.startTime, 0u);  // the intro's clock runs from the entry
-    g_now += 1000;
+    g_titleNow += 1000;
     EXPECT_EQ(title.Update(), kSceneTitle);
     const uint32_t elapsed = title.animation.elapsed;
     EXPECT_GT(elapsed, 0u);
@@ -91,7 +90,7 @@ TEST_F(TitleTest, ButtonOneSkipsTheIntroAtOnce) {
     EXPECT_EQ(title.Update(), kSceneTitle);
     EXPECT_EQ(title.state, kTitleMenu);
     Release();
-    g_now += 1000;
+    g_titleNow += 1000;
     for (int i = 0; i < 20; ++i) title.Update();
     EXPECT_EQ(title.animation.elapsed, elapsed);  // no longer played
     EXPECT_EQ(title.Object(420)->m_visible, 1);

@@ -27,6 +27,10 @@ inline uint32_t Ip(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     return a << 24 | b << 16 | c << 8 | d;
 }
 
+// The host's address on the hub and its port.
+inline const uint32_t kHostIp = Ip(10, 0, 0, 1);
+inline constexpr uint16_t kHostPort = 10800;
+
 class RecordingSink : public INetworkUDPEventProc {
 public:
     struct Record {
