@@ -19,13 +19,7 @@ using bexlatest::Pair;
 using bexlatest::Step;
 using bexlatest::World;
 
-<<<<<<< HEAD
-// Bexla's sample pattern as the common patterns (in a world without the
-// synthetic set).
-void LoadSamplePattern() { sampleworld::LoadCommonPattern(tools::SampleBexlaEntries, "bexla"); }
-=======
 using bexlatest::LoadSamplePattern;
->>>>>>> s12-unity
 
 TEST(BexlaSampleData, HoldsTheSoundsHerCodePlays) {
     std::vector<std::string> names;

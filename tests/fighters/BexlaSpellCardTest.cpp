@@ -9,6 +9,7 @@
 #include "battle/CharacterObject.h"
 #include "battle/Environment.h"
 #include "tests/fighters/BexlaWorld.h"
+#include "tests/fighters/SampleWorld.h"
 
 namespace {
 

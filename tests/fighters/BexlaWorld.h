@@ -155,21 +155,4 @@ inline void Tick(Bexla& b) {
     b.ApplyMovement();
 }
 
-// Replaces the world's synthetic set with Bexla's sample pattern.
-inline void LoadSamplePattern() {
-    g_commonPatterns.map.clear();
-    g_commonPatterns.queue.clear();
-    g_commonPatterns.textures.clear();
-    for (const tools::ArchiveEntry& e : tools::SampleBexlaEntries()) {
-        if (e.name != "data/character/bexla/bexla.pat") continue;
-        std::string error;
-        ASSERT_TRUE(LoadCharacterPatternBytes(e.data.data(), e.data.size(), "bexla", nullptr,
-                                              g_commonPatterns.map, g_commonPatterns.queue,
-                                              g_commonPatterns.textures, &error))
-            << error;
-        return;
-    }
-    FAIL() << "no pattern file";
-}
-
 }  // namespace bexlatest

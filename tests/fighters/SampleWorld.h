@@ -88,3 +88,12 @@ std::vector<CharacterObject*> Objects(F& f, int16_t id, int16_t sequence = -1) {
 }
 
 }  // namespace sampleworld
+
+namespace bexlatest {
+
+// Replaces the world's synthetic set with Bexla's sample pattern.
+inline void LoadSamplePattern() {
+    sampleworld::LoadCommonPattern(tools::SampleBexlaEntries, "bexla");
+}
+
+}  // namespace bexlatest
