@@ -26,9 +26,7 @@ inline void LoadCommonPattern(std::vector<tools::ArchiveEntry> (*makeEntries)(),
     if (!patterns.count(name))
         for (tools::ArchiveEntry& e : makeEntries())
             if (e.name == name) patterns[name] = std::move(e.data);
-    g_commonPatterns.map.clear();
-    g_commonPatterns.queue.clear();
-    g_commonPatterns.textures.clear();
+    bexlatest::ClearCommonPatterns();
     auto found = patterns.find(name);
     ASSERT_NE(found, patterns.end()) << name;
     std::string error;
