@@ -103,6 +103,10 @@ const FighterShape kStoryShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 8, 0, S::kObject, 3, 60}, {801, 4, 0, S::kObject, 3, 60},
     {802, 4, 0, S::kObject, 5, 10}, {803, 5, 0, S::kObject, 2, 90},
+    // The homing knife winds up for one frame and homes for the next; its
+    // burst and afterimage follow. The pushed-out knife is held, flies and
+    // fades until its rules end it; its afterimage is short.
+    {804, 3, 0, S::kObject, 2, 16}, {805, 4, Seq(0) | Seq(1) | Seq(2), S::kObject, 2, 8},
     {807, 1, 0, S::kObject, 2, 20},
     {810, 4, Seq(2) | Seq(3), S::kObject, 2, 10}, {811, 4, 0, S::kObject, 2, 200},
     {812, 2, 0, S::kObject, 3, 60},

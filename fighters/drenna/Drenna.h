@@ -85,12 +85,20 @@ private:
     }
     float AimAngle() const;
 
-    // ---- Thrown knives 800..803 (DrennaKnives.cpp) ----
+    // ---- Thrown knives 800..805 (DrennaKnives.cpp) ----
     void StartKnife();
     void UpdateKnife800();
     void UpdateKnife801();
     void UpdateKnife802();
     void UpdateKnife803();
+    void UpdateKnife804();
+    void UpdateKnife805();
+    // Drenna leaves a standing afterimage of this knife (sequence s) here.
+    void OwnerAfterimage(float s);
+    // Contact of a knife in flight: a graze gives its hit back; another
+    // contact sends a spent knife on to its next sequence (true) and rearms
+    // one with hits left.
+    bool SpentOnContact();
 
     // ---- Attack, spell-card and story objects (DrennaSpellObjects.cpp) ----
     void StartSpellObject();

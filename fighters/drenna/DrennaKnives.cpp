@@ -1,7 +1,10 @@
-// Drenna's thrown knives 800..803: the falling knife of the B volleys, the
+// Drenna's thrown knives 800..805: the falling knife of the B volleys, the
 // trailing knife and the two-speed knife of the spreads, the bouncing knife
 // of the streams. Each has an afterimage follower and bounces off when it is
-// guarded or outclashed.
+// guarded or outclashed. The homing knife 804 and the knife 805 that she
+// pushes out and launches leave standing afterimages behind instead.
+#include <algorithm>
+
 #include "engine/MathUtil.h"
 #include "fighters/drenna/Drenna.h"
 
@@ -190,4 +193,112 @@ void DrennaObject::UpdateKnife803() {
     if (alive == 0) return;
     Move();
     Animate();
+}
+
+void DrennaObject::OwnerAfterimage(float s) {
+    if (!fighter) return;
+    const int32_t values[3] = {FloatParameter(P(0)), FloatParameter(0.0f), FloatParameter(s)};
+    fighter->SpawnObject(actionId, x, y, facing, -1, values, 3);
+}
+
+bool DrennaObject::SpentOnContact() {
+    if (contactState == 6) {
+        ++remainingHits;
+        contactState = 0;
+    } else if (contactState != 0) {
+        if (remainingHits < 1) {
+            NextSequence();
+            return true;
+        }
+        contactState = 0;
+    }
+    return false;
+}
+
+void DrennaObject::UpdateKnife804() {
+    if (Overpowered()) return;
+    const int16_t s = sequenceIndex;
+    const int32_t ownerAction = OwnerAction();
+    if (s == 0 && ownerAction >= 50 && ownerAction <= 149) {
+        End();
+        return;
+    }
+    // Its first update.
+    if (EnteredSequence(0)) {
+        remainingHits = 1;
+        workCounters[0] = 0;
+    }
+    if (s == 0) {
+        if (frameIndex == 0) {
+            // Wind-up: it spins and slows down.
+            rotationZ -= 30.0f;
+            SetP(1, std::max(P(1) - 2.5f, 0.0f));
+        } else if (frameIndex == 1) {
+            if (frameTimer == 0) {
+                CreateTrail(kTrailAction, 6.0f, 20, 1, 2);
+                HomeOnOpponent(0.0f, 180.0f, 100.0f);
+            }
+            SetP(1, P(1) + 2.5f);
+            rotationZ = P(0);
+            if (SpentOnContact()) scaleX = scaleY = 2.0f;
+        }
+        Vel(P(0), P(1));
+        Move();
+        if (frameIndex == 1) OwnerAfterimage(2.0f);
+    } else if (s == 1) {
+        // The burst.
+        scaleX += 0.1f;
+        scaleY *= 0.65f;
+        Vel(P(0), P(1));
+        Move();
+    }
+    if (OutOf(-400.0f, 1680.0f, -120.0f, 960.0f)) return;
+    Animate();
+    // A knife that runs out of its flight without a hit does not burst.
+    if (alive != 0 && (EnteredSequence(1) || EnteredSequence(2))) End();
+}
+
+void DrennaObject::UpdateKnife805() {
+    if (Overpowered()) return;
+    const int32_t ownerAction = OwnerAction();
+    if (ownerAction >= 50 && ownerAction <= 149 && frameIndex < 2) {
+        End();
+        return;
+    }
+    // Its first update: the push-out step and distance.
+    int16_t& step = workCounters[0];
+    int16_t& distance = workCounters[1];
+    if (EnteredSequence(0)) {
+        remainingHits = 1;
+        step = 25;
+        distance = 0;
+    }
+    const int16_t s = sequenceIndex;
+    if (s == 0 && fighter) {
+        // Held before her: 25, 45, 60, 70, then 75 out.
+        distance = static_cast<int16_t>(distance + step);
+        step = static_cast<int16_t>(std::max(step - 5, 0));
+        x = fighter->x + static_cast<float>(facing) * static_cast<float>(distance) * CosDeg(P(0));
+        y = fighter->y - static_cast<float>(distance) * SinDeg(P(0)) + 130.0f;
+        if (ownerAction == 540 && fighter->sequenceIndex == 2) {
+            NextSequence();
+            CreateTrail(kTrailAction, 6.0f, 10, 1, 2);
+        }
+        if (ownerAction != 540) SelectSequence(2);
+        OwnerAfterimage(3.0f);
+    } else if (s == 1) {
+        // Launched.
+        Vel(P(0), P(1));
+        SetP(1, P(1) + 1.0f);
+        Move();
+        OwnerAfterimage(3.0f);
+        SpentOnContact();
+    } else if (s == 2) {
+        DestroyTrail();
+        Fade(10, 11);
+    }
+    if (alive == 0) return;
+    if (OutOf(-100.0f, 1380.0f, -120.0f, 960.0f)) return;
+    Animate();
+    if (alive != 0 && EnteredSequence(3)) End();
 }

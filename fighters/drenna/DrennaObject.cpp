@@ -20,7 +20,7 @@ bool IsCardObject(int16_t id) {
 }
 
 bool HasOwnStart(int16_t id) {
-    return (id >= 800 && id <= 803) || IsSkillObject(id) || IsCardObject(id) || id == 813 ||
+    return (id >= 800 && id <= 805) || IsSkillObject(id) || IsCardObject(id) || id == 813 ||
            id == 849 || id == 850 || id == 851 || id == 853 || id == 854 || id == 856 ||
            id == 859 || id == 862 || id == 900 || id == 901 || id == 920 || id == 930 ||
            id == 998 || id == 999;
@@ -45,7 +45,7 @@ void DrennaObject::StartAction() {
         ResetForAction();
         return;
     }
-    if (actionId <= 803)
+    if (actionId <= 805)
         StartKnife();
     else if (IsSkillObject(actionId))
         StartSkillObject();
@@ -68,6 +68,8 @@ void DrennaObject::Update() {
         case 801: UpdateKnife801(); return;
         case 802: UpdateKnife802(); return;
         case 803: UpdateKnife803(); return;
+        case 804: UpdateKnife804(); return;
+        case 805: UpdateKnife805(); return;
         case 810: UpdateOrbit810(); return;
         case 811: UpdateBouncer811(); return;
         case 812: UpdateTrailing812(); return;
@@ -101,10 +103,9 @@ void DrennaObject::Update() {
         case 998: UpdateGuardFlash998(); return;
         case 999: UpdateCarrier999(); return;
         default:
+            // Own ids without rules (the scatter's 807 among them) stand
+            // where they were put until the round's reset clears them.
             HandleCommonAction();
-            // The scatter's 807 has no shared rule: it plays its animation out
-            // and ends rather than hold its pool slot for the whole match.
-            if (actionId == 807) Animate();
             return;
     }
 }

@@ -282,6 +282,17 @@ TEST(DrennaSkills, ScatterThrowsPairsUntilItsSeventhFrame) {
     for (size_t i = 0; i < markers.size(); ++i)
         EXPECT_FLOAT_EQ(markers[i]->x, d.x + 40.0f + 20.0f * i);
     EXPECT_EQ(d.spirit, 800) << "one orb, with the first pair only";
+    // The marks have no rules of their own: they stand on their first frame
+    // until the round's reset clears them.
+    for (int k = 0; k < 300; ++k) d.objectManager->Update();
+    ASSERT_EQ(Objects(d, 807).size(), 4u);
+    for (size_t i = 0; i < markers.size(); ++i) {
+        EXPECT_FLOAT_EQ(markers[i]->x, d.x + 40.0f + 20.0f * i);
+        EXPECT_EQ(markers[i]->frameIndex, 0);
+        EXPECT_EQ(markers[i]->actionTicks, 0) << "they do not animate";
+    }
+    d.ResetForRound();
+    EXPECT_TRUE(Objects(d, 807).empty());
 }
 
 TEST(DrennaSkillKnives, SplittingKnifeFansOutByLevel) {

@@ -246,6 +246,160 @@ TEST(DrennaKnives, SpentBouncingKnifeFadesThroughItsValueAndEnds) {
     EXPECT_EQ(updates, 13) << "255 falls by 20 to -5 on the 13th update";
 }
 
+CharacterObject* SpawnKnife(Drenna& d, int16_t id, float sx, float sy, float p0, float p1) {
+    const int32_t values[3] = {FloatParameter(p0), FloatParameter(p1), FloatParameter(0.0f)};
+    return d.SpawnObject(id, sx, sy, d.facing, 1, values, 3);
+}
+
+// The homing knife spins and slows for its wind-up frame, then turns onto
+// the opponent at once, speeds up, and leaves one standing afterimage per
+// update of its flight.
+TEST(DrennaKnives, HomingKnifeWindsUpThenTurnsOntoTheOpponentLeavingAfterimages) {
+    bexlatest::World world;  // one-tick frames: frame 0 winds up, frame 1 flies
+    Pair p;
+    Drenna& d = *p.a;
+    CharacterObject* k = SpawnKnife(d, 804, 500.0f, 300.0f, -90.0f, 4.0f);
+    CharacterObject* slow = SpawnKnife(d, 804, 500.0f, 500.0f, 0.0f, 1.0f);
+    ASSERT_TRUE(k && slow);
+    d.objectManager->Update();
+    EXPECT_FLOAT_EQ(k->rotationZ, -120.0f);
+    EXPECT_FLOAT_EQ(k->ParameterFloat(1), 1.5f);
+    EXPECT_NEAR(k->y, 301.5f, 1e-4f) << "it drifts up its first angle";
+    EXPECT_FLOAT_EQ(slow->ParameterFloat(1), 0.0f) << "the wind-up never reverses it";
+    EXPECT_TRUE(Objects(d, 804, 2).empty()) << "no afterimage during the wind-up";
+
+    const float aimed = -Atan2Deg(p.b->y + 100.0f - k->y, p.b->x - k->x);
+    d.objectManager->Update();
+    EXPECT_NEAR(k->ParameterFloat(0), aimed, 1e-3f) << "a limit of 180 turns it at once";
+    EXPECT_FLOAT_EQ(k->rotationZ, k->ParameterFloat(0));
+    EXPECT_FLOAT_EQ(k->ParameterFloat(1), 4.0f);
+    EXPECT_NEAR(k->speedX, CosDeg(aimed) * 4.0f, 1e-4f);
+    EXPECT_NE(k->trail, nullptr);
+    std::vector<CharacterObject*> images;
+    for (CharacterObject* o : Objects(d, 804, 2))
+        if (o->x == k->x && o->y == k->y) images.push_back(o);
+    ASSERT_EQ(images.size(), 1u) << "one at each knife's new position";
+    EXPECT_FLOAT_EQ(images[0]->ParameterFloat(0), k->ParameterFloat(0));
+    EXPECT_EQ(images[0]->layer, -1);
+    const float imageX = images[0]->x, imageY = images[0]->y;
+
+    d.objectManager->Update();
+    EXPECT_NE(k->x, imageX);
+    EXPECT_FLOAT_EQ(images[0]->x, imageX) << "an afterimage stands";
+    EXPECT_FLOAT_EQ(images[0]->y, imageY);
+}
+
+// Contacts in flight: 804 on its flight frame, 805 once launched. A graze
+// gives the hit back; another contact rearms a knife with hits left and
+// bursts (804) or fades (805) a spent one; an overpowered knife ends; a
+// knife ends when its owner is hit, its afterimages stay.
+TEST(DrennaKnives, HomingAndLaunchedKnivesReactToContactsAndOwnerHits) {
+    struct Case {
+        int16_t id;
+        int8_t contact;
+        int16_t hits;
+        int16_t ownerAction;
+        int16_t sequence;  // -1: it ended
+        int16_t hitsAfter;
+    };
+    const Case cases[] = {
+        {804, 6, 0, 0, 0, 1},   {804, 1, 0, 0, 1, 0},   {804, 2, 1, 0, 0, 1},
+        {804, 5, 1, 0, -1, 0},  {804, 0, 1, 60, -1, 0}, {805, 6, 0, 540, 1, 1},
+        {805, 1, 0, 540, 2, 0}, {805, 2, 1, 540, 1, 1}, {805, 5, 1, 540, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " contact " << int(c.contact) << " hits "
+                                        << c.hits << " owner " << c.ownerAction);
+        bexlatest::World world;
+        Pair p;
+        Drenna& d = *p.a;
+        d.actionId = 540;
+        CharacterObject* k = SpawnKnife(d, c.id, 500.0f, 200.0f, 0.0f, 5.0f);
+        ASSERT_TRUE(k);
+        d.objectManager->Update();  // 804 winds up; 805 is held out
+        if (c.id == 805) {
+            d.sequenceIndex = 2;  // her launch
+            d.objectManager->Update();
+            ASSERT_EQ(k->sequenceIndex, 1);
+        }
+        const size_t images = Objects(d, c.id, c.id == 804 ? 2 : 3).size();
+        d.actionId = c.ownerAction;
+        k->contactState = c.contact;
+        k->remainingHits = c.hits;
+        d.objectManager->Update();
+        if (c.sequence < 0) {
+            EXPECT_EQ(Objects(d, c.id, c.id == 804 ? 0 : 1).size(), 0u);
+            EXPECT_EQ(Objects(d, c.id, c.id == 804 ? 2 : 3).size(), images)
+                << "afterimages outlive it";
+            continue;
+        }
+        EXPECT_EQ(k->sequenceIndex, c.sequence);
+        EXPECT_EQ(k->remainingHits, c.hitsAfter);
+        if (c.sequence == 1 && c.id == 804) {
+            EXPECT_FLOAT_EQ(k->scaleX, 2.0f) << "the burst starts at twice its size";
+            d.objectManager->Update();
+            EXPECT_FLOAT_EQ(k->scaleX, 2.1f);
+            EXPECT_FLOAT_EQ(k->scaleY, 1.3f);
+        } else if (c.sequence == (c.id == 804 ? 0 : 1)) {
+            EXPECT_EQ(k->contactState, 0) << "still in flight, rearmed";
+        }
+    }
+}
+
+TEST(DrennaKnives, HomingKnifeThatRunsOutOfItsFlightEndsWithoutBursting) {
+    bexlatest::World world;  // ten one-tick frames in sequence 0
+    Pair p;
+    Drenna& d = *p.a;
+    ASSERT_TRUE(SpawnKnife(d, 804, 500.0f, 200.0f, 0.0f, 0.0f));
+    p.b->x = 5000.0f;  // far off: it flies without meeting anything
+    for (int k = 0; k < 10; ++k) d.objectManager->Update();
+    EXPECT_TRUE(Objects(d, 804, 0).empty());
+    EXPECT_TRUE(Objects(d, 804, 1).empty()) << "no burst";
+}
+
+// Held before her at 25, 45, 60, 70 and 75 along its angle and 130 up, with
+// an afterimage every update; launched when her 540 reaches sequence 2; if
+// she leaves 540 first it fades where it is. Mirrored for facing left.
+TEST(DrennaKnives, PushedOutKnifeIsHeldThenLaunchedOrDropped) {
+    for (int8_t f : {int8_t{1}, int8_t{-1}}) {
+        for (bool launch : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "facing " << int(f) << " launch " << launch);
+            bexlatest::World world;
+            Pair p;
+            Drenna& d = *p.a;
+            d.facing = f;
+            d.actionId = 540;
+            d.sequenceIndex = 0;
+            CharacterObject* k = SpawnKnife(d, 805, d.x, d.y, 30.0f, 10.0f);
+            ASSERT_TRUE(k);
+            for (float distance : {25.0f, 45.0f, 60.0f, 70.0f, 75.0f, 75.0f}) {
+                d.objectManager->Update();
+                EXPECT_NEAR(k->x, d.x + f * distance * CosDeg(30.0f), 1e-3f) << distance;
+                EXPECT_NEAR(k->y, d.y - distance * SinDeg(30.0f) + 130.0f, 1e-3f);
+            }
+            EXPECT_EQ(Objects(d, 805, 3).size(), 6u) << "one afterimage per update";
+            const float heldX = k->x, heldY = k->y;
+            if (launch)
+                d.sequenceIndex = 2;
+            else
+                d.actionId = 0;
+            d.objectManager->Update();
+            EXPECT_EQ(k->sequenceIndex, launch ? 1 : 2);
+            EXPECT_EQ(k->trail != nullptr, launch);
+            const uint8_t alpha = k->Alpha();
+            d.objectManager->Update();
+            if (launch) {
+                EXPECT_NEAR(k->x, heldX + f * CosDeg(30.0f) * 10.0f, 1e-3f);
+                EXPECT_NEAR(k->y, heldY - SinDeg(30.0f) * 10.0f, 1e-3f);
+                EXPECT_FLOAT_EQ(k->ParameterFloat(1), 11.0f) << "it speeds up";
+            } else {
+                EXPECT_FLOAT_EQ(k->x, heldX) << "it never flies";
+                EXPECT_EQ(k->Alpha(), alpha - 10);
+            }
+        }
+    }
+}
+
 TEST(DrennaBackdrop, FadesInWhileItsTimerRunsAndOutAfter) {
     bexlatest::World world;
     Pair p;
@@ -367,12 +521,15 @@ TEST(DrennaInvariants, EveryActionRestsAndEveryObjectEnds) {
                 if (a == 0 || a == 2 || a == kActionStoryCardPhase || (a == 9 && id != 9)) break;
             }
             EXPECT_LT(k, 3000) << "action " << id << " facing " << int(f);
-            // Objects end by themselves once their owner stands.
-            int left = 0;
-            for (left = 0; left < 3000 && !d.objectManager->GetObjectList().empty(); ++left)
-                drennatest::Frame(d, *p.b);
-            EXPECT_TRUE(d.objectManager->GetObjectList().empty())
-                << "objects of " << id << " still alive";
+            // Objects end by themselves once their owner stands; the
+            // scatter's marks 807 stay until the round ends.
+            auto lasting = [&] {
+                size_t n = 0;
+                for (CharacterObject* o : d.objectManager->GetObjectList()) n += o->actionId != 807;
+                return n;
+            };
+            for (int left = 0; left < 3000 && lasting() != 0; ++left) drennatest::Frame(d, *p.b);
+            EXPECT_EQ(lasting(), 0u) << "objects of " << id << " still alive";
         }
     }
 }
@@ -381,20 +538,53 @@ TEST(DrennaInvariants, EveryActionRestsAndEveryObjectEnds) {
 
 namespace {
 
+// On her sample pattern the homing knife and the pushed-out knife (held,
+// launched, dropped) play out, and they and their afterimages end.
+TEST(DrennaInvariants, HomingAndPushedKnivesEndOnTheSamplePattern) {
+    for (int8_t f : {int8_t{1}, int8_t{-1}}) {
+        for (bool launch : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "facing " << int(f) << " launch " << launch);
+            drennatest::SampleWorld world;
+            Pair p;
+            Drenna& d = *p.a;
+            d.facing = f;
+            p.b->x = d.x + f * 400.0f;
+            d.actionId = 540;
+            const int32_t values[3] = {FloatParameter(10.0f), FloatParameter(4.0f),
+                                       FloatParameter(0.0f)};
+            for (int16_t id : {int16_t{804}, int16_t{805}})
+                ASSERT_TRUE(d.SpawnObject(id, d.x, d.y + 100.0f, f, 1, values, 3));
+            bool launched = false, homed = false;
+            int k = 0;
+            for (; k < 600 && !d.objectManager->GetObjectList().empty(); ++k) {
+                if (k == 10) (launch ? d.sequenceIndex : d.actionId) = launch ? 2 : 0;
+                d.objectManager->Update();
+                launched |= !Objects(d, 805, 1).empty();
+                homed |= !Objects(d, 804, 2).empty();
+                for (CharacterObject* o : d.objectManager->GetObjectList())
+                    ASSERT_FALSE(std::isnan(o->x) || std::isnan(o->y));
+            }
+            EXPECT_LT(k, 600) << "objects left";
+            EXPECT_EQ(launched, launch);
+            EXPECT_TRUE(homed) << "the homing knife reached its flight";
+        }
+    }
+}
+
 // Every action, object and trail id her code starts or draws has sequences
 // in her sample pattern (a missing one would stand still on a blank frame).
 TEST(DrennaSampleData, EveryIdHerCodeUsesHasSequences) {
     drennatest::SampleWorld world;
     const int16_t ids[] = {
-        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202,
-        203, 204, 208, 209, 210, 211, 212, 214, 215, 220, 222, 223, 224, 225, 226, 300, 301,
-        302, 303, 304, 305, 306, 307, 308, 309, 320, 321, 322, 330, 400, 401, 402, 404, 406,
-        408, 410, 411, 412, 414, 415, 416, 418, 500, 501, 502, 503, 505, 506, 510, 511, 520,
-        521, 525, 526, 530, 531, 540, 541, 542, 543, 545, 546, 547, 548, 550, 551, 552, 553,
-        560, 561, 562, 563, 565, 566, 567, 568, 570, 571, 599, 600, 601, 603, 604, 606, 609,
-        656, 710, 711, 722, 730, 740, 770, 795, 797, 707, 708, 798, 139, 800, 801, 802, 803,
-        807, 810, 811, 812, 813, 815, 816, 817, 818, 820, 821, 822, 823, 849, 850, 851, 853,
-        854, 856, 859, 900, 901, 920, 930, 990, 994, 998, 999, 695, 696, 720, 721, 612, 862};
+        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
+        204, 208, 209, 210, 211, 212, 214, 215, 220, 222, 223, 224, 225, 226, 300, 301, 302, 303,
+        304, 305, 306, 307, 308, 309, 320, 321, 322, 330, 400, 401, 402, 404, 406, 408, 410, 411,
+        412, 414, 415, 416, 418, 500, 501, 502, 503, 505, 506, 510, 511, 520, 521, 525, 526, 530,
+        531, 540, 541, 542, 543, 545, 546, 547, 548, 550, 551, 552, 553, 560, 561, 562, 563, 565,
+        566, 567, 568, 570, 571, 599, 600, 601, 603, 604, 606, 609, 656, 710, 711, 722, 730, 740,
+        770, 795, 797, 707, 708, 798, 139, 800, 801, 802, 803, 804, 805, 807, 810, 811, 812, 813,
+        815, 816, 817, 818, 820, 821, 822, 823, 849, 850, 851, 853, 854, 856, 859, 900, 901, 920,
+        930, 990, 994, 998, 999, 695, 696, 720, 721, 612, 862};
     for (int16_t id : ids) EXPECT_TRUE(g_commonPatterns.map.count(id) > 0) << id;
 }
 
