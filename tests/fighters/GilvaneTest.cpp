@@ -377,6 +377,30 @@ TEST(GilvaneSpells, DeclareAndMakeTheirObjects) {
     }
 }
 
+// 615 starts as 612 and marks its button held (it has no script of its
+// own).
+TEST(GilvaneSpells, RisingPillarStartsAndTheHeldRowMarksItsButton) {
+    SampleWorld world;
+    for (int16_t action : {612, 615}) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.speedX = g.speedY = 4.0f;
+        g.contactState = 0;
+        g.actionWork1 = g.actionWork2 = g.actionWork3 = g.actionWork4 = g.actionWork5 = 7;
+        g.HoldFlag() = 0;
+        g.SetAction(action);
+        EXPECT_EQ(g.contactState, 1) << action;
+        EXPECT_EQ(g.speedX, 0.0f) << action;
+        EXPECT_EQ(g.speedY, 0.0f) << action;
+        EXPECT_EQ(g.actionWork1, 0) << action;
+        EXPECT_EQ(g.actionWork2, 0) << action;
+        EXPECT_EQ(g.actionWork3, 7) << action;
+        EXPECT_EQ(g.actionWork4, 0) << action;
+        EXPECT_EQ(g.actionWork5, 0) << action;
+        EXPECT_EQ(g.HoldFlag(), action == 615 ? 1 : 0) << action;
+    }
+}
+
 TEST(GilvaneSpells, TheBlockIsThrownAtTenToSixtyDegreesAndShakesOnLanding) {
     SampleWorld world;
     for (float opponentX : {700.0f, 1200.0f}) {
