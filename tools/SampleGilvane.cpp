@@ -31,6 +31,9 @@ const FighterShape kMovementShapes[] = {
     {212, 3, Seq(1) | Seq(2), S::kAir}, {220, 3, Seq(1) | Seq(2), S::kAir},
     {221, 3, Seq(1) | Seq(2), S::kAir}, {222, 3, Seq(1) | Seq(2), S::kAir},
     {214, 12, Seq(2) | Seq(5) | Seq(7), S::kAir}, {215, 1, 0, S::kGround},
+    // The homing flight: take-off, forward 1 into 2 and backward 3 into 4
+    // held while it flies, then the two ends.
+    {217, 7, Seq(2) | Seq(4), S::kAir},
 };
 // Normal attacks: the held versions are sequence 1; the bullet attacks last
 // long enough for their bursts and streams to leave.
@@ -77,7 +80,7 @@ const FighterShape kSpecialShapes[] = {
     {585, 3, Seq(1), S::kGround, 5, 3}, {586, 3, Seq(1), S::kGround, 5, 3},
     {590, 3, Seq(1), S::kGround, 8, 3}, {591, 3, Seq(1), S::kGround, 8, 3},
 };
-// Spell cards built so far and the own system-card actions.
+// Spell cards and the own system-card actions.
 const FighterShape kSpellShapes[] = {
     {600, 1, 0, S::kGround, 14, 3}, {601, 3, Seq(1), S::kGround, 5, 3},
     {651, 4, Seq(1), S::kAir, 5, 3}, {602, 3, Seq(1), S::kGround, 3, 3},

@@ -223,6 +223,16 @@ private:
     void UpdateAirDash();
     void UpdateHighJump();
     void UpdateFlight();
+    void UpdateHomingFlight();
+    // One flying update of either flight: the flight time, the turn of the
+    // angle toward the wanted one by `rate` (the steered flight also wraps
+    // the angle itself) and the speeds along it.
+    void SteerFlight(float rate, bool wrapAngle);
+    // Faces an opponent behind, flying on the same way; true when it turned.
+    bool TurnIfOpponentBehind();
+    // A flight's landing: into 215 from the flight itself (the sprite
+    // afresh), into 10 from its ends.
+    void LandFromFlight(bool flying);
     void UpdateAirGuardCancelBack();
 
     // ---- Normal attacks 300..418 (GilvaneNormals.cpp) ----

@@ -1,6 +1,8 @@
 // Gilvane's movement: standing, crouching, walks, jumps, falls, get-ups,
-// dashes, high jumps, flight and the guard cancels (ids 0..226), and the
-// small helpers every action script of Gilvane uses.
+// dashes, high jumps, the steered and the homing flight and the guard
+// cancels (ids 0..226), and the small helpers every action script of
+// Gilvane uses.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/MathUtil.h"
@@ -85,6 +87,39 @@ bool Gilvane::FallInto(int16_t next) {
     return true;
 }
 
+void Gilvane::SteerFlight(float rate, bool wrapAngle) {
+    ++actionWork4;
+    actionWork3 =
+        static_cast<int16_t>(Wrap180(static_cast<float>(actionWork2) - std::trunc(flightAngle)));
+    if (wrapAngle) flightAngle = Wrap180(flightAngle);
+    if (actionWork3 > 0) flightAngle += rate;
+    if (actionWork3 < 0) flightAngle -= rate;
+    speedX = CosDeg(flightAngle) * floatWork1;
+    speedY = SinDeg(flightAngle) * floatWork1;
+    // No climbing above the top of the stage.
+    if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
+}
+
+bool Gilvane::TurnIfOpponentBehind() {
+    if (!target || (target->x - x) * static_cast<float>(facing) >= 0.0f) return false;
+    facing = static_cast<int8_t>(-facing);
+    speedX = -speedX;
+    return true;
+}
+
+void Gilvane::LandFromFlight(bool flying) {
+    Land();
+    speedY = 0.0f;
+    gravity = 0.0f;
+    if (flying) {
+        ResetParameters();
+        SetAction(215);
+        return;
+    }
+    SetAction(10);
+    ClearVelocity();
+}
+
 void Gilvane::SkillCost() {
     ConsumeSpirit(200, 60);
     AddCardGaugeScaled(50);
@@ -99,11 +134,18 @@ bool Gilvane::StartMovement() {
         case 197: speedX = 11.0f; return true;
         case 198: speedX = -11.0f; return true;
         case 214:
+        case 217:
+            ResetParameters();
             speedX = speedY = 0.0f;
             gravity = 0.6f;
             actionWork4 = 0;
             floatWork1 = 9.0f;
             floatWork5 = 0.0f;
+            if (actionId == 217) {
+                // The homing flight's pose turns about the body's middle.
+                centreX = 0.0f;
+                centreY = 95.0f;
+            }
             return true;
         default: return false;
     }
@@ -159,6 +201,7 @@ bool Gilvane::UpdateMovement() {
         case 221:
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
+        case 217: UpdateHomingFlight(); return true;
         case 215:
             StartFallIfUnsupported();
             BrakeBothSides(0.5f);
@@ -405,16 +448,7 @@ void Gilvane::UpdateFlight() {
     if (sequenceIndex >= 9) speedY -= gravity;
     const bool flying = sequenceIndex >= 1 && sequenceIndex <= 8;
     if (flying) {
-        ++actionWork4;
-        actionWork3 = static_cast<int16_t>(
-            Wrap180(static_cast<float>(actionWork2) - std::trunc(flightAngle)));
-        flightAngle = Wrap180(flightAngle);
-        const float rate = weather == 0 ? 5.0f : 4.0f;
-        if (actionWork3 > 0) flightAngle += rate;
-        if (actionWork3 < 0) flightAngle -= rate;
-        speedX = CosDeg(flightAngle) * floatWork1;
-        speedY = SinDeg(flightAngle) * floatWork1;
-        if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;
+        SteerFlight(weather == 0 ? 5.0f : 4.0f, true);
         ConsumeSpirit(weather == 0 ? 4 : 8, 1);
         if ((sequenceIndex == 1 || sequenceIndex == 2) &&
             (flightAngle > 60.0f || flightAngle < -60.0f)) {
@@ -437,10 +471,7 @@ void Gilvane::UpdateFlight() {
             return;
         }
         if ((buttons[3] == 0 && actionWork4 > 10) || spirit <= 0) {
-            if (target && (target->x - x) * static_cast<float>(facing) < 0.0f) {
-                facing = static_cast<int8_t>(-facing);
-                speedX = -speedX;
-            }
+            TurnIfOpponentBehind();
             const int16_t s = sequenceIndex;
             const int16_t frame = frameIndex;
             if (s == 1 || s == 2) SelectSequence(9);
@@ -457,15 +488,46 @@ void Gilvane::UpdateFlight() {
             return;
         }
     }
-    if (HasLanded()) {
-        Land();
-        speedY = 0.0f;
-        gravity = 0.0f;
-        if (sequenceIndex <= 8) {
-            SetAction(215);
-        } else {
-            SetAction(10);
-            ClearVelocity();
+    if (HasLanded()) LandFromFlight(sequenceIndex <= 8);
+}
+
+void Gilvane::UpdateHomingFlight() {
+    if (AdvanceFrame()) {
+        SetAction(9);
+        return;
+    }
+    if (Enters(1)) PlaySystemSe(31);
+    if (Enters(6)) {
+        SetAction(9);
+        return;
+    }
+    // Aimed at the opponent's middle, whatever the stick.
+    if (target)
+        actionWork2 = static_cast<int16_t>(std::trunc(
+            Atan2Deg(target->y + 100.0f - y, (target->x - x) * static_cast<float>(facing))));
+    if (sequenceIndex >= 5) speedY -= gravity;
+    if (sequenceIndex >= 1 && sequenceIndex <= 4) {
+        SteerFlight(weather == 0 ? 3.0f : 1.0f, false);
+        floatWork1 = std::min(floatWork1 + 0.3f, 9.0f);
+        if (weather == 0)
+            ConsumeSpirit(4, 1);
+        else
+            ConsumeSpirit(8, 60);
+        rotationZ = speedX < 0.0f ? 180.0f - flightAngle : -flightAngle;
+        // Sequences 3 and 4 are 1 and 2 flown backward.
+        if (sequenceIndex == 1 && speedX < 0.0f) SelectSequence(3);
+        if (sequenceIndex == 3 && speedX >= 0.0f) SelectSequence(1);
+        if (sequenceIndex == 2 && speedX < 0.0f) SelectSequence(4);
+        if (sequenceIndex == 4 && speedX >= 0.0f) SelectSequence(2);
+        if (actionTicks % 5 == 1)
+            Effect(125, 100.0f * CosDeg(flightAngle), 100.0f + 100.0f * SinDeg(flightAngle));
+        if ((buttons[3] == 0 && actionWork4 > 20) || spirit <= 0) {
+            ResetParameters();
+            const bool forwardPose = sequenceIndex <= 2;
+            const bool turned = TurnIfOpponentBehind();
+            SelectSequence(forwardPose != turned ? 5 : 6);
+            return;
         }
     }
+    if (HasLanded()) LandFromFlight(sequenceIndex <= 4);
 }

@@ -1,9 +1,10 @@
-// Gilvane's spell-card actions built so far: the thrown block 600 (objects
-// 890 and 850), the bolt fans 601 and 651 (851), the orb flight 602 (852), the
-// sphere 603 (853), the circle of pillars 604 (854), the five orbiting stones
-// 605 (855, run down by orbiterTimer), the barrier 606 (856), the spiral
-// sparks 607 (857) and the floor circle 610 (860, in which Gilvane regains
-// spirit); and its own system-card actions 695 and 696.
+// Gilvane's spell-card actions: the thrown block 600 (objects 890 and 850),
+// the bolt fans 601 and 651 (851), the orb flight 602 (852), the sphere 603
+// (853), the circle of pillars 604 (854), the five orbiting stones 605 (855,
+// run down by orbiterTimer), the barrier 606 (856), the spiral sparks 607
+// (857), the floor circle 610 (860, in which Gilvane regains spirit), the
+// bolt pairs 611 and 661 (861), the rising pillars 612 (862), the seeds 613
+// (863) and the start of 615; and its own system-card actions 695 and 696.
 #include "battle/Environment.h"
 #include "battle/SpellDeclaration.h"
 #include "engine/MathUtil.h"
@@ -60,9 +61,12 @@ bool Gilvane::StartSpellCard() {
             return true;
         case 612:
         case 613:
+        case 615:
             contactState = 1;
             ClearVelocity();
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            // 615 has no script of its own: the common handler runs it.
+            if (actionId == 615) HoldFlag() = 1;
             return true;
         case 605:
         case 606:

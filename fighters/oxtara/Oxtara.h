@@ -294,7 +294,8 @@ private:
     void UpdateFinalSpell741();
     void UpdateEntrance();
 
-    // ---- Decision helpers (OxtaraDecision.cpp) ----
+    // ---- Skill levels and the frame point, read by the moves and their
+    // objects (OxtaraSpecials.cpp) ----
 public:
     // The skill-card level of entry index (card - 100); 0 outside the table.
     int32_t SkillLevel(int32_t index) const;
@@ -302,13 +303,11 @@ public:
     void FramePoint(float& px, float& py) const;
 
 private:
+    // ---- Decision helpers (OxtaraDecision.cpp) ----
     bool TryButtonA(int16_t level);
     bool TryButtonB(int16_t level);
     bool TryHandCard(int16_t level, bool ground);
     bool TryCommandSpecial(int16_t level, bool ground);
-    // The spell-card actions built so far (a card whose action is not built
-    // stays in the hand).
-    static bool SpellCardBuilt(int32_t action);
     bool TryButtonC(int16_t level);
     void StartNormalAttack(int16_t action);
 };

@@ -107,10 +107,9 @@ bool Oxtara::TryHandCard(int16_t level, bool ground) {
         }
     }
     if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 && open) {
-        const int32_t action = card + 400;
-        const bool usable = ground ? card <= 209 : card == 206;
-        if (usable && SpellCardBuilt(action)) {
-            StartSpellCardAction(action, level);
+        // Cards 200..209 start 600..609; in the air only 206 works.
+        if (ground ? card <= 209 : card == 206) {
+            StartSpellCardAction(card + 400, level);
             return true;
         }
     }
@@ -149,5 +148,3 @@ void Oxtara::DecideAction() {
     if (TryButtonB(level)) return;
     TryButtonC(level);
 }
-
-bool Oxtara::SpellCardBuilt(int32_t action) { return action >= 600 && action <= 609; }

@@ -786,7 +786,9 @@ void Oxtara::UpdateRebound() {
 
 void Oxtara::UpdateStomp() {
     const int16_t s = sequenceIndex;
-    if (s == 0 || s == 6) StartFallIfUnsupported();
+    // Only the kneel after the landing keeps to the floor: the move is also
+    // used in the air, where it leaps from wherever it starts.
+    if (s == 6) StartFallIfUnsupported();
     if (s == 3 && HasLanded()) {
         NextSequence();
         Environment::ShakeCamera(8.0f);

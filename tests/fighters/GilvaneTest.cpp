@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "battle/CharacterObject.h"
@@ -376,6 +377,30 @@ TEST(GilvaneSpells, DeclareAndMakeTheirObjects) {
     }
 }
 
+// 615 starts as 612 and marks its button held (it has no script of its
+// own).
+TEST(GilvaneSpells, RisingPillarStartsAndTheHeldRowMarksItsButton) {
+    SampleWorld world;
+    for (int16_t action : {612, 615}) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.speedX = g.speedY = 4.0f;
+        g.contactState = 0;
+        g.actionWork1 = g.actionWork2 = g.actionWork3 = g.actionWork4 = g.actionWork5 = 7;
+        g.HoldFlag() = 0;
+        g.SetAction(action);
+        EXPECT_EQ(g.contactState, 1) << action;
+        EXPECT_EQ(g.speedX, 0.0f) << action;
+        EXPECT_EQ(g.speedY, 0.0f) << action;
+        EXPECT_EQ(g.actionWork1, 0) << action;
+        EXPECT_EQ(g.actionWork2, 0) << action;
+        EXPECT_EQ(g.actionWork3, 7) << action;
+        EXPECT_EQ(g.actionWork4, 0) << action;
+        EXPECT_EQ(g.actionWork5, 0) << action;
+        EXPECT_EQ(g.HoldFlag(), action == 615 ? 1 : 0) << action;
+    }
+}
+
 TEST(GilvaneSpells, TheBlockIsThrownAtTenToSixtyDegreesAndShakesOnLanding) {
     SampleWorld world;
     for (float opponentX : {700.0f, 1200.0f}) {
@@ -563,12 +588,185 @@ TEST(GilvaneObjects, PillarAndBlockRiseInsideTheirMasks) {
     EXPECT_EQ(b->y, 1300.0f);
 }
 
+// Both flights start on a fresh sprite; the homing flight turns about a
+// pivot at the body's middle.
+TEST(GilvaneFlight, StartsResetTheSpriteAndTheHomingFlightSetsItsPivot) {
+    SampleWorld world;
+    for (int16_t action : {214, 217}) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.y = 250.0f;
+        g.rotationZ = 30.0f;
+        g.scaleX = 2.0f;
+        g.centreX = 5.0f;
+        g.centreY = 7.0f;
+        g.speedX = g.speedY = 3.0f;
+        g.actionWork4 = 12;
+        g.floatWork1 = g.floatWork5 = 2.0f;
+        g.SetAction(action);
+        EXPECT_EQ(g.rotationZ, 0.0f) << action;
+        EXPECT_EQ(g.scaleX, 1.0f) << action;
+        EXPECT_EQ(g.centreX, 0.0f) << action;
+        EXPECT_EQ(g.centreY, action == 217 ? 95.0f : 0.0f) << action;
+        EXPECT_EQ(g.speedX, 0.0f) << action;
+        EXPECT_EQ(g.speedY, 0.0f) << action;
+        EXPECT_EQ(g.gravity, 0.6f) << action;
+        EXPECT_EQ(g.actionWork4, 0) << action;
+        EXPECT_EQ(g.floatWork1, 9.0f) << action;
+        EXPECT_EQ(g.floatWork5, 0.0f) << action;
+    }
+}
+
+// One update of the homing flight in the air: the wanted angle points at
+// the opponent's middle whatever the stick, the angle turns by 3 (weather 0)
+// or 1, only the turn is wrapped, the speeds and the pose follow the angle,
+// and a backward speed moves the pose to the backward sequence.
+TEST(GilvaneFlight, HomingFlightTurnsTowardTheOpponent) {
+    SampleWorld world;
+    // Gilvane at (400, 200) facing right.
+    const struct {
+        int32_t weather;
+        int16_t sequence;
+        float angle, opponentX, opponentY;
+        float angleAfter;
+        int16_t sequenceAfter;
+        int32_t spiritAfter;
+    } kRows[] = {
+        // The opponent's middle 45 degrees up: the angle climbs by the rate.
+        {0, 1, 0.0f, 600.0f, 300.0f, 3.0f, 1, 996},
+        {kWeatherNone, 1, 0.0f, 600.0f, 300.0f, 1.0f, 1, 992},
+        // Wanted -26: it dips.
+        {0, 2, 0.0f, 600.0f, 0.0f, -3.0f, 2, 996},
+        // Wanted 26, the truncated angle 26: no turn.
+        {0, 2, 26.2f, 600.0f, 200.0f, 26.2f, 2, 996},
+        // Wanted -165 from 179: the turn -344 wraps to 16, the angle passes
+        // 180 unwrapped, flies backward and takes the backward pose.
+        {0, 1, 179.0f, 200.0f, 50.0f, 182.0f, 3, 996},
+        // Wanted 0 from 180: a turn of -180 stays negative.
+        {0, 3, 180.0f, 600.0f, 100.0f, 177.0f, 3, 996},
+        // Forward again: the backward pose 4 returns to 2.
+        {0, 4, 92.0f, 600.0f, 100.0f, 89.0f, 2, 996},
+    };
+    for (const auto& r : kRows) {
+        g_activeWeather = r.weather;
+        Pair p;
+        Gilvane& g = *p.a;
+        g.weather = r.weather;
+        g.spirit = 1000;
+        g.y = 200.0f;
+        p.b->x = r.opponentX;
+        p.b->y = r.opponentY;
+        g.SetAction(217);
+        g.SelectSequence(r.sequence);
+        g.flightAngle = r.angle;
+        g.buttons[3] = 30;
+        g.stickX = -1;
+        g.stickY = 1;
+        g.Update();
+        const std::string row = "weather " + std::to_string(r.weather) + " sequence " +
+                                std::to_string(r.sequence) + " angle " + std::to_string(r.angle);
+        EXPECT_FLOAT_EQ(g.flightAngle, r.angleAfter) << row;
+        EXPECT_FLOAT_EQ(g.speedX, CosDeg(r.angleAfter) * 9.0f) << row;
+        EXPECT_FLOAT_EQ(g.speedY, SinDeg(r.angleAfter) * 9.0f) << row;
+        EXPECT_FLOAT_EQ(g.rotationZ, g.speedX < 0.0f ? 180.0f - r.angleAfter : -r.angleAfter)
+            << row;
+        EXPECT_EQ(g.sequenceIndex, r.sequenceAfter) << row;
+        EXPECT_EQ(g.spirit, r.spiritAfter) << row;
+        EXPECT_EQ(g.actionWork4, 1) << row;
+    }
+    g_activeWeather = kWeatherNone;
+}
+
+// The ends of both flights: the homing flight lasts over 20 updates with
+// button D up (the steered one over 10), ends at once without spirit, turns
+// to an opponent behind it, and a landing in flight resets the sprite.
+TEST(GilvaneFlight, FlightsEndByButtonOrSpiritAndLand) {
+    SampleWorld world;
+    const struct {
+        int16_t action, sequence;
+        float angle, opponentX, y;
+        int16_t flightTime;
+        bool buttonHeld;
+        int16_t spirit;
+        int16_t actionAfter, sequenceAfter;
+        int8_t facingAfter;
+    } kRows[] = {
+        {217, 1, 0.0f, 800.0f, 200.0f, 19, false, 1000, 217, 1, 1},   // time 20: goes on
+        {217, 1, 0.0f, 800.0f, 200.0f, 20, false, 1000, 217, 5, 1},   // time 21: ends
+        {217, 2, 0.0f, 800.0f, 200.0f, 0, true, 0, 217, 5, 1},        // no spirit
+        {217, 1, 0.0f, 200.0f, 200.0f, 20, false, 1000, 217, 6, -1},  // opponent behind
+        {217, 3, 180.0f, 800.0f, 200.0f, 20, false, 1000, 217, 6, 1},
+        {217, 4, 180.0f, 200.0f, 200.0f, 20, false, 1000, 217, 5, -1},
+        {217, 2, -45.0f, 800.0f, 0.0f, 0, true, 1000, 215, 0, 1},  // lands in flight
+        {217, 5, 0.0f, 800.0f, 0.0f, 0, true, 1000, 10, 0, 1},     // lands in its end
+        {214, 2, -45.0f, 800.0f, 0.0f, 0, true, 1000, 215, 0, 1},
+        {214, 1, 0.0f, 800.0f, 200.0f, 10, false, 1000, 214, 9, 1},  // time 11: ends
+    };
+    for (const auto& r : kRows) {
+        Pair p;
+        Gilvane& g = *p.a;
+        g.spirit = r.spirit;
+        g.y = r.y;
+        p.b->x = r.opponentX;
+        p.b->y = r.y;
+        g.SetAction(r.action);
+        g.SelectSequence(r.sequence);
+        g.flightAngle = r.angle;
+        g.speedY = -1.0f;
+        g.actionWork2 = static_cast<int16_t>(r.angle);
+        g.actionWork4 = r.flightTime;
+        g.buttons[3] = r.buttonHeld ? 30 : 0;
+        g.rotationZ = 20.0f;
+        g.Update();
+        const std::string row = std::to_string(r.action) + " sequence " +
+                                std::to_string(r.sequence) + " time " +
+                                std::to_string(r.flightTime);
+        EXPECT_EQ(g.actionId, r.actionAfter) << row;
+        EXPECT_EQ(g.sequenceIndex, r.sequenceAfter) << row;
+        EXPECT_EQ(g.facing, r.facingAfter) << row;
+        // Every end of the homing flight, and every landing from the flight
+        // itself, starts the sprite afresh.
+        const bool fresh = g.actionId == 215 || (g.actionId == 217 && g.sequenceIndex >= 5);
+        if (fresh) {
+            EXPECT_EQ(g.rotationZ, 0.0f) << row;
+            EXPECT_EQ(g.centreY, 0.0f) << row;
+        }
+    }
+}
+
+// On the sample pattern the homing flight takes off, holds its forward pose
+// while button D is held, homes in on the opponent, and once D is up comes
+// down and rests.
+TEST(GilvaneFlight, HomingFlightPlaysOnTheSamplePattern) {
+    SampleWorld world;
+    Pair p;
+    Gilvane& g = *p.a;
+    g.x = 200.0f;
+    g.y = 300.0f;
+    p.b->x = 1000.0f;
+    g.SetAction(217);
+    std::set<int16_t> sequences;
+    int n = 0;
+    for (; n < 60 && g.actionId == 217; ++n) {
+        g.buttons[3] = 30;
+        Step(g);
+        sequences.insert(g.sequenceIndex);
+    }
+    EXPECT_EQ(g.actionId, 217);
+    EXPECT_TRUE(sequences.count(1) && sequences.count(2));
+    EXPECT_GT(g.x, 400.0f);
+    EXPECT_LT(g.flightAngle, 0.0f) << "down toward the opponent's middle";
+    g.buttons[3] = 0;
+    for (n = 0; n < 600 && !(g.actionId == 0 && g.y <= 0.0f); ++n) Step(g);
+    EXPECT_EQ(g.actionId, 0);
+}
+
 TEST(GilvaneInvariants, EveryActionBuiltComesToRest) {
     SampleWorld world;
     // clang-format off
     const int16_t kActions[] = {
         1, 3, 6, 7, 8, 9, 10, 197, 198, 199, 200, 201, 202, 203, 204, 208, 209, 210,
-        211, 212, 214, 215, 220, 221, 222, 223, 224, 225, 226,
+        211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226,
         300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 320, 321, 330,
         400, 401, 402, 404, 406, 407, 408, 409, 410, 411, 412, 414, 415, 416, 418,
         500, 501, 502, 503, 505, 506, 507, 508, 510, 511, 520, 521, 525, 526, 527, 528,

@@ -209,6 +209,46 @@ TEST(OxtaraSpecials, ObjectCountsGrowWithTheSkillLevel) {
     }
 }
 
+TEST(OxtaraSpecials, StompLeapsFromWhereverItStartsAndLandsItsWaves) {
+    SampleWorld world;
+    // (action, start height) -> the leap's rise at the start of sequence 1
+    // is (700 - y) x 0.05; only the landing sequence keeps to the floor, so
+    // a use in the air leaps from there instead of falling.
+    const struct {
+        int16_t action;
+        float y;
+        float speedX;
+    } kRows[] = {{565, 0.0f, 20.0f}, {565, 200.0f, 20.0f}, {566, 300.0f, 40.0f}};
+    for (const auto& r : kRows) {
+        SeedRandom(4);
+        Pair p;
+        Oxtara& o = *p.a;
+        o.spirit = 1000;
+        o.y = r.y;
+        o.SetAction(r.action);
+        // Stops right after the script, before the speeds move her.
+        auto scriptUntil = [&](auto done) {
+            for (int i = 0; i < 400 && !done(); ++i) {
+                o.ApplyMovement();
+                o.UpdateStatus();
+                o.Update();
+            }
+        };
+        scriptUntil([&] { return o.actionId != r.action || o.sequenceIndex != 0; });
+        ASSERT_EQ(o.actionId, r.action) << "from height " << r.y;
+        EXPECT_EQ(o.sequenceIndex, 1);
+        EXPECT_FLOAT_EQ(o.y, r.y) << "no fall and no gravity before the leap";
+        EXPECT_FLOAT_EQ(o.speedX, r.speedX);
+        EXPECT_FLOAT_EQ(o.speedY, (700.0f - r.y) * 0.05f);
+        scriptUntil([&] { return o.actionId != r.action || !Objects(o, 826, 1).empty(); });
+        EXPECT_EQ(Objects(o, 826, 1).size(), 6u) << "the stomp's six shards, from " << r.y;
+        EXPECT_FLOAT_EQ(o.y, 0.0f);
+        RunUntil(o, [&] { return o.actionId != r.action; });
+        EXPECT_EQ(o.actionId, 0);
+        EXPECT_TRUE(o.IsStandingOnGround());
+    }
+}
+
 TEST(OxtaraSpecials, BiteCatchesOnlyAGroundedOpponentDrainsNinetyTicksThenLaunches) {
     SampleWorld world;
     Pair p;
