@@ -150,8 +150,8 @@ std::vector<FrameValues> StoryFrameValues() {
 
 // Jandra's cards: twelve skill cards (four skills in three versions) and
 // the spell cards whose actions exist (209, 211 and 212 have none); as a
-// story opponent the barrage phases 0..3 and the floating phases 4..7,
-// their cost the phase's health.
+// story opponent the barrage phases 0..3, the floating phases 4..7 and the
+// story jumps 8..11, their cost the phase's health.
 // clang-format off
 const SampleCard kCards[] = {
     {100, "Scatter Volley", 1, 0, 1, 104, 1, -1}, {101, "Ground Wave", 1, 1, 1, 105, 2, -1},
@@ -172,6 +172,8 @@ const SampleCard kStoryCards[] = {
     {2, "Dart Tempest", 0, 3000, 1, 0, 0, -1},  {3, "Dart Deluge", 0, 3500, 1, 0, 0, -1},
     {4, "Bolt Float", 0, 3000, 1, 0, 0, -1},    {5, "Bolt Crown", 0, 3500, 1, 0, 0, -1},
     {6, "Bolt Wheel", 0, 4000, 1, 0, 0, -1},    {7, "Bolt Halo", 0, 4500, 1, 0, 0, -1},
+    {8, "Leap Hail", 0, 3000, 1, 0, 0, -1},     {9, "Leap Squall", 0, 3500, 1, 0, 0, -1},
+    {10, "Leap Storm", 0, 4000, 1, 0, 0, -1},   {11, "Leap Tempest", 0, 4500, 1, 0, 0, -1},
 };
 const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
                        106, 107, 200, 200, 205, 205, 208, 210, 0, 1};

@@ -82,6 +82,8 @@ const FighterShape kAttackShapes[] = {
     {611, 4, Seq(2), S::kAir, 10, 3}, {612, 3, 0, S::kGround, 3, 3},
     {613, 3, Seq(1), S::kGround, 7, 3}, {614, 1, 0, S::kGround, 8, 3},
     {615, 1, 0, S::kGround, 10, 3},
+    // Cards 216..218 start these; the common handling holds them as they are.
+    {616, 1, 0, S::kGround}, {617, 1, 0, S::kGround}, {618, 1, 0, S::kGround},
     {619, 7, Seq(1) | Seq(4) | Seq(5), S::kGround, 6, 3},
 };
 const FighterShape kStoryShapes[] = {

@@ -1,6 +1,6 @@
 // Jandra as a story opponent: the card-driven control that plays the
-// barrage phase (cards 0..3) and the floating phase (cards 4..7), and
-// Jandra's own story-script commands.
+// barrage phase (cards 0..3), the floating phase (cards 4..7) and the story
+// jumps (cards 8..11), and Jandra's own story-script commands.
 #include "battle/BattleCamera.h"
 #include "battle/ShellSeam.h"
 #include "battle/StoryScriptCommands.h"
@@ -18,18 +18,57 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
 // ---- Card-driven control --------------------------------------------------------
 
-// The cards 8..11 pattern is not played: its attacks 730 and 732 have no
-// update in the framework, so the fighter would hang in them; those cards
-// get no input, as any card past the patterns.
 void Jandra::UpdateCardDrivenControl() {
     const int32_t card = BeginCardDrivenControl();
-    if (card < 0 || HandCardDrivenToComputer(card) || card > 7) return;
+    if (card < 0 || HandCardDrivenToComputer(card) || card > 11) return;
     int16_t& state = DecisionState(*this);
     int16_t& timer = DecisionTimer(*this);
     const bool idle = actionId == kActionStand || actionId == kActionStoryCardPhase;
     const bool alive = target && target->health > 0;
     auto faceCentre = [this] { facing = x <= 640.0f ? 1 : -1; };
-    // Both phases open with 770 from state 0.
+    if (card >= 8) {
+        // The attacks 730 and 732 have no update of their own: the fighter
+        // holds them until a hit moves it on.
+        auto attack = [&] {
+            TurnToOpponent();
+            SetAction(RandomInt(100) < 50 ? 730 : 732);
+            state = 3;
+        };
+        if (state == 0) {
+            if (idle) {
+                SetAction(770);
+                state = 1;
+            }
+        } else if (state == 1) {
+            if (alive && idle) {
+                TurnToOpponent();
+                scriptJumpSpeedX = -10.0f - RandomFloat(10);
+                scriptJumpSpeedY = 12.0f;
+                scriptJumpGravity = 0.5f;
+                SetAction(703);
+                state = 2;
+            }
+        } else if (state == 2) {
+            if (!alive)
+                state = 1;
+            else if (idle)
+                attack();
+        } else if (state == 3) {
+            if (alive && idle) {
+                faceCentre();
+                scriptJumpSpeedX = RandomFloat(5) + 5.0f;
+                scriptJumpSpeedY = 12.5f;
+                scriptJumpGravity = 0.4f;
+                SetAction(702);
+                state = 2;
+            }
+        } else if (state == 4 && alive && idle) {
+            attack();
+        }
+        return;
+    }
+    // The barrage and floating phases open with 770 only while the intro
+    // flag is clear.
     auto open = [&] {
         if (phaseStarted || !idle) return;
         timer = 600;

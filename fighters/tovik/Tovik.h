@@ -414,8 +414,5 @@ private:
     bool Attack(int16_t action);
 };
 
-// True for the skill and spell action ids Tovik runs itself.
-bool TovikActionBuilt(int32_t action);
-
 // The character factory's constructor of Tovik.
 Character* CreateTovik(const PlayerSetup& setup);

@@ -1,8 +1,7 @@
 // Tovik's input decision: turns this frame's stick, buttons, commands and
 // front card into at most one new action. The checks run in a fixed order and
 // the first that starts an action ends the call; the actions pay their own
-// costs. Actions without rules of Tovik's own are refused, so their cards
-// start nothing.
+// costs.
 #include <cmath>
 #include <span>
 
@@ -59,47 +58,6 @@ int32_t FamilyOf(int32_t action) {
 
 }  // namespace
 
-bool TovikActionBuilt(int32_t action) {
-    switch (action) {
-        case 500:
-        case 505:
-        case 506:
-        case 510:
-        case 511:
-        case 512:
-        case 513:
-        case 520:
-        case 521:
-        case 525:
-        case 526:
-        case 530:
-        case 531:
-        case 540:
-        case 541:
-        case 542:
-        case 543:
-        case 545:
-        case 547:
-        case 550:
-        case 551:
-        case 560:
-        case 561:
-        case 562:
-        case 563:
-        case 565:
-        case 566:
-        case 567:
-        case 568:
-        case 570:
-        case 571:
-        case 572:
-        case 573: return true;
-        default:
-            // The spell cards; 616..618 have no rules of their own.
-            return (action >= 600 && action <= 615) || action == 619 || action == 658;
-    }
-}
-
 bool Tovik::ContactPermits() const {
     return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
 }
@@ -133,7 +91,7 @@ bool Tovik::TryCards(int16_t level, bool ground) {
         if (card <= 111) {
             const int16_t action =
                 ground ? kHandSkills[card - 100].ground : kHandSkills[card - 100].air;
-            if (action != 0 && TovikActionBuilt(action)) {
+            if (action != 0) {
                 StartSkill(action, level, true);
                 return true;
             }
@@ -143,12 +101,13 @@ bool Tovik::TryCards(int16_t level, bool ground) {
     if (level > 100 || card < 200 || card > 299 || stickX != 0 || !ContactPermits()) return false;
     int32_t action = 0;
     if (ground) {
+        // 616..618 have no rules of Tovik's: the common handling runs them.
         if (card <= 219) action = 600 + card - 200;
     } else {
         for (const AirSpell& s : kAirSpells)
             if (s.card == card) action = s.action;
     }
-    if (action == 0 || !TovikActionBuilt(action)) return false;
+    if (action == 0) return false;
     StartSpellCardAction(action, level);
     return true;
 }
@@ -164,7 +123,7 @@ bool Tovik::TryCommands(int16_t level, bool ground) {
         const int16_t versions[3] = {v3 ? row.v3 : int16_t{0}, v2 ? row.v2 : int16_t{0},
                                      row.plainOnlyAlone && (v2 || v3) ? int16_t{0} : row.v1};
         for (int16_t action : versions) {
-            if (action == 0 || !TovikActionBuilt(action)) continue;
+            if (action == 0) continue;
             const bool chainOpen = inSkill && specialPermissions[row.family] == 0;
             if (!Allowed(action, level) && !chainOpen) continue;
             StartSkill(action, level, false);

@@ -259,9 +259,9 @@ TEST(JandraStoryControl, FloatingPhaseFloatsThenFiresAndOtherCardsGetNoInput) {
         EXPECT_EQ(j.defenceFactor, 0.25f);
         EXPECT_TRUE(j.damageTallyFactor == 1.0f || j.damageTallyFactor == 6.0f);
     }
-    // The cards past the patterns (8..11 among them) start nothing, and the
-    // phase block leaves the defence alone.
-    for (uint16_t card : {8, 11, 12, 247}) {
+    // The cards past the patterns start nothing, and the phase block leaves
+    // the defence alone.
+    for (uint16_t card : {12, 247}) {
         Duel d;
         Jandra& j = *d.a;
         j.controlMode = 2;
@@ -273,6 +273,71 @@ TEST(JandraStoryControl, FloatingPhaseFloatsThenFiresAndOtherCardsGetNoInput) {
         }
         EXPECT_EQ(j.defenceFactor, 1.0f) << card;
     }
+}
+
+// Cards 8..11: the opening, a story jump back, then 730 or 732, which the
+// common handling holds; once idle again a jump toward the centre and the
+// next attack. Both attacks come up across seeds.
+TEST(JandraStoryControl, StoryJumpPhaseJumpsThenHoldsItsAttack) {
+    jandratest::SampleWorld world;
+    std::set<int32_t> attacks;
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SeedRandom(seed);
+        Duel d;
+        Jandra& j = *d.a;
+        j.controlMode = 2;
+        d.Front(seed % 2 ? 8 : 11);
+        int16_t& state = j.fighterCounters[3];
+        auto run = [&](int updates, auto until) {
+            for (int k = 0; k < updates && !until(); ++k) {
+                j.UpdateInput();
+                Step(j);
+            }
+        };
+        run(1, [] { return false; });
+        ASSERT_EQ(j.actionId, 770) << seed;
+        run(600, [&] { return j.actionId == 703; });
+        ASSERT_EQ(j.actionId, 703) << seed;
+        EXPECT_EQ(state, 2);
+        EXPECT_EQ(j.facing, 1) << "turned to the opponent at 800";
+        EXPECT_GE(j.scriptJumpSpeedX, -19.0f);
+        EXPECT_LE(j.scriptJumpSpeedX, -10.0f);
+        EXPECT_EQ(j.scriptJumpSpeedY, 12.0f);
+        EXPECT_EQ(j.scriptJumpGravity, 0.5f);
+        run(600, [&] { return j.actionId == 730 || j.actionId == 732; });
+        ASSERT_TRUE(j.actionId == 730 || j.actionId == 732) << seed << " in " << j.actionId;
+        attacks.insert(j.actionId);
+        EXPECT_EQ(state, 3);
+        const int16_t attack = j.actionId;
+        const float x = j.x;
+        run(300, [] { return false; });
+        EXPECT_EQ(j.actionId, attack) << "held";
+        EXPECT_EQ(j.x, x);
+        // Idle again: a jump toward the centre, then the next attack.
+        j.SetAction(700);
+        j.x = 900.0f;
+        run(1, [] { return false; });
+        EXPECT_EQ(j.actionId, 702);
+        EXPECT_EQ(j.facing, -1);
+        EXPECT_GE(j.scriptJumpSpeedX, 5.0f);
+        EXPECT_LE(j.scriptJumpSpeedX, 9.0f);
+        EXPECT_EQ(j.scriptJumpSpeedY, 12.5f);
+        EXPECT_EQ(j.scriptJumpGravity, 0.4f);
+        EXPECT_EQ(state, 2);
+        run(600, [&] { return j.actionId >= 730; });
+        EXPECT_TRUE(j.actionId == 730 || j.actionId == 732) << seed;
+        // State 4 attacks at once; in state 2 a fallen opponent sends it back to 1.
+        j.SetAction(0);
+        state = 4;
+        run(1, [] { return false; });
+        EXPECT_TRUE(j.actionId == 730 || j.actionId == 732);
+        EXPECT_EQ(state, 3);
+        state = 2;
+        d.b->health = 0;
+        run(1, [] { return false; });
+        EXPECT_EQ(state, 1);
+    }
+    EXPECT_EQ(attacks, (std::set<int32_t>{730, 732}));
 }
 
 TEST(JandraStoryScript, CommandsPlaceStartAndWait) {

@@ -81,6 +81,47 @@ TEST(TovikSpellCards, EachCardDeclaresOnceAndThrowsItsObjects) {
     }
 }
 
+// Cards 216..218 start 616..618, which have no rules of Tovik's: the common
+// handling leaves the fighter where it is, declaring nothing and keeping the
+// card. Cards past 219, and these three in the air, start nothing.
+TEST(TovikSpellCards, CardsWithoutOwnRulesStartTheirActionsAndHold) {
+    toviktest::SampleWorld world;
+    const struct {
+        int16_t card;
+        bool air;
+        int16_t action;  // 0: the card starts nothing
+    } kRows[] = {
+        {216, false, 616}, {217, false, 617}, {218, false, 618},
+        {216, true, 0},    {218, true, 0},    {220, false, 0},
+    };
+    for (const auto& r : kRows) {
+        Pair p;
+        Tovik& t = *p.a;
+        t.hand = {Card(r.card)};
+        t.handCount = 1;
+        if (r.air) {
+            t.y = 300.0f;
+            t.SetAction(8);
+        }
+        const int16_t before = t.actionId;
+        t.buttons[5] = 1;
+        t.DecideAction();
+        t.buttons[5] = 0;
+        if (r.action == 0) {
+            EXPECT_EQ(t.actionId, before) << r.card;
+            continue;
+        }
+        ASSERT_EQ(t.actionId, r.action) << r.card;
+        const float x = t.x;
+        for (int i = 0; i < 120; ++i) Step(t);
+        EXPECT_EQ(t.actionId, r.action) << r.card;
+        EXPECT_EQ(t.x, x) << r.card;
+        EXPECT_EQ(t.pendingTimeStop, 0) << r.card << " declares nothing";
+        EXPECT_EQ(t.hand.size(), 1u) << r.card;
+        EXPECT_TRUE(t.objectManager->GetObjectList().empty()) << r.card;
+    }
+}
+
 TEST(TovikSpellCards, CardCutOffBeforeItsDeclarationUsesNothing) {
     toviktest::SampleWorld world;
     Pair p;
