@@ -94,6 +94,7 @@ TEST_F(StoryRunnerTest, TableGivesStagesByDifficultyOrNoneWithAReason) {
         {"difficulty 3 the fourth", kTwoStages, 3, "3:103,203,3/1,0,12 0:/", ""},
         {"a difficulty past 3 uses 3", kTwoStages, 7, "3:103,203,3/1,0,12 0:/", "outside 0 to 3"},
         {"a comment line; spaces around numbers", "# a comment\n1\n0,elvask,1\n 5 ,6,7,8, 9\n", 1, "15:6/9", ""},
+        {"comments after the cells", "1 # one stage\n0,elvask,1 # \"the\" rival\n5,6,7,8,9\n", 1, "15:6/9", ""},
         {"no table", nullptr, 0, "", "cannot be read"},
         {"an empty table", "", 0, "", "no stage count"},
         {"a count that is no number", "two\n", 0, "", "no stage count"},
