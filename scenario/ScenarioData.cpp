@@ -52,18 +52,6 @@ size_t CutAt(const std::string& s, size_t n) {
     return i;
 }
 
-// An ASCII word that reads as a command keyword: a capital, then letters.
-bool LooksLikeKeyword(const std::string& line) {
-    const size_t colon = line.find(':');
-    if (colon == std::string::npos || colon == 0 || colon > 32) return false;
-    if (line[0] < 'A' || line[0] > 'Z') return false;
-    for (size_t i = 0; i < colon; ++i) {
-        const char c = line[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
-    }
-    return true;
-}
-
 // The fighter id of a folder name, ignoring case; -1 when none.
 int32_t CharacterIdByName(const std::string& name) {
     if (!g_battleShellSeam.getCharacterName || name.empty()) return -1;
@@ -618,11 +606,7 @@ bool CScenarioData::Execute(CCommandBase* command) {
     auto text = [&]() -> const std::string& { return static_cast<Text1*>(command)->Arg<0>(); };
     switch (command->m_id) {
         case kScText:
-            if (LooksLikeKeyword(text())) {
-                Problem(c,
-                        "unknown command \"" + text().substr(0, text().find(':')) + "\" skipped");
-                return false;
-            }
+            // Also a line whose keyword is unknown: "Name: words" is dialogue.
             RunText(text(), c);
             return false;
         case kScLabel: return text() == "Start";
