@@ -10,6 +10,7 @@
 #include "battle/CharacterEx.h"
 #include "battle/CharacterManager.h"
 #include "battle/Environment.h"
+#include "battle/Saturate.h"
 #include "battle/ShellSeam.h"
 #include "engine/InputManager.h"
 #include "engine/TextureManager.h"
@@ -254,12 +255,13 @@ void CScenarioData::AddCharacter(const std::string& key, const std::string& fold
             c->x = x;
             c->direction = 1;
         } else {
-            c->x = 640 - x;
+            c->x = SaturateToInt32(640 - int64_t{x});
             c->direction = -1;
             c->sprite.m_scaleX = -1;
             c->sprite.m_scaleY = 1;
         }
-        c->y = y + 480;
+        // Script values may sit at the integer limits.
+        c->y = SaturateToInt32(int64_t{y} + 480);
         characters_.emplace(key, std::move(c));
     }
     SetSpeakerColor(r, g, b);
@@ -597,7 +599,7 @@ void CScenarioData::RunCg(const std::string& file, int32_t x, int32_t y, int32_t
         if (t == 0) return;
         ScenarioPicture& p = cgs.Add(t, static_cast<int16_t>(step));
         p.sprite.SetupCentred(t, 0, 0, static_cast<float>(w), static_cast<float>(h),
-                              static_cast<float>(-x), static_cast<float>(-y));
+                              -static_cast<float>(x), -static_cast<float>(y));
     }
 }
 

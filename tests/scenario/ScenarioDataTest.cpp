@@ -523,6 +523,23 @@ TEST_F(ScenarioDataTest, PicturesFadeAndReleaseTheirTextures) {
     }
 }
 
+// Coordinates at the integer limits: the right side's mirror (640 - x) and
+// the drop below the screen (y + 480) saturate, a CG's offset (-x) turns
+// positive; values in range place as before.
+TEST_F(ScenarioDataTest, CoordinatesAtTheIntegerLimitsSaturate) {
+    Load(
+        "Character:a,-2147483648,2147483647,1,FFFFFF\nCharacter:b,2147483647,-2147483648,0,"
+        "FFFFFF\nCharacter:c,2147483647,-2147483648,1,FFFFFF\n"
+        "CG:data/bg.bmp,-2147483648,-2147483648,0\nA@\n");
+    EXPECT_TRUE(Frame(0));
+    EXPECT_EQ(Observe(*scene_),
+              "wait msg=A a@2147483647,2147483647 b@2147483647,-2147483168 "
+              "c@-2147483007,-2147483168 cg=1");
+    ASSERT_EQ(scene_->cgs.pictures.size(), 1u);
+    EXPECT_EQ(scene_->cgs.pictures.back().sprite.m_centerX, 2147483648.0f);
+    EXPECT_EQ(scene_->cgs.pictures.back().sprite.m_centerY, 2147483648.0f);
+}
+
 TEST_F(ScenarioDataTest, BalloonsResizeForTheSameSpeakerAndStayOnScreen) {
     SpeechBalloon& b = scene_->Balloon();
     b.leftWidth = b.rightWidth = 16;
