@@ -14,6 +14,12 @@ inline int32_t TruncToInt32(float v) {
     return static_cast<int32_t>(v);
 }
 
+inline int32_t SaturateToInt32(int64_t v) {
+    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+
 inline int16_t SaturateToInt16(int64_t v) {
     if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
     if (v < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();

@@ -26,17 +26,23 @@ void CsvReader::Parse(const char* text) {
 
     std::string cell;
     Row row;
+    // A comment that opens a line outside quotes drops the whole line.
+    bool wholeLine = false;
     for (const char* p = text; *p != '\0'; ++p) {
         char c = *p;
         if (inComment_) {
-            if (c == '"')
-                inQuotes_ = !inQuotes_;
-            else if (c == '\n' && !inQuotes_)
-                inComment_ = false;
-            continue;
+            // A comment runs to its line's end and no further: the line feed
+            // is read as if the comment were not there, and quotes in the
+            // comment are dropped with it, so it never swallows the next row.
+            if (c != '\n') continue;
+            inComment_ = false;
+            if (wholeLine) continue;
         }
         switch (c) {
-            case '#': inComment_ = true; break;
+            case '#':
+                inComment_ = true;
+                wholeLine = !inQuotes_ && row.empty() && cell.empty();
+                break;
             case '"': inQuotes_ = !inQuotes_; break;
             case ',':
                 row.push_back(std::move(cell));

@@ -3,9 +3,9 @@
 //
 // Parsing is byte by byte over code page 932 text. Quotes only let a cell
 // hold line breaks (commas and '#' still act inside them, and the quote
-// bytes are never stored); '#' starts a comment that the next line feed
-// outside quotes ends; a row ends at a line feed outside quotes, so text
-// after the last line feed is dropped; CR outside quotes is ignored.
+// bytes are never stored); '#' drops the rest of its line, and a line that
+// begins with it gives no row; a row ends at a line feed outside quotes, so
+// text after the last line feed is dropped; CR outside quotes is ignored.
 #pragma once
 
 #include <cstddef>

@@ -10,6 +10,7 @@
 #include "battle/CharacterEx.h"
 #include "battle/CharacterManager.h"
 #include "battle/Environment.h"
+#include "battle/Saturate.h"
 #include "battle/ShellSeam.h"
 #include "engine/InputManager.h"
 #include "engine/TextureManager.h"
@@ -50,18 +51,6 @@ size_t CutAt(const std::string& s, size_t n) {
         i += len;
     }
     return i;
-}
-
-// An ASCII word that reads as a command keyword: a capital, then letters.
-bool LooksLikeKeyword(const std::string& line) {
-    const size_t colon = line.find(':');
-    if (colon == std::string::npos || colon == 0 || colon > 32) return false;
-    if (line[0] < 'A' || line[0] > 'Z') return false;
-    for (size_t i = 0; i < colon; ++i) {
-        const char c = line[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
-    }
-    return true;
 }
 
 // The fighter id of a folder name, ignoring case; -1 when none.
@@ -266,12 +255,13 @@ void CScenarioData::AddCharacter(const std::string& key, const std::string& fold
             c->x = x;
             c->direction = 1;
         } else {
-            c->x = 640 - x;
+            c->x = SaturateToInt32(640 - int64_t{x});
             c->direction = -1;
             c->sprite.m_scaleX = -1;
             c->sprite.m_scaleY = 1;
         }
-        c->y = y + 480;
+        // Script values may sit at the integer limits.
+        c->y = SaturateToInt32(int64_t{y} + 480);
         characters_.emplace(key, std::move(c));
     }
     SetSpeakerColor(r, g, b);
@@ -609,7 +599,7 @@ void CScenarioData::RunCg(const std::string& file, int32_t x, int32_t y, int32_t
         if (t == 0) return;
         ScenarioPicture& p = cgs.Add(t, static_cast<int16_t>(step));
         p.sprite.SetupCentred(t, 0, 0, static_cast<float>(w), static_cast<float>(h),
-                              static_cast<float>(-x), static_cast<float>(-y));
+                              -static_cast<float>(x), -static_cast<float>(y));
     }
 }
 
@@ -618,11 +608,7 @@ bool CScenarioData::Execute(CCommandBase* command) {
     auto text = [&]() -> const std::string& { return static_cast<Text1*>(command)->Arg<0>(); };
     switch (command->m_id) {
         case kScText:
-            if (LooksLikeKeyword(text())) {
-                Problem(c,
-                        "unknown command \"" + text().substr(0, text().find(':')) + "\" skipped");
-                return false;
-            }
+            // Also a line whose keyword is unknown: "Name: words" is dialogue.
             RunText(text(), c);
             return false;
         case kScLabel: return text() == "Start";

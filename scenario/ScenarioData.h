@@ -8,7 +8,8 @@
 //
 // Script (one command a line; "Keyword:arguments", ',' between arguments):
 //   text line        appended to the page; a last '@' shows the page and
-//                    waits for a button, a last '\' also ends the page
+//                    waits for a button, a last '\' also ends the page;
+//                    a line with an unknown keyword is text too
 //   Label:name       "Start" stops the set-up run; labels are jump targets
 //   Character:name,x,y,slot,RRGGBB     a speaker (slot 0/1 the fighters,
 //                    2/3 extra fighters, 3 and up load one; others none)

@@ -97,13 +97,17 @@ bool ScenarioStoryRunner::ReadStages(const CsvReader::Table& table, const std::s
             return fail("stage " + std::to_string(s + 1) + " has no card row count from 0 to " +
                         std::to_string(kMaxCardRows));
         // The name lookup gives 0 for an unknown name too: only a name that
-        // reads back as itself names a fighter.
+        // reads back as itself names a fighter. Any other stays fighter 0,
+        // so the story still plays, but the table's author hears of it.
         stage.opponent =
             seam.characterIdByName ? seam.characterIdByName(stage.opponentName.c_str()) : 0;
         const char* known = seam.characterName ? seam.characterName(stage.opponent) : nullptr;
         if (stage.opponentName.empty() || !known ||
-            strcasecmp(stage.opponentName.c_str(), known) != 0)
-            return fail("\"" + stage.opponentName + "\" names no fighter");
+            strcasecmp(stage.opponentName.c_str(), known) != 0) {
+            stage.opponent = 0;
+            Problem(path + " row " + std::to_string(row + 1) + ": \"" + stage.opponentName +
+                    "\" names no fighter; fighter 0 is used");
+        }
         for (int32_t r = 0; r < rows; ++r) {
             ++row;
             if (row >= table.size())

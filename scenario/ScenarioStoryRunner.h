@@ -12,8 +12,9 @@
 //                     N card rows: the card id for difficulty 0, 1, 2, 3,
 //                     then the stage value of the row
 // The table is checked whole when the story starts: a table that cannot be
-// read, ends early, holds a cell that is not a number where one belongs or
-// names no known fighter gives no stages, with a line in the log.
+// read, ends early or holds a cell that is not a number where one belongs
+// gives no stages, with a line in the log. An opponent name that names no
+// fighter gives fighter 0, also with a line in the log.
 #pragma once
 
 #include <cstdint>

@@ -40,7 +40,6 @@ int32_t Qorvi::MatchLevel() { return ::MatchLevel(); }
 void Qorvi::ResetForRound() {
     counterHitTimer = 0;
     storyDashTimer = 0.0f;
-    cardBannerFlag = 0;
     shadowOffset = -6.0f;
     CharacterEx::ResetForRound();
 }

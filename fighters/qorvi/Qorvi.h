@@ -142,10 +142,8 @@ public:
 
     // Frames left of the counter-hit state (actions 530, 531, 611).
     int32_t counterHitTimer = 0;
-    // Own story fields: the dash length of 707 and the card-banner flag of
-    // the phase opening.
+    // Own story field: the dash length of 707.
     float storyDashTimer = 0.0f;
-    uint8_t cardBannerFlag = 0;
 
     // The current frame's spawn points (x along the facing, y downward).
     float AnchorX(int32_t i = 0) const;

@@ -599,7 +599,8 @@ void Qorvi::Update770() {
         return;
     }
     if (!FrameStartsIn(0, 3)) return;
-    cardBannerFlag = 1;
+    // The framework's flag: the phase's end counts a capture only when set.
+    phaseWon = 1;
     ShowFrontCardName(-1);
     ShowSpellBackground(0, -1);
     damageTally = 0;

@@ -410,6 +410,32 @@ TEST(QorviStory, TheCardDrivenControlOpensThePhaseThenPicksAttacks) {
     }
 }
 
+// The opening declares the phase on the framework's flag, so a phase the
+// player wins counts as a capture in the score data.
+std::vector<int32_t>* g_captures = nullptr;
+
+TEST(QorviStory, AnOpenedPhaseCountsItsCaptureWhenItEnds) {
+    bexlatest::World world;
+    std::vector<int32_t> captures;
+    g_captures = &captures;
+    g_battleShellSeam.countCardSuccess = [](int32_t, int32_t, int32_t card, int32_t) {
+        g_captures->push_back(card);
+    };
+    QorviPair p(2);
+    Qorvi& q = *p.a;
+    GiveCard(q, 4);
+    q.hand.push_back(HandCard{5, 1, {}});
+    q.handCount = 2;
+    q.UpdateCardDrivenControl();
+    ASSERT_EQ(q.actionId, 770);
+    for (int i = 0; i < 200 && q.actionId == 770; ++i) Step(q);
+    EXPECT_EQ(q.phaseWon, 1);
+    EXPECT_TRUE(q.AdvanceStoryCardPhase());
+    EXPECT_EQ(captures, std::vector<int32_t>{4});
+    EXPECT_EQ(q.phaseWon, 0) << "the next phase is not declared yet";
+    g_captures = nullptr;
+}
+
 TEST(QorviStory, APhaseBreaksAtTheMaximumHealthAndRecoversAfterThreeHundredUpdates) {
     bexlatest::World world;
     QorviPair p(2);

@@ -274,10 +274,11 @@ const Row kScripts[] = {
      "StaffRoll:\nA@\n",
      {{0, 1, true, "run auto", "fadeout:5000,1000"},
       {0, 1, true, "wait auto msg=A"}}},
+    {"a line shaped like an unknown keyword is dialogue with its wait",
+     "Bexla: hello@\nSleeep:30\nB@\n",
+     {{0, 1, true, "wait msg=Bexla: hello"},
+      {1, 1, true, "wait msg=Bexla: hello<br>Sleeep:30<br>B"}}},
     // Hostile scripts: a log line and a safe skip.
-    {"an unknown command is skipped, not shown",
-     "Sleeep:30\nA@\n",
-     {{0, 1, true, "wait msg=A"}}, "unknown command \"Sleeep\""},
     {"commands naming no character do nothing",
      "Face:nobody,smile\nAction:nobody,5\nA@\n",
      {{0, 1, true, "wait msg=A", ""}}, "no character \"nobody\""},
@@ -520,6 +521,23 @@ TEST_F(ScenarioDataTest, PicturesFadeAndReleaseTheirTextures) {
         EXPECT_EQ(scene_->cgs.pictures.back().step, s.step) << s.frames;
         EXPECT_EQ(scene_->messageFadeStep, s.step) << s.frames;
     }
+}
+
+// Coordinates at the integer limits: the right side's mirror (640 - x) and
+// the drop below the screen (y + 480) saturate, a CG's offset (-x) turns
+// positive; values in range place as before.
+TEST_F(ScenarioDataTest, CoordinatesAtTheIntegerLimitsSaturate) {
+    Load(
+        "Character:a,-2147483648,2147483647,1,FFFFFF\nCharacter:b,2147483647,-2147483648,0,"
+        "FFFFFF\nCharacter:c,2147483647,-2147483648,1,FFFFFF\n"
+        "CG:data/bg.bmp,-2147483648,-2147483648,0\nA@\n");
+    EXPECT_TRUE(Frame(0));
+    EXPECT_EQ(Observe(*scene_),
+              "wait msg=A a@2147483647,2147483647 b@2147483647,-2147483168 "
+              "c@-2147483007,-2147483168 cg=1");
+    ASSERT_EQ(scene_->cgs.pictures.size(), 1u);
+    EXPECT_EQ(scene_->cgs.pictures.back().sprite.m_centerX, 2147483648.0f);
+    EXPECT_EQ(scene_->cgs.pictures.back().sprite.m_centerY, 2147483648.0f);
 }
 
 TEST_F(ScenarioDataTest, BalloonsResizeForTheSameSpeakerAndStayOnScreen) {

@@ -17,7 +17,7 @@
 namespace {
 
 // The fighter table the tests see: 0 is a real fighter, so an unknown name
-// must not pass as it.
+// passing as it must be logged.
 const char* Name(int32_t id) {
     switch (id) {
         case 0: return "bexla";
@@ -94,6 +94,7 @@ TEST_F(StoryRunnerTest, TableGivesStagesByDifficultyOrNoneWithAReason) {
         {"difficulty 3 the fourth", kTwoStages, 3, "3:103,203,3/1,0,12 0:/", ""},
         {"a difficulty past 3 uses 3", kTwoStages, 7, "3:103,203,3/1,0,12 0:/", "outside 0 to 3"},
         {"a comment line; spaces around numbers", "# a comment\n1\n0,elvask,1\n 5 ,6,7,8, 9\n", 1, "15:6/9", ""},
+        {"comments after the cells", "1 # one stage\n0,elvask,1 # \"the\" rival\n5,6,7,8,9\n", 1, "15:6/9", ""},
         {"no table", nullptr, 0, "", "cannot be read"},
         {"an empty table", "", 0, "", "no stage count"},
         {"a count that is no number", "two\n", 0, "", "no stage count"},
@@ -103,7 +104,8 @@ TEST_F(StoryRunnerTest, TableGivesStagesByDifficultyOrNoneWithAReason) {
         {"a card row one cell short", "1\n0,bexla,1\n1,2,3,4\n", 0, "", "cell 5 is not a number"},
         {"a card cell with trailing text", "1\n0,bexla,1\n1,2x,3,4,5\n", 0, "", "cell 2 is not a number"},
         {"a header without N", "1\n0,bexla\n", 0, "", "no card row count"},
-        {"an unknown opponent, not fighter 0", "1\n0,nobody,0\n", 0, "", "\"nobody\" names no fighter"},
+        {"an unknown opponent is fighter 0, the stage kept", "1\n0,nobody,1\n1,2,3,4,5\n", 0, "0:1/5", "\"nobody\" names no fighter; fighter 0"},
+        {"so is a missing name", "2\n0,,0\n0,orin,0\n", 0, "0:/ 3:/", "\"\" names no fighter; fighter 0"},
         {"a known name in any case", "1\n0,BEXLA,1\n1,2,3,4,-5\n", 0, "0:1/-5", ""},
     };
     // clang-format on
