@@ -138,7 +138,12 @@ void CScenarioData::RegisterCommands() {
 }
 
 void CScenarioData::Problem(const CCommandBase* command, const std::string& what) {
-    std::string line = name_;
+    ProblemIn(name_, command, what);
+}
+
+void CScenarioData::ProblemIn(const std::string& script, const CCommandBase* command,
+                              const std::string& what) {
+    std::string line = script;
     if (command) line += ":" + std::to_string(command->m_line);
     line += ": " + what;
     log.push_back(line);
@@ -194,10 +199,7 @@ bool CScenarioData::Load(const char* path) {
     result_.Hide();
     noWordsLogged_ = false;
     if (!script_.Load(path)) {
-        const std::string kept = name_;
-        name_ = path ? path : "(null)";
-        Problem(nullptr, "cannot be read; the previous script stays");
-        name_ = kept;
+        ProblemIn(path ? path : "(null)", nullptr, "cannot be read; the previous script stays");
         return false;
     }
     name_ = path;

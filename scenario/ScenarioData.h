@@ -321,6 +321,9 @@ public:
     // Script problems, one line each ("name:line: what"), also on stderr.
     std::vector<std::string> log;
     void Problem(const CCommandBase* command, const std::string& what);
+    // The same for a script other than the one in force (one that failed to
+    // load, say).
+    void ProblemIn(const std::string& script, const CCommandBase* command, const std::string& what);
 
     // Bounds on what one script can ask for.
     static constexpr size_t kMaxLineBytes = 512;

@@ -5,7 +5,8 @@
 
 void WinQuoteScenario::Load(const char* path) {
     found_ = checked_ = false;
-    data.Load(path);
+    path_ = path ? path : "(null)";
+    loaded_ = data.Load(path);
 }
 
 void WinQuoteScenario::AddCharacter(const char* key, const char* name, int32_t side, float x,
@@ -24,8 +25,12 @@ bool WinQuoteScenario::JumpToLabel(const char* label) {
 int32_t WinQuoteScenario::Update() {
     if (!checked_) {
         checked_ = true;
-        // The battle probed every label family and found none.
-        if (!found_) data.Problem(nullptr, "no win-quote label in the script");
+        // The battle probed every label family and found none. Named by the
+        // script asked for: a failed load leaves no script in force to name.
+        if (!found_)
+            data.ProblemIn(path_, nullptr,
+                           loaded_ ? "no win-quote label in the script"
+                                   : "no win quote: the script cannot be read");
     }
     return data.Update() ? 1 : 0;
 }

@@ -2,6 +2,8 @@
 // after a match.
 #pragma once
 
+#include <string>
+
 #include "battle/BattleManager.h"
 #include "scenario/ScenarioData.h"
 
@@ -22,6 +24,8 @@ public:
     CScenarioData data;
 
 private:
+    std::string path_;  // the script asked for, named by the log
+    bool loaded_ = false;
     bool found_ = false;
     bool checked_ = false;
 };

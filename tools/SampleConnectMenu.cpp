@@ -23,6 +23,10 @@ std::vector<ArchiveEntry> SampleConnectMenuEntries() {
         out.push_back({dir + name, LabelledBox(256, 24, 0xC0304080u, items[i], 2)});
     }
     out.push_back({dir + "connect.dat", EncodeLayout(l)});
+    // The port and the address entries: a digit at a time.
+    out.push_back({"data/guide/00.bmp",
+                   LabelledBox(640, 16, 0xC0000000u,
+                               "LEFT/RIGHT DIGIT  UP/DOWN CHANGE  Z DECIDE  X OR ESC BACK", 2)});
     out.push_back(
         {"data/guide/01.bmp", LabelledBox(640, 16, 0xC0000000u, "WAITING  X OR ESC CANCEL", 2)});
     out.push_back(

@@ -7,6 +7,7 @@
 #include "tools/Formats.h"
 #include "tools/Layout.h"
 #include "tools/PixelText.h"
+#include "tools/SampleFighters.h"
 #include "tools/SampleTitle.h"
 
 namespace tools {
@@ -18,8 +19,8 @@ constexpr uint32_t kPanelFill = 0xC0304060u;
 constexpr uint32_t kTabFill = 0xC0203048u;
 constexpr uint32_t kMarkFill = 0xFF806020u;
 
-// The fighters with sample pictures (those the game can build today).
-const char* const kFighters[] = {"bexla"};
+// Translucent, so the menu cursor drawn under a cell shows through it.
+constexpr uint32_t kCellFill = 0x70305070u;
 
 // 13 cells of 10 x 14 in one row: the digits, plus, minus and point.
 std::vector<uint8_t> Digits(uint32_t ink) {
@@ -59,29 +60,39 @@ uint32_t AddImage(Layout& l, const std::string& name, int w, int h) {
     return static_cast<uint32_t>(l.images.size() - 1);
 }
 
-// The grid: cells 100..119 three to a row on the right, the back row 120
-// under them; the layout itself draws the title and the back row's label
-// (objects with ids are anchors, not drawn).
+// The grid: cells 100..119 three to a row, the back row 120 under them,
+// inside a framed panel in the middle of the screen, which holds each
+// cell's menu cursor (its gears 21 left of the cell, its light as wide as
+// the cell); the cells let the cursor show through. The panel ends above
+// the corner where the fighter's standing picture shows. The layout draws
+// the panel, the title and the back row's label (objects with ids are
+// anchors, not drawn).
+constexpr int kPanelX = 112, kPanelY = 76, kPanelW = 416, kPanelH = 276;
+constexpr int kCellX = 148, kCellY = 112, kCellW = 104, kCellH = 26, kColumnStep = 128,
+              kRowStep = 30;
+constexpr int kBackX = 192, kBackY = 320;
+
 void FighterGrid(std::vector<ArchiveEntry>& out) {
     const std::string dir = "data/profile/deck1/";
     Layout l;
+    const uint32_t panel = AddImage(l, "panel.bmp", kPanelW, kPanelH);
     const uint32_t title = AddImage(l, "title.bmp", 300, 24);
     const uint32_t back = AddImage(l, "back.bmp", 256, 24);
-    l.objects.push_back(O::Sprite(0, title, 336, 80));
+    l.objects.push_back(O::Sprite(0, panel, kPanelX, kPanelY));
+    l.objects.push_back(O::Sprite(0, title, kPanelX + (kPanelW - 300) / 2, kPanelY + 4));
     for (int i = 0; i < 20; ++i)
-        l.objects.push_back(
-            O::Anchor(100 + static_cast<uint32_t>(i), 336 + 96 * (i % 3), 112 + 34 * (i / 3)));
-    l.objects.push_back(O::Anchor(120, 336, 356));
-    l.objects.push_back(O::Sprite(0, back, 336, 356));
+        l.objects.push_back(O::Anchor(100 + static_cast<uint32_t>(i),
+                                      kCellX + kColumnStep * (i % 3), kCellY + kRowStep * (i / 3)));
+    l.objects.push_back(O::Anchor(120, kBackX, kBackY));
+    l.objects.push_back(O::Sprite(0, back, kBackX, kBackY));
     out.push_back({dir + "deck1.dat", EncodeLayout(l)});
+    out.push_back({dir + "panel.bmp", Frame(kPanelW, kPanelH, 0xFF8090C0u)});
     out.push_back({dir + "title.bmp", LabelledBox(300, 24, kPanelFill, "CHOOSE A FIGHTER", 2)});
     out.push_back({dir + "back.bmp", LabelledBox(256, 24, kPanelFill, "BACK", 2)});
-    for (int id = 0; id < static_cast<int>(std::size(kFighters)); ++id) {
+    for (const SampleFighter& f : kSampleFighters) {
         char name[64];
-        std::snprintf(name, sizeof name, "%s%02da_%s.bmp", dir.c_str(), id, kFighters[id]);
-        std::string label = kFighters[id];
-        for (char& c : label) c = static_cast<char>(c - ('a' <= c && c <= 'z' ? 32 : 0));
-        out.push_back({name, LabelledBox(88, 26, 0xFF305070u, label, 2)});
+        std::snprintf(name, sizeof name, "%s%02da_%s.bmp", dir.c_str(), f.id, f.folder);
+        out.push_back({name, LabelledBox(kCellW, kCellH, kCellFill, f.label, 2)});
     }
 }
 
@@ -150,11 +161,8 @@ void Editor(std::vector<ArchiveEntry>& out) {
     out.push_back({dir + "digits_red.bmp", Digits(0xFFFF6060u)});
     out.push_back({dir + "count.bmp", LabelledBox(96, 20, kPanelFill, "CARDS", 2)});
     out.push_back({dir + "cost.bmp", LabelledBox(48, 12, kMarkFill, "COST", 1)});
-    for (const char* fighter : kFighters) {
-        std::string label = fighter;
-        for (char& c : label) c = static_cast<char>(c - ('a' <= c && c <= 'z' ? 32 : 0));
-        out.push_back({dir + "name/" + fighter + ".bmp", NamePicture(label)});
-    }
+    for (const SampleFighter& f : kSampleFighters)
+        out.push_back({dir + "name/" + f.folder + ".bmp", NamePicture(f.label)});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/SampleKeyConfig.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -17,8 +18,10 @@ namespace {
 const std::string kDir = "data/profile/keyconfig/";
 constexpr int kCellW = 64, kCellH = 16;
 // Where the first control line lies; each next one 16 right and 20 down.
-constexpr int32_t kLineX = 64, kLineY = 80;
-constexpr uint32_t kPanelFill = 0xC0203048u;
+constexpr int32_t kLineX = 122, kLineY = 84;
+// Light enough for the menu cursor, drawn before the panel, to show through.
+constexpr uint32_t kPanelFill = 0x60203048u, kPanelFillAlternate = 0x60304060u;
+constexpr uint32_t kPanelEdge = 0xFF8090C0u;
 constexpr uint32_t kChoiceFill = 0xC0405060u;
 constexpr uint32_t kNameInk = 0xFFFFFFFFu;
 
@@ -111,25 +114,50 @@ std::vector<ArchiveEntry> SampleKeyConfigEntries() {
     using namespace keyconfig;
     std::vector<ArchiveEntry> out;
     Layout l;
-    // Object 100: the panel naming the eleven lines, drawn behind them.
+    // Object 100: the panel naming the lines, drawn behind them. The screen
+    // steps each line 16 right of the one above, with the menu cursor from
+    // the line (gears 21 left of it, the bar's light fading out 256 right of
+    // it) and the line's key from 176; once the eleven keys are in, the
+    // cursor stands on a twelfth line, where the combination option is
+    // chosen. So the panel slants with the lines, one band a line, each band
+    // holding its line's cursor and key, the last one the option's choices.
+    constexpr int kLines = 12;
     {
-        const int w = 400, h = 20 * 11 + 8;
-        std::vector<uint32_t> px(static_cast<size_t>(w) * h, kPanelFill);
-        const char* lines[11] = {"UP",       "DOWN",     "LEFT",     "RIGHT",
-                                 "BUTTON 1", "BUTTON 2", "BUTTON 3", "BUTTON 4",
-                                 "BUTTON 5", "BUTTON 6", "BUTTON 7"};
-        for (int i = 0; i < 11; ++i)
-            DrawPixelText(px, w, h, 8 + 16 * i, 4 + 20 * i, lines[i], kNameInk, 2);
+        constexpr int kBand = 292;
+        const int x0 = kLineX - 28, y0 = kLineY - 4;
+        const int w = 16 * (kLines - 1) + kBand, h = 20 * kLines + 8;
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+        const char* lines[kLines] = {"UP",       "DOWN",     "LEFT",     "RIGHT",
+                                     "BUTTON 1", "BUTTON 2", "BUTTON 3", "BUTTON 4",
+                                     "BUTTON 5", "BUTTON 6", "BUTTON 7", "OPTION"};
+        for (int y = 0; y < h; ++y) {
+            const int line = std::min(std::max(y - 2, 0) / 20, kLines - 1);
+            const int left = 16 * line, right = left + kBand;
+            const bool bandTop = line > 0 && (y - 2) % 20 < 2;
+            const bool bandBottom = line < kLines - 1 && (y - 2) % 20 >= 18;
+            for (int x = left; x < right; ++x) {
+                // The outline, with the steps' edges where a band sticks out
+                // past its neighbour.
+                const bool edge = x < left + 2 || x >= right - 2 || y < 2 || y >= h - 2 ||
+                                  (bandTop && x >= right - 18) || (bandBottom && x < left + 18);
+                px[static_cast<size_t>(y) * w + x] = edge       ? kPanelEdge
+                                                     : line % 2 ? kPanelFill
+                                                                : kPanelFillAlternate;
+            }
+        }
+        for (int i = 0; i < kLines; ++i)
+            DrawPixelText(px, w, h, 36 + 16 * i, 8 + 20 * i, lines[i], kNameInk, 2);
         const auto image = static_cast<uint32_t>(l.images.size());
         l.images.push_back(
             {"kc_100.bmp", 0, 0, static_cast<uint32_t>(w), static_cast<uint32_t>(h)});
-        l.objects.push_back(LayoutObject::Sprite(100, image, kLineX - 8, kLineY - 4));
+        l.objects.push_back(LayoutObject::Sprite(100, image, x0, y0));
         out.push_back({kDir + "kc_100.bmp", EncodeBitmap32(w, h, px)});
     }
     l.objects.push_back(LayoutObject::Anchor(103, kLineX, kLineY));
-    // The combination option's two choices below the lines.
-    Add(l, out, 120, kLineX + 176, kLineY + 20 * 11 + 24, 120, 20, kChoiceFill, "OPTION 0");
-    Add(l, out, 121, kLineX + 304, kLineY + 20 * 11 + 24, 120, 20, kChoiceFill, "OPTION 1");
+    // The combination option's two choices on the last line.
+    const int32_t optionX = kLineX + 16 * (kLines - 1) + 96, optionY = kLineY + 20 * (kLines - 1);
+    Add(l, out, 120, optionX, optionY, 80, 16, kChoiceFill, "OPTION 0");
+    Add(l, out, 121, optionX + 84, optionY, 80, 16, kChoiceFill, "OPTION 1");
     out.push_back({kDir + "keyconfig.dat", EncodeLayout(l)});
 
     std::vector<std::string> keys;

@@ -20,9 +20,6 @@ constexpr uint32_t kStandFill = 0xFF506070u;
 constexpr int kPlateW = 256, kWinnerH = 28;
 constexpr uint32_t kWin1Fill = 0xE0304890u, kWin2Fill = 0xE0903030u;
 
-// The story fighters the screen lists (15, 16, 17).
-const char* const kStoryFighters[] = {"elvask", "jandra", "qorvi"};
-
 // The words one letter under the other, centred in a framed column as tall
 // as the 16 rows.
 std::vector<uint8_t> TitleColumn(const std::string& words) {
@@ -96,11 +93,6 @@ std::vector<ArchiveEntry> SampleRecordsEntries() {
     out.push_back(
         {dir + "result_win2.bmp", LabelledBox(kPlateW, kWinnerH, kWin2Fill, "2P WIN", 4)});
     out.push_back({dir + "result_won.bmp", LabelledBox(120, 14, kTagFill, "CARDS WON", 2)});
-    for (const char* name : kStoryFighters) {
-        std::string label = name;
-        for (char& c : label) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        out.push_back({std::string("data/stand/") + name + ".bmp", StandPicture(label)});
-    }
     // Two stages against the sample fighter, whose story card table holds
     // the phase cards 10 to 12: the score keeps one record per card and
     // opponent, with the difficulty column it first appears in. The first

@@ -1,7 +1,7 @@
-// Sample data of the records screen: its layout (the rows' anchor), the
-// story fighters' standing pictures behind the rows, and a story table for
-// the first story fighter whose card records the screen lists (a fresh score
-// takes its records from the story tables).
+// Sample data of the records screen: its layout (the rows' anchor) and a
+// story table for the first story fighter whose card records the screen
+// lists (a fresh score takes its records from the story tables). The
+// standing pictures behind the rows come with every fighter's scenario data.
 #pragma once
 
 #include <cstdint>

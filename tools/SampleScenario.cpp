@@ -6,13 +6,15 @@
 #include "tools/Formats.h"
 #include "tools/Layout.h"
 #include "tools/PixelText.h"
+#include "tools/SampleFighters.h"
+#include "tools/SampleRecords.h"
 
 namespace tools {
 
 namespace scenario {
 namespace {
 
-// The fighters whose scenes exist; another fighter is one more name here.
+// The fighters whose stories exist; another story is one more name here.
 const char* const kFighters[] = {"bexla", "elvask"};
 
 // A framed picture of one colour labelled with what it shows.
@@ -311,10 +313,17 @@ std::vector<ArchiveEntry> SampleScenarioEntries() {
     out.push_back({r + "row_phase.bmp", Labelled(320, 64, 0xFF304860u, "PHASE")});
     out.push_back({r + "rankFont.bmp", RankFont()});
     out.push_back({"data/character/guide/stand/guide.bmp", Stand("GUIDE", 0xFF60A060u)});
-    for (const std::string n : kFighters) {
+    // Every fighter wins with a quote after a versus match, where both
+    // fighters stand in their faces, and stands behind the screens' lists.
+    for (const SampleFighter& f : kSampleFighters) {
+        const std::string n = f.folder;
         for (const char* face : {"normal", "smile", "angry"})
             out.push_back({"data/character/" + n + "/stand/" + face + ".bmp",
                            Stand(n + " " + face, 0xFF7090C0u)});
+        out.push_back({"data/scenario/" + n + "/win.txt", Text(WinScript(n))});
+        out.push_back({"data/stand/" + n + ".bmp", StandPicture(f.label)});
+    }
+    for (const std::string n : kFighters) {
         const std::string d = "data/scenario/" + n + "/";
         out.push_back({d + "back.bmp", Labelled(640, 480, 0xFF203020u, n + " BACKGROUND")});
         out.push_back({d + "cg.bmp", Labelled(512, 384, 0xFF402030u, n + " CG")});
@@ -324,7 +333,6 @@ std::vector<ArchiveEntry> SampleScenarioEntries() {
         const std::string roll = "data/scene/staffroll/";
         out.push_back({roll + "staffroll_" + n + ".txt", Text(StaffRollScript(n))});
         out.push_back({roll + "credits_" + n + ".bmp", Credits(n)});
-        out.push_back({d + "win.txt", Text(WinScript(n))});
     }
     return out;
 }

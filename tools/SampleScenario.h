@@ -1,8 +1,9 @@
 // Sample data of the scenario scenes: the speech balloon's parts, the story
-// result panel (layout, rows and value tiles), a picture effect, and per
-// fighter that exists its stand pictures, a background and a CG, a short
-// first-stage scenario, an ending and its win quotes, together using every
-// scenario command.
+// result panel (layout, rows and value tiles), a picture effect; for every
+// fighter that exists its stand pictures (the scenes' faces and the
+// standing picture behind the screens' lists) and its win quotes; and per
+// story fighter a background and a CG, a short first-stage scenario and an
+// ending, together using every scenario command.
 #pragma once
 
 #include <vector>

@@ -6,7 +6,6 @@
 #include "tools/Formats.h"
 #include "tools/Layout.h"
 #include "tools/PixelText.h"
-#include "tools/SampleRecords.h"
 
 namespace tools {
 
@@ -92,8 +91,6 @@ std::vector<ArchiveEntry> SampleScenarioSelectEntries() {
     out.push_back(
         {"data/guide/93.bmp",
          Box(640, 16, 0xC0402030u, {{8, 3, "UP/DOWN ROW  LEFT/RIGHT CHANGE  Z START  X BACK"}})});
-    // The fighters that exist today: the first.
-    out.push_back({"data/stand/bexla.bmp", StandPicture("BEXLA")});
     return out;
 }
 

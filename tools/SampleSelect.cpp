@@ -9,6 +9,7 @@
 #include "tools/Layout.h"
 #include "tools/PatternFormat.h"
 #include "tools/PixelText.h"
+#include "tools/SampleFighters.h"
 
 namespace tools {
 
@@ -74,18 +75,6 @@ std::string Name(const char* format, int n) {
     std::snprintf(buf, sizeof buf, format, n);
     return buf;
 }
-
-// The fighters with a class today, by id and folder name.
-struct Fighter {
-    int id;
-    const char* folder;
-    const char* label;
-};
-const Fighter kFighters[] = {
-    {0, "bexla", "BEXLA"},    {1, "tovik", "TOVIK"},     {2, "drenna", "DRENNA"},
-    {3, "vashel", "VASHEL"},  {4, "gilvane", "GILVANE"}, {5, "kessin", "KESSIN"},
-    {6, "oxtara", "OXTARA"},  {7, "feldra", "FELDRA"},   {15, "elvask", "ELVASK"},
-    {16, "jandra", "JANDRA"}, {17, "qorvi", "QORVI"}};
 
 // Every stage id of the full and reduced wheels, and every music id they
 // offer (stage music, then the alternates).
@@ -164,7 +153,7 @@ void PoseCell(std::vector<uint8_t>& sheet, int sheetW, int cell, const char* lab
 
 // "stand.pat" and its picture: action 0 stands (looping), 1 plays the pose
 // of a confirmed choice once, 2 holds it (looping). The pivot is the feet.
-void AddStandPose(const Fighter& f, std::vector<ArchiveEntry>& out) {
+void AddStandPose(const SampleFighter& f, std::vector<ArchiveEntry>& out) {
     struct Step {
         int action, bob, lift;
         const char* caption;
@@ -403,7 +392,7 @@ std::vector<ArchiveEntry> SampleSelectEntries() {
     out.push_back({c + "gear_0.bmp", GearPicture(40)});
     out.push_back({c + "gear_1.bmp", GearPicture(40)});
     out.push_back({c + "01b_name/name_20.bmp", Labelled(192, 24, 0xFF505050u, "RANDOM", 3)});
-    for (const Fighter& f : kFighters) {
+    for (const SampleFighter& f : kSampleFighters) {
         out.push_back(
             {c + Name("01b_name/name_%02d.bmp", f.id), Labelled(192, 24, 0xFF2050A0u, f.label, 3)});
         out.push_back({c + Name("05a_selcha/selcha_%02d.bmp", f.id),

@@ -126,31 +126,28 @@ std::vector<ArchiveEntry> Title() {
     const std::string dir = "data/scene/title/";
     std::vector<ArchiveEntry> out;
     // Background layers: 15 the sky at the back to 11 the ground in front.
+    // Scenery without words: the menu rows pass over the hills and the
+    // ground, and the layers scroll under them.
     Canvas sky(640, 480);
     sky.VerticalGradient(0, 0, 640, 480, 0xFF203868, 0xFF8098C0);
-    sky.Text(8, 8, "15_BACK", 0xFFFFFFFFu, 3);
     out.push_back(Entry(dir + "15_back.bmp", sky.Bitmap()));
     Canvas clouds(512, 96);
     for (int i = 0; i < 4; ++i) clouds.Fill(20 + i * 128, 30 + (i % 2) * 20, 90, 28, 0xC0F0F0FFu);
-    clouds.Text(24, 4, "14_BACK", 0xFFFFFFFFu, 3);
     out.push_back(Entry(dir + "14_back.bmp", clouds.Bitmap()));
     Canvas tower(120, 300);
     tower.Fill(40, 20, 40, 280, 0xFF504060u);
     tower.Fill(20, 0, 80, 30, 0xFF706080u);
     tower.Frame(40, 20, 40, 280, 0xFFFFFFFFu);
-    tower.Text(8, 140, "13_BACK", 0xFFFFFFFFu, 3);
     out.push_back(Entry(dir + "13_back.bmp", tower.Bitmap()));
     Canvas hills(640, 120);
     for (int i = 0; i < 640; ++i) {
         int h = 60 + static_cast<int>(30.0 * std::sin(i * 6.2831853 / 320.0));
         hills.Fill(i, 120 - h, 1, h, 0xFF305030u);
     }
-    hills.Text(300, 70, "12_BACK", 0xFFFFFFFFu, 3);
     out.push_back(Entry(dir + "12_back.bmp", hills.Bitmap()));
     Canvas ground(768, 80);
     ground.Fill(0, 20, 768, 60, 0xFF403020u);
     for (int i = 0; i < 768; i += 48) ground.Fill(i, 20, 24, 6, 0xFF605040u);
-    ground.Text(360, 40, "11_BACK", 0xFFFFFFFFu, 3);
     out.push_back(Entry(dir + "11_back.bmp", ground.Bitmap()));
 
     // The menu rows: normal and highlighted sheets, 12 rows of 24 pixels.
@@ -179,10 +176,9 @@ std::vector<ArchiveEntry> Title() {
     Canvas sub(256, 32, 0xC0203040u);
     sub.Text(8, 8, "SUBTITLE 410", kSubtitleInk, 3);
     Canvas element(144, 24, 0xC0402020u);
-    element.Text(6, 4, "ELEMENT 420", kElementInk, 3);
+    element.Text(6, 4, "SAMPLE DATA", kElementInk, 3);
     Canvas highlight(200, 24);
     highlight.VerticalGradient(0, 0, 200, 24, 0xA0FFD040u, 0x40FFD040u);
-    highlight.Text(164, 5, "210", 0xFF000000u, 3);
     Layout layout;
     layout.images = {
         {"title_logo.bmp", 0, 0, 320, 80},    // 0
@@ -261,8 +257,17 @@ std::vector<ArchiveEntry> MenuOverlay() {
     // Plain panels: menus, lists and won cards are drawn over them.
     out.push_back(Entry(dir + "door_l.bmp", Placeholder(320, 480, 0xFF404858u, "", 4)));
     out.push_back(Entry(dir + "door_r.bmp", Placeholder(320, 480, 0xFF485040u, "", 4)));
+    // The cursor bar: menus stretch it to widths of 128 to 512 from the
+    // item they mark, often wider than the item and its panel leave room
+    // for, so it lights its first three eighths and fades out by its middle.
     Canvas cursor(512, 24);
     cursor.VerticalGradient(0, 0, 512, 24, 0xC0FFE080u, 0x40FFE080u);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 192; x < 512; ++x) {
+            uint32_t& c = cursor.argb[static_cast<size_t>(y) * 512 + x];
+            const uint32_t alpha = x >= 256 ? 0 : (c >> 24) * static_cast<uint32_t>(256 - x) / 64;
+            c = (alpha << 24) | (c & 0xFFFFFFu);
+        }
     out.push_back(Entry(dir + "cursor.bmp", cursor.Bitmap()));
     for (const char* name : {"cursor3.bmp", "cursor4.bmp"}) {
         Canvas g(20, 20);
@@ -282,9 +287,16 @@ std::vector<ArchiveEntry> MenuOverlay() {
     frame.images = {{"plate1.bmp", 0, 0, 256, 32}, {"plate2.bmp", 0, 0, 256, 32}};
     frame.objects = {O::Sprite(100, 0, 16, 40), O::Sprite(101, 1, 368, 40)};
     out.push_back(Entry(dir + "menuProfile.dat", EncodeLayout(frame)));
+    // The plate of the profile that the deck editor or the key
+    // configuration changes, which may be either player's or neither's: no
+    // side on it, and it stands on the upper bar between the players' plates.
+    Canvas edit(256, 32, 0xC0304838u);
+    edit.Frame(0, 0, 256, 32, 0xFFFFFFFFu);
+    edit.Text(6, 11, "PROFILE", 0xFFC0F0C0u, 2);
+    out.push_back(Entry(dir + "plate_edit.bmp", edit.Bitmap()));
     Layout plate;
-    plate.images = {{"plate1.bmp", 0, 0, 256, 32}};
-    plate.objects = {O::Sprite(100, 0, 0, 0)};
+    plate.images = {{"plate_edit.bmp", 0, 0, 256, 32}};
+    plate.objects = {O::Sprite(100, 0, 192, 2)};
     out.push_back(Entry(dir + "menuProfileEdit.dat", EncodeLayout(plate)));
 
     // The dialog window and its answers. Each answer has a plain and a
@@ -317,7 +329,6 @@ std::vector<ArchiveEntry> MenuOverlay() {
                       O::Sprite(0x7B, 2, 200, 234), O::Sprite(222, 3, 360, 234),
                       O::Sprite(223, 4, 360, 234)};
     out.push_back(Entry(dir + "menuWindow.dat", EncodeLayout(dialog)));
-    out.push_back(Entry("data/guide/00.bmp", Placeholder(640, 16, 0xC0000000u, "GUIDE 00", 2)));
     return out;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/Threads.h"
 #include "scenario/ScenarioData.h"
 #include "scenario/ScenarioSeam.h"
+#include "scenario/WinQuote.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
@@ -674,6 +675,26 @@ TEST_F(ScenarioDataTest, SampleScriptsUseEveryCommandAndPlayToTheirEnds) {
         }
     }
     EXPECT_EQ(Join(scene_->log), "");
+}
+
+// After a versus match the battle probes the winner's "win.txt" for its label
+// families; when none is found, whether the script is missing or holds no
+// such label, the log line names the script it looked in.
+TEST_F(ScenarioDataTest, AWinQuoteThatFindsNoLabelNamesItsScriptInTheLog) {
+    const std::string other = "Label:other\nElsewhere.@\nEnd:\n";
+    fixtures::WriteBytes("data/scenario/hero/win.txt", {other.begin(), other.end()});
+    for (const char* path : {"data/scenario/foe/win.txt", "data/scenario/hero/win.txt"}) {
+        SCOPED_TRACE(path);
+        WinQuoteScenario quote(&input_);
+        quote.Load(path);
+        quote.AddCharacter("win", "hero", 0, 160.0f, 0.0f, 160, 160, 255);
+        quote.AddCharacter("lose", "foe", 1, 160.0f, 0.0f, 160, 160, 255);
+        EXPECT_FALSE(quote.JumpToLabel("common0"));
+        quote.Update();
+        ASSERT_FALSE(quote.data.log.empty());
+        for (const std::string& line : quote.data.log)
+            EXPECT_EQ(line.rfind(std::string(path) + ": ", 0), 0u) << line;
+    }
 }
 
 // Drawn: the stand picture at its resting place, the window rectangle over

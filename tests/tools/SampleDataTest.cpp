@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "battle/CharacterManager.h"
 #include "engine/App.h"
 #include "engine/CsvReader.h"
+#include "engine/InputManager.h"
 #include "engine/Package.h"
 #include "engine/Resource.h"
 #include "engine/ShellServices.h"
+#include "scenario/WinQuote.h"
+#include "shell/GameState.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Graphics.h"
 
 namespace {
 
@@ -91,6 +98,63 @@ TEST(SampleData, EarlierGameArchivesAreFoundAndASettingsFileIsKept) {
     g_packageIndex.Clear();
     MountGameArchives();
     EXPECT_TRUE(IsEarlierGameDataMissing());
+    g_packageIndex.Clear();
+}
+
+// Every fighter the game builds has in the sample set what the screens show
+// of it: its standing picture (deck editor, records, scenario select), its
+// cell of the deck editor's grid and its name there, the three faces of the
+// scenes, and a win quote that plays through with the two fighters' faces,
+// as the versus battle plays it after a win (the winner smiling, the loser
+// angry: each fighter wins once and loses once here).
+TEST(SampleData, EveryBuiltFighterHasItsPicturesAndWinQuotes) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    fixtures::TempDir dir(true);
+    ASSERT_TRUE(fixtures::WriteSampleGame(dir.Path()));
+    g_packageIndex.Clear();
+    for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"})
+        ASSERT_TRUE(LoadPackageDirectory(dir.File(name).c_str())) << name;
+    const bool oldConverted = g_useConvertedResources;
+    g_useConvertedResources = true;
+
+    std::vector<int32_t> built;
+    for (int32_t id = 0; id < 20; ++id)
+        if (CanBuildCharacter(id)) built.push_back(id);
+    ASSERT_GE(built.size(), 2u);
+    CInputManager input;
+    for (size_t i = 0; i < built.size(); ++i) {
+        const std::string n = GetCharacterName(built[i]);
+        const std::string loser = GetCharacterName(built[(i + 1) % built.size()]);
+        SCOPED_TRACE(n);
+        char cell[96];
+        std::snprintf(cell, sizeof cell, "data/profile/deck1/%02da_%s.bmp", built[i], n.c_str());
+        for (const std::string& picture :
+             {"data/stand/" + n + ".bmp", std::string(cell),
+              "data/profile/deck2/name/" + n + ".bmp", "data/character/" + n + "/stand/normal.bmp",
+              "data/character/" + n + "/stand/smile.bmp",
+              "data/character/" + n + "/stand/angry.bmp"}) {
+            ImageData image;
+            EXPECT_TRUE(LoadImageResource(image, picture.c_str())) << picture;
+        }
+
+        WinQuoteScenario quote(&input);
+        quote.Load(("data/scenario/" + n + "/win.txt").c_str());
+        quote.AddCharacter("win", n.c_str(), 0, 160.0f, 0.0f, 160, 160, 255);
+        quote.AddCharacter("lose", loser.c_str(), 1, 160.0f, 0.0f, 160, 160, 255);
+        ASSERT_TRUE(quote.JumpToLabel("common0"));
+        int frames = 0;
+        for (; frames < 2000; ++frames) {
+            input.buttons[0] = frames % 5 == 4 ? 1 : 0;
+            if (!quote.Update()) break;
+        }
+        EXPECT_LT(frames, 2000);
+        std::string log;
+        for (const std::string& line : quote.data.log) log += line + "\n";
+        EXPECT_EQ(log, "");
+        quote.Clear();
+    }
+    g_useConvertedResources = oldConverted;
     g_packageIndex.Clear();
 }
 
