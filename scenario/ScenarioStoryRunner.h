@@ -13,7 +13,8 @@
 //                     then the stage value of the row
 // The table is checked whole when the story starts: a table that cannot be
 // read, ends early, holds a cell that is not a number where one belongs or
-// names no known fighter gives no stages, with a line in the log.
+// names no known fighter gives no stages, with a line in the log and a
+// message for the title, where the story battle then returns.
 #pragma once
 
 #include <cstdint>
