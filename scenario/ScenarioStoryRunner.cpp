@@ -67,9 +67,9 @@ void ScenarioStoryRunner::Start(int32_t characterId, CInputManager* input, int32
     else
         ReadStages(reader.GetTable(), path);
     // The story battle goes back to the title at once: the player is told
-    // there, not only the log.
+    // there, in one line of the message dialog; the log has the reason.
     if (stages_.empty() && seam.showTitleNotice)
-        seam.showTitleNotice(("ストーリーを始められません: " + path).c_str());
+        seam.showTitleNotice((name_ + "のストーリーを読み込めません").c_str());
     scenario_.Init(input_);
 }
 

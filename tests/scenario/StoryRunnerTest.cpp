@@ -144,7 +144,7 @@ TEST_F(StoryRunnerTest, AStoryWithoutStagesLeavesANoticeForTheTitle) {
             continue;
         }
         ASSERT_EQ(notices.size(), 1u);
-        EXPECT_NE(notices[0].find("data/csv/elvask/story.csv"), std::string::npos) << notices[0];
+        EXPECT_EQ(notices[0].find("elvask"), 0u) << notices[0];
     }
 }
 
