@@ -508,7 +508,13 @@ void CBattleManagerStory::StartNextStage() {
         g_battleModeSeam.loadReplayMatchSetup(stage, &setup);
     if (Recording() && g_battleModeSeam.storeReplayMatchSetup)
         g_battleModeSeam.storeReplayMatchSetup(stage, setup);
-    if (g_effectManager) g_effectManager->ForgetOwner(fighters[1]);
+    if (g_effectManager) {
+        g_effectManager->ForgetOwner(fighters[1]);
+        // A stage starts with no effect of the last one left: the opponent's
+        // and its objects' effects would otherwise go on through the next
+        // stage's scene, owned by objects that are gone.
+        g_effectManager->Clear();
+    }
     CharacterManager* cm = g_characterManager;
     if (!cm) return;
     cm->UnloadCharacter(1);

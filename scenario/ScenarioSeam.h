@@ -34,6 +34,8 @@ struct ScenarioShellSeam {
     const char* (*characterName)(int32_t id) = nullptr;
     int32_t (*characterIdByName)(const char* name) = nullptr;
     void (*setStoryProgress)(int32_t fighter, int32_t difficulty) = nullptr;
+    // A message (UTF-8) the title shows once when the game comes back to it.
+    void (*showTitleNotice)(const char* text) = nullptr;
 };
 
 extern ScenarioShellSeam g_scenarioShellSeam;

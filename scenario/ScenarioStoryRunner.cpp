@@ -66,6 +66,10 @@ void ScenarioStoryRunner::Start(int32_t characterId, CInputManager* input, int32
         Problem(path + ": cannot be read; the story has no stages");
     else
         ReadStages(reader.GetTable(), path);
+    // The story battle goes back to the title at once: the player is told
+    // there, in one line of the message dialog; the log has the reason.
+    if (stages_.empty() && seam.showTitleNotice)
+        seam.showTitleNotice((name_ + "のストーリーを読み込めません").c_str());
     scenario_.Init(input_);
 }
 

@@ -13,7 +13,8 @@
 //                     then the stage value of the row
 // The table is checked whole when the story starts: a table that cannot be
 // read, ends early or holds a cell that is not a number where one belongs
-// gives no stages, with a line in the log. An opponent name that names no
+// gives no stages, with a line in the log and a message for the title,
+// where the story battle then returns. An opponent name that names no
 // fighter gives fighter 0, also with a line in the log.
 #pragma once
 

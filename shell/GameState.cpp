@@ -202,6 +202,7 @@ void InstallShellServices() {
     g_scenarioShellSeam.setStoryProgress = [](int32_t fighter, int32_t difficulty) {
         GetScoreData()->SetStoryProgress(fighter, difficulty);
     };
+    g_scenarioShellSeam.showTitleNotice = [](const char* text) { SetTitleNotice(text); };
     g_battleShellSeam.startScreenFadeOut = StartScreenFadeOut;
     g_battleShellSeam.startScreenFadeIn = StartScreenFadeIn;
     g_battleShellSeam.playBgm = PlayBgm;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <mutex>
 
 #include "engine/Design.h"
 #include "engine/InputManager.h"
@@ -424,6 +425,37 @@ void ShowMessageDialog(const char* text) {
     r.dialogQuestion = false;
     for (CDesignObjectBase* h : r.highlights) h->m_visible = 0;
 }
+
+namespace {
+
+std::mutex g_noticeLock;
+std::string g_titleNotice;
+
+class CMenuNotice : public Menu {
+public:
+    explicit CMenuNotice(const std::string& text) {
+        ShowMessageDialog(platform::Utf8ToCp932(text).c_str());
+    }
+    ~CMenuNotice() override { HideDialog(); }
+    bool Update() override { return RunMessageDialog() == 0; }
+    void Draw() override { DrawDialog(); }
+};
+
+}  // namespace
+
+void SetTitleNotice(const std::string& text) {
+    std::lock_guard<std::mutex> lock(g_noticeLock);
+    g_titleNotice = text;
+}
+
+std::string TakeTitleNotice() {
+    std::lock_guard<std::mutex> lock(g_noticeLock);
+    std::string text;
+    text.swap(g_titleNotice);
+    return text;
+}
+
+Menu* MakeNoticeMenu(const std::string& text) { return new CMenuNotice(text); }
 
 int32_t RunMessageDialog() {
     if (ConfirmCounter() == 1) {

@@ -2,13 +2,11 @@
 
 #include <cstdio>
 #include <map>
-#include <mutex>
 
 #include "battle/BattleManager.h"
 #include "engine/InputDevices.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
-#include "platform/Text.h"
 #include "platform/Threads.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
@@ -28,8 +26,6 @@ constexpr uint8_t kPeerBattle = 5;
 // A spectator starts watching once this many words wait to be played.
 constexpr uint32_t kWatchStartWords = 5;
 
-std::mutex g_messageLock;
-std::string g_leaveMessage;
 NetworkBattleHook g_battleHook = nullptr;
 
 bool MenuButtonPressed() {
@@ -41,33 +37,12 @@ void AfterBattleUpdate(int32_t sceneId) {
     if (g_battleHook) g_battleHook(sceneId);
 }
 
-// The title shows the reason for leaving a network match.
-class CMenuNotice : public Menu {
-public:
-    explicit CMenuNotice(const std::string& text) {
-        ShowMessageDialog(platform::Utf8ToCp932(text).c_str());
-    }
-    ~CMenuNotice() override { HideDialog(); }
-    bool Update() override { return RunMessageDialog() == 0; }
-    void Draw() override { DrawDialog(); }
-};
-
 }  // namespace
 
 void SetNetworkLeaveMessage(const std::string& text) {
     if (!text.empty()) std::fprintf(stderr, "network: %s\n", text.c_str());
-    std::lock_guard<std::mutex> lock(g_messageLock);
-    g_leaveMessage = text;
+    SetTitleNotice(text);
 }
-
-std::string TakeNetworkLeaveMessage() {
-    std::lock_guard<std::mutex> lock(g_messageLock);
-    std::string text;
-    text.swap(g_leaveMessage);
-    return text;
-}
-
-Menu* MakeNetworkNoticeMenu(const std::string& text) { return new CMenuNotice(text); }
 
 void SetNetworkBattleHook(NetworkBattleHook hook) { g_battleHook = hook; }
 

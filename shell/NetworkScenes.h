@@ -21,10 +21,9 @@
 // leave with Escape, and a peer that is gone ends every wait.
 constexpr uint32_t kNetworkSceneWaitMs = 60000;
 
-// Why a network scene sent the player back to the title (UTF-8); the title
-// shows it once, and the log has it. Empty: nothing to show.
+// Why a network scene sent the player back to the title (UTF-8): logged and
+// left for the title to show (SetTitleNotice). Empty: nothing to show.
 void SetNetworkLeaveMessage(const std::string& text);
-std::string TakeNetworkLeaveMessage();
 
 // The texts shown on leaving.
 extern const char* const kNetworkLostText;      // the peer was lost
@@ -116,5 +115,3 @@ private:
 };
 
 IScene* CreateNetworkScene(int32_t id);
-// A menu that shows a text (UTF-8) until it is confirmed.
-Menu* MakeNetworkNoticeMenu(const std::string& text);

@@ -151,8 +151,8 @@ void CTitle::Enter(int32_t previousId) {
     }
     DeleteNetwork();
     SuspendMenus(false);
-    const std::string notice = TakeNetworkLeaveMessage();
-    if (!notice.empty()) OpenMenu(MakeNetworkNoticeMenu(notice));
+    const std::string notice = TakeTitleNotice();
+    if (!notice.empty()) OpenMenu(MakeNoticeMenu(notice));
 }
 
 void CTitle::Leave(int32_t) {

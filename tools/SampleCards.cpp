@@ -29,11 +29,16 @@ const SampleCard kBexla[] = {
     {202, "Nova Sign", 2, 4, 3, 0, 0, -1},     {203, "Storm Sign", 2, 5, 5, 0, 0, -1},
 };
 // Story opponents' cards: ids below 200 are story phases, their cost the
-// phase's health.
+// phase's health. Bexla's phase attack follows the id: 0..3 the hop and
+// volley, 4..7 the storm, 8..11 the crossing, 12..15 the bombardment.
 const SampleCard kBexlaStory[] = {
+    {0, "Hop Volley", 0, 1500, 1, 0, 0, -1},     {1, "Hop Barrage", 0, 2000, 1, 0, 0, -1},
+    {2, "Hop Tempest", 0, 2500, 1, 0, 0, -1},    {3, "Hop Deluge", 0, 3000, 1, 0, 0, -1},
+    {4, "Storm Call", 0, 2000, 1, 0, 0, -1},     {5, "Storm Front", 0, 2500, 1, 0, 0, -1},
+    {6, "Storm Surge", 0, 3000, 1, 0, 0, -1},    {7, "Storm Eye", 0, 3500, 1, 0, 0, -1},
     {10, "Opening Phase", 0, 2000, 1, 0, 0, -1}, {11, "Middle Phase", 0, 2500, 1, 0, 0, -1},
-    {12, "Final Phase", 0, 3000, 1, 0, 0, -1},   {200, "Spark Sign", 2, 2, 1, 0, 0, -1},
-    {201, "Flare Sign", 2, 3, 2, 0, 0, -1},
+    {12, "Final Phase", 0, 3000, 1, 0, 0, -1},   {13, "Last Phase", 0, 3500, 1, 0, 0, -1},
+    {200, "Spark Sign", 2, 2, 1, 0, 0, -1},      {201, "Flare Sign", 2, 3, 2, 0, 0, -1},
 };
 const int kBexlaDeck[20] = {100, 100, 101, 101, 102, 103, 200, 200, 201, 201,
                             202, 203, 0, 0, 1, 1, 2, 2, 3, 4};
@@ -87,17 +92,32 @@ std::vector<uint8_t> Csv(const std::vector<std::vector<std::string>>& rows) {
 }  // namespace
 }  // namespace cards
 
-std::vector<uint8_t> SampleCardTableCsv(std::span<const SampleCard> cards) {
-    using namespace cards;
+namespace cards {
+namespace {
+
+// Column 6, the phase value, is read for story phases only.
+std::vector<uint8_t> CardTableCsv(std::span<const SampleCard> cards, bool story) {
     std::vector<std::vector<std::string>> rows;
     for (const SampleCard& c : cards) {
         auto n = [](int v) { return std::to_string(v); };
+        const int phaseTime = story && c.id < 200 ? 60 * (20 + c.cost / 100) : 0;
         rows.push_back({n(c.id), c.name, n(c.type), n(c.cost),
-                        std::string("The card ") + c.name + "<br>A sample card.", "0", n(c.rarity),
-                        n(c.related), n(c.relatedClass), "0", "0", "0", "0", n(c.awardKey),
-                        n(c.id)});
+                        std::string("The card ") + c.name + "<br>A sample card.", n(phaseTime),
+                        n(c.rarity), n(c.related), n(c.relatedClass), "0", "0", "0", "0",
+                        n(c.awardKey), n(c.id)});
     }
     return Csv(rows);
+}
+
+}  // namespace
+}  // namespace cards
+
+std::vector<uint8_t> SampleCardTableCsv(std::span<const SampleCard> cards) {
+    return cards::CardTableCsv(cards, false);
+}
+
+std::vector<uint8_t> SampleStoryCardTableCsv(std::span<const SampleCard> cards) {
+    return cards::CardTableCsv(cards, true);
 }
 
 namespace cards {
@@ -150,7 +170,7 @@ std::vector<ArchiveEntry> SampleCardEntries() {
     for (const FighterCards& f : kFighters) {
         const std::string csv = std::string("data/csv/") + f.folder;
         out.push_back({csv + "/spellcard.csv", SampleCardTableCsv(f.own)});
-        out.push_back({csv + "/storySpell.csv", SampleCardTableCsv(f.story)});
+        out.push_back({csv + "/storySpell.csv", SampleStoryCardTableCsv(f.story)});
         std::vector<std::string> deck;
         for (int i = 0; i < 20; ++i) deck.push_back(std::to_string(f.deck[i]));
         out.push_back({csv + "/deck.csv", Csv({deck})});

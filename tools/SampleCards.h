@@ -30,6 +30,11 @@ struct SampleCard {
 // A card table in the game's CSV form, and a framed picture per card under
 // "data/card/<folder>/"; the fighters' sample data writes theirs with these.
 std::vector<uint8_t> SampleCardTableCsv(std::span<const SampleCard> cards);
+// The same for a fighter's story-opponent table ("storySpell.csv"): every
+// phase card (id below 200) is a timed phase, so the story HUD counts it
+// down and the records keep the time left when it is won. A phase of more
+// health runs longer: 20 seconds and one more per 100 health.
+std::vector<uint8_t> SampleStoryCardTableCsv(std::span<const SampleCard> cards);
 void AddSampleCardPictures(std::vector<ArchiveEntry>& out, const char* folder,
                            std::span<const SampleCard> cards);
 

@@ -199,7 +199,7 @@ std::vector<ArchiveEntry> SampleGilvaneEntries() {
     for (ArchiveEntry& e : SampleFighterSounds("gilvane", Sounds()))
         entries.push_back(std::move(e));
     entries.push_back({"data/csv/gilvane/spellcard.csv", SampleCardTableCsv(kCards)});
-    entries.push_back({"data/csv/gilvane/storySpell.csv", SampleCardTableCsv(kStoryCards)});
+    entries.push_back({"data/csv/gilvane/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});

@@ -193,7 +193,7 @@ std::vector<ArchiveEntry> SampleJandraEntries() {
         SampleShapedFighterEntries("jandra", shapes, StoryFrameValues());
     for (ArchiveEntry& e : SampleFighterSounds("jandra", kSounds)) entries.push_back(std::move(e));
     entries.push_back({"data/csv/jandra/spellcard.csv", SampleCardTableCsv(kCards)});
-    entries.push_back({"data/csv/jandra/storySpell.csv", SampleCardTableCsv(kStoryCards)});
+    entries.push_back({"data/csv/jandra/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});

@@ -167,7 +167,7 @@ std::vector<ArchiveEntry> SampleQorviEntries() {
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("qorvi", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("qorvi", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/qorvi/spellcard.csv", SampleCardTableCsv(kCards)});
-    entries.push_back({"data/csv/qorvi/storySpell.csv", SampleCardTableCsv(kStoryCards)});
+    entries.push_back({"data/csv/qorvi/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});

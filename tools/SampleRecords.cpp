@@ -93,17 +93,18 @@ std::vector<ArchiveEntry> SampleRecordsEntries() {
     out.push_back(
         {dir + "result_win2.bmp", LabelledBox(kPlateW, kWinnerH, kWin2Fill, "2P WIN", 4)});
     out.push_back({dir + "result_won.bmp", LabelledBox(120, 14, kTagFill, "CARDS WON", 2)});
-    // Two stages against the sample fighter, whose story card table holds
-    // the phase cards 10 to 12: the score keeps one record per card and
-    // opponent, with the difficulty column it first appears in. The first
+    // Two stages against the sample fighter, each difficulty with phase
+    // cards of its own: the score keeps one record per card and opponent,
+    // with the difficulty column it first appears in, so a card that stood
+    // in two columns would show the other level in the records. The first
     // stage's first phase ends in its "Intermission10" talk (value 10).
     const std::string story =
         "2\n"
         "1,bexla,2\n"
-        "10,10,11,11,10\n"
-        "12,12,12,12,0\n"
+        "10,11,12,13,10\n"
+        "0,1,2,3,0\n"
         "2,bexla,1\n"
-        "11,12,10,12,0\n";
+        "4,5,6,7,0\n";
     out.push_back({"data/csv/elvask/story.csv", std::vector<uint8_t>(story.begin(), story.end())});
     return out;
 }

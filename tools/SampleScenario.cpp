@@ -14,8 +14,33 @@ namespace tools {
 namespace scenario {
 namespace {
 
-// The fighters whose stories exist; another story is one more name here.
-const char* const kFighters[] = {"bexla", "elvask"};
+// The fighters whose story scenes exist (stages, ending, staff roll), and
+// the story tables of those the scenario select offers besides Elvask,
+// whose table stands with the records' sample data: two stages each, every
+// difficulty with phase cards of its own, the first phase ending in the
+// "Intermission10" talk.
+const char* const kSceneFighters[] = {"bexla", "elvask", "jandra", "qorvi"};
+struct StoryTableText {
+    const char* fighter;
+    const char* csv;
+};
+const StoryTableText kStoryTableTexts[] = {
+    {"jandra",
+     "2\n"
+     "1,elvask,2\n"
+     "0,1,2,3,10\n"
+     "4,5,6,7,0\n"
+     "2,qorvi,1\n"
+     "0,1,4,5,0\n"},
+    {"qorvi",
+     "2\n"
+     "1,jandra,2\n"
+     "0,1,2,3,10\n"
+     "4,5,6,7,0\n"
+     "2,elvask,2\n"
+     "0,1,2,3,0\n"
+     "4,5,6,7,0\n"},
+};
 
 // A framed picture of one colour labelled with what it shows.
 std::vector<uint8_t> Labelled(int w, int h, uint32_t fill, const std::string& label) {
@@ -252,42 +277,63 @@ std::string WinScript(const std::string& n) {
            "End:\n";
 }
 
-// The staff roll over the ending: the credits picture rises through the
-// screen; at beat 12 it lets the ending's last page go on, at 20 it ends.
+// The staff roll over the ending: its credits rise one card after another
+// through the right half of the screen above the message window (which
+// stands at y 392 and below), fading in at the bottom and out at the top,
+// so that they never cross the ending's text. At beat 12 the roll lets the
+// ending's last page go on, at 20 it ends.
+constexpr int kCreditCards = 5, kCreditW = 256, kCreditH = 96;
+constexpr int kCreditX = 496, kCreditLow = 336, kCreditHigh = 64;
+
 std::string StaffRollScript(const std::string& n) {
-    return "# " + n +
-           "'s staff roll.\n"
-           "bpm:0,120\n"
-           "bgm:data/bgm/op2.ogg\n"
-           "play:0\n"
-           "pic:1,data/scene/staffroll/credits_" +
-           n +
-           ".bmp,3,1,1\n"
-           "x:1,0,0,480,9\n"
-           "y:1,0,0,800,9\n"
-           "alpha:1,0,2,255,0\n"
-           "y:1,0,18,-320,0\n"
+    std::string s = "# " + n +
+                    "'s staff roll.\n"
+                    "bpm:0,120\n"
+                    "bgm:data/bgm/op2.ogg\n"
+                    "play:0\n";
+    for (int i = 0; i < kCreditCards; ++i) {
+        // Card i rises over beats 3i to 3i + 6, in over its first beat and
+        // out over its last.
+        const std::string track = std::to_string(i + 1);
+        auto line = [&](const char* keyword, int beat, int beats, int target, int easing) {
+            s += std::string(keyword) + ":" + track + "," + std::to_string(beat) + "," +
+                 std::to_string(beats) + "," + std::to_string(target) + "," +
+                 std::to_string(easing) + "\n";
+        };
+        s += "pic:" + track + ",data/scene/staffroll/credits_" + n + "_" + std::to_string(i) +
+             ".bmp,3,1,1\n";
+        line("x", 0, 0, kCreditX, 9);
+        line("y", 0, 0, kCreditLow, 9);
+        line("y", 3 * i, 6, kCreditHigh, 0);
+        line("alpha", 3 * i, 1, 255, 0);
+        line("alpha", 3 * i + 5, 1, 0, 0);
+    }
+    return s +
            "notify:12\n"
-           "alpha:1,18,2,0,0\n"
            "end:20\n";
 }
 
-// The credits: lines of text on a transparent column.
-std::vector<uint8_t> Credits(const std::string& n) {
-    const int w = 256, h = 640;
-    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+// The credits: one card of two lines per section.
+std::vector<std::vector<uint8_t>> Credits(const std::string& n) {
     std::string upper = n;
     for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    const char* lines[] = {"STAFF ROLL", "",         upper.c_str(), "", "PROGRAM", "THE TEAM",
-                           "",           "PICTURES", "SAMPLE DATA", "", "MUSIC",   "SAMPLE DATA",
-                           "",           "THANK YOU"};
-    int y = 16;
-    for (const char* line : lines) {
-        const std::string text = line;
-        DrawPixelText(argb, w, h, (w - PixelTextWidth(text, 3)) / 2, y, text, 0xFFFFFFFFu, 3);
-        y += 40;
+    const std::string sections[kCreditCards][2] = {{"STAFF ROLL", upper},
+                                                   {"PROGRAM", "THE TEAM"},
+                                                   {"PICTURES", "SAMPLE DATA"},
+                                                   {"MUSIC", "SAMPLE DATA"},
+                                                   {"THANK YOU", ""}};
+    std::vector<std::vector<uint8_t>> cards;
+    for (const auto& lines : sections) {
+        std::vector<uint32_t> argb(static_cast<size_t>(kCreditW) * kCreditH, 0);
+        int y = 16;
+        for (const std::string& text : lines) {
+            DrawPixelText(argb, kCreditW, kCreditH, (kCreditW - PixelTextWidth(text, 3)) / 2, y,
+                          text, 0xFFFFFFFFu, 3);
+            y += 40;
+        }
+        cards.push_back(EncodeBitmap32(kCreditW, kCreditH, argb));
     }
-    return EncodeBitmap32(w, h, argb);
+    return cards;
 }
 
 std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
@@ -323,7 +369,7 @@ std::vector<ArchiveEntry> SampleScenarioEntries() {
         out.push_back({"data/scenario/" + n + "/win.txt", Text(WinScript(n))});
         out.push_back({"data/stand/" + n + ".bmp", StandPicture(f.label)});
     }
-    for (const std::string n : kFighters) {
+    for (const std::string n : kSceneFighters) {
         const std::string d = "data/scenario/" + n + "/";
         out.push_back({d + "back.bmp", Labelled(640, 480, 0xFF203020u, n + " BACKGROUND")});
         out.push_back({d + "cg.bmp", Labelled(512, 384, 0xFF402030u, n + " CG")});
@@ -332,8 +378,12 @@ std::vector<ArchiveEntry> SampleScenarioEntries() {
         out.push_back({d + "ed.txt", Text(EndingScript(n))});
         const std::string roll = "data/scene/staffroll/";
         out.push_back({roll + "staffroll_" + n + ".txt", Text(StaffRollScript(n))});
-        out.push_back({roll + "credits_" + n + ".bmp", Credits(n)});
+        const std::vector<std::vector<uint8_t>> cards = Credits(n);
+        for (size_t i = 0; i < cards.size(); ++i)
+            out.push_back({roll + "credits_" + n + "_" + std::to_string(i) + ".bmp", cards[i]});
     }
+    for (const StoryTableText& t : kStoryTableTexts)
+        out.push_back({std::string("data/csv/") + t.fighter + "/story.csv", Text(t.csv)});
     return out;
 }
 

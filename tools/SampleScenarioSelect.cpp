@@ -41,6 +41,13 @@ std::vector<uint8_t> Label(int w, int h, uint32_t fill, const std::string& text,
                {{(w - PixelTextWidth(text, scale)) / 2, (h - 5 * scale) / 2, text, scale}});
 }
 
+// The difficulty and deck panel stands at (224, 192), its highlight bar
+// reaching x 418; the wheel of names (192 wide) starts right of the panel,
+// so that the panel never covers the chosen fighter's name, and the strip
+// that tells of more fighters follows the names.
+constexpr int kPanelX = 224, kPanelWidth = 200;
+constexpr int kWheelX = kPanelX + kPanelWidth, kNameWidth = 192;
+
 // Objects in drawing order: the backdrop and the strips up to 501, then
 // (after the wheel and the standing picture) the plates above them.
 std::vector<uint8_t> ScenarioLayout() {
@@ -52,10 +59,10 @@ std::vector<uint8_t> ScenarioLayout() {
     // clang-format off
     l.objects = {
         O::Sprite(500, 0, 0, 0), O::Sprite(501, 1, 420, 44),
-        O::Anchor(200, 400, 216),
+        O::Anchor(200, kWheelX, 216),
         O::Sprite(300, 2, 0, 416),
         O::Sprite(400, 3, 464, 4), O::Sprite(401, 4, 464, 4),
-        O::Sprite(502, 5, 600, 128),
+        O::Sprite(502, 5, kWheelX + kNameWidth, 128),
     };
     // clang-format on
     return EncodeLayout(l);
@@ -76,8 +83,8 @@ std::vector<ArchiveEntry> SampleScenarioSelectEntries() {
     out.push_back({s + "more_502.bmp", Box(24, 200, 0xFF60A0A0u, {{6, 8, "^"}, {6, 180, "V"}})});
     out.push_back({s + "star.bmp", Label(24, 24, 0xFFFFE040u, "", 2)});
     // The difficulty and deck panel: its captions sit on the cursor's rows.
-    out.push_back(
-        {s + "2_list_seat.bmp", Box(224, 96, 0xD0182030u, {{8, 80, "UP/DOWN  LEFT/RIGHT", 1}})});
+    out.push_back({s + "2_list_seat.bmp",
+                   Box(kPanelWidth, 96, 0xD0182030u, {{8, 80, "UP/DOWN  LEFT/RIGHT", 1}})});
     out.push_back(
         {s + "2_moji.bmp", Box(88, 56, 0x00000000u, {{6, 14, "LEVEL"}, {6, 44, "DECK"}})});
     // Each picture twice as wide as its pivot's x, so that it centres there.

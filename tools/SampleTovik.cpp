@@ -177,7 +177,7 @@ std::vector<ArchiveEntry> SampleTovikEntries() {
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("tovik", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("tovik", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/tovik/spellcard.csv", SampleCardTableCsv(kCards)});
-    entries.push_back({"data/csv/tovik/storySpell.csv", SampleCardTableCsv(kStoryCards)});
+    entries.push_back({"data/csv/tovik/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});

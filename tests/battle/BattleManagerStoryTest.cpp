@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleEffect.h"
 #include "battle/BattleManagerStory.h"
 #include "battle/Character.h"
+#include "battle/CharacterObject.h"
+#include "battle/EffectManager.h"
 #include "battle/StageManager.h"
 #include "battle/StoryRunner.h"
 #include "tests/battle/ModeMatch.h"
@@ -365,6 +368,33 @@ TEST_F(Story, FighterWithoutAClassEndsTheRun) {
     ASSERT_EQ(battle_->failedResult, 0);
     battle_->StartNextStage();
     EXPECT_EQ(battle_->Update(), kBattleLeave);
+}
+
+// The next stage starts with nothing of the last fight's effects: neither
+// the old opponent's, nor those its shots made (owned by objects unloaded
+// with it), nor the ownerless hit sparks. The old opponent's shots leave
+// with it.
+TEST_F(Story, TheNextStageStartsWithoutTheLastStagesEffectsAndShots) {
+    CEffectManager<EffectObject> effects;
+    g_effectManager = &effects;
+    MatchSetup setup;
+    setup.players[1].side = 1;
+    battle_->Load(setup);
+    PlayerSetup next;
+    next.side = 1;
+    cm_->CreateCharacter(2, next);
+    Character* old = &F(1);
+    auto* shot =
+        old->objectManager->CreateObject(nullptr, old, 800, 300.0f, 0.0f, -1, 1, nullptr, 0);
+    ASSERT_NE(shot, nullptr);
+    effects.CreateObject(1, 0.0f, 0.0f, 1, 1, old);
+    effects.CreateObject(1, 0.0f, 0.0f, 1, 1, shot);
+    effects.CreateObject(1, 0.0f, 0.0f, 1, 1, nullptr);
+    battle_->StartNextStage();
+    EXPECT_NE(&F(1), old);
+    EXPECT_TRUE(F(1).objectManager->GetObjectList().empty());
+    EXPECT_TRUE(effects.Objects().empty());
+    g_effectManager = nullptr;
 }
 
 TEST_F(Story, AStoryWithoutStagesEndsTheRunWithoutAScenario) {

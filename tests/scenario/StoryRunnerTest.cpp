@@ -125,6 +125,31 @@ TEST_F(StoryRunnerTest, TableGivesStagesByDifficultyOrNoneWithAReason) {
     }
 }
 
+// A story that cannot start goes straight back to the title; the player is
+// told there why, not only the log.
+TEST_F(StoryRunnerTest, AStoryWithoutStagesLeavesANoticeForTheTitle) {
+    static std::vector<std::string> notices;
+    seam_->showTitleNotice = [](const char* text) { notices.emplace_back(text); };
+    const struct {
+        const char* table;  // null: no file
+        bool told;
+    } cases[] = {{nullptr, true}, {"1\n", true}, {"0\n", true}, {kTwoStages, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table ? c.table : "no table");
+        notices.clear();
+        fixtures::TempDir fresh(true);
+        if (c.table) fixtures::WriteText(fresh.File("data/csv/elvask/story.csv"), c.table);
+        ScenarioStoryRunner runner;
+        runner.Start(15, nullptr, 0);
+        if (!c.told) {
+            EXPECT_TRUE(notices.empty());
+            continue;
+        }
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].find("elvask"), 0u) << notices[0];
+    }
+}
+
 // A refused table leaves the opponent as the setup had it, and the runner
 // stays usable: values pop as 0, scripts load.
 TEST_F(StoryRunnerTest, NoStagesLeftKeepsTheOpponentAndPopsZero) {

@@ -48,7 +48,7 @@ protected:
         MenuScreenTest::SetUp();
         session_ = new FakeSession;
         SetNetwork(session_);
-        TakeNetworkLeaveMessage();
+        TakeTitleNotice();
     }
     void TearDown() override {
         DeleteNetwork();
@@ -71,7 +71,7 @@ TEST_F(NetworkScenesTest, EveryRoleLeavesToTheTitleWithAMessageWhenTheSessionIsL
         std::unique_ptr<IScene> scene = Make(id);
         session_->lost = true;
         EXPECT_EQ(scene->Update(), kSceneTitle) << id;
-        EXPECT_EQ(TakeNetworkLeaveMessage(), kNetworkLostText) << id;
+        EXPECT_EQ(TakeTitleNotice(), kNetworkLostText) << id;
         scene->Leave(kSceneTitle);
     }
 }
@@ -84,7 +84,7 @@ TEST_F(NetworkScenesTest, EscapeLeavesTheSelectAndTheSpectatorScenes) {
         SetKeyState(1, 1);
         EXPECT_EQ(scene->Update(), kSceneTitle) << id;
         SetKeyState(1, 0);
-        EXPECT_EQ(TakeNetworkLeaveMessage(), "") << id;  // the player's own choice
+        EXPECT_EQ(TakeTitleNotice(), "") << id;  // the player's own choice
         scene->Leave(kSceneTitle);
     }
 }
@@ -144,7 +144,7 @@ TEST_F(NetworkScenesTest, TheWaitForThePeerEndsOnlyWhenItHasALimit) {
     EXPECT_EQ(unlimited.Step(), PeerSceneWait::kWaiting);
     EXPECT_EQ(limited.Step(), PeerSceneWait::kTimedOut);
     EXPECT_EQ(LeaveAfterWait(PeerSceneWait::kTimedOut), kSceneTitle);
-    EXPECT_EQ(TakeNetworkLeaveMessage(), kNetworkNoAnswerText);
+    EXPECT_EQ(TakeTitleNotice(), kNetworkNoAnswerText);
     session_->peerThere = true;
     EXPECT_EQ(unlimited.Step(), PeerSceneWait::kReady);
     EXPECT_FALSE(unlimited.waiting());

@@ -12,8 +12,11 @@
 #include "engine/Package.h"
 #include "engine/Resource.h"
 #include "engine/ShellServices.h"
+#include "scenario/ScenarioStoryRunner.h"
 #include "scenario/WinQuote.h"
+#include "shell/Cards.h"
 #include "shell/GameState.h"
+#include "shell/ScoreData.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 
@@ -101,6 +104,14 @@ TEST(SampleData, EarlierGameArchivesAreFoundAndASettingsFileIsKept) {
     g_packageIndex.Clear();
 }
 
+// The sample game written into DIR, its archives mounted.
+void MountSampleGame(const fixtures::TempDir& dir) {
+    ASSERT_TRUE(fixtures::WriteSampleGame(dir.Path()));
+    g_packageIndex.Clear();
+    for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"})
+        ASSERT_TRUE(LoadPackageDirectory(dir.File(name).c_str())) << name;
+}
+
 // Every fighter the game builds has in the sample set what the screens show
 // of it: its standing picture (deck editor, records, scenario select), its
 // cell of the deck editor's grid and its name there, the three faces of the
@@ -111,10 +122,8 @@ TEST(SampleData, EveryBuiltFighterHasItsPicturesAndWinQuotes) {
     std::string error;
     ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
     fixtures::TempDir dir(true);
-    ASSERT_TRUE(fixtures::WriteSampleGame(dir.Path()));
-    g_packageIndex.Clear();
-    for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"})
-        ASSERT_TRUE(LoadPackageDirectory(dir.File(name).c_str())) << name;
+    MountSampleGame(dir);
+    if (HasFatalFailure()) return;
     const bool oldConverted = g_useConvertedResources;
     g_useConvertedResources = true;
 
@@ -153,6 +162,51 @@ TEST(SampleData, EveryBuiltFighterHasItsPicturesAndWinQuotes) {
         for (const std::string& line : quote.data.log) log += line + "\n";
         EXPECT_EQ(log, "");
         quote.Clear();
+    }
+    g_useConvertedResources = oldConverted;
+    g_packageIndex.Clear();
+}
+
+// Every story the scenario select offers (Elvask's, then Jandra's and
+// Qorvi's once unlocked) is in the sample set, and its records show what a
+// player meets: at each level, every phase card of every stage has its
+// record at that level (the score keeps the column a card first stands in),
+// and every phase is timed, so a phase won keeps the time left.
+TEST(SampleData, EveryStoryHasStagesAndItsRecordsShowTheLevelPlayedAndATime) {
+    fixtures::TempDir dir(true);
+    MountSampleGame(dir);
+    if (HasFatalFailure()) return;
+    const bool oldConverted = g_useConvertedResources;
+    g_useConvertedResources = true;
+    ScoreData score;
+    score.Reset();
+    for (int32_t fighter : {15, 16, 17}) {
+        for (int32_t level = 0; level < 4; ++level) {
+            SCOPED_TRACE("fighter " + std::to_string(fighter) + ", level " + std::to_string(level));
+            ScenarioStoryRunner runner;
+            runner.Start(fighter, nullptr, level);
+            EXPECT_EQ(runner.StageTotal(), 2);
+            for (int32_t stage = 0; stage < runner.StageTotal(); ++stage) {
+                PlayerSetup opponent;
+                runner.PrepareNextMatch(&opponent);
+                CardTable cards;
+                ASSERT_TRUE(cards.Load(opponent.character, true, false));
+                EXPECT_FALSE(opponent.deck.empty());
+                for (int16_t id : opponent.deck) {
+                    if (id >= 200) continue;
+                    const SpellCardRecord* record = nullptr;
+                    for (const SpellCardRecord& r : score.records[fighter])
+                        if (r.opponent == static_cast<uint32_t>(opponent.character) &&
+                            r.cardId == static_cast<uint32_t>(id))
+                            record = &r;
+                    ASSERT_NE(record, nullptr) << "card " << id;
+                    EXPECT_EQ(record->column, static_cast<uint32_t>(level)) << "card " << id;
+                    const CardDef* card = cards.Find(static_cast<uint16_t>(id));
+                    ASSERT_NE(card, nullptr) << "card " << id;
+                    EXPECT_GT(card->phaseValue, 0) << "card " << id;
+                }
+            }
+        }
     }
     g_useConvertedResources = oldConverted;
     g_packageIndex.Clear();
