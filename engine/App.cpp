@@ -526,15 +526,7 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
     platform::DisableScreenSaver();
     StartupTrace("window created");
 
-    AppParams params;
-    params.window = window;
-    params.instance = instance;
-    params.sceneManager = new CSceneManager();
-    params.fade = new CFade();
-    params.vsync = 0;
-    params.imeOn = 1;
-    params.convertedResources = 1;
-
+    // Before anything is made that start-up would have to undo.
     std::string archiveFailure;
     if (!MountGameArchives(&archiveFailure)) {
         platform::DestroyMainWindow(window);
@@ -543,6 +535,15 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
         return StartupFailed(archiveFailure);
     }
     StartupTrace("archives mounted");
+
+    AppParams params;
+    params.window = window;
+    params.instance = instance;
+    params.sceneManager = new CSceneManager();
+    params.fade = new CFade();
+    params.vsync = 0;
+    params.imeOn = 1;
+    params.convertedResources = 1;
 
     int status = 0;
     try {
