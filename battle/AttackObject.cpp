@@ -87,8 +87,11 @@ void AttackObject::SelectSequence(int32_t n) {
     actionTicks = 0;
     CharacterPatternData* s =
         sequenceMap ? FindSequence(*sequenceMap, actionId) : BlankCharacterSequence();
-    sequenceIndex = static_cast<int16_t>(n);
-    for (int32_t i = 0; i < sequenceIndex && s->next; ++i) s = s->next;
+    // The index names the sequence landed on: past the action's last one the
+    // links go round to its first, and the object's steps must see that one.
+    const int32_t place = SequencePlaceInRing(s, n);
+    sequenceIndex = static_cast<int16_t>(place);
+    for (int32_t i = place; i > 0 && s->next; --i) s = s->next;
     EnterSequence(s);
 }
 

@@ -73,12 +73,8 @@ void EffectAnimationObject::SelectSequence(int32_t n) {
     PatternData* first = sequenceMap ? FindSequence(*sequenceMap, actionId) : BlankEffectSequence();
     sequenceIndex = static_cast<int16_t>(n);
     actionTicks = 0;
-    // Following the ring n times equals following it n mod its length times;
-    // a huge n must not spin.
-    int32_t length = 1;
-    for (PatternData* s = first->next; s && s != first && length < 0x10000; s = s->next) ++length;
     PatternData* sequence = first;
-    for (int32_t i = 0; i < (n > 0 ? n % length : 0) && sequence->next; ++i)
+    for (int32_t i = SequencePlaceInRing(first, n); i > 0 && sequence->next; --i)
         sequence = sequence->next;
     currentSequence = Playable(sequence);
     frameCount = static_cast<int16_t>(currentSequence->frames.size());

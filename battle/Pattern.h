@@ -197,6 +197,18 @@ PatternData* BlankEffectSequence();
 CharacterPatternData* FindSequence(const SequenceMap& map, int32_t actionId);
 PatternData* FindSequence(const EffectSequenceMap& map, int32_t actionId);
 
+// The place of the sequence n next links from an action's first sequence:
+// round the ring, n modulo the action's sequence count (none moved for n of
+// 0 or below). A huge n must not spin, nor a ring broken by bad data.
+template <class Sequence>
+int32_t SequencePlaceInRing(const Sequence* first, int32_t n) {
+    if (n <= 0) return 0;
+    int32_t length = 1;
+    for (const Sequence* s = first->next; s && s != first && length < 0x10000; s = s->next)
+        ++length;
+    return n % length;
+}
+
 // ---- Reading -----------------------------------------------------------
 
 constexpr size_t kPatternImageNameBytes = 128;

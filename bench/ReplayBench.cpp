@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/InputManager.h"
+#include "fighters/Fighters.h"
 #include "shell/GameState.h"
 #include "shell/ReplayRecorder.h"
 #include "tests/fixtures/Fixtures.h"
@@ -30,11 +31,15 @@ void BM_LoadOneHourReplay(benchmark::State& state) {
         }
         if (!rec.SaveReplayFile("replay/hour.rep")) state.SkipWithError("not saved");
     }
+    // A replay loads only when its fighters (Bexla, id 0, here) can be built.
+    InstallFighters();
     ReplayRecorder play;
+    bool ok = false;
     for (auto _ : state) {
-        bool ok = play.LoadReplayFile("replay/hour.rep");
+        ok = play.LoadReplayFile("replay/hour.rep");
         benchmark::DoNotOptimize(ok);
     }
+    if (!ok) state.SkipWithError("not loaded");
     state.counters["words"] = static_cast<double>(play.GetMatch(0).inputs.size());
 }
 BENCHMARK(BM_LoadOneHourReplay)->Unit(benchmark::kMillisecond);

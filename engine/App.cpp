@@ -452,7 +452,7 @@ void App::Shutdown() {
     }
 }
 
-void MountGameArchives() {
+bool MountGameArchives(std::string* failure) {
     SetEarlierGameDataMissing(false);
     bool mounted = false;
     if (g_configExIni.Open("configexvlk.ini")) {
@@ -463,7 +463,16 @@ void MountGameArchives() {
                   LoadPackageDirectory((base + "/dornaa.dat").c_str());
     }
     if (!mounted) SetEarlierGameDataMissing(true);
-    for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"}) LoadPackageDirectory(name);
+    // Without one of them the game would run on a black window: missing or
+    // damaged, start-up ends saying which.
+    for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat"}) {
+        std::string why;
+        if (!LoadPackageDirectory(name, &why)) {
+            if (failure) *failure = "cannot load the game data " + std::string(name) + ": " + why;
+            return false;
+        }
+    }
+    return true;
 }
 
 namespace {
@@ -517,6 +526,16 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
     platform::DisableScreenSaver();
     StartupTrace("window created");
 
+    // Before anything is made that start-up would have to undo.
+    std::string archiveFailure;
+    if (!MountGameArchives(&archiveFailure)) {
+        platform::DestroyMainWindow(window);
+        platform::ShutdownWindowSystem();
+        platform::DisarmExitGuard();
+        return StartupFailed(archiveFailure);
+    }
+    StartupTrace("archives mounted");
+
     AppParams params;
     params.window = window;
     params.instance = instance;
@@ -525,9 +544,6 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
     params.vsync = 0;
     params.imeOn = 1;
     params.convertedResources = 1;
-
-    MountGameArchives();
-    StartupTrace("archives mounted");
 
     int status = 0;
     try {

@@ -119,8 +119,10 @@ extern App g_app;
 
 // Mounts the earlier game's archives from the folder "configexvlk.ini" names
 // (b, then a), then our own a, b and c from the working directory, so that
-// ours replace theirs. Sets the reduced-form flag when the earlier ones fail.
-void MountGameArchives();
+// ours replace theirs. Sets the reduced-form flag when the earlier ones fail
+// (missing or damaged). Our own are required: false, with what failed in
+// *failure, when one of them cannot be mounted.
+bool MountGameArchives(std::string* failure = nullptr);
 
 // The program's entry: one instance, window, archives, Init, message loop,
 // shut-down. 1 when another copy runs, 2 when start-up fails (one line on

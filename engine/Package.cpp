@@ -144,14 +144,17 @@ PackageDirectoryResult ReadPackageDirectory(const char* path,
     return PackageDirectoryResult::kOk;
 }
 
-bool LoadPackageDirectory(const char* path) {
+bool LoadPackageDirectory(const char* path, std::string* error) {
     std::vector<PackageDirectoryEntry> entries;
-    std::string error;
-    PackageDirectoryResult r = ReadPackageDirectory(path, &entries, &error);
-    if (r == PackageDirectoryResult::kCannotOpen) return false;
-    if (r == PackageDirectoryResult::kMalformed) {
-        // Refused whole, like a missing archive: nothing is registered.
-        std::fprintf(stderr, "archive %s: %s\n", path, error.c_str());
+    std::string why;
+    PackageDirectoryResult r = ReadPackageDirectory(path, &entries, &why);
+    if (r != PackageDirectoryResult::kOk) {
+        // A malformed one is refused whole, like a missing one: nothing is
+        // registered.
+        if (error)
+            *error = why;
+        else if (r == PackageDirectoryResult::kMalformed)
+            std::fprintf(stderr, "archive %s: %s\n", path, why.c_str());
         return false;
     }
     uint32_t archive = g_packageIndex.AddArchive(path);

@@ -68,8 +68,9 @@ PackageDirectoryResult ReadPackageDirectory(const char* path,
                                             std::string* error);
 
 // Mounts one archive; false when the file cannot be opened or its directory is
-// malformed (then nothing is registered). Re-seeds the global generator.
-bool LoadPackageDirectory(const char* path);
+// malformed (then nothing is registered). Re-seeds the global generator. The
+// reason goes to *error when given, else a malformed archive is logged.
+bool LoadPackageDirectory(const char* path, std::string* error = nullptr);
 
 // A handle on the archive positioned at the entry, with its size and offset;
 // an empty handle when the name is unknown or the archive cannot be opened.

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "battle/CharacterManager.h"
 #include "engine/ByteOrder.h"
 #include "engine/FileAccess.h"
 #include "engine/InputWords.h"
@@ -313,6 +314,24 @@ bool ReplayRecorder::SaveReplayFile(const std::string& fileName, std::string* sa
     return true;
 }
 
+namespace {
+
+// A match whose fighter has no class here would load with an empty slot and
+// go back to the title at once: such a replay is refused like a damaged one.
+bool FightersCanBeBuilt(const std::vector<ReplayMatch>& matches, std::string* error) {
+    for (size_t i = 0; i < matches.size(); ++i)
+        for (int p = 0; p < 2; ++p)
+            if (!CanBuildCharacter(matches[i].character[p])) {
+                *error = "match " + std::to_string(i + 1) + ": the " +
+                         (p == 0 ? "first" : "second") + " player's fighter (id " +
+                         std::to_string(matches[i].character[p]) + ") cannot be built";
+                return false;
+            }
+    return true;
+}
+
+}  // namespace
+
 bool ReplayRecorder::LoadReplayFile(const std::string& fileName) {
     std::string error;
     ReplayHeader header{};
@@ -327,7 +346,8 @@ bool ReplayRecorder::LoadReplayFile(const std::string& fileName) {
         if (!reader.Read(data.get(), size) || reader.GetBytesRead() != size)
             error = "the file cannot be read";
         else
-            ok = ParseReplayFile(data.get(), size, &header, &matches, &error);
+            ok = ParseReplayFile(data.get(), size, &header, &matches, &error) &&
+                 FightersCanBeBuilt(matches, &error);
     }
 
     lock_.Enter();

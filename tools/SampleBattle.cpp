@@ -340,10 +340,38 @@ std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, i
     return EncodePatternFile(file);
 }
 
+// The shared object actions (weather dust, gauges, emblems, card objects)
+// that select sequences past their first.
+struct SharedObject {
+    int id;
+    int sequences;
+    uint64_t holds;  // looping sequences
+};
+constexpr uint64_t kHoldAll = ~uint64_t{0};
+const SharedObject kSharedObjects[] = {
+    {1002, 2, kHoldAll},                               // the time-stop overlay
+    {1006, 2, kHoldAll},                               // the aura
+    {1007, 4, kHoldAll},                               // homing shot, puff, fragment
+    {1010, 2, 0x1},                                    // the growing flash
+    {1016, 4, kHoldAll},                               // ring, debris, spark
+    {1020, 9, 0x1 | 0x2 | 0x8 | 0x20 | 0x80 | 0x100},  // falling, landing chain, shock, debris
+    {1110, 2, kHoldAll},                               // emitter, particle
+    {1201, 4, 0x1 | 0x2},                              // frame, bar, burst, its end
+    {1202, 7, kHoldAll},                               // three looks, their second layers
+    {1203, 7, kHoldAll},                               // frame, digits, caption, pop
+};
+
+bool IsSharedObject(int id) {
+    for (const SharedObject& o : kSharedObjects)
+        if (o.id == id) return true;
+    return false;
+}
+
 // The placeholder fighter: every action the framework can start (movement,
 // reactions, guards, recoveries, dashes and flight, the system-card and
 // story actions) plus its own attacks 300 and 301 and projectile 800; the
-// shared object actions are aliases of the projectile.
+// shared object actions that have sequences of their own, the other ones
+// aliases of the projectile.
 std::vector<ActionPlan> FighterActions() {
     std::vector<ActionPlan> a = CommonActions();
     for (int id : {112, 113, 115}) a.push_back({id, 1, kAir, 0x4, false, 4});
@@ -364,6 +392,11 @@ std::vector<ActionPlan> FighterActions() {
     a.push_back({790, 4, kAir, kAirFlags, false, 3, 0x6});
     a.push_back({795, 1, kStand, kStandFlags, true, 3});
     for (int id : {796, 799}) a.push_back({id, 5, kAir, kAirFlags, false, 3, 0x8});
+    // The shared object actions with every sequence their rules select; the
+    // flash, the gauge's burst and the falling mass's landing chain play out,
+    // the rest hold until their rules end them.
+    for (const SharedObject& o : kSharedObjects)
+        a.push_back({o.id, o.sequences, kProjectile, 0, false, 10, o.holds});
     return a;
 }
 
@@ -379,7 +412,8 @@ std::vector<std::pair<int, int>> FighterAliases() {
         if (!IsOwnStoryAction(id)) aliases.emplace_back(id, 700);
     // The spark trail and the shared object actions every fighter's pool runs.
     aliases.emplace_back(980, 800);
-    for (int id = 1002; id <= 1260; ++id) aliases.emplace_back(id, 800);
+    for (int id = 1002; id <= 1260; ++id)
+        if (!IsSharedObject(id)) aliases.emplace_back(id, 800);
     return aliases;
 }
 

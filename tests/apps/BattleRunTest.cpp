@@ -16,8 +16,10 @@
 
 #include "battle/Character.h"
 #include "battle/StageManager.h"
+#include "engine/FatalError.h"
 #include "engine/FileAccess.h"
 #include "engine/Package.h"
+#include "engine/TextureManager.h"
 #include "shell/BattleJobs.h"
 #include "tests/battlerun/BattleRun.h"
 #include "tests/fixtures/Fixtures.h"
@@ -203,6 +205,42 @@ TEST_F(BattleRun, BadArgumentsAreOneLineErrorsWithStatusTwo) {
         EXPECT_NE(r.err.find("battlerun: " + c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+// The engine's fatal error raised inside the match ends the runner as its
+// other errors do: one line, status 2, no box and no uncaught throw. Here the
+// texture table is full, so the fighters' first picture raises it.
+TEST_F(BattleRun, AFatalErrorInTheMatchIsOneLineWithStatusTwo) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    const std::string picture = dir_->File("dot.bmp");
+    fixtures::WritePicture32(picture, 1, 1, {0xFFFFFFFFu});
+    std::vector<ManagedHandle> held;
+    const int filled = RunReportingFatalErrors("filling", [&] {
+        for (;;) {
+            const ManagedHandle h =
+                g_textureManager.LoadFromFile(picture.c_str(), nullptr, nullptr);
+            if (h == 0) return 1;
+            held.push_back(h);
+        }
+    });
+    ASSERT_EQ(filled, 2) << "the table fills up";
+
+    const fs::path previous = fs::current_path();
+    std::vector<std::string> args = {"battlerun", dir_->Path(), "--seed", "1",    "--updates",
+                                     "5",         "--p1",       "test",   "--p2", "test"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int status = battlerun::Main(static_cast<int>(argv.size()), argv.data());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    fs::current_path(previous);
+    for (ManagedHandle h : held) g_textureManager.Release(h);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err, "battlerun: handle table full (65536 slots)\n");
+    EXPECT_EQ(out, "");
 }
 
 TEST(BattleRunScript, ParsesChangesAndRejectsMalformedLines) {

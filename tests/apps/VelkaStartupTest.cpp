@@ -307,6 +307,42 @@ TEST(Velka, StartupFailuresSayWhatFailed) {
     }
 }
 
+// A required archive that is missing or damaged ends start-up at once with
+// status 2 and one line naming it and why, instead of a black window.
+TEST(Velka, AMissingOrDamagedArchiveEndsStartUpSayingWhich) {
+    struct Case {
+        const char* what;
+        std::optional<std::vector<uint8_t>> bytes;  // none: the file is missing
+        const char* line;
+    };
+    // 2 entries, a directory of 0x7FFFFFFF bytes: far past the end.
+    const std::vector<uint8_t> badHeader = {2, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0};
+    const Case cases[] = {
+        {"missing", std::nullopt, "velka: cannot load the game data velkab.dat: cannot open"},
+        {"truncated", std::vector<uint8_t>{1, 0, 9},
+         "velka: cannot load the game data velkab.dat: truncated header"},
+        {"bad header", badHeader,
+         "velka: cannot load the game data velkab.dat: directory runs past the end"},
+    };
+    RuntimeDir run;
+    for (const Case& c : cases) {
+        fixtures::TempDir dir;
+        ASSERT_TRUE(PrepareGameFolder(dir.Path()));
+        if (c.bytes)
+            fixtures::WriteBytes(dir.File("velkab.dat"), *c.bytes);
+        else
+            fs::remove(dir.File("velkab.dat"));
+        const std::string log = run.Path() + "/stderr.txt";
+        pid_t game = Spawn({dir.File("velka")}, kHeadless, log);
+        ASSERT_GT(game, 0);
+        EXPECT_EQ(WaitForExit(game), 2) << c.what;
+        const std::string text = ReadText(log);
+        EXPECT_EQ(text.rfind(c.line, 0), 0u) << c.what << ":\n" << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << c.what << ":\n" << text;
+        EXPECT_FALSE(RuntimeDir::GameHoldsLock()) << c.what;
+    }
+}
+
 // An X server of the test's own, on a display number it picks.
 class XServer {
 public:

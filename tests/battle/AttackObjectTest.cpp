@@ -86,11 +86,39 @@ TEST(AttackSequences, NavigationOverTheChain) {
     o.PreviousSequence();
     EXPECT_EQ(o.sequenceIndex, 1);
     EXPECT_EQ(o.frameCount, 2);
-    // Following as many links as the chain is long comes back to the start,
-    // but the index keeps the number asked for.
-    o.SetActionSequence(3, 3);
-    EXPECT_EQ(o.currentSequence, set.map.at(3));
-    EXPECT_EQ(o.sequenceIndex, 3);
+}
+
+// Past the action's last sequence the links go round the ring, and the index
+// names the sequence landed on, so the object's steps never see a sequence
+// the action does not have.
+TEST(AttackSequences, SelectingPastTheLastSequenceGoesRoundAndNamesThePlaceReached) {
+    PatternSet set({
+        PatternRecord::Action(3, Frames(1)),
+        PatternRecord::Continuation(Frames(2)),
+        PatternRecord::Continuation(Frames(3)),
+    });
+    Probe o(set);
+    const CharacterPatternData* first = set.map.at(3);
+    const struct {
+        int32_t asked;
+        int16_t index;
+        int16_t frames;
+    } cases[] = {{3, 0, 1}, {4, 1, 2}, {8, 2, 3}, {70001, 2, 3}, {-5, 0, 1}};
+    for (const auto& c : cases) {
+        o.SetActionSequence(3, c.asked);
+        EXPECT_EQ(o.sequenceIndex, c.index) << c.asked;
+        EXPECT_EQ(o.frameCount, c.frames) << c.asked;
+        const CharacterPatternData* expected = first;
+        for (int i = 0; i < c.index; ++i) expected = expected->next;
+        EXPECT_EQ(o.currentSequence, expected) << c.asked;
+    }
+    // Stepping on from there keeps index and sequence together: 4 lands on
+    // the second sequence, two steps end the action.
+    o.SetActionSequence(3, 4);
+    EXPECT_FALSE(o.NextSequence());
+    EXPECT_EQ(o.sequenceIndex, 2);
+    EXPECT_TRUE(o.NextSequence());
+    EXPECT_EQ(o.sequenceIndex, 0);
 }
 
 TEST(AttackSequences, FramesWrapAndReportTheEndOfANonLoopingSequence) {

@@ -68,6 +68,17 @@ TEST(PlaceholderFighter, LoadsWithEveryFrameworkAction) {
              s = s->next)
             ++sequences201;
         EXPECT_GE(sequences201, 5) << "the back dash's wall sequence";
+        // The shared objects hold the last sequence their rules select (the
+        // weather dust's particle, the gauge's burst, the emblem's second
+        // layers, ...): past it a particle would go round to its emitter.
+        const struct {
+            int32_t id, last;
+        } shared[] = {{1002, 1}, {1006, 1}, {1007, 3}, {1010, 1}, {1016, 3},
+                      {1020, 8}, {1110, 1}, {1201, 3}, {1202, 6}, {1203, 6}};
+        for (const auto& o : shared) {
+            const CharacterPatternData* first = FindSequence(*c->sequenceMap, o.id);
+            EXPECT_EQ(SequencePlaceInRing(first, o.last), o.last) << "object " << o.id;
+        }
         const CharacterFrameData& stand = FindSequence(*c->sequenceMap, 0)->frames[0];
         EXPECT_EQ(stand.frameFlags & 0x11u, 0x11u) << "standing, can guard";
         EXPECT_TRUE(stand.pushBox.has_value());

@@ -33,6 +33,10 @@
 
 namespace battlerun {
 
+// The program: "battlerun --help" tells its arguments; the exit status is 0,
+// or 2 with one line on standard error (bad arguments, a fatal error).
+int Main(int argc, char** argv);
+
 // The character id the test fighter plays under (the id without a fighter).
 constexpr int32_t kTestFighterId = 20;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -202,7 +203,7 @@ TEST(MountGameArchives, OrderAndReducedForm) {
     archive("velkac.dat", "velkac");
 
     g_packageIndex.Clear();
-    MountGameArchives();  // no settings file: reduced form
+    EXPECT_TRUE(MountGameArchives());  // no settings file: reduced form
     EXPECT_TRUE(IsEarlierGameDataMissing());
     EXPECT_EQ(g_packageIndex.MountedCount(), 3u);
     EXPECT_EQ(ReadEntry("data/who.txt"), "velkac");
@@ -234,6 +235,30 @@ TEST(MountGameArchives, OrderAndReducedForm) {
     MountGameArchives();
     EXPECT_FALSE(IsEarlierGameDataMissing());
     EXPECT_EQ(g_packageIndex.ArchivePath(0), dir.File(deep) + "/dornab.dat");
+    g_packageIndex.Clear();
+}
+
+// A damaged archive counts as a missing one: the earlier game's gives the
+// reduced form, one of ours fails the mount and says which and why.
+TEST(MountGameArchives, ADamagedArchiveCountsAsAMissingOne) {
+    fixtures::TempDir dir(true);
+    for (const char* name : {"velkaa.dat", "velkab.dat", "velkac.dat", "old/dornab.dat"})
+        fixtures::WriteBytes(dir.File(name), tools::BuildArchive({{"data/x.txt", {'x'}}}));
+    fixtures::WriteBytes(dir.File("old/dornaa.dat"), {1, 0, 9});
+    fixtures::WriteText(dir.File("configexvlk.ini"), "[dornapath]\npath=" + dir.File("old") + "\n");
+    g_packageIndex.Clear();
+    std::string failure;
+    EXPECT_TRUE(MountGameArchives(&failure)) << failure;
+    EXPECT_TRUE(IsEarlierGameDataMissing());
+
+    fixtures::WriteBytes(dir.File("velkac.dat"), {1, 0, 9});
+    g_packageIndex.Clear();
+    EXPECT_FALSE(MountGameArchives(&failure));
+    EXPECT_EQ(failure, "cannot load the game data velkac.dat: truncated header");
+    std::filesystem::remove(dir.File("velkaa.dat"));
+    g_packageIndex.Clear();
+    EXPECT_FALSE(MountGameArchives(&failure));
+    EXPECT_EQ(failure, "cannot load the game data velkaa.dat: cannot open the file");
     g_packageIndex.Clear();
 }
 

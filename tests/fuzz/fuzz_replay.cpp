@@ -9,11 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "battle/CharacterManager.h"
 #include "engine/ShellServices.h"
 #include "shell/ReplayFile.h"
 #include "shell/ReplayRecorder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Every fighter id counts as buildable (the fuzz build has no fighters),
+    // so a file the parser takes also loads.
+    static const bool everyFighter = [] {
+        for (auto& construct : g_characterFactorySeam.construct)
+            construct = [](const PlayerSetup&) -> Character* { return nullptr; };
+        return true;
+    }();
+    (void)everyFighter;
     // The low bit of the first byte picks the full or the reduced form.
     SetEarlierGameDataMissing(size > 0 && (data[0] & 1));
 

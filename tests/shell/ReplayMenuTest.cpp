@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/CharacterManager.h"
 #include "engine/FileAccess.h"
 #include "engine/Scene.h"
 #include "shell/GameState.h"
@@ -139,6 +141,11 @@ TEST_F(ReplayMenuTest, ADamagedOrForeignReplayIsRefusedWithAMessageAndLosesNothi
     std::vector<uint8_t> hugeCount = replaytest::VersusReplayBytes();
     const size_t countAt = hugeCount.size() - 12;  // the word count before four words
     hugeCount[countAt + 3] = 0x7F;
+    // A fighter id the file format allows but no fighter class builds.
+    std::vector<uint8_t> boss = replaytest::VersusReplayBytes();
+    const size_t secondFighterAt = 4 + 10 + 15;  // version, header, the first player's record
+    ASSERT_EQ(boss[secondFighterAt], 15);
+    boss[secondFighterAt] = kBossCharacterId;
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -147,6 +154,7 @@ TEST_F(ReplayMenuTest, ADamagedOrForeignReplayIsRefusedWithAMessageAndLosesNothi
         {"x2_truncated.rep", truncated},
         {"x3_count.rep", hugeCount},
         {"x4_empty.rep", {}},
+        {"x5_boss.rep", boss},
     };
     for (const auto& c : cases)
         fixtures::WriteBytes(dir_.File(std::string("replay/") + c.name), c.bytes);
@@ -155,8 +163,8 @@ TEST_F(ReplayMenuTest, ADamagedOrForeignReplayIsRefusedWithAMessageAndLosesNothi
 
     CMenuReplay menu;
     Enter(menu, 0);
-    ASSERT_EQ(menu.list.GetCount(), 5u);
-    for (size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(menu.list.GetCount(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
         ASSERT_TRUE(TapMenu(menu, -1, 1));
         ASSERT_EQ(menu.ShownPath(), cases[i].name);
         PressMenuInput(0);

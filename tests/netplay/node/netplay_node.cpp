@@ -197,15 +197,16 @@ int main(int argc, char** argv) {
                 continue;
             }
             if (!host && session.IsDisconnected()) return Fail("join failed");
+            if (joined && !host) std::fprintf(stderr, "netplay_node: joined\n");
             continue;
         }
+        // A lost peer ends every role, as it ends the network scenes: a
+        // spectator would otherwise ask its dead parent for words for ever.
+        if (session.IsDisconnected()) return Fail("peer lost");
         if (watching) {
             watch.Update();
             if (watch.watched() == 1) break;
         } else {
-            if (player.phase() != PlayerDriver::kDone && session.IsDisconnected()) {
-                return Fail("peer lost");
-            }
             player.Update();
             if (player.phase() == PlayerDriver::kDone) break;
         }
