@@ -89,6 +89,7 @@ const FighterShape kSpellShapes[] = {
     {606, 3, Seq(1), S::kGround, 6, 3}, {607, 1, 0, S::kGround, 12, 3},
     {611, 3, Seq(1), S::kGround, 5, 3}, {661, 4, Seq(1), S::kAir, 5, 3},
     {612, 3, Seq(1), S::kGround, 10, 3}, {613, 3, Seq(1), S::kGround, 9, 3},
+    {615, 3, Seq(1), S::kGround, 10, 3},
     {695, 1, 0, S::kGround, 8, 3}, {696, 1, 0, S::kGround, 6, 3},
 };
 // Story actions: the card phase opening, the barrages, the leap and the

@@ -15,6 +15,7 @@
 #include "battle/StageManager.h"
 #include "battle/StoryRunner.h"
 #include "tests/battle/ModeMatch.h"
+#include "tools/PatternFormat.h"
 
 namespace {
 
@@ -376,6 +377,18 @@ TEST_F(Story, FighterWithoutAClassEndsTheRun) {
 // with it.
 TEST_F(Story, TheNextStageStartsWithoutTheLastStagesEffectsAndShots) {
     CEffectManager<EffectObject> effects;
+    tools::PatternFile file;
+    file.characterVariant = false;
+    tools::PatternSequence glow;
+    glow.frames.emplace_back();
+    glow.frames.back().duration = 100;
+    file.records.push_back(tools::PatternRecord::Action(1, glow));
+    const std::vector<uint8_t> bytes = tools::EncodePatternFile(file);
+    std::string error;
+    ASSERT_TRUE(LoadEffectPatternBytes(bytes.data(), bytes.size(), "data/effect/", nullptr,
+                                       effects.Textures(), effects.Sequences(),
+                                       effects.SequenceQueue(), &error))
+        << error;
     g_effectManager = &effects;
     MatchSetup setup;
     setup.players[1].side = 1;
