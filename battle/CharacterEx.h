@@ -123,6 +123,38 @@ public:
     // The stop after a ground dash (204): slows by `slowdown` a frame down to
     // rest, then stands; either end drops the kept momentum.
     void SlowDashToStand(float slowdown);
+
+    // ---- Steps of the fighters' action code (FighterSteps.cpp) ----
+    // The frame events (EnteredFrame, EnteredSequence) and the brakes
+    // (BrakeToZero, BrakeForward, SlowTo) are AnimationObject's; the object
+    // shorthand is CharacterObjectExBase's. StartFallIfUnsupported is the
+    // fall of a grounded step; where a fighter's step ends once it fell, its
+    // caller returns on its true.
+    // Faces the opponent; level with it, the facing stays.
+    void FaceOpponent();
+    // The opponent is behind the facing (level with it: not behind).
+    bool OpponentBehind() const;
+    // Lands: the landing action 10, on the ground, the velocity cleared.
+    void Land();
+    // On the ground with the velocity cleared, the action unchanged.
+    void SettleOnGround();
+    // While the kept momentum lasts, a forward speed slows by d; reaching 0
+    // ends the momentum.
+    void MomentumBrake(float d);
+    // One update of the plain movement actions, with the fighter's numbers.
+    // `fallEndsStep`: a step that started the fall ends there; without it the
+    // rest of the step runs on the fall action (a rule of the fighter's own).
+    // Walk 4 and 5 at `forward` and -`back`.
+    void WalkStep(float forward, float back, bool fallEndsStep);
+    // The fall 9: gravity 0.6 when it has none, then the landing.
+    void FallStep();
+    // The landing 10: at its end to crouch while the stick is held down or
+    // up, else to stand.
+    void LandingStep(bool fallEndsStep);
+    // The dash stop 204 (SlowDashToStand).
+    void DashStopStep(float slowdown, bool fallEndsStep);
+    // The flight's stop 215: the speed brakes toward 0 by `brake`, then stand.
+    void FlightStopStep(float brake, bool fallEndsStep);
     bool HasLanded() const;
     bool ReturnFalse() { return false; }
 

@@ -18,6 +18,7 @@
 #include "battle/AttackObject.h"
 #include "battle/CharacterEx.h"
 #include "battle/ObjectManager.h"
+#include "battle/Saturate.h"
 
 // Object action ids of the framework.
 enum : int16_t {
@@ -98,6 +99,56 @@ public:
     // Joins parent's attack family (shared contact state and reflections).
     void RegisterWithParent(AttackObject* parent);
 
+    // ---- Shorthand of the fighters' object code ----
+    void End() { alive = 0; }
+    // One step along the speed, x along the facing.
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    void SetScale(float s) { scaleX = scaleY = s; }
+    float P(int32_t i) const { return ParameterFloat(i); }
+    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
+    // The speed from the travel angle and speed given as parameters 0 and 1.
+    void VelocityFromParameters() { SetVelocityFromAngle(P(0), P(1)); }
+    // The sequence given as parameter 2.
+    void SelectParameterSequence() { SelectSequence(TruncToInt32(P(2))); }
+    // One animation tick; the object ends once its animation has run out
+    // (true then).
+    bool AdvanceOrEnd() {
+        if (!AdvanceFrame()) return false;
+        End();
+        return true;
+    }
+    // Alpha below n ends the object (true); otherwise alpha drops by n.
+    bool FadeOut(int32_t n) {
+        const int32_t a = Alpha();
+        if (a < n) {
+            End();
+            return true;
+        }
+        SetAlpha(static_cast<uint8_t>(a - n));
+        return false;
+    }
+    bool OutOfBox(float left, float right, float bottom, float top) const {
+        return x < left || x > right || y < bottom || y > top;
+    }
+    // Ends the object outside the box; true when it did.
+    bool EndOutside(float left, float right, float bottom, float top) {
+        if (!OutOfBox(left, right, bottom, top)) return false;
+        End();
+        return true;
+    }
+    // Once a contact has stood for more than `limit` updates (counted in
+    // `counter`), the contact clears so the object can hit again.
+    void RearmAfter(int32_t limit, int16_t& counter) {
+        if (contactState == 0) return;
+        if (++counter > limit) {
+            counter = 0;
+            contactState = 0;
+        }
+    }
+
     // ---- Helpers of the fighters' object code ----
     void SetEllipsePoint(float t, float r, float rotation, float sx, float sy);
     void SetColorFromHue(int32_t hue);
@@ -134,30 +185,12 @@ public:
 
 private:
     int16_t& Phase() { return workCounters[0]; }
-    void End() { alive = 0; }
-    // Ends the object when alpha < a; otherwise lowers it.
-    void FadeOut(int32_t a);
     // alpha > 255 - a: alpha 255 and phase 1; otherwise alpha += a.
     void FadeIn(int32_t a);
-    void SetScale(float s) { scaleX = scaleY = s; }
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
-    void AdvanceOrEnd() {
-        if (AdvanceFrame()) End();
-    }
-    void OutOfFieldTest() {
-        if (x > 1580.0f || x < -300.0f || y > 1280.0f || y < -300.0f) End();
-    }
+    void OutOfFieldTest() { EndOutside(-300.0f, 1580.0f, -300.0f, 1280.0f); }
     void FollowClamped();
-    void VelocityFromParameters() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
-    void SelectParameterSequence() { SelectSequence(static_cast<int32_t>(ParameterFloat(2))); }
     // SetFrame kept inside the sequence's frames.
     void SetFrameClamped(int32_t n);
-    bool JustEnteredSequence() const {
-        return actionTicks == 0 && frameIndex == 0 && frameTimer == 0;
-    }
 
     void UpdateOverlay();
     void UpdateAura();

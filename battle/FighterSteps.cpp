@@ -1,0 +1,65 @@
+// The small steps every fighter's action code is written in, and the plain
+// movement actions whose rules fighters share with numbers of their own.
+#include "battle/CharacterEx.h"
+
+void CharacterEx::FaceOpponent() {
+    if (!target) return;
+    if (target->x < x) facing = -1;
+    if (target->x > x) facing = 1;
+}
+
+bool CharacterEx::OpponentBehind() const {
+    if (!target) return false;
+    return (facing == 1 && target->x < x) || (facing == -1 && target->x > x);
+}
+
+void CharacterEx::Land() {
+    SetAction(kActionLand);
+    SettleOnGround();
+}
+
+void CharacterEx::SettleOnGround() {
+    y = GetGroundHeight();
+    ClearVelocity();
+}
+
+void CharacterEx::MomentumBrake(float d) {
+    if (!keepMomentum) return;
+    speedX -= d;
+    if (speedX < 0.0f) {
+        speedX = 0.0f;
+        keepMomentum = 0;
+    }
+}
+
+void CharacterEx::WalkStep(float forward, float back, bool fallEndsStep) {
+    if (StartFallIfUnsupported() && fallEndsStep) return;
+    SetHorizontalSpeedScaled(actionId == kActionWalkForward ? forward : -back);
+    AdvanceFrame();
+}
+
+void CharacterEx::FallStep() {
+    if (gravity == 0.0f) gravity = 0.6f;
+    speedY -= gravity;
+    if (HasLanded())
+        Land();
+    else
+        AdvanceFrame();
+}
+
+void CharacterEx::LandingStep(bool fallEndsStep) {
+    if (StartFallIfUnsupported() && fallEndsStep) return;
+    ClearVelocity();
+    if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
+}
+
+void CharacterEx::DashStopStep(float slowdown, bool fallEndsStep) {
+    if (StartFallIfUnsupported() && fallEndsStep) return;
+    SlowDashToStand(slowdown);
+}
+
+void CharacterEx::FlightStopStep(float brake, bool fallEndsStep) {
+    if (StartFallIfUnsupported() && fallEndsStep) return;
+    BrakeToZero(brake);
+    if (AdvanceFrame()) SetAction(kActionStand);
+}

@@ -1,0 +1,214 @@
+// The vocabulary fighters write their action and object code in: frame
+// events, brakes, facing, the plain movement steps and the object shorthand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tests/battle/ObjectWorld.h"
+
+namespace {
+
+using battletest::ObjectWorld;
+using testfighter::TestObject;
+
+constexpr int16_t kAnimated = 1300;  // two looping sequences of two frames, 2 ticks each
+constexpr int16_t kShortObject = 1301;
+
+class FighterStepsTest : public ObjectWorld {
+protected:
+    void SetUp() override {
+        ObjectWorld::SetUp();
+        book.Add(kAnimated, 2, 2, 2);
+        book.Add(kShortObject, 1, 2, 1, false);
+        for (int id : {2, 4, 5, 10, 215}) book.Add(id, 1, 1, 3, false);
+        Environment::SetGroundHeight(0.0f, 1279.0f, 0.0f);
+    }
+    void TearDown() override {
+        ClearGroundHeights();
+        ObjectWorld::TearDown();
+    }
+};
+
+TEST_F(FighterStepsTest, FrameEventsMarkEachEntryOnceAndASequenceOnlyAtItsBeginning) {
+    a->SetAction(kAnimated);
+    a->SelectSequence(0);
+    struct Seen {
+        int frame0 = 0, frame1 = 0, seq0Frame0 = 0, seq1Frame1 = 0, begins0 = 0, begins1 = 0,
+            beginsAny = 0;
+    } seen;
+    // Two full loops of sequence 0 (8 ticks), then sequence 1 for 8 ticks.
+    for (int t = 0; t < 16; ++t) {
+        if (t == 8) a->SelectSequence(1);
+        seen.frame0 += a->EnteredFrame(0);
+        seen.frame1 += a->EnteredFrame(1);
+        seen.seq0Frame0 += a->EnteredFrame(0, 0);
+        seen.seq1Frame1 += a->EnteredFrame(1, 1);
+        seen.begins0 += a->EnteredSequence(0);
+        seen.begins1 += a->EnteredSequence(1);
+        seen.beginsAny += a->EnteredSequence();
+        a->AdvanceFrame();
+    }
+    EXPECT_EQ(seen.frame0, 4) << "frame 0 entered twice in each sequence";
+    EXPECT_EQ(seen.frame1, 4);
+    EXPECT_EQ(seen.seq0Frame0, 2) << "the sequence form counts its own sequence only";
+    EXPECT_EQ(seen.seq1Frame1, 2);
+    EXPECT_EQ(seen.begins0, 1) << "a looping sequence's return to frame 0 is no beginning";
+    EXPECT_EQ(seen.begins1, 1);
+    EXPECT_EQ(seen.beginsAny, 2);
+}
+
+TEST_F(FighterStepsTest, BrakesStopAtTheirFloorAndLeaveWhatTheyDoNotBrake) {
+    struct Row {
+        const char* name;
+        int kind;  // 0 BrakeToZero, 1 BrakeForward, 2 SlowTo with floor 1
+        float before, d, after;
+        bool negativeZero;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"to zero from ahead",         0,  3.0f, 0.75f,  2.25f, false},
+        {"to zero stops at 0",         0,  0.5f, 0.75f,  0.0f,  false},
+        {"to zero from behind",        0, -0.5f, 0.75f,  0.0f,  false},
+        {"to zero keeps a negative 0", 0, -0.0f, 0.75f, -0.0f,  true},
+        {"forward brakes forward",     1,  1.0f, 0.75f,  0.25f, false},
+        {"forward stops at 0",         1,  0.5f, 0.75f,  0.0f,  false},
+        {"forward leaves backward",    1, -2.0f, 0.75f, -2.0f,  false},
+        {"slow to a floor",            2,  3.0f, 1.5f,   1.5f,  false},
+        {"slow holds the floor",       2,  1.5f, 1.5f,   1.0f,  false},
+        {"slow raises below floor",    2, -4.0f, 1.5f,   1.0f,  false},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        a->speedX = r.before;
+        if (r.kind == 0) a->BrakeToZero(r.d);
+        if (r.kind == 1) a->BrakeForward(r.d);
+        if (r.kind == 2) a->SlowTo(r.d, 1.0f);
+        EXPECT_FLOAT_EQ(a->speedX, r.after) << r.name;
+        if (r.after == 0.0f) EXPECT_EQ(std::signbit(a->speedX), r.negativeZero) << r.name;
+    }
+    a->keepMomentum = 1;
+    a->speedX = 1.0f;
+    a->MomentumBrake(0.75f);
+    EXPECT_FLOAT_EQ(a->speedX, 0.25f);
+    a->MomentumBrake(0.75f);
+    EXPECT_EQ(a->speedX, 0.0f);
+    EXPECT_EQ(a->keepMomentum, 0) << "reaching rest ends the momentum";
+    a->speedX = 4.0f;
+    a->MomentumBrake(0.75f);
+    EXPECT_EQ(a->speedX, 4.0f) << "no momentum, no brake";
+}
+
+TEST_F(FighterStepsTest, FacingFollowsTheOpponentButNotWhenLevel) {
+    struct Row {
+        const char* name;
+        float opponentX;
+        int8_t before, after;
+        bool behindBefore;
+    };
+    const Row rows[] = {
+        {"opponent left turns left", 100.0f, 1, -1, true},
+        {"opponent right turns right", 700.0f, -1, 1, true},
+        {"level keeps left", 400.0f, -1, -1, false},
+        {"level keeps right", 400.0f, 1, 1, false},
+        {"ahead stays", 700.0f, 1, 1, false},
+    };
+    for (const Row& r : rows) {
+        b->x = r.opponentX;
+        a->facing = r.before;
+        a->speedX = 3.0f;
+        EXPECT_EQ(a->OpponentBehind(), r.behindBefore) << r.name;
+        a->FaceOpponent();
+        EXPECT_EQ(a->facing, r.after) << r.name;
+        EXPECT_EQ(a->speedX, 3.0f) << "facing alone, the speed is not turned: " << r.name;
+    }
+}
+
+TEST_F(FighterStepsTest, AWalkStepInTheAirFallsAndEndsOnlyWhereTheFighterSaysSo) {
+    for (bool ends : {true, false}) {
+        a->SetAction(kActionWalkForward);
+        a->y = 100.0f;
+        a->speedX = 2.0f;
+        a->WalkStep(6.0f, 5.0f, ends);
+        EXPECT_EQ(a->actionId, 9) << ends;
+        // Without the end, the walk's speed line runs on the fall action,
+        // which is not the forward walk.
+        EXPECT_FLOAT_EQ(a->speedX, ends ? 2.0f : -5.0f * a->moveSpeedFactor) << ends;
+    }
+    a->SetAction(kActionWalkBack);
+    a->y = 0.0f;
+    a->WalkStep(6.0f, 5.0f, true);
+    EXPECT_FLOAT_EQ(a->speedX, -5.0f * a->moveSpeedFactor) << "on the ground the walk walks";
+}
+
+TEST_F(FighterStepsTest, FallLandsIntoTheLandingAndTheLandingEndsByTheStick) {
+    a->SetAction(9);
+    a->gravity = 0.0f;
+    a->y = 10.0f;
+    a->speedX = 3.0f;
+    a->speedY = 0.0f;
+    a->FallStep();
+    EXPECT_EQ(a->gravity, 0.6f) << "a fall without gravity gets the usual";
+    int updates = 0;
+    while (a->actionId == 9 && updates < 100) {
+        a->FallStep();
+        a->y += a->speedY;  // the world step's move
+        ++updates;
+    }
+    EXPECT_EQ(a->actionId, kActionLand);
+    EXPECT_EQ(a->y, 0.0f);
+    EXPECT_EQ(a->speedX, 0.0f);
+    EXPECT_EQ(a->speedY, 0.0f);
+
+    a->stickY = 1;
+    for (int i = 0; i < 10 && a->actionId == kActionLand; ++i) a->LandingStep(true);
+    EXPECT_EQ(a->actionId, kActionCrouch) << "the stick held down crouches";
+
+    a->SetAction(215);
+    a->speedX = -2.0f;
+    a->FlightStopStep(0.75f, true);
+    EXPECT_FLOAT_EQ(a->speedX, -1.25f) << "the flight's stop brakes from either side";
+    for (int i = 0; i < 10 && a->actionId == 215; ++i) a->FlightStopStep(0.75f, true);
+    EXPECT_EQ(a->actionId, kActionStand);
+}
+
+TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
+    TestObject* o = Spawn(kShortObject, 500.0f, 300.0f, {90.0f, 4.0f, 0.0f});
+    o->VelocityFromParameters();
+    o->Move();
+    EXPECT_NEAR(o->y, 296.0f, 1e-3f) << "angles turn downward: 90 moves straight down";
+    o->SetAlpha(30);
+    EXPECT_FALSE(o->FadeOut(30)) << "alpha equal to the step fades to 0";
+    EXPECT_EQ(o->Alpha(), 0);
+    EXPECT_TRUE(o->FadeOut(1));
+    EXPECT_EQ(o->alive, 0);
+
+    struct Row {
+        float x, y;
+        bool out;
+    };
+    const Row rows[] = {{-100.0f, 0.0f, false}, {-101.0f, 0.0f, true}, {1380.0f, 1000.0f, false},
+                        {1381.0f, 0.0f, true},  {0.0f, -101.0f, true}, {0.0f, 1001.0f, true}};
+    for (const Row& r : rows) {
+        TestObject* p = Spawn(kShortObject, r.x, r.y, {});
+        EXPECT_EQ(p->EndOutside(-100.0f, 1380.0f, -100.0f, 1000.0f), r.out) << r.x << "," << r.y;
+        EXPECT_EQ(p->alive == 0, r.out);
+    }
+
+    TestObject* h = Spawn(kShortObject, 500.0f, 300.0f, {});
+    h->contactState = 1;
+    int16_t counter = 0;
+    for (int i = 0; i < 3; ++i) h->RearmAfter(3, counter);
+    EXPECT_EQ(h->contactState, 1) << "three updates of contact: not yet";
+    h->RearmAfter(3, counter);
+    EXPECT_EQ(h->contactState, 0) << "more than three: can hit again";
+    EXPECT_EQ(counter, 0);
+
+    TestObject* s = Spawn(kShortObject, 500.0f, 300.0f, {});
+    int ticks = 0;
+    while (!s->AdvanceOrEnd() && ticks < 10) ++ticks;
+    EXPECT_EQ(ticks, 1) << "two one-tick frames: the second tick runs out";
+    EXPECT_EQ(s->alive, 0);
+}
+
+}  // namespace
