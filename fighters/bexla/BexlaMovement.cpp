@@ -20,22 +20,6 @@ constexpr uint32_t kDashSe = 31;
 
 // ---- Shared steps ------------------------------------------------------------
 
-void Bexla::Brake(float d) {
-    if (speedX > 0.0f) {
-        speedX -= d;
-        if (speedX < 0.0f) speedX = 0.0f;
-    } else if (speedX < 0.0f) {
-        speedX += d;
-        if (speedX > 0.0f) speedX = 0.0f;
-    }
-}
-
-void Bexla::Land() {
-    SetAction(kActionLand);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
 void Bexla::Particles(int32_t effect, int8_t effectFacing) {
     // Two draws, in this order: height first, then the horizontal scatter.
     const uint32_t r1 = RandomUInt32() % 200u;
@@ -253,26 +237,13 @@ bool Bexla::UpdateMovement() {
         case 3: UpdateStandCrouch(); return true;
         case 4:
         case 5:
-            StartFallIfUnsupported();
-            SetHorizontalSpeedScaled(actionId == 4 ? kWalkSpeed : -kWalkSpeed);
-            AdvanceFrame();
+            WalkStep(kWalkSpeed, kWalkSpeed, false);
             return true;
         case 6:
         case 7:
         case 8: UpdateJump(); return true;
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            speedY -= gravity;
-            if (HasLanded())
-                Land();
-            else
-                AdvanceFrame();
-            return true;
-        case 10:
-            StartFallIfUnsupported();
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return true;
+        case 9: FallStep(); return true;
+        case 10: LandingStep(false); return true;
         case 197:
         case 198:
         case 199: UpdateRoll(); return true;
@@ -284,10 +255,7 @@ bool Bexla::UpdateMovement() {
         case 203:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            SlowDashToStand(0.75f);
-            return true;
+        case 204: DashStopStep(0.75f, false); return true;
         case 208:
         case 209:
         case 210:
@@ -298,11 +266,7 @@ bool Bexla::UpdateMovement() {
         case 222: UpdateHighJump(); return true;
         case 214:
         case 217: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            Brake(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
+        case 215: FlightStopStep(0.75f, false); return true;
         case 71:
         case 72:
         case 73:
@@ -327,7 +291,7 @@ void Bexla::UpdateStandCrouch() {
         ClearVelocity();
     } else {
         const bool moving = speedX != 0.0f;
-        Brake(0.5f);
+        BrakeToZero(0.5f);
         if (moving && speedX == 0.0f) {
             ClearVelocity();
             keepMomentum = 0;
@@ -351,7 +315,7 @@ void Bexla::UpdateJump() {
         }
     }
     AdvanceFrame();
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(kJumpSpeedX[id - 6]);
         speedY = kJumpSpeedY;
         gravity = kJumpGravity;
@@ -384,8 +348,8 @@ void Bexla::UpdateRoll() {
         }
         return;
     }
-    if (sequenceIndex == 2 && FrameStarts(id == 199 ? 2 : 4)) FaceOpponent();
-    if (id != 199 && sequenceIndex == 0 && FrameStarts(3)) {
+    if (sequenceIndex == 2 && EnteredFrame(id == 199 ? 2 : 4)) FaceOpponent();
+    if (id != 199 && sequenceIndex == 0 && EnteredFrame(3)) {
         speedY = 4.5f;
         speedX = id == 197 ? 12.5f : -12.5f;
         gravity = 0.35f;
@@ -411,7 +375,7 @@ void Bexla::UpdateDash() {
             return;
         }
     }
-    if (sequenceIndex == 0 && FrameStarts(3)) {
+    if (sequenceIndex == 0 && EnteredFrame(3)) {
         SetHorizontalSpeedScaled(id == 200 ? 15.5f : 7.5f);
         if (id == 223) ++actionWork1;
         Burst(80.0f, false);
@@ -440,7 +404,7 @@ void Bexla::UpdateBackDash() {
         speedX = 0.0f;
         return;
     }
-    if (Enters(1) && (id == 201 || actionWork1 == 0)) {
+    if (EnteredSequence(1) && (id == 201 || actionWork1 == 0)) {
         if (id == 224) actionWork1 = 1;
         SetHorizontalSpeedScaled(-14.0f);
         speedY = 4.0f;
@@ -483,17 +447,17 @@ void Bexla::UpdateAirDash() {
             SetAction(9);
             return;
         }
-        if (Enters(1)) {
+        if (EnteredSequence(1)) {
             if (id == 226)
                 forwardTakeOff();
             else
                 backTakeOff();
         }
-        if (id == 226 && Enters(3)) TurnToOpponent();
+        if (id == 226 && EnteredSequence(3)) TurnToOpponent();
         return;
     }
-    if (id == 202 && sequenceIndex == 0 && FrameStarts(3)) forwardTakeOff();
-    if (Enters(2)) TurnToOpponent();
+    if (id == 202 && sequenceIndex == 0 && EnteredFrame(3)) forwardTakeOff();
+    if (EnteredSequence(2)) TurnToOpponent();
 }
 
 void Bexla::UpdateHighJump() {
@@ -513,7 +477,7 @@ void Bexla::UpdateHighJump() {
         if (id != 211 && id != 212 && speedY < 4.0f) SelectSequence(2);
     }
     AdvanceFrame();
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         const TakeOff t = kHighJumpTakeOff[id >= 220 ? id - 220 : id - 208];
         SetHorizontalSpeedScaled(t.vx);
         speedY = t.vy;
@@ -526,11 +490,11 @@ void Bexla::UpdateHighJump() {
 void Bexla::UpdateFlight() {
     const int16_t id = actionId;
     const bool toward = id == 217;
-    if (AdvanceFrame() || Enters(6)) {
+    if (AdvanceFrame() || EnteredSequence(6)) {
         SetAction(9);
         return;
     }
-    if (Enters(1)) PlaySystemSe(kDashSe);
+    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
 
     int16_t& targetAngle = actionWork2;
     if (!toward) {
@@ -694,7 +658,7 @@ void Bexla::UpdateKnockDown() {
                 return;
             }
             AdvanceFrame();
-            if (Enters(1) && chooseFallSequence()) return;
+            if (EnteredSequence(1) && chooseFallSequence()) return;
             if (actionWork1 > 0) --actionWork1;
             WallDrag(2.5f, -2.0f * actionWork1);
             return;
@@ -719,7 +683,7 @@ void Bexla::UpdateKnockDown() {
             }
             if (wallTests()) return;
             AdvanceFrame();
-            if (Enters(1)) chooseFallSequence();
+            if (EnteredSequence(1)) chooseFallSequence();
             return;
         case 76:
         case 78:
@@ -738,7 +702,7 @@ void Bexla::UpdateKnockDown() {
                 return;
             }
             AdvanceFrame();
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 facing = static_cast<int8_t>(-facing);
                 speedX = id == 76 ? -3.0f : -5.0f;
                 speedY = id == 76 ? 10.0f : 3.0f;
@@ -783,7 +747,7 @@ void Bexla::UpdateKnockDown() {
                 }
             }
             AdvanceFrame();
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 speedX = actionWork1 * 0.0025f;
                 speedY = -actionWork2 * 0.0025f;
                 gravity = 0.25f;

@@ -27,7 +27,6 @@ void Bexla::Spawn(int16_t id, float px, float py, int8_t layer, std::initializer
     SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
 }
 
-void Bexla::SlowTo(float step, float floor) { speedX = std::max(speedX - step, floor); }
 
 // ---- Starts --------------------------------------------------------------------
 
@@ -240,24 +239,24 @@ void Bexla::UpdateGroundNormal() {
         case 300:
         case 320:
         case 330:
-            if (FrameStarts(3)) {
+            if (EnteredFrame(3)) {
                 PlaySystemSe(27);
                 keepMomentum = 0;
             }
             break;
         case 301:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 PlaySystemSe(27);
                 speedX = 5.0f;
                 keepMomentum = 0;
             }
             break;
         case 302:
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 SetAction(kActionStand);  // the uncharged swing ends here
                 return;
             }
-            if (FrameStartsIn(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 if (HoldFlag() == 1) {
                     NextSequence();  // the charged swing
                     SpawnEffect(62, x + facing * 40.0f, y + 70.0f, facing, 1);
@@ -265,7 +264,7 @@ void Bexla::UpdateGroundNormal() {
                 }
                 speedX = 20.0f;
             }
-            if (FrameStartsIn(0, 4) || FrameStartsIn(1, 1)) {
+            if (EnteredFrame(0, 4) || EnteredFrame(1, 1)) {
                 if (sequenceIndex == 1) speedX = 20.0f;
                 PlaySystemSe(28);
                 Spawn(848, x + facing * 130.0f, y + 80.0f, 1, {0.0f, 0.0f, 1.0f});
@@ -278,22 +277,22 @@ void Bexla::UpdateGroundNormal() {
                 PlaySystemSe(27);
             break;
         case 305:
-            if (FrameStarts(3)) speedX = 10.0f;
-            if (FrameStarts(4)) PlaySystemSe(27);
+            if (EnteredFrame(3)) speedX = 10.0f;
+            if (EnteredFrame(4)) PlaySystemSe(27);
             break;
         case 321:
-            if (FrameStarts(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(28);
                 keepMomentum = 0;
             }
             break;
         case 322:
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 SetAction(kActionStand);
                 return;
             }
-            if (FrameStartsIn(0, 3)) speedX = 17.5f;
-            if (FrameStartsIn(0, 5)) PlaySystemSe(28);
+            if (EnteredFrame(0, 3)) speedX = 17.5f;
+            if (EnteredFrame(0, 5)) PlaySystemSe(28);
             break;
         default: break;
     }
@@ -343,7 +342,7 @@ void Bexla::UpdateHop304() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (HoldFlag()) {
             SelectSequence(3);
             SpawnEffect(62, x, y + 50.0f, facing, 1);
@@ -355,11 +354,11 @@ void Bexla::UpdateHop304() {
         speedY = 12.0f;
         gravity = 0.75f;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         SetAction(kActionStand);  // the uncharged hop ends after its slide
         return;
     }
-    if (Enters(4)) {
+    if (EnteredSequence(4)) {
         speedX = 18.0f;
         speedY = 5.0f;
         gravity = 1.0f;
@@ -388,13 +387,13 @@ void Bexla::UpdateAirNormal() {
     }
     switch (id) {
         case 306:
-            if (FrameStartsIn(0, 1)) {
+            if (EnteredFrame(0, 1)) {
                 PlaySystemSe(27);
                 Spawn(848, x + facing * 150.0f, y + 65.0f, 1, {0.0f, 0.0f, 3.0f});
             }
             break;
         case 307:
-            if (FrameStarts(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(29);
                 speedX = 15.0f;
                 speedY = 5.0f;
@@ -402,13 +401,13 @@ void Bexla::UpdateAirNormal() {
             }
             break;
         case 308:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 PlaySystemSe(29);
                 Spawn(848, x, y, 1, {0.0f, 0.0f, 5.0f});
             }
             break;
         case 309:
-            if (FrameStarts(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(29);
                 speedX = 5.0f;
                 speedY = 15.0f;
@@ -458,11 +457,11 @@ void Bexla::UpdateLunge() {
             SetAction(kActionStand);
             return;
         }
-        if (FrameStartsIn(0, 2)) {
+        if (EnteredFrame(0, 2)) {
             speedY = 3.5f;
             gravity = 0.75f;
         }
-        if (Enters(1)) PlaySystemSe(28);
+        if (EnteredSequence(1)) PlaySystemSe(28);
         return;
     }
     if ((sequenceIndex == 0 && frameIndex < 3) || sequenceIndex == 2) StartFallIfUnsupported();
@@ -478,7 +477,7 @@ void Bexla::UpdateLunge() {
         SetAction(kActionStand);
         return;
     }
-    if (FrameStartsIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         PlaySystemSe(29);
         speedY = 10.0f;
         gravity = 0.85f;
@@ -551,20 +550,20 @@ void Bexla::UpdateVolley() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1) && HoldFlag()) {
+    if (EnteredSequence(1) && HoldFlag()) {
         SelectSequence(4);
         const float cx = v.chargeX < 0.0f ? -facing * -v.chargeX : facing * v.chargeX;
         SpawnEffect(62, x + cx, y + v.chargeY, facing, 1);
         return;
     }
-    if (Enters(2) || Enters(6)) {
+    if (EnteredSequence(2) || EnteredSequence(6)) {
         ClampOpponentAngle(v.upper, v.lower);
         actionWork1 = 1;
     }
     if (!air) {
         const int16_t s = sequenceIndex;
         if ((s == 2 || s == 4 || s == 6) && actionTicks > 15) NextSequence();
-        if (Enters(4)) {
+        if (EnteredSequence(4)) {
             SetAction(kActionStand);  // the uncharged recovery has ended
             return;
         }
@@ -574,12 +573,12 @@ void Bexla::UpdateVolley() {
             NextSequence();
             gravity = 0.35f;
         }
-        if (Enters(4)) {
+        if (EnteredSequence(4)) {
             SetAction(kActionFall);
             return;
         }
         if (sequenceIndex == 4 && actionTicks > 15) NextSequence();
-        if (Enters(8)) {
+        if (EnteredSequence(8)) {
             SetAction(kActionFall);
             return;
         }
@@ -597,7 +596,7 @@ void Bexla::UpdateLowShot() {
         SetAction(kActionCrouch);
         return;
     }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         contactState = 1;
         AddCardGaugeScaled(30);
         Spawn(807, x + facing * 94.0f, y, -1, {0.0f, 0.0f, 0.0f});
@@ -605,7 +604,7 @@ void Bexla::UpdateLowShot() {
         PlayCharacterSe(1);
         ConsumeSpirit(200, 45);
     }
-    if (Enters(4)) SetAction(kActionCrouch);
+    if (EnteredSequence(4)) SetAction(kActionCrouch);
 }
 
 namespace {
@@ -637,11 +636,11 @@ void Bexla::UpdateHeavyShot() {
             SetAction(kActionStand);
             return;
         }
-        if (Enters(3)) {
+        if (EnteredSequence(3)) {
             SetAction(kActionStand);
             return;
         }
-        if (FrameStartsIn(0, 5)) {
+        if (EnteredFrame(0, 5)) {
             ConsumeSpirit(200, 60);
             contactState = 1;
             AddCardGaugeScaled(50);
@@ -674,18 +673,18 @@ void Bexla::UpdateHeavyShot() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1) || (air && Enters(3))) {
+    if (EnteredSequence(1) || (air && EnteredSequence(3))) {
         SetAction(air ? kActionFall : static_cast<int16_t>(kActionStand));
         return;
     }
-    if (FrameStartsIn(0, h.checkFrame) && HoldFlag()) {
+    if (EnteredFrame(0, h.checkFrame) && HoldFlag()) {
         SpawnEffect(62, x + facing * h.effectX, y + h.effectY, facing, 1);
         NextSequence();  // into the charge
         return;
     }
     if (sequenceIndex == 1 && actionTicks >= 25) NextSequence();  // charged
-    const bool uncharged = FrameStartsIn(0, h.unchargedFrame);
-    const bool charged = FrameStartsIn(2, h.chargedFrame);
+    const bool uncharged = EnteredFrame(0, h.unchargedFrame);
+    const bool charged = EnteredFrame(2, h.chargedFrame);
     if (!uncharged && !charged) return;
     float angle;
     if (id == 416) {

@@ -15,27 +15,16 @@ constexpr int32_t kTrailWidthSamples = 1;
 
 // ---- Helpers -------------------------------------------------------------------
 
-void BexlaObject::Fade(int32_t n, bool colour) {
-    const uint8_t a = Alpha();
-    if (a < n) {
-        End();
-        return;
-    }
-    SetAlpha(static_cast<uint8_t>(a - n));
-    if (colour) {
-        // The two colour bytes next to alpha (red and green).
-        auto lower = [n](uint32_t byte) { return byte < static_cast<uint32_t>(n) ? 0u : byte - n; };
-        const uint32_t r = lower((color >> 16) & 0xFFu), g = lower((color >> 8) & 0xFFu);
-        color = (color & 0xFF0000FFu) | r << 16 | g << 8;
-    }
+void BexlaObject::FadeRedGreen(int32_t n) {
+    if (FadeOut(n)) return;
+    auto lower = [n](uint32_t byte) { return byte < static_cast<uint32_t>(n) ? 0u : byte - n; };
+    const uint32_t r = lower((color >> 16) & 0xFFu), g = lower((color >> 8) & 0xFFu);
+    color = (color & 0xFF0000FFu) | r << 16 | g << 8;
 }
 
-bool BexlaObject::AdvanceOrEnd(int32_t endSequence, int32_t endSequence2) {
-    if (AdvanceFrame()) {
-        End();
-        return true;
-    }
-    if (FirstTick() && (sequenceIndex == endSequence || sequenceIndex == endSequence2)) {
+bool BexlaObject::AdvanceOrEndAt(int32_t endSequence, int32_t endSequence2) {
+    if (AdvanceOrEnd()) return true;
+    if (EnteredSequence() && (sequenceIndex == endSequence || sequenceIndex == endSequence2)) {
         End();
         return true;
     }
@@ -175,7 +164,7 @@ void BexlaObject::UpdateShot800() {
             End();
             return;
         }
-        if (FirstTick()) {
+        if (EnteredSequence()) {
             CreateTrail(993, 10.0f, 10, kTrailWidthSamples, 0);
             workCounters[0] = 0;
         }
@@ -191,18 +180,18 @@ void BexlaObject::UpdateShot800() {
     } else if (sequenceIndex == 1) {
         scaleX += 0.1f;
         scaleY *= 0.65f;
-        Fade(5);
+        FadeOut(5);
     } else if (sequenceIndex == 2) {
         SetScale(scaleX + 0.4f);
-        Fade(25);
+        FadeOut(25);
     }
     if (!alive) return;
     if (sequenceIndex <= 1) Move();
-    if (OutOfBox()) {
+    if (OutOfStage()) {
         End();
         return;
     }
-    AdvanceOrEnd(2);
+    AdvanceOrEndAt(2);
 }
 
 void BexlaObject::UpdateShot801() {
@@ -212,7 +201,7 @@ void BexlaObject::UpdateShot801() {
     }
     rotationZ += 18.0f;
     if (sequenceIndex == 0) {
-        SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+        VelocityFromParameters();
         SetScale(scaleX + 0.1f);
         if (scaleX >= 1.0f) {
             SetScale(1.0f);
@@ -236,22 +225,22 @@ void BexlaObject::UpdateShot801() {
         } else if (actionTicks >= 60) {
             NextSequence();
         } else {
-            SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+            VelocityFromParameters();
             Move();
         }
     } else if (sequenceIndex == 2) {
         SetScale(scaleX + 0.15f);
-        Fade(10);
+        FadeOut(10);
     } else if (sequenceIndex == 3) {
         SetScale(scaleX + 0.1f);
-        Fade(15);
+        FadeOut(15);
     }
     if (!alive) return;
-    if (OutOfBox(-240.0f)) {
+    if (OutOfStage(-240.0f)) {
         End();
         return;
     }
-    AdvanceOrEnd(2);
+    AdvanceOrEndAt(2);
 }
 
 void BexlaObject::UpdateWave807() {
@@ -264,11 +253,11 @@ void BexlaObject::UpdateWave807() {
     if (actionTicks >= 9 || remainingHits == 0) {
         remainingHits = 0;
         speedX = std::min(speedX, 1.5f);
-        Fade(15);
+        FadeOut(15);
         if (!alive) return;
     }
     Move();
-    if (OutOfBox()) {
+    if (OutOfStage()) {
         End();
         return;
     }
@@ -288,7 +277,7 @@ void BexlaObject::UpdatePillar808() {
     }
     if (actionTicks >= 10) {
         remainingHits = 0;
-        Fade(15);
+        FadeOut(15);
         if (!alive) return;
     }
     y += speedY;
@@ -364,7 +353,7 @@ void BexlaObject::UpdateShield998() {
         AdvanceFrame();
         return;
     }
-    Fade(10);
+    FadeOut(10);
     if (alive) AdvanceFrame();
 }
 
@@ -372,7 +361,7 @@ void BexlaObject::UpdateProp999() {
     Bexla* b = fighter;
     const int16_t s = sequenceIndex;
     if (s <= 3) {
-        if (FirstTick() && s == 1) {
+        if (EnteredSequence() && s == 1) {
             speedX = speedY = 15.0f;
             gravity = 0.2f;
         }
@@ -401,7 +390,7 @@ void BexlaObject::UpdateProp999() {
             return;
         }
     } else if (s == 7 || s == 8) {
-        if (FirstTick() && s == 8) {
+        if (EnteredSequence() && s == 8) {
             speedX = speedY = 15.0f;
             gravity = 0.2f;
         }

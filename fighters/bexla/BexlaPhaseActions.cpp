@@ -53,13 +53,13 @@ void Bexla::UpdatePhaseVolley() {
         return;
     }
     if (StepAnimation(0)) return;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         const VolleyValues& v = kVolley[Difficulty()];
         actionWork1 = v.aim;
         actionWork2 = v.recovery;
         floatWork1 = v.shots;
     }
-    if (sequenceIndex == 2 && FrameStarts(2)) {
+    if (sequenceIndex == 2 && EnteredFrame(2)) {
         PlayCharacterSe(4);
         const float spread = 45.0f - static_cast<float>(RandomInt(90));
         flightAngle = spread;
@@ -99,18 +99,18 @@ void Bexla::UpdateLeapAndRain() {
         return;
     }
     if (StepAnimation(0)) return;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         speedX = hopVelocityX;
         speedY = hopVelocityY;
         gravity = hopGravity;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         gravity = 0.0f;
         speedX *= 0.1f;
         speedY *= 0.1f;
         actionWork1 = kHoverFrames[Difficulty()];
     }
-    if (Enters(5)) {
+    if (EnteredSequence(5)) {
         TurnToOpponent();
         PlayCharacterSe(3);
         speedX = -0.75f;
@@ -199,7 +199,7 @@ void Bexla::UpdateBombardment() {
         }
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (fighterCounters[2] > 0 || Difficulty() == 0)
             BombardmentVolley();
         else
@@ -274,12 +274,12 @@ void Bexla::UpdateCrossing() {
         NewCrossingPass(false);
         return;
     }
-    if (Enters(1)) NewCrossingPass(true);
-    if (sequenceIndex == 5 && FrameStarts(2)) {
+    if (EnteredSequence(1)) NewCrossingPass(true);
+    if (sequenceIndex == 5 && EnteredFrame(2)) {
         NewCrossingPass(false);
         return;
     }
-    if (Enters(4)) {
+    if (EnteredSequence(4)) {
         PlayCharacterSe(23);
         const float base = static_cast<float>(RandomInt(360));
         auto shots = [this] {
@@ -340,7 +340,7 @@ void Bexla::UpdateStorm() {
         }
     }
     if (StepAnimation(0)) return;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         const StormValues& v = kStorm[Difficulty()];
         actionWork1 = v.hover;
         floatWork1 = v.orbs;

@@ -41,7 +41,7 @@ bool Bexla::LandInto(int16_t sequence) {
 
 void Bexla::Vanish() {
     if (sequenceIndex != 0) return;
-    if (FrameStarts(4)) {
+    if (EnteredFrame(4)) {
         centreX = 0.0f;
         centreY = 100.0f;
         scaleX = scaleY = 1.0f;
@@ -239,7 +239,7 @@ void Bexla::UpdateChargeShot() {
     }
     bonusIndex = static_cast<int8_t>(slot);
     if (sequenceIndex < 2 && buttons[cVersion ? 2 : 1] == 0) HoldFlag() = 0;
-    if (FrameStartsIn(2, air ? 1 : 2)) {
+    if (EnteredFrame(2, air ? 1 : 2)) {
         Fire(true);
         PlayCharacterSe(slot == 4 ? 2 : 4);
         const ShotFan* fan;
@@ -286,7 +286,7 @@ void Bexla::UpdateChargeShot() {
             if (actionTicks >= wait) NextSequence();
         }
     }
-    if (air && Enters(5)) {
+    if (air && EnteredSequence(5)) {
         SetAction(kActionFall);
         return;
     }
@@ -326,7 +326,7 @@ void Bexla::UpdateRunes() {
         SetAction(kActionStand);
         return;
     }
-    if (air && Enters(5)) {
+    if (air && EnteredSequence(5)) {
         SetAction(kActionFall);
         return;
     }
@@ -358,11 +358,11 @@ void Bexla::UpdateBarriers() {
         SetAction(kActionStand);
         return;
     }
-    if (air && Enters(4)) {
+    if (air && EnteredSequence(4)) {
         SetAction(kActionFall);
         return;
     }
-    if (FrameStartsIn(0, 7)) {
+    if (EnteredFrame(0, 7)) {
         Fire(true);
         const float ox = target ? target->x : x;
         const float oy = target ? target->y : y;
@@ -385,7 +385,7 @@ void Bexla::UpdateBarriers() {
         }
         PlayCharacterSe(5);
     }
-    if (id == 528 && Enters(3)) gravity = 0.5f;
+    if (id == 528 && EnteredSequence(3)) gravity = 0.5f;
 }
 
 void Bexla::UpdateMine() {
@@ -399,7 +399,7 @@ void Bexla::UpdateMine() {
         SetAction(actionId == 531 ? kActionCrouch : kActionStand);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         Fire(true);
         if (actionId == 530)
             Spawn(817, x + 10.0f * facing, y - 10.0f, -1, {0.0f, 0.0f, 0.0f});
@@ -427,7 +427,7 @@ void Bexla::UpdateVanishDive() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         ConsumeSpirit(200, 120);
         // Reappears before the opponent, on her own side, at a fixed height.
         x = (target ? target->x : x) - 180.0f * facing;
@@ -436,7 +436,7 @@ void Bexla::UpdateVanishDive() {
         speedY = 8.0f;
         PlayCharacterSe(6);
     }
-    if (FrameStartsIn(2, 7)) {
+    if (EnteredFrame(2, 7)) {
         speedX = 7.5f;
         speedY = -24.0f;  // the dive
         AddCardGaugeScaled(50);
@@ -471,7 +471,7 @@ void Bexla::UpdateVanishDive541() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         ConsumeSpirit(200, 120);
         x += 100.0f * facing;
         y = 50.0f;
@@ -500,7 +500,7 @@ void Bexla::UpdateVanishRain() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         ConsumeSpirit(200, 120);
         if (id == 546) x -= 320.0f * facing;
         y = std::min(y + 150.0f, 350.0f);
@@ -510,7 +510,7 @@ void Bexla::UpdateVanishRain() {
         PlayCharacterSe(6);
         Spawn(821, x, y + 100.0f, -1, {0.0f, 0.0f, 3.0f});
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         PlayCharacterSe(14);
         AddCardGaugeScaled(50);
         const bool extra = skillLevels[6] >= 4;
@@ -526,7 +526,7 @@ void Bexla::UpdateVanishRain() {
         Spawn(821, x, y + 100.0f, 1, {0.0f, 0.0f, 4.0f});
         contactState = 1;
     }
-    if (Enters(5)) SetAction(kActionFall);
+    if (EnteredSequence(5)) SetAction(kActionFall);
 }
 
 void Bexla::UpdateCounter() {
@@ -574,18 +574,18 @@ void Bexla::UpdateCounter() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetAction(kActionStand);  // the stance ran out without a counter
         return;
     }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         speedX = -200.0f;  // a jump of 200 backward, this update only
         y += 100.0f;
         speedY = 2.0f;
         SetAlpha(0);
         gravity = 0.5f;
     }
-    if (FrameStartsIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         ConsumeSpirit(200, 120);
         AddCardGaugeScaled(50);
     }
@@ -600,11 +600,11 @@ void Bexla::UpdateLeap() {
         SetAction(kActionStand);
         return;
     }
-    if (FrameStartsIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         Spawn(825, x, y, 1, {0.0f, 12.0f, 0.0f});
         PlayCharacterSe(7);
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         Fire(false);
         speedX = 4.5f;
         speedY = actionId == 561 ? 22.5f : 14.0f;
@@ -649,14 +649,14 @@ void Bexla::UpdateSlideHop() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(8)) SelectSequence(5);
-    if (FrameStartsIn(0, 2)) {
+    if (EnteredSequence(8)) SelectSequence(5);
+    if (EnteredFrame(0, 2)) {
         speedX = b ? 10.0f : 12.5f;
         speedY = b ? 2.0f : 4.0f;
         gravity = b ? 0.75f : 0.9f;
         Fire(false);
     }
-    if (FrameStartsIn(4, 4) && HoldFlag() && skillLevels[7] >= 4) {
+    if (EnteredFrame(4, 4) && HoldFlag() && skillLevels[7] >= 4) {
         SelectSequence(7);  // a second hop
         contactState = 0;
         remainingHits = 1;
@@ -664,11 +664,11 @@ void Bexla::UpdateSlideHop() {
         gravity = 0.5f;
         return;
     }
-    if (FrameStartsIn(7, 1)) {
+    if (EnteredFrame(7, 1)) {
         Spawn(825, x + 85.0f * facing, y + 117.0f, 1, {-75.0f, 12.0f, 1.0f});
         PlayCharacterSe(10);
     }
-    if (Enters(4)) {  // the hop
+    if (EnteredSequence(4)) {  // the hop
         contactState = 0;
         remainingHits = 1;
         speedY = 10.0f;
@@ -676,7 +676,7 @@ void Bexla::UpdateSlideHop() {
         Spawn(825, x, y, 1, {0.0f, 12.0f, 0.0f});
         PlayCharacterSe(7);
     }
-    if (Enters(7)) SetAction(kActionStand);
+    if (EnteredSequence(7)) SetAction(kActionStand);
 }
 
 void Bexla::UpdateRisingJump() {
@@ -710,7 +710,7 @@ void Bexla::UpdateRisingJump() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         static constexpr float kJump[4][2] = {
             {12.5f, 14.0f}, {18.5f, 15.0f}, {12.5f, 12.0f}, {18.5f, 12.5f}};
         speedX = kJump[id - 570][0];
@@ -718,7 +718,7 @@ void Bexla::UpdateRisingJump() {
         gravity = 0.75f;
         if (ground) SpawnEffect(127, x, y, facing, 1);
     }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         Fire(true);
         Spawn(827, x, y, 1, {0.0f, 1.0f, skillLevels[11] >= 3 ? 2.0f : 0.0f});
         PlayCharacterSe(27);

@@ -165,7 +165,7 @@ void Bexla::UpdateOrbCard(bool pairs) {
     // keep it a while after the action.
     const int16_t longer = air ? 0 : pairs ? 60 : 30;
     if (StepAnimation(longer)) return;
-    if (sequenceIndex == 0 && FrameStarts(2)) Declare(x - facing * 2.0f, y + 120.0f);
+    if (sequenceIndex == 0 && EnteredFrame(2)) Declare(x - facing * 2.0f, y + 120.0f);
 }
 
 void Bexla::UpdateObjectAtBexla() {
@@ -181,9 +181,9 @@ void Bexla::UpdateObjectAtBexla() {
         NextSequence();
         return;
     }
-    if (sequenceIndex == 0 && FrameStarts(6)) Declare(x + facing * 7.0f, y + 226.0f);
+    if (sequenceIndex == 0 && EnteredFrame(6)) Declare(x + facing * 7.0f, y + 226.0f);
     if (StepAnimation(0)) return;
-    if (sequenceIndex == 0 && FrameStarts(8)) {
+    if (sequenceIndex == 0 && EnteredFrame(8)) {
         SpawnCardObject(pillar ? 854 : 856, x, y, 1, {0.0f});
         PlayCharacterSe(pillar ? 22 : 9);
     }
@@ -214,7 +214,7 @@ void Bexla::UpdateCrossCard() {
         f += 1.0f;
     }
     if (StepAnimation(0)) return;
-    if (sequenceIndex == 0 && FrameStarts(5)) Declare(x - facing * 2.0f, y + 120.0f);
+    if (sequenceIndex == 0 && EnteredFrame(5)) Declare(x - facing * 2.0f, y + 120.0f);
 }
 
 void Bexla::UpdateHopCard() {
@@ -238,7 +238,7 @@ void Bexla::UpdateHopCard() {
         }
         if (frameIndex == 10) actionWork1 = 1;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         SetAction(9);
         return;
     }
@@ -269,7 +269,7 @@ void Bexla::UpdateFieldCard() {
         return;
     }
     if (StepAnimation(0)) return;
-    if (sequenceIndex == 0 && FrameStarts(5)) {
+    if (sequenceIndex == 0 && EnteredFrame(5)) {
         SpawnCardObject(852, x + facing * kFieldAhead, y + kFieldHeight, 1, {0.0f, 0.0f, 0.0f});
         PlayCharacterSe(12);
     }
@@ -283,7 +283,7 @@ void Bexla::UpdateFarOrbCard() {
         return;
     }
     if (StepAnimation(120)) return;
-    if (sequenceIndex == 0 && FrameStarts(7)) {
+    if (sequenceIndex == 0 && EnteredFrame(7)) {
         SpawnCardObject(859, x + facing * 280.0f, y + 93.0f, 1, {});
         PlayCharacterSe(13);
     }
@@ -305,22 +305,22 @@ void Bexla::UpdateRisingJumps() {
         if (frameIndex == 1) Declare(x + facing * 24.0f, y + 144.0f);
         if (frameIndex == 3) aura();
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         contactState = 0;
         remainingHits = 1;
         speedX = 6.0f;
         speedY = 10.0f;
         gravity = 1.25f;
     }
-    if (Enters(4) && actionWork1 < 2) {
+    if (EnteredSequence(4) && actionWork1 < 2) {
         ++actionWork1;
         SelectSequence(0);
         SetFrame(3);
         frameTimer = 0;
         aura();
     }
-    if (sequenceIndex == 4 && FrameStarts(2)) aura();
-    if (Enters(5)) {
+    if (sequenceIndex == 4 && EnteredFrame(2)) aura();
+    if (EnteredSequence(5)) {
         contactState = 0;
         remainingHits = 1;
         speedX = 6.0f;
@@ -397,11 +397,11 @@ void Bexla::UpdateChainFinisher() {
         if (LandInto(4)) return;
     }
     if (StepAnimation(0)) return;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PlayCharacterSe(24);
         ShakeCamera(8.0f);
     }
-    if (sequenceIndex == 0 && FrameStarts(2)) {
+    if (sequenceIndex == 0 && EnteredFrame(2)) {
         AdvanceWeatherForecast();
         StopTime(kFinisherStopFrames);
         PlaySystemSe(kDeclareSe);

@@ -65,15 +65,15 @@ bool Bexla::UpdateStoryAction() {
 void Bexla::UpdateSystemCard0() {
     StartFallIfUnsupported();
     if (StepAnimation(0)) return;
-    if (sequenceIndex == 0 && FrameStarts(6)) PlaySystemCardBurst();
+    if (sequenceIndex == 0 && EnteredFrame(6)) PlaySystemCardBurst();
 }
 
 void Bexla::UpdateGuardCancelCard() {
     StartFallIfUnsupported();
-    Brake(1.5f);
+    BrakeToZero(1.5f);
     if (StepAnimation(0)) return;
-    if (sequenceIndex == 0 && FrameStarts(3)) speedX = 20.0f;
-    if (sequenceIndex == 0 && FrameStarts(4)) PlaySystemSe(28);
+    if (sequenceIndex == 0 && EnteredFrame(3)) speedX = 20.0f;
+    if (sequenceIndex == 0 && EnteredFrame(4)) PlaySystemSe(28);
 }
 
 void Bexla::UpdatePhaseOpening() {
@@ -81,7 +81,7 @@ void Bexla::UpdatePhaseOpening() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (sequenceIndex != 0 || !FrameStarts(7)) return;
+    if (sequenceIndex != 0 || !EnteredFrame(7)) return;
     const int32_t one[1] = {FloatParameter(1.0f)};
     OpenStoryPhase(2, one, 1);
 }
@@ -111,12 +111,12 @@ void Bexla::UpdateScriptedFall() {
         }
     }
     if (StepAnimation(0, kActionStoryCardPhase)) return;
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         speedX = actionWork1 * 0.005f;
         speedY = -actionWork2 * 0.005f;
         gravity = 2.0f;
     }
-    if (Enters(10)) SetAction(kActionStoryCardPhase);
+    if (EnteredSequence(10)) SetAction(kActionStoryCardPhase);
 }
 
 void Bexla::UpdateCollapse() {
@@ -144,7 +144,7 @@ void Bexla::UpdateCollapse() {
         }
     }
     if (StepAnimation(0, kActionStoryCardPhase)) return;
-    if (Enters(5)) SetAction(kActionStoryCardPhase);
+    if (EnteredSequence(5)) SetAction(kActionStoryCardPhase);
 }
 
 void Bexla::UpdateScriptedDrop() {

@@ -22,43 +22,18 @@ int16_t StickAngle(int32_t stickY, int32_t h, int16_t current) {
 
 // ---- Notation -------------------------------------------------------------------
 
-void Vashel::LandHere() {
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
 bool Vashel::LandInto(int16_t action) {
     if (!HasLanded()) return false;
     SetAction(action);
-    LandHere();
+    SettleOnGround();
     return true;
 }
 
 bool Vashel::LandIntoSequence(int16_t s) {
     if (!HasLanded()) return false;
-    LandHere();
+    SettleOnGround();
     SelectSequence(s);
     return true;
-}
-
-void Vashel::Brake(float d) {
-    if (speedX > 0.0f)
-        speedX = std::max(speedX - d, 0.0f);
-    else if (speedX < 0.0f)
-        speedX = std::min(speedX + d, 0.0f);
-}
-
-void Vashel::SlideBrake(float d) {
-    if (!keepMomentum) return;
-    speedX -= d;
-    if (speedX < 0.0f) {
-        speedX = 0.0f;
-        keepMomentum = 0;
-    }
-}
-
-void Vashel::Drag(float d) {
-    if (speedX > 0.0f) speedX = std::max(speedX - d, 0.0f);
 }
 
 void Vashel::Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed) {
@@ -89,14 +64,6 @@ void Vashel::DashDust(bool reversed) {
     const float dy = static_cast<float>(RandomUInt32() % 200u);
     const float dx = 50.0f - static_cast<float>(RandomUInt32() % 100u);
     SpawnEffect(124, x + dx, y + dy, reversed ? static_cast<int8_t>(-facing) : facing, 1);
-}
-
-void Vashel::FaceOpponentByX() {
-    if (!target) return;
-    if (target->x < x)
-        facing = -1;
-    else if (target->x > x)
-        facing = 1;
 }
 
 // ---- Starts ---------------------------------------------------------------------
@@ -135,23 +102,13 @@ bool Vashel::UpdateMovement() {
         case 3: UpdateStandCrouch(); return true;
         case 4:
         case 5:
-            StartFallIfUnsupported();
-            SetHorizontalSpeedScaled(actionId == 4 ? 6.0f : -6.0f);
-            AdvanceFrame();
+            WalkStep(6.0f, 6.0f, false);
             return true;
         case 6:
         case 7:
         case 8: UpdateJump(); return true;
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            GravityStep();
-            if (!LandInto(kActionLand)) AdvanceFrame();
-            return true;
-        case 10:
-            StartFallIfUnsupported();
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return true;
+        case 9: FallStep(); return true;
+        case 10: LandingStep(false); return true;
         case 197:
         case 198:
         case 199: UpdateGetUp(); return true;
@@ -162,10 +119,7 @@ bool Vashel::UpdateMovement() {
         case 203:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            SlowDashToStand(0.5f);
-            return true;
+        case 204: DashStopStep(0.5f, false); return true;
         case 208:
         case 209:
         case 210:
@@ -176,11 +130,7 @@ bool Vashel::UpdateMovement() {
         case 222: UpdateHighJump(); return true;
         case 214:
         case 217: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            Brake(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
+        case 215: FlightStopStep(0.75f, false); return true;
         case 223: UpdateGuardCancelDash(); return true;
         default: return false;
     }
@@ -192,7 +142,7 @@ void Vashel::UpdateStandCrouch() {
     if (id == 0 && speedX == 0.0f) keepMomentum = 0;
     if (keepMomentum) {
         const float before = speedX;
-        Brake(0.5f);
+        BrakeToZero(0.5f);
         if (before != 0.0f && speedX == 0.0f) {
             keepMomentum = 0;
             ClearVelocity();
@@ -214,7 +164,7 @@ void Vashel::UpdateJump() {
         if (LandInto(kActionLand)) return;
     }
     AdvanceFrame();
-    if (StartOf(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 5.0f : -5.0f);
         speedY = 15.0f;
         gravity = 0.65f;
@@ -236,9 +186,9 @@ void Vashel::UpdateGetUp() {
         if (stickY > 0) SetAction(kActionCrouchDown);
         return;
     }
-    if ((id == 197 || id == 198) && EntersFrame(8)) ClearVelocity();
-    if (((id == 197 || id == 198) && EntersFrame(13)) || (id == 199 && EntersFrame(5)))
-        FaceOpponentByX();
+    if ((id == 197 || id == 198) && EnteredFrame(8)) ClearVelocity();
+    if (((id == 197 || id == 198) && EnteredFrame(13)) || (id == 199 && EnteredFrame(5)))
+        FaceOpponent();
 }
 
 void Vashel::UpdateDash() {
@@ -258,7 +208,7 @@ void Vashel::UpdateDash() {
             return;
         }
     }
-    if (Enters(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         SetHorizontalSpeedScaled(10.0f);
         Effect(125, 80.0f, 80.0f, 1);
         Effect(126, 0.0f, 80.0f, 1);
@@ -289,7 +239,7 @@ void Vashel::UpdateBackStep() {
         speedX = 0.0f;
         return;
     }
-    if (Enters(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         SetHorizontalSpeedScaled(-10.0f);
         speedY = 4.5f;
         gravity = 0.6f;
@@ -316,7 +266,7 @@ void Vashel::UpdateAirDash() {
         if (id == 225 || id == 226) SetAction(9);
         return;
     }
-    const bool takeOff = id == 202 ? Enters(0, 2) : id == 203 ? Enters(0, 1) : StartOf(1);
+    const bool takeOff = id == 202 ? EnteredFrame(0, 2) : id == 203 ? EnteredFrame(0, 1) : EnteredSequence(1);
     if (takeOff) {
         if (forward) actionWork1 = 0;
         SetHorizontalSpeedScaled(forward ? 8.5f : -8.5f);
@@ -327,8 +277,8 @@ void Vashel::UpdateAirDash() {
         Effect(126, 0.0f, h, 1, !forward);
         PlaySystemSe(kDashSe);
     }
-    if ((id == 202 || id == 203) && StartOf(2)) TurnToOpponent();
-    if (id == 226 && StartOf(3)) TurnToOpponent();
+    if ((id == 202 || id == 203) && EnteredSequence(2)) TurnToOpponent();
+    if (id == 226 && EnteredSequence(3)) TurnToOpponent();
 }
 
 void Vashel::UpdateHighJump() {
@@ -343,7 +293,7 @@ void Vashel::UpdateHighJump() {
         speedY = std::max(speedY, -20.0f);
     }
     AdvanceFrame();
-    if (StartOf(1)) {
+    if (EnteredSequence(1)) {
         float vx = 0.0f;
         float vy = 15.0f;
         switch (id) {
@@ -372,8 +322,8 @@ void Vashel::UpdateFlight() {
         SetAction(9);
         return;
     }
-    if (StartOf(1)) PlaySystemSe(kDashSe);
-    if (StartOf(6)) {
+    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
+    if (EnteredSequence(6)) {
         SetAction(9);
         return;
     }
@@ -460,7 +410,7 @@ void Vashel::UpdateGuardCancelDash() {
             return;
         }
     }
-    if (Enters(0, 4)) {
+    if (EnteredFrame(0, 4)) {
         SetHorizontalSpeedScaled(5.0f);
         Effect(125, 80.0f, 80.0f, 1);
         Effect(126, 0.0f, 80.0f, 1);

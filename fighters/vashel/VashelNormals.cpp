@@ -178,7 +178,7 @@ void Vashel::UpdateQuickNormal() {
             }
             break;
         case 304:
-            Drag(1.0f);
+            BrakeForward(1.0f);
             if (frameIndex >= 4 && frameIndex <= 6) {
                 if (actionWork1 % 4 == 0 && actionWork2 < 5) {
                     // The offset does not follow the facing.
@@ -206,7 +206,7 @@ void Vashel::UpdateQuickNormal() {
                 keepMomentum = 0;
             }
             break;
-        default: SlideBrake(0.5f); break;
+        default: MomentumBrake(0.5f); break;
     }
     if (AdvanceFrame()) {
         SetAction(id == 303 || id == 304 ? kActionCrouch : kActionStand);
@@ -215,42 +215,42 @@ void Vashel::UpdateQuickNormal() {
     switch (id) {
         case 300:
         case 330:
-            if (EntersFrame(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(27);
                 keepMomentum = 0;
             }
             break;
         case 301:
-            if (EntersFrame(2)) Spawn(849, 30.0f, 100.0f, 1, {0.0f, 0.0f, 1.0f});
+            if (EnteredFrame(2)) Spawn(849, 30.0f, 100.0f, 1, {0.0f, 0.0f, 1.0f});
             break;
         case 302:
-            if (EntersFrame(3)) {
+            if (EnteredFrame(3)) {
                 PlaySystemSe(29);
                 Spawn(849, 110.0f, 105.0f, 1, {0.0f, 0.0f, 8.0f});
             }
             break;
         case 303:
-            if (EntersFrame(2)) speedX = 6.0f;
-            if (EntersFrame(3)) PlaySystemSe(28);
+            if (EnteredFrame(2)) speedX = 6.0f;
+            if (EnteredFrame(3)) PlaySystemSe(28);
             break;
         case 305:
-            if (EntersFrame(2)) PlaySystemSe(29);
+            if (EnteredFrame(2)) PlaySystemSe(29);
             break;
         case 320:
-            if (EntersFrame(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(28);
                 keepMomentum = 0;
             }
             break;
         case 321:
-            if (EntersFrame(3)) {
+            if (EnteredFrame(3)) {
                 PlaySystemSe(28);
                 speedX = 10.0f;
                 keepMomentum = 0;
             }
             break;
         case 408:
-            if (EntersFrame(4)) Spawn(849, 30.0f, 100.0f, 1, {0.0f, 0.0f, 19.0f});
+            if (EnteredFrame(4)) Spawn(849, 30.0f, 100.0f, 1, {0.0f, 0.0f, 19.0f});
             break;
         default: break;
     }
@@ -265,19 +265,19 @@ void Vashel::UpdateAirNormal() {
         SetAction(9);
         return;
     }
-    if (id == 306 && EntersFrame(4)) PlaySystemSe(27);
+    if (id == 306 && EnteredFrame(4)) PlaySystemSe(27);
     if (id != 308) return;
     if (sequenceIndex == 0) {
-        if (EntersFrame(4))
+        if (EnteredFrame(4))
             for (int32_t i = 0; i <= 5; ++i) {
                 Spawn(849, 25.0f, 95.0f, 1, {-60.0f * static_cast<float>(i), 13.0f, 17.0f});
                 ++actionWork2;
             }
-        if (EntersFrame(5)) {
+        if (EnteredFrame(5)) {
             speedX = -4.0f;
             speedY = 8.0f;
         }
-        if (EntersFrame(7)) PlaySystemSe(29);
+        if (EnteredFrame(7)) PlaySystemSe(29);
     } else if (sequenceIndex == 1 && frameTimer == 0) {
         contactState = 0;
     }
@@ -297,24 +297,24 @@ void Vashel::UpdateAirLandingNormal() {
         SetAction(kActionStand);
         return;
     }
-    if (StartOf(landing)) {
+    if (EnteredSequence(landing)) {
         SetAction(9);
         return;
     }
     if (!fan) {
-        if (Enters(0, 3)) {
+        if (EnteredFrame(0, 3)) {
             PlaySystemSe(29);
             Spawn(849, 50.0f, 140.0f, 1, {0.0f, 0.0f, 16.0f});
         }
         return;
     }
-    if (Enters(0, 3))
+    if (EnteredFrame(0, 3))
         for (int32_t i = 0; i <= 5; ++i) {
             Spawn(849, 30.0f, 120.0f, 1, {-60.0f * static_cast<float>(i), 13.0f, 24.0f});
             ++actionWork2;
         }
-    if (Enters(1, 1)) PlaySystemSe(29);
-    if (Enters(2, 4)) gravity = 0.5f;
+    if (EnteredFrame(1, 1)) PlaySystemSe(29);
+    if (EnteredFrame(2, 4)) gravity = 0.5f;
     if (sequenceIndex == 1 && frameTimer == 0) contactState = 0;
 }
 
@@ -356,12 +356,12 @@ void Vashel::UpdateHeldFollowUp() {
         SetAction(kActionStand);
         return;
     }
-    if (StartOf(1)) {
+    if (EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
     if (sequenceIndex == 0) {
-        if (EntersFrame(7)) {
+        if (EnteredFrame(7)) {
             if (HoldFlag() == 1) {
                 NextSequence();
                 Effect(62, -33.0f, 112.0f, -1);
@@ -369,13 +369,13 @@ void Vashel::UpdateHeldFollowUp() {
             }
             speedX = 15.0f;
         }
-        if (EntersFrame(9)) {
+        if (EnteredFrame(9)) {
             PlaySystemSe(29);
             keepMomentum = 0;
         }
     } else if (sequenceIndex == 1) {
-        if (EntersFrame(11)) speedX = 19.0f;
-        if (EntersFrame(12)) PlaySystemSe(29);
+        if (EnteredFrame(11)) speedX = 19.0f;
+        if (EnteredFrame(12)) PlaySystemSe(29);
     }
 }
 
@@ -387,7 +387,7 @@ void Vashel::UpdateGroundShot() {
             SetAction(kActionCrouch);
             return;
         }
-        if (EntersFrame(4)) Release(801, 20.0f, 90.0f, {0.0f, 0.0f, 7.0f}, 45);
+        if (EnteredFrame(4)) Release(801, 20.0f, 90.0f, {0.0f, 0.0f, 7.0f}, 45);
         return;
     }
     CheckHold(kButtonB);
@@ -395,11 +395,11 @@ void Vashel::UpdateGroundShot() {
         SetAction(kActionStand);
         return;
     }
-    if (StartOf(4)) {
+    if (EnteredSequence(4)) {
         SetAction(kActionStand);
         return;
     }
-    if (StartOf(1)) {
+    if (EnteredSequence(1)) {
         if (id == 400 && HoldFlag() == 1) {
             SelectSequence(4);
             Effect(62, 25.0f, 148.0f, 1);
@@ -424,11 +424,11 @@ void Vashel::UpdateAirShot() {
         SetAction(kActionStand);
         return;
     }
-    if (StartOf(4) || StartOf(8)) {
+    if (EnteredSequence(4) || EnteredSequence(8)) {
         SetAction(9);
         return;
     }
-    if (StartOf(1)) {
+    if (EnteredSequence(1)) {
         if (HoldFlag() == 1) {
             SelectSequence(4);
             Effect(62, 25.0f, 148.0f, 1);
@@ -453,12 +453,12 @@ void Vashel::UpdateRelayShot() {
         return;
     }
     if (id == 412) {
-        if (Enters(0, 9)) Release(805, 5.0f, 108.0f, {-80.0f, 40.0f, 0.0f}, 60);
-        if (Enters(0, 10)) speedX = 34.0f;
-    } else if (Enters(0, 3)) {
+        if (EnteredFrame(0, 9)) Release(805, 5.0f, 108.0f, {-80.0f, 40.0f, 0.0f}, 60);
+        if (EnteredFrame(0, 10)) speedX = 34.0f;
+    } else if (EnteredFrame(0, 3)) {
         Release(805, 5.0f, 108.0f, {id == 410 ? -45.0f : 0.0f, 40.0f, 0.0f}, 60);
     }
-    if (StartOf(1)) {
+    if (EnteredSequence(1)) {
         if (HoldFlag())
             Effect(62, -66.0f, 148.0f, 1);
         else
@@ -478,17 +478,17 @@ void Vashel::UpdateAirRelayShot() {
         return;
     }
     if (sequenceIndex == 0) {
-        if (EntersFrame(id == 416 ? 5 : 6)) {
+        if (EnteredFrame(id == 416 ? 5 : 6)) {
             const float a = id == 414 ? 45.0f : id == 415 ? 0.0f : 80.0f;
             Release(805, 20.0f, 100.0f, {a, 40.0f, 0.0f}, 60);
         }
-        if (EntersFrame(id == 416 ? 8 : 11) && HoldFlag() == 1) {
+        if (EnteredFrame(id == 416 ? 8 : 11) && HoldFlag() == 1) {
             Effect(62, -47.0f, 185.0f, 1);
             NextSequence();
             return;
         }
     }
-    if (StartOf(1) || StartOf(2)) SetAction(9);
+    if (EnteredSequence(1) || EnteredSequence(2)) SetAction(9);
 }
 
 void Vashel::UpdateSpin418() {
@@ -503,7 +503,7 @@ void Vashel::UpdateSpin418() {
         return;
     }
     for (int16_t f = 2; f <= 5; ++f)
-        if (EntersFrame(f)) {
+        if (EnteredFrame(f)) {
             const bool front = f == 3 || f == 5;
             Spawn(849, 0.0f, 50.0f, front ? 1 : -1, {0.0f, 0.0f, front ? 23.0f : 21.0f});
             PlaySystemSe(29);

@@ -177,14 +177,14 @@ void VashelObject::UpdateLob850() {
             break;
         case 5: {
             SetScale(scaleX + 0.01f);
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) - 1.5f);
             const bool slow = ParameterFloat(1) < 0.5f;
             if (slow) SetParameterFloat(1, 0.5f);
             x += facing * speedX;
             y += speedY * 0.2f;
             // 853's shards fade only once they have slowed down.
-            if ((first || slow) && FadeOrEnd(5, true)) return;
+            if ((first || slow) && FadeOut(5)) return;
             break;
         }
         default: break;
@@ -287,7 +287,7 @@ void VashelObject::UpdateFanDoll856() {
     if (OwnerHit() && sequenceIndex <= 5) SelectSequence(6);
     switch (sequenceIndex) {
         case 0:
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) - 1.0f);
             if (ParameterFloat(1) <= 0.0f) {
                 SetParameterFloat(1, 0.0f);
@@ -405,7 +405,7 @@ void VashelObject::UpdateCrossDoll857() {
                 NextSequence();
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         case 1: {
@@ -424,7 +424,7 @@ void VashelObject::UpdateCrossDoll857() {
                 workValues[0] = 0.0f;
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         }
@@ -497,7 +497,7 @@ void VashelObject::UpdateCrossDoll857() {
             x = parentObject->x;
             y = parentObject->y;
             SetScale(scaleX + 0.2f);
-            if (FadeOrEnd(8, true)) return;
+            if (FadeOut(8)) return;
             break;
         case 5: KnockedAway(20); break;
         case 6: ReturnStep(); break;
@@ -577,7 +577,7 @@ void VashelObject::UpdateTrigger859() {
             }
             break;
         case 6:
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) * 0.95f);
             SetScale(scaleX * 0.99f);
             if (FadeColour(6)) return;
@@ -589,7 +589,7 @@ void VashelObject::UpdateTrigger859() {
         End();
         return;
     }
-    if (sequenceIndex == 2 && FirstTick()) Spawn(859, x, y, {0.0f, 0.0f, 5.0f}, -1, true);
+    if (sequenceIndex == 2 && EnteredSequence()) Spawn(859, x, y, {0.0f, 0.0f, 5.0f}, -1, true);
 }
 
 void VashelObject::UpdateWalker861() {

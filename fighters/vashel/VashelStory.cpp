@@ -60,7 +60,7 @@ bool Vashel::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (Enters(0, 7)) PlaySystemCardBurst();
+            if (EnteredFrame(0, 7)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();
@@ -69,8 +69,8 @@ bool Vashel::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (Enters(0, 8)) speedX = 15.0f;
-            if (Enters(0, 9)) {
+            if (EnteredFrame(0, 8)) speedX = 15.0f;
+            if (EnteredFrame(0, 9)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
@@ -81,7 +81,7 @@ bool Vashel::UpdateStoryAction() {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (Enters(0, 6)) {
+            if (EnteredFrame(0, 6)) {
                 StoryDeclaration(true);
                 if (id == 770) {
                     fighterWord3 = 1;
@@ -106,7 +106,7 @@ bool Vashel::UpdateStoryAction() {
                 SetAction(751);
                 return true;
             }
-            if (StartOf(1)) {
+            if (EnteredSequence(1)) {
                 displayCounter = 60;
                 countdownFrames = 60;
                 gravity = 0.5f;
@@ -123,7 +123,7 @@ bool Vashel::UpdateStoryAction() {
                 SetAction(751);
                 return true;
             }
-            if (StartOf(1)) {
+            if (EnteredSequence(1)) {
                 StoryDeclaration(false);
                 fighterWord3 = 1;
                 emblemState = 1;
@@ -160,7 +160,7 @@ bool Vashel::UpdateStoryAction() {
                 if (HasLanded()) {
                     PlaySystemSe(30);
                     SelectSequence(1);
-                    LandHere();
+                    SettleOnGround();
                     return true;
                 }
             }
