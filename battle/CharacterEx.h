@@ -146,6 +146,11 @@ public:
     // rest of the step runs on the fall action (a rule of the fighter's own).
     // Walk 4 and 5 at `forward` and -`back`.
     void WalkStep(float forward, float back, bool fallEndsStep);
+    // The jumps 6, 7 and 8: crouched in sequence 0 (the velocity cleared
+    // unless the momentum is kept), the take-off entering sequence 1 at 0,
+    // `forward` or -`back` (by the jump the update began in) and `rise`
+    // under `fallGravity`, then the landing.
+    void JumpStep(float forward, float back, float rise, float fallGravity, bool fallEndsStep);
     // The fall 9: gravity 0.6 when it has none, then the landing.
     void FallStep();
     // The landing 10: at its end to crouch while the stick is held down or

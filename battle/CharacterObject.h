@@ -130,6 +130,17 @@ public:
         SetAlpha(static_cast<uint8_t>(a - n));
         return false;
     }
+    // FadeOut, and the red and green bytes drop by n too, stopping at 0: the
+    // fading object turns blue.
+    bool FadeOutToBlue(int32_t n) {
+        if (FadeOut(n)) return true;
+        const auto down = [this, n](int shift) {
+            const int32_t v = static_cast<int32_t>(color >> shift & 0xFFu) - n;
+            return static_cast<uint32_t>(v < 0 ? 0 : v);
+        };
+        color = (color & 0xFF0000FFu) | down(16) << 16 | down(8) << 8;
+        return false;
+    }
     bool OutOfBox(float left, float right, float bottom, float top) const {
         return x < left || x > right || y < bottom || y > top;
     }

@@ -38,6 +38,30 @@ void CharacterEx::WalkStep(float forward, float back, bool fallEndsStep) {
     AdvanceFrame();
 }
 
+void CharacterEx::JumpStep(float forward, float back, float rise, float fallGravity,
+                           bool fallEndsStep) {
+    const int16_t id = actionId;  // a fall may replace it below
+    if (sequenceIndex == 0) {
+        if (StartFallIfUnsupported() && fallEndsStep) return;
+        if (!keepMomentum) ClearVelocity();
+    } else {
+        speedY -= gravity;
+        if (HasLanded()) {
+            Land();
+            return;
+        }
+    }
+    AdvanceFrame();
+    if (EnteredSequence(1)) {
+        SetHorizontalSpeedScaled(id == kActionJump          ? 0.0f
+                                 : id == kActionJumpForward ? forward
+                                                            : -back);
+        speedY = rise;
+        gravity = fallGravity;
+        keepMomentum = 0;
+    }
+}
+
 void CharacterEx::FallStep() {
     if (gravity == 0.0f) gravity = 0.6f;
     speedY -= gravity;

@@ -31,9 +31,6 @@ public:
 
 private:
     // BexlaObject.cpp
-    // FadeOut, with the two colour bytes next to alpha (red and green)
-    // lowered by n as well.
-    void FadeRedGreen(int32_t n);
     bool OutOfStage(float bottom = -120.0f) const {
         return OutOfBox(-100.0f, 1380.0f, bottom, 1000.0f);
     }
@@ -187,7 +184,6 @@ private:
     void WallDrag(float step, float push);
     void StoreLanding();
     void UpdateStandCrouch();
-    void UpdateJump();
     void UpdateRoll();
     void UpdateDash();
     void UpdateBackDash();

@@ -241,7 +241,9 @@ bool Bexla::UpdateMovement() {
             return true;
         case 6:
         case 7:
-        case 8: UpdateJump(); return true;
+        case 8:
+            JumpStep(kJumpSpeedX[1], -kJumpSpeedX[2], kJumpSpeedY, kJumpGravity, false);
+            return true;
         case 9: FallStep(); return true;
         case 10: LandingStep(false); return true;
         case 197:
@@ -300,27 +302,6 @@ void Bexla::UpdateStandCrouch() {
     const bool ended = AdvanceFrame();
     if ((id == 1 || id == 3) && ended && frameIndex == 0)
         SetAction(id == 1 ? kActionCrouch : kActionStand);
-}
-
-void Bexla::UpdateJump() {
-    const int16_t id = actionId;  // a fall may replace it below
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
-    AdvanceFrame();
-    if (EnteredSequence(1)) {
-        SetHorizontalSpeedScaled(kJumpSpeedX[id - 6]);
-        speedY = kJumpSpeedY;
-        gravity = kJumpGravity;
-        keepMomentum = 0;
-    }
 }
 
 void Bexla::UpdateRoll() {

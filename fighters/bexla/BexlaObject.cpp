@@ -15,13 +15,6 @@ constexpr int32_t kTrailWidthSamples = 1;
 
 // ---- Helpers -------------------------------------------------------------------
 
-void BexlaObject::FadeRedGreen(int32_t n) {
-    if (FadeOut(n)) return;
-    auto lower = [n](uint32_t byte) { return byte < static_cast<uint32_t>(n) ? 0u : byte - n; };
-    const uint32_t r = lower((color >> 16) & 0xFFu), g = lower((color >> 8) & 0xFFu);
-    color = (color & 0xFF0000FFu) | r << 16 | g << 8;
-}
-
 bool BexlaObject::AdvanceOrEndAt(int32_t endSequence, int32_t endSequence2) {
     if (AdvanceOrEnd()) return true;
     if (EnteredSequence() && (sequenceIndex == endSequence || sequenceIndex == endSequence2)) {

@@ -294,9 +294,9 @@ void BexlaObject::UpdateShot811() {
             break;
         case 3:
             SetScale(scaleX + 0.02f);
-            FadeRedGreen(40);
+            FadeOutToBlue(40);
             break;
-        case 4: FadeRedGreen(40); break;
+        case 4: FadeOutToBlue(40); break;
         case 5:
             Fly();
             scaleX += 0.02f;
@@ -423,7 +423,7 @@ void BexlaObject::UpdateRune815() {
             if (CountHitAndRearm(10) || OwnerStarting(520, 524)) remainingHits = 0;
             if (actionTicks >= life || remainingHits == 0) {
                 remainingHits = 0;
-                FadeRedGreen(10);
+                FadeOutToBlue(10);
                 break;
             }
             CountGuardAndRearm(3);
@@ -496,7 +496,7 @@ void BexlaObject::UpdateBarrier816() {
         FadeOut(10);
     } else if (seq == 3 || seq == 7) {
         SetScale(scaleX + 0.01f);
-        FadeRedGreen(10);
+        FadeOutToBlue(10);
     } else if (seq == 8) {
         rotationZ += 2.0f;
         const int32_t a = OwnerAction();
@@ -543,7 +543,7 @@ void BexlaObject::UpdateMine817() {
         }
     } else if (seq == 1) {
         SetScale(scaleX + 0.5f);
-        FadeRedGreen(20);
+        FadeOutToBlue(20);
     } else if (seq == 2) {
         if (!parentObject ||
             (parentObject->sequenceIndex != 0 && parentObject->sequenceIndex != 9)) {
@@ -582,13 +582,13 @@ void BexlaObject::UpdateMine817() {
             if (actionTicks <= 20 && fighter) fighter->PlayCharacterSe(16);
         }
         if (actionTicks >= 40) workCounters[0] = 1;
-        if (actionTicks >= 55) FadeRedGreen(20);
+        if (actionTicks >= 55) FadeOutToBlue(20);
     } else if (seq == 8) {
         SetParameterFloat(1, ParameterFloat(1) * 0.9f);
         Fly();
         rotationZ += workValues[1];
         workValues[1] *= 0.98f;
-        FadeRedGreen(std::max(1, static_cast<int32_t>(workValues[0])));
+        FadeOutToBlue(std::max(1, static_cast<int32_t>(workValues[0])));
     }
     if (!alive) return;
     AdvanceOrEndAt(1, 2);
@@ -717,11 +717,11 @@ void BexlaObject::UpdateOrb822() {
             break;
         case 2:
             SetScale(scaleX - 0.05f);
-            FadeRedGreen(20);
+            FadeOutToBlue(20);
             break;
         case 3:
             SetScale(scaleX + 0.2f);
-            FadeRedGreen(20);
+            FadeOutToBlue(20);
             break;
         case 4:
             SetScale(scaleX + 0.1f);
@@ -731,7 +731,7 @@ void BexlaObject::UpdateOrb822() {
                 workValues[0] = std::min(workValues[0] + 0.1f, -0.1f);
             rotationZ += workValues[0];
             y += 0.1f;
-            FadeRedGreen(15);
+            FadeOutToBlue(15);
             break;
         case 5:
         case 6:

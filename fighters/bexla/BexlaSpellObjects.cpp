@@ -285,10 +285,10 @@ void BexlaObject::UpdatePillar854() {
     }
     if (sequenceIndex == 2) {
         SetScale(scaleX + 0.025f * CosDeg(3.0f * actionTicks));
-        FadeRedGreen(20);
+        FadeOutToBlue(20);
     } else if (sequenceIndex == 3) {
         SetScale(scaleX + 0.4f);
-        FadeRedGreen(30);
+        FadeOutToBlue(30);
     }
     if (alive) AdvanceOrEnd();
 }
@@ -433,10 +433,10 @@ void BexlaObject::UpdateBall858() {
         rotationZ += 10.0f;
         Move();
     } else if (sequenceIndex == 1) {
-        FadeRedGreen(12);
+        FadeOutToBlue(12);
     } else if (sequenceIndex == 2) {
         SetScale(scaleX + 0.25f);
-        FadeRedGreen(20);
+        FadeOutToBlue(20);
     }
     if (!alive) return;
     if (x < -200.0f || x > 1480.0f || y < -320.0f || y > 1280.0f) {
@@ -521,7 +521,7 @@ void BexlaObject::UpdateChainOrb869() {
         }
         case 2:
             SetScale(scaleX + 0.15f);
-            FadeRedGreen(15);
+            FadeOutToBlue(15);
             break;
         case 3:
             CountHitAndRearm(0);

@@ -180,7 +180,7 @@ void BexlaObject::UpdateVolleyShot900() {
             if (harmless) {
                 remainingHits = 0;
                 SetScale(scaleX + 0.1f);
-                FadeRedGreen(20);
+                FadeOutToBlue(20);
             }
             break;
         }
@@ -532,7 +532,7 @@ void BexlaObject::UpdateStormOrb910() {
                 speedY *= 0.25f;
             }
         } else {
-            FadeRedGreen(20);
+            FadeOutToBlue(20);
         }
         if (!alive) return;
         Move();

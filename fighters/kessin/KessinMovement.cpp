@@ -17,19 +17,7 @@ constexpr HighJump kHighJumps[] = {
     {222, -11.0f, 17.5f, 0.8f}, {211, 3.0f, 23.0f, 0.75f},
 };
 
-float TowardZero(float v, float step) {
-    if (v > 0.0f) return v - step < 0.0f ? 0.0f : v - step;
-    if (v < 0.0f) return v + step > 0.0f ? 0.0f : v + step;
-    return v;
-}
-
 }  // namespace
-
-void Kessin::Land() {
-    SetAction(10);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
 
 void Kessin::RunDown() {
     if (keepMomentum == 0) {
@@ -40,14 +28,8 @@ void Kessin::RunDown() {
         ClearVelocity();
         keepMomentum = 0;
     } else {
-        speedX = TowardZero(speedX, 0.5f);
+        BrakeToZero(0.5f);
     }
-}
-
-void Kessin::FaceOpponentX() {
-    if (!target) return;
-    if (target->x < x) facing = -1;
-    if (target->x > x) facing = 1;
 }
 
 void Kessin::Effect(int16_t id, float dx, float dy, int8_t effectFacing) {
@@ -108,9 +90,7 @@ bool Kessin::UpdateMovement() {
             return true;
         case 4:
         case 5:
-            StartFallIfUnsupported();
-            SetHorizontalSpeedScaled(actionId == 4 ? 4.0f : -4.0f);
-            AdvanceFrame();
+            WalkStep(4.0f, 4.0f, false);
             return true;
         case 6:
         case 7:
@@ -134,19 +114,8 @@ bool Kessin::UpdateMovement() {
             }
             return true;
         }
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            speedY -= gravity;
-            if (HasLanded())
-                Land();
-            else
-                AdvanceFrame();
-            return true;
-        case 10:
-            StartFallIfUnsupported();
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY == 0 ? 0 : 2);
-            return true;
+        case 9: FallStep(); return true;
+        case 10: LandingStep(false); return true;
         case 197:
         case 198:
         case 199: UpdateRecovery(); return true;
@@ -157,10 +126,7 @@ bool Kessin::UpdateMovement() {
         case 203: UpdateAirDash(true, false); return true;
         case 225: UpdateAirDash(true, true); return true;
         case 226: UpdateAirDash(false, true); return true;
-        case 204:
-            StartFallIfUnsupported();
-            SlowDashToStand(0.75f);
-            return true;
+        case 204: DashStopStep(0.75f, false); return true;
         case 224: UpdateGuardHop(); return true;
         case 208:
         case 209:
@@ -173,9 +139,7 @@ bool Kessin::UpdateMovement() {
         case 214:
         case 217: UpdateFlight(); return true;
         case 215:
-            StartFallIfUnsupported();
-            speedX = TowardZero(speedX, 0.75f);
-            if (AdvanceFrame()) SetAction(0);
+            FlightStopStep(0.75f, false);
             return true;
         default: return false;
     }
@@ -198,7 +162,7 @@ void Kessin::UpdateRecovery() {
             end();
             return;
         }
-        if (Entered(0, 6)) FaceOpponentX();
+        if (EnteredFrame(0, 6)) FaceOpponent();
         return;
     }
     if (sequenceIndex == 0 || sequenceIndex == 3) StartFallIfUnsupported();
@@ -215,7 +179,7 @@ void Kessin::UpdateRecovery() {
         end();
         return;
     }
-    if (Entered(3, 2)) FaceOpponentX();
+    if (EnteredFrame(3, 2)) FaceOpponent();
     if (EnteredSequence(1)) {
         speedY = 8.0f;
         speedX = actionId == 197 ? 13.5f : -13.5f;
@@ -255,7 +219,7 @@ void Kessin::UpdateBackDash() {
         speedX = 0.0f;
         return;
     }
-    if (Entered(1)) {
+    if (EnteredFrame(1)) {
         SetHorizontalSpeedScaled(-25.0f);
         DashBurst(0.0f, 80.0f, 0.0f, 80.0f, static_cast<int8_t>(-facing));
     }
@@ -274,7 +238,7 @@ void Kessin::UpdateAirDash(bool back, bool fromGuard) {
         SetAction(9);
         return;
     }
-    if (!back && Entered(0, 1)) {
+    if (!back && EnteredFrame(0, 1)) {
         SetHorizontalSpeedScaled(10.0f);
         speedY = 5.0f;
         gravity = 0.5f;

@@ -31,7 +31,7 @@ void Kessin::Spawn(int16_t id, float dx, float dy, int8_t spawnFacing, int8_t sp
 
 void Kessin::FireBullet() {
     for (const BulletShot& b : kBulletShots) {
-        if (b.id != actionId || !Entered(b.frame)) continue;
+        if (b.id != actionId || !EnteredFrame(b.frame)) continue;
         if ((actionId == 404 || actionId == 406) && sequenceIndex != 0) continue;
         ConsumeSpirit(200, 45);
         AddCardGaugeScaled(50);
@@ -174,7 +174,7 @@ void Kessin::UpdateGroundOrder(int16_t order, int16_t orderSequence, int16_t ord
     }
     if (AnimateOrLeave()) return;
     const bool orderFrameNow =
-        orderFrame == 0 ? EnteredSequence(orderSequence) : Entered(orderSequence, orderFrame);
+        orderFrame == 0 ? EnteredSequence(orderSequence) : EnteredFrame(orderSequence, orderFrame);
     if (!orderFrameNow) return;
     if (skill)
         OrderCompanion(order);
@@ -202,7 +202,7 @@ void Kessin::UpdateAirOrder() {
         }
     }
     if (AnimateOrLeave()) return;
-    if (actionId == 415 ? Entered(0, 4) : EnteredSequence(1))
+    if (actionId == 415 ? EnteredFrame(0, 4) : EnteredSequence(1))
         GiveOrder(static_cast<int16_t>(actionId == 414 ? 1 : actionId == 415 ? 2 : 3), 60);
     if (EnteredSequence(landing)) {
         SetAction(9);
@@ -226,9 +226,9 @@ void Kessin::UpdateDashStrike() {
     }
     if (AnimateOrLeave()) return;
     if (actionId == 408) {
-        if (Entered(4)) speedX = 25.5f;
-        if (Entered(5)) PlaySystemSe(29);
-    } else if (Entered(6)) {
+        if (EnteredFrame(4)) speedX = 25.5f;
+        if (EnteredFrame(5)) PlaySystemSe(29);
+    } else if (EnteredFrame(6)) {
         PlaySystemSe(29);
     }
 }
@@ -281,7 +281,7 @@ void Kessin::UpdateHoldable(bool downForward) {
     }
     const int16_t decide = downForward ? 5 : 4;
     if (sequenceIndex == 0) {
-        if (Entered(decide)) {
+        if (EnteredFrame(decide)) {
             if (fighterFlags[0] == 1) {
                 NextSequence();
                 Effect(62, downForward ? -95.0f : 70.0f, downForward ? 118.0f : 106.0f, facing);
@@ -290,26 +290,26 @@ void Kessin::UpdateHoldable(bool downForward) {
             speedX = downForward ? 10.0f : 20.0f;
             keepMomentum = 0;
         }
-        if (Entered(downForward ? 6 : 5)) {
+        if (EnteredFrame(downForward ? 6 : 5)) {
             PlaySystemSe(29);
             Spawn(848, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, downForward ? 1.0f : 0.0f});
         }
         if (downForward ? frameIndex > 4 : frameIndex >= 5) speedX -= 2.0f;
     } else if (sequenceIndex == 1) {
-        if (downForward ? Entered(1) : Entered(2)) {
+        if (downForward ? EnteredFrame(1) : EnteredFrame(2)) {
             PlaySystemSe(29);
             speedX = downForward ? 15.0f : 30.0f;
             keepMomentum = 0;
             if (!downForward) Spawn(848, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 0.0f});
         }
-        if (downForward && Entered(2)) Spawn(848, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 1.0f});
+        if (downForward && EnteredFrame(2)) Spawn(848, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 1.0f});
         if (frameIndex >= 2) speedX -= 2.0f;
     }
     StopAtZero();
 }
 
 void Kessin::UpdateDashA() {
-    if (FirstTick()) {
+    if (EnteredSequence(0)) {
         speedY = 0.0f;
         speedX = 12.5f;
         gravity = 0.0f;
@@ -321,11 +321,11 @@ void Kessin::UpdateDashA() {
         return;
     }
     if (sequenceIndex == 0) {
-        if (Entered(3)) PlaySystemSe(28);
+        if (EnteredFrame(3)) PlaySystemSe(28);
         if (frameIndex > 3) speedX -= 1.0f;
     } else {
         speedX -= 1.0f;
-        if (Entered(4)) {
+        if (EnteredFrame(4)) {
             PlaySystemSe(27);
             speedX = 20.0f;
         }
@@ -354,11 +354,11 @@ void Kessin::UpdateDive() {
         SetVelocityFromAngle(15.0f, floatWork1);
         floatWork1 = floatWork1 - 2.5f < 2.0f ? 2.0f : floatWork1 - 2.5f;
     }
-    if (Entered(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         PlaySystemSe(29);
         floatWork1 = 30.0f;
     }
-    if (Entered(0, 6)) gravity = 0.4f;
+    if (EnteredFrame(0, 6)) gravity = 0.4f;
 }
 
 void Kessin::UpdatePlunge() {
@@ -374,7 +374,7 @@ void Kessin::UpdatePlunge() {
         ClearVelocity();
     }
     if (AnimateOrLeave()) return;
-    if (Entered(0, 4)) {
+    if (EnteredFrame(0, 4)) {
         PlaySystemSe(29);
         speedY = -40.0f;
         speedX = 0.0f;
@@ -382,7 +382,7 @@ void Kessin::UpdatePlunge() {
 }
 
 void Kessin::UpdateRush() {
-    if (FirstTick()) {
+    if (EnteredSequence(0)) {
         speedX = speedY = 0.0f;
         gravity = 0.5f;
         actionWork1 = 0;
@@ -424,7 +424,7 @@ bool Kessin::UpdateNormal() {
         case 300:
         case 330:
             if (GroundStep(0.5f, 0)) return true;
-            if (Entered(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(28);
                 keepMomentum = 0;
             }
@@ -432,12 +432,12 @@ bool Kessin::UpdateNormal() {
         case 301:
             if (frameIndex >= 4) speedX -= 1.5f;
             if (GroundStep(0.5f, 0)) return true;
-            if (Entered(3)) {
+            if (EnteredFrame(3)) {
                 speedX = 10.0f;
                 PlaySystemSe(27);
                 keepMomentum = 0;
             }
-            if (Entered(4)) speedX = 5.0f;
+            if (EnteredFrame(4)) speedX = 5.0f;
             if (frameIndex > 3) speedX -= 1.0f;
             StopAtZero();
             return true;
@@ -445,12 +445,12 @@ bool Kessin::UpdateNormal() {
         case 304: UpdateHoldable(true); return true;
         case 303:
             if (GroundStep(0.6f, 2)) return true;
-            if (Entered(1)) PlaySystemSe(28);
+            if (EnteredFrame(1)) PlaySystemSe(28);
             return true;
         case 305: UpdateDashA(); return true;
         case 311:
             if (GroundStep(0.6f, 2)) return true;
-            if (Entered(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(29);
                 speedX = 10.0f;
             }
@@ -472,36 +472,36 @@ bool Kessin::UpdateNormal() {
                 StopAtZero();
             }
             if (GroundStep(0.5f, 0)) return true;
-            if (actionId == 320 && Entered(2)) {
+            if (actionId == 320 && EnteredFrame(2)) {
                 PlaySystemSe(28);
                 keepMomentum = 0;
             }
-            if (actionId == 321 && Entered(3)) {
+            if (actionId == 321 && EnteredFrame(3)) {
                 PlaySystemSe(28);
                 speedX = 7.5f;
                 keepMomentum = 0;
             }
-            if (actionId == 322 && Entered(5)) speedX = 15.0f;
-            if (actionId == 322 && Entered(6)) {
+            if (actionId == 322 && EnteredFrame(5)) speedX = 15.0f;
+            if (actionId == 322 && EnteredFrame(6)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
-            if (actionId == 323 && Entered(2)) {
+            if (actionId == 323 && EnteredFrame(2)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
-            if (actionId == 323 && Entered(3)) speedX = 15.0f;
+            if (actionId == 323 && EnteredFrame(3)) speedX = 15.0f;
             return true;
         }
         case 306:
             if (AirStep()) return true;
-            if (Entered(3)) PlaySystemSe(27);
+            if (EnteredFrame(3)) PlaySystemSe(27);
             return true;
         case 307: UpdateDive(); return true;
         case 308: UpdatePlunge(); return true;
         case 309:
             if (AirStep()) return true;
-            if (Entered(3)) {
+            if (EnteredFrame(3)) {
                 PlaySystemSe(29);
                 speedY = 16.0f;
                 speedX = 3.0f;

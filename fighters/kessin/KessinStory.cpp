@@ -58,13 +58,13 @@ bool Kessin::UpdateOwnStoryAction() {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (Entered(0, 7)) {
+            if (EnteredFrame(0, 7)) {
                 Spawn(900, 140.0f, 20.0f, facing, 1, {-120.0f, 0.0f, 0.0f});
                 if (MatchLevel() == 3) Spawn(900, 140.0f, 20.0f, facing, 1, {-95.0f, 0.0f, 0.0f});
                 PlayCharacterSe(12);
                 RingShot(140.0f);
             }
-            if (Entered(1, 5)) {
+            if (EnteredFrame(1, 5)) {
                 actionWork1 = 1;
                 PlayCharacterSe(15);
                 RingShot(0.0f);
@@ -78,12 +78,12 @@ bool Kessin::UpdateOwnStoryAction() {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (actionId == 730 && Entered(0, 11)) {
+            if (actionId == 730 && EnteredFrame(0, 11)) {
                 Spawn(902, 100.0f, 0.0f, facing, 1, {0.0f, 10.0f, 5.0f});
                 PlayCharacterSe(52);
                 ShakeCamera(10.0f);
             }
-            if (actionId == 731 && Entered(0, 6)) {
+            if (actionId == 731 && EnteredFrame(0, 6)) {
                 Spawn(902, 100.0f, -20.0f, facing, 1, {0.0f, 120.0f, 6.0f});
                 PlayCharacterSe(55);
                 ShakeCamera(10.0f);
@@ -95,7 +95,7 @@ bool Kessin::UpdateOwnStoryAction() {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (Entered(0, 7)) {
+            if (EnteredFrame(0, 7)) {
                 phaseWon = 1;
                 ShowFrontCardName(-1);
                 ShowSpellBackground(2, -1);
@@ -187,7 +187,7 @@ void Kessin::UpdateBarrage() {
         return;
     }
     if (sequenceIndex == 0) {
-        if (Entered(7)) {
+        if (EnteredFrame(7)) {
             speedX = 30.0f;
             DashStart();
             PlayCharacterSe(50);
@@ -199,7 +199,7 @@ void Kessin::UpdateBarrage() {
             speedX -= 0.5f;
             StopAtZero();
         }
-        if (Entered(1)) ResetParameters();
+        if (EnteredFrame(1)) ResetParameters();
     }
 }
 
@@ -214,7 +214,7 @@ void Kessin::UpdateCentreDash() {
         return;
     }
     if (sequenceIndex == 0) {
-        if (Entered(7)) {
+        if (EnteredFrame(7)) {
             speedX = 30.0f;
             DashStart();
             PlayCharacterSe(50);

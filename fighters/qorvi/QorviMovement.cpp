@@ -26,20 +26,10 @@ void Qorvi::Spawn(int16_t id, float px, float py, int8_t layer, std::initializer
     SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
 }
 
-void Qorvi::Snap() {
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
-void Qorvi::Land() {
-    SetAction(kActionLand);
-    Snap();
-}
-
 bool Qorvi::LandInto(int16_t s) {
     speedY -= gravity;
     if (!HasLanded()) return false;
-    Snap();
+    SettleOnGround();
     SelectSequence(s);
     return true;
 }
@@ -80,7 +70,7 @@ void Qorvi::HoldStep() {
     for (const qorvi::HoldRule& r : qorvi::kHoldRules) {
         if (r.id != actionId) continue;
         if (buttons[r.button] == 0) HoldFlag() = 0;
-        if (r.frame < 0 || !FrameStartsIn(0, r.frame) || HoldFlag() == 0) return;
+        if (r.frame < 0 || !EnteredFrame(0, r.frame) || HoldFlag() == 0) return;
         SpawnEffect(62, x + r.ex * facing, y + r.ey, facing, 1);
         NextSequence();
         return;
@@ -127,27 +117,13 @@ bool Qorvi::UpdateMovement() {
         case 3: UpdateStand(); return true;
         case 4:
         case 5:
-            if (StartFallIfUnsupported()) return true;
-            SetHorizontalSpeedScaled(actionId == 4 ? 7.0f : -7.0f);
-            AdvanceFrame();
+            WalkStep(7.0f, 7.0f, true);
             return true;
         case 6:
         case 7:
-        case 8: UpdateJump(); return true;
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            speedY -= gravity;
-            if (HasLanded()) {
-                Land();
-                return true;
-            }
-            AdvanceFrame();
-            return true;
-        case 10:
-            if (StartFallIfUnsupported()) return true;
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return true;
+        case 8: JumpStep(6.0f, 6.0f, 17.5f, 0.85f, true); return true;
+        case 9: FallStep(); return true;
+        case 10: LandingStep(true); return true;
         case 197:
         case 198:
         case 199: UpdateRoll(); return true;
@@ -159,10 +135,7 @@ bool Qorvi::UpdateMovement() {
         case 203:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            if (StartFallIfUnsupported()) return true;
-            SlowDashToStand(0.5f);
-            return true;
+        case 204: DashStopStep(0.5f, true); return true;
         case 208:
         case 209:
         case 210:
@@ -192,27 +165,6 @@ void Qorvi::UpdateStand() {
         SetAction(id == 1 ? kActionCrouch : kActionStand);
 }
 
-void Qorvi::UpdateJump() {
-    const int16_t id = actionId;
-    if (sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
-    AdvanceFrame();
-    if (Enters(1)) {
-        SetHorizontalSpeedScaled(id == 6 ? 0.0f : id == 7 ? 6.0f : -6.0f);
-        speedY = 17.5f;
-        gravity = 0.85f;
-        keepMomentum = 0;
-    }
-}
-
 void Qorvi::UpdateRoll() {
     const int16_t id = actionId;
     const int16_t seq = sequenceIndex;
@@ -227,7 +179,7 @@ void Qorvi::UpdateRoll() {
     if (id != 199 && seq != 0 && seq != 3) {
         speedY -= gravity;
         if (HasLanded()) {
-            Snap();
+            SettleOnGround();
             SelectSequence(3);
             return;
         }
@@ -243,15 +195,15 @@ void Qorvi::UpdateRoll() {
         return;
     }
     if (id == 199) {
-        if (FrameStartsIn(0, 7)) faceOpponent();
+        if (EnteredFrame(0, 7)) faceOpponent();
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         speedY = 6.0f;
         speedX = id == 197 ? 14.5f : -14.5f;
         gravity = 0.5f;
     }
-    if (FrameStartsIn(3, 1)) faceOpponent();
+    if (EnteredFrame(3, 1)) faceOpponent();
 }
 
 void Qorvi::UpdateDash() {
@@ -260,7 +212,7 @@ void Qorvi::UpdateDash() {
     keepMomentum = 1;
     if (!guardCancel && speedX > 13.5f) speedX = std::max(speedX - 0.5f, 13.5f);
     AdvanceFrame();
-    if (Enters(1) && (!guardCancel || actionWork1 == 0)) {
+    if (EnteredSequence(1) && (!guardCancel || actionWork1 == 0)) {
         SetHorizontalSpeedScaled(guardCancel ? 7.5f : 15.0f);
         SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
         SpawnEffect(126, x, y + 80.0f, facing, 1);
@@ -304,7 +256,7 @@ void Qorvi::UpdateBackDash() {
         }
         return;
     }
-    if (Enters(1) && (!cancel || actionWork1 == 0)) {
+    if (EnteredSequence(1) && (!cancel || actionWork1 == 0)) {
         if (cancel) actionWork1 = 1;
         if (actionId == 708) {
             // The story back jump takes the speeds its control chose.
@@ -342,7 +294,7 @@ void Qorvi::UpdateAirDash() {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (forward) {
             actionWork1 = 0;
             SetHorizontalSpeedScaled(10.0f);
@@ -357,7 +309,7 @@ void Qorvi::UpdateAirDash() {
         gravity = 0.45f;
         PlaySystemSe(kDashSe);
     }
-    if (Enters(2) && (id == 202 || id == 203 || id == 226)) TurnToOpponent();
+    if (EnteredSequence(2) && (id == 202 || id == 203 || id == 226)) TurnToOpponent();
 }
 
 void Qorvi::UpdateHighJump() {
@@ -390,7 +342,7 @@ void Qorvi::UpdateHighJump() {
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     }
     AdvanceFrame();
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (l.scaled)
             SetHorizontalSpeedScaled(l.speedX);
         else
@@ -408,8 +360,8 @@ void Qorvi::UpdateFlight() {
         SetAction(9);
         return;
     }
-    if (Enters(1)) PlaySystemSe(kDashSe);
-    if (Enters(6)) {
+    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
+    if (EnteredSequence(6)) {
         SetAction(9);
         return;
     }

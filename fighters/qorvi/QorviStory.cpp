@@ -279,7 +279,7 @@ bool Qorvi::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (FrameStartsIn(0, 4)) PlaySystemCardBurst();
+            if (EnteredFrame(0, 4)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();
@@ -288,11 +288,11 @@ bool Qorvi::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
             }
-            if (FrameStarts(5)) {
+            if (EnteredFrame(5)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
@@ -310,7 +310,7 @@ bool Qorvi::UpdateStoryAction() {
             if (sequenceIndex == 0) {
                 speedY -= 0.3f;
                 if (HasLanded()) {
-                    Snap();
+                    SettleOnGround();
                     SelectSequence(1);
                     return true;
                 }
@@ -352,7 +352,7 @@ void Qorvi::Update710() {
     }
     const int32_t level = MatchLevel();
     const Story710& n = k710[level];
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (level >= 2) {
             ShakeCamera(10.0f);
             PlayCharacterSe(15);
@@ -371,7 +371,7 @@ void Qorvi::Update710() {
         story_.range = n.range;
     }
     Charge(story_.charge);
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         PlayCharacterSe(20);
         floatWork1 = story_.speed;
         SetVelocityFromAngle(-25.0f, floatWork1);
@@ -422,9 +422,9 @@ void Qorvi::Update711() {
         story_.range = n.range;
     };
     // The charge needs its length from sequence 1 on.
-    if (Enters(1)) numbers();
+    if (EnteredSequence(1)) numbers();
     Charge(story_.charge);
-    if (FrameStartsIn(2, 2)) {
+    if (EnteredFrame(2, 2)) {
         PlayCharacterSe(9);
         const float dx = target ? (target->x - x) * static_cast<float>(facing) / 100.0f : 0.0f;
         speedX = 0.1f * static_cast<float>(RandomInt(50)) + dx;
@@ -437,7 +437,7 @@ void Qorvi::Update711() {
         PlayCharacterSe(10);
         NextSequence();
     }
-    if (Enters(5)) {
+    if (EnteredSequence(5)) {
         numbers();
         for (int32_t i = 0; i < story_.shots; ++i) {
             const float a = DrawUpTo(2.0f * story_.spread) + 45.0f - story_.spread;
@@ -466,7 +466,7 @@ void Qorvi::Update712() {
     }
     const int32_t level = MatchLevel();
     const Story712& n = k712[level];
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         story_.charge = n.charge;
         remainingHits = n.allowance;
         story_.speed = n.speed;
@@ -475,8 +475,8 @@ void Qorvi::Update712() {
         story_.base = n.p;
     }
     Charge(story_.charge);
-    if (FrameStartsIn(2, 2)) SpawnAtAnchor(901, 1, {0.0f, 0.0f, 0.0f, story_.base});
-    if (Enters(3)) {
+    if (EnteredFrame(2, 2)) SpawnAtAnchor(901, 1, {0.0f, 0.0f, 0.0f, story_.base});
+    if (EnteredSequence(3)) {
         PlayCharacterSe(6);
         speedX = story_.speed;
         speedY = 4.0f;
@@ -500,7 +500,7 @@ void Qorvi::UpdateBarrage() {
             speedY -= gravity;
             if (s < 4) speedY = std::max(speedY, 1.0f);
             if (HasLanded()) {
-                Snap();
+                SettleOnGround();
                 SelectSequence(6);
                 return;
             }
@@ -515,7 +515,7 @@ void Qorvi::UpdateBarrage() {
     }
     const int32_t level = MatchLevel();
     const StoryBarrage& n = kBarrage[level];
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         story_.charge = n.charge;
         story_.interval = n.interval;
         story_.shots = n.shots;
@@ -528,7 +528,7 @@ void Qorvi::UpdateBarrage() {
         actionWork4 = static_cast<int16_t>(n.volleyEnd);
     }
     Charge(story_.charge);
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         TurnToOpponent();
         PlayCharacterSe(102);
         speedX = 2.0f + 0.1f * static_cast<float>(RandomInt(air ? 30 : 50));
@@ -580,7 +580,7 @@ void Qorvi::Update707() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         speedX = 15.0f;
         SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
         SpawnEffect(126, x, y + 80.0f, facing, 1);
@@ -598,7 +598,7 @@ void Qorvi::Update770() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (!FrameStartsIn(0, 3)) return;
+    if (!EnteredFrame(0, 3)) return;
     cardBannerFlag = 1;
     ShowFrontCardName(-1);
     ShowSpellBackground(0, -1);
@@ -642,11 +642,11 @@ void Qorvi::Update788() {
             break;
         default: break;
     }
-    if (AdvanceFrame() || Enters(4) || Enters(5)) {
+    if (AdvanceFrame() || EnteredSequence(4) || EnteredSequence(5)) {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (FrameStartsIn(4, 4)) {
+    if (EnteredFrame(4, 4)) {
         PlayCharacterSe(1);
         ShakeCamera(5.0f);
         SpawnEffect(58, x + 72.0f * facing, y, facing, -1);

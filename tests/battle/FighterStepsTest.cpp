@@ -85,7 +85,9 @@ TEST_F(FighterStepsTest, BrakesStopAtTheirFloorAndLeaveWhatTheyDoNotBrake) {
         if (r.kind == 1) a->BrakeForward(r.d);
         if (r.kind == 2) a->SlowTo(r.d, 1.0f);
         EXPECT_FLOAT_EQ(a->speedX, r.after) << r.name;
-        if (r.after == 0.0f) EXPECT_EQ(std::signbit(a->speedX), r.negativeZero) << r.name;
+        if (r.after == 0.0f) {
+            EXPECT_EQ(std::signbit(a->speedX), r.negativeZero) << r.name;
+        }
     }
     a->keepMomentum = 1;
     a->speedX = 1.0f;
@@ -182,6 +184,11 @@ TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
     EXPECT_EQ(o->Alpha(), 0);
     EXPECT_TRUE(o->FadeOut(1));
     EXPECT_EQ(o->alive, 0);
+
+    TestObject* blue = Spawn(kShortObject, 500.0f, 300.0f, {});
+    blue->color = 0xC8140A64u;  // alpha 200, red 20, green 10, blue 100
+    EXPECT_FALSE(blue->FadeOutToBlue(15));
+    EXPECT_EQ(blue->color, 0xB9050064u) << "red and green stop at 0, blue stays";
 
     struct Row {
         float x, y;
