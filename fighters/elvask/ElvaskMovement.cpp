@@ -16,12 +16,6 @@ constexpr float kFlightTopSpeed = 12.5f;
 
 // ---- Shared notation ----------------------------------------------------------
 
-void Elvask::Land() {
-    SetAction(kActionLand);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
 void Elvask::Spawn(int16_t id, float px, float py, int8_t layer,
                    std::initializer_list<float> values, int8_t objectFacing) {
     int32_t raw[4] = {};
@@ -81,18 +75,14 @@ bool Elvask::UpdateMovement() {
         case 3: UpdateStandCrouch(); return true;
         case 4:
         case 5:
-            if (StartFallIfUnsupported()) return true;
-            SetHorizontalSpeedScaled(actionId == 4 ? 6.0f : -5.0f);
-            AdvanceFrame();
+            WalkStep(6.0f, 5.0f, true);
             return true;
         case 6:
         case 7:
-        case 8: UpdateJump(); return true;
-        case 9: UpdateFall(); return true;
+        case 8: JumpStep(5.0f, 5.0f, 14.0f, 0.5f, true); return true;
+        case 9: FallStep(); return true;
         case 10:
-            if (StartFallIfUnsupported()) return true;
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY == 0 ? kActionStand : kActionCrouch);
+            LandingStep(true);
             return true;
         case 197:
         case 198:
@@ -103,7 +93,7 @@ bool Elvask::UpdateMovement() {
         case 202:
         case 203:
         case 226: UpdateAirDash(); return true;
-        case 204: UpdateDashStop(); return true;
+        case 204: DashStopStep(0.5f, true); return true;
         case 208:
         case 209:
         case 210:
@@ -144,37 +134,6 @@ void Elvask::UpdateStandCrouch() {
         SetAction(id == 1 ? kActionCrouch : kActionStand);
 }
 
-void Elvask::UpdateJump() {
-    const int16_t id = actionId;
-    if (sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
-    AdvanceFrame();
-    if (Enters(1)) {
-        SetHorizontalSpeedScaled(id == 6 ? 0.0f : id == 7 ? 5.0f : -5.0f);
-        speedY = 14.0f;
-        gravity = 0.5f;
-        keepMomentum = 0;
-    }
-}
-
-void Elvask::UpdateFall() {
-    if (gravity == 0.0f) gravity = 0.6f;
-    speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    AdvanceFrame();
-}
-
 void Elvask::UpdateRoll() {
     const int16_t id = actionId;
     const int16_t push = id == 197 ? 5 : 4;
@@ -205,15 +164,15 @@ void Elvask::UpdateRoll() {
         if (target->x > x) facing = 1;
     };
     if (id == 199) {
-        if (FrameStartsIn(0, 4)) faceOpponent();
+        if (EnteredFrame(0, 4)) faceOpponent();
         return;
     }
-    if (FrameStartsIn(0, push)) {
+    if (EnteredFrame(0, push)) {
         speedY = 6.0f;
         speedX = id == 197 ? 14.5f : -14.5f;
         gravity = 0.5f;
     }
-    if (FrameStartsIn(2, 2)) faceOpponent();
+    if (EnteredFrame(2, 2)) faceOpponent();
 }
 
 void Elvask::UpdateDash() {
@@ -221,7 +180,7 @@ void Elvask::UpdateDash() {
     keepMomentum = 1;
     if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
     AdvanceFrame();
-    if (FrameStartsIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         SetHorizontalSpeedScaled(10.0f);
         SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
         SpawnEffect(126, x, y + 80.0f, facing, 1);
@@ -263,7 +222,7 @@ void Elvask::UpdateBackDash() {
         }
         return;
     }
-    const bool first = cancel ? FrameStartsIn(1, 0) && actionWork1 == 0 : Enters(1);
+    const bool first = cancel ? EnteredFrame(1, 0) && actionWork1 == 0 : EnteredSequence(1);
     if (first) {
         if (cancel) actionWork1 = 1;
         SetHorizontalSpeedScaled(cancel ? -14.0f : -10.0f);
@@ -291,7 +250,7 @@ void Elvask::UpdateAirDash() {
         return;
     }
     if (id == 226) {
-        if (Enters(1)) {
+        if (EnteredSequence(1)) {
             actionWork1 = 0;
             SetHorizontalSpeedScaled(11.0f);
             speedY = 4.0f;
@@ -300,10 +259,10 @@ void Elvask::UpdateAirDash() {
             SpawnEffect(126, x, y + 110.0f, facing, 1);
             PlaySystemSe(kDashSe);
         }
-        if (Enters(2)) TurnToOpponent();
+        if (EnteredSequence(2)) TurnToOpponent();
         return;
     }
-    if (FrameStartsIn(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         if (id == 202) {
             actionWork1 = 0;
             SetHorizontalSpeedScaled(10.0f);
@@ -318,12 +277,7 @@ void Elvask::UpdateAirDash() {
         gravity = 0.5f;
         PlaySystemSe(kDashSe);
     }
-    if (Enters(2)) TurnToOpponent();
-}
-
-void Elvask::UpdateDashStop() {
-    if (StartFallIfUnsupported()) return;
-    SlowDashToStand(0.5f);
+    if (EnteredSequence(2)) TurnToOpponent();
 }
 
 void Elvask::UpdateHighJump() {
@@ -341,7 +295,7 @@ void Elvask::UpdateHighJump() {
         }
     }
     AdvanceFrame();
-    if (!Enters(1)) return;
+    if (!EnteredSequence(1)) return;
     float vx = 0.0f, vy = 22.5f, g = 0.85f;
     switch (id) {
         case 209:
@@ -377,7 +331,7 @@ void Elvask::UpdateFlight() {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PlaySystemSe(kDashSe);
         SpawnObject(950, 320.0f, 240.0f, facing, 1, nullptr, 0);
     }
@@ -399,7 +353,7 @@ void Elvask::UpdateGuardCancelDash() {
     if (StartFallIfUnsupported()) return;
     keepMomentum = 1;
     AdvanceFrame();
-    if (FrameStartsIn(1, 0) && actionWork1 == 0) {
+    if (EnteredFrame(1, 0) && actionWork1 == 0) {
         SetHorizontalSpeedScaled(7.5f);
         SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
         SpawnEffect(126, x, y + 80.0f, facing, 1);
@@ -425,7 +379,7 @@ void Elvask::UpdateAirGuardCancel() {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-11.0f);
         speedY = 4.0f;
         gravity = 0.5f;

@@ -218,29 +218,29 @@ void Elvask::UpdateGroundNormal() {
         default: break;
     }
     const bool crouching = id == 303 || id == 304;
-    if (AdvanceFrame() || ((id == 302 || id == 304) && Enters(1))) {
+    if (AdvanceFrame() || ((id == 302 || id == 304) && EnteredSequence(1))) {
         SetAction(crouching ? kActionCrouch : kActionStand);
         return;
     }
     switch (id) {
         case 300:
         case 330:
-            if (FrameStarts(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(27);
                 keepMomentum = 0;
             }
             break;
         case 301:
         case 321:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 speedX = 10.0f;
                 keepMomentum = 0;
             }
-            if (FrameStarts(5)) PlaySystemSe(28);
+            if (EnteredFrame(5)) PlaySystemSe(28);
             break;
         case 302:
         case 304:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 if (HoldFlag(*this)) {
                     NextSequence();
                     SpawnEffect(62, x + facing * SpawnX(), y - SpawnY(), facing, 1);
@@ -249,28 +249,28 @@ void Elvask::UpdateGroundNormal() {
                 PlaySystemSe(29);
                 if (id == 302) speedX = 10.0f;
             }
-            if (FrameStartsIn(1, 1)) {
+            if (EnteredFrame(1, 1)) {
                 PlaySystemSe(29);
                 if (id == 302) speedX = 15.0f;
             }
             break;
         case 303:
-            if (FrameStarts(3)) {
+            if (EnteredFrame(3)) {
                 PlaySystemSe(28);
                 speedX = 7.5f;
             }
             break;
         case 305:
-            if (FrameStarts(5)) PlaySystemSe(28);
+            if (EnteredFrame(5)) PlaySystemSe(28);
             break;
         case 320:
-            if (FrameStarts(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(28);
                 keepMomentum = 0;
             }
             break;
         case 322:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 PlaySystemSe(29);
                 speedX = 15.0f;
                 keepMomentum = 0;
@@ -288,16 +288,16 @@ void Elvask::UpdateAirNormal() {
         Land();
         return;
     }
-    if (AdvanceFrame() || (id == 307 && Enters(1))) {
+    if (AdvanceFrame() || (id == 307 && EnteredSequence(1))) {
         SetAction(9);
         return;
     }
     switch (id) {
         case 306:
-            if (FrameStartsIn(0, 3)) PlaySystemSe(28);
+            if (EnteredFrame(0, 3)) PlaySystemSe(28);
             break;
         case 307:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlaySystemSe(29);
                 speedX = -8.0f;
                 speedY = 6.0f;
@@ -305,7 +305,7 @@ void Elvask::UpdateAirNormal() {
             }
             break;
         case 308:
-            if (FrameStarts(6)) {
+            if (EnteredFrame(6)) {
                 PlaySystemSe(29);
                 speedX = -3.0f;
                 speedY = 5.0f;
@@ -313,12 +313,12 @@ void Elvask::UpdateAirNormal() {
             }
             break;
         case 309:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 speedX = 2.0f;
                 speedY = 15.0f;
                 gravity = 0.85f;
             }
-            if (FrameStarts(5)) PlaySystemSe(29);
+            if (EnteredFrame(5)) PlaySystemSe(29);
             break;
         default: break;
     }
@@ -357,13 +357,13 @@ void Elvask::UpdateShotFan() {
         SetAction(id == 402 ? kActionCrouch : kActionStand);
         return;
     }
-    if (air && Enters(4)) {
+    if (air && EnteredSequence(4)) {
         SetAction(9);
         return;
     }
-    if (air && FrameStartsIn(3, 3)) gravity = 0.5f;
+    if (air && EnteredFrame(3, 3)) gravity = 0.5f;
     const bool held = HoldFlag(*this) != 0;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (!held) {
             NextSequence();
             return;
@@ -373,7 +373,7 @@ void Elvask::UpdateShotFan() {
         else
             SpawnEffect(62, x + 37.0f * facing, y + 203.0f, facing, 1);
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         PlayCharacterSe(1);
         AddCardGaugeScaled(30);
         shotRelease = 1;
@@ -399,13 +399,13 @@ void Elvask::UpdateDashNormal() {
         SetAction(kActionStand);
         return;
     }
-    if (id == 408 && FrameStartsIn(0, 4)) PlaySystemSe(29);
+    if (id == 408 && EnteredFrame(0, 4)) PlaySystemSe(29);
     if (id == 418) {
-        if (FrameStarts(4)) {
+        if (EnteredFrame(4)) {
             PlaySystemSe(29);
             keepMomentum = 0;
         }
-        if (FrameStarts(9)) {
+        if (EnteredFrame(9)) {
             PlaySystemSe(29);
             contactState = 0;
         }
@@ -430,18 +430,18 @@ void Elvask::UpdateSlash() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1) || (air && Enters(2))) {
+    if (EnteredSequence(1) || (air && EnteredSequence(2))) {
         SetAction(air ? 9 : kActionStand);
         return;
     }
-    if (FrameStartsIn(0, 5)) {
+    if (EnteredFrame(0, 5)) {
         PlayCharacterSe(2);
         Spawn(805, x + 65.0f * facing, y + 112.0f, 1, {0.0f, 20.0f, 0.0f});
         ConsumeSpirit(200, 60);
         contactState = 1;
         AddCardGaugeScaled(50);
     }
-    if (air && FrameStartsIn(0, 13)) gravity = 0.5f;
+    if (air && EnteredFrame(0, 13)) gravity = 0.5f;
 }
 
 void Elvask::UpdateSpread() {
@@ -451,21 +451,21 @@ void Elvask::UpdateSpread() {
         SetAction(air ? kActionStand : kActionCrouch);
         return;
     }
-    if (air && Enters(3)) {
+    if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PlayCharacterSe(2);
         Spawn(806, x + facing * SpawnX(), y - SpawnY(), 1, {0.0f, 0.0f, 0.0f});
     }
     if (sequenceIndex == 1 && actionTicks >= 10) NextSequence();
-    if (FrameStartsIn(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         PlayCharacterSe(3);
         spreadRelease = 1;
         ConsumeSpirit(200, 60);
         AddCardGaugeScaled(50);
         contactState = 1;
     }
-    if (air && FrameStartsIn(2, 6)) gravity = 0.5f;
+    if (air && EnteredFrame(2, 6)) gravity = 0.5f;
 }

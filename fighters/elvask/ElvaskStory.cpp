@@ -60,7 +60,7 @@ bool Elvask::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (FrameStartsIn(0, 4)) PlaySystemCardBurst();
+            if (EnteredFrame(0, 4)) PlaySystemCardBurst();
             return true;
         case 696:
             if (StartFallIfUnsupported()) return true;
@@ -69,7 +69,7 @@ bool Elvask::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 PlaySystemSe(29);
                 keepMomentum = 0;
@@ -83,7 +83,7 @@ bool Elvask::UpdateStoryAction() {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (FrameStartsIn(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 speedX = 15.0f;
                 SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
                 SpawnEffect(126, x, y + 80.0f, facing, 1);
@@ -110,7 +110,7 @@ bool Elvask::UpdateStoryAction() {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 speedX = -14.0f;
                 speedY = 4.0f;
                 SpawnEffect(125, x, y + 80.0f, static_cast<int8_t>(-facing), 1);
@@ -135,16 +135,16 @@ bool Elvask::UpdateStoryAction() {
                     return true;
                 }
             }
-            if (AdvanceFrame() || Enters(5) || Enters(11)) {
+            if (AdvanceFrame() || EnteredSequence(5) || EnteredSequence(11)) {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 speedY = 20.0f;
                 gravity = 0.75f;
                 SpawnEffect(63, x, y, facing, 1);
             }
-            if (Enters(7)) {
+            if (EnteredSequence(7)) {
                 speedX = (x - 480.0f) / 40.0f;
                 speedY = 15.0f;
                 gravity = 0.75f;
@@ -152,11 +152,11 @@ bool Elvask::UpdateStoryAction() {
             return true;
         }
         case 788:
-            if (AdvanceFrame() || Enters(4)) {
+            if (AdvanceFrame() || EnteredSequence(4)) {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (Enters(26)) SelectSequence(24);
+            if (EnteredSequence(26)) SelectSequence(24);
             return true;
         case 791:
             speedY = std::max(speedY - gravity, 0.0f);
@@ -164,7 +164,7 @@ bool Elvask::UpdateStoryAction() {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 SpawnEffect(63, x, y, facing, 1);
                 groundAwareMovement = 0;
                 speedX = 20.0f;

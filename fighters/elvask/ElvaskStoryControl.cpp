@@ -113,7 +113,7 @@ bool Elvask::UpdateStoryAttack() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (FrameStartsIn(0, 5)) {
+            if (EnteredFrame(0, 5)) {
                 const int32_t emblem[3] = {FloatParameter(0.0f), FloatParameter(0.0f),
                                            FloatParameter(1.0f)};
                 OpenStoryPhase(0, emblem, 3);
@@ -200,7 +200,7 @@ void Elvask::UpdateStorySpread() {
     const int16_t release = air ? 6 : 3;
     // The level's numbers first: the charge of the ground spread runs on in
     // this very sequence.
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (air) {
             StoryAirJump();
         } else {
@@ -213,7 +213,7 @@ void Elvask::UpdateStorySpread() {
         StoryCharge(3, 4);
     else
         StoryCharge(0, 1);
-    if (Enters(release)) {
+    if (EnteredSequence(release)) {
         PlayCharacterSe(35);
         if (air)
             StoryFan(900, 90.0f, -90.0f, 100.0f);
@@ -233,7 +233,7 @@ void Elvask::UpdateStoryVolley() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (air) {
             StoryAirJump();
         } else {
@@ -246,7 +246,7 @@ void Elvask::UpdateStoryVolley() {
     else
         StoryCharge(0, 1);
     if (air) {
-        if (FrameStartsIn(5, 2)) {
+        if (EnteredFrame(5, 2)) {
             PlayCharacterSe(30);
             const int32_t n = static_cast<int32_t>(flightAngle);
             const float s = floatWork3;
@@ -260,7 +260,7 @@ void Elvask::UpdateStoryVolley() {
         if (sequenceIndex == 6 && actionTicks > actionWork1) NextSequence();
         return;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         TurnToOpponent();
         PlayCharacterSe(30);
         actionWork1 = kStoryVolleyGround[level].release;

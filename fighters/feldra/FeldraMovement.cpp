@@ -22,12 +22,6 @@ float Wrap180(float a) {
 
 // ---- Helpers ------------------------------------------------------------------
 
-void Feldra::Landing() {
-    SetAction(10);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
 void Feldra::Effect(int32_t id, float dx, float dy, int8_t effectFacing, int8_t layer) {
     SpawnEffect(id, x + dx * static_cast<float>(facing), y + dy,
                 effectFacing != 0 ? effectFacing : facing, layer);
@@ -53,18 +47,6 @@ bool Feldra::FallAndLand(int16_t s) {
     y = GetGroundHeight();
     SelectSequence(s);
     return true;
-}
-
-void Feldra::SlowToward0(float d) {
-    if (speedX > 0.0f)
-        speedX = std::max(speedX - d, 0.0f);
-    else if (speedX < 0.0f)
-        speedX = std::min(speedX + d, 0.0f);
-}
-
-void Feldra::FaceOpponent() {
-    if (!target || target->x == x) return;
-    facing = target->x < x ? -1 : 1;
 }
 
 // Without momentum the stance holds still; with it the speed runs down by
@@ -129,26 +111,13 @@ bool Feldra::UpdateMovement() {
             return true;
         case 4:
         case 5:
-            if (StartFallIfUnsupported()) return true;
-            SetHorizontalSpeedScaled(actionId == 4 ? 4.0f : -4.0f);
-            AdvanceFrame();
+            WalkStep(4.0f, 4.0f, true);
             return true;
-        case 6: UpdateJump(0.0f); return true;
-        case 7: UpdateJump(4.0f); return true;
-        case 8: UpdateJump(-4.0f); return true;
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            speedY -= gravity;
-            if (HasLanded())
-                Landing();
-            else
-                AdvanceFrame();
-            return true;
-        case 10:
-            if (StartFallIfUnsupported()) return true;
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? 2 : 0);
-            return true;
+        case 6:
+        case 7:
+        case 8: JumpStep(4.0f, 4.0f, 12.0f, 0.4f, true); return true;
+        case 9: FallStep(); return true;
+        case 10: LandingStep(true); return true;
         case 197: UpdateGetUp(11.5f, false); return true;
         case 198: UpdateGetUp(-11.5f, false); return true;
         case 199: UpdateGetUp(0.0f, true); return true;
@@ -160,18 +129,7 @@ bool Feldra::UpdateMovement() {
         case 203:
         case 225:
         case 226: UpdateAirDash(actionId); return true;
-        case 204:
-            if (StartFallIfUnsupported()) return true;
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                keepMomentum = 0;
-            }
-            return true;
+        case 204: DashStopStep(0.5f, true); return true;
         case 208:
         case 209:
         case 210:
@@ -181,33 +139,9 @@ bool Feldra::UpdateMovement() {
         case 221:
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight214(); return true;
-        case 215:
-            if (StartFallIfUnsupported()) return true;
-            SlowToward0(0.75f);
-            if (AdvanceFrame()) SetAction(0);
-            return true;
+        case 215: FlightStopStep(0.75f, true); return true;
         case 217: UpdateFlight217(); return true;
         default: return false;
-    }
-}
-
-void Feldra::UpdateJump(float sx) {
-    if (sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Landing();
-            return;
-        }
-    }
-    AdvanceFrame();
-    if (Begins(1)) {
-        SetHorizontalSpeedScaled(sx);
-        speedY = 12.0f;
-        gravity = 0.4f;
-        keepMomentum = 0;
     }
 }
 
@@ -216,7 +150,7 @@ void Feldra::UpdateGetUp(float sx, bool inPlace) {
         if (inPlace) {
             if (StartFallIfUnsupported()) return false;
             const bool end = AdvanceFrame();
-            if (AtFrame(0, 3)) FaceOpponent();
+            if (EnteredFrame(0, 3)) FaceOpponent();
             return end;
         }
         if (sequenceIndex == 0 || sequenceIndex == 3) {
@@ -232,12 +166,12 @@ void Feldra::UpdateGetUp(float sx, bool inPlace) {
             }
         }
         const bool end = AdvanceFrame();
-        if (Begins(1)) {
+        if (EnteredSequence(1)) {
             speedY = 8.0f;
             speedX = sx;
             gravity = 0.5f;
         }
-        if (AtFrame(3, 2)) FaceOpponent();
+        if (EnteredFrame(3, 2)) FaceOpponent();
         return end;
     }();
     if (!ended) return;
@@ -255,7 +189,7 @@ void Feldra::UpdateForwardDash(bool guardCancel) {
     keepMomentum = 1;
     if (speedX > 6.0f) speedX = std::max(speedX - 0.5f, 6.0f);
     AdvanceFrame();
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(guardCancel ? 7.5f : 15.0f);
         Effect(125, 80.0f, 80.0f);
         Effect(126, 0.0f, 80.0f);
@@ -292,7 +226,7 @@ void Feldra::UpdateBackDash() {
         speedX = 0.0f;
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-10.0f);
         speedY = 2.0f;
         gravity = 0.2f;
@@ -321,7 +255,7 @@ void Feldra::UpdateAirDash(int16_t id) {
         SetAction(9);
         return;
     }
-    if (!back && Begins(1)) {
+    if (!back && EnteredSequence(1)) {
         ActionFlag() = 0;
         SetHorizontalSpeedScaled(7.5f);
         speedY = 3.5f;
@@ -330,7 +264,7 @@ void Feldra::UpdateAirDash(int16_t id) {
         Effect(126, 0.0f, 110.0f);
         PlaySystemSe(31);
     }
-    if (back && AtFrame(0, 1)) {
+    if (back && EnteredFrame(0, 1)) {
         SetHorizontalSpeedScaled(-7.5f);
         speedY = 3.5f;
         gravity = 0.45f;
@@ -338,7 +272,7 @@ void Feldra::UpdateAirDash(int16_t id) {
         Effect(126, 0.0f, 120.0f, static_cast<int8_t>(-facing));
         PlaySystemSe(31);
     }
-    const bool turn = id == 225 ? AtFrame(0, 9) : back ? AtFrame(1, 2) : AtFrame(2, 5);
+    const bool turn = id == 225 ? EnteredFrame(0, 9) : back ? EnteredFrame(1, 2) : EnteredFrame(2, 5);
     if (turn) TurnToOpponent();
 }
 
@@ -347,14 +281,14 @@ void Feldra::UpdateHighJump() {
         if (StartFallIfUnsupported()) return;
     }
     if (HasLanded()) {
-        Landing();
+        Land();
         return;
     }
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, -20.0f);
     if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     AdvanceFrame();
-    if (!Begins(1)) return;
+    if (!EnteredSequence(1)) return;
     float sx = 0.0f, sy = 13.5f, g = 0.5f;
     switch (actionId) {
         case 208:
@@ -386,15 +320,15 @@ void Feldra::UpdateFlight214() {
         return;
     }
     float& angle = flightAngle;
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         PlaySystemSe(31);
         if (angle >= 135.0f || angle <= -135.0f)
             SelectSequence(6);
         else if (angle > 45.0f || angle < -45.0f)
             SelectSequence(4);
     }
-    if (Begins(9)) SelectSequence(5);
-    if (Begins(10) || Begins(11)) {
+    if (EnteredSequence(9)) SelectSequence(5);
+    if (EnteredSequence(10) || EnteredSequence(11)) {
         SetAction(9);
         return;
     }
@@ -479,8 +413,8 @@ void Feldra::UpdateFlight217() {
         SetAction(9);
         return;
     }
-    if (Begins(1)) PlaySystemSe(31);
-    if (Begins(6)) {
+    if (EnteredSequence(1)) PlaySystemSe(31);
+    if (EnteredSequence(6)) {
         SetAction(9);
         return;
     }

@@ -167,7 +167,7 @@ bool Feldra::GroundStep(float runDown, int16_t endAction) {
 bool Feldra::AirStep() {
     speedY -= gravity;
     if (HasLanded()) {
-        Landing();
+        Land();
         return true;
     }
     if (AdvanceFrame()) {
@@ -248,8 +248,8 @@ void Feldra::UpdateA(int16_t id) {
         case 300:
         case 330:
             if (GroundStep(0.5f, 0)) return;
-            if (AtFrame(2)) Swing(1.0f);
-            if (AtFrame(3)) {
+            if (EnteredFrame(2)) Swing(1.0f);
+            if (EnteredFrame(3)) {
                 PlaySystemSe(28);
                 keepMomentum = 0;
             }
@@ -258,12 +258,12 @@ void Feldra::UpdateA(int16_t id) {
         case 320:
             if (GroundStep(0.5f, 0)) return;
             if (f >= 5) speedX = std::max(speedX - 0.15f, 0.0f);
-            if (AtFrame(2)) {
+            if (EnteredFrame(2)) {
                 speedX = 4.0f;
                 keepMomentum = 0;
                 Swing(3.0f);
             }
-            if (AtFrame(3)) {
+            if (EnteredFrame(3)) {
                 PlayCharacterSe(0);
                 keepMomentum = 0;
             }
@@ -271,11 +271,11 @@ void Feldra::UpdateA(int16_t id) {
         case 302:
             ReleaseHold(0);
             if (GroundStep(0.5f, 0)) return;
-            if (Begins(1)) {
+            if (EnteredSequence(1)) {
                 SetAction(0);
                 return;
             }
-            if (AtFrame(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 if (HoldFlag()) {
                     Effect(62, -43.0f, 162.0f);
                     NextSequence();
@@ -285,19 +285,19 @@ void Feldra::UpdateA(int16_t id) {
                 speedX = 10.0f;
                 keepMomentum = 0;
             }
-            if (AtFrame(0, 5)) PlayCharacterSe(0);
+            if (EnteredFrame(0, 5)) PlayCharacterSe(0);
             if (s == 0 && f >= 6) speedX = std::max(speedX - 1.2f, 0.0f);
-            if (AtFrame(1, 1)) {
+            if (EnteredFrame(1, 1)) {
                 speedX = 10.0f;
                 keepMomentum = 0;
                 Swing(4.0f);
             }
-            if (AtFrame(1, 2)) PlayCharacterSe(0);
+            if (EnteredFrame(1, 2)) PlayCharacterSe(0);
             if (s == 1 && f >= 3) speedX = std::max(speedX - 1.2f, 0.0f);
             return;
         case 303:
             if (GroundStep(0.6f, 2)) return;
-            if (AtFrame(1)) {
+            if (EnteredFrame(1)) {
                 PlaySystemSe(28);
                 Swing(2.0f);
             }
@@ -305,7 +305,7 @@ void Feldra::UpdateA(int16_t id) {
         case 304: {
             ReleaseHold(0);
             if (GroundStep(0.6f, 2)) return;
-            if (Begins(1)) {
+            if (EnteredSequence(1)) {
                 SetAction(2);
                 return;
             }
@@ -316,7 +316,7 @@ void Feldra::UpdateA(int16_t id) {
                     keepMomentum = 0;
                 }
             };
-            if (AtFrame(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 Swing(5.0f);
                 if (HoldFlag()) {
                     NextSequence();
@@ -327,7 +327,7 @@ void Feldra::UpdateA(int16_t id) {
                 PlaySystemSe(29);
             }
             if (s == 0 && f >= 5) runDown();
-            if (AtFrame(1, 1)) {
+            if (EnteredFrame(1, 1)) {
                 speedX = 2.0f;
                 PlaySystemSe(29);
                 Swing(5.0f);
@@ -342,8 +342,8 @@ void Feldra::UpdateA(int16_t id) {
                 SetAction(0);
                 return;
             }
-            if (AtFrame(1)) Swing(10.0f, -40.0f, 120.0f);
-            if (AtFrame(2)) PlaySystemSe(28);
+            if (EnteredFrame(1)) Swing(10.0f, -40.0f, 120.0f);
+            if (EnteredFrame(2)) PlaySystemSe(28);
             return;
         case 321:
             if (StartFallIfUnsupported()) return;
@@ -352,8 +352,8 @@ void Feldra::UpdateA(int16_t id) {
                 SetAction(0);
                 return;
             }
-            if (AtFrame(2)) speedX = 4.5f;
-            if (AtFrame(3)) {
+            if (EnteredFrame(2)) speedX = 4.5f;
+            if (EnteredFrame(3)) {
                 PlayCharacterSe(0);
                 keepMomentum = 0;
                 Swing(12.0f);
@@ -366,8 +366,8 @@ void Feldra::UpdateA(int16_t id) {
                 SetAction(0);
                 return;
             }
-            if (AtFrame(3)) speedX = 4.0f;
-            if (AtFrame(4)) PlayCharacterSe(0);
+            if (EnteredFrame(3)) speedX = 4.0f;
+            if (EnteredFrame(4)) PlayCharacterSe(0);
             return;
         case 408:
             if (StartFallIfUnsupported()) return;
@@ -378,7 +378,7 @@ void Feldra::UpdateA(int16_t id) {
                 return;
             }
             if (sequenceIndex != 0) return;
-            if (AtFrame(4)) {
+            if (EnteredFrame(4)) {
                 Swing(4.0f);
                 keepMomentum = 0;
                 PlayCharacterSe(0);
@@ -387,7 +387,7 @@ void Feldra::UpdateA(int16_t id) {
             return;
         case 306:
             if (AirStep()) return;
-            if (AtFrame(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(28);
                 Swing(6.0f);
             }
@@ -395,24 +395,24 @@ void Feldra::UpdateA(int16_t id) {
         case 307:
             speedX = std::max(speedX - 0.5f, 2.0f);
             if (AirStep()) return;
-            if (AtFrame(1)) {
+            if (EnteredFrame(1)) {
                 speedX = 12.5f;
                 speedY = 10.0f;
                 gravity = 0.5f;
             }
-            if (AtFrame(2)) Swing(7.0f);
-            if (AtFrame(3)) PlayCharacterSe(0);
-            if (AtFrame(8)) gravity = 0.6f;
+            if (EnteredFrame(2)) Swing(7.0f);
+            if (EnteredFrame(3)) PlayCharacterSe(0);
+            if (EnteredFrame(8)) gravity = 0.6f;
             return;
         case 308:
             if (AirStep()) return;
-            if (AtFrame(4)) Swing(8.0f);
-            if (AtFrame(5)) PlaySystemSe(29);
-            if (AtFrame(6) || AtFrame(7) || AtFrame(8)) contactState = 0;
+            if (EnteredFrame(4)) Swing(8.0f);
+            if (EnteredFrame(5)) PlaySystemSe(29);
+            if (EnteredFrame(6) || EnteredFrame(7) || EnteredFrame(8)) contactState = 0;
             return;
         case 309:
             if (AirStep()) return;
-            if (AtFrame(2)) {
+            if (EnteredFrame(2)) {
                 speedX *= 0.5f;
                 speedY = 5.0f;
                 gravity = 0.5f;
@@ -498,7 +498,7 @@ bool Feldra::AirShotEnds() {
         SetAction(0);
         return true;
     }
-    if (Begins(1) || (actionId != 415 && Begins(2))) {
+    if (EnteredSequence(1) || (actionId != 415 && EnteredSequence(2))) {
         SetAction(9);
         return true;
     }
@@ -508,7 +508,7 @@ bool Feldra::AirShotEnds() {
 // The held follow-up: the button still held at frame 5 moves on to
 // sequence 1.
 bool Feldra::TakeFollowUp(float dy) {
-    if (!AtFrame(0, 5) || !HoldFlag()) return false;
+    if (!EnteredFrame(0, 5) || !HoldFlag()) return false;
     Effect(62, 0.0f, dy);
     NextSequence();
     return true;
@@ -518,12 +518,12 @@ void Feldra::UpdateB400() {
     if (StartFallIfUnsupported()) return;
     if (sequenceIndex < 2) ReleaseHold(1);
     VolleyStep(actionId == 400);
-    if (AdvanceFrame() || Begins(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return;
     }
     if (TakeFollowUp(150.0f)) return;
-    if (AtFrame(0, 6) || AtFrame(1, 2)) {
+    if (EnteredFrame(0, 6) || EnteredFrame(1, 2)) {
         Aim();
         ActionFlag() = 1;
         ConsumeSpirit(200, 45);
@@ -535,12 +535,12 @@ void Feldra::UpdateAirB() {
     if (AirShotLands(true)) return;
     VolleyStep(true);
     if (AirShotEnds() || TakeFollowUp(150.0f)) return;
-    if (AtFrame(0, 6) || AtFrame(1, 2)) {
+    if (EnteredFrame(0, 6) || EnteredFrame(1, 2)) {
         Aim();
         ActionFlag() = 1;
         ConsumeSpirit(200, 45);
     }
-    if (AtFrame(0, 14) || AtFrame(1, 12)) gravity = 0.6f;
+    if (EnteredFrame(0, 14) || EnteredFrame(1, 12)) gravity = 0.6f;
 }
 
 // The back-step fountain: four waves three frames apart, each three aimed
@@ -571,8 +571,8 @@ void Feldra::UpdateB402() {
         SetAction(0);
         return;
     }
-    if (AtFrame(2)) speedX = -15.0f;
-    if (AtFrame(3)) {
+    if (EnteredFrame(2)) speedX = -15.0f;
+    if (EnteredFrame(3)) {
         contactState = 1;
         ConsumeSpirit(200, 45);
         AddCardGaugeScaled(50);
@@ -609,12 +609,12 @@ void Feldra::UpdateC410() {
     if (StartFallIfUnsupported()) return;
     ReleaseHold(2);
     StreamStep();
-    if (AdvanceFrame() || Begins(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return;
     }
     if (TakeFollowUp(155.0f)) return;
-    if (AtFrame(0, 7) || AtFrame(1, 3)) {
+    if (EnteredFrame(0, 7) || EnteredFrame(1, 3)) {
         ActionFlag() = 1;
         ConsumeSpirit(200, 60);
     }
@@ -625,27 +625,27 @@ void Feldra::UpdateAirC() {
     ReleaseHold(2);
     StreamStep();
     if (AirShotEnds() || TakeFollowUp(155.0f)) return;
-    if (AtFrame(0, 7) || AtFrame(1, 3)) {
+    if (EnteredFrame(0, 7) || EnteredFrame(1, 3)) {
         ActionFlag() = 1;
         ConsumeSpirit(200, 60);
         if (actionId == 416) AddCardGaugeScaled(30);
     }
-    if (AtFrame(0, 15) || AtFrame(1, 13)) gravity = 0.5f;
+    if (EnteredFrame(0, 15) || EnteredFrame(1, 13)) gravity = 0.5f;
 }
 
 // 411 on the ground and 415 in the air: one heavy lingering orb.
 void Feldra::UpdateHeavyC() {
     if (actionId == 411) {
         if (StartFallIfUnsupported()) return;
-        if (AdvanceFrame() || Begins(1)) {
+        if (AdvanceFrame() || EnteredSequence(1)) {
             SetAction(0);
             return;
         }
     } else {
         if (AirShotLands(false) || AirShotEnds()) return;
-        if (AtFrame(0, 15)) gravity = 0.5f;
+        if (EnteredFrame(0, 15)) gravity = 0.5f;
     }
-    if (AtFrame(0, 6)) {
+    if (EnteredFrame(0, 6)) {
         AddCardGaugeScaled(50);
         PlayCharacterSe(3);
         contactState = 1;
@@ -667,11 +667,11 @@ void Feldra::UpdateC412() {
         SetAction(0);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         speedY = 10.0f;
         gravity = 0.3f;
     }
-    if (Begins(2)) {
+    if (EnteredSequence(2)) {
         for (int i = 0; i < 6; ++i) {
             const float a = 60.0f * static_cast<float>(i);
             Spawn(kShotC, 100.0f * CosDeg(a), 100.0f + 100.0f * SinDeg(a), a, 6.0f, 1.0f);
@@ -684,7 +684,7 @@ void Feldra::UpdateC412() {
         gravity = 0.0f;
         contactState = 1;
     }
-    if (Begins(3)) gravity = 0.3f;
+    if (EnteredSequence(3)) gravity = 0.3f;
 }
 
 void Feldra::UpdateLeap418() {
@@ -705,11 +705,11 @@ void Feldra::UpdateLeap418() {
         SetAction(9);
         return;
     }
-    if (AtFrame(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         speedY = 10.0f;
         gravity = 0.5f;
         PlayCharacterSe(0);
     }
-    if (AtFrame(0, 4)) Swing(7.0f);
+    if (EnteredFrame(0, 4)) Swing(7.0f);
 }

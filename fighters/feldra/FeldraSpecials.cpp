@@ -97,7 +97,7 @@ void Feldra::PayForMove() {
 // The ground frames of a special: true when the move is over.
 bool Feldra::GroundSpecialStep() {
     if (StartFallIfUnsupported()) return true;
-    if (AdvanceFrame() || Begins(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return true;
     }
@@ -123,11 +123,11 @@ bool Feldra::AirSpecialStep(int16_t gravityFrame, int16_t landFromFrame) {
         SetAction(0);
         return true;
     }
-    if (Begins(1) || Begins(2)) {
+    if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return true;
     }
-    if (AtFrame(0, gravityFrame)) gravity = 0.4f;
+    if (EnteredFrame(0, gravityFrame)) gravity = 0.4f;
     return false;
 }
 
@@ -163,7 +163,7 @@ void Feldra::UpdateSkill0() {
     bonusIndex = 0;
     const bool ground = actionId <= 501;
     if (ground ? GroundSpecialStep() : AirSpecialStep(11, 11)) return;
-    if (!AtFrame(0, 4)) return;
+    if (!EnteredFrame(0, 4)) return;
     const int32_t level = bonusTable[0];
     const int32_t bound = level < 1 ? 40 : level <= 3 ? 50 : 60;
     const float base = (actionId == 500 || actionId == 502) ? -20.0f : -110.0f;
@@ -206,12 +206,12 @@ void Feldra::UpdateBombStream() {
         SetAction(0);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetAction(ground ? 0 : 9);
         return;
     }
-    if (!ground && AtFrame(0, 11)) gravity = 0.5f;
-    if (AtFrame(0, 3)) {
+    if (!ground && EnteredFrame(0, 11)) gravity = 0.5f;
+    if (EnteredFrame(0, 3)) {
         PayForMove();
         PlayCharacterSe(10);
         ActionFlag() = 1;
@@ -240,13 +240,13 @@ void Feldra::UpdateSkill1() {
             SetAction(0);
             return;
         }
-        if (Begins(1) || Begins(2)) {
+        if (EnteredSequence(1) || EnteredSequence(2)) {
             SetAction(9);
             return;
         }
-        if (AtFrame(0, 17)) gravity = 0.4f;
+        if (EnteredFrame(0, 17)) gravity = 0.4f;
     }
-    if (!AtFrame(0, 6)) return;
+    if (!EnteredFrame(0, 6)) return;
     contactState = 1;
     Spawn(kBeam, 95.0f, 150.0f, 0.0f, 0.0f, 0.0f);
     const int32_t level = bonusTable[1];
@@ -286,13 +286,13 @@ void Feldra::UpdateSkill2() {
             SetAction(0);
             return;
         }
-        if (Begins(4)) {
+        if (EnteredSequence(4)) {
             SetAction(9);
             return;
         }
-        if (Begins(3)) gravity = 0.5f;
+        if (EnteredSequence(3)) gravity = 0.5f;
     }
-    if (!Begins(1)) return;
+    if (!EnteredSequence(1)) return;
     PayForMove();
     PlayCharacterSe(13);
     contactState = 1;
@@ -332,11 +332,11 @@ void Feldra::UpdateSkill3() {
         SetAction(0);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         speedX = 15.0f;
         PayForMove();
         PlayCharacterSe(14);
         Effect(127, 0.0f, 0.0f, facing, -1);
     }
-    if (AtFrame(2, 2)) PlayCharacterSe(11);
+    if (EnteredFrame(2, 2)) PlayCharacterSe(11);
 }

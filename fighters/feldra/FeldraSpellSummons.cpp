@@ -85,16 +85,16 @@ void Feldra::UpdateSpiritsAndCurse() {
         return;
     }
     if (actionId == 604) {
-        if (AtFrame(0, 1)) DeclareSpellCard(*this, x + 10.0f * facing, y + 130.0f);
-        if (Begins(1)) {
+        if (EnteredFrame(0, 1)) DeclareSpellCard(*this, x + 10.0f * facing, y + 130.0f);
+        if (EnteredSequence(1)) {
             const int32_t p[3] = {FloatParameter(0.0f), FloatParameter(0.0f), FloatParameter(4.0f)};
             SpawnObject(kSpiritBody, target ? target->x : x, 0.0f, facing, 1, p, 3);
             PlayCharacterSe(54);
         }
         return;
     }
-    if (AtFrame(2)) DeclareSpellCard(*this, x - 80.0f * facing, y + 145.0f);
-    if (AtFrame(7)) {
+    if (EnteredFrame(2)) DeclareSpellCard(*this, x - 80.0f * facing, y + 145.0f);
+    if (EnteredFrame(7)) {
         Spawn(kCurse, 85.0f, 140.0f, 0.0f, 25.0f, 0.0f);
         PlayCharacterSe(52);
     }
@@ -134,11 +134,11 @@ void Feldra::UpdatePillars() {
         SetAction(0);
         return;
     }
-    if (AtFrame(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         DeclareSpellCard(*this, x - 40.0f * facing, y + 153.0f);
         Spawn(kPillar, -20.0f, 0.0f, 0.0f, 0.0f, 14.0f, -1);
     }
-    if (air && AtFrame(3, 2)) gravity = 0.25f;
+    if (air && EnteredFrame(3, 2)) gravity = 0.25f;
 }
 
 // A charge with the body that hits up to five times, re-arming two frames
@@ -161,18 +161,18 @@ void Feldra::UpdateCharge609() {
         SetAction(0);
         return;
     }
-    if (AtFrame(0, 1)) DeclareSpellCard(*this, x + 5.0f * facing, y + 100.0f);
-    if (Begins(1)) {
+    if (EnteredFrame(0, 1)) DeclareSpellCard(*this, x + 5.0f * facing, y + 100.0f);
+    if (EnteredSequence(1)) {
         Spawn(kFan, 0.0f, 0.0f, 0.0f, 0.0f, 2.0f, -1);
         PlayCharacterSe(58);
     }
-    if (AtFrame(1, 5)) {
+    if (EnteredFrame(1, 5)) {
         if (ActionFlag() > 3)
             NextSequence();
         else
             ++ActionFlag();
     }
-    if (AtFrame(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         PlayCharacterSe(22);
         speedX = 8.0f;
         Effect(127, 0.0f, 0.0f, facing, -1);
@@ -225,7 +225,7 @@ void Feldra::UpdateStackRing619() {
         SetAction(0);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         colorMode = 1;
         stackGrey = true;
         floatWork4 = 5.0f;
@@ -254,7 +254,7 @@ void Feldra::UpdateStackRing619() {
         }
         PlayCharacterSe(21);
     }
-    if (AtFrame(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         DeclareSpellCard(*this, x, y + 125.0f);
         spellStackLevel = std::min(spellStackLevel + 1, 4);
     }

@@ -94,7 +94,7 @@ bool Feldra::UpdateStoryAction() {
                 SetAction(700);
                 return true;
             }
-            if (AtFrame(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 speedX = 15.0f;
                 Effect(125, 80.0f, 80.0f);
                 Effect(126, 0.0f, 80.0f);
@@ -123,7 +123,7 @@ bool Feldra::UpdateStoryAction() {
                 SetAction(700);
                 return true;
             }
-            if (Begins(1)) {
+            if (EnteredSequence(1)) {
                 speedX = -14.0f;
                 speedY = 4.0f;
                 Effect(125, 0.0f, 80.0f, static_cast<int8_t>(-facing));
@@ -143,8 +143,8 @@ bool Feldra::UpdateStoryAction() {
                 SetAction(700);
                 return true;
             }
-            if (Begins(1)) PlayCharacterSe(55);
-            if (Begins(3)) {
+            if (EnteredSequence(1)) PlayCharacterSe(55);
+            if (EnteredSequence(3)) {
                 const float d = 250.0f + static_cast<float>(RandomInt(300));
                 x += actionId == 725 ? d : -d;
                 PlayCharacterSe(55);
@@ -164,7 +164,7 @@ bool Feldra::UpdateStoryAction() {
                 SetAction(700);
                 return true;
             }
-            if (Begins(1)) {
+            if (EnteredSequence(1)) {
                 facing = -1;
                 speedX = -(640.0f - x) / 60.0f;
                 speedY = 18.5f;
@@ -177,7 +177,7 @@ bool Feldra::UpdateStoryAction() {
                 SetAction(700);
                 return true;
             }
-            if (AtFrame(0, 7)) DeclareStoryCard();
+            if (EnteredFrame(0, 7)) DeclareStoryCard();
             return true;
         default: return false;
     }
@@ -241,7 +241,7 @@ void Feldra::UpdateBarrage710() {
         SetAction(700);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         Spawn(kRing, 50.0f, 170.0f, 0.0f, 0.0f, 4.0f);
         Spawn(kRing, 50.0f, 170.0f, 0.0f, 0.0f, 5.0f);
     }
@@ -282,8 +282,8 @@ void Feldra::UpdateSpiral720() {
         SetAction(700);
         return;
     }
-    if (Begins(1)) ClearVelocity();
-    if (Begins(3)) {
+    if (EnteredSequence(1)) ClearVelocity();
+    if (EnteredSequence(3)) {
         if (GetGroundHeight() < y) {
             gravity = 0.2f;
         } else {
@@ -291,7 +291,7 @@ void Feldra::UpdateSpiral720() {
             return;
         }
     }
-    if (AtFrame(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         speedY = 2.0f + static_cast<float>(RandomInt(13));
         gravity = 0.25f;
     }
@@ -318,13 +318,13 @@ void Feldra::UpdateFinalStand731() {
         SetAction(700);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         DeclareStoryCard();
         Spawn(kStand, 0.0f, 100.0f, 0.0f, 0.0f, 4.0f);
         Spawn(kStand, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -1);
         PlayCharacterSe(17);
     }
-    if (AtFrame(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         Spawn(kStand, 0.0f, 100.0f, 0.0f, 0.0f, 2.0f, -1);
         PlayCharacterSe(18);
     }
