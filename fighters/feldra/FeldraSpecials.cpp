@@ -2,8 +2,8 @@
 // without a card): the seeker fan of skill 0 (500..503), the sweeping beam
 // of skill 1 (520..523), the wisp ring of skill 2 (540..543) and the petal
 // rush of skill 3 (560, 561); and of the third version of skill 0, the bomb
-// stream (510..513). The other versions of the higher skill cards are not
-// built yet and no input starts them.
+// stream (510..513). The skill cards' other versions are in
+// FeldraSkillVersions.cpp.
 #include <algorithm>
 
 #include "engine/MathUtil.h"

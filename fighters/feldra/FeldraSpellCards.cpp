@@ -1,7 +1,7 @@
 // Feldra's spell cards 600..603, 606 and 608 (cards 200..203, 206, 208) and
 // the air form 651 of card 201, and her own system-card actions 695 and 696.
-// Her other spell cards are not built yet: their cards stay out of her deck
-// and the decision starts nothing for them.
+// Her other spell cards (604, 605, 607, 609, 619 and the air form 657) are in
+// FeldraSpellSummons.cpp.
 #include <algorithm>
 
 #include "battle/SpellDeclaration.h"

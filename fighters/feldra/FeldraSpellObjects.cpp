@@ -1,4 +1,4 @@
-// Feldra's objects of the spell cards that are built: the curling shots of
+// Feldra's objects of the spell cards of FeldraSpellCards.cpp: the curling shots of
 // cards 200 (850) and 203 (853), the orbs of 201 (851), the soul shot and
 // drain of 202 (852) and the closing ring of 208 (858); card 206's seekers
 // (856) share the skill seekers' rules (FeldraSkillObjects.cpp).

@@ -355,7 +355,6 @@ private:
 
     // ---- Input decision (VashelDecision.cpp) ----
     bool FreeToAttack() const;
-    bool SkillAllowed(int32_t action, int32_t skill, int16_t level, int32_t levelOf) const;
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);
     bool TryButtonA(int16_t level, bool ground);

@@ -1,9 +1,8 @@
 // Vashel's skill-card actions and their dolls: the spinning doll 810 (500,
 // 501), the thrown doll 811 (505..508), the ring of dolls 812 (510, 511),
 // the relay trigger 560 with its spinning relay 825, and the orbiters 830
-// (568) with their launches 831 and 834 (565..567, 569). The skills whose
-// dolls are not built are left out here and in the decision, so nothing
-// reaches them.
+// (568) with their launches 831 and 834 (565..567, 569). Skills 1 and 2 and
+// the relay bolt 570 are in VashelThrowSkills.cpp.
 #include <algorithm>
 #include <cmath>
 
