@@ -160,6 +160,19 @@ public:
     void DashStopStep(float slowdown, bool fallEndsStep);
     // The flight's stop 215: the speed brakes toward 0 by `brake`, then stand.
     void FlightStopStep(float brake, bool fallEndsStep);
+    // A fighter's numbers for those steps; a jump rise or flight-stop brake
+    // of 0 leaves that action to the fighter's own rule.
+    struct PlainMovement {
+        float walkForward, walkBack;
+        float jumpForward, jumpBack, jumpRise, jumpGravity;
+        float dashStopSlowdown;
+        float flightStopBrake;
+        bool fallEndsStep;
+    };
+    // Runs one update of the walk, jump, fall, landing, dash stop or flight
+    // stop with the fighter's numbers; false for any other action and for one
+    // the numbers leave to the fighter.
+    bool RunPlainMovement(const PlainMovement& m);
     bool HasLanded() const;
     bool ReturnFalse() { return false; }
 

@@ -62,6 +62,27 @@ void CharacterEx::JumpStep(float forward, float back, float rise, float fallGrav
     }
 }
 
+bool CharacterEx::RunPlainMovement(const PlainMovement& m) {
+    switch (actionId) {
+        case kActionWalkForward:
+        case kActionWalkBack: WalkStep(m.walkForward, m.walkBack, m.fallEndsStep); return true;
+        case kActionJump:
+        case kActionJumpForward:
+        case kActionJumpBack:
+            if (m.jumpRise == 0.0f) return false;
+            JumpStep(m.jumpForward, m.jumpBack, m.jumpRise, m.jumpGravity, m.fallEndsStep);
+            return true;
+        case 9: FallStep(); return true;
+        case kActionLand: LandingStep(m.fallEndsStep); return true;
+        case 204: DashStopStep(m.dashStopSlowdown, m.fallEndsStep); return true;
+        case 215:
+            if (m.flightStopBrake == 0.0f) return false;
+            FlightStopStep(m.flightStopBrake, m.fallEndsStep);
+            return true;
+        default: return false;
+    }
+}
+
 void CharacterEx::FallStep() {
     if (gravity == 0.0f) gravity = 0.6f;
     speedY -= gravity;

@@ -3,6 +3,7 @@
 // herself.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "battle/EffectSeam.h"
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
@@ -230,59 +231,20 @@ void Bexla::StartKnockDown() {
 // have it, the rest of the tick runs on with the fall's fields.
 
 bool Bexla::UpdateMovement() {
-    switch (actionId) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: UpdateStandCrouch(); return true;
-        case 4:
-        case 5:
-            WalkStep(kWalkSpeed, kWalkSpeed, false);
-            return true;
-        case 6:
-        case 7:
-        case 8:
-            JumpStep(kJumpSpeedX[1], -kJumpSpeedX[2], kJumpSpeedY, kJumpGravity, false);
-            return true;
-        case 9: FallStep(); return true;
-        case 10: LandingStep(false); return true;
-        case 197:
-        case 198:
-        case 199: UpdateRoll(); return true;
-        case 200:
-        case 223: UpdateDash(); return true;
-        case 201:
-        case 224: UpdateBackDash(); return true;
-        case 202:
-        case 203:
-        case 225:
-        case 226: UpdateAirDash(); return true;
-        case 204: DashStopStep(0.75f, false); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214:
-        case 217: UpdateFlight(); return true;
-        case 215: FlightStopStep(0.75f, false); return true;
-        case 71:
-        case 72:
-        case 73:
-        case 74:
-        case 75:
-        case 76:
-        case 77:
-        case 78:
-        case 88:
-        case 89:
-        case 145:
-        case 149: UpdateKnockDown(); return true;
-        default: return false;
-    }
+    static constexpr PlainMovement kPlain = {kWalkSpeed,      kWalkSpeed,  kJumpSpeedX[1],
+                                             -kJumpSpeedX[2], kJumpSpeedY, kJumpGravity,
+                                             0.75f,           0.75f,       false};
+    static constexpr ActionRow<Bexla> kRows[] = {
+        {0, 3, &Bexla::UpdateStandCrouch},   {197, 199, &Bexla::UpdateRoll},
+        {200, 200, &Bexla::UpdateDash},      {223, 223, &Bexla::UpdateDash},
+        {201, 201, &Bexla::UpdateBackDash},  {224, 224, &Bexla::UpdateBackDash},
+        {202, 203, &Bexla::UpdateAirDash},   {225, 226, &Bexla::UpdateAirDash},
+        {208, 212, &Bexla::UpdateHighJump},  {220, 222, &Bexla::UpdateHighJump},
+        {214, 214, &Bexla::UpdateFlight},    {217, 217, &Bexla::UpdateFlight},
+        {71, 78, &Bexla::UpdateKnockDown},   {88, 89, &Bexla::UpdateKnockDown},
+        {145, 145, &Bexla::UpdateKnockDown}, {149, 149, &Bexla::UpdateKnockDown},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
 void Bexla::UpdateStandCrouch() {

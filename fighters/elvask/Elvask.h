@@ -222,6 +222,7 @@ private:
     void UpdateAirDash();
     void UpdateHighJump();
     void UpdateFlight();
+    void UpdateFlightStop();
     void UpdateGuardCancelDash();
     void UpdateAirGuardCancel();
 

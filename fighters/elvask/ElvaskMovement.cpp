@@ -2,6 +2,7 @@
 // flight that hands its motion to the drift, and the guard cancels.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
 #include "fighters/elvask/ElvaskData.h"
@@ -67,52 +68,24 @@ bool Elvask::StartMovement() {
 
 // ---- Updates ------------------------------------------------------------------
 
+void Elvask::UpdateFlightStop() {
+    if (StartFallIfUnsupported()) return;
+    speedX = speedX > 0.0f ? std::max(speedX - 0.75f, 0.0f) : std::min(speedX + 0.75f, 0.0f);
+    if (AdvanceFrame()) SetAction(kActionStand);
+}
+
 bool Elvask::UpdateMovement() {
-    switch (actionId) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: UpdateStandCrouch(); return true;
-        case 4:
-        case 5:
-            WalkStep(6.0f, 5.0f, true);
-            return true;
-        case 6:
-        case 7:
-        case 8: JumpStep(5.0f, 5.0f, 14.0f, 0.5f, true); return true;
-        case 9: FallStep(); return true;
-        case 10:
-            LandingStep(true);
-            return true;
-        case 197:
-        case 198:
-        case 199: UpdateRoll(); return true;
-        case 200: UpdateDash(); return true;
-        case 201:
-        case 224: UpdateBackDash(); return true;
-        case 202:
-        case 203:
-        case 226: UpdateAirDash(); return true;
-        case 204: DashStopStep(0.5f, true); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214: UpdateFlight(); return true;
-        case 215:
-            if (StartFallIfUnsupported()) return true;
-            speedX =
-                speedX > 0.0f ? std::max(speedX - 0.75f, 0.0f) : std::min(speedX + 0.75f, 0.0f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
-        case 223: UpdateGuardCancelDash(); return true;
-        case 225: UpdateAirGuardCancel(); return true;
-        default: return false;
-    }
+    static constexpr PlainMovement kPlain = {6.0f, 5.0f, 5.0f, 5.0f, 14.0f, 0.5f, 0.5f, 0.0f, true};
+    static constexpr ActionRow<Elvask> kRows[] = {
+        {0, 3, &Elvask::UpdateStandCrouch},        {197, 199, &Elvask::UpdateRoll},
+        {200, 200, &Elvask::UpdateDash},           {201, 201, &Elvask::UpdateBackDash},
+        {224, 224, &Elvask::UpdateBackDash},       {202, 203, &Elvask::UpdateAirDash},
+        {226, 226, &Elvask::UpdateAirDash},        {208, 212, &Elvask::UpdateHighJump},
+        {220, 222, &Elvask::UpdateHighJump},       {214, 214, &Elvask::UpdateFlight},
+        {215, 215, &Elvask::UpdateFlightStop},     {223, 223, &Elvask::UpdateGuardCancelDash},
+        {225, 225, &Elvask::UpdateAirGuardCancel},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
 void Elvask::UpdateStandCrouch() {

@@ -185,10 +185,11 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void RunDown();
-    void UpdateGetUp(float sx, bool inPlace);
-    void UpdateForwardDash(bool guardCancel);
+    void UpdateStandCrouch();
+    void UpdateGetUp();
+    void UpdateForwardDash();
     void UpdateBackDash();
-    void UpdateAirDash(int16_t id);
+    void UpdateAirDash();
     void UpdateHighJump();
     void UpdateFlight214();
     void UpdateFlight217();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
@@ -90,62 +91,46 @@ bool Feldra::StartMovement() {
 
 // ---- Scripts ------------------------------------------------------------------
 
-bool Feldra::UpdateMovement() {
+void Feldra::UpdateStandCrouch() {
     switch (actionId) {
         case 0:
-            if (StartFallIfUnsupported()) return true;
+            if (StartFallIfUnsupported()) return;
             if (speedX == 0.0f) keepMomentum = 0;
             RunDown();
             AdvanceFrame();
-            return true;
+            return;
         case 1:
         case 3:
-            if (StartFallIfUnsupported()) return true;
+            if (StartFallIfUnsupported()) return;
             RunDown();
             if (AdvanceFrame() && frameIndex == 0) SetAction(actionId == 1 ? 2 : 0);
-            return true;
+            return;
         case 2:
-            if (StartFallIfUnsupported()) return true;
+            if (StartFallIfUnsupported()) return;
             RunDown();
             AdvanceFrame();
-            return true;
-        case 4:
-        case 5:
-            WalkStep(4.0f, 4.0f, true);
-            return true;
-        case 6:
-        case 7:
-        case 8: JumpStep(4.0f, 4.0f, 12.0f, 0.4f, true); return true;
-        case 9: FallStep(); return true;
-        case 10: LandingStep(true); return true;
-        case 197: UpdateGetUp(11.5f, false); return true;
-        case 198: UpdateGetUp(-11.5f, false); return true;
-        case 199: UpdateGetUp(0.0f, true); return true;
-        case 200: UpdateForwardDash(false); return true;
-        case 223: UpdateForwardDash(true); return true;
-        case 201:
-        case 224: UpdateBackDash(); return true;
-        case 202:
-        case 203:
-        case 225:
-        case 226: UpdateAirDash(actionId); return true;
-        case 204: DashStopStep(0.5f, true); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214: UpdateFlight214(); return true;
-        case 215: FlightStopStep(0.75f, true); return true;
-        case 217: UpdateFlight217(); return true;
-        default: return false;
+            return;
+        default: return;
     }
 }
 
-void Feldra::UpdateGetUp(float sx, bool inPlace) {
+bool Feldra::UpdateMovement() {
+    static constexpr PlainMovement kPlain = {4.0f, 4.0f, 4.0f,  4.0f, 12.0f,
+                                             0.4f, 0.5f, 0.75f, true};
+    static constexpr ActionRow<Feldra> kRows[] = {
+        {0, 3, &Feldra::UpdateStandCrouch},     {197, 199, &Feldra::UpdateGetUp},
+        {200, 200, &Feldra::UpdateForwardDash}, {223, 223, &Feldra::UpdateForwardDash},
+        {201, 201, &Feldra::UpdateBackDash},    {224, 224, &Feldra::UpdateBackDash},
+        {202, 203, &Feldra::UpdateAirDash},     {225, 226, &Feldra::UpdateAirDash},
+        {208, 212, &Feldra::UpdateHighJump},    {220, 222, &Feldra::UpdateHighJump},
+        {214, 214, &Feldra::UpdateFlight214},   {217, 217, &Feldra::UpdateFlight217},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
+}
+
+void Feldra::UpdateGetUp() {
+    const bool inPlace = actionId == 199;
+    const float sx = inPlace ? 0.0f : actionId == 197 ? 11.5f : -11.5f;
     const bool ended = [&] {
         if (inPlace) {
             if (StartFallIfUnsupported()) return false;
@@ -184,7 +169,8 @@ void Feldra::UpdateGetUp(float sx, bool inPlace) {
     if (stickY > 0) SetAction(1);
 }
 
-void Feldra::UpdateForwardDash(bool guardCancel) {
+void Feldra::UpdateForwardDash() {
+    const bool guardCancel = actionId == 223;
     if (StartFallIfUnsupported()) return;
     keepMomentum = 1;
     if (speedX > 6.0f) speedX = std::max(speedX - 0.5f, 6.0f);
@@ -238,7 +224,8 @@ void Feldra::UpdateBackDash() {
 
 // 202 and 226 forward, 203 and 225 backward; the guard-cancel forms end in a
 // fall, the plain ones do not test the end.
-void Feldra::UpdateAirDash(int16_t id) {
+void Feldra::UpdateAirDash() {
+    const int16_t id = actionId;
     const bool back = id == 203 || id == 225;
     speedY -= gravity;
     if (HasLanded()) {
@@ -272,7 +259,9 @@ void Feldra::UpdateAirDash(int16_t id) {
         Effect(126, 0.0f, 120.0f, static_cast<int8_t>(-facing));
         PlaySystemSe(31);
     }
-    const bool turn = id == 225 ? EnteredFrame(0, 9) : back ? EnteredFrame(1, 2) : EnteredFrame(2, 5);
+    const bool turn = id == 225 ? EnteredFrame(0, 9)
+                      : back    ? EnteredFrame(1, 2)
+                                : EnteredFrame(2, 5);
     if (turn) TurnToOpponent();
 }
 

@@ -169,9 +169,11 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateRecovery();
-    void UpdateForwardDash(bool guardCancel);
+    void UpdateStandCrouch();
+    void UpdateJump();
+    void UpdateForwardDash();
     void UpdateBackDash();
-    void UpdateAirDash(bool back, bool fromGuard);
+    void UpdateAirDash();
     void UpdateGuardHop();
     void UpdateHighJump();
     void UpdateFlight();

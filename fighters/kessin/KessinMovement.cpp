@@ -2,6 +2,7 @@
 // dashes, high jumps and flight, and the notation the attack files share.
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
@@ -69,80 +70,62 @@ bool Kessin::StartMovement() {
     }
 }
 
-bool Kessin::UpdateMovement() {
+void Kessin::UpdateStandCrouch() {
     switch (actionId) {
         case 0:
             StartFallIfUnsupported();
             if (speedX == 0.0f) keepMomentum = 0;
             RunDown();
             AdvanceFrame();
-            return true;
+            return;
         case 1:
         case 3:
             StartFallIfUnsupported();
             RunDown();
             if (AdvanceFrame() && frameIndex == 0) SetAction(actionId == 1 ? 2 : 0);
-            return true;
+            return;
         case 2:
             StartFallIfUnsupported();
             RunDown();
             AdvanceFrame();
-            return true;
-        case 4:
-        case 5:
-            WalkStep(4.0f, 4.0f, false);
-            return true;
-        case 6:
-        case 7:
-        case 8: {
-            if (sequenceIndex == 0) {
-                StartFallIfUnsupported();
-                if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
-            } else {
-                speedY -= gravity;
-                if (HasLanded()) {
-                    Land();
-                    return true;
-                }
-            }
-            AdvanceFrame();
-            if (EnteredSequence(1)) {
-                SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 6.5f : -6.5f);
-                speedY = 16.0f;
-                gravity = 0.8f;
-                keepMomentum = 0;
-            }
-            return true;
-        }
-        case 9: FallStep(); return true;
-        case 10: LandingStep(false); return true;
-        case 197:
-        case 198:
-        case 199: UpdateRecovery(); return true;
-        case 200: UpdateForwardDash(false); return true;
-        case 223: UpdateForwardDash(true); return true;
-        case 201: UpdateBackDash(); return true;
-        case 202: UpdateAirDash(false, false); return true;
-        case 203: UpdateAirDash(true, false); return true;
-        case 225: UpdateAirDash(true, true); return true;
-        case 226: UpdateAirDash(false, true); return true;
-        case 204: DashStopStep(0.75f, false); return true;
-        case 224: UpdateGuardHop(); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214:
-        case 217: UpdateFlight(); return true;
-        case 215:
-            FlightStopStep(0.75f, false);
-            return true;
-        default: return false;
+            return;
+        default: return;
     }
+}
+
+void Kessin::UpdateJump() {
+    if (sequenceIndex == 0) {
+        StartFallIfUnsupported();
+        if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
+    } else {
+        speedY -= gravity;
+        if (HasLanded()) {
+            Land();
+            return;
+        }
+    }
+    AdvanceFrame();
+    if (EnteredSequence(1)) {
+        SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 6.5f : -6.5f);
+        speedY = 16.0f;
+        gravity = 0.8f;
+        keepMomentum = 0;
+    }
+}
+
+bool Kessin::UpdateMovement() {
+    static constexpr PlainMovement kPlain = {4.0f, 4.0f,  0.0f,  0.0f, 0.0f,
+                                             0.0f, 0.75f, 0.75f, false};
+    static constexpr ActionRow<Kessin> kRows[] = {
+        {0, 3, &Kessin::UpdateStandCrouch},     {6, 8, &Kessin::UpdateJump},
+        {197, 199, &Kessin::UpdateRecovery},    {200, 200, &Kessin::UpdateForwardDash},
+        {223, 223, &Kessin::UpdateForwardDash}, {201, 201, &Kessin::UpdateBackDash},
+        {202, 203, &Kessin::UpdateAirDash},     {225, 226, &Kessin::UpdateAirDash},
+        {224, 224, &Kessin::UpdateGuardHop},    {208, 212, &Kessin::UpdateHighJump},
+        {220, 222, &Kessin::UpdateHighJump},    {214, 214, &Kessin::UpdateFlight},
+        {217, 217, &Kessin::UpdateFlight},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
 void Kessin::UpdateRecovery() {
@@ -187,7 +170,8 @@ void Kessin::UpdateRecovery() {
     }
 }
 
-void Kessin::UpdateForwardDash(bool guardCancel) {
+void Kessin::UpdateForwardDash() {
+    const bool guardCancel = actionId == 223;
     StartFallIfUnsupported();
     keepMomentum = 1;
     if (!guardCancel) SetAfterimages(3, 4, 0x00FFFF00u);
@@ -225,7 +209,9 @@ void Kessin::UpdateBackDash() {
     }
 }
 
-void Kessin::UpdateAirDash(bool back, bool fromGuard) {
+void Kessin::UpdateAirDash() {
+    const bool back = actionId == 203 || actionId == 225;
+    const bool fromGuard = actionId >= 225;
     speedY -= gravity;
     if (HasLanded()) {
         Land();

@@ -188,6 +188,7 @@ private:
     void UpdateAirDash();
     void UpdateHighJump();
     void UpdateFlight();
+    void UpdateFlightStop();
 
     // ---- Normal attacks 300..418 (QorviNormals.cpp) ----
     bool StartNormal();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/qorvi/Qorvi.h"
@@ -109,50 +110,25 @@ bool Qorvi::StartMovement() {
 
 // ---- Updates ------------------------------------------------------------------
 
+void Qorvi::UpdateFlightStop() {
+    if (StartFallIfUnsupported()) return;
+    Brake(0.75f);
+    if (AdvanceFrame()) SetAction(kActionStand);
+}
+
 bool Qorvi::UpdateMovement() {
-    switch (actionId) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: UpdateStand(); return true;
-        case 4:
-        case 5:
-            WalkStep(7.0f, 7.0f, true);
-            return true;
-        case 6:
-        case 7:
-        case 8: JumpStep(6.0f, 6.0f, 17.5f, 0.85f, true); return true;
-        case 9: FallStep(); return true;
-        case 10: LandingStep(true); return true;
-        case 197:
-        case 198:
-        case 199: UpdateRoll(); return true;
-        case 200:
-        case 223: UpdateDash(); return true;
-        case 201:
-        case 224: UpdateBackDash(); return true;
-        case 202:
-        case 203:
-        case 225:
-        case 226: UpdateAirDash(); return true;
-        case 204: DashStopStep(0.5f, true); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214:
-        case 217: UpdateFlight(); return true;
-        case 215:
-            if (StartFallIfUnsupported()) return true;
-            Brake(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
-        default: return false;
-    }
+    static constexpr PlainMovement kPlain = {7.0f,  7.0f, 6.0f, 6.0f, 17.5f,
+                                             0.85f, 0.5f, 0.0f, true};
+    static constexpr ActionRow<Qorvi> kRows[] = {
+        {0, 3, &Qorvi::UpdateStand},          {197, 199, &Qorvi::UpdateRoll},
+        {200, 200, &Qorvi::UpdateDash},       {223, 223, &Qorvi::UpdateDash},
+        {201, 201, &Qorvi::UpdateBackDash},   {224, 224, &Qorvi::UpdateBackDash},
+        {202, 203, &Qorvi::UpdateAirDash},    {225, 226, &Qorvi::UpdateAirDash},
+        {208, 212, &Qorvi::UpdateHighJump},   {220, 222, &Qorvi::UpdateHighJump},
+        {214, 214, &Qorvi::UpdateFlight},     {217, 217, &Qorvi::UpdateFlight},
+        {215, 215, &Qorvi::UpdateFlightStop},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
 void Qorvi::UpdateStand() {

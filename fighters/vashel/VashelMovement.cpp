@@ -3,6 +3,7 @@
 // the notation every action script of hers is written in.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
@@ -95,45 +96,18 @@ bool Vashel::StartMovement() {
 // ---- Updates --------------------------------------------------------------------
 
 bool Vashel::UpdateMovement() {
-    switch (actionId) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: UpdateStandCrouch(); return true;
-        case 4:
-        case 5:
-            WalkStep(6.0f, 6.0f, false);
-            return true;
-        case 6:
-        case 7:
-        case 8: UpdateJump(); return true;
-        case 9: FallStep(); return true;
-        case 10: LandingStep(false); return true;
-        case 197:
-        case 198:
-        case 199: UpdateGetUp(); return true;
-        case 200: UpdateDash(); return true;
-        case 201:
-        case 224: UpdateBackStep(); return true;
-        case 202:
-        case 203:
-        case 225:
-        case 226: UpdateAirDash(); return true;
-        case 204: DashStopStep(0.5f, false); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214:
-        case 217: UpdateFlight(); return true;
-        case 215: FlightStopStep(0.75f, false); return true;
-        case 223: UpdateGuardCancelDash(); return true;
-        default: return false;
-    }
+    static constexpr PlainMovement kPlain = {6.0f, 6.0f, 0.0f,  0.0f, 0.0f,
+                                             0.0f, 0.5f, 0.75f, false};
+    static constexpr ActionRow<Vashel> kRows[] = {
+        {0, 3, &Vashel::UpdateStandCrouch},         {6, 8, &Vashel::UpdateJump},
+        {197, 199, &Vashel::UpdateGetUp},           {200, 200, &Vashel::UpdateDash},
+        {201, 201, &Vashel::UpdateBackStep},        {224, 224, &Vashel::UpdateBackStep},
+        {202, 203, &Vashel::UpdateAirDash},         {225, 226, &Vashel::UpdateAirDash},
+        {208, 212, &Vashel::UpdateHighJump},        {220, 222, &Vashel::UpdateHighJump},
+        {214, 214, &Vashel::UpdateFlight},          {217, 217, &Vashel::UpdateFlight},
+        {223, 223, &Vashel::UpdateGuardCancelDash},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
 void Vashel::UpdateStandCrouch() {
@@ -266,7 +240,9 @@ void Vashel::UpdateAirDash() {
         if (id == 225 || id == 226) SetAction(9);
         return;
     }
-    const bool takeOff = id == 202 ? EnteredFrame(0, 2) : id == 203 ? EnteredFrame(0, 1) : EnteredSequence(1);
+    const bool takeOff = id == 202   ? EnteredFrame(0, 2)
+                         : id == 203 ? EnteredFrame(0, 1)
+                                     : EnteredSequence(1);
     if (takeOff) {
         if (forward) actionWork1 = 0;
         SetHorizontalSpeedScaled(forward ? 8.5f : -8.5f);

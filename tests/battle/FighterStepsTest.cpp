@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/ActionTable.h"
 #include "tests/battle/ObjectWorld.h"
 
 namespace {
@@ -172,6 +173,49 @@ TEST_F(FighterStepsTest, FallLandsIntoTheLandingAndTheLandingEndsByTheStick) {
     EXPECT_FLOAT_EQ(a->speedX, -1.25f) << "the flight's stop brakes from either side";
     for (int i = 0; i < 10 && a->actionId == 215; ++i) a->FlightStopStep(0.75f, true);
     EXPECT_EQ(a->actionId, kActionStand);
+}
+
+TEST(ActionTable, TheFirstRowHoldingTheActionRunsItsStep) {
+    struct Fighter {
+        int16_t actionId = 0;
+        int ran = 0;
+        void Walk() { ran = 1; }
+        void Jump() { ran = 2; }
+        void Other() { ran = 3; }
+    };
+    static constexpr ActionRow<Fighter> kRows[] = {
+        {4, 5, &Fighter::Walk}, {6, 8, &Fighter::Jump}, {8, 8, &Fighter::Other}};
+    struct Row {
+        int16_t action;
+        bool found;
+        int ran;
+    };
+    const Row rows[] = {{4, true, 1}, {5, true, 1},  {6, true, 2},
+                        {8, true, 2}, {3, false, 0}, {9, false, 0}};
+    for (const Row& r : rows) {
+        Fighter f;
+        f.actionId = r.action;
+        EXPECT_EQ(RunActionRow(f, kRows), r.found) << r.action;
+        EXPECT_EQ(f.ran, r.ran) << r.action;
+    }
+}
+
+TEST_F(FighterStepsTest, PlainMovementLeavesToTheFighterWhatItsNumbersDoNotGive) {
+    const CharacterEx::PlainMovement own = {6.0f, 5.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, true};
+    for (int16_t id : {6, 8, 215, 200, 0}) {
+        a->SetAction(id);
+        EXPECT_FALSE(a->RunPlainMovement(own)) << id;
+    }
+    a->SetAction(kActionWalkBack);
+    EXPECT_TRUE(a->RunPlainMovement(own));
+    EXPECT_FLOAT_EQ(a->speedX, -5.0f * a->moveSpeedFactor);
+
+    const CharacterEx::PlainMovement shared = {6.0f, 5.0f, 4.0f,  4.0f, 12.0f,
+                                               0.4f, 0.5f, 0.75f, true};
+    a->SetAction(215);
+    a->speedX = 2.0f;
+    EXPECT_TRUE(a->RunPlainMovement(shared));
+    EXPECT_FLOAT_EQ(a->speedX, 1.25f);
 }
 
 TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
