@@ -67,6 +67,11 @@ public:
 
     // The AnimationObject versions, then StartAction.
     void SetActionSequence(int32_t action, int32_t n) override;
+    // A fresh attack: the contact cleared and `hits` hits allowed.
+    void ArmHits(int8_t hits) {
+        contactState = 0;
+        remainingHits = hits;
+    }
     void SetAction(int32_t action) override;
     void SelectSequence(int32_t n) override;
     void RestartSequence() override;

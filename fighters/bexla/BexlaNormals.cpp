@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "battle/CharacterObject.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
@@ -26,7 +27,6 @@ void Bexla::Spawn(int16_t id, float px, float py, int8_t layer, std::initializer
         if (n < 8) raw[n++] = FloatParameter(v);
     SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
 }
-
 
 // ---- Starts --------------------------------------------------------------------
 
@@ -161,35 +161,18 @@ bool Bexla::StartNormal() {
 // ---- Ticks ---------------------------------------------------------------------
 
 bool Bexla::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330: UpdateGroundNormal(); return true;
-        case 304: UpdateHop304(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateAirNormal(); return true;
-        case 310: UpdateDive310(); return true;
-        case 408:
-        case 418: UpdateLunge(); return true;
-        case 400:
-        case 401:
-        case 404:
-        case 406: UpdateVolley(); return true;
-        case 402: UpdateLowShot(); return true;
-        case 410:
-        case 412:
-        case 414:
-        case 416: UpdateHeavyShot(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Bexla> kRows[] = {
+        {300, 303, &Bexla::UpdateGroundNormal}, {305, 305, &Bexla::UpdateGroundNormal},
+        {320, 322, &Bexla::UpdateGroundNormal}, {330, 330, &Bexla::UpdateGroundNormal},
+        {304, 304, &Bexla::UpdateHop304},       {306, 309, &Bexla::UpdateAirNormal},
+        {310, 310, &Bexla::UpdateDive310},      {408, 408, &Bexla::UpdateLunge},
+        {418, 418, &Bexla::UpdateLunge},        {400, 401, &Bexla::UpdateVolley},
+        {404, 404, &Bexla::UpdateVolley},       {406, 406, &Bexla::UpdateVolley},
+        {402, 402, &Bexla::UpdateLowShot},      {410, 410, &Bexla::UpdateHeavyShot},
+        {412, 412, &Bexla::UpdateHeavyShot},    {414, 414, &Bexla::UpdateHeavyShot},
+        {416, 416, &Bexla::UpdateHeavyShot},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Bexla::UpdateGroundNormal() {

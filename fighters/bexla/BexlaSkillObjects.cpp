@@ -683,8 +683,7 @@ void BexlaObject::UpdateOrb822() {
                 if (static_cast<float>(actionTicks) > ParameterFloat(3)) {
                     if (fighter) fighter->PlayCharacterSe(19);
                     SetFrame(1);
-                    remainingHits = 1;
-                    contactState = 0;
+                    ArmHits(1);
                     SetParameterFloat(1, 5.0f);
                     HomeOnOpponent(0.0f, 360.0f, 100.0f);
                     SetParameterFloat(0, ParameterFloat(0) + RandomIn(-15, 15));

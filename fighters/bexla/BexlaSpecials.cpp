@@ -145,16 +145,14 @@ bool Bexla::StartSpecial() {
         case 550:
         case 551:
             ClearVelocity();
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             keepMomentum = 0;
             chainHitCounted = 1;
             return true;
         case 560:
         case 561:
             speedX = speedY = gravity = 0.0f;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             chainHitCounted = 0;
             if (skillLevels[3] >= 4) strikeInvulnerability = projectileInvulnerability = 15;
             return true;
@@ -658,8 +656,7 @@ void Bexla::UpdateSlideHop() {
     }
     if (EnteredFrame(4, 4) && HoldFlag() && skillLevels[7] >= 4) {
         SelectSequence(7);  // a second hop
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         speedY = 10.0f;
         gravity = 0.5f;
         return;
@@ -669,8 +666,7 @@ void Bexla::UpdateSlideHop() {
         PlayCharacterSe(10);
     }
     if (EnteredSequence(4)) {  // the hop
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         speedY = 10.0f;
         gravity = 0.5f;
         Spawn(825, x, y, 1, {0.0f, 12.0f, 0.0f});

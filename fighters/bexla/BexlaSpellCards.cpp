@@ -306,8 +306,7 @@ void Bexla::UpdateRisingJumps() {
         if (frameIndex == 3) aura();
     }
     if (EnteredSequence(1)) {
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         speedX = 6.0f;
         speedY = 10.0f;
         gravity = 1.25f;
@@ -321,16 +320,14 @@ void Bexla::UpdateRisingJumps() {
     }
     if (sequenceIndex == 4 && EnteredFrame(2)) aura();
     if (EnteredSequence(5)) {
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         speedX = 6.0f;
         speedY = 18.5f;
         gravity = 0.5f;
     }
     if (sequenceIndex == 5 && frameTimer == 0) {
         if (frameIndex == 5) {
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             SpawnCardObject(825, x + facing * 85.0f, y + 117.0f, 1, {-75.0f, 12.0f, 1.0f});
             PlayCharacterSe(10);
         } else if (frameIndex == 6) {

@@ -149,8 +149,7 @@ void BexlaObject::UpdateExplodingOrb() {
         CountGuardAndRearm(2);
     } else if (first && contactState == 6) {
         // The orbs of the first form pass through opposing objects.
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
     } else if (!first) {
         CountHitAndRearm(0);
     }

@@ -383,8 +383,7 @@ void BexlaObject::UpdateRing920() {
         CountGuardAndRearm(0);
         if (contactState != 0 && ++workCounters[3] > 20) {
             workCounters[3] = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
         }
         UpdateBeam(true);
         return;

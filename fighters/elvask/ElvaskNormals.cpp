@@ -3,6 +3,7 @@
 // slash waves and spread balls.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
 #include "fighters/elvask/ElvaskData.h"
@@ -24,8 +25,7 @@ bool Elvask::StartNormal() {
         case 322:
         case 330:
             clearUnlessMomentum();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 302:
             clearUnlessMomentum();
@@ -36,8 +36,7 @@ bool Elvask::StartNormal() {
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag(*this) = 1;
             return true;
@@ -46,28 +45,21 @@ bool Elvask::StartNormal() {
             speedX = 10.0f;
             gravity = 0.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
         case 309:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag(*this) = 1;
             return true;
-        case 308:
-            remainingHits = 1;
-            contactState = 0;
-            return true;
+        case 308: ArmHits(1); return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 400:
         case 401:
@@ -93,8 +85,7 @@ bool Elvask::StartNormal() {
         case 408:
             speedX = 10.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 3;
+            ArmHits(3);
             return true;
         case 410:
         case 411:
@@ -126,8 +117,7 @@ bool Elvask::StartNormal() {
             return true;
         case 418:
             speedX = 8.0f;
-            remainingHits = 2;
-            contactState = 0;
+            ArmHits(2);
             return true;
         default: return false;
     }
@@ -136,36 +126,16 @@ bool Elvask::StartNormal() {
 // ---- Updates ------------------------------------------------------------------
 
 bool Elvask::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 304:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330: UpdateGroundNormal(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateAirNormal(); return true;
-        case 400:
-        case 401:
-        case 402:
-        case 404:
-        case 406: UpdateShotFan(); return true;
-        case 408:
-        case 418: UpdateDashNormal(); return true;
-        case 410:
-        case 411:
-        case 414:
-        case 415: UpdateSlash(); return true;
-        case 412:
-        case 416: UpdateSpread(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Elvask> kRows[] = {
+        {300, 305, &Elvask::UpdateGroundNormal}, {320, 322, &Elvask::UpdateGroundNormal},
+        {330, 330, &Elvask::UpdateGroundNormal}, {306, 309, &Elvask::UpdateAirNormal},
+        {400, 402, &Elvask::UpdateShotFan},      {404, 404, &Elvask::UpdateShotFan},
+        {406, 406, &Elvask::UpdateShotFan},      {408, 408, &Elvask::UpdateDashNormal},
+        {418, 418, &Elvask::UpdateDashNormal},   {410, 411, &Elvask::UpdateSlash},
+        {414, 415, &Elvask::UpdateSlash},        {412, 412, &Elvask::UpdateSpread},
+        {416, 416, &Elvask::UpdateSpread},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Elvask::UpdateGroundNormal() {

@@ -81,8 +81,7 @@ bool Elvask::StartSpecial() {
             break;
         case 540:
         case 541:
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             ClearVelocity();
             break;
         case 542:

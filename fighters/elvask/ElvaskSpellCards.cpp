@@ -60,8 +60,7 @@ bool Elvask::StartSpellCard() {
         case 605:
             ClearVelocity();
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             break;
         case 608:
         case 611:

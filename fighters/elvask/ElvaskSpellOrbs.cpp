@@ -284,8 +284,7 @@ void ElvaskObject::UpdatePentagram852() {
                 CountHitAndRearm(0);
                 if (contactState != 0 && ++workCounters[1] > 5) {  // after 6 updates
                     workCounters[1] = 0;
-                    remainingHits = 1;
-                    contactState = 0;
+                    ArmHits(1);
                 }
                 scaleY = std::min(scaleY + 0.1f, 2.0f);
             } else {
@@ -341,8 +340,7 @@ void ElvaskObject::UpdateSphere856() {
             CountHitAndRearm(0);
             if (contactState != 0 && ++workCounters[1] > 6) {  // after 7 updates
                 workCounters[1] = 0;
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
             }
             if (actionTicks % 20 == 0) glow();
         }
@@ -413,8 +411,7 @@ void ElvaskObject::UpdateGreatOrb857() {
             }
             if (fighter->sequenceIndex > 2) {
                 fighter->PlayCharacterSe(113);
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
                 phase = 1;
                 NextSequence();  // the final blast
                 return;

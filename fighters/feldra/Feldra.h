@@ -208,7 +208,9 @@ private:
     bool AirShotLands(bool stopFiring);
     bool AirShotEnds();
     bool TakeFollowUp(float dy);
-    void UpdateA(int16_t id);
+    void UpdateA();
+    // The fall of 409 into the landing.
+    void UpdateFall409();
     void UpdateB400();
     void UpdateAirB();
     void UpdateB402();

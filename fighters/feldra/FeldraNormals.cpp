@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
@@ -30,19 +31,16 @@ bool Feldra::StartNormal() {
         case 322:
         case 330:
             keep();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 302:
             keep();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             HoldFlag() = 1;
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
@@ -56,8 +54,7 @@ bool Feldra::StartNormal() {
             return true;
         case 306:
             ActionFlag() = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
         case 308:
@@ -69,20 +66,17 @@ bool Feldra::StartNormal() {
         case 310:
             speedX = speedY = 0.0f;
             ActionFlag() = 0;
-            contactState = 0;
-            remainingHits = 99;
+            ArmHits(99);
             gravity = 0.5f;
             return true;
         case 320:
             keepMomentum = 0;
             ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 321:
             ClearVelocity();
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             return true;
         case 400:
         case 401:
@@ -123,8 +117,7 @@ bool Feldra::StartNormal() {
             keepMomentum = 0;
             gravity = 0.35f;
             ActionFlag() = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 414:
         case 416:
@@ -195,53 +188,36 @@ void Feldra::Aim() {
 
 // ---- Scripts ------------------------------------------------------------------
 
-bool Feldra::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 304:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330:
-        case 408: UpdateA(actionId); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateA(actionId); return true;
-        case 310: UpdateRush310(); return true;
-        case 400:
-        case 401: UpdateB400(); return true;
-        case 402: UpdateB402(); return true;
-        case 404:
-        case 406: UpdateAirB(); return true;
-        case 409:
-            speedY -= gravity;
-            if (speedY < 0.0f && GetGroundHeight() >= y + speedY) {
-                SetAction(10);
-                ClearVelocity();
-                y = GetGroundHeight();
-            } else if (AdvanceFrame()) {
-                SetAction(9);
-            }
-            return true;
-        case 410: UpdateC410(); return true;
-        case 411:
-        case 415: UpdateHeavyC(); return true;
-        case 412: UpdateC412(); return true;
-        case 414:
-        case 416: UpdateAirC(); return true;
-        case 418: UpdateLeap418(); return true;
-        default: return false;
+void Feldra::UpdateFall409() {
+    speedY -= gravity;
+    if (speedY < 0.0f && GetGroundHeight() >= y + speedY) {
+        SetAction(10);
+        ClearVelocity();
+        y = GetGroundHeight();
+    } else if (AdvanceFrame()) {
+        SetAction(9);
     }
+}
+
+bool Feldra::UpdateNormal() {
+    static constexpr ActionRow<Feldra> kRows[] = {
+        {300, 309, &Feldra::UpdateA},       {320, 322, &Feldra::UpdateA},
+        {330, 330, &Feldra::UpdateA},       {408, 408, &Feldra::UpdateA},
+        {310, 310, &Feldra::UpdateRush310}, {400, 401, &Feldra::UpdateB400},
+        {402, 402, &Feldra::UpdateB402},    {404, 404, &Feldra::UpdateAirB},
+        {406, 406, &Feldra::UpdateAirB},    {409, 409, &Feldra::UpdateFall409},
+        {410, 410, &Feldra::UpdateC410},    {411, 411, &Feldra::UpdateHeavyC},
+        {415, 415, &Feldra::UpdateHeavyC},  {412, 412, &Feldra::UpdateC412},
+        {414, 414, &Feldra::UpdateAirC},    {416, 416, &Feldra::UpdateAirC},
+        {418, 418, &Feldra::UpdateLeap418},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // The A attacks and the dash B rush: the ground or air skeleton, then the
 // frame events of the table.
-void Feldra::UpdateA(int16_t id) {
+void Feldra::UpdateA() {
+    const int16_t id = actionId;
     const int16_t s = sequenceIndex;
     const int16_t f = frameIndex;
     switch (id) {

@@ -86,8 +86,7 @@ bool Feldra::StartSkillVersion() {
         case 570:
         case 571:
             bonusIndex = actionId <= 567 ? 7 : 11;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;

@@ -78,8 +78,7 @@ bool Feldra::StartSpecial() {
         case 560:
         case 561:
             bonusIndex = 3;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;

@@ -330,8 +330,7 @@ void FeldraObject::UpdateRing858() {
                 if (actionTicks % 3 == 0) SpawnNear(858, 25.0f, -1, 3.0f);
                 if (contactState != 0 && ++workCounters[1] > 9) {
                     workCounters[1] = 0;
-                    contactState = 0;
-                    remainingHits = 1;
+                    ArmHits(1);
                 }
             }
             SetP(1, P(1) - 2.0f);

@@ -48,8 +48,7 @@ bool Feldra::StartSummonSpell() {
             return true;
         case 609:
             ActionFlag() = ActionCounter() = ActionCounter2() = 0;
-            contactState = 0;
-            remainingHits = 5;
+            ArmHits(5);
             ClearVelocity();
             return true;
         default: return false;

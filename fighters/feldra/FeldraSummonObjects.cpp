@@ -500,8 +500,7 @@ void FeldraObject::UpdateRing869() {
             CountGuardAndRearm(0);
             if (contactState != 0 && ++workCounters[1] >= 30 - 4 * stack) {
                 workCounters[1] = 0;
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
             }
         } else if (state == 2) {
             scaleY *= 0.94f;

@@ -335,8 +335,7 @@ void KessinObject::CompanionIdle() {
         case 4: {
             health = 0;
             k->companionOrder = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             layer = 1;
             SetParameterFloat(0, std::clamp(AimAtOpponent(x, y), -10.0f, 10.0f));
             SetParameterFloat(1, 40.0f);

@@ -89,8 +89,7 @@ bool Kessin::StartNormal() {
         case 310:
             speedX = speedY = 0.0f;
             gravity = 0.5f;
-            contactState = 0;
-            remainingHits = 99;
+            ArmHits(99);
             actionWork1 = 0;
             return true;
         case 320:
@@ -386,8 +385,7 @@ void Kessin::UpdateRush() {
         speedX = speedY = 0.0f;
         gravity = 0.5f;
         actionWork1 = 0;
-        remainingHits = 99;
-        contactState = 0;
+        ArmHits(99);
     }
     auto rearm = [this] {
         if (contactState == 0) return;

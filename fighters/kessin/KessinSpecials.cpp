@@ -73,8 +73,7 @@ bool Kessin::StartSpecial() {
             return true;
         case 530:
         case 531:
-            contactState = 0;
-            remainingHits = 0;
+            ArmHits(0);
             ClearVelocity();
             fighterFlags[0] = 1;
             return true;
@@ -315,8 +314,7 @@ void Kessin::UpdateCounter() {
             PlayCharacterSe(10);
         }
         if (contactState == 3) {
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             NextSequence();
             PlayCharacterSe(11);
             return;

@@ -272,15 +272,13 @@ void Kessin::UpdateWarpSpell() {
     }
     if (sequenceIndex == 3) {
         if (EnteredFrame(1)) {
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             speedX = 0.0f;
             speedY = 60.0f;
         }
         if (contactState == 1) {
             Spawn(853, 0.0f, 100.0f, facing, 1, {-90.0f, 0.0f, 0.0f});
-            contactState = 0;
-            remainingHits = 0;
+            ArmHits(0);
         }
         if (frameIndex >= 3) speedY -= 1.0f;
     } else if (sequenceIndex == 4) {
@@ -305,8 +303,7 @@ void Kessin::UpdateCrushSpell() {
         case 0:
             if (frameIndex == 2 && frameTimer == 0) PlayCharacterSe(10);
             if (contactState == 3) {
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 NextSequence();
                 PlayCharacterSe(11);
                 return;
@@ -327,8 +324,7 @@ void Kessin::UpdateCrushSpell() {
             if (actionTicks == 120) {
                 actionWork2 = 3;
                 SelectSequence(3);
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 y = 640.0f;
                 if (target) x = target->x - 30.0f * facing;
                 return;
@@ -401,16 +397,13 @@ void Kessin::UpdateFlurrySpell() {
             Spawn(862, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 1.0f});
             SpawnEffect(127, x, y, facing, -1);
             ++actionWork1;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
         if (EnteredFrame(1) || EnteredFrame(2)) {
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
         if (EnteredFrame(5) && actionWork1 > 4) {
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             NextSequence();
         }
         return;

@@ -288,8 +288,7 @@ void KessinObject::Update857() {
         CountGuardAndRearm(0);
         if (contactState != 0 && ++workCounters[1] >= 5) {
             workCounters[1] = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
     }
     if (s <= 1) {

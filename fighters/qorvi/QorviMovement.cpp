@@ -82,8 +82,7 @@ void Qorvi::Rearm(int32_t n) {
     if (contactState == 0) return;
     if (++actionWork1 >= n) {
         actionWork1 = 0;
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/qorvi/Qorvi.h"
 
@@ -22,8 +23,7 @@ bool Qorvi::StartNormal() {
     if (id < 300 || id > 418) return false;
     auto standard = [this] {
         if (!keepMomentum) ClearVelocity();
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
     };
     auto shot = [this](bool hold) {
         contactState = 1;
@@ -46,38 +46,30 @@ bool Qorvi::StartNormal() {
             return true;
         case 304:
             ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             keepMomentum = 0;
             HoldFlag() = 1;
             return true;
         case 305:
             speedY = gravity = 0.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
         case 310:
             actionWork1 = 0;
             if (id == 310) gravity = 0.5f;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
-        case 308:
-            contactState = 0;
-            remainingHits = 1;
-            return true;
+        case 308: ArmHits(1); return true;
         case 309:
             ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 400:
         case 401:
@@ -107,15 +99,13 @@ bool Qorvi::StartNormal() {
             speedY = 0.0f;
             keepMomentum = 0;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 409:
             keepMomentum = 0;
             gravity = 0.35f;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 412: shot(false); return true;
         case 418:
@@ -129,42 +119,15 @@ bool Qorvi::StartNormal() {
 // ---- Updates ------------------------------------------------------------------
 
 bool Qorvi::UpdateNormal() {
-    const int16_t id = actionId;
-    switch (id) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 304:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 323:
-        case 324:
-        case 330:
-        case 408:
-        case 418: UpdateGroundMelee(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309:
-        case 310:
-        case 409: UpdateAirMelee(); return true;
-        case 400:
-        case 401:
-        case 402:
-        case 410:
-        case 411:
-        case 412: UpdateShots(); return true;
-        case 404:
-        case 405:
-        case 406:
-        case 414:
-        case 415:
-        case 416: UpdateAirShots(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Qorvi> kRows[] = {
+        {300, 305, &Qorvi::UpdateGroundMelee}, {320, 324, &Qorvi::UpdateGroundMelee},
+        {330, 330, &Qorvi::UpdateGroundMelee}, {408, 408, &Qorvi::UpdateGroundMelee},
+        {418, 418, &Qorvi::UpdateGroundMelee}, {306, 310, &Qorvi::UpdateAirMelee},
+        {409, 409, &Qorvi::UpdateAirMelee},    {400, 402, &Qorvi::UpdateShots},
+        {410, 412, &Qorvi::UpdateShots},       {404, 406, &Qorvi::UpdateAirShots},
+        {414, 416, &Qorvi::UpdateAirShots},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Qorvi::UpdateGroundMelee() {
@@ -357,8 +320,7 @@ void Qorvi::UpdateAirMelee() {
             if (EnteredFrame(0, 1)) Spawn(848, x, y, 1, {0.0f, 0.0f, 1.0f});
             if (EnteredFrame(4)) PlaySystemSe(29);
             if (EnteredFrame(7)) {
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
                 PlaySystemSe(29);
             }
             break;
@@ -371,8 +333,7 @@ void Qorvi::UpdateAirMelee() {
             }
             if (EnteredFrame(7)) gravity = 0.1f;
             if (EnteredFrame(8)) {
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
                 PlaySystemSe(29);
             }
             if (EnteredFrame(10)) gravity = 0.5f;

@@ -735,8 +735,7 @@ void QorviObject::Update826() {
             x = fighter->x + fighter->facing * 110.0f;
             y = fighter->y + 100.0f;
             if (contactState != 0 && contactState != 5) {
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
                 ++fighter->actionWork1;
             }
             if (actionTicks % 5 == 0) Spawn(826, x, y, {0.0f, 0.0f, 7.0f}, 1, 0, true);

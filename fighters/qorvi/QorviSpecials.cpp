@@ -40,8 +40,7 @@ bool Qorvi::StartSpecial() {
         case 500:
         case 501:
             ClearVelocity();
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             keepMomentum = 0;
             if (CardLevel(100) >= 3) SelectSequence(3);
             return true;
@@ -57,8 +56,7 @@ bool Qorvi::StartSpecial() {
         case 511:
         case 512:
         case 513:
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             ClearVelocity();
             return true;
         case 520:
@@ -66,8 +64,7 @@ bool Qorvi::StartSpecial() {
         case 525:
         case 526:
             ClearVelocity();
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             keepMomentum = 0;
             if ((id == 520 || id == 521) && CardLevel(101) == 4) strikeInvulnerability = 2;
             return true;
@@ -201,8 +198,7 @@ void Qorvi::UpdateRush() {
     if (EnteredFrame(6)) {
         SpawnAtAnchor(810, 1, {0.0f, 0.0f, 0.0f});
         if (sequenceIndex == 3) {
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
     }
     if (EnteredFrame(7)) {
@@ -242,8 +238,7 @@ void Qorvi::UpdateShotFan() {
         }
         if (actionTicks >= 21) {
             NextSequence();
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
         return;
     }

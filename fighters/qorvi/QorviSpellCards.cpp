@@ -243,8 +243,7 @@ void Qorvi::Update605() {
             SetAction(kActionStand);
             return;
         }
-        remainingHits = 1;
-        contactState = 0;
+        ArmHits(1);
     }
     const float ax = x + AnchorX() * facing;
     const float ay = y - AnchorY();
@@ -260,8 +259,7 @@ void Qorvi::Update605() {
             }
             if (contactState == 1) {
                 NextSequence();
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
             }
             break;
         case 1:
@@ -355,8 +353,7 @@ void Qorvi::Update607() {
     if (EnteredSequence(1)) {
         PlayCharacterSe(112);
         floatWork1 = 30.0f;
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         Spawn(857, x, y, 1, {0.0f, 0.0f, 0.0f});
         Spawn(857, x, y, 1, {0.0f, 0.0f, 1.0f});
     }

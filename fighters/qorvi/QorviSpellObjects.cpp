@@ -545,8 +545,7 @@ void QorviObject::Update858() {
                 remainingHits = 1;
                 CountHitAndRearm(0);
             } else {
-                contactState = 0;
-                remainingHits = 0;
+                ArmHits(0);
             }
         }
         if (c1 == 1) {

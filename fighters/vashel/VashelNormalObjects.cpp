@@ -19,8 +19,7 @@ void VashelObject::StartNormalDoll() {
         case 19:
             Spawn(849, x, y, {0.0f, 0.0f, 10.0f}, 1, true);
             if (s == 11) {
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 rotationZ = ParameterFloat(0);
             }
             return;
@@ -96,8 +95,7 @@ void VashelObject::NormalDollTail() {
     AdvanceFrame();
     if ((sequenceIndex == 2 || sequenceIndex == 20) && frameIndex >= 1 && frameTimer == 0) {
         PlaySystemSe(27);
-        remainingHits = 1;
-        contactState = 0;
+        ArmHits(1);
     }
     if (!EnteredSequence()) return;
     if (sequenceIndex == 21 && workCounters[3] == 19) {
@@ -195,8 +193,7 @@ void VashelObject::UpdateRing849() {
         return;
     }
     if (EnteredSequence()) {
-        remainingHits = 1;
-        contactState = 0;
+        ArmHits(1);
         speedX = 30.0f;
         speedY = 0.0f;
     }
@@ -266,8 +263,7 @@ void VashelObject::UpdateFan849() {
     };
     if (spread) {
         if (EnteredSequence()) {
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
         }
         place();
         VelocityFromParameters();
@@ -314,8 +310,7 @@ void VashelObject::UpdateCircle849() {
     }
     if (e * 10 >= 180) layer = first ? 1 : -1;
     if (e == 17) {
-        remainingHits = 1;
-        contactState = 0;
+        ArmHits(1);
     }
     if (e == 19) remainingHits = 0;
     if (contactState != 0 && fighter) fighter->contactState = contactState;

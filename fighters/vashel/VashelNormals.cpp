@@ -2,6 +2,7 @@
 // shots 400..418, which spend one orb and send a doll.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "fighters/vashel/Vashel.h"
 #include "fighters/vashel/VashelData.h"
 
@@ -14,8 +15,7 @@ bool Vashel::StartNormal() {
         case 321:
         case 330:
             if (!keepMomentum) ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 301:
         case 302:
@@ -24,8 +24,7 @@ bool Vashel::StartNormal() {
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             ClearVelocity();
             actionWork1 = actionWork2 = 0;
             return true;
@@ -34,13 +33,11 @@ bool Vashel::StartNormal() {
             speedX = 15.0f;
             gravity = 0.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
             contactState = 0;
@@ -62,20 +59,17 @@ bool Vashel::StartNormal() {
             speedX = 0.0f;
             actionWork1 = 0;
             speedY = 0.0f;
-            contactState = 0;
-            remainingHits = 99;
+            ArmHits(99);
             gravity = 0.5f;
             return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 322:
             ClearVelocity();
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             HoldFlag() = 1;
             return true;
         case 400:
@@ -111,8 +105,7 @@ bool Vashel::StartNormal() {
             gravity = 0.35f;
             keepMomentum = 0;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         default: return false;
     }
@@ -128,38 +121,18 @@ void Vashel::Release(int16_t id, float dx, float dy, std::initializer_list<float
 }
 
 bool Vashel::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 330:
-        case 301:
-        case 302:
-        case 320:
-        case 321:
-        case 303:
-        case 304:
-        case 305:
-        case 408: UpdateQuickNormal(); return true;
-        case 306:
-        case 308:
-        case 409: UpdateAirNormal(); return true;
-        case 307:
-        case 309: UpdateAirLandingNormal(); return true;
-        case 310: UpdateRush(); return true;
-        case 322: UpdateHeldFollowUp(); return true;
-        case 400:
-        case 401:
-        case 402: UpdateGroundShot(); return true;
-        case 404:
-        case 406: UpdateAirShot(); return true;
-        case 410:
-        case 411:
-        case 412: UpdateRelayShot(); return true;
-        case 414:
-        case 415:
-        case 416: UpdateAirRelayShot(); return true;
-        case 418: UpdateSpin418(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Vashel> kRows[] = {
+        {300, 305, &Vashel::UpdateQuickNormal},      {320, 321, &Vashel::UpdateQuickNormal},
+        {330, 330, &Vashel::UpdateQuickNormal},      {408, 408, &Vashel::UpdateQuickNormal},
+        {306, 306, &Vashel::UpdateAirNormal},        {308, 308, &Vashel::UpdateAirNormal},
+        {409, 409, &Vashel::UpdateAirNormal},        {307, 307, &Vashel::UpdateAirLandingNormal},
+        {309, 309, &Vashel::UpdateAirLandingNormal}, {310, 310, &Vashel::UpdateRush},
+        {322, 322, &Vashel::UpdateHeldFollowUp},     {400, 402, &Vashel::UpdateGroundShot},
+        {404, 404, &Vashel::UpdateAirShot},          {406, 406, &Vashel::UpdateAirShot},
+        {410, 412, &Vashel::UpdateRelayShot},        {414, 416, &Vashel::UpdateAirRelayShot},
+        {418, 418, &Vashel::UpdateSpin418},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // The ground normals that run one advance and end standing (303 and 304

@@ -389,8 +389,7 @@ void VashelObject::UpdateRing910() {
             if (parentObject->workCounters[1] == 2) {
                 NextSequence();
                 rotationZ = parentObject->ParameterFloat(0);
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 Spawn(910, x, y, {rotationZ, 0.0f, 7.0f}, 1, true);
                 return;
             }

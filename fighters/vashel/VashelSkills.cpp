@@ -432,8 +432,7 @@ void VashelObject::UpdateHeld811() {
             } else if (workCounters[0] == 1) {
                 if (++workCounters[1] == 30) {
                     if (Level(104) >= 3) {
-                        remainingHits = 1;
-                        contactState = 0;
+                        ArmHits(1);
                     }
                     workCounters[0] = 2;
                 }

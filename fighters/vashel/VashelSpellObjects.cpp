@@ -68,8 +68,7 @@ bool VashelObject::StartSpellObject() {
                 StartThread();
             } else if (sequenceIndex == 8) {
                 workValues[0] = DollIndex() % 2 == 0 ? -2.0f : 2.0f;
-                contactState = 0;
-                remainingHits = 0;
+                ArmHits(0);
                 scaleX = 4.0f;
                 scaleY = 0.1f;
                 rotationZ = ParameterFloat(0);
@@ -242,8 +241,7 @@ void VashelObject::UpdateRingDoll851() {
             CountHitAndRearm(0);
             if (contactState != 0 && ++workCounters[2] >= 30) {
                 workCounters[2] = 0;
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
             }
             if (actionTicks >= 120) {
                 remainingHits = 0;
@@ -391,8 +389,7 @@ void VashelObject::UpdateCrossDoll857() {
     };
     auto rearm = [&] {
         if (contactState != 0 && ++workCounters[1] >= 5) {
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             workCounters[1] = 0;
             points(5);
         }
@@ -524,8 +521,7 @@ void VashelObject::UpdateTrigger859() {
     auto rearm = [this] {
         if (contactState != 0 && ++workCounters[0] >= 5) {
             workCounters[0] = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
     };
     switch (sequenceIndex) {

@@ -196,8 +196,7 @@ bool Vashel::UpdateSpell() {
             if (EnteredSequence(1)) speedX = 5.0f;
             if (sequenceIndex == 2) speedX = std::max(speedX - 0.3f, 0.0f);
             if (EnteredFrame(2, 4)) {
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
                 PlaySystemSe(29);
             }
             return true;

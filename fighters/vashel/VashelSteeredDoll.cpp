@@ -178,8 +178,7 @@ void VashelObject::UpdateSteeredDoll() {
                 Spawn(858, x + facing * 105.0f, y - 105.0f, {45.0f, 25.0f, 22.0f}, 1, true);
                 SetParameterFloat(0, 45.0f);
                 SetParameterFloat(1, 35.0f);
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 return;
             }
             SteeredMove(true);
@@ -297,8 +296,7 @@ void VashelObject::UpdateSteeredDoll() {
         case 4:
             if (s == 3) {
                 Spawn(858, x + facing * 40.0f, y, {0.0f, 0.0f, 22.0f}, 1, true);
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 Sound(7);
                 speedX = 40.0f;
                 speedY = 0.0f;

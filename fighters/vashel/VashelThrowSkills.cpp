@@ -144,8 +144,10 @@ bool Vashel::UpdateThrowSkill() {
                 gravity = 0.7f;
             }
             const int32_t l = CardLevel(101);
-            if (EnteredSequence(2)) BombVolley(l == 0 ? 3 : l <= 2 ? 4 : 5, cButton ? -30.0f : 20.0f);
-            if (EnteredSequence(6)) BombVolley(l == 0 ? 4 : l <= 2 ? 5 : 6, cButton ? -10.0f : 30.0f);
+            if (EnteredSequence(2))
+                BombVolley(l == 0 ? 3 : l <= 2 ? 4 : 5, cButton ? -30.0f : 20.0f);
+            if (EnteredSequence(6))
+                BombVolley(l == 0 ? 4 : l <= 2 ? 5 : 6, cButton ? -10.0f : 30.0f);
             return true;
         }
         case 525:
@@ -1005,8 +1007,7 @@ void VashelObject::VisitRelay(float reach) {
     }
     SetParameterFloat(0, -Atan2Deg(ty - y, (tx - x) * static_cast<float>(facing)));
     --v->placedCount;
-    remainingHits = 1;
-    contactState = 0;
+    ArmHits(1);
     Spawn(827, x, y, {0.0f, 0.0f, 2.0f});
     v->PlayCharacterSe(13);
 }
