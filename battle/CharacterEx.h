@@ -138,6 +138,20 @@ public:
     void Land();
     // On the ground with the velocity cleared, the action unchanged.
     void SettleOnGround();
+    // Once landed, settled on the ground in sequence s (true); the action
+    // stays.
+    bool LandIntoSequence(int16_t s);
+    // Gravity, then LandIntoSequence.
+    bool FallIntoSequence(int16_t s);
+    // One animation tick; when the animation ran out, `action` starts (true).
+    bool AdvanceInto(int32_t action);
+    // An air attack's update: gravity; landed, Land; else the animation's end
+    // falls into 9. True when either ended the attack.
+    bool AirAttackStep();
+    // The get-up's end: a story opponent (control mode 2) returns to its phase
+    // pose with 3 updates of strike and projectile invulnerability; any other
+    // fighter stands, crouching down while the stick is held down.
+    void EndGetUp();
     // While the kept momentum lasts, a forward speed slows by d; reaching 0
     // ends the momentum.
     void MomentumBrake(float d);

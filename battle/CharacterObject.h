@@ -150,15 +150,6 @@ public:
         End();
         return true;
     }
-    // Once a contact has stood for more than `limit` updates (counted in
-    // `counter`), the contact clears so the object can hit again.
-    void RearmAfter(int32_t limit, int16_t& counter) {
-        if (contactState == 0) return;
-        if (++counter > limit) {
-            counter = 0;
-            contactState = 0;
-        }
-    }
 
     // ---- Helpers of the fighters' object code ----
     void SetEllipsePoint(float t, float r, float rotation, float sx, float sy);

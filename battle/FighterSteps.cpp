@@ -23,6 +23,44 @@ void CharacterEx::SettleOnGround() {
     ClearVelocity();
 }
 
+bool CharacterEx::LandIntoSequence(int16_t s) {
+    if (!HasLanded()) return false;
+    SettleOnGround();
+    SelectSequence(s);
+    return true;
+}
+
+bool CharacterEx::FallIntoSequence(int16_t s) {
+    speedY -= gravity;
+    return LandIntoSequence(s);
+}
+
+bool CharacterEx::AdvanceInto(int32_t action) {
+    if (!AdvanceFrame()) return false;
+    SetAction(action);
+    return true;
+}
+
+bool CharacterEx::AirAttackStep() {
+    speedY -= gravity;
+    if (HasLanded()) {
+        Land();
+        return true;
+    }
+    return AdvanceInto(9);
+}
+
+void CharacterEx::EndGetUp() {
+    if (controlMode == 2) {
+        SetAction(kActionStoryCardPhase);
+        strikeInvulnerability = 3;
+        projectileInvulnerability = 3;
+        return;
+    }
+    SetAction(kActionStand);
+    if (stickY > 0) SetAction(kActionCrouchDown);
+}
+
 void CharacterEx::MomentumBrake(float d) {
     if (!keepMomentum) return;
     speedX -= d;

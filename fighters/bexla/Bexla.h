@@ -219,7 +219,6 @@ private:
 
     // BexlaSpecials.cpp
     void Fire(bool contact);
-    bool LandInto(int16_t sequence);
     void Vanish();
     void Reappear();
     void UpdateChargeShot();

@@ -281,14 +281,7 @@ void Bexla::UpdateRoll() {
         StartFallIfUnsupported();
     }
     if (AdvanceFrame()) {
-        if (controlMode == 2) {
-            SetAction(kActionStoryCardPhase);
-            strikeInvulnerability = 3;
-            projectileInvulnerability = 3;
-        } else {
-            SetAction(kActionStand);
-            if (stickY > 0) SetAction(kActionCrouchDown);
-        }
+        EndGetUp();
         return;
     }
     if (sequenceIndex == 2 && EnteredFrame(id == 199 ? 2 : 4)) FaceOpponent();

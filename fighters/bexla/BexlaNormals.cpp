@@ -321,10 +321,7 @@ void Bexla::UpdateHop304() {
         default: break;
     }
     if (speedX > 14.0f) speedX -= 0.5f;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         if (HoldFlag()) {
             SelectSequence(3);
@@ -364,10 +361,7 @@ void Bexla::UpdateAirNormal() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (AdvanceInto(kActionFall)) return;
     switch (id) {
         case 306:
             if (EnteredFrame(0, 1)) {
@@ -436,10 +430,7 @@ void Bexla::UpdateLunge() {
         }
         if (sequenceIndex == 1 && actionTicks > 10) NextSequence();
         if (sequenceIndex == 2) SlowTo(1.0f, 0.0f);
-        if (AdvanceFrame()) {
-            SetAction(kActionStand);
-            return;
-        }
+        if (AdvanceInto(kActionStand)) return;
         if (EnteredFrame(0, 2)) {
             speedY = 3.5f;
             gravity = 0.75f;
@@ -456,10 +447,7 @@ void Bexla::UpdateLunge() {
         SelectSequence(2);
     }
     if (sequenceIndex == 2) SlowTo(2.0f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 3)) {
         PlaySystemSe(29);
         speedY = 10.0f;
@@ -529,10 +517,7 @@ void Bexla::UpdateVolley() {
         }
     }
     if (sequenceIndex == 0 && buttons[1] == 0) HoldFlag() = 0;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1) && HoldFlag()) {
         SelectSequence(4);
         const float cx = v.chargeX < 0.0f ? -facing * -v.chargeX : facing * v.chargeX;
@@ -575,10 +560,7 @@ void Bexla::UpdateLowShot() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionCrouch);
-        return;
-    }
+    if (AdvanceInto(kActionCrouch)) return;
     if (EnteredSequence(2)) {
         contactState = 1;
         AddCardGaugeScaled(30);
@@ -615,10 +597,7 @@ void Bexla::UpdateHeavyShot() {
     if (buttons[2] == 0) HoldFlag() = 0;
     if (id == 412) {
         StartFallIfUnsupported();
-        if (AdvanceFrame()) {
-            SetAction(kActionStand);
-            return;
-        }
+        if (AdvanceInto(kActionStand)) return;
         if (EnteredSequence(3)) {
             SetAction(kActionStand);
             return;
@@ -652,10 +631,7 @@ void Bexla::UpdateHeavyShot() {
             }
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1) || (air && EnteredSequence(3))) {
         SetAction(air ? kActionFall : static_cast<int16_t>(kActionStand));
         return;

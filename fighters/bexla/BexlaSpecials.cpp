@@ -31,14 +31,6 @@ void Bexla::Fire(bool contact) {
     if (contact) contactState = 1;
 }
 
-bool Bexla::LandInto(int16_t sequence) {
-    if (!HasLanded()) return false;
-    ClearVelocity();
-    y = GetGroundHeight();
-    SelectSequence(sequence);
-    return true;
-}
-
 void Bexla::Vanish() {
     if (sequenceIndex != 0) return;
     if (EnteredFrame(4)) {
@@ -233,7 +225,7 @@ void Bexla::UpdateChargeShot() {
             gravity = 0.6f;
             speedY -= 0.6f;
         }
-        if (LandInto(5)) return;
+        if (LandIntoSequence(5)) return;
     }
     bonusIndex = static_cast<int8_t>(slot);
     if (sequenceIndex < 2 && buttons[cVersion ? 2 : 1] == 0) HoldFlag() = 0;
@@ -260,10 +252,7 @@ void Bexla::UpdateChargeShot() {
         for (int i = 0; i < fan->count; ++i)
             Spawn(object, mx, my, 1, {fan->shots[i].angle, fan->shots[i].speed + speedAdd, 0.0f});
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (sequenceIndex == 1) {
         const int32_t t = slot == 0 ? 3 * (10 - skillLevels[0]) : 20;
         const int32_t second = slot == 0 ? t + 30 : 60;
@@ -303,7 +292,7 @@ void Bexla::UpdateRunes() {
             gravity = 0.6f;
             speedY -= 0.6f;
         }
-        if (LandInto(5)) return;
+        if (LandIntoSequence(5)) return;
     }
     bonusIndex = 1;
     if (sequenceIndex == 3 && actionTicks == 0) {
@@ -320,10 +309,7 @@ void Bexla::UpdateRunes() {
         Spawn(815, mx, my, 1, {Atan2Deg(r.farY, r.farX), farSpeed, 2.0f});
         PlayCharacterSe(21);
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(5)) {
         SetAction(kActionFall);
         return;
@@ -340,7 +326,7 @@ void Bexla::UpdateBarriers() {
         StartFallIfUnsupported();
     } else {
         speedY -= gravity;
-        if (LandInto(4)) return;
+        if (LandIntoSequence(4)) return;
     }
     bonusIndex = 5;
     if (sequenceIndex == 1 && actionTicks > 10) {
@@ -352,10 +338,7 @@ void Bexla::UpdateBarriers() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(4)) {
         SetAction(kActionFall);
         return;
@@ -421,10 +404,7 @@ void Bexla::UpdateVanishDive() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(2)) {
         ConsumeSpirit(200, 120);
         // Reappears before the opponent, on her own side, at a fixed height.
@@ -465,10 +445,7 @@ void Bexla::UpdateVanishDive541() {
         }
     }
     if (sequenceIndex > 3) SlowTo(0.8f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         ConsumeSpirit(200, 120);
         x += 100.0f * facing;
@@ -488,16 +465,13 @@ void Bexla::UpdateVanishRain() {
     if (sequenceIndex == 2 && frameIndex <= 4) Reappear();
     if (sequenceIndex >= 2 && sequenceIndex <= 5) {
         speedY -= gravity;
-        if (LandInto(6)) return;
+        if (LandIntoSequence(6)) return;
     }
     if (sequenceIndex == 3 && actionTicks >= 8) {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(2)) {
         ConsumeSpirit(200, 120);
         if (id == 546) x -= 320.0f * facing;
@@ -568,10 +542,7 @@ void Bexla::UpdateCounter() {
         }
         SetAlpha(Alpha() >= 245 ? 255 : static_cast<uint8_t>(Alpha() + 10));
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         SetAction(kActionStand);  // the stance ran out without a counter
         return;
@@ -593,11 +564,8 @@ void Bexla::UpdateLeap() {
     if (sequenceIndex == 0 || sequenceIndex == 3) StartFallIfUnsupported();
     bonusIndex = 3;
     if (sequenceIndex == 1 || sequenceIndex == 2) speedY -= gravity;
-    if (sequenceIndex <= 2 && LandInto(3)) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (sequenceIndex <= 2 && LandIntoSequence(3)) return;
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 3)) {
         Spawn(825, x, y, 1, {0.0f, 12.0f, 0.0f});
         PlayCharacterSe(7);
@@ -643,10 +611,7 @@ void Bexla::UpdateSlideHop() {
     if (u == 4 || u == 5) SlowTo(0.25f, 0.0f);
     if (u == 7) SlowTo(0.1f, 0.0f);
     if (u == 8) SlowTo(0.4f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(8)) SelectSequence(5);
     if (EnteredFrame(0, 2)) {
         speedX = b ? 10.0f : 12.5f;
@@ -683,7 +648,7 @@ void Bexla::UpdateRisingJump() {
         StartFallIfUnsupported();
     } else {
         speedY -= gravity;
-        if (s < 5 && LandInto(5)) return;
+        if (s < 5 && LandIntoSequence(5)) return;
     }
     bonusIndex = 11;
     if (sequenceIndex == 1) {
@@ -702,10 +667,7 @@ void Bexla::UpdateRisingJump() {
         SetAction(kActionFall);
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         static constexpr float kJump[4][2] = {
             {12.5f, 14.0f}, {18.5f, 15.0f}, {12.5f, 12.0f}, {18.5f, 12.5f}};

@@ -145,7 +145,7 @@ void Bexla::UpdateOrbCard(bool pairs) {
     }
     if (air && (sequenceIndex == 2 || sequenceIndex == 3)) {
         speedY -= gravity;
-        if (LandInto(4)) return;
+        if (LandIntoSequence(4)) return;
     }
     int16_t& v = actionWork1;
     if (sequenceIndex == 1 && v < (pairs ? 10 : 5) && actionTicks % 5 == 0) {
@@ -197,7 +197,7 @@ void Bexla::UpdateCrossCard() {
         StartFallIfUnsupported();
     } else {
         speedY -= gravity;
-        if (LandInto(4)) return;
+        if (LandIntoSequence(4)) return;
     }
     SpellBackground();
     if (sequenceIndex == 1 && actionTicks > 100) {
@@ -227,7 +227,7 @@ void Bexla::UpdateHopCard() {
         return;
     }
     if (air || sequenceIndex < 3) speedY -= gravity;
-    if (sequenceIndex < 3 && LandInto(3)) return;
+    if (sequenceIndex < 3 && LandIntoSequence(3)) return;
     if (StepAnimation(air ? 0 : 60)) return;
     if (sequenceIndex == 0 && frameTimer == 0) {
         if (frameIndex == 4) Declare(x + facing * 24.0f, y + 144.0f);
@@ -294,8 +294,8 @@ void Bexla::UpdateRisingJumps() {
     if (s == 0 || s == 3 || s == 4 || s == 7) StartFallIfUnsupported();
     SpellBackground();
     speedY -= gravity;
-    if (sequenceIndex < 3 && LandInto(3)) return;
-    if (sequenceIndex >= 4 && sequenceIndex <= 6 && LandInto(7)) return;
+    if (sequenceIndex < 3 && LandIntoSequence(3)) return;
+    if (sequenceIndex >= 4 && sequenceIndex <= 6 && LandIntoSequence(7)) return;
     if (StepAnimation(0)) return;
     auto aura = [this] {
         SpawnCardObject(825, x, y, 1, {0.0f, 12.0f, 0.0f});
@@ -391,7 +391,7 @@ void Bexla::UpdateChainFinisher() {
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
         speedY -= gravity;
-        if (LandInto(4)) return;
+        if (LandIntoSequence(4)) return;
     }
     if (StepAnimation(0)) return;
     if (EnteredSequence(1)) {

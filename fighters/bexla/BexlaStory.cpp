@@ -77,10 +77,7 @@ void Bexla::UpdateGuardCancelCard() {
 }
 
 void Bexla::UpdatePhaseOpening() {
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (sequenceIndex != 0 || !EnteredFrame(7)) return;
     const int32_t one[1] = {FloatParameter(1.0f)};
     OpenStoryPhase(2, one, 1);

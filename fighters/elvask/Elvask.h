@@ -205,9 +205,6 @@ private:
                int8_t objectFacing = 0);
     // Effect 124 behind a dash every fifth elapsed frame.
     void DashDust(int8_t effectFacing);
-    // Gravity and the landing into sequence s (y to ground, velocity
-    // cleared); true when it landed.
-    bool LandInto(int16_t s);
     // An air action: gravity and the landing into sequence s until it is
     // there, then StartFallIfUnsupported; true when the update ends here.
     bool FallInto(int16_t s);

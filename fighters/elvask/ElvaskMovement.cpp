@@ -36,15 +36,7 @@ void Elvask::DashDust(int8_t effectFacing) {
 bool Elvask::FallInto(int16_t s) {
     if (sequenceIndex == s) return StartFallIfUnsupported();
     speedY -= gravity;
-    return LandInto(s);
-}
-
-bool Elvask::LandInto(int16_t s) {
-    if (!HasLanded()) return false;
-    y = GetGroundHeight();
-    ClearVelocity();
-    SelectSequence(s);
-    return true;
+    return LandIntoSequence(s);
 }
 
 // ---- Starts -------------------------------------------------------------------
@@ -122,13 +114,7 @@ void Elvask::UpdateRoll() {
         }
     }
     if (AdvanceFrame()) {
-        if (controlMode == 2) {
-            SetAction(kActionStoryCardPhase);
-            strikeInvulnerability = projectileInvulnerability = 3;
-        } else {
-            SetAction(kActionStand);
-            if (stickY > 0) SetAction(kActionCrouchDown);
-        }
+        EndGetUp();
         return;
     }
     auto faceOpponent = [this] {
@@ -300,10 +286,7 @@ void Elvask::UpdateFlight() {
         return;
     }
     if (sequenceIndex == 0 || sequenceIndex == 2) speedY -= gravity;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) {
         PlaySystemSe(kDashSe);
         SpawnObject(950, 320.0f, 240.0f, facing, 1, nullptr, 0);
@@ -348,10 +331,7 @@ void Elvask::UpdateAirGuardCancel() {
         }
     }
     if (sequenceIndex > 1) DashDust(static_cast<int8_t>(-facing));
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-11.0f);
         speedY = 4.0f;

@@ -365,10 +365,7 @@ void Elvask::UpdateDashNormal() {
         if (frameIndex > 8) speedX -= 0.5f;
         if (speedX < 0.0f) speedX = 0.0f;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (id == 408 && EnteredFrame(0, 4)) PlaySystemSe(29);
     if (id == 418) {
         if (EnteredFrame(4)) {
@@ -396,10 +393,7 @@ void Elvask::UpdateSlash() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1) || (air && EnteredSequence(2))) {
         SetAction(air ? 9 : kActionStand);
         return;

@@ -153,17 +153,14 @@ void Elvask::UpdateGroundSpecial() {
     const bool pillars = id == 505 || id == 506;
     if (pillars && (sequenceIndex == 1 || sequenceIndex == 2)) {
         speedY -= gravity;
-        if (LandInto(3)) return;
+        if (LandIntoSequence(3)) return;
     } else if (StartFallIfUnsupported()) {
         return;
     }
     if (id == 540 || id == 541) {
         if (sequenceIndex == 2) speedX = std::max(speedX - 0.5f, 0.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     // Sequence lengths that end by time.
     auto endAfter = [this](int16_t s, int32_t frames) {
         if (sequenceIndex == s && actionTicks >= frames) {
@@ -352,10 +349,7 @@ void Elvask::UpdateOrbRain() {
     const int button = id == 510 || id == 512 ? 1 : 2;
     if (buttons[button] == 0) HoldFlag(*this) = 0;
     if (air ? FallInto(3) : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
@@ -394,10 +388,7 @@ void Elvask::UpdateAirSpecial() {
         // 547, 548, 562, 563 land into 4; 552 into 1.
         if (FallInto(id == 552 ? 1 : 4)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (id == 542 || id == 543) {
         if ((EnteredSequence(3) && floating) || (id == 542 && EnteredSequence(4))) {
             SetAction(9);

@@ -107,10 +107,7 @@ bool Elvask::UpdateSpellCard() {
     if (StartFallIfUnsupported()) return true;
     if (id == 610 && damageTally <= 2500) armourFactor = 0.0f;  // no flinching yet
     if (id == 608) StreamSpray608();
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return true;
-    }
+    if (AdvanceInto(kActionStand)) return true;
     switch (id) {
         case 600: UpdateSpiral600(); break;
         case 601:
@@ -202,10 +199,7 @@ void Elvask::UpdateOrbs601() {
 
 void Elvask::UpdateAirOrbs651() {
     if (FallInto(6)) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(6)) {
         SetAction(9);
         return;
@@ -256,10 +250,7 @@ void Elvask::UpdateBlastLeap605() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 3)) DeclareAtHand();
     if (EnteredSequence(1)) {
         PlayCharacterSe(106);
@@ -347,12 +338,9 @@ void Elvask::UpdateStreakSlide611() {
     } else if (s == 1 || s == 2) {
         speedY -= gravity;
         speedX = std::min(speedX + 0.75f, -1.0f);
-        if (LandInto(3)) return;
+        if (LandIntoSequence(3)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 9)) Declare(x - 23.0f * facing, y + 94.0f);
     if (EnteredSequence(1)) {
         PlayCharacterSe(20);
@@ -368,10 +356,7 @@ void Elvask::UpdateStreakSlide611() {
 
 void Elvask::UpdateLeapingStar613() {
     if (FallInto(2)) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 3)) {
         speedX = speedY = gravity = 0.0f;
         Declare(x - 46.0f * facing, y + 150.0f);

@@ -56,19 +56,13 @@ bool Elvask::UpdateStoryAction() {
     switch (id) {
         case 695:
             if (StartFallIfUnsupported()) return true;
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 4)) PlaySystemCardBurst();
             return true;
         case 696:
             if (StartFallIfUnsupported()) return true;
             if (frameIndex > 5) speedX = std::max(speedX - 3.0f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 PlaySystemSe(29);
@@ -79,10 +73,7 @@ bool Elvask::UpdateStoryAction() {
             if (StartFallIfUnsupported()) return true;
             if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
             if (sequenceIndex == 2) speedX = std::max(speedX - 0.5f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
             if (EnteredFrame(0, 3)) {
                 speedX = 15.0f;
                 SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
@@ -106,10 +97,7 @@ bool Elvask::UpdateStoryAction() {
                     SelectSequence(2);
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
             if (EnteredSequence(1)) {
                 speedX = -14.0f;
                 speedY = 4.0f;
@@ -122,7 +110,7 @@ bool Elvask::UpdateStoryAction() {
             const int16_t s = sequenceIndex;
             if (s >= 1 && s <= 3) {
                 speedY -= gravity;
-                if (LandInto(4)) return true;
+                if (LandIntoSequence(4)) return true;
             } else if (s == 5) {
                 speedX = 5.0f;
             } else if (s >= 7 && s <= 9) {
@@ -160,10 +148,7 @@ bool Elvask::UpdateStoryAction() {
             return true;
         case 791:
             speedY = std::max(speedY - gravity, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
             if (EnteredSequence(1)) {
                 SpawnEffect(63, x, y, facing, 1);
                 groundAwareMovement = 0;

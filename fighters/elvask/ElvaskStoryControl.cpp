@@ -109,10 +109,7 @@ bool Elvask::StartStoryAttack() {
 bool Elvask::UpdateStoryAttack() {
     switch (actionId) {
         case 770: {
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 5)) {
                 const int32_t emblem[3] = {FloatParameter(0.0f), FloatParameter(0.0f),
                                            FloatParameter(1.0f)};
@@ -171,7 +168,7 @@ bool Elvask::StoryAirMovement() {
         return false;
     }
     speedY -= gravity;
-    return LandInto(9);
+    return LandIntoSequence(9);
 }
 
 void Elvask::StoryAirJump() {
@@ -193,10 +190,7 @@ void Elvask::UpdateStorySpread() {
     const StoryAttackLevel& v =
         air ? kStorySpreadAir[MatchLevel()] : kStorySpreadGround[MatchLevel()];
     if (air ? StoryAirMovement() : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     const int16_t release = air ? 6 : 3;
     // The level's numbers first: the charge of the ground spread runs on in
     // this very sequence.
@@ -229,10 +223,7 @@ void Elvask::UpdateStoryVolley() {
     const bool air = actionId == 721;
     const int32_t level = MatchLevel();
     if (air ? StoryAirMovement() : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         if (air) {
             StoryAirJump();

@@ -178,8 +178,6 @@ private:
     // One object at (x + dx along the facing, y + dy), three parameters.
     void Spawn(int16_t id, float dx, float dy, float a, float b, float c, int8_t layer = 1,
                int8_t objectFacing = 0);
-    // The fall of an air move: true when it landed, in sequence s.
-    bool FallAndLand(int16_t s);
 
     // ---- Movement 0..226 (FeldraMovement.cpp) ----
     bool StartMovement();
@@ -199,7 +197,6 @@ private:
     bool StartNormal();
     bool UpdateNormal();
     bool GroundStep(float runDown, int16_t endAction);
-    bool AirStep();
     void Swing(float k, float dx = 0.0f, float dy = 0.0f);
     void Aim();
     void VolleyStep(bool sixth);

@@ -41,15 +41,6 @@ void Feldra::Spawn(int16_t id, float dx, float dy, float a, float b, float c, in
                 objectFacing != 0 ? objectFacing : facing, layer, p, 3);
 }
 
-bool Feldra::FallAndLand(int16_t s) {
-    speedY -= gravity;
-    if (!HasLanded()) return false;
-    ClearVelocity();
-    y = GetGroundHeight();
-    SelectSequence(s);
-    return true;
-}
-
 // Without momentum the stance holds still; with it the speed runs down by
 // 0.5 and the momentum ends where it crosses 0.
 void Feldra::RunDown() {
@@ -304,10 +295,7 @@ void Feldra::UpdateHighJump() {
 // The flight steered by the stick: the target angle comes from the stick
 // relative to the facing, the heading turns toward it a few degrees a frame.
 void Feldra::UpdateFlight214() {
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     float& angle = flightAngle;
     if (EnteredSequence(1)) {
         PlaySystemSe(31);
@@ -398,10 +386,7 @@ void Feldra::FlightLanding(int16_t firstEnd) {
 
 // The flight that homes on the opponent's body from the angle it was given.
 void Feldra::UpdateFlight217() {
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(31);
     if (EnteredSequence(6)) {
         SetAction(9);

@@ -143,31 +143,8 @@ bool Feldra::StartNormal() {
 // (a fall began or the animation ended).
 bool Feldra::GroundStep(float runDown, int16_t endAction) {
     if (StartFallIfUnsupported()) return true;
-    if (keepMomentum) {
-        speedX -= runDown;
-        if (speedX < 0.0f) {
-            speedX = 0.0f;
-            keepMomentum = 0;
-        }
-    }
-    if (AdvanceFrame()) {
-        SetAction(endAction);
-        return true;
-    }
-    return false;
-}
-
-bool Feldra::AirStep() {
-    speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return true;
-    }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return true;
-    }
-    return false;
+    MomentumBrake(runDown);
+    return AdvanceInto(endAction);
 }
 
 void Feldra::Swing(float k, float dx, float dy) { Spawn(kSwing, dx, dy, 0.0f, 0.0f, k); }
@@ -314,20 +291,14 @@ void Feldra::UpdateA() {
         case 305:
             if (StartFallIfUnsupported()) return;
             speedX = std::max(speedX - 0.2f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
+            if (AdvanceInto(0)) return;
             if (EnteredFrame(1)) Swing(10.0f, -40.0f, 120.0f);
             if (EnteredFrame(2)) PlaySystemSe(28);
             return;
         case 321:
             if (StartFallIfUnsupported()) return;
             if (frameIndex >= 4) speedX = std::max(speedX - 0.3f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
+            if (AdvanceInto(0)) return;
             if (EnteredFrame(2)) speedX = 4.5f;
             if (EnteredFrame(3)) {
                 PlayCharacterSe(0);
@@ -338,10 +309,7 @@ void Feldra::UpdateA() {
         case 322:
             if (StartFallIfUnsupported()) return;
             if (frameIndex >= 4) speedX = std::max(speedX - 0.2f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
+            if (AdvanceInto(0)) return;
             if (EnteredFrame(3)) speedX = 4.0f;
             if (EnteredFrame(4)) PlayCharacterSe(0);
             return;
@@ -362,7 +330,7 @@ void Feldra::UpdateA() {
             if (frameIndex >= 6) speedX = std::max(speedX - 1.0f, 0.0f);
             return;
         case 306:
-            if (AirStep()) return;
+            if (AirAttackStep()) return;
             if (EnteredFrame(2)) {
                 PlaySystemSe(28);
                 Swing(6.0f);
@@ -370,7 +338,7 @@ void Feldra::UpdateA() {
             return;
         case 307:
             speedX = std::max(speedX - 0.5f, 2.0f);
-            if (AirStep()) return;
+            if (AirAttackStep()) return;
             if (EnteredFrame(1)) {
                 speedX = 12.5f;
                 speedY = 10.0f;
@@ -381,13 +349,13 @@ void Feldra::UpdateA() {
             if (EnteredFrame(8)) gravity = 0.6f;
             return;
         case 308:
-            if (AirStep()) return;
+            if (AirAttackStep()) return;
             if (EnteredFrame(4)) Swing(8.0f);
             if (EnteredFrame(5)) PlaySystemSe(29);
             if (EnteredFrame(6) || EnteredFrame(7) || EnteredFrame(8)) contactState = 0;
             return;
         case 309:
-            if (AirStep()) return;
+            if (AirAttackStep()) return;
             if (EnteredFrame(2)) {
                 speedX *= 0.5f;
                 speedY = 5.0f;
@@ -401,18 +369,11 @@ void Feldra::UpdateA() {
 
 // A rush that re-arms five frames after each contact.
 void Feldra::UpdateRush310() {
-    auto rearm = [this] {
-        if (contactState == 0) return;
-        if (++ActionFlag() > 5) {
-            contactState = 0;
-            ActionFlag() = 0;
-        }
-    };
-    rearm();
+    RearmAfter(5, actionWork1);
     if (sequenceIndex == 1) {
         if (actionTicks == 0) speedX = 15.0f;
         if (actionTicks % 8 == 0) PlaySystemSe(27);
-        rearm();
+        RearmAfter(5, actionWork1);
         if (actionTicks > 30) {
             NextSequence();
             speedY = 6.0f;
@@ -470,10 +431,7 @@ bool Feldra::AirShotLands(bool stopFiring) {
 // The end of an air shot: the landing sequence ran out (stand), or the
 // animation ran into sequence 1 (or 2) by itself (fall).
 bool Feldra::AirShotEnds() {
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return true;
-    }
+    if (AdvanceInto(0)) return true;
     if (EnteredSequence(1) || (actionId != 415 && EnteredSequence(2))) {
         SetAction(9);
         return true;
@@ -543,10 +501,7 @@ void Feldra::UpdateB402() {
         }
         ++ActionCounter();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(2)) speedX = -15.0f;
     if (EnteredFrame(3)) {
         contactState = 1;
@@ -637,12 +592,9 @@ void Feldra::UpdateC412() {
     if (s == 0 || s == 5) {
         if (StartFallIfUnsupported()) return;
     } else {
-        if (FallAndLand(5)) return;
+        if (FallIntoSequence(5)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         speedY = 10.0f;
         gravity = 0.3f;
@@ -677,10 +629,7 @@ void Feldra::UpdateLeap418() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         speedY = 10.0f;

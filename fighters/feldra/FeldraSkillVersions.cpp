@@ -169,10 +169,7 @@ void Feldra::UpdateBouncers() {
         }
         ++ActionCounter2();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(7)) {
         PayForMove();
         PlayCharacterSe(19);
@@ -196,10 +193,7 @@ void Feldra::UpdateSteeredWisp() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         PayForMove();
         PlayCharacterSe(18);
@@ -263,10 +257,7 @@ void Feldra::UpdateGrab() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         PayForMove();
         PlayCharacterSe(20);
@@ -328,17 +319,14 @@ void Feldra::UpdatePetalBurst() {
     if (air) {
         if (sequenceIndex == 2) {
             if (StartFallIfUnsupported()) return;
-        } else if (FallAndLand(2)) {
+        } else if (FallIntoSequence(2)) {
             return;
         }
     } else if (frameIndex >= 7 && StartFallIfUnsupported()) {
         return;
     }
     speedX = std::min(speedX + 0.5f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && (EnteredSequence(1) || (sequenceIndex == 1 && actionTicks >= 50))) {
         SetAction(9);
         return;
@@ -364,10 +352,7 @@ void Feldra::UpdateStrike() {
     bonusIndex = 11;
     if (StartFallIfUnsupported()) return;
     if (speedX > 0.0f) speedX = std::max(speedX - 0.5f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     const bool strike = actionId == 570 ? EnteredFrame(8) : EnteredFrame(2, 1);
     if (!strike) return;
     Spawn(kStrike, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -409,10 +394,7 @@ void Feldra::UpdateAirBarrage562() {
         }
         ++ActionFlag();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(5)) {
         SetAction(9);
         return;
@@ -448,9 +430,6 @@ void Feldra::UpdatePairs599() {
         }
         ++ActionFlag();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(5)) ActionFlag() = 1;
 }

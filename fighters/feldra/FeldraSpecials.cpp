@@ -118,10 +118,7 @@ bool Feldra::AirSpecialStep(int16_t gravityFrame, int16_t landFromFrame) {
             return true;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return true;
-    }
+    if (AdvanceInto(0)) return true;
     if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return true;
@@ -201,10 +198,7 @@ void Feldra::UpdateBombStream() {
         }
         StreamClock() = t + 1.0f;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         SetAction(ground ? 0 : 9);
         return;
@@ -235,10 +229,7 @@ void Feldra::UpdateSkill1() {
                 return;
             }
         }
-        if (AdvanceFrame()) {
-            SetAction(0);
-            return;
-        }
+        if (AdvanceInto(0)) return;
         if (EnteredSequence(1) || EnteredSequence(2)) {
             SetAction(9);
             return;
@@ -265,10 +256,7 @@ void Feldra::UpdateSkill2() {
     bonusIndex = 2;
     if (actionId <= 541) {
         if (StartFallIfUnsupported()) return;
-        if (AdvanceFrame()) {
-            SetAction(0);
-            return;
-        }
+        if (AdvanceInto(0)) return;
     } else {
         if (sequenceIndex == 4) {
             if (StartFallIfUnsupported()) return;
@@ -281,10 +269,7 @@ void Feldra::UpdateSkill2() {
                 return;
             }
         }
-        if (AdvanceFrame()) {
-            SetAction(0);
-            return;
-        }
+        if (AdvanceInto(0)) return;
         if (EnteredSequence(4)) {
             SetAction(9);
             return;
@@ -327,10 +312,7 @@ void Feldra::UpdateSkill3() {
         speedX = std::max(speedX - 0.5f, 0.0f);
         if (frameIndex < 5 && actionTicks % 4 == 0) Spawn(kPetal, 56.0f, 127.0f, 0.0f, 0.0f, 0.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         speedX = 15.0f;
         PayForMove();

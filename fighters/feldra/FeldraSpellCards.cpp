@@ -96,10 +96,7 @@ bool Feldra::UpdateSpellCard() {
         }
         ++ActionCounter();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return true;
-    }
+    if (AdvanceInto(0)) return true;
     switch (id) {
         case 601:
             if (EnteredFrame(0, 2)) DeclareSpellCard(*this, x - 40.0f * facing, y + 150.0f);
@@ -168,10 +165,7 @@ bool Feldra::UpdateAirOrb651() {
         if (NextSequence()) SetAction(0);
         return true;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return true;
-    }
+    if (AdvanceInto(0)) return true;
     if (EnteredFrame(0, 2)) {
         floatWork1 = speedX;
         flightAngle = speedY;
@@ -195,10 +189,7 @@ bool Feldra::UpdateSystemCard() {
     switch (actionId) {
         case 695:
             if (StartFallIfUnsupported()) return true;
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 6)) {
                 PlaySystemSe(55);
                 for (int i = 0; i < 3; ++i) Effect(140, 0.0f, 100.0f);
@@ -213,10 +204,7 @@ bool Feldra::UpdateSystemCard() {
                 speedX = 0.0f;
                 keepMomentum = 0;
             }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 4)) {
                 Swing(4.0f);
                 speedX = 10.0f;

@@ -79,10 +79,7 @@ void Feldra::UpdateSpiritsAndCurse() {
     if (StartFallIfUnsupported()) return;
     ShowSpellBackground(2, 2);
     if (actionId == 604 && HoldSpellSequence(1, 24)) return;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (actionId == 604) {
         if (EnteredFrame(0, 1)) DeclareSpellCard(*this, x + 10.0f * facing, y + 130.0f);
         if (EnteredSequence(1)) {
@@ -108,7 +105,7 @@ void Feldra::UpdatePillars() {
     if (air) {
         if (s == 5) {
             if (StartFallIfUnsupported()) return;
-        } else if ((s == 3 || s == 4) && FallAndLand(5)) {
+        } else if ((s == 3 || s == 4) && FallIntoSequence(5)) {
             return;
         }
         if (s < 3) ShowSpellBackground(2, 2);
@@ -129,10 +126,7 @@ void Feldra::UpdatePillars() {
         PlayCharacterSe(16);
         ++ActionFlag();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 3)) {
         DeclareSpellCard(*this, x - 40.0f * facing, y + 153.0f);
         Spawn(kPillar, -20.0f, 0.0f, 0.0f, 0.0f, 14.0f, -1);
@@ -156,10 +150,7 @@ void Feldra::UpdateCharge609() {
         if (ActionCounter2() % 10 == 1 && ActionCounter2() <= 21)
             Spawn(kFan, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 1)) DeclareSpellCard(*this, x + 5.0f * facing, y + 100.0f);
     if (EnteredSequence(1)) {
         Spawn(kFan, 0.0f, 0.0f, 0.0f, 0.0f, 2.0f, -1);
@@ -220,10 +211,7 @@ void Feldra::UpdateStackRing619() {
         }
     }
     if (HoldSpellSequence(3, 40)) return;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         colorMode = 1;
         stackGrey = true;

@@ -90,10 +90,7 @@ bool Feldra::UpdateStoryAction() {
     switch (actionId) {
         case 707:
             if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
+            if (AdvanceInto(700)) return true;
             if (EnteredFrame(0, 3)) {
                 speedX = 15.0f;
                 Effect(125, 80.0f, 80.0f);
@@ -119,10 +116,7 @@ bool Feldra::UpdateStoryAction() {
                     return true;
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
+            if (AdvanceInto(700)) return true;
             if (EnteredSequence(1)) {
                 speedX = -14.0f;
                 speedY = 4.0f;
@@ -139,10 +133,7 @@ bool Feldra::UpdateStoryAction() {
             const int32_t a = Alpha();
             if (sequenceIndex == 1) SetAlpha(static_cast<uint8_t>(std::max(a - 6, 0)));
             if (sequenceIndex == 3) SetAlpha(static_cast<uint8_t>(std::min(a + 6, 255)));
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
+            if (AdvanceInto(700)) return true;
             if (EnteredSequence(1)) PlayCharacterSe(55);
             if (EnteredSequence(3)) {
                 const float d = 250.0f + static_cast<float>(RandomInt(300));
@@ -160,10 +151,7 @@ bool Feldra::UpdateStoryAction() {
                     return true;
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
+            if (AdvanceInto(700)) return true;
             if (EnteredSequence(1)) {
                 facing = -1;
                 speedX = -(640.0f - x) / 60.0f;
@@ -173,10 +161,7 @@ bool Feldra::UpdateStoryAction() {
             return true;
         case 731: UpdateFinalStand731(); return true;
         case 770:
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
+            if (AdvanceInto(700)) return true;
             if (EnteredFrame(0, 7)) DeclareStoryCard();
             return true;
         default: return false;
@@ -237,10 +222,7 @@ void Feldra::UpdateBarrage710() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) {
         Spawn(kRing, 50.0f, 170.0f, 0.0f, 0.0f, 4.0f);
         Spawn(kRing, 50.0f, 170.0f, 0.0f, 0.0f, 5.0f);
@@ -278,10 +260,7 @@ void Feldra::UpdateSpiral720() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) ClearVelocity();
     if (EnteredSequence(3)) {
         if (GetGroundHeight() < y) {
@@ -314,10 +293,7 @@ void Feldra::UpdateFinalStand731() {
         y = flightAngle + floatWork3 * SinDeg(3.0f * static_cast<float>(actionTicks));
         floatWork3 = std::min(floatWork3 + 0.1f, 60.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) {
         DeclareStoryCard();
         Spawn(kStand, 0.0f, 100.0f, 0.0f, 0.0f, 4.0f);

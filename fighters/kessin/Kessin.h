@@ -186,8 +186,6 @@ private:
     bool AnimateOrLeave(int16_t leaveSequence = -1, int16_t leaveAction = 0);
     // The ground-attack skeleton; true when the action ended.
     bool GroundStep(float runDown, int32_t endAction);
-    // The air-attack skeleton; true when the tick is over.
-    bool AirStep();
     void StopAtZero() {
         if (speedX < 0.0f) speedX = 0.0f;
     }

@@ -297,10 +297,7 @@ void Kessin::UpdateHighJump() {
 
 void Kessin::UpdateFlight() {
     const bool homing = actionId == 217;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(31);
     if (EnteredSequence(6)) {
         SetAction(9);

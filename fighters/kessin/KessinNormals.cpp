@@ -233,10 +233,7 @@ void Kessin::UpdateDashStrike() {
 }
 
 bool Kessin::AnimateOrLeave(int16_t leaveSequence, int16_t leaveAction) {
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return true;
-    }
+    if (AdvanceInto(0)) return true;
     if (leaveSequence < 0 || !EnteredSequence(leaveSequence)) return false;
     SetAction(leaveAction);
     return true;
@@ -244,31 +241,8 @@ bool Kessin::AnimateOrLeave(int16_t leaveSequence, int16_t leaveAction) {
 
 bool Kessin::GroundStep(float runDown, int32_t endAction) {
     StartFallIfUnsupported();
-    if (keepMomentum) {
-        speedX -= runDown;
-        if (speedX < 0.0f) {
-            speedX = 0.0f;
-            keepMomentum = 0;
-        }
-    }
-    if (AdvanceFrame()) {
-        SetAction(endAction);
-        return true;
-    }
-    return false;
-}
-
-bool Kessin::AirStep() {
-    speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return true;
-    }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return true;
-    }
-    return false;
+    MomentumBrake(runDown);
+    return AdvanceInto(endAction);
 }
 
 void Kessin::UpdateHoldable(bool downForward) {
@@ -387,16 +361,9 @@ void Kessin::UpdateRush() {
         actionWork1 = 0;
         ArmHits(99);
     }
-    auto rearm = [this] {
-        if (contactState == 0) return;
-        if (++actionWork1 > 5) {
-            contactState = 0;
-            actionWork1 = 0;
-        }
-    };
-    rearm();
+    RearmAfter(5, actionWork1);
     if (sequenceIndex == 1) {
-        rearm();
+        RearmAfter(5, actionWork1);
         if (actionTicks == 0) speedX = 17.5f;
         if (actionTicks % 8 == 0) PlaySystemSe(27);
         if (actionTicks > 30) {
@@ -492,13 +459,13 @@ bool Kessin::UpdateNormal() {
             return true;
         }
         case 306:
-            if (AirStep()) return true;
+            if (AirAttackStep()) return true;
             if (EnteredFrame(3)) PlaySystemSe(27);
             return true;
         case 307: UpdateDive(); return true;
         case 308: UpdatePlunge(); return true;
         case 309:
-            if (AirStep()) return true;
+            if (AirAttackStep()) return true;
             if (EnteredFrame(3)) {
                 PlaySystemSe(29);
                 speedY = 16.0f;

@@ -75,10 +75,7 @@ bool Kessin::UpdateSpell() {
         case 603: UpdateWarpSpell(); return true;
         case 607:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 3)) Declare(0.0f, 90.0f);
             if (EnteredFrame(0, 6)) {
                 Spawn(857, 50.0f, -20.0f, facing, 1, {0.0f, 0.0f, 0.0f});
@@ -90,10 +87,7 @@ bool Kessin::UpdateSpell() {
         case 612: UpdateFlurrySpell(); return true;
         case 695:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 5)) PlaySystemCardBurst();
             return true;
         case 696:

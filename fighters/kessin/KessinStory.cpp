@@ -54,10 +54,7 @@ bool Kessin::UpdateOwnStoryAction() {
     switch (actionId) {
         case 710:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
             if (EnteredFrame(0, 7)) {
                 Spawn(900, 140.0f, 20.0f, facing, 1, {-120.0f, 0.0f, 0.0f});
                 if (MatchLevel() == 3) Spawn(900, 140.0f, 20.0f, facing, 1, {-95.0f, 0.0f, 0.0f});
@@ -74,10 +71,7 @@ bool Kessin::UpdateOwnStoryAction() {
         case 730:
         case 731:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
             if (actionId == 730 && EnteredFrame(0, 11)) {
                 Spawn(902, 100.0f, 0.0f, facing, 1, {0.0f, 10.0f, 5.0f});
                 PlayCharacterSe(52);
@@ -91,10 +85,7 @@ bool Kessin::UpdateOwnStoryAction() {
             return true;
         case 740: UpdateCentreDash(); return true;
         case 770:
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
             if (EnteredFrame(0, 7)) {
                 phaseWon = 1;
                 ShowFrontCardName(-1);
@@ -171,10 +162,7 @@ void Kessin::UpdateBarrage() {
             speedX = 25.0f;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(1) && RandomInt(100) <= 50) {
         const int32_t level = MatchLevel();
         actionWork2 = kBarragePeriod[level];
@@ -209,10 +197,7 @@ void Kessin::SpawnObject901(float ox, float oy, float angle, float sequence) {
 }
 
 void Kessin::UpdateCentreDash() {
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (sequenceIndex == 0) {
         if (EnteredFrame(7)) {
             speedX = 30.0f;

@@ -163,8 +163,6 @@ private:
     void SpawnAtAnchor(int16_t id, int8_t layer, std::initializer_list<float> values) {
         Spawn(id, x + AnchorX() * facing, y - AnchorY(), layer, values);
     }
-    // Gravity step and the landing into sequence s; true when it landed.
-    bool LandInto(int16_t s);
     void Dust(int8_t effectFacing);
     void Easing();
     void Burst() { SpawnEffect(127, x, y, facing, -1); }

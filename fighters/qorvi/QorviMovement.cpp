@@ -27,14 +27,6 @@ void Qorvi::Spawn(int16_t id, float px, float py, int8_t layer, std::initializer
     SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
 }
 
-bool Qorvi::LandInto(int16_t s) {
-    speedY -= gravity;
-    if (!HasLanded()) return false;
-    SettleOnGround();
-    SelectSequence(s);
-    return true;
-}
-
 void Qorvi::Dust(int8_t effectFacing) {
     if (actionTicks % 5 != 0) return;
     const float a = static_cast<float>(RandomUInt32() % 200u);
@@ -160,13 +152,7 @@ void Qorvi::UpdateRoll() {
         }
     }
     if (AdvanceFrame()) {
-        if (controlMode == 2) {
-            SetAction(kActionStoryCardPhase);
-            strikeInvulnerability = projectileInvulnerability = 3;
-        } else {
-            SetAction(kActionStand);
-            if (stickY > 0) SetAction(kActionCrouchDown);
-        }
+        EndGetUp();
         return;
     }
     if (id == 199) {
@@ -265,10 +251,7 @@ void Qorvi::UpdateAirDash() {
     if (!forward) {
         if (id == 203 ? sequenceIndex < 3 : sequenceIndex >= 2) Dust(back);
     }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) {
         if (forward) {
             actionWork1 = 0;
@@ -331,10 +314,7 @@ void Qorvi::UpdateHighJump() {
 
 void Qorvi::UpdateFlight() {
     const bool aimed = actionId == 217;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(kDashSe);
     if (EnteredSequence(6)) {
         SetAction(9);

@@ -467,10 +467,7 @@ void Qorvi::UpdateAirShots() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (fan && EnteredSequence(1)) {
         SetAction(9);
         return;

@@ -215,10 +215,7 @@ void Qorvi::UpdateShotFan() {
     if (StartFallIfUnsupported()) return;
     const bool strong = actionId == 506;
     if (strong && sequenceIndex == 2) Brake(0.75f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         Cost();
         Burst();
@@ -270,10 +267,7 @@ void Qorvi::UpdateLeap() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(2)) {
         SetAction(9);
         return;
@@ -301,10 +295,7 @@ void Qorvi::UpdateSkill2() {
     if (StartFallIfUnsupported()) return;
     if ((id == 520 || id == 521) && CardLevel(101) == 4 && frameIndex <= 4)
         strikeInvulnerability = std::max<int16_t>(strikeInvulnerability, 2);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (id == 525 || id == 526) {
         if (frameIndex == 2) {
             static constexpr int16_t kCharge[2][5] = {{20, 20, 17, 15, 10}, {50, 50, 45, 40, 30}};
@@ -407,10 +398,7 @@ void Qorvi::UpdateRisingCharge() {
             NextSequence();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         PlayCharacterSe(20);
         SetVelocityFromAngle(-25.0f, floatWork1);
@@ -436,10 +424,7 @@ void Qorvi::UpdateSkill4() {
         }
         ++actionWork1;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     HoldStep();
     if (!charge) {
         if (EnteredFrame(0, 8)) {
@@ -489,10 +474,7 @@ void Qorvi::UpdateSpray(bool air) {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
@@ -518,10 +500,7 @@ void Qorvi::UpdateSpray(bool air) {
 
 void Qorvi::UpdateScatter599() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
     ThrowScatterKnife(actionWork1, 807, 801);
 }

@@ -104,10 +104,7 @@ bool Qorvi::UpdateSpell() {
     }
     // 602, 603, 604 and 608: a standing spell with its opening and spawns.
     if (StartFallIfUnsupported()) return true;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return true;
-    }
+    if (AdvanceInto(kActionStand)) return true;
     const float ax = x + AnchorX() * facing;
     const float ay = y - AnchorY();
     switch (id) {
@@ -150,10 +147,7 @@ bool Qorvi::UpdateSpell() {
 void Qorvi::Update600() {
     if (StartFallIfUnsupported()) return;
     if (sequenceIndex == 2) Brake(0.1f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 4)) Opening(x - 13.0f * facing, y + 74.0f);
     if (EnteredSequence(1)) {
         PlayCharacterSe(100);
@@ -185,10 +179,7 @@ void Qorvi::Update601() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 4)) Opening(x - 13.0f * facing, y + 74.0f);
     if (EnteredSequence(1)) {
         PlayCharacterSe(101);
@@ -230,10 +221,7 @@ void Qorvi::Update601() {
 void Qorvi::Update605() {
     if (StartFallIfUnsupported()) return;
     if (sequenceIndex == 1 && speedX == 100.0f) speedX = 0.0f;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
@@ -287,10 +275,7 @@ void Qorvi::Update605() {
 
 void Qorvi::Update606() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 2)) Opening(x + AnchorX() * facing, y - AnchorY());
     if (sequenceIndex != 1) return;
     if (actionTicks % 20 == 0) Burst();
@@ -329,10 +314,7 @@ void Qorvi::Update607() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     const float ax = x + AnchorX() * facing;
     const float ay = y - AnchorY();
     auto sparkle = [&] {
@@ -410,10 +392,7 @@ void Qorvi::Update607() {
 
 void Qorvi::Update609() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(3)) {
         SetAction(kActionStand);
         return;
@@ -487,10 +466,7 @@ void Qorvi::Update609() {
 
 void Qorvi::Update611() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(2)) Opening(x + AnchorX() * facing, y - AnchorY());
     if (EnteredSequence(3)) {
         PlayCharacterSe(110);

@@ -275,19 +275,13 @@ bool Qorvi::UpdateStoryAction() {
     switch (actionId) {
         case 695:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 4)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();
             if (frameIndex >= 6) Brake(3.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
@@ -343,13 +337,10 @@ void Qorvi::Update710() {
     const int16_t s = sequenceIndex;
     if (s <= 2 || s == 6) {
         if (StartFallIfUnsupported()) return;
-    } else if (LandInto(6)) {
+    } else if (FallIntoSequence(6)) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     const int32_t level = MatchLevel();
     const Story710& n = k710[level];
     if (EnteredSequence(1)) {
@@ -404,13 +395,10 @@ void Qorvi::Update711() {
     const int16_t s = sequenceIndex;
     if (s < 2 || s == 6) {
         if (StartFallIfUnsupported()) return;
-    } else if (LandInto(6)) {
+    } else if (FallIntoSequence(6)) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     const Story710& n = k711[MatchLevel()];
     auto numbers = [&] {
         story_.charge = n.charge;
@@ -460,10 +448,7 @@ void Qorvi::Update712() {
         return;
     }
     if (sequenceIndex == 4) Brake(1.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     const int32_t level = MatchLevel();
     const Story712& n = k712[level];
     if (EnteredSequence(1)) {
@@ -509,10 +494,7 @@ void Qorvi::UpdateBarrage() {
         if (StartFallIfUnsupported()) return;
         if (s == 4) Brake(0.25f);
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     const int32_t level = MatchLevel();
     const StoryBarrage& n = kBarrage[level];
     if (EnteredSequence(1)) {
@@ -576,10 +558,7 @@ void Qorvi::Update707() {
     if (StartFallIfUnsupported()) return;
     if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
     if (sequenceIndex == 2) Brake(0.5f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(1)) {
         speedX = 15.0f;
         SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
@@ -594,10 +573,7 @@ void Qorvi::Update707() {
 }
 
 void Qorvi::Update770() {
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (!EnteredFrame(0, 3)) return;
     cardBannerFlag = 1;
     ShowFrontCardName(-1);

@@ -294,9 +294,8 @@ private:
 
     // ---- Shared notation of the scripts (VashelMovement.cpp) ----
     void GravityStep() { speedY -= gravity; }
-    // landed: action `next` (or sequence), settled on the ground.
+    // landed: action `action`, settled on the ground.
     bool LandInto(int16_t action);
-    bool LandIntoSequence(int16_t s);
     void Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed = false);
     // An object at (dx, dy) from her; `reversed` turns its facing about.
     CharacterObject* Spawn(int16_t id, float dx, float dy, int8_t layer,

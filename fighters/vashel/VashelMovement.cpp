@@ -30,13 +30,6 @@ bool Vashel::LandInto(int16_t action) {
     return true;
 }
 
-bool Vashel::LandIntoSequence(int16_t s) {
-    if (!HasLanded()) return false;
-    SettleOnGround();
-    SelectSequence(s);
-    return true;
-}
-
 void Vashel::Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed) {
     const int8_t f = reversed ? static_cast<int8_t>(-facing) : facing;
     SpawnEffect(id, x + dx * facing, y + dy, f, layer);
@@ -150,14 +143,7 @@ void Vashel::UpdateGetUp() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
     if (AdvanceFrame()) {
-        if (controlMode == 2) {
-            SetAction(kActionStoryCardPhase);
-            strikeInvulnerability = 3;
-            projectileInvulnerability = 3;
-            return;
-        }
-        SetAction(kActionStand);
-        if (stickY > 0) SetAction(kActionCrouchDown);
+        EndGetUp();
         return;
     }
     if ((id == 197 || id == 198) && EnteredFrame(8)) ClearVelocity();
@@ -294,10 +280,7 @@ void Vashel::UpdateHighJump() {
 
 void Vashel::UpdateFlight() {
     const bool homing = actionId == 217;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(kDashSe);
     if (EnteredSequence(6)) {
         SetAction(9);

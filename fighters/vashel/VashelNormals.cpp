@@ -234,10 +234,7 @@ void Vashel::UpdateAirNormal() {
     const int16_t id = actionId;
     GravityStep();
     if (LandInto(kActionLand)) return;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (id == 306 && EnteredFrame(4)) PlaySystemSe(27);
     if (id != 308) return;
     if (sequenceIndex == 0) {
@@ -266,10 +263,7 @@ void Vashel::UpdateAirLandingNormal() {
         GravityStep();
         if (LandIntoSequence(landing)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(landing)) {
         SetAction(9);
         return;
@@ -292,18 +286,11 @@ void Vashel::UpdateAirLandingNormal() {
 }
 
 void Vashel::UpdateRush() {
-    auto rearm = [this] {
-        if (contactState == 0) return;
-        if (++actionWork1 > 5) {
-            contactState = 0;
-            actionWork1 = 0;
-        }
-    };
-    rearm();
+    RearmAfter(5, actionWork1);
     if (sequenceIndex == 1) {
         if (actionTicks == 0) speedX = 15.0f;
         if (actionTicks % 8 == 0) PlaySystemSe(27);
-        rearm();
+        RearmAfter(5, actionWork1);
         if (actionTicks > 30) {
             NextSequence();
             speedY = 6.0f;
@@ -325,10 +312,7 @@ void Vashel::UpdateHeldFollowUp() {
     StartFallIfUnsupported();
     speedX = std::max(speedX - 1.5f, 0.0f);
     CheckHold(kButtonA);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
@@ -356,18 +340,12 @@ void Vashel::UpdateGroundShot() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
     if (id == 402) {
-        if (AdvanceFrame()) {
-            SetAction(kActionCrouch);
-            return;
-        }
+        if (AdvanceInto(kActionCrouch)) return;
         if (EnteredFrame(4)) Release(801, 20.0f, 90.0f, {0.0f, 0.0f, 7.0f}, 45);
         return;
     }
     CheckHold(kButtonB);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(4)) {
         SetAction(kActionStand);
         return;
@@ -393,10 +371,7 @@ void Vashel::UpdateAirShot() {
     if (sequenceIndex == 3 || sequenceIndex == 7) GravityStep();
     if (sequenceIndex < 8 && LandIntoSequence(8)) return;
     CheckHold(kButtonB);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(4) || EnteredSequence(8)) {
         SetAction(9);
         return;
@@ -421,10 +396,7 @@ void Vashel::UpdateRelayShot() {
     StartFallIfUnsupported();
     CheckHold(kButtonC);
     if (id == 412 && sequenceIndex == 0 && frameIndex == 10 && frameTimer == 0) speedX = 0.0f;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (id == 412) {
         if (EnteredFrame(0, 9)) Release(805, 5.0f, 108.0f, {-80.0f, 40.0f, 0.0f}, 60);
         if (EnteredFrame(0, 10)) speedX = 34.0f;
@@ -446,10 +418,7 @@ void Vashel::UpdateAirRelayShot() {
     const bool late = sequenceIndex == 1 && frameIndex >= 12;
     if (late) GravityStep();
     if ((sequenceIndex == 0 || late) && LandIntoSequence(2)) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (sequenceIndex == 0) {
         if (EnteredFrame(id == 416 ? 5 : 6)) {
             const float a = id == 414 ? 45.0f : id == 415 ? 0.0f : 80.0f;
@@ -471,10 +440,7 @@ void Vashel::UpdateSpin418() {
         speedX = 0.0f;
         keepMomentum = 0;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     for (int16_t f = 2; f <= 5; ++f)
         if (EnteredFrame(f)) {
             const bool front = f == 3 || f == 5;

@@ -78,10 +78,7 @@ bool Vashel::UpdateSkill() {
         case 505:
         case 506:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (actionId <= 501 && EnteredFrame(0, 3)) {
                 contactState = 1;
                 Spawn(810, 8.0f, 100.0f, 1, {actionId == 500 ? 20.0f : -25.0f, 30.0f, 0.0f});
@@ -105,10 +102,7 @@ bool Vashel::UpdateSkill() {
                 GravityStep();
                 if (LandIntoSequence(3)) return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredSequence(3)) {
                 SetAction(9);
                 return true;
@@ -129,10 +123,7 @@ bool Vashel::UpdateSkill() {
         case 510:
         case 511:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredSequence(1)) {
                 const int32_t level = CardLevel(108);
                 const int32_t n = level == 4 ? 6 : level >= 2 ? 5 : 4;
@@ -150,10 +141,7 @@ bool Vashel::UpdateSkill() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredSequence(1)) SkillRelease();
             return true;
         case 565:
@@ -178,10 +166,7 @@ bool Vashel::UpdateSkill() {
             } else if (sequenceIndex == 2 && actionTicks > (all ? 33 : 18)) {
                 NextSequence();
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (air && EnteredSequence(4)) {
                 SetAction(9);
                 return true;
@@ -192,10 +177,7 @@ bool Vashel::UpdateSkill() {
         }
         case 568:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredSequence(4)) {
                 SetAction(kActionStand);
                 return true;

@@ -56,19 +56,13 @@ bool Vashel::UpdateStoryAction() {
     switch (id) {
         case 695:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 7)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();
             speedX = std::max(speedX - 1.5f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 8)) speedX = 15.0f;
             if (EnteredFrame(0, 9)) {
                 PlaySystemSe(29);
@@ -77,10 +71,7 @@ bool Vashel::UpdateStoryAction() {
             return true;
         case 770:
         case 771:
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
             if (EnteredFrame(0, 6)) {
                 StoryDeclaration(true);
                 if (id == 770) {
@@ -102,10 +93,7 @@ bool Vashel::UpdateStoryAction() {
                     return true;
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(751);
-                return true;
-            }
+            if (AdvanceInto(751)) return true;
             if (EnteredSequence(1)) {
                 displayCounter = 60;
                 countdownFrames = 60;
@@ -119,10 +107,7 @@ bool Vashel::UpdateStoryAction() {
                 SetAction(752);
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(751);
-                return true;
-            }
+            if (AdvanceInto(751)) return true;
             if (EnteredSequence(1)) {
                 StoryDeclaration(false);
                 fighterWord3 = 1;

@@ -124,10 +124,7 @@ bool Vashel::UpdateThrowSkill() {
                 GravityStep();
                 if (LandIntoSequence(8)) return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 3) && HoldFlag() == 1) {
                 SelectSequence(4);
                 Effect(62, -4.0f, 116.0f, -1);
@@ -158,10 +155,7 @@ bool Vashel::UpdateThrowSkill() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             auto lob = [&](int32_t n, float base) {
                 for (int32_t i = 0; i < n; ++i) {
                     const float vx = RandomFloat(50) * 0.1f + base;
@@ -189,10 +183,7 @@ bool Vashel::UpdateThrowSkill() {
         case 531:
             StartFallIfUnsupported();
             CheckHold(id == 531 ? kButtonC : kButtonB);
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 3)) {
                 Spawn(817, 0.0f, 100.0f, 1, {3.0f, 5.0f, id == 530 ? 0.0f : 9.0f});
                 SkillRelease(40);
@@ -205,10 +196,7 @@ bool Vashel::UpdateThrowSkill() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 3)) ChargeDolls(id == 541);
             if (EnteredSequence(4)) SetAction(kActionStand);
             return true;
@@ -224,10 +212,7 @@ bool Vashel::UpdateThrowSkill() {
                 GravityStep();
                 if (LandIntoSequence(8)) return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 3)) ChargeDolls(id == 543);
             if (EnteredSequence(4) || EnteredSequence(8)) SetAction(9);
             return true;
@@ -267,10 +252,7 @@ bool Vashel::UpdateThrowSkill() {
                     }
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredSequence(1)) {
                 if (id == 546) speedX = 5.0f;
                 ConsumeSpirit(200, 120);
@@ -282,10 +264,7 @@ bool Vashel::UpdateThrowSkill() {
         case 550:
         case 551:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 3)) {
                 SkillRelease();
                 const int32_t l = CardLevel(110);
@@ -307,10 +286,7 @@ bool Vashel::UpdateThrowSkill() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredSequence(1)) {
                 PlayCharacterSe(13);
                 ConsumeSpirit(200, 120);

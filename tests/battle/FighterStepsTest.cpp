@@ -22,7 +22,7 @@ protected:
         ObjectWorld::SetUp();
         book.Add(kAnimated, 2, 2, 2);
         book.Add(kShortObject, 1, 2, 1, false);
-        for (int id : {2, 4, 5, 10, 215}) book.Add(id, 1, 1, 3, false);
+        for (int id : {1, 2, 4, 5, 10, 215, 700}) book.Add(id, 1, 1, 3, false);
         Environment::SetGroundHeight(0.0f, 1279.0f, 0.0f);
     }
     void TearDown() override {
@@ -173,6 +173,67 @@ TEST_F(FighterStepsTest, FallLandsIntoTheLandingAndTheLandingEndsByTheStick) {
     EXPECT_FLOAT_EQ(a->speedX, -1.25f) << "the flight's stop brakes from either side";
     for (int i = 0; i < 10 && a->actionId == 215; ++i) a->FlightStopStep(0.75f, true);
     EXPECT_EQ(a->actionId, kActionStand);
+}
+
+TEST_F(FighterStepsTest, AttackEndsLandingsAndTheGetUpsEnd) {
+    a->SetAction(kShortObject);  // two one-tick frames, no loop
+    EXPECT_FALSE(a->AdvanceInto(kActionCrouch));
+    EXPECT_TRUE(a->AdvanceInto(kActionCrouch));
+    EXPECT_EQ(a->actionId, kActionCrouch);
+
+    a->SetAction(kAnimated);
+    a->y = 0.0f;
+    a->speedX = 4.0f;
+    a->speedY = 0.0f;
+    a->gravity = 1.0f;
+    EXPECT_FALSE(a->LandIntoSequence(1)) << "not falling: not landed";
+    EXPECT_TRUE(a->FallIntoSequence(1)) << "gravity first, then the landing test";
+    EXPECT_EQ(a->actionId, kAnimated) << "the action stays";
+    EXPECT_EQ(a->sequenceIndex, 1);
+    EXPECT_EQ(a->y, 0.0f);
+    EXPECT_EQ(a->speedX, 0.0f);
+    a->y = 20.0f;
+    a->speedY = -1.0f;
+    EXPECT_FALSE(a->LandIntoSequence(0)) << "still in the air";
+
+    a->SetAction(kShortObject);
+    a->y = 50.0f;
+    a->speedY = 0.0f;
+    a->gravity = 1.0f;
+    EXPECT_FALSE(a->AirAttackStep());
+    EXPECT_TRUE(a->AirAttackStep());
+    EXPECT_EQ(a->actionId, 9) << "the animation's end in the air falls";
+    a->SetAction(kShortObject);
+    a->y = 0.0f;
+    a->speedY = -1.0f;
+    EXPECT_TRUE(a->AirAttackStep());
+    EXPECT_EQ(a->actionId, kActionLand);
+
+    struct Row {
+        uint8_t controlMode;
+        int32_t stickY;
+        int16_t after;
+        int16_t invulnerable;
+    };
+    const Row rows[] = {{0, 0, kActionStand, 0},
+                        {0, 1, kActionCrouchDown, 0},
+                        {0, -1, kActionStand, 0},
+                        {2, 1, kActionStoryCardPhase, 3}};
+    for (const Row& r : rows) {
+        a->controlMode = r.controlMode;
+        a->stickY = r.stickY;
+        a->strikeInvulnerability = a->projectileInvulnerability = 0;
+        a->EndGetUp();
+        EXPECT_EQ(a->actionId, r.after) << int(r.controlMode) << " " << r.stickY;
+        EXPECT_EQ(a->strikeInvulnerability, r.invulnerable);
+        EXPECT_EQ(a->projectileInvulnerability, r.invulnerable);
+    }
+    a->controlMode = 0;
+
+    a->contactState = 3;
+    a->ArmHits(2);
+    EXPECT_EQ(a->contactState, 0);
+    EXPECT_EQ(a->remainingHits, 2);
 }
 
 TEST(ActionTable, TheFirstRowHoldingTheActionRunsItsStep) {
