@@ -148,6 +148,18 @@ public:
     // An air attack's update: gravity; landed, Land; else the animation's end
     // falls into 9. True when either ended the attack.
     bool AirAttackStep();
+    // Entering frame f (this update): the swing's sound n plays and the kept
+    // momentum ends.
+    void SwingAt(int16_t f, int32_t sound) {
+        if (!EnteredFrame(f)) return;
+        PlaySystemSe(sound);
+        keepMomentum = 0;
+    }
+    // A rush's run (its sequence 1): `speed` as it starts, the dash sound
+    // every 8 updates, a re-arm more than 5 updates after each contact
+    // (actionWork1 counts); after 30 updates it leaps on into the next
+    // sequence at half speed, 6 upward.
+    void RushRunStep(float speed);
     // The get-up's end: a story opponent (control mode 2) returns to its phase
     // pose with 3 updates of strike and projectile invulnerability; any other
     // fighter stands, crouching down while the stick is held down.

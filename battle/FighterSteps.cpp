@@ -50,6 +50,17 @@ bool CharacterEx::AirAttackStep() {
     return AdvanceInto(9);
 }
 
+void CharacterEx::RushRunStep(float speed) {
+    if (actionTicks == 0) speedX = speed;
+    if (actionTicks % 8 == 0) PlaySystemSe(27);
+    RearmAfter(5, actionWork1);
+    if (actionTicks > 30) {
+        NextSequence();
+        speedY = 6.0f;
+        speedX *= 0.5f;
+    }
+}
+
 void CharacterEx::EndGetUp() {
     if (controlMode == 2) {
         SetAction(kActionStoryCardPhase);

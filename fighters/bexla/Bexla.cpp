@@ -165,15 +165,7 @@ bool Bexla::RunCharacterScriptCommand(int32_t command) {
         case 105: DropBesideOpponent(*this); return false;
         case 110: SetAction(796); return false;
         case 113: SetDisplayedWeather(0); return false;
-        case 120:
-            facing = 1;
-            x = 100.0f;
-            y = 0.0f;
-            speedX = 13.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
-            SetAction(796);
-            return false;
+        case 120: LeapInFromLeft(*this, 13.0f, 15.0f); return false;
         case 400:
             x = 800.0f;
             y = 960.0f;

@@ -221,12 +221,7 @@ void Bexla::UpdateGroundNormal() {
     switch (id) {
         case 300:
         case 320:
-        case 330:
-            if (EnteredFrame(3)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            break;
+        case 330: SwingAt(3, 27); break;
         case 301:
             if (EnteredFrame(4)) {
                 PlaySystemSe(27);
@@ -263,12 +258,7 @@ void Bexla::UpdateGroundNormal() {
             if (EnteredFrame(3)) speedX = 10.0f;
             if (EnteredFrame(4)) PlaySystemSe(27);
             break;
-        case 321:
-            if (EnteredFrame(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
-            break;
+        case 321: SwingAt(2, 28); break;
         case 322:
             if (EnteredSequence(1)) {
                 SetAction(kActionStand);

@@ -194,12 +194,7 @@ void Elvask::UpdateGroundNormal() {
     }
     switch (id) {
         case 300:
-        case 330:
-            if (EnteredFrame(2)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            break;
+        case 330: SwingAt(2, 27); break;
         case 301:
         case 321:
             if (EnteredFrame(4)) {
@@ -233,12 +228,7 @@ void Elvask::UpdateGroundNormal() {
         case 305:
             if (EnteredFrame(5)) PlaySystemSe(28);
             break;
-        case 320:
-            if (EnteredFrame(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
-            break;
+        case 320: SwingAt(2, 28); break;
         case 322:
             if (EnteredFrame(4)) {
                 PlaySystemSe(29);
@@ -368,10 +358,7 @@ void Elvask::UpdateDashNormal() {
     if (AdvanceInto(kActionStand)) return;
     if (id == 408 && EnteredFrame(0, 4)) PlaySystemSe(29);
     if (id == 418) {
-        if (EnteredFrame(4)) {
-            PlaySystemSe(29);
-            keepMomentum = 0;
-        }
+        SwingAt(4, 29);
         if (EnteredFrame(9)) {
             PlaySystemSe(29);
             contactState = 0;

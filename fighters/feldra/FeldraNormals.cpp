@@ -202,10 +202,7 @@ void Feldra::UpdateA() {
         case 330:
             if (GroundStep(0.5f, 0)) return;
             if (EnteredFrame(2)) Swing(1.0f);
-            if (EnteredFrame(3)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
+            SwingAt(3, 28);
             return;
         case 301:
         case 320:
@@ -371,14 +368,7 @@ void Feldra::UpdateA() {
 void Feldra::UpdateRush310() {
     RearmAfter(5, actionWork1);
     if (sequenceIndex == 1) {
-        if (actionTicks == 0) speedX = 15.0f;
-        if (actionTicks % 8 == 0) PlaySystemSe(27);
-        RearmAfter(5, actionWork1);
-        if (actionTicks > 30) {
-            NextSequence();
-            speedY = 6.0f;
-            speedX *= 0.5f;
-        }
+        RushRunStep(15.0f);
     } else if (sequenceIndex == 2) {
         speedY -= gravity;
         if (HasLanded()) {

@@ -363,14 +363,7 @@ void Kessin::UpdateRush() {
     }
     RearmAfter(5, actionWork1);
     if (sequenceIndex == 1) {
-        RearmAfter(5, actionWork1);
-        if (actionTicks == 0) speedX = 17.5f;
-        if (actionTicks % 8 == 0) PlaySystemSe(27);
-        if (actionTicks > 30) {
-            NextSequence();
-            speedY = 6.0f;
-            speedX *= 0.5f;
-        }
+        RushRunStep(17.5f);
     }
     if (sequenceIndex == 2) {
         speedY -= gravity;
@@ -389,10 +382,7 @@ bool Kessin::UpdateNormal() {
         case 300:
         case 330:
             if (GroundStep(0.5f, 0)) return true;
-            if (EnteredFrame(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
+            SwingAt(2, 28);
             return true;
         case 301:
             if (frameIndex >= 4) speedX -= 1.5f;

@@ -189,12 +189,7 @@ void Qorvi::UpdateGroundMelee() {
     const int16_t s = sequenceIndex;
     switch (id) {
         case 300:
-        case 330:
-            if (EnteredFrame(1)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            break;
+        case 330: SwingAt(1, 27); break;
         case 301:
         case 322:
             if (EnteredFrame(1)) speedX = id == 301 ? 7.5f : 10.0f;
@@ -234,12 +229,7 @@ void Qorvi::UpdateGroundMelee() {
                 speedX = id == 305 ? 15.0f : 10.0f;
             }
             break;
-        case 320:
-            if (EnteredFrame(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
-            break;
+        case 320: SwingAt(2, 28); break;
         case 323:
         case 408:
             if (EnteredFrame(0, 4)) {
@@ -254,12 +244,7 @@ void Qorvi::UpdateGroundMelee() {
                 PlaySystemSe(29);
             }
             break;
-        case 418:
-            if (EnteredFrame(4)) {
-                PlaySystemSe(29);
-                keepMomentum = 0;
-            }
-            break;
+        case 418: SwingAt(4, 29); break;
         default: break;
     }
     (void)s;

@@ -286,10 +286,7 @@ bool Qorvi::UpdateStoryAction() {
                 speedX = 15.0f;
                 Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
             }
-            if (EnteredFrame(5)) {
-                PlaySystemSe(29);
-                keepMomentum = 0;
-            }
+            SwingAt(5, 29);
             return true;
         case 707: Update707(); return true;
         case 708: UpdateBackDash(); return true;

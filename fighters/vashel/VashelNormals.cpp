@@ -187,12 +187,7 @@ void Vashel::UpdateQuickNormal() {
     }
     switch (id) {
         case 300:
-        case 330:
-            if (EnteredFrame(2)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            break;
+        case 330: SwingAt(2, 27); break;
         case 301:
             if (EnteredFrame(2)) Spawn(849, 30.0f, 100.0f, 1, {0.0f, 0.0f, 1.0f});
             break;
@@ -209,12 +204,7 @@ void Vashel::UpdateQuickNormal() {
         case 305:
             if (EnteredFrame(2)) PlaySystemSe(29);
             break;
-        case 320:
-            if (EnteredFrame(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
-            break;
+        case 320: SwingAt(2, 28); break;
         case 321:
             if (EnteredFrame(3)) {
                 PlaySystemSe(28);
@@ -288,14 +278,7 @@ void Vashel::UpdateAirLandingNormal() {
 void Vashel::UpdateRush() {
     RearmAfter(5, actionWork1);
     if (sequenceIndex == 1) {
-        if (actionTicks == 0) speedX = 15.0f;
-        if (actionTicks % 8 == 0) PlaySystemSe(27);
-        RearmAfter(5, actionWork1);
-        if (actionTicks > 30) {
-            NextSequence();
-            speedY = 6.0f;
-            speedX *= 0.5f;
-        }
+        RushRunStep(15.0f);
     } else if (sequenceIndex == 2) {
         GravityStep();
         if (y + speedY <= GetGroundHeight()) {
@@ -326,10 +309,7 @@ void Vashel::UpdateHeldFollowUp() {
             }
             speedX = 15.0f;
         }
-        if (EnteredFrame(9)) {
-            PlaySystemSe(29);
-            keepMomentum = 0;
-        }
+        SwingAt(9, 29);
     } else if (sequenceIndex == 1) {
         if (EnteredFrame(11)) speedX = 19.0f;
         if (EnteredFrame(12)) PlaySystemSe(29);
