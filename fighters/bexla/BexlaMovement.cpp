@@ -272,8 +272,7 @@ void Bexla::UpdateRoll() {
         if ((sequenceIndex == 0 && frameIndex < 3) || sequenceIndex == 2) StartFallIfUnsupported();
         if (sequenceIndex < 2) speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(2);
             return;
         }
@@ -369,8 +368,7 @@ void Bexla::UpdateAirDash() {
         backTakeOff();
     if (id != 225 || sequenceIndex > 0) speedY -= gravity;
     if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         SetAction(kActionLand);
         return;
     }

@@ -402,7 +402,7 @@ void Bexla::UpdateDive310() {
     } else if (sequenceIndex == 2) {
         SlowTo(1.0f, 0.0f);
     }
-    if (AdvanceFrame()) SetAction(kActionStand);
+    AdvanceInto(kActionStand);
 }
 
 void Bexla::UpdateLunge() {
@@ -500,8 +500,7 @@ void Bexla::UpdateVolley() {
         if (HasLanded() && sequenceIndex < 8) {
             SelectSequence(8);
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             actionWork1 = 0;  // no more shots
             return;
         }
@@ -614,8 +613,7 @@ void Bexla::UpdateHeavyShot() {
             gravity = 0.6f;
             speedY -= 0.6f;
             if (HasLanded()) {
-                ClearVelocity();
-                y = GetGroundHeight();
+                SettleOnGround();
                 SelectSequence(3);
                 return;
             }

@@ -85,8 +85,7 @@ void Bexla::UpdateLeapAndRain() {
     // take-off and the last sequence look for the ground.
     speedY -= gravity;
     if ((sequenceIndex == 0 || sequenceIndex == 6) && HasLanded()) {
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         PlaySystemSe(30);
         SelectSequence(6);
         return;
@@ -333,8 +332,7 @@ void Bexla::UpdateStorm() {
     } else if (sequenceIndex == 3 || sequenceIndex == 4) {
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(5);
             return;
         }

@@ -399,8 +399,7 @@ void Bexla::UpdateVanishDive() {
         if (frameIndex <= 6) speedY -= 0.7f;
     }
     if (sequenceIndex == 3 && HasLanded()) {
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         NextSequence();
         return;
     }
@@ -535,8 +534,7 @@ void Bexla::UpdateCounter() {
         speedY -= gravity;
         if (HasLanded()) {
             SetAction(kActionLand);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SetAlpha(255);
             return;
         }
@@ -593,8 +591,7 @@ void Bexla::UpdateSlideHop() {
     }
     const int16_t t = sequenceIndex;
     if (speedY < 0.0f && y + speedY <= GetGroundHeight() && (t == 4 || t == 5 || t == 7)) {
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         SelectSequence(6);
     }
     if (sequenceIndex == 1) {

@@ -90,8 +90,7 @@ void Bexla::UpdateScriptedFall() {
             // The landing speed is kept for the bounce as whole hundredths.
             actionWork1 = TruncToInt16(speedX * 100.0f);
             actionWork2 = TruncToInt16(speedY * 100.0f);
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(1);
             ShakeCamera(2.0f);
             PlaySystemSe(22);
@@ -153,8 +152,7 @@ void Bexla::UpdateScriptedDrop() {
             if (id != 795) PlaySystemSe(kLandSe);
             if (id == 797) x = 480.0f;
             if (id == 798) x = 800.0f;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }

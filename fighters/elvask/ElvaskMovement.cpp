@@ -63,7 +63,7 @@ bool Elvask::StartMovement() {
 void Elvask::UpdateFlightStop() {
     if (StartFallIfUnsupported()) return;
     speedX = speedX > 0.0f ? std::max(speedX - 0.75f, 0.0f) : std::min(speedX + 0.75f, 0.0f);
-    if (AdvanceFrame()) SetAction(kActionStand);
+    AdvanceInto(kActionStand);
 }
 
 bool Elvask::UpdateMovement() {
@@ -108,8 +108,7 @@ void Elvask::UpdateRoll() {
     if (id != 199) {
         if (seq == 0 || seq == 1) speedY -= gravity;
         if (seq == 1 && HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(2);
         }
     }

@@ -373,8 +373,7 @@ void Elvask::UpdateSlash() {
         if (sequenceIndex < 2 && HasLanded()) {
             SelectSequence(2);
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
         }
         if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
     } else if (StartFallIfUnsupported()) {

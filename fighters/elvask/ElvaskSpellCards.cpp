@@ -241,8 +241,7 @@ void Elvask::UpdateBlastLeap605() {
         speedY -= gravity;
         if (HasLanded()) {
             PlayCharacterSe(108);
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(3);
             ShakeCamera(10.0f);
             Spawn(855, x, y, 1, {0.0f, 40.0f, 2.0f});

@@ -162,11 +162,10 @@ bool Elvask::UpdateStoryAction() {
                 speedY -= 0.3f;
                 if (HasLanded()) {
                     SelectSequence(1);
-                    y = GetGroundHeight();
-                    ClearVelocity();
+                    SettleOnGround();
                 }
             }
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            AdvanceInto(kActionStoryCardPhase);
             return true;
         case 797:
         case 798:
@@ -181,7 +180,7 @@ bool Elvask::UpdateStoryAction() {
                 speedX = std::max(speedX - 1.0f, 0.0f);
                 x = id == 797 ? std::min(x, 480.0f) : std::max(x, 800.0f);
             }
-            if (AdvanceFrame()) SetAction(kActionStand);
+            AdvanceInto(kActionStand);
             return true;
         default: return false;
     }

@@ -135,8 +135,7 @@ void Feldra::UpdateGetUp() {
         if (sequenceIndex <= 2) {
             speedY -= gravity;
             if (HasLanded()) {
-                y = GetGroundHeight();
-                ClearVelocity();
+                SettleOnGround();
                 SelectSequence(3);
                 return false;
             }
@@ -192,8 +191,7 @@ void Feldra::UpdateBackDash() {
     if (sequenceIndex <= 3) {
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(4);
             return;
         }
@@ -220,8 +218,7 @@ void Feldra::UpdateAirDash() {
     const bool back = id == 203 || id == 225;
     speedY -= gravity;
     if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         SetAction(10);
         return;
     }

@@ -169,8 +169,7 @@ void Feldra::UpdateFall409() {
     speedY -= gravity;
     if (speedY < 0.0f && GetGroundHeight() >= y + speedY) {
         SetAction(10);
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
     } else if (AdvanceFrame()) {
         SetAction(9);
     }
@@ -378,7 +377,7 @@ void Feldra::UpdateRush310() {
             return;
         }
     }
-    if (AdvanceFrame()) SetAction(9);
+    AdvanceInto(9);
 }
 
 // One volley of the B fan every 10 frames after the firing frame: five shots
@@ -413,8 +412,7 @@ bool Feldra::AirShotLands(bool stopFiring) {
     SelectSequence(2);
     gravity = 0.0f;
     airActionCount = 0;
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     return true;
 }
 
@@ -612,8 +610,7 @@ void Feldra::UpdateLeap418() {
         speedX = std::max(speedX - 0.5f, 0.0f);
         if (HasLanded()) {
             SelectSequence(2);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     } else if (StartFallIfUnsupported()) {

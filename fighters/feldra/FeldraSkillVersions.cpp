@@ -372,8 +372,7 @@ void Feldra::UpdateAirBarrage562() {
         SelectSequence(5);
         gravity = 0.0f;
         airActionCount = 0;
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         return;
     }
     if (sequenceIndex <= 1) ReleaseHold(2);

@@ -113,8 +113,7 @@ bool Feldra::AirSpecialStep(int16_t gravityFrame, int16_t landFromFrame) {
         speedY -= gravity;
         if (frameIndex >= landFromFrame && HasLanded()) {
             SelectSequence(2);
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             return true;
         }
     }
@@ -179,8 +178,7 @@ void Feldra::UpdateBombStream() {
     } else if (sequenceIndex == 1) {
         if (StartFallIfUnsupported()) return;
     } else if (sequenceIndex == 0 && HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         NextSequence();
         ActionFlag() = 0;
     }
@@ -224,8 +222,7 @@ void Feldra::UpdateSkill1() {
             speedY -= gravity;
             if (HasLanded()) {
                 SelectSequence(2);
-                y = GetGroundHeight();
-                ClearVelocity();
+                SettleOnGround();
                 return;
             }
         }
@@ -264,8 +261,7 @@ void Feldra::UpdateSkill2() {
             speedY -= gravity;
             if (HasLanded()) {
                 SelectSequence(4);
-                y = GetGroundHeight();
-                ClearVelocity();
+                SettleOnGround();
                 return;
             }
         }

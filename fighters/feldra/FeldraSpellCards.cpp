@@ -154,8 +154,7 @@ bool Feldra::UpdateAirOrb651() {
     } else if (s == 2 || s == 3) {
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(4);
             return true;
         }

@@ -191,13 +191,12 @@ void Feldra::UpdateTumble709() {
     } else if (s == 2 || s == 3) {
         speedY -= 0.25f;
         if (LandsNext()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             NextSequence();
             return;
         }
     }
-    if (AdvanceFrame()) SetAction(700);
+    AdvanceInto(700);
 }
 
 // Rings of nine that close in around the fighter and, above the lowest
@@ -255,8 +254,7 @@ void Feldra::UpdateSpiral720() {
         speedY -= gravity;
         if (HasLanded()) {
             SelectSequence(4);
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             return;
         }
     }

@@ -152,8 +152,7 @@ void Kessin::UpdateRecovery() {
     if (sequenceIndex < 3) {
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(3);
             return;
         }

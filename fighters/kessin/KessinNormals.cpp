@@ -154,8 +154,7 @@ void Kessin::UpdateAirBullet() {
         if (HasLanded()) {
             NextSequence();
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
@@ -195,8 +194,7 @@ void Kessin::UpdateAirOrder() {
         if (HasLanded()) {
             SelectSequence(landing);
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
@@ -343,8 +341,7 @@ void Kessin::UpdatePlunge() {
         }
     } else if (sequenceIndex == 1 && HasLanded()) {
         SelectSequence(2);
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
     }
     if (AnimateOrLeave()) return;
     if (EnteredFrame(0, 4)) {
@@ -374,7 +371,7 @@ void Kessin::UpdateRush() {
             return;
         }
     }
-    if (AdvanceFrame()) SetAction(9);
+    AdvanceInto(9);
 }
 
 bool Kessin::UpdateNormal() {
@@ -476,8 +473,7 @@ bool Kessin::UpdateNormal() {
             speedY -= gravity;
             if (HasLanded()) {
                 SetAction(10);
-                ClearVelocity();
-                y = GetGroundHeight();
+                SettleOnGround();
             } else if (AdvanceFrame()) {
                 SetAction(9);
             }

@@ -180,8 +180,7 @@ void Kessin::UpdateRisingCut() {
         StopAtZero();
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(3);
             return;
         }
@@ -344,8 +343,7 @@ void Kessin::UpdateThreeStage() {
         speedY -= gravity;
         if (HasLanded()) {
             SelectSequence(s <= 3 ? 4 : 8);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
@@ -427,8 +425,7 @@ void Kessin::UpdateLeapDive() {
     } else if (s == 3 || s == 4 || s == 7 || s == 8) {
         speedY -= 0.5f;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(5);
             for (int i = 0; i < 10; ++i) {
                 const float angle = static_cast<float>(i * 36) + RandomFloat(20);
@@ -475,8 +472,7 @@ void Kessin::UpdateAirCompanionOrder() {
     } else {
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(4);
             return;
         }

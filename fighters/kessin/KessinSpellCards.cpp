@@ -279,8 +279,7 @@ void Kessin::UpdateWarpSpell() {
         speedY -= 1.0f;
     }
     if ((sequenceIndex == 3 || sequenceIndex == 4) && HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         SelectSequence(5);
     }
 }
@@ -351,8 +350,7 @@ void Kessin::UpdateCrushSpell() {
 void Kessin::CrushLanding() {
     PlayCharacterSe(58);
     NextSequence();
-    ClearVelocity();
-    y = GetGroundHeight();
+    SettleOnGround();
     const float ox = target ? target->x : x;
     const float ground = GetGroundHeightAt(ox);
     auto spawnAt = [this](int16_t id, float sx, float sy, int8_t l, float a, float b, float c) {

@@ -102,13 +102,12 @@ bool Kessin::UpdateOwnStoryAction() {
                 speedY -= 0.3f;
                 if (HasLanded()) {
                     SelectSequence(1);
-                    y = GetGroundHeight();
-                    ClearVelocity();
+                    SettleOnGround();
                     PlaySystemSe(30);
                     return true;
                 }
             }
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            AdvanceInto(kActionStoryCardPhase);
             return true;
         case 797:
         case 798:

@@ -104,7 +104,7 @@ bool Qorvi::StartMovement() {
 void Qorvi::UpdateFlightStop() {
     if (StartFallIfUnsupported()) return;
     Brake(0.75f);
-    if (AdvanceFrame()) SetAction(kActionStand);
+    AdvanceInto(kActionStand);
 }
 
 bool Qorvi::UpdateMovement() {

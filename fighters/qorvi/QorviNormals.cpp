@@ -267,8 +267,7 @@ void Qorvi::UpdateAirMelee() {
             }
             if (id == 409) {
                 SetAction(kActionLand);
-                ClearVelocity();
-                y = GetGroundHeight();
+                SettleOnGround();
                 return;
             }
             Land();
@@ -442,8 +441,7 @@ void Qorvi::UpdateAirShots() {
         speedY -= gravity;
         if (HasLanded()) {
             if (fan) {
-                ClearVelocity();
-                y = GetGroundHeight();
+                SettleOnGround();
             } else {
                 airActionCount = 0;
                 SettleOnGround();

@@ -261,8 +261,7 @@ void Qorvi::UpdateLeap() {
         if (speedX > 1.0f) speedX = std::max(speedX - step, 1.0f);
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(2);
             return;
         }

@@ -173,8 +173,7 @@ void Qorvi::Update601() {
     } else if (s == 3 || s == 4) {
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(5);
             return;
         }
@@ -308,8 +307,7 @@ void Qorvi::Update607() {
     } else {
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(5);
             return;
         }

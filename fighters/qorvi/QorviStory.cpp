@@ -306,7 +306,7 @@ bool Qorvi::UpdateStoryAction() {
                     return true;
                 }
             }
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            AdvanceInto(kActionStoryCardPhase);
             return true;
         case 797:
         case 798: UpdateEntry(); return true;
@@ -656,8 +656,7 @@ void Qorvi::UpdateEntry() {
     } else if (right && (s == 2 || s == 3)) {
         speedY -= 0.25f;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(4);
             PlaySystemSe(30);
             x = 800.0f;

@@ -215,8 +215,7 @@ void Vashel::UpdateAirDash() {
     const bool forward = id == 202 || id == 226;
     GravityStep();
     if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         SetAction(kActionLand);
         return;
     }

@@ -288,7 +288,7 @@ void Vashel::UpdateRush() {
             return;
         }
     }
-    if (AdvanceFrame()) SetAction(9);
+    AdvanceInto(9);
 }
 
 void Vashel::UpdateHeldFollowUp() {

@@ -134,11 +134,9 @@ bool Vashel::UpdateStoryAction() {
                 down = 3;
                 if (g_battleMusicSeam.setBgmVolume) g_battleMusicSeam.setBgmVolume(3000, 0);
             }
-            if (AdvanceFrame()) SetAction(752);
+            AdvanceInto(752);
             return true;
-        case 788:
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
-            return true;
+        case 788: AdvanceInto(kActionStoryCardPhase); return true;
         case 795:
             if (sequenceIndex == 0) {
                 speedY -= 0.3f;
@@ -149,7 +147,7 @@ bool Vashel::UpdateStoryAction() {
                     return true;
                 }
             }
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            AdvanceInto(kActionStoryCardPhase);
             return true;
         case 797:
         case 798: {
