@@ -51,6 +51,10 @@ public:
     // action and the ground or air movement entries. True when one acted;
     // `flags` receives the frame's two flags and `level` its cancel level.
     bool TryCommonDecisionStart(int16_t& level, uint32_t& flags);
+    // The opening every fighter's decision starts with: TryCommonDecisionStart,
+    // then an input lock or a frame that accepts no action ends the decision.
+    // True when the decision ends here; `level` receives the cancel level.
+    bool OpenDecision(int16_t& level);
     // Terms of the decisions' attack rules: a running attack may be cancelled
     // only once it made contact (not 0, not a clash 3); an action may follow
     // when its stored cancel level reaches `level`; a button press counts on
@@ -125,6 +129,8 @@ public:
     void SlowDashToStand(float slowdown);
 
     // ---- Steps of the fighters' action code (FighterSteps.cpp) ----
+    // A hit stop, or the opponent's time stop, holds the action this update.
+    bool ActionHeld() const { return hitStop != 0 || (target && target->timeStop != 0); }
     // The frame events (EnteredFrame, EnteredSequence) and the brakes
     // (BrakeToZero, BrakeForward, SlowTo) are AnimationObject's; the object
     // shorthand is CharacterObjectExBase's. StartFallIfUnsupported is the
@@ -160,6 +166,9 @@ public:
     // (actionWork1 counts); after 30 updates it leaps on into the next
     // sequence at half speed, 6 upward.
     void RushRunStep(float speed);
+    // The rush's leap (after its run): gravity; where the next step would
+    // reach the floor it stops on it and falls into 9 (true).
+    bool RushLeapLands();
     // The get-up's end: a story opponent (control mode 2) returns to its phase
     // pose with 3 updates of strike and projectile invulnerability; any other
     // fighter stands, crouching down while the stick is held down.
@@ -199,6 +208,8 @@ public:
     // stop with the fighter's numbers; false for any other action and for one
     // the numbers leave to the fighter.
     bool RunPlainMovement(const PlainMovement& m);
+    // The walk's start: `walkForward` or -`walkBack`; false for other ids.
+    bool StartPlainMovement(const PlainMovement& m);
     bool HasLanded() const;
     bool ReturnFalse() { return false; }
 

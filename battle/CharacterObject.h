@@ -120,6 +120,16 @@ public:
         End();
         return true;
     }
+    // At the parent's place (true); without a parent the object ends.
+    bool SitOnParentOrEnd() {
+        if (!objectParent) {
+            End();
+            return false;
+        }
+        x = objectParent->x;
+        y = objectParent->y;
+        return true;
+    }
     // Alpha below n ends the object (true); otherwise alpha drops by n.
     bool FadeOut(int32_t n) {
         const int32_t a = Alpha();

@@ -61,6 +61,15 @@ void CharacterEx::RushRunStep(float speed) {
     }
 }
 
+bool CharacterEx::RushLeapLands() {
+    speedY -= gravity;
+    if (y + speedY > GetGroundHeight()) return false;
+    speedY = 0.0f;
+    y = GetGroundHeight();
+    SetAction(9);
+    return true;
+}
+
 void CharacterEx::EndGetUp() {
     if (controlMode == 2) {
         SetAction(kActionStoryCardPhase);
@@ -109,6 +118,18 @@ void CharacterEx::JumpStep(float forward, float back, float rise, float fallGrav
         gravity = fallGravity;
         keepMomentum = 0;
     }
+}
+
+bool CharacterEx::StartPlainMovement(const PlainMovement& m) {
+    if (actionId == kActionWalkForward) {
+        speedX = m.walkForward;
+        return true;
+    }
+    if (actionId == kActionWalkBack) {
+        speedX = -m.walkBack;
+        return true;
+    }
+    return false;
 }
 
 bool CharacterEx::RunPlainMovement(const PlainMovement& m) {

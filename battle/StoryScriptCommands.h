@@ -34,6 +34,14 @@ inline void LeapInFromLeft(CharacterEx& c, float speedX, float speedY) {
     c.SetAction(796);
 }
 
+// Standing on the ground at x with the velocity cleared.
+inline void StandAt(CharacterEx& c, float x) {
+    c.x = x;
+    c.y = 0.0f;
+    c.ClearVelocity();
+    c.SetAction(kActionStand);
+}
+
 // The camera pins of a story scene: centre 640, height 0, scale 1, all on or
 // all off.
 void FixStoryCamera(CharacterEx& c, bool on);

@@ -63,16 +63,11 @@ void Bexla::Update() {
     if (controlMode == 2) UpdateStoryPhaseBreak(kPhaseTallyFactor, 4);
     UpdateGuardShield();
     if (chainTimer > 0 && UpdateHitChain()) return;
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;   // 300..418
-    if (UpdateSpecial()) return;  // 500..573
-    if (UpdateSpellCard()) return;
-    if (UpdateStoryAction()) return;
-    if (UpdatePhaseAction()) return;
-    // ---- Normals, specials, spell cards, card and story actions dispatch
-    // here once they exist; every other id is a shared action. ----
-    HandleCommonAction();
+    if (ActionHeld()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+        UpdateStoryAction() || UpdatePhaseAction())
+        return;
+    HandleCommonAction();  // every other id is a shared action
 }
 
 void Bexla::StartAction() {

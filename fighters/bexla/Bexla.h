@@ -49,7 +49,6 @@ private:
         VelocityFromParameters();
         Move();
     }
-    void SitOnParent();
 
     // BexlaSkillObjects.cpp: objects of the normal and skill attacks.
     void StartSkillObject();

@@ -92,10 +92,14 @@ void Bexla::SpawnReactionObject() {
 
 // ---- Action starts -----------------------------------------------------------
 
+// Bexla's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {kWalkSpeed,      kWalkSpeed,  kJumpSpeedX[1],
+                                               -kJumpSpeedX[2], kJumpSpeedY, kJumpGravity,
+                                               0.75f,           0.75f,       false};
+
 bool Bexla::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case kActionWalkForward: speedX = kWalkSpeed; return true;
-        case kActionWalkBack: speedX = -kWalkSpeed; return true;
         case 214:
         case 217:
             if (actionId == 217) ResetParameters();
@@ -231,9 +235,6 @@ void Bexla::StartKnockDown() {
 // have it, the rest of the tick runs on with the fall's fields.
 
 bool Bexla::UpdateMovement() {
-    static constexpr PlainMovement kPlain = {kWalkSpeed,      kWalkSpeed,  kJumpSpeedX[1],
-                                             -kJumpSpeedX[2], kJumpSpeedY, kJumpGravity,
-                                             0.75f,           0.75f,       false};
     static constexpr ActionRow<Bexla> kRows[] = {
         {0, 3, &Bexla::UpdateStandCrouch},   {197, 199, &Bexla::UpdateRoll},
         {200, 200, &Bexla::UpdateDash},      {223, 223, &Bexla::UpdateDash},
@@ -271,11 +272,7 @@ void Bexla::UpdateRoll() {
     if (id != 199) {
         if ((sequenceIndex == 0 && frameIndex < 3) || sequenceIndex == 2) StartFallIfUnsupported();
         if (sequenceIndex < 2) speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(2);
-            return;
-        }
+        if (LandIntoSequence(2)) return;
     } else {
         StartFallIfUnsupported();
     }
@@ -334,8 +331,7 @@ void Bexla::UpdateBackDash() {
         SelectSequence(3);
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
+    if (AdvanceInto(kActionStand)) {
         speedX = 0.0f;
         return;
     }

@@ -612,11 +612,7 @@ void Bexla::UpdateHeavyShot() {
             (sequenceIndex == 2 && frameIndex >= h.fallFrame2)) {
             gravity = 0.6f;
             speedY -= 0.6f;
-            if (HasLanded()) {
-                SettleOnGround();
-                SelectSequence(3);
-                return;
-            }
+            if (LandIntoSequence(3)) return;
         }
     }
     if (AdvanceInto(kActionStand)) return;

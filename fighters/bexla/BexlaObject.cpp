@@ -43,8 +43,7 @@ void BexlaObject::SpawnWith(int16_t id, float px, float py, float a, float b, fl
 // ---- Starts ----------------------------------------------------------------------
 
 void BexlaObject::StartAction() {
-    if (StartSpellObject()) return;
-    if (StartStoryObject()) return;
+    if (StartSpellObject() || StartStoryObject()) return;
     const int32_t p2 = static_cast<int32_t>(ParameterFloat(2));
     switch (actionId) {
         case 800:
@@ -114,8 +113,7 @@ void BexlaObject::Update() {
         End();
         return;
     }
-    if (UpdateSpellObject()) return;
-    if (UpdateStoryObject()) return;
+    if (UpdateSpellObject() || UpdateStoryObject()) return;
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateShot801(); return;

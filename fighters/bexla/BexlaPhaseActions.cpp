@@ -330,12 +330,7 @@ void Bexla::UpdateStorm() {
             return;
         }
     } else if (sequenceIndex == 3 || sequenceIndex == 4) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(5);
-            return;
-        }
+        if (FallIntoSequence(5)) return;
     }
     if (StepAnimation(0)) return;
     if (EnteredSequence(1)) {

@@ -27,15 +27,6 @@ bool BexlaObject::OwnerStarting(int32_t a, int32_t b) const {
            fighter->actionTicks == 0 && fighter->frameIndex == 0 && fighter->frameTimer == 0;
 }
 
-void BexlaObject::SitOnParent() {
-    if (!parentObject) {
-        End();
-        return;
-    }
-    x = parentObject->x;
-    y = parentObject->y;
-}
-
 // ---- Starts -------------------------------------------------------------------------
 
 void BexlaObject::StartSkillObject() {
@@ -279,7 +270,7 @@ void BexlaObject::UpdateShot811() {
                 End();
                 return;
             }
-            SitOnParent();
+            SitOnParentOrEnd();
             rotationZ = parentObject->rotationZ;
             break;
         case 2:
@@ -550,7 +541,7 @@ void BexlaObject::UpdateMine817() {
             End();
             return;
         }
-        SitOnParent();
+        SitOnParentOrEnd();
         SetScale(1.0f + RandomIn(0, 100) * 0.01f);
     } else if (seq == 3) {
         if (EnteredSequence()) CreateTrail(992, 4.0f, 60, 1, 0);
@@ -564,7 +555,7 @@ void BexlaObject::UpdateMine817() {
             return;
         }
     } else if (seq == 4) {
-        SitOnParent();
+        SitOnParentOrEnd();
         if (!alive) return;
         CountHitAndRearm(0);
         RearmAfter(5, workCounters[4]);
@@ -710,7 +701,7 @@ void BexlaObject::UpdateOrb822() {
                 End();
                 return;
             }
-            SitOnParent();
+            SitOnParentOrEnd();
             SetScale(1.0f + 0.1f * SinDeg(10.0f * actionTicks));
             SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 50, 255)));
             break;

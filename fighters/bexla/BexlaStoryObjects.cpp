@@ -163,7 +163,7 @@ void BexlaObject::UpdateVolleyShot900() {
                 End();
                 return;
             }
-            SitOnParent();
+            SitOnParentOrEnd();
             if (actionTicks % 5 == 0) SpawnWith(900, x, y, 0.0f, 0.0f, 4.0f, 0.0f, false, -1);
             break;
         case 2:

@@ -268,12 +268,7 @@ void ElvaskObject::UpdateBeam821() {
             return;
         }
         case 1:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             scaleY = parentObject->scaleY;
             SetAlpha(parentObject->Alpha());
             break;

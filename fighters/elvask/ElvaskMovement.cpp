@@ -41,10 +41,13 @@ bool Elvask::FallInto(int16_t s) {
 
 // ---- Starts -------------------------------------------------------------------
 
+// Elvask's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {6.0f, 5.0f, 5.0f, 5.0f, 14.0f,
+                                               0.5f, 0.5f, 0.0f, true};
+
 bool Elvask::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case 4: speedX = 6.0f; return true;
-        case 5: speedX = -5.0f; return true;
         case 214:
             ResetParameters();
             gravity = 0.6f;
@@ -67,7 +70,6 @@ void Elvask::UpdateFlightStop() {
 }
 
 bool Elvask::UpdateMovement() {
-    static constexpr PlainMovement kPlain = {6.0f, 5.0f, 5.0f, 5.0f, 14.0f, 0.5f, 0.5f, 0.0f, true};
     static constexpr ActionRow<Elvask> kRows[] = {
         {0, 3, &Elvask::UpdateStandCrouch},        {197, 199, &Elvask::UpdateRoll},
         {200, 200, &Elvask::UpdateDash},           {201, 201, &Elvask::UpdateBackDash},
@@ -170,8 +172,7 @@ void Elvask::UpdateBackDash() {
             SelectSequence(3);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
+    if (AdvanceInto(kActionStand)) {
         if (cancel) {
             speedX = 0.0f;
             gravity = 0.0f;

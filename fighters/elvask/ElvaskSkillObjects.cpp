@@ -316,12 +316,7 @@ void ElvaskObject::UpdateOrb812() {
         FadeOut(5);
         if (!alive) return;
     } else if (s == 3) {
-        if (!parentObject) {
-            End();
-            return;
-        }
-        x = parentObject->x;
-        y = parentObject->y;
+        if (!SitOnParentOrEnd()) return;
         SetScale(scaleX + 0.0125f);
         if (actionTicks > 9) {
             FadeOut(10);

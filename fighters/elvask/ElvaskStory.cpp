@@ -212,12 +212,7 @@ bool Elvask::RunCharacterScriptCommand(int32_t command) {
             FixStoryCamera(*this, false);
             groundAwareMovement = 1;
             return false;
-        case 20:
-            x = 480.0f;
-            y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return false;
+        case 20: StandAt(*this, 480.0f); return false;
         case 50: EnterStoryScene(*this, 797, 0.0f, 240.0f, 13.0f); return false;
         case 52:
             SetAction(9);

@@ -61,10 +61,13 @@ void Feldra::RunDown() {
 
 // ---- Starts -------------------------------------------------------------------
 
+// Feldra's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {4.0f, 4.0f, 4.0f,  4.0f, 12.0f,
+                                               0.4f, 0.5f, 0.75f, true};
+
 bool Feldra::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case 4: speedX = 4.0f; return true;
-        case 5: speedX = -4.0f; return true;
         case 214:
         case 217:
             if (actionId == 217) ResetParameters();
@@ -106,8 +109,6 @@ void Feldra::UpdateStandCrouch() {
 }
 
 bool Feldra::UpdateMovement() {
-    static constexpr PlainMovement kPlain = {4.0f, 4.0f, 4.0f,  4.0f, 12.0f,
-                                             0.4f, 0.5f, 0.75f, true};
     static constexpr ActionRow<Feldra> kRows[] = {
         {0, 3, &Feldra::UpdateStandCrouch},     {197, 199, &Feldra::UpdateGetUp},
         {200, 200, &Feldra::UpdateForwardDash}, {223, 223, &Feldra::UpdateForwardDash},
@@ -133,12 +134,7 @@ void Feldra::UpdateGetUp() {
             if (StartFallIfUnsupported()) return false;
         }
         if (sequenceIndex <= 2) {
-            speedY -= gravity;
-            if (HasLanded()) {
-                SettleOnGround();
-                SelectSequence(3);
-                return false;
-            }
+            if (FallIntoSequence(3)) return false;
         }
         const bool end = AdvanceFrame();
         if (EnteredSequence(1)) {
@@ -189,15 +185,9 @@ void Feldra::UpdateBackDash() {
     }
     if (!IsStandingOnGround() && actionTicks % 5 == 0) Dust(static_cast<int8_t>(-facing));
     if (sequenceIndex <= 3) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(4);
-            return;
-        }
+        if (FallIntoSequence(4)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
+    if (AdvanceInto(0)) {
         speedX = 0.0f;
         return;
     }

@@ -312,8 +312,7 @@ void Feldra::UpdateA() {
         case 408:
             if (StartFallIfUnsupported()) return;
             speedX = std::max(speedX - 0.5f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(0);
+            if (AdvanceInto(0)) {
                 keepMomentum = 0;
                 return;
             }

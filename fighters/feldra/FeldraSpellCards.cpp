@@ -152,12 +152,7 @@ bool Feldra::UpdateAirOrb651() {
     if (s == 4) {
         if (StartFallIfUnsupported()) return true;
     } else if (s == 2 || s == 3) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(4);
-            return true;
-        }
+        if (FallIntoSequence(4)) return true;
     }
     if (s < 3) ShowSpellBackground(2, 2);
     if (s == 1 && actionTicks >= 63) {

@@ -513,12 +513,7 @@ void FeldraObject::UpdateRing869() {
             if (FadeOut(10)) return;
         } else {
             SetScale(std::min(scaleX + 0.1f, 1.0f));
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             layer = parentObject->layer;
             if (parentObject->workCounters[0] == 2) state = 1;
         }

@@ -52,10 +52,13 @@ void Kessin::DashBurst(float dx125, float dy125, float dx126, float dy126, int8_
     PlaySystemSe(31);
 }
 
+// Kessin's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {4.0f, 4.0f,  0.0f,  0.0f, 0.0f,
+                                               0.0f, 0.75f, 0.75f, false};
+
 bool Kessin::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case 4: speedX = 4.0f; return true;
-        case 5: speedX = -4.0f; return true;
         case 214:
         case 217:
             if (actionId == 217) ResetParameters();
@@ -114,8 +117,6 @@ void Kessin::UpdateJump() {
 }
 
 bool Kessin::UpdateMovement() {
-    static constexpr PlainMovement kPlain = {4.0f, 4.0f,  0.0f,  0.0f, 0.0f,
-                                             0.0f, 0.75f, 0.75f, false};
     static constexpr ActionRow<Kessin> kRows[] = {
         {0, 3, &Kessin::UpdateStandCrouch},     {6, 8, &Kessin::UpdateJump},
         {197, 199, &Kessin::UpdateRecovery},    {200, 200, &Kessin::UpdateForwardDash},
@@ -150,12 +151,7 @@ void Kessin::UpdateRecovery() {
     }
     if (sequenceIndex == 0 || sequenceIndex == 3) StartFallIfUnsupported();
     if (sequenceIndex < 3) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(3);
-            return;
-        }
+        if (FallIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         end();
@@ -197,8 +193,7 @@ void Kessin::UpdateBackDash() {
     speedX += 1.75f;
     if (speedX > 0.0f) speedX = 0.0f;
     DashTrail(static_cast<int8_t>(-facing));
-    if (AdvanceFrame()) {
-        SetAction(0);
+    if (AdvanceInto(0)) {
         speedX = 0.0f;
         return;
     }
@@ -256,8 +251,7 @@ void Kessin::UpdateGuardHop() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
+    if (AdvanceInto(0)) {
         speedX = 0.0f;
         return;
     }

@@ -362,15 +362,7 @@ void Kessin::UpdateRush() {
     if (sequenceIndex == 1) {
         RushRunStep(17.5f);
     }
-    if (sequenceIndex == 2) {
-        speedY -= gravity;
-        if (y + speedY <= GetGroundHeight()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SetAction(9);
-            return;
-        }
-    }
+    if (sequenceIndex == 2 && RushLeapLands()) return;
     AdvanceInto(9);
 }
 

@@ -178,12 +178,7 @@ void Kessin::UpdateRisingCut() {
     if (sequenceIndex == 1 || sequenceIndex == 2) {
         speedX -= 0.4f;
         StopAtZero();
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(3);
-            return;
-        }
+        if (FallIntoSequence(3)) return;
     }
     if (AnimateOrLeave()) return;
     if (EnteredFrame(0, 3)) {
@@ -470,12 +465,7 @@ void Kessin::UpdateAirCompanionOrder() {
     if (sequenceIndex == 4) {
         StartFallIfUnsupported();
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(4);
-            return;
-        }
+        if (FallIntoSequence(4)) return;
     }
     if (AnimateOrLeave(4, 9)) return;
     if (EnteredSequence(1)) OrderCompanion(6);

@@ -144,12 +144,7 @@ void Qorvi::UpdateRoll() {
         if (StartFallIfUnsupported()) return;
     }
     if (id != 199 && seq != 0 && seq != 3) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(3);
-            return;
-        }
+        if (FallIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         EndGetUp();
@@ -208,8 +203,7 @@ void Qorvi::UpdateBackDash() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
+    if (AdvanceInto(kActionStand)) {
         if (cancel) {
             speedX = gravity = 0.0f;
         } else {

@@ -373,11 +373,7 @@ void Qorvi::UpdateShots() {
             speedY -= gravity;
             if (sequenceIndex == 1 && frameIndex < 9) speedY = std::max(speedY, 2.0f);
             if (sequenceIndex == 1 && speedX > 2.0f) speedX = std::max(speedX - 0.5f, 2.0f);
-            if (HasLanded()) {
-                SettleOnGround();
-                SelectSequence(3);
-                return;
-            }
+            if (LandIntoSequence(3)) return;
         } else if (StartFallIfUnsupported()) {
             return;
         }

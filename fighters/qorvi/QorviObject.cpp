@@ -121,8 +121,7 @@ void QorviObject::StartAction() {
         StartNormalObject();
         return;
     }
-    if (StartSkillObject()) return;
-    if (StartSpellObject()) return;
+    if (StartSkillObject() || StartSpellObject()) return;
     if (id == kObjectSparkTrail) {
         StartTrailEmitter();
         return;
@@ -139,8 +138,7 @@ void QorviObject::Update() {
         case 806: Update806(); return;
         default: break;
     }
-    if (UpdateSkillObject()) return;
-    if (UpdateSpellObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject()) return;
     if (actionId == kObjectSparkTrail) {
         UpdateTrailEmitter();
         return;
@@ -368,7 +366,8 @@ void QorviObject::Update805() {
         FadeOut(10);
     }
     Standard();
-    if (EnteredSequence(3) || EnteredSequence(6) || EnteredSequence(9) || EnteredSequence(12)) End();
+    if (EnteredSequence(3) || EnteredSequence(6) || EnteredSequence(9) || EnteredSequence(12))
+        End();
 }
 
 void QorviObject::Update806() {
@@ -399,12 +398,7 @@ void QorviObject::Update806() {
             FadeOutColours(10, true, true);
             break;
         case 2: {
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             rotationZ = RandomFloat(360);
             if (parentObject->sequenceIndex != 1) {
                 const float sine = SinDeg(6.0f * static_cast<float>(actionTicks));

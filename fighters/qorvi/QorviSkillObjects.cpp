@@ -719,12 +719,7 @@ void QorviObject::Update826() {
             break;
         }
         case 4:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             SetColorFromHue(parentObject->workCounters[1]);
             break;
         case 6:

@@ -259,12 +259,7 @@ void Qorvi::UpdateLeap() {
     } else if (air || s == 1 || frameIndex >= 6) {
         const float step = id == 511 ? 0.5f : air ? 0.5f : 0.75f;
         if (speedX > 1.0f) speedX = std::max(speedX - step, 1.0f);
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(2);
-            return;
-        }
+        if (FallIntoSequence(2)) return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(2)) {
@@ -382,12 +377,7 @@ void Qorvi::UpdateRisingCharge() {
     if (s == 0 || s == 6) {
         if (StartFallIfUnsupported()) return;
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(6);
-            return;
-        }
+        if (FallIntoSequence(6)) return;
     }
     if (sequenceIndex == 2) {
         floatWork1 = std::max(floatWork1 - (actionId == 550 ? 1.25f : 0.75f), 3.0f);
@@ -463,12 +453,7 @@ void Qorvi::UpdateSpray(bool air) {
         if (sequenceIndex == 3) {
             if (StartFallIfUnsupported()) return;
         } else {
-            speedY -= gravity;
-            if (HasLanded()) {
-                SettleOnGround();
-                SelectSequence(3);
-                return;
-            }
+            if (FallIntoSequence(3)) return;
         }
     } else if (StartFallIfUnsupported()) {
         return;

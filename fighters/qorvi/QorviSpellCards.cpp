@@ -171,12 +171,7 @@ void Qorvi::Update601() {
     if (s == 5) {
         if (StartFallIfUnsupported()) return;
     } else if (s == 3 || s == 4) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(5);
-            return;
-        }
+        if (FallIntoSequence(5)) return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 4)) Opening(x - 13.0f * facing, y + 74.0f);
@@ -305,12 +300,7 @@ void Qorvi::Update607() {
     if (s == 0 || s == 5) {
         if (StartFallIfUnsupported()) return;
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(5);
-            return;
-        }
+        if (FallIntoSequence(5)) return;
     }
     if (AdvanceInto(kActionStand)) return;
     const float ax = x + AnchorX() * facing;

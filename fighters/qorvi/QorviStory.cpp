@@ -300,11 +300,7 @@ bool Qorvi::UpdateStoryAction() {
         case 795:
             if (sequenceIndex == 0) {
                 speedY -= 0.3f;
-                if (HasLanded()) {
-                    SettleOnGround();
-                    SelectSequence(1);
-                    return true;
-                }
+                if (LandIntoSequence(1)) return true;
             }
             AdvanceInto(kActionStoryCardPhase);
             return true;
@@ -481,11 +477,7 @@ void Qorvi::UpdateBarrage() {
         } else {
             speedY -= gravity;
             if (s < 4) speedY = std::max(speedY, 1.0f);
-            if (HasLanded()) {
-                SettleOnGround();
-                SelectSequence(6);
-                return;
-            }
+            if (LandIntoSequence(6)) return;
         }
     } else {
         if (StartFallIfUnsupported()) return;
@@ -674,12 +666,7 @@ bool Qorvi::RunCharacterScriptCommand(int32_t command) {
     auto walk = [this](int32_t sequence) { SetActionSequence(788, sequence); };
     switch (command) {
         case 3: FixStoryCamera(*this, false); return false;
-        case 20:
-            x = 480.0f;
-            y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return false;
+        case 20: StandAt(*this, 480.0f); return false;
         case 50: EnterStoryScene(*this, 797, 70.0f, 240.0f, 15.0f); return false;
         case 300: walk(9); return false;
         case 301:

@@ -62,10 +62,13 @@ void Vashel::DashDust(bool reversed) {
 
 // ---- Starts ---------------------------------------------------------------------
 
+// Vashel's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {6.0f, 6.0f, 0.0f,  0.0f, 0.0f,
+                                               0.0f, 0.5f, 0.75f, false};
+
 bool Vashel::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case 4: speedX = 6.0f; return true;
-        case 5: speedX = -6.0f; return true;
         case 197:
         case 198:
             ClearVelocity();
@@ -89,8 +92,6 @@ bool Vashel::StartMovement() {
 // ---- Updates --------------------------------------------------------------------
 
 bool Vashel::UpdateMovement() {
-    static constexpr PlainMovement kPlain = {6.0f, 6.0f, 0.0f,  0.0f, 0.0f,
-                                             0.0f, 0.5f, 0.75f, false};
     static constexpr ActionRow<Vashel> kRows[] = {
         {0, 3, &Vashel::UpdateStandCrouch},         {6, 8, &Vashel::UpdateJump},
         {197, 199, &Vashel::UpdateGetUp},           {200, 200, &Vashel::UpdateDash},
@@ -194,8 +195,7 @@ void Vashel::UpdateBackStep() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
+    if (AdvanceInto(kActionStand)) {
         speedX = 0.0f;
         return;
     }

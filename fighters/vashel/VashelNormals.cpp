@@ -279,14 +279,8 @@ void Vashel::UpdateRush() {
     RearmAfter(5, actionWork1);
     if (sequenceIndex == 1) {
         RushRunStep(15.0f);
-    } else if (sequenceIndex == 2) {
-        GravityStep();
-        if (y + speedY <= GetGroundHeight()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SetAction(9);
-            return;
-        }
+    } else if (sequenceIndex == 2 && RushLeapLands()) {
+        return;
     }
     AdvanceInto(9);
 }

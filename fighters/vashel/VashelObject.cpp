@@ -168,11 +168,9 @@ void VashelObject::StartAction() {
         StartNormalDoll();
         return;
     }
-    if (StartSkillObject()) return;
-    if (StartThrowObject()) return;
-    if (StartPatternObject()) return;
-    if (StartStoryObject()) return;
-    if (StartSpellObject()) return;
+    if (StartSkillObject() || StartThrowObject() || StartPatternObject() || StartStoryObject() ||
+        StartSpellObject())
+        return;
     if (actionId == kObjectSparkTrail) {
         StartTrailEmitter();
         return;
@@ -202,11 +200,9 @@ void VashelObject::Update() {
             if (alive && AdvanceFrame()) End();
             return;
         default:
-            if (UpdateSkillObject()) return;
-            if (UpdateThrowObject()) return;
-            if (UpdatePatternObject()) return;
-            if (UpdateStoryObject()) return;
-            if (UpdateSpellObject()) return;
+            if (UpdateSkillObject() || UpdateThrowObject() || UpdatePatternObject() ||
+                UpdateStoryObject() || UpdateSpellObject())
+                return;
             HandleCommonAction();
             return;
     }
@@ -430,12 +426,7 @@ void VashelObject::UpdateDashDoll801() {
             break;
         case 11:
             rotationZ += 15.0f;
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             if (parentObject->remainingHits > 0) {
                 scaleY = std::min(scaleY + 0.3f, 3.0f);
             } else {
@@ -447,12 +438,7 @@ void VashelObject::UpdateDashDoll801() {
             }
             break;
         case 12:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             SetScale(SinDegInt(3 * actionTicks) * 6.0f);
             if (FadeOut(9)) return;
             break;

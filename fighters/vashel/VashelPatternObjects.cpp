@@ -816,12 +816,7 @@ void VashelObject::UpdateBeam931() {
         }
     } else if (s == 5) {
         if (state == 0) {
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             if (parentObject->workCounters[0] == 2) state = 1;
             SetScale(1.0f + 0.2f * static_cast<float>(actionTicks & 2));
             if (OwnerHit()) {

@@ -151,8 +151,7 @@ bool Vashel::UpdatePattern() {
             }
             return true;
         case 731:
-            if (AdvanceFrame()) {
-                SetAction(730);
+            if (AdvanceInto(730)) {
                 SelectSequence(2);
                 return true;
             }
@@ -179,8 +178,7 @@ bool Vashel::UpdatePattern() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
+            if (AdvanceInto(kActionStand)) {
                 actionWork1 = actionWork2 = 0;
                 return true;
             }

@@ -487,12 +487,7 @@ void VashelObject::UpdateCrossDoll857() {
             break;
         }
         case 4:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             SetScale(scaleX + 0.2f);
             if (FadeOut(8)) return;
             break;

@@ -230,6 +230,28 @@ TEST_F(FighterStepsTest, AttackEndsLandingsAndTheGetUpsEnd) {
     }
     a->controlMode = 0;
 
+    b->timeStop = 0;
+    a->hitStop = 0;
+    EXPECT_FALSE(a->ActionHeld());
+    b->timeStop = 5;
+    EXPECT_TRUE(a->ActionHeld()) << "the opponent's time stop holds the action";
+    b->timeStop = 0;
+    a->hitStop = 2;
+    EXPECT_TRUE(a->ActionHeld());
+    a->hitStop = 0;
+
+    a->SetAction(kAnimated);
+    a->y = 0.0f;
+    a->speedY = 1.0f;
+    a->gravity = 0.5f;
+    EXPECT_FALSE(a->RushLeapLands()) << "still rising";
+    a->y = 0.2f;
+    a->speedY = 0.0f;
+    EXPECT_TRUE(a->RushLeapLands()) << "the next step would reach the floor";
+    EXPECT_EQ(a->actionId, 9);
+    EXPECT_EQ(a->y, 0.0f);
+    EXPECT_EQ(a->speedY, 0.0f);
+
     a->contactState = 3;
     a->ArmHits(2);
     EXPECT_EQ(a->contactState, 0);
@@ -315,6 +337,17 @@ TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
     h->RearmAfter(3, counter);
     EXPECT_EQ(h->contactState, 0) << "more than three: can hit again";
     EXPECT_EQ(counter, 0);
+
+    TestObject* parent = Spawn(kShortObject, 640.0f, 200.0f, {});
+    auto* child = static_cast<TestObject*>(
+        parent->SpawnChildObject(kShortObject, 0.0f, 0.0f, 1, 1, nullptr, 0));
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->SitOnParentOrEnd());
+    EXPECT_EQ(child->x, 640.0f);
+    EXPECT_EQ(child->y, 200.0f);
+    TestObject* orphan = Spawn(kShortObject, 10.0f, 10.0f, {});
+    EXPECT_FALSE(orphan->SitOnParentOrEnd());
+    EXPECT_EQ(orphan->alive, 0);
 
     TestObject* s = Spawn(kShortObject, 500.0f, 300.0f, {});
     int ticks = 0;
