@@ -161,6 +161,19 @@ public:
         PlaySystemSe(sound);
         keepMomentum = 0;
     }
+    // A dash attack's start: level at `speed` along the facing with no
+    // gravity, the kept momentum dropped, one fresh hit.
+    void StartDashAttack(float speed) {
+        speedY = 0.0f;
+        speedX = speed;
+        gravity = 0.0f;
+        keepMomentum = 0;
+        ArmHits(1);
+    }
+    // The flight's look for its heading `angle`: turned along it, in the
+    // backward forms (sequences 3 and 4) of its sequences 1 and 2 while it
+    // flies backward, and a puff (effect 125) at its nose every fifth update.
+    void ShowFlightHeading(float angle);
     // A rush's run (its sequence 1): `speed` as it starts, the dash sound
     // every 8 updates, a re-arm more than 5 updates after each contact
     // (actionWork1 counts); after 30 updates it leaps on into the next

@@ -1,6 +1,7 @@
 // The small steps every fighter's action code is written in, and the plain
 // movement actions whose rules fighters share with numbers of their own.
 #include "battle/CharacterEx.h"
+#include "engine/MathUtil.h"
 
 void CharacterEx::FaceOpponent() {
     if (!target) return;
@@ -68,6 +69,21 @@ bool CharacterEx::RushLeapLands() {
     y = GetGroundHeight();
     SetAction(9);
     return true;
+}
+
+void CharacterEx::ShowFlightHeading(float angle) {
+    rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
+    if (sequenceIndex == 1 && speedX < 0.0f)
+        SelectSequence(3);
+    else if (sequenceIndex == 3 && speedX >= 0.0f)
+        SelectSequence(1);
+    else if (sequenceIndex == 2 && speedX < 0.0f)
+        SelectSequence(4);
+    else if (sequenceIndex == 4 && speedX >= 0.0f)
+        SelectSequence(2);
+    if (actionTicks % 5 == 1)
+        SpawnEffect(125, x + facing * CosDeg(angle) * 100.0f, y + 100.0f + SinDeg(angle) * 100.0f,
+                    facing, 1);
 }
 
 void CharacterEx::EndGetUp() {

@@ -467,18 +467,7 @@ void Bexla::UpdateFlight() {
             ConsumeSpirit(10, 1);
         else
             ConsumeSpirit(15, 60);
-        rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
-        if (sequenceIndex == 1 && speedX < 0.0f)
-            SelectSequence(3);
-        else if (sequenceIndex == 3 && speedX >= 0.0f)
-            SelectSequence(1);
-        else if (sequenceIndex == 2 && speedX < 0.0f)
-            SelectSequence(4);
-        else if (sequenceIndex == 4 && speedX >= 0.0f)
-            SelectSequence(2);
-        if (actionTicks % 5 == 1)
-            SpawnEffect(125, x + facing * CosDeg(angle) * 100.0f,
-                        y + 100.0f + SinDeg(angle) * 100.0f, facing, 1);
+        ShowFlightHeading(angle);
         if ((buttons[3] == 0 && actionWork4 > (toward ? 20 : 10)) || spirit <= 0) {
             ResetParameters();
             const bool behind = target && (facing == 1 ? target->x < x : target->x > x);

@@ -40,13 +40,7 @@ bool Elvask::StartNormal() {
             ClearVelocity();
             HoldFlag(*this) = 1;
             return true;
-        case 305:
-            speedY = 0.0f;
-            speedX = 10.0f;
-            gravity = 0.0f;
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 305: StartDashAttack(10.0f); return true;
         case 306:
             actionWork1 = 0;
             ArmHits(1);

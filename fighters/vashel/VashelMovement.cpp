@@ -312,18 +312,7 @@ void Vashel::UpdateFlight() {
             ConsumeSpirit(calm ? 10 : 15, calm ? 1 : 60);
         else
             ConsumeSpirit(calm ? 5 : 10, 1);
-        rotationZ = speedX < 0.0f ? 180.0f - flightAngle : -flightAngle;
-        if (s == 1 && speedX < 0.0f)
-            SelectSequence(3);
-        else if (s == 3 && speedX >= 0.0f)
-            SelectSequence(1);
-        else if (s == 2 && speedX < 0.0f)
-            SelectSequence(4);
-        else if (s == 4 && speedX >= 0.0f)
-            SelectSequence(2);
-        if (actionTicks % 5 == 1)
-            SpawnEffect(125, x + facing * 100.0f * CosDeg(flightAngle),
-                        y + 100.0f + 100.0f * SinDeg(flightAngle), facing, 1);
+        ShowFlightHeading(flightAngle);
         const int32_t minimum = homing ? 20 : 10;
         if ((buttons[3] == 0 && actionWork4 > minimum) || spirit < 1) {
             ResetParameters();

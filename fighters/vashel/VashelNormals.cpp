@@ -28,13 +28,7 @@ bool Vashel::StartNormal() {
             ClearVelocity();
             actionWork1 = actionWork2 = 0;
             return true;
-        case 305:
-            speedY = 0.0f;
-            speedX = 15.0f;
-            gravity = 0.0f;
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 305: StartDashAttack(15.0f); return true;
         case 306:
             actionWork1 = 0;
             ArmHits(1);
