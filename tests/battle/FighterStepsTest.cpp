@@ -15,6 +15,7 @@ using testfighter::TestObject;
 
 constexpr int16_t kAnimated = 1300;  // two looping sequences of two frames, 2 ticks each
 constexpr int16_t kShortObject = 1301;
+constexpr int16_t kFlight = 1302;  // five sequences
 
 class FighterStepsTest : public ObjectWorld {
 protected:
@@ -22,6 +23,7 @@ protected:
         ObjectWorld::SetUp();
         book.Add(kAnimated, 2, 2, 2);
         book.Add(kShortObject, 1, 2, 1, false);
+        book.Add(kFlight, 5, 1, 100);
         for (int id : {1, 2, 4, 5, 10, 215, 700}) book.Add(id, 1, 1, 3, false);
         Environment::SetGroundHeight(0.0f, 1279.0f, 0.0f);
     }
@@ -256,6 +258,41 @@ TEST_F(FighterStepsTest, AttackEndsLandingsAndTheGetUpsEnd) {
     a->ArmHits(2);
     EXPECT_EQ(a->contactState, 0);
     EXPECT_EQ(a->remainingHits, 2);
+}
+
+TEST_F(FighterStepsTest, TheFlightShowsItsHeadingInTheFormOfItsDirection) {
+    struct Row {
+        int16_t sequence;
+        float speedX;
+        int16_t after;
+        float rotation;
+    };
+    const Row rows[] = {{1, -1.0f, 3, 150.0f}, {3, 1.0f, 1, -30.0f}, {2, -1.0f, 4, 150.0f},
+                        {4, 0.0f, 2, -30.0f},  {1, 2.0f, 1, -30.0f}, {3, -2.0f, 3, 150.0f}};
+    for (const Row& r : rows) {
+        a->SetAction(kFlight);
+        a->SelectSequence(r.sequence);
+        a->speedX = r.speedX;
+        a->ShowFlightHeading(30.0f);
+        EXPECT_EQ(a->sequenceIndex, r.after) << r.sequence << " " << r.speedX;
+        EXPECT_FLOAT_EQ(a->rotationZ, r.rotation) << r.sequence << " " << r.speedX;
+    }
+    effects.clear();
+    a->SetAction(kFlight);
+    a->SelectSequence(1);
+    a->speedX = 1.0f;
+    for (int i = 0; i < 10; ++i) {
+        a->ShowFlightHeading(0.0f);
+        ++a->actionTicks;
+    }
+    ASSERT_EQ(effects.size(), 2u) << "a puff every fifth update";
+    EXPECT_EQ(effects[0].id, 125);
+    EXPECT_FLOAT_EQ(effects[0].x, a->x + 100.0f * a->facing) << "at the nose";
+
+    a->StartDashAttack(12.0f);
+    EXPECT_EQ(a->speedX, 12.0f);
+    EXPECT_EQ(a->gravity, 0.0f);
+    EXPECT_EQ(a->remainingHits, 1);
 }
 
 TEST(ActionTable, TheFirstRowHoldingTheActionRunsItsStep) {
