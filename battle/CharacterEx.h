@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "battle/Character.h"
 
@@ -296,6 +297,10 @@ public:
     // parameters points to count 32-bit creation parameters.
     CharacterObject* SpawnObject(int16_t action, float x, float y, int8_t facing, int8_t layer,
                                  const int32_t* parameters, int32_t count);
+    // SpawnObject with float creation parameters, the first `cap` (at most 8)
+    // of `values`; the rest are dropped.
+    CharacterObject* SpawnObjectWith(int16_t action, float x, float y, int8_t facing, int8_t layer,
+                                     std::initializer_list<float> values, int32_t cap);
     // The front card as a system card or a skill level-up; true when
     // something started. False with an empty hand.
     bool UseSystemCard(int16_t level);

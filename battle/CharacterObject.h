@@ -41,6 +41,16 @@ enum : int16_t {
 // A creation parameter as its 32-bit pattern (the actions read floats).
 inline int32_t FloatParameter(float value) { return std::bit_cast<int32_t>(value); }
 
+// The first `cap` (at most 8) of `values` as creation parameters.
+struct FloatParameters {
+    FloatParameters(std::initializer_list<float> values, int32_t cap) {
+        for (float v : values)
+            if (count < cap && count < 8) raw[count++] = FloatParameter(v);
+    }
+    int32_t raw[8] = {};
+    int32_t count = 0;
+};
+
 class CharacterObject : public CObjectBase, public AttackObject {
 public:
     CharacterObject();
@@ -100,6 +110,15 @@ public:
     void RegisterWithParent(AttackObject* parent);
 
     // ---- Shorthand of the fighters' object code ----
+    // A new object (a child of this one with `child`) with float creation
+    // parameters, the first `cap` (at most 8) of `values`.
+    CharacterObject* SpawnWith(int16_t action, float x, float y, int8_t facing, int8_t layer,
+                               std::initializer_list<float> values, int32_t cap,
+                               bool child = false) {
+        const FloatParameters p(values, cap);
+        return child ? SpawnChildObject(action, x, y, facing, layer, p.raw, p.count)
+                     : SpawnObject(action, x, y, facing, layer, p.raw, p.count);
+    }
     void End() { alive = 0; }
     // One step along the speed, x along the facing.
     void Move() {

@@ -1,7 +1,15 @@
 // The small steps every fighter's action code is written in, and the plain
 // movement actions whose rules fighters share with numbers of their own.
 #include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
 #include "engine/MathUtil.h"
+
+CharacterObject* CharacterEx::SpawnObjectWith(int16_t action, float x, float y, int8_t facing,
+                                              int8_t layer, std::initializer_list<float> values,
+                                              int32_t cap) {
+    const FloatParameters p(values, cap);
+    return SpawnObject(action, x, y, facing, layer, p.raw, p.count);
+}
 
 void CharacterEx::FaceOpponent() {
     if (!target) return;

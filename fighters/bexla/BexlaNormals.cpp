@@ -21,11 +21,7 @@ int32_t RandomBetween(int32_t a, int32_t b) { return a + static_cast<int32_t>(Ra
 
 void Bexla::Spawn(int16_t id, float px, float py, int8_t layer, std::initializer_list<float> values,
                   int8_t objectFacing) {
-    int32_t raw[8] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 8) raw[n++] = FloatParameter(v);
-    SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
+    SpawnObjectWith(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, values, 8);
 }
 
 // ---- Starts --------------------------------------------------------------------

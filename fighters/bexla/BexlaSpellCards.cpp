@@ -22,13 +22,7 @@ void Bexla::Declare(float ex, float ey) { DeclareSpellCard(*this, ex, ey); }
 
 void Bexla::SpawnCardObject(int16_t id, float px, float py, int8_t layer,
                             std::initializer_list<float> values) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values) {
-        if (n == 4) break;
-        raw[n++] = FloatParameter(v);
-    }
-    SpawnObject(id, px, py, facing, layer, raw, n);
+    SpawnObjectWith(id, px, py, facing, layer, values, 4);
 }
 
 bool Bexla::StepAnimation(int16_t longerBackground, int16_t next) {

@@ -19,11 +19,7 @@ constexpr float kFlightTopSpeed = 12.5f;
 
 void Elvask::Spawn(int16_t id, float px, float py, int8_t layer,
                    std::initializer_list<float> values, int8_t objectFacing) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
+    SpawnObjectWith(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, values, 4);
 }
 
 void Elvask::DashDust(int8_t effectFacing) {

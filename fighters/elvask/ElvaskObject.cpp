@@ -60,13 +60,7 @@ void ElvaskObject::StartDartPieces() {
 CharacterObject* ElvaskObject::Spawn(int16_t id, float sx, float sy,
                                      std::initializer_list<float> values, int8_t l, int8_t f,
                                      bool child) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    const int8_t spawnFacing = f != 0 ? f : facing;
-    return child ? SpawnChildObject(id, sx, sy, spawnFacing, l, raw, n)
-                 : SpawnObject(id, sx, sy, spawnFacing, l, raw, n);
+    return SpawnWith(id, sx, sy, f != 0 ? f : facing, l, values, 4, child);
 }
 
 void ElvaskObject::Drift(float factor, bool clampGround, bool horizontal) {

@@ -63,13 +63,7 @@ void QorviObject::EasedGrowth(float& w, float k, float m) {
 CharacterObject* QorviObject::Spawn(int16_t id, float sx, float sy,
                                     std::initializer_list<float> values, int8_t l, int8_t f,
                                     bool child) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    const int8_t objectFacing = f != 0 ? f : facing;
-    return child ? SpawnChildObject(id, sx, sy, objectFacing, l, raw, n)
-                 : SpawnObject(id, sx, sy, objectFacing, l, raw, n);
+    return SpawnWith(id, sx, sy, f != 0 ? f : facing, l, values, 4, child);
 }
 
 Qorvi* QorviObject::Owner() const { return fighter; }

@@ -37,12 +37,8 @@ void Vashel::Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed)
 
 CharacterObject* Vashel::Spawn(int16_t id, float dx, float dy, int8_t layer,
                                std::initializer_list<float> values, bool reversed) {
-    int32_t raw[5] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 5) raw[n++] = FloatParameter(v);
     const int8_t f = reversed ? static_cast<int8_t>(-facing) : facing;
-    return SpawnObject(id, x + dx * facing, y + dy, f, layer, raw, n);
+    return SpawnObjectWith(id, x + dx * facing, y + dy, f, layer, values, 5);
 }
 
 float Vashel::HoldX() const {

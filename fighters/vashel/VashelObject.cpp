@@ -26,12 +26,7 @@ int32_t VashelObject::ParameterSequence() const { return TruncToInt32(ParameterF
 
 CharacterObject* VashelObject::Spawn(int16_t id, float sx, float sy,
                                      std::initializer_list<float> values, int8_t l, bool child) {
-    int32_t raw[5] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 5) raw[n++] = FloatParameter(v);
-    return child ? SpawnChildObject(id, sx, sy, facing, l, raw, n)
-                 : SpawnObject(id, sx, sy, facing, l, raw, n);
+    return SpawnWith(id, sx, sy, facing, l, values, 5, child);
 }
 
 bool VashelObject::OwnerHit() const { return fighter && fighter->IsInHitReaction(); }

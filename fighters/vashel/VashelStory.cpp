@@ -33,11 +33,7 @@ void Vashel::StoryDeclaration(bool restore) {
 
 void Vashel::SpawnAt(int16_t id, float sx, float sy, int8_t layer,
                      std::initializer_list<float> values) {
-    int32_t raw[3] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 3) raw[n++] = FloatParameter(v);
-    SpawnObject(id, sx, sy, 1, layer, raw, n);
+    SpawnObjectWith(id, sx, sy, 1, layer, values, 3);
 }
 
 bool Vashel::StartStoryAction() {

@@ -386,6 +386,16 @@ TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
     EXPECT_FALSE(orphan->SitOnParentOrEnd());
     EXPECT_EQ(orphan->alive, 0);
 
+    CharacterObject* capped =
+        parent->SpawnWith(kShortObject, 1.0f, 2.0f, -1, 2, {5.0f, 6.0f, 7.0f}, 2, true);
+    ASSERT_NE(capped, nullptr);
+    EXPECT_EQ(capped->parameterCount, 2) << "values past the cap are dropped";
+    EXPECT_EQ(capped->ParameterFloat(1), 6.0f);
+    EXPECT_EQ(capped->objectParent, parent);
+    CharacterObject* byFighter = a->SpawnObjectWith(kShortObject, 1.0f, 2.0f, 1, 1, {1.0f}, 4);
+    ASSERT_NE(byFighter, nullptr);
+    EXPECT_EQ(byFighter->parameterCount, 1);
+
     TestObject* s = Spawn(kShortObject, 500.0f, 300.0f, {});
     int ticks = 0;
     while (!s->AdvanceOrEnd() && ticks < 10) ++ticks;
