@@ -175,6 +175,10 @@ public:
     // backward forms (sequences 3 and 4) of its sequences 1 and 2 while it
     // flies backward, and a puff (effect 125) at its nose every fifth update.
     void ShowFlightHeading(float angle);
+    // The flight touching the ground: still `flying`, the flight's stop 215
+    // starts with fresh drawing parameters; else it lands (10) with the
+    // velocity cleared.
+    void FlightTouchdown(bool flying);
     // A rush's run (its sequence 1): `speed` as it starts, the dash sound
     // every 8 updates, a re-arm more than 5 updates after each contact
     // (actionWork1 counts); after 30 updates it leaps on into the next

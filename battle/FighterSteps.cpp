@@ -94,6 +94,16 @@ void CharacterEx::ShowFlightHeading(float angle) {
                     facing, 1);
 }
 
+void CharacterEx::FlightTouchdown(bool flying) {
+    if (flying) {
+        ResetParameters();
+        SetAction(215);
+    } else {
+        SetAction(kActionLand);
+        ClearVelocity();
+    }
+}
+
 void CharacterEx::EndGetUp() {
     if (controlMode == 2) {
         SetAction(kActionStoryCardPhase);

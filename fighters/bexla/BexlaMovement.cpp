@@ -495,13 +495,7 @@ void Bexla::UpdateFlight() {
         y = GetGroundHeight();
         speedY = 0.0f;
         if (toward) gravity = 0.0f;
-        if (sequenceIndex < 5) {
-            ResetParameters();
-            SetAction(215);
-        } else {
-            SetAction(kActionLand);
-            ClearVelocity();
-        }
+        FlightTouchdown(sequenceIndex < 5);
     }
 }
 

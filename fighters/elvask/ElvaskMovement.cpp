@@ -272,13 +272,7 @@ void Elvask::UpdateFlight() {
     if (HasLanded()) {
         y = GetGroundHeight();
         gravity = speedY = 0.0f;
-        if (sequenceIndex >= 2) {
-            SetAction(kActionLand);
-            ClearVelocity();
-        } else {
-            ResetParameters();
-            SetAction(215);
-        }
+        FlightTouchdown(sequenceIndex < 2);
         return;
     }
     if (sequenceIndex == 0 || sequenceIndex == 2) speedY -= gravity;

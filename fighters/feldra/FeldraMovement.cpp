@@ -362,13 +362,7 @@ void Feldra::FlightLanding(int16_t firstEnd) {
     y = GetGroundHeight();
     speedY = 0.0f;
     gravity = 0.0f;
-    if (sequenceIndex < firstEnd) {
-        ResetParameters();
-        SetAction(215);
-    } else {
-        SetAction(10);
-        ClearVelocity();
-    }
+    FlightTouchdown(sequenceIndex < firstEnd);
 }
 
 // The flight that homes on the opponent's body from the angle it was given.

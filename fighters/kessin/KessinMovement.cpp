@@ -363,12 +363,6 @@ void Kessin::UpdateFlight() {
         y = GetGroundHeight();
         gravity = 0.0f;
         speedY = 0.0f;
-        if (sequenceIndex == 5 || sequenceIndex == 6) {
-            SetAction(10);
-            ClearVelocity();
-        } else {
-            ResetParameters();
-            SetAction(215);
-        }
+        FlightTouchdown(sequenceIndex != 5 && sequenceIndex != 6);
     }
 }
