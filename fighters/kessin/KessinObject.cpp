@@ -6,11 +6,6 @@
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
-namespace {
-
-
-}  // namespace
-
 // ---- Shared steps ----
 
 int32_t KessinObject::SequenceParameter() const {
