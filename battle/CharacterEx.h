@@ -130,6 +130,17 @@ public:
     void SlowDashToStand(float slowdown);
 
     // ---- Steps of the fighters' action code (FighterSteps.cpp) ----
+    // The held-button flag of the running attack.
+    uint8_t& HoldFlag() { return fighterFlags[0]; }
+    // The held flag clears once `button` is up.
+    void ReleaseHold(int32_t button) {
+        if (buttons[button] == 0) HoldFlag() = 0;
+    }
+    // An attack that starts where it stands: a fresh contact, no speed.
+    void StartInPlace() {
+        contactState = 0;
+        ClearVelocity();
+    }
     // A hit stop, or the opponent's time stop, holds the action this update.
     bool ActionHeld() const { return hitStop != 0 || (target && target->timeStop != 0); }
     // The frame events (EnteredFrame, EnteredSequence) and the brakes

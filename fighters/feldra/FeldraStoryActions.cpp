@@ -35,14 +35,12 @@ bool Feldra::StartStoryAction() {
             return true;
         case 709: ActionFlag() = 0; return true;
         case 710:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ActionFlag() = ActionCounter() = actionWork4 = actionWork5 = 0;
             return true;
         case 720:
         case 730:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ActionFlag() = 0;
             floatWork1 = 0.0f;
             return true;
@@ -52,8 +50,7 @@ bool Feldra::StartStoryAction() {
             speedX = actionId == 725 ? 4.0f : -4.0f;
             return true;
         case 731:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             floatWork1 = 0.0f;
             ActionFlag() = 0;
             flightAngle = y;

@@ -19,14 +19,12 @@ constexpr int16_t kBarrageShots[4] = {10, 12, 15, 20};
 bool Kessin::StartOwnStoryAction() {
     switch (actionId) {
         case 710:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = 0;
             return true;
         case 720:
         case 730:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork2 = actionWork3 = actionWork1 = 0;
             return true;
         case 797:

@@ -243,13 +243,11 @@ bool Qorvi::StartStoryAction() {
         case 711:
         case 720:
         case 721:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             remainingHits = 0;
             return true;
         case 712:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             actionWork5 = 0;
             return true;

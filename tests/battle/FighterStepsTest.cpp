@@ -254,6 +254,19 @@ TEST_F(FighterStepsTest, AttackEndsLandingsAndTheGetUpsEnd) {
     EXPECT_EQ(a->y, 0.0f);
     EXPECT_EQ(a->speedY, 0.0f);
 
+    a->HoldFlag() = 1;
+    a->buttons[1] = 4;
+    a->ReleaseHold(1);
+    EXPECT_EQ(a->HoldFlag(), 1) << "held on";
+    a->buttons[1] = 0;
+    a->ReleaseHold(1);
+    EXPECT_EQ(a->HoldFlag(), 0) << "let go";
+    a->contactState = 2;
+    a->speedX = 3.0f;
+    a->StartInPlace();
+    EXPECT_EQ(a->contactState, 0);
+    EXPECT_EQ(a->speedX, 0.0f);
+
     a->contactState = 3;
     a->ArmHits(2);
     EXPECT_EQ(a->contactState, 0);
