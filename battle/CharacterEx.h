@@ -130,7 +130,11 @@ public:
     void SlowDashToStand(float slowdown);
 
     // ---- Steps of the fighters' action code (FighterSteps.cpp) ----
-    // The held-button flag of the running attack.
+    // The frame events (EnteredFrame, EnteredSequence) and the brakes
+    // (BrakeToZero, BrakeForward, SlowTo) are AnimationObject's; the object
+    // shorthand is CharacterObjectExBase's, action tables ActionTable.h's. StartFallIfUnsupported
+    // is the fall of a grounded step; where a fighter's step ends once it fell, its caller returns
+    // on its true. The held-button flag of the running attack.
     uint8_t& HoldFlag() { return fighterFlags[0]; }
     // The held flag clears once `button` is up.
     void ReleaseHold(int32_t button) {
@@ -143,11 +147,6 @@ public:
     }
     // A hit stop, or the opponent's time stop, holds the action this update.
     bool ActionHeld() const { return hitStop != 0 || (target && target->timeStop != 0); }
-    // The frame events (EnteredFrame, EnteredSequence) and the brakes
-    // (BrakeToZero, BrakeForward, SlowTo) are AnimationObject's; the object
-    // shorthand is CharacterObjectExBase's. StartFallIfUnsupported is the
-    // fall of a grounded step; where a fighter's step ends once it fell, its
-    // caller returns on its true.
     // Faces the opponent; level with it, the facing stays.
     void FaceOpponent();
     // The opponent is behind the facing (level with it: not behind).
