@@ -131,10 +131,12 @@ public:
 
     // ---- Steps of the fighters' action code (FighterSteps.cpp) ----
     // The frame events (EnteredFrame, EnteredSequence) and the brakes
-    // (BrakeToZero, BrakeForward, SlowTo) are AnimationObject's; the object
-    // shorthand is CharacterObjectExBase's, action tables ActionTable.h's. StartFallIfUnsupported
-    // is the fall of a grounded step; where a fighter's step ends once it fell, its caller returns
-    // on its true. The held-button flag of the running attack.
+    // (BrakeToZero, BrakeForward, SlowTo) are AnimationObject's, the object
+    // shorthand CharacterObjectExBase's, action tables ActionTable.h's.
+    // StartFallIfUnsupported is the fall of a grounded step; where a
+    // fighter's step ends once it fell, its caller returns on its true.
+
+    // The held-button flag of the running attack.
     uint8_t& HoldFlag() { return fighterFlags[0]; }
     // The held flag clears once `button` is up.
     void ReleaseHold(int32_t button) {
