@@ -199,6 +199,11 @@ public:
     // The rush's leap (after its run): gravity; where the next step would
     // reach the floor it stops on it and falls into 9 (true).
     bool RushLeapLands();
+    // The drop into a story scene (795): sequence 0 falls by 0.3 an update;
+    // landed, sequence 1 rests on the ground (with the landing sound 30 where
+    // the fighter has it, and for some fighters the update ends there); the
+    // animation's end returns to the story pose.
+    void StoryDropStep(bool landingSound, bool landingEndsStep);
     // The get-up's end: a story opponent (control mode 2) returns to its phase
     // pose with 3 updates of strike and projectile invulnerability; any other
     // fighter stands, crouching down while the stick is held down.

@@ -104,6 +104,19 @@ void CharacterEx::FlightTouchdown(bool flying) {
     }
 }
 
+void CharacterEx::StoryDropStep(bool landingSound, bool landingEndsStep) {
+    if (sequenceIndex == 0) {
+        speedY -= 0.3f;
+        if (HasLanded()) {
+            SelectSequence(1);
+            SettleOnGround();
+            if (landingSound) PlaySystemSe(30);
+            if (landingEndsStep) return;
+        }
+    }
+    AdvanceInto(kActionStoryCardPhase);
+}
+
 void CharacterEx::EndGetUp() {
     if (controlMode == 2) {
         SetAction(kActionStoryCardPhase);

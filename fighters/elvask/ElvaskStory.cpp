@@ -157,16 +157,7 @@ bool Elvask::UpdateStoryAction() {
                 gravity = 0.2f;
             }
             return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    SettleOnGround();
-                }
-            }
-            AdvanceInto(kActionStoryCardPhase);
-            return true;
+        case 795: StoryDropStep(false, false); return true;
         case 797:
         case 798:
             if (sequenceIndex == 0) {

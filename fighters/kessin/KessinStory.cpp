@@ -95,18 +95,7 @@ bool Kessin::UpdateOwnStoryAction() {
                 PlaySystemSe(23);
             }
             return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    SettleOnGround();
-                    PlaySystemSe(30);
-                    return true;
-                }
-            }
-            AdvanceInto(kActionStoryCardPhase);
-            return true;
+        case 795: StoryDropStep(true, true); return true;
         case 797:
         case 798:
             if (sequenceIndex == 0) {

@@ -295,13 +295,7 @@ bool Qorvi::UpdateStoryAction() {
         case 721: UpdateBarrage(); return true;
         case 770: Update770(); return true;
         case 788: Update788(); return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (LandIntoSequence(1)) return true;
-            }
-            AdvanceInto(kActionStoryCardPhase);
-            return true;
+        case 795: StoryDropStep(false, true); return true;
         case 797:
         case 798: UpdateEntry(); return true;
         default: return false;

@@ -133,18 +133,7 @@ bool Vashel::UpdateStoryAction() {
             AdvanceInto(752);
             return true;
         case 788: AdvanceInto(kActionStoryCardPhase); return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    PlaySystemSe(30);
-                    SelectSequence(1);
-                    SettleOnGround();
-                    return true;
-                }
-            }
-            AdvanceInto(kActionStoryCardPhase);
-            return true;
+        case 795: StoryDropStep(true, true); return true;
         case 797:
         case 798: {
             const bool left = id == 797;

@@ -308,6 +308,27 @@ TEST_F(FighterStepsTest, TheFlightShowsItsHeadingInTheFormOfItsDirection) {
     EXPECT_EQ(a->remainingHits, 1);
 }
 
+TEST_F(FighterStepsTest, TheStoryDropLandsInItsSecondSequenceAndEndsTheUpdateWhereTold) {
+    for (bool ends : {false, true}) {
+        a->SetAction(kFlight);  // five sequences of one 100-tick frame
+        a->y = 0.0f;
+        a->speedY = 0.0f;
+        a->speedX = 2.0f;
+        a->StoryDropStep(true, ends);
+        EXPECT_EQ(a->sequenceIndex, 1) << ends;
+        EXPECT_EQ(a->speedX, 0.0f) << "at rest on the ground";
+        EXPECT_EQ(a->frameTimer, ends ? 0 : 1) << "the animation steps on only without the end";
+    }
+    a->SetAction(kShortObject);
+    a->SelectSequence(0);
+    a->y = 50.0f;
+    a->speedY = 0.0f;
+    a->StoryDropStep(false, true);
+    EXPECT_FLOAT_EQ(a->speedY, -0.3f) << "falls by 0.3 an update";
+    a->StoryDropStep(false, true);
+    EXPECT_EQ(a->actionId, kActionStoryCardPhase) << "the animation's end: the story pose";
+}
+
 TEST(ActionTable, TheFirstRowHoldingTheActionRunsItsStep) {
     struct Fighter {
         int16_t actionId = 0;
