@@ -204,6 +204,9 @@ public:
     // the fighter has it, and for some fighters the update ends there); the
     // animation's end returns to the story pose.
     void StoryDropStep(bool landingSound, bool landingEndsStep);
+    // An air dash's launch: 10 forward with the dash's effects ahead and at
+    // the body, or 10 backward with both at the feet facing back.
+    void LaunchAirDash(bool forward);
     // The get-up's end: a story opponent (control mode 2) returns to its phase
     // pose with 3 updates of strike and projectile invulnerability; any other
     // fighter stands, crouching down while the stick is held down.

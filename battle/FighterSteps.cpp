@@ -117,6 +117,19 @@ void CharacterEx::StoryDropStep(bool landingSound, bool landingEndsStep) {
     AdvanceInto(kActionStoryCardPhase);
 }
 
+void CharacterEx::LaunchAirDash(bool forward) {
+    if (forward) {
+        SetHorizontalSpeedScaled(10.0f);
+        SpawnEffect(125, x + 80.0f * facing, y + 110.0f, facing, 1);
+        SpawnEffect(126, x, y + 110.0f, facing, 1);
+    } else {
+        const int8_t back = static_cast<int8_t>(-facing);
+        SetHorizontalSpeedScaled(-10.0f);
+        SpawnEffect(125, x, y + 120.0f, back, 1);
+        SpawnEffect(126, x, y + 120.0f, back, 1);
+    }
+}
+
 void CharacterEx::EndGetUp() {
     if (controlMode == 2) {
         SetAction(kActionStoryCardPhase);

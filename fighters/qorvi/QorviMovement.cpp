@@ -243,16 +243,8 @@ void Qorvi::UpdateAirDash() {
     }
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) {
-        if (forward) {
-            actionWork1 = 0;
-            SetHorizontalSpeedScaled(10.0f);
-            SpawnEffect(125, x + 80.0f * facing, y + 110.0f, facing, 1);
-            SpawnEffect(126, x, y + 110.0f, facing, 1);
-        } else {
-            SetHorizontalSpeedScaled(-10.0f);
-            SpawnEffect(125, x, y + 120.0f, back, 1);
-            SpawnEffect(126, x, y + 120.0f, back, 1);
-        }
+        if (forward) actionWork1 = 0;
+        LaunchAirDash(forward);
         speedY = 4.0f;
         gravity = 0.45f;
         PlaySystemSe(kDashSe);

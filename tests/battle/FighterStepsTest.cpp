@@ -302,6 +302,18 @@ TEST_F(FighterStepsTest, TheFlightShowsItsHeadingInTheFormOfItsDirection) {
     EXPECT_EQ(effects[0].id, 125);
     EXPECT_FLOAT_EQ(effects[0].x, a->x + 100.0f * a->facing) << "at the nose";
 
+    for (bool forward : {true, false}) {
+        effects.clear();
+        a->facing = 1;
+        a->LaunchAirDash(forward);
+        EXPECT_FLOAT_EQ(a->speedX, (forward ? 10.0f : -10.0f) * a->moveSpeedFactor);
+        ASSERT_EQ(effects.size(), 2u);
+        EXPECT_EQ(effects[0].id, 125);
+        EXPECT_EQ(effects[1].id, 126);
+        EXPECT_FLOAT_EQ(effects[0].x, a->x + (forward ? 80.0f : 0.0f));
+        EXPECT_EQ(effects[0].facing, forward ? 1 : -1) << "backward, the dust faces back";
+    }
+
     a->StartDashAttack(12.0f);
     EXPECT_EQ(a->speedX, 12.0f);
     EXPECT_EQ(a->gravity, 0.0f);
