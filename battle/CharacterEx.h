@@ -164,6 +164,13 @@ public:
     bool FallIntoSequence(int16_t s);
     // One animation tick; when the animation ran out, `action` starts (true).
     bool AdvanceInto(int32_t action);
+    // One animation tick; at the animation's end it stands with no
+    // horizontal speed (true).
+    bool AdvanceIntoStand() {
+        if (!AdvanceInto(kActionStand)) return false;
+        speedX = 0.0f;
+        return true;
+    }
     // An air attack's update: gravity; landed, Land; else the animation's end
     // falls into 9. True when either ended the attack.
     bool AirAttackStep();

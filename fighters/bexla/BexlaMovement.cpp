@@ -331,10 +331,7 @@ void Bexla::UpdateBackDash() {
         SelectSequence(3);
         return;
     }
-    if (AdvanceInto(kActionStand)) {
-        speedX = 0.0f;
-        return;
-    }
+    if (AdvanceIntoStand()) return;
     if (EnteredSequence(1) && (id == 201 || actionWork1 == 0)) {
         if (id == 224) actionWork1 = 1;
         SetHorizontalSpeedScaled(-14.0f);

@@ -193,10 +193,7 @@ void Kessin::UpdateBackDash() {
     speedX += 1.75f;
     if (speedX > 0.0f) speedX = 0.0f;
     DashTrail(static_cast<int8_t>(-facing));
-    if (AdvanceInto(0)) {
-        speedX = 0.0f;
-        return;
-    }
+    if (AdvanceIntoStand()) return;
     if (EnteredFrame(1)) {
         SetHorizontalSpeedScaled(-25.0f);
         DashBurst(0.0f, 80.0f, 0.0f, 80.0f, static_cast<int8_t>(-facing));
@@ -251,10 +248,7 @@ void Kessin::UpdateGuardHop() {
             return;
         }
     }
-    if (AdvanceInto(0)) {
-        speedX = 0.0f;
-        return;
-    }
+    if (AdvanceIntoStand()) return;
     if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-15.0f);
         speedY = 5.0f;

@@ -191,10 +191,7 @@ void Vashel::UpdateBackStep() {
             return;
         }
     }
-    if (AdvanceInto(kActionStand)) {
-        speedX = 0.0f;
-        return;
-    }
+    if (AdvanceIntoStand()) return;
     if (EnteredFrame(0, 2)) {
         SetHorizontalSpeedScaled(-10.0f);
         speedY = 4.5f;
