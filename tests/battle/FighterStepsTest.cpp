@@ -182,6 +182,13 @@ TEST_F(FighterStepsTest, AttackEndsLandingsAndTheGetUpsEnd) {
     EXPECT_FALSE(a->AdvanceInto(kActionCrouch));
     EXPECT_TRUE(a->AdvanceInto(kActionCrouch));
     EXPECT_EQ(a->actionId, kActionCrouch);
+    a->SetAction(kShortObject);
+    a->speedX = 5.0f;
+    EXPECT_FALSE(a->AdvanceIntoStand());
+    EXPECT_EQ(a->speedX, 5.0f);
+    EXPECT_TRUE(a->AdvanceIntoStand());
+    EXPECT_EQ(a->actionId, kActionStand);
+    EXPECT_EQ(a->speedX, 0.0f);
 
     a->SetAction(kAnimated);
     a->y = 0.0f;
