@@ -214,6 +214,11 @@ public:
     // An air dash's launch: 10 forward with the dash's effects ahead and at
     // the body, or 10 backward with both at the feet facing back.
     void LaunchAirDash(bool forward);
+    // The starts of the story moves 700..709 that replace the shared ones
+    // for some fighters: the pose and the hops keep a kept momentum, the
+    // falls and the dash stop still, the walks at 6, the dash 708 and the
+    // tumble 709 with a fresh counter (actionWork1). False for other ids.
+    bool StartOwnStoryMove();
     // The get-up's end: a story opponent (control mode 2) returns to its phase
     // pose with 3 updates of strike and projectile invulnerability; any other
     // fighter stands, crouching down while the stick is held down.

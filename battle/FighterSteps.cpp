@@ -130,6 +130,27 @@ void CharacterEx::LaunchAirDash(bool forward) {
     }
 }
 
+bool CharacterEx::StartOwnStoryMove() {
+    switch (actionId) {
+        case 700: return true;
+        case 701:
+        case 702:
+        case 703:
+            if (!keepMomentum) ClearVelocity();
+            return true;
+        case 704:
+        case 707: ClearVelocity(); return true;
+        case 705: speedX = 6.0f; return true;
+        case 706: speedX = -6.0f; return true;
+        case 708:
+            speedX = 0.0f;
+            actionWork1 = 0;
+            return true;
+        case 709: actionWork1 = 0; return true;
+        default: return false;
+    }
+}
+
 void CharacterEx::EndGetUp() {
     if (controlMode == 2) {
         SetAction(kActionStoryCardPhase);

@@ -197,7 +197,7 @@ bool Vashel::RunCharacterScriptCommand(int32_t command) {
         case 50: enter(70.0f, 240.0f, 797); return false;
         case 103: StartStoryParticles(*this, 4); return false;
         case 113: SetDisplayedWeather(4); return false;
-        case 120: LeapInFromLeft(*this, 13.0f, 15.0f); return false;
+        case 120: LeapInFromLeft(*this, 796, 0.0f, 13.0f, 15.0f); return false;
         case 400: SetAction(788); return false;
         case 401:
         case 402:

@@ -348,6 +348,29 @@ TEST_F(FighterStepsTest, TheStoryDropLandsInItsSecondSequenceAndEndsTheUpdateWhe
     EXPECT_EQ(a->actionId, kActionStoryCardPhase) << "the animation's end: the story pose";
 }
 
+TEST_F(FighterStepsTest, TheOwnStoryMovesStartAsTheirRowsSay) {
+    struct Row {
+        int16_t action;
+        uint8_t keepMomentum;
+        float speedX;  // after the start, from 3
+        bool handled;
+    };
+    const Row rows[] = {{701, 1, 3.0f, true}, {701, 0, 0.0f, true},  {704, 1, 0.0f, true},
+                        {705, 0, 6.0f, true}, {706, 0, -6.0f, true}, {708, 0, 0.0f, true},
+                        {709, 0, 3.0f, true}, {710, 0, 3.0f, false}};
+    for (const Row& r : rows) {
+        a->actionId = r.action;
+        a->keepMomentum = r.keepMomentum;
+        a->speedX = 3.0f;
+        a->actionWork1 = 9;
+        EXPECT_EQ(a->StartOwnStoryMove(), r.handled) << r.action;
+        EXPECT_EQ(a->speedX, r.speedX) << r.action;
+        if (r.action >= 708 && r.handled) {
+            EXPECT_EQ(a->actionWork1, 0) << r.action;
+        }
+    }
+}
+
 TEST(ActionTable, TheFirstRowHoldingTheActionRunsItsStep) {
     struct Fighter {
         int16_t actionId = 0;
