@@ -190,6 +190,10 @@ public:
         keepMomentum = 0;
         ArmHits(1);
     }
+    // The flight's turn of one update (counted in actionWork4): toward
+    // `targetAngle` the short way round by `step`, the difference it had to
+    // turn kept in actionWork3.
+    void TurnFlight(int32_t targetAngle, float step);
     // The flight's look for its heading `angle`: turned along it, in the
     // backward forms (sequences 3 and 4) of its sequences 1 and 2 while it
     // flies backward, and a puff (effect 125) at its nose every fifth update.

@@ -2,6 +2,7 @@
 // movement actions whose rules fighters share with numbers of their own.
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
+#include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 
 CharacterObject* CharacterEx::SpawnObjectWith(int16_t action, float x, float y, int8_t facing,
@@ -77,6 +78,16 @@ bool CharacterEx::RushLeapLands() {
     y = GetGroundHeight();
     SetAction(9);
     return true;
+}
+
+void CharacterEx::TurnFlight(int32_t targetAngle, float step) {
+    ++actionWork4;
+    int32_t diff = targetAngle - TruncToInt32(flightAngle);
+    if (diff > 180) diff -= 360;
+    if (diff < -180) diff += 360;
+    actionWork3 = SaturateToInt16(diff);
+    if (diff > 0) flightAngle += step;
+    if (diff < 0) flightAngle -= step;
 }
 
 void CharacterEx::ShowFlightHeading(float angle) {

@@ -320,15 +320,8 @@ void Qorvi::UpdateFlight() {
     const int16_t seq = sequenceIndex;
     if (seq == 5 || seq == 6) speedY -= gravity;
     if (seq >= 1 && seq <= 4) {
-        ++actionWork4;
-        int32_t diff = actionWork2 - TruncToInt32(flightAngle);
-        if (diff > 180) diff -= 360;
-        if (diff < -180) diff += 360;
-        actionWork3 = SaturateToInt16(diff);
         const bool calm = weather == 0;
-        const float turn = aimed ? (calm ? 0.75f : 0.25f) : (calm ? 1.5f : 0.5f);
-        if (diff > 0) flightAngle += turn;
-        if (diff < 0) flightAngle -= turn;
+        TurnFlight(actionWork2, aimed ? (calm ? 0.75f : 0.25f) : (calm ? 1.5f : 0.5f));
         speedX = CosDeg(flightAngle) * floatWork1;
         speedY = SinDeg(flightAngle) * floatWork1;
         if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;

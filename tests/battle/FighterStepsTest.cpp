@@ -280,6 +280,28 @@ TEST_F(FighterStepsTest, AttackEndsLandingsAndTheGetUpsEnd) {
     EXPECT_EQ(a->remainingHits, 2);
 }
 
+TEST_F(FighterStepsTest, TheFlightTurnsTheShortWayRound) {
+    struct Row {
+        float angle;
+        int32_t target;
+        float after;
+        int16_t difference;
+    };
+    const Row rows[] = {{0.0f, 90, 1.5f, 90},
+                        {0.0f, -90, -1.5f, -90},
+                        {170.0f, -170, 171.5f, 20},
+                        {-170.0f, 170, -171.5f, -20},
+                        {45.7f, 45, 45.7f, 0}};
+    for (const Row& r : rows) {
+        a->flightAngle = r.angle;
+        a->actionWork4 = 3;
+        a->TurnFlight(r.target, 1.5f);
+        EXPECT_FLOAT_EQ(a->flightAngle, r.after) << r.angle << " to " << r.target;
+        EXPECT_EQ(a->actionWork3, r.difference);
+        EXPECT_EQ(a->actionWork4, 4) << "counts the updates flown";
+    }
+}
+
 TEST_F(FighterStepsTest, TheFlightShowsItsHeadingInTheFormOfItsDirection) {
     struct Row {
         int16_t sequence;
