@@ -223,6 +223,11 @@ public:
     // falls and the dash stop still, the walks at 6, the dash 708 and the
     // tumble 709 with a fresh counter (actionWork1). False for other ids.
     bool StartOwnStoryMove();
+    // The starts of the story attacks 730..733 of fighters whose rules keep
+    // them apart from the shared ones: still, with fresh counters
+    // (actionWork1, actionWork2), and 731 and 733 with floatWork1 at 0.
+    // False for other ids.
+    bool StartStoryAttack73x();
     // The get-up's end: a story opponent (control mode 2) returns to its phase
     // pose with 3 updates of strike and projectile invulnerability; any other
     // fighter stands, crouching down while the stick is held down.

@@ -162,6 +162,14 @@ bool CharacterEx::StartOwnStoryMove() {
     }
 }
 
+bool CharacterEx::StartStoryAttack73x() {
+    if (actionId < 730 || actionId > 733) return false;
+    actionWork1 = actionWork2 = 0;
+    if (actionId == 731 || actionId == 733) floatWork1 = 0.0f;
+    ClearVelocity();
+    return true;
+}
+
 void CharacterEx::EndGetUp() {
     if (controlMode == 2) {
         SetAction(kActionStoryCardPhase);

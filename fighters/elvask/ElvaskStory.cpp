@@ -36,18 +36,7 @@ bool Elvask::StartStoryAction() {
             actionWork1 = 0;
             PlayCharacterSe(5);
             return true;
-        case 730:
-        case 732:
-            actionWork1 = actionWork2 = 0;
-            ClearVelocity();
-            return true;
-        case 731:
-        case 733:
-            actionWork1 = actionWork2 = 0;
-            floatWork1 = 0.0f;
-            ClearVelocity();
-            return true;
-        default: return false;
+        default: return StartStoryAttack73x();
     }
 }
 

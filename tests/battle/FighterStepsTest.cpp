@@ -393,6 +393,20 @@ TEST_F(FighterStepsTest, TheOwnStoryMovesStartAsTheirRowsSay) {
     }
 }
 
+TEST_F(FighterStepsTest, TheStoryAttacks730To733StartStillWithFreshCounters) {
+    for (int16_t id : {729, 730, 731, 732, 733, 734}) {
+        a->actionId = id;
+        a->actionWork1 = a->actionWork2 = 7;
+        a->floatWork1 = 2.0f;
+        a->speedX = 3.0f;
+        const bool mine = id >= 730 && id <= 733;
+        EXPECT_EQ(a->StartStoryAttack73x(), mine) << id;
+        EXPECT_EQ(a->actionWork1, mine ? 0 : 7) << id;
+        EXPECT_EQ(a->speedX, mine ? 0.0f : 3.0f) << id;
+        EXPECT_EQ(a->floatWork1, id == 731 || id == 733 ? 0.0f : 2.0f) << id;
+    }
+}
+
 TEST(ActionTable, TheFirstRowHoldingTheActionRunsItsStep) {
     struct Fighter {
         int16_t actionId = 0;
