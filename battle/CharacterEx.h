@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "battle/Character.h"
 
@@ -51,6 +52,10 @@ public:
     // action and the ground or air movement entries. True when one acted;
     // `flags` receives the frame's two flags and `level` its cancel level.
     bool TryCommonDecisionStart(int16_t& level, uint32_t& flags);
+    // The opening every fighter's decision starts with: TryCommonDecisionStart,
+    // then an input lock or a frame that accepts no action ends the decision.
+    // True when the decision ends here; `level` receives the cancel level.
+    bool OpenDecision(int16_t& level);
     // Terms of the decisions' attack rules: a running attack may be cancelled
     // only once it made contact (not 0, not a clash 3); an action may follow
     // when its stored cancel level reaches `level`; a button press counts on
@@ -123,6 +128,147 @@ public:
     // The stop after a ground dash (204): slows by `slowdown` a frame down to
     // rest, then stands; either end drops the kept momentum.
     void SlowDashToStand(float slowdown);
+
+    // ---- Steps of the fighters' action code (FighterSteps.cpp) ----
+    // The frame events (EnteredFrame, EnteredSequence) and the brakes
+    // (BrakeToZero, BrakeForward, SlowTo) are AnimationObject's, the object
+    // shorthand CharacterObjectExBase's, action tables ActionTable.h's.
+    // StartFallIfUnsupported is the fall of a grounded step; where a
+    // fighter's step ends once it fell, its caller returns on its true.
+
+    // The held-button flag of the running attack.
+    uint8_t& HoldFlag() { return fighterFlags[0]; }
+    // The held flag clears once `button` is up.
+    void ReleaseHold(int32_t button) {
+        if (buttons[button] == 0) HoldFlag() = 0;
+    }
+    // An attack that starts where it stands: a fresh contact, no speed.
+    void StartInPlace() {
+        contactState = 0;
+        ClearVelocity();
+    }
+    // A hit stop, or the opponent's time stop, holds the action this update.
+    bool ActionHeld() const { return hitStop != 0 || (target && target->timeStop != 0); }
+    // Faces the opponent; level with it, the facing stays.
+    void FaceOpponent();
+    // The opponent is behind the facing (level with it: not behind).
+    bool OpponentBehind() const;
+    // Lands: the landing action 10, on the ground, the velocity cleared.
+    void Land();
+    // On the ground with the velocity cleared, the action unchanged.
+    void SettleOnGround();
+    // Once landed, settled on the ground in sequence s (true); the action
+    // stays.
+    bool LandIntoSequence(int16_t s);
+    // Gravity, then LandIntoSequence.
+    bool FallIntoSequence(int16_t s);
+    // One animation tick; when the animation ran out, `action` starts (true).
+    bool AdvanceInto(int32_t action);
+    // One animation tick; at the animation's end it stands with no
+    // horizontal speed (true).
+    bool AdvanceIntoStand() {
+        if (!AdvanceInto(kActionStand)) return false;
+        speedX = 0.0f;
+        return true;
+    }
+    // An air attack's update: gravity; landed, Land; else the animation's end
+    // falls into 9. True when either ended the attack.
+    bool AirAttackStep();
+    // Entering frame f (this update): the swing's sound n plays and the kept
+    // momentum ends.
+    void SwingAt(int16_t f, int32_t sound) {
+        if (!EnteredFrame(f)) return;
+        PlaySystemSe(sound);
+        keepMomentum = 0;
+    }
+    // A dash attack's start: level at `speed` along the facing with no
+    // gravity, the kept momentum dropped, one fresh hit.
+    void StartDashAttack(float speed) {
+        speedY = 0.0f;
+        speedX = speed;
+        gravity = 0.0f;
+        keepMomentum = 0;
+        ArmHits(1);
+    }
+    // The flight's turn of one update (counted in actionWork4): toward
+    // `targetAngle` the short way round by `step`, the difference it had to
+    // turn kept in actionWork3.
+    void TurnFlight(int32_t targetAngle, float step);
+    // The flight's look for its heading `angle`: turned along it, in the
+    // backward forms (sequences 3 and 4) of its sequences 1 and 2 while it
+    // flies backward, and a puff (effect 125) at its nose every fifth update.
+    void ShowFlightHeading(float angle);
+    // The flight touching the ground: still `flying`, the flight's stop 215
+    // starts with fresh drawing parameters; else it lands (10) with the
+    // velocity cleared.
+    void FlightTouchdown(bool flying);
+    // A rush's run (its sequence 1): `speed` as it starts, the dash sound
+    // every 8 updates, a re-arm more than 5 updates after each contact
+    // (actionWork1 counts); after 30 updates it leaps on into the next
+    // sequence at half speed, 6 upward.
+    void RushRunStep(float speed);
+    // The rush's leap (after its run): gravity; where the next step would
+    // reach the floor it stops on it and falls into 9 (true).
+    bool RushLeapLands();
+    // The drop into a story scene (795): sequence 0 falls by 0.3 an update;
+    // landed, sequence 1 rests on the ground (with the landing sound 30 where
+    // the fighter has it, and for some fighters the update ends there); the
+    // animation's end returns to the story pose.
+    void StoryDropStep(bool landingSound, bool landingEndsStep);
+    // An air dash's launch: 10 forward with the dash's effects ahead and at
+    // the body, or 10 backward with both at the feet facing back.
+    void LaunchAirDash(bool forward);
+    // The starts of the story moves 700..709 that replace the shared ones
+    // for some fighters: the pose and the hops keep a kept momentum, the
+    // falls and the dash stop still, the walks at 6, the dash 708 and the
+    // tumble 709 with a fresh counter (actionWork1). False for other ids.
+    bool StartOwnStoryMove();
+    // The starts of the story attacks 730..733 of fighters whose rules keep
+    // them apart from the shared ones: still, with fresh counters
+    // (actionWork1, actionWork2), and 731 and 733 with floatWork1 at 0.
+    // False for other ids.
+    bool StartStoryAttack73x();
+    // The get-up's end: a story opponent (control mode 2) returns to its phase
+    // pose with 3 updates of strike and projectile invulnerability; any other
+    // fighter stands, crouching down while the stick is held down.
+    void EndGetUp();
+    // While the kept momentum lasts, a forward speed slows by d; reaching 0
+    // ends the momentum.
+    void MomentumBrake(float d);
+    // One update of the plain movement actions, with the fighter's numbers.
+    // `fallEndsStep`: a step that started the fall ends there; without it the
+    // rest of the step runs on the fall action (a rule of the fighter's own).
+    // Walk 4 and 5 at `forward` and -`back`.
+    void WalkStep(float forward, float back, bool fallEndsStep);
+    // The jumps 6, 7 and 8: crouched in sequence 0 (the velocity cleared
+    // unless the momentum is kept), the take-off entering sequence 1 at 0,
+    // `forward` or -`back` (by the jump the update began in) and `rise`
+    // under `fallGravity`, then the landing.
+    void JumpStep(float forward, float back, float rise, float fallGravity, bool fallEndsStep);
+    // The fall 9: gravity 0.6 when it has none, then the landing.
+    void FallStep();
+    // The landing 10: at its end to crouch while the stick is held down or
+    // up, else to stand.
+    void LandingStep(bool fallEndsStep);
+    // The dash stop 204 (SlowDashToStand).
+    void DashStopStep(float slowdown, bool fallEndsStep);
+    // The flight's stop 215: the speed brakes toward 0 by `brake`, then stand.
+    void FlightStopStep(float brake, bool fallEndsStep);
+    // A fighter's numbers for those steps; a jump rise or flight-stop brake
+    // of 0 leaves that action to the fighter's own rule.
+    struct PlainMovement {
+        float walkForward, walkBack;
+        float jumpForward, jumpBack, jumpRise, jumpGravity;
+        float dashStopSlowdown;
+        float flightStopBrake;
+        bool fallEndsStep;
+    };
+    // Runs one update of the walk, jump, fall, landing, dash stop or flight
+    // stop with the fighter's numbers; false for any other action and for one
+    // the numbers leave to the fighter.
+    bool RunPlainMovement(const PlainMovement& m);
+    // The walk's start: `walkForward` or -`walkBack`; false for other ids.
+    bool StartPlainMovement(const PlainMovement& m);
     bool HasLanded() const;
     bool ReturnFalse() { return false; }
 
@@ -196,6 +342,10 @@ public:
     // parameters points to count 32-bit creation parameters.
     CharacterObject* SpawnObject(int16_t action, float x, float y, int8_t facing, int8_t layer,
                                  const int32_t* parameters, int32_t count);
+    // SpawnObject with float creation parameters, the first `cap` (at most 8)
+    // of `values`; the rest are dropped.
+    CharacterObject* SpawnObjectWith(int16_t action, float x, float y, int8_t facing, int8_t layer,
+                                     std::initializer_list<float> values, int32_t cap);
     // The front card as a system card or a skill level-up; true when
     // something started. False with an empty hand.
     bool UseSystemCard(int16_t level);

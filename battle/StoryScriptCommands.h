@@ -22,6 +22,26 @@ inline void DropBesideOpponent(CharacterEx& c) {
     c.SetAction(795);
 }
 
+// Facing right at x 100 and height y with the leap's speeds and gravity 0.5
+// set, then `action` (the leap in) starts.
+inline void LeapInFromLeft(CharacterEx& c, int32_t action, float y, float speedX, float speedY) {
+    c.facing = 1;
+    c.x = 100.0f;
+    c.y = y;
+    c.speedX = speedX;
+    c.speedY = speedY;
+    c.gravity = 0.5f;
+    c.SetAction(action);
+}
+
+// Standing on the ground at x with the velocity cleared.
+inline void StandAt(CharacterEx& c, float x) {
+    c.x = x;
+    c.y = 0.0f;
+    c.ClearVelocity();
+    c.SetAction(kActionStand);
+}
+
 // The camera pins of a story scene: centre 640, height 0, scale 1, all on or
 // all off.
 void FixStoryCamera(CharacterEx& c, bool on);
