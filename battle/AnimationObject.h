@@ -4,6 +4,7 @@
 // of itself, its shadow and an optional stencil mask.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -58,6 +59,22 @@ public:
         color = (color & 0x00FFFFFFu) | static_cast<uint32_t>(alpha) << 24;
     }
 
+    // ---- Brakes on the horizontal speed ----
+    // Toward 0 by d from either side without crossing it; 0 stays as it is.
+    void BrakeToZero(float d) { speedX = StepTowardZero(speedX, d); }
+    // A forward speed slows by d down to 0; a backward one is left alone.
+    void BrakeForward(float d) {
+        if (speedX > 0.0f) speedX = std::max(speedX - d, 0.0f);
+    }
+    // Slows by d but never below floor (a speed under it is raised to it).
+    void SlowTo(float d, float floor = 0.0f) { speedX = std::max(speedX - d, floor); }
+    // v moved toward 0 by d, never past it; 0 (and NaN) stay.
+    static float StepTowardZero(float v, float d) {
+        if (v > 0.0f) return std::max(v - d, 0.0f);
+        if (v < 0.0f) return std::min(v + d, 0.0f);
+        return v;
+    }
+
     CEffectSprite sprite;
     float x = 0.0f;  // battle world, stage 0..1280, y upward
     float y = 0.0f;
@@ -109,6 +126,19 @@ public:
 
     // One animation tick; true when the action's animation has ended.
     bool AdvanceFrame();
+    // ---- Frame events: what this update's animation step has just done ----
+    // This update entered frame f (of whichever sequence): the step moved
+    // there and no tick of it has passed.
+    bool EnteredFrame(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
+    // This update entered frame f of sequence s.
+    bool EnteredFrame(int16_t s, int16_t f) const { return sequenceIndex == s && EnteredFrame(f); }
+    // Sequence s has just begun: its first frame entered and no tick spent
+    // in the sequence yet (a looping sequence's return to frame 0 is not a
+    // beginning).
+    bool EnteredSequence(int16_t s) const { return sequenceIndex == s && EnteredSequence(); }
+    // Whichever sequence has just begun (also the action's very first tick).
+    bool EnteredSequence() const { return actionTicks == 0 && EnteredFrame(0); }
+
     // Sets the sprite from the current frame; run whenever a frame is entered.
     void ApplyFrameToSprite();
     void SetSourcePosition(float sourceX, float sourceY);
@@ -136,8 +166,3 @@ protected:
     // The texture of a frame's index; 0 for an index outside the list.
     ManagedHandle TextureOf(const FrameData& frame) const;
 };
-
-// After the frame's AdvanceFrame: sequence n has just begun.
-inline bool SequenceBegins(const AnimationObject& o, int16_t n) {
-    return o.sequenceIndex == n && o.actionTicks == 0 && o.frameIndex == 0 && o.frameTimer == 0;
-}

@@ -67,6 +67,20 @@ public:
 
     // The AnimationObject versions, then StartAction.
     void SetActionSequence(int32_t action, int32_t n) override;
+    // A fresh attack: the contact cleared and `hits` hits allowed.
+    void ArmHits(int8_t hits) {
+        contactState = 0;
+        remainingHits = hits;
+    }
+    // Once a contact has stood for more than `limit` updates (counted in
+    // `counter`), the contact clears so the attack can hit again.
+    void RearmAfter(int32_t limit, int16_t& counter) {
+        if (contactState == 0) return;
+        if (++counter > limit) {
+            counter = 0;
+            contactState = 0;
+        }
+    }
     void SetAction(int32_t action) override;
     void SelectSequence(int32_t n) override;
     void RestartSequence() override;

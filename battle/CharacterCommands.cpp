@@ -113,6 +113,12 @@ bool CharacterEx::TryCycleHand() {
     return true;
 }
 
+bool CharacterEx::OpenDecision(int16_t& level) {
+    uint32_t flags = 0;
+    if (TryCommonDecisionStart(level, flags)) return true;
+    return inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0;
+}
+
 bool CharacterEx::TryCommonDecisionStart(int16_t& level, uint32_t& flags) {
     level = 0;
     flags = 0;

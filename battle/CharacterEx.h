@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "battle/Character.h"
 
@@ -51,6 +52,10 @@ public:
     // action and the ground or air movement entries. True when one acted;
     // `flags` receives the frame's two flags and `level` its cancel level.
     bool TryCommonDecisionStart(int16_t& level, uint32_t& flags);
+    // The opening every fighter's decision starts with: TryCommonDecisionStart,
+    // then an input lock or a frame that accepts no action ends the decision.
+    // True when the decision ends here; `level` receives the cancel level.
+    bool OpenDecision(int16_t& level);
     // Terms of the decisions' attack rules: a running attack may be cancelled
     // only once it made contact (not 0, not a clash 3); an action may follow
     // when its stored cancel level reaches `level`; a button press counts on
@@ -123,6 +128,106 @@ public:
     // The stop after a ground dash (204): slows by `slowdown` a frame down to
     // rest, then stands; either end drops the kept momentum.
     void SlowDashToStand(float slowdown);
+
+    // ---- Steps of the fighters' action code (FighterSteps.cpp) ----
+    // A hit stop, or the opponent's time stop, holds the action this update.
+    bool ActionHeld() const { return hitStop != 0 || (target && target->timeStop != 0); }
+    // The frame events (EnteredFrame, EnteredSequence) and the brakes
+    // (BrakeToZero, BrakeForward, SlowTo) are AnimationObject's; the object
+    // shorthand is CharacterObjectExBase's. StartFallIfUnsupported is the
+    // fall of a grounded step; where a fighter's step ends once it fell, its
+    // caller returns on its true.
+    // Faces the opponent; level with it, the facing stays.
+    void FaceOpponent();
+    // The opponent is behind the facing (level with it: not behind).
+    bool OpponentBehind() const;
+    // Lands: the landing action 10, on the ground, the velocity cleared.
+    void Land();
+    // On the ground with the velocity cleared, the action unchanged.
+    void SettleOnGround();
+    // Once landed, settled on the ground in sequence s (true); the action
+    // stays.
+    bool LandIntoSequence(int16_t s);
+    // Gravity, then LandIntoSequence.
+    bool FallIntoSequence(int16_t s);
+    // One animation tick; when the animation ran out, `action` starts (true).
+    bool AdvanceInto(int32_t action);
+    // An air attack's update: gravity; landed, Land; else the animation's end
+    // falls into 9. True when either ended the attack.
+    bool AirAttackStep();
+    // Entering frame f (this update): the swing's sound n plays and the kept
+    // momentum ends.
+    void SwingAt(int16_t f, int32_t sound) {
+        if (!EnteredFrame(f)) return;
+        PlaySystemSe(sound);
+        keepMomentum = 0;
+    }
+    // A dash attack's start: level at `speed` along the facing with no
+    // gravity, the kept momentum dropped, one fresh hit.
+    void StartDashAttack(float speed) {
+        speedY = 0.0f;
+        speedX = speed;
+        gravity = 0.0f;
+        keepMomentum = 0;
+        ArmHits(1);
+    }
+    // The flight's look for its heading `angle`: turned along it, in the
+    // backward forms (sequences 3 and 4) of its sequences 1 and 2 while it
+    // flies backward, and a puff (effect 125) at its nose every fifth update.
+    void ShowFlightHeading(float angle);
+    // The flight touching the ground: still `flying`, the flight's stop 215
+    // starts with fresh drawing parameters; else it lands (10) with the
+    // velocity cleared.
+    void FlightTouchdown(bool flying);
+    // A rush's run (its sequence 1): `speed` as it starts, the dash sound
+    // every 8 updates, a re-arm more than 5 updates after each contact
+    // (actionWork1 counts); after 30 updates it leaps on into the next
+    // sequence at half speed, 6 upward.
+    void RushRunStep(float speed);
+    // The rush's leap (after its run): gravity; where the next step would
+    // reach the floor it stops on it and falls into 9 (true).
+    bool RushLeapLands();
+    // The get-up's end: a story opponent (control mode 2) returns to its phase
+    // pose with 3 updates of strike and projectile invulnerability; any other
+    // fighter stands, crouching down while the stick is held down.
+    void EndGetUp();
+    // While the kept momentum lasts, a forward speed slows by d; reaching 0
+    // ends the momentum.
+    void MomentumBrake(float d);
+    // One update of the plain movement actions, with the fighter's numbers.
+    // `fallEndsStep`: a step that started the fall ends there; without it the
+    // rest of the step runs on the fall action (a rule of the fighter's own).
+    // Walk 4 and 5 at `forward` and -`back`.
+    void WalkStep(float forward, float back, bool fallEndsStep);
+    // The jumps 6, 7 and 8: crouched in sequence 0 (the velocity cleared
+    // unless the momentum is kept), the take-off entering sequence 1 at 0,
+    // `forward` or -`back` (by the jump the update began in) and `rise`
+    // under `fallGravity`, then the landing.
+    void JumpStep(float forward, float back, float rise, float fallGravity, bool fallEndsStep);
+    // The fall 9: gravity 0.6 when it has none, then the landing.
+    void FallStep();
+    // The landing 10: at its end to crouch while the stick is held down or
+    // up, else to stand.
+    void LandingStep(bool fallEndsStep);
+    // The dash stop 204 (SlowDashToStand).
+    void DashStopStep(float slowdown, bool fallEndsStep);
+    // The flight's stop 215: the speed brakes toward 0 by `brake`, then stand.
+    void FlightStopStep(float brake, bool fallEndsStep);
+    // A fighter's numbers for those steps; a jump rise or flight-stop brake
+    // of 0 leaves that action to the fighter's own rule.
+    struct PlainMovement {
+        float walkForward, walkBack;
+        float jumpForward, jumpBack, jumpRise, jumpGravity;
+        float dashStopSlowdown;
+        float flightStopBrake;
+        bool fallEndsStep;
+    };
+    // Runs one update of the walk, jump, fall, landing, dash stop or flight
+    // stop with the fighter's numbers; false for any other action and for one
+    // the numbers leave to the fighter.
+    bool RunPlainMovement(const PlainMovement& m);
+    // The walk's start: `walkForward` or -`walkBack`; false for other ids.
+    bool StartPlainMovement(const PlainMovement& m);
     bool HasLanded() const;
     bool ReturnFalse() { return false; }
 
@@ -196,6 +301,10 @@ public:
     // parameters points to count 32-bit creation parameters.
     CharacterObject* SpawnObject(int16_t action, float x, float y, int8_t facing, int8_t layer,
                                  const int32_t* parameters, int32_t count);
+    // SpawnObject with float creation parameters, the first `cap` (at most 8)
+    // of `values`; the rest are dropped.
+    CharacterObject* SpawnObjectWith(int16_t action, float x, float y, int8_t facing, int8_t layer,
+                                     std::initializer_list<float> values, int32_t cap);
     // The front card as a system card or a skill level-up; true when
     // something started. False with an empty hand.
     bool UseSystemCard(int16_t level);

@@ -18,6 +18,7 @@
 #include "battle/AttackObject.h"
 #include "battle/CharacterEx.h"
 #include "battle/ObjectManager.h"
+#include "battle/Saturate.h"
 
 // Object action ids of the framework.
 enum : int16_t {
@@ -39,6 +40,16 @@ enum : int16_t {
 
 // A creation parameter as its 32-bit pattern (the actions read floats).
 inline int32_t FloatParameter(float value) { return std::bit_cast<int32_t>(value); }
+
+// The first `cap` (at most 8) of `values` as creation parameters.
+struct FloatParameters {
+    FloatParameters(std::initializer_list<float> values, int32_t cap) {
+        for (float v : values)
+            if (count < cap && count < 8) raw[count++] = FloatParameter(v);
+    }
+    int32_t raw[8] = {};
+    int32_t count = 0;
+};
 
 class CharacterObject : public CObjectBase, public AttackObject {
 public:
@@ -98,6 +109,77 @@ public:
     // Joins parent's attack family (shared contact state and reflections).
     void RegisterWithParent(AttackObject* parent);
 
+    // ---- Shorthand of the fighters' object code ----
+    // A new object (a child of this one with `child`) with float creation
+    // parameters, the first `cap` (at most 8) of `values`.
+    CharacterObject* SpawnWith(int16_t action, float x, float y, int8_t facing, int8_t layer,
+                               std::initializer_list<float> values, int32_t cap,
+                               bool child = false) {
+        const FloatParameters p(values, cap);
+        return child ? SpawnChildObject(action, x, y, facing, layer, p.raw, p.count)
+                     : SpawnObject(action, x, y, facing, layer, p.raw, p.count);
+    }
+    void End() { alive = 0; }
+    // One step along the speed, x along the facing.
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    void SetScale(float s) { scaleX = scaleY = s; }
+    float P(int32_t i) const { return ParameterFloat(i); }
+    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
+    // The speed from the travel angle and speed given as parameters 0 and 1.
+    void VelocityFromParameters() { SetVelocityFromAngle(P(0), P(1)); }
+    // The sequence given as parameter 2.
+    void SelectParameterSequence() { SelectSequence(TruncToInt32(P(2))); }
+    // One animation tick; the object ends once its animation has run out
+    // (true then).
+    bool AdvanceOrEnd() {
+        if (!AdvanceFrame()) return false;
+        End();
+        return true;
+    }
+    // At the parent's place (true); without a parent the object ends.
+    bool SitOnParentOrEnd() {
+        if (!objectParent) {
+            End();
+            return false;
+        }
+        x = objectParent->x;
+        y = objectParent->y;
+        return true;
+    }
+    // Alpha below n ends the object (true); otherwise alpha drops by n.
+    bool FadeOut(int32_t n) {
+        const int32_t a = Alpha();
+        if (a < n) {
+            End();
+            return true;
+        }
+        SetAlpha(static_cast<uint8_t>(a - n));
+        return false;
+    }
+    // FadeOut, and the red and green bytes drop by n too, stopping at 0: the
+    // fading object turns blue.
+    bool FadeOutToBlue(int32_t n) {
+        if (FadeOut(n)) return true;
+        const auto down = [this, n](int shift) {
+            const int32_t v = static_cast<int32_t>(color >> shift & 0xFFu) - n;
+            return static_cast<uint32_t>(v < 0 ? 0 : v);
+        };
+        color = (color & 0xFF0000FFu) | down(16) << 16 | down(8) << 8;
+        return false;
+    }
+    bool OutOfBox(float left, float right, float bottom, float top) const {
+        return x < left || x > right || y < bottom || y > top;
+    }
+    // Ends the object outside the box; true when it did.
+    bool EndOutside(float left, float right, float bottom, float top) {
+        if (!OutOfBox(left, right, bottom, top)) return false;
+        End();
+        return true;
+    }
+
     // ---- Helpers of the fighters' object code ----
     void SetEllipsePoint(float t, float r, float rotation, float sx, float sy);
     void SetColorFromHue(int32_t hue);
@@ -134,30 +216,12 @@ public:
 
 private:
     int16_t& Phase() { return workCounters[0]; }
-    void End() { alive = 0; }
-    // Ends the object when alpha < a; otherwise lowers it.
-    void FadeOut(int32_t a);
     // alpha > 255 - a: alpha 255 and phase 1; otherwise alpha += a.
     void FadeIn(int32_t a);
-    void SetScale(float s) { scaleX = scaleY = s; }
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
-    void AdvanceOrEnd() {
-        if (AdvanceFrame()) End();
-    }
-    void OutOfFieldTest() {
-        if (x > 1580.0f || x < -300.0f || y > 1280.0f || y < -300.0f) End();
-    }
+    void OutOfFieldTest() { EndOutside(-300.0f, 1580.0f, -300.0f, 1280.0f); }
     void FollowClamped();
-    void VelocityFromParameters() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
-    void SelectParameterSequence() { SelectSequence(static_cast<int32_t>(ParameterFloat(2))); }
     // SetFrame kept inside the sequence's frames.
     void SetFrameClamped(int32_t n);
-    bool JustEnteredSequence() const {
-        return actionTicks == 0 && frameIndex == 0 && frameTimer == 0;
-    }
 
     void UpdateOverlay();
     void UpdateAura();

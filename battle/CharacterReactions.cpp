@@ -399,7 +399,7 @@ bool CharacterEx::HandleReaction() {
                 return true;
             }
             AdvanceFrame();
-            if (SequenceBegins(*this, 1) && speedY != 0.0f) {
+            if (EnteredSequence(1) && speedY != 0.0f) {
                 SelectSequence(speedX != 0.0f ? 2 : 3);
             } else {
                 if (actionWork1 > 0) --actionWork1;
@@ -426,7 +426,7 @@ bool CharacterEx::HandleReaction() {
             }
             if (WallSlamCheck()) return true;
             AdvanceFrame();
-            if (SequenceBegins(*this, 1) && speedY != 0.0f) SelectSequence(speedX != 0.0f ? 2 : 3);
+            if (EnteredSequence(1) && speedY != 0.0f) SelectSequence(speedX != 0.0f ? 2 : 3);
             return true;
         case 76:
         case 78:
@@ -444,7 +444,7 @@ bool CharacterEx::HandleReaction() {
                 return true;
             }
             AdvanceFrame();
-            if (SequenceBegins(*this, 1)) {
+            if (EnteredSequence(1)) {
                 speedX = id == 76 ? -3.0f : -5.0f;
                 speedY = id == 76 ? 10.0f : 3.0f;
                 gravity = 0.5f;
@@ -480,7 +480,7 @@ bool CharacterEx::HandleReaction() {
                 }
             }
             AdvanceFrame();
-            if (SequenceBegins(*this, 1)) {
+            if (EnteredSequence(1)) {
                 speedX = actionWork1 * 0.0025f;
                 speedY = -actionWork2 * 0.0025f;
                 gravity = 0.25f;
@@ -501,7 +501,7 @@ bool CharacterEx::HandleReaction() {
                 }
             }
             const bool ended = AdvanceFrame();
-            if (SequenceBegins(*this, 1)) {
+            if (EnteredSequence(1)) {
                 speedX = actionWork1 * 0.005f;
                 speedY = -actionWork2 * 0.005f;
                 gravity = 2.0f;
@@ -531,7 +531,7 @@ bool CharacterEx::HandleReaction() {
                 SetAlpha(alpha < 4 ? 0 : static_cast<uint8_t>(alpha - 3));
             }
             AdvanceFrame();
-            if (SequenceBegins(*this, 2)) {
+            if (EnteredSequence(2)) {
                 if (!lost && !holdDown) {
                     if (!hand.empty() && controlMode == 2 && hand.front().id > 247) {
                         RestoreHealth();
@@ -615,7 +615,7 @@ bool CharacterEx::HandleReaction() {
                 return true;
             }
             AdvanceFrame();
-            if (SequenceBegins(*this, 1) && floating) SetAction(9);
+            if (EnteredSequence(1) && floating) SetAction(9);
             return true;
         default: return false;
     }

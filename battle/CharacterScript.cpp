@@ -178,7 +178,7 @@ bool CharacterEx::HandleStoryAction() {
                 }
             }
             AdvanceFrame();
-            if (SequenceBegins(*this, 1)) {
+            if (EnteredSequence(1)) {
                 speedX = scriptJumpSpeedX;
                 speedY = scriptJumpSpeedY;
                 gravity = scriptJumpGravity;
@@ -233,7 +233,7 @@ bool CharacterEx::HandleStoryAction() {
                 }
             }
             const bool ended = AdvanceFrame();
-            if (SequenceBegins(*this, 1)) {
+            if (EnteredSequence(1)) {
                 speedY = 25.0f;
                 actionWork5 = 0;
                 SpawnEffect(63, x, y, facing, 1);
@@ -257,7 +257,7 @@ bool CharacterEx::HandleStoryAction() {
                 }
             }
             const bool ended = AdvanceFrame();
-            if (SequenceBegins(*this, 1)) {
+            if (EnteredSequence(1)) {
                 keepMomentum = 0;
                 floatWork1 = targetX - x;
                 speedX = facing * (targetX - x) / 90.0f;

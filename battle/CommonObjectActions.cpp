@@ -27,14 +27,6 @@ int32_t HudHideCounter() {
 
 }  // namespace
 
-void CharacterObjectExBase::FadeOut(int32_t a) {
-    const int32_t alpha = Alpha();
-    if (alpha < a)
-        End();
-    else
-        SetAlpha(static_cast<uint8_t>(alpha - a));
-}
-
 void CharacterObjectExBase::FadeIn(int32_t a) {
     const int32_t alpha = Alpha();
     if (alpha > 255 - a) {
@@ -465,7 +457,7 @@ void CharacterObjectExBase::UpdateFallingMass() {
         End();
         return;
     }
-    if (JustEnteredSequence()) {
+    if (EnteredSequence()) {
         if (sequenceIndex == 5) {
             speedY = 10.0f;
             gravity = 0.5f;
@@ -610,7 +602,7 @@ void CharacterObjectExBase::UpdateSpecialGauge() {
     }
     if (AdvanceFrame()) End();
     if (sequenceIndex == 1) SetSourceRect(0.0f, 0.0f, workValues[1], 8.0f);
-    if (sequenceIndex == 3 && JustEnteredSequence()) End();
+    if (sequenceIndex == 3 && EnteredSequence()) End();
 }
 
 void CharacterObjectExBase::UpdateStateEmblem() {

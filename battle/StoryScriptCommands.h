@@ -22,6 +22,26 @@ inline void DropBesideOpponent(CharacterEx& c) {
     c.SetAction(795);
 }
 
+// Facing right on the ground at x 100 with the leap's speeds and gravity 0.5
+// set, then the leap 796 starts.
+inline void LeapInFromLeft(CharacterEx& c, float speedX, float speedY) {
+    c.facing = 1;
+    c.x = 100.0f;
+    c.y = 0.0f;
+    c.speedX = speedX;
+    c.speedY = speedY;
+    c.gravity = 0.5f;
+    c.SetAction(796);
+}
+
+// Standing on the ground at x with the velocity cleared.
+inline void StandAt(CharacterEx& c, float x) {
+    c.x = x;
+    c.y = 0.0f;
+    c.ClearVelocity();
+    c.SetAction(kActionStand);
+}
+
 // The camera pins of a story scene: centre 640, height 0, scale 1, all on or
 // all off.
 void FixStoryCamera(CharacterEx& c, bool on);

@@ -63,16 +63,11 @@ void Bexla::Update() {
     if (controlMode == 2) UpdateStoryPhaseBreak(kPhaseTallyFactor, 4);
     UpdateGuardShield();
     if (chainTimer > 0 && UpdateHitChain()) return;
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;   // 300..418
-    if (UpdateSpecial()) return;  // 500..573
-    if (UpdateSpellCard()) return;
-    if (UpdateStoryAction()) return;
-    if (UpdatePhaseAction()) return;
-    // ---- Normals, specials, spell cards, card and story actions dispatch
-    // here once they exist; every other id is a shared action. ----
-    HandleCommonAction();
+    if (ActionHeld()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+        UpdateStoryAction() || UpdatePhaseAction())
+        return;
+    HandleCommonAction();  // every other id is a shared action
 }
 
 void Bexla::StartAction() {
@@ -165,15 +160,7 @@ bool Bexla::RunCharacterScriptCommand(int32_t command) {
         case 105: DropBesideOpponent(*this); return false;
         case 110: SetAction(796); return false;
         case 113: SetDisplayedWeather(0); return false;
-        case 120:
-            facing = 1;
-            x = 100.0f;
-            y = 0.0f;
-            speedX = 13.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
-            SetAction(796);
-            return false;
+        case 120: LeapInFromLeft(*this, 13.0f, 15.0f); return false;
         case 400:
             x = 800.0f;
             y = 960.0f;

@@ -31,38 +31,24 @@ public:
 
 private:
     // BexlaObject.cpp
-    void End() { alive = 0; }
-    // Ends the object when alpha < n, else lowers alpha by n (and the two
-    // colour bytes next to it for a colour fade).
-    void Fade(int32_t n, bool colour = false);
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
+    bool OutOfStage(float bottom = -120.0f) const {
+        return OutOfBox(-100.0f, 1380.0f, bottom, 1000.0f);
     }
-    bool OutOfBox(float bottom = -120.0f) const {
-        return x < -100.0f || x > 1380.0f || y < bottom || y > 1000.0f;
-    }
-    // AdvanceFrame; true (and the object ended) when the animation ran out
-    // or it played into one of the ending sequences by itself.
-    bool AdvanceOrEnd(int32_t endSequence = -1, int32_t endSequence2 = -1);
-    bool FirstTick() const { return actionTicks == 0 && frameIndex == 0 && frameTimer == 0; }
+    // AdvanceOrEnd; also true (and the object ended) when it played into one
+    // of the ending sequences by itself.
+    bool AdvanceOrEndAt(int32_t endSequence, int32_t endSequence2 = -1);
     int32_t Level(int32_t card) const;
-    void SetScale(float s) { scaleX = scaleY = s; }
     void SpawnWith(int16_t id, float px, float py, float a, float b, float c, float d = 0.0f,
                    bool child = false, int8_t l = 1);
 
-    // Clears the contact once it has stood for more than limit frames, so the
-    // object can hit again (workCounters[4] counts).
-    void Rearm(int32_t limit);
     Bexla* Owner() const { return fighter; }
     // The owner's action id, -1 without an owner.
     int32_t OwnerAction() const;
     bool OwnerStarting(int32_t a, int32_t b) const;
     void Fly() {
-        SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+        VelocityFromParameters();
         Move();
     }
-    void SitOnParent();
 
     // BexlaSkillObjects.cpp: objects of the normal and skill attacks.
     void StartSkillObject();
@@ -188,8 +174,6 @@ private:
     bool UpdateHitChain();
 
     // BexlaMovement.cpp
-    void Brake(float d);
-    void Land();
     void Particles(int32_t effect, int8_t effectFacing);
     void Burst(float height, bool backward);
     void SoftLand(float shake);
@@ -198,12 +182,7 @@ private:
     void WeatherCut();
     void WallDrag(float step, float push);
     void StoreLanding();
-    bool Enters(int16_t n) const {
-        return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
-    }
-    bool FrameStarts(int16_t n) const { return frameTimer == 0 && frameIndex == n; }
     void UpdateStandCrouch();
-    void UpdateJump();
     void UpdateRoll();
     void UpdateDash();
     void UpdateBackDash();
@@ -227,10 +206,6 @@ private:
     uint8_t& HoldFlag() { return fighterFlags[0]; }
     void Spawn(int16_t id, float px, float py, int8_t layer, std::initializer_list<float> values,
                int8_t objectFacing = 0);
-    bool FrameStartsIn(int16_t s, int16_t f) const {
-        return sequenceIndex == s && frameTimer == 0 && frameIndex == f;
-    }
-    void SlowTo(float step, float floor);
     void UpdateGroundNormal();
     void UpdateHop304();
     void UpdateAirNormal();
@@ -243,7 +218,6 @@ private:
 
     // BexlaSpecials.cpp
     void Fire(bool contact);
-    bool LandInto(int16_t sequence);
     void Vanish();
     void Reappear();
     void UpdateChargeShot();

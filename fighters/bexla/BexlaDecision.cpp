@@ -145,9 +145,7 @@ bool Bexla::TryNormals(int16_t level) {
 
 void Bexla::DecideAction() {
     int16_t level = 0;
-    uint32_t flags = 0;
-    if (TryCommonDecisionStart(level, flags)) return;
-    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    if (OpenDecision(level)) return;
     if (cardSealTimer == 0) {
         if (TryCards(level)) return;
         if (TrySpecialCommands(level)) return;

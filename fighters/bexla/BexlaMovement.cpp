@@ -3,6 +3,7 @@
 // herself.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "battle/EffectSeam.h"
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
@@ -19,22 +20,6 @@ constexpr uint32_t kDashSe = 31;
 }  // namespace
 
 // ---- Shared steps ------------------------------------------------------------
-
-void Bexla::Brake(float d) {
-    if (speedX > 0.0f) {
-        speedX -= d;
-        if (speedX < 0.0f) speedX = 0.0f;
-    } else if (speedX < 0.0f) {
-        speedX += d;
-        if (speedX > 0.0f) speedX = 0.0f;
-    }
-}
-
-void Bexla::Land() {
-    SetAction(kActionLand);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
 
 void Bexla::Particles(int32_t effect, int8_t effectFacing) {
     // Two draws, in this order: height first, then the horizontal scatter.
@@ -107,10 +92,14 @@ void Bexla::SpawnReactionObject() {
 
 // ---- Action starts -----------------------------------------------------------
 
+// Bexla's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {kWalkSpeed,      kWalkSpeed,  kJumpSpeedX[1],
+                                               -kJumpSpeedX[2], kJumpSpeedY, kJumpGravity,
+                                               0.75f,           0.75f,       false};
+
 bool Bexla::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case kActionWalkForward: speedX = kWalkSpeed; return true;
-        case kActionWalkBack: speedX = -kWalkSpeed; return true;
         case 214:
         case 217:
             if (actionId == 217) ResetParameters();
@@ -246,77 +235,17 @@ void Bexla::StartKnockDown() {
 // have it, the rest of the tick runs on with the fall's fields.
 
 bool Bexla::UpdateMovement() {
-    switch (actionId) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: UpdateStandCrouch(); return true;
-        case 4:
-        case 5:
-            StartFallIfUnsupported();
-            SetHorizontalSpeedScaled(actionId == 4 ? kWalkSpeed : -kWalkSpeed);
-            AdvanceFrame();
-            return true;
-        case 6:
-        case 7:
-        case 8: UpdateJump(); return true;
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            speedY -= gravity;
-            if (HasLanded())
-                Land();
-            else
-                AdvanceFrame();
-            return true;
-        case 10:
-            StartFallIfUnsupported();
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return true;
-        case 197:
-        case 198:
-        case 199: UpdateRoll(); return true;
-        case 200:
-        case 223: UpdateDash(); return true;
-        case 201:
-        case 224: UpdateBackDash(); return true;
-        case 202:
-        case 203:
-        case 225:
-        case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            SlowDashToStand(0.75f);
-            return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214:
-        case 217: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            Brake(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
-        case 71:
-        case 72:
-        case 73:
-        case 74:
-        case 75:
-        case 76:
-        case 77:
-        case 78:
-        case 88:
-        case 89:
-        case 145:
-        case 149: UpdateKnockDown(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Bexla> kRows[] = {
+        {0, 3, &Bexla::UpdateStandCrouch},   {197, 199, &Bexla::UpdateRoll},
+        {200, 200, &Bexla::UpdateDash},      {223, 223, &Bexla::UpdateDash},
+        {201, 201, &Bexla::UpdateBackDash},  {224, 224, &Bexla::UpdateBackDash},
+        {202, 203, &Bexla::UpdateAirDash},   {225, 226, &Bexla::UpdateAirDash},
+        {208, 212, &Bexla::UpdateHighJump},  {220, 222, &Bexla::UpdateHighJump},
+        {214, 214, &Bexla::UpdateFlight},    {217, 217, &Bexla::UpdateFlight},
+        {71, 78, &Bexla::UpdateKnockDown},   {88, 89, &Bexla::UpdateKnockDown},
+        {145, 145, &Bexla::UpdateKnockDown}, {149, 149, &Bexla::UpdateKnockDown},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
 void Bexla::UpdateStandCrouch() {
@@ -327,7 +256,7 @@ void Bexla::UpdateStandCrouch() {
         ClearVelocity();
     } else {
         const bool moving = speedX != 0.0f;
-        Brake(0.5f);
+        BrakeToZero(0.5f);
         if (moving && speedX == 0.0f) {
             ClearVelocity();
             keepMomentum = 0;
@@ -338,54 +267,21 @@ void Bexla::UpdateStandCrouch() {
         SetAction(id == 1 ? kActionCrouch : kActionStand);
 }
 
-void Bexla::UpdateJump() {
-    const int16_t id = actionId;  // a fall may replace it below
-    if (sequenceIndex == 0) {
-        StartFallIfUnsupported();
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
-    AdvanceFrame();
-    if (Enters(1)) {
-        SetHorizontalSpeedScaled(kJumpSpeedX[id - 6]);
-        speedY = kJumpSpeedY;
-        gravity = kJumpGravity;
-        keepMomentum = 0;
-    }
-}
-
 void Bexla::UpdateRoll() {
     const int16_t id = actionId;
     if (id != 199) {
         if ((sequenceIndex == 0 && frameIndex < 3) || sequenceIndex == 2) StartFallIfUnsupported();
         if (sequenceIndex < 2) speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(2);
-            return;
-        }
+        if (LandIntoSequence(2)) return;
     } else {
         StartFallIfUnsupported();
     }
     if (AdvanceFrame()) {
-        if (controlMode == 2) {
-            SetAction(kActionStoryCardPhase);
-            strikeInvulnerability = 3;
-            projectileInvulnerability = 3;
-        } else {
-            SetAction(kActionStand);
-            if (stickY > 0) SetAction(kActionCrouchDown);
-        }
+        EndGetUp();
         return;
     }
-    if (sequenceIndex == 2 && FrameStarts(id == 199 ? 2 : 4)) FaceOpponent();
-    if (id != 199 && sequenceIndex == 0 && FrameStarts(3)) {
+    if (sequenceIndex == 2 && EnteredFrame(id == 199 ? 2 : 4)) FaceOpponent();
+    if (id != 199 && sequenceIndex == 0 && EnteredFrame(3)) {
         speedY = 4.5f;
         speedX = id == 197 ? 12.5f : -12.5f;
         gravity = 0.35f;
@@ -411,7 +307,7 @@ void Bexla::UpdateDash() {
             return;
         }
     }
-    if (sequenceIndex == 0 && FrameStarts(3)) {
+    if (sequenceIndex == 0 && EnteredFrame(3)) {
         SetHorizontalSpeedScaled(id == 200 ? 15.5f : 7.5f);
         if (id == 223) ++actionWork1;
         Burst(80.0f, false);
@@ -435,12 +331,11 @@ void Bexla::UpdateBackDash() {
         SelectSequence(3);
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
+    if (AdvanceInto(kActionStand)) {
         speedX = 0.0f;
         return;
     }
-    if (Enters(1) && (id == 201 || actionWork1 == 0)) {
+    if (EnteredSequence(1) && (id == 201 || actionWork1 == 0)) {
         if (id == 224) actionWork1 = 1;
         SetHorizontalSpeedScaled(-14.0f);
         speedY = 4.0f;
@@ -469,8 +364,7 @@ void Bexla::UpdateAirDash() {
         backTakeOff();
     if (id != 225 || sequenceIndex > 0) speedY -= gravity;
     if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         SetAction(kActionLand);
         return;
     }
@@ -483,17 +377,17 @@ void Bexla::UpdateAirDash() {
             SetAction(9);
             return;
         }
-        if (Enters(1)) {
+        if (EnteredSequence(1)) {
             if (id == 226)
                 forwardTakeOff();
             else
                 backTakeOff();
         }
-        if (id == 226 && Enters(3)) TurnToOpponent();
+        if (id == 226 && EnteredSequence(3)) TurnToOpponent();
         return;
     }
-    if (id == 202 && sequenceIndex == 0 && FrameStarts(3)) forwardTakeOff();
-    if (Enters(2)) TurnToOpponent();
+    if (id == 202 && sequenceIndex == 0 && EnteredFrame(3)) forwardTakeOff();
+    if (EnteredSequence(2)) TurnToOpponent();
 }
 
 void Bexla::UpdateHighJump() {
@@ -513,7 +407,7 @@ void Bexla::UpdateHighJump() {
         if (id != 211 && id != 212 && speedY < 4.0f) SelectSequence(2);
     }
     AdvanceFrame();
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         const TakeOff t = kHighJumpTakeOff[id >= 220 ? id - 220 : id - 208];
         SetHorizontalSpeedScaled(t.vx);
         speedY = t.vy;
@@ -526,11 +420,11 @@ void Bexla::UpdateHighJump() {
 void Bexla::UpdateFlight() {
     const int16_t id = actionId;
     const bool toward = id == 217;
-    if (AdvanceFrame() || Enters(6)) {
+    if (AdvanceFrame() || EnteredSequence(6)) {
         SetAction(9);
         return;
     }
-    if (Enters(1)) PlaySystemSe(kDashSe);
+    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
 
     int16_t& targetAngle = actionWork2;
     if (!toward) {
@@ -573,18 +467,7 @@ void Bexla::UpdateFlight() {
             ConsumeSpirit(10, 1);
         else
             ConsumeSpirit(15, 60);
-        rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
-        if (sequenceIndex == 1 && speedX < 0.0f)
-            SelectSequence(3);
-        else if (sequenceIndex == 3 && speedX >= 0.0f)
-            SelectSequence(1);
-        else if (sequenceIndex == 2 && speedX < 0.0f)
-            SelectSequence(4);
-        else if (sequenceIndex == 4 && speedX >= 0.0f)
-            SelectSequence(2);
-        if (actionTicks % 5 == 1)
-            SpawnEffect(125, x + facing * CosDeg(angle) * 100.0f,
-                        y + 100.0f + SinDeg(angle) * 100.0f, facing, 1);
+        ShowFlightHeading(angle);
         if ((buttons[3] == 0 && actionWork4 > (toward ? 20 : 10)) || spirit <= 0) {
             ResetParameters();
             const bool behind = target && (facing == 1 ? target->x < x : target->x > x);
@@ -612,13 +495,7 @@ void Bexla::UpdateFlight() {
         y = GetGroundHeight();
         speedY = 0.0f;
         if (toward) gravity = 0.0f;
-        if (sequenceIndex < 5) {
-            ResetParameters();
-            SetAction(215);
-        } else {
-            SetAction(kActionLand);
-            ClearVelocity();
-        }
+        FlightTouchdown(sequenceIndex < 5);
     }
 }
 
@@ -694,7 +571,7 @@ void Bexla::UpdateKnockDown() {
                 return;
             }
             AdvanceFrame();
-            if (Enters(1) && chooseFallSequence()) return;
+            if (EnteredSequence(1) && chooseFallSequence()) return;
             if (actionWork1 > 0) --actionWork1;
             WallDrag(2.5f, -2.0f * actionWork1);
             return;
@@ -719,7 +596,7 @@ void Bexla::UpdateKnockDown() {
             }
             if (wallTests()) return;
             AdvanceFrame();
-            if (Enters(1)) chooseFallSequence();
+            if (EnteredSequence(1)) chooseFallSequence();
             return;
         case 76:
         case 78:
@@ -738,7 +615,7 @@ void Bexla::UpdateKnockDown() {
                 return;
             }
             AdvanceFrame();
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 facing = static_cast<int8_t>(-facing);
                 speedX = id == 76 ? -3.0f : -5.0f;
                 speedY = id == 76 ? 10.0f : 3.0f;
@@ -783,7 +660,7 @@ void Bexla::UpdateKnockDown() {
                 }
             }
             AdvanceFrame();
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 speedX = actionWork1 * 0.0025f;
                 speedY = -actionWork2 * 0.0025f;
                 gravity = 0.25f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "battle/CharacterObject.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
@@ -20,14 +21,8 @@ int32_t RandomBetween(int32_t a, int32_t b) { return a + static_cast<int32_t>(Ra
 
 void Bexla::Spawn(int16_t id, float px, float py, int8_t layer, std::initializer_list<float> values,
                   int8_t objectFacing) {
-    int32_t raw[8] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 8) raw[n++] = FloatParameter(v);
-    SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
+    SpawnObjectWith(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, values, 8);
 }
-
-void Bexla::SlowTo(float step, float floor) { speedX = std::max(speedX - step, floor); }
 
 // ---- Starts --------------------------------------------------------------------
 
@@ -162,35 +157,18 @@ bool Bexla::StartNormal() {
 // ---- Ticks ---------------------------------------------------------------------
 
 bool Bexla::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330: UpdateGroundNormal(); return true;
-        case 304: UpdateHop304(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateAirNormal(); return true;
-        case 310: UpdateDive310(); return true;
-        case 408:
-        case 418: UpdateLunge(); return true;
-        case 400:
-        case 401:
-        case 404:
-        case 406: UpdateVolley(); return true;
-        case 402: UpdateLowShot(); return true;
-        case 410:
-        case 412:
-        case 414:
-        case 416: UpdateHeavyShot(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Bexla> kRows[] = {
+        {300, 303, &Bexla::UpdateGroundNormal}, {305, 305, &Bexla::UpdateGroundNormal},
+        {320, 322, &Bexla::UpdateGroundNormal}, {330, 330, &Bexla::UpdateGroundNormal},
+        {304, 304, &Bexla::UpdateHop304},       {306, 309, &Bexla::UpdateAirNormal},
+        {310, 310, &Bexla::UpdateDive310},      {408, 408, &Bexla::UpdateLunge},
+        {418, 418, &Bexla::UpdateLunge},        {400, 401, &Bexla::UpdateVolley},
+        {404, 404, &Bexla::UpdateVolley},       {406, 406, &Bexla::UpdateVolley},
+        {402, 402, &Bexla::UpdateLowShot},      {410, 410, &Bexla::UpdateHeavyShot},
+        {412, 412, &Bexla::UpdateHeavyShot},    {414, 414, &Bexla::UpdateHeavyShot},
+        {416, 416, &Bexla::UpdateHeavyShot},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Bexla::UpdateGroundNormal() {
@@ -239,25 +217,20 @@ void Bexla::UpdateGroundNormal() {
     switch (id) {
         case 300:
         case 320:
-        case 330:
-            if (FrameStarts(3)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            break;
+        case 330: SwingAt(3, 27); break;
         case 301:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 PlaySystemSe(27);
                 speedX = 5.0f;
                 keepMomentum = 0;
             }
             break;
         case 302:
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 SetAction(kActionStand);  // the uncharged swing ends here
                 return;
             }
-            if (FrameStartsIn(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 if (HoldFlag() == 1) {
                     NextSequence();  // the charged swing
                     SpawnEffect(62, x + facing * 40.0f, y + 70.0f, facing, 1);
@@ -265,7 +238,7 @@ void Bexla::UpdateGroundNormal() {
                 }
                 speedX = 20.0f;
             }
-            if (FrameStartsIn(0, 4) || FrameStartsIn(1, 1)) {
+            if (EnteredFrame(0, 4) || EnteredFrame(1, 1)) {
                 if (sequenceIndex == 1) speedX = 20.0f;
                 PlaySystemSe(28);
                 Spawn(848, x + facing * 130.0f, y + 80.0f, 1, {0.0f, 0.0f, 1.0f});
@@ -278,22 +251,17 @@ void Bexla::UpdateGroundNormal() {
                 PlaySystemSe(27);
             break;
         case 305:
-            if (FrameStarts(3)) speedX = 10.0f;
-            if (FrameStarts(4)) PlaySystemSe(27);
+            if (EnteredFrame(3)) speedX = 10.0f;
+            if (EnteredFrame(4)) PlaySystemSe(27);
             break;
-        case 321:
-            if (FrameStarts(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
-            break;
+        case 321: SwingAt(2, 28); break;
         case 322:
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 SetAction(kActionStand);
                 return;
             }
-            if (FrameStartsIn(0, 3)) speedX = 17.5f;
-            if (FrameStartsIn(0, 5)) PlaySystemSe(28);
+            if (EnteredFrame(0, 3)) speedX = 17.5f;
+            if (EnteredFrame(0, 5)) PlaySystemSe(28);
             break;
         default: break;
     }
@@ -339,11 +307,8 @@ void Bexla::UpdateHop304() {
         default: break;
     }
     if (speedX > 14.0f) speedX -= 0.5f;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1)) {
         if (HoldFlag()) {
             SelectSequence(3);
             SpawnEffect(62, x, y + 50.0f, facing, 1);
@@ -355,11 +320,11 @@ void Bexla::UpdateHop304() {
         speedY = 12.0f;
         gravity = 0.75f;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         SetAction(kActionStand);  // the uncharged hop ends after its slide
         return;
     }
-    if (Enters(4)) {
+    if (EnteredSequence(4)) {
         speedX = 18.0f;
         speedY = 5.0f;
         gravity = 1.0f;
@@ -382,19 +347,16 @@ void Bexla::UpdateAirNormal() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (AdvanceInto(kActionFall)) return;
     switch (id) {
         case 306:
-            if (FrameStartsIn(0, 1)) {
+            if (EnteredFrame(0, 1)) {
                 PlaySystemSe(27);
                 Spawn(848, x + facing * 150.0f, y + 65.0f, 1, {0.0f, 0.0f, 3.0f});
             }
             break;
         case 307:
-            if (FrameStarts(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(29);
                 speedX = 15.0f;
                 speedY = 5.0f;
@@ -402,13 +364,13 @@ void Bexla::UpdateAirNormal() {
             }
             break;
         case 308:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 PlaySystemSe(29);
                 Spawn(848, x, y, 1, {0.0f, 0.0f, 5.0f});
             }
             break;
         case 309:
-            if (FrameStarts(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(29);
                 speedX = 5.0f;
                 speedY = 15.0f;
@@ -436,7 +398,7 @@ void Bexla::UpdateDive310() {
     } else if (sequenceIndex == 2) {
         SlowTo(1.0f, 0.0f);
     }
-    if (AdvanceFrame()) SetAction(kActionStand);
+    AdvanceInto(kActionStand);
 }
 
 void Bexla::UpdateLunge() {
@@ -454,15 +416,12 @@ void Bexla::UpdateLunge() {
         }
         if (sequenceIndex == 1 && actionTicks > 10) NextSequence();
         if (sequenceIndex == 2) SlowTo(1.0f, 0.0f);
-        if (AdvanceFrame()) {
-            SetAction(kActionStand);
-            return;
-        }
-        if (FrameStartsIn(0, 2)) {
+        if (AdvanceInto(kActionStand)) return;
+        if (EnteredFrame(0, 2)) {
             speedY = 3.5f;
             gravity = 0.75f;
         }
-        if (Enters(1)) PlaySystemSe(28);
+        if (EnteredSequence(1)) PlaySystemSe(28);
         return;
     }
     if ((sequenceIndex == 0 && frameIndex < 3) || sequenceIndex == 2) StartFallIfUnsupported();
@@ -474,11 +433,8 @@ void Bexla::UpdateLunge() {
         SelectSequence(2);
     }
     if (sequenceIndex == 2) SlowTo(2.0f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FrameStartsIn(0, 3)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredFrame(0, 3)) {
         PlaySystemSe(29);
         speedY = 10.0f;
         gravity = 0.85f;
@@ -540,31 +496,27 @@ void Bexla::UpdateVolley() {
         if (HasLanded() && sequenceIndex < 8) {
             SelectSequence(8);
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             actionWork1 = 0;  // no more shots
             return;
         }
     }
     if (sequenceIndex == 0 && buttons[1] == 0) HoldFlag() = 0;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(1) && HoldFlag()) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1) && HoldFlag()) {
         SelectSequence(4);
         const float cx = v.chargeX < 0.0f ? -facing * -v.chargeX : facing * v.chargeX;
         SpawnEffect(62, x + cx, y + v.chargeY, facing, 1);
         return;
     }
-    if (Enters(2) || Enters(6)) {
+    if (EnteredSequence(2) || EnteredSequence(6)) {
         ClampOpponentAngle(v.upper, v.lower);
         actionWork1 = 1;
     }
     if (!air) {
         const int16_t s = sequenceIndex;
         if ((s == 2 || s == 4 || s == 6) && actionTicks > 15) NextSequence();
-        if (Enters(4)) {
+        if (EnteredSequence(4)) {
             SetAction(kActionStand);  // the uncharged recovery has ended
             return;
         }
@@ -574,12 +526,12 @@ void Bexla::UpdateVolley() {
             NextSequence();
             gravity = 0.35f;
         }
-        if (Enters(4)) {
+        if (EnteredSequence(4)) {
             SetAction(kActionFall);
             return;
         }
         if (sequenceIndex == 4 && actionTicks > 15) NextSequence();
-        if (Enters(8)) {
+        if (EnteredSequence(8)) {
             SetAction(kActionFall);
             return;
         }
@@ -593,11 +545,8 @@ void Bexla::UpdateLowShot() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionCrouch);
-        return;
-    }
-    if (Enters(2)) {
+    if (AdvanceInto(kActionCrouch)) return;
+    if (EnteredSequence(2)) {
         contactState = 1;
         AddCardGaugeScaled(30);
         Spawn(807, x + facing * 94.0f, y, -1, {0.0f, 0.0f, 0.0f});
@@ -605,7 +554,7 @@ void Bexla::UpdateLowShot() {
         PlayCharacterSe(1);
         ConsumeSpirit(200, 45);
     }
-    if (Enters(4)) SetAction(kActionCrouch);
+    if (EnteredSequence(4)) SetAction(kActionCrouch);
 }
 
 namespace {
@@ -633,15 +582,12 @@ void Bexla::UpdateHeavyShot() {
     if (buttons[2] == 0) HoldFlag() = 0;
     if (id == 412) {
         StartFallIfUnsupported();
-        if (AdvanceFrame()) {
+        if (AdvanceInto(kActionStand)) return;
+        if (EnteredSequence(3)) {
             SetAction(kActionStand);
             return;
         }
-        if (Enters(3)) {
-            SetAction(kActionStand);
-            return;
-        }
-        if (FrameStartsIn(0, 5)) {
+        if (EnteredFrame(0, 5)) {
             ConsumeSpirit(200, 60);
             contactState = 1;
             AddCardGaugeScaled(50);
@@ -662,30 +608,22 @@ void Bexla::UpdateHeavyShot() {
             (sequenceIndex == 2 && frameIndex >= h.fallFrame2)) {
             gravity = 0.6f;
             speedY -= 0.6f;
-            if (HasLanded()) {
-                ClearVelocity();
-                y = GetGroundHeight();
-                SelectSequence(3);
-                return;
-            }
+            if (LandIntoSequence(3)) return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(1) || (air && Enters(3))) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1) || (air && EnteredSequence(3))) {
         SetAction(air ? kActionFall : static_cast<int16_t>(kActionStand));
         return;
     }
-    if (FrameStartsIn(0, h.checkFrame) && HoldFlag()) {
+    if (EnteredFrame(0, h.checkFrame) && HoldFlag()) {
         SpawnEffect(62, x + facing * h.effectX, y + h.effectY, facing, 1);
         NextSequence();  // into the charge
         return;
     }
     if (sequenceIndex == 1 && actionTicks >= 25) NextSequence();  // charged
-    const bool uncharged = FrameStartsIn(0, h.unchargedFrame);
-    const bool charged = FrameStartsIn(2, h.chargedFrame);
+    const bool uncharged = EnteredFrame(0, h.unchargedFrame);
+    const bool charged = EnteredFrame(2, h.chargedFrame);
     if (!uncharged && !charged) return;
     float angle;
     if (id == 416) {

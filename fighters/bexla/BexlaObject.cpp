@@ -15,27 +15,9 @@ constexpr int32_t kTrailWidthSamples = 1;
 
 // ---- Helpers -------------------------------------------------------------------
 
-void BexlaObject::Fade(int32_t n, bool colour) {
-    const uint8_t a = Alpha();
-    if (a < n) {
-        End();
-        return;
-    }
-    SetAlpha(static_cast<uint8_t>(a - n));
-    if (colour) {
-        // The two colour bytes next to alpha (red and green).
-        auto lower = [n](uint32_t byte) { return byte < static_cast<uint32_t>(n) ? 0u : byte - n; };
-        const uint32_t r = lower((color >> 16) & 0xFFu), g = lower((color >> 8) & 0xFFu);
-        color = (color & 0xFF0000FFu) | r << 16 | g << 8;
-    }
-}
-
-bool BexlaObject::AdvanceOrEnd(int32_t endSequence, int32_t endSequence2) {
-    if (AdvanceFrame()) {
-        End();
-        return true;
-    }
-    if (FirstTick() && (sequenceIndex == endSequence || sequenceIndex == endSequence2)) {
+bool BexlaObject::AdvanceOrEndAt(int32_t endSequence, int32_t endSequence2) {
+    if (AdvanceOrEnd()) return true;
+    if (EnteredSequence() && (sequenceIndex == endSequence || sequenceIndex == endSequence2)) {
         End();
         return true;
     }
@@ -61,8 +43,7 @@ void BexlaObject::SpawnWith(int16_t id, float px, float py, float a, float b, fl
 // ---- Starts ----------------------------------------------------------------------
 
 void BexlaObject::StartAction() {
-    if (StartSpellObject()) return;
-    if (StartStoryObject()) return;
+    if (StartSpellObject() || StartStoryObject()) return;
     const int32_t p2 = static_cast<int32_t>(ParameterFloat(2));
     switch (actionId) {
         case 800:
@@ -132,8 +113,7 @@ void BexlaObject::Update() {
         End();
         return;
     }
-    if (UpdateSpellObject()) return;
-    if (UpdateStoryObject()) return;
+    if (UpdateSpellObject() || UpdateStoryObject()) return;
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateShot801(); return;
@@ -175,7 +155,7 @@ void BexlaObject::UpdateShot800() {
             End();
             return;
         }
-        if (FirstTick()) {
+        if (EnteredSequence()) {
             CreateTrail(993, 10.0f, 10, kTrailWidthSamples, 0);
             workCounters[0] = 0;
         }
@@ -191,18 +171,18 @@ void BexlaObject::UpdateShot800() {
     } else if (sequenceIndex == 1) {
         scaleX += 0.1f;
         scaleY *= 0.65f;
-        Fade(5);
+        FadeOut(5);
     } else if (sequenceIndex == 2) {
         SetScale(scaleX + 0.4f);
-        Fade(25);
+        FadeOut(25);
     }
     if (!alive) return;
     if (sequenceIndex <= 1) Move();
-    if (OutOfBox()) {
+    if (OutOfStage()) {
         End();
         return;
     }
-    AdvanceOrEnd(2);
+    AdvanceOrEndAt(2);
 }
 
 void BexlaObject::UpdateShot801() {
@@ -212,7 +192,7 @@ void BexlaObject::UpdateShot801() {
     }
     rotationZ += 18.0f;
     if (sequenceIndex == 0) {
-        SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+        VelocityFromParameters();
         SetScale(scaleX + 0.1f);
         if (scaleX >= 1.0f) {
             SetScale(1.0f);
@@ -236,22 +216,22 @@ void BexlaObject::UpdateShot801() {
         } else if (actionTicks >= 60) {
             NextSequence();
         } else {
-            SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+            VelocityFromParameters();
             Move();
         }
     } else if (sequenceIndex == 2) {
         SetScale(scaleX + 0.15f);
-        Fade(10);
+        FadeOut(10);
     } else if (sequenceIndex == 3) {
         SetScale(scaleX + 0.1f);
-        Fade(15);
+        FadeOut(15);
     }
     if (!alive) return;
-    if (OutOfBox(-240.0f)) {
+    if (OutOfStage(-240.0f)) {
         End();
         return;
     }
-    AdvanceOrEnd(2);
+    AdvanceOrEndAt(2);
 }
 
 void BexlaObject::UpdateWave807() {
@@ -264,11 +244,11 @@ void BexlaObject::UpdateWave807() {
     if (actionTicks >= 9 || remainingHits == 0) {
         remainingHits = 0;
         speedX = std::min(speedX, 1.5f);
-        Fade(15);
+        FadeOut(15);
         if (!alive) return;
     }
     Move();
-    if (OutOfBox()) {
+    if (OutOfStage()) {
         End();
         return;
     }
@@ -288,7 +268,7 @@ void BexlaObject::UpdatePillar808() {
     }
     if (actionTicks >= 10) {
         remainingHits = 0;
-        Fade(15);
+        FadeOut(15);
         if (!alive) return;
     }
     y += speedY;
@@ -364,7 +344,7 @@ void BexlaObject::UpdateShield998() {
         AdvanceFrame();
         return;
     }
-    Fade(10);
+    FadeOut(10);
     if (alive) AdvanceFrame();
 }
 
@@ -372,7 +352,7 @@ void BexlaObject::UpdateProp999() {
     Bexla* b = fighter;
     const int16_t s = sequenceIndex;
     if (s <= 3) {
-        if (FirstTick() && s == 1) {
+        if (EnteredSequence() && s == 1) {
             speedX = speedY = 15.0f;
             gravity = 0.2f;
         }
@@ -401,7 +381,7 @@ void BexlaObject::UpdateProp999() {
             return;
         }
     } else if (s == 7 || s == 8) {
-        if (FirstTick() && s == 8) {
+        if (EnteredSequence() && s == 8) {
             speedX = speedY = 15.0f;
             gravity = 0.2f;
         }

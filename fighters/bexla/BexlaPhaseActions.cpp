@@ -53,13 +53,13 @@ void Bexla::UpdatePhaseVolley() {
         return;
     }
     if (StepAnimation(0)) return;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         const VolleyValues& v = kVolley[Difficulty()];
         actionWork1 = v.aim;
         actionWork2 = v.recovery;
         floatWork1 = v.shots;
     }
-    if (sequenceIndex == 2 && FrameStarts(2)) {
+    if (sequenceIndex == 2 && EnteredFrame(2)) {
         PlayCharacterSe(4);
         const float spread = 45.0f - static_cast<float>(RandomInt(90));
         flightAngle = spread;
@@ -85,8 +85,7 @@ void Bexla::UpdateLeapAndRain() {
     // take-off and the last sequence look for the ground.
     speedY -= gravity;
     if ((sequenceIndex == 0 || sequenceIndex == 6) && HasLanded()) {
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         PlaySystemSe(30);
         SelectSequence(6);
         return;
@@ -99,18 +98,18 @@ void Bexla::UpdateLeapAndRain() {
         return;
     }
     if (StepAnimation(0)) return;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         speedX = hopVelocityX;
         speedY = hopVelocityY;
         gravity = hopGravity;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         gravity = 0.0f;
         speedX *= 0.1f;
         speedY *= 0.1f;
         actionWork1 = kHoverFrames[Difficulty()];
     }
-    if (Enters(5)) {
+    if (EnteredSequence(5)) {
         TurnToOpponent();
         PlayCharacterSe(3);
         speedX = -0.75f;
@@ -199,7 +198,7 @@ void Bexla::UpdateBombardment() {
         }
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (fighterCounters[2] > 0 || Difficulty() == 0)
             BombardmentVolley();
         else
@@ -274,12 +273,12 @@ void Bexla::UpdateCrossing() {
         NewCrossingPass(false);
         return;
     }
-    if (Enters(1)) NewCrossingPass(true);
-    if (sequenceIndex == 5 && FrameStarts(2)) {
+    if (EnteredSequence(1)) NewCrossingPass(true);
+    if (sequenceIndex == 5 && EnteredFrame(2)) {
         NewCrossingPass(false);
         return;
     }
-    if (Enters(4)) {
+    if (EnteredSequence(4)) {
         PlayCharacterSe(23);
         const float base = static_cast<float>(RandomInt(360));
         auto shots = [this] {
@@ -331,16 +330,10 @@ void Bexla::UpdateStorm() {
             return;
         }
     } else if (sequenceIndex == 3 || sequenceIndex == 4) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(5);
-            return;
-        }
+        if (FallIntoSequence(5)) return;
     }
     if (StepAnimation(0)) return;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         const StormValues& v = kStorm[Difficulty()];
         actionWork1 = v.hover;
         floatWork1 = v.orbs;

@@ -20,28 +20,11 @@ float RandomIn(int32_t a, int32_t b) { return static_cast<float>(Environment::Ra
 
 // ---- Shared helpers ---------------------------------------------------------------
 
-void BexlaObject::Rearm(int32_t limit) {
-    if (contactState == 0) return;
-    if (++workCounters[4] > limit) {
-        contactState = 0;
-        workCounters[4] = 0;
-    }
-}
-
 int32_t BexlaObject::OwnerAction() const { return fighter ? fighter->actionId : -1; }
 
 bool BexlaObject::OwnerStarting(int32_t a, int32_t b) const {
     return fighter && In(fighter->actionId, a, b) && fighter->sequenceIndex == 0 &&
            fighter->actionTicks == 0 && fighter->frameIndex == 0 && fighter->frameTimer == 0;
-}
-
-void BexlaObject::SitOnParent() {
-    if (!parentObject) {
-        End();
-        return;
-    }
-    x = parentObject->x;
-    y = parentObject->y;
 }
 
 // ---- Starts -------------------------------------------------------------------------
@@ -216,7 +199,7 @@ void BexlaObject::UpdateShot810() {
                 SelectSequence(3);
                 break;
             }
-            Rearm(5);
+            RearmAfter(5, workCounters[4]);
             Fly();
             break;
         }
@@ -229,7 +212,7 @@ void BexlaObject::UpdateShot810() {
                 SelectSequence(3);
                 break;
             }
-            Rearm(5);
+            RearmAfter(5, workCounters[4]);
             if (actionTicks >= 60 || remainingHits < 1) {
                 NextSequence();
                 break;
@@ -238,20 +221,20 @@ void BexlaObject::UpdateShot810() {
             break;
         case 3:
             SetScale(scaleX + 0.15f);
-            Fade(10);
+            FadeOut(10);
             break;
         case 4:
             SetScale(scaleX + 0.1f);
-            Fade(15);
+            FadeOut(15);
             break;
         default: break;
     }
     if (!alive) return;
-    if (OutOfBox(-240.0f)) {
+    if (OutOfStage(-240.0f)) {
         End();
         return;
     }
-    AdvanceOrEnd(2);
+    AdvanceOrEndAt(2);
 }
 
 void BexlaObject::UpdateShot811() {
@@ -261,7 +244,7 @@ void BexlaObject::UpdateShot811() {
                 End();
                 return;
             }
-            if (FirstTick()) {
+            if (EnteredSequence()) {
                 CreateTrail(990, 20.0f, 10, 1, 0);
                 remainingHits = 1;
             }
@@ -287,7 +270,7 @@ void BexlaObject::UpdateShot811() {
                 End();
                 return;
             }
-            SitOnParent();
+            SitOnParentOrEnd();
             rotationZ = parentObject->rotationZ;
             break;
         case 2:
@@ -302,23 +285,23 @@ void BexlaObject::UpdateShot811() {
             break;
         case 3:
             SetScale(scaleX + 0.02f);
-            Fade(40, true);
+            FadeOutToBlue(40);
             break;
-        case 4: Fade(40, true); break;
+        case 4: FadeOutToBlue(40); break;
         case 5:
             Fly();
             scaleX += 0.02f;
             scaleY *= 0.95f;
-            Fade(10);
+            FadeOut(10);
             break;
         default: break;
     }
     if (!alive) return;
-    if (OutOfBox()) {
+    if (OutOfStage()) {
         End();
         return;
     }
-    AdvanceOrEnd(2);
+    AdvanceOrEndAt(2);
 }
 
 void BexlaObject::UpdateSpread812() {
@@ -380,13 +363,13 @@ void BexlaObject::UpdateSpread812() {
         }
         case 3:
         case 4:
-            Fade(15);
+            FadeOut(15);
             SetScale(scaleX + 0.1f);
             break;
         default: break;
     }
     if (!alive) return;
-    if (OutOfBox(-240.0f)) {
+    if (OutOfStage(-240.0f)) {
         End();
         return;
     }
@@ -395,7 +378,7 @@ void BexlaObject::UpdateSpread812() {
 
 void BexlaObject::UpdateRune815() {
     auto flyUp = [this] {
-        SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+        VelocityFromParameters();
         x += facing * speedX;
         y -= speedY;
     };
@@ -415,11 +398,11 @@ void BexlaObject::UpdateRune815() {
             break;
         case 1:
             SetScale(scaleX + 0.1f * CosDeg(3.0f * actionTicks));
-            Fade(15);
+            FadeOut(15);
             break;
         case 4:
             if (actionTicks == 5) SpawnWith(815, x, y, 0.0f, 0.0f, 3.0f);
-            Fade(10);
+            FadeOut(10);
             break;
         case 3: {
             if (BreakOnOwnerHit(1, 5, 10)) {
@@ -431,22 +414,22 @@ void BexlaObject::UpdateRune815() {
             if (CountHitAndRearm(10) || OwnerStarting(520, 524)) remainingHits = 0;
             if (actionTicks >= life || remainingHits == 0) {
                 remainingHits = 0;
-                Fade(10, true);
+                FadeOutToBlue(10);
                 break;
             }
             CountGuardAndRearm(3);
             if (contactState == 4 || contactState == 8) contactState = 0;
-            Rearm(5);
+            RearmAfter(5, workCounters[4]);
             break;
         }
         default: break;
     }
     if (!alive) return;
-    if (OutOfBox()) {
+    if (OutOfStage()) {
         End();
         return;
     }
-    AdvanceOrEnd(2);
+    AdvanceOrEndAt(2);
 }
 
 void BexlaObject::UpdateBarrier816() {
@@ -492,7 +475,7 @@ void BexlaObject::UpdateBarrier816() {
                 SpawnWith(816, x, y, vertical ? -rotationZ : 0.0f, 0.0f, vertical ? 6.0f : 2.0f);
             }
         } else {
-            Fade(40);
+            FadeOut(40);
         }
         if (!alive) return;
         if (vertical)
@@ -501,10 +484,10 @@ void BexlaObject::UpdateBarrier816() {
             Move();
     } else if (seq == 2 || seq == 6) {
         SetScale(scaleX + 0.02f);
-        Fade(10);
+        FadeOut(10);
     } else if (seq == 3 || seq == 7) {
         SetScale(scaleX + 0.01f);
-        Fade(10, true);
+        FadeOutToBlue(10);
     } else if (seq == 8) {
         rotationZ += 2.0f;
         const int32_t a = OwnerAction();
@@ -513,11 +496,11 @@ void BexlaObject::UpdateBarrier816() {
             y = fighter->y;
             SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 20, 255)));
         } else {
-            Fade(15);
+            FadeOut(15);
         }
     }
     if (!alive) return;
-    AdvanceOrEnd(4, 8);
+    AdvanceOrEndAt(4, 8);
 }
 
 void BexlaObject::UpdateMine817() {
@@ -551,17 +534,17 @@ void BexlaObject::UpdateMine817() {
         }
     } else if (seq == 1) {
         SetScale(scaleX + 0.5f);
-        Fade(20, true);
+        FadeOutToBlue(20);
     } else if (seq == 2) {
         if (!parentObject ||
             (parentObject->sequenceIndex != 0 && parentObject->sequenceIndex != 9)) {
             End();
             return;
         }
-        SitOnParent();
+        SitOnParentOrEnd();
         SetScale(1.0f + RandomIn(0, 100) * 0.01f);
     } else if (seq == 3) {
-        if (FirstTick()) CreateTrail(992, 4.0f, 60, 1, 0);
+        if (EnteredSequence()) CreateTrail(992, 4.0f, 60, 1, 0);
         SetParameterFloat(0, ParameterFloat(0) + RandomIn(-180, 180));
         SetParameterFloat(1, RandomIn(40, 100));
         Fly();
@@ -572,34 +555,34 @@ void BexlaObject::UpdateMine817() {
             return;
         }
     } else if (seq == 4) {
-        SitOnParent();
+        SitOnParentOrEnd();
         if (!alive) return;
         CountHitAndRearm(0);
-        Rearm(5);
+        RearmAfter(5, workCounters[4]);
         if (remainingHits < 1 || (parentObject && parentObject->workCounters[0] == 1)) {
             remainingHits = 0;
             scaleX *= 0.9f;
             scaleY += workValues[0];
             workValues[0] -= 0.1f;
-            Fade(10);
+            FadeOut(10);
         }
     } else if (seq == 6 || seq == 7) {
-        if (FirstTick()) SetScale(1.0f + RandomIn(0, 10) * 0.01f);
+        if (EnteredSequence()) SetScale(1.0f + RandomIn(0, 10) * 0.01f);
         if (actionTicks < 40 && actionTicks % 10 == 0) {
             SpawnWith(817, x, y, 0.0f, 0.0f, 1.0f, 0.0f, false, -1);
             if (actionTicks <= 20 && fighter) fighter->PlayCharacterSe(16);
         }
         if (actionTicks >= 40) workCounters[0] = 1;
-        if (actionTicks >= 55) Fade(20, true);
+        if (actionTicks >= 55) FadeOutToBlue(20);
     } else if (seq == 8) {
         SetParameterFloat(1, ParameterFloat(1) * 0.9f);
         Fly();
         rotationZ += workValues[1];
         workValues[1] *= 0.98f;
-        Fade(std::max(1, static_cast<int32_t>(workValues[0])), true);
+        FadeOutToBlue(std::max(1, static_cast<int32_t>(workValues[0])));
     }
     if (!alive) return;
-    AdvanceOrEnd(1, 2);
+    AdvanceOrEndAt(1, 2);
 }
 
 void BexlaObject::UpdateShot821() {
@@ -617,7 +600,7 @@ void BexlaObject::UpdateShot821() {
                 End();
                 return;
             }
-            if (FirstTick()) {
+            if (EnteredSequence()) {
                 CreateTrail(993, 4.0f, 5, 1, 0);
                 remainingHits = 1;
             }
@@ -636,11 +619,11 @@ void BexlaObject::UpdateShot821() {
             speedY -= 0.25f;
             Move();
             rotationZ += 35.0f;
-            Fade(5);
+            FadeOut(5);
             break;
         case 2:
             SetScale(scaleX + 0.02f);
-            Fade(10);
+            FadeOut(10);
             break;
         case 3: {
             rotationZ -= 35.0f;
@@ -665,11 +648,11 @@ void BexlaObject::UpdateShot821() {
         default: break;
     }
     if (!alive) return;
-    if (OutOfBox()) {
+    if (OutOfStage()) {
         End();
         return;
     }
-    AdvanceOrEnd(2);
+    AdvanceOrEndAt(2);
 }
 
 void BexlaObject::UpdateOrb822() {
@@ -691,8 +674,7 @@ void BexlaObject::UpdateOrb822() {
                 if (static_cast<float>(actionTicks) > ParameterFloat(3)) {
                     if (fighter) fighter->PlayCharacterSe(19);
                     SetFrame(1);
-                    remainingHits = 1;
-                    contactState = 0;
+                    ArmHits(1);
                     SetParameterFloat(1, 5.0f);
                     HomeOnOpponent(0.0f, 360.0f, 100.0f);
                     SetParameterFloat(0, ParameterFloat(0) + RandomIn(-15, 15));
@@ -719,17 +701,17 @@ void BexlaObject::UpdateOrb822() {
                 End();
                 return;
             }
-            SitOnParent();
+            SitOnParentOrEnd();
             SetScale(1.0f + 0.1f * SinDeg(10.0f * actionTicks));
             SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 50, 255)));
             break;
         case 2:
             SetScale(scaleX - 0.05f);
-            Fade(20, true);
+            FadeOutToBlue(20);
             break;
         case 3:
             SetScale(scaleX + 0.2f);
-            Fade(20, true);
+            FadeOutToBlue(20);
             break;
         case 4:
             SetScale(scaleX + 0.1f);
@@ -739,13 +721,13 @@ void BexlaObject::UpdateOrb822() {
                 workValues[0] = std::min(workValues[0] + 0.1f, -0.1f);
             rotationZ += workValues[0];
             y += 0.1f;
-            Fade(15, true);
+            FadeOutToBlue(15);
             break;
         case 5:
         case 6:
             scaleX *= 0.99f;
             scaleY += 0.005f;
-            Fade(4);
+            FadeOut(4);
             speedY -= speedX < 1.0f ? 1.0f : 0.1f;
             Move();
             break;
@@ -789,7 +771,7 @@ void BexlaObject::UpdateAura825() {
         scaleY *= 0.85f;
     }
     if (fighter && fighter->hitStop != 0) return;
-    AdvanceOrEnd(1);
+    AdvanceOrEndAt(1);
 }
 
 void BexlaObject::UpdateField827() {
@@ -805,9 +787,9 @@ void BexlaObject::UpdateField827() {
             NextSequence();
             return;
         }
-        Rearm(6);
+        RearmAfter(6, workCounters[4]);
     }
-    AdvanceOrEnd(2);
+    AdvanceOrEndAt(2);
 }
 
 void BexlaObject::UpdateEffect848() {
@@ -834,13 +816,13 @@ void BexlaObject::UpdateEffect848() {
                                        b->actionTicks == 0 && b->frameIndex == 0;
                 if (b->actionId != 306 || restarted || b->sequenceIndex >= 2) workCounters[0] = 1;
             } else {
-                Fade(20);
+                FadeOut(20);
             }
             break;
         case 4:
             rotationZ -= 5.0f;
             SetScale(scaleX + 0.05f);
-            Fade(20);
+            FadeOut(20);
             break;
         case 5:
             if (b->actionId != 308) {
@@ -853,5 +835,5 @@ void BexlaObject::UpdateEffect848() {
         default: break;
     }
     if (!alive || b->hitStop != 0) return;
-    AdvanceOrEnd(2, 6);
+    AdvanceOrEndAt(2, 6);
 }

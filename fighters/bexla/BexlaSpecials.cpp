@@ -31,17 +31,9 @@ void Bexla::Fire(bool contact) {
     if (contact) contactState = 1;
 }
 
-bool Bexla::LandInto(int16_t sequence) {
-    if (!HasLanded()) return false;
-    ClearVelocity();
-    y = GetGroundHeight();
-    SelectSequence(sequence);
-    return true;
-}
-
 void Bexla::Vanish() {
     if (sequenceIndex != 0) return;
-    if (FrameStarts(4)) {
+    if (EnteredFrame(4)) {
         centreX = 0.0f;
         centreY = 100.0f;
         scaleX = scaleY = 1.0f;
@@ -145,16 +137,14 @@ bool Bexla::StartSpecial() {
         case 550:
         case 551:
             ClearVelocity();
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             keepMomentum = 0;
             chainHitCounted = 1;
             return true;
         case 560:
         case 561:
             speedX = speedY = gravity = 0.0f;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             chainHitCounted = 0;
             if (skillLevels[3] >= 4) strikeInvulnerability = projectileInvulnerability = 15;
             return true;
@@ -235,11 +225,11 @@ void Bexla::UpdateChargeShot() {
             gravity = 0.6f;
             speedY -= 0.6f;
         }
-        if (LandInto(5)) return;
+        if (LandIntoSequence(5)) return;
     }
     bonusIndex = static_cast<int8_t>(slot);
     if (sequenceIndex < 2 && buttons[cVersion ? 2 : 1] == 0) HoldFlag() = 0;
-    if (FrameStartsIn(2, air ? 1 : 2)) {
+    if (EnteredFrame(2, air ? 1 : 2)) {
         Fire(true);
         PlayCharacterSe(slot == 4 ? 2 : 4);
         const ShotFan* fan;
@@ -262,10 +252,7 @@ void Bexla::UpdateChargeShot() {
         for (int i = 0; i < fan->count; ++i)
             Spawn(object, mx, my, 1, {fan->shots[i].angle, fan->shots[i].speed + speedAdd, 0.0f});
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (sequenceIndex == 1) {
         const int32_t t = slot == 0 ? 3 * (10 - skillLevels[0]) : 20;
         const int32_t second = slot == 0 ? t + 30 : 60;
@@ -286,7 +273,7 @@ void Bexla::UpdateChargeShot() {
             if (actionTicks >= wait) NextSequence();
         }
     }
-    if (air && Enters(5)) {
+    if (air && EnteredSequence(5)) {
         SetAction(kActionFall);
         return;
     }
@@ -305,7 +292,7 @@ void Bexla::UpdateRunes() {
             gravity = 0.6f;
             speedY -= 0.6f;
         }
-        if (LandInto(5)) return;
+        if (LandIntoSequence(5)) return;
     }
     bonusIndex = 1;
     if (sequenceIndex == 3 && actionTicks == 0) {
@@ -322,11 +309,8 @@ void Bexla::UpdateRunes() {
         Spawn(815, mx, my, 1, {Atan2Deg(r.farY, r.farX), farSpeed, 2.0f});
         PlayCharacterSe(21);
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (air && Enters(5)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (air && EnteredSequence(5)) {
         SetAction(kActionFall);
         return;
     }
@@ -342,7 +326,7 @@ void Bexla::UpdateBarriers() {
         StartFallIfUnsupported();
     } else {
         speedY -= gravity;
-        if (LandInto(4)) return;
+        if (LandIntoSequence(4)) return;
     }
     bonusIndex = 5;
     if (sequenceIndex == 1 && actionTicks > 10) {
@@ -354,15 +338,12 @@ void Bexla::UpdateBarriers() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (air && Enters(4)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (air && EnteredSequence(4)) {
         SetAction(kActionFall);
         return;
     }
-    if (FrameStartsIn(0, 7)) {
+    if (EnteredFrame(0, 7)) {
         Fire(true);
         const float ox = target ? target->x : x;
         const float oy = target ? target->y : y;
@@ -385,7 +366,7 @@ void Bexla::UpdateBarriers() {
         }
         PlayCharacterSe(5);
     }
-    if (id == 528 && Enters(3)) gravity = 0.5f;
+    if (id == 528 && EnteredSequence(3)) gravity = 0.5f;
 }
 
 void Bexla::UpdateMine() {
@@ -399,7 +380,7 @@ void Bexla::UpdateMine() {
         SetAction(actionId == 531 ? kActionCrouch : kActionStand);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         Fire(true);
         if (actionId == 530)
             Spawn(817, x + 10.0f * facing, y - 10.0f, -1, {0.0f, 0.0f, 0.0f});
@@ -418,16 +399,12 @@ void Bexla::UpdateVanishDive() {
         if (frameIndex <= 6) speedY -= 0.7f;
     }
     if (sequenceIndex == 3 && HasLanded()) {
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(2)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(2)) {
         ConsumeSpirit(200, 120);
         // Reappears before the opponent, on her own side, at a fixed height.
         x = (target ? target->x : x) - 180.0f * facing;
@@ -436,7 +413,7 @@ void Bexla::UpdateVanishDive() {
         speedY = 8.0f;
         PlayCharacterSe(6);
     }
-    if (FrameStartsIn(2, 7)) {
+    if (EnteredFrame(2, 7)) {
         speedX = 7.5f;
         speedY = -24.0f;  // the dive
         AddCardGaugeScaled(50);
@@ -467,11 +444,8 @@ void Bexla::UpdateVanishDive541() {
         }
     }
     if (sequenceIndex > 3) SlowTo(0.8f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1)) {
         ConsumeSpirit(200, 120);
         x += 100.0f * facing;
         y = 50.0f;
@@ -490,17 +464,14 @@ void Bexla::UpdateVanishRain() {
     if (sequenceIndex == 2 && frameIndex <= 4) Reappear();
     if (sequenceIndex >= 2 && sequenceIndex <= 5) {
         speedY -= gravity;
-        if (LandInto(6)) return;
+        if (LandIntoSequence(6)) return;
     }
     if (sequenceIndex == 3 && actionTicks >= 8) {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(2)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(2)) {
         ConsumeSpirit(200, 120);
         if (id == 546) x -= 320.0f * facing;
         y = std::min(y + 150.0f, 350.0f);
@@ -510,7 +481,7 @@ void Bexla::UpdateVanishRain() {
         PlayCharacterSe(6);
         Spawn(821, x, y + 100.0f, -1, {0.0f, 0.0f, 3.0f});
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         PlayCharacterSe(14);
         AddCardGaugeScaled(50);
         const bool extra = skillLevels[6] >= 4;
@@ -526,7 +497,7 @@ void Bexla::UpdateVanishRain() {
         Spawn(821, x, y + 100.0f, 1, {0.0f, 0.0f, 4.0f});
         contactState = 1;
     }
-    if (Enters(5)) SetAction(kActionFall);
+    if (EnteredSequence(5)) SetAction(kActionFall);
 }
 
 void Bexla::UpdateCounter() {
@@ -563,29 +534,25 @@ void Bexla::UpdateCounter() {
         speedY -= gravity;
         if (HasLanded()) {
             SetAction(kActionLand);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SetAlpha(255);
             return;
         }
         SetAlpha(Alpha() >= 245 ? 255 : static_cast<uint8_t>(Alpha() + 10));
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1)) {
         SetAction(kActionStand);  // the stance ran out without a counter
         return;
     }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         speedX = -200.0f;  // a jump of 200 backward, this update only
         y += 100.0f;
         speedY = 2.0f;
         SetAlpha(0);
         gravity = 0.5f;
     }
-    if (FrameStartsIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         ConsumeSpirit(200, 120);
         AddCardGaugeScaled(50);
     }
@@ -595,16 +562,13 @@ void Bexla::UpdateLeap() {
     if (sequenceIndex == 0 || sequenceIndex == 3) StartFallIfUnsupported();
     bonusIndex = 3;
     if (sequenceIndex == 1 || sequenceIndex == 2) speedY -= gravity;
-    if (sequenceIndex <= 2 && LandInto(3)) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FrameStartsIn(0, 3)) {
+    if (sequenceIndex <= 2 && LandIntoSequence(3)) return;
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredFrame(0, 3)) {
         Spawn(825, x, y, 1, {0.0f, 12.0f, 0.0f});
         PlayCharacterSe(7);
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         Fire(false);
         speedX = 4.5f;
         speedY = actionId == 561 ? 22.5f : 14.0f;
@@ -627,8 +591,7 @@ void Bexla::UpdateSlideHop() {
     }
     const int16_t t = sequenceIndex;
     if (speedY < 0.0f && y + speedY <= GetGroundHeight() && (t == 4 || t == 5 || t == 7)) {
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         SelectSequence(6);
     }
     if (sequenceIndex == 1) {
@@ -645,38 +608,33 @@ void Bexla::UpdateSlideHop() {
     if (u == 4 || u == 5) SlowTo(0.25f, 0.0f);
     if (u == 7) SlowTo(0.1f, 0.0f);
     if (u == 8) SlowTo(0.4f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(8)) SelectSequence(5);
-    if (FrameStartsIn(0, 2)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(8)) SelectSequence(5);
+    if (EnteredFrame(0, 2)) {
         speedX = b ? 10.0f : 12.5f;
         speedY = b ? 2.0f : 4.0f;
         gravity = b ? 0.75f : 0.9f;
         Fire(false);
     }
-    if (FrameStartsIn(4, 4) && HoldFlag() && skillLevels[7] >= 4) {
+    if (EnteredFrame(4, 4) && HoldFlag() && skillLevels[7] >= 4) {
         SelectSequence(7);  // a second hop
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         speedY = 10.0f;
         gravity = 0.5f;
         return;
     }
-    if (FrameStartsIn(7, 1)) {
+    if (EnteredFrame(7, 1)) {
         Spawn(825, x + 85.0f * facing, y + 117.0f, 1, {-75.0f, 12.0f, 1.0f});
         PlayCharacterSe(10);
     }
-    if (Enters(4)) {  // the hop
-        contactState = 0;
-        remainingHits = 1;
+    if (EnteredSequence(4)) {  // the hop
+        ArmHits(1);
         speedY = 10.0f;
         gravity = 0.5f;
         Spawn(825, x, y, 1, {0.0f, 12.0f, 0.0f});
         PlayCharacterSe(7);
     }
-    if (Enters(7)) SetAction(kActionStand);
+    if (EnteredSequence(7)) SetAction(kActionStand);
 }
 
 void Bexla::UpdateRisingJump() {
@@ -687,7 +645,7 @@ void Bexla::UpdateRisingJump() {
         StartFallIfUnsupported();
     } else {
         speedY -= gravity;
-        if (s < 5 && LandInto(5)) return;
+        if (s < 5 && LandIntoSequence(5)) return;
     }
     bonusIndex = 11;
     if (sequenceIndex == 1) {
@@ -706,11 +664,8 @@ void Bexla::UpdateRisingJump() {
         SetAction(kActionFall);
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1)) {
         static constexpr float kJump[4][2] = {
             {12.5f, 14.0f}, {18.5f, 15.0f}, {12.5f, 12.0f}, {18.5f, 12.5f}};
         speedX = kJump[id - 570][0];
@@ -718,7 +673,7 @@ void Bexla::UpdateRisingJump() {
         gravity = 0.75f;
         if (ground) SpawnEffect(127, x, y, facing, 1);
     }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         Fire(true);
         Spawn(827, x, y, 1, {0.0f, 1.0f, skillLevels[11] >= 3 ? 2.0f : 0.0f});
         PlayCharacterSe(27);

@@ -22,13 +22,7 @@ void Bexla::Declare(float ex, float ey) { DeclareSpellCard(*this, ex, ey); }
 
 void Bexla::SpawnCardObject(int16_t id, float px, float py, int8_t layer,
                             std::initializer_list<float> values) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values) {
-        if (n == 4) break;
-        raw[n++] = FloatParameter(v);
-    }
-    SpawnObject(id, px, py, facing, layer, raw, n);
+    SpawnObjectWith(id, px, py, facing, layer, values, 4);
 }
 
 bool Bexla::StepAnimation(int16_t longerBackground, int16_t next) {
@@ -145,7 +139,7 @@ void Bexla::UpdateOrbCard(bool pairs) {
     }
     if (air && (sequenceIndex == 2 || sequenceIndex == 3)) {
         speedY -= gravity;
-        if (LandInto(4)) return;
+        if (LandIntoSequence(4)) return;
     }
     int16_t& v = actionWork1;
     if (sequenceIndex == 1 && v < (pairs ? 10 : 5) && actionTicks % 5 == 0) {
@@ -165,7 +159,7 @@ void Bexla::UpdateOrbCard(bool pairs) {
     // keep it a while after the action.
     const int16_t longer = air ? 0 : pairs ? 60 : 30;
     if (StepAnimation(longer)) return;
-    if (sequenceIndex == 0 && FrameStarts(2)) Declare(x - facing * 2.0f, y + 120.0f);
+    if (sequenceIndex == 0 && EnteredFrame(2)) Declare(x - facing * 2.0f, y + 120.0f);
 }
 
 void Bexla::UpdateObjectAtBexla() {
@@ -181,9 +175,9 @@ void Bexla::UpdateObjectAtBexla() {
         NextSequence();
         return;
     }
-    if (sequenceIndex == 0 && FrameStarts(6)) Declare(x + facing * 7.0f, y + 226.0f);
+    if (sequenceIndex == 0 && EnteredFrame(6)) Declare(x + facing * 7.0f, y + 226.0f);
     if (StepAnimation(0)) return;
-    if (sequenceIndex == 0 && FrameStarts(8)) {
+    if (sequenceIndex == 0 && EnteredFrame(8)) {
         SpawnCardObject(pillar ? 854 : 856, x, y, 1, {0.0f});
         PlayCharacterSe(pillar ? 22 : 9);
     }
@@ -197,7 +191,7 @@ void Bexla::UpdateCrossCard() {
         StartFallIfUnsupported();
     } else {
         speedY -= gravity;
-        if (LandInto(4)) return;
+        if (LandIntoSequence(4)) return;
     }
     SpellBackground();
     if (sequenceIndex == 1 && actionTicks > 100) {
@@ -214,7 +208,7 @@ void Bexla::UpdateCrossCard() {
         f += 1.0f;
     }
     if (StepAnimation(0)) return;
-    if (sequenceIndex == 0 && FrameStarts(5)) Declare(x - facing * 2.0f, y + 120.0f);
+    if (sequenceIndex == 0 && EnteredFrame(5)) Declare(x - facing * 2.0f, y + 120.0f);
 }
 
 void Bexla::UpdateHopCard() {
@@ -227,7 +221,7 @@ void Bexla::UpdateHopCard() {
         return;
     }
     if (air || sequenceIndex < 3) speedY -= gravity;
-    if (sequenceIndex < 3 && LandInto(3)) return;
+    if (sequenceIndex < 3 && LandIntoSequence(3)) return;
     if (StepAnimation(air ? 0 : 60)) return;
     if (sequenceIndex == 0 && frameTimer == 0) {
         if (frameIndex == 4) Declare(x + facing * 24.0f, y + 144.0f);
@@ -238,7 +232,7 @@ void Bexla::UpdateHopCard() {
         }
         if (frameIndex == 10) actionWork1 = 1;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         SetAction(9);
         return;
     }
@@ -269,7 +263,7 @@ void Bexla::UpdateFieldCard() {
         return;
     }
     if (StepAnimation(0)) return;
-    if (sequenceIndex == 0 && FrameStarts(5)) {
+    if (sequenceIndex == 0 && EnteredFrame(5)) {
         SpawnCardObject(852, x + facing * kFieldAhead, y + kFieldHeight, 1, {0.0f, 0.0f, 0.0f});
         PlayCharacterSe(12);
     }
@@ -283,7 +277,7 @@ void Bexla::UpdateFarOrbCard() {
         return;
     }
     if (StepAnimation(120)) return;
-    if (sequenceIndex == 0 && FrameStarts(7)) {
+    if (sequenceIndex == 0 && EnteredFrame(7)) {
         SpawnCardObject(859, x + facing * 280.0f, y + 93.0f, 1, {});
         PlayCharacterSe(13);
     }
@@ -294,8 +288,8 @@ void Bexla::UpdateRisingJumps() {
     if (s == 0 || s == 3 || s == 4 || s == 7) StartFallIfUnsupported();
     SpellBackground();
     speedY -= gravity;
-    if (sequenceIndex < 3 && LandInto(3)) return;
-    if (sequenceIndex >= 4 && sequenceIndex <= 6 && LandInto(7)) return;
+    if (sequenceIndex < 3 && LandIntoSequence(3)) return;
+    if (sequenceIndex >= 4 && sequenceIndex <= 6 && LandIntoSequence(7)) return;
     if (StepAnimation(0)) return;
     auto aura = [this] {
         SpawnCardObject(825, x, y, 1, {0.0f, 12.0f, 0.0f});
@@ -305,32 +299,29 @@ void Bexla::UpdateRisingJumps() {
         if (frameIndex == 1) Declare(x + facing * 24.0f, y + 144.0f);
         if (frameIndex == 3) aura();
     }
-    if (Enters(1)) {
-        contactState = 0;
-        remainingHits = 1;
+    if (EnteredSequence(1)) {
+        ArmHits(1);
         speedX = 6.0f;
         speedY = 10.0f;
         gravity = 1.25f;
     }
-    if (Enters(4) && actionWork1 < 2) {
+    if (EnteredSequence(4) && actionWork1 < 2) {
         ++actionWork1;
         SelectSequence(0);
         SetFrame(3);
         frameTimer = 0;
         aura();
     }
-    if (sequenceIndex == 4 && FrameStarts(2)) aura();
-    if (Enters(5)) {
-        contactState = 0;
-        remainingHits = 1;
+    if (sequenceIndex == 4 && EnteredFrame(2)) aura();
+    if (EnteredSequence(5)) {
+        ArmHits(1);
         speedX = 6.0f;
         speedY = 18.5f;
         gravity = 0.5f;
     }
     if (sequenceIndex == 5 && frameTimer == 0) {
         if (frameIndex == 5) {
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             SpawnCardObject(825, x + facing * 85.0f, y + 117.0f, 1, {-75.0f, 12.0f, 1.0f});
             PlayCharacterSe(10);
         } else if (frameIndex == 6) {
@@ -394,14 +385,14 @@ void Bexla::UpdateChainFinisher() {
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
         speedY -= gravity;
-        if (LandInto(4)) return;
+        if (LandIntoSequence(4)) return;
     }
     if (StepAnimation(0)) return;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PlayCharacterSe(24);
         ShakeCamera(8.0f);
     }
-    if (sequenceIndex == 0 && FrameStarts(2)) {
+    if (sequenceIndex == 0 && EnteredFrame(2)) {
         AdvanceWeatherForecast();
         StopTime(kFinisherStopFrames);
         PlaySystemSe(kDeclareSe);

@@ -97,7 +97,7 @@ bool BexlaObject::StartSpellObject() {
                 case 2: rotationZ = static_cast<float>(RandomAngle()); break;
                 case 3:
                     rotationZ = ParameterFloat(0);
-                    SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+                    VelocityFromParameters();
                     remainingHits = 1;
                     break;
                 case 5: workValues[0] = static_cast<float>(RandomInt(20)) - 10.0f; break;
@@ -149,8 +149,7 @@ void BexlaObject::UpdateExplodingOrb() {
         CountGuardAndRearm(2);
     } else if (first && contactState == 6) {
         // The orbs of the first form pass through opposing objects.
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
     } else if (!first) {
         CountHitAndRearm(0);
     }
@@ -209,7 +208,7 @@ void BexlaObject::UpdateExplodingOrb() {
     } else {
         speedX = speedY = 0.0f;
         SetScale(scaleX - 0.2f);
-        Fade(10);
+        FadeOut(10);
         if (!alive) return;
         if (scaleX < 0.0f) {
             End();
@@ -228,8 +227,8 @@ void BexlaObject::UpdateExplodingOrb() {
 
 void BexlaObject::UpdateRing890() {
     SetScale(1.0f + 2.0f * SinDeg(6.0f * actionTicks));
-    Fade(25);
-    if (alive) AdvanceOrEnd(1);
+    FadeOut(25);
+    if (alive) AdvanceOrEndAt(1);
 }
 
 void BexlaObject::UpdateSpark891() {
@@ -237,7 +236,7 @@ void BexlaObject::UpdateSpark891() {
     Fly();
     scaleX += 0.1f;
     scaleY *= 0.8f;
-    Fade(10);
+    FadeOut(10);
     if (alive) AdvanceOrEnd();
 }
 
@@ -252,7 +251,7 @@ void BexlaObject::UpdateField852() {
         ++remainingHits;
         contactState = 0;
     }
-    Rearm(5);
+    RearmAfter(5, workCounters[4]);
     if (sequenceIndex <= 1) {
         if (!OwnerIn(609) || b->sequenceIndex > 1 || remainingHits == 0) {
             if (b) b->actionWork5 = 1;
@@ -263,12 +262,12 @@ void BexlaObject::UpdateField852() {
         if (actionTicks % 10 == 0) SpawnWith(852, x, y, 0.0f, 0.0f, 3.0f);
     } else if (sequenceIndex == 2) {
         SetScale(scaleX * 0.8f);
-        Fade(15);
+        FadeOut(15);
     } else if (sequenceIndex == 3) {
         SetScale(scaleX + 0.1f);
-        Fade(20);
+        FadeOut(20);
     }
-    if (alive) AdvanceOrEnd(3);
+    if (alive) AdvanceOrEndAt(3);
 }
 
 void BexlaObject::UpdatePillar854() {
@@ -285,10 +284,10 @@ void BexlaObject::UpdatePillar854() {
     }
     if (sequenceIndex == 2) {
         SetScale(scaleX + 0.025f * CosDeg(3.0f * actionTicks));
-        Fade(20, true);
+        FadeOutToBlue(20);
     } else if (sequenceIndex == 3) {
         SetScale(scaleX + 0.4f);
-        Fade(30, true);
+        FadeOutToBlue(30);
     }
     if (alive) AdvanceOrEnd();
 }
@@ -299,7 +298,7 @@ void BexlaObject::UpdateShield856() {
         x = b->x;
         y = b->y;
     }
-    Rearm(2);
+    RearmAfter(2, workCounters[4]);
     if (sequenceIndex == 1) {
         if (actionTicks <= kShieldHold && (actionTicks == kShieldHold || !OwnerIn(606))) {
             actionTicks = kShieldHold + 1;
@@ -317,7 +316,7 @@ void BexlaObject::UpdateShield856() {
         }
     } else if (sequenceIndex == 2) {
         SetScale(scaleX + 0.05f * CosDeg(3.0f * actionTicks));
-        Fade(10);
+        FadeOut(10);
     }
     if (alive) AdvanceOrEnd();
 }
@@ -340,7 +339,7 @@ void BexlaObject::UpdateLight857() {
         if (actionTicks > 59) phase = 2;
     } else {
         SetScale(scaleX * 0.92f);
-        Fade(5);
+        FadeOut(5);
         if (!alive) return;
     }
     Fly();
@@ -376,7 +375,7 @@ void BexlaObject::UpdateBeam(bool ring) {
         CountHitAndRearm(0);
     } else if (state == 2) {
         scaleY *= 0.95f;
-        if (++harmless > 12) Fade(15);
+        if (++harmless > 12) FadeOut(15);
         if (!alive) return;
     }
     SetSourceRect(workValues[1], 0.0f, workValues[0], 128.0f);
@@ -422,7 +421,7 @@ void BexlaObject::UpdateBall858() {
         }
         if (frameIndex == 1 && ticks > 29) {
             SetScale(scaleX - 0.1f);
-            Fade(10);
+            FadeOut(10);
             if (!alive) return;
             if (scaleX < 0.0f) {
                 End();
@@ -433,10 +432,10 @@ void BexlaObject::UpdateBall858() {
         rotationZ += 10.0f;
         Move();
     } else if (sequenceIndex == 1) {
-        Fade(12, true);
+        FadeOutToBlue(12);
     } else if (sequenceIndex == 2) {
         SetScale(scaleX + 0.25f);
-        Fade(20, true);
+        FadeOutToBlue(20);
     }
     if (!alive) return;
     if (x < -200.0f || x > 1480.0f || y < -320.0f || y > 1280.0f) {
@@ -457,7 +456,7 @@ void BexlaObject::UpdateOrb859() {
         ++remainingHits;
         contactState = 0;
     }
-    Rearm(5);
+    RearmAfter(5, workCounters[4]);
     rotationZ -= 1.0f;
     if (x < -400.0f || x > 1680.0f) {
         End();
@@ -521,7 +520,7 @@ void BexlaObject::UpdateChainOrb869() {
         }
         case 2:
             SetScale(scaleX + 0.15f);
-            Fade(15, true);
+            FadeOutToBlue(15);
             break;
         case 3:
             CountHitAndRearm(0);
@@ -533,7 +532,7 @@ void BexlaObject::UpdateChainOrb869() {
             break;
         case 4:
             SetScale(scaleX + 0.5f);
-            Fade(10);
+            FadeOut(10);
             break;
         case 5:
             rotationZ += workValues[0];
@@ -545,11 +544,11 @@ void BexlaObject::UpdateChainOrb869() {
                 End();
                 return;
             }
-            Fade(15);
+            FadeOut(15);
             break;
         default: break;
     }
     // A burst that plays on into the volley sequence ends there: volley orbs
     // only come from the finisher, with their speed.
-    if (alive) AdvanceOrEnd(sequenceIndex == 2 ? 3 : -1);
+    if (alive) AdvanceOrEndAt(sequenceIndex == 2 ? 3 : -1);
 }

@@ -65,23 +65,20 @@ bool Bexla::UpdateStoryAction() {
 void Bexla::UpdateSystemCard0() {
     StartFallIfUnsupported();
     if (StepAnimation(0)) return;
-    if (sequenceIndex == 0 && FrameStarts(6)) PlaySystemCardBurst();
+    if (sequenceIndex == 0 && EnteredFrame(6)) PlaySystemCardBurst();
 }
 
 void Bexla::UpdateGuardCancelCard() {
     StartFallIfUnsupported();
-    Brake(1.5f);
+    BrakeToZero(1.5f);
     if (StepAnimation(0)) return;
-    if (sequenceIndex == 0 && FrameStarts(3)) speedX = 20.0f;
-    if (sequenceIndex == 0 && FrameStarts(4)) PlaySystemSe(28);
+    if (sequenceIndex == 0 && EnteredFrame(3)) speedX = 20.0f;
+    if (sequenceIndex == 0 && EnteredFrame(4)) PlaySystemSe(28);
 }
 
 void Bexla::UpdatePhaseOpening() {
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
-    if (sequenceIndex != 0 || !FrameStarts(7)) return;
+    if (AdvanceInto(kActionStoryCardPhase)) return;
+    if (sequenceIndex != 0 || !EnteredFrame(7)) return;
     const int32_t one[1] = {FloatParameter(1.0f)};
     OpenStoryPhase(2, one, 1);
 }
@@ -93,8 +90,7 @@ void Bexla::UpdateScriptedFall() {
             // The landing speed is kept for the bounce as whole hundredths.
             actionWork1 = TruncToInt16(speedX * 100.0f);
             actionWork2 = TruncToInt16(speedY * 100.0f);
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(1);
             ShakeCamera(2.0f);
             PlaySystemSe(22);
@@ -111,12 +107,12 @@ void Bexla::UpdateScriptedFall() {
         }
     }
     if (StepAnimation(0, kActionStoryCardPhase)) return;
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         speedX = actionWork1 * 0.005f;
         speedY = -actionWork2 * 0.005f;
         gravity = 2.0f;
     }
-    if (Enters(10)) SetAction(kActionStoryCardPhase);
+    if (EnteredSequence(10)) SetAction(kActionStoryCardPhase);
 }
 
 void Bexla::UpdateCollapse() {
@@ -144,7 +140,7 @@ void Bexla::UpdateCollapse() {
         }
     }
     if (StepAnimation(0, kActionStoryCardPhase)) return;
-    if (Enters(5)) SetAction(kActionStoryCardPhase);
+    if (EnteredSequence(5)) SetAction(kActionStoryCardPhase);
 }
 
 void Bexla::UpdateScriptedDrop() {
@@ -156,8 +152,7 @@ void Bexla::UpdateScriptedDrop() {
             if (id != 795) PlaySystemSe(kLandSe);
             if (id == 797) x = 480.0f;
             if (id == 798) x = 800.0f;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }

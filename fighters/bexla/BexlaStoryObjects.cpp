@@ -48,7 +48,7 @@ bool BexlaObject::StartStoryObject() {
             } else if (sequenceIndex >= 15 && sequenceIndex <= 17) {
                 remainingHits = 1;
                 rotationZ = ParameterFloat(0);
-                SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+                VelocityFromParameters();
                 SetScale(0.8f + 0.01f * static_cast<float>(RandomInt(31)));
             }
             return true;
@@ -104,7 +104,7 @@ bool BexlaObject::StartStoryObject() {
             SetScale(0.75f + 0.01f * static_cast<float>(RandomInt(100)));
             rotationZ = static_cast<float>(RandomInt(360));
             if (p2 != 0) SelectSequence(p2);
-            SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1));
+            VelocityFromParameters();
             return true;
         default: return false;
     }
@@ -117,7 +117,7 @@ bool BexlaObject::UpdateStoryObject() {
         case 910: UpdateStormOrb910(); return true;
         case 920: UpdateRing920(); return true;
         case 921:
-            Fade(10);
+            FadeOut(10);
             if (alive) AdvanceOrEnd();
             return true;
         case 922: UpdateShot922(); return true;
@@ -163,7 +163,7 @@ void BexlaObject::UpdateVolleyShot900() {
                 End();
                 return;
             }
-            SitOnParent();
+            SitOnParentOrEnd();
             if (actionTicks % 5 == 0) SpawnWith(900, x, y, 0.0f, 0.0f, 4.0f, 0.0f, false, -1);
             break;
         case 2:
@@ -173,14 +173,14 @@ void BexlaObject::UpdateVolleyShot900() {
             if (!harmless) {
                 CountHitAndRearm(10);
                 if (contactState == 4 || contactState == 8 || contactState == 6) harmless = 1;
-                Rearm(2);
+                RearmAfter(2, workCounters[4]);
                 if (remainingHits == 0 || OwnerHit() || actionTicks >= workCounters[0])
                     harmless = 1;
             }
             if (harmless) {
                 remainingHits = 0;
                 SetScale(scaleX + 0.1f);
-                Fade(20, true);
+                FadeOutToBlue(20);
             }
             break;
         }
@@ -190,12 +190,12 @@ void BexlaObject::UpdateVolleyShot900() {
             break;
         case 4:
             SetScale(scaleX * 0.96f);
-            Fade(10);
+            FadeOut(10);
             break;
         default: break;
     }
     if (!alive) return;
-    if (OutOfBox(-200.0f)) {
+    if (OutOfStage(-200.0f)) {
         End();
         return;
     }
@@ -228,7 +228,7 @@ void BexlaObject::UpdateRain901() {
     }
     if (actionTicks > 10) {
         remainingHits = 0;
-        Fade(15);
+        FadeOut(15);
         if (!alive) return;
     }
     AdvanceOrEnd();
@@ -250,7 +250,7 @@ void BexlaObject::UpdateSparkle970() {
         SetAlpha(static_cast<uint8_t>(a));
         if (a == 255) fadingOut = 1;
     } else {
-        Fade(5);
+        FadeOut(5);
         if (!alive) return;
     }
     AdvanceOrEnd();
@@ -262,12 +262,12 @@ void BexlaObject::UpdateDust971() {
         speedY += 0.25f;
         SetScale(scaleX + 0.01f);
         Move();
-        if (actionTicks > 19) Fade(5);
+        if (actionTicks > 19) FadeOut(5);
     } else {
         SetParameterFloat(1, ParameterFloat(1) * 0.99f);
         Fly();
         SetScale(scaleX + 0.02f);
-        Fade(5);
+        FadeOut(5);
     }
     if (alive) AdvanceOrEnd();
 }
@@ -289,7 +289,7 @@ void BexlaObject::UpdateBomb930() {
     int16_t& launched = workCounters[1];
     if (sequenceIndex != 2) {
         CountHitAndRearm(0);
-        Rearm(4);
+        RearmAfter(4, workCounters[4]);
         if (health < -kBombDurability[d]) {
             if (fighter) fighter->damageTally += 200;
             End();
@@ -327,7 +327,7 @@ void BexlaObject::UpdateBomb930() {
     } else {
         SetScale(scaleX * 0.97f);
         speedX = speedY = 0.0f;
-        Fade(10);
+        FadeOut(10);
         if (!alive) return;
     }
     if (x < -300.0f || x > 1580.0f || y < -500.0f || y > 1280.0f) {
@@ -342,7 +342,7 @@ void BexlaObject::UpdateSpecial931() {
     int16_t& harmless = workCounters[2];
     if (!harmless) {
         CountHitAndRearm(0);
-        Rearm(4);
+        RearmAfter(4, workCounters[4]);
     }
     if (!launched) {
         if (!OwnerIn(740)) {
@@ -366,7 +366,7 @@ void BexlaObject::UpdateSpecial931() {
     }
     if (harmless) {
         SetScale(scaleX * 0.98f);
-        Fade(10);
+        FadeOut(10);
         if (!alive) return;
     }
     if (x < -300.0f || x > 1580.0f || y < -500.0f || y > 1280.0f) {
@@ -383,8 +383,7 @@ void BexlaObject::UpdateRing920() {
         CountGuardAndRearm(0);
         if (contactState != 0 && ++workCounters[3] > 20) {
             workCounters[3] = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
         }
         UpdateBeam(true);
         return;
@@ -418,7 +417,7 @@ void BexlaObject::UpdateRing920() {
         if (static_cast<float>(actionTicks) >= ParameterFloat(3)) phase = 2;
     } else {
         SetScale(scaleX * 0.92f);
-        Fade(5);
+        FadeOut(5);
         if (!alive) return;
     }
     Fly();
@@ -430,7 +429,7 @@ void BexlaObject::UpdateShot922() {
     if (remainingHits == 0 || actionTicks >= workCounters[1]) {
         remainingHits = 0;
         SetParameterFloat(1, std::min(ParameterFloat(1), 1.0f));
-        Fade(10);
+        FadeOut(10);
         if (!alive) return;
     }
     Fly();
@@ -483,7 +482,7 @@ void BexlaObject::UpdateStormOrb910() {
         if (s >= 6 && s <= 8) {
             CountHitAndRearm(0);
             CountGuardAndRearm(0);
-            Rearm(4);
+            RearmAfter(4, workCounters[4]);
             if (contactState == 0 && remainingHits == 0) remainingHits = 1;
             SetParameterFloat(3, ParameterFloat(3) + 1.0f);
             if (ParameterFloat(3) >= 60.0f) {
@@ -519,7 +518,7 @@ void BexlaObject::UpdateStormOrb910() {
     if (s >= 12 && s <= 14) {
         SetScale(scaleX + ParameterFloat(1));
         SetParameterFloat(1, std::max(ParameterFloat(1) - 0.05f, 0.01f));
-        Fade(10);
+        FadeOut(10);
     } else if (s >= 15 && s <= 17) {
         int16_t& harmless = workCounters[3];
         if (!harmless) {
@@ -532,7 +531,7 @@ void BexlaObject::UpdateStormOrb910() {
                 speedY *= 0.25f;
             }
         } else {
-            Fade(20, true);
+            FadeOutToBlue(20);
         }
         if (!alive) return;
         Move();

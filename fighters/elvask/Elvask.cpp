@@ -98,22 +98,16 @@ void Elvask::Update() {
     if (skill3Cooldown > 0) --skill3Cooldown;
     if (skill4Cooldown > 0) --skill4Cooldown;
     UpdateGuardSparks();
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;
-    if (UpdateSpecial()) return;
-    if (UpdateSpellCard()) return;
-    if (UpdateStoryAction()) return;
-    if (UpdateStoryAttack()) return;
+    if (ActionHeld()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+        UpdateStoryAction() || UpdateStoryAttack())
+        return;
     HandleCommonAction();
 }
 
 void Elvask::StartAction() {
-    if (StartMovement()) return;
-    if (StartNormal()) return;
-    if (StartSpecial()) return;
-    if (StartSpellCard()) return;
-    if (StartStoryAction()) return;
-    if (StartStoryAttack()) return;
+    if (StartMovement() || StartNormal() || StartSpecial() || StartSpellCard() ||
+        StartStoryAction() || StartStoryAttack())
+        return;
     StartCommonAction();
 }

@@ -23,26 +23,8 @@ public:
 
 private:
     // ---- Helpers (ElvaskObject.cpp) ----
-    void End() { alive = 0; }
-    // Ends the object when alpha < n, else lowers alpha by n.
-    void Fade(int32_t n);
     void MirrorParentLayer();
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
-    // Ends the object outside the given box; true when it ended.
-    bool OutOf(float left, float right, float bottom, float top);
-    bool StageBox() { return OutOf(-100.0f, 1380.0f, -100.0f, 1000.0f); }
-    // AdvanceFrame; the object ends when the animation has run out.
-    void Advance();
-    bool AtSequenceStart(int16_t n) const {
-        return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
-    }
-    bool FrameStarts(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
-    void SetScale(float s) { scaleX = scaleY = s; }
-    void Velocity() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
-    void SelectParameterSequence();
+    bool StageBox() { return EndOutside(-100.0f, 1380.0f, -100.0f, 1000.0f); }
     // A debris piece: random turn, scale 0.75..1.24, velocity from (p0, p1).
     void StartPebble();
     // n pieces of this object's id in sequence s, angle base - R(spread) and
@@ -70,9 +52,6 @@ private:
     bool OwnerRestarted(int32_t lo, int32_t hi) const;
     // Elvask's effective level of a card, 0 without an owner or a bad id.
     int32_t Level(int32_t card) const;
-    // Re-arms once a contact has stood for more than limit updates
-    // (workCounters[1] counts).
-    void Rearm(int32_t limit);
     // Copies the parent's x and y (and facing); false without a parent.
     bool FollowParent();
 
@@ -222,21 +201,10 @@ private:
     void UpdateGuardSparks();
 
     // Shared notation of the action code (ElvaskMovement.cpp)
-    bool Enters(int16_t n) const {
-        return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
-    }
-    bool FrameStarts(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
-    bool FrameStartsIn(int16_t s, int16_t f) const {
-        return sequenceIndex == s && frameTimer == 0 && frameIndex == f;
-    }
-    void Land();
     void Spawn(int16_t id, float px, float py, int8_t layer, std::initializer_list<float> values,
                int8_t objectFacing = 0);
     // Effect 124 behind a dash every fifth elapsed frame.
     void DashDust(int8_t effectFacing);
-    // Gravity and the landing into sequence s (y to ground, velocity
-    // cleared); true when it landed.
-    bool LandInto(int16_t s);
     // An air action: gravity and the landing into sequence s until it is
     // there, then StartFallIfUnsupported; true when the update ends here.
     bool FallInto(int16_t s);
@@ -245,15 +213,13 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateStandCrouch();
-    void UpdateJump();
-    void UpdateFall();
     void UpdateRoll();
     void UpdateDash();
     void UpdateBackDash();
     void UpdateAirDash();
-    void UpdateDashStop();
     void UpdateHighJump();
     void UpdateFlight();
+    void UpdateFlightStop();
     void UpdateGuardCancelDash();
     void UpdateAirGuardCancel();
 

@@ -156,9 +156,7 @@ bool Elvask::TryNormals(int16_t level) {
 
 void Elvask::DecideAction() {
     int16_t level = 0;
-    uint32_t flags = 0;
-    if (TryCommonDecisionStart(level, flags)) return;
-    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    if (OpenDecision(level)) return;
     if (cardSealTimer == 0) {
         const bool ground = IsStandingOnGround();
         if (TryCards(level, ground)) return;

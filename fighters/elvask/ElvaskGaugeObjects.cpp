@@ -40,7 +40,7 @@ void ElvaskObject::GaugeFade() {
     scaleX *= 0.9f;
     scaleY += workValues[0];
     workValues[0] += 0.05f;
-    Fade(10);
+    FadeOut(10);
 }
 
 void ElvaskObject::WriteSkill3Cooldown(bool fading) {
@@ -209,7 +209,7 @@ void ElvaskObject::UpdateCharge820() {
             WriteSkill3Cooldown(true);
             break;
     }
-    if (alive) Advance();
+    if (alive) AdvanceOrEnd();
 }
 
 // ---- 821: the beam ------------------------------------------------------------
@@ -243,7 +243,7 @@ void ElvaskObject::UpdateBeam821() {
                 SetHitRect(0, TruncToInt32(50.0f * k), 1280, TruncToInt32(-50.0f * k), 0, 0, 0);
                 scaleY += (2.0f - scaleY) * 0.3f;
                 CountHitAndRearm(0);
-                Rearm(11);
+                RearmAfter(11, workCounters[1]);
                 if (BreakOnOwnerHit(0, 0, 0)) {
                     workCounters[0] = 2;
                     remainingHits = 0;
@@ -256,24 +256,19 @@ void ElvaskObject::UpdateBeam821() {
                 }
             } else {
                 scaleY *= 0.98f;
-                Fade(10);
+                FadeOut(10);
                 if (!alive) return;
             }
             if (fighter && fighter->driftSpeed != 0.0f) {
                 const float dy = SinDeg(fighter->driftAngle) * fighter->driftSpeed * 0.25f;
                 if (dy != 0.0f) y += dy;
             }
-            Advance();
+            AdvanceOrEnd();
             if (alive) SetSourceRect(workValues[0], 0.0f, 1280.0f, 128.0f);
             return;
         }
         case 1:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             scaleY = parentObject->scaleY;
             SetAlpha(parentObject->Alpha());
             break;
@@ -281,7 +276,7 @@ void ElvaskObject::UpdateBeam821() {
             rotationZ += workValues[0];
             workValues[0] *= 0.95f;
             SetScale(scaleX + 0.0005f);
-            Fade(4);
+            FadeOut(4);
             if (!alive) return;
             speedX *= 0.995f;
             Move();
@@ -307,8 +302,8 @@ void ElvaskObject::UpdateBeam821() {
             break;
     }
     if (!alive) return;
-    Advance();
-    if (alive && s == 4 && AtSequenceStart(5)) {
+    AdvanceOrEnd();
+    if (alive && s == 4 && EnteredSequence(5)) {
         if (fighter) fighter->PlayCharacterSe(42);
         Spawn(821, 640.0f - facing * 640.0f, y + 100.0f, {0.0f, 0.0f, 0.0f});
     }
@@ -392,7 +387,7 @@ void ElvaskObject::UpdateRocks822() {
                     actionTicks = 0;
                 }
             } else if (actionTicks > 29) {
-                Fade(10);
+                FadeOut(10);
                 if (!alive) return;
             }
             Move();
@@ -400,18 +395,18 @@ void ElvaskObject::UpdateRocks822() {
         }
         case 5:
             SetParameterFloat(1, ParameterFloat(1) * 0.98f);
-            Velocity();
+            VelocityFromParameters();
             speedY *= 0.25f;
             SetScale(scaleX + 0.025f);
             rotationZ += workValues[0];
             workValues[0] *= 0.95f;
-            Fade(10);
+            FadeOut(10);
             if (!alive) return;
             Move();
             break;
         default: break;
     }
-    if (alive) Advance();
+    if (alive) AdvanceOrEnd();
 }
 
 // ---- 825: the barrier ---------------------------------------------------------
@@ -486,7 +481,7 @@ void ElvaskObject::UpdateBarrier825() {
                 }
             } else {
                 SetScale(scaleX + 0.2f);
-                Fade(15);
+                FadeOut(15);
                 if (!alive) return;
                 const uint32_t r = (color >> 16) & 0xFFu, g = (color >> 8) & 0xFFu;
                 color = (color & 0xFF0000FFu) | (r > 15 ? r - 15 : 0) << 16 |
@@ -498,7 +493,7 @@ void ElvaskObject::UpdateBarrier825() {
             workValues[0] *= 0.995f;
             speedY -= 0.5f;
             SetScale(scaleX + 0.025f);
-            Fade(10);
+            FadeOut(10);
             if (!alive) return;
             Move();
             break;
@@ -511,9 +506,9 @@ void ElvaskObject::UpdateBarrier825() {
         default: break;
     }
     if (!alive) return;
-    Advance();
+    AdvanceOrEnd();
     if (!alive) return;
-    if (s == 0 && AtSequenceStart(1)) {
+    if (s == 0 && EnteredSequence(1)) {
         const int32_t level = Level(103);
         const float n = level >= 3 ? 5.0f : level >= 1 ? 4.0f : 3.0f;
         Spawn(825, x, y + 100.0f, {0.0f, 1500.0f + 750.0f * static_cast<float>(level), n}, 1, 0,
@@ -536,7 +531,7 @@ bool ElvaskObject::EndingSkill4() {
     scaleY += workValues[0];
     workValues[0] += 0.05f;
     WriteSkill4Cooldown(180, 180);
-    Fade(10);
+    FadeOut(10);
     return true;
 }
 
@@ -565,7 +560,7 @@ void ElvaskObject::UpdateWall826() {
             if (actionTicks % 8 == 0 && fighter) fighter->PlayCharacterSe(53);
             if (stop()) return;
             speedX = std::max(speedX - 0.75f, 1.0f);
-            Rearm(7);
+            RearmAfter(7, workCounters[1]);
             if (actionTicks >= 8 * level + 32) NextSequence();
             WriteSkill4Cooldown(base + 30, base);
             break;
@@ -575,17 +570,17 @@ void ElvaskObject::UpdateWall826() {
                 scaleX *= 0.9f;
                 scaleY += workValues[0];
                 workValues[0] += 0.05f;
-                Fade(10);
+                FadeOut(10);
                 if (!alive) return;
             }
             WriteSkill4Cooldown(base, base);
             break;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
     if (!alive) return;
-    if (AtSequenceStart(1)) speedX = ParameterFloat(1);
-    if (AtSequenceStart(2)) speedX = std::max(speedX * 0.25f, 1.0f);
+    if (EnteredSequence(1)) speedX = ParameterFloat(1);
+    if (EnteredSequence(2)) speedX = std::max(speedX * 0.25f, 1.0f);
 }
 
 // ---- 827: the spinning column -------------------------------------------------
@@ -622,7 +617,7 @@ void ElvaskObject::StartColumn827() {
             rotationZ = RandomFloat(360);
             workValues[0] = RandomFloat(10) - 5.0f;
             SetScale(0.75f + RandomFloat(5) * 0.1f);
-            if (sequenceIndex != 7) Velocity();
+            if (sequenceIndex != 7) VelocityFromParameters();
             break;
         case 11:
             layer = SinDeg(-ParameterFloat(0)) <= 0.0f ? 1 : -1;
@@ -740,7 +735,7 @@ void ElvaskObject::UpdateColumn827() {
                 return;
             }
             if (s == 5) {
-                Fade(10);
+                FadeOut(10);
                 if (!alive) return;
             }
             break;
@@ -756,19 +751,19 @@ void ElvaskObject::UpdateColumn827() {
                     SetAlpha(static_cast<uint8_t>(Alpha() + 10));
                 }
             } else {
-                Fade(10);
+                FadeOut(10);
                 if (!alive) return;
             }
             break;
         case 7:
             SetParameterFloat(1, ParameterFloat(1) * 0.95f);
             workValues[1] += 0.25f;
-            Velocity();
+            VelocityFromParameters();
             speedY = speedY * 0.2f + workValues[1];
             rotationZ += workValues[0];
             workValues[0] *= 0.995f;
             SetScale(scaleX + 0.02f);
-            Fade(6);
+            FadeOut(6);
             if (!alive) return;
             break;
         case 8:
@@ -776,7 +771,7 @@ void ElvaskObject::UpdateColumn827() {
             rotationZ += workValues[0];
             speedY -= 0.5f;
             if (speedY < 0.0f && y <= ground) speedY *= -0.75f;
-            Fade(6);
+            FadeOut(6);
             if (!alive) return;
             break;
         case 11: {
@@ -796,7 +791,7 @@ void ElvaskObject::UpdateColumn827() {
                     workCounters[1] = 1;
                 }
                 speedY -= 0.5f;
-                Fade(10);
+                FadeOut(10);
                 if (!alive) return;
                 y += speedY;
             }
@@ -807,6 +802,6 @@ void ElvaskObject::UpdateColumn827() {
         default: break;
     }
     Move();
-    Advance();
-    if (alive && AtSequenceStart(11)) SelectSequence(5);
+    AdvanceOrEnd();
+    if (alive && EnteredSequence(11)) SelectSequence(5);
 }

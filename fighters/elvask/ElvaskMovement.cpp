@@ -2,6 +2,7 @@
 // flight that hands its motion to the drift, and the guard cancels.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
 #include "fighters/elvask/ElvaskData.h"
@@ -16,19 +17,9 @@ constexpr float kFlightTopSpeed = 12.5f;
 
 // ---- Shared notation ----------------------------------------------------------
 
-void Elvask::Land() {
-    SetAction(kActionLand);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
 void Elvask::Spawn(int16_t id, float px, float py, int8_t layer,
                    std::initializer_list<float> values, int8_t objectFacing) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
+    SpawnObjectWith(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, values, 4);
 }
 
 void Elvask::DashDust(int8_t effectFacing) {
@@ -41,23 +32,18 @@ void Elvask::DashDust(int8_t effectFacing) {
 bool Elvask::FallInto(int16_t s) {
     if (sequenceIndex == s) return StartFallIfUnsupported();
     speedY -= gravity;
-    return LandInto(s);
-}
-
-bool Elvask::LandInto(int16_t s) {
-    if (!HasLanded()) return false;
-    y = GetGroundHeight();
-    ClearVelocity();
-    SelectSequence(s);
-    return true;
+    return LandIntoSequence(s);
 }
 
 // ---- Starts -------------------------------------------------------------------
 
+// Elvask's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {6.0f, 5.0f, 5.0f, 5.0f, 14.0f,
+                                               0.5f, 0.5f, 0.0f, true};
+
 bool Elvask::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case 4: speedX = 6.0f; return true;
-        case 5: speedX = -5.0f; return true;
         case 214:
             ResetParameters();
             gravity = 0.6f;
@@ -73,56 +59,23 @@ bool Elvask::StartMovement() {
 
 // ---- Updates ------------------------------------------------------------------
 
+void Elvask::UpdateFlightStop() {
+    if (StartFallIfUnsupported()) return;
+    speedX = speedX > 0.0f ? std::max(speedX - 0.75f, 0.0f) : std::min(speedX + 0.75f, 0.0f);
+    AdvanceInto(kActionStand);
+}
+
 bool Elvask::UpdateMovement() {
-    switch (actionId) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: UpdateStandCrouch(); return true;
-        case 4:
-        case 5:
-            if (StartFallIfUnsupported()) return true;
-            SetHorizontalSpeedScaled(actionId == 4 ? 6.0f : -5.0f);
-            AdvanceFrame();
-            return true;
-        case 6:
-        case 7:
-        case 8: UpdateJump(); return true;
-        case 9: UpdateFall(); return true;
-        case 10:
-            if (StartFallIfUnsupported()) return true;
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY == 0 ? kActionStand : kActionCrouch);
-            return true;
-        case 197:
-        case 198:
-        case 199: UpdateRoll(); return true;
-        case 200: UpdateDash(); return true;
-        case 201:
-        case 224: UpdateBackDash(); return true;
-        case 202:
-        case 203:
-        case 226: UpdateAirDash(); return true;
-        case 204: UpdateDashStop(); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214: UpdateFlight(); return true;
-        case 215:
-            if (StartFallIfUnsupported()) return true;
-            speedX =
-                speedX > 0.0f ? std::max(speedX - 0.75f, 0.0f) : std::min(speedX + 0.75f, 0.0f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
-        case 223: UpdateGuardCancelDash(); return true;
-        case 225: UpdateAirGuardCancel(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Elvask> kRows[] = {
+        {0, 3, &Elvask::UpdateStandCrouch},        {197, 199, &Elvask::UpdateRoll},
+        {200, 200, &Elvask::UpdateDash},           {201, 201, &Elvask::UpdateBackDash},
+        {224, 224, &Elvask::UpdateBackDash},       {202, 203, &Elvask::UpdateAirDash},
+        {226, 226, &Elvask::UpdateAirDash},        {208, 212, &Elvask::UpdateHighJump},
+        {220, 222, &Elvask::UpdateHighJump},       {214, 214, &Elvask::UpdateFlight},
+        {215, 215, &Elvask::UpdateFlightStop},     {223, 223, &Elvask::UpdateGuardCancelDash},
+        {225, 225, &Elvask::UpdateAirGuardCancel},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
 void Elvask::UpdateStandCrouch() {
@@ -144,37 +97,6 @@ void Elvask::UpdateStandCrouch() {
         SetAction(id == 1 ? kActionCrouch : kActionStand);
 }
 
-void Elvask::UpdateJump() {
-    const int16_t id = actionId;
-    if (sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
-    AdvanceFrame();
-    if (Enters(1)) {
-        SetHorizontalSpeedScaled(id == 6 ? 0.0f : id == 7 ? 5.0f : -5.0f);
-        speedY = 14.0f;
-        gravity = 0.5f;
-        keepMomentum = 0;
-    }
-}
-
-void Elvask::UpdateFall() {
-    if (gravity == 0.0f) gravity = 0.6f;
-    speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    AdvanceFrame();
-}
-
 void Elvask::UpdateRoll() {
     const int16_t id = actionId;
     const int16_t push = id == 197 ? 5 : 4;
@@ -184,19 +106,12 @@ void Elvask::UpdateRoll() {
     if (id != 199) {
         if (seq == 0 || seq == 1) speedY -= gravity;
         if (seq == 1 && HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(2);
         }
     }
     if (AdvanceFrame()) {
-        if (controlMode == 2) {
-            SetAction(kActionStoryCardPhase);
-            strikeInvulnerability = projectileInvulnerability = 3;
-        } else {
-            SetAction(kActionStand);
-            if (stickY > 0) SetAction(kActionCrouchDown);
-        }
+        EndGetUp();
         return;
     }
     auto faceOpponent = [this] {
@@ -205,15 +120,15 @@ void Elvask::UpdateRoll() {
         if (target->x > x) facing = 1;
     };
     if (id == 199) {
-        if (FrameStartsIn(0, 4)) faceOpponent();
+        if (EnteredFrame(0, 4)) faceOpponent();
         return;
     }
-    if (FrameStartsIn(0, push)) {
+    if (EnteredFrame(0, push)) {
         speedY = 6.0f;
         speedX = id == 197 ? 14.5f : -14.5f;
         gravity = 0.5f;
     }
-    if (FrameStartsIn(2, 2)) faceOpponent();
+    if (EnteredFrame(2, 2)) faceOpponent();
 }
 
 void Elvask::UpdateDash() {
@@ -221,7 +136,7 @@ void Elvask::UpdateDash() {
     keepMomentum = 1;
     if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
     AdvanceFrame();
-    if (FrameStartsIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         SetHorizontalSpeedScaled(10.0f);
         SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
         SpawnEffect(126, x, y + 80.0f, facing, 1);
@@ -253,8 +168,7 @@ void Elvask::UpdateBackDash() {
             SelectSequence(3);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
+    if (AdvanceInto(kActionStand)) {
         if (cancel) {
             speedX = 0.0f;
             gravity = 0.0f;
@@ -263,7 +177,7 @@ void Elvask::UpdateBackDash() {
         }
         return;
     }
-    const bool first = cancel ? FrameStartsIn(1, 0) && actionWork1 == 0 : Enters(1);
+    const bool first = cancel ? EnteredFrame(1, 0) && actionWork1 == 0 : EnteredSequence(1);
     if (first) {
         if (cancel) actionWork1 = 1;
         SetHorizontalSpeedScaled(cancel ? -14.0f : -10.0f);
@@ -291,7 +205,7 @@ void Elvask::UpdateAirDash() {
         return;
     }
     if (id == 226) {
-        if (Enters(1)) {
+        if (EnteredSequence(1)) {
             actionWork1 = 0;
             SetHorizontalSpeedScaled(11.0f);
             speedY = 4.0f;
@@ -300,10 +214,10 @@ void Elvask::UpdateAirDash() {
             SpawnEffect(126, x, y + 110.0f, facing, 1);
             PlaySystemSe(kDashSe);
         }
-        if (Enters(2)) TurnToOpponent();
+        if (EnteredSequence(2)) TurnToOpponent();
         return;
     }
-    if (FrameStartsIn(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         if (id == 202) {
             actionWork1 = 0;
             SetHorizontalSpeedScaled(10.0f);
@@ -318,12 +232,7 @@ void Elvask::UpdateAirDash() {
         gravity = 0.5f;
         PlaySystemSe(kDashSe);
     }
-    if (Enters(2)) TurnToOpponent();
-}
-
-void Elvask::UpdateDashStop() {
-    if (StartFallIfUnsupported()) return;
-    SlowDashToStand(0.5f);
+    if (EnteredSequence(2)) TurnToOpponent();
 }
 
 void Elvask::UpdateHighJump() {
@@ -341,7 +250,7 @@ void Elvask::UpdateHighJump() {
         }
     }
     AdvanceFrame();
-    if (!Enters(1)) return;
+    if (!EnteredSequence(1)) return;
     float vx = 0.0f, vy = 22.5f, g = 0.85f;
     switch (id) {
         case 209:
@@ -363,21 +272,12 @@ void Elvask::UpdateFlight() {
     if (HasLanded()) {
         y = GetGroundHeight();
         gravity = speedY = 0.0f;
-        if (sequenceIndex >= 2) {
-            SetAction(kActionLand);
-            ClearVelocity();
-        } else {
-            ResetParameters();
-            SetAction(215);
-        }
+        FlightTouchdown(sequenceIndex < 2);
         return;
     }
     if (sequenceIndex == 0 || sequenceIndex == 2) speedY -= gravity;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
-    if (Enters(1)) {
+    if (AdvanceInto(9)) return;
+    if (EnteredSequence(1)) {
         PlaySystemSe(kDashSe);
         SpawnObject(950, 320.0f, 240.0f, facing, 1, nullptr, 0);
     }
@@ -399,7 +299,7 @@ void Elvask::UpdateGuardCancelDash() {
     if (StartFallIfUnsupported()) return;
     keepMomentum = 1;
     AdvanceFrame();
-    if (FrameStartsIn(1, 0) && actionWork1 == 0) {
+    if (EnteredFrame(1, 0) && actionWork1 == 0) {
         SetHorizontalSpeedScaled(7.5f);
         SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
         SpawnEffect(126, x, y + 80.0f, facing, 1);
@@ -421,11 +321,8 @@ void Elvask::UpdateAirGuardCancel() {
         }
     }
     if (sequenceIndex > 1) DashDust(static_cast<int8_t>(-facing));
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
-    if (Enters(1)) {
+    if (AdvanceInto(9)) return;
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-11.0f);
         speedY = 4.0f;
         gravity = 0.5f;

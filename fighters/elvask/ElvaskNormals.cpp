@@ -3,6 +3,7 @@
 // slash waves and spread balls.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
 #include "fighters/elvask/ElvaskData.h"
@@ -24,8 +25,7 @@ bool Elvask::StartNormal() {
         case 322:
         case 330:
             clearUnlessMomentum();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 302:
             clearUnlessMomentum();
@@ -36,38 +36,24 @@ bool Elvask::StartNormal() {
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag(*this) = 1;
             return true;
-        case 305:
-            speedY = 0.0f;
-            speedX = 10.0f;
-            gravity = 0.0f;
-            keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
-            return true;
+        case 305: StartDashAttack(10.0f); return true;
         case 306:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
         case 309:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag(*this) = 1;
             return true;
-        case 308:
-            remainingHits = 1;
-            contactState = 0;
-            return true;
+        case 308: ArmHits(1); return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 400:
         case 401:
@@ -93,8 +79,7 @@ bool Elvask::StartNormal() {
         case 408:
             speedX = 10.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 3;
+            ArmHits(3);
             return true;
         case 410:
         case 411:
@@ -126,8 +111,7 @@ bool Elvask::StartNormal() {
             return true;
         case 418:
             speedX = 8.0f;
-            remainingHits = 2;
-            contactState = 0;
+            ArmHits(2);
             return true;
         default: return false;
     }
@@ -136,36 +120,16 @@ bool Elvask::StartNormal() {
 // ---- Updates ------------------------------------------------------------------
 
 bool Elvask::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 304:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330: UpdateGroundNormal(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateAirNormal(); return true;
-        case 400:
-        case 401:
-        case 402:
-        case 404:
-        case 406: UpdateShotFan(); return true;
-        case 408:
-        case 418: UpdateDashNormal(); return true;
-        case 410:
-        case 411:
-        case 414:
-        case 415: UpdateSlash(); return true;
-        case 412:
-        case 416: UpdateSpread(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Elvask> kRows[] = {
+        {300, 305, &Elvask::UpdateGroundNormal}, {320, 322, &Elvask::UpdateGroundNormal},
+        {330, 330, &Elvask::UpdateGroundNormal}, {306, 309, &Elvask::UpdateAirNormal},
+        {400, 402, &Elvask::UpdateShotFan},      {404, 404, &Elvask::UpdateShotFan},
+        {406, 406, &Elvask::UpdateShotFan},      {408, 408, &Elvask::UpdateDashNormal},
+        {418, 418, &Elvask::UpdateDashNormal},   {410, 411, &Elvask::UpdateSlash},
+        {414, 415, &Elvask::UpdateSlash},        {412, 412, &Elvask::UpdateSpread},
+        {416, 416, &Elvask::UpdateSpread},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Elvask::UpdateGroundNormal() {
@@ -218,29 +182,24 @@ void Elvask::UpdateGroundNormal() {
         default: break;
     }
     const bool crouching = id == 303 || id == 304;
-    if (AdvanceFrame() || ((id == 302 || id == 304) && Enters(1))) {
+    if (AdvanceFrame() || ((id == 302 || id == 304) && EnteredSequence(1))) {
         SetAction(crouching ? kActionCrouch : kActionStand);
         return;
     }
     switch (id) {
         case 300:
-        case 330:
-            if (FrameStarts(2)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            break;
+        case 330: SwingAt(2, 27); break;
         case 301:
         case 321:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 speedX = 10.0f;
                 keepMomentum = 0;
             }
-            if (FrameStarts(5)) PlaySystemSe(28);
+            if (EnteredFrame(5)) PlaySystemSe(28);
             break;
         case 302:
         case 304:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 if (HoldFlag(*this)) {
                     NextSequence();
                     SpawnEffect(62, x + facing * SpawnX(), y - SpawnY(), facing, 1);
@@ -249,28 +208,23 @@ void Elvask::UpdateGroundNormal() {
                 PlaySystemSe(29);
                 if (id == 302) speedX = 10.0f;
             }
-            if (FrameStartsIn(1, 1)) {
+            if (EnteredFrame(1, 1)) {
                 PlaySystemSe(29);
                 if (id == 302) speedX = 15.0f;
             }
             break;
         case 303:
-            if (FrameStarts(3)) {
+            if (EnteredFrame(3)) {
                 PlaySystemSe(28);
                 speedX = 7.5f;
             }
             break;
         case 305:
-            if (FrameStarts(5)) PlaySystemSe(28);
+            if (EnteredFrame(5)) PlaySystemSe(28);
             break;
-        case 320:
-            if (FrameStarts(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
-            break;
+        case 320: SwingAt(2, 28); break;
         case 322:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 PlaySystemSe(29);
                 speedX = 15.0f;
                 keepMomentum = 0;
@@ -288,16 +242,16 @@ void Elvask::UpdateAirNormal() {
         Land();
         return;
     }
-    if (AdvanceFrame() || (id == 307 && Enters(1))) {
+    if (AdvanceFrame() || (id == 307 && EnteredSequence(1))) {
         SetAction(9);
         return;
     }
     switch (id) {
         case 306:
-            if (FrameStartsIn(0, 3)) PlaySystemSe(28);
+            if (EnteredFrame(0, 3)) PlaySystemSe(28);
             break;
         case 307:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlaySystemSe(29);
                 speedX = -8.0f;
                 speedY = 6.0f;
@@ -305,7 +259,7 @@ void Elvask::UpdateAirNormal() {
             }
             break;
         case 308:
-            if (FrameStarts(6)) {
+            if (EnteredFrame(6)) {
                 PlaySystemSe(29);
                 speedX = -3.0f;
                 speedY = 5.0f;
@@ -313,12 +267,12 @@ void Elvask::UpdateAirNormal() {
             }
             break;
         case 309:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 speedX = 2.0f;
                 speedY = 15.0f;
                 gravity = 0.85f;
             }
-            if (FrameStarts(5)) PlaySystemSe(29);
+            if (EnteredFrame(5)) PlaySystemSe(29);
             break;
         default: break;
     }
@@ -357,13 +311,13 @@ void Elvask::UpdateShotFan() {
         SetAction(id == 402 ? kActionCrouch : kActionStand);
         return;
     }
-    if (air && Enters(4)) {
+    if (air && EnteredSequence(4)) {
         SetAction(9);
         return;
     }
-    if (air && FrameStartsIn(3, 3)) gravity = 0.5f;
+    if (air && EnteredFrame(3, 3)) gravity = 0.5f;
     const bool held = HoldFlag(*this) != 0;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (!held) {
             NextSequence();
             return;
@@ -373,7 +327,7 @@ void Elvask::UpdateShotFan() {
         else
             SpawnEffect(62, x + 37.0f * facing, y + 203.0f, facing, 1);
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         PlayCharacterSe(1);
         AddCardGaugeScaled(30);
         shotRelease = 1;
@@ -395,17 +349,11 @@ void Elvask::UpdateDashNormal() {
         if (frameIndex > 8) speedX -= 0.5f;
         if (speedX < 0.0f) speedX = 0.0f;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (id == 408 && FrameStartsIn(0, 4)) PlaySystemSe(29);
+    if (AdvanceInto(kActionStand)) return;
+    if (id == 408 && EnteredFrame(0, 4)) PlaySystemSe(29);
     if (id == 418) {
-        if (FrameStarts(4)) {
-            PlaySystemSe(29);
-            keepMomentum = 0;
-        }
-        if (FrameStarts(9)) {
+        SwingAt(4, 29);
+        if (EnteredFrame(9)) {
             PlaySystemSe(29);
             contactState = 0;
         }
@@ -419,29 +367,25 @@ void Elvask::UpdateSlash() {
         if (sequenceIndex < 2 && HasLanded()) {
             SelectSequence(2);
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
         }
         if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(1) || (air && Enters(2))) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1) || (air && EnteredSequence(2))) {
         SetAction(air ? 9 : kActionStand);
         return;
     }
-    if (FrameStartsIn(0, 5)) {
+    if (EnteredFrame(0, 5)) {
         PlayCharacterSe(2);
         Spawn(805, x + 65.0f * facing, y + 112.0f, 1, {0.0f, 20.0f, 0.0f});
         ConsumeSpirit(200, 60);
         contactState = 1;
         AddCardGaugeScaled(50);
     }
-    if (air && FrameStartsIn(0, 13)) gravity = 0.5f;
+    if (air && EnteredFrame(0, 13)) gravity = 0.5f;
 }
 
 void Elvask::UpdateSpread() {
@@ -451,21 +395,21 @@ void Elvask::UpdateSpread() {
         SetAction(air ? kActionStand : kActionCrouch);
         return;
     }
-    if (air && Enters(3)) {
+    if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PlayCharacterSe(2);
         Spawn(806, x + facing * SpawnX(), y - SpawnY(), 1, {0.0f, 0.0f, 0.0f});
     }
     if (sequenceIndex == 1 && actionTicks >= 10) NextSequence();
-    if (FrameStartsIn(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         PlayCharacterSe(3);
         spreadRelease = 1;
         ConsumeSpirit(200, 60);
         AddCardGaugeScaled(50);
         contactState = 1;
     }
-    if (air && FrameStartsIn(2, 6)) gravity = 0.5f;
+    if (air && EnteredFrame(2, 6)) gravity = 0.5f;
 }

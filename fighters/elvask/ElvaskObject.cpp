@@ -26,36 +26,13 @@ void ElvaskObject::MirrorParentLayer() {
     rotationZ = parentObject->rotationZ;
     SetAlpha(parentObject->Alpha());
     SetScale(parentObject->scaleX);
-    Advance();
+    AdvanceOrEnd();
 }
-
-void ElvaskObject::Fade(int32_t n) {
-    const int32_t a = Alpha();
-    if (a < n) {
-        End();
-        return;
-    }
-    SetAlpha(static_cast<uint8_t>(a - n));
-}
-
-bool ElvaskObject::OutOf(float left, float right, float bottom, float top) {
-    if (x < left || x > right || y < bottom || y > top) {
-        End();
-        return true;
-    }
-    return false;
-}
-
-void ElvaskObject::Advance() {
-    if (AdvanceFrame()) End();
-}
-
-void ElvaskObject::SelectParameterSequence() { SelectSequence(TruncToInt32(ParameterFloat(2))); }
 
 void ElvaskObject::StartPebble() {
     rotationZ = static_cast<float>(RandomInt(360));
     SetScale(0.75f + static_cast<float>(RandomInt(50)) * 0.01f);
-    Velocity();
+    VelocityFromParameters();
 }
 
 void ElvaskObject::Scatter(int n, float base, uint32_t spread, float v0, uint32_t vr, float s) {
@@ -83,13 +60,7 @@ void ElvaskObject::StartDartPieces() {
 CharacterObject* ElvaskObject::Spawn(int16_t id, float sx, float sy,
                                      std::initializer_list<float> values, int8_t l, int8_t f,
                                      bool child) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    const int8_t spawnFacing = f != 0 ? f : facing;
-    return child ? SpawnChildObject(id, sx, sy, spawnFacing, l, raw, n)
-                 : SpawnObject(id, sx, sy, spawnFacing, l, raw, n);
+    return SpawnWith(id, sx, sy, f != 0 ? f : facing, l, values, 4, child);
 }
 
 void ElvaskObject::Drift(float factor, bool clampGround, bool horizontal) {
@@ -121,14 +92,6 @@ bool ElvaskObject::OwnerRestarted(int32_t lo, int32_t hi) const {
 }
 
 int32_t ElvaskObject::Level(int32_t card) const { return fighter ? fighter->CardLevel(card) : 0; }
-
-void ElvaskObject::Rearm(int32_t limit) {
-    if (contactState == 0) return;
-    if (++workCounters[1] > limit) {
-        workCounters[1] = 0;
-        contactState = 0;
-    }
-}
 
 bool ElvaskObject::FollowParent() {
     if (!parentObject) return false;
@@ -269,7 +232,7 @@ void ElvaskObject::UpdateShot800() {
             }
             Move();
             Drift();
-            Advance();
+            AdvanceOrEnd();
             return;
         }
         case 1:
@@ -285,18 +248,18 @@ void ElvaskObject::UpdateShot800() {
                 End();
                 return;
             }
-            Advance();
+            AdvanceOrEnd();
             return;
         case 2:
             scaleX += 0.2f;
             scaleY *= 0.9f;
-            Fade(20);
-            if (alive) Advance();
+            FadeOut(20);
+            if (alive) AdvanceOrEnd();
             return;
         default:
             SetScale(scaleX + 0.05f);
-            Fade(10);
-            if (alive) Advance();
+            FadeOut(10);
+            if (alive) AdvanceOrEnd();
             return;
     }
 }
@@ -339,7 +302,7 @@ void ElvaskObject::UpdateWave805() {
                 End();
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) * 0.92f);
             if (workCounters[0] == 0) {
                 if (BreakOnOwnerHit(0, 3, 5)) {
@@ -355,31 +318,31 @@ void ElvaskObject::UpdateWave805() {
                 }
             } else {
                 remainingHits = 0;
-                Fade(3);
+                FadeOut(3);
                 if (!alive) return;
             }
             Move();
             if (StageBox()) return;
-            Advance();
+            AdvanceOrEnd();
             return;
         }
         case 1: MirrorParentLayer(); return;
         case 2:
             SetScale(scaleX + 0.2f);
-            Fade(20);
+            FadeOut(20);
             if (alive && Alpha() < 1) End();
-            if (alive) Advance();
+            if (alive) AdvanceOrEnd();
             return;
         case 3:
-            Fade(6);
-            if (alive) Advance();
+            FadeOut(6);
+            if (alive) AdvanceOrEnd();
             return;
         default: {
             if (contactState == 5) {
                 End();
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) + 1.5f);
             SetScale(scaleX + 0.02f);
             if (workCounters[0] == 0) {
@@ -402,12 +365,12 @@ void ElvaskObject::UpdateWave805() {
                 if (remainingHits < 1) workCounters[0] = 1;
             } else {
                 SetParameterFloat(1, ParameterFloat(1) * 0.5f);
-                Fade(10);
+                FadeOut(10);
                 if (!alive) return;
             }
             Move();
             if (StageBox()) return;
-            Advance();
+            AdvanceOrEnd();
             return;
         }
     }
@@ -435,7 +398,7 @@ void ElvaskObject::StartBall806() {
             SetScale(ParameterFloat(3));
             break;
         case 4:
-            Velocity();
+            VelocityFromParameters();
             remainingHits = 1;
             Spawn(806, x, y, {0.0f, rotationZ, 5.0f}, 1, 0, true);
             break;
@@ -474,12 +437,12 @@ void ElvaskObject::UpdateBall806() {
                     Spawn(806, x, y, {ParameterFloat(0), rotationZ, 3.0f, scaleX});
             }
             if (workCounters[0] == 1) {
-                Fade(10);
+                FadeOut(10);
                 if (!alive) return;
             }
             Move();
             if (StageBox()) return;
-            Advance();
+            AdvanceOrEnd();
             return;
         }
         case 1:
@@ -491,7 +454,7 @@ void ElvaskObject::UpdateBall806() {
                 return;
             }
             SetAlpha(static_cast<uint8_t>(Alpha() - 20));
-            Advance();
+            AdvanceOrEnd();
             return;
         case 3:
             if (Alpha() < 7) {
@@ -499,14 +462,14 @@ void ElvaskObject::UpdateBall806() {
                 return;
             }
             SetAlpha(static_cast<uint8_t>(Alpha() - 6));
-            Advance();
+            AdvanceOrEnd();
             return;
         default: {
             if (contactState == 5) {
                 End();
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             SetScale(scaleX + 0.02f);
             if (workCounters[0] == 0) {
                 const float s = scaleX;
@@ -525,12 +488,12 @@ void ElvaskObject::UpdateBall806() {
                 if (remainingHits < 1) workCounters[0] = 1;
             } else {
                 SetParameterFloat(1, ParameterFloat(1) * 0.75f);
-                Fade(10);
+                FadeOut(10);
                 if (!alive) return;
             }
             Move();
             if (StageBox()) return;
-            Advance();
+            AdvanceOrEnd();
             return;
         }
     }
@@ -548,10 +511,10 @@ void ElvaskObject::UpdateFlightOverlay950() {
             return;
         }
     } else {
-        Fade(10);
+        FadeOut(10);
         if (!alive) return;
     }
-    Advance();
+    AdvanceOrEnd();
     workValues[0] -= 10.0f;
     SetSourcePosition(workValues[0], 0.0f);
 }
@@ -563,7 +526,7 @@ void ElvaskObject::UpdateHudGauge996() {
     }
     const int16_t s = sequenceIndex;
     if (s < 1 || s > 8) {
-        Advance();
+        AdvanceOrEnd();
         return;
     }
     const GaugePlace& place = kHudGaugePlaces[s - 1];
@@ -601,14 +564,14 @@ void ElvaskObject::UpdateHudGauge996() {
         case 7: SetAlpha(hidden || cooldown < 1 ? 0 : 255); break;
         default: SetAlpha(cooldown < 1 ? 0 : 255); break;
     }
-    Advance();
+    AdvanceOrEnd();
     if (alive && s >= 3 && s <= 6) SetSourceRect(0.0f, 0.0f, width, 4.0f);
 }
 
 void ElvaskObject::UpdateGuardBarrier998() {
     rotationZ += sequenceIndex == 0 ? 5.0f : -5.0f;
     if (workCounters[0] != 0) {
-        Fade(10);
+        FadeOut(10);
         if (!alive) return;
     } else if (fighter) {
         const int32_t a = fighter->actionId;
@@ -620,7 +583,7 @@ void ElvaskObject::UpdateGuardBarrier998() {
             if (sequenceIndex == 0) fighter->fighterFlags[1] = 0;
         }
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 981, 990, 999: the story objects -----------------------------------------
@@ -654,23 +617,23 @@ void ElvaskObject::UpdateStoryObject() {
                 if (workCounters[0] == 0 && fighter && fighter->storyObjectFlag == 0)
                     workCounters[0] = 1;
                 if (workCounters[0] != 0) {
-                    Fade(8);
+                    FadeOut(8);
                     if (!alive) return;
                 }
             }
-            Advance();
+            AdvanceOrEnd();
             return;
         default:
             if (s == 0 || s == 1) {
                 if (fighter) fighter->x = x;
-                if (OutOf(-200.0f, 1480.0f, -100000.0f, 100000.0f)) return;
+                if (EndOutside(-200.0f, 1480.0f, -100000.0f, 100000.0f)) return;
                 if (s == 1) speedY -= gravity;
             }
             break;
     }
     Move();
-    Advance();
-    if (alive && AtSequenceStart(1)) {
+    AdvanceOrEnd();
+    if (alive && EnteredSequence(1)) {
         speedX = speedY = 15.0f;
         gravity = 0.2f;
     }

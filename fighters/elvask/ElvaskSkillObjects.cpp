@@ -112,7 +112,7 @@ bool ElvaskObject::StartSkillObject() {
                 case 2:
                 case 7:
                     remainingHits = 1;
-                    Velocity();
+                    VelocityFromParameters();
                     SetScale(0.75f + RandomFloat(50) * 0.01f);
                     break;
                 case 3: SetScale(ParameterFloat(1)); break;
@@ -121,7 +121,7 @@ bool ElvaskObject::StartSkillObject() {
                 case 6:
                     SetScale(1.0f + static_cast<float>(RandomUInt32() % 100u) * 0.01f);
                     rotationZ = static_cast<float>(RandomUInt32() % 360u);
-                    Velocity();
+                    VelocityFromParameters();
                     break;
                 default: break;
             }
@@ -190,7 +190,7 @@ void ElvaskObject::UpdateBall810() {
     }
     if (s == 0 || s == 3) {
         SetParameterFloat(1, ParameterFloat(1) * 0.92f);
-        Velocity();
+        VelocityFromParameters();
         Move();
         Drift(1.0f, true);
     } else if (s == 1) {
@@ -200,15 +200,15 @@ void ElvaskObject::UpdateBall810() {
         rotationZ += workValues[0];
         workValues[0] *= 0.95f;
         SetScale(scaleX + 0.0005f);
-        Fade(4);
+        FadeOut(4);
         if (!alive) return;
         SetParameterFloat(1, ParameterFloat(1) * 0.98f);
-        Velocity();
+        VelocityFromParameters();
         speedY *= 0.2f;
         Move();
     }
-    Advance();
-    if (alive && AtSequenceStart(2)) End();
+    AdvanceOrEnd();
+    if (alive && EnteredSequence(2)) End();
 }
 
 // ---- 811: the pillar chain ----------------------------------------------------
@@ -224,9 +224,9 @@ void ElvaskObject::UpdatePillar811() {
             return;
         }
         CountHitAndRearm(0);
-        Advance();
+        AdvanceOrEnd();
         if (!alive) return;
-        if (AtSequenceStart(1)) {
+        if (EnteredSequence(1)) {
             End();
             return;
         }
@@ -253,10 +253,10 @@ void ElvaskObject::UpdatePillar811() {
     workValues[0] *= 0.995f;
     speedY -= 0.25f;
     SetScale(scaleX + 0.025f);
-    Fade(10);
+    FadeOut(10);
     if (!alive) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 812: the aimed orbs ------------------------------------------------------
@@ -302,7 +302,7 @@ void ElvaskObject::UpdateOrb812() {
             SetHitRect(TruncToInt32(-20.0f * k), TruncToInt32(-20.0f * k), TruncToInt32(20.0f * k),
                        TruncToInt32(20.0f * k), 0, 0, 0);
             SetParameterFloat(1, ParameterFloat(1) + 0.25f);
-            Velocity();
+            VelocityFromParameters();
             if (contactState != 0 || OwnerRestarted(510, 514)) {
                 DestroyTrail();
                 stop();
@@ -313,26 +313,21 @@ void ElvaskObject::UpdateOrb812() {
         remainingHits = 0;
         speedX = speedY = 0.0f;
         SetScale(scaleX * 0.98f);
-        Fade(5);
+        FadeOut(5);
         if (!alive) return;
     } else if (s == 3) {
-        if (!parentObject) {
-            End();
-            return;
-        }
-        x = parentObject->x;
-        y = parentObject->y;
+        if (!SitOnParentOrEnd()) return;
         SetScale(scaleX + 0.0125f);
         if (actionTicks > 9) {
-            Fade(10);
+            FadeOut(10);
             if (!alive) return;
         } else {
             SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 25, 255)));
         }
     }
-    if (OutOf(-200.0f, 1480.0f, -400.0f, 1280.0f)) return;
+    if (EndOutside(-200.0f, 1480.0f, -400.0f, 1280.0f)) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 815: the firework --------------------------------------------------------
@@ -387,7 +382,7 @@ void ElvaskObject::UpdateFireworkBlast815() {
         SetScale(scaleX + ParameterFloat(1));
         SetParameterFloat(1, ParameterFloat(1) * 0.5f);
         if (s == 5) {
-            if (contactState != 0) Rearm(3);
+            if (contactState != 0) RearmAfter(3, workCounters[1]);
             if (spell) CountHitAndRearm(0);
             if ((!spell && OwnerRestarted(520, 521)) || actionTicks > 39 || remainingHits < 1) {
                 workCounters[0] = 1;
@@ -414,7 +409,7 @@ void ElvaskObject::UpdateFireworkBlast815() {
                         static_cast<uint32_t>(g - 20) << 8;
             }
         }
-        Fade(10);
+        FadeOut(10);
     }
 }
 
@@ -457,7 +452,7 @@ void ElvaskObject::UpdateFirework815() {
         case 3:
         case 4:
             SetScale(scaleX + 0.005f);
-            if (actionTicks > 29) Fade(10);
+            if (actionTicks > 29) FadeOut(10);
             y += 1.0f;
             break;
         case 5:
@@ -468,13 +463,13 @@ void ElvaskObject::UpdateFirework815() {
         case 12:
             SetScale(scaleX + workValues[0]);
             workValues[0] *= 0.9f;
-            Fade(30);
+            FadeOut(30);
             lowerColour(16, 30);
             lowerColour(8, 30);
             break;
         case 10:
         case 13:
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, std::max(ParameterFloat(1) - 0.5f, 0.5f));
             rotationZ += workValues[0];
             workValues[0] *= 0.95f;
@@ -482,14 +477,14 @@ void ElvaskObject::UpdateFirework815() {
             x += facing * speedX;
             y += speedY * 0.25f + workValues[1];
             SetScale(scaleX + 0.01f);
-            Fade(6);
+            FadeOut(6);
             lowerColour(8, 6);
             lowerColour(0, 6);
             break;
         case 11:
             SetScale(scaleX + workValues[0]);
             workValues[0] *= 0.85f;
-            if (actionTicks > 29) Fade(8);
+            if (actionTicks > 29) FadeOut(8);
             break;
         case 14:
             if (BreakOnOwnerHit(0, 2, 4)) {
@@ -519,22 +514,22 @@ void ElvaskObject::UpdateFirework815() {
                     return;
                 }
             }
-            Velocity();
+            VelocityFromParameters();
             Move();
-            if (OutOf(-100.0f, 1380.0f, -250.0f, 1280.0f)) return;
+            if (EndOutside(-100.0f, 1380.0f, -250.0f, 1280.0f)) return;
             break;
         case 15:
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, std::max(ParameterFloat(1) * 0.9f, 0.5f));
             rotationZ += workValues[0];
             workValues[0] *= 0.95f;
             SetScale(scaleX + 0.01f);
-            Fade(6);
+            FadeOut(6);
             if (alive) Move();
             break;
         default: break;
     }
-    if (alive) Advance();
+    if (alive) AdvanceOrEnd();
 }
 
 // ---- 816: the darts -----------------------------------------------------------
@@ -557,7 +552,7 @@ void ElvaskObject::UpdateDart816() {
             }
             Drift();
             SetParameterFloat(1, ParameterFloat(1) * 0.9f);
-            Velocity();
+            VelocityFromParameters();
             if (actionTicks > 19) {
                 const float t = SinDeg(-ParameterFloat(0)) < 0.0f ? -1.0f : 1.0f;
                 Spawn(816, x, y, {0.0f, 5.0f, 1.0f, t});
@@ -567,7 +562,7 @@ void ElvaskObject::UpdateDart816() {
                 return;
             }
             Move();
-            Advance();
+            AdvanceOrEnd();
             return;
         }
         case 1: {
@@ -591,11 +586,11 @@ void ElvaskObject::UpdateDart816() {
                     Spawn(816, x, y, {turn, 0.0f, 4.0f});
                 }
             }
-            if (OutOf(-500.0f, 1780.0f, -600.0f, 1480.0f)) return;
+            if (EndOutside(-500.0f, 1780.0f, -600.0f, 1480.0f)) return;
             rotationZ = ParameterFloat(0);
-            Velocity();
+            VelocityFromParameters();
             Move();
-            Advance();
+            AdvanceOrEnd();
             return;
         }
         default: UpdateDartPieces(); return;
@@ -614,22 +609,22 @@ void ElvaskObject::UpdateDartPieces() {
             const float a = parentObject->ParameterFloat(0) + 90.0f;
             x = parentObject->x + facing * CosDeg(a) * w;
             y = parentObject->y + SinDeg(a) * w;
-            Advance();
+            AdvanceOrEnd();
             return;
         }
         case 3:
             scaleX *= 0.99f;
             scaleY = scaleX;
-            if (actionTicks > 14) Fade(10);
-            if (alive) Advance();
+            if (actionTicks > 14) FadeOut(10);
+            if (alive) AdvanceOrEnd();
             return;
         default:
             scaleX += workValues[0];
             workValues[0] -= 0.025f;
             if (workValues[0] <= 0.025f) workValues[0] = 0.025f;
             scaleY = scaleX;
-            if (actionTicks > 14) Fade(10);
-            if (alive) Advance();
+            if (actionTicks > 14) FadeOut(10);
+            if (alive) AdvanceOrEnd();
             return;
     }
 }
@@ -734,7 +729,7 @@ void ElvaskObject::UpdateRunner817() {
             workValues[0] *= 0.995f;
             speedY -= 0.5f;
             SetScale(scaleX + 0.025f);
-            Fade(10);
+            FadeOut(10);
             if (alive) Move();
             break;
         case 5:
@@ -742,12 +737,12 @@ void ElvaskObject::UpdateRunner817() {
             rotationZ += workValues[0];
             workValues[0] *= 0.995f;
             speedY -= 0.75f;
-            if (actionTicks > 14) Fade(10);
+            if (actionTicks > 14) FadeOut(10);
             if (alive) Move();
             break;
         default: break;
     }
     if (!alive) return;
-    Advance();
-    if (alive && AtSequenceStart(4)) End();
+    AdvanceOrEnd();
+    if (alive && EnteredSequence(4)) End();
 }

@@ -81,8 +81,7 @@ bool Elvask::StartSpecial() {
             break;
         case 540:
         case 541:
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             ClearVelocity();
             break;
         case 542:
@@ -154,17 +153,14 @@ void Elvask::UpdateGroundSpecial() {
     const bool pillars = id == 505 || id == 506;
     if (pillars && (sequenceIndex == 1 || sequenceIndex == 2)) {
         speedY -= gravity;
-        if (LandInto(3)) return;
+        if (LandIntoSequence(3)) return;
     } else if (StartFallIfUnsupported()) {
         return;
     }
     if (id == 540 || id == 541) {
         if (sequenceIndex == 2) speedX = std::max(speedX - 0.5f, 0.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     // Sequence lengths that end by time.
     auto endAfter = [this](int16_t s, int32_t frames) {
         if (sequenceIndex == s && actionTicks >= frames) {
@@ -176,7 +172,7 @@ void Elvask::UpdateGroundSpecial() {
     switch (id) {
         case 500:
         case 501:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlayCharacterSe(20);
                 Spawn(810, x + facing * SpawnX(), y - SpawnY(), 1,
                       {0.0f, 12.5f, id == 500 ? 3.0f : 0.0f});
@@ -188,7 +184,7 @@ void Elvask::UpdateGroundSpecial() {
             break;
         case 505:
         case 506:
-            if (Enters(1)) NextSequence();
+            if (EnteredSequence(1)) NextSequence();
             if (sequenceIndex == 2 && actionTicks == 0 && frameIndex == 0 && frameTimer == 0 &&
                 actionWork1 == 0) {
                 actionWork1 = 1;
@@ -208,7 +204,7 @@ void Elvask::UpdateGroundSpecial() {
             break;
         case 520:
         case 521:
-            if (FrameStartsIn(0, id == 520 ? 5 : 4)) {
+            if (EnteredFrame(0, id == 520 ? 5 : 4)) {
                 PlayCharacterSe(30);
                 Spawn(815, x - 35.0f * facing, y + 196.0f, 1,
                       {id == 520 ? 4.0f : 8.0f, 17.5f, 0.0f});
@@ -218,7 +214,7 @@ void Elvask::UpdateGroundSpecial() {
             break;
         case 525:
         case 526:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlayCharacterSe(35);
                 const bool six = CardLevel(105) >= 3;
                 for (float a : {45.0f, 20.0f, -45.0f, -20.0f, -90.0f, 90.0f}) {
@@ -230,7 +226,7 @@ void Elvask::UpdateGroundSpecial() {
             }
             break;
         case 530:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlayCharacterSe(36);
                 Spawn(817, x + 15.0f * facing, y + 150.0f, 1, {4.0f, 7.5f, 0.0f});
                 contactState = 1;
@@ -241,7 +237,7 @@ void Elvask::UpdateGroundSpecial() {
         case 541: SpecialEvents(); break;
         case 545:
         case 546:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlayCharacterSe(40);
                 contactState = 1;
                 Cost();
@@ -250,7 +246,7 @@ void Elvask::UpdateGroundSpecial() {
             }
             break;
         case 550:
-            if (FrameStartsIn(0, 1)) {
+            if (EnteredFrame(0, 1)) {
                 PlayCharacterSe(40);
                 contactState = 1;
                 Cost();
@@ -271,12 +267,12 @@ void Elvask::SpecialEvents() {
         case 542:
         case 543: {
             const bool longer = id == 541 || id == 543;
-            if (FrameStartsIn(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 PlayCharacterSe(40);
                 Spawn(820, x + facing * SpawnX(), y - SpawnY(), -1,
                       {0.0f, 0.0f, id == 541 ? 4.0f : 0.0f});
             }
-            if (FrameStartsIn(0, longer ? 9 : 7)) {
+            if (EnteredFrame(0, longer ? 9 : 7)) {
                 PlayCharacterSe(41);
                 Cost();
                 SpawnEffect(127, x, y, facing, -1);
@@ -294,7 +290,7 @@ void Elvask::SpecialEvents() {
         }
         case 547:
         case 548:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlayCharacterSe(40);
                 contactState = 1;
                 Cost();
@@ -303,7 +299,7 @@ void Elvask::SpecialEvents() {
             }
             break;
         case 552:
-            if (FrameStartsIn(0, 1)) {
+            if (EnteredFrame(0, 1)) {
                 PlayCharacterSe(40);
                 contactState = 1;
                 Cost();
@@ -314,7 +310,7 @@ void Elvask::SpecialEvents() {
         case 561:
         case 562:
         case 563:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlayCharacterSe(50);
                 Cost();
                 if (id == 560 || id == 562)
@@ -326,7 +322,7 @@ void Elvask::SpecialEvents() {
             break;
         case 565:
         case 566:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlayCharacterSe(50);
                 Cost();
                 Spawn(826, x + 100.0f * facing, y, 1, {0.0f, id == 565 ? 10.0f : 20.0f, 0.0f});
@@ -334,7 +330,7 @@ void Elvask::SpecialEvents() {
             break;
         case 570:
         case 571:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlayCharacterSe(50);
                 Cost();
                 const float l = static_cast<float>(CardLevel(111));
@@ -353,16 +349,13 @@ void Elvask::UpdateOrbRain() {
     const int button = id == 510 || id == 512 ? 1 : 2;
     if (buttons[button] == 0) HoldFlag(*this) = 0;
     if (air ? FallInto(3) : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (air && Enters(3)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
     }
-    if (air && FrameStartsIn(2, 7)) gravity = 0.5f;
-    if (Enters(1)) Cost();
+    if (air && EnteredFrame(2, 7)) gravity = 0.5f;
+    if (EnteredSequence(1)) Cost();
     if (sequenceIndex != 1) return;
     const float h = id == 510 || id == 512 ? 300.0f : 500.0f;
     if (actionTicks % 4 == 0 && actionWork1 < 6 + CardLevel(108)) {
@@ -395,23 +388,20 @@ void Elvask::UpdateAirSpecial() {
         // 547, 548, 562, 563 land into 4; 552 into 1.
         if (FallInto(id == 552 ? 1 : 4)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (id == 542 || id == 543) {
-        if ((Enters(3) && floating) || (id == 542 && Enters(4))) {
+        if ((EnteredSequence(3) && floating) || (id == 542 && EnteredSequence(4))) {
             SetAction(9);
             return;
         }
     } else {
         const int16_t landing = id == 552 ? 1 : 4;
-        if (Enters(landing)) {
+        if (EnteredSequence(landing)) {
             SetAction(9);
             return;
         }
-        if (id == 552 && FrameStartsIn(0, 9)) gravity = 0.5f;
-        if (id != 552 && FrameStartsIn(3, 2)) gravity = 0.5f;
+        if (id == 552 && EnteredFrame(0, 9)) gravity = 0.5f;
+        if (id != 552 && EnteredFrame(3, 2)) gravity = 0.5f;
     }
     SpecialEvents();
 }

@@ -60,8 +60,7 @@ bool Elvask::StartSpellCard() {
         case 605:
             ClearVelocity();
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             break;
         case 608:
         case 611:
@@ -108,10 +107,7 @@ bool Elvask::UpdateSpellCard() {
     if (StartFallIfUnsupported()) return true;
     if (id == 610 && damageTally <= 2500) armourFactor = 0.0f;  // no flinching yet
     if (id == 608) StreamSpray608();
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return true;
-    }
+    if (AdvanceInto(kActionStand)) return true;
     switch (id) {
         case 600: UpdateSpiral600(); break;
         case 601:
@@ -120,7 +116,7 @@ bool Elvask::UpdateSpellCard() {
             break;
         case 602: UpdatePentagram602(); break;
         case 603:
-            if (FrameStarts(3)) DeclareAtHand();
+            if (EnteredFrame(3)) DeclareAtHand();
             if (frameTimer == 0 &&
                 (frameIndex == 5 || frameIndex == 9 || frameIndex == 13 || frameIndex == 17)) {
                 PlayCharacterSe(30);
@@ -130,8 +126,8 @@ bool Elvask::UpdateSpellCard() {
             }
             break;
         case 604:
-            if (FrameStartsIn(0, 4)) DeclareAtHand();
-            if (Enters(2)) {
+            if (EnteredFrame(0, 4)) DeclareAtHand();
+            if (EnteredSequence(2)) {
                 const float ground = GetGroundHeight();
                 Spawn(854, x + 100.0f * facing, ground, 1, {0.0f, 0.0f, 2.0f});
                 Spawn(854, x - 100.0f * facing, ground, 1, {0.0f, 0.0f, 2.0f},
@@ -139,16 +135,16 @@ bool Elvask::UpdateSpellCard() {
             }
             break;
         case 606:
-            if (Enters(1)) DeclareAtHand();
-            if (Enters(2)) {
+            if (EnteredSequence(1)) DeclareAtHand();
+            if (EnteredSequence(2)) {
                 Spawn(856, x + facing * SpawnX(), y - SpawnY(), 1, {0.0f, 0.0f, 0.0f});
                 PlayCharacterSe(109);
             }
             if (!EndSequenceAfter(2, 30)) EndSequenceAfter(4, 16);
             break;
         case 607:
-            if (Enters(1)) DeclareAtHand();
-            if (Enters(2)) {
+            if (EnteredSequence(1)) DeclareAtHand();
+            if (EnteredSequence(2)) {
                 PlayCharacterSe(111);
                 Spawn(857, x + facing * SpawnX(), y - SpawnY() + 45.0f, 1, {-90.0f, 45.0f, 0.0f});
             }
@@ -157,8 +153,8 @@ bool Elvask::UpdateSpellCard() {
         case 608: UpdateSpray608(); break;
         case 610: UpdateStreaks610(); break;
         case 612:
-            if (FrameStartsIn(0, 3)) Declare(x - 22.0f * facing, y + 104.0f, false);
-            if (FrameStartsIn(0, 5)) {
+            if (EnteredFrame(0, 3)) Declare(x - 22.0f * facing, y + 104.0f, false);
+            if (EnteredFrame(0, 5)) {
                 Spawn(863, x + 70.0f * facing, y + 165.0f, 1, {0.0f, 0.0f, 0.0f, 0.0f});
                 PlayCharacterSe(7);
             }
@@ -173,7 +169,7 @@ bool Elvask::UpdateSpellCard() {
 // Every fifth frame of sequence 3 two bullets stand mirrored on a widening
 // spiral (angle a = work value 1, radius r = work value 2) around the hand.
 void Elvask::UpdateSpiral600() {
-    if (Enters(1)) DeclareAtHand();
+    if (EnteredSequence(1)) DeclareAtHand();
     if (sequenceIndex != 3) return;
     if (actionTicks % 5 == 0) {
         PlayCharacterSe(100);
@@ -192,7 +188,7 @@ void Elvask::UpdateSpiral600() {
 // ---- 601 and 651: the five orbiting orbs ------------------------------------------
 
 void Elvask::UpdateOrbs601() {
-    if (Enters(1)) DeclareAtHand();
+    if (EnteredSequence(1)) DeclareAtHand();
     if (EveryThirdFrame(2, 6)) {
         PlayCharacterSe(101);
         floatWork1 += 1.0f;
@@ -203,11 +199,8 @@ void Elvask::UpdateOrbs601() {
 
 void Elvask::UpdateAirOrbs651() {
     if (FallInto(6)) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(6)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(6)) {
         SetAction(9);
         return;
     }
@@ -220,14 +213,14 @@ void Elvask::UpdateAirOrbs651() {
 // Work value 1 (v) is the ring's radius, which the spheres of object 852
 // read: the five bursts take directions 144 v - 90 for v = 200, 201.5, ...
 void Elvask::UpdatePentagram602() {
-    if (Enters(1)) DeclareAtHand();
+    if (EnteredSequence(1)) DeclareAtHand();
     if (EveryThirdFrame(1, 3)) {
         PlayCharacterSe(103);
         const float a = 144.0f * floatWork1 - 90.0f;
         SpawnAtHand(852, a, 200.0f, {a, 200.0f, 4.0f});
         floatWork1 += 1.5f;
     }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         PlayCharacterSe(104);
         for (int i = 0; i < 5; ++i) {
             const float a = 72.0f * static_cast<float>(i) - 90.0f;
@@ -248,8 +241,7 @@ void Elvask::UpdateBlastLeap605() {
         speedY -= gravity;
         if (HasLanded()) {
             PlayCharacterSe(108);
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(3);
             ShakeCamera(10.0f);
             Spawn(855, x, y, 1, {0.0f, 40.0f, 2.0f});
@@ -257,12 +249,9 @@ void Elvask::UpdateBlastLeap605() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FrameStartsIn(0, 3)) DeclareAtHand();
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredFrame(0, 3)) DeclareAtHand();
+    if (EnteredSequence(1)) {
         PlayCharacterSe(106);
         for (int i = 0; i < 8; ++i)
             Spawn(855, x, y, 1, {45.0f * static_cast<float>(i), 10.0f, 3.0f});
@@ -293,16 +282,16 @@ void Elvask::StreamSpray608() {
 }
 
 void Elvask::UpdateSpray608() {
-    if (Enters(5)) {
+    if (EnteredSequence(5)) {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1)) Declare(x - 23.0f * facing, y + 94.0f);
-    if (Enters(6)) {
+    if (EnteredSequence(1)) Declare(x - 23.0f * facing, y + 94.0f);
+    if (EnteredSequence(6)) {
         spellDeclared = 0;
         Declare(x - 25.0f * facing, y + 106.0f);
     }
-    if (FrameStartsIn(2, 2) || FrameStartsIn(7, 2)) actionWork1 = 1;
+    if (EnteredFrame(2, 2) || EnteredFrame(7, 2)) actionWork1 = 1;
     if (sequenceIndex == 1 || sequenceIndex == 3) {
         if (actionTicks > 40) NextSequence();
     }
@@ -314,26 +303,26 @@ void Elvask::UpdateSpray608() {
 // (heights 800, 625, ...) and one falling from the top (x 160, 480, ...);
 // the fifth pass moves on. Sequence 3 turns the waiting streaks into lasers.
 void Elvask::UpdateStreaks610() {
-    if (Enters(1)) DeclareAtHand();
+    if (EnteredSequence(1)) DeclareAtHand();
     const float side = facing == -1 ? 1280.0f : 0.0f;
-    if (FrameStartsIn(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         PlayCharacterSe(114);
         Spawn(860, side, 800.0f - 175.0f * floatWork1, 1, {0.0f, 100.0f, 0.0f});
         floatWork1 += 1.0f;
     }
-    if (FrameStartsIn(2, 4)) {
+    if (EnteredFrame(2, 4)) {
         if (actionWork1 > 3)
             NextSequence();
         else
             ++actionWork1;
     }
-    if (FrameStartsIn(2, 8)) {
+    if (EnteredFrame(2, 8)) {
         PlayCharacterSe(114);
         Spawn(860, facing * (320.0f * flightAngle + 160.0f) + side, 960.0f, 1,
               {90.0f, 100.0f, 0.0f});
         flightAngle += 1.0f;
     }
-    if (FrameStartsIn(3, 10)) {
+    if (EnteredFrame(3, 10)) {
         PlayCharacterSe(115);
         ShakeCamera(5.0f);
     }
@@ -348,14 +337,11 @@ void Elvask::UpdateStreakSlide611() {
     } else if (s == 1 || s == 2) {
         speedY -= gravity;
         speedX = std::min(speedX + 0.75f, -1.0f);
-        if (LandInto(3)) return;
+        if (LandIntoSequence(3)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FrameStartsIn(0, 9)) Declare(x - 23.0f * facing, y + 94.0f);
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredFrame(0, 9)) Declare(x - 23.0f * facing, y + 94.0f);
+    if (EnteredSequence(1)) {
         PlayCharacterSe(20);
         Spawn(860, x + 73.0f * facing, y + 95.0f, 1, {0.0f, 25.0f, 0.0f, 0.0f});
         speedX = -25.0f;
@@ -369,15 +355,12 @@ void Elvask::UpdateStreakSlide611() {
 
 void Elvask::UpdateLeapingStar613() {
     if (FallInto(2)) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FrameStartsIn(0, 3)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredFrame(0, 3)) {
         speedX = speedY = gravity = 0.0f;
         Declare(x - 46.0f * facing, y + 150.0f);
     }
-    if (FrameStartsIn(0, 6)) {
+    if (EnteredFrame(0, 6)) {
         PlayCharacterSe(7);
         speedX = -4.0f;
         speedY = 8.0f;

@@ -23,7 +23,7 @@ bool ElvaskObject::StartSpellObject() {
             } else if (sequenceIndex == 1) {
                 rotationZ = RandomFloat(360);
                 SetScale(0.5f + RandomFloat(100) * 0.01f);
-                Velocity();
+                VelocityFromParameters();
             } else if (sequenceIndex == 2) {
                 workCounters[1] = 0;
             }
@@ -34,7 +34,7 @@ bool ElvaskObject::StartSpellObject() {
             // ends on a hit, on the ground or faded.
             SelectParameterSequence();
             rotationZ = ParameterFloat(0);
-            Velocity();
+            VelocityFromParameters();
             remainingHits = 1;
             return true;
         case 860: StartStreak860(); return true;
@@ -82,7 +82,7 @@ void ElvaskObject::UpdateBall863() {
         case 0:
         case 1:
             rotationZ += 8.0f;
-            if (OutOf(-100.0f, 1380.0f, -1.0e9f, 1.0e9f)) return;
+            if (EndOutside(-100.0f, 1380.0f, -1.0e9f, 1.0e9f)) return;
             if (actionTicks % 5 == 0) Spawn(863, x, y, {0.0f, 0.0f, 6.0f, 0.0f}, -1, 0, true);
             if (sequenceIndex == 0) speedY -= 0.5f;
             if (y <= ground) {
@@ -123,14 +123,14 @@ void ElvaskObject::UpdateBall863() {
                 SetScale(actionTicks % 2 == 1 ? 1.1f : 1.0f);
             } else if (frameIndex == 1) {
                 SetScale(scaleX * 1.05f);
-                if (actionTicks > 10 || Alpha() < 30) Fade(30);
+                if (actionTicks > 10 || Alpha() < 30) FadeOut(30);
             }
             break;
         case 4:
             SetScale(scaleX + workValues[0]);
             workValues[0] -= 0.15f;
             if (workValues[0] <= 0.05f) workValues[0] = 0.05f;
-            Fade(5);
+            FadeOut(5);
             lowerRedGreen(5);
             break;
         case 6:
@@ -139,14 +139,14 @@ void ElvaskObject::UpdateBall863() {
                 y = parentObject->y;
             }
             SetScale(scaleX + 0.3f);
-            Fade(30);
+            FadeOut(30);
             lowerRedGreen(30);
             break;
         default: break;
     }
     if (!alive) return;
-    Advance();
-    if (alive && (AtSequenceStart(1) || AtSequenceStart(2))) End();
+    AdvanceOrEnd();
+    if (alive && (EnteredSequence(1) || EnteredSequence(2))) End();
 }
 
 void ElvaskObject::UpdateDebris(float drop, int32_t fade) {
@@ -154,7 +154,7 @@ void ElvaskObject::UpdateDebris(float drop, int32_t fade) {
     workValues[0] *= 0.995f;
     speedY -= drop;
     SetScale(scaleX + 0.025f);
-    Fade(fade);
+    FadeOut(fade);
     if (alive) Move();
 }
 
@@ -212,8 +212,8 @@ void ElvaskObject::UpdateWalker854() {
         default: break;
     }
     if (!alive) return;
-    Advance();
-    if (alive && AtSequenceStart(1)) End();
+    AdvanceOrEnd();
+    if (alive && EnteredSequence(1)) End();
 }
 
 // ---- 855: the blast fan -----------------------------------------------------------
@@ -232,7 +232,7 @@ void ElvaskObject::StartBlast855() {
             remainingHits = 1;
             rotationZ = RandomFloat(360);
             SetScale(0.5f + RandomFloat(100) * 0.01f);
-            Velocity();
+            VelocityFromParameters();
             break;
         case 2:
             remainingHits = 1;
@@ -255,14 +255,14 @@ void ElvaskObject::UpdateBlast855() {
                 End();
                 return;
             }
-            if (FrameStarts(2)) {
+            if (EnteredFrame(2)) {
                 const float k = scaleX;
                 SetHitRect(TruncToInt32(-40.0f * k), TruncToInt32(-260.0f * k),
                            TruncToInt32(40.0f * k), 0, 0, 0, 0);
             }
-            if (FrameStarts(11) && parentObject) parentObject->remainingHits = 0;
+            if (EnteredFrame(11) && parentObject) parentObject->remainingHits = 0;
             CountHitAndRearm(0);
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) * 0.9f);
             speedY *= 0.2f;
             Move();
@@ -270,16 +270,16 @@ void ElvaskObject::UpdateBlast855() {
         case 1: UpdateDebris(0.5f, 5); break;
         case 3:
             CountHitAndRearm(0);
-            Velocity();
+            VelocityFromParameters();
             speedY *= 0.1f;
-            Fade(10);
+            FadeOut(10);
             if (alive) Move();
             break;
         default: break;
     }
     if (!alive) return;
-    Advance();
-    if (alive && (AtSequenceStart(1) || AtSequenceStart(3) || AtSequenceStart(5))) End();
+    AdvanceOrEnd();
+    if (alive && (EnteredSequence(1) || EnteredSequence(3) || EnteredSequence(5))) End();
 }
 
 // ---- 859: the spray ---------------------------------------------------------------
@@ -292,8 +292,8 @@ void ElvaskObject::UpdateSpray859() {
     speedY -= 0.25f;
     Move();
     if (StageBox()) return;
-    if (actionTicks > 30) Fade(10);
-    if (alive) Advance();
+    if (actionTicks > 30) FadeOut(10);
+    if (alive) AdvanceOrEnd();
 }
 
 // ---- 860: the streaks, their trails and the lasers --------------------------------
@@ -314,7 +314,7 @@ void ElvaskObject::StartStreak860() {
     switch (sequenceIndex) {
         case 0:
             rotationZ = p0;
-            Velocity();
+            VelocityFromParameters();
             Spawn(860, x, y, {p0, 0.0f, 2.0f, ParameterFloat(3)}, 1, 0, true);
             break;
         case 1: SetScale(RandomFloat(15) * 0.1f + 0.5f); break;
@@ -346,7 +346,7 @@ void ElvaskObject::UpdateStreak860() {
         UpdateSpark(9);
         if (!alive) return;
         Move();
-        Advance();
+        AdvanceOrEnd();
         return;
     }
     workValues[0] += ParameterFloat(1);  // distance travelled
@@ -376,11 +376,11 @@ void ElvaskObject::UpdateStreak860() {
     }
     if (phase >= 2) {
         SetScale(scaleX * 0.92f);
-        Fade(5);
+        FadeOut(5);
         if (!alive) return;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 void ElvaskObject::UpdateTrail860() {
@@ -402,11 +402,11 @@ void ElvaskObject::UpdateTrail860() {
         remainingHits = 0;
         scaleY *= 0.95f;
         ++phase;
-        Fade(15);
+        FadeOut(15);
         if (!alive) return;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
     if (alive) ScrollBeam(0.0f, workValues[0], 32.0f);
 }
 
@@ -436,17 +436,17 @@ void ElvaskObject::UpdateLaser860() {
             SetHitRect(0, TruncToInt32(-25.0f * k), TruncToInt32(kLaserLength),
                        TruncToInt32(25.0f * k), TruncToInt16(ParameterFloat(0)), 0, 0);
             CountHitAndRearm(3);
-            if (contactState != 0) Rearm(5);  // after 6 updates
+            if (contactState != 0) RearmAfter(5, workCounters[1]);  // after 6 updates
             if (remainingHits < 1 || actionTicks > 239) phase = 2;
         }
         scaleY = std::min(scaleY + 0.1f, 2.0f);
     } else {
         remainingHits = 0;
         scaleY *= 0.95f;
-        Fade(15);
+        FadeOut(15);
         if (!alive) return;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
     if (alive) ScrollBeam(workValues[0], kLaserLength, 128.0f);
 }

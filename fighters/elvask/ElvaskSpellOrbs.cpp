@@ -40,7 +40,7 @@ bool ElvaskObject::StartSpellOrb() {
                     break;
                 case 4:  // shot
                     rotationZ = p0;
-                    Velocity();
+                    VelocityFromParameters();
                     remainingHits = 1;
                     if (actionId == 856)
                         workValues[0] = 0.75f + RandomFloat(50) * 0.01f;  // largest
@@ -90,7 +90,7 @@ bool ElvaskObject::StartSpellOrb() {
             switch (sequenceIndex) {
                 case 0:
                     rotationZ = -90.0f;
-                    Velocity();
+                    VelocityFromParameters();
                     SetScale(0.1f);
                     break;
                 case 1: SetScale(RandomFloat(15) * 0.1f + 0.5f); break;
@@ -158,10 +158,10 @@ void ElvaskObject::ShotBurst() {
 void ElvaskObject::UpdateSpark(int32_t fadeAfter) {
     SetScale(scaleX * 0.995f);
     SetParameterFloat(1, std::max(ParameterFloat(1) - 0.5f, 1.0f));
-    Velocity();
+    VelocityFromParameters();
     if (actionTicks > fadeAfter) {
         SetScale(scaleX * 0.98f);
-        Fade(10);
+        FadeOut(10);
     }
 }
 
@@ -173,15 +173,15 @@ void ElvaskObject::UpdateOrbPieces() {
             if (actionTicks < 2)
                 SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 25, 255)));
             else
-                Fade(15);
+                FadeOut(15);
             break;
         case 5:  // flash
             SetScale(scaleX * 0.85f);
-            Fade(20);
+            FadeOut(20);
             break;
         case 6:  // ring
             SetScale(scaleX + 0.1f);
-            Fade(10);
+            FadeOut(10);
             break;
         case 7: UpdateSpark(19); break;
         default: break;
@@ -221,16 +221,16 @@ void ElvaskObject::UpdateOrb851() {
     } else if (s == 2) {
         speedX = speedY = 0.0f;
         SetScale(scaleX * 0.98f);
-        Fade(5);
+        FadeOut(5);
     } else if (s == 4) {
         if (UpdateOrbShot(1.0f, 25.0f)) return;
         if (actionTicks % 15 == 0) Spawn(851, x, y, {ParameterFloat(0), 0.0f, 6.0f});
     } else {
         UpdateOrbPieces();
     }
-    if (!alive || OutOf(-200.0f, 1480.0f, -400.0f, 1280.0f)) return;
+    if (!alive || EndOutside(-200.0f, 1480.0f, -400.0f, 1280.0f)) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 852: the pentagram -----------------------------------------------------------
@@ -245,7 +245,7 @@ void ElvaskObject::UpdatePentagram852() {
             if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
             if (phase != 0) {
                 SetScale(scaleX * 0.92f);
-                Fade(5);
+                FadeOut(5);
                 break;
             }
             if (!OwnerIn(602, 602) || fighter->sequenceIndex > 2) {
@@ -284,18 +284,17 @@ void ElvaskObject::UpdatePentagram852() {
                 CountHitAndRearm(0);
                 if (contactState != 0 && ++workCounters[1] > 5) {  // after 6 updates
                     workCounters[1] = 0;
-                    remainingHits = 1;
-                    contactState = 0;
+                    ArmHits(1);
                 }
                 scaleY = std::min(scaleY + 0.1f, 2.0f);
             } else {
                 remainingHits = 0;
                 scaleY *= 0.95f;
-                if (++phase > 11) Fade(15);
+                if (++phase > 11) FadeOut(15);
                 if (!alive) return;
             }
             Move();
-            Advance();
+            AdvanceOrEnd();
             if (alive) SetSourceRect(workValues[0], 0.0f, length, 128.0f);
             return;
         }
@@ -303,13 +302,13 @@ void ElvaskObject::UpdatePentagram852() {
         case 4:  // burst
             if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
             SetScale(scaleX * 0.9f);
-            Fade(10);
+            FadeOut(10);
             break;
         default: break;
     }
     if (!alive) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 856: the raining sphere ------------------------------------------------------
@@ -322,7 +321,7 @@ void ElvaskObject::UpdateSphere856() {
         if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
         if (phase != 0) {
             SetScale(scaleX * 0.9f);
-            Fade(10);
+            FadeOut(10);
         } else if (!OwnerIn(606, 606)) {
             phase = 1;
             SetAlpha(255);
@@ -341,8 +340,7 @@ void ElvaskObject::UpdateSphere856() {
             CountHitAndRearm(0);
             if (contactState != 0 && ++workCounters[1] > 6) {  // after 7 updates
                 workCounters[1] = 0;
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
             }
             if (actionTicks % 20 == 0) glow();
         }
@@ -350,7 +348,7 @@ void ElvaskObject::UpdateSphere856() {
         if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
         if (phase != 0) {
             SetScale(scaleX * 0.9f);
-            Fade(10);
+            FadeOut(10);
         } else {
             speedY += 0.025f;
             if (actionTicks % 5 == 0) glow();
@@ -371,9 +369,9 @@ void ElvaskObject::UpdateSphere856() {
     } else {
         UpdateOrbPieces();
     }
-    if (!alive || OutOf(-200.0f, 1480.0f, -400.0f, 1280.0f)) return;
+    if (!alive || EndOutside(-200.0f, 1480.0f, -400.0f, 1280.0f)) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 857: the great orb -----------------------------------------------------------
@@ -404,7 +402,7 @@ void ElvaskObject::UpdateGreatOrb857() {
             if (phase != 0) {
                 remainingHits = 0;
                 SetScale(scaleX * 0.98f);
-                Fade(12);
+                FadeOut(12);
                 break;
             }
             if (!OwnerIn(607, 607)) {
@@ -413,8 +411,7 @@ void ElvaskObject::UpdateGreatOrb857() {
             }
             if (fighter->sequenceIndex > 2) {
                 fighter->PlayCharacterSe(113);
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
                 phase = 1;
                 NextSequence();  // the final blast
                 return;
@@ -429,7 +426,7 @@ void ElvaskObject::UpdateGreatOrb857() {
             if (remainingHits > 0) {
                 CountHitAndRearm(0);
                 CountGuardAndRearm(0);
-                if (contactState != 0) Rearm(3);  // after 4 updates
+                if (contactState != 0) RearmAfter(3, workCounters[1]);  // after 4 updates
                 for (int ring : {6, 7}) {
                     if (actionTicks % (ring == 6 ? 60 : 90) != 0) continue;
                     const float a = RandomFloat(60);
@@ -442,13 +439,13 @@ void ElvaskObject::UpdateGreatOrb857() {
         case 3:  // the final blast
             if (e > 3) remainingHits = 0;
             SetScale(scaleX * 0.98f);
-            Fade(12);
+            FadeOut(12);
             break;
         case 4:
         case 5: {  // halos
             if (phase != 0) {
                 SetScale(scaleX + 0.5f);
-                Fade(12);
+                FadeOut(12);
                 break;
             }
             if (!parentObject || parentObject->workCounters[0] != 0) phase = 1;
@@ -472,7 +469,7 @@ void ElvaskObject::UpdateGreatOrb857() {
             SetScale(scaleX + 0.0125f);
             rotationZ -= ParameterFloat(1);
             if (phase != 0) {
-                if (++phase > 9) Fade(10);
+                if (++phase > 9) FadeOut(10);
             } else {
                 const int32_t a = Alpha() + 10;
                 if (a > 245) {
@@ -487,5 +484,5 @@ void ElvaskObject::UpdateGreatOrb857() {
     }
     if (!alive) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }

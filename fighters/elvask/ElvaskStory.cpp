@@ -56,20 +56,14 @@ bool Elvask::UpdateStoryAction() {
     switch (id) {
         case 695:
             if (StartFallIfUnsupported()) return true;
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (FrameStartsIn(0, 4)) PlaySystemCardBurst();
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(0, 4)) PlaySystemCardBurst();
             return true;
         case 696:
             if (StartFallIfUnsupported()) return true;
             if (frameIndex > 5) speedX = std::max(speedX - 3.0f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (FrameStarts(4)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 PlaySystemSe(29);
                 keepMomentum = 0;
@@ -79,11 +73,8 @@ bool Elvask::UpdateStoryAction() {
             if (StartFallIfUnsupported()) return true;
             if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
             if (sequenceIndex == 2) speedX = std::max(speedX - 0.5f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
-            if (FrameStartsIn(0, 3)) {
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
+            if (EnteredFrame(0, 3)) {
                 speedX = 15.0f;
                 SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
                 SpawnEffect(126, x, y + 80.0f, facing, 1);
@@ -106,11 +97,8 @@ bool Elvask::UpdateStoryAction() {
                     SelectSequence(2);
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
-            if (Enters(1)) {
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
+            if (EnteredSequence(1)) {
                 speedX = -14.0f;
                 speedY = 4.0f;
                 SpawnEffect(125, x, y + 80.0f, static_cast<int8_t>(-facing), 1);
@@ -122,7 +110,7 @@ bool Elvask::UpdateStoryAction() {
             const int16_t s = sequenceIndex;
             if (s >= 1 && s <= 3) {
                 speedY -= gravity;
-                if (LandInto(4)) return true;
+                if (LandIntoSequence(4)) return true;
             } else if (s == 5) {
                 speedX = 5.0f;
             } else if (s >= 7 && s <= 9) {
@@ -135,16 +123,16 @@ bool Elvask::UpdateStoryAction() {
                     return true;
                 }
             }
-            if (AdvanceFrame() || Enters(5) || Enters(11)) {
+            if (AdvanceFrame() || EnteredSequence(5) || EnteredSequence(11)) {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 speedY = 20.0f;
                 gravity = 0.75f;
                 SpawnEffect(63, x, y, facing, 1);
             }
-            if (Enters(7)) {
+            if (EnteredSequence(7)) {
                 speedX = (x - 480.0f) / 40.0f;
                 speedY = 15.0f;
                 gravity = 0.75f;
@@ -152,19 +140,16 @@ bool Elvask::UpdateStoryAction() {
             return true;
         }
         case 788:
-            if (AdvanceFrame() || Enters(4)) {
+            if (AdvanceFrame() || EnteredSequence(4)) {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (Enters(26)) SelectSequence(24);
+            if (EnteredSequence(26)) SelectSequence(24);
             return true;
         case 791:
             speedY = std::max(speedY - gravity, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
-            if (Enters(1)) {
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
+            if (EnteredSequence(1)) {
                 SpawnEffect(63, x, y, facing, 1);
                 groundAwareMovement = 0;
                 speedX = 20.0f;
@@ -177,11 +162,10 @@ bool Elvask::UpdateStoryAction() {
                 speedY -= 0.3f;
                 if (HasLanded()) {
                     SelectSequence(1);
-                    y = GetGroundHeight();
-                    ClearVelocity();
+                    SettleOnGround();
                 }
             }
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            AdvanceInto(kActionStoryCardPhase);
             return true;
         case 797:
         case 798:
@@ -196,7 +180,7 @@ bool Elvask::UpdateStoryAction() {
                 speedX = std::max(speedX - 1.0f, 0.0f);
                 x = id == 797 ? std::min(x, 480.0f) : std::max(x, 800.0f);
             }
-            if (AdvanceFrame()) SetAction(kActionStand);
+            AdvanceInto(kActionStand);
             return true;
         default: return false;
     }
@@ -228,12 +212,7 @@ bool Elvask::RunCharacterScriptCommand(int32_t command) {
             FixStoryCamera(*this, false);
             groundAwareMovement = 1;
             return false;
-        case 20:
-            x = 480.0f;
-            y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return false;
+        case 20: StandAt(*this, 480.0f); return false;
         case 50: EnterStoryScene(*this, 797, 0.0f, 240.0f, 13.0f); return false;
         case 52:
             SetAction(9);

@@ -109,11 +109,8 @@ bool Elvask::StartStoryAttack() {
 bool Elvask::UpdateStoryAttack() {
     switch (actionId) {
         case 770: {
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (FrameStartsIn(0, 5)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(0, 5)) {
                 const int32_t emblem[3] = {FloatParameter(0.0f), FloatParameter(0.0f),
                                            FloatParameter(1.0f)};
                 OpenStoryPhase(0, emblem, 3);
@@ -171,7 +168,7 @@ bool Elvask::StoryAirMovement() {
         return false;
     }
     speedY -= gravity;
-    return LandInto(9);
+    return LandIntoSequence(9);
 }
 
 void Elvask::StoryAirJump() {
@@ -193,14 +190,11 @@ void Elvask::UpdateStorySpread() {
     const StoryAttackLevel& v =
         air ? kStorySpreadAir[MatchLevel()] : kStorySpreadGround[MatchLevel()];
     if (air ? StoryAirMovement() : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     const int16_t release = air ? 6 : 3;
     // The level's numbers first: the charge of the ground spread runs on in
     // this very sequence.
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (air) {
             StoryAirJump();
         } else {
@@ -213,7 +207,7 @@ void Elvask::UpdateStorySpread() {
         StoryCharge(3, 4);
     else
         StoryCharge(0, 1);
-    if (Enters(release)) {
+    if (EnteredSequence(release)) {
         PlayCharacterSe(35);
         if (air)
             StoryFan(900, 90.0f, -90.0f, 100.0f);
@@ -229,11 +223,8 @@ void Elvask::UpdateStoryVolley() {
     const bool air = actionId == 721;
     const int32_t level = MatchLevel();
     if (air ? StoryAirMovement() : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1)) {
         if (air) {
             StoryAirJump();
         } else {
@@ -246,7 +237,7 @@ void Elvask::UpdateStoryVolley() {
     else
         StoryCharge(0, 1);
     if (air) {
-        if (FrameStartsIn(5, 2)) {
+        if (EnteredFrame(5, 2)) {
             PlayCharacterSe(30);
             const int32_t n = static_cast<int32_t>(flightAngle);
             const float s = floatWork3;
@@ -260,7 +251,7 @@ void Elvask::UpdateStoryVolley() {
         if (sequenceIndex == 6 && actionTicks > actionWork1) NextSequence();
         return;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         TurnToOpponent();
         PlayCharacterSe(30);
         actionWork1 = kStoryVolleyGround[level].release;

@@ -29,7 +29,7 @@ bool ElvaskObject::StartStoryObject() {
         case 910:
             SelectParameterSequence();
             switch (sequenceIndex) {
-                case 0: Velocity(); break;
+                case 0: VelocityFromParameters(); break;
                 case 3: SetScale(ParameterFloat(1)); break;
                 case 4: StartPebble(); break;
                 case 7: remainingHits = 1; break;
@@ -78,9 +78,9 @@ void ElvaskObject::UpdateDart900() {
                 return;
             }
             rotationZ += 16.0f;
-            if (OutOf(-100.0f, 1380.0f, -400.0f, 960.0f)) return;
+            if (EndOutside(-100.0f, 1380.0f, -400.0f, 960.0f)) return;
             SetParameterFloat(1, std::max(ParameterFloat(1) * 0.9f, 2.0f));
-            Velocity();
+            VelocityFromParameters();
             if (actionTicks % 10 == 0)
                 workCounters[0] = static_cast<int16_t>(std::min(workCounters[0] + 1, 45));
             if (target) {
@@ -108,14 +108,14 @@ void ElvaskObject::UpdateDart900() {
             CountHitAndRearm(0);
             SetParameterFloat(1, std::min(ParameterFloat(1) + 0.75f, 40.0f));
             HomeOnOpponent(0.0f, workValues[0], 100.0f);
-            if (OutOf(-500.0f, 1780.0f, -600.0f, 1480.0f)) return;
+            if (EndOutside(-500.0f, 1780.0f, -600.0f, 1480.0f)) return;
             rotationZ = ParameterFloat(0);
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         default: UpdateDartPieces(); return;
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 910: the bomb and the hopping mine -------------------------------------------
@@ -197,8 +197,8 @@ void ElvaskObject::UpdateBomb910() {
         default: break;
     }
     if (!alive) return;
-    Advance();
-    if (alive && (AtSequenceStart(4) || AtSequenceStart(8))) End();
+    AdvanceOrEnd();
+    if (alive && (EnteredSequence(4) || EnteredSequence(8))) End();
 }
 
 // ---- 970: the converging sparks -------------------------------------------------
@@ -228,5 +228,5 @@ void ElvaskObject::UpdateSpark970() {
             SetAlpha(static_cast<uint8_t>(Alpha() - 5));
             break;
     }
-    Advance();
+    AdvanceOrEnd();
 }

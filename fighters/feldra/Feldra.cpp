@@ -38,28 +38,19 @@ void Feldra::Update() {
     downOffsetX = 0;
     downOffsetY = 90;
     UpdateGuardFlash();
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;
-    if (UpdateSpecial()) return;
-    if (UpdateSkillVersion()) return;
-    if (UpdateSpellCard()) return;
-    if (UpdateSummonSpell()) return;
-    if (UpdateSystemCard()) return;
-    if (UpdateStoryAction()) return;
-    if (UpdateStoryEntrance()) return;
+    if (ActionHeld()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSkillVersion() ||
+        UpdateSpellCard() || UpdateSummonSpell() || UpdateSystemCard() || UpdateStoryAction() ||
+        UpdateStoryEntrance())
+        return;
     HandleCommonAction();
 }
 
 void Feldra::StartAction() {
     if (actionId != 550 && actionId != 551) ReleaseGrabHold();
     if (actionId != 619) EndStackGrey();
-    if (StartMovement()) return;
-    if (StartNormal()) return;
-    if (StartSpecial()) return;
-    if (StartSkillVersion()) return;
-    if (StartSpellCard()) return;
-    if (StartSummonSpell()) return;
-    if (StartStoryAction()) return;
+    if (StartMovement() || StartNormal() || StartSpecial() || StartSkillVersion() ||
+        StartSpellCard() || StartSummonSpell() || StartStoryAction())
+        return;
     StartCommonAction();
 }

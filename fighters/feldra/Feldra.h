@@ -21,19 +21,9 @@ public:
     void Update() override;
 
 private:
-    void End() { alive = 0; }
     int32_t Sequence() const { return sequenceIndex; }
-    float P(int32_t i) const { return ParameterFloat(i); }
-    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
-    void SetScale(float s) { scaleX = scaleY = s; }
-    // Alpha below n ends the object, otherwise it drops by n; true when it ended.
-    bool Fade(int32_t n);
-    void Move();
-    // One animation step; the object ends when the animation has run out.
-    void Advance();
     // Ends the object outside the field; true when it ended.
-    bool OutOfBounds();
-    void Velocity(float angle, float speed) { SetVelocityFromAngle(angle, speed); }
+    bool OutOfBounds() { return EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f); }
     // Spawns with this object's facing; `child` makes this object the parent.
     void Spawn(int16_t id, float sx, float sy, int8_t l, float a, float b, float c,
                bool child = false);
@@ -93,7 +83,7 @@ private:
 
     // ---- Objects of the story actions (FeldraStoryObjects.cpp) ----
     bool FighterDefeated() const;
-    void RearmAfter(int32_t frames);
+    void RearmOneHitAfter(int32_t frames);
     void StartRing900();
     void UpdateRing900();
     void PlaceOnRing900();
@@ -177,54 +167,36 @@ public:
     // The match level 0..3 the story patterns scale by.
     static int32_t MatchLevel();
 
-    // The animation itself has just moved into sequence s.
-    bool Begins(int16_t s) const {
-        return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
-    }
-    // Frame f of sequence s has just been entered.
-    bool AtFrame(int16_t s, int16_t f) const {
-        return sequenceIndex == s && frameTimer == 0 && frameIndex == f;
-    }
-    // Frame f of whichever sequence has just been entered.
-    bool AtFrame(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
-
 private:
     // Feldra.cpp: the per-frame duties before the action script.
     void UpdateGuardFlash();
 
     // Shared notation of the action code (FeldraMovement.cpp).
-    void Landing();
     void Effect(int32_t id, float dx, float dy, int8_t effectFacing = 0, int8_t layer = 1);
     // Effect 124 near the body: raw words modulo 200, then 100.
     void Dust(int8_t effectFacing);
     // One object at (x + dx along the facing, y + dy), three parameters.
     void Spawn(int16_t id, float dx, float dy, float a, float b, float c, int8_t layer = 1,
                int8_t objectFacing = 0);
-    // The fall of an air move: true when it landed, in sequence s.
-    bool FallAndLand(int16_t s);
-    // speedX moves toward 0 by d without crossing it.
-    void SlowToward0(float d);
 
     // ---- Movement 0..226 (FeldraMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
     void RunDown();
-    void UpdateJump(float sx);
-    void UpdateGetUp(float sx, bool inPlace);
-    void UpdateForwardDash(bool guardCancel);
+    void UpdateStandCrouch();
+    void UpdateGetUp();
+    void UpdateForwardDash();
     void UpdateBackDash();
-    void UpdateAirDash(int16_t id);
+    void UpdateAirDash();
     void UpdateHighJump();
     void UpdateFlight214();
     void UpdateFlight217();
     void FlightLanding(int16_t firstEnd);
-    void FaceOpponent();
 
     // ---- Normal attacks 300..418 (FeldraNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
     bool GroundStep(float runDown, int16_t endAction);
-    bool AirStep();
     void Swing(float k, float dx = 0.0f, float dy = 0.0f);
     void Aim();
     void VolleyStep(bool sixth);
@@ -233,7 +205,9 @@ private:
     bool AirShotLands(bool stopFiring);
     bool AirShotEnds();
     bool TakeFollowUp(float dy);
-    void UpdateA(int16_t id);
+    void UpdateA();
+    // The fall of 409 into the landing.
+    void UpdateFall409();
     void UpdateB400();
     void UpdateAirB();
     void UpdateB402();

@@ -160,8 +160,9 @@ bool Feldra::StartSkill(int16_t action, int32_t skill, int16_t level, bool fromC
     return true;
 }
 
-// The front card of the hand: a system card, a built skill card (which raises
-// its level), a built spell card on the ground, or nothing.
+// The front card of the hand: a system card, a skill card of her skill rows
+// (which raises its level), a spell card (on the ground, or the air forms of
+// 201 and 207), or nothing.
 bool Feldra::TryHandCard(int16_t level, bool ground) {
     const bool press = buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
     if (!press || !CanUseHandCard(0) || dashCardFlag) return false;

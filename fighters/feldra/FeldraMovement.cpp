@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
@@ -22,12 +23,6 @@ float Wrap180(float a) {
 
 // ---- Helpers ------------------------------------------------------------------
 
-void Feldra::Landing() {
-    SetAction(10);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
 void Feldra::Effect(int32_t id, float dx, float dy, int8_t effectFacing, int8_t layer) {
     SpawnEffect(id, x + dx * static_cast<float>(facing), y + dy,
                 effectFacing != 0 ? effectFacing : facing, layer);
@@ -44,27 +39,6 @@ void Feldra::Spawn(int16_t id, float dx, float dy, float a, float b, float c, in
     const int32_t p[3] = {FloatParameter(a), FloatParameter(b), FloatParameter(c)};
     SpawnObject(id, x + dx * static_cast<float>(facing), y + dy,
                 objectFacing != 0 ? objectFacing : facing, layer, p, 3);
-}
-
-bool Feldra::FallAndLand(int16_t s) {
-    speedY -= gravity;
-    if (!HasLanded()) return false;
-    ClearVelocity();
-    y = GetGroundHeight();
-    SelectSequence(s);
-    return true;
-}
-
-void Feldra::SlowToward0(float d) {
-    if (speedX > 0.0f)
-        speedX = std::max(speedX - d, 0.0f);
-    else if (speedX < 0.0f)
-        speedX = std::min(speedX + d, 0.0f);
-}
-
-void Feldra::FaceOpponent() {
-    if (!target || target->x == x) return;
-    facing = target->x < x ? -1 : 1;
 }
 
 // Without momentum the stance holds still; with it the speed runs down by
@@ -87,10 +61,13 @@ void Feldra::RunDown() {
 
 // ---- Starts -------------------------------------------------------------------
 
+// Feldra's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {4.0f, 4.0f, 4.0f,  4.0f, 12.0f,
+                                               0.4f, 0.5f, 0.75f, true};
+
 bool Feldra::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case 4: speedX = 4.0f; return true;
-        case 5: speedX = -4.0f; return true;
         case 214:
         case 217:
             if (actionId == 217) ResetParameters();
@@ -108,136 +85,64 @@ bool Feldra::StartMovement() {
 
 // ---- Scripts ------------------------------------------------------------------
 
-bool Feldra::UpdateMovement() {
+void Feldra::UpdateStandCrouch() {
     switch (actionId) {
         case 0:
-            if (StartFallIfUnsupported()) return true;
+            if (StartFallIfUnsupported()) return;
             if (speedX == 0.0f) keepMomentum = 0;
             RunDown();
             AdvanceFrame();
-            return true;
+            return;
         case 1:
         case 3:
-            if (StartFallIfUnsupported()) return true;
+            if (StartFallIfUnsupported()) return;
             RunDown();
             if (AdvanceFrame() && frameIndex == 0) SetAction(actionId == 1 ? 2 : 0);
-            return true;
+            return;
         case 2:
-            if (StartFallIfUnsupported()) return true;
+            if (StartFallIfUnsupported()) return;
             RunDown();
             AdvanceFrame();
-            return true;
-        case 4:
-        case 5:
-            if (StartFallIfUnsupported()) return true;
-            SetHorizontalSpeedScaled(actionId == 4 ? 4.0f : -4.0f);
-            AdvanceFrame();
-            return true;
-        case 6: UpdateJump(0.0f); return true;
-        case 7: UpdateJump(4.0f); return true;
-        case 8: UpdateJump(-4.0f); return true;
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            speedY -= gravity;
-            if (HasLanded())
-                Landing();
-            else
-                AdvanceFrame();
-            return true;
-        case 10:
-            if (StartFallIfUnsupported()) return true;
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? 2 : 0);
-            return true;
-        case 197: UpdateGetUp(11.5f, false); return true;
-        case 198: UpdateGetUp(-11.5f, false); return true;
-        case 199: UpdateGetUp(0.0f, true); return true;
-        case 200: UpdateForwardDash(false); return true;
-        case 223: UpdateForwardDash(true); return true;
-        case 201:
-        case 224: UpdateBackDash(); return true;
-        case 202:
-        case 203:
-        case 225:
-        case 226: UpdateAirDash(actionId); return true;
-        case 204:
-            if (StartFallIfUnsupported()) return true;
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                keepMomentum = 0;
-            }
-            return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214: UpdateFlight214(); return true;
-        case 215:
-            if (StartFallIfUnsupported()) return true;
-            SlowToward0(0.75f);
-            if (AdvanceFrame()) SetAction(0);
-            return true;
-        case 217: UpdateFlight217(); return true;
-        default: return false;
-    }
-}
-
-void Feldra::UpdateJump(float sx) {
-    if (sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Landing();
             return;
-        }
-    }
-    AdvanceFrame();
-    if (Begins(1)) {
-        SetHorizontalSpeedScaled(sx);
-        speedY = 12.0f;
-        gravity = 0.4f;
-        keepMomentum = 0;
+        default: return;
     }
 }
 
-void Feldra::UpdateGetUp(float sx, bool inPlace) {
+bool Feldra::UpdateMovement() {
+    static constexpr ActionRow<Feldra> kRows[] = {
+        {0, 3, &Feldra::UpdateStandCrouch},     {197, 199, &Feldra::UpdateGetUp},
+        {200, 200, &Feldra::UpdateForwardDash}, {223, 223, &Feldra::UpdateForwardDash},
+        {201, 201, &Feldra::UpdateBackDash},    {224, 224, &Feldra::UpdateBackDash},
+        {202, 203, &Feldra::UpdateAirDash},     {225, 226, &Feldra::UpdateAirDash},
+        {208, 212, &Feldra::UpdateHighJump},    {220, 222, &Feldra::UpdateHighJump},
+        {214, 214, &Feldra::UpdateFlight214},   {217, 217, &Feldra::UpdateFlight217},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
+}
+
+void Feldra::UpdateGetUp() {
+    const bool inPlace = actionId == 199;
+    const float sx = inPlace ? 0.0f : actionId == 197 ? 11.5f : -11.5f;
     const bool ended = [&] {
         if (inPlace) {
             if (StartFallIfUnsupported()) return false;
             const bool end = AdvanceFrame();
-            if (AtFrame(0, 3)) FaceOpponent();
+            if (EnteredFrame(0, 3)) FaceOpponent();
             return end;
         }
         if (sequenceIndex == 0 || sequenceIndex == 3) {
             if (StartFallIfUnsupported()) return false;
         }
         if (sequenceIndex <= 2) {
-            speedY -= gravity;
-            if (HasLanded()) {
-                y = GetGroundHeight();
-                ClearVelocity();
-                SelectSequence(3);
-                return false;
-            }
+            if (FallIntoSequence(3)) return false;
         }
         const bool end = AdvanceFrame();
-        if (Begins(1)) {
+        if (EnteredSequence(1)) {
             speedY = 8.0f;
             speedX = sx;
             gravity = 0.5f;
         }
-        if (AtFrame(3, 2)) FaceOpponent();
+        if (EnteredFrame(3, 2)) FaceOpponent();
         return end;
     }();
     if (!ended) return;
@@ -250,12 +155,13 @@ void Feldra::UpdateGetUp(float sx, bool inPlace) {
     if (stickY > 0) SetAction(1);
 }
 
-void Feldra::UpdateForwardDash(bool guardCancel) {
+void Feldra::UpdateForwardDash() {
+    const bool guardCancel = actionId == 223;
     if (StartFallIfUnsupported()) return;
     keepMomentum = 1;
     if (speedX > 6.0f) speedX = std::max(speedX - 0.5f, 6.0f);
     AdvanceFrame();
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(guardCancel ? 7.5f : 15.0f);
         Effect(125, 80.0f, 80.0f);
         Effect(126, 0.0f, 80.0f);
@@ -279,20 +185,13 @@ void Feldra::UpdateBackDash() {
     }
     if (!IsStandingOnGround() && actionTicks % 5 == 0) Dust(static_cast<int8_t>(-facing));
     if (sequenceIndex <= 3) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(4);
-            return;
-        }
+        if (FallIntoSequence(4)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
+    if (AdvanceInto(0)) {
         speedX = 0.0f;
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-10.0f);
         speedY = 2.0f;
         gravity = 0.2f;
@@ -304,12 +203,12 @@ void Feldra::UpdateBackDash() {
 
 // 202 and 226 forward, 203 and 225 backward; the guard-cancel forms end in a
 // fall, the plain ones do not test the end.
-void Feldra::UpdateAirDash(int16_t id) {
+void Feldra::UpdateAirDash() {
+    const int16_t id = actionId;
     const bool back = id == 203 || id == 225;
     speedY -= gravity;
     if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         SetAction(10);
         return;
     }
@@ -321,7 +220,7 @@ void Feldra::UpdateAirDash(int16_t id) {
         SetAction(9);
         return;
     }
-    if (!back && Begins(1)) {
+    if (!back && EnteredSequence(1)) {
         ActionFlag() = 0;
         SetHorizontalSpeedScaled(7.5f);
         speedY = 3.5f;
@@ -330,7 +229,7 @@ void Feldra::UpdateAirDash(int16_t id) {
         Effect(126, 0.0f, 110.0f);
         PlaySystemSe(31);
     }
-    if (back && AtFrame(0, 1)) {
+    if (back && EnteredFrame(0, 1)) {
         SetHorizontalSpeedScaled(-7.5f);
         speedY = 3.5f;
         gravity = 0.45f;
@@ -338,7 +237,9 @@ void Feldra::UpdateAirDash(int16_t id) {
         Effect(126, 0.0f, 120.0f, static_cast<int8_t>(-facing));
         PlaySystemSe(31);
     }
-    const bool turn = id == 225 ? AtFrame(0, 9) : back ? AtFrame(1, 2) : AtFrame(2, 5);
+    const bool turn = id == 225 ? EnteredFrame(0, 9)
+                      : back    ? EnteredFrame(1, 2)
+                                : EnteredFrame(2, 5);
     if (turn) TurnToOpponent();
 }
 
@@ -347,14 +248,14 @@ void Feldra::UpdateHighJump() {
         if (StartFallIfUnsupported()) return;
     }
     if (HasLanded()) {
-        Landing();
+        Land();
         return;
     }
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, -20.0f);
     if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     AdvanceFrame();
-    if (!Begins(1)) return;
+    if (!EnteredSequence(1)) return;
     float sx = 0.0f, sy = 13.5f, g = 0.5f;
     switch (actionId) {
         case 208:
@@ -381,20 +282,17 @@ void Feldra::UpdateHighJump() {
 // The flight steered by the stick: the target angle comes from the stick
 // relative to the facing, the heading turns toward it a few degrees a frame.
 void Feldra::UpdateFlight214() {
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     float& angle = flightAngle;
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         PlaySystemSe(31);
         if (angle >= 135.0f || angle <= -135.0f)
             SelectSequence(6);
         else if (angle > 45.0f || angle < -45.0f)
             SelectSequence(4);
     }
-    if (Begins(9)) SelectSequence(5);
-    if (Begins(10) || Begins(11)) {
+    if (EnteredSequence(9)) SelectSequence(5);
+    if (EnteredSequence(10) || EnteredSequence(11)) {
         SetAction(9);
         return;
     }
@@ -464,23 +362,14 @@ void Feldra::FlightLanding(int16_t firstEnd) {
     y = GetGroundHeight();
     speedY = 0.0f;
     gravity = 0.0f;
-    if (sequenceIndex < firstEnd) {
-        ResetParameters();
-        SetAction(215);
-    } else {
-        SetAction(10);
-        ClearVelocity();
-    }
+    FlightTouchdown(sequenceIndex < firstEnd);
 }
 
 // The flight that homes on the opponent's body from the angle it was given.
 void Feldra::UpdateFlight217() {
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
-    if (Begins(1)) PlaySystemSe(31);
-    if (Begins(6)) {
+    if (AdvanceInto(9)) return;
+    if (EnteredSequence(1)) PlaySystemSe(31);
+    if (EnteredSequence(6)) {
         SetAction(9);
         return;
     }

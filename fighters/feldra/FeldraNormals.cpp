@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
@@ -30,19 +31,16 @@ bool Feldra::StartNormal() {
         case 322:
         case 330:
             keep();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 302:
             keep();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             HoldFlag() = 1;
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
@@ -56,8 +54,7 @@ bool Feldra::StartNormal() {
             return true;
         case 306:
             ActionFlag() = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
         case 308:
@@ -69,20 +66,17 @@ bool Feldra::StartNormal() {
         case 310:
             speedX = speedY = 0.0f;
             ActionFlag() = 0;
-            contactState = 0;
-            remainingHits = 99;
+            ArmHits(99);
             gravity = 0.5f;
             return true;
         case 320:
             keepMomentum = 0;
             ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 321:
             ClearVelocity();
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             return true;
         case 400:
         case 401:
@@ -123,8 +117,7 @@ bool Feldra::StartNormal() {
             keepMomentum = 0;
             gravity = 0.35f;
             ActionFlag() = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 414:
         case 416:
@@ -150,31 +143,8 @@ bool Feldra::StartNormal() {
 // (a fall began or the animation ended).
 bool Feldra::GroundStep(float runDown, int16_t endAction) {
     if (StartFallIfUnsupported()) return true;
-    if (keepMomentum) {
-        speedX -= runDown;
-        if (speedX < 0.0f) {
-            speedX = 0.0f;
-            keepMomentum = 0;
-        }
-    }
-    if (AdvanceFrame()) {
-        SetAction(endAction);
-        return true;
-    }
-    return false;
-}
-
-bool Feldra::AirStep() {
-    speedY -= gravity;
-    if (HasLanded()) {
-        Landing();
-        return true;
-    }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return true;
-    }
-    return false;
+    MomentumBrake(runDown);
+    return AdvanceInto(endAction);
 }
 
 void Feldra::Swing(float k, float dx, float dy) { Spawn(kSwing, dx, dy, 0.0f, 0.0f, k); }
@@ -195,75 +165,54 @@ void Feldra::Aim() {
 
 // ---- Scripts ------------------------------------------------------------------
 
-bool Feldra::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 304:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330:
-        case 408: UpdateA(actionId); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateA(actionId); return true;
-        case 310: UpdateRush310(); return true;
-        case 400:
-        case 401: UpdateB400(); return true;
-        case 402: UpdateB402(); return true;
-        case 404:
-        case 406: UpdateAirB(); return true;
-        case 409:
-            speedY -= gravity;
-            if (speedY < 0.0f && GetGroundHeight() >= y + speedY) {
-                SetAction(10);
-                ClearVelocity();
-                y = GetGroundHeight();
-            } else if (AdvanceFrame()) {
-                SetAction(9);
-            }
-            return true;
-        case 410: UpdateC410(); return true;
-        case 411:
-        case 415: UpdateHeavyC(); return true;
-        case 412: UpdateC412(); return true;
-        case 414:
-        case 416: UpdateAirC(); return true;
-        case 418: UpdateLeap418(); return true;
-        default: return false;
+void Feldra::UpdateFall409() {
+    speedY -= gravity;
+    if (speedY < 0.0f && GetGroundHeight() >= y + speedY) {
+        SetAction(10);
+        SettleOnGround();
+    } else if (AdvanceFrame()) {
+        SetAction(9);
     }
+}
+
+bool Feldra::UpdateNormal() {
+    static constexpr ActionRow<Feldra> kRows[] = {
+        {300, 309, &Feldra::UpdateA},       {320, 322, &Feldra::UpdateA},
+        {330, 330, &Feldra::UpdateA},       {408, 408, &Feldra::UpdateA},
+        {310, 310, &Feldra::UpdateRush310}, {400, 401, &Feldra::UpdateB400},
+        {402, 402, &Feldra::UpdateB402},    {404, 404, &Feldra::UpdateAirB},
+        {406, 406, &Feldra::UpdateAirB},    {409, 409, &Feldra::UpdateFall409},
+        {410, 410, &Feldra::UpdateC410},    {411, 411, &Feldra::UpdateHeavyC},
+        {415, 415, &Feldra::UpdateHeavyC},  {412, 412, &Feldra::UpdateC412},
+        {414, 414, &Feldra::UpdateAirC},    {416, 416, &Feldra::UpdateAirC},
+        {418, 418, &Feldra::UpdateLeap418},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // The A attacks and the dash B rush: the ground or air skeleton, then the
 // frame events of the table.
-void Feldra::UpdateA(int16_t id) {
+void Feldra::UpdateA() {
+    const int16_t id = actionId;
     const int16_t s = sequenceIndex;
     const int16_t f = frameIndex;
     switch (id) {
         case 300:
         case 330:
             if (GroundStep(0.5f, 0)) return;
-            if (AtFrame(2)) Swing(1.0f);
-            if (AtFrame(3)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
+            if (EnteredFrame(2)) Swing(1.0f);
+            SwingAt(3, 28);
             return;
         case 301:
         case 320:
             if (GroundStep(0.5f, 0)) return;
             if (f >= 5) speedX = std::max(speedX - 0.15f, 0.0f);
-            if (AtFrame(2)) {
+            if (EnteredFrame(2)) {
                 speedX = 4.0f;
                 keepMomentum = 0;
                 Swing(3.0f);
             }
-            if (AtFrame(3)) {
+            if (EnteredFrame(3)) {
                 PlayCharacterSe(0);
                 keepMomentum = 0;
             }
@@ -271,11 +220,11 @@ void Feldra::UpdateA(int16_t id) {
         case 302:
             ReleaseHold(0);
             if (GroundStep(0.5f, 0)) return;
-            if (Begins(1)) {
+            if (EnteredSequence(1)) {
                 SetAction(0);
                 return;
             }
-            if (AtFrame(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 if (HoldFlag()) {
                     Effect(62, -43.0f, 162.0f);
                     NextSequence();
@@ -285,19 +234,19 @@ void Feldra::UpdateA(int16_t id) {
                 speedX = 10.0f;
                 keepMomentum = 0;
             }
-            if (AtFrame(0, 5)) PlayCharacterSe(0);
+            if (EnteredFrame(0, 5)) PlayCharacterSe(0);
             if (s == 0 && f >= 6) speedX = std::max(speedX - 1.2f, 0.0f);
-            if (AtFrame(1, 1)) {
+            if (EnteredFrame(1, 1)) {
                 speedX = 10.0f;
                 keepMomentum = 0;
                 Swing(4.0f);
             }
-            if (AtFrame(1, 2)) PlayCharacterSe(0);
+            if (EnteredFrame(1, 2)) PlayCharacterSe(0);
             if (s == 1 && f >= 3) speedX = std::max(speedX - 1.2f, 0.0f);
             return;
         case 303:
             if (GroundStep(0.6f, 2)) return;
-            if (AtFrame(1)) {
+            if (EnteredFrame(1)) {
                 PlaySystemSe(28);
                 Swing(2.0f);
             }
@@ -305,7 +254,7 @@ void Feldra::UpdateA(int16_t id) {
         case 304: {
             ReleaseHold(0);
             if (GroundStep(0.6f, 2)) return;
-            if (Begins(1)) {
+            if (EnteredSequence(1)) {
                 SetAction(2);
                 return;
             }
@@ -316,7 +265,7 @@ void Feldra::UpdateA(int16_t id) {
                     keepMomentum = 0;
                 }
             };
-            if (AtFrame(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 Swing(5.0f);
                 if (HoldFlag()) {
                     NextSequence();
@@ -327,7 +276,7 @@ void Feldra::UpdateA(int16_t id) {
                 PlaySystemSe(29);
             }
             if (s == 0 && f >= 5) runDown();
-            if (AtFrame(1, 1)) {
+            if (EnteredFrame(1, 1)) {
                 speedX = 2.0f;
                 PlaySystemSe(29);
                 Swing(5.0f);
@@ -338,22 +287,16 @@ void Feldra::UpdateA(int16_t id) {
         case 305:
             if (StartFallIfUnsupported()) return;
             speedX = std::max(speedX - 0.2f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
-            if (AtFrame(1)) Swing(10.0f, -40.0f, 120.0f);
-            if (AtFrame(2)) PlaySystemSe(28);
+            if (AdvanceInto(0)) return;
+            if (EnteredFrame(1)) Swing(10.0f, -40.0f, 120.0f);
+            if (EnteredFrame(2)) PlaySystemSe(28);
             return;
         case 321:
             if (StartFallIfUnsupported()) return;
             if (frameIndex >= 4) speedX = std::max(speedX - 0.3f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
-            if (AtFrame(2)) speedX = 4.5f;
-            if (AtFrame(3)) {
+            if (AdvanceInto(0)) return;
+            if (EnteredFrame(2)) speedX = 4.5f;
+            if (EnteredFrame(3)) {
                 PlayCharacterSe(0);
                 keepMomentum = 0;
                 Swing(12.0f);
@@ -362,23 +305,19 @@ void Feldra::UpdateA(int16_t id) {
         case 322:
             if (StartFallIfUnsupported()) return;
             if (frameIndex >= 4) speedX = std::max(speedX - 0.2f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
-            if (AtFrame(3)) speedX = 4.0f;
-            if (AtFrame(4)) PlayCharacterSe(0);
+            if (AdvanceInto(0)) return;
+            if (EnteredFrame(3)) speedX = 4.0f;
+            if (EnteredFrame(4)) PlayCharacterSe(0);
             return;
         case 408:
             if (StartFallIfUnsupported()) return;
             speedX = std::max(speedX - 0.5f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(0);
+            if (AdvanceInto(0)) {
                 keepMomentum = 0;
                 return;
             }
             if (sequenceIndex != 0) return;
-            if (AtFrame(4)) {
+            if (EnteredFrame(4)) {
                 Swing(4.0f);
                 keepMomentum = 0;
                 PlayCharacterSe(0);
@@ -386,33 +325,33 @@ void Feldra::UpdateA(int16_t id) {
             if (frameIndex >= 6) speedX = std::max(speedX - 1.0f, 0.0f);
             return;
         case 306:
-            if (AirStep()) return;
-            if (AtFrame(2)) {
+            if (AirAttackStep()) return;
+            if (EnteredFrame(2)) {
                 PlaySystemSe(28);
                 Swing(6.0f);
             }
             return;
         case 307:
             speedX = std::max(speedX - 0.5f, 2.0f);
-            if (AirStep()) return;
-            if (AtFrame(1)) {
+            if (AirAttackStep()) return;
+            if (EnteredFrame(1)) {
                 speedX = 12.5f;
                 speedY = 10.0f;
                 gravity = 0.5f;
             }
-            if (AtFrame(2)) Swing(7.0f);
-            if (AtFrame(3)) PlayCharacterSe(0);
-            if (AtFrame(8)) gravity = 0.6f;
+            if (EnteredFrame(2)) Swing(7.0f);
+            if (EnteredFrame(3)) PlayCharacterSe(0);
+            if (EnteredFrame(8)) gravity = 0.6f;
             return;
         case 308:
-            if (AirStep()) return;
-            if (AtFrame(4)) Swing(8.0f);
-            if (AtFrame(5)) PlaySystemSe(29);
-            if (AtFrame(6) || AtFrame(7) || AtFrame(8)) contactState = 0;
+            if (AirAttackStep()) return;
+            if (EnteredFrame(4)) Swing(8.0f);
+            if (EnteredFrame(5)) PlaySystemSe(29);
+            if (EnteredFrame(6) || EnteredFrame(7) || EnteredFrame(8)) contactState = 0;
             return;
         case 309:
-            if (AirStep()) return;
-            if (AtFrame(2)) {
+            if (AirAttackStep()) return;
+            if (EnteredFrame(2)) {
                 speedX *= 0.5f;
                 speedY = 5.0f;
                 gravity = 0.5f;
@@ -425,23 +364,9 @@ void Feldra::UpdateA(int16_t id) {
 
 // A rush that re-arms five frames after each contact.
 void Feldra::UpdateRush310() {
-    auto rearm = [this] {
-        if (contactState == 0) return;
-        if (++ActionFlag() > 5) {
-            contactState = 0;
-            ActionFlag() = 0;
-        }
-    };
-    rearm();
+    RearmAfter(5, actionWork1);
     if (sequenceIndex == 1) {
-        if (actionTicks == 0) speedX = 15.0f;
-        if (actionTicks % 8 == 0) PlaySystemSe(27);
-        rearm();
-        if (actionTicks > 30) {
-            NextSequence();
-            speedY = 6.0f;
-            speedX *= 0.5f;
-        }
+        RushRunStep(15.0f);
     } else if (sequenceIndex == 2) {
         speedY -= gravity;
         if (HasLanded()) {
@@ -451,7 +376,7 @@ void Feldra::UpdateRush310() {
             return;
         }
     }
-    if (AdvanceFrame()) SetAction(9);
+    AdvanceInto(9);
 }
 
 // One volley of the B fan every 10 frames after the firing frame: five shots
@@ -486,19 +411,15 @@ bool Feldra::AirShotLands(bool stopFiring) {
     SelectSequence(2);
     gravity = 0.0f;
     airActionCount = 0;
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     return true;
 }
 
 // The end of an air shot: the landing sequence ran out (stand), or the
 // animation ran into sequence 1 (or 2) by itself (fall).
 bool Feldra::AirShotEnds() {
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return true;
-    }
-    if (Begins(1) || (actionId != 415 && Begins(2))) {
+    if (AdvanceInto(0)) return true;
+    if (EnteredSequence(1) || (actionId != 415 && EnteredSequence(2))) {
         SetAction(9);
         return true;
     }
@@ -508,7 +429,7 @@ bool Feldra::AirShotEnds() {
 // The held follow-up: the button still held at frame 5 moves on to
 // sequence 1.
 bool Feldra::TakeFollowUp(float dy) {
-    if (!AtFrame(0, 5) || !HoldFlag()) return false;
+    if (!EnteredFrame(0, 5) || !HoldFlag()) return false;
     Effect(62, 0.0f, dy);
     NextSequence();
     return true;
@@ -518,12 +439,12 @@ void Feldra::UpdateB400() {
     if (StartFallIfUnsupported()) return;
     if (sequenceIndex < 2) ReleaseHold(1);
     VolleyStep(actionId == 400);
-    if (AdvanceFrame() || Begins(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return;
     }
     if (TakeFollowUp(150.0f)) return;
-    if (AtFrame(0, 6) || AtFrame(1, 2)) {
+    if (EnteredFrame(0, 6) || EnteredFrame(1, 2)) {
         Aim();
         ActionFlag() = 1;
         ConsumeSpirit(200, 45);
@@ -535,12 +456,12 @@ void Feldra::UpdateAirB() {
     if (AirShotLands(true)) return;
     VolleyStep(true);
     if (AirShotEnds() || TakeFollowUp(150.0f)) return;
-    if (AtFrame(0, 6) || AtFrame(1, 2)) {
+    if (EnteredFrame(0, 6) || EnteredFrame(1, 2)) {
         Aim();
         ActionFlag() = 1;
         ConsumeSpirit(200, 45);
     }
-    if (AtFrame(0, 14) || AtFrame(1, 12)) gravity = 0.6f;
+    if (EnteredFrame(0, 14) || EnteredFrame(1, 12)) gravity = 0.6f;
 }
 
 // The back-step fountain: four waves three frames apart, each three aimed
@@ -567,12 +488,9 @@ void Feldra::UpdateB402() {
         }
         ++ActionCounter();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (AtFrame(2)) speedX = -15.0f;
-    if (AtFrame(3)) {
+    if (AdvanceInto(0)) return;
+    if (EnteredFrame(2)) speedX = -15.0f;
+    if (EnteredFrame(3)) {
         contactState = 1;
         ConsumeSpirit(200, 45);
         AddCardGaugeScaled(50);
@@ -609,12 +527,12 @@ void Feldra::UpdateC410() {
     if (StartFallIfUnsupported()) return;
     ReleaseHold(2);
     StreamStep();
-    if (AdvanceFrame() || Begins(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return;
     }
     if (TakeFollowUp(155.0f)) return;
-    if (AtFrame(0, 7) || AtFrame(1, 3)) {
+    if (EnteredFrame(0, 7) || EnteredFrame(1, 3)) {
         ActionFlag() = 1;
         ConsumeSpirit(200, 60);
     }
@@ -625,27 +543,27 @@ void Feldra::UpdateAirC() {
     ReleaseHold(2);
     StreamStep();
     if (AirShotEnds() || TakeFollowUp(155.0f)) return;
-    if (AtFrame(0, 7) || AtFrame(1, 3)) {
+    if (EnteredFrame(0, 7) || EnteredFrame(1, 3)) {
         ActionFlag() = 1;
         ConsumeSpirit(200, 60);
         if (actionId == 416) AddCardGaugeScaled(30);
     }
-    if (AtFrame(0, 15) || AtFrame(1, 13)) gravity = 0.5f;
+    if (EnteredFrame(0, 15) || EnteredFrame(1, 13)) gravity = 0.5f;
 }
 
 // 411 on the ground and 415 in the air: one heavy lingering orb.
 void Feldra::UpdateHeavyC() {
     if (actionId == 411) {
         if (StartFallIfUnsupported()) return;
-        if (AdvanceFrame() || Begins(1)) {
+        if (AdvanceFrame() || EnteredSequence(1)) {
             SetAction(0);
             return;
         }
     } else {
         if (AirShotLands(false) || AirShotEnds()) return;
-        if (AtFrame(0, 15)) gravity = 0.5f;
+        if (EnteredFrame(0, 15)) gravity = 0.5f;
     }
-    if (AtFrame(0, 6)) {
+    if (EnteredFrame(0, 6)) {
         AddCardGaugeScaled(50);
         PlayCharacterSe(3);
         contactState = 1;
@@ -661,17 +579,14 @@ void Feldra::UpdateC412() {
     if (s == 0 || s == 5) {
         if (StartFallIfUnsupported()) return;
     } else {
-        if (FallAndLand(5)) return;
+        if (FallIntoSequence(5)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (Begins(1)) {
+    if (AdvanceInto(0)) return;
+    if (EnteredSequence(1)) {
         speedY = 10.0f;
         gravity = 0.3f;
     }
-    if (Begins(2)) {
+    if (EnteredSequence(2)) {
         for (int i = 0; i < 6; ++i) {
             const float a = 60.0f * static_cast<float>(i);
             Spawn(kShotC, 100.0f * CosDeg(a), 100.0f + 100.0f * SinDeg(a), a, 6.0f, 1.0f);
@@ -684,7 +599,7 @@ void Feldra::UpdateC412() {
         gravity = 0.0f;
         contactState = 1;
     }
-    if (Begins(3)) gravity = 0.3f;
+    if (EnteredSequence(3)) gravity = 0.3f;
 }
 
 void Feldra::UpdateLeap418() {
@@ -694,22 +609,18 @@ void Feldra::UpdateLeap418() {
         speedX = std::max(speedX - 0.5f, 0.0f);
         if (HasLanded()) {
             SelectSequence(2);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
-    if (AtFrame(0, 3)) {
+    if (AdvanceInto(9)) return;
+    if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         speedY = 10.0f;
         gravity = 0.5f;
         PlayCharacterSe(0);
     }
-    if (AtFrame(0, 4)) Swing(7.0f);
+    if (EnteredFrame(0, 4)) Swing(7.0f);
 }

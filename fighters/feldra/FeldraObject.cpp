@@ -13,33 +13,6 @@ namespace {}  // namespace
 
 // ---- Helpers ------------------------------------------------------------------
 
-bool FeldraObject::Fade(int32_t n) {
-    const int32_t a = Alpha();
-    if (a < n) {
-        End();
-        return true;
-    }
-    SetAlpha(static_cast<uint8_t>(a - n));
-    return false;
-}
-
-void FeldraObject::Move() {
-    x += static_cast<float>(facing) * speedX;
-    y += speedY;
-}
-
-void FeldraObject::Advance() {
-    if (AdvanceFrame()) End();
-}
-
-bool FeldraObject::OutOfBounds() {
-    if (x > 1380.0f || x < -100.0f || y > 1060.0f || y < -100.0f) {
-        End();
-        return true;
-    }
-    return false;
-}
-
 void FeldraObject::Spawn(int16_t id, float sx, float sy, int8_t l, float a, float b, float c,
                          bool child) {
     if (child)
@@ -62,7 +35,7 @@ bool FeldraObject::OwnerInHitReaction() const {
 
 void FeldraObject::StartFragment() {
     workValues[0] = RandomFloat(100) * 0.1f - 5.0f;
-    Velocity(P(0), P(1));
+    VelocityFromParameters();
     SetScale(RandomFloat(10) * 0.1f + 0.5f);
 }
 
@@ -71,7 +44,7 @@ void FeldraObject::UpdateFragment() {
     speedX *= 0.97f;
     speedY -= 0.15f;
     SetScale(scaleX - 0.01f);
-    if (actionTicks >= 15) Fade(10);
+    if (actionTicks >= 15) FadeOut(10);
 }
 
 void FeldraObject::UpdateGlow() {
@@ -87,8 +60,8 @@ void FeldraObject::UpdateGlow() {
 
 // The remnant a shot leaves: it fades, falling ever faster.
 bool FeldraObject::UpdateRemnant() {
-    if (Fade(13)) return true;
-    Velocity(P(0), P(1));
+    if (FadeOut(13)) return true;
+    VelocityFromParameters();
     speedY += workValues[0];
     workValues[0] += 0.2f;
     return false;
@@ -184,7 +157,7 @@ void FeldraObject::Update() {
         case 807:
         case 808:
             HandleCommonAction();
-            Advance();
+            AdvanceOrEnd();
             return;
         case 820: UpdateSkill820(); return;
         case 825: UpdateSkill825(); return;
@@ -196,7 +169,7 @@ void FeldraObject::Update() {
         case 922: UpdateStand922(); return;
         case 980:
             UpdateTrailEmitter();
-            Advance();
+            AdvanceOrEnd();
             return;
         case 998: UpdateGuardFlash998(); return;
         default: HandleCommonAction(); return;
@@ -238,7 +211,7 @@ void FeldraObject::UpdateShot800() {
         else
             SetScale(scaleX + 0.01f);
         SetP(1, P(1) + 0.2f);
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
         rotationZ = P(0);
     } else if (s <= 7) {
         UpdateFragment();
@@ -255,15 +228,15 @@ void FeldraObject::UpdateShot800() {
             return;
         }
         SetP(1, P(1) * 0.92f);
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
         rotationZ = P(0);
     } else {
         SetScale(scaleX * 0.98f);
-        if (t >= 15) Fade(10);
+        if (t >= 15) FadeOut(10);
     }
     if (alive <= 0 || OutOfBounds()) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 801: the C shot ------------------------------------------------------------
@@ -273,7 +246,7 @@ void FeldraObject::StartShot801() {
     switch (Sequence()) {
         case 1:
         case 5:
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             remainingHits = 1;
             break;
         case 3: remainingHits = 3; break;
@@ -290,7 +263,7 @@ void FeldraObject::UpdateShot801() {
     switch (s) {
         case 0:
             SetScale(scaleX - 0.03f);
-            Fade(15);
+            FadeOut(15);
             break;
         case 1:
             if (BreakOnOwnerHit(0, 0, 4)) {
@@ -346,13 +319,13 @@ void FeldraObject::UpdateShot801() {
                 remainingHits = 0;
                 speedX = speedY = 0.0f;
                 SetScale(scaleX * 0.9f);
-                if (Fade(15)) return;
+                if (FadeOut(15)) return;
             }
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             break;
         }
         case 4:
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
             SetScale(scaleX * 0.97f);
             speedY += 0.5f;
             break;
@@ -369,7 +342,7 @@ void FeldraObject::UpdateShot801() {
                 return;
             }
             SetP(1, P(1) * 0.98f);
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             workValues[0] += 0.1f;
             speedY += workValues[0];
             break;
@@ -377,7 +350,7 @@ void FeldraObject::UpdateShot801() {
     }
     if (alive <= 0 || OutOfBounds()) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 848: the swing of an A attack ------------------------------------------------
@@ -454,12 +427,12 @@ void FeldraObject::UpdateSwing848() {
     } else if (s == 11) {
         speedY += 0.35f;
         SetScale(scaleX * 0.98f);
-        if (Fade(12)) return;
+        if (FadeOut(12)) return;
         y += speedY;
     }
     if (f->hitStop != 0) return;
     const int32_t before = Sequence();
-    Advance();
+    AdvanceOrEnd();
     if (alive <= 0) return;
     if (before <= 9 && frameIndex == 0 && frameTimer == 0) End();
     if (before == 12 && Sequence() == 12 && frameIndex == 0 && frameTimer == 0) End();
@@ -481,7 +454,7 @@ void FeldraObject::UpdateGuardFlash998() {
             f->GuardFlashShown() = 0;
         }
     } else if (Sequence() == 1) {
-        if (Fade(10)) return;
+        if (FadeOut(10)) return;
     }
-    Advance();
+    AdvanceOrEnd();
 }

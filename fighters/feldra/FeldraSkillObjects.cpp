@@ -52,7 +52,7 @@ void FeldraObject::UpdateSeeker() {
             return;
         }
         SetP(1, P(1) + 0.2f);
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
         rotationZ = P(0);
     } else if (s <= 7) {
         UpdateFragment();
@@ -76,15 +76,15 @@ void FeldraObject::UpdateSeeker() {
                 Spawn(actionId, x, y, 1, a - 15.0f + 15.0f * static_cast<float>(i), 0.0f, n);
             return;
         }
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
     } else if (s == 13) {
-        if (Fade(13)) return;
+        if (FadeOut(13)) return;
         SetScale(scaleX * 0.94f);
         speedY -= 0.1f;
     }
     if (alive <= 0 || OutOfBounds()) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 812: skill 0's third version, the bombs and their blasts ----------------------
@@ -115,7 +115,7 @@ void FeldraObject::UpdateBomb812() {
             return;
         }
         SetP(1, P(1) * 0.97f);
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
         speedY *= 0.25f;
         if (t == 90) {
             End();
@@ -135,19 +135,19 @@ void FeldraObject::UpdateBomb812() {
         const int32_t spent = s == 1 ? 2 : s == 4 ? 4 : 10;
         if (t >= spent) remainingHits = 0;
         if (s == 1 || t >= spent) SetScale(scaleX * 0.8f);
-        if (t >= (s == 1 ? 10 : 30) && Fade(6)) return;
+        if (t >= (s == 1 ? 10 : 30) && FadeOut(6)) return;
     } else if (s == 2) {
         UpdateFragment();
         if (alive <= 0) return;
     } else if (s == 3) {
         SetP(1, P(1) * 0.9f);
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
         SetScale(scaleX - 0.01f);
-        if (t >= 15 && Fade(10)) return;
+        if (t >= 15 && FadeOut(10)) return;
     }
     if (OutOfBounds()) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 815: skill 1, the hand glow and the sweeping beams ---------------------------
@@ -199,7 +199,7 @@ void FeldraObject::UpdateSkill815() {
                 SetAlpha(static_cast<uint8_t>(a - 15));
             }
         }
-        Advance();
+        AdvanceOrEnd();
         return;
     }
     if (frameIndex < 2) {
@@ -240,7 +240,7 @@ void FeldraObject::UpdateSkill815() {
             return;
         }
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 820: skill 2, the wisp ring ------------------------------------------------------
@@ -311,15 +311,15 @@ void FeldraObject::UpdateSkill820() {
             return;
         }
     } else if (s == 2) {
-        if (Fade(13)) return;
+        if (FadeOut(13)) return;
         SetScale(scaleX * 0.94f);
     } else if (s == 3) {
-        if (Fade(13)) return;
+        if (FadeOut(13)) return;
         SetScale(scaleX * 0.94f);
         speedY += 0.1f;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 825: skill 3, the flash at the hand and the petals ---------------------------------
@@ -341,6 +341,6 @@ void FeldraObject::UpdateSkill825() {
     if (alive <= 0) return;
     Move();
     const int32_t before = Sequence();
-    Advance();
+    AdvanceOrEnd();
     if (before == 0 && Sequence() == 1 && frameIndex == 0 && frameTimer == 0) End();
 }

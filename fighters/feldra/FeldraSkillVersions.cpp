@@ -86,8 +86,7 @@ bool Feldra::StartSkillVersion() {
         case 570:
         case 571:
             bonusIndex = actionId <= 567 ? 7 : 11;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
@@ -132,7 +131,7 @@ void Feldra::UpdateBeamSeeker() {
     bonusIndex = 4;
     const bool ground = actionId <= 506;
     if (ground ? GroundSpecialStep() : AirSpecialStep(11, 11)) return;
-    if (!AtFrame(0, 4)) return;
+    if (!EnteredFrame(0, 4)) return;
     const bool b = actionId == 505 || actionId == 507;
     Spawn(kBeamSeeker, 38.0f, 177.0f, b ? -60.0f : -45.0f, 6.0f, 12.0f);
     PayForMove();
@@ -144,7 +143,7 @@ void Feldra::UpdateBeamSeeker() {
 void Feldra::UpdateGreatOrb() {
     bonusIndex = 5;
     if (GroundSpecialStep()) return;
-    if (!AtFrame(0, 6)) return;
+    if (!EnteredFrame(0, 6)) return;
     contactState = 1;
     Spawn(kGreatOrb, 95.0f, 145.0f, 0.0f, 20.0f, 12.0f);
     PlayCharacterSe(16);
@@ -170,11 +169,8 @@ void Feldra::UpdateBouncers() {
         }
         ++ActionCounter2();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (AtFrame(7)) {
+    if (AdvanceInto(0)) return;
+    if (EnteredFrame(7)) {
         PayForMove();
         PlayCharacterSe(19);
         contactState = 1;
@@ -197,11 +193,8 @@ void Feldra::UpdateSteeredWisp() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (Begins(1)) {
+    if (AdvanceInto(0)) return;
+    if (EnteredSequence(1)) {
         PayForMove();
         PlayCharacterSe(18);
         contactState = 1;
@@ -264,11 +257,8 @@ void Feldra::UpdateGrab() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (Begins(1)) {
+    if (AdvanceInto(0)) return;
+    if (EnteredSequence(1)) {
         PayForMove();
         PlayCharacterSe(20);
         floatWork1 = actionId == 550 ? 10.0f : 15.0f;
@@ -276,7 +266,7 @@ void Feldra::UpdateGrab() {
         gravity = 0.4f;
         Spawn(kGrabGlow, 51.0f, -157.0f, 0.0f, 0.0f, 2.0f, -1);
     }
-    if (Begins(3)) {
+    if (EnteredSequence(3)) {
         SetAction(9);
         return;
     }
@@ -294,7 +284,7 @@ void Feldra::UpdateGrab() {
         if (target) target->groundAwareMovement = 0;
         HoldOpponent();
     }
-    if (AtFrame(4, 1) && target) {
+    if (EnteredFrame(4, 1) && target) {
         grabHolding = false;
         target->groundAwareMovement = 1;
         target->knockBackX = 3.0f;
@@ -329,22 +319,19 @@ void Feldra::UpdatePetalBurst() {
     if (air) {
         if (sequenceIndex == 2) {
             if (StartFallIfUnsupported()) return;
-        } else if (FallAndLand(2)) {
+        } else if (FallIntoSequence(2)) {
             return;
         }
     } else if (frameIndex >= 7 && StartFallIfUnsupported()) {
         return;
     }
     speedX = std::min(speedX + 0.5f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (air && (Begins(1) || (sequenceIndex == 1 && actionTicks >= 50))) {
+    if (AdvanceInto(0)) return;
+    if (air && (EnteredSequence(1) || (sequenceIndex == 1 && actionTicks >= 50))) {
         SetAction(9);
         return;
     }
-    if (!air && AtFrame(1)) speedX = -20.0f;
+    if (!air && EnteredFrame(1)) speedX = -20.0f;
     const bool frameEvent = air ? sequenceIndex == 0 && frameTimer == 0 : frameTimer == 0;
     if (!frameEvent || frameIndex < 2 || frameIndex > 6) return;
     if (frameIndex == 2) {
@@ -365,11 +352,8 @@ void Feldra::UpdateStrike() {
     bonusIndex = 11;
     if (StartFallIfUnsupported()) return;
     if (speedX > 0.0f) speedX = std::max(speedX - 0.5f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    const bool strike = actionId == 570 ? AtFrame(8) : AtFrame(2, 1);
+    if (AdvanceInto(0)) return;
+    const bool strike = actionId == 570 ? EnteredFrame(8) : EnteredFrame(2, 1);
     if (!strike) return;
     Spawn(kStrike, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     speedX = actionId == 570 ? 8.0f : 12.5f;
@@ -388,8 +372,7 @@ void Feldra::UpdateAirBarrage562() {
         SelectSequence(5);
         gravity = 0.0f;
         airActionCount = 0;
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         return;
     }
     if (sequenceIndex <= 1) ReleaseHold(2);
@@ -410,27 +393,24 @@ void Feldra::UpdateAirBarrage562() {
         }
         ++ActionFlag();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (Begins(5)) {
+    if (AdvanceInto(0)) return;
+    if (EnteredSequence(5)) {
         SetAction(9);
         return;
     }
     if (sequenceIndex == 1 && actionTicks > 4 && (HoldFlag() == 0 || actionTicks > 25)) {
         NextSequence();
-    } else if (Begins(1)) {
+    } else if (EnteredSequence(1)) {
         if (HoldFlag() == 1) Effect(62, -23.0f, 107.0f);
         Spawn(808, -23.0f, 107.0f, 0.0f, 0.0f, 4.0f);
     }
-    if (AtFrame(2, 2)) {
+    if (EnteredFrame(2, 2)) {
         ActionFlag() = 1;
         ConsumeSpirit(200, 120);
     }
     if (sequenceIndex == 3 && ((actionTicks > 10 && HoldFlag() == 0) || actionTicks > 25))
         NextSequence();
-    if (AtFrame(4, 5)) gravity = 0.6f;
+    if (EnteredFrame(4, 5)) gravity = 0.6f;
 }
 
 // Pairs of a shot and a homing bolt stepping forward from frame 5.
@@ -449,9 +429,6 @@ void Feldra::UpdatePairs599() {
         }
         ++ActionFlag();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (AtFrame(5)) ActionFlag() = 1;
+    if (AdvanceInto(0)) return;
+    if (EnteredFrame(5)) ActionFlag() = 1;
 }

@@ -2,8 +2,8 @@
 // without a card): the seeker fan of skill 0 (500..503), the sweeping beam
 // of skill 1 (520..523), the wisp ring of skill 2 (540..543) and the petal
 // rush of skill 3 (560, 561); and of the third version of skill 0, the bomb
-// stream (510..513). The other versions of the higher skill cards are not
-// built yet and no input starts them.
+// stream (510..513). The skill cards' other versions are in
+// FeldraSkillVersions.cpp.
 #include <algorithm>
 
 #include "engine/MathUtil.h"
@@ -78,8 +78,7 @@ bool Feldra::StartSpecial() {
         case 560:
         case 561:
             bonusIndex = 3;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
@@ -97,7 +96,7 @@ void Feldra::PayForMove() {
 // The ground frames of a special: true when the move is over.
 bool Feldra::GroundSpecialStep() {
     if (StartFallIfUnsupported()) return true;
-    if (AdvanceFrame() || Begins(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return true;
     }
@@ -114,20 +113,16 @@ bool Feldra::AirSpecialStep(int16_t gravityFrame, int16_t landFromFrame) {
         speedY -= gravity;
         if (frameIndex >= landFromFrame && HasLanded()) {
             SelectSequence(2);
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             return true;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return true;
-    }
-    if (Begins(1) || Begins(2)) {
+    if (AdvanceInto(0)) return true;
+    if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return true;
     }
-    if (AtFrame(0, gravityFrame)) gravity = 0.4f;
+    if (EnteredFrame(0, gravityFrame)) gravity = 0.4f;
     return false;
 }
 
@@ -163,7 +158,7 @@ void Feldra::UpdateSkill0() {
     bonusIndex = 0;
     const bool ground = actionId <= 501;
     if (ground ? GroundSpecialStep() : AirSpecialStep(11, 11)) return;
-    if (!AtFrame(0, 4)) return;
+    if (!EnteredFrame(0, 4)) return;
     const int32_t level = bonusTable[0];
     const int32_t bound = level < 1 ? 40 : level <= 3 ? 50 : 60;
     const float base = (actionId == 500 || actionId == 502) ? -20.0f : -110.0f;
@@ -183,8 +178,7 @@ void Feldra::UpdateBombStream() {
     } else if (sequenceIndex == 1) {
         if (StartFallIfUnsupported()) return;
     } else if (sequenceIndex == 0 && HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         NextSequence();
         ActionFlag() = 0;
     }
@@ -202,16 +196,13 @@ void Feldra::UpdateBombStream() {
         }
         StreamClock() = t + 1.0f;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (Begins(1)) {
+    if (AdvanceInto(0)) return;
+    if (EnteredSequence(1)) {
         SetAction(ground ? 0 : 9);
         return;
     }
-    if (!ground && AtFrame(0, 11)) gravity = 0.5f;
-    if (AtFrame(0, 3)) {
+    if (!ground && EnteredFrame(0, 11)) gravity = 0.5f;
+    if (EnteredFrame(0, 3)) {
         PayForMove();
         PlayCharacterSe(10);
         ActionFlag() = 1;
@@ -231,22 +222,18 @@ void Feldra::UpdateSkill1() {
             speedY -= gravity;
             if (HasLanded()) {
                 SelectSequence(2);
-                y = GetGroundHeight();
-                ClearVelocity();
+                SettleOnGround();
                 return;
             }
         }
-        if (AdvanceFrame()) {
-            SetAction(0);
-            return;
-        }
-        if (Begins(1) || Begins(2)) {
+        if (AdvanceInto(0)) return;
+        if (EnteredSequence(1) || EnteredSequence(2)) {
             SetAction(9);
             return;
         }
-        if (AtFrame(0, 17)) gravity = 0.4f;
+        if (EnteredFrame(0, 17)) gravity = 0.4f;
     }
-    if (!AtFrame(0, 6)) return;
+    if (!EnteredFrame(0, 6)) return;
     contactState = 1;
     Spawn(kBeam, 95.0f, 150.0f, 0.0f, 0.0f, 0.0f);
     const int32_t level = bonusTable[1];
@@ -266,10 +253,7 @@ void Feldra::UpdateSkill2() {
     bonusIndex = 2;
     if (actionId <= 541) {
         if (StartFallIfUnsupported()) return;
-        if (AdvanceFrame()) {
-            SetAction(0);
-            return;
-        }
+        if (AdvanceInto(0)) return;
     } else {
         if (sequenceIndex == 4) {
             if (StartFallIfUnsupported()) return;
@@ -277,22 +261,18 @@ void Feldra::UpdateSkill2() {
             speedY -= gravity;
             if (HasLanded()) {
                 SelectSequence(4);
-                y = GetGroundHeight();
-                ClearVelocity();
+                SettleOnGround();
                 return;
             }
         }
-        if (AdvanceFrame()) {
-            SetAction(0);
-            return;
-        }
-        if (Begins(4)) {
+        if (AdvanceInto(0)) return;
+        if (EnteredSequence(4)) {
             SetAction(9);
             return;
         }
-        if (Begins(3)) gravity = 0.5f;
+        if (EnteredSequence(3)) gravity = 0.5f;
     }
-    if (!Begins(1)) return;
+    if (!EnteredSequence(1)) return;
     PayForMove();
     PlayCharacterSe(13);
     contactState = 1;
@@ -328,15 +308,12 @@ void Feldra::UpdateSkill3() {
         speedX = std::max(speedX - 0.5f, 0.0f);
         if (frameIndex < 5 && actionTicks % 4 == 0) Spawn(kPetal, 56.0f, 127.0f, 0.0f, 0.0f, 0.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (Begins(1)) {
+    if (AdvanceInto(0)) return;
+    if (EnteredSequence(1)) {
         speedX = 15.0f;
         PayForMove();
         PlayCharacterSe(14);
         Effect(127, 0.0f, 0.0f, facing, -1);
     }
-    if (AtFrame(2, 2)) PlayCharacterSe(11);
+    if (EnteredFrame(2, 2)) PlayCharacterSe(11);
 }

@@ -1,7 +1,7 @@
 // Feldra's spell cards 600..603, 606 and 608 (cards 200..203, 206, 208) and
 // the air form 651 of card 201, and her own system-card actions 695 and 696.
-// Her other spell cards are not built yet: their cards stay out of her deck
-// and the decision starts nothing for them.
+// Her other spell cards (604, 605, 607, 609, 619 and the air form 657) are in
+// FeldraSpellSummons.cpp.
 #include <algorithm>
 
 #include "battle/SpellDeclaration.h"
@@ -96,28 +96,25 @@ bool Feldra::UpdateSpellCard() {
         }
         ++ActionCounter();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return true;
-    }
+    if (AdvanceInto(0)) return true;
     switch (id) {
         case 601:
-            if (AtFrame(0, 2)) DeclareSpellCard(*this, x - 40.0f * facing, y + 150.0f);
-            if (Begins(1)) {
+            if (EnteredFrame(0, 2)) DeclareSpellCard(*this, x - 40.0f * facing, y + 150.0f);
+            if (EnteredSequence(1)) {
                 Spawn(kOrb, 105.0f, 146.0f, 0.0f, 0.0f, 4.0f);
                 PlayCharacterSe(51);
             }
             return true;
         case 602:
-            if (AtFrame(2)) DeclareSpellCard(*this, x - 80.0f * facing, y + 145.0f);
-            if (AtFrame(7)) {
+            if (EnteredFrame(2)) DeclareSpellCard(*this, x - 80.0f * facing, y + 145.0f);
+            if (EnteredFrame(7)) {
                 Spawn(kSoul, 85.0f, 140.0f, 0.0f, 25.0f, 0.0f);
                 PlayCharacterSe(52);
             }
             return true;
         case 608:
-            if (AtFrame(0, 4)) DeclareSpellCard(*this, x, y + 150.0f);
-            if (Begins(1)) {
+            if (EnteredFrame(0, 4)) DeclareSpellCard(*this, x, y + 150.0f);
+            if (EnteredSequence(1)) {
                 PlayCharacterSe(13);
                 contactState = 1;
                 const float tx = target ? target->x : x;
@@ -131,8 +128,8 @@ bool Feldra::UpdateSpellCard() {
             return true;
         default: break;
     }
-    if (AtFrame(0, 2)) DeclareSpellCard(*this, x, y + 125.0f);
-    if (!AtFrame(0, 4)) return true;
+    if (EnteredFrame(0, 2)) DeclareSpellCard(*this, x, y + 125.0f);
+    if (!EnteredFrame(0, 4)) return true;
     if (id == 600) {
         RingOfFour(kCurl, 4.0f, 7.0f);
         PlayCharacterSe(50);
@@ -155,39 +152,30 @@ bool Feldra::UpdateAirOrb651() {
     if (s == 4) {
         if (StartFallIfUnsupported()) return true;
     } else if (s == 2 || s == 3) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(4);
-            return true;
-        }
+        if (FallIntoSequence(4)) return true;
     }
     if (s < 3) ShowSpellBackground(2, 2);
     if (s == 1 && actionTicks >= 63) {
         if (NextSequence()) SetAction(0);
         return true;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return true;
-    }
-    if (AtFrame(0, 2)) {
+    if (AdvanceInto(0)) return true;
+    if (EnteredFrame(0, 2)) {
         floatWork1 = speedX;
         flightAngle = speedY;
         ClearVelocity();
         DeclareSpellCard(*this, x - 40.0f * facing, y + 150.0f);
     }
-    if (AtFrame(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         speedX = floatWork1;
         speedY = flightAngle;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         Spawn(kOrb, 105.0f, 146.0f, 0.0f, 0.0f, 4.0f);
         PlayCharacterSe(51);
     }
-    if (AtFrame(2, 1)) gravity = 0.2f;
-    if (Begins(3)) SetAction(9);
+    if (EnteredFrame(2, 1)) gravity = 0.2f;
+    if (EnteredSequence(3)) SetAction(9);
     return true;
 }
 
@@ -195,11 +183,8 @@ bool Feldra::UpdateSystemCard() {
     switch (actionId) {
         case 695:
             if (StartFallIfUnsupported()) return true;
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
-            if (AtFrame(0, 6)) {
+            if (AdvanceInto(0)) return true;
+            if (EnteredFrame(0, 6)) {
                 PlaySystemSe(55);
                 for (int i = 0; i < 3; ++i) Effect(140, 0.0f, 100.0f);
                 Effect(141, 0.0f, 100.0f, facing, -1);
@@ -213,16 +198,13 @@ bool Feldra::UpdateSystemCard() {
                 speedX = 0.0f;
                 keepMomentum = 0;
             }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
-            if (AtFrame(0, 4)) {
+            if (AdvanceInto(0)) return true;
+            if (EnteredFrame(0, 4)) {
                 Swing(4.0f);
                 speedX = 10.0f;
                 keepMomentum = 0;
             }
-            if (AtFrame(0, 5)) PlayCharacterSe(0);
+            if (EnteredFrame(0, 5)) PlayCharacterSe(0);
             if (sequenceIndex == 0 && frameIndex >= 6) speedX = std::max(speedX - 1.2f, 0.0f);
             return true;
         default: return false;

@@ -1,4 +1,4 @@
-// Feldra's objects of the spell cards that are built: the curling shots of
+// Feldra's objects of the spell cards of FeldraSpellCards.cpp: the curling shots of
 // cards 200 (850) and 203 (853), the orbs of 201 (851), the soul shot and
 // drain of 202 (852) and the closing ring of 208 (858); card 206's seekers
 // (856) share the skill seekers' rules (FeldraSkillObjects.cpp).
@@ -48,7 +48,7 @@ void FeldraObject::UpdateCurl() {
             }
             if (OutOfBounds()) return;
         }
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
         rotationZ = P(0);
     } else if (s <= 7) {
         UpdateFragment();
@@ -57,7 +57,7 @@ void FeldraObject::UpdateCurl() {
     }
     if (alive <= 0) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 namespace {}  // namespace
@@ -147,7 +147,7 @@ void FeldraObject::UpdateOrb851() {
         default: break;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 852: card 202, the soul shot, its wisps and the drain -------------------------------
@@ -209,7 +209,7 @@ bool FeldraObject::UpdateSoulShot(bool curse) {
         End();
         return true;
     }
-    Velocity(P(0), P(1));
+    VelocityFromParameters();
     return false;
 }
 
@@ -228,8 +228,8 @@ void FeldraObject::UpdateSoul852() {
             if (UpdateSoulShot(false)) return;
             break;
         case 1:
-            if (Fade(13)) return;
-            Velocity(P(0), P(1));
+            if (FadeOut(13)) return;
+            VelocityFromParameters();
             break;
         case 2:
             if (UpdateRemnant()) return;
@@ -237,7 +237,7 @@ void FeldraObject::UpdateSoul852() {
         case 3: {
             workValues[0] += workValues[1];
             if (!parentObject) {
-                if (Fade(5)) return;
+                if (FadeOut(5)) return;
                 break;
             }
             if (target) {
@@ -246,7 +246,7 @@ void FeldraObject::UpdateSoul852() {
             }
             LayerByTurn(workValues[0]);
             if (t >= workCounters[0] || parentObject->workCounters[0] == 1) {
-                if (Fade(5)) return;
+                if (FadeOut(5)) return;
             } else {
                 SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 10, 255)));
             }
@@ -284,14 +284,14 @@ void FeldraObject::UpdateSoul852() {
             }
             if (state == 1) {
                 scaleX = scaleY;
-                if (Fade(5)) return;
+                if (FadeOut(5)) return;
             }
             break;
         }
         default: break;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 858: card 208, the ring closing on the opponent ---------------------------------------
@@ -330,8 +330,7 @@ void FeldraObject::UpdateRing858() {
                 if (actionTicks % 3 == 0) SpawnNear(858, 25.0f, -1, 3.0f);
                 if (contactState != 0 && ++workCounters[1] > 9) {
                     workCounters[1] = 0;
-                    contactState = 0;
-                    remainingHits = 1;
+                    ArmHits(1);
                 }
             }
             SetP(1, P(1) - 2.0f);
@@ -350,16 +349,16 @@ void FeldraObject::UpdateRing858() {
             break;
         }
         case 2:
-            if (Fade(13)) return;
+            if (FadeOut(13)) return;
             SetScale(scaleX * 0.94f);
             break;
         case 3:
-            if (Fade(13)) return;
+            if (FadeOut(13)) return;
             SetScale(scaleX * 0.94f);
             speedY += 0.1f;
             break;
         default: break;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }

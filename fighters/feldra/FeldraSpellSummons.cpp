@@ -48,8 +48,7 @@ bool Feldra::StartSummonSpell() {
             return true;
         case 609:
             ActionFlag() = ActionCounter() = ActionCounter2() = 0;
-            contactState = 0;
-            remainingHits = 5;
+            ArmHits(5);
             ClearVelocity();
             return true;
         default: return false;
@@ -80,21 +79,18 @@ void Feldra::UpdateSpiritsAndCurse() {
     if (StartFallIfUnsupported()) return;
     ShowSpellBackground(2, 2);
     if (actionId == 604 && HoldSpellSequence(1, 24)) return;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (actionId == 604) {
-        if (AtFrame(0, 1)) DeclareSpellCard(*this, x + 10.0f * facing, y + 130.0f);
-        if (Begins(1)) {
+        if (EnteredFrame(0, 1)) DeclareSpellCard(*this, x + 10.0f * facing, y + 130.0f);
+        if (EnteredSequence(1)) {
             const int32_t p[3] = {FloatParameter(0.0f), FloatParameter(0.0f), FloatParameter(4.0f)};
             SpawnObject(kSpiritBody, target ? target->x : x, 0.0f, facing, 1, p, 3);
             PlayCharacterSe(54);
         }
         return;
     }
-    if (AtFrame(2)) DeclareSpellCard(*this, x - 80.0f * facing, y + 145.0f);
-    if (AtFrame(7)) {
+    if (EnteredFrame(2)) DeclareSpellCard(*this, x - 80.0f * facing, y + 145.0f);
+    if (EnteredFrame(7)) {
         Spawn(kCurse, 85.0f, 140.0f, 0.0f, 25.0f, 0.0f);
         PlayCharacterSe(52);
     }
@@ -109,7 +105,7 @@ void Feldra::UpdatePillars() {
     if (air) {
         if (s == 5) {
             if (StartFallIfUnsupported()) return;
-        } else if ((s == 3 || s == 4) && FallAndLand(5)) {
+        } else if ((s == 3 || s == 4) && FallIntoSequence(5)) {
             return;
         }
         if (s < 3) ShowSpellBackground(2, 2);
@@ -130,15 +126,12 @@ void Feldra::UpdatePillars() {
         PlayCharacterSe(16);
         ++ActionFlag();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (AtFrame(0, 3)) {
+    if (AdvanceInto(0)) return;
+    if (EnteredFrame(0, 3)) {
         DeclareSpellCard(*this, x - 40.0f * facing, y + 153.0f);
         Spawn(kPillar, -20.0f, 0.0f, 0.0f, 0.0f, 14.0f, -1);
     }
-    if (air && AtFrame(3, 2)) gravity = 0.25f;
+    if (air && EnteredFrame(3, 2)) gravity = 0.25f;
 }
 
 // A charge with the body that hits up to five times, re-arming two frames
@@ -157,22 +150,19 @@ void Feldra::UpdateCharge609() {
         if (ActionCounter2() % 10 == 1 && ActionCounter2() <= 21)
             Spawn(kFan, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (AtFrame(0, 1)) DeclareSpellCard(*this, x + 5.0f * facing, y + 100.0f);
-    if (Begins(1)) {
+    if (AdvanceInto(0)) return;
+    if (EnteredFrame(0, 1)) DeclareSpellCard(*this, x + 5.0f * facing, y + 100.0f);
+    if (EnteredSequence(1)) {
         Spawn(kFan, 0.0f, 0.0f, 0.0f, 0.0f, 2.0f, -1);
         PlayCharacterSe(58);
     }
-    if (AtFrame(1, 5)) {
+    if (EnteredFrame(1, 5)) {
         if (ActionFlag() > 3)
             NextSequence();
         else
             ++ActionFlag();
     }
-    if (AtFrame(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         PlayCharacterSe(22);
         speedX = 8.0f;
         Effect(127, 0.0f, 0.0f, facing, -1);
@@ -221,11 +211,8 @@ void Feldra::UpdateStackRing619() {
         }
     }
     if (HoldSpellSequence(3, 40)) return;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (Begins(1)) {
+    if (AdvanceInto(0)) return;
+    if (EnteredSequence(1)) {
         colorMode = 1;
         stackGrey = true;
         floatWork4 = 5.0f;
@@ -254,7 +241,7 @@ void Feldra::UpdateStackRing619() {
         }
         PlayCharacterSe(21);
     }
-    if (AtFrame(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         DeclareSpellCard(*this, x, y + 125.0f);
         spellStackLevel = std::min(spellStackLevel + 1, 4);
     }

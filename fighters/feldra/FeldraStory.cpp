@@ -114,12 +114,11 @@ bool Feldra::UpdateStoryEntrance() {
                 if (HasLanded()) {
                     SelectSequence(1);
                     PlaySystemSe(30);
-                    y = GetGroundHeight();
-                    ClearVelocity();
+                    SettleOnGround();
                     return true;
                 }
             }
-            if (AdvanceFrame()) SetAction(700);
+            AdvanceInto(700);
             return true;
         case 797:
         case 798:

@@ -90,11 +90,8 @@ bool Feldra::UpdateStoryAction() {
     switch (actionId) {
         case 707:
             if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
-            if (AtFrame(0, 3)) {
+            if (AdvanceInto(700)) return true;
+            if (EnteredFrame(0, 3)) {
                 speedX = 15.0f;
                 Effect(125, 80.0f, 80.0f);
                 Effect(126, 0.0f, 80.0f);
@@ -119,11 +116,8 @@ bool Feldra::UpdateStoryAction() {
                     return true;
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
-            if (Begins(1)) {
+            if (AdvanceInto(700)) return true;
+            if (EnteredSequence(1)) {
                 speedX = -14.0f;
                 speedY = 4.0f;
                 Effect(125, 0.0f, 80.0f, static_cast<int8_t>(-facing));
@@ -139,12 +133,9 @@ bool Feldra::UpdateStoryAction() {
             const int32_t a = Alpha();
             if (sequenceIndex == 1) SetAlpha(static_cast<uint8_t>(std::max(a - 6, 0)));
             if (sequenceIndex == 3) SetAlpha(static_cast<uint8_t>(std::min(a + 6, 255)));
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
-            if (Begins(1)) PlayCharacterSe(55);
-            if (Begins(3)) {
+            if (AdvanceInto(700)) return true;
+            if (EnteredSequence(1)) PlayCharacterSe(55);
+            if (EnteredSequence(3)) {
                 const float d = 250.0f + static_cast<float>(RandomInt(300));
                 x += actionId == 725 ? d : -d;
                 PlayCharacterSe(55);
@@ -160,11 +151,8 @@ bool Feldra::UpdateStoryAction() {
                     return true;
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
-            if (Begins(1)) {
+            if (AdvanceInto(700)) return true;
+            if (EnteredSequence(1)) {
                 facing = -1;
                 speedX = -(640.0f - x) / 60.0f;
                 speedY = 18.5f;
@@ -173,11 +161,8 @@ bool Feldra::UpdateStoryAction() {
             return true;
         case 731: UpdateFinalStand731(); return true;
         case 770:
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
-            if (AtFrame(0, 7)) DeclareStoryCard();
+            if (AdvanceInto(700)) return true;
+            if (EnteredFrame(0, 7)) DeclareStoryCard();
             return true;
         default: return false;
     }
@@ -206,13 +191,12 @@ void Feldra::UpdateTumble709() {
     } else if (s == 2 || s == 3) {
         speedY -= 0.25f;
         if (LandsNext()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             NextSequence();
             return;
         }
     }
-    if (AdvanceFrame()) SetAction(700);
+    AdvanceInto(700);
 }
 
 // Rings of nine that close in around the fighter and, above the lowest
@@ -237,11 +221,8 @@ void Feldra::UpdateBarrage710() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
-    if (Begins(1)) {
+    if (AdvanceInto(700)) return;
+    if (EnteredSequence(1)) {
         Spawn(kRing, 50.0f, 170.0f, 0.0f, 0.0f, 4.0f);
         Spawn(kRing, 50.0f, 170.0f, 0.0f, 0.0f, 5.0f);
     }
@@ -273,17 +254,13 @@ void Feldra::UpdateSpiral720() {
         speedY -= gravity;
         if (HasLanded()) {
             SelectSequence(4);
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
-    if (Begins(1)) ClearVelocity();
-    if (Begins(3)) {
+    if (AdvanceInto(700)) return;
+    if (EnteredSequence(1)) ClearVelocity();
+    if (EnteredSequence(3)) {
         if (GetGroundHeight() < y) {
             gravity = 0.2f;
         } else {
@@ -291,7 +268,7 @@ void Feldra::UpdateSpiral720() {
             return;
         }
     }
-    if (AtFrame(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         speedY = 2.0f + static_cast<float>(RandomInt(13));
         gravity = 0.25f;
     }
@@ -314,17 +291,14 @@ void Feldra::UpdateFinalStand731() {
         y = flightAngle + floatWork3 * SinDeg(3.0f * static_cast<float>(actionTicks));
         floatWork3 = std::min(floatWork3 + 0.1f, 60.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
-    if (Begins(1)) {
+    if (AdvanceInto(700)) return;
+    if (EnteredSequence(1)) {
         DeclareStoryCard();
         Spawn(kStand, 0.0f, 100.0f, 0.0f, 0.0f, 4.0f);
         Spawn(kStand, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -1);
         PlayCharacterSe(17);
     }
-    if (AtFrame(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         Spawn(kStand, 0.0f, 100.0f, 0.0f, 0.0f, 2.0f, -1);
         PlayCharacterSe(18);
     }

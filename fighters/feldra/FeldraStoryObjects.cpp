@@ -38,7 +38,7 @@ void FeldraObject::PlaceOnRing900() {
 }
 
 // Re-arms once a contact has stood longer than `frames` updates.
-void FeldraObject::RearmAfter(int32_t frames) {
+void FeldraObject::RearmOneHitAfter(int32_t frames) {
     if (contactState == 0) return;
     if (++workCounters[0] > frames) {
         remainingHits = 1;
@@ -89,13 +89,13 @@ void FeldraObject::UpdateRing900() {
         case 1:
             CountHitAndRearm(0);
             CountGuardAndRearm(0);
-            RearmAfter(9);
+            RearmOneHitAfter(9);
             if (FighterDefeated()) {
                 SelectSequence(2);
                 return;
             }
             workValues[4] = std::min(workValues[4] + 0.5f, 5.0f);
-            Velocity(workValues[3], workValues[4]);
+            SetVelocityFromAngle(workValues[3], workValues[4]);
             workValues[0] += static_cast<float>(facing) * speedX;
             workValues[1] += speedY;
             SetP(0, P(0) - 4.0f);
@@ -108,11 +108,11 @@ void FeldraObject::UpdateRing900() {
             break;
         case 2:
             speedX = speedY = 0.0f;
-            if (Fade(13)) return;
+            if (FadeOut(13)) return;
             SetScale(scaleX * 0.96f);
             break;
         case 3:
-            if (Fade(13)) return;
+            if (FadeOut(13)) return;
             SetScale(scaleX * 0.94f);
             speedY += 0.1f;
             break;
@@ -129,20 +129,20 @@ void FeldraObject::UpdateRing900() {
             if (state == 1 && (!f || f->actionId != 710 || f->sequenceIndex > 1)) state = 2;
             if (state == 2) {
                 SetScale(scaleX * 0.95f);
-                if (Fade(13)) return;
+                if (FadeOut(13)) return;
             } else {
                 FollowOwner(50, 170);
             }
             break;
         }
         case 5:
-            if (Fade(15)) return;
+            if (FadeOut(15)) return;
             SetScale(scaleX + 0.2f);
             break;
         default: break;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 901 and 902: the spiral of 720 and its split shots ---------------------------
@@ -181,33 +181,33 @@ void FeldraObject::UpdateSpiral901() {
                 End();
                 return;
             }
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             SetP(1, P(1) + 0.05f);
             break;
         }
         case 2:
             speedX = speedY = 0.0f;
-            if (Fade(13)) return;
+            if (FadeOut(13)) return;
             SetScale(scaleX * 0.96f);
             break;
         case 3:
-            if (Fade(13)) return;
+            if (FadeOut(13)) return;
             SetScale(scaleX * 0.94f);
             speedY -= 0.1f;
             break;
         case 4:
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
             SetScale(scaleX * 0.98f);
             break;
         case 5:
-            if (Fade(20)) return;
+            if (FadeOut(20)) return;
             SetScale(scaleX + 0.3f);
             break;
         default: break;
     }
     if (OutOfBounds()) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 void FeldraObject::StartSplit902() {
@@ -231,7 +231,7 @@ void FeldraObject::UpdateSplit902() {
             return;
         }
         SetP(1, P(1) + 0.05f);
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
         rotationZ = P(0);
     } else if (s <= 7) {
         UpdateFragment();
@@ -240,7 +240,7 @@ void FeldraObject::UpdateSplit902() {
     }
     if (alive <= 0 || OutOfBounds()) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 920: the volley rings of the card-driven control -------------------------------
@@ -294,9 +294,9 @@ void FeldraObject::UpdateVolley920() {
         }
     } else {
         SetScale(scaleX * 0.99f);
-        if (Fade(10)) return;
+        if (FadeOut(10)) return;
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 922: the final stand's aura, pulses and motes ----------------------------------
@@ -378,14 +378,14 @@ void FeldraObject::UpdateStand922() {
             }
             SetP(1, P(1) * 0.97f);
             SetScale(scaleX * 0.99f);
-            if (t >= 20 && Fade(10)) return;
+            if (t >= 20 && FadeOut(10)) return;
             break;
         case 4:
             SetScale(scaleX + workValues[0]);
             workValues[0] *= 0.95f;
-            if (t >= 20 && Fade(10)) return;
+            if (t >= 20 && FadeOut(10)) return;
             break;
         default: break;
     }
-    Advance();
+    AdvanceOrEnd();
 }

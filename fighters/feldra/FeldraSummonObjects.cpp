@@ -70,12 +70,12 @@ void FeldraObject::UpdateSpirits854() {
             if (UpdateRemnant()) return;
             break;
         case 3:
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             SetP(1, std::max(P(1) - 0.5f, 0.5f));
             speedY *= 0.2f;
             rotationZ += workValues[1];
             SetScale(scaleX + 0.02f);
-            if (Fade(5)) return;
+            if (FadeOut(5)) return;
             break;
         case 4: {
             int16_t& state = workCounters[0];
@@ -108,7 +108,7 @@ void FeldraObject::UpdateSpirits854() {
         default: break;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 855: card 205 ------------------------------------------------------------------
@@ -130,16 +130,16 @@ void FeldraObject::StartCurse855() {
         case 4: SetAlpha(0); break;
         case 5:
             workValues[0] = RandomFloat(100) * 0.1f - 5.0f;
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             SetScale(RandomFloat(10) * 0.1f + 0.5f);
             break;
         case 6:
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             SetScale(RandomFloat(10) * 0.1f + 0.5f);
             break;
         case 9:
             workValues[0] = RandomFloat(100) * 0.1f - 5.0f;
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             SetScale(RandomFloat(15) * 0.1f + 1.0f);
             break;
         default: break;
@@ -163,8 +163,8 @@ void FeldraObject::UpdateCurse855() {
             if (UpdateSoulShot(true)) return;
             break;
         case 1:
-            if (Fade(13)) return;
-            Velocity(P(0), P(1));
+            if (FadeOut(13)) return;
+            VelocityFromParameters();
             break;
         case 2:
             if (UpdateRemnant()) return;
@@ -172,7 +172,7 @@ void FeldraObject::UpdateCurse855() {
         case 3: {
             SetP(0, P(0) + 2.0f);
             if (!parentObject) {
-                if (Fade(5)) return;
+                if (FadeOut(5)) return;
                 break;
             }
             workValues[2] *= 0.95f;
@@ -218,7 +218,7 @@ void FeldraObject::UpdateCurse855() {
             }
             if (state == 1) {
                 scaleX = scaleY;
-                if (Fade(5)) return;
+                if (FadeOut(5)) return;
             }
             break;
         }
@@ -227,24 +227,24 @@ void FeldraObject::UpdateCurse855() {
             workValues[0] *= 0.95f;
             speedX *= 0.97f;
             speedY -= 0.15f;
-            if (t >= 15 && Fade(10)) return;
+            if (t >= 15 && FadeOut(10)) return;
             break;
         case 6:
             SetP(1, P(1) * 0.95f);
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             if (t >= 15) {
                 SetScale(scaleX * 0.98f);
-                if (Fade(10)) return;
+                if (FadeOut(10)) return;
             }
             break;
         case 7:
             if (t >= 2) remainingHits = 0;
             SetScale(scaleX - 0.005f);
-            if (t >= 20 && Fade(2)) return;
+            if (t >= 20 && FadeOut(2)) return;
             break;
         case 8:
             SetScale(scaleX + 0.2f);
-            if (Fade(15)) return;
+            if (FadeOut(15)) return;
             break;
         case 9:
             rotationZ += workValues[0];
@@ -253,13 +253,13 @@ void FeldraObject::UpdateCurse855() {
             speedY += workValues[1];
             if (t >= 60) {
                 workValues[1] -= 0.01f;
-                if (Fade(2)) return;
+                if (FadeOut(2)) return;
             }
             break;
         default: break;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 857: card 207 ------------------------------------------------------------------
@@ -271,7 +271,7 @@ void FeldraObject::StartPillar857() {
     const int32_t s = Sequence();
     if (StartSlowingShot()) return;
     if (s == 12) {
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
         for (int i = 0; i < 6; ++i) {
             const float a = P(0) - 10.0f + RandomFloat(20);
             const float v = RandomFloat(20) + 10.0f;
@@ -320,15 +320,15 @@ void FeldraObject::UpdatePillar857() {
         } else {
             scaleX *= 0.98f;
             scaleY *= 0.85f;
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
         }
     } else if (s == 13) {
         SetScale(scaleX * 0.98f);
-        if (scaleX <= 0.55f && Fade(10)) return;
+        if (scaleX <= 0.55f && FadeOut(10)) return;
     } else if (s == 15) {
         SetScale(scaleX + P(1));
         SetP(1, std::max(P(1) * 0.85f, 0.05f));
-        if (t >= 10 && Fade(10)) return;
+        if (t >= 10 && FadeOut(10)) return;
     } else if (s == 14) {
         const bool standing =
             f && (f->actionId == 607 || f->actionId == 657) && f->sequenceIndex < 2;
@@ -350,7 +350,7 @@ void FeldraObject::UpdatePillar857() {
         }
         if (state == 2) {
             scaleX *= 0.9f;
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
         }
     }
     if (x > 1880.0f || x < -600.0f || y > 1060.0f || y < -100.0f) {
@@ -358,7 +358,7 @@ void FeldraObject::UpdatePillar857() {
         return;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 859: card 209's fans and the petals of 209 and 219 ----------------------------------
@@ -370,7 +370,7 @@ void FeldraObject::StartFan859() {
         case 0: SetScale(RandomFloat(40) * 0.01f + 0.8f); break;
         case 1:
             workValues[0] = RandomFloat(7) * 0.1f + 0.3f;
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             rotationZ = RandomFloat(360);
             SetAlpha(0);
             SetScale(RandomFloat(25) * 0.1f + 0.5f);
@@ -407,7 +407,7 @@ void FeldraObject::UpdateFan859() {
         workValues[0] *= 0.98f;
         if (t < 15) {
             SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 20, 255)));
-        } else if (Fade(4)) {
+        } else if (FadeOut(4)) {
             return;
         }
     } else if (s == 2) {
@@ -435,13 +435,13 @@ void FeldraObject::UpdateFan859() {
             if (f->frameIndex > 6) state = 2;
         } else if (state == 2) {
             SetScale(scaleX * 0.99f);
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
         }
     }
     Move();
     if (s == 0 && f && f->hitStop != 0) return;
     const int32_t before = Sequence();
-    Advance();
+    AdvanceOrEnd();
     if (RanIntoSequence1(before)) End();
 }
 
@@ -500,32 +500,26 @@ void FeldraObject::UpdateRing869() {
             CountGuardAndRearm(0);
             if (contactState != 0 && ++workCounters[1] >= 30 - 4 * stack) {
                 workCounters[1] = 0;
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
             }
         } else if (state == 2) {
             scaleY *= 0.94f;
-            if (Fade(8)) return;
+            if (FadeOut(8)) return;
         }
         layer = RingRule869(false);
     } else if (s == 1 || s == 3) {
         if (state != 0) {
             SetScale(scaleX * 0.98f);
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
         } else {
             SetScale(std::min(scaleX + 0.1f, 1.0f));
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             layer = parentObject->layer;
             if (parentObject->workCounters[0] == 2) state = 1;
         }
     } else if (s == 5 || s == 8) {
         SetScale(scaleX * 0.92f);
-        if (Fade(30)) return;
+        if (FadeOut(30)) return;
     } else if (s == 6 || s == 9) {
         if (contactState != 0 || actionTicks >= 120) {
             End();
@@ -537,12 +531,12 @@ void FeldraObject::UpdateRing869() {
         else
             SetScale(scaleX + 0.01f);
         SetP(1, P(1) + 0.05f);
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
         rotationZ = P(0);
     } else if (s == 7 || s == 10) {
         UpdateGlow();
         if (alive <= 0) return;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }

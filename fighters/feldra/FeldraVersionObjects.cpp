@@ -76,7 +76,7 @@ void FeldraObject::UpdateBeam811() {
                 SetP(1, 0.0f);
             } else {
                 if (actionTicks % 5 == 0) SpawnFragment(811, s + 4);
-                Velocity(P(0), P(1));
+                VelocityFromParameters();
             }
         }
         if (stopped != 0) {
@@ -87,7 +87,7 @@ void FeldraObject::UpdateBeam811() {
             }
             speedX = speedY = 0.0f;
             SetScale(scaleX * 0.95f);
-            if (scaleX <= 0.3f && Fade(12)) return;
+            if (scaleX <= 0.3f && FadeOut(12)) return;
         }
     } else if (s <= 7) {
         UpdateFragment();
@@ -110,7 +110,7 @@ void FeldraObject::UpdateBeam811() {
         if (remainingHits <= 0) head->workCounters[0] = 1;
         if (head->workCounters[0] == 1) {
             remainingHits = 0;
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
         }
     } else if (s == 12) {
         if (OwnerInHitReaction()) {
@@ -125,9 +125,9 @@ void FeldraObject::UpdateBeam811() {
             Spawn(811, x, y, 1, P(0), 0.0f, 14.0f);
             return;
         }
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
     } else if (s == 13) {
-        if (Fade(13)) return;
+        if (FadeOut(13)) return;
         SetScale(scaleX * 0.94f);
         speedY -= 0.1f;
     } else if (s == 14) {
@@ -137,11 +137,11 @@ void FeldraObject::UpdateBeam811() {
         if (closing != 0) {
             ++closing;
             SetScale(scaleX * 0.98f);
-            if (closing >= 15 && Fade(10)) return;
+            if (closing >= 15 && FadeOut(10)) return;
         }
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 816: skill 1's second version, the great orb -----------------------------------
@@ -168,7 +168,7 @@ bool FeldraObject::UpdateSlowingShot() {
         return true;
     }
     SetP(1, std::max(P(1) - 0.02f, 2.0f));
-    Velocity(P(0), P(1));
+    VelocityFromParameters();
     rotationZ = P(0);
     return false;
 }
@@ -181,7 +181,7 @@ void FeldraObject::StartOrb816() {
     const int32_t s = Sequence();
     if (StartSlowingShot()) return;
     if (s == 12) {
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
         Spawn(816, x, y, 1, 0.0f, 0.0f, 13.0f);
         Spawn(816, x, y, 1, 0.0f, 0.5f, 14.0f);
     } else if (s == 15) {
@@ -229,7 +229,7 @@ void FeldraObject::UpdateOrb816() {
         }
         if (remainingHits < 0) {
             SetScale(scaleX * 0.95f);
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
         } else {
             if (t % 2 == 0) Spawn(816, x, y, 1, 0.0f, scaleX, 15.0f);
             const int32_t level = fighter ? fighter->bonusTable[5] : 0;
@@ -245,15 +245,15 @@ void FeldraObject::UpdateOrb816() {
                    TruncToInt32(-5.0f * scaleY), static_cast<int16_t>(rotationZ), 0, 0);
     } else if (s == 13) {
         SetScale(scaleX * 0.9f);
-        if (scaleX <= 0.2f && Fade(10)) return;
+        if (scaleX <= 0.2f && FadeOut(10)) return;
     } else if (s == 14) {
         SetScale(scaleX + P(1));
         SetP(1, std::max(P(1) * 0.85f, 0.05f));
-        if (t >= 10 && Fade(10)) return;
+        if (t >= 10 && FadeOut(10)) return;
     } else if (s == 15) {
         scaleX += 0.15f;
         scaleY *= 0.9f;
-        if (Fade(20)) return;
+        if (FadeOut(20)) return;
     } else if (s == 16) {
         int16_t& state = workCounters[0];
         if (state == 0) {
@@ -278,18 +278,18 @@ void FeldraObject::UpdateOrb816() {
                 }
             } else {
                 remainingHits = 0;
-                if (Fade(10)) return;
+                if (FadeOut(10)) return;
             }
         }
         SetP(1, std::max(P(1), 1.0f));
-        Velocity(P(0), P(1));
+        VelocityFromParameters();
     }
     if (x > 1880.0f || x < -600.0f || y > 1060.0f || y < -100.0f) {
         End();
         return;
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 817: skill 1's third version, the bouncing orb ----------------------------------
@@ -305,11 +305,11 @@ void FeldraObject::StartBouncer817() {
             remainingHits = 1;
             break;
         case 2:
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             SetScale(RandomFloat(75) * 0.01f + 0.75f);
             break;
         case 3:
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             speedY += 2.0f;
             break;
         default: break;
@@ -329,7 +329,7 @@ void FeldraObject::UpdateBouncer817() {
     };
     if (s == 0) {
         SetScale(scaleX - 0.03f);
-        if (Fade(15)) return;
+        if (FadeOut(15)) return;
     } else if (s == 1) {
         if (BreakOnOwnerHit(0, 1, 4)) {
             End();
@@ -379,12 +379,12 @@ void FeldraObject::UpdateBouncer817() {
         scaleY = scaleX;
     } else if (s == 2) {
         SetScale(scaleX * 0.99f);
-        if (Fade(10)) return;
-        Velocity(P(0), P(1));
+        if (FadeOut(10)) return;
+        VelocityFromParameters();
         speedY += workValues[0];
         workValues[0] += 0.2f;
     } else if (s == 3) {
-        if (Fade(10)) return;
+        if (FadeOut(10)) return;
         SetScale(scaleX * 0.97f);
         speedY += 0.5f;
     } else if (s == 5) {
@@ -403,7 +403,7 @@ void FeldraObject::UpdateBouncer817() {
     }
     if (OutOfBounds()) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 821: skill 2's second version, the steered wisp, its seeds and sparkles -----------
@@ -412,11 +412,11 @@ void FeldraObject::StartSteered821() {
     bonusIndex = 6;
     SelectSequence(TruncToInt32(P(2)));
     switch (Sequence()) {
-        case 0: Velocity(P(0), P(1)); break;
+        case 0: VelocityFromParameters(); break;
         case 1:
             workValues[0] = 255.0f;
             remainingHits = 1;
-            Velocity(P(0), P(1));
+            VelocityFromParameters();
             break;
         case 3:
             if (parentObject) {
@@ -467,7 +467,7 @@ void FeldraObject::UpdateSteered821() {
             SetScale(0.8f + 0.2f * SinDeg(3.0f * static_cast<float>(t)));
         } else {
             SetScale(scaleX * 0.9f);
-            if (Fade(25)) return;
+            if (FadeOut(25)) return;
         }
     } else if (s == 1) {
         if (BreakOnOwnerHit(0, 0, 4)) {
@@ -502,22 +502,22 @@ void FeldraObject::UpdateSteered821() {
             workValues[0] -= 25.0f;
             if (workValues[0] < 0.0f) {
                 workValues[0] = 0.0f;
-                if (Fade(10)) return;
+                if (FadeOut(10)) return;
             }
             SetTrailAlpha(static_cast<uint8_t>(workValues[0]));
         }
     } else if (s == 3) {
         if (!parentObject) {
-            if (Fade(35)) return;
+            if (FadeOut(35)) return;
         } else {
             x = parentObject->x + CosDeg(P(0)) * P(1);
             y = parentObject->y + SinDeg(P(0)) * P(1);
             SetP(1, P(1) * 0.95f);
-            if (Fade(5)) return;
+            if (FadeOut(5)) return;
         }
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 822: skill 2's third version, the glows of the grab --------------------------------
@@ -540,7 +540,7 @@ void FeldraObject::UpdateGlow822() {
     if (s == 0) {
         if (state > 1) {
             SetScale(scaleX * 0.99f);
-            if (Fade(8)) return;
+            if (FadeOut(8)) return;
         } else if (grabbing && f->sequenceIndex == 3) {
             if (actionTicks % 3 == 0) {
                 const float a = RandomFloat(360);
@@ -577,11 +577,11 @@ void FeldraObject::UpdateGlow822() {
         }
         if (state == 1) {
             SetScale(scaleX * 0.98f);
-            if (Fade(15)) return;
+            if (FadeOut(15)) return;
         }
     }
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 // ---- 826 and 827: skill 3's petal bursts and the strike's flash --------------------------
@@ -607,7 +607,7 @@ void FeldraObject::UpdateBurst826() {
     }
     if (OutOfBounds()) return;
     Move();
-    Advance();
+    AdvanceOrEnd();
 }
 
 void FeldraObject::StartStrike827() {
@@ -633,6 +633,6 @@ void FeldraObject::UpdateStrike827() {
     }
     Move();
     const int32_t before = Sequence();
-    Advance();
+    AdvanceOrEnd();
     if (RanIntoSequence1(before)) End();
 }

@@ -64,12 +64,10 @@ void Kessin::Update() {
     } else {
         mimicStopsCardGain = 0;
     }
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;
-    if (UpdateSpecial()) return;
-    if (UpdateSpell()) return;
-    if (UpdateOwnStoryAction()) return;
+    if (ActionHeld()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpell() ||
+        UpdateOwnStoryAction())
+        return;
     HandleCommonAction();
 }
 
@@ -78,11 +76,8 @@ void Kessin::StartAction() {
         Spawn(899, -600.0f, 100.0f, facing, -1, {0.0f, 0.0f, 0.0f});
         companionSpawned = 1;
     }
-    if (StartMovement()) return;
-    if (StartNormal()) return;
-    if (StartSpecial()) return;
-    if (StartSpell()) return;
-    if (StartOwnStoryAction()) return;
+    if (StartMovement() || StartNormal() || StartSpecial() || StartSpell() || StartOwnStoryAction())
+        return;
     StartCommonAction();
 }
 

@@ -41,19 +41,11 @@ public:
 
 private:
     // Shared steps (KessinObject.cpp).
-    void End() { alive = 0; }
-    float P(int32_t i) const;
     int32_t SequenceParameter() const;
-    void Move();
     void Steer(float angle, float speed);
-    // True when the object ended.
-    bool Fade(int32_t n);
-    bool FadeBlue(int32_t n);
     void Grow(float d);
     bool FallingShardStep();
     void Shrink(float f);
-    bool Animate();
-    bool JustEntered(int16_t k) const;
     bool AnimateEndOnEntry(std::initializer_list<int16_t> ks);
     bool OwnerHit(int32_t n, int32_t m);
     void OnOwner();
@@ -162,22 +154,13 @@ public:
 
 private:
     // ---- Shared notation (KessinMovement.cpp) ----
-    // On entering frame f (of sequence s): the step has just moved there.
-    bool Entered(int16_t f) const { return frameIndex == f && frameTimer == 0; }
-    bool Entered(int16_t s, int16_t f) const { return sequenceIndex == s && Entered(f); }
-    bool EnteredSequence(int16_t s) const { return Entered(s, 0) && actionTicks == 0; }
-    bool FirstTick() const {
-        return sequenceIndex == 0 && frameIndex == 0 && frameTimer == 0 && actionTicks == 0;
-    }
     // Arm n: a fresh hit for Kessin and for the companion's copy.
     void Arm(uint8_t n) {
         contactState = 0;
         remainingHits = static_cast<int8_t>(n);
         mimicRearm() = n;
     }
-    void Land();
     void RunDown();
-    void FaceOpponentX();
     void Effect(int16_t id, float dx, float dy, int8_t effectFacing);
     void DashTrail(int8_t trailFacing);
     void DashBurst(float dx125, float dy125, float dx126, float dy126, int8_t burstFacing);
@@ -186,9 +169,11 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateRecovery();
-    void UpdateForwardDash(bool guardCancel);
+    void UpdateStandCrouch();
+    void UpdateJump();
+    void UpdateForwardDash();
     void UpdateBackDash();
-    void UpdateAirDash(bool back, bool fromGuard);
+    void UpdateAirDash();
     void UpdateGuardHop();
     void UpdateHighJump();
     void UpdateFlight();
@@ -201,8 +186,6 @@ private:
     bool AnimateOrLeave(int16_t leaveSequence = -1, int16_t leaveAction = 0);
     // The ground-attack skeleton; true when the action ended.
     bool GroundStep(float runDown, int32_t endAction);
-    // The air-attack skeleton; true when the tick is over.
-    bool AirStep();
     void StopAtZero() {
         if (speedX < 0.0f) speedX = 0.0f;
     }

@@ -96,16 +96,16 @@ bool KessinObject::UpdateCompanionObject() {
         case 801: Update801(); return true;
         case 813:
             if (sequenceIndex == 0) {
-                if (Fade(8)) return true;
+                if (FadeOut(8)) return true;
                 Shrink(0.99f);
                 speedY -= 0.15f;
             } else if (sequenceIndex == 1) {
-                if (Fade(20)) return true;
+                if (FadeOut(20)) return true;
                 rotationZ += 15.0f;
                 Grow(0.05f);
             }
             Move();
-            Animate();
+            AdvanceOrEnd();
             return true;
         case 818: Update818(); return true;
         case 823: Update823(); return true;
@@ -153,7 +153,7 @@ void KessinObject::UpdateCompanion() {
     switch (s) {
         case 0: CompanionIdle(); break;
         case 1:
-            if (Fade(13)) return;
+            if (FadeOut(13)) return;
             Shrink(0.94f);
             speedY -= 0.1f;
             Move();
@@ -187,7 +187,7 @@ void KessinObject::UpdateCompanion() {
             }
             break;
         case 4:
-            if (Fade(20)) return;
+            if (FadeOut(20)) return;
             rotationZ += 15.0f;
             Grow(0.05f);
             Move();
@@ -297,7 +297,7 @@ void KessinObject::UpdateCompanion() {
         case 12: CompanionRings(); break;
         default: break;
     }
-    Animate();
+    AdvanceOrEnd();
 }
 
 void KessinObject::CompanionIdle() {
@@ -335,8 +335,7 @@ void KessinObject::CompanionIdle() {
         case 4: {
             health = 0;
             k->companionOrder = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             layer = 1;
             SetParameterFloat(0, std::clamp(AimAtOpponent(x, y), -10.0f, 10.0f));
             SetParameterFloat(1, 40.0f);
@@ -402,12 +401,12 @@ void KessinObject::Update801() {
         Shrink(0.9f);
         if (actionTicks == 0 && frameTimer == 0 && frameIndex == 0)
             Child(801, x, y, {P(0), 6.0f, 0.0f});
-        if (FadeBlue(15)) return;
+        if (FadeOutToBlue(15)) return;
     } else if (sequenceIndex == 2) {
         Grow(0.25f);
-        if (FadeBlue(40)) return;
+        if (FadeOutToBlue(40)) return;
     }
-    Animate();
+    AdvanceOrEnd();
 }
 
 void KessinObject::Update818() {
@@ -416,13 +415,13 @@ void KessinObject::Update818() {
         SetHitRect(static_cast<int32_t>(-80.0f * scaleX), static_cast<int32_t>(-80.0f * scaleY),
                    static_cast<int32_t>(80.0f * scaleX), static_cast<int32_t>(80.0f * scaleY), 0, 0,
                    0);
-        if (Fade(8)) return;
+        if (FadeOut(8)) return;
         if (Alpha() <= 64) remainingHits = 0;
         scaleX += P(1);
         scaleY = scaleX;
         SetParameterFloat(1, std::max(P(1) - 0.15f, 0.02f));
     } else if (sequenceIndex == 1) {
-        if (Fade(10)) return;
+        if (FadeOut(10)) return;
         rotationZ += workValues[0];
         workValues[0] *= 0.98f;
         scaleX += 0.1f;
@@ -431,10 +430,10 @@ void KessinObject::Update818() {
         SetVelocityFromAngle(P(0), P(1));
         SetParameterFloat(1, P(1) * 0.9f);
         Shrink(0.98f);
-        if (Fade(10)) return;
+        if (FadeOut(10)) return;
     }
     Move();
-    Animate();
+    AdvanceOrEnd();
 }
 
 void KessinObject::Update823() {
@@ -469,23 +468,23 @@ void KessinObject::Update823() {
         case 1:
             workValues[0] = std::max(workValues[0] * 0.9f, 0.02f);
             Grow(workValues[0]);
-            if (actionTicks >= 2 && FadeBlue(15)) return;
+            if (actionTicks >= 2 && FadeOutToBlue(15)) return;
             break;
         case 2:
             scaleX += 0.01f;
             scaleY *= 0.95f;
-            if (Fade(20)) return;
+            if (FadeOut(20)) return;
             break;
         case 3:
         case 4:
             SetVelocityFromAngle(P(0), P(1));
             SetParameterFloat(1, P(1) * 0.9f);
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
             Move();
             break;
         default: break;
     }
-    Animate();
+    AdvanceOrEnd();
 }
 
 void KessinObject::Update930() {
@@ -517,7 +516,7 @@ void KessinObject::Update930() {
                 }
             } else {
                 scaleY *= 0.99f;
-                if (Fade(15)) return;
+                if (FadeOut(15)) return;
             }
             break;
         case 1:
@@ -530,7 +529,7 @@ void KessinObject::Update930() {
                 k->anchorRotation = rotationZ;
             } else {
                 if (k) k->anchorSet = 0;
-                if (Fade(15)) return;
+                if (FadeOut(15)) return;
             }
             break;
         case 2:
@@ -543,7 +542,7 @@ void KessinObject::Update930() {
                 remainingHits = 0;
                 Shrink(0.95f);
                 speedX = speedY = 0.0f;
-                if (Fade(5)) return;
+                if (FadeOut(5)) return;
             }
             if (!bounded()) return;
             break;
@@ -574,25 +573,25 @@ void KessinObject::Update930() {
                 remainingHits = 0;
                 Shrink(0.95f);
                 speedX = speedY = 0.0f;
-                if (Fade(5)) return;
+                if (FadeOut(5)) return;
             }
             if (!bounded()) return;
             break;
         case 4:
             Grow(0.2f);
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
             break;
         case 6:
             scaleX += 0.5f;
             scaleY += workValues[0];
             workValues[0] *= 0.95f;
-            if (actionTicks >= 15 && Fade(5)) return;
+            if (actionTicks >= 15 && FadeOut(5)) return;
             break;
         case 7:
             Grow(0.2f);
-            if (Fade(15)) return;
+            if (FadeOut(15)) return;
             break;
         default: break;
     }
-    Animate();
+    AdvanceOrEnd();
 }

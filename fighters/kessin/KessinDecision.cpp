@@ -198,9 +198,7 @@ bool Kessin::TryA(int16_t level) {
 
 void Kessin::DecideAction() {
     int16_t level = 0;
-    uint32_t flags = 0;
-    if (TryCommonDecisionStart(level, flags)) return;
-    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    if (OpenDecision(level)) return;
     if (cardSealTimer == 0) {
         if (TryHandCard(level)) return;
         if (IsStandingOnGround()) RestartThreeStage();

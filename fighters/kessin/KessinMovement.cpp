@@ -2,6 +2,7 @@
 // dashes, high jumps and flight, and the notation the attack files share.
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
@@ -17,19 +18,7 @@ constexpr HighJump kHighJumps[] = {
     {222, -11.0f, 17.5f, 0.8f}, {211, 3.0f, 23.0f, 0.75f},
 };
 
-float TowardZero(float v, float step) {
-    if (v > 0.0f) return v - step < 0.0f ? 0.0f : v - step;
-    if (v < 0.0f) return v + step > 0.0f ? 0.0f : v + step;
-    return v;
-}
-
 }  // namespace
-
-void Kessin::Land() {
-    SetAction(10);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
 
 void Kessin::RunDown() {
     if (keepMomentum == 0) {
@@ -40,14 +29,8 @@ void Kessin::RunDown() {
         ClearVelocity();
         keepMomentum = 0;
     } else {
-        speedX = TowardZero(speedX, 0.5f);
+        BrakeToZero(0.5f);
     }
-}
-
-void Kessin::FaceOpponentX() {
-    if (!target) return;
-    if (target->x < x) facing = -1;
-    if (target->x > x) facing = 1;
 }
 
 void Kessin::Effect(int16_t id, float dx, float dy, int8_t effectFacing) {
@@ -69,10 +52,13 @@ void Kessin::DashBurst(float dx125, float dy125, float dx126, float dy126, int8_
     PlaySystemSe(31);
 }
 
+// Kessin's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {4.0f, 4.0f,  0.0f,  0.0f, 0.0f,
+                                               0.0f, 0.75f, 0.75f, false};
+
 bool Kessin::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case 4: speedX = 4.0f; return true;
-        case 5: speedX = -4.0f; return true;
         case 214:
         case 217:
             if (actionId == 217) ResetParameters();
@@ -87,98 +73,60 @@ bool Kessin::StartMovement() {
     }
 }
 
-bool Kessin::UpdateMovement() {
+void Kessin::UpdateStandCrouch() {
     switch (actionId) {
         case 0:
             StartFallIfUnsupported();
             if (speedX == 0.0f) keepMomentum = 0;
             RunDown();
             AdvanceFrame();
-            return true;
+            return;
         case 1:
         case 3:
             StartFallIfUnsupported();
             RunDown();
             if (AdvanceFrame() && frameIndex == 0) SetAction(actionId == 1 ? 2 : 0);
-            return true;
+            return;
         case 2:
             StartFallIfUnsupported();
             RunDown();
             AdvanceFrame();
-            return true;
-        case 4:
-        case 5:
-            StartFallIfUnsupported();
-            SetHorizontalSpeedScaled(actionId == 4 ? 4.0f : -4.0f);
-            AdvanceFrame();
-            return true;
-        case 6:
-        case 7:
-        case 8: {
-            if (sequenceIndex == 0) {
-                StartFallIfUnsupported();
-                if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
-            } else {
-                speedY -= gravity;
-                if (HasLanded()) {
-                    Land();
-                    return true;
-                }
-            }
-            AdvanceFrame();
-            if (EnteredSequence(1)) {
-                SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 6.5f : -6.5f);
-                speedY = 16.0f;
-                gravity = 0.8f;
-                keepMomentum = 0;
-            }
-            return true;
-        }
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            speedY -= gravity;
-            if (HasLanded())
-                Land();
-            else
-                AdvanceFrame();
-            return true;
-        case 10:
-            StartFallIfUnsupported();
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY == 0 ? 0 : 2);
-            return true;
-        case 197:
-        case 198:
-        case 199: UpdateRecovery(); return true;
-        case 200: UpdateForwardDash(false); return true;
-        case 223: UpdateForwardDash(true); return true;
-        case 201: UpdateBackDash(); return true;
-        case 202: UpdateAirDash(false, false); return true;
-        case 203: UpdateAirDash(true, false); return true;
-        case 225: UpdateAirDash(true, true); return true;
-        case 226: UpdateAirDash(false, true); return true;
-        case 204:
-            StartFallIfUnsupported();
-            SlowDashToStand(0.75f);
-            return true;
-        case 224: UpdateGuardHop(); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214:
-        case 217: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            speedX = TowardZero(speedX, 0.75f);
-            if (AdvanceFrame()) SetAction(0);
-            return true;
-        default: return false;
+            return;
+        default: return;
     }
+}
+
+void Kessin::UpdateJump() {
+    if (sequenceIndex == 0) {
+        StartFallIfUnsupported();
+        if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
+    } else {
+        speedY -= gravity;
+        if (HasLanded()) {
+            Land();
+            return;
+        }
+    }
+    AdvanceFrame();
+    if (EnteredSequence(1)) {
+        SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 6.5f : -6.5f);
+        speedY = 16.0f;
+        gravity = 0.8f;
+        keepMomentum = 0;
+    }
+}
+
+bool Kessin::UpdateMovement() {
+    static constexpr ActionRow<Kessin> kRows[] = {
+        {0, 3, &Kessin::UpdateStandCrouch},     {6, 8, &Kessin::UpdateJump},
+        {197, 199, &Kessin::UpdateRecovery},    {200, 200, &Kessin::UpdateForwardDash},
+        {223, 223, &Kessin::UpdateForwardDash}, {201, 201, &Kessin::UpdateBackDash},
+        {202, 203, &Kessin::UpdateAirDash},     {225, 226, &Kessin::UpdateAirDash},
+        {224, 224, &Kessin::UpdateGuardHop},    {208, 212, &Kessin::UpdateHighJump},
+        {220, 222, &Kessin::UpdateHighJump},    {214, 214, &Kessin::UpdateFlight},
+        {217, 217, &Kessin::UpdateFlight},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
 void Kessin::UpdateRecovery() {
@@ -198,24 +146,18 @@ void Kessin::UpdateRecovery() {
             end();
             return;
         }
-        if (Entered(0, 6)) FaceOpponentX();
+        if (EnteredFrame(0, 6)) FaceOpponent();
         return;
     }
     if (sequenceIndex == 0 || sequenceIndex == 3) StartFallIfUnsupported();
     if (sequenceIndex < 3) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(3);
-            return;
-        }
+        if (FallIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         end();
         return;
     }
-    if (Entered(3, 2)) FaceOpponentX();
+    if (EnteredFrame(3, 2)) FaceOpponent();
     if (EnteredSequence(1)) {
         speedY = 8.0f;
         speedX = actionId == 197 ? 13.5f : -13.5f;
@@ -223,7 +165,8 @@ void Kessin::UpdateRecovery() {
     }
 }
 
-void Kessin::UpdateForwardDash(bool guardCancel) {
+void Kessin::UpdateForwardDash() {
+    const bool guardCancel = actionId == 223;
     StartFallIfUnsupported();
     keepMomentum = 1;
     if (!guardCancel) SetAfterimages(3, 4, 0x00FFFF00u);
@@ -250,18 +193,19 @@ void Kessin::UpdateBackDash() {
     speedX += 1.75f;
     if (speedX > 0.0f) speedX = 0.0f;
     DashTrail(static_cast<int8_t>(-facing));
-    if (AdvanceFrame()) {
-        SetAction(0);
+    if (AdvanceInto(0)) {
         speedX = 0.0f;
         return;
     }
-    if (Entered(1)) {
+    if (EnteredFrame(1)) {
         SetHorizontalSpeedScaled(-25.0f);
         DashBurst(0.0f, 80.0f, 0.0f, 80.0f, static_cast<int8_t>(-facing));
     }
 }
 
-void Kessin::UpdateAirDash(bool back, bool fromGuard) {
+void Kessin::UpdateAirDash() {
+    const bool back = actionId == 203 || actionId == 225;
+    const bool fromGuard = actionId >= 225;
     speedY -= gravity;
     if (HasLanded()) {
         Land();
@@ -274,7 +218,7 @@ void Kessin::UpdateAirDash(bool back, bool fromGuard) {
         SetAction(9);
         return;
     }
-    if (!back && Entered(0, 1)) {
+    if (!back && EnteredFrame(0, 1)) {
         SetHorizontalSpeedScaled(10.0f);
         speedY = 5.0f;
         gravity = 0.5f;
@@ -307,8 +251,7 @@ void Kessin::UpdateGuardHop() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
+    if (AdvanceInto(0)) {
         speedX = 0.0f;
         return;
     }
@@ -347,10 +290,7 @@ void Kessin::UpdateHighJump() {
 
 void Kessin::UpdateFlight() {
     const bool homing = actionId == 217;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(31);
     if (EnteredSequence(6)) {
         SetAction(9);
@@ -423,12 +363,6 @@ void Kessin::UpdateFlight() {
         y = GetGroundHeight();
         gravity = 0.0f;
         speedY = 0.0f;
-        if (sequenceIndex == 5 || sequenceIndex == 6) {
-            SetAction(10);
-            ClearVelocity();
-        } else {
-            ResetParameters();
-            SetAction(215);
-        }
+        FlightTouchdown(sequenceIndex != 5 && sequenceIndex != 6);
     }
 }

@@ -31,7 +31,7 @@ void Kessin::Spawn(int16_t id, float dx, float dy, int8_t spawnFacing, int8_t sp
 
 void Kessin::FireBullet() {
     for (const BulletShot& b : kBulletShots) {
-        if (b.id != actionId || !Entered(b.frame)) continue;
+        if (b.id != actionId || !EnteredFrame(b.frame)) continue;
         if ((actionId == 404 || actionId == 406) && sequenceIndex != 0) continue;
         ConsumeSpirit(200, 45);
         AddCardGaugeScaled(50);
@@ -89,8 +89,7 @@ bool Kessin::StartNormal() {
         case 310:
             speedX = speedY = 0.0f;
             gravity = 0.5f;
-            contactState = 0;
-            remainingHits = 99;
+            ArmHits(99);
             actionWork1 = 0;
             return true;
         case 320:
@@ -155,8 +154,7 @@ void Kessin::UpdateAirBullet() {
         if (HasLanded()) {
             NextSequence();
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
@@ -174,7 +172,7 @@ void Kessin::UpdateGroundOrder(int16_t order, int16_t orderSequence, int16_t ord
     }
     if (AnimateOrLeave()) return;
     const bool orderFrameNow =
-        orderFrame == 0 ? EnteredSequence(orderSequence) : Entered(orderSequence, orderFrame);
+        orderFrame == 0 ? EnteredSequence(orderSequence) : EnteredFrame(orderSequence, orderFrame);
     if (!orderFrameNow) return;
     if (skill)
         OrderCompanion(order);
@@ -196,13 +194,12 @@ void Kessin::UpdateAirOrder() {
         if (HasLanded()) {
             SelectSequence(landing);
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
     if (AnimateOrLeave()) return;
-    if (actionId == 415 ? Entered(0, 4) : EnteredSequence(1))
+    if (actionId == 415 ? EnteredFrame(0, 4) : EnteredSequence(1))
         GiveOrder(static_cast<int16_t>(actionId == 414 ? 1 : actionId == 415 ? 2 : 3), 60);
     if (EnteredSequence(landing)) {
         SetAction(9);
@@ -226,18 +223,15 @@ void Kessin::UpdateDashStrike() {
     }
     if (AnimateOrLeave()) return;
     if (actionId == 408) {
-        if (Entered(4)) speedX = 25.5f;
-        if (Entered(5)) PlaySystemSe(29);
-    } else if (Entered(6)) {
+        if (EnteredFrame(4)) speedX = 25.5f;
+        if (EnteredFrame(5)) PlaySystemSe(29);
+    } else if (EnteredFrame(6)) {
         PlaySystemSe(29);
     }
 }
 
 bool Kessin::AnimateOrLeave(int16_t leaveSequence, int16_t leaveAction) {
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return true;
-    }
+    if (AdvanceInto(0)) return true;
     if (leaveSequence < 0 || !EnteredSequence(leaveSequence)) return false;
     SetAction(leaveAction);
     return true;
@@ -245,31 +239,8 @@ bool Kessin::AnimateOrLeave(int16_t leaveSequence, int16_t leaveAction) {
 
 bool Kessin::GroundStep(float runDown, int32_t endAction) {
     StartFallIfUnsupported();
-    if (keepMomentum) {
-        speedX -= runDown;
-        if (speedX < 0.0f) {
-            speedX = 0.0f;
-            keepMomentum = 0;
-        }
-    }
-    if (AdvanceFrame()) {
-        SetAction(endAction);
-        return true;
-    }
-    return false;
-}
-
-bool Kessin::AirStep() {
-    speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return true;
-    }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return true;
-    }
-    return false;
+    MomentumBrake(runDown);
+    return AdvanceInto(endAction);
 }
 
 void Kessin::UpdateHoldable(bool downForward) {
@@ -281,7 +252,7 @@ void Kessin::UpdateHoldable(bool downForward) {
     }
     const int16_t decide = downForward ? 5 : 4;
     if (sequenceIndex == 0) {
-        if (Entered(decide)) {
+        if (EnteredFrame(decide)) {
             if (fighterFlags[0] == 1) {
                 NextSequence();
                 Effect(62, downForward ? -95.0f : 70.0f, downForward ? 118.0f : 106.0f, facing);
@@ -290,26 +261,26 @@ void Kessin::UpdateHoldable(bool downForward) {
             speedX = downForward ? 10.0f : 20.0f;
             keepMomentum = 0;
         }
-        if (Entered(downForward ? 6 : 5)) {
+        if (EnteredFrame(downForward ? 6 : 5)) {
             PlaySystemSe(29);
             Spawn(848, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, downForward ? 1.0f : 0.0f});
         }
         if (downForward ? frameIndex > 4 : frameIndex >= 5) speedX -= 2.0f;
     } else if (sequenceIndex == 1) {
-        if (downForward ? Entered(1) : Entered(2)) {
+        if (downForward ? EnteredFrame(1) : EnteredFrame(2)) {
             PlaySystemSe(29);
             speedX = downForward ? 15.0f : 30.0f;
             keepMomentum = 0;
             if (!downForward) Spawn(848, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 0.0f});
         }
-        if (downForward && Entered(2)) Spawn(848, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 1.0f});
+        if (downForward && EnteredFrame(2)) Spawn(848, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 1.0f});
         if (frameIndex >= 2) speedX -= 2.0f;
     }
     StopAtZero();
 }
 
 void Kessin::UpdateDashA() {
-    if (FirstTick()) {
+    if (EnteredSequence(0)) {
         speedY = 0.0f;
         speedX = 12.5f;
         gravity = 0.0f;
@@ -321,11 +292,11 @@ void Kessin::UpdateDashA() {
         return;
     }
     if (sequenceIndex == 0) {
-        if (Entered(3)) PlaySystemSe(28);
+        if (EnteredFrame(3)) PlaySystemSe(28);
         if (frameIndex > 3) speedX -= 1.0f;
     } else {
         speedX -= 1.0f;
-        if (Entered(4)) {
+        if (EnteredFrame(4)) {
             PlaySystemSe(27);
             speedX = 20.0f;
         }
@@ -354,11 +325,11 @@ void Kessin::UpdateDive() {
         SetVelocityFromAngle(15.0f, floatWork1);
         floatWork1 = floatWork1 - 2.5f < 2.0f ? 2.0f : floatWork1 - 2.5f;
     }
-    if (Entered(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         PlaySystemSe(29);
         floatWork1 = 30.0f;
     }
-    if (Entered(0, 6)) gravity = 0.4f;
+    if (EnteredFrame(0, 6)) gravity = 0.4f;
 }
 
 void Kessin::UpdatePlunge() {
@@ -370,11 +341,10 @@ void Kessin::UpdatePlunge() {
         }
     } else if (sequenceIndex == 1 && HasLanded()) {
         SelectSequence(2);
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
     }
     if (AnimateOrLeave()) return;
-    if (Entered(0, 4)) {
+    if (EnteredFrame(0, 4)) {
         PlaySystemSe(29);
         speedY = -40.0f;
         speedX = 0.0f;
@@ -382,41 +352,18 @@ void Kessin::UpdatePlunge() {
 }
 
 void Kessin::UpdateRush() {
-    if (FirstTick()) {
+    if (EnteredSequence(0)) {
         speedX = speedY = 0.0f;
         gravity = 0.5f;
         actionWork1 = 0;
-        remainingHits = 99;
-        contactState = 0;
+        ArmHits(99);
     }
-    auto rearm = [this] {
-        if (contactState == 0) return;
-        if (++actionWork1 > 5) {
-            contactState = 0;
-            actionWork1 = 0;
-        }
-    };
-    rearm();
+    RearmAfter(5, actionWork1);
     if (sequenceIndex == 1) {
-        rearm();
-        if (actionTicks == 0) speedX = 17.5f;
-        if (actionTicks % 8 == 0) PlaySystemSe(27);
-        if (actionTicks > 30) {
-            NextSequence();
-            speedY = 6.0f;
-            speedX *= 0.5f;
-        }
+        RushRunStep(17.5f);
     }
-    if (sequenceIndex == 2) {
-        speedY -= gravity;
-        if (y + speedY <= GetGroundHeight()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SetAction(9);
-            return;
-        }
-    }
-    if (AdvanceFrame()) SetAction(9);
+    if (sequenceIndex == 2 && RushLeapLands()) return;
+    AdvanceInto(9);
 }
 
 bool Kessin::UpdateNormal() {
@@ -424,20 +371,17 @@ bool Kessin::UpdateNormal() {
         case 300:
         case 330:
             if (GroundStep(0.5f, 0)) return true;
-            if (Entered(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
+            SwingAt(2, 28);
             return true;
         case 301:
             if (frameIndex >= 4) speedX -= 1.5f;
             if (GroundStep(0.5f, 0)) return true;
-            if (Entered(3)) {
+            if (EnteredFrame(3)) {
                 speedX = 10.0f;
                 PlaySystemSe(27);
                 keepMomentum = 0;
             }
-            if (Entered(4)) speedX = 5.0f;
+            if (EnteredFrame(4)) speedX = 5.0f;
             if (frameIndex > 3) speedX -= 1.0f;
             StopAtZero();
             return true;
@@ -445,12 +389,12 @@ bool Kessin::UpdateNormal() {
         case 304: UpdateHoldable(true); return true;
         case 303:
             if (GroundStep(0.6f, 2)) return true;
-            if (Entered(1)) PlaySystemSe(28);
+            if (EnteredFrame(1)) PlaySystemSe(28);
             return true;
         case 305: UpdateDashA(); return true;
         case 311:
             if (GroundStep(0.6f, 2)) return true;
-            if (Entered(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(29);
                 speedX = 10.0f;
             }
@@ -472,36 +416,36 @@ bool Kessin::UpdateNormal() {
                 StopAtZero();
             }
             if (GroundStep(0.5f, 0)) return true;
-            if (actionId == 320 && Entered(2)) {
+            if (actionId == 320 && EnteredFrame(2)) {
                 PlaySystemSe(28);
                 keepMomentum = 0;
             }
-            if (actionId == 321 && Entered(3)) {
+            if (actionId == 321 && EnteredFrame(3)) {
                 PlaySystemSe(28);
                 speedX = 7.5f;
                 keepMomentum = 0;
             }
-            if (actionId == 322 && Entered(5)) speedX = 15.0f;
-            if (actionId == 322 && Entered(6)) {
+            if (actionId == 322 && EnteredFrame(5)) speedX = 15.0f;
+            if (actionId == 322 && EnteredFrame(6)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
-            if (actionId == 323 && Entered(2)) {
+            if (actionId == 323 && EnteredFrame(2)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
-            if (actionId == 323 && Entered(3)) speedX = 15.0f;
+            if (actionId == 323 && EnteredFrame(3)) speedX = 15.0f;
             return true;
         }
         case 306:
-            if (AirStep()) return true;
-            if (Entered(3)) PlaySystemSe(27);
+            if (AirAttackStep()) return true;
+            if (EnteredFrame(3)) PlaySystemSe(27);
             return true;
         case 307: UpdateDive(); return true;
         case 308: UpdatePlunge(); return true;
         case 309:
-            if (AirStep()) return true;
-            if (Entered(3)) {
+            if (AirAttackStep()) return true;
+            if (EnteredFrame(3)) {
                 PlaySystemSe(29);
                 speedY = 16.0f;
                 speedX = 3.0f;
@@ -521,8 +465,7 @@ bool Kessin::UpdateNormal() {
             speedY -= gravity;
             if (HasLanded()) {
                 SetAction(10);
-                ClearVelocity();
-                y = GetGroundHeight();
+                SettleOnGround();
             } else if (AdvanceFrame()) {
                 SetAction(9);
             }

@@ -6,18 +6,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/kessin/Kessin.h"
 
-namespace {
-
-uint8_t ByteDown(uint32_t word, int shift, int32_t n) {
-    const int32_t v = static_cast<int32_t>(word >> shift & 0xFF) - n;
-    return static_cast<uint8_t>(v < 0 ? 0 : v);
-}
-
-}  // namespace
-
 // ---- Shared steps ----
-
-float KessinObject::P(int32_t i) const { return ParameterFloat(i); }
 
 int32_t KessinObject::SequenceParameter() const {
     // A float outside the int range (or NaN) would be undefined to convert.
@@ -26,31 +15,9 @@ int32_t KessinObject::SequenceParameter() const {
     return s > 255.0f ? 255 : static_cast<int32_t>(s);
 }
 
-void KessinObject::Move() {
-    x += speedX * static_cast<float>(facing);
-    y += speedY;
-}
-
 void KessinObject::Steer(float angle, float speed) {
     SetVelocityFromAngle(angle, speed);
     Move();
-}
-
-bool KessinObject::Fade(int32_t n) {
-    if (Alpha() < n) {
-        End();
-        return true;
-    }
-    SetAlpha(static_cast<uint8_t>(Alpha() - n));
-    return false;
-}
-
-bool KessinObject::FadeBlue(int32_t n) {
-    if (Fade(n)) return true;
-    // The green and red bytes stop at 0 instead of wrapping round to white.
-    const uint8_t g = ByteDown(color, 8, n), r = ByteDown(color, 16, n);
-    color = (color & 0xFF0000FFu) | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8;
-    return false;
 }
 
 void KessinObject::Grow(float d) {
@@ -63,20 +30,10 @@ void KessinObject::Shrink(float f) {
     scaleY *= f;
 }
 
-bool KessinObject::Animate() {
-    if (!AdvanceFrame()) return false;
-    End();
-    return true;
-}
-
-bool KessinObject::JustEntered(int16_t k) const {
-    return sequenceIndex == k && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
-}
-
 bool KessinObject::AnimateEndOnEntry(std::initializer_list<int16_t> ks) {
-    if (Animate()) return true;
+    if (AdvanceOrEnd()) return true;
     for (int16_t k : ks)
-        if (JustEntered(k)) {
+        if (EnteredSequence(k)) {
             End();
             return true;
         }
@@ -163,7 +120,7 @@ void KessinObject::StartAction() {
 void KessinObject::Update() {
     if (actionId == kObjectSparkTrail) {
         UpdateTrailEmitter();
-        Animate();
+        AdvanceOrEnd();
         return;
     }
     if (UpdateAttackObject() || UpdateCompanionObject() || UpdateSpellObject() ||
@@ -288,7 +245,7 @@ bool KessinObject::UpdateAttackObject() {
             }
             FollowOwner(150, 115);
             if (frameIndex == 3 && frameTimer == 0) scaleX = 6.0f;
-            Animate();
+            AdvanceOrEnd();
             return true;
         case 822: Update822(); return true;
         case 848:
@@ -297,7 +254,7 @@ bool KessinObject::UpdateAttackObject() {
                 return true;
             }
             FollowOwner(0, 0);
-            if (fighter->hitStop == 0 && Animate()) return true;
+            if (fighter->hitStop == 0 && AdvanceOrEnd()) return true;
             if (frameTimer == 0 && frameIndex == 0) End();
             return true;
         default: return false;
@@ -336,18 +293,18 @@ void KessinObject::Update800() {
             scaleX = scaleY = CosDeg(workValues[0]) + workValues[1];
             if (actionTicks < 18) {
                 if (OwnerHit(0, 3)) return;
-            } else if (FadeBlue(15)) {
+            } else if (FadeOutToBlue(15)) {
                 return;
             }
             if (actionTicks == 18) Child(800, x, y, {0.0f, 5.0f, 1.0f, 0.0f, P(4)});
             break;
         case 3:
             Grow(0.25f);
-            if (FadeBlue(20)) return;
+            if (FadeOutToBlue(20)) return;
             break;
         default: break;
     }
-    Animate();
+    AdvanceOrEnd();
 }
 
 void KessinObject::Update810() {
@@ -425,11 +382,11 @@ void KessinObject::Update817() {
     if (workCounters[0] == 1) {
         speedX = std::max(speedX, 0.0f) * 0.98f;
         x += speedX * static_cast<float>(facing);
-        if (Fade(10)) return;
+        if (FadeOut(10)) return;
         scaleY *= 0.92f;
         scaleX += 0.05f;
     }
-    Animate();
+    AdvanceOrEnd();
 }
 
 void KessinObject::Update820() {
@@ -452,7 +409,7 @@ void KessinObject::Update820() {
     } else if (sequenceIndex == 0) {
         speedX = speedY = 0.0f;
         Grow(0.1f);
-        if (Fade(20)) return;
+        if (FadeOut(20)) return;
     }
     Move();
     AnimateEndOnEntry({1});
@@ -467,7 +424,7 @@ void KessinObject::Update822() {
         speedY *= 0.15f;
         Move();
         SetParameterFloat(1, P(1) * 0.98f);
-        if (Fade(6)) return;
+        if (FadeOut(6)) return;
     } else if (sequenceIndex == 1) {
         const bool kept = fighter && OwnerInAction({550, 551}) &&
                           (fighter->sequenceIndex == 4 || fighter->sequenceIndex == 8);
@@ -479,5 +436,5 @@ void KessinObject::Update822() {
         y = fighter->y;
         facing = fighter->facing;
     }
-    Animate();
+    AdvanceOrEnd();
 }

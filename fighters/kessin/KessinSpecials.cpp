@@ -73,8 +73,7 @@ bool Kessin::StartSpecial() {
             return true;
         case 530:
         case 531:
-            contactState = 0;
-            remainingHits = 0;
+            ArmHits(0);
             ClearVelocity();
             fighterFlags[0] = 1;
             return true;
@@ -150,12 +149,12 @@ void Kessin::UpdateSlash() {
         }
     }
     if (AnimateOrLeave()) return;
-    if ((actionId == 500 || actionId == 501) && Entered(3)) {
+    if ((actionId == 500 || actionId == 501) && EnteredFrame(3)) {
         const int32_t values[1] = {FloatParameter(0.0f)};
         SpawnObject(810, x + 30.0f * facing, y + 150.0f, facing, 1, values, 1);
         FireSpecial(3);
     }
-    if ((actionId == 505 || actionId == 506) && Entered(6)) {
+    if ((actionId == 505 || actionId == 506) && EnteredFrame(6)) {
         const float speed = actionId == 505 ? 10.0f : 17.5f;
         Spawn(815, 80.0f, -25.0f, facing, 1, {speed, 0.0f, SkillLevel(4) > 1 ? 3.0f : 0.0f});
         FireSpecial(7);
@@ -166,7 +165,7 @@ void Kessin::UpdateRisingCut() {
     const bool c = actionId == 521;
     if (sequenceIndex == 0 || sequenceIndex == 3) StartFallIfUnsupported();
     bonusIndex = 1;
-    if (c && FirstTick()) {
+    if (c && EnteredSequence(0)) {
         ConsumeSpirit(200, 120);
         AddCardGaugeScaled(50);
         speedX = 15.0f;
@@ -179,20 +178,14 @@ void Kessin::UpdateRisingCut() {
     if (sequenceIndex == 1 || sequenceIndex == 2) {
         speedX -= 0.4f;
         StopAtZero();
-        speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (FallIntoSequence(3)) return;
     }
     if (AnimateOrLeave()) return;
-    if (Entered(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         if (c) PlayCharacterSe(4);
         Spawn(811, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, c ? 1.0f : 0.0f});
     }
-    if (c && Entered(0, 14)) Spawn(811, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 0.0f});
+    if (c && EnteredFrame(0, 14)) Spawn(811, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 0.0f});
     if (EnteredSequence(1)) {
         if (!c) {
             ConsumeSpirit(200, 120);
@@ -222,7 +215,7 @@ void Kessin::UpdateThrow() {
         }
     Character* o = target;
     if (sequenceIndex != 1) {
-        if (Entered(2)) {
+        if (EnteredFrame(2)) {
             ConsumeSpirit(200, 120);
             AddCardGaugeScaled(25);
             if (o && !o->IsStandingOnGround()) remainingHits = 0;
@@ -239,13 +232,13 @@ void Kessin::UpdateThrow() {
     }
     if (!o) return;
     auto place = [&](float dx) { o->x = x + dx * facing; };
-    if (Entered(1)) {
+    if (EnteredFrame(1)) {
         o->SetAction(102);
         place(55.0f);
     }
-    if (Entered(2)) place(25.0f);
-    if (Entered(3)) place(20.0f);
-    if (Entered(4)) {
+    if (EnteredFrame(2)) place(25.0f);
+    if (EnteredFrame(3)) place(20.0f);
+    if (EnteredFrame(4)) {
         if (behind) {
             place(-5.0f);
             o->facing = facing;
@@ -254,7 +247,7 @@ void Kessin::UpdateThrow() {
             place(25.0f);
         }
     }
-    if (Entered(5)) {
+    if (EnteredFrame(5)) {
         const float dx = behind ? -25.0f : 45.0f;
         const int8_t thrownFacing = static_cast<int8_t>(behind ? facing : -facing);
         if (o->health < 1) {
@@ -269,7 +262,7 @@ void Kessin::UpdateThrow() {
             if (behind) o->facing = thrownFacing;
         }
     }
-    if (Entered(7) && fighterFlags[0] == 1) {
+    if (EnteredFrame(7) && fighterFlags[0] == 1) {
         TurnToOpponent();
         SetAction(529);
     }
@@ -302,7 +295,7 @@ void Kessin::UpdateThrowLeap() {
         SetAction(9);
         return;
     }
-    if (Entered(4)) PlaySystemSe(28);
+    if (EnteredFrame(4)) PlaySystemSe(28);
 }
 
 void Kessin::UpdateCounter() {
@@ -315,21 +308,20 @@ void Kessin::UpdateCounter() {
             PlayCharacterSe(10);
         }
         if (contactState == 3) {
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             NextSequence();
             PlayCharacterSe(11);
             return;
         }
     }
     if (AnimateOrLeave(1, 0)) return;
-    if (Entered(1, 10)) speedX = 20.0f;
-    if (Entered(1, 11)) {
+    if (EnteredFrame(1, 10)) speedX = 20.0f;
+    if (EnteredFrame(1, 11)) {
         PlayCharacterSe(12);
         speedX = 0.0f;
         Arm(1);
     }
-    if (Entered(1, 12)) Spawn(821, 150.0f, 115.0f, facing, 1, {60.0f, 0.0f, 0.0f});
+    if (EnteredFrame(1, 12)) Spawn(821, 150.0f, 115.0f, facing, 1, {60.0f, 0.0f, 0.0f});
 }
 
 void Kessin::UpdateThreeStage() {
@@ -346,8 +338,7 @@ void Kessin::UpdateThreeStage() {
         speedY -= gravity;
         if (HasLanded()) {
             SelectSequence(s <= 3 ? 4 : 8);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
@@ -357,7 +348,7 @@ void Kessin::UpdateThreeStage() {
             SetAction(0);
             return;
         }
-    if (Entered(0, 4)) {
+    if (EnteredFrame(0, 4)) {
         ConsumeSpirit(200, 120);
         AddCardGaugeScaled(25);
         Spawn(812, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 0.0f});
@@ -365,7 +356,7 @@ void Kessin::UpdateThreeStage() {
         SpawnEffect(128, x + 100.0f * facing, y, facing, -1);
         PlayCharacterSe(5);
     }
-    if (Entered(1, 3)) {
+    if (EnteredFrame(1, 3)) {
         Spawn(812, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 1.0f});
         speedX = 12.5f;
         SpawnEffect(127, x, y, facing, -1);
@@ -373,13 +364,13 @@ void Kessin::UpdateThreeStage() {
         PlayCharacterSe(5);
     }
     const bool high = s == 6;
-    if ((s == 2 || high) && Entered(3)) {
+    if ((s == 2 || high) && EnteredFrame(3)) {
         speedX = high ? 5.0f : 12.5f;
         speedY = high ? 21.0f : 10.0f;
         gravity = high ? 1.5f : 0.75f;
         SpawnEffect(127, x, y, facing, -1);
     }
-    if ((s == 2 || high) && Entered(7)) {
+    if ((s == 2 || high) && EnteredFrame(7)) {
         PlayCharacterSe(6);
         AddCardGaugeScaled(25);
         Spawn(812, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 2.0f});
@@ -400,7 +391,7 @@ void Kessin::UpdateDashCut() {
     if (frameIndex < 8 && actionTicks % 5 == 0 && speedX > 0.0f) SpawnEffect(127, x, y, facing, -1);
     if (frameIndex > 6) speedX -= 1.0f;
     StopAtZero();
-    if (Entered(5)) {
+    if (EnteredFrame(5)) {
         ConsumeSpirit(200, 120);
         AddCardGaugeScaled(50);
         PlayCharacterSe(9);
@@ -410,7 +401,7 @@ void Kessin::UpdateDashCut() {
         else
             Spawn(817, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 2.0f, 1.5f});
     }
-    if (Entered(7)) speedX *= 0.5f;
+    if (EnteredFrame(7)) speedX *= 0.5f;
 }
 
 void Kessin::UpdateLeapDive() {
@@ -429,8 +420,7 @@ void Kessin::UpdateLeapDive() {
     } else if (s == 3 || s == 4 || s == 7 || s == 8) {
         speedY -= 0.5f;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(5);
             for (int i = 0; i < 10; ++i) {
                 const float angle = static_cast<float>(i * 36) + RandomFloat(20);
@@ -475,13 +465,7 @@ void Kessin::UpdateAirCompanionOrder() {
     if (sequenceIndex == 4) {
         StartFallIfUnsupported();
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(4);
-            return;
-        }
+        if (FallIntoSequence(4)) return;
     }
     if (AnimateOrLeave(4, 9)) return;
     if (EnteredSequence(1)) OrderCompanion(6);

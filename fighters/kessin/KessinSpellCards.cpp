@@ -75,12 +75,9 @@ bool Kessin::UpdateSpell() {
         case 603: UpdateWarpSpell(); return true;
         case 607:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
-            if (Entered(0, 3)) Declare(0.0f, 90.0f);
-            if (Entered(0, 6)) {
+            if (AdvanceInto(0)) return true;
+            if (EnteredFrame(0, 3)) Declare(0.0f, 90.0f);
+            if (EnteredFrame(0, 6)) {
                 Spawn(857, 50.0f, -20.0f, facing, 1, {0.0f, 0.0f, 0.0f});
                 PlayCharacterSe(55);
                 ShakeCamera(10.0f);
@@ -90,11 +87,8 @@ bool Kessin::UpdateSpell() {
         case 612: UpdateFlurrySpell(); return true;
         case 695:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
-            if (Entered(0, 5)) PlaySystemCardBurst();
+            if (AdvanceInto(0)) return true;
+            if (EnteredFrame(0, 5)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();
@@ -103,8 +97,8 @@ bool Kessin::UpdateSpell() {
                 return true;
             }
             if (sequenceIndex != 0) return true;
-            if (Entered(4)) speedX = 20.0f;
-            if (Entered(5)) PlaySystemSe(29);
+            if (EnteredFrame(4)) speedX = 20.0f;
+            if (EnteredFrame(5)) PlaySystemSe(29);
             if (frameIndex >= 5) {
                 speedX -= 2.0f;
                 StopAtZero();
@@ -147,20 +141,20 @@ void Kessin::UpdateDashSpell() {
     }
     if (AnimateOrLeave()) return;
     if (sequenceIndex != 0) return;
-    if (Entered(5)) Declare(20.0f, 107.0f);
-    if (Entered(7)) {
+    if (EnteredFrame(5)) Declare(20.0f, 107.0f);
+    if (EnteredFrame(7)) {
         if (scatter) PlayCharacterSe(9);
         speedX = 30.0f;
         DashStart();
         if (!scatter) PlayCharacterSe(50);
     }
-    if (Entered(9)) speedX = 25.0f;
+    if (EnteredFrame(9)) speedX = 25.0f;
     DashStretch(7, 9);
     if (scatter ? frameIndex >= 9 : frameIndex > 8) {
         speedX -= 1.0f;
         StopAtZero();
     }
-    if (Entered(10)) ResetParameters();
+    if (EnteredFrame(10)) ResetParameters();
 }
 
 void Kessin::UpdateMultiHitSpell() {
@@ -171,12 +165,12 @@ void Kessin::UpdateMultiHitSpell() {
     }
     if (AnimateOrLeave()) return;
     if (sequenceIndex != 0) return;
-    if (Entered(2)) Declare(63.0f, 87.0f);
-    if (Entered(3))
+    if (EnteredFrame(2)) Declare(63.0f, 87.0f);
+    if (EnteredFrame(3))
         Spawn(static_cast<int16_t>(actionId == 601 ? 851 : 854), 0.0f, 0.0f, facing, 1,
               {0.0f, 0.0f, 0.0f});
-    if (Entered(11)) PlayCharacterSe(actionId == 601 ? 52 : 53);
-    if (Entered(12)) RingOf821();
+    if (EnteredFrame(11)) PlayCharacterSe(actionId == 601 ? 52 : 53);
+    if (EnteredFrame(12)) RingOf821();
 }
 
 void Kessin::UpdateMimicSpell() {
@@ -237,18 +231,18 @@ void Kessin::UpdateWarpSpell() {
         }
         if (frameIndex < 7 || frameIndex > 10) StartFallIfUnsupported();
         if (sequenceIndex != 0) return;
-        if (Entered(5)) Declare(20.0f, 107.0f);
-        if (Entered(7)) {
+        if (EnteredFrame(5)) Declare(20.0f, 107.0f);
+        if (EnteredFrame(7)) {
             speedX = 40.0f;
             DashStart();
         }
-        if (Entered(9)) speedX = 25.0f;
+        if (EnteredFrame(9)) speedX = 25.0f;
         DashStretch(7, 9);
         if (frameIndex >= 9) {
             speedX -= 1.0f;
             StopAtZero();
         }
-        if (Entered(10)) ResetParameters();
+        if (EnteredFrame(10)) ResetParameters();
         return;
     }
     if (sequenceIndex == 2) {
@@ -271,24 +265,21 @@ void Kessin::UpdateWarpSpell() {
         return;
     }
     if (sequenceIndex == 3) {
-        if (Entered(1)) {
-            remainingHits = 1;
-            contactState = 0;
+        if (EnteredFrame(1)) {
+            ArmHits(1);
             speedX = 0.0f;
             speedY = 60.0f;
         }
         if (contactState == 1) {
             Spawn(853, 0.0f, 100.0f, facing, 1, {-90.0f, 0.0f, 0.0f});
-            contactState = 0;
-            remainingHits = 0;
+            ArmHits(0);
         }
         if (frameIndex >= 3) speedY -= 1.0f;
     } else if (sequenceIndex == 4) {
         speedY -= 1.0f;
     }
     if ((sequenceIndex == 3 || sequenceIndex == 4) && HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         SelectSequence(5);
     }
 }
@@ -305,8 +296,7 @@ void Kessin::UpdateCrushSpell() {
         case 0:
             if (frameIndex == 2 && frameTimer == 0) PlayCharacterSe(10);
             if (contactState == 3) {
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 NextSequence();
                 PlayCharacterSe(11);
                 return;
@@ -327,8 +317,7 @@ void Kessin::UpdateCrushSpell() {
             if (actionTicks == 120) {
                 actionWork2 = 3;
                 SelectSequence(3);
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 y = 640.0f;
                 if (target) x = target->x - 30.0f * facing;
                 return;
@@ -344,12 +333,12 @@ void Kessin::UpdateCrushSpell() {
         default: break;
     }
     if (AnimateOrLeave()) return;
-    if (Entered(0, 5)) DeclareAtFramePoint();
+    if (EnteredFrame(0, 5)) DeclareAtFramePoint();
     if (EnteredSequence(1)) {
         SetAction(0);
         return;
     }
-    if (Entered(1, 12)) contactState = 0;
+    if (EnteredFrame(1, 12)) contactState = 0;
     if (EnteredSequence(2)) {
         PlayCharacterSe(56);
         for (int i = 0; i < 5; ++i)
@@ -361,8 +350,7 @@ void Kessin::UpdateCrushSpell() {
 void Kessin::CrushLanding() {
     PlayCharacterSe(58);
     NextSequence();
-    ClearVelocity();
-    y = GetGroundHeight();
+    SettleOnGround();
     const float ox = target ? target->x : x;
     const float ground = GetGroundHeightAt(ox);
     auto spawnAt = [this](int16_t id, float sx, float sy, int8_t l, float a, float b, float c) {
@@ -391,9 +379,9 @@ void Kessin::UpdateFlurrySpell() {
         StopAtZero();
     }
     if (AnimateOrLeave()) return;
-    if (Entered(0, 3)) DeclareAtFramePoint();
+    if (EnteredFrame(0, 3)) DeclareAtFramePoint();
     if (sequenceIndex == 1) {
-        if (Entered(0)) {
+        if (EnteredFrame(0)) {
             strikeInvulnerability = 2;
             projectileInvulnerability = 2;
             PlayCharacterSe(4);
@@ -401,22 +389,19 @@ void Kessin::UpdateFlurrySpell() {
             Spawn(862, 0.0f, 0.0f, facing, 1, {0.0f, 0.0f, 1.0f});
             SpawnEffect(127, x, y, facing, -1);
             ++actionWork1;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
-        if (Entered(1) || Entered(2)) {
-            remainingHits = 1;
-            contactState = 0;
+        if (EnteredFrame(1) || EnteredFrame(2)) {
+            ArmHits(1);
         }
-        if (Entered(5) && actionWork1 > 4) {
-            remainingHits = 1;
-            contactState = 0;
+        if (EnteredFrame(5) && actionWork1 > 4) {
+            ArmHits(1);
             NextSequence();
         }
         return;
     }
     if (sequenceIndex != 2) return;
-    if (Entered(4)) {
+    if (EnteredFrame(4)) {
         speedX = 20.0f;
         DashStart();
         PlayCharacterSe(50);
@@ -426,11 +411,11 @@ void Kessin::UpdateFlurrySpell() {
             Spawn(862, 0.0f, 0.0f, facing, SinDeg(-a) > 0.0f ? -1 : 1, {a, speed, 2.0f});
         }
     }
-    if (Entered(7)) speedX = 15.0f;
+    if (EnteredFrame(7)) speedX = 15.0f;
     DashStretch(5, 7);
     if (frameIndex > 6) {
         speedX -= 0.75f;
         StopAtZero();
     }
-    if (Entered(8)) ResetParameters();
+    if (EnteredFrame(8)) ResetParameters();
 }

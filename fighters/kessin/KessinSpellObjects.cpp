@@ -157,7 +157,7 @@ bool KessinObject::UpdateSpellObject() {
                 return true;
             }
             OnOwner();
-            if (fighter->hitStop == 0) Animate();
+            if (fighter->hitStop == 0) AdvanceOrEnd();
             return true;
         case 852:
         case 855: Update852(); return true;
@@ -183,19 +183,19 @@ void KessinObject::Update852() {
             workValues[0] = std::max(workValues[0] * 0.98f, 0.1f);
             Grow(workValues[1]);
             workValues[1] *= 0.9f;
-            if (Fade(5)) return;
+            if (FadeOut(5)) return;
             break;
         case 2:
             if (first) break;
             SetVelocityFromAngle(P(0), 6.0f);
             scaleX += 0.05f;
             scaleY *= 0.99f;
-            if (actionTicks >= 10 && Fade(5)) return;
+            if (actionTicks >= 10 && FadeOut(5)) return;
             Move();
             break;
         default: break;
     }
-    Animate();
+    AdvanceOrEnd();
 }
 
 void KessinObject::Update853() {
@@ -215,7 +215,7 @@ void KessinObject::Update853() {
     } else if (sequenceIndex == 3) {
         scaleX += 0.1f;
         scaleY *= 0.98f;
-        if (actionTicks >= 5 && Fade(10)) return;
+        if (actionTicks >= 5 && FadeOut(10)) return;
     }
     AnimateEndOnEntry({1, 2, 3});
 }
@@ -228,7 +228,7 @@ bool KessinObject::FallingShardStep() {
     rotationZ += workValues[0];
     workValues[0] *= 0.95f;
     Grow(0.001f);
-    if (Fade(5)) return true;
+    if (FadeOut(5)) return true;
     Move();
     return false;
 }
@@ -237,7 +237,7 @@ void KessinObject::Update856() {
     switch (sequenceIndex) {
         case 0:
             Grow(0.2f);
-            if (frameIndex >= 1 && Fade(15)) return;
+            if (frameIndex >= 1 && FadeOut(15)) return;
             if (frameIndex == 1 && frameTimer == 0) {
                 for (int i = 0; i < 6; ++i) {
                     const float a = RandomFloat(360);
@@ -252,12 +252,12 @@ void KessinObject::Update856() {
             scaleY += workValues[0];
             workValues[0] *= 0.95f;
             scaleX *= 0.9f;
-            if (actionTicks >= 5 && Fade(15)) return;
+            if (actionTicks >= 5 && FadeOut(15)) return;
             break;
         case 4:
             CountHitAndRearm(0);
             Grow(0.2f);
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
             break;
         case 5:
             if (OwnerDown()) {
@@ -275,7 +275,7 @@ void KessinObject::Update856() {
             break;
         default: break;
     }
-    Animate();
+    AdvanceOrEnd();
 }
 
 void KessinObject::Update857() {
@@ -288,8 +288,7 @@ void KessinObject::Update857() {
         CountGuardAndRearm(0);
         if (contactState != 0 && ++workCounters[1] >= 5) {
             workCounters[1] = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
     }
     if (s <= 1) {
@@ -304,13 +303,13 @@ void KessinObject::Update857() {
         }
     } else if (s == 3) {
         Grow(0.2f);
-        if (Fade(15)) return;
+        if (FadeOut(15)) return;
     } else if (s == 4) {
         speedY -= 0.4f;
         speedX *= 0.99f;
         rotationZ += workValues[0];
         workValues[0] *= 0.98f;
-        if (actionTicks >= 60 && Fade(10)) return;
+        if (actionTicks >= 60 && FadeOut(10)) return;
         Move();
     }
     AnimateEndOnEntry({3});
@@ -369,7 +368,7 @@ void KessinObject::Update858() {
             break;
         case 3: Close858(); break;
         case 4:
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
             break;
         case 5:
         case 10:
@@ -381,7 +380,7 @@ void KessinObject::Update858() {
             } else {
                 Shrink(0.995f);
             }
-            if (Fade(5)) return;
+            if (FadeOut(5)) return;
             SetParameterFloat(1, P(1) * 0.97f);
             VelocityFromParameters01();
             workValues[3] -= 0.1f;
@@ -399,24 +398,24 @@ void KessinObject::Update858() {
                 if (k->sequenceIndex == 4) workCounters[0] = 1;
             } else {
                 Grow(0.1f);
-                if (Fade(10)) return;
+                if (FadeOut(10)) return;
             }
             break;
         case 7:
             Grow(P(1));
             SetParameterFloat(1, std::max(P(1) - 0.025f, 0.0f));
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
             break;
         case 8:
             scaleY *= 0.97f;
             scaleX += P(1);
             SetParameterFloat(1, P(1) * 0.95f);
-            if (Fade(8)) return;
+            if (FadeOut(8)) return;
             break;
         case 9:
             Grow(P(1));
             SetParameterFloat(1, std::max(P(1) * 0.95f, 0.02f));
-            if (Fade(5)) return;
+            if (FadeOut(5)) return;
             break;
         default: break;
     }
@@ -476,7 +475,7 @@ void KessinObject::Update862() {
         workValues[1] += 0.05f;
         VelocityFromParameters01();
         speedY = 0.15f * speedY + workValues[1];
-        if (Fade(5)) return;
+        if (FadeOut(5)) return;
         Move();
     }
     AnimateEndOnEntry({1, 2});

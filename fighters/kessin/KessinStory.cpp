@@ -54,17 +54,14 @@ bool Kessin::UpdateOwnStoryAction() {
     switch (actionId) {
         case 710:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
-            if (Entered(0, 7)) {
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
+            if (EnteredFrame(0, 7)) {
                 Spawn(900, 140.0f, 20.0f, facing, 1, {-120.0f, 0.0f, 0.0f});
                 if (MatchLevel() == 3) Spawn(900, 140.0f, 20.0f, facing, 1, {-95.0f, 0.0f, 0.0f});
                 PlayCharacterSe(12);
                 RingShot(140.0f);
             }
-            if (Entered(1, 5)) {
+            if (EnteredFrame(1, 5)) {
                 actionWork1 = 1;
                 PlayCharacterSe(15);
                 RingShot(0.0f);
@@ -74,16 +71,13 @@ bool Kessin::UpdateOwnStoryAction() {
         case 730:
         case 731:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
-            if (actionId == 730 && Entered(0, 11)) {
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
+            if (actionId == 730 && EnteredFrame(0, 11)) {
                 Spawn(902, 100.0f, 0.0f, facing, 1, {0.0f, 10.0f, 5.0f});
                 PlayCharacterSe(52);
                 ShakeCamera(10.0f);
             }
-            if (actionId == 731 && Entered(0, 6)) {
+            if (actionId == 731 && EnteredFrame(0, 6)) {
                 Spawn(902, 100.0f, -20.0f, facing, 1, {0.0f, 120.0f, 6.0f});
                 PlayCharacterSe(55);
                 ShakeCamera(10.0f);
@@ -91,11 +85,8 @@ bool Kessin::UpdateOwnStoryAction() {
             return true;
         case 740: UpdateCentreDash(); return true;
         case 770:
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
-            if (Entered(0, 7)) {
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
+            if (EnteredFrame(0, 7)) {
                 phaseWon = 1;
                 ShowFrontCardName(-1);
                 ShowSpellBackground(2, -1);
@@ -111,13 +102,12 @@ bool Kessin::UpdateOwnStoryAction() {
                 speedY -= 0.3f;
                 if (HasLanded()) {
                     SelectSequence(1);
-                    y = GetGroundHeight();
-                    ClearVelocity();
+                    SettleOnGround();
                     PlaySystemSe(30);
                     return true;
                 }
             }
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            AdvanceInto(kActionStoryCardPhase);
             return true;
         case 797:
         case 798:
@@ -171,10 +161,7 @@ void Kessin::UpdateBarrage() {
             speedX = 25.0f;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(1) && RandomInt(100) <= 50) {
         const int32_t level = MatchLevel();
         actionWork2 = kBarragePeriod[level];
@@ -187,7 +174,7 @@ void Kessin::UpdateBarrage() {
         return;
     }
     if (sequenceIndex == 0) {
-        if (Entered(7)) {
+        if (EnteredFrame(7)) {
             speedX = 30.0f;
             DashStart();
             PlayCharacterSe(50);
@@ -199,7 +186,7 @@ void Kessin::UpdateBarrage() {
             speedX -= 0.5f;
             StopAtZero();
         }
-        if (Entered(1)) ResetParameters();
+        if (EnteredFrame(1)) ResetParameters();
     }
 }
 
@@ -209,12 +196,9 @@ void Kessin::SpawnObject901(float ox, float oy, float angle, float sequence) {
 }
 
 void Kessin::UpdateCentreDash() {
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (sequenceIndex == 0) {
-        if (Entered(7)) {
+        if (EnteredFrame(7)) {
             speedX = 30.0f;
             DashStart();
             PlayCharacterSe(50);

@@ -130,7 +130,7 @@ bool KessinObject::ShotFlight(float speedStep, float speedFactor, float minimumS
     }
     scaleX -= 0.01f;
     scaleY -= 0.01f;
-    return !FadeBlue(15);
+    return !FadeOutToBlue(15);
 }
 
 // The blade's growth to full height, then its hit.
@@ -164,7 +164,7 @@ void KessinObject::Update900() {
             } else {
                 remainingHits = 0;
                 scaleY *= 0.98f;
-                if (Fade(15)) return;
+                if (FadeOut(15)) return;
             }
             break;
         case 1:
@@ -173,7 +173,7 @@ void KessinObject::Update900() {
             if (contactState != 0) workCounters[0] = 2;
             if (workCounters[0] == 2) {
                 scaleY *= 0.99f;
-                if (Fade(5)) return;
+                if (FadeOut(5)) return;
             }
             VelocityFromParameters01();
             // Nothing else ends a shot that missed: it would fly on for ever.
@@ -188,12 +188,12 @@ void KessinObject::Update900() {
             break;
         case 3:
             Shrink(0.95f);
-            if (FadeBlue(15)) return;
+            if (FadeOutToBlue(15)) return;
             break;
         case 4:
             Grow(P(1));
             SetParameterFloat(1, P(1) * 0.95f);
-            if (FadeBlue(10)) return;
+            if (FadeOutToBlue(10)) return;
             break;
         case 5:
             VelocityFromParameters01();
@@ -202,11 +202,11 @@ void KessinObject::Update900() {
             y += speedY * 0.25f;
             rotationZ += workValues[1];
             Grow(0.02f);
-            if (Fade(5)) return;
+            if (FadeOut(5)) return;
             break;
         default: break;
     }
-    Animate();
+    AdvanceOrEnd();
 }
 
 void KessinObject::FireFromBladeTip() {
@@ -234,7 +234,7 @@ void KessinObject::Update901() {
     switch (s) {
         case 0:
             Grow(0.35f);
-            if (Fade(15)) return;
+            if (FadeOut(15)) return;
             break;
         case 1:
             if (FallingShardStep()) return;
@@ -243,14 +243,14 @@ void KessinObject::Update901() {
             Steer(P(0), P(1));
             scaleX += 0.1f;
             scaleY *= 0.98f;
-            if (actionTicks >= 10 && Fade(20)) return;
+            if (actionTicks >= 10 && FadeOut(20)) return;
             break;
         case 3:
         case 4:
             Grow(P(1));
             SetParameterFloat(1, P(1) * 0.95f);
             CountHitAndRearm(0);
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
             break;
         case 5:
         case 8: {
@@ -309,7 +309,7 @@ void KessinObject::Update901() {
             break;
         default: break;
     }
-    Animate();
+    AdvanceOrEnd();
 }
 
 void KessinObject::SparkBurst901(int n) {
@@ -325,7 +325,7 @@ void KessinObject::Update902() {
     switch (s) {
         case 0:
             Grow(0.2f);
-            if (frameIndex >= 1 && Fade(15)) return;
+            if (frameIndex >= 1 && FadeOut(15)) return;
             if (frameIndex == 1 && frameTimer == 0) {
                 for (int i = 0; i < 3; ++i) {
                     const float a = -RandomFloat(90) - 45.0f;
@@ -339,29 +339,29 @@ void KessinObject::Update902() {
             rotationZ += workValues[0];
             workValues[0] *= 0.98f;
             Grow(0.001f);
-            if ((actionTicks > 120 || remainingHits <= 0) && Fade(5)) return;
+            if ((actionTicks > 120 || remainingHits <= 0) && FadeOut(5)) return;
             Move();
             break;
         case 2:
             scaleY += workValues[0];
             workValues[0] *= 0.95f;
             scaleX *= 0.98f;
-            if (actionTicks >= 5 && Fade(5)) return;
+            if (actionTicks >= 5 && FadeOut(5)) return;
             break;
         case 3:
             Grow(P(1));
             SetParameterFloat(1, P(1) * 0.95f);
             scaleY *= 0.99f;
-            if (actionTicks >= 10 && Fade(10)) return;
+            if (actionTicks >= 10 && FadeOut(10)) return;
             break;
         case 4:
             CountHitAndRearm(0);
             Grow(0.2f);
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
             break;
         case 9:
             Grow(0.2f);
-            if (Fade(15)) return;
+            if (FadeOut(15)) return;
             break;
         case 5: {
             if (down) {
@@ -424,7 +424,7 @@ void KessinObject::Update902() {
             workValues[0] *= 0.98f;
             if (actionTicks > 300 || remainingHits <= 0 || down) {
                 remainingHits = 0;
-                if (Fade(5)) return;
+                if (FadeOut(5)) return;
             }
             Move();
             break;
@@ -461,13 +461,13 @@ void KessinObject::Update999() {
         speedY -= gravity;
     }
     Move();
-    if (Animate()) return;
-    if (JustEntered(1)) {
+    if (AdvanceOrEnd()) return;
+    if (EnteredSequence(1)) {
         speedX = 17.5f;
         speedY = 15.0f;
         gravity = 0.2f;
     }
-    if (JustEntered(7)) {
+    if (EnteredSequence(7)) {
         speedX = 10.0f;
         speedY = 14.0f;
         gravity = 0.05f;

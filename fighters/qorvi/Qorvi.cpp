@@ -79,20 +79,15 @@ void Qorvi::Update() {
         SpawnObject(998, x + 57.0f * facing, y + h, facing, 1, nullptr, 0);
     }
     UpdateCounterHit();
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;
-    if (UpdateSpecial()) return;
-    if (UpdateSpell()) return;
-    if (UpdateStoryAction()) return;
+    if (ActionHeld()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpell() ||
+        UpdateStoryAction())
+        return;
     HandleCommonAction();
 }
 
 void Qorvi::StartAction() {
-    if (StartMovement()) return;
-    if (StartNormal()) return;
-    if (StartSpecial()) return;
-    if (StartSpell()) return;
-    if (StartStoryAction()) return;
+    if (StartMovement() || StartNormal() || StartSpecial() || StartSpell() || StartStoryAction())
+        return;
     StartCommonAction();
 }

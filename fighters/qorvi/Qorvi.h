@@ -23,38 +23,25 @@ public:
 
 private:
     // ---- Helpers (QorviObject.cpp) ----
-    void End() { alive = 0; }
-    // Ends the object when alpha < n, else lowers alpha (and the named
-    // colour bytes) by n.
-    void Fade(int32_t n, bool red = false, bool green = false, bool blue = false);
+    // FadeOut, and the named colour bytes lower by n as well (wrapping).
+    void FadeOutColours(int32_t n, bool red, bool green, bool blue = false);
     // Alpha (and the named bytes) rise by n; at alpha > 255 - n all become
     // 255 and the call returns true.
     bool FadeIn(int32_t n, bool red = false, bool green = false, bool blue = false);
     // Alpha and the named bytes fall by n while alpha is above 9.
     void Dim(int32_t n, bool red, bool green, bool blue);
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
-    void Velocity() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
-    void SetScale(float s) { scaleX = scaleY = s; }
     void Grow(float g) { scaleX = scaleY = scaleX + g; }
     void Shrink(float f) { scaleX = scaleY = scaleX * f; }
     // Eased growth: scale += w; w *= k, floored at m.
     void EasedGrowth(float& w, float k, float m);
-    // The animation step; the object ends when the animation has run out.
-    void Advance();
     void Standard() {
         Move();
-        Advance();
-    }
-    bool JustBegun(int16_t n) const {
-        return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
+        AdvanceOrEnd();
     }
     int16_t P2() const;
     void SelectP2() { SelectSequence(P2()); }
     bool OffScreen(float top = 1000.0f, float bottom = -100.0f) const {
-        return x > 1380.0f || x < -100.0f || y > top || y < bottom;
+        return OutOfBox(-100.0f, 1380.0f, bottom, top);
     }
     CharacterObject* Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
                            int8_t l = 1, int8_t f = 0, bool child = false);
@@ -169,22 +156,11 @@ private:
     void UpdateStoryBlock();
 
     // Shared notation of the action code (QorviMovement.cpp)
-    bool Enters(int16_t n) const {
-        return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
-    }
-    bool FrameStarts(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
-    bool FrameStartsIn(int16_t s, int16_t f) const {
-        return sequenceIndex == s && frameTimer == 0 && frameIndex == f;
-    }
     void Spawn(int16_t id, float px, float py, int8_t layer, std::initializer_list<float> values,
                int8_t objectFacing = 0);
     void SpawnAtAnchor(int16_t id, int8_t layer, std::initializer_list<float> values) {
         Spawn(id, x + AnchorX() * facing, y - AnchorY(), layer, values);
     }
-    void Land();
-    void Snap();
-    // Gravity step and the landing into sequence s; true when it landed.
-    bool LandInto(int16_t s);
     void Dust(int8_t effectFacing);
     void Easing();
     void Burst() { SpawnEffect(127, x, y, facing, -1); }
@@ -202,13 +178,13 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateStand();
-    void UpdateJump();
     void UpdateRoll();
     void UpdateDash();
     void UpdateBackDash();
     void UpdateAirDash();
     void UpdateHighJump();
     void UpdateFlight();
+    void UpdateFlightStop();
 
     // ---- Normal attacks 300..418 (QorviNormals.cpp) ----
     bool StartNormal();

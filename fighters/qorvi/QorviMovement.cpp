@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/qorvi/Qorvi.h"
@@ -19,29 +20,7 @@ constexpr uint32_t kDashSe = 31;
 
 void Qorvi::Spawn(int16_t id, float px, float py, int8_t layer, std::initializer_list<float> values,
                   int8_t objectFacing) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
-}
-
-void Qorvi::Snap() {
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
-void Qorvi::Land() {
-    SetAction(kActionLand);
-    Snap();
-}
-
-bool Qorvi::LandInto(int16_t s) {
-    speedY -= gravity;
-    if (!HasLanded()) return false;
-    Snap();
-    SelectSequence(s);
-    return true;
+    SpawnObjectWith(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, values, 4);
 }
 
 void Qorvi::Dust(int8_t effectFacing) {
@@ -80,7 +59,7 @@ void Qorvi::HoldStep() {
     for (const qorvi::HoldRule& r : qorvi::kHoldRules) {
         if (r.id != actionId) continue;
         if (buttons[r.button] == 0) HoldFlag() = 0;
-        if (r.frame < 0 || !FrameStartsIn(0, r.frame) || HoldFlag() == 0) return;
+        if (r.frame < 0 || !EnteredFrame(0, r.frame) || HoldFlag() == 0) return;
         SpawnEffect(62, x + r.ex * facing, y + r.ey, facing, 1);
         NextSequence();
         return;
@@ -91,8 +70,7 @@ void Qorvi::Rearm(int32_t n) {
     if (contactState == 0) return;
     if (++actionWork1 >= n) {
         actionWork1 = 0;
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
     }
 }
 
@@ -119,67 +97,25 @@ bool Qorvi::StartMovement() {
 
 // ---- Updates ------------------------------------------------------------------
 
+void Qorvi::UpdateFlightStop() {
+    if (StartFallIfUnsupported()) return;
+    Brake(0.75f);
+    AdvanceInto(kActionStand);
+}
+
 bool Qorvi::UpdateMovement() {
-    switch (actionId) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: UpdateStand(); return true;
-        case 4:
-        case 5:
-            if (StartFallIfUnsupported()) return true;
-            SetHorizontalSpeedScaled(actionId == 4 ? 7.0f : -7.0f);
-            AdvanceFrame();
-            return true;
-        case 6:
-        case 7:
-        case 8: UpdateJump(); return true;
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            speedY -= gravity;
-            if (HasLanded()) {
-                Land();
-                return true;
-            }
-            AdvanceFrame();
-            return true;
-        case 10:
-            if (StartFallIfUnsupported()) return true;
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return true;
-        case 197:
-        case 198:
-        case 199: UpdateRoll(); return true;
-        case 200:
-        case 223: UpdateDash(); return true;
-        case 201:
-        case 224: UpdateBackDash(); return true;
-        case 202:
-        case 203:
-        case 225:
-        case 226: UpdateAirDash(); return true;
-        case 204:
-            if (StartFallIfUnsupported()) return true;
-            SlowDashToStand(0.5f);
-            return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214:
-        case 217: UpdateFlight(); return true;
-        case 215:
-            if (StartFallIfUnsupported()) return true;
-            Brake(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
-        default: return false;
-    }
+    static constexpr PlainMovement kPlain = {7.0f,  7.0f, 6.0f, 6.0f, 17.5f,
+                                             0.85f, 0.5f, 0.0f, true};
+    static constexpr ActionRow<Qorvi> kRows[] = {
+        {0, 3, &Qorvi::UpdateStand},          {197, 199, &Qorvi::UpdateRoll},
+        {200, 200, &Qorvi::UpdateDash},       {223, 223, &Qorvi::UpdateDash},
+        {201, 201, &Qorvi::UpdateBackDash},   {224, 224, &Qorvi::UpdateBackDash},
+        {202, 203, &Qorvi::UpdateAirDash},    {225, 226, &Qorvi::UpdateAirDash},
+        {208, 212, &Qorvi::UpdateHighJump},   {220, 222, &Qorvi::UpdateHighJump},
+        {214, 214, &Qorvi::UpdateFlight},     {217, 217, &Qorvi::UpdateFlight},
+        {215, 215, &Qorvi::UpdateFlightStop},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
 void Qorvi::UpdateStand() {
@@ -190,27 +126,6 @@ void Qorvi::UpdateStand() {
     const bool ended = AdvanceFrame();
     if ((id == 1 || id == 3) && ended && frameIndex == 0)
         SetAction(id == 1 ? kActionCrouch : kActionStand);
-}
-
-void Qorvi::UpdateJump() {
-    const int16_t id = actionId;
-    if (sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
-    AdvanceFrame();
-    if (Enters(1)) {
-        SetHorizontalSpeedScaled(id == 6 ? 0.0f : id == 7 ? 6.0f : -6.0f);
-        speedY = 17.5f;
-        gravity = 0.85f;
-        keepMomentum = 0;
-    }
 }
 
 void Qorvi::UpdateRoll() {
@@ -225,33 +140,22 @@ void Qorvi::UpdateRoll() {
         if (StartFallIfUnsupported()) return;
     }
     if (id != 199 && seq != 0 && seq != 3) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Snap();
-            SelectSequence(3);
-            return;
-        }
+        if (FallIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
-        if (controlMode == 2) {
-            SetAction(kActionStoryCardPhase);
-            strikeInvulnerability = projectileInvulnerability = 3;
-        } else {
-            SetAction(kActionStand);
-            if (stickY > 0) SetAction(kActionCrouchDown);
-        }
+        EndGetUp();
         return;
     }
     if (id == 199) {
-        if (FrameStartsIn(0, 7)) faceOpponent();
+        if (EnteredFrame(0, 7)) faceOpponent();
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         speedY = 6.0f;
         speedX = id == 197 ? 14.5f : -14.5f;
         gravity = 0.5f;
     }
-    if (FrameStartsIn(3, 1)) faceOpponent();
+    if (EnteredFrame(3, 1)) faceOpponent();
 }
 
 void Qorvi::UpdateDash() {
@@ -260,7 +164,7 @@ void Qorvi::UpdateDash() {
     keepMomentum = 1;
     if (!guardCancel && speedX > 13.5f) speedX = std::max(speedX - 0.5f, 13.5f);
     AdvanceFrame();
-    if (Enters(1) && (!guardCancel || actionWork1 == 0)) {
+    if (EnteredSequence(1) && (!guardCancel || actionWork1 == 0)) {
         SetHorizontalSpeedScaled(guardCancel ? 7.5f : 15.0f);
         SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
         SpawnEffect(126, x, y + 80.0f, facing, 1);
@@ -295,8 +199,7 @@ void Qorvi::UpdateBackDash() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
+    if (AdvanceInto(kActionStand)) {
         if (cancel) {
             speedX = gravity = 0.0f;
         } else {
@@ -304,7 +207,7 @@ void Qorvi::UpdateBackDash() {
         }
         return;
     }
-    if (Enters(1) && (!cancel || actionWork1 == 0)) {
+    if (EnteredSequence(1) && (!cancel || actionWork1 == 0)) {
         if (cancel) actionWork1 = 1;
         if (actionId == 708) {
             // The story back jump takes the speeds its control chose.
@@ -338,11 +241,8 @@ void Qorvi::UpdateAirDash() {
     if (!forward) {
         if (id == 203 ? sequenceIndex < 3 : sequenceIndex >= 2) Dust(back);
     }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
-    if (Enters(1)) {
+    if (AdvanceInto(9)) return;
+    if (EnteredSequence(1)) {
         if (forward) {
             actionWork1 = 0;
             SetHorizontalSpeedScaled(10.0f);
@@ -357,7 +257,7 @@ void Qorvi::UpdateAirDash() {
         gravity = 0.45f;
         PlaySystemSe(kDashSe);
     }
-    if (Enters(2) && (id == 202 || id == 203 || id == 226)) TurnToOpponent();
+    if (EnteredSequence(2) && (id == 202 || id == 203 || id == 226)) TurnToOpponent();
 }
 
 void Qorvi::UpdateHighJump() {
@@ -390,7 +290,7 @@ void Qorvi::UpdateHighJump() {
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     }
     AdvanceFrame();
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (l.scaled)
             SetHorizontalSpeedScaled(l.speedX);
         else
@@ -404,12 +304,9 @@ void Qorvi::UpdateHighJump() {
 
 void Qorvi::UpdateFlight() {
     const bool aimed = actionId == 217;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
-    if (Enters(1)) PlaySystemSe(kDashSe);
-    if (Enters(6)) {
+    if (AdvanceInto(9)) return;
+    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
+    if (EnteredSequence(6)) {
         SetAction(9);
         return;
     }
@@ -476,12 +373,6 @@ void Qorvi::UpdateFlight() {
     if (HasLanded()) {
         y = GetGroundHeight();
         gravity = speedY = 0.0f;
-        if (sequenceIndex < 5) {
-            ResetParameters();
-            SetAction(215);
-        } else {
-            SetAction(kActionLand);
-            ClearVelocity();
-        }
+        FlightTouchdown(sequenceIndex < 5);
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/qorvi/Qorvi.h"
 
@@ -22,8 +23,7 @@ bool Qorvi::StartNormal() {
     if (id < 300 || id > 418) return false;
     auto standard = [this] {
         if (!keepMomentum) ClearVelocity();
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
     };
     auto shot = [this](bool hold) {
         contactState = 1;
@@ -46,38 +46,30 @@ bool Qorvi::StartNormal() {
             return true;
         case 304:
             ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             keepMomentum = 0;
             HoldFlag() = 1;
             return true;
         case 305:
             speedY = gravity = 0.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
         case 310:
             actionWork1 = 0;
             if (id == 310) gravity = 0.5f;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
-        case 308:
-            contactState = 0;
-            remainingHits = 1;
-            return true;
+        case 308: ArmHits(1); return true;
         case 309:
             ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 400:
         case 401:
@@ -107,15 +99,13 @@ bool Qorvi::StartNormal() {
             speedY = 0.0f;
             keepMomentum = 0;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 409:
             keepMomentum = 0;
             gravity = 0.35f;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 412: shot(false); return true;
         case 418:
@@ -129,42 +119,15 @@ bool Qorvi::StartNormal() {
 // ---- Updates ------------------------------------------------------------------
 
 bool Qorvi::UpdateNormal() {
-    const int16_t id = actionId;
-    switch (id) {
-        case 300:
-        case 301:
-        case 302:
-        case 303:
-        case 304:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 323:
-        case 324:
-        case 330:
-        case 408:
-        case 418: UpdateGroundMelee(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309:
-        case 310:
-        case 409: UpdateAirMelee(); return true;
-        case 400:
-        case 401:
-        case 402:
-        case 410:
-        case 411:
-        case 412: UpdateShots(); return true;
-        case 404:
-        case 405:
-        case 406:
-        case 414:
-        case 415:
-        case 416: UpdateAirShots(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Qorvi> kRows[] = {
+        {300, 305, &Qorvi::UpdateGroundMelee}, {320, 324, &Qorvi::UpdateGroundMelee},
+        {330, 330, &Qorvi::UpdateGroundMelee}, {408, 408, &Qorvi::UpdateGroundMelee},
+        {418, 418, &Qorvi::UpdateGroundMelee}, {306, 310, &Qorvi::UpdateAirMelee},
+        {409, 409, &Qorvi::UpdateAirMelee},    {400, 402, &Qorvi::UpdateShots},
+        {410, 412, &Qorvi::UpdateShots},       {404, 406, &Qorvi::UpdateAirShots},
+        {414, 416, &Qorvi::UpdateAirShots},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Qorvi::UpdateGroundMelee() {
@@ -218,7 +181,7 @@ void Qorvi::UpdateGroundMelee() {
         SetAction(id == 303 || id == 304 || id == 324 ? kActionCrouch : kActionStand);
         return;
     }
-    if ((id == 302 || id == 304) && Enters(1)) {
+    if ((id == 302 || id == 304) && EnteredSequence(1)) {
         SetAction(id == 304 ? kActionCrouch : kActionStand);
         return;
     }
@@ -226,77 +189,62 @@ void Qorvi::UpdateGroundMelee() {
     const int16_t s = sequenceIndex;
     switch (id) {
         case 300:
-        case 330:
-            if (FrameStarts(1)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            break;
+        case 330: SwingAt(1, 27); break;
         case 301:
         case 322:
-            if (FrameStarts(1)) speedX = id == 301 ? 7.5f : 10.0f;
-            if (FrameStarts(3)) {
+            if (EnteredFrame(1)) speedX = id == 301 ? 7.5f : 10.0f;
+            if (EnteredFrame(3)) {
                 speedX = 3.0f;
                 PlaySystemSe(29);
             }
             break;
         case 302:
-            if (FrameStartsIn(0, 1)) speedX = 10.0f;
-            if (FrameStartsIn(0, 5) && HoldFlag() == 0) {
+            if (EnteredFrame(0, 1)) speedX = 10.0f;
+            if (EnteredFrame(0, 5) && HoldFlag() == 0) {
                 speedX = 17.5f;
                 PlaySystemSe(29);
             }
-            if (FrameStartsIn(1, 1)) {
+            if (EnteredFrame(1, 1)) {
                 speedX = 18.5f;
                 PlaySystemSe(29);
             }
             break;
         case 303:
-            if (FrameStarts(1)) PlaySystemSe(27);
+            if (EnteredFrame(1)) PlaySystemSe(27);
             break;
         case 304:
-            if (FrameStartsIn(0, 3) && HoldFlag() == 0) {
+            if (EnteredFrame(0, 3) && HoldFlag() == 0) {
                 speedX = 5.0f;
                 PlaySystemSe(29);
             }
-            if (FrameStartsIn(1, 1)) {
+            if (EnteredFrame(1, 1)) {
                 speedX = 6.0f;
                 PlaySystemSe(29);
             }
             break;
         case 305:
         case 321:
-            if (FrameStarts(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(28);
                 speedX = id == 305 ? 15.0f : 10.0f;
             }
             break;
-        case 320:
-            if (FrameStarts(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
-            break;
+        case 320: SwingAt(2, 28); break;
         case 323:
         case 408:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlayCharacterSe(15);
                 ShakeCamera(5.0f);
                 SpawnEffect(58, x + 72.0f * facing, y, facing, -1);
             }
             break;
         case 324:
-            if (FrameStartsIn(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 speedX = 5.0f;
                 PlaySystemSe(29);
             }
             break;
-        case 418:
-            if (FrameStarts(4)) {
-                PlaySystemSe(29);
-                keepMomentum = 0;
-            }
-            break;
+        case 418: SwingAt(4, 29); break;
         default: break;
     }
     (void)s;
@@ -319,8 +267,7 @@ void Qorvi::UpdateAirMelee() {
             }
             if (id == 409) {
                 SetAction(kActionLand);
-                ClearVelocity();
-                y = GetGroundHeight();
+                SettleOnGround();
                 return;
             }
             Land();
@@ -336,49 +283,47 @@ void Qorvi::UpdateAirMelee() {
             SetAction(9);
         return;
     }
-    if (id == 307 && Enters(1)) {
+    if (id == 307 && EnteredSequence(1)) {
         SetAction(9);
         return;
     }
     switch (id) {
         case 306:
-            if (FrameStartsIn(0, 2)) PlaySystemSe(28);
+            if (EnteredFrame(0, 2)) PlaySystemSe(28);
             break;
         case 307:
-            if (FrameStartsIn(0, 5)) {
+            if (EnteredFrame(0, 5)) {
                 PlaySystemSe(29);
                 speedX = 15.0f;
                 speedY = 7.5f;
                 gravity = 0.5f;
             }
-            if (FrameStarts(8)) gravity = 0.5f;
+            if (EnteredFrame(8)) gravity = 0.5f;
             break;
         case 308:
-            if (FrameStartsIn(0, 1)) Spawn(848, x, y, 1, {0.0f, 0.0f, 1.0f});
-            if (FrameStarts(4)) PlaySystemSe(29);
-            if (FrameStarts(7)) {
-                contactState = 0;
-                remainingHits = 1;
+            if (EnteredFrame(0, 1)) Spawn(848, x, y, 1, {0.0f, 0.0f, 1.0f});
+            if (EnteredFrame(4)) PlaySystemSe(29);
+            if (EnteredFrame(7)) {
+                ArmHits(1);
                 PlaySystemSe(29);
             }
             break;
         case 309:
-            if (FrameStarts(3)) {
+            if (EnteredFrame(3)) {
                 PlaySystemSe(29);
                 speedX = 8.0f;
                 speedY = 14.5f;
                 gravity = 0.85f;
             }
-            if (FrameStarts(7)) gravity = 0.1f;
-            if (FrameStarts(8)) {
-                contactState = 0;
-                remainingHits = 1;
+            if (EnteredFrame(7)) gravity = 0.1f;
+            if (EnteredFrame(8)) {
+                ArmHits(1);
                 PlaySystemSe(29);
             }
-            if (FrameStarts(10)) gravity = 0.5f;
+            if (EnteredFrame(10)) gravity = 0.5f;
             break;
         case 310:
-            if (FrameStartsIn(0, 7)) PlaySystemSe(29);
+            if (EnteredFrame(0, 7)) PlaySystemSe(29);
             break;
         default: break;
     }
@@ -428,11 +373,7 @@ void Qorvi::UpdateShots() {
             speedY -= gravity;
             if (sequenceIndex == 1 && frameIndex < 9) speedY = std::max(speedY, 2.0f);
             if (sequenceIndex == 1 && speedX > 2.0f) speedX = std::max(speedX - 0.5f, 2.0f);
-            if (HasLanded()) {
-                Snap();
-                SelectSequence(3);
-                return;
-            }
+            if (LandIntoSequence(3)) return;
         } else if (StartFallIfUnsupported()) {
             return;
         }
@@ -443,23 +384,23 @@ void Qorvi::UpdateShots() {
         SetAction(id == 402 ? kActionCrouch : kActionStand);
         return;
     }
-    if ((id == 400 || id == 410 || id == 411) && Enters(1)) {
+    if ((id == 400 || id == 410 || id == 411) && EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
     HoldStep();
     switch (id) {
         case 400:
-            if (FrameStartsIn(0, 4) || FrameStartsIn(1, 2)) BulletShot(105.0f, 93.0f, 0.0f);
+            if (EnteredFrame(0, 4) || EnteredFrame(1, 2)) BulletShot(105.0f, 93.0f, 0.0f);
             break;
         case 401:
-            if (FrameStarts(5)) {
+            if (EnteredFrame(5)) {
                 ClampOpponentAngle(20.0f, -20.0f);
                 FanShot(y + 100.0f);
             }
             break;
         case 402:
-            if (FrameStarts(3)) {
+            if (EnteredFrame(3)) {
                 ConsumeSpirit(200, kBulletDelay);
                 AddCardGaugeScaled(kBulletGauge);
                 Spawn(802, x + 140.0f * facing, y, 1, {0.0f, 0.0f, 0.0f});
@@ -467,20 +408,20 @@ void Qorvi::UpdateShots() {
             }
             break;
         case 410:
-            if (FrameStartsIn(0, 4)) WaveShot(y, {0.0f, 16.0f, 0.0f});
-            if (FrameStartsIn(1, 3)) WaveShot(y, {0.0f, 20.0f, 6.0f});
+            if (EnteredFrame(0, 4)) WaveShot(y, {0.0f, 16.0f, 0.0f});
+            if (EnteredFrame(1, 3)) WaveShot(y, {0.0f, 20.0f, 6.0f});
             break;
         case 411:
-            if (FrameStartsIn(0, 4)) AimedShot(10.0f, 1.0f);
-            if (FrameStartsIn(1, 8)) AimedShot(17.5f, 2.0f);
+            if (EnteredFrame(0, 4)) AimedShot(10.0f, 1.0f);
+            if (EnteredFrame(1, 8)) AimedShot(17.5f, 2.0f);
             break;
         case 412:
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 speedX = 10.0f;
                 speedY = 15.0f;
                 gravity = 0.75f;
             }
-            if (FrameStartsIn(1, 2)) WaveShot(y + 60.0f, {-30.0f, 16.0f, 3.0f});
+            if (EnteredFrame(1, 2)) WaveShot(y + 60.0f, {-30.0f, 16.0f, 3.0f});
             break;
         default: break;
     }
@@ -496,32 +437,28 @@ void Qorvi::UpdateAirShots() {
         speedY -= gravity;
         if (HasLanded()) {
             if (fan) {
-                ClearVelocity();
-                y = GetGroundHeight();
+                SettleOnGround();
             } else {
                 airActionCount = 0;
-                Snap();
+                SettleOnGround();
             }
             SelectSequence(landSeq);
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (fan && Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (fan && EnteredSequence(1)) {
         SetAction(9);
         return;
     }
-    if ((id == 404 || id == 414 || id == 415) && (Enters(1) || Enters(2))) {
+    if ((id == 404 || id == 414 || id == 415) && (EnteredSequence(1) || EnteredSequence(2))) {
         SetAction(9);
         return;
     }
     HoldStep();
     switch (id) {
         case 404:
-            if (FrameStartsIn(0, 4) || FrameStartsIn(1, 2)) {
+            if (EnteredFrame(0, 4) || EnteredFrame(1, 2)) {
                 BulletShot(79.0f, 121.0f, 15.0f);
                 speedY = 8.0f;
                 speedX = -6.0f;
@@ -530,32 +467,32 @@ void Qorvi::UpdateAirShots() {
             break;
         case 405:
         case 406:
-            if (FrameStarts(5)) {
+            if (EnteredFrame(5)) {
                 if (id == 405)
                     ClampOpponentAngle(20.0f, -20.0f);
                 else
                     ClampOpponentAngle(50.0f, 30.0f);
                 FanShot(y + 140.0f);
             }
-            if (FrameStarts(9)) gravity = 0.5f;
+            if (EnteredFrame(9)) gravity = 0.5f;
             break;
         case 414:
-            if (FrameStartsIn(0, 3)) WaveShot(y + 60.0f, {0.0f, 16.0f, 3.0f});
-            if (FrameStartsIn(0, 7)) gravity = 0.5f;
-            if (FrameStartsIn(1, 1)) WaveShot(y, {0.0f, 20.0f, 9.0f});
-            if (FrameStartsIn(1, 5)) gravity = 0.5f;
+            if (EnteredFrame(0, 3)) WaveShot(y + 60.0f, {0.0f, 16.0f, 3.0f});
+            if (EnteredFrame(0, 7)) gravity = 0.5f;
+            if (EnteredFrame(1, 1)) WaveShot(y, {0.0f, 20.0f, 9.0f});
+            if (EnteredFrame(1, 5)) gravity = 0.5f;
             break;
         case 415:
-            if (FrameStartsIn(0, 4)) AimedShot(10.0f, 1.0f);
-            if (FrameStartsIn(0, 13)) gravity = 0.5f;
-            if (FrameStartsIn(1, 8)) AimedShot(17.5f, 2.0f);
-            if (FrameStartsIn(1, 18)) gravity = 0.5f;
+            if (EnteredFrame(0, 4)) AimedShot(10.0f, 1.0f);
+            if (EnteredFrame(0, 13)) gravity = 0.5f;
+            if (EnteredFrame(1, 8)) AimedShot(17.5f, 2.0f);
+            if (EnteredFrame(1, 18)) gravity = 0.5f;
             break;
         case 416:
-            if (FrameStartsIn(0, 6)) WaveShot(y + 60.0f, {45.0f, 16.0f, 3.0f});
-            if (FrameStartsIn(0, 9)) gravity = 0.5f;
-            if (FrameStartsIn(1, 3)) WaveShot(y + 60.0f, {45.0f, 16.0f, 3.0f});
-            if (FrameStartsIn(1, 6)) gravity = 0.5f;
+            if (EnteredFrame(0, 6)) WaveShot(y + 60.0f, {45.0f, 16.0f, 3.0f});
+            if (EnteredFrame(0, 9)) gravity = 0.5f;
+            if (EnteredFrame(1, 3)) WaveShot(y + 60.0f, {45.0f, 16.0f, 3.0f});
+            if (EnteredFrame(1, 6)) gravity = 0.5f;
             break;
         default: break;
     }

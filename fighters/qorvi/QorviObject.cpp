@@ -21,19 +21,11 @@ uint32_t WithByte(uint32_t color, int k, uint8_t v) {
 
 // ---- Helpers -------------------------------------------------------------------
 
-void QorviObject::Advance() {
-    if (AdvanceFrame()) End();
-}
-
 int16_t QorviObject::P2() const { return TruncToInt16(ParameterFloat(2)); }
 
-void QorviObject::Fade(int32_t n, bool red, bool green, bool blue) {
-    const int32_t a = Alpha();
-    if (a < n) {
-        End();
-        return;
-    }
-    uint32_t c = WithByte(color, 3, static_cast<uint8_t>(a - n));
+void QorviObject::FadeOutColours(int32_t n, bool red, bool green, bool blue) {
+    if (FadeOut(n)) return;
+    uint32_t c = color;
     if (red) c = WithByte(c, 2, static_cast<uint8_t>(ByteOf(c, 2) - n));
     if (green) c = WithByte(c, 1, static_cast<uint8_t>(ByteOf(c, 1) - n));
     if (blue) c = WithByte(c, 0, static_cast<uint8_t>(ByteOf(c, 0) - n));
@@ -71,13 +63,7 @@ void QorviObject::EasedGrowth(float& w, float k, float m) {
 CharacterObject* QorviObject::Spawn(int16_t id, float sx, float sy,
                                     std::initializer_list<float> values, int8_t l, int8_t f,
                                     bool child) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    const int8_t objectFacing = f != 0 ? f : facing;
-    return child ? SpawnChildObject(id, sx, sy, objectFacing, l, raw, n)
-                 : SpawnObject(id, sx, sy, objectFacing, l, raw, n);
+    return SpawnWith(id, sx, sy, f != 0 ? f : facing, l, values, 4, child);
 }
 
 Qorvi* QorviObject::Owner() const { return fighter; }
@@ -129,8 +115,7 @@ void QorviObject::StartAction() {
         StartNormalObject();
         return;
     }
-    if (StartSkillObject()) return;
-    if (StartSpellObject()) return;
+    if (StartSkillObject() || StartSpellObject()) return;
     if (id == kObjectSparkTrail) {
         StartTrailEmitter();
         return;
@@ -147,8 +132,7 @@ void QorviObject::Update() {
         case 806: Update806(); return;
         default: break;
     }
-    if (UpdateSkillObject()) return;
-    if (UpdateSpellObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject()) return;
     if (actionId == kObjectSparkTrail) {
         UpdateTrailEmitter();
         return;
@@ -156,7 +140,7 @@ void QorviObject::Update() {
     HandleCommonAction();
     // The scattered burst's 807 has no shared rule; without this it would
     // never end and would keep its pool slot for the rest of the match.
-    if (actionId == 807) Advance();
+    if (actionId == 807) AdvanceOrEnd();
 }
 
 // ---- Objects of the normal attacks ------------------------------------------------
@@ -180,7 +164,7 @@ void QorviObject::StartNormalObject() {
                 rotationZ = ParameterFloat(0);
             } else {
                 rotationZ = RandomFloat(360);
-                Velocity();
+                VelocityFromParameters();
                 SetScale(1.0f + RandomFloat(20) * 0.1f);
                 workValues[0] = 10.0f - RandomFloat(20);
             }
@@ -225,10 +209,10 @@ void QorviObject::Update800() {
         }
     } else if (sequenceIndex == 2) {
         EasedGrowth(workValues[0], 0.8f, 0.02f);
-        if (actionTicks >= 5) Fade(10, true, true);
+        if (actionTicks >= 5) FadeOutColours(10, true, true);
     }
     Standard();
-    if (JustBegun(1) || JustBegun(2)) End();
+    if (EnteredSequence(1) || EnteredSequence(2)) End();
 }
 
 // The bullet of the sparkle family (801, 811): its sparks every 4th frame
@@ -245,7 +229,7 @@ void QorviObject::Update801() {
         return;
     }
     SetParameterFloat(1, std::max(ParameterFloat(1) - 0.75f, 3.0f));
-    Velocity();
+    VelocityFromParameters();
     const int16_t spark = static_cast<int16_t>(sequenceIndex + 7);
     if (actionTicks % 4 == 0) {
         const float sx = x + RandomFloat(50) - 25.0f;
@@ -272,7 +256,7 @@ void QorviObject::UpdateSpark() {
     speedY -= 0.05f;
     if (actionTicks > 5) {
         Shrink(0.95f);
-        Fade(20);
+        FadeOut(20);
     }
     Standard();
 }
@@ -297,22 +281,22 @@ void QorviObject::Update802() {
         case 2:
             scaleX *= 0.8f;
             scaleY += 0.05f;
-            Fade(10, true, false, true);
+            FadeOutColours(10, true, false, true);
             break;
         case 3:
             EasedGrowth(workValues[0], 0.6f, 0.02f);
-            Fade(30, true, false, true);
+            FadeOutColours(30, true, false, true);
             break;
         case 4:
             scaleX *= 0.98f;
             scaleY += 0.05f;
-            Fade(25, true, false, true);
+            FadeOutColours(25, true, false, true);
             y += 15.0f;
             break;
         default: break;
     }
     Standard();
-    if (JustBegun(1)) {
+    if (EnteredSequence(1)) {
         Spawn(802, x, y, {0.0f, 0.0f, 3.0f});
         Spawn(802, x, y, {0.0f, 0.0f, 4.0f});
     }
@@ -328,7 +312,7 @@ void QorviObject::Update805() {
     const bool high = s == 6 || s == 7 || s == 9 || s == 10;
     auto slow = [this] {
         SetParameterFloat(1, std::max(ParameterFloat(1) - 0.5f, 2.0f));
-        Velocity();
+        VelocityFromParameters();
     };
     auto spark = [this](float across, float back, float side, float up, float rise) {
         const float a = 180.0f - 24.0f * static_cast<float>(workCounters[0]);
@@ -373,10 +357,11 @@ void QorviObject::Update805() {
     } else if (s == 12) {
         speedX = -10.0f;
         Grow(0.05f);
-        Fade(10);
+        FadeOut(10);
     }
     Standard();
-    if (JustBegun(3) || JustBegun(6) || JustBegun(9) || JustBegun(12)) End();
+    if (EnteredSequence(3) || EnteredSequence(6) || EnteredSequence(9) || EnteredSequence(12))
+        End();
 }
 
 void QorviObject::Update806() {
@@ -387,7 +372,7 @@ void QorviObject::Update806() {
                 return;
             }
             HomeOnOpponent(0.0f, ParameterFloat(3), 100.0f);
-            Velocity();
+            VelocityFromParameters();
             SetScale(1.3f - 0.3f * SinDeg(12.0f * static_cast<float>(actionTicks)));
             if (actionTicks % 3 == 0) Spawn(806, x, y, {0.0f, 0.0f, 3.0f, 0.0f});
             const bool tenth = CountHitAndRearm(10);
@@ -404,15 +389,10 @@ void QorviObject::Update806() {
         case 1:
             rotationZ = RandomFloat(360);
             Shrink(0.9f);
-            Fade(10, true, true);
+            FadeOutColours(10, true, true);
             break;
         case 2: {
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             rotationZ = RandomFloat(360);
             if (parentObject->sequenceIndex != 1) {
                 const float sine = SinDeg(6.0f * static_cast<float>(actionTicks));
@@ -420,14 +400,14 @@ void QorviObject::Update806() {
                 SetAlpha(static_cast<uint8_t>((TruncToInt32(sine) + 2) * 64));
             } else {
                 Grow(0.1f);
-                Fade(25, true, true);
+                FadeOutColours(25, true, true);
             }
             break;
         }
         case 3:
             rotationZ += 5.0f;
             Grow(0.15f);
-            Fade(25, true, true);
+            FadeOutColours(25, true, true);
             break;
         default: break;
     }

@@ -15,7 +15,7 @@ bool QorviObject::StartSkillObject() {
     const int16_t id = actionId;
     auto sparkStart = [this] {
         rotationZ = RandomFloat(360);
-        Velocity();
+        VelocityFromParameters();
         SetScale(1.0f + RandomFloat(20) * 0.1f);
         workValues[0] = 10.0f - RandomFloat(20);
     };
@@ -54,7 +54,7 @@ bool QorviObject::StartSkillObject() {
                 remainingHits = 1;
                 rotationZ = ParameterFloat(0);
                 if (id != 811) {
-                    Velocity();
+                    VelocityFromParameters();
                     SetScale(RandomFloat(40) * 0.01f + 0.8f);
                 }
             } else if (sequenceIndex <= 13) {
@@ -231,10 +231,10 @@ void QorviObject::Update810(bool variant901) {
             if (++workCounters[1] > 6) workCounters[1] -= 7;
         } else {
             Shrink(0.7f);
-            Fade(20);
+            FadeOut(20);
         }
         if (fighter) ToOwnerPoint(fighter->facing);
-        Advance();
+        AdvanceOrEnd();
         return;
     }
     if (s >= 1 && s <= 7) {
@@ -242,9 +242,9 @@ void QorviObject::Update810(bool variant901) {
         workValues[0] *= 0.95f;
         workValues[1] += 0.1f;
         SetParameterFloat(1, ParameterFloat(1) * 0.98f);
-        Velocity();
+        VelocityFromParameters();
         speedY -= workValues[1];
-        if (actionTicks > 14) Fade(10);
+        if (actionTicks > 14) FadeOut(10);
         Standard();
         return;
     }
@@ -252,25 +252,25 @@ void QorviObject::Update810(bool variant901) {
         rotationZ += 8.0f;
         scaleX *= 0.98f;
         scaleY *= 0.98f;
-        if (frameIndex >= 2) Fade(8);
+        if (frameIndex >= 2) FadeOut(8);
     } else if (s == 9) {
         scaleX += 0.1f;
         scaleY += 0.1f;
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 void QorviObject::Update901() {
     const int16_t s = sequenceIndex;
     if (s >= 1 && s <= 9) {
         Update810(true);
-        if (JustBegun(10)) End();
+        if (EnteredSequence(10)) End();
         return;
     }
     if (s == 10) {
         Shrink(0.99f);
-        Fade(5);
-        Advance();
+        FadeOut(5);
+        AdvanceOrEnd();
         return;
     }
     if (OwnerAction() != 712) {
@@ -293,7 +293,7 @@ void QorviObject::Update901() {
     }
     if (workCounters[0] == 1) {
         Shrink(0.7f);
-        Fade(20);
+        FadeOut(20);
     } else {
         const float sx = x + RandomFloat(100) - 50.0f;
         const float sy = y + RandomFloat(100) - 50.0f;
@@ -303,17 +303,17 @@ void QorviObject::Update901() {
         if (++workCounters[1] > 6) workCounters[1] -= 7;
     }
     if (fighter) ToOwnerPoint(fighter->facing);
-    Advance();
-    if (JustBegun(10)) End();
+    AdvanceOrEnd();
+    if (EnteredSequence(10)) End();
 }
 
 void QorviObject::Update811() {
     if (sequenceIndex == 14) {
         if (frameIndex == 2) {
             EasedGrowth(workValues[0], 0.9f, 0.01f);
-            Fade(10);
+            FadeOut(10);
         }
-        Advance();
+        AdvanceOrEnd();
         return;
     }
     Update801();
@@ -391,13 +391,13 @@ void QorviObject::Update812(bool variant900) {
             SetAlpha(static_cast<uint8_t>(Alpha() - 10));
             Shrink(0.97f);
             SetParameterFloat(1, ParameterFloat(1) * 0.98f);
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         default: break;
     }
-    if (!OwnerHitStop()) Advance();
-    if (JustBegun(1)) End();
+    if (!OwnerHitStop()) AdvanceOrEnd();
+    if (EnteredSequence(1)) End();
 }
 
 void QorviObject::Update815() {
@@ -424,7 +424,7 @@ void QorviObject::Update815() {
             y += workValues[0];
             workValues[0] += workValues[1];
             workValues[1] = std::max(workValues[1] - 1.0f, 0.0f);
-            Fade(25, false, true, true);
+            FadeOutColours(25, false, true, true);
         }
         if (actionTicks > 11) remainingHits = 0;
         if (ownerFrame == 11) workCounters[0] = 1;
@@ -437,7 +437,7 @@ void QorviObject::Update815() {
             scaleY = scaleX;
         };
         if (workCounters[0] == 0) {
-            if (actionTicks >= 1) Fade(middle ? 5 : 15, false, true, true);
+            if (actionTicks >= 1) FadeOutColours(middle ? 5 : 15, false, true, true);
             grow();
             if (ownerFrame == 11) {
                 workCounters[0] = 1;
@@ -445,20 +445,20 @@ void QorviObject::Update815() {
             }
             ToOwnerPoint(facing);
         } else {
-            Fade(middle ? 5 : 25, false, true, true);
+            FadeOutColours(middle ? 5 : 25, false, true, true);
             grow();
         }
     }
     if (OwnerHitStop()) return;
-    Advance();
+    AdvanceOrEnd();
 }
 
 void QorviObject::Update816() {
     const int16_t s = sequenceIndex;
     if (s == 3) {
         rotationZ += workValues[0];
-        Fade(5, false, true, true);
-        Velocity();
+        FadeOutColours(5, false, true, true);
+        VelocityFromParameters();
         SetParameterFloat(1, ParameterFloat(1) * 0.95f);
         Standard();
         return;
@@ -475,7 +475,7 @@ void QorviObject::Update816() {
         const int32_t first = s == 1 ? 15 : 12;
         const int32_t later = s == 1 ? 10 : 5;
         const bool fading = workCounters[0] == 0;
-        if (actionTicks >= 1) Fade(fading ? first : later, false, true, true);
+        if (actionTicks >= 1) FadeOutColours(fading ? first : later, false, true, true);
         scaleX += workValues[0];
         workValues[0] = std::max(workValues[0] - 0.1f, floor);
         scaleY = scaleX;
@@ -484,7 +484,7 @@ void QorviObject::Update816() {
             return;
         }
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 void QorviObject::Update817(bool variant861) {
@@ -529,8 +529,8 @@ void QorviObject::Update817(bool variant861) {
             break;
         default: break;
     }
-    Advance();
-    if (JustBegun(2)) End();
+    AdvanceOrEnd();
+    if (EnteredSequence(2)) End();
 }
 
 void QorviObject::Update820() {
@@ -541,22 +541,22 @@ void QorviObject::Update820() {
     const int16_t s = sequenceIndex;
     if (s <= 1) {
         EasedGrowth(workValues[0], 0.8f, 0.01f);
-        if (frameIndex >= 10) Fade(20);
+        if (frameIndex >= 10) FadeOut(20);
     } else if (s <= 5) {
         EasedGrowth(workValues[0], 0.8f, 0.01f);
-        if (frameIndex >= 19) Fade(10);
+        if (frameIndex >= 19) FadeOut(10);
     } else if (s == 6) {
         scaleX *= 0.95f;
         scaleY *= 0.9f;
-        Fade(20);
-        Velocity();
+        FadeOut(20);
+        VelocityFromParameters();
         SetParameterFloat(1, std::max(ParameterFloat(1) * 0.95f, 1.0f));
         x += facing * speedX;
         y += speedY * 0.1f;
     }
-    Advance();
+    AdvanceOrEnd();
     for (int16_t n = 1; n <= 6; ++n)
-        if (JustBegun(n)) End();
+        if (EnteredSequence(n)) End();
 }
 
 void QorviObject::Update902() {
@@ -566,18 +566,18 @@ void QorviObject::Update902() {
     }
     if (sequenceIndex <= 1) {
         EasedGrowth(workValues[0], 0.8f, 0.01f);
-        if (frameIndex >= 10) Fade(20);
+        if (frameIndex >= 10) FadeOut(20);
     } else {
         scaleX *= 0.95f;
         scaleY *= 0.9f;
-        Fade(20);
-        Velocity();
+        FadeOut(20);
+        VelocityFromParameters();
         SetParameterFloat(1, std::max(ParameterFloat(1) * 0.95f, 1.0f));
         x += facing * speedX;
         y += speedY * 0.1f;
     }
-    Advance();
-    if (JustBegun(1) || JustBegun(2)) End();
+    AdvanceOrEnd();
+    if (EnteredSequence(1) || EnteredSequence(2)) End();
 }
 
 void QorviObject::Update821() {
@@ -585,7 +585,7 @@ void QorviObject::Update821() {
         rotationZ -= 1.0f;
         scaleY *= 0.98f;
         scaleX *= 0.95f;
-        Fade(10);
+        FadeOut(10);
     } else {
         int16_t& c1 = workCounters[0];
         if (c1 == 0) {
@@ -604,13 +604,13 @@ void QorviObject::Update821() {
             SetParameterFloat(1, ParameterFloat(1) * 0.9f);
             remainingHits = 0;
             scaleY *= 0.9f;
-            Fade(30);
+            FadeOut(30);
         }
-        Velocity();
+        VelocityFromParameters();
         Move();
     }
     if (x > 1480.0f || x < -200.0f || y > 1000.0f || y < -100.0f) End();
-    Advance();
+    AdvanceOrEnd();
 }
 
 void QorviObject::UpdateColumn822() {
@@ -623,7 +623,7 @@ void QorviObject::UpdateColumn822() {
         return;
     }
     ColumnStep(sequenceIndex == 0);
-    Advance();
+    AdvanceOrEnd();
 }
 
 void QorviObject::ColumnStep(bool sparks) {
@@ -663,10 +663,10 @@ void QorviObject::Update825() {
         }
     } else if (sequenceIndex == 2) {
         EasedGrowth(workValues[0], 0.8f, 0.02f);
-        if (actionTicks > 4) Fade(10, true, true);
+        if (actionTicks > 4) FadeOutColours(10, true, true);
     }
     Standard();
-    if (JustBegun(1) || JustBegun(2)) End();
+    if (EnteredSequence(1) || EnteredSequence(2)) End();
 }
 
 void QorviObject::Update826() {
@@ -693,7 +693,7 @@ void QorviObject::Update826() {
         case 2:
         case 5:
             Shrink(s == 2 ? 0.98f : 0.96f);
-            Fade(15);
+            FadeOut(15);
             break;
         case 3: {
             if (OwnerBreak(2, 2)) {
@@ -701,7 +701,7 @@ void QorviObject::Update826() {
                 return;
             }
             HomeOnOpponent(0.0f, 1.0f, 100.0f);
-            Velocity();
+            VelocityFromParameters();
             CountHitAndRearm(0);
             if (contactState != 0) {
                 if (contactState == 4) remainingHits = 0;
@@ -719,12 +719,7 @@ void QorviObject::Update826() {
             break;
         }
         case 4:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             SetColorFromHue(parentObject->workCounters[1]);
             break;
         case 6:
@@ -735,8 +730,7 @@ void QorviObject::Update826() {
             x = fighter->x + fighter->facing * 110.0f;
             y = fighter->y + 100.0f;
             if (contactState != 0 && contactState != 5) {
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
                 ++fighter->actionWork1;
             }
             if (actionTicks % 5 == 0) Spawn(826, x, y, {0.0f, 0.0f, 7.0f}, 1, 0, true);
@@ -749,7 +743,7 @@ void QorviObject::Update826() {
             rotationZ -= 4.0f;
             Shrink(0.98f);
             if (workCounters[0] != 0) {
-                Fade(15);
+                FadeOut(15);
             } else if (FadeIn(10)) {
                 workCounters[0] = 1;
                 return;
@@ -776,9 +770,9 @@ void QorviObject::Update827(bool variant910) {
             y = fighter->y;
         } else {
             workCounters[0] = 1;
-            Fade(12);
+            FadeOut(12);
         }
-        Advance();
+        AdvanceOrEnd();
         return;
     }
     if (contactState == 5 || (!variant910 && OwnerBreak(0, 2))) {

@@ -40,8 +40,7 @@ bool Qorvi::StartSpecial() {
         case 500:
         case 501:
             ClearVelocity();
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             keepMomentum = 0;
             if (CardLevel(100) >= 3) SelectSequence(3);
             return true;
@@ -57,8 +56,7 @@ bool Qorvi::StartSpecial() {
         case 511:
         case 512:
         case 513:
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             ClearVelocity();
             return true;
         case 520:
@@ -66,8 +64,7 @@ bool Qorvi::StartSpecial() {
         case 525:
         case 526:
             ClearVelocity();
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             keepMomentum = 0;
             if ((id == 520 || id == 521) && CardLevel(101) == 4) strikeInvulnerability = 2;
             return true;
@@ -192,20 +189,19 @@ void Qorvi::UpdateRush() {
         SelectSequence(1);
         return;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         SetAction(kActionStand);
         return;
     }
     if (sequenceIndex != 0 && sequenceIndex != 3) return;
-    if (FrameStarts(2) || FrameStarts(3)) speedX = 48.0f;
-    if (FrameStarts(6)) {
+    if (EnteredFrame(2) || EnteredFrame(3)) speedX = 48.0f;
+    if (EnteredFrame(6)) {
         SpawnAtAnchor(810, 1, {0.0f, 0.0f, 0.0f});
         if (sequenceIndex == 3) {
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
     }
-    if (FrameStarts(7)) {
+    if (EnteredFrame(7)) {
         Spawn(810, x, y, 1, {0.0f, 0.0f, 9.0f});
         speedX = actionId == 500 ? 10.0f : 20.0f;
         speedY = 4.0f;
@@ -219,11 +215,8 @@ void Qorvi::UpdateShotFan() {
     if (StartFallIfUnsupported()) return;
     const bool strong = actionId == 506;
     if (strong && sequenceIndex == 2) Brake(0.75f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1)) {
         Cost();
         Burst();
         actionWork1 = CardLevel(104) >= 3 ? 3 : 4;
@@ -242,19 +235,18 @@ void Qorvi::UpdateShotFan() {
         }
         if (actionTicks >= 21) {
             NextSequence();
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
         return;
     }
     if (sequenceIndex == 2) {
-        if (FrameStarts(2)) {
+        if (EnteredFrame(2)) {
             Spawn(811, x + 192.0f * facing, y + 115.0f, 1, {0.0f, 0.0f, 14.0f});
             ShakeCamera(5.0f);
             PlayCharacterSe(8);
         }
-        if (strong && FrameStarts(1)) speedX = 15.0f;
-        if (strong && FrameStarts(3)) speedX = 0.0f;
+        if (strong && EnteredFrame(1)) speedX = 15.0f;
+        if (strong && EnteredFrame(3)) speedX = 0.0f;
     }
 }
 
@@ -267,27 +259,18 @@ void Qorvi::UpdateLeap() {
     } else if (air || s == 1 || frameIndex >= 6) {
         const float step = id == 511 ? 0.5f : air ? 0.5f : 0.75f;
         if (speedX > 1.0f) speedX = std::max(speedX - step, 1.0f);
-        speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(2);
-            return;
-        }
+        if (FallIntoSequence(2)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (air && Enters(2)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (air && EnteredSequence(2)) {
         SetAction(9);
         return;
     }
     if (sequenceIndex != 0) return;
     const bool high = id == 511 || id == 513;
     const int16_t launch = air ? 1 : 6;
-    if (!air && FrameStarts(5)) SpawnAtAnchor(812, 1, {0.0f, 0.0f, 1.0f});
-    if (FrameStarts(launch)) {
+    if (!air && EnteredFrame(5)) SpawnAtAnchor(812, 1, {0.0f, 0.0f, 1.0f});
+    if (EnteredFrame(launch)) {
         PlayCharacterSe(9);
         Cost();
         speedX = high ? 10.0f : air ? 15.0f : 20.0f;
@@ -295,7 +278,7 @@ void Qorvi::UpdateLeap() {
         gravity = high ? 1.25f : air ? 0.5f : 0.75f;
         if (air) SpawnAtAnchor(812, 1, {0.0f, 0.0f, 1.0f});
     }
-    if (FrameStarts(air ? 5 : 10)) {
+    if (EnteredFrame(air ? 5 : 10)) {
         PlayCharacterSe(10);
         Spawn(812, x, y, 1, {0.0f, 0.0f, 0.0f});
     }
@@ -306,18 +289,15 @@ void Qorvi::UpdateSkill2() {
     if (StartFallIfUnsupported()) return;
     if ((id == 520 || id == 521) && CardLevel(101) == 4 && frameIndex <= 4)
         strikeInvulnerability = std::max<int16_t>(strikeInvulnerability, 2);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (id == 525 || id == 526) {
         if (frameIndex == 2) {
             static constexpr int16_t kCharge[2][5] = {{20, 20, 17, 15, 10}, {50, 50, 45, 40, 30}};
             const int32_t level = std::clamp(CardLevel(105), 0, 4);
             if (frameTimer >= kCharge[id == 526][level]) NextFrame();
         }
-        if (FrameStarts(1)) PlayCharacterSe(12);
-        if (FrameStarts(3)) {
+        if (EnteredFrame(1)) PlayCharacterSe(12);
+        if (EnteredFrame(3)) {
             for (int32_t n = 0; n < 3; ++n)
                 SpawnAtAnchor(816, 1, {0.0f, 0.0f, static_cast<float>(n)});
             for (int32_t n = 0; n < 10; ++n) {
@@ -333,7 +313,7 @@ void Qorvi::UpdateSkill2() {
         return;
     }
     if (id == 530 || id == 531) {
-        if (Enters(1)) {
+        if (EnteredSequence(1)) {
             PlayCharacterSe(14);
             Burst();
             Cost();
@@ -347,8 +327,8 @@ void Qorvi::UpdateSkill2() {
         if (sequenceIndex == 1 && actionTicks % 10 == 0) Spawn(817, x, y, 1, {0.0f, 0.0f, 1.0f});
         return;
     }
-    if (id == 521 && FrameStarts(4)) speedX = 30.0f;
-    if (FrameStarts(5)) {
+    if (id == 521 && EnteredFrame(4)) speedX = 30.0f;
+    if (EnteredFrame(5)) {
         if (id == 521) speedX = 0.0f;
         if (CardLevel(101) >= 1) SpawnAtAnchor(815, 1, {-85.0f, 0.0f, 0.0f});
         for (int32_t n = 1; n <= 3; ++n)
@@ -363,13 +343,13 @@ void Qorvi::UpdateSkill3() {
     const int16_t id = actionId;
     const bool wave = id >= 545;
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame() || Enters(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
     HoldStep();
-    const bool first = FrameStartsIn(0, 4);
-    if (!first && !FrameStartsIn(1, 2)) return;
+    const bool first = EnteredFrame(0, 4);
+    if (!first && !EnteredFrame(1, 2)) return;
     PlayCharacterSe(wave ? 16 : 15);
     ShakeCamera(first ? 5.0f : 7.0f);
     SpawnEffect(58, x + 72.0f * facing, y, facing, -1);
@@ -397,12 +377,7 @@ void Qorvi::UpdateRisingCharge() {
     if (s == 0 || s == 6) {
         if (StartFallIfUnsupported()) return;
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Snap();
-            SelectSequence(6);
-            return;
-        }
+        if (FallIntoSequence(6)) return;
     }
     if (sequenceIndex == 2) {
         floatWork1 = std::max(floatWork1 - (actionId == 550 ? 1.25f : 0.75f), 3.0f);
@@ -412,22 +387,19 @@ void Qorvi::UpdateRisingCharge() {
             NextSequence();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1)) {
         PlayCharacterSe(20);
         SetVelocityFromAngle(-25.0f, floatWork1);
         Burst();
         Cost();
     }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         Spawn(822, x, y, 1, {0.0f, 0.0f, 0.0f});
         Spawn(822, x, y, 1, {0.0f, 0.0f, 1.0f});
     }
     const int32_t level = CardLevel(110);
-    if ((level >= 4 && Enters(4)) || (level >= 3 && FrameStartsIn(4, 2))) NextSequence();
+    if ((level >= 4 && EnteredSequence(4)) || (level >= 3 && EnteredFrame(4, 2))) NextSequence();
 }
 
 void Qorvi::UpdateSkill4() {
@@ -441,20 +413,17 @@ void Qorvi::UpdateSkill4() {
         }
         ++actionWork1;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     HoldStep();
     if (!charge) {
-        if (FrameStartsIn(0, 8)) {
+        if (EnteredFrame(0, 8)) {
             Cost();
             contactState = 1;
             actionWork1 = 1;
         }
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SpawnAtAnchor(826, 1, {0.0f, 0.0f, 0.0f});
         Spawn(826, x + AnchorX(1) * facing, y - AnchorY(1), 1, {0.0f, 0.0f, 1.0f});
         Spawn(826, x + 110.0f * facing, y + 100.0f, 1, {0.0f, 0.0f, 6.0f});
@@ -464,7 +433,7 @@ void Qorvi::UpdateSkill4() {
         if (actionTicks >= 20 && (HoldFlag() == 0 || actionTicks >= 90)) NextSequence();
         return;
     }
-    if (FrameStartsIn(2, 2)) {
+    if (EnteredFrame(2, 2)) {
         contactState = 1;
         PlayCharacterSe(19);
         ClampOpponentAngle(20.0f, -20.0f);
@@ -484,31 +453,23 @@ void Qorvi::UpdateSpray(bool air) {
         if (sequenceIndex == 3) {
             if (StartFallIfUnsupported()) return;
         } else {
-            speedY -= gravity;
-            if (HasLanded()) {
-                Snap();
-                SelectSequence(3);
-                return;
-            }
+            if (FallIntoSequence(3)) return;
         }
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (air && Enters(3)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         contactState = 1;
         Cost();
         PlayCharacterSe(2);
         Spawn(827, x, y, 1, {0.0f, 0.0f, 14.0f});
     }
-    if (air && FrameStartsIn(2, 5)) gravity = 0.5f;
+    if (air && EnteredFrame(2, 5)) gravity = 0.5f;
     if (sequenceIndex != 1) return;
     actionWork2 = CardLevel(111) >= 3 ? 2 : 3;
     if (actionTicks % actionWork2 == 0) {
@@ -523,10 +484,7 @@ void Qorvi::UpdateSpray(bool air) {
 
 void Qorvi::UpdateScatter599() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FrameStarts(5)) actionWork1 = 1;
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredFrame(5)) actionWork1 = 1;
     ThrowScatterKnife(actionWork1, 807, 801);
 }

@@ -104,37 +104,34 @@ bool Qorvi::UpdateSpell() {
     }
     // 602, 603, 604 and 608: a standing spell with its opening and spawns.
     if (StartFallIfUnsupported()) return true;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return true;
-    }
+    if (AdvanceInto(kActionStand)) return true;
     const float ax = x + AnchorX() * facing;
     const float ay = y - AnchorY();
     switch (id) {
         case 602:
         case 603:
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 Opening(ax, ay);
                 PlayCharacterSe(id == 602 ? 102 : 104);
                 Spawn(id == 602 ? 852 : 853, ax, ay, 1, {0.0f, 0.0f, 0.0f});
             }
-            if (id == 602 && FrameStartsIn(2, 1)) PlayCharacterSe(103);
-            if (id == 603 && FrameStartsIn(3, 2)) PlayCharacterSe(105);
+            if (id == 602 && EnteredFrame(2, 1)) PlayCharacterSe(103);
+            if (id == 603 && EnteredFrame(3, 2)) PlayCharacterSe(105);
             break;
         case 604:
-            if (FrameStartsIn(0, 4)) Opening(ax, ay);
-            if (FrameStartsIn(0, 6)) {
+            if (EnteredFrame(0, 4)) Opening(ax, ay);
+            if (EnteredFrame(0, 6)) {
                 PlayCharacterSe(106);
                 Spawn(854, ax, ay, 1, {-45.0f, 0.0f, 0.0f});
                 Spawn(854, ax, ay, 1, {-45.0f, 0.0f, 1.0f});
             }
             break;
         case 608:
-            if (FrameStartsIn(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 Opening(ax, ay);
                 PlayCharacterSe(102);
             }
-            if (FrameStartsIn(0, 6)) {
+            if (EnteredFrame(0, 6)) {
                 PlayCharacterSe(109);
                 ShakeCamera(10.0f);
                 for (int32_t i = 0; i < 30; ++i)
@@ -150,12 +147,9 @@ bool Qorvi::UpdateSpell() {
 void Qorvi::Update600() {
     if (StartFallIfUnsupported()) return;
     if (sequenceIndex == 2) Brake(0.1f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FrameStartsIn(0, 4)) Opening(x - 13.0f * facing, y + 74.0f);
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredFrame(0, 4)) Opening(x - 13.0f * facing, y + 74.0f);
+    if (EnteredSequence(1)) {
         PlayCharacterSe(100);
         speedX = 3.0f;
     }
@@ -177,20 +171,11 @@ void Qorvi::Update601() {
     if (s == 5) {
         if (StartFallIfUnsupported()) return;
     } else if (s == 3 || s == 4) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(5);
-            return;
-        }
+        if (FallIntoSequence(5)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FrameStartsIn(0, 4)) Opening(x - 13.0f * facing, y + 74.0f);
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredFrame(0, 4)) Opening(x - 13.0f * facing, y + 74.0f);
+    if (EnteredSequence(1)) {
         PlayCharacterSe(101);
         speedY = 12.5f;
     }
@@ -230,28 +215,24 @@ void Qorvi::Update601() {
 void Qorvi::Update605() {
     if (StartFallIfUnsupported()) return;
     if (sequenceIndex == 1 && speedX == 100.0f) speedX = 0.0f;
-    if (AdvanceFrame()) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1)) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         if (contactState == 0) {
             SetAction(kActionStand);
             return;
         }
-        remainingHits = 1;
-        contactState = 0;
+        ArmHits(1);
     }
     const float ax = x + AnchorX() * facing;
     const float ay = y - AnchorY();
     switch (sequenceIndex) {
         case 0:
-            if (FrameStarts(3)) Opening(ax, ay);
-            if (FrameStarts(6)) {
+            if (EnteredFrame(3)) Opening(ax, ay);
+            if (EnteredFrame(6)) {
                 PlayCharacterSe(106);
                 Spawn(855, ax, ay, 1, {0.0f, 0.0f, 0.0f});
                 Spawn(855, ax, ay, 1, {0.0f, 0.0f, 1.0f});
@@ -260,12 +241,11 @@ void Qorvi::Update605() {
             }
             if (contactState == 1) {
                 NextSequence();
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
             }
             break;
         case 1:
-            if (FrameStarts(8)) {
+            if (EnteredFrame(8)) {
                 speedX = 100.0f;
                 PlayCharacterSe(106);
                 for (int32_t n = 0; n < 3; ++n)
@@ -275,7 +255,7 @@ void Qorvi::Update605() {
             }
             break;
         case 2:
-            if (FrameStarts(6)) {
+            if (EnteredFrame(6)) {
                 PlayCharacterSe(107);
                 for (int32_t n = 0; n < 3; ++n)
                     Spawn(855, ax, ay, 1, {-45.0f, 0.0f, static_cast<float>(n)});
@@ -289,11 +269,8 @@ void Qorvi::Update605() {
 
 void Qorvi::Update606() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (FrameStartsIn(0, 2)) Opening(x + AnchorX() * facing, y - AnchorY());
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredFrame(0, 2)) Opening(x + AnchorX() * facing, y - AnchorY());
     if (sequenceIndex != 1) return;
     if (actionTicks % 20 == 0) Burst();
     const int32_t toward = stickX * facing;
@@ -323,18 +300,9 @@ void Qorvi::Update607() {
     if (s == 0 || s == 5) {
         if (StartFallIfUnsupported()) return;
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(5);
-            return;
-        }
+        if (FallIntoSequence(5)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     const float ax = x + AnchorX() * facing;
     const float ay = y - AnchorY();
     auto sparkle = [&] {
@@ -342,9 +310,9 @@ void Qorvi::Update607() {
         Spawn(855, ax, ay, RingLayer(a), {a, 10.0f, 4.0f});
     };
     if (sequenceIndex == 0) {
-        if (FrameStarts(2)) Opening(ax, ay);
-        if (FrameStarts(5) || FrameStarts(6)) speedX = 48.0f;
-        if (FrameStarts(6)) {
+        if (EnteredFrame(2)) Opening(ax, ay);
+        if (EnteredFrame(5) || EnteredFrame(6)) speedX = 48.0f;
+        if (EnteredFrame(6)) {
             ShakeCamera(10.0f);
             PlayCharacterSe(111);
             Spawn(857, ax, ay, -1, {0.0f, 0.5f, 2.0f});
@@ -352,11 +320,10 @@ void Qorvi::Update607() {
         }
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PlayCharacterSe(112);
         floatWork1 = 30.0f;
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         Spawn(857, x, y, 1, {0.0f, 0.0f, 0.0f});
         Spawn(857, x, y, 1, {0.0f, 0.0f, 1.0f});
     }
@@ -413,18 +380,15 @@ void Qorvi::Update607() {
 
 void Qorvi::Update609() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(3)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(3)) {
         SetAction(kActionStand);
         return;
     }
     const float ax = x + AnchorX() * facing;
     const float ay = y - AnchorY();
-    if (FrameStartsIn(0, 4)) Opening(ax, ay);
-    if (Enters(1)) speedX = 17.5f;
+    if (EnteredFrame(0, 4)) Opening(ax, ay);
+    if (EnteredSequence(1)) speedX = 17.5f;
     Character* o = target;
     switch (sequenceIndex) {
         case 1: {
@@ -433,7 +397,7 @@ void Qorvi::Update609() {
             break;
         }
         case 2:
-            if (FrameStarts(3)) Burst();
+            if (EnteredFrame(3)) Burst();
             if (contactState == 1 && o) {
                 Spawn(859, ax, ay, 1, {0.0f, 0.5f, 3.0f});
                 for (int32_t i = 0; i < 20; ++i)
@@ -490,12 +454,9 @@ void Qorvi::Update609() {
 
 void Qorvi::Update611() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (Enters(2)) Opening(x + AnchorX() * facing, y - AnchorY());
-    if (Enters(3)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(2)) Opening(x + AnchorX() * facing, y - AnchorY());
+    if (EnteredSequence(3)) {
         PlayCharacterSe(110);
         Burst();
         contactState = 1;

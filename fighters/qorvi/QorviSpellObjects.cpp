@@ -22,7 +22,7 @@ bool QorviObject::StartSpellObject() {
     };
     auto sparkStart = [this] {
         rotationZ = RandomFloat(360);
-        Velocity();
+        VelocityFromParameters();
         SetScale(1.0f + RandomFloat(20) * 0.1f);
         workValues[0] = 10.0f - RandomFloat(20);
     };
@@ -239,7 +239,7 @@ void QorviObject::Update848() {
             y = fighter->y + speedY;
             break;
         case 2: {
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, std::max(ParameterFloat(1) - 0.5f, 0.5f));
             const float dx = facing * speedX;
             const float dy = speedY * 0.25f;
@@ -259,8 +259,8 @@ void QorviObject::Update848() {
         default: break;
     }
     if (OwnerHitStop()) return;
-    Advance();
-    if (JustBegun(1) || JustBegun(2)) End();
+    AdvanceOrEnd();
+    if (EnteredSequence(1) || EnteredSequence(2)) End();
 }
 
 void QorviObject::Update850(bool variant851) {
@@ -272,7 +272,7 @@ void QorviObject::Update850(bool variant851) {
         }
         Grow(0.035f);
     } else if (s == 1) {
-        Velocity();
+        VelocityFromParameters();
         SetParameterFloat(1, std::max(ParameterFloat(1) - 0.5f, 0.5f));
         rotationZ += workValues[1];
         workValues[1] *= 0.99f;
@@ -290,12 +290,12 @@ void QorviObject::Update850(bool variant851) {
         Shrink(0.99f);
         if (actionTicks > 14) {
             Shrink(0.95f);
-            Fade(10);
+            FadeOut(10);
         }
         Move();
     }
-    Advance();
-    if (JustBegun(1)) End();
+    AdvanceOrEnd();
+    if (EnteredSequence(1)) End();
 }
 
 void QorviObject::UpdateGreatOrb(bool second) {
@@ -311,7 +311,7 @@ void QorviObject::UpdateGreatOrb(bool second) {
             color = (color & 0xFF0000FFu) | static_cast<uint32_t>(a) << 16 |
                     static_cast<uint32_t>(a) << 8;
     };
-    auto fade = [&](int32_t n) { Fade(n, !second, !second, false); };
+    auto fade = [&](int32_t n) { FadeOutColours(n, !second, !second, false); };
     switch (sequenceIndex) {
         case 0: {
             rotationZ = RandomFloat(360);
@@ -407,12 +407,12 @@ void QorviObject::UpdateGreatOrb(bool second) {
                     return;
                 }
             } else {
-                Fade(15);
+                FadeOut(15);
             }
             break;
         default: break;
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 // The bright orb of 854, 855, 857 and 859: hue cycling, easing out along
@@ -422,10 +422,10 @@ void QorviObject::UpdateBrightOrb(float slowAt, float shrink, float slow) {
     workCounters[0] = static_cast<int16_t>(workCounters[0] + 5);
     if (ParameterFloat(1) <= slowAt) {
         Shrink(shrink);
-        Fade(10);
+        FadeOut(10);
     }
     SetParameterFloat(1, ParameterFloat(1) * slow);
-    Velocity();
+    VelocityFromParameters();
     Standard();
 }
 
@@ -434,12 +434,12 @@ void QorviObject::Update854() {
     switch (sequenceIndex) {
         case 0:
             Shrink(0.99f);
-            Fade(6);
+            FadeOut(6);
             break;
         case 1:
         case 2:
             EasedGrowth(workValues[0], 0.8f, 0.01f);
-            Fade(sequenceIndex == 1 ? 6 : 10);
+            FadeOut(sequenceIndex == 1 ? 6 : 10);
             break;
         case 4:
             if (first)
@@ -449,7 +449,7 @@ void QorviObject::Update854() {
             return;
         default: break;
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 void QorviObject::Update856() {
@@ -466,12 +466,12 @@ void QorviObject::Update856() {
     if (s == 14) {
         scaleX += 0.075f;
         scaleY += 0.0375f;
-        Velocity();
-        if (actionTicks > 5) Fade(10);
+        VelocityFromParameters();
+        if (actionTicks > 5) FadeOut(10);
         Standard();
         return;
     }
-    Velocity();
+    VelocityFromParameters();
     const int16_t spark = static_cast<int16_t>(s + 7);
     if (actionTicks % 4 == 0) {
         const float sx = x + RandomFloat(50) - 25.0f;
@@ -508,18 +508,18 @@ void QorviObject::Update857() {
     } else if (s == 2 || s == 3) {
         Grow(ParameterFloat(1));
         SetParameterFloat(1, std::max(ParameterFloat(1) * 0.95f, 0.02f));
-        if (actionTicks > 24) Fade(15);
+        if (actionTicks > 24) FadeOut(15);
     } else if (s == 4) {
         rotationZ += workValues[0];
         workValues[0] *= 0.98f;
         Grow(ParameterFloat(1));
         SetParameterFloat(1, std::max(ParameterFloat(1) * 0.96f, 0.03f));
-        if (actionTicks > 19) Fade(5);
+        if (actionTicks > 19) FadeOut(5);
     } else if (s == 5) {
         UpdateBrightOrb(20.0f, 0.97f, 0.95f);
         return;
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 void QorviObject::Update858() {
@@ -545,8 +545,7 @@ void QorviObject::Update858() {
                 remainingHits = 1;
                 CountHitAndRearm(0);
             } else {
-                contactState = 0;
-                remainingHits = 0;
+                ArmHits(0);
             }
         }
         if (c1 == 1) {
@@ -564,7 +563,7 @@ void QorviObject::Update858() {
         workValues[1] = std::max(workValues[1] - 0.05f, 0.01f);
         rotationZ += workValues[0];
         workValues[0] *= 0.85f;
-        Fade(3);
+        FadeOut(3);
     } else if (s >= 3 && s <= 9) {
         rotationZ += workValues[0];
         Shrink(0.99f);
@@ -572,11 +571,11 @@ void QorviObject::Update858() {
         speedX *= 0.98f;
         if (actionTicks > 5) {
             Shrink(0.99f);
-            Fade(2);
+            FadeOut(2);
         }
         Move();
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 // The bright orbs of 859 (sequence 4 fades by 10, sequence 7 loses one
@@ -587,7 +586,7 @@ bool QorviObject::BurstStep859(float p1, bool bright) {
     if (p1 <= 20.0f) {
         Shrink(0.97f);
         if (bright) {
-            Fade(10);
+            FadeOut(10);
         } else if (Alpha() == 0) {
             End();
             return false;
@@ -596,7 +595,7 @@ bool QorviObject::BurstStep859(float p1, bool bright) {
         }
     }
     SetParameterFloat(1, p1 * (bright ? 0.95f : 0.93f));
-    Velocity();
+    VelocityFromParameters();
     Move();
     return true;
 }
@@ -629,7 +628,7 @@ void QorviObject::Update859() {
         case 3:
             Grow(p1);
             SetParameterFloat(1, std::max(p1 * 0.8f, 0.01f));
-            Fade(10);
+            FadeOut(10);
             break;
         case 4:
             Grow(0.01f);
@@ -638,7 +637,7 @@ void QorviObject::Update859() {
         case 5:
             Grow(p1);
             SetParameterFloat(1, p1 * 0.97f);
-            Fade(3);
+            FadeOut(3);
             break;
         case 6:
             SetAlpha(Alpha() >= 251 ? 255 : static_cast<uint8_t>(Alpha() + 5));
@@ -654,8 +653,8 @@ void QorviObject::Update859() {
             break;
         default: break;
     }
-    Advance();
-    if (JustBegun(3)) End();
+    AdvanceOrEnd();
+    if (EnteredSequence(3)) End();
 }
 
 void QorviObject::Update900() {
@@ -675,7 +674,7 @@ void QorviObject::Update900() {
             End();
             return;
         }
-        Velocity();
+        VelocityFromParameters();
         const int16_t spark = static_cast<int16_t>(s + 2);
         if (actionTicks % 10 == 0) {
             const float sx = x + RandomFloat(50) - 25.0f;
@@ -696,8 +695,8 @@ void QorviObject::Update900() {
         }
         Move();
     }
-    if (!OwnerHitStop()) Advance();
-    if (JustBegun(1)) End();
+    if (!OwnerHitStop()) AdvanceOrEnd();
+    if (EnteredSequence(1)) End();
 }
 
 void QorviObject::Update970() {
@@ -722,14 +721,14 @@ void QorviObject::Update970() {
         }
         SetAlpha(static_cast<uint8_t>(Alpha() - 5));
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 void QorviObject::Update998() {
     rotationZ -= 10.0f;
     if (workCounters[0] != 0 || !fighter) {
-        Fade(10);
-        Advance();
+        FadeOut(10);
+        AdvanceOrEnd();
         return;
     }
     const int32_t a = fighter->actionId;
@@ -742,7 +741,7 @@ void QorviObject::Update998() {
         workCounters[0] = 1;
         fighter->GuardLatch() = 0;
     }
-    Advance();
+    AdvanceOrEnd();
 }
 
 void QorviObject::Update999() {
@@ -755,8 +754,8 @@ void QorviObject::Update999() {
         if (sequenceIndex == 1) speedY -= gravity;
     }
     Move();
-    Advance();
-    if (JustBegun(1)) {
+    AdvanceOrEnd();
+    if (EnteredSequence(1)) {
         speedX = 15.0f;
         speedY = 15.0f;
         gravity = 0.2f;

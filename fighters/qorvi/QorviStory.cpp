@@ -275,27 +275,18 @@ bool Qorvi::UpdateStoryAction() {
     switch (actionId) {
         case 695:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (FrameStartsIn(0, 4)) PlaySystemCardBurst();
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(0, 4)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();
             if (frameIndex >= 6) Brake(3.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (FrameStarts(4)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
             }
-            if (FrameStarts(5)) {
-                PlaySystemSe(29);
-                keepMomentum = 0;
-            }
+            SwingAt(5, 29);
             return true;
         case 707: Update707(); return true;
         case 708: UpdateBackDash(); return true;
@@ -309,13 +300,9 @@ bool Qorvi::UpdateStoryAction() {
         case 795:
             if (sequenceIndex == 0) {
                 speedY -= 0.3f;
-                if (HasLanded()) {
-                    Snap();
-                    SelectSequence(1);
-                    return true;
-                }
+                if (LandIntoSequence(1)) return true;
             }
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            AdvanceInto(kActionStoryCardPhase);
             return true;
         case 797:
         case 798: UpdateEntry(); return true;
@@ -343,16 +330,13 @@ void Qorvi::Update710() {
     const int16_t s = sequenceIndex;
     if (s <= 2 || s == 6) {
         if (StartFallIfUnsupported()) return;
-    } else if (LandInto(6)) {
+    } else if (FallIntoSequence(6)) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     const int32_t level = MatchLevel();
     const Story710& n = k710[level];
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (level >= 2) {
             ShakeCamera(10.0f);
             PlayCharacterSe(15);
@@ -371,7 +355,7 @@ void Qorvi::Update710() {
         story_.range = n.range;
     }
     Charge(story_.charge);
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         PlayCharacterSe(20);
         floatWork1 = story_.speed;
         SetVelocityFromAngle(-25.0f, floatWork1);
@@ -404,13 +388,10 @@ void Qorvi::Update711() {
     const int16_t s = sequenceIndex;
     if (s < 2 || s == 6) {
         if (StartFallIfUnsupported()) return;
-    } else if (LandInto(6)) {
+    } else if (FallIntoSequence(6)) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     const Story710& n = k711[MatchLevel()];
     auto numbers = [&] {
         story_.charge = n.charge;
@@ -422,9 +403,9 @@ void Qorvi::Update711() {
         story_.range = n.range;
     };
     // The charge needs its length from sequence 1 on.
-    if (Enters(1)) numbers();
+    if (EnteredSequence(1)) numbers();
     Charge(story_.charge);
-    if (FrameStartsIn(2, 2)) {
+    if (EnteredFrame(2, 2)) {
         PlayCharacterSe(9);
         const float dx = target ? (target->x - x) * static_cast<float>(facing) / 100.0f : 0.0f;
         speedX = 0.1f * static_cast<float>(RandomInt(50)) + dx;
@@ -437,7 +418,7 @@ void Qorvi::Update711() {
         PlayCharacterSe(10);
         NextSequence();
     }
-    if (Enters(5)) {
+    if (EnteredSequence(5)) {
         numbers();
         for (int32_t i = 0; i < story_.shots; ++i) {
             const float a = DrawUpTo(2.0f * story_.spread) + 45.0f - story_.spread;
@@ -460,13 +441,10 @@ void Qorvi::Update712() {
         return;
     }
     if (sequenceIndex == 4) Brake(1.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     const int32_t level = MatchLevel();
     const Story712& n = k712[level];
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         story_.charge = n.charge;
         remainingHits = n.allowance;
         story_.speed = n.speed;
@@ -475,8 +453,8 @@ void Qorvi::Update712() {
         story_.base = n.p;
     }
     Charge(story_.charge);
-    if (FrameStartsIn(2, 2)) SpawnAtAnchor(901, 1, {0.0f, 0.0f, 0.0f, story_.base});
-    if (Enters(3)) {
+    if (EnteredFrame(2, 2)) SpawnAtAnchor(901, 1, {0.0f, 0.0f, 0.0f, story_.base});
+    if (EnteredSequence(3)) {
         PlayCharacterSe(6);
         speedX = story_.speed;
         speedY = 4.0f;
@@ -499,23 +477,16 @@ void Qorvi::UpdateBarrage() {
         } else {
             speedY -= gravity;
             if (s < 4) speedY = std::max(speedY, 1.0f);
-            if (HasLanded()) {
-                Snap();
-                SelectSequence(6);
-                return;
-            }
+            if (LandIntoSequence(6)) return;
         }
     } else {
         if (StartFallIfUnsupported()) return;
         if (s == 4) Brake(0.25f);
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     const int32_t level = MatchLevel();
     const StoryBarrage& n = kBarrage[level];
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         story_.charge = n.charge;
         story_.interval = n.interval;
         story_.shots = n.shots;
@@ -528,7 +499,7 @@ void Qorvi::UpdateBarrage() {
         actionWork4 = static_cast<int16_t>(n.volleyEnd);
     }
     Charge(story_.charge);
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         TurnToOpponent();
         PlayCharacterSe(102);
         speedX = 2.0f + 0.1f * static_cast<float>(RandomInt(air ? 30 : 50));
@@ -576,11 +547,8 @@ void Qorvi::Update707() {
     if (StartFallIfUnsupported()) return;
     if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
     if (sequenceIndex == 2) Brake(0.5f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
-    if (Enters(1)) {
+    if (AdvanceInto(kActionStoryCardPhase)) return;
+    if (EnteredSequence(1)) {
         speedX = 15.0f;
         SpawnEffect(125, x + 80.0f * facing, y + 80.0f, facing, 1);
         SpawnEffect(126, x, y + 80.0f, facing, 1);
@@ -594,11 +562,8 @@ void Qorvi::Update707() {
 }
 
 void Qorvi::Update770() {
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
-    if (!FrameStartsIn(0, 3)) return;
+    if (AdvanceInto(kActionStoryCardPhase)) return;
+    if (!EnteredFrame(0, 3)) return;
     // The framework's flag: the phase's end counts a capture only when set.
     phaseWon = 1;
     ShowFrontCardName(-1);
@@ -643,11 +608,11 @@ void Qorvi::Update788() {
             break;
         default: break;
     }
-    if (AdvanceFrame() || Enters(4) || Enters(5)) {
+    if (AdvanceFrame() || EnteredSequence(4) || EnteredSequence(5)) {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (FrameStartsIn(4, 4)) {
+    if (EnteredFrame(4, 4)) {
         PlayCharacterSe(1);
         ShakeCamera(5.0f);
         SpawnEffect(58, x + 72.0f * facing, y, facing, -1);
@@ -684,8 +649,7 @@ void Qorvi::UpdateEntry() {
     } else if (right && (s == 2 || s == 3)) {
         speedY -= 0.25f;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(4);
             PlaySystemSe(30);
             x = 800.0f;
@@ -703,12 +667,7 @@ bool Qorvi::RunCharacterScriptCommand(int32_t command) {
     auto walk = [this](int32_t sequence) { SetActionSequence(788, sequence); };
     switch (command) {
         case 3: FixStoryCamera(*this, false); return false;
-        case 20:
-            x = 480.0f;
-            y = 0.0f;
-            ClearVelocity();
-            SetAction(kActionStand);
-            return false;
+        case 20: StandAt(*this, 480.0f); return false;
         case 50: EnterStoryScene(*this, 797, 70.0f, 240.0f, 15.0f); return false;
         case 300: walk(9); return false;
         case 301:

@@ -61,24 +61,16 @@ void Vashel::Update() {
     if (++orbitClock >= 360) orbitClock = 0;
     if (health < 1) orbiterCount = placedCount = 0;
     UpdateGuardEffect();
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;
-    if (UpdateSkill()) return;
-    if (UpdateThrowSkill()) return;
-    if (UpdateSpell()) return;
-    if (UpdatePattern()) return;
-    if (UpdateStoryAction()) return;
+    if (ActionHeld()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSkill() || UpdateThrowSkill() ||
+        UpdateSpell() || UpdatePattern() || UpdateStoryAction())
+        return;
     HandleCommonAction();
 }
 
 void Vashel::StartAction() {
-    if (StartMovement()) return;
-    if (StartNormal()) return;
-    if (StartSkill()) return;
-    if (StartThrowSkill()) return;
-    if (StartSpell()) return;
-    if (StartPattern()) return;
-    if (StartStoryAction()) return;
+    if (StartMovement() || StartNormal() || StartSkill() || StartThrowSkill() || StartSpell() ||
+        StartPattern() || StartStoryAction())
+        return;
     StartCommonAction();
 }

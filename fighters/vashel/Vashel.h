@@ -28,21 +28,13 @@ public:
 
 private:
     // ---- Helpers (VashelObject.cpp) ----
-    void End() { alive = 0; }
-    bool FirstTick() const { return actionTicks == 0 && frameTimer == 0 && frameIndex == 0; }
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
     void MoveWorld() {
         x += speedX;
         y += speedY;
     }
-    bool OutOfBounds() const { return x > 1380.0f || x < -100.0f || y > 1000.0f || y < -160.0f; }
-    void SetScale(float s) { scaleX = scaleY = s; }
-    // Ends the object when alpha <= n (or < n with `strict`), else lowers it.
-    bool FadeOrEnd(int32_t n, bool strict = false);
-    void Velocity() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
+    bool OutOfBounds() const { return OutOfBox(-100.0f, 1380.0f, -160.0f, 1000.0f); }
+    // Ends the object when alpha <= n, else lowers it (FadeOut ends below n).
+    bool FadeOrEnd(int32_t n);
     int32_t ParameterSequence() const;
     CharacterObject* Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
                            int8_t l = 1, bool child = false);
@@ -301,22 +293,9 @@ private:
     void SpawnAt(int16_t id, float sx, float sy, int8_t layer, std::initializer_list<float> values);
 
     // ---- Shared notation of the scripts (VashelMovement.cpp) ----
-    bool Enters(int16_t s, int16_t f) const {
-        return sequenceIndex == s && frameIndex == f && frameTimer == 0;
-    }
-    bool EntersFrame(int16_t f) const { return frameIndex == f && frameTimer == 0; }
-    bool StartOf(int16_t s) const {
-        return sequenceIndex == s && frameIndex == 0 && frameTimer == 0 && actionTicks == 0;
-    }
     void GravityStep() { speedY -= gravity; }
-    // y to the ground, then the velocity cleared.
-    void LandHere();
-    // landed: action `next` (or sequence), land, ClearVelocity.
+    // landed: action `action`, settled on the ground.
     bool LandInto(int16_t action);
-    bool LandIntoSequence(int16_t s);
-    void Brake(float d);
-    void SlideBrake(float d);
-    void Drag(float d);
     void Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed = false);
     // An object at (dx, dy) from her; `reversed` turns its facing about.
     CharacterObject* Spawn(int16_t id, float dx, float dy, int8_t layer,
@@ -325,7 +304,6 @@ private:
     float HoldX() const;
     float HoldY() const;
     void DashDust(bool reversed);
-    void FaceOpponentByX();
     // The held flag of the running attack; cleared when `button` is up.
     uint8_t& HoldFlag() { return fighterFlags[0]; }
     void CheckHold(int32_t button) {
@@ -376,7 +354,6 @@ private:
 
     // ---- Input decision (VashelDecision.cpp) ----
     bool FreeToAttack() const;
-    bool SkillAllowed(int32_t action, int32_t skill, int16_t level, int32_t levelOf) const;
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);
     bool TryButtonA(int16_t level, bool ground);

@@ -1,55 +1,10 @@
-// Vashel's constant tables: the skill and spell actions her decision may
-// start (the ones built), and the command rows of her skills.
+// Vashel's constant tables: the skill of a skill action and the command rows
+// of her skills.
 #pragma once
 
 #include <cstdint>
 
 namespace vashel {
-
-// Skill actions whose scripts and dolls exist; the decision starts no other.
-constexpr bool SkillBuilt(int32_t action) {
-    switch (action) {
-        case 500:
-        case 501:
-        case 505:
-        case 506:
-        case 507:
-        case 508:
-        case 510:
-        case 511:
-        case 560:
-        case 565:
-        case 566:
-        case 567:
-        case 568:
-        case 569:
-        case 520:
-        case 521:
-        case 522:
-        case 523:
-        case 525:
-        case 526:
-        case 530:
-        case 531:
-        case 540:
-        case 541:
-        case 542:
-        case 543:
-        case 545:
-        case 546:
-        case 547:
-        case 548:
-        case 550:
-        case 551:
-        case 570: return true;
-        default: return false;
-    }
-}
-// Her spell-card actions: 600..611 on the ground, 657, 659 and 660 in the
-// air.
-constexpr bool SpellBuilt(int32_t action) {
-    return (action >= 600 && action <= 611) || action == 657 || action == 659 || action == 660;
-}
 
 // The skill of a skill action 500..571: 0..3.
 constexpr int32_t SkillOf(int32_t action) {

@@ -1,6 +1,5 @@
 // Vashel's input decision: turns this frame's stick, buttons, commands and
 // front card into the action that starts next, one action at most per call.
-// Cards and commands whose actions are not built start nothing.
 #include <cmath>
 
 #include "fighters/vashel/Vashel.h"
@@ -12,10 +11,6 @@ bool Vashel::FreeToAttack() const {
     return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
 }
 
-bool Vashel::SkillAllowed(int32_t action, int32_t skill, int16_t level, int32_t levelOf) const {
-    return SkillBuilt(action) && SkillCancelAllowed(levelOf, skill, level);
-}
-
 bool Vashel::TryCards(int16_t level, bool ground) {
     if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
         return false;
@@ -24,12 +19,12 @@ bool Vashel::TryCards(int16_t level, bool ground) {
     const bool skillCard = card >= 100 && card <= 199;
     const bool spellCard = card >= 200 && card <= 299;
     auto skill = [&](int32_t action) {
-        if (action == 0 || !SkillBuilt(action)) return false;
+        if (action == 0) return false;
         StartSkillInChain(action, SkillOf(action), level, true);
         return true;
     };
     auto spell = [&](int32_t action) {
-        if (action == 0 || !SpellBuilt(action)) return false;
+        if (action == 0) return false;
         StartSpellCardAction(action, level);
         return true;
     };
@@ -79,7 +74,7 @@ bool Vashel::TryCards(int16_t level, bool ground) {
 bool Vashel::TryCommands(int16_t level, bool ground) {
     if (!CanCancelWithOrb()) return false;
     auto start = [&](int32_t action, int32_t skill, int32_t levelOf) {
-        if (!SkillAllowed(action, skill, level, levelOf)) return false;
+        if (!SkillCancelAllowed(levelOf, skill, level)) return false;
         StartSkillInChain(action, skill, level, false);
         return true;
     };
@@ -210,9 +205,7 @@ bool Vashel::TryButtonC(int16_t level, bool ground) {
 
 void Vashel::DecideAction() {
     int16_t level = 0;
-    uint32_t flags = 0;
-    if (TryCommonDecisionStart(level, flags)) return;
-    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    if (OpenDecision(level)) return;
     const bool ground = IsStandingOnGround();
     if (cardSealTimer == 0) {
         if (TryCards(level, ground)) return;

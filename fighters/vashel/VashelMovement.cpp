@@ -3,6 +3,7 @@
 // the notation every action script of hers is written in.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
@@ -22,43 +23,11 @@ int16_t StickAngle(int32_t stickY, int32_t h, int16_t current) {
 
 // ---- Notation -------------------------------------------------------------------
 
-void Vashel::LandHere() {
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
 bool Vashel::LandInto(int16_t action) {
     if (!HasLanded()) return false;
     SetAction(action);
-    LandHere();
+    SettleOnGround();
     return true;
-}
-
-bool Vashel::LandIntoSequence(int16_t s) {
-    if (!HasLanded()) return false;
-    LandHere();
-    SelectSequence(s);
-    return true;
-}
-
-void Vashel::Brake(float d) {
-    if (speedX > 0.0f)
-        speedX = std::max(speedX - d, 0.0f);
-    else if (speedX < 0.0f)
-        speedX = std::min(speedX + d, 0.0f);
-}
-
-void Vashel::SlideBrake(float d) {
-    if (!keepMomentum) return;
-    speedX -= d;
-    if (speedX < 0.0f) {
-        speedX = 0.0f;
-        keepMomentum = 0;
-    }
-}
-
-void Vashel::Drag(float d) {
-    if (speedX > 0.0f) speedX = std::max(speedX - d, 0.0f);
 }
 
 void Vashel::Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed) {
@@ -68,12 +37,8 @@ void Vashel::Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed)
 
 CharacterObject* Vashel::Spawn(int16_t id, float dx, float dy, int8_t layer,
                                std::initializer_list<float> values, bool reversed) {
-    int32_t raw[5] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 5) raw[n++] = FloatParameter(v);
     const int8_t f = reversed ? static_cast<int8_t>(-facing) : facing;
-    return SpawnObject(id, x + dx * facing, y + dy, f, layer, raw, n);
+    return SpawnObjectWith(id, x + dx * facing, y + dy, f, layer, values, 5);
 }
 
 float Vashel::HoldX() const {
@@ -91,20 +56,15 @@ void Vashel::DashDust(bool reversed) {
     SpawnEffect(124, x + dx, y + dy, reversed ? static_cast<int8_t>(-facing) : facing, 1);
 }
 
-void Vashel::FaceOpponentByX() {
-    if (!target) return;
-    if (target->x < x)
-        facing = -1;
-    else if (target->x > x)
-        facing = 1;
-}
-
 // ---- Starts ---------------------------------------------------------------------
 
+// Vashel's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {6.0f, 6.0f, 0.0f,  0.0f, 0.0f,
+                                               0.0f, 0.5f, 0.75f, false};
+
 bool Vashel::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case 4: speedX = 6.0f; return true;
-        case 5: speedX = -6.0f; return true;
         case 197:
         case 198:
             ClearVelocity();
@@ -128,62 +88,16 @@ bool Vashel::StartMovement() {
 // ---- Updates --------------------------------------------------------------------
 
 bool Vashel::UpdateMovement() {
-    switch (actionId) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: UpdateStandCrouch(); return true;
-        case 4:
-        case 5:
-            StartFallIfUnsupported();
-            SetHorizontalSpeedScaled(actionId == 4 ? 6.0f : -6.0f);
-            AdvanceFrame();
-            return true;
-        case 6:
-        case 7:
-        case 8: UpdateJump(); return true;
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            GravityStep();
-            if (!LandInto(kActionLand)) AdvanceFrame();
-            return true;
-        case 10:
-            StartFallIfUnsupported();
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return true;
-        case 197:
-        case 198:
-        case 199: UpdateGetUp(); return true;
-        case 200: UpdateDash(); return true;
-        case 201:
-        case 224: UpdateBackStep(); return true;
-        case 202:
-        case 203:
-        case 225:
-        case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            SlowDashToStand(0.5f);
-            return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214:
-        case 217: UpdateFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            Brake(0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
-        case 223: UpdateGuardCancelDash(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Vashel> kRows[] = {
+        {0, 3, &Vashel::UpdateStandCrouch},         {6, 8, &Vashel::UpdateJump},
+        {197, 199, &Vashel::UpdateGetUp},           {200, 200, &Vashel::UpdateDash},
+        {201, 201, &Vashel::UpdateBackStep},        {224, 224, &Vashel::UpdateBackStep},
+        {202, 203, &Vashel::UpdateAirDash},         {225, 226, &Vashel::UpdateAirDash},
+        {208, 212, &Vashel::UpdateHighJump},        {220, 222, &Vashel::UpdateHighJump},
+        {214, 214, &Vashel::UpdateFlight},          {217, 217, &Vashel::UpdateFlight},
+        {223, 223, &Vashel::UpdateGuardCancelDash},
+    };
+    return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
 void Vashel::UpdateStandCrouch() {
@@ -192,7 +106,7 @@ void Vashel::UpdateStandCrouch() {
     if (id == 0 && speedX == 0.0f) keepMomentum = 0;
     if (keepMomentum) {
         const float before = speedX;
-        Brake(0.5f);
+        BrakeToZero(0.5f);
         if (before != 0.0f && speedX == 0.0f) {
             keepMomentum = 0;
             ClearVelocity();
@@ -214,7 +128,7 @@ void Vashel::UpdateJump() {
         if (LandInto(kActionLand)) return;
     }
     AdvanceFrame();
-    if (StartOf(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 5.0f : -5.0f);
         speedY = 15.0f;
         gravity = 0.65f;
@@ -226,19 +140,12 @@ void Vashel::UpdateGetUp() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
     if (AdvanceFrame()) {
-        if (controlMode == 2) {
-            SetAction(kActionStoryCardPhase);
-            strikeInvulnerability = 3;
-            projectileInvulnerability = 3;
-            return;
-        }
-        SetAction(kActionStand);
-        if (stickY > 0) SetAction(kActionCrouchDown);
+        EndGetUp();
         return;
     }
-    if ((id == 197 || id == 198) && EntersFrame(8)) ClearVelocity();
-    if (((id == 197 || id == 198) && EntersFrame(13)) || (id == 199 && EntersFrame(5)))
-        FaceOpponentByX();
+    if ((id == 197 || id == 198) && EnteredFrame(8)) ClearVelocity();
+    if (((id == 197 || id == 198) && EnteredFrame(13)) || (id == 199 && EnteredFrame(5)))
+        FaceOpponent();
 }
 
 void Vashel::UpdateDash() {
@@ -258,7 +165,7 @@ void Vashel::UpdateDash() {
             return;
         }
     }
-    if (Enters(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         SetHorizontalSpeedScaled(10.0f);
         Effect(125, 80.0f, 80.0f, 1);
         Effect(126, 0.0f, 80.0f, 1);
@@ -284,12 +191,11 @@ void Vashel::UpdateBackStep() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
+    if (AdvanceInto(kActionStand)) {
         speedX = 0.0f;
         return;
     }
-    if (Enters(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         SetHorizontalSpeedScaled(-10.0f);
         speedY = 4.5f;
         gravity = 0.6f;
@@ -305,8 +211,7 @@ void Vashel::UpdateAirDash() {
     const bool forward = id == 202 || id == 226;
     GravityStep();
     if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         SetAction(kActionLand);
         return;
     }
@@ -316,7 +221,9 @@ void Vashel::UpdateAirDash() {
         if (id == 225 || id == 226) SetAction(9);
         return;
     }
-    const bool takeOff = id == 202 ? Enters(0, 2) : id == 203 ? Enters(0, 1) : StartOf(1);
+    const bool takeOff = id == 202   ? EnteredFrame(0, 2)
+                         : id == 203 ? EnteredFrame(0, 1)
+                                     : EnteredSequence(1);
     if (takeOff) {
         if (forward) actionWork1 = 0;
         SetHorizontalSpeedScaled(forward ? 8.5f : -8.5f);
@@ -327,8 +234,8 @@ void Vashel::UpdateAirDash() {
         Effect(126, 0.0f, h, 1, !forward);
         PlaySystemSe(kDashSe);
     }
-    if ((id == 202 || id == 203) && StartOf(2)) TurnToOpponent();
-    if (id == 226 && StartOf(3)) TurnToOpponent();
+    if ((id == 202 || id == 203) && EnteredSequence(2)) TurnToOpponent();
+    if (id == 226 && EnteredSequence(3)) TurnToOpponent();
 }
 
 void Vashel::UpdateHighJump() {
@@ -343,7 +250,7 @@ void Vashel::UpdateHighJump() {
         speedY = std::max(speedY, -20.0f);
     }
     AdvanceFrame();
-    if (StartOf(1)) {
+    if (EnteredSequence(1)) {
         float vx = 0.0f;
         float vy = 15.0f;
         switch (id) {
@@ -368,12 +275,9 @@ void Vashel::UpdateHighJump() {
 
 void Vashel::UpdateFlight() {
     const bool homing = actionId == 217;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
-    if (StartOf(1)) PlaySystemSe(kDashSe);
-    if (StartOf(6)) {
+    if (AdvanceInto(9)) return;
+    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
+    if (EnteredSequence(6)) {
         SetAction(9);
         return;
     }
@@ -404,18 +308,7 @@ void Vashel::UpdateFlight() {
             ConsumeSpirit(calm ? 10 : 15, calm ? 1 : 60);
         else
             ConsumeSpirit(calm ? 5 : 10, 1);
-        rotationZ = speedX < 0.0f ? 180.0f - flightAngle : -flightAngle;
-        if (s == 1 && speedX < 0.0f)
-            SelectSequence(3);
-        else if (s == 3 && speedX >= 0.0f)
-            SelectSequence(1);
-        else if (s == 2 && speedX < 0.0f)
-            SelectSequence(4);
-        else if (s == 4 && speedX >= 0.0f)
-            SelectSequence(2);
-        if (actionTicks % 5 == 1)
-            SpawnEffect(125, x + facing * 100.0f * CosDeg(flightAngle),
-                        y + 100.0f + 100.0f * SinDeg(flightAngle), facing, 1);
+        ShowFlightHeading(flightAngle);
         const int32_t minimum = homing ? 20 : 10;
         if ((buttons[3] == 0 && actionWork4 > minimum) || spirit < 1) {
             ResetParameters();
@@ -460,7 +353,7 @@ void Vashel::UpdateGuardCancelDash() {
             return;
         }
     }
-    if (Enters(0, 4)) {
+    if (EnteredFrame(0, 4)) {
         SetHorizontalSpeedScaled(5.0f);
         Effect(125, 80.0f, 80.0f, 1);
         Effect(126, 0.0f, 80.0f, 1);

@@ -19,8 +19,7 @@ void VashelObject::StartNormalDoll() {
         case 19:
             Spawn(849, x, y, {0.0f, 0.0f, 10.0f}, 1, true);
             if (s == 11) {
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 rotationZ = ParameterFloat(0);
             }
             return;
@@ -65,7 +64,7 @@ void VashelObject::UpdateNormalDoll() {
     else if (s == 9 || s == 13) {
         scaleX += 0.05f;
         scaleY *= 0.85f;
-        if (FadeOrEnd(15, true)) return;
+        if (FadeOut(15)) return;
         if (s == 9) {
             speedX = 10.0f;
             x += facing * 10.0f;
@@ -74,7 +73,7 @@ void VashelObject::UpdateNormalDoll() {
                 return;
             }
         } else {
-            Velocity();
+            VelocityFromParameters();
             Move();
         }
     } else if (s == 10) {
@@ -96,10 +95,9 @@ void VashelObject::NormalDollTail() {
     AdvanceFrame();
     if ((sequenceIndex == 2 || sequenceIndex == 20) && frameIndex >= 1 && frameTimer == 0) {
         PlaySystemSe(27);
-        remainingHits = 1;
-        contactState = 0;
+        ArmHits(1);
     }
-    if (!FirstTick()) return;
+    if (!EnteredSequence()) return;
     if (sequenceIndex == 21 && workCounters[3] == 19) {
         SelectSequence(3);
     } else if (sequenceIndex == 3) {
@@ -129,7 +127,7 @@ void VashelObject::UpdateLunge849() {
         if (late) ReturnFacing();
         return;
     }
-    if ((s == 1 || s == 19) && FirstTick()) {
+    if ((s == 1 || s == 19) && EnteredSequence()) {
         speedX = 30.0f;
         speedY = 5.0f;
     }
@@ -173,7 +171,7 @@ void VashelObject::UpdateRing849() {
             workValues[0] = workValues[1] = 0.0f;
             return;
         }
-        if (s == 1 && FirstTick())
+        if (s == 1 && EnteredSequence())
             Spawn(849, x + facing * (CosDeg(ParameterFloat(0)) * 5.0f + 135.0f),
                   y + SinDeg(ParameterFloat(0)) * 15.0f + 3.0f, {0.0f, 0.0f, 9.0f});
         if (!parentObject) {
@@ -194,9 +192,8 @@ void VashelObject::UpdateRing849() {
         SetFrame(2);
         return;
     }
-    if (FirstTick()) {
-        remainingHits = 1;
-        contactState = 0;
+    if (EnteredSequence()) {
+        ArmHits(1);
         speedX = 30.0f;
         speedY = 0.0f;
     }
@@ -228,7 +225,7 @@ void VashelObject::UpdateThrust849() {
         back();
         return;
     }
-    Velocity();
+    VelocityFromParameters();
     SetParameterFloat(1, std::max(ParameterFloat(1) - 4.0f, 1.0f));
     workValues[0] += facing * speedX;
     workValues[1] += speedY;
@@ -265,24 +262,23 @@ void VashelObject::UpdateFan849() {
         y = fighter->y + oy + workValues[1];
     };
     if (spread) {
-        if (FirstTick()) {
-            remainingHits = 0;
-            contactState = 0;
+        if (EnteredSequence()) {
+            ArmHits(0);
         }
         place();
-        Velocity();
+        VelocityFromParameters();
         workValues[0] += speedX;
         workValues[1] += speedY;
         return;
     }
     const float turn = late ? -45.0f : 45.0f;
-    if (FirstTick()) {
+    if (EnteredSequence()) {
         Spawn(849, x, y, {turn, 2.0f, 13.0f});
         SetParameterFloat(0, turn);
         SetParameterFloat(1, 30.0f);
     }
     place();
-    Velocity();
+    VelocityFromParameters();
     SetParameterFloat(1, std::max(ParameterFloat(1) - 3.0f, 0.5f));
     if (actionTicks >= 8) remainingHits = 0;
     workValues[0] += speedX;
@@ -314,8 +310,7 @@ void VashelObject::UpdateCircle849() {
     }
     if (e * 10 >= 180) layer = first ? 1 : -1;
     if (e == 17) {
-        remainingHits = 1;
-        contactState = 0;
+        ArmHits(1);
     }
     if (e == 19) remainingHits = 0;
     if (contactState != 0 && fighter) fighter->contactState = contactState;

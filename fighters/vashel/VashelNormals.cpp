@@ -2,6 +2,7 @@
 // shots 400..418, which spend one orb and send a doll.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "fighters/vashel/Vashel.h"
 #include "fighters/vashel/VashelData.h"
 
@@ -14,8 +15,7 @@ bool Vashel::StartNormal() {
         case 321:
         case 330:
             if (!keepMomentum) ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 301:
         case 302:
@@ -24,23 +24,14 @@ bool Vashel::StartNormal() {
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             ClearVelocity();
             actionWork1 = actionWork2 = 0;
             return true;
-        case 305:
-            speedY = 0.0f;
-            speedX = 15.0f;
-            gravity = 0.0f;
-            keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
-            return true;
+        case 305: StartDashAttack(15.0f); return true;
         case 306:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
             contactState = 0;
@@ -62,20 +53,17 @@ bool Vashel::StartNormal() {
             speedX = 0.0f;
             actionWork1 = 0;
             speedY = 0.0f;
-            contactState = 0;
-            remainingHits = 99;
+            ArmHits(99);
             gravity = 0.5f;
             return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 322:
             ClearVelocity();
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             HoldFlag() = 1;
             return true;
         case 400:
@@ -111,8 +99,7 @@ bool Vashel::StartNormal() {
             gravity = 0.35f;
             keepMomentum = 0;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         default: return false;
     }
@@ -128,38 +115,18 @@ void Vashel::Release(int16_t id, float dx, float dy, std::initializer_list<float
 }
 
 bool Vashel::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 330:
-        case 301:
-        case 302:
-        case 320:
-        case 321:
-        case 303:
-        case 304:
-        case 305:
-        case 408: UpdateQuickNormal(); return true;
-        case 306:
-        case 308:
-        case 409: UpdateAirNormal(); return true;
-        case 307:
-        case 309: UpdateAirLandingNormal(); return true;
-        case 310: UpdateRush(); return true;
-        case 322: UpdateHeldFollowUp(); return true;
-        case 400:
-        case 401:
-        case 402: UpdateGroundShot(); return true;
-        case 404:
-        case 406: UpdateAirShot(); return true;
-        case 410:
-        case 411:
-        case 412: UpdateRelayShot(); return true;
-        case 414:
-        case 415:
-        case 416: UpdateAirRelayShot(); return true;
-        case 418: UpdateSpin418(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Vashel> kRows[] = {
+        {300, 305, &Vashel::UpdateQuickNormal},      {320, 321, &Vashel::UpdateQuickNormal},
+        {330, 330, &Vashel::UpdateQuickNormal},      {408, 408, &Vashel::UpdateQuickNormal},
+        {306, 306, &Vashel::UpdateAirNormal},        {308, 308, &Vashel::UpdateAirNormal},
+        {409, 409, &Vashel::UpdateAirNormal},        {307, 307, &Vashel::UpdateAirLandingNormal},
+        {309, 309, &Vashel::UpdateAirLandingNormal}, {310, 310, &Vashel::UpdateRush},
+        {322, 322, &Vashel::UpdateHeldFollowUp},     {400, 402, &Vashel::UpdateGroundShot},
+        {404, 404, &Vashel::UpdateAirShot},          {406, 406, &Vashel::UpdateAirShot},
+        {410, 412, &Vashel::UpdateRelayShot},        {414, 416, &Vashel::UpdateAirRelayShot},
+        {418, 418, &Vashel::UpdateSpin418},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // The ground normals that run one advance and end standing (303 and 304
@@ -178,7 +145,7 @@ void Vashel::UpdateQuickNormal() {
             }
             break;
         case 304:
-            Drag(1.0f);
+            BrakeForward(1.0f);
             if (frameIndex >= 4 && frameIndex <= 6) {
                 if (actionWork1 % 4 == 0 && actionWork2 < 5) {
                     // The offset does not follow the facing.
@@ -206,7 +173,7 @@ void Vashel::UpdateQuickNormal() {
                 keepMomentum = 0;
             }
             break;
-        default: SlideBrake(0.5f); break;
+        default: MomentumBrake(0.5f); break;
     }
     if (AdvanceFrame()) {
         SetAction(id == 303 || id == 304 ? kActionCrouch : kActionStand);
@@ -214,43 +181,33 @@ void Vashel::UpdateQuickNormal() {
     }
     switch (id) {
         case 300:
-        case 330:
-            if (EntersFrame(2)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            break;
+        case 330: SwingAt(2, 27); break;
         case 301:
-            if (EntersFrame(2)) Spawn(849, 30.0f, 100.0f, 1, {0.0f, 0.0f, 1.0f});
+            if (EnteredFrame(2)) Spawn(849, 30.0f, 100.0f, 1, {0.0f, 0.0f, 1.0f});
             break;
         case 302:
-            if (EntersFrame(3)) {
+            if (EnteredFrame(3)) {
                 PlaySystemSe(29);
                 Spawn(849, 110.0f, 105.0f, 1, {0.0f, 0.0f, 8.0f});
             }
             break;
         case 303:
-            if (EntersFrame(2)) speedX = 6.0f;
-            if (EntersFrame(3)) PlaySystemSe(28);
+            if (EnteredFrame(2)) speedX = 6.0f;
+            if (EnteredFrame(3)) PlaySystemSe(28);
             break;
         case 305:
-            if (EntersFrame(2)) PlaySystemSe(29);
+            if (EnteredFrame(2)) PlaySystemSe(29);
             break;
-        case 320:
-            if (EntersFrame(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
-            break;
+        case 320: SwingAt(2, 28); break;
         case 321:
-            if (EntersFrame(3)) {
+            if (EnteredFrame(3)) {
                 PlaySystemSe(28);
                 speedX = 10.0f;
                 keepMomentum = 0;
             }
             break;
         case 408:
-            if (EntersFrame(4)) Spawn(849, 30.0f, 100.0f, 1, {0.0f, 0.0f, 19.0f});
+            if (EnteredFrame(4)) Spawn(849, 30.0f, 100.0f, 1, {0.0f, 0.0f, 19.0f});
             break;
         default: break;
     }
@@ -261,23 +218,20 @@ void Vashel::UpdateAirNormal() {
     const int16_t id = actionId;
     GravityStep();
     if (LandInto(kActionLand)) return;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
-    if (id == 306 && EntersFrame(4)) PlaySystemSe(27);
+    if (AdvanceInto(9)) return;
+    if (id == 306 && EnteredFrame(4)) PlaySystemSe(27);
     if (id != 308) return;
     if (sequenceIndex == 0) {
-        if (EntersFrame(4))
+        if (EnteredFrame(4))
             for (int32_t i = 0; i <= 5; ++i) {
                 Spawn(849, 25.0f, 95.0f, 1, {-60.0f * static_cast<float>(i), 13.0f, 17.0f});
                 ++actionWork2;
             }
-        if (EntersFrame(5)) {
+        if (EnteredFrame(5)) {
             speedX = -4.0f;
             speedY = 8.0f;
         }
-        if (EntersFrame(7)) PlaySystemSe(29);
+        if (EnteredFrame(7)) PlaySystemSe(29);
     } else if (sequenceIndex == 1 && frameTimer == 0) {
         contactState = 0;
     }
@@ -293,75 +247,49 @@ void Vashel::UpdateAirLandingNormal() {
         GravityStep();
         if (LandIntoSequence(landing)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (StartOf(landing)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(landing)) {
         SetAction(9);
         return;
     }
     if (!fan) {
-        if (Enters(0, 3)) {
+        if (EnteredFrame(0, 3)) {
             PlaySystemSe(29);
             Spawn(849, 50.0f, 140.0f, 1, {0.0f, 0.0f, 16.0f});
         }
         return;
     }
-    if (Enters(0, 3))
+    if (EnteredFrame(0, 3))
         for (int32_t i = 0; i <= 5; ++i) {
             Spawn(849, 30.0f, 120.0f, 1, {-60.0f * static_cast<float>(i), 13.0f, 24.0f});
             ++actionWork2;
         }
-    if (Enters(1, 1)) PlaySystemSe(29);
-    if (Enters(2, 4)) gravity = 0.5f;
+    if (EnteredFrame(1, 1)) PlaySystemSe(29);
+    if (EnteredFrame(2, 4)) gravity = 0.5f;
     if (sequenceIndex == 1 && frameTimer == 0) contactState = 0;
 }
 
 void Vashel::UpdateRush() {
-    auto rearm = [this] {
-        if (contactState == 0) return;
-        if (++actionWork1 > 5) {
-            contactState = 0;
-            actionWork1 = 0;
-        }
-    };
-    rearm();
+    RearmAfter(5, actionWork1);
     if (sequenceIndex == 1) {
-        if (actionTicks == 0) speedX = 15.0f;
-        if (actionTicks % 8 == 0) PlaySystemSe(27);
-        rearm();
-        if (actionTicks > 30) {
-            NextSequence();
-            speedY = 6.0f;
-            speedX *= 0.5f;
-        }
-    } else if (sequenceIndex == 2) {
-        GravityStep();
-        if (y + speedY <= GetGroundHeight()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SetAction(9);
-            return;
-        }
+        RushRunStep(15.0f);
+    } else if (sequenceIndex == 2 && RushLeapLands()) {
+        return;
     }
-    if (AdvanceFrame()) SetAction(9);
+    AdvanceInto(9);
 }
 
 void Vashel::UpdateHeldFollowUp() {
     StartFallIfUnsupported();
     speedX = std::max(speedX - 1.5f, 0.0f);
     CheckHold(kButtonA);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (StartOf(1)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
     if (sequenceIndex == 0) {
-        if (EntersFrame(7)) {
+        if (EnteredFrame(7)) {
             if (HoldFlag() == 1) {
                 NextSequence();
                 Effect(62, -33.0f, 112.0f, -1);
@@ -369,13 +297,10 @@ void Vashel::UpdateHeldFollowUp() {
             }
             speedX = 15.0f;
         }
-        if (EntersFrame(9)) {
-            PlaySystemSe(29);
-            keepMomentum = 0;
-        }
+        SwingAt(9, 29);
     } else if (sequenceIndex == 1) {
-        if (EntersFrame(11)) speedX = 19.0f;
-        if (EntersFrame(12)) PlaySystemSe(29);
+        if (EnteredFrame(11)) speedX = 19.0f;
+        if (EnteredFrame(12)) PlaySystemSe(29);
     }
 }
 
@@ -383,23 +308,17 @@ void Vashel::UpdateGroundShot() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
     if (id == 402) {
-        if (AdvanceFrame()) {
-            SetAction(kActionCrouch);
-            return;
-        }
-        if (EntersFrame(4)) Release(801, 20.0f, 90.0f, {0.0f, 0.0f, 7.0f}, 45);
+        if (AdvanceInto(kActionCrouch)) return;
+        if (EnteredFrame(4)) Release(801, 20.0f, 90.0f, {0.0f, 0.0f, 7.0f}, 45);
         return;
     }
     CheckHold(kButtonB);
-    if (AdvanceFrame()) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(4)) {
         SetAction(kActionStand);
         return;
     }
-    if (StartOf(4)) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (StartOf(1)) {
+    if (EnteredSequence(1)) {
         if (id == 400 && HoldFlag() == 1) {
             SelectSequence(4);
             Effect(62, 25.0f, 148.0f, 1);
@@ -420,15 +339,12 @@ void Vashel::UpdateAirShot() {
     if (sequenceIndex == 3 || sequenceIndex == 7) GravityStep();
     if (sequenceIndex < 8 && LandIntoSequence(8)) return;
     CheckHold(kButtonB);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (StartOf(4) || StartOf(8)) {
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(4) || EnteredSequence(8)) {
         SetAction(9);
         return;
     }
-    if (StartOf(1)) {
+    if (EnteredSequence(1)) {
         if (HoldFlag() == 1) {
             SelectSequence(4);
             Effect(62, 25.0f, 148.0f, 1);
@@ -448,17 +364,14 @@ void Vashel::UpdateRelayShot() {
     StartFallIfUnsupported();
     CheckHold(kButtonC);
     if (id == 412 && sequenceIndex == 0 && frameIndex == 10 && frameTimer == 0) speedX = 0.0f;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (id == 412) {
-        if (Enters(0, 9)) Release(805, 5.0f, 108.0f, {-80.0f, 40.0f, 0.0f}, 60);
-        if (Enters(0, 10)) speedX = 34.0f;
-    } else if (Enters(0, 3)) {
+        if (EnteredFrame(0, 9)) Release(805, 5.0f, 108.0f, {-80.0f, 40.0f, 0.0f}, 60);
+        if (EnteredFrame(0, 10)) speedX = 34.0f;
+    } else if (EnteredFrame(0, 3)) {
         Release(805, 5.0f, 108.0f, {id == 410 ? -45.0f : 0.0f, 40.0f, 0.0f}, 60);
     }
-    if (StartOf(1)) {
+    if (EnteredSequence(1)) {
         if (HoldFlag())
             Effect(62, -66.0f, 148.0f, 1);
         else
@@ -473,22 +386,19 @@ void Vashel::UpdateAirRelayShot() {
     const bool late = sequenceIndex == 1 && frameIndex >= 12;
     if (late) GravityStep();
     if ((sequenceIndex == 0 || late) && LandIntoSequence(2)) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (sequenceIndex == 0) {
-        if (EntersFrame(id == 416 ? 5 : 6)) {
+        if (EnteredFrame(id == 416 ? 5 : 6)) {
             const float a = id == 414 ? 45.0f : id == 415 ? 0.0f : 80.0f;
             Release(805, 20.0f, 100.0f, {a, 40.0f, 0.0f}, 60);
         }
-        if (EntersFrame(id == 416 ? 8 : 11) && HoldFlag() == 1) {
+        if (EnteredFrame(id == 416 ? 8 : 11) && HoldFlag() == 1) {
             Effect(62, -47.0f, 185.0f, 1);
             NextSequence();
             return;
         }
     }
-    if (StartOf(1) || StartOf(2)) SetAction(9);
+    if (EnteredSequence(1) || EnteredSequence(2)) SetAction(9);
 }
 
 void Vashel::UpdateSpin418() {
@@ -498,12 +408,9 @@ void Vashel::UpdateSpin418() {
         speedX = 0.0f;
         keepMomentum = 0;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     for (int16_t f = 2; f <= 5; ++f)
-        if (EntersFrame(f)) {
+        if (EnteredFrame(f)) {
             const bool front = f == 3 || f == 5;
             Spawn(849, 0.0f, 50.0f, front ? 1 : -1, {0.0f, 0.0f, front ? 23.0f : 21.0f});
             PlaySystemSe(29);

@@ -12,9 +12,9 @@ namespace {}  // namespace
 
 // ---- Helpers ----------------------------------------------------------------------
 
-bool VashelObject::FadeOrEnd(int32_t n, bool strict) {
+bool VashelObject::FadeOrEnd(int32_t n) {
     const int32_t a = Alpha();
-    if (strict ? a < n : a <= n) {
+    if (a <= n) {
         End();
         return true;
     }
@@ -26,12 +26,7 @@ int32_t VashelObject::ParameterSequence() const { return TruncToInt32(ParameterF
 
 CharacterObject* VashelObject::Spawn(int16_t id, float sx, float sy,
                                      std::initializer_list<float> values, int8_t l, bool child) {
-    int32_t raw[5] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 5) raw[n++] = FloatParameter(v);
-    return child ? SpawnChildObject(id, sx, sy, facing, l, raw, n)
-                 : SpawnObject(id, sx, sy, facing, l, raw, n);
+    return SpawnWith(id, sx, sy, facing, l, values, 5, child);
 }
 
 bool VashelObject::OwnerHit() const { return fighter && fighter->IsInHitReaction(); }
@@ -83,7 +78,7 @@ void VashelObject::DollTail(int32_t returnSequence) {
         End();
         return;
     }
-    if (sequenceIndex == returnSequence && FirstTick()) {
+    if (sequenceIndex == returnSequence && EnteredSequence()) {
         layer = -1;
         ReturnFacing();
         workValues[0] = 0.0f;
@@ -95,14 +90,14 @@ void VashelObject::KnockedAway(int32_t step) {
     speedY = std::clamp(speedY, -5.0f, 5.0f) - 0.5f;
     MoveWorld();
     rotationZ += 15.0f;
-    FadeOrEnd(step, true);
+    FadeOut(step);
 }
 
 bool VashelObject::KnockedAwayAlong(int32_t step) {
     speedX = std::clamp(speedX, -5.0f, 5.0f);
     speedY = std::clamp(speedY, -5.0f, 5.0f) - 0.5f;
     rotationZ += 15.0f;
-    if (FadeOrEnd(step, true)) return true;
+    if (FadeOut(step)) return true;
     Move();
     return false;
 }
@@ -168,11 +163,9 @@ void VashelObject::StartAction() {
         StartNormalDoll();
         return;
     }
-    if (StartSkillObject()) return;
-    if (StartThrowObject()) return;
-    if (StartPatternObject()) return;
-    if (StartStoryObject()) return;
-    if (StartSpellObject()) return;
+    if (StartSkillObject() || StartThrowObject() || StartPatternObject() || StartStoryObject() ||
+        StartSpellObject())
+        return;
     if (actionId == kObjectSparkTrail) {
         StartTrailEmitter();
         return;
@@ -202,11 +195,9 @@ void VashelObject::Update() {
             if (alive && AdvanceFrame()) End();
             return;
         default:
-            if (UpdateSkillObject()) return;
-            if (UpdateThrowObject()) return;
-            if (UpdatePatternObject()) return;
-            if (UpdateStoryObject()) return;
-            if (UpdateSpellObject()) return;
+            if (UpdateSkillObject() || UpdateThrowObject() || UpdatePatternObject() ||
+                UpdateStoryObject() || UpdateSpellObject())
+                return;
             HandleCommonAction();
             return;
     }
@@ -313,7 +304,7 @@ void VashelObject::UpdateBullet800() {
             End();
             return;
         }
-        Velocity();
+        VelocityFromParameters();
         Move();
     } else if (frameIndex == 1) {
         SetScale(scaleX * 0.85f);
@@ -385,7 +376,7 @@ void VashelObject::UpdateDashDoll801() {
     if (OwnerAction() != 402 && s <= 9) BeginReturn(5);
     switch (sequenceIndex) {
         case 7:
-            if (FirstTick()) {
+            if (EnteredSequence()) {
                 speedX = 27.5f;
                 speedY = 0.0f;
             }
@@ -398,7 +389,7 @@ void VashelObject::UpdateDashDoll801() {
         case 8:
         case 9:
             speedX = std::max(speedX - 4.0f, 4.0f);
-            if (sequenceIndex == 9 && FirstTick())
+            if (sequenceIndex == 9 && EnteredSequence())
                 Spawn(801, x + 45.0f * facing, y + 5.0f, {0.0f, 0.0f, 10.0f}, 1, true);
             if (sequenceIndex == 9 && actionTicks >= 40) BeginReturn(5);
             x += facing * speedX;
@@ -430,12 +421,7 @@ void VashelObject::UpdateDashDoll801() {
             break;
         case 11:
             rotationZ += 15.0f;
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             if (parentObject->remainingHits > 0) {
                 scaleY = std::min(scaleY + 0.3f, 3.0f);
             } else {
@@ -447,14 +433,9 @@ void VashelObject::UpdateDashDoll801() {
             }
             break;
         case 12:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             SetScale(SinDegInt(3 * actionTicks) * 6.0f);
-            if (FadeOrEnd(9, true)) return;
+            if (FadeOut(9)) return;
             break;
         case 5: ReturnStep(); break;
         case 6: KnockedAway(20); break;
@@ -544,7 +525,7 @@ void VashelObject::UpdatePellet804() {
     auto slow = [this] { SetParameterFloat(1, std::max(ParameterFloat(1) - 2.0f, 0.5f)); };
     if (sequenceIndex >= 7) {
         slow();
-        Velocity();
+        VelocityFromParameters();
         Move();
         SetScale(scaleX * 0.85f);
         if (FadeOrEnd(workCounters[0])) return;
@@ -572,11 +553,11 @@ void VashelObject::UpdatePellet804() {
             End();
             return;
         }
-        Velocity();
+        VelocityFromParameters();
         Move();
     } else if (frameIndex == 1) {
         slow();
-        Velocity();
+        VelocityFromParameters();
         Move();
         SetScale(scaleX * 0.85f);
         if (FadeOrEnd(20)) return;
@@ -610,7 +591,7 @@ void VashelObject::UpdateRelay805() {
     const bool slotOk = Vashel::ValidSlot(placedSlot);
     switch (sequenceIndex) {
         case 0:
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) - 2.0f);
             if (ParameterFloat(1) < 0.0f) {
                 SetParameterFloat(1, 0.0f);
@@ -722,7 +703,7 @@ void VashelObject::UpdateRelay805() {
         End();
         return;
     }
-    if (sequenceIndex == 5 && FirstTick()) PlaceRelay();
+    if (sequenceIndex == 5 && EnteredSequence()) PlaceRelay();
 }
 
 void VashelObject::UpdateBullet806() {
@@ -748,7 +729,7 @@ void VashelObject::UpdateBullet806() {
             End();
             return;
         }
-        Velocity();
+        VelocityFromParameters();
         Move();
     } else if (frameIndex == 1) {
         SetScale(scaleX * 0.85f);

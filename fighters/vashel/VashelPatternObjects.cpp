@@ -35,7 +35,7 @@ bool VashelObject::StartPatternObject() {
             bonusIndex = 1;
             remainingHits = 1;
             SelectSequence(p2);
-            if (sequenceIndex == 0) Velocity();
+            if (sequenceIndex == 0) VelocityFromParameters();
             return true;
         case 901:
             remainingHits = 1;
@@ -94,7 +94,7 @@ bool VashelObject::StartPatternObject() {
             if (sequenceIndex == 0)
                 speedX = 14.5f;
             else if (sequenceIndex == 16)
-                Velocity();
+                VelocityFromParameters();
             return true;
         case 931:
             remainingHits = 1;
@@ -181,7 +181,7 @@ void VashelObject::UpdateShooter900() {
         case 0:
             rotationZ += 20.0f;
             SetParameterFloat(1, ParameterFloat(1) * 0.97f);
-            Velocity();
+            VelocityFromParameters();
             if (ParameterFloat(1) <= 1.0f) {
                 speedX = speedY = 0.0f;
                 rotationZ = 0.0f;
@@ -234,7 +234,7 @@ void VashelObject::UpdateShooter900() {
         case 4: {
             HomeOnOpponent(0.0f, 2.0f, 100.0f);
             SetParameterFloat(1, ParameterFloat(1) + 0.75f);
-            Velocity();
+            VelocityFromParameters();
             rotationZ = ParameterFloat(0);
             if (x > 1480.0f || x < -100.0f || y > 1000.0f) {
                 End();
@@ -283,7 +283,7 @@ void VashelObject::UpdateVolley901() {
             End();
             return;
         }
-        Velocity();
+        VelocityFromParameters();
         Move();
     } else if (frameIndex == 1) {
         SetScale(scaleX * 0.85f);
@@ -324,7 +324,7 @@ void VashelObject::UpdateDiveBlast902() {
                 color = WithByte(color, kGreen, Byte(color, kGreen) - 30u);
                 color = WithByte(color, kBlue, Byte(color, kBlue) - 30u);
             }
-            if (FadeOrEnd(25, true)) return;
+            if (FadeOut(25)) return;
             break;
         case 6:
             SetScale(scaleX * 0.98f);
@@ -389,8 +389,7 @@ void VashelObject::UpdateRing910() {
             if (parentObject->workCounters[1] == 2) {
                 NextSequence();
                 rotationZ = parentObject->ParameterFloat(0);
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 Spawn(910, x, y, {rotationZ, 0.0f, 7.0f}, 1, true);
                 return;
             }
@@ -461,7 +460,7 @@ void VashelObject::UpdateRing910() {
                 }
                 const float v = ParameterFloat(1);
                 SetParameterFloat(1, v >= 10.0f ? v - 1.5f : std::max(v - 0.5f, 0.0f));
-                Velocity();
+                VelocityFromParameters();
             }
             if (state == 3 && --count <= 0) {
                 static constexpr int16_t kAim[4] = {60, 60, 45, 30};
@@ -532,7 +531,7 @@ void VashelObject::UpdateRingBomb920() {
             // The shell's fade: 10 an update, ending below that.
             speedY -= 0.5f;
             rotationZ += 30.0f;
-            if (FadeOrEnd(10, true)) return;
+            if (FadeOut(10)) return;
             Move();
             break;
         case 4:
@@ -817,12 +816,7 @@ void VashelObject::UpdateBeam931() {
         }
     } else if (s == 5) {
         if (state == 0) {
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             if (parentObject->workCounters[0] == 2) state = 1;
             SetScale(1.0f + 0.2f * static_cast<float>(actionTicks & 2));
             if (OwnerHit()) {
@@ -873,7 +867,7 @@ void VashelObject::UpdateHoming932() {
                 rotationZ = 0.0f;
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) * 0.95f);
             Move();
             break;
@@ -884,7 +878,7 @@ void VashelObject::UpdateHoming932() {
                 workCounters[0] = 0;
                 contactState = 0;
             }
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, std::min(ParameterFloat(1) + 0.2f, 15.0f));
             Move();
             if (x > 1380.0f || x < -100.0f || y > 1000.0f || y < -300.0f) {

@@ -62,7 +62,7 @@ bool Vashel::UpdatePattern() {
                 return true;
             }
             if (advance()) return true;
-            if (StartOf(1)) {
+            if (EnteredSequence(1)) {
                 static constexpr int16_t kHold[4] = {120, 60, 45, 30};
                 actionWork1 = kHold[level];
                 PlayCharacterSe(2);
@@ -80,7 +80,7 @@ bool Vashel::UpdatePattern() {
                 return true;
             }
             if (advance()) return true;
-            if (StartOf(1)) {
+            if (EnteredSequence(1)) {
                 static constexpr int16_t kHold711[4] = {180, 150, 120, 120};
                 static constexpr int16_t kHold720[4] = {180, 120, 90, 60};
                 static constexpr float kCount[4] = {4.0f, 6.0f, 8.0f, 10.0f};
@@ -89,7 +89,7 @@ bool Vashel::UpdatePattern() {
                 floatWork1 = kCount[level];
                 flightAngle = kSpread[level];
             }
-            if (StartOf(3)) {
+            if (EnteredSequence(3)) {
                 if (actionId == 720) {
                     actionWork1 = 120;
                     PlayCharacterSe(22);
@@ -120,13 +120,13 @@ bool Vashel::UpdatePattern() {
                 return true;
             }
             if (advance()) return true;
-            if (StartOf(1)) {
+            if (EnteredSequence(1)) {
                 speedX = RandomFloat(20) * 0.1f - 10.0f;
                 speedY = 10.0f;
                 gravity = 0.5f;
             }
-            if (StartOf(3)) actionWork1 = 60;
-            if (StartOf(5)) {
+            if (EnteredSequence(3)) actionWork1 = 60;
+            if (EnteredSequence(5)) {
                 static constexpr int16_t kRings[3][4] = {
                     {8, 10, 10, 12}, {6, 8, 8, 10}, {0, 6, 12, 16}};
                 actionWork1 = 90;
@@ -145,14 +145,13 @@ bool Vashel::UpdatePattern() {
                               ring != 0);
                 }
             }
-            if (StartOf(7)) {
+            if (EnteredSequence(7)) {
                 SetAction(731);
                 ClearVelocity();
             }
             return true;
         case 731:
-            if (AdvanceFrame()) {
-                SetAction(730);
+            if (AdvanceInto(730)) {
                 SelectSequence(2);
                 return true;
             }
@@ -164,7 +163,7 @@ bool Vashel::UpdatePattern() {
                     return true;
                 }
             }
-            if (StartOf(1)) {
+            if (EnteredSequence(1)) {
                 actionWork1 = 0;
                 floatWork1 =
                     y > GetGroundHeight() ? RandomFloat(250) + 50.0f : RandomFloat(100) + 150.0f;
@@ -179,13 +178,12 @@ bool Vashel::UpdatePattern() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
+            if (AdvanceInto(kActionStand)) {
                 actionWork1 = actionWork2 = 0;
                 return true;
             }
-            if (StartOf(1)) actionWork2 = 90;
-            if (StartOf(3)) {
+            if (EnteredSequence(1)) actionWork2 = 90;
+            if (EnteredSequence(3)) {
                 actionWork2 = 240;
                 PlayCharacterSe(2);
                 Spawn(930, 0.0f, 100.0f, 1, {0.0f, 580.0f, 0.0f});

@@ -1,9 +1,8 @@
 // Vashel's skill-card actions and their dolls: the spinning doll 810 (500,
 // 501), the thrown doll 811 (505..508), the ring of dolls 812 (510, 511),
 // the relay trigger 560 with its spinning relay 825, and the orbiters 830
-// (568) with their launches 831 and 834 (565..567, 569). The skills whose
-// dolls are not built are left out here and in the decision, so nothing
-// reaches them.
+// (568) with their launches 831 and 834 (565..567, 569). Skills 1 and 2 and
+// the relay bolt 570 are in VashelThrowSkills.cpp.
 #include <algorithm>
 #include <cmath>
 
@@ -79,18 +78,15 @@ bool Vashel::UpdateSkill() {
         case 505:
         case 506:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (actionId <= 501 && Enters(0, 3)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (actionId <= 501 && EnteredFrame(0, 3)) {
                 contactState = 1;
                 Spawn(810, 8.0f, 100.0f, 1, {actionId == 500 ? 20.0f : -25.0f, 30.0f, 0.0f});
                 PlayCharacterSe(3);
                 ConsumeSpirit(200, 120);
                 AddCardGaugeScaled(30);
             }
-            if (actionId >= 505 && Enters(0, 7)) {
+            if (actionId >= 505 && EnteredFrame(0, 7)) {
                 contactState = 1;
                 Spawn(811, 8.0f, 100.0f, 1, {actionId == 505 ? 0.0f : -45.0f, 25.0f, 0.0f});
                 PlayCharacterSe(10);
@@ -106,20 +102,17 @@ bool Vashel::UpdateSkill() {
                 GravityStep();
                 if (LandIntoSequence(3)) return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (StartOf(3)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredSequence(3)) {
                 SetAction(9);
                 return true;
             }
-            if (Enters(0, 5)) {
+            if (EnteredFrame(0, 5)) {
                 speedX = -5.0f;
                 speedY = 5.0f;
                 gravity = 0.5f;
             }
-            if (Enters(0, 6)) {
+            if (EnteredFrame(0, 6)) {
                 contactState = 1;
                 Spawn(811, 17.0f, 104.0f, 1, {actionId == 507 ? 0.0f : 45.0f, 25.0f, 0.0f});
                 PlayCharacterSe(10);
@@ -130,11 +123,8 @@ bool Vashel::UpdateSkill() {
         case 510:
         case 511:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (StartOf(1)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredSequence(1)) {
                 const int32_t level = CardLevel(108);
                 const int32_t n = level == 4 ? 6 : level >= 2 ? 5 : 4;
                 for (int32_t i = 0; i < n; ++i) {
@@ -151,11 +141,8 @@ bool Vashel::UpdateSkill() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (StartOf(1)) SkillRelease();
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredSequence(1)) SkillRelease();
             return true;
         case 565:
         case 566:
@@ -179,29 +166,23 @@ bool Vashel::UpdateSkill() {
             } else if (sequenceIndex == 2 && actionTicks > (all ? 33 : 18)) {
                 NextSequence();
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (air && StartOf(4)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (air && EnteredSequence(4)) {
                 SetAction(9);
                 return true;
             }
-            if (Enters(0, 6)) SkillRelease();
-            if (air && Enters(3, 2)) gravity = 0.5f;
+            if (EnteredFrame(0, 6)) SkillRelease();
+            if (air && EnteredFrame(3, 2)) gravity = 0.5f;
             return true;
         }
         case 568:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredSequence(4)) {
                 SetAction(kActionStand);
                 return true;
             }
-            if (StartOf(4)) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (EntersFrame(8)) {
+            if (EnteredFrame(8)) {
                 PlayCharacterSe(3);
                 ConsumeSpirit(200, 45);
                 contactState = 1;
@@ -369,7 +350,7 @@ void VashelObject::UpdateSpinner810() {
                 ReturnFacing();
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(0, ParameterFloat(0) - 2.0f);
             SetParameterFloat(1, ParameterFloat(1) - 1.0f);
             if (ParameterFloat(1) < 0.0f) {
@@ -428,13 +409,12 @@ void VashelObject::UpdateHeld811() {
                     SetParameterFloat(1, 0.0f);
                     workCounters[0] = 1;
                 }
-                Velocity();
+                VelocityFromParameters();
                 Move();
             } else if (workCounters[0] == 1) {
                 if (++workCounters[1] == 30) {
                     if (Level(104) >= 3) {
-                        remainingHits = 1;
-                        contactState = 0;
+                        ArmHits(1);
                     }
                     workCounters[0] = 2;
                 }
@@ -442,7 +422,7 @@ void VashelObject::UpdateHeld811() {
                 const float hx = fighter->x, hy = fighter->y + 100.0f;
                 SetParameterFloat(0, -Atan2Deg(hy - y, hx - x));
                 SetParameterFloat(1, std::min(ParameterFloat(1) + 0.5f, 20.0f));
-                Velocity();
+                VelocityFromParameters();
                 MoveWorld();
                 if (std::fabs(hx - x) < 20.0f && std::fabs(hy - y) < 20.0f) {
                     End();
@@ -547,7 +527,7 @@ void VashelObject::UpdateArc812() {
             scaleX += ParameterFloat(1);
             SetParameterFloat(1, ParameterFloat(1) * 0.92f);
             scaleY = scaleX;
-            if (FadeOrEnd(20, true)) return;
+            if (FadeOut(20)) return;
             break;
         case 6: ReturnStep(); break;
         case 7: StretchToTarget(3); return;
@@ -577,7 +557,7 @@ void VashelObject::UpdateArc812() {
         End();
         return;
     }
-    if (sequenceIndex == 11 && FirstTick()) End();
+    if (sequenceIndex == 11 && EnteredSequence()) End();
 }
 
 void VashelObject::UpdateSpinner825() {
@@ -635,7 +615,7 @@ void VashelObject::UpdateOrbiter830() {
         speedY -= 0.5f;
         MoveWorld();
         rotationZ += 15.0f;
-        if (FadeOrEnd(20, true)) return;
+        if (FadeOut(20)) return;
         if (AdvanceFrame()) End();
         return;
     }
@@ -740,7 +720,7 @@ void VashelObject::UpdateLaunched831() {
             break;
         }
         case 1: {
-            if (FirstTick()) {
+            if (EnteredSequence()) {
                 Spawn(actionId, x + facing * 60.0f, y + 5.0f, {0.0f, 0.0f, 5.0f}, 1, true);
                 v->PlayCharacterSe(!spell ? 9 : kind == 852 ? 23 : 27);
             }

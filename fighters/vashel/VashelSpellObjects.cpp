@@ -68,8 +68,7 @@ bool VashelObject::StartSpellObject() {
                 StartThread();
             } else if (sequenceIndex == 8) {
                 workValues[0] = DollIndex() % 2 == 0 ? -2.0f : 2.0f;
-                contactState = 0;
-                remainingHits = 0;
+                ArmHits(0);
                 scaleX = 4.0f;
                 scaleY = 0.1f;
                 rotationZ = ParameterFloat(0);
@@ -177,14 +176,14 @@ void VashelObject::UpdateLob850() {
             break;
         case 5: {
             SetScale(scaleX + 0.01f);
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) - 1.5f);
             const bool slow = ParameterFloat(1) < 0.5f;
             if (slow) SetParameterFloat(1, 0.5f);
             x += facing * speedX;
             y += speedY * 0.2f;
             // 853's shards fade only once they have slowed down.
-            if ((first || slow) && FadeOrEnd(5, true)) return;
+            if ((first || slow) && FadeOut(5)) return;
             break;
         }
         default: break;
@@ -242,8 +241,7 @@ void VashelObject::UpdateRingDoll851() {
             CountHitAndRearm(0);
             if (contactState != 0 && ++workCounters[2] >= 30) {
                 workCounters[2] = 0;
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
             }
             if (actionTicks >= 120) {
                 remainingHits = 0;
@@ -287,7 +285,7 @@ void VashelObject::UpdateFanDoll856() {
     if (OwnerHit() && sequenceIndex <= 5) SelectSequence(6);
     switch (sequenceIndex) {
         case 0:
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) - 1.0f);
             if (ParameterFloat(1) <= 0.0f) {
                 SetParameterFloat(1, 0.0f);
@@ -391,8 +389,7 @@ void VashelObject::UpdateCrossDoll857() {
     };
     auto rearm = [&] {
         if (contactState != 0 && ++workCounters[1] >= 5) {
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             workCounters[1] = 0;
             points(5);
         }
@@ -405,7 +402,7 @@ void VashelObject::UpdateCrossDoll857() {
                 NextSequence();
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         case 1: {
@@ -424,7 +421,7 @@ void VashelObject::UpdateCrossDoll857() {
                 workValues[0] = 0.0f;
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         }
@@ -490,14 +487,9 @@ void VashelObject::UpdateCrossDoll857() {
             break;
         }
         case 4:
-            if (!parentObject) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
+            if (!SitOnParentOrEnd()) return;
             SetScale(scaleX + 0.2f);
-            if (FadeOrEnd(8, true)) return;
+            if (FadeOut(8)) return;
             break;
         case 5: KnockedAway(20); break;
         case 6: ReturnStep(); break;
@@ -524,8 +516,7 @@ void VashelObject::UpdateTrigger859() {
     auto rearm = [this] {
         if (contactState != 0 && ++workCounters[0] >= 5) {
             workCounters[0] = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
     };
     switch (sequenceIndex) {
@@ -577,7 +568,7 @@ void VashelObject::UpdateTrigger859() {
             }
             break;
         case 6:
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) * 0.95f);
             SetScale(scaleX * 0.99f);
             if (FadeColour(6)) return;
@@ -589,7 +580,7 @@ void VashelObject::UpdateTrigger859() {
         End();
         return;
     }
-    if (sequenceIndex == 2 && FirstTick()) Spawn(859, x, y, {0.0f, 0.0f, 5.0f}, -1, true);
+    if (sequenceIndex == 2 && EnteredSequence()) Spawn(859, x, y, {0.0f, 0.0f, 5.0f}, -1, true);
 }
 
 void VashelObject::UpdateWalker861() {

@@ -87,8 +87,8 @@ bool Vashel::UpdateSpell() {
                 return true;
             }
             if (advance()) return true;
-            if (StartOf(1)) Declare(-34.0f, 114.0f);
-            if (Enters(2, 2)) {
+            if (EnteredSequence(1)) Declare(-34.0f, 114.0f);
+            if (EnteredFrame(2, 2)) {
                 PlayCharacterSe(id == 600 ? 20 : 24);
                 Spawn(id == 600 ? 850 : 853, 125.0f, 120.0f, 1, {0.0f, 0.0f, 0.0f});
             }
@@ -102,8 +102,8 @@ bool Vashel::UpdateSpell() {
                 return true;
             }
             if (advance()) return true;
-            if (EntersFrame(2)) Declare(-44.0f, 100.0f);
-            if (EntersFrame(6)) {
+            if (EnteredFrame(2)) Declare(-44.0f, 100.0f);
+            if (EnteredFrame(6)) {
                 const bool six = id == 601;
                 PlayCharacterSe(six ? 22 : 26);
                 for (int32_t a = 0; a < (six ? 360 : 720); a += 60)
@@ -119,8 +119,8 @@ bool Vashel::UpdateSpell() {
                 (sequenceIndex == 2 && actionTicks > 18))
                 NextSequence();
             if (advance()) return true;
-            if (Enters(0, 3)) Declare(-60.0f, 147.0f);
-            if (Enters(0, 4)) {
+            if (EnteredFrame(0, 3)) Declare(-60.0f, 147.0f);
+            if (EnteredFrame(0, 4)) {
                 if (id == 602)
                     Spawn(852, -50.0f, 184.0f, -1, {0.0f, 0.0f, 0.0f});
                 else
@@ -148,16 +148,16 @@ bool Vashel::UpdateSpell() {
                 if (actionTicks > 119) NextSequence();
             }
             if (advance()) return true;
-            if (StartOf(1)) PlayCharacterSe(28);
-            if (Enters(0, 2)) Declare(20.0f, 131.0f);
+            if (EnteredSequence(1)) PlayCharacterSe(28);
+            if (EnteredFrame(0, 2)) Declare(20.0f, 131.0f);
             return true;
         }
         case 607:
             StartFallIfUnsupported();
             SpellBackground();
             if (advance()) return true;
-            if (EntersFrame(4)) Declare(-63.0f, 150.0f);
-            if (EntersFrame(9)) {
+            if (EnteredFrame(4)) Declare(-63.0f, 150.0f);
+            if (EnteredFrame(9)) {
                 PlayCharacterSe(5);
                 Spawn(857, 20.0f, 110.0f, 1, {-30.0f, 30.0f, 0.0f, -45.0f});
             }
@@ -170,15 +170,15 @@ bool Vashel::UpdateSpell() {
                 return true;
             }
             if (advance()) return true;
-            if (Enters(0, 3)) Declare(-60.0f, 147.0f);
-            if (StartOf(1)) Spawn(858, 30.0f, 130.0f, 1, {0.0f, 0.0f, 3.0f});
+            if (EnteredFrame(0, 3)) Declare(-60.0f, 147.0f);
+            if (EnteredSequence(1)) Spawn(858, 30.0f, 130.0f, 1, {0.0f, 0.0f, 3.0f});
             return true;
         case 609:
             StartFallIfUnsupported();
             if (sequenceIndex <= 2) SpellBackground();
             if (advance()) return true;
-            if (Enters(0, 2)) Declare(13.0f, 110.0f);
-            if (StartOf(1)) PlayCharacterSe(35);
+            if (EnteredFrame(0, 2)) Declare(13.0f, 110.0f);
+            if (EnteredSequence(1)) PlayCharacterSe(35);
             if (sequenceIndex == 2 && actionTicks > 23) NextSequence();
             return true;
         case 610:
@@ -192,12 +192,11 @@ bool Vashel::UpdateSpell() {
                 }
             }
             if (advance()) return true;
-            if (Enters(0, 2)) Declare(-44.0f, 100.0f);
-            if (StartOf(1)) speedX = 5.0f;
+            if (EnteredFrame(0, 2)) Declare(-44.0f, 100.0f);
+            if (EnteredSequence(1)) speedX = 5.0f;
             if (sequenceIndex == 2) speedX = std::max(speedX - 0.3f, 0.0f);
-            if (Enters(2, 4)) {
-                contactState = 0;
-                remainingHits = 1;
+            if (EnteredFrame(2, 4)) {
+                ArmHits(1);
                 PlaySystemSe(29);
             }
             return true;
@@ -205,7 +204,7 @@ bool Vashel::UpdateSpell() {
             StartFallIfUnsupported();
             SpellBackground();
             if (advance()) return true;
-            if (Enters(0, 3)) DeclareSpellCard(*this, x + HoldX() * facing, y - HoldY());
+            if (EnteredFrame(0, 3)) DeclareSpellCard(*this, x + HoldX() * facing, y - HoldY());
             if (sequenceIndex == 1) {
                 if (actionTicks % 3 == 0 && actionWork1 < 31) {
                     // The last walker falls and walks plainly; the others
@@ -239,8 +238,8 @@ bool Vashel::UpdateSpell() {
                 if (LandIntoSequence(4)) return true;
             }
             if (advance()) return true;
-            if (Enters(0, 2)) Declare(-63.0f, 150.0f);
-            if (StartOf(1)) {
+            if (EnteredFrame(0, 2)) Declare(-63.0f, 150.0f);
+            if (EnteredSequence(1)) {
                 PlayCharacterSe(5);
                 Spawn(857, 20.0f, 110.0f, 1, {-30.0f, 30.0f, 0.0f, 0.0f});
             }
@@ -254,8 +253,8 @@ bool Vashel::UpdateSpell() {
             }
             if (sequenceIndex <= 2) SpellBackground();
             if (advance()) return true;
-            if (Enters(0, 2)) Declare(8.0f, 136.0f);
-            if (StartOf(1)) PlayCharacterSe(35);
+            if (EnteredFrame(0, 2)) Declare(8.0f, 136.0f);
+            if (EnteredSequence(1)) PlayCharacterSe(35);
             if (sequenceIndex == 2 && actionTicks > 23) {
                 NextSequence();
                 gravity = 0.5f;
@@ -276,23 +275,23 @@ bool Vashel::UpdateSpell() {
             if (sequenceIndex == 3) {
                 GravityStep();
                 if (HasLanded()) {
-                    LandHere();
+                    SettleOnGround();
                     NextSequence();
                     return true;
                 }
             }
             if (advance()) return true;
-            if (Enters(0, 2)) {
+            if (EnteredFrame(0, 2)) {
                 floatWork1 = speedX;
                 flightAngle = speedY;
                 speedX = speedY = 0.0f;
                 Declare(8.0f, 136.0f);
             }
-            if (Enters(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 speedX = floatWork1;
                 speedY = flightAngle;
             }
-            if (StartOf(4)) SetAction(9);
+            if (EnteredSequence(4)) SetAction(9);
             return true;
         default: return false;
     }

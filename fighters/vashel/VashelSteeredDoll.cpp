@@ -33,7 +33,7 @@ bool VashelObject::StartSteeredDoll() {
         StartThread();
     } else if (s == 21 || s == 22) {
         rotationZ = ParameterFloat(0);
-        Velocity();
+        VelocityFromParameters();
     } else if (s == 23) {
         SetScale(2.5f);
         rotationX = 70.0f + RandomFloat(5);
@@ -141,7 +141,7 @@ void VashelObject::UpdateSteeredDoll() {
             SteeredMove(true);
             break;
         case 2:
-            if (FirstTick()) {
+            if (EnteredSequence()) {
                 speedX = 30.0f;
                 speedY = 2.0f;
             }
@@ -178,8 +178,7 @@ void VashelObject::UpdateSteeredDoll() {
                 Spawn(858, x + facing * 105.0f, y - 105.0f, {45.0f, 25.0f, 22.0f}, 1, true);
                 SetParameterFloat(0, 45.0f);
                 SetParameterFloat(1, 35.0f);
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 return;
             }
             SteeredMove(true);
@@ -191,7 +190,7 @@ void VashelObject::UpdateSteeredDoll() {
                 SetParameterFloat(1, -0.5f);
                 remainingHits = 0;
             }
-            Velocity();
+            VelocityFromParameters();
             if (s == 7 && actionTicks >= 20) {
                 NextSequence();
                 return;
@@ -261,7 +260,7 @@ void VashelObject::UpdateSteeredDoll() {
                                        : std::max(speedX - 1.0f, -2.0f);
             }
             steerY(1.0f, 2.0f);
-            if (s == 14 && FirstTick()) {
+            if (s == 14 && EnteredSequence()) {
                 Sound(9);
                 Spawn(858, x + facing * 20.0f, y + 5.0f, {0.0f, 0.0f, 33.0f}, 1, true);
             }
@@ -278,7 +277,7 @@ void VashelObject::UpdateSteeredDoll() {
     }
     if (!alive) return;
     AdvanceFrame();
-    if (!FirstTick()) {
+    if (!EnteredSequence()) {
         if (s == 2) FlurryFrames();
         return;
     }
@@ -297,8 +296,7 @@ void VashelObject::UpdateSteeredDoll() {
         case 4:
             if (s == 3) {
                 Spawn(858, x + facing * 40.0f, y, {0.0f, 0.0f, 22.0f}, 1, true);
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 Sound(7);
                 speedX = 40.0f;
                 speedY = 0.0f;
@@ -359,7 +357,7 @@ bool VashelObject::UpdateSteeredChild() {
             }
             if (workCounters[0] == 1) {
                 scaleY *= 0.95f;
-                if (FadeOrEnd(20, true)) return false;
+                if (FadeOut(20)) return false;
             }
             return true;
         case 23:
@@ -469,7 +467,7 @@ bool VashelObject::UpdateSteeredBullet() {
             End();
             return false;
         }
-        Velocity();
+        VelocityFromParameters();
         Move();
         return true;
     }

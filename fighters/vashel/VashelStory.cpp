@@ -33,11 +33,7 @@ void Vashel::StoryDeclaration(bool restore) {
 
 void Vashel::SpawnAt(int16_t id, float sx, float sy, int8_t layer,
                      std::initializer_list<float> values) {
-    int32_t raw[3] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 3) raw[n++] = FloatParameter(v);
-    SpawnObject(id, sx, sy, 1, layer, raw, n);
+    SpawnObjectWith(id, sx, sy, 1, layer, values, 3);
 }
 
 bool Vashel::StartStoryAction() {
@@ -56,32 +52,23 @@ bool Vashel::UpdateStoryAction() {
     switch (id) {
         case 695:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (Enters(0, 7)) PlaySystemCardBurst();
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(0, 7)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();
             speedX = std::max(speedX - 1.5f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (Enters(0, 8)) speedX = 15.0f;
-            if (Enters(0, 9)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(0, 8)) speedX = 15.0f;
+            if (EnteredFrame(0, 9)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
             return true;
         case 770:
         case 771:
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
-            if (Enters(0, 6)) {
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
+            if (EnteredFrame(0, 6)) {
                 StoryDeclaration(true);
                 if (id == 770) {
                     fighterWord3 = 1;
@@ -102,11 +89,8 @@ bool Vashel::UpdateStoryAction() {
                     return true;
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(751);
-                return true;
-            }
-            if (StartOf(1)) {
+            if (AdvanceInto(751)) return true;
+            if (EnteredSequence(1)) {
                 displayCounter = 60;
                 countdownFrames = 60;
                 gravity = 0.5f;
@@ -119,11 +103,8 @@ bool Vashel::UpdateStoryAction() {
                 SetAction(752);
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(751);
-                return true;
-            }
-            if (StartOf(1)) {
+            if (AdvanceInto(751)) return true;
+            if (EnteredSequence(1)) {
                 StoryDeclaration(false);
                 fighterWord3 = 1;
                 emblemState = 1;
@@ -149,22 +130,20 @@ bool Vashel::UpdateStoryAction() {
                 down = 3;
                 if (g_battleMusicSeam.setBgmVolume) g_battleMusicSeam.setBgmVolume(3000, 0);
             }
-            if (AdvanceFrame()) SetAction(752);
+            AdvanceInto(752);
             return true;
-        case 788:
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
-            return true;
+        case 788: AdvanceInto(kActionStoryCardPhase); return true;
         case 795:
             if (sequenceIndex == 0) {
                 speedY -= 0.3f;
                 if (HasLanded()) {
                     PlaySystemSe(30);
                     SelectSequence(1);
-                    LandHere();
+                    SettleOnGround();
                     return true;
                 }
             }
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
+            AdvanceInto(kActionStoryCardPhase);
             return true;
         case 797:
         case 798: {
@@ -229,15 +208,7 @@ bool Vashel::RunCharacterScriptCommand(int32_t command) {
         case 50: enter(70.0f, 240.0f, 797); return false;
         case 103: StartStoryParticles(*this, 4); return false;
         case 113: SetDisplayedWeather(4); return false;
-        case 120:
-            facing = 1;
-            x = 100.0f;
-            y = 0.0f;
-            speedX = 13.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
-            SetAction(796);
-            return false;
+        case 120: LeapInFromLeft(*this, 13.0f, 15.0f); return false;
         case 400: SetAction(788); return false;
         case 401:
         case 402:

@@ -56,7 +56,7 @@ bool VashelObject::StartStoryObject() {
                 rotationZ = RandomFloat(360);
             } else if (sequenceIndex >= 2) {
                 remainingHits = 1;
-                if (sequenceIndex == 5) Velocity();
+                if (sequenceIndex == 5) VelocityFromParameters();
             }
             return true;
         case 942:
@@ -211,7 +211,7 @@ void VashelObject::UpdateKeeper940() {
         End();
         return;
     }
-    if (sequenceIndex == 7 && FirstTick() && target) {
+    if (sequenceIndex == 7 && EnteredSequence() && target) {
         float m = 0.0f;
         if (workCounters[4] == 0) {
             m = RandomFloat(45);
@@ -253,7 +253,7 @@ void VashelObject::UpdateKeeperPiece941() {
                 return;
             }
             SetAlpha(static_cast<uint8_t>(Alpha() - 6));
-            Velocity();
+            VelocityFromParameters();
             speedY *= 0.15f;
             Move();
             break;
@@ -281,7 +281,7 @@ void VashelObject::UpdateKeeperPiece941() {
             if (actionTicks >= 10) {
                 remainingHits = 0;
                 scaleY *= 0.98f;
-                if (FadeOrEnd(5, true)) return;
+                if (FadeOut(5)) return;
             }
             Move();
             break;
@@ -293,7 +293,7 @@ void VashelObject::UpdateKeeperPiece941() {
             }
             if (workCounters[0] == 1) {
                 SetScale(scaleX * 0.95f);
-                if (FadeOrEnd(5, true)) return;
+                if (FadeOut(5)) return;
             }
             Move();
             break;
@@ -323,7 +323,7 @@ void VashelObject::UpdateExplosion942() {
             SetScale(scaleX + 0.01f);
             SetParameterFloat(1, std::max(ParameterFloat(1) * 0.97f, 1.0f));
             if (FadeColour(7)) return;
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         default: break;
@@ -383,7 +383,7 @@ void VashelObject::UpdateScriptObject999() {
         End();
         return;
     }
-    if (sequenceIndex == 4 && FirstTick()) {
+    if (sequenceIndex == 4 && EnteredSequence()) {
         speedX = speedY = 15.0f;
         gravity = 0.2f;
     }

@@ -124,28 +124,27 @@ bool Vashel::UpdateThrowSkill() {
                 GravityStep();
                 if (LandIntoSequence(8)) return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (Enters(0, 3) && HoldFlag() == 1) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(0, 3) && HoldFlag() == 1) {
                 SelectSequence(4);
                 Effect(62, -4.0f, 116.0f, -1);
                 return true;
             }
-            if (StartOf(1)) {
+            if (EnteredSequence(1)) {
                 speedX = -7.5f;
                 speedY = 12.5f;
                 gravity = 0.7f;
             }
-            if (StartOf(5)) {
+            if (EnteredSequence(5)) {
                 speedX = -6.0f;
                 speedY = 17.5f;
                 gravity = 0.7f;
             }
             const int32_t l = CardLevel(101);
-            if (StartOf(2)) BombVolley(l == 0 ? 3 : l <= 2 ? 4 : 5, cButton ? -30.0f : 20.0f);
-            if (StartOf(6)) BombVolley(l == 0 ? 4 : l <= 2 ? 5 : 6, cButton ? -10.0f : 30.0f);
+            if (EnteredSequence(2))
+                BombVolley(l == 0 ? 3 : l <= 2 ? 4 : 5, cButton ? -30.0f : 20.0f);
+            if (EnteredSequence(6))
+                BombVolley(l == 0 ? 4 : l <= 2 ? 5 : 6, cButton ? -10.0f : 30.0f);
             return true;
         }
         case 525:
@@ -156,10 +155,7 @@ bool Vashel::UpdateThrowSkill() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             auto lob = [&](int32_t n, float base) {
                 for (int32_t i = 0; i < n; ++i) {
                     const float vx = RandomFloat(50) * 0.1f + base;
@@ -168,30 +164,27 @@ bool Vashel::UpdateThrowSkill() {
                 }
                 SkillRelease();
             };
-            if (StartOf(1)) {
+            if (EnteredSequence(1)) {
                 SetAction(kActionStand);
                 return true;
             }
             if (sequenceIndex == 0) {
-                if (EntersFrame(8) && HoldFlag() == 1) {
+                if (EnteredFrame(8) && HoldFlag() == 1) {
                     NextSequence();
                     Effect(62, -33.0f, 112.0f, -1);
                     return true;
                 }
-                if (EntersFrame(10)) lob(CardLevel(105) + 2, id == 525 ? 2.0f : 6.0f);
+                if (EnteredFrame(10)) lob(CardLevel(105) + 2, id == 525 ? 2.0f : 6.0f);
             }
-            if (Enters(2, 2)) lob(CardLevel(105) + 4, id == 525 ? 5.0f : 9.0f);
+            if (EnteredFrame(2, 2)) lob(CardLevel(105) + 4, id == 525 ? 5.0f : 9.0f);
             return true;
         }
         case 530:
         case 531:
             StartFallIfUnsupported();
             CheckHold(id == 531 ? kButtonC : kButtonB);
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (Enters(0, 3)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(0, 3)) {
                 Spawn(817, 0.0f, 100.0f, 1, {3.0f, 5.0f, id == 530 ? 0.0f : 9.0f});
                 SkillRelease(40);
             }
@@ -203,12 +196,9 @@ bool Vashel::UpdateThrowSkill() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (Enters(0, 3)) ChargeDolls(id == 541);
-            if (StartOf(4)) SetAction(kActionStand);
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(0, 3)) ChargeDolls(id == 541);
+            if (EnteredSequence(4)) SetAction(kActionStand);
             return true;
         case 542:
         case 543:
@@ -222,12 +212,9 @@ bool Vashel::UpdateThrowSkill() {
                 GravityStep();
                 if (LandIntoSequence(8)) return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (Enters(0, 3)) ChargeDolls(id == 543);
-            if (StartOf(4) || StartOf(8)) SetAction(9);
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(0, 3)) ChargeDolls(id == 543);
+            if (EnteredSequence(4) || EnteredSequence(8)) SetAction(9);
             return true;
         case 545:
         case 546:
@@ -259,32 +246,26 @@ bool Vashel::UpdateThrowSkill() {
                 if (s == 3) {
                     GravityStep();
                     if (HasLanded()) {
-                        LandHere();
+                        SettleOnGround();
                         NextSequence();
                         return true;
                     }
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (StartOf(1)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredSequence(1)) {
                 if (id == 546) speedX = 5.0f;
                 ConsumeSpirit(200, 120);
                 AddCardGaugeScaled(50);
             }
-            if (StartOf(4)) SetAction(air ? 9 : kActionStand);
+            if (EnteredSequence(4)) SetAction(air ? 9 : kActionStand);
             return true;
         }
         case 550:
         case 551:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (Enters(0, 3)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredFrame(0, 3)) {
                 SkillRelease();
                 const int32_t l = CardLevel(110);
                 const int32_t n = l < 2 ? 6 : l == 2 ? 8 : l == 3 ? 10 : 12;
@@ -305,11 +286,8 @@ bool Vashel::UpdateThrowSkill() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
-            if (StartOf(1)) {
+            if (AdvanceInto(kActionStand)) return true;
+            if (EnteredSequence(1)) {
                 PlayCharacterSe(13);
                 ConsumeSpirit(200, 120);
                 contactState = 1;
@@ -324,7 +302,7 @@ bool Vashel::UpdateThrowSkill() {
                 Spawn(827, 13.0f, 115.0f, -1, {a, 30.0f, v});
                 Spawn(827, 13.0f, 115.0f, -1, {0.0f, 0.0f, 2.0f});
             }
-            if (StartOf(4)) SetAction(kActionStand);
+            if (EnteredSequence(4)) SetAction(kActionStand);
             return true;
         default: return false;
     }
@@ -366,7 +344,7 @@ bool VashelObject::RedRing(float grow, uint32_t redden, int32_t fade) {
         color = WithByte(WithByte(color, 1, 0), 0, 0);
     else
         color = Lower(Lower(color, 1, redden), 0, redden);
-    return FadeOrEnd(fade, true);
+    return FadeOut(fade);
 }
 
 // Sequences 2..5 of the bombs; true when the sequence was one of them.
@@ -413,7 +391,7 @@ bool VashelObject::StartThrowObject() {
             bonusIndex = 1;
             SelectSequence(p2);
             if (sequenceIndex == 0) {
-                Velocity();
+                VelocityFromParameters();
                 remainingHits = Level(101) >= 2 ? 1 : 0;
             }
             StartBlastPicture();
@@ -476,7 +454,7 @@ bool VashelObject::StartThrowObject() {
                 remainingHits = 1;
                 rotationZ = ParameterFloat(0);
                 CreateTrail(991, 3.0f, 15, 1, 2);
-                Velocity();
+                VelocityFromParameters();
             } else if (sequenceIndex == 7) {
                 StartThread();
             }
@@ -811,7 +789,7 @@ void VashelObject::UpdateCharger820() {
                 SetParameterFloat(1, 55.0f);
             }
             slow();
-            Velocity();
+            VelocityFromParameters();
             CountHitAndRearm(0);
             if (!first && contactState != 0 && ++workCounters[1] >= 5) {
                 workCounters[1] = 0;
@@ -855,7 +833,7 @@ void VashelObject::UpdateDasher821() {
                 SelectSequence(2);
             }
             Move();
-            if (sequenceIndex == 2 && FadeOrEnd(10, true)) return;
+            if (sequenceIndex == 2 && FadeOut(10)) return;
             break;
         }
         case 3: KnockedAway(20); break;
@@ -872,7 +850,7 @@ void VashelObject::UpdateDasher821() {
         case 5:
             scaleX += 0.05f;
             scaleY += 0.05f;
-            if (FadeOrEnd(30, true)) return;
+            if (FadeOut(30)) return;
             break;
         default: break;
     }
@@ -881,7 +859,7 @@ void VashelObject::UpdateDasher821() {
         End();
         return;
     }
-    if (sequenceIndex == 1 && FirstTick()) {
+    if (sequenceIndex == 1 && EnteredSequence()) {
         speedX = 25.0f;
         if (fighter) fighter->PlayCharacterSe(12);
         Spawn(actionId, x + 130.0f * facing, y + 4.0f, {0.0f, 0.0f, 4.0f}, layer);
@@ -901,7 +879,7 @@ void VashelObject::UpdateFan822() {
     switch (s) {
         case 0:
             rotationZ += 20.0f;
-            Velocity();
+            VelocityFromParameters();
             SetParameterFloat(1, ParameterFloat(1) * 0.98f);
             if (actionTicks == 10) {
                 speedX = speedY = 0.0f;
@@ -963,14 +941,14 @@ void VashelObject::UpdateFan822() {
                 rotationZ = -Atan2Deg(speedY, speedX);
             } else if (workCounters[0] == 1) {
                 rotationZ -= 30.0f;
-                if (FadeOrEnd(10, true)) return;
+                if (FadeOut(10)) return;
                 speedY -= 0.25f;
             } else {
                 if (target) {
                     x = target->x - workValues[1];
                     y = target->y - workValues[2];
                 }
-                if (actionTicks >= 10 && FadeOrEnd(15, true)) return;
+                if (actionTicks >= 10 && FadeOut(15)) return;
             }
             if (x > 1780.0f || x < -500.0f || y > 1280.0f || y < -200.0f) {
                 End();
@@ -1005,8 +983,7 @@ void VashelObject::VisitRelay(float reach) {
     }
     SetParameterFloat(0, -Atan2Deg(ty - y, (tx - x) * static_cast<float>(facing)));
     --v->placedCount;
-    remainingHits = 1;
-    contactState = 0;
+    ArmHits(1);
     Spawn(827, x, y, {0.0f, 0.0f, 2.0f});
     v->PlayCharacterSe(13);
 }
@@ -1037,11 +1014,11 @@ void VashelObject::UpdateBolt827() {
                     return;
                 }
                 VisitRelay(35.0f);
-                Velocity();
+                VelocityFromParameters();
             } else {
                 speedX = speedY = 0.0f;
                 SetScale(scaleX * 0.95f);
-                if (FadeOrEnd(15, true)) return;
+                if (FadeOut(15)) return;
             }
             Move();
             if (bounds()) return;
@@ -1055,7 +1032,7 @@ void VashelObject::UpdateBolt827() {
             Spawn(827, x, y, {0.0f, 0.0f, 4.0f});
             CountHitAndRearm(0);
             VisitRelay(15.0f);
-            Velocity();
+            VelocityFromParameters();
             Move();
             if (bounds()) return;
             break;

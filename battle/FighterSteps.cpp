@@ -1,0 +1,214 @@
+// The small steps every fighter's action code is written in, and the plain
+// movement actions whose rules fighters share with numbers of their own.
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "engine/MathUtil.h"
+
+CharacterObject* CharacterEx::SpawnObjectWith(int16_t action, float x, float y, int8_t facing,
+                                              int8_t layer, std::initializer_list<float> values,
+                                              int32_t cap) {
+    const FloatParameters p(values, cap);
+    return SpawnObject(action, x, y, facing, layer, p.raw, p.count);
+}
+
+void CharacterEx::FaceOpponent() {
+    if (!target) return;
+    if (target->x < x) facing = -1;
+    if (target->x > x) facing = 1;
+}
+
+bool CharacterEx::OpponentBehind() const {
+    if (!target) return false;
+    return (facing == 1 && target->x < x) || (facing == -1 && target->x > x);
+}
+
+void CharacterEx::Land() {
+    SetAction(kActionLand);
+    SettleOnGround();
+}
+
+void CharacterEx::SettleOnGround() {
+    y = GetGroundHeight();
+    ClearVelocity();
+}
+
+bool CharacterEx::LandIntoSequence(int16_t s) {
+    if (!HasLanded()) return false;
+    SettleOnGround();
+    SelectSequence(s);
+    return true;
+}
+
+bool CharacterEx::FallIntoSequence(int16_t s) {
+    speedY -= gravity;
+    return LandIntoSequence(s);
+}
+
+bool CharacterEx::AdvanceInto(int32_t action) {
+    if (!AdvanceFrame()) return false;
+    SetAction(action);
+    return true;
+}
+
+bool CharacterEx::AirAttackStep() {
+    speedY -= gravity;
+    if (HasLanded()) {
+        Land();
+        return true;
+    }
+    return AdvanceInto(9);
+}
+
+void CharacterEx::RushRunStep(float speed) {
+    if (actionTicks == 0) speedX = speed;
+    if (actionTicks % 8 == 0) PlaySystemSe(27);
+    RearmAfter(5, actionWork1);
+    if (actionTicks > 30) {
+        NextSequence();
+        speedY = 6.0f;
+        speedX *= 0.5f;
+    }
+}
+
+bool CharacterEx::RushLeapLands() {
+    speedY -= gravity;
+    if (y + speedY > GetGroundHeight()) return false;
+    speedY = 0.0f;
+    y = GetGroundHeight();
+    SetAction(9);
+    return true;
+}
+
+void CharacterEx::ShowFlightHeading(float angle) {
+    rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
+    if (sequenceIndex == 1 && speedX < 0.0f)
+        SelectSequence(3);
+    else if (sequenceIndex == 3 && speedX >= 0.0f)
+        SelectSequence(1);
+    else if (sequenceIndex == 2 && speedX < 0.0f)
+        SelectSequence(4);
+    else if (sequenceIndex == 4 && speedX >= 0.0f)
+        SelectSequence(2);
+    if (actionTicks % 5 == 1)
+        SpawnEffect(125, x + facing * CosDeg(angle) * 100.0f, y + 100.0f + SinDeg(angle) * 100.0f,
+                    facing, 1);
+}
+
+void CharacterEx::FlightTouchdown(bool flying) {
+    if (flying) {
+        ResetParameters();
+        SetAction(215);
+    } else {
+        SetAction(kActionLand);
+        ClearVelocity();
+    }
+}
+
+void CharacterEx::EndGetUp() {
+    if (controlMode == 2) {
+        SetAction(kActionStoryCardPhase);
+        strikeInvulnerability = 3;
+        projectileInvulnerability = 3;
+        return;
+    }
+    SetAction(kActionStand);
+    if (stickY > 0) SetAction(kActionCrouchDown);
+}
+
+void CharacterEx::MomentumBrake(float d) {
+    if (!keepMomentum) return;
+    speedX -= d;
+    if (speedX < 0.0f) {
+        speedX = 0.0f;
+        keepMomentum = 0;
+    }
+}
+
+void CharacterEx::WalkStep(float forward, float back, bool fallEndsStep) {
+    if (StartFallIfUnsupported() && fallEndsStep) return;
+    SetHorizontalSpeedScaled(actionId == kActionWalkForward ? forward : -back);
+    AdvanceFrame();
+}
+
+void CharacterEx::JumpStep(float forward, float back, float rise, float fallGravity,
+                           bool fallEndsStep) {
+    const int16_t id = actionId;  // a fall may replace it below
+    if (sequenceIndex == 0) {
+        if (StartFallIfUnsupported() && fallEndsStep) return;
+        if (!keepMomentum) ClearVelocity();
+    } else {
+        speedY -= gravity;
+        if (HasLanded()) {
+            Land();
+            return;
+        }
+    }
+    AdvanceFrame();
+    if (EnteredSequence(1)) {
+        SetHorizontalSpeedScaled(id == kActionJump          ? 0.0f
+                                 : id == kActionJumpForward ? forward
+                                                            : -back);
+        speedY = rise;
+        gravity = fallGravity;
+        keepMomentum = 0;
+    }
+}
+
+bool CharacterEx::StartPlainMovement(const PlainMovement& m) {
+    if (actionId == kActionWalkForward) {
+        speedX = m.walkForward;
+        return true;
+    }
+    if (actionId == kActionWalkBack) {
+        speedX = -m.walkBack;
+        return true;
+    }
+    return false;
+}
+
+bool CharacterEx::RunPlainMovement(const PlainMovement& m) {
+    switch (actionId) {
+        case kActionWalkForward:
+        case kActionWalkBack: WalkStep(m.walkForward, m.walkBack, m.fallEndsStep); return true;
+        case kActionJump:
+        case kActionJumpForward:
+        case kActionJumpBack:
+            if (m.jumpRise == 0.0f) return false;
+            JumpStep(m.jumpForward, m.jumpBack, m.jumpRise, m.jumpGravity, m.fallEndsStep);
+            return true;
+        case 9: FallStep(); return true;
+        case kActionLand: LandingStep(m.fallEndsStep); return true;
+        case 204: DashStopStep(m.dashStopSlowdown, m.fallEndsStep); return true;
+        case 215:
+            if (m.flightStopBrake == 0.0f) return false;
+            FlightStopStep(m.flightStopBrake, m.fallEndsStep);
+            return true;
+        default: return false;
+    }
+}
+
+void CharacterEx::FallStep() {
+    if (gravity == 0.0f) gravity = 0.6f;
+    speedY -= gravity;
+    if (HasLanded())
+        Land();
+    else
+        AdvanceFrame();
+}
+
+void CharacterEx::LandingStep(bool fallEndsStep) {
+    if (StartFallIfUnsupported() && fallEndsStep) return;
+    ClearVelocity();
+    if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
+}
+
+void CharacterEx::DashStopStep(float slowdown, bool fallEndsStep) {
+    if (StartFallIfUnsupported() && fallEndsStep) return;
+    SlowDashToStand(slowdown);
+}
+
+void CharacterEx::FlightStopStep(float brake, bool fallEndsStep) {
+    if (StartFallIfUnsupported() && fallEndsStep) return;
+    BrakeToZero(brake);
+    if (AdvanceFrame()) SetAction(kActionStand);
+}

@@ -1,0 +1,406 @@
+// The vocabulary fighters write their action and object code in: frame
+// events, brakes, facing, the plain movement steps and the object shorthand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "battle/ActionTable.h"
+#include "tests/battle/ObjectWorld.h"
+
+namespace {
+
+using battletest::ObjectWorld;
+using testfighter::TestObject;
+
+constexpr int16_t kAnimated = 1300;  // two looping sequences of two frames, 2 ticks each
+constexpr int16_t kShortObject = 1301;
+constexpr int16_t kFlight = 1302;  // five sequences
+
+class FighterStepsTest : public ObjectWorld {
+protected:
+    void SetUp() override {
+        ObjectWorld::SetUp();
+        book.Add(kAnimated, 2, 2, 2);
+        book.Add(kShortObject, 1, 2, 1, false);
+        book.Add(kFlight, 5, 1, 100);
+        for (int id : {1, 2, 4, 5, 10, 215, 700}) book.Add(id, 1, 1, 3, false);
+        Environment::SetGroundHeight(0.0f, 1279.0f, 0.0f);
+    }
+    void TearDown() override {
+        ClearGroundHeights();
+        ObjectWorld::TearDown();
+    }
+};
+
+TEST_F(FighterStepsTest, FrameEventsMarkEachEntryOnceAndASequenceOnlyAtItsBeginning) {
+    a->SetAction(kAnimated);
+    a->SelectSequence(0);
+    struct Seen {
+        int frame0 = 0, frame1 = 0, seq0Frame0 = 0, seq1Frame1 = 0, begins0 = 0, begins1 = 0,
+            beginsAny = 0;
+    } seen;
+    // Two full loops of sequence 0 (8 ticks), then sequence 1 for 8 ticks.
+    for (int t = 0; t < 16; ++t) {
+        if (t == 8) a->SelectSequence(1);
+        seen.frame0 += a->EnteredFrame(0);
+        seen.frame1 += a->EnteredFrame(1);
+        seen.seq0Frame0 += a->EnteredFrame(0, 0);
+        seen.seq1Frame1 += a->EnteredFrame(1, 1);
+        seen.begins0 += a->EnteredSequence(0);
+        seen.begins1 += a->EnteredSequence(1);
+        seen.beginsAny += a->EnteredSequence();
+        a->AdvanceFrame();
+    }
+    EXPECT_EQ(seen.frame0, 4) << "frame 0 entered twice in each sequence";
+    EXPECT_EQ(seen.frame1, 4);
+    EXPECT_EQ(seen.seq0Frame0, 2) << "the sequence form counts its own sequence only";
+    EXPECT_EQ(seen.seq1Frame1, 2);
+    EXPECT_EQ(seen.begins0, 1) << "a looping sequence's return to frame 0 is no beginning";
+    EXPECT_EQ(seen.begins1, 1);
+    EXPECT_EQ(seen.beginsAny, 2);
+}
+
+TEST_F(FighterStepsTest, BrakesStopAtTheirFloorAndLeaveWhatTheyDoNotBrake) {
+    struct Row {
+        const char* name;
+        int kind;  // 0 BrakeToZero, 1 BrakeForward, 2 SlowTo with floor 1
+        float before, d, after;
+        bool negativeZero;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"to zero from ahead",         0,  3.0f, 0.75f,  2.25f, false},
+        {"to zero stops at 0",         0,  0.5f, 0.75f,  0.0f,  false},
+        {"to zero from behind",        0, -0.5f, 0.75f,  0.0f,  false},
+        {"to zero keeps a negative 0", 0, -0.0f, 0.75f, -0.0f,  true},
+        {"forward brakes forward",     1,  1.0f, 0.75f,  0.25f, false},
+        {"forward stops at 0",         1,  0.5f, 0.75f,  0.0f,  false},
+        {"forward leaves backward",    1, -2.0f, 0.75f, -2.0f,  false},
+        {"slow to a floor",            2,  3.0f, 1.5f,   1.5f,  false},
+        {"slow holds the floor",       2,  1.5f, 1.5f,   1.0f,  false},
+        {"slow raises below floor",    2, -4.0f, 1.5f,   1.0f,  false},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        a->speedX = r.before;
+        if (r.kind == 0) a->BrakeToZero(r.d);
+        if (r.kind == 1) a->BrakeForward(r.d);
+        if (r.kind == 2) a->SlowTo(r.d, 1.0f);
+        EXPECT_FLOAT_EQ(a->speedX, r.after) << r.name;
+        if (r.after == 0.0f) {
+            EXPECT_EQ(std::signbit(a->speedX), r.negativeZero) << r.name;
+        }
+    }
+    a->keepMomentum = 1;
+    a->speedX = 1.0f;
+    a->MomentumBrake(0.75f);
+    EXPECT_FLOAT_EQ(a->speedX, 0.25f);
+    a->MomentumBrake(0.75f);
+    EXPECT_EQ(a->speedX, 0.0f);
+    EXPECT_EQ(a->keepMomentum, 0) << "reaching rest ends the momentum";
+    a->speedX = 4.0f;
+    a->MomentumBrake(0.75f);
+    EXPECT_EQ(a->speedX, 4.0f) << "no momentum, no brake";
+}
+
+TEST_F(FighterStepsTest, FacingFollowsTheOpponentButNotWhenLevel) {
+    struct Row {
+        const char* name;
+        float opponentX;
+        int8_t before, after;
+        bool behindBefore;
+    };
+    const Row rows[] = {
+        {"opponent left turns left", 100.0f, 1, -1, true},
+        {"opponent right turns right", 700.0f, -1, 1, true},
+        {"level keeps left", 400.0f, -1, -1, false},
+        {"level keeps right", 400.0f, 1, 1, false},
+        {"ahead stays", 700.0f, 1, 1, false},
+    };
+    for (const Row& r : rows) {
+        b->x = r.opponentX;
+        a->facing = r.before;
+        a->speedX = 3.0f;
+        EXPECT_EQ(a->OpponentBehind(), r.behindBefore) << r.name;
+        a->FaceOpponent();
+        EXPECT_EQ(a->facing, r.after) << r.name;
+        EXPECT_EQ(a->speedX, 3.0f) << "facing alone, the speed is not turned: " << r.name;
+    }
+}
+
+TEST_F(FighterStepsTest, AWalkStepInTheAirFallsAndEndsOnlyWhereTheFighterSaysSo) {
+    for (bool ends : {true, false}) {
+        a->SetAction(kActionWalkForward);
+        a->y = 100.0f;
+        a->speedX = 2.0f;
+        a->WalkStep(6.0f, 5.0f, ends);
+        EXPECT_EQ(a->actionId, 9) << ends;
+        // Without the end, the walk's speed line runs on the fall action,
+        // which is not the forward walk.
+        EXPECT_FLOAT_EQ(a->speedX, ends ? 2.0f : -5.0f * a->moveSpeedFactor) << ends;
+    }
+    a->SetAction(kActionWalkBack);
+    a->y = 0.0f;
+    a->WalkStep(6.0f, 5.0f, true);
+    EXPECT_FLOAT_EQ(a->speedX, -5.0f * a->moveSpeedFactor) << "on the ground the walk walks";
+}
+
+TEST_F(FighterStepsTest, FallLandsIntoTheLandingAndTheLandingEndsByTheStick) {
+    a->SetAction(9);
+    a->gravity = 0.0f;
+    a->y = 10.0f;
+    a->speedX = 3.0f;
+    a->speedY = 0.0f;
+    a->FallStep();
+    EXPECT_EQ(a->gravity, 0.6f) << "a fall without gravity gets the usual";
+    int updates = 0;
+    while (a->actionId == 9 && updates < 100) {
+        a->FallStep();
+        a->y += a->speedY;  // the world step's move
+        ++updates;
+    }
+    EXPECT_EQ(a->actionId, kActionLand);
+    EXPECT_EQ(a->y, 0.0f);
+    EXPECT_EQ(a->speedX, 0.0f);
+    EXPECT_EQ(a->speedY, 0.0f);
+
+    a->stickY = 1;
+    for (int i = 0; i < 10 && a->actionId == kActionLand; ++i) a->LandingStep(true);
+    EXPECT_EQ(a->actionId, kActionCrouch) << "the stick held down crouches";
+
+    a->SetAction(215);
+    a->speedX = -2.0f;
+    a->FlightStopStep(0.75f, true);
+    EXPECT_FLOAT_EQ(a->speedX, -1.25f) << "the flight's stop brakes from either side";
+    for (int i = 0; i < 10 && a->actionId == 215; ++i) a->FlightStopStep(0.75f, true);
+    EXPECT_EQ(a->actionId, kActionStand);
+}
+
+TEST_F(FighterStepsTest, AttackEndsLandingsAndTheGetUpsEnd) {
+    a->SetAction(kShortObject);  // two one-tick frames, no loop
+    EXPECT_FALSE(a->AdvanceInto(kActionCrouch));
+    EXPECT_TRUE(a->AdvanceInto(kActionCrouch));
+    EXPECT_EQ(a->actionId, kActionCrouch);
+
+    a->SetAction(kAnimated);
+    a->y = 0.0f;
+    a->speedX = 4.0f;
+    a->speedY = 0.0f;
+    a->gravity = 1.0f;
+    EXPECT_FALSE(a->LandIntoSequence(1)) << "not falling: not landed";
+    EXPECT_TRUE(a->FallIntoSequence(1)) << "gravity first, then the landing test";
+    EXPECT_EQ(a->actionId, kAnimated) << "the action stays";
+    EXPECT_EQ(a->sequenceIndex, 1);
+    EXPECT_EQ(a->y, 0.0f);
+    EXPECT_EQ(a->speedX, 0.0f);
+    a->y = 20.0f;
+    a->speedY = -1.0f;
+    EXPECT_FALSE(a->LandIntoSequence(0)) << "still in the air";
+
+    a->SetAction(kShortObject);
+    a->y = 50.0f;
+    a->speedY = 0.0f;
+    a->gravity = 1.0f;
+    EXPECT_FALSE(a->AirAttackStep());
+    EXPECT_TRUE(a->AirAttackStep());
+    EXPECT_EQ(a->actionId, 9) << "the animation's end in the air falls";
+    a->SetAction(kShortObject);
+    a->y = 0.0f;
+    a->speedY = -1.0f;
+    EXPECT_TRUE(a->AirAttackStep());
+    EXPECT_EQ(a->actionId, kActionLand);
+
+    struct Row {
+        uint8_t controlMode;
+        int32_t stickY;
+        int16_t after;
+        int16_t invulnerable;
+    };
+    const Row rows[] = {{0, 0, kActionStand, 0},
+                        {0, 1, kActionCrouchDown, 0},
+                        {0, -1, kActionStand, 0},
+                        {2, 1, kActionStoryCardPhase, 3}};
+    for (const Row& r : rows) {
+        a->controlMode = r.controlMode;
+        a->stickY = r.stickY;
+        a->strikeInvulnerability = a->projectileInvulnerability = 0;
+        a->EndGetUp();
+        EXPECT_EQ(a->actionId, r.after) << int(r.controlMode) << " " << r.stickY;
+        EXPECT_EQ(a->strikeInvulnerability, r.invulnerable);
+        EXPECT_EQ(a->projectileInvulnerability, r.invulnerable);
+    }
+    a->controlMode = 0;
+
+    b->timeStop = 0;
+    a->hitStop = 0;
+    EXPECT_FALSE(a->ActionHeld());
+    b->timeStop = 5;
+    EXPECT_TRUE(a->ActionHeld()) << "the opponent's time stop holds the action";
+    b->timeStop = 0;
+    a->hitStop = 2;
+    EXPECT_TRUE(a->ActionHeld());
+    a->hitStop = 0;
+
+    a->SetAction(kAnimated);
+    a->y = 0.0f;
+    a->speedY = 1.0f;
+    a->gravity = 0.5f;
+    EXPECT_FALSE(a->RushLeapLands()) << "still rising";
+    a->y = 0.2f;
+    a->speedY = 0.0f;
+    EXPECT_TRUE(a->RushLeapLands()) << "the next step would reach the floor";
+    EXPECT_EQ(a->actionId, 9);
+    EXPECT_EQ(a->y, 0.0f);
+    EXPECT_EQ(a->speedY, 0.0f);
+
+    a->contactState = 3;
+    a->ArmHits(2);
+    EXPECT_EQ(a->contactState, 0);
+    EXPECT_EQ(a->remainingHits, 2);
+}
+
+TEST_F(FighterStepsTest, TheFlightShowsItsHeadingInTheFormOfItsDirection) {
+    struct Row {
+        int16_t sequence;
+        float speedX;
+        int16_t after;
+        float rotation;
+    };
+    const Row rows[] = {{1, -1.0f, 3, 150.0f}, {3, 1.0f, 1, -30.0f}, {2, -1.0f, 4, 150.0f},
+                        {4, 0.0f, 2, -30.0f},  {1, 2.0f, 1, -30.0f}, {3, -2.0f, 3, 150.0f}};
+    for (const Row& r : rows) {
+        a->SetAction(kFlight);
+        a->SelectSequence(r.sequence);
+        a->speedX = r.speedX;
+        a->ShowFlightHeading(30.0f);
+        EXPECT_EQ(a->sequenceIndex, r.after) << r.sequence << " " << r.speedX;
+        EXPECT_FLOAT_EQ(a->rotationZ, r.rotation) << r.sequence << " " << r.speedX;
+    }
+    effects.clear();
+    a->SetAction(kFlight);
+    a->SelectSequence(1);
+    a->speedX = 1.0f;
+    for (int i = 0; i < 10; ++i) {
+        a->ShowFlightHeading(0.0f);
+        ++a->actionTicks;
+    }
+    ASSERT_EQ(effects.size(), 2u) << "a puff every fifth update";
+    EXPECT_EQ(effects[0].id, 125);
+    EXPECT_FLOAT_EQ(effects[0].x, a->x + 100.0f * a->facing) << "at the nose";
+
+    a->StartDashAttack(12.0f);
+    EXPECT_EQ(a->speedX, 12.0f);
+    EXPECT_EQ(a->gravity, 0.0f);
+    EXPECT_EQ(a->remainingHits, 1);
+}
+
+TEST(ActionTable, TheFirstRowHoldingTheActionRunsItsStep) {
+    struct Fighter {
+        int16_t actionId = 0;
+        int ran = 0;
+        void Walk() { ran = 1; }
+        void Jump() { ran = 2; }
+        void Other() { ran = 3; }
+    };
+    static constexpr ActionRow<Fighter> kRows[] = {
+        {4, 5, &Fighter::Walk}, {6, 8, &Fighter::Jump}, {8, 8, &Fighter::Other}};
+    struct Row {
+        int16_t action;
+        bool found;
+        int ran;
+    };
+    const Row rows[] = {{4, true, 1}, {5, true, 1},  {6, true, 2},
+                        {8, true, 2}, {3, false, 0}, {9, false, 0}};
+    for (const Row& r : rows) {
+        Fighter f;
+        f.actionId = r.action;
+        EXPECT_EQ(RunActionRow(f, kRows), r.found) << r.action;
+        EXPECT_EQ(f.ran, r.ran) << r.action;
+    }
+}
+
+TEST_F(FighterStepsTest, PlainMovementLeavesToTheFighterWhatItsNumbersDoNotGive) {
+    const CharacterEx::PlainMovement own = {6.0f, 5.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, true};
+    for (int16_t id : {6, 8, 215, 200, 0}) {
+        a->SetAction(id);
+        EXPECT_FALSE(a->RunPlainMovement(own)) << id;
+    }
+    a->SetAction(kActionWalkBack);
+    EXPECT_TRUE(a->RunPlainMovement(own));
+    EXPECT_FLOAT_EQ(a->speedX, -5.0f * a->moveSpeedFactor);
+
+    const CharacterEx::PlainMovement shared = {6.0f, 5.0f, 4.0f,  4.0f, 12.0f,
+                                               0.4f, 0.5f, 0.75f, true};
+    a->SetAction(215);
+    a->speedX = 2.0f;
+    EXPECT_TRUE(a->RunPlainMovement(shared));
+    EXPECT_FLOAT_EQ(a->speedX, 1.25f);
+}
+
+TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
+    TestObject* o = Spawn(kShortObject, 500.0f, 300.0f, {90.0f, 4.0f, 0.0f});
+    o->VelocityFromParameters();
+    o->Move();
+    EXPECT_NEAR(o->y, 296.0f, 1e-3f) << "angles turn downward: 90 moves straight down";
+    o->SetAlpha(30);
+    EXPECT_FALSE(o->FadeOut(30)) << "alpha equal to the step fades to 0";
+    EXPECT_EQ(o->Alpha(), 0);
+    EXPECT_TRUE(o->FadeOut(1));
+    EXPECT_EQ(o->alive, 0);
+
+    TestObject* blue = Spawn(kShortObject, 500.0f, 300.0f, {});
+    blue->color = 0xC8140A64u;  // alpha 200, red 20, green 10, blue 100
+    EXPECT_FALSE(blue->FadeOutToBlue(15));
+    EXPECT_EQ(blue->color, 0xB9050064u) << "red and green stop at 0, blue stays";
+
+    struct Row {
+        float x, y;
+        bool out;
+    };
+    const Row rows[] = {{-100.0f, 0.0f, false}, {-101.0f, 0.0f, true}, {1380.0f, 1000.0f, false},
+                        {1381.0f, 0.0f, true},  {0.0f, -101.0f, true}, {0.0f, 1001.0f, true}};
+    for (const Row& r : rows) {
+        TestObject* p = Spawn(kShortObject, r.x, r.y, {});
+        EXPECT_EQ(p->EndOutside(-100.0f, 1380.0f, -100.0f, 1000.0f), r.out) << r.x << "," << r.y;
+        EXPECT_EQ(p->alive == 0, r.out);
+    }
+
+    TestObject* h = Spawn(kShortObject, 500.0f, 300.0f, {});
+    h->contactState = 1;
+    int16_t counter = 0;
+    for (int i = 0; i < 3; ++i) h->RearmAfter(3, counter);
+    EXPECT_EQ(h->contactState, 1) << "three updates of contact: not yet";
+    h->RearmAfter(3, counter);
+    EXPECT_EQ(h->contactState, 0) << "more than three: can hit again";
+    EXPECT_EQ(counter, 0);
+
+    TestObject* parent = Spawn(kShortObject, 640.0f, 200.0f, {});
+    auto* child = static_cast<TestObject*>(
+        parent->SpawnChildObject(kShortObject, 0.0f, 0.0f, 1, 1, nullptr, 0));
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->SitOnParentOrEnd());
+    EXPECT_EQ(child->x, 640.0f);
+    EXPECT_EQ(child->y, 200.0f);
+    TestObject* orphan = Spawn(kShortObject, 10.0f, 10.0f, {});
+    EXPECT_FALSE(orphan->SitOnParentOrEnd());
+    EXPECT_EQ(orphan->alive, 0);
+
+    CharacterObject* capped =
+        parent->SpawnWith(kShortObject, 1.0f, 2.0f, -1, 2, {5.0f, 6.0f, 7.0f}, 2, true);
+    ASSERT_NE(capped, nullptr);
+    EXPECT_EQ(capped->parameterCount, 2) << "values past the cap are dropped";
+    EXPECT_EQ(capped->ParameterFloat(1), 6.0f);
+    EXPECT_EQ(capped->objectParent, parent);
+    CharacterObject* byFighter = a->SpawnObjectWith(kShortObject, 1.0f, 2.0f, 1, 1, {1.0f}, 4);
+    ASSERT_NE(byFighter, nullptr);
+    EXPECT_EQ(byFighter->parameterCount, 1);
+
+    TestObject* s = Spawn(kShortObject, 500.0f, 300.0f, {});
+    int ticks = 0;
+    while (!s->AdvanceOrEnd() && ticks < 10) ++ticks;
+    EXPECT_EQ(ticks, 1) << "two one-tick frames: the second tick runs out";
+    EXPECT_EQ(s->alive, 0);
+}
+
+}  // namespace
