@@ -405,6 +405,12 @@ public:
     int16_t cpuFrameRoll = 0;     // 0..999, drawn every frame
     // ---- end computer opponent ----
 
+    // The knock-back rules a fighter's own reaction copies share: at a wall,
+    // a fast knock-back (or one that bounces) slams into 76, a slower one
+    // into 78 (true when it did); a weather timer cut by a factor.
+    bool WallSlamCheck();
+    void CutWeatherTimer(float factor);
+
 private:
     // ---- Reactions, status and script (own files) ----
     void StartReactionAction();
@@ -417,8 +423,6 @@ private:
     void SoftLanding(float landY, float shake);
     void HardLanding();
     void KnockDownLanding(float softY, float softShake);
-    bool WallSlamCheck();
-    void CutWeatherTimer(float factor);
     void SetSpriteOffsetFromDown();
     int32_t LieDirection() const;
     bool UpdateStoryOpponentRules();

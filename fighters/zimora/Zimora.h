@@ -110,6 +110,18 @@ private:
     void UpdateHighJump();
     void UpdateFlight();
 
+    // ---- Knock-back reactions 70..78, 88, 89, 145 (ZimoraReactions.cpp) ----
+    bool StartReaction();
+    bool UpdateReaction();
+    void SpawnFollower(int8_t layer);
+    bool LandInto(int16_t action, float shake);
+    bool BounceOrLie(float shake, bool bothShake);
+    void WallBrake(float d, float pushback);
+    bool Apex();
+    bool Airborne();
+    void FollowerOnSequence1();
+    void ImpactEffects();
+
     // ---- Normal attacks 300..418 (ZimoraNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();

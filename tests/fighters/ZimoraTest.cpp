@@ -4,6 +4,7 @@
 // release, and the invariants of every own action.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -177,15 +178,56 @@ TEST(ZimoraMovement, FlightHeadingAndRelease) {
     EXPECT_EQ(z.actionWork2, -45);
 }
 
+// Her knock-backs bring one follower however many land on her; a landing
+// with the bounce flag (which the status pass rewrites every update, here
+// held) bounces (89) on the ground height, else she lies down (97).
+TEST(ZimoraReactions, OneFollowerAndTheBounceByFlag) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        uint8_t bounce;
+        int16_t landsIn;
+    };
+    for (const Case c : {Case{71, 0, 97}, Case{71, 1, 89}, Case{74, 1, 89}, Case{145, 0, 97}}) {
+        SCOPED_TRACE(std::to_string(c.action) + (c.bounce ? " bouncing" : ""));
+        Pair p;
+        Zimora& z = *p.a;
+        z.y = 150.0f;
+        z.knockBackX = 4.0f;
+        z.knockBackY = 6.0f;
+        z.SetAction(c.action);
+        int16_t landed = -1;
+        size_t most = 0;
+        for (int i = 0; i < 400 && landed < 0; ++i) {
+            z.UpdateStatus();
+            z.hardKnockdown = c.bounce;
+            sampleworld::Step(z);
+            most = std::max(most, Count(z, 999));
+            if (z.actionId == 89 || z.actionId == 97) landed = z.actionId;
+            if (i == 3 && c.action == 71) {
+                z.SetAction(72);  // a second knock-back while the follower lives
+                z.speedY = 6.0f;
+            }
+        }
+        EXPECT_EQ(landed, c.landsIn);
+        EXPECT_FLOAT_EQ(z.y, z.GetGroundHeight());
+        EXPECT_LE(most, 1u);
+        EXPECT_EQ(z.followerActive, Count(z, 999) > 0 ? 1 : 0);
+    }
+}
+
 TEST(ZimoraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
-    const std::vector<int16_t> ids = {0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199,
-                                      200, 201, 202, 203, 204, 208, 209, 210, 211, 212, 214, 215,
-                                      217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
-                                      304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400,
-                                      401, 402, 404, 406, 408, 410, 411, 412, 414, 415, 416, 418};
+    const std::vector<int16_t> ids = {
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204, 208,
+        209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
+        304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404, 406, 408, 410,
+        411, 412, 414, 415, 416, 418, 70,  71,  72,  74,  76,  77,  78,  89,  145};
+    // 73, 75 and 88 keep the hit's speed until they land (no gravity of their
+    // own) and are left out.
     const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226,
-                                      306, 307, 308, 309, 404, 406, 414, 415, 416};
+                                      306, 307, 308, 309, 404, 406, 414, 415, 416, 70,
+                                      71,  72,  74,  76,  77,  78,  89,  145};
     for (int16_t id : ids) {
         for (int8_t facing : {1, -1}) {
             SeedRandom(3);
