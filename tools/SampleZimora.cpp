@@ -61,6 +61,12 @@ const FighterShape kAttackShapes[] = {
     {414, 2, 0, S::kAir, 6, 4},    {415, 2, 0, S::kAir, 6, 4}, {416, 2, 0, S::kAir, 6, 4},
     {418, 2, 0, S::kGround, 4, 3},
 };
+// The specials: the firing frames, the air forms' frame 7 and their landing
+// sequence 2.
+const FighterShape kSpecialShapes[] = {
+    {500, 2, 0, S::kGround, 6, 3}, {501, 2, 0, S::kGround, 6, 3},
+    {502, 3, 0, S::kAir, 9, 3},    {503, 3, 0, S::kAir, 9, 3},
+};
 // The B shot's flight is its first frame (a minute, then it fades); its
 // charge light (sequence 3) jumps to frame 21 once the attack is done. The C
 // shots' sequences hold while their rules turn, burst and fade them; the
@@ -69,6 +75,9 @@ const FighterShape kAttackShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 4, Seqs(0, 2), S::kObject, 23, 60},
     {801, 9, Seqs(0, 8), S::kObject, 2, 3},
+    // The rift's beacon drops its weight at frame 10 (sooner by level) and
+    // may skip to frame 21; the weight's first frame outlasts its fall.
+    {810, 5, 0, S::kObject, 22, 30},
     {848, 7, 0, S::kObject, 4, 3},
     {849, 2, Seqs(0, 1), S::kObject, 2, 6},
     {980, 1, Seq(0), S::kObject, 2, 6},
@@ -96,6 +105,7 @@ std::vector<ArchiveEntry> SampleZimoraEntries() {
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("zimora", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("zimora", Sounds())) entries.push_back(std::move(e));

@@ -49,11 +49,11 @@ void Zimora::Update() {
     if (health <= 0 || (target && target->health <= 0)) savedPointCount = 0;
     UpdateGuardPair();
     if (ActionHeld()) return;
-    if (UpdateMovement() || UpdateReaction() || UpdateNormal()) return;
+    if (UpdateMovement() || UpdateReaction() || UpdateNormal() || UpdateSpecial()) return;
     HandleCommonAction();
 }
 
 void Zimora::StartAction() {
-    if (StartMovement() || StartReaction() || StartNormal()) return;
+    if (StartMovement() || StartReaction() || StartNormal() || StartSpecial()) return;
     StartCommonAction();
 }

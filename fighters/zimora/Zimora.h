@@ -39,6 +39,10 @@ private:
     void UpdateGuardPair998();
     void UpdateFollower999();
     void EndFollower();
+
+    // ---- Objects of the special moves (ZimoraSkillObjects.cpp) ----
+    void StartWeight810();
+    void UpdateWeight810();
 };
 
 class Zimora : public CharacterEx {
@@ -141,7 +145,15 @@ private:
     void UpdateGroundC();
     void UpdateAirC();
 
+    // ---- Special moves 500..573 (ZimoraSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    // The firing frame's price: contact set, one orb, card gauge.
+    void PayForSpecial(int32_t gauge, int16_t delay);
+    void UpdateRiftPillar();
+
     // ---- Decision helpers (ZimoraDecision.cpp) ----
+    bool TryCommands(int16_t level);
     bool TryHandCard(int16_t level);
     bool TryButtonA(int16_t level);
     bool TryButtonB(int16_t level);

@@ -10,11 +10,39 @@ void Zimora::StartNormalAttack(int16_t action) {
     ClearRecordedInput();
 }
 
-// The front card on the ground: a system card (skill and spell cards come
-// with the specials and spell cards).
+// The front card: a system card on the ground, or skill card 100 (the other
+// skill and spell cards come with their moves).
 bool Zimora::TryHandCard(int16_t level) {
     if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
-    return IsStandingOnGround() && UseSystemCard(level);
+    const bool ground = IsStandingOnGround();
+    if (ground && UseSystemCard(level)) return true;
+    if (hand.empty()) return false;
+    const int32_t card = hand.front().id;
+    if (card == 100 && level <= 50 && CancelOpenByContact()) {
+        StartSkillInChain(ground ? 500 : 502, 0, level, true);
+        return true;
+    }
+    return false;
+}
+
+// The motion commands, C before B. The first skill's basic forms: on the
+// ground whatever is learned (C tests the cancel level of 500), in the air
+// only while neither higher version is.
+bool Zimora::TryCommands(int16_t level) {
+    if (!CanCancelWithOrb()) return false;
+    constexpr uint32_t k236B = 0x2;
+    const bool ground = IsStandingOnGround();
+    const bool unlearned = bonusTable[4] == 0 && bonusTable[8] == 0;
+    for (const bool c : {true, false}) {
+        if ((specialCommandBits & (c ? k236B << 1 : k236B)) == 0) continue;
+        const int16_t id = ground ? (c ? 501 : 500) : (c ? 503 : 502);
+        const int16_t levelOf = c ? 500 : id;
+        if (!ground && !unlearned) continue;
+        if (!SkillCancelAllowed(levelOf, 0, level)) continue;
+        StartSkillInChain(id, 0, level, false);
+        return true;
+    }
+    return false;
 }
 
 namespace {
@@ -111,7 +139,7 @@ void Zimora::TryButtonC(int16_t level) {
 void Zimora::DecideAction() {
     int16_t level = 0;
     if (OpenDecision(level)) return;
-    if (cardSealTimer == 0 && TryHandCard(level)) return;
+    if (cardSealTimer == 0 && (TryHandCard(level) || TryCommands(level))) return;
     if (DecisionPressed(0) && TryButtonA(level)) return;
     if (DecisionPressed(1) && TryButtonB(level)) return;
     if (DecisionPressed(2)) TryButtonC(level);

@@ -21,6 +21,7 @@ void ZimoraObject::StartAction() {
     switch (actionId) {
         case 800: StartShot800(); return;
         case 801: StartShot801(); return;
+        case 810: StartWeight810(); return;
         case 848: SelectParameterSequence(); return;
         case 849: StartDash849(); return;
         case 980: StartTrailEmitter(); return;
@@ -42,6 +43,7 @@ void ZimoraObject::Update() {
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateShot801(); return;
+        case 810: UpdateWeight810(); return;
         case 848: UpdateStrike848(); return;
         case 849: UpdateDash849(); return;
         case 980:

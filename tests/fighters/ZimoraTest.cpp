@@ -216,18 +216,51 @@ TEST(ZimoraReactions, OneFollowerAndTheBounceByFlag) {
     }
 }
 
+// The rift: B puts the beacon 300 ahead, C 600, over the floor line
+// whatever her height; the air forms' weights fall from the stage top too;
+// one orb is paid and the weight lands with six pieces of debris.
+TEST(ZimoraSpecials, RiftPillarPlacesItsWeightAndPays) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        float ahead;
+    };
+    for (const Case c :
+         {Case{500, 300.0f}, Case{501, 600.0f}, Case{502, 300.0f}, Case{503, 600.0f}}) {
+        SCOPED_TRACE(c.action);
+        Pair p;
+        Zimora& z = *p.a;
+        z.spirit = 1000;
+        if (c.action >= 502) z.y = 200.0f;
+        z.SetAction(c.action);
+        for (int i = 0; i < 60 && Count(z, 810, 0) == 0; ++i) Step(z);
+        ASSERT_EQ(Count(z, 810, 0), 1u);
+        const CharacterObject* beacon = sampleworld::Objects(z, 810, 0)[0];
+        EXPECT_FLOAT_EQ(beacon->x, 400.0f + c.ahead);
+        EXPECT_FLOAT_EQ(beacon->y, 650.0f);
+        EXPECT_EQ(z.spirit, 800);
+        size_t debris = 0;
+        for (int i = 0; i < 700 && debris == 0; ++i) {
+            Step(z);
+            debris = Count(z, 810, 4);
+        }
+        EXPECT_EQ(debris, 6u);
+    }
+}
+
 TEST(ZimoraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204, 208,
-        209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
-        304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404, 406, 408, 410,
-        411, 412, 414, 415, 416, 418, 70,  71,  72,  74,  76,  77,  78,  89,  145};
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202,
+        203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224,
+        225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321,
+        322, 330, 400, 401, 402, 404, 406, 408, 410, 411, 412, 414, 415, 416, 418,
+        70,  71,  72,  74,  76,  77,  78,  89,  145, 500, 501, 502, 503};
     // 73, 75 and 88 keep the hit's speed until they land (no gravity of their
     // own) and are left out.
     const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226,
                                       306, 307, 308, 309, 404, 406, 414, 415, 416, 70,
-                                      71,  72,  74,  76,  77,  78,  89,  145};
+                                      71,  72,  74,  76,  77,  78,  89,  145, 502, 503};
     for (int16_t id : ids) {
         for (int8_t facing : {1, -1}) {
             SeedRandom(3);
@@ -251,8 +284,12 @@ TEST(ZimoraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
                     << id;
             }
             EXPECT_LT(steps, 3000) << id << " never rests (at " << z.actionId << ")";
-            for (int k = 0; k < 400 && !z.objectManager->GetObjectList().empty(); ++k) Step(z);
-            EXPECT_TRUE(z.objectManager->GetObjectList().empty()) << id << " leaves objects";
+            // The rift's beacon and its weight play their whole animations on the
+            // sample data (660 updates each at most).
+            for (int k = 0; k < 1400 && !z.objectManager->GetObjectList().empty(); ++k) Step(z);
+            for (CharacterObject* o : z.objectManager->GetObjectList())
+                ADD_FAILURE() << id << " leaves object " << o->actionId << " seq "
+                              << o->sequenceIndex << " frame " << o->frameIndex << " y " << o->y;
         }
     }
 }
