@@ -241,11 +241,14 @@ void Zimora::UpdateGroundA() {
         case 300:
         case 320:
         case 330: SwingAt(2, 27); return;
+        // The far strike and the chain's third: a step in at frame 3 with the
+        // strike's sprite, the voice at frame 4.
         case 301:
+        case 321:
             if (EnteredFrame(3)) {
-                speedX = 2.0f;
+                speedX = id == 301 ? 2.0f : 5.0f;
                 keepMomentum = 0;
-                Spawn(kObjectStrike, 0.0f, 0.0f, 1, {0.0f, 0.0f, 0.0f});
+                Spawn(kObjectStrike, 0.0f, 0.0f, 1, {0.0f, 0.0f, id == 301 ? 0.0f : 5.0f});
             }
             if (EnteredFrame(4)) {
                 PlayCharacterSe(0);
@@ -286,17 +289,6 @@ void Zimora::UpdateGroundA() {
         case 305:
             if (EnteredFrame(2)) Spawn(kObjectStrike, 0.0f, 0.0f, 1, {0.0f, 0.0f, 2.0f});
             if (EnteredFrame(3)) PlayCharacterSe(0);
-            return;
-        case 321:
-            if (EnteredFrame(3)) {
-                speedX = 5.0f;
-                keepMomentum = 0;
-                Spawn(kObjectStrike, 0.0f, 0.0f, 1, {0.0f, 0.0f, 5.0f});
-            }
-            if (EnteredFrame(4)) {
-                PlayCharacterSe(0);
-                keepMomentum = 0;
-            }
             return;
         case 322:
             if (EnteredFrame(2)) {
