@@ -52,6 +52,9 @@ public:
     // action and the ground or air movement entries. True when one acted;
     // `flags` receives the frame's two flags and `level` its cancel level.
     bool TryCommonDecisionStart(int16_t& level, uint32_t& flags);
+    // The ground dash of that opening is the wall-aware one (a back dash
+    // against a wall starts its crossing sequence) for fighters that set this.
+    bool wallAwareGroundDash = false;
     // The opening every fighter's decision starts with: TryCommonDecisionStart,
     // then an input lock or a frame that accepts no action ends the decision.
     // True when the decision ends here; `level` receives the cancel level.
@@ -202,6 +205,22 @@ public:
     // starts with fresh drawing parameters; else it lands (10) with the
     // velocity cleared.
     void FlightTouchdown(bool flying);
+    // A fighter's numbers for the steered flight (214) and the homing flight
+    // (217) of FlightStep.
+    struct FlightRule {
+        float turn, turnInWeather;  // degrees a frame in weather 0, in others
+        int32_t cost, costDelay;    // spirit a frame in weather 0 and its delay
+        int32_t costInWeather, costDelayInWeather;
+        int32_t releaseFrames;  // the dash button may end it after these
+        float acceleration, topSpeed;
+        bool roundAngle;  // the turn compares with the rounded angle
+    };
+    // One update of a flight (FighterFlight.cpp): the heading turns toward
+    // the stick's direction (214) or the opponent's middle (217), the speed
+    // builds up and the spirit pays; letting go of the dash button or an
+    // empty gauge turns to the opponent into the fall (sequences 5 and 6);
+    // touching the ground slides out in 215 or, from the fall, lands.
+    void FlightStep(const FlightRule& rule);
     // A rush's run (its sequence 1): `speed` as it starts, the dash sound
     // every 8 updates, a re-arm more than 5 updates after each contact
     // (actionWork1 counts); after 30 updates it leaps on into the next
@@ -235,6 +254,10 @@ public:
     // While the kept momentum lasts, a forward speed slows by d; reaching 0
     // ends the momentum.
     void MomentumBrake(float d);
+    // A stance's slide (FighterSlide.cpp): without kept momentum the fighter
+    // holds still; with it the speed moves 0.5 toward 0, and reaching 0 ends
+    // the momentum with the velocity cleared.
+    void SlideToRest();
     // One update of the plain movement actions, with the fighter's numbers.
     // `fallEndsStep`: a step that started the fall ends there; without it the
     // rest of the step runs on the fall action (a rule of the fighter's own).
@@ -423,6 +446,12 @@ public:
     int16_t cpuFrameRoll = 0;     // 0..999, drawn every frame
     // ---- end computer opponent ----
 
+    // The knock-back rules a fighter's own reaction copies share: at a wall,
+    // a fast knock-back (or one that bounces) slams into 76, a slower one
+    // into 78 (true when it did); a weather timer cut by a factor.
+    bool WallSlamCheck();
+    void CutWeatherTimer(float factor);
+
 private:
     // ---- Reactions, status and script (own files) ----
     void StartReactionAction();
@@ -435,8 +464,6 @@ private:
     void SoftLanding(float landY, float shake);
     void HardLanding();
     void KnockDownLanding(float softY, float softShake);
-    bool WallSlamCheck();
-    void CutWeatherTimer(float factor);
     void SetSpriteOffsetFromDown();
     int32_t LieDirection() const;
     bool UpdateStoryOpponentRules();
