@@ -24,7 +24,7 @@ protected:
         book.Add(kAnimated, 2, 2, 2);
         book.Add(kShortObject, 1, 2, 1, false);
         book.Add(kFlight, 5, 1, 100);
-        for (int id : {1, 2, 4, 5, 10, 215, 700}) book.Add(id, 1, 1, 3, false);
+        for (int id : {1, 2, 4, 5, 6, 8, 10, 215, 700}) book.Add(id, 1, 1, 3, false);
         Environment::SetGroundHeight(0.0f, 1279.0f, 0.0f);
     }
     void TearDown() override {
