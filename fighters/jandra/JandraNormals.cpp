@@ -254,7 +254,7 @@ void Jandra::UpdateStrike() {
         SetAction(id == 303 ? kActionCrouch : kActionStand);
         return;
     }
-    if (id == 302 && Enters(1)) {
+    if (id == 302 && EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
@@ -345,7 +345,7 @@ void Jandra::UpdateAirStrike() {
         SetAction(kActionFallPlain);
         return;
     }
-    if (id == 307 && Enters(1)) {
+    if (id == 307 && EnteredSequence(1)) {
         SetAction(kActionFallPlain);
         return;
     }
@@ -369,7 +369,7 @@ void Jandra::UpdateAirStrike() {
                 gravity = 0.1f;
                 PlayCharacterSe(50);
             }
-            if (Enters(2)) gravity = 0.5f;
+            if (EnteredSequence(2)) gravity = 0.5f;
             break;
         case 309:
             if (s == 1 && frameIndex == 0) {
@@ -402,12 +402,12 @@ void Jandra::UpdateChargeShot() {
         SetAction(kActionStand);
         return;
     }
-    if (air && Enters(3)) {
+    if (air && EnteredSequence(3)) {
         SetAction(kActionFallPlain);
         return;
     }
     if (sequenceIndex == 1) {
-        if (Enters(1)) {
+        if (EnteredSequence(1)) {
             if (!HoldFlag()) {
                 NextSequence();
                 return;
@@ -421,7 +421,7 @@ void Jandra::UpdateChargeShot() {
         }
         return;
     }
-    if (FrameStartsIn(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         PlayCharacterSe(0);
         Pay(30, 45);
         contactState = 1;
@@ -430,7 +430,7 @@ void Jandra::UpdateChargeShot() {
         else
             FireStraight();
     }
-    if (air && FrameStartsIn(2, 6)) gravity = 0.5f;
+    if (air && EnteredFrame(2, 6)) gravity = 0.5f;
 }
 
 void Jandra::FireSpread() {
@@ -479,11 +479,11 @@ void Jandra::UpdateBomb() {
         SetAction(id == 402 ? kActionCrouch : kActionStand);
         return;
     }
-    if (id == 406 && Enters(1)) {
+    if (id == 406 && EnteredSequence(1)) {
         SetAction(kActionFallPlain);
         return;
     }
-    if (sequenceIndex == 0 && FrameStarts(5)) {
+    if (sequenceIndex == 0 && EnteredFrame(5)) {
         Pay(30, 45);
         contactState = 1;
         PlayCharacterSe(0);
@@ -491,7 +491,7 @@ void Jandra::UpdateBomb() {
         const float dy = id == 402 ? 36.0f : 96.0f;
         Spawn(802, x + dx * facing, y + dy, {60.0f, 27.5f, 7.0f});
     }
-    if (id == 406 && sequenceIndex == 0 && FrameStarts(7)) gravity = 0.5f;
+    if (id == 406 && sequenceIndex == 0 && EnteredFrame(7)) gravity = 0.5f;
 }
 
 void Jandra::UpdateDashBullet() {
@@ -572,7 +572,7 @@ void Jandra::UpdateHeavyShot() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1) || (air && Enters(2))) {
+    if (EnteredSequence(1) || (air && EnteredSequence(2))) {
         SetAction(air ? kActionFallPlain : int16_t{kActionStand});
         return;
     }
@@ -605,15 +605,15 @@ void Jandra::UpdateGrenadeThrow() {
         SetAction(kActionStand);
         return;
     }
-    if (id == 416 && Enters(3)) {
+    if (id == 416 && EnteredSequence(3)) {
         SetAction(kActionFallPlain);
         return;
     }
-    if (FrameStartsIn(0, 1)) SpawnAtPoint(808, {0.0f, 0.0f, 0.0f});
-    if (FrameStartsIn(2, 1)) {
+    if (EnteredFrame(0, 1)) SpawnAtPoint(808, {0.0f, 0.0f, 0.0f});
+    if (EnteredFrame(2, 1)) {
         contactState = 1;
         ConsumeSpirit(kOrb, 60);
         AddCardGaugeScaled(50);
     }
-    if (id == 416 && FrameStartsIn(2, 6)) gravity = 0.5f;
+    if (id == 416 && EnteredFrame(2, 6)) gravity = 0.5f;
 }
