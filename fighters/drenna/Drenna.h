@@ -241,7 +241,6 @@ private:
     // An air throw that touches down in sequence 0 or 1 plays its landing
     // sequence 2 and gives back the air actions; true when it landed.
     bool LandIntoSequence2();
-    void Land();
     void StopAndLand();
     void DecayMomentum(float d);
     void FaceOpponentPlain();

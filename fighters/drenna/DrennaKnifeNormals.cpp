@@ -24,8 +24,7 @@ bool Drenna::LandIntoSequence2() {
     if ((sequenceIndex != 0 && sequenceIndex != 1) || !HasLanded()) return false;
     SelectSequence(2);
     airActionCount = 0;
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     return true;
 }
 

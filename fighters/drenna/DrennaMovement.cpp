@@ -9,15 +9,8 @@
 
 // ---- Shared terms -----------------------------------------------------------------
 
-void Drenna::Land() {
-    SetAction(kActionLand);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
 void Drenna::StopAndLand() {
-    ClearVelocity();
-    y = GetGroundHeight();
+    SettleOnGround();
     SetAction(kActionLand);
 }
 
@@ -183,12 +176,7 @@ void Drenna::UpdateGetUp() {
     }
     if (id != 199 && sequenceIndex <= 1) {
         GravityStep();
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(2);
-            return;
-        }
+        if (LandIntoSequence(2)) return;
     }
     if (AdvanceFrame()) {
         if (controlMode == 2) {

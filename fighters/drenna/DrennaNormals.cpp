@@ -177,8 +177,7 @@ void Drenna::UpdateLunge302() {
     }
     if ((s == 0 || s == 1 || s == 3) && HasLanded()) {
         PlaySystemSe(29);
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         if (s == 3) {
             SelectSequence(4);
             PlaySystemSe(22);
@@ -211,8 +210,7 @@ void Drenna::UpdateJumpSlash304() {
         GravityStep();
         speedX = std::max(speedX - 0.5f, high ? 7.0f : 5.0f);
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(high ? 7 : 3);
             return;
         }
@@ -256,8 +254,7 @@ void Drenna::UpdateAirA() {
         if (HasLanded()) {
             if (id == 307) {
                 NextSequence();
-                y = GetGroundHeight();
-                ClearVelocity();
+                SettleOnGround();
             } else {
                 Land();
             }

@@ -238,12 +238,7 @@ void Drenna::UpdateRingRise() {
     if (sequenceIndex == 3 || sequenceIndex == 4) {
         contactState = 1;
         GravityStep();
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(5);
-            return;
-        }
+        if (LandIntoSequence(5)) return;
         if (!ground && sequenceIndex == 4 && actionTicks >= (id == 502 ? 20 : 30)) {
             SetAction(kActionFall);
             return;
@@ -450,8 +445,7 @@ void Drenna::UpdateAirFan() {
     if (sequenceIndex == 1 && StartFallIfUnsupported()) return;
     GravityStep();
     if (HasLanded() && sequenceIndex < 1) {
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         SelectSequence(1);
         airActionCount = 0;
         return;
@@ -506,8 +500,7 @@ void Drenna::UpdateKnifeWall() {
         GravityStep();
         if (HasLanded() && sequenceIndex < 4) {
             airActionCount = 0;
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(4);
             return;
         }
@@ -558,8 +551,7 @@ void Drenna::UpdateTeleport() {
         GravityStep();
         if (HasLanded()) {
             NextSequence();
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             return;
         }
     }
@@ -598,12 +590,7 @@ void Drenna::UpdateCounterStance() {
     const int16_t fallFrame = id == 567 ? 9 : 11;
     if (air && sequenceIndex == 0 && frameIndex >= fallFrame) {
         GravityStep();
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);

@@ -201,12 +201,7 @@ void Drenna::UpdateCard606(bool air) {
     }
     if (air && sequenceIndex <= 2) {
         GravityStep();
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);

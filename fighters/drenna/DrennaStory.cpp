@@ -155,8 +155,7 @@ bool Drenna::HangingJumpLanded() {
     GravityStep();
     if (sequenceIndex < 5 && speedY < 0.0f) speedX = speedY = 0.0f;
     if (!HasLanded()) return false;
-    ClearVelocity();
-    y = GetGroundHeight();
+    SettleOnGround();
     SetAction(709);
     return true;
 }
@@ -256,8 +255,7 @@ void Drenna::UpdateTeleport722() {
         GravityStep();
         if (HasLanded()) {
             NextSequence();
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             return;
         }
     }
@@ -368,8 +366,7 @@ void Drenna::UpdateScripted795() {
         if (HasLanded()) {
             PlaySystemSe(30);
             SelectSequence(1);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
@@ -383,8 +380,7 @@ void Drenna::UpdateLeap797() {
             PlaySystemSe(30);
             SelectSequence(3);
             x = 480.0f;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }

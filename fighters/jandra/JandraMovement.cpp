@@ -43,11 +43,7 @@ const HighJump* FindHighJump(int16_t id) {
 
 void Jandra::Spawn(int16_t id, float px, float py, std::initializer_list<float> values,
                    int8_t layer, int8_t objectFacing) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
+    SpawnObjectWith(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, values, 4);
 }
 
 void Jandra::SpawnAtPoint(int16_t id, std::initializer_list<float> values) {
@@ -232,8 +228,7 @@ void Jandra::UpdateHop() {
         speedY -= gravity;
         if (HasLanded()) {
             SelectSequence(3);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }

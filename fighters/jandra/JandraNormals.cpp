@@ -168,8 +168,7 @@ bool Jandra::AirFrame(int16_t into, int16_t until) {
     }
     SelectSequence(into);
     airActionCount = 0;
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     return true;
 }
 

@@ -509,8 +509,7 @@ void Jandra::UpdateSeekingOrb() {
         if (sequenceIndex <= 1 && HasLanded()) {
             SelectSequence(2);
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     } else if (StartFallIfUnsupported()) {
@@ -681,8 +680,7 @@ void Jandra::UpdateLeap() {
         speedX = std::max(speedX - 0.5f, 1.0f);
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(2);
             Spawn(827, x, y, {0.0f, 0.0f, CardLevel(111) >= 3 ? 12.0f : 9.0f});
             contactState = 0;

@@ -100,8 +100,7 @@ bool Jandra::UpdateSpellCard() {
     } else if (id != 603 && id != 607 && id != 608 && id != 660 && id != 663) {
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             if (id == 650 || id == 655) SelectSequence(5);
             return true;
         }
@@ -186,13 +185,7 @@ void Jandra::UpdateRisingDive() {
     ShowSpellBackground(0, 2);
     const int16_t s = sequenceIndex;
     if (s != 0 && s != 4) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(4);
-            return;
-        }
+        if (FallIntoSequence(4)) return;
     }
     if (actionWork1 % 2 == 0 && s < 4 && timeStop == 0) {
         const float a = RandomFloat(360);
@@ -317,8 +310,7 @@ void Jandra::UpdateSummon() {
 void Jandra::LandWithShock() {
     speedY -= gravity;
     if (!HasLanded()) return;
-    ClearVelocity();
-    y = GetGroundHeight();
+    SettleOnGround();
     NextSequence();
     Spawn(858, x, y, {0.0f, 0.0f, 0.0f});
 }

@@ -141,8 +141,7 @@ bool Jandra::UpdateStoryAction() {
                 speedY -= 0.3f;
                 if (HasLanded()) {
                     SelectSequence(1);
-                    y = GetGroundHeight();
-                    ClearVelocity();
+                    SettleOnGround();
                 }
             }
             if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
@@ -464,8 +463,7 @@ void Jandra::UpdateSceneActions788() {
         if (gravity <= 0.0f) gravity = 0.5f;
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             if (s == 15) {
                 SelectSequence(16);
                 ShakeCamera(2.0f);
@@ -518,8 +516,7 @@ void Jandra::UpdateTumble798() {
     } else if (s == 2 || s == 3) {
         speedY -= 0.25f;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(4);
             PlaySystemSe(30);
             x = 800.0f;

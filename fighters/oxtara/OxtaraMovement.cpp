@@ -28,8 +28,7 @@ float TowardZero(float v, float d) {
 // ---- Helpers ------------------------------------------------------------------
 
 void Oxtara::LandInto10() {
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     SetAction(10);
 }
 
@@ -185,13 +184,7 @@ void Oxtara::UpdateJump(float sx, float sy) {
 
 void Oxtara::UpdateGetUp(float sx, float sy) {
     if (sequenceIndex == 1 || sequenceIndex == 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(3);
-            return;
-        }
+        if (FallIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         if (controlMode == 2) {
@@ -246,8 +239,7 @@ void Oxtara::UpdateHopDash(bool back) {
 void Oxtara::UpdateAirDash(bool back, bool secondStepAtSequence2, int16_t endAction) {
     if (sequenceIndex == 2) speedY -= gravity;
     if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         SetAction(10);
         return;
     }

@@ -298,8 +298,7 @@ void Oxtara::UpdateAirDown() {
     if (sequenceIndex == 0) {
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(1);
         }
     }

@@ -240,8 +240,7 @@ void Oxtara::UpdateAirVolley() {
         if (HasLanded()) {
             SelectSequence(2);
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
         }
     }
     if (AdvanceFrame()) {
@@ -272,8 +271,7 @@ void Oxtara::UpdateAirShot() {
         speedY -= gravity;
         if (HasLanded()) {
             SelectSequence(2);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
         }
     }
     if (AdvanceFrame()) {

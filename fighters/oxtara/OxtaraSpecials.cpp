@@ -504,8 +504,7 @@ void Oxtara::UpdateChainThrow() {
     } else {
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(4);
         }
     }
@@ -639,8 +638,7 @@ void Oxtara::UpdateBite() {
         speedY -= gravity;
         if (s == 4 || (s == 3 && frameIndex >= 3)) speedX = std::min(speedX + 0.1f, -2.0f);
         if (s == 4 && HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(5);
         }
     }
@@ -777,8 +775,7 @@ void Oxtara::UpdateRebound() {
     if (reaches) {
         SelectSequence(3);
         airActionCount = 0;
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         return;
     }
     if (AdvanceFrame()) SetAction(0);
@@ -814,8 +811,7 @@ void Oxtara::UpdateStomp() {
         speedX = std::min(speedX + 0.3f, 0.0f);
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(6);
         }
     }
@@ -844,8 +840,7 @@ void Oxtara::UpdateTwinShots() {
     } else {
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(3);
         }
     }

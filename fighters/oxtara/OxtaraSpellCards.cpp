@@ -184,8 +184,7 @@ void Oxtara::UpdateRisingRush() {
         speedX = std::max(speedX - 0.2f, 2.0f);
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(last);
         }
     }

@@ -106,8 +106,7 @@ bool Oxtara::UpdateStory() {
                 if (HasLanded()) {
                     PlaySystemSe(30);
                     SelectSequence(1);
-                    y = GetGroundHeight();
-                    ClearVelocity();
+                    SettleOnGround();
                 }
             }
             if (AdvanceFrame()) SetAction(700);
@@ -203,8 +202,7 @@ void Oxtara::UpdateKnockedBack709() {
     } else if (s == 2) {
         speedY -= 0.25f;
         if (NextStepLands()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             NextSequence();
         }
     } else {
@@ -335,8 +333,7 @@ void Oxtara::UpdateCrash720() {
         speedX = std::min(speedX + 0.1f, 0.0f);
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(6);
         }
     }
@@ -385,8 +382,7 @@ void Oxtara::UpdateWallDive721() {
     } else if (s == 5 || s == 6) {
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(7);
         } else {
             speedX += 0.1f;
@@ -493,8 +489,7 @@ bool Oxtara::FinalFall() {
     speedY -= gravity;
     if (!HasLanded()) return false;
     SelectSequence(4);
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     return true;
 }
 

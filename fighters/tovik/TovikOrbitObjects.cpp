@@ -421,7 +421,7 @@ void TovikObject::UpdateChargedBeam869() {
             }
             break;
         case 12:
-            Velocity();
+            VelocityFromParameters();
             SetP(1, P(1) * 0.95f);
             SetScale(scaleX * 0.98f);
             if (actionTicks >= 10 && FadeBelow(10, 10)) return;
@@ -508,7 +508,7 @@ void TovikObject::UpdateSatellite865() {
                 return;
             }
             SetP(1, P(1) + 0.1f);
-            Velocity();
+            VelocityFromParameters();
             Move();
             if (x > 1380.0f || x < -100.0f || y > 1060.0f || y < -100.0f) {
                 End();
