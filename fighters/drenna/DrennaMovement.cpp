@@ -9,11 +9,6 @@
 
 // ---- Shared terms -----------------------------------------------------------------
 
-void Drenna::StopAndLand() {
-    SettleOnGround();
-    SetAction(kActionLand);
-}
-
 void Drenna::DecayMomentum(float d) {
     if (!keepMomentum) return;
     if (speedX > 0.0f) {
@@ -29,12 +24,6 @@ void Drenna::DecayMomentum(float d) {
             keepMomentum = 0;
         }
     }
-}
-
-void Drenna::FaceOpponentPlain() {
-    if (!target) return;
-    if (target->x < x) facing = -1;
-    if (target->x > x) facing = 1;
 }
 
 // Two successive draws, the height first.
@@ -161,7 +150,7 @@ void Drenna::UpdateJump() {
         }
     }
     AdvanceFrame();
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 5.0f : -5.0f);
         speedY = 15.0f;
         gravity = 0.7f;
@@ -189,8 +178,8 @@ void Drenna::UpdateGetUp() {
         }
         return;
     }
-    if ((id != 199 && Entered(2, 1)) || (id == 199 && Entered(0, 9))) FaceOpponentPlain();
-    if (id != 199 && Entered(0, 4)) {
+    if ((id != 199 && EnteredFrame(2, 1)) || (id == 199 && EnteredFrame(0, 9))) FaceOpponent();
+    if (id != 199 && EnteredFrame(0, 4)) {
         speedY = 8.0f;
         speedX = id == 197 ? 12.5f : -12.5f;
         gravity = 0.7f;
@@ -216,7 +205,7 @@ void Drenna::UpdateGroundDash() {
             return;
         }
     }
-    if (Entered(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         SetHorizontalSpeedScaled(dash ? 15.0f : 7.5f);
         Burst(x + facing * 80.0f, y + 80.0f, facing);
         Burst(x, y + 80.0f, facing);
@@ -250,8 +239,8 @@ void Drenna::UpdateBackDash() {
         speedX = 0.0f;
         return;
     }
-    if (Entered(0, 2)) SetHorizontalSpeedScaled(-50.0f);
-    if (Begins(1)) {
+    if (EnteredFrame(0, 2)) SetHorizontalSpeedScaled(-50.0f);
+    if (EnteredSequence(1)) {
         speedY = 4.0f;
         gravity = 0.6f;
         SetHorizontalSpeedScaled(-30.0f);
@@ -266,14 +255,14 @@ void Drenna::UpdateAirDash() {
     const bool forward = id == 202 || id == 226;
     GravityStep();
     if (HasLanded()) {
-        StopAndLand();
+        Land();
         return;
     }
     const bool ended = AdvanceFrame();
     const int16_t s = sequenceIndex;
     if (forward ? (s == 1 || s == 2) : s <= 2)
         Dust(forward ? facing : static_cast<int8_t>(-facing));
-    if (forward && Entered(0, 2)) {
+    if (forward && EnteredFrame(0, 2)) {
         actionWork1 = 0;
         SetHorizontalSpeedScaled(11.0f);
         speedY = 5.0f;
@@ -282,7 +271,7 @@ void Drenna::UpdateAirDash() {
         Burst(x, y + 110.0f, facing);
         PlaySystemSe(31);
     }
-    if (!forward && Begins(1)) {
+    if (!forward && EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-11.0f);
         speedY = 5.0f;
         gravity = 0.6f;
@@ -290,7 +279,7 @@ void Drenna::UpdateAirDash() {
         Burst(x, y + 120.0f, static_cast<int8_t>(-facing));
         PlaySystemSe(31);
     }
-    if (Begins(2)) TurnToOpponent();
+    if (EnteredSequence(2)) TurnToOpponent();
     if (ended && (id == 225 || id == 226)) SetAction(9);
 }
 
@@ -307,7 +296,7 @@ void Drenna::UpdateHighJump() {
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     }
     AdvanceFrame();
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         float vx = 0.0f;
         float vy = 20.0f;
         switch (actionId) {
@@ -331,11 +320,11 @@ void Drenna::UpdateFlight() {
     float& angle = flightAngle;
     int16_t& goal = actionWork2;
     int16_t& flown = actionWork4;
-    if (AdvanceFrame() || Begins(6)) {
+    if (AdvanceFrame() || EnteredSequence(6)) {
         SetAction(9);
         return;
     }
-    if (Begins(1)) PlaySystemSe(31);
+    if (EnteredSequence(1)) PlaySystemSe(31);
     const int32_t toward = stickX * facing;
     if (stickY < 0)
         goal = static_cast<int16_t>(toward > 0 ? 45 : toward < 0 ? 135 : 90);

@@ -28,12 +28,6 @@ public:
 
 private:
     // ---- Helpers (GilvaneObject.cpp) ----
-    // Erased by a stronger attack (contact 5): the object ends.
-    bool EndIfErased() {
-        if (contactState != 5) return false;
-        End();
-        return true;
-    }
     int32_t SequenceParameter() const;
     // Ends the object when alpha is below `below` (n when 0), else lowers
     // alpha (and the named colour bytes) by n.

@@ -27,8 +27,6 @@ private:
         Move();
         AdvanceOrEnd();
     }
-    // Alpha at k or below ends the object, else alpha -= k.
-    void FadeOutThrough(int32_t k);
     bool BoundsA() { return EndOutside(-100.0f, 1380.0f, -100.0f, 1000.0f); }
     bool BoundsB() { return EndOutside(-300.0f, 1580.0f, -100.0f, 1000.0f); }
     void Spin() { rotationZ += workValues[0]; }

@@ -10,13 +10,6 @@
 
 // ---- Shared steps -------------------------------------------------------------
 
-void JandraObject::FadeOutThrough(int32_t k) {
-    if (Alpha() == k)
-        End();
-    else
-        FadeOut(k);
-}
-
 void JandraObject::Drift(float step) {
     speedY += workValues[1];
     workValues[1] = std::max(workValues[1] - step, -5.0f);

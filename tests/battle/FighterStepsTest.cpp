@@ -349,6 +349,22 @@ TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
     EXPECT_TRUE(o->FadeOut(1));
     EXPECT_EQ(o->alive, 0);
 
+    TestObject* through = Spawn(kShortObject, 500.0f, 300.0f, {});
+    through->SetAlpha(31);
+    EXPECT_FALSE(through->FadeOutThrough(30));
+    EXPECT_EQ(through->Alpha(), 1);
+    through->SetAlpha(30);
+    EXPECT_TRUE(through->FadeOutThrough(30)) << "alpha equal to the step ends it";
+    EXPECT_EQ(through->alive, 0);
+
+    TestObject* erased = Spawn(kShortObject, 500.0f, 300.0f, {});
+    erased->contactState = 3;
+    EXPECT_FALSE(erased->EndIfErased());
+    EXPECT_NE(erased->alive, 0);
+    erased->contactState = 5;
+    EXPECT_TRUE(erased->EndIfErased());
+    EXPECT_EQ(erased->alive, 0);
+
     TestObject* blue = Spawn(kShortObject, 500.0f, 300.0f, {});
     blue->color = 0xC8140A64u;  // alpha 200, red 20, green 10, blue 100
     EXPECT_FALSE(blue->FadeOutToBlue(15));
