@@ -295,6 +295,20 @@ public:
     int16_t inputLockTimer = 0;  // while running: no attack, card or special
     // ---- end decision blockers ----
 
+    // ---- Rules several fighters share (FighterSharedRules.cpp) ----
+    // The guard's flash: the first update of a guard reaction (150..158) puts
+    // up object 998 at the guard's height and sets the latch, which holds
+    // until one of the fighter's objects clears it.
+    uint8_t& GuardLatch() { return fighterFlags[1]; }
+    void ShowGuardFlash();
+    // The air shot that hops back (416): sequence 0 falls into the grounded
+    // sequence 1, which falls when unsupported; the animation's end stands,
+    // entering sequence 1 falls (9). Entering frame `fireFrame` of sequence 0
+    // the hop starts (sound `sound`, 4 back and 8 up under gravity 0.5, the
+    // contact made, 200 spirit with `spiritDelay`, 50 card gauge) and it
+    // returns true: the caller fires its shots.
+    bool BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spiritDelay);
+
     // ---- Objects, system cards and skill levels (CharacterObject.h,
     // SystemCards.cpp) ----
     // One of the fighter's objects, no parent, this fighter as owner;

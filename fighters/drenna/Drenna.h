@@ -164,7 +164,6 @@ public:
     // Button-hold flag of the running attack (cleared on release).
     uint8_t& HoldFlag() { return fighterFlags[0]; }
     // Guard-flash latch (object 998 clears it).
-    uint8_t& GuardLatch() { return fighterFlags[1]; }
     // Story carrier signals (object 999 sets the first, the script the second).
     int16_t& CarrierLanded() { return workWords[0]; }
     int16_t& CarrierGo() { return workWords[1]; }

@@ -686,31 +686,7 @@ void Gilvane::UpdateCAttack() {
             if (EnteredFrame(1, 1)) fire();
             return;
         case 416:
-            if (sequenceIndex == 1) StartFallIfUnsupported();
-            if (sequenceIndex == 0) {
-                speedY -= gravity;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    SettleOnGround();
-                    return;
-                }
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
-            if (EnteredSequence(1)) {
-                SetAction(9);
-                return;
-            }
-            if (EnteredFrame(0, 3)) {
-                PlayCharacterSe(1);
-                speedX = -4.0f;
-                speedY = 8.0f;
-                gravity = 0.5f;
-                contactState = 1;
-                ConsumeSpirit(200, 48);
-                AddCardGaugeScaled(50);
+            if (BackHopShotStep(3, 1, 48)) {
                 for (int a = 30; a <= 90; a += 15)
                     Spawn(801, x + 40.0f * f, y + 45.0f, 1, {static_cast<float>(a), 20.0f, 5.0f});
                 Spawn(801, x + 40.0f * f, y + 45.0f, 1, {90.0f, 20.0f, 2.0f});

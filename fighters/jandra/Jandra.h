@@ -191,7 +191,6 @@ public:
     int32_t spellEffectTimer = 0;
 
     uint8_t& HoldFlag() { return fighterFlags[0]; }
-    uint8_t& GuardLatch() { return fighterFlags[1]; }
     // The current frame's spawn point (x along the facing, y downward).
     float SpawnX() const;
     float SpawnY() const;

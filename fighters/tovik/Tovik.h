@@ -242,7 +242,6 @@ public:
     // Spawns X {values} at the absolute point (sx, sy) with facing f.
     void SpawnAt(int16_t id, float sx, float sy, int8_t f, int8_t layer,
                  std::initializer_list<float> values);
-    uint8_t& GuardLatch() { return fighterFlags[1]; }
     // Effective level of skill slot s (0..31).
     int32_t SlotLevel(int32_t slot) const;
 

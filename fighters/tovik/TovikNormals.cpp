@@ -730,33 +730,7 @@ void Tovik::UpdateBomb412() {
 }
 
 void Tovik::UpdateDownMissile416() {
-    if (sequenceIndex == 1) StartFallIfUnsupported();
-    if (sequenceIndex == 0) {
-        Gravity();
-        if (HasLanded()) {
-            NextSequence();
-            SettleOnGround();
-            return;
-        }
-    }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
-    if (EnteredFrame(0, 5)) {
-        PlayCharacterSe(2);
-        speedX = -4.0f;
-        speedY = 8.0f;
-        gravity = 0.5f;
-        Connect();
-        OrbCost(60);
-        AddCardGaugeScaled(50);
-        Spawn(801, 30.0f, 30.0f, {60.0f, 0.0f, 0.0f});
-    }
+    if (BackHopShotStep(5, 2, 60)) Spawn(801, 30.0f, 30.0f, {60.0f, 0.0f, 0.0f});
 }
 
 void Tovik::UpdateOrbitCommand() {

@@ -420,3 +420,61 @@ TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FighterStepsTest, TheGuardFlashShowsOncePerLatch) {
+    book.Add(998, 1, 1, 10);
+    const auto flashes = [this] {
+        int n = 0;
+        for (CharacterObject* o : Objects())
+            if (o->actionId == 998) ++n;
+        return n;
+    };
+    a->SetAction(kActionStand);
+    a->ShowGuardFlash();
+    EXPECT_EQ(flashes(), 0) << "no guard reaction, no flash";
+    a->SetAction(155);
+    a->ShowGuardFlash();
+    a->ShowGuardFlash();
+    EXPECT_EQ(flashes(), 1) << "the latch holds the second";
+    EXPECT_EQ(a->GuardLatch(), 1);
+    a->GuardLatch() = 0;
+    a->ShowGuardFlash();
+    EXPECT_EQ(flashes(), 2);
+}
+
+TEST_F(FighterStepsTest, TheBackHopShotFiresOnItsFrameAndFallsOrLands) {
+    struct Row {
+        int16_t action, ticksPerFrame;
+        bool landed;  // else sequence 0 ran out in the air: the fall 9
+    };
+    for (const Row& r : {Row{416, 1, false}, Row{417, 100, true}}) {
+        book.Add(r.action, 2, 6, r.ticksPerFrame, false);
+        a->SetAction(r.action);
+        a->y = 50.0f;
+        a->speedY = 0.0f;
+        a->gravity = 0.0f;
+        int fired = 0, firedAtFrame = -1;
+        for (int i = 0; i < 400 && a->actionId == r.action && a->sequenceIndex == 0; ++i) {
+            if (a->BackHopShotStep(3, 1, 48)) {
+                ++fired;
+                firedAtFrame = a->frameIndex;
+                EXPECT_EQ(a->speedX, -4.0f);
+                EXPECT_EQ(a->speedY, 8.0f);
+                EXPECT_EQ(a->contactState, 1);
+            }
+            a->y += a->speedY;  // the world's move
+        }
+        EXPECT_EQ(fired, 1) << r.action;
+        EXPECT_EQ(firedAtFrame, 3);
+        EXPECT_EQ(a->actionId, r.landed ? r.action : 9);
+        if (r.landed) {
+            EXPECT_EQ(a->sequenceIndex, 1);
+            EXPECT_EQ(a->y, 0.0f);
+            EXPECT_EQ(a->speedX, 0.0f);
+        }
+    }
+}
+
+}  // namespace
