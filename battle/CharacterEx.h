@@ -308,6 +308,18 @@ public:
     // contact made, 200 spirit with `spiritDelay`, 50 card gauge) and it
     // returns true: the caller fires its shots.
     bool BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spiritDelay);
+    // A normal attack chosen by the decision: upright, the recorded input
+    // dropped. Always true (the decision acted).
+    bool StartAttack(int16_t action);
+    // The A button's normals as many fighters decide them. On the ground:
+    // the dash attack 305 out of the dash 200 (stick level, forward); then,
+    // while a cancel is open by contact, 304 down-forward, 303 down (again
+    // from 303 itself with `crouchRepeats`), 302 forward and 330 back (again
+    // from 330); after a contact the chain 300, 320, 321, 322; 301 beyond 90
+    // from the opponent, else 300. In the air, while a cancel is open: 309 up
+    // with the stick level, 308 down, 307 forward, else 306. Every entry
+    // needs its cancel level to reach `level`. True when one started.
+    bool TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats);
 
     // ---- Objects, system cards and skill levels (CharacterObject.h,
     // SystemCards.cpp) ----

@@ -226,12 +226,8 @@ private:
     void UpdateFlightLanding();
 
     // DrennaDecision.cpp
-    bool ContactPermits() const;
     bool TryCards(int16_t level, bool ground);
     bool TryCommandSkills(int16_t level, bool ground);
-    // Marks the family in the skill chain and starts the skill.
-    bool StartAttack(int16_t action);
-    bool TryA(int16_t level, bool ground);
     // 1 started, 0 none, -1 skip to the C section.
     int32_t TryB(int16_t level, bool ground);
     bool TryC(int16_t level, bool ground);

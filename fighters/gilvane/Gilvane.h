@@ -300,7 +300,6 @@ private:
     bool TryButtonA(int16_t level);
     bool TryButtonB(int16_t level);
     bool TryButtonC(int16_t level);
-    bool StartNormalAttack(int16_t action);
 };
 
 // The character factory's constructor of Gilvane.

@@ -311,13 +311,10 @@ private:
     void UpdateTumble798();
 
     // ---- Input decision helpers (JandraDecision.cpp) ----
-    bool ContactGate() const;
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);
-    bool TryButton1(int16_t level, bool ground);
     bool TryButton2(int16_t level, bool ground);
     bool TryButton3(int16_t level, bool ground);
-    bool StartNormalAttack(int16_t action);
 };
 
 // True for the skill action ids Jandra runs itself.

@@ -288,7 +288,6 @@ private:
     bool TryHandCard(int16_t level, bool ground);
     bool TryCommandSpecial(int16_t level, bool ground);
     bool TryButtonC(int16_t level);
-    void StartNormalAttack(int16_t action);
 };
 
 // The character factory's constructor of Oxtara.

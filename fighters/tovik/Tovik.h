@@ -375,16 +375,11 @@ private:
     bool CardAttackStep(int group);
 
     // ---- Input decision helpers (TovikDecision.cpp) ----
-    bool ContactPermits() const;
-    bool Allowed(int32_t action, int16_t level) const;
-    bool Pressed(int32_t button) const;
     void StartSkill(int32_t action, int16_t level, bool fromCard);
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);
-    bool TryA(int16_t level, bool ground);
     bool TryB(int16_t level, bool ground);
     bool TryC(int16_t level, bool ground);
-    bool Attack(int16_t action);
 };
 
 // The character factory's constructor of Tovik.

@@ -477,4 +477,46 @@ TEST_F(FighterStepsTest, TheBackHopShotFiresOnItsFrameAndFallsOrLands) {
     }
 }
 
+TEST_F(FighterStepsTest, TheStandardAButtonPicksTheNormalByStickPlaceAndContact) {
+    for (int id : {200, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 320, 321, 322, 330})
+        book.Add(id, 1, 1, 10, true, id == 303 ? 0 : 5);
+    struct Row {
+        const char* name;
+        bool ground;
+        int16_t action;
+        int32_t stickX, stickY;  // stickX along the facing
+        uint8_t contact;
+        float opponentX;
+        bool crouchRepeats;
+        int32_t expected;  // -1: nothing starts
+    };
+    const Row rows[] = {
+        {"dash attack", true, 200, 1, 0, 0, 800.0f, false, 305},
+        {"down forward", true, 0, 1, 1, 0, 800.0f, false, 304},
+        {"down, level too high", true, 0, 0, 1, 0, 450.0f, false, 300},
+        {"down again from 303", true, 303, 0, 1, 1, 450.0f, true, 303},
+        {"forward", true, 0, 1, 0, 0, 800.0f, false, 302},
+        {"back", true, 0, -1, 0, 0, 800.0f, false, 330},
+        {"chain after contact", true, 320, 0, 0, 1, 450.0f, false, 321},
+        {"no contact: no chain", true, 320, 0, 0, 0, 450.0f, false, -1},
+        {"far", true, 0, 0, 0, 0, 800.0f, false, 301},
+        {"near", true, 0, 0, 0, 0, 450.0f, false, 300},
+        {"air up", false, 0, 0, -1, 0, 800.0f, false, 309},
+        {"air down", false, 0, 0, 1, 0, 800.0f, false, 308},
+        {"air forward", false, 0, 1, 0, 0, 800.0f, false, 307},
+        {"air plain", false, 0, 0, 0, 0, 800.0f, false, 306},
+        {"air attack without contact", false, 306, 0, 0, 0, 800.0f, false, -1},
+    };
+    for (const Row& r : rows) {
+        a->SetAction(r.action);
+        a->contactState = r.contact;
+        a->stickX = r.stickX * a->facing;
+        a->stickY = r.stickY;
+        b->x = r.opponentX;
+        const bool started = a->TryStandardButtonA(1, r.ground, r.crouchRepeats);
+        EXPECT_EQ(started, r.expected >= 0) << r.name;
+        if (r.expected >= 0) EXPECT_EQ(a->actionId, r.expected) << r.name;
+    }
+}
+
 }  // namespace
