@@ -235,8 +235,7 @@ void DrennaObject::ReboundAtEdges() {
         Spawn3(858, x, y, facing, 1, 0.0f, 0.0f, 2.0f);
         Se(56);
         v = -v;
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         PointAlongPath();
     };
     if (facing * speedX > 0.0f && x >= cam.visibleRight) rebound(speedX);

@@ -122,8 +122,7 @@ bool Drenna::StartKnifeNormal() {
             queuedObjectRelease = 1;
             speedX = std::max(speedX, 12.5f);
             if (!keepMomentum) ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         default: return false;
     }

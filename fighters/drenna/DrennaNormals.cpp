@@ -19,14 +19,12 @@ bool Drenna::StartNormal() {
         case 330:
             queuedObjectRelease = 1;
             if (!keepMomentum) ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 320:
             queuedObjectRelease = 1;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 302:
         case 304:
@@ -43,8 +41,7 @@ bool Drenna::StartNormal() {
             speedX = std::max(speedX, 12.5f);
             gravity = 0.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
             actionWork1 = 0;
@@ -60,8 +57,7 @@ bool Drenna::StartNormal() {
         case 307:
         case 309:
             queuedObjectRelease = 1;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             return true;
         default: return false;

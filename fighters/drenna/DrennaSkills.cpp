@@ -99,8 +99,7 @@ bool Drenna::StartSkillSettings() {
         case 510:
         case 511:
             ClearVelocity();
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             keepMomentum = 0;
             return true;
         case 520:
@@ -162,8 +161,7 @@ bool Drenna::StartSkillSettings() {
         case 571:
         case 572:
         case 573:
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             ClearVelocity();
             return true;
         case 599:

@@ -245,8 +245,7 @@ void DrennaObject::UpdateWaitingKnife() {
                         remainingHits = 0;
                     }
                     if (timer == 30) {
-                        remainingHits = 1;
-                        contactState = 0;
+                        ArmHits(1);
                         NextSequence();
                         HomeOnOpponent(0.0f, 360.0f, 100.0f);
                         SetP(0, P(0) + static_cast<float>(RandomInt(30)) - 15.0f);
@@ -262,8 +261,7 @@ void DrennaObject::UpdateWaitingKnife() {
                     return;
                 }
                 if (timer == 1) {
-                    remainingHits = 1;
-                    contactState = 0;
+                    ArmHits(1);
                 }
             }
         }

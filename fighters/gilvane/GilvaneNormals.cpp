@@ -94,8 +94,7 @@ bool Gilvane::StartNormal() {
         case 330:
         case 302:
             clearUnlessSliding();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             HoldFlag() = 1;
             if (actionId == 302) keepMomentum = 0;
             return true;
@@ -103,30 +102,25 @@ bool Gilvane::StartNormal() {
         case 321:
         case 322:
             clearUnlessSliding();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
         case 305:
             keepMomentum = 0;
             speedX = 10.0f;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 3;
+            ArmHits(3);
             return true;
         case 307:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             speedX *= 0.2f;
             speedY *= 0.2f;
@@ -149,8 +143,7 @@ bool Gilvane::StartNormal() {
             actionWork1 = 0;
             ClearVelocity();
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 3;
+            ArmHits(3);
             return true;
         case 400:
         case 401:
@@ -177,8 +170,7 @@ bool Gilvane::StartNormal() {
             actionWork1 = 0;
             speedX = 10.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 3;
+            ArmHits(3);
             gravity = 0.0f;
             return true;
         case 411:
@@ -208,8 +200,7 @@ bool Gilvane::StartNormal() {
         case 418:
             SetHorizontalSpeedScaled(8.5f);
             clearUnlessSliding();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         default: return false;
     }

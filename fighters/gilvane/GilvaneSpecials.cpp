@@ -68,8 +68,7 @@ bool Gilvane::StartSpecial() {
             } else {
                 ClearVelocity();
             }
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             keepMomentum = 0;
             actionWork1 = 0;
             return true;

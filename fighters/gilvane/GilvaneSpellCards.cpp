@@ -50,8 +50,7 @@ bool Gilvane::StartSpellCard() {
             return true;
         case 602:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 99;
+            ArmHits(99);
             ClearVelocity();
             return true;
         case 603:

@@ -53,8 +53,7 @@ bool Jandra::StartNormal() {
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
@@ -63,17 +62,14 @@ bool Jandra::StartNormal() {
             speedX = 12.5f;
             gravity = 0.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             gravity = 0.0f;
             airSlow(0.2f);
@@ -96,8 +92,7 @@ bool Jandra::StartNormal() {
             return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 400:
             contactState = 0;
@@ -135,8 +130,7 @@ bool Jandra::StartNormal() {
             keepMomentum = 0;
             speedY = 0.0f;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 6;
+            ArmHits(6);
             return true;
         case 414:
         case 416:

@@ -552,8 +552,7 @@ void JandraObject::UpdateBall815() {
                 SpawnChild3(815, x, y, facing, -1, 0.0f, 0.0f, 0.0f);
             }
             if (o->sequenceIndex == 3) {
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 SelectSequence(7);
                 speedX = o->speedX + 2.0f;
                 return;
@@ -1001,8 +1000,7 @@ void JandraObject::UpdateSpike826() {
             }
             if (o->sequenceIndex == 2 && o->frameIndex == 4) {
                 workCounters[0] = 1;
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 SetP(1, 35.0f + RandomFloat(25));
                 return;
             }

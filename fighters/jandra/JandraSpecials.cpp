@@ -123,8 +123,7 @@ bool Jandra::StartSpecial() {
                 slow(0.2f);
                 gravity = 0.0f;
             }
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             keepMomentum = 0;
             return true;
         case 520:
@@ -683,8 +682,7 @@ void Jandra::UpdateLeap() {
             SettleOnGround();
             SelectSequence(2);
             Spawn(827, x, y, {0.0f, 0.0f, CardLevel(111) >= 3 ? 12.0f : 9.0f});
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return;
         }
     }
@@ -711,8 +709,7 @@ void Jandra::UpdateLeap() {
     if ((sequenceIndex == 1 || sequenceIndex == 3) && actionTicks % 10 == 0) PlayCharacterSe(105);
     if (EnteredFrame(2, 1)) {
         PlayCharacterSe(106);
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
     }
 }
 

@@ -221,8 +221,7 @@ void Jandra::UpdateRisingDive() {
             actionWork3 = 0;
             if (++actionWork2 > 3) {
                 actionWork2 = 0;
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
             }
         }
         if (++actionWork3 > 4 || actionTicks > 59) {
@@ -244,8 +243,7 @@ void Jandra::UpdateRisingDive() {
     }
     if (EnteredSequence(3)) {
         PlayCharacterSe(12);
-        remainingHits = 1;
-        contactState = 0;
+        ArmHits(1);
         speedX = 25.0f;
         speedY = -25.0f;
     }
@@ -360,8 +358,7 @@ void Jandra::UpdateFlightCard() {
     if (EnteredFrame(2, 1)) {
         PlayCharacterSe(106);
         Environment::ShakeCamera(10.0f);
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
     }
     if (EnteredFrame(2, 11)) gravity = 0.5f;
 }

@@ -557,8 +557,7 @@ void JandraObject::UpdateStrike854() {
             if (actionTicks >= 90) {
                 SelectSequence(6);
                 SetP(0, RandomFloat(360));
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
             }
             return;
         case 6:
@@ -635,8 +634,7 @@ void JandraObject::UpdateVortex856() {
             CountGuardAndRearm(0);
             if (contactState != 0 && ++workCounters[1] >= 8) {
                 workCounters[1] = 0;
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
             }
             if (actionTicks % 2 == 0) {
                 const float a = RandomFloat(360);

@@ -55,32 +55,27 @@ bool Oxtara::StartNormal() {
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
         case 325:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
             ClearVelocity();
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             return true;
         case 308:
         case 309:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             return true;
         default: return false;

@@ -77,8 +77,7 @@ bool Oxtara::StartShot() {
         case 310:
             speedX = 0.0f;
             actionWork1 = 0;
-            remainingHits = 99;
-            contactState = 0;
+            ArmHits(99);
             speedY = 0.0f;
             gravity = 0.5f;
             return true;
@@ -112,8 +111,7 @@ bool Oxtara::StartShot() {
             keepMomentum = 0;
             gravity = 0.35f;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 412:
             contactState = 0;
@@ -132,8 +130,7 @@ bool Oxtara::StartShot() {
         case 418:
             speedX = 17.5f;
             if (!keepMomentum) ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         default: return false;
     }

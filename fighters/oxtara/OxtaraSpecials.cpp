@@ -128,8 +128,7 @@ bool Oxtara::StartSpecial() {
         case 540:
         case 541:
             actionWork1 = 0;
-            remainingHits = 4;
-            contactState = 0;
+            ArmHits(4);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
@@ -150,14 +149,12 @@ bool Oxtara::StartSpecial() {
             return true;
         case 550:
         case 551:
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             ClearVelocity();
             return true;
         case 560:
         case 561:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             actionWork1 = actionWork2 = actionWork3 = 0;
             HoldFlag() = 1;
@@ -310,8 +307,7 @@ void Oxtara::UpdateRingDash() {
         PlayCharacterSe(10);
     }
     if (c && EnteredSequence(4)) {
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         Ring();
         speedX = 27.5f;
         speedY = 15.0f;
@@ -434,8 +430,7 @@ void Oxtara::UpdateLunge() {
     if (s == 2 && frameIndex >= 2) SlowTo(1.0f);
     if (s == 1 && contactState != 0) {
         NextSequence();
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         speedX = 25.0f;
     }
     if (AdvanceFrame() || EnteredSequence(2)) {

@@ -55,8 +55,7 @@ bool Oxtara::StartSpellCard() {
             return true;
         case 609:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             ClearVelocity();
             return true;
         case 612:

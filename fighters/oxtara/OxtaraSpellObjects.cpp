@@ -17,8 +17,7 @@ void OxtaraObject::PillarRearm() {
     CountHitAndRearm(0);
     if (contactState == 0) return;
     if (++workCounters[0] >= 6) {
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         workCounters[0] = 0;
     }
 }

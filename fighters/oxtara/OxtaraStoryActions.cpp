@@ -51,16 +51,14 @@ bool Oxtara::StartStory() {
             return true;
         case 720:
         case 721:
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             ClearVelocity();
             actionWork1 = 0;
             return true;
         case 730:
         case 731:
         case 740:
-            contactState = 0;
-            remainingHits = 0;
+            ArmHits(0);
             ClearVelocity();
             actionWork1 = actionWork2 = 0;
             return true;

@@ -92,8 +92,7 @@ void OxtaraObject::Update901() {
         case 4: {
             CountHitAndRearm(0);
             if (contactState != 0 && ++workCounters[0] >= 5) {
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
                 workCounters[0] = 0;
             }
             const float ground = GetGroundHeight();

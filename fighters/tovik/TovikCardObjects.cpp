@@ -24,8 +24,7 @@ bool TovikObject::StartCardObject() {
             timeStopExemption = 1;
             SelectP2();
             if (sequenceIndex == 4) {
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
             }
             if (sequenceIndex == 5) rotationZ = RandomWordFloat(360);
             return true;
@@ -35,8 +34,7 @@ bool TovikObject::StartCardObject() {
             SetFrame(ParamIndex(3));
             if (sequenceIndex < 4 && frameIndex == 0) {
                 rotationZ = RandomFloat(360);
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 Spawn(858, x, y, {0.0f, 0.0f, 4.0f, static_cast<float>(sequenceIndex)}, true);
             } else if (sequenceIndex < 4) {
                 rotationZ = P(0);

@@ -92,8 +92,7 @@ bool Tovik::StartNormal() {
         case 322:
         case 330:
             clearUnlessMomentum();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 302:
             clearUnlessMomentum();
@@ -104,8 +103,7 @@ bool Tovik::StartNormal() {
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
@@ -119,27 +117,23 @@ bool Tovik::StartNormal() {
             return true;
         case 306:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
         case 308:
         case 309:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             if (actionId == 309) ClearVelocity();
             return true;
         case 310:
             actionWork1 = 0;
             gravity = 0.5f;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 400:
         case 401:
@@ -153,15 +147,13 @@ bool Tovik::StartNormal() {
             speedY = 0.0f;
             keepMomentum = 0;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 409:
             gravity = 0.35f;
             keepMomentum = 0;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 410:
         case 412:
@@ -456,8 +448,7 @@ void Tovik::UpdateAirA() {
             gravity = 0.85f;
         }
         if (EnteredFrame(4)) {
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
         }
         return;
     }

@@ -70,8 +70,7 @@ bool Tovik::StartSpecial() {
     ClearVelocity();
     keepMomentum = 0;
     actionWork1 = 0;
-    contactState = 0;
-    remainingHits = 0;
+    ArmHits(0);
     switch (actionId) {
         case 505:
         case 506:

@@ -58,15 +58,13 @@ bool Tovik::StartSpellCard() {
             return true;
         case 605:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 6;
+            ArmHits(6);
             ClearVelocity();
             actionWork2 = actionWork3 = 0;
             return true;
         case 606:
             ClearVelocity();
-            remainingHits = 99;
-            contactState = 0;
+            ArmHits(99);
             keepMomentum = 0;
             actionWork1 = 0;
             return true;
