@@ -308,6 +308,10 @@ public:
     // contact made, 200 spirit with `spiritDelay`, 50 card gauge) and it
     // returns true: the caller fires its shots.
     bool BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spiritDelay);
+    // A dash's dust: every fifth update (by actionTicks) effect 124 facing
+    // `dustFacing` at a drawn point, its height drawn first (0..199 up), then
+    // its place (50 ahead down to 49 behind, not mirrored).
+    void DashDust(int8_t dustFacing);
     // A normal attack chosen by the decision: upright, the recorded input
     // dropped. Always true (the decision acted).
     bool StartAttack(int16_t action);

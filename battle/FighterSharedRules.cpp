@@ -72,3 +72,11 @@ bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepe
     if (allowed(300) && open) return StartAttack(300);
     return false;
 }
+
+void CharacterEx::DashDust(int8_t dustFacing) {
+    if (actionTicks % 5 != 0) return;
+    const uint32_t up = RandomUInt32() % 200u;
+    const uint32_t across = RandomUInt32() % 100u;
+    SpawnEffect(124, x + 50.0f - static_cast<float>(across), y + static_cast<float>(up), dustFacing,
+                1);
+}

@@ -211,7 +211,6 @@ private:
     // sequence 2 and gives back the air actions; true when it landed.
     bool LandIntoSequence2();
     void DecayMomentum(float d);
-    void Dust(int8_t dustFacing);
     void Burst(float ex, float ey, int8_t f);
     void Spawn(int16_t id, float sx, float sy, int8_t f, int8_t l, float a, float b, float c,
                int32_t count = 3, float d = 0.0f);

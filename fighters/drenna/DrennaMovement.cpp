@@ -26,15 +26,6 @@ void Drenna::DecayMomentum(float d) {
     }
 }
 
-// Two successive draws, the height first.
-void Drenna::Dust(int8_t dustFacing) {
-    if (actionTicks % 5 != 0) return;
-    const uint32_t r1 = RandomUInt32();
-    const uint32_t r2 = RandomUInt32();
-    SpawnEffect(124, x + 50.0f - static_cast<float>(r2 % 100), y + static_cast<float>(r1 % 200),
-                dustFacing, 1);
-}
-
 void Drenna::Burst(float ex, float ey, int8_t f) {
     SpawnEffect(125, ex, ey, f, 1);
     SpawnEffect(126, ex, ey, f, 1);
@@ -193,7 +184,7 @@ void Drenna::UpdateGroundDash() {
     if (dash && speedX > 11.0f) speedX = std::max(speedX - 0.75f, 11.0f);
     AdvanceFrame();
     if (sequenceIndex == 1) {
-        Dust(facing);
+        DashDust(facing);
         if (dash && stickY < 0) {
             SetAction(facing * stickX < 1 ? 211 : 212);
             return;
@@ -222,7 +213,7 @@ void Drenna::UpdateBackDash() {
     if (s == 0 && frameIndex == 2 && frameTimer == 0) speedX = 0.0f;
     if (!IsStandingOnGround()) {
         speedX = std::min(speedX + 10.0f, -10.0f);
-        Dust(static_cast<int8_t>(-facing));
+        DashDust(static_cast<int8_t>(-facing));
     }
     if (s <= 2) {
         GravityStep();
@@ -261,7 +252,7 @@ void Drenna::UpdateAirDash() {
     const bool ended = AdvanceFrame();
     const int16_t s = sequenceIndex;
     if (forward ? (s == 1 || s == 2) : s <= 2)
-        Dust(forward ? facing : static_cast<int8_t>(-facing));
+        DashDust(forward ? facing : static_cast<int8_t>(-facing));
     if (forward && EnteredFrame(0, 2)) {
         actionWork1 = 0;
         SetHorizontalSpeedScaled(11.0f);

@@ -180,7 +180,6 @@ private:
     void Effect(int32_t id, float dx, float dy, int8_t effectFacing = 0);
     CharacterObject* Spawn(int16_t id, float px, float py, int8_t layer,
                            std::initializer_list<float> values, int8_t objectFacing = 0);
-    void Dust(bool reversed);
     void BurstEffects(float height, bool reversed);
     void SkillCost();
 

@@ -31,14 +31,6 @@ CharacterObject* Gilvane::Spawn(int16_t id, float px, float py, int8_t layer,
     return SpawnObjectWith(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, values, 5);
 }
 
-void Gilvane::Dust(bool reversed) {
-    // U(200) is drawn before U(100); the offsets are not mirrored.
-    const float up = static_cast<float>(RandomUInt32() % 200u);
-    const float across = static_cast<float>(RandomUInt32() % 100u);
-    SpawnEffect(124, x + 50.0f - across, y + up, reversed ? static_cast<int8_t>(-facing) : facing,
-                1);
-}
-
 void Gilvane::BurstEffects(float height, bool reversed) {
     if (reversed) {
         const int8_t back = static_cast<int8_t>(-facing);
@@ -252,7 +244,7 @@ void Gilvane::UpdateDash(bool guardCancel) {
     keepMomentum = 1;
     AdvanceFrame();
     if (sequenceIndex == 1) {
-        if (actionTicks % 5 == 0) Dust(false);
+        DashDust(facing);
         if (!guardCancel && stickY < 0) {
             SetAction(stickX * facing > 0 ? 212 : 211);
             return;
@@ -278,7 +270,7 @@ void Gilvane::UpdateBackDash() {
         StartFallIfUnsupported();
         if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
     }
-    if (!IsStandingOnGround() && actionTicks % 5 == 0) Dust(true);
+    if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex <= 1) {
         if (FallIntoSequence(2)) return;
     }
@@ -302,7 +294,7 @@ void Gilvane::UpdateAirDash() {
     const bool dust = guardCancel ? sequenceIndex == 1
                       : back      ? sequenceIndex <= 2
                                   : sequenceIndex == 1 || sequenceIndex == 2;
-    if (dust && actionTicks % 5 == 0) Dust(back);
+    if (dust) DashDust(back ? static_cast<int8_t>(-facing) : facing);
     AdvanceFrame();
     const bool takeOff = guardCancel ? EnteredSequence(1) : EnteredFrame(0, back ? 1 : 2);
     if (takeOff) {
@@ -323,7 +315,7 @@ void Gilvane::UpdateAirGuardCancelBack() {
     if (sequenceIndex >= 1) {
         if (FallInto(10)) return;
     }
-    if (sequenceIndex >= 2 && actionTicks % 5 == 0) Dust(true);
+    if (sequenceIndex >= 2) DashDust(static_cast<int8_t>(-facing));
     if (AdvanceFrame()) {
         SetAction(9);
         return;

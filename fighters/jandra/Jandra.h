@@ -207,7 +207,6 @@ private:
     // Spawn at the current frame's spawn point.
     void SpawnAtPoint(int16_t id, std::initializer_list<float> values);
     void Ease();
-    void DashDust(int8_t effectFacing);
     void DashBurst(float x125, float x126, float height, int8_t effectFacing);
 
     // ---- Movement 0..226 (JandraMovement.cpp) ----

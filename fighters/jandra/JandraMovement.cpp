@@ -63,14 +63,6 @@ void Jandra::Ease() {
     }
 }
 
-void Jandra::DashDust(int8_t effectFacing) {
-    if (actionTicks % 5 != 0) return;
-    const uint32_t r1 = RandomUInt32();
-    const uint32_t r2 = RandomUInt32();
-    SpawnEffect(124, x + 50.0f - static_cast<float>(r2 % 100u), y + static_cast<float>(r1 % 200u),
-                effectFacing, 1);
-}
-
 void Jandra::DashBurst(float x125, float x126, float height, int8_t effectFacing) {
     SpawnEffect(125, x125, y + height, effectFacing, 1);
     SpawnEffect(126, x126, y + height, effectFacing, 1);

@@ -260,7 +260,6 @@ private:
     void Effect(int16_t id, float dx, float dy, int8_t layer = 1) {
         SpawnEffect(id, x + facing * dx, y + dy, facing, layer);
     }
-    void Dust(int8_t dustFacing);
     void Burst(float dx1, float dy1, float dx2, float dy2, int8_t burstFacing);
     void MomentumDecay(float d);
 

@@ -43,14 +43,6 @@ float Tovik::AnchorY() const {
     return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].y) : 0.0f;
 }
 
-void Tovik::Dust(int8_t dustFacing) {
-    if (actionTicks % 5 != 0) return;
-    const uint32_t r1 = RandomUInt32();
-    const uint32_t r2 = RandomUInt32();
-    SpawnEffect(124, x + 50.0f - static_cast<float>(r2 % 100u), y + static_cast<float>(r1 % 200u),
-                dustFacing, 1);
-}
-
 void Tovik::Burst(float dx1, float dy1, float dx2, float dy2, int8_t burstFacing) {
     SpawnEffect(125, x + facing * dx1, y + dy1, burstFacing, 1);
     SpawnEffect(126, x + facing * dx2, y + dy2, burstFacing, 1);
@@ -243,7 +235,7 @@ void Tovik::UpdateForwardDash(bool guardCancel) {
         Burst(80.0f, 80.0f, 0.0f, 80.0f, facing);
     }
     if (sequenceIndex == 1) {
-        Dust(facing);
+        DashDust(facing);
         if (!guardCancel && stickY < 0) {
             SetAction(facing * stickX > 0 ? 212 : 211);
             return;
@@ -264,7 +256,7 @@ void Tovik::UpdateForwardDash(bool guardCancel) {
 void Tovik::UpdateBackDash(bool guardCancel) {
     if (sequenceIndex == 0 || sequenceIndex == 3) StartFallIfUnsupported();
     if (sequenceIndex == 3) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsStandingOnGround()) Dust(static_cast<int8_t>(-facing));
+    if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex <= 2) {
         Gravity();
         if (HasLanded()) {
@@ -306,16 +298,16 @@ void Tovik::UpdateAirDash() {
     const int8_t back = static_cast<int8_t>(-facing);
     switch (id) {
         case 202:
-            if (sequenceIndex == 1 || sequenceIndex == 2) Dust(facing);
+            if (sequenceIndex == 1 || sequenceIndex == 2) DashDust(facing);
             break;
         case 226:
-            if (sequenceIndex == 1) Dust(facing);
+            if (sequenceIndex == 1) DashDust(facing);
             break;
         case 203:
-            if (sequenceIndex <= 2) Dust(back);
+            if (sequenceIndex <= 2) DashDust(back);
             break;
         default:
-            if (sequenceIndex >= 2) Dust(back);
+            if (sequenceIndex >= 2) DashDust(back);
             break;
     }
     if (AdvanceFrame() && (id == 225 || id == 226)) {

@@ -519,4 +519,23 @@ TEST_F(FighterStepsTest, TheStandardAButtonPicksTheNormalByStickPlaceAndContact)
     }
 }
 
+TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
+    a->x = 400.0f;
+    a->y = 0.0f;
+    a->actionTicks = 6;
+    a->DashDust(-1);
+    EXPECT_TRUE(effects.empty()) << "only every fifth update";
+    a->actionTicks = 10;
+    SeedRandom(77);
+    const uint32_t up = RandomUInt32() % 200u;
+    const uint32_t across = RandomUInt32() % 100u;
+    SeedRandom(77);
+    a->DashDust(-1);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].id, 124);
+    EXPECT_EQ(effects[0].facing, -1);
+    EXPECT_EQ(effects[0].x, 450.0f - static_cast<float>(across));
+    EXPECT_EQ(effects[0].y, static_cast<float>(up));
+}
+
 }  // namespace
