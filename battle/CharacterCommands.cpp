@@ -136,7 +136,8 @@ bool CharacterEx::TryCommonDecisionStart(int16_t& level, uint32_t& flags) {
         if (movementCancel && level >= 10 && TryHighJumpCancel()) return true;
         if (TryGuardCancel()) return true;
         if (TryHighJump(level, movementCancel)) return true;
-        return TryGroundDash(level, movementCancel);
+        return wallAwareGroundDash ? TryGroundDashWallAware(level, movementCancel)
+                                   : TryGroundDash(level, movementCancel);
     }
     const int32_t limit = weather == 10 ? 3 : 2;
     if (TryAirGuardCancel()) return true;

@@ -52,6 +52,9 @@ public:
     // action and the ground or air movement entries. True when one acted;
     // `flags` receives the frame's two flags and `level` its cancel level.
     bool TryCommonDecisionStart(int16_t& level, uint32_t& flags);
+    // The ground dash of that opening is the wall-aware one (a back dash
+    // against a wall starts its crossing sequence) for fighters that set this.
+    bool wallAwareGroundDash = false;
     // The opening every fighter's decision starts with: TryCommonDecisionStart,
     // then an input lock or a frame that accepts no action ends the decision.
     // True when the decision ends here; `level` receives the cancel level.
@@ -130,13 +133,25 @@ public:
     void SlowDashToStand(float slowdown);
 
     // ---- Steps of the fighters' action code (FighterSteps.cpp) ----
+    // The frame events (EnteredFrame, EnteredSequence) and the brakes
+    // (BrakeToZero, BrakeForward, SlowTo) are AnimationObject's, the object
+    // shorthand CharacterObjectExBase's, action tables ActionTable.h's.
+    // StartFallIfUnsupported is the fall of a grounded step; where a
+    // fighter's step ends once it fell, its caller returns on its true.
+
+    // The held-button flag of the running attack.
+    uint8_t& HoldFlag() { return fighterFlags[0]; }
+    // The held flag clears once `button` is up.
+    void ReleaseHold(int32_t button) {
+        if (buttons[button] == 0) HoldFlag() = 0;
+    }
+    // An attack that starts where it stands: a fresh contact, no speed.
+    void StartInPlace() {
+        contactState = 0;
+        ClearVelocity();
+    }
     // A hit stop, or the opponent's time stop, holds the action this update.
     bool ActionHeld() const { return hitStop != 0 || (target && target->timeStop != 0); }
-    // The frame events (EnteredFrame, EnteredSequence) and the brakes
-    // (BrakeToZero, BrakeForward, SlowTo) are AnimationObject's; the object
-    // shorthand is CharacterObjectExBase's. StartFallIfUnsupported is the
-    // fall of a grounded step; where a fighter's step ends once it fell, its
-    // caller returns on its true.
     // Faces the opponent; level with it, the facing stays.
     void FaceOpponent();
     // The opponent is behind the facing (level with it: not behind).
@@ -152,6 +167,13 @@ public:
     bool FallIntoSequence(int16_t s);
     // One animation tick; when the animation ran out, `action` starts (true).
     bool AdvanceInto(int32_t action);
+    // One animation tick; at the animation's end it stands with no
+    // horizontal speed (true).
+    bool AdvanceIntoStand() {
+        if (!AdvanceInto(kActionStand)) return false;
+        speedX = 0.0f;
+        return true;
+    }
     // An air attack's update: gravity; landed, Land; else the animation's end
     // falls into 9. True when either ended the attack.
     bool AirAttackStep();
@@ -171,6 +193,10 @@ public:
         keepMomentum = 0;
         ArmHits(1);
     }
+    // The flight's turn of one update (counted in actionWork4): toward
+    // `targetAngle` the short way round by `step`, the difference it had to
+    // turn kept in actionWork3.
+    void TurnFlight(int32_t targetAngle, float step);
     // The flight's look for its heading `angle`: turned along it, in the
     // backward forms (sequences 3 and 4) of its sequences 1 and 2 while it
     // flies backward, and a puff (effect 125) at its nose every fifth update.
@@ -179,6 +205,22 @@ public:
     // starts with fresh drawing parameters; else it lands (10) with the
     // velocity cleared.
     void FlightTouchdown(bool flying);
+    // A fighter's numbers for the steered flight (214) and the homing flight
+    // (217) of FlightStep.
+    struct FlightRule {
+        float turn, turnInWeather;  // degrees a frame in weather 0, in others
+        int32_t cost, costDelay;    // spirit a frame in weather 0 and its delay
+        int32_t costInWeather, costDelayInWeather;
+        int32_t releaseFrames;  // the dash button may end it after these
+        float acceleration, topSpeed;
+        bool roundAngle;  // the turn compares with the rounded angle
+    };
+    // One update of a flight (FighterFlight.cpp): the heading turns toward
+    // the stick's direction (214) or the opponent's middle (217), the speed
+    // builds up and the spirit pays; letting go of the dash button or an
+    // empty gauge turns to the opponent into the fall (sequences 5 and 6);
+    // touching the ground slides out in 215 or, from the fall, lands.
+    void FlightStep(const FlightRule& rule);
     // A rush's run (its sequence 1): `speed` as it starts, the dash sound
     // every 8 updates, a re-arm more than 5 updates after each contact
     // (actionWork1 counts); after 30 updates it leaps on into the next
@@ -187,6 +229,24 @@ public:
     // The rush's leap (after its run): gravity; where the next step would
     // reach the floor it stops on it and falls into 9 (true).
     bool RushLeapLands();
+    // The drop into a story scene (795): sequence 0 falls by 0.3 an update;
+    // landed, sequence 1 rests on the ground (with the landing sound 30 where
+    // the fighter has it, and for some fighters the update ends there); the
+    // animation's end returns to the story pose.
+    void StoryDropStep(bool landingSound, bool landingEndsStep);
+    // An air dash's launch: 10 forward with the dash's effects ahead and at
+    // the body, or 10 backward with both at the feet facing back.
+    void LaunchAirDash(bool forward);
+    // The starts of the story moves 700..709 that replace the shared ones
+    // for some fighters: the pose and the hops keep a kept momentum, the
+    // falls and the dash stop still, the walks at 6, the dash 708 and the
+    // tumble 709 with a fresh counter (actionWork1). False for other ids.
+    bool StartOwnStoryMove();
+    // The starts of the story attacks 730..733 of fighters whose rules keep
+    // them apart from the shared ones: still, with fresh counters
+    // (actionWork1, actionWork2), and 731 and 733 with floatWork1 at 0.
+    // False for other ids.
+    bool StartStoryAttack73x();
     // The get-up's end: a story opponent (control mode 2) returns to its phase
     // pose with 3 updates of strike and projectile invulnerability; any other
     // fighter stands, crouching down while the stick is held down.
@@ -194,6 +254,10 @@ public:
     // While the kept momentum lasts, a forward speed slows by d; reaching 0
     // ends the momentum.
     void MomentumBrake(float d);
+    // A stance's slide (FighterSlide.cpp): without kept momentum the fighter
+    // holds still; with it the speed moves 0.5 toward 0, and reaching 0 ends
+    // the momentum with the velocity cleared.
+    void SlideToRest();
     // One update of the plain movement actions, with the fighter's numbers.
     // `fallEndsStep`: a step that started the fall ends there; without it the
     // rest of the step runs on the fall action (a rule of the fighter's own).
@@ -412,6 +476,12 @@ public:
     int16_t cpuFrameRoll = 0;     // 0..999, drawn every frame
     // ---- end computer opponent ----
 
+    // The knock-back rules a fighter's own reaction copies share: at a wall,
+    // a fast knock-back (or one that bounces) slams into 76, a slower one
+    // into 78 (true when it did); a weather timer cut by a factor.
+    bool WallSlamCheck();
+    void CutWeatherTimer(float factor);
+
 private:
     // ---- Reactions, status and script (own files) ----
     void StartReactionAction();
@@ -424,8 +494,6 @@ private:
     void SoftLanding(float landY, float shake);
     void HardLanding();
     void KnockDownLanding(float softY, float softShake);
-    bool WallSlamCheck();
-    void CutWeatherTimer(float factor);
     void SetSpriteOffsetFromDown();
     int32_t LieDirection() const;
     bool UpdateStoryOpponentRules();

@@ -2,6 +2,7 @@
 // movement actions whose rules fighters share with numbers of their own.
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
+#include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 
 CharacterObject* CharacterEx::SpawnObjectWith(int16_t action, float x, float y, int8_t facing,
@@ -79,6 +80,16 @@ bool CharacterEx::RushLeapLands() {
     return true;
 }
 
+void CharacterEx::TurnFlight(int32_t targetAngle, float step) {
+    ++actionWork4;
+    int32_t diff = targetAngle - TruncToInt32(flightAngle);
+    if (diff > 180) diff -= 360;
+    if (diff < -180) diff += 360;
+    actionWork3 = SaturateToInt16(diff);
+    if (diff > 0) flightAngle += step;
+    if (diff < 0) flightAngle -= step;
+}
+
 void CharacterEx::ShowFlightHeading(float angle) {
     rotationZ = speedX < 0.0f ? 180.0f - angle : -angle;
     if (sequenceIndex == 1 && speedX < 0.0f)
@@ -102,6 +113,61 @@ void CharacterEx::FlightTouchdown(bool flying) {
         SetAction(kActionLand);
         ClearVelocity();
     }
+}
+
+void CharacterEx::StoryDropStep(bool landingSound, bool landingEndsStep) {
+    if (sequenceIndex == 0) {
+        speedY -= 0.3f;
+        if (HasLanded()) {
+            SelectSequence(1);
+            SettleOnGround();
+            if (landingSound) PlaySystemSe(30);
+            if (landingEndsStep) return;
+        }
+    }
+    AdvanceInto(kActionStoryCardPhase);
+}
+
+void CharacterEx::LaunchAirDash(bool forward) {
+    if (forward) {
+        SetHorizontalSpeedScaled(10.0f);
+        SpawnEffect(125, x + 80.0f * facing, y + 110.0f, facing, 1);
+        SpawnEffect(126, x, y + 110.0f, facing, 1);
+    } else {
+        const int8_t back = static_cast<int8_t>(-facing);
+        SetHorizontalSpeedScaled(-10.0f);
+        SpawnEffect(125, x, y + 120.0f, back, 1);
+        SpawnEffect(126, x, y + 120.0f, back, 1);
+    }
+}
+
+bool CharacterEx::StartOwnStoryMove() {
+    switch (actionId) {
+        case 700: return true;
+        case 701:
+        case 702:
+        case 703:
+            if (!keepMomentum) ClearVelocity();
+            return true;
+        case 704:
+        case 707: ClearVelocity(); return true;
+        case 705: speedX = 6.0f; return true;
+        case 706: speedX = -6.0f; return true;
+        case 708:
+            speedX = 0.0f;
+            actionWork1 = 0;
+            return true;
+        case 709: actionWork1 = 0; return true;
+        default: return false;
+    }
+}
+
+bool CharacterEx::StartStoryAttack73x() {
+    if (actionId < 730 || actionId > 733) return false;
+    actionWork1 = actionWork2 = 0;
+    if (actionId == 731 || actionId == 733) floatWork1 = 0.0f;
+    ClearVelocity();
+    return true;
 }
 
 void CharacterEx::EndGetUp() {

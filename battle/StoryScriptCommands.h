@@ -22,16 +22,16 @@ inline void DropBesideOpponent(CharacterEx& c) {
     c.SetAction(795);
 }
 
-// Facing right on the ground at x 100 with the leap's speeds and gravity 0.5
-// set, then the leap 796 starts.
-inline void LeapInFromLeft(CharacterEx& c, float speedX, float speedY) {
+// Facing right at x 100 and height y with the leap's speeds and gravity 0.5
+// set, then `action` (the leap in) starts.
+inline void LeapInFromLeft(CharacterEx& c, int32_t action, float y, float speedX, float speedY) {
     c.facing = 1;
     c.x = 100.0f;
-    c.y = 0.0f;
+    c.y = y;
     c.speedX = speedX;
     c.speedY = speedY;
     c.gravity = 0.5f;
-    c.SetAction(796);
+    c.SetAction(action);
 }
 
 // Standing on the ground at x with the velocity cleared.

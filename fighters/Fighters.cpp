@@ -12,6 +12,7 @@
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/tovik/Tovik.h"
 #include "fighters/vashel/Vashel.h"
+#include "fighters/zimora/Zimora.h"
 
 void InstallFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
@@ -25,4 +26,5 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kQorviCharacterId] = &CreateQorvi;
     g_characterFactorySeam.construct[kTovikCharacterId] = &CreateTovik;
     g_characterFactorySeam.construct[kVashelCharacterId] = &CreateVashel;
+    g_characterFactorySeam.construct[kZimoraCharacterId] = &CreateZimora;
 }

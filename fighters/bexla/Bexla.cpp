@@ -118,49 +118,25 @@ bool Bexla::RunCharacterScriptCommand(int32_t command) {
             return false;
         case 4: fixCamera(0.0f, false); return false;
         case 5:
-            x = y = 0.0f;
-            ClearVelocity();
-            SetAction(0);
-            return false;
         case 6:
-            SetAction(790);
-            SelectSequence(2);
-            x = 480.0f;
-            y = 800.0f;
-            speedX = speedY = 0.0f;
-            gravity = 0.25f;
-            return false;
-        case 7: return actionId != 0;
-        case 8: {
-            SetAction(139);
-            const int32_t zeros[3] = {};
-            SpawnObject(999, x, y, 1, 1, zeros, 3);
-            return false;
-        }
-        case 9:
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
-            speedX = 6.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
-            SetAction(795);
-            return false;
-        case 11: fixCamera(0.0f, true); return false;
+        case 7:
+        case 8:
         case 101:
-            x = 1218.0f;
-            y = 240.0f;
-            SetAction(798);
-            return false;
         case 102:
         case 106:
         case 111:
-        case 121: return actionId != 700;
+        case 121: {
+            bool wait = false;
+            RunSharedStoryCommand(*this, command, wait);
+            return wait;
+        }
+        case 9: LeapInFromLeft(*this, 795, 2.0f, 6.0f, 15.0f); return false;
+        case 11: fixCamera(0.0f, true); return false;
         case 103: StartStoryParticles(*this, 0); return false;
         case 105: DropBesideOpponent(*this); return false;
         case 110: SetAction(796); return false;
         case 113: SetDisplayedWeather(0); return false;
-        case 120: LeapInFromLeft(*this, 13.0f, 15.0f); return false;
+        case 120: LeapInFromLeft(*this, 796, 0.0f, 13.0f, 15.0f); return false;
         case 400:
             x = 800.0f;
             y = 960.0f;

@@ -203,7 +203,6 @@ private:
 
     // BexlaNormals.cpp
     // The charge flag of the running attack.
-    uint8_t& HoldFlag() { return fighterFlags[0]; }
     void Spawn(int16_t id, float px, float py, int8_t layer, std::initializer_list<float> values,
                int8_t objectFacing = 0);
     void UpdateGroundNormal();

@@ -331,10 +331,7 @@ void Bexla::UpdateBackDash() {
         SelectSequence(3);
         return;
     }
-    if (AdvanceInto(kActionStand)) {
-        speedX = 0.0f;
-        return;
-    }
+    if (AdvanceIntoStand()) return;
     if (EnteredSequence(1) && (id == 201 || actionWork1 == 0)) {
         if (id == 224) actionWork1 = 1;
         SetHorizontalSpeedScaled(-14.0f);
@@ -449,14 +446,7 @@ void Bexla::UpdateFlight() {
     if (seq >= 1 && seq <= 4) {
         float& angle = flightAngle;
         float& speed = floatWork1;
-        ++actionWork4;
-        int32_t diff = targetAngle - TruncToInt32(angle);
-        if (diff > 180) diff -= 360;
-        if (diff < -180) diff += 360;
-        actionWork3 = static_cast<int16_t>(diff);
-        const float step = kFlightTurn[toward ? 1 : 0][weather == 0 ? 0 : 1];
-        if (diff > 0) angle += step;
-        if (diff < 0) angle -= step;
+        TurnFlight(targetAngle, kFlightTurn[toward ? 1 : 0][weather == 0 ? 0 : 1]);
         speedX = CosDeg(angle) * speed;
         speedY = SinDeg(angle) * speed;
         if (y > kFlightCeiling && speedY > 0.0f) speedY = 0.0f;

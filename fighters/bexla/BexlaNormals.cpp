@@ -270,7 +270,7 @@ void Bexla::UpdateGroundNormal() {
 void Bexla::UpdateHop304() {
     const int16_t seq = sequenceIndex;
     if (seq == 0 || seq == 2 || seq == 5 || seq == 6) StartFallIfUnsupported();
-    if (buttons[0] == 0) HoldFlag() = 0;
+    ReleaseHold(0);
     switch (seq) {
         case 1:
             speedY -= gravity;
@@ -579,7 +579,7 @@ constexpr HeavyShape kHeavy[3] = {
 
 void Bexla::UpdateHeavyShot() {
     const int16_t id = actionId;
-    if (buttons[2] == 0) HoldFlag() = 0;
+    ReleaseHold(2);
     if (id == 412) {
         StartFallIfUnsupported();
         if (AdvanceInto(kActionStand)) return;

@@ -109,8 +109,7 @@ bool Bexla::StartSpecial() {
             return true;
         case 530:
         case 531:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             chainHitCounted = 1;
             return true;
         case 540:
@@ -162,8 +161,7 @@ bool Bexla::StartSpecial() {
         case 571:
         case 572:
         case 573:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             HoldFlag() = 1;
             // Its field object does not count in the hit-chain window,
             // whatever the previous action left.

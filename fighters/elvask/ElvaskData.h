@@ -112,7 +112,6 @@ inline float GuardSparkHeight(int32_t action) {
 }
 
 // The button-hold flag of the running attack.
-inline uint8_t& HoldFlag(CharacterEx& c) { return c.fighterFlags[0]; }
 
 inline constexpr uint32_t kDashSe = 31;
 

@@ -218,16 +218,8 @@ void Elvask::UpdateAirDash() {
         return;
     }
     if (EnteredFrame(0, 2)) {
-        if (id == 202) {
-            actionWork1 = 0;
-            SetHorizontalSpeedScaled(10.0f);
-            SpawnEffect(125, x + 80.0f * facing, y + 110.0f, facing, 1);
-            SpawnEffect(126, x, y + 110.0f, facing, 1);
-        } else {
-            SetHorizontalSpeedScaled(-10.0f);
-            SpawnEffect(125, x, y + 120.0f, static_cast<int8_t>(-facing), 1);
-            SpawnEffect(126, x, y + 120.0f, static_cast<int8_t>(-facing), 1);
-        }
+        if (id == 202) actionWork1 = 0;
+        LaunchAirDash(id == 202);
         speedY = 4.5f;
         gravity = 0.5f;
         PlaySystemSe(kDashSe);

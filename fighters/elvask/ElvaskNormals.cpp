@@ -32,13 +32,13 @@ bool Elvask::StartNormal() {
             contactState = 0;
             keepMomentum = 0;
             remainingHits = 1;
-            HoldFlag(*this) = 1;
+            HoldFlag() = 1;
             return true;
         case 304:
             keepMomentum = 0;
             ArmHits(1);
             ClearVelocity();
-            HoldFlag(*this) = 1;
+            HoldFlag() = 1;
             return true;
         case 305: StartDashAttack(10.0f); return true;
         case 306:
@@ -48,7 +48,7 @@ bool Elvask::StartNormal() {
         case 307:
         case 309:
             ArmHits(1);
-            HoldFlag(*this) = 1;
+            HoldFlag() = 1;
             return true;
         case 308: ArmHits(1); return true;
         case 320:
@@ -58,12 +58,11 @@ bool Elvask::StartNormal() {
         case 400:
         case 401:
         case 402:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = 0;
             floatWork1 = 0.0f;
             shotRelease = 0;
-            HoldFlag(*this) = 1;
+            HoldFlag() = 1;
             return true;
         case 404:
         case 406:
@@ -72,7 +71,7 @@ bool Elvask::StartNormal() {
             floatWork1 = 0.0f;
             actionWork1 = actionWork2 = 0;
             contactState = 0;
-            HoldFlag(*this) = 1;
+            HoldFlag() = 1;
             speedX *= 0.2f;
             speedY *= 0.2f;
             return true;
@@ -83,21 +82,19 @@ bool Elvask::StartNormal() {
             return true;
         case 410:
         case 411:
-            contactState = 0;
-            ClearVelocity();
-            HoldFlag(*this) = 1;
+            StartInPlace();
+            HoldFlag() = 1;
             return true;
         case 412:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             spreadRelease = 0;
-            HoldFlag(*this) = 0;
+            HoldFlag() = 0;
             return true;
         case 414:
         case 415:
             contactState = 0;
             gravity = 0.0f;
-            HoldFlag(*this) = id == 414 ? 1 : 0;
+            HoldFlag() = id == 414 ? 1 : 0;
             speedX *= 0.2f;
             speedY *= 0.2f;
             return true;
@@ -105,7 +102,7 @@ bool Elvask::StartNormal() {
             gravity = 0.0f;
             contactState = 0;
             spreadRelease = 0;
-            HoldFlag(*this) = 0;
+            HoldFlag() = 0;
             speedX *= 0.1f;
             speedY *= 0.1f;
             return true;
@@ -145,7 +142,7 @@ void Elvask::UpdateGroundNormal() {
         }
     };
     auto slow = [this](float step) { speedX = std::max(speedX - step, 0.0f); };
-    if ((id == 302 || id == 304) && buttons[0] == 0) HoldFlag(*this) = 0;
+    if ((id == 302 || id == 304) && buttons[0] == 0) HoldFlag() = 0;
     switch (id) {
         case 300:
         case 330: easeMomentum(0.5f); break;
@@ -200,7 +197,7 @@ void Elvask::UpdateGroundNormal() {
         case 302:
         case 304:
             if (EnteredFrame(0, 4)) {
-                if (HoldFlag(*this)) {
+                if (HoldFlag()) {
                     NextSequence();
                     SpawnEffect(62, x + facing * SpawnX(), y - SpawnY(), facing, 1);
                     return;
@@ -236,7 +233,7 @@ void Elvask::UpdateGroundNormal() {
 
 void Elvask::UpdateAirNormal() {
     const int16_t id = actionId;
-    if (id == 307 && buttons[0] == 0) HoldFlag(*this) = 0;
+    if (id == 307 && buttons[0] == 0) HoldFlag() = 0;
     speedY -= gravity;
     if (HasLanded()) {
         Land();
@@ -305,7 +302,7 @@ void Elvask::FireFanShot() {
 void Elvask::UpdateShotFan() {
     const int16_t id = actionId;
     const bool air = id == 404 || id == 406;
-    if (sequenceIndex == 0 && buttons[1] == 0) HoldFlag(*this) = 0;
+    if (sequenceIndex == 0 && buttons[1] == 0) HoldFlag() = 0;
     if (air ? FallInto(4) : StartFallIfUnsupported()) return;
     if (AdvanceFrame()) {
         SetAction(id == 402 ? kActionCrouch : kActionStand);
@@ -316,7 +313,7 @@ void Elvask::UpdateShotFan() {
         return;
     }
     if (air && EnteredFrame(3, 3)) gravity = 0.5f;
-    const bool held = HoldFlag(*this) != 0;
+    const bool held = HoldFlag() != 0;
     if (EnteredSequence(1)) {
         if (!held) {
             NextSequence();

@@ -50,8 +50,7 @@ bool Elvask::StartSpecial() {
         case 525:
         case 526:
         case 530:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             break;
         case 505:
@@ -68,7 +67,7 @@ bool Elvask::StartSpecial() {
             ClearVelocity();
             keepMomentum = 0;
             contactState = 1;
-            HoldFlag(*this) = 1;
+            HoldFlag() = 1;
             break;
         case 512:
         case 513:
@@ -77,7 +76,7 @@ bool Elvask::StartSpecial() {
             actionWork1 = 0;
             keepMomentum = 0;
             contactState = 1;
-            HoldFlag(*this) = 1;
+            HoldFlag() = 1;
             break;
         case 540:
         case 541:
@@ -95,15 +94,14 @@ bool Elvask::StartSpecial() {
         case 546:
         case 550:
         case 552:
-            contactState = 0;
-            ClearVelocity();
-            HoldFlag(*this) = 0;
+            StartInPlace();
+            HoldFlag() = 0;
             break;
         case 547:
         case 548:
             gravity = 0.0f;
             contactState = 0;
-            HoldFlag(*this) = 0;
+            HoldFlag() = 0;
             scaleSpeeds(0.2f);
             break;
         case 560:
@@ -112,15 +110,14 @@ bool Elvask::StartSpecial() {
         case 566:
         case 570:
         case 571:
-            contactState = 0;
-            ClearVelocity();
-            HoldFlag(*this) = 1;
+            StartInPlace();
+            HoldFlag() = 1;
             break;
         case 562:
         case 563:
             gravity = 0.0f;
             contactState = 0;
-            HoldFlag(*this) = 1;
+            HoldFlag() = 1;
             scaleSpeeds(0.2f);
             break;
         default: return false;
@@ -347,7 +344,7 @@ void Elvask::UpdateOrbRain() {
     const int16_t id = actionId;
     const bool air = id == 512 || id == 513;
     const int button = id == 510 || id == 512 ? 1 : 2;
-    if (buttons[button] == 0) HoldFlag(*this) = 0;
+    ReleaseHold(button);
     if (air ? FallInto(3) : StartFallIfUnsupported()) return;
     if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(3)) {
@@ -365,7 +362,7 @@ void Elvask::UpdateOrbRain() {
         Spawn(812, x - 150.0f + dx, y + h + dy, 1, {0.0f, 0.0f, 0.0f});
         ++actionWork1;
     }
-    if (actionTicks >= 60 || (HoldFlag(*this) == 0 && actionTicks >= 10)) {
+    if (actionTicks >= 60 || (HoldFlag() == 0 && actionTicks >= 10)) {
         PlayCharacterSe(23);
         NextSequence();
     }

@@ -71,8 +71,7 @@ bool Elvask::StartSpellCard() {
         case 610:
             floatWork1 = flightAngle = 0.0f;
             actionWork1 = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             damageTally = 0;
             break;
         case 612:

@@ -36,18 +36,7 @@ bool Elvask::StartStoryAction() {
             actionWork1 = 0;
             PlayCharacterSe(5);
             return true;
-        case 730:
-        case 732:
-            actionWork1 = actionWork2 = 0;
-            ClearVelocity();
-            return true;
-        case 731:
-        case 733:
-            actionWork1 = actionWork2 = 0;
-            floatWork1 = 0.0f;
-            ClearVelocity();
-            return true;
-        default: return false;
+        default: return StartStoryAttack73x();
     }
 }
 
@@ -157,16 +146,7 @@ bool Elvask::UpdateStoryAction() {
                 gravity = 0.2f;
             }
             return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    SettleOnGround();
-                }
-            }
-            AdvanceInto(kActionStoryCardPhase);
-            return true;
+        case 795: StoryDropStep(false, false); return true;
         case 797:
         case 798:
             if (sequenceIndex == 0) {

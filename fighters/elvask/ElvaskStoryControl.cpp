@@ -98,8 +98,7 @@ bool Elvask::StartStoryAttack() {
         case 711:
         case 720:
         case 721:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             return true;
         default: return false;

@@ -147,7 +147,6 @@ public:
     int32_t spellStackLevel = 0;
 
     // Set when a held attack starts, cleared the first frame its button is up.
-    uint8_t& HoldFlag() { return fighterFlags[0]; }
     // The guard flash latch (object 998 clears it when it ends).
     uint8_t& GuardFlashShown() { return fighterFlags[1]; }
     // The action work words under their roles in Feldra's actions.
@@ -201,7 +200,6 @@ private:
     void Aim();
     void VolleyStep(bool sixth);
     void StreamStep();
-    void ReleaseHold(int32_t button);
     bool AirShotLands(bool stopFiring);
     bool AirShotEnds();
     bool TakeFollowUp(float dy);

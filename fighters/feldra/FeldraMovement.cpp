@@ -187,10 +187,7 @@ void Feldra::UpdateBackDash() {
     if (sequenceIndex <= 3) {
         if (FallIntoSequence(4)) return;
     }
-    if (AdvanceInto(0)) {
-        speedX = 0.0f;
-        return;
-    }
+    if (AdvanceIntoStand()) return;
     if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-10.0f);
         speedY = 2.0f;

@@ -81,16 +81,14 @@ bool Feldra::StartNormal() {
         case 400:
         case 401:
         case 411:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ActionFlag() = ActionCounter() = actionWork4 = 0;
             HoldFlag() = 1;
             return true;
         case 402:
         case 410:
         case 412:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             clearWork();
             HoldFlag() = 1;
             return true;
@@ -148,10 +146,6 @@ bool Feldra::GroundStep(float runDown, int16_t endAction) {
 }
 
 void Feldra::Swing(float k, float dx, float dy) { Spawn(kSwing, dx, dy, 0.0f, 0.0f, k); }
-
-void Feldra::ReleaseHold(int32_t button) {
-    if (buttons[button] == 0) HoldFlag() = 0;
-}
 
 void Feldra::Aim() {
     if (!target) {

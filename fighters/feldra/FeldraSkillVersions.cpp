@@ -47,8 +47,7 @@ bool Feldra::StartSkillVersion() {
         case 530:
         case 531:
             bonusIndex = actionId <= 526 ? 5 : 9;
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             if (actionId >= 530) ActionFlag() = ActionCounter() = ActionCounter2() = 0;
             return true;
@@ -58,8 +57,7 @@ bool Feldra::StartSkillVersion() {
         case 551:
             bonusIndex = actionId <= 546 ? 6 : 10;
             if (actionId >= 550) remainingHits = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             clearWork();
             HoldFlag() = 1;
             return true;

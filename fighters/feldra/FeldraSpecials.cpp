@@ -64,8 +64,7 @@ bool Feldra::StartSpecial() {
         case 543:
             bonusIndex = 2;
             if (actionId <= 541) {
-                contactState = 0;
-                ClearVelocity();
+                StartInPlace();
             } else {
                 gravity = 0.0f;
                 contactState = 0;

@@ -108,18 +108,7 @@ void Feldra::VolleyStep() {
 
 bool Feldra::UpdateStoryEntrance() {
     switch (actionId) {
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    PlaySystemSe(30);
-                    SettleOnGround();
-                    return true;
-                }
-            }
-            AdvanceInto(700);
-            return true;
+        case 795: StoryDropStep(true, true); return true;
         case 797:
         case 798:
             if (actionId == 798) {

@@ -18,31 +18,15 @@ constexpr int16_t kStand = 922;
 int32_t Feldra::MatchLevel() { return ::MatchLevel(); }
 
 bool Feldra::StartStoryAction() {
+    if (StartOwnStoryMove()) return true;
     switch (actionId) {
-        case 700: return true;
-        case 701:
-        case 702:
-        case 703:
-            if (!keepMomentum) ClearVelocity();
-            return true;
-        case 704:
-        case 707: ClearVelocity(); return true;
-        case 705: speedX = 6.0f; return true;
-        case 706: speedX = -6.0f; return true;
-        case 708:
-            speedX = 0.0f;
-            ActionFlag() = 0;
-            return true;
-        case 709: ActionFlag() = 0; return true;
         case 710:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ActionFlag() = ActionCounter() = actionWork4 = actionWork5 = 0;
             return true;
         case 720:
         case 730:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ActionFlag() = 0;
             floatWork1 = 0.0f;
             return true;
@@ -52,8 +36,7 @@ bool Feldra::StartStoryAction() {
             speedX = actionId == 725 ? 4.0f : -4.0f;
             return true;
         case 731:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             floatWork1 = 0.0f;
             ActionFlag() = 0;
             flightAngle = y;

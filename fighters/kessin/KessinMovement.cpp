@@ -193,10 +193,7 @@ void Kessin::UpdateBackDash() {
     speedX += 1.75f;
     if (speedX > 0.0f) speedX = 0.0f;
     DashTrail(static_cast<int8_t>(-facing));
-    if (AdvanceInto(0)) {
-        speedX = 0.0f;
-        return;
-    }
+    if (AdvanceIntoStand()) return;
     if (EnteredFrame(1)) {
         SetHorizontalSpeedScaled(-25.0f);
         DashBurst(0.0f, 80.0f, 0.0f, 80.0f, static_cast<int8_t>(-facing));
@@ -251,10 +248,7 @@ void Kessin::UpdateGuardHop() {
             return;
         }
     }
-    if (AdvanceInto(0)) {
-        speedX = 0.0f;
-        return;
-    }
+    if (AdvanceIntoStand()) return;
     if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-15.0f);
         speedY = 5.0f;
@@ -309,14 +303,8 @@ void Kessin::UpdateFlight() {
     }
     if (sequenceIndex == 5 || sequenceIndex == 6) speedY -= gravity;
     if (sequenceIndex >= 1 && sequenceIndex <= 4) {
-        ++actionWork4;
-        int32_t diff = actionWork2 - static_cast<int32_t>(flightAngle);
-        if (diff > 180) diff -= 360;
-        if (diff < -180) diff += 360;
-        actionWork3 = static_cast<int16_t>(diff);
-        const float step = homing ? (weather == 0 ? 0.6f : 0.2f) : (weather == 0 ? 1.0f : 0.25f);
-        if (diff > 0) flightAngle += step;
-        if (diff < 0) flightAngle -= step;
+        TurnFlight(actionWork2,
+                   homing ? (weather == 0 ? 0.6f : 0.2f) : (weather == 0 ? 1.0f : 0.25f));
         speedX = CosDeg(flightAngle) * floatWork1;
         speedY = SinDeg(flightAngle) * floatWork1;
         if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;

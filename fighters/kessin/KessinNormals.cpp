@@ -65,13 +65,13 @@ bool Kessin::StartNormal() {
             keepOrClear();
             Arm(1);
             actionWork5 = 0;
-            fighterFlags[0] = 1;
+            HoldFlag() = 1;
             return true;
         case 304:
             keepMomentum = 0;
             ClearVelocity();
             Arm(1);
-            fighterFlags[0] = 1;
+            HoldFlag() = 1;
             return true;
         case 305:
         case 308: Arm(1); return true;
@@ -107,7 +107,7 @@ bool Kessin::StartNormal() {
             contactState = 1;
             if (actionId != 404 && actionId != 406) ClearVelocity();
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
-            fighterFlags[0] = 1;
+            HoldFlag() = 1;
             return true;
         case 408:
         case 418:
@@ -126,7 +126,7 @@ bool Kessin::StartNormal() {
             speedX *= 0.2f;
             speedY *= 0.2f;
             actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
-            fighterFlags[0] = 1;
+            HoldFlag() = 1;
             return true;
         default: return false;
     }
@@ -244,7 +244,7 @@ bool Kessin::GroundStep(float runDown, int32_t endAction) {
 }
 
 void Kessin::UpdateHoldable(bool downForward) {
-    if (buttons[0] == 0) fighterFlags[0] = 0;
+    ReleaseHold(0);
     if (GroundStep(0.5f, 0)) return;
     if (EnteredSequence(1)) {
         SetAction(0);
@@ -253,7 +253,7 @@ void Kessin::UpdateHoldable(bool downForward) {
     const int16_t decide = downForward ? 5 : 4;
     if (sequenceIndex == 0) {
         if (EnteredFrame(decide)) {
-            if (fighterFlags[0] == 1) {
+            if (HoldFlag() == 1) {
                 NextSequence();
                 Effect(62, downForward ? -95.0f : 70.0f, downForward ? 118.0f : 106.0f, facing);
                 return;

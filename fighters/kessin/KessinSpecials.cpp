@@ -43,9 +43,8 @@ bool Kessin::StartSpecial() {
         case 566:
         case 570:
         case 571:
-            contactState = 0;
-            ClearVelocity();
-            fighterFlags[0] = 1;
+            StartInPlace();
+            HoldFlag() = 1;
             if (actionId != 500 && actionId != 501 && actionId != 510 && actionId != 511)
                 actionWork1 = 0;
             return true;
@@ -60,7 +59,7 @@ bool Kessin::StartSpecial() {
         case 526:
             Arm(1);
             ClearVelocity();
-            fighterFlags[0] = 1;
+            HoldFlag() = 1;
             // Levels 2 to 4 of the throw play their own attempt sequences.
             if ((actionId == 525 || actionId == 526) && SkillLevel(5) >= 2)
                 SelectSequence(std::min(SkillLevel(5), 4));
@@ -69,19 +68,19 @@ bool Kessin::StartSpecial() {
             keepMomentum = 0;
             Arm(1);
             ClearVelocity();
-            fighterFlags[0] = 1;
+            HoldFlag() = 1;
             return true;
         case 530:
         case 531:
             ArmHits(0);
             ClearVelocity();
-            fighterFlags[0] = 1;
+            HoldFlag() = 1;
             return true;
         case 546:
             Arm(3);
             ClearVelocity();
             actionWork1 = 0;
-            fighterFlags[0] = 1;
+            HoldFlag() = 1;
             return true;
         case 572:
         case 573:
@@ -90,7 +89,7 @@ bool Kessin::StartSpecial() {
             speedX *= 0.1f;
             speedY *= 0.1f;
             actionWork1 = 0;
-            fighterFlags[0] = 1;
+            HoldFlag() = 1;
             return true;
         default: return false;
     }
@@ -206,7 +205,7 @@ void Kessin::UpdateThrow() {
     if (s == 0 || (s == 1 && frameIndex >= 6) || (!behind && s >= 2 && s <= 4))
         StartFallIfUnsupported();
     bonusIndex = 5;
-    if (buttons[behind ? 2 : 1] == 0) fighterFlags[0] = 0;
+    if (buttons[behind ? 2 : 1] == 0) HoldFlag() = 0;
     if (AnimateOrLeave()) return;
     for (int16_t q = 1; q <= 4; ++q)
         if (EnteredSequence(q)) {
@@ -262,7 +261,7 @@ void Kessin::UpdateThrow() {
             if (behind) o->facing = thrownFacing;
         }
     }
-    if (EnteredFrame(7) && fighterFlags[0] == 1) {
+    if (EnteredFrame(7) && HoldFlag() == 1) {
         TurnToOpponent();
         SetAction(529);
     }
@@ -409,7 +408,7 @@ void Kessin::UpdateLeapDive() {
     const int16_t s = sequenceIndex;
     if (s == 0 || s == 5) StartFallIfUnsupported();
     bonusIndex = 10;
-    if (buttons[1] == 0) fighterFlags[0] = 0;
+    ReleaseHold(1);
     if (s == 1 && actionTicks > (c ? 11 : 5)) {
         NextSequence();
         speedX *= 0.25f;
@@ -442,7 +441,7 @@ void Kessin::UpdateLeapDive() {
         speedY = 25.0f;
     }
     if (EnteredSequence(3)) {
-        if (fighterFlags[0] == 0) {
+        if (HoldFlag() == 0) {
             PlayCharacterSe(9);
             speedX = 0.0f;
             speedY = c ? -40.0f : -30.0f;

@@ -19,14 +19,12 @@ constexpr int16_t kBarrageShots[4] = {10, 12, 15, 20};
 bool Kessin::StartOwnStoryAction() {
     switch (actionId) {
         case 710:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = 0;
             return true;
         case 720:
         case 730:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork2 = actionWork3 = actionWork1 = 0;
             return true;
         case 797:
@@ -97,18 +95,7 @@ bool Kessin::UpdateOwnStoryAction() {
                 PlaySystemSe(23);
             }
             return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    SettleOnGround();
-                    PlaySystemSe(30);
-                    return true;
-                }
-            }
-            AdvanceInto(kActionStoryCardPhase);
-            return true;
+        case 795: StoryDropStep(true, true); return true;
         case 797:
         case 798:
             if (sequenceIndex == 0) {

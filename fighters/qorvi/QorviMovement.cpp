@@ -243,16 +243,8 @@ void Qorvi::UpdateAirDash() {
     }
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) {
-        if (forward) {
-            actionWork1 = 0;
-            SetHorizontalSpeedScaled(10.0f);
-            SpawnEffect(125, x + 80.0f * facing, y + 110.0f, facing, 1);
-            SpawnEffect(126, x, y + 110.0f, facing, 1);
-        } else {
-            SetHorizontalSpeedScaled(-10.0f);
-            SpawnEffect(125, x, y + 120.0f, back, 1);
-            SpawnEffect(126, x, y + 120.0f, back, 1);
-        }
+        if (forward) actionWork1 = 0;
+        LaunchAirDash(forward);
         speedY = 4.0f;
         gravity = 0.45f;
         PlaySystemSe(kDashSe);
@@ -328,15 +320,8 @@ void Qorvi::UpdateFlight() {
     const int16_t seq = sequenceIndex;
     if (seq == 5 || seq == 6) speedY -= gravity;
     if (seq >= 1 && seq <= 4) {
-        ++actionWork4;
-        int32_t diff = actionWork2 - TruncToInt32(flightAngle);
-        if (diff > 180) diff -= 360;
-        if (diff < -180) diff += 360;
-        actionWork3 = SaturateToInt16(diff);
         const bool calm = weather == 0;
-        const float turn = aimed ? (calm ? 0.75f : 0.25f) : (calm ? 1.5f : 0.5f);
-        if (diff > 0) flightAngle += turn;
-        if (diff < 0) flightAngle -= turn;
+        TurnFlight(actionWork2, aimed ? (calm ? 0.75f : 0.25f) : (calm ? 1.5f : 0.5f));
         speedX = CosDeg(flightAngle) * floatWork1;
         speedY = SinDeg(flightAngle) * floatWork1;
         if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;

@@ -70,23 +70,20 @@ bool Qorvi::StartSpecial() {
             return true;
         case 530:
         case 531:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             return true;
         case 540:
         case 541:
         case 545:
         case 546:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 1;
             return true;
         case 550:
         case 551:
             floatWork1 = 25.0f;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             remainingHits = 1;
             return true;
         case 560:
@@ -94,14 +91,12 @@ bool Qorvi::StartSpecial() {
         case 565:
         case 566:
             actionWork1 = 0;
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             if (id >= 565) HoldFlag() = 1;
             return true;
         case 570:
         case 571:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = actionWork2 = 0;
             floatWork1 = 0.0f;
             return true;

@@ -27,8 +27,7 @@ int8_t RingLayer(float angle) { return SinDeg(angle) >= 0.0f ? -1 : 1; }
 bool Qorvi::StartSpell() {
     const int16_t id = actionId;
     if (!IsSpellAction(id)) return false;
-    contactState = 0;
-    ClearVelocity();
+    StartInPlace();
     switch (id) {
         case 600:
             actionWork1 = 0;

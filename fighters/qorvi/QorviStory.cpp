@@ -243,13 +243,11 @@ bool Qorvi::StartStoryAction() {
         case 711:
         case 720:
         case 721:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             remainingHits = 0;
             return true;
         case 712:
-            ClearVelocity();
-            contactState = 0;
+            StartInPlace();
             keepMomentum = 0;
             actionWork5 = 0;
             return true;
@@ -297,13 +295,7 @@ bool Qorvi::UpdateStoryAction() {
         case 721: UpdateBarrage(); return true;
         case 770: Update770(); return true;
         case 788: Update788(); return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (LandIntoSequence(1)) return true;
-            }
-            AdvanceInto(kActionStoryCardPhase);
-            return true;
+        case 795: StoryDropStep(false, true); return true;
         case 797:
         case 798: UpdateEntry(); return true;
         default: return false;

@@ -304,11 +304,6 @@ private:
     float HoldX() const;
     float HoldY() const;
     void DashDust(bool reversed);
-    // The held flag of the running attack; cleared when `button` is up.
-    uint8_t& HoldFlag() { return fighterFlags[0]; }
-    void CheckHold(int32_t button) {
-        if (buttons[button] == 0) HoldFlag() = 0;
-    }
     void ClearCounters() { actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0; }
 
     // ---- Movement 0..226 (VashelMovement.cpp) ----

@@ -191,10 +191,7 @@ void Vashel::UpdateBackStep() {
             return;
         }
     }
-    if (AdvanceInto(kActionStand)) {
-        speedX = 0.0f;
-        return;
-    }
+    if (AdvanceIntoStand()) return;
     if (EnteredFrame(0, 2)) {
         SetHorizontalSpeedScaled(-10.0f);
         speedY = 4.5f;
@@ -291,15 +288,8 @@ void Vashel::UpdateFlight() {
     }
     if (s == 5 || s == 6) GravityStep();
     if (s >= 1 && s <= 4) {
-        ++actionWork4;
-        int32_t turn = actionWork2 - TruncToInt32(flightAngle);
-        if (turn > 180) turn -= 360;
-        if (turn < -180) turn += 360;
-        actionWork3 = static_cast<int16_t>(turn);
         const bool calm = weather == 0;
-        const float rate = homing ? (calm ? 0.75f : 0.25f) : (calm ? 1.5f : 0.5f);
-        if (turn > 0) flightAngle += rate;
-        if (turn < 0) flightAngle -= rate;
+        TurnFlight(actionWork2, homing ? (calm ? 0.75f : 0.25f) : (calm ? 1.5f : 0.5f));
         speedX = CosDeg(flightAngle) * floatWork1;
         speedY = SinDeg(flightAngle) * floatWork1;
         if (y > 680.0f && speedY > 0.0f) speedY = 0.0f;

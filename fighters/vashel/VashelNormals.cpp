@@ -72,8 +72,7 @@ bool Vashel::StartNormal() {
         case 410:
         case 411:
         case 412:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ClearCounters();
             if (actionId != 402) HoldFlag() = 1;
             return true;
@@ -282,7 +281,7 @@ void Vashel::UpdateRush() {
 void Vashel::UpdateHeldFollowUp() {
     StartFallIfUnsupported();
     speedX = std::max(speedX - 1.5f, 0.0f);
-    CheckHold(kButtonA);
+    ReleaseHold(kButtonA);
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) {
         SetAction(kActionStand);
@@ -312,7 +311,7 @@ void Vashel::UpdateGroundShot() {
         if (EnteredFrame(4)) Release(801, 20.0f, 90.0f, {0.0f, 0.0f, 7.0f}, 45);
         return;
     }
-    CheckHold(kButtonB);
+    ReleaseHold(kButtonB);
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(4)) {
         SetAction(kActionStand);
@@ -338,7 +337,7 @@ void Vashel::UpdateAirShot() {
     if (sequenceIndex == 8) StartFallIfUnsupported();
     if (sequenceIndex == 3 || sequenceIndex == 7) GravityStep();
     if (sequenceIndex < 8 && LandIntoSequence(8)) return;
-    CheckHold(kButtonB);
+    ReleaseHold(kButtonB);
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(4) || EnteredSequence(8)) {
         SetAction(9);
@@ -362,7 +361,7 @@ void Vashel::UpdateAirShot() {
 void Vashel::UpdateRelayShot() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
-    CheckHold(kButtonC);
+    ReleaseHold(kButtonC);
     if (id == 412 && sequenceIndex == 0 && frameIndex == 10 && frameTimer == 0) speedX = 0.0f;
     if (AdvanceInto(kActionStand)) return;
     if (id == 412) {
@@ -382,7 +381,7 @@ void Vashel::UpdateRelayShot() {
 void Vashel::UpdateAirRelayShot() {
     const int16_t id = actionId;
     if (sequenceIndex == 2) StartFallIfUnsupported();
-    CheckHold(kButtonC);
+    ReleaseHold(kButtonC);
     const bool late = sequenceIndex == 1 && frameIndex >= 12;
     if (late) GravityStep();
     if ((sequenceIndex == 0 || late) && LandIntoSequence(2)) return;

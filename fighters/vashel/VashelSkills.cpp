@@ -35,19 +35,14 @@ bool Vashel::StartSkill() {
             return true;
         case 510:
         case 511:
-        case 560:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 560: StartInPlace(); return true;
         case 568:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ClearCounters();
             return true;
         case 565:
         case 566:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ClearCounters();
             launchRequest = 1;
             return true;

@@ -50,13 +50,11 @@ bool Vashel::StartSpell() {
             launchRequest = 1;
             return true;
         case 610:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ClearCounters();
             return true;
         case 611:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             actionWork1 = 0;
             return true;
         case 660:

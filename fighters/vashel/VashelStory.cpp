@@ -133,18 +133,7 @@ bool Vashel::UpdateStoryAction() {
             AdvanceInto(752);
             return true;
         case 788: AdvanceInto(kActionStoryCardPhase); return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    PlaySystemSe(30);
-                    SelectSequence(1);
-                    SettleOnGround();
-                    return true;
-                }
-            }
-            AdvanceInto(kActionStoryCardPhase);
-            return true;
+        case 795: StoryDropStep(true, true); return true;
         case 797:
         case 798: {
             const bool left = id == 797;
@@ -208,7 +197,7 @@ bool Vashel::RunCharacterScriptCommand(int32_t command) {
         case 50: enter(70.0f, 240.0f, 797); return false;
         case 103: StartStoryParticles(*this, 4); return false;
         case 113: SetDisplayedWeather(4); return false;
-        case 120: LeapInFromLeft(*this, 13.0f, 15.0f); return false;
+        case 120: LeapInFromLeft(*this, 796, 0.0f, 13.0f, 15.0f); return false;
         case 400: SetAction(788); return false;
         case 401:
         case 402:

@@ -31,15 +31,13 @@ bool Vashel::StartThrowSkill() {
         case 523:
         case 525:
         case 526:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ClearCounters();
             HoldFlag() = 1;
             return true;
         case 530:
         case 531:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             HoldFlag() = 1;
             return true;
         case 540:
@@ -58,8 +56,7 @@ bool Vashel::StartThrowSkill() {
             return true;
         case 545:
         case 546:
-            contactState = 0;
-            ClearVelocity();
+            StartInPlace();
             ClearCounters();
             return true;
         case 547:
@@ -72,10 +69,7 @@ bool Vashel::StartThrowSkill() {
             return true;
         case 550:
         case 551:
-        case 570:
-            contactState = 0;
-            ClearVelocity();
-            return true;
+        case 570: StartInPlace(); return true;
         default: return false;
     }
 }
@@ -119,7 +113,7 @@ bool Vashel::UpdateThrowSkill() {
             const bool cButton = id == 521 || id == 523;
             const int16_t s = sequenceIndex;
             if (s == 8 || (ground && (s == 0 || s == 4))) StartFallIfUnsupported();
-            CheckHold(cButton ? kButtonC : kButtonB);
+            ReleaseHold(cButton ? kButtonC : kButtonB);
             if (s == 1 || s == 2 || s == 3 || s == 5 || s == 6 || s == 7) {
                 GravityStep();
                 if (LandIntoSequence(8)) return true;
@@ -150,7 +144,7 @@ bool Vashel::UpdateThrowSkill() {
         case 525:
         case 526: {
             StartFallIfUnsupported();
-            CheckHold(id == 526 ? kButtonC : kButtonB);
+            ReleaseHold(id == 526 ? kButtonC : kButtonB);
             if (sequenceIndex == 1 && actionTicks > 15) {
                 NextSequence();
                 return true;
@@ -182,7 +176,7 @@ bool Vashel::UpdateThrowSkill() {
         case 530:
         case 531:
             StartFallIfUnsupported();
-            CheckHold(id == 531 ? kButtonC : kButtonB);
+            ReleaseHold(id == 531 ? kButtonC : kButtonB);
             if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 3)) {
                 Spawn(817, 0.0f, 100.0f, 1, {3.0f, 5.0f, id == 530 ? 0.0f : 9.0f});

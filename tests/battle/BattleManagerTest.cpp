@@ -389,7 +389,7 @@ TEST_F(Match, PlaybackSpeedFollowsTheHighestHeldButton) {
 TEST_F(Match, FighterWithoutAClassLeavesToTheTitle) {
     MatchSetup setup;
     setup.players[0].character = 0;  // the registered test fighter
-    setup.players[1].character = 8;  // no class
+    setup.players[1].character = 9;  // no class
     setup.players[1].side = 1;
     battle_->Load(setup);
     EXPECT_TRUE(battle_->loadFailed);

@@ -182,6 +182,13 @@ TEST_F(FighterStepsTest, AttackEndsLandingsAndTheGetUpsEnd) {
     EXPECT_FALSE(a->AdvanceInto(kActionCrouch));
     EXPECT_TRUE(a->AdvanceInto(kActionCrouch));
     EXPECT_EQ(a->actionId, kActionCrouch);
+    a->SetAction(kShortObject);
+    a->speedX = 5.0f;
+    EXPECT_FALSE(a->AdvanceIntoStand());
+    EXPECT_EQ(a->speedX, 5.0f);
+    EXPECT_TRUE(a->AdvanceIntoStand());
+    EXPECT_EQ(a->actionId, kActionStand);
+    EXPECT_EQ(a->speedX, 0.0f);
 
     a->SetAction(kAnimated);
     a->y = 0.0f;
@@ -254,10 +261,45 @@ TEST_F(FighterStepsTest, AttackEndsLandingsAndTheGetUpsEnd) {
     EXPECT_EQ(a->y, 0.0f);
     EXPECT_EQ(a->speedY, 0.0f);
 
+    a->HoldFlag() = 1;
+    a->buttons[1] = 4;
+    a->ReleaseHold(1);
+    EXPECT_EQ(a->HoldFlag(), 1) << "held on";
+    a->buttons[1] = 0;
+    a->ReleaseHold(1);
+    EXPECT_EQ(a->HoldFlag(), 0) << "let go";
+    a->contactState = 2;
+    a->speedX = 3.0f;
+    a->StartInPlace();
+    EXPECT_EQ(a->contactState, 0);
+    EXPECT_EQ(a->speedX, 0.0f);
+
     a->contactState = 3;
     a->ArmHits(2);
     EXPECT_EQ(a->contactState, 0);
     EXPECT_EQ(a->remainingHits, 2);
+}
+
+TEST_F(FighterStepsTest, TheFlightTurnsTheShortWayRound) {
+    struct Row {
+        float angle;
+        int32_t target;
+        float after;
+        int16_t difference;
+    };
+    const Row rows[] = {{0.0f, 90, 1.5f, 90},
+                        {0.0f, -90, -1.5f, -90},
+                        {170.0f, -170, 171.5f, 20},
+                        {-170.0f, 170, -171.5f, -20},
+                        {45.7f, 45, 45.7f, 0}};
+    for (const Row& r : rows) {
+        a->flightAngle = r.angle;
+        a->actionWork4 = 3;
+        a->TurnFlight(r.target, 1.5f);
+        EXPECT_FLOAT_EQ(a->flightAngle, r.after) << r.angle << " to " << r.target;
+        EXPECT_EQ(a->actionWork3, r.difference);
+        EXPECT_EQ(a->actionWork4, 4) << "counts the updates flown";
+    }
 }
 
 TEST_F(FighterStepsTest, TheFlightShowsItsHeadingInTheFormOfItsDirection) {
@@ -289,10 +331,80 @@ TEST_F(FighterStepsTest, TheFlightShowsItsHeadingInTheFormOfItsDirection) {
     EXPECT_EQ(effects[0].id, 125);
     EXPECT_FLOAT_EQ(effects[0].x, a->x + 100.0f * a->facing) << "at the nose";
 
+    for (bool forward : {true, false}) {
+        effects.clear();
+        a->facing = 1;
+        a->LaunchAirDash(forward);
+        EXPECT_FLOAT_EQ(a->speedX, (forward ? 10.0f : -10.0f) * a->moveSpeedFactor);
+        ASSERT_EQ(effects.size(), 2u);
+        EXPECT_EQ(effects[0].id, 125);
+        EXPECT_EQ(effects[1].id, 126);
+        EXPECT_FLOAT_EQ(effects[0].x, a->x + (forward ? 80.0f : 0.0f));
+        EXPECT_EQ(effects[0].facing, forward ? 1 : -1) << "backward, the dust faces back";
+    }
+
     a->StartDashAttack(12.0f);
     EXPECT_EQ(a->speedX, 12.0f);
     EXPECT_EQ(a->gravity, 0.0f);
     EXPECT_EQ(a->remainingHits, 1);
+}
+
+TEST_F(FighterStepsTest, TheStoryDropLandsInItsSecondSequenceAndEndsTheUpdateWhereTold) {
+    for (bool ends : {false, true}) {
+        a->SetAction(kFlight);  // five sequences of one 100-tick frame
+        a->y = 0.0f;
+        a->speedY = 0.0f;
+        a->speedX = 2.0f;
+        a->StoryDropStep(true, ends);
+        EXPECT_EQ(a->sequenceIndex, 1) << ends;
+        EXPECT_EQ(a->speedX, 0.0f) << "at rest on the ground";
+        EXPECT_EQ(a->frameTimer, ends ? 0 : 1) << "the animation steps on only without the end";
+    }
+    a->SetAction(kShortObject);
+    a->SelectSequence(0);
+    a->y = 50.0f;
+    a->speedY = 0.0f;
+    a->StoryDropStep(false, true);
+    EXPECT_FLOAT_EQ(a->speedY, -0.3f) << "falls by 0.3 an update";
+    a->StoryDropStep(false, true);
+    EXPECT_EQ(a->actionId, kActionStoryCardPhase) << "the animation's end: the story pose";
+}
+
+TEST_F(FighterStepsTest, TheOwnStoryMovesStartAsTheirRowsSay) {
+    struct Row {
+        int16_t action;
+        uint8_t keepMomentum;
+        float speedX;  // after the start, from 3
+        bool handled;
+    };
+    const Row rows[] = {{701, 1, 3.0f, true}, {701, 0, 0.0f, true},  {704, 1, 0.0f, true},
+                        {705, 0, 6.0f, true}, {706, 0, -6.0f, true}, {708, 0, 0.0f, true},
+                        {709, 0, 3.0f, true}, {710, 0, 3.0f, false}};
+    for (const Row& r : rows) {
+        a->actionId = r.action;
+        a->keepMomentum = r.keepMomentum;
+        a->speedX = 3.0f;
+        a->actionWork1 = 9;
+        EXPECT_EQ(a->StartOwnStoryMove(), r.handled) << r.action;
+        EXPECT_EQ(a->speedX, r.speedX) << r.action;
+        if (r.action >= 708 && r.handled) {
+            EXPECT_EQ(a->actionWork1, 0) << r.action;
+        }
+    }
+}
+
+TEST_F(FighterStepsTest, TheStoryAttacks730To733StartStillWithFreshCounters) {
+    for (int16_t id : {729, 730, 731, 732, 733, 734}) {
+        a->actionId = id;
+        a->actionWork1 = a->actionWork2 = 7;
+        a->floatWork1 = 2.0f;
+        a->speedX = 3.0f;
+        const bool mine = id >= 730 && id <= 733;
+        EXPECT_EQ(a->StartStoryAttack73x(), mine) << id;
+        EXPECT_EQ(a->actionWork1, mine ? 0 : 7) << id;
+        EXPECT_EQ(a->speedX, mine ? 0.0f : 3.0f) << id;
+        EXPECT_EQ(a->floatWork1, id == 731 || id == 733 ? 0.0f : 2.0f) << id;
+    }
 }
 
 TEST(ActionTable, TheFirstRowHoldingTheActionRunsItsStep) {

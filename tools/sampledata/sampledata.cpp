@@ -46,6 +46,7 @@
 #include "tools/SampleTitle.h"
 #include "tools/SampleTovik.h"
 #include "tools/SampleVashel.h"
+#include "tools/SampleZimora.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleTovikEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleZimoraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);

@@ -1,0 +1,165 @@
+// Zimora: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file.
+#pragma once
+
+#include <cstdint>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kZimoraCharacterId = 8;
+
+class Zimora;
+
+class ZimoraObject : public CharacterObjectEx<Zimora, ZimoraObject> {
+public:
+    // ZimoraObject.cpp: the start every kind shares and the dispatch; ids this
+    // class does not list go to the shared object actions.
+    void StartAction() override;
+    void Update() override;
+
+private:
+    int32_t Sequence() const { return sequenceIndex; }
+    int32_t OwnerAction() const;
+
+    // ---- Objects of the normals, movement and reactions (ZimoraObject.cpp) ----
+    void StartShot800();
+    void UpdateShot800();
+    void StartShot801();
+    void UpdateShot801();
+    bool Accelerate801();
+    void Burst801();
+    void UpdateStrike848();
+    void StartDash849();
+    void UpdateDash849();
+    void StartGetUp981();
+    void UpdateGetUp981();
+    void UpdateGuardPair998();
+    void UpdateFollower999();
+    void EndFollower();
+
+    // ---- Objects of the special moves (ZimoraSkillObjects.cpp) ----
+    void StartWeight810();
+    void UpdateWeight810();
+};
+
+class Zimora : public CharacterEx {
+public:
+    explicit Zimora(const PlayerSetup& setup);
+
+    // ---- Class, head of the update and dispatch (Zimora.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
+
+    // Own fields, cleared by the round reset.
+    int16_t followerActive = 0;  // object 999 lives (it clears this when it ends)
+    int16_t storedShotCount = 0;
+    float pairAX = 0.0f, pairBX = 0.0f, pairAY = 0.0f, pairBY = 0.0f;
+    int16_t pairState = 0;
+    int16_t storyBarrageTimer = 0;
+    int16_t storyAttackTimer = 0;
+    int16_t storyStrikeTimer = 0;
+    int16_t storyWaveTimer = 0;
+    int16_t storyWaveIndex = 0;
+    int16_t savedPointCount = 0;  // 0..3
+    float savedPointX[3] = {};
+    float savedPointY[3] = {};
+    int16_t storyRingTick = 0;
+
+    // The attack button is still held (cleared the first frame it is up).
+    uint8_t& HoldFlag() { return fighterFlags[0]; }
+    // The guard pair 998 is out (the pair clears it when it ends).
+    uint8_t& GuardPairShown() { return fighterFlags[1]; }
+    // The action work words under their roles in Zimora's actions.
+    int16_t& ActionFlag() { return actionWork1; }
+    int16_t& ActionCounter() { return actionWork2; }
+    int16_t& ActionCounter2() { return actionWork3; }
+    // The aim of the B fans, and 402's and 406's volleys fired.
+    float& Aim() { return floatWork3; }
+    float& VolleysFired() { return flightAngle; }
+
+    // ---- Input decision (ZimoraDecision.cpp) ----
+    void DecideAction() override;
+
+    // ---- Card-driven control and story scripts (ZimoraStory.cpp) ----
+    void UpdateCardDrivenControl() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+
+private:
+    // Zimora.cpp: the guard pair as a guard reaction starts.
+    void UpdateGuardPair();
+
+    // Shared notation of the action code (ZimoraMovement.cpp).
+    void Effect(int32_t id, float dx, float dy, int8_t effectFacing = 0, int8_t layer = 1);
+    // Effect 124 near the body every fifth update of the sequence.
+    void Dust(int8_t effectFacing);
+    // Effects 125 and 126 and the dash sound; `forward` puts 125 ahead.
+    void Burst(float dy, int8_t facingSign, bool forward);
+    // One object at (x + dx along the facing, y + dy), float parameters.
+    void Spawn(int16_t id, float dx, float dy, int8_t layer, std::initializer_list<float> p,
+               int8_t objectFacing = 0);
+
+    // ---- Movement 0..226 (ZimoraMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+    void UpdateStandCrouch();
+    void UpdateGetUp();
+    void UpdateForwardDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+
+    // ---- Knock-back reactions 70..78, 88, 89, 145 (ZimoraReactions.cpp) ----
+    bool StartReaction();
+    bool UpdateReaction();
+    void SpawnFollower(int8_t layer);
+    bool LandInto(int16_t action, float shake);
+    bool BounceOrLie(float shake, bool bothShake);
+    void WallBrake(float d, float pushback);
+    bool Apex();
+    bool Airborne();
+    void FollowerOnSequence1();
+    void ImpactEffects();
+
+    // ---- Normal attacks 300..418 (ZimoraNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+    void ReleaseHold(int32_t button);
+    void AimAt(float clampDegrees);
+    void Fan(int32_t n, float dx, float dy, float first, float step, float kind);
+    void FanVolley(float dy, int32_t phase, bool firstPays);
+    void Sheaf(int16_t id);
+    void UpdateGroundA();
+    void UpdateAirA();
+    void UpdateDive308();
+    void UpdateSpin310();
+    void UpdateB400();
+    void UpdateB402();
+    void UpdateB404();
+    void UpdateB406();
+    void UpdateGroundC();
+    void UpdateAirC();
+
+    // ---- Special moves 500..573 (ZimoraSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    // The firing frame's price: contact set, one orb, card gauge.
+    void PayForSpecial(int32_t gauge, int16_t delay);
+    void UpdateRiftPillar();
+
+    // ---- Decision helpers (ZimoraDecision.cpp) ----
+    bool TryCommands(int16_t level);
+    bool TryHandCard(int16_t level);
+    bool TryButtonA(int16_t level);
+    bool TryButtonB(int16_t level);
+    void TryButtonC(int16_t level);
+    void StartNormalAttack(int16_t action);
+};
+
+// The character factory's constructor of Zimora.
+Character* CreateZimora(const PlayerSetup& setup);
