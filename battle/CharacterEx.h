@@ -359,6 +359,36 @@ public:
     int16_t inputLockTimer = 0;  // while running: no attack, card or special
     // ---- end decision blockers ----
 
+    // ---- Rules several fighters share (FighterSharedRules.cpp) ----
+    // The guard's flash: the first update of a guard reaction (150..158) puts
+    // up object 998 at the guard's height and sets the latch, which holds
+    // until one of the fighter's objects clears it.
+    uint8_t& GuardLatch() { return fighterFlags[1]; }
+    void ShowGuardFlash();
+    // The air shot that hops back (416): sequence 0 falls into the grounded
+    // sequence 1, which falls when unsupported; the animation's end stands,
+    // entering sequence 1 falls (9). Entering frame `fireFrame` of sequence 0
+    // the hop starts (sound `sound`, 4 back and 8 up under gravity 0.5, the
+    // contact made, 200 spirit with `spiritDelay`, 50 card gauge) and it
+    // returns true: the caller fires its shots.
+    bool BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spiritDelay);
+    // A dash's dust: every fifth update (by actionTicks) effect 124 facing
+    // `dustFacing` at a drawn point, its height drawn first (0..199 up), then
+    // its place (50 ahead down to 49 behind, not mirrored).
+    void DashDust(int8_t dustFacing);
+    // A normal attack chosen by the decision: upright, the recorded input
+    // dropped. Always true (the decision acted).
+    bool StartAttack(int16_t action);
+    // The A button's normals as many fighters decide them. On the ground:
+    // the dash attack 305 out of the dash 200 (stick level, forward); then,
+    // while a cancel is open by contact, 304 down-forward, 303 down (again
+    // from 303 itself with `crouchRepeats`), 302 forward and 330 back (again
+    // from 330); after a contact the chain 300, 320, 321, 322; 301 beyond 90
+    // from the opponent, else 300. In the air, while a cancel is open: 309 up
+    // with the stick level, 308 down, 307 forward, else 306. Every entry
+    // needs its cancel level to reach `level`. True when one started.
+    bool TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats);
+
     // ---- Objects, system cards and skill levels (CharacterObject.h,
     // SystemCards.cpp) ----
     // One of the fighter's objects, no parent, this fighter as owner;

@@ -159,6 +159,18 @@ public:
         SetAlpha(static_cast<uint8_t>(a - n));
         return false;
     }
+    // FadeOut, but alpha at n ends the object too.
+    bool FadeOutThrough(int32_t n) {
+        if (Alpha() != n) return FadeOut(n);
+        End();
+        return true;
+    }
+    // Erased by a stronger attack (contact state 5): the object ends (true).
+    bool EndIfErased() {
+        if (contactState != 5) return false;
+        End();
+        return true;
+    }
     // FadeOut, and the red and green bytes drop by n too, stopping at 0: the
     // fading object turns blue.
     bool FadeOutToBlue(int32_t n) {

@@ -75,29 +75,18 @@ void Drenna::UpdateTimeEffects() {
 void Drenna::Update() {
     downOffsetX = 0;
     downOffsetY = 94;
-    if (actionId >= 150 && actionId <= 158 && GuardLatch() == 0) {
-        GuardLatch() = 1;
-        const float h = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
-        SpawnObject(998, x + 57.0f * facing, y + h, facing, 1, nullptr, 0);
-    }
+    ShowGuardFlash();
     UpdateTimeEffects();
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;
-    if (UpdateKnifeNormal()) return;
-    if (UpdateSkill()) return;
-    if (UpdateSpellCard()) return;
-    if (UpdateStoryAction()) return;
+    if (ActionHeld() || UpdateMovement() || UpdateNormal() || UpdateKnifeNormal() ||
+        UpdateSkill() || UpdateSpellCard() || UpdateStoryAction())
+        return;
     HandleCommonAction();
 }
 
 void Drenna::StartAction() {
-    if (StartMovement()) return;
-    if (StartNormal()) return;
-    if (StartKnifeNormal()) return;
-    if (StartSkillSettings()) return;
-    if (StartSpellCard()) return;
-    if (StartStoryAction()) return;
+    if (StartMovement() || StartNormal() || StartKnifeNormal() || StartSkillSettings() ||
+        StartSpellCard() || StartStoryAction())
+        return;
     StartCommonAction();
 }
 

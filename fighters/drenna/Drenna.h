@@ -23,14 +23,6 @@ public:
 
 private:
     // ---- Shared steps (DrennaObject.cpp) ----
-    void End() { alive = 0; }
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
-    void Animate() {
-        if (AdvanceFrame()) End();
-    }
     static bool In(int32_t v, std::initializer_list<int32_t> set) {
         for (int32_t s : set)
             if (s == v) return true;
@@ -38,24 +30,11 @@ private:
     }
     // The trail the knives and the sparks leave.
     static constexpr int32_t kTrailAction = 994;
-    float P(int32_t i) const { return ParameterFloat(i); }
-    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
-    void Vel(float angle, float speed) { SetVelocityFromAngle(angle, speed); }
     void PointAlongPath();
-    // Ends the object outside the box; true when it ended.
-    bool OutOf(float left, float right, float bottom, float top);
-    bool OutOfNarrowBox() { return OutOf(-100.0f, 1380.0f, -160.0f, 1000.0f); }
-    bool OutOfWideBox() { return OutOf(-400.0f, 1680.0f, -160.0f, 1000.0f); }
-    // alpha < m ends the object, else alpha -= n.
-    void Fade(int32_t n, int32_t m);
+    bool OutOfNarrowBox() { return EndOutside(-100.0f, 1380.0f, -160.0f, 1000.0f); }
+    bool OutOfWideBox() { return EndOutside(-400.0f, 1680.0f, -160.0f, 1000.0f); }
     // workValues[1] -= 20, alpha follows, below 0 ends (and the trail).
     void FadeThroughValue(bool withTrail);
-    // Contact state 5 ends the object; true when it did.
-    bool Overpowered();
-    bool EnteredFrame(int16_t n) const { return frameTimer == 0 && frameIndex == n; }
-    bool EnteredSequence(int16_t n) const {
-        return actionTicks == 0 && frameTimer == 0 && frameIndex == 0 && sequenceIndex == n;
-    }
     void SelectP2();
     CharacterObject* Child(int16_t id, int8_t l, float a, float b, float c);
     CharacterObject* SpawnAt(int16_t id, float sx, float sy, int8_t f, int8_t l, float a, float b,
@@ -79,10 +58,6 @@ private:
     // Edge bounces at the view's right, left and top edges and the floor (or
     // the view's bottom edge); the number of speeds it reversed.
     int32_t EdgeBounce(bool top, bool floor, bool nextSequence, bool bottom = false);
-    // True while the object is outside the box (it does not end).
-    bool OutOfBox(float left, float right, float bottom, float top) const {
-        return x > right || x < left || y > top || y < bottom;
-    }
     float AimAngle() const;
 
     // ---- Thrown knives 800..805 (DrennaKnives.cpp) ----
@@ -189,7 +164,6 @@ public:
     // Button-hold flag of the running attack (cleared on release).
     uint8_t& HoldFlag() { return fighterFlags[0]; }
     // Guard-flash latch (object 998 clears it).
-    uint8_t& GuardLatch() { return fighterFlags[1]; }
     // Story carrier signals (object 999 sets the first, the script the second).
     int16_t& CarrierLanded() { return workWords[0]; }
     int16_t& CarrierGo() { return workWords[1]; }
@@ -232,20 +206,11 @@ public:
 
 private:
     // Shared per-frame terms of the action rules (DrennaMovement.cpp).
-    bool Entered(int16_t s, int16_t f) const {
-        return sequenceIndex == s && frameIndex == f && frameTimer == 0;
-    }
-    bool EnteredFrame(int16_t f) const { return frameIndex == f && frameTimer == 0; }
-    bool Begins(int16_t s) const { return Entered(s, 0) && actionTicks == 0; }
     void GravityStep() { speedY -= gravity; }
     // An air throw that touches down in sequence 0 or 1 plays its landing
     // sequence 2 and gives back the air actions; true when it landed.
     bool LandIntoSequence2();
-    void Land();
-    void StopAndLand();
     void DecayMomentum(float d);
-    void FaceOpponentPlain();
-    void Dust(int8_t dustFacing);
     void Burst(float ex, float ey, int8_t f);
     void Spawn(int16_t id, float sx, float sy, int8_t f, int8_t l, float a, float b, float c,
                int32_t count = 3, float d = 0.0f);
@@ -260,12 +225,8 @@ private:
     void UpdateFlightLanding();
 
     // DrennaDecision.cpp
-    bool ContactPermits() const;
     bool TryCards(int16_t level, bool ground);
     bool TryCommandSkills(int16_t level, bool ground);
-    // Marks the family in the skill chain and starts the skill.
-    bool StartAttack(int16_t action);
-    bool TryA(int16_t level, bool ground);
     // 1 started, 0 none, -1 skip to the C section.
     int32_t TryB(int16_t level, bool ground);
     bool TryC(int16_t level, bool ground);

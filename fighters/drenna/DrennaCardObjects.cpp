@@ -32,7 +32,7 @@ void DrennaObject::StartCardObject() {
                 speedX = RandomFloat(12);
             } else if (sequenceIndex == 1) {
                 remainingHits = 1;
-                Vel(RandomFloat(90) - 45.0f, 20.0f);
+                SetVelocityFromAngle(RandomFloat(90) - 45.0f, 20.0f);
             }
             return;
         case 855:
@@ -47,7 +47,7 @@ void DrennaObject::StartCardObject() {
                 rotationZ = P(0);
             } else if (sequenceIndex == 2) {
                 remainingHits = 1;
-                Vel(RandomFloat(80) - 40.0f, 60.0f);
+                SetVelocityFromAngle(RandomFloat(80) - 40.0f, 60.0f);
             }
             return;
         case 857:
@@ -55,7 +55,7 @@ void DrennaObject::StartCardObject() {
             rotationZ = P(0);
             SelectP2();
             if (sequenceIndex <= 1) {
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
                 Child(857, -1, P(0), 0.0f, sequenceIndex == 0 ? 2.0f : 3.0f);
             }
             return;
@@ -65,7 +65,7 @@ void DrennaObject::StartCardObject() {
             SelectP2();
             if (sequenceIndex == 0) {
                 Child(858, -1, P(0), 0.0f, 1.0f);
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
             } else if (sequenceIndex == 2) {
                 Spawn3(858, x, y, facing, 1, 0.0f, 0.0f, 3.0f);
             }
@@ -76,7 +76,7 @@ void DrennaObject::StartCardObject() {
             switch (sequenceIndex) {
                 case 0:
                     CreateTrail(kWideTrail, 4.0f, 10, 1, 2);
-                    Vel(P(0), P(1));
+                    SetVelocityFromAngle(P(0), P(1));
                     PointAlongPath();
                     break;
                 case 2: Spawn3(860, x, y, facing, 1, 0.0f, 0.0f, 3.0f); break;
@@ -86,7 +86,7 @@ void DrennaObject::StartCardObject() {
                     remainingHits = 10;
                     CreateTrail(kWideTrail, 15.0f, 20, 1, 2);
                     for (float seq : {1.0f, 5.0f, 6.0f}) Child(860, -1, P(0), 0.0f, seq);
-                    Vel(P(0), P(1));
+                    SetVelocityFromAngle(P(0), P(1));
                     rotationZ = P(0);
                     break;
                 case 5: scaleX = scaleY = 2.0f; break;
@@ -130,7 +130,7 @@ void DrennaObject::UpdateBlade852() {
         return;
     }
     Move();
-    Animate();
+    AdvanceOrEnd();
 }
 
 void DrennaObject::UpdateBlade855() {
@@ -144,7 +144,7 @@ void DrennaObject::UpdateBlade855() {
             scaleX += 0.5f;
             scaleY *= 0.98f;
             SetP(1, P(1) + 1.0f);
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
             if (actionTicks >= 120 || scaleY <= 0.1f) {
                 End();
                 return;
@@ -159,20 +159,20 @@ void DrennaObject::UpdateBlade855() {
         default: break;
     }
     Move();
-    Animate();
+    AdvanceOrEnd();
     if (EnteredSequence(1)) End();
 }
 
 // ---- 857: the knife rain ---------------------------------------------------------------
 
 void DrennaObject::UpdateRain857() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s <= 1) {
         if (frameIndex >= 1)
             speedY -= 0.5f;
         else
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
         SetP(1, P(1) + 0.5f);
         if (frameIndex <= 1) {
             if (s == 1) CountHitAndRearm(0);
@@ -198,7 +198,7 @@ void DrennaObject::UpdateRain857() {
 // ---- 858: the ricochet of 608 ------------------------------------------------------------
 
 void DrennaObject::UpdateRicochet858() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     switch (sequenceIndex) {
         case 0:
             if (EnteredSequence(0)) CreateTrail(kTrailAction, 4.0f, 10, 2, 2);
@@ -215,17 +215,17 @@ void DrennaObject::UpdateRicochet858() {
         case 2:
             scaleX -= 0.01f;
             scaleY -= 0.01f;
-            Fade(20, 21);
+            FadeOutThrough(20);
             break;
         case 3:
             scaleX += 0.1f;
             scaleY += 0.1f;
-            Fade(30, 31);
+            FadeOutThrough(30);
             break;
         default: break;
     }
     Move();
-    Animate();
+    AdvanceOrEnd();
 }
 
 // Each rebound leaves a spark, re-arms the knife and keeps its sequence.
@@ -235,8 +235,7 @@ void DrennaObject::ReboundAtEdges() {
         Spawn3(858, x, y, facing, 1, 0.0f, 0.0f, 2.0f);
         Se(56);
         v = -v;
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         PointAlongPath();
     };
     if (facing * speedX > 0.0f && x >= cam.visibleRight) rebound(speedX);
@@ -248,12 +247,12 @@ void DrennaObject::ReboundAtEdges() {
 // ---- 860: the bouncing knife and its final knife ---------------------------------------
 
 void DrennaObject::UpdateBouncer860() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     switch (sequenceIndex) {
         case 0:
             if (fighter && fighter->health >= 1) {
                 if (BounceOrLaunch860()) return;
-                if (OutOf(-300.0f, 1580.0f, -300.0f, 1260.0f)) return;
+                if (EndOutside(-300.0f, 1580.0f, -300.0f, 1260.0f)) return;
             }
             break;
         case 1:
@@ -262,7 +261,7 @@ void DrennaObject::UpdateBouncer860() {
         case 2:
             scaleX -= 0.01f;
             scaleY -= 0.01f;
-            Fade(20, 21);
+            FadeOutThrough(20);
             break;
         case 4:
             CountHitAndRearm(0);
@@ -275,17 +274,17 @@ void DrennaObject::UpdateBouncer860() {
             }
             if (workCounters[0] > 0) {
                 --workCounters[0];
-                Vel(P(0), P(1) * 0.02f);
+                SetVelocityFromAngle(P(0), P(1) * 0.02f);
             } else {
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
             }
             Spawn3(860, x, y, facing, 1, rotationZ, 0.0f, 7.0f);
-            if (OutOf(-300.0f, 1680.0f, -300.0f, 1200.0f)) return;
+            if (EndOutside(-300.0f, 1680.0f, -300.0f, 1200.0f)) return;
             break;
         case 5:
             scaleX *= 0.99f;
             scaleY *= 0.99f;
-            Fade(6, 7);
+            FadeOutThrough(6);
             break;
         case 3:
         case 6:
@@ -294,14 +293,14 @@ void DrennaObject::UpdateBouncer860() {
             scaleY += workValues[0];
             workValues[0] = std::max(workValues[0] - 0.1f, 0.005f);
             if (sequenceIndex == 7)
-                Fade(10, 11);
+                FadeOutThrough(10);
             else
-                Fade(5, 6);
+                FadeOutThrough(5);
             break;
         default: break;
     }
     Move();
-    Animate();
+    AdvanceOrEnd();
 }
 
 // At each view edge it meets (right, left, top, floor, on the speeds the one
@@ -341,7 +340,7 @@ bool DrennaObject::BounceOrLaunch860() {
         Se(56);
         SetP(0, angle);
         rotationZ = P(0);
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
     }
     return false;
 }
@@ -360,12 +359,12 @@ void DrennaObject::UpdateStream861() {
             if (frameIndex >= 2)
                 speedY -= 0.5f;
             else
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
             SetP(1, P(1) + 0.25f);
             if (frameIndex == 0) {
                 if (StreamKnifeFrame0(kWideTrail)) return;
             } else if (frameIndex == 1) {
-                Fade(15, 16);
+                FadeOutThrough(15);
             } else if (frameIndex == 2) {
                 SpinOff();
             }
@@ -388,20 +387,20 @@ void DrennaObject::UpdateStream861() {
                 SetP(0, P(0) + P(3));
                 rotationZ = P(0);
                 SetP(1, P(1) + 0.25f);
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
                 if (actionTicks % 5 == 0)
                     SpawnAt(861, x, y, facing, 1, P(0), 0.0f, 1.0f, actionTicks * 0.04f);
             } else if (frameIndex == 1) {
-                Fade(10, 10);
+                FadeOut(10);
             } else if (frameIndex == 2) {
                 speedY -= 0.35f;
                 rotationZ -= 30.0f;
-                Fade(10, 11);
+                FadeOutThrough(10);
             }
             break;
         default: break;
     }
     if (OutOfWideBox()) return;
     Move();
-    Animate();
+    AdvanceOrEnd();
 }

@@ -5,17 +5,6 @@
 
 #include "fighters/drenna/Drenna.h"
 
-bool Drenna::ContactPermits() const {
-    return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
-}
-
-bool Drenna::StartAttack(int16_t action) {
-    rotationZ = 0.0f;
-    SetAction(action);
-    ClearRecordedInput();
-    return true;
-}
-
 namespace {
 
 // Front skill card: ground and air action (0 none).
@@ -56,7 +45,7 @@ bool Drenna::TryCards(int16_t level, bool ground) {
         return false;
     if (ground && UseSystemCard(level)) return true;
     const int32_t card = hand.front().id;
-    if (card >= 100 && card <= 199 && level <= 50 && ContactPermits()) {
+    if (card >= 100 && card <= 199 && level <= 50 && CancelOpenByContact()) {
         for (const HandSkill& row : kHandSkills) {
             if (row.card != card) continue;
             const int16_t action = ground ? row.ground : row.air;
@@ -65,7 +54,8 @@ bool Drenna::TryCards(int16_t level, bool ground) {
             return true;
         }
     }
-    if (level > 100 || card < 200 || card > 299 || stickX != 0 || !ContactPermits()) return false;
+    if (level > 100 || card < 200 || card > 299 || stickX != 0 || !CancelOpenByContact())
+        return false;
     const int32_t action = ground ? (card <= 212 ? 600 + card - 200 : 0) : (card == 206 ? 656 : 0);
     if (action == 0 || !SpellCardBuilt(action)) return false;
     StartSpellCardAction(action, level);
@@ -110,47 +100,13 @@ bool Drenna::TryCommandSkills(int16_t level, bool ground) {
     return false;
 }
 
-bool Drenna::TryA(int16_t level, bool ground) {
-    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
-    const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
-    const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool up = stickY < 0 || bufferedInput.stickY < 0;
-    const bool permits = ContactPermits();
-    if (ground) {
-        if (actionId == 200 && stickY == 0 && forward && ActionAllowedAt(305, level))
-            return StartAttack(305);
-        if (permits) {
-            if (down && forward && ActionAllowedAt(304, level)) return StartAttack(304);
-            if (down && ActionAllowedAt(303, level)) return StartAttack(303);
-            if (stickY == 0 && forward && ActionAllowedAt(302, level)) return StartAttack(302);
-            if (stickY >= 0 && back && (ActionAllowedAt(330, level) || actionId == 330))
-                return StartAttack(330);
-        }
-        if (contactState != 0 && contactState != 3) {
-            if (actionId == 300) return StartAttack(320);
-            if (actionId == 320) return StartAttack(321);
-            if (actionId == 321) return StartAttack(322);
-        }
-        const bool far = target && std::fabs(target->x - x) > 90.0f;
-        if (far && ActionAllowedAt(301, level) && permits) return StartAttack(301);
-        if (ActionAllowedAt(300, level) && permits) return StartAttack(300);
-        return false;
-    }
-    if (!permits) return false;
-    if (up && stickX == 0 && ActionAllowedAt(309, level)) return StartAttack(309);
-    if (down && ActionAllowedAt(308, level)) return StartAttack(308);
-    if (stickY == 0 && forward && ActionAllowedAt(307, level)) return StartAttack(307);
-    if (ActionAllowedAt(306, level)) return StartAttack(306);
-    return false;
-}
-
 int32_t Drenna::TryB(int16_t level, bool ground) {
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool orb = spirit >= kOrbPoints;
     if (ground) {
         if (actionId == 200 && stickY == 0 && forward) return StartAttack(408);
-        if (!ContactPermits()) return 0;
+        if (!CancelOpenByContact()) return 0;
         if (down && orb && ActionAllowedAt(402, level)) return StartAttack(402);
         if (stickY == 0 && forward) {
             if (!orb) return -1;
@@ -159,7 +115,7 @@ int32_t Drenna::TryB(int16_t level, bool ground) {
         if (orb && ActionAllowedAt(400, level)) return StartAttack(400);
         return 0;
     }
-    if (!ContactPermits()) return 0;
+    if (!CancelOpenByContact()) return 0;
     if (stickY == 0 && forward && orb && ActionAllowedAt(404, level)) return StartAttack(404);
     if (down) {
         if (!orb) return -1;
@@ -175,7 +131,7 @@ bool Drenna::TryC(int16_t level, bool ground) {
     const bool orb = spirit >= kOrbPoints;
     if (ground) {
         if (actionId == 200 && stickY == 0 && forward) return StartAttack(418);
-        if (!ContactPermits()) return false;
+        if (!CancelOpenByContact()) return false;
         if (down && orb && ActionAllowedAt(412, level)) return StartAttack(412);
         if (stickY == 0 && forward) {
             if (!orb) return false;
@@ -184,7 +140,7 @@ bool Drenna::TryC(int16_t level, bool ground) {
         if (orb && ActionAllowedAt(410, level)) return StartAttack(410);
         return false;
     }
-    if (!ContactPermits()) return false;
+    if (!CancelOpenByContact()) return false;
     if (stickY > 0) {
         if (!orb) return false;
         if (ActionAllowedAt(416, level)) return StartAttack(416);
@@ -201,7 +157,7 @@ void Drenna::DecideAction() {
     if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
     const bool ground = IsStandingOnGround();
     if (cardSealTimer == 0 && (TryCards(level, ground) || TryCommandSkills(level, ground))) return;
-    if (DecisionPressed(0) && TryA(level, ground)) return;
+    if (DecisionPressed(0) && TryStandardButtonA(level, ground, false)) return;
     if (DecisionPressed(1)) {
         const int32_t b = TryB(level, ground);
         if (b == 1) return;

@@ -24,8 +24,7 @@ bool Drenna::LandIntoSequence2() {
     if ((sequenceIndex != 0 && sequenceIndex != 1) || !HasLanded()) return false;
     SelectSequence(2);
     airActionCount = 0;
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     return true;
 }
 
@@ -123,8 +122,7 @@ bool Drenna::StartKnifeNormal() {
             queuedObjectRelease = 1;
             speedX = std::max(speedX, 12.5f);
             if (!keepMomentum) ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         default: return false;
     }
@@ -158,22 +156,22 @@ void Drenna::UpdateGroundB() {
     else
         Volleys(sequenceIndex == 0 ? 5 : 7, false, false);
     const int16_t rest = id == 402 ? kActionCrouch : kActionStand;
-    if (AdvanceFrame() || Begins(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(rest);
         return;
     }
     if (id == 402) {
-        if (Entered(0, 5)) ThrowStart();
+        if (EnteredFrame(0, 5)) ThrowStart();
         return;
     }
     const float lo = id == 400 ? -20.0f : -40.0f;
     const float hi = id == 400 ? 20.0f : -20.0f;
-    if (Entered(0, 4) && HoldFlag()) {
+    if (EnteredFrame(0, 4) && HoldFlag()) {
         NextSequence();
         SpawnEffect(62, x - facing * 40.0f, y + 136.0f, facing, 1);
         return;
     }
-    if (Entered(0, 6) || Entered(1, 3)) {
+    if (EnteredFrame(0, 6) || EnteredFrame(1, 3)) {
         Aim(lo, hi);
         ThrowStart();
     }
@@ -190,11 +188,11 @@ void Drenna::UpdateAirB() {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(1) || Begins(2)) {
+    if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
     }
-    if (Entered(0, 4) && HoldFlag()) {
+    if (EnteredFrame(0, 4) && HoldFlag()) {
         NextSequence();
         SpawnEffect(62, x + facing * 30.0f, y + 130.0f, facing, 1);
         return;
@@ -202,7 +200,7 @@ void Drenna::UpdateAirB() {
     const float lo = id == 404 ? -20.0f : 40.0f;
     const float hi = id == 404 ? 20.0f : 60.0f;
     const bool low = id == 406;
-    if (Entered(0, 5) || Entered(1, 2)) {
+    if (EnteredFrame(0, 5) || EnteredFrame(1, 2)) {
         const bool charged = sequenceIndex == 1;
         speedX = charged && low ? -4.0f : -3.0f;
         speedY = charged && low ? 12.0f : 9.0f;
@@ -221,12 +219,12 @@ void Drenna::UpdateDashB408() {
         SetAction(kActionStand);
         return;
     }
-    if (Entered(0, 2)) PlaySystemSe(29);
-    if (Entered(0, 4) || Entered(0, 5)) {
+    if (EnteredFrame(0, 2)) PlaySystemSe(29);
+    if (EnteredFrame(0, 4) || EnteredFrame(0, 5)) {
         contactState = 0;
         queuedObjectRelease = 1;
     }
-    if (Entered(0, 6) && actionWork1 == 1) contactState = 1;
+    if (EnteredFrame(0, 6) && actionWork1 == 1) contactState = 1;
 }
 
 void Drenna::UpdateStream410() {
@@ -242,11 +240,11 @@ void Drenna::UpdateStream410() {
         }
         ++actionWork1;
     }
-    if (AdvanceFrame() || Begins(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
-    if (Entered(0, 4)) {
+    if (EnteredFrame(0, 4)) {
         actionWork1 = 1;
         ConsumeSpirit(200, 60);
         contactState = 1;
@@ -257,22 +255,22 @@ void Drenna::UpdateStream410() {
 void Drenna::UpdateSpread411() {
     if (StartFallIfUnsupported()) return;
     ReleaseButton(2);
-    if (AdvanceFrame() || Begins(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
-    if (Entered(0, 5) && HoldFlag()) {
+    if (EnteredFrame(0, 5) && HoldFlag()) {
         NextSequence();
         SpawnEffect(62, x - facing * 6.0f, y + 203.0f, facing, 1);
         return;
     }
-    if (Entered(0, 7)) {
+    if (EnteredFrame(0, 7)) {
         SpreadCost();
         for (int32_t i = 0; i <= 4; ++i)
             Spawn(802, x + facing * 77.0f, y + 40.0f + 20.0f * i, facing, 1,
                   static_cast<float>(2 - i), static_cast<float>(30 - 2 * std::abs(2 - i)), 0.0f);
     }
-    if (Entered(1, 7)) {
+    if (EnteredFrame(1, 7)) {
         SpreadCost();
         for (int32_t i = 0; i <= 6; ++i)
             Spawn(801, x + facing * 77.0f, y + 25.0f + 15.0f * i, facing, 1,
@@ -282,11 +280,11 @@ void Drenna::UpdateSpread411() {
 
 void Drenna::UpdateSpread412() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame() || Begins(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(kActionCrouch);
         return;
     }
-    if (Entered(0, 5)) {
+    if (EnteredFrame(0, 5)) {
         SpreadCost();
         for (int32_t i = 0; i <= 4; ++i) {
             const float a = -25.0f - 3.0f * i;
@@ -322,7 +320,7 @@ void Drenna::UpdateAirC() {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(1) || Begins(2)) {
+    if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
     }
@@ -338,13 +336,13 @@ void Drenna::UpdateAirC() {
             }
             ++actionWork1;
         }
-        if (Entered(0, 5)) {
+        if (EnteredFrame(0, 5)) {
             ConsumeSpirit(200, 60);
             actionWork1 = 1;
             contactState = 1;
             AddCardGaugeScaled(50);
         }
-        if (Entered(0, 7)) gravity = 0.5f;
+        if (EnteredFrame(0, 7)) gravity = 0.5f;
         return;
     }
     // A spread of five knives 802 or, charged, seven 801; the low one (416)
@@ -365,19 +363,19 @@ void Drenna::UpdateAirC() {
                       static_cast<float>(mid - i), speed, 0.0f);
         }
     };
-    if (Entered(0, 4) && HoldFlag()) {
+    if (EnteredFrame(0, 4) && HoldFlag()) {
         NextSequence();
         SpawnEffect(62, x - facing * 6.0f, y + 203.0f, facing, 1);
         return;
     }
     if (id == 415) {
-        if (Entered(0, 5)) spread(false, false);
-        if (Entered(0, 7) || Entered(1, 4)) gravity = 0.5f;
-        if (Entered(1, 2)) spread(true, false);
+        if (EnteredFrame(0, 5)) spread(false, false);
+        if (EnteredFrame(0, 7) || EnteredFrame(1, 4)) gravity = 0.5f;
+        if (EnteredFrame(1, 2)) spread(true, false);
         return;
     }
-    const bool charged = Entered(1, 2);
-    if (Entered(0, 6) || charged) {
+    const bool charged = EnteredFrame(1, 2);
+    if (EnteredFrame(0, 6) || charged) {
         spread(charged, true);
         speedX = -3.5f;
         speedY = 10.0f;

@@ -16,23 +16,23 @@ void DrennaObject::StartKnife() {
     switch (actionId) {
         case 800:
             if (s <= 2 || (s >= 4 && s <= 6)) {
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
                 Child(800, -1, P(0), 0.0f, s <= 2 ? 3.0f : 7.0f);
             }
             break;
         case 801:
             if (s <= 2) {
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
                 Child(801, -1, P(0), 0.0f, 3.0f);
             }
             break;
         case 802:
-            if (s <= 2) Vel(P(0), P(1));
+            if (s <= 2) SetVelocityFromAngle(P(0), P(1));
             break;
         case 803:
             workValues[1] = 255.0f;
             if (s == 0 || s == 3) {
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
                 Child(803, -1, rotationZ, 0.0f, 2.0f);
             }
             break;
@@ -41,7 +41,7 @@ void DrennaObject::StartKnife() {
 }
 
 void DrennaObject::UpdateKnife800() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s <= 2) {
         if (frameIndex == 0 && BreakOnOwnerHit(0, 0, 2)) {
@@ -51,7 +51,7 @@ void DrennaObject::UpdateKnife800() {
         if (frameIndex >= 2)
             speedY -= 0.5f;
         else
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
         SetP(1, P(1) + 0.5f);
         if (frameIndex == 0 && In(contactState, {6, 2, 4, 8})) {
             KnockAwayA(2, false, true);
@@ -61,7 +61,7 @@ void DrennaObject::UpdateKnife800() {
             NextFrame();
             return;
         }
-        if (frameIndex == 1) Fade(15, 16);
+        if (frameIndex == 1) FadeOutThrough(15);
         if (frameIndex == 2) SpinOff();
     } else if (s == 3 || s == 7) {
         if (!FollowOnParentFrame(0)) return;
@@ -85,7 +85,7 @@ void DrennaObject::UpdateKnife800() {
 }
 
 void DrennaObject::UpdateKnife801() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s <= 2) {
         if (frameIndex <= 1 && BreakOnOwnerHit(0, 0, 4)) {
@@ -115,7 +115,7 @@ void DrennaObject::UpdateKnife801() {
 }
 
 void DrennaObject::UpdateKnife802() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s <= 2) {
         if (frameIndex == 0 && frameTimer == 0) CreateTrail(kTrailAction, 4.0f, 10, 2, 2);
@@ -130,9 +130,9 @@ void DrennaObject::UpdateKnife802() {
                 DestroyTrail();
                 KnockAwayA(4, true, true);
             } else if (frameIndex == 1) {
-                Vel(P(0), P(1) * 0.05f);
+                SetVelocityFromAngle(P(0), P(1) * 0.05f);
             } else {
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
             }
         }
         if (frameIndex == 4) SpinOff();
@@ -152,7 +152,7 @@ void DrennaObject::UpdateKnife802() {
 }
 
 void DrennaObject::UpdateKnife803() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s == 2) {
         DrennaObject* p = parentObject;
@@ -161,7 +161,7 @@ void DrennaObject::UpdateKnife803() {
             return;
         }
         Follow(false, true);
-        if (p->frameIndex >= 1 || p->remainingHits < 1) Fade(20, 20);
+        if (p->frameIndex >= 1 || p->remainingHits < 1) FadeOut(20);
     } else if (frameIndex == 0) {
         const bool ground = s == 0 || s == 1;
         if (BreakOnOwnerHit(0, 0, 3)) {
@@ -192,7 +192,7 @@ void DrennaObject::UpdateKnife803() {
     }
     if (alive == 0) return;
     Move();
-    Animate();
+    AdvanceOrEnd();
 }
 
 void DrennaObject::OwnerAfterimage(float s) {
@@ -216,7 +216,7 @@ bool DrennaObject::SpentOnContact() {
 }
 
 void DrennaObject::UpdateKnife804() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     const int32_t ownerAction = OwnerAction();
     if (s == 0 && ownerAction >= 50 && ownerAction <= 149) {
@@ -242,24 +242,24 @@ void DrennaObject::UpdateKnife804() {
             rotationZ = P(0);
             if (SpentOnContact()) scaleX = scaleY = 2.0f;
         }
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
         Move();
         if (frameIndex == 1) OwnerAfterimage(2.0f);
     } else if (s == 1) {
         // The burst.
         scaleX += 0.1f;
         scaleY *= 0.65f;
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
         Move();
     }
-    if (OutOf(-400.0f, 1680.0f, -120.0f, 960.0f)) return;
-    Animate();
+    if (EndOutside(-400.0f, 1680.0f, -120.0f, 960.0f)) return;
+    AdvanceOrEnd();
     // A knife that runs out of its flight without a hit does not burst.
     if (alive != 0 && (EnteredSequence(1) || EnteredSequence(2))) End();
 }
 
 void DrennaObject::UpdateKnife805() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int32_t ownerAction = OwnerAction();
     if (ownerAction >= 50 && ownerAction <= 149 && frameIndex < 2) {
         End();
@@ -288,17 +288,17 @@ void DrennaObject::UpdateKnife805() {
         OwnerAfterimage(3.0f);
     } else if (s == 1) {
         // Launched.
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
         SetP(1, P(1) + 1.0f);
         Move();
         OwnerAfterimage(3.0f);
         SpentOnContact();
     } else if (s == 2) {
         DestroyTrail();
-        Fade(10, 11);
+        FadeOutThrough(10);
     }
     if (alive == 0) return;
-    if (OutOf(-100.0f, 1380.0f, -120.0f, 960.0f)) return;
-    Animate();
+    if (EndOutside(-100.0f, 1380.0f, -120.0f, 960.0f)) return;
+    AdvanceOrEnd();
     if (alive != 0 && EnteredSequence(3)) End();
 }

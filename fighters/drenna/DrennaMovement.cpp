@@ -9,18 +9,6 @@
 
 // ---- Shared terms -----------------------------------------------------------------
 
-void Drenna::Land() {
-    SetAction(kActionLand);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
-void Drenna::StopAndLand() {
-    ClearVelocity();
-    y = GetGroundHeight();
-    SetAction(kActionLand);
-}
-
 void Drenna::DecayMomentum(float d) {
     if (!keepMomentum) return;
     if (speedX > 0.0f) {
@@ -36,21 +24,6 @@ void Drenna::DecayMomentum(float d) {
             keepMomentum = 0;
         }
     }
-}
-
-void Drenna::FaceOpponentPlain() {
-    if (!target) return;
-    if (target->x < x) facing = -1;
-    if (target->x > x) facing = 1;
-}
-
-// Two successive draws, the height first.
-void Drenna::Dust(int8_t dustFacing) {
-    if (actionTicks % 5 != 0) return;
-    const uint32_t r1 = RandomUInt32();
-    const uint32_t r2 = RandomUInt32();
-    SpawnEffect(124, x + 50.0f - static_cast<float>(r2 % 100), y + static_cast<float>(r1 % 200),
-                dustFacing, 1);
 }
 
 void Drenna::Burst(float ex, float ey, int8_t f) {
@@ -168,7 +141,7 @@ void Drenna::UpdateJump() {
         }
     }
     AdvanceFrame();
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 5.0f : -5.0f);
         speedY = 15.0f;
         gravity = 0.7f;
@@ -183,12 +156,7 @@ void Drenna::UpdateGetUp() {
     }
     if (id != 199 && sequenceIndex <= 1) {
         GravityStep();
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(2);
-            return;
-        }
+        if (LandIntoSequence(2)) return;
     }
     if (AdvanceFrame()) {
         if (controlMode == 2) {
@@ -201,8 +169,8 @@ void Drenna::UpdateGetUp() {
         }
         return;
     }
-    if ((id != 199 && Entered(2, 1)) || (id == 199 && Entered(0, 9))) FaceOpponentPlain();
-    if (id != 199 && Entered(0, 4)) {
+    if ((id != 199 && EnteredFrame(2, 1)) || (id == 199 && EnteredFrame(0, 9))) FaceOpponent();
+    if (id != 199 && EnteredFrame(0, 4)) {
         speedY = 8.0f;
         speedX = id == 197 ? 12.5f : -12.5f;
         gravity = 0.7f;
@@ -216,7 +184,7 @@ void Drenna::UpdateGroundDash() {
     if (dash && speedX > 11.0f) speedX = std::max(speedX - 0.75f, 11.0f);
     AdvanceFrame();
     if (sequenceIndex == 1) {
-        Dust(facing);
+        DashDust(facing);
         if (dash && stickY < 0) {
             SetAction(facing * stickX < 1 ? 211 : 212);
             return;
@@ -228,7 +196,7 @@ void Drenna::UpdateGroundDash() {
             return;
         }
     }
-    if (Entered(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         SetHorizontalSpeedScaled(dash ? 15.0f : 7.5f);
         Burst(x + facing * 80.0f, y + 80.0f, facing);
         Burst(x, y + 80.0f, facing);
@@ -245,7 +213,7 @@ void Drenna::UpdateBackDash() {
     if (s == 0 && frameIndex == 2 && frameTimer == 0) speedX = 0.0f;
     if (!IsStandingOnGround()) {
         speedX = std::min(speedX + 10.0f, -10.0f);
-        Dust(static_cast<int8_t>(-facing));
+        DashDust(static_cast<int8_t>(-facing));
     }
     if (s <= 2) {
         GravityStep();
@@ -262,8 +230,8 @@ void Drenna::UpdateBackDash() {
         speedX = 0.0f;
         return;
     }
-    if (Entered(0, 2)) SetHorizontalSpeedScaled(-50.0f);
-    if (Begins(1)) {
+    if (EnteredFrame(0, 2)) SetHorizontalSpeedScaled(-50.0f);
+    if (EnteredSequence(1)) {
         speedY = 4.0f;
         gravity = 0.6f;
         SetHorizontalSpeedScaled(-30.0f);
@@ -278,14 +246,14 @@ void Drenna::UpdateAirDash() {
     const bool forward = id == 202 || id == 226;
     GravityStep();
     if (HasLanded()) {
-        StopAndLand();
+        Land();
         return;
     }
     const bool ended = AdvanceFrame();
     const int16_t s = sequenceIndex;
     if (forward ? (s == 1 || s == 2) : s <= 2)
-        Dust(forward ? facing : static_cast<int8_t>(-facing));
-    if (forward && Entered(0, 2)) {
+        DashDust(forward ? facing : static_cast<int8_t>(-facing));
+    if (forward && EnteredFrame(0, 2)) {
         actionWork1 = 0;
         SetHorizontalSpeedScaled(11.0f);
         speedY = 5.0f;
@@ -294,7 +262,7 @@ void Drenna::UpdateAirDash() {
         Burst(x, y + 110.0f, facing);
         PlaySystemSe(31);
     }
-    if (!forward && Begins(1)) {
+    if (!forward && EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-11.0f);
         speedY = 5.0f;
         gravity = 0.6f;
@@ -302,7 +270,7 @@ void Drenna::UpdateAirDash() {
         Burst(x, y + 120.0f, static_cast<int8_t>(-facing));
         PlaySystemSe(31);
     }
-    if (Begins(2)) TurnToOpponent();
+    if (EnteredSequence(2)) TurnToOpponent();
     if (ended && (id == 225 || id == 226)) SetAction(9);
 }
 
@@ -319,7 +287,7 @@ void Drenna::UpdateHighJump() {
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     }
     AdvanceFrame();
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         float vx = 0.0f;
         float vy = 20.0f;
         switch (actionId) {
@@ -343,11 +311,11 @@ void Drenna::UpdateFlight() {
     float& angle = flightAngle;
     int16_t& goal = actionWork2;
     int16_t& flown = actionWork4;
-    if (AdvanceFrame() || Begins(6)) {
+    if (AdvanceFrame() || EnteredSequence(6)) {
         SetAction(9);
         return;
     }
-    if (Begins(1)) PlaySystemSe(31);
+    if (EnteredSequence(1)) PlaySystemSe(31);
     const int32_t toward = stickX * facing;
     if (stickY < 0)
         goal = static_cast<int16_t>(toward > 0 ? 45 : toward < 0 ? 135 : 90);

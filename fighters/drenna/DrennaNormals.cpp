@@ -19,14 +19,12 @@ bool Drenna::StartNormal() {
         case 330:
             queuedObjectRelease = 1;
             if (!keepMomentum) ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 320:
             queuedObjectRelease = 1;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 302:
         case 304:
@@ -43,8 +41,7 @@ bool Drenna::StartNormal() {
             speedX = std::max(speedX, 12.5f);
             gravity = 0.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
             actionWork1 = 0;
@@ -60,8 +57,7 @@ bool Drenna::StartNormal() {
         case 307:
         case 309:
             queuedObjectRelease = 1;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             return true;
         default: return false;
@@ -177,8 +173,7 @@ void Drenna::UpdateLunge302() {
     }
     if ((s == 0 || s == 1 || s == 3) && HasLanded()) {
         PlaySystemSe(29);
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         if (s == 3) {
             SelectSequence(4);
             PlaySystemSe(22);
@@ -190,11 +185,11 @@ void Drenna::UpdateLunge302() {
         return;
     }
     ReleaseButton(0);
-    if (AdvanceFrame() || Begins(3)) {
+    if (AdvanceFrame() || EnteredSequence(3)) {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         speedX = 15.0f;
         speedY = 4.0f;
         gravity = 0.85f;
@@ -211,38 +206,37 @@ void Drenna::UpdateJumpSlash304() {
         GravityStep();
         speedX = std::max(speedX - 0.5f, high ? 7.0f : 5.0f);
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(high ? 7 : 3);
             return;
         }
     }
     ReleaseButton(0);
-    if (AdvanceFrame() || Begins(4)) {
+    if (AdvanceFrame() || EnteredSequence(4)) {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         speedX = 13.5f;
         speedY = 12.5f;
         gravity = 1.0f;
     }
-    if (Begins(5)) {
+    if (EnteredSequence(5)) {
         speedX = 15.5f;
         speedY = 13.5f;
         gravity = 1.0f;
     }
-    if (Entered(0, 4) && HoldFlag()) {
+    if (EnteredFrame(0, 4) && HoldFlag()) {
         SelectSequence(4);
         SpawnEffect(62, x - facing * 17.0f, y + 72.0f, facing, 1);
         return;
     }
     for (int16_t slash : {int16_t{1}, int16_t{5}}) {
         if (sequenceIndex != slash) continue;
-        if (Entered(slash, 1)) Spawn(849, x, y, facing, 1, 0.0f, 1.0f, 1.0f);
-        if (Entered(slash, 2)) PlaySystemSe(29);
-        if (Entered(slash, 3)) queuedObjectRelease = 1;
-        if (Entered(slash, 4)) contactState = 0;
+        if (EnteredFrame(slash, 1)) Spawn(849, x, y, facing, 1, 0.0f, 1.0f, 1.0f);
+        if (EnteredFrame(slash, 2)) PlaySystemSe(29);
+        if (EnteredFrame(slash, 3)) queuedObjectRelease = 1;
+        if (EnteredFrame(slash, 4)) contactState = 0;
     }
 }
 
@@ -256,8 +250,7 @@ void Drenna::UpdateAirA() {
         if (HasLanded()) {
             if (id == 307) {
                 NextSequence();
-                y = GetGroundHeight();
-                ClearVelocity();
+                SettleOnGround();
             } else {
                 Land();
             }
@@ -269,7 +262,7 @@ void Drenna::UpdateAirA() {
         return;
     }
     // Sequence 1 reached in the air: the attack is over, she falls.
-    if (id != 306 && Begins(1)) {
+    if (id != 306 && EnteredSequence(1)) {
         SetAction(9);
         return;
     }
@@ -278,22 +271,22 @@ void Drenna::UpdateAirA() {
             if (EnteredFrame(5)) PlaySystemSe(28);
             break;
         case 307:
-            if (Entered(0, 2)) PlaySystemSe(29);
+            if (EnteredFrame(0, 2)) PlaySystemSe(29);
             break;
         case 308:
-            if (Entered(0, 6)) {
+            if (EnteredFrame(0, 6)) {
                 PlaySystemSe(28);
                 Spawn(849, x, y, facing, 1, 0.0f, 0.0f, 0.0f);
             }
-            if (Entered(0, 9)) gravity = 0.6f;
+            if (EnteredFrame(0, 9)) gravity = 0.6f;
             break;
         case 309:
-            if (Entered(0, 2)) {
+            if (EnteredFrame(0, 2)) {
                 gravity = 0.8f;
                 speedY = 12.0f;
             }
-            if (Entered(0, 4)) Spawn(849, x, y, facing, 1, 0.0f, 0.0f, 1.0f);
-            if (Entered(0, 5)) PlaySystemSe(29);
+            if (EnteredFrame(0, 4)) Spawn(849, x, y, facing, 1, 0.0f, 0.0f, 1.0f);
+            if (EnteredFrame(0, 5)) PlaySystemSe(29);
             break;
         default: break;
     }

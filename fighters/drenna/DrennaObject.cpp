@@ -62,7 +62,7 @@ void DrennaObject::Update() {
     switch (actionId) {
         case kObjectSparkTrail:
             UpdateTrailEmitter();
-            Animate();
+            AdvanceOrEnd();
             return;
         case 800: UpdateKnife800(); return;
         case 801: UpdateKnife801(); return;
@@ -114,34 +114,12 @@ void DrennaObject::Update() {
 
 void DrennaObject::PointAlongPath() { rotationZ = -Atan2Deg(speedY, speedX); }
 
-bool DrennaObject::OutOf(float left, float right, float bottom, float top) {
-    if (x > right || x < left || y > top || y < bottom) {
-        End();
-        return true;
-    }
-    return false;
-}
-
-void DrennaObject::Fade(int32_t n, int32_t m) {
-    const int32_t a = Alpha();
-    if (a < m)
-        End();
-    else
-        SetAlpha(static_cast<uint8_t>(a - n));
-}
-
 void DrennaObject::FadeThroughValue(bool withTrail) {
     float& v = workValues[1];
     v -= 20.0f;
     SetAlpha(static_cast<uint8_t>(std::clamp(TruncToInt32(v), 0, 255)));
     if (withTrail) SetTrailAlpha(static_cast<uint8_t>(std::clamp(TruncToInt32(v), 0, 255)));
     if (v < 0.0f) End();
-}
-
-bool DrennaObject::Overpowered() {
-    if (contactState != 5) return false;
-    End();
-    return true;
 }
 
 void DrennaObject::SelectP2() {
@@ -188,13 +166,13 @@ void DrennaObject::Tumble() {
     rotationZ += 30.0f;
     speedY -= 0.5f;
     if (y + speedY <= 0.0f && speedY < 0.0f) speedY = -0.5f * speedY;
-    if (actionTicks >= 30) Fade(20, 21);
+    if (actionTicks >= 30) FadeOutThrough(20);
 }
 
 void DrennaObject::SpinOff() {
     rotationZ -= 30.0f;
     speedY -= 0.5f;
-    Fade(10, 11);
+    FadeOutThrough(10);
 }
 
 bool DrennaObject::Follow(bool withSpeeds, bool withRotation) {
@@ -222,7 +200,7 @@ bool DrennaObject::MoveInNarrowBoxAndAnimate() {
     if (alive == 0) return false;
     Move();
     if (OutOfNarrowBox()) return false;
-    Animate();
+    AdvanceOrEnd();
     return alive != 0;
 }
 

@@ -36,7 +36,7 @@ bool DrennaObject::FollowWithRotationOnFrame(int16_t frame) {
 }
 
 void DrennaObject::DimWithParent() {
-    if (parentObject && parentObject->remainingHits <= 0) Fade(20, 20);
+    if (parentObject && parentObject->remainingHits <= 0) FadeOut(20);
 }
 
 void DrennaObject::StartSkillObject() {
@@ -53,7 +53,7 @@ void DrennaObject::StartSkillObject() {
             remainingHits = 3;
             SelectP2();
             if (sequenceIndex == 0) {
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
                 PointAlongPath();
                 Child(811, -1, rotationZ, 0.0f, 3.0f);
             }
@@ -80,7 +80,7 @@ void DrennaObject::StartSkillObject() {
                                                           : level == 3 ? 4
                                                                        : 3) +
                                                          extra);
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
                 PointAlongPath();
                 Child(816, -1, rotationZ, 0.0f, 3.0f);
             } else if (sequenceIndex == 8) {
@@ -93,7 +93,7 @@ void DrennaObject::StartSkillObject() {
             remainingHits = 1;
             rotationZ = P(0);
             SelectP2();
-            if (sequenceIndex <= 2) Vel(P(0), P(1));
+            if (sequenceIndex <= 2) SetVelocityFromAngle(P(0), P(1));
             return;
         case 818:
             bonusIndex = 7;
@@ -103,7 +103,7 @@ void DrennaObject::StartSkillObject() {
             SelectP2();
             if (sequenceIndex == 0) {
                 timeStopExemption = 1;
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
             } else if (sequenceIndex == 2) {
                 timeStopExemption = 1;
                 scaleX = scaleY = 1.5f;
@@ -118,7 +118,7 @@ void DrennaObject::StartSkillObject() {
                 PlaceAroundOwner();
                 Child(820, -1, rotationZ, 0.0f, 4.0f);
             } else if (sequenceIndex == 1) {
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
                 CreateTrail(kTrailAction, 6.0f, 10, 2, 2);
                 Child(821, -1, P(0), 0.0f, 2.0f);
             } else if (sequenceIndex == 2) {
@@ -135,7 +135,7 @@ void DrennaObject::StartSkillObject() {
                 speedY = P(1);
                 Child(821, -1, P(0), 0.0f, 3.0f);
             } else if (sequenceIndex == 1) {
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
                 CreateTrail(kTrailAction, 6.0f, 10, 2, 2);
                 Child(821, -1, P(0), 0.0f, 2.0f);
             }
@@ -175,7 +175,7 @@ void DrennaObject::UpdateOrbit810() {
             x = o->x + facing * o->speedX;
             y = o->y + o->speedY;
         } else {
-            Fade(20, 21);
+            FadeOutThrough(20);
         }
         rotationZ += 10.0f;
     } else if (s == 2 || s == 3) {
@@ -189,16 +189,16 @@ void DrennaObject::UpdateOrbit810() {
             y = o->y + 125.0f + o->speedY + 0.25f * workValues[0] * SinDeg(angle);
         }
         layer = (angle >= 0.0f && angle <= 180.0f) ? -1 : 1;
-        if (!o || !OwnerRingRise(ownerAction) || o->sequenceIndex >= 3) Fade(20, 21);
+        if (!o || !OwnerRingRise(ownerAction) || o->sequenceIndex >= 3) FadeOutThrough(20);
     }
-    Animate();
+    AdvanceOrEnd();
     if (EnteredSequence(1)) End();
 }
 
 // ---- 811: the edge-bouncing knife ------------------------------------------------------
 
 void DrennaObject::UpdateBouncer811() {
-    if (Overpowered() || OutOfWideBox()) return;
+    if (EndIfErased() || OutOfWideBox()) return;
     const int16_t s = sequenceIndex;
     if (s <= 2) {
         if (frameIndex <= 1 && BreakOnOwnerHit(0, 0, 3)) {
@@ -227,13 +227,13 @@ void DrennaObject::UpdateBouncer811() {
         }
     }
     Move();
-    Animate();
+    AdvanceOrEnd();
 }
 
 // ---- 812: the trailing knife -----------------------------------------------------------
 
 void DrennaObject::UpdateTrailing812() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (EnteredSequence(0)) CreateTrail(kTrailAction, 6.0f, 30, 2, 2);
     if (s == 0) {
@@ -242,7 +242,7 @@ void DrennaObject::UpdateTrailing812() {
                 End();
                 return;
             }
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
             CountHitAndRearm(10);
             if (In(contactState, {2, 4, 7, 8})) {
                 DestroyTrail();
@@ -252,7 +252,7 @@ void DrennaObject::UpdateTrailing812() {
         } else {
             speedY -= 0.35f;
             rotationZ -= 30.0f;
-            Fade(10, 11);
+            FadeOutThrough(10);
         }
     } else if (s == 1) {
         if (!FollowWhileParentBefore(1, false, true)) return;
@@ -330,7 +330,7 @@ void DrennaObject::UpdateRing815() {
             speedY -= 0.35f;
             rotationZ += 10.0f;
             Move();
-            Fade(10, 11);
+            FadeOutThrough(10);
         }
     } else if (s == 1) {
         rotationZ -= 20.0f;
@@ -345,7 +345,7 @@ void DrennaObject::UpdateRing815() {
     } else if (s == 3 || s == 4) {
         UpdateSpark(true);
     }
-    Animate();
+    AdvanceOrEnd();
     if (EnteredSequence(1)) End();
 }
 
@@ -360,7 +360,7 @@ void DrennaObject::RicochetBounce() {
 }
 
 void DrennaObject::UpdateRicochet816() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s <= 2 && frameIndex < 2 && BreakOnOwnerHit(1, 3, 5)) {
         End();
@@ -423,19 +423,19 @@ void DrennaObject::UpdateRicochet816() {
     } else if (s == 8) {
         scaleX += P(1);
         scaleY += P(1) * 0.95f;
-        Fade(8, 9);
+        FadeOutThrough(8);
         color = WithChannel(color, 8, Channel(color, 8) - 8);
         color = WithChannel(color, 16, Channel(color, 16) - 8);
     }
     if (knife && frameIndex == 1) Tumble();
     Move();
-    Animate();
+    AdvanceOrEnd();
 }
 
 // ---- 817: the knife that waits for her cue ---------------------------------------------
 
 void DrennaObject::UpdateCued817() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s <= 2) {
         if (frameIndex <= 1 && BreakOnOwnerHit(0, 2, 5)) {
@@ -452,7 +452,7 @@ void DrennaObject::UpdateCued817() {
             DestroyTrail();
         }
         if (frameIndex == 0 || frameIndex == 2) {
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
         } else if (frameIndex == 1) {
             speedX = speedY = 0.0f;
             const int32_t a = OwnerAction();
@@ -477,7 +477,7 @@ void DrennaObject::UpdateCued817() {
 // ---- 818: the knife thrown in stopped time ---------------------------------------------
 
 void DrennaObject::UpdateFrozen818() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s == 0) {
         if (frameIndex <= 1 && BreakOnOwnerHit(0, 0, 3)) {
@@ -485,10 +485,10 @@ void DrennaObject::UpdateFrozen818() {
             return;
         }
         switch (frameIndex) {
-            case 0: Vel(P(0), P(1)); break;
+            case 0: SetVelocityFromAngle(P(0), P(1)); break;
             case 1:
                 if (fighter && fighter->timeStop >= 1) {
-                    Vel(P(0), 0.0f);
+                    SetVelocityFromAngle(P(0), 0.0f);
                 } else {
                     NextFrame();
                     timeStopExemption = 0;
@@ -509,7 +509,7 @@ void DrennaObject::UpdateFrozen818() {
                     DestroyTrail();
                     return;
                 }
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
                 break;
             case 3:
                 speedX = speedY = 0.0f;
@@ -521,7 +521,7 @@ void DrennaObject::UpdateFrozen818() {
             case 4:
                 rotationZ -= 5.0f;
                 speedY -= 0.5f;
-                Fade(10, 11);
+                FadeOutThrough(10);
                 break;
             default: break;
         }
@@ -540,8 +540,8 @@ void DrennaObject::UpdateFrozen818() {
         }
     }
     Move();
-    if (OutOf(-300.0f, 1580.0f, -300.0f, 1200.0f)) return;
-    Animate();
+    if (EndOutside(-300.0f, 1580.0f, -300.0f, 1200.0f)) return;
+    AdvanceOrEnd();
     if (EnteredSequence(1) || EnteredFrame(3)) End();
 }
 
@@ -574,7 +574,7 @@ bool DrennaObject::TryLaunch820() {
 }
 
 void DrennaObject::UpdateWaiting820() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s == 0) {
         rotationZ -= 15.0f;
@@ -599,11 +599,11 @@ void DrennaObject::UpdateWaiting820() {
             }
         } else {
             speedY -= 0.35f;
-            Fade(10, 11);
+            FadeOutThrough(10);
         }
     } else if (s == 1) {
         if (frameIndex == 0) {
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
             if (BreakOnOwnerHit(0, 0, 4)) {
                 End();
                 return;
@@ -617,12 +617,12 @@ void DrennaObject::UpdateWaiting820() {
                 DestroyTrail();
                 scaleX += 0.1f;
                 scaleY *= 0.98f;
-                Fade(10, 11);
+                FadeOutThrough(10);
             }
         } else {
             rotationZ -= 30.0f;
             speedY -= 0.35f;
-            Fade(10, 11);
+            FadeOutThrough(10);
         }
     } else if (s == 2 || s == 3) {
         if (!FollowWithRotationOnFrame(0)) return;
@@ -643,7 +643,7 @@ void DrennaObject::UpdateWaiting820() {
 // ---- 821: the knife that splits into a fan ---------------------------------------------
 
 void DrennaObject::UpdateFan821() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s == 0) {
         rotationZ -= 30.0f;
@@ -680,7 +680,7 @@ void DrennaObject::UpdateFan821() {
             }
         } else {
             speedY -= 0.35f;
-            Fade(10, 11);
+            FadeOutThrough(10);
         }
     } else if (s == 1) {
         if (frameIndex == 0) {
@@ -695,7 +695,7 @@ void DrennaObject::UpdateFan821() {
         } else {
             rotationZ -= 30.0f;
             speedY -= 0.35f;
-            Fade(10, 11);
+            FadeOutThrough(10);
         }
     } else if (s == 2 || s == 3) {
         if (!FollowWithRotationOnFrame(0)) return;
@@ -706,7 +706,7 @@ void DrennaObject::UpdateFan821() {
 // ---- 822: the knife stream -------------------------------------------------------------
 
 void DrennaObject::UpdateStream822() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s == 0) {
         if (frameIndex == 0) {
@@ -717,7 +717,7 @@ void DrennaObject::UpdateStream822() {
             SetP(0, P(0) + P(3));
             rotationZ = P(0);
             SetP(1, P(1) + 0.25f);
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
             const int32_t a = OwnerAction();
             if (a < 550 || a > 554) {
                 SetFrame(1);
@@ -728,11 +728,11 @@ void DrennaObject::UpdateStream822() {
             if (actionTicks % interval == 0)
                 SpawnAt(822, x, y, facing, 1, P(0), 0.0f, 2.0f, actionTicks * 0.04f);
         } else if (frameIndex == 1) {
-            Fade(10, 10);
+            FadeOut(10);
         } else if (frameIndex == 2) {
             speedY -= 0.35f;
             rotationZ -= 30.0f;
-            Fade(10, 11);
+            FadeOutThrough(10);
         }
     } else if (s == 2) {
         if (frameIndex == 0 && BreakOnOwnerHit(0, 0, 2)) {
@@ -742,12 +742,12 @@ void DrennaObject::UpdateStream822() {
         if (frameIndex >= 2)
             speedY -= 0.5f;
         else
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
         SetP(1, P(1) + 0.5f);
         if (frameIndex == 0) {
             if (StreamKnifeFrame0(kTrailAction)) return;
         } else if (frameIndex == 1) {
-            Fade(15, 16);
+            FadeOutThrough(15);
         } else if (frameIndex == 2) {
             SpinOff();
         }
@@ -766,7 +766,7 @@ void DrennaObject::UpdateStream822() {
 // ---- 823: the grey dash image ----------------------------------------------------------
 
 void DrennaObject::UpdateDashImage823() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     const int32_t a = OwnerAction();
     if ((s <= 5 && a != 570) || (s >= 6 && s <= 8 && a != 571)) {
@@ -787,9 +787,9 @@ void DrennaObject::UpdateDashImage823() {
         }
     }
     if (s == 4 || s == 5 || s == 8 || s == 9) speedX = std::max(speedX - 0.5f, 0.0f);
-    if (s == 5 || s == 9) Fade(10, 10);
+    if (s == 5 || s == 9) FadeOut(10);
     Move();
-    Animate();
+    AdvanceOrEnd();
     if (!alive) return;
     const int16_t now = sequenceIndex;
     if ((now == 2 || now == 6) && EnteredFrame(2)) speedX = 17.5f;
@@ -812,7 +812,7 @@ bool DrennaObject::FollowWhileParentBefore(int16_t frame, bool withSpeeds, bool 
 void DrennaObject::MoveInWideBoxAndAnimate() {
     Move();
     if (OutOfWideBox()) return;
-    Animate();
+    AdvanceOrEnd();
     if (EnteredSequence(1)) End();
 }
 

@@ -99,8 +99,7 @@ bool Drenna::StartSkillSettings() {
         case 510:
         case 511:
             ClearVelocity();
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             keepMomentum = 0;
             return true;
         case 520:
@@ -162,8 +161,7 @@ bool Drenna::StartSkillSettings() {
         case 571:
         case 572:
         case 573:
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             ClearVelocity();
             return true;
         case 599:
@@ -238,12 +236,7 @@ void Drenna::UpdateRingRise() {
     if (sequenceIndex == 3 || sequenceIndex == 4) {
         contactState = 1;
         GravityStep();
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(5);
-            return;
-        }
+        if (LandIntoSequence(5)) return;
         if (!ground && sequenceIndex == 4 && actionTicks >= (id == 502 ? 20 : 30)) {
             SetAction(kActionFall);
             return;
@@ -253,7 +246,7 @@ void Drenna::UpdateRingRise() {
         SetAction(kActionStand);
         return;
     }
-    if (!Begins(1)) return;
+    if (!EnteredSequence(1)) return;
     const float r = id == 501 ? 200.0f : 150.0f;
     for (int32_t i = 0; i < 6; ++i) {
         Spawn(810, x, y + 118.0f, facing, 1, i * 60.0f, r, 2.0f);
@@ -276,7 +269,7 @@ void Drenna::UpdateBladeBurst() {
         SetAction(kActionStand);
         return;
     }
-    if (!Begins(1)) return;
+    if (!EnteredSequence(1)) return;
     const bool c = actionId == 506;
     Spawn(815, x, y + 118.0f, 1, 1, 0.0f, c ? 20.0f : 14.0f, 0.0f);
     const float a = static_cast<float>(RandomInt(360));
@@ -296,7 +289,7 @@ void Drenna::UpdateQueuedBlades() {
         SetAction(kActionStand);
         return;
     }
-    if (!Begins(1)) return;
+    if (!EnteredSequence(1)) return;
     const int32_t level = SkillLevel(8);
     const int32_t n = level >= 4 ? 8 : level >= 3 ? 6 : level >= 2 ? 5 : 4;
     for (int32_t i = 0; i < n; ++i)
@@ -342,21 +335,21 @@ void Drenna::UpdateKnifeVolleys() {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
-    if (Entered(0, 4) && HoldFlag() != 0) {
+    if (EnteredFrame(0, 4) && HoldFlag() != 0) {
         NextSequence();
         SpawnEffect(62, x + facing * 15.0f, y + 90.0f, facing, 1);
         return;
     }
-    if (Entered(0, 5)) {
+    if (EnteredFrame(0, 5)) {
         actionWork1 = 1;
         PlayCharacterSe(11);
         SkillCost();
     }
-    if (Entered(1, 2)) {
+    if (EnteredFrame(1, 2)) {
         actionWork1 = 2;
         PlayCharacterSe(11);
         SkillCost();
@@ -374,17 +367,17 @@ void Drenna::UpdateSingleThrow() {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
-    if (!fan && Entered(0, 4) && HoldFlag() != 0) {
+    if (!fan && EnteredFrame(0, 4) && HoldFlag() != 0) {
         NextSequence();
         SpawnEffect(62, x + facing * 15.0f, y + 90.0f, facing, 1);
         return;
     }
-    const bool first = Entered(0, 5);
-    if (!first && !Entered(1, 2)) return;
+    const bool first = EnteredFrame(0, 5);
+    if (!first && !EnteredFrame(1, 2)) return;
     PlayCharacterSe(11);
     SkillCost();
     if (fan) {
@@ -433,11 +426,11 @@ void Drenna::UpdateGroundFan() {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
-    if (Entered(0, 7)) ThrowFanOrEmitters();
+    if (EnteredFrame(0, 7)) ThrowFanOrEmitters();
     if (sequenceIndex == 1 && frameIndex == 0 && HoldFlag() == 0) {
         // Back to the throw's last frames (checked: a shorter wind-up keeps
         // the frame it has).
@@ -450,8 +443,7 @@ void Drenna::UpdateAirFan() {
     if (sequenceIndex == 1 && StartFallIfUnsupported()) return;
     GravityStep();
     if (HasLanded() && sequenceIndex < 1) {
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         SelectSequence(1);
         airActionCount = 0;
         return;
@@ -461,12 +453,12 @@ void Drenna::UpdateAirFan() {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetAction(kActionFall);
         return;
     }
-    if (Entered(0, 5)) ThrowFanOrEmitters();
-    if (Entered(0, 7)) gravity = 0.5f;
+    if (EnteredFrame(0, 5)) ThrowFanOrEmitters();
+    if (EnteredFrame(0, 7)) gravity = 0.5f;
 }
 
 void Drenna::ThrowWall() {
@@ -506,8 +498,7 @@ void Drenna::UpdateKnifeWall() {
         GravityStep();
         if (HasLanded() && sequenceIndex < 4) {
             airActionCount = 0;
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(4);
             return;
         }
@@ -520,11 +511,11 @@ void Drenna::UpdateKnifeWall() {
         NextFrame();
         return;
     }
-    if (air && Begins(4)) {
+    if (air && EnteredSequence(4)) {
         SetAction(kActionFall);
         return;
     }
-    if (!Begins(1)) return;
+    if (!EnteredSequence(1)) return;
     if (air) {
         speedX = -10.0f;
         speedY = 5.0f;
@@ -541,7 +532,7 @@ void Drenna::UpdateTeleport() {
     const int32_t level = SkillLevel(3);
     if (!air && (sequenceIndex == 0 || sequenceIndex == 4) && StartFallIfUnsupported()) return;
     bonusIndex = 3;
-    if (Begins(2)) speedX = speedY = 0.0f;
+    if (EnteredSequence(2)) speedX = speedY = 0.0f;
     if (sequenceIndex == 1 && actionTicks >= 10) {
         const float ox = air ? 22.0f : 0.0f;
         const float oy = air ? 6.0f : 0.0f;
@@ -558,8 +549,7 @@ void Drenna::UpdateTeleport() {
         GravityStep();
         if (HasLanded()) {
             NextSequence();
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             return;
         }
     }
@@ -567,17 +557,17 @@ void Drenna::UpdateTeleport() {
         SetAction(air ? kActionFall : int16_t{kActionStand});
         return;
     }
-    if (Begins(3)) {
+    if (EnteredSequence(3)) {
         Spawn(813, x, y + 100.0f, facing, 1, 0.0f, 0.0f, 8.0f);
         Spawn(813, x, y, facing, 1, 10.0f, 0.0f, 9.0f);
         Spawn(813, x, y, facing, 1, -10.0f, 0.0f, 10.0f);
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SkillCost();
         for (int32_t i = 0; i < 6; ++i)
             Spawn(813, x - facing * 8.0f, y + 115.0f, facing, 1, 0.0f, 0.0f, static_cast<float>(i));
     }
-    if (air && Begins(4)) TurnToOpponent();
+    if (air && EnteredSequence(4)) TurnToOpponent();
     if (sequenceIndex >= 3 && level == 4) strikeInvulnerability = 2;
 }
 
@@ -598,22 +588,17 @@ void Drenna::UpdateCounterStance() {
     const int16_t fallFrame = id == 567 ? 9 : 11;
     if (air && sequenceIndex == 0 && frameIndex >= fallFrame) {
         GravityStep();
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetAction(air ? kActionFall : int16_t{kActionStand});
         return;
     }
-    if (Begins(2) && target) {
+    if (EnteredSequence(2) && target) {
         const float ox = target->x;
         const float oy = target->y;
         for (float radius : {300.0f, 400.0f}) {
@@ -628,7 +613,7 @@ void Drenna::UpdateCounterStance() {
         x = ox + facing * 150.0f;
         y = GetGroundHeight();
     }
-    if (air && Begins(3)) {
+    if (air && EnteredSequence(3)) {
         SetAction(kActionStand);
         return;
     }
@@ -649,23 +634,23 @@ void Drenna::UpdateDashImage() {
         return;
     }
     if (!second) {
-        if (Entered(0, 2)) {
+        if (EnteredFrame(0, 2)) {
             SkillCost();
             Spawn(823, x, y, facing, 1, 0.0f, 0.0f, 0.0f);
             PlayCharacterSe(18);
         }
-        if (Entered(0, 4)) {
+        if (EnteredFrame(0, 4)) {
             SpawnEffect(127, x, y, facing, -1);
             speedX = 17.5f;
         }
     } else {
-        if (Begins(1)) {
+        if (EnteredSequence(1)) {
             SkillCost();
             Spawn(823, x, y, facing, 1, 0.0f, 0.0f, 6.0f);
             PlayCharacterSe(18);
             SpawnEffect(127, x, y, facing, -1);
         }
-        if (Entered(2, 2)) {
+        if (EnteredFrame(2, 2)) {
             speedX = 17.5f;
             SpawnEffect(127, x, y, facing, -1);
         }

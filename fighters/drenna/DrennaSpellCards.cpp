@@ -137,8 +137,8 @@ void Drenna::UpdateCard600() {
         SetAction(kActionStand);
         return;
     }
-    if (Entered(0, 3)) Declare(-23.0f, 158.0f);
-    if (Begins(1)) PlayCharacterSe(50);
+    if (EnteredFrame(0, 3)) Declare(-23.0f, 158.0f);
+    if (EnteredSequence(1)) PlayCharacterSe(50);
 }
 
 void Drenna::UpdateCard601() {
@@ -147,8 +147,8 @@ void Drenna::UpdateCard601() {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(2)) Declare(26.0f, 88.0f);
-    if (Begins(4)) {
+    if (EnteredSequence(2)) Declare(26.0f, 88.0f);
+    if (EnteredSequence(4)) {
         Spawn(851, kBackdropX, kBackdropY, 1, -2, 0.0f, 0.0f, 0.0f);
         PlayCharacterSe(52);
         slowTimeTimer = kSlowTimeFrames;
@@ -164,8 +164,8 @@ void Drenna::UpdateCard603() {
         SetAction(kActionStand);
         return;
     }
-    if (Entered(0, 3)) Declare(-23.0f, 158.0f);
-    if (Begins(1)) {
+    if (EnteredFrame(0, 3)) Declare(-23.0f, 158.0f);
+    if (EnteredSequence(1)) {
         PlayCharacterSe(51);
         for (int32_t i = 0; i < 12; ++i) {
             const float a = 30.0f * i + 15.0f;
@@ -185,7 +185,7 @@ void Drenna::UpdateCard604() {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(4)) {
+    if (EnteredSequence(4)) {
         Spawn(854, kBackdropX, kBackdropY, 1, -2, 0.0f, 0.0f, 0.0f);
         PlayCharacterSe(53);
         StopTime(kSpellDeclareStopFrames);
@@ -201,23 +201,18 @@ void Drenna::UpdateCard606(bool air) {
     }
     if (air && sequenceIndex <= 2) {
         GravityStep();
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
     }
-    if (air && Begins(3)) {
+    if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
     }
-    if (Entered(0, 3)) Declare(-23.0f, 158.0f);
-    if (Entered(0, 8)) {
+    if (EnteredFrame(0, 3)) Declare(-23.0f, 158.0f);
+    if (EnteredFrame(0, 8)) {
         if (!air) PlayCharacterSe(15);
         for (int32_t i = 0; i < 30; ++i) {
             const float a = 12.0f * i;
@@ -225,7 +220,7 @@ void Drenna::UpdateCard606(bool air) {
                   1, a, 6.0f, 0.0f);
         }
     }
-    if (air && Entered(2, 1)) gravity = 0.5f;
+    if (air && EnteredFrame(2, 1)) gravity = 0.5f;
 }
 
 // Ten clock faces out and ten slower ones between them, each holding the
@@ -237,8 +232,8 @@ void Drenna::UpdateCard609() {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(2)) Declare(26.0f, 88.0f);
-    if (!Begins(4)) return;
+    if (EnteredSequence(2)) Declare(26.0f, 88.0f);
+    if (!EnteredSequence(4)) return;
     for (int32_t i = 0; i < 10; ++i) Spawn(859, x, y + 130.0f, 1, -1, 36.0f * i, 25.0f, 0.0f);
     for (int32_t i = 0; i < 10; ++i)
         Spawn(859, x, y + 130.0f, 1, -1, 36.0f * i + 18.0f, 10.0f, 0.0f);
@@ -295,8 +290,8 @@ void Drenna::UpdateFloatingCard() {
         SetAction(kActionStand);
         return;
     }
-    if (Entered(0, 4)) Declare(30.0f, 85.0f);
-    if (Begins(1)) {
+    if (EnteredFrame(0, 4)) Declare(30.0f, 85.0f);
+    if (EnteredSequence(1)) {
         if (id == 602) strikeInvulnerability = 12;
         speedX = 0.5f;
         speedY = id == 602 ? 1.0f : 0.9f;
@@ -311,8 +306,8 @@ void Drenna::UpdateThrowCard() {
         SetAction(kActionStand);
         return;
     }
-    if (Entered(0, 3)) Declare(-35.0f, 155.0f);
-    if (!Entered(0, 6)) return;
+    if (EnteredFrame(0, 3)) Declare(-35.0f, 155.0f);
+    if (!EnteredFrame(0, 6)) return;
     if (actionId == 608)
         Spawn(858, x + facing * 100.0f, y + 110.0f, facing, 1, stickY != 0 ? 88.0f : 2.0f, 100.0f,
               0.0f, 4, 14.0f);
@@ -339,8 +334,8 @@ void Drenna::UpdateCard611() {
         SetAction(kActionStand);
         return;
     }
-    if (Begins(2)) Declare(26.0f, 88.0f);
-    if (Begins(4)) {
+    if (EnteredSequence(2)) Declare(26.0f, 88.0f);
+    if (EnteredSequence(4)) {
         Spawn(854, kBackdropX, kBackdropY, 1, -2, 0.0f, 0.0f, 0.0f);
         PlayCharacterSe(53);
         StopTime(60);
@@ -355,8 +350,8 @@ void Drenna::UpdateCard612() {
         SetAction(kActionStand);
         return;
     }
-    const bool declare = Entered(0, 6);
-    const bool thrown = Entered(0, 12);
+    const bool declare = EnteredFrame(0, 6);
+    const bool thrown = EnteredFrame(0, 12);
     if (!declare && !thrown) return;
     const AnchorPoint anchor = attackFrame ? attackFrame->anchorPoints[0] : AnchorPoint{};
     const float ax = static_cast<float>(anchor.x);

@@ -34,7 +34,7 @@ void DrennaObject::StartSpellObject() {
             remainingHits = 1;
             SelectP2();
             if (sequenceIndex == 0) {
-                Vel(P(0), P(1));
+                SetVelocityFromAngle(P(0), P(1));
                 PointAlongPath();
                 Child(856, -1, rotationZ, 0.0f, 3.0f);
             }
@@ -68,26 +68,26 @@ void DrennaObject::UpdateAura849() {
             return;
         }
     } else {
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
         SetP(1, std::max(P(1) - 0.5f, 0.5f));
         x += facing * speedX;
         y += 0.25f * speedY;
         scaleX += 0.02f;
         scaleY += 0.02f;
-        Fade(5, 6);
+        FadeOutThrough(5);
         x += facing * speedX;
         y += 0.25f * speedY;
     }
     if (o && o->hitStop != 0) return;
     if (alive == 0) return;
-    Animate();
+    AdvanceOrEnd();
     if (alive != 0 && (EnteredSequence(1) || EnteredSequence(2))) End();
 }
 
 // ---- 850: the aimed volley of card 600 ---------------------------------------------------
 
 void DrennaObject::UpdateVolley850() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s == 0) {
         SetP(1, P(1) - 2.0f);
@@ -95,10 +95,10 @@ void DrennaObject::UpdateVolley850() {
             SetP(1, 1.0f);
             NextSequence();
         }
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
     } else if (s == 1) {
         rotationZ += 40.0f;
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
         if (static_cast<float>(actionTicks) >= P(3)) {
             NextSequence();
             SetP(0, AimAngle());
@@ -110,8 +110,8 @@ void DrennaObject::UpdateVolley850() {
         }
     } else if (s == 2) {
         SetP(1, P(1) + 0.2f);
-        Vel(P(0), P(1));
-        if (OutOf(-400.0f, 1680.0f, -360.0f, 1300.0f)) return;
+        SetVelocityFromAngle(P(0), P(1));
+        if (EndOutside(-400.0f, 1680.0f, -360.0f, 1300.0f)) return;
     } else if (s == 4 || s == 5) {
         if (!Follow(true, true)) return;
         if (parentObject->frameIndex >= 1) {
@@ -124,7 +124,7 @@ void DrennaObject::UpdateVolley850() {
         }
     }
     Move();
-    Animate();
+    AdvanceOrEnd();
 }
 
 // ---- 851, 854: the slowed-time and stopped-time backdrops ---------------------------------
@@ -139,18 +139,18 @@ void DrennaObject::UpdateBackdrop() {
         return;
     }
     workCounters[0] = 1;
-    Fade(10, 11);
+    FadeOutThrough(10);
 }
 
 // ---- 853: the knife burst of card 603 -------------------------------------------------------
 
 void DrennaObject::UpdateBurst853() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     switch (sequenceIndex) {
         case 0:
             rotationZ += 40.0f;
             SetP(1, std::max(P(1) - 1.0f, 0.5f));
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
             if (static_cast<float>(actionTicks) >= P(3)) {
                 End();
                 Se(13);
@@ -163,7 +163,7 @@ void DrennaObject::UpdateBurst853() {
             }
             break;
         case 1:
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
             if (static_cast<float>(actionTicks) >= P(3)) {
                 NextSequence();
                 SetP(0, AimAngle());
@@ -173,7 +173,7 @@ void DrennaObject::UpdateBurst853() {
             }
             break;
         case 2:
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
             if (actionTicks >= 180) End();
             break;
         case 4:
@@ -195,7 +195,7 @@ void DrennaObject::UpdateBurst853() {
             scaleX += ds;
             scaleY += ds;
             const int32_t step = small ? 20 : 30;
-            Fade(step, step + 1);
+            FadeOutThrough(step);
             const uint32_t c = color;
             const int32_t b = std::max<int32_t>(static_cast<int32_t>(c & 0xFF) - step, 0);
             const int32_t g = std::max<int32_t>(static_cast<int32_t>((c >> 8) & 0xFF) - step, 0);
@@ -206,19 +206,19 @@ void DrennaObject::UpdateBurst853() {
         default: break;
     }
     Move();
-    Animate();
+    AdvanceOrEnd();
 }
 
 // ---- 856, 900: knives that bounce off the view's edges ------------------------------------
 
 void DrennaObject::UpdateBouncer856() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     if (OutOfWideBox()) return;
     const int16_t s = sequenceIndex;
     if (s == 3) {
         DrennaObject* p = parentObject;
         if (!Follow(false, true)) return;
-        if (p->remainingHits < 1) Fade(20, 20);
+        if (p->remainingHits < 1) FadeOut(20);
         if (alive != 0 && p->frameIndex >= 1) {
             End();
             return;
@@ -238,11 +238,11 @@ void DrennaObject::UpdateBouncer856() {
     }
     if (alive == 0) return;
     Move();
-    Animate();
+    AdvanceOrEnd();
 }
 
 void DrennaObject::UpdateBouncer900() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     if (OutOfWideBox()) return;
     const int16_t s = sequenceIndex;
     if (frameIndex == 0) {
@@ -267,7 +267,7 @@ void DrennaObject::UpdateBouncer900() {
     }
     if (alive == 0) return;
     Move();
-    Animate();
+    AdvanceOrEnd();
 }
 
 // ---- 998: the guard flash -------------------------------------------------------------------
@@ -284,9 +284,9 @@ void DrennaObject::UpdateGuardFlash998() {
             if (o) o->GuardLatch() = 0;
         }
     } else if (sequenceIndex == 1) {
-        Fade(10, 10);
+        FadeOut(10);
     }
-    if (alive != 0) Animate();
+    if (alive != 0) AdvanceOrEnd();
 }
 
 // ---- 999: the story carrier -------------------------------------------------------------------
@@ -321,7 +321,7 @@ void DrennaObject::UpdateCarrier999() {
         speedY -= gravity;
     }
     Move();
-    Animate();
+    AdvanceOrEnd();
     if (alive != 0 && (EnteredSequence(1) || EnteredSequence(8))) {
         speedX = speedY = 15.0f;
         gravity = 0.2f;

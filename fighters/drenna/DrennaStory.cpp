@@ -112,7 +112,7 @@ void Drenna::UpdateRing710() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (Entered(0, 7)) {
+    if (EnteredFrame(0, 7)) {
         PlayCharacterSe(15);
         Ring();
     }
@@ -124,7 +124,7 @@ void Drenna::UpdateRing711() {
         return;
     }
     if (HangingJumpLanded() || !HangingJumpAnimated()) return;
-    if (Entered(3, 7)) {
+    if (EnteredFrame(3, 7)) {
         gravity = 0.0f;
         PlayCharacterSe(15);
         Ring();
@@ -139,12 +139,12 @@ bool Drenna::HangingJumpAnimated() {
         gravity = 0.25f;
         return false;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         speedX = scriptJumpSpeedX;
         speedY = scriptJumpSpeedY;
         gravity = scriptJumpGravity;
     }
-    if (Entered(5, 1)) gravity = 0.25f;
+    if (EnteredFrame(5, 1)) gravity = 0.25f;
     return true;
 }
 
@@ -155,8 +155,7 @@ bool Drenna::HangingJumpLanded() {
     GravityStep();
     if (sequenceIndex < 5 && speedY < 0.0f) speedX = speedY = 0.0f;
     if (!HasLanded()) return false;
-    ClearVelocity();
-    y = GetGroundHeight();
+    SettleOnGround();
     SetAction(709);
     return true;
 }
@@ -167,7 +166,7 @@ void Drenna::UpdateSystemCard695() {
         SetAction(kActionStand);
         return;
     }
-    if (!Entered(0, 8)) return;
+    if (!EnteredFrame(0, 8)) return;
     PlaySystemCardBurst();
 }
 
@@ -194,7 +193,7 @@ void Drenna::UpdateAimed720() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (!Begins(3)) return;
+    if (!EnteredSequence(3)) return;
     PlayCharacterSe(53);
     const float a = static_cast<float>(RandomInt(360));
     Spawn(901, x, y + 130.0f, facing, 1, a, 15.0f, 4.0f);
@@ -228,7 +227,7 @@ void Drenna::UpdateAimed721() {
         flightAngle = n + 1.0f;
     }
     if (!HangingJumpAnimated()) return;
-    if (Entered(3, 7)) {
+    if (EnteredFrame(3, 7)) {
         gravity = 0.0f;
         PlayCharacterSe(1);
         actionWork1 = 1;
@@ -256,8 +255,7 @@ void Drenna::UpdateTeleport722() {
         GravityStep();
         if (HasLanded()) {
             NextSequence();
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             return;
         }
     }
@@ -265,12 +263,12 @@ void Drenna::UpdateTeleport722() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (Begins(3)) {
+    if (EnteredSequence(3)) {
         Spawn(813, x, y + 100.0f, facing, 1, 0.0f, 0.0f, 8.0f);
         Spawn(813, x, y, facing, 1, 10.0f, 0.0f, 9.0f);
         Spawn(813, x, y, facing, 1, -10.0f, 0.0f, 10.0f);
     }
-    if (Begins(1))
+    if (EnteredSequence(1))
         for (int32_t i = 0; i <= 5; ++i)
             Spawn(813, x - facing * 8.0f, y + 115.0f, facing, 1, 0.0f, 0.0f, static_cast<float>(i));
 }
@@ -297,7 +295,7 @@ void Drenna::UpdateKnifeWall730() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (!Begins(3)) return;
+    if (!EnteredSequence(3)) return;
     const int32_t d = Difficulty();
     const int32_t back = d <= 1 ? 6 : 8;
     const int32_t front = back - 1;
@@ -351,7 +349,7 @@ void Drenna::UpdateDeclaration770() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (Entered(0, 7)) {
+    if (EnteredFrame(0, 7)) {
         phaseWon = 1;
         ShowFrontCardName(-1);
         ShowSpellBackground(2, -1);
@@ -368,8 +366,7 @@ void Drenna::UpdateScripted795() {
         if (HasLanded()) {
             PlaySystemSe(30);
             SelectSequence(1);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
@@ -383,8 +380,7 @@ void Drenna::UpdateLeap797() {
             PlaySystemSe(30);
             SelectSequence(3);
             x = 480.0f;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
@@ -407,7 +403,7 @@ void Drenna::UpdateDash707() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (Entered(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         SpawnEffect(125, x + facing * 80.0f, y + 80.0f, facing, 1);
         SpawnEffect(126, x, y + 80.0f, facing, 1);
@@ -440,7 +436,7 @@ void Drenna::UpdateDash708() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         speedX = -14.0f;
         speedY = 4.0f;
         Burst(x, y + 80.0f, static_cast<int8_t>(-facing));
@@ -457,7 +453,7 @@ void Drenna::UpdateVanish798() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (Entered(0, 1)) {
+    if (EnteredFrame(0, 1)) {
         Spawn(813, x, y, facing, 1, 10.0f, 0.0f, 6.0f);
         Spawn(813, x, y, facing, 1, -10.0f, 0.0f, 7.0f);
         PlayCharacterSe(13);

@@ -43,14 +43,14 @@ void DrennaObject::StartTimeObject() {
             scaleX = scaleY = 0.0f;
             SetAlpha(128);
             for (float layerSeq : {1.0f, 2.0f, 3.0f}) Child3(id, 1, -1, P(0), 0.0f, layerSeq);
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
         } else if (s <= 3) {
             if (s >= 2) rotationZ = static_cast<float>(RandomInt(360));
             scaleX = scaleY = 0.0f;
         } else if (s == 7) {
             remainingHits = 1;
             rotationZ = P(0);
-            Vel(P(0), P(1));
+            SetVelocityFromAngle(P(0), P(1));
             Child(id, -1, P(0), 0.0f, 8.0f);
         } else if (s == 8) {
             rotationZ = P(0);
@@ -73,11 +73,11 @@ void DrennaObject::StartTimeObject() {
         workValues[0] = RandomInt(100) < 50 ? -spin : spin;
         remainingHits = 1;
         timeStopExemption = 1;
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
         Child(id, -1, P(0), 0.0f, 3.0f);
     } else if (s == 2) {
         remainingHits = 1;
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
         Child(id, -1, P(0), 0.0f, 3.0f);
     } else if (s == 3) {
         timeStopExemption = 1;
@@ -110,7 +110,7 @@ void DrennaObject::UpdateSpark(bool spin) {
                 static_cast<uint32_t>(b >= 10 ? b - 10 : 0);
     } else {
         color &= 0xFFFF0000u;
-        Fade(10, 10);
+        FadeOut(10);
     }
 }
 
@@ -119,7 +119,7 @@ void DrennaObject::UpdateSpark(bool spin) {
 // 901 freezes the opponent outright and closes after 181 frames with them
 // inside or 600 open; 859 holds them through Drenna for 360 open frames.
 void DrennaObject::UpdateClock859() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     const bool freezes = actionId == 901;
     if (s == 0) {
@@ -153,12 +153,12 @@ void DrennaObject::UpdateClock859() {
         } else if (phase == 2) {
             scaleX -= 0.025f;
             scaleY -= 0.025f;
-            Fade(10, 11);
+            FadeOutThrough(10);
         }
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
         SetP(1, std::max(P(1) * 0.9f, freezes ? 1.5f : 1.0f));
         Move();
-        if (alive == 0 || OutOf(-200.0f, 1480.0f, -260.0f, 1000.0f)) return;
+        if (alive == 0 || EndOutside(-200.0f, 1480.0f, -260.0f, 1000.0f)) return;
     } else if (s <= 3) {
         DrennaObject* p = parentObject;
         if (!p) {
@@ -191,7 +191,7 @@ void DrennaObject::UpdateClock859() {
             if (alive == 0) return;
         }
         Move();
-        if (OutOf(-200.0f, 1480.0f, -260.0f, 1000.0f)) return;
+        if (EndOutside(-200.0f, 1480.0f, -260.0f, 1000.0f)) return;
     } else {
         DrennaObject* p = parentObject;
         if (!p || p->frameIndex != 0) {
@@ -202,13 +202,13 @@ void DrennaObject::UpdateClock859() {
         y = p->y;
         facing = p->facing;
     }
-    Animate();
+    AdvanceOrEnd();
 }
 
 // ---- 920, 930: knives that wait in stopped time -------------------------------------
 
 void DrennaObject::UpdateWaitingKnife() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const bool knife920 = actionId == 920;
     const int32_t d = Drenna::Difficulty();
     const int16_t s = sequenceIndex;
@@ -235,7 +235,7 @@ void DrennaObject::UpdateWaitingKnife() {
         if (frameIndex == 0) {
             if (knife920) {
                 if (timer < 1) {
-                    Vel(P(0), P(1) + workValues[1]);
+                    SetVelocityFromAngle(P(0), P(1) + workValues[1]);
                     workValues[1] *= 0.85f;
                     rotationZ = P(0);
                 } else {
@@ -245,8 +245,7 @@ void DrennaObject::UpdateWaitingKnife() {
                         remainingHits = 0;
                     }
                     if (timer == 30) {
-                        remainingHits = 1;
-                        contactState = 0;
+                        ArmHits(1);
                         NextSequence();
                         HomeOnOpponent(0.0f, 360.0f, 100.0f);
                         SetP(0, P(0) + static_cast<float>(RandomInt(30)) - 15.0f);
@@ -262,14 +261,13 @@ void DrennaObject::UpdateWaitingKnife() {
                     return;
                 }
                 if (timer == 1) {
-                    remainingHits = 1;
-                    contactState = 0;
+                    ArmHits(1);
                 }
             }
         }
     } else if (s == 2) {
         timeStopExemption = 0;
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
         rotationZ = P(0);
     }
     if (frameIndex == 2 && s != 3) {
@@ -285,8 +283,8 @@ void DrennaObject::UpdateWaitingKnife() {
         }
     }
     if (knife920 || timer == 0) Move();
-    if (OutOf(-500.0f, 1780.0f, -560.0f, 1400.0f)) return;
-    Animate();
+    if (EndOutside(-500.0f, 1780.0f, -560.0f, 1400.0f)) return;
+    AdvanceOrEnd();
     if (alive != 0 && EnteredFrame(3)) End();
 }
 
@@ -302,23 +300,23 @@ void DrennaObject::UpdateShard813() {
         rotationZ += workCounters[0] < 5 ? turn : -turn;
         rotationX += workCounters[1] < 5 ? tilt : -tilt;
         rotationY += workCounters[2] < 5 ? tilt : -tilt;
-        Fade(8, 9);
+        FadeOutThrough(8);
     } else if (s == 6 || s == 7) {
         speedX *= 0.9f;
         Move();
-        if (frameIndex >= 1) Fade(10, 11);
+        if (frameIndex >= 1) FadeOutThrough(10);
     } else if (s == 8) {
         workValues[0] -= 0.2f;
         if (workValues[0] < 0.001f) workValues[0] = 0.01f;
         scaleX += workValues[0];
         scaleY = scaleX;
-        if (actionTicks >= 5) Fade(10, 11);
+        if (actionTicks >= 5) FadeOutThrough(10);
     } else if (s == 9 || s == 10) {
         speedX *= 0.9f;
         Move();
-        Fade(20, 21);
+        FadeOutThrough(20);
     }
-    if (alive != 0) Animate();
+    if (alive != 0) AdvanceOrEnd();
 }
 
 // ---- 862: the clock that forms on the struck opponent -------------------------------
@@ -331,7 +329,7 @@ void DrennaObject::StartClock862() {
         scaleX = scaleY = 0.0f;
         SetAlpha(128);
         for (float layerSeq : {1.0f, 2.0f, 3.0f}) Child3(859, 1, -1, P(0), 0.0f, layerSeq);
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
     } else if (s == 1) {
         scaleX = scaleY = 0.0f;
         Child3(862, 1, 1, 0.0f, 0.0f, 2.0f);
@@ -347,7 +345,7 @@ void DrennaObject::StartClock862() {
         workValues[0] = s == 6 ? 0.9f : 0.75f;
     } else if (s == 7) {
         rotationZ = P(0);
-        Vel(P(0), P(1));
+        SetVelocityFromAngle(P(0), P(1));
         remainingHits = 1;
     } else if (s == 9) {
         workValues[0] = 3.0f - static_cast<float>(RandomInt(7));
@@ -374,7 +372,7 @@ bool DrennaObject::UpdateClockFace862() {
     if (done == 1) {
         scaleX += 0.15f;
         scaleY += 0.15f;
-        Fade(20, 20);
+        FadeOut(20);
         return alive != 0;
     }
     const Drenna* owner = Owner();
@@ -405,7 +403,7 @@ bool DrennaObject::UpdateClockFace862() {
 }
 
 void DrennaObject::UpdateClock862() {
-    if (Overpowered()) return;
+    if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s == 7) {
         if ((contactState == 1 || contactState == 7) && workCounters[0] == 0 && target) {
@@ -430,7 +428,7 @@ void DrennaObject::UpdateClock862() {
             rotationZ = 0.0f;
         } else {
             rotationZ += s == 2 ? 33.0f : -23.0f;
-            Fade(20, 20);
+            FadeOut(20);
             if (alive == 0) return;
         }
     } else if (s >= 4 && s <= 6) {
@@ -440,7 +438,7 @@ void DrennaObject::UpdateClock862() {
         scaleX += P(1);
         scaleY += P(1);
         SetP(1, P(1) * 0.95f);
-        Fade(8, 8);
+        FadeOut(8);
         if (alive == 0) return;
     } else if (s == 9) {
         rotationZ += workValues[0];
@@ -452,7 +450,7 @@ void DrennaObject::UpdateClock862() {
         workValues[1] *= 0.9f;
         workValues[2] *= 0.9f;
         SetP(1, P(1) * 0.97f);
-        if (actionTicks >= 40) Fade(12, 12);
+        if (actionTicks >= 40) FadeOut(12);
         if (alive == 0) return;
     } else if (s == 10) {
         if (!fighter || fighter->holdTimer == 0) {

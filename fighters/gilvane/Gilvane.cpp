@@ -100,22 +100,16 @@ void Gilvane::Update() {
     if (holdTimer > 0) --holdTimer;
     UpdateGuardFlash();
     UpdateSpin710();
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;
-    if (UpdateSpecial()) return;
-    if (UpdateSpellCard()) return;
-    if (UpdateStoryAction()) return;
-    if (UpdateBarrage()) return;
+    if (ActionHeld()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+        UpdateStoryAction() || UpdateBarrage())
+        return;
     HandleCommonAction();
 }
 
 void Gilvane::StartAction() {
-    if (StartMovement()) return;
-    if (StartNormal()) return;
-    if (StartSpecial()) return;
-    if (StartSpellCard()) return;
-    if (StartStoryAction()) return;
-    if (StartBarrage()) return;
+    if (StartMovement() || StartNormal() || StartSpecial() || StartSpellCard() ||
+        StartStoryAction() || StartBarrage())
+        return;
     StartCommonAction();
 }

@@ -28,20 +28,6 @@ public:
 
 private:
     // ---- Helpers (GilvaneObject.cpp) ----
-    void End() { alive = 0; }
-    // Erased by a stronger attack (contact 5): the object ends.
-    bool EndIfErased() {
-        if (contactState != 5) return false;
-        End();
-        return true;
-    }
-    void SetScale(float s) { scaleX = scaleY = s; }
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
-    float P(int32_t i) const { return ParameterFloat(i); }
-    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
     int32_t SequenceParameter() const;
     // Ends the object when alpha is below `below` (n when 0), else lowers
     // alpha (and the named colour bytes) by n.
@@ -57,7 +43,6 @@ private:
     // The animation step; true (and the object ended) when the animation ran
     // out or it just played into `endSequence` by itself.
     bool Step(int32_t endSequence = -1, int32_t endSequence2 = -1);
-    bool AtSequenceStart() const { return actionTicks == 0 && frameTimer == 0 && frameIndex == 0; }
     CharacterObject* Spawn(int16_t id, float sx, float sy, std::initializer_list<float> values,
                            int8_t l = 1, int8_t f = 0, bool child = false);
     int32_t OwnerAction() const;
@@ -189,25 +174,12 @@ private:
     void UpdateGuardFlash();
 
     // Shared notation of the action code (GilvaneMovement.cpp)
-    bool Enters(int16_t s) const {
-        return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
-    }
-    bool FrameStarts(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
-    bool FrameStartsIn(int16_t s, int16_t f) const {
-        return sequenceIndex == s && frameTimer == 0 && frameIndex == f;
-    }
-    void Land() { y = GetGroundHeight(); }
     // The gravity step; on landing the velocity clears, the fighter stands on
     // the ground and `next` starts (true: the update ends).
     bool FallInto(int16_t next);
-    void Brake(float d);
-    void BrakeBothSides(float d);
-    // Brake by d while sliding; the slide ends when the speed reaches 0.
-    void SlidingBrake(float d);
     void Effect(int32_t id, float dx, float dy, int8_t effectFacing = 0);
     CharacterObject* Spawn(int16_t id, float px, float py, int8_t layer,
                            std::initializer_list<float> values, int8_t objectFacing = 0);
-    void Dust(bool reversed);
     void BurstEffects(float height, bool reversed);
     void SkillCost();
 
@@ -327,7 +299,6 @@ private:
     bool TryButtonA(int16_t level);
     bool TryButtonB(int16_t level);
     bool TryButtonC(int16_t level);
-    bool StartNormalAttack(int16_t action);
 };
 
 // The character factory's constructor of Gilvane.

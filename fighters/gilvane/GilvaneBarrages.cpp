@@ -96,7 +96,7 @@ bool Gilvane::UpdateBarrage() {
                 SetAction(0);
                 return true;
             }
-            const bool entered = Enters(1);
+            const bool entered = EnteredSequence(1);
             if (entered) {
                 const StormValues& v = kStorm710[GilvaneDifficulty()];
                 actionWork1 = v.stormEnd;
@@ -150,8 +150,7 @@ void Gilvane::UpdateVolley720() {
         speedY -= gravity;
         if (HasLanded()) {
             SelectSequence(6);
-            Land();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
@@ -184,7 +183,7 @@ void Gilvane::UpdateVolley720() {
         SetAction(0);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         const VolleyValues& v = kVolley720[GilvaneDifficulty()];
         floatWork1 = v.count;
         actionWork1 = v.stormEnd;

@@ -84,13 +84,6 @@ bool Gilvane::TryCommands(int16_t level) {
     return false;
 }
 
-bool Gilvane::StartNormalAttack(int16_t action) {
-    rotationZ = 0.0f;
-    SetAction(action);
-    ClearRecordedInput();
-    return true;
-}
-
 bool Gilvane::TryButtonA(int16_t level) {
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
@@ -99,22 +92,22 @@ bool Gilvane::TryButtonA(int16_t level) {
     const bool open = Open();
     if (IsStandingOnGround()) {
         if (actionId == 200 && stickY == 0 && forward && ActionAllowedAt(305, level))
-            return StartNormalAttack(305);
+            return StartAttack(305);
         if (open) {
-            if (down && forward && ActionAllowedAt(304, level)) return StartNormalAttack(304);
-            if (down && !forward && ActionAllowedAt(303, level)) return StartNormalAttack(303);
+            if (down && forward && ActionAllowedAt(304, level)) return StartAttack(304);
+            if (down && !forward && ActionAllowedAt(303, level)) return StartAttack(303);
             if (!down && stickY == 0 && forward && ActionAllowedAt(302, level))
-                return StartNormalAttack(302);
-            if (stickY >= 0 && back && ActionAllowedAt(330, level)) return StartNormalAttack(330);
+                return StartAttack(302);
+            if (stickY >= 0 && back && ActionAllowedAt(330, level)) return StartAttack(330);
         }
         if (contactState != 0 && contactState != 3) {
-            if (actionId == 320) return StartNormalAttack(321);
-            if (actionId == 300) return StartNormalAttack(320);
+            if (actionId == 320) return StartAttack(321);
+            if (actionId == 300) return StartAttack(320);
         }
         if (!open) return false;
         const float distance = target ? std::abs(target->x - x) : 0.0f;
-        if (distance > 120.0f && ActionAllowedAt(301, level)) return StartNormalAttack(301);
-        if (ActionAllowedAt(300, level)) return StartNormalAttack(300);
+        if (distance > 120.0f && ActionAllowedAt(301, level)) return StartAttack(301);
+        if (ActionAllowedAt(300, level)) return StartAttack(300);
         return false;
     }
     if (!open) return false;
@@ -125,7 +118,7 @@ bool Gilvane::TryButtonA(int16_t level) {
         action = 308;
     else if (stickY == 0 && forward)
         action = 307;
-    return ActionAllowedAt(action, level) && StartNormalAttack(action);
+    return ActionAllowedAt(action, level) && StartAttack(action);
 }
 
 bool Gilvane::TryButtonB(int16_t level) {
@@ -134,7 +127,7 @@ bool Gilvane::TryButtonB(int16_t level) {
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool orb = spirit >= kOrbPoints;
     if (IsStandingOnGround()) {
-        if (actionId == 200 && stickY == 0 && forward) return StartNormalAttack(408);
+        if (actionId == 200 && stickY == 0 && forward) return StartAttack(408);
         if (!Open()) return false;
         int16_t action = 400;
         if (down) {
@@ -145,7 +138,7 @@ bool Gilvane::TryButtonB(int16_t level) {
             if (!orb) return false;  // straight on to button C
             action = 401;
         }
-        return orb && ActionAllowedAt(action, level) && StartNormalAttack(action);
+        return orb && ActionAllowedAt(action, level) && StartAttack(action);
     }
     if (!Open()) return false;
     int16_t action = 404;
@@ -155,7 +148,7 @@ bool Gilvane::TryButtonB(int16_t level) {
         if (!orb) return false;  // straight on to button C
         action = 409;
     }
-    return orb && ActionAllowedAt(action, level) && StartNormalAttack(action);
+    return orb && ActionAllowedAt(action, level) && StartAttack(action);
 }
 
 bool Gilvane::TryButtonC(int16_t level) {
@@ -163,23 +156,23 @@ bool Gilvane::TryButtonC(int16_t level) {
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool orb = spirit >= kOrbPoints;
     if (IsStandingOnGround()) {
-        if (actionId == 200 && stickY == 0 && forward) return StartNormalAttack(418);
+        if (actionId == 200 && stickY == 0 && forward) return StartAttack(418);
         if (!Open()) return false;
         int16_t action = 410;
         if (down)
             action = 412;
         else if (stickY == 0 && forward)
             action = 411;
-        return orb && ActionAllowedAt(action, level) && StartNormalAttack(action);
+        return orb && ActionAllowedAt(action, level) && StartAttack(action);
     }
     if (!Open()) return false;
     if (stickY <= 0) {
         const int16_t action = forward ? 415 : 414;
-        return orb && ActionAllowedAt(action, level) && StartNormalAttack(action);
+        return orb && ActionAllowedAt(action, level) && StartAttack(action);
     }
     if (!orb) return false;
-    if (ActionAllowedAt(416, level)) return StartNormalAttack(416);
-    return ActionAllowedAt(414, level) && StartNormalAttack(414);
+    if (ActionAllowedAt(416, level)) return StartAttack(416);
+    return ActionAllowedAt(414, level) && StartAttack(414);
 }
 
 void Gilvane::DecideAction() {

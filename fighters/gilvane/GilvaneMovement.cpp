@@ -21,28 +21,6 @@ float Wrap180(float a) {
 
 // ---- Helpers ------------------------------------------------------------------
 
-void Gilvane::Brake(float d) {
-    speedX -= d;
-    if (speedX < 0.0f) speedX = 0.0f;
-}
-
-void Gilvane::BrakeBothSides(float d) {
-    if (speedX > 0.0f) {
-        speedX = std::max(speedX - d, 0.0f);
-    } else if (speedX < 0.0f) {
-        speedX = std::min(speedX + d, 0.0f);
-    }
-}
-
-void Gilvane::SlidingBrake(float d) {
-    if (!keepMomentum) return;
-    speedX -= d;
-    if (speedX < 0.0f) {
-        speedX = 0.0f;
-        keepMomentum = 0;
-    }
-}
-
 void Gilvane::Effect(int32_t id, float dx, float dy, int8_t effectFacing) {
     const int8_t f = effectFacing != 0 ? effectFacing : facing;
     SpawnEffect(id, x + dx * static_cast<float>(facing), y + dy, f, 1);
@@ -50,21 +28,7 @@ void Gilvane::Effect(int32_t id, float dx, float dy, int8_t effectFacing) {
 
 CharacterObject* Gilvane::Spawn(int16_t id, float px, float py, int8_t layer,
                                 std::initializer_list<float> values, int8_t objectFacing) {
-    int32_t raw[5] = {};
-    int32_t n = 0;
-    for (float v : values) {
-        if (n == 5) break;
-        raw[n++] = FloatParameter(v);
-    }
-    return SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
-}
-
-void Gilvane::Dust(bool reversed) {
-    // U(200) is drawn before U(100); the offsets are not mirrored.
-    const float up = static_cast<float>(RandomUInt32() % 200u);
-    const float across = static_cast<float>(RandomUInt32() % 100u);
-    SpawnEffect(124, x + 50.0f - across, y + up, reversed ? static_cast<int8_t>(-facing) : facing,
-                1);
+    return SpawnObjectWith(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, values, 5);
 }
 
 void Gilvane::BurstEffects(float height, bool reversed) {
@@ -81,8 +45,7 @@ void Gilvane::BurstEffects(float height, bool reversed) {
 bool Gilvane::FallInto(int16_t next) {
     speedY -= gravity;
     if (!HasLanded()) return false;
-    ClearVelocity();
-    Land();
+    SettleOnGround();
     SetAction(next);
     return true;
 }
@@ -108,16 +71,10 @@ bool Gilvane::TurnIfOpponentBehind() {
 }
 
 void Gilvane::LandFromFlight(bool flying) {
-    Land();
+    y = GetGroundHeight();
     speedY = 0.0f;
     gravity = 0.0f;
-    if (flying) {
-        ResetParameters();
-        SetAction(215);
-        return;
-    }
-    SetAction(10);
-    ClearVelocity();
+    FlightTouchdown(flying);
 }
 
 void Gilvane::SkillCost() {
@@ -204,7 +161,7 @@ bool Gilvane::UpdateMovement() {
         case 217: UpdateHomingFlight(); return true;
         case 215:
             StartFallIfUnsupported();
-            BrakeBothSides(0.5f);
+            BrakeToZero(0.5f);
             if (AdvanceFrame()) SetAction(0);
             return true;
         case 225: UpdateAirGuardCancelBack(); return true;
@@ -217,7 +174,7 @@ void Gilvane::UpdateStandCrouch() {
     if (actionId == 0 && speedX == 0.0f) keepMomentum = 0;
     if (keepMomentum) {
         const bool wasPositive = speedX > 0.0f;
-        BrakeBothSides(0.5f);
+        BrakeToZero(0.5f);
         if (speedX == 0.0f || (speedX > 0.0f) != wasPositive) {
             ClearVelocity();
             keepMomentum = 0;
@@ -238,15 +195,13 @@ void Gilvane::UpdateJump() {
     } else {
         speedY -= gravity;
         if (HasLanded()) {
-            SetAction(10);
             Land();
-            ClearVelocity();
             return;
         }
     }
     if (sequenceIndex == 1 && speedY < 4.0f) NextSequence();
     AdvanceFrame();
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 3.0f : -4.0f);
         speedY = 13.0f;
         gravity = 0.4f;
@@ -258,9 +213,7 @@ void Gilvane::UpdateFall() {
     if (gravity == 0.0f) gravity = 0.6f;
     speedY -= gravity;
     if (HasLanded()) {
-        SetAction(10);
         Land();
-        ClearVelocity();
         return;
     }
     AdvanceFrame();
@@ -279,11 +232,11 @@ void Gilvane::UpdateGetUp() {
         if (stickY > 0) SetAction(1);
         return;
     }
-    if (actionId != 199 && FrameStarts(6)) {
+    if (actionId != 199 && EnteredFrame(6)) {
         FaceOpponent();
         speedX = 0.0f;
     }
-    if (actionId == 199 && FrameStarts(5)) FaceOpponent();
+    if (actionId == 199 && EnteredFrame(5)) FaceOpponent();
 }
 
 void Gilvane::UpdateDash(bool guardCancel) {
@@ -291,7 +244,7 @@ void Gilvane::UpdateDash(bool guardCancel) {
     keepMomentum = 1;
     AdvanceFrame();
     if (sequenceIndex == 1) {
-        if (actionTicks % 5 == 0) Dust(false);
+        DashDust(facing);
         if (!guardCancel && stickY < 0) {
             SetAction(stickX * facing > 0 ? 212 : 211);
             return;
@@ -305,7 +258,7 @@ void Gilvane::UpdateDash(bool guardCancel) {
             return;
         }
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(guardCancel ? 6.0f : 8.5f);
         BurstEffects(80.0f, false);
         PlaySystemSe(31);
@@ -317,21 +270,15 @@ void Gilvane::UpdateBackDash() {
         StartFallIfUnsupported();
         if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
     }
-    if (!IsStandingOnGround() && actionTicks % 5 == 0) Dust(true);
+    if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex <= 1) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            Land();
-            SelectSequence(2);
-            return;
-        }
+        if (FallIntoSequence(2)) return;
     }
     if (AdvanceFrame()) {
         SetAction(0);
         return;
     }
-    if (FrameStartsIn(0, 1)) {
+    if (EnteredFrame(0, 1)) {
         SetHorizontalSpeedScaled(-10.0f);
         speedY = 3.0f;
         gravity = 0.3f;
@@ -347,9 +294,9 @@ void Gilvane::UpdateAirDash() {
     const bool dust = guardCancel ? sequenceIndex == 1
                       : back      ? sequenceIndex <= 2
                                   : sequenceIndex == 1 || sequenceIndex == 2;
-    if (dust && actionTicks % 5 == 0) Dust(back);
+    if (dust) DashDust(back ? static_cast<int8_t>(-facing) : facing);
     AdvanceFrame();
-    const bool takeOff = guardCancel ? Enters(1) : FrameStartsIn(0, back ? 1 : 2);
+    const bool takeOff = guardCancel ? EnteredSequence(1) : EnteredFrame(0, back ? 1 : 2);
     if (takeOff) {
         SetHorizontalSpeedScaled(back ? -8.0f : 8.0f);
         speedY = 3.0f;
@@ -361,19 +308,19 @@ void Gilvane::UpdateAirDash() {
         PlaySystemSe(31);
         if (guardCancel) actionWork1 = 0;
     }
-    if (!back && Enters(2)) TurnToOpponent();
+    if (!back && EnteredSequence(2)) TurnToOpponent();
 }
 
 void Gilvane::UpdateAirGuardCancelBack() {
     if (sequenceIndex >= 1) {
         if (FallInto(10)) return;
     }
-    if (sequenceIndex >= 2 && actionTicks % 5 == 0) Dust(true);
+    if (sequenceIndex >= 2) DashDust(static_cast<int8_t>(-facing));
     if (AdvanceFrame()) {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-11.0f);
         speedY = 4.0f;
         gravity = 0.5f;
@@ -385,9 +332,7 @@ void Gilvane::UpdateAirGuardCancelBack() {
 void Gilvane::UpdateHighJump() {
     if (sequenceIndex == 0) StartFallIfUnsupported();
     if (HasLanded()) {
-        SetAction(10);
         Land();
-        ClearVelocity();
         return;
     }
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
@@ -397,7 +342,7 @@ void Gilvane::UpdateHighJump() {
     }
     if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     AdvanceFrame();
-    if (!Enters(1)) return;
+    if (!EnteredSequence(1)) return;
     float vx = 0.0f;
     float vy = 19.0f;
     switch (actionId) {
@@ -421,7 +366,7 @@ void Gilvane::UpdateFlight() {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PlaySystemSe(31);
         if (flightAngle >= 135.0f || flightAngle <= -135.0f) {
             SelectSequence(6);
@@ -432,8 +377,8 @@ void Gilvane::UpdateFlight() {
             return;
         }
     }
-    if (Enters(9)) SelectSequence(5);
-    if (Enters(10) || Enters(11)) {
+    if (EnteredSequence(9)) SelectSequence(5);
+    if (EnteredSequence(10) || EnteredSequence(11)) {
         SetAction(9);
         return;
     }
@@ -496,8 +441,8 @@ void Gilvane::UpdateHomingFlight() {
         SetAction(9);
         return;
     }
-    if (Enters(1)) PlaySystemSe(31);
-    if (Enters(6)) {
+    if (EnteredSequence(1)) PlaySystemSe(31);
+    if (EnteredSequence(6)) {
         SetAction(9);
         return;
     }

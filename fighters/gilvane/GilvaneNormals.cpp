@@ -94,8 +94,7 @@ bool Gilvane::StartNormal() {
         case 330:
         case 302:
             clearUnlessSliding();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             HoldFlag() = 1;
             if (actionId == 302) keepMomentum = 0;
             return true;
@@ -103,30 +102,25 @@ bool Gilvane::StartNormal() {
         case 321:
         case 322:
             clearUnlessSliding();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
         case 305:
             keepMomentum = 0;
             speedX = 10.0f;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 3;
+            ArmHits(3);
             return true;
         case 307:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             speedX *= 0.2f;
             speedY *= 0.2f;
@@ -149,8 +143,7 @@ bool Gilvane::StartNormal() {
             actionWork1 = 0;
             ClearVelocity();
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 3;
+            ArmHits(3);
             return true;
         case 400:
         case 401:
@@ -177,8 +170,7 @@ bool Gilvane::StartNormal() {
             actionWork1 = 0;
             speedX = 10.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 3;
+            ArmHits(3);
             gravity = 0.0f;
             return true;
         case 411:
@@ -208,8 +200,7 @@ bool Gilvane::StartNormal() {
         case 418:
             SetHorizontalSpeedScaled(8.5f);
             clearUnlessSliding();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         default: return false;
     }
@@ -258,27 +249,27 @@ void Gilvane::UpdateGroundA() {
     const int16_t id = actionId;
     switch (id) {
         case 300:
-        case 330: SlidingBrake(0.5f); break;
+        case 330: MomentumBrake(0.5f); break;
         case 301:
-            SlidingBrake(0.5f);
+            MomentumBrake(0.5f);
             ButtonUp(0);
             break;
         case 302:
             ButtonUp(0);
-            Brake(0.5f);
+            SlowTo(0.5f);
             break;
-        case 303: SlidingBrake(0.6f); break;
+        case 303: MomentumBrake(0.6f); break;
         case 304: ButtonUp(0); break;
         case 305:
-            if (frameIndex >= 5) Brake(0.5f);
+            if (frameIndex >= 5) SlowTo(0.5f);
             break;
         case 320:
-            Brake(0.5f);
+            SlowTo(0.5f);
             Rearm(4, true);
             break;
         case 321:
             if (frameIndex <= 6)
-                Brake(0.5f);
+                SlowTo(0.5f);
             else
                 speedX = std::min(speedX + 0.5f, 0.0f);
             break;
@@ -286,10 +277,10 @@ void Gilvane::UpdateGroundA() {
             if (frameIndex >= 6) speedX = std::max(speedX - 3.0f, 0.0f);
             break;
         case 408:
-            if (frameIndex >= 7) Brake(0.5f);
+            if (frameIndex >= 7) SlowTo(0.5f);
             Rearm(4, true);
             break;
-        case 418: Brake(0.5f); break;
+        case 418: SlowTo(0.5f); break;
         default: break;
     }
     if (id == 304 && sequenceIndex == 0 && speedX > 0.0f) speedX = std::max(speedX - 0.75f, 0.0f);
@@ -297,101 +288,101 @@ void Gilvane::UpdateGroundA() {
         speedX = std::max(speedX - 0.5f, 10.0f);
         if (actionTicks % 10 == 0) Ring8(77.0f, 10.0f);
     }
-    if (id == 304 && sequenceIndex == 1 && frameIndex >= 8) Brake(0.3f);
+    if (id == 304 && sequenceIndex == 1 && frameIndex >= 8) SlowTo(0.3f);
     const int16_t rest = id == 303 || id == 304 ? 2 : 0;
     if (AdvanceFrame()) {
         SetAction(rest);
         return;
     }
-    if ((id == 301 || id == 302 || id == 304) && Enters(1)) {
+    if ((id == 301 || id == 302 || id == 304) && EnteredSequence(1)) {
         SetAction(rest);
         return;
     }
     switch (id) {
         case 300:
         case 330:
-            if (FrameStarts(3)) {
+            if (EnteredFrame(3)) {
                 PlaySystemSe(27);
                 keepMomentum = 0;
             }
             break;
         case 301:
-            if (FrameStartsIn(0, 3) && !HeldVersion(-15.0f, 130.0f))
+            if (EnteredFrame(0, 3) && !HeldVersion(-15.0f, 130.0f))
                 Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
-            if (FrameStartsIn(0, 5) || FrameStartsIn(1, 2)) {
+            if (EnteredFrame(0, 5) || EnteredFrame(1, 2)) {
                 PlaySystemSe(27);
                 keepMomentum = 0;
             }
-            if (FrameStartsIn(1, 1)) Spawn(848, x, y, 1, {0.0f, 0.0f, 1.0f});
+            if (EnteredFrame(1, 1)) Spawn(848, x, y, 1, {0.0f, 0.0f, 1.0f});
             break;
         case 302:
-            if (FrameStartsIn(0, 4) && !HeldVersion(-65.0f, 165.0f)) speedX = 10.0f;
-            if (FrameStartsIn(0, 6)) PlaySystemSe(29);
-            if (FrameStartsIn(1, 1)) speedX = 13.0f;
-            if (FrameStartsIn(1, 3)) {
+            if (EnteredFrame(0, 4) && !HeldVersion(-65.0f, 165.0f)) speedX = 10.0f;
+            if (EnteredFrame(0, 6)) PlaySystemSe(29);
+            if (EnteredFrame(1, 1)) speedX = 13.0f;
+            if (EnteredFrame(1, 3)) {
                 PlaySystemSe(29);
                 Ring8(77.0f, 12.0f);
             }
             break;
         case 303:
-            if (FrameStarts(3)) PlaySystemSe(27);
+            if (EnteredFrame(3)) PlaySystemSe(27);
             break;
         case 304:
-            if (FrameStartsIn(0, 3) && !HeldVersion(0.0f, 50.0f)) {
+            if (EnteredFrame(0, 3) && !HeldVersion(0.0f, 50.0f)) {
                 speedX = 12.0f;
                 PlaySystemSe(29);
             }
-            if (FrameStartsIn(1, 2)) {
+            if (EnteredFrame(1, 2)) {
                 speedX = 15.0f;
                 PlaySystemSe(29);
             }
-            if (FrameStartsIn(1, 4)) speedX = 0.0f;
+            if (EnteredFrame(1, 4)) speedX = 0.0f;
             break;
         case 305:
-            if (FrameStarts(5)) PlaySystemSe(29);
+            if (EnteredFrame(5)) PlaySystemSe(29);
             break;
         case 320:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 PlaySystemSe(28);
                 speedX = 12.5f;
                 keepMomentum = 0;
             }
-            if (FrameStarts(5))
+            if (EnteredFrame(5))
                 Spawn(848, x + 122.0f * static_cast<float>(facing), y + 133.0f, 1,
                       {0.0f, 0.0f, 9.0f});
             break;
         case 321:
-            if (FrameStarts(6)) {
+            if (EnteredFrame(6)) {
                 PlaySystemSe(29);
                 Spawn(848, x + 101.0f * static_cast<float>(facing), y + 111.0f, 1,
                       {0.0f, 0.0f, 10.0f});
                 Ring8(101.0f, 12.0f);
             }
-            if (FrameStarts(7)) {
+            if (EnteredFrame(7)) {
                 speedX -= 10.0f;
                 keepMomentum = 0;
             }
             break;
         case 322:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 Spawn(819, x, y, 1, {0.0f, 0.0f, 0.0f});
             }
-            if (FrameStarts(5)) {
+            if (EnteredFrame(5)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
             break;
         case 408:
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 PlaySystemSe(28);
                 Spawn(848, x + 96.0f * static_cast<float>(facing), y + 127.0f, 1,
                       {-30.0f, 20.0f, 8.0f});
             }
             break;
         case 418:
-            if (FrameStarts(4)) Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
-            if (FrameStarts(5)) {
+            if (EnteredFrame(4)) Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
+            if (EnteredFrame(5)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
@@ -408,9 +399,7 @@ void Gilvane::UpdateAirA() {
         if (id == 307 && frameIndex < 12) {
             speedY = 0.0f;
         } else {
-            SetAction(10);
             Land();
-            ClearVelocity();
             return;
         }
     }
@@ -419,26 +408,26 @@ void Gilvane::UpdateAirA() {
         NextSequence();
         gravity = 0.5f;
     }
-    if (AdvanceFrame() || (id != 306 && id != 309 && Enters(1))) {
+    if (AdvanceFrame() || (id != 306 && id != 309 && EnteredSequence(1))) {
         SetAction(9);
         return;
     }
     const float f = static_cast<float>(facing);
     switch (id) {
         case 306:
-            if (FrameStarts(1)) PlaySystemSe(27);
-            if (FrameStarts(2)) Spawn(848, x + 63.0f * f, y + 53.0f, 1, {0.0f, 0.0f, 6.0f});
+            if (EnteredFrame(1)) PlaySystemSe(27);
+            if (EnteredFrame(2)) Spawn(848, x + 63.0f * f, y + 53.0f, 1, {0.0f, 0.0f, 6.0f});
             break;
         case 307:
-            if (FrameStartsIn(0, 5)) {
+            if (EnteredFrame(0, 5)) {
                 PlayCharacterSe(18);
                 Spawn(848, x + 96.0f * f, y + 127.0f, 1, {-10.0f, 20.0f, 5.0f});
             }
-            if (FrameStartsIn(0, 12)) gravity = 0.6f;
+            if (EnteredFrame(0, 12)) gravity = 0.6f;
             break;
         case 308: {
-            const bool quick = FrameStartsIn(0, 3) && !HeldVersion(20.0f, 105.0f);
-            const bool held = FrameStartsIn(1, 1);
+            const bool quick = EnteredFrame(0, 3) && !HeldVersion(20.0f, 105.0f);
+            const bool held = EnteredFrame(1, 1);
             if (quick || held) {
                 PlaySystemSe(28);
                 speedX = -4.0f;
@@ -449,7 +438,7 @@ void Gilvane::UpdateAirA() {
             break;
         }
         case 309:
-            if (FrameStartsIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlayCharacterSe(18);
                 speedX *= 0.5f;
                 speedY = 3.0f;
@@ -477,7 +466,7 @@ void Gilvane::UpdateRush310() {
         speedY -= gravity;
         if (HasLanded()) {
             speedY = 0.0f;
-            Land();
+            y = GetGroundHeight();
             SetAction(9);
             return;
         }
@@ -528,7 +517,7 @@ void Gilvane::UpdateBurst() {
             if (HasLanded()) {
                 ClearVelocity();
                 SelectSequence(2);
-                Land();
+                y = GetGroundHeight();
             }
         }
     } else {
@@ -554,15 +543,15 @@ void Gilvane::UpdateBurst() {
         SetAction(a->end);
         return;
     }
-    if (Enters(1) || (a->air && Enters(2))) {
+    if (EnteredSequence(1) || (a->air && EnteredSequence(2))) {
         SetAction(a->air ? 9 : a->end);
         return;
     }
-    if (FrameStartsIn(0, 4) && HeldVersion(a->heldX, a->heldY)) return;
-    if (FrameStartsIn(0, a->quickFire) || FrameStartsIn(1, a->heldFire)) FireBurst();
+    if (EnteredFrame(0, 4) && HeldVersion(a->heldX, a->heldY)) return;
+    if (EnteredFrame(0, a->quickFire) || EnteredFrame(1, a->heldFire)) FireBurst();
     if (a->air) {
-        const bool late = actionId == 406 ? FrameStartsIn(0, 11) || FrameStartsIn(1, 8)
-                                          : FrameStartsIn(0, 13) || FrameStartsIn(1, 10);
+        const bool late = actionId == 406 ? EnteredFrame(0, 11) || EnteredFrame(1, 8)
+                                          : EnteredFrame(0, 13) || EnteredFrame(1, 10);
         if (late) gravity = 0.6f;
     }
 }
@@ -616,18 +605,18 @@ void Gilvane::UpdateCAttack() {
                 SetAction(0);
                 return;
             }
-            if (FrameStarts(5)) CRing();
+            if (EnteredFrame(5)) CRing();
             return;
         case 411:
             StartFallIfUnsupported();
             ButtonUp(2);
             UpdateStream();
-            if (AdvanceFrame() || Enters(1)) {
+            if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
                 return;
             }
-            if (FrameStartsIn(0, 4) && !HeldVersion(-12.0f, 100.0f)) fire();
-            if (FrameStartsIn(1, 1)) fire();
+            if (EnteredFrame(0, 4) && !HeldVersion(-12.0f, 100.0f)) fire();
+            if (EnteredFrame(1, 1)) fire();
             return;
         case 412:
             StartFallIfUnsupported();
@@ -635,7 +624,7 @@ void Gilvane::UpdateCAttack() {
                 SetAction(2);
                 return;
             }
-            if (FrameStartsIn(0, 5)) {
+            if (EnteredFrame(0, 5)) {
                 PlayCharacterSe(7);
                 contactState = 1;
                 ConsumeSpirit(200, 48);
@@ -649,8 +638,7 @@ void Gilvane::UpdateCAttack() {
             if (sequenceIndex == 0 && HasLanded()) {
                 SelectSequence(1);
                 airActionCount = 0;
-                Land();
-                ClearVelocity();
+                SettleOnGround();
                 return;
             }
             if (sequenceIndex <= 1) ButtonUp(2);
@@ -658,12 +646,12 @@ void Gilvane::UpdateCAttack() {
                 SetAction(0);
                 return;
             }
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 SetAction(9);
                 return;
             }
-            if (FrameStarts(5)) CRing();
-            if (FrameStarts(15)) gravity = 0.6f;
+            if (EnteredFrame(5)) CRing();
+            if (EnteredFrame(15)) gravity = 0.6f;
             return;
         case 415:
             if (sequenceIndex == 2) StartFallIfUnsupported();
@@ -671,8 +659,7 @@ void Gilvane::UpdateCAttack() {
             if (sequenceIndex <= 1 && HasLanded()) {
                 SelectSequence(2);
                 airActionCount = 0;
-                Land();
-                ClearVelocity();
+                SettleOnGround();
                 return;
             }
             ButtonUp(2);
@@ -681,41 +668,16 @@ void Gilvane::UpdateCAttack() {
                 SetAction(0);
                 return;
             }
-            if (Enters(1) || Enters(2)) {
+            if (EnteredSequence(1) || EnteredSequence(2)) {
                 SetAction(9);
                 return;
             }
-            if (FrameStartsIn(0, 4) && !HeldVersion(-12.0f, 100.0f)) fire();
-            if (FrameStartsIn(0, 13) || FrameStartsIn(1, 10)) gravity = 0.6f;
-            if (FrameStartsIn(1, 1)) fire();
+            if (EnteredFrame(0, 4) && !HeldVersion(-12.0f, 100.0f)) fire();
+            if (EnteredFrame(0, 13) || EnteredFrame(1, 10)) gravity = 0.6f;
+            if (EnteredFrame(1, 1)) fire();
             return;
         case 416:
-            if (sequenceIndex == 1) StartFallIfUnsupported();
-            if (sequenceIndex == 0) {
-                speedY -= gravity;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    ClearVelocity();
-                    Land();
-                    return;
-                }
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
-            if (Enters(1)) {
-                SetAction(9);
-                return;
-            }
-            if (FrameStartsIn(0, 3)) {
-                PlayCharacterSe(1);
-                speedX = -4.0f;
-                speedY = 8.0f;
-                gravity = 0.5f;
-                contactState = 1;
-                ConsumeSpirit(200, 48);
-                AddCardGaugeScaled(50);
+            if (BackHopShotStep(3, 1, 48)) {
                 for (int a = 30; a <= 90; a += 15)
                     Spawn(801, x + 40.0f * f, y + 45.0f, 1, {static_cast<float>(a), 20.0f, 5.0f});
                 Spawn(801, x + 40.0f * f, y + 45.0f, 1, {90.0f, 20.0f, 2.0f});

@@ -52,7 +52,7 @@ bool GilvaneObject::Step(int32_t endSequence, int32_t endSequence2) {
         End();
         return true;
     }
-    if (AtSequenceStart() && (sequenceIndex == endSequence || sequenceIndex == endSequence2)) {
+    if (EnteredSequence() && (sequenceIndex == endSequence || sequenceIndex == endSequence2)) {
         End();
         return true;
     }
@@ -62,15 +62,7 @@ bool GilvaneObject::Step(int32_t endSequence, int32_t endSequence2) {
 CharacterObject* GilvaneObject::Spawn(int16_t id, float sx, float sy,
                                       std::initializer_list<float> values, int8_t l, int8_t f,
                                       bool child) {
-    int32_t raw[5] = {};
-    int32_t n = 0;
-    for (float v : values) {
-        if (n == 5) break;
-        raw[n++] = FloatParameter(v);
-    }
-    const int8_t face = f != 0 ? f : facing;
-    return child ? SpawnChildObject(id, sx, sy, face, l, raw, n)
-                 : SpawnObject(id, sx, sy, face, l, raw, n);
+    return SpawnWith(id, sx, sy, f != 0 ? f : facing, l, values, 5, child);
 }
 
 int32_t GilvaneObject::OwnerAction() const { return fighter ? fighter->actionId : -1; }
@@ -145,7 +137,7 @@ void GilvaneObject::UpdateShot800() {
         return;
     }
     const int16_t s = sequenceIndex;
-    if (s == 0 && AtSequenceStart()) CreateTrail(991, 10.0f, 10, 1, 2);
+    if (s == 0 && EnteredSequence()) CreateTrail(991, 10.0f, 10, 1, 2);
     if (s == 0) {
         if (frameIndex <= 1) {
             if (OwnerHit(0, 0, 5)) {

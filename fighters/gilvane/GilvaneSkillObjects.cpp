@@ -601,8 +601,7 @@ void GilvaneObject::UpdateLance825() {
             }
             if (phase == 0 && fighter && fighter->holdTimer != 0) {
                 SelectSequence(5);
-                remainingHits = 0;
-                contactState = 0;
+                ArmHits(0);
                 speedX = speedY = 0.0f;
                 return;
             }
@@ -635,8 +634,7 @@ void GilvaneObject::UpdateLance825() {
             -Atan2Deg(target->y + 100.0f - y, static_cast<float>(facing) * (target->x - x));
         workValues[2] = rotationZ = aim;
         workValues[1] = 20.0f;
-        remainingHits = 1;
-        contactState = 0;
+        ArmHits(1);
     }
 }
 

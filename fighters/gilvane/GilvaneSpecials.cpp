@@ -68,8 +68,7 @@ bool Gilvane::StartSpecial() {
             } else {
                 ClearVelocity();
             }
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             keepMomentum = 0;
             actionWork1 = 0;
             return true;
@@ -233,13 +232,13 @@ void Gilvane::UpdateBolt500() {
             SetAction(0);
             return;
         }
-        if (Enters(1)) {
+        if (EnteredSequence(1)) {
             SetAction(0);
             return;
         }
         const float s = actionId == 500 ? 15.0f : 25.0f;
-        const bool first = FrameStartsIn(0, 7);
-        if (first || FrameStartsIn(1, 2)) {
+        const bool first = EnteredFrame(0, 7);
+        if (first || EnteredFrame(1, 2)) {
             Spawn(810, x + 60.0f * f, y + 114.0f, 1, {0.0f, s, first ? upgraded : 1.0f});
             SpawnEffect(128, x + 200.0f * f, y, facing, -1);
             SkillCost();
@@ -253,8 +252,7 @@ void Gilvane::UpdateBolt500() {
         speedY -= gravity;
         if (HasLanded()) {
             SelectSequence(2);
-            ClearVelocity();
-            Land();
+            SettleOnGround();
             return;
         }
     }
@@ -263,12 +261,12 @@ void Gilvane::UpdateBolt500() {
         SetAction(0);
         return;
     }
-    if (Enters(1) || Enters(2)) {
+    if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
     }
-    const bool first = FrameStartsIn(0, 3);
-    if (first || FrameStartsIn(1, 1)) {
+    const bool first = EnteredFrame(0, 3);
+    if (first || EnteredFrame(1, 1)) {
         const float a =
             first ? (actionId == 502 ? 45.0f : 25.0f) : (actionId == 502 ? 60.0f : 45.0f);
         Spawn(810, x + 40.0f * f, y + 45.0f, 1, {a, 15.0f, first ? upgraded : 0.0f});
@@ -283,11 +281,11 @@ void Gilvane::UpdateBolt500() {
 void Gilvane::UpdatePillar520() {
     StartFallIfUnsupported();
     bonusIndex = 1;
-    if (AdvanceFrame() || Enters(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return;
     }
-    if (!FrameStartsIn(0, 5) || !target) return;
+    if (!EnteredFrame(0, 5) || !target) return;
     const float d = target->x - x;
     float px = target->x;
     if (actionId == 520) {
@@ -309,7 +307,7 @@ void Gilvane::UpdateRise540() {
         if (HasLanded()) {
             ClearVelocity();
             SelectSequence(4);
-            Land();
+            y = GetGroundHeight();
             return;
         }
     }
@@ -326,7 +324,7 @@ void Gilvane::UpdateRise540() {
         SetAction(0);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PlayCharacterSe(6);
         SkillCost();
         speedY = actionId == 540 ? 7.0f : 12.5f;
@@ -362,11 +360,11 @@ void Gilvane::UpdateBlocks580() {
             floatWork3 += 1.0f;
         }
     }
-    if (AdvanceFrame() || Enters(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return;
     }
-    if (FrameStartsIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         SkillCost();
         contactState = 1;
         actionWork1 = 1;
@@ -408,12 +406,12 @@ void Gilvane::UpdateLances560() {
         SetAction(0);
         return;
     }
-    if (FrameStartsIn(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         SkillCost();
         contactState = 1;
         actionWork1 = 1;
     }
-    if (FrameStartsIn(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         actionWork1 = 2;
         PlayCharacterSe(8);
     }
@@ -430,7 +428,7 @@ void Gilvane::UpdateSpikes585() {
         SetAction(0);
         return;
     }
-    if (!FrameStartsIn(0, 3)) return;
+    if (!EnteredFrame(0, 3)) return;
     Environment::ShakeCamera(5.0f);
     PlayCharacterSe(17);
     if (CardLevel(109) >= 4)
@@ -454,8 +452,8 @@ void Gilvane::UpdateAura590() {
         return;
     }
     // The glow sits at the frame point; its x is added without the facing.
-    if (FrameStartsIn(0, 6)) Spawn(832, x + HoldX(), y - HoldY(), 1, {0.0f, 0.0f, 0.0f});
-    if (!Enters(1)) return;
+    if (EnteredFrame(0, 6)) Spawn(832, x + HoldX(), y - HoldY(), 1, {0.0f, 0.0f, 0.0f});
+    if (!EnteredSequence(1)) return;
     Environment::ShakeCamera(5.0f);
     PlayCharacterSe(19);
     // Shards on both sides: p0 drawn first, then p1; the last one of the
@@ -506,13 +504,7 @@ void Gilvane::UpdateStream505() {
     } else if (sequenceIndex == 3) {
         StartFallIfUnsupported();
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            Land();
-            SelectSequence(3);
-            return;
-        }
+        if (FallIntoSequence(3)) return;
     }
     ButtonUp(actionId == 506 ? 2 : 1);
     if (sequenceIndex == 1) {
@@ -533,16 +525,16 @@ void Gilvane::UpdateStream505() {
         SetAction(0);
         return;
     }
-    if (air && Enters(3)) {
+    if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SkillCost();
         contactState = 1;
         PlayCharacterSe(11);
     }
-    if (air && FrameStartsIn(2, 6)) gravity = 0.5f;
+    if (air && EnteredFrame(2, 6)) gravity = 0.5f;
 }
 
 void Gilvane::UpdateBody510() {
@@ -550,11 +542,11 @@ void Gilvane::UpdateBody510() {
     StartFallIfUnsupported();
     ButtonUp(1);
     if (speedX > 0.0f) speedX = std::max(speedX - 0.75f, 0.0f);
-    if (AdvanceFrame() || Enters(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return;
     }
-    if (!FrameStartsIn(0, 4)) return;
+    if (!EnteredFrame(0, 4)) return;
     speedX = actionId == 510 ? 10.0f : 15.0f;
     Spawn(812, x, y, 1, {0.0f, 0.0f, CardLevel(110) >= 3 ? 0.0f : 2.0f});
     SkillCost();
@@ -578,8 +570,7 @@ void Gilvane::UpdateDisc565() {
         if (sequenceIndex == 0 && HasLanded()) {
             SelectSequence(1);
             airActionCount = 0;
-            Land();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
         ButtonUp(1);
@@ -588,12 +579,12 @@ void Gilvane::UpdateDisc565() {
         SetAction(0);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetAction(air ? 9 : 0);
         return;
     }
-    if (air && FrameStartsIn(0, 9)) gravity = 0.5f;
-    if (!FrameStartsIn(0, 5)) return;
+    if (air && EnteredFrame(0, 9)) gravity = 0.5f;
+    if (!EnteredFrame(0, 5)) return;
     PlayCharacterSe(16);
     floatWork3 = AimClamped(-45.0f, 45.0f);
     const float px = x + (air ? 60.0f : 70.0f) * static_cast<float>(facing);
@@ -616,24 +607,18 @@ void Gilvane::UpdateBubble525() {
     if (!air || sequenceIndex == 1) {
         StartFallIfUnsupported();
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            Land();
-            SelectSequence(1);
-            return;
-        }
+        if (FallIntoSequence(1)) return;
     }
     if (AdvanceFrame()) {
         SetAction(0);
         return;
     }
-    if (air && Enters(1)) {
+    if (air && EnteredSequence(1)) {
         SetAction(9);
         return;
     }
-    if (air && FrameStartsIn(0, 15)) gravity = 0.5f;
-    if (!FrameStartsIn(0, 5)) return;
+    if (air && EnteredFrame(0, 15)) gravity = 0.5f;
+    if (!EnteredFrame(0, 5)) return;
     const float f = static_cast<float>(facing);
     const bool nearMouth = actionId == 527;
     Spawn(816, x + (nearMouth ? 71.0f : 62.0f) * f, y + (nearMouth ? 115.0f : 118.0f), 1,
@@ -662,7 +647,7 @@ void Gilvane::UpdateBubbles530() {
         SetAction(0);
         return;
     }
-    if (FrameStartsIn(0, 5)) {
+    if (EnteredFrame(0, 5)) {
         SkillCost();
         contactState = 1;
         actionWork1 = 1;
@@ -678,13 +663,7 @@ void Gilvane::UpdateWhirl545() {
     if (!air || sequenceIndex == 4) {
         StartFallIfUnsupported();
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            Land();
-            ClearVelocity();
-            SelectSequence(4);
-            return;
-        }
+        if (FallIntoSequence(4)) return;
     }
     ButtonUp(onC ? 2 : 1);
     if (sequenceIndex == 1) {
@@ -702,12 +681,12 @@ void Gilvane::UpdateWhirl545() {
         SetAction(0);
         return;
     }
-    if (Enters(3) || (air && Enters(4))) {
+    if (EnteredSequence(3) || (air && EnteredSequence(4))) {
         SetAction(air ? 9 : 0);
         return;
     }
-    if (air && (FrameStartsIn(2, 9) || FrameStartsIn(3, 1))) gravity = 0.5f;
-    if (!FrameStartsIn(0, 4)) return;
+    if (air && (EnteredFrame(2, 9) || EnteredFrame(3, 1))) gravity = 0.5f;
+    if (!EnteredFrame(0, 4)) return;
     Spawn(821, x + 100.0f * static_cast<float>(facing), y + 110.0f, 1, {0.0f, 0.0f, 0.0f});
     SkillCost();
     PlayCharacterSe(14);
@@ -725,7 +704,7 @@ void Gilvane::UpdateBeam550() {
         if (HasLanded()) {
             ClearVelocity();
             SelectSequence(4);
-            Land();
+            y = GetGroundHeight();
             return;
         }
     }
@@ -749,7 +728,7 @@ void Gilvane::UpdateBeam550() {
         SetAction(0);
         return;
     }
-    if (!Enters(1)) return;
+    if (!EnteredSequence(1)) return;
     PlayCharacterSe(21);
     SkillCost();
     contactState = 1;
@@ -789,11 +768,11 @@ void Gilvane::UpdateSpears570() {
         SetAction(0);
         return;
     }
-    if (Enters(4)) {
+    if (EnteredSequence(4)) {
         SetAction(0);
         return;
     }
-    if (!Enters(1)) return;
+    if (!EnteredSequence(1)) return;
     PlayCharacterSe(23);
     SkillCost();
     contactState = 1;

@@ -50,8 +50,7 @@ bool Gilvane::StartSpellCard() {
             return true;
         case 602:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 99;
+            ArmHits(99);
             ClearVelocity();
             return true;
         case 603:
@@ -95,13 +94,13 @@ bool Gilvane::UpdateSpellCard() {
                 SetAction(0);
                 return true;
             }
-            if (FrameStartsIn(0, 3)) Declare(-33.0f, 170.0f);
-            if (FrameStartsIn(0, 4)) Spawn(890, x + 66.0f * f, y + 67.0f, 1, {0.0f, 0.0f, 0.0f});
-            if (FrameStartsIn(0, 5)) {
+            if (EnteredFrame(0, 3)) Declare(-33.0f, 170.0f);
+            if (EnteredFrame(0, 4)) Spawn(890, x + 66.0f * f, y + 67.0f, 1, {0.0f, 0.0f, 0.0f});
+            if (EnteredFrame(0, 5)) {
                 Spawn(850, x - 55.0f * f, y + 230.0f, 1, {0.0f, 0.0f, 0.0f});
                 PlayCharacterSe(50);
             }
-            if (FrameStartsIn(0, 10)) PlayCharacterSe(3);
+            if (EnteredFrame(0, 10)) PlayCharacterSe(3);
             return true;
         case 601: UpdateGroundVolley(false); return true;
         case 651:
@@ -117,8 +116,8 @@ bool Gilvane::UpdateSpellCard() {
             return true;
         case 612:
             if (SpellStep(40)) return true;
-            if (FrameStartsIn(0, 4)) Declare(30.0f, 100.0f);
-            if (FrameStartsIn(0, 9)) {
+            if (EnteredFrame(0, 4)) Declare(30.0f, 100.0f);
+            if (EnteredFrame(0, 9)) {
                 Environment::ShakeCamera(5.0f);
                 PlayCharacterSe(17);
                 // The generation count starts at 0: four generations in all.
@@ -128,13 +127,12 @@ bool Gilvane::UpdateSpellCard() {
             return true;
         case 613:
             if (SpellStep(121)) return true;
-            if (FrameStartsIn(0, 4))
-                Spawn(863, x + f * HoldX(), y - HoldY(), 1, {0.0f, 0.0f, 3.0f});
-            if (FrameStartsIn(0, 8)) {
+            if (EnteredFrame(0, 4)) Spawn(863, x + f * HoldX(), y - HoldY(), 1, {0.0f, 0.0f, 3.0f});
+            if (EnteredFrame(0, 8)) {
                 Declare(20.0f, 240.0f);
                 PlayCharacterSe(53);
             }
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 for (int8_t side : {facing, static_cast<int8_t>(-facing)})
                     for (int i = 0; i < 3; ++i)
                         Spawn(863, x + f * HoldX(), y - HoldY() + 50.0f, 1,
@@ -153,7 +151,7 @@ bool Gilvane::UpdateSpellCard() {
                 SetAction(0);
                 return true;
             }
-            if (FrameStartsIn(0, 8)) {
+            if (EnteredFrame(0, 8)) {
                 // The declaration with the sphere between its parts; the
                 // sphere's offset is not mirrored.
                 StopTime(kSpellDeclareStopFrames);
@@ -176,8 +174,8 @@ bool Gilvane::UpdateSpellCard() {
                 SetAction(0);
                 return true;
             }
-            if (FrameStartsIn(0, 2)) Declare(-10.0f, 85.0f);
-            if (Enters(1)) {
+            if (EnteredFrame(0, 2)) Declare(-10.0f, 85.0f);
+            if (EnteredSequence(1)) {
                 Spawn(854, x, y, -1, {0.0f, 0.0f, 0.0f});
                 Spawn(854, x, y, -1, {0.0f, 0.3f, 8.0f});
                 PlayCharacterSe(55);
@@ -189,7 +187,7 @@ bool Gilvane::UpdateSpellCard() {
                 SetAction(0);
                 return true;
             }
-            if (FrameStartsIn(0, 7)) PlaySystemCardBurst();
+            if (EnteredFrame(0, 7)) PlaySystemCardBurst();
             return true;
         case 696:
             StartFallIfUnsupported();
@@ -204,27 +202,27 @@ bool Gilvane::UpdateSpellCard() {
                 SetAction(0);
                 return true;
             }
-            if (FrameStartsIn(0, 3)) Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
-            if (FrameStartsIn(0, 5)) {
+            if (EnteredFrame(0, 3)) Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
+            if (EnteredFrame(0, 5)) {
                 PlaySystemSe(27);
                 keepMomentum = 0;
             }
             return true;
         case 605:
             if (SpellStep(41)) return true;
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 PlayCharacterSe(59);
                 orbiterTimer = 1200;
                 for (int i = 0; i < 5; ++i)
                     Spawn(855, x, y + 100.0f, 1,
                           {72.0f * static_cast<float>(i), 0.0f, static_cast<float>(i)});
             }
-            if (FrameStartsIn(0, 4)) Declare(-51.0f, 75.0f);
+            if (EnteredFrame(0, 4)) Declare(-51.0f, 75.0f);
             return true;
         case 606:
             if (SpellStep(32)) return true;
-            if (FrameStartsIn(0, 4)) Declare(30.0f, 95.0f);
-            if (Enters(1)) {
+            if (EnteredFrame(0, 4)) Declare(30.0f, 95.0f);
+            if (EnteredSequence(1)) {
                 Spawn(856, x, y + 210.0f, 1, {0.0f, 0.0f, 0.0f});
                 PlayCharacterSe(12);
             }
@@ -235,8 +233,8 @@ bool Gilvane::UpdateSpellCard() {
                 SetAction(0);
                 return true;
             }
-            if (FrameStartsIn(0, 4)) Declare(30.0f, 100.0f);
-            if (FrameStartsIn(0, 9)) {
+            if (EnteredFrame(0, 4)) Declare(30.0f, 100.0f);
+            if (EnteredFrame(0, 9)) {
                 Spawn(857, x, y + 210.0f, -1, {0.0f, 0.0f, 0.0f});
                 Spawn(857, x, y + 210.0f, -1, {180.0f, 0.0f, 1.0f});
                 PlayCharacterSe(57);
@@ -244,12 +242,12 @@ bool Gilvane::UpdateSpellCard() {
             return true;
         case 610:
             if (SpellStep(48)) return true;
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 // On the floor, whatever the fighter's height.
                 Spawn(860, x, 0.0f, -1, {0.0f, 0.0f, 0.0f});
                 PlayCharacterSe(58);
             }
-            if (FrameStartsIn(0, 2)) Declare(13.0f, 86.0f);
+            if (EnteredFrame(0, 2)) Declare(13.0f, 86.0f);
             return true;
         default: return false;
     }
@@ -263,8 +261,7 @@ bool Gilvane::SpellAir() {
     }
     speedY -= gravity;
     if (!HasLanded()) return false;
-    ClearVelocity();
-    Land();
+    SettleOnGround();
     SelectSequence(3);
     return true;
 }
@@ -278,13 +275,13 @@ void Gilvane::AirSpellStep() {
         SetAction(0);
         return;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         SetAction(9);
         return;
     }
-    if (FrameStartsIn(0, 3)) Declare(41.0f, 192.0f);
-    if (FrameStartsIn(0, 4)) actionWork1 = 1;
-    if (FrameStartsIn(2, 2)) gravity = 0.5f;
+    if (EnteredFrame(0, 3)) Declare(41.0f, 192.0f);
+    if (EnteredFrame(0, 4)) actionWork1 = 1;
+    if (EnteredFrame(2, 2)) gravity = 0.5f;
 }
 
 void Gilvane::BoltFans(float dx, float dy) {
@@ -323,8 +320,7 @@ void Gilvane::UpdateOrbFlight602() {
         if (actionTicks % 5 == 0) Spawn(852, x, y + 100.0f, 1, {0.0f, 0.0f, 3.0f});
         if (HasLanded()) {
             NextSequence();
-            Land();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
@@ -332,7 +328,7 @@ void Gilvane::UpdateOrbFlight602() {
         SetAction(0);
         return;
     }
-    if (!Enters(1)) return;
+    if (!EnteredSequence(1)) return;
     speedX = 2.0f;
     speedY = 3.5f;
     gravity = 0.05f;
@@ -371,6 +367,6 @@ void Gilvane::UpdateGroundVolley(bool pairs) {
         SetAction(0);
         return;
     }
-    if (FrameStartsIn(0, 3)) Declare(33.0f, 188.0f);
-    if (FrameStartsIn(0, 4)) actionWork1 = 1;
+    if (EnteredFrame(0, 3)) Declare(33.0f, 188.0f);
+    if (EnteredFrame(0, 4)) actionWork1 = 1;
 }

@@ -591,8 +591,7 @@ void GilvaneObject::UpdateSphere853() {
             if (fighter->sequenceIndex == 1) {
                 fighter->PlayCharacterSe(54);
                 NextSequence();
-                remainingHits = 99;
-                contactState = 0;
+                ArmHits(99);
                 for (int i = 0; i < 3; ++i)
                     Spawn(853, x, y, {120.0f * static_cast<float>(i) + RandomFloat(40), 0.0f, 4.0f},
                           1, 0, true);
@@ -851,8 +850,7 @@ void GilvaneObject::UpdateCircle854() {
             CountGuardAndRearm(0);
             if (contactState != 0 && ++workCounters[0] > 5) {
                 workCounters[0] = 0;
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
             }
             if (actionTicks >= 60) {
                 remainingHits = 0;

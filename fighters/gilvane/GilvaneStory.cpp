@@ -288,7 +288,7 @@ bool Gilvane::UpdateStoryAction() {
                 SetAction(0);
                 return true;
             }
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 facing = -1;
                 speedY = 15.0f;
                 gravity = 0.5f;
@@ -310,7 +310,7 @@ void Gilvane::UpdatePhaseStart770() {
         SetAction(700);
         return;
     }
-    if (!FrameStartsIn(0, 7)) return;
+    if (!EnteredFrame(0, 7)) return;
     const int32_t emblem[3] = {0, 0, FloatParameter(1.0f)};
     OpenStoryPhase(2, emblem, 3);
 }
@@ -320,8 +320,7 @@ void Gilvane::UpdateDrop795() {
         speedY -= 0.3f;
         if (HasLanded()) {
             SelectSequence(1);
-            Land();
-            ClearVelocity();
+            SettleOnGround();
             PlaySystemSe(30);
             return;
         }
@@ -356,7 +355,7 @@ void Gilvane::UpdateEntrance(int16_t landX, int16_t next) {
         if (HasLanded()) {
             SelectSequence(3);
             x = static_cast<float>(landX);
-            Land();
+            y = GetGroundHeight();
             PlaySystemSe(30);
             ClearVelocity();
             return;

@@ -248,7 +248,7 @@ void GilvaneObject::UpdateBubble816() {
         End();
         return;
     }
-    if (!AtSequenceStart()) return;
+    if (!EnteredSequence()) return;
     if (sequenceIndex == 1 || sequenceIndex == 4) {
         if (fighter) fighter->PlayCharacterSe(13);
         BubbleRing(816, false, 10.0f);
@@ -563,7 +563,7 @@ void GilvaneObject::UpdateBeam822() {
         End();
         return;
     }
-    if (AtSequenceStart() && sequenceIndex >= 2 && sequenceIndex <= 4) End();
+    if (EnteredSequence() && sequenceIndex >= 2 && sequenceIndex <= 4) End();
 }
 
 // ---- 827: spears of the fourth skill's third version --------------------------------------

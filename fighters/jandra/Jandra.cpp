@@ -64,25 +64,16 @@ void Jandra::Update() {
     if (actionId >= 600 && actionId <= 689 && !fieldCard) spellEffectTimer = 0;
     if (fieldCard && sequenceIndex == 0 && frameIndex == 0) spellEffectTimer = 0;
     if (health <= 0 || (target && target->health <= 0)) spellEffectTimer = 0;
-    if (actionId >= 150 && actionId <= 158 && !GuardLatch()) {
-        GuardLatch() = 1;
-        const float h = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
-        SpawnObject(998, x + 57.0f * facing, y + h, facing, 1, nullptr, 0);
-    }
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;
-    if (UpdateSpecial()) return;
-    if (UpdateSpellCard()) return;
-    if (UpdateStoryAction()) return;
+    ShowGuardFlash();
+    if (ActionHeld() || UpdateMovement() || UpdateNormal() || UpdateSpecial() ||
+        UpdateSpellCard() || UpdateStoryAction())
+        return;
     HandleCommonAction();
 }
 
 void Jandra::StartAction() {
-    if (StartMovement()) return;
-    if (StartNormal()) return;
-    if (StartSpecial()) return;
-    if (StartSpellCard()) return;
-    if (StartStoryAction()) return;
+    if (StartMovement() || StartNormal() || StartSpecial() || StartSpellCard() ||
+        StartStoryAction())
+        return;
     StartCommonAction();
 }

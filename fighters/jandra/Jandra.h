@@ -23,31 +23,12 @@ public:
 
 private:
     // ---- Shared steps (JandraObject.cpp) ----
-    void End() { alive = 0; }
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
-    // Animate: the object ends when its animation has run out.
-    void Animate() {
-        if (AdvanceFrame()) End();
-    }
     void MoveAnimate() {
         Move();
-        Animate();
+        AdvanceOrEnd();
     }
-    // Alpha below k (or at k when inclusive) ends the object, else alpha -= k.
-    void Fade(int32_t k, bool inclusive = false);
-    // Ends the object outside the box; true when it ended.
-    bool OutOf(float left, float right, float bottom, float top);
-    bool BoundsA() { return OutOf(-100.0f, 1380.0f, -100.0f, 1000.0f); }
-    bool BoundsB() { return OutOf(-300.0f, 1580.0f, -100.0f, 1000.0f); }
-    void SetScale(float s) { scaleX = scaleY = s; }
-    void Velocity() { SetVelocityFromAngle(ParameterFloat(0), ParameterFloat(1)); }
-    float P(int32_t i) const { return ParameterFloat(i); }
-    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
-    void SelectP2() { SelectSequence(static_cast<int32_t>(P(2))); }
-    bool JustEntered() const { return actionTicks == 0 && frameTimer == 0 && frameIndex == 0; }
+    bool BoundsA() { return EndOutside(-100.0f, 1380.0f, -100.0f, 1000.0f); }
+    bool BoundsB() { return EndOutside(-300.0f, 1580.0f, -100.0f, 1000.0f); }
     void Spin() { rotationZ += workValues[0]; }
     void SpinDecay() {
         Spin();
@@ -173,7 +154,7 @@ private:
     // ---- Storms of the story patterns 900 and 910 (JandraStoryObjects.cpp) ----
     bool StartStoryObject();
     bool UpdateStoryObject();
-    bool BoundsC() { return OutOf(-100.0f, 1380.0f, -100.0f, 900.0f); }
+    bool BoundsC() { return EndOutside(-100.0f, 1380.0f, -100.0f, 900.0f); }
     bool OwnerInHitReaction() const;
     // The orbs: follow the owner `height` above while `held`, else shrink out.
     void UpdateStormOrb(bool held, float height, float step);
@@ -210,7 +191,6 @@ public:
     int32_t spellEffectTimer = 0;
 
     uint8_t& HoldFlag() { return fighterFlags[0]; }
-    uint8_t& GuardLatch() { return fighterFlags[1]; }
     // The current frame's spawn point (x along the facing, y downward).
     float SpawnX() const;
     float SpawnY() const;
@@ -222,22 +202,12 @@ public:
 
 private:
     // ---- Shared notation (JandraMovement.cpp) ----
-    bool Enters(int16_t n) const {
-        return sequenceIndex == n && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
-    }
-    bool FrameStarts(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
-    bool FrameStartsIn(int16_t s, int16_t f) const { return sequenceIndex == s && FrameStarts(f); }
-    void Land();
-    void LandVelocityFirst();
     void Spawn(int16_t id, float px, float py, std::initializer_list<float> values,
                int8_t layer = 1, int8_t objectFacing = 0);
     // Spawn at the current frame's spawn point.
     void SpawnAtPoint(int16_t id, std::initializer_list<float> values);
     void Ease();
-    void DashDust(int8_t effectFacing);
     void DashBurst(float x125, float x126, float height, int8_t effectFacing);
-    void FaceOpponentIfApart();
-    void EndRoll();
 
     // ---- Movement 0..226 (JandraMovement.cpp) ----
     bool StartMovement();
@@ -340,13 +310,10 @@ private:
     void UpdateTumble798();
 
     // ---- Input decision helpers (JandraDecision.cpp) ----
-    bool ContactGate() const;
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);
-    bool TryButton1(int16_t level, bool ground);
     bool TryButton2(int16_t level, bool ground);
     bool TryButton3(int16_t level, bool ground);
-    bool StartNormalAttack(int16_t action);
 };
 
 // True for the skill action ids Jandra runs itself.

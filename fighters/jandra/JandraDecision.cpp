@@ -9,16 +9,12 @@
 
 using namespace jandra;
 
-bool Jandra::ContactGate() const {
-    return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
-}
-
 bool Jandra::TryCards(int16_t level, bool ground) {
     if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
         return false;
     if (ground && UseSystemCard(level)) return true;
     const int32_t card = hand.front().id;
-    if (card >= 100 && card <= 199 && level <= 50 && ContactGate()) {
+    if (card >= 100 && card <= 199 && level <= 50 && CancelOpenByContact()) {
         if (card <= 111) {
             const SkillCard& row = kSkillCards[card - 100];
             const int16_t action = ground ? row.ground : row.air;
@@ -28,7 +24,7 @@ bool Jandra::TryCards(int16_t level, bool ground) {
             }
         }
     }
-    if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 && ContactGate()) {
+    if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 && CancelOpenByContact()) {
         if (ground) {
             if (card <= 219 && SpellActionBuilt(600 + card - 200)) {
                 StartSpellCardAction(600 + card - 200, level);
@@ -74,80 +70,39 @@ bool Jandra::TryCommands(int16_t level, bool ground) {
     return false;
 }
 
-bool Jandra::StartNormalAttack(int16_t action) {
-    rotationZ = 0.0f;
-    SetAction(action);
-    ClearRecordedInput();
-    return true;
-}
-
-bool Jandra::TryButton1(int16_t level, bool ground) {
-    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
-    const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
-    const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool up = stickY < 0 || bufferedInput.stickY < 0;
-    const bool gate = ContactGate();
-    if (ground) {
-        if (actionId == 200 && stickY == 0 && forward && ActionAllowedAt(305, level))
-            return StartNormalAttack(305);
-        if (gate && down && forward && ActionAllowedAt(304, level)) return StartNormalAttack(304);
-        if (gate && down && (ActionAllowedAt(303, level) || actionId == 303))
-            return StartNormalAttack(303);
-        if (gate && stickY == 0 && forward && ActionAllowedAt(302, level))
-            return StartNormalAttack(302);
-        if (gate && stickY >= 0 && back && (ActionAllowedAt(330, level) || actionId == 330))
-            return StartNormalAttack(330);
-        if (contactState != 0 && contactState != 3) {
-            if (actionId == 321) return StartNormalAttack(322);
-            if (actionId == 320) return StartNormalAttack(321);
-            if (actionId == 300) return StartNormalAttack(320);
-        }
-        const bool far = target && std::fabs(target->x - x) > 90.0f;
-        if (far && ActionAllowedAt(301, level) && gate) return StartNormalAttack(301);
-        if (ActionAllowedAt(300, level) && gate) return StartNormalAttack(300);
-        return false;
-    }
-    if (!gate) return false;
-    if (up && stickX == 0 && ActionAllowedAt(309, level)) return StartNormalAttack(309);
-    if (down && ActionAllowedAt(308, level)) return StartNormalAttack(308);
-    if (stickY == 0 && forward && ActionAllowedAt(307, level)) return StartNormalAttack(307);
-    if (ActionAllowedAt(306, level)) return StartNormalAttack(306);
-    return false;
-}
-
 bool Jandra::TryButton2(int16_t level, bool ground) {
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool gate = ContactGate();
-    if (ground && actionId == 200 && stickY == 0 && forward) return StartNormalAttack(408);
+    const bool gate = CancelOpenByContact();
+    if (ground && actionId == 200 && stickY == 0 && forward) return StartAttack(408);
     if (spirit < kOrb || !gate) return false;
     if (ground) {
-        if (down && ActionAllowedAt(402, level)) return StartNormalAttack(402);
-        if (stickY == 0 && forward && ActionAllowedAt(401, level)) return StartNormalAttack(401);
-        if (ActionAllowedAt(400, level)) return StartNormalAttack(400);
+        if (down && ActionAllowedAt(402, level)) return StartAttack(402);
+        if (stickY == 0 && forward && ActionAllowedAt(401, level)) return StartAttack(401);
+        if (ActionAllowedAt(400, level)) return StartAttack(400);
         return false;
     }
-    if (down && ActionAllowedAt(406, level)) return StartNormalAttack(406);
-    if (stickY == 0 && forward && ActionAllowedAt(405, level)) return StartNormalAttack(405);
-    if (ActionAllowedAt(404, level)) return StartNormalAttack(404);
+    if (down && ActionAllowedAt(406, level)) return StartAttack(406);
+    if (stickY == 0 && forward && ActionAllowedAt(405, level)) return StartAttack(405);
+    if (ActionAllowedAt(404, level)) return StartAttack(404);
     return false;
 }
 
 bool Jandra::TryButton3(int16_t level, bool ground) {
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool gate = ContactGate();
-    if (ground && actionId == 200 && stickY == 0 && forward) return StartNormalAttack(418);
+    const bool gate = CancelOpenByContact();
+    if (ground && actionId == 200 && stickY == 0 && forward) return StartAttack(418);
     if (spirit < kOrb || !gate) return false;
     if (ground) {
-        if (down && ActionAllowedAt(412, level)) return StartNormalAttack(412);
-        if (stickY == 0 && forward && ActionAllowedAt(411, level)) return StartNormalAttack(411);
-        if (ActionAllowedAt(410, level)) return StartNormalAttack(410);
+        if (down && ActionAllowedAt(412, level)) return StartAttack(412);
+        if (stickY == 0 && forward && ActionAllowedAt(411, level)) return StartAttack(411);
+        if (ActionAllowedAt(410, level)) return StartAttack(410);
         return false;
     }
-    if (stickY <= 0 && forward && ActionAllowedAt(415, level)) return StartNormalAttack(415);
-    if (stickY > 0 && ActionAllowedAt(416, level)) return StartNormalAttack(416);
-    if (ActionAllowedAt(414, level)) return StartNormalAttack(414);
+    if (stickY <= 0 && forward && ActionAllowedAt(415, level)) return StartAttack(415);
+    if (stickY > 0 && ActionAllowedAt(416, level)) return StartAttack(416);
+    if (ActionAllowedAt(414, level)) return StartAttack(414);
     return false;
 }
 
@@ -161,7 +116,7 @@ void Jandra::DecideAction() {
         if (TryCards(level, ground)) return;
         if (TryCommands(level, ground)) return;
     }
-    if (DecisionPressed(0) && TryButton1(level, ground)) return;
+    if (DecisionPressed(0) && TryStandardButtonA(level, ground, true)) return;
     if (DecisionPressed(1) && TryButton2(level, ground)) return;
     if (DecisionPressed(2)) TryButton3(level, ground);
 }

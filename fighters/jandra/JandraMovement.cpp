@@ -37,34 +37,13 @@ const HighJump* FindHighJump(int16_t id) {
     return nullptr;
 }
 
-// Moves v toward 0 by step, stopping at 0.
-float Toward0(float v, float step) {
-    return v > 0.0f ? std::max(v - step, 0.0f) : std::min(v + step, 0.0f);
-}
-
 }  // namespace
 
 // ---- Shared notation ----------------------------------------------------------
 
-void Jandra::Land() {
-    SetAction(kActionLand);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
-void Jandra::LandVelocityFirst() {
-    ClearVelocity();
-    y = GetGroundHeight();
-    SetAction(kActionLand);
-}
-
 void Jandra::Spawn(int16_t id, float px, float py, std::initializer_list<float> values,
                    int8_t layer, int8_t objectFacing) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    SpawnObject(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, raw, n);
+    SpawnObjectWith(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, values, 4);
 }
 
 void Jandra::SpawnAtPoint(int16_t id, std::initializer_list<float> values) {
@@ -84,34 +63,10 @@ void Jandra::Ease() {
     }
 }
 
-void Jandra::DashDust(int8_t effectFacing) {
-    if (actionTicks % 5 != 0) return;
-    const uint32_t r1 = RandomUInt32();
-    const uint32_t r2 = RandomUInt32();
-    SpawnEffect(124, x + 50.0f - static_cast<float>(r2 % 100u), y + static_cast<float>(r1 % 200u),
-                effectFacing, 1);
-}
-
 void Jandra::DashBurst(float x125, float x126, float height, int8_t effectFacing) {
     SpawnEffect(125, x125, y + height, effectFacing, 1);
     SpawnEffect(126, x126, y + height, effectFacing, 1);
     PlaySystemSe(kDashSe);
-}
-
-void Jandra::FaceOpponentIfApart() {
-    if (!target) return;
-    if (target->x < x) facing = -1;
-    if (target->x > x) facing = 1;
-}
-
-void Jandra::EndRoll() {
-    if (controlMode == 2) {
-        SetAction(kActionStoryCardPhase);
-        strikeInvulnerability = projectileInvulnerability = 3;
-        return;
-    }
-    SetAction(kActionStand);
-    if (stickY > 0) SetAction(kActionCrouchDown);
 }
 
 // ---- Starts -------------------------------------------------------------------
@@ -171,8 +126,8 @@ bool Jandra::UpdateMovement() {
         case 198: UpdateHop(); return true;
         case 199:
             if (StartFallIfUnsupported()) return true;
-            if (sequenceIndex == 0 && FrameStarts(8)) FaceOpponentIfApart();
-            if (AdvanceFrame()) EndRoll();
+            if (sequenceIndex == 0 && EnteredFrame(8)) FaceOpponent();
+            if (AdvanceFrame()) EndGetUp();
             return true;
         case 200:
         case 223: UpdateForwardDash(); return true;
@@ -188,7 +143,7 @@ bool Jandra::UpdateMovement() {
         case 214: UpdateFlight(); return true;
         case 215:
             if (StartFallIfUnsupported()) return true;
-            speedX = Toward0(speedX, 0.75f);
+            speedX = StepTowardZero(speedX, 0.75f);
             if (AdvanceFrame()) SetAction(kActionStand);
             return true;
         case 224: UpdateGuardBackStep(); return true;
@@ -215,7 +170,7 @@ void Jandra::UpdateJump() {
         }
     }
     AdvanceFrame();
-    if (actionId == id && Enters(1)) {
+    if (actionId == id && EnteredSequence(1)) {
         SetHorizontalSpeedScaled(id == 6 ? 0.0f : id == 7 ? 5.0f : -5.0f);
         speedY = 16.0f;
         gravity = 0.75f;
@@ -248,7 +203,7 @@ void Jandra::UpdateHighJump() {
     }
     const int16_t id = actionId;
     AdvanceFrame();
-    if (actionId == id && Enters(1)) {
+    if (actionId == id && EnteredSequence(1)) {
         SetHorizontalSpeedScaled(jump.speedX);
         speedY = jump.speedY;
         gravity = jump.gravity;
@@ -265,17 +220,16 @@ void Jandra::UpdateHop() {
         speedY -= gravity;
         if (HasLanded()) {
             SelectSequence(3);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     }
     if (AdvanceFrame()) {
-        EndRoll();
+        EndGetUp();
         return;
     }
-    if (FrameStartsIn(3, 2)) FaceOpponentIfApart();
-    if (Enters(1)) {
+    if (EnteredFrame(3, 2)) FaceOpponent();
+    if (EnteredSequence(1)) {
         speedX = id == 197 ? 15.5f : -15.5f;
         speedY = 6.0f;
         gravity = 0.4f;
@@ -301,7 +255,7 @@ void Jandra::UpdateForwardDash() {
         }
     }
     AdvanceFrame();
-    if (Enters(1) && (!guardCancel || actionWork1 == 0)) {
+    if (EnteredSequence(1) && (!guardCancel || actionWork1 == 0)) {
         SetHorizontalSpeedScaled(guardCancel ? 7.5f : 11.5f);
         DashBurst(x + 80.0f * facing, x, 80.0f, facing);
     }
@@ -320,7 +274,7 @@ void Jandra::UpdateBackDash() {
         ClearVelocity();
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-11.5f);
         DashBurst(x, x, 80.0f, back);
     }
@@ -333,7 +287,7 @@ void Jandra::UpdateAirDash() {
     if (id != 225 || sequenceIndex >= 1) {
         speedY -= gravity;
         if (HasLanded()) {
-            LandVelocityFirst();
+            Land();
             return;
         }
     }
@@ -347,7 +301,7 @@ void Jandra::UpdateAirDash() {
         if (id == 225 || id == 226) SetAction(kActionFallPlain);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (id == 226) actionWork1 = 0;
         SetHorizontalSpeedScaled(forward ? 11.0f + (id == 202 ? 0.5f : 0.0f)
                                          : -11.0f - (id == 203 ? 0.5f : 0.0f));
@@ -358,7 +312,7 @@ void Jandra::UpdateAirDash() {
         else
             DashBurst(x, x, 120.0f, dustFacing);
     }
-    if (Enters(2) && forward) TurnToOpponent();
+    if (EnteredSequence(2) && forward) TurnToOpponent();
 }
 
 void Jandra::UpdateGuardBackStep() {
@@ -380,7 +334,7 @@ void Jandra::UpdateGuardBackStep() {
         speedX = gravity = 0.0f;
         return;
     }
-    if (Enters(1) && actionWork1 == 0) {
+    if (EnteredSequence(1) && actionWork1 == 0) {
         actionWork1 = 1;
         SetHorizontalSpeedScaled(-14.0f);
         speedY = 4.0f;
@@ -390,11 +344,11 @@ void Jandra::UpdateGuardBackStep() {
 }
 
 void Jandra::UpdateFlight() {
-    if (AdvanceFrame() || Enters(6)) {
+    if (AdvanceFrame() || EnteredSequence(6)) {
         SetAction(kActionFallPlain);
         return;
     }
-    if (Enters(1)) PlaySystemSe(kDashSe);
+    if (EnteredSequence(1)) PlaySystemSe(kDashSe);
     int16_t& targetAngle = actionWork2;
     const int32_t f = stickX * facing;
     const int column = f > 0 ? 0 : f == 0 ? 1 : 2;

@@ -53,8 +53,7 @@ bool Jandra::StartNormal() {
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
@@ -63,17 +62,14 @@ bool Jandra::StartNormal() {
             speedX = 12.5f;
             gravity = 0.0f;
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             gravity = 0.0f;
             airSlow(0.2f);
@@ -96,8 +92,7 @@ bool Jandra::StartNormal() {
             return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 400:
             contactState = 0;
@@ -135,8 +130,7 @@ bool Jandra::StartNormal() {
             keepMomentum = 0;
             speedY = 0.0f;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 6;
+            ArmHits(6);
             return true;
         case 414:
         case 416:
@@ -168,8 +162,7 @@ bool Jandra::AirFrame(int16_t into, int16_t until) {
     }
     SelectSequence(into);
     airActionCount = 0;
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     return true;
 }
 
@@ -254,7 +247,7 @@ void Jandra::UpdateStrike() {
         SetAction(id == 303 ? kActionCrouch : kActionStand);
         return;
     }
-    if (id == 302 && Enters(1)) {
+    if (id == 302 && EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
     }
@@ -345,7 +338,7 @@ void Jandra::UpdateAirStrike() {
         SetAction(kActionFallPlain);
         return;
     }
-    if (id == 307 && Enters(1)) {
+    if (id == 307 && EnteredSequence(1)) {
         SetAction(kActionFallPlain);
         return;
     }
@@ -369,7 +362,7 @@ void Jandra::UpdateAirStrike() {
                 gravity = 0.1f;
                 PlayCharacterSe(50);
             }
-            if (Enters(2)) gravity = 0.5f;
+            if (EnteredSequence(2)) gravity = 0.5f;
             break;
         case 309:
             if (s == 1 && frameIndex == 0) {
@@ -402,12 +395,12 @@ void Jandra::UpdateChargeShot() {
         SetAction(kActionStand);
         return;
     }
-    if (air && Enters(3)) {
+    if (air && EnteredSequence(3)) {
         SetAction(kActionFallPlain);
         return;
     }
     if (sequenceIndex == 1) {
-        if (Enters(1)) {
+        if (EnteredSequence(1)) {
             if (!HoldFlag()) {
                 NextSequence();
                 return;
@@ -421,7 +414,7 @@ void Jandra::UpdateChargeShot() {
         }
         return;
     }
-    if (FrameStartsIn(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         PlayCharacterSe(0);
         Pay(30, 45);
         contactState = 1;
@@ -430,7 +423,7 @@ void Jandra::UpdateChargeShot() {
         else
             FireStraight();
     }
-    if (air && FrameStartsIn(2, 6)) gravity = 0.5f;
+    if (air && EnteredFrame(2, 6)) gravity = 0.5f;
 }
 
 void Jandra::FireSpread() {
@@ -479,11 +472,11 @@ void Jandra::UpdateBomb() {
         SetAction(id == 402 ? kActionCrouch : kActionStand);
         return;
     }
-    if (id == 406 && Enters(1)) {
+    if (id == 406 && EnteredSequence(1)) {
         SetAction(kActionFallPlain);
         return;
     }
-    if (sequenceIndex == 0 && FrameStarts(5)) {
+    if (sequenceIndex == 0 && EnteredFrame(5)) {
         Pay(30, 45);
         contactState = 1;
         PlayCharacterSe(0);
@@ -491,7 +484,7 @@ void Jandra::UpdateBomb() {
         const float dy = id == 402 ? 36.0f : 96.0f;
         Spawn(802, x + dx * facing, y + dy, {60.0f, 27.5f, 7.0f});
     }
-    if (id == 406 && sequenceIndex == 0 && FrameStarts(7)) gravity = 0.5f;
+    if (id == 406 && sequenceIndex == 0 && EnteredFrame(7)) gravity = 0.5f;
 }
 
 void Jandra::UpdateDashBullet() {
@@ -572,7 +565,7 @@ void Jandra::UpdateHeavyShot() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1) || (air && Enters(2))) {
+    if (EnteredSequence(1) || (air && EnteredSequence(2))) {
         SetAction(air ? kActionFallPlain : int16_t{kActionStand});
         return;
     }
@@ -605,15 +598,15 @@ void Jandra::UpdateGrenadeThrow() {
         SetAction(kActionStand);
         return;
     }
-    if (id == 416 && Enters(3)) {
+    if (id == 416 && EnteredSequence(3)) {
         SetAction(kActionFallPlain);
         return;
     }
-    if (FrameStartsIn(0, 1)) SpawnAtPoint(808, {0.0f, 0.0f, 0.0f});
-    if (FrameStartsIn(2, 1)) {
+    if (EnteredFrame(0, 1)) SpawnAtPoint(808, {0.0f, 0.0f, 0.0f});
+    if (EnteredFrame(2, 1)) {
         contactState = 1;
         ConsumeSpirit(kOrb, 60);
         AddCardGaugeScaled(50);
     }
-    if (id == 416 && FrameStartsIn(2, 6)) gravity = 0.5f;
+    if (id == 416 && EnteredFrame(2, 6)) gravity = 0.5f;
 }

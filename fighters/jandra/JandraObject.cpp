@@ -8,26 +8,7 @@
 #include "engine/MathUtil.h"
 #include "fighters/jandra/Jandra.h"
 
-namespace {}  // namespace
-
 // ---- Shared steps -------------------------------------------------------------
-
-void JandraObject::Fade(int32_t k, bool inclusive) {
-    const int32_t a = static_cast<int32_t>(color >> 24);
-    if (a < k || (inclusive && a == k)) {
-        End();
-        return;
-    }
-    color = (color & 0x00FFFFFFu) | (static_cast<uint32_t>(a - k) << 24);
-}
-
-bool JandraObject::OutOf(float left, float right, float bottom, float top) {
-    if (x > right || x < left || y > top || y < bottom) {
-        End();
-        return true;
-    }
-    return false;
-}
 
 void JandraObject::Drift(float step) {
     speedY += workValues[1];
@@ -77,7 +58,7 @@ void JandraObject::StartChip() {
     SetScale(0.7f + RandomFloat(60) * 0.01f);
 }
 void JandraObject::StartBouncer() {
-    Velocity();
+    VelocityFromParameters();
     rotationZ = RandomFloat(360);
     workValues[0] = RandomFloat(12) - 6.0f;
     workCounters[0] = static_cast<int16_t>(RandomInt(10));
@@ -86,7 +67,7 @@ void JandraObject::StartBouncer() {
 void JandraObject::StartFlake() { StartChip(); }
 void JandraObject::StartSparkB() { StartChip(); }
 void JandraObject::StartRubble() {
-    Velocity();
+    VelocityFromParameters();
     rotationZ = RandomFloat(360);
     workValues[0] = RandomFloat(12) - 6.0f;
     workCounters[0] = static_cast<int16_t>(RandomInt(10));
@@ -102,50 +83,50 @@ void JandraObject::StartPuff(float largest) {
 void JandraObject::UpdateSparkA() {
     SpinDecay();
     SetScale(scaleX * 1.005f);
-    Velocity();
+    VelocityFromParameters();
     SetP(1, P(1) * 0.95f);
     if (actionId == 802) speedY *= 0.25f;
     Drift(0.05f);
-    Fade(5);
+    FadeOut(5);
     MoveAnimate();
 }
 void JandraObject::UpdateChip() {
     SpinDecay();
     SetScale(scaleX * 0.98f);
-    Velocity();
+    VelocityFromParameters();
     SetP(1, P(1) * 0.95f);
-    Fade(10);
+    FadeOut(10);
     MoveAnimate();
 }
 void JandraObject::UpdateBouncer() {
     Spin();
     speedY -= 0.5f;
     Bounce();
-    if (actionTicks >= workCounters[0]) Fade(10);
+    if (actionTicks >= workCounters[0]) FadeOut(10);
     MoveAnimate();
 }
 void JandraObject::UpdateFlake() {
     SpinDecay();
     SetScale(scaleX * 0.98f);
-    Velocity();
+    VelocityFromParameters();
     SetP(1, P(1) * 0.9f);
-    Fade(10);
+    FadeOut(10);
     MoveAnimate();
 }
 void JandraObject::UpdateSparkB() {
     SpinDecay();
     SetScale(scaleX * 1.005f);
-    Velocity();
+    VelocityFromParameters();
     SetP(1, P(1) * 0.95f);
     Drift(0.1f);
-    Fade(5);
+    FadeOut(5);
     MoveAnimate();
 }
 void JandraObject::UpdateRubble() {
     Spin();
     speedY -= 0.2f;
     Bounce();
-    Fade(15);
+    FadeOut(15);
     MoveAnimate();
 }
 bool JandraObject::PuffGrow() {
@@ -154,7 +135,7 @@ bool JandraObject::PuffGrow() {
     return true;
 }
 void JandraObject::StartShard() {
-    Velocity();
+    VelocityFromParameters();
     rotationZ = RandomFloat(360);
     workValues[0] = RandomFloat(12) - 6.0f;
     SetScale(0.8f + RandomFloat(80) * 0.01f);
@@ -163,10 +144,10 @@ void JandraObject::UpdateShard() {
     Spin();
     speedY -= 0.1f;
     SetScale(scaleX * 0.98f);
-    Fade(15);
+    FadeOut(15);
 }
 void JandraObject::StartFragment() {
-    Velocity();
+    VelocityFromParameters();
     rotationZ = RandomFloat(360);
     workValues[0] = RandomFloat(12) - 6.0f;
     workCounters[0] = static_cast<int16_t>(RandomInt(10));
@@ -175,7 +156,7 @@ void JandraObject::StartFragment() {
 void JandraObject::UpdateFragment() {
     speedY -= 0.2f;
     Spin();
-    Fade(10, true);
+    FadeOutThrough(10);
     Bounce();
 }
 void JandraObject::StartFlashRing() {
@@ -187,7 +168,7 @@ void JandraObject::StartFlashRing() {
 }
 void JandraObject::UpdateFlash() {
     SetScale(scaleX * 0.85f);
-    Fade(15, true);
+    FadeOutThrough(15);
 }
 void JandraObject::Shatter(int32_t n, int16_t id, int16_t first) {
     for (int32_t i = 0; i < n; ++i) {
@@ -224,7 +205,7 @@ void JandraObject::StartAction() {
 void JandraObject::Update() {
     if (actionId == kObjectSparkTrail) {
         UpdateTrailEmitter();
-        Animate();
+        AdvanceOrEnd();
         return;
     }
     const bool own = actionId >= 800 && actionId <= 999;
@@ -240,7 +221,7 @@ bool JandraObject::StartShotObject() {
     const int16_t id = actionId;
     if (id != 800 && id != 801 && id != 802 && id != 805 && id != 806 && id != 807 && id != 808)
         return false;
-    SelectP2();
+    SelectParameterSequence();
     const int16_t s = sequenceIndex;
     const bool shot = id <= 802;
     if (shot && s == 0) {
@@ -282,7 +263,7 @@ bool JandraObject::StartShotObject() {
             case 5: StartBouncer(); break;
             case 6: StartFlake(); break;
             case 7:
-                if (id == 802) Velocity();
+                if (id == 802) VelocityFromParameters();
                 break;
             default: break;
         }
@@ -291,7 +272,7 @@ bool JandraObject::StartShotObject() {
     if (id == 805) {
         if (s == 0) {
             remainingHits = 3;
-            Velocity();
+            VelocityFromParameters();
         } else if (s == 1 || s == 2) {
             StartPuff(0.5f + RandomFloat(15) * 0.1f);
         } else if (s == 4) {
@@ -301,7 +282,7 @@ bool JandraObject::StartShotObject() {
     }
     if (id == 806) {
         switch (s) {
-            case 0: Velocity(); break;
+            case 0: VelocityFromParameters(); break;
             case 1:
             case 2: StartPuff(1.0f + RandomFloat(15) * 0.1f); break;
             case 3:
@@ -379,7 +360,7 @@ void JandraObject::UpdateBullet800() {
     // effects 201 and bursts only by time or contact, not on the ground; its
     // spark A drifts on a quarter of its vertical speed (UpdateSparkA).
     const bool bomb = actionId == 802;
-    if (contactState == 5 || OutOf(-100.0f, 1380.0f, -100.0f, 1000.0f)) {
+    if (contactState == 5 || EndOutside(-100.0f, 1380.0f, -100.0f, 1000.0f)) {
         End();
         return;
     }
@@ -389,7 +370,7 @@ void JandraObject::UpdateBullet800() {
                 End();
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             SetP(1, P(1) + 0.25f);
             if (frameTimer > 180 || contactState != 0 || (!bomb && y <= GetGroundHeight())) {
                 BurstShot();
@@ -399,7 +380,7 @@ void JandraObject::UpdateBullet800() {
             return;
         case 1:
             SetScale(scaleX * 0.85f);
-            Fade(25);
+            FadeOut(25);
             MoveAnimate();
             return;
         case 2:
@@ -419,7 +400,7 @@ void JandraObject::UpdateBullet800() {
 }
 
 void JandraObject::UpdatePiercer801() {
-    if (contactState == 5 || OutOf(-100.0f, 1380.0f, -100.0f, 1000.0f)) {
+    if (contactState == 5 || EndOutside(-100.0f, 1380.0f, -100.0f, 1000.0f)) {
         End();
         return;
     }
@@ -427,7 +408,7 @@ void JandraObject::UpdatePiercer801() {
     if (s == 1) {
         SetScale(scaleX + 0.1f);
         rotationZ += 8.0f;
-        Fade(15);
+        FadeOut(15);
         MoveAnimate();
         return;
     }
@@ -443,7 +424,7 @@ void JandraObject::UpdatePiercer801() {
         End();
         return;
     }
-    Velocity();
+    VelocityFromParameters();
     SetP(1, std::min(P(1) + 0.75f, 22.5f));
     CountHitAndRearm(0);
     if (contactState == 4) remainingHits = 0;
@@ -504,7 +485,7 @@ void JandraObject::UpdateSpread805() {
         if (!PuffGrow()) {
             speedY -= 0.3f;
             Spin();
-            Fade(16);
+            FadeOut(16);
         }
         MoveAnimate();
         return;
@@ -514,7 +495,7 @@ void JandraObject::UpdateSpread805() {
         return;
     }
     if (s != 0) {
-        Animate();
+        AdvanceOrEnd();
         return;
     }
     if (contactState == 5 || BreakOnOwnerHit(0, 1, 4)) {
@@ -522,7 +503,7 @@ void JandraObject::UpdateSpread805() {
         return;
     }
     SetP(1, P(1) * 0.92f);
-    Velocity();
+    VelocityFromParameters();
     auto puff = [this] {
         const bool small = RandomInt(100) <= 50;
         const float dy = RandomFloat(60) - 30.0f;
@@ -562,7 +543,7 @@ void JandraObject::UpdateRocket806() {
                 return;
             }
             HomeOnOpponent(0.0f, 1.0f, 100.0f);
-            Velocity();
+            VelocityFromParameters();
             if (actionTicks % 3 == 0) {
                 const bool small = RandomInt(100) <= 50;
                 const float dy = RandomFloat(60) - 30.0f;
@@ -597,8 +578,8 @@ void JandraObject::UpdateRocket806() {
         case 3:
             SetScale(scaleX + 0.1f);
             if (actionTicks > 1) remainingHits = 0;
-            Fade(40);
-            Animate();
+            FadeOut(40);
+            AdvanceOrEnd();
             return;
         case 4: UpdateSparkB(); return;
         case 5:
@@ -615,11 +596,11 @@ void JandraObject::UpdateRocket806() {
                 }
                 return;
             }
-            Animate();
+            AdvanceOrEnd();
             return;
         case 6:
         case 7: UpdateRubble(); return;
-        default: Animate(); return;
+        default: AdvanceOrEnd(); return;
     }
 }
 
@@ -664,7 +645,7 @@ void JandraObject::UpdateGrenade() {
                 speedY = 7.5f;
                 return;
             }
-            Animate();
+            AdvanceOrEnd();
             return;
         }
         case 1:
@@ -707,16 +688,16 @@ void JandraObject::UpdateGrenade() {
         case 3:
             SpinDecay();
             SetScale(scaleX * 0.95f);
-            Velocity();
+            VelocityFromParameters();
             SetP(1, P(1) * 0.95f);
             Drift(0.05f);
-            Fade(10);
+            FadeOut(10);
             MoveAnimate();
             return;
         case 4: UpdateSparkB(); return;
         case 6:
         case 7: UpdateRubble(); return;
-        default: Animate(); return;
+        default: AdvanceOrEnd(); return;
     }
 }
 
@@ -742,7 +723,7 @@ bool JandraObject::StartOtherObject() {
     if (id != 848 && id != 990 && id != 998 && id != 999) return false;
     if (id == 998) return true;
     if (id == 848) rotationZ = P(0);
-    SelectP2();
+    SelectParameterSequence();
     if (id != 848) return true;
     const Jandra* o = Owner();
     switch (sequenceIndex) {
@@ -824,17 +805,17 @@ void JandraObject::UpdateParticle848() {
         }
         case 2:
             SetScale(scaleX * 0.8f);
-            if (scaleX <= 0.5f) Fade(40);
+            if (scaleX <= 0.5f) FadeOut(40);
             break;
         case 3:
         case 5:
             Spin();
-            Velocity();
+            VelocityFromParameters();
             SetP(1, P(1) * 0.9f);
             workValues[1] -= 0.1f;
             speedY += workValues[1];
             SetScale(scaleX * 0.97f);
-            Fade(s == 3 ? 10 : 5);
+            FadeOut(s == 3 ? 10 : 5);
             Move();
             break;
         case 4:
@@ -881,19 +862,19 @@ void JandraObject::UpdateParticle848() {
                 SetScale(std::min(scaleX + 0.2f, 1.0f));
             } else {
                 SetScale(scaleX * 0.98f);
-                Fade(10);
+                FadeOut(10);
             }
             break;
         }
         default: break;
     }
     if (s == 4 || s == 6) {
-        Animate();
+        AdvanceOrEnd();
         return;
     }
     if (o && o->hitStop != 0) return;
-    Animate();
-    if ((sequenceIndex == 1 || sequenceIndex == 2) && JustEntered()) End();
+    AdvanceOrEnd();
+    if ((sequenceIndex == 1 || sequenceIndex == 2) && EnteredSequence()) End();
 }
 
 void JandraObject::UpdateFlash990() {
@@ -915,8 +896,8 @@ void JandraObject::UpdateFlash990() {
             return;
         }
     }
-    Animate();
-    if (sequenceIndex == 1 && JustEntered()) End();
+    AdvanceOrEnd();
+    if (sequenceIndex == 1 && EnteredSequence()) End();
 }
 
 void JandraObject::UpdateGuard998() {
@@ -931,15 +912,15 @@ void JandraObject::UpdateGuard998() {
             if (o) o->GuardLatch() = 0;
         }
         if (sequenceIndex != 1) {
-            Animate();
+            AdvanceOrEnd();
             return;
         }
     }
     speedY -= 0.2f;
     SetScale(scaleX * 0.99f);
-    Fade(10);
+    FadeOut(10);
     y += speedY;
-    Animate();
+    AdvanceOrEnd();
 }
 
 void JandraObject::UpdateCarrier999() {
@@ -953,7 +934,7 @@ void JandraObject::UpdateCarrier999() {
         if (sequenceIndex == 1) speedY -= gravity;
     }
     MoveAnimate();
-    if (alive && sequenceIndex == 1 && JustEntered()) {
+    if (alive && sequenceIndex == 1 && EnteredSequence()) {
         speedX = speedY = 15.0f;
         gravity = 0.2f;
     }

@@ -68,7 +68,7 @@ void JandraObject::RingBurst() {
 }
 
 void JandraObject::StartSplinter(float s0, int32_t n) {
-    Velocity();
+    VelocityFromParameters();
     rotationZ = RandomFloat(360);
     workValues[0] = RandomFloat(12) - 6.0f;
     workCounters[0] = static_cast<int16_t>(RandomInt(10));
@@ -78,7 +78,7 @@ void JandraObject::StartSplinter(float s0, int32_t n) {
 void JandraObject::UpdateSplinter() {
     speedY -= 0.2f;
     Spin();
-    Fade(10, true);
+    FadeOutThrough(10);
     Bounce();
     MoveAnimate();
 }
@@ -122,7 +122,7 @@ bool JandraObject::StartSkillObject() {
     const int16_t id = actionId;
     if (!IsSkillObject(id)) return false;
     if (id == 820) remainingHits = 1;
-    SelectP2();
+    SelectParameterSequence();
     const int8_t index = SkillIndexOfObject(id);
     if (index >= 0) bonusIndex = index;
     const int16_t s = sequenceIndex;
@@ -142,7 +142,7 @@ bool JandraObject::StartSkillObject() {
             if (s == 4) RingBurst();
             if (s == 5) {
                 rotationZ = P(0);
-                Velocity();
+                VelocityFromParameters();
                 remainingHits = 1;
             }
             return true;
@@ -192,12 +192,12 @@ bool JandraObject::StartSkillObject() {
             if (s == 6) {
                 remainingHits = 1;
                 rotationZ = RandomFloat(360);
-                Velocity();
+                VelocityFromParameters();
             }
             return true;
         case 821:
             switch (s) {
-                case 0: Velocity(); break;
+                case 0: VelocityFromParameters(); break;
                 case 1: rotationZ = P(0); break;
                 case 2:
                     SetScale(0.1f);
@@ -205,12 +205,12 @@ bool JandraObject::StartSkillObject() {
                     break;
                 case 3:
                     rotationZ = P(0);
-                    Velocity();
+                    VelocityFromParameters();
                     remainingHits = 1;
                     break;
                 case 4:
                 case 5:
-                    Velocity();
+                    VelocityFromParameters();
                     rotationZ = RandomFloat(360);
                     workValues[0] = RandomFloat(20) - 10.0f;
                     workCounters[0] = static_cast<int16_t>(RandomInt(10));
@@ -224,7 +224,7 @@ bool JandraObject::StartSkillObject() {
             switch (s) {
                 case 0:
                     remainingHits = 1;
-                    Velocity();
+                    VelocityFromParameters();
                     break;
                 case 1: SparkBurst(); break;
                 case 2: StartSparkB(); break;
@@ -240,7 +240,7 @@ bool JandraObject::StartSkillObject() {
                 case 6:
                     remainingHits = 1;
                     rotationZ = RandomFloat(360);
-                    Velocity();
+                    VelocityFromParameters();
                     break;
                 default: break;
             }
@@ -339,7 +339,7 @@ void JandraObject::UpdateAura810() {
                 }
             } else {
                 SetScale(scaleX * 0.9f);
-                Fade(10, true);
+                FadeOutThrough(10);
             }
             break;
         case 1:
@@ -371,7 +371,7 @@ void JandraObject::UpdateWave811() {
     const int16_t s = sequenceIndex;
     if (s == 4) {
         SetScale(scaleX + 0.2f);
-        Fade(20, true);
+        FadeOutThrough(20);
     } else if (s == 5 || s == 6) {
         if (contactState == 5) {
             End();
@@ -386,7 +386,7 @@ void JandraObject::UpdateWave811() {
         }
         if (actionTicks >= P(1)) {
             SetScale(scaleX * (s == 5 ? 0.99f : 0.98f));
-            Fade(7);
+            FadeOut(7);
         }
     } else if (s == 10) {
         if (BreakOnOwnerHit(0, 0, 0) || (target && target->health < 1)) {
@@ -445,7 +445,7 @@ void JandraObject::UpdateBeam812() {
             float& length = workValues[1];
             if (length + 15.0f > workValues[0]) {
                 length = workValues[0];
-                Velocity();
+                VelocityFromParameters();
             } else {
                 length += 15.0f;
             }
@@ -513,7 +513,7 @@ void JandraObject::UpdateBeam812() {
             break;
         default: break;
     }
-    if (alive) Animate();
+    if (alive) AdvanceOrEnd();
 }
 
 void JandraObject::ExplodeBall815() {
@@ -552,8 +552,7 @@ void JandraObject::UpdateBall815() {
                 SpawnChild3(815, x, y, facing, -1, 0.0f, 0.0f, 0.0f);
             }
             if (o->sequenceIndex == 3) {
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 SelectSequence(7);
                 speedX = o->speedX + 2.0f;
                 return;
@@ -737,14 +736,14 @@ void JandraObject::UpdateOrb821() {
                 End();
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             break;
         }
         case 1:
             if (parent) follow();
             scaleX += 0.15f;
             scaleY = scaleX;
-            Fade(13);
+            FadeOut(13);
             break;
         case 2:
             if (!parent) {
@@ -758,7 +757,7 @@ void JandraObject::UpdateOrb821() {
             } else {
                 scaleX += 0.005f;
                 scaleY *= 0.99f;
-                Fade(13);
+                FadeOut(13);
             }
             break;
         case 3: {
@@ -782,7 +781,7 @@ void JandraObject::UpdateOrb821() {
         case 5:
             speedY -= 0.5f;
             Spin();
-            Fade(10, true);
+            FadeOutThrough(10);
             Bounce();
             break;
         default: break;
@@ -921,7 +920,7 @@ void JandraObject::UpdateShot825() {
                 return;
             }
             SetP(1, std::max(P(1) * 0.9f, 1.0f));
-            Velocity();
+            VelocityFromParameters();
             if (actionTicks % 3 == 0) {
                 const bool small = RandomInt(100) <= 50;
                 const float dy = RandomFloat(100);
@@ -946,16 +945,16 @@ void JandraObject::UpdateShot825() {
             if (!PuffGrow()) {
                 speedY -= 0.3f;
                 Spin();
-                Fade(16);
+                FadeOut(16);
             }
             MoveAnimate();
             return;
         case 3:
             SetScale(scaleX * 0.85f);
-            Fade(40);
-            Animate();
+            FadeOut(40);
+            AdvanceOrEnd();
             return;
-        default: Animate(); return;
+        default: AdvanceOrEnd(); return;
     }
 }
 
@@ -975,7 +974,7 @@ void JandraObject::UpdateSpike826() {
     const int16_t s = sequenceIndex;
     if (s == 4) {
         SetScale(scaleX + 0.2f);
-        Fade(20, true);
+        FadeOutThrough(20);
     } else if (s == 6) {
         if (contactState == 5) {
             End();
@@ -1001,13 +1000,12 @@ void JandraObject::UpdateSpike826() {
             }
             if (o->sequenceIndex == 2 && o->frameIndex == 4) {
                 workCounters[0] = 1;
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 SetP(1, 35.0f + RandomFloat(25));
                 return;
             }
         } else {
-            Velocity();
+            VelocityFromParameters();
             CountHitAndRearm(0);
             if (actionTicks % 5 == 0) {
                 const float a = RandomFloat(360);
@@ -1059,5 +1057,5 @@ void JandraObject::UpdateDecoration827() {
     }
     if (!alive) return;
     if (leaping && o->sequenceIndex == 2 && o->hitStop > 0) return;
-    Animate();
+    AdvanceOrEnd();
 }

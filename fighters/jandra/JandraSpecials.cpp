@@ -123,8 +123,7 @@ bool Jandra::StartSpecial() {
                 slow(0.2f);
                 gravity = 0.0f;
             }
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             keepMomentum = 0;
             return true;
         case 520:
@@ -256,11 +255,11 @@ void Jandra::UpdateVolley() {
         SetAction(kActionStand);
         return;
     }
-    if (air && Enters(5)) {
+    if (air && EnteredSequence(5)) {
         SetAction(kActionFallPlain);
         return;
     }
-    if (air && FrameStartsIn(4, 3)) gravity = 0.5f;
+    if (air && EnteredFrame(4, 3)) gravity = 0.5f;
     if (sequenceIndex == 1) {
         if (!HoldFlag() || actionTicks > 180) {
             NextSequence();
@@ -273,7 +272,7 @@ void Jandra::UpdateVolley() {
                 actionWork1 = static_cast<int16_t>(std::min(actionWork1 + 1, 10));
         }
     }
-    if (FrameStartsIn(2, 2)) {
+    if (EnteredFrame(2, 2)) {
         SkillCost();
         contactState = 1;
         actionWork3 = 1;
@@ -298,7 +297,7 @@ void Jandra::UpdateGroundWave() {
         return;
     }
     if (sequenceIndex == 1 && actionTicks >= 12) NextSequence();
-    if (FrameStartsIn(2, 2)) {
+    if (EnteredFrame(2, 2)) {
         SkillCost();
         contactState = 1;
         PlayCharacterSe(6);
@@ -316,12 +315,12 @@ void Jandra::UpdateBeams() {
         SetAction(kActionStand);
         return;
     }
-    if (air && Enters(5)) {
+    if (air && EnteredSequence(5)) {
         SetAction(kActionFallPlain);
         return;
     }
-    if (air && FrameStartsIn(4, 2)) gravity = 0.5f;
-    if (FrameStartsIn(2, 2)) {
+    if (air && EnteredFrame(4, 2)) gravity = 0.5f;
+    if (EnteredFrame(2, 2)) {
         PlayCharacterSe(8);
         SkillCost();
         contactState = 1;
@@ -357,11 +356,11 @@ void Jandra::UpdateBallRush() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         SetAction(kActionStand);
         return;
     }
-    if (FrameStartsIn(0, 6)) {
+    if (EnteredFrame(0, 6)) {
         PlayCharacterSe(9);
         Spawn(815, x + 90.0f * facing, y + 50.0f, {0.0f, 0.0f, slow ? 6.0f : 5.0f}, -1);
         Spawn(815, x + 90.0f * facing, y + 50.0f, {0.0f, 0.0f, 4.0f});
@@ -371,7 +370,7 @@ void Jandra::UpdateBallRush() {
             slow ? (frameTimer >= 15 || (level >= 4 && frameTimer >= 11)) : frameTimer >= 2;
         if (early) NextFrame();
     }
-    if (Enters(1)) speedX = 3.0f;
+    if (EnteredSequence(1)) speedX = 3.0f;
 }
 
 void Jandra::UpdateDashStrike() {
@@ -400,11 +399,11 @@ void Jandra::UpdateDashStrike() {
         SetAction(air ? kActionFallPlain : int16_t{kActionStand});
         return;
     }
-    if (Enters(3) || (air && Enters(4))) {
+    if (EnteredSequence(3) || (air && EnteredSequence(4))) {
         SetAction(air ? kActionFallPlain : int16_t{kActionStand});
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PlayCharacterSe(11);
         SpawnEffect(127, x, y, facing, -1);
         SkillCost();
@@ -439,14 +438,14 @@ void Jandra::UpdateJumpDive() {
         SetAction(kActionStand);
         return;
     }
-    if (ground && Enters(1)) {
+    if (ground && EnteredSequence(1)) {
         PlayCharacterSe(20);
         SkillCost();
         speedX = 0.0f;
         speedY = actionId == 531 ? 17.5f : 13.5f;
         gravity = actionId == 531 ? 0.4f : 0.5f;
     }
-    if (Enters(dive)) {
+    if (EnteredSequence(dive)) {
         PlayCharacterSe(12);
         const int32_t level = CardLevel(109);
         const int8_t base = ground ? 4 : 3;
@@ -469,28 +468,28 @@ void Jandra::UpdateBoulder() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (sequenceIndex == 1 && !Enters(1)) {
+    if (sequenceIndex == 1 && !EnteredSequence(1)) {
         if ((!HoldFlag() && actionTicks >= 7) || (HoldFlag() && actionTicks >= 60)) NextSequence();
     }
     if (AdvanceFrame()) {
         SetAction(air ? kActionFallPlain : int16_t{kActionStand});
         return;
     }
-    if (air && Enters(1)) {
+    if (air && EnteredSequence(1)) {
         SetAction(kActionFallPlain);
         return;
     }
-    if (FrameStartsIn(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         PlayCharacterSe(18);
         SpawnAtPoint(820, {0.0f, 0.0f, 5.0f});
     }
-    if (Enters(1) && !HoldFlag()) NextSequence();
-    if (!air && FrameStartsIn(2, 1)) {
+    if (EnteredSequence(1) && !HoldFlag()) NextSequence();
+    if (!air && EnteredFrame(2, 1)) {
         PlayCharacterSe(13);
         SkillCost();
         contactState = 1;
     }
-    if (air && FrameStartsIn(0, 6)) {
+    if (air && EnteredFrame(0, 6)) {
         PlayCharacterSe(7);
         speedX = -4.0f;
         speedY = 8.0f;
@@ -509,8 +508,7 @@ void Jandra::UpdateSeekingOrb() {
         if (sequenceIndex <= 1 && HasLanded()) {
             SelectSequence(2);
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             return;
         }
     } else if (StartFallIfUnsupported()) {
@@ -520,12 +518,12 @@ void Jandra::UpdateSeekingOrb() {
         SetAction(air ? kActionFallPlain : int16_t{kActionStand});
         return;
     }
-    if (Enters(1) || (air && Enters(2))) {
+    if (EnteredSequence(1) || (air && EnteredSequence(2))) {
         SetAction(air ? kActionFallPlain : int16_t{kActionStand});
         return;
     }
-    if (air && FrameStartsIn(0, 12)) gravity = 0.5f;
-    if (FrameStartsIn(0, 3)) {
+    if (air && EnteredFrame(0, 12)) gravity = 0.5f;
+    if (EnteredFrame(0, 3)) {
         PlayCharacterSe(14);
         const float a = id == 546 ? -45.0f : id == 548 ? 45.0f : 0.0f;
         const float px = x + 30.0f * facing;
@@ -548,7 +546,7 @@ void Jandra::UpdateGrab() {
             SetAction(kActionFallPlain);
             return;
         }
-        if (FrameStarts(5))
+        if (EnteredFrame(5))
             Spawn(822, x + 53.0f * facing, y + 124.0f, {180.0f, 20.0f, RandomFloat(6)});
         return;
     }
@@ -563,19 +561,19 @@ void Jandra::UpdateGrab() {
             return;
         }
     }
-    if (sequenceIndex == 2 && frameIndex >= 6 && !FrameStarts(6))
+    if (sequenceIndex == 2 && frameIndex >= 6 && !EnteredFrame(6))
         speedX = std::max(speedX - 0.75f, 0.0f);
-    if (AdvanceFrame() || Enters(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(kActionStandUp);
         return;
     }
-    if (FrameStartsIn(0, 5)) {
+    if (EnteredFrame(0, 5)) {
         PlayCharacterSe(16);
         for (float a : {0.0f, -45.0f, 45.0f})
             Spawn(822, x + 30.0f * facing, y + 55.0f, {a, 15.0f, 0.0f});
         SkillCost();
     }
-    if (FrameStartsIn(2, 6)) speedX = 20.0f;
+    if (EnteredFrame(2, 6)) speedX = 20.0f;
 }
 
 void Jandra::UpdateEightWay() {
@@ -587,7 +585,7 @@ void Jandra::UpdateEightWay() {
         SetAction(kActionStand);
         return;
     }
-    if (air && Enters(3)) {
+    if (air && EnteredSequence(3)) {
         SetAction(kActionFallPlain);
         return;
     }
@@ -595,7 +593,7 @@ void Jandra::UpdateEightWay() {
         NextSequence();
         if (air) gravity = 0.5f;
     }
-    if (FrameStartsIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         SkillCost();
         PlayCharacterSe(17);
         const float s = (id == 561 || id == 563) ? 25.0f : 18.0f;
@@ -630,12 +628,12 @@ void Jandra::UpdateSpikes() {
             SetAction(kActionStand);
             return;
         }
-        if (Enters(1)) {
+        if (EnteredSequence(1)) {
             SkillCost();
             Spawn(826, x, y, {0.0f, 0.0f, 4.0f}, -1);
             contactState = 1;
         }
-        if (FrameStartsIn(2, 4)) PlayCharacterSe(6);
+        if (EnteredFrame(2, 4)) PlayCharacterSe(6);
         return;
     }
     speedY -= gravity;
@@ -646,7 +644,7 @@ void Jandra::UpdateSpikes() {
         airActionCount = 0;
         return;
     }
-    if (FrameStartsIn(2, 2)) {
+    if (EnteredFrame(2, 2)) {
         float dx = 0.0f, dy = 0.0f;
         if (target) {
             dy = target->y - y;
@@ -665,12 +663,12 @@ void Jandra::UpdateSpikes() {
         SetAction(kActionFallPlain);
         return;
     }
-    if (Enters(5)) {
+    if (EnteredSequence(5)) {
         SetAction(kActionFallPlain);
         return;
     }
-    if (Enters(1)) Spawn(826, x - 48.0f * facing, y + 104.0f, {0.0f, 0.0f, 4.0f});
-    if (FrameStartsIn(4, 5)) gravity = 0.6f;
+    if (EnteredSequence(1)) Spawn(826, x - 48.0f * facing, y + 104.0f, {0.0f, 0.0f, 4.0f});
+    if (EnteredFrame(4, 5)) gravity = 0.6f;
 }
 
 void Jandra::UpdateLeap() {
@@ -681,12 +679,10 @@ void Jandra::UpdateLeap() {
         speedX = std::max(speedX - 0.5f, 1.0f);
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(2);
             Spawn(827, x, y, {0.0f, 0.0f, CardLevel(111) >= 3 ? 12.0f : 9.0f});
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return;
         }
     }
@@ -694,11 +690,11 @@ void Jandra::UpdateLeap() {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         SetAction(kActionStand);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         const bool high = actionId == 571;
         speedX = high ? 2.5f : 17.5f;
         speedY = high ? 25.0f : 10.0f;
@@ -711,10 +707,9 @@ void Jandra::UpdateLeap() {
         }
     }
     if ((sequenceIndex == 1 || sequenceIndex == 3) && actionTicks % 10 == 0) PlayCharacterSe(105);
-    if (FrameStartsIn(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         PlayCharacterSe(106);
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
     }
 }
 
@@ -723,7 +718,7 @@ void Jandra::UpdateScatter() {
         SetAction(kActionStand);
         return;
     }
-    if (FrameStarts(5)) actionWork1 = 1;
+    if (EnteredFrame(5)) actionWork1 = 1;
     if (actionWork1 >= 1 && actionWork1 <= 11 && frameIndex < 7) {
         const uint32_t r = RandomUInt32() % 35u;
         actionWork2 = static_cast<int16_t>(r);

@@ -100,8 +100,7 @@ bool Jandra::UpdateSpellCard() {
     } else if (id != 603 && id != 607 && id != 608 && id != 660 && id != 663) {
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             if (id == 650 || id == 655) SelectSequence(5);
             return true;
         }
@@ -136,12 +135,12 @@ void Jandra::UpdateBarrage() {
     const bool air = actionId == 650;
     if (sequenceIndex <= 3 && (!air || sequenceIndex < 4)) ShowSpellBackground(0, 2);
     if (SpellEnds(kActionStand)) return;
-    if (air && Enters(5)) {
+    if (air && EnteredSequence(5)) {
         SetAction(kActionFallPlain);
         return;
     }
-    if (Enters(1)) Declare(x, y + 220.0f);
-    if (FrameStartsIn(0, 1)) Spawn(850, x, y + 220.0f, {0.0f, 0.0f, 0.0f});
+    if (EnteredSequence(1)) Declare(x, y + 220.0f);
+    if (EnteredFrame(0, 1)) Spawn(850, x, y + 220.0f, {0.0f, 0.0f, 0.0f});
     if (sequenceIndex == 3) {
         if (actionTicks > 90) {
             NextSequence();
@@ -157,8 +156,8 @@ void Jandra::UpdateBarrage() {
 void Jandra::UpdateTwinWave() {
     ShowSpellBackground(0, 2);
     if (SpellEnds(kActionStand)) return;
-    if (Enters(1)) Declare(x, y + 60.0f);
-    if (FrameStartsIn(2, 2)) {
+    if (EnteredSequence(1)) Declare(x, y + 60.0f);
+    if (EnteredFrame(2, 2)) {
         PlayCharacterSe(100);
         const float g = GetGroundHeight();
         Spawn(851, x + 100.0f * facing, g, {0.0f, 0.0f, 10.0f});
@@ -169,8 +168,8 @@ void Jandra::UpdateTwinWave() {
 void Jandra::UpdateRing() {
     ShowSpellBackground(0, 2);
     if (SpellEnds(kActionStand)) return;
-    if (FrameStarts(3)) Declare(x + 20.0f * facing, y + 100.0f);
-    if (FrameStarts(5)) {
+    if (EnteredFrame(3)) Declare(x + 20.0f * facing, y + 100.0f);
+    if (EnteredFrame(5)) {
         PlayCharacterSe(101);
         const float px = x + 30.0f * facing;
         const float py = y + 120.0f;
@@ -186,13 +185,7 @@ void Jandra::UpdateRisingDive() {
     ShowSpellBackground(0, 2);
     const int16_t s = sequenceIndex;
     if (s != 0 && s != 4) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(4);
-            return;
-        }
+        if (FallIntoSequence(4)) return;
     }
     if (actionWork1 % 2 == 0 && s < 4 && timeStop == 0) {
         const float a = RandomFloat(360);
@@ -228,8 +221,7 @@ void Jandra::UpdateRisingDive() {
             actionWork3 = 0;
             if (++actionWork2 > 3) {
                 actionWork2 = 0;
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
             }
         }
         if (++actionWork3 > 4 || actionTicks > 59) {
@@ -239,35 +231,34 @@ void Jandra::UpdateRisingDive() {
     }
     ++actionWork1;
     if (SpellEnds(kActionStand)) return;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SkillCost();
         speedX = 0.0f;
         speedY = 13.5f;
         gravity = 0.5f;
     }
-    if (FrameStartsIn(2, 3)) {
+    if (EnteredFrame(2, 3)) {
         ClearVelocity();
         Declare(x + 10.0f * facing, y + 116.0f);
     }
-    if (Enters(3)) {
+    if (EnteredSequence(3)) {
         PlayCharacterSe(12);
-        remainingHits = 1;
-        contactState = 0;
+        ArmHits(1);
         speedX = 25.0f;
         speedY = -25.0f;
     }
-    if (Enters(5)) SetAction(kActionStand);
+    if (EnteredSequence(5)) SetAction(kActionStand);
 }
 
 void Jandra::UpdateSkyStrike() {
     ShowSpellBackground(0, 2);
     if (SpellEnds(kActionStand)) return;
-    if (FrameStartsIn(0, 4)) {
+    if (EnteredFrame(0, 4)) {
         Declare(x, y + 300.0f);
         Spawn(854, x, y + 300.0f, {0.0f, 0.0f, 0.0f});
     }
     if (sequenceIndex == 1 && actionTicks >= 90) NextSequence();
-    if (FrameStartsIn(2, 10)) {
+    if (EnteredFrame(2, 10)) {
         actionWork1 = 1;
         PlayCharacterSe(100);
         Spawn(854, x - 7.0f * facing, y + 115.0f, {0.0f, 0.0f, 12.0f});
@@ -281,13 +272,13 @@ void Jandra::UpdateBoltRing() {
     const bool air = actionId == 655;
     if (sequenceIndex < 4) ShowSpellBackground(0, 2);
     if (SpellEnds(kActionStand)) return;
-    if (air && Enters(5)) {
+    if (air && EnteredSequence(5)) {
         SetAction(kActionFallPlain);
         gravity = 0.5f;
         return;
     }
-    if (air && FrameStartsIn(4, 6)) gravity = 0.5f;
-    if (Enters(1)) Declare(x, y + 115.0f);
+    if (air && EnteredFrame(4, 6)) gravity = 0.5f;
+    if (EnteredSequence(1)) Declare(x, y + 115.0f);
     if (sequenceIndex == 3) {
         if (actionTicks <= 40 && actionTicks % 17 == 0) {
             PlayCharacterSe(103);
@@ -306,8 +297,8 @@ void Jandra::UpdateBoltRing() {
 void Jandra::UpdateSummon() {
     if (sequenceIndex < 5) ShowSpellBackground(0, 2);
     if (SpellEnds(kActionStand)) return;
-    if (Enters(1)) Declare(x, y + 115.0f);
-    if (Enters(3)) {
+    if (EnteredSequence(1)) Declare(x, y + 115.0f);
+    if (EnteredSequence(3)) {
         PlayCharacterSe(104);
         Spawn(856, x, y + 115.0f, {0.0f, 0.0f, 0.0f});
     }
@@ -317,8 +308,7 @@ void Jandra::UpdateSummon() {
 void Jandra::LandWithShock() {
     speedY -= gravity;
     if (!HasLanded()) return;
-    ClearVelocity();
-    y = GetGroundHeight();
+    SettleOnGround();
     NextSequence();
     Spawn(858, x, y, {0.0f, 0.0f, 0.0f});
 }
@@ -335,8 +325,8 @@ void Jandra::UpdateFlightCard() {
         if (sequenceIndex != before) return;
     }
     if (SpellEnds(kActionStand)) return;
-    if (FrameStartsIn(0, 3)) Declare(x - 30.0f * facing, y + 130.0f);
-    if (Enters(1)) {
+    if (EnteredFrame(0, 3)) Declare(x - 30.0f * facing, y + 130.0f);
+    if (EnteredSequence(1)) {
         flightAngle = -60.0f;
         floatWork1 = 30.0f;
         SetVelocityFromAngle(flightAngle, floatWork1);
@@ -365,13 +355,12 @@ void Jandra::UpdateFlightCard() {
         const float dx = 20.0f - RandomFloat(40);
         Spawn(857, sx + dx, sy + dy, {0.0f, 0.0f, 4.0f});
     }
-    if (FrameStartsIn(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         PlayCharacterSe(106);
         Environment::ShakeCamera(10.0f);
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
     }
-    if (FrameStartsIn(2, 11)) gravity = 0.5f;
+    if (EnteredFrame(2, 11)) gravity = 0.5f;
 }
 
 void Jandra::UpdateHop608() {
@@ -381,8 +370,8 @@ void Jandra::UpdateHop608() {
         if (sequenceIndex != 1) return;
     }
     if (SpellEnds(kActionStand)) return;
-    if (FrameStartsIn(0, 3)) Declare(x - 30.0f * facing, y + 130.0f);
-    if (Enters(1)) {
+    if (EnteredFrame(0, 3)) Declare(x - 30.0f * facing, y + 130.0f);
+    if (EnteredSequence(1)) {
         speedX = 4.0f;
         speedY = 40.0f;
         gravity = 5.0f;
@@ -396,7 +385,7 @@ void Jandra::UpdateHop608() {
             Spawn(858, sx + dx, sy + dy, {0.0f, 0.0f, seq});
         }
     }
-    if (FrameStartsIn(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         PlayCharacterSe(107);
         Environment::ShakeCamera(10.0f);
     }
@@ -406,8 +395,8 @@ void Jandra::UpdateField() {
     ShowSpellBackground(0, 2);
     if (spellEffectTimer > 0) spellEffectTimer = 90;
     if (SpellEnds(actionId == 660 ? kActionFallPlain : int16_t{kActionStand})) return;
-    if (FrameStartsIn(0, 3)) Declare(x, y + 125.0f);
-    if (Enters(1)) {
+    if (EnteredFrame(0, 3)) Declare(x, y + 125.0f);
+    if (EnteredSequence(1)) {
         PlayCharacterSe(108);
         spellEffectTimer = 90;
         Spawn(860, x, y + 110.0f, {0.0f, 0.0f, 0.0f}, -1);
@@ -417,8 +406,8 @@ void Jandra::UpdateField() {
 void Jandra::UpdateTripleShot() {
     ShowSpellBackground(0, 2);
     if (SpellEnds(actionId == 663 ? kActionFallPlain : int16_t{kActionStand})) return;
-    if (Enters(1)) Declare(x, y + 215.0f);
-    if (FrameStartsIn(2, 2)) {
+    if (EnteredSequence(1)) Declare(x, y + 215.0f);
+    if (EnteredFrame(2, 2)) {
         PlayCharacterSe(109);
         for (float a : {0.0f, -30.0f, 30.0f}) SpawnAtPoint(863, {a, 35.0f, 0.0f});
     }

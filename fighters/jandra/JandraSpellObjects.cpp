@@ -34,7 +34,7 @@ void JandraObject::StartPiece() {
         workValues[0] = RandomFloat(11) - 5.0f;
         rotationZ = RandomFloat(360);
         SetScale(s == 4 ? 0.9f + RandomFloat(3) * 0.1f : 0.8f + RandomFloat(6) * 0.1f);
-        if (s != 4) Velocity();
+        if (s != 4) VelocityFromParameters();
     } else if (s == 3) {
         workValues[0] = RandomFloat(5) - 2.0f;
         rotationZ = RandomFloat(360);
@@ -49,7 +49,7 @@ bool JandraObject::UpdatePiece() {
             SetScale(scaleX - 0.001f);
             Spin();
             speedY -= 0.5f;
-            Fade(4);
+            FadeOut(4);
             if (x > 1380.0f || x < -100.0f) End();
             Move();
             return true;
@@ -60,9 +60,9 @@ bool JandraObject::UpdatePiece() {
             Spin();
             workValues[0] *= sliver ? 0.95f : 0.99f;
             if (!sliver) workValues[1] -= 0.1f;
-            Velocity();
+            VelocityFromParameters();
             SetP(1, std::max(P(1) * 0.95f, 1.0f));
-            if (P(1) == 1.0f) Fade(10);
+            if (P(1) == 1.0f) FadeOut(10);
             if (sliver) {
                 x += facing * speedX;
                 y += 0.15f * speedY;
@@ -74,11 +74,11 @@ bool JandraObject::UpdatePiece() {
         }
         case 5:
             SetScale(scaleX + 0.3f);
-            Fade(20);
+            FadeOut(20);
             return true;
         case 6:
             SetScale(scaleX * 0.9f);
-            Fade(30);
+            FadeOut(30);
             return true;
         default: return false;
     }
@@ -91,7 +91,7 @@ void JandraObject::Pulse(float step) {
 
 void JandraObject::ShrinkOut() {
     SetScale(scaleX * 0.9f);
-    Fade(10, true);
+    FadeOutThrough(10);
 }
 
 void JandraObject::ShardBurst() {
@@ -107,7 +107,7 @@ void JandraObject::SpinningFragment() {
     speedY -= 0.2f;
     Spin();
     workValues[0] *= 0.98f;
-    Fade(5, true);
+    FadeOutThrough(5);
 }
 
 void JandraObject::EllipsePlace(const JandraObject& parent) {
@@ -123,7 +123,7 @@ bool JandraObject::StartSpellObject() {
     const int16_t id = actionId;
     if (!IsSpellObject(id)) return false;
     if (id == 863) rotationZ = P(0);
-    SelectP2();
+    SelectParameterSequence();
     const int16_t s = sequenceIndex;
     JandraObject* parent = parentObject;
     switch (id) {
@@ -136,7 +136,7 @@ bool JandraObject::StartSpellObject() {
             if (s == 4) StartFlashRing();
             if (s == 5) {
                 rotationZ = P(0);
-                Velocity();
+                VelocityFromParameters();
                 remainingHits = 1;
             }
             if (s == 8 || s == 9) StartFragment();
@@ -164,7 +164,7 @@ bool JandraObject::StartSpellObject() {
             if (s == 3) StartShard();
             if (s == 4) StartFlashRing();
             if (s == 5) {
-                Velocity();
+                VelocityFromParameters();
                 speedY *= 0.5f;
                 rotationZ = -Atan2Deg(speedY, speedX);
                 SetScale(std::fabs(CosDeg(-P(0))) * 0.5f + 0.5f);
@@ -387,7 +387,7 @@ void JandraObject::UpdateRunner851() {
     if (s == 8 || s == 9) {
         speedY -= 0.5f;
         Spin();
-        Fade(10, true);
+        FadeOutThrough(10);
         Bounce();
         return;
     }
@@ -396,7 +396,7 @@ void JandraObject::UpdateRunner851() {
             SetScale(std::min(scaleX + 0.1f, P(1)));
         } else {
             SetScale(scaleX - 0.005f);
-            Fade(6, true);
+            FadeOutThrough(6);
         }
     }
 }
@@ -413,7 +413,7 @@ void JandraObject::UpdateBall852() {
     JandraObject* parent = parentObject;
     switch (sequenceIndex) {
         case 1:
-            Velocity();
+            VelocityFromParameters();
             if (actionTicks % 6 == 0) {
                 const float a = RandomFloat(360);
                 SpawnHere(id, a, 1.0f + RandomFloat(3), 2.0f);
@@ -462,12 +462,12 @@ void JandraObject::UpdateBall852() {
             if (actionTicks > (id == 852 ? 29 : 11)) {
                 remainingHits = 0;
                 SetScale(scaleX * 0.98f);
-                Fade(15, true);
+                FadeOutThrough(15);
             }
             return;
         case 7:
             SetScale(scaleX + 0.05f);
-            Fade(10, true);
+            FadeOutThrough(10);
             if (parent) {
                 x = parent->x;
                 y = parent->y;
@@ -521,14 +521,14 @@ void JandraObject::UpdateStrike854() {
             return;
         case 1:
             SetScale(scaleX + 0.3f);
-            Fade(10, true);
+            FadeOutThrough(10);
             if (parent) {
                 x = parent->x;
                 y = parent->y;
             }
             return;
         case 4:
-            Velocity();
+            VelocityFromParameters();
             SetP(1, std::max(P(1) * 0.98f, 3.0f));
             if (contactState == 5) {
                 End();
@@ -557,12 +557,11 @@ void JandraObject::UpdateStrike854() {
             if (actionTicks >= 90) {
                 SelectSequence(6);
                 SetP(0, RandomFloat(360));
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
             }
             return;
         case 6:
-            Velocity();
+            VelocityFromParameters();
             SetP(1, P(1) + 0.1f);
             if (contactState == 5) {
                 End();
@@ -578,13 +577,13 @@ void JandraObject::UpdateStrike854() {
             SetScale(scaleX + workValues[0]);
             workValues[0] *= 0.92f;
             speedX = speedY = 0.0f;
-            if (actionTicks > 14) Fade(10, true);
+            if (actionTicks > 14) FadeOutThrough(10);
             return;
         case 12:
             SetScale(scaleX * 0.99f);
             if (actionTicks > 4) {
                 remainingHits = 0;
-                Fade(8, true);
+                FadeOutThrough(8);
             }
             return;
         case 13:
@@ -595,12 +594,12 @@ void JandraObject::UpdateStrike854() {
                 const float d = scaleX * 60.0f - RandomFloat(50);
                 Spawn(854, x + facing * CosDeg(-a) * d, y + SinDeg(-a) * d, a, 0.0f, seq);
             }
-            if (actionTicks > 19) Fade(10, true);
+            if (actionTicks > 19) FadeOutThrough(10);
             return;
         case 14:
             SetScale(scaleX + P(1));
             SetP(1, P(1) * 0.92f);
-            if (actionTicks > 9) Fade(4, true);
+            if (actionTicks > 9) FadeOutThrough(4);
             return;
         default: return;
     }
@@ -613,7 +612,7 @@ void JandraObject::UpdateVortex856() {
         case 0: {
             if (workCounters[0] != 0) {
                 SetScale(scaleX * 1.005f);
-                Fade(8, true);
+                FadeOutThrough(8);
                 return;
             }
             if (o) {
@@ -635,8 +634,7 @@ void JandraObject::UpdateVortex856() {
             CountGuardAndRearm(0);
             if (contactState != 0 && ++workCounters[1] >= 8) {
                 workCounters[1] = 0;
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
             }
             if (actionTicks % 2 == 0) {
                 const float a = RandomFloat(360);
@@ -675,16 +673,16 @@ void JandraObject::UpdateVortex856() {
                 scaleX = scaleY * (std::fabs(sn) + 1.0f);
             }
             workValues[1] *= 0.95f;
-            Fade(9);
+            FadeOut(9);
             return;
         case 4:
             SetScale(scaleX * 0.8f);
-            Fade(20, true);
+            FadeOutThrough(20);
             return;
         case 7:
             rotationZ += 12.0f;
             SetScale(scaleX + 0.01f);
-            Fade(15, true);
+            FadeOutThrough(15);
             if (parent) {
                 x = parent->x;
                 y = parent->y;
@@ -700,7 +698,7 @@ void JandraObject::UpdateVortex856() {
             SetP(0, P(0) + workValues[0]);
             EllipsePlace(*parent);
             workValues[1] *= 0.999f;
-            Fade(9);
+            FadeOut(9);
             return;
         default: return;
     }
@@ -714,10 +712,10 @@ void JandraObject::UpdatePieces857() {
     if (!alive) return;
     if (id == 857) {
         if (a == 607 && o->sequenceIndex == 2 && o->hitStop > 0) return;
-        Animate();
+        AdvanceOrEnd();
         return;
     }
-    Animate();
+    AdvanceOrEnd();
     if (alive && sequenceIndex == 0 && frameTimer == 0 && frameIndex == 1) BurstWave858();
 }
 
@@ -737,7 +735,7 @@ void JandraObject::UpdateTrail857(const Jandra* o, int32_t a) {
                 y = o->y;
                 if (o->frameIndex == 10) workCounters[0] = 1;
             } else {
-                Fade(10);
+                FadeOut(10);
             }
             break;
         case 7:
@@ -801,7 +799,7 @@ void JandraObject::UpdateAura860() {
                 }
             } else {
                 SetScale(scaleX * 0.98f);
-                Fade(10);
+                FadeOut(10);
             }
             return;
         case 4: UpdateFlash(); return;
@@ -845,7 +843,7 @@ void JandraObject::UpdateBeam863() {
             if (workCounters[4] == 0)
                 OwnerSpawnPoint(x, y);
             else
-                Velocity();
+                VelocityFromParameters();
             if (workCounters[0] == 0) {
                 SetHitRect(0, static_cast<int32_t>(20.0f * scaleY), static_cast<int32_t>(length),
                            static_cast<int32_t>(-20.0f * scaleY), TruncToInt16(P(0)), 0, 0);
@@ -904,5 +902,5 @@ void JandraObject::UpdateBeam863() {
             break;
         default: break;
     }
-    if (alive) Animate();
+    if (alive) AdvanceOrEnd();
 }

@@ -71,7 +71,7 @@ bool Jandra::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (FrameStartsIn(0, 4)) PlaySystemCardBurst();
+            if (EnteredFrame(0, 4)) PlaySystemCardBurst();
             return true;
         case 696:
             if (StartFallIfUnsupported()) return true;
@@ -80,11 +80,11 @@ bool Jandra::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (FrameStarts(4)) {
+            if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 SpawnAtPoint(990, {0.0f, 0.0f, 0.0f});
             }
-            if (FrameStarts(5)) {
+            if (EnteredFrame(5)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
@@ -107,7 +107,7 @@ bool Jandra::UpdateStoryAction() {
                 SetAction(kActionStand);
                 return true;
             }
-            if (FrameStartsIn(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 const int32_t emblem[3] = {FloatParameter(0.0f), FloatParameter(0.0f),
                                            FloatParameter(1.0f)};
                 OpenStoryPhase(0, emblem, 3);
@@ -128,7 +128,7 @@ bool Jandra::UpdateStoryAction() {
                 SetAction(kActionStoryCardPhase);
                 return true;
             }
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 SpawnEffect(63, x, y, facing, 1);
                 groundAwareMovement = 0;
                 speedX = 10.0f;
@@ -141,8 +141,7 @@ bool Jandra::UpdateStoryAction() {
                 speedY -= 0.3f;
                 if (HasLanded()) {
                     SelectSequence(1);
-                    y = GetGroundHeight();
-                    ClearVelocity();
+                    SettleOnGround();
                 }
             }
             if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
@@ -176,7 +175,7 @@ void Jandra::UpdateStoryDash707() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (FrameStartsIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         DashBurst(x + 80.0f * facing, x, 80.0f, facing);
     }
@@ -202,7 +201,7 @@ void Jandra::UpdateStoryDash708() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         speedX = -14.0f;
         speedY = 4.0f;
         DashBurst(x, x, 80.0f, static_cast<int8_t>(-facing));
@@ -270,12 +269,12 @@ void Jandra::UpdateStoryBarrage() {
             SetAction(kActionStoryCardPhase);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         Spawn(900, x, y + 220.0f, {0.0f, 0.0f, 0.0f});
         actionWork1 = RandomInt(100) >= 50 ? 1 : 0;
         actionWork2 = kRainWindow[MatchLevel()];
     }
-    if (Enters(5)) {
+    if (EnteredSequence(5)) {
         SetAction(alive ? 715 : 9);
         return;
     }
@@ -303,11 +302,11 @@ void Jandra::UpdateGreatBarrage() {
         return;
     }
     const int32_t level = MatchLevel();
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         Spawn(900, x, y + 100.0f, {0.0f, 0.0f, 14.0f});
         actionWork2 = kGreatCharge[level];
     }
-    if (Enters(3)) actionWork2 = 120;
+    if (EnteredSequence(3)) actionWork2 = 120;
     const int32_t t = actionTicks;
     if (sequenceIndex == 1) {
         if (t % 2 == 0 && t <= actionWork2 - 60) SpawnMote(100.0f, 12.0f);
@@ -365,7 +364,7 @@ void Jandra::UpdateReposition() {
         return;
     }
     // The target: first work value y, second x.
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         if (y <= GetGroundHeight()) {
             actionWork1 = 0;
             floatWork1 = RandomFloat(100) + 150.0f;
@@ -435,7 +434,7 @@ void Jandra::UpdateStoryVolleys() {
         if (floating) DecisionTimer(*this) = 120;
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         Spawn(910, x, y + 100.0f, {0.0f, 0.0f, 0.0f});
         const VolleyLevel& v = (floating ? kFloatVolleys : kGroundVolleys)[MatchLevel()];
         actionWork1 = v.interval;
@@ -464,8 +463,7 @@ void Jandra::UpdateSceneActions788() {
         if (gravity <= 0.0f) gravity = 0.5f;
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             if (s == 15) {
                 SelectSequence(16);
                 ShakeCamera(2.0f);
@@ -483,13 +481,13 @@ void Jandra::UpdateSceneActions788() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (Enters(17)) {
+    if (EnteredSequence(17)) {
         speedX = 0.0f;
         speedY = 12.0f;
         gravity = 2.0f;
     }
-    if (Enters(22)) SelectSequence(6);
-    if (Enters(23)) {
+    if (EnteredSequence(22)) SelectSequence(6);
+    if (EnteredSequence(23)) {
         speedY = 20.0f;
         gravity = 0.75f;
         SpawnEffect(63, x, y, facing, 1);
@@ -518,8 +516,7 @@ void Jandra::UpdateTumble798() {
     } else if (s == 2 || s == 3) {
         speedY -= 0.25f;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(4);
             PlaySystemSe(30);
             x = 800.0f;

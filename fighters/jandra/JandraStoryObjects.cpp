@@ -16,7 +16,7 @@ bool JandraObject::OwnerInHitReaction() const { return Owner() && Owner()->IsInH
 bool JandraObject::StartStoryObject() {
     const int16_t id = actionId;
     if (id != 900 && id != 910) return false;
-    SelectP2();
+    SelectParameterSequence();
     const int16_t s = sequenceIndex;
     if (s == 3) StartShard();
     if (s == 4) StartFlashRing();
@@ -24,7 +24,7 @@ bool JandraObject::StartStoryObject() {
         if (s == 0 || s == 14) workValues[0] = 0.5f;
         if (s >= 5 && s <= 7) {
             rotationZ = P(0);
-            Velocity();
+            VelocityFromParameters();
             remainingHits = 1;
         }
         if (s == 8 || s == 9) StartFragment();
@@ -39,7 +39,7 @@ bool JandraObject::StartStoryObject() {
     if (s == 2) StartSparkB();
     if (s == 5 || s == 6) {
         rotationZ = P(0);
-        Velocity();
+        VelocityFromParameters();
         remainingHits = 1;
     }
     if (s == 16 || s == 17) StartFragment();
@@ -92,7 +92,7 @@ bool JandraObject::UpdateStoryObject() {
             case 15:
                 SetScale(scaleX + P(1));
                 SetP(1, P(1) * 0.92f);
-                Fade(15, true);
+                FadeOutThrough(15);
                 break;
             default: break;
         }
@@ -170,7 +170,7 @@ void JandraObject::UpdateMote() {
         if (workCounters[1] >= 20) phase = 2;
     } else {
         if (held) place();
-        Fade(5, true);
+        FadeOutThrough(5);
     }
 }
 
@@ -181,7 +181,7 @@ void JandraObject::UpdateLargeDart910() {
     }
     rotationZ = P(0);
     SetP(1, std::max(P(1) - 0.5f, 1.0f));
-    Velocity();
+    VelocityFromParameters();
     if (actionTicks % 15 == 0) {
         const float pa = RandomFloat(360);
         const float pv = 2.0f + RandomFloat(5);

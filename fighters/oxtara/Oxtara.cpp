@@ -53,22 +53,16 @@ void Oxtara::Update() {
     downOffsetY = 76;
     UpdateGuardFlash();
     UpdateDrain();
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;
-    if (UpdateShot()) return;
-    if (UpdateSpecial()) return;
-    if (UpdateSpellCard()) return;
-    if (UpdateStory()) return;
+    if (ActionHeld()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateShot() || UpdateSpecial() ||
+        UpdateSpellCard() || UpdateStory())
+        return;
     HandleCommonAction();
 }
 
 void Oxtara::StartAction() {
-    if (StartMovement()) return;
-    if (StartNormal()) return;
-    if (StartShot()) return;
-    if (StartSpecial()) return;
-    if (StartSpellCard()) return;
-    if (StartStory()) return;
+    if (StartMovement() || StartNormal() || StartShot() || StartSpecial() || StartSpellCard() ||
+        StartStory())
+        return;
     StartCommonAction();
 }

@@ -23,19 +23,9 @@ public:
 
 private:
     // ---- Helpers and the shots of the normals (OxtaraShotObjects.cpp) ----
-    void End() { alive = 0; }
-    float P(int32_t i) const { return ParameterFloat(i); }
-    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
-    void SetScale(float s) { scaleX = scaleY = s; }
-    void MoveOn() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
     static float Random(uint32_t n);
     // Lowers alpha by n (with colour: blue and green too); true when it ended.
     bool Fade(int32_t n, bool colour = false);
-    // Ends outside x2..x1, y2..y1; true when it ended.
-    bool OutOf(float x1, float x2, float y1, float y2);
     CharacterObject* Emit(int16_t id, float px, float py, int8_t layer,
                           std::initializer_list<float> values, bool child = false,
                           int8_t objectFacing = 0);
@@ -166,15 +156,6 @@ private:
     void UpdateDrain();
 
     // Shared notation of the action code (OxtaraMovement.cpp).
-    // The animation itself has just moved into sequence s.
-    bool Enters(int16_t s) const {
-        return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
-    }
-    bool FrameStartsIn(int16_t s, int16_t f) const {
-        return sequenceIndex == s && frameTimer == 0 && frameIndex == f;
-    }
-    // Landing: on the ground, no speed, action 10.
-    void LandInto10();
     void Effect(int32_t id, float dx, float dy, int8_t effectFacing = 0);
     // Effect 124 at a random point near the body; raw words modulo 100 and
     // 200, drawn in that order.
@@ -202,8 +183,6 @@ private:
     bool UpdateNormal();
     // The ground and air attack skeletons; true when the action ended.
     bool GroundAttackStep(float runDown, int16_t endAction);
-    bool AirAttackStep();
-    void SlowBy(float d);
     void MeleeTrail(float sequence);
     void UpdateForward302();
     void UpdateDive307();
@@ -309,7 +288,6 @@ private:
     bool TryHandCard(int16_t level, bool ground);
     bool TryCommandSpecial(int16_t level, bool ground);
     bool TryButtonC(int16_t level);
-    void StartNormalAttack(int16_t action);
 };
 
 // The character factory's constructor of Oxtara.

@@ -8,12 +8,6 @@
 
 using namespace oxtara;
 
-void Oxtara::StartNormalAttack(int16_t action) {
-    rotationZ = 0.0f;
-    SetAction(action);
-    ClearRecordedInput();
-}
-
 bool Oxtara::TryButtonA(int16_t level) {
     if (!DecisionPressed(0)) return false;
     // An attack may only be cancelled once it has made contact.
@@ -26,7 +20,7 @@ bool Oxtara::TryButtonA(int16_t level) {
     const bool up = stickY < 0 || bufferedInput.stickY < 0;
     const bool level0 = stickY == 0;
     auto start = [this](int16_t id) {
-        StartNormalAttack(id);
+        StartAttack(id);
         return true;
     };
     if (IsStandingOnGround()) {
@@ -62,19 +56,19 @@ bool Oxtara::TryButtonB(int16_t level) {
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool orb = spirit >= kOrbPoints;
     if (IsStandingOnGround()) {
-        if (down && ActionAllowedAt(402, level) && orb) return StartNormalAttack(402), true;
+        if (down && ActionAllowedAt(402, level) && orb) return StartAttack(402), true;
         if (stickY == 0 && toward) {
             if (!orb) return false;
-            if (ActionAllowedAt(401, level)) return StartNormalAttack(401), true;
+            if (ActionAllowedAt(401, level)) return StartAttack(401), true;
         }
-        if (orb && ActionAllowedAt(400, level)) return StartNormalAttack(400), true;
+        if (orb && ActionAllowedAt(400, level)) return StartAttack(400), true;
         return false;
     }
     if (down) {
         if (!orb) return false;
-        if (ActionAllowedAt(406, level)) return StartNormalAttack(406), true;
+        if (ActionAllowedAt(406, level)) return StartAttack(406), true;
     }
-    if (orb && ActionAllowedAt(404, level)) return StartNormalAttack(404), true;
+    if (orb && ActionAllowedAt(404, level)) return StartAttack(404), true;
     return false;
 }
 
@@ -83,8 +77,8 @@ bool Oxtara::TryButtonC(int16_t level) {
     const bool ground = IsStandingOnGround();
     const bool down = ground ? (stickY > 0 || bufferedInput.stickY > 0) : stickY > 0;
     const int16_t lower = ground ? 412 : 416, plain = ground ? 410 : 414;
-    if (down && ActionAllowedAt(lower, level)) return StartNormalAttack(lower), true;
-    if (ActionAllowedAt(plain, level)) return StartNormalAttack(plain), true;
+    if (down && ActionAllowedAt(lower, level)) return StartAttack(lower), true;
+    if (ActionAllowedAt(plain, level)) return StartAttack(plain), true;
     return false;
 }
 

@@ -27,12 +27,6 @@ float TowardZero(float v, float d) {
 
 // ---- Helpers ------------------------------------------------------------------
 
-void Oxtara::LandInto10() {
-    y = GetGroundHeight();
-    ClearVelocity();
-    SetAction(10);
-}
-
 void Oxtara::Effect(int32_t id, float dx, float dy, int8_t effectFacing) {
     SpawnEffect(id, x + dx * static_cast<float>(facing), y + dy,
                 effectFacing != 0 ? effectFacing : facing, 1);
@@ -101,7 +95,7 @@ bool Oxtara::UpdateMovement() {
         case 9:
             if (gravity == 0.0f) gravity = 0.6f;
             speedY -= gravity;
-            if (HasLanded()) LandInto10();
+            if (HasLanded()) Land();
             return true;
         case 10:
             StartFallIfUnsupported();
@@ -136,7 +130,7 @@ bool Oxtara::UpdateMovement() {
         case 215:
             StartFallIfUnsupported();
             speedX = TowardZero(speedX, 1.25f);
-            if (AdvanceFrame() || Enters(1)) SetAction(0);
+            if (AdvanceFrame() || EnteredSequence(1)) SetAction(0);
             return true;
         case 217: UpdateFlight217(); return true;
         case 220: UpdateHighJump(0.0f, 22.5f, 0.85f, true); return true;
@@ -170,12 +164,12 @@ void Oxtara::UpdateJump(float sx, float sy) {
     } else {
         speedY -= gravity;
         if (HasLanded()) {
-            LandInto10();
+            Land();
             return;
         }
     }
     AdvanceFrame();
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(sx);
         speedY = sy;
         gravity = 0.95f;
@@ -185,13 +179,7 @@ void Oxtara::UpdateJump(float sx, float sy) {
 
 void Oxtara::UpdateGetUp(float sx, float sy) {
     if (sequenceIndex == 1 || sequenceIndex == 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(3);
-            return;
-        }
+        if (FallIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         if (controlMode == 2) {
@@ -203,12 +191,12 @@ void Oxtara::UpdateGetUp(float sx, float sy) {
         }
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         speedY = sy;
         speedX = sx;
         gravity = 0.75f;
     }
-    if (FrameStartsIn(3, 2) && target) {
+    if (EnteredFrame(3, 2) && target) {
         if (target->x > x) facing = 1;
         if (target->x < x) facing = -1;
     }
@@ -232,7 +220,7 @@ void Oxtara::UpdateHopDash(bool back) {
         if (stickY > 0) SetAction(1);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         keepMomentum = 0;
         SetHorizontalSpeedScaled(back ? -22.0f : 15.0f);
         speedY = back ? 40.0f : 25.0f;
@@ -246,8 +234,7 @@ void Oxtara::UpdateHopDash(bool back) {
 void Oxtara::UpdateAirDash(bool back, bool secondStepAtSequence2, int16_t endAction) {
     if (sequenceIndex == 2) speedY -= gravity;
     if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         SetAction(10);
         return;
     }
@@ -257,7 +244,7 @@ void Oxtara::UpdateAirDash(bool back, bool secondStepAtSequence2, int16_t endAct
     }
     const float sign = back ? -1.0f : 1.0f;
     const float lift = back ? 2.0f : -4.0f;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(30.0f * sign);
         speedY = lift;
         Effect(125, 80.0f, 110.0f);
@@ -266,14 +253,14 @@ void Oxtara::UpdateAirDash(bool back, bool secondStepAtSequence2, int16_t endAct
     }
     // Forward dashes slow on frame 2 of sequence 1; the backward ones and
     // the forward air guard cancel as sequence 2 begins.
-    const bool slowNow = (back || secondStepAtSequence2) ? Enters(2) : FrameStartsIn(1, 2);
+    const bool slowNow = (back || secondStepAtSequence2) ? EnteredSequence(2) : EnteredFrame(1, 2);
     if (slowNow) {
         SetHorizontalSpeedScaled(10.0f * sign);
         speedY = lift;
         gravity = 0.5f;
         if (back || secondStepAtSequence2) TurnToOpponent();
     }
-    if (!back && !secondStepAtSequence2 && Enters(2)) TurnToOpponent();
+    if (!back && !secondStepAtSequence2 && EnteredSequence(2)) TurnToOpponent();
 }
 
 void Oxtara::UpdateHighJump(float sx, float sy, float g, bool effect) {
@@ -283,13 +270,13 @@ void Oxtara::UpdateHighJump(float sx, float sy, float g, bool effect) {
     } else {
         speedY = std::max(speedY - gravity, -20.0f);
         if (HasLanded()) {
-            LandInto10();
+            Land();
             return;
         }
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     }
     AdvanceFrame();
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(sx);
         speedY = sy;
         gravity = g;
@@ -322,27 +309,27 @@ void Oxtara::UpdateFlight214() {
         SetAction(9);
         return;
     }
-    if (Enters(4)) {
+    if (EnteredSequence(4)) {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         ConsumeSpirit(weather == 0 ? 100 : 200, 45);
         PlaySystemSe(31);
         FlyAlong(floatWork1);
         if (speedX < 0.0f) SelectSequence(2);
     }
-    if (FrameStartsIn(1, 7) || FrameStartsIn(2, 7)) {
+    if (EnteredFrame(1, 7) || EnteredFrame(2, 7)) {
         ResetParameters();
         speedX = CosDeg(flightAngle) * 4.0f;
         speedY = SinDeg(flightAngle) * 4.0f;
         TurnToOpponent();
     }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         ResetParameters();
         SelectSequence(3);
     }
-    if (Enters(3)) ResetParameters();
+    if (EnteredSequence(3)) ResetParameters();
 }
 
 void Oxtara::UpdateFlight217() {
@@ -350,8 +337,8 @@ void Oxtara::UpdateFlight217() {
         SetAction(9);
         return;
     }
-    if (Enters(1)) PlaySystemSe(31);
-    if (Enters(6)) {
+    if (EnteredSequence(1)) PlaySystemSe(31);
+    if (EnteredSequence(6)) {
         SetAction(9);
         return;
     }
@@ -419,7 +406,7 @@ void Oxtara::UpdateRush223() {
         SetAction(0);
         return;
     }
-    if (Enters(1) && actionWork1 == 0) {
+    if (EnteredSequence(1) && actionWork1 == 0) {
         SetHorizontalSpeedScaled(8.0f);
         Effect(125, 80.0f, 80.0f);
         Effect(126, 0.0f, 80.0f);
@@ -454,7 +441,7 @@ void Oxtara::UpdateBackHop224() {
         gravity = 0.0f;
         return;
     }
-    if (Enters(1) && actionWork1 == 0) {
+    if (EnteredSequence(1) && actionWork1 == 0) {
         actionWork1 = 1;
         SetHorizontalSpeedScaled(-15.0f);
         speedY = 4.5f;

@@ -26,19 +26,6 @@ bool Oxtara::GroundAttackStep(float runDown, int16_t endAction) {
     return true;
 }
 
-bool Oxtara::AirAttackStep() {
-    speedY -= gravity;
-    if (HasLanded()) {
-        LandInto10();
-        return true;
-    }
-    if (!AdvanceFrame()) return false;
-    SetAction(9);
-    return true;
-}
-
-void Oxtara::SlowBy(float d) { speedX = std::max(speedX - d, 0.0f); }
-
 void Oxtara::MeleeTrail(float sequence) {
     const int32_t values[3] = {FloatParameter(0.0f), FloatParameter(0.0f),
                                FloatParameter(sequence)};
@@ -68,32 +55,27 @@ bool Oxtara::StartNormal() {
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 306:
         case 325:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
             ClearVelocity();
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             return true;
         case 308:
         case 309:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             return true;
         default: return false;
@@ -107,16 +89,16 @@ bool Oxtara::UpdateNormal() {
         case 300:
         case 330:
             if (GroundAttackStep(0.5f, 0)) return true;
-            if (FrameStartsIn(0, 3)) {
+            if (EnteredFrame(0, 3)) {
                 PlaySystemSe(27);
                 keepMomentum = 0;
             }
             return true;
         case 301:
             if (GroundAttackStep(0.5f, 0)) return true;
-            if (frameIndex >= 5) SlowBy(4.0f);
-            if (FrameStartsIn(0, 3)) speedX = 20.0f;
-            if (FrameStartsIn(0, 4)) {
+            if (frameIndex >= 5) SlowTo(4.0f);
+            if (EnteredFrame(0, 3)) speedX = 20.0f;
+            if (EnteredFrame(0, 4)) {
                 speedX = 5.0f;
                 PlaySystemSe(27);
                 keepMomentum = 0;
@@ -125,43 +107,43 @@ bool Oxtara::UpdateNormal() {
         case 302: UpdateForward302(); return true;
         case 303:
             if (GroundAttackStep(0.6f, 2)) return true;
-            if (FrameStartsIn(0, 2)) {
+            if (EnteredFrame(0, 2)) {
                 PlaySystemSe(28);
                 MeleeTrail(3.0f);
             }
             return true;
         case 304:
             if (GroundAttackStep(0.5f, 0)) return true;
-            if (speedX > 0.0f) SlowBy(0.9f);
-            if (FrameStartsIn(0, 4)) {
+            if (speedX > 0.0f) SlowTo(0.9f);
+            if (EnteredFrame(0, 4)) {
                 speedX = 25.0f;
                 PlaySystemSe(29);
             }
             return true;
         case 306:
             if (AirAttackStep()) return true;
-            if (FrameStartsIn(0, 3)) PlaySystemSe(28);
+            if (EnteredFrame(0, 3)) PlaySystemSe(28);
             return true;
         case 307: UpdateDive307(); return true;
         case 308:
         case 309: UpdateAirDown(); return true;
         case 320:
             if (GroundAttackStep(0.5f, 0)) return true;
-            if (frameIndex >= 2) SlowBy(2.0f);
-            if (FrameStartsIn(0, 2)) {
+            if (frameIndex >= 2) SlowTo(2.0f);
+            if (EnteredFrame(0, 2)) {
                 PlaySystemSe(28);
                 keepMomentum = 0;
             }
             return true;
         case 321:
             if (GroundAttackStep(0.5f, 0)) return true;
-            if (frameIndex >= 4) SlowBy(1.5f);
-            if (FrameStartsIn(0, 2)) MeleeTrail(1.0f);
-            if (FrameStartsIn(0, 3)) {
+            if (frameIndex >= 4) SlowTo(1.5f);
+            if (EnteredFrame(0, 2)) MeleeTrail(1.0f);
+            if (EnteredFrame(0, 3)) {
                 PlaySystemSe(28);
                 keepMomentum = 0;
             }
-            if (FrameStartsIn(0, 7)) {
+            if (EnteredFrame(0, 7)) {
                 // The second hit is armed.
                 PlaySystemSe(28);
                 contactState = 0;
@@ -171,16 +153,16 @@ bool Oxtara::UpdateNormal() {
             return true;
         case 322:
             if (GroundAttackStep(0.5f, 0)) return true;
-            if (Enters(1)) {
+            if (EnteredSequence(1)) {
                 SetAction(0);
                 return true;
             }
-            if (sequenceIndex == 0 && frameIndex >= 6) SlowBy(2.0f);
-            if (FrameStartsIn(0, 5)) {
+            if (sequenceIndex == 0 && frameIndex >= 6) SlowTo(2.0f);
+            if (EnteredFrame(0, 5)) {
                 speedX = 15.0f;
                 MeleeTrail(0.0f);
             }
-            if (FrameStartsIn(0, 6)) {
+            if (EnteredFrame(0, 6)) {
                 speedX = 10.0f;
                 PlaySystemSe(27);
                 keepMomentum = 0;
@@ -199,7 +181,7 @@ bool Oxtara::UpdateNormal() {
                 SetAction(9);
                 return true;
             }
-            if (FrameStartsIn(0, 1)) PlaySystemSe(29);
+            if (EnteredFrame(0, 1)) PlaySystemSe(29);
             return true;
         default: return false;
     }
@@ -208,13 +190,13 @@ bool Oxtara::UpdateNormal() {
 void Oxtara::UpdateForward302() {
     if (buttons[0] == 0) HoldFlag() = 0;
     if (GroundAttackStep(0.5f, 0)) return;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetAction(0);
         return;
     }
     if (sequenceIndex == 0) {
-        if (frameIndex >= 6) SlowBy(2.0f);
-        if (FrameStartsIn(0, 5)) {
+        if (frameIndex >= 6) SlowTo(2.0f);
+        if (EnteredFrame(0, 5)) {
             if (HoldFlag() == 1) {
                 Effect(62, -28.0f, 160.0f);
                 SelectSequence(1);
@@ -223,19 +205,19 @@ void Oxtara::UpdateForward302() {
             speedX = 15.0f;
             MeleeTrail(0.0f);
         }
-        if (FrameStartsIn(0, 6)) {
+        if (EnteredFrame(0, 6)) {
             speedX = 10.0f;
             PlaySystemSe(27);
             keepMomentum = 0;
         }
         return;
     }
-    if (frameIndex >= 3) SlowBy(2.0f);
-    if (FrameStartsIn(1, 1)) {
+    if (frameIndex >= 3) SlowTo(2.0f);
+    if (EnteredFrame(1, 1)) {
         speedX = 15.0f;
         MeleeTrail(0.0f);
     }
-    if (FrameStartsIn(1, 3)) {
+    if (EnteredFrame(1, 3)) {
         speedX = 10.0f;
         PlaySystemSe(27);
         keepMomentum = 0;
@@ -256,7 +238,7 @@ void Oxtara::UpdateDive307() {
     if (falls) {
         speedY -= gravity;
         if (HasLanded()) {
-            LandInto10();
+            Land();
             return;
         }
     } else if (sequenceIndex == 0 && HasLanded()) {
@@ -267,28 +249,28 @@ void Oxtara::UpdateDive307() {
     }
     if (sequenceIndex == 1) {
         StartFallIfUnsupported();
-        SlowBy(2.5f);
+        SlowTo(2.5f);
     }
     if (AdvanceFrame()) {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetAction(9);
         return;
     }
-    if (Enters(2)) {
+    if (EnteredSequence(2)) {
         SetAction(0);
         ClearVelocity();
         return;
     }
-    if (FrameStartsIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         speedX = 30.0f;
         speedY = -10.0f;
         gravity = 0.6f;
         PlaySystemSe(29);
     }
-    if (FrameStartsIn(0, 5)) {
+    if (EnteredFrame(0, 5)) {
         speedX = 4.0f;
         speedY = -2.5f;
     }
@@ -298,8 +280,7 @@ void Oxtara::UpdateAirDown() {
     if (sequenceIndex == 0) {
         speedY -= gravity;
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(1);
         }
     }
@@ -307,12 +288,12 @@ void Oxtara::UpdateAirDown() {
         SetAction(0);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         SetAction(9);
         return;
     }
-    if (actionId == 308 && FrameStartsIn(0, 2)) MeleeTrail(4.0f);
-    if (FrameStartsIn(0, 3)) {
+    if (actionId == 308 && EnteredFrame(0, 2)) MeleeTrail(4.0f);
+    if (EnteredFrame(0, 3)) {
         PlaySystemSe(29);
         if (actionId == 309) {
             speedX = 5.0f;

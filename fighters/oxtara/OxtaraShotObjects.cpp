@@ -29,14 +29,6 @@ bool OxtaraObject::Fade(int32_t n, bool colour) {
     return false;
 }
 
-bool OxtaraObject::OutOf(float x1, float x2, float y1, float y2) {
-    if (x > x1 || x < x2 || y > y1 || y < y2) {
-        End();
-        return true;
-    }
-    return false;
-}
-
 CharacterObject* OxtaraObject::Emit(int16_t id, float px, float py, int8_t layer,
                                     std::initializer_list<float> values, bool child,
                                     int8_t objectFacing) {
@@ -89,7 +81,7 @@ void OxtaraObject::Start800() {
 }
 
 void OxtaraObject::Update800() {
-    if (contactState == 5 || OutOf(1380.0f, -100.0f, 1060.0f, -100.0f)) {
+    if (contactState == 5 || EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f)) {
         End();
         return;
     }
@@ -121,9 +113,9 @@ void OxtaraObject::Update800() {
         speedY = parentObject->speedY;
     } else if (s == 2 || s == 3) {
         speedY -= 0.25f;
-        if (Fade(10)) return;
+        if (FadeOut(10)) return;
     }
-    MoveOn();
+    Move();
     if (AdvanceFrame()) End();
 }
 
@@ -164,8 +156,8 @@ void OxtaraObject::Update801() {
         SetScale(0.9f * scaleX);
         if (actionTicks >= 10 && Fade(10, true)) return;
     }
-    if (OutOf(1380.0f, -100.0f, 1060.0f, -100.0f)) return;
-    MoveOn();
+    if (EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f)) return;
+    Move();
     if (AdvanceFrame()) End();
 }
 

@@ -32,7 +32,7 @@ CharacterObject* Oxtara::Spawn(int16_t id, float dx, float dy, int8_t layer,
 }
 
 bool Oxtara::HeldCheck(int16_t frame, float ex, float ey) {
-    if (!FrameStartsIn(0, frame) || HoldFlag() != 1) return false;
+    if (!EnteredFrame(0, frame) || HoldFlag() != 1) return false;
     Effect(62, ex, ey);
     SelectSequence(1);
     return true;
@@ -77,8 +77,7 @@ bool Oxtara::StartShot() {
         case 310:
             speedX = 0.0f;
             actionWork1 = 0;
-            remainingHits = 99;
-            contactState = 0;
+            ArmHits(99);
             speedY = 0.0f;
             gravity = 0.5f;
             return true;
@@ -112,8 +111,7 @@ bool Oxtara::StartShot() {
             keepMomentum = 0;
             gravity = 0.35f;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 412:
             contactState = 0;
@@ -132,8 +130,7 @@ bool Oxtara::StartShot() {
         case 418:
             speedX = 17.5f;
             if (!keepMomentum) ClearVelocity();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         default: return false;
     }
@@ -148,7 +145,7 @@ bool Oxtara::UpdateShot() {
         case 401: {
             if (buttons[1] == 0) HoldFlag() = 0;
             StartFallIfUnsupported();
-            if (AdvanceFrame() || Enters(1)) {
+            if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
                 return true;
             }
@@ -156,8 +153,8 @@ bool Oxtara::UpdateShot() {
             const bool up = actionId == 401;
             const float low = up ? -65.0f : -5.0f, high = up ? -25.0f : 5.0f;
             const float dx = up ? 60.0f : 70.0f, dy = up ? 162.0f : 108.0f;
-            if (FrameStartsIn(0, 5)) Volley(6, 20, low, high, 15.0f, dx, dy);
-            if (FrameStartsIn(1, 4)) Volley(up ? 10 : 6, 20, low, high, 25.0f, dx, dy);
+            if (EnteredFrame(0, 5)) Volley(6, 20, low, high, 15.0f, dx, dy);
+            if (EnteredFrame(1, 4)) Volley(up ? 10 : 6, 20, low, high, 25.0f, dx, dy);
             return true;
         }
         case 402:
@@ -166,35 +163,35 @@ bool Oxtara::UpdateShot() {
                 SetAction(2);
                 return true;
             }
-            if (FrameStartsIn(0, 4)) Volley(8, 30, -55.0f, -45.0f, 10.0f, 30.0f, 135.0f);
+            if (EnteredFrame(0, 4)) Volley(8, 30, -55.0f, -45.0f, 10.0f, 30.0f, 135.0f);
             return true;
         case 404:
         case 406: UpdateAirVolley(); return true;
         case 408:
             if (GroundAttackStep(0.5f, 0)) return true;
-            SlowBy(0.5f);
-            if (FrameStartsIn(0, 5)) Spawn(825, 106.0f, 103.0f, 1, {0.0f, 0.0f, 0.0f});
+            SlowTo(0.5f);
+            if (EnteredFrame(0, 5)) Spawn(825, 106.0f, 103.0f, 1, {0.0f, 0.0f, 0.0f});
             return true;
         case 409: AirAttackStep(); return true;
         case 410:
             if (buttons[2] == 0) HoldFlag() = 0;
             StartFallIfUnsupported();
-            if (AdvanceFrame() || Enters(1)) {
+            if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
                 return true;
             }
             if (HeldCheck(3, 5.0f, 107.0f)) return true;
-            if (FrameStartsIn(0, 5)) Shot(0.0f, 12.0f, 0.0f, 36.0f, 102.0f, true);
+            if (EnteredFrame(0, 5)) Shot(0.0f, 12.0f, 0.0f, 36.0f, 102.0f, true);
             ShotFan(2.0f);
             return true;
         case 411:
             if (buttons[2] == 0) HoldFlag() = 0;
             StartFallIfUnsupported();
-            if (AdvanceFrame() || Enters(1)) {
+            if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
                 return true;
             }
-            if (FrameStartsIn(0, 7) && HoldFlag() == 1) {
+            if (EnteredFrame(0, 7) && HoldFlag() == 1) {
                 Effect(62, -140.0f, 160.0f);
                 NextSequence();
             }
@@ -205,16 +202,16 @@ bool Oxtara::UpdateShot() {
                 SetAction(0);
                 return true;
             }
-            if (FrameStartsIn(0, 4)) Shot(-70.0f, 12.0f, 0.0f, 83.0f, 180.0f, true);
+            if (EnteredFrame(0, 4)) Shot(-70.0f, 12.0f, 0.0f, 83.0f, 180.0f, true);
             return true;
         case 414:
         case 415:
         case 416: UpdateAirShot(); return true;
         case 418:
             if (GroundAttackStep(0.5f, 0)) return true;
-            SlowBy(0.5f);
-            if (FrameStartsIn(0, 4)) Spawn(819, 0.0f, 0.0f, 1, {0.0f, 0.0f, 0.0f});
-            if (FrameStartsIn(0, 5)) {
+            SlowTo(0.5f);
+            if (EnteredFrame(0, 4)) Spawn(819, 0.0f, 0.0f, 1, {0.0f, 0.0f, 0.0f});
+            if (EnteredFrame(0, 5)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
@@ -225,9 +222,9 @@ bool Oxtara::UpdateShot() {
 
 // The held C shot of 410, 414 and 415: one paid shot and two that follow.
 void Oxtara::ShotFan(float kind) {
-    if (FrameStartsIn(1, 3)) Shot(0.0f, 12.0f, kind, 36.0f, 102.0f, true);
-    if (FrameStartsIn(1, 5)) Shot(20.0f, 12.0f, kind, 36.0f, 102.0f, false);
-    if (FrameStartsIn(1, 7)) Shot(-20.0f, 12.0f, kind, 36.0f, 102.0f, false);
+    if (EnteredFrame(1, 3)) Shot(0.0f, 12.0f, kind, 36.0f, 102.0f, true);
+    if (EnteredFrame(1, 5)) Shot(20.0f, 12.0f, kind, 36.0f, 102.0f, false);
+    if (EnteredFrame(1, 7)) Shot(-20.0f, 12.0f, kind, 36.0f, 102.0f, false);
 }
 
 // Hangs in the air, fires, hops back; a landing before the end kneels in
@@ -240,15 +237,14 @@ void Oxtara::UpdateAirVolley() {
         if (HasLanded()) {
             SelectSequence(2);
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
         }
     }
     if (AdvanceFrame()) {
         SetAction(0);
         return;
     }
-    if (Enters(1) || Enters(2)) {
+    if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
     }
@@ -256,7 +252,7 @@ void Oxtara::UpdateAirVolley() {
     const bool down = actionId == 406;
     const float low = down ? 35.0f : -5.0f, high = down ? 45.0f : 5.0f;
     const float dx = down ? 37.0f : 43.0f, dy = down ? 86.0f : 112.0f;
-    const bool unheld = FrameStartsIn(0, 4), held = FrameStartsIn(1, 2);
+    const bool unheld = EnteredFrame(0, 4), held = EnteredFrame(1, 2);
     if (!unheld && !held) return;
     Volley(held ? 10 : 6, 20, low, high, held ? 25.0f : 15.0f, dx, dy);
     speedX = -4.0f;
@@ -272,21 +268,20 @@ void Oxtara::UpdateAirShot() {
         speedY -= gravity;
         if (HasLanded()) {
             SelectSequence(2);
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
         }
     }
     if (AdvanceFrame()) {
         SetAction(0);
         return;
     }
-    if (Enters(1) || Enters(2)) {
+    if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
     }
     if (actionId == 416) {
         if (HeldCheck(2, -50.0f, 100.0f)) return;
-        const bool unheld = FrameStartsIn(0, 5), held = FrameStartsIn(1, 3);
+        const bool unheld = EnteredFrame(0, 5), held = EnteredFrame(1, 3);
         if (!unheld && !held) return;
         PlayCharacterSe(1);
         speedX = -4.0f;
@@ -304,8 +299,8 @@ void Oxtara::UpdateAirShot() {
         return;
     }
     if (HeldCheck(3, 5.0f, 107.0f)) return;
-    if (FrameStartsIn(0, 5)) Shot(0.0f, 12.0f, 0.0f, 36.0f, 102.0f, true);
-    if (FrameStartsIn(0, 12) || FrameStartsIn(1, 10)) gravity = 0.5f;
+    if (EnteredFrame(0, 5)) Shot(0.0f, 12.0f, 0.0f, 36.0f, 102.0f, true);
+    if (EnteredFrame(0, 12) || EnteredFrame(1, 10)) gravity = 0.5f;
     ShotFan(actionId == 415 ? 0.0f : 2.0f);
 }
 
@@ -335,7 +330,7 @@ void Oxtara::UpdateRush310() {
         return;
     }
     if (sequenceIndex != 1) return;
-    if (Enters(1)) speedX = 15.0f;
+    if (EnteredSequence(1)) speedX = 15.0f;
     if (actionTicks % 8 == 0) PlaySystemSe(27);
     if (actionTicks > 30) {
         NextSequence();

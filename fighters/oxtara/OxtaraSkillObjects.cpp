@@ -50,7 +50,7 @@ void OxtaraObject::Update810() {
     if (sequenceIndex == 0) {
         SetP(1, 0.9f * P(1));
         SetVelocityFromAngle(P(0), P(1));
-        if (actionTicks >= 15 && Fade(10)) return;
+        if (actionTicks >= 15 && FadeOut(10)) return;
         x += static_cast<float>(facing) * speedX;
         y += 0.15f * speedY;
     }
@@ -132,7 +132,7 @@ void OxtaraObject::Update815() {
             Rearm(3, false, true, false);
             if (remainingHits < 1) return End();
             HomingStep(0.5f);
-            MoveOn();
+            Move();
             break;
         case 2:
         case 3:
@@ -146,7 +146,7 @@ void OxtaraObject::Update815() {
             break;
         default: break;
     }
-    if (OutOf(1380.0f, -100.0f, 1060.0f, -100.0f)) return;
+    if (EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f)) return;
     Advance();
 }
 
@@ -167,7 +167,7 @@ void OxtaraObject::UpdateChain(const ChainRule& rule) {
             FollowOwner(rule.rootDx, rule.rootDy);
         } else {
             SetScale(0.9f * scaleX);
-            if (Fade(30)) return;
+            if (FadeOut(30)) return;
         }
     } else if (s == 1 || s == 2) {
         if (rule.breakCheck && BreakOnOwnerHit(0, 0, 2)) return End();
@@ -195,7 +195,7 @@ void OxtaraObject::UpdateChain(const ChainRule& rule) {
     } else if (s == 3 || s == 4) {
         SetScale(0.9f * scaleX);
         if (actionTicks >= 4) {
-            if (Fade(30)) return;
+            if (FadeOut(30)) return;
             if (s == 4) remainingHits = 0;
         }
     }
@@ -221,7 +221,7 @@ void OxtaraObject::Start817() {
 }
 
 void OxtaraObject::Update817() {
-    if (contactState == 5 || OutOf(1480.0f, -200.0f, 1160.0f, -400.0f)) return End();
+    if (contactState == 5 || EndOutside(-200.0f, 1480.0f, -400.0f, 1160.0f)) return End();
     if (sequenceIndex == 0) {
         if (BreakOnOwnerHit(0, 1, 4)) return End();
         if (contactState == 6) {
@@ -234,7 +234,7 @@ void OxtaraObject::Update817() {
             return;
         }
         SetVelocityFromAngle(P(0), P(1));
-        MoveOn();
+        Move();
     } else if (sequenceIndex == 2) {
         scaleX += 0.05f;
         scaleY *= 0.95f;
@@ -294,8 +294,8 @@ void OxtaraObject::Update821() {
         SetP(1, P(1) * 0.8f);
         if (Fade(10, true)) return;
     }
-    if (OutOf(1380.0f, -100.0f, 1060.0f, -100.0f)) return;
-    MoveOn();
+    if (EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f)) return;
+    Move();
     Advance();
 }
 
@@ -362,13 +362,13 @@ void OxtaraObject::UpdateGroundWave(int16_t debrisSequence) {
     const bool ends = y > ground + 10.0f || y < ground - 10.0f || remainingHits < 1;
     SetVelocityFromAngle(P(0), P(1));
     SetP(1, std::max(P(1) - 3.0f, 0.5f));
-    MoveOn();
+    Move();
     Emit(actionId, x - 20.0f + Random(40), y, 1, {0.0f, 0.0f, static_cast<float>(debrisSequence)});
     if (ends) End();
 }
 
 void OxtaraObject::Update826() {
-    if (contactState == 5 || OutOf(1380.0f, -100.0f, 1060.0f, -100.0f)) return End();
+    if (contactState == 5 || EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f)) return End();
     switch (sequenceIndex) {
         case 0:
             if (ShardSwell()) return;
@@ -411,13 +411,13 @@ bool OxtaraObject::ShardDrift() {
     y += 0.25f * speedY;
     rotationZ += workValues[1];
     SetScale(scaleX + 0.02f);
-    return Fade(5);
+    return FadeOut(5);
 }
 
 bool OxtaraObject::ShardSpin() {
     rotationZ += 5.0f;
     SetScale(scaleX + 0.05f);
-    return Fade(10);
+    return FadeOut(10);
 }
 
 bool OxtaraObject::ShardFlatten() {
@@ -446,7 +446,7 @@ void OxtaraObject::Start827() {
 }
 
 void OxtaraObject::Update827() {
-    if (contactState == 5 || OutOf(1380.0f, -100.0f, 1060.0f, -100.0f)) return End();
+    if (contactState == 5 || EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f)) return End();
     switch (sequenceIndex) {
         case 0:
             if (BreakOnOwnerHit(0, 4, 5)) return End();
@@ -487,7 +487,7 @@ void OxtaraObject::Update827() {
             break;
         default: break;
     }
-    MoveOn();
+    Move();
     if (Advance()) return;
     if (AnimationEntered(2) || AnimationEntered(3)) End();
 }

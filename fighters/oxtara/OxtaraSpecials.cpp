@@ -128,8 +128,7 @@ bool Oxtara::StartSpecial() {
         case 540:
         case 541:
             actionWork1 = 0;
-            remainingHits = 4;
-            contactState = 0;
+            ArmHits(4);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
@@ -150,14 +149,12 @@ bool Oxtara::StartSpecial() {
             return true;
         case 550:
         case 551:
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             ClearVelocity();
             return true;
         case 560:
         case 561:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             actionWork1 = actionWork2 = actionWork3 = 0;
             HoldFlag() = 1;
@@ -292,16 +289,16 @@ void Oxtara::UpdateRingDash() {
         gravity = 0.0f;
         y = GetGroundHeight();
     }
-    if (sequenceIndex == 2 || (c && sequenceIndex == 5)) SlowBy(2.0f);
+    if (sequenceIndex == 2 || (c && sequenceIndex == 5)) SlowTo(2.0f);
     if (AdvanceFrame()) {
         SetAction(0);
         return;
     }
-    if (Enters(2) || (c && Enters(5))) {
+    if (EnteredSequence(2) || (c && EnteredSequence(5))) {
         SetAction(9);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         Ring();
         speedX = c ? 17.5f : 30.0f;
         speedY = 12.0f;
@@ -309,9 +306,8 @@ void Oxtara::UpdateRingDash() {
         PayForSpecial(50);
         PlayCharacterSe(10);
     }
-    if (c && Enters(4)) {
-        contactState = 0;
-        remainingHits = 1;
+    if (c && EnteredSequence(4)) {
+        ArmHits(1);
         Ring();
         speedX = 27.5f;
         speedY = 15.0f;
@@ -346,36 +342,37 @@ void Oxtara::UpdateSlashes505() {
     StartFallIfUnsupported();
     const int16_t s = sequenceIndex;
     if (speedX > 0.0f) {
-        if (s == 0 || s == 1 || s == 2 || s == 4) SlowBy(0.4f);
-        if (s == 3 && frameIndex >= 9) SlowBy(0.7f);
+        if (s == 0 || s == 1 || s == 2 || s == 4) SlowTo(0.4f);
+        if (s == 3 && frameIndex >= 9) SlowTo(0.7f);
     }
     if (buttons[1] == 0) HoldFlag() = 0;
-    if (AdvanceFrame() || Enters(1) || Enters(2) || Enters(3) || Enters(4)) {
+    if (AdvanceFrame() || EnteredSequence(1) || EnteredSequence(2) || EnteredSequence(3) ||
+        EnteredSequence(4)) {
         SetAction(0);
         return;
     }
     if (SlashFollowUp(0) || SlashFollowUp(1)) return;
-    if (FrameStartsIn(0, 4)) {
+    if (EnteredFrame(0, 4)) {
         speedX = 10.0f;
         SpecialEffect(127, -1);
     }
-    if (FrameStartsIn(0, 5)) {
+    if (EnteredFrame(0, 5)) {
         PlayCharacterSe(21);
         speedX = 4.0f;
         PayForSpecial(30);
         Spawn(kObjectSlash, 0.0f, 0.0f, 1, {0.0f, 0.0f, 0.0f});
     }
-    if (FrameStartsIn(1, 5)) {
+    if (EnteredFrame(1, 5)) {
         speedX = 30.0f;
         SpecialEffect(127, -1);
         Spawn(kObjectSlash, 0.0f, 0.0f, 1, {0.0f, 0.0f, 1.0f});
     }
-    if (FrameStartsIn(1, 6)) {
+    if (EnteredFrame(1, 6)) {
         PlayCharacterSe(21);
         speedX = 5.0f;
         AddCardGaugeScaled(30);
     }
-    if (FrameStartsIn(2, 6)) {
+    if (EnteredFrame(2, 6)) {
         if (HoldFlag() == 1) {
             float px = 0.0f, py = 0.0f;
             FramePoint(px, py);
@@ -387,17 +384,17 @@ void Oxtara::UpdateSlashes505() {
         SpecialEffect(127, -1);
         Spawn(kObjectSlash, 0.0f, 0.0f, 1, {0.0f, 0.0f, 2.0f});
     }
-    if (FrameStartsIn(2, 8) || FrameStartsIn(4, 3)) {
+    if (EnteredFrame(2, 8) || EnteredFrame(4, 3)) {
         PlayCharacterSe(22);
         speedX = 5.0f;
         AddCardGaugeScaled(30);
     }
-    if (FrameStartsIn(3, 7)) speedX = 20.0f;
-    if (FrameStartsIn(3, 9)) {
+    if (EnteredFrame(3, 7)) speedX = 20.0f;
+    if (EnteredFrame(3, 9)) {
         PlayCharacterSe(22);
         AddCardGaugeScaled(30);
     }
-    if (FrameStartsIn(4, 1)) {
+    if (EnteredFrame(4, 1)) {
         speedX = 20.0f;
         SpecialEffect(127, -1);
         Spawn(kObjectSlash, 0.0f, 0.0f, 1, {0.0f, 0.0f, 2.0f});
@@ -406,17 +403,17 @@ void Oxtara::UpdateSlashes505() {
 
 void Oxtara::UpdateSlash506() {
     StartFallIfUnsupported();
-    if (sequenceIndex == 0 && speedX > 0.0f) SlowBy(0.4f);
+    if (sequenceIndex == 0 && speedX > 0.0f) SlowTo(0.4f);
     if (AdvanceFrame()) {
         SetAction(0);
         return;
     }
     if (SlashFollowUp(0)) return;
-    if (FrameStartsIn(0, 4)) {
+    if (EnteredFrame(0, 4)) {
         speedX = 30.0f;
         SpecialEffect(127, -1);
     }
-    if (FrameStartsIn(0, 5)) {
+    if (EnteredFrame(0, 5)) {
         PlayCharacterSe(21);
         speedX = 5.0f;
         PayForSpecial(30);
@@ -429,32 +426,31 @@ void Oxtara::UpdateLunge() {
     const int16_t s = sequenceIndex;
     if (s == 0 && frameIndex >= 4)
         speedX = speedX > 0.0f ? std::max(speedX - 1.0f, 0.0f) : std::min(speedX + 1.0f, 0.0f);
-    if (s == 1 && frameIndex >= 3) SlowBy(1.0f);
-    if (s == 2 && frameIndex >= 2) SlowBy(1.0f);
+    if (s == 1 && frameIndex >= 3) SlowTo(1.0f);
+    if (s == 2 && frameIndex >= 2) SlowTo(1.0f);
     if (s == 1 && contactState != 0) {
         NextSequence();
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         speedX = 25.0f;
     }
-    if (AdvanceFrame() || Enters(2)) {
+    if (AdvanceFrame() || EnteredSequence(2)) {
         SetAction(0);
         return;
     }
-    if (FrameStartsIn(0, 2)) {
+    if (EnteredFrame(0, 2)) {
         speedX = actionId == 510 ? 40.0f : -30.0f;
         PayForSpecial(50);
         PlayCharacterSe(10);
         Ring();
     }
-    if (FrameStartsIn(0, 4)) speedX *= 0.5f;
-    if (Enters(1)) {
+    if (EnteredFrame(0, 4)) speedX *= 0.5f;
+    if (EnteredSequence(1)) {
         if (actionId == 510) facing = static_cast<int8_t>(-facing);
         speedX = 25.0f;
         PlayCharacterSe(24);
         Ring();
     }
-    if (FrameStartsIn(2, 3)) {
+    if (EnteredFrame(2, 3)) {
         PlayCharacterSe(21);
         Ring();
     }
@@ -483,15 +479,15 @@ void Oxtara::OrbiterBurst(const int32_t (&counts)[5]) {
 void Oxtara::UpdateOrbiters() {
     StartFallIfUnsupported();
     if (buttons[actionId == 520 ? 1 : 2] == 0) HoldFlag() = 0;
-    if (AdvanceFrame() || Enters(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return;
     }
     if (HeldCheck(3, 0.0f, 107.0f)) return;
     static constexpr int32_t kUnheld[5] = {3, 4, 4, 4, 5};
     static constexpr int32_t kHeld[5] = {5, 6, 6, 6, 7};
-    if (FrameStartsIn(0, 5)) OrbiterBurst(kUnheld);
-    if (FrameStartsIn(1, 3)) OrbiterBurst(kHeld);
+    if (EnteredFrame(0, 5)) OrbiterBurst(kUnheld);
+    if (EnteredFrame(1, 3)) OrbiterBurst(kHeld);
 }
 
 void Oxtara::UpdateChainThrow() {
@@ -504,8 +500,7 @@ void Oxtara::UpdateChainThrow() {
     } else {
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(4);
         }
     }
@@ -527,12 +522,12 @@ void Oxtara::UpdateChainThrow() {
         SetAction(0);
         return;
     }
-    if (air && Enters(4)) {
+    if (air && EnteredSequence(4)) {
         SetAction(9);
         return;
     }
-    if (air && FrameStartsIn(3, 4)) gravity = 0.5f;
-    if (Enters(1)) {
+    if (air && EnteredFrame(3, 4)) gravity = 0.5f;
+    if (EnteredSequence(1)) {
         const float a = actionId == 526 ? -45.0f : actionId == 528 ? 45.0f : 0.0f;
         Spawn(kObjectChain, 20.0f, 100.0f, 1, {a, 0.0f, 0.0f, 0.0f});
         Spawn(kObjectChain, 20.0f, 100.0f, 1, {a, 0.0f, 1.0f, 0.0f});
@@ -558,14 +553,14 @@ void Oxtara::LanceVolley(int32_t count) {
 void Oxtara::UpdateLances() {
     StartFallIfUnsupported();
     if (buttons[actionId == 530 ? 1 : 2] == 0) HoldFlag() = 0;
-    if (AdvanceFrame() || Enters(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return;
     }
     if (HeldCheck(10, -140.0f, 160.0f)) return;
     // Level + 1 lances (a level beyond 4 throws no more than level 4).
-    if (FrameStartsIn(0, 12)) LanceVolley(std::clamp(SkillLevel(9), 0, 4) + 1);
-    if (FrameStartsIn(1, 3)) LanceVolley(6);
+    if (EnteredFrame(0, 12)) LanceVolley(std::clamp(SkillLevel(9), 0, 4) + 1);
+    if (EnteredFrame(1, 3)) LanceVolley(6);
 }
 
 // ---- Skill 2 (623) --------------------------------------------------------------
@@ -594,7 +589,7 @@ void Oxtara::UpdateUppercut() {
         return;
     }
     const bool c = actionId == 541;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         AddCardGaugeScaled(50);
         PayForSpecial(0);
         PlayCharacterSe(12);
@@ -603,7 +598,7 @@ void Oxtara::UpdateUppercut() {
         gravity = c ? 0.35f : 0.4f;
         Spawn(kObjectFlare, 0.0f, 0.0f, 1, {0.0f, 0.0f, c ? 1.0f : 0.0f});
     }
-    if (Enters(4)) speedX *= 0.5f;
+    if (EnteredSequence(4)) speedX *= 0.5f;
 }
 
 void Oxtara::UpdatePillars() {
@@ -612,7 +607,7 @@ void Oxtara::UpdatePillars() {
         SetAction(0);
         return;
     }
-    if (!FrameStartsIn(0, 4)) return;
+    if (!EnteredFrame(0, 4)) return;
     AddCardGaugeScaled(50);
     PayForSpecial(0);
     contactState = 1;
@@ -639,23 +634,22 @@ void Oxtara::UpdateBite() {
         speedY -= gravity;
         if (s == 4 || (s == 3 && frameIndex >= 3)) speedX = std::min(speedX + 0.1f, -2.0f);
         if (s == 4 && HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(5);
         }
     }
-    if (AdvanceFrame() || Enters(1)) {
+    if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
         return;
     }
     if (sequenceIndex == 0) {
-        if (FrameStartsIn(0, 5)) {
+        if (EnteredFrame(0, 5)) {
             AddCardGaugeScaled(50);
             PayForSpecial(0);
             speedX = c ? 17.5f : 10.0f;
             if (!c) PlayCharacterSe(26);
         }
-        if (frameIndex >= (c ? 13 : 11)) SlowBy(0.5f);
+        if (frameIndex >= (c ? 13 : 11)) SlowTo(0.5f);
         // The grab catches only a grounded opponent.
         remainingHits = target && target->IsStandingOnGround() ? 1 : 0;
         if ((contactState == 1 || contactState == 7) && target) {
@@ -669,20 +663,20 @@ void Oxtara::UpdateBite() {
         return;
     }
     float px = 0.0f, py = 0.0f;
-    if (FrameStartsIn(1, 4)) {
+    if (EnteredFrame(1, 4)) {
         FramePoint(px, py);
         SpawnEffect(6, px, py, facing, 1);
         PlaySystemSe(6);
     }
     if (sequenceIndex == 2) {
-        if (Enters(2)) PlayCharacterSe(25);
+        if (EnteredSequence(2)) PlayCharacterSe(25);
         const int32_t level = SkillLevel(10);
         drainFactor = level <= 1 ? 0.5f : level == 2 ? 0.65f : level == 3 ? 0.75f : 0.8f;
         DamageOpponent(BiteDamage(10.0f), 1000.0f, 0, 1);
         if (actionTicks >= 90) NextSequence();
         return;
     }
-    if (FrameStartsIn(3, 2)) {
+    if (EnteredFrame(3, 2)) {
         DamageOpponent(BiteDamage(100.0f), 850.0f, 1, 1);
         FramePoint(px, py);
         SpawnEffect(2, px, py, facing, 1);
@@ -736,13 +730,13 @@ void Oxtara::UpdateDive() {
             return;
         }
     } else if (s == 5) {
-        SlowBy(5.0f);
+        SlowTo(5.0f);
     }
     if (AdvanceFrame()) {
         SetAction(0);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         actionWork1 = 1;
         PayForSpecial(0);
         speedX = -25.0f;
@@ -750,7 +744,7 @@ void Oxtara::UpdateDive() {
         gravity = 0.3f;
         PlayCharacterSe(13);
     }
-    if (Enters(4)) {
+    if (EnteredSequence(4)) {
         floatWork3 = std::clamp(AimAtOpponent(), 10.0f, 70.0f);
         SetVelocityFromAngle(floatWork3, 50.0f);
         AddCardGaugeScaled(50);
@@ -777,8 +771,7 @@ void Oxtara::UpdateRebound() {
     if (reaches) {
         SelectSequence(3);
         airActionCount = 0;
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         return;
     }
     if (AdvanceFrame()) SetAction(0);
@@ -814,8 +807,7 @@ void Oxtara::UpdateStomp() {
         speedX = std::min(speedX + 0.3f, 0.0f);
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(6);
         }
     }
@@ -823,14 +815,14 @@ void Oxtara::UpdateStomp() {
         SetAction(0);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PayForSpecial(0);
         PlayCharacterSe(13);
         speedX = actionId == 566 ? 40.0f : 20.0f;
         speedY = (700.0f - y) * 0.05f;
     }
-    if (Enters(2)) ClearVelocity();
-    if (Enters(3)) {
+    if (EnteredSequence(2)) ClearVelocity();
+    if (EnteredSequence(3)) {
         Spawn(kObjectStomp, 0.0f, 0.0f, 1, {0.0f, 0.0f, 2.0f});
         speedY = -50.0f;
         AddCardGaugeScaled(50);
@@ -844,8 +836,7 @@ void Oxtara::UpdateTwinShots() {
     } else {
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(3);
         }
     }
@@ -854,13 +845,13 @@ void Oxtara::UpdateTwinShots() {
         return;
     }
     const bool c = actionId == 571;
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PlayCharacterSe(13);
         speedX = c ? -6.0f : -4.0f;
         speedY = 17.5f;
         gravity = 0.5f;
     }
-    if (FrameStartsIn(1, 11)) {
+    if (EnteredFrame(1, 11)) {
         PayForSpecial(50);
         contactState = 1;
         const float a = c ? 30.0f : 45.0f;
@@ -880,7 +871,7 @@ void Oxtara::UpdateVolley599() {
         SetAction(0);
         return;
     }
-    if (FrameStartsIn(0, 5)) actionWork1 = 1;
+    if (EnteredFrame(0, 5)) actionWork1 = 1;
     if (actionWork1 <= 0 || actionWork1 >= 12 || frameIndex >= 7) return;
     const uint32_t r = RandomUInt32() % 35u;
     actionWork2 = static_cast<int16_t>(r);

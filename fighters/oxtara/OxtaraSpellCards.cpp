@@ -55,8 +55,7 @@ bool Oxtara::StartSpellCard() {
             return true;
         case 609:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             ClearVelocity();
             return true;
         case 612:
@@ -128,8 +127,8 @@ void Oxtara::UpdateHoverPillar600() {
     if (FirstUpdate()) Declare(0.0f, 200.0f);
     SpellBackground();
     if (HoverStep(240.0f, 61)) return;
-    if (Enters(1)) speedY = 0.0f;
-    if (Enters(2)) {
+    if (EnteredSequence(1)) speedY = 0.0f;
+    if (EnteredSequence(2)) {
         SpawnObject3(850, x, GetGroundHeight(), 1, 0.0f, 0.0f, 0.0f);
         PlayCharacterSe(50);
     }
@@ -149,7 +148,7 @@ void Oxtara::UpdateThrow601() {
         SetAction(0);
         return;
     }
-    if (!FrameStartsIn(0, 12)) return;
+    if (!EnteredFrame(0, 12)) return;
     const float speed = triple ? 100.0f : 60.0f;
     Spawn(object, 100.0f, 160.0f, 1, {0.0f, speed, 2.0f});
     Spawn(object, 100.0f, 160.0f, 1, {0.0f, speed, 4.0f});
@@ -184,8 +183,7 @@ void Oxtara::UpdateRisingRush() {
         speedX = std::max(speedX - 0.2f, 2.0f);
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(last);
         }
     }
@@ -193,12 +191,12 @@ void Oxtara::UpdateRisingRush() {
         SetAction(0);
         return;
     }
-    if (!second && Enters(5)) {
+    if (!second && EnteredSequence(5)) {
         SetAction(9);
         return;
     }
-    if (FrameStartsIn(0, second ? 1 : 3)) Declare(-53.0f, 76.0f);
-    if (Enters(1)) {
+    if (EnteredFrame(0, second ? 1 : 3)) Declare(-53.0f, 76.0f);
+    if (EnteredSequence(1)) {
         speedX = second ? 27.5f : 15.0f;
         speedY = 15.0f;
         PlayCharacterSe(second ? 55 : 54);
@@ -217,8 +215,8 @@ void Oxtara::UpdateHoverRain603() {
         if (actionTicks >= 120) NextSequence();
     }
     if (HoverStep(320.0f, 24)) return;
-    if (FrameStartsIn(0, 3)) Declare(0.0f, 200.0f);
-    if (Enters(1)) {
+    if (EnteredFrame(0, 3)) Declare(0.0f, 200.0f);
+    if (EnteredSequence(1)) {
         speedY = 0.0f;
         SpawnObject3(853, x, GetGroundHeight(), 1, 0.0f, 0.0f, 0.0f);
         SpawnObject3(853, x, GetGroundHeight(), 1, 0.0f, 0.0f, 4.0f);
@@ -232,7 +230,7 @@ void Oxtara::UpdateWallDive606() {
     if (s > 3 || (s == 3 && frameIndex >= 3)) SpellBackground();
     if (s == 5) {
         StartFallIfUnsupported();
-        SlowBy(5.0f);
+        SlowTo(5.0f);
     }
     if (s == 1 || s == 2) speedY -= gravity;
     if (s == 2) {
@@ -258,15 +256,15 @@ void Oxtara::UpdateWallDive606() {
         SetAction(0);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         actionWork1 = 1;
         speedX = -25.0f;
         speedY = 25.0f;
         gravity = 0.3f;
         PlayCharacterSe(13);
     }
-    if (FrameStartsIn(3, 3)) Declare(-53.0f, 76.0f);
-    if (Enters(4)) {
+    if (EnteredFrame(3, 3)) Declare(-53.0f, 76.0f);
+    if (EnteredSequence(4)) {
         speedX = 50.0f;
         speedY -= 25.0f;
         PlayCharacterSe(56);
@@ -282,8 +280,8 @@ void Oxtara::UpdateFan607() {
         SetAction(0);
         return;
     }
-    if (FrameStartsIn(0, 3)) Declare(-53.0f, 76.0f);
-    if (Enters(1)) floatWork3 = AimAtOpponent();
+    if (EnteredFrame(0, 3)) Declare(-53.0f, 76.0f);
+    if (EnteredSequence(1)) floatWork3 = AimAtOpponent();
     if (sequenceIndex != 1 || actionTicks % 15 != 0 || floatWork1 >= 4.0f) return;
     Spawn(857, 20.0f, 100.0f, 1, {floatWork1 * 90.0f + floatWork3, 0.0f, 1.0f, 0.0f});
     if (floatWork1 == 0.0f) Spawn(857, 20.0f, 100.0f, 1, {floatWork3, 0.0f, 0.0f, 0.0f});
@@ -298,8 +296,8 @@ void Oxtara::UpdateDrainField608() {
         SetAction(0);
         return;
     }
-    if (FrameStartsIn(0, 3)) Declare(-5.0f, 112.0f);
-    if (FrameStartsIn(0, 4)) {
+    if (EnteredFrame(0, 3)) Declare(-5.0f, 112.0f);
+    if (EnteredFrame(0, 4)) {
         Spawn(858, 0.0f, 0.0f, 1, {0.0f, 0.0f, 0.0f});
         PlayCharacterSe(63);
     }
@@ -311,20 +309,20 @@ void Oxtara::UpdateBurst609() {
     const int16_t s = sequenceIndex;
     if (s <= 1) SpellBackground();
     if (s == 1 && ++actionWork1 >= 60) NextSequence();
-    if (s == 2) SlowBy(1.0f);
+    if (s == 2) SlowTo(1.0f);
     if (AdvanceFrame()) {
         SetAction(0);
         return;
     }
     float px = 0.0f, py = 0.0f;
     FramePoint(px, py);
-    if (FrameStartsIn(0, 6)) DeclareSpellCard(*this, px, py);
-    if (Enters(1)) {
+    if (EnteredFrame(0, 6)) DeclareSpellCard(*this, px, py);
+    if (EnteredSequence(1)) {
         PlayCharacterSe(64);
         SpawnObject3(859, px, py, -1, 0.0f, 0.0f, 1.0f);
     }
-    if (FrameStartsIn(2, 1)) speedX = 40.0f;
-    if (FrameStartsIn(2, 2)) {
+    if (EnteredFrame(2, 1)) speedX = 40.0f;
+    if (EnteredFrame(2, 2)) {
         Environment::ShakeCamera(3.0f);
         speedX = 20.0f;
         Spawn(859, 0.0f, 0.0f, 1, {0.0f, 0.0f, 0.0f});

@@ -17,8 +17,7 @@ void OxtaraObject::PillarRearm() {
     CountHitAndRearm(0);
     if (contactState == 0) return;
     if (++workCounters[0] >= 6) {
-        contactState = 0;
-        remainingHits = 1;
+        ArmHits(1);
         workCounters[0] = 0;
     }
 }
@@ -111,7 +110,7 @@ void OxtaraObject::Update851() {
             break;
         default: break;
     }
-    MoveOn();
+    Move();
     if (Advance()) return;
     if (AnimationEntered(2)) End();
 }
@@ -191,7 +190,7 @@ void OxtaraObject::Update854() {
             break;
         default: break;
     }
-    MoveOn();
+    Move();
     if (Advance()) return;
     if (AnimationEntered(2)) End();
 }
@@ -279,7 +278,7 @@ void OxtaraObject::Update853() {
             }
             if (workCounters[1] == 1) {
                 if (Alpha() < 21) return End();
-                Fade(20);
+                FadeOut(20);
             }
             y = GetGroundHeight();
             break;
@@ -332,7 +331,7 @@ void OxtaraObject::Update858() {
             y = fighter->y;
         }
         if (!fighter || fighter->drainTimer <= 0) workCounters[0] = 1;
-    } else if (Fade(5)) {
+    } else if (FadeOut(5)) {
         return;
     }
     Advance();
@@ -375,19 +374,19 @@ void OxtaraObject::Update859() {
             break;
         case 2:
             SetScale(scaleX + 0.01f);
-            if (Fade(5)) return;
+            if (FadeOut(5)) return;
             SetVelocityFromAngle(P(0), P(1));
             SetP(1, P(1) * 0.97f);
             speedY *= 0.15f;
             break;
         case 3:
-            if (Fade(2)) return;
+            if (FadeOut(2)) return;
             SetVelocityFromAngle(P(0), P(1));
             SetP(1, P(1) * 0.98f);
             break;
         default: break;
     }
-    MoveOn();
+    Move();
     if (Advance()) return;
     if (sequenceIndex == 0 && frameIndex == 2 && frameTimer == 0) {
         // A fan into the upper half-plane.

@@ -51,16 +51,14 @@ bool Oxtara::StartStory() {
             return true;
         case 720:
         case 721:
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             ClearVelocity();
             actionWork1 = 0;
             return true;
         case 730:
         case 731:
         case 740:
-            contactState = 0;
-            remainingHits = 0;
+            ArmHits(0);
             ClearVelocity();
             actionWork1 = actionWork2 = 0;
             return true;
@@ -98,7 +96,7 @@ bool Oxtara::UpdateStory() {
                 SetAction(700);
                 return true;
             }
-            if (FrameStartsIn(0, 7)) DeclareStoryCard();
+            if (EnteredFrame(0, 7)) DeclareStoryCard();
             return true;
         case 795:
             if (sequenceIndex == 0) {
@@ -106,8 +104,7 @@ bool Oxtara::UpdateStory() {
                 if (HasLanded()) {
                     PlaySystemSe(30);
                     SelectSequence(1);
-                    y = GetGroundHeight();
-                    ClearVelocity();
+                    SettleOnGround();
                 }
             }
             if (AdvanceFrame()) SetAction(700);
@@ -120,19 +117,19 @@ bool Oxtara::UpdateStory() {
 
 void Oxtara::UpdateSystemCard() {
     StartFallIfUnsupported();
-    if (actionId == 696) SlowBy(0.5f);
+    if (actionId == 696) SlowTo(0.5f);
     if (AdvanceFrame()) {
         SetAction(0);
         return;
     }
     if (actionId == 695) {
-        if (!FrameStartsIn(0, 7)) return;
+        if (!EnteredFrame(0, 7)) return;
         PlaySystemCardBurst();
         return;
     }
-    if (FrameStartsIn(0, 6)) speedX = 15.0f;
-    if (FrameStartsIn(0, 7)) PlaySystemSe(29);
-    if (FrameStartsIn(0, 8)) speedX = 0.0f;
+    if (EnteredFrame(0, 6)) speedX = 15.0f;
+    if (EnteredFrame(0, 7)) PlaySystemSe(29);
+    if (EnteredFrame(0, 8)) speedX = 0.0f;
 }
 
 void Oxtara::UpdateStoryRush707() {
@@ -141,13 +138,13 @@ void Oxtara::UpdateStoryRush707() {
         if (actionTicks % 5 == 0) RandomDust(facing);
         if (actionTicks >= 30) NextSequence();
     } else if (sequenceIndex == 2) {
-        SlowBy(0.5f);
+        SlowTo(0.5f);
     }
     if (AdvanceFrame()) {
         SetAction(700);
         return;
     }
-    if (FrameStartsIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         Effect(125, 80.0f, 80.0f);
         Effect(126, 0.0f, 80.0f);
@@ -170,7 +167,7 @@ void Oxtara::UpdateStoryHop708() {
         SetAction(700);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         speedX = -14.0f;
         speedY = 4.0f;
         const int8_t back = static_cast<int8_t>(-facing);
@@ -203,8 +200,7 @@ void Oxtara::UpdateKnockedBack709() {
     } else if (s == 2) {
         speedY -= 0.25f;
         if (NextStepLands()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             NextSequence();
         }
     } else {
@@ -243,7 +239,7 @@ void Oxtara::UpdateStoryFan710() {
         SetAction(700);
         return;
     }
-    if (Enters(1)) floatWork3 = AimAtOpponent();
+    if (EnteredSequence(1)) floatWork3 = AimAtOpponent();
 }
 
 void Oxtara::UpdateStoryPillar711() {
@@ -264,8 +260,8 @@ void Oxtara::UpdateStoryPillar711() {
         SetAction(700);
         return;
     }
-    if (Enters(1)) speedY = 0.0f;
-    if (Enters(2)) {
+    if (EnteredSequence(1)) speedY = 0.0f;
+    if (EnteredSequence(2)) {
         SpawnObject3(850, x, GetGroundHeight(), 1, 0.0f, 0.0f, 0.0f);
         PlayCharacterSe(50);
     }
@@ -335,8 +331,7 @@ void Oxtara::UpdateCrash720() {
         speedX = std::min(speedX + 0.1f, 0.0f);
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(6);
         }
     }
@@ -344,7 +339,7 @@ void Oxtara::UpdateCrash720() {
         SetAction(700);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         PlayCharacterSe(13);
         speedX = 0.0f;
         speedY = 40.0f;
@@ -385,8 +380,7 @@ void Oxtara::UpdateWallDive721() {
     } else if (s == 5 || s == 6) {
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(7);
         } else {
             speedX += 0.1f;
@@ -397,14 +391,14 @@ void Oxtara::UpdateWallDive721() {
         SetAction(700);
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         actionWork1 = 1;
         speedX = -30.0f;
         speedY = static_cast<float>(RandomInt(12)) + 10.0f;
         gravity = 0.3f;
         PlayCharacterSe(13);
     }
-    if (Enters(4)) {
+    if (EnteredSequence(4)) {
         SetVelocityFromAngle(0.0f, 50.0f);
         floatWork3 = 0.0f;
         centreX = 0.0f;
@@ -480,7 +474,7 @@ void Oxtara::UpdateVanish730() {
         }
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         const bool second = actionId == 731;
         speedX = second ? 20.0f : 12.0f;
         speedY = second ? 12.0f : 18.0f;
@@ -493,8 +487,7 @@ bool Oxtara::FinalFall() {
     speedY -= gravity;
     if (!HasLanded()) return false;
     SelectSequence(4);
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     return true;
 }
 
@@ -505,7 +498,7 @@ void Oxtara::UpdateFinalRise740() {
         facing = -1;
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         speedX = (640.0f - x) / 30.0f * static_cast<float>(facing);
         speedY = 15.0f;
         gravity = 1.0f;
@@ -525,7 +518,7 @@ void Oxtara::UpdateFinalSpell741() {
         TurnToOpponent();
         return;
     }
-    if (Enters(1)) {
+    if (EnteredSequence(1)) {
         speedX = 0.0f;
         speedY = 15.0f;
         gravity = 0.3f;

@@ -67,7 +67,7 @@ void OxtaraObject::Start901() {
 }
 
 void OxtaraObject::Update901() {
-    if (contactState == 5 || OutOf(1380.0f, -100.0f, 1360.0f, -100.0f)) return End();
+    if (contactState == 5 || EndOutside(-100.0f, 1380.0f, -100.0f, 1360.0f)) return End();
     const int16_t s = sequenceIndex;
     switch (s) {
         case 0:
@@ -92,15 +92,14 @@ void OxtaraObject::Update901() {
         case 4: {
             CountHitAndRearm(0);
             if (contactState != 0 && ++workCounters[0] >= 5) {
-                contactState = 0;
-                remainingHits = 1;
+                ArmHits(1);
                 workCounters[0] = 0;
             }
             const float ground = GetGroundHeight();
             const bool ends = y > ground + 10.0f || y < ground - 10.0f;
             SetVelocityFromAngle(P(0), P(1));
             SetP(1, std::max(P(1), 0.5f));
-            MoveOn();
+            Move();
             Emit(901, x - 20.0f + Random(40), y, 1, {0.0f, 0.0f, 5.0f});
             if (ends) return End();
             break;
@@ -124,7 +123,7 @@ void OxtaraObject::Update901() {
             CountHitAndRearm(10);
             if (actionTicks % 5 == 0) Emit(901, x, y, 1, {rotationZ, 0.0f, 8.0f});
             if (contactState != 0) return End();
-            MoveOn();
+            Move();
             break;
         case 8:
             if (Fade(15, true)) return;
@@ -195,19 +194,19 @@ void OxtaraObject::Update902() {
         case 2:
             SetScale(4.0f * (1.0f - workValues[0]));
             workValues[0] *= 0.95f;
-            if (actionTicks >= 15 && Fade(5)) return;
+            if (actionTicks >= 15 && FadeOut(5)) return;
             break;
         case 3:
             SetVelocityFromAngle(P(0), P(1));
             SetP(1, P(1) * 0.95f);
             if (actionTicks >= 15) {
                 SetScale(scaleX * 0.99f);
-                if (Fade(5)) return;
+                if (FadeOut(5)) return;
             }
             break;
         case 4:
             SetScale(scaleX * 0.95f);
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
             break;
         case 5:
             CountHitAndRearm(10);
@@ -218,7 +217,7 @@ void OxtaraObject::Update902() {
             break;
         default: break;
     }
-    MoveOn();
+    Move();
     Advance();
 }
 
@@ -306,7 +305,7 @@ void OxtaraObject::Update903() {
             break;
         case 4:
             SetScale(scaleX * 0.95f);
-            if (Fade(10)) return;
+            if (FadeOut(10)) return;
             break;
         case 5:
             if (workCounters[0] == 0 && fighter) {
@@ -321,14 +320,14 @@ void OxtaraObject::Update903() {
         case 6:
             SetScale(4.0f * (1.0f - w[0]));
             w[0] *= 0.95f;
-            if (actionTicks >= 15 && Fade(5)) return;
+            if (actionTicks >= 15 && FadeOut(5)) return;
             break;
         case 7:
             SetScale(1.0f - w[0]);
             w[0] *= 0.95f;
             if (!inFinal || fighter->actionWork1 != 1) workCounters[0] = 1;
             if (workCounters[0] != 0) {
-                if (Fade(5)) return;
+                if (FadeOut(5)) return;
             } else {
                 SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 20, 255)));
                 x = fighter->x;
@@ -337,6 +336,6 @@ void OxtaraObject::Update903() {
             break;
         default: break;
     }
-    MoveOn();
+    Move();
     Advance();
 }

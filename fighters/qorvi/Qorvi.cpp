@@ -73,11 +73,7 @@ void Qorvi::Update() {
     downOffsetY = 106;
     tintBlue = tintGreen = tintRed = 0;
     if (controlMode == 2) UpdateStoryBlock();
-    if (actionId >= 150 && actionId <= 158 && GuardLatch() == 0) {
-        GuardLatch() = 1;
-        const float h = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
-        SpawnObject(998, x + 57.0f * facing, y + h, facing, 1, nullptr, 0);
-    }
+    ShowGuardFlash();
     UpdateCounterHit();
     if (ActionHeld()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpell() ||

@@ -139,7 +139,6 @@ public:
     int32_t CardLevel(int32_t card) const;
     // The match level 0..3 that story counts read.
     static int32_t MatchLevel();
-    uint8_t& GuardLatch() { return fighterFlags[1]; }
     uint8_t& IntroFlag() { return fighterFlags[2]; }
     float& FlashPhase() { return floatWork6; }
 

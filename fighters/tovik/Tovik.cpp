@@ -83,27 +83,16 @@ void Tovik::Update() {
     downOffsetY = 106;
     if (controlMode == 2) UpdateStoryPhaseBreak(kPhaseWeights, 3);
     UpdateOrbit();
-    if (actionId >= 150 && actionId <= 158 && !GuardLatch()) {
-        GuardLatch() = 1;
-        const float h = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
-        SpawnObject(998, x + 57.0f * facing, y + h, facing, 1, nullptr, 0);
-    }
-    if (hitStop != 0 || (target && target->timeStop != 0)) return;
-    if (UpdateMovement()) return;
-    if (UpdateNormal()) return;
-    if (UpdateSpecial()) return;
-    if (UpdateSpellCard()) return;
-    if (UpdateStoryAction()) return;
-    if (UpdateCardAttack()) return;
+    ShowGuardFlash();
+    if (ActionHeld() || UpdateMovement() || UpdateNormal() || UpdateSpecial() ||
+        UpdateSpellCard() || UpdateStoryAction() || UpdateCardAttack())
+        return;
     HandleCommonAction();
 }
 
 void Tovik::StartAction() {
-    if (StartMovement()) return;
-    if (StartNormal()) return;
-    if (StartSpecial()) return;
-    if (StartSpellCard()) return;
-    if (StartStoryAction()) return;
-    if (StartCardAttack()) return;
+    if (StartMovement() || StartNormal() || StartSpecial() || StartSpellCard() ||
+        StartStoryAction() || StartCardAttack())
+        return;
     StartCommonAction();
 }

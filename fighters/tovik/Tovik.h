@@ -40,23 +40,12 @@ private:
         if (alive > 0) --alive;
     }
     bool Ended() const { return alive <= 0; }
-    void Move() {
-        x += static_cast<float>(facing) * speedX;
-        y += speedY;
-    }
     void Animate() {
         if (AdvanceFrame()) End();
     }
-    float P(int32_t i) const { return ParameterFloat(i); }
-    void SetP(int32_t i, float v) { SetParameterFloat(i, v); }
     // Parameter i as a sequence or frame index, held to a sane range.
     int32_t ParamIndex(int32_t i) const;
     void SelectP2() { SelectSequence(ParamIndex(2)); }
-    void Velocity() { SetVelocityFromAngle(P(0), P(1)); }
-    void SetScale(float s) { scaleX = scaleY = s; }
-    bool FirstTick() const {
-        return sequenceIndex == 0 && frameIndex == 0 && frameTimer == 0 && actionTicks == 0;
-    }
     // Ends the object outside x -100..1380, y -100..1000; true when it did.
     bool OffField();
     // alpha below k ends the object; otherwise alpha (and the named colour
@@ -253,7 +242,6 @@ public:
     // Spawns X {values} at the absolute point (sx, sy) with facing f.
     void SpawnAt(int16_t id, float sx, float sy, int8_t f, int8_t layer,
                  std::initializer_list<float> values);
-    uint8_t& GuardLatch() { return fighterFlags[1]; }
     // Effective level of skill slot s (0..31).
     int32_t SlotLevel(int32_t slot) const;
 
@@ -266,24 +254,13 @@ public:
 
 private:
     // ---- Shared notation (TovikMovement.cpp) ----
-    bool Begins(int16_t s) const {
-        return sequenceIndex == s && frameIndex == 0 && frameTimer == 0 && actionTicks == 0;
-    }
-    bool At(int16_t f) const { return frameIndex == f && frameTimer == 0; }
-    bool AtIn(int16_t s, int16_t f) const { return sequenceIndex == s && At(f); }
-    void Support() { StartFallIfUnsupported(); }
     void Gravity() { speedY -= gravity; }
-    // Land: 10, on the ground, velocity cleared.
-    void Land();
     void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
                int8_t layer = 1);
     void Effect(int16_t id, float dx, float dy, int8_t layer = 1) {
         SpawnEffect(id, x + facing * dx, y + dy, facing, layer);
     }
-    void Dust(int8_t dustFacing);
     void Burst(float dx1, float dy1, float dx2, float dy2, int8_t burstFacing);
-    void FaceTarget();
-    bool TargetBehind() const;
     void MomentumDecay(float d);
 
     // ---- Movement 0..226 (TovikMovement.cpp) ----
@@ -299,11 +276,6 @@ private:
     // ---- Normal attacks, orbit commands and the charge 500 (TovikNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
-    void Brake(float d) { speedX = speedX - d < 0.0f ? 0.0f : speedX - d; }
-    void PositiveBrake(float d) {
-        if (speedX > 0.0f) Brake(d);
-    }
-    void MomentumBrake(float d);
     void Release(int32_t button) {
         if (buttons[button] == 0) HoldFlag() = 0;
     }
@@ -402,16 +374,11 @@ private:
     bool CardAttackStep(int group);
 
     // ---- Input decision helpers (TovikDecision.cpp) ----
-    bool ContactPermits() const;
-    bool Allowed(int32_t action, int16_t level) const;
-    bool Pressed(int32_t button) const;
     void StartSkill(int32_t action, int16_t level, bool fromCard);
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);
-    bool TryA(int16_t level, bool ground);
     bool TryB(int16_t level, bool ground);
     bool TryC(int16_t level, bool ground);
-    bool Attack(int16_t action);
 };
 
 // The character factory's constructor of Tovik.

@@ -104,7 +104,7 @@ void Tovik::UpdateStoryDash707() {
     if (StartFallIfUnsupported()) return;
     if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
     if (Tick(kActionStoryCardPhase)) return;
-    if (AtIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         Effect(125, 80.0f, 80.0f);
         Effect(126, 0.0f, 80.0f);
@@ -143,7 +143,7 @@ void Tovik::UpdateStoryHop708() {
         }
     }
     if (Tick(kActionStoryCardPhase)) return;
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         speedX = -14.0f;
         speedY = 4.0f;
         const auto back = static_cast<int8_t>(-facing);
@@ -179,7 +179,7 @@ void Tovik::UpdateSpiral710() {
     }
     if (Tick()) return;
     const int32_t row = Row();
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         if (row >= 0) {
             actionWork1 = kSpiral[row].length;
             actionWork2 = kSpiral[row].streamEnd;
@@ -188,7 +188,7 @@ void Tovik::UpdateSpiral710() {
         }
         floatWork4 = 0.0f;
     }
-    if (Begins(3)) {
+    if (EnteredSequence(3)) {
         PlayCharacterSe(21);
         if (row >= 0) actionWork1 = kSpiralClose[row];
     }
@@ -229,12 +229,12 @@ void Tovik::UpdateChargeFan(bool jump) {
     }
     if (Tick()) return;
     const int32_t row = Row();
-    if (jump && Begins(1)) {
+    if (jump && EnteredSequence(1)) {
         speedX = -3.0f;
         speedY = 15.0f;
         gravity = 0.4f;
     }
-    if (Begins(chargeSeq)) {
+    if (EnteredSequence(chargeSeq)) {
         if (jump) gravity = 0.0f;
         if (row >= 0) {
             actionWork1 = kCharge[row].length;
@@ -242,7 +242,7 @@ void Tovik::UpdateChargeFan(bool jump) {
             flightAngle = kCharge[row].step;
         }
     }
-    const bool fires = jump ? Begins(fanSeq) : AtIn(fanSeq, 2);
+    const bool fires = jump ? EnteredSequence(fanSeq) : EnteredFrame(fanSeq, 2);
     if (fires) {
         PlayCharacterSe(29);
         if (jump) {
@@ -291,7 +291,7 @@ void Tovik::UpdateBomber730() {
         }
     }
     if (Tick()) return;
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         const int32_t row = Row();
         if (row >= 0) {
             actionWork1 = kBomber[row].length;
@@ -299,12 +299,12 @@ void Tovik::UpdateBomber730() {
         }
         Spawn(920, AnchorX(), -AnchorY(), {0.0f, 0.0f, 4.0f});
     }
-    if (AtIn(2, 2)) {
+    if (EnteredFrame(2, 2)) {
         PlayCharacterSe(10);
         Spawn(920, AnchorX(), -AnchorY(), {0.0f, 25.0f, 10.0f, floatWork1});
         actionWork1 = 180;
     }
-    if (Begins(5)) SetActionSequence(733, 2);
+    if (EnteredSequence(5)) SetActionSequence(733, 2);
 }
 
 void Tovik::UpdateSpin733() {
@@ -348,14 +348,14 @@ void Tovik::UpdateSpin733() {
     }
     if (sequenceIndex == 6 || sequenceIndex == 7) rotationZ *= 0.92f;
     if (Tick()) return;
-    if (Begins(3)) {
+    if (EnteredSequence(3)) {
         const int32_t row = Row();
         if (row >= 0) {
             actionWork1 = kSpin[row].length;
             floatWork1 = kSpin[row].beam;
         }
     }
-    if (Begins(5)) {
+    if (EnteredSequence(5)) {
         PlayCharacterSe(10);
         SpawnAt(920, x + facing * (AnchorX() + 200.0f), y - AnchorY(), facing, 1,
                 {0.0f, 25.0f, 12.0f, floatWork1});

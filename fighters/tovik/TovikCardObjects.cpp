@@ -24,8 +24,7 @@ bool TovikObject::StartCardObject() {
             timeStopExemption = 1;
             SelectP2();
             if (sequenceIndex == 4) {
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
             }
             if (sequenceIndex == 5) rotationZ = RandomWordFloat(360);
             return true;
@@ -35,8 +34,7 @@ bool TovikObject::StartCardObject() {
             SetFrame(ParamIndex(3));
             if (sequenceIndex < 4 && frameIndex == 0) {
                 rotationZ = RandomFloat(360);
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
                 Spawn(858, x, y, {0.0f, 0.0f, 4.0f, static_cast<float>(sequenceIndex)}, true);
             } else if (sequenceIndex < 4) {
                 rotationZ = P(0);
@@ -48,7 +46,7 @@ bool TovikObject::StartCardObject() {
                 case 1: remainingHits = 1; break;
                 case 2: RandomSparkLook(); break;
                 case 5:
-                    Velocity();
+                    VelocityFromParameters();
                     rotationZ = P(0);
                     remainingHits = 1;
                     Spawn(859, x, y, {0.0f, 0.0f, 7.0f});
@@ -184,7 +182,7 @@ void TovikObject::UpdateComet857() {
             break;
         case 5:
             SetP(1, std::max(P(1) - 0.5f, 1.0f));
-            Velocity();
+            VelocityFromParameters();
             rotationZ += 12.0f;
             SetScale(scaleX + 0.01f);
             if (Fades(10)) return;
@@ -203,7 +201,7 @@ void TovikObject::UpdateHomingStar858() {
     if (sequenceIndex < 4 && frameIndex == 0) {
         rotationZ += workValues[0];
         SetP(1, P(1) + 1.0f);
-        Velocity();
+        VelocityFromParameters();
         HomeOnOpponent(0.0f, 0.2f, 100.0f);
         if (OffField()) return;
         const float seq = static_cast<float>(sequenceIndex);
@@ -250,7 +248,7 @@ bool TovikObject::UpdateDebrisOrFlash() {
         return true;
     }
     if (sequenceIndex == 2) {
-        Velocity();
+        VelocityFromParameters();
         SetP(1, std::max(P(1) - 0.5f, 0.5f));
         x += facing * speedX;
         y += speedY * 0.25f;
@@ -311,7 +309,7 @@ void TovikObject::UpdateMeteor859() {
         }
         case 8:
         case 9:
-            Velocity();
+            VelocityFromParameters();
             SetP(1, std::max(P(1) * 0.95f, 1.0f));
             if (sequenceIndex == 8) speedY *= 0.2f;
             rotationZ += workValues[1];
@@ -331,7 +329,7 @@ void TovikObject::UpdateShot861() {
             rotationZ += workValues[0];
             workValues[0] += 0.1f;
             SetP(1, P(1) + 1.0f);
-            Velocity();
+            VelocityFromParameters();
             if (OffFieldWide(x, y)) {
                 End();
                 return;
@@ -365,7 +363,7 @@ void TovikObject::UpdateShot861() {
             break;
         case 2:
             SetP(1, std::max(P(1) - 0.5f, 0.0f));
-            Velocity();
+            VelocityFromParameters();
             rotationZ += workValues[0];
             if (Fades(10)) return;
             SetScale(scaleX + 0.005f);
@@ -428,7 +426,7 @@ void TovikObject::UpdateBomb862() {
             if (FadeBelow(15, 15, true, true)) return;
             break;
         case 4:
-            Velocity();
+            VelocityFromParameters();
             SetP(1, std::max(P(1) * 0.95f, 1.0f));
             workValues[0] += 0.05f;
             speedY = speedY * 0.2f + workValues[0];

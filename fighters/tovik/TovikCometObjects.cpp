@@ -88,7 +88,7 @@ bool TovikObject::StartCometObject() {
             if (sequenceIndex == 6) remainingHits = 1;
             if (sequenceIndex == 7) {
                 workCounters[1] = static_cast<int16_t>(10 * OwnerLevel(11) + 20);
-                Velocity();
+                VelocityFromParameters();
             }
             return true;
         default: return false;
@@ -120,7 +120,7 @@ void TovikObject::UpdateShot825() {
                 return;
             }
             rotationZ += 8.0f;
-            Velocity();
+            VelocityFromParameters();
             SetP(0, P(0) * 0.98f);  // the weave straightens out
             SetP(1, P(1) + 0.75f);  // and speeds up
             if (x > 1380.0f || x < -100.0f || y > 1000.0f || y < -400.0f) {
@@ -253,7 +253,7 @@ void TovikObject::UpdateStar827() {
             scaleY *= 0.99f;
             if (FadeBelow(10, 10)) return;
             SetP(1, std::max(P(1) * 0.9f, 0.5f));
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         case 7:
@@ -276,7 +276,7 @@ void TovikObject::UpdateStar827() {
                     return;
                 }
             }
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         default: break;

@@ -58,19 +58,6 @@ int32_t FamilyOf(int32_t action) {
 
 }  // namespace
 
-bool Tovik::ContactPermits() const {
-    return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
-}
-
-bool Tovik::Allowed(int32_t action, int16_t level) const {
-    return GetActionCancelLevel(action) >= level;
-}
-
-bool Tovik::Pressed(int32_t b) const {
-    return releasedButtons[b] == 1 || releasedButtons[b] == 2 || buttons[b] == 2 ||
-           bufferedInput.pressed[b] != 0;
-}
-
 void Tovik::StartSkill(int32_t action, int16_t level, bool fromCard) {
     const int32_t family = FamilyOf(action);
     if (specialPermissions[family] == 0) {
@@ -87,7 +74,7 @@ bool Tovik::TryCards(int16_t level, bool ground) {
     if (!pressed || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
     if (ground && UseSystemCard(level)) return true;
     const int32_t card = hand.front().id;
-    if (card >= 100 && card <= 199 && level <= 50 && ContactPermits()) {
+    if (card >= 100 && card <= 199 && level <= 50 && CancelOpenByContact()) {
         if (card <= 111) {
             const int16_t action =
                 ground ? kHandSkills[card - 100].ground : kHandSkills[card - 100].air;
@@ -98,7 +85,8 @@ bool Tovik::TryCards(int16_t level, bool ground) {
         }
         return false;
     }
-    if (level > 100 || card < 200 || card > 299 || stickX != 0 || !ContactPermits()) return false;
+    if (level > 100 || card < 200 || card > 299 || stickX != 0 || !CancelOpenByContact())
+        return false;
     int32_t action = 0;
     if (ground) {
         // 616..618 have no rules of Tovik's: the common handling runs them.
@@ -125,50 +113,11 @@ bool Tovik::TryCommands(int16_t level, bool ground) {
         for (int16_t action : versions) {
             if (action == 0) continue;
             const bool chainOpen = inSkill && specialPermissions[row.family] == 0;
-            if (!Allowed(action, level) && !chainOpen) continue;
+            if (!ActionAllowedAt(action, level) && !chainOpen) continue;
             StartSkill(action, level, false);
             return true;
         }
     }
-    return false;
-}
-
-bool Tovik::Attack(int16_t action) {
-    rotationZ = 0.0f;
-    SetAction(action);
-    ClearRecordedInput();
-    return true;
-}
-
-bool Tovik::TryA(int16_t level, bool ground) {
-    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
-    const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
-    const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool up = stickY < 0 || bufferedInput.stickY < 0;
-    const bool permits = ContactPermits();
-    if (ground) {
-        if (actionId == 200 && stickY == 0 && forward && Allowed(305, level)) return Attack(305);
-        if (permits) {
-            if (down && forward && Allowed(304, level)) return Attack(304);
-            if (down && Allowed(303, level)) return Attack(303);
-            if (stickY == 0 && forward && Allowed(302, level)) return Attack(302);
-            if (stickY >= 0 && back && (Allowed(330, level) || actionId == 330)) return Attack(330);
-        }
-        if (contactState != 0 && contactState != 3) {
-            if (actionId == 300) return Attack(320);
-            if (actionId == 320) return Attack(321);
-            if (actionId == 321) return Attack(322);
-        }
-        const bool far = target && std::fabs(target->x - x) > 90.0f;
-        if (far && Allowed(301, level) && permits) return Attack(301);
-        if (Allowed(300, level) && permits) return Attack(300);
-        return false;
-    }
-    if (!permits) return false;
-    if (up && stickX == 0 && Allowed(309, level)) return Attack(309);
-    if (down && Allowed(308, level)) return Attack(308);
-    if (stickY == 0 && forward && Allowed(307, level)) return Attack(307);
-    if (Allowed(306, level)) return Attack(306);
     return false;
 }
 
@@ -179,27 +128,27 @@ bool Tovik::TryB(int16_t level, bool ground) {
     const bool orb = spirit >= kOrb;
     const bool orbiting = orbitLifetime >= 1;
     auto withOrbit = [&](int16_t action, int16_t orbit) {
-        Attack(action);
+        StartAttack(action);
         if (orbiting) SetAction(orbit);
         return true;
     };
     if (ground) {
-        if (actionId == 200 && stickY == 0 && forward) return Attack(408);
-        if (!ContactPermits()) return false;
-        if (down && orb && Allowed(402, level)) return withOrbit(402, 421);
+        if (actionId == 200 && stickY == 0 && forward) return StartAttack(408);
+        if (!CancelOpenByContact()) return false;
+        if (down && orb && ActionAllowedAt(402, level)) return withOrbit(402, 421);
         if (stickY == 0 && forward) {
             if (!orb) return false;
-            if (Allowed(401, level)) return withOrbit(401, 420);
+            if (ActionAllowedAt(401, level)) return withOrbit(401, 420);
         }
-        if (orb && Allowed(400, level)) return withOrbit(400, 420);
+        if (orb && ActionAllowedAt(400, level)) return withOrbit(400, 420);
         return false;
     }
-    if (!ContactPermits()) return false;
+    if (!CancelOpenByContact()) return false;
     if (down) {
         if (!orb) return false;
-        if (Allowed(406, level)) return withOrbit(406, 422);
+        if (ActionAllowedAt(406, level)) return withOrbit(406, 422);
     }
-    if (orb && Allowed(404, level)) return withOrbit(404, 422);
+    if (orb && ActionAllowedAt(404, level)) return withOrbit(404, 422);
     return false;
 }
 
@@ -208,26 +157,26 @@ bool Tovik::TryC(int16_t level, bool ground) {
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool orb = spirit >= kOrb;
     const bool orbiting = orbitLifetime >= 1;
-    auto pick = [&](int16_t plain, int16_t orbit) { return Attack(orbiting ? orbit : plain); };
+    auto pick = [&](int16_t plain, int16_t orbit) { return StartAttack(orbiting ? orbit : plain); };
     if (ground) {
-        if (actionId == 200 && stickY == 0 && forward) return Attack(418);
-        if (!ContactPermits()) return false;
-        if (down && orb && Allowed(412, level)) return pick(412, 431);
+        if (actionId == 200 && stickY == 0 && forward) return StartAttack(418);
+        if (!CancelOpenByContact()) return false;
+        if (down && orb && ActionAllowedAt(412, level)) return pick(412, 431);
         if (stickY == 0 && forward) {
             if (!orb) return false;
-            if (Allowed(411, level)) return pick(411, 430);
+            if (ActionAllowedAt(411, level)) return pick(411, 430);
         }
-        if (orb && Allowed(410, level)) return pick(410, 430);
+        if (orb && ActionAllowedAt(410, level)) return pick(410, 430);
         return false;
     }
-    if (!ContactPermits()) return false;
+    if (!CancelOpenByContact()) return false;
     if (stickY > 0) {
         if (!orb) return false;
-        if (Allowed(416, level)) return pick(416, 432);
-    } else if (forward && orb && Allowed(415, level)) {
+        if (ActionAllowedAt(416, level)) return pick(416, 432);
+    } else if (forward && orb && ActionAllowedAt(415, level)) {
         return pick(415, 432);
     }
-    if (orb && Allowed(414, level)) return pick(414, 432);
+    if (orb && ActionAllowedAt(414, level)) return pick(414, 432);
     return false;
 }
 
@@ -241,7 +190,7 @@ void Tovik::DecideAction() {
         if (TryCards(level, ground)) return;
         if (TryCommands(level, ground)) return;
     }
-    if (Pressed(0) && TryA(level, ground)) return;
-    if (Pressed(1) && TryB(level, ground)) return;
-    if (Pressed(2)) TryC(level, ground);
+    if (DecisionPressed(0) && TryStandardButtonA(level, ground, false)) return;
+    if (DecisionPressed(1) && TryB(level, ground)) return;
+    if (DecisionPressed(2)) TryC(level, ground);
 }

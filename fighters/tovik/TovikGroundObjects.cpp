@@ -183,7 +183,7 @@ void TovikObject::UpdateFlask820() {
             }
             break;
         case 5:
-            Velocity();
+            VelocityFromParameters();
             SetP(1, std::max(P(1) * 0.95f, 0.5f));
             x += facing * speedX;
             y += speedY * 0.25f;

@@ -25,12 +25,6 @@ constexpr HighJump kHighJumps[] = {
 
 // ---- Shared notation ----------------------------------------------------------
 
-void Tovik::Land() {
-    SetAction(kActionLand);
-    y = GetGroundHeight();
-    ClearVelocity();
-}
-
 void Tovik::Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
                   int8_t layer) {
     SpawnAt(id, x + facing * dx, y + dy, facing, layer, values);
@@ -38,11 +32,7 @@ void Tovik::Spawn(int16_t id, float dx, float dy, std::initializer_list<float> v
 
 void Tovik::SpawnAt(int16_t id, float sx, float sy, int8_t f, int8_t layer,
                     std::initializer_list<float> values) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    SpawnObject(id, sx, sy, f, layer, raw, n);
+    SpawnObjectWith(id, sx, sy, f, layer, values, 4);
 }
 
 float Tovik::AnchorX() const {
@@ -53,29 +43,10 @@ float Tovik::AnchorY() const {
     return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].y) : 0.0f;
 }
 
-void Tovik::Dust(int8_t dustFacing) {
-    if (actionTicks % 5 != 0) return;
-    const uint32_t r1 = RandomUInt32();
-    const uint32_t r2 = RandomUInt32();
-    SpawnEffect(124, x + 50.0f - static_cast<float>(r2 % 100u), y + static_cast<float>(r1 % 200u),
-                dustFacing, 1);
-}
-
 void Tovik::Burst(float dx1, float dy1, float dx2, float dy2, int8_t burstFacing) {
     SpawnEffect(125, x + facing * dx1, y + dy1, burstFacing, 1);
     SpawnEffect(126, x + facing * dx2, y + dy2, burstFacing, 1);
     PlaySystemSe(kWhoosh);
-}
-
-void Tovik::FaceTarget() {
-    if (!target) return;
-    if (target->x < x) facing = -1;
-    if (target->x > x) facing = 1;
-}
-
-bool Tovik::TargetBehind() const {
-    if (!target) return false;
-    return (facing == 1 && target->x < x) || (facing == -1 && target->x > x);
 }
 
 void Tovik::MomentumDecay(float d) {
@@ -117,7 +88,7 @@ bool Tovik::UpdateMovement() {
     const int16_t id = actionId;
     switch (id) {
         case 0:
-            Support();
+            StartFallIfUnsupported();
             if (speedX == 0.0f) keepMomentum = 0;
             if (keepMomentum)
                 MomentumDecay(0.5f);
@@ -128,7 +99,7 @@ bool Tovik::UpdateMovement() {
         case 1:
         case 2:
         case 3: {
-            Support();
+            StartFallIfUnsupported();
             if (keepMomentum)
                 MomentumDecay(0.5f);
             else
@@ -140,7 +111,7 @@ bool Tovik::UpdateMovement() {
         }
         case 4:
         case 5:
-            Support();
+            StartFallIfUnsupported();
             SetHorizontalSpeedScaled(id == 4 ? 6.0f : -5.0f);
             AdvanceFrame();
             return true;
@@ -148,7 +119,7 @@ bool Tovik::UpdateMovement() {
         case 7:
         case 8:
             if (sequenceIndex == 0) {
-                Support();
+                StartFallIfUnsupported();
                 if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
             } else {
                 Gravity();
@@ -158,7 +129,7 @@ bool Tovik::UpdateMovement() {
                 }
             }
             AdvanceFrame();
-            if (Begins(1)) {
+            if (EnteredSequence(1)) {
                 SetHorizontalSpeedScaled(id == 6 ? 0.0f : id == 7 ? 5.0f : -4.0f);
                 speedY = 16.0f;
                 gravity = 0.75f;
@@ -175,7 +146,7 @@ bool Tovik::UpdateMovement() {
             AdvanceFrame();
             return true;
         case 10:
-            Support();
+            StartFallIfUnsupported();
             ClearVelocity();
             if (AdvanceFrame()) SetAction(stickY == 0 ? 0 : 2);
             return true;
@@ -187,7 +158,7 @@ bool Tovik::UpdateMovement() {
         case 201: UpdateBackDash(false); return true;
         case 224: UpdateBackDash(true); return true;
         case 204:
-            Support();
+            StartFallIfUnsupported();
             speedX -= 0.5f;
             if (speedX < 0.0f) {
                 speedX = 0.0f;
@@ -213,7 +184,7 @@ bool Tovik::UpdateMovement() {
         case 214:
         case 217: UpdateFlight(); return true;
         case 215:
-            Support();
+            StartFallIfUnsupported();
             speedX =
                 speedX > 0.0f ? std::max(speedX - 0.75f, 0.0f) : std::min(speedX + 0.75f, 0.0f);
             if (AdvanceFrame()) SetAction(0);
@@ -226,12 +197,11 @@ void Tovik::UpdateGetUp() {
     const int16_t id = actionId;
     const bool support = id == 199 || sequenceIndex == 2 ||
                          (sequenceIndex == 0 && frameIndex <= (id == 197 ? 4 : 3));
-    if (support) Support();
+    if (support) StartFallIfUnsupported();
     if (id != 199 && sequenceIndex <= 1) {
         Gravity();
         if (HasLanded() && sequenceIndex <= 1) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(2);
             return;
         }
@@ -247,8 +217,8 @@ void Tovik::UpdateGetUp() {
         if (stickY > 0) SetAction(1);
         return;
     }
-    if ((id != 199 && AtIn(2, 3)) || (id == 199 && AtIn(0, 12))) FaceTarget();
-    if ((id == 197 && AtIn(0, 5)) || (id == 198 && AtIn(0, 4))) {
+    if ((id != 199 && EnteredFrame(2, 3)) || (id == 199 && EnteredFrame(0, 12))) FaceOpponent();
+    if ((id == 197 && EnteredFrame(0, 5)) || (id == 198 && EnteredFrame(0, 4))) {
         speedY = 6.0f;
         speedX = id == 197 ? 14.5f : -14.5f;
         gravity = 0.5f;
@@ -256,16 +226,16 @@ void Tovik::UpdateGetUp() {
 }
 
 void Tovik::UpdateForwardDash(bool guardCancel) {
-    Support();
+    StartFallIfUnsupported();
     keepMomentum = 1;
     if (!guardCancel && speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
     AdvanceFrame();
-    if (guardCancel && Begins(1) && actionWork1 == 0) {
+    if (guardCancel && EnteredSequence(1) && actionWork1 == 0) {
         SetHorizontalSpeedScaled(7.5f);
         Burst(80.0f, 80.0f, 0.0f, 80.0f, facing);
     }
     if (sequenceIndex == 1) {
-        Dust(facing);
+        DashDust(facing);
         if (!guardCancel && stickY < 0) {
             SetAction(facing * stickX > 0 ? 212 : 211);
             return;
@@ -277,16 +247,16 @@ void Tovik::UpdateForwardDash(bool guardCancel) {
             return;
         }
     }
-    if (!guardCancel && AtIn(0, 3)) {
+    if (!guardCancel && EnteredFrame(0, 3)) {
         SetHorizontalSpeedScaled(15.0f);
         Burst(80.0f, 80.0f, 0.0f, 80.0f, facing);
     }
 }
 
 void Tovik::UpdateBackDash(bool guardCancel) {
-    if (sequenceIndex == 0 || sequenceIndex == 3) Support();
+    if (sequenceIndex == 0 || sequenceIndex == 3) StartFallIfUnsupported();
     if (sequenceIndex == 3) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsStandingOnGround()) Dust(static_cast<int8_t>(-facing));
+    if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex <= 2) {
         Gravity();
         if (HasLanded()) {
@@ -307,7 +277,7 @@ void Tovik::UpdateBackDash(bool guardCancel) {
         }
         return;
     }
-    if (Begins(1) && (!guardCancel || actionWork1 == 0)) {
+    if (EnteredSequence(1) && (!guardCancel || actionWork1 == 0)) {
         if (guardCancel) actionWork1 = 1;
         SetHorizontalSpeedScaled(-14.0f);
         speedY = 4.0f;
@@ -321,31 +291,32 @@ void Tovik::UpdateAirDash() {
     const bool forward = id == 202 || id == 226;
     if (id != 225 || sequenceIndex >= 1) Gravity();
     if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
+        SettleOnGround();
         SetAction(kActionLand);
         return;
     }
     const int8_t back = static_cast<int8_t>(-facing);
     switch (id) {
         case 202:
-            if (sequenceIndex == 1 || sequenceIndex == 2) Dust(facing);
+            if (sequenceIndex == 1 || sequenceIndex == 2) DashDust(facing);
             break;
         case 226:
-            if (sequenceIndex == 1) Dust(facing);
+            if (sequenceIndex == 1) DashDust(facing);
             break;
         case 203:
-            if (sequenceIndex <= 2) Dust(back);
+            if (sequenceIndex <= 2) DashDust(back);
             break;
         default:
-            if (sequenceIndex >= 2) Dust(back);
+            if (sequenceIndex >= 2) DashDust(back);
             break;
     }
     if (AdvanceFrame() && (id == 225 || id == 226)) {
         SetAction(9);
         return;
     }
-    const bool takeoff = id == 202 ? AtIn(0, 2) : id == 203 ? AtIn(0, 3) : Begins(1);
+    const bool takeoff = id == 202   ? EnteredFrame(0, 2)
+                         : id == 203 ? EnteredFrame(0, 3)
+                                     : EnteredSequence(1);
     if (takeoff) {
         if (forward) {
             actionWork1 = 0;
@@ -360,11 +331,11 @@ void Tovik::UpdateAirDash() {
             Burst(0.0f, 120.0f, 0.0f, 120.0f, back);
         }
     }
-    if (Begins(2) && id != 225) TurnToOpponent();
+    if (EnteredSequence(2) && id != 225) TurnToOpponent();
 }
 
 void Tovik::UpdateHighJump() {
-    if (sequenceIndex == 0) Support();
+    if (sequenceIndex == 0) StartFallIfUnsupported();
     if (HasLanded()) {
         Land();
         return;
@@ -376,7 +347,7 @@ void Tovik::UpdateHighJump() {
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     }
     AdvanceFrame();
-    if (!Begins(1)) return;
+    if (!EnteredSequence(1)) return;
     for (const HighJump& h : kHighJumps) {
         if (h.id != actionId) continue;
         SetHorizontalSpeedScaled(h.vx);
@@ -394,8 +365,8 @@ void Tovik::UpdateFlight() {
         SetAction(9);
         return;
     }
-    if (Begins(1)) PlaySystemSe(kWhoosh);
-    if (Begins(6)) {
+    if (EnteredSequence(1)) PlaySystemSe(kWhoosh);
+    if (EnteredSequence(6)) {
         SetAction(9);
         return;
     }
@@ -453,7 +424,7 @@ void Tovik::UpdateFlight() {
         const int16_t minimum = steered ? 10 : 20;
         if ((buttons[3] == 0 && flown > minimum) || spirit <= 0) {
             ResetParameters();
-            const bool behind = TargetBehind();
+            const bool behind = OpponentBehind();
             const bool early = sequenceIndex <= 2;
             if (behind) {
                 facing = static_cast<int8_t>(-facing);

@@ -35,21 +35,11 @@ const Volley& VolleyOf(int16_t id) {
 
 }  // namespace
 
-void Tovik::MomentumBrake(float d) {
-    if (!keepMomentum) return;
-    speedX -= d;
-    if (speedX < 0.0f) {
-        speedX = 0.0f;
-        keepMomentum = 0;
-    }
-}
-
 bool Tovik::AirLandInto(int16_t s) {
     if (!HasLanded() || sequenceIndex >= s) return false;
     SelectSequence(s);
     airActionCount = 0;
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     return true;
 }
 
@@ -102,8 +92,7 @@ bool Tovik::StartNormal() {
         case 322:
         case 330:
             clearUnlessMomentum();
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 302:
             clearUnlessMomentum();
@@ -114,8 +103,7 @@ bool Tovik::StartNormal() {
             return true;
         case 304:
             keepMomentum = 0;
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             ClearVelocity();
             HoldFlag() = 1;
             return true;
@@ -129,27 +117,23 @@ bool Tovik::StartNormal() {
             return true;
         case 306:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 307:
         case 308:
         case 309:
-            remainingHits = 1;
-            contactState = 0;
+            ArmHits(1);
             HoldFlag() = 1;
             if (actionId == 309) ClearVelocity();
             return true;
         case 310:
             actionWork1 = 0;
             gravity = 0.5f;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 320:
             keepMomentum = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 400:
         case 401:
@@ -163,15 +147,13 @@ bool Tovik::StartNormal() {
             speedY = 0.0f;
             keepMomentum = 0;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 409:
             gravity = 0.35f;
             keepMomentum = 0;
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
             return true;
         case 410:
         case 412:
@@ -249,9 +231,7 @@ bool Tovik::UpdateNormal() {
         case 409:
             Gravity();
             if (HasLanded()) {
-                SetAction(kActionLand);
-                ClearVelocity();
-                y = GetGroundHeight();
+                Land();
                 return true;
             }
             if (AdvanceFrame()) SetAction(9);
@@ -276,29 +256,29 @@ bool Tovik::UpdateNormal() {
 
 void Tovik::UpdateGroundA() {
     const int16_t id = actionId;
-    Support();
+    StartFallIfUnsupported();
     switch (id) {
         case 300:
         case 330: MomentumBrake(0.5f); break;
         case 301:
             MomentumBrake(0.5f);
-            if (frameIndex > 4) Brake(1.5f);
+            if (frameIndex > 4) SlowTo(1.5f);
             break;
         case 303: MomentumBrake(0.6f); break;
         case 305:
-            if (frameIndex > 4) Brake(1.0f);
+            if (frameIndex > 4) SlowTo(1.0f);
             break;
         case 320:
-            if (frameIndex > 1) Brake(2.0f);
+            if (frameIndex > 1) SlowTo(2.0f);
             break;
         case 321:
-            if (frameIndex > 3) Brake(0.5f);
+            if (frameIndex > 3) SlowTo(0.5f);
             break;
         case 322:
-            if (frameIndex > 5) Brake(3.0f);
+            if (frameIndex > 5) SlowTo(3.0f);
             break;
-        case 408: Brake(0.75f); break;
-        case 418: Brake(0.5f); break;
+        case 408: SlowTo(0.75f); break;
+        case 418: SlowTo(0.5f); break;
         default: break;
     }
     if (AdvanceFrame()) {
@@ -308,58 +288,58 @@ void Tovik::UpdateGroundA() {
     switch (id) {
         case 300:
         case 330:
-            if (At(4)) {
+            if (EnteredFrame(4)) {
                 PlaySystemSe(27);
                 keepMomentum = 0;
             }
             break;
         case 301:
-            if (At(3)) speedX = 30.0f;
-            if (At(4)) {
+            if (EnteredFrame(3)) speedX = 30.0f;
+            if (EnteredFrame(4)) {
                 speedX = 10.0f;
                 PlaySystemSe(27);
                 keepMomentum = 0;
             }
-            if (frameIndex > 3) Brake(0.5f);
+            if (frameIndex > 3) SlowTo(0.5f);
             break;
         case 303:
-            if (At(3)) PlaySystemSe(27);
+            if (EnteredFrame(3)) PlaySystemSe(27);
             break;
         case 305:
-            if (At(4)) PlaySystemSe(28);
+            if (EnteredFrame(4)) PlaySystemSe(28);
             break;
         case 320:
-            if (At(2)) {
+            if (EnteredFrame(2)) {
                 PlaySystemSe(28);
                 keepMomentum = 0;
             }
             break;
         case 321:
-            if (At(3)) {
+            if (EnteredFrame(3)) {
                 PlaySystemSe(28);
                 speedX = 7.5f;
                 keepMomentum = 0;
             }
             break;
         case 322:
-            if (At(4)) {
+            if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
             }
-            if (At(5)) {
+            if (EnteredFrame(5)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
             break;
         case 408:
-            if (AtIn(0, 6)) {
+            if (EnteredFrame(0, 6)) {
                 PlayCharacterSe(1);
                 Spawn(848, 106.0f, 103.0f, {0.0f, 2.0f, 1.0f});
             }
             break;
         case 418:
-            if (At(4)) Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
-            if (At(5)) {
+            if (EnteredFrame(4)) Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
+            if (EnteredFrame(5)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
@@ -370,21 +350,21 @@ void Tovik::UpdateGroundA() {
 
 void Tovik::UpdateHop302() {
     const int16_t s = sequenceIndex;
-    if (s == 0 || s == 1 || s == 4) Support();
+    if (s == 0 || s == 1 || s == 4) StartFallIfUnsupported();
     if (frameIndex < 2) Release(0);
-    if (sequenceIndex == 0) PositiveBrake(0.75f);
-    if (Begins(2)) {
+    if (sequenceIndex == 0) BrakeForward(0.75f);
+    if (EnteredSequence(2)) {
         PlayCharacterSe(17);
         speedX = 15.5f;
         speedY = 4.0f;
         gravity = 0.55f;
-    } else if (Begins(3)) {
+    } else if (EnteredSequence(3)) {
         PlayCharacterSe(17);
         speedX = 18.5f;
         speedY = 7.5f;
         gravity = 0.55f;
     }
-    if (AdvanceFrame() || Begins(5)) {
+    if (AdvanceFrame() || EnteredSequence(5)) {
         SetAction(0);
         return;
     }
@@ -410,21 +390,21 @@ void Tovik::UpdateHop302() {
             return;
         }
     }
-    if (sequenceIndex == 4 || sequenceIndex == 5) Brake(0.5f);
+    if (sequenceIndex == 4 || sequenceIndex == 5) SlowTo(0.5f);
 }
 
 void Tovik::UpdateStrike304() {
-    PositiveBrake(2.0f);
+    BrakeForward(2.0f);
     Release(0);
     if (AdvanceFrame()) {
         SetAction(0);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetAction(0);
         return;
     }
-    if (AtIn(0, 4)) {
+    if (EnteredFrame(0, 4)) {
         if (HoldFlag()) {
             NextSequence();
             Effect(kHeldFlash, 75.0f, 98.0f);
@@ -434,11 +414,11 @@ void Tovik::UpdateStrike304() {
         PlaySystemSe(28);
     }
     if (sequenceIndex == 1) {
-        if (At(1)) {
+        if (EnteredFrame(1)) {
             speedX = 25.0f;
             PlaySystemSe(28);
         }
-        if (At(4)) speedX = 0.0f;
+        if (EnteredFrame(4)) speedX = 0.0f;
     }
 }
 
@@ -457,23 +437,22 @@ void Tovik::UpdateAirA() {
         return;
     }
     if (id == 306) {
-        if (AtIn(0, 1)) PlaySystemSe(27);
+        if (EnteredFrame(0, 1)) PlaySystemSe(27);
         return;
     }
     if (id == 309) {
-        if (AtIn(0, 3)) {
+        if (EnteredFrame(0, 3)) {
             PlaySystemSe(29);
             speedX = 10.0f;
             speedY = 15.0f;
             gravity = 0.85f;
         }
-        if (At(4)) {
-            remainingHits = 1;
-            contactState = 0;
+        if (EnteredFrame(4)) {
+            ArmHits(1);
         }
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetAction(9);
         return;
     }
@@ -489,11 +468,11 @@ void Tovik::UpdateAirA() {
         gravity = 0.5f;
     };
     if (sequenceIndex == 0) {
-        if (At(3) && HoldFlag()) {
+        if (EnteredFrame(3) && HoldFlag()) {
             NextSequence();
             return;
         }
-        if (At(5)) {
+        if (EnteredFrame(5)) {
             fire();
             if (forward)
                 Spawn(848, dx, dy, {0.0f, 0.0f, 1.0f});
@@ -509,7 +488,7 @@ void Tovik::UpdateAirA() {
         }
         if (actionTicks == 5) Effect(kHeldFlash, -70.0f, 180.0f);
     }
-    if (AtIn(1, 3)) {
+    if (EnteredFrame(1, 3)) {
         fire();
         Spawn(804, dx, dy, {forward ? 0.0f : 60.0f, 20.0f, 0.0f});
     }
@@ -517,8 +496,8 @@ void Tovik::UpdateAirA() {
 
 void Tovik::UpdateDive310() {
     if (sequenceIndex == 2) {
-        Brake(1.0f);
-        Support();
+        SlowTo(1.0f);
+        StartFallIfUnsupported();
     } else {
         Gravity();
         if (HasLanded()) {
@@ -533,14 +512,14 @@ void Tovik::UpdateDive310() {
         SetAction(stickY > 0 ? 2 : 3);
         return;
     }
-    if (AtIn(0, 7)) PlaySystemSe(29);
+    if (EnteredFrame(0, 7)) PlaySystemSe(29);
 }
 
 void Tovik::UpdateVolley() {
     const int16_t id = actionId;
     const Volley& v = VolleyOf(id);
     const bool air = id == 404 || id == 406;
-    if (!air || sequenceIndex == 3) Support();
+    if (!air || sequenceIndex == 3) StartFallIfUnsupported();
     if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks <= 4)) Release(1);
     if (air) {
         Gravity();
@@ -574,7 +553,7 @@ void Tovik::UpdateVolley() {
         }
         if (actionTicks == 5 && (id != 406 || HoldFlag())) Effect(kHeldFlash, v.flashX, v.flashY);
     }
-    if (AtIn(2, 2)) {
+    if (EnteredFrame(2, 2)) {
         if (air) {
             speedX = -6.0f;
             speedY = 6.0f;
@@ -584,11 +563,11 @@ void Tovik::UpdateVolley() {
         actionWork1 = 1;
         OrbCost(45);
     }
-    if (air && Begins(3)) SetAction(9);
+    if (air && EnteredSequence(3)) SetAction(9);
 }
 
 void Tovik::UpdateStream402() {
-    Support();
+    StartFallIfUnsupported();
     Release(1);
     if (actionWork1 >= 0) {
         --actionWork1;
@@ -613,7 +592,7 @@ void Tovik::UpdateStream402() {
         NextSequence();
         return;
     }
-    if (AtIn(2, 2)) {
+    if (EnteredFrame(2, 2)) {
         actionWork1 = 1;
         OrbCost(45);
         Effect(kHeldFlash, 90.0f, 70.0f);
@@ -623,11 +602,11 @@ void Tovik::UpdateStream402() {
 void Tovik::UpdateMissile() {
     const bool air = actionId == 414;
     if (air) {
-        if (sequenceIndex == 5) Support();
+        if (sequenceIndex == 5) StartFallIfUnsupported();
         Gravity();
         if (AirLandInto(5)) return;
     } else {
-        Support();
+        StartFallIfUnsupported();
     }
     Release(2);
     if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
@@ -652,7 +631,7 @@ void Tovik::UpdateMissile() {
         SetAction(0);
         return;
     }
-    if (air && Begins(5)) {
+    if (air && EnteredSequence(5)) {
         SetAction(9);
         return;
     }
@@ -675,17 +654,17 @@ void Tovik::UpdateMissile() {
         NextSequence();
         return;
     }
-    if (air && AtIn(4, 5)) gravity = 0.6f;
+    if (air && EnteredFrame(4, 5)) gravity = 0.6f;
 }
 
 void Tovik::UpdateBeam() {
     const bool air = actionId == 415;
     if (air) {
-        if (sequenceIndex == 6) Support();
+        if (sequenceIndex == 6) StartFallIfUnsupported();
         Gravity();
         if (AirLandInto(6)) return;
     } else {
-        Support();
+        StartFallIfUnsupported();
     }
     if (sequenceIndex < 2) Release(2);
     if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
@@ -702,7 +681,7 @@ void Tovik::UpdateBeam() {
         SetAction(0);
         return;
     }
-    if (air && Begins(6)) {
+    if (air && EnteredSequence(6)) {
         SetAction(9);
         return;
     }
@@ -714,11 +693,11 @@ void Tovik::UpdateBeam() {
         NextSequence();
         return;
     }
-    if (air && AtIn(5, 5)) gravity = 0.6f;
+    if (air && EnteredFrame(5, 5)) gravity = 0.6f;
 }
 
 void Tovik::UpdateBomb412() {
-    Support();
+    StartFallIfUnsupported();
     if (sequenceIndex < 2) Release(2);
     if (sequenceIndex == 2 && frameIndex == 1 && frameTimer == 0) {
         PlayCharacterSe(7);
@@ -742,34 +721,7 @@ void Tovik::UpdateBomb412() {
 }
 
 void Tovik::UpdateDownMissile416() {
-    if (sequenceIndex == 1) Support();
-    if (sequenceIndex == 0) {
-        Gravity();
-        if (HasLanded()) {
-            NextSequence();
-            y = GetGroundHeight();
-            ClearVelocity();
-            return;
-        }
-    }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (Begins(1)) {
-        SetAction(9);
-        return;
-    }
-    if (AtIn(0, 5)) {
-        PlayCharacterSe(2);
-        speedX = -4.0f;
-        speedY = 8.0f;
-        gravity = 0.5f;
-        Connect();
-        OrbCost(60);
-        AddCardGaugeScaled(50);
-        Spawn(801, 30.0f, 30.0f, {60.0f, 0.0f, 0.0f});
-    }
+    if (BackHopShotStep(5, 2, 60)) Spawn(801, 30.0f, 30.0f, {60.0f, 0.0f, 0.0f});
 }
 
 void Tovik::UpdateOrbitCommand() {
@@ -789,7 +741,7 @@ void Tovik::UpdateOrbitCommand() {
     };
     const bool air = id == 422 || id == 432;
     const int16_t landing = id == 422 ? 3 : 5;
-    if (!air || sequenceIndex == landing) Support();
+    if (!air || sequenceIndex == landing) StartFallIfUnsupported();
     if (air) {
         Gravity();
         if (AirLandInto(landing)) return;
@@ -802,7 +754,7 @@ void Tovik::UpdateOrbitCommand() {
         SetAction(id == 421 || id == 431 ? 2 : 0);
         return;
     }
-    if (air && Begins(landing)) {
+    if (air && EnteredSequence(landing)) {
         SetAction(9);
         return;
     }
@@ -813,7 +765,7 @@ void Tovik::UpdateOrbitCommand() {
                 NextSequence();
                 return;
             }
-            if (AtIn(2, 2)) {
+            if (EnteredFrame(2, 2)) {
                 if (id == 422) {
                     speedX = -6.0f;
                     speedY = 6.0f;
@@ -823,7 +775,7 @@ void Tovik::UpdateOrbitCommand() {
             }
             break;
         case 421:
-            if (AtIn(2, 2)) volley();
+            if (EnteredFrame(2, 2)) volley();
             break;
         case 430:
         case 432:
@@ -838,10 +790,10 @@ void Tovik::UpdateOrbitCommand() {
                 NextSequence();
                 return;
             }
-            if (id == 432 && AtIn(4, 5)) gravity = 0.6f;
+            if (id == 432 && EnteredFrame(4, 5)) gravity = 0.6f;
             break;
         case 431:
-            if (AtIn(2, 2)) {
+            if (EnteredFrame(2, 2)) {
                 slowSpin();
                 actionWork1 = 1;
             }
@@ -855,7 +807,7 @@ void Tovik::UpdateOrbitCommand() {
 }
 
 void Tovik::UpdateCharge500() {
-    if (sequenceIndex == 5) Support();
+    if (sequenceIndex == 5) StartFallIfUnsupported();
     bonusIndex = 0;
     if (sequenceIndex == 1) {
         if (actionTicks > 20) {
@@ -881,8 +833,7 @@ void Tovik::UpdateCharge500() {
         Gravity();
         speedX = std::min(speedX + 0.1f, -1.0f);
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(5);
         }
     }
@@ -890,8 +841,8 @@ void Tovik::UpdateCharge500() {
         SetAction(0);
         return;
     }
-    if (AtIn(0, 8) && SlotLevel(0) >= 2) NextSequence();
-    if (Begins(1)) {
+    if (EnteredFrame(0, 8) && SlotLevel(0) >= 2) NextSequence();
+    if (EnteredSequence(1)) {
         Spawn(849, 109.0f, 84.0f, {0.0f, 0.0f, 0.0f});
         if (GetGroundHeight() == y) Effect(128, 200.0f, 0.0f, -1);
         speedX = 20.0f;
@@ -899,17 +850,16 @@ void Tovik::UpdateCharge500() {
         AddCardGaugeScaled(50);
         PlayCharacterSe(6);
     }
-    if (Begins(3) && SlotLevel(0) >= 1) NextSequence();
+    if (EnteredSequence(3) && SlotLevel(0) >= 1) NextSequence();
 }
 
 void Tovik::UpdateFollowUp504() {
-    if (sequenceIndex == 3) Support();
+    if (sequenceIndex == 3) StartFallIfUnsupported();
     bonusIndex = 0;
     if (sequenceIndex <= 2) {
         Gravity();
         if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
+            SettleOnGround();
             SelectSequence(3);
         }
     }
@@ -917,5 +867,5 @@ void Tovik::UpdateFollowUp504() {
         SetAction(0);
         return;
     }
-    if (Begins(1) && SlotLevel(0) >= 1) NextSequence();
+    if (EnteredSequence(1) && SlotLevel(0) >= 1) NextSequence();
 }

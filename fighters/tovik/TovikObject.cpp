@@ -126,21 +126,14 @@ bool TovikObject::FadeBelow(int32_t below, int32_t k, bool red, bool green, bool
 CharacterObject* TovikObject::Spawn(int16_t id, float sx, float sy,
                                     std::initializer_list<float> values, bool byOwner,
                                     int8_t layer) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    if (byOwner) return fighter ? fighter->SpawnObject(id, sx, sy, facing, layer, raw, n) : nullptr;
-    return SpawnObject(id, sx, sy, facing, layer, raw, n);
+    if (byOwner)
+        return fighter ? fighter->SpawnObjectWith(id, sx, sy, facing, layer, values, 4) : nullptr;
+    return SpawnWith(id, sx, sy, facing, layer, values, 4);
 }
 
 CharacterObject* TovikObject::SpawnChild(int16_t id, float sx, float sy,
                                          std::initializer_list<float> values) {
-    int32_t raw[4] = {};
-    int32_t n = 0;
-    for (float v : values)
-        if (n < 4) raw[n++] = FloatParameter(v);
-    return SpawnChildObject(id, sx, sy, facing, 1, raw, n);
+    return SpawnWith(id, sx, sy, facing, 1, values, 4, true);
 }
 
 bool TovikObject::FadeAndCool(int32_t below, int32_t step, int32_t coolStep) {
@@ -166,7 +159,7 @@ void TovikObject::RandomSparkLook() {
 }
 
 bool TovikObject::UpdateThrownSpark() {
-    Velocity();
+    VelocityFromParameters();
     SetP(1, std::max(P(1) - 0.5f, 0.5f));
     x += facing * speedX;
     y += speedY * 0.25f;
@@ -175,7 +168,7 @@ bool TovikObject::UpdateThrownSpark() {
 }
 
 void TovikObject::UpdateFadingSpark() {
-    Velocity();
+    VelocityFromParameters();
     SetP(1, std::max(P(1) - 0.4f, 0.5f));
     Move();
     SetScale(scaleX * 0.97f);
@@ -300,7 +293,7 @@ void TovikObject::UpdateShot800() {
         End();
         return;
     }
-    if (FirstTick()) {
+    if (EnteredSequence(0)) {
         remainingHits = 1;
         workCounters[0] = 0;
     }
@@ -416,7 +409,7 @@ void TovikObject::UpdateMissile801() {
             }
             SetP(1, P(1) + 0.5f);
             HomeOnOpponent(0.0f, 0.5f, 100.0f);
-            Velocity();
+            VelocityFromParameters();
             rotationZ += 10.0f;
             SetScale(SinDeg(actionTicks * 10.0f) * 0.5f + 1.0f);
             if (actionTicks % (s == 0 ? 7 : 4) == 0) Spawn(801, x, y, {P(0), 0.0f, 2.0f});
@@ -497,7 +490,7 @@ void TovikObject::UpdateBomb802() {
         case 2:
         case 3: {
             const bool fast = sequenceIndex == 2;
-            Velocity();
+            VelocityFromParameters();
             SetP(1, fast ? std::max(P(1) - 0.75f, 0.25f) : std::max(P(1) - 0.25f, 0.5f));
             workValues[0] *= 0.995f;
             rotationZ += workValues[0];
@@ -673,7 +666,7 @@ bool TovikObject::UpdateBeamTip() {
 
 void TovikObject::UpdateBurstShot804() {
     if (sequenceIndex == 0) {
-        Velocity();
+        VelocityFromParameters();
         Move();
         SetScale(0.7f + RandomInt(60) * 0.01f);
         if (contactState == 6) {

@@ -75,8 +75,7 @@ bool TovikObject::StartOrbitObject() {
     if (actionId == 856) {
         SelectP2();
         if (sequenceIndex == 6) {
-            contactState = 0;
-            remainingHits = 1;
+            ArmHits(1);
         }
         return true;
     }
@@ -251,8 +250,7 @@ void TovikObject::UpdateStar856() {
             y = p->y;
         }
         if (s == 7 && actionTicks > 5) {
-            remainingHits = 0;
-            contactState = 0;
+            ArmHits(0);
             scaleY *= 0.85f;
             if (scaleY <= 0.05f) {
                 End();
@@ -421,7 +419,7 @@ void TovikObject::UpdateChargedBeam869() {
             }
             break;
         case 12:
-            Velocity();
+            VelocityFromParameters();
             SetP(1, P(1) * 0.95f);
             SetScale(scaleX * 0.98f);
             if (actionTicks >= 10 && FadeBelow(10, 10)) return;
@@ -508,7 +506,7 @@ void TovikObject::UpdateSatellite865() {
                 return;
             }
             SetP(1, P(1) + 0.1f);
-            Velocity();
+            VelocityFromParameters();
             Move();
             if (x > 1380.0f || x < -100.0f || y > 1060.0f || y < -100.0f) {
                 End();
@@ -540,8 +538,7 @@ void TovikObject::UpdateSatellite865() {
             CountHitAndRearm(0);
             if (contactState != 0 && ++workCounters[1] >= 5) {
                 workCounters[1] = 0;
-                remainingHits = 1;
-                contactState = 0;
+                ArmHits(1);
             }
             break;
         case 21:

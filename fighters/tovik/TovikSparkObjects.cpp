@@ -65,7 +65,7 @@ bool TovikObject::UpdateSparkObject() {
 }
 
 void TovikObject::UpdateSpark810() {
-    Velocity();
+    VelocityFromParameters();
     SetP(1, std::max(P(1) - 0.5f, 0.0f));
     rotationZ += 8.0f;
     if (Alpha() < 11) {
@@ -110,7 +110,7 @@ void TovikObject::UpdateEmitter848() {
             break;
         }
         case 2: {
-            Velocity();
+            VelocityFromParameters();
             SetP(1, std::max(P(1) - 0.5f, 0.5f));
             const float stepX = facing * speedX;
             const float stepY = speedY * 0.25f;

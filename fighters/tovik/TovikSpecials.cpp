@@ -70,8 +70,7 @@ bool Tovik::StartSpecial() {
     ClearVelocity();
     keepMomentum = 0;
     actionWork1 = 0;
-    contactState = 0;
-    remainingHits = 0;
+    ArmHits(0);
     switch (actionId) {
         case 505:
         case 506:
@@ -184,8 +183,7 @@ bool Tovik::UpdateSpecial() {
 // Lands into sequence s when the ground is reached; true when it did.
 bool Tovik::LandInto(int16_t s) {
     if (!HasLanded()) return false;
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     SelectSequence(s);
     return true;
 }
@@ -200,7 +198,7 @@ void Tovik::UpdateStarThrow() {
         SetAction(0);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         AddCardGaugeScaled(50);
         float angle = 0.0f;
         if (actionId == 506) angle = GetGroundHeight() < y ? 30.0f : -20.0f;
@@ -240,7 +238,7 @@ void Tovik::UpdateFlameSpin() {
         SetAction(0);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         Spawn(812, 50.0f, 50.0f, {0.0f, 0.0f, SlotLevel(8) == 4 ? 2.0f : 0.0f});
         Spawn(812, 50.0f, 50.0f, {0.0f, 0.0f, 1.0f});
         speedX = strong ? 25.0f : 17.5f;
@@ -280,15 +278,14 @@ void Tovik::UpdateRisingStar() {
         speedX = std::max(speedX - (id == 521 ? 0.4f : 0.5f), 0.0f);
     }
     if (sequenceIndex == 3 && HasLanded()) {
-        y = GetGroundHeight();
-        ClearVelocity();
+        SettleOnGround();
         NextSequence();
     }
     if (AdvanceFrame()) {
         SetAction(0);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         float aura = 1.0f;
         if (id == 525) {
             const int32_t level = SlotLevel(5);
@@ -311,7 +308,7 @@ void Tovik::UpdateRisingStar() {
         if (id == 520) strikeInvulnerability = 0;
         if (!star) contactState = 1;
     }
-    if (!star && Begins(3)) contactState = 1;
+    if (!star && EnteredSequence(3)) contactState = 1;
 }
 
 void Tovik::UpdateFieldThrow() {
@@ -320,7 +317,7 @@ void Tovik::UpdateFieldThrow() {
         SetAction(0);
         return;
     }
-    if (AtIn(0, 5)) {
+    if (EnteredFrame(0, 5)) {
         if (actionId == 530)
             Spawn(817, 18.0f, 164.0f, {-70.0f, 30.0f, 0.0f});
         else
@@ -347,18 +344,18 @@ void Tovik::UpdateChargedFlask() {
         SetAction(0);
         return;
     }
-    if (air && Begins(3)) {
+    if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
     }
-    if (AtIn(2, 1)) {
+    if (EnteredFrame(2, 1)) {
         AddCardGaugeScaled(50);
         OrbCost(120);
         contactState = 1;
         Spawn(820, 70.0f, 165.0f, {4.0f, floatWork1 / 40.0f, 0.0f});
         PlayCharacterSe(7);
     }
-    if (air && AtIn(2, 4)) gravity = 0.5f;
+    if (air && EnteredFrame(2, 4)) gravity = 0.5f;
     if (sequenceIndex == 1) {
         // The charge lasts while the button is held, at most 60 frames.
         if (HoldFlag() && actionTicks < 60)
@@ -380,18 +377,18 @@ void Tovik::UpdateGeyserFlask() {
         SetAction(0);
         return;
     }
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         SetAction(air ? 9 : 0);
         return;
     }
-    if (!air && AtIn(0, 5)) {
+    if (!air && EnteredFrame(0, 5)) {
         AddCardGaugeScaled(50);
         OrbCost(120);
         contactState = 1;
         Spawn(821, 70.0f, 165.0f, {0.0f, 6.0f, 4.5f});
         PlayCharacterSe(7);
     }
-    if (air && AtIn(0, 6)) {
+    if (air && EnteredFrame(0, 6)) {
         PlayCharacterSe(7);
         speedX = -4.0f;
         speedY = 8.0f;
@@ -410,11 +407,11 @@ bool Tovik::AirShotLanding() {
 }
 
 bool Tovik::AirShotAfterTick() {
-    if (Begins(5)) {
+    if (EnteredSequence(5)) {
         SetAction(9);
         return true;
     }
-    if (AtIn(4, 5)) gravity = 0.6f;
+    if (EnteredFrame(4, 5)) gravity = 0.6f;
     return false;
 }
 
@@ -452,8 +449,8 @@ void Tovik::UpdateWeavingVolley() {
             return;
         }
     }
-    if (Begins(1)) Spawn(825, air ? -23.0f : -24.0f, handY, {0.0f, 0.0f, 4.0f});
-    if (AtIn(2, 2)) {
+    if (EnteredSequence(1)) Spawn(825, air ? -23.0f : -24.0f, handY, {0.0f, 0.0f, 4.0f});
+    if (EnteredFrame(2, 2)) {
         actionWork1 = 1;
         OrbCost(120);
         AddCardGaugeScaled(50);
@@ -514,7 +511,8 @@ void Tovik::UpdateAimedBeam() {
         return;
     }
     if (air && AirShotAfterTick()) return;
-    if (Begins(1)) Spawn(826, air ? -48.0f : -24.0f, air ? 104.0f : 95.0f, {0.0f, 0.0f, 4.0f});
+    if (EnteredSequence(1))
+        Spawn(826, air ? -48.0f : -24.0f, air ? 104.0f : 95.0f, {0.0f, 0.0f, 4.0f});
     if (sequenceIndex == 1 && actionTicks > 10 && (!HoldFlag() || actionTicks > 25)) NextSequence();
     if (sequenceIndex == 3 && actionTicks > 40) NextSequence();
 }
@@ -525,7 +523,7 @@ void Tovik::UpdateBombThrow() {
         SetAction(0);
         return;
     }
-    if (AtIn(2, 3)) {
+    if (EnteredFrame(2, 3)) {
         AddCardGaugeScaled(50);
         OrbCost(120);
         contactState = 1;
@@ -557,5 +555,5 @@ void Tovik::UpdateBurstRow599() {
         SetAction(0);
         return;
     }
-    if (At(5)) actionWork1 = 1;
+    if (EnteredFrame(5)) actionWork1 = 1;
 }

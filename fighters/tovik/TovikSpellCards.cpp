@@ -29,8 +29,7 @@ bool Tovik::Tick(int16_t next) {
 
 bool Tovik::Lands() {
     if (!HasLanded()) return false;
-    y = GetGroundHeight();
-    ClearVelocity();
+    SettleOnGround();
     return true;
 }
 
@@ -59,15 +58,13 @@ bool Tovik::StartSpellCard() {
             return true;
         case 605:
             actionWork1 = 0;
-            contactState = 0;
-            remainingHits = 6;
+            ArmHits(6);
             ClearVelocity();
             actionWork2 = actionWork3 = 0;
             return true;
         case 606:
             ClearVelocity();
-            remainingHits = 99;
-            contactState = 0;
+            ArmHits(99);
             keepMomentum = 0;
             actionWork1 = 0;
             return true;
@@ -132,8 +129,8 @@ bool Tovik::UpdateSpellCard() {
             if (StartFallIfUnsupported()) return true;
             SpellBackground();
             if (Tick()) return true;
-            if (At(4)) DeclareAtAnchor();
-            if (At(7)) {
+            if (EnteredFrame(4)) DeclareAtAnchor();
+            if (EnteredFrame(7)) {
                 Spawn(864, AnchorX(), -AnchorY(), {3.0f, 6.0f, 0.0f});
                 PlayCharacterSe(36);
             }
@@ -142,7 +139,7 @@ bool Tovik::UpdateSpellCard() {
             if (StartFallIfUnsupported()) return true;
             SpellBackground();
             if (Tick()) return true;
-            if (AtIn(0, 7)) {
+            if (EnteredFrame(0, 7)) {
                 PlayCharacterSe(24);
                 orbitLifetime = 600;
                 orbitCommand = 0;
@@ -153,7 +150,7 @@ bool Tovik::UpdateSpellCard() {
                     Spawn(848, 0.0f, 0.0f, {p, 13.0f, 2.0f}, p > 180.0f ? -1 : 1);
                 }
             }
-            if (AtIn(0, 3)) Declare(-36.0f, 83.0f);
+            if (EnteredFrame(0, 3)) Declare(-36.0f, 83.0f);
             return true;
         case 619: UpdateChargedBeam619(); return true;
         default: return false;
@@ -171,8 +168,8 @@ void Tovik::UpdateTripleBeam() {
         if (actionTicks % 10 == 0) Effect(127, -100.0f, 0.0f, -1);
     }
     if (Tick()) return;
-    if (AtIn(0, 2)) Declare(-23.0f, 94.0f);
-    if (Begins(1)) {
+    if (EnteredFrame(0, 2)) Declare(-23.0f, 94.0f);
+    if (EnteredSequence(1)) {
         Spawn(990, -80.0f, 130.0f, {});
         PlayCharacterSe(10);
         if (actionId == 600) {
@@ -199,8 +196,8 @@ void Tovik::UpdateShotRain602() {
         }
     }
     if (Tick()) return;
-    if (AtIn(0, 3)) Declare(18.0f, 83.0f);
-    if (Begins(1)) {
+    if (EnteredFrame(0, 3)) Declare(18.0f, 83.0f);
+    if (EnteredSequence(1)) {
         Spawn(990, -80.0f, 130.0f, {});
         PlayCharacterSe(11);
         for (float s : {0.0f, 2.0f, 4.0f}) Spawn(852, 25.0f, 150.0f, {0.0f, 0.0f, s});
@@ -233,27 +230,27 @@ void Tovik::UpdateFlight603() {
         }
     }
     if (Tick()) return;
-    if (AtIn(0, 3)) Declare(18.0f, 83.0f);
-    if (AtIn(1, 0)) {
+    if (EnteredFrame(0, 3)) Declare(18.0f, 83.0f);
+    if (EnteredFrame(1, 0)) {
         speedX = -4.0f;
         speedY = 23.0f;
         gravity = 0.6f;
     }
-    if (AtIn(1, 9)) ClearVelocity();
-    if (AtIn(2, 2)) {
+    if (EnteredFrame(1, 9)) ClearVelocity();
+    if (EnteredFrame(2, 2)) {
         PlayCharacterSe(11);
         floatWork1 = 60.0f;
         for (float s : {0.0f, 2.0f, 4.0f}) Spawn(853, 30.0f, 53.0f, {60.0f, 0.0f, s});
     }
-    if (AtIn(4, 1)) gravity = 0.5f;
+    if (EnteredFrame(4, 1)) gravity = 0.5f;
 }
 
 void Tovik::UpdateBitRing604() {
     if (StartFallIfUnsupported()) return;
     SpellBackground();
     if (Tick()) return;
-    if (Begins(1)) DeclareAtAnchor();
-    if (AtIn(2, 2)) {
+    if (EnteredSequence(1)) DeclareAtAnchor();
+    if (EnteredFrame(2, 2)) {
         PlayCharacterSe(39);
         for (int i = 0; i < 5; ++i) {
             const float a = 72.0f * static_cast<float>(i);
@@ -302,8 +299,8 @@ void Tovik::UpdateRam605() {
         }
     }
     if (Tick()) return;
-    if (AtIn(0, 2)) Declare(0.0f, 70.0f);
-    if (Begins(1)) {
+    if (EnteredFrame(0, 2)) Declare(0.0f, 70.0f);
+    if (EnteredSequence(1)) {
         remainingHits = 20;
         PlayCharacterSe(13);
         Spawn(855, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
@@ -336,8 +333,8 @@ void Tovik::UpdateRisingCharge606() {
     }
     if (sequenceIndex == 3 && Lands()) NextSequence();
     if (Tick()) return;
-    if (AtIn(0, 3)) Declare(66.0f, 81.0f);
-    if (Begins(1)) {
+    if (EnteredFrame(0, 3)) Declare(66.0f, 81.0f);
+    if (EnteredSequence(1)) {
         Spawn(849, 61.0f, 232.0f, {-80.0f, 0.0f, 2.0f});
         Effect(127, 0.0f, 0.0f, -1);
         PlayCharacterSe(15);
@@ -368,7 +365,7 @@ void Tovik::UpdateDive607() {
         if (Lands()) NextSequence();
     }
     if (Tick()) return;
-    if (Begins(1)) {
+    if (EnteredSequence(1)) {
         Spawn(857, 0.0f, 0.0f, {0.0f, 0.0f, 1.0f});
         Declare(66.0f, 81.0f);
         speedX = -30.0f;
@@ -406,21 +403,21 @@ void Tovik::UpdateStarVolley(bool air) {
         }
     }
     if (Tick()) return;
-    if (Begins(5)) {
+    if (EnteredSequence(5)) {
         SetAction(air ? 9 : 0);
         return;
     }
-    if (Begins(1)) Declare(-23.0f, air ? 106.0f : 94.0f);
-    if (AtIn(2, 2)) actionWork1 = 1;
-    if (air && AtIn(4, 5)) gravity = 0.3f;
+    if (EnteredSequence(1)) Declare(-23.0f, air ? 106.0f : 94.0f);
+    if (EnteredFrame(2, 2)) actionWork1 = 1;
+    if (air && EnteredFrame(4, 5)) gravity = 0.3f;
 }
 
 void Tovik::UpdateMeteor609() {
     if (StartFallIfUnsupported()) return;
     SpellBackground();
     if (Tick()) return;
-    if (Begins(1)) DeclareAtAnchor();
-    if (AtIn(2, 4)) {
+    if (EnteredSequence(1)) DeclareAtAnchor();
+    if (EnteredFrame(2, 4)) {
         PlayCharacterSe(20);
         Spawn(859, AnchorX(), -AnchorY(), {-90.0f, 60.0f, 5.0f});
         Effect(127, 200.0f, 0.0f, -1);
@@ -448,12 +445,12 @@ void Tovik::UpdateSpray610() {
         }
     }
     if (Tick()) return;
-    if (Begins(5)) {
+    if (EnteredSequence(5)) {
         SetAction(0);
         return;
     }
-    if (AtIn(0, 2)) Declare(-20.0f, 80.0f, false);
-    if (AtIn(0, 5)) {
+    if (EnteredFrame(0, 2)) Declare(-20.0f, 80.0f, false);
+    if (EnteredFrame(0, 5)) {
         actionWork1 = 1;
         Spawn(861, 28.0f, 185.0f, {0.0f, 0.0f, 4.0f, 0.0f});
         Spawn(861, 28.0f, 185.0f, {0.0f, 0.0f, 5.0f, 0.0f});
@@ -470,8 +467,8 @@ void Tovik::UpdateBlast611() {
         if (Lands()) SelectSequence(3);
     }
     if (Tick()) return;
-    if (AtIn(0, 9)) Declare(-23.0f, 94.0f);
-    if (Begins(1)) {
+    if (EnteredFrame(0, 9)) Declare(-23.0f, 94.0f);
+    if (EnteredSequence(1)) {
         PlayCharacterSe(20);
         ClampOpponentAngle(20.0f, -20.0f);
         speedX = -25.0f;
@@ -486,7 +483,7 @@ void Tovik::UpdateBombs612() {
     SpellBackground();
     if (StartFallIfUnsupported()) return;
     if (Tick()) return;
-    if (AtIn(2, 2)) {
+    if (EnteredFrame(2, 2)) {
         PlayCharacterSe(36);
         for (int i = 0; i < 5; ++i) {
             const float f = static_cast<float>(i);
@@ -494,7 +491,7 @@ void Tovik::UpdateBombs612() {
             Spawn(862, AnchorX(), -AnchorY(), {sx, 3.0f + 1.5f * f, 0.0f, 0.0f});
         }
     }
-    if (Begins(1)) DeclareAtAnchor();
+    if (EnteredSequence(1)) DeclareAtAnchor();
 }
 
 void Tovik::UpdateHopShot613() {
@@ -512,11 +509,11 @@ void Tovik::UpdateHopShot613() {
         return;
     }
     if (Tick()) return;
-    if (AtIn(0, 3)) {
+    if (EnteredFrame(0, 3)) {
         ClearVelocity();
         Declare(-46.0f, 150.0f);
     }
-    if (AtIn(0, 6)) {
+    if (EnteredFrame(0, 6)) {
         PlayCharacterSe(7);
         speedX = -4.0f;
         speedY = 8.0f;
@@ -534,9 +531,9 @@ void Tovik::UpdateChargedBeam619() {
         return;
     }
     if (Tick()) return;
-    if (Begins(4)) Spawn(990, -80.0f, 130.0f, {});
-    if (AtIn(0, 3)) Declare(-16.0f, 100.0f);
-    if (AtIn(0, 5)) {
+    if (EnteredSequence(4)) Spawn(990, -80.0f, 130.0f, {});
+    if (EnteredFrame(0, 3)) Declare(-16.0f, 100.0f);
+    if (EnteredFrame(0, 5)) {
         Spawn(869, 100.0f, 105.0f, {0.0f, 0.0f, 11.0f});
         PlayCharacterSe(10);
         ++actionWork2;

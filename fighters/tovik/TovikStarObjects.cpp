@@ -46,7 +46,7 @@ bool TovikObject::StartStarObject() {
                         Spawn(811, x, y, {angle, speed, 3.0f, life});
                     }
                     Spawn(811, x, y, {0.0f, 0.0f, 4.0f, 0.0f});
-                    Velocity();
+                    VelocityFromParameters();
                     rotationZ = P(0);
                     break;
                 case 2:
@@ -71,7 +71,7 @@ bool TovikObject::StartStarObject() {
             bonusIndex = 9;
             rotationZ = P(0);
             SelectP2();
-            if (sequenceIndex == 0) Velocity();
+            if (sequenceIndex == 0) VelocityFromParameters();
             if (sequenceIndex == 1 || sequenceIndex == 6) remainingHits = 6;
             if (sequenceIndex == 5) {
                 RandomSparkLook();
@@ -117,7 +117,7 @@ void TovikObject::UpdateStar811() {
         }
         case 1:
             SetP(1, P(1) * 0.9f);
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         case 2:
@@ -133,7 +133,7 @@ void TovikObject::UpdateStar811() {
             break;
         }
         case 3:
-            Velocity();
+            VelocityFromParameters();
             SetP(1, std::max(P(1) - 0.5f, 0.0f));
             SetScale(scaleX * 0.95f);
             if (static_cast<float>(actionTicks) > P(3) && FadeBelow(16, 15, true, true)) return;
@@ -199,7 +199,7 @@ void TovikObject::UpdateField817() {
             }
             if (actionTicks < 15) {
                 SetP(1, P(1) * 0.9f);
-                Velocity();
+                VelocityFromParameters();
                 Move();
                 break;
             }
@@ -249,7 +249,7 @@ void TovikObject::UpdateField817() {
             if (FadeBelow(21, 20, true, true)) return;
             break;
         case 5:
-            Velocity();
+            VelocityFromParameters();
             SetP(1, std::max(P(1) - 0.5f, 0.5f));
             x += facing * speedX * CosDeg(-P(0));
             y += speedY * 0.25f * SinDeg(-P(0));

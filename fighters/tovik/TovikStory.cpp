@@ -56,8 +56,7 @@ void Tovik::UpdateKnockBack(float landingX, int16_t next) {
     } else if (sequenceIndex == 2 || sequenceIndex == 3) {
         speedY -= 0.25f;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
+            SettleOnGround();
             SelectSequence(4);
             PlaySystemSe(30);
             x = landingX;
@@ -75,7 +74,7 @@ bool Tovik::UpdateStoryAction() {
                 SetAction(0);
                 return true;
             }
-            if (AtIn(0, 4)) {
+            if (EnteredFrame(0, 4)) {
                 PlaySystemSe(55);
                 for (int i = 0; i < 3; ++i) Effect(140, 0.0f, 100.0f);
                 Effect(141, 0.0f, 100.0f, -1);
@@ -89,11 +88,11 @@ bool Tovik::UpdateStoryAction() {
                 SetAction(0);
                 return true;
             }
-            if (At(4)) {
+            if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
             }
-            if (At(5)) {
+            if (EnteredFrame(5)) {
                 PlaySystemSe(29);
                 keepMomentum = 0;
             }
@@ -104,7 +103,7 @@ bool Tovik::UpdateStoryAction() {
                 SetAction(0);
                 return true;
             }
-            if (AtIn(0, 5)) {
+            if (EnteredFrame(0, 5)) {
                 const int32_t emblem[3] = {0, 0, FloatParameter(1.0f)};
                 OpenStoryPhase(2, emblem, 3);
             }
@@ -118,8 +117,7 @@ bool Tovik::UpdateStoryAction() {
                 speedY -= 0.3f;
                 if (HasLanded()) {
                     SelectSequence(1);
-                    y = GetGroundHeight();
-                    ClearVelocity();
+                    SettleOnGround();
                     return true;
                 }
             }

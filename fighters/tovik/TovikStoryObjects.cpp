@@ -69,7 +69,7 @@ bool TovikObject::StartStoryObject() {
                 rotationZ = P(0);
                 remainingHits = 1;
                 CreateTrail(993, 40.0f, 60, 1, 2);
-                Velocity();
+                VelocityFromParameters();
             } else if (sequenceIndex == 1 || sequenceIndex == 2) {
                 SetScale(sequenceIndex == 1 ? 0.5f + RollAtLeastZero(50) * 0.01f
                                             : 1.0f + RollAtLeastZero(75) * 0.01f);
@@ -135,7 +135,7 @@ bool TovikObject::StartStoryObject() {
             rotationZ = RollAtLeastZero(360);
             SelectP2();
             remainingHits = 1;
-            Velocity();
+            VelocityFromParameters();
             SetScale(0.75f + RollAtLeastZero(50) * 0.01f);
             return true;
         default: return false;
@@ -192,7 +192,7 @@ void TovikObject::UpdateStream900() {
                 End();
                 return;
             }
-            Velocity();
+            VelocityFromParameters();
             if (actionTicks % 20 == 0) {
                 const float a = RollAtLeastZero(60) + P(0) + 150.0f;
                 Spawn(900, x, y, {a, RollAtLeastZero(9) + 6.0f, static_cast<float>(s + 14)});
@@ -223,7 +223,7 @@ void TovikObject::UpdateStream900() {
         if (Fades(10)) return;
     } else if (s <= 17) {
         if (Fades(10)) return;
-        Velocity();
+        VelocityFromParameters();
         Move();
     } else if (s == 18) {
         if ((o && o->health <= 0) || remainingHits <= 0) {
@@ -233,7 +233,7 @@ void TovikObject::UpdateStream900() {
         }
         if (actionTicks % 20 == 0) SpawnChild(900, x, y, {0.0f, 0.0f, 10.0f});
         rotationZ += 2.0f;
-        Velocity();
+        VelocityFromParameters();
         if (OffFieldWide(x, y)) {
             End();
             return;
@@ -312,7 +312,7 @@ void TovikObject::UpdateOrb910() {
         }
         case 1:
         case 2:
-            Velocity();
+            VelocityFromParameters();
             SetP(1, std::max(P(1) * 0.95f, 1.0f));
             workValues[0] += 0.05f;
             if (s == 1)
@@ -479,7 +479,7 @@ void TovikObject::UpdateLaser920() {
             rotationZ += 2.0f;
             SetScale(scaleX * 0.92f);
             if (FadeBelow(15, 15, true, true)) return;
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         case 2:
@@ -497,7 +497,7 @@ void TovikObject::UpdateLaser920() {
                 SetScale(scaleX * 0.92f);
                 if (FadeBelow(20, 20, true, true)) return;
             }
-            Velocity();
+            VelocityFromParameters();
             Move();
             break;
         case 3:

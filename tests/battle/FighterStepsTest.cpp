@@ -461,6 +461,22 @@ TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
     EXPECT_TRUE(o->FadeOut(1));
     EXPECT_EQ(o->alive, 0);
 
+    TestObject* through = Spawn(kShortObject, 500.0f, 300.0f, {});
+    through->SetAlpha(31);
+    EXPECT_FALSE(through->FadeOutThrough(30));
+    EXPECT_EQ(through->Alpha(), 1);
+    through->SetAlpha(30);
+    EXPECT_TRUE(through->FadeOutThrough(30)) << "alpha equal to the step ends it";
+    EXPECT_EQ(through->alive, 0);
+
+    TestObject* erased = Spawn(kShortObject, 500.0f, 300.0f, {});
+    erased->contactState = 3;
+    EXPECT_FALSE(erased->EndIfErased());
+    EXPECT_NE(erased->alive, 0);
+    erased->contactState = 5;
+    EXPECT_TRUE(erased->EndIfErased());
+    EXPECT_EQ(erased->alive, 0);
+
     TestObject* blue = Spawn(kShortObject, 500.0f, 300.0f, {});
     blue->color = 0xC8140A64u;  // alpha 200, red 20, green 10, blue 100
     EXPECT_FALSE(blue->FadeOutToBlue(15));
@@ -513,6 +529,125 @@ TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
     while (!s->AdvanceOrEnd() && ticks < 10) ++ticks;
     EXPECT_EQ(ticks, 1) << "two one-tick frames: the second tick runs out";
     EXPECT_EQ(s->alive, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FighterStepsTest, TheGuardFlashShowsOncePerLatch) {
+    book.Add(998, 1, 1, 10);
+    const auto flashes = [this] {
+        int n = 0;
+        for (CharacterObject* o : Objects())
+            if (o->actionId == 998) ++n;
+        return n;
+    };
+    a->SetAction(kActionStand);
+    a->ShowGuardFlash();
+    EXPECT_EQ(flashes(), 0) << "no guard reaction, no flash";
+    a->SetAction(155);
+    a->ShowGuardFlash();
+    a->ShowGuardFlash();
+    EXPECT_EQ(flashes(), 1) << "the latch holds the second";
+    EXPECT_EQ(a->GuardLatch(), 1);
+    a->GuardLatch() = 0;
+    a->ShowGuardFlash();
+    EXPECT_EQ(flashes(), 2);
+}
+
+TEST_F(FighterStepsTest, TheBackHopShotFiresOnItsFrameAndFallsOrLands) {
+    struct Row {
+        int16_t action, ticksPerFrame;
+        bool landed;  // else sequence 0 ran out in the air: the fall 9
+    };
+    for (const Row& r : {Row{416, 1, false}, Row{417, 100, true}}) {
+        book.Add(r.action, 2, 6, r.ticksPerFrame, false);
+        a->SetAction(r.action);
+        a->y = 50.0f;
+        a->speedY = 0.0f;
+        a->gravity = 0.0f;
+        int fired = 0, firedAtFrame = -1;
+        for (int i = 0; i < 400 && a->actionId == r.action && a->sequenceIndex == 0; ++i) {
+            if (a->BackHopShotStep(3, 1, 48)) {
+                ++fired;
+                firedAtFrame = a->frameIndex;
+                EXPECT_EQ(a->speedX, -4.0f);
+                EXPECT_EQ(a->speedY, 8.0f);
+                EXPECT_EQ(a->contactState, 1);
+            }
+            a->y += a->speedY;  // the world's move
+        }
+        EXPECT_EQ(fired, 1) << r.action;
+        EXPECT_EQ(firedAtFrame, 3);
+        EXPECT_EQ(a->actionId, r.landed ? r.action : 9);
+        if (r.landed) {
+            EXPECT_EQ(a->sequenceIndex, 1);
+            EXPECT_EQ(a->y, 0.0f);
+            EXPECT_EQ(a->speedX, 0.0f);
+        }
+    }
+}
+
+TEST_F(FighterStepsTest, TheStandardAButtonPicksTheNormalByStickPlaceAndContact) {
+    for (int id : {200, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 320, 321, 322, 330})
+        book.Add(id, 1, 1, 10, true, id == 303 ? 0 : 5);
+    struct Row {
+        const char* name;
+        bool ground;
+        int16_t action;
+        int32_t stickX, stickY;  // stickX along the facing
+        uint8_t contact;
+        float opponentX;
+        bool crouchRepeats;
+        int32_t expected;  // -1: nothing starts
+    };
+    const Row rows[] = {
+        {"dash attack", true, 200, 1, 0, 0, 800.0f, false, 305},
+        {"down forward", true, 0, 1, 1, 0, 800.0f, false, 304},
+        {"down, level too high", true, 0, 0, 1, 0, 450.0f, false, 300},
+        {"down again from 303", true, 303, 0, 1, 1, 450.0f, true, 303},
+        {"forward", true, 0, 1, 0, 0, 800.0f, false, 302},
+        {"back", true, 0, -1, 0, 0, 800.0f, false, 330},
+        {"chain after contact", true, 320, 0, 0, 1, 450.0f, false, 321},
+        {"no contact: no chain", true, 320, 0, 0, 0, 450.0f, false, -1},
+        {"far", true, 0, 0, 0, 0, 800.0f, false, 301},
+        {"near", true, 0, 0, 0, 0, 450.0f, false, 300},
+        {"air up", false, 0, 0, -1, 0, 800.0f, false, 309},
+        {"air down", false, 0, 0, 1, 0, 800.0f, false, 308},
+        {"air forward", false, 0, 1, 0, 0, 800.0f, false, 307},
+        {"air plain", false, 0, 0, 0, 0, 800.0f, false, 306},
+        {"air attack without contact", false, 306, 0, 0, 0, 800.0f, false, -1},
+    };
+    for (const Row& r : rows) {
+        a->SetAction(r.action);
+        a->contactState = r.contact;
+        a->stickX = r.stickX * a->facing;
+        a->stickY = r.stickY;
+        b->x = r.opponentX;
+        const bool started = a->TryStandardButtonA(1, r.ground, r.crouchRepeats);
+        EXPECT_EQ(started, r.expected >= 0) << r.name;
+        if (r.expected >= 0) EXPECT_EQ(a->actionId, r.expected) << r.name;
+    }
+}
+
+TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
+    a->x = 400.0f;
+    a->y = 0.0f;
+    a->actionTicks = 6;
+    a->DashDust(-1);
+    EXPECT_TRUE(effects.empty()) << "only every fifth update";
+    a->actionTicks = 10;
+    SeedRandom(77);
+    const uint32_t up = RandomUInt32() % 200u;
+    const uint32_t across = RandomUInt32() % 100u;
+    SeedRandom(77);
+    a->DashDust(-1);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].id, 124);
+    EXPECT_EQ(effects[0].facing, -1);
+    EXPECT_EQ(effects[0].x, 450.0f - static_cast<float>(across));
+    EXPECT_EQ(effects[0].y, static_cast<float>(up));
 }
 
 }  // namespace

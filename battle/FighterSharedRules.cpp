@@ -1,0 +1,82 @@
+// Rules of the fighters' actions that several fighters share to the letter,
+// with the fighter's numbers as arguments.
+#include <cmath>
+
+#include "battle/CharacterEx.h"
+
+void CharacterEx::ShowGuardFlash() {
+    if (actionId < 150 || actionId > 158 || GuardLatch() != 0) return;
+    GuardLatch() = 1;
+    const float h = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
+    SpawnObject(998, x + 57.0f * facing, y + h, facing, 1, nullptr, 0);
+}
+
+bool CharacterEx::BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spiritDelay) {
+    if (sequenceIndex == 1) StartFallIfUnsupported();
+    if (sequenceIndex == 0 && FallIntoSequence(1)) return false;
+    if (AdvanceFrame()) {
+        SetAction(0);
+        return false;
+    }
+    if (EnteredSequence(1)) {
+        SetAction(9);
+        return false;
+    }
+    if (!EnteredFrame(0, fireFrame)) return false;
+    PlayCharacterSe(sound);
+    speedX = -4.0f;
+    speedY = 8.0f;
+    gravity = 0.5f;
+    contactState = 1;
+    ConsumeSpirit(200, spiritDelay);
+    AddCardGaugeScaled(50);
+    return true;
+}
+
+bool CharacterEx::StartAttack(int16_t action) {
+    rotationZ = 0.0f;
+    SetAction(action);
+    ClearRecordedInput();
+    return true;
+}
+
+bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats) {
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool up = stickY < 0 || bufferedInput.stickY < 0;
+    const bool open = CancelOpenByContact();
+    const auto allowed = [&](int16_t a) { return ActionAllowedAt(a, level); };
+    if (!ground) {
+        if (!open) return false;
+        if (up && stickX == 0 && allowed(309)) return StartAttack(309);
+        if (down && allowed(308)) return StartAttack(308);
+        if (stickY == 0 && forward && allowed(307)) return StartAttack(307);
+        if (allowed(306)) return StartAttack(306);
+        return false;
+    }
+    if (actionId == 200 && stickY == 0 && forward && allowed(305)) return StartAttack(305);
+    if (open) {
+        if (down && forward && allowed(304)) return StartAttack(304);
+        if (down && (allowed(303) || (crouchRepeats && actionId == 303))) return StartAttack(303);
+        if (stickY == 0 && forward && allowed(302)) return StartAttack(302);
+        if (stickY >= 0 && back && (allowed(330) || actionId == 330)) return StartAttack(330);
+    }
+    if (contactState != 0 && contactState != 3) {
+        if (actionId == 300) return StartAttack(320);
+        if (actionId == 320) return StartAttack(321);
+        if (actionId == 321) return StartAttack(322);
+    }
+    const bool far = target && std::fabs(target->x - x) > 90.0f;
+    if (far && allowed(301) && open) return StartAttack(301);
+    if (allowed(300) && open) return StartAttack(300);
+    return false;
+}
+
+void CharacterEx::DashDust(int8_t dustFacing) {
+    if (actionTicks % 5 != 0) return;
+    const uint32_t up = RandomUInt32() % 200u;
+    const uint32_t across = RandomUInt32() % 100u;
+    SpawnEffect(124, x + 50.0f - static_cast<float>(across), y + static_cast<float>(up), dustFacing,
+                1);
+}
