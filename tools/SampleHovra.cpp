@@ -54,6 +54,19 @@ const FighterShape kAttackShapes[] = {
     {418, 6, Seq(2) | Seq(4), S::kGround, 3, 3},
     {500, 5, Seq(1), S::kGround, 3, 3},
 };
+// The skill-card moves: charges hold in sequence 1, leaps and dives hold
+// in the air until they land.
+const FighterShape kSpecialShapes[] = {
+    {501, 5, Seq(1), S::kGround, 5, 3},
+    {505, 4, Seq(1), S::kGround, 9, 3}, {506, 4, Seq(1), S::kGround, 9, 3},
+    {507, 4, Seq(1), S::kAir, 9, 3},    {508, 4, Seq(1), S::kAir, 9, 3},
+    {510, 6, Seq(2), S::kGround, 3, 3}, {511, 6, Seq(2), S::kGround, 3, 3},
+    {512, 6, Seq(2), S::kAir, 3, 3},    {513, 6, Seq(2), S::kAir, 3, 3},
+    {520, 7, Seq(3) | Seq(5), S::kGround, 3, 3}, {521, 7, Seq(3) | Seq(5), S::kGround, 3, 3},
+    {522, 6, Seq(2) | Seq(4), S::kAir, 3, 3},    {523, 6, Seq(2) | Seq(4), S::kAir, 3, 3},
+    {525, 1, 0, S::kGround, 8, 3}, {526, 1, 0, S::kGround, 8, 3},
+    {530, 2, 0, S::kGround, 8, 3}, {531, 2, 0, S::kGround, 8, 3},
+};
 // The card-phase declaration and the entrances; 795 and the entrances wait
 // in their held sequences for the script.
 const FighterShape kStoryShapes[] = {
@@ -67,6 +80,8 @@ const FighterShape kStoryShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 8, All(8), S::kObject, 2, 6}, {801, 5, All(5), S::kObject, 2, 6},
     {810, 6, All(6), S::kObject, 2, 6}, {811, 6, Seq(1) | Seq(2), S::kObject, 4, 3},
+    {815, 14, All(14), S::kObject, 2, 6}, {816, 4, All(4), S::kObject, 2, 6},
+    {820, 4, All(4), S::kObject, 2, 6},   {821, 9, All(9), S::kObject, 2, 6},
     {848, 5, 0, S::kObject, 18, 2},     {999, 2, All(2), S::kObject, 2, 6},
 };
 // clang-format on
@@ -99,6 +114,7 @@ std::vector<ArchiveEntry> SampleHovraEntries() {
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("hovra", shapes);

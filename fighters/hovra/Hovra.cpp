@@ -41,11 +41,11 @@ void Hovra::Update() {
     }
     if (airSkillUsed != 0 && GetGroundHeight() >= y) airSkillUsed = 0;
     if (ActionHeld()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateOwnStoryAction()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateOwnStoryAction()) return;
     HandleCommonAction();
 }
 
 void Hovra::StartAction() {
-    if (StartMovement() || StartNormal() || StartOwnStoryAction()) return;
+    if (StartMovement() || StartNormal() || StartSpecial() || StartOwnStoryAction()) return;
     StartCommonAction();
 }

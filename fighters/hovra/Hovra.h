@@ -22,6 +22,9 @@ public:
     void Update() override;
 
 private:
+    // The colour channels a fade also lowers.
+    static constexpr uint32_t kRed = 1, kGreen = 2, kBlue = 4;
+
     // Shared steps (HovraObject.cpp).
     // Parameter 2 as a sequence, kept inside 0..255 (a NaN or a negative
     // value selects 0).
@@ -65,6 +68,21 @@ private:
     void Start811();
     void Update811();
     void Update848();
+
+    // Objects of the later skill cards (HovraSkillObjects.cpp).
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    bool BleachOrFade(int32_t n, int32_t fade, bool clearFirst);
+    void Start815();
+    void Burst815(int32_t kind, float s);
+    void Update815();
+    void Update816();
+    void Update820();
+    void Start821();
+    // Debris at up to `spreadX`, `spreadY` (0: none) away: parameters drawn
+    // first, then the y and the x offset.
+    void Debris(float spreadX, float spreadY, float v);
+    void Update821();
 
     // Objects of the story-phase and story actions (HovraStoryObjects.cpp).
     bool StartStoryObject();
@@ -162,9 +180,28 @@ private:
     void UpdateAirC();
     void UpdateDashC();
     void UpdateChargeShot();
-    // The fan of six 811 of the ground burst and its friends.
-    void Fan811(float dx, float dy, int32_t count, float step, int32_t spread, int32_t speedRange,
-                float baseSpeed, float sequence);
+    // A fan of `count` objects at (dx, 0): the angle i * step - 20 + R(40),
+    // the speed `speed` + R(speedRange) (no draw for a range of 0), kind
+    // `kind`; behind the fighter for an angle outside 0..180. The last
+    // angle and speed.
+    struct Fanned {
+        float angle, speed;
+    };
+    Fanned Fan(int16_t object, float dx, int32_t count, float step, float speed, int32_t speedRange,
+               float kind);
+
+    // ---- Skill-card moves 501..531 (HovraSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+    // One orb with a delay of 120 and 50 card points.
+    void SkillCost();
+    void UpdateArmouredShot();
+    void UpdateChargedFan();
+    void LandingBurst();
+    void UpdateLeapBurst();
+    void UpdateDive();
+    void UpdateGroundBurst2();
+    void UpdateBoulderToss();
 
     // ---- Input decision helpers (HovraDecision.cpp) ----
     // Ids whose rules Hovra has today; the decision starts no other.

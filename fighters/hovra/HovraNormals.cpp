@@ -433,21 +433,23 @@ void Hovra::UpdateGroundBurst() {
         speedX = 0.0f;
         burst(7.0f);
         Spawn(800, 210.0f, 0.0f, 1, {0.0f, 0.0f, 7.0f});
-        Fan811(40.0f, 0.0f, 6, 60.0f, 40, 8, 30.0f, 1.0f);
+        Fan(811, 40.0f, 6, 60.0f, 30.0f, 8, 1.0f);
     }
     if (sequenceIndex == 1) SlowBy(0.7f);
 }
 
-void Hovra::Fan811(float dx, float dy, int32_t count, float step, int32_t spread,
-                   int32_t speedRange, float baseSpeed, float sequence) {
+Hovra::Fanned Hovra::Fan(int16_t object, float dx, int32_t count, float step, float speed,
+                         int32_t speedRange, float kind) {
+    Fanned last{};
     for (int32_t i = 0; i < count; ++i) {
-        const float a = static_cast<float>(i) * step - static_cast<float>(spread / 2) +
-                        static_cast<float>(RandomInt(spread));
-        const float s = baseSpeed + static_cast<float>(RandomInt(speedRange));
+        last.angle = static_cast<float>(i) * step - 20.0f + RandomFloat(40);
+        last.speed =
+            speedRange > 0 ? speed + RandomFloat(static_cast<uint32_t>(speedRange)) : speed;
         // The layer is left in actionWork1, as the fan's rule keeps it.
-        actionWork1 = a < 0.0f || a > 180.0f ? -1 : 1;
-        Spawn(811, dx, dy, static_cast<int8_t>(actionWork1), {a, s, sequence});
+        actionWork1 = last.angle < 0.0f || last.angle > 180.0f ? -1 : 1;
+        Spawn(object, dx, 0.0f, static_cast<int8_t>(actionWork1), {last.angle, last.speed, kind});
     }
+    return last;
 }
 
 void Hovra::UpdateAirB() {

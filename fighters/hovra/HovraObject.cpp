@@ -8,12 +8,6 @@
 #include "engine/MathUtil.h"
 #include "fighters/hovra/Hovra.h"
 
-namespace {
-
-constexpr uint32_t kRed = 1, kGreen = 2, kBlue = 4;
-
-}  // namespace
-
 // ---- Shared steps ----
 
 int32_t HovraObject::SequenceParameter() const {
@@ -91,7 +85,7 @@ void HovraObject::StartAction() {
             return;
         default: break;
     }
-    if (StartStoryObject()) return;
+    if (StartSkillObject() || StartStoryObject()) return;
     ResetForAction();
 }
 
@@ -108,7 +102,7 @@ void HovraObject::Update() {
         case 848: Update848(); return;
         default: break;
     }
-    if (UpdateStoryObject()) return;
+    if (UpdateSkillObject() || UpdateStoryObject()) return;
     HandleCommonAction();
 }
 

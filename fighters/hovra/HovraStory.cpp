@@ -107,7 +107,7 @@ void Hovra::UpdateEntrance() {
             if (tumble) PlaySystemSe(30);
             SelectSequence(2);
             SettleOnGround();
-            Fan811(40.0f, 0.0f, 10, 36.0f, 40, 8, 30.0f, 1.0f);
+            Fan(811, 40.0f, 10, 36.0f, 30.0f, 8, 1.0f);
             return;
         }
         if (actionTicks % (tumble ? 4 : 5) == 0) Mote();

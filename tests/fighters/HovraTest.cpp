@@ -258,6 +258,70 @@ TEST(HovraNormals, TheChargeShotReleasesByHoldAndLevel) {
     }
 }
 
+// The skill moves' level rules: the landing burst's pieces and the
+// sequence it lands in, the ground burst's shots, the boulder's pieces.
+TEST(HovraSpecials, LevelsShapeTheBursts) {
+    struct Row {
+        int16_t action;
+        int8_t level;
+        int16_t object, sequence;
+        size_t count;
+        int16_t landing;  // the sequence the leap lands in (-1: not a leap)
+    };
+    const Row rows[] = {
+        {510, 1, 820, 1, 10, 3}, {510, 3, 820, 1, 15, 4}, {513, 4, 820, 1, 15, 5},
+        {510, 4, 820, 2, 1, 5},  {510, 3, 820, 2, 0, 4},  {525, 2, 816, 0, 7, -1},
+        {526, 2, 816, 0, 9, -1}, {525, 0, 816, 2, 6, -1},
+    };
+    for (const Row& r : rows) {
+        SampleWorld world;
+        Pair p;
+        Hovra& h = *p.a;
+        h.x = 300.0f;
+        h.spirit = 1000;
+        h.skillLevels[r.action <= 513 ? 8 : 5] = r.level;
+        if (r.action >= 512 && r.action <= 513) h.y = 100.0f;
+        h.SetAction(r.action);
+        int t = 0;
+        while (Objects(h, r.object).empty() && t++ < 400) Step(h);
+        EXPECT_EQ(Objects(h, r.object, r.sequence).size(), r.count)
+            << r.action << " level " << int(r.level);
+        if (r.landing >= 0) EXPECT_EQ(h.sequenceIndex, r.landing) << r.action;
+        EXPECT_EQ(1000 - h.spirit, 200) << r.action;
+    }
+}
+
+TEST(HovraSpecials, TheArmouredShotResistsByLevelAndTheDiveArmsByLevel) {
+    struct Row {
+        int8_t level;
+        int32_t taken;
+        float armour;
+    };
+    const Row rows[] = {
+        {0, 0, 1.0f}, {2, 249, 0.0f}, {2, 250, 1.0f}, {3, 499, 0.0f}, {4, 749, 0.0f}};
+    for (const Row& r : rows) {
+        SampleWorld world;
+        Pair p;
+        Hovra& h = *p.a;
+        h.skillLevels[0] = r.level;
+        h.UpdateStatus();
+        h.SettleStatus();
+        h.SetAction(501);
+        h.damageTally = r.taken;
+        h.armourFactor = 1.0f;
+        h.Update();
+        EXPECT_EQ(h.armourFactor, r.armour) << int(r.level) << " " << r.taken;
+    }
+    for (int8_t level : {1, 2}) {
+        SampleWorld world;
+        Pair p;
+        p.a->skillLevels[1] = level;
+        p.a->SettleStatus();
+        p.a->SetAction(520);
+        EXPECT_EQ(p.a->remainingHits, level >= 2 ? 1 : 0);
+    }
+}
+
 TEST(HovraDecision, NormalsByDistanceStickSpiritAndContact) {
     struct Case {
         float distance;

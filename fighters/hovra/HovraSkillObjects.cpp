@@ -1,0 +1,476 @@
+// HovraObject: the objects of the later skill cards, the charge orb 815,
+// the bursting ground shot 816, the leap pieces 820 and the boulder 821.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/MathUtil.h"
+#include "fighters/hovra/Hovra.h"
+
+bool HovraObject::StartSkillObject() {
+    switch (actionId) {
+        case 815: Start815(); return true;
+        case 816:
+            bonusIndex = 5;
+            rotationZ = P(0);
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0) {
+                remainingHits = 1;
+                VelocityFromParameters();
+            } else if (sequenceIndex == 1) {
+                speedY = 5.0f;
+            } else if (sequenceIndex == 2) {
+                rotationZ = RandomFloat(360);
+                SetScale(1.0f + 0.05f * RandomFloat(10));
+            } else if (sequenceIndex == 3) {
+                rotationX = 80.0f;
+            }
+            return true;
+        case 820:
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0) {
+                SetScale(P(1));
+            } else if (sequenceIndex == 1) {
+                rotationZ = RandomFloat(360);
+                SetScale(1.0f + 0.1f * RandomFloat(10));
+                workValues[0] = 5.0f - 0.1f * RandomFloat(100);
+            } else if (sequenceIndex == 3) {
+                scaleX = 0.5f + 0.1f * RandomFloat(10);
+                scaleY = 0.5f + 0.1f * RandomFloat(10);
+                rotationZ = RandomFloat(360);
+                VelocityFromParameters();
+            }
+            return true;
+        case 821: Start821(); return true;
+        default: return false;
+    }
+}
+
+bool HovraObject::UpdateSkillObject() {
+    switch (actionId) {
+        case 815: Update815(); return true;
+        case 816: Update816(); return true;
+        case 820: Update820(); return true;
+        case 821: Update821(); return true;
+        default: return false;
+    }
+}
+
+// ---- 815: charge orb, released shot and sparks ----
+
+void HovraObject::Start815() {
+    bonusIndex = 4;
+    remainingHits = 1;
+    rotationZ = P(0);
+    VelocityFromParameters();
+    SelectSequence(SequenceParameter());
+    switch (sequenceIndex) {
+        case 3: SetScale(P(3)); return;
+        case 4:
+        case 5:
+            workValues[0] = 0.1f * RandomFloat(100) - 5.0f;
+            rotationZ = RandomFloat(360);
+            SetScale(P(3) + 0.1f * RandomFloat(10));
+            return;
+        case 10:
+            speedX = speedY = 0.0f;
+            if (objectParent) {
+                x = objectParent->x + CosDeg(P(0)) * P(1);
+                y = objectParent->y + SinDeg(P(0)) * P(1);
+            }
+            return;
+        default: return;
+    }
+}
+
+// Green and blue fall by n; below `floor` green they go and the sprite
+// fades by `fade` instead (true: it ended).
+bool HovraObject::BleachOrFade(int32_t n, int32_t fade, bool clearFirst) {
+    const int32_t green = static_cast<int32_t>(color >> 8 & 0xFFu);
+    if (green < n) {
+        if (clearFirst) color &= 0xFFFF0000u;
+        return Fade(fade, 0, true);
+    }
+    const int32_t blue = static_cast<int32_t>(color & 0xFFu);
+    color = (color & 0xFFFF0000u) | static_cast<uint32_t>(green - n) << 8 |
+            static_cast<uint32_t>(std::max(blue - n, 0));
+    return false;
+}
+
+void HovraObject::Burst815(int32_t kind, float s) {
+    static constexpr int32_t kCount[3] = {6, 8, 10};
+    static constexpr float kStep[3] = {60.0f, 45.0f, 36.0f};
+    static constexpr int32_t kRange[3] = {20, 25, 30};
+    ShakeCamera(4.0f);
+    Sound(12);
+    Emit(815, x, y, 1, {0.0f, 0.0f, 3.0f, s});
+    for (int32_t i = 0; i < kCount[kind]; ++i) {
+        const float a = static_cast<float>(i) * kStep[kind] - 20.0f + RandomFloat(40);
+        const float v = RandomFloat(static_cast<uint32_t>(kRange[kind])) + 10.0f;
+        Emit(815, x, y, 1, {a, v, 4.0f, s});
+    }
+    End();
+}
+
+void HovraObject::Update815() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    const int16_t seq = sequenceIndex;
+    if (seq >= 7 && seq <= 9) {
+        if (Break(0, 2, 5)) return;
+        const int16_t a = fighter ? fighter->actionId : 0;
+        if (a < 505 || a > 508) {
+            End();
+            return;
+        }
+        x = fighter->x - 10.0f * fighter->facing;
+        y = fighter->y + 250.0f;
+        if (actionTicks % 2 == 0) {
+            const float angle = RandomFloat(360);
+            const float r = RandomFloat(200) + (seq == 7 ? 50.0f : seq == 8 ? 75.0f : 100.0f);
+            if (seq == 9) {
+                const float oy = 200.0f - RandomFloat(400);
+                const float ox = 200.0f - RandomFloat(400);
+                Emit(815, x + ox, y + oy, 1, {angle, r, 10.0f}, true);
+            } else {
+                Emit(815, x, y, 1, {angle, r, 10.0f}, true);
+            }
+        }
+        const int32_t every = seq == 7 ? 8 : seq == 8 ? 4 : 2;
+        if (actionTicks % every == 0)
+            Emit(815, x, y, 1, {RandomFloat(360), 15.0f + 2.0f * (seq - 7), 11.0f}, true);
+        if (seq != 9) {
+            const int32_t k = CreatorSkillLevel(4) > 3 ? 2 : 3;
+            if (actionTicks >= (seq == 7 ? 15 : 20) * k) {
+                Emit(815, x, y, 1, {0.0f, 0.0f, 12.0f});
+                Emit(815, x, y, 1, {0.0f, 0.0f, 13.0f});
+                NextSequence();
+                return;
+            }
+        }
+        if (fighter->actionWork2 == 1) {
+            const Character* opponent = fighter->target;
+            const float dy = opponent ? opponent->y + 100.0f - y : 0.0f;
+            const float dx = opponent ? facing * (opponent->x - x) : 0.0f;
+            const float aim = std::clamp(-Atan2Deg(dy, dx), 0.0f, 60.0f);
+            Emit(815, x, y, 1, {aim, 30.0f, static_cast<float>(seq - 7)});
+            Sound(17);
+            End();
+            return;
+        }
+    } else if (seq <= 2) {
+        static constexpr float kSize[3] = {1.0f, 1.5f, 2.0f};
+        static constexpr float kSpread[3] = {50.0f, 75.0f, 100.0f};
+        rotationZ += 40.0f;
+        if (Break(1, seq == 2 ? 3 : 2, seq == 0 ? 2 : 5)) return;
+        if (actionTicks % 3 == 0) {
+            const uint32_t w = static_cast<uint32_t>(kSpread[seq]);
+            const float oy = RandomFloat(2 * w) - kSpread[seq];
+            const float ox = RandomFloat(2 * w) - kSpread[seq];
+            Emit(815, x + ox, y + oy, 1, {0.0f, 0.0f, 5.0f, kSize[seq]});
+        }
+        if (seq == 0) {
+            CountHitAndRearm(5);
+        } else if (seq == 1) {
+            CountHitAndRearm(10);
+            CountGuardAndRearm(3);
+        } else {
+            CountHitAndRearm(0);
+            CountGuardAndRearm(10);
+        }
+        if (contactState != 0 || y <= GetGroundHeight()) {
+            Burst815(seq, kSize[seq]);
+            return;
+        }
+    } else {
+        switch (seq) {
+            case 3:
+                Grow(0.4f);
+                if (Fade(15, kBlue | kGreen)) return;
+                break;
+            case 4:
+            case 5:
+                SetP(1, P(1) * 0.85f);
+                workValues[0] *= 0.995f;
+                rotationZ += workValues[0];
+                Grow(0.01f);
+                if (Fade(10, kBlue | kGreen)) return;
+                if (seq == 4)
+                    VelocityFromParameters();
+                else
+                    speedY -= 0.1f;
+                break;
+            case 10:
+                if (!objectParent) {
+                    End();
+                    return;
+                }
+                SetP(1, P(1) * 0.9f);
+                x = objectParent->x + CosDeg(P(0)) * P(1);
+                y = objectParent->y + SinDeg(P(0)) * P(1);
+                if (BleachOrFade(20, 20, false)) return;
+                break;
+            case 11:
+                if (!objectParent) {
+                    End();
+                    return;
+                }
+                VelocityFromParameters();
+                workValues[0] += facing * speedX;
+                workValues[1] += speedY;
+                x = objectParent->x + workValues[0];
+                y = objectParent->y + workValues[1];
+                speedX = speedY = 0.0f;
+                scaleX += 0.1f;
+                if (BleachOrFade(30, 20, false)) return;
+                break;
+            case 12:
+                Grow(-0.05f);
+                if (BleachOrFade(128, 80, true)) return;
+                break;
+            case 13:
+                Grow(0.5f);
+                if (BleachOrFade(30, 30, true)) return;
+                break;
+            default: break;
+        }
+    }
+    if (EndOutside(-100.0f, 1380.0f, -100.0f, 1460.0f)) return;
+    Move();
+    AdvanceEnding();
+}
+
+// ---- 816: bursting ground shot ----
+
+void HovraObject::Update816() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    switch (sequenceIndex) {
+        case 0:
+            if (Break(0, 0, 3)) return;
+            CountHitAndRearm(5);
+            CountGuardAndRearm(3);
+            if (workCounters[0] == 0) {
+                if (contactState != 0 || actionTicks > 44) {
+                    workCounters[0] = 1;
+                    SetScale(3.0f);
+                    return;
+                }
+                if (actionTicks % 10 == 0) {
+                    const float oy = RandomFloat(50) - 25.0f;
+                    const float ox = RandomFloat(50) - 25.0f;
+                    Emit(816, x + ox, y + oy, -1, {0.0f, 0.0f, 1.0f});
+                }
+            } else {
+                Shrink(0.9f);
+                if (Fade(15, 0, true)) return;
+            }
+            VelocityFromParameters();
+            SetP(1, std::max(P(1) * 0.96f, 0.5f));
+            Move();
+            break;
+        case 1:
+            if (Fade(13, 0, true)) return;
+            Shrink(0.94f);
+            speedY -= 0.1f;
+            Move();
+            break;
+        case 2:
+            SetP(1, P(1) * 0.9f);
+            VelocityFromParameters();
+            if (Fade(10, 0, true)) return;
+            x += facing * speedX;
+            y += 0.25f * speedY;
+            break;
+        case 3:
+            Grow(0.4f);
+            if (Fade(20, kBlue | kGreen)) return;
+            break;
+        default: break;
+    }
+    if (Bounds()) return;
+    AdvanceEnding();
+}
+
+// ---- 820: leap and landing pieces ----
+
+void HovraObject::Update820() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    switch (sequenceIndex) {
+        case 0:
+            scaleY *= 0.98f;
+            scaleX += 0.1f;
+            if (Fade(20, 0)) return;
+            break;
+        case 1:
+            Grow(0.01f);
+            SetP(1, P(1) * 0.98f);
+            VelocityFromParameters();
+            speedY *= 0.15f;
+            rotationZ += workValues[0];
+            workValues[0] *= 0.98f;
+            if (Fade(5, 0, true)) return;
+            break;
+        case 2:
+            Grow(P(1));
+            SetP(1, std::max(P(1) * 0.92f, 0.01f));
+            if (Fade(5, 0, true)) return;
+            break;
+        case 3:
+            speedY -= 0.75f;
+            if (speedY < 0.0f && y < GetGroundHeight()) speedY *= -0.75f;
+            if (Fade(10, 0, true)) return;
+            break;
+        default: break;
+    }
+    if (Bounds()) return;
+    Move();
+    AdvanceEnding();
+}
+
+// ---- 821: thrown boulder ----
+
+void HovraObject::Start821() {
+    bonusIndex = 9;
+    SelectSequence(SequenceParameter());
+    const int16_t seq = sequenceIndex;
+    if (seq == 0) {
+        remainingHits = 1;
+        VelocityFromParameters();
+        Emit(821, x, y, -1, {0.0f, 0.0f, 1.0f});
+    }
+    if (seq == 2 || seq == 3 || seq == 8 || seq == 4) {
+        rotationZ = P(0);
+        SetScale(1.0f + 0.01f * RandomFloat(25));
+        workValues[0] = seq == 4 ? RandomFloat(10) - 5.0f : 0.2f;
+    }
+    if (seq == 5 || seq == 8) {
+        workValues[0] = 0.2f;
+        workValues[1] = 0.4f;
+    }
+    if (seq == 6) {
+        remainingHits = 1;
+        VelocityFromParameters();
+    }
+}
+
+void HovraObject::Debris(float spreadX, float spreadY, float v) {
+    const float a = -RandomFloat(180);
+    const float s = RandomFloat(3) + v;
+    const float oy =
+        spreadY > 0.0f ? spreadY - RandomFloat(static_cast<uint32_t>(2 * spreadY)) : 0.0f;
+    const float ox = spreadX - RandomFloat(static_cast<uint32_t>(2 * spreadX));
+    Emit(821, x + ox, y + oy, 1, {a, s, 3.0f});
+}
+
+void HovraObject::Update821() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    switch (sequenceIndex) {
+        case 0:
+            rotationZ -= 2.0f;
+            if (Break(1, 4, 4)) return;
+            CountHitAndRearm(0);
+            CountGuardAndRearm(1);
+            if (actionTicks % 5 == 0) {
+                const float a = RandomFloat(360);
+                const float oy = 100.0f - RandomFloat(200);
+                const float ox = 100.0f - RandomFloat(200);
+                Emit(821, x + ox, y + oy, 1, {a, 0.0f, 2.0f});
+            }
+            speedY -= 0.8f;
+            if (y + speedY <= GetGroundHeight() && actionTicks > 1) {
+                Sound(24);
+                for (int i = 0; i < 7; ++i) Debris(100.0f, 0.0f, 10.0f);
+                for (int a = 0; a <= 300; a += 60) {
+                    const float ring = static_cast<float>(a + 30);
+                    Emit(821, x, y, ring < 180.0f ? 1 : -1, {ring, RandomFloat(5) + 10.0f, 4.0f});
+                }
+                Debris(100.0f, 0.0f, 10.0f);
+                Emit(821, x, y, 1, {0.0f, 0.0f, 5.0f});
+                Emit(821, x, y, 1, {-50.0f, 12.0f, 6.0f});
+                Emit(821, x, y, 1, {-70.0f, 13.0f, 6.0f});
+                Emit(821, x, y, 1, {-110.0f, 13.0f, 6.0f});
+                Emit(821, x, y, 1, {-130.0f, 12.0f, 6.0f});
+                if (CreatorSkillLevel(9) >= 4) {
+                    Emit(821, x, y, 1, {-150.0f, 11.0f, 6.0f});
+                    Emit(821, x, y, 1, {-30.0f, 11.0f, 6.0f});
+                }
+                End();
+                return;
+            }
+            Move();
+            break;
+        case 1:
+            Grow(0.2f);
+            if (actionTicks >= 3 && Fade(15, 0, true)) return;
+            break;
+        case 2:
+        case 3:
+        case 7:
+            Grow(workValues[0]);
+            speedY -= sequenceIndex == 3 ? 0.2f : 0.1f;
+            workValues[0] -= 0.3f;
+            if (workValues[0] < 0.05f) workValues[0] = 0.05f;
+            if (actionTicks > 29 && Fade(15, 0, true)) return;
+            Move();
+            break;
+        case 4:
+            rotationZ += workValues[0];
+            workValues[1] += 0.05f;
+            workValues[0] *= 0.95f;
+            Grow(0.005f);
+            SetP(1, std::max(P(1) - 0.25f, 0.0f));
+            VelocityFromParameters();
+            speedY += workValues[1];
+            if (Fade(8, 0, true)) return;
+            x += facing * speedX;
+            y += 0.2f * speedY;
+            break;
+        case 5:
+        case 8:
+            scaleX += workValues[0];
+            workValues[0] -= 0.2f;
+            if (workValues[0] <= 0.05f) workValues[0] = 0.05f;
+            scaleY += workValues[1];
+            workValues[1] -= 0.1f;
+            if (workValues[1] <= -0.025f) workValues[1] = -0.025f;
+            if (actionTicks > 9 && Fade(15, 0, true)) return;
+            break;
+        case 6:
+            if (Break(0, 0, 4)) return;
+            CountHitAndRearm(3);
+            CountGuardAndRearm(1);
+            if (remainingHits < 1) {
+                for (int i = 0; i < 4; ++i) Debris(10.0f, 10.0f, 5.0f);
+                End();
+                return;
+            }
+            if (actionTicks % 10 == 0) {
+                const float a = RandomFloat(360);
+                const float oy = 20.0f - RandomFloat(40);
+                const float ox = 20.0f - RandomFloat(40);
+                Emit(821, x + ox, y + oy, 1, {a, 0.0f, 7.0f});
+            }
+            speedY -= 0.4f;
+            if (y + speedY <= GetGroundHeight() && actionTicks > 1) {
+                Sound(24);
+                Emit(821, x, y, 1, {0.0f, 0.0f, 8.0f});
+                for (int i = 0; i < 4; ++i) Debris(10.0f, 10.0f, 5.0f);
+                End();
+                return;
+            }
+            Move();
+            break;
+        default: break;
+    }
+    AdvanceEnding();
+}
