@@ -66,6 +66,15 @@ const FighterShape kSpecialShapes[] = {
     {522, 6, Seq(2) | Seq(4), S::kAir, 3, 3},    {523, 6, Seq(2) | Seq(4), S::kAir, 3, 3},
     {525, 1, 0, S::kGround, 8, 3}, {526, 1, 0, S::kGround, 8, 3},
     {530, 2, 0, S::kGround, 8, 3}, {531, 2, 0, S::kGround, 8, 3},
+    {540, 2, 0, S::kGround, 7, 3}, {541, 2, 0, S::kGround, 7, 3},
+    {542, 2, 0, S::kAir, 10, 3},   {543, 2, 0, S::kAir, 10, 3},
+    {545, 4, Seq(1) | Seq(2) | Seq(3), S::kGround, 4, 3},
+    {546, 4, Seq(1) | Seq(2) | Seq(3), S::kGround, 4, 3},
+    {547, 4, Seq(1) | Seq(2) | Seq(3), S::kAir, 4, 3},
+    {548, 4, Seq(1) | Seq(2) | Seq(3), S::kAir, 4, 3},
+    {550, 1, 0, S::kGround, 12, 3}, {551, 1, 0, S::kGround, 12, 3},
+    {560, 2, 0, S::kGround, 7, 3},  {561, 2, 0, S::kGround, 7, 3},
+    {565, 2, 0, S::kGround, 7, 3},  {566, 2, 0, S::kGround, 7, 3},
 };
 // The card-phase declaration and the entrances; 795 and the entrances wait
 // in their held sequences for the script.
@@ -82,6 +91,9 @@ const FighterShape kObjectShapes[] = {
     {810, 6, All(6), S::kObject, 2, 6}, {811, 6, Seq(1) | Seq(2), S::kObject, 4, 3},
     {815, 14, All(14), S::kObject, 2, 6}, {816, 4, All(4), S::kObject, 2, 6},
     {820, 4, All(4), S::kObject, 2, 6},   {821, 9, All(9), S::kObject, 2, 6},
+    {812, 8, All(8) & ~Seq(6), S::kObject, 2, 6}, {813, 6, All(6), S::kObject, 2, 6},
+    {817, 6, Seq(5), S::kObject, 2, 6},   {818, 9, All(9), S::kObject, 2, 6},
+    {822, 3, Seq(0), S::kObject, 2, 6},
     {848, 5, 0, S::kObject, 18, 2},     {999, 2, All(2), S::kObject, 2, 6},
 };
 // clang-format on

@@ -41,11 +41,15 @@ void Hovra::Update() {
     }
     if (airSkillUsed != 0 && GetGroundHeight() >= y) airSkillUsed = 0;
     if (ActionHeld()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateOwnStoryAction()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateLaterSkill() ||
+        UpdateOwnStoryAction())
+        return;
     HandleCommonAction();
 }
 
 void Hovra::StartAction() {
-    if (StartMovement() || StartNormal() || StartSpecial() || StartOwnStoryAction()) return;
+    if (StartMovement() || StartNormal() || StartSpecial() || StartLaterSkill() ||
+        StartOwnStoryAction())
+        return;
     StartCommonAction();
 }

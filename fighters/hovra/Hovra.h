@@ -83,6 +83,14 @@ private:
     // first, then the y and the x offset.
     void Debris(float spreadX, float spreadY, float v);
     void Update821();
+    // Sequence 4 moving back and up, harmless.
+    void KnockAway();
+    void Update812();
+    // Draws the opponent toward the object by `drift` an update.
+    void PullOpponent(float drift);
+    void Update813();
+    void Update817();
+    void Update822();
 
     // Objects of the story-phase and story actions (HovraStoryObjects.cpp).
     bool StartStoryObject();
@@ -202,6 +210,16 @@ private:
     void UpdateDive();
     void UpdateGroundBurst2();
     void UpdateBoulderToss();
+
+    // ---- Skill-card moves 540..566 (HovraLaterSkills.cpp) ----
+    bool StartLaterSkill();
+    bool UpdateLaterSkill();
+    void UpdateFloatingShots();
+    // An orbiting mote 817 of the hover.
+    void OrbitMote();
+    void UpdateHover();
+    void UpdateHomingShots();
+    void UpdateVortexThrow();
 
     // ---- Input decision helpers (HovraDecision.cpp) ----
     // Ids whose rules Hovra has today; the decision starts no other.

@@ -41,6 +41,60 @@ bool HovraObject::StartSkillObject() {
             }
             return true;
         case 821: Start821(); return true;
+        case 812:
+            bonusIndex = 2;
+            remainingHits = 1;
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0) {
+                speedX = P(0);
+                speedY = P(1);
+                workValues[0] = speedY > 0.0f ? -0.1f : 0.1f;
+            } else if (sequenceIndex == 2) {
+                VelocityFromParameters();
+            }
+            return true;
+        case 813:
+        case 818:
+            bonusIndex = actionId == 813 ? 3 : 7;
+            if (actionId == 813) remainingHits = 5;
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0 || sequenceIndex == 3) {
+                speedX = P(0);
+                speedY = P(1);
+            } else if (sequenceIndex == 2 || sequenceIndex == 5) {
+                rotationZ = RandomFloat(360);
+            } else if (sequenceIndex == 7 && actionId == 818) {
+                remainingHits = 1;
+                VelocityFromParameters();
+                SetScale(0.9f + 0.01f * RandomFloat(40));
+            }
+            return true;
+        case 817:
+            bonusIndex = 6;
+            rotationZ = P(0);
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 5) {
+                SetAlpha(0);
+                SetScale(1.0f + 0.01f * RandomFloat(50));
+                workValues[0] = RandomFloat(10) - 5.0f;
+            }
+            return true;
+        case 822:
+            bonusIndex = 10;
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0) {
+                SetScale(0.1f);
+                remainingHits = 1;
+                VelocityFromParameters();
+                rotationZ = P(0);
+                const int32_t level = CreatorSkillLevel(10);
+                workValues[1] = level >= 4 ? 0.75f : level >= 2 ? 0.5f : 0.25f;
+            } else if (sequenceIndex == 1) {
+                VelocityFromParameters();
+                scaleX = 1.0f + 0.1f * RandomFloat(20);
+                scaleY = 1.0f + 0.1f * RandomFloat(10);
+            }
+            return true;
         default: return false;
     }
 }
@@ -51,6 +105,11 @@ bool HovraObject::UpdateSkillObject() {
         case 816: Update816(); return true;
         case 820: Update820(); return true;
         case 821: Update821(); return true;
+        case 812: Update812(); return true;
+        case 813:
+        case 818: Update813(); return true;
+        case 817: Update817(); return true;
+        case 822: Update822(); return true;
         default: return false;
     }
 }
@@ -473,4 +532,273 @@ void HovraObject::Update821() {
         default: break;
     }
     AdvanceEnding();
+}
+
+// ---- 812: floating shot and running shot ----
+
+void HovraObject::KnockAway() {
+    SelectSequence(4);
+    speedX = -4.0f;
+    speedY = 10.0f;
+    remainingHits = 0;
+}
+
+void HovraObject::Update812() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    const float ground = GetGroundHeight();
+    switch (sequenceIndex) {
+        case 0:
+        case 1:
+            if (Break(0, 2, 0)) return;
+            if (speedY > 3.0f) workValues[0] = -0.1f;
+            if (speedY < -3.0f) workValues[0] = 0.1f;
+            speedY += workValues[0];
+            if (health < 0 || contactState != 0) {
+                KnockAway();
+                return;
+            }
+            break;
+        case 2:
+        case 3:
+            if (CreatorInHitReaction()) {
+                SpawnEffect(201, x, y, facing, 1);
+                SpawnEffect(201, x, y, facing, 1);
+                End();
+                return;
+            }
+            if (health < 0 || contactState != 0) {
+                KnockAway();
+                return;
+            }
+            if (sequenceIndex == 2) {
+                speedY -= 0.3f;
+                if (y + speedY <= ground) {
+                    y = ground;
+                    NextSequence();
+                    speedY = 0.0f;
+                    speedX = 6.0f + RandomFloat(4);
+                    return;
+                }
+            } else {
+                if (y < ground) {
+                    KnockAway();
+                    return;
+                }
+                if (ground < y) {
+                    SelectSequence(2);
+                    return;
+                }
+            }
+            break;
+        case 4:
+        case 5:
+            speedY -= 0.5f;
+            if (speedY < 0.0f && y + speedY <= ground) {
+                y = ground;
+                speedX = speedY = 0.0f;
+                SelectSequence(6);
+                return;
+            }
+            break;
+        case 7:
+            if (Fade(30, kBlue | kGreen)) return;
+            break;
+        default: break;
+    }
+    Move();
+    if (Bounds()) return;
+    AdvanceEnding();
+}
+
+// ---- 813 and 818: vortex shots ----
+
+void HovraObject::PullOpponent(float drift) {
+    if (!fighter || !fighter->target) return;
+    const Character* opponent = fighter->target;
+    if (x <= opponent->x)
+        fighter->carrySpeed -= opponent->facing * drift;
+    else
+        fighter->carrySpeed += opponent->facing * drift;
+}
+
+void HovraObject::Update813() {
+    const bool spray = actionId == 818;
+    const bool restarted =
+        fighter && fighter->sequenceIndex == 0 && fighter->frameIndex == 0 &&
+        (spray ? CreatorIn(565) || CreatorIn(566) : CreatorIn(560) || CreatorIn(561));
+    const auto thrown = [this](bool first) {
+        if (Break(0, 2, 3)) return true;
+        speedX = std::max(speedX - 0.1f, 3.0f);
+        rotationZ += 40.0f;
+        speedY -= 0.3f;
+        if (actionTicks > 39) {
+            speedX = speedY = 0.0f;
+            NextSequence();
+            if (first) {
+                const int32_t level = CreatorSkillLevel(actionId == 818 ? 7 : 3);
+                workCounters[1] =
+                    static_cast<int16_t>(actionId == 818 ? 10 * (level + 6) : 20 * (level + 3));
+            }
+            Sound(actionId == 818 && first ? 25 : 15);
+            SetScale(0.0f);
+        }
+        return false;
+    };
+    switch (sequenceIndex) {
+        case 0:
+            if (restarted) {
+                End();
+                return;
+            }
+            if (thrown(true)) return;
+            break;
+        case 1:
+            if (restarted) {
+                actionTicks = workCounters[1] + 1;
+                return;
+            }
+            if (spray && Break(0, 2, 3)) return;
+            rotationZ += 40.0f;
+            if (actionTicks > workCounters[1]) {
+                Grow(-0.1f);
+                if (scaleX <= 0.0f) {
+                    End();
+                    return;
+                }
+                break;
+            }
+            SetScale(std::min(scaleX + 0.1f, 1.0f));
+            if (actionTicks % 10 == 0) Emit(actionId, x, y, 1, {0.0f, 0.0f, 2.0f});
+            if (spray) {
+                const int32_t level = CreatorSkillLevel(7);
+                const int32_t every = level < 3 ? 5 : level == 3 ? 4 : 3;
+                if (actionTicks % every == 0)
+                    Emit(818, x, y, 1, {RandomFloat(360), 1.5f * level + 13.0f, 7.0f});
+            } else {
+                workValues[0] = std::min(workValues[0] + 0.25f, 7.0f);
+                PullOpponent(workValues[0]);
+            }
+            break;
+        case 2:
+            rotationZ += spray ? -40.0f : 40.0f;
+            Grow(spray ? 0.1f : -0.1f);
+            if (Fade(20, 0)) return;
+            break;
+        case 3:
+            if (thrown(false)) return;
+            break;
+        case 4:
+            rotationZ += 40.0f;
+            if (actionTicks < 121 && remainingHits > 0) {
+                if (scaleX < 1.0f) Grow(0.1f);
+                if (contactState == 6) {
+                    if (++workCounters[0] >= 5) {
+                        contactState = 0;
+                        ++remainingHits;
+                        workCounters[0] = 0;
+                    } else if (remainingHits > 0) {
+                        contactState = 0;
+                    }
+                }
+                if (contactState == 4) contactState = 0;
+                if (contactState != 0 && remainingHits > 0 && ++workCounters[0] >= 10) {
+                    contactState = 0;
+                    workCounters[0] = 0;
+                }
+                if (actionTicks % 10 == 0) Emit(actionId, x, y, 1, {0.0f, 0.0f, 2.0f});
+                workValues[0] = std::min(workValues[0] + 0.25f, 7.0f);
+                PullOpponent(workValues[0]);
+            } else {
+                Grow(-0.1f);
+                if (scaleX <= 0.0f) {
+                    End();
+                    return;
+                }
+            }
+            break;
+        case 5:
+            rotationZ += 40.0f;
+            Grow(-0.1f);
+            if (Fade(20, 0)) return;
+            break;
+        case 7:
+            if (remainingHits < 1 || actionTicks > 14) {
+                NextSequence();
+                return;
+            }
+            if (Break(0, 0, 3)) return;
+            break;
+        case 8:
+            Shrink(0.9f);
+            speedX = speedY = 0.0f;
+            remainingHits = 0;
+            if (Fade(20, kRed | kGreen)) return;
+            break;
+        default: break;
+    }
+    Move();
+    AdvanceEnding();
+}
+
+// ---- 817: rising motes ----
+
+void HovraObject::Update817() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    if (sequenceIndex == 5) {
+        rotationZ += workValues[0];
+        workValues[0] *= 0.95f;
+        Grow(0.005f);
+        SetP(1, std::max(P(1) - 0.25f, 0.0f));
+        VelocityFromParameters();
+        if (actionTicks < 11) {
+            SetAlpha(Alpha() > 220 ? 255 : static_cast<uint8_t>(Alpha() + 30));
+        } else if (Fade(5, 0, true)) {
+            return;
+        }
+        Move();
+    }
+    AdvanceEnding();
+}
+
+// ---- 822: homing shot ----
+
+void HovraObject::Update822() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    if (sequenceIndex == 0) {
+        if (Break(0, 1, 2)) return;
+        SetScale(std::min(scaleX + 0.1f, 2.0f));
+        CountHitAndRearm(2);
+        const bool burst = contactState != 0;
+        for (int i = 0; i < (burst ? 12 : actionTicks % 4 == 0 ? 1 : 0); ++i) {
+            const float a = RandomFloat(360);
+            const float s = burst ? 3.0f + 0.1f * RandomFloat(70) : 0.0f;
+            workValues[0] = RandomFloat(burst ? 60 : 80);
+            Emit(822, x + CosDeg(-a) * workValues[0], y + SinDeg(-a) * workValues[0], 1,
+                 {a, s, 1.0f});
+        }
+        if (burst) {
+            End();
+            return;
+        }
+        HomeOnOpponent(0.0f, workValues[1], 100.0f);
+        SetP(1, P(1) + 0.5f);
+        rotationZ = P(0);
+        VelocityFromParameters();
+    } else if (sequenceIndex == 1) {
+        scaleX += 0.01f;
+        speedX *= 0.9f;
+        speedY += 0.15f;
+    }
+    if (Bounds()) return;
+    Move();
+    AdvanceEnding({2});
 }

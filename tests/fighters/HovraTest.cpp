@@ -279,8 +279,8 @@ TEST(HovraSpecials, LevelsShapeTheBursts) {
         Hovra& h = *p.a;
         h.x = 300.0f;
         h.spirit = 1000;
-        h.skillLevels[r.action <= 513 ? 8 : 5] = r.level;
-        if (r.action >= 512 && r.action <= 513) h.y = 100.0f;
+        h.skillLevels[r.action <= 513 ? 8 : r.action <= 526 ? 5 : 2] = r.level;
+        if ((r.action >= 512 && r.action <= 513) || r.action == 543) h.y = 100.0f;
         h.SetAction(r.action);
         int t = 0;
         while (Objects(h, r.object).empty() && t++ < 400) Step(h);
