@@ -76,6 +76,15 @@ const FighterShape kSpecialShapes[] = {
     {560, 2, 0, S::kGround, 7, 3},  {561, 2, 0, S::kGround, 7, 3},
     {565, 2, 0, S::kGround, 7, 3},  {566, 2, 0, S::kGround, 7, 3},
 };
+// The spell cards and system cards: the rise and the spin hold, the grabs
+// run out of their rush into the sequence that ends them.
+const FighterShape kCardShapes[] = {
+    {600, 6, Seq(2) | Seq(4), S::kGround, 3, 3}, {650, 2, 0, S::kAir, 3, 3},
+    {601, 4, 0, S::kGround, 7, 3},               {604, 4, 0, S::kGround, 7, 4},
+    {602, 1, 0, S::kGround, 20, 2},
+    {603, 8, Seq(2) | Seq(4) | Seq(6), S::kGround, 7, 3},
+    {695, 1, 0, S::kGround, 5, 3},               {696, 1, 0, S::kGround, 7, 3},
+};
 // The card-phase declaration and the entrances; 795 and the entrances wait
 // in their held sequences for the script.
 const FighterShape kStoryShapes[] = {
@@ -94,6 +103,9 @@ const FighterShape kObjectShapes[] = {
     {812, 8, All(8) & ~Seq(6), S::kObject, 2, 6}, {813, 6, All(6), S::kObject, 2, 6},
     {817, 6, Seq(5), S::kObject, 2, 6},   {818, 9, All(9), S::kObject, 2, 6},
     {822, 3, Seq(0), S::kObject, 2, 6},
+    {850, 2, All(2), S::kObject, 2, 6},   {851, 1, Seq(0), S::kObject, 2, 6},
+    {852, 1, Seq(0), S::kObject, 2, 6},   {853, 2, All(2), S::kObject, 2, 6},
+    {854, 2, All(2), S::kObject, 2, 6},
     {848, 5, 0, S::kObject, 18, 2},     {999, 2, All(2), S::kObject, 2, 6},
 };
 // clang-format on
@@ -107,9 +119,12 @@ const SampleCard kCards[] = {
     {106, "Rising Seed", 1, 6, 4, 110, 3, -1},    {107, "Thorn Vortex", 1, 7, 4, 111, 4, -1},
     {108, "Bloom Leap", 1, 8, 4, 0, 0, -1},       {109, "Boulder Toss", 1, 9, 4, 0, 0, -1},
     {110, "Seeker Seed", 1, 10, 5, 0, 0, -1},     {111, "Great Vortex", 1, 11, 5, 0, 0, -1},
+    {200, "Rising Bloom", 2, 2, 2, 0, 0, -1},     {201, "Dragging Root", 2, 3, 3, 0, 0, -1},
+    {202, "Swelling Bloom", 2, 2, 2, 0, 0, -1},   {203, "Spinning Seal", 2, 4, 4, 0, 0, -1},
+    {204, "Draining Root", 2, 3, 3, 0, 0, -1},
 };
-const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
-                       106, 107, 108, 109, 110, 111, 100, 101, 0, 1};
+const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 104, 105, 106,
+                       107, 108, 109, 110, 200, 201, 202, 203, 204, 0};
 // clang-format on
 
 std::vector<int> Sounds() {
@@ -127,6 +142,7 @@ std::vector<ArchiveEntry> SampleHovraEntries() {
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
+    shapes.insert(shapes.end(), std::begin(kCardShapes), std::end(kCardShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("hovra", shapes);

@@ -42,13 +42,13 @@ void Hovra::Update() {
     if (airSkillUsed != 0 && GetGroundHeight() >= y) airSkillUsed = 0;
     if (ActionHeld()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateLaterSkill() ||
-        UpdateOwnStoryAction())
+        UpdateSpell() || UpdateOwnStoryAction())
         return;
     HandleCommonAction();
 }
 
 void Hovra::StartAction() {
-    if (StartMovement() || StartNormal() || StartSpecial() || StartLaterSkill() ||
+    if (StartMovement() || StartNormal() || StartSpecial() || StartLaterSkill() || StartSpell() ||
         StartOwnStoryAction())
         return;
     StartCommonAction();

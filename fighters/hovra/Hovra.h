@@ -92,6 +92,15 @@ private:
     void Update817();
     void Update822();
 
+    // Objects of the spell cards (HovraSpellObjects.cpp).
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    void UpdateGlow();
+    // The grab orb 850 and the seal orb 853, and their sparks flying in,
+    // which stick to the orb within sqrt(`stick`).
+    void UpdateOrb();
+    void UpdateOrbSpark(float stick, bool freeInTimeStop);
+
     // Objects of the story-phase and story actions (HovraStoryObjects.cpp).
     bool StartStoryObject();
     bool UpdateStoryObject();
@@ -220,6 +229,20 @@ private:
     void UpdateHover();
     void UpdateHomingShots();
     void UpdateVortexThrow();
+
+    // ---- Spell cards 600..604, 650, system cards 695, 696 (HovraSpellCards.cpp) ----
+    bool StartSpell();
+    bool UpdateSpell();
+    // The spell card's declaration at (dx, dy) from Hovra.
+    void Declare(float dx, float dy);
+    // The held opponent at (dx along the facing, dy) turned to `angle`.
+    void HoldOpponent(float dx, float dy, float angle);
+    void RaiseOrb();
+    void UpdateRisingOrb();
+    void UpdateRushingGrab();
+    void UpdateSwellingBurst();
+    void UpdateLeapingGrab();
+    void UpdateSystemCard();
 
     // ---- Input decision helpers (HovraDecision.cpp) ----
     // Ids whose rules Hovra has today; the decision starts no other.

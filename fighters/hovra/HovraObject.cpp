@@ -85,7 +85,7 @@ void HovraObject::StartAction() {
             return;
         default: break;
     }
-    if (StartSkillObject() || StartStoryObject()) return;
+    if (StartSkillObject() || StartSpellObject() || StartStoryObject()) return;
     ResetForAction();
 }
 
@@ -102,7 +102,7 @@ void HovraObject::Update() {
         case 848: Update848(); return;
         default: break;
     }
-    if (UpdateSkillObject() || UpdateStoryObject()) return;
+    if (UpdateSkillObject() || UpdateSpellObject() || UpdateStoryObject()) return;
     HandleCommonAction();
 }
 

@@ -322,6 +322,45 @@ TEST(HovraSpecials, TheArmouredShotResistsByLevelAndTheDiveArmsByLevel) {
     }
 }
 
+// The rushing grabs drag only after a hit that staggered (1): 601 breaks an
+// orb of the opponent, 604 starts the drain; a hit absorbed (7) runs out.
+TEST(HovraSpells, RushingGrabsDragOnlyAStaggeredOpponent) {
+    struct Row {
+        int16_t action;
+        int32_t contact;
+        bool drags;
+    };
+    const Row rows[] = {{601, 1, true}, {604, 1, true}, {601, 7, false}};
+    for (const Row& r : rows) {
+        SampleWorld world;
+        Pair p;
+        Hovra& h = *p.a;
+        p.b->spiritLimit = p.b->spirit = 1000;
+        h.SetAction(r.action);
+        int t = 0;
+        while (h.sequenceIndex != 2 && t++ < 200) Step(h);
+        h.contactState = r.contact;
+        Step(h);
+        EXPECT_EQ(h.sequenceIndex, r.drags ? 3 : 2) << r.action;
+        if (!r.drags) {
+            RunWhile(h, r.action);
+            EXPECT_EQ(p.b->spiritLimit, 1000);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(p.b->x, h.x + 510.0f * h.facing);
+        EXPECT_EQ(p.b->actionId, 102);
+        RunWhile(h, r.action);
+        EXPECT_EQ(p.b->actionId, 53) << "let go standing";
+        if (r.action == 601) {
+            EXPECT_EQ(p.b->spiritLimit, 800);
+            EXPECT_EQ(h.spiritDrainTimer, 0);
+        } else {
+            EXPECT_EQ(p.b->spiritLimit, 1000);
+            EXPECT_GT(h.spiritDrainTimer, 590);
+        }
+    }
+}
+
 TEST(HovraDecision, NormalsByDistanceStickSpiritAndContact) {
     struct Case {
         float distance;

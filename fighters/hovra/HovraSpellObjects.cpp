@@ -1,0 +1,217 @@
+// HovraObject: the objects of the spell cards, the grab orb 850, the glows
+// 851 and 854, the flash 852 and the seal orb 853.
+#include <algorithm>
+
+#include "engine/MathUtil.h"
+#include "fighters/hovra/Hovra.h"
+
+namespace {
+
+struct Place {
+    float dx, dy;
+};
+// Where the orbs sit on the creator's hand, by its frame.
+constexpr Place kOrbHand[7] = {{44.0f, 127.0f},  {47.0f, 99.0f},   {20.0f, 60.0f}, {-28.0f, 56.0f},
+                               {-54.0f, 100.0f}, {-43.0f, 141.0f}, {-7.0f, 155.0f}};
+constexpr Place kSealHand[7] = {{95.0f, 175.0f},  {110.0f, 75.0f},  {60.0f, 10.0f},
+                                {-10.0f, -30.0f}, {-115.0f, 80.0f}, {-90.0f, 165.0f},
+                                {-15.0f, 210.0f}};
+
+}  // namespace
+
+bool HovraObject::StartSpellObject() {
+    switch (actionId) {
+        case 850:
+        case 853:
+            if (actionId == 850) timeStopExemption = 1;
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0 && actionId == 850) remainingHits = 1;
+            if (sequenceIndex == 1) {
+                VelocityFromParameters();
+                SetScale(1.0f + 0.1f * RandomFloat(10));
+                rotationZ = RandomFloat(360);
+            }
+            return true;
+        case 851:
+        case 852:
+        case 854:
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0 && actionId == 851) color &= 0x000000FFu;
+            if (sequenceIndex == 0 && actionId == 854) SetAlpha(0);
+            if (sequenceIndex == 1 && actionId == 854) {
+                rotationZ = RandomFloat(360);
+                SetScale(0.5f + 0.1f * RandomFloat(10));
+            }
+            return true;
+        default: return false;
+    }
+}
+
+bool HovraObject::UpdateSpellObject() {
+    switch (actionId) {
+        case 850:
+        case 853: UpdateOrb(); return true;
+        case 851:
+        case 854: UpdateGlow(); return true;
+        case 852:
+            if (contactState == 5) {
+                End();
+                return true;
+            }
+            Grow(0.4f);
+            if (Fade(15, 0, true)) return true;
+            AdvanceEnding();
+            return true;
+        default: return false;
+    }
+}
+
+void HovraObject::UpdateGlow() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    const bool glow = actionId == 851;
+    if (sequenceIndex == 0) {
+        const int16_t action = glow ? 601 : 604;
+        if (!(CreatorIn(action) && fighter->sequenceIndex == 3 && fighter->frameIndex == 2)) {
+            End();
+            return;
+        }
+        const int32_t a = Alpha();
+        if (glow) {
+            // Alpha, red and green rise together out of the blue.
+            const uint32_t v = a <= 245 ? static_cast<uint32_t>(a + 10) : 255u;
+            const uint32_t rg =
+                a <= 245 ? std::min<uint32_t>((color >> 8 & 0xFFu) + 10, 255u) : 255u;
+            color = v << 24 | rg << 16 | rg << 8 | (color & 0xFFu);
+        } else {
+            SetAlpha(a <= 245 ? static_cast<uint8_t>(a + 10) : 255);
+        }
+        FollowOwner(0, 0);
+    } else if (sequenceIndex == 1 && !glow) {
+        if (Fade(10, 0, true)) return;
+    }
+    AdvanceEnding();
+}
+
+void HovraObject::UpdateOrb() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    const bool seal = actionId == 853;
+    if (sequenceIndex == 1) {
+        UpdateOrbSpark(seal ? 10000.0f : 5625.0f, !seal);
+        return;
+    }
+    if (sequenceIndex != 0) {
+        AdvanceEnding();
+        return;
+    }
+    Character* opponent = fighter ? fighter->target : nullptr;
+    const int16_t action = seal ? 603 : 600;
+    const auto immune = [opponent] {
+        if (!opponent) return;
+        opponent->strikeInvulnerability = 2;
+        opponent->projectileInvulnerability = 2;
+    };
+    if (workCounters[0] == 0) {
+        if (seal) immune();
+        if (!CreatorIn(action)) workCounters[0] = 2;
+        const int16_t holdSequence = seal ? 4 : 2;
+        if (CreatorIn(action) && fighter->sequenceIndex == holdSequence) {
+            const int16_t f = fighter->frameIndex;
+            if (f >= 0 && f <= 6) {
+                const Place& p = (seal ? kSealHand : kOrbHand)[f];
+                x = fighter->x + p.dx * fighter->facing;
+                y = fighter->y + p.dy;
+            }
+            if (actionTicks % 3 == 0 && fighter->actionWork1 < (seal ? 101 : 51)) {
+                const float a = RandomFloat(360);
+                const float s = RandomFloat(20) + 80.0f;
+                Emit(actionId, x + facing * CosDeg(180.0f - a) * 960.0f,
+                     y + SinDeg(180.0f - a) * 960.0f, seal ? 1 : -1, {a, s, 1.0f}, true);
+            }
+        }
+        if (CreatorIn(action) && fighter->sequenceIndex == holdSequence + 1) {
+            const int16_t f = fighter->frameIndex;
+            if (f == 0) {
+                x = fighter->x + 41.0f * fighter->facing;
+                y = fighter->y + 127.0f;
+            } else if (f == 1) {
+                x = fighter->x + 80.0f * fighter->facing;
+                y = fighter->y + 89.0f;
+            } else if (f == 2) {
+                workCounters[0] = 1;
+                Sound(51);
+                if (!seal) {
+                    timeStopExemption = 0;
+                    const float dy = opponent ? opponent->y - y + 100.0f : 0.0f;
+                    const float dx = opponent ? facing * (opponent->x - x) : 0.0f;
+                    SetP(0, std::clamp(-Atan2Deg(dy, dx), -35.0f, 85.0f));
+                    SetP(1, 50.0f);
+                    SetFrame(1);
+                }
+            }
+        }
+    }
+    if (workCounters[0] == 1) {
+        if (seal) {
+            immune();
+            if (opponent) {
+                x = opponent->x;
+                y = opponent->y + 100.0f;
+                if (opponent->actionId != 88) {
+                    const bool storm = fighter->weather == 1 && fighter->weatherImmunity == 0;
+                    fighter->DamageOpponent(storm ? 6250 : 5000, 700.0f, 1, 1);
+                    ShakeCamera(10.0f);
+                    Sound(52);
+                    End();
+                }
+            }
+            return;
+        }
+        VelocityFromParameters();
+        Move();
+        if (y <= GetGroundHeight() || remainingHits < 1) {
+            ShakeCamera(10.0f);
+            Sound(52);
+            End();
+        }
+        return;
+    }
+    if (workCounters[0] == 2) {
+        End();
+        return;
+    }
+    AdvanceEnding();
+}
+
+void HovraObject::UpdateOrbSpark(float stick, bool freeInTimeStop) {
+    if (!objectParent) {
+        if (freeInTimeStop) timeStopExemption = 0;
+        if (workCounters[1] == 0) {
+            workCounters[1] = 1;
+            speedX = 0.1f * RandomFloat(200) - 10.0f;
+            speedY = 0.1f * RandomFloat(60) + 4.0f;
+        }
+        speedY -= 0.2f;
+        if (Fade(5, 0, true)) return;
+        Move();
+    } else {
+        const float dx = x - objectParent->x, dy = y - objectParent->y;
+        if (workCounters[0] == 0 && dx * dx + dy * dy <= stick) {
+            workValues[0] = dx;
+            workValues[1] = dy;
+            workCounters[0] = 1;
+        }
+        if (actionTicks > 59 && Fade(10, 0, true)) return;
+        Move();
+        if (workCounters[0] == 1) {
+            x = objectParent->x + workValues[0];
+            y = objectParent->y + workValues[1];
+        }
+    }
+    AdvanceEnding();
+}
