@@ -75,6 +75,9 @@ const FighterShape kSpecialShapes[] = {
     {550, 1, 0, S::kGround, 12, 3}, {551, 1, 0, S::kGround, 12, 3},
     {560, 2, 0, S::kGround, 7, 3},  {561, 2, 0, S::kGround, 7, 3},
     {565, 2, 0, S::kGround, 7, 3},  {566, 2, 0, S::kGround, 7, 3},
+    {570, 9, Seq(1) | Seq(5) | Seq(8), S::kGround, 7, 3},
+    {571, 9, Seq(1) | Seq(5) | Seq(8), S::kGround, 7, 3},
+    {562, 6, Seq(1) | Seq(3) | Seq(4), S::kAir, 6, 3}, {599, 1, 0, S::kGround, 10, 3},
 };
 // The spell cards and system cards: the rise and the spin hold, the grabs
 // run out of their rush into the sequence that ends them.
@@ -102,7 +105,9 @@ const FighterShape kObjectShapes[] = {
     {820, 4, All(4), S::kObject, 2, 6},   {821, 9, All(9), S::kObject, 2, 6},
     {812, 8, All(8) & ~Seq(6), S::kObject, 2, 6}, {813, 6, All(6), S::kObject, 2, 6},
     {817, 6, Seq(5), S::kObject, 2, 6},   {818, 9, All(9), S::kObject, 2, 6},
-    {822, 3, Seq(0), S::kObject, 2, 6},
+    {822, 3, Seq(0), S::kObject, 2, 6},   {823, 3, All(3), S::kObject, 2, 6},
+    {807, 1, 0, S::kObject, 4, 6},        {808, 5, 0, S::kObject, 4, 6},
+    {858, 4, All(4), S::kObject, 2, 6},
     {850, 2, All(2), S::kObject, 2, 6},   {851, 1, Seq(0), S::kObject, 2, 6},
     {852, 1, Seq(0), S::kObject, 2, 6},   {853, 2, All(2), S::kObject, 2, 6},
     {854, 2, All(2), S::kObject, 2, 6},

@@ -42,7 +42,7 @@ void Hovra::Update() {
     if (airSkillUsed != 0 && GetGroundHeight() >= y) airSkillUsed = 0;
     if (ActionHeld()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateLaterSkill() ||
-        UpdateSpell() || UpdateOwnStoryAction())
+        UpdateGrab() || UpdateSpell() || UpdateOwnStoryAction())
         return;
     HandleCommonAction();
 }

@@ -91,6 +91,7 @@ private:
     void Update813();
     void Update817();
     void Update822();
+    void Update823();
 
     // Objects of the spell cards (HovraSpellObjects.cpp).
     bool StartSpellObject();
@@ -100,6 +101,7 @@ private:
     // which stick to the orb within sqrt(`stick`).
     void UpdateOrb();
     void UpdateOrbSpark(float stick, bool freeInTimeStop);
+    void Update858();
 
     // Objects of the story-phase and story actions (HovraStoryObjects.cpp).
     bool StartStoryObject();
@@ -243,6 +245,14 @@ private:
     void UpdateSwellingBurst();
     void UpdateLeapingGrab();
     void UpdateSystemCard();
+
+    // ---- The grab 570/571, the stream 562 and the row 599 (HovraGrab.cpp) ----
+    bool StartGrab();
+    bool UpdateGrab();
+    void CarryOpponent(float dx, float dy, float angle, int32_t action);
+    void UpdateCommandGrab();
+    void UpdateAimedStream();
+    void UpdateEruptionRow();
 
     // ---- Input decision helpers (HovraDecision.cpp) ----
     // Ids whose rules Hovra has today; the decision starts no other.

@@ -95,6 +95,15 @@ bool HovraObject::StartSkillObject() {
                 scaleY = 1.0f + 0.1f * RandomFloat(10);
             }
             return true;
+        case 823:
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0) SetScale(0.0f);
+            if (sequenceIndex <= 2) rotationZ = RandomFloat(360);
+            if (sequenceIndex == 2) {
+                SetScale(0.75f + 0.01f * RandomFloat(50));
+                SetAlpha(0);
+            }
+            return true;
         default: return false;
     }
 }
@@ -110,6 +119,11 @@ bool HovraObject::UpdateSkillObject() {
         case 818: Update813(); return true;
         case 817: Update817(); return true;
         case 822: Update822(); return true;
+        case 823: Update823(); return true;
+        // No rules of their own: they keep their place and first frame, and
+        // leave the pool when their animation has run.
+        case 807:
+        case 808: AdvanceOrEnd(); return true;
         default: return false;
     }
 }
@@ -801,4 +815,64 @@ void HovraObject::Update822() {
     if (Bounds()) return;
     Move();
     AdvanceEnding({2});
+}
+
+// ---- 823: pulling vortex on the fighter ----
+
+void HovraObject::Update823() {
+    const bool grabbing = fighter && (CreatorIn(570) || CreatorIn(571));
+    switch (sequenceIndex) {
+        case 0:
+            rotationZ += 40.0f;
+            if (!(grabbing && fighter->sequenceIndex == 1)) workCounters[0] = 1;
+            if (workCounters[0] == 0) {
+                x = fighter->x;
+                y = fighter->y + 100.0f;
+                SetScale(std::min(scaleX + 0.1f, 1.0f));
+                if (actionTicks % 10 == 0) Emit(823, x, y, 1, {0.0f, 0.0f, 1.0f});
+                workValues[0] = std::min(workValues[0] + 0.5f, P(1));
+                PullOpponent(workValues[0]);
+            } else {
+                Grow(-0.1f);
+                if (scaleX <= 0.0f) {
+                    End();
+                    return;
+                }
+            }
+            break;
+        case 1:
+            if (fighter) {
+                x = fighter->x;
+                y = fighter->y + 100.0f;
+            }
+            rotationZ += 40.0f;
+            Grow(-0.1f);
+            if (Fade(20, 0)) return;
+            break;
+        case 2: {
+            if (workCounters[0] == 0) {
+                if (Alpha() > 225) {
+                    SetAlpha(255);
+                    workCounters[0] = 1;
+                } else {
+                    SetAlpha(static_cast<uint8_t>(Alpha() + 30));
+                }
+            } else if (Fade(15, 0, true)) {
+                return;
+            }
+            Shrink(0.99f);
+            if (!grabbing) {
+                End();
+                return;
+            }
+            const float r = P(1) + 50.0f;
+            x = fighter->x + facing * r * CosDeg(-P(0));
+            y = fighter->y + 0.2f * r * SinDeg(-P(0));
+            SetP(1, P(1) * 0.92f);
+            break;
+        }
+        default: break;
+    }
+    Move();
+    AdvanceEnding();
 }

@@ -32,6 +32,14 @@ bool HovraObject::StartSpellObject() {
                 rotationZ = RandomFloat(360);
             }
             return true;
+        case 858:
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0) {
+                rotationZ = RandomFloat(360);
+                SetScale(0.75f + 0.01f * RandomFloat(75));
+                workValues[0] = 0.1f * RandomFloat(50) - 2.5f;
+            }
+            return true;
         case 851:
         case 852:
         case 854:
@@ -53,6 +61,7 @@ bool HovraObject::UpdateSpellObject() {
         case 853: UpdateOrb(); return true;
         case 851:
         case 854: UpdateGlow(); return true;
+        case 858: Update858(); return true;
         case 852:
             if (contactState == 5) {
                 End();
@@ -212,6 +221,46 @@ void HovraObject::UpdateOrbSpark(float stick, bool freeInTimeStop) {
             x = objectParent->x + workValues[0];
             y = objectParent->y + workValues[1];
         }
+    }
+    AdvanceEnding();
+}
+
+// ---- 858: sparks ----
+
+void HovraObject::Update858() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    switch (sequenceIndex) {
+        case 0:
+            SetP(1, P(1) * 0.9f);
+            rotationZ += workValues[0];
+            workValues[0] *= 0.98f;
+            VelocityFromParameters();
+            if (Fade(5, kGreen | kBlue, true)) return;
+            x += facing * speedX;
+            y += 0.25f * speedY;
+            break;
+        case 1:
+            Shrink(0.85f);
+            if (scaleX < 0.5f && Fade(50, kGreen | kBlue, true)) return;
+            break;
+        case 2:
+            Grow(0.4f);
+            if (scaleX > 2.0f && Fade(20, kGreen | kBlue, true)) return;
+            break;
+        case 3:
+            if (actionTicks % 3 == 0) Emit(858, x, y, 1, {RandomFloat(360), RandomFloat(5), 0.0f});
+            if (actionTicks > 35) {
+                End();
+                return;
+            }
+            SetP(1, P(1) * 0.9f);
+            VelocityFromParameters();
+            Move();
+            break;
+        default: break;
     }
     AdvanceEnding();
 }

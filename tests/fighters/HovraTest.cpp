@@ -361,6 +361,40 @@ TEST(HovraSpells, RushingGrabsDragOnlyAStaggeredOpponent) {
     }
 }
 
+// The command grab takes a staggered or an absorbing opponent alike, slams
+// it and lets it go; a reach that misses ends the grab.
+TEST(HovraSkills, TheCommandGrabCatchesSlamsAndReleases) {
+    for (int32_t contact : {0, 1, 7}) {
+        SampleWorld world;
+        Pair p;
+        Hovra& h = *p.a;
+        h.spirit = 1000;
+        h.SetAction(570);
+        int t = 0;
+        while (h.sequenceIndex != 1 && t++ < 100) Step(h);
+        ASSERT_EQ(Objects(h, 823, 0).size(), 1u) << "the pulling vortex";
+        h.contactState = contact;
+        Step(h);
+        if (contact == 0) {
+            RunWhile(h, 570);
+            EXPECT_EQ(h.actionId, 0);
+            EXPECT_EQ(p.b->actionId, 0) << "a miss leaves the opponent alone";
+            continue;
+        }
+        EXPECT_EQ(h.sequenceIndex, 3) << contact;
+        EXPECT_EQ(p.b->actionId, 100);
+        EXPECT_FLOAT_EQ(p.b->x, h.x + 70.0f * h.facing);
+        bool slammed = false;
+        for (t = 0; t < 2000 && h.actionId == 570; ++t) {
+            Step(h);
+            slammed = slammed || p.b->hitStop == 44;
+        }
+        EXPECT_TRUE(slammed) << contact;
+        EXPECT_EQ(p.b->actionId, 97);
+        EXPECT_EQ(p.b->hitStop, 0) << "released with the hop back";
+    }
+}
+
 TEST(HovraDecision, NormalsByDistanceStickSpiritAndContact) {
     struct Case {
         float distance;
