@@ -86,6 +86,7 @@ const FighterShape kCardShapes[] = {
     {601, 4, 0, S::kGround, 7, 3},               {604, 4, 0, S::kGround, 7, 4},
     {602, 1, 0, S::kGround, 20, 2},
     {603, 8, Seq(2) | Seq(4) | Seq(6), S::kGround, 7, 3},
+    {606, 1, 0, S::kGround, 9, 3},
     {695, 1, 0, S::kGround, 5, 3},               {696, 1, 0, S::kGround, 7, 3},
 };
 // The card-phase declaration and the entrances; 795 and the entrances wait
@@ -110,7 +111,7 @@ const FighterShape kObjectShapes[] = {
     {858, 4, All(4), S::kObject, 2, 6},
     {850, 2, All(2), S::kObject, 2, 6},   {851, 1, Seq(0), S::kObject, 2, 6},
     {852, 1, Seq(0), S::kObject, 2, 6},   {853, 2, All(2), S::kObject, 2, 6},
-    {854, 2, All(2), S::kObject, 2, 6},
+    {854, 2, All(2), S::kObject, 2, 6},   {856, 4, All(4), S::kObject, 2, 6},
     {848, 5, 0, S::kObject, 18, 2},     {999, 2, All(2), S::kObject, 2, 6},
 };
 // clang-format on
@@ -126,10 +127,10 @@ const SampleCard kCards[] = {
     {110, "Seeker Seed", 1, 10, 5, 0, 0, -1},     {111, "Great Vortex", 1, 11, 5, 0, 0, -1},
     {200, "Rising Bloom", 2, 2, 2, 0, 0, -1},     {201, "Dragging Root", 2, 3, 3, 0, 0, -1},
     {202, "Swelling Bloom", 2, 2, 2, 0, 0, -1},   {203, "Spinning Seal", 2, 4, 4, 0, 0, -1},
-    {204, "Draining Root", 2, 3, 3, 0, 0, -1},
+    {204, "Draining Root", 2, 3, 3, 0, 0, -1},    {206, "Seeker Ring", 2, 3, 3, 0, 0, -1},
 };
 const int kDeck[20] = {100, 100, 101, 101, 102, 102, 103, 104, 105, 106,
-                       107, 108, 109, 110, 200, 201, 202, 203, 204, 0};
+                       107, 108, 109, 200, 201, 202, 203, 204, 206, 0};
 // clang-format on
 
 std::vector<int> Sounds() {

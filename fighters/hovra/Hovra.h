@@ -102,6 +102,7 @@ private:
     void UpdateOrb();
     void UpdateOrbSpark(float stick, bool freeInTimeStop);
     void Update858();
+    void Update856();
 
     // Objects of the story-phase and story actions (HovraStoryObjects.cpp).
     bool StartStoryObject();
@@ -244,6 +245,7 @@ private:
     void UpdateRushingGrab();
     void UpdateSwellingBurst();
     void UpdateLeapingGrab();
+    void UpdateSeekerRing();
     void UpdateSystemCard();
 
     // ---- The grab 570/571, the stream 562 and the row 599 (HovraGrab.cpp) ----

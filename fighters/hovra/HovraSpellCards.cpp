@@ -53,6 +53,11 @@ bool Hovra::StartSpell() {
             ArmHits(1);
             ClearVelocity();
             return true;
+        case 606:
+            ClearVelocity();
+            contactState = 0;
+            keepMomentum = 0;
+            return true;
         default: return false;
     }
 }
@@ -62,7 +67,7 @@ bool Hovra::UpdateSpell() {
         {600, 600, &Hovra::UpdateRisingOrb},     {650, 650, &Hovra::UpdateRisingOrb},
         {601, 601, &Hovra::UpdateRushingGrab},   {604, 604, &Hovra::UpdateRushingGrab},
         {602, 602, &Hovra::UpdateSwellingBurst}, {603, 603, &Hovra::UpdateLeapingGrab},
-        {695, 696, &Hovra::UpdateSystemCard},
+        {606, 606, &Hovra::UpdateSeekerRing},    {695, 696, &Hovra::UpdateSystemCard},
     };
     return RunActionRow(*this, kRows);
 }
@@ -308,4 +313,18 @@ void Hovra::UpdateSystemCard() {
     for (int i = 0; i < 3; ++i) Effect(140, 0.0f, 100.0f, facing);
     Effect(141, 0.0f, 100.0f, facing, -1);
     Effect(142, 0.0f, 0.0f, facing, -1);
+}
+
+void Hovra::UpdateSeekerRing() {
+    ShowSpellBackground(5, 2);
+    if (AdvanceInto(0)) return;
+    if (EnteredFrame(0, 2)) Declare(-20.0f, 135.0f);
+    if (!EnteredFrame(0, 7)) return;
+    Spawn(856, 140.0f, 70.0f, 1, {0.0f, 0.0f, 0.0f});
+    PlayCharacterSe(19);
+    Spawn(856, 140.0f, 70.0f, 1, {0.0f, 2.0f, 1.0f});
+    for (int i = 0; i < 8; ++i) {
+        const float a = 45.0f * static_cast<float>(i) - 20.0f;
+        Spawn(856, 140.0f, 70.0f, a < 90.0f || a > 270.0f ? -1 : 1, {a, 30.0f, 3.0f});
+    }
 }

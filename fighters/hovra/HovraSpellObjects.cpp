@@ -32,6 +32,21 @@ bool HovraObject::StartSpellObject() {
                 rotationZ = RandomFloat(360);
             }
             return true;
+        case 856:
+            SelectSequence(SequenceParameter());
+            if (sequenceIndex == 0) remainingHits = 5;
+            if (sequenceIndex == 1) remainingHits = 1;
+            if (sequenceIndex == 2) {
+                SetScale(0.5f + 0.1f * RandomFloat(15));
+                rotationZ = RandomFloat(360);
+                SetAlpha(0);
+            }
+            if (sequenceIndex == 3) {
+                SetScale(0.8f + 0.01f * RandomFloat(20));
+                rotationZ = RandomFloat(360);
+                VelocityFromParameters();
+            }
+            return true;
         case 858:
             SelectSequence(SequenceParameter());
             if (sequenceIndex == 0) {
@@ -62,6 +77,7 @@ bool HovraObject::UpdateSpellObject() {
         case 851:
         case 854: UpdateGlow(); return true;
         case 858: Update858(); return true;
+        case 856: Update856(); return true;
         case 852:
             if (contactState == 5) {
                 End();
@@ -259,6 +275,64 @@ void HovraObject::Update858() {
             SetP(1, P(1) * 0.9f);
             VelocityFromParameters();
             Move();
+            break;
+        default: break;
+    }
+    AdvanceEnding();
+}
+
+// ---- 856: seeker, its trail and shots ----
+
+void HovraObject::Update856() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    switch (sequenceIndex) {
+        case 0:
+            // Grazes re-arm it; the other contacts use up its five hits.
+            CountHitAndRearm(0);
+            contactState = 0;
+            Grow(0.3f);
+            if (Fade(10, 0, true)) return;
+            break;
+        case 1:
+            CountGuardAndRearm(0);
+            HomeOnOpponent(0.0f, 360.0f, 100.0f);
+            VelocityFromParameters();
+            if (actionTicks > 299) {
+                End();
+                return;
+            }
+            if (actionTicks % 2 == 0) {
+                const float a = RandomFloat(360);
+                const float s = 0.5f + 0.1f * RandomFloat(60);
+                workValues[0] = RandomFloat(50) + 25.0f;
+                Emit(856, x + facing * CosDeg(-a) * workValues[0], y + SinDeg(-a) * workValues[0],
+                     1, {a, s, 2.0f});
+            }
+            Move();
+            break;
+        case 2:
+            VelocityFromParameters();
+            SetP(1, std::max(P(1) - 0.1f, 0.0f));
+            if (workCounters[0] == 0) {
+                if (Alpha() >= 127) {
+                    SetAlpha(128);
+                    workCounters[0] = 1;
+                } else {
+                    SetAlpha(static_cast<uint8_t>(Alpha() + 2));
+                }
+            }
+            if (workCounters[0] == 1 && Fade(5, 0, true)) return;
+            Move();
+            break;
+        case 3:
+            SetP(1, P(1) * 0.9f);
+            VelocityFromParameters();
+            if (Fade(10, 0, true)) return;
+            x += 0.25f * facing * speedX;
+            y += speedY;
             break;
         default: break;
     }
