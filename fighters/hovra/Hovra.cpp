@@ -42,7 +42,7 @@ void Hovra::Update() {
     if (airSkillUsed != 0 && GetGroundHeight() >= y) airSkillUsed = 0;
     if (ActionHeld()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateLaterSkill() ||
-        UpdateGrab() || UpdateSpell() || UpdateOwnStoryAction())
+        UpdateGrab() || UpdateSpell() || UpdateLaterSpell() || UpdateOwnStoryAction())
         return;
     HandleCommonAction();
 }

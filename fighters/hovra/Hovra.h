@@ -103,6 +103,7 @@ private:
     void UpdateOrbSpark(float stick, bool freeInTimeStop);
     void Update858();
     void Update856();
+    void Update862();
 
     // Objects of the story-phase and story actions (HovraStoryObjects.cpp).
     bool StartStoryObject();
@@ -255,6 +256,17 @@ private:
     void UpdateCommandGrab();
     void UpdateAimedStream();
     void UpdateEruptionRow();
+
+    // ---- Spell cards 608 and 612 (HovraLaterSpells.cpp) ----
+    bool StartLaterSpell();
+    bool UpdateLaterSpell();
+    // The current frame's point, x along the facing and y downward.
+    float FramePointX() const;
+    float FramePointY() const;
+    // A wave of `count` clouds 862 from the frame point, `step` degrees apart.
+    void Wave862(int32_t count, float step, float base);
+    void UpdateThreeWaves();
+    void UpdateTripleSlam();
 
     // ---- Input decision helpers (HovraDecision.cpp) ----
     // Ids whose rules Hovra has today; the decision starts no other.

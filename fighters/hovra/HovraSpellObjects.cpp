@@ -32,6 +32,15 @@ bool HovraObject::StartSpellObject() {
                 rotationZ = RandomFloat(360);
             }
             return true;
+        case 862:
+            remainingHits = 1;
+            rotationZ = P(0);
+            VelocityFromParameters();
+            SelectSequence(SequenceParameter());
+            rotationZ = RandomFloat(360);
+            SetScale(1.0f + 0.1f * RandomFloat(10));
+            workValues[0] = 5.0f - 0.1f * RandomFloat(100);
+            return true;
         case 856:
             SelectSequence(SequenceParameter());
             if (sequenceIndex == 0) remainingHits = 5;
@@ -77,6 +86,7 @@ bool HovraObject::UpdateSpellObject() {
         case 851:
         case 854: UpdateGlow(); return true;
         case 858: Update858(); return true;
+        case 862: Update862(); return true;
         case 856: Update856(); return true;
         case 852:
             if (contactState == 5) {
@@ -336,5 +346,26 @@ void HovraObject::Update856() {
             break;
         default: break;
     }
+    AdvanceEnding();
+}
+
+// ---- 862: drifting cloud ----
+
+void HovraObject::Update862() {
+    if (contactState == 5) {
+        End();
+        return;
+    }
+    if (sequenceIndex == 6) {
+        Grow(0.01f);
+        SetP(1, P(1) * 0.98f);
+        VelocityFromParameters();
+        speedY *= 0.15f;
+        rotationZ += workValues[0];
+        workValues[0] *= 0.98f;
+        if (Fade(5, 0, true)) return;
+    }
+    if (Bounds()) return;
+    Move();
     AdvanceEnding();
 }

@@ -395,6 +395,34 @@ TEST(HovraSkills, TheCommandGrabCatchesSlamsAndReleases) {
     }
 }
 
+// 608 reaches only for an opponent standing exactly on the ground; caught,
+// it is slammed three times and let go.
+TEST(HovraSpells, TheTripleSlamCatchesOnlyAGroundedOpponent) {
+    for (float height : {0.0f, 10.0f}) {
+        SampleWorld world;
+        Pair p;
+        Hovra& h = *p.a;
+        p.b->y = height;
+        h.SetAction(608);
+        int t = 0;
+        while (!(h.sequenceIndex == 0 && h.frameIndex == 7) && t++ < 200) Step(h);
+        EXPECT_EQ(h.remainingHits, height == 0.0f ? 1 : 0) << height;
+        if (height != 0.0f) continue;
+        h.contactState = 1;
+        Step(h);
+        EXPECT_EQ(h.sequenceIndex, 2);
+        int slams = 0;
+        for (t = 0; t < 3000 && h.actionId == 608; ++t) {
+            const int16_t before = p.b->hitStop;
+            Step(h);
+            slams += p.b->hitStop == 44 && before != 44;
+        }
+        EXPECT_EQ(slams, 1) << "the last slam holds the opponent";
+        EXPECT_EQ(p.b->hitStop, 0) << "released at the hop";
+        EXPECT_NE(h.actionId, 608);
+    }
+}
+
 TEST(HovraDecision, NormalsByDistanceStickSpiritAndContact) {
     struct Case {
         float distance;
