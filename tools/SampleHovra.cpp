@@ -87,6 +87,7 @@ const FighterShape kCardShapes[] = {
     {602, 1, 0, S::kGround, 20, 2},
     {603, 8, Seq(2) | Seq(4) | Seq(6), S::kGround, 7, 3},
     {606, 1, 0, S::kGround, 9, 3},
+    {607, 1, 0, S::kGround, 9, 3},
     {608, 14, Seq(4) | Seq(7) | Seq(10) | Seq(13), S::kGround, 8, 3},
     {612, 6, Seq(1), S::kGround, 8, 3},
     {695, 1, 0, S::kGround, 5, 3},               {696, 1, 0, S::kGround, 7, 3},
@@ -111,6 +112,7 @@ const FighterShape kObjectShapes[] = {
     {822, 3, Seq(0), S::kObject, 2, 6},   {823, 3, All(3), S::kObject, 2, 6},
     {807, 1, 0, S::kObject, 4, 6},        {808, 5, 0, S::kObject, 4, 6},
     {858, 4, All(4), S::kObject, 2, 6},   {862, 7, All(7), S::kObject, 2, 6},
+    {857, 11, All(11), S::kObject, 2, 6},
     {850, 2, All(2), S::kObject, 2, 6},   {851, 1, Seq(0), S::kObject, 2, 6},
     {852, 1, Seq(0), S::kObject, 2, 6},   {853, 2, All(2), S::kObject, 2, 6},
     {854, 2, All(2), S::kObject, 2, 6},   {856, 4, All(4), S::kObject, 2, 6},
@@ -130,10 +132,10 @@ const SampleCard kCards[] = {
     {200, "Rising Bloom", 2, 2, 2, 0, 0, -1},     {201, "Dragging Root", 2, 3, 3, 0, 0, -1},
     {202, "Swelling Bloom", 2, 2, 2, 0, 0, -1},   {203, "Spinning Seal", 2, 4, 4, 0, 0, -1},
     {204, "Draining Root", 2, 3, 3, 0, 0, -1},    {206, "Seeker Ring", 2, 3, 3, 0, 0, -1},
-    {208, "Triple Slam", 2, 5, 5, 0, 0, -1},      {212, "Three Waves", 2, 3, 3, 0, 0, -1},
+    {207, "Boulder Rain", 2, 4, 4, 0, 0, -1},     {208, "Triple Slam", 2, 5, 5, 0, 0, -1},      {212, "Three Waves", 2, 3, 3, 0, 0, -1},
 };
-const int kDeck[20] = {100, 101, 101, 102, 102, 103, 104, 105, 106, 107,
-                       108, 200, 201, 202, 203, 204, 206, 208, 212, 0};
+const int kDeck[20] = {100, 101, 102, 102, 103, 104, 105, 106, 107, 108,
+                       200, 201, 202, 203, 204, 206, 207, 208, 212, 0};
 // clang-format on
 
 std::vector<int> Sounds() {

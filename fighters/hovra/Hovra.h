@@ -257,7 +257,7 @@ private:
     void UpdateAimedStream();
     void UpdateEruptionRow();
 
-    // ---- Spell cards 608 and 612 (HovraLaterSpells.cpp) ----
+    // ---- Spell cards 607, 608 and 612 (HovraLaterSpells.cpp) ----
     bool StartLaterSpell();
     bool UpdateLaterSpell();
     // The current frame's point, x along the facing and y downward.
@@ -267,6 +267,9 @@ private:
     void Wave862(int32_t count, float step, float base);
     void UpdateThreeWaves();
     void UpdateTripleSlam();
+    // Ten fan shots 811 all round from (dx, 0).
+    void Spray811(float dx);
+    void UpdateBoulderRain();
 
     // ---- Input decision helpers (HovraDecision.cpp) ----
     // Ids whose rules Hovra has today; the decision starts no other.

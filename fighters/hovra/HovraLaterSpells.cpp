@@ -1,5 +1,5 @@
-// Hovra's later spell cards: the grab with three slams 608 and the three
-// waves 612.
+// Hovra's later spell cards: the thrown boulder 607, the grab with three
+// slams 608 and the three waves 612.
 #include <algorithm>
 
 #include "battle/SpellDeclaration.h"
@@ -32,6 +32,11 @@ bool Hovra::StartLaterSpell() {
             ArmHits(1);
             ClearVelocity();
             return true;
+        case 607:
+            ClearVelocity();
+            keepMomentum = 0;
+            actionWork1 = 0;
+            return true;
         default: return false;
     }
 }
@@ -40,6 +45,7 @@ bool Hovra::UpdateLaterSpell() {
     static constexpr ActionRow<Hovra> kRows[] = {
         {608, 608, &Hovra::UpdateTripleSlam},
         {612, 612, &Hovra::UpdateThreeWaves},
+        {607, 607, &Hovra::UpdateBoulderRain},
     };
     return RunActionRow(*this, kRows);
 }
@@ -237,13 +243,7 @@ void Hovra::UpdateTripleSlam() {
             DamageOpponent(TruncToInt32((s == 5 ? 500.0f : 1000.0f) * weatherScale), 980.0f, 1, 1);
             Effect(3, 95.0f, 10.0f, facing);
             PlayCharacterSe(5);
-            if (s == 8) {
-                for (int i = 0; i < 10; ++i) {
-                    const float a = 36.0f * static_cast<float>(i) + RandomFloat(20);
-                    const float v = 30.0f + RandomFloat(8);
-                    Spawn(811, 95.0f, 0.0f, a < 0.0f || a > 180.0f ? -1 : 1, {a, v, 1.0f});
-                }
-            }
+            if (s == 8) Spray811(95.0f);
         }
     }
     if (s == 9) {
@@ -288,4 +288,25 @@ void Hovra::UpdateTripleSlam() {
             target->facing = static_cast<int8_t>(-facing);
         }
     }
+}
+
+void Hovra::Spray811(float dx) {
+    for (int i = 0; i < 10; ++i) {
+        const float a = 36.0f * static_cast<float>(i) + RandomFloat(20);
+        const float v = 30.0f + RandomFloat(8);
+        Spawn(811, dx, 0.0f, a < 0.0f || a > 180.0f ? -1 : 1, {a, v, 1.0f});
+    }
+}
+
+void Hovra::UpdateBoulderRain() {
+    StartFallIfUnsupported();
+    ShowSpellBackground(5, 2);
+    if (AdvanceInto(0)) return;
+    if (EnteredFrame(0, 3)) Declare(-50.0f, 130.0f);
+    if (!EnteredFrame(0, 7)) return;
+    ShakeCamera(8.0f);
+    Spawn(857, 100.0f, 0.0f, 1, {-82.0f, 30.0f, 0.0f});
+    Effect(127, 0.0f, 0.0f, facing, -1);
+    PlayCharacterSe(59);
+    Spray811(100.0f);
 }

@@ -40,7 +40,8 @@ bool HovraObject::StartSkillObject() {
                 VelocityFromParameters();
             }
             return true;
-        case 821: Start821(); return true;
+        case 821:
+        case 857: Start821(); return true;
         case 812:
             bonusIndex = 2;
             remainingHits = 1;
@@ -113,7 +114,8 @@ bool HovraObject::UpdateSkillObject() {
         case 815: Update815(); return true;
         case 816: Update816(); return true;
         case 820: Update820(); return true;
-        case 821: Update821(); return true;
+        case 821:
+        case 857: Update821(); return true;
         case 812: Update812(); return true;
         case 813:
         case 818: Update813(); return true;
@@ -410,20 +412,26 @@ void HovraObject::Update820() {
 // ---- 821: thrown boulder ----
 
 void HovraObject::Start821() {
-    bonusIndex = 9;
-    SelectSequence(SequenceParameter());
+    // 857 is the boulder in three generations: no skill level, a medium
+    // boulder (9) that starts as the large one does, and a flash (10).
+    const bool generations = actionId == 857;
+    if (!generations) bonusIndex = 9;
+    const int32_t wanted = SequenceParameter();
+    SelectSequence(wanted);
     const int16_t seq = sequenceIndex;
-    if (seq == 0) {
+    if (seq == 0 || (generations && seq == 9)) {
         remainingHits = 1;
         VelocityFromParameters();
-        Emit(821, x, y, -1, {0.0f, 0.0f, 1.0f});
+        // A pattern without the flash's sequence would make every flash a
+        // boulder throwing another flash.
+        if (seq == wanted) Emit(actionId, x, y, -1, {0.0f, 0.0f, 1.0f});
     }
     if (seq == 2 || seq == 3 || seq == 8 || seq == 4) {
         rotationZ = P(0);
         SetScale(1.0f + 0.01f * RandomFloat(25));
         workValues[0] = seq == 4 ? RandomFloat(10) - 5.0f : 0.2f;
     }
-    if (seq == 5 || seq == 8) {
+    if (seq == 5 || seq == 8 || (generations && seq == 10)) {
         workValues[0] = 0.2f;
         workValues[1] = 0.4f;
     }
@@ -439,7 +447,7 @@ void HovraObject::Debris(float spreadX, float spreadY, float v) {
     const float oy =
         spreadY > 0.0f ? spreadY - RandomFloat(static_cast<uint32_t>(2 * spreadY)) : 0.0f;
     const float ox = spreadX - RandomFloat(static_cast<uint32_t>(2 * spreadX));
-    Emit(821, x + ox, y + oy, 1, {a, s, 3.0f});
+    Emit(actionId, x + ox, y + oy, 1, {a, s, 3.0f});
 }
 
 void HovraObject::Update821() {
@@ -447,41 +455,59 @@ void HovraObject::Update821() {
         End();
         return;
     }
-    switch (sequenceIndex) {
-        case 0:
-            rotationZ -= 2.0f;
-            if (Break(1, 4, 4)) return;
-            CountHitAndRearm(0);
-            CountGuardAndRearm(1);
-            if (actionTicks % 5 == 0) {
-                const float a = RandomFloat(360);
-                const float oy = 100.0f - RandomFloat(200);
-                const float ox = 100.0f - RandomFloat(200);
-                Emit(821, x + ox, y + oy, 1, {a, 0.0f, 2.0f});
+    const bool generations = actionId == 857;
+    const int16_t seq = sequenceIndex;
+    const int16_t id = actionId;
+    const auto sparkle = [this, id](float spread, float kind) {
+        const float a = RandomFloat(360);
+        const uint32_t w = static_cast<uint32_t>(2.0f * spread);
+        const float oy = spread - RandomFloat(w);
+        const float ox = spread - RandomFloat(w);
+        Emit(id, x + ox, y + oy, 1, {a, 0.0f, kind});
+    };
+    if (seq == 0 || (generations && seq == 9)) {
+        const bool medium = seq == 9;
+        rotationZ -= 2.0f;
+        if (!generations && Break(1, 4, 4)) return;
+        CountHitAndRearm(0);
+        CountGuardAndRearm(generations ? 5 : 1);
+        if (actionTicks % 5 == 0) sparkle(100.0f, 2.0f);
+        speedY -= medium ? 0.5f : 0.8f;
+        if (y + speedY <= GetGroundHeight() && actionTicks > 1) {
+            Sound(24);
+            for (int i = 0; i < 7; ++i) Debris(100.0f, 0.0f, 10.0f);
+            for (int a = 0; a <= 300; a += 60) {
+                const float ring = static_cast<float>(a + 30);
+                Emit(id, x, y, ring < 180.0f ? 1 : -1, {ring, RandomFloat(5) + 10.0f, 4.0f});
             }
-            speedY -= 0.8f;
-            if (y + speedY <= GetGroundHeight() && actionTicks > 1) {
-                Sound(24);
-                for (int i = 0; i < 7; ++i) Debris(100.0f, 0.0f, 10.0f);
-                for (int a = 0; a <= 300; a += 60) {
-                    const float ring = static_cast<float>(a + 30);
-                    Emit(821, x, y, ring < 180.0f ? 1 : -1, {ring, RandomFloat(5) + 10.0f, 4.0f});
-                }
-                Debris(100.0f, 0.0f, 10.0f);
-                Emit(821, x, y, 1, {0.0f, 0.0f, 5.0f});
-                Emit(821, x, y, 1, {-50.0f, 12.0f, 6.0f});
-                Emit(821, x, y, 1, {-70.0f, 13.0f, 6.0f});
-                Emit(821, x, y, 1, {-110.0f, 13.0f, 6.0f});
-                Emit(821, x, y, 1, {-130.0f, 12.0f, 6.0f});
+            Debris(100.0f, 0.0f, 10.0f);
+            Emit(id, x, y, 1, {0.0f, 0.0f, medium ? 10.0f : 5.0f});
+            if (generations && !medium) {
+                for (float a : {-80.0f, -100.0f, -60.0f, -120.0f})
+                    Emit(id, x, y, 1, {a, 22.0f, 9.0f});
+            } else if (generations) {
+                Emit(id, x, y, 1, {-70.0f, 10.0f, 6.0f});
+                Emit(id, x, y, 1, {-80.0f, 11.0f, 6.0f});
+                Emit(id, x, y, 1, {-100.0f, 11.0f, 6.0f});
+                Emit(id, x, y, 1, {-110.0f, 10.0f, 6.0f});
+            } else {
+                Emit(id, x, y, 1, {-50.0f, 12.0f, 6.0f});
+                Emit(id, x, y, 1, {-70.0f, 13.0f, 6.0f});
+                Emit(id, x, y, 1, {-110.0f, 13.0f, 6.0f});
+                Emit(id, x, y, 1, {-130.0f, 12.0f, 6.0f});
                 if (CreatorSkillLevel(9) >= 4) {
-                    Emit(821, x, y, 1, {-150.0f, 11.0f, 6.0f});
-                    Emit(821, x, y, 1, {-30.0f, 11.0f, 6.0f});
+                    Emit(id, x, y, 1, {-150.0f, 11.0f, 6.0f});
+                    Emit(id, x, y, 1, {-30.0f, 11.0f, 6.0f});
                 }
-                End();
-                return;
             }
-            Move();
-            break;
+            End();
+            return;
+        }
+        Move();
+        AdvanceEnding();
+        return;
+    }
+    switch (seq) {
         case 1:
             Grow(0.2f);
             if (actionTicks >= 3 && Fade(15, 0, true)) return;
@@ -490,7 +516,7 @@ void HovraObject::Update821() {
         case 3:
         case 7:
             Grow(workValues[0]);
-            speedY -= sequenceIndex == 3 ? 0.2f : 0.1f;
+            speedY -= seq == 3 ? 0.2f : 0.1f;
             workValues[0] -= 0.3f;
             if (workValues[0] < 0.05f) workValues[0] = 0.05f;
             if (actionTicks > 29 && Fade(15, 0, true)) return;
@@ -510,6 +536,8 @@ void HovraObject::Update821() {
             break;
         case 5:
         case 8:
+        case 10:
+            if (seq == 10 && !generations) break;
             scaleX += workValues[0];
             workValues[0] -= 0.2f;
             if (workValues[0] <= 0.05f) workValues[0] = 0.05f;
@@ -519,7 +547,7 @@ void HovraObject::Update821() {
             if (actionTicks > 9 && Fade(15, 0, true)) return;
             break;
         case 6:
-            if (Break(0, 0, 4)) return;
+            if (!generations && Break(0, 0, 4)) return;
             CountHitAndRearm(3);
             CountGuardAndRearm(1);
             if (remainingHits < 1) {
@@ -527,16 +555,11 @@ void HovraObject::Update821() {
                 End();
                 return;
             }
-            if (actionTicks % 10 == 0) {
-                const float a = RandomFloat(360);
-                const float oy = 20.0f - RandomFloat(40);
-                const float ox = 20.0f - RandomFloat(40);
-                Emit(821, x + ox, y + oy, 1, {a, 0.0f, 7.0f});
-            }
-            speedY -= 0.4f;
+            if (actionTicks % 10 == 0) sparkle(20.0f, 7.0f);
+            speedY -= generations ? 0.25f : 0.4f;
             if (y + speedY <= GetGroundHeight() && actionTicks > 1) {
                 Sound(24);
-                Emit(821, x, y, 1, {0.0f, 0.0f, 8.0f});
+                Emit(id, x, y, 1, {0.0f, 0.0f, 8.0f});
                 for (int i = 0; i < 4; ++i) Debris(10.0f, 10.0f, 5.0f);
                 End();
                 return;

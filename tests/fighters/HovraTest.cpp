@@ -3,6 +3,7 @@
 // control's entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -498,6 +499,24 @@ TEST(HovraObjects, BouncingShotsShellsBlastsAndFlashes) {
     HovraObject* flash = Spawn(h, 848, 400.0f, 0.0f, {0.0f, 0.0f, 0.0f});
     StepObjects(h, 1);
     EXPECT_GE(flash->frameIndex, 16);
+}
+
+// Spell 207's boulder lands into four medium boulders, each of which
+// lands into four pieces.
+TEST(HovraObjects, TheFallingBoulderBreaksInThreeGenerations) {
+    SampleWorld world;
+    Pair p;
+    Hovra& h = *p.a;
+    Spawn(h, 857, 400.0f, 0.0f, {-82.0f, 30.0f, 0.0f});
+    size_t medium = 0, pieces = 0;
+    for (int t = 0; t < 600 && !h.objectManager->GetObjectList().empty(); ++t) {
+        StepObjects(h, 1);
+        medium = std::max(medium, Objects(h, 857, 9).size());
+        pieces = std::max(pieces, Objects(h, 857, 6).size());
+    }
+    EXPECT_EQ(medium, 4u);
+    EXPECT_EQ(pieces, 16u);
+    EXPECT_TRUE(h.objectManager->GetObjectList().empty());
 }
 
 // A level-4 blast makes the next 100 ahead on its sixth update; level 3 none.
