@@ -295,6 +295,36 @@ public:
     bool HasLanded() const;
     bool ReturnFalse() { return false; }
 
+    // ---- Dash and flight steps (FighterMoveSteps.cpp) ----
+    // The dash's spark: effect 124 at (x + 50 - (b mod 100), y + (a mod 200))
+    // from two draws, a first; screen offsets, whatever the facing.
+    void DashSpark(int8_t sparkFacing);
+    // The dash's burst at height h: effect 125 `ahead` along the facing and
+    // 126 at the fighter, then the dash sound.
+    void DashBurst(float ahead, float h, int8_t burstFacing);
+    // The steered flight's numbers: the turn toward the stick's heading per
+    // update, the spirit it costs, its speed-up to `topSpeed`, the height
+    // above which it no longer climbs, and how long button 4 must have been
+    // held before its release ends the flight.
+    struct SteeredFlight {
+        float turn;
+        int32_t cost;
+        int16_t costDelay;
+        float acceleration, topSpeed, ceiling;
+        int16_t minimumFrames;
+    };
+    // The heading the stick asks for (actionWork2), along the facing: 45
+    // degree steps, up positive; a neutral stick keeps it.
+    void FlightHeadingFromStick();
+    // One update of a flying sequence (1..4): the frame count (actionWork4),
+    // the wrapped difference to the heading (actionWork3), the turn of
+    // flightAngle, the speed (floatWork1) along it, the cost and the look.
+    // Its end (button 4 let go after `minimumFrames`, or no spirit) leaves
+    // the sprite parameters reset and the fighter in its stop sequence, 5 or
+    // 6 as it flies forward or back, turned round when the opponent is
+    // behind; true then.
+    bool SteerFlight(const SteeredFlight& f);
+
     // Status update state of the weathers 11, 12, 14 and 18.
     uint8_t redrawDone = 0;        // weather 11 redrew the hand
     int16_t distanceTarget = 480;  // weather 12

@@ -6,6 +6,7 @@
 #include "fighters/elvask/Elvask.h"
 #include "fighters/feldra/Feldra.h"
 #include "fighters/gilvane/Gilvane.h"
+#include "fighters/hovra/Hovra.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/kessin/Kessin.h"
 #include "fighters/oxtara/Oxtara.h"
@@ -20,6 +21,7 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kElvaskCharacterId] = &CreateElvask;
     g_characterFactorySeam.construct[kFeldraCharacterId] = &CreateFeldra;
     g_characterFactorySeam.construct[kGilvaneCharacterId] = &CreateGilvane;
+    g_characterFactorySeam.construct[kHovraCharacterId] = &CreateHovra;
     g_characterFactorySeam.construct[kJandraCharacterId] = &CreateJandra;
     g_characterFactorySeam.construct[kKessinCharacterId] = &CreateKessin;
     g_characterFactorySeam.construct[kOxtaraCharacterId] = &CreateOxtara;

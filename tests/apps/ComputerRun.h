@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/FileAccess.h"
@@ -87,6 +89,48 @@ protected:
         o.computer[0] = o.computer[1] = true;
         o.hashes = true;
         return o;
+    }
+    using FighterPair = std::pair<const char*, const char*>;
+    // Each pairing's per-update hashes at `seed` repeat in two fresh
+    // battlerun processes, and the next seed plays another match.
+    static void ExpectHashesRepeat(std::initializer_list<FighterPair> pairs, uint32_t seed,
+                                   size_t updates, int32_t level) {
+        for (const auto& [p1, p2] : pairs) {
+            const battlerun::Result here = battlerun::Run(Computers(p1, p2, seed, updates, level));
+            ASSERT_EQ(here.hashes.size(), updates) << p1 << " vs " << p2;
+            const battlerun::Result other =
+                battlerun::Run(Computers(p1, p2, seed + 1, updates, level));
+            EXPECT_NE(statehash::FirstDifference(here.hashes, other.hashes), -1)
+                << p1 << " vs " << p2 << ": another seed plays another match";
+            const std::string args = "'" + dir_->Path() + "' --seed " + std::to_string(seed) +
+                                     " --updates " + std::to_string(updates) + " --level " +
+                                     std::to_string(level) + " --p1 " + p1 + " --p2 " + p2 +
+                                     " --computer both --hashes";
+            for (int process = 0; process < 2; ++process) {
+                const std::vector<std::string> lines = BattlerunLines(args);
+                ASSERT_GE(lines.size(), updates) << p1 << " vs " << p2;
+                for (size_t u = 0; u < updates; ++u)
+                    ASSERT_EQ(lines[u], HashLine(u, here.hashes[u]))
+                        << p1 << " vs " << p2 << " process " << process << " update " << u;
+            }
+        }
+    }
+    // Seeded matches of each pairing at every difficulty end with a winner or
+    // a draw within 100,000 updates.
+    static void ExpectSeededMatchesEnd(std::initializer_list<FighterPair> pairs) {
+        constexpr uint32_t kBound = 100000;
+        for (const auto& [p1, p2] : pairs) {
+            for (uint32_t seed = 1; seed <= SweepSeeds(); ++seed) {
+                battlerun::Options o =
+                    Computers(p1, p2, seed, kBound, static_cast<int32_t>(seed % 4));
+                o.hashes = false;
+                const battlerun::Result r = battlerun::Run(o);
+                EXPECT_LT(r.updates, kBound) << p1 << " vs " << p2 << " seed " << seed;
+                EXPECT_TRUE(r.rounds[0] == 2 || r.rounds[1] == 2 || r.rounds[0] == r.rounds[1])
+                    << p1 << " vs " << p2 << " seed " << seed << " rounds " << r.rounds[0] << " "
+                    << r.rounds[1];
+            }
+        }
     }
     static inline fixtures::TempDir* dir_ = nullptr;
     std::filesystem::path previous_;

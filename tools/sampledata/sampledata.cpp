@@ -27,6 +27,7 @@
 #include "tools/SampleFeldra.h"
 #include "tools/SampleGilvane.h"
 #include "tools/SampleGraphics.h"
+#include "tools/SampleHovra.h"
 #include "tools/SampleHud.h"
 #include "tools/SampleJandra.h"
 #include "tools/SampleKessin.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleGilvaneEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleOxtaraEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleHovraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleKessinEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleFeldraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);

@@ -1,0 +1,65 @@
+// The dash's spark and burst and the steered flight, whose rules fighters
+// share with numbers of their own.
+#include <algorithm>
+
+#include "battle/CharacterEx.h"
+#include "battle/Saturate.h"
+#include "engine/MathUtil.h"
+
+void CharacterEx::DashSpark(int8_t sparkFacing) {
+    const uint32_t a = RandomUInt32();
+    const uint32_t b = RandomUInt32();
+    SpawnEffect(124, x + 50.0f - static_cast<float>(b % 100u), y + static_cast<float>(a % 200u),
+                sparkFacing, 1);
+}
+
+void CharacterEx::DashBurst(float ahead, float h, int8_t burstFacing) {
+    SpawnEffect(125, x + ahead * facing, y + h, burstFacing, 1);
+    SpawnEffect(126, x, y + h, burstFacing, 1);
+    PlaySystemSe(31);
+}
+
+void CharacterEx::FlightHeadingFromStick() {
+    const int32_t along = stickX * facing;
+    const int column = along > 0 ? 0 : along == 0 ? 1 : 2;  // forward, neutral, back
+    static constexpr int16_t kDown[3] = {-45, -90, -135};
+    static constexpr int16_t kUp[3] = {45, 90, 135};
+    if (stickY > 0)
+        actionWork2 = kDown[column];
+    else if (stickY < 0)
+        actionWork2 = kUp[column];
+    else if (column == 0)
+        actionWork2 = 0;
+    else if (column == 2)
+        actionWork2 = 180;
+}
+
+bool CharacterEx::SteerFlight(const SteeredFlight& f) {
+    float& angle = flightAngle;
+    float& speed = floatWork1;
+    ++actionWork4;
+    int32_t diff = actionWork2 - TruncToInt32(angle);
+    if (diff > 180) diff -= 360;
+    if (diff < -180) diff += 360;
+    actionWork3 = static_cast<int16_t>(diff);
+    if (diff > 0) angle += f.turn;
+    if (diff < 0) angle -= f.turn;
+    speedX = CosDeg(angle) * speed;
+    speedY = SinDeg(angle) * speed;
+    if (y > f.ceiling && speedY > 0.0f) speedY = 0.0f;
+    speed = std::min(speed + f.acceleration, f.topSpeed);
+    ConsumeSpirit(f.cost, f.costDelay);
+    ShowFlightHeading(angle);
+    if (!((buttons[3] == 0 && actionWork4 > f.minimumFrames) || spirit <= 0)) return false;
+    ResetParameters();
+    const bool forwardPose = sequenceIndex == 1 || sequenceIndex == 2;
+    const int16_t ahead = forwardPose ? 5 : 6;
+    if (OpponentBehind()) {
+        facing = static_cast<int8_t>(-facing);
+        speedX = -speedX;
+        SelectSequence(forwardPose ? 6 : 5);
+    } else {
+        SelectSequence(ahead);
+    }
+    return true;
+}

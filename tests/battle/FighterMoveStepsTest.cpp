@@ -1,0 +1,128 @@
+// The dash's spark and burst and the steered flight: the fighters' numbers
+// go in, the shared rules come out.
+#include <gtest/gtest.h>
+
+#include "tests/battle/ObjectWorld.h"
+
+namespace {
+
+using battletest::ObjectWorld;
+
+constexpr int16_t kSteeredFlight = 1310;  // seven sequences
+
+class FighterMoveStepsTest : public ObjectWorld {
+protected:
+    void SetUp() override {
+        ObjectWorld::SetUp();
+        book.Add(kSteeredFlight, 7, 1, 100);
+    }
+};
+
+TEST_F(FighterMoveStepsTest, TheSparkTakesTwoWordsAndTheBurstSoundsOnce) {
+    SeedRandom(99);
+    const uint32_t up = RandomUInt32(), across = RandomUInt32();
+    SeedRandom(99);
+    a->DashSpark(-1);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].id, 124);
+    EXPECT_FLOAT_EQ(effects[0].x, a->x + 50.0f - static_cast<float>(across % 100u));
+    EXPECT_FLOAT_EQ(effects[0].y, a->y + static_cast<float>(up % 200u)) << "the first word is up";
+    EXPECT_EQ(effects[0].facing, -1);
+
+    effects.clear();
+    a->facing = -1;
+    a->DashBurst(80.0f, 110.0f, -1);
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[0].id, 125);
+    EXPECT_FLOAT_EQ(effects[0].x, a->x - 80.0f) << "ahead along the facing";
+    EXPECT_EQ(effects[1].id, 126);
+    EXPECT_FLOAT_EQ(effects[1].x, a->x);
+    EXPECT_FLOAT_EQ(effects[1].y, a->y + 110.0f);
+}
+
+TEST_F(FighterMoveStepsTest, TheStickSetsTheHeadingAlongTheFacingAndNeutralKeepsIt) {
+    struct Row {
+        int32_t stickX, stickY;
+        int16_t heading;
+    };
+    // Facing left: stick right is back.
+    const Row rows[] = {{-1, 0, 0},   {1, 0, 180},  {-1, 1, -45}, {0, 1, -90},
+                        {1, 1, -135}, {-1, -1, 45}, {0, -1, 90},  {1, -1, 135}};
+    a->facing = -1;
+    for (const Row& r : rows) {
+        a->actionWork2 = 77;
+        a->stickX = r.stickX;
+        a->stickY = r.stickY;
+        a->FlightHeadingFromStick();
+        EXPECT_EQ(a->actionWork2, r.heading) << r.stickX << " " << r.stickY;
+    }
+    a->stickX = a->stickY = 0;
+    a->FlightHeadingFromStick();
+    EXPECT_EQ(a->actionWork2, 135);
+}
+
+TEST_F(FighterMoveStepsTest, TheFlightTurnsSpeedsUpPaysAndEndsTowardTheOpponent) {
+    const CharacterEx::SteeredFlight f = {1.5f, 5, 1, 0.3f, 12.0f, 680.0f, 10};
+    a->SetAction(kSteeredFlight);
+    a->SelectSequence(1);
+    a->spirit = 1000;
+    a->buttons[3] = 1;
+    a->actionWork2 = 90;
+    a->flightAngle = 0.0f;
+    a->floatWork1 = 9.0f;
+    EXPECT_FALSE(a->SteerFlight(f));
+    EXPECT_FLOAT_EQ(a->flightAngle, 1.5f);
+    EXPECT_EQ(a->actionWork3, 90);
+    EXPECT_FLOAT_EQ(a->floatWork1, 9.3f);
+    EXPECT_EQ(a->spirit, 995);
+    // The wrap: from 170 the way to -170 is up through 180.
+    a->flightAngle = 170.0f;
+    a->actionWork2 = -170;
+    a->SteerFlight(f);
+    EXPECT_EQ(a->actionWork3, 20);
+    EXPECT_FLOAT_EQ(a->flightAngle, 171.5f);
+    // No climb above the ceiling; the speed stops at its top.
+    a->flightAngle = 90.0f;
+    a->actionWork2 = 90;
+    a->y = 700.0f;
+    a->floatWork1 = 11.9f;
+    a->SteerFlight(f);
+    EXPECT_EQ(a->speedY, 0.0f);
+    EXPECT_FLOAT_EQ(a->floatWork1, 12.0f);
+
+    // Let go after the minimum: a forward pose (flying forward) into 5, or
+    // turned into 6 with the opponent behind; a backward pose the other way.
+    struct End {
+        int16_t sequence;
+        float opponentX;
+        int16_t after;
+        int8_t facing;
+    };
+    const End ends[] = {
+        {1, 800.0f, 5, 1}, {2, 100.0f, 6, -1}, {3, 800.0f, 6, 1}, {4, 100.0f, 5, -1}};
+    for (const End& e : ends) {
+        a->SetAction(kSteeredFlight);
+        a->SelectSequence(e.sequence);
+        a->y = 300.0f;
+        a->facing = 1;
+        a->buttons[3] = 0;
+        a->actionWork4 = 10;
+        b->x = e.opponentX;
+        const bool backward = e.sequence >= 3;
+        a->flightAngle = backward ? 180.0f : 0.0f;
+        a->actionWork2 = backward ? 180 : 0;
+        EXPECT_TRUE(a->SteerFlight(f)) << e.sequence;
+        EXPECT_EQ(a->sequenceIndex, e.after) << e.sequence;
+        EXPECT_EQ(a->facing, e.facing) << e.sequence;
+    }
+    // Held, it flies on until the spirit is gone.
+    a->SetAction(kSteeredFlight);
+    a->SelectSequence(1);
+    a->buttons[3] = 1;
+    a->actionWork4 = 50;
+    a->spirit = 3;
+    EXPECT_TRUE(a->SteerFlight(f));
+    EXPECT_EQ(a->spirit, 0);
+}
+
+}  // namespace

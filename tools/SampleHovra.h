@@ -1,0 +1,16 @@
+// Hovra's sample data: the pattern file with every sequence its actions and
+// objects step through, pictures, palettes, face, the sounds its code
+// plays, its cards, deck and story cards.
+#pragma once
+
+#include <vector>
+
+#include "tools/Archive.h"
+
+namespace tools {
+
+// Authoring forms under "data/character/hovra/", "data/se/hovra/",
+// "data/csv/hovra/" and "data/card/hovra/".
+std::vector<ArchiveEntry> SampleHovraEntries();
+
+}  // namespace tools
