@@ -65,11 +65,11 @@ TEST_F(Arcade, OpponentOrderWithoutTheEarlierData) {
 // drawn order; with none it keeps the order (the load then reports it).
 TEST_F(Arcade, OpponentsWithoutAFighterClassAreSkipped) {
     testfighter::Registration five(5);  // with reg_'s id 0
-    battle_->opponents = {9, 0, 18, 5, 0};
+    battle_->opponents = {10, 0, 18, 5, 0};
     battle_->SkipMissingOpponents();
     EXPECT_EQ(std::vector<int32_t>(battle_->opponents.begin(), battle_->opponents.end()),
               (std::vector<int32_t>{0, 5, 0}));
-    battle_->opponents = {9, 18, 19};
+    battle_->opponents = {10, 18, 19};
     battle_->SkipMissingOpponents();
     EXPECT_EQ(battle_->opponents.size(), 3u);
 }

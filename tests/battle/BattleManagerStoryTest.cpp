@@ -359,7 +359,7 @@ TEST_F(Story, SingleBattleLoadsStraightIntoTheRoundCall) {
 
 TEST_F(Story, FighterWithoutAClassEndsTheRun) {
     MatchSetup setup;
-    setup.players[1].character = 9;  // no class
+    setup.players[1].character = 10;  // no class
     setup.players[1].side = 1;
     battle_->Load(setup);
     EXPECT_EQ(battle_->Update(), kBattleToTitle);

@@ -388,8 +388,8 @@ TEST_F(Match, PlaybackSpeedFollowsTheHighestHeldButton) {
 
 TEST_F(Match, FighterWithoutAClassLeavesToTheTitle) {
     MatchSetup setup;
-    setup.players[0].character = 0;  // the registered test fighter
-    setup.players[1].character = 9;  // no class
+    setup.players[0].character = 0;   // the registered test fighter
+    setup.players[1].character = 10;  // no class
     setup.players[1].side = 1;
     battle_->Load(setup);
     EXPECT_TRUE(battle_->loadFailed);
