@@ -375,9 +375,10 @@ bool IsSharedObject(int id) {
 std::vector<ActionPlan> FighterActions() {
     std::vector<ActionPlan> a = CommonActions();
     for (int id : {112, 113, 115}) a.push_back({id, 1, kAir, 0x4, false, 4});
-    // 100 to 102: an opponent's hold (a bite, a grab, a throw, a snare) keeps
-    // the fighter in these poses until it lets go.
-    for (int id : {100, 101, 102}) a.push_back({id, 1, kStand, 0x1, true, 4});
+    // 100 to 103, 107 and 109: an opponent's hold (a bite, a grab, a throw, a
+    // snare, a carry overhead) keeps the fighter in these poses until it lets
+    // go.
+    for (int id : {100, 101, 102, 103, 107, 109}) a.push_back({id, 1, kStand, 0x1, true, 4});
     a.push_back({301, 1, kAttack, kAttackFlags, false, 9});
     for (int id = 690; id <= 698; ++id) a.push_back({id, 1, kStand, kStandFlags, false, 7});
     // The shared story actions: stand and glide, scripted jumps (crouch, rise,
