@@ -232,22 +232,8 @@ bool Gilvane::RunCharacterScriptCommand(int32_t command) {
 // ---- Starts ---------------------------------------------------------------------------
 
 bool Gilvane::StartStoryAction() {
+    if (StartOwnStoryMove()) return true;
     switch (actionId) {
-        case 700: return true;
-        case 701:
-        case 702:
-        case 703:
-            if (!keepMomentum) ClearVelocity();
-            return true;
-        case 704:
-        case 707: ClearVelocity(); return true;
-        case 705: speedX = 6.0f; return true;
-        case 706: speedX = -6.0f; return true;
-        case 708:
-            speedX = 0.0f;
-            actionWork1 = 0;
-            return true;
-        case 709: actionWork1 = 0; return true;
         case 730:
             ClearVelocity();
             phaseWon = 1;

@@ -40,6 +40,9 @@ private:
     // and the colour channels in `channels` (bits 1 red, 2 green, 4 blue)
     // drop by n, stopping at 0.
     bool Fade(int32_t n, uint32_t channels, bool strict = false);
+    // The drifting debris of a burst: radius eases by 0.9, a strict fade by
+    // 10, flat drift (true: it ended).
+    bool DriftAndFade();
     // One animation tick; its end, or entering a sequence in `ends`, ends the
     // object (true).
     bool AdvanceEnding(std::initializer_list<int16_t> ends = {});

@@ -22,6 +22,15 @@ bool HovraObject::Break(int32_t mode, int32_t n, int32_t m) {
     return true;
 }
 
+bool HovraObject::DriftAndFade() {
+    SetP(1, P(1) * 0.9f);
+    VelocityFromParameters();
+    if (Fade(10, 0, true)) return true;
+    x += facing * speedX;
+    y += 0.25f * speedY;
+    return false;
+}
+
 bool HovraObject::Fade(int32_t n, uint32_t channels, bool strict) {
     const int32_t a = Alpha();
     if (strict ? a < n : a <= n) {
@@ -369,11 +378,7 @@ void HovraObject::Update811() {
                      {0.0f, 0.0f, sequenceIndex == 0 ? 3.0f : 4.0f});
             break;
         case 1:
-            SetP(1, P(1) * 0.9f);
-            VelocityFromParameters();
-            if (Fade(10, 0, true)) return;
-            x += facing * speedX;
-            y += 0.25f * speedY;
+            if (DriftAndFade()) return;
             break;
         case 2:
             Grow(0.4f);

@@ -354,11 +354,7 @@ void HovraObject::Update816() {
             Move();
             break;
         case 2:
-            SetP(1, P(1) * 0.9f);
-            VelocityFromParameters();
-            if (Fade(10, 0, true)) return;
-            x += facing * speedX;
-            y += 0.25f * speedY;
+            if (DriftAndFade()) return;
             break;
         case 3:
             Grow(0.4f);
