@@ -65,6 +65,7 @@ TEST_F(Arcade, OpponentOrderWithoutTheEarlierData) {
 // drawn order; with none it keeps the order (the load then reports it).
 TEST_F(Arcade, OpponentsWithoutAFighterClassAreSkipped) {
     testfighter::Registration five(5);  // with reg_'s id 0
+    g_characterFactorySeam.construct[10] = nullptr;
     battle_->opponents = {10, 0, 18, 5, 0};
     battle_->SkipMissingOpponents();
     EXPECT_EQ(std::vector<int32_t>(battle_->opponents.begin(), battle_->opponents.end()),

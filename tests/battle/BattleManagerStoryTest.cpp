@@ -359,7 +359,8 @@ TEST_F(Story, SingleBattleLoadsStraightIntoTheRoundCall) {
 
 TEST_F(Story, FighterWithoutAClassEndsTheRun) {
     MatchSetup setup;
-    setup.players[1].character = 10;  // no class
+    g_characterFactorySeam.construct[10] = nullptr;  // no class (the fixture restores the seam)
+    setup.players[1].character = 10;
     setup.players[1].side = 1;
     battle_->Load(setup);
     EXPECT_EQ(battle_->Update(), kBattleToTitle);

@@ -388,8 +388,9 @@ TEST_F(Match, PlaybackSpeedFollowsTheHighestHeldButton) {
 
 TEST_F(Match, FighterWithoutAClassLeavesToTheTitle) {
     MatchSetup setup;
-    setup.players[0].character = 0;   // the registered test fighter
-    setup.players[1].character = 10;  // no class
+    setup.players[0].character = 0;                  // the registered test fighter
+    g_characterFactorySeam.construct[10] = nullptr;  // no class (the fixture restores the seam)
+    setup.players[1].character = 10;
     setup.players[1].side = 1;
     battle_->Load(setup);
     EXPECT_TRUE(battle_->loadFailed);
