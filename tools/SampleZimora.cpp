@@ -67,6 +67,33 @@ const FighterShape kSpecialShapes[] = {
     {500, 2, 0, S::kGround, 6, 3}, {501, 2, 0, S::kGround, 6, 3},
     {502, 3, 0, S::kAir, 9, 3},    {503, 3, 0, S::kAir, 9, 3},
 };
+// The other skills: the fan's and the orbit's firing frames and their second
+// sequence; the spins' rise, fall (holding until they land) and landing; the
+// air fan's sinking sequence 4; the held spin's sequence 1; the rift's
+// wind-up frame long enough to be cut short by the card's level; the throws'
+// frame 14; the teleports' exit sequence (the dive's holds until it lands);
+// the rift dash's hold frame long enough for 566's 85 ticks, its spin until
+// it lands; the stores' frame 12.
+const FighterShape kSkillShapes[] = {
+    {505, 2, 0, S::kGround, 6, 3},  {506, 2, 0, S::kGround, 6, 3},
+    {510, 2, 0, S::kGround, 6, 3},  {511, 2, 0, S::kGround, 6, 3},
+    {512, 3, 0, S::kAir, 9, 3},     {513, 3, 0, S::kAir, 9, 3},
+    {520, 5, Seq(3), S::kGround, 3, 4}, {521, 4, 0, S::kGround, 3, 4},
+    {522, 6, Seq(4), S::kAir, 2, 3}, {523, 6, Seq(4), S::kAir, 2, 3},
+    {525, 3, Seq(1), S::kGround, 9, 3}, {526, 3, Seq(1), S::kGround, 9, 3},
+    {530, 2, 0, S::kGround, 6, 25}, {531, 2, 0, S::kGround, 6, 55},
+    {540, 2, 0, S::kGround, 15, 2}, {541, 2, 0, S::kGround, 15, 2},
+    {542, 2, 0, S::kAir, 15, 2},    {543, 2, 0, S::kAir, 15, 2},
+    {545, 2, 0, S::kGround, 15, 2}, {546, 2, 0, S::kGround, 15, 2},
+    {547, 2, 0, S::kAir, 15, 2},    {548, 2, 0, S::kAir, 15, 2},
+    {550, 2, 0, S::kGround, 15, 2}, {551, 2, 0, S::kGround, 15, 2},
+    {552, 2, 0, S::kAir, 15, 2},    {553, 2, 0, S::kAir, 15, 2},
+    {560, 3, Seq(1), S::kGround, 8, 3}, {562, 3, Seq(1), S::kAir, 8, 3},
+    {561, 3, Seq(1), S::kGround, 8, 3}, {563, 3, Seq(1), S::kAir, 8, 3},
+    {565, 4, Seq(2), S::kGround, 6, 30}, {566, 4, Seq(2), S::kGround, 6, 90},
+    {570, 1, 0, S::kGround, 8, 3},  {572, 2, 0, S::kAir, 13, 3},
+    {571, 2, 0, S::kGround, 3, 3},  {573, 2, 0, S::kAir, 3, 3},
+};
 // The B shot's flight is its first frame (a minute, then it fades); its
 // charge light (sequence 3) jumps to frame 21 once the attack is done. The C
 // shots' sequences hold while their rules turn, burst and fade them; the
@@ -78,15 +105,43 @@ const FighterShape kObjectShapes[] = {
     // The rift's beacon drops its weight at frame 10 (sooner by level) and
     // may skip to frame 21; the weight's first frame outlasts its fall.
     {810, 5, 0, S::kObject, 22, 30},
+    // The skills' objects hold in the sequences their rules end (fades,
+    // shrinks, the screen's edge); those that end by their animation run on
+    // into the sequence that ends them: 817's first, the trap's 3 and 6, the
+    // gap's 4 and 9, the beacon's 3. The rift's exit mask skips to frame 21.
+    {802, 3, Seqs(0, 2), S::kObject, 2, 4},
+    {811, 2, Seqs(0, 1), S::kObject, 2, 4},
+    {812, 6, Seqs(0, 5), S::kObject, 2, 4},
+    {815, 2, Seqs(0, 1), S::kObject, 2, 4},
+    {816, 4, Seqs(0, 3), S::kObject, 2, 4},
+    {817, 2, 0, S::kObject, 2, 4},
+    {820, 9, Seqs(0, 3) | Seq(7) | Seq(8), S::kObject, 2, 4},
+    {821, 7, Seqs(0, 6), S::kObject, 2, 4},
+    {822, 9, Seqs(0, 8), S::kObject, 2, 4},
+    {825, 3, Seqs(0, 1), S::kObject, 23, 2},
+    {826, 12, Seq(0) | Seq(2) | Seq(4) | Seq(5) | Seq(7) | Seqs(9, 11), S::kObject, 2, 4},
+    {827, 4, Seq(1), S::kObject, 2, 4},
     {848, 7, 0, S::kObject, 4, 3},
     {849, 2, Seqs(0, 1), S::kObject, 2, 6},
     {980, 1, Seq(0), S::kObject, 2, 6},
     {981, 7, Seq(1) | Seq(4) | Seq(6), S::kObject, 2, 4},
     {990, 1, 0, S::kObject, 1, 6}, {991, 1, 0, S::kObject, 1, 6}, {992, 1, 0, S::kObject, 1, 6},
+    {993, 1, 0, S::kObject, 1, 6},
     {998, 2, Seqs(0, 1), S::kObject, 4, 3},
     {999, 4, Seq(0) | Seq(2), S::kObject, 2, 6},
 };
 // clang-format on
+
+// Her skill cards: card 100 + 4 x version + skill; each basic card names
+// the version 1 card it leads to, version 1 the version 2 one.
+const SampleCard kCards[] = {
+    {100, "Rift Pillar", 1, 0, 1, 104, 1, -1},  {101, "Rising Spin", 1, 1, 1, 105, 2, -1},
+    {102, "Charge Trap", 1, 2, 2, 106, 3, -1},  {103, "Rift Step", 1, 3, 2, 107, 4, -1},
+    {104, "Blade Fan", 1, 4, 3, 108, 1, -1},    {105, "Held Orb", 1, 5, 3, 109, 2, -1},
+    {106, "Closing Pair", 1, 6, 4, 110, 3, -1}, {107, "Rift Dash", 1, 7, 4, 111, 4, -1},
+    {108, "Orbit Spell", 1, 8, 4, 0, 0, -1},    {109, "Screen Rift", 1, 9, 4, 0, 0, -1},
+    {110, "Watching Eye", 1, 10, 5, 0, 0, -1},  {111, "Stored Point", 1, 11, 5, 0, 0, -1},
+};
 
 // Her deck holds the common system cards until her own cards are built.
 const int kDeck[20] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 0, 1};
@@ -106,14 +161,16 @@ std::vector<ArchiveEntry> SampleZimoraEntries() {
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
+    shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("zimora", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("zimora", Sounds())) entries.push_back(std::move(e));
-    entries.push_back({"data/csv/zimora/spellcard.csv", SampleCardTableCsv({})});
+    entries.push_back({"data/csv/zimora/spellcard.csv", SampleCardTableCsv(kCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});
     entries.push_back({"data/csv/zimora/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "zimora", kCards);
     return entries;
 }
 

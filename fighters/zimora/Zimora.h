@@ -43,6 +43,35 @@ private:
     // ---- Objects of the special moves (ZimoraSkillObjects.cpp) ----
     void StartWeight810();
     void UpdateWeight810();
+    void StartFan811();
+    void UpdateFan811();
+    void UpdateBlade811();
+    void StartOrbit812();
+    void UpdateOrbit812();
+    void UpdatePillar815();
+    void UpdateOrb816();
+    void UpdateRiftBox817();
+    void StartTrap820();
+    void UpdateTrap820();
+    void StartPair821();
+    void UpdatePair821();
+    void UpdatePairHalf821();
+    void UpdateBlast821();
+    void StartEye822();
+    void UpdateEye822();
+    void UpdateEyeProper822();
+    void StartRift825();
+    void UpdateRift825();
+    void StartGap826();
+    void UpdateGap826();
+    void CarryOwner826();
+    void UpdateBeacon827();
+    void UpdateRiftStar802();
+    // The owner's skill level of card 100 + `card` (0 without an owner or
+    // outside the table).
+    int32_t OwnerSkillLevel(int32_t card) const;
+    // The owner runs one of the actions `first`..`last`.
+    bool OwnerIn(int32_t first, int32_t last) const;
 };
 
 class Zimora : public CharacterEx {
@@ -151,10 +180,48 @@ private:
     // The firing frame's price: contact set, one orb, card gauge.
     void PayForSpecial(int32_t gauge, int16_t delay);
     void UpdateRiftPillar();
+    // The learned level of card 100 + `index` (0 outside the table).
+    int32_t SkillLevel(int32_t index) const;
+    // An air special's fall: gravity in sequence 0; landed, settled into
+    // `landing`; from `landing` on the ground rule. True when it landed.
+    bool SpecialAirFall(int16_t landing);
+    // One animation tick of a special: its end starts `endAction`; the
+    // animation running on from below `from` into `from` or later starts
+    // `runOnAction` (-1: none). True when either started an action.
+    bool AdvanceSpecial(int32_t endAction, int32_t from, int32_t runOnAction);
+    // A spinning sequence's hit re-arms `every` updates after a contact
+    // (ActionFlag counts).
+    void SpinRearm(int16_t every);
+
+    // ---- First and second skill: 505..531 (ZimoraSkills12.cpp) ----
+    bool StartSkill12();
+    bool UpdateSkill12();
+    void UpdateFan505();
+    void UpdateOrbit510();
+    void UpdateSpin520();
+    void UpdateSpin521();
+    void UpdateAirFan522();
+    void UpdateSpin525();
+    void UpdateRift530();
+
+    // ---- Third and fourth skill: 540..573 (ZimoraSkills34.cpp) ----
+    bool StartSkill34();
+    bool UpdateSkill34();
+    void UpdateThrow540();
+    void UpdateTeleport560();
+    void UpdateDive561();
+    void UpdateRiftDash565();
+    void UpdateStore570();
+    void UpdateReturn571();
 
     // ---- Decision helpers (ZimoraDecision.cpp) ----
     bool TryCommands(int16_t level);
     bool TryHandCard(int16_t level);
+    // The skill card's action (on the ground or in the air), -1 for none.
+    int16_t SkillCardAction(int32_t card, bool ground) const;
+    // A motion command's special: the form of the highest learned version
+    // whose test passes, -1 for none.
+    int16_t CommandSpecial(int32_t skill, bool c, bool ground, int16_t level) const;
     bool TryButtonA(int16_t level);
     bool TryButtonB(int16_t level);
     void TryButtonC(int16_t level);

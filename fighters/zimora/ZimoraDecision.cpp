@@ -10,37 +10,80 @@ void Zimora::StartNormalAttack(int16_t action) {
     ClearRecordedInput();
 }
 
-// The front card: a system card on the ground, or skill card 100 (the other
-// skill and spell cards come with their moves).
+// The front card: a system card on the ground, or a skill card (the spell
+// cards come with their moves).
 bool Zimora::TryHandCard(int16_t level) {
     if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0) return false;
     const bool ground = IsStandingOnGround();
     if (ground && UseSystemCard(level)) return true;
     if (hand.empty()) return false;
     const int32_t card = hand.front().id;
-    if (card == 100 && level <= 50 && CancelOpenByContact()) {
-        StartSkillInChain(ground ? 500 : 502, 0, level, true);
+    const int16_t action = SkillCardAction(card, ground);
+    if (action >= 0 && level <= 50 && CancelOpenByContact()) {
+        StartSkillInChain(action, (card - 100) % 4, level, true);
         return true;
     }
     return false;
 }
 
-// The motion commands, C before B. The first skill's basic forms: on the
-// ground whatever is learned (C tests the cancel level of 500), in the air
-// only while neither higher version is.
+// Cards 100..111: skill (id - 100) mod 4, version (id - 100) / 4, on the
+// ground action 500 + 20 x skill + 5 x version; in the air only the cards
+// whose skill version has an air form, two ids on. Card 111 stores a point
+// only while one of the three is free.
+int16_t Zimora::SkillCardAction(int32_t card, bool ground) const {
+    if (card < 100 || card > 111) return -1;
+    if (card == 111 && savedPointCount >= 3) return -1;
+    const int32_t skill = (card - 100) % 4;
+    const int32_t version = (card - 100) / 4;
+    const int16_t action = static_cast<int16_t>(500 + 20 * skill + 5 * version);
+    if (ground) return action;
+    const bool airForm =
+        card == 100 || card == 103 || card == 106 || card == 108 || card == 110 || card == 111;
+    return airForm ? static_cast<int16_t>(action + 2) : -1;
+}
+
+// A command's form: version 2 when learned, then version 1, then the basic
+// form (which the fourth skill, and the air forms, offer only while neither
+// higher version is learned). The fourth skill's version 2 stores while
+// fewer points are kept than its level allows (1, 2 at levels 2 and 3, 3 at
+// 4) and returns while one is kept. Air forms are two ids on; the second
+// skill has none, the third no basic one.
+int16_t Zimora::CommandSpecial(int32_t skill, bool c, bool ground, int16_t level) const {
+    if (!ground && skill == 1) return -1;
+    const int32_t lv1 = SkillLevel(4 + skill);
+    const int32_t lv2 = SkillLevel(8 + skill);
+    const int16_t base = static_cast<int16_t>(500 + 20 * skill + (c ? 1 : 0) + (ground ? 0 : 2));
+    auto ok = [&](int32_t id) { return SkillCancelAllowed(id, skill, level); };
+    bool second = lv2 > 0;
+    if (skill == 3) {
+        const int32_t limit = lv2 < 2 ? 1 : lv2 < 4 ? 2 : 3;
+        second = second && (c ? savedPointCount > 0 : savedPointCount < limit);
+    }
+    if (second && ok(base + 10)) return static_cast<int16_t>(base + 10);
+    if ((ground || skill == 2) && lv1 > 0 && ok(base + 5)) return static_cast<int16_t>(base + 5);
+    if (!ground && skill == 2) return -1;
+    if ((skill == 3 || !ground) && (lv1 != 0 || lv2 != 0)) return -1;
+    // The first skill's C form (ground and air) tests the cancel level of 500.
+    return ok(skill == 0 && c ? 500 : base) ? base : static_cast<int16_t>(-1);
+}
+
+// The motion commands: 421, 623, 214, 236, each C before B.
 bool Zimora::TryCommands(int16_t level) {
     if (!CanCancelWithOrb()) return false;
-    constexpr uint32_t k236B = 0x2;
+    struct Motion {
+        int32_t skill;
+        uint32_t bits;  // the motion's bit for button A; B and C are the next two
+    };
+    constexpr Motion kMotions[] = {{3, 0x1000}, {1, 0x100}, {2, 0x10}, {0, 0x1}};
     const bool ground = IsStandingOnGround();
-    const bool unlearned = bonusTable[4] == 0 && bonusTable[8] == 0;
-    for (const bool c : {true, false}) {
-        if ((specialCommandBits & (c ? k236B << 1 : k236B)) == 0) continue;
-        const int16_t id = ground ? (c ? 501 : 500) : (c ? 503 : 502);
-        const int16_t levelOf = c ? 500 : id;
-        if (!ground && !unlearned) continue;
-        if (!SkillCancelAllowed(levelOf, 0, level)) continue;
-        StartSkillInChain(id, 0, level, false);
-        return true;
+    for (const Motion& m : kMotions) {
+        for (const bool c : {true, false}) {
+            if ((specialCommandBits & (m.bits << (c ? 2 : 1))) == 0) continue;
+            const int16_t id = CommandSpecial(m.skill, c, ground, level);
+            if (id < 0) continue;
+            StartSkillInChain(id, m.skill, level, false);
+            return true;
+        }
     }
     return false;
 }

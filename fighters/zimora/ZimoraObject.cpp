@@ -21,7 +21,38 @@ void ZimoraObject::StartAction() {
     switch (actionId) {
         case 800: StartShot800(); return;
         case 801: StartShot801(); return;
+        case 802:
+            remainingHits = 1;
+            rotationZ = P(0);
+            SelectParameterSequence();
+            return;
         case 810: StartWeight810(); return;
+        case 811: StartFan811(); return;
+        case 812: StartOrbit812(); return;
+        case 815:
+            bonusIndex = 1;
+            SelectParameterSequence();
+            return;
+        case 816:
+            remainingHits = 0;
+            contactState = 0;
+            bonusIndex = 5;
+            SelectParameterSequence();
+            return;
+        case 817:
+            bonusIndex = 9;
+            SelectParameterSequence();
+            if (Sequence() <= 1) remainingHits = 1;
+            return;
+        case 820: StartTrap820(); return;
+        case 821: StartPair821(); return;
+        case 822: StartEye822(); return;
+        case 825: StartRift825(); return;
+        case 826: StartGap826(); return;
+        case 827:
+            bonusIndex = 11;
+            SelectParameterSequence();
+            return;
         case 848: SelectParameterSequence(); return;
         case 849: StartDash849(); return;
         case 980: StartTrailEmitter(); return;
@@ -43,7 +74,19 @@ void ZimoraObject::Update() {
     switch (actionId) {
         case 800: UpdateShot800(); return;
         case 801: UpdateShot801(); return;
+        case 802: UpdateRiftStar802(); return;
         case 810: UpdateWeight810(); return;
+        case 811: UpdateFan811(); return;
+        case 812: UpdateOrbit812(); return;
+        case 815: UpdatePillar815(); return;
+        case 816: UpdateOrb816(); return;
+        case 817: UpdateRiftBox817(); return;
+        case 820: UpdateTrap820(); return;
+        case 821: UpdatePair821(); return;
+        case 822: UpdateEye822(); return;
+        case 825: UpdateRift825(); return;
+        case 826: UpdateGap826(); return;
+        case 827: UpdateBeacon827(); return;
         case 848: UpdateStrike848(); return;
         case 849: UpdateDash849(); return;
         case 980:

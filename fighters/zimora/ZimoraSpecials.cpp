@@ -8,6 +8,34 @@ constexpr int16_t kObjectWeight = 810;
 
 }  // namespace
 
+int32_t Zimora::SkillLevel(int32_t index) const {
+    return index >= 0 && index < 12 ? bonusTable[index] : 0;
+}
+
+bool Zimora::SpecialAirFall(int16_t landing) {
+    if (sequenceIndex >= landing) {
+        StartFallIfUnsupported();
+        return false;
+    }
+    if (sequenceIndex != 0) return false;
+    return FallIntoSequence(landing);
+}
+
+bool Zimora::AdvanceSpecial(int32_t endAction, int32_t from, int32_t runOnAction) {
+    const int32_t before = sequenceIndex;
+    if (AdvanceInto(endAction)) return true;
+    if (runOnAction < 0 || before >= from || sequenceIndex < from) return false;
+    SetAction(runOnAction);
+    return true;
+}
+
+void Zimora::SpinRearm(int16_t every) {
+    if (contactState == 0) return;
+    if (++ActionFlag() < every) return;
+    contactState = 0;
+    ActionFlag() = 0;
+}
+
 void Zimora::PayForSpecial(int32_t gauge, int16_t delay) {
     contactState = 1;
     ConsumeSpirit(200, delay);
@@ -25,12 +53,12 @@ bool Zimora::StartSpecial() {
             ClearVelocity();
             HoldFlag() = 1;
             return true;
-        default: return false;
+        default: return StartSkill12() || StartSkill34();
     }
 }
 
 bool Zimora::UpdateSpecial() {
-    if (actionId < 500 || actionId > 503) return false;
+    if (actionId < 500 || actionId > 503) return UpdateSkill12() || UpdateSkill34();
     UpdateRiftPillar();
     return true;
 }
