@@ -251,16 +251,19 @@ TEST(ZimoraSpecials, RiftPillarPlacesItsWeightAndPays) {
 TEST(ZimoraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202,
-        203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224,
-        225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321,
-        322, 330, 400, 401, 402, 404, 406, 408, 410, 411, 412, 414, 415, 416, 418,
-        70,  71,  72,  74,  76,  77,  78,  89,  145, 500, 501, 502, 503};
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
+        204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226,
+        300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400,
+        401, 402, 404, 406, 408, 410, 411, 412, 414, 415, 416, 418, 70,  71,  72,  74,
+        76,  77,  78,  89,  145, 500, 501, 502, 503, 505, 506, 510, 511, 512, 513, 520,
+        521, 522, 523, 525, 526, 530, 531, 540, 541, 542, 543, 545, 546, 547, 548, 550,
+        551, 552, 553, 560, 561, 562, 563, 565, 566, 570, 571, 572, 573};
     // 73, 75 and 88 keep the hit's speed until they land (no gravity of their
     // own) and are left out.
-    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226,
-                                      306, 307, 308, 309, 404, 406, 414, 415, 416, 70,
-                                      71,  72,  74,  76,  77,  78,  89,  145, 502, 503};
+    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226, 306,
+                                      307, 308, 309, 404, 406, 414, 415, 416, 70,  71,  72,
+                                      74,  76,  77,  78,  89,  145, 502, 503, 512, 513, 522,
+                                      523, 542, 543, 547, 548, 552, 553, 562, 563, 572, 573};
     for (int16_t id : ids) {
         for (int8_t facing : {1, -1}) {
             SeedRandom(3);
@@ -284,6 +287,11 @@ TEST(ZimoraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
                     << id;
             }
             EXPECT_LT(steps, 3000) << id << " never rests (at " << z.actionId << ")";
+            // A stored point's beacon and a lone half of the closing pair wait
+            // for their partner by design; dropping the point and the pair must
+            // clear them.
+            z.savedPointCount = 0;
+            z.pairState = 0;
             // The rift's beacon and its weight play their whole animations on the
             // sample data (660 updates each at most).
             for (int k = 0; k < 1400 && !z.objectManager->GetObjectList().empty(); ++k) Step(z);
