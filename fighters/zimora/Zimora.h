@@ -179,6 +179,21 @@ private:
     bool UpdateSpecial();
     // The firing frame's price: contact set, one orb, card gauge.
     void PayForSpecial(int32_t gauge, int16_t delay);
+    // The firing frame's spirit (one orb after `delay`) and card gauge.
+    void Pay(int32_t gauge = 50, int16_t delay = 120);
+    // The skill card index (4 x version + skill) of a special 500..573.
+    static int8_t SkillCardIndexOf(int32_t action);
+    // A spin's turn: 40 degrees a frame, the spin sound every 12th.
+    void SpinTurn();
+    // A spin's start: the firing price, `object` at her middle (135 up) with
+    // `p`, the spin's pivot there and her sound 12.
+    void StartSpin(int16_t object, std::initializer_list<float> p);
+    // The frame of a throw (540..553) or a store (570, 572) before its
+    // events: an air form falls and lands into sequence 1, a ground form
+    // falls when unsupported; the animation's end stands, an air form's run
+    // on into sequence 1 falls; an air form sinks at 0.5 from `sinkFrame`.
+    // True when the action ended or landed.
+    bool ThrowStep(bool air, int16_t sinkFrame);
     void UpdateRiftPillar();
     // The learned level of card 100 + `index` (0 outside the table).
     int32_t SkillLevel(int32_t index) const;

@@ -32,7 +32,6 @@ bool Zimora::StartSkill12() {
         case 506:
         case 510:
         case 511:
-            bonusIndex = id <= 506 ? 4 : 8;
             contactState = 1;
             ClearVelocity();
             actionWork4 = ActionCounter() = ActionFlag() = 0;
@@ -40,7 +39,6 @@ bool Zimora::StartSkill12() {
             return true;
         case 512:
         case 513:
-            bonusIndex = 8;
             gravity = 0.0f;
             contactState = 1;
             speedX *= 0.1f;
@@ -50,7 +48,6 @@ bool Zimora::StartSkill12() {
             return true;
         case 520:
         case 521:
-            bonusIndex = 1;
             ActionFlag() = 0;
             remainingHits = 4;
             contactState = 0;
@@ -59,14 +56,12 @@ bool Zimora::StartSkill12() {
             return true;
         case 522:
         case 523:
-            bonusIndex = 1;
             contactState = 0;
             speedX *= 0.25f;
             speedY *= 0.25f;
             return true;
         case 525:
         case 526:
-            bonusIndex = 5;
             ActionFlag() = 0;
             remainingHits = 0;
             contactState = 1;
@@ -75,7 +70,6 @@ bool Zimora::StartSkill12() {
             return true;
         case 530:
         case 531:
-            bonusIndex = 9;
             remainingHits = 0;
             contactState = 1;
             ClearVelocity();
@@ -88,40 +82,19 @@ bool Zimora::StartSkill12() {
 bool Zimora::UpdateSkill12() {
     switch (actionId) {
         case 505:
-        case 506:
-            bonusIndex = 4;
-            UpdateFan505();
-            return true;
+        case 506: UpdateFan505(); return true;
         case 510:
         case 511:
         case 512:
-        case 513:
-            bonusIndex = 8;
-            UpdateOrbit510();
-            return true;
-        case 520:
-            bonusIndex = 1;
-            UpdateSpin520();
-            return true;
-        case 521:
-            bonusIndex = 1;
-            UpdateSpin521();
-            return true;
+        case 513: UpdateOrbit510(); return true;
+        case 520: UpdateSpin520(); return true;
+        case 521: UpdateSpin521(); return true;
         case 522:
-        case 523:
-            bonusIndex = 1;
-            UpdateAirFan522();
-            return true;
+        case 523: UpdateAirFan522(); return true;
         case 525:
-        case 526:
-            bonusIndex = 5;
-            UpdateSpin525();
-            return true;
+        case 526: UpdateSpin525(); return true;
         case 530:
-        case 531:
-            bonusIndex = 9;
-            UpdateRift530();
-            return true;
+        case 531: UpdateRift530(); return true;
         default: return false;
     }
 }
@@ -146,8 +119,7 @@ void Zimora::UpdateFan505() {
     if (!b && EnteredFrame(0, 3)) speedX = 20.0f;
     if (!EnteredFrame(0, 5)) return;
     if (!b) speedX = 0.0f;
-    ConsumeSpirit(200, 120);
-    AddCardGaugeScaled(50);
+    Pay();
     Spawn(kObjectFan, 100.0f, 145.0f, 1, {0.0f, 0.0f, 0.0f});
     PlayCharacterSe(17);
 }
@@ -176,8 +148,7 @@ void Zimora::UpdateOrbit510() {
     }
     const bool first = EnteredFrame(0, 5);
     if (!first && !EnteredFrame(1, 2)) return;
-    ConsumeSpirit(200, 120);
-    AddCardGaugeScaled(50);
+    Pay();
     Spawn(kObjectOrbit, b ? 200.0f : 400.0f, b ? 120.0f : 360.0f, 1,
           {0.0f, 0.0f, first ? 0.0f : 4.0f});
     PlayCharacterSe(21);
@@ -193,8 +164,7 @@ void Zimora::UpdateSpin520() {
     if (s >= 1 && s <= 3) {
         speedY -= gravity;
         if (s == 1) {
-            if (actionTicks % 12 == 0) PlaySystemSe(29);
-            rotationZ -= 40.0f;
+            SpinTurn();
             speedY = std::max(speedY, 10.0f);
             SpinRearm(6);
         }
@@ -207,15 +177,10 @@ void Zimora::UpdateSpin520() {
     }
     if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
-        ConsumeSpirit(200, 120);
-        AddCardGaugeScaled(50);
-        centreX = 0.0f;
-        centreY = 135.0f;
+        StartSpin(kObjectPillar, {0.0f, 0.0f, 1.0f});
         if (strong) strikeInvulnerability = 5;
-        Spawn(kObjectPillar, 0.0f, 135.0f, 1, {0.0f, 0.0f, 1.0f});
         speedY = 20.0f;
         gravity = 0.75f;
-        PlayCharacterSe(12);
     } else if (EnteredSequence(2)) {
         ResetParameters();
     }
@@ -226,20 +191,14 @@ void Zimora::UpdateSpin521() {
     StartFallIfUnsupported();
     const int32_t s = sequenceIndex;
     if (s == 1 || s == 2) {
-        if (actionTicks % 12 == 0) PlaySystemSe(29);
-        rotationZ -= 40.0f;
+        SpinTurn();
         if (s == 1) SpinRearm(6);
     }
     SlowTo(0.75f);
     if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
-        ConsumeSpirit(200, 120);
-        AddCardGaugeScaled(50);
-        Spawn(kObjectPillar, 0.0f, 135.0f, 1, {0.0f, 0.0f, 0.0f});
-        centreX = 0.0f;
-        centreY = 135.0f;
+        StartSpin(kObjectPillar, {0.0f, 0.0f, 0.0f});
         speedX = 20.0f;
-        PlayCharacterSe(12);
     } else if (EnteredSequence(3)) {
         ResetParameters();
     }
@@ -266,9 +225,7 @@ void Zimora::UpdateAirFan522() {
     if (AdvanceSpecial(0, 5, 9)) return;
     if (sequenceIndex == 1 && actionTicks >= 1) NextSequence();
     if (!EnteredSequence(3)) return;
-    ConsumeSpirit(200, 120);
-    contactState = 1;
-    AddCardGaugeScaled(50);
+    PayForSpecial(50, 120);
     const float near = b ? 135.0f : 330.0f;
     const float far = b ? 225.0f : 420.0f;
     const float nearSpeed = std::sqrt(b ? 37825.0f : 128500.0f) / 15.0f;
@@ -300,13 +257,7 @@ void Zimora::UpdateSpin525() {
     }
     if (AdvanceInto(0)) return;
     if (EnteredSequence(1) && ActionFlag() == 0) {
-        ConsumeSpirit(200, 120);
-        AddCardGaugeScaled(50);
-        const float kind = SkillLevel(5) >= 4 ? 2.0f : 0.0f;
-        Spawn(kObjectOrb, 0.0f, 135.0f, 1, {b ? 0.0f : -45.0f, 15.0f, kind});
-        centreX = 0.0f;
-        centreY = 135.0f;
-        PlayCharacterSe(12);
+        StartSpin(kObjectOrb, {b ? 0.0f : -45.0f, 15.0f, SkillLevel(5) >= 4 ? 2.0f : 0.0f});
     } else if (EnteredFrame(2, 8)) {
         PlayCharacterSe(18);
         contactState = 1;
@@ -338,8 +289,7 @@ void Zimora::UpdateRift530() {
         if (level >= 2 && frameTimer > limit) NextFrame();
     }
     if (!EnteredFrame(0, 5)) return;
-    ConsumeSpirit(200, 120);
-    AddCardGaugeScaled(50);
+    Pay();
     SpawnObjectWith(kObjectRiftBox, facing == 1 ? 0.0f : 1280.0f, y + 100.0f, facing, 1,
                     {0.0f, 0.0f, b ? 1.0f : 0.0f}, 3);
     for (int32_t i = 0; i < 10; ++i) {

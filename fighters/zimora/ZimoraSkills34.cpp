@@ -43,7 +43,6 @@ bool AirThrow(int16_t id) { return id == 542 || id == 543 || id == 547 || id == 
 bool Zimora::StartSkill34() {
     const int16_t id = actionId;
     if ((id >= 540 && id <= 548 && id != 544) || (id >= 550 && id <= 553)) {
-        bonusIndex = id <= 543 ? 2 : id <= 548 ? 6 : 10;
         if (id == 552 || id == 553) {
             gravity = 0.0f;
             speedX *= 0.1f;
@@ -61,7 +60,6 @@ bool Zimora::StartSkill34() {
         case 561:
         case 562:
         case 563:
-            bonusIndex = 3;
             ClearVelocity();
             flightAngle = 0.0f;
             remainingHits = 0;
@@ -70,7 +68,6 @@ bool Zimora::StartSkill34() {
             return true;
         case 565:
         case 566:
-            bonusIndex = 7;
             ClearVelocity();
             keepMomentum = 0;
             remainingHits = id == 565 ? 1 : 10;
@@ -82,7 +79,6 @@ bool Zimora::StartSkill34() {
         case 571:
         case 572:
         case 573:
-            bonusIndex = 11;
             ClearVelocity();
             remainingHits = 0;
             contactState = 0;
@@ -94,36 +90,20 @@ bool Zimora::StartSkill34() {
 bool Zimora::UpdateSkill34() {
     const int16_t id = actionId;
     if ((id >= 540 && id <= 548 && id != 544) || (id >= 550 && id <= 553)) {
-        bonusIndex = id <= 543 ? 2 : id <= 548 ? 6 : 10;
         UpdateThrow540();
         return true;
     }
     switch (id) {
         case 560:
-        case 562:
-            bonusIndex = 3;
-            UpdateTeleport560();
-            return true;
+        case 562: UpdateTeleport560(); return true;
         case 561:
-        case 563:
-            bonusIndex = 3;
-            UpdateDive561();
-            return true;
+        case 563: UpdateDive561(); return true;
         case 565:
-        case 566:
-            bonusIndex = 7;
-            UpdateRiftDash565();
-            return true;
+        case 566: UpdateRiftDash565(); return true;
         case 570:
-        case 572:
-            bonusIndex = 11;
-            UpdateStore570();
-            return true;
+        case 572: UpdateStore570(); return true;
         case 571:
-        case 573:
-            bonusIndex = 11;
-            UpdateReturn571();
-            return true;
+        case 573: UpdateReturn571(); return true;
         default: return false;
     }
 }
@@ -133,19 +113,9 @@ bool Zimora::UpdateSkill34() {
 // tells the new half whether it is the first or the second.
 void Zimora::UpdateThrow540() {
     const int16_t id = actionId;
-    const bool air = AirThrow(id);
-    if (air) {
-        if (SpecialAirFall(1)) return;
-    } else {
-        StartFallIfUnsupported();
-    }
-    if (AdvanceSpecial(0, 1, air ? 9 : -1)) return;
-    if (air && EnteredFrame(0, 14)) gravity = 0.5f;
-    if (!EnteredFrame(0, 7)) return;
+    if (ThrowStep(AirThrow(id), 14) || !EnteredFrame(0, 7)) return;
     const Throw t = ThrowOf(id);
-    contactState = 1;
-    ConsumeSpirit(200, 120);
-    AddCardGaugeScaled(t.gauge);
+    PayForSpecial(t.gauge, 120);
     float half = 0.0f;
     if (t.object == kObjectPair) half = static_cast<float>(++pairState);
     Spawn(t.object, t.ahead, 100.0f, 1, {0.0f, half, t.kind});
@@ -180,8 +150,7 @@ void Zimora::UpdateTeleport560() {
         PlayCharacterSe(15);
         Spawn(kObjectRift, 0.0f, 100.0f, -1, {0.0f, 0.0f, 0.0f});
     } else if (EnteredFrame(0, 5)) {
-        ConsumeSpirit(200, 120);
-        AddCardGaugeScaled(50);
+        Pay();
     } else if (EnteredFrame(0, 7)) {
         const int32_t along = StickAlong(*this);
         const float step = along > 0 ? 450.0f : along < 0 ? -300.0f : 250.0f;
@@ -235,8 +204,7 @@ void Zimora::UpdateDive561() {
         PlayCharacterSe(15);
         Spawn(kObjectRift, 0.0f, 100.0f, -1, {0.0f, 0.0f, 0.0f});
     } else if (EnteredFrame(0, 5)) {
-        ConsumeSpirit(200, 120);
-        AddCardGaugeScaled(50);
+        Pay();
     } else if (EnteredFrame(0, 7)) {
         const int32_t along = StickAlong(*this);
         if (along != 0) flightAngle = static_cast<float>(along);
@@ -270,8 +238,7 @@ void Zimora::UpdateRiftDash565() {
         SpinRearm(6);
     } else if (s == 2) {
         speedY -= gravity;
-        if (actionTicks % 12 == 0) PlaySystemSe(29);
-        rotationZ -= 40.0f;
+        SpinTurn();
         SpinRearm(6);
         if (HasLanded()) {
             ResetParameters();
@@ -296,8 +263,7 @@ void Zimora::UpdateRiftDash565() {
         for (const float growth : {0.0f, 0.5f, 0.25f})
             Spawn(kObjectGap, 0.0f, 0.0f, -1, {0.0f, growth, growth == 0.0f ? 1.0f : 4.0f});
         PlayCharacterSe(1);
-        ConsumeSpirit(200, 120);
-        AddCardGaugeScaled(50);
+        Pay();
     } else if (EnteredFrame(0, 5)) {
         Spawn(kObjectGap, 0.0f, 0.0f, 1, {0.0f, 0.0f, 5.0f});
         PlayCharacterSe(5);
@@ -318,18 +284,8 @@ void Zimora::UpdateRiftDash565() {
 // Storing a position: at frame 7 the newest of at most three stored points,
 // with its beacon 827 (its number as the fourth parameter).
 void Zimora::UpdateStore570() {
-    const bool air = actionId == 572;
-    if (air) {
-        if (SpecialAirFall(1)) return;
-    } else {
-        StartFallIfUnsupported();
-    }
-    if (AdvanceSpecial(0, 1, air ? 9 : -1)) return;
-    if (air && EnteredFrame(0, 12)) gravity = 0.5f;
-    if (!EnteredFrame(0, 7)) return;
-    contactState = 1;
-    ConsumeSpirit(200, 60);
-    AddCardGaugeScaled(25);
+    if (ThrowStep(actionId == 572, 12) || !EnteredFrame(0, 7)) return;
+    PayForSpecial(25, 60);
     // The decision starts no store with three points kept; a script's start
     // of the action keeps the table whole all the same.
     if (savedPointCount < 0 || savedPointCount >= 3) return;
@@ -353,8 +309,7 @@ void Zimora::UpdateReturn571() {
         return;
     }
     if (EnteredFrame(0, 2)) {
-        ConsumeSpirit(200, 120);
-        AddCardGaugeScaled(50);
+        Pay();
         PlayCharacterSe(15);
         Spawn(kObjectBeacon, 0.0f, 0.0f, -1, {0.0f, 0.0f, 3.0f});
     } else if (EnteredSequence(1)) {

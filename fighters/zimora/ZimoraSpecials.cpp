@@ -1,5 +1,7 @@
 // Zimora's special moves: the shared rules of 500..573 and the first skill's
 // basic rift pillar (500..503).
+#include <algorithm>
+
 #include "fighters/zimora/Zimora.h"
 
 namespace {
@@ -36,10 +38,44 @@ void Zimora::SpinRearm(int16_t every) {
     ActionFlag() = 0;
 }
 
-void Zimora::PayForSpecial(int32_t gauge, int16_t delay) {
-    contactState = 1;
+void Zimora::Pay(int32_t gauge, int16_t delay) {
     ConsumeSpirit(200, delay);
     AddCardGaugeScaled(gauge);
+}
+
+void Zimora::PayForSpecial(int32_t gauge, int16_t delay) {
+    contactState = 1;
+    Pay(gauge, delay);
+}
+
+int8_t Zimora::SkillCardIndexOf(int32_t action) {
+    const int32_t skill = (action - 500) / 20;
+    const int32_t version = std::min((action - 500) % 20 / 5, 2);
+    return static_cast<int8_t>(4 * version + skill);
+}
+
+void Zimora::SpinTurn() {
+    if (actionTicks % 12 == 0) PlaySystemSe(29);
+    rotationZ -= 40.0f;
+}
+
+void Zimora::StartSpin(int16_t object, std::initializer_list<float> p) {
+    Pay();
+    Spawn(object, 0.0f, 135.0f, 1, p);
+    centreX = 0.0f;
+    centreY = 135.0f;
+    PlayCharacterSe(12);
+}
+
+bool Zimora::ThrowStep(bool air, int16_t sinkFrame) {
+    if (air) {
+        if (SpecialAirFall(1)) return true;
+    } else {
+        StartFallIfUnsupported();
+    }
+    if (AdvanceSpecial(0, 1, air ? 9 : -1)) return true;
+    if (air && EnteredFrame(0, sinkFrame)) gravity = 0.5f;
+    return false;
 }
 
 bool Zimora::StartSpecial() {
@@ -53,14 +89,25 @@ bool Zimora::StartSpecial() {
             ClearVelocity();
             HoldFlag() = 1;
             return true;
-        default: return StartSkill12() || StartSkill34();
+        default:
+            if (!StartSkill12() && !StartSkill34()) return false;
+            bonusIndex = SkillCardIndexOf(actionId);
+            return true;
     }
 }
 
 bool Zimora::UpdateSpecial() {
-    if (actionId < 500 || actionId > 503) return UpdateSkill12() || UpdateSkill34();
-    UpdateRiftPillar();
-    return true;
+    if (actionId < 500 || actionId > 573) return false;
+    if (actionId <= 503) {
+        UpdateRiftPillar();
+        return true;
+    }
+    // The skill card of the running special, set again every update.
+    const int8_t before = bonusIndex;
+    bonusIndex = SkillCardIndexOf(actionId);
+    if (UpdateSkill12() || UpdateSkill34()) return true;
+    bonusIndex = before;
+    return false;
 }
 
 // The pillar's weight falls at the floor line (ground forms) or from the top
