@@ -223,6 +223,11 @@ private:
     bool StartSkill34();
     bool UpdateSkill34();
     void UpdateThrow540();
+    // The teleports' first events: frame 2 opens the rift 825 with her sound
+    // 15, frame 5 pays (true on either).
+    bool RiftEntryEvent();
+    // From frame 5 she shrinks into the rift about her middle.
+    void ShrinkIntoRift();
     void UpdateTeleport560();
     void UpdateDive561();
     void UpdateRiftDash565();

@@ -132,6 +132,23 @@ int32_t StickAlong(const Zimora& z) {
 
 }  // namespace
 
+bool Zimora::RiftEntryEvent() {
+    if (EnteredFrame(0, 2)) {
+        PlayCharacterSe(15);
+        Spawn(kObjectRift, 0.0f, 100.0f, -1, {0.0f, 0.0f, 0.0f});
+        return true;
+    }
+    if (!EnteredFrame(0, 5)) return false;
+    Pay();
+    return true;
+}
+
+void Zimora::ShrinkIntoRift() {
+    centreX = 0.0f;
+    centreY = 100.0f;
+    scaleX *= 0.8f;
+}
+
 // The teleport strike: she shrinks into a rift at frame 5, comes out at
 // frame 7 by the stick (450 on, 300 back, 250 neutral, kept off the far
 // edge) and strikes twice from the rift she leaves.
@@ -140,18 +157,12 @@ void Zimora::UpdateTeleport560() {
         StartFallIfUnsupported();
         SlowTo(0.3f);
     } else if (frameIndex >= 5) {
-        centreX = 0.0f;
-        centreY = 100.0f;
-        scaleX *= 0.8f;
+        ShrinkIntoRift();
     }
     if (AdvanceInto(0)) return;
     if (sequenceIndex == 1 && actionTicks >= 36) NextSequence();
-    if (EnteredFrame(0, 2)) {
-        PlayCharacterSe(15);
-        Spawn(kObjectRift, 0.0f, 100.0f, -1, {0.0f, 0.0f, 0.0f});
-    } else if (EnteredFrame(0, 5)) {
-        Pay();
-    } else if (EnteredFrame(0, 7)) {
+    if (RiftEntryEvent()) return;
+    if (EnteredFrame(0, 7)) {
         const int32_t along = StickAlong(*this);
         const float step = along > 0 ? 450.0f : along < 0 ? -300.0f : 250.0f;
         x += step * static_cast<float>(facing);
@@ -195,17 +206,11 @@ void Zimora::UpdateDive561() {
             NextSequence();
         }
     } else if (frameIndex >= 5) {
-        centreX = 0.0f;
-        centreY = 100.0f;
-        scaleX *= 0.8f;
+        ShrinkIntoRift();
     }
     if (AdvanceInto(0)) return;
-    if (EnteredFrame(0, 2)) {
-        PlayCharacterSe(15);
-        Spawn(kObjectRift, 0.0f, 100.0f, -1, {0.0f, 0.0f, 0.0f});
-    } else if (EnteredFrame(0, 5)) {
-        Pay();
-    } else if (EnteredFrame(0, 7)) {
+    if (RiftEntryEvent()) return;
+    if (EnteredFrame(0, 7)) {
         const int32_t along = StickAlong(*this);
         if (along != 0) flightAngle = static_cast<float>(along);
         y = GetGroundHeight() + 600.0f;
