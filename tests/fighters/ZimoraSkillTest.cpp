@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/MathUtil.h"
 #include "tests/fighters/ZimoraWorld.h"
 
 namespace {
@@ -434,6 +436,64 @@ TEST(ZimoraRiftDash, CarrierLetsGoWhenSheIsHit) {
     Step(z);
     EXPECT_EQ(Count(z, 826, 9), 0u);
     EXPECT_EQ(z.actionId, 71);
+}
+
+}  // namespace
+
+namespace {
+
+// The air fan throws five stars from (43, 107) ahead of her middle, fanned
+// as the move's table gives them; the stars fly off and end.
+TEST(ZimoraAirFan, FiveStarsFannedThenGone) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        float firstSpeed, near, far;
+    };
+    for (const Case c : {Case{522, 12.0f, 135.0f, 225.0f}, Case{523, 25.0f, 330.0f, 420.0f}}) {
+        Pair p;
+        Zimora& z = *p.a;
+        z.spirit = 1000;
+        z.y = 300.0f;
+        z.SetAction(c.action);
+        for (int i = 0; i < 100 && Count(z, 802) == 0; ++i) Step(z);
+        const auto stars = sampleworld::Objects(z, 802);
+        ASSERT_EQ(stars.size(), 5u) << c.action;
+        EXPECT_EQ(z.spirit, 800);
+        std::vector<float> angles;
+        for (const CharacterObject* s : stars) angles.push_back(s->ParameterFloat(0));
+        std::sort(angles.begin(), angles.end());
+        const float n = Atan2Deg(135.0f, c.near), f = Atan2Deg(115.0f, c.far);
+        const float expected[5] = {-n, -f, 0.0f, f, n};
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(angles[i], expected[i], 1e-4f) << c.action;
+        EXPECT_FLOAT_EQ(stars[0]->ParameterFloat(1), c.firstSpeed);
+        for (int i = 0; i < 400 && Count(z, 802) > 0; ++i) Step(z);
+        EXPECT_EQ(Count(z, 802), 0u);
+    }
+}
+
+// The eye watches the opponent and fires one shot the moment the opponent
+// is in a hit reaction.
+TEST(ZimoraEye, FiresOnceWhenTheOpponentIsHit) {
+    SampleWorld world;
+    Pair p;
+    Zimora& z = *p.a;
+    z.spirit = 1000;
+    z.SetAction(550);
+    CharacterObject* eye = nullptr;
+    for (int i = 0; i < 200 && (!eye || eye->Alpha() < 255); ++i) {
+        Step(z);
+        const auto eyes = sampleworld::Objects(z, 822, 2);
+        eye = eyes.empty() ? nullptr : eyes[0];
+    }
+    ASSERT_NE(eye, nullptr);
+    EXPECT_EQ(Count(z, 822, 5), 0u) << "no shot while the opponent is unhurt";
+    p.b->SetAction(50);
+    Step(z);
+    EXPECT_EQ(Count(z, 822, 5), 1u);
+    EXPECT_EQ(Count(z, 822, 4), 1u) << "the eye turns to its after-shot look";
+    Step(z);
+    EXPECT_EQ(Count(z, 822, 5), 1u);
 }
 
 }  // namespace
