@@ -318,8 +318,7 @@ void Zimora::UpdateReturn571() {
         PlayCharacterSe(15);
         Spawn(kObjectBeacon, 0.0f, 0.0f, -1, {0.0f, 0.0f, 3.0f});
     } else if (EnteredSequence(1)) {
-        if (savedPointCount > 3) savedPointCount = 3;
-        if (savedPointCount > 0) {
+        if (savedPointCount > 0 && savedPointCount <= 3) {
             --savedPointCount;
             x = savedPointX[savedPointCount];
             y = savedPointY[savedPointCount];

@@ -497,3 +497,33 @@ TEST(ZimoraEye, FiresOnceWhenTheOpponentIsHit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A blade that never hit comes back on a second throw only at level 4 of
+// card 104; otherwise, or after a hit, it is recalled and ends. (Only the
+// objects run: she stays in the fan's first frame.)
+TEST(ZimoraFan, SecondThrowOnlyForAnUnusedBladeAtLevelFour) {
+    SampleWorld world;
+    struct Case {
+        int8_t level;
+        bool hit;
+        bool secondThrow;
+    };
+    for (const Case c : {Case{4, false, true}, Case{3, false, false}, Case{4, true, false}}) {
+        Pair p;
+        Zimora& z = *p.a;
+        Learn(z, 4, c.level);
+        z.SetAction(505);
+        z.SpawnObjectWith(811, z.x + 100.0f, z.y + 145.0f, 1, 1, {0.0f, 35.0f, 1.0f}, 3);
+        CharacterObject* blade = sampleworld::Objects(z, 811, 1).at(0);
+        if (c.hit) blade->remainingHits = 0;
+        for (int i = 0; i < 60; ++i) z.objectManager->Update();
+        const auto left = sampleworld::Objects(z, 811, 1);
+        EXPECT_EQ(left.size(), c.secondThrow ? 1u : 0u)
+            << "level " << int(c.level) << (c.hit ? " after a hit" : "");
+        if (!left.empty()) EXPECT_EQ(left[0]->workCounters[0], 3);
+    }
+}
+
+}  // namespace
