@@ -42,6 +42,14 @@ inline void StandAt(CharacterEx& c, float x) {
     c.SetAction(kActionStand);
 }
 
+// The camera's descent of an opening scene. The start (command 1): the
+// fighter at x 100, the camera pinned at centre 640, height 640 and scale 1
+// and snapped there. Each step (command 2) pins it at the height reached,
+// then lowers the height by 5; once it is down, 60 more steps pass. True
+// while the scene must wait.
+void StartCameraDescent(CharacterEx& c);
+bool StepCameraDescent(CharacterEx& c);
+
 // The camera pins of a story scene: centre 640, height 0, scale 1, all on or
 // all off.
 void FixStoryCamera(CharacterEx& c, bool on);

@@ -43,6 +43,28 @@ private:
     // ---- Objects of the special moves (ZimoraSkillObjects.cpp) ----
     void StartWeight810();
     void UpdateWeight810();
+
+    // ---- Objects of the spell cards 850..865 (ZimoraSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    bool SpellStartReset();
+    void Squash();
+    void UpdateDisc850();
+    void UpdateSlash851();
+    void UpdateRunner852();
+    void UpdateVortex853();
+    void UpdateBall854();
+    void UpdateLightning855();
+    void UpdateStar856(int16_t owner1, int16_t owner2, bool story);
+    void UpdateWave865();
+
+    // ---- Objects of the story 899..940 (ZimoraStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    void UpdateGap899();
+    void UpdateBlade900();
+    void UpdateGate920();
+    void UpdateBeam940();
 };
 
 class Zimora : public CharacterEx {
@@ -88,6 +110,9 @@ public:
     // ---- Card-driven control and story scripts (ZimoraStory.cpp) ----
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
+
+    // ---- Spell cards 600..658, system cards 695, 696 (ZimoraSpells.cpp) ----
+    bool TrySpellCard(int32_t card, int16_t level, bool ground);
 
 private:
     // Zimora.cpp: the guard pair as a guard reaction starts.
@@ -151,6 +176,33 @@ private:
     // The firing frame's price: contact set, one orb, card gauge.
     void PayForSpecial(int32_t gauge, int16_t delay);
     void UpdateRiftPillar();
+
+    // ---- Spell cards (ZimoraSpells.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    void StartStoryStrikes();
+    bool AirSpellStep();
+    void StarBarrage();
+    void RiftBarrage();
+    void RiftStrikes(int16_t object, int32_t most);
+    bool UpdateSystemCard();
+
+    // ---- Story actions 700..798 (ZimoraStoryActions.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+    void UpdateRingBarrage710();
+    void UpdateBarrageStance730();
+    void UpdateEntrance750();
+    void UpdateRisingGap();
+
+    // ---- Card-driven control (ZimoraStory.cpp) ----
+    bool Idle() const { return actionId == 700 || actionId == 0; }
+    bool StoryJump(float g);
+    void ControlRings();
+    void ControlRotations();
+    void ControlBarrage();
+    void ControlOrbits();
+    void ControlRingBeams();
 
     // ---- Decision helpers (ZimoraDecision.cpp) ----
     bool TryCommands(int16_t level);

@@ -22,7 +22,7 @@ bool Zimora::TryHandCard(int16_t level) {
         StartSkillInChain(ground ? 500 : 502, 0, level, true);
         return true;
     }
-    return false;
+    return TrySpellCard(card, level, ground);
 }
 
 // The motion commands, C before B. The first skill's basic forms: on the
