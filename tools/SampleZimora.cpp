@@ -103,7 +103,7 @@ const FighterShape kSpellShapes[] = {
 };
 // The story actions: 710 hangs in sequence 3 and falls in 4; 720 and 721
 // fall in sequence 2; 730 holds sequence 1; 750 holds 1 and 2 (the ring
-// beams); 771 fades while its pose holds; the walk-ins hold sequence 1.
+// beams); 771 fades while its pose holds; the walk-ins last long enough to reach their marks.
 const FighterShape kStoryShapes[] = {
     {710, 5, Seq(3) | Seq(4), S::kAir, 3, 6},
     {720, 4, Seq(2), S::kAir, 6, 16},   {721, 4, Seq(2), S::kAir, 6, 16},
@@ -112,7 +112,7 @@ const FighterShape kStoryShapes[] = {
     {750, 3, Seq(1) | Seq(2), S::kGround, 2, 6},
     {770, 1, 0, S::kGround, 8, 6},      {771, 1, Seq(0), S::kGround, 2, 6},
     {794, 2, 0, S::kGround, 8, 6},      {795, 2, Seq(0), S::kAir, 3, 6},
-    {797, 2, Seq(1), S::kGround, 2, 6}, {798, 2, Seq(1), S::kGround, 2, 6},
+    {797, 2, 0, S::kGround, 2, 30},     {798, 2, 0, S::kGround, 2, 30},
 };
 // The objects of the spells and the story hold the sequences their rules
 // end by fading, shrinking or leaving the field; the slash's cut and the

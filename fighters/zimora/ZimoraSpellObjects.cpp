@@ -174,8 +174,8 @@ void ZimoraObject::UpdateDisc850() {
 // card, or was hit; the object shrinks away (true).
 bool ZimoraObject::SpellStartReset() {
     const int32_t a = OwnerAction();
-    const bool restarted = a >= 600 && a <= 689 && fighter->sequenceIndex == 0 &&
-                           fighter->frameIndex == 0;
+    const bool restarted =
+        a >= 600 && a <= 689 && fighter->sequenceIndex == 0 && fighter->frameIndex == 0;
     if (!restarted && !BreakOnOwnerHit(0, 0, 0)) return false;
     SetScale(1.0f);
     rotationZ = 0.0f;
@@ -328,7 +328,7 @@ void ZimoraObject::UpdateVortex853() {
                 workValues[0] = std::min(workValues[0] + 0.2f, 8.0f);
                 float pull = workValues[0];
                 if (target && ((x < target->x && target->facing == 1) ||
-                                 (x > target->x && target->facing == -1)))
+                               (x > target->x && target->facing == -1)))
                     pull = -pull;
                 fighter->carrySpeed = pull;
             }
@@ -554,8 +554,7 @@ void ZimoraObject::UpdateStar856(int16_t owner1, int16_t owner2, bool story) {
             if (actionTicks >= 60) workCounters[0] = 1;
         } else if (workCounters[0] == 0) {
             if (a == owner1 || a == owner2) {
-                if (fighter->sequenceIndex == 2 &&
-                    ++workCounters[1] >= TruncToInt32(2.0f * P(1))) {
+                if (fighter->sequenceIndex == 2 && ++workCounters[1] >= TruncToInt32(2.0f * P(1))) {
                     const float an = RandomFloat(14) - 7.0f;
                     const float v = RandomFloat(15) + 60.0f;
                     SpawnWith(856, x, y, facing, 1, {an, v, 1.0f}, 3);

@@ -150,7 +150,8 @@ void Zimora::ControlOrbits() {
             const float x0 = facing == -1 ? 1280.0f : 0.0f;
             const float spread = static_cast<float>(storyWaveIndex) * 75.0f;
             for (const float dy : {spread, -spread}) {
-                SpawnObjectWith(kControlOrbit, x0, y + 100.0f + dy, facing, 1, {0.0f, 40.0f, 1.0f}, 3);
+                SpawnObjectWith(kControlOrbit, x0, y + 100.0f + dy, facing, 1, {0.0f, 40.0f, 1.0f},
+                                3);
                 if (storyWaveIndex == 0) break;
             }
             ++storyWaveIndex;
