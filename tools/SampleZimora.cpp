@@ -136,8 +136,9 @@ const FighterShape kSpellObjectShapes[] = {
     {992, 1, 0, S::kObject, 1, 6}, {993, 1, 0, S::kObject, 1, 6},
 };
 
-// Her skill and spell cards; the deck holds every spell card and the skill
-// cards of every version.
+// Her skill and spell cards. The deck holds every spell card and the skill
+// card of the built special, with the spells the shared computer control
+// plays (200, 201, 202, 205) thrice, so that computer matches use them.
 const SampleCard kCards[] = {
     {100, "Rift Pillar", 1, 0, 1, 104, 1, -1},      {101, "Rift Needle", 1, 1, 1, 105, 2, -1},
     {102, "Rift Snare", 1, 2, 2, 106, 3, -1},       {103, "Rift Step", 1, 3, 2, 107, 4, -1},
@@ -151,8 +152,8 @@ const SampleCard kCards[] = {
     {206, "Falling Stars", 2, 4, 4, 0, 0, -1},      {207, "Orbit Strikes", 2, 3, 3, 0, 0, -1},
     {208, "Watching Gates", 2, 5, 5, 0, 0, -1},     {215, "Rolling Wave", 2, 4, 4, 0, 0, -1},
 };
-const int kDeck[20] = {100, 101, 102, 103, 104, 105, 107, 108, 110, 111,
-                       200, 201, 202, 203, 204, 205, 206, 207, 208, 215};
+const int kDeck[20] = {100, 100, 200, 200, 200, 201, 201, 201, 202, 202,
+                       202, 203, 204, 205, 205, 205, 206, 207, 208, 215};
 // Her phase cards as a story opponent, by the groups her card-driven control
 // tells apart.
 const SampleCard kStoryCards[] = {
