@@ -36,6 +36,16 @@ bool StepCameraDescent(CharacterEx& c) {
     return c.actionWork2 < 60;
 }
 
+void JumpBackInFromLeft(CharacterEx& c) {
+    c.SetAction(796);
+    c.x = 100.0f;
+    c.facing = 1;
+    c.y = 0.0f;
+    c.speedX = 7.0f;
+    c.speedY = 15.0f;
+    c.gravity = 0.3f;
+}
+
 void EnterStoryScene(CharacterEx& c, int32_t action, float x, float y, float speedX) {
     c.SetAction(action);
     c.x = x;

@@ -34,6 +34,11 @@ inline void LeapInFromLeft(CharacterEx& c, int32_t action, float y, float speedX
     c.SetAction(action);
 }
 
+// The jump back into the scene (796) from the left: the action starts,
+// then the fighter is at x 100 on the floor facing right with 7 forward and
+// 15 up under gravity 0.3.
+void JumpBackInFromLeft(CharacterEx& c);
+
 // Standing on the ground at x with the velocity cleared.
 inline void StandAt(CharacterEx& c, float x) {
     c.x = x;

@@ -89,10 +89,12 @@ const FighterShape kObjectShapes[] = {
 // The spell cards: declaration and firing frames in sequence 0; the star and
 // rift barrages hold sequences 1 and 2 for their counts, the air forms fall
 // in 3 and 4 and land into 5; 602 and 605 end when the animation runs into
-// sequence 1, 607 holds its sequence 0 long enough for every strike.
+// sequence 1, 607 holds its sequence 0 long enough for every strike; the
+// disc and the vortex, which wait out her declaration's time stop, grow to
+// full size before her frame lets them go.
 const FighterShape kSpellShapes[] = {
-    {600, 1, 0, S::kGround, 8, 6},  {601, 1, 0, S::kGround, 8, 6},
-    {602, 2, 0, S::kGround, 8, 6},  {603, 1, 0, S::kGround, 10, 6},
+    {600, 1, 0, S::kGround, 8, 12},  {601, 1, 0, S::kGround, 8, 6},
+    {602, 2, 0, S::kGround, 8, 6},  {603, 1, 0, S::kGround, 10, 10},
     {604, 1, 0, S::kGround, 8, 6},  {605, 2, 0, S::kGround, 8, 6},
     {606, 3, Seq(1) | Seq(2), S::kGround, 4, 6},
     {607, 2, 0, S::kGround, 8, 8},  {608, 3, Seq(1) | Seq(2), S::kGround, 4, 6},

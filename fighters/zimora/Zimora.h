@@ -49,10 +49,9 @@ private:
     bool UpdateSpellObject();
     bool SpellStartReset();
     void Squash();
-    void UpdateDisc850();
+    void UpdateDiscOrVortex();
     void UpdateSlash851();
     void UpdateRunner852();
-    void UpdateVortex853();
     void UpdateBall854();
     void UpdateLightning855();
     void UpdateStar856(int16_t owner1, int16_t owner2, bool story);

@@ -101,10 +101,10 @@ bool ZimoraObject::StartSpellObject() {
 
 bool ZimoraObject::UpdateSpellObject() {
     switch (actionId) {
-        case 850: UpdateDisc850(); return true;
+        case 850: UpdateDiscOrVortex(); return true;
         case 851: UpdateSlash851(); return true;
         case 852: UpdateRunner852(); return true;
-        case 853: UpdateVortex853(); return true;
+        case 853: UpdateDiscOrVortex(); return true;
         case 854: UpdateBall854(); return true;
         case 855: UpdateLightning855(); return true;
         case 856: UpdateStar856(606, 656, false); return true;
@@ -129,46 +129,6 @@ bool GrowBySine(ZimoraObject& o, int16_t& full, int8_t& hits, int32_t tick) {
 }
 
 }  // namespace
-
-// 850: grows in front of her while 600 runs, a hit every 5 ticks and an
-// after-image every 5th tick; past her frame 5 it flies off and fades.
-void ZimoraObject::UpdateDisc850() {
-    const int32_t s = Sequence();
-    if (s == 0) {
-        rotationZ -= 10.0f;
-        if (OwnerAction() == 600) {
-            GrowBySine(*this, workCounters[0], remainingHits, actionTicks);
-            if (actionTicks % 5 == 0) SpawnWith(850, x, y, facing, 1, {rotationZ, scaleX, 2.0f}, 3);
-            if (fighter->frameIndex > 5) {
-                contactState = 0;
-                remainingHits = 1;
-                NextSequence();
-                return;
-            }
-            FollowOwner(150, 145);
-            CountHitAndRearm(0);
-            if (contactState != 0 && ++workCounters[1] > 4) {
-                workCounters[1] = 0;
-                contactState = 0;
-                remainingHits = 1;
-            }
-        } else {
-            NextSequence();
-            remainingHits = 0;
-        }
-    } else if (s == 1) {
-        rotationZ -= 10.0f;
-        if (actionTicks == 2) remainingHits = 0;
-        if (actionTicks >= 2 && FadeOut(15)) return;
-    } else if (s == 2) {
-        SetScale(scaleX + 0.025f);
-        rotationZ -= 5.0f;
-        if (FadeOutToBlue(10)) return;
-        SetVelocityFromAngle(-30.0f, 3.0f);
-        Move();
-    }
-    AdvanceOrEnd();
-}
 
 // The spell-start reset of 851 and 854: the owner started another spell
 // card, or was hit; the object shrinks away (true).
@@ -317,14 +277,18 @@ void ZimoraObject::UpdateRunner852() {
     AdvanceOrEnd();
 }
 
-// 853: grows like the disc and, at full size while 603 runs, draws the
-// opponent toward itself; after-images rise and sink, a shadow lies below.
-void ZimoraObject::UpdateVortex853() {
+// 850 and 853: grow in front of her while her action (600, 603) runs, a
+// hit every 5 ticks and after-images; past her frame 5 (7) they fly off
+// and fade. At full size the vortex draws the opponent toward itself, and
+// its shadow lies below.
+void ZimoraObject::UpdateDiscOrVortex() {
+    const bool vortex = actionId == 853;
     const int32_t s = Sequence();
     if (s == 0) {
         rotationZ -= 10.0f;
-        if (OwnerAction() == 603) {
-            if (!GrowBySine(*this, workCounters[0], remainingHits, actionTicks)) {
+        if (OwnerAction() == (vortex ? 603 : 600)) {
+            const bool growing = GrowBySine(*this, workCounters[0], remainingHits, actionTicks);
+            if (vortex && !growing) {
                 workValues[0] = std::min(workValues[0] + 0.2f, 8.0f);
                 float pull = workValues[0];
                 if (target && ((x < target->x && target->facing == 1) ||
@@ -333,11 +297,12 @@ void ZimoraObject::UpdateVortex853() {
                 fighter->carrySpeed = pull;
             }
             if (actionTicks % 5 == 0) {
-                SpawnWith(853, x, y, facing, 1, {rotationZ, scaleX, 2.0f}, 3);
-                SpawnWith(853, x, y, facing, 1, {rotationZ, scaleX, 3.0f}, 3);
+                SpawnWith(actionId, x, y, facing, 1, {rotationZ, scaleX, 2.0f}, 3);
+                if (vortex) SpawnWith(853, x, y, facing, 1, {rotationZ, scaleX, 3.0f}, 3);
             }
-            if (actionTicks % 15 == 0) SpawnWith(853, x, fighter->y, facing, -1, {0, 0, 4.0f}, 3);
-            if (fighter->frameIndex > 7) {
+            if (vortex && actionTicks % 15 == 0)
+                SpawnWith(853, x, fighter->y, facing, -1, {0, 0, 4.0f}, 3);
+            if (fighter->frameIndex > (vortex ? 7 : 5)) {
                 contactState = 0;
                 remainingHits = 1;
                 NextSequence();
@@ -362,7 +327,7 @@ void ZimoraObject::UpdateVortex853() {
         SetScale(scaleX + (s == 2 ? 0.025f : -0.025f));
         rotationZ += s == 2 ? -5.0f : 5.0f;
         if (FadeOutToBlue(10)) return;
-        SetVelocityFromAngle(-30.0f, s == 2 ? 10.0f : -10.0f);
+        SetVelocityFromAngle(-30.0f, !vortex ? 3.0f : s == 2 ? 10.0f : -10.0f);
         Move();
     } else if (s == 4) {
         int16_t& w = workCounters[0];

@@ -222,15 +222,7 @@ bool Zimora::RunCharacterScriptCommand(int32_t command) {
             RunSharedStoryCommand(*this, command, wait);
             return wait;
         }
-        case 9:
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
-            speedX = 6.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
-            SetAction(797);
-            return false;
+        case 9: LeapInFromLeft(*this, 797, 2.0f, 6.0f, 15.0f); return false;
         case 50:
         case 101:
             x = command == 50 ? 240.0f : 960.0f;
@@ -241,15 +233,7 @@ bool Zimora::RunCharacterScriptCommand(int32_t command) {
         case 103: StartStoryParticles(*this, 8); return false;
         case 104: SetDisplayedWeather(0); return false;
         case 113: SetDisplayedWeather(8); return false;
-        case 120:
-            SetAction(796);
-            x = 100.0f;
-            facing = 1;
-            y = 0.0f;
-            speedX = 7.0f;
-            speedY = 15.0f;
-            gravity = 0.3f;
-            return false;
+        case 120: JumpBackInFromLeft(*this); return false;
         case 155: SetAction(794); return false;
         case 156: return actionId == 794 && sequenceIndex != 1;
         default:

@@ -140,4 +140,22 @@ TEST(StoryScriptCommands, CameraDescentSteps) {
     g_battleCamera = saved;
 }
 
+// The jump back in from the left sets its place and speeds after the action
+// started, so the action's own start cannot undo them.
+TEST(StoryScriptCommands, JumpBackInFromTheLeft) {
+    Registration registration;
+    auto a = MakeFighter(0);
+    a->x = 900.0f;
+    a->y = 300.0f;
+    a->facing = -1;
+    JumpBackInFromLeft(*a);
+    EXPECT_EQ(a->actionId, 796);
+    EXPECT_EQ(a->x, 100.0f);
+    EXPECT_EQ(a->y, 0.0f);
+    EXPECT_EQ(a->facing, 1);
+    EXPECT_EQ(a->speedX, 7.0f);
+    EXPECT_EQ(a->speedY, 15.0f);
+    EXPECT_EQ(a->gravity, 0.3f);
+}
+
 }  // namespace

@@ -543,6 +543,32 @@ TEST(ZimoraSpellObjects, BallBouncesAndSpellStartShrinks) {
     g_battleCamera = saved;
 }
 
+// The vortex of 603 draws the opponent only once grown to full size and
+// while she is still in 603: toward itself, whichever way the opponent faces.
+TEST(ZimoraSpellObjects, VortexPullsOnlyAtFullSize) {
+    SampleWorld world;
+    for (const int8_t opponentFacing : {-1, 1}) {
+        SCOPED_TRACE(int(opponentFacing));
+        Pair p;
+        Zimora& z = *p.a;
+        p.b->facing = opponentFacing;
+        HoldCard(z, 203);
+        z.SetAction(603);
+        ASSERT_TRUE(RunUntil(z, 200, [&] { return Count(z, 853, 0) > 0; }));
+        CharacterObject* vortex = sampleworld::Objects(z, 853, 0)[0];
+        EXPECT_EQ(z.carrySpeed, 0.0f);
+        // It waits out her own declaration's time stop, then grows.
+        ASSERT_TRUE(RunUntil(z, 100, [&] { return vortex->scaleX >= 1.0f; }));
+        Step(z);
+        // The vortex (at 550) lies left of the opponent (at 800).
+        EXPECT_EQ(z.carrySpeed, opponentFacing == 1 ? -0.2f : 0.2f) << "0.2 more each tick";
+        z.carrySpeed = 0.0f;
+        z.SetAction(0);
+        Step(z);
+        EXPECT_EQ(z.carrySpeed, 0.0f) << "no pull once she left 603";
+    }
+}
+
 // Object 852 turns at the camera's current view edges: along the floor to
 // the right edge, up it to the top, along the top to the left edge.
 TEST(ZimoraSpellObjects, BorderRunnerFollowsTheScreen) {
