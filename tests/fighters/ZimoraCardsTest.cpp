@@ -593,6 +593,75 @@ TEST(ZimoraSpellObjects, BorderRunnerFollowsTheScreen) {
     g_battleCamera = saved;
 }
 
+// A beam line of 940 fires its side shots only from tick 30, every n-th
+// tick by level, at (tick - 20) x 10 along itself, and stops after 89 ticks.
+TEST(ZimoraStoryObjects, BeamLineFiresAlongItself) {
+    SampleWorld world;
+    for (const auto& [level, every] : {std::pair{0, 20}, std::pair{3, 6}}) {
+        SCOPED_TRACE(level);
+        MatchLevelScope scope(level);
+        Pair p;
+        Zimora& z = *p.a;
+        const int32_t params[3] = {FloatParameter(0.0f), FloatParameter(60.0f),
+                                   FloatParameter(2.0f)};
+        CharacterObject* line = z.SpawnObject(940, 100.0f, 300.0f, 1, 1, params, 3);
+        std::vector<float> distances;
+        for (int t = 0; t <= 90; ++t) {
+            const std::vector<CharacterObject*> before = sampleworld::Objects(z, 940, 4);
+            z.objectManager->Update();
+            for (CharacterObject* o : sampleworld::Objects(z, 940, 4))
+                if (std::find(before.begin(), before.end(), o) == before.end())
+                    distances.push_back(o->x - 100.0f);
+        }
+        std::vector<float> expected;
+        for (int t = 30; t <= 90; ++t)
+            if (t % every == 0) expected.push_back(static_cast<float>(t - 20) * 10.0f);
+        EXPECT_EQ(distances, expected);
+        EXPECT_EQ(Count(z, 940, 3), 2 * expected.size()) << "a pair of shots per firing";
+        EXPECT_EQ(line->workCounters[0], 1) << "spent after 89 ticks";
+    }
+}
+
+// The bolts of 605 (made facing +1) split at the screen's border into two
+// edge runners that face +1 and keep to that edge.
+TEST(ZimoraSpellObjects, LightningSplitsIntoEdgeRunners) {
+    SampleWorld world;
+    const BattleCamera saved = g_battleCamera;
+    g_battleCamera.visibleLeft = 100.0f;
+    g_battleCamera.visibleRight = 740.0f;
+    g_battleCamera.visibleTop = 480.0f;
+    struct Case {
+        float angle;
+        float code;    // the runners' edge
+        float ex, ey;  // where they start (-1: the bolt's own coordinate)
+    };
+    for (const Case c : {Case{0.0f, 1.0f, 740.0f, -1.0f}, Case{180.0f, -1.0f, 100.0f, -1.0f},
+                         Case{-90.0f, 2.0f, -1.0f, 480.0f}, Case{90.0f, -2.0f, -1.0f, 0.0f}}) {
+        SCOPED_TRACE(c.angle);
+        Pair p;
+        Zimora& z = *p.a;
+        const int32_t params[3] = {FloatParameter(c.angle), FloatParameter(20.0f),
+                                   FloatParameter(0.0f)};
+        z.SpawnObject(855, 400.0f, 200.0f, 1, 1, params, 3);
+        for (int t = 0; t < 60 && Count(z, 855, 3) == 0; ++t) z.objectManager->Update();
+        const std::vector<CharacterObject*> runners = sampleworld::Objects(z, 855, 3);
+        ASSERT_EQ(runners.size(), 2u);
+        EXPECT_EQ(Count(z, 855, 0), 0u) << "the bolt ends";
+        for (CharacterObject* r : runners) {
+            EXPECT_EQ(r->facing, 1);
+            EXPECT_EQ(r->ParameterFloat(3), c.code);
+            if (c.ex >= 0.0f) EXPECT_FLOAT_EQ(r->x, c.ex);
+            if (c.ey >= 0.0f) EXPECT_FLOAT_EQ(r->y, c.ey);
+        }
+        for (int t = 0; t < 30; ++t) z.objectManager->Update();
+        for (CharacterObject* r : sampleworld::Objects(z, 855, 3)) {
+            if (c.code == 1.0f) EXPECT_FLOAT_EQ(r->x, 740.0f);
+            if (c.code == -2.0f) EXPECT_FLOAT_EQ(r->y, 0.0f);
+        }
+    }
+    g_battleCamera = saved;
+}
+
 // Every spell-card and story action comes to rest (stand, crouch or the
 // story pose) with no NaN, and its objects all end; both facings.
 TEST(ZimoraCardActions, ComeToRestWithoutNaNOrLeftObjects) {
