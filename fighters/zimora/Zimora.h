@@ -50,9 +50,9 @@ private:
     bool SpellStartReset();
     void Squash();
     void UpdateDiscOrVortex();
-    void UpdateSlash851();
+    void UpdateSlashOrBall();
+    bool BounceStep();
     void UpdateRunner852();
-    void UpdateBall854();
     void UpdateLightning855();
     void UpdateStar856(int16_t owner1, int16_t owner2, bool story);
     void UpdateWave865();

@@ -102,10 +102,10 @@ bool ZimoraObject::StartSpellObject() {
 bool ZimoraObject::UpdateSpellObject() {
     switch (actionId) {
         case 850: UpdateDiscOrVortex(); return true;
-        case 851: UpdateSlash851(); return true;
+        case 851: UpdateSlashOrBall(); return true;
         case 852: UpdateRunner852(); return true;
         case 853: UpdateDiscOrVortex(); return true;
-        case 854: UpdateBall854(); return true;
+        case 854: UpdateSlashOrBall(); return true;
         case 855: UpdateLightning855(); return true;
         case 856: UpdateStar856(606, 656, false); return true;
         case 865: UpdateWave865(); return true;
@@ -156,14 +156,19 @@ void ZimoraObject::Squash() {
     }
 }
 
-// 851: squashes open, dashes at the opponent and cuts it, a hit every 4
-// ticks, until its hits are spent.
-void ZimoraObject::UpdateSlash851() {
+// 851 and 854 squash open while her action (601, 604) reaches its frame 6;
+// then the slash dashes at the opponent and cuts it, a hit every 4 ticks,
+// until its hits are spent, and the ball bounces between the screen's edges
+// and the floor for 240 ticks, never lower than 20. Both shrink away in
+// sequence 3; sequence 4 is the slash that rides on a cutting slash or a
+// bouncing ball.
+void ZimoraObject::UpdateSlashOrBall() {
+    const bool ball = actionId == 854;
     const int32_t s = Sequence();
     if (s <= 2 && SpellStartReset()) return;
     if (s == 0) {
         Squash();
-        if (OwnerAction() != 601) {
+        if (OwnerAction() != (ball ? 604 : 601)) {
             SetScale(1.0f);
             SelectSequence(3);
             return;
@@ -171,8 +176,15 @@ void ZimoraObject::UpdateSlash851() {
         if (fighter->frameIndex == 6) {
             SetScale(1.0f);
             NextSequence();
+            if (ball) {
+                speedX = 8.0f;
+                speedY = 20.0f;
+                gravity = 0.75f;
+            }
             return;
         }
+    } else if (ball && (s == 1 || s == 2)) {
+        if (BounceStep()) return;
     } else if (s == 1) {
         x += 25.0f * static_cast<float>(facing);
         const float ox = target ? target->x : x;
@@ -216,7 +228,34 @@ void ZimoraObject::UpdateSlash851() {
         SitOnParentOrEnd();
     }
     if (AdvanceOrEnd()) return;
-    if (EnteredSequence(3)) rotationZ = 0.0f;
+    if (!ball && EnteredSequence(3)) rotationZ = 0.0f;
+    if (ball && EnteredSequence(2)) {
+        SpawnWith(851, x, y, facing, -1, {0.0f, 0.0f, 4.0f}, 3, true);
+        actionTicks = 0;
+    }
+}
+
+// The ball's bounce of one tick; true when its 240 ticks are over.
+bool ZimoraObject::BounceStep() {
+    const float dir = static_cast<float>(facing) * speedX;
+    if ((dir > 0.0f && x >= ViewRight()) || (dir < 0.0f && x <= ViewLeft())) {
+        speedX = -speedX;
+        if (fighter) fighter->PlayCharacterSe(57);
+    }
+    if (speedY < 0.0f && y <= GetGroundHeight()) {
+        speedY = std::max(-speedY, 20.0f);
+        if (speedX > 30.0f) speedY = 30.0f;
+        remainingHits = 1;
+        contactState = 0;
+        if (fighter) fighter->PlayCharacterSe(57);
+    }
+    rotationZ -= 30.0f;
+    speedY -= gravity;
+    Move();
+    if (actionTicks <= 239) return false;
+    rotationZ = 0.0f;
+    NextSequence();
+    return true;
 }
 
 // 852: runs round the screen's border (the camera's view at this tick),
@@ -344,69 +383,6 @@ void ZimoraObject::UpdateDiscOrVortex() {
         SetScale(scaleX * 0.9f);
     }
     AdvanceOrEnd();
-}
-
-// 854: squashes open, then bounces between the screen's edges and the
-// floor for 240 ticks, never lower than 20.
-void ZimoraObject::UpdateBall854() {
-    const int32_t s = Sequence();
-    if (s <= 2 && SpellStartReset()) return;
-    if (s == 0) {
-        Squash();
-        if (OwnerAction() != 604) {
-            SetScale(1.0f);
-            SelectSequence(3);
-            return;
-        }
-        if (fighter->frameIndex == 6) {
-            SetScale(1.0f);
-            NextSequence();
-            speedX = 8.0f;
-            speedY = 20.0f;
-            gravity = 0.75f;
-            return;
-        }
-    } else if (s == 1 || s == 2) {
-        const float dir = static_cast<float>(facing) * speedX;
-        if ((dir > 0.0f && x >= ViewRight()) || (dir < 0.0f && x <= ViewLeft())) {
-            speedX = -speedX;
-            if (fighter) fighter->PlayCharacterSe(57);
-        }
-        if (speedY < 0.0f && y <= GetGroundHeight()) {
-            speedY = std::max(-speedY, 20.0f);
-            if (speedX > 30.0f) speedY = 30.0f;
-            remainingHits = 1;
-            contactState = 0;
-            if (fighter) fighter->PlayCharacterSe(57);
-        }
-        rotationZ -= 30.0f;
-        speedY -= gravity;
-        Move();
-        if (actionTicks > 239) {
-            rotationZ = 0.0f;
-            NextSequence();
-            return;
-        }
-    } else if (s == 3) {
-        scaleX *= 0.8f;
-        scaleY += 0.1f;
-        if (scaleX <= 0.01f) {
-            End();
-            return;
-        }
-    } else if (s == 4) {
-        rotationZ -= 30.0f;
-        if (!parentObject || parentObject->Sequence() != 2) {
-            End();
-            return;
-        }
-        SitOnParentOrEnd();
-    }
-    if (AdvanceOrEnd()) return;
-    if (EnteredSequence(2)) {
-        SpawnWith(851, x, y, facing, -1, {0.0f, 0.0f, 4.0f}, 3, true);
-        actionTicks = 0;
-    }
 }
 
 // 855: bolts to the screen's border in four directions and split there into
