@@ -64,6 +64,7 @@ private:
     void UpdateBlade900();
     void UpdateGate920();
     void UpdateBeam940();
+    void UpdateOrbitSpell();
 };
 
 class Zimora : public CharacterEx {

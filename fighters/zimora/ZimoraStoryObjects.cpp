@@ -50,6 +50,21 @@ bool ZimoraObject::StartStoryObject() {
                 workValues[1] = y;
             }
             return true;
+        case 857:
+        case 930:
+            rotationZ = P(0);
+            SelectParameterSequence();
+            if (Sequence() == 0 || Sequence() == 4) {
+                workValues[0] = 1.0f;
+                SetScale(0.0f);
+                SpawnWith(actionId, x, y, facing, 1, {0.0f, 0.0f, 5.0f}, 3);
+            } else if (Sequence() == 1) {
+                workValues[0] = 18.0f;
+            } else if (Sequence() == 2) {
+                remainingHits = 1;
+                scaleY = 4.0f;
+            }
+            return true;
         case 940:
             rotationZ = P(0);
             SelectParameterSequence();
@@ -71,6 +86,8 @@ bool ZimoraObject::UpdateStoryObject() {
         case 899: UpdateGap899(); return true;
         case 900: UpdateBlade900(); return true;
         case 920: UpdateStar856(-1, -1, true); return true;
+        case 857:
+        case 930: UpdateOrbitSpell(); return true;
         case 940: UpdateBeam940(); return true;
         default: return false;
     }
@@ -209,6 +226,80 @@ void ZimoraObject::UpdateBeam940() {
     } else if (s == 4 || s == 5) {
         SetScale(s == 4 ? scaleX * 0.9f : scaleX + 0.2f);
         if (FadeOutToBlue(10)) return;
+    }
+    AdvanceOrEnd();
+}
+
+// 857 and 930, the orbit spell of her spell card 207 and of the story: a
+// centre that grows and sends rays in from 1280 away (at ticks 40, 45 and 50
+// for the spell card, by match level for the story), each ray firing its
+// beam through the centre when its delay is up. Everything ends or fades as
+// soon as she is down.
+void ZimoraObject::UpdateOrbitSpell() {
+    const bool story = actionId == 930;
+    const bool down = OwnerDown(fighter);
+    const int32_t s = Sequence();
+    const int32_t t = actionTicks;
+    if (s == 0) {
+        if (down) {
+            End();
+            return;
+        }
+        rotationZ += 3.0f;
+        if (t >= 80) {
+            SetScale(scaleX + 0.2f);
+            if (FadeOutToBlue(25)) return;
+        } else {
+            if (t % 6 == 0) SpawnWith(actionId, x, y, facing, 1, {rotationZ, scaleX, 3.0f}, 3);
+            const int32_t level = MatchLevel();
+            const int32_t firstRay = !story ? 40 : level == 0 ? 50 : level == 1 ? 45 : 40;
+            if (t >= firstRay && t <= 50 && t % 5 == 0) {
+                const float r = RandomFloat(360);
+                SpawnWith(actionId, x + static_cast<float>(facing) * 1280.0f * CosDeg(180.0f - r),
+                          y + 1280.0f * SinDeg(180.0f - r), facing, 1,
+                          {r, static_cast<float>(80 - t), 1.0f}, 3);
+                if (fighter) fighter->PlayCharacterSe(22);
+            }
+            SetScale(1.0f - workValues[0]);
+            workValues[0] *= 0.9f;
+        }
+    } else if (s == 1) {
+        if (down) {
+            End();
+            return;
+        }
+        scaleX = (18.0f - workValues[0]) * 2.0f;
+        scaleY *= 0.95f;
+        workValues[0] *= 0.8f;
+        const uint32_t green = color >> 8 & 0xFFu, red = color >> 16 & 0xFFu;
+        const uint32_t g = green < 3 ? 0 : green - 3, rd = green < 3 ? 0 : red < 3 ? 0 : red - 3;
+        color = (color & 0xFF0000FFu) | rd << 16 | g << 8;
+        if (t == TruncToInt32(P(1))) {
+            SpawnWith(actionId, x, y, facing, 1, {P(0), 80.0f, 2.0f}, 3);
+            if (!story && fighter) fighter->PlayCharacterSe(23);
+        }
+        if (scaleY <= 0.005f) {
+            End();
+            return;
+        }
+    } else if (s == 2) {
+        if (down && t < 40) {
+            actionTicks = 40;
+            remainingHits = 0;
+        }
+        VelocityFromParameters();
+        scaleX += 0.75f;
+        if (!story) scaleX = std::min(scaleX, 36.0f);
+        scaleY *= 0.98f;
+        if (actionTicks >= 40) {
+            remainingHits = 0;
+            if (FadeOutToBlue(5)) return;
+        }
+        Move();
+    } else if (s == 3 || s == 5) {
+        rotationZ -= s == 3 ? 3.0f : 6.0f;
+        SetScale(scaleX + (s == 3 ? 0.1f : 0.15f));
+        if (FadeOutToBlue(s == 3 ? 10 : 20)) return;
     }
     AdvanceOrEnd();
 }

@@ -179,7 +179,7 @@ TEST(ZimoraSpells, OrbitStrikesAimAtTheOpponent) {
             std::vector<CharacterObject*> seen;
             for (int i = 0; i < 300 && z.actionId == action; ++i) {
                 Step(z);
-                for (CharacterObject* o : sampleworld::Objects(z, object))
+                for (CharacterObject* o : sampleworld::Objects(z, object, 0))
                     if (std::find(seen.begin(), seen.end(), o) == seen.end()) seen.push_back(o);
             }
             const size_t most = action == 607 ? 4 : level == 3 ? 5 : level == 2 ? 4 : 3;
@@ -224,6 +224,52 @@ TEST(ZimoraStory, RingBarrageByLevel) {
         EXPECT_EQ(z.actionId, 700);
         EXPECT_TRUE(z.IsStandingOnGround());
     }
+}
+
+// The orbit spell's rays come in from 1280 away at ticks 40, 45 and 50 (the
+// spell card's 857) or by match level (the story's 930), and every ray fires
+// one beam; a centre ends as soon as she is down.
+TEST(ZimoraStoryObjects, OrbitSpellRaysByLevel) {
+    SampleWorld world;
+    struct Case {
+        int16_t id;
+        int32_t level;
+        std::vector<int> rayTicks;
+    };
+    const Case cases[] = {
+        {857, 0, {40, 45, 50}}, {930, 0, {50}}, {930, 1, {45, 50}}, {930, 3, {40, 45, 50}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
+        MatchLevelScope scope(c.level);
+        SeedRandom(1);
+        Pair p;
+        Zimora& z = *p.a;
+        const int32_t params[3] = {};
+        z.SpawnObject(c.id, 640.0f, 300.0f, 1, 1, params, 3);
+        std::vector<int> rays;
+        size_t beams = 0;
+        for (int t = 0; t < 200; ++t) {
+            const std::vector<CharacterObject*> r0 = sampleworld::Objects(z, c.id, 1);
+            const std::vector<CharacterObject*> b0 = sampleworld::Objects(z, c.id, 2);
+            z.objectManager->Update();
+            for (CharacterObject* o : sampleworld::Objects(z, c.id, 1))
+                if (std::find(r0.begin(), r0.end(), o) == r0.end()) {
+                    rays.push_back(t);
+                    EXPECT_NEAR(std::hypot(o->x - 640.0f, o->y - 300.0f), 1280.0f, 0.5f);
+                }
+            for (CharacterObject* o : sampleworld::Objects(z, c.id, 2))
+                beams += std::find(b0.begin(), b0.end(), o) == b0.end() ? 1 : 0;
+        }
+        EXPECT_EQ(rays, c.rayTicks);
+        EXPECT_EQ(beams, c.rayTicks.size());
+    }
+    Pair p;
+    Zimora& z = *p.a;
+    const int32_t params[3] = {};
+    z.SpawnObject(930, 640.0f, 300.0f, 1, 1, params, 3);
+    z.health = 0;
+    z.objectManager->Update();
+    EXPECT_EQ(Count(z, 930, 0), 0u);
 }
 
 // The blades widen by 10 a tick (kind 0) and retire past a radius of 1280.
@@ -369,14 +415,14 @@ TEST(ZimoraControl, WavesAndStrikesBelowAThird) {
     z.SetAction(9);  // not idle: no action starts
     z.storyWaveTimer = 20;
     z.UpdateCardDrivenControl();
-    ASSERT_EQ(Count(z, 930), 1u);
-    EXPECT_FLOAT_EQ(sampleworld::Objects(z, 930)[0]->y, 100.0f);
+    ASSERT_EQ(Count(z, 930, 1), 1u);
+    EXPECT_FLOAT_EQ(sampleworld::Objects(z, 930, 1)[0]->y, 100.0f);
     for (int i = 0; i < 10; ++i) z.UpdateCardDrivenControl();
     std::vector<float> ys;
-    for (CharacterObject* o : sampleworld::Objects(z, 930)) ys.push_back(o->y);
+    for (CharacterObject* o : sampleworld::Objects(z, 930, 1)) ys.push_back(o->y);
     std::sort(ys.begin(), ys.end());
     EXPECT_EQ(ys, (std::vector<float>{25.0f, 100.0f, 175.0f}));
-    EXPECT_FLOAT_EQ(sampleworld::Objects(z, 930)[0]->x, 0.0f) << "from the edge behind her";
+    EXPECT_FLOAT_EQ(sampleworld::Objects(z, 930, 1)[0]->x, 0.0f) << "from the edge behind her";
 
     Pair q;
     Zimora& w = *q.a;
@@ -387,12 +433,12 @@ TEST(ZimoraControl, WavesAndStrikesBelowAThird) {
     w.UpdateCardDrivenControl();
     EXPECT_EQ(w.actionId, 741);
     EXPECT_EQ(w.fighterCounters[5], 1);
-    ASSERT_EQ(Count(w, 930), 1u);
-    EXPECT_FLOAT_EQ(sampleworld::Objects(w, 930)[0]->x, 800.0f);
+    ASSERT_EQ(Count(w, 930, 0), 1u);
+    EXPECT_FLOAT_EQ(sampleworld::Objects(w, 930, 0)[0]->x, 800.0f);
     for (int i = 0; i < 69; ++i) w.UpdateCardDrivenControl();
-    EXPECT_EQ(Count(w, 930), 1u);
+    EXPECT_EQ(Count(w, 930, 0), 1u);
     w.UpdateCardDrivenControl();
-    EXPECT_EQ(Count(w, 930), 2u);
+    EXPECT_EQ(Count(w, 930, 0), 2u);
 }
 
 // The story jump of cards 8..11 at the stage centre: choice 0 is always the
@@ -672,10 +718,10 @@ TEST(ZimoraCardActions, ComeToRestWithoutNaNOrLeftObjects) {
                                       615, 656, 657, 658, 695, 696, 710, 730, 740,
                                       741, 770, 771, 794, 795, 797, 798};
     const std::vector<int16_t> air = {656, 657, 658, 710, 720, 721, 730, 795};
-    // The orbit spells, eye gates and rising gaps (857, 858, 910, 930) take
-    // their behaviour from objects of the special moves not built on this
-    // branch; they are left out of the end check until those are merged.
-    const std::set<int16_t> pending = {857, 858, 910, 930};
+    // The eye gates and rising gaps (858, 910) take their behaviour from
+    // objects of the special moves not built on this branch; they are left
+    // out of the end check until those are merged.
+    const std::set<int16_t> pending = {858, 910};
     for (const int32_t level : {0, 3}) {
         MatchLevelScope scope(level);
         for (int16_t id : ids) {
