@@ -131,7 +131,7 @@ const FighterShape kSpellObjectShapes[] = {
     {865, 2, Seqs(0, 1), S::kObject, 2, 6},
     {899, 6, Seq(0) | Seq(2) | Seq(4) | Seq(5), S::kObject, 4, 6},
     {900, 2, Seqs(0, 1), S::kObject, 2, 6},
-    {910, 14, 0, S::kObject, 2, 6},
+    {910, 14, Seqs(0, 13) & ~(Seq(1) | Seq(3) | Seq(6) | Seq(8)), S::kObject, 2, 6},
     {920, 3, Seqs(0, 2), S::kObject, 2, 6},
     {930, 6, Seqs(0, 5), S::kObject, 2, 6},
     {940, 6, Seqs(1, 5), S::kObject, 2, 6},

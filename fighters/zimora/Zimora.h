@@ -65,6 +65,9 @@ private:
     void UpdateGate920();
     void UpdateBeam940();
     void UpdateOrbitSpell();
+    void StartRisingGap910();
+    void UpdateRisingGap910();
+    void ThrowDebris910();
 };
 
 class Zimora : public CharacterEx {

@@ -65,6 +65,7 @@ bool ZimoraObject::StartStoryObject() {
                 scaleY = 4.0f;
             }
             return true;
+        case 910: StartRisingGap910(); return true;
         case 940:
             rotationZ = P(0);
             SelectParameterSequence();
@@ -88,6 +89,7 @@ bool ZimoraObject::UpdateStoryObject() {
         case 920: UpdateStar856(-1, -1, true); return true;
         case 857:
         case 930: UpdateOrbitSpell(); return true;
+        case 910: UpdateRisingGap910(); return true;
         case 940: UpdateBeam940(); return true;
         default: return false;
     }
@@ -302,4 +304,189 @@ void ZimoraObject::UpdateOrbitSpell() {
         if (FadeOutToBlue(s == 3 ? 10 : 20)) return;
     }
     AdvanceOrEnd();
+}
+
+namespace {
+
+bool InRisingGap(const Zimora* z) { return z && (z->actionId == 720 || z->actionId == 721); }
+
+}  // namespace
+
+void ZimoraObject::StartRisingGap910() {
+    SelectParameterSequence();
+    const int32_t s = Sequence();
+    const float ownerY = fighter ? fighter->y : y;
+    const auto gapMask = [this, ownerY] {
+        SetMaskSprite(992);
+        PlaceMask(*this, x, ownerY, 1.0f, facing);
+        if (maskSprite) {
+            maskSprite->scaleX = 10.0f;
+            maskSprite->scaleY = 2.0f;
+        }
+    };
+    if (s == 0) {
+        gapMask();
+    } else if (s == 4) {
+        rotationX = 85.0f;
+        rotationZ = RandomFloat(360);
+        workValues[0] = RandomFloat(20) - 10.0f;
+    } else if (s == 5) {
+        SetMaskSprite(992);
+        PlaceMask(*this, x, y, 2.0f, facing);
+    } else if (s == 9 || s == 10) {
+        centreX = 0.0f;
+        centreY = 135.0f;
+        remainingHits = 1;
+        if (s == 9) {
+            speedX = 0.0f;
+            speedY = 20.0f;
+        }
+        workValues[0] = s == 9 ? -230.0f : -250.0f;
+        gapMask();
+        SpawnWith(910, x, y + 130.0f, facing, 1, {0.0f, 0.0f, 0.0f}, 3, true);
+    } else if (s == 12 || s == 13) {
+        VelocityFromParameters();
+        if (s == 12) remainingHits = 1;
+        SetScale(RandomFloat(6) * 0.1f + 0.75f);
+        if (s == 12)
+            for (int32_t i = 0; i < 3; ++i) {
+                const float a = -10.0f - RandomFloat(80);
+                const float v = RandomFloat(8) + 5.0f;
+                SpawnWith(910, x, y, facing, 1, {a, v, 13.0f}, 3);
+            }
+    }
+}
+
+// 910, the gaps of her story's rising gap (720, 721): the gap under her, the
+// gaps that stand on her, the debris, and the carriers that lift her and
+// let her go into the fall (sequence 2 of her action).
+void ZimoraObject::UpdateRisingGap910() {
+    const int32_t s = Sequence();
+    Zimora* z = fighter;
+    const bool ownerIn = InRisingGap(z);
+    const auto carry = [this, z](float releaseGravity) {
+        workValues[0] += speedY;
+        y = z->y + workValues[0];
+        z->rotationZ = rotationZ;
+        if (workValues[0] <= 0.0f) return false;
+        z->SelectSequence(2);
+        z->x = x;
+        z->y = y;
+        z->speedY = speedY;
+        z->gravity = releaseGravity;
+        End();
+        return true;
+    };
+    if (s == 0) {
+        if (z && z->hitStop == 0) rotationZ += 20.0f;
+        const AttackObject* from = objectParent ? static_cast<AttackObject*>(objectParent) : z;
+        if (!objectParent) ReleaseMaskSprite();
+        if (from) {
+            x = from->x + static_cast<float>(facing) * from->speedX;
+            y = from->y + 130.0f + from->speedY;
+        }
+        if (!objectParent) {
+            if (!ownerIn) {
+                End();
+                return;
+            }
+            if (z->sequenceIndex == 3 && FadeOut(20)) return;
+        }
+    } else if (s == 1 || s == 6) {
+        if (ownerIn) {
+            x = z->x;
+            y = z->y;
+        }
+    } else if (s == 2) {
+        if (z) {
+            x = z->x;
+            y = z->y;
+        }
+        if (!ownerIn || z->sequenceIndex != 0) NextSequence();
+    } else if (s == 4) {
+        rotationZ += workValues[0];
+        workValues[0] *= 0.95f;
+        SetScale(scaleX + P(1));
+        SetP(1, P(1) * 0.95f);
+        if (FadeOut(5)) return;
+    } else if (s == 5) {
+        speedY = -20.0f;
+        if (z) x = z->x;
+        if (!z || y <= z->y - 230.0f) {
+            End();
+            return;
+        }
+        y += speedY;
+    } else if (s == 7) {
+        if (ownerIn) {
+            x = z->x;
+            y = GetGroundHeight();
+        }
+        if (!ownerIn || z->sequenceIndex > 1) NextSequence();
+    } else if (s == 9 || s == 11) {
+        if (!z || (s == 11 && z->actionId != 721)) {
+            End();
+            return;
+        }
+        x = z->x;
+        speedY -= 0.3f;
+        rotationZ -= 40.0f;
+        if (maskSprite) {
+            maskSprite->y = GetGroundHeight();
+            if (s == 11) maskSprite->x = x;
+        }
+        if (carry(s == 9 ? 0.3f : 1.0f)) return;
+    } else if (s == 10) {
+        if (!z || z->actionId != 721) {
+            End();
+            return;
+        }
+        x = z->x;
+        y = z->y + workValues[0];
+        if (maskSprite) {
+            maskSprite->x = x;
+            maskSprite->y = GetGroundHeight();
+        }
+        workValues[0] = std::min(workValues[0] + 20.0f, -115.0f);
+        if (z->hitStop == 0) rotationZ -= 40.0f;
+        ThrowDebris910();
+        if (z->sequenceIndex == 1 && z->frameIndex == 2) {
+            NextSequence();
+            speedY = 17.5f;
+        }
+    } else if (s == 12 || s == 13) {
+        int16_t& spent = workCounters[0];
+        if (s == 12 && spent == 0 &&
+            (contactState != 0 || OwnerDown(z) || (y <= 0.0f && speedY < 0.0f))) {
+            SetScale(3.0f);
+            spent = 1;
+        }
+        speedY -= 0.15f;
+        Move();
+        if (s == 13 || spent == 1) {
+            SetScale(scaleX * 0.9f);
+            if (FadeOutToBlue(10)) return;
+        }
+        if (x < -50.0f || x > 1330.0f) {
+            End();
+            return;
+        }
+    }
+    if (AdvanceOrEnd()) return;
+    if (EnteredSequence(4) || EnteredSequence(9)) End();
+}
+
+// While she holds frame 1 of her dash (721's sequence 1) the carrier throws
+// debris ahead, every 6th, 4th or 2nd tick by match level (none at level 0).
+void ZimoraObject::ThrowDebris910() {
+    const Zimora* z = fighter;
+    const int32_t level = MatchLevel();
+    if (level == 0 || z->sequenceIndex != 1 || z->frameIndex != 1) return;
+    static constexpr int32_t kEvery[4] = {0, 6, 4, 2};
+    static constexpr uint32_t kRange[4] = {0, 50, 80, 100};
+    static constexpr float kBase[4] = {0.0f, 5.0f, 8.0f, 10.0f};
+    if (actionTicks % kEvery[level] != 0) return;
+    const float a = -50.0f - RandomFloat(50);
+    const float v = RandomFloat(kRange[level]) * 0.1f + kBase[level];
+    SpawnWith(910, x + 150.0f * static_cast<float>(facing), z->y, facing, 1, {a, v, 12.0f}, 3);
 }

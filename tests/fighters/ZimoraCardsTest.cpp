@@ -272,6 +272,45 @@ TEST(ZimoraStoryObjects, OrbitSpellRaysByLevel) {
     EXPECT_EQ(Count(z, 930, 0), 0u);
 }
 
+// The rising gap's carrier lifts her out of 720 into its fall (sequence 2)
+// with its own rising speed and gravity 0.3; in 721 the carrier throws
+// debris while she holds her dash's frame 1, none at match level 0 and one
+// every second tick at level 3.
+TEST(ZimoraStoryObjects, RisingGapLiftsHerAndThrowsDebrisByLevel) {
+    SampleWorld world;
+    {
+        Pair p;
+        Zimora& z = *p.a;
+        z.SetAction(720);
+        ASSERT_TRUE(RunUntil(z, 400, [&] { return z.sequenceIndex == 2; }));
+        EXPECT_GT(z.speedY, 0.0f);
+        EXPECT_FLOAT_EQ(z.gravity, 0.3f);
+        EXPECT_TRUE(RunUntil(z, 400, [&] { return z.actionId == 700; }));
+        EXPECT_TRUE(z.IsStandingOnGround());
+    }
+    for (const int32_t level : {0, 3}) {
+        SCOPED_TRACE(level);
+        MatchLevelScope scope(level);
+        SeedRandom(8);
+        Pair p;
+        Zimora& z = *p.a;
+        z.SetAction(721);
+        std::vector<int> thrown;
+        for (int t = 0; t < 400 && z.actionId == 721; ++t) {
+            const std::vector<CharacterObject*> before = sampleworld::Objects(z, 910, 12);
+            Step(z);
+            for (CharacterObject* o : sampleworld::Objects(z, 910, 12))
+                if (std::find(before.begin(), before.end(), o) == before.end()) thrown.push_back(t);
+        }
+        if (level == 0) {
+            EXPECT_TRUE(thrown.empty());
+        } else {
+            ASSERT_GE(thrown.size(), 2u);
+            for (size_t k = 1; k < thrown.size(); ++k) EXPECT_EQ(thrown[k] - thrown[k - 1], 2);
+        }
+    }
+}
+
 // The blades widen by 10 a tick (kind 0) and retire past a radius of 1280.
 TEST(ZimoraStoryObjects, BladeCircleWidensAndRetires) {
     SampleWorld world;
@@ -292,9 +331,7 @@ TEST(ZimoraStoryObjects, BladeCircleWidensAndRetires) {
 }
 
 // The card-driven control starts the story actions from the front card,
-// beginning every group (but 16..19) with the declaration 770. (The rising
-// gap 720 waits for its carrier object 910 to lift and release her; until
-// that object is built the row stops at 720.)
+// beginning every group (but 16..19) with the declaration 770.
 TEST(ZimoraControl, FrontCardStartsTheStoryActions) {
     SampleWorld world;
     struct Case {
@@ -712,16 +749,14 @@ TEST(ZimoraSpellObjects, LightningSplitsIntoEdgeRunners) {
 // story pose) with no NaN, and its objects all end; both facings.
 TEST(ZimoraCardActions, ComeToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
-    // 720 and 721 are lifted and released by their carrier object 910, not
-    // built on this branch, and are left out until it is.
     const std::vector<int16_t> ids = {600, 601, 602, 603, 604, 605, 606, 607, 608,
-                                      615, 656, 657, 658, 695, 696, 710, 730, 740,
-                                      741, 770, 771, 794, 795, 797, 798};
+                                      615, 656, 657, 658, 695, 696, 710, 720, 721,
+                                      730, 740, 741, 770, 771, 794, 795, 797, 798};
     const std::vector<int16_t> air = {656, 657, 658, 710, 720, 721, 730, 795};
-    // The eye gates and rising gaps (858, 910) take their behaviour from
-    // objects of the special moves not built on this branch; they are left
-    // out of the end check until those are merged.
-    const std::set<int16_t> pending = {858, 910};
+    // The eye gates (858) take their behaviour from an object of the special
+    // moves not built on this branch; they are left out of the end check
+    // until it is merged.
+    const std::set<int16_t> pending = {858};
     for (const int32_t level : {0, 3}) {
         MatchLevelScope scope(level);
         for (int16_t id : ids) {
