@@ -127,7 +127,7 @@ const FighterShape kSpellObjectShapes[] = {
     {854, 5, Seq(0) | Seq(2) | Seq(3) | Seq(4), S::kObject, 2, 6},
     {855, 5, Seqs(0, 4), S::kObject, 2, 6},
     {856, 3, Seqs(0, 2), S::kObject, 2, 6},
-    {857, 6, Seqs(0, 5), S::kObject, 2, 6}, {858, 6, 0, S::kObject, 2, 6},
+    {857, 6, Seqs(0, 5), S::kObject, 2, 6}, {858, 9, Seqs(0, 8), S::kObject, 2, 6},
     {865, 2, Seqs(0, 1), S::kObject, 2, 6},
     {899, 6, Seq(0) | Seq(2) | Seq(4) | Seq(5), S::kObject, 4, 6},
     {900, 2, Seqs(0, 1), S::kObject, 2, 6},

@@ -56,6 +56,8 @@ private:
     void UpdateLightning855();
     void UpdateStar856(int16_t owner1, int16_t owner2, bool story);
     void UpdateWave865();
+    void StartEyeGate858();
+    void UpdateEyeGate858();
 
     // ---- Objects of the story 899..940 (ZimoraStoryObjects.cpp) ----
     bool StartStoryObject();

@@ -81,6 +81,7 @@ bool ZimoraObject::StartSpellObject() {
                 workValues[0] = 0.4f;
             }
             return true;
+        case 858: StartEyeGate858(); return true;
         case 865:
             remainingHits = 1;
             SelectParameterSequence();
@@ -108,6 +109,7 @@ bool ZimoraObject::UpdateSpellObject() {
         case 854: UpdateSlashOrBall(); return true;
         case 855: UpdateLightning855(); return true;
         case 856: UpdateStar856(606, 656, false); return true;
+        case 858: UpdateEyeGate858(); return true;
         case 865: UpdateWave865(); return true;
         default: return false;
     }
@@ -572,6 +574,153 @@ void ZimoraObject::UpdateWave865() {
             return;
         }
         Move();
+    }
+    AdvanceOrEnd();
+}
+
+namespace {
+
+// The angle from (x, y) along `facing` to the point 100 above the opponent.
+float AngleToOpponent(const AttackObject& o, const Character* opponent) {
+    if (!opponent) return 0.0f;
+    return -Atan2Deg(opponent->y + 100.0f - o.y,
+                     static_cast<float>(o.facing) * (opponent->x - o.x));
+}
+
+}  // namespace
+
+void ZimoraObject::StartEyeGate858() {
+    SelectParameterSequence();
+    const int32_t s = Sequence();
+    if (s == 0) {
+        scaleX = 0.0f;
+        workValues[0] = RandomFloat(5) * 0.1f + 0.5f;
+        scaleY = workValues[0];
+        rotationZ = RandomFloat(360);
+        timeStopExemption = 1;
+    } else if (s == 2 || s == 3) {
+        timeStopExemption = 1;
+        SetAlpha(0);
+        if (objectParent) SetScale(s == 2 ? objectParent->workValues[0] : objectParent->scaleX);
+        if (s == 2) SpawnWith(858, x, y, facing, 1, {P(0), 0.0f, 3.0f}, 3, true);
+    } else if (s == 5) {
+        remainingHits = 1;
+        rotationZ = P(0);
+    } else if (s == 6 || s == 7) {
+        SetScale(RandomFloat(75) * 0.01f + 0.25f);
+    }
+}
+
+// 858, the eye gates of her spell card 208: a gate opens over the stage and
+// its eye watches the opponent; while she is out of her time stop and done
+// with the card, each eye fires once at the opponent caught in a hit
+// reaction. The gates close when she is hit, the eyes after 600 ticks or
+// when she plays the card again; an eye whose gate is gone fades too.
+void ZimoraObject::UpdateEyeGate858() {
+    if (OutOfBox(-100.0f, 1380.0f, -120.0f, 1000.0f)) {
+        End();
+        return;
+    }
+    const int32_t s = Sequence();
+    Zimora* z = fighter;
+    int16_t& closing = workCounters[0];
+    if (s == 0 || s == 1) {
+        if (closing == 0 && z && z->IsInHitReaction()) {
+            closing = 1;
+            SelectSequence(1);
+        }
+        if (s == 0 && closing == 0) {
+            scaleX = std::min(scaleX + workValues[0] * 0.1f, workValues[0]);
+            if (scaleX >= workValues[0]) {
+                SelectSequence(1);
+                SpawnWith(858, x, y, facing, 1, {rotationZ, 0.0f, 2.0f}, 3, true);
+            }
+        } else if (closing != 0) {
+            scaleX *= 0.85f;
+            if (scaleX <= 0.01f) {
+                End();
+                return;
+            }
+        }
+    } else if (s == 2) {
+        CharacterObject* gate = objectParent;
+        const int32_t a = OwnerAction();
+        const bool inCard = a == 608 || a == 658;
+        if (gate && closing == 0) {
+            SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 25, 255)));
+            if (BreakOnOwnerHit(0, 2, 5)) {
+                gate->workCounters[0] = 1;
+                End();
+                return;
+            }
+            const bool again = inCard && z->sequenceIndex == 0 && z->frameIndex == 0;
+            if (actionTicks >= 600 || again) {
+                closing = 1;
+                gate->workCounters[0] = 1;
+            }
+            const bool free = z && z->timeStop == 0 && !(inCard && z->sequenceIndex <= 2);
+            if (closing == 0 && free && target && target->IsInHitReaction() && Alpha() == 255) {
+                const int32_t level = z->bonusTable[10];
+                SpawnWith(858, x, y, facing, 1,
+                          {AngleToOpponent(*this, target), 2.0f * static_cast<float>(level) + 20.0f,
+                           5.0f},
+                          3);
+                z->PlayCharacterSe(25);
+                SelectSequence(4);
+                return;
+            }
+        }
+        SetP(0, AngleToOpponent(*this, target));
+        if (closing != 0 || !gate) {
+            SetScale(scaleX * 0.97f);
+            if (FadeOut(10)) return;
+        }
+    } else if (s == 3) {
+        SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 25, 255)));
+        CharacterObject* eye = objectParent;
+        if (!eye || eye->sequenceIndex == 4 || eye->workCounters[0] > 0) {
+            End();
+            return;
+        }
+        const float r = 15.0f * scaleX;
+        x = eye->x + static_cast<float>(facing) * r * CosDeg(-eye->ParameterFloat(0));
+        y = eye->y + r * SinDeg(-eye->ParameterFloat(0));
+    } else if (s == 4) {
+        if (closing != 0) {
+            SetScale(scaleX * 0.97f);
+            if (FadeOut(12)) return;
+        } else if (actionTicks > 11) {
+            closing = 1;
+            if (objectParent) objectParent->workCounters[0] = 1;
+        }
+    } else if (s == 5) {
+        if (remainingHits == 0) {
+            SelectSequence(8);
+            speedX = speedY = 0.0f;
+            for (int32_t i = 0; i < 8; ++i) {
+                const float a = RandomFloat(360);
+                const float v = RandomFloat(13) + 5.0f;
+                SpawnWith(858, x, y, facing, 1, {a, v, 7.0f}, 3);
+            }
+            return;
+        }
+        if (actionTicks % 10 == 0) {
+            const float a = RandomFloat(360);
+            const float v = RandomFloat(4) + 2.0f;
+            SpawnWith(858, x, y, facing, 1, {a, v, 6.0f}, 3);
+        }
+        VelocityFromParameters();
+        Move();
+        if (EndOutside(-200.0f, 1480.0f, -300.0f, 1100.0f)) return;
+    } else if (s == 6 || s == 7) {
+        if (FadeOut(s == 6 ? 10 : 5)) return;
+        SetScale(scaleX * 0.99f);
+        SetP(1, P(1) * 0.98f);
+        VelocityFromParameters();
+        Move();
+    } else if (s == 8) {
+        SetScale(scaleX * 0.97f);
+        if (FadeOut(12)) return;
     }
     AdvanceOrEnd();
 }

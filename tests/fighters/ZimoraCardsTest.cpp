@@ -311,6 +311,48 @@ TEST(ZimoraStoryObjects, RisingGapLiftsHerAndThrowsDebrisByLevel) {
     }
 }
 
+// An eye of the gates of 608 fires once, only at an opponent in a hit
+// reaction and only once her time stop is over and the card is done; an
+// eye left alone closes after 600 ticks.
+TEST(ZimoraSpellObjects, EyeGateFiresOnceAtAHitOpponent) {
+    SampleWorld world;
+    Pair p;
+    Zimora& z = *p.a;
+    const int32_t params[3] = {};
+    z.SpawnObject(858, 600.0f, 300.0f, 1, -1, params, 3);
+    ASSERT_TRUE(RunUntil(z, 60, [&] { return Count(z, 858, 2) == 1; }));
+    CharacterObject* eye = sampleworld::Objects(z, 858, 2)[0];
+    ASSERT_TRUE(RunUntil(z, 20, [&] { return eye->Alpha() == 255; }));
+    z.timeStop = 10;
+    p.b->SetAction(50);
+    Step(z);
+    EXPECT_EQ(Count(z, 858, 5), 0u) << "not during her time stop";
+    z.timeStop = 0;
+    p.b->SetAction(0);
+    Step(z);
+    EXPECT_EQ(Count(z, 858, 5), 0u) << "not at an opponent out of a hit reaction";
+    p.b->SetAction(50);
+    Step(z);
+    ASSERT_EQ(Count(z, 858, 5), 1u);
+    EXPECT_EQ(eye->sequenceIndex, 4);
+    for (int i = 0; i < 5; ++i) Step(z);
+    EXPECT_EQ(Count(z, 858, 5) + Count(z, 858, 8), 1u) << "once";
+
+    Pair q;
+    Zimora& w = *q.a;
+    w.SpawnObject(858, 600.0f, 300.0f, 1, -1, params, 3);
+    ASSERT_TRUE(RunUntil(w, 60, [&] { return Count(w, 858, 2) == 1; }));
+    CharacterObject* lone = sampleworld::Objects(w, 858, 2)[0];
+    int ticks = 0;
+    while (ticks < 700 && lone->workCounters[0] == 0) {
+        Step(w);
+        ++ticks;
+    }
+    EXPECT_GE(ticks, 590);
+    EXPECT_LE(ticks, 600);
+    EXPECT_TRUE(RunUntil(w, 200, [&] { return Count(w, 858) == 0; }));
+}
+
 // The blades widen by 10 a tick (kind 0) and retire past a radius of 1280.
 TEST(ZimoraStoryObjects, BladeCircleWidensAndRetires) {
     SampleWorld world;
@@ -753,10 +795,6 @@ TEST(ZimoraCardActions, ComeToRestWithoutNaNOrLeftObjects) {
                                       615, 656, 657, 658, 695, 696, 710, 720, 721,
                                       730, 740, 741, 770, 771, 794, 795, 797, 798};
     const std::vector<int16_t> air = {656, 657, 658, 710, 720, 721, 730, 795};
-    // The eye gates (858) take their behaviour from an object of the special
-    // moves not built on this branch; they are left out of the end check
-    // until it is merged.
-    const std::set<int16_t> pending = {858};
     for (const int32_t level : {0, 3}) {
         MatchLevelScope scope(level);
         for (int16_t id : ids) {
@@ -787,19 +825,14 @@ TEST(ZimoraCardActions, ComeToRestWithoutNaNOrLeftObjects) {
                 }
                 EXPECT_LT(steps, 3000) << "never rests (at " << z.actionId << ")";
                 if (z.actionId == 750) z.SetAction(0);
-                for (int k = 0; k < 3000; ++k) {
-                    bool live = false;
-                    for (CharacterObject* o : z.objectManager->GetObjectList())
-                        live = live || !pending.count(o->actionId);
-                    if (!live) break;
+                for (int k = 0; k < 3000 && !z.objectManager->GetObjectList().empty(); ++k) {
                     Step(z);
+                    for (CharacterObject* o : z.objectManager->GetObjectList())
+                        ASSERT_FALSE(std::isnan(o->x) || std::isnan(o->y)) << o->actionId;
                 }
-                for (CharacterObject* o : z.objectManager->GetObjectList()) {
-                    ASSERT_FALSE(std::isnan(o->x) || std::isnan(o->y));
-                    if (!pending.count(o->actionId))
-                        ADD_FAILURE() << "leaves object " << o->actionId << " seq "
-                                      << o->sequenceIndex << " y " << o->y;
-                }
+                for (CharacterObject* o : z.objectManager->GetObjectList())
+                    ADD_FAILURE() << "leaves object " << o->actionId << " seq " << o->sequenceIndex
+                                  << " y " << o->y;
             }
         }
     }
