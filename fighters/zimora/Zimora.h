@@ -67,6 +67,8 @@ private:
     void UpdateGate920();
     void UpdateBeam940();
     void UpdateOrbitSpell();
+    void StartSpinDebris();
+    bool SpinDebrisStep();
     void StartRisingGap910();
     void UpdateRisingGap910();
     void ThrowDebris910();

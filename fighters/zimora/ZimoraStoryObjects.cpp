@@ -21,6 +21,23 @@ bool OwnerDown(const Zimora* z) { return z && z->health <= 0; }
 
 }  // namespace
 
+// The spinning debris of the gaps (sequence 4 of 899 and 910): tipped over
+// at a drawn turn and spin, it spins down, grows by its slowing growth (p1)
+// and fades.
+void ZimoraObject::StartSpinDebris() {
+    rotationX = 85.0f;
+    rotationZ = RandomFloat(360);
+    workValues[0] = RandomFloat(20) - 10.0f;
+}
+
+bool ZimoraObject::SpinDebrisStep() {
+    rotationZ += workValues[0];
+    workValues[0] *= 0.95f;
+    SetScale(scaleX + P(1));
+    SetP(1, P(1) * 0.95f);
+    return FadeOut(5);
+}
+
 bool ZimoraObject::StartStoryObject() {
     switch (actionId) {
         case 899:
@@ -33,9 +50,7 @@ bool ZimoraObject::StartStoryObject() {
                     PlaceMask(*fighter, x, y, 2.0f, fighter->facing);
                 }
             } else if (Sequence() == 4) {
-                rotationX = 85.0f;
-                rotationZ = RandomFloat(360);
-                workValues[0] = RandomFloat(20) - 10.0f;
+                StartSpinDebris();
             } else if (Sequence() == 5) {
                 SetMaskSprite(992);
                 PlaceMask(*this, x, y, 2.0f, facing);
@@ -110,11 +125,7 @@ void ZimoraObject::UpdateGap899() {
         if (fighter) x = fighter->x;
         if (s == 2 && (OwnerAction() != 794 || fighter->sequenceIndex == 1)) NextSequence();
     } else if (s == 4) {
-        rotationZ += workValues[0];
-        workValues[0] *= 0.95f;
-        SetScale(scaleX + P(1));
-        SetP(1, P(1) * 0.95f);
-        if (FadeOut(5)) return;
+        if (SpinDebrisStep()) return;
     } else if (s == 5) {
         speedY = std::max(speedY - 0.3f, -5.0f);
         if (y <= -230.0f) {
@@ -327,9 +338,7 @@ void ZimoraObject::StartRisingGap910() {
     if (s == 0) {
         gapMask();
     } else if (s == 4) {
-        rotationX = 85.0f;
-        rotationZ = RandomFloat(360);
-        workValues[0] = RandomFloat(20) - 10.0f;
+        StartSpinDebris();
     } else if (s == 5) {
         SetMaskSprite(992);
         PlaceMask(*this, x, y, 2.0f, facing);
@@ -404,11 +413,7 @@ void ZimoraObject::UpdateRisingGap910() {
         }
         if (!ownerIn || z->sequenceIndex != 0) NextSequence();
     } else if (s == 4) {
-        rotationZ += workValues[0];
-        workValues[0] *= 0.95f;
-        SetScale(scaleX + P(1));
-        SetP(1, P(1) * 0.95f);
-        if (FadeOut(5)) return;
+        if (SpinDebrisStep()) return;
     } else if (s == 5) {
         speedY = -20.0f;
         if (z) x = z->x;
