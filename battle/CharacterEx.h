@@ -484,6 +484,10 @@ public:
     // spell picture, restores the health, opens the phase and puts up the
     // special gauge 1201 and the emblem 1202 (with the fighter's parameters).
     void OpenStoryPhase(int32_t spellPicture, const int32_t* emblemParameters, int32_t emblemCount);
+    // The declaration of a story card of a fighter without phase breaks: the
+    // card is named and its picture stays up, the health is full again and
+    // the card-driven control restarts at its step 1.
+    void DeclareStoryCard();
     static constexpr int16_t kStoryBreakLength = 300;
     static constexpr uint16_t kStoryBreakRecoveryDelay = 6000;
     // Cleared by the round reset. phaseStarted: the intro opened the phase

@@ -9,6 +9,43 @@ void FixStoryCamera(CharacterEx& c, bool on) {
     c.FixCameraScale(flag, 1.0f);
 }
 
+namespace {
+
+void PinCamera(CharacterEx& c, float height) {
+    c.FixCameraCentreX(1, 640.0f);
+    c.FixCameraHeight(1, height);
+    c.FixCameraScale(1, 1.0f);
+}
+
+}  // namespace
+
+void StartCameraDescent(CharacterEx& c) {
+    c.x = 100.0f;
+    c.actionWork1 = 640;
+    c.actionWork2 = 0;
+    PinCamera(c, 640.0f);
+    g_battleCamera.SnapToTarget();
+}
+
+bool StepCameraDescent(CharacterEx& c) {
+    PinCamera(c, static_cast<float>(c.actionWork1));
+    c.actionWork1 = static_cast<int16_t>(c.actionWork1 - 5);
+    if (c.actionWork1 > 0) return true;
+    c.actionWork1 = 0;
+    if (c.actionWork2 < 60) ++c.actionWork2;
+    return c.actionWork2 < 60;
+}
+
+void JumpBackInFromLeft(CharacterEx& c) {
+    c.SetAction(796);
+    c.x = 100.0f;
+    c.facing = 1;
+    c.y = 0.0f;
+    c.speedX = 7.0f;
+    c.speedY = 15.0f;
+    c.gravity = 0.3f;
+}
+
 void EnterStoryScene(CharacterEx& c, int32_t action, float x, float y, float speedX) {
     c.SetAction(action);
     c.x = x;

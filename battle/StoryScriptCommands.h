@@ -34,6 +34,11 @@ inline void LeapInFromLeft(CharacterEx& c, int32_t action, float y, float speedX
     c.SetAction(action);
 }
 
+// The jump back into the scene (796) from the left: the action starts,
+// then the fighter is at x 100 on the floor facing right with 7 forward and
+// 15 up under gravity 0.3.
+void JumpBackInFromLeft(CharacterEx& c);
+
 // Standing on the ground at x with the velocity cleared.
 inline void StandAt(CharacterEx& c, float x) {
     c.x = x;
@@ -41,6 +46,14 @@ inline void StandAt(CharacterEx& c, float x) {
     c.ClearVelocity();
     c.SetAction(kActionStand);
 }
+
+// The camera's descent of an opening scene. The start (command 1): the
+// fighter at x 100, the camera pinned at centre 640, height 640 and scale 1
+// and snapped there. Each step (command 2) pins it at the height reached,
+// then lowers the height by 5; once it is down, 60 more steps pass. True
+// while the scene must wait.
+void StartCameraDescent(CharacterEx& c);
+bool StepCameraDescent(CharacterEx& c);
 
 // The camera pins of a story scene: centre 640, height 0, scale 1, all on or
 // all off.

@@ -130,10 +130,62 @@ const FighterShape kObjectShapes[] = {
     {998, 2, Seqs(0, 1), S::kObject, 4, 3},
     {999, 4, Seq(0) | Seq(2), S::kObject, 2, 6},
 };
-// clang-format on
+// The spell cards: declaration and firing frames in sequence 0; the star and
+// rift barrages hold sequences 1 and 2 for their counts, the air forms fall
+// in 3 and 4 and land into 5; 602 and 605 end when the animation runs into
+// sequence 1, 607 holds its sequence 0 long enough for every strike; the
+// disc and the vortex, which wait out her declaration's time stop, grow to
+// full size before her frame lets them go.
+const FighterShape kSpellShapes[] = {
+    {600, 1, 0, S::kGround, 8, 12},  {601, 1, 0, S::kGround, 8, 6},
+    {602, 2, 0, S::kGround, 8, 6},  {603, 1, 0, S::kGround, 10, 10},
+    {604, 1, 0, S::kGround, 8, 6},  {605, 2, 0, S::kGround, 8, 6},
+    {606, 3, Seq(1) | Seq(2), S::kGround, 4, 6},
+    {607, 2, 0, S::kGround, 8, 8},  {608, 3, Seq(1) | Seq(2), S::kGround, 4, 6},
+    {615, 1, 0, S::kGround, 9, 8},
+    {656, 6, Seq(1) | Seq(2) | Seq(4), S::kAir, 5, 6},
+    {657, 2, 0, S::kAir, 10, 8},
+    {658, 6, Seq(1) | Seq(2) | Seq(4), S::kAir, 5, 6},
+};
+// The story actions: 710 hangs in sequence 3 and falls in 4; 720 and 721
+// fall in sequence 2; 730 holds sequence 1; 750 holds 1 and 2 (the ring
+// beams); 771 fades while its pose holds; the walk-ins last long enough to reach their marks.
+const FighterShape kStoryShapes[] = {
+    {710, 5, Seq(3) | Seq(4), S::kAir, 3, 6},
+    {720, 4, Seq(2), S::kAir, 6, 16},   {721, 4, Seq(2), S::kAir, 6, 16},
+    {730, 4, Seq(1), S::kAir, 3, 6},
+    {740, 2, 0, S::kGround, 8, 8},      {741, 2, 0, S::kGround, 8, 6},
+    {750, 3, Seq(1) | Seq(2), S::kGround, 2, 6},
+    {770, 1, 0, S::kGround, 8, 6},      {771, 1, Seq(0), S::kGround, 2, 6},
+    {794, 2, 0, S::kGround, 8, 6},      {795, 2, Seq(0), S::kAir, 3, 6},
+    {797, 2, 0, S::kGround, 2, 30},     {798, 2, 0, S::kGround, 2, 30},
+};
+// The objects of the spells and the story hold the sequences their rules
+// end by fading, shrinking or leaving the field; the slash's cut and the
+// ball's first bounce run out into their next sequence.
+const FighterShape kSpellObjectShapes[] = {
+    {850, 3, Seqs(0, 2), S::kObject, 2, 6},
+    {851, 5, Seq(0) | Seq(1) | Seq(3) | Seq(4), S::kObject, 2, 30},
+    {852, 3, Seqs(0, 2), S::kObject, 2, 6},
+    {853, 5, Seqs(0, 4), S::kObject, 2, 6},
+    {854, 5, Seq(0) | Seq(2) | Seq(3) | Seq(4), S::kObject, 2, 6},
+    {855, 5, Seqs(0, 4), S::kObject, 2, 6},
+    {856, 3, Seqs(0, 2), S::kObject, 2, 6},
+    {857, 6, Seqs(0, 5), S::kObject, 2, 6}, {858, 9, Seqs(0, 8), S::kObject, 2, 6},
+    {865, 2, Seqs(0, 1), S::kObject, 2, 6},
+    {899, 6, Seq(0) | Seq(2) | Seq(4) | Seq(5), S::kObject, 4, 6},
+    {900, 2, Seqs(0, 1), S::kObject, 2, 6},
+    {910, 14, Seqs(0, 13) & ~(Seq(1) | Seq(3) | Seq(6) | Seq(8)), S::kObject, 2, 6},
+    {920, 3, Seqs(0, 2), S::kObject, 2, 6},
+    {930, 6, Seqs(0, 5), S::kObject, 2, 6},
+    {940, 6, Seqs(1, 5), S::kObject, 2, 6},
+};
 
-// Her skill cards: card 100 + 4 x version + skill; each basic card names
-// the version 1 card it leads to, version 1 the version 2 one.
+// Her skill cards (card 100 + 4 x version + skill; each basic card names
+// the version 1 card it leads to, version 1 the version 2 one) and her
+// spell cards. The deck holds every spell card and skill card 100, with the
+// spells the shared computer control plays (200, 201, 202, 205) thrice, so
+// that computer matches use them.
 const SampleCard kCards[] = {
     {100, "Rift Pillar", 1, 0, 1, 104, 1, -1},  {101, "Rising Spin", 1, 1, 1, 105, 2, -1},
     {102, "Charge Trap", 1, 2, 2, 106, 3, -1},  {103, "Rift Step", 1, 3, 2, 107, 4, -1},
@@ -141,10 +193,29 @@ const SampleCard kCards[] = {
     {106, "Closing Pair", 1, 6, 4, 110, 3, -1}, {107, "Rift Dash", 1, 7, 4, 111, 4, -1},
     {108, "Orbit Spell", 1, 8, 4, 0, 0, -1},    {109, "Screen Rift", 1, 9, 4, 0, 0, -1},
     {110, "Watching Eye", 1, 10, 5, 0, 0, -1},  {111, "Stored Point", 1, 11, 5, 0, 0, -1},
+    {200, "Turning Disc", 2, 2, 2, 0, 0, -1},       {201, "Seeking Slash", 2, 2, 2, 0, 0, -1},
+    {202, "Border Runner", 2, 3, 3, 0, 0, -1},      {203, "Drawing Vortex", 2, 3, 3, 0, 0, -1},
+    {204, "Bounding Ball", 2, 3, 3, 0, 0, -1},      {205, "Edge Lightning", 2, 4, 4, 0, 0, -1},
+    {206, "Falling Stars", 2, 4, 4, 0, 0, -1},      {207, "Orbit Strikes", 2, 3, 3, 0, 0, -1},
+    {208, "Watching Gates", 2, 5, 5, 0, 0, -1},     {215, "Rolling Wave", 2, 4, 4, 0, 0, -1},
 };
-
-// Her deck holds the common system cards until her own cards are built.
-const int kDeck[20] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 0, 1};
+const int kDeck[20] = {100, 100, 200, 200, 200, 201, 201, 201, 202, 202,
+                       202, 203, 204, 205, 205, 205, 206, 207, 208, 215};
+// Her phase cards as a story opponent, by the groups her card-driven control
+// tells apart.
+const SampleCard kStoryCards[] = {
+    {0, "Ring of Blades", 0, 2000, 1, 0, 0, -1},  {1, "Circle of Blades", 0, 2500, 1, 0, 0, -1},
+    {2, "Crown of Blades", 0, 3000, 1, 0, 0, -1}, {3, "Halo of Blades", 0, 3500, 1, 0, 0, -1},
+    {4, "Rising Gap", 0, 2500, 1, 0, 0, -1},      {5, "Tearing Gap", 0, 3000, 1, 0, 0, -1},
+    {6, "Opening Gap", 0, 3500, 1, 0, 0, -1},     {7, "Endless Gap", 0, 4000, 1, 0, 0, -1},
+    {8, "Gate Barrage", 0, 3000, 1, 0, 0, -1},    {9, "Gate Storm", 0, 3500, 1, 0, 0, -1},
+    {10, "Gate Rain", 0, 4000, 1, 0, 0, -1},      {11, "Gate Flood", 0, 4500, 1, 0, 0, -1},
+    {12, "Orbit Wave", 0, 3500, 1, 0, 0, -1},     {13, "Orbit Tide", 0, 4000, 1, 0, 0, -1},
+    {14, "Orbit Surge", 0, 4500, 1, 0, 0, -1},    {15, "Orbit Flood", 0, 5000, 1, 0, 0, -1},
+    {16, "Ring Beams", 0, 4000, 1, 0, 0, -1},     {17, "Ring Lances", 0, 4500, 1, 0, 0, -1},
+    {18, "Ring Spears", 0, 5000, 1, 0, 0, -1},    {19, "Ring of Ends", 0, 5500, 1, 0, 0, -1},
+};
+// clang-format on
 
 std::vector<int> Sounds() {
     std::vector<int> sounds;
@@ -163,9 +234,13 @@ std::vector<ArchiveEntry> SampleZimoraEntries() {
     shapes.insert(shapes.end(), std::begin(kSpecialShapes), std::end(kSpecialShapes));
     shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellObjectShapes), std::end(kSpellObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("zimora", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("zimora", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/zimora/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/zimora/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});

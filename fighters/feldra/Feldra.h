@@ -274,7 +274,6 @@ private:
     // ---- Story actions 700..798 (FeldraStoryActions.cpp) ----
     bool StartStoryAction();
     bool UpdateStoryAction();
-    void DeclareStoryCard();
     bool LandsNext() const;
     void UpdateTumble709();
     void UpdateBarrage710();

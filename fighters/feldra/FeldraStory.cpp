@@ -176,15 +176,7 @@ bool Feldra::RunCharacterScriptCommand(int32_t command) {
             return false;
         case 103: StartStoryParticles(*this, 7); return false;
         case 113: SetDisplayedWeather(7); return false;
-        case 120:
-            SetAction(796);
-            x = 100.0f;
-            facing = 1;
-            y = 0.0f;
-            speedX = 7.0f;
-            speedY = 15.0f;
-            gravity = 0.3f;
-            return false;
+        case 120: JumpBackInFromLeft(*this); return false;
         default:
             // A command Feldra does not know is done at once, so a script
             // never waits on it for ever.

@@ -51,20 +51,6 @@ bool Feldra::StartStoryAction() {
     }
 }
 
-// The declaration that opens a story card phase: the card is named, the
-// spell background stays up, the health is restored and the card-driven
-// control starts over in its phase 1.
-void Feldra::DeclareStoryCard() {
-    phaseWon = 1;
-    ShowFrontCardName(-1);
-    ShowSpellBackground(2, -1);
-    RestoreHealth();
-    fighterCounters[0] = fighterCounters[1] = fighterCounters[2] = 0;
-    fighterCounters[3] = 1;
-    fighterCounters[4] = 0;
-    PlaySystemSe(23);
-}
-
 // The landing test of the story moves: falling and at or below the floor
 // on the next step.
 bool Feldra::LandsNext() const { return speedY < 0.0f && y + speedY <= GetGroundHeight(); }

@@ -84,16 +84,7 @@ bool Kessin::UpdateOwnStoryAction() {
         case 740: UpdateCentreDash(); return true;
         case 770:
             if (AdvanceInto(kActionStoryCardPhase)) return true;
-            if (EnteredFrame(0, 7)) {
-                phaseWon = 1;
-                ShowFrontCardName(-1);
-                ShowSpellBackground(2, -1);
-                RestoreHealth();
-                fighterCounters[0] = fighterCounters[1] = fighterCounters[2] = 0;
-                fighterCounters[4] = 0;
-                fighterCounters[3] = 1;
-                PlaySystemSe(23);
-            }
+            if (EnteredFrame(0, 7)) DeclareStoryCard();
             return true;
         case 795: StoryDropStep(true, true); return true;
         case 797:

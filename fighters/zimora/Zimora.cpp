@@ -49,11 +49,15 @@ void Zimora::Update() {
     if (health <= 0 || (target && target->health <= 0)) savedPointCount = 0;
     UpdateGuardPair();
     if (ActionHeld()) return;
-    if (UpdateMovement() || UpdateReaction() || UpdateNormal() || UpdateSpecial()) return;
+    if (UpdateMovement() || UpdateReaction() || UpdateNormal() || UpdateSpecial() ||
+        UpdateSpellCard() || UpdateStoryAction())
+        return;
     HandleCommonAction();
 }
 
 void Zimora::StartAction() {
-    if (StartMovement() || StartReaction() || StartNormal() || StartSpecial()) return;
+    if (StartMovement() || StartReaction() || StartNormal() || StartSpecial() || StartSpellCard() ||
+        StartStoryAction())
+        return;
     StartCommonAction();
 }

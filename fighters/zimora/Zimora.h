@@ -72,6 +72,35 @@ private:
     int32_t OwnerSkillLevel(int32_t card) const;
     // The owner runs one of the actions `first`..`last`.
     bool OwnerIn(int32_t first, int32_t last) const;
+
+    // ---- Objects of the spell cards 850..865 (ZimoraSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    bool SpellStartReset();
+    void Squash();
+    void UpdateDiscOrVortex();
+    void UpdateSlashOrBall();
+    bool BounceStep();
+    void UpdateRunner852();
+    void UpdateLightning855();
+    void UpdateStar856(int16_t owner1, int16_t owner2, bool story);
+    void UpdateWave865();
+    void StartEyeGate858();
+    void UpdateEyeGate858();
+
+    // ---- Objects of the story 899..940 (ZimoraStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    void UpdateGap899();
+    void UpdateBlade900();
+    void UpdateGate920();
+    void UpdateBeam940();
+    void UpdateOrbitSpell();
+    void StartSpinDebris();
+    bool SpinDebrisStep();
+    void StartRisingGap910();
+    void UpdateRisingGap910();
+    void ThrowDebris910();
 };
 
 class Zimora : public CharacterEx {
@@ -117,6 +146,9 @@ public:
     // ---- Card-driven control and story scripts (ZimoraStory.cpp) ----
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
+
+    // ---- Spell cards 600..658, system cards 695, 696 (ZimoraSpells.cpp) ----
+    bool TrySpellCard(int32_t card, int16_t level, bool ground);
 
 private:
     // Zimora.cpp: the guard pair as a guard reaction starts.
@@ -233,6 +265,33 @@ private:
     void UpdateRiftDash565();
     void UpdateStore570();
     void UpdateReturn571();
+
+    // ---- Spell cards (ZimoraSpells.cpp) ----
+    bool StartSpellCard();
+    bool UpdateSpellCard();
+    void StartStoryStrikes();
+    bool AirSpellStep();
+    void StarBarrage();
+    void RiftBarrage();
+    void RiftStrikes(int16_t object, int32_t most);
+    bool UpdateSystemCard();
+
+    // ---- Story actions 700..798 (ZimoraStoryActions.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+    void UpdateRingBarrage710();
+    void UpdateBarrageStance730();
+    void UpdateEntrance750();
+    void UpdateRisingGap();
+
+    // ---- Card-driven control (ZimoraStory.cpp) ----
+    bool Idle() const { return actionId == 700 || actionId == 0; }
+    bool StoryJump(float g);
+    void ControlRings();
+    void ControlRotations();
+    void ControlBarrage();
+    void ControlOrbits();
+    void ControlRingBeams();
 
     // ---- Decision helpers (ZimoraDecision.cpp) ----
     bool TryCommands(int16_t level);

@@ -23,7 +23,7 @@ bool Zimora::TryHandCard(int16_t level) {
         StartSkillInChain(action, (card - 100) % 4, level, true);
         return true;
     }
-    return false;
+    return TrySpellCard(card, level, ground);
 }
 
 // Cards 100..111: skill (id - 100) mod 4, version (id - 100) / 4, on the

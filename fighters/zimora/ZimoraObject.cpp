@@ -66,7 +66,10 @@ void ZimoraObject::StartAction() {
             centreX = 60.0f;
             centreY = 135.0f;
             return;
-        default: ResetForAction(); return;
+        default:
+            if (StartSpellObject() || StartStoryObject()) return;
+            ResetForAction();
+            return;
     }
 }
 
@@ -96,7 +99,10 @@ void ZimoraObject::Update() {
         case 981: UpdateGetUp981(); return;
         case 998: UpdateGuardPair998(); return;
         case 999: UpdateFollower999(); return;
-        default: HandleCommonAction(); return;
+        default:
+            if (UpdateSpellObject() || UpdateStoryObject()) return;
+            HandleCommonAction();
+            return;
     }
 }
 

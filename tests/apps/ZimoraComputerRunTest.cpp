@@ -17,16 +17,22 @@ class ZimoraComputerRun : public computerrun::Fixture<::testing::Test> {};
 const std::pair<const char*, const char*> kZimoraPairs[] = {{"zimora", "bexla"},
                                                             {"zimora", "zimora"}};
 
+// The seeds are ones whose first 3000 updates include a spell card of hers
+// (605 against Bexla, 600 in the mirror match) on the sample deck.
 TEST_F(ZimoraComputerRun, FreshProcessesRepeatTheHashesAndAnotherSeedDiffers) {
     constexpr size_t kUpdates = 3000;
-    for (const auto& [p1, p2] : kZimoraPairs) {
+    const uint32_t kSeeds[] = {2, 33};
+    for (size_t pair = 0; pair < 2; ++pair) {
+        const auto& [p1, p2] = kZimoraPairs[pair];
+        const uint32_t seed = kSeeds[pair];
         SCOPED_TRACE(std::string(p1) + " vs " + p2);
-        const battlerun::Result here = battlerun::Run(Computers(p1, p2, 31, kUpdates, 3));
+        const battlerun::Result here = battlerun::Run(Computers(p1, p2, seed, kUpdates, 3));
         ASSERT_EQ(here.hashes.size(), kUpdates);
-        const battlerun::Result other = battlerun::Run(Computers(p1, p2, 32, kUpdates, 3));
+        const battlerun::Result other = battlerun::Run(Computers(p1, p2, seed + 1, kUpdates, 3));
         EXPECT_NE(statehash::FirstDifference(here.hashes, other.hashes), -1);
-        const std::string args = "'" + dir_->Path() + "' --seed 31 --updates 3000 --level 3 --p1 " +
-                                 p1 + " --p2 " + p2 + " --computer both --hashes";
+        const std::string args = "'" + dir_->Path() + "' --seed " + std::to_string(seed) +
+                                 " --updates 3000 --level 3 --p1 " + p1 + " --p2 " + p2 +
+                                 " --computer both --hashes";
         for (int process = 0; process < 2; ++process) {
             const std::vector<std::string> lines = computerrun::BattlerunLines(args);
             ASSERT_GE(lines.size(), kUpdates);

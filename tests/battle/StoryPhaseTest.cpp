@@ -212,4 +212,20 @@ TEST_F(StoryPhase, TheIntroDeclarationOpensThePhaseWithItsGaugeAndEmblem) {
     EXPECT_EQ(a->phaseWon, 0);
 }
 
+// The plain story declaration: the card is won, named and pictured, the
+// health is full again and the control's words restart at step 1; the word
+// past them stays.
+TEST_F(StoryPhase, PlainDeclarationRestoresAndRestartsTheControl) {
+    Front(5);
+    a->health = 1;
+    for (int16_t& w : a->fighterCounters) w = 7;
+    a->DeclareStoryCard();
+    EXPECT_EQ(a->phaseWon, 1);
+    EXPECT_EQ(a->health, a->maxHealth);
+    for (int i : {0, 1, 2, 4}) EXPECT_EQ(a->fighterCounters[i], 0) << i;
+    EXPECT_EQ(a->fighterCounters[3], 1);
+    EXPECT_EQ(a->fighterCounters[5], 7);
+    EXPECT_EQ(a->phaseStarted, 0) << "no phase break opens";
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // story opponent gives the same meaning.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/BattleCamera.h"
 #include "battle/Environment.h"
 #include "battle/StoryScriptCommands.h"
@@ -111,6 +113,49 @@ TEST(StoryScriptCommands, SharedCommandsPlaceStartWaitAndLeaveTheRestToTheFighte
     for (int32_t c : {3, 20, 50, 300, 999}) {
         EXPECT_FALSE(RunSharedStoryCommand(*a, c, wait)) << c;
     }
+}
+
+// The camera's descent: pinned at 640 and lowered by 5 a step until it is
+// down on the 129th step, then 59 more steps wait; the 187th is done.
+TEST(StoryScriptCommands, CameraDescentSteps) {
+    Registration registration;
+    const BattleCamera saved = g_battleCamera;
+    auto a = MakeFighter(0);
+    StartCameraDescent(*a);
+    EXPECT_EQ(a->x, 100.0f);
+    EXPECT_EQ(g_battleCamera.pinnedHeight, 640.0f);
+    EXPECT_EQ(g_battleCamera.heightPinned, 1);
+    int steps = 1;
+    std::vector<float> heights;
+    while (steps < 400 && StepCameraDescent(*a)) {
+        heights.push_back(g_battleCamera.pinnedHeight);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 187);
+    ASSERT_GE(heights.size(), 129u);
+    EXPECT_EQ(heights[1], 635.0f);
+    EXPECT_EQ(heights[127], 5.0f);
+    EXPECT_EQ(heights[128], 0.0f);
+    EXPECT_EQ(g_battleCamera.pinnedCentreX, 640.0f);
+    g_battleCamera = saved;
+}
+
+// The jump back in from the left sets its place and speeds after the action
+// started, so the action's own start cannot undo them.
+TEST(StoryScriptCommands, JumpBackInFromTheLeft) {
+    Registration registration;
+    auto a = MakeFighter(0);
+    a->x = 900.0f;
+    a->y = 300.0f;
+    a->facing = -1;
+    JumpBackInFromLeft(*a);
+    EXPECT_EQ(a->actionId, 796);
+    EXPECT_EQ(a->x, 100.0f);
+    EXPECT_EQ(a->y, 0.0f);
+    EXPECT_EQ(a->facing, 1);
+    EXPECT_EQ(a->speedX, 7.0f);
+    EXPECT_EQ(a->speedY, 15.0f);
+    EXPECT_EQ(a->gravity, 0.3f);
 }
 
 }  // namespace
