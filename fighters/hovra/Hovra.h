@@ -47,6 +47,10 @@ private:
     // object (true).
     bool AdvanceEnding(std::initializer_list<int16_t> ends = {});
     bool CreatorIn(int16_t action) const;
+    // The vortex's end: it shrinks by 0.1 and ends at 0 (true).
+    bool ShrinkAway();
+    // At the creator's x, `dy` above it (no creator: in place).
+    void SitOnCreator(float dy);
     bool CreatorInHitReaction() const;
     int32_t CreatorSkillLevel(int32_t k) const;
     void Sound(int32_t n);

@@ -763,12 +763,8 @@ void HovraObject::Update813() {
                 if (actionTicks % 10 == 0) Emit(actionId, x, y, 1, {0.0f, 0.0f, 2.0f});
                 workValues[0] = std::min(workValues[0] + 0.25f, 7.0f);
                 PullOpponent(workValues[0]);
-            } else {
-                Grow(-0.1f);
-                if (scaleX <= 0.0f) {
-                    End();
-                    return;
-                }
+            } else if (ShrinkAway()) {
+                return;
             }
             break;
         case 5:
@@ -864,25 +860,17 @@ void HovraObject::Update823() {
             rotationZ += 40.0f;
             if (!(grabbing && fighter->sequenceIndex == 1)) workCounters[0] = 1;
             if (workCounters[0] == 0) {
-                x = fighter->x;
-                y = fighter->y + 100.0f;
+                SitOnCreator(100.0f);
                 SetScale(std::min(scaleX + 0.1f, 1.0f));
                 if (actionTicks % 10 == 0) Emit(823, x, y, 1, {0.0f, 0.0f, 1.0f});
                 workValues[0] = std::min(workValues[0] + 0.5f, P(1));
                 PullOpponent(workValues[0]);
-            } else {
-                Grow(-0.1f);
-                if (scaleX <= 0.0f) {
-                    End();
-                    return;
-                }
+            } else if (ShrinkAway()) {
+                return;
             }
             break;
         case 1:
-            if (fighter) {
-                x = fighter->x;
-                y = fighter->y + 100.0f;
-            }
+            SitOnCreator(100.0f);
             rotationZ += 40.0f;
             Grow(-0.1f);
             if (Fade(20, 0)) return;

@@ -85,8 +85,7 @@ void HovraObject::UpdateVortex() {
             if (CreatorDown() || !CreatorIn(phase) || fighter->sequenceIndex > 1)
                 workCounters[0] = 1;
             if (workCounters[0] == 0) {
-                x = fighter->x;
-                y = fighter->y + 100.0f;
+                SitOnCreator(100.0f);
                 if (scaleX < 1.0f) {
                     Grow(0.1f);
                     if (scaleX >= 1.0f) {
@@ -114,19 +113,12 @@ void HovraObject::UpdateVortex() {
                 workValues[0] = pull ? std::min(workValues[0] + 0.05f, 8.0f)
                                      : std::min(workValues[0] + 0.25f, 5.0f);
                 PullOpponent(pull ? workValues[0] : -workValues[0]);
-            } else {
-                Grow(-0.1f);
-                if (scaleX <= 0.0f) {
-                    End();
-                    return;
-                }
+            } else if (ShrinkAway()) {
+                return;
             }
             break;
         case 1:
-            if (fighter) {
-                x = fighter->x;
-                y = fighter->y + 100.0f;
-            }
+            SitOnCreator(100.0f);
             rotationZ += pull ? 40.0f : -40.0f;
             Grow(pull ? -0.1f : 0.1f);
             if (Fade(20, 0)) return;
