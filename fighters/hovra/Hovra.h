@@ -81,6 +81,10 @@ private:
     bool UpdateSkillObject();
     bool BleachOrFade(int32_t n, int32_t fade, bool clearFirst);
     void Start815();
+    // The orb's spark (sequences 4 and 5): spin, angle and scale from p3.
+    void StartOrbSpark();
+    // On the ring round the parent at angle p0 and radius p1.
+    void PlaceOnParentRing();
     void Burst815(int32_t kind, float s);
     void Update815();
     void Update816();

@@ -141,20 +141,25 @@ void HovraObject::Start815() {
     switch (sequenceIndex) {
         case 3: SetScale(P(3)); return;
         case 4:
-        case 5:
-            workValues[0] = 0.1f * RandomFloat(100) - 5.0f;
-            rotationZ = RandomFloat(360);
-            SetScale(P(3) + 0.1f * RandomFloat(10));
-            return;
+        case 5: StartOrbSpark(); return;
         case 10:
             speedX = speedY = 0.0f;
-            if (objectParent) {
-                x = objectParent->x + CosDeg(P(0)) * P(1);
-                y = objectParent->y + SinDeg(P(0)) * P(1);
-            }
+            PlaceOnParentRing();
             return;
         default: return;
     }
+}
+
+void HovraObject::StartOrbSpark() {
+    workValues[0] = 0.1f * RandomFloat(100) - 5.0f;
+    rotationZ = RandomFloat(360);
+    SetScale(P(3) + 0.1f * RandomFloat(10));
+}
+
+void HovraObject::PlaceOnParentRing() {
+    if (!objectParent) return;
+    x = objectParent->x + CosDeg(P(0)) * P(1);
+    y = objectParent->y + SinDeg(P(0)) * P(1);
 }
 
 // Green and blue fall by n; below `floor` green they go and the sprite

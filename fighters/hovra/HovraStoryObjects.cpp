@@ -312,18 +312,11 @@ void HovraObject::Start940() {
         case 1:
         case 2: remainingHits = 1; return;
         case 4:
-        case 5:
-            workValues[0] = 0.1f * RandomFloat(100) - 5.0f;
-            rotationZ = RandomFloat(360);
-            SetScale(P(3) + 0.1f * RandomFloat(10));
-            return;
+        case 5: StartOrbSpark(); return;
         case 10:
             speedX = speedY = 0.0f;
             SetScale(0.5f + 0.1f * RandomFloat(15));
-            if (objectParent) {
-                x = objectParent->x + CosDeg(P(0)) * P(1);
-                y = objectParent->y + SinDeg(P(0)) * P(1);
-            }
+            PlaceOnParentRing();
             return;
         case 14:
             remainingHits = 1;
