@@ -8,7 +8,7 @@ namespace {
 constexpr CharacterEx::PlainMovement kPlain = {5.5f,  5.5f, 8.0f,  8.0f, 16.0f,
                                                0.75f, 0.5f, 0.75f, false};
 
-constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 21.0f, 0.75f},   {10.0f, 16.0f, 0.7f},
+constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 21.0f, 0.75f},  {10.0f, 16.0f, 0.7f},
                                                     {-10.0f, 16.0f, 0.7f}, {3.0f, 19.0f, 0.75f},
                                                     {10.0f, 16.0f, 0.7f},  0.0f};
 

@@ -274,8 +274,8 @@ void Hovra::UpdateWhirl() {
         ShakeCamera(2.0f);
         floatWork1 = std::min(floatWork1 + 0.1f, kPull[level]);
         // Toward Hovra whichever way the opponent faces.
-        const bool facesAway =
-            target && ((target->x > x && target->facing == 1) || (target->x < x && target->facing == -1));
+        const bool facesAway = target && ((target->x > x && target->facing == 1) ||
+                                          (target->x < x && target->facing == -1));
         carrySpeed = facesAway ? -floatWork1 : floatWork1;
         if (actionTicks >= 300) {
             NextSequence();

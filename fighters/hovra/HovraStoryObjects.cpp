@@ -370,8 +370,8 @@ void HovraObject::UpdateChargeOrb() {
         if (n > 0) {
             for (int32_t i = 0; i < n; ++i) {
                 const float a = workValues[0] + static_cast<float>(i) * step;
-                Emit(940, x + facing * CosDeg(180.0f - a) * 1800.0f, y + SinDeg(180.0f - a) * 1800.0f,
-                     1, {a, 30.0f, 17.0f}, true);
+                Emit(940, x + facing * CosDeg(180.0f - a) * 1800.0f,
+                     y + SinDeg(180.0f - a) * 1800.0f, 1, {a, 30.0f, 17.0f}, true);
             }
             workValues[0] += 3.0f;
         }
@@ -379,8 +379,8 @@ void HovraObject::UpdateChargeOrb() {
     if (actionTicks % 8 == 0) Emit(940, x, y, 1, {RandomFloat(360), 15.0f, 11.0f}, true);
     if (CreatorReleases()) {
         const Character* opponent = fighter->target;
-        const float a = opponent ? -Atan2Deg(opponent->y + 100.0f - y, facing * (opponent->x - x))
-                                 : 0.0f;
+        const float a =
+            opponent ? -Atan2Deg(opponent->y + 100.0f - y, facing * (opponent->x - x)) : 0.0f;
         static constexpr float kSpeed[3] = {7.0f, 8.5f, 10.0f};
         const int32_t k = stage - 7;
         Emit(940, x, y, 1, {a, kSpeed[k], static_cast<float>(k)});

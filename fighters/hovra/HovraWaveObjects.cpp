@@ -32,7 +32,8 @@ void HovraObject::StartSmoke() {
 }
 
 void HovraObject::SparkBurst(float kind) {
-    for (int i = 0; i < 4; ++i) Emit(actionId, x, y, 1, {RandomFloat(360), RandomFloat(8) + 4.0f, kind});
+    for (int i = 0; i < 4; ++i)
+        Emit(actionId, x, y, 1, {RandomFloat(360), RandomFloat(8) + 4.0f, kind});
 }
 
 void HovraObject::StartShotSpark() {
@@ -76,12 +77,8 @@ bool HovraObject::ShotStep(int16_t afterimage) {
 
 bool HovraObject::ShotPieceStep(int32_t piece) {
     switch (piece) {
-        case 0:
-            Grow(-0.05f);
-            return Fade(20, kBlue | kGreen);
-        case 1:
-            Grow(0.4f);
-            return Fade(15, kBlue | kGreen);
+        case 0: Grow(-0.05f); return Fade(20, kBlue | kGreen);
+        case 1: Grow(0.4f); return Fade(15, kBlue | kGreen);
         default:
             SetP(1, P(1) * 0.95f);
             workValues[0] *= 0.995f;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 23.0f, 0.75f},   {11.0f, 17.5f, 0.8f},
+constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 23.0f, 0.75f},  {11.0f, 17.5f, 0.8f},
                                                     {-11.0f, 17.5f, 0.8f}, {3.0f, 23.0f, 0.75f},
                                                     {11.0f, 17.5f, 0.8f},  -20.0f};
 

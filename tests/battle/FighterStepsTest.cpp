@@ -654,15 +654,15 @@ TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
 // id, falls under its gravity (held at the cap where the fighter has one),
 // turns into the fall below 4 and lands.
 TEST_F(FighterStepsTest, TheHighJumpLaunchesByItsIdAndLands) {
-    const CharacterEx::HighJumpNumbers n = {{0.0f, 21.0f, 0.75f}, {10.0f, 16.0f, 0.7f},
+    const CharacterEx::HighJumpNumbers n = {{0.0f, 21.0f, 0.75f},  {10.0f, 16.0f, 0.7f},
                                             {-10.0f, 16.0f, 0.6f}, {3.0f, 19.0f, 0.5f},
                                             {12.0f, 15.0f, 0.4f},  -20.0f};
     struct Row {
         int16_t id;
         CharacterEx::HighJumpLaunch launch;
     };
-    const Row kRows[] = {{208, n.up},   {220, n.up},    {209, n.forward}, {221, n.forward},
-                         {210, n.back}, {222, n.back},  {211, n.lean},    {212, n.dash}};
+    const Row kRows[] = {{208, n.up},   {220, n.up},   {209, n.forward}, {221, n.forward},
+                         {210, n.back}, {222, n.back}, {211, n.lean},    {212, n.dash}};
     for (const Row& r : kRows) {
         book.Add(r.id, 3, 1, 10, false);
         a->SetAction(r.id);
