@@ -716,4 +716,43 @@ TEST(HovraStory, TheFlightTurnsByItsLimitTheShortWay) {
     }
 }
 
+// The front card used from the hand starts its action: every skill card on
+// the ground, the air forms of five of them, and every spell card with an
+// action (the air takes spell 200 only).
+TEST(HovraDecision, TheFrontCardStartsEverySkillAndSpellAction) {
+    struct Case {
+        int16_t card;
+        bool air;
+        int16_t expected;
+    };
+    const Case kCases[] = {
+        {100, false, 500}, {101, false, 520}, {102, false, 540}, {103, false, 560},
+        {104, false, 505}, {105, false, 525}, {106, false, 545}, {107, false, 565},
+        {108, false, 510}, {109, false, 530}, {110, false, 550}, {111, false, 570},
+        {200, false, 600}, {201, false, 601}, {202, false, 602}, {203, false, 603},
+        {204, false, 604}, {205, false, 605}, {206, false, 606}, {207, false, 607},
+        {208, false, 608}, {212, false, 612}, {209, false, 0},   {101, true, 522},
+        {102, true, 542},  {104, true, 507},  {106, true, 547},  {108, true, 512},
+        {200, true, 650},  {100, true, 0},    {205, true, 0},
+    };
+    for (const Case& c : kCases) {
+        SampleWorld world;
+        Pair p;
+        Hovra& h = *p.a;
+        if (c.air) {
+            h.SetAction(9);
+            h.y = 200.0f;
+        }
+        const int16_t before = h.actionId;
+        h.hand.assign(1, HandCard{c.card, 1, {}});
+        h.handCount = 1;
+        h.buttons[5] = 1;
+        h.attackFrame->frameFlags |= CharacterEx::kFrameAcceptsActions;
+        h.currentSequence->cancelLevel = 0;
+        h.DecideAction();
+        EXPECT_EQ(h.actionId, c.expected == 0 ? before : c.expected)
+            << "card " << c.card << (c.air ? " in the air" : "");
+    }
+}
+
 }  // namespace
