@@ -129,8 +129,10 @@ const FighterShape kObjectShapes[] = {
     {848, 5, 0, S::kObject, 18, 2},     {999, 2, All(2), S::kObject, 2, 6},
     {855, 9, All(9), S::kObject, 2, 6},   {900, 4, All(4), S::kObject, 2, 6},
     {901, 4, All(4), S::kObject, 2, 6},   {910, 10, All(10), S::kObject, 2, 6},
-    {920, 3, All(3), S::kObject, 2, 6},   {921, 6, All(6), S::kObject, 2, 6},
-    {930, 5, All(5), S::kObject, 2, 6},   {940, 19, All(19), S::kObject, 2, 6},
+    // The sequences no action makes run on into the next.
+    {920, 3, Seq(0) | Seq(2), S::kObject, 2, 6}, {921, 6, All(6), S::kObject, 2, 6},
+    {930, 5, Seq(1) | Seq(4), S::kObject, 2, 6},
+    {940, 19, All(19) & ~(Seq(6) | Seq(12) | Seq(13)), S::kObject, 2, 6},
 };
 // clang-format on
 

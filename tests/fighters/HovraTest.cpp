@@ -755,4 +755,34 @@ TEST(HovraDecision, TheFrontCardStartsEverySkillAndSpellAction) {
     }
 }
 
+// Every sequence of the giant's and the story phases' objects, made while
+// Hovra stands (so the ones tied to a phase let go at once), ends within a
+// bound with finite numbers.
+TEST(HovraObjects, EveryPhaseObjectSequenceEnds) {
+    struct Row {
+        int16_t id;
+        int sequences;
+    };
+    const Row kRows[] = {{855, 9}, {900, 4}, {901, 4},  {910, 10}, {920, 3},
+                         {921, 6}, {930, 5}, {940, 19}, {999, 2}};
+    for (const Row& r : kRows) {
+        for (int seq = 0; seq < r.sequences; ++seq) {
+            SampleWorld world;
+            Pair p;
+            Hovra& h = *p.a;
+            h.x = 640.0f;
+            Spawn(h, r.id, 640.0f, 150.0f, {30.0f, 5.0f, static_cast<float>(seq), 60.0f});
+            int t = 0;
+            for (; t < 3000 && !h.objectManager->GetObjectList().empty(); ++t) {
+                Step(h);
+                for (const CharacterObject* o : h.objectManager->GetObjectList())
+                    ASSERT_TRUE(std::isfinite(o->x) && std::isfinite(o->y) &&
+                                std::isfinite(o->scaleX))
+                        << r.id << " sequence " << seq;
+            }
+            EXPECT_LT(t, 3000) << "object " << r.id << " sequence " << seq;
+        }
+    }
+}
+
 }  // namespace
