@@ -582,7 +582,7 @@ struct LevelScope {
 // phase (770) and then runs its own phase moves from the story pose.
 TEST(HovraStory, TheFrontCardStartsItsPhaseMoves) {
     struct Row {
-        int32_t card;
+        uint16_t card;
         std::vector<int16_t> moves;  // started in this order, after 770
     };
     const Row kRows[] = {
@@ -721,7 +721,7 @@ TEST(HovraStory, TheFlightTurnsByItsLimitTheShortWay) {
 // action (the air takes spell 200 only).
 TEST(HovraDecision, TheFrontCardStartsEverySkillAndSpellAction) {
     struct Case {
-        int16_t card;
+        uint16_t card;
         bool air;
         int16_t expected;
     };
