@@ -302,6 +302,23 @@ public:
     // The dash's burst at height h: effect 125 `ahead` along the facing and
     // 126 at the fighter, then the dash sound.
     void DashBurst(float ahead, float h, int8_t burstFacing);
+    // A high jump's launch: speed along the facing, rise and gravity.
+    struct HighJumpLaunch {
+        float speed, rise, gravity;
+    };
+    // A fighter's high jumps: straight up (208, 220), forward (209, 221),
+    // back (210, 222), leaning (211) and out of the dash (212); `fallCap`
+    // below 0 limits the fall speed.
+    struct HighJumpNumbers {
+        HighJumpLaunch up, forward, back, lean, dash;
+        float fallCap;
+    };
+    // One update of a high jump: the crouch (sequence 0) falls when
+    // unsupported; landed, the landing; the grazing window while it rises;
+    // gravity from sequence 1, the rise turning into the fall (2) below 4;
+    // entering sequence 1 it takes off with its launch, drops the kept
+    // momentum and puts up effect 63.
+    void HighJumpStep(const HighJumpNumbers& n);
     // The steered flight's numbers: the turn toward the stick's heading per
     // update, the spirit it costs, its speed-up to `topSpeed`, the height
     // above which it no longer climbs, and how long button 4 must have been

@@ -19,6 +19,37 @@ void CharacterEx::DashBurst(float ahead, float h, int8_t burstFacing) {
     PlaySystemSe(31);
 }
 
+void CharacterEx::HighJumpStep(const HighJumpNumbers& n) {
+    if (sequenceIndex == 0) StartFallIfUnsupported();
+    if (HasLanded()) {
+        Land();
+        return;
+    }
+    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
+    if (sequenceIndex >= 1) {
+        speedY -= gravity;
+        if (n.fallCap < 0.0f && speedY < n.fallCap) speedY = n.fallCap;
+    }
+    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
+    AdvanceFrame();
+    if (!EnteredSequence(1)) return;
+    const HighJumpLaunch* launch = &n.up;
+    switch (actionId) {
+        case 209:
+        case 221: launch = &n.forward; break;
+        case 210:
+        case 222: launch = &n.back; break;
+        case 211: launch = &n.lean; break;
+        case 212: launch = &n.dash; break;
+        default: break;
+    }
+    SetHorizontalSpeedScaled(launch->speed);
+    speedY = launch->rise;
+    gravity = launch->gravity;
+    keepMomentum = 0;
+    SpawnEffect(63, x, y, facing, 1);
+}
+
 void CharacterEx::FlightHeadingFromStick() {
     const int32_t along = stickX * facing;
     const int column = along > 0 ? 0 : along == 0 ? 1 : 2;  // forward, neutral, back

@@ -90,12 +90,22 @@ const FighterShape kCardShapes[] = {
     {607, 1, 0, S::kGround, 9, 3},
     {608, 14, Seq(4) | Seq(7) | Seq(10) | Seq(13), S::kGround, 8, 3},
     {612, 6, Seq(1), S::kGround, 8, 3},
+    // The giant form: as the phase 730, with the kick's fall (16, 17).
+    {605, 18, Seq(1) | Seq(2) | Seq(5) | Seq(10) | Seq(12) | Seq(17), S::kGround, 17, 2},
     {695, 1, 0, S::kGround, 5, 3},               {696, 1, 0, S::kGround, 7, 3},
 };
 // The card-phase declaration and the entrances; 795 and the entrances wait
 // in their held sequences for the script.
 const FighterShape kStoryShapes[] = {
     {770, 1, 0, S::kGround, 6, 3},
+    {707, 3, Seq(1), S::kGround, 4, 3}, {708, 3, Seq(1), S::kAir, 3, 3},
+    {710, 3, Seq(1), S::kGround, 3, 3}, {711, 3, Seq(1), S::kGround, 3, 3},
+    {720, 2, 0, S::kGround, 8, 3},
+    {740, 6, Seq(1) | Seq(4), S::kAir, 4, 3},
+    {750, 2, Seq(1), S::kAir, 3, 3}, {751, 5, Seq(1) | Seq(3), S::kAir, 10, 3},
+    // The giant phase: standing, walking, the jump's rise and the air
+    // attacks hold; the rest return to standing.
+    {730, 15, Seq(1) | Seq(2) | Seq(5) | Seq(10) | Seq(12), S::kGround, 17, 2},
     {795, 4, Seq(0) | Seq(1) | Seq(2), S::kAir, 3, 3},
     {797, 5, Seq(1) | Seq(3), S::kAir, 3, 3}, {798, 5, Seq(1) | Seq(3), S::kAir, 3, 3},
 };
@@ -117,6 +127,12 @@ const FighterShape kObjectShapes[] = {
     {852, 1, Seq(0), S::kObject, 2, 6},   {853, 2, All(2), S::kObject, 2, 6},
     {854, 2, All(2), S::kObject, 2, 6},   {856, 4, All(4), S::kObject, 2, 6},
     {848, 5, 0, S::kObject, 18, 2},     {999, 2, All(2), S::kObject, 2, 6},
+    {855, 9, All(9), S::kObject, 2, 6},   {900, 4, All(4), S::kObject, 2, 6},
+    {901, 4, All(4), S::kObject, 2, 6},   {910, 10, All(10), S::kObject, 2, 6},
+    // The sequences no action makes run on into the next.
+    {920, 3, Seq(0) | Seq(2), S::kObject, 2, 6}, {921, 6, All(6), S::kObject, 2, 6},
+    {930, 5, Seq(1) | Seq(4), S::kObject, 2, 6},
+    {940, 19, All(19) & ~(Seq(6) | Seq(12) | Seq(13)), S::kObject, 2, 6},
 };
 // clang-format on
 
@@ -131,10 +147,27 @@ const SampleCard kCards[] = {
     {110, "Seeker Seed", 1, 10, 5, 0, 0, -1},     {111, "Great Vortex", 1, 11, 5, 0, 0, -1},
     {200, "Rising Bloom", 2, 2, 2, 0, 0, -1},     {201, "Dragging Root", 2, 3, 3, 0, 0, -1},
     {202, "Swelling Bloom", 2, 2, 2, 0, 0, -1},   {203, "Spinning Seal", 2, 4, 4, 0, 0, -1},
-    {204, "Draining Root", 2, 3, 3, 0, 0, -1},    {206, "Seeker Ring", 2, 3, 3, 0, 0, -1},
+    {204, "Draining Root", 2, 3, 3, 0, 0, -1},    {205, "Giant Stride", 2, 5, 5, 0, 0, -1},
+    {206, "Seeker Ring", 2, 3, 3, 0, 0, -1},
     {207, "Boulder Rain", 2, 4, 4, 0, 0, -1},     {208, "Triple Slam", 2, 5, 5, 0, 0, -1},      {212, "Three Waves", 2, 3, 3, 0, 0, -1},
 };
-const int kDeck[20] = {100, 101, 102, 102, 103, 104, 105, 106, 107, 108,
+// As a story opponent: the vortex charges 0..3, the boulder launchers
+// 4..7, the giant 8..11, the homing flight 12..15 and the whirl 16..19,
+// their cost the phase's health; 248 fights as the computer does.
+const SampleCard kStoryCards[] = {
+    {0, "Pulling Gale", 0, 2000, 1, 0, 0, -1},    {1, "Pulling Storm", 0, 2500, 1, 0, 0, -1},
+    {2, "Pulling Squall", 0, 3000, 1, 0, 0, -1},  {3, "Pulling Tempest", 0, 3500, 1, 0, 0, -1},
+    {4, "Rolling Stones", 0, 2500, 1, 0, 0, -1},  {5, "Rolling Rocks", 0, 3000, 1, 0, 0, -1},
+    {6, "Rolling Crags", 0, 3500, 1, 0, 0, -1},   {7, "Rolling Peaks", 0, 4000, 1, 0, 0, -1},
+    {8, "Giant Step", 0, 3000, 1, 0, 0, -1},      {9, "Giant March", 0, 3500, 1, 0, 0, -1},
+    {10, "Giant Quake", 0, 4000, 1, 0, 0, -1},    {11, "Giant Rampage", 0, 4500, 1, 0, 0, -1},
+    {12, "Seeking Seed", 0, 3000, 1, 0, 0, -1},   {13, "Seeking Bloom", 0, 3500, 1, 0, 0, -1},
+    {14, "Seeking Thorn", 0, 4000, 1, 0, 0, -1},  {15, "Seeking Flower", 0, 4500, 1, 0, 0, -1},
+    {16, "Whirling Bud", 0, 3500, 1, 0, 0, -1},   {17, "Whirling Petal", 0, 4000, 1, 0, 0, -1},
+    {18, "Whirling Blossom", 0, 4500, 1, 0, 0, -1}, {19, "Whirling Garden", 0, 5000, 1, 0, 0, -1},
+    {248, "Open Bout", 0, 3000, 1, 0, 0, -1},
+};
+const int kDeck[20] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 205,
                        200, 201, 202, 203, 204, 206, 207, 208, 212, 0};
 // clang-format on
 
@@ -159,6 +192,7 @@ std::vector<ArchiveEntry> SampleHovraEntries() {
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("hovra", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("hovra", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/hovra/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/hovra/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});

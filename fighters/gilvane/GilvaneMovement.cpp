@@ -10,6 +10,10 @@
 
 namespace {
 
+constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 19.0f, 0.6f},  {8.5f, 15.0f, 0.6f},
+                                                    {-8.5f, 15.0f, 0.6f}, {3.0f, 19.0f, 0.6f},
+                                                    {8.5f, 15.0f, 0.6f},  -20.0f};
+
 // Wraps an angle difference into -180..180.
 float Wrap180(float a) {
     if (a > 180.0f) a -= 360.0f;
@@ -329,37 +333,7 @@ void Gilvane::UpdateAirGuardCancelBack() {
     }
 }
 
-void Gilvane::UpdateHighJump() {
-    if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
-    if (sequenceIndex >= 1) {
-        speedY -= gravity;
-        if (speedY < -20.0f) speedY = -20.0f;
-    }
-    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-    AdvanceFrame();
-    if (!EnteredSequence(1)) return;
-    float vx = 0.0f;
-    float vy = 19.0f;
-    switch (actionId) {
-        case 209:
-        case 212:
-        case 221: vx = 8.5f, vy = 15.0f; break;
-        case 210:
-        case 222: vx = -8.5f, vy = 15.0f; break;
-        case 211: vx = 3.0f; break;
-        default: break;
-    }
-    SetHorizontalSpeedScaled(vx);
-    speedY = vy;
-    gravity = 0.6f;
-    keepMomentum = 0;
-    Effect(63, 0.0f, 0.0f);
-}
+void Gilvane::UpdateHighJump() { HighJumpStep(kHighJump); }
 
 void Gilvane::UpdateFlight() {
     if (AdvanceFrame()) {

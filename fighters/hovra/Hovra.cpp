@@ -42,13 +42,15 @@ void Hovra::Update() {
     if (airSkillUsed != 0 && GetGroundHeight() >= y) airSkillUsed = 0;
     if (ActionHeld()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateLaterSkill() ||
-        UpdateGrab() || UpdateSpell() || UpdateLaterSpell() || UpdateOwnStoryAction())
+        UpdateGrab() || UpdateSpell() || UpdateLaterSpell() || UpdatePhaseAction() ||
+        UpdateOwnStoryAction())
         return;
     HandleCommonAction();
 }
 
 void Hovra::StartAction() {
     if (StartMovement() || StartNormal() || StartSpecial() || StartLaterSkill() || StartSpell() ||
+        StartGrab() || StartLaterSpell() || StartPhaseAction() || StartOwnStoryMove() ||
         StartOwnStoryAction())
         return;
     StartCommonAction();

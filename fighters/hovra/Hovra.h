@@ -47,6 +47,10 @@ private:
     // object (true).
     bool AdvanceEnding(std::initializer_list<int16_t> ends = {});
     bool CreatorIn(int16_t action) const;
+    // The vortex's end: it shrinks by 0.1 and ends at 0 (true).
+    bool ShrinkAway();
+    // At the creator's x, `dy` above it (no creator: in place).
+    void SitOnCreator(float dy);
     bool CreatorInHitReaction() const;
     int32_t CreatorSkillLevel(int32_t k) const;
     void Sound(int32_t n);
@@ -77,6 +81,10 @@ private:
     bool UpdateSkillObject();
     bool BleachOrFade(int32_t n, int32_t fade, bool clearFirst);
     void Start815();
+    // The orb's spark (sequences 4 and 5): spin, angle and scale from p3.
+    void StartOrbSpark();
+    // On the ring round the parent at angle p0 and radius p1.
+    void PlaceOnParentRing();
     void Burst815(int32_t kind, float s);
     void Update815();
     void Update816();
@@ -108,9 +116,50 @@ private:
     void Update856();
     void Update862();
 
+    // The burst pieces of the charge orb 815, also 940's (true: it ended).
+    bool OrbPieceStep(int16_t seq);
+    // The boulder's flashes, debris and ring pieces, also 910's.
+    bool BoulderPieceStep(int16_t seq, int16_t flashSequence, int32_t fadeAfter3);
+    // A sparkle of this id at up to `spread` away (y offset drawn first).
+    void Sparkle(float spread, float kind);
+
+    // The giant form's objects (HovraWaveObjects.cpp): the earth wave 855,
+    // and the phase's smoke 920 and shot 921 made of the same pieces.
+    void StartSmoke();
+    // Four sparks of this id in sequence `kind` at the object.
+    void SparkBurst(float kind);
+    void StartShotSpark();
+    bool FlashStep();
+    bool SmokeStep();
+    // The flying shot (lifetime p3) leaving `afterimage` and the ring after
+    // it every 5 ticks (true: it ended).
+    bool ShotStep(int16_t afterimage);
+    // The shot's afterimage (0), ring (1) and spark (2).
+    bool ShotPieceStep(int32_t piece);
+    void Start855();
+    void Wave855();
+    void Update855();
+    void Start920();
+    void Update920();
+    void Start921();
+    void Update921();
+
     // Objects of the story-phase and story actions (HovraStoryObjects.cpp).
     bool StartStoryObject();
     bool UpdateStoryObject();
+    bool CreatorDown() const;
+    void UpdateVortex();
+    void Update910();
+    void Burst930();
+    void Update930();
+    void Start940();
+    // The creator lets the great orb go (its sequence 2 past frame 0).
+    bool CreatorReleases() const;
+    void SitAboveCreator();
+    void UpdateChargeOrb();
+    void UpdateChargeShot();
+    void UpdateBlastZone();
+    void Update940();
     void Update999();
 };
 
@@ -275,8 +324,6 @@ private:
     void UpdateBoulderRain();
 
     // ---- Input decision helpers (HovraDecision.cpp) ----
-    // Ids whose rules Hovra has today; the decision starts no other.
-    static bool Built(int32_t action);
     bool StartNormalAttack(int16_t action);
     bool TryHandCard(int16_t level);
     // The first of `actions` (0: none) the level rule allows starts.
@@ -286,6 +333,38 @@ private:
     bool TryShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed, int16_t plain);
     bool TryB(int16_t level);
     bool TryC(int16_t level);
+
+    // ---- Giant form 605 and 730 (HovraGiant.cpp) ----
+    // More than 10 above the ground.
+    bool InAirGiant() const;
+    // A fan of smoke: object 920 in the phase, 855 in the spell.
+    void GiantFan(bool phase, float dx, int32_t count, float step, float speed);
+    // An attack of the spell's form: its cost off the timer, then sequence s.
+    void GiantAttack(int16_t s);
+    // The phase's shots 921 by match level, forward or high.
+    void GiantShots921(bool high);
+    bool GiantSequenceStep(bool phase);
+    bool GiantSequenceStarts(bool phase);
+    void GiantFrameEvents(bool phase);
+    void UpdateGiant();
+
+    // ---- Story-phase moves 707..751 (HovraPhases.cpp) ----
+    bool StartPhaseAction();
+    bool UpdatePhaseAction();
+    void UpdateDash707();
+    void UpdateHop708();
+    void UpdateCharge();
+    void UpdatePhaseThrow();
+    // The heading toward the opponent along the facing (up negative).
+    float HeadingToOpponent() const;
+    // A seeker orb 930 at a drawn point round Hovra; the radius is passed on
+    // as its speed with `passRadius`.
+    void FlightOrb(bool passRadius, float kind);
+    bool FlightHoming();
+    bool FlightFallLands();
+    void UpdateHomingFlight();
+    void UpdateRise();
+    void UpdateWhirl();
 
     // ---- Story actions 770, 795, 797, 798 (HovraStory.cpp) ----
     bool StartOwnStoryAction();

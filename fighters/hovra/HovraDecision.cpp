@@ -41,9 +41,6 @@ constexpr CommandRow kGroundCommands[] = {
 
 }  // namespace
 
-// Ids whose rules Hovra has today; the decision starts no other.
-bool Hovra::Built(int32_t action) { return action < 500 || action == 500 || action == 501; }
-
 bool Hovra::StartNormalAttack(int16_t action) {
     rotationZ = 0.0f;
     SetAction(action);
@@ -72,7 +69,7 @@ bool Hovra::TryHandCard(int16_t level) {
                 default: break;
             }
         }
-        if (action != 0 && Built(action)) {
+        if (action != 0) {
             StartSkillInChain(action, (card - 100) % 4, level, true);
             return true;
         }
@@ -84,7 +81,7 @@ bool Hovra::TryHandCard(int16_t level) {
             action = static_cast<int16_t>(card + 400);
         else if (!ground && card == 200)
             action = 650;
-        if (action != 0 && Built(action)) {
+        if (action != 0) {
             StartSpellCardAction(action, level);
             return true;
         }
@@ -94,7 +91,7 @@ bool Hovra::TryHandCard(int16_t level) {
 
 bool Hovra::TryCommand(int32_t skill, std::initializer_list<int16_t> actions, int16_t level) {
     for (int16_t action : actions) {
-        if (action == 0 || !Built(action)) continue;
+        if (action == 0) continue;
         if (!SkillCancelAllowed(action, skill, level)) continue;
         StartSkillInChain(action, skill, level, false);
         return true;

@@ -37,6 +37,18 @@ bool Hovra::StartLaterSpell() {
             keepMomentum = 0;
             actionWork1 = 0;
             return true;
+        // Starts without rules of their own: nothing of Hovra's starts them,
+        // and their updates are the shared handler's.
+        case 613:
+            contactState = 0;
+            ButtonHeld() = 1;
+            return true;
+        case 615:
+            contactState = 1;
+            ClearVelocity();
+            actionWork5 = actionWork4 = actionWork2 = actionWork1 = 0;
+            ButtonHeld() = 1;
+            return true;
         default: return false;
     }
 }

@@ -59,6 +59,19 @@ bool HovraObject::AdvanceEnding(std::initializer_list<int16_t> ends) {
     return false;
 }
 
+bool HovraObject::ShrinkAway() {
+    Grow(-0.1f);
+    if (scaleX > 0.0f) return false;
+    End();
+    return true;
+}
+
+void HovraObject::SitOnCreator(float dy) {
+    if (!fighter) return;
+    x = fighter->x;
+    y = fighter->y + dy;
+}
+
 bool HovraObject::CreatorIn(int16_t action) const { return fighter && fighter->actionId == action; }
 
 bool HovraObject::CreatorInHitReaction() const {

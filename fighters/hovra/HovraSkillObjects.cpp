@@ -141,20 +141,25 @@ void HovraObject::Start815() {
     switch (sequenceIndex) {
         case 3: SetScale(P(3)); return;
         case 4:
-        case 5:
-            workValues[0] = 0.1f * RandomFloat(100) - 5.0f;
-            rotationZ = RandomFloat(360);
-            SetScale(P(3) + 0.1f * RandomFloat(10));
-            return;
+        case 5: StartOrbSpark(); return;
         case 10:
             speedX = speedY = 0.0f;
-            if (objectParent) {
-                x = objectParent->x + CosDeg(P(0)) * P(1);
-                y = objectParent->y + SinDeg(P(0)) * P(1);
-            }
+            PlaceOnParentRing();
             return;
         default: return;
     }
+}
+
+void HovraObject::StartOrbSpark() {
+    workValues[0] = 0.1f * RandomFloat(100) - 5.0f;
+    rotationZ = RandomFloat(360);
+    SetScale(P(3) + 0.1f * RandomFloat(10));
+}
+
+void HovraObject::PlaceOnParentRing() {
+    if (!objectParent) return;
+    x = objectParent->x + CosDeg(P(0)) * P(1);
+    y = objectParent->y + SinDeg(P(0)) * P(1);
 }
 
 // Green and blue fall by n; below `floor` green they go and the sprite
@@ -258,62 +263,69 @@ void HovraObject::Update815() {
             Burst815(seq, kSize[seq]);
             return;
         }
-    } else {
-        switch (seq) {
-            case 3:
-                Grow(0.4f);
-                if (Fade(15, kBlue | kGreen)) return;
-                break;
-            case 4:
-            case 5:
-                SetP(1, P(1) * 0.85f);
-                workValues[0] *= 0.995f;
-                rotationZ += workValues[0];
-                Grow(0.01f);
-                if (Fade(10, kBlue | kGreen)) return;
-                if (seq == 4)
-                    VelocityFromParameters();
-                else
-                    speedY -= 0.1f;
-                break;
-            case 10:
-                if (!objectParent) {
-                    End();
-                    return;
-                }
-                SetP(1, P(1) * 0.9f);
-                x = objectParent->x + CosDeg(P(0)) * P(1);
-                y = objectParent->y + SinDeg(P(0)) * P(1);
-                if (BleachOrFade(20, 20, false)) return;
-                break;
-            case 11:
-                if (!objectParent) {
-                    End();
-                    return;
-                }
-                VelocityFromParameters();
-                workValues[0] += facing * speedX;
-                workValues[1] += speedY;
-                x = objectParent->x + workValues[0];
-                y = objectParent->y + workValues[1];
-                speedX = speedY = 0.0f;
-                scaleX += 0.1f;
-                if (BleachOrFade(30, 20, false)) return;
-                break;
-            case 12:
-                Grow(-0.05f);
-                if (BleachOrFade(128, 80, true)) return;
-                break;
-            case 13:
-                Grow(0.5f);
-                if (BleachOrFade(30, 30, true)) return;
-                break;
-            default: break;
-        }
+    } else if (OrbPieceStep(seq)) {
+        return;
     }
     if (EndOutside(-100.0f, 1380.0f, -100.0f, 1460.0f)) return;
     Move();
     AdvanceEnding();
+}
+
+// The pieces of the orb's burst and its sparks (sequences 3..5, 10..13);
+// true when the piece ended.
+bool HovraObject::OrbPieceStep(int16_t seq) {
+    switch (seq) {
+        case 3:
+            Grow(0.4f);
+            if (Fade(15, kBlue | kGreen)) return true;
+            break;
+        case 4:
+        case 5:
+            SetP(1, P(1) * 0.85f);
+            workValues[0] *= 0.995f;
+            rotationZ += workValues[0];
+            Grow(0.01f);
+            if (Fade(10, kBlue | kGreen)) return true;
+            if (seq == 4)
+                VelocityFromParameters();
+            else
+                speedY -= 0.1f;
+            break;
+        case 10:
+            if (!objectParent) {
+                End();
+                return true;
+            }
+            SetP(1, P(1) * 0.9f);
+            x = objectParent->x + CosDeg(P(0)) * P(1);
+            y = objectParent->y + SinDeg(P(0)) * P(1);
+            if (BleachOrFade(20, 20, false)) return true;
+            break;
+        case 11:
+            if (!objectParent) {
+                End();
+                return true;
+            }
+            VelocityFromParameters();
+            workValues[0] += facing * speedX;
+            workValues[1] += speedY;
+            x = objectParent->x + workValues[0];
+            y = objectParent->y + workValues[1];
+            speedX = speedY = 0.0f;
+            scaleX += 0.1f;
+            if (BleachOrFade(30, 20, false)) return true;
+            break;
+        case 12:
+            Grow(-0.05f);
+            if (BleachOrFade(128, 80, true)) return true;
+            break;
+        case 13:
+            Grow(0.5f);
+            if (BleachOrFade(30, 30, true)) return true;
+            break;
+        default: break;
+    }
+    return false;
 }
 
 // ---- 816: bursting ground shot ----
@@ -411,7 +423,7 @@ void HovraObject::Start821() {
     // 857 is the boulder in three generations: no skill level, a medium
     // boulder (9) that starts as the large one does, and a flash (10).
     const bool generations = actionId == 857;
-    if (!generations) bonusIndex = 9;
+    if (actionId == 821) bonusIndex = 9;
     const int32_t wanted = SequenceParameter();
     SelectSequence(wanted);
     const int16_t seq = sequenceIndex;
@@ -454,20 +466,13 @@ void HovraObject::Update821() {
     const bool generations = actionId == 857;
     const int16_t seq = sequenceIndex;
     const int16_t id = actionId;
-    const auto sparkle = [this, id](float spread, float kind) {
-        const float a = RandomFloat(360);
-        const uint32_t w = static_cast<uint32_t>(2.0f * spread);
-        const float oy = spread - RandomFloat(w);
-        const float ox = spread - RandomFloat(w);
-        Emit(id, x + ox, y + oy, 1, {a, 0.0f, kind});
-    };
     if (seq == 0 || (generations && seq == 9)) {
         const bool medium = seq == 9;
         rotationZ -= 2.0f;
         if (!generations && Break(1, 4, 4)) return;
         CountHitAndRearm(0);
         CountGuardAndRearm(generations ? 5 : 1);
-        if (actionTicks % 5 == 0) sparkle(100.0f, 2.0f);
+        if (actionTicks % 5 == 0) Sparkle(100.0f, 2.0f);
         speedY -= medium ? 0.5f : 0.8f;
         if (y + speedY <= GetGroundHeight() && actionTicks > 1) {
             Sound(24);
@@ -503,45 +508,8 @@ void HovraObject::Update821() {
         AdvanceEnding();
         return;
     }
+    if (BoulderPieceStep(seq, generations ? 10 : -1, 29)) return;
     switch (seq) {
-        case 1:
-            Grow(0.2f);
-            if (actionTicks >= 3 && Fade(15, 0, true)) return;
-            break;
-        case 2:
-        case 3:
-        case 7:
-            Grow(workValues[0]);
-            speedY -= seq == 3 ? 0.2f : 0.1f;
-            workValues[0] -= 0.3f;
-            if (workValues[0] < 0.05f) workValues[0] = 0.05f;
-            if (actionTicks > 29 && Fade(15, 0, true)) return;
-            Move();
-            break;
-        case 4:
-            rotationZ += workValues[0];
-            workValues[1] += 0.05f;
-            workValues[0] *= 0.95f;
-            Grow(0.005f);
-            SetP(1, std::max(P(1) - 0.25f, 0.0f));
-            VelocityFromParameters();
-            speedY += workValues[1];
-            if (Fade(8, 0, true)) return;
-            x += facing * speedX;
-            y += 0.2f * speedY;
-            break;
-        case 5:
-        case 8:
-        case 10:
-            if (seq == 10 && !generations) break;
-            scaleX += workValues[0];
-            workValues[0] -= 0.2f;
-            if (workValues[0] <= 0.05f) workValues[0] = 0.05f;
-            scaleY += workValues[1];
-            workValues[1] -= 0.1f;
-            if (workValues[1] <= -0.025f) workValues[1] = -0.025f;
-            if (actionTicks > 9 && Fade(15, 0, true)) return;
-            break;
         case 6:
             if (!generations && Break(0, 0, 4)) return;
             CountHitAndRearm(3);
@@ -551,7 +519,7 @@ void HovraObject::Update821() {
                 End();
                 return;
             }
-            if (actionTicks % 10 == 0) sparkle(20.0f, 7.0f);
+            if (actionTicks % 10 == 0) Sparkle(20.0f, 7.0f);
             speedY -= generations ? 0.25f : 0.4f;
             if (y + speedY <= GetGroundHeight() && actionTicks > 1) {
                 Sound(24);
@@ -565,6 +533,62 @@ void HovraObject::Update821() {
         default: break;
     }
     AdvanceEnding();
+}
+
+// The boulder's flashes, debris and ring pieces (sequences 1..5, 7, 8 and
+// the second flash `flashSequence`); true when the piece ended. The third
+// sequence fades after `fadeAfter3` updates.
+bool HovraObject::BoulderPieceStep(int16_t seq, int16_t flashSequence, int32_t fadeAfter3) {
+    switch (seq) {
+        case 1:
+            Grow(0.2f);
+            if (actionTicks >= 3 && Fade(15, 0, true)) return true;
+            break;
+        case 2:
+        case 3:
+        case 7:
+            Grow(workValues[0]);
+            speedY -= seq == 3 ? 0.2f : 0.1f;
+            workValues[0] -= 0.3f;
+            if (workValues[0] < 0.05f) workValues[0] = 0.05f;
+            if (actionTicks > (seq == 3 ? fadeAfter3 : 29) && Fade(15, 0, true)) return true;
+            Move();
+            break;
+        case 4:
+            rotationZ += workValues[0];
+            workValues[1] += 0.05f;
+            workValues[0] *= 0.95f;
+            Grow(0.005f);
+            SetP(1, std::max(P(1) - 0.25f, 0.0f));
+            VelocityFromParameters();
+            speedY += workValues[1];
+            if (Fade(8, 0, true)) return true;
+            x += facing * speedX;
+            y += 0.2f * speedY;
+            break;
+        case 5:
+        case 8:
+        case 10:
+            if (seq == 10 && flashSequence != 10) break;
+            scaleX += workValues[0];
+            workValues[0] -= 0.2f;
+            if (workValues[0] <= 0.05f) workValues[0] = 0.05f;
+            scaleY += workValues[1];
+            workValues[1] -= 0.1f;
+            if (workValues[1] <= -0.025f) workValues[1] = -0.025f;
+            if (actionTicks > 9 && Fade(15, 0, true)) return true;
+            break;
+        default: break;
+    }
+    return false;
+}
+
+void HovraObject::Sparkle(float spread, float kind) {
+    const float a = RandomFloat(360);
+    const uint32_t w = static_cast<uint32_t>(2.0f * spread);
+    const float oy = spread - RandomFloat(w);
+    const float ox = spread - RandomFloat(w);
+    Emit(actionId, x + ox, y + oy, 1, {a, 0.0f, kind});
 }
 
 // ---- 812: floating shot and running shot ----
@@ -744,12 +768,8 @@ void HovraObject::Update813() {
                 if (actionTicks % 10 == 0) Emit(actionId, x, y, 1, {0.0f, 0.0f, 2.0f});
                 workValues[0] = std::min(workValues[0] + 0.25f, 7.0f);
                 PullOpponent(workValues[0]);
-            } else {
-                Grow(-0.1f);
-                if (scaleX <= 0.0f) {
-                    End();
-                    return;
-                }
+            } else if (ShrinkAway()) {
+                return;
             }
             break;
         case 5:
@@ -845,25 +865,17 @@ void HovraObject::Update823() {
             rotationZ += 40.0f;
             if (!(grabbing && fighter->sequenceIndex == 1)) workCounters[0] = 1;
             if (workCounters[0] == 0) {
-                x = fighter->x;
-                y = fighter->y + 100.0f;
+                SitOnCreator(100.0f);
                 SetScale(std::min(scaleX + 0.1f, 1.0f));
                 if (actionTicks % 10 == 0) Emit(823, x, y, 1, {0.0f, 0.0f, 1.0f});
                 workValues[0] = std::min(workValues[0] + 0.5f, P(1));
                 PullOpponent(workValues[0]);
-            } else {
-                Grow(-0.1f);
-                if (scaleX <= 0.0f) {
-                    End();
-                    return;
-                }
+            } else if (ShrinkAway()) {
+                return;
             }
             break;
         case 1:
-            if (fighter) {
-                x = fighter->x;
-                y = fighter->y + 100.0f;
-            }
+            SitOnCreator(100.0f);
             rotationZ += 40.0f;
             Grow(-0.1f);
             if (Fade(20, 0)) return;

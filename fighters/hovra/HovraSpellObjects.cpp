@@ -21,6 +21,7 @@ constexpr Place kSealHand[7] = {{95.0f, 175.0f},  {110.0f, 75.0f},  {60.0f, 10.0
 
 bool HovraObject::StartSpellObject() {
     switch (actionId) {
+        case 855: Start855(); return true;
         case 850:
         case 853:
             if (actionId == 850) timeStopExemption = 1;
@@ -86,6 +87,7 @@ bool HovraObject::UpdateSpellObject() {
         case 851:
         case 854: UpdateGlow(); return true;
         case 858: Update858(); return true;
+        case 855: Update855(); return true;
         case 862: Update862(); return true;
         case 856: Update856(); return true;
         case 852:

@@ -8,15 +8,9 @@
 
 namespace {
 
-struct HighJump {
-    int16_t id;
-    float speed, speedY, gravity;
-};
-constexpr HighJump kHighJumps[] = {
-    {208, 0.0f, 23.0f, 0.75f},  {220, 0.0f, 23.0f, 0.75f}, {209, 11.0f, 17.5f, 0.8f},
-    {212, 11.0f, 17.5f, 0.8f},  {221, 11.0f, 17.5f, 0.8f}, {210, -11.0f, 17.5f, 0.8f},
-    {222, -11.0f, 17.5f, 0.8f}, {211, 3.0f, 23.0f, 0.75f},
-};
+constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 23.0f, 0.75f},  {11.0f, 17.5f, 0.8f},
+                                                    {-11.0f, 17.5f, 0.8f}, {3.0f, 23.0f, 0.75f},
+                                                    {11.0f, 17.5f, 0.8f},  -20.0f};
 
 }  // namespace
 
@@ -257,30 +251,7 @@ void Kessin::UpdateGuardHop() {
     }
 }
 
-void Kessin::UpdateHighJump() {
-    if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
-    if (sequenceIndex > 0) {
-        speedY -= gravity;
-        if (speedY < -20.0f) speedY = -20.0f;
-    }
-    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-    AdvanceFrame();
-    if (EnteredSequence(1)) {
-        for (const HighJump& j : kHighJumps) {
-            if (j.id != actionId) continue;
-            SetHorizontalSpeedScaled(j.speed);
-            speedY = j.speedY;
-            gravity = j.gravity;
-        }
-        keepMomentum = 0;
-        Effect(63, 0.0f, 0.0f, facing);
-    }
-}
+void Kessin::UpdateHighJump() { HighJumpStep(kHighJump); }
 
 void Kessin::UpdateFlight() {
     const bool homing = actionId == 217;

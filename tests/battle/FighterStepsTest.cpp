@@ -650,4 +650,45 @@ TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
     EXPECT_EQ(effects[0].y, static_cast<float>(up));
 }
 
+// The high jump takes off on entering its sequence 1 with the launch of its
+// id, falls under its gravity (held at the cap where the fighter has one),
+// turns into the fall below 4 and lands.
+TEST_F(FighterStepsTest, TheHighJumpLaunchesByItsIdAndLands) {
+    const CharacterEx::HighJumpNumbers n = {{0.0f, 21.0f, 0.75f},  {10.0f, 16.0f, 0.7f},
+                                            {-10.0f, 16.0f, 0.6f}, {3.0f, 19.0f, 0.5f},
+                                            {12.0f, 15.0f, 0.4f},  -20.0f};
+    struct Row {
+        int16_t id;
+        CharacterEx::HighJumpLaunch launch;
+    };
+    const Row kRows[] = {{208, n.up},   {220, n.up},   {209, n.forward}, {221, n.forward},
+                         {210, n.back}, {222, n.back}, {211, n.lean},    {212, n.dash}};
+    for (const Row& r : kRows) {
+        book.Add(r.id, 3, 1, 10, false);
+        a->SetAction(r.id);
+        a->y = 0.0f;
+        a->keepMomentum = 1;
+        int t = 0;
+        while (a->sequenceIndex == 0 && t++ < 20) a->HighJumpStep(n);
+        ASSERT_EQ(a->sequenceIndex, 1) << r.id;
+        EXPECT_FLOAT_EQ(a->speedX, r.launch.speed * a->moveSpeedFactor) << r.id;
+        EXPECT_FLOAT_EQ(a->speedY, r.launch.rise) << r.id;
+        EXPECT_FLOAT_EQ(a->gravity, r.launch.gravity) << r.id;
+        EXPECT_EQ(a->keepMomentum, 0) << r.id;
+        a->y = 300.0f;
+        a->speedY = 4.05f + a->gravity;
+        a->HighJumpStep(n);
+        EXPECT_EQ(a->sequenceIndex, 1) << "still rising above 4";
+        a->HighJumpStep(n);
+        EXPECT_EQ(a->sequenceIndex, 2) << r.id;
+        a->speedY = -19.9f;
+        a->HighJumpStep(n);
+        EXPECT_FLOAT_EQ(a->speedY, -20.0f) << "held at the cap";
+    }
+    a->y = 0.0f;
+    a->speedY = -5.0f;
+    a->HighJumpStep(n);
+    EXPECT_EQ(a->actionId, 10) << "landed";
+}
+
 }  // namespace

@@ -73,11 +73,14 @@ bool InAir(int16_t id) {
 // objects it made leave the pool; facing -1 mirrors +1.
 TEST(HovraActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
     // The walks run while the stick is held, so they are left out.
-    const int16_t kActions[] = {0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199,
-                                200, 201, 202, 203, 204, 205, 208, 209, 210, 211, 212, 214,
-                                215, 220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303,
-                                304, 305, 306, 307, 308, 309, 320, 321, 322, 330, 400, 401,
-                                402, 404, 405, 406, 408, 410, 411, 412, 414, 415, 418, 500};
+    const int16_t kActions[] = {
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204,
+        205, 208, 209, 210, 211, 212, 214, 215, 220, 221, 222, 223, 224, 225, 226, 300, 301,
+        302, 303, 304, 305, 306, 307, 308, 309, 320, 321, 322, 330, 400, 401, 402, 404, 405,
+        406, 408, 410, 411, 412, 414, 415, 418, 500, 501, 505, 506, 507, 508, 510, 511, 512,
+        513, 520, 521, 522, 523, 525, 526, 530, 531, 540, 541, 542, 543, 545, 546, 547, 548,
+        550, 551, 560, 561, 562, 565, 566, 570, 571, 599, 600, 601, 602, 603, 604, 605, 606,
+        607, 608, 612, 650, 695, 696, 707, 708, 710, 711, 720, 740, 750, 751};
     for (int16_t id : kActions) {
         float endX[2] = {};
         for (int side = 0; side < 2; ++side) {
@@ -88,19 +91,23 @@ TEST(HovraActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
             h.x = 640.0f;
             h.spirit = 1000;
             p.b->x = h.x + 300.0f * h.facing;
-            if (InAir(id)) h.y = 200.0f;
+            if (InAir(id) || id == 507 || id == 508 || id == 512 || id == 513 || id == 522 ||
+                id == 523 || id == 542 || id == 543 || id == 547 || id == 548 || id == 562 ||
+                id == 650)
+                h.y = 200.0f;
             h.SetAction(id);
             int t = 0;
             for (; t < 2000; ++t) {
                 Step(h);
                 ASSERT_TRUE(std::isfinite(h.x) && std::isfinite(h.y) && std::isfinite(h.speedX))
                     << id;
-                if ((h.actionId == 0 || h.actionId == 2) && h.y <= 0.0f) break;
+                const bool rest = h.actionId == 0 || h.actionId == 2 || h.actionId == 700;
+                if (rest && h.y <= 0.0f) break;
             }
             EXPECT_LT(t, 2000) << "action " << id << " rests in " << h.actionId;
             endX[side] = h.x - 640.0f;
-            for (t = 0; t < 1000 && !h.objectManager->GetObjectList().empty(); ++t)
-                h.objectManager->Update();
+            // Whole updates: a spell's time stop outlasts some actions.
+            for (t = 0; t < 1000 && !h.objectManager->GetObjectList().empty(); ++t) Step(h);
             EXPECT_TRUE(h.objectManager->GetObjectList().empty()) << "objects of " << id;
         }
         // Rounding upward does not mirror exactly.
@@ -562,6 +569,220 @@ TEST(HovraStory, CardDrivenControlDeclaresFirstAndScriptCommandsAnswer) {
     EXPECT_EQ(waits, 127 + 59);
     EXPECT_FALSE(h.RunCharacterScriptCommand(3));
     EXPECT_FALSE(h.RunCharacterScriptCommand(9999)) << "an unknown command never blocks";
+}
+
+// The match level the story phases read, restored after the test.
+struct LevelScope {
+    explicit LevelScope(int32_t level) : saved(g_cpuLevel) { g_cpuLevel = level; }
+    ~LevelScope() { g_cpuLevel = saved; }
+    int32_t saved;
+};
+
+// Under the card-driven control each group of front cards declares its
+// phase (770) and then runs its own phase moves from the story pose.
+TEST(HovraStory, TheFrontCardStartsItsPhaseMoves) {
+    struct Row {
+        uint16_t card;
+        std::vector<int16_t> moves;  // started in this order, after 770
+    };
+    const Row kRows[] = {
+        {0, {710, 701, 711}}, {7, {720, 701, 720}}, {9, {730}}, {13, {740}}, {19, {750, 751, 701}},
+    };
+    for (const Row& r : kRows) {
+        SampleWorld world;
+        LevelScope level(0);
+        Pair p;
+        Hovra& h = *p.a;
+        h.controlMode = 2;
+        h.handCount = 1;
+        h.hand.push_back(HandCard{r.card, 0, {}});
+        h.SetAction(kActionStoryCardPhase);
+        std::vector<int16_t> seen;
+        std::vector<int16_t> giantSequences;
+        const bool giant = r.card == 9;
+        for (int t = 0; t < 3000 && (seen.size() < r.moves.size() + 1 || (giant && t < 1500));
+             ++t) {
+            h.UpdateCardDrivenControl();
+            if (seen.empty() || seen.back() != h.actionId) {
+                if (h.actionId != kActionStoryCardPhase && h.actionId != 0 && h.actionId != 10)
+                    seen.push_back(h.actionId);
+            }
+            if (h.actionId == 730) giantSequences.push_back(h.sequenceIndex);
+            Step(h);
+            ASSERT_TRUE(std::isfinite(h.x) && std::isfinite(h.y)) << r.card;
+        }
+        std::vector<int16_t> expected = {770};
+        expected.insert(expected.end(), r.moves.begin(), r.moves.end());
+        seen.resize(std::min(seen.size(), expected.size()));
+        EXPECT_EQ(seen, expected) << "front card " << r.card;
+        if (giant) {
+            // The control steers the giant into its walk or its jump, then
+            // into one of its blows.
+            const auto has = [&](int16_t s) {
+                return std::find(giantSequences.begin(), giantSequences.end(), s) !=
+                       giantSequences.end();
+            };
+            EXPECT_TRUE(has(2) || has(3));
+            EXPECT_TRUE(has(7) || has(9));
+        }
+    }
+}
+
+// The phases by match level: the charge's length, the launchers of the
+// throw (a second one the other way from level 2).
+TEST(HovraStory, PhasesScaleWithTheMatchLevel) {
+    struct Row {
+        int32_t level;
+        int chargeUpdates;
+        size_t launchers;
+    };
+    for (const Row& r : {Row{0, 120, 1}, Row{1, 180, 1}, Row{2, 240, 2}, Row{3, 240, 2}}) {
+        SampleWorld world;
+        LevelScope level(r.level);
+        Pair p;
+        Hovra& h = *p.a;
+        h.SetAction(710);
+        while (h.sequenceIndex == 0) Step(h);
+        EXPECT_EQ(Objects(h, 900, 0).size(), 1u) << "the vortex";
+        int t = 0;
+        while (h.sequenceIndex == 1 && t < 1000) {
+            Step(h);
+            ++t;
+        }
+        EXPECT_EQ(t, r.chargeUpdates) << "level " << r.level;
+
+        h.objectManager->Clear();
+        h.SetAction(720);
+        RunWhile(h, 720);
+        const auto launchers = Objects(h, 910, 9);
+        ASSERT_EQ(launchers.size(), r.launchers) << "level " << r.level;
+        if (r.launchers == 2) EXPECT_EQ(launchers[0]->facing, -launchers[1]->facing);
+    }
+}
+
+// The spell's giant: each blow costs 45 of its timer; standing with the
+// timer spent it shrinks and the form ends upright at normal size.
+TEST(HovraGiant, BlowsCostTheTimerAndTheFormEndsUpright) {
+    SampleWorld world;
+    Pair p;
+    Hovra& h = *p.a;
+    h.SetAction(605);
+    int t = 0;
+    while (h.sequenceIndex == 0 && t++ < 200) Step(h);
+    ASSERT_EQ(h.sequenceIndex, 1);
+    const int16_t timer = h.damageHalvingTimer;
+    EXPECT_GE(timer, 598) << "600 through the growth";
+    EXPECT_EQ(h.scaleX, 1.0f);
+    h.buttons[0] = 2;
+    Step(h);
+    EXPECT_EQ(h.sequenceIndex, 7);
+    EXPECT_EQ(h.damageHalvingTimer, timer - 1 - 45);
+    h.buttons[0] = 0;
+    t = 0;
+    while (h.sequenceIndex == 7 && t++ < 200) Step(h);
+    EXPECT_EQ(h.sequenceIndex, 1) << "a blow's end returns to standing";
+    EXPECT_FALSE(Objects(h, 855, 2).empty()) << "its smoke";
+
+    h.damageHalvingTimer = 0;
+    Step(h);
+    EXPECT_EQ(h.sequenceIndex, 14);
+    t = 0;
+    while (h.actionId == 605 && t++ < 500) Step(h);
+    EXPECT_EQ(h.actionId, 0);
+    EXPECT_EQ(h.scaleX, 1.0f);
+    EXPECT_EQ(h.scaleY, 1.0f);
+}
+
+// The homing flight turns by at most its level's limit an update, the short
+// way round.
+TEST(HovraStory, TheFlightTurnsByItsLimitTheShortWay) {
+    for (int32_t level : {0, 3}) {
+        SampleWorld world;
+        LevelScope scope(level);
+        Pair p;
+        Hovra& h = *p.a;
+        h.SetAction(740);
+        int t = 0;
+        while (h.floatWork1 != -1.0f && t++ < 500) Step(h);
+        ASSERT_EQ(h.floatWork1, -1.0f);
+        // Heading 170 and the target behind at -170: 20 degrees up the
+        // short way round, not 340 down.
+        h.floatWork3 = 170.0f;
+        p.b->x = h.x - 1000.0f * h.facing;
+        p.b->y = h.y + 1000.0f * std::tan(10.0f * 3.14159265f / 180.0f);
+        Step(h);
+        const float limit = level == 0 ? 0.8f : 1.5f;
+        EXPECT_NEAR(h.floatWork3, 170.0f + limit, 1e-3f) << "level " << level;
+    }
+}
+
+// The front card used from the hand starts its action: every skill card on
+// the ground, the air forms of five of them, and every spell card with an
+// action (the air takes spell 200 only).
+TEST(HovraDecision, TheFrontCardStartsEverySkillAndSpellAction) {
+    struct Case {
+        uint16_t card;
+        bool air;
+        int16_t expected;
+    };
+    const Case kCases[] = {
+        {100, false, 500}, {101, false, 520}, {102, false, 540}, {103, false, 560},
+        {104, false, 505}, {105, false, 525}, {106, false, 545}, {107, false, 565},
+        {108, false, 510}, {109, false, 530}, {110, false, 550}, {111, false, 570},
+        {200, false, 600}, {201, false, 601}, {202, false, 602}, {203, false, 603},
+        {204, false, 604}, {205, false, 605}, {206, false, 606}, {207, false, 607},
+        {208, false, 608}, {212, false, 612}, {209, false, 0},   {101, true, 522},
+        {102, true, 542},  {104, true, 507},  {106, true, 547},  {108, true, 512},
+        {200, true, 650},  {100, true, 0},    {205, true, 0},
+    };
+    for (const Case& c : kCases) {
+        SampleWorld world;
+        Pair p;
+        Hovra& h = *p.a;
+        if (c.air) {
+            h.SetAction(9);
+            h.y = 200.0f;
+        }
+        const int16_t before = h.actionId;
+        h.hand.assign(1, HandCard{c.card, 1, {}});
+        h.handCount = 1;
+        h.buttons[5] = 1;
+        h.attackFrame->frameFlags |= CharacterEx::kFrameAcceptsActions;
+        h.currentSequence->cancelLevel = 0;
+        h.DecideAction();
+        EXPECT_EQ(h.actionId, c.expected == 0 ? before : c.expected)
+            << "card " << c.card << (c.air ? " in the air" : "");
+    }
+}
+
+// Every sequence of the giant's and the story phases' objects, made while
+// Hovra stands (so the ones tied to a phase let go at once), ends within a
+// bound with finite numbers.
+TEST(HovraObjects, EveryPhaseObjectSequenceEnds) {
+    struct Row {
+        int16_t id;
+        int sequences;
+    };
+    const Row kRows[] = {{855, 9}, {900, 4}, {901, 4},  {910, 10}, {920, 3},
+                         {921, 6}, {930, 5}, {940, 19}, {999, 2}};
+    for (const Row& r : kRows) {
+        for (int seq = 0; seq < r.sequences; ++seq) {
+            SampleWorld world;
+            Pair p;
+            Hovra& h = *p.a;
+            h.x = 640.0f;
+            Spawn(h, r.id, 640.0f, 150.0f, {30.0f, 5.0f, static_cast<float>(seq), 60.0f});
+            int t = 0;
+            for (; t < 3000 && !h.objectManager->GetObjectList().empty(); ++t) {
+                Step(h);
+                for (const CharacterObject* o : h.objectManager->GetObjectList())
+                    ASSERT_TRUE(std::isfinite(o->x) && std::isfinite(o->y) &&
+                                std::isfinite(o->scaleX))
+                        << r.id << " sequence " << seq;
+            }
+            EXPECT_LT(t, 3000) << "object " << r.id << " sequence " << seq;
+        }
+    }
 }
 
 }  // namespace
