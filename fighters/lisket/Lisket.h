@@ -1,0 +1,143 @@
+// Lisket: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/ActionTable.h"
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kLisketCharacterId = 10;
+
+class Lisket;
+
+class LisketObject : public CharacterObjectEx<Lisket, LisketObject> {
+public:
+    // ---- Common start and dispatch (LisketObject.cpp) ----
+    void StartAction() override;
+    void Update() override;
+
+    // ---- Shared steps of every object (LisketObject.cpp) ----
+    bool CreatorIn(int16_t action) const;
+    bool CreatorInHitReaction() const;
+    int32_t CreatorSkillLevel(int32_t k) const;
+    void Sound(int32_t n);
+    CharacterObject* Emit(int16_t id, float sx, float sy, int8_t l, std::initializer_list<float> p,
+                          bool child = false) {
+        return SpawnWith(id, sx, sy, facing, l, p, 4, child);
+    }
+
+    // ---- Objects of the normal attacks and the first skill, 800..812
+    // (LisketObject.cpp) ----
+    bool StartNormalObject();
+    bool UpdateNormalObject();
+
+    // ---- Objects 847..855: clones and the rapid chain's trail
+    // (LisketCloneObjects.cpp) ----
+    bool StartCloneObject();
+    bool UpdateCloneObject();
+
+    // ---- Objects of the second to fourth skills, 815..827
+    // (LisketSkillObjects.cpp) ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+
+    // ---- Objects 856..861 of the spell cards (LisketSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+
+    // ---- Objects 900..999 of the story and the guard glow
+    // (LisketStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+};
+
+class Lisket : public CharacterEx {
+public:
+    explicit Lisket(const PlayerSetup& setup);
+
+    // ---- Class, round reset, update prologue and dispatch (Lisket.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
+    // Fully opaque at once; the stealth timers keep running.
+    void ResetFade();
+
+    // Alpha ceiling of the sprite, 0..255; climbs back by 20 an update.
+    int16_t baseAlpha = 255;
+    // Factor 0..1 on baseAlpha; moves by 0.05 an update.
+    float visibility = 1.0f;
+    // Updates left of the stealth state (object 820).
+    int16_t stealthTimer = 0;
+    // Updates left of the one-or-two-clone state (objects 821, 911, action 726).
+    int16_t cloneTimer = 0;
+    // Angle the skill actions 525..528 sweep through (objects 816, 912 read it).
+    float sweepAngle = 0.0f;
+    // Level 0..4 of the stackable power-up (spell action 609).
+    float powerLevel = 0.0f;
+    // Updates since the power-up began.
+    int32_t powerTicks = 0;
+    // Clones 847 out in this clone state: 0, 1 or 2 (0 ends them).
+    int16_t cloneCount = 0;
+    // Horizontal distance of each clone from the fighter.
+    float cloneOffset = 200.0f;
+    // Updates left of the two-clone state (object 860).
+    int16_t cloneSpellTimer = 0;
+    // Updates left of the stealth state of spell action 611.
+    int16_t stealthSpellTimer = 0;
+
+    // ---- Input decision (LisketDecision.cpp) ----
+    void DecideAction() override;
+
+    // ---- Card-driven control, story actions 700..709, 770, 795, 797, 798
+    // and script commands (LisketStory.cpp) ----
+    void UpdateCardDrivenControl() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+
+    // The effective level of skill card 100 + k (0 outside the table).
+    int32_t SkillLevel(int32_t k) const;
+
+private:
+    // ---- Update prologue (Lisket.cpp) ----
+    void UpdateClones();
+    void UpdateStealth();
+    void UpdatePowerUp();
+
+    // ---- Movement 0..226 and the hit-reaction starts (LisketMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+
+    // ---- Normal attacks 300..418 (LisketNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+
+    // ---- Skill-card moves of the first two skills, 500..533
+    // (LisketSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+
+    // ---- Skill-card moves of the third and fourth skills, 540..571
+    // (LisketLaterSkills.cpp) ----
+    bool StartLaterSkill();
+    bool UpdateLaterSkill();
+
+    // ---- Spell-card and card-use actions 600..730 (LisketSpellCards.cpp) ----
+    bool StartSpell();
+    bool UpdateSpell();
+
+    // ---- Input decision helpers (LisketDecision.cpp) ----
+    // Ids whose rules Lisket has today; the decision starts no other.
+    static bool Built(int32_t action);
+
+    // ---- Story actions (LisketStory.cpp) ----
+    bool StartOwnStoryAction();
+    bool UpdateOwnStoryAction();
+};
+
+// The character factory's constructor of Lisket.
+Character* CreateLisket(const PlayerSetup& setup);
