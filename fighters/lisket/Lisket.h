@@ -125,6 +125,29 @@ private:
     // ---- Normal attacks 300..418 (LisketNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
+    // Object `id` at (dx along the facing, dy) with this facing, layer 1.
+    void SpawnAt(int16_t id, float dx, float dy, float p0, float p1, float p2);
+    // Effect 62 at (dx along the facing, dy).
+    void Flash(float dx, float dy);
+    // Alpha 0 at once; the prologue fades her in again.
+    void Vanish();
+    // The angle toward the opponent, up positive, along the facing.
+    float OpponentAngle() const;
+    bool FirstTickOf(int16_t s) const;
+    // The clone points' sides: none, in front (1), or in front and behind.
+    std::initializer_list<float> CloneSides() const;
+    static bool IsGroundShot(int16_t id);
+    bool ShotActionStep(int32_t button, bool settleOnGround, bool landingClearsAirActions);
+    void UpdateGroundA();
+    void UpdateForwardA();
+    void UpdateDownForwardA();
+    void UpdateAirA();
+    void UpdateLunge();
+    void UpdateDashB();
+    void UpdateDashC();
+    void UpdateVolley();
+    void UpdateHeavyShot();
+    void UpdateGroundStrike();
 
     // ---- Skill-card moves of the first two skills, 500..533
     // (LisketSpecials.cpp) ----
