@@ -62,7 +62,10 @@ bool LisketObject::Blast(int32_t k, bool rearm) {
             pulsing = 1;
         }
     }
-    if (pulsing == 1) SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
+    // The pulse holds in frame 0 only: in frame 1 it would undo the shrink
+    // every update and the blast would never close.
+    if (pulsing == 1 && frameIndex == 0)
+        SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
     CountHitAndRearm(0);
     if (rearm && contactState != 0) {
         if (contactState == 4) remainingHits = 0;
@@ -163,8 +166,8 @@ void LisketObject::Update() {
         AdvanceOrEnd();
         return;
     }
-    if (UpdateNormalObject() || UpdateCloneObject() || UpdateSkillObject() ||
-        UpdateSpellObject() || UpdateStoryObject())
+    if (UpdateNormalObject() || UpdateCloneObject() || UpdateSkillObject() || UpdateSpellObject() ||
+        UpdateStoryObject())
         return;
     HandleCommonAction();
 }
@@ -430,7 +433,8 @@ void LisketObject::Update810() {
             rotationZ = P(0);
             const int32_t t = actionTicks;
             if (t == 0 || t == 5 || t == 10) Emit(810, x, y, 1, {P(0), 0.0f, 4.0f});
-            if (t % 2 == 0) Emit(810, BehindX(), BehindY(), 1, {P(0) + 173.0f + RandomFloat(14), 10.0f, 3.0f});
+            if (t % 2 == 0)
+                Emit(810, BehindX(), BehindY(), 1, {P(0) + 173.0f + RandomFloat(14), 10.0f, 3.0f});
             SetP(1, P(1) + 0.5f);
             VelocityFromParameters();
             Move();
@@ -444,7 +448,8 @@ void LisketObject::Update810() {
                     s = 15.0f + 0.1f * RandomFloat(50);
                     Emit(810, x, y, 1, {a, s, 2.0f});
                 }
-                for (const float debris : {6.0f, 6.0f, 7.0f, 7.0f}) Emit(810, x, y, 1, {a, s, debris});
+                for (const float debris : {6.0f, 6.0f, 7.0f, 7.0f})
+                    Emit(810, x, y, 1, {a, s, debris});
                 End();
                 return;
             }
@@ -633,7 +638,8 @@ void LisketObject::Update812() {
             const int32_t t = actionTicks;
             if (t == 0 || t == 5 || t == 10) Emit(810, x, y, 1, {P(0), 0.0f, 4.0f});
             if (t % 2 == 0)
-                Emit(812, BehindX(), BehindY(), 1, {rotationZ + 173.0f + RandomFloat(14), 10.0f, 7.0f});
+                Emit(812, BehindX(), BehindY(), 1,
+                     {rotationZ + 173.0f + RandomFloat(14), 10.0f, 7.0f});
             rotationZ = -Atan2Deg(speedY, speedX);
             SetP(1, P(1) * 0.95f);
             VelocityFromParameters();
