@@ -119,6 +119,17 @@ bool LisketObject::Debris(bool spinning) {
     return FadeOut(5);
 }
 
+bool LisketObject::Spark(float slow, int32_t fadeFrom) {
+    SlowP1(slow, 0.5f);
+    VelocityFromParameters();
+    if (actionTicks >= fadeFrom) {
+        SetScale(scaleX * 0.95f);
+        if (FadeOut(10)) return true;
+    }
+    Move();
+    return false;
+}
+
 bool LisketObject::Flare() {
     rotationZ += 10.0f;
     SetScale(scaleX + 0.25f);
@@ -460,13 +471,7 @@ void LisketObject::Update810() {
             if (Blast(4, true)) return;
             break;
         case 2:
-            SlowP1(0.5f, 0.5f);
-            VelocityFromParameters();
-            if (actionTicks >= 15) {
-                SetScale(scaleX * 0.95f);
-                if (FadeOut(10)) return;
-            }
-            Move();
+            if (Spark(0.5f, 15)) return;
             break;
         case 3:
             if (TrailPuff()) return;
@@ -583,13 +588,7 @@ void LisketObject::Update811() {
             if (Blast(1, false)) return;
             break;
         case 9:
-            SlowP1(1.0f, 0.5f);
-            VelocityFromParameters();
-            if (actionTicks >= 5) {
-                SetScale(scaleX * 0.95f);
-                if (FadeOut(10)) return;
-            }
-            Move();
+            if (Spark(1.0f, 5)) return;
             break;
         default: break;
     }
