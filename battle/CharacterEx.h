@@ -332,6 +332,17 @@ public:
         float acceleration, topSpeed, ceiling;
         int16_t minimumFrames;
     };
+    // A fighter's numbers for a high jump's take-off.
+    struct HighJumpNumbers {
+        int16_t id;
+        float speed, speedY, gravity;
+    };
+    // One update of the high jumps (208..212, 220..222): settled in sequence
+    // 0, grazing while on the ground or rising, falling from sequence 1 on
+    // (never faster than `fallLimit`), sequence 1 giving way to 2 below a rise
+    // of 4, landing into 10; entering sequence 1 the take-off of the
+    // action's row in `jumps` with its dust (effect 63).
+    void HighJumpStep(std::span<const HighJumpNumbers> jumps, float fallLimit);
     // The heading the stick asks for (actionWork2), along the facing: 45
     // degree steps, up positive; a neutral stick keeps it.
     void FlightHeadingFromStick();
