@@ -19,6 +19,7 @@ using S = FighterShape;
 // clang-format off
 const FighterShape kMovementShapes[] = {
     {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {11, 1, Seq(0), S::kAir},
     {197, 4, Seq(1) | Seq(2), S::kGround, 4, 3}, {198, 4, Seq(1) | Seq(2), S::kGround, 4, 3},
     {199, 1, 0, S::kGround, 12, 3},
     {200, 3, Seq(2), S::kGround, 4, 3}, {223, 3, Seq(1), S::kGround, 4, 3},
