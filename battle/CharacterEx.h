@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "battle/Character.h"
 
@@ -85,6 +86,24 @@ public:
     // toward `levelCounter`; the weather answers the card use; a hand card
     // also raises its level. Skills outside 0..4 are never marked.
     void StartSkillInChain(int32_t action, int32_t skill, int16_t level, bool fromCard);
+    // A skill command's versions, highest first: the action and the skill
+    // card entry (bonusTable) that must have a level for it (-1: the base,
+    // always there).
+    struct SkillCommandForm {
+        int16_t action, learned;
+    };
+    struct SkillCommandRow {
+        uint32_t bit;  // in specialCommandBits
+        int32_t skill;
+        SkillCommandForm forms[3];
+    };
+    // The ground skill commands as several fighters decide them: for each row
+    // whose bit is set, in order, the first version with its card's level
+    // whose skill test passes starts in the chain (a failed test falls
+    // through to the next version). `built` (may be null) leaves out the
+    // actions the fighter has no rules for yet. True when one started.
+    bool TrySkillCommands(std::span<const SkillCommandRow> rows, int16_t level,
+                          bool (*built)(int32_t));
 
     void PlayCharacterSe(int32_t n);
     void RestoreHealth() { health = maxHealth; }

@@ -208,6 +208,10 @@ public:
     void DestroyTrail() { trail.reset(); }
     void CreateTrail(int32_t action, float width, int32_t maxPoints, int32_t samples,
                      uint32_t blendMode);
+    // CreateTrail textured from frame `frameNumber` of the action's first
+    // sequence (the blank frame for a number outside its frames).
+    void CreateTrailFromFrame(int32_t action, int32_t frameNumber, float width, int32_t maxPoints,
+                              int32_t samples, uint32_t blendMode);
     // The sprite shows (x, y, w, h) of its texture, pivot at the frame's source.
     void SetSourceRect(float x, float y, float w, float h);
 

@@ -213,19 +213,22 @@ TEST_F(StoryPhase, TheIntroDeclarationOpensThePhaseWithItsGaugeAndEmblem) {
 }
 
 // The plain story declaration: the card is won, named and pictured, the
-// health is full again and the control's words restart at step 1; the word
-// past them stays.
-TEST_F(StoryPhase, PlainDeclarationRestoresAndRestartsTheControl) {
-    Front(5);
-    a->health = 1;
-    for (int16_t& w : a->fighterCounters) w = 7;
+// health is full again and the control's words restart at step 1.
+TEST_F(StoryPhase, ThePlainDeclarationOpensStepOneWithoutGaugeOrEmblem) {
+    Front(0);
+    a->health = 10;
+    for (int16_t& w : a->fighterCounters) w = 9;
     a->DeclareStoryCard();
-    EXPECT_EQ(a->phaseWon, 1);
     EXPECT_EQ(a->health, a->maxHealth);
-    for (int i : {0, 1, 2, 4}) EXPECT_EQ(a->fighterCounters[i], 0) << i;
-    EXPECT_EQ(a->fighterCounters[3], 1);
-    EXPECT_EQ(a->fighterCounters[5], 7);
-    EXPECT_EQ(a->phaseStarted, 0) << "no phase break opens";
+    EXPECT_EQ(a->phaseWon, 1);
+    EXPECT_EQ(a->phaseStarted, 0);
+    EXPECT_EQ(a->spellBackgroundIndex, 2);
+    const int16_t words[5] = {a->fighterCounters[0], a->fighterCounters[1], a->fighterCounters[2],
+                              a->fighterCounters[3], a->fighterCounters[4]};
+    EXPECT_EQ(std::vector<int16_t>(words, words + 5), (std::vector<int16_t>{0, 0, 0, 1, 0}));
+    EXPECT_EQ(a->fighterCounters[5], 9) << "words past the control's stay";
+    EXPECT_EQ(First(kObjectSpecialGauge), nullptr);
+    EXPECT_EQ(First(1202), nullptr);
 }
 
 }  // namespace

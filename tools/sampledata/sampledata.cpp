@@ -32,6 +32,7 @@
 #include "tools/SampleJandra.h"
 #include "tools/SampleKessin.h"
 #include "tools/SampleKeyConfig.h"
+#include "tools/SampleLisket.h"
 #include "tools/SampleMenus.h"
 #include "tools/SampleMusicRoom.h"
 #include "tools/SampleOxtara.h"
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleJandraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleOxtaraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleHovraEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleLisketEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleKessinEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleFeldraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);

@@ -1,0 +1,237 @@
+// Lisket: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/ActionTable.h"
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kLisketCharacterId = 10;
+
+class Lisket;
+
+class LisketObject : public CharacterObjectEx<Lisket, LisketObject> {
+public:
+    // ---- Common start and dispatch (LisketObject.cpp) ----
+    void StartAction() override;
+    void Update() override;
+
+    // ---- Shared steps of every object (LisketObject.cpp) ----
+    bool CreatorIn(int16_t action) const;
+    bool CreatorInHitReaction() const;
+    int32_t CreatorSkillLevel(int32_t k) const;
+    void Sound(int32_t n);
+    CharacterObject* Emit(int16_t id, float sx, float sy, int8_t l, std::initializer_list<float> p,
+                          bool child = false) {
+        return SpawnWith(id, sx, sy, facing, l, p, 4, child);
+    }
+
+    // Blue and green drop by n (stopping at 0): the colour warms to red.
+    void Dim(int32_t n);
+    // Parameter 1 drops by d, not below `floor`.
+    void SlowP1(float d, float floor);
+    // Ends the object outside the stage's object bounds (true).
+    bool Bounds(float bottom = -100.0f);
+    // The point 35 behind the object along its travel angle (parameter 0).
+    float BehindX() const;
+    float BehindY() const;
+    // One animation tick; its end, or entering a sequence in `ends`, ends the
+    // object (true).
+    bool AdvanceEnding(std::initializer_list<int16_t> ends);
+    // The expanding blast with k hits: grows in frame 0, pulses, re-arms a
+    // graze; with `rearm` a contact re-arms every sixth update (a lost
+    // clash disarms it) and the spent blast closes in frame 1; without it
+    // the spent blast steps on to its next frame. Shrinks away in frame 1
+    // (true: it ended).
+    bool Blast(int32_t k, bool rearm);
+    // The trail puff: slows to 1, flies, grows, fades and warms (true: ended).
+    bool TrailPuff();
+    // The debris pair's start (a random turn, tilt, spin and growth) and
+    // update: the spinning kind or the counter-spinning one (true: ended).
+    void StartDebris(float growBase, uint32_t growRange);
+    bool Debris(bool spinning);
+    // A spark: slows by `slow` to 0.5 and flies; from `fadeFrom` updates on
+    // it shrinks and fades (true: ended).
+    bool Spark(float slow, int32_t fadeFrom);
+    // The turning flash: its start and its update (true: ended).
+    void StartFlare();
+    bool Flare();
+    // Halves each update and ends after `life` ticks (true: ended).
+    bool MuzzleFlash(int32_t life);
+
+    // ---- Objects of the normal attacks and the first skill, 800..812
+    // (LisketObject.cpp) ----
+    bool StartNormalObject();
+    bool UpdateNormalObject();
+    void Sparks800();
+    void Start800();
+    void Update800();
+    void Start801();
+    void Update801();
+    void Update802();
+    void Start810();
+    void Update810();
+    void Start811();
+    void Update811();
+    void Start812();
+    void Pop812(float blast);
+    void Update812();
+
+    // ---- Objects 847..855: clones and the rapid chain's trail
+    // (LisketCloneObjects.cpp) ----
+    bool StartCloneObject();
+    bool UpdateCloneObject();
+
+    // ---- Objects of the second to fourth skills, 815..827
+    // (LisketSkillObjects.cpp) ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+
+    // ---- Objects 856..861 of the spell cards (LisketSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+
+    // ---- Objects 900..999 of the story and the guard glow
+    // (LisketStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+};
+
+class Lisket : public CharacterEx {
+public:
+    explicit Lisket(const PlayerSetup& setup);
+
+    // ---- Class, round reset, update prologue and dispatch (Lisket.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
+    // Fully opaque at once; the stealth timers keep running.
+    void ResetFade();
+
+    // Alpha ceiling of the sprite, 0..255; climbs back by 20 an update.
+    int16_t baseAlpha = 255;
+    // Factor 0..1 on baseAlpha; moves by 0.05 an update.
+    float visibility = 1.0f;
+    // Updates left of the stealth state (object 820).
+    int16_t stealthTimer = 0;
+    // Updates left of the one-or-two-clone state (objects 821, 911, action 726).
+    int16_t cloneTimer = 0;
+    // Angle the skill actions 525..528 sweep through (objects 816, 912 read it).
+    float sweepAngle = 0.0f;
+    // Level 0..4 of the stackable power-up (spell action 609).
+    float powerLevel = 0.0f;
+    // Updates since the power-up began.
+    int32_t powerTicks = 0;
+    // Clones 847 out in this clone state: 0, 1 or 2 (0 ends them).
+    int16_t cloneCount = 0;
+    // Horizontal distance of each clone from the fighter.
+    float cloneOffset = 200.0f;
+    // Updates left of the two-clone state (object 860).
+    int16_t cloneSpellTimer = 0;
+    // Updates left of the stealth state of spell action 611.
+    int16_t stealthSpellTimer = 0;
+
+    // ---- Input decision (LisketDecision.cpp) ----
+    void DecideAction() override;
+
+    // ---- Card-driven control, story actions 700..709, 770, 795, 797, 798
+    // and script commands (LisketStory.cpp) ----
+    void UpdateCardDrivenControl() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+
+    // The effective level of skill card 100 + k (0 outside the table).
+    int32_t SkillLevel(int32_t k) const;
+
+private:
+    // ---- Update prologue (Lisket.cpp) ----
+    void UpdateClones();
+    void UpdateStealth();
+    void UpdatePowerUp();
+
+    // ---- Movement 0..226 and the hit-reaction starts (LisketMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+    // The hit-reaction starts with a case of Lisket's own (true).
+    bool StartHitReaction();
+    void UpdateStandCrouch();
+    void UpdateFall();
+    void UpdateRoll();
+    void UpdateDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+
+    // ---- Normal attacks 300..418 (LisketNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+    // Object `id` at (dx along the facing, dy) with this facing, layer 1.
+    void SpawnAt(int16_t id, float dx, float dy, float p0, float p1, float p2);
+    // Effect 62 at (dx along the facing, dy).
+    void Flash(float dx, float dy);
+    // Alpha 0 at once; the prologue fades her in again.
+    void Vanish();
+    // The angle toward the opponent, up positive, along the facing.
+    float OpponentAngle() const;
+    bool FirstTickOf(int16_t s) const;
+    // The clone points' sides: none, in front (1), or in front and behind.
+    std::initializer_list<float> CloneSides() const;
+    static bool IsGroundShot(int16_t id);
+    bool ShotActionStep(int32_t button, bool settleOnGround, bool landingClearsAirActions);
+    void UpdateGroundA();
+    void UpdateForwardA();
+    void UpdateDownForwardA();
+    void UpdateAirA();
+    void UpdateLunge();
+    void UpdateDashB();
+    void UpdateDashC();
+    void UpdateVolley();
+    void UpdateHeavyShot();
+    void UpdateGroundStrike();
+
+    // ---- Skill-card moves of the first two skills, 500..533
+    // (LisketSpecials.cpp) ----
+    bool StartSpecial();
+    bool UpdateSpecial();
+
+    // ---- Skill-card moves of the third and fourth skills, 540..571
+    // (LisketLaterSkills.cpp) ----
+    bool StartLaterSkill();
+    bool UpdateLaterSkill();
+
+    // ---- Spell-card and card-use actions 600..730 (LisketSpellCards.cpp) ----
+    bool StartSpell();
+    bool UpdateSpell();
+
+    // ---- Input decision helpers (LisketDecision.cpp) ----
+    // Ids whose rules Lisket has today; the decision starts no other.
+    static bool Built(int32_t action);
+    // A skill start (a built action only): from a command it needs the
+    // skill test; from the hand card it is already allowed.
+    bool TrySkill(int16_t action, int32_t slot, int16_t level, bool fromCard);
+    bool TryHandCard(int16_t level);
+    bool TryCommands(int16_t level);
+    bool TryA(int16_t level);
+    bool TryB(int16_t level);
+    bool TryC(int16_t level);
+
+    // ---- Story actions (LisketStory.cpp) ----
+    bool StartOwnStoryAction();
+    bool UpdateOwnStoryAction();
+    // 797 and 798: walking in at 3 an update while fading in.
+    void UpdateEntrance();
+    // Cards 4..7: every third count a shot 910 drawn round the opponent.
+    void ShowerAroundOpponent();
+    // Cards 4..7, step 1: a jump or a walk when idle; a walk that ran out
+    // returns to the story pose.
+    void ChooseWalk();
+};
+
+// The character factory's constructor of Lisket.
+Character* CreateLisket(const PlayerSetup& setup);
