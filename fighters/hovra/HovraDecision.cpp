@@ -93,7 +93,7 @@ bool Hovra::TryCommand(int32_t skill, std::initializer_list<int16_t> actions, in
 bool Hovra::TryCommands(int16_t level) {
     if (!CanCancelWithOrb()) return false;
     const uint32_t bits = specialCommandBits;
-    if (IsStandingOnGround()) return TrySkillCommands(kGroundCommands, level, &Built);
+    if (IsStandingOnGround()) return TrySkillCommands(kGroundCommands, level, nullptr);
     // The air's 623 needs the first version alone; 2N2 has no air form.
     const bool firstOnly = SkillLevel(5) == 0 && SkillLevel(9) == 0;
     for (const uint32_t b : {uint32_t{k623 << 1}, k623}) {
