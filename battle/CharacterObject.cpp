@@ -159,14 +159,17 @@ void CharacterObjectExBase::SetTrailAlpha(uint8_t alpha) {
     if (trail) trail->SetVertexColor(static_cast<uint32_t>(alpha) << 24 | 0xFFFFFFu);
 }
 
-void CharacterObjectExBase::CreateTrail(int32_t action, float width, int32_t maxPoints,
-                                        int32_t samples, uint32_t blendMode) {
+void CharacterObjectExBase::CreateTrailFromFrame(int32_t action, int32_t n, float width,
+                                                 int32_t maxPoints, int32_t samples,
+                                                 uint32_t blendMode) {
     trail.reset();
     // A missing action or frame is the caller's fault (asserted by FindSequence);
     // the blank frame stands in.
     const CharacterPatternData* s =
         sequenceMap ? FindSequence(*sequenceMap, action) : BlankCharacterSequence();
-    const FrameData& frame = s->frames.empty() ? BlankCharacterSequence()->frames[0] : s->frames[0];
+    const size_t i =
+        n >= 0 && static_cast<size_t>(n) < s->frames.size() ? static_cast<size_t>(n) : 0;
+    const FrameData& frame = s->frames.empty() ? BlankCharacterSequence()->frames[0] : s->frames[i];
     trail = std::make_unique<RibbonTrail>();
     trail->Setup(this, frame, width, maxPoints, samples, blendMode);
 }
@@ -238,4 +241,21 @@ void CharacterObjectExBase::UpdateTrailEmitter() {
     speedY = std::min(speedY + 0.01f, 2.0f);
     x += static_cast<float>(facing) * speedX;
     y += speedY;
+}
+
+bool CharacterObjectExBase::FadeChannels(int32_t n, uint32_t channels, bool strict) {
+    const int32_t a = Alpha();
+    if (strict ? a < n : a <= n) {
+        End();
+        return true;
+    }
+    SetAlpha(static_cast<uint8_t>(a - n));
+    const auto drop = [this, n](int shift) {
+        const int32_t v = static_cast<int32_t>(color >> shift & 0xFFu) - n;
+        color = (color & ~(0xFFu << shift)) | static_cast<uint32_t>(std::max(v, 0)) << shift;
+    };
+    if (channels & kFadeRed) drop(16);
+    if (channels & kFadeGreen) drop(8);
+    if (channels & kFadeBlue) drop(0);
+    return false;
 }

@@ -182,6 +182,12 @@ public:
         color = (color & 0xFF0000FFu) | down(16) << 16 | down(8) << 8;
         return false;
     }
+    // Colour bytes a channel fade lowers with the alpha.
+    static constexpr uint32_t kFadeRed = 1, kFadeGreen = 2, kFadeBlue = 4;
+    // Alpha below n (at or below n unless `strict`) ends the object (true);
+    // otherwise alpha and the colour bytes in `channels` drop by n, the
+    // colours stopping at 0.
+    bool FadeChannels(int32_t n, uint32_t channels, bool strict);
     bool OutOfBox(float left, float right, float bottom, float top) const {
         return x < left || x > right || y < bottom || y > top;
     }
@@ -207,7 +213,13 @@ public:
     void SetTrailAlpha(uint8_t alpha);
     void DestroyTrail() { trail.reset(); }
     void CreateTrail(int32_t action, float width, int32_t maxPoints, int32_t samples,
-                     uint32_t blendMode);
+                     uint32_t blendMode) {
+        CreateTrailFromFrame(action, 0, width, maxPoints, samples, blendMode);
+    }
+    // CreateTrail set up from frame n of the action's first sequence (a frame
+    // it does not have: its first).
+    void CreateTrailFromFrame(int32_t action, int32_t n, float width, int32_t maxPoints,
+                              int32_t samples, uint32_t blendMode);
     // The sprite shows (x, y, w, h) of its texture, pivot at the frame's source.
     void SetSourceRect(float x, float y, float w, float h);
 
