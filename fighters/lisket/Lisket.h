@@ -225,6 +225,16 @@ private:
     // ---- Movement 0..226 and the hit-reaction starts (LisketMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
+    // The hit-reaction starts with a case of Lisket's own (true).
+    bool StartHitReaction();
+    void UpdateStandCrouch();
+    void UpdateFall();
+    void UpdateRoll();
+    void UpdateDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
 
     // ---- Normal attacks 300..418 (LisketNormals.cpp) ----
     bool StartNormal();
@@ -311,10 +321,25 @@ private:
     // ---- Input decision helpers (LisketDecision.cpp) ----
     // Ids whose rules Lisket has today; the decision starts no other.
     static bool Built(int32_t action);
+    // A skill start (a built action only): from a command it needs the
+    // skill test; from the hand card it is already allowed.
+    bool TrySkill(int16_t action, int32_t slot, int16_t level, bool fromCard);
+    bool TryHandCard(int16_t level);
+    bool TryCommands(int16_t level);
+    bool TryA(int16_t level);
+    bool TryB(int16_t level);
+    bool TryC(int16_t level);
 
     // ---- Story actions (LisketStory.cpp) ----
     bool StartOwnStoryAction();
     bool UpdateOwnStoryAction();
+    // 797 and 798: walking in at 3 an update while fading in.
+    void UpdateEntrance();
+    // Cards 4..7: every third count a shot 910 drawn round the opponent.
+    void ShowerAroundOpponent();
+    // Cards 4..7, step 1: a jump or a walk when idle; a walk that ran out
+    // returns to the story pose.
+    void ChooseWalk();
 };
 
 // The character factory's constructor of Lisket.
