@@ -26,11 +26,10 @@ bool Resting(const Lisket& l) {
 // Every action of the skill, spell and story cards reaches a rest with
 // finite numbers, its objects leave the pool, and facing -1 mirrors +1.
 TEST(LisketCardActions, EveryActionComesToRestAndItsObjectsEnd) {
-    const int16_t kActions[] = {500, 501, 505, 506, 507, 508, 510, 511, 520, 521, 525, 526, 527,
-                                528, 529, 530, 531, 532, 533, 540, 541, 545, 546, 550, 551, 560,
-                                561, 565, 566, 567, 568, 570, 571, 600, 602, 603, 604, 605, 606,
-                                607, 608, 609, 610, 611, 650, 652, 655, 695, 696, 710, 725, 726,
-                                730};
+    const int16_t kActions[] = {
+        500, 501, 505, 506, 507, 508, 510, 511, 520, 521, 525, 526, 527, 528, 529, 530, 531, 532,
+        533, 540, 541, 545, 546, 550, 551, 560, 561, 565, 566, 567, 568, 570, 571, 600, 602, 603,
+        604, 605, 606, 607, 608, 609, 610, 611, 650, 652, 655, 695, 696, 710, 725, 726, 730};
     for (int16_t id : kActions) {
         float endX[2] = {};
         for (int side = 0; side < 2; ++side) {
@@ -56,48 +55,77 @@ TEST(LisketCardActions, EveryActionComesToRestAndItsObjectsEnd) {
             }
             EXPECT_LT(t, 3000) << "action " << id << " rests in " << l.actionId;
             endX[side] = l.x - 640.0f;
-            l.SetAction(0);
-            for (t = 0; t < 3000 && !l.objectManager->GetObjectList().empty(); ++t)
-                l.objectManager->Update();
-            EXPECT_TRUE(l.objectManager->GetObjectList().empty()) << "objects of " << id;
+            for (t = 0; t < 3000 && !l.objectManager->GetObjectList().empty(); ++t) Step(l);
+            for (CharacterObject* o : l.objectManager->GetObjectList())
+                ADD_FAILURE() << "action " << id << " leaves object " << o->actionId << " in "
+                              << o->sequenceIndex;
         }
         // Rounding upward does not mirror exactly.
         EXPECT_NEAR(endX[0], -endX[1], 0.05f) << "action " << id;
     }
 }
 
-// Every object id in every sequence its creators ask for ends on its own
-// (once its creator has moved on), with finite numbers.
+// Every object id in every sequence its creators ask for, with the
+// parameters they pass, ends on its own while Lisket stands, with finite
+// numbers.
 TEST(LisketCardObjects, EveryObjectEnds) {
-    struct Kind {
+    struct Made {
         int16_t id;
-        int kinds;
+        std::vector<int> kinds;
+        float p0, p1, p3;
     };
-    const Kind kObjects[] = {{815, 4}, {816, 5}, {817, 4}, {820, 4}, {821, 4}, {822, 4},
-                             {825, 11}, {826, 6}, {827, 3}, {847, 1}, {848, 11}, {849, 8},
-                             {850, 3}, {852, 6}, {853, 4}, {854, 5}, {855, 2}, {856, 9},
-                             {857, 13}, {858, 4}, {859, 11}, {860, 4}, {861, 4}, {900, 9},
-                             {910, 5}, {911, 4}, {912, 5}, {920, 18}, {998, 1}};
-    for (const Kind& k : kObjects) {
-        for (int s = 0; s < k.kinds; ++s) {
+    const Made kObjects[] = {
+        {815, {0}, -25.0f, -0.5f, 0.0f},
+        {816, {0, 1, 2, 3, 4}, 0.0f, 1.0f, 0.0f},
+        {817, {0, 1, 2, 3}, 0.0f, 10.0f, 1.0f},
+        {820, {0, 3}, 2.5f, 120.0f, 0.0f},
+        {821, {0, 3}, 2.5f, 180.0f, 0.0f},
+        {822, {0, 1, 2, 3}, 0.0f, 0.0f, 0.0f},
+        {825, {0, 2, 10}, 0.0f, 0.0f, 0.0f},
+        {826, {1, 5}, 0.0f, 0.0f, 3.0f},
+        {827, {1, 2}, 45.0f, 0.0f, 0.0f},
+        {847, {0}, 0.0f, 200.0f, 0.0f},
+        {848, {0, 1, 2, 3, 4, 5, 6, 7, 9, 10}, 4.0f, 1.0f, 0.0f},
+        {849, {0, 1, 3, 5, 7}, 0.0f, 0.0f, 0.0f},
+        {850, {0}, 0.0f, 10.0f, 0.0f},
+        {852, {0}, 30.0f, 25.0f, 20.0f},
+        {853, {0, 3}, 0.0f, 25.0f, 0.0f},
+        {854, {0}, -35.0f, 0.0f, 0.0f},
+        {855, {0, 1}, 0.0f, 0.0f, 0.0f},
+        {856, {0, 8}, 0.0f, 10.0f, 0.0f},
+        {857, {9, 1}, 0.0f, 40.0f, 0.0f},
+        {858, {0}, 80.0f, 40.0f, 0.0f},
+        {859, {0, 4, 5, 6}, 0.0f, 0.0f, 0.0f},
+        {860, {0}, 0.0f, 0.0f, 0.0f},
+        {861, {0}, 10.0f, 0.0f, 0.0f},
+        {900, {0}, 90.0f, 20.0f, 0.0f},
+        {910, {4}, 30.0f, 12.0f, 0.0f},
+        {911, {0}, 2.5f, 240.0f, 0.0f},
+        {912, {0, 4, 3}, 0.0f, 1.0f, 0.0f},
+        {920, {1}, -60.0f, 22.0f, 1.0f},
+        {998, {0}, 0.0f, 1.0f, 0.0f},
+    };
+    for (const Made& m : kObjects) {
+        for (int s : m.kinds) {
             SampleWorld world;
             Pair p;
             Lisket& l = *p.a;
             l.x = 640.0f;
             p.b->x = 900.0f;
-            p.b->health = 1;
-            LisketObject* o = Spawn(l, k.id, 640.0f, 100.0f, {-20.0f, 10.0f, float(s), 3.0f});
-            ASSERT_NE(o, nullptr) << k.id;
+            LisketObject* o =
+                Spawn(l, m.id, 640.0f, 100.0f, {m.p0, m.p1, static_cast<float>(s), m.p3});
+            ASSERT_NE(o, nullptr) << m.id;
             int t = 0;
             for (; t < 3000 && !l.objectManager->GetObjectList().empty(); ++t) {
-                l.objectManager->Update();
+                Step(l);
                 for (CharacterObject* c : l.objectManager->GetObjectList())
                     ASSERT_TRUE(std::isfinite(c->x) && std::isfinite(c->y) &&
                                 std::isfinite(c->scaleX))
-                        << k.id << " kind " << s;
+                        << m.id << " kind " << s;
             }
-            EXPECT_TRUE(l.objectManager->GetObjectList().empty())
-                << k.id << " kind " << s << " leaves " << l.objectManager->GetObjectList().size();
+            for (CharacterObject* c : l.objectManager->GetObjectList())
+                ADD_FAILURE() << m.id << " kind " << s << " leaves " << c->actionId << " in "
+                              << c->sequenceIndex;
         }
     }
 }
