@@ -159,17 +159,23 @@ void CharacterObjectExBase::SetTrailAlpha(uint8_t alpha) {
     if (trail) trail->SetVertexColor(static_cast<uint32_t>(alpha) << 24 | 0xFFFFFFu);
 }
 
-void CharacterObjectExBase::CreateTrailFromFrame(int32_t action, int32_t n, float width,
+void CharacterObjectExBase::CreateTrail(int32_t action, float width, int32_t maxPoints,
+                                        int32_t samples, uint32_t blendMode) {
+    CreateTrailFromFrame(action, 0, width, maxPoints, samples, blendMode);
+}
+
+void CharacterObjectExBase::CreateTrailFromFrame(int32_t action, int32_t frameNumber, float width,
                                                  int32_t maxPoints, int32_t samples,
                                                  uint32_t blendMode) {
     trail.reset();
     // A missing action or frame is the caller's fault (asserted by FindSequence);
-    // the blank frame stands in.
+    // the blank frame stands in, as it does for a frame number past the
+    // sequence's frames.
     const CharacterPatternData* s =
         sequenceMap ? FindSequence(*sequenceMap, action) : BlankCharacterSequence();
-    const size_t i =
-        n >= 0 && static_cast<size_t>(n) < s->frames.size() ? static_cast<size_t>(n) : 0;
-    const FrameData& frame = s->frames.empty() ? BlankCharacterSequence()->frames[0] : s->frames[i];
+    const bool inRange = frameNumber >= 0 && static_cast<size_t>(frameNumber) < s->frames.size();
+    const FrameData& frame =
+        inRange ? s->frames[static_cast<size_t>(frameNumber)] : BlankCharacterSequence()->frames[0];
     trail = std::make_unique<RibbonTrail>();
     trail->Setup(this, frame, width, maxPoints, samples, blendMode);
 }

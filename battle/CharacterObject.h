@@ -213,12 +213,10 @@ public:
     void SetTrailAlpha(uint8_t alpha);
     void DestroyTrail() { trail.reset(); }
     void CreateTrail(int32_t action, float width, int32_t maxPoints, int32_t samples,
-                     uint32_t blendMode) {
-        CreateTrailFromFrame(action, 0, width, maxPoints, samples, blendMode);
-    }
-    // CreateTrail set up from frame n of the action's first sequence (a frame
-    // it does not have: its first).
-    void CreateTrailFromFrame(int32_t action, int32_t n, float width, int32_t maxPoints,
+                     uint32_t blendMode);
+    // CreateTrail textured from frame `frameNumber` of the action's first
+    // sequence (the blank frame for a number outside its frames).
+    void CreateTrailFromFrame(int32_t action, int32_t frameNumber, float width, int32_t maxPoints,
                               int32_t samples, uint32_t blendMode);
     // The sprite shows (x, y, w, h) of its texture, pivot at the frame's source.
     void SetSourceRect(float x, float y, float w, float h);

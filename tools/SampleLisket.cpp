@@ -21,10 +21,10 @@ const FighterShape kMovementShapes[] = {
     {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
     {197, 4, Seq(1) | Seq(2), S::kGround, 4, 3}, {198, 4, Seq(1) | Seq(2), S::kGround, 4, 3},
     {199, 1, 0, S::kGround, 12, 3},
-    {200, 3, Seq(1) | Seq(2), S::kGround, 4, 3}, {223, 3, Seq(1) | Seq(2), S::kGround, 4, 3},
+    {200, 3, Seq(2), S::kGround, 4, 3}, {223, 3, Seq(1), S::kGround, 4, 3},
     {201, 4, Seq(1) | Seq(2), S::kGround, 4, 3}, {224, 4, Seq(1) | Seq(2), S::kGround, 4, 3},
     {204, 1, 0, S::kGround, 3, 3},
-    {202, 3, Seq(1) | Seq(2), S::kAir, 4, 3}, {226, 3, Seq(1) | Seq(2), S::kAir, 4, 3},
+    {202, 3, Seq(2), S::kAir, 4, 3}, {226, 3, Seq(2), S::kAir, 4, 3},
     {203, 4, Seq(1) | Seq(2), S::kAir, 3, 3}, {225, 4, Seq(1) | Seq(2), S::kAir, 3, 3},
     {208, 3, Seq(1) | Seq(2), S::kAir}, {209, 3, Seq(1) | Seq(2), S::kAir},
     {210, 3, Seq(1) | Seq(2), S::kAir}, {211, 3, Seq(1) | Seq(2), S::kAir},
@@ -41,7 +41,7 @@ const FighterShape kAttackShapes[] = {
     {300, 1, 0, S::kGround, 6, 3}, {330, 1, 0, S::kGround, 6, 3},
     {301, 1, 0, S::kGround, 8, 3}, {303, 1, 0, S::kGround, 5, 3},
     {302, 6, Seq(1) | Seq(4), S::kGround, 4, 3},
-    {304, 5, Seq(1) | Seq(3), S::kGround, 5, 3},
+    {304, 6, Seq(1) | Seq(3), S::kGround, 5, 3},
     {305, 1, 0, S::kGround, 10, 3},
     {320, 1, 0, S::kGround, 5, 3}, {321, 1, 0, S::kGround, 8, 3},
     {322, 1, 0, S::kGround, 8, 3},
@@ -55,7 +55,7 @@ const FighterShape kAttackShapes[] = {
     {410, 2, 0, S::kGround, 6, 3}, {411, 2, 0, S::kGround, 6, 3},
     {412, 1, 0, S::kGround, 6, 3},
     {414, 3, 0, S::kAir, 6, 3}, {415, 3, 0, S::kAir, 6, 3}, {416, 3, 0, S::kAir, 6, 3},
-    {418, 6, Seq(1) | Seq(4), S::kAir, 10, 3},
+    {418, 6, Seq(1) | Seq(3), S::kGround, 10, 3},
 };
 // The skill-card moves: firing frames where the rules name them, held
 // beams, rings and teleports in the sequences the rules leave themselves,
@@ -102,8 +102,11 @@ const FighterShape kStoryShapes[] = {
 // Objects: the shots fly and hold their sequences until their rules end
 // them; the clones, the aura and the guard glow hold too.
 const FighterShape kObjectShapes[] = {
-    {800, 8, All(8), S::kObject, 2, 6}, {801, 12, All(12), S::kObject, 2, 6},
-    {802, 6, All(6), S::kObject, 2, 6},
+    {800, 5, Seq(0) | Seq(2) | Seq(3) | Seq(4), S::kObject, 2, 6},
+    {801, 13, All(13), S::kObject, 2, 12}, {802, 7, Seq(0) | Seq(1) | Seq(4) | Seq(5), S::kObject, 2, 6},
+    {810, 9, All(9), S::kObject, 2, 12}, {811, 12, All(12), S::kObject, 2, 12},
+    {812, 8, All(8), S::kObject, 2, 12}, {991, 1, 0, S::kObject},
+    {999, 1, Seq(0), S::kObject, 2, 6},
     {847, 4, All(4), S::kObject, 2, 6}, {848, 12, All(12) & ~Seq(9), S::kObject, 2, 6},
     {849, 8, All(8) & ~Seq(0), S::kObject, 2, 6},
     {998, 2, All(2), S::kObject, 2, 6},
@@ -125,7 +128,6 @@ const FighterShape kObjectShapes[] = {
     {910, 5, Seq(2) | Seq(3) | Seq(4), S::kObject, 2, 6}, {911, 4, All(4), S::kObject, 2, 6},
     {912, 5, All(5), S::kObject, 2, 300},
     {920, 18, Seq(1) | Seq(11) | Seq(13) | Seq(14) | Seq(16) | Seq(17), S::kObject, 2, 6},
-    {991, 2, 0, S::kObject, 2, 6},
 };
 // clang-format on
 

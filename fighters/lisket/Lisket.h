@@ -31,10 +31,53 @@ public:
         return SpawnWith(id, sx, sy, facing, l, p, 4, child);
     }
 
+    // Blue and green drop by n (stopping at 0): the colour warms to red.
+    void Dim(int32_t n);
+    // Parameter 1 drops by d, not below `floor`.
+    void SlowP1(float d, float floor);
+    // Ends the object outside the stage's object bounds (true).
+    bool Bounds(float bottom = -100.0f);
+    // The point 35 behind the object along its travel angle (parameter 0).
+    float BehindX() const;
+    float BehindY() const;
+    // One animation tick; its end, or entering a sequence in `ends`, ends the
+    // object (true).
+    bool AdvanceEnding(std::initializer_list<int16_t> ends);
+    // The expanding blast with k hits: grows in frame 0, pulses, re-arms a
+    // graze; with `rearm` a contact re-arms every sixth update (a lost
+    // clash disarms it) and the spent blast closes in frame 1; without it
+    // the spent blast steps on to its next frame. Shrinks away in frame 1
+    // (true: it ended).
+    bool Blast(int32_t k, bool rearm);
+    // The trail puff: slows to 1, flies, grows, fades and warms (true: ended).
+    bool TrailPuff();
+    // The debris pair's start (a random turn, tilt, spin and growth) and
+    // update: the spinning kind or the counter-spinning one (true: ended).
+    void StartDebris(float growBase, uint32_t growRange);
+    bool Debris(bool spinning);
+    // The turning flash: its start and its update (true: ended).
+    void StartFlare();
+    bool Flare();
+    // Halves each update and ends after `life` ticks (true: ended).
+    bool MuzzleFlash(int32_t life);
+
     // ---- Objects of the normal attacks and the first skill, 800..812
     // (LisketObject.cpp) ----
     bool StartNormalObject();
     bool UpdateNormalObject();
+    void Sparks800();
+    void Start800();
+    void Update800();
+    void Start801();
+    void Update801();
+    void Update802();
+    void Start810();
+    void Update810();
+    void Start811();
+    void Update811();
+    void Start812();
+    void Pop812(float blast);
+    void Update812();
 
     // ---- Objects 847..855: clones and the rapid chain's trail
     // (LisketCloneObjects.cpp) ----
@@ -239,6 +282,29 @@ private:
     // ---- Normal attacks 300..418 (LisketNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
+    // Object `id` at (dx along the facing, dy) with this facing, layer 1.
+    void SpawnAt(int16_t id, float dx, float dy, float p0, float p1, float p2);
+    // Effect 62 at (dx along the facing, dy).
+    void Flash(float dx, float dy);
+    // Alpha 0 at once; the prologue fades her in again.
+    void Vanish();
+    // The angle toward the opponent, up positive, along the facing.
+    float OpponentAngle() const;
+    bool FirstTickOf(int16_t s) const;
+    // The clone points' sides: none, in front (1), or in front and behind.
+    std::initializer_list<float> CloneSides() const;
+    static bool IsGroundShot(int16_t id);
+    bool ShotActionStep(int32_t button, bool settleOnGround, bool landingClearsAirActions);
+    void UpdateGroundA();
+    void UpdateForwardA();
+    void UpdateDownForwardA();
+    void UpdateAirA();
+    void UpdateLunge();
+    void UpdateDashB();
+    void UpdateDashC();
+    void UpdateVolley();
+    void UpdateHeavyShot();
+    void UpdateGroundStrike();
 
     // ---- Skill-card moves of the first two skills, 500..533
     // (LisketSpecials.cpp) ----

@@ -276,4 +276,25 @@ TEST_F(CharacterObjectTest, TrailFollowsItsObjectThroughThePool) {
     EXPECT_FALSE(o->trail);
 }
 
+TEST_F(CharacterObjectTest, TrailFromAFrameTakesThatFrameAndTheBlankOneOutsideTheSequence) {
+    book.Add(801, 1, 3);
+    std::vector<CharacterFrameData>& frames = book.queue.back().frames;
+    // The action's frames show textures 1..3 of the list; the blank frame none.
+    for (size_t i = 0; i < frames.size(); ++i) frames[i].textureIndex = static_cast<int16_t>(i + 1);
+    const TextureList textures = {5, 11, 22, 33};
+    TestObject* o = Spawn(800, 100.0f, 100.0f, {});
+    o->textures = &textures;
+    struct Case {
+        int32_t frame;
+        ManagedHandle texture;
+    };
+    for (const Case c : {Case{0, 11}, Case{2, 33}, Case{3, 0}, Case{-1, 0}}) {
+        o->CreateTrailFromFrame(801, c.frame, 4.0f, 8, 3, kBlendAdd);
+        ASSERT_TRUE(o->trail) << c.frame;
+        EXPECT_EQ(o->trail->texture, c.texture) << c.frame;
+    }
+    o->CreateTrail(801, 4.0f, 8, 3, kBlendAdd);
+    EXPECT_EQ(o->trail->texture, 11u);
+}
+
 }  // namespace
