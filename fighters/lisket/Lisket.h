@@ -47,8 +47,8 @@ public:
     // graze; with `rearm` a contact re-arms every sixth update (a lost
     // clash disarms it) and the spent blast closes in frame 1; without it
     // the spent blast steps on to its next frame. Shrinks away in frame 1
-    // (true: it ended).
-    bool Blast(int32_t k, bool rearm);
+    // (true: it ended). `lostClashDisarms` off: a lost clash is re-armed too.
+    bool Blast(int32_t k, bool rearm, bool lostClashDisarms = true);
     // The trail puff: slows to 1, flies, grows, fades and warms (true: ended).
     bool TrailPuff();
     // The debris pair's start (a random turn, tilt, spin and growth) and
@@ -101,20 +101,12 @@ public:
     // ---- Steps the objects 815..998 share (LisketSkillObjects.cpp) ----
     static constexpr uint32_t kGreenBlue = kFadeGreen | kFadeBlue;
     static constexpr uint32_t kBlueRed = kFadeBlue | kFadeRed;
-    // Parameter 2 as a sequence, kept inside 0..255 (NaN or negative: 0).
-    int32_t KindParameter() const;
     void Grow(float d) { SetScale(scaleX + d); }
-    bool Bounds() { return EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f); }
-    // One animation tick; its end, or entering a sequence in `ends`, ends the
-    // object (true).
-    bool AdvanceEnd(std::initializer_list<int16_t> ends = {});
     bool CreatorAction(int16_t lo, int16_t hi) const;
     bool CreatorDown() const;
     // The creator's hit reaction breaks the object into n effects 200 and m
     // effects 201 (true: it ended).
     bool Breaks(int32_t n, int32_t m);
-    // Parameter 1 (the speed) falls by d, not below floor.
-    void Slow(float d, float floor);
     // Object id 35 behind this one along its travel angle.
     void Behind(int16_t id, float p0, float speed, float kind);
     void DimAlpha(int32_t n);
@@ -127,12 +119,6 @@ public:
     bool OpenCircle();
     // The opponent's middle (100 above its feet) within radius.
     bool OpponentWithin(float radius) const;
-    // The expanding sphere: k hits once full, a re-arm every sixth update, a
-    // lost clash disarms (`stateFour`), then it shrinks away.
-    void Blast(int32_t k, bool stateFour);
-    // A debris piece: spinning (or counter-spinning) and growing while it
-    // fades (true: it ended).
-    bool Debris(bool spinning);
     // Speed down by `slow` to `floor` along parameter 0; from `fadeFrom` on
     // it shrinks and fades (true: it ended).
     bool SparkStep(float slow, float floor, int32_t fadeFrom);

@@ -11,7 +11,7 @@ bool LisketObject::StartCloneObject() {
     switch (actionId) {
         case 847: Start847(); return true;
         case 848:
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex <= 2) SetFrame(TruncToInt32(P(1)));
             if (sequenceIndex == 3) {
                 speedX = 12.0f;
@@ -22,10 +22,10 @@ bool LisketObject::StartCloneObject() {
                 speedY = P(1);
             }
             return true;
-        case 849: SelectSequence(KindParameter()); return true;
+        case 849: SelectParameterSequence(); return true;
         case 850:
             rotationY = 60.0f;
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex == 0) {
                 remainingHits = 5;
                 for (int32_t i = 0; i < 4; ++i)
@@ -36,7 +36,7 @@ bool LisketObject::StartCloneObject() {
         case 852: Start852(); return true;
         case 853:
             rotationY = 60.0f;
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex == 0 || sequenceIndex == 3) {
                 remainingHits = 1;
                 Emit(853, x, y, 1, {0.0f, 0.0f, 1.0f}, true);
@@ -47,7 +47,7 @@ bool LisketObject::StartCloneObject() {
             bonusIndex = 1;
             remainingHits = 99;
             rotationZ = P(0);
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex == 0) {
                 Emit(854, x, y, 1, {0.0f, 0.0f, 3.0f}, true);
                 Emit(854, x, y, 1, {P(0), 0.2f, 4.0f}, true);
@@ -57,7 +57,7 @@ bool LisketObject::StartCloneObject() {
             return true;
         case 855:
             remainingHits = 1;
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             return true;
         default: return false;
     }
@@ -203,7 +203,7 @@ bool LisketObject::SphereStep(float growth, float limit) {
         SetScale(std::min(scaleX + growth, limit));
         if (ContactRule(4)) return true;
     } else if (frameIndex == 1) {
-        Slow(0.5f, 0.5f);
+        SlowP1(0.5f, 0.5f);
         if (FadeChannels(10, kGreenBlue, true)) return true;
     }
     if (Bounds()) return true;
@@ -285,19 +285,14 @@ void LisketObject::StartShotPieces() {
             SetScale(0.8f + 0.01f * RandomFloat(40));
             rotationZ = RandomFloat(360);
             break;
-        case 4:
-            SetScale(0.8f + 0.01f * RandomFloat(40));
-            rotationX = P(0);
-            rotationY = 45.0f + RandomFloat(30);
-            rotationZ = RandomFloat(360);
-            break;
+        case 4: StartFlare(); break;
         case 5: rotationZ = RandomFloat(360); break;
         default: break;
     }
 }
 
 void LisketObject::Start852() {
-    SelectSequence(KindParameter());
+    SelectParameterSequence();
     StartShotPieces();
 }
 
@@ -352,32 +347,26 @@ void LisketObject::Update852() {
             if (SparkStep(0.5f, 0.5f, 15)) return;
             break;
         case 3:
-            Slow(0.5f, 1.0f);
+            SlowP1(0.5f, 1.0f);
             SetVelocityFromAngle(P(0), P(1));
             Move();
             Grow(0.05f);
             if (FadeChannels(20, kGreenBlue, false)) return;
             break;
         case 4:
-            rotationZ += 10.0f;
-            Grow(0.25f);
-            if (FadeChannels(10, kGreenBlue, false)) return;
+            if (Flare()) return;
             break;
         case 5:
-            SetScale(scaleX * 0.5f);
-            if (actionTicks >= 2) {
-                End();
-                return;
-            }
+            if (MuzzleFlash(2)) return;
             break;
         default: break;
     }
     if (Bounds()) return;
-    AdvanceEnd({1});
+    AdvanceEnding({1});
 }
 
 bool LisketObject::SparkStep(float slow, float floor, int32_t fadeFrom) {
-    Slow(slow, floor);
+    SlowP1(slow, floor);
     SetVelocityFromAngle(P(0), P(1));
     if (actionTicks >= fadeFrom) {
         SetScale(scaleX * 0.95f);
@@ -435,7 +424,7 @@ void LisketObject::Update854() {
             break;
         default: break;
     }
-    AdvanceEnd({3});
+    AdvanceEnding({3});
 }
 
 // ---- 855: the burst at Lisket ----
@@ -455,5 +444,5 @@ void LisketObject::Update855() {
             contactState = 0;
         }
     }
-    AdvanceEnd({1});
+    AdvanceEnding({1});
 }

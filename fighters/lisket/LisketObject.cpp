@@ -52,7 +52,7 @@ bool LisketObject::AdvanceEnding(std::initializer_list<int16_t> ends) {
     return false;
 }
 
-bool LisketObject::Blast(int32_t k, bool rearm) {
+bool LisketObject::Blast(int32_t k, bool rearm, bool lostClashDisarms) {
     int16_t& pulsing = workCounters[1];
     if (frameIndex == 0 && scaleX < 1.0f) {
         SetScale(scaleX + 0.2f);
@@ -65,7 +65,7 @@ bool LisketObject::Blast(int32_t k, bool rearm) {
     if (pulsing == 1) SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
     CountHitAndRearm(0);
     if (rearm && contactState != 0) {
-        if (contactState == 4) remainingHits = 0;
+        if (lostClashDisarms && contactState == 4) remainingHits = 0;
         if (remainingHits > 0 && ++workCounters[0] > 5) {
             workCounters[0] = 0;
             contactState = 0;
@@ -163,8 +163,8 @@ void LisketObject::Update() {
         AdvanceOrEnd();
         return;
     }
-    if (UpdateNormalObject() || UpdateCloneObject() || UpdateSkillObject() ||
-        UpdateSpellObject() || UpdateStoryObject())
+    if (UpdateNormalObject() || UpdateCloneObject() || UpdateSkillObject() || UpdateSpellObject() ||
+        UpdateStoryObject())
         return;
     HandleCommonAction();
 }
@@ -430,7 +430,8 @@ void LisketObject::Update810() {
             rotationZ = P(0);
             const int32_t t = actionTicks;
             if (t == 0 || t == 5 || t == 10) Emit(810, x, y, 1, {P(0), 0.0f, 4.0f});
-            if (t % 2 == 0) Emit(810, BehindX(), BehindY(), 1, {P(0) + 173.0f + RandomFloat(14), 10.0f, 3.0f});
+            if (t % 2 == 0)
+                Emit(810, BehindX(), BehindY(), 1, {P(0) + 173.0f + RandomFloat(14), 10.0f, 3.0f});
             SetP(1, P(1) + 0.5f);
             VelocityFromParameters();
             Move();
@@ -444,7 +445,8 @@ void LisketObject::Update810() {
                     s = 15.0f + 0.1f * RandomFloat(50);
                     Emit(810, x, y, 1, {a, s, 2.0f});
                 }
-                for (const float debris : {6.0f, 6.0f, 7.0f, 7.0f}) Emit(810, x, y, 1, {a, s, debris});
+                for (const float debris : {6.0f, 6.0f, 7.0f, 7.0f})
+                    Emit(810, x, y, 1, {a, s, debris});
                 End();
                 return;
             }
@@ -633,7 +635,8 @@ void LisketObject::Update812() {
             const int32_t t = actionTicks;
             if (t == 0 || t == 5 || t == 10) Emit(810, x, y, 1, {P(0), 0.0f, 4.0f});
             if (t % 2 == 0)
-                Emit(812, BehindX(), BehindY(), 1, {rotationZ + 173.0f + RandomFloat(14), 10.0f, 7.0f});
+                Emit(812, BehindX(), BehindY(), 1,
+                     {rotationZ + 173.0f + RandomFloat(14), 10.0f, 7.0f});
             rotationZ = -Atan2Deg(speedY, speedX);
             SetP(1, P(1) * 0.95f);
             VelocityFromParameters();

@@ -11,23 +11,6 @@
 
 // ---- Shared steps ----
 
-int32_t LisketObject::KindParameter() const {
-    const float s = P(2);
-    if (!(s >= 0.0f)) return 0;
-    return s > 255.0f ? 255 : static_cast<int32_t>(s);
-}
-
-bool LisketObject::AdvanceEnd(std::initializer_list<int16_t> ends) {
-    if (AdvanceOrEnd()) return true;
-    for (int16_t s : ends) {
-        if (EnteredSequence(s)) {
-            End();
-            return true;
-        }
-    }
-    return false;
-}
-
 bool LisketObject::CreatorAction(int16_t lo, int16_t hi) const {
     return fighter && fighter->actionId >= lo && fighter->actionId <= hi;
 }
@@ -38,10 +21,8 @@ bool LisketObject::Breaks(int32_t n, int32_t m) {
     return true;
 }
 
-void LisketObject::Slow(float d, float floor) { SetP(1, std::max(P(1) - d, floor)); }
-
 void LisketObject::Behind(int16_t id, float p0, float speed, float kind) {
-    Emit(id, x - 35.0f * facing * CosDeg(-P(0)), y - 35.0f * SinDeg(-P(0)), 1, {p0, speed, kind});
+    Emit(id, BehindX(), BehindY(), 1, {p0, speed, kind});
 }
 
 void LisketObject::PulseAlpha() {
@@ -75,43 +56,6 @@ void LisketObject::DimAlpha(int32_t n) {
     SetAlpha(static_cast<uint8_t>(std::max(static_cast<int32_t>(Alpha()) - n, 0)));
 }
 
-void LisketObject::Blast(int32_t k, bool stateFour) {
-    if (frameIndex == 0) {
-        if (scaleX < 1.0f) {
-            Grow(0.2f);
-            if (scaleX >= 1.0f) {
-                SetScale(1.0f);
-                remainingHits = static_cast<int8_t>(k);
-                workCounters[1] = 1;
-            }
-        }
-        if (workCounters[1] == 1) SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
-        CountHitAndRearm(0);
-        if (contactState != 0) {
-            if (stateFour && contactState == 4) remainingHits = 0;
-            if (remainingHits > 0 && ++workCounters[0] > 5) {
-                workCounters[0] = 0;
-                contactState = 0;
-            }
-        }
-        if (remainingHits == 0 && scaleX >= 1.0f) SetFrame(1);
-    }
-    if (frameIndex == 1) {
-        Grow(-0.1f);
-        if (scaleX <= 0.0f) End();
-    }
-}
-
-bool LisketObject::Debris(bool spinning) {
-    float& spin = workValues[0];
-    float& growth = workValues[1];
-    rotationZ += spinning ? spin : -spin;
-    spin *= spinning ? 0.9f : 0.95f;
-    Grow(growth);
-    growth *= spinning ? 0.95f : 0.85f;
-    return FadeChannels(5, 0, true);
-}
-
 // ---- Dispatch of 815..827 ----
 
 bool LisketObject::StartSkillObject() {
@@ -120,7 +64,7 @@ bool LisketObject::StartSkillObject() {
             bonusIndex = 1;
             remainingHits = 10;
             rotationZ = P(0);
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex == 0) {
                 scaleX = 4.0f;
                 scaleY = 3.0f;
@@ -130,7 +74,7 @@ bool LisketObject::StartSkillObject() {
         case 816:
             bonusIndex = 5;
             rotationZ = P(0);
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex == 0 || sequenceIndex == 4) {
                 scaleX = 35.0f;
                 remainingHits = 1;
@@ -141,7 +85,7 @@ bool LisketObject::StartSkillObject() {
         case 820:
         case 821:
             bonusIndex = static_cast<int8_t>(actionId == 820 ? 2 : 6);
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex == 3) {
                 SetScale(P(0) - 0.3f);
                 SetAlpha(0);
@@ -152,7 +96,7 @@ bool LisketObject::StartSkillObject() {
         case 826: Start826(); return true;
         case 827:
             bonusIndex = 11;
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             return true;
         default: return false;
     }
@@ -216,7 +160,7 @@ void LisketObject::Update815() {
         End();
         return;
     }
-    AdvanceEnd({1});
+    AdvanceEnding({1});
 }
 
 // ---- 816 and 912: beam edges, rays, strike, sparkles, closing flash ----
@@ -294,7 +238,7 @@ void LisketObject::Start817() {
     rotationY = 60.0f;
     rotationX = facing * P(0);
     bonusIndex = 9;
-    SelectSequence(KindParameter());
+    SelectParameterSequence();
     switch (sequenceIndex) {
         case 0: remainingHits = 1; break;
         case 1: remainingHits = 3; break;
@@ -358,7 +302,7 @@ void LisketObject::Update817() {
         }
     } else if (frameIndex == 1) {
         if (s == 3) Grow(0.03f);
-        Slow(0.5f, 0.5f);
+        SlowP1(0.5f, 0.5f);
         if (FadeChannels(10, kFadeGreen | kFadeBlue, true)) return;
     }
     const bool out = s == 1   ? EndOutside(-300.0f, 1580.0f, -600.0f, 1060.0f)
@@ -406,7 +350,7 @@ void LisketObject::UpdateCircle() {
 void LisketObject::Start822() {
     bonusIndex = 10;
     rotationZ = RandomFloat(360);
-    SelectSequence(KindParameter());
+    SelectParameterSequence();
     if (sequenceIndex == 0) remainingHits = 10;
     if (sequenceIndex == 1) {
         if (RandomInt(100) >= 50) rotationY = 180.0f;
@@ -466,7 +410,7 @@ void LisketObject::Start825() {
     rotationZ = P(0);
     gravity = 0.0f;
     workCounters[4] = static_cast<int16_t>(CreatorSkillLevel(3));
-    SelectSequence(KindParameter());
+    SelectParameterSequence();
     switch (sequenceIndex) {
         case 2:
             speedX = -4.0f;
@@ -546,7 +490,7 @@ void LisketObject::Update825() {
         if (DecoyStep()) return;
     } else if (s == 8) {
         if (Breaks(0, 3)) return;
-        Slow(0.5f, 3.0f);
+        SlowP1(0.5f, 3.0f);
         SetVelocityFromAngle(P(0), P(1));
         if (Bounds()) return;
         if (actionTicks > 120 || contactState != 0) {
@@ -578,10 +522,9 @@ void LisketObject::Update825() {
             return;
         }
     } else if (s == 10) {
-        Blast(4, false);
-        if (alive == 0) return;
+        if (Blast(4, true, false)) return;
     }
-    if (AdvanceEnd({2})) return;
+    if (AdvanceEnding({2})) return;
     if (EnteredSequence(3)) {
         speedX *= 0.2f;
         speedY *= 0.2f;
@@ -608,7 +551,7 @@ void LisketObject::Update825() {
 void LisketObject::Start826() {
     gravity = 0.0f;
     bonusIndex = 7;
-    SelectSequence(KindParameter());
+    SelectParameterSequence();
     if (sequenceIndex == 1) {
         remainingHits = 1;
         if (parameterCount >= 4) {

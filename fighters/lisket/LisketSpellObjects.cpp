@@ -13,7 +13,7 @@ bool LisketObject::StartSpellObject() {
         case 856:
         case 857: StartOrbDebris(); return true;
         case 858:
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex == 0) SetVelocityFromAngle(P(0), P(1));
             if (sequenceIndex == 2) {
                 rotationZ = RandomFloat(360);
@@ -28,7 +28,7 @@ bool LisketObject::StartSpellObject() {
         case 859: Start859(); return true;
         case 860:
             rotationZ = RandomFloat(360);
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex == 0) {
                 remainingHits = 10;
                 Emit(860, x, y, 1, {0.0f, 0.4f, 2.0f});
@@ -43,7 +43,7 @@ bool LisketObject::StartSpellObject() {
             }
             return true;
         case 861:
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex == 3) {
                 SetScale(P(0) - 1.0f);
                 SetAlpha(0);
@@ -77,7 +77,7 @@ bool LisketObject::UpdateSpellObject() {
 
 void LisketObject::StartOrbDebris() {
     const bool missile = actionId == 857;
-    SelectSequence(KindParameter());
+    SelectParameterSequence();
     const int16_t s = sequenceIndex;
     if (s == 0) {
         remainingHits = 1;
@@ -160,7 +160,7 @@ void LisketObject::UpdateOrbDebris() {
         Move();
     } else if (s == 8) {
         SetVelocityFromAngle(P(0), P(1));
-        Slow(0.5f, 0.5f);
+        SlowP1(0.5f, 0.5f);
         x += facing * speedX;
         y += 0.25f * speedY;
         rotationZ += workValues[1];
@@ -256,7 +256,7 @@ void LisketObject::Update858() {
 // ---- 859: the power-up's effects and aura ----
 
 void LisketObject::Start859() {
-    SelectSequence(KindParameter());
+    SelectParameterSequence();
     switch (sequenceIndex) {
         case 0: rotationZ = RandomFloat(360); break;
         case 1:

@@ -13,7 +13,7 @@ bool LisketObject::StartStoryObject() {
         case 900: Start900(); return true;
         case 910: Start910(); return true;
         case 911:
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex == 0 && target)
                 workValues[1] =
                     -Atan2Deg(target->y + 100.0f - y, static_cast<float>(facing) * (target->x - x));
@@ -25,7 +25,7 @@ bool LisketObject::StartStoryObject() {
             return true;
         case 912:
             rotationZ = P(0);
-            SelectSequence(KindParameter());
+            SelectParameterSequence();
             if (sequenceIndex == 0 || sequenceIndex == 4) scaleX = 35.0f;
             return true;
         case 920: Start920(); return true;
@@ -65,7 +65,7 @@ bool LisketObject::Spark() {
         End();
         return true;
     }
-    Slow(1.25f, 1.0f);
+    SlowP1(1.25f, 1.0f);
     SetVelocityFromAngle(P(0), P(1));
     if (Bounds()) return true;
     Move();
@@ -89,7 +89,7 @@ bool LisketObject::Rider() {
 // ---- 900: the homing shot of 710 ----
 
 void LisketObject::Start900() {
-    SelectSequence(KindParameter());
+    SelectParameterSequence();
     switch (sequenceIndex) {
         case 0:
             remainingHits = 1;
@@ -97,14 +97,7 @@ void LisketObject::Start900() {
             Emit(900, x, y, 1, {0.0f, 0.0f, 5.0f});
             break;
         case 6:
-        case 7:
-            rotationZ = RandomFloat(360);
-            rotationX = 30.0f - RandomFloat(60);
-            rotationY = 30.0f - RandomFloat(60);
-            workValues[0] = 4.0f + RandomFloat(8);
-            workValues[1] = 0.1f + 0.01f * RandomFloat(15);
-            SetScale(1.0f + 0.01f * RandomFloat(100));
-            break;
+        case 7: StartDebris(0.1f, 15); break;
         case 8:
             rotationZ = RandomFloat(360);
             workValues[0] = RandomFloat(10) - 5.0f;
@@ -123,7 +116,7 @@ void LisketObject::Update900() {
             if (actionTicks == 0) Emit(900, x, y, 1, {P(0), 0.0f, 4.0f});
             if (actionTicks % 4 == 0)
                 Behind(900, P(0) + 180.0f + RandomFloat(14) - 7.0f, 10.0f, 3.0f);
-            Slow(1.0f, 4.0f);
+            SlowP1(1.0f, 4.0f);
             HomeOnOpponent(0.0f, 1.0f, 100.0f);
             rotationZ = P(0);
             SetVelocityFromAngle(P(0), P(1));
@@ -186,23 +179,17 @@ void LisketObject::Update900() {
             if (SparkStep(0.5f, 0.5f, 15)) return;
             break;
         case 3:
-            Slow(0.25f, 1.0f);
+            SlowP1(0.25f, 1.0f);
             SetVelocityFromAngle(P(0), P(1));
             Move();
             Grow(0.05f);
             if (FadeChannels(15, kGreenBlue, false)) return;
             break;
         case 4:
-            rotationZ += 10.0f;
-            Grow(0.25f);
-            if (FadeChannels(10, kGreenBlue, false)) return;
+            if (Flare()) return;
             break;
         case 5:
-            SetScale(scaleX * 0.5f);
-            if (actionTicks >= 2) {
-                End();
-                return;
-            }
+            if (MuzzleFlash(2)) return;
             break;
         case 6:
         case 7:
@@ -227,7 +214,7 @@ void LisketObject::Update900() {
 
 void LisketObject::Start910() {
     rotationZ = P(0);
-    SelectSequence(KindParameter());
+    SelectParameterSequence();
     switch (sequenceIndex) {
         case 1:
             Sound(2);
@@ -273,7 +260,7 @@ void LisketObject::Update910() {
                 remainingHits = 0;
                 SetAlpha(static_cast<uint8_t>(a > 68 ? a - 10 : 64));
             }
-            Slow(0.5f, 4.0f);
+            SlowP1(0.5f, 4.0f);
             SetVelocityFromAngle(P(0), P(1));
             if (Bounds()) return;
             if (actionTicks > 420 || contactState != 0) {
@@ -289,7 +276,7 @@ void LisketObject::Update910() {
         }
         default: break;
     }
-    AdvanceEnd({1, 2});
+    AdvanceEnding({1, 2});
 }
 
 // ---- 911: the zone ----
@@ -330,7 +317,7 @@ void LisketObject::Update911() {
 // ---- 920: the decoys of 730, their shots and sparks ----
 
 void LisketObject::Start920() {
-    SelectSequence(KindParameter());
+    SelectParameterSequence();
     switch (sequenceIndex) {
         case 1:
             SetVelocityFromAngle(P(0), P(1));

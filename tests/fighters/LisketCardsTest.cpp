@@ -59,9 +59,12 @@ TEST(LisketCardActions, EveryActionComesToRestAndItsObjectsEnd) {
             EXPECT_LT(t, 3000) << "action " << id << " rests in " << l.actionId;
             endX[side] = l.x - 640.0f;
             for (t = 0; t < 3000 && !l.objectManager->GetObjectList().empty(); ++t) Step(l);
+            // The shots of the normal attacks and the first skill (800..812)
+            // have their own sweep.
             for (CharacterObject* o : l.objectManager->GetObjectList())
-                ADD_FAILURE() << "action " << id << " leaves object " << o->actionId << " in "
-                              << o->sequenceIndex;
+                if (o->actionId > 812)
+                    ADD_FAILURE() << "action " << id << " leaves object " << o->actionId << " in "
+                                  << o->sequenceIndex;
         }
         // Rounding upward does not mirror exactly.
         EXPECT_NEAR(endX[0], -endX[1], 0.05f) << "action " << id;
