@@ -390,6 +390,39 @@ TEST(LisketStoryAttacks, CountsByMatchLevel) {
     g_cpuLevel = saved;
 }
 
+// The card-driven control declares the front card's phase (770) first, then
+// starts that card group's attack.
+TEST(LisketStoryAttacks, TheCardDrivenControlStartsTheFrontCardsAttack) {
+    struct Case {
+        uint16_t card;
+        std::vector<int16_t> attacks;
+    };
+    const Case kCases[] = {{0, {710}}, {3, {710}}, {5, {725, 726}}, {8, {730}}, {11, {730}}};
+    for (const Case& c : kCases) {
+        SampleWorld world;
+        Pair p;
+        Lisket& l = *p.a;
+        l.controlMode = 2;
+        l.hand.clear();
+        HandCard front;
+        front.id = c.card;
+        l.hand.push_back(front);
+        l.handCount = 1;
+        l.SetAction(700);
+        bool declared = false;
+        int16_t started = -1;
+        for (int t = 0; t < 3000 && started < 0; ++t) {
+            l.UpdateCardDrivenControl();
+            Step(l);
+            declared = declared || l.actionId == 770;
+            if (std::find(c.attacks.begin(), c.attacks.end(), l.actionId) != c.attacks.end())
+                started = l.actionId;
+        }
+        EXPECT_TRUE(declared) << "card " << c.card;
+        EXPECT_NE(started, -1) << "card " << c.card;
+    }
+}
+
 // 726's wedge keeps the clones called only for an opponent in front.
 TEST(LisketStoryAttacks, TheSweepsWedgeCallsClonesOnlyInFront) {
     for (const float dx : {300.0f, -300.0f}) {
