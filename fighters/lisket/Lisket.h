@@ -122,6 +122,10 @@ public:
     // Speed down by `slow` to `floor` along parameter 0; from `fadeFrom` on
     // it shrinks and fades (true: it ended).
     bool SparkStep(float slow, float floor, int32_t fadeFrom);
+    // The pieces of a burst shot (852, 900): spark 2, trail spark 3 (slowing
+    // by `trailSlow`, fading by `trailFade`), flash 4, muzzle flash 5 (true:
+    // it ended).
+    bool ShotPieceStep(float trailSlow, int32_t trailFade);
     // The spark and the rider of the story objects (true: it ended).
     bool Spark();
     bool Rider();

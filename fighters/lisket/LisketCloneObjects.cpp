@@ -343,26 +343,27 @@ void LisketObject::Update852() {
                 }
             }
             break;
-        case 2:
-            if (SparkStep(0.5f, 0.5f, 15)) return;
+        default:
+            if (ShotPieceStep(0.5f, 20)) return;
             break;
-        case 3:
-            SlowP1(0.5f, 1.0f);
-            SetVelocityFromAngle(P(0), P(1));
-            Move();
-            Grow(0.05f);
-            if (FadeChannels(20, kGreenBlue, false)) return;
-            break;
-        case 4:
-            if (Flare()) return;
-            break;
-        case 5:
-            if (MuzzleFlash(2)) return;
-            break;
-        default: break;
     }
     if (Bounds()) return;
     AdvanceEnding({1});
+}
+
+bool LisketObject::ShotPieceStep(float trailSlow, int32_t trailFade) {
+    switch (sequenceIndex) {
+        case 2: return SparkStep(0.5f, 0.5f, 15);
+        case 3:
+            SlowP1(trailSlow, 1.0f);
+            SetVelocityFromAngle(P(0), P(1));
+            Move();
+            Grow(0.05f);
+            return FadeChannels(trailFade, kGreenBlue, false);
+        case 4: return Flare();
+        case 5: return MuzzleFlash(2);
+        default: return false;
+    }
 }
 
 bool LisketObject::SparkStep(float slow, float floor, int32_t fadeFrom) {

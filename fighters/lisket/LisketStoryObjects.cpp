@@ -176,20 +176,10 @@ void LisketObject::Update900() {
             }
             break;
         case 2:
-            if (SparkStep(0.5f, 0.5f, 15)) return;
-            break;
         case 3:
-            SlowP1(0.25f, 1.0f);
-            SetVelocityFromAngle(P(0), P(1));
-            Move();
-            Grow(0.05f);
-            if (FadeChannels(15, kGreenBlue, false)) return;
-            break;
         case 4:
-            if (Flare()) return;
-            break;
         case 5:
-            if (MuzzleFlash(2)) return;
+            if (ShotPieceStep(0.25f, 15)) return;
             break;
         case 6:
         case 7:
