@@ -484,6 +484,10 @@ public:
     // spell picture, restores the health, opens the phase and puts up the
     // special gauge 1201 and the emblem 1202 (with the fighter's parameters).
     void OpenStoryPhase(int32_t spellPicture, const int32_t* emblemParameters, int32_t emblemCount);
+    // The plain declaration of the story intro 770 of fighters without the
+    // gauge and emblem: names the front card, shows spell picture 2, restores
+    // the health, clears the control's words and opens its step 1.
+    void DeclareCardPhase();
     static constexpr int16_t kStoryBreakLength = 300;
     static constexpr uint16_t kStoryBreakRecoveryDelay = 6000;
     // Cleared by the round reset. phaseStarted: the intro opened the phase

@@ -103,6 +103,17 @@ bool CharacterEx::HandCardDrivenToComputer(int32_t card) {
     return true;
 }
 
+void CharacterEx::DeclareCardPhase() {
+    phaseWon = 1;
+    ShowFrontCardName(-1);
+    ShowSpellBackground(2, -1);
+    RestoreHealth();
+    fighterCounters[kWordA] = fighterCounters[kWordB] = 0;
+    fighterCounters[kTimer] = fighterCounters[kWordC] = 0;
+    fighterCounters[kState] = 1;
+    PlaySystemSe(23);
+}
+
 void CharacterEx::OpenStoryPhase(int32_t spellPicture, const int32_t* emblemParameters,
                                  int32_t emblemCount) {
     phaseWon = 1;

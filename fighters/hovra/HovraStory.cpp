@@ -38,16 +38,7 @@ bool Hovra::UpdateOwnStoryAction() {
     switch (actionId) {
         case 770:
             if (AdvanceInto(kActionStoryCardPhase)) return true;
-            if (EnteredFrame(0, 4)) {
-                phaseWon = 1;
-                ShowFrontCardName(-1);
-                ShowSpellBackground(2, -1);
-                RestoreHealth();
-                fighterCounters[kValue] = fighterCounters[kValue2] = 0;
-                fighterCounters[kTimer] = fighterCounters[kValue3] = 0;
-                fighterCounters[kStep] = 1;
-                PlaySystemSe(23);
-            }
+            if (EnteredFrame(0, 4)) DeclareCardPhase();
             return true;
         case 795: UpdateDropIn(); return true;
         case 797:

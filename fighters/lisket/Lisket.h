@@ -55,6 +55,9 @@ public:
     // update: the spinning kind or the counter-spinning one (true: ended).
     void StartDebris(float growBase, uint32_t growRange);
     bool Debris(bool spinning);
+    // A spark: slows by `slow` to 0.5 and flies; from `fadeFrom` updates on
+    // it shrinks and fades (true: ended).
+    bool Spark(float slow, int32_t fadeFrom);
     // The turning flash: its start and its update (true: ended).
     void StartFlare();
     bool Flare();

@@ -62,7 +62,10 @@ bool LisketObject::Blast(int32_t k, bool rearm, bool lostClashDisarms) {
             pulsing = 1;
         }
     }
-    if (pulsing == 1) SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
+    // The pulse holds in frame 0 only: in frame 1 it would undo the shrink
+    // every update and the blast would never close.
+    if (pulsing == 1 && frameIndex == 0)
+        SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
     CountHitAndRearm(0);
     if (rearm && contactState != 0) {
         if (lostClashDisarms && contactState == 4) remainingHits = 0;
@@ -114,6 +117,17 @@ bool LisketObject::Debris(bool spinning) {
     SetScale(scaleX + grow);
     grow *= spinning ? 0.95f : 0.85f;
     return FadeOut(5);
+}
+
+bool LisketObject::Spark(float slow, int32_t fadeFrom) {
+    SlowP1(slow, 0.5f);
+    VelocityFromParameters();
+    if (actionTicks >= fadeFrom) {
+        SetScale(scaleX * 0.95f);
+        if (FadeOut(10)) return true;
+    }
+    Move();
+    return false;
 }
 
 bool LisketObject::Flare() {
@@ -457,13 +471,7 @@ void LisketObject::Update810() {
             if (Blast(4, true)) return;
             break;
         case 2:
-            SlowP1(0.5f, 0.5f);
-            VelocityFromParameters();
-            if (actionTicks >= 15) {
-                SetScale(scaleX * 0.95f);
-                if (FadeOut(10)) return;
-            }
-            Move();
+            if (Spark(0.5f, 15)) return;
             break;
         case 3:
             if (TrailPuff()) return;
@@ -580,13 +588,7 @@ void LisketObject::Update811() {
             if (Blast(1, false)) return;
             break;
         case 9:
-            SlowP1(1.0f, 0.5f);
-            VelocityFromParameters();
-            if (actionTicks >= 5) {
-                SetScale(scaleX * 0.95f);
-                if (FadeOut(10)) return;
-            }
-            Move();
+            if (Spark(1.0f, 5)) return;
             break;
         default: break;
     }

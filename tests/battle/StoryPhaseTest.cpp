@@ -212,4 +212,21 @@ TEST_F(StoryPhase, TheIntroDeclarationOpensThePhaseWithItsGaugeAndEmblem) {
     EXPECT_EQ(a->phaseWon, 0);
 }
 
+TEST_F(StoryPhase, ThePlainDeclarationOpensStepOneWithoutGaugeOrEmblem) {
+    Front(0);
+    a->health = 10;
+    for (int16_t& w : a->fighterCounters) w = 9;
+    a->DeclareCardPhase();
+    EXPECT_EQ(a->health, a->maxHealth);
+    EXPECT_EQ(a->phaseWon, 1);
+    EXPECT_EQ(a->phaseStarted, 0);
+    EXPECT_EQ(a->spellBackgroundIndex, 2);
+    const int16_t words[5] = {a->fighterCounters[0], a->fighterCounters[1], a->fighterCounters[2],
+                              a->fighterCounters[3], a->fighterCounters[4]};
+    EXPECT_EQ(std::vector<int16_t>(words, words + 5), (std::vector<int16_t>{0, 0, 0, 1, 0}));
+    EXPECT_EQ(a->fighterCounters[5], 9) << "words past the control's stay";
+    EXPECT_EQ(First(kObjectSpecialGauge), nullptr);
+    EXPECT_EQ(First(1202), nullptr);
+}
+
 }  // namespace

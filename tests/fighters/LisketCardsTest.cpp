@@ -13,9 +13,9 @@
 
 namespace lisketcards {
 
-using lisketest::Pair;
-using lisketest::SampleWorld;
-using lisketest::Step;
+using liskettest::Pair;
+using liskettest::SampleWorld;
+using liskettest::Step;
 using sampleworld::Objects;
 
 LisketObject* Spawn(Lisket& l, int16_t id, float x, float y, std::initializer_list<float> p) {

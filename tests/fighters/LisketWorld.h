@@ -1,5 +1,5 @@
 // Lisket's test world: BexlaWorld's world (flat ground, recorders, seeds)
-// with Lisket's sample pattern loaded, and a pair of Lisket fighters.
+// with Lisket's sample pattern loaded, and a pair of Liskets.
 #pragma once
 
 #include <memory>
@@ -8,7 +8,7 @@
 #include "tests/fighters/SampleWorld.h"
 #include "tools/SampleLisket.h"
 
-namespace lisketest {
+namespace liskettest {
 
 struct SampleWorld : bexlatest::World {
     SampleWorld() : bexlatest::World(false) {
@@ -20,7 +20,7 @@ inline std::unique_ptr<Lisket> MakeLisket(uint8_t side) {
     return sampleworld::Make<Lisket>(CreateLisket, side);
 }
 
-// Two fighters facing each other at 400 and 800.
+// Two Liskets facing each other at 400 and 800.
 using Pair = sampleworld::Pair<Lisket, MakeLisket>;
 
 // One battle update of one fighter in the character manager's pass order.
@@ -29,4 +29,14 @@ inline void Step(Lisket& f) {
     sampleworld::Step(f);
 }
 
-}  // namespace lisketest
+// Updates until the action leaves `id` or `limit` updates ran; the count.
+inline int RunWhile(Lisket& f, int16_t id, int limit = 2000) {
+    int t = 0;
+    while (f.actionId == id && t < limit) {
+        Step(f);
+        ++t;
+    }
+    return t;
+}
+
+}  // namespace liskettest
