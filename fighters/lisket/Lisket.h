@@ -49,6 +49,9 @@ public:
     // the spent blast steps on to its next frame. Shrinks away in frame 1
     // (true: it ended). `lostClashDisarms` off: a lost clash is re-armed too.
     bool Blast(int32_t k, bool rearm, bool lostClashDisarms = true);
+    // A blast's growth to full size in 0.2 steps, armed with `hits` once
+    // full, then its pulse.
+    void GrowToFull(int8_t hits);
     // The trail puff: slows to 1, flies, grows, fades and warms (true: ended).
     bool TrailPuff();
     // The debris pair's start (a random turn, tilt, spin and growth) and
@@ -120,6 +123,8 @@ public:
     // A circle's opening: a quarter sine to parameter 0 in 18 updates, then
     // the next sequence (true).
     bool OpenCircle();
+    // A circle's close (sequence 2, a fade) and pulse (3) (true: it ended).
+    bool CircleEnding();
     // The opponent's middle (100 above its feet) within radius.
     bool OpponentWithin(float radius) const;
     // Speed down by `slow` to `floor` along parameter 0; from `fadeFrom` on

@@ -319,16 +319,7 @@ void LisketObject::Update852() {
             break;
         case 1:
             if (frameIndex == 0) {
-                if (scaleX < 1.0f) {
-                    Grow(0.2f);
-                    if (scaleX >= 1.0f) {
-                        SetScale(1.0f);
-                        remainingHits = 1;
-                        workCounters[1] = 1;
-                    }
-                }
-                if (workCounters[1] == 1)
-                    SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
+                GrowToFull(1);
                 CountHitAndRearm(0);
                 CountGuardAndRearm(3);
                 if (actionTicks >= 120) {

@@ -37,6 +37,12 @@ bool LisketObject::Pulse() {
     return true;
 }
 
+bool LisketObject::CircleEnding() {
+    if (sequenceIndex == 2) return FadeChannels(10, 0, true);
+    if (sequenceIndex == 3) return Pulse();
+    return false;
+}
+
 bool LisketObject::OpenCircle() {
     float& opening = workValues[0];
     opening = std::min(opening + 5.0f, 90.0f);
@@ -334,13 +340,9 @@ void LisketObject::UpdateCircle() {
             DimAlpha(10);
             if (static_cast<float>(actionTicks) >= P(1)) NextSequence();
             break;
-        case 2:
-            if (FadeChannels(10, 0, true)) return;
+        default:
+            if (CircleEnding()) return;
             break;
-        case 3:
-            if (Pulse()) return;
-            break;
-        default: break;
     }
     AdvanceOrEnd();
 }

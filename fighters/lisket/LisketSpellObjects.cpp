@@ -446,13 +446,9 @@ void LisketObject::Update861() {
                 return;
             }
             break;
-        case 2:
-            if (FadeChannels(10, 0, true)) return;
+        default:
+            if (CircleEnding()) return;
             break;
-        case 3:
-            if (Pulse()) return;
-            break;
-        default: break;
     }
     AdvanceOrEnd();
 }

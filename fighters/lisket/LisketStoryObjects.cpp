@@ -147,16 +147,7 @@ void LisketObject::Update900() {
         }
         case 1:
             if (frameIndex == 0) {
-                if (scaleX < 1.0f) {
-                    Grow(0.2f);
-                    if (scaleX >= 1.0f) {
-                        SetScale(1.0f);
-                        remainingHits = 4;
-                        workCounters[1] = 1;
-                    }
-                }
-                if (workCounters[1] == 1)
-                    SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
+                GrowToFull(4);
                 CountHitAndRearm(0);
                 if (contactState != 0) {
                     if (contactState == 4 || contactState == 8) workCounters[0] = 5;
@@ -293,13 +284,9 @@ void LisketObject::Update911() {
                 Move();
             }
             break;
-        case 2:
-            if (FadeChannels(10, 0, true)) return;
+        default:
+            if (CircleEnding()) return;
             break;
-        case 3:
-            if (Pulse()) return;
-            break;
-        default: break;
     }
     AdvanceOrEnd();
 }
