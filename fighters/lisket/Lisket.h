@@ -335,6 +335,8 @@ private:
     bool OpponentInBeam() const;
     // The beam's half-angle widens by floatWork1, which falls to 0.25.
     void WidenSweep();
+    // The held beam's hum (sound 13) every 60 updates once it fired.
+    void BeamHum();
     void FireWheel(float dx, float dy, float p0, float kind);
     void UpdateHomingPair();
     void UpdateShardShot();

@@ -121,9 +121,7 @@ void Lisket::UpdateDecoyLeap() {
     if (sequenceIndex == 0) StartFallIfUnsupported();
     speedY -= gravity;
     if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
-        SetAction(kActionLand);
+        Land();
         return;
     }
     RaiseSpriteAlpha();

@@ -202,6 +202,12 @@ void Lisket::WidenSweep() {
     floatWork1 = std::max(floatWork1 - 0.2f, 0.25f);
 }
 
+void Lisket::BeamHum() {
+    if (actionWork1 != 1) return;
+    if (actionWork2 % 60 == 0) PlayCharacterSe(13);
+    ++actionWork2;
+}
+
 void Lisket::UpdateDoubleBeam() {
     const int16_t id = actionId;
     const bool air = id >= 527;
@@ -230,10 +236,7 @@ void Lisket::UpdateDoubleBeam() {
             return;
         }
     }
-    if (actionWork1 == 1) {
-        if (actionWork2 % 60 == 0) PlayCharacterSe(13);
-        ++actionWork2;
-    }
+    BeamHum();
     // The update after the release: the state still stands at the start of
     // sequence 2 before this update's tick.
     if (EnteredSequence(2) && target) {

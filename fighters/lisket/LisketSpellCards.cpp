@@ -128,9 +128,7 @@ void Lisket::UpdateAirSphere() {
     SpellBackground();
     speedY -= gravity;
     if (sequenceIndex == 2 && HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
-        SetAction(kActionLand);
+        Land();
         return;
     }
     if (AdvanceInto(9)) return;
@@ -157,9 +155,7 @@ void Lisket::UpdateRings() {
     if (air && sequenceIndex == 2) {
         speedY -= gravity;
         if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SetAction(kActionLand);
+            Land();
             return;
         }
     }
@@ -233,9 +229,7 @@ void Lisket::UpdateBursts() {
     if (air && sequenceIndex >= 2) {
         speedY -= gravity;
         if (HasLanded()) {
-            SetAction(kActionLand);
-            y = GetGroundHeight();
-            ClearVelocity();
+            Land();
             return;
         }
     }
@@ -407,10 +401,7 @@ void Lisket::UpdateSweep() {
             return;
         }
     }
-    if (actionWork1 == 1) {
-        if (actionWork2 % 60 == 0) PlayCharacterSe(13);
-        ++actionWork2;
-    }
+    BeamHum();
     if (EnteredSequence(2) && target) {
         SpawnObjectWith(912, target->x, target->y + 100.0f, facing, 1,
                         {RandomFloat(360), 0.0f, 3.0f}, 3);
