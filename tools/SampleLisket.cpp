@@ -33,6 +33,8 @@ const FighterShape kMovementShapes[] = {
     {214, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5) | Seq(6), S::kAir},
     {217, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5) | Seq(6), S::kAir},
     {215, 1, 0, S::kGround, 3, 3},
+    // The fall 11 that the air attacks end in, held like 9.
+    {11, 1, Seq(0), S::kAir},
 };
 // The normal attacks: charged versions in their own sequences, the glides
 // and rebounds hold until the rules move on, the air forms' landing
