@@ -164,6 +164,21 @@ void CharacterEx::StartSkillInChain(int32_t action, int32_t skill, int16_t level
     StartSkillCardAction(action, level);
 }
 
+bool CharacterEx::TrySkillCommands(std::span<const SkillCommandRow> rows, int16_t level,
+                                   bool (*built)(int32_t)) {
+    for (const SkillCommandRow& row : rows) {
+        if ((specialCommandBits & row.bit) == 0) continue;
+        for (const SkillCommandForm& f : row.forms) {
+            if (f.action == 0 || (built && !built(f.action))) continue;
+            const bool learned = f.learned < 0 || (f.learned < 32 && bonusTable[f.learned] >= 1);
+            if (!learned || !SkillCancelAllowed(f.action, row.skill, level)) continue;
+            StartSkillInChain(f.action, row.skill, level, false);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CharacterEx::TryHighJumpCancel() {
     if (!StickUp()) return false;
     const int32_t toward = StickToward();

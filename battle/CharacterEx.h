@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "battle/Character.h"
 
@@ -85,6 +86,24 @@ public:
     // toward `levelCounter`; the weather answers the card use; a hand card
     // also raises its level. Skills outside 0..4 are never marked.
     void StartSkillInChain(int32_t action, int32_t skill, int16_t level, bool fromCard);
+    // A skill command's versions, highest first: the action and the skill
+    // card entry (bonusTable) that must have a level for it (-1: the base,
+    // always there).
+    struct SkillCommandForm {
+        int16_t action, learned;
+    };
+    struct SkillCommandRow {
+        uint32_t bit;  // in specialCommandBits
+        int32_t skill;
+        SkillCommandForm forms[3];
+    };
+    // The ground skill commands as several fighters decide them: for each row
+    // whose bit is set, in order, the first version with its card's level
+    // whose skill test passes starts in the chain (a failed test falls
+    // through to the next version). `built` (may be null) leaves out the
+    // actions the fighter has no rules for yet. True when one started.
+    bool TrySkillCommands(std::span<const SkillCommandRow> rows, int16_t level,
+                          bool (*built)(int32_t));
 
     void PlayCharacterSe(int32_t n);
     void RestoreHealth() { health = maxHealth; }
@@ -313,6 +332,17 @@ public:
         float acceleration, topSpeed, ceiling;
         int16_t minimumFrames;
     };
+    // A fighter's numbers for a high jump's take-off.
+    struct HighJumpNumbers {
+        int16_t id;
+        float speed, speedY, gravity;
+    };
+    // One update of the high jumps (208..212, 220..222): settled in sequence
+    // 0, grazing while on the ground or rising, falling from sequence 1 on
+    // (never faster than `fallLimit`), sequence 1 giving way to 2 below a rise
+    // of 4, landing into 10; entering sequence 1 the take-off of the
+    // action's row in `jumps` with its dust (effect 63).
+    void HighJumpStep(std::span<const HighJumpNumbers> jumps, float fallLimit);
     // The heading the stick asks for (actionWork2), along the facing: 45
     // degree steps, up positive; a neutral stick keeps it.
     void FlightHeadingFromStick();

@@ -63,3 +63,24 @@ bool CharacterEx::SteerFlight(const SteeredFlight& f) {
     }
     return true;
 }
+
+void CharacterEx::HighJumpStep(std::span<const HighJumpNumbers> jumps, float fallLimit) {
+    if (sequenceIndex == 0) StartFallIfUnsupported();
+    if (HasLanded()) {
+        Land();
+        return;
+    }
+    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
+    if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, fallLimit);
+    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
+    AdvanceFrame();
+    if (!EnteredSequence(1)) return;
+    for (const HighJumpNumbers& j : jumps) {
+        if (j.id != actionId) continue;
+        SetHorizontalSpeedScaled(j.speed);
+        speedY = j.speedY;
+        gravity = j.gravity;
+    }
+    keepMomentum = 0;
+    SpawnEffect(63, x, y, facing, 1);
+}

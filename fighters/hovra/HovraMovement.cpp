@@ -1,5 +1,7 @@
 // Hovra's movement actions 0..226: stand, crouch, walks, jumps, get-ups,
 // dashes, high jumps and flight, and the notation the attack files share.
+#include <limits>
+
 #include "fighters/hovra/Hovra.h"
 
 namespace {
@@ -8,11 +10,7 @@ namespace {
 constexpr CharacterEx::PlainMovement kPlain = {5.5f,  5.5f, 8.0f,  8.0f, 16.0f,
                                                0.75f, 0.5f, 0.75f, false};
 
-struct HighJump {
-    int16_t id;
-    float speed, speedY, gravity;
-};
-constexpr HighJump kHighJumps[] = {
+constexpr CharacterEx::HighJumpNumbers kHighJumps[] = {
     {208, 0.0f, 21.0f, 0.75f},  {220, 0.0f, 21.0f, 0.75f}, {209, 10.0f, 16.0f, 0.7f},
     {212, 10.0f, 16.0f, 0.7f},  {221, 10.0f, 16.0f, 0.7f}, {210, -10.0f, 16.0f, 0.7f},
     {222, -10.0f, 16.0f, 0.7f}, {211, 3.0f, 19.0f, 0.75f},
@@ -162,27 +160,7 @@ void Hovra::UpdateAirDash() {
     if (EnteredSequence(back ? 3 : 2)) TurnToOpponent();
 }
 
-void Hovra::UpdateHighJump() {
-    if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
-    if (sequenceIndex >= 1) speedY -= gravity;
-    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-    AdvanceFrame();
-    if (EnteredSequence(1)) {
-        for (const HighJump& j : kHighJumps) {
-            if (j.id != actionId) continue;
-            SetHorizontalSpeedScaled(j.speed);
-            speedY = j.speedY;
-            gravity = j.gravity;
-        }
-        keepMomentum = 0;
-        SpawnEffect(63, x, y, facing, 1);
-    }
-}
+void Hovra::UpdateHighJump() { HighJumpStep(kHighJumps, std::numeric_limits<float>::lowest()); }
 
 void Hovra::UpdateFlight() {
     if (AdvanceInto(9)) return;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "battle/Saturate.h"
+#include "battle/Stealth.h"
 #include "engine/MathUtil.h"
 
 namespace {
@@ -100,17 +101,8 @@ void Lisket::UpdateStealth() {
         ++projectileInvulnerability;
         if (!ownTimeStop) --stealthTimer;
         stealth = true;
-    } else if (visibility < 1.0f) {
-        visibility = std::min(visibility + 0.05f, 1.0f);
     }
-    if (stealth) {
-        if (!IsInHitReaction() && !IsGuarding() && actionId <= 299)
-            visibility = std::max(visibility - 0.05f, 0.0f);
-        else if (visibility < 0.5f)
-            visibility = std::min(visibility + 0.05f, 0.5f);
-        else
-            visibility = std::max(visibility - 0.05f, 0.5f);
-    }
+    StepStealthVisibility(visibility, stealth, IsInHitReaction() || IsGuarding() || actionId > 299);
     // The middle of the forward dash turns the fighter transparent.
     if (actionId == 200 && sequenceIndex == 2 && visibility >= 0.0f)
         visibility = std::max(visibility - 0.15f, 0.0f);
@@ -152,10 +144,8 @@ void Lisket::Update() {
                             {0.0f, k, 0.0f}, 3);
     }
     UpdatePowerUp();
-    if (health > 0) {
-        SetAlpha(static_cast<uint8_t>(TruncToInt32(static_cast<float>(baseAlpha) * visibility)));
-        baseAlpha = baseAlpha <= 235 ? static_cast<int16_t>(baseAlpha + 20) : int16_t{255};
-    }
+    // At 0 health the alpha stays as it is.
+    if (health > 0) SetAlpha(TakeStealthAlpha(baseAlpha, visibility));
     if (ActionHeld()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateLaterSkill() ||
         UpdateSpell() || UpdateOwnStoryAction())

@@ -14,18 +14,9 @@ constexpr uint32_t k236 = computer::kSpecial236B, k214 = computer::kSpecial214B,
 constexpr int16_t kGroundCardActions[12] = {500, 520, 540, 560, 505, 525,
                                             545, 565, 510, 530, 550, 570};
 
-// A command's versions, highest first: the action and the skill card
-// (100 + entry) that must have a level (-1: the base, always).
-struct CommandForm {
-    int16_t action, learned;
-};
-struct CommandRow {
-    uint32_t bit;
-    int32_t slot;
-    CommandForm forms[3];
-};
 // clang-format off
-constexpr CommandRow kGroundCommands[] = {
+// The ground commands' versions, highest first, by the card each needs.
+constexpr CharacterEx::SkillCommandRow kGroundCommands[] = {
     {k623 << 1, 2, {{551, 10}, {546, 6}, {541, -1}}},
     {k623, 2, {{550, 10}, {545, 6}, {540, -1}}},
     {k236 << 1, 0, {{511, 8}, {506, 4}, {501, -1}}},
@@ -95,14 +86,7 @@ bool Lisket::TryCommands(int16_t level) {
     if (!CanCancelWithOrb()) return false;
     const uint32_t bits = specialCommandBits;
     const auto learned = [this](int32_t entry) { return entry < 0 || SkillLevel(entry) >= 1; };
-    if (IsStandingOnGround()) {
-        for (const CommandRow& row : kGroundCommands) {
-            if ((bits & row.bit) == 0) continue;
-            for (const CommandForm& f : row.forms)
-                if (learned(f.learned) && TrySkill(f.action, row.slot, level, false)) return true;
-        }
-        return false;
-    }
+    if (IsStandingOnGround()) return TrySkillCommands(kGroundCommands, level, &Built);
     // In the air only the versions exist; 623 has no air form.
     struct AirRow {
         uint32_t bit;

@@ -15,11 +15,7 @@ constexpr CharacterEx::FlightRule kFlight = {1.5f, 0.5f, 5, 1, 10, 1, 10, 0.3f, 
 constexpr CharacterEx::FlightRule kHomingFlight = {0.75f, 0.25f, 10,   1,     15,
                                                    60,    20,    0.3f, 12.0f, false};
 
-struct HighJump {
-    int16_t id;
-    float speed, speedY, gravity;
-};
-constexpr HighJump kHighJumps[] = {
+constexpr CharacterEx::HighJumpNumbers kHighJumps[] = {
     {208, 0.0f, 20.0f, 0.75f}, {220, 0.0f, 20.0f, 0.75f},  {209, 8.0f, 17.5f, 0.75f},
     {221, 8.0f, 17.5f, 0.75f}, {210, -8.0f, 17.5f, 0.75f}, {222, -8.0f, 17.5f, 0.75f},
     {211, 2.0f, 20.0f, 0.75f}, {212, 8.5f, 15.5f, 0.65f},
@@ -198,27 +194,7 @@ void Lisket::UpdateAirDash() {
     if (EnteredSequence(2)) TurnToOpponent();
 }
 
-void Lisket::UpdateHighJump() {
-    if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
-    if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, -20.0f);
-    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-    AdvanceFrame();
-    if (EnteredSequence(1)) {
-        for (const HighJump& j : kHighJumps) {
-            if (j.id != actionId) continue;
-            SetHorizontalSpeedScaled(j.speed);
-            speedY = j.speedY;
-            gravity = j.gravity;
-        }
-        keepMomentum = 0;
-        SpawnEffect(63, x, y, facing, 1);
-    }
-}
+void Lisket::UpdateHighJump() { HighJumpStep(kHighJumps, -20.0f); }
 
 void Lisket::UpdateFlight() {
     FlightStep(actionId == 217 ? kHomingFlight : kFlight);

@@ -415,6 +415,46 @@ TEST(Commands, SkillChainCountsEachSkillOnceAndOpensCancels) {
     EXPECT_TRUE(f->CardButtonPressed());
 }
 
+TEST(Commands, SkillCommandsTakeTheHighestLearnedBuiltVersion) {
+    using Row = CharacterEx::SkillCommandRow;
+    static constexpr Row kRows[] = {
+        {0x200, 2, {{550, 10}, {545, 6}, {540, -1}}},
+        {0x2, 0, {{510, 8}, {505, 4}, {500, -1}}},
+    };
+    struct Case {
+        uint32_t bits;
+        int8_t learned4, learned8;
+        bool (*built)(int32_t);
+        int16_t expected;  // 0: none started
+    };
+    const auto below510 = [](int32_t a) { return a < 510; };
+    const auto none = [](int32_t) { return false; };
+    const Case kCases[] = {
+        {0x0, 1, 1, nullptr, 0},     {0x2, 0, 0, nullptr, 500},  {0x2, 1, 0, nullptr, 505},
+        {0x2, 1, 1, nullptr, 510},   {0x2, 1, 1, below510, 505}, {0x2, 0, 1, below510, 500},
+        {0x202, 1, 1, nullptr, 540}, {0x2, 1, 1, none, 0},
+    };
+    Registration reg;
+    for (const Case& c : kCases) {
+        auto f = MakeFighter(0);
+        f->SetAction(0);
+        f->specialCommandBits = c.bits;
+        f->bonusTable[4] = c.learned4;
+        f->bonusTable[8] = c.learned8;
+        const bool started = f->TrySkillCommands(kRows, 0, c.built);
+        EXPECT_EQ(started, c.expected != 0) << c.bits << " " << c.expected;
+        EXPECT_EQ(f->actionId, c.expected) << c.bits << " " << c.expected;
+    }
+    // A failed skill test falls through to the next version: inside a
+    // special whose skill was used, only the cancel level lets one in.
+    auto f = MakeFighter(0);
+    f->SetAction(0);
+    f->StartSkillInChain(520, 0, 0, false);
+    f->specialCommandBits = 0x2;
+    EXPECT_FALSE(f->TrySkillCommands(kRows, 32000, nullptr));
+    EXPECT_EQ(f->actionId, 520);
+}
+
 TEST(Commands, DashStopSlowsToRestThenStandsAndDropsTheMomentum) {
     Registration reg;
     auto f = MakeFighter(0);

@@ -2,6 +2,8 @@
 // go in, the shared rules come out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/battle/ObjectWorld.h"
 
 namespace {
@@ -17,6 +19,41 @@ protected:
         book.Add(kSteeredFlight, 7, 1, 100);
     }
 };
+
+TEST_F(FighterMoveStepsTest, HighJumpTakesOffByItsRowFallsNoFasterThanTheLimitAndLands) {
+    book.Add(10, 1);
+    book.Add(209, 3, 2, 2, false);
+    book.queue.back().loop = 1;  // the fall holds
+    static constexpr CharacterEx::HighJumpNumbers kJumps[] = {{208, 0.0f, 20.0f, 0.75f},
+                                                              {209, 8.0f, 17.5f, 3.0f}};
+    a->moveSpeedFactor = 2.0f;
+    a->keepMomentum = 1;
+    a->SetAction(209);
+    int t = 0;
+    while (a->sequenceIndex == 0 && t++ < 20) a->HighJumpStep(kJumps, -20.0f);
+    ASSERT_EQ(a->actionId, 209) << a->sequenceIndex;
+    EXPECT_EQ(a->speedX, 16.0f) << "the row's speed, scaled";
+    EXPECT_EQ(a->speedY, 17.5f);
+    EXPECT_EQ(a->gravity, 3.0f);
+    EXPECT_EQ(a->keepMomentum, 0);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].id, 63);
+    EXPECT_EQ(a->grazeTimer, 2);
+    a->y = 2000.0f;
+    float slowest = 0.0f;
+    for (t = 0; t < 40; ++t) {
+        a->HighJumpStep(kJumps, -20.0f);
+        a->y += a->speedY;
+        slowest = std::min(slowest, a->speedY);
+        if (a->sequenceIndex == 1) EXPECT_GE(a->speedY, 4.0f);
+    }
+    EXPECT_EQ(slowest, -20.0f);
+    EXPECT_EQ(a->sequenceIndex, 2);
+    a->y = 0.0f;
+    a->HighJumpStep(kJumps, -20.0f);
+    EXPECT_EQ(a->actionId, 10);
+    EXPECT_EQ(a->speedY, 0.0f);
+}
 
 TEST_F(FighterMoveStepsTest, TheSparkTakesTwoWordsAndTheBurstSoundsOnce) {
     SeedRandom(99);
