@@ -54,23 +54,18 @@ bool LisketObject::StartSpellObject() {
 }
 
 bool LisketObject::UpdateSpellObject() {
-    switch (actionId) {
-        case 856:
-        case 857: UpdateOrbDebris(); return true;
-        case 858:
-            if (!EndIfErased()) Update858();
-            return true;
-        case 859:
-            if (!EndIfErased()) Update859();
-            return true;
-        case 860:
-            if (!EndIfErased()) Update860();
-            return true;
-        case 861:
-            if (!EndIfErased()) Update861();
-            return true;
-        default: return false;
+    const int16_t id = actionId;
+    if (id < 856 || id > 861) return false;
+    // The orb and the missile have no contact-5 end of their own.
+    if (id >= 858 && EndIfErased()) return true;
+    switch (id) {
+        case 858: Update858(); break;
+        case 859: Update859(); break;
+        case 860: Update860(); break;
+        case 861: Update861(); break;
+        default: UpdateOrbDebris(); break;
     }
+    return true;
 }
 
 // ---- 856, 857: the orb, the missile, their blasts and debris ----

@@ -35,25 +35,19 @@ bool LisketObject::StartStoryObject() {
 }
 
 bool LisketObject::UpdateStoryObject() {
-    switch (actionId) {
-        case 900:
-            if (!EndIfErased()) Update900();
-            return true;
-        case 910:
-            if (!EndIfErased()) Update910();
-            return true;
-        case 911:
-            if (!EndIfErased()) Update911();
-            return true;
-        case 912:
-            if (!EndIfErased()) UpdateBeamPiece(726, 726);
-            return true;
-        case 920:
-            if (!EndIfErased()) Update920();
-            return true;
-        case 998: Update998(); return true;
-        default: return false;
+    const int16_t id = actionId;
+    if (id != 900 && id != 910 && id != 911 && id != 912 && id != 920 && id != 998) return false;
+    // All but the guard glow end on a contact of 5.
+    if (id != 998 && EndIfErased()) return true;
+    switch (id) {
+        case 900: Update900(); break;
+        case 910: Update910(); break;
+        case 911: Update911(); break;
+        case 912: UpdateBeamPiece(726, 726); break;
+        case 920: Update920(); break;
+        default: Update998(); break;
     }
+    return true;
 }
 
 bool LisketObject::CreatorDown() const { return fighter && fighter->health <= 0; }
