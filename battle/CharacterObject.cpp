@@ -248,3 +248,20 @@ void CharacterObjectExBase::UpdateTrailEmitter() {
     x += static_cast<float>(facing) * speedX;
     y += speedY;
 }
+
+bool CharacterObjectExBase::FadeChannels(int32_t n, uint32_t channels, bool strict) {
+    const int32_t a = Alpha();
+    if (strict ? a < n : a <= n) {
+        End();
+        return true;
+    }
+    SetAlpha(static_cast<uint8_t>(a - n));
+    const auto drop = [this, n](int shift) {
+        const int32_t v = static_cast<int32_t>(color >> shift & 0xFFu) - n;
+        color = (color & ~(0xFFu << shift)) | static_cast<uint32_t>(std::max(v, 0)) << shift;
+    };
+    if (channels & kFadeRed) drop(16);
+    if (channels & kFadeGreen) drop(8);
+    if (channels & kFadeBlue) drop(0);
+    return false;
+}

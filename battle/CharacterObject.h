@@ -182,6 +182,12 @@ public:
         color = (color & 0xFF0000FFu) | down(16) << 16 | down(8) << 8;
         return false;
     }
+    // Colour bytes a channel fade lowers with the alpha.
+    static constexpr uint32_t kFadeRed = 1, kFadeGreen = 2, kFadeBlue = 4;
+    // Alpha below n (at or below n unless `strict`) ends the object (true);
+    // otherwise alpha and the colour bytes in `channels` drop by n, the
+    // colours stopping at 0.
+    bool FadeChannels(int32_t n, uint32_t channels, bool strict);
     bool OutOfBox(float left, float right, float bottom, float top) const {
         return x < left || x > right || y < bottom || y > top;
     }

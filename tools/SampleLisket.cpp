@@ -34,6 +34,8 @@ const FighterShape kMovementShapes[] = {
     {214, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5) | Seq(6), S::kAir},
     {217, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5) | Seq(6), S::kAir},
     {215, 1, 0, S::kGround, 3, 3},
+    // The fall 11 that the air attacks end in, held like 9.
+    {11, 1, Seq(0), S::kAir},
 };
 // The normal attacks: charged versions in their own sequences, the glides
 // and rebounds hold until the rules move on, the air forms' landing
@@ -58,6 +60,42 @@ const FighterShape kAttackShapes[] = {
     {414, 3, 0, S::kAir, 6, 3}, {415, 3, 0, S::kAir, 6, 3}, {416, 3, 0, S::kAir, 6, 3},
     {418, 6, Seq(1) | Seq(3), S::kGround, 10, 3},
 };
+// The skill-card moves: firing frames where the rules name them, held
+// beams, rings and teleports in the sequences the rules leave themselves,
+// the air forms' landing sequences.
+const FighterShape kSkillShapes[] = {
+    {500, 2, 0, S::kGround, 6, 3}, {501, 2, 0, S::kGround, 6, 3},
+    {505, 2, 0, S::kGround, 6, 3}, {506, 2, 0, S::kGround, 6, 3},
+    {507, 3, 0, S::kAir, 14, 2},   {508, 3, 0, S::kAir, 14, 2},
+    {510, 2, 0, S::kGround, 6, 3}, {511, 2, 0, S::kGround, 6, 3},
+    {520, 5, Seq(2), S::kGround, 9, 3}, {521, 5, Seq(2), S::kGround, 9, 3},
+    {525, 3, Seq(1), S::kGround, 9, 3}, {526, 3, Seq(1), S::kGround, 9, 3},
+    {527, 4, Seq(1), S::kAir, 9, 3},    {528, 4, Seq(1), S::kAir, 9, 3},
+    {529, 1, 0, S::kGround, 3, 3},
+    {530, 2, 0, S::kGround, 7, 3}, {531, 2, 0, S::kGround, 7, 3},
+    {532, 3, 0, S::kAir, 10, 3},   {533, 3, 0, S::kAir, 10, 3},
+    {540, 5, Seq(2), S::kGround, 3, 3}, {541, 5, Seq(2), S::kGround, 3, 3},
+    {545, 5, Seq(2), S::kGround, 3, 3}, {546, 5, Seq(2), S::kGround, 3, 3},
+    {550, 3, Seq(1), S::kGround, 5, 3}, {551, 3, Seq(1), S::kGround, 5, 3},
+    {560, 3, Seq(2), S::kAir, 4, 3},    {561, 3, 0, S::kGround, 4, 3},
+    {565, 3, Seq(1), S::kGround, 3, 3}, {566, 3, Seq(1), S::kGround, 3, 3},
+    {567, 5, Seq(1) | Seq(3), S::kAir, 7, 3}, {568, 5, Seq(1) | Seq(3), S::kAir, 7, 3},
+    {570, 3, Seq(1), S::kGround, 3, 3}, {571, 3, Seq(1), S::kGround, 3, 3},
+};
+// The spell-card and card-use actions and the story attacks: declarations
+// and spawns on the frames the rules name, the volleys held in sequence 1.
+const FighterShape kSpellShapes[] = {
+    {600, 1, 0, S::kGround, 8, 3}, {650, 3, Seq(2), S::kAir, 8, 3},
+    {602, 3, Seq(1), S::kGround, 8, 3}, {652, 3, Seq(1) | Seq(2), S::kAir, 8, 3},
+    {603, 3, Seq(1), S::kGround, 4, 3}, {604, 5, Seq(1), S::kGround, 5, 3},
+    {605, 3, Seq(1), S::kGround, 8, 3}, {655, 3, Seq(1) | Seq(2), S::kAir, 8, 3},
+    {606, 1, 0, S::kGround, 6, 3}, {607, 1, 0, S::kGround, 5, 3},
+    {608, 1, 0, S::kGround, 7, 3}, {609, 4, Seq(1) | Seq(3), S::kGround, 4, 3},
+    {610, 3, Seq(1), S::kGround, 5, 3}, {611, 3, Seq(1), S::kGround, 5, 3},
+    {695, 1, 0, S::kGround, 6, 3}, {696, 1, 0, S::kGround, 8, 3},
+    {710, 3, Seq(1), S::kGround, 3, 3}, {725, 3, Seq(1), S::kGround, 3, 3},
+    {726, 3, Seq(1), S::kGround, 9, 3}, {730, 3, Seq(1), S::kGround, 3, 3},
+};
 // The card-phase declaration and the entrances.
 const FighterShape kStoryShapes[] = {
     {770, 1, 0, S::kGround, 8, 3},
@@ -71,10 +109,28 @@ const FighterShape kObjectShapes[] = {
     {801, 13, All(13), S::kObject, 2, 12}, {802, 7, Seq(0) | Seq(1) | Seq(4) | Seq(5), S::kObject, 2, 6},
     {810, 9, All(9), S::kObject, 2, 12}, {811, 12, All(12), S::kObject, 2, 12},
     {812, 8, All(8), S::kObject, 2, 12}, {991, 1, 0, S::kObject},
-    {847, 4, All(4), S::kObject, 2, 6}, {848, 12, All(12), S::kObject, 2, 6},
-    {849, 8, All(8), S::kObject, 2, 6}, {859, 6, All(6), S::kObject, 2, 6},
-    {998, 2, All(2), S::kObject, 2, 6}, {910, 2, All(2), S::kObject, 2, 6},
     {999, 1, Seq(0), S::kObject, 2, 6},
+    {847, 4, All(4), S::kObject, 2, 6}, {848, 12, All(12) & ~Seq(9), S::kObject, 2, 6},
+    {849, 8, All(8) & ~Seq(0), S::kObject, 2, 6},
+    {998, 2, All(2), S::kObject, 2, 6},
+    // Beams, spheres, wheels and blasts hold their first frame until their
+    // rules move them on; closing sequences and swirls run out.
+    {815, 4, Seq(0) | Seq(1) | Seq(3), S::kObject, 2, 6}, {816, 5, All(5), S::kObject, 2, 300},
+    {817, 4, All(4), S::kObject, 2, 300}, {820, 4, All(4), S::kObject, 2, 6},
+    {821, 4, All(4), S::kObject, 2, 6},   {822, 4, All(3), S::kObject, 2, 6},
+    {825, 11, Seq(8) | Seq(9), S::kObject, 24, 3}, {826, 6, All(6) & ~Seq(4), S::kObject, 2, 6},
+    {827, 3, Seq(1) | Seq(2), S::kObject, 2, 6},
+    {850, 3, All(3), S::kObject, 2, 300}, {852, 6, All(6), S::kObject, 2, 300},
+    {853, 4, All(4), S::kObject, 2, 300},
+    {854, 5, Seq(0) | Seq(1) | Seq(3) | Seq(4), S::kObject, 2, 6},
+    {855, 2, 0, S::kObject, 4, 3},
+    {856, 9, All(9) & ~Seq(0), S::kObject, 2, 15}, {857, 13, All(13) & ~Seq(0), S::kObject, 2, 15},
+    {858, 4, All(4), S::kObject, 2, 6},   {859, 11, All(11) & ~Seq(9), S::kObject, 2, 6},
+    {860, 4, All(4), S::kObject, 2, 6},   {861, 4, All(4), S::kObject, 2, 6},
+    {900, 9, All(9), S::kObject, 2, 300},
+    {910, 5, Seq(2) | Seq(3) | Seq(4), S::kObject, 2, 6}, {911, 4, All(4), S::kObject, 2, 6},
+    {912, 5, All(5), S::kObject, 2, 300},
+    {920, 18, Seq(1) | Seq(11) | Seq(13) | Seq(14) | Seq(16) | Seq(17), S::kObject, 2, 6},
 };
 // clang-format on
 
@@ -94,6 +150,20 @@ const SampleCard kCards[] = {
     {209, "Rising Glow", 2, 2, 2, 0, 0, -1},      {210, "Twin Mirage", 2, 3, 3, 0, 0, -1},
     {211, "Vanishing Veil", 2, 3, 3, 0, 0, -1},
 };
+// As a story opponent: five groups of four phase cards, one group per attack
+// of the card-driven control.
+const SampleCard kStoryCards[] = {
+    {0, "Pale Pair Sign", 0, 2000, 1, 0, 0, -1},    {1, "Pale Pair", 0, 2500, 1, 0, 0, -1},
+    {2, "Pale Pair Flurry", 0, 3000, 1, 0, 0, -1},  {3, "Pale Pair Torrent", 0, 3500, 1, 0, 0, -1},
+    {4, "Drift Sign", 0, 2000, 1, 0, 0, -1},        {5, "Drifting Shade", 0, 2500, 1, 0, 0, -1},
+    {6, "Drifting Hollow", 0, 3000, 1, 0, 0, -1},   {7, "Drifting Abyss", 0, 3500, 1, 0, 0, -1},
+    {8, "Sweep Sign", 0, 2000, 1, 0, 0, -1},        {9, "Sweeping Glass", 0, 2500, 1, 0, 0, -1},
+    {10, "Sweeping Prism", 0, 3000, 1, 0, 0, -1},   {11, "Sweeping Halo", 0, 3500, 1, 0, 0, -1},
+    {12, "Decoy Sign", 0, 2000, 1, 0, 0, -1},       {13, "Falling Decoys", 0, 2500, 1, 0, 0, -1},
+    {14, "Scattered Decoys", 0, 3000, 1, 0, 0, -1}, {15, "Endless Decoys", 0, 3500, 1, 0, 0, -1},
+    {16, "Shower Sign", 0, 2000, 1, 0, 0, -1},      {17, "Pale Shower", 0, 2500, 1, 0, 0, -1},
+    {18, "Glass Shower", 0, 3000, 1, 0, 0, -1},     {19, "Hollow Shower", 0, 3500, 1, 0, 0, -1},
+};
 const int kDeck[20] = {100, 101, 102, 102, 103, 104, 105, 106, 107, 108,
                        200, 202, 203, 204, 205, 206, 207, 209, 210, 211};
 // clang-format on
@@ -112,11 +182,14 @@ std::vector<ArchiveEntry> SampleLisketEntries() {
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("lisket", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("lisket", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/lisket/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/lisket/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});

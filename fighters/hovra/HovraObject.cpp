@@ -32,20 +32,7 @@ bool HovraObject::DriftAndFade() {
 }
 
 bool HovraObject::Fade(int32_t n, uint32_t channels, bool strict) {
-    const int32_t a = Alpha();
-    if (strict ? a < n : a <= n) {
-        End();
-        return true;
-    }
-    SetAlpha(static_cast<uint8_t>(a - n));
-    const auto drop = [this, n](int shift) {
-        const int32_t v = static_cast<int32_t>(color >> shift & 0xFFu) - n;
-        color = (color & ~(0xFFu << shift)) | static_cast<uint32_t>(std::max(v, 0)) << shift;
-    };
-    if (channels & kRed) drop(16);
-    if (channels & kGreen) drop(8);
-    if (channels & kBlue) drop(0);
-    return false;
+    return FadeChannels(n, channels, strict);
 }
 
 bool HovraObject::AdvanceEnding(std::initializer_list<int16_t> ends) {

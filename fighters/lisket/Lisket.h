@@ -47,8 +47,11 @@ public:
     // graze; with `rearm` a contact re-arms every sixth update (a lost
     // clash disarms it) and the spent blast closes in frame 1; without it
     // the spent blast steps on to its next frame. Shrinks away in frame 1
-    // (true: it ended).
-    bool Blast(int32_t k, bool rearm);
+    // (true: it ended). `lostClashDisarms` off: a lost clash is re-armed too.
+    bool Blast(int32_t k, bool rearm, bool lostClashDisarms = true);
+    // A blast's growth to full size in 0.2 steps, armed with `hits` once
+    // full, then its pulse.
+    void GrowToFull(int8_t hits);
     // The trail puff: slows to 1, flies, grows, fades and warms (true: ended).
     bool TrailPuff();
     // The debris pair's start (a random turn, tilt, spin and growth) and
@@ -100,6 +103,112 @@ public:
     // (LisketStoryObjects.cpp) ----
     bool StartStoryObject();
     bool UpdateStoryObject();
+
+    // ---- Steps the objects 815..998 share (LisketSkillObjects.cpp) ----
+    static constexpr uint32_t kGreenBlue = kFadeGreen | kFadeBlue;
+    static constexpr uint32_t kBlueRed = kFadeBlue | kFadeRed;
+    void Grow(float d) { SetScale(scaleX + d); }
+    bool CreatorAction(int16_t lo, int16_t hi) const;
+    bool CreatorDown() const;
+    // The creator's hit reaction breaks the object into n effects 200 and m
+    // effects 201 (true: it ended).
+    bool Breaks(int32_t n, int32_t m);
+    // Object id 35 behind this one along its travel angle.
+    void Behind(int16_t id, float p0, float speed, float kind);
+    void DimAlpha(int32_t n);
+    // Alpha 255 sin (6 t), the low byte; Pulse also grows by 0.02 and ends
+    // the object at 6 t >= 180 (true).
+    void PulseAlpha();
+    bool Pulse();
+    // A circle's opening: a quarter sine to parameter 0 in 18 updates, then
+    // the next sequence (true).
+    bool OpenCircle();
+    // A circle's close (sequence 2, a fade) and pulse (3) (true: it ended).
+    bool CircleEnding();
+    // The opponent's middle (100 above its feet) within radius.
+    bool OpponentWithin(float radius) const;
+    // Speed down by `slow` to `floor` along parameter 0; from `fadeFrom` on
+    // it shrinks and fades (true: it ended).
+    bool SparkStep(float slow, float floor, int32_t fadeFrom);
+    // The pieces of a burst shot (852, 900): spark 2, trail spark 3 (slowing
+    // by `trailSlow`, fading by `trailFade`), flash 4, muzzle flash 5 (true:
+    // it ended).
+    bool ShotPieceStep(float trailSlow, int32_t trailFade);
+    // The spark and the rider of the story objects (true: it ended).
+    bool Spark();
+    bool Rider();
+    float AimFromHere(float lo, float hi) const;
+
+    // ---- Objects of the second to fourth skills (LisketSkillObjects.cpp) ----
+    void Update815();
+    // At the hand of a creator in lo..hi at most in `maxSequence` (or exactly
+    // in `exactSequence` when that is 0 or more); false elsewhere.
+    bool HoldAtHand(int16_t lo, int16_t hi, int16_t maxSequence, int16_t exactSequence);
+    float CreatorSweep() const;
+    // The beam edges, rays, strike, sparkles and closing flash of 816 (lo..hi
+    // 525..528) and 912 (726).
+    void UpdateBeamPiece(int16_t lo, int16_t hi);
+    void Update816();
+    void Start817();
+    void WheelRect(bool wide);
+    void WheelAfterimage();
+    void Update817();
+    void UpdateCircle();
+    void Start822();
+    void Update822();
+    void Start825();
+    bool DecoyStep();
+    void DecoyPair(float dx, float dy, float angle);
+    // The volley of decoy sequence s from frame `first`, every third frame,
+    // cut short by the level to frame `stop` (true: the update ends).
+    bool DecoyVolley(int16_t s, int16_t first, int16_t stop);
+    void Update825();
+    void Start826();
+    void Update826();
+    void Update827();
+
+    // ---- Objects 847..855 (LisketCloneObjects.cpp) ----
+    void ShowCreatorPose();
+    void Start847();
+    void Update847();
+    void Update848();
+    void Update849();
+    void SphereRect();
+    // Re-arms after k updates; a contact with no hits left moves to frame 1
+    // (true: the update ends).
+    bool ContactRule(int16_t k);
+    bool SphereStep(float growth, float limit);
+    bool GlowOnParent(float spin, int32_t every, int16_t id, bool spiral);
+    void Puff(float growth);
+    void Update850();
+    void StartShotPieces();
+    void Start852();
+    void Update852();
+    void Update853();
+    void Update854();
+    void Update855();
+
+    // ---- Objects 856..861 (LisketSpellObjects.cpp) ----
+    void StartOrbDebris();
+    // The orb's and the missile's burst, and their penalty on a hit.
+    void Explode();
+    void UpdateOrbDebris();
+    void Update858();
+    void Start859();
+    void Update859();
+    void Update860();
+    void Update861();
+
+    // ---- Objects 900..998 (LisketStoryObjects.cpp) ----
+    void Start900();
+    void Update900();
+    void Start910();
+    void Update910();
+    void Update911();
+    void Start920();
+    void StopAtWalls();
+    void Update920();
+    void Update998();
 };
 
 class Lisket : public CharacterEx {
@@ -208,6 +317,72 @@ private:
     // ---- Spell-card and card-use actions 600..730 (LisketSpellCards.cpp) ----
     bool StartSpell();
     bool UpdateSpell();
+
+    // ---- Skill-card moves 500..533 (LisketSpecials.cpp) ----
+    // One orb with a delay of 120 and 50 card points.
+    void PaySkillCost();
+    // The angle toward the opponent clamped to lo..hi (kept in floatWork3).
+    float AimClamped(float lo, float hi);
+    // Object id at (dx along the facing, dy) with Lisket's facing, layer 1.
+    void SpawnAhead(int16_t id, float dx, float dy, std::initializer_list<float> p) {
+        SpawnObjectWith(id, x + dx * facing, y + dy, facing, 1, p, 4);
+    }
+    void SkillStartTail();
+    // The ground and the air skeletons of the skill moves (true: the update
+    // ends).
+    bool GroundSkillStep(int32_t button);
+    bool AirSkillStep();
+    bool OpponentInBeam() const;
+    // The beam's half-angle widens by floatWork1, which falls to 0.25.
+    void WidenSweep();
+    // The held beam's hum (sound 13) every 60 updates once it fired.
+    void BeamHum();
+    void FireWheel(float dx, float dy, float p0, float kind);
+    void UpdateHomingPair();
+    void UpdateShardShot();
+    void UpdateAirShardShot();
+    void UpdateSteeredOrb();
+    void UpdateHandBeam();
+    void UpdateDoubleBeam();
+    void UpdateBeamLanding();
+    void UpdateWheel();
+    void UpdateAirWheel();
+
+    // ---- Skill-card moves 540..571 (LisketLaterSkills.cpp) ----
+    void UpdateCircle();
+    void UpdateWhirlwind();
+    void RaiseSpriteAlpha();
+    void UpdateDecoyLeap();
+    void UpdateDecoyStay();
+    void GrowRing(float limit);
+    bool RingStep();
+    void OpenRing();
+    void UpdateGroundRing();
+    void UpdateAirRing();
+    void UpdateTeleport();
+
+    // ---- Spell cards 600..611, 650..655, 695, 696, 710..730
+    // (LisketSpellCards.cpp) ----
+    void SpellBackground();
+    void Declare(float dx, float dy);
+    void DeclareAtFramePoint();
+    // Six objects id round (dx, 0), the angle 60 i + 30 + R(30).
+    void RingOfSix(int16_t id, float dx);
+    void UpdateSphere();
+    void UpdateAirSphere();
+    void UpdateRings();
+    void UpdateGrowingShots();
+    void UpdateHeldAttack();
+    void UpdateBursts();
+    void UpdateOrbSpell();
+    void UpdatePowerSpell();
+    void UpdateFieldSpell();
+    void UpdateSystemFlash();
+    void UpdateGuardDash();
+    void UpdateHomingPairs();
+    void UpdateZoneAttack();
+    void UpdateSweep();
+    void UpdateDecoys();
 
     // ---- Input decision helpers (LisketDecision.cpp) ----
     // Ids whose rules Lisket has today; the decision starts no other.

@@ -31,7 +31,12 @@ constexpr CharacterEx::SkillCommandRow kGroundCommands[] = {
 }  // namespace
 
 // Ids whose rules Lisket has today; the decision starts no other.
-bool Lisket::Built(int32_t action) { return action < 500; }
+bool Lisket::Built(int32_t action) {
+    return action < 500 || (action >= 500 && action <= 533) || (action >= 540 && action <= 573) ||
+           (action >= 600 && action <= 611) || action == 650 || action == 652 || action == 655 ||
+           action == 695 || action == 696 || action == 710 || action == 725 || action == 726 ||
+           action == 730;
+}
 
 bool Lisket::TrySkill(int16_t action, int32_t slot, int16_t level, bool fromCard) {
     if (!Built(action)) return false;

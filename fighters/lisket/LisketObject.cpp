@@ -52,23 +52,26 @@ bool LisketObject::AdvanceEnding(std::initializer_list<int16_t> ends) {
     return false;
 }
 
-bool LisketObject::Blast(int32_t k, bool rearm) {
+void LisketObject::GrowToFull(int8_t hits) {
     int16_t& pulsing = workCounters[1];
-    if (frameIndex == 0 && scaleX < 1.0f) {
+    if (scaleX < 1.0f) {
         SetScale(scaleX + 0.2f);
         if (scaleX >= 1.0f) {
             SetScale(1.0f);
-            remainingHits = static_cast<int8_t>(k);
+            remainingHits = hits;
             pulsing = 1;
         }
     }
+    if (pulsing == 1) SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
+}
+
+bool LisketObject::Blast(int32_t k, bool rearm, bool lostClashDisarms) {
     // The pulse holds in frame 0 only: in frame 1 it would undo the shrink
     // every update and the blast would never close.
-    if (pulsing == 1 && frameIndex == 0)
-        SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
+    if (frameIndex == 0) GrowToFull(static_cast<int8_t>(k));
     CountHitAndRearm(0);
     if (rearm && contactState != 0) {
-        if (contactState == 4) remainingHits = 0;
+        if (lostClashDisarms && contactState == 4) remainingHits = 0;
         if (remainingHits > 0 && ++workCounters[0] > 5) {
             workCounters[0] = 0;
             contactState = 0;

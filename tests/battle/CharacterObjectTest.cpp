@@ -297,4 +297,33 @@ TEST_F(CharacterObjectTest, TrailFromAFrameTakesThatFrameAndTheBlankOneOutsideTh
     EXPECT_EQ(o->trail->texture, 11u);
 }
 
+// A channel fade: alpha and the chosen colour bytes drop together, the
+// colours stopping at 0; the object ends below n (strict) or at n and below.
+TEST_F(CharacterObjectTest, ChannelFadeEndsAtItsLimitAndStopsColoursAtZero) {
+    struct Case {
+        uint32_t color;
+        int32_t n;
+        uint32_t channels;
+        bool strict;
+        bool ends;
+        uint32_t after;
+    };
+    const Case kCases[] = {
+        {0xFF804005u, 10, TestObject::kFadeGreen | TestObject::kFadeBlue, true, false, 0xF5803600u},
+        {0xFF804005u, 10, TestObject::kFadeRed, false, false, 0xF5764005u},
+        {0x0A000000u, 10, 0, true, false, 0x00000000u},
+        {0x0A000000u, 10, 0, false, true, 0x0A000000u},
+        {0x09FFFFFFu, 10, 0, true, true, 0x09FFFFFFu},
+    };
+    for (const Case& c : kCases) {
+        TestObject* o = Spawn(800, 100.0f, 100.0f, {});
+        o->color = c.color;
+        EXPECT_EQ(o->FadeChannels(c.n, c.channels, c.strict), c.ends) << std::hex << c.color;
+        EXPECT_EQ(o->alive == 0, c.ends);
+        EXPECT_EQ(o->color, c.after) << std::hex << c.color;
+        o->alive = 0;
+        Tick();
+    }
+}
+
 }  // namespace

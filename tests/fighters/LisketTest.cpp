@@ -497,7 +497,7 @@ TEST(LisketStory, EntrancesCardControlAndScriptCommands) {
     l.fighterCounters[4] = 0;
     l.SetAction(300);  // busy: no walk, the shower goes on
     for (int i = 0; i < 6; ++i) l.UpdateCardDrivenControl();
-    EXPECT_EQ(Objects(l, 910).size(), 2u);
+    EXPECT_EQ(Objects(l, 910, 4).size(), 2u) << "two shots (each with its rider and flash)";
 }
 
 }  // namespace
