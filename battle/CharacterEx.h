@@ -85,6 +85,22 @@ public:
     // toward `levelCounter`; the weather answers the card use; a hand card
     // also raises its level. Skills outside 0..4 are never marked.
     void StartSkillInChain(int32_t action, int32_t skill, int16_t level, bool fromCard);
+    // A skill's motion command: its command bit, its skill slot, and its
+    // forms, newest version first: the action and the bonus-table entry whose
+    // level must be 1 or more (-1: the base form, always; action 0: none).
+    struct SkillCommandForm {
+        int16_t action, learned;
+    };
+    struct SkillCommandRow {
+        uint32_t bit;
+        int32_t slot;
+        SkillCommandForm forms[3];
+    };
+    // In row order, for each command of this frame: the first form learned,
+    // with rules (`built`) and allowed by SkillCancelAllowed starts in the
+    // chain (not from a card). True when one started.
+    bool TrySkillCommandRows(const SkillCommandRow* rows, size_t count, int16_t level,
+                             bool (*built)(int32_t));
 
     void PlayCharacterSe(int32_t n);
     void RestoreHealth() { health = maxHealth; }
@@ -258,6 +274,14 @@ public:
     // holds still; with it the speed moves 0.5 toward 0, and reaching 0 ends
     // the momentum with the velocity cleared.
     void SlideToRest();
+    // The brake of other fighters' stances: with the momentum kept the speed
+    // runs toward 0 by d, and crossing 0 ends speed and momentum; without it
+    // the fighter stops at once.
+    void MomentumStop(float d);
+    // One update of the stand 0, the crouching down 1, the crouch 2 and the
+    // standing up 3 with MomentumStop(`brake`): a stand at rest drops the
+    // momentum; 1 and 3 end into 2 and 0 once their animation ran out.
+    void StanceStep(float brake);
     // One update of the plain movement actions, with the fighter's numbers.
     // `fallEndsStep`: a step that started the fall ends there; without it the
     // rest of the step runs on the fall action (a rule of the fighter's own).

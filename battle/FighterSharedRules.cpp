@@ -33,6 +33,22 @@ bool CharacterEx::BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spir
     return true;
 }
 
+bool CharacterEx::TrySkillCommandRows(const SkillCommandRow* rows, size_t count, int16_t level,
+                                      bool (*built)(int32_t)) {
+    for (size_t i = 0; i < count; ++i) {
+        const SkillCommandRow& row = rows[i];
+        if ((specialCommandBits & row.bit) == 0) continue;
+        for (const SkillCommandForm& f : row.forms) {
+            if (f.action == 0 || !built(f.action)) continue;
+            const bool learned = f.learned < 0 || (f.learned < 32 && bonusTable[f.learned] >= 1);
+            if (!learned || !SkillCancelAllowed(f.action, row.slot, level)) continue;
+            StartSkillInChain(f.action, row.slot, level, false);
+            return true;
+        }
+    }
+    return false;
+}
+
 void CharacterEx::DeclareStoryCardPhase() {
     phaseWon = 1;
     ShowFrontCardName(-1);

@@ -9,6 +9,29 @@ void FixStoryCamera(CharacterEx& c, bool on) {
     c.FixCameraScale(flag, 1.0f);
 }
 
+bool RunCameraDescent(CharacterEx& c, int32_t command) {
+    const auto fix = [&c](float height) {
+        c.FixCameraCentreX(1, 640.0f);
+        c.FixCameraHeight(1, height);
+        c.FixCameraScale(1, 1.0f);
+    };
+    if (command == 1) {
+        c.x = 100.0f;
+        c.actionWork1 = 640;
+        c.actionWork2 = 0;
+        fix(static_cast<float>(c.actionWork1));
+        g_battleCamera.SnapToTarget();
+        return false;
+    }
+    fix(static_cast<float>(c.actionWork1));
+    c.actionWork1 = static_cast<int16_t>(c.actionWork1 - 5);
+    if (c.actionWork1 <= 0) {
+        c.actionWork1 = 0;
+        ++c.actionWork2;
+    }
+    return c.actionWork2 < 60;
+}
+
 void EnterStoryScene(CharacterEx& c, int32_t action, float x, float y, float speedX) {
     c.SetAction(action);
     c.x = x;

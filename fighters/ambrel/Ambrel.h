@@ -52,6 +52,10 @@ private:
     void WobbleFlight(bool mirrored);
     // A trail particle 810 at a drawn spot (`spreadY`: a drawn height too).
     void TrailParticle(bool spreadY);
+    // The start of a shot flying with a ribbon trail from `trailAction`
+    // (sequence 0; `pathPoint`: its swinging path starts here) and of its
+    // burst pieces (1); with the path, sequence 3 turns to parameter 0.
+    void StartTrailedShot(int16_t trailAction, bool pathPoint);
     // BurstOnSignal, then the object ends (true).
     bool EndOnSignal();
     // A blast's update: armed (grazes re-arm it) for `live` updates, then
@@ -135,10 +139,6 @@ public:
 private:
     // ---- Shared notation (AmbrelMovement.cpp) ----
     uint8_t& ButtonHeld() { return fighterFlags[0]; }
-    // The brake of the standing actions: with the momentum kept the speed
-    // runs toward 0 by d, and crossing 0 ends speed and momentum; without
-    // it the fighter stops at once.
-    void MomentumStop(float d);
     // Object n at (x + dx along the facing, y + dy), this facing, layer 1.
     void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p, int8_t l = 1) {
         SpawnObjectWith(id, x + dx * facing, y + dy, facing, l, p, 3);
@@ -152,7 +152,7 @@ private:
     // ---- Movement 0..226 (AmbrelMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
-    void UpdateStandCrouch();
+    void UpdateStance();
     void UpdateGetUp();
     void UpdateForwardDash();
     void UpdateBackDash();

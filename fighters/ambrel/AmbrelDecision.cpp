@@ -14,18 +14,8 @@ constexpr uint32_t k236 = computer::kSpecial236B, k214 = computer::kSpecial214B,
 constexpr int16_t kGroundCardActions[12] = {500, 520, 540, 560, 505, 525,
                                             545, 565, 510, 530, 550, 570};
 
-// A command's forms, newest version first: the action and the skill card
-// (100 + entry) whose level must be above 0 (-1: the base, always).
-struct CommandForm {
-    int16_t action, learned;
-};
-struct CommandRow {
-    uint32_t bit;
-    int32_t slot;
-    CommandForm forms[3];
-};
 // clang-format off
-constexpr CommandRow kGroundCommands[] = {
+constexpr CharacterEx::SkillCommandRow kGroundCommands[] = {
     {k623 << 1, 1, {{531, 9}, {526, 5}, {521, -1}}},
     {k623, 1, {{530, 9}, {525, 5}, {520, -1}}},
     {k236 << 1, 0, {{511, 8}, {506, 4}, {501, -1}}},
@@ -34,6 +24,16 @@ constexpr CommandRow kGroundCommands[] = {
     {k214, 3, {{570, 11}, {565, 7}, {560, -1}}},
     {k2N2 << 1, 2, {{551, 10}, {546, 6}, {541, -1}}},
     {k2N2, 2, {{550, 10}, {545, 6}, {540, -1}}},
+};
+// The air's forms: 236 only as the card-104 version, 2N2 only while
+// neither later version of its card is learned.
+constexpr CharacterEx::SkillCommandRow kAirSkill0[] = {
+    {k236 << 1, 0, {{508, 4}, {0, 0}, {0, 0}}},
+    {k236, 0, {{507, 4}, {0, 0}, {0, 0}}},
+};
+constexpr CharacterEx::SkillCommandRow kAirSkill2[] = {
+    {k2N2 << 1, 2, {{543, -1}, {0, 0}, {0, 0}}},
+    {k2N2, 2, {{542, -1}, {0, 0}, {0, 0}}},
 };
 // clang-format on
 
@@ -75,31 +75,10 @@ bool Ambrel::TryHandCard(int16_t level) {
 
 bool Ambrel::TryCommands(int16_t level) {
     if (!CanCancelWithOrb()) return false;
-    const uint32_t bits = specialCommandBits;
-    const auto tryForm = [this, level](int16_t action, int32_t slot) {
-        if (!Built(action) || !SkillCancelAllowed(action, slot, level)) return false;
-        StartSkillInChain(action, slot, level, false);
-        return true;
-    };
-    if (IsStandingOnGround()) {
-        for (const CommandRow& row : kGroundCommands) {
-            if ((bits & row.bit) == 0) continue;
-            for (const CommandForm& f : row.forms) {
-                if (f.learned >= 0 && SkillLevel(f.learned) <= 0) continue;
-                if (tryForm(f.action, row.slot)) return true;
-            }
-        }
-        return false;
-    }
-    if (SkillLevel(4) > 0) {
-        if ((bits & k236 << 1) && tryForm(508, 0)) return true;
-        if ((bits & k236) && tryForm(507, 0)) return true;
-    }
-    if (SkillLevel(6) == 0 && SkillLevel(10) == 0) {
-        if ((bits & k2N2 << 1) && tryForm(543, 2)) return true;
-        if ((bits & k2N2) && tryForm(542, 2)) return true;
-    }
-    return false;
+    if (IsStandingOnGround()) return TrySkillCommandRows(kGroundCommands, 8, level, &Built);
+    if (TrySkillCommandRows(kAirSkill0, 2, level, &Built)) return true;
+    return SkillLevel(6) == 0 && SkillLevel(10) == 0 &&
+           TrySkillCommandRows(kAirSkill2, 2, level, &Built);
 }
 
 bool Ambrel::TryA(int16_t level) {

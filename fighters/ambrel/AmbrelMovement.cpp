@@ -31,19 +31,6 @@ const HighJump* FindHighJump(int16_t id) {
 
 }  // namespace
 
-void Ambrel::MomentumStop(float d) {
-    if (!keepMomentum) {
-        ClearVelocity();
-        return;
-    }
-    const float before = speedX;
-    BrakeToZero(d);
-    if ((before > 0.0f && before - d < 0.0f) || (before < 0.0f && before + d > 0.0f)) {
-        ClearVelocity();
-        keepMomentum = 0;
-    }
-}
-
 bool Ambrel::StartMovement() {
     switch (actionId) {
         case kActionWalkForward: speedX = 6.0f; return true;
@@ -62,9 +49,11 @@ bool Ambrel::StartMovement() {
     }
 }
 
+void Ambrel::UpdateStance() { StanceStep(0.5f); }
+
 bool Ambrel::UpdateMovement() {
     static constexpr ActionRow<Ambrel> kRows[] = {
-        {0, 3, &Ambrel::UpdateStandCrouch},     {197, 199, &Ambrel::UpdateGetUp},
+        {0, 3, &Ambrel::UpdateStance},          {197, 199, &Ambrel::UpdateGetUp},
         {200, 200, &Ambrel::UpdateForwardDash}, {223, 223, &Ambrel::UpdateForwardDash},
         {201, 201, &Ambrel::UpdateBackDash},    {224, 224, &Ambrel::UpdateBackDash},
         {202, 203, &Ambrel::UpdateAirDash},     {225, 226, &Ambrel::UpdateAirDash},
@@ -78,17 +67,6 @@ bool Ambrel::UpdateMovement() {
         return true;
     }
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
-}
-
-void Ambrel::UpdateStandCrouch() {
-    const int16_t id = actionId;
-    StartFallIfUnsupported();
-    if (id == 0 && speedX == 0.0f) keepMomentum = 0;
-    MomentumStop(0.5f);
-    if (AdvanceFrame() && frameIndex == 0) {
-        if (id == 1) SetAction(2);
-        if (id == 3) SetAction(0);
-    }
 }
 
 void Ambrel::UpdateGetUp() {

@@ -87,6 +87,24 @@ bool AmbrelObject::EndOnSignal() {
     return true;
 }
 
+void AmbrelObject::StartTrailedShot(int16_t trailAction, bool pathPoint) {
+    SelectParameterSequence();
+    if (sequenceIndex == 0) {
+        CreateTrail(trailAction, 20.0f, 30, 2, 2);
+        if (pathPoint) {
+            workValues[0] = x;
+            workValues[1] = y;
+        }
+        VelocityFromParameters();
+    } else if (sequenceIndex == 1) {
+        VelocityFromParameters();
+        rotationZ = RandomFloat(360);
+        SetScale(1.25f);
+    } else if (sequenceIndex == 3 && pathPoint) {
+        rotationZ = P(0);
+    }
+}
+
 void AmbrelObject::TailA() {
     if (EdgeEnd() || AdvanceOrEnd()) return;
     if (EnteredSequence(1) || EnteredSequence(2)) End();
@@ -202,25 +220,10 @@ void AmbrelObject::Update800() {
 
 void AmbrelObject::Start801() {
     remainingHits = 1;
-    SelectParameterSequence();
-    switch (sequenceIndex) {
-        case 0:
-            CreateTrail(991, 20.0f, 30, 2, 2);
-            workValues[0] = x;
-            workValues[1] = y;
-            VelocityFromParameters();
-            return;
-        case 1:
-            VelocityFromParameters();
-            rotationZ = RandomFloat(360);
-            SetScale(1.25f);
-            return;
-        case 3: rotationZ = P(0); return;
-        case 4:
-            rotationY = P(0);
-            rotationX = P(1);
-            return;
-        default: return;
+    StartTrailedShot(991, true);
+    if (sequenceIndex == 4) {
+        rotationY = P(0);
+        rotationX = P(1);
     }
 }
 
@@ -712,22 +715,7 @@ void AmbrelObject::Update822() {
 void AmbrelObject::Start825() {
     remainingHits = 1;
     bonusIndex = 3;
-    SelectParameterSequence();
-    switch (sequenceIndex) {
-        case 0:
-            CreateTrail(994, 20.0f, 30, 2, 2);
-            workValues[0] = x;
-            workValues[1] = y;
-            VelocityFromParameters();
-            return;
-        case 1:
-            VelocityFromParameters();
-            rotationZ = RandomFloat(360);
-            SetScale(1.25f);
-            return;
-        case 3: rotationZ = P(0); return;
-        default: return;
-    }
+    StartTrailedShot(994, true);
 }
 
 void AmbrelObject::Update825() {
@@ -818,21 +806,8 @@ bool AmbrelObject::BlastStep(int32_t live) {
 
 void AmbrelObject::Start827() {
     bonusIndex = 7;
-    SelectParameterSequence();
-    switch (sequenceIndex) {
-        case 0:
-            CreateTrail(993, 20.0f, 30, 2, 2);
-            VelocityFromParameters();
-            return;
-        case 1:
-            VelocityFromParameters();
-            rotationZ = RandomFloat(360);
-            SetScale(1.25f);
-            return;
-        case 2:
-        case 3: remainingHits = 1; return;
-        default: return;
-    }
+    StartTrailedShot(993, false);
+    if (sequenceIndex == 2 || sequenceIndex == 3) remainingHits = 1;
 }
 
 void AmbrelObject::Update827() {

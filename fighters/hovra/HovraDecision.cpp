@@ -16,18 +16,8 @@ constexpr uint32_t k236 = computer::kSpecial236B, k214 = computer::kSpecial214B,
 constexpr int16_t kGroundCardActions[12] = {500, 520, 540, 560, 505, 525,
                                             545, 565, 510, 530, 550, 570};
 
-// A command's versions, highest first: the action and the skill level
-// entry that must be learned (-1: none).
-struct CommandForm {
-    int16_t action, learned;
-};
-struct CommandRow {
-    uint32_t bit;
-    int32_t skill;
-    CommandForm forms[3];
-};
 // clang-format off
-constexpr CommandRow kGroundCommands[] = {
+constexpr CharacterEx::SkillCommandRow kGroundCommands[] = {
     {k623 << 1, 1, {{531, 9}, {526, 5}, {521, -1}}},
     {k623, 1, {{530, 9}, {525, 5}, {520, -1}}},
     {k236 << 1, 0, {{511, 8}, {506, 4}, {501, -1}}},
@@ -105,17 +95,7 @@ bool Hovra::TryCommand(int32_t skill, std::initializer_list<int16_t> actions, in
 bool Hovra::TryCommands(int16_t level) {
     if (!CanCancelWithOrb()) return false;
     const uint32_t bits = specialCommandBits;
-    const auto learned = [this](int32_t entry) { return entry < 0 || SkillLevel(entry) >= 1; };
-    if (IsStandingOnGround()) {
-        for (const CommandRow& row : kGroundCommands) {
-            if ((bits & row.bit) == 0) continue;
-            for (const CommandForm& f : row.forms) {
-                if (!learned(f.learned)) continue;
-                if (TryCommand(row.skill, {f.action}, level)) return true;
-            }
-        }
-        return false;
-    }
+    if (IsStandingOnGround()) return TrySkillCommandRows(kGroundCommands, 8, level, &Built);
     // The air's 623 needs the first version alone; 2N2 has no air form.
     const bool firstOnly = SkillLevel(5) == 0 && SkillLevel(9) == 0;
     for (const uint32_t b : {uint32_t{k623 << 1}, k623}) {

@@ -20,21 +20,6 @@ constexpr HighJump kHighJumps[] = {
 
 }  // namespace
 
-void Hovra::MomentumStop(float d) {
-    if (!keepMomentum) {
-        ClearVelocity();
-        return;
-    }
-    const float before = speedX;
-    BrakeToZero(d);
-    // Reaching 0 exactly is no crossing: the stand's own rule ends the
-    // momentum on its next update.
-    if ((before > 0.0f && before - d < 0.0f) || (before < 0.0f && before + d > 0.0f)) {
-        ClearVelocity();
-        keepMomentum = 0;
-    }
-}
-
 bool Hovra::StartMovement() {
     if (StartPlainMovement(kPlain)) return true;
     if (actionId != 214) return false;
@@ -48,26 +33,17 @@ bool Hovra::StartMovement() {
     return true;
 }
 
+void Hovra::UpdateStance() { StanceStep(0.5f); }
+
 bool Hovra::UpdateMovement() {
     static constexpr ActionRow<Hovra> kRows[] = {
-        {0, 3, &Hovra::UpdateStandCrouch},      {197, 199, &Hovra::UpdateGetUp},
+        {0, 3, &Hovra::UpdateStance},           {197, 199, &Hovra::UpdateGetUp},
         {200, 201, &Hovra::UpdateGroundDash},   {223, 224, &Hovra::UpdateGroundDash},
         {205, 205, &Hovra::UpdateBackDashStop}, {202, 203, &Hovra::UpdateAirDash},
         {225, 226, &Hovra::UpdateAirDash},      {208, 212, &Hovra::UpdateHighJump},
         {220, 222, &Hovra::UpdateHighJump},     {214, 214, &Hovra::UpdateFlight},
     };
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
-}
-
-void Hovra::UpdateStandCrouch() {
-    const int16_t id = actionId;
-    StartFallIfUnsupported();
-    if (id == 0 && speedX == 0.0f) keepMomentum = 0;
-    MomentumStop(0.5f);
-    if (AdvanceFrame() && frameIndex == 0) {
-        if (id == 1) SetAction(2);
-        if (id == 3) SetAction(0);
-    }
 }
 
 void Hovra::UpdateGetUp() {

@@ -736,4 +736,45 @@ TEST_F(FighterStepsTest, TheCardPhaseDeclarationRestartsTheControlAtStepOne) {
     for (int i = 0; i < 9; ++i) EXPECT_EQ(a->fighterCounters[i], expected[i]) << i;
 }
 
+bool BuiltBelow530(int32_t action) { return action < 530; }
+
+// A command's newest learned form with rules starts; the slot's chain mark
+// lets a skill follow another skill once.
+TEST_F(FighterStepsTest, SkillCommandRowsStartTheNewestLearnedFormWithRules) {
+    const CharacterEx::SkillCommandRow rows[] = {
+        {0x200, 1, {{531, 9}, {526, 5}, {521, -1}}},
+        {0x2, 0, {{510, 8}, {505, 4}, {500, -1}}},
+    };
+    struct Case {
+        const char* name;
+        uint32_t bits;
+        int8_t level9, level5;
+        int16_t from;
+        uint8_t slotUsed;
+        int32_t expected;  // -1: nothing starts
+    };
+    const Case cases[] = {
+        {"base form", 0x200, 0, 0, 0, 0, 521},
+        {"newest learned", 0x200, 0, 2, 0, 0, 526},
+        {"a form without rules gives way", 0x200, 3, 2, 0, 0, 526},
+        {"rows in order", 0x202, 0, 0, 0, 0, 521},
+        {"no command", 0x4, 0, 0, 0, 0, -1},
+        {"from a skill of another slot", 0x2, 0, 0, 521, 0, 500},
+        {"that slot used in the chain", 0x2, 0, 0, 521, 1, -1},
+    };
+    for (const Case& c : cases) {
+        a->SetAction(c.from);
+        a->bonusTable[9] = c.level9;
+        a->bonusTable[5] = c.level5;
+        a->specialPermissions[0] = c.slotUsed;
+        a->specialCommandBits = c.bits;
+        // The levels the fixture's pattern stores refuse every skill: only
+        // the chain rule lets one follow another.
+        const bool started =
+            a->TrySkillCommandRows(rows, 2, c.from == 0 ? 0 : 1000, &BuiltBelow530);
+        EXPECT_EQ(started, c.expected >= 0) << c.name;
+        if (c.expected >= 0) EXPECT_EQ(a->actionId, c.expected) << c.name;
+    }
+}
+
 }  // namespace

@@ -113,4 +113,24 @@ TEST(StoryScriptCommands, SharedCommandsPlaceStartWaitAndLeaveTheRestToTheFighte
     }
 }
 
+// The camera comes down 5 a call from 640 and holds at 0 for 60 calls; the
+// height pinned on each call is the one before its step.
+TEST(StoryScriptCommands, TheCameraDescentComesDownThenHolds) {
+    Registration registration;
+    auto a = MakeFighter(0);
+    EXPECT_FALSE(RunCameraDescent(*a, 1));
+    EXPECT_EQ(a->x, 100.0f);
+    EXPECT_EQ(g_battleCamera.pinnedHeight, 640.0f);
+    EXPECT_EQ(g_battleCamera.heightPinned, 1);
+    int calls = 1;
+    while (RunCameraDescent(*a, 2) && calls < 1000) {
+        if (calls == 1) EXPECT_EQ(g_battleCamera.pinnedHeight, 640.0f);
+        if (calls == 128) EXPECT_EQ(g_battleCamera.pinnedHeight, 5.0f);
+        ++calls;
+    }
+    EXPECT_EQ(calls, 187) << "128 calls down, then 59 more hold before the last";
+    EXPECT_EQ(g_battleCamera.pinnedHeight, 0.0f);
+    FixStoryCamera(*a, false);
+}
+
 }  // namespace
