@@ -651,6 +651,7 @@ TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
 }
 
 TEST_F(FighterStepsTest, TheStandardShotsPickByDashStickSpiritAndContact) {
+    for (int id : {300, 301, 410, 411, 412, 418}) book.Add(id, 1);
     struct Row {
         const char* name;
         int16_t action;
@@ -741,6 +742,7 @@ bool BuiltBelow530(int32_t action) { return action < 530; }
 // A command's newest learned form with rules starts; the slot's chain mark
 // lets a skill follow another skill once.
 TEST_F(FighterStepsTest, SkillCommandRowsStartTheNewestLearnedFormWithRules) {
+    for (int id : {500, 521, 526}) book.Add(id, 1);
     const CharacterEx::SkillCommandRow rows[] = {
         {0x200, 1, {{531, 9}, {526, 5}, {521, -1}}},
         {0x2, 0, {{510, 8}, {505, 4}, {500, -1}}},
