@@ -277,6 +277,14 @@ public:
     // holds still; with it the speed moves 0.5 toward 0, and reaching 0 ends
     // the momentum with the velocity cleared.
     void SlideToRest();
+    // The brake of other fighters' stances: with the momentum kept the speed
+    // runs toward 0 by d, and crossing 0 ends speed and momentum; without it
+    // the fighter stops at once.
+    void MomentumStop(float d);
+    // One update of the stand 0, the crouching down 1, the crouch 2 and the
+    // standing up 3 with MomentumStop(`brake`): a stand at rest drops the
+    // momentum; 1 and 3 end into 2 and 0 once their animation ran out.
+    void StanceStep(float brake);
     // One update of the plain movement actions, with the fighter's numbers.
     // `fallEndsStep`: a step that started the fall ends there; without it the
     // rest of the step runs on the fall action (a rule of the fighter's own).
@@ -360,6 +368,13 @@ public:
     // 6 as it flies forward or back, turned round when the opponent is
     // behind; true then.
     bool SteerFlight(const SteeredFlight& f);
+    // One update of the steered flight 214: its animation's end or its
+    // stop sequence 6 falls (9); the heading from the stick; gravity in the
+    // stop sequences 5 and 6; SteerFlight with the calm numbers in weather 0,
+    // else the others (its end holds the rest of the update where
+    // `endHoldsUpdate`); touching the ground, FlightTouchdown.
+    void SteeredFlightStep(const SteeredFlight& calm, const SteeredFlight& inWeather,
+                           bool endHoldsUpdate);
 
     // Status update state of the weathers 11, 12, 14 and 18.
     uint8_t redrawDone = 0;        // weather 11 redrew the hand
@@ -453,7 +468,16 @@ public:
     // from the opponent, else 300. In the air, while a cancel is open: 309 up
     // with the stick level, 308 down, 307 forward, else 306. Every entry
     // needs its cancel level to reach `level`. True when one started.
-    bool TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats);
+    // Fighters with other numbers give the distance beyond which 301 is
+    // chosen, and whether 330 follows itself regardless of its level.
+    bool TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats,
+                            float farDistance = 90.0f, bool backRepeats = true);
+    // The shot rules of buttons 2 and 3 as many fighters decide them: from
+    // the forward dash 200 with the stick level and forward the dash attack
+    // `dash` (none for 0; no spirit needed); then, free to act by contact
+    // with an orb: `burst` down, `aimed` level and forward, else `plain`,
+    // each needing its cancel level to reach `level`. True when one started.
+    bool TryStandardShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed, int16_t plain);
 
     // ---- Objects, system cards and skill levels (CharacterObject.h,
     // SystemCards.cpp) ----

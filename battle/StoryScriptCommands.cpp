@@ -46,6 +46,12 @@ void JumpBackInFromLeft(CharacterEx& c) {
     c.gravity = 0.3f;
 }
 
+bool RunCameraDescent(CharacterEx& c, int32_t command) {
+    if (command != 1) return StepCameraDescent(c);
+    StartCameraDescent(c);
+    return false;
+}
+
 void EnterStoryScene(CharacterEx& c, int32_t action, float x, float y, float speedX) {
     c.SetAction(action);
     c.x = x;

@@ -59,6 +59,13 @@ bool StepCameraDescent(CharacterEx& c);
 // all off.
 void FixStoryCamera(CharacterEx& c, bool on);
 
+// Commands 1 and 2 of the scenes that open with the camera coming down:
+// 1 puts the fighter at x 100, pins the camera 640 high (centre 640, scale
+// 1) and snaps it there; each 2 pins it at the height it has, which then
+// comes down 5 a call to 0 and holds there for 60 calls. True while command
+// 2 still runs (the script calls it again).
+bool RunCameraDescent(CharacterEx& c, int32_t command);
+
 // Places the fighter for an entrance: the action starts, then position,
 // a cleared velocity, the horizontal speed and gravity 0.5.
 void EnterStoryScene(CharacterEx& c, int32_t action, float x, float y, float speedX);

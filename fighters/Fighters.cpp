@@ -1,6 +1,7 @@
 #include "fighters/Fighters.h"
 
 #include "battle/CharacterManager.h"
+#include "fighters/ambrel/Ambrel.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/drenna/Drenna.h"
 #include "fighters/elvask/Elvask.h"
@@ -17,6 +18,7 @@
 #include "fighters/zimora/Zimora.h"
 
 void InstallFighters() {
+    g_characterFactorySeam.construct[kAmbrelCharacterId] = &CreateAmbrel;
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
     g_characterFactorySeam.construct[kDrennaCharacterId] = &CreateDrenna;
     g_characterFactorySeam.construct[kElvaskCharacterId] = &CreateElvask;

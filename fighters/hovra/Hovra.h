@@ -193,10 +193,6 @@ public:
 private:
     // ---- Shared notation (HovraMovement.cpp) ----
     uint8_t& ButtonHeld() { return fighterFlags[0]; }
-    // The brake of the standing actions: with the momentum kept the speed
-    // runs toward 0 by d, and crossing 0 ends speed and momentum; without
-    // it the fighter stops at once.
-    void MomentumStop(float d);
     // Object n at (x + dx along the facing, y + dy) with this facing.
     void Spawn(int16_t id, float dx, float dy, int8_t spawnLayer, std::initializer_list<float> p) {
         SpawnObjectWith(id, x + dx * facing, y + dy, facing, spawnLayer, p, 4);
@@ -208,7 +204,7 @@ private:
     // ---- Movement 0..226 (HovraMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
-    void UpdateStandCrouch();
+    void UpdateStance();
     void UpdateGetUp();
     void UpdateGroundDash();
     void UpdateBackDashStop();
@@ -330,7 +326,6 @@ private:
     bool TryCommand(int32_t skill, std::initializer_list<int16_t> actions, int16_t level);
     bool TryCommands(int16_t level);
     bool TryA(int16_t level);
-    bool TryShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed, int16_t plain);
     bool TryB(int16_t level);
     bool TryC(int16_t level);
 

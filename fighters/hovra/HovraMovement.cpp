@@ -14,21 +14,6 @@ constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 21.0f, 0.75f},  {10.0
 
 }  // namespace
 
-void Hovra::MomentumStop(float d) {
-    if (!keepMomentum) {
-        ClearVelocity();
-        return;
-    }
-    const float before = speedX;
-    BrakeToZero(d);
-    // Reaching 0 exactly is no crossing: the stand's own rule ends the
-    // momentum on its next update.
-    if ((before > 0.0f && before - d < 0.0f) || (before < 0.0f && before + d > 0.0f)) {
-        ClearVelocity();
-        keepMomentum = 0;
-    }
-}
-
 bool Hovra::StartMovement() {
     if (StartPlainMovement(kPlain)) return true;
     if (actionId != 214) return false;
@@ -42,26 +27,17 @@ bool Hovra::StartMovement() {
     return true;
 }
 
+void Hovra::UpdateStance() { StanceStep(0.5f); }
+
 bool Hovra::UpdateMovement() {
     static constexpr ActionRow<Hovra> kRows[] = {
-        {0, 3, &Hovra::UpdateStandCrouch},      {197, 199, &Hovra::UpdateGetUp},
+        {0, 3, &Hovra::UpdateStance},           {197, 199, &Hovra::UpdateGetUp},
         {200, 201, &Hovra::UpdateGroundDash},   {223, 224, &Hovra::UpdateGroundDash},
         {205, 205, &Hovra::UpdateBackDashStop}, {202, 203, &Hovra::UpdateAirDash},
         {225, 226, &Hovra::UpdateAirDash},      {208, 212, &Hovra::UpdateHighJump},
         {220, 222, &Hovra::UpdateHighJump},     {214, 214, &Hovra::UpdateFlight},
     };
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
-}
-
-void Hovra::UpdateStandCrouch() {
-    const int16_t id = actionId;
-    StartFallIfUnsupported();
-    if (id == 0 && speedX == 0.0f) keepMomentum = 0;
-    MomentumStop(0.5f);
-    if (AdvanceFrame() && frameIndex == 0) {
-        if (id == 1) SetAction(2);
-        if (id == 3) SetAction(0);
-    }
 }
 
 void Hovra::UpdateGetUp() {
@@ -159,22 +135,7 @@ void Hovra::UpdateAirDash() {
 void Hovra::UpdateHighJump() { HighJumpStep(kHighJump); }
 
 void Hovra::UpdateFlight() {
-    if (AdvanceInto(9)) return;
-    if (EnteredSequence(6)) {
-        SetAction(9);
-        return;
-    }
-    if (EnteredSequence(1)) PlaySystemSe(31);
-    FlightHeadingFromStick();
-    if (sequenceIndex == 5 || sequenceIndex == 6) speedY -= gravity;
-    if (sequenceIndex >= 1 && sequenceIndex <= 4) {
-        const bool calm = weather == 0;
-        const SteeredFlight f = {calm ? 1.5f : 0.5f, calm ? 5 : 10, 1, 0.3f, 12.0f, 680.0f, 10};
-        SteerFlight(f);
-    }
-    if (HasLanded()) {
-        y = GetGroundHeight();
-        speedY = 0.0f;
-        FlightTouchdown(sequenceIndex < 5);
-    }
+    static constexpr SteeredFlight kCalm = {1.5f, 5, 1, 0.3f, 12.0f, 680.0f, 10};
+    static constexpr SteeredFlight kInWeather = {0.5f, 10, 1, 0.3f, 12.0f, 680.0f, 10};
+    SteeredFlightStep(kCalm, kInWeather, false);
 }

@@ -1,7 +1,6 @@
 // Hovra's story side: the card-phase declaration 770 and the entrances
 // 795, 797 and 798, the card-driven control of story phases and Hovra's own
 // story-script commands.
-#include "battle/BattleCamera.h"
 #include "battle/StoryScriptCommands.h"
 #include "engine/MathUtil.h"
 #include "fighters/hovra/Hovra.h"
@@ -9,7 +8,7 @@
 namespace {
 
 // The card-driven control's words (the shared story phase's layout).
-enum : int { kValue = 0, kValue2 = 1, kTimer = 2, kStep = 3, kValue3 = 4 };
+enum : int { kTimer = 2, kStep = 3 };
 
 }  // namespace
 
@@ -257,27 +256,9 @@ void Hovra::UpdateCardDrivenControl() {
 // ---- Script commands ----
 
 bool Hovra::RunCharacterScriptCommand(int32_t command) {
-    const auto fixCamera = [this](float height) {
-        FixCameraCentreX(1, 640.0f);
-        FixCameraHeight(1, height);
-        FixCameraScale(1, 1.0f);
-    };
     switch (command) {
         case 1:
-            x = 100.0f;
-            actionWork1 = 640;
-            actionWork2 = 0;
-            fixCamera(static_cast<float>(actionWork1));
-            g_battleCamera.SnapToTarget();
-            return false;
-        case 2:
-            fixCamera(static_cast<float>(actionWork1));
-            actionWork1 = static_cast<int16_t>(actionWork1 - 5);
-            if (actionWork1 <= 0) {
-                actionWork1 = 0;
-                ++actionWork2;
-            }
-            return actionWork2 < 60;
+        case 2: return RunCameraDescent(*this, command);
         case 3: FixStoryCamera(*this, false); return false;
         case 9:
             x = 100.0f;

@@ -35,4 +35,32 @@ TEST_F(FighterSlideTest, MomentumRunsDownToRestFromEitherSide) {
     }
 }
 
+// The other stance brake ends the momentum only where the speed crosses 0;
+// reaching it exactly leaves that to the stand.
+TEST_F(FighterSlideTest, TheMomentumStopEndsOnlyOnACrossing) {
+    struct Row {
+        float before;
+        uint8_t momentum;
+        float after;
+        uint8_t momentumAfter;
+    } rows[] = {
+        {3.0f, 1, 2.5f, 1},  {0.5f, 1, 0.0f, 1}, {0.4f, 1, 0.0f, 0},
+        {-0.4f, 1, 0.0f, 0}, {3.0f, 0, 0.0f, 0},
+    };
+    for (const Row& r : rows) {
+        a->speedX = r.before;
+        a->keepMomentum = r.momentum;
+        a->MomentumStop(0.5f);
+        EXPECT_FLOAT_EQ(a->speedX, r.after) << r.before;
+        EXPECT_EQ(a->keepMomentum, r.momentumAfter) << r.before;
+    }
+    // The stand at rest drops what is left of the momentum.
+    book.Add(0, 1, 2, 5);
+    a->SetAction(0);
+    a->speedX = 0.0f;
+    a->keepMomentum = 1;
+    a->StanceStep(0.5f);
+    EXPECT_EQ(a->keepMomentum, 0);
+}
+
 }  // namespace

@@ -1,0 +1,127 @@
+#include "tools/SampleAmbrel.h"
+
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace ambrel {
+namespace {
+
+using S = FighterShape;
+
+// Sequences (and holding sequences) as Ambrel's rules read them: rises,
+// flights and falls hold until a landing or the rules move on, and frames
+// reach the frame numbers the rules name.
+// clang-format off
+const FighterShape kMovementShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {197, 4, Seq(2), S::kGround, 3, 3}, {198, 4, Seq(2), S::kGround, 3, 3},
+    {199, 1, 0, S::kGround, 14, 3},
+    {200, 2, Seq(1), S::kGround, 4, 3}, {223, 2, Seq(1), S::kGround, 4, 3},
+    {201, 4, Seq(2), S::kGround, 3, 3}, {224, 4, Seq(2), S::kGround, 3, 3},
+    {204, 1, 0, S::kGround, 3, 3},
+    {202, 3, Seq(2), S::kAir, 3, 3}, {203, 3, Seq(2), S::kAir, 4, 3},
+    {226, 4, 0, S::kAir, 3, 3}, {225, 4, 0, S::kAir, 3, 3},
+    {208, 3, Seq(1) | Seq(2), S::kAir}, {209, 3, Seq(1) | Seq(2), S::kAir},
+    {210, 3, Seq(1) | Seq(2), S::kAir}, {211, 3, Seq(1) | Seq(2), S::kAir},
+    {212, 3, Seq(1) | Seq(2), S::kAir}, {220, 3, Seq(1) | Seq(2), S::kAir},
+    {222, 3, Seq(1) | Seq(2), S::kAir},
+    {214, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5) | Seq(6), S::kAir},
+    {215, 1, 0, S::kGround, 3, 3},
+};
+// The normal attacks: charged versions in sequence 1, the air forms'
+// landing sequence 2, fans long enough to fire all their shots.
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 5, 3}, {330, 1, 0, S::kGround, 5, 3},
+    {301, 1, 0, S::kGround, 9, 3}, {302, 2, 0, S::kGround, 6, 3},
+    {303, 1, 0, S::kGround, 4, 3}, {304, 2, 0, S::kGround, 5, 3},
+    {305, 1, 0, S::kGround, 6, 3},
+    {320, 1, 0, S::kGround, 9, 3}, {321, 2, 0, S::kGround, 6, 3},
+    {322, 2, 0, S::kGround, 12, 3},
+    {306, 1, 0, S::kAir, 6, 3}, {307, 2, 0, S::kAir, 6, 3},
+    {308, 1, 0, S::kAir, 7, 3}, {309, 1, 0, S::kAir, 8, 3},
+    {400, 2, 0, S::kGround, 14, 2}, {401, 2, 0, S::kGround, 14, 2},
+    {402, 1, 0, S::kGround, 14, 2},
+    {404, 3, 0, S::kAir, 16, 2}, {405, 3, 0, S::kAir, 16, 2}, {406, 3, 0, S::kAir, 14, 2},
+    {408, 1, 0, S::kGround, 6, 3},
+    {410, 1, 0, S::kGround, 8, 3}, {411, 2, 0, S::kGround, 12, 3},
+    {412, 1, 0, S::kGround, 11, 3}, {414, 3, 0, S::kAir, 12, 3},
+    {415, 3, 0, S::kAir, 11, 3},   {416, 3, 0, S::kAir, 9, 3},
+    {418, 1, 0, S::kGround, 10, 3},
+    {500, 2, 0, S::kGround, 12, 3},
+};
+// The card-phase declaration and the entrances; the drop and the jumps
+// hold their air sequences until they land.
+const FighterShape kStoryShapes[] = {
+    {770, 1, 0, S::kGround, 10, 3},
+    {795, 2, Seq(0), S::kAir, 3, 3},
+    {797, 4, Seq(2), S::kAir, 3, 3}, {798, 4, Seq(2), S::kAir, 3, 3},
+};
+// Objects: those that end by fading, a burst or the stage's bounds hold
+// their sequences; the hit object 811 runs on into the sequence that ends
+// it; 991, 993 and 994 are the ribbon trails' pictures.
+const FighterShape kObjectShapes[] = {
+    {800, 3, All(3), S::kObject, 2, 6}, {801, 5, All(5), S::kObject, 2, 6},
+    {810, 5, All(5), S::kObject, 2, 6}, {811, 6, 0, S::kObject, 4, 3},
+    {812, 4, All(4), S::kObject, 2, 6}, {815, 3, All(3), S::kObject, 2, 6},
+    {817, 3, All(3), S::kObject, 2, 6}, {820, 4, All(4), S::kObject, 2, 6},
+    {821, 5, All(5), S::kObject, 2, 6}, {822, 1, All(1), S::kObject, 2, 6},
+    {825, 2, All(2), S::kObject, 2, 6}, {826, 4, All(4), S::kObject, 2, 6},
+    {827, 4, All(4), S::kObject, 2, 6}, {830, 5, All(5), S::kObject, 2, 6},
+    {850, 2, All(2), S::kObject, 2, 6}, {999, 3, All(3), S::kObject, 2, 6},
+    {991, 1, All(1), S::kObject, 1, 6}, {993, 1, All(1), S::kObject, 1, 6},
+    {994, 1, All(1), S::kObject, 1, 6},
+};
+// clang-format on
+
+// Ambrel's cards: the twelve skill cards and its spell cards.
+// clang-format off
+const SampleCard kCards[] = {
+    {100, "Creeping Wave", 1, 0, 1, 104, 1, -1}, {101, "Rising Spray", 1, 1, 1, 105, 2, -1},
+    {102, "Mirror Step", 1, 2, 2, 106, 3, -1},   {103, "Aimed Volley", 1, 3, 2, 107, 4, -1},
+    {104, "Still Mark", 1, 4, 3, 108, 1, -1},    {105, "Flurry", 1, 5, 3, 109, 2, -1},
+    {106, "Long Beam", 1, 6, 4, 110, 3, -1},     {107, "Seeking Orb", 1, 7, 4, 111, 4, -1},
+    {108, "Edge Wave", 1, 8, 4, 0, 0, -1},       {109, "Spark Dash", 1, 9, 4, 0, 0, -1},
+    {110, "Drawing Void", 1, 10, 5, 0, 0, -1},   {111, "Mending Rise", 1, 11, 5, 0, 0, -1},
+    {200, "Spark Rush", 2, 2, 2, 0, 0, -1},      {201, "Halving Blow", 2, 3, 3, 0, 0, -1},
+    {202, "Five Discs", 2, 2, 2, 0, 0, -1},      {203, "Long Tide", 2, 4, 4, 0, 0, -1},
+    {204, "Exchange", 2, 4, 4, 0, 0, -1},        {205, "Six Mines", 2, 3, 3, 0, 0, -1},
+    {206, "Falling Rock", 2, 3, 3, 0, 0, -1},    {207, "Mending Chain", 2, 4, 4, 0, 0, -1},
+    {211, "Twin Pillar", 2, 3, 3, 0, 0, -1},
+};
+const int kDeck[20] = {100, 101, 102, 103, 103, 104, 105, 106, 107, 108,
+                       200, 201, 202, 203, 204, 205, 206, 207, 211, 0};
+// clang-format on
+
+std::vector<int> Sounds() {
+    std::vector<int> sounds;
+    for (int n = 0; n <= 60; ++n) sounds.push_back(n);
+    return sounds;
+}
+
+}  // namespace
+}  // namespace ambrel
+
+std::vector<ArchiveEntry> SampleAmbrelEntries() {
+    using namespace ambrel;
+    std::vector<FighterShape> shapes;
+    shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
+    shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("ambrel", shapes);
+    for (ArchiveEntry& e : SampleFighterSounds("ambrel", Sounds())) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/ambrel/spellcard.csv", SampleCardTableCsv(kCards)});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    const std::string deckText = EncodeCsv({deck});
+    entries.push_back({"data/csv/ambrel/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "ambrel", kCards);
+    return entries;
+}
+
+}  // namespace tools

@@ -1,0 +1,16 @@
+// Ambrel's sample data: the pattern file with every sequence its actions and
+// objects step through, pictures, palettes, face, the sounds its code
+// plays, its cards, deck and story cards.
+#pragma once
+
+#include <vector>
+
+#include "tools/Archive.h"
+
+namespace tools {
+
+// Authoring forms under "data/character/ambrel/", "data/se/ambrel/",
+// "data/csv/ambrel/" and "data/card/ambrel/".
+std::vector<ArchiveEntry> SampleAmbrelEntries();
+
+}  // namespace tools
