@@ -689,121 +689,123 @@ TEST_F(FighterStepsTest, TheHighJumpLaunchesByItsIdAndLands) {
     a->speedY = -5.0f;
     a->HighJumpStep(n);
     EXPECT_EQ(a->actionId, 10) << "landed";
-    TEST_F(FighterStepsTest, TheStandardShotsPickByDashStickSpiritAndContact) {
-        for (int id : {300, 301, 410, 411, 412, 418}) book.Add(id, 1);
-        struct Row {
-            const char* name;
-            int16_t action;
-            int32_t stickX, stickY;
-            int16_t spirit;
-            uint8_t contact;
-            int32_t expected;  // -1: nothing starts
-        };
-        const Row rows[] = {
-            {"dash attack, no spirit needed", 200, 1, 0, 0, 0, 418},
-            {"no orb", 0, 0, 0, 199, 0, -1},
-            {"down", 0, 0, 1, 200, 0, 412},
-            {"forward", 0, 1, 0, 200, 0, 411},
-            {"plain", 0, 0, 0, 200, 0, 410},
-            {"an attack without contact", 410, 0, 0, 200, 0, -1},
-            {"after a contact", 410, 0, 0, 200, 2, 410},
-        };
-        for (const Row& r : rows) {
-            a->SetAction(r.action);
-            a->contactState = r.contact;
-            a->stickX = r.stickX * a->facing;
-            a->stickY = r.stickY;
-            a->spirit = r.spirit;
-            const int16_t before = a->actionId;
-            const bool started = a->TryStandardShot(0, 418, 412, 411, 410);
-            EXPECT_EQ(started, r.expected >= 0) << r.name;
-            EXPECT_EQ(a->actionId, r.expected >= 0 ? r.expected : before) << r.name;
-        }
-        // Another fighter's far distance.
-        b->x = a->x + 120.0f;
-        a->stickX = a->stickY = 0;
-        a->SetAction(0);
-        EXPECT_TRUE(a->TryStandardButtonA(0, true, false));
-        EXPECT_EQ(a->actionId, 301) << "beyond 90";
-        a->SetAction(0);
-        EXPECT_TRUE(a->TryStandardButtonA(0, true, false, 140.0f));
-        EXPECT_EQ(a->actionId, 300) << "within 140";
-    }
+}
 
-    TEST_F(FighterStepsTest, TheSteeredFlightEndsItsUpdateWhereTheFighterSaysSo) {
-        book.Add(214, 7, 1, 100);
-        const CharacterEx::SteeredFlight calm = {1.5f, 5, 1, 0.3f, 12.0f, 680.0f, 10};
-        const CharacterEx::SteeredFlight stormy = {0.5f, 10, 1, 0.3f, 12.0f, 680.0f, 10};
-        // Out of spirit just above the floor, heading down: the flight ends
-        // into its stop sequence; the other fighter's rule lands at once.
-        for (const bool holds : {true, false}) {
-            a->y = 0.0f;
-            a->SetAction(214);
-            a->SelectSequence(1);
-            a->actionTicks = 3;
-            a->flightAngle = -90.0f;
-            a->floatWork1 = 12.0f;
-            a->spirit = 0;
-            a->SteeredFlightStep(calm, stormy, holds);
-            EXPECT_EQ(a->actionId, holds ? 214 : 10) << holds;
-        }
-        // In another weather the other numbers turn and pay.
-        for (const uint8_t weather : {uint8_t{0}, uint8_t{4}}) {
-            a->y = 300.0f;
-            a->weather = weather;
-            a->SetAction(214);
-            a->SelectSequence(1);
-            a->actionTicks = 3;
-            a->flightAngle = 0.0f;
-            a->stickX = 0;
-            a->stickY = -1;
-            a->spirit = 1000;
-            a->buttons[3] = 1;
-            a->SteeredFlightStep(calm, stormy, true);
-            EXPECT_FLOAT_EQ(a->flightAngle, weather == 0 ? 1.5f : 0.5f);
-            EXPECT_EQ(a->spirit, weather == 0 ? 995 : 990);
-        }
+TEST_F(FighterStepsTest, TheStandardShotsPickByDashStickSpiritAndContact) {
+    for (int id : {300, 301, 410, 411, 412, 418}) book.Add(id, 1);
+    struct Row {
+        const char* name;
+        int16_t action;
+        int32_t stickX, stickY;
+        int16_t spirit;
+        uint8_t contact;
+        int32_t expected;  // -1: nothing starts
+    };
+    const Row rows[] = {
+        {"dash attack, no spirit needed", 200, 1, 0, 0, 0, 418},
+        {"no orb", 0, 0, 0, 199, 0, -1},
+        {"down", 0, 0, 1, 200, 0, 412},
+        {"forward", 0, 1, 0, 200, 0, 411},
+        {"plain", 0, 0, 0, 200, 0, 410},
+        {"an attack without contact", 410, 0, 0, 200, 0, -1},
+        {"after a contact", 410, 0, 0, 200, 2, 410},
+    };
+    for (const Row& r : rows) {
+        a->SetAction(r.action);
+        a->contactState = r.contact;
+        a->stickX = r.stickX * a->facing;
+        a->stickY = r.stickY;
+        a->spirit = r.spirit;
+        const int16_t before = a->actionId;
+        const bool started = a->TryStandardShot(0, 418, 412, 411, 410);
+        EXPECT_EQ(started, r.expected >= 0) << r.name;
+        EXPECT_EQ(a->actionId, r.expected >= 0 ? r.expected : before) << r.name;
     }
+    // Another fighter's far distance.
+    b->x = a->x + 120.0f;
+    a->stickX = a->stickY = 0;
+    a->SetAction(0);
+    EXPECT_TRUE(a->TryStandardButtonA(0, true, false));
+    EXPECT_EQ(a->actionId, 301) << "beyond 90";
+    a->SetAction(0);
+    EXPECT_TRUE(a->TryStandardButtonA(0, true, false, 140.0f));
+    EXPECT_EQ(a->actionId, 300) << "within 140";
+}
 
-    bool BuiltBelow530(int32_t action) { return action < 530; }
-
-    // A command's newest learned form with rules starts; the slot's chain mark
-    // lets a skill follow another skill once.
-    TEST_F(FighterStepsTest, SkillCommandRowsStartTheNewestLearnedFormWithRules) {
-        for (int id : {500, 521, 526}) book.Add(id, 1);
-        const CharacterEx::SkillCommandRow rows[] = {
-            {0x200, 1, {{531, 9}, {526, 5}, {521, -1}}},
-            {0x2, 0, {{510, 8}, {505, 4}, {500, -1}}},
-        };
-        struct Case {
-            const char* name;
-            uint32_t bits;
-            int8_t level9, level5;
-            int16_t from;
-            uint8_t slotUsed;
-            int32_t expected;  // -1: nothing starts
-        };
-        const Case cases[] = {
-            {"base form", 0x200, 0, 0, 0, 0, 521},
-            {"newest learned", 0x200, 0, 2, 0, 0, 526},
-            {"a form without rules gives way", 0x200, 3, 2, 0, 0, 526},
-            {"rows in order", 0x202, 0, 0, 0, 0, 521},
-            {"no command", 0x4, 0, 0, 0, 0, -1},
-            {"from a skill of another slot", 0x2, 0, 0, 521, 0, 500},
-            {"that slot used in the chain", 0x2, 0, 0, 521, 1, -1},
-        };
-        for (const Case& c : cases) {
-            a->SetAction(c.from);
-            a->bonusTable[9] = c.level9;
-            a->bonusTable[5] = c.level5;
-            a->specialPermissions[0] = c.slotUsed;
-            a->specialCommandBits = c.bits;
-            // The levels the fixture's pattern stores refuse every skill: only
-            // the chain rule lets one follow another.
-            const bool started = a->TrySkillCommands(rows, c.from == 0 ? 0 : 1000, &BuiltBelow530);
-            EXPECT_EQ(started, c.expected >= 0) << c.name;
-            if (c.expected >= 0) EXPECT_EQ(a->actionId, c.expected) << c.name;
-        }
+TEST_F(FighterStepsTest, TheSteeredFlightEndsItsUpdateWhereTheFighterSaysSo) {
+    book.Add(214, 7, 1, 100);
+    const CharacterEx::SteeredFlight calm = {1.5f, 5, 1, 0.3f, 12.0f, 680.0f, 10};
+    const CharacterEx::SteeredFlight stormy = {0.5f, 10, 1, 0.3f, 12.0f, 680.0f, 10};
+    // Out of spirit just above the floor, heading down: the flight ends
+    // into its stop sequence; the other fighter's rule lands at once.
+    for (const bool holds : {true, false}) {
+        a->y = 0.0f;
+        a->SetAction(214);
+        a->SelectSequence(1);
+        a->actionTicks = 3;
+        a->flightAngle = -90.0f;
+        a->floatWork1 = 12.0f;
+        a->spirit = 0;
+        a->SteeredFlightStep(calm, stormy, holds);
+        EXPECT_EQ(a->actionId, holds ? 214 : 10) << holds;
     }
+    // In another weather the other numbers turn and pay.
+    for (const uint8_t weather : {uint8_t{0}, uint8_t{4}}) {
+        a->y = 300.0f;
+        a->weather = weather;
+        a->SetAction(214);
+        a->SelectSequence(1);
+        a->actionTicks = 3;
+        a->flightAngle = 0.0f;
+        a->stickX = 0;
+        a->stickY = -1;
+        a->spirit = 1000;
+        a->buttons[3] = 1;
+        a->SteeredFlightStep(calm, stormy, true);
+        EXPECT_FLOAT_EQ(a->flightAngle, weather == 0 ? 1.5f : 0.5f);
+        EXPECT_EQ(a->spirit, weather == 0 ? 995 : 990);
+    }
+}
+
+bool BuiltBelow530(int32_t action) { return action < 530; }
+
+// A command's newest learned form with rules starts; the slot's chain mark
+// lets a skill follow another skill once.
+TEST_F(FighterStepsTest, SkillCommandRowsStartTheNewestLearnedFormWithRules) {
+    for (int id : {500, 521, 526}) book.Add(id, 1);
+    const CharacterEx::SkillCommandRow rows[] = {
+        {0x200, 1, {{531, 9}, {526, 5}, {521, -1}}},
+        {0x2, 0, {{510, 8}, {505, 4}, {500, -1}}},
+    };
+    struct Case {
+        const char* name;
+        uint32_t bits;
+        int8_t level9, level5;
+        int16_t from;
+        uint8_t slotUsed;
+        int32_t expected;  // -1: nothing starts
+    };
+    const Case cases[] = {
+        {"base form", 0x200, 0, 0, 0, 0, 521},
+        {"newest learned", 0x200, 0, 2, 0, 0, 526},
+        {"a form without rules gives way", 0x200, 3, 2, 0, 0, 526},
+        {"rows in order", 0x202, 0, 0, 0, 0, 521},
+        {"no command", 0x4, 0, 0, 0, 0, -1},
+        {"from a skill of another slot", 0x2, 0, 0, 521, 0, 500},
+        {"that slot used in the chain", 0x2, 0, 0, 521, 1, -1},
+    };
+    for (const Case& c : cases) {
+        a->SetAction(c.from);
+        a->bonusTable[9] = c.level9;
+        a->bonusTable[5] = c.level5;
+        a->specialPermissions[0] = c.slotUsed;
+        a->specialCommandBits = c.bits;
+        // The levels the fixture's pattern stores refuse every skill: only
+        // the chain rule lets one follow another.
+        const bool started = a->TrySkillCommands(rows, c.from == 0 ? 0 : 1000, &BuiltBelow530);
+        EXPECT_EQ(started, c.expected >= 0) << c.name;
+        if (c.expected >= 0) EXPECT_EQ(a->actionId, c.expected) << c.name;
+    }
+}
 
 }  // namespace
