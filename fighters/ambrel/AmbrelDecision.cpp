@@ -3,7 +3,7 @@
 // ends the call.
 #include "fighters/ambrel/Ambrel.h"
 
-bool Ambrel::Built(int32_t action) { return action < 300; }
+bool Ambrel::Built(int32_t action) { return action < 300 || BuiltCardAction(action); }
 
 void Ambrel::DecideAction() {
     int16_t level = 0;
