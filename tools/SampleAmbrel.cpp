@@ -72,9 +72,53 @@ const FighterShape kObjectShapes[] = {
     {821, 5, All(5), S::kObject, 2, 6}, {822, 1, All(1), S::kObject, 2, 6},
     {825, 2, All(2), S::kObject, 2, 6}, {826, 4, All(4), S::kObject, 2, 6},
     {827, 4, All(4), S::kObject, 2, 6}, {830, 5, All(5), S::kObject, 2, 6},
-    {850, 2, All(2), S::kObject, 2, 6}, {999, 3, All(3), S::kObject, 2, 6},
+    {850, 2, All(2), S::kObject, 2, 6},
     {991, 1, All(1), S::kObject, 1, 6}, {993, 1, All(1), S::kObject, 1, 6},
     {994, 1, All(1), S::kObject, 1, 6},
+};
+// The skill-card moves: charges and pulls hold in their sequence 1, the
+// barrages in 1 and 3, the dash's hop in 3; the swaps hold where they wait
+// (540 and 542 after the swap, 541 and 543 before it).
+const FighterShape kSkillShapes[] = {
+    {501, 2, 0, S::kGround, 12, 3},
+    {505, 2, 0, S::kGround, 12, 3}, {506, 2, 0, S::kGround, 12, 3},
+    {507, 3, 0, S::kAir, 13, 3},    {508, 3, 0, S::kAir, 13, 3},
+    {510, 2, 0, S::kGround, 12, 3}, {511, 2, 0, S::kGround, 12, 3},
+    {520, 1, 0, S::kGround, 20, 3}, {521, 1, 0, S::kGround, 20, 3},
+    {525, 5, Seq(1) | Seq(3), S::kGround, 6, 3}, {526, 5, Seq(1) | Seq(3), S::kGround, 6, 3},
+    {530, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {531, 5, Seq(1) | Seq(3), S::kGround, 4, 3},
+    {540, 5, Seq(2), S::kGround, 3, 3}, {541, 5, Seq(1), S::kGround, 3, 3},
+    {542, 5, Seq(2), S::kAir, 3, 3},    {543, 5, Seq(1), S::kAir, 3, 3},
+    {545, 2, 0, S::kGround, 12, 3}, {546, 2, 0, S::kGround, 12, 3},
+    {550, 5, Seq(1), S::kGround, 8, 3}, {551, 5, Seq(1), S::kGround, 8, 3},
+    {560, 2, 0, S::kGround, 16, 3}, {561, 2, 0, S::kGround, 16, 3},
+    {565, 2, 0, S::kGround, 12, 3}, {566, 2, 0, S::kGround, 12, 3},
+    {570, 1, 0, S::kGround, 14, 3}, {571, 1, 0, S::kGround, 14, 3},
+};
+// The spell cards, system cards and story-phase moves: the rushes hold their
+// run and hop, 604 its exchange, the story moves their sequence 1.
+const FighterShape kCardShapes[] = {
+    {600, 5, Seq(1) | Seq(3), S::kGround, 12, 3}, {603, 5, Seq(1) | Seq(3), S::kGround, 12, 3},
+    {601, 3, 0, S::kGround, 15, 3}, {604, 4, Seq(2), S::kGround, 15, 3},
+    {602, 1, 0, S::kGround, 16, 3}, {605, 1, 0, S::kGround, 16, 3},
+    {606, 1, 0, S::kGround, 12, 3}, {607, 3, 0, S::kGround, 5, 3},
+    {611, 2, 0, S::kGround, 12, 3},
+    {695, 1, 0, S::kGround, 6, 3},  {696, 1, 0, S::kGround, 9, 3},
+    {710, 3, Seq(1), S::kGround, 3, 3}, {711, 1, 0, S::kGround, 12, 3},
+    {720, 3, Seq(1), S::kGround, 4, 3}, {730, 3, Seq(1), S::kGround, 3, 3},
+    {732, 5, 0, S::kGround, 3, 3},
+};
+// The spell and story objects hold their sequences; the eruption's link
+// runs on into its healing orbs' sequence, which ends it; the prop's scene
+// runs 0 into its leap 1, and 3 into its wait 4, then 5 and the leap 6.
+const FighterShape kSpellObjectShapes[] = {
+    {852, 2, All(2), S::kObject, 2, 6},  {853, 4, All(4), S::kObject, 2, 6},
+    {854, 6, All(6), S::kObject, 2, 6},  {855, 2, All(2), S::kObject, 2, 6},
+    {856, 5, All(5), S::kObject, 2, 6},  {857, 4, Seq(1) | Seq(2) | Seq(3), S::kObject, 8, 3},
+    {861, 5, All(5), S::kObject, 2, 6},  {900, 7, All(7), S::kObject, 2, 6},
+    {901, 14, All(14), S::kObject, 2, 6}, {902, 4, All(4), S::kObject, 2, 6},
+    {930, 4, All(4), S::kObject, 2, 6},
+    {999, 7, Seq(1) | Seq(2) | Seq(4), S::kObject, 2, 6},
 };
 // clang-format on
 
@@ -113,6 +157,9 @@ std::vector<ArchiveEntry> SampleAmbrelEntries() {
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
+    shapes.insert(shapes.end(), std::begin(kCardShapes), std::end(kCardShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellObjectShapes), std::end(kSpellObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("ambrel", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("ambrel", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/ambrel/spellcard.csv", SampleCardTableCsv(kCards)});

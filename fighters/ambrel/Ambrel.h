@@ -291,8 +291,8 @@ private:
     // ---- Story-phase moves 710..732 (AmbrelStoryMoves.cpp) ----
     bool StartStoryMove();
     bool UpdateStoryMove();
-    // Sequence 1 held 120 updates; the animation's end returns to 700.
-    bool HoldStorySequence();
+    // Sequence 1 of a story move is held 120 updates.
+    void HoldStorySequence();
     void UpdateOrbScatter();
     void UpdateOrbRelease();
     void UpdatePillarDrop();

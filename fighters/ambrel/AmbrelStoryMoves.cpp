@@ -42,12 +42,12 @@ bool Ambrel::UpdateStoryMove() {
     return RunActionRow(*this, kRows);
 }
 
-bool Ambrel::HoldStorySequence() {
+void Ambrel::HoldStorySequence() {
     if (sequenceIndex == 1 && actionTicks >= 120) NextSequence();
-    return AdvanceInto(kActionStoryCardPhase);
 }
 
 void Ambrel::UpdateOrbScatter() {
+    HoldStorySequence();
     // The interval is set when sequence 1 begins; 0 before that.
     if (sequenceIndex == 1 && actionWork4 > 0 && actionTicks % actionWork4 == 0 && target) {
         PlayCharacterSe(1);
@@ -58,7 +58,7 @@ void Ambrel::UpdateOrbScatter() {
                         {0.0f, 2.0f * static_cast<float>(actionWork1), 0.0f}, 3);
         ++actionWork1;
     }
-    if (HoldStorySequence()) return;
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(1)) {
         static constexpr int16_t kInterval[4] = {20, 15, 10, 10};
         actionWork4 = kInterval[MatchLevel()];
@@ -77,7 +77,8 @@ void Ambrel::UpdateOrbRelease() {
 }
 
 void Ambrel::UpdatePillarDrop() {
-    if (HoldStorySequence()) return;
+    HoldStorySequence();
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     const float tx = target ? target->x : x;
     if (EnteredSequence(1)) {
         PlayCharacterSe(19);
@@ -109,7 +110,8 @@ void Ambrel::NeedleRing(int32_t count, float step, float base, float jitter, boo
 }
 
 void Ambrel::UpdateNeedleRing() {
-    if (HoldStorySequence()) return;
+    HoldStorySequence();
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (!EnteredSequence(1)) return;
     PlayCharacterSe(12);
     const float b = RandomFloat(360);
