@@ -376,4 +376,35 @@ TEST(AmbrelSpellCards, SystemCardBurst) {
         std::count(world.recorder.systemSounds.begin(), world.recorder.systemSounds.end(), 55u), 1);
 }
 
+// In story battles the card-driven control starts the phase moves by the
+// front card: after the declaration 770, card 0 plays 710 then 711, card 4
+// jumps (701) then drops the pillar 720, card 8 rings the needles 730.
+TEST(AmbrelCardDriven, FrontCardStartsTheStoryMoves) {
+    struct Case {
+        uint16_t card;
+        std::vector<int16_t> moves;  // the first actions started, in order
+    };
+    for (const Case& c :
+         {Case{0, {770, 710, 711}}, Case{4, {770, 701, 720}}, Case{8, {770, 730}}}) {
+        SCOPED_TRACE(c.card);
+        SampleWorld world;
+        Pair p;
+        Ambrel& a = *p.a;
+        a.controlMode = 2;
+        a.hand.push_back(HandCard{c.card, 0, {}});
+        a.handCount = 1;
+        a.SetAction(kActionStoryCardPhase);
+        std::vector<int16_t> started;
+        int16_t last = a.actionId;
+        for (int t = 0; t < 3000 && started.size() < c.moves.size(); ++t) {
+            a.UpdateCardDrivenControl();
+            Step(a);
+            if (a.actionId != last && a.actionId != 0 && a.actionId != kActionStoryCardPhase)
+                started.push_back(a.actionId);
+            last = a.actionId;
+        }
+        EXPECT_EQ(started, c.moves);
+    }
+}
+
 }  // namespace
