@@ -137,8 +137,20 @@ const SampleCard kCards[] = {
     {206, "Falling Rock", 2, 3, 3, 0, 0, -1},    {207, "Mending Chain", 2, 4, 4, 0, 0, -1},
     {211, "Twin Pillar", 2, 3, 3, 0, 0, -1},
 };
-const int kDeck[20] = {100, 101, 102, 103, 103, 104, 105, 106, 107, 108,
-                       200, 201, 202, 203, 204, 205, 206, 207, 211, 0};
+// Every built card but the base card 100 (its move is the command's own):
+// eleven skill cards and the nine spell cards.
+const int kDeck[20] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+                       111, 200, 201, 202, 203, 204, 205, 206, 207, 211};
+// Ambrel as a story opponent: the phase cards the card-driven control
+// reads, four per script (0-3 the orbs, 4-7 the pillar, 8-11 the needles).
+const SampleCard kStoryCards[] = {
+    {0, "Waiting Lights Sign", 0, 2000, 1, 0, 0, -1}, {1, "Waiting Lights", 0, 2500, 1, 0, 0, -1},
+    {2, "Waiting Lights Storm", 0, 3000, 1, 0, 0, -1}, {3, "Waiting Lights Tempest", 0, 3500, 1, 0, 0, -1},
+    {4, "Falling Pillar Sign", 0, 2000, 1, 0, 0, -1}, {5, "Falling Pillar", 0, 2500, 1, 0, 0, -1},
+    {6, "Falling Pillar Storm", 0, 3000, 1, 0, 0, -1}, {7, "Falling Pillar Tempest", 0, 3500, 1, 0, 0, -1},
+    {8, "Needle Ring Sign", 0, 2000, 1, 0, 0, -1},  {9, "Needle Ring", 0, 2500, 1, 0, 0, -1},
+    {10, "Needle Ring Storm", 0, 3000, 1, 0, 0, -1}, {11, "Needle Ring Tempest", 0, 3500, 1, 0, 0, -1},
+};
 // clang-format on
 
 std::vector<int> Sounds() {
@@ -163,6 +175,7 @@ std::vector<ArchiveEntry> SampleAmbrelEntries() {
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("ambrel", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("ambrel", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/ambrel/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/ambrel/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});
