@@ -259,6 +259,10 @@ private:
     // The rush's stop (sequence 2, braking by `brake` with sparks) and its
     // hop (3), which lands into the next sequence (true then).
     bool TrailStopStep(int16_t spark, float q, float brake);
+    // The rushes with sparks 850 (530, 531, 600): the run for `runTicks`
+    // (then the next sequence, a fresh hit), the stop and hop, and at the
+    // animation's end the stand with no speed. True when the update ends.
+    bool SparkRush(float top, float reset, bool rearm, int32_t runTicks);
     void UpdateSparkDash();
     // The exchange of places with the opponent unless it is in a spell or
     // story action (above 599): beacons `beacon` and rings of sparks under

@@ -10,39 +10,21 @@
 
 namespace {
 
-// The card of each skill action pair: its skillIndex (also the index of
-// its effective level).
+// The card of each skill action: its skillIndex (also the index of its
+// effective level).
+struct SkillCardRow {
+    int16_t first, last;
+    int8_t card;
+};
+constexpr SkillCardRow kSkillCards[] = {
+    {501, 501, 0}, {505, 508, 4}, {510, 511, 8},  {520, 521, 1}, {525, 526, 5}, {530, 531, 9},
+    {540, 543, 2}, {545, 546, 6}, {550, 551, 10}, {560, 561, 3}, {565, 566, 7}, {570, 571, 11},
+};
+
 int8_t SkillIndexOf(int32_t action) {
-    switch (action) {
-        case 501: return 0;
-        case 505:
-        case 506:
-        case 507:
-        case 508: return 4;
-        case 510:
-        case 511: return 8;
-        case 520:
-        case 521: return 1;
-        case 525:
-        case 526: return 5;
-        case 530:
-        case 531: return 9;
-        case 540:
-        case 541:
-        case 542:
-        case 543: return 2;
-        case 545:
-        case 546: return 6;
-        case 550:
-        case 551: return 10;
-        case 560:
-        case 561: return 3;
-        case 565:
-        case 566: return 7;
-        case 570:
-        case 571: return 11;
-        default: return -1;
-    }
+    for (const SkillCardRow& r : kSkillCards)
+        if (action >= r.first && action <= r.last) return r.card;
+    return -1;
 }
 
 }  // namespace
@@ -296,23 +278,26 @@ bool Ambrel::TrailStopStep(int16_t spark, float q, float brake) {
     return true;
 }
 
+bool Ambrel::SparkRush(float top, float reset, bool rearm, int32_t runTicks) {
+    if (sequenceIndex == 1) {
+        TrailRunStep(850, 1.0f, accelerationX, top, reset, rearm);
+        if (actionTicks >= runTicks) {
+            ArmHits(1);
+            NextSequence();
+            return true;
+        }
+    }
+    if (TrailStopStep(850, 1.0f, 1.0f)) return true;
+    if (!AdvanceInto(kActionStand)) return false;
+    ClearVelocity();
+    return true;
+}
+
 void Ambrel::UpdateSparkDash() {
     const bool far = actionId == 531;
     if (sequenceIndex == 4) StartFallIfUnsupported();
-    if (sequenceIndex == 1) {
-        const float top = far ? 17.5f : 12.5f;
-        TrailRunStep(850, 1.0f, accelerationX, top, top, false);
-        if (actionTicks > 19) {
-            ArmHits(1);
-            NextSequence();
-            return;
-        }
-    }
-    if (TrailStopStep(850, 1.0f, 1.0f)) return;
-    if (AdvanceInto(kActionStand)) {
-        ClearVelocity();
-        return;
-    }
+    const float top = far ? 17.5f : 12.5f;
+    if (SparkRush(top, top, false, 20)) return;
     if (sequenceIndex == 0 && frameTimer == 0) {
         if (frameIndex == 1 && SkillLevel(9) >= 3) NextFrame();
         if (frameIndex == 2) {

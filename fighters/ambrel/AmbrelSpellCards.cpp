@@ -111,19 +111,7 @@ void Ambrel::UpdateRush() {
     ShowSpellBackground(4, 2);
     if ((sequenceIndex == 0 && frameIndex >= 10) || sequenceIndex == 1 || sequenceIndex == 4)
         StartFallIfUnsupported();
-    if (sequenceIndex == 1) {
-        TrailRunStep(850, 1.0f, accelerationX, 25.0f, 17.5f, true);
-        if (actionTicks >= 50) {
-            ArmHits(1);
-            NextSequence();
-            return;
-        }
-    }
-    if (TrailStopStep(850, 1.0f, 1.0f)) return;
-    if (AdvanceInto(kActionStand)) {
-        ClearVelocity();
-        return;
-    }
+    if (SparkRush(25.0f, 17.5f, true, 50)) return;
     if (EnteredFrame(0, 2)) Declare(0.0f, 100.0f);
     if (EnteredFrame(0, 11)) {
         speedX = 5.0f;
