@@ -162,7 +162,7 @@ public:
     // Ids whose rules Ambrel has today; the decision starts no other.
     static bool Built(int32_t action);
     // The skill-card, spell-card, system-card and story-phase moves built
-    // (AmbrelSpellCards.cpp).
+    // (AmbrelSkills.cpp).
     static bool BuiltCardAction(int32_t action);
 
     // ---- Story actions, card-driven control, script commands (AmbrelStory.cpp) ----

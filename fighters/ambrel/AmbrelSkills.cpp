@@ -29,6 +29,13 @@ int8_t SkillIndexOf(int32_t action) {
 
 }  // namespace
 
+bool Ambrel::BuiltCardAction(int32_t action) {
+    static constexpr int16_t kCardMoves[] = {600, 601, 602, 603, 604, 605, 606, 607,
+                                             611, 695, 696, 710, 711, 720, 730, 732};
+    return SkillIndexOf(action) >= 0 ||
+           std::find(std::begin(kCardMoves), std::end(kCardMoves), action) != std::end(kCardMoves);
+}
+
 void Ambrel::CardCost() {
     ConsumeSpirit(200, 120);
     AddCardGaugeScaled(50);

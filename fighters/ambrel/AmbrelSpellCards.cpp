@@ -7,55 +7,6 @@
 #include "engine/MathUtil.h"
 #include "fighters/ambrel/Ambrel.h"
 
-bool Ambrel::BuiltCardAction(int32_t action) {
-    switch (action) {
-        case 501:
-        case 505:
-        case 506:
-        case 507:
-        case 508:
-        case 510:
-        case 511:
-        case 520:
-        case 521:
-        case 525:
-        case 526:
-        case 530:
-        case 531:
-        case 540:
-        case 541:
-        case 542:
-        case 543:
-        case 545:
-        case 546:
-        case 550:
-        case 551:
-        case 560:
-        case 561:
-        case 565:
-        case 566:
-        case 570:
-        case 571:
-        case 600:
-        case 601:
-        case 602:
-        case 603:
-        case 604:
-        case 605:
-        case 606:
-        case 607:
-        case 611:
-        case 695:
-        case 696:
-        case 710:
-        case 711:
-        case 720:
-        case 730:
-        case 732: return true;
-        default: return false;
-    }
-}
-
 void Ambrel::Declare(float dx, float dy) { DeclareSpellCard(*this, x + dx * facing, y + dy); }
 
 bool Ambrel::StartSpell() {
