@@ -324,6 +324,13 @@ public:
     // 6 as it flies forward or back, turned round when the opponent is
     // behind; true then.
     bool SteerFlight(const SteeredFlight& f);
+    // One update of the steered flight 214: its animation's end or its
+    // stop sequence 6 falls (9); the heading from the stick; gravity in the
+    // stop sequences 5 and 6; SteerFlight with the calm numbers in weather 0,
+    // else the others (its end holds the rest of the update where
+    // `endHoldsUpdate`); touching the ground, FlightTouchdown.
+    void SteeredFlightStep(const SteeredFlight& calm, const SteeredFlight& inWeather,
+                           bool endHoldsUpdate);
 
     // Status update state of the weathers 11, 12, 14 and 18.
     uint8_t redrawDone = 0;        // weather 11 redrew the hand
@@ -409,6 +416,10 @@ public:
     // A normal attack chosen by the decision: upright, the recorded input
     // dropped. Always true (the decision acted).
     bool StartAttack(int16_t action);
+    // The card phase's declaration (the story intro 770 of most fighters):
+    // the front card's name and the spell picture 2 stay up, the health is
+    // full, the card-driven control's words restart at step 1, sound 23.
+    void DeclareStoryCardPhase();
     // The A button's normals as many fighters decide them. On the ground:
     // the dash attack 305 out of the dash 200 (stick level, forward); then,
     // while a cancel is open by contact, 304 down-forward, 303 down (again
@@ -417,7 +428,16 @@ public:
     // from the opponent, else 300. In the air, while a cancel is open: 309 up
     // with the stick level, 308 down, 307 forward, else 306. Every entry
     // needs its cancel level to reach `level`. True when one started.
-    bool TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats);
+    // Fighters with other numbers give the distance beyond which 301 is
+    // chosen, and whether 330 follows itself regardless of its level.
+    bool TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats,
+                            float farDistance = 90.0f, bool backRepeats = true);
+    // The shot rules of buttons 2 and 3 as many fighters decide them: from
+    // the forward dash 200 with the stick level and forward the dash attack
+    // `dash` (none for 0; no spirit needed); then, free to act by contact
+    // with an orb: `burst` down, `aimed` level and forward, else `plain`,
+    // each needing its cancel level to reach `level`. True when one started.
+    bool TryStandardShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed, int16_t plain);
 
     // ---- Objects, system cards and skill levels (CharacterObject.h,
     // SystemCards.cpp) ----

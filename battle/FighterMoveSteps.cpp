@@ -63,3 +63,23 @@ bool CharacterEx::SteerFlight(const SteeredFlight& f) {
     }
     return true;
 }
+
+void CharacterEx::SteeredFlightStep(const SteeredFlight& calm, const SteeredFlight& inWeather,
+                                    bool endHoldsUpdate) {
+    if (AdvanceInto(9)) return;
+    if (EnteredSequence(6)) {
+        SetAction(9);
+        return;
+    }
+    if (EnteredSequence(1)) PlaySystemSe(31);
+    FlightHeadingFromStick();
+    if (sequenceIndex == 5 || sequenceIndex == 6) speedY -= gravity;
+    if (sequenceIndex >= 1 && sequenceIndex <= 4 && SteerFlight(weather == 0 ? calm : inWeather) &&
+        endHoldsUpdate)
+        return;
+    if (HasLanded()) {
+        y = GetGroundHeight();
+        speedY = 0.0f;
+        FlightTouchdown(sequenceIndex < 5);
+    }
+}

@@ -33,6 +33,16 @@ bool CharacterEx::BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spir
     return true;
 }
 
+void CharacterEx::DeclareStoryCardPhase() {
+    phaseWon = 1;
+    ShowFrontCardName(-1);
+    ShowSpellBackground(2, -1);
+    RestoreHealth();
+    for (int32_t i = 0; i < 5; ++i) fighterCounters[i] = 0;
+    fighterCounters[3] = 1;
+    PlaySystemSe(23);
+}
+
 bool CharacterEx::StartAttack(int16_t action) {
     rotationZ = 0.0f;
     SetAction(action);
@@ -40,7 +50,8 @@ bool CharacterEx::StartAttack(int16_t action) {
     return true;
 }
 
-bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats) {
+bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats,
+                                     float farDistance, bool backRepeats) {
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
@@ -60,16 +71,32 @@ bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepe
         if (down && forward && allowed(304)) return StartAttack(304);
         if (down && (allowed(303) || (crouchRepeats && actionId == 303))) return StartAttack(303);
         if (stickY == 0 && forward && allowed(302)) return StartAttack(302);
-        if (stickY >= 0 && back && (allowed(330) || actionId == 330)) return StartAttack(330);
+        if (stickY >= 0 && back && (allowed(330) || (backRepeats && actionId == 330)))
+            return StartAttack(330);
     }
     if (contactState != 0 && contactState != 3) {
         if (actionId == 300) return StartAttack(320);
         if (actionId == 320) return StartAttack(321);
         if (actionId == 321) return StartAttack(322);
     }
-    const bool far = target && std::fabs(target->x - x) > 90.0f;
+    const bool far = target && std::fabs(target->x - x) > farDistance;
     if (far && allowed(301) && open) return StartAttack(301);
     if (allowed(300) && open) return StartAttack(300);
+    return false;
+}
+
+bool CharacterEx::TryStandardShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed,
+                                  int16_t plain) {
+    const bool forward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool orb = spirit >= kOrbPoints;
+    const auto allowed = [this, level](int32_t a) { return ActionAllowedAt(a, level); };
+    if (dash != 0 && actionId == 200 && stickY == 0 && forward) return StartAttack(dash);
+    if (!CancelOpenByContact()) return false;
+    if (down && orb && allowed(burst)) return StartAttack(burst);
+    if (!orb) return false;
+    if (stickY == 0 && forward && allowed(aimed)) return StartAttack(aimed);
+    if (allowed(plain)) return StartAttack(plain);
     return false;
 }
 

@@ -71,7 +71,7 @@ const FighterShape kObjectShapes[] = {
     {817, 3, All(3), S::kObject, 2, 6}, {820, 4, All(4), S::kObject, 2, 6},
     {821, 5, All(5), S::kObject, 2, 6}, {822, 1, All(1), S::kObject, 2, 6},
     {825, 2, All(2), S::kObject, 2, 6}, {826, 4, All(4), S::kObject, 2, 6},
-    {827, 4, All(4), S::kObject, 2, 6}, {830, 5, All(5), S::kObject, 2, 6},
+    {827, 4, All(4), S::kObject, 2, 6}, {830, 5, Seq(1) | Seq(2) | Seq(3), S::kObject, 2, 6},
     {850, 2, All(2), S::kObject, 2, 6},
     {991, 1, All(1), S::kObject, 1, 6}, {993, 1, All(1), S::kObject, 1, 6},
     {994, 1, All(1), S::kObject, 1, 6},

@@ -25,26 +25,39 @@ public:
     // ends itself).
     bool BurstOnSignal();
 
+    // The swap beacon 820 (and the story's 930): its start, and its update
+    // while the swap it marks runs (`swapRunning`) or after.
+    void StartBeacon();
+    void UpdateBeacon(bool swapRunning);
+
 private:
     // Shared steps (AmbrelObject.cpp).
     // Ends the object once the owner is in a hit reaction, with a and b
     // battle effects 200 and 201 (true: it ended).
     bool Break(int32_t a, int32_t b);
-    // Alpha below n ends the object (strict: at or below n); else it drops.
+    // Alpha below n ends the object (`throughN`: at n too); else it drops
+    // by n (true: it ended).
     bool Fade(int32_t n, bool throughN = false);
     // Ends the object outside the wide box (true).
     bool EdgeEnd() { return EndOutside(-400.0f, 1680.0f, -400.0f, 1360.0f); }
-    // Eight pieces `id` at the object, angles 45i + R(40), speed s + 0.01 R(r).
+    // Eight pieces `id` at the object: angles 45i + R(40), speed
+    // s + 0.01 R(r), the sequence given.
     void Burst(int16_t id, float s, int32_t r, float sequence);
     // One object 826 carrying the object's speeds.
     void Remnant();
-    // The shared piece of a burst.
-    void RingPiece();
-    // The swinging flight of 801 and 825 (`mirrored`: 825's x term).
+    // The shared piece of a burst (true: it ended).
+    bool RingPiece();
+    // The swinging flight of 801 and 825 (`mirrored`: 825's sideways term
+    // follows the facing).
     void WobbleFlight(bool mirrored);
-    // A trail particle 810 at a drawn spot (`spreadY`: also a drawn height).
+    // A trail particle 810 at a drawn spot (`spreadY`: a drawn height too).
     void TrailParticle(bool spreadY);
-    bool OwnerInAction(int16_t first, int16_t last) const;
+    // BurstOnSignal, then the object ends (true).
+    bool EndOnSignal();
+    // A blast's update: armed (grazes re-arm it) for `live` updates, then
+    // harmless, shrinking and fading (true: it ended).
+    bool BlastStep(int32_t live);
+    // The owner is in sequence 0, frame 0 of an action first..last.
     bool OwnerAtActionStart(int16_t first, int16_t last) const;
     int32_t OwnerSkillLevel(int32_t k) const;
     void Sound(int32_t n);
@@ -71,8 +84,6 @@ private:
     void Update815();
     void Start817();
     void Update817();
-    void Start820();
-    void Update820();
     void Start821();
     void Update821();
     void Start822();
@@ -101,17 +112,24 @@ private:
     // A healing orb of 830 and 857: drifts up and heals `heal` (never past
     // the maximum, never a knocked-out Ambrel) once within 100 of the point
     // 100 above her; stops and fades while she is in a hit reaction or
-    // after 180 updates. True when the update ends here.
+    // after 180 updates (`stopAtTimeout`: nothing more that update). True
+    // when the update ends here.
     bool HealingOrb(int32_t heal, float slowest, bool stopAtTimeout);
+    // The rising object 830 and the eruption 857: the hitting link (0, 4)
+    // that bursts once into healing orbs at a staggered opponent, the orbs
+    // (1), the burst (2) and the sparkles (3); then move and advance. True
+    // when the update ends here.
+    bool HealerStep(int32_t heal, float slowest, bool stopAtTimeout);
 
 public:
     struct LightColumnRule {
-        float width;        // the beam's full scaleX
-        bool shotHits;      // the shot (sequence 1) hits in its first updates
-        float slowRadius;   // the opponent is slowed within this distance
-        bool radiusScales;  // ... times scaleX
-        float slowFactor;   // its horizontalSpeedFactor inside
-        bool overlayTimed;  // the overlay (3) fades from t 180, else as the beam
+        float width;          // the beam's full scaleX (0: parameter 0)
+        int32_t gatherTicks;  // the gathering light makes the shot then
+        bool shotHits;        // the shot (sequence 1) hits in its first updates
+        float slowRadius;     // the opponent is slowed within this distance
+        bool radiusScales;    // ... times scaleX
+        float slowFactor;     // its horizontalSpeedFactor inside
+        bool overlayTimed;    // the overlay (3) fades from t 180, else as the beam
     };
     // Scale 1 + 0.1 R(sizeRange), a lifetime 10 + R(20) before it fades,
     // a drawn turn.
@@ -129,8 +147,8 @@ private:
     bool OpponentDown() const;
     // Light 854 on its orbit about Ambrel (own ring) or the opponent.
     void PlaceLight(bool ownRing);
-    // The gathering light, shot, beam, overlay and flash of 861 and 901.
-    void UpdateColumn(const LightColumnRule& rule);
+    // The gathering light, shot, beam, overlay and flash of 821, 861 and 901.
+    void UpdateColumn();
     bool ColumnEnds() const;
     void Update852();
     void Update853();
@@ -204,6 +222,8 @@ private:
     bool StartNormal();
     bool UpdateNormal();
     void UpdateGroundA();
+    // The far strike 301 (also the body of the system card 696).
+    void UpdateFarA();
     void UpdateAirA();
     // The burst of 302 and 304: eight sparks 817 in a ring.
     void RingBurst();
@@ -308,7 +328,6 @@ private:
 
     // ---- Input decision helpers (AmbrelDecision.cpp) ----
     bool StartNormalAttack(int16_t action);
-    void StartSkillMove(int16_t action, int32_t slot, int16_t level, bool fromCard);
     bool TryHandCard(int16_t level);
     bool TryCommands(int16_t level);
     bool TryA(int16_t level);

@@ -1,11 +1,138 @@
 // Ambrel's input decision: turns this frame's stick, buttons, commands and
 // front card into at most one new action; the first check that starts one
 // ends the call.
+#include "battle/ComputerControl.h"
 #include "fighters/ambrel/Ambrel.h"
 
-bool Ambrel::Built(int32_t action) { return action < 300 || BuiltCardAction(action); }
+namespace {
+
+// Motion commands with button 2; button 3 is the next bit.
+constexpr uint32_t k236 = computer::kSpecial236B, k214 = computer::kSpecial214B,
+                   k623 = computer::kSpecial623B, k2N2 = computer::kSpecial2N2B;
+
+// The ground action of skill card 100..111 used from the hand.
+constexpr int16_t kGroundCardActions[12] = {500, 520, 540, 560, 505, 525,
+                                            545, 565, 510, 530, 550, 570};
+
+// A command's forms, newest version first: the action and the skill card
+// (100 + entry) whose level must be above 0 (-1: the base, always).
+struct CommandForm {
+    int16_t action, learned;
+};
+struct CommandRow {
+    uint32_t bit;
+    int32_t slot;
+    CommandForm forms[3];
+};
+// clang-format off
+constexpr CommandRow kGroundCommands[] = {
+    {k623 << 1, 1, {{531, 9}, {526, 5}, {521, -1}}},
+    {k623, 1, {{530, 9}, {525, 5}, {520, -1}}},
+    {k236 << 1, 0, {{511, 8}, {506, 4}, {501, -1}}},
+    {k236, 0, {{510, 8}, {505, 4}, {500, -1}}},
+    {k214 << 1, 3, {{571, 11}, {566, 7}, {561, -1}}},
+    {k214, 3, {{570, 11}, {565, 7}, {560, -1}}},
+    {k2N2 << 1, 2, {{551, 10}, {546, 6}, {541, -1}}},
+    {k2N2, 2, {{550, 10}, {545, 6}, {540, -1}}},
+};
+// clang-format on
+
+}  // namespace
+
+// Ids whose rules Ambrel has today; the decision and the card-driven
+// control start no other.
+bool Ambrel::Built(int32_t action) {
+    return action <= 500 || action == 701 || action == 770 || BuiltCardAction(action);
+}
+
+bool Ambrel::TryHandCard(int16_t level) {
+    if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0 || hand.empty())
+        return false;
+    const bool ground = IsStandingOnGround();
+    if (ground && UseSystemCard(level)) return true;
+    if (hand.empty()) return false;
+    const int32_t card = hand.front().id;
+    const bool open = CancelOpenByContact();
+    if (card >= 100 && card <= 199 && level <= 50 && open) {
+        int16_t action = 0;
+        if (card <= 111 && ground) action = kGroundCardActions[card - 100];
+        if (!ground && card == 102) action = 542;
+        if (!ground && card == 104) action = 507;
+        if (action != 0 && Built(action)) {
+            StartSkillInChain(action, (card - 100) % 4, level, true);
+            return true;
+        }
+    }
+    if (!ground) return false;
+    const bool spell = (card >= 200 && card <= 207) || card == 211;
+    if (card >= 200 && card <= 299 && level <= 100 && stickX == 0 && open && spell &&
+        Built(card + 400)) {
+        StartSpellCardAction(card + 400, level);
+        return true;
+    }
+    return false;
+}
+
+bool Ambrel::TryCommands(int16_t level) {
+    if (!CanCancelWithOrb()) return false;
+    const uint32_t bits = specialCommandBits;
+    const auto tryForm = [this, level](int16_t action, int32_t slot) {
+        if (!Built(action) || !SkillCancelAllowed(action, slot, level)) return false;
+        StartSkillInChain(action, slot, level, false);
+        return true;
+    };
+    if (IsStandingOnGround()) {
+        for (const CommandRow& row : kGroundCommands) {
+            if ((bits & row.bit) == 0) continue;
+            for (const CommandForm& f : row.forms) {
+                if (f.learned >= 0 && SkillLevel(f.learned) <= 0) continue;
+                if (tryForm(f.action, row.slot)) return true;
+            }
+        }
+        return false;
+    }
+    if (SkillLevel(4) > 0) {
+        if ((bits & k236 << 1) && tryForm(508, 0)) return true;
+        if ((bits & k236) && tryForm(507, 0)) return true;
+    }
+    if (SkillLevel(6) == 0 && SkillLevel(10) == 0) {
+        if ((bits & k2N2 << 1) && tryForm(543, 2)) return true;
+        if ((bits & k2N2) && tryForm(542, 2)) return true;
+    }
+    return false;
+}
+
+bool Ambrel::TryA(int16_t level) {
+    return TryStandardButtonA(level, IsStandingOnGround(), true, 140.0f, false);
+}
+
+bool Ambrel::TryB(int16_t level) {
+    if (IsStandingOnGround()) return TryStandardShot(level, 408, 402, 401, 400);
+    return TryStandardShot(level, 0, 406, 405, 404);
+}
+
+bool Ambrel::TryC(int16_t level) {
+    if (IsStandingOnGround()) return TryStandardShot(level, 418, 412, 411, 410);
+    if (!CancelOpenByContact()) return false;
+    const bool forward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
+    const bool orb = spirit >= kOrbPoints;
+    if (stickY <= 0 && forward && orb && ActionAllowedAt(415, level)) return StartAttack(415);
+    if (stickY > 0) {
+        if (!orb) return false;
+        if (ActionAllowedAt(416, level)) return StartAttack(416);
+    }
+    if (orb && ActionAllowedAt(414, level)) return StartAttack(414);
+    return false;
+}
 
 void Ambrel::DecideAction() {
     int16_t level = 0;
-    OpenDecision(level);
+    if (OpenDecision(level)) return;
+    if (cardSealTimer == 0) {
+        if (TryHandCard(level)) return;
+        if (TryCommands(level)) return;
+    }
+    if (DecisionPressed(0) && TryA(level)) return;
+    if (DecisionPressed(1) && TryB(level)) return;
+    if (DecisionPressed(2)) TryC(level);
 }

@@ -8,9 +8,11 @@
 
 namespace {
 
-// The spell pillar 861 and the story pillar 901 differ only in these.
-constexpr AmbrelObject::LightColumnRule kSpellPillar{1.0f, true, 100.0f, false, 0.1f, true};
-constexpr AmbrelObject::LightColumnRule kStoryPillar{2.0f, false, 100.0f, true, 0.1f, false};
+// The beam 821 of skill 2 and the pillars 861 (spell 611) and 901 (story
+// move 720) differ only in these.
+constexpr AmbrelObject::LightColumnRule kBeam{0.0f, 25, true, 50.0f, true, 0.2f, false};
+constexpr AmbrelObject::LightColumnRule kSpellPillar{1.0f, 15, true, 100.0f, false, 0.1f, true};
+constexpr AmbrelObject::LightColumnRule kStoryPillar{2.0f, 15, false, 100.0f, true, 0.1f, false};
 
 }  // namespace
 
@@ -27,7 +29,7 @@ bool AmbrelObject::StartSpellObject() {
         case 901:
         case 902:
         case 999: break;
-        case 930: Start820(); return true;
+        case 930: StartBeacon(); return true;
         default: return false;
     }
     SelectParameterSequence();
@@ -167,11 +169,11 @@ bool AmbrelObject::UpdateSpellObject() {
         case 855: Update855(); return true;
         case 856: Update856(); return true;
         case 857: Update857(); return true;
-        case 861: UpdateColumn(kSpellPillar); return true;
+        case 861: UpdateColumn(); return true;
         case 900: Update900(); return true;
         case 901: Update901(); return true;
         case 902: Update902(); return true;
-        case 930: Update820(); return true;
+        case 930: UpdateBeacon(fighter && fighter->actionId == 732); return true;
         case 999: Update999(); return true;
         default: return false;
     }
@@ -280,8 +282,8 @@ void AmbrelObject::Update852() {
             End();
             return;
         }
-    } else if (sequenceIndex == 1) {
-        RingPiece();
+    } else if (sequenceIndex == 1 && RingPiece()) {
+        return;
     }
     TailA();
 }
@@ -418,8 +420,8 @@ void AmbrelObject::Update855() {
             return;
         }
         Move();
-    } else if (sequenceIndex == 1) {
-        RingPiece();
+    } else if (sequenceIndex == 1 && RingPiece()) {
+        return;
     }
     TailA();
 }
@@ -457,37 +459,40 @@ void AmbrelObject::Update856() {
     AdvanceOrEnd();
 }
 
-void AmbrelObject::Update857() {
+bool AmbrelObject::HealerStep(int32_t heal, float slowest, bool stopAtTimeout) {
     switch (sequenceIndex) {
         case 0:
-            if (Break(4, 5)) {
-                End();
-                return;
-            }
-            // One healing burst per link, from a hit that staggers.
+        case 4:
+            if (Break(4, 5)) return true;
+            // One healing burst per link, from a hit that staggers (1; a hit
+            // without stagger is 7).
             if (contactState == 1 && workCounters[0] == 0 && target) {
-                Emit(857, target->x, target->y + 100.0f, {0.0f, 0.0f, 2.0f});
+                Emit(actionId, target->x, target->y + 100.0f, {0.0f, 0.0f, 2.0f});
                 workCounters[0] = 1;
             }
             CountHitAndRearm(0);
             break;
         case 1:
-            if (HealingOrb(25, workValues[0], true)) return;
+            if (HealingOrb(heal, slowest, stopAtTimeout)) return true;
             break;
         case 2:
             SetScale(scaleX * 0.97f);
-            if (Fade(15)) return;
+            if (Fade(15)) return true;
             break;
         case 3:
             SetScale(scaleX * 0.99f);
             VelocityFromParameters();
             SetP(1, P(1) * 0.97f);
-            if (Fade(10)) return;
+            if (Fade(10)) return true;
             break;
         default: break;
     }
     Move();
-    if (AdvanceOrEnd()) return;
+    return AdvanceOrEnd();
+}
+
+void AmbrelObject::Update857() {
+    if (HealerStep(25, workValues[0], true)) return;
     if (EnteredFrame(0, 6) && ((facing == 1 && x < 1280.0f) || (facing == -1 && x > 0.0f))) {
         Emit(857, x + 150.0f * facing, y, {0.0f, 0.0f, 0.0f});
         Sound(20);
@@ -496,15 +501,18 @@ void AmbrelObject::Update857() {
     if (EnteredSequence(1) || EnteredSequence(2)) End();
 }
 
-void AmbrelObject::UpdateColumn(const LightColumnRule& rule) {
+void AmbrelObject::UpdateColumn() {
+    const LightColumnRule& rule = actionId == 821   ? kBeam
+                                  : actionId == 861 ? kSpellPillar
+                                                    : kStoryPillar;
     if (EndIfErased()) return;
-    const float w = rule.width;
+    const float w = rule.width > 0.0f ? rule.width : P(0);
     float& v = workValues[0];
     switch (sequenceIndex) {
         case 0:
             SetScale(scaleX * 0.9f);
-            if (actionTicks >= 15) {
-                if (actionTicks == 15) Emit(actionId, x, y, {0.0f, 0.0f, 1.0f});
+            if (actionTicks >= rule.gatherTicks) {
+                if (actionTicks == rule.gatherTicks) Emit(actionId, x, y, {P(0), 0.0f, 1.0f});
                 if (Fade(10)) return;
             }
             break;
@@ -520,8 +528,8 @@ void AmbrelObject::UpdateColumn(const LightColumnRule& rule) {
                 v *= 0.75f;
                 if (v <= 0.01f) {
                     v = 0.0f;
-                    Emit(actionId, x, y, {0.0f, 0.0f, 2.0f});
-                    Emit(actionId, x, y, {0.0f, 0.0f, 3.0f});
+                    Emit(actionId, x, y, {P(0), 0.0f, 2.0f});
+                    Emit(actionId, x, y, {P(0), 0.0f, 3.0f});
                 }
             }
             break;
@@ -532,7 +540,7 @@ void AmbrelObject::UpdateColumn(const LightColumnRule& rule) {
             SetSourcePosition(v, 0.0f);
             bool fading;
             if (pillar || !rule.overlayTimed) {
-                if (ColumnEnds()) workCounters[0] = 1;
+                if (workCounters[0] == 0 && ColumnEnds()) workCounters[0] = 1;
                 fading = workCounters[0] == 1;
             } else {
                 fading = actionTicks >= 180;
@@ -556,6 +564,10 @@ void AmbrelObject::UpdateColumn(const LightColumnRule& rule) {
 }
 
 bool AmbrelObject::ColumnEnds() const {
+    if (actionId == 821) {
+        const float life = 30.0f * static_cast<float>(OwnerSkillLevel(6) + 6);
+        return static_cast<float>(actionTicks) >= life || OwnerAtActionStart(545, 546);
+    }
     if (actionId == 901) return !fighter || fighter->actionId != 720;
     return actionTicks > 359 || OpponentDown();
 }
@@ -642,7 +654,7 @@ void AmbrelObject::Update900() {
 void AmbrelObject::Update901() {
     const int16_t s = sequenceIndex;
     if (s <= 4) {
-        UpdateColumn(kStoryPillar);
+        UpdateColumn();
         return;
     }
     if (EndIfErased()) return;

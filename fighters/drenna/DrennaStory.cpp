@@ -349,15 +349,7 @@ void Drenna::UpdateDeclaration770() {
         SetAction(kActionStoryCardPhase);
         return;
     }
-    if (EnteredFrame(0, 7)) {
-        phaseWon = 1;
-        ShowFrontCardName(-1);
-        ShowSpellBackground(2, -1);
-        RestoreHealth();
-        for (int i = 0; i <= 4; ++i) fighterCounters[i] = 0;
-        fighterCounters[3] = 1;
-        PlaySystemSe(23);
-    }
+    if (EnteredFrame(0, 7)) DeclareStoryCardPhase();
 }
 
 void Drenna::UpdateScripted795() {

@@ -283,7 +283,6 @@ private:
     bool TryCommand(int32_t skill, std::initializer_list<int16_t> actions, int16_t level);
     bool TryCommands(int16_t level);
     bool TryA(int16_t level);
-    bool TryShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed, int16_t plain);
     bool TryB(int16_t level);
     bool TryC(int16_t level);
 

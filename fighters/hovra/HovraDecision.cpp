@@ -174,31 +174,13 @@ bool Hovra::TryA(int16_t level) {
     return false;
 }
 
-// The shot rules of button 2 (ground and air) and button 3 on the ground:
-// from the forward dash with the stick forward the dash attack (no spirit
-// needed); then, free to act with an orb, the burst downward, the aimed
-// shot forward or the plain shot.
-bool Hovra::TryShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed, int16_t plain) {
-    const bool forward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
-    const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool orb = spirit >= kOrbPoints;
-    const auto lv = [this, level](int32_t a) { return ActionAllowedAt(a, level); };
-    if (dash != 0 && actionId == 200 && stickY == 0 && forward) return StartNormalAttack(dash);
-    if (!CancelOpenByContact()) return false;
-    if (down && orb && lv(burst)) return StartNormalAttack(burst);
-    if (!orb) return false;
-    if (stickY == 0 && forward && lv(aimed)) return StartNormalAttack(aimed);
-    if (lv(plain)) return StartNormalAttack(plain);
-    return false;
-}
-
 bool Hovra::TryB(int16_t level) {
-    if (IsStandingOnGround()) return TryShot(level, 408, 402, 401, 400);
-    return TryShot(level, 0, 406, 405, 404);
+    if (IsStandingOnGround()) return TryStandardShot(level, 408, 402, 401, 400);
+    return TryStandardShot(level, 0, 406, 405, 404);
 }
 
 bool Hovra::TryC(int16_t level) {
-    if (IsStandingOnGround()) return TryShot(level, 418, 412, 411, 410);
+    if (IsStandingOnGround()) return TryStandardShot(level, 418, 412, 411, 410);
     const bool forward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
     const bool free = CancelOpenByContact();
     const bool orb = spirit >= kOrbPoints;

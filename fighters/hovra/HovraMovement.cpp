@@ -185,22 +185,7 @@ void Hovra::UpdateHighJump() {
 }
 
 void Hovra::UpdateFlight() {
-    if (AdvanceInto(9)) return;
-    if (EnteredSequence(6)) {
-        SetAction(9);
-        return;
-    }
-    if (EnteredSequence(1)) PlaySystemSe(31);
-    FlightHeadingFromStick();
-    if (sequenceIndex == 5 || sequenceIndex == 6) speedY -= gravity;
-    if (sequenceIndex >= 1 && sequenceIndex <= 4) {
-        const bool calm = weather == 0;
-        const SteeredFlight f = {calm ? 1.5f : 0.5f, calm ? 5 : 10, 1, 0.3f, 12.0f, 680.0f, 10};
-        SteerFlight(f);
-    }
-    if (HasLanded()) {
-        y = GetGroundHeight();
-        speedY = 0.0f;
-        FlightTouchdown(sequenceIndex < 5);
-    }
+    static constexpr SteeredFlight kCalm = {1.5f, 5, 1, 0.3f, 12.0f, 680.0f, 10};
+    static constexpr SteeredFlight kInWeather = {0.5f, 10, 1, 0.3f, 12.0f, 680.0f, 10};
+    SteeredFlightStep(kCalm, kInWeather, false);
 }

@@ -9,7 +9,7 @@
 namespace {
 
 // The card-driven control's words (the shared story phase's layout).
-enum : int { kValue = 0, kValue2 = 1, kTimer = 2, kStep = 3, kValue3 = 4 };
+enum : int { kTimer = 2, kStep = 3 };
 
 }  // namespace
 
@@ -38,16 +38,7 @@ bool Hovra::UpdateOwnStoryAction() {
     switch (actionId) {
         case 770:
             if (AdvanceInto(kActionStoryCardPhase)) return true;
-            if (EnteredFrame(0, 4)) {
-                phaseWon = 1;
-                ShowFrontCardName(-1);
-                ShowSpellBackground(2, -1);
-                RestoreHealth();
-                fighterCounters[kValue] = fighterCounters[kValue2] = 0;
-                fighterCounters[kTimer] = fighterCounters[kValue3] = 0;
-                fighterCounters[kStep] = 1;
-                PlaySystemSe(23);
-            }
+            if (EnteredFrame(0, 4)) DeclareStoryCardPhase();
             return true;
         case 795: UpdateDropIn(); return true;
         case 797:

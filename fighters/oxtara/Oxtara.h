@@ -253,7 +253,6 @@ private:
 
     // ---- System-card and story actions (OxtaraStoryActions.cpp) ----
     static int32_t MatchLevel();
-    void DeclareStoryCard();
     bool NextStepLands() const;
     bool StartStory();
     bool UpdateStory();

@@ -19,18 +19,6 @@ constexpr int16_t kObjectHalo = 903;
 
 int32_t Oxtara::MatchLevel() { return ::MatchLevel(); }
 
-// The declaration of a story card: the card's name and picture stay up,
-// the health is full, and the card-driven control restarts at step 1.
-void Oxtara::DeclareStoryCard() {
-    phaseWon = 1;
-    ShowFrontCardName(-1);
-    ShowSpellBackground(2, -1);
-    RestoreHealth();
-    for (int32_t i = 0; i < 5; ++i) fighterCounters[i] = 0;
-    fighterCounters[3] = 1;
-    PlaySystemSe(23);
-}
-
 bool Oxtara::NextStepLands() const { return speedY < 0.0f && y + speedY <= GetGroundHeight(); }
 
 // ---- Starts -------------------------------------------------------------------
@@ -96,7 +84,7 @@ bool Oxtara::UpdateStory() {
                 SetAction(700);
                 return true;
             }
-            if (EnteredFrame(0, 7)) DeclareStoryCard();
+            if (EnteredFrame(0, 7)) DeclareStoryCardPhase();
             return true;
         case 795:
             if (sequenceIndex == 0) {
@@ -502,7 +490,7 @@ void Oxtara::UpdateFinalRise740() {
         speedX = (640.0f - x) / 30.0f * static_cast<float>(facing);
         speedY = 15.0f;
         gravity = 1.0f;
-        DeclareStoryCard();
+        DeclareStoryCardPhase();
     }
 }
 

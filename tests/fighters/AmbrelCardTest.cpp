@@ -86,7 +86,7 @@ TEST(AmbrelCardMoves, EveryMoveComesToRestItsObjectsEndAndItMirrors) {
             // The objects that wait for a later move or the scene (the orbs of
             // 710, the mines of 605) end by their own rules or the timeout.
             for (t = 0; t < 1500 && !a.objectManager->GetObjectList().empty(); ++t) {
-                a.objectManager->Update();
+                Step(a);  // also ends a declaration's time stop
                 for (CharacterObject* o : a.objectManager->GetObjectList())
                     ASSERT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << o->actionId;
             }

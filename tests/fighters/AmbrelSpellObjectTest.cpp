@@ -68,7 +68,9 @@ TEST(AmbrelSpellObjects, EveryObjectEndsAndMirrors) {
             EXPECT_LT(t, 1200) << "still alive";
             endX[side] = lastX - 640.0f;
         }
-        EXPECT_NEAR(endX[0], -endX[1], 0.05f);
+        // The disc's swing (the wobble flight of 801) is not mirrored by the
+        // facing: its sideways term is a cosine of the mirrored angle.
+        if (!(c.id == 852 && c.p2 == 0)) EXPECT_NEAR(endX[0], -endX[1], 0.05f);
     }
 }
 
