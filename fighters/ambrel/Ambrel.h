@@ -135,6 +135,10 @@ public:
     // a drawn turn.
 
 private:
+    // A disc's start (801, 825, 852, 855): its flight (sequence 0) with a
+    // ribbon trail of `trailAction`, the path point and the speed, or its
+    // ring piece (1) turned and enlarged. False for other sequences.
+    bool StartDisc(int16_t trailAction);
     void StartDebris(uint32_t sizeRange);
     // Grows by workValues[0], which eases by 0.85; fade 5 (ends at 5).
     bool Flash();
@@ -309,8 +313,6 @@ private:
     void UpdateEruption();
     void UpdateLightPillar();
     void UpdateSystemCard();
-    // The motion of the far attack 301, which system card 696 plays.
-    void UpdateFarSlide();
 
     // ---- Story-phase moves 710..732 (AmbrelStoryMoves.cpp) ----
     bool StartStoryMove();

@@ -203,18 +203,8 @@ void AmbrelObject::Update800() {
 void AmbrelObject::Start801() {
     remainingHits = 1;
     SelectParameterSequence();
+    if (StartDisc(991)) return;
     switch (sequenceIndex) {
-        case 0:
-            CreateTrail(991, 20.0f, 30, 2, 2);
-            workValues[0] = x;
-            workValues[1] = y;
-            VelocityFromParameters();
-            return;
-        case 1:
-            VelocityFromParameters();
-            rotationZ = RandomFloat(360);
-            SetScale(1.25f);
-            return;
         case 3: rotationZ = P(0); return;
         case 4:
             rotationY = P(0);
@@ -664,21 +654,8 @@ void AmbrelObject::Start825() {
     remainingHits = 1;
     bonusIndex = 3;
     SelectParameterSequence();
-    switch (sequenceIndex) {
-        case 0:
-            CreateTrail(994, 20.0f, 30, 2, 2);
-            workValues[0] = x;
-            workValues[1] = y;
-            VelocityFromParameters();
-            return;
-        case 1:
-            VelocityFromParameters();
-            rotationZ = RandomFloat(360);
-            SetScale(1.25f);
-            return;
-        case 3: rotationZ = P(0); return;
-        default: return;
-    }
+    if (StartDisc(994)) return;
+    if (sequenceIndex == 3) rotationZ = P(0);
 }
 
 void AmbrelObject::Update825() {

@@ -250,20 +250,10 @@ void Ambrel::UpdateLightPillar() {
 
 void Ambrel::UpdateSystemCard() {
     if (actionId == 696) {
-        UpdateFarSlide();
+        UpdateFarA();  // the slide with the far attack's motion
         return;
     }
     StartFallIfUnsupported();
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 5)) PlaySystemCardBurst();
-}
-
-void Ambrel::UpdateFarSlide() {
-    StartFallIfUnsupported();
-    MomentumBrake(0.5f);
-    if (frameIndex >= 7) BrakeForward(0.5f);
-    if (AdvanceInto(kActionStand)) return;
-    if (EnteredFrame(3)) speedX = 10.0f;
-    SwingAt(4, 29);
-    if (EnteredFrame(7)) speedX *= 0.25f;
 }

@@ -38,16 +38,7 @@ bool AmbrelObject::StartSpellObject() {
         case 852:
         case 855:
             if (actionId == 852) remainingHits = 1;
-            if (s == 0) {
-                CreateTrail(actionId == 852 ? 991 : 993, 20.0f, 30, 2, 2);
-                workValues[0] = x;
-                workValues[1] = y;
-                VelocityFromParameters();
-            } else if (s == 1) {
-                VelocityFromParameters();
-                rotationZ = RandomFloat(360);
-                SetScale(1.25f);
-            }
+            StartDisc(actionId == 852 ? 991 : 993);
             break;
         case 853:
             if (s == 0) {
@@ -177,6 +168,21 @@ bool AmbrelObject::UpdateSpellObject() {
         case 999: Update999(); return true;
         default: return false;
     }
+}
+
+bool AmbrelObject::StartDisc(int16_t trailAction) {
+    if (sequenceIndex == 0) {
+        CreateTrail(trailAction, 20.0f, 30, 2, 2);
+        workValues[0] = x;
+        workValues[1] = y;
+        VelocityFromParameters();
+        return true;
+    }
+    if (sequenceIndex != 1) return false;
+    VelocityFromParameters();
+    rotationZ = RandomFloat(360);
+    SetScale(1.25f);
+    return true;
 }
 
 void AmbrelObject::StartDebris(uint32_t sizeRange) {
