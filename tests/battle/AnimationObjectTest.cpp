@@ -292,6 +292,21 @@ std::vector<Corner> Corners(AnimationProbe& o) {
     return std::vector<Corner>(std::begin(o.sprite.m_work), std::end(o.sprite.m_work));
 }
 
+// A scrolling picture (a beam) moves the frame's window across its texture,
+// keeping the window's size.
+TEST(AnimationObjectBase, TheSourcePositionScrollsTheWindowAcrossTheTexture) {
+    const SequenceMap map;
+    const TextureList list;
+    AnimationProbe o(map, list);
+    o.sprite.m_textureWidth = 200.0f;
+    o.sprite.m_textureHeight = 100.0f;
+    o.sprite.SetRect(0.0f, 0.0f, 50.0f, 25.0f, 0.0f, 0.0f);
+    o.SetSourcePosition(100.0f, 50.0f);
+    EXPECT_FLOAT_EQ(o.sprite.m_vertices[0].u, 0.5f);
+    EXPECT_FLOAT_EQ(o.sprite.m_vertices[3].u, 0.75f);
+    EXPECT_FLOAT_EQ(o.sprite.m_vertices[3].v, 0.75f);
+}
+
 TEST(UpdateTransform, LeftFacingMirrorsPivotCentreAndRotation) {
     PatternSequence s = SequenceOf({1});
     s.frames[0].sourceWidth = 40;

@@ -650,4 +650,90 @@ TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
     EXPECT_EQ(effects[0].y, static_cast<float>(up));
 }
 
+TEST_F(FighterStepsTest, TheStandardShotsPickByDashStickSpiritAndContact) {
+    struct Row {
+        const char* name;
+        int16_t action;
+        int32_t stickX, stickY;
+        int16_t spirit;
+        uint8_t contact;
+        int32_t expected;  // -1: nothing starts
+    };
+    const Row rows[] = {
+        {"dash attack, no spirit needed", 200, 1, 0, 0, 0, 418},
+        {"no orb", 0, 0, 0, 199, 0, -1},
+        {"down", 0, 0, 1, 200, 0, 412},
+        {"forward", 0, 1, 0, 200, 0, 411},
+        {"plain", 0, 0, 0, 200, 0, 410},
+        {"an attack without contact", 410, 0, 0, 200, 0, -1},
+        {"after a contact", 410, 0, 0, 200, 2, 410},
+    };
+    for (const Row& r : rows) {
+        a->SetAction(r.action);
+        a->contactState = r.contact;
+        a->stickX = r.stickX * a->facing;
+        a->stickY = r.stickY;
+        a->spirit = r.spirit;
+        const int16_t before = a->actionId;
+        const bool started = a->TryStandardShot(0, 418, 412, 411, 410);
+        EXPECT_EQ(started, r.expected >= 0) << r.name;
+        EXPECT_EQ(a->actionId, r.expected >= 0 ? r.expected : before) << r.name;
+    }
+    // Another fighter's far distance.
+    b->x = a->x + 120.0f;
+    a->stickX = a->stickY = 0;
+    a->SetAction(0);
+    EXPECT_TRUE(a->TryStandardButtonA(0, true, false));
+    EXPECT_EQ(a->actionId, 301) << "beyond 90";
+    a->SetAction(0);
+    EXPECT_TRUE(a->TryStandardButtonA(0, true, false, 140.0f));
+    EXPECT_EQ(a->actionId, 300) << "within 140";
+}
+
+TEST_F(FighterStepsTest, TheSteeredFlightEndsItsUpdateWhereTheFighterSaysSo) {
+    book.Add(214, 7, 1, 100);
+    const CharacterEx::SteeredFlight calm = {1.5f, 5, 1, 0.3f, 12.0f, 680.0f, 10};
+    const CharacterEx::SteeredFlight stormy = {0.5f, 10, 1, 0.3f, 12.0f, 680.0f, 10};
+    // Out of spirit just above the floor, heading down: the flight ends
+    // into its stop sequence; the other fighter's rule lands at once.
+    for (const bool holds : {true, false}) {
+        a->y = 0.0f;
+        a->SetAction(214);
+        a->SelectSequence(1);
+        a->actionTicks = 3;
+        a->flightAngle = -90.0f;
+        a->floatWork1 = 12.0f;
+        a->spirit = 0;
+        a->SteeredFlightStep(calm, stormy, holds);
+        EXPECT_EQ(a->actionId, holds ? 214 : 10) << holds;
+    }
+    // In another weather the other numbers turn and pay.
+    for (const uint8_t weather : {uint8_t{0}, uint8_t{4}}) {
+        a->y = 300.0f;
+        a->weather = weather;
+        a->SetAction(214);
+        a->SelectSequence(1);
+        a->actionTicks = 3;
+        a->flightAngle = 0.0f;
+        a->stickX = 0;
+        a->stickY = -1;
+        a->spirit = 1000;
+        a->buttons[3] = 1;
+        a->SteeredFlightStep(calm, stormy, true);
+        EXPECT_FLOAT_EQ(a->flightAngle, weather == 0 ? 1.5f : 0.5f);
+        EXPECT_EQ(a->spirit, weather == 0 ? 995 : 990);
+    }
+}
+
+TEST_F(FighterStepsTest, TheCardPhaseDeclarationRestartsTheControlAtStepOne) {
+    for (int16_t& w : a->fighterCounters) w = 7;
+    a->health = 1;
+    a->phaseWon = 0;
+    a->DeclareStoryCardPhase();
+    EXPECT_EQ(a->phaseWon, 1);
+    EXPECT_EQ(a->health, a->maxHealth);
+    const int16_t expected[9] = {0, 0, 0, 1, 0, 7, 7, 7, 7};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(a->fighterCounters[i], expected[i]) << i;
+}
+
 }  // namespace

@@ -12,16 +12,10 @@ namespace {
 
 using ambreltest::Pair;
 using ambreltest::SampleWorld;
+using ambreltest::Spawn;
 using ambreltest::Step;
+using ambreltest::StepObjects;
 using sampleworld::Objects;
-
-CharacterObject* Spawn(Ambrel& a, int16_t id, float x, float y, std::initializer_list<float> p) {
-    return a.SpawnObjectWith(id, x, y, a.facing, 1, p, 3);
-}
-
-void StepObjects(Ambrel& a, int n) {
-    for (int i = 0; i < n; ++i) a.objectManager->Update();
-}
 
 bool Alive(Ambrel& a, CharacterObject* o) {
     for (CharacterObject* l : a.objectManager->GetObjectList())
