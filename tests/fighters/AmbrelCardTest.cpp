@@ -1,7 +1,8 @@
 // Ambrel's skill-card, spell-card, system-card and story-phase moves on the
-// sample pattern: every move comes to rest and mirrors, and the rules that
-// decide what a move does (card levels, the swap, the catch's blow, the
-// health exchange, the rush speeds, the match level).
+// sample pattern: the rules that decide what a move does (card levels, the
+// swap, the catch's blow, the health exchange, the rush speeds, the match
+// level) and the card-driven control's phase moves. (That every move comes
+// to rest and mirrors is AmbrelTest's table.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,57 +46,6 @@ void HoldCards(Ambrel& a, int32_t card) {
 // Steps until the action is in `sequence` (or `limit` updates ran).
 void RunToSequence(Ambrel& a, int16_t sequence, int limit = 400) {
     for (int i = 0; i < limit && a.sequenceIndex != sequence; ++i) Step(a);
-}
-
-bool Resting(int16_t id) { return id == 0 || id == 2 || id == 700 || id == 704; }
-
-// Every move of the cards comes to rest (standing or the story poses), with
-// finite numbers, and every object it made leaves the pool; facing -1
-// mirrors +1. The opponent stands still at 300 in front.
-TEST(AmbrelCardMoves, EveryMoveComesToRestItsObjectsEndAndItMirrors) {
-    const int16_t kActions[] = {501, 505, 506, 507, 508, 510, 511, 520, 521, 525, 526,
-                                530, 531, 540, 541, 542, 543, 545, 546, 550, 551, 560,
-                                561, 565, 566, 570, 571, 600, 601, 602, 603, 604, 605,
-                                606, 607, 611, 695, 696, 710, 711, 720, 730, 732};
-    for (int16_t id : kActions) {
-        SCOPED_TRACE(id);
-        float endX[2] = {};
-        for (int side = 0; side < 2; ++side) {
-            SampleWorld world;
-            Pair p;
-            Ambrel& a = *p.a;
-            a.facing = side == 0 ? 1 : -1;
-            a.x = 640.0f;
-            a.spirit = 1000;
-            HoldCards(a, 200);
-            p.b->x = a.x + 300.0f * a.facing;
-            p.b->facing = static_cast<int8_t>(-a.facing);
-            const bool air = id == 507 || id == 508 || id == 542 || id == 543;
-            if (air) a.y = 200.0f;
-            a.SetAction(id);
-            int t = 0;
-            for (; t < 3000; ++t) {
-                Step(a);
-                ASSERT_TRUE(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.speedX) &&
-                            std::isfinite(a.speedY));
-                if (Resting(a.actionId) && a.y <= 0.0f) break;
-                if (a.actionId == 9 && a.y <= 0.0f) break;
-            }
-            EXPECT_LT(t, 3000) << "rests in " << a.actionId;
-            endX[side] = a.x - 640.0f;
-            // The objects that wait for a later move or the scene (the orbs of
-            // 710, the mines of 605) end by their own rules or the timeout.
-            for (t = 0; t < 1500 && !a.objectManager->GetObjectList().empty(); ++t) {
-                Step(a);  // also ends a declaration's time stop
-                for (CharacterObject* o : a.objectManager->GetObjectList())
-                    ASSERT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << o->actionId;
-            }
-            if (id != 710)
-                EXPECT_TRUE(a.objectManager->GetObjectList().empty())
-                    << a.objectManager->GetObjectList().front()->actionId;
-        }
-        EXPECT_NEAR(endX[0], -endX[1], 0.01f);
-    }
 }
 
 // The level of a version's card changes what the move does.
