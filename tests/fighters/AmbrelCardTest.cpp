@@ -80,6 +80,71 @@ TEST(AmbrelCardMoves, CardLevelsChangeTheMoves) {
     }
 }
 
+// Held through frame 7 the beam (545) charges into sequence 1 and fires the
+// wider pair; let go before, the plain pair; level 3 of card 106 widens both.
+TEST(AmbrelCardMoves, BeamWidthByChargeAndLevel) {
+    struct Case {
+        bool held;
+        int8_t level;
+        float width;
+    };
+    for (const Case& c :
+         {Case{false, 0, 1.2f}, Case{true, 0, 2.0f}, Case{false, 3, 1.5f}, Case{true, 3, 2.25f}}) {
+        SampleWorld world;
+        Pair p;
+        Ambrel& a = *p.a;
+        a.spirit = 1000;
+        a.skillLevels[6] = c.level;
+        a.SetAction(545);
+        float width = 0.0f;
+        bool charged = false;
+        for (int i = 0; i < 200 && a.actionId == 545 && width == 0.0f; ++i) {
+            a.buttons[1] = c.held ? i + 2 : 0;
+            Step(a);
+            charged = charged || a.sequenceIndex == 1;
+            for (CharacterObject* o : Objects(a, 821, 0)) width = o->ParameterFloat(0);
+        }
+        EXPECT_EQ(charged, c.held);
+        EXPECT_FLOAT_EQ(width, c.width) << c.held << " " << static_cast<int>(c.level);
+        EXPECT_EQ(Objects(a, 821, 0).size() + Objects(a, 821, 4).size(), 2u);
+    }
+}
+
+// The vacuum (550) draws the opponent toward Ambrel, harder by the update up
+// to 4 + 1.5 x its card's level, from whichever side.
+TEST(AmbrelCardMoves, VacuumDrawsTheOpponentInUpToItsCap) {
+    for (int8_t level : {0, 2}) {
+        for (int8_t opponentFacing : {-1, 1}) {
+            SampleWorld world;
+            Pair p;
+            Ambrel& a = *p.a;
+            a.spirit = 1000;
+            a.skillLevels[10] = level;
+            p.b->facing = opponentFacing;
+            a.SetAction(550);
+            float most = 0.0f;
+            for (int i = 0; i < 200 && a.actionId == 550 && a.sequenceIndex < 2; ++i) {
+                a.buttons[1] = i + 2;
+                // The pull is read before the settling resets it.
+                a.UpdateStatus();
+                a.Update();
+                const float pull = a.carrySpeed;
+                a.ApplyMovement();
+                a.SettleStatus();
+                a.CountDownTimers();
+                a.objectManager->Update();
+                if (a.sequenceIndex <= 1 && a.floatWork1 > 0.0f) {
+                    // Carried along its own facing, the opponent (at 800, right
+                    // of Ambrel) moves left.
+                    EXPECT_LT(pull * opponentFacing, 0.0f) << i;
+                    most = std::max(most, std::fabs(pull));
+                }
+            }
+            EXPECT_FLOAT_EQ(most, 4.0f + 1.5f * level);
+        }
+    }
+}
+
 // 525 at level 4 of its card jumps from the start into the stronger
 // barrage (sequence 3); below it plays sequence 1.
 TEST(AmbrelCardMoves, BarrageAtLevelFourTakesTheStrongerSequence) {
