@@ -145,6 +145,51 @@ TEST(AmbrelCardMoves, VacuumDrawsTheOpponentInUpToItsCap) {
     }
 }
 
+// The air mark 507 lands into its sequence 2 and ends standing when the
+// ground comes first; high enough, it falls (9) once its sequence 1 begins.
+TEST(AmbrelCardMoves, AirMarkLandsOrFalls) {
+    for (float height : {30.0f, 600.0f}) {
+        SampleWorld world;
+        Pair p;
+        Ambrel& a = *p.a;
+        a.spirit = 1000;
+        a.y = height;
+        a.speedY = -50.0f;  // kept at a tenth by the start
+        a.SetAction(507);
+        bool landed = false;
+        int16_t next = 507;
+        for (int i = 0; i < 300 && a.actionId == 507; ++i) {
+            Step(a);
+            landed = landed || (a.actionId == 507 && a.sequenceIndex == 2);
+            next = a.actionId;
+        }
+        EXPECT_EQ(landed, height < 100.0f) << height;
+        EXPECT_EQ(next, height < 100.0f ? 0 : 9) << height;
+    }
+}
+
+// The spark dash (530) launches on its frame 2, one frame sooner from level
+// 3 of card 109.
+TEST(AmbrelCardMoves, SparkDashLaunchesSoonerFromLevelThree) {
+    int launch[2] = {};
+    for (int8_t level : {2, 3}) {
+        SampleWorld world;
+        Pair p;
+        Ambrel& a = *p.a;
+        a.spirit = 1000;
+        a.skillLevels[9] = level;
+        a.SetAction(530);
+        int t = 0;
+        while (a.speedX == 0.0f && t < 100) {
+            Step(a);
+            ++t;
+        }
+        EXPECT_FLOAT_EQ(a.speedX, 6.5f);
+        launch[level - 2] = t;
+    }
+    EXPECT_LT(launch[1], launch[0]);
+}
+
 // 525 at level 4 of its card jumps from the start into the stronger
 // barrage (sequence 3); below it plays sequence 1.
 TEST(AmbrelCardMoves, BarrageAtLevelFourTakesTheStrongerSequence) {
