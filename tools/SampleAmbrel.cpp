@@ -71,10 +71,54 @@ const FighterShape kObjectShapes[] = {
     {817, 3, All(3), S::kObject, 2, 6}, {820, 4, All(4), S::kObject, 2, 6},
     {821, 5, All(5), S::kObject, 2, 6}, {822, 1, All(1), S::kObject, 2, 6},
     {825, 2, All(2), S::kObject, 2, 6}, {826, 4, All(4), S::kObject, 2, 6},
-    {827, 4, All(4), S::kObject, 2, 6}, {830, 5, All(5), S::kObject, 2, 6},
-    {850, 2, All(2), S::kObject, 2, 6}, {999, 3, All(3), S::kObject, 2, 6},
+    {827, 4, All(4), S::kObject, 2, 6}, {830, 5, Seq(1) | Seq(2) | Seq(3), S::kObject, 2, 6},
+    {850, 2, All(2), S::kObject, 2, 6},
     {991, 1, All(1), S::kObject, 1, 6}, {993, 1, All(1), S::kObject, 1, 6},
     {994, 1, All(1), S::kObject, 1, 6},
+};
+// The skill-card moves: charges and pulls hold in their sequence 1, the
+// barrages in 1 and 3, the dash's hop in 3; the swaps hold where they wait
+// (540 and 542 after the swap, 541 and 543 before it).
+const FighterShape kSkillShapes[] = {
+    {501, 2, 0, S::kGround, 12, 3},
+    {505, 2, 0, S::kGround, 12, 3}, {506, 2, 0, S::kGround, 12, 3},
+    {507, 3, 0, S::kAir, 13, 3},    {508, 3, 0, S::kAir, 13, 3},
+    {510, 2, 0, S::kGround, 12, 3}, {511, 2, 0, S::kGround, 12, 3},
+    {520, 1, 0, S::kGround, 20, 3}, {521, 1, 0, S::kGround, 20, 3},
+    {525, 5, Seq(1) | Seq(3), S::kGround, 6, 3}, {526, 5, Seq(1) | Seq(3), S::kGround, 6, 3},
+    {530, 5, Seq(1) | Seq(3), S::kGround, 4, 3}, {531, 5, Seq(1) | Seq(3), S::kGround, 4, 3},
+    {540, 5, Seq(2), S::kGround, 3, 3}, {541, 5, Seq(1), S::kGround, 3, 3},
+    {542, 5, Seq(2), S::kAir, 3, 3},    {543, 5, Seq(1), S::kAir, 3, 3},
+    {545, 2, 0, S::kGround, 12, 3}, {546, 2, 0, S::kGround, 12, 3},
+    {550, 5, Seq(1), S::kGround, 8, 3}, {551, 5, Seq(1), S::kGround, 8, 3},
+    {560, 2, 0, S::kGround, 16, 3}, {561, 2, 0, S::kGround, 16, 3},
+    {565, 2, 0, S::kGround, 12, 3}, {566, 2, 0, S::kGround, 12, 3},
+    {570, 1, 0, S::kGround, 14, 3}, {571, 1, 0, S::kGround, 14, 3},
+};
+// The spell cards, system cards and story-phase moves: the rushes hold their
+// run and hop, 604 its exchange, the story moves their sequence 1.
+const FighterShape kCardShapes[] = {
+    {600, 5, Seq(1) | Seq(3), S::kGround, 12, 3}, {603, 5, Seq(1) | Seq(3), S::kGround, 12, 3},
+    {601, 3, 0, S::kGround, 15, 3}, {604, 4, Seq(2), S::kGround, 15, 3},
+    {602, 1, 0, S::kGround, 16, 3}, {605, 1, 0, S::kGround, 16, 3},
+    {606, 1, 0, S::kGround, 12, 3}, {607, 3, 0, S::kGround, 5, 3},
+    {611, 2, 0, S::kGround, 12, 3},
+    {695, 1, 0, S::kGround, 6, 3},  {696, 1, 0, S::kGround, 9, 3},
+    {710, 3, Seq(1), S::kGround, 3, 3}, {711, 1, 0, S::kGround, 12, 3},
+    {720, 3, Seq(1), S::kGround, 4, 3}, {730, 3, Seq(1), S::kGround, 3, 3},
+    {732, 5, 0, S::kGround, 3, 3},
+};
+// The spell and story objects hold their sequences; the eruption's link
+// runs on into its healing orbs' sequence, which ends it; the prop's scene
+// runs 0 into its leap 1, and 3 into its wait 4, then 5 and the leap 6.
+const FighterShape kSpellObjectShapes[] = {
+    {852, 2, All(2), S::kObject, 2, 6},  {853, 4, All(4), S::kObject, 2, 6},
+    {854, 6, All(6), S::kObject, 2, 6},  {855, 2, All(2), S::kObject, 2, 6},
+    {856, 5, All(5), S::kObject, 2, 6},  {857, 4, Seq(1) | Seq(2) | Seq(3), S::kObject, 8, 3},
+    {861, 5, All(5), S::kObject, 2, 6},  {900, 7, All(7), S::kObject, 2, 6},
+    {901, 14, All(14), S::kObject, 2, 6}, {902, 4, All(4), S::kObject, 2, 6},
+    {930, 4, All(4), S::kObject, 2, 6},
+    {999, 7, Seq(1) | Seq(2) | Seq(4), S::kObject, 2, 6},
 };
 // clang-format on
 
@@ -93,8 +137,20 @@ const SampleCard kCards[] = {
     {206, "Falling Rock", 2, 3, 3, 0, 0, -1},    {207, "Mending Chain", 2, 4, 4, 0, 0, -1},
     {211, "Twin Pillar", 2, 3, 3, 0, 0, -1},
 };
-const int kDeck[20] = {100, 101, 102, 103, 103, 104, 105, 106, 107, 108,
-                       200, 201, 202, 203, 204, 205, 206, 207, 211, 0};
+// Every built card but the base card 100 (its move is the command's own):
+// eleven skill cards and the nine spell cards.
+const int kDeck[20] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+                       111, 200, 201, 202, 203, 204, 205, 206, 207, 211};
+// Ambrel as a story opponent: the phase cards the card-driven control
+// reads, four per script (0-3 the orbs, 4-7 the pillar, 8-11 the needles).
+const SampleCard kStoryCards[] = {
+    {0, "Waiting Lights Sign", 0, 2000, 1, 0, 0, -1}, {1, "Waiting Lights", 0, 2500, 1, 0, 0, -1},
+    {2, "Waiting Lights Storm", 0, 3000, 1, 0, 0, -1}, {3, "Waiting Lights Tempest", 0, 3500, 1, 0, 0, -1},
+    {4, "Falling Pillar Sign", 0, 2000, 1, 0, 0, -1}, {5, "Falling Pillar", 0, 2500, 1, 0, 0, -1},
+    {6, "Falling Pillar Storm", 0, 3000, 1, 0, 0, -1}, {7, "Falling Pillar Tempest", 0, 3500, 1, 0, 0, -1},
+    {8, "Needle Ring Sign", 0, 2000, 1, 0, 0, -1},  {9, "Needle Ring", 0, 2500, 1, 0, 0, -1},
+    {10, "Needle Ring Storm", 0, 3000, 1, 0, 0, -1}, {11, "Needle Ring Tempest", 0, 3500, 1, 0, 0, -1},
+};
 // clang-format on
 
 std::vector<int> Sounds() {
@@ -113,9 +169,13 @@ std::vector<ArchiveEntry> SampleAmbrelEntries() {
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
+    shapes.insert(shapes.end(), std::begin(kCardShapes), std::end(kCardShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellObjectShapes), std::end(kSpellObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("ambrel", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("ambrel", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/ambrel/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/ambrel/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});

@@ -61,8 +61,6 @@ private:
     // A blast's update: armed (grazes re-arm it) for `live` updates, then
     // harmless, shrinking and fading (true: it ended).
     bool BlastStep(int32_t live);
-    // The healing orb of 830 (true: the update ends).
-    bool UpdateHealingOrb();
     // The owner is in sequence 0, frame 0 of an action first..last.
     bool OwnerAtActionStart(int16_t first, int16_t last) const;
     int32_t OwnerSkillLevel(int32_t k) const;
@@ -109,6 +107,68 @@ private:
     // (AmbrelSpellObjects.cpp) ----
     bool StartSpellObject();
     bool UpdateSpellObject();
+    // Own steps of the spell and story objects.
+    // The spark flare of 850 (sequence 1) and 853 (3): grows, rises, fades
+    // from t 30 (true: it ended).
+    bool FlareStep();
+    // Toward the point 100 above the opponent by 0.2 a step, at most 6.
+    void HomingStep();
+    // A healing orb of 830 and 857: drifts up and heals `heal` (never past
+    // the maximum, never a knocked-out Ambrel) once within 100 of the point
+    // 100 above her; stops and fades while she is in a hit reaction or
+    // after 180 updates (`stopAtTimeout`: nothing more that update). True
+    // when the update ends here.
+    bool HealingOrb(int32_t heal, float slowest, bool stopAtTimeout);
+    // The rising object 830 and the eruption 857: the hitting link (0, 4)
+    // that bursts once into healing orbs at a staggered opponent, the orbs
+    // (1), the burst (2) and the sparkles (3); then move and advance. True
+    // when the update ends here.
+    bool HealerStep(int32_t heal, float slowest, bool stopAtTimeout);
+
+public:
+    struct LightColumnRule {
+        float width;          // the beam's full scaleX (0: parameter 0)
+        int32_t gatherTicks;  // the gathering light makes the shot then
+        bool shotHits;        // the shot (sequence 1) hits in its first updates
+        float slowRadius;     // the opponent is slowed within this distance
+        bool radiusScales;    // ... times scaleX
+        float slowFactor;     // its horizontalSpeedFactor inside
+        bool overlayTimed;    // the overlay (3) fades from t 180, else as the beam
+    };
+    // Scale 1 + 0.1 R(sizeRange), a lifetime 10 + R(20) before it fades,
+    // a drawn turn.
+
+private:
+    // A disc's start (801, 825, 852, 855): its flight (sequence 0) with a
+    // ribbon trail of `trailAction`, the path point (if `pathPoint`) and the
+    // speed, or its
+    // ring piece (1) turned and enlarged. False for other sequences.
+    bool StartDisc(int16_t trailAction, bool pathPoint = true);
+    void StartDebris(uint32_t sizeRange);
+    // Grows by workValues[0], which eases by 0.85; fade 5 (ends at 5).
+    bool Flash();
+    // The speed (parameter 1) eases by m; after the lifetime it shrinks and
+    // fades; a step (true: it ended).
+    bool BurstPiece(float m);
+    // Eight pieces of `id` flung upward.
+    void DebrisFan(int16_t id, float q);
+    bool OwnerDown() const;
+    bool OpponentDown() const;
+    // Light 854 on its orbit about Ambrel (own ring) or the opponent.
+    void PlaceLight(bool ownRing);
+    // The gathering light, shot, beam, overlay and flash of 821, 861 and 901.
+    void UpdateColumn();
+    bool ColumnEnds() const;
+    void Update852();
+    void Update853();
+    void Update854();
+    void Update855();
+    void Update856();
+    void Update857();
+    void Update900();
+    void Update901();
+    void Update902();
+    void Update999();
 };
 
 class Ambrel : public CharacterEx {
@@ -128,6 +188,9 @@ public:
     void DecideAction() override;
     // Ids whose rules Ambrel has today; the decision starts no other.
     static bool Built(int32_t action);
+    // The skill-card, spell-card, system-card and story-phase moves built
+    // (AmbrelSkills.cpp).
+    static bool BuiltCardAction(int32_t action);
 
     // ---- Story actions, card-driven control, script commands (AmbrelStory.cpp) ----
     void UpdateCardDrivenControl() override;
@@ -191,6 +254,80 @@ private:
     // (AmbrelSpellCards.cpp) ----
     bool StartSpell();
     bool UpdateSpell();
+
+    // ---- Skill-card moves 501..571 (AmbrelSkills.cpp), own steps ----
+public:
+    // `count` sparks 817 at (px, py) on a ring, the angle step * k + 30 +
+    // R(range), behind the fighter for an angle outside 0..180; `last`
+    // receives the last angle. The sparks face `ringFacing` (0: Ambrel's).
+    void SparkRing(float px, float py, int32_t count, float step, uint32_t range, float speed,
+                   int8_t ringFacing = 0, float* last = nullptr);
+
+private:
+    // One orb with a delay of 120 and 50 card points, at a move's firing frame.
+    void CardCost();
+    // Effect n at (dx along the facing, dy) with Ambrel's facing.
+    void Effect(int32_t id, float dx, float dy, int8_t l) {
+        SpawnEffect(id, x + dx * facing, y + dy, facing, l);
+    }
+    void UpdateThrownWave();
+    void FireHitMarks(float first);
+    void UpdateHitMark();
+    void UpdateAirHitMark();
+    void UpdateEdgeWave();
+    void UpdateSpray();
+    void UpdateBarrage();
+    // A rush's run (sequence 1): the speed grows by `accel`, above `top` it
+    // drops to `reset`; with `rearm` the body hits again 10 updates after
+    // each contact; a spark `spark` (sequence q) every second update.
+    void TrailRunStep(int16_t spark, float q, float accel, float top, float reset, bool rearm);
+    // The rush's stop (sequence 2, braking by `brake` with sparks) and its
+    // hop (3), which lands into the next sequence (true then).
+    bool TrailStopStep(int16_t spark, float q, float brake);
+    // The rushes with sparks 850 (530, 531, 600): the run for `runTicks`
+    // (then the next sequence, a fresh hit), the stop and hop, and at the
+    // animation's end the stand with no speed. True when the update ends.
+    bool SparkRush(float top, float reset, bool rearm, int32_t runTicks);
+    void UpdateSparkDash();
+    // The exchange of places with the opponent unless it is in a spell or
+    // story action (above 599): beacons `beacon` and rings of sparks under
+    // whoever stands (true when it swapped).
+    bool SwapPlaces(int16_t beacon);
+    void UpdatePlaceSwap();
+    void FireBeam(float width);
+    void UpdateBeam();
+    void UpdateVacuum();
+    void UpdateVolley();
+    void UpdateHomingOrbs();
+    void UpdateRisingObject();
+
+    // ---- Spell cards 600..611, system cards 695, 696 (AmbrelSpellCards.cpp) ----
+    void Declare(float dx, float dy);
+    // The opponent held (action 102, still); Ambrel's next sequence.
+    void Catch();
+    void UpdateRush();
+    void UpdateLongRush();
+    void UpdateCatchBlow();
+    void UpdateHealthExchange();
+    void UpdateAimedSpell();
+    void UpdateRockDrop();
+    void UpdateEruption();
+    void UpdateLightPillar();
+    void UpdateSystemCard();
+
+    // ---- Story-phase moves 710..732 (AmbrelStoryMoves.cpp) ----
+    bool StartStoryMove();
+    bool UpdateStoryMove();
+    // Sequence 1 of a story move is held 120 updates.
+    void HoldStorySequence();
+    void UpdateOrbScatter();
+    void UpdateOrbRelease();
+    void UpdatePillarDrop();
+    // A ring of needles 902 on the circle of radius 500 about the point 100
+    // above the opponent, flying toward its centre (or outward).
+    void NeedleRing(int32_t count, float step, float base, float jitter, bool inward, float speed);
+    void UpdateNeedleRing();
+    void UpdateStorySwap();
 
     // ---- Input decision helpers (AmbrelDecision.cpp) ----
     bool StartNormalAttack(int16_t action);

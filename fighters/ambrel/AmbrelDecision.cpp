@@ -42,7 +42,7 @@ constexpr CharacterEx::SkillCommandRow kAirSkill2[] = {
 // Ids whose rules Ambrel has today; the decision and the card-driven
 // control start no other.
 bool Ambrel::Built(int32_t action) {
-    return action < 500 || action == 500 || action == 701 || action == 770;
+    return action <= 500 || action == 701 || action == 770 || BuiltCardAction(action);
 }
 
 bool Ambrel::TryHandCard(int16_t level) {

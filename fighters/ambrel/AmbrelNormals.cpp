@@ -219,12 +219,7 @@ float Ambrel::AimBetween(float lo, float hi) {
     return floatWork3;
 }
 
-void Ambrel::RingBurst() {
-    for (int32_t k = 0; k < 8; ++k) {
-        const float a = 45.0f * k + 30.0f + RandomFloat(40);
-        Spawn(817, 228.0f, 0.0f, {a, 10.0f, 2.0f}, a >= 0.0f && a <= 180.0f ? 1 : -1);
-    }
-}
+void Ambrel::RingBurst() { SparkRing(x + 228.0f * facing, y, 8, 45.0f, 40, 10.0f); }
 
 void Ambrel::DiscPair(float a, float cx, float cy, float p1) {
     Spawn(801, 150.0f * CosDeg(-a) + cx, 150.0f * SinDeg(-a) + cy, {a, p1, 2.0f});

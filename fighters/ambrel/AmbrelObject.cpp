@@ -89,20 +89,7 @@ bool AmbrelObject::EndOnSignal() {
 
 void AmbrelObject::StartTrailedShot(int16_t trailAction, bool pathPoint) {
     SelectParameterSequence();
-    if (sequenceIndex == 0) {
-        CreateTrail(trailAction, 20.0f, 30, 2, 2);
-        if (pathPoint) {
-            workValues[0] = x;
-            workValues[1] = y;
-        }
-        VelocityFromParameters();
-    } else if (sequenceIndex == 1) {
-        VelocityFromParameters();
-        rotationZ = RandomFloat(360);
-        SetScale(1.25f);
-    } else if (sequenceIndex == 3 && pathPoint) {
-        rotationZ = P(0);
-    }
+    if (!StartDisc(trailAction, pathPoint) && sequenceIndex == 3 && pathPoint) rotationZ = P(0);
 }
 
 void AmbrelObject::TailA() {
@@ -622,56 +609,7 @@ void AmbrelObject::Start821() {
     }
 }
 
-void AmbrelObject::Update821() {
-    if (EndIfErased()) return;
-    const float s = P(0);
-    switch (sequenceIndex) {
-        case 0:
-            SetScale(scaleX * 0.9f);
-            if (actionTicks >= 25 && Fade(10)) return;
-            if (actionTicks == 25) Emit(821, x, y, {s, 0.0f, 1.0f});
-            break;
-        case 1:
-            CountHitAndRearm(0);
-            if (actionTicks >= 4) remainingHits = 0;
-            if (workValues[0] == 0.0f) {
-                if (Fade(10)) return;
-                break;
-            }
-            scaleX = (1.0f - workValues[0]) * s;
-            workValues[0] *= 0.75f;
-            if (workValues[0] <= 0.01f) {
-                workValues[0] = 0.0f;
-                Emit(821, x, y, {s, 0.0f, 2.0f});
-                Emit(821, x, y, {s, 0.0f, 3.0f});
-            }
-            break;
-        case 2:
-        case 3: {
-            const bool beam = sequenceIndex == 2;
-            workValues[0] += beam ? 2.0f + 10.0f * (s - scaleX) : 8.0f + 30.0f * (s - scaleX);
-            SetSourcePosition(workValues[0], 0.0f);
-            const float life = 30.0f * static_cast<float>(OwnerSkillLevel(6) + 6);
-            if (workCounters[0] == 0 &&
-                (static_cast<float>(actionTicks) >= life || OwnerAtActionStart(545, 546)))
-                workCounters[0] = 1;
-            if (workCounters[0] == 1) {
-                if (Fade(5)) return;
-                scaleX *= 0.98f;
-            } else if (beam && target && std::fabs(x - target->x) <= 50.0f * scaleX) {
-                target->horizontalSpeedFactor = 0.2f;
-            }
-            break;
-        }
-        case 4:
-            SetScale(scaleX + workValues[0]);
-            workValues[0] *= 0.85f;
-            if (Fade(5, true)) return;
-            break;
-        default: break;
-    }
-    TailD();
-}
+void AmbrelObject::Update821() { UpdateColumn(); }
 
 // ---- 822: the debris drawn in by skill 2, version 2 ----
 
@@ -822,14 +760,7 @@ void AmbrelObject::Update827() {
                 return;
             }
             SetScale(1.0f + 0.2f * SinDeg(3.0f * static_cast<float>(actionTicks)));
-            if (target) {
-                const float d = facing * (x - target->x);
-                if (d < 0.0f) speedX = std::min(speedX + 0.2f, 6.0f);
-                if (d > 0.0f) speedX = std::max(speedX - 0.2f, -6.0f);
-                const float h = y - target->y - 100.0f;
-                if (h > 0.0f) speedY = std::max(speedY - 0.2f, -6.0f);
-                if (h < 0.0f) speedY = std::min(speedY + 0.2f, 6.0f);
-            }
+            HomingStep();
             if (actionTicks >= 60 * (level + 4) || OwnerAtActionStart(565, 566)) {
                 Burst(827, 5.0f, 50, 1.0f);
                 Remnant();
@@ -889,71 +820,8 @@ void AmbrelObject::Start830() {
 }
 
 void AmbrelObject::Update830() {
-    switch (sequenceIndex) {
-        case 0:
-        case 4:
-            if (Break(4, 5)) return;
-            if (contactState == 1 && workCounters[0] == 0 && target) {
-                Emit(830, target->x, target->y + 100.0f, {0.0f, 0.0f, 2.0f});
-                workCounters[0] = 1;
-            }
-            CountHitAndRearm(0);
-            break;
-        case 1:
-            if (UpdateHealingOrb()) return;
-            break;
-        case 2:
-            SetScale(scaleX * 0.97f);
-            if (Fade(15)) return;
-            break;
-        case 3:
-            SetScale(scaleX * 0.99f);
-            VelocityFromParameters();
-            SetP(1, P(1) * 0.97f);
-            if (Fade(10)) return;
-            break;
-        default: break;
-    }
-    Move();
-    if (AdvanceOrEnd()) return;
+    if (HealerStep(50, 1.0f, false)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) End();
-}
-
-bool AmbrelObject::UpdateHealingOrb() {
-    if (workCounters[0] != 0) {
-        SetScale(scaleX * 0.98f);
-        return Fade(10);
-    }
-    if (!fighter) return false;
-    if (fighter->IsInHitReaction()) {
-        workCounters[0] = 1;
-        speedX = speedY = 0.0f;
-        return true;
-    }
-    const float dx = x - fighter->x;
-    const float dy = y - (fighter->y + 100.0f);
-    if (dx * dx + dy * dy <= 10000.0f) {
-        Sound(22);
-        for (int32_t i = 0; i < 6; ++i) {
-            const float a = RandomFloat(360);
-            const float s = 4.0f + RandomFloat(8);
-            Emit(830, x, y, {a, s, 3.0f});
-        }
-        if (fighter->health > 0)
-            fighter->health =
-                static_cast<int16_t>(std::min<int32_t>(fighter->health + 50, fighter->maxHealth));
-        End();
-        return true;
-    }
-    SetP(1, std::max(P(1) * 0.92f, 1.0f));
-    VelocityFromParameters();
-    workValues[1] = std::min(workValues[1] + 0.01f, 2.0f);
-    speedY += workValues[1];
-    if (actionTicks > 179) {
-        workCounters[0] = 1;
-        speedX = speedY = 0.0f;
-    }
-    return false;
 }
 
 // ---- 850: the spark of skill 1, version 2, and of spell 600 ----
@@ -970,10 +838,7 @@ void AmbrelObject::Start850() {
 void AmbrelObject::Update850() {
     if (EndIfErased()) return;
     if (sequenceIndex == 1) {
-        SetScale(scaleX + workValues[0]);
-        speedY -= 0.3f;
-        workValues[0] = std::max(workValues[0] - 0.3f, 0.05f);
-        if (actionTicks >= 30 && Fade(15)) return;
+        if (FlareStep()) return;
         Move();
     }
     AdvanceOrEnd();

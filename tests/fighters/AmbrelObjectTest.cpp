@@ -12,16 +12,10 @@ namespace {
 using ambreltest::Pair;
 using ambreltest::RunWhile;
 using ambreltest::SampleWorld;
+using ambreltest::Spawn;
 using ambreltest::Step;
+using ambreltest::StepObjects;
 using sampleworld::Objects;
-
-AmbrelObject* Spawn(Ambrel& a, int16_t id, float x, float y, std::initializer_list<float> p) {
-    return static_cast<AmbrelObject*>(a.SpawnObjectWith(id, x, y, a.facing, 1, p, 3));
-}
-
-void StepObjects(Ambrel& a, int n) {
-    for (int i = 0; i < n; ++i) a.objectManager->Update();
-}
 
 // Held through the charge frame the fans fire ten shots and the discs come
 // in two pairs; let go, the plain forms fire. Every one costs one orb.

@@ -45,18 +45,23 @@ TEST(AmbrelPrologue, AFrozenFrameStillCountsTheSignalDownAndTheResetClearsIt) {
 
 bool InAir(int16_t id) {
     return (id >= 6 && id <= 9) || id == 202 || id == 203 || id == 214 || id == 225 || id == 226 ||
-           (id >= 306 && id <= 309) || (id >= 404 && id <= 406) || (id >= 414 && id <= 416);
+           (id >= 306 && id <= 309) || (id >= 404 && id <= 406) || (id >= 414 && id <= 416) ||
+           id == 507 || id == 508 || id == 542 || id == 543;
 }
 
 // Every built action reaches a resting action, with finite numbers, and the
 // objects it made leave the pool; facing -1 mirrors +1.
 TEST(AmbrelActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
     // The walks run while the stick is held, so they are left out.
-    const int16_t kActions[] = {0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200,
-                                201, 202, 203, 204, 208, 209, 210, 211, 212, 214, 215, 220, 222,
-                                223, 224, 225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308,
-                                309, 320, 321, 322, 330, 400, 401, 402, 404, 405, 406, 408, 410,
-                                411, 412, 414, 415, 416, 418, 500, 770, 795, 797, 798};
+    const int16_t kActions[] = {
+        0, 1, 2, 3, 6, 7, 8, 9, 10, 197, 198, 199, 200, 201, 202, 203, 204, 208, 209, 210, 211, 212,
+        214, 215, 220, 222, 223, 224, 225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309,
+        320, 321, 322, 330, 400, 401, 402, 404, 405, 406, 408, 410, 411, 412, 414, 415, 416, 418,
+        500, 770, 795, 797, 798,
+        // The card moves (a hand of spell cards for the declarations).
+        501, 505, 506, 507, 508, 510, 511, 520, 521, 525, 526, 530, 531, 540, 541, 542, 543, 545,
+        546, 550, 551, 560, 561, 565, 566, 570, 571, 600, 601, 602, 603, 604, 605, 606, 607, 611,
+        695, 696, 710, 711, 720, 730, 732};
     for (int16_t id : kActions) {
         float endX[2] = {};
         for (int side = 0; side < 2; ++side) {
@@ -66,7 +71,12 @@ TEST(AmbrelActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
             a.facing = side == 0 ? 1 : -1;
             a.x = 640.0f;
             a.spirit = 1000;
+            HandCard card;
+            card.id = 200;
+            a.hand.assign(5, card);
+            a.handCount = 5;
             p.b->x = a.x + 300.0f * a.facing;
+            p.b->facing = static_cast<int8_t>(-a.facing);
             if (InAir(id) || id == 795) a.y = 200.0f;
             a.SetAction(id);
             int t = 0;
@@ -74,15 +84,22 @@ TEST(AmbrelActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
                 Step(a);
                 ASSERT_TRUE(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.speedX))
                     << id;
-                const bool rest =
-                    a.actionId == 0 || a.actionId == 2 || a.actionId == kActionStoryCardPhase;
+                const bool rest = a.actionId == 0 || a.actionId == 2 ||
+                                  a.actionId == kActionStoryCardPhase || a.actionId == 704;
                 if (rest && a.y <= 0.0f) break;
             }
             EXPECT_LT(t, 2000) << "action " << id << " rests in " << a.actionId;
             endX[side] = a.x - 640.0f;
-            for (t = 0; t < 1000 && !a.objectManager->GetObjectList().empty(); ++t)
-                a.objectManager->Update();
-            EXPECT_TRUE(a.objectManager->GetObjectList().empty()) << "objects of " << id;
+            // Stepping the fighter also ends a declaration's time stop, which
+            // holds her objects.
+            for (t = 0; t < 1500 && !a.objectManager->GetObjectList().empty(); ++t) {
+                Step(a);
+                for (CharacterObject* o : a.objectManager->GetObjectList())
+                    ASSERT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << o->actionId;
+            }
+            // The orbs of 710 wait for the release of 711.
+            if (id != 710)
+                EXPECT_TRUE(a.objectManager->GetObjectList().empty()) << "objects of " << id;
         }
         // The entrances stop at fixed places of the stage, whatever the facing.
         if (id == 797 || id == 798) continue;

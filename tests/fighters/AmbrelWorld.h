@@ -39,4 +39,15 @@ inline int RunWhile(Ambrel& f, int16_t id, int limit = 2000) {
     return t;
 }
 
+// One of Ambrel's objects at (x, y) with her facing, layer 1.
+inline AmbrelObject* Spawn(Ambrel& a, int16_t id, float x, float y,
+                           std::initializer_list<float> p) {
+    return static_cast<AmbrelObject*>(a.SpawnObjectWith(id, x, y, a.facing, 1, p, 3));
+}
+
+// n updates of her objects alone.
+inline void StepObjects(Ambrel& a, int n) {
+    for (int i = 0; i < n; ++i) a.objectManager->Update();
+}
+
 }  // namespace ambreltest
