@@ -230,6 +230,8 @@ void TestPool::Log(const char* pass) { Owner()->Log(pass); }
 inline void LoadPlaceholderCommonSet() {
     const std::vector<uint8_t> bytes =
         tools::PlaceholderFighterPatternFile("t", {{500, 1, 0, tools::FighterShape::kGround},
+                                                   {505, 1, 0, tools::FighterShape::kGround},
+                                                   {510, 1, 0, tools::FighterShape::kGround},
                                                    {520, 1, 0, tools::FighterShape::kGround},
                                                    {540, 1, 0, tools::FighterShape::kGround},
                                                    {999, 1, 1, tools::FighterShape::kObject}});
