@@ -256,8 +256,11 @@ public:
     void MomentumBrake(float d);
     // A stance's slide (FighterSlide.cpp): without kept momentum the fighter
     // holds still; with it the speed moves 0.5 toward 0, and reaching 0 ends
-    // the momentum with the velocity cleared.
-    void SlideToRest();
+    // the momentum with the velocity cleared. Some fighters also end it when
+    // already at rest (AlsoWhenStill), or when the speed is under 0.5 before
+    // the brake (BelowStep: a brake that reaches 0 ends it an update later).
+    enum class SlideEnd { OnReachingZero, AlsoWhenStill, BelowStep };
+    void SlideToRest(SlideEnd rule = SlideEnd::OnReachingZero);
     // One update of the plain movement actions, with the fighter's numbers.
     // `fallEndsStep`: a step that started the fall ends there; without it the
     // rest of the step runs on the fall action (a rule of the fighter's own).

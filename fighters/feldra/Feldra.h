@@ -181,7 +181,6 @@ private:
     // ---- Movement 0..226 (FeldraMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
-    void RunDown();
     void UpdateStandCrouch();
     void UpdateGetUp();
     void UpdateForwardDash();

@@ -41,24 +41,6 @@ void Feldra::Spawn(int16_t id, float dx, float dy, float a, float b, float c, in
                 objectFacing != 0 ? objectFacing : facing, layer, p, 3);
 }
 
-// Without momentum the stance holds still; with it the speed runs down by
-// 0.5 and the momentum ends where it crosses 0.
-void Feldra::RunDown() {
-    if (!keepMomentum) {
-        ClearVelocity();
-        return;
-    }
-    const float before = speedX;
-    if (speedX > 0.0f)
-        speedX -= 0.5f;
-    else if (speedX < 0.0f)
-        speedX += 0.5f;
-    if (before == 0.0f || (before > 0.0f) != (speedX > 0.0f)) {
-        ClearVelocity();
-        keepMomentum = 0;
-    }
-}
-
 // ---- Starts -------------------------------------------------------------------
 
 // Feldra's numbers for the framework's plain movement steps.
@@ -90,18 +72,18 @@ void Feldra::UpdateStandCrouch() {
         case 0:
             if (StartFallIfUnsupported()) return;
             if (speedX == 0.0f) keepMomentum = 0;
-            RunDown();
+            SlideToRest(SlideEnd::AlsoWhenStill);
             AdvanceFrame();
             return;
         case 1:
         case 3:
             if (StartFallIfUnsupported()) return;
-            RunDown();
+            SlideToRest(SlideEnd::AlsoWhenStill);
             if (AdvanceFrame() && frameIndex == 0) SetAction(actionId == 1 ? 2 : 0);
             return;
         case 2:
             if (StartFallIfUnsupported()) return;
-            RunDown();
+            SlideToRest(SlideEnd::AlsoWhenStill);
             AdvanceFrame();
             return;
         default: return;

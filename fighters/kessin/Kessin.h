@@ -160,7 +160,6 @@ private:
         remainingHits = static_cast<int8_t>(n);
         mimicRearm() = n;
     }
-    void RunDown();
     void Effect(int16_t id, float dx, float dy, int8_t effectFacing);
     void DashTrail(int8_t trailFacing);
     void DashBurst(float dx125, float dy125, float dx126, float dy126, int8_t burstFacing);

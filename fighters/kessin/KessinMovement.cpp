@@ -20,19 +20,6 @@ constexpr HighJump kHighJumps[] = {
 
 }  // namespace
 
-void Kessin::RunDown() {
-    if (keepMomentum == 0) {
-        ClearVelocity();
-        return;
-    }
-    if (std::fabs(speedX) < 0.5f) {
-        ClearVelocity();
-        keepMomentum = 0;
-    } else {
-        BrakeToZero(0.5f);
-    }
-}
-
 void Kessin::Effect(int16_t id, float dx, float dy, int8_t effectFacing) {
     SpawnEffect(id, x + dx * facing, y + dy, effectFacing, 1);
 }
@@ -78,18 +65,18 @@ void Kessin::UpdateStandCrouch() {
         case 0:
             StartFallIfUnsupported();
             if (speedX == 0.0f) keepMomentum = 0;
-            RunDown();
+            SlideToRest(SlideEnd::BelowStep);
             AdvanceFrame();
             return;
         case 1:
         case 3:
             StartFallIfUnsupported();
-            RunDown();
+            SlideToRest(SlideEnd::BelowStep);
             if (AdvanceFrame() && frameIndex == 0) SetAction(actionId == 1 ? 2 : 0);
             return;
         case 2:
             StartFallIfUnsupported();
-            RunDown();
+            SlideToRest(SlideEnd::BelowStep);
             AdvanceFrame();
             return;
         default: return;

@@ -164,7 +164,6 @@ private:
     // ---- Movement 0..226 (OxtaraMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
-    void RunDown();
     void UpdateJump(float sx, float sy);
     void UpdateGetUp(float sx, float sy);
     void UpdateHopDash(bool back);

@@ -71,16 +71,16 @@ bool Oxtara::UpdateMovement() {
         case 0:
             StartFallIfUnsupported();
             if (speedX == 0.0f) keepMomentum = 0;
-            RunDown();
+            SlideToRest();
             AdvanceFrame();
             return true;
         case 1:
         case 3:
-            RunDown();
+            SlideToRest();
             if (AdvanceFrame()) SetAction(actionId == 1 ? 2 : 0);
             return true;
         case 2:
-            RunDown();
+            SlideToRest();
             AdvanceFrame();
             return true;
         case 4:
@@ -141,19 +141,6 @@ bool Oxtara::UpdateMovement() {
         case 225: UpdateAirDash(true, false, 9); return true;
         case 226: UpdateAirDash(false, true, 9); return true;
         default: return false;
-    }
-}
-
-void Oxtara::RunDown() {
-    if (!keepMomentum) {
-        ClearVelocity();
-        return;
-    }
-    const float before = speedX;
-    speedX = before > 0.0f ? before - 0.5f : before < 0.0f ? before + 0.5f : 0.0f;
-    if ((before > 0.0f && speedX <= 0.0f) || (before < 0.0f && speedX >= 0.0f)) {
-        ClearVelocity();
-        keepMomentum = 0;
     }
 }
 
