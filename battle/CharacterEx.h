@@ -255,12 +255,19 @@ public:
     // ends the momentum.
     void MomentumBrake(float d);
     // A stance's slide (FighterSlide.cpp): without kept momentum the fighter
-    // holds still; with it the speed moves 0.5 toward 0, and reaching 0 ends
-    // the momentum with the velocity cleared. Some fighters also end it when
-    // already at rest (AlsoWhenStill), or when the speed is under 0.5 before
-    // the brake (BelowStep: a brake that reaches 0 ends it an update later).
-    enum class SlideEnd { OnReachingZero, AlsoWhenStill, BelowStep };
+    // holds still; with it the speed moves 0.5 toward 0, and a speed under
+    // 0.5 ends the momentum with the velocity cleared. Where the brake lands
+    // exactly on 0, or the fighter is already at rest, the fighters' rules
+    // differ: OnReachingZero ends on the landing only, AlsoWhenStill on both,
+    // BelowStep only at rest (a landing ends it an update later), PastZero on
+    // neither.
+    enum class SlideEnd { OnReachingZero, AlsoWhenStill, BelowStep, PastZero };
     void SlideToRest(SlideEnd rule = SlideEnd::OnReachingZero);
+    // One update of the stances 0..3: the fall when unsupported (the update
+    // ends there with `fallEndsStep`), a stand at rest drops its momentum,
+    // the slide, and at the animation's end the crouch down (1) goes on
+    // crouching (2) and the rise (3) stands.
+    void StanceStep(SlideEnd rule, bool fallEndsStep);
     // One update of the plain movement actions, with the fighter's numbers.
     // `fallEndsStep`: a step that started the fall ends there; without it the
     // rest of the step runs on the fall action (a rule of the fighter's own).

@@ -9,19 +9,28 @@ void CharacterEx::SlideToRest(SlideEnd rule) {
         return;
     }
     const float before = speedX;
-    bool ends;
-    if (rule == SlideEnd::BelowStep) {
-        // A speed of 0.5 brakes to 0 and ends on the next update.
-        ends = std::fabs(before) < 0.5f;
-        if (!ends) BrakeToZero(0.5f);
-    } else {
-        BrakeToZero(0.5f);
-        // Under the plain rule a speed of 0 on entry is not a slide that
-        // ended: the momentum stays.
-        ends = speedX == 0.0f && (before != 0.0f || rule == SlideEnd::AlsoWhenStill);
-    }
+    const bool atRest = before == 0.0f;
+    // A speed under one step would pass 0: every rule ends the slide there.
+    const bool passes = !atRest && std::fabs(before) < 0.5f;
+    BrakeToZero(0.5f);
+    bool ends = passes;
+    if (atRest)
+        ends = rule == SlideEnd::AlsoWhenStill || rule == SlideEnd::BelowStep;
+    else if (!passes && speedX == 0.0f)
+        ends = rule == SlideEnd::OnReachingZero || rule == SlideEnd::AlsoWhenStill;
     if (ends) {
         ClearVelocity();
         keepMomentum = 0;
     }
+}
+
+void CharacterEx::StanceStep(SlideEnd rule, bool fallEndsStep) {
+    const int16_t id = actionId;
+    if (StartFallIfUnsupported() && fallEndsStep) return;
+    if (id == kActionStand && speedX == 0.0f) keepMomentum = 0;
+    SlideToRest(rule);
+    const bool ended = AdvanceFrame();
+    if (!ended || frameIndex != 0) return;
+    if (id == 1) SetAction(kActionCrouch);
+    if (id == 3) SetAction(kActionStand);
 }

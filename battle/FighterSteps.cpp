@@ -41,7 +41,7 @@ bool CharacterEx::LandIntoSequence(int16_t s) {
 }
 
 bool CharacterEx::FallIntoSequence(int16_t s) {
-    speedY -= gravity;
+    ApplyGravity();
     return LandIntoSequence(s);
 }
 
@@ -52,7 +52,7 @@ bool CharacterEx::AdvanceInto(int32_t action) {
 }
 
 bool CharacterEx::AirAttackStep() {
-    speedY -= gravity;
+    ApplyGravity();
     if (HasLanded()) {
         Land();
         return true;
@@ -72,7 +72,7 @@ void CharacterEx::RushRunStep(float speed) {
 }
 
 bool CharacterEx::RushLeapLands() {
-    speedY -= gravity;
+    ApplyGravity();
     if (y + speedY > GetGroundHeight()) return false;
     speedY = 0.0f;
     y = GetGroundHeight();
@@ -203,7 +203,7 @@ void CharacterEx::JumpStep(float forward, float back, float rise, float fallGrav
         if (StartFallIfUnsupported() && fallEndsStep) return;
         if (!keepMomentum) ClearVelocity();
     } else {
-        speedY -= gravity;
+        ApplyGravity();
         if (HasLanded()) {
             Land();
             return;
@@ -255,7 +255,7 @@ bool CharacterEx::RunPlainMovement(const PlainMovement& m) {
 
 void CharacterEx::FallStep() {
     if (gravity == 0.0f) gravity = 0.6f;
-    speedY -= gravity;
+    ApplyGravity();
     if (HasLanded())
         Land();
     else

@@ -248,24 +248,7 @@ bool Bexla::UpdateMovement() {
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
-void Bexla::UpdateStandCrouch() {
-    const int16_t id = actionId;
-    StartFallIfUnsupported();
-    if (id == 0 && speedX == 0.0f) keepMomentum = 0;
-    if (!keepMomentum) {
-        ClearVelocity();
-    } else {
-        const bool moving = speedX != 0.0f;
-        BrakeToZero(0.5f);
-        if (moving && speedX == 0.0f) {
-            ClearVelocity();
-            keepMomentum = 0;
-        }
-    }
-    const bool ended = AdvanceFrame();
-    if ((id == 1 || id == 3) && ended && frameIndex == 0)
-        SetAction(id == 1 ? kActionCrouch : kActionStand);
-}
+void Bexla::UpdateStandCrouch() { StanceStep(SlideEnd::OnReachingZero, false); }
 
 void Bexla::UpdateRoll() {
     const int16_t id = actionId;

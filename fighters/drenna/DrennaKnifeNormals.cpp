@@ -181,7 +181,7 @@ void Drenna::UpdateAirB() {
     const int16_t id = actionId;
     if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
     ReleaseButton(1);
-    GravityStep();
+    ApplyGravity();
     if (LandIntoSequence2()) return;
     Volleys(sequenceIndex == 0 ? 5 : 7, true, false);
     if (AdvanceFrame()) {
@@ -313,7 +313,7 @@ void Drenna::UpdateDashC418() {
 void Drenna::UpdateAirC() {
     const int16_t id = actionId;
     if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
-    GravityStep();
+    ApplyGravity();
     if (LandIntoSequence2()) return;
     ReleaseButton(2);
     if (AdvanceFrame()) {

@@ -9,23 +9,6 @@
 
 // ---- Shared terms -----------------------------------------------------------------
 
-void Drenna::DecayMomentum(float d) {
-    if (!keepMomentum) return;
-    if (speedX > 0.0f) {
-        speedX -= d;
-        if (speedX <= 0.0f) {
-            ClearVelocity();
-            keepMomentum = 0;
-        }
-    } else if (speedX < 0.0f) {
-        speedX += d;
-        if (speedX >= 0.0f) {
-            ClearVelocity();
-            keepMomentum = 0;
-        }
-    }
-}
-
 void Drenna::Burst(float ex, float ey, int8_t f) {
     SpawnEffect(125, ex, ey, f, 1);
     SpawnEffect(126, ex, ey, f, 1);
@@ -64,7 +47,7 @@ bool Drenna::UpdateMovement() {
         case 0:
         case 1:
         case 2:
-        case 3: UpdateStandCrouch(); return true;
+        case 3: StanceStep(SlideEnd::OnReachingZero, true); return true;
         case 4:
         case 5:
             if (StartFallIfUnsupported()) return true;
@@ -76,7 +59,7 @@ bool Drenna::UpdateMovement() {
         case 8: UpdateJump(); return true;
         case 9:
             if (gravity == 0.0f) gravity = 0.6f;
-            GravityStep();
+            ApplyGravity();
             if (HasLanded())
                 Land();
             else
@@ -116,25 +99,12 @@ bool Drenna::UpdateMovement() {
     }
 }
 
-void Drenna::UpdateStandCrouch() {
-    if (StartFallIfUnsupported()) return;
-    const int16_t id = actionId;
-    if (id == 0 && speedX == 0.0f) keepMomentum = 0;
-    if (keepMomentum)
-        DecayMomentum(0.5f);
-    else
-        ClearVelocity();
-    const bool ended = AdvanceFrame();
-    if (ended && frameIndex == 0 && id == 1) SetAction(kActionCrouch);
-    if (ended && frameIndex == 0 && id == 3) SetAction(kActionStand);
-}
-
 void Drenna::UpdateJump() {
     if (sequenceIndex == 0) {
         if (StartFallIfUnsupported()) return;
         if (!keepMomentum) ClearVelocity();
     } else {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             Land();
             return;
@@ -155,7 +125,7 @@ void Drenna::UpdateGetUp() {
         if (StartFallIfUnsupported()) return;
     }
     if (id != 199 && sequenceIndex <= 1) {
-        GravityStep();
+        ApplyGravity();
         if (LandIntoSequence(2)) return;
     }
     if (AdvanceFrame()) {
@@ -216,7 +186,7 @@ void Drenna::UpdateBackDash() {
         DashDust(static_cast<int8_t>(-facing));
     }
     if (s <= 2) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             speedY = 0.0f;
             gravity = 0.0f;
@@ -244,7 +214,7 @@ void Drenna::UpdateBackDash() {
 void Drenna::UpdateAirDash() {
     const int16_t id = actionId;
     const bool forward = id == 202 || id == 226;
-    GravityStep();
+    ApplyGravity();
     if (HasLanded()) {
         Land();
         return;
@@ -282,7 +252,7 @@ void Drenna::UpdateHighJump() {
     }
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex > 0) {
-        GravityStep();
+        ApplyGravity();
         speedY = std::max(speedY, -20.0f);
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     }
@@ -326,7 +296,7 @@ void Drenna::UpdateFlight() {
     else if (toward < 0)
         goal = 180;
     const int16_t s = sequenceIndex;
-    if (s == 5 || s == 6) GravityStep();
+    if (s == 5 || s == 6) ApplyGravity();
     if (s >= 1 && s <= 4) {
         ++flown;
         int32_t diff = goal - TruncToInt32(angle);

@@ -89,10 +89,12 @@ void Drenna::UpdateGroundA() {
     if (StartFallIfUnsupported()) return;
     switch (id) {
         case 300:
-        case 330: DecayMomentum(0.5f); break;
+        case 330:
+            if (keepMomentum) SlideToRest();
+            break;
         case 301:
         case 321:
-            DecayMomentum(0.5f);
+            if (keepMomentum) SlideToRest();
             if (frameIndex > 3) speedX = std::max(speedX - 1.5f, 0.0f);
             break;
         case 320:
@@ -161,10 +163,10 @@ void Drenna::UpdateLunge302() {
     if (s == 0 || s == 2 || s == 4) {
         if (StartFallIfUnsupported()) return;
     } else if (s == 1) {
-        GravityStep();
+        ApplyGravity();
         if (actionTicks >= 25 && StartFallIfUnsupported()) return;
     } else if (s == 3) {
-        GravityStep();
+        ApplyGravity();
         speedX = std::max(speedX - 0.75f, 3.0f);
         if (actionTicks >= 24) {
             speedX = 5.0f;
@@ -203,7 +205,7 @@ void Drenna::UpdateJumpSlash304() {
     }
     if (s == 1 || s == 2 || s == 5 || s == 6) {
         const bool high = s >= 5;
-        GravityStep();
+        ApplyGravity();
         speedX = std::max(speedX - 0.5f, high ? 7.0f : 5.0f);
         if (HasLanded()) {
             SettleOnGround();
@@ -246,7 +248,7 @@ void Drenna::UpdateAirA() {
     if (id == 307 && sequenceIndex != 0) {
         if (StartFallIfUnsupported()) return;
     } else {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             if (id == 307) {
                 NextSequence();

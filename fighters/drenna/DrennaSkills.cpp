@@ -235,7 +235,7 @@ void Drenna::UpdateRingRise() {
     }
     if (sequenceIndex == 3 || sequenceIndex == 4) {
         contactState = 1;
-        GravityStep();
+        ApplyGravity();
         if (LandIntoSequence(5)) return;
         if (!ground && sequenceIndex == 4 && actionTicks >= (id == 502 ? 20 : 30)) {
             SetAction(kActionFall);
@@ -441,7 +441,7 @@ void Drenna::UpdateGroundFan() {
 
 void Drenna::UpdateAirFan() {
     if (sequenceIndex == 1 && StartFallIfUnsupported()) return;
-    GravityStep();
+    ApplyGravity();
     if (HasLanded() && sequenceIndex < 1) {
         SettleOnGround();
         SelectSequence(1);
@@ -495,7 +495,7 @@ void Drenna::UpdateKnifeWall() {
     bonusIndex = 6;
     ClearHeldFlagWith(1);
     if (air) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded() && sequenceIndex < 4) {
             airActionCount = 0;
             SettleOnGround();
@@ -546,7 +546,7 @@ void Drenna::UpdateTeleport() {
         return;
     }
     if (sequenceIndex == 3) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             NextSequence();
             SettleOnGround();
@@ -587,7 +587,7 @@ void Drenna::UpdateCounterStance() {
     }
     const int16_t fallFrame = id == 567 ? 9 : 11;
     if (air && sequenceIndex == 0 && frameIndex >= fallFrame) {
-        GravityStep();
+        ApplyGravity();
         if (LandIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {

@@ -200,7 +200,7 @@ void Drenna::UpdateCard606(bool air) {
         return;
     }
     if (air && sequenceIndex <= 2) {
-        GravityStep();
+        ApplyGravity();
         if (LandIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
@@ -278,7 +278,7 @@ void Drenna::UpdateFloatingCard() {
         if (el >= 91) NextSequence();
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             y = GetGroundHeight();
             SelectSequence(4);

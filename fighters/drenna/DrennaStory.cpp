@@ -152,7 +152,7 @@ bool Drenna::HangingJumpAnimated() {
 // lands into the story landing (709).
 bool Drenna::HangingJumpLanded() {
     if (sequenceIndex < 1) return false;
-    GravityStep();
+    ApplyGravity();
     if (sequenceIndex < 5 && speedY < 0.0f) speedX = speedY = 0.0f;
     if (!HasLanded()) return false;
     SettleOnGround();
@@ -252,7 +252,7 @@ void Drenna::UpdateTeleport722() {
         return;
     }
     if (s == 3) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             NextSequence();
             SettleOnGround();
@@ -375,7 +375,7 @@ void Drenna::UpdateScripted795() {
 
 void Drenna::UpdateLeap797() {
     if (sequenceIndex <= 2) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             PlaySystemSe(30);
             SelectSequence(3);

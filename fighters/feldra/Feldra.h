@@ -146,9 +146,6 @@ public:
     int32_t volleyCount = 0;
     int32_t spellStackLevel = 0;
 
-    // Set when a held attack starts, cleared the first frame its button is up.
-    // The guard flash latch (object 998 clears it when it ends).
-    uint8_t& GuardFlashShown() { return fighterFlags[1]; }
     // The action work words under their roles in Feldra's actions.
     int16_t& ActionFlag() { return actionWork1; }
     int16_t& ActionCounter() { return actionWork2; }
@@ -167,9 +164,6 @@ public:
     static int32_t MatchLevel();
 
 private:
-    // Feldra.cpp: the per-frame duties before the action script.
-    void UpdateGuardFlash();
-
     // Shared notation of the action code (FeldraMovement.cpp).
     void Effect(int32_t id, float dx, float dy, int8_t effectFacing = 0, int8_t layer = 1);
     // Effect 124 near the body: raw words modulo 200, then 100.

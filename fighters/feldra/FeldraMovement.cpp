@@ -67,28 +67,7 @@ bool Feldra::StartMovement() {
 
 // ---- Scripts ------------------------------------------------------------------
 
-void Feldra::UpdateStandCrouch() {
-    switch (actionId) {
-        case 0:
-            if (StartFallIfUnsupported()) return;
-            if (speedX == 0.0f) keepMomentum = 0;
-            SlideToRest(SlideEnd::AlsoWhenStill);
-            AdvanceFrame();
-            return;
-        case 1:
-        case 3:
-            if (StartFallIfUnsupported()) return;
-            SlideToRest(SlideEnd::AlsoWhenStill);
-            if (AdvanceFrame() && frameIndex == 0) SetAction(actionId == 1 ? 2 : 0);
-            return;
-        case 2:
-            if (StartFallIfUnsupported()) return;
-            SlideToRest(SlideEnd::AlsoWhenStill);
-            AdvanceFrame();
-            return;
-        default: return;
-    }
-}
+void Feldra::UpdateStandCrouch() { StanceStep(SlideEnd::AlsoWhenStill, true); }
 
 bool Feldra::UpdateMovement() {
     static constexpr ActionRow<Feldra> kRows[] = {

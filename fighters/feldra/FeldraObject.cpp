@@ -451,7 +451,7 @@ void FeldraObject::UpdateGuardFlash998() {
             y = f->y + dy;
         } else {
             NextSequence();
-            f->GuardFlashShown() = 0;
+            f->GuardLatch() = 0;
         }
     } else if (Sequence() == 1) {
         if (FadeOut(10)) return;

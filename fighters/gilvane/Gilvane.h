@@ -154,9 +154,6 @@ public:
     // The current frame's point (x along the facing, y downward).
     float HoldX() const;
     float HoldY() const;
-    // Button-hold flag of the running attack; the guard flash latch.
-    uint8_t& HoldFlag() { return fighterFlags[0]; }
-    uint8_t& GuardFlashShown() { return fighterFlags[1]; }
 
     // ---- Input decision (GilvaneDecision.cpp) ----
     void DecideAction() override;
@@ -171,7 +168,6 @@ private:
     void UpdateAura();
     void UpdateOrbiterTimer();
     void UpdateOpponentPush();
-    void UpdateGuardFlash();
 
     // Shared notation of the action code (GilvaneMovement.cpp)
     // The gravity step; on landing the velocity clears, the fighter stands on

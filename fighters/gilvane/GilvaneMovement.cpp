@@ -172,16 +172,7 @@ bool Gilvane::UpdateMovement() {
 void Gilvane::UpdateStandCrouch() {
     StartFallIfUnsupported();
     if (actionId == 0 && speedX == 0.0f) keepMomentum = 0;
-    if (keepMomentum) {
-        const bool wasPositive = speedX > 0.0f;
-        BrakeToZero(0.5f);
-        if (speedX == 0.0f || (speedX > 0.0f) != wasPositive) {
-            ClearVelocity();
-            keepMomentum = 0;
-        }
-    } else {
-        ClearVelocity();
-    }
+    SlideToRest(SlideEnd::AlsoWhenStill);
     const bool ended = AdvanceFrame();
     if (!ended || frameIndex != 0) return;
     if (actionId == 1) SetAction(2);

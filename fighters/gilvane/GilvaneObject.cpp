@@ -613,7 +613,7 @@ void GilvaneObject::UpdateGuardFlash998() {
     }
     if (!g || g->actionId < 150 || g->actionId > 158) {
         if (sequenceIndex == 0) NextSequence();
-        if (g) g->GuardFlashShown() = 0;
+        if (g) g->GuardLatch() = 0;
     }
     if (sequenceIndex == 1 && Fade(10)) return;
     if (AdvanceFrame()) End();

@@ -190,7 +190,6 @@ public:
     // Started at 90 by spell cards 610 and 660; 0 = not running.
     int32_t spellEffectTimer = 0;
 
-    uint8_t& HoldFlag() { return fighterFlags[0]; }
     // The current frame's spawn point (x along the facing, y downward).
     float SpawnX() const;
     float SpawnY() const;
@@ -206,7 +205,6 @@ private:
                int8_t layer = 1, int8_t objectFacing = 0);
     // Spawn at the current frame's spawn point.
     void SpawnAtPoint(int16_t id, std::initializer_list<float> values);
-    void Ease();
     void DashBurst(float x125, float x126, float height, int8_t effectFacing);
 
     // ---- Movement 0..226 (JandraMovement.cpp) ----

@@ -50,19 +50,6 @@ void Jandra::SpawnAtPoint(int16_t id, std::initializer_list<float> values) {
     Spawn(id, x + facing * SpawnX(), y - SpawnY(), values);
 }
 
-void Jandra::Ease() {
-    if (!keepMomentum) {
-        ClearVelocity();
-        return;
-    }
-    const float before = speedX;
-    speedX = before > 0.0f ? before - 0.5f : before + 0.5f;
-    if ((before > 0.0f && speedX <= 0.0f) || (before < 0.0f && speedX >= 0.0f) || before == 0.0f) {
-        ClearVelocity();
-        keepMomentum = 0;
-    }
-}
-
 void Jandra::DashBurst(float x125, float x126, float height, int8_t effectFacing) {
     SpawnEffect(125, x125, y + height, effectFacing, 1);
     SpawnEffect(126, x126, y + height, effectFacing, 1);
@@ -97,15 +84,7 @@ bool Jandra::UpdateMovement() {
         case 0:
         case 1:
         case 2:
-        case 3: {
-            if (StartFallIfUnsupported()) return true;
-            if (id == 0 && speedX == 0.0f) keepMomentum = 0;
-            Ease();
-            const bool ended = AdvanceFrame();
-            if (ended && frameIndex == 0 && (id == 1 || id == 3))
-                SetAction(id == 1 ? kActionCrouch : kActionStand);
-            return true;
-        }
+        case 3: StanceStep(SlideEnd::AlsoWhenStill, true); return true;
         case 4:
         case 5:
             if (StartFallIfUnsupported()) return true;

@@ -235,7 +235,6 @@ public:
     float orbitSpin = 0.0f;
     void UpdateOrbit();
 
-    uint8_t& HoldFlag() { return fighterFlags[0]; }
     // The current frame's anchor point: x along the facing, y downward.
     float AnchorX() const;
     float AnchorY() const;
@@ -254,14 +253,12 @@ public:
 
 private:
     // ---- Shared notation (TovikMovement.cpp) ----
-    void Gravity() { speedY -= gravity; }
     void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
                int8_t layer = 1);
     void Effect(int16_t id, float dx, float dy, int8_t layer = 1) {
         SpawnEffect(id, x + facing * dx, y + dy, facing, layer);
     }
     void Burst(float dx1, float dy1, float dx2, float dy2, int8_t burstFacing);
-    void MomentumDecay(float d);
 
     // ---- Movement 0..226 (TovikMovement.cpp) ----
     bool StartMovement();

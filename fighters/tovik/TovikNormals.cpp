@@ -229,7 +229,7 @@ bool Tovik::UpdateNormal() {
         case 406: UpdateVolley(); return true;
         case 402: UpdateStream402(); return true;
         case 409:
-            Gravity();
+            ApplyGravity();
             if (HasLanded()) {
                 Land();
                 return true;
@@ -380,7 +380,7 @@ void Tovik::UpdateHop302() {
         if (actionTicks == 2) Effect(kHeldFlash, 0.0f, 68.0f);
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
-        Gravity();
+        ApplyGravity();
         if (HasLanded()) {
             PlayCharacterSe(18);
             SelectSequence(sequenceIndex == 2 ? 4 : 5);
@@ -425,7 +425,7 @@ void Tovik::UpdateStrike304() {
 void Tovik::UpdateAirA() {
     const int16_t id = actionId;
     if (id == 307 || id == 308) Release(0);
-    Gravity();
+    ApplyGravity();
     if (id == 309 && speedX > 0.0f) speedX = std::max(speedX - 0.3f, 2.0f);
     if (HasLanded()) {
         Land();
@@ -499,7 +499,7 @@ void Tovik::UpdateDive310() {
         SlowTo(1.0f);
         StartFallIfUnsupported();
     } else {
-        Gravity();
+        ApplyGravity();
         if (HasLanded()) {
             SelectSequence(2);
             y = GetGroundHeight();
@@ -522,7 +522,7 @@ void Tovik::UpdateVolley() {
     if (!air || sequenceIndex == 3) StartFallIfUnsupported();
     if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks <= 4)) Release(1);
     if (air) {
-        Gravity();
+        ApplyGravity();
         if (AirLandInto(3)) return;
     }
     if (actionWork1 > 0) {
@@ -603,7 +603,7 @@ void Tovik::UpdateMissile() {
     const bool air = actionId == 414;
     if (air) {
         if (sequenceIndex == 5) StartFallIfUnsupported();
-        Gravity();
+        ApplyGravity();
         if (AirLandInto(5)) return;
     } else {
         StartFallIfUnsupported();
@@ -661,7 +661,7 @@ void Tovik::UpdateBeam() {
     const bool air = actionId == 415;
     if (air) {
         if (sequenceIndex == 6) StartFallIfUnsupported();
-        Gravity();
+        ApplyGravity();
         if (AirLandInto(6)) return;
     } else {
         StartFallIfUnsupported();
@@ -743,7 +743,7 @@ void Tovik::UpdateOrbitCommand() {
     const int16_t landing = id == 422 ? 3 : 5;
     if (!air || sequenceIndex == landing) StartFallIfUnsupported();
     if (air) {
-        Gravity();
+        ApplyGravity();
         if (AirLandInto(landing)) return;
     }
     if ((id == 430 || id == 432) && sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
@@ -830,7 +830,7 @@ void Tovik::UpdateCharge500() {
         }
     }
     if (sequenceIndex >= 2 && sequenceIndex <= 4) {
-        Gravity();
+        ApplyGravity();
         speedX = std::min(speedX + 0.1f, -1.0f);
         if (HasLanded()) {
             SettleOnGround();
@@ -857,7 +857,7 @@ void Tovik::UpdateFollowUp504() {
     if (sequenceIndex == 3) StartFallIfUnsupported();
     bonusIndex = 0;
     if (sequenceIndex <= 2) {
-        Gravity();
+        ApplyGravity();
         if (HasLanded()) {
             SettleOnGround();
             SelectSequence(3);

@@ -191,7 +191,7 @@ bool Tovik::LandInto(int16_t s) {
 void Tovik::UpdateStarThrow() {
     if (sequenceIndex == 3 && StartFallIfUnsupported()) return;
     if (sequenceIndex == 1 || sequenceIndex == 2) {
-        Gravity();
+        ApplyGravity();
         LandInto(3);
     }
     if (AdvanceFrame()) {
@@ -218,7 +218,7 @@ void Tovik::UpdateFlameSpin() {
     if (sequenceIndex == 4 && StartFallIfUnsupported()) return;
     if (sequenceIndex >= 1 && sequenceIndex <= 3) {
         speedX = std::max(speedX - 0.75f, 2.0f);
-        Gravity();
+        ApplyGravity();
         if (LandInto(4)) rotationZ = 0.0f;
     }
     if (sequenceIndex == 1) {
@@ -336,7 +336,7 @@ void Tovik::UpdateChargedFlask() {
     if (!air || sequenceIndex == 3) {
         if (StartFallIfUnsupported()) return;
     } else {
-        Gravity();
+        ApplyGravity();
         if (LandInto(3)) return;
     }
     if (buttons[buttonC ? 2 : 1] == 0) HoldFlag() = 0;
@@ -370,7 +370,7 @@ void Tovik::UpdateGeyserFlask() {
     if (!air || sequenceIndex == 1) {
         if (StartFallIfUnsupported()) return;
     } else {
-        Gravity();
+        ApplyGravity();
         if (LandInto(1)) return;
     }
     if (AdvanceFrame()) {
@@ -402,7 +402,7 @@ void Tovik::UpdateGeyserFlask() {
 
 bool Tovik::AirShotLanding() {
     if (sequenceIndex == 5) return StartFallIfUnsupported();
-    Gravity();
+    ApplyGravity();
     return AirLandInto(5);
 }
 

@@ -293,7 +293,6 @@ private:
     void SpawnAt(int16_t id, float sx, float sy, int8_t layer, std::initializer_list<float> values);
 
     // ---- Shared notation of the scripts (VashelMovement.cpp) ----
-    void GravityStep() { speedY -= gravity; }
     // landed: action `action`, settled on the ground.
     bool LandInto(int16_t action);
     void Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed = false);

@@ -215,7 +215,7 @@ void Vashel::UpdateQuickNormal() {
 // 306, 308 and 409: air normals that land into 10 and end falling.
 void Vashel::UpdateAirNormal() {
     const int16_t id = actionId;
-    GravityStep();
+    ApplyGravity();
     if (LandInto(kActionLand)) return;
     if (AdvanceInto(9)) return;
     if (id == 306 && EnteredFrame(4)) PlaySystemSe(27);
@@ -243,7 +243,7 @@ void Vashel::UpdateAirLandingNormal() {
     if (sequenceIndex == landing) {
         StartFallIfUnsupported();
     } else if (fan || frameIndex >= 11) {
-        GravityStep();
+        ApplyGravity();
         if (LandIntoSequence(landing)) return;
     }
     if (AdvanceInto(kActionStand)) return;
@@ -335,7 +335,7 @@ void Vashel::UpdateGroundShot() {
 void Vashel::UpdateAirShot() {
     const float variant = actionId == 406 ? 1.0f : 0.0f;
     if (sequenceIndex == 8) StartFallIfUnsupported();
-    if (sequenceIndex == 3 || sequenceIndex == 7) GravityStep();
+    if (sequenceIndex == 3 || sequenceIndex == 7) ApplyGravity();
     if (sequenceIndex < 8 && LandIntoSequence(8)) return;
     ReleaseHold(kButtonB);
     if (AdvanceInto(kActionStand)) return;
@@ -383,7 +383,7 @@ void Vashel::UpdateAirRelayShot() {
     if (sequenceIndex == 2) StartFallIfUnsupported();
     ReleaseHold(kButtonC);
     const bool late = sequenceIndex == 1 && frameIndex >= 12;
-    if (late) GravityStep();
+    if (late) ApplyGravity();
     if ((sequenceIndex == 0 || late) && LandIntoSequence(2)) return;
     if (AdvanceInto(kActionStand)) return;
     if (sequenceIndex == 0) {
