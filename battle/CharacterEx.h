@@ -306,9 +306,10 @@ public:
     bool ReturnFalse() { return false; }
 
     // ---- Dash and flight steps (FighterMoveSteps.cpp) ----
-    // The dash's spark: effect 124 at (x + 50 - (b mod 100), y + (a mod 200))
-    // from two draws, a first; screen offsets, whatever the facing.
-    void DashSpark(int8_t sparkFacing);
+    // The dash's spark: effect `effect` (124 unless a fighter's own) at
+    // (x + 50 - (b mod 100), y + (a mod 200)) from two draws, a first; screen
+    // offsets, whatever the facing.
+    void DashSpark(int8_t sparkFacing, int16_t effect = 124);
     // The dash's burst at height h: effect 125 `ahead` along the facing and
     // 126 at the fighter, then the dash sound.
     void DashBurst(float ahead, float h, int8_t burstFacing);
@@ -412,10 +413,8 @@ public:
     // contact made, 200 spirit with `spiritDelay`, 50 card gauge) and it
     // returns true: the caller fires its shots.
     bool BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spiritDelay);
-    // A dash's dust: every fifth update (by actionTicks) effect 124 facing
-    // `dustFacing` at a drawn point, its height drawn first (0..199 up), then
-    // its place (50 ahead down to 49 behind, not mirrored).
-    void DashDust(int8_t dustFacing);
+    // A dash's dust: every fifth update (by actionTicks) the DashSpark.
+    void DashDust(int8_t dustFacing, int16_t effect = 124);
     // A normal attack chosen by the decision: upright, the recorded input
     // dropped. Always true (the decision acted).
     bool StartAttack(int16_t action);
@@ -423,11 +422,15 @@ public:
     // the dash attack 305 out of the dash 200 (stick level, forward); then,
     // while a cancel is open by contact, 304 down-forward, 303 down (again
     // from 303 itself with `crouchRepeats`), 302 forward and 330 back (again
-    // from 330); after a contact the chain 300, 320, 321, 322; 301 beyond 90
-    // from the opponent, else 300. In the air, while a cancel is open: 309 up
-    // with the stick level, 308 down, 307 forward, else 306. Every entry
-    // needs its cancel level to reach `level`. True when one started.
-    bool TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats);
+    // from 330); after a contact the chain 300, 320, 321, 322; 301 beyond
+    // `farDistance` from the opponent, else 300. In the air TryStandardAirA.
+    // Every entry needs its cancel level to reach `level`. True when one
+    // started.
+    bool TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats,
+                            float farDistance = 90.0f);
+    // The A button's air normals: while a cancel is open, 309 up with the
+    // stick level, 308 down, 307 forward, else 306.
+    bool TryStandardAirA(int16_t level);
 
     // ---- Objects, system cards and skill levels (CharacterObject.h,
     // SystemCards.cpp) ----

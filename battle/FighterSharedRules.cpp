@@ -40,21 +40,27 @@ bool CharacterEx::StartAttack(int16_t action) {
     return true;
 }
 
-bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats) {
+bool CharacterEx::TryStandardAirA(int16_t level) {
+    if (!CancelOpenByContact()) return false;
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool up = stickY < 0 || bufferedInput.stickY < 0;
+    const auto allowed = [&](int16_t a) { return ActionAllowedAt(a, level); };
+    if (up && stickX == 0 && allowed(309)) return StartAttack(309);
+    if (down && allowed(308)) return StartAttack(308);
+    if (stickY == 0 && forward && allowed(307)) return StartAttack(307);
+    if (allowed(306)) return StartAttack(306);
+    return false;
+}
+
+bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats,
+                                     float farDistance) {
+    if (!ground) return TryStandardAirA(level);
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool up = stickY < 0 || bufferedInput.stickY < 0;
     const bool open = CancelOpenByContact();
     const auto allowed = [&](int16_t a) { return ActionAllowedAt(a, level); };
-    if (!ground) {
-        if (!open) return false;
-        if (up && stickX == 0 && allowed(309)) return StartAttack(309);
-        if (down && allowed(308)) return StartAttack(308);
-        if (stickY == 0 && forward && allowed(307)) return StartAttack(307);
-        if (allowed(306)) return StartAttack(306);
-        return false;
-    }
     if (actionId == 200 && stickY == 0 && forward && allowed(305)) return StartAttack(305);
     if (open) {
         if (down && forward && allowed(304)) return StartAttack(304);
@@ -67,16 +73,12 @@ bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepe
         if (actionId == 320) return StartAttack(321);
         if (actionId == 321) return StartAttack(322);
     }
-    const bool far = target && std::fabs(target->x - x) > 90.0f;
+    const bool far = target && std::fabs(target->x - x) > farDistance;
     if (far && allowed(301) && open) return StartAttack(301);
     if (allowed(300) && open) return StartAttack(300);
     return false;
 }
 
-void CharacterEx::DashDust(int8_t dustFacing) {
-    if (actionTicks % 5 != 0) return;
-    const uint32_t up = RandomUInt32() % 200u;
-    const uint32_t across = RandomUInt32() % 100u;
-    SpawnEffect(124, x + 50.0f - static_cast<float>(across), y + static_cast<float>(up), dustFacing,
-                1);
+void CharacterEx::DashDust(int8_t dustFacing, int16_t effect) {
+    if (actionTicks % 5 == 0) DashSpark(dustFacing, effect);
 }

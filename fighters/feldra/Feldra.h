@@ -166,8 +166,6 @@ public:
 private:
     // Shared notation of the action code (FeldraMovement.cpp).
     void Effect(int32_t id, float dx, float dy, int8_t effectFacing = 0, int8_t layer = 1);
-    // Effect 124 near the body: raw words modulo 200, then 100.
-    void Dust(int8_t effectFacing);
     // One object at (x + dx along the facing, y + dy), three parameters.
     void Spawn(int16_t id, float dx, float dy, float a, float b, float c, int8_t layer = 1,
                int8_t objectFacing = 0);
@@ -282,7 +280,6 @@ private:
     bool TryButtonA(int16_t level);
     bool TryButtonB(int16_t level);
     bool TryButtonC(int16_t level, bool& stop);
-    void StartNormalAttack(int16_t action);
 };
 
 // The character factory's constructor of Feldra.

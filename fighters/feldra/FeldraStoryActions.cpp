@@ -81,7 +81,7 @@ bool Feldra::UpdateStoryAction() {
                 PlaySystemSe(31);
             }
             if (sequenceIndex == 1) {
-                if (actionTicks % 5 == 0) Dust(facing);
+                DashDust(facing);
                 if (actionTicks > 30) NextSequence();
             } else if (sequenceIndex == 2) {
                 speedX = std::max(speedX - 0.5f, 0.0f);
@@ -90,7 +90,7 @@ bool Feldra::UpdateStoryAction() {
         case 708:
             if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
             if (!IsStandingOnGround()) {
-                if (actionTicks % 5 == 0) Dust(static_cast<int8_t>(-facing));
+                DashDust(static_cast<int8_t>(-facing));
                 speedY -= 0.5f;
                 if (LandsNext()) {
                     speedY = 0.0f;

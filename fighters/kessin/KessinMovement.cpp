@@ -24,15 +24,6 @@ void Kessin::Effect(int16_t id, float dx, float dy, int8_t effectFacing) {
     SpawnEffect(id, x + dx * facing, y + dy, effectFacing, 1);
 }
 
-void Kessin::DashTrail(int8_t trailFacing) {
-    if (actionTicks % 5 != 0) return;
-    const uint32_t r1 = RandomUInt32() % 200u;
-    const uint32_t r2 = RandomUInt32() % 100u;
-    // Screen units: the trail lies on the same side whichever way Kessin faces.
-    SpawnEffect(124, x + 50.0f - static_cast<float>(r2), y + static_cast<float>(r1), trailFacing,
-                1);
-}
-
 void Kessin::DashBurst(float dx125, float dy125, float dx126, float dy126, int8_t burstFacing) {
     Effect(125, dx125, dy125, burstFacing);
     Effect(126, dx126, dy126, burstFacing);
@@ -159,7 +150,7 @@ void Kessin::UpdateForwardDash() {
     if (!guardCancel) SetAfterimages(3, 4, 0x00FFFF00u);
     AdvanceFrame();
     if (sequenceIndex == 1) {
-        DashTrail(facing);
+        DashDust(facing);
         const bool forward = facing * stickX > 0;
         if (!guardCancel && stickY < 0) {
             SetAction(forward ? 212 : 211);
@@ -179,7 +170,7 @@ void Kessin::UpdateBackDash() {
     StartFallIfUnsupported();
     speedX += 1.75f;
     if (speedX > 0.0f) speedX = 0.0f;
-    DashTrail(static_cast<int8_t>(-facing));
+    DashDust(static_cast<int8_t>(-facing));
     if (AdvanceIntoStand()) return;
     if (EnteredFrame(1)) {
         SetHorizontalSpeedScaled(-25.0f);
@@ -196,7 +187,7 @@ void Kessin::UpdateAirDash() {
         return;
     }
     if (back ? sequenceIndex < 3 : (sequenceIndex == 1 || sequenceIndex == 2))
-        DashTrail(back ? static_cast<int8_t>(-facing) : facing);
+        DashDust(back ? static_cast<int8_t>(-facing) : facing);
     const bool ended = AdvanceFrame();
     if (fromGuard && ended) {
         SetAction(9);
@@ -224,7 +215,7 @@ void Kessin::UpdateGuardHop() {
         speedX += 2.0f;
         if (speedX > 0.0f) speedX = 0.0f;
     }
-    if (!IsStandingOnGround()) DashTrail(static_cast<int8_t>(-facing));
+    if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex < 3) {
         speedY -= gravity;
         if (HasLanded()) {

@@ -547,7 +547,7 @@ void Qorvi::Update707() {
         PlaySystemSe(31);
     }
     if (sequenceIndex == 1) {
-        Dust(facing);
+        DashDust(facing);
         storyDashTimer -= 1.0f;
         if (storyDashTimer <= 0.0f) NextSequence();
     }

@@ -347,13 +347,11 @@ private:
     void ChargeDolls(bool second);
 
     // ---- Input decision (VashelDecision.cpp) ----
-    bool FreeToAttack() const;
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);
     bool TryButtonA(int16_t level, bool ground);
     bool TryButtonB(int16_t level, bool ground);
     bool TryButtonC(int16_t level, bool ground);
-    bool StartNormalAction(int16_t action);
 };
 
 // The character factory's constructor of Vashel.

@@ -629,6 +629,15 @@ TEST_F(FighterStepsTest, TheStandardAButtonPicksTheNormalByStickPlaceAndContact)
         EXPECT_EQ(started, r.expected >= 0) << r.name;
         if (r.expected >= 0) EXPECT_EQ(a->actionId, r.expected) << r.name;
     }
+    // The far normal's distance is the fighter's: 140 away is beyond 120 but
+    // not beyond 140.
+    a->stickX = a->stickY = 0;
+    b->x = a->x + 140.0f;
+    for (float farDistance : {120.0f, 140.0f}) {
+        a->SetAction(0);
+        EXPECT_TRUE(a->TryStandardButtonA(1, true, false, farDistance));
+        EXPECT_EQ(a->actionId, farDistance == 120.0f ? 301 : 300) << farDistance;
+    }
 }
 
 TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
@@ -648,6 +657,9 @@ TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
     EXPECT_EQ(effects[0].facing, -1);
     EXPECT_EQ(effects[0].x, 450.0f - static_cast<float>(across));
     EXPECT_EQ(effects[0].y, static_cast<float>(up));
+    a->DashDust(1, 123);
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[1].id, 123) << "a fighter's own dust effect";
 }
 
 }  // namespace
