@@ -145,6 +145,23 @@ public:
     void ReleaseHold(int32_t button) {
         if (buttons[button] == 0) HoldFlag() = 0;
     }
+    // A kept momentum slides on; without it the fighter stops.
+    void StopUnlessMomentum() {
+        if (!keepMomentum) ClearVelocity();
+    }
+    // A ground normal's start: StopUnlessMomentum, then `hits` fresh hits.
+    void StartGroundStrike(int8_t hits) {
+        StopUnlessMomentum();
+        ArmHits(hits);
+    }
+    // A held strike's start where it stands: the momentum dropped, no speed,
+    // one fresh hit, the hold flag set.
+    void StartHeldStrike() {
+        keepMomentum = 0;
+        ArmHits(1);
+        ClearVelocity();
+        HoldFlag() = 1;
+    }
     // An attack that starts where it stands: a fresh contact, no speed.
     void StartInPlace() {
         contactState = 0;

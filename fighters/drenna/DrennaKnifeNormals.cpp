@@ -121,8 +121,7 @@ bool Drenna::StartKnifeNormal() {
         case 418:
             queuedObjectRelease = 1;
             speedX = std::max(speedX, 12.5f);
-            if (!keepMomentum) ClearVelocity();
-            ArmHits(1);
+            StartGroundStrike(1);
             return true;
         default: return false;
     }

@@ -102,7 +102,7 @@ bool Drenna::UpdateMovement() {
 void Drenna::UpdateJump() {
     if (sequenceIndex == 0) {
         if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
+        StopUnlessMomentum();
     } else {
         ApplyGravity();
         if (HasLanded()) {

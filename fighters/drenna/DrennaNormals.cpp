@@ -18,8 +18,7 @@ bool Drenna::StartNormal() {
         case 322:
         case 330:
             queuedObjectRelease = 1;
-            if (!keepMomentum) ClearVelocity();
-            ArmHits(1);
+            StartGroundStrike(1);
             return true;
         case 320:
             queuedObjectRelease = 1;

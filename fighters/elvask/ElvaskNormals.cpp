@@ -14,32 +14,21 @@ using namespace elvask;
 
 bool Elvask::StartNormal() {
     const int16_t id = actionId;
-    auto clearUnlessMomentum = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
     switch (id) {
         case 300:
         case 301:
         case 303:
         case 321:
         case 322:
-        case 330:
-            clearUnlessMomentum();
-            ArmHits(1);
-            return true;
+        case 330: StartGroundStrike(1); return true;
         case 302:
-            clearUnlessMomentum();
+            StopUnlessMomentum();
             contactState = 0;
             keepMomentum = 0;
             remainingHits = 1;
             HoldFlag() = 1;
             return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            HoldFlag() = 1;
-            return true;
+        case 304: StartHeldStrike(); return true;
         case 305: StartDashAttack(10.0f); return true;
         case 306:
             actionWork1 = 0;

@@ -79,9 +79,6 @@ void Gilvane::ButtonUp(int32_t button) {
 // ---- Starts ---------------------------------------------------------------------
 
 bool Gilvane::StartNormal() {
-    auto clearUnlessSliding = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
     auto counters = [this] { actionWork1 = actionWork2 = actionWork4 = 0; };
     auto floatAir = [this] {
         gravity = 0.0f;
@@ -93,23 +90,14 @@ bool Gilvane::StartNormal() {
         case 301:
         case 330:
         case 302:
-            clearUnlessSliding();
-            ArmHits(1);
+            StartGroundStrike(1);
             HoldFlag() = 1;
             if (actionId == 302) keepMomentum = 0;
             return true;
         case 303:
         case 321:
-        case 322:
-            clearUnlessSliding();
-            ArmHits(1);
-            return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            HoldFlag() = 1;
-            return true;
+        case 322: StartGroundStrike(1); return true;
+        case 304: StartHeldStrike(); return true;
         case 305:
             keepMomentum = 0;
             speedX = 10.0f;
@@ -199,8 +187,7 @@ bool Gilvane::StartNormal() {
             return true;
         case 418:
             SetHorizontalSpeedScaled(8.5f);
-            clearUnlessSliding();
-            ArmHits(1);
+            StartGroundStrike(1);
             return true;
         default: return false;
     }

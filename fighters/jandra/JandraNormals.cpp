@@ -30,11 +30,6 @@ constexpr Charge kCharges[] = {{400, 14, 74}, {404, 14, 74}, {401, 14, 59}, {405
 
 bool Jandra::StartNormal() {
     const int16_t id = actionId;
-    auto strike = [this](int8_t hits) {
-        if (!keepMomentum) ClearVelocity();
-        contactState = 0;
-        remainingHits = hits;
-    };
     auto airSlow = [this](float factor) {
         speedX *= factor;
         speedY *= factor;
@@ -44,26 +39,15 @@ bool Jandra::StartNormal() {
         case 303:
         case 321:
         case 322:
-        case 330: strike(1); return true;
-        case 301: strike(3); return true;
+        case 330: StartGroundStrike(1); return true;
+        case 301: StartGroundStrike(3); return true;
         case 302:
-            strike(1);
+            StartGroundStrike(1);
             keepMomentum = 0;
             HoldFlag() = 1;
             return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            HoldFlag() = 1;
-            return true;
-        case 305:
-            speedY = 0.0f;
-            speedX = 12.5f;
-            gravity = 0.0f;
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 304: StartHeldStrike(); return true;
+        case 305: StartDashAttack(12.5f); return true;
         case 306:
             actionWork1 = 0;
             ArmHits(1);
@@ -141,7 +125,7 @@ bool Jandra::StartNormal() {
             return true;
         case 418:
             speedX = 15.0f;
-            strike(1);
+            StartGroundStrike(1);
             return true;
         default: return false;
     }

@@ -46,9 +46,6 @@ void Kessin::GiveOrder(int16_t order, int16_t delay) {
 }
 
 bool Kessin::StartNormal() {
-    auto keepOrClear = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
     switch (actionId) {
         case 300:
         case 301:
@@ -58,11 +55,11 @@ bool Kessin::StartNormal() {
         case 322:
         case 323:
         case 330:
-            keepOrClear();
+            StopUnlessMomentum();
             Arm(1);
             return true;
         case 302:
-            keepOrClear();
+            StopUnlessMomentum();
             Arm(1);
             actionWork5 = 0;
             HoldFlag() = 1;

@@ -147,7 +147,7 @@ bool Oxtara::UpdateMovement() {
 void Oxtara::UpdateJump(float sx, float sy) {
     if (sequenceIndex == 0) {
         StartFallIfUnsupported();
-        if (!keepMomentum) ClearVelocity();
+        StopUnlessMomentum();
     } else {
         speedY -= gravity;
         if (HasLanded()) {

@@ -41,24 +41,15 @@ bool Oxtara::StartNormal() {
         case 303:
         case 321:
         case 322:
-        case 330:
-            if (!keepMomentum) ClearVelocity();
-            contactState = 0;
-            remainingHits = actionId == 321 ? 2 : 1;
-            return true;
+        case 330: StartGroundStrike(actionId == 321 ? 2 : 1); return true;
         case 302:
-            if (!keepMomentum) ClearVelocity();
+            StopUnlessMomentum();
             contactState = 0;
             keepMomentum = 0;
             remainingHits = 1;
             HoldFlag() = 1;
             return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            HoldFlag() = 1;
-            return true;
+        case 304: StartHeldStrike(); return true;
         case 320:
             keepMomentum = 0;
             ArmHits(1);

@@ -66,14 +66,7 @@ void Oxtara::Shot(float angle, float speed, float kind, float dx, float dy, bool
 
 bool Oxtara::StartShot() {
     switch (actionId) {
-        case 305:
-            speedY = 0.0f;
-            keepMomentum = 0;
-            contactState = 0;
-            speedX = 17.5f;
-            remainingHits = 1;
-            gravity = 0.0f;
-            return true;
+        case 305: StartDashAttack(17.5f); return true;
         case 310:
             speedX = 0.0f;
             actionWork1 = 0;
@@ -129,8 +122,7 @@ bool Oxtara::StartShot() {
             return true;
         case 418:
             speedX = 17.5f;
-            if (!keepMomentum) ClearVelocity();
-            ArmHits(1);
+            StartGroundStrike(1);
             return true;
         default: return false;
     }

@@ -21,10 +21,7 @@ constexpr int32_t kWaveDelay = 60, kWaveGauge = 50;
 bool Qorvi::StartNormal() {
     const int16_t id = actionId;
     if (id < 300 || id > 418) return false;
-    auto standard = [this] {
-        if (!keepMomentum) ClearVelocity();
-        ArmHits(1);
-    };
+    auto standard = [this] { StartGroundStrike(1); };
     auto shot = [this](bool hold) {
         contactState = 1;
         ClearVelocity();

@@ -53,9 +53,6 @@ int32_t Tovik::OpponentAngle(int32_t m) const {
 // ---- Starts -------------------------------------------------------------------
 
 bool Tovik::StartNormal() {
-    auto clearUnlessMomentum = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
     auto volleyStart = [this] {
         contactState = 0;
         ClearVelocity();
@@ -90,31 +87,16 @@ bool Tovik::StartNormal() {
         case 303:
         case 321:
         case 322:
-        case 330:
-            clearUnlessMomentum();
-            ArmHits(1);
-            return true;
+        case 330: StartGroundStrike(1); return true;
         case 302:
-            clearUnlessMomentum();
+            StopUnlessMomentum();
             contactState = 0;
             keepMomentum = 0;
             remainingHits = 1;
             HoldFlag() = 1;
             return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            HoldFlag() = 1;
-            return true;
-        case 305:
-            speedY = 0.0f;
-            keepMomentum = 0;
-            contactState = 0;
-            speedX = 17.5f;
-            remainingHits = 1;
-            gravity = 0.0f;
-            return true;
+        case 304: StartHeldStrike(); return true;
+        case 305: StartDashAttack(17.5f); return true;
         case 306:
             actionWork1 = 0;
             ArmHits(1);

@@ -122,7 +122,7 @@ void Vashel::UpdateStandCrouch() {
 void Vashel::UpdateJump() {
     if (sequenceIndex == 0) {
         StartFallIfUnsupported();
-        if (!keepMomentum) ClearVelocity();
+        StopUnlessMomentum();
     } else {
         ApplyGravity();
         if (LandInto(kActionLand)) return;

@@ -13,13 +13,10 @@ bool Vashel::StartNormal() {
         case 300:
         case 303:
         case 321:
-        case 330:
-            if (!keepMomentum) ClearVelocity();
-            ArmHits(1);
-            return true;
+        case 330: StartGroundStrike(1); return true;
         case 301:
         case 302:
-            if (!keepMomentum) ClearVelocity();
+            StopUnlessMomentum();
             contactState = 0;
             return true;
         case 304:

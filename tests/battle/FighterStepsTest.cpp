@@ -663,3 +663,37 @@ TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+class NormalStartsTest : public battletest::ObjectWorld {};
+
+// The ground strike keeps a slide only while the momentum is kept; the held
+// strike always stands still and drops the momentum.
+TEST_F(NormalStartsTest, GroundAndHeldStrikesArmAndStopAsTheMomentumSays) {
+    for (uint8_t momentum : {0, 1}) {
+        a->keepMomentum = momentum;
+        a->speedX = 3.0f;
+        a->speedY = 1.0f;
+        a->contactState = 2;
+        a->remainingHits = 0;
+        a->StartGroundStrike(3);
+        EXPECT_FLOAT_EQ(a->speedX, momentum ? 3.0f : 0.0f) << int(momentum);
+        EXPECT_FLOAT_EQ(a->speedY, momentum ? 1.0f : 0.0f) << int(momentum);
+        EXPECT_EQ(a->contactState, 0);
+        EXPECT_EQ(a->remainingHits, 3);
+        EXPECT_EQ(a->keepMomentum, momentum) << "the ground strike leaves the momentum";
+
+        a->speedX = 3.0f;
+        a->contactState = 2;
+        a->HoldFlag() = 0;
+        a->StartHeldStrike();
+        EXPECT_FLOAT_EQ(a->speedX, 0.0f);
+        EXPECT_EQ(a->keepMomentum, 0);
+        EXPECT_EQ(a->contactState, 0);
+        EXPECT_EQ(a->remainingHits, 1);
+        EXPECT_EQ(a->HoldFlag(), 1);
+    }
+}
+
+}  // namespace
