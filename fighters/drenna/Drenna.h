@@ -227,7 +227,6 @@ private:
     bool TryC(int16_t level, bool ground);
 
     // DrennaNormals.cpp
-    void ReleaseButton(int32_t button);
     void UpdateGroundA();
     void UpdateLunge302();
     void UpdateJumpSlash304();
@@ -249,7 +248,6 @@ private:
 
     // DrennaSkills.cpp
     void SkillCost();
-    void ClearHeldFlagWith(int32_t button);
     // A multi-hit attack may hit again 10 frames after a contact.
     void Rearm10();
     void UpdateRingRise();

@@ -149,7 +149,7 @@ bool Drenna::UpdateKnifeNormal() {
 void Drenna::UpdateGroundB() {
     const int16_t id = actionId;
     if (StartFallIfUnsupported()) return;
-    ReleaseButton(1);
+    ReleaseHold(1);
     if (id == 402)
         Volleys(5, false, true);
     else
@@ -179,7 +179,7 @@ void Drenna::UpdateGroundB() {
 void Drenna::UpdateAirB() {
     const int16_t id = actionId;
     if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
-    ReleaseButton(1);
+    ReleaseHold(1);
     ApplyGravity();
     if (LandIntoSequence2()) return;
     Volleys(sequenceIndex == 0 ? 5 : 7, true, false);
@@ -228,7 +228,7 @@ void Drenna::UpdateDashB408() {
 
 void Drenna::UpdateStream410() {
     if (StartFallIfUnsupported()) return;
-    ReleaseButton(2);
+    ReleaseHold(2);
     if (sequenceIndex == 0 && actionWork1 > 0) {
         if (actionWork1 % 2 == 1 && actionWork1 < 14) {
             floatWork1 += 3.0f;
@@ -253,7 +253,7 @@ void Drenna::UpdateStream410() {
 
 void Drenna::UpdateSpread411() {
     if (StartFallIfUnsupported()) return;
-    ReleaseButton(2);
+    ReleaseHold(2);
     if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
@@ -314,7 +314,7 @@ void Drenna::UpdateAirC() {
     if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
     ApplyGravity();
     if (LandIntoSequence2()) return;
-    ReleaseButton(2);
+    ReleaseHold(2);
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;

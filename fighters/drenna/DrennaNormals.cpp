@@ -3,11 +3,8 @@
 // Each start releases her waiting blades.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "fighters/drenna/Drenna.h"
-
-void Drenna::ReleaseButton(int32_t button) {
-    if (buttons[button] == 0) HoldFlag() = 0;
-}
 
 bool Drenna::StartNormal() {
     switch (actionId) {
@@ -64,23 +61,13 @@ bool Drenna::StartNormal() {
 }
 
 bool Drenna::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 303:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330: UpdateGroundA(); return true;
-        case 302: UpdateLunge302(); return true;
-        case 304: UpdateJumpSlash304(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateAirA(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Drenna> kRows[] = {
+        {300, 301, &Drenna::UpdateGroundA}, {302, 302, &Drenna::UpdateLunge302},
+        {303, 303, &Drenna::UpdateGroundA}, {304, 304, &Drenna::UpdateJumpSlash304},
+        {305, 305, &Drenna::UpdateGroundA}, {306, 309, &Drenna::UpdateAirA},
+        {320, 322, &Drenna::UpdateGroundA}, {330, 330, &Drenna::UpdateGroundA},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Drenna::UpdateGroundA() {
@@ -185,7 +172,7 @@ void Drenna::UpdateLunge302() {
         }
         return;
     }
-    ReleaseButton(0);
+    ReleaseHold(0);
     if (AdvanceFrame() || EnteredSequence(3)) {
         SetAction(kActionStand);
         return;
@@ -212,7 +199,7 @@ void Drenna::UpdateJumpSlash304() {
             return;
         }
     }
-    ReleaseButton(0);
+    ReleaseHold(0);
     if (AdvanceFrame() || EnteredSequence(4)) {
         SetAction(kActionStand);
         return;
@@ -243,7 +230,7 @@ void Drenna::UpdateJumpSlash304() {
 
 void Drenna::UpdateAirA() {
     const int16_t id = actionId;
-    if (id == 308 || id == 309) ReleaseButton(0);
+    if (id == 308 || id == 309) ReleaseHold(0);
     if (id == 307 && sequenceIndex != 0) {
         if (StartFallIfUnsupported()) return;
     } else {

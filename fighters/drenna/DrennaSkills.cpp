@@ -49,10 +49,6 @@ void Drenna::SkillCost() {
     ConsumeSpirit(kCostSpirit, kCostDelay);
 }
 
-void Drenna::ClearHeldFlagWith(int32_t button) {
-    if (buttons[button] == 0) HoldFlag() = 0;
-}
-
 void Drenna::Rearm10() {
     if (contactState == 0 || remainingHits < 1) return;
     if (++actionWork1 >= 10) {
@@ -307,7 +303,7 @@ void Drenna::UpdateQueuedBlades() {
 void Drenna::UpdateKnifeVolleys() {
     const bool c = actionId == 521;
     bonusIndex = 1;
-    ClearHeldFlagWith(c ? 2 : 1);
+    ReleaseHold(c ? 2 : 1);
     const int32_t level = SkillLevel(1);
     const int32_t limit = level == 0 ? 3 : level == 4 ? 5 : 4;
     const int32_t mode = actionWork1;
@@ -362,7 +358,7 @@ void Drenna::UpdateSingleThrow() {
     const int16_t id = actionId;
     const bool fan = id >= 530;
     bonusIndex = fan ? 9 : 5;
-    ClearHeldFlagWith(id == 526 ? 2 : 1);
+    ReleaseHold(id == 526 ? 2 : 1);
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
@@ -421,7 +417,7 @@ void Drenna::ThrowFanOrEmitters() {
 void Drenna::UpdateGroundFan() {
     if (StartFallIfUnsupported()) return;
     bonusIndex = actionId <= 541 ? 2 : 10;
-    ClearHeldFlagWith(1);
+    ReleaseHold(1);
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
@@ -448,7 +444,7 @@ void Drenna::UpdateAirFan() {
         airActionCount = 0;
         return;
     }
-    ClearHeldFlagWith(2);
+    ReleaseHold(2);
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
@@ -493,7 +489,7 @@ void Drenna::UpdateKnifeWall() {
     const bool air = actionId >= 547;
     if ((!air || sequenceIndex == 4) && StartFallIfUnsupported()) return;
     bonusIndex = 6;
-    ClearHeldFlagWith(1);
+    ReleaseHold(1);
     if (air) {
         ApplyGravity();
         if (HasLanded() && sequenceIndex < 4) {

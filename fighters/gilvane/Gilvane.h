@@ -213,7 +213,6 @@ private:
     // The held-version test of the decision frame; true when it chose the
     // held version (the update ends).
     bool HeldVersion(float ex, float ey);
-    void ButtonUp(int32_t button);
     void UpdateGroundA();
     void UpdateAirA();
     void UpdateRush310();

@@ -72,10 +72,6 @@ bool Gilvane::HeldVersion(float ex, float ey) {
     return true;
 }
 
-void Gilvane::ButtonUp(int32_t button) {
-    if (buttons[button] == 0) HoldFlag() = 0;
-}
-
 // ---- Starts ---------------------------------------------------------------------
 
 bool Gilvane::StartNormal() {
@@ -239,14 +235,14 @@ void Gilvane::UpdateGroundA() {
         case 330: MomentumBrake(0.5f); break;
         case 301:
             MomentumBrake(0.5f);
-            ButtonUp(0);
+            ReleaseHold(0);
             break;
         case 302:
-            ButtonUp(0);
+            ReleaseHold(0);
             SlowTo(0.5f);
             break;
         case 303: MomentumBrake(0.6f); break;
-        case 304: ButtonUp(0); break;
+        case 304: ReleaseHold(0); break;
         case 305:
             if (frameIndex >= 5) SlowTo(0.5f);
             break;
@@ -380,7 +376,7 @@ void Gilvane::UpdateGroundA() {
 
 void Gilvane::UpdateAirA() {
     const int16_t id = actionId;
-    if (id != 306) ButtonUp(0);
+    if (id != 306) ReleaseHold(0);
     speedY -= gravity;
     if (HasLanded()) {
         if (id == 307 && frameIndex < 12) {
@@ -498,7 +494,7 @@ void Gilvane::UpdateBurst() {
     if (!a) return;
     if (a->air) {
         if (sequenceIndex == 2) StartFallIfUnsupported();
-        ButtonUp(1);
+        ReleaseHold(1);
         if (sequenceIndex <= 1) {
             speedY -= gravity;
             if (HasLanded()) {
@@ -509,7 +505,7 @@ void Gilvane::UpdateBurst() {
         }
     } else {
         StartFallIfUnsupported();
-        ButtonUp(1);
+        ReleaseHold(1);
     }
     if (a->volley) {
         UpdateVolley();
@@ -587,7 +583,7 @@ void Gilvane::UpdateCAttack() {
     switch (id) {
         case 410:
             StartFallIfUnsupported();
-            if (sequenceIndex <= 1) ButtonUp(2);
+            if (sequenceIndex <= 1) ReleaseHold(2);
             if (AdvanceFrame()) {
                 SetAction(0);
                 return;
@@ -596,7 +592,7 @@ void Gilvane::UpdateCAttack() {
             return;
         case 411:
             StartFallIfUnsupported();
-            ButtonUp(2);
+            ReleaseHold(2);
             UpdateStream();
             if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
@@ -628,7 +624,7 @@ void Gilvane::UpdateCAttack() {
                 SettleOnGround();
                 return;
             }
-            if (sequenceIndex <= 1) ButtonUp(2);
+            if (sequenceIndex <= 1) ReleaseHold(2);
             if (AdvanceFrame()) {
                 SetAction(0);
                 return;
@@ -649,7 +645,7 @@ void Gilvane::UpdateCAttack() {
                 SettleOnGround();
                 return;
             }
-            ButtonUp(2);
+            ReleaseHold(2);
             UpdateStream();
             if (AdvanceFrame()) {
                 SetAction(0);

@@ -226,7 +226,7 @@ void Gilvane::UpdateBolt500() {
     bonusIndex = 0;
     if (!air) {
         StartFallIfUnsupported();
-        ButtonUp(actionId == 500 ? 1 : 2);
+        ReleaseHold(actionId == 500 ? 1 : 2);
         if (speedX < 0.0f) speedX = std::min(speedX + 0.75f, 0.0f);
         if (AdvanceFrame()) {
             SetAction(0);
@@ -256,7 +256,7 @@ void Gilvane::UpdateBolt500() {
             return;
         }
     }
-    ButtonUp(1);
+    ReleaseHold(1);
     if (AdvanceFrame()) {
         SetAction(0);
         return;
@@ -375,7 +375,7 @@ void Gilvane::UpdateBlocks580() {
 void Gilvane::UpdateLances560() {
     StartFallIfUnsupported();
     bonusIndex = 3;
-    ButtonUp(actionId == 560 ? 1 : 2);
+    ReleaseHold(actionId == 560 ? 1 : 2);
     const float f = static_cast<float>(facing);
     if (sequenceIndex <= 1) {
         if (actionWork1 == 1) {
@@ -506,7 +506,7 @@ void Gilvane::UpdateStream505() {
     } else {
         if (FallIntoSequence(3)) return;
     }
-    ButtonUp(actionId == 506 ? 2 : 1);
+    ReleaseHold(actionId == 506 ? 2 : 1);
     if (sequenceIndex == 1) {
         if (actionTicks % 3 == 0) {
             const float wave = 20.0f * SinDeg(10.0f * static_cast<float>(actionTicks));
@@ -540,7 +540,7 @@ void Gilvane::UpdateStream505() {
 void Gilvane::UpdateBody510() {
     bonusIndex = 10;
     StartFallIfUnsupported();
-    ButtonUp(1);
+    ReleaseHold(1);
     if (speedX > 0.0f) speedX = std::max(speedX - 0.75f, 0.0f);
     if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
@@ -573,7 +573,7 @@ void Gilvane::UpdateDisc565() {
             SettleOnGround();
             return;
         }
-        ButtonUp(1);
+        ReleaseHold(1);
     }
     if (AdvanceFrame()) {
         SetAction(0);
@@ -665,7 +665,7 @@ void Gilvane::UpdateWhirl545() {
     } else {
         if (FallIntoSequence(4)) return;
     }
-    ButtonUp(onC ? 2 : 1);
+    ReleaseHold(onC ? 2 : 1);
     if (sequenceIndex == 1) {
         // A or the other attack button while still holding: the follow-up.
         if (HoldFlag() == 1 && (buttons[0] != 0 || buttons[onC ? 1 : 2] != 0)) {
@@ -745,7 +745,7 @@ void Gilvane::UpdateSpears570() {
     StartFallIfUnsupported();
     bonusIndex = 13;
     const bool onC = actionId == 571;
-    ButtonUp(onC ? 2 : 1);
+    ReleaseHold(onC ? 2 : 1);
     if (sequenceIndex == 1) {
         if (actionWork1 < actionWork2 && actionTicks % 3 == 0) {
             const float p0 = static_cast<float>(RandomInt(30)) + (onC ? 5.0f : 30.0f);

@@ -223,7 +223,6 @@ private:
     // ---- Normal attacks 300..418 (JandraNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
-    void ClearHoldOnRelease(int32_t button);
     // Air frame: gravity, landing into sequence `into` (or land when -1)
     // while the sequence is below `until`; true when it landed.
     bool AirFrame(int16_t into, int16_t until);

@@ -133,10 +133,6 @@ bool Jandra::StartNormal() {
 
 // ---- Helpers ------------------------------------------------------------------
 
-void Jandra::ClearHoldOnRelease(int32_t button) {
-    if (buttons[button] == 0) HoldFlag() = 0;
-}
-
 bool Jandra::AirFrame(int16_t into, int16_t until) {
     speedY -= gravity;
     if (sequenceIndex >= until || !HasLanded()) return false;
@@ -194,7 +190,7 @@ bool Jandra::UpdateNormal() {
 void Jandra::UpdateStrike() {
     const int16_t id = actionId;
     if (StartFallIfUnsupported()) return;
-    if (id == 302 || id == 304) ClearHoldOnRelease(0);
+    if (id == 302 || id == 304) ReleaseHold(0);
     const int16_t f = frameIndex;
     switch (id) {
         case 300:
@@ -303,7 +299,7 @@ void Jandra::UpdateStrike() {
 void Jandra::UpdateAirStrike() {
     const int16_t id = actionId;
     if (AirFrame(-1, 99)) return;
-    if (id == 308) ClearHoldOnRelease(0);
+    if (id == 308) ReleaseHold(0);
     if (id == 308 && sequenceIndex == 1) {
         if (contactState != 0) {
             ++actionWork1;
@@ -374,7 +370,7 @@ void Jandra::UpdateChargeShot() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    ClearHoldOnRelease(1);
+    ReleaseHold(1);
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
@@ -451,7 +447,7 @@ void Jandra::UpdateBomb() {
         if (sequenceIndex == 1 && StartFallIfUnsupported()) return;
         if (sequenceIndex == 0 && AirFrame(1, 1)) return;
     }
-    if (id == 406) ClearHoldOnRelease(1);
+    if (id == 406) ReleaseHold(1);
     if (AdvanceFrame()) {
         SetAction(id == 402 ? kActionCrouch : kActionStand);
         return;
@@ -544,7 +540,7 @@ void Jandra::UpdateHeavyShot() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    ClearHoldOnRelease(2);
+    ReleaseHold(2);
     if (AdvanceFrame()) {
         SetAction(kActionStand);
         return;
@@ -572,7 +568,7 @@ void Jandra::UpdateGrenadeThrow() {
     } else if (AirFrame(3, 3)) {
         return;
     }
-    ClearHoldOnRelease(2);
+    ReleaseHold(2);
     if (sequenceIndex == 1) {
         const int32_t limit = id == 412 ? 40 : 39;
         const bool done = id == 412 ? actionTicks >= limit : actionTicks > limit;

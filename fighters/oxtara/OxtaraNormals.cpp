@@ -179,7 +179,7 @@ bool Oxtara::UpdateNormal() {
 }
 
 void Oxtara::UpdateForward302() {
-    if (buttons[0] == 0) HoldFlag() = 0;
+    ReleaseHold(0);
     if (GroundAttackStep(0.5f, 0)) return;
     if (EnteredSequence(1)) {
         SetAction(0);
@@ -216,7 +216,7 @@ void Oxtara::UpdateForward302() {
 }
 
 void Oxtara::UpdateDive307() {
-    if (buttons[0] == 0) HoldFlag() = 0;
+    ReleaseHold(0);
     const int16_t s = sequenceIndex;
     if (s == 0 && (contactState == 2 || contactState == 7)) {
         // Rebounds off what it hit.

@@ -135,7 +135,7 @@ bool Oxtara::UpdateShot() {
         case 310: UpdateRush310(); return true;
         case 400:
         case 401: {
-            if (buttons[1] == 0) HoldFlag() = 0;
+            ReleaseHold(1);
             StartFallIfUnsupported();
             if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
@@ -166,7 +166,7 @@ bool Oxtara::UpdateShot() {
             return true;
         case 409: AirAttackStep(); return true;
         case 410:
-            if (buttons[2] == 0) HoldFlag() = 0;
+            ReleaseHold(2);
             StartFallIfUnsupported();
             if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
@@ -177,7 +177,7 @@ bool Oxtara::UpdateShot() {
             ShotFan(2.0f);
             return true;
         case 411:
-            if (buttons[2] == 0) HoldFlag() = 0;
+            ReleaseHold(2);
             StartFallIfUnsupported();
             if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
@@ -223,7 +223,7 @@ void Oxtara::ShotFan(float kind) {
 // sequence 2 and gives the air actions back.
 void Oxtara::UpdateAirVolley() {
     if (sequenceIndex == 2) StartFallIfUnsupported();
-    if (buttons[1] == 0) HoldFlag() = 0;
+    ReleaseHold(1);
     if (sequenceIndex < 2) {
         speedY -= gravity;
         if (HasLanded()) {

@@ -345,7 +345,7 @@ void Oxtara::UpdateSlashes505() {
         if (s == 0 || s == 1 || s == 2 || s == 4) SlowTo(0.4f);
         if (s == 3 && frameIndex >= 9) SlowTo(0.7f);
     }
-    if (buttons[1] == 0) HoldFlag() = 0;
+    ReleaseHold(1);
     if (AdvanceFrame() || EnteredSequence(1) || EnteredSequence(2) || EnteredSequence(3) ||
         EnteredSequence(4)) {
         SetAction(0);
@@ -699,7 +699,7 @@ void Oxtara::UpdateBite() {
 void Oxtara::UpdateDive() {
     const int16_t s = sequenceIndex;
     if (s == 5) StartFallIfUnsupported();
-    if (buttons[1] == 0) HoldFlag() = 0;
+    ReleaseHold(1);
     if (s == 1 || s == 2) speedY -= gravity;
     if (s == 2) {
         if (GetWallSide() != 0) {

@@ -273,9 +273,6 @@ private:
     // ---- Normal attacks, orbit commands and the charge 500 (TovikNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
-    void Release(int32_t button) {
-        if (buttons[button] == 0) HoldFlag() = 0;
-    }
     // Air landing into sequence s; true when the frame ends.
     bool AirLandInto(int16_t s);
     void OrbCost(int16_t delay) { ConsumeSpirit(200, delay); }
@@ -283,6 +280,7 @@ private:
     // Opponent angle truncated and held within -m..m.
     int32_t OpponentAngle(int32_t m) const;
     void UpdateGroundA();
+    void UpdateDrop409();
     void UpdateHop302();
     void UpdateStrike304();
     void UpdateAirA();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 
@@ -187,54 +188,26 @@ bool Tovik::StartNormal() {
 // ---- Updates ------------------------------------------------------------------
 
 bool Tovik::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 303:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330:
-        case 408:
-        case 418: UpdateGroundA(); return true;
-        case 302: UpdateHop302(); return true;
-        case 304: UpdateStrike304(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateAirA(); return true;
-        case 310: UpdateDive310(); return true;
-        case 400:
-        case 401:
-        case 404:
-        case 406: UpdateVolley(); return true;
-        case 402: UpdateStream402(); return true;
-        case 409:
-            ApplyGravity();
-            if (HasLanded()) {
-                Land();
-                return true;
-            }
-            if (AdvanceFrame()) SetAction(9);
-            return true;
-        case 410:
-        case 414: UpdateMissile(); return true;
-        case 411:
-        case 415: UpdateBeam(); return true;
-        case 412: UpdateBomb412(); return true;
-        case 416: UpdateDownMissile416(); return true;
-        case 420:
-        case 421:
-        case 422:
-        case 430:
-        case 431:
-        case 432: UpdateOrbitCommand(); return true;
-        case 500: UpdateCharge500(); return true;
-        case 504: UpdateFollowUp504(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Tovik> kRows[] = {
+        {300, 301, &Tovik::UpdateGroundA},        {302, 302, &Tovik::UpdateHop302},
+        {303, 303, &Tovik::UpdateGroundA},        {304, 304, &Tovik::UpdateStrike304},
+        {305, 305, &Tovik::UpdateGroundA},        {306, 309, &Tovik::UpdateAirA},
+        {310, 310, &Tovik::UpdateDive310},        {320, 322, &Tovik::UpdateGroundA},
+        {330, 330, &Tovik::UpdateGroundA},        {400, 401, &Tovik::UpdateVolley},
+        {402, 402, &Tovik::UpdateStream402},      {404, 404, &Tovik::UpdateVolley},
+        {406, 406, &Tovik::UpdateVolley},         {408, 408, &Tovik::UpdateGroundA},
+        {409, 409, &Tovik::UpdateDrop409},        {410, 410, &Tovik::UpdateMissile},
+        {411, 411, &Tovik::UpdateBeam},           {412, 412, &Tovik::UpdateBomb412},
+        {414, 414, &Tovik::UpdateMissile},        {415, 415, &Tovik::UpdateBeam},
+        {416, 416, &Tovik::UpdateDownMissile416}, {418, 418, &Tovik::UpdateGroundA},
+        {420, 422, &Tovik::UpdateOrbitCommand},   {430, 432, &Tovik::UpdateOrbitCommand},
+        {500, 500, &Tovik::UpdateCharge500},      {504, 504, &Tovik::UpdateFollowUp504},
+    };
+    return RunActionRow(*this, kRows);
 }
+
+// The drop after an air attack: gravity, then the landing or the fall.
+void Tovik::UpdateDrop409() { AirAttackStep(); }
 
 void Tovik::UpdateGroundA() {
     const int16_t id = actionId;
@@ -333,7 +306,7 @@ void Tovik::UpdateGroundA() {
 void Tovik::UpdateHop302() {
     const int16_t s = sequenceIndex;
     if (s == 0 || s == 1 || s == 4) StartFallIfUnsupported();
-    if (frameIndex < 2) Release(0);
+    if (frameIndex < 2) ReleaseHold(0);
     if (sequenceIndex == 0) BrakeForward(0.75f);
     if (EnteredSequence(2)) {
         PlayCharacterSe(17);
@@ -377,7 +350,7 @@ void Tovik::UpdateHop302() {
 
 void Tovik::UpdateStrike304() {
     BrakeForward(2.0f);
-    Release(0);
+    ReleaseHold(0);
     if (AdvanceFrame()) {
         SetAction(0);
         return;
@@ -406,7 +379,7 @@ void Tovik::UpdateStrike304() {
 
 void Tovik::UpdateAirA() {
     const int16_t id = actionId;
-    if (id == 307 || id == 308) Release(0);
+    if (id == 307 || id == 308) ReleaseHold(0);
     ApplyGravity();
     if (id == 309 && speedX > 0.0f) speedX = std::max(speedX - 0.3f, 2.0f);
     if (HasLanded()) {
@@ -502,7 +475,7 @@ void Tovik::UpdateVolley() {
     const Volley& v = VolleyOf(id);
     const bool air = id == 404 || id == 406;
     if (!air || sequenceIndex == 3) StartFallIfUnsupported();
-    if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks <= 4)) Release(1);
+    if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks <= 4)) ReleaseHold(1);
     if (air) {
         ApplyGravity();
         if (AirLandInto(3)) return;
@@ -550,7 +523,7 @@ void Tovik::UpdateVolley() {
 
 void Tovik::UpdateStream402() {
     StartFallIfUnsupported();
-    Release(1);
+    ReleaseHold(1);
     if (actionWork1 >= 0) {
         --actionWork1;
         if (actionWork1 == 0 && sequenceIndex < 4) {
@@ -590,7 +563,7 @@ void Tovik::UpdateMissile() {
     } else {
         StartFallIfUnsupported();
     }
-    Release(2);
+    ReleaseHold(2);
     if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
         const float big = actionWork5 != 0 ? 1.0f : 0.0f;
         if (air) {
@@ -648,7 +621,7 @@ void Tovik::UpdateBeam() {
     } else {
         StartFallIfUnsupported();
     }
-    if (sequenceIndex < 2) Release(2);
+    if (sequenceIndex < 2) ReleaseHold(2);
     if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
         AddCardGaugeScaled(50);
         PlayCharacterSe(4);
@@ -680,7 +653,7 @@ void Tovik::UpdateBeam() {
 
 void Tovik::UpdateBomb412() {
     StartFallIfUnsupported();
-    if (sequenceIndex < 2) Release(2);
+    if (sequenceIndex < 2) ReleaseHold(2);
     if (sequenceIndex == 2 && frameIndex == 1 && frameTimer == 0) {
         PlayCharacterSe(7);
         Connect();

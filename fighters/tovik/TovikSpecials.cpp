@@ -419,7 +419,8 @@ void Tovik::UpdateWeavingVolley() {
     const bool air = actionId >= 562;
     const bool buttonC = actionId == 561 || actionId == 563;
     if (air ? AirShotLanding() : StartFallIfUnsupported()) return;
-    if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks < 10)) Release(buttonC ? 2 : 1);
+    if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks < 10))
+        ReleaseHold(buttonC ? 2 : 1);
     if (actionWork1 > 0 && (sequenceIndex == 2 || sequenceIndex == 3)) {
         if (actionWork1 % 4 == 1) {
             contactState = 1;
@@ -464,7 +465,7 @@ void Tovik::UpdateStarFan() {
     const bool air = actionId >= 572;
     const bool wide = actionId == 571 || actionId == 573;
     if (air ? AirShotLanding() : StartFallIfUnsupported()) return;
-    if (sequenceIndex <= 1) Release(2);  // every version reads button C
+    if (sequenceIndex <= 1) ReleaseHold(2);  // every version reads button C
     if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
         AddCardGaugeScaled(50);
         contactState = 1;
@@ -493,7 +494,7 @@ void Tovik::UpdateAimedBeam() {
     const bool air = actionId >= 567;
     const bool buttonC = actionId == 566 || actionId == 568;
     if (air ? AirShotLanding() : StartFallIfUnsupported()) return;
-    if (sequenceIndex <= 1) Release(buttonC ? 2 : 1);
+    if (sequenceIndex <= 1) ReleaseHold(buttonC ? 2 : 1);
     if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
         AddCardGaugeScaled(50);
         contactState = 1;
