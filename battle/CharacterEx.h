@@ -251,6 +251,23 @@ public:
     // the fighter has it, and for some fighters the update ends there); the
     // animation's end returns to the story pose.
     void StoryDropStep(bool landingSound, bool landingEndsStep);
+    // The leap out of a story scene (791): the rise slows under the gravity
+    // but never falls; entering sequence 1, effect 63 and off the ground at
+    // (vx, vy) under gravity 0.2; the animation's end returns to the story
+    // pose.
+    void StoryLeapStep(float vx, float vy);
+    // The entrance of a story scene (797 from the left, 798 from the right):
+    // sequence 0 falls under its gravity onto the ground into the next
+    // sequence; sequence 1 slows by 1 to rest and keeps x at most 480 (797)
+    // or at least 800 (798); the animation's end stands.
+    void StoryEntranceStep();
+    // A story tumble: sequence 0 falls under its gravity onto the ground into
+    // sequence 1 (with `landingEndsStep` the update ends there); sequence 1
+    // slows by 0.75 to rest and on its second update at rest (actionWork1
+    // counts) hops back at (-5, 5) into sequence 2; sequences 2 and 3 fall by
+    // 0.25 and land in sequence 4 at `landingX` with the landing sound 30,
+    // the update ending there. The animation's end starts `next`.
+    void StoryTumbleStep(float landingX, int16_t next, bool landingEndsStep);
     // An air dash's launch: 10 forward with the dash's effects ahead and at
     // the body, or 10 backward with both at the feet facing back.
     void LaunchAirDash(bool forward);
@@ -558,6 +575,10 @@ private:
     int32_t LieDirection() const;
     bool UpdateStoryOpponentRules();
     void ApplyWeatherRules();
+
+    // Sequence 0 of the story entrance and tumble: the fall onto the ground
+    // into the next sequence; true when it landed.
+    bool FallOntoGroundIntoNext();
 
     // The shared entry rule; starts the action when it passes.
     bool Enter(int32_t action, int16_t level, bool force, bool airAction);

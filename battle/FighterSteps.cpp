@@ -1,5 +1,7 @@
 // The small steps every fighter's action code is written in, and the plain
 // movement actions whose rules fighters share with numbers of their own.
+#include <algorithm>
+
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
 #include "battle/Saturate.h"
@@ -126,6 +128,63 @@ void CharacterEx::StoryDropStep(bool landingSound, bool landingEndsStep) {
         }
     }
     AdvanceInto(kActionStoryCardPhase);
+}
+
+void CharacterEx::StoryLeapStep(float vx, float vy) {
+    speedY = std::max(speedY - gravity, 0.0f);
+    if (AdvanceInto(kActionStoryCardPhase)) return;
+    if (!EnteredSequence(1)) return;
+    SpawnEffect(63, x, y, facing, 1);
+    groundAwareMovement = 0;
+    speedX = vx;
+    speedY = vy;
+    gravity = 0.2f;
+}
+
+bool CharacterEx::FallOntoGroundIntoNext() {
+    ApplyGravity();
+    if (!HasLanded()) return false;
+    NextSequence();
+    y = GetGroundHeight();
+    speedY = 0.0f;
+    return true;
+}
+
+void CharacterEx::StoryEntranceStep() {
+    if (sequenceIndex == 0) {
+        FallOntoGroundIntoNext();
+    } else if (sequenceIndex == 1) {
+        speedX = std::max(speedX - 1.0f, 0.0f);
+        x = actionId == 797 ? std::min(x, 480.0f) : std::max(x, 800.0f);
+    }
+    AdvanceInto(kActionStand);
+}
+
+void CharacterEx::StoryTumbleStep(float landingX, int16_t next, bool landingEndsStep) {
+    const int16_t s = sequenceIndex;
+    if (s == 0) {
+        if (FallOntoGroundIntoNext() && landingEndsStep) return;
+    } else if (s == 1) {
+        speedX -= 0.75f;
+        if (speedX <= 0.0f) {
+            speedX = 0.0f;
+            if (++actionWork1 >= 2) {
+                NextSequence();
+                speedX = -5.0f;
+                speedY = 5.0f;
+            }
+        }
+    } else if (s == 2 || s == 3) {
+        speedY -= 0.25f;
+        if (HasLanded()) {
+            SettleOnGround();
+            SelectSequence(4);
+            PlaySystemSe(30);
+            x = landingX;
+            return;
+        }
+    }
+    AdvanceInto(next);
 }
 
 void CharacterEx::LaunchAirDash(bool forward) {

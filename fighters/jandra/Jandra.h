@@ -304,7 +304,6 @@ private:
     // The float of 721 and 725: toward the screen centre and height 150.
     void StoryDrift();
     void UpdateSceneActions788();
-    void UpdateTumble798();
 
     // ---- Input decision helpers (JandraDecision.cpp) ----
     bool TryCards(int16_t level, bool ground);

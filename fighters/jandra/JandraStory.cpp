@@ -122,45 +122,10 @@ bool Jandra::UpdateStoryAction() {
             return true;
         }
         case 788: UpdateSceneActions788(); return true;
-        case 791:
-            speedY = std::max(speedY - gravity, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
-            if (EnteredSequence(1)) {
-                SpawnEffect(63, x, y, facing, 1);
-                groundAwareMovement = 0;
-                speedX = 10.0f;
-                speedY = 25.0f;
-                gravity = 0.2f;
-            }
-            return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    SettleOnGround();
-                }
-            }
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
-            return true;
-        case 797:
-            if (sequenceIndex == 0) {
-                speedY -= gravity;
-                if (HasLanded()) {
-                    NextSequence();
-                    y = GetGroundHeight();
-                    speedY = 0.0f;
-                }
-            } else if (sequenceIndex == 1) {
-                speedX = std::max(speedX - 1.0f, 0.0f);
-                x = std::min(x, 480.0f);
-            }
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
-        case 798: UpdateTumble798(); return true;
+        case 791: StoryLeapStep(10.0f, 25.0f); return true;
+        case 795: StoryDropStep(false, false); return true;
+        case 797: StoryEntranceStep(); return true;
+        case 798: StoryTumbleStep(800.0f, kActionStoryCardPhase, false); return true;
         default: return false;
     }
 }
@@ -492,36 +457,4 @@ void Jandra::UpdateSceneActions788() {
         gravity = 0.75f;
         SpawnEffect(63, x, y, facing, 1);
     }
-}
-
-void Jandra::UpdateTumble798() {
-    const int16_t s = sequenceIndex;
-    if (s == 0) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            NextSequence();
-            y = GetGroundHeight();
-            speedY = 0.0f;
-        }
-    } else if (s == 1) {
-        speedX -= 0.75f;
-        if (speedX <= 0.0f) {
-            speedX = 0.0f;
-            if (++actionWork1 > 1) {
-                NextSequence();
-                speedX = -5.0f;
-                speedY = 5.0f;
-            }
-        }
-    } else if (s == 2 || s == 3) {
-        speedY -= 0.25f;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(4);
-            PlaySystemSe(30);
-            x = 800.0f;
-            return;
-        }
-    }
-    if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
 }

@@ -345,7 +345,6 @@ private:
     // ---- Story actions 770, 788, 795, 797, 798 (TovikStory.cpp) ----
     bool StartStoryAction();
     bool UpdateStoryAction();
-    void UpdateKnockBack(float landingX, int16_t next);
 
     // ---- Story moves 707, 708 and card attacks 710..733 (TovikCardAttacks.cpp) ----
     bool StartCardAttack();

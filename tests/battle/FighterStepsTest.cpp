@@ -697,3 +697,86 @@ TEST_F(NormalStartsTest, GroundAndHeldStrikesArmAndStopAsTheMomentumSays) {
 }
 
 }  // namespace
+
+namespace {
+
+class StoryStepsTest : public battletest::ObjectWorld {
+protected:
+    void SetUp() override {
+        ObjectWorld::SetUp();
+        book.Add(700, 1);
+        book.Add(791, 2, 1, 1, false);  // one tick a sequence: the leap's sequence 1 comes next
+        for (int id : {797, 798}) book.Add(id, 5, 1, 100, false);
+        Environment::SetGroundHeight(0.0f, 1279.0f, 0.0f);
+    }
+    void TearDown() override {
+        ClearGroundHeights();
+        ObjectWorld::TearDown();
+    }
+};
+
+TEST_F(StoryStepsTest, TheLeapNeverFallsAndLeavesTheGroundAtItsSpeeds) {
+    a->SetAction(791);
+    a->speedY = 0.5f;
+    a->gravity = 1.0f;
+    a->groundAwareMovement = 1;
+    a->StoryLeapStep(10.0f, 25.0f);
+    ASSERT_EQ(a->sequenceIndex, 1);
+    EXPECT_FLOAT_EQ(a->speedX, 10.0f);
+    EXPECT_FLOAT_EQ(a->speedY, 25.0f);
+    EXPECT_FLOAT_EQ(a->gravity, 0.2f);
+    EXPECT_EQ(a->groundAwareMovement, 0);
+    a->speedY = 0.1f;
+    a->StoryLeapStep(10.0f, 25.0f);
+    EXPECT_EQ(a->actionId, 700) << "the animation's end returns to the story pose";
+    EXPECT_FLOAT_EQ(a->speedY, 0.0f) << "the rise stops, it never falls";
+}
+
+TEST_F(StoryStepsTest, TheEntranceLandsThenSlidesNoFurtherThanItsSide) {
+    struct Row {
+        int16_t action;
+        float x, expectedX;
+    } rows[] = {{797, 600.0f, 480.0f}, {797, 300.0f, 300.0f}, {798, 600.0f, 800.0f}};
+    for (const Row& r : rows) {
+        a->SetAction(r.action);
+        a->y = 0.0f;
+        a->speedY = -1.0f;
+        a->gravity = 1.0f;
+        a->StoryEntranceStep();
+        ASSERT_EQ(a->sequenceIndex, 1) << r.action;
+        EXPECT_EQ(a->y, 0.0f);
+        EXPECT_EQ(a->speedY, 0.0f);
+        a->x = r.x;
+        a->speedX = 0.5f;
+        a->StoryEntranceStep();
+        EXPECT_FLOAT_EQ(a->x, r.expectedX) << r.action;
+        EXPECT_FLOAT_EQ(a->speedX, 0.0f) << "slows by 1, not below rest";
+    }
+}
+
+TEST_F(StoryStepsTest, TheTumbleRestsTwoUpdatesThenHopsBackAndLandsAtItsPlace) {
+    a->SetAction(798);
+    a->y = 0.0f;
+    a->speedY = -1.0f;
+    a->gravity = 1.0f;
+    a->StoryTumbleStep(800.0f, 700, true);
+    ASSERT_EQ(a->sequenceIndex, 1);
+    a->speedX = 1.0f;
+    a->StoryTumbleStep(800.0f, 700, true);
+    EXPECT_FLOAT_EQ(a->speedX, 0.25f);
+    a->StoryTumbleStep(800.0f, 700, true);
+    EXPECT_EQ(a->sequenceIndex, 1) << "the first update at rest only counts";
+    a->StoryTumbleStep(800.0f, 700, true);
+    ASSERT_EQ(a->sequenceIndex, 2) << "the second hops back";
+    EXPECT_FLOAT_EQ(a->speedX, -5.0f);
+    EXPECT_FLOAT_EQ(a->speedY, 5.0f);
+    a->y = 0.0f;
+    a->x = 650.0f;
+    a->speedY = -1.0f;
+    a->StoryTumbleStep(800.0f, 700, true);
+    EXPECT_EQ(a->sequenceIndex, 4);
+    EXPECT_EQ(a->x, 800.0f);
+    EXPECT_EQ(a->y, 0.0f);
+}
+
+}  // namespace
