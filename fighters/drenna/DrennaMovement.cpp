@@ -23,10 +23,13 @@ void Drenna::Spawn(int16_t id, float sx, float sy, int8_t f, int8_t l, float a, 
 
 // ---- Starts -----------------------------------------------------------------------
 
+// Drenna's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {6.0f, 6.0f, 5.0f,  5.0f, 15.0f,
+                                               0.7f, 0.5f, 0.75f, true};
+
 bool Drenna::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case 4: speedX = 6.0f; return true;
-        case 5: speedX = -6.0f; return true;
         case 214:
             actionWork4 = 0;
             speedX = speedY = 0.0f;
@@ -48,29 +51,6 @@ bool Drenna::UpdateMovement() {
         case 1:
         case 2:
         case 3: StanceStep(SlideEnd::OnReachingZero, true); return true;
-        case 4:
-        case 5:
-            if (StartFallIfUnsupported()) return true;
-            SetHorizontalSpeedScaled(actionId == 4 ? 6.0f : -6.0f);
-            AdvanceFrame();
-            return true;
-        case 6:
-        case 7:
-        case 8: UpdateJump(); return true;
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            ApplyGravity();
-            if (HasLanded())
-                Land();
-            else
-                AdvanceFrame();
-            return true;
-        case 10: {
-            if (StartFallIfUnsupported()) return true;
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return true;
-        }
         case 197:
         case 198:
         case 199: UpdateGetUp(); return true;
@@ -82,10 +62,6 @@ bool Drenna::UpdateMovement() {
         case 203:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            if (StartFallIfUnsupported()) return true;
-            SlowDashToStand(0.5f);
-            return true;
         case 208:
         case 209:
         case 210:
@@ -94,28 +70,7 @@ bool Drenna::UpdateMovement() {
         case 220:
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
-        case 215: UpdateFlightLanding(); return true;
-        default: return false;
-    }
-}
-
-void Drenna::UpdateJump() {
-    if (sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        StopUnlessMomentum();
-    } else {
-        ApplyGravity();
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
-    AdvanceFrame();
-    if (EnteredSequence(1)) {
-        SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 5.0f : -5.0f);
-        speedY = 15.0f;
-        gravity = 0.7f;
-        keepMomentum = 0;
+        default: return RunPlainMovement(kPlain);
     }
 }
 
@@ -345,11 +300,4 @@ void Drenna::UpdateFlight() {
             SetAction(215);
         }
     }
-}
-
-void Drenna::UpdateFlightLanding() {
-    if (StartFallIfUnsupported()) return;
-    if (speedX > 0.0f) speedX = std::max(speedX - 0.75f, 0.0f);
-    if (speedX < 0.0f) speedX = std::min(speedX + 0.75f, 0.0f);
-    if (AdvanceFrame()) SetAction(kActionStand);
 }

@@ -211,7 +211,6 @@ private:
     bool StartMovement();
     bool UpdateMovement();
     void UpdateJump();
-    void UpdateFall();
     void UpdateHighJump();
     void UpdateHop();
     void UpdateForwardDash();

@@ -78,6 +78,11 @@ bool Jandra::StartMovement() {
 
 // ---- Updates ------------------------------------------------------------------
 
+// Jandra's numbers for the framework's plain movement steps (her walks start
+// at other speeds, her jumps glide: both her own).
+constexpr CharacterEx::PlainMovement kPlain = {6.5f, 6.5f, 0.0f,  0.0f, 0.0f,
+                                               0.0f, 0.5f, 0.75f, true};
+
 bool Jandra::UpdateMovement() {
     const int16_t id = actionId;
     switch (id) {
@@ -85,22 +90,10 @@ bool Jandra::UpdateMovement() {
         case 1:
         case 2:
         case 3: StanceStep(SlideEnd::AlsoWhenStill, true); return true;
-        case 4:
-        case 5:
-            if (StartFallIfUnsupported()) return true;
-            SetHorizontalSpeedScaled(id == 4 ? 6.5f : -6.5f);
-            AdvanceFrame();
-            return true;
         case 6:
         case 7:
         case 8: UpdateJump(); return true;
-        case 9:
-        case 11: UpdateFall(); return true;
-        case 10:
-            if (StartFallIfUnsupported()) return true;
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return true;
+        case 11: FallStep(); return true;
         case 197:
         case 198: UpdateHop(); return true;
         case 199:
@@ -115,23 +108,14 @@ bool Jandra::UpdateMovement() {
         case 203:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            if (StartFallIfUnsupported()) return true;
-            SlowDashToStand(0.5f);
-            return true;
         case 214: UpdateFlight(); return true;
-        case 215:
-            if (StartFallIfUnsupported()) return true;
-            speedX = StepTowardZero(speedX, 0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
         case 224: UpdateGuardBackStep(); return true;
         default:
             if (FindHighJump(id)) {
                 UpdateHighJump();
                 return true;
             }
-            return false;
+            return RunPlainMovement(kPlain);
     }
 }
 
@@ -155,16 +139,6 @@ void Jandra::UpdateJump() {
         gravity = 0.75f;
         keepMomentum = 0;
     }
-}
-
-void Jandra::UpdateFall() {
-    if (gravity == 0.0f) gravity = 0.6f;
-    speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    AdvanceFrame();
 }
 
 void Jandra::UpdateHighJump() {
