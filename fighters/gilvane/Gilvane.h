@@ -184,7 +184,6 @@ private:
     bool UpdateMovement();
     void UpdateStandCrouch();
     void UpdateJump();
-    void UpdateFall();
     void UpdateGetUp();
     void UpdateDash(bool guardCancel);
     void UpdateBackDash();

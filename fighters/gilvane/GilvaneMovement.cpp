@@ -110,6 +110,12 @@ bool Gilvane::StartMovement() {
 
 // ---- Scripts ------------------------------------------------------------------
 
+// Gilvane's numbers for the framework's plain movement steps (the walks keep
+// their speed through a fall and the jumps change sequence in the rise: both
+// her own).
+constexpr CharacterEx::PlainMovement kPlain = {4.0f, 4.0f, 0.0f, 0.0f, 0.0f,
+                                               0.0f, 0.5f, 0.5f, false};
+
 bool Gilvane::UpdateMovement() {
     switch (actionId) {
         case 0:
@@ -129,12 +135,6 @@ bool Gilvane::UpdateMovement() {
         case 6:
         case 7:
         case 8: UpdateJump(); return true;
-        case 9: UpdateFall(); return true;
-        case 10:
-            StartFallIfUnsupported();
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? 2 : 0);
-            return true;
         case 197:
         case 198:
         case 199: UpdateGetUp(); return true;
@@ -145,10 +145,6 @@ bool Gilvane::UpdateMovement() {
         case 202:
         case 203:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            SlowDashToStand(0.5f);
-            return true;
         case 208:
         case 209:
         case 210:
@@ -159,13 +155,8 @@ bool Gilvane::UpdateMovement() {
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
         case 217: UpdateHomingFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            BrakeToZero(0.5f);
-            if (AdvanceFrame()) SetAction(0);
-            return true;
         case 225: UpdateAirGuardCancelBack(); return true;
-        default: return false;
+        default: return RunPlainMovement(kPlain);
     }
 }
 
@@ -200,27 +191,10 @@ void Gilvane::UpdateJump() {
     }
 }
 
-void Gilvane::UpdateFall() {
-    if (gravity == 0.0f) gravity = 0.6f;
-    speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    AdvanceFrame();
-}
-
 void Gilvane::UpdateGetUp() {
     StartFallIfUnsupported();
     if (AdvanceFrame()) {
-        if (controlMode == 2) {
-            SetAction(700);
-            strikeInvulnerability = 3;
-            projectileInvulnerability = 3;
-            return;
-        }
-        SetAction(0);
-        if (stickY > 0) SetAction(1);
+        EndGetUp();
         return;
     }
     if (actionId != 199 && EnteredFrame(6)) {
