@@ -96,10 +96,7 @@ void GilvaneObject::StartAction() {
         case 801: StartBolt801(); return;
         case 848: StartBody848(); return;
         case 980: StartTrailEmitter(); return;
-        case kObjectGuardFlash:
-            rotationZ = 0.0f;
-            rotationY = 60.0f;
-            return;
+        case kObjectGuardFlash: StartGuardFlash(); return;
         default: ResetForAction(); return;
     }
 }

@@ -450,6 +450,22 @@ TEST_F(FighterStepsTest, PlainMovementLeavesToTheFighterWhatItsNumbersDoNotGive)
     EXPECT_FLOAT_EQ(a->speedX, 1.25f);
 }
 
+TEST_F(FighterStepsTest, TheCarrierTakesItsSpeedOnlyInSequenceFourAndTheFlashStandsTurned) {
+    TestObject* carrier = Spawn(kFlight, 500.0f, 300.0f, {3.0f, -2.0f, 0.0f});
+    for (int s : {3, 4}) {
+        carrier->SelectSequence(s);
+        carrier->speedX = carrier->speedY = 0.0f;
+        carrier->TakeCarrierSpeed();
+        EXPECT_FLOAT_EQ(carrier->speedX, s == 4 ? 3.0f : 0.0f) << s;
+        EXPECT_FLOAT_EQ(carrier->speedY, s == 4 ? -2.0f : 0.0f) << s;
+    }
+    TestObject* flash = Spawn(kShortObject, 500.0f, 300.0f, {});
+    flash->rotationZ = 30.0f;
+    flash->StartGuardFlash();
+    EXPECT_EQ(flash->rotationZ, 0.0f);
+    EXPECT_EQ(flash->rotationY, 60.0f);
+}
+
 TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
     TestObject* o = Spawn(kShortObject, 500.0f, 300.0f, {90.0f, 4.0f, 0.0f});
     o->VelocityFromParameters();
