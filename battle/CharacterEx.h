@@ -268,6 +268,10 @@ public:
     // 0.25 and land in sequence 4 at `landingX` with the landing sound 30,
     // the update ending there. The animation's end starts `next`.
     void StoryTumbleStep(float landingX, int16_t next, bool landingEndsStep);
+    // The tumble's rest (its sequence 1): slows by 0.75 to rest and on its
+    // second update at rest (actionWork1 counts) hops back at (-5, 5) into
+    // the next sequence (true).
+    bool TumbleRestThenHop();
     // An air dash's launch: 10 forward with the dash's effects ahead and at
     // the body, or 10 backward with both at the feet facing back.
     void LaunchAirDash(bool forward);

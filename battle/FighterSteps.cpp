@@ -160,20 +160,23 @@ void CharacterEx::StoryEntranceStep() {
     AdvanceInto(kActionStand);
 }
 
+bool CharacterEx::TumbleRestThenHop() {
+    speedX -= 0.75f;
+    if (!(speedX <= 0.0f)) return false;
+    speedX = 0.0f;
+    if (++actionWork1 < 2) return false;
+    NextSequence();
+    speedX = -5.0f;
+    speedY = 5.0f;
+    return true;
+}
+
 void CharacterEx::StoryTumbleStep(float landingX, int16_t next, bool landingEndsStep) {
     const int16_t s = sequenceIndex;
     if (s == 0) {
         if (FallOntoGroundIntoNext() && landingEndsStep) return;
     } else if (s == 1) {
-        speedX -= 0.75f;
-        if (speedX <= 0.0f) {
-            speedX = 0.0f;
-            if (++actionWork1 >= 2) {
-                NextSequence();
-                speedX = -5.0f;
-                speedY = 5.0f;
-            }
-        }
+        TumbleRestThenHop();
     } else if (s == 2 || s == 3) {
         speedY -= 0.25f;
         if (HasLanded()) {

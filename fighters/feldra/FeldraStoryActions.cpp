@@ -162,15 +162,7 @@ void Feldra::UpdateTumble709() {
             return;
         }
     } else if (s == 1) {
-        speedX -= 0.75f;
-        if (speedX <= 0.0f) {
-            speedX = 0.0f;
-            if (++ActionFlag() > 1) {
-                NextSequence();
-                speedX = -5.0f;
-                speedY = 5.0f;
-            }
-        }
+        TumbleRestThenHop();
     } else if (s == 2 || s == 3) {
         speedY -= 0.25f;
         if (LandsNext()) {
