@@ -50,6 +50,11 @@ private:
     void Shake(float amount);
 
     // Debris kinds and their starts.
+    void StartSpinning(uint32_t spinRange, float scaleBase, uint32_t scaleRange);
+    void StartBouncing(uint32_t scaleRange);
+    // The spin slows, the scale grows by `grow`, the travel along the
+    // parameters slows by `slow`.
+    void FlyScaled(float grow, float slow);
     void StartSparkA();
     void StartChip();
     void StartBouncer();
