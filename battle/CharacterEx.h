@@ -184,6 +184,12 @@ public:
     bool FallIntoSequence(int16_t s);
     // One animation tick; when the animation ran out, `action` starts (true).
     bool AdvanceInto(int32_t action);
+    // Entering sequence s (this update) starts `action` (true).
+    bool EnteredSequenceInto(int16_t s, int32_t action) {
+        if (!EnteredSequence(s)) return false;
+        SetAction(action);
+        return true;
+    }
     // One animation tick; at the animation's end it stands with no
     // horizontal speed (true).
     bool AdvanceIntoStand() {

@@ -207,10 +207,7 @@ void Bexla::UpdateGroundNormal() {
         case 322: dropPositive(0.75f); break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 303 ? kActionCrouch : kActionStand)) return;
     switch (id) {
         case 300:
         case 320:

@@ -183,10 +183,7 @@ void Drenna::UpdateAirB() {
     ApplyGravity();
     if (LandIntoSequence2()) return;
     Volleys(sequenceIndex == 0 ? 5 : 7, true, false);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
@@ -214,10 +211,7 @@ void Drenna::UpdateDashB408() {
     if (frameIndex > 3) speedX -= 0.5f;
     speedX = std::max(speedX, 0.0f);
     if (contactState != 0) actionWork1 = 1;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 2)) PlaySystemSe(29);
     if (EnteredFrame(0, 4) || EnteredFrame(0, 5)) {
         contactState = 0;
@@ -298,10 +292,7 @@ void Drenna::UpdateDashC418() {
     if (frameIndex < 5) speedX -= 0.5f;
     if (frameIndex > 6) speedX -= 0.75f;
     speedX = std::max(speedX, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(4)) {
         PlaySystemSe(29);
         speedX = 20.0f;
@@ -315,10 +306,7 @@ void Drenna::UpdateAirC() {
     ApplyGravity();
     if (LandIntoSequence2()) return;
     ReleaseHold(2);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;

@@ -101,10 +101,7 @@ void Drenna::UpdateGroundA() {
             break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 303 ? kActionCrouch : kActionStand)) return;
     switch (id) {
         case 300:
         case 330:
@@ -245,10 +242,7 @@ void Drenna::UpdateAirA() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 307 ? kActionStand : 9);
-        return;
-    }
+    if (AdvanceInto(id == 307 ? kActionStand : 9)) return;
     // Sequence 1 reached in the air: the attack is over, she falls.
     if (id != 306 && EnteredSequence(1)) {
         SetAction(9);

@@ -238,10 +238,7 @@ void Drenna::UpdateRingRise() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (!EnteredSequence(1)) return;
     const float r = id == 501 ? 200.0f : 150.0f;
     for (int32_t i = 0; i < 6; ++i) {
@@ -261,10 +258,7 @@ void Drenna::UpdateRingRise() {
 void Drenna::UpdateBladeBurst() {
     if (StartFallIfUnsupported()) return;
     bonusIndex = 4;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (!EnteredSequence(1)) return;
     const bool c = actionId == 506;
     Spawn(815, x, y + 118.0f, 1, 1, 0.0f, c ? 20.0f : 14.0f, 0.0f);
@@ -281,10 +275,7 @@ void Drenna::UpdateBladeBurst() {
 void Drenna::UpdateQueuedBlades() {
     if (StartFallIfUnsupported()) return;
     bonusIndex = 8;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (!EnteredSequence(1)) return;
     const int32_t level = SkillLevel(8);
     const int32_t n = level >= 4 ? 8 : level >= 3 ? 6 : level >= 2 ? 5 : 4;
@@ -327,14 +318,7 @@ void Drenna::UpdateKnifeVolleys() {
         }
         ++actionWork2;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand) || EnteredSequenceInto(1, kActionStand)) return;
     if (EnteredFrame(0, 4) && HoldFlag() != 0) {
         NextSequence();
         SpawnEffect(62, x + facing * 15.0f, y + 90.0f, facing, 1);
@@ -359,14 +343,7 @@ void Drenna::UpdateSingleThrow() {
     const bool fan = id >= 530;
     bonusIndex = fan ? 9 : 5;
     ReleaseHold(id == 526 ? 2 : 1);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand) || EnteredSequenceInto(1, kActionStand)) return;
     if (!fan && EnteredFrame(0, 4) && HoldFlag() != 0) {
         NextSequence();
         SpawnEffect(62, x + facing * 15.0f, y + 90.0f, facing, 1);
@@ -418,14 +395,7 @@ void Drenna::UpdateGroundFan() {
     if (StartFallIfUnsupported()) return;
     bonusIndex = actionId <= 541 ? 2 : 10;
     ReleaseHold(1);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand) || EnteredSequenceInto(1, kActionStand)) return;
     if (EnteredFrame(0, 7)) ThrowFanOrEmitters();
     if (sequenceIndex == 1 && frameIndex == 0 && HoldFlag() == 0) {
         // Back to the throw's last frames (checked: a shorter wind-up keeps
@@ -445,14 +415,7 @@ void Drenna::UpdateAirFan() {
         return;
     }
     ReleaseHold(2);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(kActionFall);
-        return;
-    }
+    if (AdvanceInto(kActionStand) || EnteredSequenceInto(1, kActionFall)) return;
     if (EnteredFrame(0, 5)) ThrowFanOrEmitters();
     if (EnteredFrame(0, 7)) gravity = 0.5f;
 }
@@ -499,10 +462,7 @@ void Drenna::UpdateKnifeWall() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (sequenceIndex == 0 && frameIndex == 1 && SkillLevel(6) >= 2 && frameTimer >= 2) {
         NextFrame();
         return;
@@ -549,10 +509,7 @@ void Drenna::UpdateTeleport() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(air ? kActionFall : int16_t{kActionStand});
-        return;
-    }
+    if (AdvanceInto(air ? kActionFall : int16_t{kActionStand})) return;
     if (EnteredSequence(3)) {
         Spawn(813, x, y + 100.0f, facing, 1, 0.0f, 0.0f, 8.0f);
         Spawn(813, x, y, facing, 1, 10.0f, 0.0f, 9.0f);
@@ -586,14 +543,9 @@ void Drenna::UpdateCounterStance() {
         ApplyGravity();
         if (LandIntoSequence(3)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
+    if (AdvanceInto(kActionStand) ||
+        EnteredSequenceInto(1, air ? kActionFall : int16_t{kActionStand}))
         return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(air ? kActionFall : int16_t{kActionStand});
-        return;
-    }
     if (EnteredSequence(2) && target) {
         const float ox = target->x;
         const float oy = target->y;
@@ -625,10 +577,7 @@ void Drenna::UpdateDashImage() {
     const int32_t level = SkillLevel(11);
     if (StartFallIfUnsupported()) return;
     bonusIndex = 11;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (!second) {
         if (EnteredFrame(0, 2)) {
             SkillCost();
@@ -668,9 +617,6 @@ void Drenna::UpdateDashImage() {
 
 void Drenna::UpdateScatter() {
     ThrowScatterKnife(actionWork1, 807, 801);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
 }

@@ -293,10 +293,7 @@ void Elvask::UpdateShotFan() {
     const bool air = id == 404 || id == 406;
     if (sequenceIndex == 0 && buttons[1] == 0) HoldFlag() = 0;
     if (air ? FallInto(4) : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(id == 402 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 402 ? kActionCrouch : kActionStand)) return;
     if (air && EnteredSequence(4)) {
         SetAction(9);
         return;
@@ -377,10 +374,7 @@ void Elvask::UpdateSlash() {
 void Elvask::UpdateSpread() {
     const bool air = actionId == 416;
     if (air ? FallInto(3) : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(air ? kActionStand : kActionCrouch);
-        return;
-    }
+    if (AdvanceInto(air ? kActionStand : kActionCrouch)) return;
     if (air && EnteredSequence(3)) {
         SetAction(9);
         return;

@@ -239,10 +239,7 @@ void Gilvane::UpdateBackDash() {
     if (sequenceIndex <= 1) {
         if (FallIntoSequence(2)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 1)) {
         SetHorizontalSpeedScaled(-10.0f);
         speedY = 3.0f;
@@ -281,10 +278,7 @@ void Gilvane::UpdateAirGuardCancelBack() {
         if (FallInto(10)) return;
     }
     if (sequenceIndex >= 2) DashDust(static_cast<int8_t>(-facing));
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-11.0f);
         speedY = 4.0f;
@@ -327,10 +321,7 @@ void Gilvane::UpdateHighJump() {
 }
 
 void Gilvane::UpdateFlight() {
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) {
         PlaySystemSe(31);
         if (flightAngle >= 135.0f || flightAngle <= -135.0f) {
@@ -402,10 +393,7 @@ void Gilvane::UpdateFlight() {
 }
 
 void Gilvane::UpdateHomingFlight() {
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(31);
     if (EnteredSequence(6)) {
         SetAction(9);

@@ -273,10 +273,7 @@ void Gilvane::UpdateGroundA() {
     }
     if (id == 304 && sequenceIndex == 1 && frameIndex >= 8) SlowTo(0.3f);
     const int16_t rest = id == 303 || id == 304 ? 2 : 0;
-    if (AdvanceFrame()) {
-        SetAction(rest);
-        return;
-    }
+    if (AdvanceInto(rest)) return;
     if ((id == 301 || id == 302 || id == 304) && EnteredSequence(1)) {
         SetAction(rest);
         return;
@@ -522,10 +519,7 @@ void Gilvane::UpdateBurst() {
             ++actionWork2;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(a->end);
-        return;
-    }
+    if (AdvanceInto(a->end)) return;
     if (EnteredSequence(1) || (a->air && EnteredSequence(2))) {
         SetAction(a->air ? 9 : a->end);
         return;
@@ -584,10 +578,7 @@ void Gilvane::UpdateCAttack() {
         case 410:
             StartFallIfUnsupported();
             if (sequenceIndex <= 1) ReleaseHold(2);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
+            if (AdvanceInto(0)) return;
             if (EnteredFrame(5)) CRing();
             return;
         case 411:
@@ -603,10 +594,7 @@ void Gilvane::UpdateCAttack() {
             return;
         case 412:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(2);
-                return;
-            }
+            if (AdvanceInto(2)) return;
             if (EnteredFrame(0, 5)) {
                 PlayCharacterSe(7);
                 contactState = 1;
@@ -625,14 +613,7 @@ void Gilvane::UpdateCAttack() {
                 return;
             }
             if (sequenceIndex <= 1) ReleaseHold(2);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
-            if (EnteredSequence(1)) {
-                SetAction(9);
-                return;
-            }
+            if (AdvanceInto(0) || EnteredSequenceInto(1, 9)) return;
             if (EnteredFrame(5)) CRing();
             if (EnteredFrame(15)) gravity = 0.6f;
             return;
@@ -647,10 +628,7 @@ void Gilvane::UpdateCAttack() {
             }
             ReleaseHold(2);
             UpdateStream();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
+            if (AdvanceInto(0)) return;
             if (EnteredSequence(1) || EnteredSequence(2)) {
                 SetAction(9);
                 return;

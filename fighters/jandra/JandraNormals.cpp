@@ -223,10 +223,7 @@ void Jandra::UpdateStrike() {
             break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 303 ? kActionCrouch : kActionStand)) return;
     if (id == 302 && EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
@@ -314,10 +311,7 @@ void Jandra::UpdateAirStrike() {
             Spawn(848, x + (90.0f - r2) * facing, y + 20.0f + r1, {0.0f, 0.0f, 6.0f});
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionFallPlain);
-        return;
-    }
+    if (AdvanceInto(kActionFallPlain)) return;
     if (id == 307 && EnteredSequence(1)) {
         SetAction(kActionFallPlain);
         return;
@@ -371,10 +365,7 @@ void Jandra::UpdateChargeShot() {
         return;
     }
     ReleaseHold(1);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(3)) {
         SetAction(kActionFallPlain);
         return;
@@ -448,10 +439,7 @@ void Jandra::UpdateBomb() {
         if (sequenceIndex == 0 && AirFrame(1, 1)) return;
     }
     if (id == 406) ReleaseHold(1);
-    if (AdvanceFrame()) {
-        SetAction(id == 402 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 402 ? kActionCrouch : kActionStand)) return;
     if (id == 406 && EnteredSequence(1)) {
         SetAction(kActionFallPlain);
         return;
@@ -490,10 +478,7 @@ void Jandra::UpdateDashBullet() {
     } else if (frameIndex >= 2) {
         speedX = std::max(speedX - 0.5f, 0.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (id == 418 && frameTimer == 0) {
         if (frameIndex == 1) SpawnAtPoint(848, {0.0f, 0.0f, 7.0f});
         if (frameIndex == 2) {
@@ -541,10 +526,7 @@ void Jandra::UpdateHeavyShot() {
         return;
     }
     ReleaseHold(2);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1) || (air && EnteredSequence(2))) {
         SetAction(air ? kActionFallPlain : int16_t{kActionStand});
         return;
@@ -574,10 +556,7 @@ void Jandra::UpdateGrenadeThrow() {
         const bool done = id == 412 ? actionTicks >= limit : actionTicks > limit;
         if (!HoldFlag() || done) NextSequence();
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (id == 416 && EnteredSequence(3)) {
         SetAction(kActionFallPlain);
         return;

@@ -67,19 +67,13 @@ bool Jandra::UpdateStoryAction() {
     switch (actionId) {
         case 695:
             if (StartFallIfUnsupported()) return true;
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 4)) PlaySystemCardBurst();
             return true;
         case 696:
             if (StartFallIfUnsupported()) return true;
             if (frameIndex >= 6) speedX = std::max(speedX - 3.0f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 SpawnAtPoint(990, {0.0f, 0.0f, 0.0f});
@@ -103,10 +97,7 @@ bool Jandra::UpdateStoryAction() {
             if (AdvanceFrame()) SetAction(725);
             return true;
         case 770:
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 3)) {
                 const int32_t emblem[3] = {FloatParameter(0.0f), FloatParameter(0.0f),
                                            FloatParameter(1.0f)};
@@ -136,10 +127,7 @@ void Jandra::UpdateStoryDash707() {
     if (StartFallIfUnsupported()) return;
     if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
     if (sequenceIndex == 2) speedX = std::max(speedX - 0.5f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         DashBurst(x + 80.0f * facing, x, 80.0f, facing);
@@ -162,10 +150,7 @@ void Jandra::UpdateStoryDash708() {
             SelectSequence(2);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(1)) {
         speedX = -14.0f;
         speedY = 4.0f;
@@ -442,10 +427,7 @@ void Jandra::UpdateSceneActions788() {
         }
     }
     if (s == 20 && actionTicks >= 60) NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(17)) {
         speedX = 0.0f;
         speedY = 12.0f;

@@ -132,14 +132,7 @@ bool Kessin::StartNormal() {
 // B on the ground: the bullet at its firing frame.
 void Kessin::UpdateGroundBullet() {
     StartFallIfUnsupported();
-    if (AdvanceFrame()) {
-        SetAction(actionId == 402 ? 2 : 0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(actionId == 402 ? 2 : 0) || EnteredSequenceInto(1, 0)) return;
     FireBullet();
 }
 

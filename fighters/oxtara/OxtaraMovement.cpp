@@ -225,10 +225,7 @@ void Oxtara::UpdateAirDash(bool back, bool secondStepAtSequence2, int16_t endAct
         SetAction(10);
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(endAction);
-        return;
-    }
+    if (AdvanceInto(endAction)) return;
     const float sign = back ? -1.0f : 1.0f;
     const float lift = back ? 2.0f : -4.0f;
     if (EnteredSequence(1)) {
@@ -292,10 +289,7 @@ void Oxtara::UpdateFlight214() {
         }
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(4)) {
         SetAction(9);
         return;
@@ -320,10 +314,7 @@ void Oxtara::UpdateFlight214() {
 }
 
 void Oxtara::UpdateFlight217() {
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(31);
     if (EnteredSequence(6)) {
         SetAction(9);
@@ -389,10 +380,7 @@ void Oxtara::EndSteeredFlight() {
 void Oxtara::UpdateRush223() {
     StartFallIfUnsupported();
     keepMomentum = 1;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1) && actionWork1 == 0) {
         SetHorizontalSpeedScaled(8.0f);
         Effect(125, 80.0f, 80.0f);

@@ -168,10 +168,7 @@ bool Oxtara::UpdateNormal() {
                 SetAction(10);
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(9);
-                return true;
-            }
+            if (AdvanceInto(9)) return true;
             if (EnteredFrame(0, 1)) PlaySystemSe(29);
             return true;
         default: return false;
@@ -242,14 +239,7 @@ void Oxtara::UpdateDive307() {
         StartFallIfUnsupported();
         SlowTo(2.5f);
     }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9) || EnteredSequenceInto(1, 9)) return;
     if (EnteredSequence(2)) {
         SetAction(0);
         ClearVelocity();
@@ -275,14 +265,7 @@ void Oxtara::UpdateAirDown() {
             SelectSequence(1);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(0) || EnteredSequenceInto(1, 9)) return;
     if (actionId == 308 && EnteredFrame(0, 2)) MeleeTrail(4.0f);
     if (EnteredFrame(0, 3)) {
         PlaySystemSe(29);

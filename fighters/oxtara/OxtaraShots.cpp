@@ -151,10 +151,7 @@ bool Oxtara::UpdateShot() {
         }
         case 402:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(2);
-                return true;
-            }
+            if (AdvanceInto(2)) return true;
             if (EnteredFrame(0, 4)) Volley(8, 30, -55.0f, -45.0f, 10.0f, 30.0f, 135.0f);
             return true;
         case 404:
@@ -190,10 +187,7 @@ bool Oxtara::UpdateShot() {
             return true;
         case 412:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 4)) Shot(-70.0f, 12.0f, 0.0f, 83.0f, 180.0f, true);
             return true;
         case 414:
@@ -232,10 +226,7 @@ void Oxtara::UpdateAirVolley() {
             SettleOnGround();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
@@ -263,10 +254,7 @@ void Oxtara::UpdateAirShot() {
             SettleOnGround();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
@@ -317,10 +305,7 @@ void Oxtara::UpdateRush310() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (sequenceIndex != 1) return;
     if (EnteredSequence(1)) speedX = 15.0f;
     if (actionTicks % 8 == 0) PlaySystemSe(27);

@@ -92,10 +92,7 @@ bool Oxtara::UpdateStory() {
         case 740: UpdateFinalRise740(); return true;
         case 741: UpdateFinalSpell741(); return true;
         case 770:
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
+            if (AdvanceInto(700)) return true;
             if (EnteredFrame(0, 7)) DeclareStoryCard();
             return true;
         case 795:
@@ -118,10 +115,7 @@ bool Oxtara::UpdateStory() {
 void Oxtara::UpdateSystemCard() {
     StartFallIfUnsupported();
     if (actionId == 696) SlowTo(0.5f);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (actionId == 695) {
         if (!EnteredFrame(0, 7)) return;
         PlaySystemCardBurst();
@@ -140,10 +134,7 @@ void Oxtara::UpdateStoryRush707() {
     } else if (sequenceIndex == 2) {
         SlowTo(0.5f);
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         Effect(125, 80.0f, 80.0f);
@@ -163,10 +154,7 @@ void Oxtara::UpdateStoryHop708() {
             SelectSequence(2);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) {
         speedX = -14.0f;
         speedY = 4.0f;
@@ -235,10 +223,7 @@ void Oxtara::UpdateStoryFan710() {
     } else if (sequenceIndex == 2 && actionTicks >= 60) {
         NextSequence();
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) floatWork3 = AimAtOpponent();
 }
 
@@ -256,10 +241,7 @@ void Oxtara::UpdateStoryPillar711() {
             y = GetGroundHeight();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) speedY = 0.0f;
     if (EnteredSequence(2)) {
         SpawnObject3(850, x, GetGroundHeight(), 1, 0.0f, 0.0f, 0.0f);
@@ -335,10 +317,7 @@ void Oxtara::UpdateCrash720() {
             SelectSequence(6);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) {
         PlayCharacterSe(13);
         speedX = 0.0f;
@@ -387,10 +366,7 @@ void Oxtara::UpdateWallDive721() {
             if (speedX > 0.0f) speedX = 0.0f;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) {
         actionWork1 = 1;
         speedX = -30.0f;

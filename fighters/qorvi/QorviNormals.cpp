@@ -174,10 +174,7 @@ void Qorvi::UpdateGroundMelee() {
             break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 || id == 304 || id == 324 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 303 || id == 304 || id == 324 ? kActionCrouch : kActionStand)) return;
     if ((id == 302 || id == 304) && EnteredSequence(1)) {
         SetAction(id == 304 ? kActionCrouch : kActionStand);
         return;
@@ -377,10 +374,7 @@ void Qorvi::UpdateShots() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 402 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 402 ? kActionCrouch : kActionStand)) return;
     if ((id == 400 || id == 410 || id == 411) && EnteredSequence(1)) {
         SetAction(kActionStand);
         return;

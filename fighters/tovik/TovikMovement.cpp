@@ -332,10 +332,7 @@ void Tovik::UpdateHighJump() {
 
 void Tovik::UpdateFlight() {
     const bool steered = actionId == 214;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(kWhoosh);
     if (EnteredSequence(6)) {
         SetAction(9);

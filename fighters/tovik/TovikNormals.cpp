@@ -236,10 +236,7 @@ void Tovik::UpdateGroundA() {
         case 418: SlowTo(0.5f); break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 ? 2 : 0);
-        return;
-    }
+    if (AdvanceInto(id == 303 ? 2 : 0)) return;
     switch (id) {
         case 300:
         case 330:
@@ -351,14 +348,7 @@ void Tovik::UpdateHop302() {
 void Tovik::UpdateStrike304() {
     BrakeForward(2.0f);
     ReleaseHold(0);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0) || EnteredSequenceInto(1, 0)) return;
     if (EnteredFrame(0, 4)) {
         if (HoldFlag()) {
             NextSequence();
@@ -387,10 +377,7 @@ void Tovik::UpdateAirA() {
         return;
     }
     if (id == 306 && sequenceIndex == 1 && actionTicks > 12) NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (id == 306) {
         if (EnteredFrame(0, 1)) PlaySystemSe(27);
         return;
@@ -463,10 +450,7 @@ void Tovik::UpdateDive310() {
             Connect();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(stickY > 0 ? 2 : 3);
-        return;
-    }
+    if (AdvanceInto(stickY > 0 ? 2 : 3)) return;
     if (EnteredFrame(0, 7)) PlaySystemSe(29);
 }
 
@@ -493,10 +477,7 @@ void Tovik::UpdateVolley() {
             ++actionWork2;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (sequenceIndex == 1) {
         if (!HoldFlag() && actionTicks >= 2 && actionTicks <= 4) {
             NextSequence();
@@ -539,10 +520,7 @@ void Tovik::UpdateStream402() {
             ++actionWork2;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(2);
-        return;
-    }
+    if (AdvanceInto(2)) return;
     if (sequenceIndex == 3 && (!HoldFlag() || actionTicks >= 30)) {
         NextSequence();
         return;
@@ -582,10 +560,7 @@ void Tovik::UpdateMissile() {
             Spawn(801, 44.0f, 85.0f, {a, 5.0f, big});
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && EnteredSequence(5)) {
         SetAction(9);
         return;
@@ -632,10 +607,7 @@ void Tovik::UpdateBeam() {
         else
             Spawn(803, 44.0f, 85.0f, {0.0f, 0.0f, 4.0f});
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && EnteredSequence(6)) {
         SetAction(9);
         return;
@@ -661,10 +633,7 @@ void Tovik::UpdateBomb412() {
         AddCardGaugeScaled(50);
         Spawn(802, 70.0f, 162.0f, {0.0f, floatWork1 / 40.0f, 0.0f});
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (sequenceIndex == 1 && actionTicks > 4) {
         if (HoldFlag()) {
             floatWork1 += 1.0f;
@@ -705,10 +674,7 @@ void Tovik::UpdateOrbitCommand() {
         slowSpin();
         AddCardGaugeScaled(50);
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 421 || id == 431 ? 2 : 0);
-        return;
-    }
+    if (AdvanceInto(id == 421 || id == 431 ? 2 : 0)) return;
     if (air && EnteredSequence(landing)) {
         SetAction(9);
         return;
@@ -792,10 +758,7 @@ void Tovik::UpdateCharge500() {
             SelectSequence(5);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 8) && SlotLevel(0) >= 2) NextSequence();
     if (EnteredSequence(1)) {
         Spawn(849, 109.0f, 84.0f, {0.0f, 0.0f, 0.0f});
@@ -818,9 +781,6 @@ void Tovik::UpdateFollowUp504() {
             SelectSequence(3);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1) && SlotLevel(0) >= 1) NextSequence();
 }

@@ -194,10 +194,7 @@ void Tovik::UpdateStarThrow() {
         ApplyGravity();
         LandInto(3);
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         AddCardGaugeScaled(50);
         float angle = 0.0f;
@@ -234,10 +231,7 @@ void Tovik::UpdateFlameSpin() {
         SetAction(9);
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         Spawn(812, 50.0f, 50.0f, {0.0f, 0.0f, SlotLevel(8) == 4 ? 2.0f : 0.0f});
         Spawn(812, 50.0f, 50.0f, {0.0f, 0.0f, 1.0f});
@@ -281,10 +275,7 @@ void Tovik::UpdateRisingStar() {
         SettleOnGround();
         NextSequence();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         float aura = 1.0f;
         if (id == 525) {
@@ -313,10 +304,7 @@ void Tovik::UpdateRisingStar() {
 
 void Tovik::UpdateFieldThrow() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 5)) {
         if (actionId == 530)
             Spawn(817, 18.0f, 164.0f, {-70.0f, 30.0f, 0.0f});
@@ -340,10 +328,7 @@ void Tovik::UpdateChargedFlask() {
         if (LandInto(3)) return;
     }
     if (buttons[buttonC ? 2 : 1] == 0) HoldFlag() = 0;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
@@ -373,14 +358,7 @@ void Tovik::UpdateGeyserFlask() {
         ApplyGravity();
         if (LandInto(1)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(air ? 9 : 0);
-        return;
-    }
+    if (AdvanceInto(0) || EnteredSequenceInto(1, air ? 9 : 0)) return;
     if (!air && EnteredFrame(0, 5)) {
         AddCardGaugeScaled(50);
         OrbCost(120);
@@ -433,10 +411,7 @@ void Tovik::UpdateWeavingVolley() {
         }
         ++actionWork1;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && AirShotAfterTick()) return;
     const float handY = air ? 107.0f : 95.0f;
     if (sequenceIndex == 1) {
@@ -481,10 +456,7 @@ void Tovik::UpdateStarFan() {
         for (int i = 0; i < 3; ++i)
             Spawn(827, sideX, sideY, {hop, -(rise + 5.0f * static_cast<float>(i)), wave});
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && AirShotAfterTick()) return;
     if (sequenceIndex == 1 && actionTicks > 2) NextSequence();
     if (sequenceIndex == 3 && actionTicks > (wide ? 20 : 10)) NextSequence();
@@ -507,10 +479,7 @@ void Tovik::UpdateAimedBeam() {
         const float growth = 25.0f + static_cast<float>((air ? 5 : 10) * level);
         Spawn(826, 44.0f, air ? 104.0f : 85.0f, {thickness, growth, 10.0f});
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && AirShotAfterTick()) return;
     if (EnteredSequence(1))
         Spawn(826, air ? -48.0f : -24.0f, air ? 104.0f : 95.0f, {0.0f, 0.0f, 4.0f});
@@ -520,10 +489,7 @@ void Tovik::UpdateAimedBeam() {
 
 void Tovik::UpdateBombThrow() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(2, 3)) {
         AddCardGaugeScaled(50);
         OrbCost(120);
@@ -552,9 +518,6 @@ void Tovik::UpdateBurstRow599() {
         }
         ++actionWork1;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
 }

@@ -37,10 +37,7 @@ bool Tovik::UpdateStoryAction() {
     switch (actionId) {
         case 695:
             if (StartFallIfUnsupported()) return true;
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 4)) {
                 PlaySystemSe(55);
                 for (int i = 0; i < 3; ++i) Effect(140, 0.0f, 100.0f);
@@ -51,10 +48,7 @@ bool Tovik::UpdateStoryAction() {
         case 696:
             if (StartFallIfUnsupported()) return true;
             if (frameIndex > 5) speedX = std::max(speedX - 3.0f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});

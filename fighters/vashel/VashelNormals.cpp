@@ -171,10 +171,7 @@ void Vashel::UpdateQuickNormal() {
             break;
         default: MomentumBrake(0.5f); break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 || id == 304 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 303 || id == 304 ? kActionCrouch : kActionStand)) return;
     switch (id) {
         case 300:
         case 330: SwingAt(2, 27); break;
@@ -279,11 +276,7 @@ void Vashel::UpdateHeldFollowUp() {
     StartFallIfUnsupported();
     speedX = std::max(speedX - 1.5f, 0.0f);
     ReleaseHold(kButtonA);
-    if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand) || EnteredSequenceInto(1, kActionStand)) return;
     if (sequenceIndex == 0) {
         if (EnteredFrame(7)) {
             if (HoldFlag() == 1) {

@@ -450,6 +450,22 @@ TEST_F(FighterStepsTest, PlainMovementLeavesToTheFighterWhatItsNumbersDoNotGive)
     EXPECT_FLOAT_EQ(a->speedX, 1.25f);
 }
 
+TEST_F(FighterStepsTest, EnteringTheSecondSequenceStartsTheGivenActionOnce) {
+    book.Add(1310, 2, 1, 2, false);  // two sequences of one 2-tick frame
+    a->SetAction(1310);
+    int updates = 0;
+    bool started = false;
+    while (!started && updates < 20) {
+        a->AdvanceFrame();
+        started = a->EnteredSequenceInto(1, kActionStand);
+        if (!started) EXPECT_EQ(a->actionId, 1310) << updates;
+        ++updates;
+    }
+    EXPECT_TRUE(started);
+    EXPECT_EQ(a->actionId, kActionStand);
+    EXPECT_EQ(updates, 2) << "sequence 1 begins after the first frame's 2 ticks";
+}
+
 TEST_F(FighterStepsTest, TheCarrierTakesItsSpeedOnlyInSequenceFourAndTheFlashStandsTurned) {
     TestObject* carrier = Spawn(kFlight, 500.0f, 300.0f, {3.0f, -2.0f, 0.0f});
     for (int s : {3, 4}) {
