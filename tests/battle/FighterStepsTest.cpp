@@ -458,7 +458,9 @@ TEST_F(FighterStepsTest, EnteringTheSecondSequenceStartsTheGivenActionOnce) {
     while (!started && updates < 20) {
         a->AdvanceFrame();
         started = a->EnteredSequenceInto(1, kActionStand);
-        if (!started) EXPECT_EQ(a->actionId, 1310) << updates;
+        if (!started) {
+            EXPECT_EQ(a->actionId, 1310) << updates;
+        }
         ++updates;
     }
     EXPECT_TRUE(started);
