@@ -154,6 +154,13 @@ public:
         StopUnlessMomentum();
         ArmHits(hits);
     }
+    // The starts of the A button's normals several fighters share: the
+    // ground strikes 300, 301, 303, 321, 322 and 330 (StartGroundStrike(1)),
+    // the held 302 (a ground strike that drops the momentum) and 304
+    // (StartHeldStrike), the dash attack 305 at `dashSpeed`, the air 306 with
+    // a fresh counter (actionWork1) and the chain's 320 with the momentum
+    // dropped. False for other ids.
+    bool StartStandardNormal(float dashSpeed);
     // A held strike's start where it stands: the momentum dropped, no speed,
     // one fresh hit, the hold flag set.
     void StartHeldStrike() {

@@ -82,3 +82,30 @@ bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepe
 void CharacterEx::DashDust(int8_t dustFacing, int16_t effect) {
     if (actionTicks % 5 == 0) DashSpark(dustFacing, effect);
 }
+
+bool CharacterEx::StartStandardNormal(float dashSpeed) {
+    switch (actionId) {
+        case 300:
+        case 301:
+        case 303:
+        case 321:
+        case 322:
+        case 330: StartGroundStrike(1); return true;
+        case 302:
+            StartGroundStrike(1);
+            keepMomentum = 0;
+            HoldFlag() = 1;
+            return true;
+        case 304: StartHeldStrike(); return true;
+        case 305: StartDashAttack(dashSpeed); return true;
+        case 306:
+            actionWork1 = 0;
+            ArmHits(1);
+            return true;
+        case 320:
+            keepMomentum = 0;
+            ArmHits(1);
+            return true;
+        default: return false;
+    }
+}

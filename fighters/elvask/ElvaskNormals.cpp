@@ -14,36 +14,14 @@ using namespace elvask;
 
 bool Elvask::StartNormal() {
     const int16_t id = actionId;
+    if (StartStandardNormal(10.0f)) return true;
     switch (id) {
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-        case 330: StartGroundStrike(1); return true;
-        case 302:
-            StopUnlessMomentum();
-            contactState = 0;
-            keepMomentum = 0;
-            remainingHits = 1;
-            HoldFlag() = 1;
-            return true;
-        case 304: StartHeldStrike(); return true;
-        case 305: StartDashAttack(10.0f); return true;
-        case 306:
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
         case 307:
         case 309:
             ArmHits(1);
             HoldFlag() = 1;
             return true;
         case 308: ArmHits(1); return true;
-        case 320:
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
         case 400:
         case 401:
         case 402:

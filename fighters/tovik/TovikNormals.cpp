@@ -81,26 +81,11 @@ bool Tovik::StartNormal() {
         orbitCommandTimer = 0;
         orbitCommand = 0;
     };
+    if (StartStandardNormal(17.5f)) return true;
     switch (actionId) {
-        case 418: speedX = 17.5f; [[fallthrough]];
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-        case 330: StartGroundStrike(1); return true;
-        case 302:
-            StopUnlessMomentum();
-            contactState = 0;
-            keepMomentum = 0;
-            remainingHits = 1;
-            HoldFlag() = 1;
-            return true;
-        case 304: StartHeldStrike(); return true;
-        case 305: StartDashAttack(17.5f); return true;
-        case 306:
-            actionWork1 = 0;
-            ArmHits(1);
+        case 418:
+            speedX = 17.5f;
+            StartGroundStrike(1);
             return true;
         case 307:
         case 308:
@@ -112,10 +97,6 @@ bool Tovik::StartNormal() {
         case 310:
             actionWork1 = 0;
             gravity = 0.5f;
-            ArmHits(1);
-            return true;
-        case 320:
-            keepMomentum = 0;
             ArmHits(1);
             return true;
         case 400:

@@ -734,6 +734,56 @@ TEST_F(NormalStartsTest, GroundAndHeldStrikesArmAndStopAsTheMomentumSays) {
 
 namespace {
 
+class StandardNormalTest : public battletest::ObjectWorld {
+protected:
+    void SetUp() override {
+        ObjectWorld::SetUp();
+        for (int id : {300, 302, 304, 305, 306, 307, 320, 330}) book.Add(id, 1);
+    }
+};
+
+// Each shared start from a sliding, kept-momentum state: what it keeps of the
+// slide and the momentum, and what it arms.
+TEST_F(StandardNormalTest, SharedStartsKeepOrDropTheSlideAsTheirRowSays) {
+    struct Row {
+        int16_t action;
+        float speedX;
+        uint8_t momentum, hold;
+        int8_t hits;
+    } rows[] = {
+        {300, 3.0f, 1, 0, 1},  {330, 3.0f, 1, 0, 1}, {302, 3.0f, 0, 1, 1}, {304, 0.0f, 0, 1, 1},
+        {305, 12.0f, 0, 0, 1}, {306, 3.0f, 1, 0, 1}, {320, 3.0f, 0, 0, 1},
+    };
+    for (const Row& r : rows) {
+        a->SetAction(r.action);
+        a->keepMomentum = 1;
+        a->speedX = 3.0f;
+        a->gravity = 0.5f;
+        a->contactState = 2;
+        a->remainingHits = 0;
+        a->HoldFlag() = 0;
+        a->actionWork1 = 7;
+        ASSERT_TRUE(a->StartStandardNormal(12.0f)) << r.action;
+        EXPECT_FLOAT_EQ(a->speedX, r.speedX) << r.action;
+        EXPECT_EQ(a->keepMomentum, r.momentum) << r.action;
+        EXPECT_EQ(a->HoldFlag(), r.hold) << r.action;
+        EXPECT_EQ(a->remainingHits, r.hits) << r.action;
+        EXPECT_EQ(a->contactState, 0) << r.action;
+        if (r.action == 306) {
+            EXPECT_EQ(a->actionWork1, 0);
+        }
+        if (r.action == 305) {
+            EXPECT_EQ(a->gravity, 0.0f);
+        }
+    }
+    a->SetAction(307);
+    EXPECT_FALSE(a->StartStandardNormal(12.0f)) << "the air normals are the fighters' own";
+}
+
+}  // namespace
+
+namespace {
+
 class StoryStepsTest : public battletest::ObjectWorld {
 protected:
     void SetUp() override {
