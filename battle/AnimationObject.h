@@ -59,6 +59,10 @@ public:
         color = (color & 0x00FFFFFFu) | static_cast<uint32_t>(alpha) << 24;
     }
 
+    // One update of the fall's pull: the vertical speed (up positive) loses
+    // the gravity.
+    void ApplyGravity() { speedY -= gravity; }
+
     // ---- Brakes on the horizontal speed ----
     // Toward 0 by d from either side without crossing it; 0 stays as it is.
     void BrakeToZero(float d) { speedX = StepTowardZero(speedX, d); }

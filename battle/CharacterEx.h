@@ -164,6 +164,30 @@ public:
     void ReleaseHold(int32_t button) {
         if (buttons[button] == 0) HoldFlag() = 0;
     }
+    // A kept momentum slides on; without it the fighter stops.
+    void StopUnlessMomentum() {
+        if (!keepMomentum) ClearVelocity();
+    }
+    // A ground normal's start: StopUnlessMomentum, then `hits` fresh hits.
+    void StartGroundStrike(int8_t hits) {
+        StopUnlessMomentum();
+        ArmHits(hits);
+    }
+    // The starts of the A button's normals several fighters share: the
+    // ground strikes 300, 301, 303, 321, 322 and 330 (StartGroundStrike(1)),
+    // the held 302 (a ground strike that drops the momentum) and 304
+    // (StartHeldStrike), the dash attack 305 at `dashSpeed`, the air 306 with
+    // a fresh counter (actionWork1) and the chain's 320 with the momentum
+    // dropped. False for other ids.
+    bool StartStandardNormal(float dashSpeed);
+    // A held strike's start where it stands: the momentum dropped, no speed,
+    // one fresh hit, the hold flag set.
+    void StartHeldStrike() {
+        keepMomentum = 0;
+        ArmHits(1);
+        ClearVelocity();
+        HoldFlag() = 1;
+    }
     // An attack that starts where it stands: a fresh contact, no speed.
     void StartInPlace() {
         contactState = 0;
@@ -186,6 +210,12 @@ public:
     bool FallIntoSequence(int16_t s);
     // One animation tick; when the animation ran out, `action` starts (true).
     bool AdvanceInto(int32_t action);
+    // Entering sequence s (this update) starts `action` (true).
+    bool EnteredSequenceInto(int16_t s, int32_t action) {
+        if (!EnteredSequence(s)) return false;
+        SetAction(action);
+        return true;
+    }
     // One animation tick; at the animation's end it stands with no
     // horizontal speed (true).
     bool AdvanceIntoStand() {
@@ -253,6 +283,27 @@ public:
     // the fighter has it, and for some fighters the update ends there); the
     // animation's end returns to the story pose.
     void StoryDropStep(bool landingSound, bool landingEndsStep);
+    // The leap out of a story scene (791): the rise slows under the gravity
+    // but never falls; entering sequence 1, effect 63 and off the ground at
+    // (vx, vy) under gravity 0.2; the animation's end returns to the story
+    // pose.
+    void StoryLeapStep(float vx, float vy);
+    // The entrance of a story scene (797 from the left, 798 from the right):
+    // sequence 0 falls under its gravity onto the ground into the next
+    // sequence; sequence 1 slows by 1 to rest and keeps x at most 480 (797)
+    // or at least 800 (798); the animation's end stands.
+    void StoryEntranceStep();
+    // A story tumble: sequence 0 falls under its gravity onto the ground into
+    // sequence 1 (with `landingEndsStep` the update ends there); sequence 1
+    // slows by 0.75 to rest and on its second update at rest (actionWork1
+    // counts) hops back at (-5, 5) into sequence 2; sequences 2 and 3 fall by
+    // 0.25 and land in sequence 4 at `landingX` with the landing sound 30,
+    // the update ending there. The animation's end starts `next`.
+    void StoryTumbleStep(float landingX, int16_t next, bool landingEndsStep);
+    // The tumble's rest (its sequence 1): slows by 0.75 to rest and on its
+    // second update at rest (actionWork1 counts) hops back at (-5, 5) into
+    // the next sequence (true).
+    bool TumbleRestThenHop();
     // An air dash's launch: 10 forward with the dash's effects ahead and at
     // the body, or 10 backward with both at the feet facing back.
     void LaunchAirDash(bool forward);
@@ -274,17 +325,19 @@ public:
     // ends the momentum.
     void MomentumBrake(float d);
     // A stance's slide (FighterSlide.cpp): without kept momentum the fighter
-    // holds still; with it the speed moves 0.5 toward 0, and reaching 0 ends
-    // the momentum with the velocity cleared.
-    void SlideToRest();
-    // The brake of other fighters' stances: with the momentum kept the speed
-    // runs toward 0 by d, and crossing 0 ends speed and momentum; without it
-    // the fighter stops at once.
-    void MomentumStop(float d);
-    // One update of the stand 0, the crouching down 1, the crouch 2 and the
-    // standing up 3 with MomentumStop(`brake`): a stand at rest drops the
-    // momentum; 1 and 3 end into 2 and 0 once their animation ran out.
-    void StanceStep(float brake);
+    // holds still; with it the speed moves 0.5 toward 0, and a speed under
+    // 0.5 ends the momentum with the velocity cleared. Where the brake lands
+    // exactly on 0, or the fighter is already at rest, the fighters' rules
+    // differ: OnReachingZero ends on the landing only, AlsoWhenStill on both,
+    // BelowStep only at rest (a landing ends it an update later), PastZero on
+    // neither.
+    enum class SlideEnd { OnReachingZero, AlsoWhenStill, BelowStep, PastZero };
+    void SlideToRest(SlideEnd rule = SlideEnd::OnReachingZero);
+    // One update of the stances 0..3: the fall when unsupported (the update
+    // ends there with `fallEndsStep`), a stand at rest drops its momentum,
+    // the slide, and at the animation's end the crouch down (1) goes on
+    // crouching (2) and the rise (3) stands.
+    void StanceStep(SlideEnd rule, bool fallEndsStep);
     // One update of the plain movement actions, with the fighter's numbers.
     // `fallEndsStep`: a step that started the fall ends there; without it the
     // rest of the step runs on the fall action (a rule of the fighter's own).
@@ -323,9 +376,10 @@ public:
     bool ReturnFalse() { return false; }
 
     // ---- Dash and flight steps (FighterMoveSteps.cpp) ----
-    // The dash's spark: effect 124 at (x + 50 - (b mod 100), y + (a mod 200))
-    // from two draws, a first; screen offsets, whatever the facing.
-    void DashSpark(int8_t sparkFacing);
+    // The dash's spark: effect `effect` (124 unless a fighter's own) at
+    // (x + 50 - (b mod 100), y + (a mod 200)) from two draws, a first; screen
+    // offsets, whatever the facing.
+    void DashSpark(int8_t sparkFacing, int16_t effect = 124);
     // The dash's burst at height h: effect 125 `ahead` along the facing and
     // 126 at the fighter, then the dash sound.
     void DashBurst(float ahead, float h, int8_t burstFacing);
@@ -453,10 +507,8 @@ public:
     // contact made, 200 spirit with `spiritDelay`, 50 card gauge) and it
     // returns true: the caller fires its shots.
     bool BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spiritDelay);
-    // A dash's dust: every fifth update (by actionTicks) effect 124 facing
-    // `dustFacing` at a drawn point, its height drawn first (0..199 up), then
-    // its place (50 ahead down to 49 behind, not mirrored).
-    void DashDust(int8_t dustFacing);
+    // A dash's dust: every fifth update (by actionTicks) the DashSpark.
+    void DashDust(int8_t dustFacing, int16_t effect = 124);
     // A normal attack chosen by the decision: upright, the recorded input
     // dropped. Always true (the decision acted).
     bool StartAttack(int16_t action);
@@ -464,14 +516,16 @@ public:
     // the dash attack 305 out of the dash 200 (stick level, forward); then,
     // while a cancel is open by contact, 304 down-forward, 303 down (again
     // from 303 itself with `crouchRepeats`), 302 forward and 330 back (again
-    // from 330); after a contact the chain 300, 320, 321, 322; 301 beyond 90
-    // from the opponent, else 300. In the air, while a cancel is open: 309 up
-    // with the stick level, 308 down, 307 forward, else 306. Every entry
-    // needs its cancel level to reach `level`. True when one started.
-    // Fighters with other numbers give the distance beyond which 301 is
-    // chosen, and whether 330 follows itself regardless of its level.
+    // from 330); after a contact the chain 300, 320, 321, 322; 301 beyond
+    // `farDistance` from the opponent, else 300 (330 follows itself whatever
+    // its level unless `backRepeats` is false). In the air TryStandardAirA.
+    // Every entry needs its cancel level to reach `level`. True when one
+    // started.
     bool TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats,
                             float farDistance = 90.0f, bool backRepeats = true);
+    // The A button's air normals: while a cancel is open, 309 up with the
+    // stick level, 308 down, 307 forward, else 306.
+    bool TryStandardAirA(int16_t level);
     // The shot rules of buttons 2 and 3 as many fighters decide them: from
     // the forward dash 200 with the stick level and forward the dash attack
     // `dash` (none for 0; no spirit needed); then, free to act by contact
@@ -592,6 +646,10 @@ private:
     int32_t LieDirection() const;
     bool UpdateStoryOpponentRules();
     void ApplyWeatherRules();
+
+    // Sequence 0 of the story entrance and tumble: the fall onto the ground
+    // into the next sequence; true when it landed.
+    bool FallOntoGroundIntoNext();
 
     // The shared entry rule; starts the action when it passes.
     bool Enter(int32_t action, int16_t level, bool force, bool airAction);

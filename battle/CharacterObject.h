@@ -149,6 +149,18 @@ public:
         y = objectParent->y;
         return true;
     }
+    // The guard flash's (998) start: upright, turned 60 degrees about y.
+    void StartGuardFlash() {
+        rotationZ = 0.0f;
+        rotationY = 60.0f;
+    }
+    // The story carrier (999) moves in its sequence 4 at the speed given as
+    // parameters 0 and 1.
+    void TakeCarrierSpeed() {
+        if (sequenceIndex != 4) return;
+        speedX = P(0);
+        speedY = P(1);
+    }
     // Alpha below n ends the object (true); otherwise alpha drops by n.
     bool FadeOut(int32_t n) {
         const int32_t a = Alpha();

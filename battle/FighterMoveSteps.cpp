@@ -6,10 +6,10 @@
 #include "battle/Saturate.h"
 #include "engine/MathUtil.h"
 
-void CharacterEx::DashSpark(int8_t sparkFacing) {
+void CharacterEx::DashSpark(int8_t sparkFacing, int16_t effect) {
     const uint32_t a = RandomUInt32();
     const uint32_t b = RandomUInt32();
-    SpawnEffect(124, x + 50.0f - static_cast<float>(b % 100u), y + static_cast<float>(a % 200u),
+    SpawnEffect(effect, x + 50.0f - static_cast<float>(b % 100u), y + static_cast<float>(a % 200u),
                 sparkFacing, 1);
 }
 

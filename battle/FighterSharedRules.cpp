@@ -40,22 +40,27 @@ bool CharacterEx::StartAttack(int16_t action) {
     return true;
 }
 
+bool CharacterEx::TryStandardAirA(int16_t level) {
+    if (!CancelOpenByContact()) return false;
+    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool up = stickY < 0 || bufferedInput.stickY < 0;
+    const auto allowed = [&](int16_t a) { return ActionAllowedAt(a, level); };
+    if (up && stickX == 0 && allowed(309)) return StartAttack(309);
+    if (down && allowed(308)) return StartAttack(308);
+    if (stickY == 0 && forward && allowed(307)) return StartAttack(307);
+    if (allowed(306)) return StartAttack(306);
+    return false;
+}
+
 bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats,
                                      float farDistance, bool backRepeats) {
+    if (!ground) return TryStandardAirA(level);
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool up = stickY < 0 || bufferedInput.stickY < 0;
     const bool open = CancelOpenByContact();
     const auto allowed = [&](int16_t a) { return ActionAllowedAt(a, level); };
-    if (!ground) {
-        if (!open) return false;
-        if (up && stickX == 0 && allowed(309)) return StartAttack(309);
-        if (down && allowed(308)) return StartAttack(308);
-        if (stickY == 0 && forward && allowed(307)) return StartAttack(307);
-        if (allowed(306)) return StartAttack(306);
-        return false;
-    }
     if (actionId == 200 && stickY == 0 && forward && allowed(305)) return StartAttack(305);
     if (open) {
         if (down && forward && allowed(304)) return StartAttack(304);
@@ -90,10 +95,33 @@ bool CharacterEx::TryStandardShot(int16_t level, int16_t dash, int16_t burst, in
     return false;
 }
 
-void CharacterEx::DashDust(int8_t dustFacing) {
-    if (actionTicks % 5 != 0) return;
-    const uint32_t up = RandomUInt32() % 200u;
-    const uint32_t across = RandomUInt32() % 100u;
-    SpawnEffect(124, x + 50.0f - static_cast<float>(across), y + static_cast<float>(up), dustFacing,
-                1);
+void CharacterEx::DashDust(int8_t dustFacing, int16_t effect) {
+    if (actionTicks % 5 == 0) DashSpark(dustFacing, effect);
+}
+
+bool CharacterEx::StartStandardNormal(float dashSpeed) {
+    switch (actionId) {
+        case 300:
+        case 301:
+        case 303:
+        case 321:
+        case 322:
+        case 330: StartGroundStrike(1); return true;
+        case 302:
+            StartGroundStrike(1);
+            keepMomentum = 0;
+            HoldFlag() = 1;
+            return true;
+        case 304: StartHeldStrike(); return true;
+        case 305: StartDashAttack(dashSpeed); return true;
+        case 306:
+            actionWork1 = 0;
+            ArmHits(1);
+            return true;
+        case 320:
+            keepMomentum = 0;
+            ArmHits(1);
+            return true;
+        default: return false;
+    }
 }

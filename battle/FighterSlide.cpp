@@ -1,42 +1,36 @@
 // The slide of the standing and crouching stances that fighters share.
+#include <cmath>
+
 #include "battle/CharacterEx.h"
 
-void CharacterEx::SlideToRest() {
+void CharacterEx::SlideToRest(SlideEnd rule) {
     if (!keepMomentum) {
         ClearVelocity();
         return;
     }
     const float before = speedX;
+    const bool atRest = before == 0.0f;
+    // A speed under one step would pass 0: every rule ends the slide there.
+    const bool passes = !atRest && std::fabs(before) < 0.5f;
     BrakeToZero(0.5f);
-    // A speed of 0 on entry is not a slide that ended: the momentum stays.
-    if (before != 0.0f && speedX == 0.0f) {
+    bool ends = passes;
+    if (atRest)
+        ends = rule == SlideEnd::AlsoWhenStill || rule == SlideEnd::BelowStep;
+    else if (!passes && speedX == 0.0f)
+        ends = rule == SlideEnd::OnReachingZero || rule == SlideEnd::AlsoWhenStill;
+    if (ends) {
         ClearVelocity();
         keepMomentum = 0;
     }
 }
 
-void CharacterEx::MomentumStop(float d) {
-    if (!keepMomentum) {
-        ClearVelocity();
-        return;
-    }
-    const float before = speedX;
-    BrakeToZero(d);
-    // Reaching 0 exactly is no crossing: the stand's own rule ends the
-    // momentum on its next update.
-    if ((before > 0.0f && before - d < 0.0f) || (before < 0.0f && before + d > 0.0f)) {
-        ClearVelocity();
-        keepMomentum = 0;
-    }
-}
-
-void CharacterEx::StanceStep(float brake) {
+void CharacterEx::StanceStep(SlideEnd rule, bool fallEndsStep) {
     const int16_t id = actionId;
-    StartFallIfUnsupported();
+    if (StartFallIfUnsupported() && fallEndsStep) return;
     if (id == kActionStand && speedX == 0.0f) keepMomentum = 0;
-    MomentumStop(brake);
-    if (AdvanceFrame() && frameIndex == 0) {
-        if (id == 1) SetAction(2);
-        if (id == 3) SetAction(0);
-    }
+    SlideToRest(rule);
+    const bool ended = AdvanceFrame();
+    if (!ended || frameIndex != 0) return;
+    if (id == 1) SetAction(kActionCrouch);
+    if (id == 3) SetAction(kActionStand);
 }

@@ -1,5 +1,7 @@
 // The small steps every fighter's action code is written in, and the plain
 // movement actions whose rules fighters share with numbers of their own.
+#include <algorithm>
+
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
 #include "battle/Saturate.h"
@@ -41,7 +43,7 @@ bool CharacterEx::LandIntoSequence(int16_t s) {
 }
 
 bool CharacterEx::FallIntoSequence(int16_t s) {
-    speedY -= gravity;
+    ApplyGravity();
     return LandIntoSequence(s);
 }
 
@@ -52,7 +54,7 @@ bool CharacterEx::AdvanceInto(int32_t action) {
 }
 
 bool CharacterEx::AirAttackStep() {
-    speedY -= gravity;
+    ApplyGravity();
     if (HasLanded()) {
         Land();
         return true;
@@ -72,7 +74,7 @@ void CharacterEx::RushRunStep(float speed) {
 }
 
 bool CharacterEx::RushLeapLands() {
-    speedY -= gravity;
+    ApplyGravity();
     if (y + speedY > GetGroundHeight()) return false;
     speedY = 0.0f;
     y = GetGroundHeight();
@@ -126,6 +128,66 @@ void CharacterEx::StoryDropStep(bool landingSound, bool landingEndsStep) {
         }
     }
     AdvanceInto(kActionStoryCardPhase);
+}
+
+void CharacterEx::StoryLeapStep(float vx, float vy) {
+    speedY = std::max(speedY - gravity, 0.0f);
+    if (AdvanceInto(kActionStoryCardPhase)) return;
+    if (!EnteredSequence(1)) return;
+    SpawnEffect(63, x, y, facing, 1);
+    groundAwareMovement = 0;
+    speedX = vx;
+    speedY = vy;
+    gravity = 0.2f;
+}
+
+bool CharacterEx::FallOntoGroundIntoNext() {
+    ApplyGravity();
+    if (!HasLanded()) return false;
+    NextSequence();
+    y = GetGroundHeight();
+    speedY = 0.0f;
+    return true;
+}
+
+void CharacterEx::StoryEntranceStep() {
+    if (sequenceIndex == 0) {
+        FallOntoGroundIntoNext();
+    } else if (sequenceIndex == 1) {
+        speedX = std::max(speedX - 1.0f, 0.0f);
+        x = actionId == 797 ? std::min(x, 480.0f) : std::max(x, 800.0f);
+    }
+    AdvanceInto(kActionStand);
+}
+
+bool CharacterEx::TumbleRestThenHop() {
+    speedX -= 0.75f;
+    if (!(speedX <= 0.0f)) return false;
+    speedX = 0.0f;
+    if (++actionWork1 < 2) return false;
+    NextSequence();
+    speedX = -5.0f;
+    speedY = 5.0f;
+    return true;
+}
+
+void CharacterEx::StoryTumbleStep(float landingX, int16_t next, bool landingEndsStep) {
+    const int16_t s = sequenceIndex;
+    if (s == 0) {
+        if (FallOntoGroundIntoNext() && landingEndsStep) return;
+    } else if (s == 1) {
+        TumbleRestThenHop();
+    } else if (s == 2 || s == 3) {
+        speedY -= 0.25f;
+        if (HasLanded()) {
+            SettleOnGround();
+            SelectSequence(4);
+            PlaySystemSe(30);
+            x = landingX;
+            return;
+        }
+    }
+    AdvanceInto(next);
 }
 
 void CharacterEx::LaunchAirDash(bool forward) {
@@ -203,7 +265,7 @@ void CharacterEx::JumpStep(float forward, float back, float rise, float fallGrav
         if (StartFallIfUnsupported() && fallEndsStep) return;
         if (!keepMomentum) ClearVelocity();
     } else {
-        speedY -= gravity;
+        ApplyGravity();
         if (HasLanded()) {
             Land();
             return;
@@ -255,7 +317,7 @@ bool CharacterEx::RunPlainMovement(const PlainMovement& m) {
 
 void CharacterEx::FallStep() {
     if (gravity == 0.0f) gravity = 0.6f;
-    speedY -= gravity;
+    ApplyGravity();
     if (HasLanded())
         Land();
     else

@@ -180,4 +180,11 @@ std::vector<ArchiveEntry> SampleCardEntries() {
     return out;
 }
 
+void AddSampleDeck(std::vector<ArchiveEntry>& out, const char* folder, std::span<const int> deck) {
+    std::vector<std::string> row;
+    for (int id : deck) row.push_back(std::to_string(id));
+    const std::string text = EncodeCsv({row});
+    out.push_back({std::string("data/csv/") + folder + "/deck.csv", {text.begin(), text.end()}});
+}
+
 }  // namespace tools

@@ -37,5 +37,7 @@ std::vector<uint8_t> SampleCardTableCsv(std::span<const SampleCard> cards);
 std::vector<uint8_t> SampleStoryCardTableCsv(std::span<const SampleCard> cards);
 void AddSampleCardPictures(std::vector<ArchiveEntry>& out, const char* folder,
                            std::span<const SampleCard> cards);
+// A fighter's starting deck, "data/csv/<folder>/deck.csv": one row of ids.
+void AddSampleDeck(std::vector<ArchiveEntry>& out, const char* folder, std::span<const int> deck);
 
 }  // namespace tools

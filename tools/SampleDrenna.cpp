@@ -195,10 +195,7 @@ std::vector<ArchiveEntry> SampleDrennaEntries() {
     for (ArchiveEntry& e : SampleFighterSounds("drenna", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/drenna/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/drenna/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    const std::string deckText = EncodeCsv({deck});
-    entries.push_back({"data/csv/drenna/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleDeck(entries, "drenna", kDeck);
     AddSampleCardPictures(entries, "drenna", kCards);
     return entries;
 }

@@ -12,11 +12,6 @@ namespace feldra {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seqs(int first, int last) {
-    uint32_t bits = 0;
-    for (int n = first; n <= last; ++n) bits |= Seq(n);
-    return bits;
-}
 
 // Sequences as Feldra's movement reads them: take-offs in sequence 0, air
 // sequences that hold until a landing, the flights' poses that hold until
@@ -192,10 +187,7 @@ std::vector<ArchiveEntry> SampleFeldraEntries() {
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("feldra", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("feldra", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/feldra/spellcard.csv", SampleCardTableCsv(kCards)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    const std::string deckText = EncodeCsv({deck});
-    entries.push_back({"data/csv/feldra/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleDeck(entries, "feldra", kDeck);
     AddSampleCardPictures(entries, "feldra", kCards);
     return entries;
 }

@@ -201,10 +201,7 @@ std::vector<ArchiveEntry> SampleGilvaneEntries() {
         entries.push_back(std::move(e));
     entries.push_back({"data/csv/gilvane/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/gilvane/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    const std::string deckText = EncodeCsv({deck});
-    entries.push_back({"data/csv/gilvane/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleDeck(entries, "gilvane", kDeck);
     AddSampleCardPictures(entries, "gilvane", kCards);
     return entries;
 }

@@ -194,10 +194,7 @@ std::vector<ArchiveEntry> SampleJandraEntries() {
     for (ArchiveEntry& e : SampleFighterSounds("jandra", kSounds)) entries.push_back(std::move(e));
     entries.push_back({"data/csv/jandra/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/jandra/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    const std::string deckText = EncodeCsv({deck});
-    entries.push_back({"data/csv/jandra/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleDeck(entries, "jandra", kDeck);
     AddSampleCardPictures(entries, "jandra", kCards);
     return entries;
 }

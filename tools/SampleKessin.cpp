@@ -154,10 +154,7 @@ std::vector<ArchiveEntry> SampleKessinEntries() {
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("kessin", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("kessin", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/kessin/spellcard.csv", SampleCardTableCsv(kCards)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    const std::string deckText = EncodeCsv({deck});
-    entries.push_back({"data/csv/kessin/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleDeck(entries, "kessin", kDeck);
     AddSampleCardPictures(entries, "kessin", kCards);
     return entries;
 }

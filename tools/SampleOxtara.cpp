@@ -180,10 +180,7 @@ std::vector<ArchiveEntry> SampleOxtaraEntries() {
     for (ArchiveEntry& e : SampleFighterSounds("oxtara", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/oxtara/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/oxtara/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    const std::string deckText = EncodeCsv({deck});
-    entries.push_back({"data/csv/oxtara/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleDeck(entries, "oxtara", kDeck);
     AddSampleCardPictures(entries, "oxtara", kCards);
     return entries;
 }

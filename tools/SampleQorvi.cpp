@@ -168,10 +168,7 @@ std::vector<ArchiveEntry> SampleQorviEntries() {
     for (ArchiveEntry& e : SampleFighterSounds("qorvi", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/qorvi/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/qorvi/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    const std::string deckText = EncodeCsv({deck});
-    entries.push_back({"data/csv/qorvi/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleDeck(entries, "qorvi", kDeck);
     AddSampleCardPictures(entries, "qorvi", kCards);
     return entries;
 }

@@ -178,10 +178,7 @@ std::vector<ArchiveEntry> SampleTovikEntries() {
     for (ArchiveEntry& e : SampleFighterSounds("tovik", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/tovik/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/tovik/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    const std::string deckText = EncodeCsv({deck});
-    entries.push_back({"data/csv/tovik/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleDeck(entries, "tovik", kDeck);
     AddSampleCardPictures(entries, "tovik", kCards);
     return entries;
 }

@@ -210,10 +210,7 @@ std::vector<ArchiveEntry> SampleVashelEntries() {
     for (ArchiveEntry& e : SampleFighterSounds("vashel", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/vashel/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/vashel/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    const std::string deckText = EncodeCsv({deck});
-    entries.push_back({"data/csv/vashel/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleDeck(entries, "vashel", kDeck);
     AddSampleCardPictures(entries, "vashel", kCards);
     return entries;
 }

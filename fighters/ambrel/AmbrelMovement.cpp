@@ -49,7 +49,7 @@ bool Ambrel::StartMovement() {
     }
 }
 
-void Ambrel::UpdateStance() { StanceStep(0.5f); }
+void Ambrel::UpdateStance() { StanceStep(SlideEnd::PastZero, false); }
 
 bool Ambrel::UpdateMovement() {
     static constexpr ActionRow<Ambrel> kRows[] = {

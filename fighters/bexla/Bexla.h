@@ -174,7 +174,6 @@ private:
     bool UpdateHitChain();
 
     // BexlaMovement.cpp
-    void Particles(int32_t effect, int8_t effectFacing);
     void Burst(float height, bool backward);
     void SoftLand(float shake);
     void HardLand(bool weatherCut, float shake);

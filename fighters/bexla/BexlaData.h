@@ -56,9 +56,8 @@ inline constexpr float kFlightSpeed = 10.0f;
 inline constexpr float kFlightAcceleration = 0.3f;
 inline constexpr float kFlightTurn[2][2] = {{3.0f, 1.0f}, {2.8f, 0.7f}};
 
-// Particles: battle effect 124; high jumps use 0x7B.
-inline constexpr int32_t kParticleEffect = 124;
-inline constexpr int32_t kHighJumpParticleEffect = 0x7B;
+// The high jumps' dust is battle effect 0x7B, not the dashes' 124.
+inline constexpr int16_t kHighJumpParticleEffect = 0x7B;
 
 // ---- Spell cards 600..669 and their objects 850..891 ----
 inline constexpr int32_t kSpellPicture = 6;

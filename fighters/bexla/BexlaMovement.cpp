@@ -21,14 +21,6 @@ constexpr uint32_t kDashSe = 31;
 
 // ---- Shared steps ------------------------------------------------------------
 
-void Bexla::Particles(int32_t effect, int8_t effectFacing) {
-    // Two draws, in this order: height first, then the horizontal scatter.
-    const uint32_t r1 = RandomUInt32() % 200u;
-    const uint32_t r2 = RandomUInt32() % 100u;
-    SpawnEffect(effect, x + 50.0f - static_cast<float>(r2), y + static_cast<float>(r1),
-                effectFacing, 1);
-}
-
 void Bexla::Burst(float height, bool backward) {
     if (backward) {
         const int8_t back = static_cast<int8_t>(-facing);
@@ -248,24 +240,7 @@ bool Bexla::UpdateMovement() {
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
-void Bexla::UpdateStandCrouch() {
-    const int16_t id = actionId;
-    StartFallIfUnsupported();
-    if (id == 0 && speedX == 0.0f) keepMomentum = 0;
-    if (!keepMomentum) {
-        ClearVelocity();
-    } else {
-        const bool moving = speedX != 0.0f;
-        BrakeToZero(0.5f);
-        if (moving && speedX == 0.0f) {
-            ClearVelocity();
-            keepMomentum = 0;
-        }
-    }
-    const bool ended = AdvanceFrame();
-    if ((id == 1 || id == 3) && ended && frameIndex == 0)
-        SetAction(id == 1 ? kActionCrouch : kActionStand);
-}
+void Bexla::UpdateStandCrouch() { StanceStep(SlideEnd::OnReachingZero, false); }
 
 void Bexla::UpdateRoll() {
     const int16_t id = actionId;
@@ -295,7 +270,7 @@ void Bexla::UpdateDash() {
     if (id == 200 && speedX > 8.0f) speedX = std::max(speedX - 0.5f, 8.0f);
     AdvanceFrame();
     if (sequenceIndex == 1) {
-        if (actionTicks % 5 == 0) Particles(kParticleEffect, facing);
+        DashDust(facing);
         const bool forward = facing * stickX > 0;
         if (id == 200 && stickY < 0) {
             SetAction(forward ? 212 : 211);
@@ -322,8 +297,7 @@ void Bexla::UpdateBackDash() {
     }
     if (seq == 1 || seq == 2) speedY -= 0.5f;  // fixed, not the gravity
     if (seq == 3) speedX = std::min(speedX + (id == 201 ? 3.0f : 2.0f), 0.0f);
-    if (!IsStandingOnGround() && actionTicks % 5 == 0)
-        Particles(kParticleEffect, static_cast<int8_t>(-facing));
+    if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (HasLanded() && sequenceIndex < 3) {
         speedY = 0.0f;
         if (id == 201) gravity = 0.0f;
@@ -366,8 +340,7 @@ void Bexla::UpdateAirDash() {
         return;
     }
     const int16_t particleSequence = id == 202 || id == 203 ? 1 : 2;
-    if (sequenceIndex == particleSequence && actionTicks % 5 == 0)
-        Particles(kParticleEffect, particleFacing);
+    if (sequenceIndex == particleSequence) DashDust(particleFacing);
     const bool ended = AdvanceFrame();
     if (id == 225 || id == 226) {
         if (ended) {
@@ -400,7 +373,7 @@ void Bexla::UpdateHighJump() {
     if (sequenceIndex > 0) speedY = std::max(speedY - gravity, kHighJumpMaxFall);
     if (sequenceIndex == 1) {
         const bool particles = id == 208 || id == 211 || id >= 220;
-        if (particles && actionTicks % 5 == 0) Particles(kHighJumpParticleEffect, facing);
+        if (particles) DashDust(facing, kHighJumpParticleEffect);
         if (id != 211 && id != 212 && speedY < 4.0f) SelectSequence(2);
     }
     AdvanceFrame();

@@ -32,28 +32,25 @@ bool Bexla::StartNormal() {
           (id >= 400 && id <= 418 && id % 2 == 0) || id == 401))
         return false;
     contactState = 0;
-    auto clearUnlessMomentum = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
     auto clearShotWork = [this] { actionWork5 = actionWork1 = actionWork2 = actionWork4 = 0; };
     switch (id) {
         case 300:
         case 301:
         case 320:
         case 330:
-            clearUnlessMomentum();
+            StopUnlessMomentum();
             chainHitCounted = 0;
             remainingHits = 1;
             break;
         case 302:
-            clearUnlessMomentum();
+            StopUnlessMomentum();
             HoldFlag() = 1;
             remainingHits = 1;
             keepMomentum = 0;
             chainHitCounted = 0;
             break;
         case 303:
-            clearUnlessMomentum();
+            StopUnlessMomentum();
             chainHitCounted = 0;
             remainingHits = 6;
             break;
@@ -102,7 +99,7 @@ bool Bexla::StartNormal() {
             chainHitCounted = 0;
             break;
         case 322:
-            clearUnlessMomentum();
+            StopUnlessMomentum();
             actionWork5 = 0;
             remainingHits = 1;
             keepMomentum = 0;
@@ -210,10 +207,7 @@ void Bexla::UpdateGroundNormal() {
         case 322: dropPositive(0.75f); break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 303 ? kActionCrouch : kActionStand)) return;
     switch (id) {
         case 300:
         case 320:

@@ -80,16 +80,10 @@ void BexlaObject::StartAction() {
             centreY = 45.0f;
             return;
         case kObjectSparkTrail: StartTrailEmitter(); return;
-        case 998:
-            rotationZ = 0.0f;
-            rotationY = 60.0f;
-            return;
+        case 998: StartGuardFlash(); return;
         case 999:
             SelectSequence(p2);
-            if (sequenceIndex == 4) {
-                speedX = ParameterFloat(0);
-                speedY = ParameterFloat(1);
-            }
+            TakeCarrierSpeed();
             return;
         case 810:
         case 811:

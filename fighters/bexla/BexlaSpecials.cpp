@@ -374,10 +374,7 @@ void Bexla::UpdateMine() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(actionId == 531 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(actionId == 531 ? kActionCrouch : kActionStand)) return;
     if (EnteredSequence(1)) {
         Fire(true);
         if (actionId == 530)

@@ -161,8 +161,6 @@ public:
     int16_t queuedObjectCount = 0;
     uint8_t queuedObjectRelease = 0;
 
-    // Button-hold flag of the running attack (cleared on release).
-    uint8_t& HoldFlag() { return fighterFlags[0]; }
     // Guard-flash latch (object 998 clears it).
     // Story carrier signals (object 999 sets the first, the script the second).
     int16_t& CarrierLanded() { return workWords[0]; }
@@ -206,23 +204,18 @@ public:
 
 private:
     // Shared per-frame terms of the action rules (DrennaMovement.cpp).
-    void GravityStep() { speedY -= gravity; }
     // An air throw that touches down in sequence 0 or 1 plays its landing
     // sequence 2 and gives back the air actions; true when it landed.
     bool LandIntoSequence2();
-    void DecayMomentum(float d);
     void Burst(float ex, float ey, int8_t f);
     void Spawn(int16_t id, float sx, float sy, int8_t f, int8_t l, float a, float b, float c,
                int32_t count = 3, float d = 0.0f);
-    void UpdateStandCrouch();
-    void UpdateJump();
     void UpdateGetUp();
     void UpdateGroundDash();
     void UpdateBackDash();
     void UpdateAirDash();
     void UpdateHighJump();
     void UpdateFlight();
-    void UpdateFlightLanding();
 
     // DrennaDecision.cpp
     bool TryCards(int16_t level, bool ground);
@@ -232,7 +225,6 @@ private:
     bool TryC(int16_t level, bool ground);
 
     // DrennaNormals.cpp
-    void ReleaseButton(int32_t button);
     void UpdateGroundA();
     void UpdateLunge302();
     void UpdateJumpSlash304();
@@ -254,7 +246,6 @@ private:
 
     // DrennaSkills.cpp
     void SkillCost();
-    void ClearHeldFlagWith(int32_t button);
     // A multi-hit attack may hit again 10 frames after a contact.
     void Rearm10();
     void UpdateRingRise();

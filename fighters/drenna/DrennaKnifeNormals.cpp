@@ -121,8 +121,7 @@ bool Drenna::StartKnifeNormal() {
         case 418:
             queuedObjectRelease = 1;
             speedX = std::max(speedX, 12.5f);
-            if (!keepMomentum) ClearVelocity();
-            ArmHits(1);
+            StartGroundStrike(1);
             return true;
         default: return false;
     }
@@ -150,7 +149,7 @@ bool Drenna::UpdateKnifeNormal() {
 void Drenna::UpdateGroundB() {
     const int16_t id = actionId;
     if (StartFallIfUnsupported()) return;
-    ReleaseButton(1);
+    ReleaseHold(1);
     if (id == 402)
         Volleys(5, false, true);
     else
@@ -180,14 +179,11 @@ void Drenna::UpdateGroundB() {
 void Drenna::UpdateAirB() {
     const int16_t id = actionId;
     if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
-    ReleaseButton(1);
-    GravityStep();
+    ReleaseHold(1);
+    ApplyGravity();
     if (LandIntoSequence2()) return;
     Volleys(sequenceIndex == 0 ? 5 : 7, true, false);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
@@ -215,10 +211,7 @@ void Drenna::UpdateDashB408() {
     if (frameIndex > 3) speedX -= 0.5f;
     speedX = std::max(speedX, 0.0f);
     if (contactState != 0) actionWork1 = 1;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 2)) PlaySystemSe(29);
     if (EnteredFrame(0, 4) || EnteredFrame(0, 5)) {
         contactState = 0;
@@ -229,7 +222,7 @@ void Drenna::UpdateDashB408() {
 
 void Drenna::UpdateStream410() {
     if (StartFallIfUnsupported()) return;
-    ReleaseButton(2);
+    ReleaseHold(2);
     if (sequenceIndex == 0 && actionWork1 > 0) {
         if (actionWork1 % 2 == 1 && actionWork1 < 14) {
             floatWork1 += 3.0f;
@@ -254,7 +247,7 @@ void Drenna::UpdateStream410() {
 
 void Drenna::UpdateSpread411() {
     if (StartFallIfUnsupported()) return;
-    ReleaseButton(2);
+    ReleaseHold(2);
     if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
@@ -299,10 +292,7 @@ void Drenna::UpdateDashC418() {
     if (frameIndex < 5) speedX -= 0.5f;
     if (frameIndex > 6) speedX -= 0.75f;
     speedX = std::max(speedX, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(4)) {
         PlaySystemSe(29);
         speedX = 20.0f;
@@ -313,13 +303,10 @@ void Drenna::UpdateDashC418() {
 void Drenna::UpdateAirC() {
     const int16_t id = actionId;
     if (sequenceIndex == 2 && StartFallIfUnsupported()) return;
-    GravityStep();
+    ApplyGravity();
     if (LandIntoSequence2()) return;
-    ReleaseButton(2);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    ReleaseHold(2);
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;

@@ -9,23 +9,6 @@
 
 // ---- Shared terms -----------------------------------------------------------------
 
-void Drenna::DecayMomentum(float d) {
-    if (!keepMomentum) return;
-    if (speedX > 0.0f) {
-        speedX -= d;
-        if (speedX <= 0.0f) {
-            ClearVelocity();
-            keepMomentum = 0;
-        }
-    } else if (speedX < 0.0f) {
-        speedX += d;
-        if (speedX >= 0.0f) {
-            ClearVelocity();
-            keepMomentum = 0;
-        }
-    }
-}
-
 void Drenna::Burst(float ex, float ey, int8_t f) {
     SpawnEffect(125, ex, ey, f, 1);
     SpawnEffect(126, ex, ey, f, 1);
@@ -40,10 +23,13 @@ void Drenna::Spawn(int16_t id, float sx, float sy, int8_t f, int8_t l, float a, 
 
 // ---- Starts -----------------------------------------------------------------------
 
+// Drenna's numbers for the framework's plain movement steps.
+constexpr CharacterEx::PlainMovement kPlain = {6.0f, 6.0f, 5.0f,  5.0f, 15.0f,
+                                               0.7f, 0.5f, 0.75f, true};
+
 bool Drenna::StartMovement() {
+    if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case 4: speedX = 6.0f; return true;
-        case 5: speedX = -6.0f; return true;
         case 214:
             actionWork4 = 0;
             speedX = speedY = 0.0f;
@@ -64,30 +50,7 @@ bool Drenna::UpdateMovement() {
         case 0:
         case 1:
         case 2:
-        case 3: UpdateStandCrouch(); return true;
-        case 4:
-        case 5:
-            if (StartFallIfUnsupported()) return true;
-            SetHorizontalSpeedScaled(actionId == 4 ? 6.0f : -6.0f);
-            AdvanceFrame();
-            return true;
-        case 6:
-        case 7:
-        case 8: UpdateJump(); return true;
-        case 9:
-            if (gravity == 0.0f) gravity = 0.6f;
-            GravityStep();
-            if (HasLanded())
-                Land();
-            else
-                AdvanceFrame();
-            return true;
-        case 10: {
-            if (StartFallIfUnsupported()) return true;
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return true;
-        }
+        case 3: StanceStep(SlideEnd::OnReachingZero, true); return true;
         case 197:
         case 198:
         case 199: UpdateGetUp(); return true;
@@ -99,10 +62,6 @@ bool Drenna::UpdateMovement() {
         case 203:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            if (StartFallIfUnsupported()) return true;
-            SlowDashToStand(0.5f);
-            return true;
         case 208:
         case 209:
         case 210:
@@ -111,41 +70,7 @@ bool Drenna::UpdateMovement() {
         case 220:
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
-        case 215: UpdateFlightLanding(); return true;
-        default: return false;
-    }
-}
-
-void Drenna::UpdateStandCrouch() {
-    if (StartFallIfUnsupported()) return;
-    const int16_t id = actionId;
-    if (id == 0 && speedX == 0.0f) keepMomentum = 0;
-    if (keepMomentum)
-        DecayMomentum(0.5f);
-    else
-        ClearVelocity();
-    const bool ended = AdvanceFrame();
-    if (ended && frameIndex == 0 && id == 1) SetAction(kActionCrouch);
-    if (ended && frameIndex == 0 && id == 3) SetAction(kActionStand);
-}
-
-void Drenna::UpdateJump() {
-    if (sequenceIndex == 0) {
-        if (StartFallIfUnsupported()) return;
-        if (!keepMomentum) ClearVelocity();
-    } else {
-        GravityStep();
-        if (HasLanded()) {
-            Land();
-            return;
-        }
-    }
-    AdvanceFrame();
-    if (EnteredSequence(1)) {
-        SetHorizontalSpeedScaled(actionId == 6 ? 0.0f : actionId == 7 ? 5.0f : -5.0f);
-        speedY = 15.0f;
-        gravity = 0.7f;
-        keepMomentum = 0;
+        default: return RunPlainMovement(kPlain);
     }
 }
 
@@ -155,7 +80,7 @@ void Drenna::UpdateGetUp() {
         if (StartFallIfUnsupported()) return;
     }
     if (id != 199 && sequenceIndex <= 1) {
-        GravityStep();
+        ApplyGravity();
         if (LandIntoSequence(2)) return;
     }
     if (AdvanceFrame()) {
@@ -216,7 +141,7 @@ void Drenna::UpdateBackDash() {
         DashDust(static_cast<int8_t>(-facing));
     }
     if (s <= 2) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             speedY = 0.0f;
             gravity = 0.0f;
@@ -244,7 +169,7 @@ void Drenna::UpdateBackDash() {
 void Drenna::UpdateAirDash() {
     const int16_t id = actionId;
     const bool forward = id == 202 || id == 226;
-    GravityStep();
+    ApplyGravity();
     if (HasLanded()) {
         Land();
         return;
@@ -282,7 +207,7 @@ void Drenna::UpdateHighJump() {
     }
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex > 0) {
-        GravityStep();
+        ApplyGravity();
         speedY = std::max(speedY, -20.0f);
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     }
@@ -326,7 +251,7 @@ void Drenna::UpdateFlight() {
     else if (toward < 0)
         goal = 180;
     const int16_t s = sequenceIndex;
-    if (s == 5 || s == 6) GravityStep();
+    if (s == 5 || s == 6) ApplyGravity();
     if (s >= 1 && s <= 4) {
         ++flown;
         int32_t diff = goal - TruncToInt32(angle);
@@ -375,11 +300,4 @@ void Drenna::UpdateFlight() {
             SetAction(215);
         }
     }
-}
-
-void Drenna::UpdateFlightLanding() {
-    if (StartFallIfUnsupported()) return;
-    if (speedX > 0.0f) speedX = std::max(speedX - 0.75f, 0.0f);
-    if (speedX < 0.0f) speedX = std::min(speedX + 0.75f, 0.0f);
-    if (AdvanceFrame()) SetAction(kActionStand);
 }

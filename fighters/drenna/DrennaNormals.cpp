@@ -3,11 +3,8 @@
 // Each start releases her waiting blades.
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "fighters/drenna/Drenna.h"
-
-void Drenna::ReleaseButton(int32_t button) {
-    if (buttons[button] == 0) HoldFlag() = 0;
-}
 
 bool Drenna::StartNormal() {
     switch (actionId) {
@@ -18,8 +15,7 @@ bool Drenna::StartNormal() {
         case 322:
         case 330:
             queuedObjectRelease = 1;
-            if (!keepMomentum) ClearVelocity();
-            ArmHits(1);
+            StartGroundStrike(1);
             return true;
         case 320:
             queuedObjectRelease = 1;
@@ -65,23 +61,13 @@ bool Drenna::StartNormal() {
 }
 
 bool Drenna::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 303:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330: UpdateGroundA(); return true;
-        case 302: UpdateLunge302(); return true;
-        case 304: UpdateJumpSlash304(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateAirA(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Drenna> kRows[] = {
+        {300, 301, &Drenna::UpdateGroundA}, {302, 302, &Drenna::UpdateLunge302},
+        {303, 303, &Drenna::UpdateGroundA}, {304, 304, &Drenna::UpdateJumpSlash304},
+        {305, 305, &Drenna::UpdateGroundA}, {306, 309, &Drenna::UpdateAirA},
+        {320, 322, &Drenna::UpdateGroundA}, {330, 330, &Drenna::UpdateGroundA},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Drenna::UpdateGroundA() {
@@ -89,10 +75,12 @@ void Drenna::UpdateGroundA() {
     if (StartFallIfUnsupported()) return;
     switch (id) {
         case 300:
-        case 330: DecayMomentum(0.5f); break;
+        case 330:
+            if (keepMomentum) SlideToRest();
+            break;
         case 301:
         case 321:
-            DecayMomentum(0.5f);
+            if (keepMomentum) SlideToRest();
             if (frameIndex > 3) speedX = std::max(speedX - 1.5f, 0.0f);
             break;
         case 320:
@@ -113,10 +101,7 @@ void Drenna::UpdateGroundA() {
             break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 303 ? kActionCrouch : kActionStand)) return;
     switch (id) {
         case 300:
         case 330:
@@ -161,10 +146,10 @@ void Drenna::UpdateLunge302() {
     if (s == 0 || s == 2 || s == 4) {
         if (StartFallIfUnsupported()) return;
     } else if (s == 1) {
-        GravityStep();
+        ApplyGravity();
         if (actionTicks >= 25 && StartFallIfUnsupported()) return;
     } else if (s == 3) {
-        GravityStep();
+        ApplyGravity();
         speedX = std::max(speedX - 0.75f, 3.0f);
         if (actionTicks >= 24) {
             speedX = 5.0f;
@@ -184,7 +169,7 @@ void Drenna::UpdateLunge302() {
         }
         return;
     }
-    ReleaseButton(0);
+    ReleaseHold(0);
     if (AdvanceFrame() || EnteredSequence(3)) {
         SetAction(kActionStand);
         return;
@@ -203,7 +188,7 @@ void Drenna::UpdateJumpSlash304() {
     }
     if (s == 1 || s == 2 || s == 5 || s == 6) {
         const bool high = s >= 5;
-        GravityStep();
+        ApplyGravity();
         speedX = std::max(speedX - 0.5f, high ? 7.0f : 5.0f);
         if (HasLanded()) {
             SettleOnGround();
@@ -211,7 +196,7 @@ void Drenna::UpdateJumpSlash304() {
             return;
         }
     }
-    ReleaseButton(0);
+    ReleaseHold(0);
     if (AdvanceFrame() || EnteredSequence(4)) {
         SetAction(kActionStand);
         return;
@@ -242,11 +227,11 @@ void Drenna::UpdateJumpSlash304() {
 
 void Drenna::UpdateAirA() {
     const int16_t id = actionId;
-    if (id == 308 || id == 309) ReleaseButton(0);
+    if (id == 308 || id == 309) ReleaseHold(0);
     if (id == 307 && sequenceIndex != 0) {
         if (StartFallIfUnsupported()) return;
     } else {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             if (id == 307) {
                 NextSequence();
@@ -257,10 +242,7 @@ void Drenna::UpdateAirA() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 307 ? kActionStand : 9);
-        return;
-    }
+    if (AdvanceInto(id == 307 ? kActionStand : 9)) return;
     // Sequence 1 reached in the air: the attack is over, she falls.
     if (id != 306 && EnteredSequence(1)) {
         SetAction(9);

@@ -49,10 +49,6 @@ void Drenna::SkillCost() {
     ConsumeSpirit(kCostSpirit, kCostDelay);
 }
 
-void Drenna::ClearHeldFlagWith(int32_t button) {
-    if (buttons[button] == 0) HoldFlag() = 0;
-}
-
 void Drenna::Rearm10() {
     if (contactState == 0 || remainingHits < 1) return;
     if (++actionWork1 >= 10) {
@@ -235,17 +231,14 @@ void Drenna::UpdateRingRise() {
     }
     if (sequenceIndex == 3 || sequenceIndex == 4) {
         contactState = 1;
-        GravityStep();
+        ApplyGravity();
         if (LandIntoSequence(5)) return;
         if (!ground && sequenceIndex == 4 && actionTicks >= (id == 502 ? 20 : 30)) {
             SetAction(kActionFall);
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (!EnteredSequence(1)) return;
     const float r = id == 501 ? 200.0f : 150.0f;
     for (int32_t i = 0; i < 6; ++i) {
@@ -265,10 +258,7 @@ void Drenna::UpdateRingRise() {
 void Drenna::UpdateBladeBurst() {
     if (StartFallIfUnsupported()) return;
     bonusIndex = 4;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (!EnteredSequence(1)) return;
     const bool c = actionId == 506;
     Spawn(815, x, y + 118.0f, 1, 1, 0.0f, c ? 20.0f : 14.0f, 0.0f);
@@ -285,10 +275,7 @@ void Drenna::UpdateBladeBurst() {
 void Drenna::UpdateQueuedBlades() {
     if (StartFallIfUnsupported()) return;
     bonusIndex = 8;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (!EnteredSequence(1)) return;
     const int32_t level = SkillLevel(8);
     const int32_t n = level >= 4 ? 8 : level >= 3 ? 6 : level >= 2 ? 5 : 4;
@@ -307,7 +294,7 @@ void Drenna::UpdateQueuedBlades() {
 void Drenna::UpdateKnifeVolleys() {
     const bool c = actionId == 521;
     bonusIndex = 1;
-    ClearHeldFlagWith(c ? 2 : 1);
+    ReleaseHold(c ? 2 : 1);
     const int32_t level = SkillLevel(1);
     const int32_t limit = level == 0 ? 3 : level == 4 ? 5 : 4;
     const int32_t mode = actionWork1;
@@ -331,14 +318,7 @@ void Drenna::UpdateKnifeVolleys() {
         }
         ++actionWork2;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand) || EnteredSequenceInto(1, kActionStand)) return;
     if (EnteredFrame(0, 4) && HoldFlag() != 0) {
         NextSequence();
         SpawnEffect(62, x + facing * 15.0f, y + 90.0f, facing, 1);
@@ -362,15 +342,8 @@ void Drenna::UpdateSingleThrow() {
     const int16_t id = actionId;
     const bool fan = id >= 530;
     bonusIndex = fan ? 9 : 5;
-    ClearHeldFlagWith(id == 526 ? 2 : 1);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    ReleaseHold(id == 526 ? 2 : 1);
+    if (AdvanceInto(kActionStand) || EnteredSequenceInto(1, kActionStand)) return;
     if (!fan && EnteredFrame(0, 4) && HoldFlag() != 0) {
         NextSequence();
         SpawnEffect(62, x + facing * 15.0f, y + 90.0f, facing, 1);
@@ -421,15 +394,8 @@ void Drenna::ThrowFanOrEmitters() {
 void Drenna::UpdateGroundFan() {
     if (StartFallIfUnsupported()) return;
     bonusIndex = actionId <= 541 ? 2 : 10;
-    ClearHeldFlagWith(1);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    ReleaseHold(1);
+    if (AdvanceInto(kActionStand) || EnteredSequenceInto(1, kActionStand)) return;
     if (EnteredFrame(0, 7)) ThrowFanOrEmitters();
     if (sequenceIndex == 1 && frameIndex == 0 && HoldFlag() == 0) {
         // Back to the throw's last frames (checked: a shorter wind-up keeps
@@ -441,22 +407,15 @@ void Drenna::UpdateGroundFan() {
 
 void Drenna::UpdateAirFan() {
     if (sequenceIndex == 1 && StartFallIfUnsupported()) return;
-    GravityStep();
+    ApplyGravity();
     if (HasLanded() && sequenceIndex < 1) {
         SettleOnGround();
         SelectSequence(1);
         airActionCount = 0;
         return;
     }
-    ClearHeldFlagWith(2);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(kActionFall);
-        return;
-    }
+    ReleaseHold(2);
+    if (AdvanceInto(kActionStand) || EnteredSequenceInto(1, kActionFall)) return;
     if (EnteredFrame(0, 5)) ThrowFanOrEmitters();
     if (EnteredFrame(0, 7)) gravity = 0.5f;
 }
@@ -493,9 +452,9 @@ void Drenna::UpdateKnifeWall() {
     const bool air = actionId >= 547;
     if ((!air || sequenceIndex == 4) && StartFallIfUnsupported()) return;
     bonusIndex = 6;
-    ClearHeldFlagWith(1);
+    ReleaseHold(1);
     if (air) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded() && sequenceIndex < 4) {
             airActionCount = 0;
             SettleOnGround();
@@ -503,10 +462,7 @@ void Drenna::UpdateKnifeWall() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (sequenceIndex == 0 && frameIndex == 1 && SkillLevel(6) >= 2 && frameTimer >= 2) {
         NextFrame();
         return;
@@ -546,17 +502,14 @@ void Drenna::UpdateTeleport() {
         return;
     }
     if (sequenceIndex == 3) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             NextSequence();
             SettleOnGround();
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(air ? kActionFall : int16_t{kActionStand});
-        return;
-    }
+    if (AdvanceInto(air ? kActionFall : int16_t{kActionStand})) return;
     if (EnteredSequence(3)) {
         Spawn(813, x, y + 100.0f, facing, 1, 0.0f, 0.0f, 8.0f);
         Spawn(813, x, y, facing, 1, 10.0f, 0.0f, 9.0f);
@@ -587,17 +540,12 @@ void Drenna::UpdateCounterStance() {
     }
     const int16_t fallFrame = id == 567 ? 9 : 11;
     if (air && sequenceIndex == 0 && frameIndex >= fallFrame) {
-        GravityStep();
+        ApplyGravity();
         if (LandIntoSequence(3)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
+    if (AdvanceInto(kActionStand) ||
+        EnteredSequenceInto(1, air ? kActionFall : int16_t{kActionStand}))
         return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(air ? kActionFall : int16_t{kActionStand});
-        return;
-    }
     if (EnteredSequence(2) && target) {
         const float ox = target->x;
         const float oy = target->y;
@@ -629,10 +577,7 @@ void Drenna::UpdateDashImage() {
     const int32_t level = SkillLevel(11);
     if (StartFallIfUnsupported()) return;
     bonusIndex = 11;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (!second) {
         if (EnteredFrame(0, 2)) {
             SkillCost();
@@ -672,9 +617,6 @@ void Drenna::UpdateDashImage() {
 
 void Drenna::UpdateScatter() {
     ThrowScatterKnife(actionWork1, 807, 801);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
 }

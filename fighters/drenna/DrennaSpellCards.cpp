@@ -133,20 +133,14 @@ void Drenna::UpdateCard600() {
             }
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 3)) Declare(-23.0f, 158.0f);
     if (EnteredSequence(1)) PlayCharacterSe(50);
 }
 
 void Drenna::UpdateCard601() {
     if (sequenceIndex == 4 && actionTicks >= 45) NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(2)) Declare(26.0f, 88.0f);
     if (EnteredSequence(4)) {
         Spawn(851, kBackdropX, kBackdropY, 1, -2, 0.0f, 0.0f, 0.0f);
@@ -160,10 +154,7 @@ void Drenna::UpdateCard603() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 3)) Declare(-23.0f, 158.0f);
     if (EnteredSequence(1)) {
         PlayCharacterSe(51);
@@ -181,10 +172,7 @@ void Drenna::UpdateCard604() {
         NextSequence();
     }
     if (sequenceIndex == 4 && actionTicks >= 45) NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(4)) {
         Spawn(854, kBackdropX, kBackdropY, 1, -2, 0.0f, 0.0f, 0.0f);
         PlayCharacterSe(53);
@@ -200,13 +188,10 @@ void Drenna::UpdateCard606(bool air) {
         return;
     }
     if (air && sequenceIndex <= 2) {
-        GravityStep();
+        ApplyGravity();
         if (LandIntoSequence(3)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
@@ -228,10 +213,7 @@ void Drenna::UpdateCard606(bool air) {
 void Drenna::UpdateCard609() {
     if ((sequenceIndex == 1 && actionTicks >= 40) || (sequenceIndex == 4 && actionTicks >= 45))
         NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(2)) Declare(26.0f, 88.0f);
     if (!EnteredSequence(4)) return;
     for (int32_t i = 0; i < 10; ++i) Spawn(859, x, y + 130.0f, 1, -1, 36.0f * i, 25.0f, 0.0f);
@@ -278,7 +260,7 @@ void Drenna::UpdateFloatingCard() {
         if (el >= 91) NextSequence();
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             y = GetGroundHeight();
             SelectSequence(4);
@@ -286,10 +268,7 @@ void Drenna::UpdateFloatingCard() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 4)) Declare(30.0f, 85.0f);
     if (EnteredSequence(1)) {
         if (id == 602) strikeInvulnerability = 12;
@@ -302,10 +281,7 @@ void Drenna::UpdateFloatingCard() {
 // 608 sends a ricochet knife (steep while the stick is held up or down),
 // 610 a bouncing knife that ends in an aimed one.
 void Drenna::UpdateThrowCard() {
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 3)) Declare(-35.0f, 155.0f);
     if (!EnteredFrame(0, 6)) return;
     if (actionId == 608)
@@ -330,10 +306,7 @@ void Drenna::UpdateCard611() {
         }
         if (actionTicks >= 60) NextSequence();
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(2)) Declare(26.0f, 88.0f);
     if (EnteredSequence(4)) {
         Spawn(854, kBackdropX, kBackdropY, 1, -2, 0.0f, 0.0f, 0.0f);
@@ -346,10 +319,7 @@ void Drenna::UpdateCard611() {
 // The knife that plants a clock on the opponent it strikes; the declaration
 // and the throw come from the hand's anchor point.
 void Drenna::UpdateCard612() {
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     const bool declare = EnteredFrame(0, 6);
     const bool thrown = EnteredFrame(0, 12);
     if (!declare && !thrown) return;

@@ -41,10 +41,7 @@ void DrennaObject::StartSpellObject() {
             return;
         case 999:
             SelectSequence(TruncToInt32(P(2)));
-            if (sequenceIndex == 4) {
-                speedX = P(0);
-                speedY = P(1);
-            }
+            TakeCarrierSpeed();
             return;
         default: return;  // 998: the common start only
     }

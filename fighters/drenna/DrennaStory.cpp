@@ -108,10 +108,7 @@ void Drenna::UpdateRing710() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredFrame(0, 7)) {
         PlayCharacterSe(15);
         Ring();
@@ -152,7 +149,7 @@ bool Drenna::HangingJumpAnimated() {
 // lands into the story landing (709).
 bool Drenna::HangingJumpLanded() {
     if (sequenceIndex < 1) return false;
-    GravityStep();
+    ApplyGravity();
     if (sequenceIndex < 5 && speedY < 0.0f) speedX = speedY = 0.0f;
     if (!HasLanded()) return false;
     SettleOnGround();
@@ -162,10 +159,7 @@ bool Drenna::HangingJumpLanded() {
 
 void Drenna::UpdateSystemCard695() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (!EnteredFrame(0, 8)) return;
     PlaySystemCardBurst();
 }
@@ -173,10 +167,7 @@ void Drenna::UpdateSystemCard695() {
 void Drenna::UpdateSystemCard696() {
     if (StartFallIfUnsupported()) return;
     speedX = std::max(speedX - 0.5f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(3)) {
         PlaySystemSe(29);
         keepMomentum = 0;
@@ -189,10 +180,7 @@ void Drenna::UpdateAimed720() {
     if (StartFallIfUnsupported()) return;
     if ((sequenceIndex == 1 && actionTicks >= 40) || (sequenceIndex == 3 && actionTicks >= 45))
         NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (!EnteredSequence(3)) return;
     PlayCharacterSe(53);
     const float a = static_cast<float>(RandomInt(360));
@@ -252,17 +240,14 @@ void Drenna::UpdateTeleport722() {
         return;
     }
     if (s == 3) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             NextSequence();
             SettleOnGround();
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(3)) {
         Spawn(813, x, y + 100.0f, facing, 1, 0.0f, 0.0f, 8.0f);
         Spawn(813, x, y, facing, 1, 10.0f, 0.0f, 9.0f);
@@ -291,10 +276,7 @@ void Drenna::UpdateKnifeWall730() {
         }
     }
     if (sequenceIndex == 4 && actionTicks >= 75) NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (!EnteredSequence(3)) return;
     const int32_t d = Difficulty();
     const int32_t back = d <= 1 ? 6 : 8;
@@ -345,10 +327,7 @@ void Drenna::UpdateKnifeCircle740() {
 }
 
 void Drenna::UpdateDeclaration770() {
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredFrame(0, 7)) DeclareStoryCard();
 }
 
@@ -367,7 +346,7 @@ void Drenna::UpdateScripted795() {
 
 void Drenna::UpdateLeap797() {
     if (sequenceIndex <= 2) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             PlaySystemSe(30);
             SelectSequence(3);
@@ -391,10 +370,7 @@ void Drenna::DashTrail(int8_t trailFacing) {
 
 void Drenna::UpdateDash707() {
     if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         SpawnEffect(125, x + facing * 80.0f, y + 80.0f, facing, 1);
@@ -424,10 +400,7 @@ void Drenna::UpdateDash708() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(1)) {
         speedX = -14.0f;
         speedY = 4.0f;
@@ -441,10 +414,7 @@ void Drenna::UpdateVanish798() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredFrame(0, 1)) {
         Spawn(813, x, y, facing, 1, 10.0f, 0.0f, 6.0f);
         Spawn(813, x, y, facing, 1, -10.0f, 0.0f, 7.0f);

@@ -82,9 +82,8 @@ void Elvask::UpdateDrift() {
 }
 
 void Elvask::UpdateGuardSparks() {
-    uint8_t& latch = fighterFlags[1];
-    if (actionId < 150 || actionId > 158 || latch) return;
-    latch = 1;
+    if (actionId < 150 || actionId > 158 || GuardLatch()) return;
+    GuardLatch() = 1;
     const float h = GuardSparkHeight(actionId);
     Spawn(998, x + 57.0f * facing, y + h, 1, {0.0f, 0.0f, 0.0f});
     Spawn(998, x + 57.0f * facing, y + h, 1, {0.0f, 0.0f, 1.0f});

@@ -290,7 +290,6 @@ private:
     void SpawnAtHand(int16_t id, float a, float d, std::initializer_list<float> values);
 
     // ElvaskDecision.cpp
-    bool Unconnected() const;
     bool CooldownClear(int32_t skill) const;
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);

@@ -9,10 +9,6 @@
 
 using namespace elvask;
 
-bool Elvask::Unconnected() const {
-    return actionId >= kActionFirstAttack && (contactState == 0 || contactState == 3);
-}
-
 bool Elvask::CooldownClear(int32_t skill) const {
     if (skill == 3) return skill3Cooldown <= 0;
     if (skill == 4) return skill4Cooldown <= 0;
@@ -32,7 +28,7 @@ bool Elvask::TryCards(int16_t level, bool ground) {
         return false;
     if (ground && UseSystemCard(level)) return true;
     const int32_t card = hand.front().id;
-    if (card >= 100 && card <= 199 && level <= 50 && !Unconnected()) {
+    if (card >= 100 && card <= 199 && level <= 50 && CancelOpenByContact()) {
         for (const SkillCard& row : kSkillCards) {
             if (row.card != card) continue;
             const int16_t action = ground ? row.ground : row.air;
@@ -43,7 +39,7 @@ bool Elvask::TryCards(int16_t level, bool ground) {
             break;
         }
     }
-    if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 && !Unconnected()) {
+    if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 && CancelOpenByContact()) {
         if (ground && card <= 219 && Startable(600 + (card - 200))) {
             StartSpellCardAction(600 + (card - 200), level);
             return true;
@@ -82,73 +78,63 @@ bool Elvask::TryNormals(int16_t level) {
     const bool toward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool away = stickX * facing < 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool up = stickY < 0 || bufferedInput.stickY < 0;
-    const bool unconnected = Unconnected();
+    const bool unconnected = !CancelOpenByContact();
     const bool orb = spirit >= kOrbPoints;
-    auto start = [this](int16_t action) {
-        rotationZ = 0.0f;
-        SetAction(action);
-        ClearRecordedInput();
-        return true;
-    };
     if (DecisionPressed(0)) {
         if (ground) {
             if (actionId == 200 && stickY == 0 && toward && ActionAllowedAt(305, level))
-                return start(305);
+                return StartAttack(305);
             if (!unconnected) {
-                if (down && toward && ActionAllowedAt(304, level)) return start(304);
-                if (down && ActionAllowedAt(303, level)) return start(303);
-                if (stickY == 0 && toward && ActionAllowedAt(302, level)) return start(302);
+                if (down && toward && ActionAllowedAt(304, level)) return StartAttack(304);
+                if (down && ActionAllowedAt(303, level)) return StartAttack(303);
+                if (stickY == 0 && toward && ActionAllowedAt(302, level)) return StartAttack(302);
             }
             if (!unconnected && stickY >= 0 && away &&
                 (ActionAllowedAt(330, level) || actionId == 330))
-                return start(330);
+                return StartAttack(330);
             if (contactState != 0 && contactState != 3) {
                 // The chain, without a level test.
-                if (actionId == 321) return start(322);
-                if (actionId == 320) return start(321);
-                if (actionId == 300) return start(320);
+                if (actionId == 321) return StartAttack(322);
+                if (actionId == 320) return StartAttack(321);
+                if (actionId == 300) return StartAttack(320);
             } else if (!unconnected) {
                 const bool far = target && std::fabs(target->x - x) > 120.0f;
-                if (far && ActionAllowedAt(301, level)) return start(301);
-                if (ActionAllowedAt(300, level)) return start(300);
+                if (far && ActionAllowedAt(301, level)) return StartAttack(301);
+                if (ActionAllowedAt(300, level)) return StartAttack(300);
             }
-        } else if (!unconnected) {
-            if (up && stickX == 0 && ActionAllowedAt(309, level)) return start(309);
-            if (down && ActionAllowedAt(308, level)) return start(308);
-            if (stickY == 0 && toward && ActionAllowedAt(307, level)) return start(307);
-            if (ActionAllowedAt(306, level)) return start(306);
+        } else if (TryStandardAirA(level)) {
+            return true;
         }
     }
     if (DecisionPressed(1)) {
         if (ground) {
-            if (actionId == 200 && stickY == 0 && toward) return start(408);
+            if (actionId == 200 && stickY == 0 && toward) return StartAttack(408);
             if (!unconnected && orb) {
-                if (down && ActionAllowedAt(402, level)) return start(402);
-                if (stickY == 0 && toward && ActionAllowedAt(401, level)) return start(401);
-                if (ActionAllowedAt(400, level)) return start(400);
+                if (down && ActionAllowedAt(402, level)) return StartAttack(402);
+                if (stickY == 0 && toward && ActionAllowedAt(401, level)) return StartAttack(401);
+                if (ActionAllowedAt(400, level)) return StartAttack(400);
             }
         } else if (!unconnected && orb) {
-            if (down && ActionAllowedAt(406, level)) return start(406);
-            if (ActionAllowedAt(404, level)) return start(404);
+            if (down && ActionAllowedAt(406, level)) return StartAttack(406);
+            if (ActionAllowedAt(404, level)) return StartAttack(404);
         }
     }
     if (DecisionPressed(2)) {
         if (ground) {
-            if (actionId == 200 && stickY == 0 && toward) return start(418);
+            if (actionId == 200 && stickY == 0 && toward) return StartAttack(418);
             if (!unconnected && orb) {
-                if (down && ActionAllowedAt(412, level)) return start(412);
-                if (stickY == 0 && toward && ActionAllowedAt(411, level)) return start(411);
-                if (ActionAllowedAt(410, level)) return start(410);
+                if (down && ActionAllowedAt(412, level)) return StartAttack(412);
+                if (stickY == 0 && toward && ActionAllowedAt(411, level)) return StartAttack(411);
+                if (ActionAllowedAt(410, level)) return StartAttack(410);
             }
         } else {
             if (!unconnected && stickY <= 0) {
-                if (toward && orb && ActionAllowedAt(415, level)) return start(415);
+                if (toward && orb && ActionAllowedAt(415, level)) return StartAttack(415);
             } else if (!unconnected && stickY > 0) {
                 if (!orb) return false;
-                if (ActionAllowedAt(416, level)) return start(416);
+                if (ActionAllowedAt(416, level)) return StartAttack(416);
             }
-            if (!unconnected && orb && ActionAllowedAt(414, level)) return start(414);
+            if (!unconnected && orb && ActionAllowedAt(414, level)) return StartAttack(414);
         }
     }
     return false;

@@ -14,47 +14,14 @@ using namespace elvask;
 
 bool Elvask::StartNormal() {
     const int16_t id = actionId;
-    auto clearUnlessMomentum = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
+    if (StartStandardNormal(10.0f)) return true;
     switch (id) {
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-        case 330:
-            clearUnlessMomentum();
-            ArmHits(1);
-            return true;
-        case 302:
-            clearUnlessMomentum();
-            contactState = 0;
-            keepMomentum = 0;
-            remainingHits = 1;
-            HoldFlag() = 1;
-            return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            HoldFlag() = 1;
-            return true;
-        case 305: StartDashAttack(10.0f); return true;
-        case 306:
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
         case 307:
         case 309:
             ArmHits(1);
             HoldFlag() = 1;
             return true;
         case 308: ArmHits(1); return true;
-        case 320:
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
         case 400:
         case 401:
         case 402:
@@ -304,10 +271,7 @@ void Elvask::UpdateShotFan() {
     const bool air = id == 404 || id == 406;
     if (sequenceIndex == 0 && buttons[1] == 0) HoldFlag() = 0;
     if (air ? FallInto(4) : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(id == 402 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 402 ? kActionCrouch : kActionStand)) return;
     if (air && EnteredSequence(4)) {
         SetAction(9);
         return;
@@ -388,10 +352,7 @@ void Elvask::UpdateSlash() {
 void Elvask::UpdateSpread() {
     const bool air = actionId == 416;
     if (air ? FallInto(3) : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(air ? kActionStand : kActionCrouch);
-        return;
-    }
+    if (AdvanceInto(air ? kActionStand : kActionCrouch)) return;
     if (air && EnteredSequence(3)) {
         SetAction(9);
         return;

@@ -129,8 +129,7 @@ void ElvaskObject::StartAction() {
             SelectParameterSequence();
             return;
         case 998:
-            rotationZ = 0.0f;
-            rotationY = 60.0f;
+            StartGuardFlash();
             SelectParameterSequence();
             return;
         case 981:
@@ -140,10 +139,7 @@ void ElvaskObject::StartAction() {
             return;
         case 999:
             SelectParameterSequence();
-            if (sequenceIndex == 4) {
-                speedX = ParameterFloat(0);
-                speedY = ParameterFloat(1);
-            }
+            TakeCarrierSpeed();
             return;
         case kObjectSparkTrail: StartTrailEmitter(); return;
         default: break;

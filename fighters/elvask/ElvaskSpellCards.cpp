@@ -78,11 +78,11 @@ bool Elvask::StartSpellCard() {
             contactState = 1;
             ClearVelocity();
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
-            fighterFlags[0] = 1;
+            HoldFlag() = 1;
             break;
         case 613:
             contactState = 0;
-            fighterFlags[0] = 1;
+            HoldFlag() = 1;
             break;
         default:  // 603, 604, 606, 607
             ClearVelocity();

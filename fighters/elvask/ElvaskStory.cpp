@@ -135,33 +135,10 @@ bool Elvask::UpdateStoryAction() {
             }
             if (EnteredSequence(26)) SelectSequence(24);
             return true;
-        case 791:
-            speedY = std::max(speedY - gravity, 0.0f);
-            if (AdvanceInto(kActionStoryCardPhase)) return true;
-            if (EnteredSequence(1)) {
-                SpawnEffect(63, x, y, facing, 1);
-                groundAwareMovement = 0;
-                speedX = 20.0f;
-                speedY = 20.0f;
-                gravity = 0.2f;
-            }
-            return true;
+        case 791: StoryLeapStep(20.0f, 20.0f); return true;
         case 795: StoryDropStep(false, false); return true;
         case 797:
-        case 798:
-            if (sequenceIndex == 0) {
-                speedY -= gravity;
-                if (HasLanded()) {
-                    NextSequence();
-                    y = GetGroundHeight();
-                    speedY = 0.0f;
-                }
-            } else if (sequenceIndex == 1) {
-                speedX = std::max(speedX - 1.0f, 0.0f);
-                x = id == 797 ? std::min(x, 480.0f) : std::max(x, 800.0f);
-            }
-            AdvanceInto(kActionStand);
-            return true;
+        case 798: StoryEntranceStep(); return true;
         default: return false;
     }
 }

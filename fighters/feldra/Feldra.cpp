@@ -5,7 +5,6 @@
 namespace {
 
 using FeldraPool = CharacterObjectManager<Feldra, FeldraObject>;
-constexpr int16_t kObjectGuardFlash = 998;
 
 }  // namespace
 
@@ -26,18 +25,10 @@ void Feldra::ResetForRound() {
     CharacterEx::ResetForRound();
 }
 
-void Feldra::UpdateGuardFlash() {
-    if (actionId < 150 || actionId > 158 || GuardFlashShown() != 0) return;
-    GuardFlashShown() = 1;
-    const float dy = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
-    SpawnObject(kObjectGuardFlash, x + 57.0f * static_cast<float>(facing), y + dy, facing, 1,
-                nullptr, 0);
-}
-
 void Feldra::Update() {
     downOffsetX = 0;
     downOffsetY = 90;
-    UpdateGuardFlash();
+    ShowGuardFlash();
     if (ActionHeld()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSkillVersion() ||
         UpdateSpellCard() || UpdateSummonSpell() || UpdateSystemCard() || UpdateStoryAction() ||

@@ -146,9 +146,6 @@ public:
     int32_t volleyCount = 0;
     int32_t spellStackLevel = 0;
 
-    // Set when a held attack starts, cleared the first frame its button is up.
-    // The guard flash latch (object 998 clears it when it ends).
-    uint8_t& GuardFlashShown() { return fighterFlags[1]; }
     // The action work words under their roles in Feldra's actions.
     int16_t& ActionFlag() { return actionWork1; }
     int16_t& ActionCounter() { return actionWork2; }
@@ -167,13 +164,8 @@ public:
     static int32_t MatchLevel();
 
 private:
-    // Feldra.cpp: the per-frame duties before the action script.
-    void UpdateGuardFlash();
-
     // Shared notation of the action code (FeldraMovement.cpp).
     void Effect(int32_t id, float dx, float dy, int8_t effectFacing = 0, int8_t layer = 1);
-    // Effect 124 near the body: raw words modulo 200, then 100.
-    void Dust(int8_t effectFacing);
     // One object at (x + dx along the facing, y + dy), three parameters.
     void Spawn(int16_t id, float dx, float dy, float a, float b, float c, int8_t layer = 1,
                int8_t objectFacing = 0);
@@ -181,7 +173,6 @@ private:
     // ---- Movement 0..226 (FeldraMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
-    void RunDown();
     void UpdateStandCrouch();
     void UpdateGetUp();
     void UpdateForwardDash();
@@ -288,7 +279,6 @@ private:
     bool TryButtonA(int16_t level);
     bool TryButtonB(int16_t level);
     bool TryButtonC(int16_t level, bool& stop);
-    void StartNormalAttack(int16_t action);
 };
 
 // The character factory's constructor of Feldra.

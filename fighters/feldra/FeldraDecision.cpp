@@ -4,12 +4,6 @@
 
 #include "fighters/feldra/Feldra.h"
 
-void Feldra::StartNormalAttack(int16_t action) {
-    rotationZ = 0.0f;
-    SetAction(action);
-    ClearRecordedInput();
-}
-
 namespace {
 
 // The skill cards: card, ground action, air action (0 none).
@@ -65,30 +59,22 @@ bool Feldra::TryButtonA(int16_t level) {
         f * stickX > 0 || f * bufferedInput.stickX > 0,
         f * stickX < 0 || f * bufferedInput.stickX<0, stickY> 0 || bufferedInput.stickY > 0,
         stickY < 0 || bufferedInput.stickY < 0};
-    auto start = [this](int16_t id) {
-        StartNormalAttack(id);
-        return true;
-    };
     auto allowed = [&](int16_t id) { return ActionAllowedAt(id, level); };
     if (IsStandingOnGround()) {
-        if (actionId == 200 && stickY == 0 && st.toward && allowed(305)) return start(305);
-        if (open && st.down && st.toward && allowed(304)) return start(304);
-        if (open && st.down && allowed(303)) return start(303);
-        if (open && stickY == 0 && st.toward && allowed(302)) return start(302);
-        if (open && stickY >= 0 && st.back && allowed(330)) return start(330);
+        if (actionId == 200 && stickY == 0 && st.toward && allowed(305)) return StartAttack(305);
+        if (open && st.down && st.toward && allowed(304)) return StartAttack(304);
+        if (open && st.down && allowed(303)) return StartAttack(303);
+        if (open && stickY == 0 && st.toward && allowed(302)) return StartAttack(302);
+        if (open && stickY >= 0 && st.back && allowed(330)) return StartAttack(330);
         const bool connected = contactState != 0 && contactState != 3;
-        if (connected && actionId == 320) return start(321);
-        if (connected && actionId == 300) return start(320);
+        if (connected && actionId == 320) return StartAttack(321);
+        if (connected && actionId == 300) return StartAttack(320);
         const float distance = target ? std::fabs(target->x - x) : 0.0f;
-        if (distance > 180.0f && allowed(301) && open) return start(301);
-        if (allowed(300) && open) return start(300);
+        if (distance > 180.0f && allowed(301) && open) return StartAttack(301);
+        if (allowed(300) && open) return StartAttack(300);
         return false;
     }
-    if (open && st.up && stickX == 0 && allowed(309)) return start(309);
-    if (open && st.down && allowed(308)) return start(308);
-    if (open && stickY == 0 && st.toward && allowed(307)) return start(307);
-    if (allowed(306) && open) return start(306);
-    return false;
+    return TryStandardAirA(level);
 }
 
 bool Feldra::TryButtonB(int16_t level) {
@@ -97,21 +83,17 @@ bool Feldra::TryButtonB(int16_t level) {
     const int32_t f = facing;
     const bool toward = f * stickX > 0 || f * bufferedInput.stickX > 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    auto start = [this](int16_t id) {
-        StartNormalAttack(id);
-        return true;
-    };
     auto allowed = [&](int16_t id) { return ActionAllowedAt(id, level); };
     if (IsStandingOnGround()) {
-        if (actionId == 200 && stickY == 0 && toward) return start(408);
+        if (actionId == 200 && stickY == 0 && toward) return StartAttack(408);
         if (spirit < 200) return false;
-        if (open && down && allowed(402)) return start(402);
-        if (open && allowed(400)) return start(400);
+        if (open && down && allowed(402)) return StartAttack(402);
+        if (open && allowed(400)) return StartAttack(400);
         return false;
     }
     if (spirit < 200) return false;
-    if (open && down && allowed(406)) return start(406);
-    if (open && allowed(404)) return start(404);
+    if (open && down && allowed(406)) return StartAttack(406);
+    if (open && allowed(404)) return StartAttack(404);
     return false;
 }
 
@@ -122,29 +104,25 @@ bool Feldra::TryButtonC(int16_t level, bool& stop) {
     const int32_t f = facing;
     const bool toward = f * stickX > 0 || f * bufferedInput.stickX > 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    auto start = [this](int16_t id) {
-        StartNormalAttack(id);
-        return true;
-    };
     auto allowed = [&](int16_t id) { return ActionAllowedAt(id, level); };
     if (IsStandingOnGround()) {
-        if (actionId == 200 && stickY == 0 && toward) return start(418);
+        if (actionId == 200 && stickY == 0 && toward) return StartAttack(418);
         if (spirit < 200) {
             stop = true;
             return false;
         }
-        if (open && down && allowed(412)) return start(412);
-        if (open && stickY == 0 && toward && allowed(411)) return start(411);
-        if (open && allowed(410)) return start(410);
+        if (open && down && allowed(412)) return StartAttack(412);
+        if (open && stickY == 0 && toward && allowed(411)) return StartAttack(411);
+        if (open && allowed(410)) return StartAttack(410);
         return false;
     }
     if (spirit < 200) {
         stop = true;
         return false;
     }
-    if (open && stickY <= 0 && toward && allowed(415)) return start(415);
-    if (open && stickY > 0 && allowed(416)) return start(416);
-    if (open && allowed(414)) return start(414);
+    if (open && stickY <= 0 && toward && allowed(415)) return StartAttack(415);
+    if (open && stickY > 0 && allowed(416)) return StartAttack(416);
+    if (open && allowed(414)) return StartAttack(414);
     return false;
 }
 

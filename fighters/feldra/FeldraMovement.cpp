@@ -28,35 +28,11 @@ void Feldra::Effect(int32_t id, float dx, float dy, int8_t effectFacing, int8_t 
                 effectFacing != 0 ? effectFacing : facing, layer);
 }
 
-void Feldra::Dust(int8_t effectFacing) {
-    const float r1 = static_cast<float>(RandomUInt32() % 200u);
-    const float r2 = static_cast<float>(RandomUInt32() % 100u);
-    SpawnEffect(124, x + 50.0f - r2, y + r1, effectFacing, 1);
-}
-
 void Feldra::Spawn(int16_t id, float dx, float dy, float a, float b, float c, int8_t layer,
                    int8_t objectFacing) {
     const int32_t p[3] = {FloatParameter(a), FloatParameter(b), FloatParameter(c)};
     SpawnObject(id, x + dx * static_cast<float>(facing), y + dy,
                 objectFacing != 0 ? objectFacing : facing, layer, p, 3);
-}
-
-// Without momentum the stance holds still; with it the speed runs down by
-// 0.5 and the momentum ends where it crosses 0.
-void Feldra::RunDown() {
-    if (!keepMomentum) {
-        ClearVelocity();
-        return;
-    }
-    const float before = speedX;
-    if (speedX > 0.0f)
-        speedX -= 0.5f;
-    else if (speedX < 0.0f)
-        speedX += 0.5f;
-    if (before == 0.0f || (before > 0.0f) != (speedX > 0.0f)) {
-        ClearVelocity();
-        keepMomentum = 0;
-    }
 }
 
 // ---- Starts -------------------------------------------------------------------
@@ -85,28 +61,7 @@ bool Feldra::StartMovement() {
 
 // ---- Scripts ------------------------------------------------------------------
 
-void Feldra::UpdateStandCrouch() {
-    switch (actionId) {
-        case 0:
-            if (StartFallIfUnsupported()) return;
-            if (speedX == 0.0f) keepMomentum = 0;
-            RunDown();
-            AdvanceFrame();
-            return;
-        case 1:
-        case 3:
-            if (StartFallIfUnsupported()) return;
-            RunDown();
-            if (AdvanceFrame() && frameIndex == 0) SetAction(actionId == 1 ? 2 : 0);
-            return;
-        case 2:
-            if (StartFallIfUnsupported()) return;
-            RunDown();
-            AdvanceFrame();
-            return;
-        default: return;
-    }
-}
+void Feldra::UpdateStandCrouch() { StanceStep(SlideEnd::AlsoWhenStill, true); }
 
 bool Feldra::UpdateMovement() {
     static constexpr ActionRow<Feldra> kRows[] = {
@@ -168,7 +123,7 @@ void Feldra::UpdateForwardDash() {
         PlaySystemSe(31);
     }
     if (sequenceIndex != 1) return;
-    if (actionTicks % 5 == 0) Dust(facing);
+    DashDust(facing);
     const bool toward = stickX * facing >= 1;
     if (!guardCancel && stickY < 0) {
         SetAction(toward ? 212 : 211);
@@ -183,7 +138,7 @@ void Feldra::UpdateBackDash() {
     if (sequenceIndex == 0 || sequenceIndex == 4) {
         if (StartFallIfUnsupported()) return;
     }
-    if (!IsStandingOnGround() && actionTicks % 5 == 0) Dust(static_cast<int8_t>(-facing));
+    if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex <= 3) {
         if (FallIntoSequence(4)) return;
     }
@@ -211,7 +166,7 @@ void Feldra::UpdateAirDash() {
     }
     const int16_t s = sequenceIndex;
     const bool dusty = back ? (s <= 1 || (id == 225 && s == 2)) : (s == 1 || s == 2);
-    if (dusty && actionTicks % 5 == 0) Dust(back ? static_cast<int8_t>(-facing) : facing);
+    if (dusty) DashDust(back ? static_cast<int8_t>(-facing) : facing);
     const bool ended = AdvanceFrame();
     if ((id == 225 || id == 226) && ended) {
         SetAction(9);

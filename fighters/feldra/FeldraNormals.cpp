@@ -20,38 +20,19 @@ constexpr int16_t kShotC = 801;
 // ---- Starts -------------------------------------------------------------------
 
 bool Feldra::StartNormal() {
-    auto keep = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
     auto clearWork = [this] { ActionFlag() = ActionCounter() = ActionCounter2() = 0; };
     switch (actionId) {
         case 300:
         case 301:
         case 303:
         case 322:
-        case 330:
-            keep();
-            ArmHits(1);
-            return true;
+        case 330: StartGroundStrike(1); return true;
         case 302:
-            keep();
-            ArmHits(1);
+            StartGroundStrike(1);
             HoldFlag() = 1;
             return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            HoldFlag() = 1;
-            return true;
-        case 305:
-            speedY = 0.0f;
-            keepMomentum = 0;
-            contactState = 0;
-            speedX = 12.0f;
-            remainingHits = 1;
-            gravity = 0.0f;
-            return true;
+        case 304: StartHeldStrike(); return true;
+        case 305: StartDashAttack(12.0f); return true;
         case 306:
             ActionFlag() = 0;
             ArmHits(1);

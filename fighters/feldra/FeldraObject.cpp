@@ -119,10 +119,7 @@ void FeldraObject::StartAction() {
         case 920: StartVolley920(); return;
         case 922: StartStand922(); return;
         case 980: StartTrailEmitter(); return;
-        case 998:
-            rotationZ = 0.0f;
-            rotationY = 60.0f;
-            return;
+        case 998: StartGuardFlash(); return;
         default: ResetForAction(); return;
     }
 }
@@ -451,7 +448,7 @@ void FeldraObject::UpdateGuardFlash998() {
             y = f->y + dy;
         } else {
             NextSequence();
-            f->GuardFlashShown() = 0;
+            f->GuardLatch() = 0;
         }
     } else if (Sequence() == 1) {
         if (FadeOut(10)) return;

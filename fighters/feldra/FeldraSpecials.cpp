@@ -195,11 +195,7 @@ void Feldra::UpdateBombStream() {
         }
         StreamClock() = t + 1.0f;
     }
-    if (AdvanceInto(0)) return;
-    if (EnteredSequence(1)) {
-        SetAction(ground ? 0 : 9);
-        return;
-    }
+    if (AdvanceInto(0) || EnteredSequenceInto(1, ground ? 0 : 9)) return;
     if (!ground && EnteredFrame(0, 11)) gravity = 0.5f;
     if (EnteredFrame(0, 3)) {
         PayForMove();

@@ -67,7 +67,7 @@ bool Feldra::UpdateStoryAction() {
                 PlaySystemSe(31);
             }
             if (sequenceIndex == 1) {
-                if (actionTicks % 5 == 0) Dust(facing);
+                DashDust(facing);
                 if (actionTicks > 30) NextSequence();
             } else if (sequenceIndex == 2) {
                 speedX = std::max(speedX - 0.5f, 0.0f);
@@ -76,7 +76,7 @@ bool Feldra::UpdateStoryAction() {
         case 708:
             if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
             if (!IsStandingOnGround()) {
-                if (actionTicks % 5 == 0) Dust(static_cast<int8_t>(-facing));
+                DashDust(static_cast<int8_t>(-facing));
                 speedY -= 0.5f;
                 if (LandsNext()) {
                     speedY = 0.0f;
@@ -148,15 +148,7 @@ void Feldra::UpdateTumble709() {
             return;
         }
     } else if (s == 1) {
-        speedX -= 0.75f;
-        if (speedX <= 0.0f) {
-            speedX = 0.0f;
-            if (++ActionFlag() > 1) {
-                NextSequence();
-                speedX = -5.0f;
-                speedY = 5.0f;
-            }
-        }
+        TumbleRestThenHop();
     } else if (s == 2 || s == 3) {
         speedY -= 0.25f;
         if (LandsNext()) {

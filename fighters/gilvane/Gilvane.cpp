@@ -82,14 +82,6 @@ void Gilvane::UpdateOpponentPush() {
         carrySpeed = opponentPushSpeed;
 }
 
-void Gilvane::UpdateGuardFlash() {
-    if (actionId < 150 || actionId > 158 || GuardFlashShown() != 0) return;
-    GuardFlashShown() = 1;
-    const float h = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
-    SpawnObject(kObjectGuardFlash, x + 57.0f * static_cast<float>(facing), y + h, facing, 1,
-                nullptr, 0);
-}
-
 void Gilvane::Update() {
     downOffsetX = 0;
     downOffsetY = 103;
@@ -98,7 +90,7 @@ void Gilvane::Update() {
     UpdateOrbiterTimer();
     UpdateOpponentPush();
     if (holdTimer > 0) --holdTimer;
-    UpdateGuardFlash();
+    ShowGuardFlash();
     UpdateSpin710();
     if (ActionHeld()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||

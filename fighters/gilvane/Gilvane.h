@@ -154,9 +154,6 @@ public:
     // The current frame's point (x along the facing, y downward).
     float HoldX() const;
     float HoldY() const;
-    // Button-hold flag of the running attack; the guard flash latch.
-    uint8_t& HoldFlag() { return fighterFlags[0]; }
-    uint8_t& GuardFlashShown() { return fighterFlags[1]; }
 
     // ---- Input decision (GilvaneDecision.cpp) ----
     void DecideAction() override;
@@ -171,7 +168,6 @@ private:
     void UpdateAura();
     void UpdateOrbiterTimer();
     void UpdateOpponentPush();
-    void UpdateGuardFlash();
 
     // Shared notation of the action code (GilvaneMovement.cpp)
     // The gravity step; on landing the velocity clears, the fighter stands on
@@ -188,7 +184,6 @@ private:
     bool UpdateMovement();
     void UpdateStandCrouch();
     void UpdateJump();
-    void UpdateFall();
     void UpdateGetUp();
     void UpdateDash(bool guardCancel);
     void UpdateBackDash();
@@ -217,7 +212,6 @@ private:
     // The held-version test of the decision frame; true when it chose the
     // held version (the update ends).
     bool HeldVersion(float ex, float ey);
-    void ButtonUp(int32_t button);
     void UpdateGroundA();
     void UpdateAirA();
     void UpdateRush310();

@@ -92,10 +92,7 @@ bool Gilvane::UpdateBarrage() {
     switch (actionId) {
         case 710: {
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             const bool entered = EnteredSequence(1);
             if (entered) {
                 const StormValues& v = kStorm710[GilvaneDifficulty()];
@@ -179,10 +176,7 @@ void Gilvane::UpdateVolley720() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         const VolleyValues& v = kVolley720[GilvaneDifficulty()];
         floatWork1 = v.count;

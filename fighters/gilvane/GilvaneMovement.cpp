@@ -114,6 +114,12 @@ bool Gilvane::StartMovement() {
 
 // ---- Scripts ------------------------------------------------------------------
 
+// Gilvane's numbers for the framework's plain movement steps (the walks keep
+// their speed through a fall and the jumps change sequence in the rise: both
+// her own).
+constexpr CharacterEx::PlainMovement kPlain = {4.0f, 4.0f, 0.0f, 0.0f, 0.0f,
+                                               0.0f, 0.5f, 0.5f, false};
+
 bool Gilvane::UpdateMovement() {
     switch (actionId) {
         case 0:
@@ -133,12 +139,6 @@ bool Gilvane::UpdateMovement() {
         case 6:
         case 7:
         case 8: UpdateJump(); return true;
-        case 9: UpdateFall(); return true;
-        case 10:
-            StartFallIfUnsupported();
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? 2 : 0);
-            return true;
         case 197:
         case 198:
         case 199: UpdateGetUp(); return true;
@@ -149,10 +149,6 @@ bool Gilvane::UpdateMovement() {
         case 202:
         case 203:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            StartFallIfUnsupported();
-            SlowDashToStand(0.5f);
-            return true;
         case 208:
         case 209:
         case 210:
@@ -163,29 +159,15 @@ bool Gilvane::UpdateMovement() {
         case 222: UpdateHighJump(); return true;
         case 214: UpdateFlight(); return true;
         case 217: UpdateHomingFlight(); return true;
-        case 215:
-            StartFallIfUnsupported();
-            BrakeToZero(0.5f);
-            if (AdvanceFrame()) SetAction(0);
-            return true;
         case 225: UpdateAirGuardCancelBack(); return true;
-        default: return false;
+        default: return RunPlainMovement(kPlain);
     }
 }
 
 void Gilvane::UpdateStandCrouch() {
     StartFallIfUnsupported();
     if (actionId == 0 && speedX == 0.0f) keepMomentum = 0;
-    if (keepMomentum) {
-        const bool wasPositive = speedX > 0.0f;
-        BrakeToZero(0.5f);
-        if (speedX == 0.0f || (speedX > 0.0f) != wasPositive) {
-            ClearVelocity();
-            keepMomentum = 0;
-        }
-    } else {
-        ClearVelocity();
-    }
+    SlideToRest(SlideEnd::AlsoWhenStill);
     const bool ended = AdvanceFrame();
     if (!ended || frameIndex != 0) return;
     if (actionId == 1) SetAction(2);
@@ -213,27 +195,10 @@ void Gilvane::UpdateJump() {
     }
 }
 
-void Gilvane::UpdateFall() {
-    if (gravity == 0.0f) gravity = 0.6f;
-    speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    AdvanceFrame();
-}
-
 void Gilvane::UpdateGetUp() {
     StartFallIfUnsupported();
     if (AdvanceFrame()) {
-        if (controlMode == 2) {
-            SetAction(700);
-            strikeInvulnerability = 3;
-            projectileInvulnerability = 3;
-            return;
-        }
-        SetAction(0);
-        if (stickY > 0) SetAction(1);
+        EndGetUp();
         return;
     }
     if (actionId != 199 && EnteredFrame(6)) {
@@ -278,10 +243,7 @@ void Gilvane::UpdateBackDash() {
     if (sequenceIndex <= 1) {
         if (FallIntoSequence(2)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 1)) {
         SetHorizontalSpeedScaled(-10.0f);
         speedY = 3.0f;
@@ -320,10 +282,7 @@ void Gilvane::UpdateAirGuardCancelBack() {
         if (FallInto(10)) return;
     }
     if (sequenceIndex >= 2) DashDust(static_cast<int8_t>(-facing));
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) {
         SetHorizontalSpeedScaled(-11.0f);
         speedY = 4.0f;
@@ -336,10 +295,7 @@ void Gilvane::UpdateAirGuardCancelBack() {
 void Gilvane::UpdateHighJump() { HighJumpStep(kHighJump); }
 
 void Gilvane::UpdateFlight() {
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) {
         PlaySystemSe(31);
         if (flightAngle >= 135.0f || flightAngle <= -135.0f) {
@@ -411,10 +367,7 @@ void Gilvane::UpdateFlight() {
 }
 
 void Gilvane::UpdateHomingFlight() {
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(31);
     if (EnteredSequence(6)) {
         SetAction(9);

@@ -72,16 +72,9 @@ bool Gilvane::HeldVersion(float ex, float ey) {
     return true;
 }
 
-void Gilvane::ButtonUp(int32_t button) {
-    if (buttons[button] == 0) HoldFlag() = 0;
-}
-
 // ---- Starts ---------------------------------------------------------------------
 
 bool Gilvane::StartNormal() {
-    auto clearUnlessSliding = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
     auto counters = [this] { actionWork1 = actionWork2 = actionWork4 = 0; };
     auto floatAir = [this] {
         gravity = 0.0f;
@@ -93,23 +86,14 @@ bool Gilvane::StartNormal() {
         case 301:
         case 330:
         case 302:
-            clearUnlessSliding();
-            ArmHits(1);
+            StartGroundStrike(1);
             HoldFlag() = 1;
             if (actionId == 302) keepMomentum = 0;
             return true;
         case 303:
         case 321:
-        case 322:
-            clearUnlessSliding();
-            ArmHits(1);
-            return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            HoldFlag() = 1;
-            return true;
+        case 322: StartGroundStrike(1); return true;
+        case 304: StartHeldStrike(); return true;
         case 305:
             keepMomentum = 0;
             speedX = 10.0f;
@@ -199,8 +183,7 @@ bool Gilvane::StartNormal() {
             return true;
         case 418:
             SetHorizontalSpeedScaled(8.5f);
-            clearUnlessSliding();
-            ArmHits(1);
+            StartGroundStrike(1);
             return true;
         default: return false;
     }
@@ -252,14 +235,14 @@ void Gilvane::UpdateGroundA() {
         case 330: MomentumBrake(0.5f); break;
         case 301:
             MomentumBrake(0.5f);
-            ButtonUp(0);
+            ReleaseHold(0);
             break;
         case 302:
-            ButtonUp(0);
+            ReleaseHold(0);
             SlowTo(0.5f);
             break;
         case 303: MomentumBrake(0.6f); break;
-        case 304: ButtonUp(0); break;
+        case 304: ReleaseHold(0); break;
         case 305:
             if (frameIndex >= 5) SlowTo(0.5f);
             break;
@@ -290,10 +273,7 @@ void Gilvane::UpdateGroundA() {
     }
     if (id == 304 && sequenceIndex == 1 && frameIndex >= 8) SlowTo(0.3f);
     const int16_t rest = id == 303 || id == 304 ? 2 : 0;
-    if (AdvanceFrame()) {
-        SetAction(rest);
-        return;
-    }
+    if (AdvanceInto(rest)) return;
     if ((id == 301 || id == 302 || id == 304) && EnteredSequence(1)) {
         SetAction(rest);
         return;
@@ -393,7 +373,7 @@ void Gilvane::UpdateGroundA() {
 
 void Gilvane::UpdateAirA() {
     const int16_t id = actionId;
-    if (id != 306) ButtonUp(0);
+    if (id != 306) ReleaseHold(0);
     speedY -= gravity;
     if (HasLanded()) {
         if (id == 307 && frameIndex < 12) {
@@ -511,7 +491,7 @@ void Gilvane::UpdateBurst() {
     if (!a) return;
     if (a->air) {
         if (sequenceIndex == 2) StartFallIfUnsupported();
-        ButtonUp(1);
+        ReleaseHold(1);
         if (sequenceIndex <= 1) {
             speedY -= gravity;
             if (HasLanded()) {
@@ -522,7 +502,7 @@ void Gilvane::UpdateBurst() {
         }
     } else {
         StartFallIfUnsupported();
-        ButtonUp(1);
+        ReleaseHold(1);
     }
     if (a->volley) {
         UpdateVolley();
@@ -539,10 +519,7 @@ void Gilvane::UpdateBurst() {
             ++actionWork2;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(a->end);
-        return;
-    }
+    if (AdvanceInto(a->end)) return;
     if (EnteredSequence(1) || (a->air && EnteredSequence(2))) {
         SetAction(a->air ? 9 : a->end);
         return;
@@ -600,16 +577,13 @@ void Gilvane::UpdateCAttack() {
     switch (id) {
         case 410:
             StartFallIfUnsupported();
-            if (sequenceIndex <= 1) ButtonUp(2);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
+            if (sequenceIndex <= 1) ReleaseHold(2);
+            if (AdvanceInto(0)) return;
             if (EnteredFrame(5)) CRing();
             return;
         case 411:
             StartFallIfUnsupported();
-            ButtonUp(2);
+            ReleaseHold(2);
             UpdateStream();
             if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
@@ -620,10 +594,7 @@ void Gilvane::UpdateCAttack() {
             return;
         case 412:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(2);
-                return;
-            }
+            if (AdvanceInto(2)) return;
             if (EnteredFrame(0, 5)) {
                 PlayCharacterSe(7);
                 contactState = 1;
@@ -641,15 +612,8 @@ void Gilvane::UpdateCAttack() {
                 SettleOnGround();
                 return;
             }
-            if (sequenceIndex <= 1) ButtonUp(2);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
-            if (EnteredSequence(1)) {
-                SetAction(9);
-                return;
-            }
+            if (sequenceIndex <= 1) ReleaseHold(2);
+            if (AdvanceInto(0) || EnteredSequenceInto(1, 9)) return;
             if (EnteredFrame(5)) CRing();
             if (EnteredFrame(15)) gravity = 0.6f;
             return;
@@ -662,12 +626,9 @@ void Gilvane::UpdateCAttack() {
                 SettleOnGround();
                 return;
             }
-            ButtonUp(2);
+            ReleaseHold(2);
             UpdateStream();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return;
-            }
+            if (AdvanceInto(0)) return;
             if (EnteredSequence(1) || EnteredSequence(2)) {
                 SetAction(9);
                 return;

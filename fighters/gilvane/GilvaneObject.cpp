@@ -96,10 +96,7 @@ void GilvaneObject::StartAction() {
         case 801: StartBolt801(); return;
         case 848: StartBody848(); return;
         case 980: StartTrailEmitter(); return;
-        case kObjectGuardFlash:
-            rotationZ = 0.0f;
-            rotationY = 60.0f;
-            return;
+        case kObjectGuardFlash: StartGuardFlash(); return;
         default: ResetForAction(); return;
     }
 }
@@ -613,7 +610,7 @@ void GilvaneObject::UpdateGuardFlash998() {
     }
     if (!g || g->actionId < 150 || g->actionId > 158) {
         if (sequenceIndex == 0) NextSequence();
-        if (g) g->GuardFlashShown() = 0;
+        if (g) g->GuardLatch() = 0;
     }
     if (sequenceIndex == 1 && Fade(10)) return;
     if (AdvanceFrame()) End();

@@ -226,16 +226,9 @@ void Gilvane::UpdateBolt500() {
     bonusIndex = 0;
     if (!air) {
         StartFallIfUnsupported();
-        ButtonUp(actionId == 500 ? 1 : 2);
+        ReleaseHold(actionId == 500 ? 1 : 2);
         if (speedX < 0.0f) speedX = std::min(speedX + 0.75f, 0.0f);
-        if (AdvanceFrame()) {
-            SetAction(0);
-            return;
-        }
-        if (EnteredSequence(1)) {
-            SetAction(0);
-            return;
-        }
+        if (AdvanceInto(0) || EnteredSequenceInto(1, 0)) return;
         const float s = actionId == 500 ? 15.0f : 25.0f;
         const bool first = EnteredFrame(0, 7);
         if (first || EnteredFrame(1, 2)) {
@@ -256,11 +249,8 @@ void Gilvane::UpdateBolt500() {
             return;
         }
     }
-    ButtonUp(1);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    ReleaseHold(1);
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
@@ -320,10 +310,7 @@ void Gilvane::UpdateRise540() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         PlayCharacterSe(6);
         SkillCost();
@@ -375,7 +362,7 @@ void Gilvane::UpdateBlocks580() {
 void Gilvane::UpdateLances560() {
     StartFallIfUnsupported();
     bonusIndex = 3;
-    ButtonUp(actionId == 560 ? 1 : 2);
+    ReleaseHold(actionId == 560 ? 1 : 2);
     const float f = static_cast<float>(facing);
     if (sequenceIndex <= 1) {
         if (actionWork1 == 1) {
@@ -402,10 +389,7 @@ void Gilvane::UpdateLances560() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 2)) {
         SkillCost();
         contactState = 1;
@@ -424,10 +408,7 @@ void Gilvane::UpdateSpikes585() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (!EnteredFrame(0, 3)) return;
     Environment::ShakeCamera(5.0f);
     PlayCharacterSe(17);
@@ -447,10 +428,7 @@ void Gilvane::UpdateAura590() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     // The glow sits at the frame point; its x is added without the facing.
     if (EnteredFrame(0, 6)) Spawn(832, x + HoldX(), y - HoldY(), 1, {0.0f, 0.0f, 0.0f});
     if (!EnteredSequence(1)) return;
@@ -506,7 +484,7 @@ void Gilvane::UpdateStream505() {
     } else {
         if (FallIntoSequence(3)) return;
     }
-    ButtonUp(actionId == 506 ? 2 : 1);
+    ReleaseHold(actionId == 506 ? 2 : 1);
     if (sequenceIndex == 1) {
         if (actionTicks % 3 == 0) {
             const float wave = 20.0f * SinDeg(10.0f * static_cast<float>(actionTicks));
@@ -521,10 +499,7 @@ void Gilvane::UpdateStream505() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
@@ -540,7 +515,7 @@ void Gilvane::UpdateStream505() {
 void Gilvane::UpdateBody510() {
     bonusIndex = 10;
     StartFallIfUnsupported();
-    ButtonUp(1);
+    ReleaseHold(1);
     if (speedX > 0.0f) speedX = std::max(speedX - 0.75f, 0.0f);
     if (AdvanceFrame() || EnteredSequence(1)) {
         SetAction(0);
@@ -573,16 +548,9 @@ void Gilvane::UpdateDisc565() {
             SettleOnGround();
             return;
         }
-        ButtonUp(1);
+        ReleaseHold(1);
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(air ? 9 : 0);
-        return;
-    }
+    if (AdvanceInto(0) || EnteredSequenceInto(1, air ? 9 : 0)) return;
     if (air && EnteredFrame(0, 9)) gravity = 0.5f;
     if (!EnteredFrame(0, 5)) return;
     PlayCharacterSe(16);
@@ -609,10 +577,7 @@ void Gilvane::UpdateBubble525() {
     } else {
         if (FallIntoSequence(1)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && EnteredSequence(1)) {
         SetAction(9);
         return;
@@ -643,10 +608,7 @@ void Gilvane::UpdateBubbles530() {
         }
         ++actionWork1;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 5)) {
         SkillCost();
         contactState = 1;
@@ -665,7 +627,7 @@ void Gilvane::UpdateWhirl545() {
     } else {
         if (FallIntoSequence(4)) return;
     }
-    ButtonUp(onC ? 2 : 1);
+    ReleaseHold(onC ? 2 : 1);
     if (sequenceIndex == 1) {
         // A or the other attack button while still holding: the follow-up.
         if (HoldFlag() == 1 && (buttons[0] != 0 || buttons[onC ? 1 : 2] != 0)) {
@@ -677,10 +639,7 @@ void Gilvane::UpdateWhirl545() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(3) || (air && EnteredSequence(4))) {
         SetAction(air ? 9 : 0);
         return;
@@ -724,10 +683,7 @@ void Gilvane::UpdateBeam550() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (!EnteredSequence(1)) return;
     PlayCharacterSe(21);
     SkillCost();
@@ -745,7 +701,7 @@ void Gilvane::UpdateSpears570() {
     StartFallIfUnsupported();
     bonusIndex = 13;
     const bool onC = actionId == 571;
-    ButtonUp(onC ? 2 : 1);
+    ReleaseHold(onC ? 2 : 1);
     if (sequenceIndex == 1) {
         if (actionWork1 < actionWork2 && actionTicks % 3 == 0) {
             const float p0 = static_cast<float>(RandomInt(30)) + (onC ? 5.0f : 30.0f);
@@ -764,10 +720,7 @@ void Gilvane::UpdateSpears570() {
         }
     }
     if (sequenceIndex == 4 && actionTicks > 31) NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(4)) {
         SetAction(0);
         return;
@@ -798,9 +751,6 @@ void Gilvane::UpdateVolley599() {
         }
         ++actionWork1;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (frameTimer == 0 && frameIndex == 5) actionWork1 = 1;
 }

@@ -25,10 +25,7 @@ bool Gilvane::SpellStep(int16_t hold) {
         NextSequence();
         return true;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return true;
-    }
+    if (AdvanceInto(0)) return true;
     return false;
 }
 
@@ -90,10 +87,7 @@ bool Gilvane::UpdateSpellCard() {
     switch (actionId) {
         case 600:
             SpellGround();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 3)) Declare(-33.0f, 170.0f);
             if (EnteredFrame(0, 4)) Spawn(890, x + 66.0f * f, y + 67.0f, 1, {0.0f, 0.0f, 0.0f});
             if (EnteredFrame(0, 5)) {
@@ -147,10 +141,7 @@ bool Gilvane::UpdateSpellCard() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 8)) {
                 // The declaration with the sphere between its parts; the
                 // sphere's offset is not mirrored.
@@ -170,10 +161,7 @@ bool Gilvane::UpdateSpellCard() {
                 NextSequence();
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 2)) Declare(-10.0f, 85.0f);
             if (EnteredSequence(1)) {
                 Spawn(854, x, y, -1, {0.0f, 0.0f, 0.0f});
@@ -183,10 +171,7 @@ bool Gilvane::UpdateSpellCard() {
             return true;
         case 695:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 7)) PlaySystemCardBurst();
             return true;
         case 696:
@@ -198,10 +183,7 @@ bool Gilvane::UpdateSpellCard() {
                     keepMomentum = 0;
                 }
             }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 3)) Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
             if (EnteredFrame(0, 5)) {
                 PlaySystemSe(27);
@@ -229,10 +211,7 @@ bool Gilvane::UpdateSpellCard() {
             return true;
         case 607:
             SpellGround();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 4)) Declare(30.0f, 100.0f);
             if (EnteredFrame(0, 9)) {
                 Spawn(857, x, y + 210.0f, -1, {0.0f, 0.0f, 0.0f});
@@ -271,10 +250,7 @@ void Gilvane::AirSpellStep() {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(3)) {
         SetAction(9);
         return;
@@ -324,10 +300,7 @@ void Gilvane::UpdateOrbFlight602() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (!EnteredSequence(1)) return;
     speedX = 2.0f;
     speedY = 3.5f;
@@ -363,10 +336,7 @@ void Gilvane::UpdateGroundVolley(bool pairs) {
         NextSequence();
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 3)) Declare(33.0f, 188.0f);
     if (EnteredFrame(0, 4)) actionWork1 = 1;
 }

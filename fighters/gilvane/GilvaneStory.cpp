@@ -270,10 +270,7 @@ bool Gilvane::UpdateStoryAction() {
                 speedY = std::max(speedY - gravity, 0.0f);
                 speedX = std::clamp(-0.1f * (640.0f - x), -10.0f, 10.0f);
             }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredSequence(1)) {
                 facing = -1;
                 speedY = 15.0f;
@@ -292,10 +289,7 @@ bool Gilvane::UpdateStoryAction() {
 }
 
 void Gilvane::UpdatePhaseStart770() {
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (!EnteredFrame(0, 7)) return;
     const int32_t emblem[3] = {0, 0, FloatParameter(1.0f)};
     OpenStoryPhase(2, emblem, 3);

@@ -27,7 +27,7 @@ bool Hovra::StartMovement() {
     return true;
 }
 
-void Hovra::UpdateStance() { StanceStep(0.5f); }
+void Hovra::UpdateStance() { StanceStep(SlideEnd::PastZero, false); }
 
 bool Hovra::UpdateMovement() {
     static constexpr ActionRow<Hovra> kRows[] = {

@@ -50,6 +50,11 @@ private:
     void Shake(float amount);
 
     // Debris kinds and their starts.
+    void StartSpinning(uint32_t spinRange, float scaleBase, uint32_t scaleRange);
+    void StartBouncing(uint32_t scaleRange);
+    // The spin slows, the scale grows by `grow`, the travel along the
+    // parameters slows by `slow`.
+    void FlyScaled(float grow, float slow);
     void StartSparkA();
     void StartChip();
     void StartBouncer();
@@ -190,7 +195,6 @@ public:
     // Started at 90 by spell cards 610 and 660; 0 = not running.
     int32_t spellEffectTimer = 0;
 
-    uint8_t& HoldFlag() { return fighterFlags[0]; }
     // The current frame's spawn point (x along the facing, y downward).
     float SpawnX() const;
     float SpawnY() const;
@@ -206,14 +210,12 @@ private:
                int8_t layer = 1, int8_t objectFacing = 0);
     // Spawn at the current frame's spawn point.
     void SpawnAtPoint(int16_t id, std::initializer_list<float> values);
-    void Ease();
     void DashBurst(float x125, float x126, float height, int8_t effectFacing);
 
     // ---- Movement 0..226 (JandraMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
     void UpdateJump();
-    void UpdateFall();
     void UpdateHighJump();
     void UpdateHop();
     void UpdateForwardDash();
@@ -225,7 +227,6 @@ private:
     // ---- Normal attacks 300..418 (JandraNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
-    void ClearHoldOnRelease(int32_t button);
     // Air frame: gravity, landing into sequence `into` (or land when -1)
     // while the sequence is below `until`; true when it landed.
     bool AirFrame(int16_t into, int16_t until);
@@ -307,7 +308,6 @@ private:
     // The float of 721 and 725: toward the screen centre and height 150.
     void StoryDrift();
     void UpdateSceneActions788();
-    void UpdateTumble798();
 
     // ---- Input decision helpers (JandraDecision.cpp) ----
     bool TryCards(int16_t level, bool ground);

@@ -50,19 +50,6 @@ void Jandra::SpawnAtPoint(int16_t id, std::initializer_list<float> values) {
     Spawn(id, x + facing * SpawnX(), y - SpawnY(), values);
 }
 
-void Jandra::Ease() {
-    if (!keepMomentum) {
-        ClearVelocity();
-        return;
-    }
-    const float before = speedX;
-    speedX = before > 0.0f ? before - 0.5f : before + 0.5f;
-    if ((before > 0.0f && speedX <= 0.0f) || (before < 0.0f && speedX >= 0.0f) || before == 0.0f) {
-        ClearVelocity();
-        keepMomentum = 0;
-    }
-}
-
 void Jandra::DashBurst(float x125, float x126, float height, int8_t effectFacing) {
     SpawnEffect(125, x125, y + height, effectFacing, 1);
     SpawnEffect(126, x126, y + height, effectFacing, 1);
@@ -91,37 +78,22 @@ bool Jandra::StartMovement() {
 
 // ---- Updates ------------------------------------------------------------------
 
+// Jandra's numbers for the framework's plain movement steps (her walks start
+// at other speeds, her jumps glide: both her own).
+constexpr CharacterEx::PlainMovement kPlain = {6.5f, 6.5f, 0.0f,  0.0f, 0.0f,
+                                               0.0f, 0.5f, 0.75f, true};
+
 bool Jandra::UpdateMovement() {
     const int16_t id = actionId;
     switch (id) {
         case 0:
         case 1:
         case 2:
-        case 3: {
-            if (StartFallIfUnsupported()) return true;
-            if (id == 0 && speedX == 0.0f) keepMomentum = 0;
-            Ease();
-            const bool ended = AdvanceFrame();
-            if (ended && frameIndex == 0 && (id == 1 || id == 3))
-                SetAction(id == 1 ? kActionCrouch : kActionStand);
-            return true;
-        }
-        case 4:
-        case 5:
-            if (StartFallIfUnsupported()) return true;
-            SetHorizontalSpeedScaled(id == 4 ? 6.5f : -6.5f);
-            AdvanceFrame();
-            return true;
+        case 3: StanceStep(SlideEnd::AlsoWhenStill, true); return true;
         case 6:
         case 7:
         case 8: UpdateJump(); return true;
-        case 9:
-        case 11: UpdateFall(); return true;
-        case 10:
-            if (StartFallIfUnsupported()) return true;
-            ClearVelocity();
-            if (AdvanceFrame()) SetAction(stickY != 0 ? kActionCrouch : kActionStand);
-            return true;
+        case 11: FallStep(); return true;
         case 197:
         case 198: UpdateHop(); return true;
         case 199:
@@ -136,23 +108,14 @@ bool Jandra::UpdateMovement() {
         case 203:
         case 225:
         case 226: UpdateAirDash(); return true;
-        case 204:
-            if (StartFallIfUnsupported()) return true;
-            SlowDashToStand(0.5f);
-            return true;
         case 214: UpdateFlight(); return true;
-        case 215:
-            if (StartFallIfUnsupported()) return true;
-            speedX = StepTowardZero(speedX, 0.75f);
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
         case 224: UpdateGuardBackStep(); return true;
         default:
             if (FindHighJump(id)) {
                 UpdateHighJump();
                 return true;
             }
-            return false;
+            return RunPlainMovement(kPlain);
     }
 }
 
@@ -176,16 +139,6 @@ void Jandra::UpdateJump() {
         gravity = 0.75f;
         keepMomentum = 0;
     }
-}
-
-void Jandra::UpdateFall() {
-    if (gravity == 0.0f) gravity = 0.6f;
-    speedY -= gravity;
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    AdvanceFrame();
 }
 
 void Jandra::UpdateHighJump() {

@@ -30,11 +30,6 @@ constexpr Charge kCharges[] = {{400, 14, 74}, {404, 14, 74}, {401, 14, 59}, {405
 
 bool Jandra::StartNormal() {
     const int16_t id = actionId;
-    auto strike = [this](int8_t hits) {
-        if (!keepMomentum) ClearVelocity();
-        contactState = 0;
-        remainingHits = hits;
-    };
     auto airSlow = [this](float factor) {
         speedX *= factor;
         speedY *= factor;
@@ -44,26 +39,15 @@ bool Jandra::StartNormal() {
         case 303:
         case 321:
         case 322:
-        case 330: strike(1); return true;
-        case 301: strike(3); return true;
+        case 330: StartGroundStrike(1); return true;
+        case 301: StartGroundStrike(3); return true;
         case 302:
-            strike(1);
+            StartGroundStrike(1);
             keepMomentum = 0;
             HoldFlag() = 1;
             return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            HoldFlag() = 1;
-            return true;
-        case 305:
-            speedY = 0.0f;
-            speedX = 12.5f;
-            gravity = 0.0f;
-            keepMomentum = 0;
-            ArmHits(1);
-            return true;
+        case 304: StartHeldStrike(); return true;
+        case 305: StartDashAttack(12.5f); return true;
         case 306:
             actionWork1 = 0;
             ArmHits(1);
@@ -141,17 +125,13 @@ bool Jandra::StartNormal() {
             return true;
         case 418:
             speedX = 15.0f;
-            strike(1);
+            StartGroundStrike(1);
             return true;
         default: return false;
     }
 }
 
 // ---- Helpers ------------------------------------------------------------------
-
-void Jandra::ClearHoldOnRelease(int32_t button) {
-    if (buttons[button] == 0) HoldFlag() = 0;
-}
 
 bool Jandra::AirFrame(int16_t into, int16_t until) {
     speedY -= gravity;
@@ -210,7 +190,7 @@ bool Jandra::UpdateNormal() {
 void Jandra::UpdateStrike() {
     const int16_t id = actionId;
     if (StartFallIfUnsupported()) return;
-    if (id == 302 || id == 304) ClearHoldOnRelease(0);
+    if (id == 302 || id == 304) ReleaseHold(0);
     const int16_t f = frameIndex;
     switch (id) {
         case 300:
@@ -243,10 +223,7 @@ void Jandra::UpdateStrike() {
             break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 303 ? kActionCrouch : kActionStand)) return;
     if (id == 302 && EnteredSequence(1)) {
         SetAction(kActionStand);
         return;
@@ -319,7 +296,7 @@ void Jandra::UpdateStrike() {
 void Jandra::UpdateAirStrike() {
     const int16_t id = actionId;
     if (AirFrame(-1, 99)) return;
-    if (id == 308) ClearHoldOnRelease(0);
+    if (id == 308) ReleaseHold(0);
     if (id == 308 && sequenceIndex == 1) {
         if (contactState != 0) {
             ++actionWork1;
@@ -334,10 +311,7 @@ void Jandra::UpdateAirStrike() {
             Spawn(848, x + (90.0f - r2) * facing, y + 20.0f + r1, {0.0f, 0.0f, 6.0f});
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionFallPlain);
-        return;
-    }
+    if (AdvanceInto(kActionFallPlain)) return;
     if (id == 307 && EnteredSequence(1)) {
         SetAction(kActionFallPlain);
         return;
@@ -390,11 +364,8 @@ void Jandra::UpdateChargeShot() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    ClearHoldOnRelease(1);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    ReleaseHold(1);
+    if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(3)) {
         SetAction(kActionFallPlain);
         return;
@@ -467,11 +438,8 @@ void Jandra::UpdateBomb() {
         if (sequenceIndex == 1 && StartFallIfUnsupported()) return;
         if (sequenceIndex == 0 && AirFrame(1, 1)) return;
     }
-    if (id == 406) ClearHoldOnRelease(1);
-    if (AdvanceFrame()) {
-        SetAction(id == 402 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (id == 406) ReleaseHold(1);
+    if (AdvanceInto(id == 402 ? kActionCrouch : kActionStand)) return;
     if (id == 406 && EnteredSequence(1)) {
         SetAction(kActionFallPlain);
         return;
@@ -510,10 +478,7 @@ void Jandra::UpdateDashBullet() {
     } else if (frameIndex >= 2) {
         speedX = std::max(speedX - 0.5f, 0.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (id == 418 && frameTimer == 0) {
         if (frameIndex == 1) SpawnAtPoint(848, {0.0f, 0.0f, 7.0f});
         if (frameIndex == 2) {
@@ -560,11 +525,8 @@ void Jandra::UpdateHeavyShot() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    ClearHoldOnRelease(2);
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    ReleaseHold(2);
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1) || (air && EnteredSequence(2))) {
         SetAction(air ? kActionFallPlain : int16_t{kActionStand});
         return;
@@ -588,16 +550,13 @@ void Jandra::UpdateGrenadeThrow() {
     } else if (AirFrame(3, 3)) {
         return;
     }
-    ClearHoldOnRelease(2);
+    ReleaseHold(2);
     if (sequenceIndex == 1) {
         const int32_t limit = id == 412 ? 40 : 39;
         const bool done = id == 412 ? actionTicks >= limit : actionTicks > limit;
         if (!HoldFlag() || done) NextSequence();
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (id == 416 && EnteredSequence(3)) {
         SetAction(kActionFallPlain);
         return;

@@ -47,32 +47,27 @@ void JandraObject::Shake(float amount) { Environment::ShakeCamera(amount); }
 
 // ---- Debris kinds ---------------------------------------------------------------
 
-void JandraObject::StartSparkA() {
+// Draws, in order: the turn, the spin (spinRange wide about 0), the scale.
+void JandraObject::StartSpinning(uint32_t spinRange, float scaleBase, uint32_t scaleRange) {
     rotationZ = RandomFloat(360);
-    workValues[0] = RandomFloat(10) - 5.0f;
-    SetScale(0.8f + RandomFloat(40) * 0.01f);
+    workValues[0] = RandomFloat(spinRange) - static_cast<float>(spinRange / 2);
+    SetScale(scaleBase + RandomFloat(scaleRange) * 0.01f);
 }
-void JandraObject::StartChip() {
-    rotationZ = RandomFloat(360);
-    workValues[0] = RandomFloat(6) - 3.0f;
-    SetScale(0.7f + RandomFloat(60) * 0.01f);
-}
-void JandraObject::StartBouncer() {
+void JandraObject::StartSparkA() { StartSpinning(10, 0.8f, 40); }
+void JandraObject::StartChip() { StartSpinning(6, 0.7f, 60); }
+// The bouncing kinds also draw their fade delay between the spin and the
+// scale.
+void JandraObject::StartBouncing(uint32_t scaleRange) {
     VelocityFromParameters();
     rotationZ = RandomFloat(360);
     workValues[0] = RandomFloat(12) - 6.0f;
     workCounters[0] = static_cast<int16_t>(RandomInt(10));
-    SetScale(0.8f + RandomFloat(40) * 0.01f);
+    SetScale(0.8f + RandomFloat(scaleRange) * 0.01f);
 }
+void JandraObject::StartBouncer() { StartBouncing(40); }
 void JandraObject::StartFlake() { StartChip(); }
 void JandraObject::StartSparkB() { StartChip(); }
-void JandraObject::StartRubble() {
-    VelocityFromParameters();
-    rotationZ = RandomFloat(360);
-    workValues[0] = RandomFloat(12) - 6.0f;
-    workCounters[0] = static_cast<int16_t>(RandomInt(10));
-    SetScale(0.8f + RandomFloat(80) * 0.01f);
-}
+void JandraObject::StartRubble() { StartBouncing(80); }
 void JandraObject::StartPuff(float largest) {
     SetScale(0.0f);
     rotationZ = RandomFloat(360);
@@ -80,21 +75,21 @@ void JandraObject::StartPuff(float largest) {
     workValues[1] = largest;
 }
 
-void JandraObject::UpdateSparkA() {
+void JandraObject::FlyScaled(float grow, float slow) {
     SpinDecay();
-    SetScale(scaleX * 1.005f);
+    SetScale(scaleX * grow);
     VelocityFromParameters();
-    SetP(1, P(1) * 0.95f);
+    SetP(1, P(1) * slow);
+}
+void JandraObject::UpdateSparkA() {
+    FlyScaled(1.005f, 0.95f);
     if (actionId == 802) speedY *= 0.25f;
     Drift(0.05f);
     FadeOut(5);
     MoveAnimate();
 }
 void JandraObject::UpdateChip() {
-    SpinDecay();
-    SetScale(scaleX * 0.98f);
-    VelocityFromParameters();
-    SetP(1, P(1) * 0.95f);
+    FlyScaled(0.98f, 0.95f);
     FadeOut(10);
     MoveAnimate();
 }
@@ -106,18 +101,12 @@ void JandraObject::UpdateBouncer() {
     MoveAnimate();
 }
 void JandraObject::UpdateFlake() {
-    SpinDecay();
-    SetScale(scaleX * 0.98f);
-    VelocityFromParameters();
-    SetP(1, P(1) * 0.9f);
+    FlyScaled(0.98f, 0.9f);
     FadeOut(10);
     MoveAnimate();
 }
 void JandraObject::UpdateSparkB() {
-    SpinDecay();
-    SetScale(scaleX * 1.005f);
-    VelocityFromParameters();
-    SetP(1, P(1) * 0.95f);
+    FlyScaled(1.005f, 0.95f);
     Drift(0.1f);
     FadeOut(5);
     MoveAnimate();

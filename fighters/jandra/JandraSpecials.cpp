@@ -251,10 +251,7 @@ bool Jandra::UpdateSpecial() {
 void Jandra::UpdateVolley() {
     const bool air = actionId >= 502;
     if (air ? SkillAirFrame(5) : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(5)) {
         SetAction(kActionFallPlain);
         return;
@@ -292,10 +289,7 @@ void Jandra::UpdateVolley() {
 
 void Jandra::UpdateGroundWave() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (sequenceIndex == 1 && actionTicks >= 12) NextSequence();
     if (EnteredFrame(2, 2)) {
         SkillCost();
@@ -311,10 +305,7 @@ void Jandra::UpdateGroundWave() {
 void Jandra::UpdateBeams() {
     const bool air = actionId == 512;
     if (air ? SkillAirFrame(5) : StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(5)) {
         SetAction(kActionFallPlain);
         return;
@@ -352,10 +343,7 @@ void Jandra::UpdateBallRush() {
         case 3: speedX = std::max(speedX - 0.25f, 0.0f); break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(3)) {
         SetAction(kActionStand);
         return;
@@ -395,10 +383,7 @@ void Jandra::UpdateDashStrike() {
     } else if (!air && sequenceIndex == 3) {
         speedX = std::max(speedX - 0.5f, 0.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(air ? kActionFallPlain : int16_t{kActionStand});
-        return;
-    }
+    if (AdvanceInto(air ? kActionFallPlain : int16_t{kActionStand})) return;
     if (EnteredSequence(3) || (air && EnteredSequence(4))) {
         SetAction(air ? kActionFallPlain : int16_t{kActionStand});
         return;
@@ -434,10 +419,7 @@ void Jandra::UpdateJumpDive() {
         }
     }
     ++actionWork1;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (ground && EnteredSequence(1)) {
         PlayCharacterSe(20);
         SkillCost();
@@ -471,10 +453,7 @@ void Jandra::UpdateBoulder() {
     if (sequenceIndex == 1 && !EnteredSequence(1)) {
         if ((!HoldFlag() && actionTicks >= 7) || (HoldFlag() && actionTicks >= 60)) NextSequence();
     }
-    if (AdvanceFrame()) {
-        SetAction(air ? kActionFallPlain : int16_t{kActionStand});
-        return;
-    }
+    if (AdvanceInto(air ? kActionFallPlain : int16_t{kActionStand})) return;
     if (air && EnteredSequence(1)) {
         SetAction(kActionFallPlain);
         return;
@@ -514,10 +493,7 @@ void Jandra::UpdateSeekingOrb() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(air ? kActionFallPlain : int16_t{kActionStand});
-        return;
-    }
+    if (AdvanceInto(air ? kActionFallPlain : int16_t{kActionStand})) return;
     if (EnteredSequence(1) || (air && EnteredSequence(2))) {
         SetAction(air ? kActionFallPlain : int16_t{kActionStand});
         return;
@@ -542,10 +518,7 @@ void Jandra::UpdateSeekingOrb() {
 void Jandra::UpdateGrab() {
     if (StartFallIfUnsupported()) return;
     if (actionId == 551) {
-        if (AdvanceFrame()) {
-            SetAction(kActionFallPlain);
-            return;
-        }
+        if (AdvanceInto(kActionFallPlain)) return;
         if (EnteredFrame(5))
             Spawn(822, x + 53.0f * facing, y + 124.0f, {180.0f, 20.0f, RandomFloat(6)});
         return;
@@ -581,10 +554,7 @@ void Jandra::UpdateEightWay() {
     const bool air = id >= 562;
     if (air ? SkillAirFrame(3) : StartFallIfUnsupported()) return;
     if (id != 560 && sequenceIndex == 0 && CardLevel(103) >= 2) strikeInvulnerability = 2;
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(3)) {
         SetAction(kActionFallPlain);
         return;
@@ -624,10 +594,7 @@ void Jandra::UpdateSpikes() {
                 ++actionWork1;
             }
         }
-        if (AdvanceFrame()) {
-            SetAction(kActionStand);
-            return;
-        }
+        if (AdvanceInto(kActionStand)) return;
         if (EnteredSequence(1)) {
             SkillCost();
             Spawn(826, x, y, {0.0f, 0.0f, 4.0f}, -1);
@@ -659,10 +626,7 @@ void Jandra::UpdateSpikes() {
     }
     if (sequenceIndex == 1 && actionTicks > 10 && (!HoldFlag() || actionTicks > 25)) NextSequence();
     if (sequenceIndex == 3 && actionTicks > 40) NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(kActionFallPlain);
-        return;
-    }
+    if (AdvanceInto(kActionFallPlain)) return;
     if (EnteredSequence(5)) {
         SetAction(kActionFallPlain);
         return;
@@ -686,10 +650,7 @@ void Jandra::UpdateLeap() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(3)) {
         SetAction(kActionStand);
         return;
@@ -714,10 +675,7 @@ void Jandra::UpdateLeap() {
 }
 
 void Jandra::UpdateScatter() {
-    if (AdvanceFrame()) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
     if (actionWork1 >= 1 && actionWork1 <= 11 && frameIndex < 7) {
         const uint32_t r = RandomUInt32() % 35u;

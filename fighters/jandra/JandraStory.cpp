@@ -67,19 +67,13 @@ bool Jandra::UpdateStoryAction() {
     switch (actionId) {
         case 695:
             if (StartFallIfUnsupported()) return true;
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 4)) PlaySystemCardBurst();
             return true;
         case 696:
             if (StartFallIfUnsupported()) return true;
             if (frameIndex >= 6) speedX = std::max(speedX - 3.0f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 SpawnAtPoint(990, {0.0f, 0.0f, 0.0f});
@@ -103,10 +97,7 @@ bool Jandra::UpdateStoryAction() {
             if (AdvanceFrame()) SetAction(725);
             return true;
         case 770:
-            if (AdvanceFrame()) {
-                SetAction(kActionStand);
-                return true;
-            }
+            if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 3)) {
                 const int32_t emblem[3] = {FloatParameter(0.0f), FloatParameter(0.0f),
                                            FloatParameter(1.0f)};
@@ -122,45 +113,10 @@ bool Jandra::UpdateStoryAction() {
             return true;
         }
         case 788: UpdateSceneActions788(); return true;
-        case 791:
-            speedY = std::max(speedY - gravity, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(kActionStoryCardPhase);
-                return true;
-            }
-            if (EnteredSequence(1)) {
-                SpawnEffect(63, x, y, facing, 1);
-                groundAwareMovement = 0;
-                speedX = 10.0f;
-                speedY = 25.0f;
-                gravity = 0.2f;
-            }
-            return true;
-        case 795:
-            if (sequenceIndex == 0) {
-                speedY -= 0.3f;
-                if (HasLanded()) {
-                    SelectSequence(1);
-                    SettleOnGround();
-                }
-            }
-            if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
-            return true;
-        case 797:
-            if (sequenceIndex == 0) {
-                speedY -= gravity;
-                if (HasLanded()) {
-                    NextSequence();
-                    y = GetGroundHeight();
-                    speedY = 0.0f;
-                }
-            } else if (sequenceIndex == 1) {
-                speedX = std::max(speedX - 1.0f, 0.0f);
-                x = std::min(x, 480.0f);
-            }
-            if (AdvanceFrame()) SetAction(kActionStand);
-            return true;
-        case 798: UpdateTumble798(); return true;
+        case 791: StoryLeapStep(10.0f, 25.0f); return true;
+        case 795: StoryDropStep(false, false); return true;
+        case 797: StoryEntranceStep(); return true;
+        case 798: StoryTumbleStep(800.0f, kActionStoryCardPhase, false); return true;
         default: return false;
     }
 }
@@ -171,10 +127,7 @@ void Jandra::UpdateStoryDash707() {
     if (StartFallIfUnsupported()) return;
     if (speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
     if (sequenceIndex == 2) speedX = std::max(speedX - 0.5f, 0.0f);
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         DashBurst(x + 80.0f * facing, x, 80.0f, facing);
@@ -197,10 +150,7 @@ void Jandra::UpdateStoryDash708() {
             SelectSequence(2);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(1)) {
         speedX = -14.0f;
         speedY = 4.0f;
@@ -477,10 +427,7 @@ void Jandra::UpdateSceneActions788() {
         }
     }
     if (s == 20 && actionTicks >= 60) NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(17)) {
         speedX = 0.0f;
         speedY = 12.0f;
@@ -492,36 +439,4 @@ void Jandra::UpdateSceneActions788() {
         gravity = 0.75f;
         SpawnEffect(63, x, y, facing, 1);
     }
-}
-
-void Jandra::UpdateTumble798() {
-    const int16_t s = sequenceIndex;
-    if (s == 0) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            NextSequence();
-            y = GetGroundHeight();
-            speedY = 0.0f;
-        }
-    } else if (s == 1) {
-        speedX -= 0.75f;
-        if (speedX <= 0.0f) {
-            speedX = 0.0f;
-            if (++actionWork1 > 1) {
-                NextSequence();
-                speedX = -5.0f;
-                speedY = 5.0f;
-            }
-        }
-    } else if (s == 2 || s == 3) {
-        speedY -= 0.25f;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(4);
-            PlaySystemSe(30);
-            x = 800.0f;
-            return;
-        }
-    }
-    if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
 }

@@ -160,9 +160,7 @@ private:
         remainingHits = static_cast<int8_t>(n);
         mimicRearm() = n;
     }
-    void RunDown();
     void Effect(int16_t id, float dx, float dy, int8_t effectFacing);
-    void DashTrail(int8_t trailFacing);
     void DashBurst(float dx125, float dy125, float dx126, float dy126, int8_t burstFacing);
 
     // ---- Movement 0..226 (KessinMovement.cpp) ----
@@ -254,7 +252,6 @@ private:
     void UpdateCentreDash();
 
     // ---- Input decision helpers (KessinDecision.cpp) ----
-    bool StartNormalAttack(int16_t action);
     bool TryHandCard(int16_t level);
     void RestartThreeStage();
     bool TryCommands(int16_t level);

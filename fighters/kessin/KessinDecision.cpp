@@ -115,16 +115,16 @@ bool Kessin::TryB(int16_t level) {
     const bool open = CancelOpenByContact();
     if (IsStandingOnGround()) {
         if (actionId == 200 && stickY == 0 && toward && ActionAllowedAt(408, level))
-            return StartNormalAttack(408);
+            return StartAttack(408);
         if (!open || spirit < kOrbPoints) return false;
-        if (down && ActionAllowedAt(402, level)) return StartNormalAttack(402);
-        if (stickY == 0 && toward && ActionAllowedAt(401, level)) return StartNormalAttack(401);
-        if (ActionAllowedAt(400, level)) return StartNormalAttack(400);
+        if (down && ActionAllowedAt(402, level)) return StartAttack(402);
+        if (stickY == 0 && toward && ActionAllowedAt(401, level)) return StartAttack(401);
+        if (ActionAllowedAt(400, level)) return StartAttack(400);
         return false;
     }
     if (!open || spirit < kOrbPoints) return false;
-    if (down && ActionAllowedAt(406, level)) return StartNormalAttack(406);
-    if (ActionAllowedAt(404, level)) return StartNormalAttack(404);
+    if (down && ActionAllowedAt(406, level)) return StartAttack(406);
+    if (ActionAllowedAt(404, level)) return StartAttack(404);
     return false;
 }
 
@@ -133,45 +133,29 @@ bool Kessin::TryC(int16_t level) {
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool ground = IsStandingOnGround();
     if (ground && actionId == 200 && stickY == 0 && toward && ActionAllowedAt(418, level))
-        return StartNormalAttack(418);
+        return StartAttack(418);
     if (spirit < kOrbPoints || !CancelOpenByContact()) return false;
     const int16_t base = ground ? 410 : 414;
-    if (down && ActionAllowedAt(base + 2, level)) return StartNormalAttack(base + 2);
-    if (stickY == 0 && toward && ActionAllowedAt(base + 1, level))
-        return StartNormalAttack(base + 1);
-    if (ActionAllowedAt(base, level)) return StartNormalAttack(base);
+    if (down && ActionAllowedAt(base + 2, level)) return StartAttack(base + 2);
+    if (stickY == 0 && toward && ActionAllowedAt(base + 1, level)) return StartAttack(base + 1);
+    if (ActionAllowedAt(base, level)) return StartAttack(base);
     return false;
-}
-
-bool Kessin::StartNormalAttack(int16_t action) {
-    rotationZ = 0.0f;
-    SetAction(action);
-    ClearRecordedInput();
-    return true;
 }
 
 bool Kessin::TryA(int16_t level) {
     const bool toward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
     const bool back = facing * stickX < 0 || facing * bufferedInput.stickX < 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool up = stickY < 0 || bufferedInput.stickY < 0;
     const bool open = CancelOpenByContact();
-    if (!IsStandingOnGround()) {
-        if (!open) return false;
-        if (up && stickX == 0 && ActionAllowedAt(309, level)) return StartNormalAttack(309);
-        if (down && ActionAllowedAt(308, level)) return StartNormalAttack(308);
-        if (stickY == 0 && toward && ActionAllowedAt(307, level)) return StartNormalAttack(307);
-        if (ActionAllowedAt(306, level)) return StartNormalAttack(306);
-        return false;
-    }
+    if (!IsStandingOnGround()) return TryStandardAirA(level);
     if (actionId == 200 && stickY == 0 && toward && ActionAllowedAt(305, level))
-        return StartNormalAttack(305);
+        return StartAttack(305);
     const float distance = target ? std::abs(x - target->x) : 0.0f;
     if (open) {
-        if (down && toward && ActionAllowedAt(304, level)) return StartNormalAttack(304);
+        if (down && toward && ActionAllowedAt(304, level)) return StartAttack(304);
         if (down) {
-            if (distance > 100.0f && ActionAllowedAt(311, level)) return StartNormalAttack(311);
-            if (ActionAllowedAt(303, level) || actionId == 303) return StartNormalAttack(303);
+            if (distance > 100.0f && ActionAllowedAt(311, level)) return StartAttack(311);
+            if (ActionAllowedAt(303, level) || actionId == 303) return StartAttack(303);
         } else if (stickY == 0 && toward) {
             if (actionId == 305 && sequenceIndex == 0) {
                 rotationZ = 0.0f;
@@ -180,19 +164,19 @@ bool Kessin::TryA(int16_t level) {
                 ClearRecordedInput();
                 return true;
             }
-            if (ActionAllowedAt(302, level)) return StartNormalAttack(302);
+            if (ActionAllowedAt(302, level)) return StartAttack(302);
         }
     }
     if (open && stickY >= 0 && back && (ActionAllowedAt(330, level) || actionId == 330))
-        return StartNormalAttack(330);
+        return StartAttack(330);
     if (actionId >= 300 && contactState != 0 && contactState != 3) {
-        if (actionId == 300) return StartNormalAttack(320);
-        if (actionId == 320) return StartNormalAttack(321);
-        if (actionId == 321) return StartNormalAttack(322);
-        if (actionId == 322) return StartNormalAttack(323);
+        if (actionId == 300) return StartAttack(320);
+        if (actionId == 320) return StartAttack(321);
+        if (actionId == 321) return StartAttack(322);
+        if (actionId == 322) return StartAttack(323);
     }
-    if (distance > 90.0f && ActionAllowedAt(301, level) && open) return StartNormalAttack(301);
-    if (ActionAllowedAt(300, level) && open) return StartNormalAttack(300);
+    if (distance > 90.0f && ActionAllowedAt(301, level) && open) return StartAttack(301);
+    if (ActionAllowedAt(300, level) && open) return StartAttack(300);
     return false;
 }
 

@@ -14,30 +14,8 @@ constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 23.0f, 0.75f},  {11.0
 
 }  // namespace
 
-void Kessin::RunDown() {
-    if (keepMomentum == 0) {
-        ClearVelocity();
-        return;
-    }
-    if (std::fabs(speedX) < 0.5f) {
-        ClearVelocity();
-        keepMomentum = 0;
-    } else {
-        BrakeToZero(0.5f);
-    }
-}
-
 void Kessin::Effect(int16_t id, float dx, float dy, int8_t effectFacing) {
     SpawnEffect(id, x + dx * facing, y + dy, effectFacing, 1);
-}
-
-void Kessin::DashTrail(int8_t trailFacing) {
-    if (actionTicks % 5 != 0) return;
-    const uint32_t r1 = RandomUInt32() % 200u;
-    const uint32_t r2 = RandomUInt32() % 100u;
-    // Screen units: the trail lies on the same side whichever way Kessin faces.
-    SpawnEffect(124, x + 50.0f - static_cast<float>(r2), y + static_cast<float>(r1), trailFacing,
-                1);
 }
 
 void Kessin::DashBurst(float dx125, float dy125, float dx126, float dy126, int8_t burstFacing) {
@@ -72,18 +50,18 @@ void Kessin::UpdateStandCrouch() {
         case 0:
             StartFallIfUnsupported();
             if (speedX == 0.0f) keepMomentum = 0;
-            RunDown();
+            SlideToRest(SlideEnd::BelowStep);
             AdvanceFrame();
             return;
         case 1:
         case 3:
             StartFallIfUnsupported();
-            RunDown();
+            SlideToRest(SlideEnd::BelowStep);
             if (AdvanceFrame() && frameIndex == 0) SetAction(actionId == 1 ? 2 : 0);
             return;
         case 2:
             StartFallIfUnsupported();
-            RunDown();
+            SlideToRest(SlideEnd::BelowStep);
             AdvanceFrame();
             return;
         default: return;
@@ -166,7 +144,7 @@ void Kessin::UpdateForwardDash() {
     if (!guardCancel) SetAfterimages(3, 4, 0x00FFFF00u);
     AdvanceFrame();
     if (sequenceIndex == 1) {
-        DashTrail(facing);
+        DashDust(facing);
         const bool forward = facing * stickX > 0;
         if (!guardCancel && stickY < 0) {
             SetAction(forward ? 212 : 211);
@@ -186,7 +164,7 @@ void Kessin::UpdateBackDash() {
     StartFallIfUnsupported();
     speedX += 1.75f;
     if (speedX > 0.0f) speedX = 0.0f;
-    DashTrail(static_cast<int8_t>(-facing));
+    DashDust(static_cast<int8_t>(-facing));
     if (AdvanceIntoStand()) return;
     if (EnteredFrame(1)) {
         SetHorizontalSpeedScaled(-25.0f);
@@ -203,7 +181,7 @@ void Kessin::UpdateAirDash() {
         return;
     }
     if (back ? sequenceIndex < 3 : (sequenceIndex == 1 || sequenceIndex == 2))
-        DashTrail(back ? static_cast<int8_t>(-facing) : facing);
+        DashDust(back ? static_cast<int8_t>(-facing) : facing);
     const bool ended = AdvanceFrame();
     if (fromGuard && ended) {
         SetAction(9);
@@ -231,7 +209,7 @@ void Kessin::UpdateGuardHop() {
         speedX += 2.0f;
         if (speedX > 0.0f) speedX = 0.0f;
     }
-    if (!IsStandingOnGround()) DashTrail(static_cast<int8_t>(-facing));
+    if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex < 3) {
         speedY -= gravity;
         if (HasLanded()) {

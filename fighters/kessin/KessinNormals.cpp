@@ -46,9 +46,6 @@ void Kessin::GiveOrder(int16_t order, int16_t delay) {
 }
 
 bool Kessin::StartNormal() {
-    auto keepOrClear = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
     switch (actionId) {
         case 300:
         case 301:
@@ -58,11 +55,11 @@ bool Kessin::StartNormal() {
         case 322:
         case 323:
         case 330:
-            keepOrClear();
+            StopUnlessMomentum();
             Arm(1);
             return true;
         case 302:
-            keepOrClear();
+            StopUnlessMomentum();
             Arm(1);
             actionWork5 = 0;
             HoldFlag() = 1;
@@ -135,14 +132,7 @@ bool Kessin::StartNormal() {
 // B on the ground: the bullet at its firing frame.
 void Kessin::UpdateGroundBullet() {
     StartFallIfUnsupported();
-    if (AdvanceFrame()) {
-        SetAction(actionId == 402 ? 2 : 0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(actionId == 402 ? 2 : 0) || EnteredSequenceInto(1, 0)) return;
     FireBullet();
 }
 

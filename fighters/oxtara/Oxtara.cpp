@@ -22,8 +22,8 @@ void Oxtara::ResetForRound() {
 }
 
 void Oxtara::UpdateGuardFlash() {
-    if (actionId < 150 || actionId > 158 || GuardFlashShown() != 0) return;
-    GuardFlashShown() = 1;
+    if (actionId < 150 || actionId > 158 || GuardLatch() != 0) return;
+    GuardLatch() = 1;
     float dx = 85.0f, dy = 90.0f;
     if (actionId <= 153) {
         dx = 35.0f;

@@ -135,10 +135,6 @@ public:
     // damage she deals and takes 1.2 times the damage. Cleared by the round
     // reset.
     int16_t drainTimer = 0;
-    // The guard flash latch (object 998 clears it when it ends).
-    uint8_t& GuardFlashShown() { return fighterFlags[1]; }
-    // Set when an attack starts, cleared the first frame its button is up.
-    uint8_t& HoldFlag() { return fighterFlags[0]; }
 
     // ---- Input decision (OxtaraDecision.cpp) ----
     void DecideAction() override;
@@ -164,7 +160,6 @@ private:
     // ---- Movement 0..226 (OxtaraMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
-    void RunDown();
     void UpdateJump(float sx, float sy);
     void UpdateGetUp(float sx, float sy);
     void UpdateHopDash(bool back);

@@ -71,16 +71,16 @@ bool Oxtara::UpdateMovement() {
         case 0:
             StartFallIfUnsupported();
             if (speedX == 0.0f) keepMomentum = 0;
-            RunDown();
+            SlideToRest();
             AdvanceFrame();
             return true;
         case 1:
         case 3:
-            RunDown();
+            SlideToRest();
             if (AdvanceFrame()) SetAction(actionId == 1 ? 2 : 0);
             return true;
         case 2:
-            RunDown();
+            SlideToRest();
             AdvanceFrame();
             return true;
         case 4:
@@ -144,23 +144,10 @@ bool Oxtara::UpdateMovement() {
     }
 }
 
-void Oxtara::RunDown() {
-    if (!keepMomentum) {
-        ClearVelocity();
-        return;
-    }
-    const float before = speedX;
-    speedX = before > 0.0f ? before - 0.5f : before < 0.0f ? before + 0.5f : 0.0f;
-    if ((before > 0.0f && speedX <= 0.0f) || (before < 0.0f && speedX >= 0.0f)) {
-        ClearVelocity();
-        keepMomentum = 0;
-    }
-}
-
 void Oxtara::UpdateJump(float sx, float sy) {
     if (sequenceIndex == 0) {
         StartFallIfUnsupported();
-        if (!keepMomentum) ClearVelocity();
+        StopUnlessMomentum();
     } else {
         speedY -= gravity;
         if (HasLanded()) {
@@ -238,10 +225,7 @@ void Oxtara::UpdateAirDash(bool back, bool secondStepAtSequence2, int16_t endAct
         SetAction(10);
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(endAction);
-        return;
-    }
+    if (AdvanceInto(endAction)) return;
     const float sign = back ? -1.0f : 1.0f;
     const float lift = back ? 2.0f : -4.0f;
     if (EnteredSequence(1)) {
@@ -305,10 +289,7 @@ void Oxtara::UpdateFlight214() {
         }
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(4)) {
         SetAction(9);
         return;
@@ -333,10 +314,7 @@ void Oxtara::UpdateFlight214() {
 }
 
 void Oxtara::UpdateFlight217() {
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(31);
     if (EnteredSequence(6)) {
         SetAction(9);
@@ -402,10 +380,7 @@ void Oxtara::EndSteeredFlight() {
 void Oxtara::UpdateRush223() {
     StartFallIfUnsupported();
     keepMomentum = 1;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1) && actionWork1 == 0) {
         SetHorizontalSpeedScaled(8.0f);
         Effect(125, 80.0f, 80.0f);

@@ -41,24 +41,15 @@ bool Oxtara::StartNormal() {
         case 303:
         case 321:
         case 322:
-        case 330:
-            if (!keepMomentum) ClearVelocity();
-            contactState = 0;
-            remainingHits = actionId == 321 ? 2 : 1;
-            return true;
+        case 330: StartGroundStrike(actionId == 321 ? 2 : 1); return true;
         case 302:
-            if (!keepMomentum) ClearVelocity();
+            StopUnlessMomentum();
             contactState = 0;
             keepMomentum = 0;
             remainingHits = 1;
             HoldFlag() = 1;
             return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            HoldFlag() = 1;
-            return true;
+        case 304: StartHeldStrike(); return true;
         case 320:
             keepMomentum = 0;
             ArmHits(1);
@@ -177,10 +168,7 @@ bool Oxtara::UpdateNormal() {
                 SetAction(10);
                 return true;
             }
-            if (AdvanceFrame()) {
-                SetAction(9);
-                return true;
-            }
+            if (AdvanceInto(9)) return true;
             if (EnteredFrame(0, 1)) PlaySystemSe(29);
             return true;
         default: return false;
@@ -188,7 +176,7 @@ bool Oxtara::UpdateNormal() {
 }
 
 void Oxtara::UpdateForward302() {
-    if (buttons[0] == 0) HoldFlag() = 0;
+    ReleaseHold(0);
     if (GroundAttackStep(0.5f, 0)) return;
     if (EnteredSequence(1)) {
         SetAction(0);
@@ -225,7 +213,7 @@ void Oxtara::UpdateForward302() {
 }
 
 void Oxtara::UpdateDive307() {
-    if (buttons[0] == 0) HoldFlag() = 0;
+    ReleaseHold(0);
     const int16_t s = sequenceIndex;
     if (s == 0 && (contactState == 2 || contactState == 7)) {
         // Rebounds off what it hit.
@@ -251,14 +239,7 @@ void Oxtara::UpdateDive307() {
         StartFallIfUnsupported();
         SlowTo(2.5f);
     }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9) || EnteredSequenceInto(1, 9)) return;
     if (EnteredSequence(2)) {
         SetAction(0);
         ClearVelocity();
@@ -284,14 +265,7 @@ void Oxtara::UpdateAirDown() {
             SelectSequence(1);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(0) || EnteredSequenceInto(1, 9)) return;
     if (actionId == 308 && EnteredFrame(0, 2)) MeleeTrail(4.0f);
     if (EnteredFrame(0, 3)) {
         PlaySystemSe(29);

@@ -139,6 +139,6 @@ void OxtaraObject::UpdateGuardFlash998() {
     }
     if (AdvanceFrame()) {
         alive = 0;
-        if (o) o->GuardFlashShown() = 0;
+        if (o) o->GuardLatch() = 0;
     }
 }

@@ -66,14 +66,7 @@ void Oxtara::Shot(float angle, float speed, float kind, float dx, float dy, bool
 
 bool Oxtara::StartShot() {
     switch (actionId) {
-        case 305:
-            speedY = 0.0f;
-            keepMomentum = 0;
-            contactState = 0;
-            speedX = 17.5f;
-            remainingHits = 1;
-            gravity = 0.0f;
-            return true;
+        case 305: StartDashAttack(17.5f); return true;
         case 310:
             speedX = 0.0f;
             actionWork1 = 0;
@@ -129,8 +122,7 @@ bool Oxtara::StartShot() {
             return true;
         case 418:
             speedX = 17.5f;
-            if (!keepMomentum) ClearVelocity();
-            ArmHits(1);
+            StartGroundStrike(1);
             return true;
         default: return false;
     }
@@ -143,7 +135,7 @@ bool Oxtara::UpdateShot() {
         case 310: UpdateRush310(); return true;
         case 400:
         case 401: {
-            if (buttons[1] == 0) HoldFlag() = 0;
+            ReleaseHold(1);
             StartFallIfUnsupported();
             if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
@@ -159,10 +151,7 @@ bool Oxtara::UpdateShot() {
         }
         case 402:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(2);
-                return true;
-            }
+            if (AdvanceInto(2)) return true;
             if (EnteredFrame(0, 4)) Volley(8, 30, -55.0f, -45.0f, 10.0f, 30.0f, 135.0f);
             return true;
         case 404:
@@ -174,7 +163,7 @@ bool Oxtara::UpdateShot() {
             return true;
         case 409: AirAttackStep(); return true;
         case 410:
-            if (buttons[2] == 0) HoldFlag() = 0;
+            ReleaseHold(2);
             StartFallIfUnsupported();
             if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
@@ -185,7 +174,7 @@ bool Oxtara::UpdateShot() {
             ShotFan(2.0f);
             return true;
         case 411:
-            if (buttons[2] == 0) HoldFlag() = 0;
+            ReleaseHold(2);
             StartFallIfUnsupported();
             if (AdvanceFrame() || EnteredSequence(1)) {
                 SetAction(0);
@@ -198,10 +187,7 @@ bool Oxtara::UpdateShot() {
             return true;
         case 412:
             StartFallIfUnsupported();
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 4)) Shot(-70.0f, 12.0f, 0.0f, 83.0f, 180.0f, true);
             return true;
         case 414:
@@ -231,7 +217,7 @@ void Oxtara::ShotFan(float kind) {
 // sequence 2 and gives the air actions back.
 void Oxtara::UpdateAirVolley() {
     if (sequenceIndex == 2) StartFallIfUnsupported();
-    if (buttons[1] == 0) HoldFlag() = 0;
+    ReleaseHold(1);
     if (sequenceIndex < 2) {
         speedY -= gravity;
         if (HasLanded()) {
@@ -240,10 +226,7 @@ void Oxtara::UpdateAirVolley() {
             SettleOnGround();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
@@ -271,10 +254,7 @@ void Oxtara::UpdateAirShot() {
             SettleOnGround();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {
         SetAction(9);
         return;
@@ -325,10 +305,7 @@ void Oxtara::UpdateRush310() {
             return;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (sequenceIndex != 1) return;
     if (EnteredSequence(1)) speedX = 15.0f;
     if (actionTicks % 8 == 0) PlaySystemSe(27);

@@ -290,10 +290,7 @@ void Oxtara::UpdateRingDash() {
         y = GetGroundHeight();
     }
     if (sequenceIndex == 2 || (c && sequenceIndex == 5)) SlowTo(2.0f);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(2) || (c && EnteredSequence(5))) {
         SetAction(9);
         return;
@@ -345,7 +342,7 @@ void Oxtara::UpdateSlashes505() {
         if (s == 0 || s == 1 || s == 2 || s == 4) SlowTo(0.4f);
         if (s == 3 && frameIndex >= 9) SlowTo(0.7f);
     }
-    if (buttons[1] == 0) HoldFlag() = 0;
+    ReleaseHold(1);
     if (AdvanceFrame() || EnteredSequence(1) || EnteredSequence(2) || EnteredSequence(3) ||
         EnteredSequence(4)) {
         SetAction(0);
@@ -404,10 +401,7 @@ void Oxtara::UpdateSlashes505() {
 void Oxtara::UpdateSlash506() {
     StartFallIfUnsupported();
     if (sequenceIndex == 0 && speedX > 0.0f) SlowTo(0.4f);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (SlashFollowUp(0)) return;
     if (EnteredFrame(0, 4)) {
         speedX = 30.0f;
@@ -518,10 +512,7 @@ void Oxtara::UpdateChainThrow() {
         }
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && EnteredSequence(4)) {
         SetAction(9);
         return;
@@ -584,10 +575,7 @@ void Oxtara::UpdateUppercut() {
             contactState = 0;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     const bool c = actionId == 541;
     if (EnteredSequence(1)) {
         AddCardGaugeScaled(50);
@@ -603,10 +591,7 @@ void Oxtara::UpdateUppercut() {
 
 void Oxtara::UpdatePillars() {
     StartFallIfUnsupported();
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (!EnteredFrame(0, 4)) return;
     AddCardGaugeScaled(50);
     PayForSpecial(0);
@@ -699,7 +684,7 @@ void Oxtara::UpdateBite() {
 void Oxtara::UpdateDive() {
     const int16_t s = sequenceIndex;
     if (s == 5) StartFallIfUnsupported();
-    if (buttons[1] == 0) HoldFlag() = 0;
+    ReleaseHold(1);
     if (s == 1 || s == 2) speedY -= gravity;
     if (s == 2) {
         if (GetWallSide() != 0) {
@@ -732,10 +717,7 @@ void Oxtara::UpdateDive() {
     } else if (s == 5) {
         SlowTo(5.0f);
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         actionWork1 = 1;
         PayForSpecial(0);
@@ -811,10 +793,7 @@ void Oxtara::UpdateStomp() {
             SelectSequence(6);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         PayForSpecial(0);
         PlayCharacterSe(13);
@@ -840,10 +819,7 @@ void Oxtara::UpdateTwinShots() {
             SelectSequence(3);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     const bool c = actionId == 571;
     if (EnteredSequence(1)) {
         PlayCharacterSe(13);
@@ -867,10 +843,7 @@ void Oxtara::UpdateTwinShots() {
 
 void Oxtara::UpdateVolley599() {
     StartFallIfUnsupported();
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 5)) actionWork1 = 1;
     if (actionWork1 <= 0 || actionWork1 >= 12 || frameIndex >= 7) return;
     const uint32_t r = RandomUInt32() % 35u;

@@ -144,10 +144,7 @@ void Oxtara::UpdateThrow601() {
     }
     StartFallIfUnsupported();
     SpellBackground();
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (!EnteredFrame(0, 12)) return;
     const float speed = triple ? 100.0f : 60.0f;
     Spawn(object, 100.0f, 160.0f, 1, {0.0f, speed, 2.0f});
@@ -187,10 +184,7 @@ void Oxtara::UpdateRisingRush() {
             SelectSequence(last);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (!second && EnteredSequence(5)) {
         SetAction(9);
         return;
@@ -252,10 +246,7 @@ void Oxtara::UpdateWallDive606() {
             NextSequence();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         actionWork1 = 1;
         speedX = -25.0f;
@@ -276,10 +267,7 @@ void Oxtara::UpdateFan607() {
     StartFallIfUnsupported();
     SpellBackground();
     if (sequenceIndex == 1 && actionTicks >= 120) NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 3)) Declare(-53.0f, 76.0f);
     if (EnteredSequence(1)) floatWork3 = AimAtOpponent();
     if (sequenceIndex != 1 || actionTicks % 15 != 0 || floatWork1 >= 4.0f) return;
@@ -292,10 +280,7 @@ void Oxtara::UpdateFan607() {
 void Oxtara::UpdateDrainField608() {
     StartFallIfUnsupported();
     SpellBackground();
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 3)) Declare(-5.0f, 112.0f);
     if (EnteredFrame(0, 4)) {
         Spawn(858, 0.0f, 0.0f, 1, {0.0f, 0.0f, 0.0f});
@@ -310,10 +295,7 @@ void Oxtara::UpdateBurst609() {
     if (s <= 1) SpellBackground();
     if (s == 1 && ++actionWork1 >= 60) NextSequence();
     if (s == 2) SlowTo(1.0f);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     float px = 0.0f, py = 0.0f;
     FramePoint(px, py);
     if (EnteredFrame(0, 6)) DeclareSpellCard(*this, px, py);

@@ -80,10 +80,7 @@ bool Oxtara::UpdateStory() {
         case 740: UpdateFinalRise740(); return true;
         case 741: UpdateFinalSpell741(); return true;
         case 770:
-            if (AdvanceFrame()) {
-                SetAction(700);
-                return true;
-            }
+            if (AdvanceInto(700)) return true;
             if (EnteredFrame(0, 7)) DeclareStoryCard();
             return true;
         case 795:
@@ -106,10 +103,7 @@ bool Oxtara::UpdateStory() {
 void Oxtara::UpdateSystemCard() {
     StartFallIfUnsupported();
     if (actionId == 696) SlowTo(0.5f);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (actionId == 695) {
         if (!EnteredFrame(0, 7)) return;
         PlaySystemCardBurst();
@@ -128,10 +122,7 @@ void Oxtara::UpdateStoryRush707() {
     } else if (sequenceIndex == 2) {
         SlowTo(0.5f);
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredFrame(0, 3)) {
         speedX = 15.0f;
         Effect(125, 80.0f, 80.0f);
@@ -151,10 +142,7 @@ void Oxtara::UpdateStoryHop708() {
             SelectSequence(2);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) {
         speedX = -14.0f;
         speedY = 4.0f;
@@ -223,10 +211,7 @@ void Oxtara::UpdateStoryFan710() {
     } else if (sequenceIndex == 2 && actionTicks >= 60) {
         NextSequence();
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) floatWork3 = AimAtOpponent();
 }
 
@@ -244,10 +229,7 @@ void Oxtara::UpdateStoryPillar711() {
             y = GetGroundHeight();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) speedY = 0.0f;
     if (EnteredSequence(2)) {
         SpawnObject3(850, x, GetGroundHeight(), 1, 0.0f, 0.0f, 0.0f);
@@ -323,10 +305,7 @@ void Oxtara::UpdateCrash720() {
             SelectSequence(6);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) {
         PlayCharacterSe(13);
         speedX = 0.0f;
@@ -375,10 +354,7 @@ void Oxtara::UpdateWallDive721() {
             if (speedX > 0.0f) speedX = 0.0f;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(700);
-        return;
-    }
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) {
         actionWork1 = 1;
         speedX = -30.0f;

@@ -159,7 +159,6 @@ private:
     void SpawnAtAnchor(int16_t id, int8_t layer, std::initializer_list<float> values) {
         Spawn(id, x + AnchorX() * facing, y - AnchorY(), layer, values);
     }
-    void Dust(int8_t effectFacing);
     void Easing();
     void Burst() { SpawnEffect(127, x, y, facing, -1); }
     void Cost();
@@ -241,7 +240,6 @@ private:
     void ChooseFirstPhase(int32_t d);
 
     // ---- Decision helpers (QorviDecision.cpp) ----
-    bool CancelAllowed() const;
     bool TryCards(int16_t level);
     bool TryCommands(int16_t level);
     bool TryNormals(int16_t level);

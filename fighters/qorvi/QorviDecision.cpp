@@ -8,23 +8,19 @@
 
 using namespace qorvi;
 
-bool Qorvi::CancelAllowed() const {
-    return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
-}
-
 bool Qorvi::TryCards(int16_t level) {
     if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
         return false;
     const int32_t card = hand.front().id;
     if (IsStandingOnGround()) {
         if (UseSystemCard(level)) return true;
-        if (card >= 100 && card <= 199 && level <= 50 && CancelAllowed()) {
+        if (card >= 100 && card <= 199 && level <= 50 && CancelOpenByContact()) {
             if (const SkillCard* row = GroundSkillCard(card)) {
                 StartSkillInChain(row->action, SkillOfAction(row->action), level, true);
                 return true;
             }
         }
-        if (card >= 200 && card <= 299 && level <= 100 && stickX == 0 && CancelAllowed()) {
+        if (card >= 200 && card <= 299 && level <= 100 && stickX == 0 && CancelOpenByContact()) {
             if (const int16_t action = SpellAction(card); action != 0) {
                 StartSpellCardAction(action, level);
                 return true;
@@ -32,7 +28,7 @@ bool Qorvi::TryCards(int16_t level) {
         }
         return false;
     }
-    if (level > 50 || !CancelAllowed()) return false;
+    if (level > 50 || !CancelOpenByContact()) return false;
     if (card == 108 && CardLevel(108) >= 1) {
         StartSkillInChain(512, SkillOfAction(512), level, true);
         return true;
@@ -67,71 +63,62 @@ bool Qorvi::TryNormals(int16_t level) {
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool up = stickY < 0 || bufferedInput.stickY < 0;
     const bool neutral = stickY == 0;
-    const bool cancel = CancelAllowed();
+    const bool cancel = CancelOpenByContact();
     const bool orb = spirit >= kOrbPoints;
     const bool contact = contactState != 0 && contactState != 3;
-    auto start = [this](int16_t action) {
-        rotationZ = 0.0f;
-        SetAction(action);
-        ClearRecordedInput();
-        return true;
-    };
     auto ok = [&](int16_t action) { return ActionAllowedAt(action, level); };
     if (DecisionPressed(0)) {
         if (ground) {
-            if (actionId == 200 && neutral && forward && ok(305)) return start(305);
-            if (cancel && down && forward && ok(304)) return start(304);
-            if (cancel && down && (ok(303) || actionId == 303)) return start(303);
-            if (cancel && neutral && forward && ok(302)) return start(302);
-            if (cancel && stickY >= 0 && back && (ok(330) || actionId == 330)) return start(330);
+            if (actionId == 200 && neutral && forward && ok(305)) return StartAttack(305);
+            if (cancel && down && forward && ok(304)) return StartAttack(304);
+            if (cancel && down && (ok(303) || actionId == 303)) return StartAttack(303);
+            if (cancel && neutral && forward && ok(302)) return StartAttack(302);
+            if (cancel && stickY >= 0 && back && (ok(330) || actionId == 330))
+                return StartAttack(330);
             if (contact && actionId == 321) {
-                if (down) return start(324);
-                if (neutral && forward) return start(323);
-                return start(322);
+                if (down) return StartAttack(324);
+                if (neutral && forward) return StartAttack(323);
+                return StartAttack(322);
             }
-            if (contact && actionId == 320) return start(321);
-            if (contact && actionId == 300) return start(320);
+            if (contact && actionId == 320) return StartAttack(321);
+            if (contact && actionId == 300) return StartAttack(320);
             const bool far = target && std::fabs(target->x - x) > 110.0f;
-            if (far && ok(301) && cancel) return start(301);
-            if (ok(300) && cancel) return start(300);
-        } else if (cancel) {
-            if (up && stickX == 0 && ok(309)) return start(309);
-            if (down && ok(308)) return start(308);
-            if (neutral && forward && ok(307)) return start(307);
-            if (ok(306)) return start(306);
+            if (far && ok(301) && cancel) return StartAttack(301);
+            if (ok(300) && cancel) return StartAttack(300);
+        } else if (TryStandardAirA(level)) {
+            return true;
         }
     }
     if (DecisionPressed(1)) {
         if (ground) {
-            if (actionId == 200 && neutral && forward) return start(408);
-            if (cancel && down && orb && ok(402)) return start(402);
+            if (actionId == 200 && neutral && forward) return StartAttack(408);
+            if (cancel && down && orb && ok(402)) return StartAttack(402);
             const bool fan = cancel && neutral && forward;
-            if (fan && orb && ok(401)) return start(401);
-            if (!(fan && !orb) && cancel && orb && ok(400)) return start(400);
+            if (fan && orb && ok(401)) return StartAttack(401);
+            if (!(fan && !orb) && cancel && orb && ok(400)) return StartAttack(400);
         } else if (cancel) {
-            if (down && orb && ok(406)) return start(406);
+            if (down && orb && ok(406)) return StartAttack(406);
             const bool fan = stickY <= 0 && forward;
-            if (fan && orb && ok(405)) return start(405);
-            if (!(fan && !orb) && orb && ok(404)) return start(404);
+            if (fan && orb && ok(405)) return StartAttack(405);
+            if (!(fan && !orb) && orb && ok(404)) return StartAttack(404);
         }
     }
     if (DecisionPressed(2)) {
         if (ground) {
-            if (actionId == 200 && neutral && forward) return start(418);
-            if (cancel && down && orb && ok(412)) return start(412);
+            if (actionId == 200 && neutral && forward) return StartAttack(418);
+            if (cancel && down && orb && ok(412)) return StartAttack(412);
             if (cancel && neutral && forward) {
                 if (!orb) return false;
-                if (ok(411)) return start(411);
+                if (ok(411)) return StartAttack(411);
             }
-            if (cancel && orb && ok(410)) return start(410);
+            if (cancel && orb && ok(410)) return StartAttack(410);
         } else if (cancel) {
             if (stickY <= 0 && forward) {
                 if (!orb) return false;
-                if (ok(415)) return start(415);
+                if (ok(415)) return StartAttack(415);
             }
-            if (orb && ok(414)) return start(414);
+            if (orb && ok(414)) return StartAttack(414);
         }
     }
     return false;

@@ -23,13 +23,6 @@ void Qorvi::Spawn(int16_t id, float px, float py, int8_t layer, std::initializer
     SpawnObjectWith(id, px, py, objectFacing != 0 ? objectFacing : facing, layer, values, 4);
 }
 
-void Qorvi::Dust(int8_t effectFacing) {
-    if (actionTicks % 5 != 0) return;
-    const float a = static_cast<float>(RandomUInt32() % 200u);
-    const float b = static_cast<float>(RandomUInt32() % 100u);
-    SpawnEffect(124, x + 50.0f - b, y + a, effectFacing, 1);
-}
-
 void Qorvi::Easing() {
     if (!keepMomentum) {
         ClearVelocity();
@@ -171,7 +164,7 @@ void Qorvi::UpdateDash() {
         PlaySystemSe(kDashSe);
     }
     if (sequenceIndex != 1) return;
-    Dust(facing);
+    DashDust(facing);
     const bool notToward = facing * stickX < 1;
     if (!guardCancel && stickY < 0) {
         SetAction(notToward ? 211 : 212);
@@ -189,7 +182,7 @@ void Qorvi::UpdateBackDash() {
         if (StartFallIfUnsupported()) return;
     }
     if (seq == 3) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsOnGround()) Dust(back);
+    if (!IsOnGround()) DashDust(back);
     if (seq < 3) {
         speedY -= gravity;
         if (HasLanded()) {
@@ -237,9 +230,9 @@ void Qorvi::UpdateAirDash() {
             return;
         }
     }
-    if (forward && (sequenceIndex == 1 || (!guardCancel && sequenceIndex == 2))) Dust(facing);
+    if (forward && (sequenceIndex == 1 || (!guardCancel && sequenceIndex == 2))) DashDust(facing);
     if (!forward) {
-        if (id == 203 ? sequenceIndex < 3 : sequenceIndex >= 2) Dust(back);
+        if (id == 203 ? sequenceIndex < 3 : sequenceIndex >= 2) DashDust(back);
     }
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) {

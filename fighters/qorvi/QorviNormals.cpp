@@ -21,10 +21,7 @@ constexpr int32_t kWaveDelay = 60, kWaveGauge = 50;
 bool Qorvi::StartNormal() {
     const int16_t id = actionId;
     if (id < 300 || id > 418) return false;
-    auto standard = [this] {
-        if (!keepMomentum) ClearVelocity();
-        ArmHits(1);
-    };
+    auto standard = [this] { StartGroundStrike(1); };
     auto shot = [this](bool hold) {
         contactState = 1;
         ClearVelocity();
@@ -177,10 +174,7 @@ void Qorvi::UpdateGroundMelee() {
             break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 || id == 304 || id == 324 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 303 || id == 304 || id == 324 ? kActionCrouch : kActionStand)) return;
     if ((id == 302 || id == 304) && EnteredSequence(1)) {
         SetAction(id == 304 ? kActionCrouch : kActionStand);
         return;
@@ -380,10 +374,7 @@ void Qorvi::UpdateShots() {
     } else if (StartFallIfUnsupported()) {
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 402 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 402 ? kActionCrouch : kActionStand)) return;
     if ((id == 400 || id == 410 || id == 411) && EnteredSequence(1)) {
         SetAction(kActionStand);
         return;

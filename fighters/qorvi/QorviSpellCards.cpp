@@ -214,11 +214,7 @@ void Qorvi::Update601() {
 void Qorvi::Update605() {
     if (StartFallIfUnsupported()) return;
     if (sequenceIndex == 1 && speedX == 100.0f) speedX = 0.0f;
-    if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand) || EnteredSequenceInto(1, kActionStand)) return;
     if (EnteredSequence(2)) {
         if (contactState == 0) {
             SetAction(kActionStand);

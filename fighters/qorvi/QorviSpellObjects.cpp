@@ -181,16 +181,10 @@ bool QorviObject::StartSpellObject() {
                 if (sequenceIndex == 0) SetColorFromHue(static_cast<int32_t>(RandomInt(360)));
             }
             return true;
-        case 998:
-            rotationZ = 0.0f;
-            rotationY = 60.0f;
-            return true;
+        case 998: StartGuardFlash(); return true;
         case 999:
             SelectP2();
-            if (sequenceIndex == 4) {
-                speedX = ParameterFloat(0);
-                speedY = ParameterFloat(1);
-            }
+            TakeCarrierSpeed();
             return true;
         default: return false;
     }

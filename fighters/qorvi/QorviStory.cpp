@@ -547,7 +547,7 @@ void Qorvi::Update707() {
         PlaySystemSe(31);
     }
     if (sequenceIndex == 1) {
-        Dust(facing);
+        DashDust(facing);
         storyDashTimer -= 1.0f;
         if (storyDashTimer <= 0.0f) NextSequence();
     }
@@ -626,17 +626,8 @@ void Qorvi::UpdateEntry() {
         if (!right) {
             Brake(0.75f);
             x = std::min(x, 480.0f);
-        } else {
-            speedX -= 0.75f;
-            if (speedX <= 0.0f) {
-                speedX = 0.0f;
-                if (++actionWork1 >= 2) {
-                    NextSequence();
-                    speedX = -5.0f;
-                    speedY = 5.0f;
-                    return;
-                }
-            }
+        } else if (TumbleRestThenHop()) {
+            return;
         }
     } else if (right && (s == 2 || s == 3)) {
         speedY -= 0.25f;

@@ -235,7 +235,6 @@ public:
     float orbitSpin = 0.0f;
     void UpdateOrbit();
 
-    uint8_t& HoldFlag() { return fighterFlags[0]; }
     // The current frame's anchor point: x along the facing, y downward.
     float AnchorX() const;
     float AnchorY() const;
@@ -254,14 +253,12 @@ public:
 
 private:
     // ---- Shared notation (TovikMovement.cpp) ----
-    void Gravity() { speedY -= gravity; }
     void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> values,
                int8_t layer = 1);
     void Effect(int16_t id, float dx, float dy, int8_t layer = 1) {
         SpawnEffect(id, x + facing * dx, y + dy, facing, layer);
     }
     void Burst(float dx1, float dy1, float dx2, float dy2, int8_t burstFacing);
-    void MomentumDecay(float d);
 
     // ---- Movement 0..226 (TovikMovement.cpp) ----
     bool StartMovement();
@@ -276,9 +273,6 @@ private:
     // ---- Normal attacks, orbit commands and the charge 500 (TovikNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
-    void Release(int32_t button) {
-        if (buttons[button] == 0) HoldFlag() = 0;
-    }
     // Air landing into sequence s; true when the frame ends.
     bool AirLandInto(int16_t s);
     void OrbCost(int16_t delay) { ConsumeSpirit(200, delay); }
@@ -286,6 +280,7 @@ private:
     // Opponent angle truncated and held within -m..m.
     int32_t OpponentAngle(int32_t m) const;
     void UpdateGroundA();
+    void UpdateDrop409();
     void UpdateHop302();
     void UpdateStrike304();
     void UpdateAirA();
@@ -350,7 +345,6 @@ private:
     // ---- Story actions 770, 788, 795, 797, 798 (TovikStory.cpp) ----
     bool StartStoryAction();
     bool UpdateStoryAction();
-    void UpdateKnockBack(float landingX, int16_t next);
 
     // ---- Story moves 707, 708 and card attacks 710..733 (TovikCardAttacks.cpp) ----
     bool StartCardAttack();

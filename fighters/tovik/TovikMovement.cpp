@@ -49,17 +49,6 @@ void Tovik::Burst(float dx1, float dy1, float dx2, float dy2, int8_t burstFacing
     PlaySystemSe(kWhoosh);
 }
 
-void Tovik::MomentumDecay(float d) {
-    if (!keepMomentum) return;
-    const float before = speedX;
-    if (before > 0.0f) speedX -= d;
-    if (before < 0.0f) speedX += d;
-    if ((before > 0.0f && speedX < 0.0f) || (before < 0.0f && speedX > 0.0f)) {
-        ClearVelocity();
-        keepMomentum = 0;
-    }
-}
-
 // ---- Starts -------------------------------------------------------------------
 
 bool Tovik::StartMovement() {
@@ -88,27 +77,9 @@ bool Tovik::UpdateMovement() {
     const int16_t id = actionId;
     switch (id) {
         case 0:
-            StartFallIfUnsupported();
-            if (speedX == 0.0f) keepMomentum = 0;
-            if (keepMomentum)
-                MomentumDecay(0.5f);
-            else
-                ClearVelocity();
-            AdvanceFrame();
-            return true;
         case 1:
         case 2:
-        case 3: {
-            StartFallIfUnsupported();
-            if (keepMomentum)
-                MomentumDecay(0.5f);
-            else
-                ClearVelocity();
-            const bool ended = AdvanceFrame();
-            if (ended && frameIndex == 0 && id == 1) SetAction(2);
-            if (ended && frameIndex == 0 && id == 3) SetAction(0);
-            return true;
-        }
+        case 3: StanceStep(SlideEnd::PastZero, false); return true;
         case 4:
         case 5:
             StartFallIfUnsupported();
@@ -122,7 +93,7 @@ bool Tovik::UpdateMovement() {
                 StartFallIfUnsupported();
                 if (sequenceIndex == 0 && !keepMomentum) ClearVelocity();
             } else {
-                Gravity();
+                ApplyGravity();
                 if (HasLanded()) {
                     Land();
                     return true;
@@ -138,7 +109,7 @@ bool Tovik::UpdateMovement() {
             return true;
         case 9:
             if (gravity == 0.0f) gravity = 0.6f;
-            Gravity();
+            ApplyGravity();
             if (HasLanded()) {
                 Land();
                 return true;
@@ -199,7 +170,7 @@ void Tovik::UpdateGetUp() {
                          (sequenceIndex == 0 && frameIndex <= (id == 197 ? 4 : 3));
     if (support) StartFallIfUnsupported();
     if (id != 199 && sequenceIndex <= 1) {
-        Gravity();
+        ApplyGravity();
         if (HasLanded() && sequenceIndex <= 1) {
             SettleOnGround();
             SelectSequence(2);
@@ -258,7 +229,7 @@ void Tovik::UpdateBackDash(bool guardCancel) {
     if (sequenceIndex == 3) speedX = std::min(speedX + 2.0f, 0.0f);
     if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex <= 2) {
-        Gravity();
+        ApplyGravity();
         if (HasLanded()) {
             speedY = 0.0f;
             gravity = 0.0f;
@@ -289,7 +260,7 @@ void Tovik::UpdateBackDash(bool guardCancel) {
 void Tovik::UpdateAirDash() {
     const int16_t id = actionId;
     const bool forward = id == 202 || id == 226;
-    if (id != 225 || sequenceIndex >= 1) Gravity();
+    if (id != 225 || sequenceIndex >= 1) ApplyGravity();
     if (HasLanded()) {
         SettleOnGround();
         SetAction(kActionLand);
@@ -342,7 +313,7 @@ void Tovik::UpdateHighJump() {
     }
     if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex > 0) {
-        Gravity();
+        ApplyGravity();
         if (speedY < -20.0f) speedY = -20.0f;
         if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
     }
@@ -361,10 +332,7 @@ void Tovik::UpdateHighJump() {
 
 void Tovik::UpdateFlight() {
     const bool steered = actionId == 214;
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(kWhoosh);
     if (EnteredSequence(6)) {
         SetAction(9);
@@ -389,7 +357,7 @@ void Tovik::UpdateFlight() {
         const float a = Atan2Deg(this->target->y + 100.0f - y, facing * (this->target->x - x));
         target = static_cast<int16_t>(std::trunc(a));
     }
-    if (sequenceIndex == 5 || sequenceIndex == 6) Gravity();
+    if (sequenceIndex == 5 || sequenceIndex == 6) ApplyGravity();
     bool ended = false;
     if (sequenceIndex >= 1 && sequenceIndex <= 4) {
         ++flown;

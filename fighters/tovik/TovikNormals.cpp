@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 
@@ -53,9 +54,6 @@ int32_t Tovik::OpponentAngle(int32_t m) const {
 // ---- Starts -------------------------------------------------------------------
 
 bool Tovik::StartNormal() {
-    auto clearUnlessMomentum = [this] {
-        if (!keepMomentum) ClearVelocity();
-    };
     auto volleyStart = [this] {
         contactState = 0;
         ClearVelocity();
@@ -83,41 +81,11 @@ bool Tovik::StartNormal() {
         orbitCommandTimer = 0;
         orbitCommand = 0;
     };
+    if (StartStandardNormal(17.5f)) return true;
     switch (actionId) {
-        case 418: speedX = 17.5f; [[fallthrough]];
-        case 300:
-        case 301:
-        case 303:
-        case 321:
-        case 322:
-        case 330:
-            clearUnlessMomentum();
-            ArmHits(1);
-            return true;
-        case 302:
-            clearUnlessMomentum();
-            contactState = 0;
-            keepMomentum = 0;
-            remainingHits = 1;
-            HoldFlag() = 1;
-            return true;
-        case 304:
-            keepMomentum = 0;
-            ArmHits(1);
-            ClearVelocity();
-            HoldFlag() = 1;
-            return true;
-        case 305:
-            speedY = 0.0f;
-            keepMomentum = 0;
-            contactState = 0;
+        case 418:
             speedX = 17.5f;
-            remainingHits = 1;
-            gravity = 0.0f;
-            return true;
-        case 306:
-            actionWork1 = 0;
-            ArmHits(1);
+            StartGroundStrike(1);
             return true;
         case 307:
         case 308:
@@ -129,10 +97,6 @@ bool Tovik::StartNormal() {
         case 310:
             actionWork1 = 0;
             gravity = 0.5f;
-            ArmHits(1);
-            return true;
-        case 320:
-            keepMomentum = 0;
             ArmHits(1);
             return true;
         case 400:
@@ -205,54 +169,26 @@ bool Tovik::StartNormal() {
 // ---- Updates ------------------------------------------------------------------
 
 bool Tovik::UpdateNormal() {
-    switch (actionId) {
-        case 300:
-        case 301:
-        case 303:
-        case 305:
-        case 320:
-        case 321:
-        case 322:
-        case 330:
-        case 408:
-        case 418: UpdateGroundA(); return true;
-        case 302: UpdateHop302(); return true;
-        case 304: UpdateStrike304(); return true;
-        case 306:
-        case 307:
-        case 308:
-        case 309: UpdateAirA(); return true;
-        case 310: UpdateDive310(); return true;
-        case 400:
-        case 401:
-        case 404:
-        case 406: UpdateVolley(); return true;
-        case 402: UpdateStream402(); return true;
-        case 409:
-            Gravity();
-            if (HasLanded()) {
-                Land();
-                return true;
-            }
-            if (AdvanceFrame()) SetAction(9);
-            return true;
-        case 410:
-        case 414: UpdateMissile(); return true;
-        case 411:
-        case 415: UpdateBeam(); return true;
-        case 412: UpdateBomb412(); return true;
-        case 416: UpdateDownMissile416(); return true;
-        case 420:
-        case 421:
-        case 422:
-        case 430:
-        case 431:
-        case 432: UpdateOrbitCommand(); return true;
-        case 500: UpdateCharge500(); return true;
-        case 504: UpdateFollowUp504(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Tovik> kRows[] = {
+        {300, 301, &Tovik::UpdateGroundA},        {302, 302, &Tovik::UpdateHop302},
+        {303, 303, &Tovik::UpdateGroundA},        {304, 304, &Tovik::UpdateStrike304},
+        {305, 305, &Tovik::UpdateGroundA},        {306, 309, &Tovik::UpdateAirA},
+        {310, 310, &Tovik::UpdateDive310},        {320, 322, &Tovik::UpdateGroundA},
+        {330, 330, &Tovik::UpdateGroundA},        {400, 401, &Tovik::UpdateVolley},
+        {402, 402, &Tovik::UpdateStream402},      {404, 404, &Tovik::UpdateVolley},
+        {406, 406, &Tovik::UpdateVolley},         {408, 408, &Tovik::UpdateGroundA},
+        {409, 409, &Tovik::UpdateDrop409},        {410, 410, &Tovik::UpdateMissile},
+        {411, 411, &Tovik::UpdateBeam},           {412, 412, &Tovik::UpdateBomb412},
+        {414, 414, &Tovik::UpdateMissile},        {415, 415, &Tovik::UpdateBeam},
+        {416, 416, &Tovik::UpdateDownMissile416}, {418, 418, &Tovik::UpdateGroundA},
+        {420, 422, &Tovik::UpdateOrbitCommand},   {430, 432, &Tovik::UpdateOrbitCommand},
+        {500, 500, &Tovik::UpdateCharge500},      {504, 504, &Tovik::UpdateFollowUp504},
+    };
+    return RunActionRow(*this, kRows);
 }
+
+// The drop after an air attack: gravity, then the landing or the fall.
+void Tovik::UpdateDrop409() { AirAttackStep(); }
 
 void Tovik::UpdateGroundA() {
     const int16_t id = actionId;
@@ -281,10 +217,7 @@ void Tovik::UpdateGroundA() {
         case 418: SlowTo(0.5f); break;
         default: break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 ? 2 : 0);
-        return;
-    }
+    if (AdvanceInto(id == 303 ? 2 : 0)) return;
     switch (id) {
         case 300:
         case 330:
@@ -351,7 +284,7 @@ void Tovik::UpdateGroundA() {
 void Tovik::UpdateHop302() {
     const int16_t s = sequenceIndex;
     if (s == 0 || s == 1 || s == 4) StartFallIfUnsupported();
-    if (frameIndex < 2) Release(0);
+    if (frameIndex < 2) ReleaseHold(0);
     if (sequenceIndex == 0) BrakeForward(0.75f);
     if (EnteredSequence(2)) {
         PlayCharacterSe(17);
@@ -380,7 +313,7 @@ void Tovik::UpdateHop302() {
         if (actionTicks == 2) Effect(kHeldFlash, 0.0f, 68.0f);
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
-        Gravity();
+        ApplyGravity();
         if (HasLanded()) {
             PlayCharacterSe(18);
             SelectSequence(sequenceIndex == 2 ? 4 : 5);
@@ -395,15 +328,8 @@ void Tovik::UpdateHop302() {
 
 void Tovik::UpdateStrike304() {
     BrakeForward(2.0f);
-    Release(0);
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    ReleaseHold(0);
+    if (AdvanceInto(0) || EnteredSequenceInto(1, 0)) return;
     if (EnteredFrame(0, 4)) {
         if (HoldFlag()) {
             NextSequence();
@@ -424,18 +350,15 @@ void Tovik::UpdateStrike304() {
 
 void Tovik::UpdateAirA() {
     const int16_t id = actionId;
-    if (id == 307 || id == 308) Release(0);
-    Gravity();
+    if (id == 307 || id == 308) ReleaseHold(0);
+    ApplyGravity();
     if (id == 309 && speedX > 0.0f) speedX = std::max(speedX - 0.3f, 2.0f);
     if (HasLanded()) {
         Land();
         return;
     }
     if (id == 306 && sequenceIndex == 1 && actionTicks > 12) NextSequence();
-    if (AdvanceFrame()) {
-        SetAction(9);
-        return;
-    }
+    if (AdvanceInto(9)) return;
     if (id == 306) {
         if (EnteredFrame(0, 1)) PlaySystemSe(27);
         return;
@@ -499,7 +422,7 @@ void Tovik::UpdateDive310() {
         SlowTo(1.0f);
         StartFallIfUnsupported();
     } else {
-        Gravity();
+        ApplyGravity();
         if (HasLanded()) {
             SelectSequence(2);
             y = GetGroundHeight();
@@ -508,10 +431,7 @@ void Tovik::UpdateDive310() {
             Connect();
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(stickY > 0 ? 2 : 3);
-        return;
-    }
+    if (AdvanceInto(stickY > 0 ? 2 : 3)) return;
     if (EnteredFrame(0, 7)) PlaySystemSe(29);
 }
 
@@ -520,9 +440,9 @@ void Tovik::UpdateVolley() {
     const Volley& v = VolleyOf(id);
     const bool air = id == 404 || id == 406;
     if (!air || sequenceIndex == 3) StartFallIfUnsupported();
-    if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks <= 4)) Release(1);
+    if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks <= 4)) ReleaseHold(1);
     if (air) {
-        Gravity();
+        ApplyGravity();
         if (AirLandInto(3)) return;
     }
     if (actionWork1 > 0) {
@@ -538,10 +458,7 @@ void Tovik::UpdateVolley() {
             ++actionWork2;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (sequenceIndex == 1) {
         if (!HoldFlag() && actionTicks >= 2 && actionTicks <= 4) {
             NextSequence();
@@ -568,7 +485,7 @@ void Tovik::UpdateVolley() {
 
 void Tovik::UpdateStream402() {
     StartFallIfUnsupported();
-    Release(1);
+    ReleaseHold(1);
     if (actionWork1 >= 0) {
         --actionWork1;
         if (actionWork1 == 0 && sequenceIndex < 4) {
@@ -584,10 +501,7 @@ void Tovik::UpdateStream402() {
             ++actionWork2;
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(2);
-        return;
-    }
+    if (AdvanceInto(2)) return;
     if (sequenceIndex == 3 && (!HoldFlag() || actionTicks >= 30)) {
         NextSequence();
         return;
@@ -603,12 +517,12 @@ void Tovik::UpdateMissile() {
     const bool air = actionId == 414;
     if (air) {
         if (sequenceIndex == 5) StartFallIfUnsupported();
-        Gravity();
+        ApplyGravity();
         if (AirLandInto(5)) return;
     } else {
         StartFallIfUnsupported();
     }
-    Release(2);
+    ReleaseHold(2);
     if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
         const float big = actionWork5 != 0 ? 1.0f : 0.0f;
         if (air) {
@@ -627,10 +541,7 @@ void Tovik::UpdateMissile() {
             Spawn(801, 44.0f, 85.0f, {a, 5.0f, big});
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && EnteredSequence(5)) {
         SetAction(9);
         return;
@@ -661,12 +572,12 @@ void Tovik::UpdateBeam() {
     const bool air = actionId == 415;
     if (air) {
         if (sequenceIndex == 6) StartFallIfUnsupported();
-        Gravity();
+        ApplyGravity();
         if (AirLandInto(6)) return;
     } else {
         StartFallIfUnsupported();
     }
-    if (sequenceIndex < 2) Release(2);
+    if (sequenceIndex < 2) ReleaseHold(2);
     if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
         AddCardGaugeScaled(50);
         PlayCharacterSe(4);
@@ -677,10 +588,7 @@ void Tovik::UpdateBeam() {
         else
             Spawn(803, 44.0f, 85.0f, {0.0f, 0.0f, 4.0f});
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && EnteredSequence(6)) {
         SetAction(9);
         return;
@@ -698,7 +606,7 @@ void Tovik::UpdateBeam() {
 
 void Tovik::UpdateBomb412() {
     StartFallIfUnsupported();
-    if (sequenceIndex < 2) Release(2);
+    if (sequenceIndex < 2) ReleaseHold(2);
     if (sequenceIndex == 2 && frameIndex == 1 && frameTimer == 0) {
         PlayCharacterSe(7);
         Connect();
@@ -706,10 +614,7 @@ void Tovik::UpdateBomb412() {
         AddCardGaugeScaled(50);
         Spawn(802, 70.0f, 162.0f, {0.0f, floatWork1 / 40.0f, 0.0f});
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (sequenceIndex == 1 && actionTicks > 4) {
         if (HoldFlag()) {
             floatWork1 += 1.0f;
@@ -743,17 +648,14 @@ void Tovik::UpdateOrbitCommand() {
     const int16_t landing = id == 422 ? 3 : 5;
     if (!air || sequenceIndex == landing) StartFallIfUnsupported();
     if (air) {
-        Gravity();
+        ApplyGravity();
         if (AirLandInto(landing)) return;
     }
     if ((id == 430 || id == 432) && sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
         slowSpin();
         AddCardGaugeScaled(50);
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 421 || id == 431 ? 2 : 0);
-        return;
-    }
+    if (AdvanceInto(id == 421 || id == 431 ? 2 : 0)) return;
     if (air && EnteredSequence(landing)) {
         SetAction(9);
         return;
@@ -830,17 +732,14 @@ void Tovik::UpdateCharge500() {
         }
     }
     if (sequenceIndex >= 2 && sequenceIndex <= 4) {
-        Gravity();
+        ApplyGravity();
         speedX = std::min(speedX + 0.1f, -1.0f);
         if (HasLanded()) {
             SettleOnGround();
             SelectSequence(5);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 8) && SlotLevel(0) >= 2) NextSequence();
     if (EnteredSequence(1)) {
         Spawn(849, 109.0f, 84.0f, {0.0f, 0.0f, 0.0f});
@@ -857,15 +756,12 @@ void Tovik::UpdateFollowUp504() {
     if (sequenceIndex == 3) StartFallIfUnsupported();
     bonusIndex = 0;
     if (sequenceIndex <= 2) {
-        Gravity();
+        ApplyGravity();
         if (HasLanded()) {
             SettleOnGround();
             SelectSequence(3);
         }
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1) && SlotLevel(0) >= 1) NextSequence();
 }

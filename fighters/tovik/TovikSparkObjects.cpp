@@ -38,16 +38,10 @@ bool TovikObject::StartSparkObject() {
                 remainingHits = 5;
             }
             return true;
-        case 998:
-            rotationZ = 0.0f;
-            rotationY = 60.0f;
-            return true;
+        case 998: StartGuardFlash(); return true;
         case 999:
             SelectP2();
-            if (sequenceIndex == 4) {
-                speedX = P(0);
-                speedY = P(1);
-            }
+            TakeCarrierSpeed();
             return true;
         default: return false;
     }

@@ -191,13 +191,10 @@ bool Tovik::LandInto(int16_t s) {
 void Tovik::UpdateStarThrow() {
     if (sequenceIndex == 3 && StartFallIfUnsupported()) return;
     if (sequenceIndex == 1 || sequenceIndex == 2) {
-        Gravity();
+        ApplyGravity();
         LandInto(3);
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         AddCardGaugeScaled(50);
         float angle = 0.0f;
@@ -218,7 +215,7 @@ void Tovik::UpdateFlameSpin() {
     if (sequenceIndex == 4 && StartFallIfUnsupported()) return;
     if (sequenceIndex >= 1 && sequenceIndex <= 3) {
         speedX = std::max(speedX - 0.75f, 2.0f);
-        Gravity();
+        ApplyGravity();
         if (LandInto(4)) rotationZ = 0.0f;
     }
     if (sequenceIndex == 1) {
@@ -234,10 +231,7 @@ void Tovik::UpdateFlameSpin() {
         SetAction(9);
         return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         Spawn(812, 50.0f, 50.0f, {0.0f, 0.0f, SlotLevel(8) == 4 ? 2.0f : 0.0f});
         Spawn(812, 50.0f, 50.0f, {0.0f, 0.0f, 1.0f});
@@ -281,10 +275,7 @@ void Tovik::UpdateRisingStar() {
         SettleOnGround();
         NextSequence();
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         float aura = 1.0f;
         if (id == 525) {
@@ -313,10 +304,7 @@ void Tovik::UpdateRisingStar() {
 
 void Tovik::UpdateFieldThrow() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 5)) {
         if (actionId == 530)
             Spawn(817, 18.0f, 164.0f, {-70.0f, 30.0f, 0.0f});
@@ -336,14 +324,11 @@ void Tovik::UpdateChargedFlask() {
     if (!air || sequenceIndex == 3) {
         if (StartFallIfUnsupported()) return;
     } else {
-        Gravity();
+        ApplyGravity();
         if (LandInto(3)) return;
     }
     if (buttons[buttonC ? 2 : 1] == 0) HoldFlag() = 0;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && EnteredSequence(3)) {
         SetAction(9);
         return;
@@ -370,17 +355,10 @@ void Tovik::UpdateGeyserFlask() {
     if (!air || sequenceIndex == 1) {
         if (StartFallIfUnsupported()) return;
     } else {
-        Gravity();
+        ApplyGravity();
         if (LandInto(1)) return;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
-    if (EnteredSequence(1)) {
-        SetAction(air ? 9 : 0);
-        return;
-    }
+    if (AdvanceInto(0) || EnteredSequenceInto(1, air ? 9 : 0)) return;
     if (!air && EnteredFrame(0, 5)) {
         AddCardGaugeScaled(50);
         OrbCost(120);
@@ -402,7 +380,7 @@ void Tovik::UpdateGeyserFlask() {
 
 bool Tovik::AirShotLanding() {
     if (sequenceIndex == 5) return StartFallIfUnsupported();
-    Gravity();
+    ApplyGravity();
     return AirLandInto(5);
 }
 
@@ -419,7 +397,8 @@ void Tovik::UpdateWeavingVolley() {
     const bool air = actionId >= 562;
     const bool buttonC = actionId == 561 || actionId == 563;
     if (air ? AirShotLanding() : StartFallIfUnsupported()) return;
-    if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks < 10)) Release(buttonC ? 2 : 1);
+    if (sequenceIndex == 0 || (sequenceIndex == 1 && actionTicks < 10))
+        ReleaseHold(buttonC ? 2 : 1);
     if (actionWork1 > 0 && (sequenceIndex == 2 || sequenceIndex == 3)) {
         if (actionWork1 % 4 == 1) {
             contactState = 1;
@@ -432,10 +411,7 @@ void Tovik::UpdateWeavingVolley() {
         }
         ++actionWork1;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && AirShotAfterTick()) return;
     const float handY = air ? 107.0f : 95.0f;
     if (sequenceIndex == 1) {
@@ -464,7 +440,7 @@ void Tovik::UpdateStarFan() {
     const bool air = actionId >= 572;
     const bool wide = actionId == 571 || actionId == 573;
     if (air ? AirShotLanding() : StartFallIfUnsupported()) return;
-    if (sequenceIndex <= 1) Release(2);  // every version reads button C
+    if (sequenceIndex <= 1) ReleaseHold(2);  // every version reads button C
     if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
         AddCardGaugeScaled(50);
         contactState = 1;
@@ -480,10 +456,7 @@ void Tovik::UpdateStarFan() {
         for (int i = 0; i < 3; ++i)
             Spawn(827, sideX, sideY, {hop, -(rise + 5.0f * static_cast<float>(i)), wave});
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && AirShotAfterTick()) return;
     if (sequenceIndex == 1 && actionTicks > 2) NextSequence();
     if (sequenceIndex == 3 && actionTicks > (wide ? 20 : 10)) NextSequence();
@@ -493,7 +466,7 @@ void Tovik::UpdateAimedBeam() {
     const bool air = actionId >= 567;
     const bool buttonC = actionId == 566 || actionId == 568;
     if (air ? AirShotLanding() : StartFallIfUnsupported()) return;
-    if (sequenceIndex <= 1) Release(buttonC ? 2 : 1);
+    if (sequenceIndex <= 1) ReleaseHold(buttonC ? 2 : 1);
     if (sequenceIndex == 2 && frameIndex == 2 && frameTimer == 0) {
         AddCardGaugeScaled(50);
         contactState = 1;
@@ -506,10 +479,7 @@ void Tovik::UpdateAimedBeam() {
         const float growth = 25.0f + static_cast<float>((air ? 5 : 10) * level);
         Spawn(826, 44.0f, air ? 104.0f : 85.0f, {thickness, growth, 10.0f});
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (air && AirShotAfterTick()) return;
     if (EnteredSequence(1))
         Spawn(826, air ? -48.0f : -24.0f, air ? 104.0f : 95.0f, {0.0f, 0.0f, 4.0f});
@@ -519,10 +489,7 @@ void Tovik::UpdateAimedBeam() {
 
 void Tovik::UpdateBombThrow() {
     if (StartFallIfUnsupported()) return;
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(2, 3)) {
         AddCardGaugeScaled(50);
         OrbCost(120);
@@ -551,9 +518,6 @@ void Tovik::UpdateBurstRow599() {
         }
         ++actionWork1;
     }
-    if (AdvanceFrame()) {
-        SetAction(0);
-        return;
-    }
+    if (AdvanceInto(0)) return;
     if (EnteredFrame(5)) actionWork1 = 1;
 }

@@ -33,47 +33,11 @@ bool Tovik::StartStoryAction() {
     }
 }
 
-void Tovik::UpdateKnockBack(float landingX, int16_t next) {
-    if (sequenceIndex == 0) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            NextSequence();
-            y = GetGroundHeight();
-            speedY = 0.0f;
-            return;
-        }
-    } else if (sequenceIndex == 1) {
-        speedX -= 0.75f;
-        if (speedX <= 0.0f) {
-            speedX = 0.0f;
-            ++actionWork1;
-            if (actionWork1 >= 2) {
-                NextSequence();
-                speedX = -5.0f;
-                speedY = 5.0f;
-            }
-        }
-    } else if (sequenceIndex == 2 || sequenceIndex == 3) {
-        speedY -= 0.25f;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(4);
-            PlaySystemSe(30);
-            x = landingX;
-            return;
-        }
-    }
-    if (AdvanceFrame()) SetAction(next);
-}
-
 bool Tovik::UpdateStoryAction() {
     switch (actionId) {
         case 695:
             if (StartFallIfUnsupported()) return true;
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(0, 4)) {
                 PlaySystemSe(55);
                 for (int i = 0; i < 3; ++i) Effect(140, 0.0f, 100.0f);
@@ -84,10 +48,7 @@ bool Tovik::UpdateStoryAction() {
         case 696:
             if (StartFallIfUnsupported()) return true;
             if (frameIndex > 5) speedX = std::max(speedX - 3.0f, 0.0f);
-            if (AdvanceFrame()) {
-                SetAction(0);
-                return true;
-            }
+            if (AdvanceInto(0)) return true;
             if (EnteredFrame(4)) {
                 speedX = 15.0f;
                 Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
@@ -123,8 +84,8 @@ bool Tovik::UpdateStoryAction() {
             }
             if (AdvanceFrame()) SetAction(kActionStoryCardPhase);
             return true;
-        case 797: UpdateKnockBack(480.0f, 0); return true;
-        case 798: UpdateKnockBack(800.0f, kActionStoryCardPhase); return true;
+        case 797: StoryTumbleStep(480.0f, kActionStand, true); return true;
+        case 798: StoryTumbleStep(800.0f, kActionStoryCardPhase, true); return true;
         default: return false;
     }
 }

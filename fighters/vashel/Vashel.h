@@ -293,7 +293,6 @@ private:
     void SpawnAt(int16_t id, float sx, float sy, int8_t layer, std::initializer_list<float> values);
 
     // ---- Shared notation of the scripts (VashelMovement.cpp) ----
-    void GravityStep() { speedY -= gravity; }
     // landed: action `action`, settled on the ground.
     bool LandInto(int16_t action);
     void Effect(int32_t id, float dx, float dy, int8_t layer, bool reversed = false);
@@ -348,13 +347,11 @@ private:
     void ChargeDolls(bool second);
 
     // ---- Input decision (VashelDecision.cpp) ----
-    bool FreeToAttack() const;
     bool TryCards(int16_t level, bool ground);
     bool TryCommands(int16_t level, bool ground);
     bool TryButtonA(int16_t level, bool ground);
     bool TryButtonB(int16_t level, bool ground);
     bool TryButtonC(int16_t level, bool ground);
-    bool StartNormalAction(int16_t action);
 };
 
 // The character factory's constructor of Vashel.

@@ -7,10 +7,6 @@
 
 using namespace vashel;
 
-bool Vashel::FreeToAttack() const {
-    return actionId < kActionFirstAttack || (contactState != 0 && contactState != 3);
-}
-
 bool Vashel::TryCards(int16_t level, bool ground) {
     if (!CardButtonPressed() || hand.empty() || !CanUseHandCard(0) || dashCardFlag != 0)
         return false;
@@ -29,7 +25,7 @@ bool Vashel::TryCards(int16_t level, bool ground) {
         return true;
     };
     if (ground) {
-        if (skillCard && level <= 50 && FreeToAttack()) {
+        if (skillCard && level <= 50 && CancelOpenByContact()) {
             int32_t action = 0;
             switch (card) {
                 case 100: action = 500; break;
@@ -48,15 +44,15 @@ bool Vashel::TryCards(int16_t level, bool ground) {
             }
             return skill(action);
         }
-        if (level <= 100 && spellCard && stickX == 0 && FreeToAttack() && card <= 211)
+        if (level <= 100 && spellCard && stickX == 0 && CancelOpenByContact() && card <= 211)
             return spell(600 + (card - 200));
         return false;
     }
-    if (level <= 100 && spellCard && stickX == 0 && FreeToAttack()) {
+    if (level <= 100 && spellCard && stickX == 0 && CancelOpenByContact()) {
         const int32_t action = card == 207 ? 657 : card == 209 ? 659 : card == 210 ? 660 : 0;
         return spell(action);
     }
-    if (skillCard && level <= 50 && FreeToAttack()) {
+    if (skillCard && level <= 50 && CancelOpenByContact()) {
         int32_t action = 0;
         switch (card) {
             case 101: action = 522; break;
@@ -121,44 +117,8 @@ bool Vashel::TryCommands(int16_t level, bool ground) {
     return false;
 }
 
-bool Vashel::StartNormalAction(int16_t action) {
-    rotationZ = 0.0f;
-    SetAction(action);
-    ClearRecordedInput();
-    return true;
-}
-
 bool Vashel::TryButtonA(int16_t level, bool ground) {
-    if (!DecisionPressed(0)) return false;
-    const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
-    const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
-    const bool down = stickY > 0 || bufferedInput.stickY > 0;
-    const bool up = stickY < 0 || bufferedInput.stickY < 0;
-    if (!ground) {
-        if (!FreeToAttack()) return false;
-        if (up && stickX == 0 && ActionAllowedAt(309, level)) return StartNormalAction(309);
-        if (down && ActionAllowedAt(308, level)) return StartNormalAction(308);
-        if (stickY == 0 && forward && ActionAllowedAt(307, level)) return StartNormalAction(307);
-        if (ActionAllowedAt(306, level)) return StartNormalAction(306);
-        return false;
-    }
-    if (actionId == 200 && stickY == 0 && forward && ActionAllowedAt(305, level))
-        return StartNormalAction(305);
-    if (!FreeToAttack()) return false;
-    if (down && forward && ActionAllowedAt(304, level)) return StartNormalAction(304);
-    if (down && ActionAllowedAt(303, level)) return StartNormalAction(303);
-    if (stickY == 0 && forward && ActionAllowedAt(302, level)) return StartNormalAction(302);
-    if (stickY >= 0 && back && (ActionAllowedAt(330, level) || actionId == 330))
-        return StartNormalAction(330);
-    if (contactState != 0 && contactState != 3) {
-        if (actionId == 300) return StartNormalAction(320);
-        if (actionId == 320) return StartNormalAction(321);
-        if (actionId == 321) return StartNormalAction(322);
-    }
-    const bool far = target && std::fabs(x - target->x) > 140.0f;
-    if (far && ActionAllowedAt(301, level)) return StartNormalAction(301);
-    if (ActionAllowedAt(300, level)) return StartNormalAction(300);
-    return false;
+    return DecisionPressed(0) && TryStandardButtonA(level, ground, false, 140.0f);
 }
 
 bool Vashel::TryButtonB(int16_t level, bool ground) {
@@ -167,22 +127,22 @@ bool Vashel::TryButtonB(int16_t level, bool ground) {
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool orb = spirit >= kOrbPoints;
     if (ground) {
-        if (actionId == 200 && stickY == 0 && forward) return StartNormalAction(408);
-        if (!FreeToAttack()) return false;
-        if (down && orb && ActionAllowedAt(402, level)) return StartNormalAction(402);
+        if (actionId == 200 && stickY == 0 && forward) return StartAttack(408);
+        if (!CancelOpenByContact()) return false;
+        if (down && orb && ActionAllowedAt(402, level)) return StartAttack(402);
         if (stickY == 0 && forward) {
             if (!orb) return false;
-            if (ActionAllowedAt(401, level)) return StartNormalAction(401);
+            if (ActionAllowedAt(401, level)) return StartAttack(401);
         }
-        if (orb && ActionAllowedAt(400, level)) return StartNormalAction(400);
+        if (orb && ActionAllowedAt(400, level)) return StartAttack(400);
         return false;
     }
-    if (!FreeToAttack()) return false;
+    if (!CancelOpenByContact()) return false;
     if (down) {
         if (!orb) return false;
-        if (ActionAllowedAt(406, level)) return StartNormalAction(406);
+        if (ActionAllowedAt(406, level)) return StartAttack(406);
     }
-    if (orb && ActionAllowedAt(404, level)) return StartNormalAction(404);
+    if (orb && ActionAllowedAt(404, level)) return StartAttack(404);
     return false;
 }
 
@@ -191,16 +151,16 @@ bool Vashel::TryButtonC(int16_t level, bool ground) {
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool orb = spirit >= kOrbPoints;
-    if (ground && actionId == 200 && stickY == 0 && forward) return StartNormalAction(418);
-    if (!FreeToAttack()) return false;
+    if (ground && actionId == 200 && stickY == 0 && forward) return StartAttack(418);
+    if (!CancelOpenByContact()) return false;
     const int16_t low = ground ? 412 : 416, ahead = ground ? 411 : 415, plain = ground ? 410 : 414;
-    if (down && orb && ActionAllowedAt(low, level)) return StartNormalAction(low);
+    if (down && orb && ActionAllowedAt(low, level)) return StartAttack(low);
     if (stickY == 0 && forward) {
         if (!orb) return false;
-        if (ActionAllowedAt(ahead, level)) return StartNormalAction(ahead);
+        if (ActionAllowedAt(ahead, level)) return StartAttack(ahead);
     }
     if (!orb || !ActionAllowedAt(plain, level)) return false;
-    return StartNormalAction(plain);
+    return StartAttack(plain);
 }
 
 void Vashel::DecideAction() {

@@ -122,9 +122,9 @@ void Vashel::UpdateStandCrouch() {
 void Vashel::UpdateJump() {
     if (sequenceIndex == 0) {
         StartFallIfUnsupported();
-        if (!keepMomentum) ClearVelocity();
+        StopUnlessMomentum();
     } else {
-        GravityStep();
+        ApplyGravity();
         if (LandInto(kActionLand)) return;
     }
     AdvanceFrame();
@@ -183,7 +183,7 @@ void Vashel::UpdateBackStep() {
     }
     if (!IsStandingOnGround()) DashDust(true);
     if (sequenceIndex <= 2) {
-        GravityStep();
+        ApplyGravity();
         if (HasLanded()) {
             speedY = 0.0f;
             y = GetGroundHeight();
@@ -206,7 +206,7 @@ void Vashel::UpdateBackStep() {
 void Vashel::UpdateAirDash() {
     const int16_t id = actionId;
     const bool forward = id == 202 || id == 226;
-    GravityStep();
+    ApplyGravity();
     if (HasLanded()) {
         SettleOnGround();
         SetAction(kActionLand);
@@ -243,7 +243,7 @@ void Vashel::UpdateHighJump() {
     if (LandInto(kActionLand)) return;
     if (!IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
     if (sequenceIndex >= 1) {
-        GravityStep();
+        ApplyGravity();
         speedY = std::max(speedY, -20.0f);
     }
     AdvanceFrame();
@@ -286,7 +286,7 @@ void Vashel::UpdateFlight() {
     } else {
         actionWork2 = StickAngle(stickY, stickX * facing, actionWork2);
     }
-    if (s == 5 || s == 6) GravityStep();
+    if (s == 5 || s == 6) ApplyGravity();
     if (s >= 1 && s <= 4) {
         const bool calm = weather == 0;
         TurnFlight(actionWork2, homing ? (calm ? 0.75f : 0.25f) : (calm ? 1.5f : 0.5f));

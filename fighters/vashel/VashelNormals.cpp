@@ -13,13 +13,10 @@ bool Vashel::StartNormal() {
         case 300:
         case 303:
         case 321:
-        case 330:
-            if (!keepMomentum) ClearVelocity();
-            ArmHits(1);
-            return true;
+        case 330: StartGroundStrike(1); return true;
         case 301:
         case 302:
-            if (!keepMomentum) ClearVelocity();
+            StopUnlessMomentum();
             contactState = 0;
             return true;
         case 304:
@@ -174,10 +171,7 @@ void Vashel::UpdateQuickNormal() {
             break;
         default: MomentumBrake(0.5f); break;
     }
-    if (AdvanceFrame()) {
-        SetAction(id == 303 || id == 304 ? kActionCrouch : kActionStand);
-        return;
-    }
+    if (AdvanceInto(id == 303 || id == 304 ? kActionCrouch : kActionStand)) return;
     switch (id) {
         case 300:
         case 330: SwingAt(2, 27); break;
@@ -215,7 +209,7 @@ void Vashel::UpdateQuickNormal() {
 // 306, 308 and 409: air normals that land into 10 and end falling.
 void Vashel::UpdateAirNormal() {
     const int16_t id = actionId;
-    GravityStep();
+    ApplyGravity();
     if (LandInto(kActionLand)) return;
     if (AdvanceInto(9)) return;
     if (id == 306 && EnteredFrame(4)) PlaySystemSe(27);
@@ -243,7 +237,7 @@ void Vashel::UpdateAirLandingNormal() {
     if (sequenceIndex == landing) {
         StartFallIfUnsupported();
     } else if (fan || frameIndex >= 11) {
-        GravityStep();
+        ApplyGravity();
         if (LandIntoSequence(landing)) return;
     }
     if (AdvanceInto(kActionStand)) return;
@@ -282,11 +276,7 @@ void Vashel::UpdateHeldFollowUp() {
     StartFallIfUnsupported();
     speedX = std::max(speedX - 1.5f, 0.0f);
     ReleaseHold(kButtonA);
-    if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (AdvanceInto(kActionStand) || EnteredSequenceInto(1, kActionStand)) return;
     if (sequenceIndex == 0) {
         if (EnteredFrame(7)) {
             if (HoldFlag() == 1) {
@@ -335,7 +325,7 @@ void Vashel::UpdateGroundShot() {
 void Vashel::UpdateAirShot() {
     const float variant = actionId == 406 ? 1.0f : 0.0f;
     if (sequenceIndex == 8) StartFallIfUnsupported();
-    if (sequenceIndex == 3 || sequenceIndex == 7) GravityStep();
+    if (sequenceIndex == 3 || sequenceIndex == 7) ApplyGravity();
     if (sequenceIndex < 8 && LandIntoSequence(8)) return;
     ReleaseHold(kButtonB);
     if (AdvanceInto(kActionStand)) return;
@@ -383,7 +373,7 @@ void Vashel::UpdateAirRelayShot() {
     if (sequenceIndex == 2) StartFallIfUnsupported();
     ReleaseHold(kButtonC);
     const bool late = sequenceIndex == 1 && frameIndex >= 12;
-    if (late) GravityStep();
+    if (late) ApplyGravity();
     if ((sequenceIndex == 0 || late) && LandIntoSequence(2)) return;
     if (AdvanceInto(kActionStand)) return;
     if (sequenceIndex == 0) {

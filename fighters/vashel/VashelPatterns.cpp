@@ -109,7 +109,7 @@ bool Vashel::UpdatePattern() {
         }
         case 730:
             if (sequenceIndex == 0) StartFallIfUnsupported();
-            if (sequenceIndex == 1) GravityStep();
+            if (sequenceIndex == 1) ApplyGravity();
             if (starsAndHold(2, actionWork1)) return true;
             if (sequenceIndex == 2 || sequenceIndex == 3) {
                 speedX *= 0.98f;

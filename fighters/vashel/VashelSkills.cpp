@@ -94,7 +94,7 @@ bool Vashel::UpdateSkill() {
             if (sequenceIndex == 3) {
                 StartFallIfUnsupported();
             } else {
-                GravityStep();
+                ApplyGravity();
                 if (LandIntoSequence(3)) return true;
             }
             if (AdvanceInto(kActionStand)) return true;
@@ -149,7 +149,7 @@ bool Vashel::UpdateSkill() {
                 if (sequenceIndex == 4) {
                     StartFallIfUnsupported();
                 } else {
-                    GravityStep();
+                    ApplyGravity();
                     if (LandIntoSequence(4)) return true;
                 }
             } else {

@@ -232,7 +232,7 @@ bool Vashel::UpdateSpell() {
                 return true;
             }
             if (sequenceIndex == 2 || sequenceIndex == 3) {
-                GravityStep();
+                ApplyGravity();
                 if (LandIntoSequence(4)) return true;
             }
             if (advance()) return true;
@@ -246,7 +246,7 @@ bool Vashel::UpdateSpell() {
             if (sequenceIndex == 5) {
                 StartFallIfUnsupported();
             } else {
-                GravityStep();
+                ApplyGravity();
                 if (LandIntoSequence(5)) return true;
             }
             if (sequenceIndex <= 2) SpellBackground();
@@ -271,7 +271,7 @@ bool Vashel::UpdateSpell() {
             // The slow fall pauses while her own time stop runs.
             if (sequenceIndex <= 2 && timeStop == 0) speedY -= 0.05f;
             if (sequenceIndex == 3) {
-                GravityStep();
+                ApplyGravity();
                 if (HasLanded()) {
                     SettleOnGround();
                     NextSequence();

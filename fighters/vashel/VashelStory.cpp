@@ -80,7 +80,7 @@ bool Vashel::UpdateStoryAction() {
             return true;
         case 750:
             if (sequenceIndex >= 1 && sequenceIndex <= 3) {
-                GravityStep();
+                ApplyGravity();
                 if (HasLanded()) {
                     y = GetGroundHeight();
                     SelectSequence(4);
@@ -138,7 +138,7 @@ bool Vashel::UpdateStoryAction() {
         case 798: {
             const bool left = id == 797;
             if (sequenceIndex <= 2) {
-                GravityStep();
+                ApplyGravity();
                 if (HasLanded()) {
                     PlaySystemSe(30);
                     SelectSequence(3);

@@ -115,7 +115,7 @@ bool Vashel::UpdateThrowSkill() {
             if (s == 8 || (ground && (s == 0 || s == 4))) StartFallIfUnsupported();
             ReleaseHold(cButton ? kButtonC : kButtonB);
             if (s == 1 || s == 2 || s == 3 || s == 5 || s == 6 || s == 7) {
-                GravityStep();
+                ApplyGravity();
                 if (LandIntoSequence(8)) return true;
             }
             if (AdvanceInto(kActionStand)) return true;
@@ -203,7 +203,7 @@ bool Vashel::UpdateThrowSkill() {
                 return true;
             }
             if (sequenceIndex == 3 || sequenceIndex == 7) {
-                GravityStep();
+                ApplyGravity();
                 if (LandIntoSequence(8)) return true;
             }
             if (AdvanceInto(kActionStand)) return true;
@@ -238,7 +238,7 @@ bool Vashel::UpdateThrowSkill() {
             if (air) {
                 if (s <= 2) speedY -= 0.1f;
                 if (s == 3) {
-                    GravityStep();
+                    ApplyGravity();
                     if (HasLanded()) {
                         SettleOnGround();
                         NextSequence();

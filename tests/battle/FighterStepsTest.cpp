@@ -450,6 +450,40 @@ TEST_F(FighterStepsTest, PlainMovementLeavesToTheFighterWhatItsNumbersDoNotGive)
     EXPECT_FLOAT_EQ(a->speedX, 1.25f);
 }
 
+TEST_F(FighterStepsTest, EnteringTheSecondSequenceStartsTheGivenActionOnce) {
+    book.Add(1310, 2, 1, 2, false);  // two sequences of one 2-tick frame
+    a->SetAction(1310);
+    int updates = 0;
+    bool started = false;
+    while (!started && updates < 20) {
+        a->AdvanceFrame();
+        started = a->EnteredSequenceInto(1, kActionStand);
+        if (!started) {
+            EXPECT_EQ(a->actionId, 1310) << updates;
+        }
+        ++updates;
+    }
+    EXPECT_TRUE(started);
+    EXPECT_EQ(a->actionId, kActionStand);
+    EXPECT_EQ(updates, 2) << "sequence 1 begins after the first frame's 2 ticks";
+}
+
+TEST_F(FighterStepsTest, TheCarrierTakesItsSpeedOnlyInSequenceFourAndTheFlashStandsTurned) {
+    TestObject* carrier = Spawn(kFlight, 500.0f, 300.0f, {3.0f, -2.0f, 0.0f});
+    for (int s : {3, 4}) {
+        carrier->SelectSequence(s);
+        carrier->speedX = carrier->speedY = 0.0f;
+        carrier->TakeCarrierSpeed();
+        EXPECT_FLOAT_EQ(carrier->speedX, s == 4 ? 3.0f : 0.0f) << s;
+        EXPECT_FLOAT_EQ(carrier->speedY, s == 4 ? -2.0f : 0.0f) << s;
+    }
+    TestObject* flash = Spawn(kShortObject, 500.0f, 300.0f, {});
+    flash->rotationZ = 30.0f;
+    flash->StartGuardFlash();
+    EXPECT_EQ(flash->rotationZ, 0.0f);
+    EXPECT_EQ(flash->rotationY, 60.0f);
+}
+
 TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {
     TestObject* o = Spawn(kShortObject, 500.0f, 300.0f, {90.0f, 4.0f, 0.0f});
     o->VelocityFromParameters();
@@ -629,6 +663,15 @@ TEST_F(FighterStepsTest, TheStandardAButtonPicksTheNormalByStickPlaceAndContact)
         EXPECT_EQ(started, r.expected >= 0) << r.name;
         if (r.expected >= 0) EXPECT_EQ(a->actionId, r.expected) << r.name;
     }
+    // The far normal's distance is the fighter's: 140 away is beyond 120 but
+    // not beyond 140.
+    a->stickX = a->stickY = 0;
+    b->x = a->x + 140.0f;
+    for (float farDistance : {120.0f, 140.0f}) {
+        a->SetAction(0);
+        EXPECT_TRUE(a->TryStandardButtonA(1, true, false, farDistance));
+        EXPECT_EQ(a->actionId, farDistance == 120.0f ? 301 : 300) << farDistance;
+    }
 }
 
 TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
@@ -648,6 +691,176 @@ TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
     EXPECT_EQ(effects[0].facing, -1);
     EXPECT_EQ(effects[0].x, 450.0f - static_cast<float>(across));
     EXPECT_EQ(effects[0].y, static_cast<float>(up));
+    a->DashDust(1, 123);
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[1].id, 123) << "a fighter's own dust effect";
+}
+
+}  // namespace
+
+namespace {
+
+class NormalStartsTest : public battletest::ObjectWorld {};
+
+// The ground strike keeps a slide only while the momentum is kept; the held
+// strike always stands still and drops the momentum.
+TEST_F(NormalStartsTest, GroundAndHeldStrikesArmAndStopAsTheMomentumSays) {
+    for (uint8_t momentum : {0, 1}) {
+        a->keepMomentum = momentum;
+        a->speedX = 3.0f;
+        a->speedY = 1.0f;
+        a->contactState = 2;
+        a->remainingHits = 0;
+        a->StartGroundStrike(3);
+        EXPECT_FLOAT_EQ(a->speedX, momentum ? 3.0f : 0.0f) << int(momentum);
+        EXPECT_FLOAT_EQ(a->speedY, momentum ? 1.0f : 0.0f) << int(momentum);
+        EXPECT_EQ(a->contactState, 0);
+        EXPECT_EQ(a->remainingHits, 3);
+        EXPECT_EQ(a->keepMomentum, momentum) << "the ground strike leaves the momentum";
+
+        a->speedX = 3.0f;
+        a->contactState = 2;
+        a->HoldFlag() = 0;
+        a->StartHeldStrike();
+        EXPECT_FLOAT_EQ(a->speedX, 0.0f);
+        EXPECT_EQ(a->keepMomentum, 0);
+        EXPECT_EQ(a->contactState, 0);
+        EXPECT_EQ(a->remainingHits, 1);
+        EXPECT_EQ(a->HoldFlag(), 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class StandardNormalTest : public battletest::ObjectWorld {
+protected:
+    void SetUp() override {
+        ObjectWorld::SetUp();
+        for (int id : {300, 302, 304, 305, 306, 307, 320, 330}) book.Add(id, 1);
+    }
+};
+
+// Each shared start from a sliding, kept-momentum state: what it keeps of the
+// slide and the momentum, and what it arms.
+TEST_F(StandardNormalTest, SharedStartsKeepOrDropTheSlideAsTheirRowSays) {
+    struct Row {
+        int16_t action;
+        float speedX;
+        uint8_t momentum, hold;
+        int8_t hits;
+    } rows[] = {
+        {300, 3.0f, 1, 0, 1},  {330, 3.0f, 1, 0, 1}, {302, 3.0f, 0, 1, 1}, {304, 0.0f, 0, 1, 1},
+        {305, 12.0f, 0, 0, 1}, {306, 3.0f, 1, 0, 1}, {320, 3.0f, 0, 0, 1},
+    };
+    for (const Row& r : rows) {
+        a->SetAction(r.action);
+        a->keepMomentum = 1;
+        a->speedX = 3.0f;
+        a->gravity = 0.5f;
+        a->contactState = 2;
+        a->remainingHits = 0;
+        a->HoldFlag() = 0;
+        a->actionWork1 = 7;
+        ASSERT_TRUE(a->StartStandardNormal(12.0f)) << r.action;
+        EXPECT_FLOAT_EQ(a->speedX, r.speedX) << r.action;
+        EXPECT_EQ(a->keepMomentum, r.momentum) << r.action;
+        EXPECT_EQ(a->HoldFlag(), r.hold) << r.action;
+        EXPECT_EQ(a->remainingHits, r.hits) << r.action;
+        EXPECT_EQ(a->contactState, 0) << r.action;
+        if (r.action == 306) {
+            EXPECT_EQ(a->actionWork1, 0);
+        }
+        if (r.action == 305) {
+            EXPECT_EQ(a->gravity, 0.0f);
+        }
+    }
+    a->SetAction(307);
+    EXPECT_FALSE(a->StartStandardNormal(12.0f)) << "the air normals are the fighters' own";
+}
+
+}  // namespace
+
+namespace {
+
+class StoryStepsTest : public battletest::ObjectWorld {
+protected:
+    void SetUp() override {
+        ObjectWorld::SetUp();
+        book.Add(700, 1);
+        book.Add(791, 2, 1, 1, false);  // one tick a sequence: the leap's sequence 1 comes next
+        for (int id : {797, 798}) book.Add(id, 5, 1, 100, false);
+        Environment::SetGroundHeight(0.0f, 1279.0f, 0.0f);
+    }
+    void TearDown() override {
+        ClearGroundHeights();
+        ObjectWorld::TearDown();
+    }
+};
+
+TEST_F(StoryStepsTest, TheLeapNeverFallsAndLeavesTheGroundAtItsSpeeds) {
+    a->SetAction(791);
+    a->speedY = 0.5f;
+    a->gravity = 1.0f;
+    a->groundAwareMovement = 1;
+    a->StoryLeapStep(10.0f, 25.0f);
+    ASSERT_EQ(a->sequenceIndex, 1);
+    EXPECT_FLOAT_EQ(a->speedX, 10.0f);
+    EXPECT_FLOAT_EQ(a->speedY, 25.0f);
+    EXPECT_FLOAT_EQ(a->gravity, 0.2f);
+    EXPECT_EQ(a->groundAwareMovement, 0);
+    a->speedY = 0.1f;
+    a->StoryLeapStep(10.0f, 25.0f);
+    EXPECT_EQ(a->actionId, 700) << "the animation's end returns to the story pose";
+    EXPECT_FLOAT_EQ(a->speedY, 0.0f) << "the rise stops, it never falls";
+}
+
+TEST_F(StoryStepsTest, TheEntranceLandsThenSlidesNoFurtherThanItsSide) {
+    struct Row {
+        int16_t action;
+        float x, expectedX;
+    } rows[] = {{797, 600.0f, 480.0f}, {797, 300.0f, 300.0f}, {798, 600.0f, 800.0f}};
+    for (const Row& r : rows) {
+        a->SetAction(r.action);
+        a->y = 0.0f;
+        a->speedY = -1.0f;
+        a->gravity = 1.0f;
+        a->StoryEntranceStep();
+        ASSERT_EQ(a->sequenceIndex, 1) << r.action;
+        EXPECT_EQ(a->y, 0.0f);
+        EXPECT_EQ(a->speedY, 0.0f);
+        a->x = r.x;
+        a->speedX = 0.5f;
+        a->StoryEntranceStep();
+        EXPECT_FLOAT_EQ(a->x, r.expectedX) << r.action;
+        EXPECT_FLOAT_EQ(a->speedX, 0.0f) << "slows by 1, not below rest";
+    }
+}
+
+TEST_F(StoryStepsTest, TheTumbleRestsTwoUpdatesThenHopsBackAndLandsAtItsPlace) {
+    a->SetAction(798);
+    a->y = 0.0f;
+    a->speedY = -1.0f;
+    a->gravity = 1.0f;
+    a->StoryTumbleStep(800.0f, 700, true);
+    ASSERT_EQ(a->sequenceIndex, 1);
+    a->speedX = 1.0f;
+    a->StoryTumbleStep(800.0f, 700, true);
+    EXPECT_FLOAT_EQ(a->speedX, 0.25f);
+    a->StoryTumbleStep(800.0f, 700, true);
+    EXPECT_EQ(a->sequenceIndex, 1) << "the first update at rest only counts";
+    a->StoryTumbleStep(800.0f, 700, true);
+    ASSERT_EQ(a->sequenceIndex, 2) << "the second hops back";
+    EXPECT_FLOAT_EQ(a->speedX, -5.0f);
+    EXPECT_FLOAT_EQ(a->speedY, 5.0f);
+    a->y = 0.0f;
+    a->x = 650.0f;
+    a->speedY = -1.0f;
+    a->StoryTumbleStep(800.0f, 700, true);
+    EXPECT_EQ(a->sequenceIndex, 4);
+    EXPECT_EQ(a->x, 800.0f);
+    EXPECT_EQ(a->y, 0.0f);
 }
 
 // The high jump takes off on entering its sequence 1 with the launch of its

@@ -69,7 +69,7 @@ TEST(OxtaraPrologue, OneGuardFlashPerGuardChainAtTheGuardsPoint) {
     EXPECT_EQ(Count(o, 998), 1u) << "the latch holds through the chain";
     for (int i = 0; i < 100 && Count(o, 998) != 0; ++i) o.objectManager->Update();
     EXPECT_EQ(Count(o, 998), 0u);
-    EXPECT_EQ(o.GuardFlashShown(), 0) << "the flash clears the latch as it ends";
+    EXPECT_EQ(o.GuardLatch(), 0) << "the flash clears the latch as it ends";
 }
 
 TEST(OxtaraDecision, ButtonAByStickDistanceContactAndAir) {

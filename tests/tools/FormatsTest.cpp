@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <stdexcept>
@@ -12,6 +13,8 @@
 #include "tests/fixtures/Fixtures.h"
 #include "tools/Archive.h"
 #include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
 
 namespace {
 
@@ -296,6 +299,22 @@ TEST_F(ConvertForPackingTest, ConvertedArchiveLoadsLikeTheAuthoringFiles) {
                          tools::EncodeConvertedImage(tools::Image::Blank(32, 1, 1)));
     ImageData extra;
     EXPECT_FALSE(LoadImageResource(extra, "data/extra.bmp"));
+}
+
+// The fighters' sample decks: one CSV row of ids under the fighter's folder;
+// a run of looping sequences as one mask.
+TEST(SampleFighterData, DeckIsOneRowOfIdsAndSequenceRunsAreMasks) {
+    std::vector<tools::ArchiveEntry> entries;
+    const int deck[] = {100, 219, 7};
+    tools::AddSampleDeck(entries, "feldra", deck);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "data/csv/feldra/deck.csv");
+    const std::string text(entries[0].data.begin(), entries[0].data.end());
+    EXPECT_EQ(text.rfind("100,219,7", 0), 0u) << text;
+    EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 1) << "one row";
+    static_assert(tools::Seqs(1, 3) == 0b1110u);
+    static_assert(tools::Seqs(4, 4) == tools::Seq(4));
+    static_assert(tools::Seqs(2, 1) == 0u, "an empty run");
 }
 
 }  // namespace
