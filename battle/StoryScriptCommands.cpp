@@ -9,6 +9,28 @@ void FixStoryCamera(CharacterEx& c, bool on) {
     c.FixCameraScale(flag, 1.0f);
 }
 
+bool RunCameraPanCommand(CharacterEx& c, int32_t command) {
+    const auto pin = [&c] {
+        c.FixCameraCentreX(1, 640.0f);
+        c.FixCameraHeight(1, static_cast<float>(c.actionWork1));
+        c.FixCameraScale(1, 1.0f);
+    };
+    if (command == 1) {
+        c.x = 100.0f;
+        c.actionWork1 = 640;
+        c.actionWork2 = 0;
+        pin();
+        g_battleCamera.SnapToTarget();
+        return false;
+    }
+    pin();
+    c.actionWork1 = static_cast<int16_t>(c.actionWork1 - 5);
+    if (c.actionWork1 > 0) return true;
+    c.actionWork1 = 0;
+    ++c.actionWork2;
+    return c.actionWork2 < 60;
+}
+
 void EnterStoryScene(CharacterEx& c, int32_t action, float x, float y, float speedX) {
     c.SetAction(action);
     c.x = x;

@@ -46,6 +46,13 @@ inline void StandAt(CharacterEx& c, float x) {
 // all off.
 void FixStoryCamera(CharacterEx& c, bool on);
 
+// The camera pan of commands 1 and 2 at centre 640 and scale 1: 1 puts the
+// fighter at x 100 and pins the camera at height 640 (snapped); each 2 pins
+// it at the height actionWork1 and lowers that by 5; from the call that
+// reaches 0 on, the calls are counted (actionWork2) and the 60th is done.
+// Returns whether the script must poll again (false for command 1).
+bool RunCameraPanCommand(CharacterEx& c, int32_t command);
+
 // Places the fighter for an entrance: the action starts, then position,
 // a cleared velocity, the horizontal speed and gravity 0.5.
 void EnterStoryScene(CharacterEx& c, int32_t action, float x, float y, float speedX);

@@ -14,6 +14,7 @@
 #include "fighters/tovik/Tovik.h"
 #include "fighters/vashel/Vashel.h"
 #include "fighters/zimora/Zimora.h"
+#include "fighters/pirra/Pirra.h"
 
 void InstallFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
@@ -29,4 +30,5 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kTovikCharacterId] = &CreateTovik;
     g_characterFactorySeam.construct[kVashelCharacterId] = &CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = &CreateZimora;
+    g_characterFactorySeam.construct[kPirraCharacterId] = &CreatePirra;
 }

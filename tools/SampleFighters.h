@@ -17,7 +17,8 @@ inline constexpr SampleFighter kSampleFighters[] = {
     {3, "vashel", "VASHEL"},  {4, "gilvane", "GILVANE"}, {5, "kessin", "KESSIN"},
     {6, "oxtara", "OXTARA"},  {7, "feldra", "FELDRA"},   {8, "zimora", "ZIMORA"},
     {9, "hovra", "HOVRA"},
-    {15, "elvask", "ELVASK"}, {16, "jandra", "JANDRA"}, {17, "qorvi", "QORVI"}};
+    {15, "elvask", "ELVASK"}, {16, "jandra", "JANDRA"}, {17, "qorvi", "QORVI"},
+    {11, "pirra", "PIRRA"}};
 // clang-format on
 
 }  // namespace tools

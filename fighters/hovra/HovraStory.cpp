@@ -266,27 +266,9 @@ void Hovra::UpdateCardDrivenControl() {
 // ---- Script commands ----
 
 bool Hovra::RunCharacterScriptCommand(int32_t command) {
-    const auto fixCamera = [this](float height) {
-        FixCameraCentreX(1, 640.0f);
-        FixCameraHeight(1, height);
-        FixCameraScale(1, 1.0f);
-    };
     switch (command) {
         case 1:
-            x = 100.0f;
-            actionWork1 = 640;
-            actionWork2 = 0;
-            fixCamera(static_cast<float>(actionWork1));
-            g_battleCamera.SnapToTarget();
-            return false;
-        case 2:
-            fixCamera(static_cast<float>(actionWork1));
-            actionWork1 = static_cast<int16_t>(actionWork1 - 5);
-            if (actionWork1 <= 0) {
-                actionWork1 = 0;
-                ++actionWork2;
-            }
-            return actionWork2 < 60;
+        case 2: return RunCameraPanCommand(*this, command);
         case 3: FixStoryCamera(*this, false); return false;
         case 9:
             x = 100.0f;

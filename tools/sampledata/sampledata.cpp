@@ -48,6 +48,7 @@
 #include "tools/SampleTovik.h"
 #include "tools/SampleVashel.h"
 #include "tools/SampleZimora.h"
+#include "tools/SamplePirra.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleTovikEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleZimoraEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SamplePirraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);

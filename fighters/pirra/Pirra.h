@@ -1,0 +1,77 @@
+// Pirra: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kPirraCharacterId = 11;
+
+class Pirra;
+
+class PirraObject : public CharacterObjectEx<Pirra, PirraObject> {
+public:
+    // ---- Common start and dispatch (PirraObject.cpp) ----
+    void StartAction() override;
+    void Update() override;
+
+private:
+    // The guard shield 998: it stands at the guard's height while the owner
+    // guards, then fades.
+    void UpdateShield998();
+};
+
+class Pirra : public CharacterEx {
+public:
+    explicit Pirra(const PlayerSetup& setup);
+
+    // ---- Class, prologue and dispatch (Pirra.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+
+    // Units 0..20 kept for the rain (object 827).
+    int16_t objectStock = 0;
+    // Updates left of the speed boost; while running the speed factor is 1.5.
+    int16_t speedBoostTimer = 0;
+
+    // ---- Input decision (PirraDecision.cpp) ----
+    void DecideAction() override;
+    // Ids whose rules Pirra has today; the decision starts no other.
+    static bool Built(int32_t action);
+
+    // ---- Computer and card-driven control (PirraControl.cpp) ----
+    void UpdateComputerControl() override;
+    void UpdateCardDrivenControl() override;
+
+    // ---- Story-script commands (PirraStory.cpp) ----
+    bool RunCharacterScriptCommand(int32_t command) override;
+
+private:
+    // ---- Movement 0..226 (PirraMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+    void UpdateStandCrouch();
+    void UpdateGetUp();
+    void UpdateForwardDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+
+    // ---- Decision helpers (PirraDecision.cpp) ----
+    bool TryHandCard(int16_t level);
+    bool TryMotionSkills(int16_t level);
+    bool TryButtonB(int16_t level);
+    bool TryButtonC(int16_t level);
+    // The learned level of skill card 100 + k (0 outside the table).
+    int32_t SkillLevel(int32_t k) const;
+};
+
+// The character factory's constructor of Pirra.
+Character* CreatePirra(const PlayerSetup& setup);

@@ -1,0 +1,83 @@
+#include "tools/SamplePirra.h"
+
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace pirra {
+namespace {
+
+using S = FighterShape;
+constexpr uint32_t Seqs(int first, int last) {
+    uint32_t bits = 0;
+    for (int n = first; n <= last; ++n) bits |= Seq(n);
+    return bits;
+}
+
+// Sequences as Pirra's movement reads them: take-offs in sequence 0 and air
+// sequences that hold until a landing; the rolls' hop at frame 5 of sequence
+// 0, their flight (1) until they land into 2, whose frame 2 turns them; the
+// rise in place with its turn at frame 17; the dashes' loop (1); the back
+// dash's hop (2) until it lands into 3; the air dashes' launches at frames 2
+// and 3 and their last pose until they land; the high jumps' rise and fall;
+// the flights' poses holding until the dash button lets go (1..4), the fall
+// (5) until it lands, and 6, which drops into the fall 9.
+// clang-format off
+const FighterShape kMovementShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {197, 3, Seq(1), S::kGround, 7, 3}, {198, 3, Seq(1), S::kGround, 7, 3},
+    {199, 1, 0, S::kGround, 19, 2},
+    {200, 2, Seq(1), S::kGround, 4, 3}, {223, 2, Seq(1), S::kGround, 4, 3},
+    {201, 4, Seq(2), S::kAir, 3, 3}, {224, 4, Seq(2), S::kAir, 3, 3},
+    {202, 3, Seq(2), S::kAir, 4, 3}, {203, 3, Seq(2), S::kAir, 4, 3},
+    {225, 3, 0, S::kAir, 4, 3}, {226, 3, 0, S::kAir, 4, 3},
+    {204, 1, 0, S::kGround},
+    {208, 3, Seq(1) | Seq(2), S::kAir}, {209, 3, Seq(1) | Seq(2), S::kAir},
+    {210, 3, Seq(1) | Seq(2), S::kAir}, {211, 3, Seq(1) | Seq(2), S::kAir},
+    {212, 3, Seq(1) | Seq(2), S::kAir}, {220, 3, Seq(1) | Seq(2), S::kAir},
+    {221, 3, Seq(1) | Seq(2), S::kAir}, {222, 3, Seq(1) | Seq(2), S::kAir},
+    {214, 7, Seqs(1, 5), S::kAir, 2, 3}, {217, 7, Seqs(1, 5), S::kAir, 2, 3},
+    {215, 1, 0, S::kGround},
+};
+// The burst ring plays once; the guard shield holds while its owner guards,
+// then fades in sequence 1; 999 stays where it was put.
+const FighterShape kObjectShapes[] = {
+    {980, 1, Seq(0), S::kObject, 2, 6},
+    {990, 1, 0, S::kObject, 4, 3},
+    {998, 2, Seqs(0, 1), S::kObject, 4, 3},
+    {999, 1, Seq(0), S::kObject, 1, 6},
+};
+// clang-format on
+
+// Her deck holds the common system cards until her own cards are built.
+const int kDeck[20] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 0, 1};
+
+std::vector<int> Sounds() {
+    std::vector<int> sounds;
+    for (int n = 0; n <= 59; ++n) sounds.push_back(n);
+    return sounds;
+}
+
+}  // namespace
+}  // namespace pirra
+
+std::vector<ArchiveEntry> SamplePirraEntries() {
+    using namespace pirra;
+    std::vector<FighterShape> shapes;
+    shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("pirra", shapes);
+    for (ArchiveEntry& e : SampleFighterSounds("pirra", Sounds())) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/pirra/spellcard.csv", SampleCardTableCsv({})});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    const std::string deckText = EncodeCsv({deck});
+    entries.push_back({"data/csv/pirra/deck.csv", {deckText.begin(), deckText.end()}});
+    return entries;
+}
+
+}  // namespace tools
