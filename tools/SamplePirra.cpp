@@ -43,6 +43,36 @@ const FighterShape kMovementShapes[] = {
     {214, 7, Seqs(1, 5), S::kAir, 2, 3}, {217, 7, Seqs(1, 5), S::kAir, 2, 3},
     {215, 1, 0, S::kGround},
 };
+// The skills 520..573: seven frames a sequence (the latest event is frame 6
+// of the leaping dash's windup; the rain's and the volleys' windups are
+// longer), holding where the fighter waits for a landing or a timeout.
+const FighterShape kSkillShapes[] = {
+    {520, 6, Seq(3), S::kGround, 7, 4},
+    {521, 7, Seq(3) | Seq(5), S::kGround, 7, 4}, {522, 7, Seq(3) | Seq(5), S::kAir, 7, 4},
+    {523, 7, Seq(3) | Seq(5), S::kAir, 7, 4},
+    {525, 6, Seq(1), S::kGround, 7, 4},
+    {526, 6, Seq(1) | Seq(4), S::kGround, 7, 4}, {527, 6, Seq(1) | Seq(4), S::kAir, 7, 4},
+    {528, 6, Seq(1) | Seq(4), S::kAir, 7, 4},
+    {529, 20, Seq(18), S::kAir, 7, 4},
+    {530, 5, Seq(3), S::kGround, 7, 4}, {531, 5, Seq(3), S::kGround, 7, 4},
+    {532, 5, Seq(3), S::kGround, 7, 4}, {533, 5, Seq(3), S::kGround, 7, 4},
+    {540, 6, Seq(1), S::kAir, 7, 4},
+    {545, 3, Seq(1), S::kAir, 7, 4}, {546, 3, Seq(1), S::kAir, 7, 4},
+    {550, 8, Seq(6), S::kGround, 7, 4}, {551, 8, Seq(6), S::kGround, 7, 4},
+    {552, 8, Seq(6), S::kAir, 7, 4}, {553, 8, Seq(6), S::kAir, 7, 4},
+    {554, 7, Seq(1) | Seq(4), S::kAir, 7, 4},
+    {560, 2, 0, S::kGround, 16, 4}, {561, 2, 0, S::kGround, 16, 4},
+    {562, 3, Seq(2), S::kAir, 16, 4}, {563, 3, Seq(2), S::kAir, 16, 4},
+    {565, 1, 0, S::kGround, 9, 4}, {567, 1, 0, S::kAir, 9, 4},
+    {570, 1, 0, S::kGround, 7, 4}, {571, 1, 0, S::kGround, 7, 4},
+    {573, 2, 0, S::kAir, 11, 4},
+};
+// The objects those skills spawn.
+const FighterShape kSkillObjectShapes[] = {
+    {815, 1, 0, S::kObject, 4, 3}, {816, 1, 0, S::kObject, 4, 3}, {817, 1, 0, S::kObject, 4, 3},
+    {820, 1, 0, S::kObject, 4, 3}, {821, 1, 0, S::kObject, 4, 3}, {822, 1, 0, S::kObject, 4, 3},
+    {825, 1, 0, S::kObject, 4, 3}, {826, 1, 0, S::kObject, 4, 3}, {827, 1, 0, S::kObject, 4, 3},
+};
 // The burst ring plays once; the guard shield holds while its owner guards,
 // then fades in sequence 1; 999 stays where it was put.
 const FighterShape kObjectShapes[] = {
@@ -70,6 +100,8 @@ std::vector<ArchiveEntry> SamplePirraEntries() {
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
+    shapes.insert(shapes.end(), std::begin(kSkillObjectShapes), std::end(kSkillObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("pirra", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("pirra", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/pirra/spellcard.csv", SampleCardTableCsv({})});

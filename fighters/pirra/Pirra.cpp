@@ -34,10 +34,12 @@ void Pirra::Update() {
     }
     if (ActionHeld()) return;
     if (UpdateMovement()) return;
+    if (UpdateSkills234()) return;
     HandleCommonAction();
 }
 
 void Pirra::StartAction() {
     if (StartMovement()) return;
+    if (StartSkills234()) return;
     StartCommonAction();
 }

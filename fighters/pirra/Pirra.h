@@ -52,6 +52,35 @@ public:
     // ---- Story-script commands (PirraStory.cpp) ----
     bool RunCharacterScriptCommand(int32_t command) override;
 
+    // ---- Second to fourth skills 520..573 (PirraSkills234.cpp) ----
+    bool StartSkills234();
+    bool UpdateSkills234();
+
+private:
+    // The activation cost of a skill action: one orb, card gauge +50.
+    void PaySkillCost();
+    // Object id at (px, py) with the given facing and layer; every listed
+    // value is a creation parameter.
+    void SpawnAt(int16_t id, float px, float py, int8_t f, int8_t layer,
+                 std::initializer_list<float> p);
+    // Six sparks 821 around (px, py), the ones behind the fighter on layer -1.
+    void SixSparks(float px, float py);
+    // The redirect of card 105: the direction from the stick into
+    // actionWork1 (turning round when held away), then action 529.
+    void ChooseRushDirection(bool groundForm);
+    void UpdateBounceRush();
+    void UpdateRedirectRush();
+    void UpdateRedirectedRush();
+    void UpdateLeapingDash();
+    void UpdateLaunchStance();
+    void UpdateDive();
+    void UpdateHop();
+    void UpdateHopFollowUp();
+    void UpdateRain();
+    void UpdateSummon();
+    void UpdateVolley();
+    void UpdateStrikeVolley();
+
 private:
     // ---- Movement 0..226 (PirraMovement.cpp) ----
     bool StartMovement();
