@@ -33,11 +33,11 @@ void Pirra::Update() {
         --speedBoostTimer;
     }
     if (ActionHeld()) return;
-    if (UpdateMovement()) return;
+    if (UpdateMovement() || UpdateNormal()) return;
     HandleCommonAction();
 }
 
 void Pirra::StartAction() {
-    if (StartMovement()) return;
+    if (StartMovement() || StartNormal()) return;
     StartCommonAction();
 }
