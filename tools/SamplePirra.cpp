@@ -66,14 +66,16 @@ const FighterShape kAttackShapes[] = {
     {418, 3, Seq(1), S::kGround, 10, 3},
 };
 // The shots fly in sequence 0 and end by their animation after it; the
-// curving bullet's trail copies fade in 2, the boomerang's afterimages in 1.
+// curving bullet's trail copies fade in 2, the boomerang's afterimages in 1;
+// the boomerang's flight (0) runs out after 60 updates, through 1 into the
+// end.
 // The burst ring plays once; the guard shield holds while its owner guards,
 // then fades in sequence 1; 999 stays where it was put.
 const FighterShape kObjectShapes[] = {
     {800, 2, Seq(0), S::kObject, 2, 4},
     {801, 3, Seq(0), S::kObject, 2, 4},
     {804, 2, Seq(0), S::kObject, 2, 4},
-    {807, 3, Seq(0) | Seq(1), S::kObject, 2, 4},
+    {807, 3, Seq(1), S::kObject, 2, 30},
     {980, 1, Seq(0), S::kObject, 2, 6},
     {990, 1, 0, S::kObject, 4, 3},
     {998, 2, Seqs(0, 1), S::kObject, 4, 3},

@@ -119,6 +119,10 @@ void PirraObject::UpdateCurvingBullet801() {
         SetVelocityFromAngle(P(0), 40.0f);
         rotationZ = P(0);
         Move();
+        // Its curve never ends it by itself: a miss that circled on would
+        // hold a pool slot and keep leaving trails for the rest of the
+        // round, so the stage bounds end it as they end the other shots.
+        OutOfStage();
         return;
     }
     // The trail fade.
