@@ -73,9 +73,39 @@ const FighterShape kSkillObjectShapes[] = {
     {820, 1, 0, S::kObject, 4, 3}, {821, 1, 0, S::kObject, 4, 3}, {822, 1, 0, S::kObject, 4, 3},
     {825, 1, 0, S::kObject, 4, 3}, {826, 1, 0, S::kObject, 4, 3}, {827, 1, 0, S::kObject, 4, 3},
 };
+// The normals: frames up to the ones their events name; the held strikes
+// strong versions in sequence 1; the stamp's and the dash dive's fall (1)
+// until they land into 2; the roll's run and leap; the shots' weak version
+// (0) running on into the strong one (1), which ends them, and the air
+// shots' landing (2).
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 4, 3}, {320, 1, 0, S::kGround, 4, 3},
+    {330, 1, 0, S::kGround, 4, 3}, {301, 1, 0, S::kGround, 6, 3},
+    {321, 1, 0, S::kGround, 6, 3}, {303, 1, 0, S::kGround, 4, 3},
+    {305, 1, 0, S::kGround, 5, 3}, {302, 2, 0, S::kGround, 8, 3},
+    {322, 1, 0, S::kGround, 8, 3}, {304, 2, 0, S::kGround, 7, 3},
+    {306, 1, 0, S::kAir, 4, 3},    {307, 1, 0, S::kAir, 10, 3},
+    {308, 3, Seq(1), S::kAir, 6, 3}, {309, 2, 0, S::kAir, 9, 3},
+    {310, 3, Seq(1) | Seq(2), S::kAir, 3, 3},
+    {400, 2, 0, S::kGround, 6, 4}, {401, 2, 0, S::kGround, 6, 4},
+    {402, 1, 0, S::kGround, 6, 4}, {410, 2, 0, S::kGround, 6, 4},
+    {411, 1, 0, S::kGround, 6, 4}, {412, 2, 0, S::kGround, 6, 4},
+    {404, 3, 0, S::kAir, 8, 3},    {406, 3, 0, S::kAir, 8, 3},
+    {414, 3, 0, S::kAir, 10, 3},   {415, 3, 0, S::kAir, 10, 3}, {416, 3, 0, S::kAir, 10, 3},
+    {408, 1, 0, S::kGround, 8, 3}, {409, 1, 0, S::kAir, 4, 3},
+    {418, 3, Seq(1), S::kGround, 10, 3},
+};
+// The shots fly in sequence 0 and end by their animation after it; the
+// curving bullet's trail copies fade in 2, the boomerang's afterimages in 1;
+// the boomerang's flight (0) runs out after 60 updates, through 1 into the
+// end.
 // The burst ring plays once; the guard shield holds while its owner guards,
 // then fades in sequence 1; 999 stays where it was put.
 const FighterShape kObjectShapes[] = {
+    {800, 2, Seq(0), S::kObject, 2, 4},
+    {801, 3, Seq(0), S::kObject, 2, 4},
+    {804, 2, Seq(0), S::kObject, 2, 4},
+    {807, 3, Seq(1), S::kObject, 2, 30},
     {980, 1, Seq(0), S::kObject, 2, 6},
     {990, 1, 0, S::kObject, 4, 3},
     {998, 2, Seqs(0, 1), S::kObject, 4, 3},
@@ -99,6 +129,7 @@ std::vector<ArchiveEntry> SamplePirraEntries() {
     using namespace pirra;
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kSkillObjectShapes), std::end(kSkillObjectShapes));

@@ -33,13 +33,11 @@ void Pirra::Update() {
         --speedBoostTimer;
     }
     if (ActionHeld()) return;
-    if (UpdateMovement()) return;
-    if (UpdateSkills234()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSkills234()) return;
     HandleCommonAction();
 }
 
 void Pirra::StartAction() {
-    if (StartMovement()) return;
-    if (StartSkills234()) return;
+    if (StartMovement() || StartNormal() || StartSkills234()) return;
     StartCommonAction();
 }

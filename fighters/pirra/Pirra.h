@@ -13,6 +13,8 @@
 constexpr int32_t kPirraCharacterId = 11;
 
 class Pirra;
+struct PirraShot;
+struct PirraShotAttack;
 
 class PirraObject : public CharacterObjectEx<Pirra, PirraObject> {
 public:
@@ -21,6 +23,12 @@ public:
     void Update() override;
 
 private:
+    // Ends the object outside the stage (true).
+    bool OutOfStage();
+    void UpdateBullet800();
+    void UpdateCurvingBullet801();
+    void UpdateBlade804();
+    void UpdateSpinningBlade807();
     // The guard shield 998: it stands at the guard's height while the owner
     // guards, then fades.
     void UpdateShield998();
@@ -92,6 +100,24 @@ private:
     void UpdateAirDash();
     void UpdateHighJump();
     void UpdateFlight();
+
+    // ---- Normal attacks and shots 300..418 (PirraNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+    void UpdateGroundA();
+    void UpdateHeldStrike();
+    void UpdateTwoPartStrike();
+    void UpdateAirA();
+    void UpdateDive();
+    void UpdateRoll();
+    void UpdateGroundShot();
+    void UpdateAirShot();
+    void UpdateDashB();
+    // A shot's price and objects: the aim, spirit, contact, card gauge, the
+    // objects and the sound.
+    void FireShot(const PirraShot& s);
+    void FireRisingShot();
+    void ShotEvents(const PirraShotAttack& a);
 
     // ---- Decision helpers (PirraDecision.cpp) ----
     bool TryHandCard(int16_t level);
