@@ -67,11 +67,21 @@ const FighterShape kSkillShapes[] = {
     {570, 1, 0, S::kGround, 7, 4}, {571, 1, 0, S::kGround, 7, 4},
     {573, 2, 0, S::kAir, 11, 4},
 };
-// The objects those skills spawn.
+// The objects those skills spawn: the glows hold on Pirra (0) and fade in
+// 2; the wave's and the beam's flight (0, 3) and debris (2); the aura (0),
+// the bolts (4, 6) and their burst running into 6; 821's flash (0) runs into
+// the puff (1), the follower (2) and ground wave (3) hold, the wave's end
+// (4) runs into 5; the orb's approach (0); the ring (0) holds; the drops'
+// rise (1), fall (3) and cloud (5) hold. Long sequences let the fades end
+// the pictures before the animation runs on.
 const FighterShape kSkillObjectShapes[] = {
-    {815, 1, 0, S::kObject, 4, 3}, {816, 1, 0, S::kObject, 4, 3}, {817, 1, 0, S::kObject, 4, 3},
-    {820, 1, 0, S::kObject, 4, 3}, {821, 1, 0, S::kObject, 4, 3}, {822, 1, 0, S::kObject, 4, 3},
-    {825, 1, 0, S::kObject, 4, 3}, {826, 1, 0, S::kObject, 4, 3}, {827, 1, 0, S::kObject, 4, 3},
+    {815, 3, Seq(0), S::kObject, 4, 3}, {816, 3, Seq(0), S::kObject, 4, 3},
+    {817, 4, 0, S::kObject, 4, 6},      {822, 3, Seq(0), S::kObject, 4, 6},
+    {820, 7, Seq(0) | Seq(4) | Seq(6), S::kObject, 4, 10},
+    {821, 8, Seq(2) | Seq(3), S::kObject, 4, 15},
+    {825, 3, Seq(0), S::kObject, 4, 6},
+    {826, 2, Seq(0), S::kObject, 4, 6}, {861, 2, Seq(0), S::kObject, 4, 6},
+    {827, 6, Seq(1) | Seq(3) | Seq(5), S::kObject, 4, 8},
 };
 // The normals: frames up to the ones their events name; the held strikes
 // strong versions in sequence 1; the stamp's and the dash dive's fall (1)

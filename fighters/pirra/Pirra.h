@@ -32,6 +32,25 @@ private:
     // The guard shield 998: it stands at the guard's height while the owner
     // guards, then fades.
     void UpdateShield998();
+
+    // ---- Objects of the second to fourth skills (PirraSkillObjects.cpp) ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    // Alpha below `threshold` ends the object (true); otherwise it drops by n.
+    bool FadeBelow(int32_t n, int32_t threshold);
+    // The drawn look of a debris piece (817, 822 sequence 2) and of a drop.
+    void RandomDebrisLook();
+    void RandomDropLook();
+    // The debris piece's spin and fade (true when it ended).
+    bool UpdateDebris();
+    void UpdateRushGlow();
+    void UpdateSlashWave817();
+    void UpdateChargeAura820();
+    void Update821();
+    void UpdateBladeBeam822();
+    void UpdateHomingOrb825();
+    void UpdateRing();
+    void UpdateDrop827();
 };
 
 class Pirra : public CharacterEx {
@@ -81,7 +100,7 @@ private:
     void UpdateRedirectedRush();
     void UpdateLeapingDash();
     void UpdateLaunchStance();
-    void UpdateDive();
+    void UpdateSkyDive();
     void UpdateHop();
     void UpdateHopFollowUp();
     void UpdateRain();

@@ -35,7 +35,9 @@ void PirraObject::StartAction() {
             rotationZ = 0.0f;
             rotationY = 60.0f;
             return;
-        default: ResetForAction(); return;
+        default:
+            if (!StartSkillObject()) ResetForAction();
+            return;
     }
 }
 
@@ -55,7 +57,9 @@ void PirraObject::Update() {
             AdvanceOrEnd();
             return;
         case 998: UpdateShield998(); return;
-        default: HandleCommonAction(); return;
+        default:
+            if (!UpdateSkillObject()) HandleCommonAction();
+            return;
     }
 }
 

@@ -106,7 +106,7 @@ bool Pirra::UpdateSkills234() {
         {529, 529, &Pirra::UpdateRedirectedRush},
         {530, 533, &Pirra::UpdateLeapingDash},
         {540, 540, &Pirra::UpdateLaunchStance},
-        {545, 546, &Pirra::UpdateDive},
+        {545, 546, &Pirra::UpdateSkyDive},
         {550, 553, &Pirra::UpdateHop},
         {554, 554, &Pirra::UpdateHopFollowUp},
         {560, 563, &Pirra::UpdateRain},
@@ -421,7 +421,7 @@ void Pirra::UpdateLaunchStance() {
 
 // ---- Card 106: dive ----
 
-void Pirra::UpdateDive() {
+void Pirra::UpdateSkyDive() {
     if (sequenceIndex == 2) StartFallIfUnsupported();
     bonusIndex = 6;
     if (sequenceIndex < 2 && HasLanded()) {
