@@ -82,6 +82,15 @@ const FighterShape kSkillObjectShapes[] = {
     {825, 3, Seq(0), S::kObject, 4, 6},
     {826, 2, Seq(0), S::kObject, 4, 6}, {861, 2, Seq(0), S::kObject, 4, 6},
     {827, 6, Seq(1) | Seq(3) | Seq(5), S::kObject, 4, 8},
+    {862, 4, Seq(0), S::kObject, 4, 3},
+};
+// The spell cards 611, 661 (the ring at frame 8), 612, 662 (the rush holds
+// in 1 until its timeout, the bounce's fall in 3 and 5 until it lands) and
+// the system cards 695, 696.
+const FighterShape kSpellShapes[] = {
+    {611, 1, 0, S::kGround, 10, 4}, {661, 1, 0, S::kAir, 10, 4},
+    {612, 6, Seq(1) | Seq(3), S::kGround, 5, 4}, {662, 7, Seq(1) | Seq(3) | Seq(5), S::kAir, 5, 4},
+    {695, 1, 0, S::kGround, 9, 4}, {696, 1, 0, S::kGround, 5, 4},
 };
 // The normals: frames up to the ones their events name; the held strikes
 // strong versions in sequence 1; the stamp's and the dash dive's fall (1)
@@ -143,6 +152,7 @@ std::vector<ArchiveEntry> SamplePirraEntries() {
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kSkillObjectShapes), std::end(kSkillObjectShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("pirra", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("pirra", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/pirra/spellcard.csv", SampleCardTableCsv({})});

@@ -33,11 +33,11 @@ void Pirra::Update() {
         --speedBoostTimer;
     }
     if (ActionHeld()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSkills234()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSkills234() || UpdateSpells()) return;
     HandleCommonAction();
 }
 
 void Pirra::StartAction() {
-    if (StartMovement() || StartNormal() || StartSkills234()) return;
+    if (StartMovement() || StartNormal() || StartSkills234() || StartSpells()) return;
     StartCommonAction();
 }

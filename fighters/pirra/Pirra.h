@@ -51,6 +51,8 @@ private:
     void UpdateHomingOrb825();
     void UpdateRing();
     void UpdateDrop827();
+    // The rush glow of the spell cards 612 and 662 (PirraSpells.cpp).
+    void UpdateGlow862();
 };
 
 class Pirra : public CharacterEx {
@@ -83,6 +85,11 @@ public:
     bool StartSkills234();
     bool UpdateSkills234();
 
+    // ---- Spell cards 611, 612, 661, 662 and the system cards 695, 696
+    // (PirraSpells.cpp) ----
+    bool StartSpells();
+    bool UpdateSpells();
+
 private:
     // The activation cost of a skill action: one orb, card gauge +50.
     void PaySkillCost();
@@ -107,6 +114,11 @@ private:
     void UpdateSummon();
     void UpdateVolley();
     void UpdateStrikeVolley();
+    // The declaration of a spell card, its effect at (x + dx f, y + dy).
+    void DeclareAt(float dx, float dy);
+    void UpdateSpellRing();
+    void UpdateSpellRush();
+    void UpdateSystemCard();
 
 private:
     // ---- Movement 0..226 (PirraMovement.cpp) ----

@@ -106,6 +106,12 @@ bool PirraObject::StartSkillObject() {
             }
             return true;
         }
+        case 862:
+            scaleX = 3.0f;
+            scaleY = 2.0f;
+            rotationZ = P(0);
+            SelectSequence(TruncToInt32(P(1)));
+            return true;
         case 827:
             SetScale(0.25f);
             bonusIndex = 11;
@@ -139,6 +145,7 @@ bool PirraObject::UpdateSkillObject() {
         case 826:
         case 861: UpdateRing(); return true;
         case 827: UpdateDrop827(); return true;
+        case 862: UpdateGlow862(); return true;
         default: return false;
     }
 }

@@ -325,3 +325,52 @@ TEST(PirraDrops, StockFillsToTwentyAndTheCloudDrainsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// 612 bounces back at a stage wall with nothing hit, and its declaration
+// freezes the opponent for 40 updates.
+TEST(PirraSpell, RushBouncesAtTheWallAndDeclares) {
+    SampleWorld world;
+    Pair p;
+    Place(p);
+    Pirra& r = *p.a;
+    r.x = 1200.0f;
+    p.b->x = 200.0f;
+    r.SetAction(612);
+    bool declared = false;
+    int32_t wall = 0;
+    for (int t = 0; t < 200 && r.sequenceIndex < 2; ++t) {
+        wall = r.GetWallSide();
+        Step(r);
+        if (!declared && r.timeStop > 0) {
+            declared = true;
+            // Her time stop holds the opponent; the update may count it once.
+            EXPECT_GE(r.timeStop, 39);
+            EXPECT_LE(r.timeStop, 40);
+        }
+    }
+    EXPECT_TRUE(declared);
+    EXPECT_EQ(r.sequenceIndex, 2);
+    EXPECT_NE(wall, 0) << "at the wall when it bounced";
+    EXPECT_EQ(r.contactState, 0) << "nothing was hit";
+    EXPECT_FLOAT_EQ(r.speedX, -10.0f);
+    EXPECT_FLOAT_EQ(r.speedY, 14.0f);
+}
+
+// The ring's first parameter is 0 only at a height of exactly 0.
+TEST(PirraSpell, RingKnowsWhetherSheStands) {
+    for (float height : {0.0f, 0.5f, 300.0f}) {
+        SampleWorld world;
+        Pair p;
+        Place(p, height);
+        Pirra& r = *p.a;
+        r.SetAction(height == 0.0f ? 611 : 661);
+        for (int t = 0; t < 60 && Count(r, 861, 0) == 0; ++t) Step(r);
+        const std::vector<CharacterObject*> rings = sampleworld::Objects(r, 861, 0);
+        ASSERT_EQ(rings.size(), 1u) << height;
+        EXPECT_FLOAT_EQ(static_cast<PirraObject*>(rings[0])->P(0), height == 0.0f ? 0.0f : 1.0f);
+    }
+}
+
+}  // namespace

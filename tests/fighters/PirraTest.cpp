@@ -277,15 +277,15 @@ TEST(PirraNormals, DiveAndDashAttackSpeeds) {
 TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201,
-        202, 203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224,
-        225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322,
-        330, 400, 401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 520,
-        521, 522, 523, 525, 526, 527, 528, 530, 531, 532, 533, 540, 545, 546, 550, 551,
-        552, 553, 560, 561, 562, 563, 565, 567, 570, 571, 573};
-    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226, 306,
-                                      307, 308, 309, 404, 406, 409, 414, 415, 416, 522, 523,
-                                      527, 528, 540, 545, 546, 552, 553, 562, 563, 567, 573};
+        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202,
+        203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226,
+        300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401,
+        402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 520, 521, 522, 523, 525,
+        526, 527, 528, 530, 531, 532, 533, 540, 545, 546, 550, 551, 552, 553, 560, 561, 562,
+        563, 565, 567, 570, 571, 573, 611, 612, 661, 662, 695, 696};
+    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226, 306, 307,
+                                      308, 309, 404, 406, 409, 414, 415, 416, 522, 523, 527, 528,
+                                      540, 545, 546, 552, 553, 562, 563, 567, 573, 661, 662};
     for (int16_t id : ids) {
         float restX[2] = {};
         for (int8_t facing : {1, -1}) {
@@ -313,8 +313,9 @@ TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
             }
             EXPECT_LT(steps, 3000) << id << " never rests (at " << r.actionId << ")";
             restX[facing == 1 ? 0 : 1] = r.x - 640.0f;
-            // The ring of 565 stays round her while she stands; a jump ends it.
-            if (id == 565) r.SetAction(6);
+            // The rings of 565, 611 and 661 stay round her while she stands; a jump
+            // ends them.
+            if (id == 565 || id == 611 || id == 661) r.SetAction(6);
             for (int k = 0; k < 1400 && !r.objectManager->GetObjectList().empty(); ++k) Step(r);
             for (CharacterObject* o : r.objectManager->GetObjectList())
                 ADD_FAILURE() << id << " leaves object " << o->actionId << " seq "
