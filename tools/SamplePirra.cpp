@@ -132,8 +132,21 @@ const FighterShape kObjectShapes[] = {
 };
 // clang-format on
 
-// Her deck holds the common system cards until her own cards are built.
-const int kDeck[20] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 0, 1};
+// Her cards whose actions are built: the skill cards of her second to
+// fourth skills and the spell cards 211 and 212; her deck holds those and
+// common system cards.
+// clang-format off
+const SampleCard kCards[] = {
+    {101, "Bounding Rush", 1, 1, 1, 105, 2, -1},  {102, "Launch Stance", 1, 2, 2, 106, 3, -1},
+    {103, "Drifting Rain", 1, 3, 2, 107, 4, -1},  {105, "Turning Rush", 1, 5, 3, 109, 2, -1},
+    {106, "Falling Star", 1, 6, 4, 110, 3, -1},   {107, "Ring Summon", 1, 7, 4, 111, 4, -1},
+    {109, "Leaping Slash", 1, 9, 4, 0, 0, -1},    {110, "Steered Hop", 1, 10, 5, 0, 0, -1},
+    {111, "Drop Volley", 1, 11, 5, 0, 0, -1},
+    {211, "Ring of Ten", 2, 3, 3, 0, 0, -1},      {212, "Wall Rush", 2, 3, 3, 0, 0, -1},
+};
+const int kDeck[20] = {101, 102, 103, 105, 106, 107, 109, 110, 111, 211,
+                       211, 212, 212, 0, 1, 2, 3, 4, 5, 0};
+// clang-format on
 
 std::vector<int> Sounds() {
     std::vector<int> sounds;
@@ -155,11 +168,12 @@ std::vector<ArchiveEntry> SamplePirraEntries() {
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("pirra", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("pirra", Sounds())) entries.push_back(std::move(e));
-    entries.push_back({"data/csv/pirra/spellcard.csv", SampleCardTableCsv({})});
+    entries.push_back({"data/csv/pirra/spellcard.csv", SampleCardTableCsv(kCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});
     entries.push_back({"data/csv/pirra/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "pirra", kCards);
     return entries;
 }
 

@@ -41,8 +41,12 @@ private:
     // The drawn look of a debris piece (817, 822 sequence 2) and of a drop.
     void RandomDebrisLook();
     void RandomDropLook();
-    // The debris piece's spin and fade (true when it ended).
-    bool UpdateDebris();
+    // The flight of the wave 817 and the beam 822: once spent they slow and
+    // fade (true when the object ended).
+    bool FlyOrFadeSpent();
+    // Their sequences 1 (a swelling copy) and 2 (debris) and the step, which
+    // ends them on entering 2.
+    void UpdateWaveTail();
     void UpdateRushGlow();
     void UpdateSlashWave817();
     void UpdateChargeAura820();

@@ -196,28 +196,34 @@ void PirraObject::UpdateSlashWave817() {
             }
         }
         if (actionTicks >= 10) remainingHits = 0;
-        if (remainingHits == 0) {
-            SetP(1, P(1) * 0.85f);
-            if (FadeBelow(10, 10)) return;
-        }
-        VelocityFromParameters();
-        Move();
-    } else if (s == 1) {
+        if (FlyOrFadeSpent()) return;
+    }
+    UpdateWaveTail();
+}
+
+bool PirraObject::FlyOrFadeSpent() {
+    if (remainingHits == 0) {
+        SetP(1, P(1) * 0.85f);
+        if (FadeBelow(10, 10)) return true;
+    }
+    VelocityFromParameters();
+    Move();
+    return false;
+}
+
+void PirraObject::UpdateWaveTail() {
+    if (sequenceIndex == 1) {
         SetScale(scaleX + 0.1f);
         rotationZ += 10.0f;
         if (FadeBelow(15, 15)) return;
-    } else if (s == 2) {
-        if (UpdateDebris()) return;
+    } else if (sequenceIndex == 2) {
+        rotationZ += workValues[0];
+        workValues[0] *= 0.95f;
+        SetScale(scaleX + 0.1f);
+        if (FadeBelow(20, 20)) return;
     }
     if (AdvanceOrEnd()) return;
     if (EnteredSequence(2)) End();
-}
-
-bool PirraObject::UpdateDebris() {
-    rotationZ += workValues[0];
-    workValues[0] *= 0.95f;
-    SetScale(scaleX + 0.1f);
-    return FadeBelow(20, 20);
 }
 
 void PirraObject::UpdateChargeAura820() {
@@ -339,22 +345,10 @@ void PirraObject::UpdateBladeBeam822() {
         }
         if (actionTicks % 2 == 0) SpawnWith(822, x, y, facing, 1, {P(0), 0.0f, 2.0f}, 3);
         CountHitAndRearm(0);
-        if (remainingHits == 0) {
-            SetP(1, P(1) * 0.85f);
-            if (FadeBelow(10, 10)) return;
-        }
-        VelocityFromParameters();
-        Move();
+        if (FlyOrFadeSpent()) return;
         if (EndOutside(-200.0f, 1480.0f, -400.0f, 1480.0f)) return;
-    } else if (s == 1) {
-        SetScale(scaleX + 0.1f);
-        rotationZ += 10.0f;
-        if (FadeBelow(15, 15)) return;
-    } else if (s == 2) {
-        if (UpdateDebris()) return;
     }
-    if (AdvanceOrEnd()) return;
-    if (EnteredSequence(2)) End();
+    UpdateWaveTail();
 }
 
 void PirraObject::UpdateHomingOrb825() {
