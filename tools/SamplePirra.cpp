@@ -83,11 +83,19 @@ const FighterShape kSkillObjectShapes[] = {
     {826, 2, Seq(0), S::kObject, 4, 6}, {861, 2, Seq(0), S::kObject, 4, 6},
     {827, 6, Seq(1) | Seq(3) | Seq(5), S::kObject, 4, 8},
     {862, 4, Seq(0), S::kObject, 4, 3},
+    {850, 3, Seq(1), S::kObject, 4, 6}, {851, 3, Seq(1), S::kObject, 4, 6},
+    {855, 3, Seq(1), S::kObject, 4, 6}, {857, 3, Seq(0), S::kObject, 4, 15},
+    {858, 3, Seq(0) | Seq(1), S::kObject, 4, 6},
 };
-// The spell cards 611, 661 (the ring at frame 8), 612, 662 (the rush holds
+// The spell cards: the summons at frame 6 (600, 601, 605) or 8 (607, 657)
+// with the wave's and the field's holds; the sweeping rain (1) until its
+// last orb; 611, 661 (the ring at frame 8), 612, 662 (the rush holds
 // in 1 until its timeout, the bounce's fall in 3 and 5 until it lands) and
 // the system cards 695, 696.
 const FighterShape kSpellShapes[] = {
+    {600, 3, Seq(1), S::kGround, 7, 4}, {601, 4, Seq(1) | Seq(2), S::kGround, 7, 4},
+    {605, 1, 0, S::kGround, 7, 4}, {607, 1, 0, S::kGround, 9, 4}, {657, 1, 0, S::kAir, 9, 4},
+    {608, 3, Seq(1), S::kGround, 5, 4}, {658, 4, Seq(1), S::kAir, 5, 4},
     {611, 1, 0, S::kGround, 10, 4}, {661, 1, 0, S::kAir, 10, 4},
     {612, 6, Seq(1) | Seq(3), S::kGround, 5, 4}, {662, 7, Seq(1) | Seq(3) | Seq(5), S::kAir, 5, 4},
     {695, 1, 0, S::kGround, 9, 4}, {696, 1, 0, S::kGround, 5, 4},
@@ -142,10 +150,13 @@ const SampleCard kCards[] = {
     {106, "Falling Star", 1, 6, 4, 110, 3, -1},   {107, "Ring Summon", 1, 7, 4, 111, 4, -1},
     {109, "Leaping Slash", 1, 9, 4, 0, 0, -1},    {110, "Steered Hop", 1, 10, 5, 0, 0, -1},
     {111, "Drop Volley", 1, 11, 5, 0, 0, -1},
+    {200, "Rolling Wave", 2, 2, 1, 0, 0, -1},     {201, "Shaking Field", 2, 3, 2, 0, 0, -1},
+    {205, "Stage Wave", 2, 3, 2, 0, 0, -1},       {207, "Quickening", 2, 2, 2, 0, 0, -1},
+    {208, "Sweeping Rain", 2, 4, 4, 0, 0, -1},
     {211, "Ring of Ten", 2, 3, 3, 0, 0, -1},      {212, "Wall Rush", 2, 3, 3, 0, 0, -1},
 };
-const int kDeck[20] = {101, 102, 103, 105, 106, 107, 109, 110, 111, 211,
-                       211, 212, 212, 0, 1, 2, 3, 4, 5, 0};
+const int kDeck[20] = {101, 102, 103, 105, 106, 107, 109, 110, 111, 200,
+                       201, 205, 207, 208, 211, 212, 0, 1, 2, 3};
 // clang-format on
 
 std::vector<int> Sounds() {

@@ -52,10 +52,14 @@ private:
     void UpdateChargeAura820();
     void Update821();
     void UpdateBladeBeam822();
-    void UpdateHomingOrb825();
+    void UpdateHomingOrb();
     void UpdateRing();
     void UpdateDrop827();
-    // The rush glow of the spell cards 612 and 662 (PirraSpells.cpp).
+    // The objects only the spell cards make (PirraSpells.cpp).
+    void UpdateRollingWave850();
+    void UpdateField851();
+    void UpdateStageWave855();
+    void UpdateSparkles857();
     void UpdateGlow862();
 };
 
@@ -120,6 +124,8 @@ private:
     void UpdateStrikeVolley();
     // The declaration of a spell card, its effect at (x + dx f, y + dy).
     void DeclareAt(float dx, float dy);
+    void UpdateSpellSummon();
+    void UpdateSweepingRain();
     void UpdateSpellRing();
     void UpdateSpellRush();
     void UpdateSystemCard();

@@ -29,8 +29,20 @@ constexpr CardActions kSpellCards[13] = {{600, 0}, {601, 0},   {602, 0},   {0, 6
 }  // namespace
 
 bool Pirra::Built(int32_t action) {
-    return action < 500 || (action >= 520 && action <= 573) || action == 611 || action == 612 ||
-           action == 661 || action == 662;
+    switch (action) {
+        case 600:
+        case 601:
+        case 605:
+        case 607:
+        case 608:
+        case 611:
+        case 612:
+        case 657:
+        case 658:
+        case 661:
+        case 662: return true;
+        default: return action < 500 || (action >= 520 && action <= 573);
+    }
 }
 
 int32_t Pirra::SkillLevel(int32_t k) const { return k >= 0 && k < 32 ? bonusTable[k] : 0; }

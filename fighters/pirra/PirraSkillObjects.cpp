@@ -84,9 +84,36 @@ bool PirraObject::StartSkillObject() {
             }
             return true;
         case 825:
-            bonusIndex = 3;
+        case 858:
+            if (id == 825) bonusIndex = 3;
             remainingHits = 1;
             SelectParameterSequence();
+            if (id == 858 && sequenceIndex == 1) VelocityFromParameters();
+            return true;
+        case 850:
+            remainingHits = 1;
+            scaleX = 1.0f;
+            scaleY = 2.0f;
+            speedX = 10.0f;
+            return true;
+        case 851:
+            remainingHits = 1;
+            SetScale(1.2f);
+            return true;
+        case 855:
+            remainingHits = 7;
+            speedX = 30.0f;
+            SetScale(2.0f);
+            return true;
+        case 857:
+            SelectParameterSequence();
+            if (sequenceIndex == 1 || sequenceIndex == 2) {
+                VelocityFromParameters();
+                rotationZ = Rand(360);
+                SetScale(Rand(10) * 0.1f + 0.75f);
+                SetAlpha(0);
+                workValues[0] = Rand(40) * 0.1f - 2.0f;
+            }
             return true;
         case 826:
         case 861: {
@@ -141,7 +168,12 @@ bool PirraObject::UpdateSkillObject() {
         case 820: UpdateChargeAura820(); return true;
         case 821: Update821(); return true;
         case 822: UpdateBladeBeam822(); return true;
-        case 825: UpdateHomingOrb825(); return true;
+        case 825:
+        case 858: UpdateHomingOrb(); return true;
+        case 850: UpdateRollingWave850(); return true;
+        case 851: UpdateField851(); return true;
+        case 855: UpdateStageWave855(); return true;
+        case 857: UpdateSparkles857(); return true;
         case 826:
         case 861: UpdateRing(); return true;
         case 827: UpdateDrop827(); return true;
@@ -351,7 +383,9 @@ void PirraObject::UpdateBladeBeam822() {
     UpdateWaveTail();
 }
 
-void PirraObject::UpdateHomingOrb825() {
+// The homing orbs 825 (card 103) and 858 (its spell form), which differ in
+// when the strike gives up.
+void PirraObject::UpdateHomingOrb() {
     if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s == 0) {
@@ -369,7 +403,10 @@ void PirraObject::UpdateHomingOrb825() {
             return;
         }
     } else if (s == 1) {
-        if (health < 0 || actionTicks >= 15 || remainingHits < 1) {
+        const bool over = actionId == 825
+                              ? health < 0 || actionTicks >= 15 || remainingHits < 1
+                              : health < 0 || GetGroundHeight() >= y || remainingHits < 1;
+        if (over) {
             SelectSequence(2);
             speedX *= 0.1f;
             speedY *= 0.1f;
@@ -419,7 +456,7 @@ void PirraObject::UpdateRing() {
             End();
             return;
         }
-        if (contactState != 0 && contactState != 6 && ++workCounters[0] >= 6) {
+        if (contactState != 0 && ++workCounters[0] >= 6) {
             workCounters[0] = 0;
             contactState = 0;
         }

@@ -1,13 +1,24 @@
-// Pirra's spell cards built so far: the rings 611 and 661, the rushes 612
-// and 662, and her own update of the system-card actions 695 and 696.
+// Pirra's spell cards built so far: the summons 600, 601, 605, 607 and 657,
+// the sweeping rain 608 and 658, the rings 611 and 661, the rushes 612 and
+// 662, and her own update of the system-card actions 695 and 696; with the
+// objects only they make (850, 851, 855, 857, 858, 862).
 #include <algorithm>
 
 #include "battle/ActionTable.h"
+#include "battle/Environment.h"
 #include "battle/SpellDeclaration.h"
+#include "engine/MathUtil.h"
 #include "fighters/pirra/Pirra.h"
 
 bool Pirra::StartSpells() {
     switch (actionId) {
+        case 600:
+        case 601:
+        case 605:
+        case 607:
+        case 608:
+        case 657:
+        case 658:
         case 611:
         case 661:
             actionWork1 = actionWork2 = 0;
@@ -28,14 +39,107 @@ bool Pirra::StartSpells() {
 
 bool Pirra::UpdateSpells() {
     static constexpr ActionRow<Pirra> kRows[] = {
-        {611, 611, &Pirra::UpdateSpellRing},  {661, 661, &Pirra::UpdateSpellRing},
-        {612, 612, &Pirra::UpdateSpellRush},  {662, 662, &Pirra::UpdateSpellRush},
+        {600, 601, &Pirra::UpdateSpellSummon},  {605, 605, &Pirra::UpdateSpellSummon},
+        {607, 607, &Pirra::UpdateSpellSummon},  {657, 657, &Pirra::UpdateSpellSummon},
+        {608, 608, &Pirra::UpdateSweepingRain}, {658, 658, &Pirra::UpdateSweepingRain},
+        {611, 611, &Pirra::UpdateSpellRing},    {661, 661, &Pirra::UpdateSpellRing},
+        {612, 612, &Pirra::UpdateSpellRush},    {662, 662, &Pirra::UpdateSpellRush},
         {695, 696, &Pirra::UpdateSystemCard},
     };
     return RunActionRow(*this, kRows);
 }
 
 void Pirra::DeclareAt(float dx, float dy) { DeclareSpellCard(*this, x + dx * facing, y + dy); }
+
+// One summoned object each: 600 the rolling wave, 601 the field, 605 the
+// stage wave, 607 and 657 the speed boost's sparkles.
+void Pirra::UpdateSpellSummon() {
+    const int16_t id = actionId;
+    const bool air = id == 657;
+    if (!air) StartFallIfUnsupported();
+    ShowSpellBackground(2, 2);
+    if (sequenceIndex == 1 && id == 601) Environment::ShakeCamera(5.0f);
+    if ((id == 600 && sequenceIndex == 1 && actionTicks > 60) ||
+        (id == 601 && (sequenceIndex == 1 || sequenceIndex == 2) && actionTicks > 90)) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame()) {
+        SetAction(air ? 9 : 0);
+        if (id != 600 && id != 601) ShowSpellBackground(2, 60);
+        if (air) gravity = 0.6f;
+    }
+    const bool late = id >= 607;
+    if (EnteredFrame(0, late ? 2 : 3)) {
+        if (late) {
+            DeclareAt(32.0f, 144.0f);
+        } else {
+            DeclareAt(44.0f, 138.0f);
+        }
+    }
+    if (!EnteredFrame(0, late ? 8 : 6)) return;
+    switch (id) {
+        case 600:
+            SpawnObject(850, x + 80.0f * facing, y, facing, 1, nullptr, 0);
+            PlayCharacterSe(9);
+            break;
+        case 601:
+            SpawnObject(851, x, y, facing, 1, nullptr, 0);
+            PlayCharacterSe(10);
+            break;
+        case 605:
+            SpawnObject(855, x, y + 100.0f, facing, 1, nullptr, 0);
+            PlayCharacterSe(12);
+            break;
+        default:
+            SpawnAt(857, x, y, facing, 1, {0.0f, 0.0f, 0.0f});
+            speedBoostTimer = 300;
+            PlayCharacterSe(13);
+            break;
+    }
+}
+
+// 608 and 658: 61 orbs fall from 900..999 in a band sweeping forward from
+// 1000 behind her, one every third update.
+void Pirra::UpdateSweepingRain() {
+    const bool air = actionId == 658;
+    if (!air || sequenceIndex == 3) {
+        StartFallIfUnsupported();
+    } else {
+        speedY -= gravity;
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SelectSequence(3);
+            return;
+        }
+    }
+    ShowSpellBackground(2, 2);
+    if (actionWork1 == 1) {
+        const int16_t c = actionWork2;
+        if (c % 3 == 0 && c <= 180) {
+            const float speed = 40.0f + RandomFloat(8);
+            const float height = 900.0f + RandomFloat(100);
+            const float dx = RandomFloat(400) + 6.0f * c - 1000.0f;
+            SpawnAt(858, x + facing * dx, height, facing, 1, {45.0f, speed, 1.0f});
+        }
+        if (c % 40 == 0) PlayCharacterSe(17);
+        if (c >= 180) {
+            SelectSequence(2);
+            actionWork1 = 2;
+            return;
+        }
+        ++actionWork2;
+    }
+    if (AdvanceInto(0)) return;
+    if (air && EnteredSequence(3)) SetAction(9);
+    if (EnteredFrame(0, 4)) {
+        DeclareAt(21.0f, 142.0f);
+        actionWork1 = 1;
+        actionWork2 = 0;
+    }
+    if (air && EnteredFrame(2, 4)) gravity = 0.5f;
+}
 
 // 611 on the ground, 661 hanging in the air: a ring of ten hits round her.
 void Pirra::UpdateSpellRing() {
@@ -126,4 +230,113 @@ void PirraObject::UpdateGlow862() {
     }
     if (AdvanceOrEnd()) return;
     if (EnteredSequence(3)) End();
+}
+
+void PirraObject::UpdateRollingWave850() {
+    if (sequenceIndex <= 1) {
+        speedX = std::max(speedX - 0.4f, 1.0f);
+        if (actionTicks % 10 == 0) SpawnEffect(129, x, y, facing, 1);
+        if (actionTicks % 10 == 5) SpawnEffect(129, x, y, static_cast<int8_t>(-facing), 1);
+    } else {
+        speedX = std::max(speedX - 0.2f, 0.0f);
+    }
+    if (sequenceIndex == 1) {
+        CountHitAndRearm(0);
+        if (contactState != 0 && ++workCounters[0] >= 6) {
+            remainingHits = 1;
+            contactState = 0;
+            workCounters[0] = 0;
+        }
+        if (actionTicks >= 91) NextSequence();
+    }
+    x += facing * speedX;
+    AdvanceOrEnd();
+}
+
+void PirraObject::UpdateField851() {
+    if (sequenceIndex <= 1 && fighter) {
+        x = fighter->x;
+        y = fighter->y;
+        if (actionTicks % 10 == 0) SpawnEffect(129, x - 100.0f * facing, y, facing, 1);
+        if (actionTicks % 10 == 5)
+            SpawnEffect(129, x + 100.0f * facing, y, static_cast<int8_t>(-facing), 1);
+    }
+    if (sequenceIndex == 1) {
+        CountHitAndRearm(0);
+        if (actionTicks % 5 == 0) {
+            remainingHits = 1;
+            contactState = 0;
+        }
+        if (!fighter || fighter->actionId != 601 || fighter->sequenceIndex >= 2) {
+            NextSequence();
+            return;
+        }
+    }
+    AdvanceOrEnd();
+}
+
+void PirraObject::UpdateStageWave855() {
+    if (sequenceIndex == 1) {
+        if (actionTicks % 5 == 0) SpawnEffect(127, x, 0.0f, facing, -1);
+        CountHitAndRearm(0);
+        if (contactState != 0) {
+            ++workCounters[0];
+            speedX = 0.0f;
+            if (workCounters[0] >= 4) {
+                contactState = 0;
+                speedX = 30.0f;
+                workCounters[0] = 0;
+            }
+        }
+        if (remainingHits < 1) {
+            NextSequence();
+            return;
+        }
+    } else if (sequenceIndex == 2) {
+        remainingHits = 0;
+        scaleY *= 0.9f;
+        scaleX += 0.2f;
+    }
+    if (x < -300.0f || x >= 1680.0f) {
+        End();
+        return;
+    }
+    x += facing * speedX;
+    AdvanceOrEnd();
+}
+
+void PirraObject::UpdateSparkles857() {
+    if (sequenceIndex == 0) {
+        if (!fighter || fighter->speedBoostTimer < 1) {
+            End();
+            return;
+        }
+        x = fighter->x;
+        y = fighter->y;
+        if (RandomInt(100) <= 10) {
+            const float a = RandomFloat(360);
+            const float sp = RandomFloat(6);
+            const float q = RandomFloat(2);
+            const float dy = RandomFloat(100);
+            const float dx = RandomFloat(200);
+            SpawnWith(857, x + 100.0f - dx, y + dy, facing, 1, {a, sp, q + 1.0f}, 3);
+        }
+    } else {
+        rotationZ += workValues[0];
+        if (workCounters[0] == 0) {
+            const int32_t a = Alpha() + 20;
+            if (a > 235) {
+                SetAlpha(255);
+                workCounters[0] = 1;
+            } else {
+                SetAlpha(static_cast<uint8_t>(a));
+            }
+        } else if (FadeBelow(5, 5)) {
+            return;
+        }
+        speedY -= 0.1f;
+        speedX *= 0.99f;
+    }
+    Move();
+    AdvanceOrEnd();
 }

@@ -373,4 +373,32 @@ TEST(PirraSpell, RingKnowsWhetherSheStands) {
     }
 }
 
+// 608 drops 61 orbs (counter 0, 3, ..., 180) at heights 900..999 whatever
+// her own height, in a band that sweeps forward.
+TEST(PirraSpell, SweepingRainCountsAndHeights) {
+    for (int16_t id : {608, 658}) {
+        SampleWorld world;
+        Pair p;
+        Place(p, id == 658 ? 300.0f : 0.0f);
+        Pirra& r = *p.a;
+        r.SetAction(id);
+        std::vector<float> heights;
+        for (int t = 0; t < 400 && r.actionId == id; ++t) {
+            const size_t before = Count(r, 858);
+            r.UpdateStatus();
+            r.Update();
+            r.ApplyMovement();
+            r.SettleStatus();
+            r.CountDownTimers();
+            if (Count(r, 858) > before) heights.push_back(sampleworld::Objects(r, 858).back()->y);
+            r.objectManager->Update();
+        }
+        EXPECT_EQ(heights.size(), 61u) << id;
+        for (float h : heights) {
+            EXPECT_GE(h, 900.0f) << id;
+            EXPECT_LT(h, 1000.0f) << id;
+        }
+    }
+}
+
 }  // namespace
