@@ -27,6 +27,9 @@ private:
     bool OutOfStage();
     void UpdateBullet800();
     void UpdateCurvingBullet801();
+    // A trail copy: sequence 1 swells and fades by 5, sequence 2 fades by
+    // 20; the step ends it on entering 2.
+    void UpdateTrailFade();
     void UpdateBlade804();
     void UpdateSpinningBlade807();
     // The guard shield 998: it stands at the guard's height while the owner
@@ -61,6 +64,12 @@ private:
     void UpdateStageWave855();
     void UpdateSparkles857();
     void UpdateGlow862();
+    void UpdateBurstAura853();
+    void UpdateCurvingBullet854();
+    // The look a spark of the auras 820 and 853 is made with, and its update
+    // (true when it ended).
+    void SparkLook();
+    bool UpdateSpark();
 };
 
 class Pirra : public CharacterEx {
@@ -126,6 +135,8 @@ private:
     void DeclareAt(float dx, float dy);
     void UpdateSpellSummon();
     void UpdateSweepingRain();
+    void UpdateAirBurst();
+    void UpdateWavePairs();
     void UpdateSpellRing();
     void UpdateSpellRush();
     void UpdateSystemCard();

@@ -129,7 +129,10 @@ void PirraObject::UpdateCurvingBullet801() {
         OutOfStage();
         return;
     }
-    // The trail fade.
+    UpdateTrailFade();
+}
+
+void PirraObject::UpdateTrailFade() {
     if (sequenceIndex == 1) {
         SetScale(scaleX + 0.1f);
         if (FadeOut(5)) return;

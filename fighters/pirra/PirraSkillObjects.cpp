@@ -60,10 +60,7 @@ bool PirraObject::StartSkillObject() {
             remainingHits = 1;
             SelectParameterSequence();
             if (sequenceIndex == 2 || sequenceIndex == 3) {
-                SetScale(static_cast<float>(RandomUInt32() % 50u) * 0.01f);
-                rotationX = static_cast<float>(RandomUInt32() % 60u) + 60.0f;
-                rotationY = static_cast<float>(RandomUInt32() % 60u) - 30.0f;
-                rotationZ = static_cast<float>(RandomUInt32() % 360u);
+                SparkLook();
             } else if (sequenceIndex >= 4) {
                 rotationZ = P(0);
             }
@@ -89,6 +86,22 @@ bool PirraObject::StartSkillObject() {
             remainingHits = 1;
             SelectParameterSequence();
             if (id == 858 && sequenceIndex == 1) VelocityFromParameters();
+            return true;
+        case 853:
+            workValues[0] = 0.5f;
+            SelectParameterSequence();
+            if (sequenceIndex == 2 || sequenceIndex == 3) SparkLook();
+            if (sequenceIndex == 4 || sequenceIndex == 6) VelocityFromParameters();
+            if (sequenceIndex >= 4 && sequenceIndex <= 7) {
+                scaleX = Rand(35) * 0.01f + 0.85f;
+                remainingHits = 1;
+                rotationZ = P(0);
+            }
+            return true;
+        case 854:
+            remainingHits = 1;
+            rotationZ = P(0);
+            SelectParameterSequence();
             return true;
         case 850:
             remainingHits = 1;
@@ -171,6 +184,8 @@ bool PirraObject::UpdateSkillObject() {
         case 825:
         case 858: UpdateHomingOrb(); return true;
         case 850: UpdateRollingWave850(); return true;
+        case 853: UpdateBurstAura853(); return true;
+        case 854: UpdateCurvingBullet854(); return true;
         case 851: UpdateField851(); return true;
         case 855: UpdateStageWave855(); return true;
         case 857: UpdateSparkles857(); return true;
@@ -281,11 +296,7 @@ void PirraObject::UpdateChargeAura820() {
         SetScale(scaleX + 0.2f);
         if (FadeBelow(15, 16)) return;
     } else if (s == 2 || s == 3) {
-        rotationZ += 30.0f;
-        scaleX += workValues[0];
-        workValues[0] = std::max(workValues[0] - 0.05f, 0.01f);
-        scaleY = scaleX;
-        if (FadeBelow(15, 16)) return;
+        if (UpdateSpark()) return;
     } else if (s == 4 || s == 6) {
         if (s == 4 && BreakOnOwnerHit(0, 5, 10)) {
             End();
@@ -307,6 +318,21 @@ void PirraObject::UpdateChargeAura820() {
     }
     if (AdvanceOrEnd()) return;
     if (EnteredSequence(6)) End();
+}
+
+void PirraObject::SparkLook() {
+    SetScale(static_cast<float>(RandomUInt32() % 50u) * 0.01f);
+    rotationX = static_cast<float>(RandomUInt32() % 60u) + 60.0f;
+    rotationY = static_cast<float>(RandomUInt32() % 60u) - 30.0f;
+    rotationZ = static_cast<float>(RandomUInt32() % 360u);
+}
+
+bool PirraObject::UpdateSpark() {
+    rotationZ += 30.0f;
+    scaleX += workValues[0];
+    workValues[0] = std::max(workValues[0] - 0.05f, 0.01f);
+    scaleY = scaleX;
+    return FadeBelow(15, 16);
 }
 
 void PirraObject::Update821() {

@@ -12,6 +12,12 @@
 
 bool Pirra::StartSpells() {
     switch (actionId) {
+        case 603:
+            contactState = 0;
+            ClearVelocity();
+            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            return true;
+        case 604:
         case 600:
         case 601:
         case 605:
@@ -41,6 +47,7 @@ bool Pirra::UpdateSpells() {
     static constexpr ActionRow<Pirra> kRows[] = {
         {600, 601, &Pirra::UpdateSpellSummon},  {605, 605, &Pirra::UpdateSpellSummon},
         {607, 607, &Pirra::UpdateSpellSummon},  {657, 657, &Pirra::UpdateSpellSummon},
+        {603, 603, &Pirra::UpdateAirBurst},     {604, 604, &Pirra::UpdateWavePairs},
         {608, 608, &Pirra::UpdateSweepingRain}, {658, 658, &Pirra::UpdateSweepingRain},
         {611, 611, &Pirra::UpdateSpellRing},    {661, 661, &Pirra::UpdateSpellRing},
         {612, 612, &Pirra::UpdateSpellRush},    {662, 662, &Pirra::UpdateSpellRush},
@@ -139,6 +146,69 @@ void Pirra::UpdateSweepingRain() {
         actionWork2 = 0;
     }
     if (air && EnteredFrame(2, 4)) gravity = 0.5f;
+}
+
+// 603: hangs in its stance, then bursts upward throwing sparks and bolts.
+void Pirra::UpdateAirBurst() {
+    ShowSpellBackground(2, 2);
+    if (sequenceIndex == 1 && actionTicks >= 40) {
+        NextSequence();
+        return;
+    }
+    if (sequenceIndex > 1) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            SetAction(10);
+            SettleOnGround();
+            return;
+        }
+    }
+    if (AdvanceInto(9)) return;
+    if (EnteredSequence(1)) DeclareAt(0.0f, 120.0f);
+    if (EnteredSequence(3)) {
+        PlayCharacterSe(24);
+        SpawnAt(853, x, y, facing, 1, {0.0f, 0.0f, 8.0f});
+        for (int i = 0; i < 4; ++i) {
+            const float a = 60.0f + RandomFloat(60);
+            const float v = 5.0f + RandomFloat(20);
+            SpawnAt(853, x, y, facing, 1, {a, v, 4.0f});
+        }
+        for (int i = 0; i < 8; ++i) {
+            const float a = 40.0f + RandomFloat(100);
+            const float v = 4.0f + RandomFloat(16);
+            SpawnAt(853, x, y, facing, 1, {a, v, 6.0f});
+        }
+        speedX = 0.0f;
+        speedY = 17.5f;
+        gravity = 0.75f;
+    }
+    if (EnteredFrame(0, 5)) {
+        PlayCharacterSe(6);
+        SpawnAt(853, x, y, facing, 1, {0.0f, 0.0f, 0.0f});
+    }
+}
+
+// 604: three pairs of curving bullets opening at 30, 45 and 60 degrees, five
+// updates apart.
+void Pirra::UpdateWavePairs() {
+    StartFallIfUnsupported();
+    if (AdvanceInto(0)) return;
+    if (EnteredSequence(1)) {
+        SetAction(0);
+        return;
+    }
+    if (actionWork1 > 0) {
+        const int16_t c = actionWork1;
+        if (c == 1 || c == 6 || c == 11) {
+            const float a = c == 1 ? 30.0f : c == 6 ? 45.0f : 60.0f;
+            PlayCharacterSe(2);
+            SpawnAt(854, x + 116.0f * facing, y + 105.0f, facing, 1, {a, -4.0f, 0.0f});
+            SpawnAt(854, x + 116.0f * facing, y + 105.0f, facing, 1, {-a, 4.0f, 0.0f});
+        }
+        ++actionWork1;
+    }
+    if (EnteredFrame(0, 2)) DeclareAt(8.0f, 176.0f);
+    if (EnteredFrame(0, 5)) actionWork1 = 1;
 }
 
 // 611 on the ground, 661 hanging in the air: a ring of ten hits round her.
@@ -339,4 +409,68 @@ void PirraObject::UpdateSparkles857() {
     }
     Move();
     AdvanceOrEnd();
+}
+
+void PirraObject::UpdateBurstAura853() {
+    if (EndIfErased()) return;
+    const int16_t s = sequenceIndex;
+    if (s == 0) {
+        rotationZ += 10.0f;
+        if (fighter) {
+            x = fighter->x;
+            y = fighter->y;
+        }
+        if (actionTicks % 5 == 0) {
+            const float seq = 2.0f + static_cast<float>(RandomUInt32() & 1u);
+            SpawnWith(853, x, y, facing, 1, {0.0f, 0.0f, seq}, 3);
+        }
+        if (!fighter || fighter->actionId != 603 || fighter->sequenceIndex >= 2) NextSequence();
+    } else if (s == 1) {
+        rotationZ += 10.0f;
+        SetScale(scaleX + 0.3f);
+        if (FadeBelow(15, 16)) return;
+    } else if (s == 2 || s == 3) {
+        if (UpdateSpark()) return;
+    } else if (s == 4 || s == 6) {
+        CountHitAndRearm(s == 4 ? 20 : 5);
+        if (s == 4) CountGuardAndRearm(3);
+        if (contactState != 0 || GetGroundHeight() >= y) {
+            SelectSequence(s + 1);
+            return;
+        }
+        if (EndOutside(-100.0f, 1380.0f, -1.0e9f, 1000.0f)) return;
+        Move();
+    } else if (s == 5 || s == 7) {
+        SetScale(scaleX + 0.05f);
+        SetP(1, std::max(P(1) - 3.0f, 1.0f));
+        VelocityFromParameters();
+        Move();
+    } else if (s == 8) {
+        scaleX += 0.2f;
+        scaleY += 0.1f;
+    }
+    if (AdvanceOrEnd()) return;
+    if (EnteredSequence(6) || EnteredSequence(7) || EnteredSequence(8)) End();
+}
+
+// 604's bullet: a graze re-arms it, any other contact moves it on to fade.
+void PirraObject::UpdateCurvingBullet854() {
+    if (sequenceIndex != 0) {
+        UpdateTrailFade();
+        return;
+    }
+    if (actionTicks % 2 == 0) SpawnWith(854, x, y, facing, 1, {P(0), 0.0f, 2.0f}, 3);
+    if (contactState == 6) {
+        ++remainingHits;
+        contactState = 0;
+    } else if (contactState != 0) {
+        NextSequence();
+        return;
+    }
+    SetP(0, P(0) + P(1));
+    SetVelocityFromAngle(P(0), 40.0f);
+    rotationZ = P(0);
+    Move();
+    // As the normals' curving bullet: a miss would circle on for the round.
+    OutOfStage();
 }

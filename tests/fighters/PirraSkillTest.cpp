@@ -401,4 +401,35 @@ TEST(PirraSpell, SweepingRainCountsAndHeights) {
     }
 }
 
+// 604's three pairs open at 30, 45 and 60 degrees, five updates apart, each
+// pair mirrored.
+TEST(PirraSpell, WavePairsOpenWiderFiveUpdatesApart) {
+    SampleWorld world;
+    Pair p;
+    Place(p);
+    Pirra& r = *p.a;
+    r.SetAction(604);
+    std::vector<int> when;
+    std::vector<float> angles;
+    for (int t = 0; t < 100 && r.actionId == 604; ++t) {
+        const size_t before = Count(r, 854, 0);
+        r.UpdateStatus();
+        r.Update();
+        const std::vector<CharacterObject*> bullets = sampleworld::Objects(r, 854, 0);
+        if (bullets.size() > before) {
+            when.push_back(t);
+            for (size_t k = before; k < bullets.size(); ++k)
+                angles.push_back(static_cast<PirraObject*>(bullets[k])->P(0));
+        }
+        r.ApplyMovement();
+        r.SettleStatus();
+        r.CountDownTimers();
+        r.objectManager->Update();
+    }
+    ASSERT_EQ(when.size(), 3u);
+    EXPECT_EQ(when[1] - when[0], 5);
+    EXPECT_EQ(when[2] - when[1], 5);
+    EXPECT_EQ(angles, (std::vector<float>{30, -30, 45, -45, 60, -60}));
+}
+
 }  // namespace
