@@ -69,6 +69,10 @@ private:
     // The look a spark of the auras 820 and 853 is made with, and its update
     // (true when it ended).
     void SparkLook();
+    // An aura's core (820, 853): it turns on its owner and throws sparks of
+    // its own id every 5th update, moving on once the owner's action
+    // `ownerAction` is over or has reached its sequence 2.
+    void UpdateAuraCore(int16_t ownerAction);
     bool UpdateSpark();
 };
 

@@ -281,16 +281,7 @@ void PirraObject::UpdateChargeAura820() {
             End();
             return;
         }
-        rotationZ += 10.0f;
-        if (fighter) {
-            x = fighter->x;
-            y = fighter->y;
-        }
-        if (actionTicks % 5 == 0) {
-            const float seq = 2.0f + static_cast<float>(RandomUInt32() & 1u);
-            SpawnWith(820, x, y, facing, 1, {0.0f, 0.0f, seq}, 3);
-        }
-        if (!fighter || fighter->actionId != 540 || fighter->sequenceIndex >= 2) NextSequence();
+        UpdateAuraCore(540);
     } else if (s == 1) {
         rotationZ += 10.0f;
         SetScale(scaleX + 0.2f);
@@ -318,6 +309,19 @@ void PirraObject::UpdateChargeAura820() {
     }
     if (AdvanceOrEnd()) return;
     if (EnteredSequence(6)) End();
+}
+
+void PirraObject::UpdateAuraCore(int16_t ownerAction) {
+    rotationZ += 10.0f;
+    if (fighter) {
+        x = fighter->x;
+        y = fighter->y;
+    }
+    if (actionTicks % 5 == 0) {
+        const float seq = 2.0f + static_cast<float>(RandomUInt32() & 1u);
+        SpawnWith(actionId, x, y, facing, 1, {0.0f, 0.0f, seq}, 3);
+    }
+    if (!fighter || fighter->actionId != ownerAction || fighter->sequenceIndex >= 2) NextSequence();
 }
 
 void PirraObject::SparkLook() {

@@ -415,16 +415,7 @@ void PirraObject::UpdateBurstAura853() {
     if (EndIfErased()) return;
     const int16_t s = sequenceIndex;
     if (s == 0) {
-        rotationZ += 10.0f;
-        if (fighter) {
-            x = fighter->x;
-            y = fighter->y;
-        }
-        if (actionTicks % 5 == 0) {
-            const float seq = 2.0f + static_cast<float>(RandomUInt32() & 1u);
-            SpawnWith(853, x, y, facing, 1, {0.0f, 0.0f, seq}, 3);
-        }
-        if (!fighter || fighter->actionId != 603 || fighter->sequenceIndex >= 2) NextSequence();
+        UpdateAuraCore(603);
     } else if (s == 1) {
         rotationZ += 10.0f;
         SetScale(scaleX + 0.3f);
