@@ -410,8 +410,7 @@ void Pirra::UpdateLaunchStance() {
     } else if (sequenceIndex > 1) {
         speedY -= gravity;
         if (HasLanded()) {
-            SetAction(10);
-            SettleOnGround();
+            Land();
             return;
         }
     }

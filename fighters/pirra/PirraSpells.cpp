@@ -158,8 +158,7 @@ void Pirra::UpdateAirBurst() {
     if (sequenceIndex > 1) {
         speedY -= gravity;
         if (HasLanded()) {
-            SetAction(10);
-            SettleOnGround();
+            Land();
             return;
         }
     }
