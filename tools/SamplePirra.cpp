@@ -86,7 +86,7 @@ const FighterShape kSkillObjectShapes[] = {
     {850, 3, Seq(1), S::kObject, 4, 6}, {851, 3, Seq(1), S::kObject, 4, 6},
     {855, 3, Seq(1), S::kObject, 4, 6}, {857, 3, Seq(0), S::kObject, 4, 15},
     {858, 3, Seq(0) | Seq(1), S::kObject, 4, 6},
-    {853, 9, Seq(0) | Seq(4) | Seq(6), S::kObject, 4, 10}, {854, 3, Seq(0), S::kObject, 4, 6},
+    {852, 4, Seqs(0, 3), S::kObject, 4, 6}, {853, 9, Seq(0) | Seq(4) | Seq(6), S::kObject, 4, 10}, {854, 3, Seq(0), S::kObject, 4, 6},
 };
 // The spell cards: the summons at frame 6 (600, 601, 605) or 8 (607, 657)
 // with the wave's and the field's holds; the sweeping rain (1) until its
@@ -96,7 +96,7 @@ const FighterShape kSkillObjectShapes[] = {
 const FighterShape kSpellShapes[] = {
     {600, 3, Seq(1), S::kGround, 7, 4}, {601, 4, Seq(1) | Seq(2), S::kGround, 7, 4},
     {605, 1, 0, S::kGround, 7, 4}, {607, 1, 0, S::kGround, 9, 4}, {657, 1, 0, S::kAir, 9, 4},
-    {603, 5, Seq(1) | Seq(3), S::kAir, 6, 4}, {604, 2, 0, S::kGround, 10, 4},
+    {602, 3, Seq(1), S::kGround, 7, 4}, {603, 5, Seq(1) | Seq(3), S::kAir, 6, 4}, {604, 2, 0, S::kGround, 10, 4},
     {608, 3, Seq(1), S::kGround, 5, 4}, {658, 4, Seq(1), S::kAir, 5, 4},
     {611, 1, 0, S::kGround, 10, 4}, {661, 1, 0, S::kAir, 10, 4},
     {612, 6, Seq(1) | Seq(3), S::kGround, 5, 4}, {662, 7, Seq(1) | Seq(3) | Seq(5), S::kAir, 5, 4},
@@ -152,7 +152,7 @@ const SampleCard kCards[] = {
     {106, "Falling Star", 1, 6, 4, 110, 3, -1},   {107, "Ring Summon", 1, 7, 4, 111, 4, -1},
     {109, "Leaping Slash", 1, 9, 4, 0, 0, -1},    {110, "Steered Hop", 1, 10, 5, 0, 0, -1},
     {111, "Drop Volley", 1, 11, 5, 0, 0, -1},
-    {203, "Rising Burst", 2, 3, 2, 0, 0, -1},
+    {202, "Pushing Storm", 2, 3, 3, 0, 0, -1},    {203, "Rising Burst", 2, 3, 2, 0, 0, -1},
     {200, "Rolling Wave", 2, 2, 1, 0, 0, -1},     {201, "Shaking Field", 2, 3, 2, 0, 0, -1},
     {205, "Stage Wave", 2, 3, 2, 0, 0, -1},       {207, "Quickening", 2, 2, 2, 0, 0, -1},
     {208, "Sweeping Rain", 2, 4, 4, 0, 0, -1},

@@ -64,6 +64,7 @@ private:
     void UpdateStageWave855();
     void UpdateSparkles857();
     void UpdateGlow862();
+    void UpdateStorm852();
     void UpdateBurstAura853();
     void UpdateCurvingBullet854();
     // The look a spark of the auras 820 and 853 is made with, and its update

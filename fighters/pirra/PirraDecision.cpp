@@ -32,6 +32,7 @@ bool Pirra::Built(int32_t action) {
     switch (action) {
         case 600:
         case 601:
+        case 602:
         case 603:
         case 605:
         case 607:

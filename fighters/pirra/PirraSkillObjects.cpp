@@ -87,6 +87,16 @@ bool PirraObject::StartSkillObject() {
             SelectParameterSequence();
             if (id == 858 && sequenceIndex == 1) VelocityFromParameters();
             return true;
+        case 852:
+            remainingHits = 1;
+            SetScale(Rand(50) * 0.01f + 1.0f);
+            rotationZ = Rand(360);
+            SelectParameterSequence();
+            if (sequenceIndex == 1) SetScale(Rand(100) * 0.01f + 1.0f);
+            if (sequenceIndex >= 2) VelocityFromParameters();
+            if (sequenceIndex == 2) workValues[0] = Rand(20) - 10.0f;
+            if (sequenceIndex == 3) workValues[0] = Rand(14) - 7.0f;
+            return true;
         case 853:
             workValues[0] = 0.5f;
             SelectParameterSequence();
@@ -184,6 +194,7 @@ bool PirraObject::UpdateSkillObject() {
         case 825:
         case 858: UpdateHomingOrb(); return true;
         case 850: UpdateRollingWave850(); return true;
+        case 852: UpdateStorm852(); return true;
         case 853: UpdateBurstAura853(); return true;
         case 854: UpdateCurvingBullet854(); return true;
         case 851: UpdateField851(); return true;

@@ -18,6 +18,7 @@ bool Pirra::StartSpells() {
             actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
             return true;
         case 604:
+        case 602:
         case 600:
         case 601:
         case 605:
@@ -45,7 +46,7 @@ bool Pirra::StartSpells() {
 
 bool Pirra::UpdateSpells() {
     static constexpr ActionRow<Pirra> kRows[] = {
-        {600, 601, &Pirra::UpdateSpellSummon},  {605, 605, &Pirra::UpdateSpellSummon},
+        {600, 602, &Pirra::UpdateSpellSummon},  {605, 605, &Pirra::UpdateSpellSummon},
         {607, 607, &Pirra::UpdateSpellSummon},  {657, 657, &Pirra::UpdateSpellSummon},
         {603, 603, &Pirra::UpdateAirBurst},     {604, 604, &Pirra::UpdateWavePairs},
         {608, 608, &Pirra::UpdateSweepingRain}, {658, 658, &Pirra::UpdateSweepingRain},
@@ -58,22 +59,25 @@ bool Pirra::UpdateSpells() {
 
 void Pirra::DeclareAt(float dx, float dy) { DeclareSpellCard(*this, x + dx * facing, y + dy); }
 
-// One summoned object each: 600 the rolling wave, 601 the field, 605 the
+// One summoned object each: 600 the rolling wave, 601 the field, 602 the
+// storm, 605 the
 // stage wave, 607 and 657 the speed boost's sparkles.
 void Pirra::UpdateSpellSummon() {
     const int16_t id = actionId;
     const bool air = id == 657;
     if (!air) StartFallIfUnsupported();
     ShowSpellBackground(2, 2);
-    if (sequenceIndex == 1 && id == 601) Environment::ShakeCamera(5.0f);
+    if (sequenceIndex == 1 && (id == 601 || id == 602))
+        Environment::ShakeCamera(id == 601 ? 5.0f : 2.0f);
     if ((id == 600 && sequenceIndex == 1 && actionTicks > 60) ||
+        (id == 602 && sequenceIndex == 1 && actionTicks > 30) ||
         (id == 601 && (sequenceIndex == 1 || sequenceIndex == 2) && actionTicks > 90)) {
         NextSequence();
         return;
     }
     if (AdvanceFrame()) {
         SetAction(air ? 9 : 0);
-        if (id != 600 && id != 601) ShowSpellBackground(2, 60);
+        if (id != 600 && id != 601) ShowSpellBackground(2, id == 602 ? 240 : 60);
         if (air) gravity = 0.6f;
     }
     const bool late = id >= 607;
@@ -93,6 +97,10 @@ void Pirra::UpdateSpellSummon() {
         case 601:
             SpawnObject(851, x, y, facing, 1, nullptr, 0);
             PlayCharacterSe(10);
+            break;
+        case 602:
+            SpawnAt(852, x, y, facing, 1, {0.0f, 0.0f, 0.0f});
+            PlayCharacterSe(11);
             break;
         case 605:
             SpawnObject(855, x, y + 100.0f, facing, 1, nullptr, 0);
@@ -463,4 +471,57 @@ void PirraObject::UpdateCurvingBullet854() {
     Move();
     // As the normals' curving bullet: a miss would circle on for the round.
     OutOfStage();
+}
+
+// 602's storm (sequence 0) blows gusts (1) and debris (2, 3) in from the
+// edge behind it and pushes the opponent its way, up to 7 a update.
+void PirraObject::UpdateStorm852() {
+    const int16_t s = sequenceIndex;
+    if (s == 0) {
+        const float edge = facing == 1 ? -100.0f : 1380.0f;
+        if (actionTicks % 9 == 0) {
+            const float a = 20.0f - RandomFloat(40);
+            const float v = RandomFloat(10) + 50.0f;
+            const float h = RandomFloat(640);
+            SpawnWith(852, edge, h, facing, 1, {a, v, 2.0f}, 3);
+        }
+        if (actionTicks % 25 == 0) {
+            const float a = 15.0f - RandomFloat(30);
+            const float v = RandomFloat(10) + 35.0f;
+            const float h = RandomFloat(640);
+            SpawnWith(852, edge, h, facing, 1, {a, v, 3.0f}, 3);
+        }
+        if (actionTicks % 15 == 0) {
+            const float h = RandomFloat(640) - 180.0f;
+            const float e = RandomFloat(128);
+            SpawnWith(852, facing == 1 ? -e - 400.0f : e + 1680.0f, h, facing, 1,
+                      {0.0f, 0.0f, 1.0f}, 3);
+        }
+        float& strength = workValues[1];
+        strength =
+            actionTicks < 240 ? std::min(strength + 0.5f, 7.0f) : std::max(strength - 0.5f, 0.0f);
+        Character* opponent = fighter ? fighter->target : nullptr;
+        if (actionTicks == 240 || !fighter || !opponent || opponent->health < 1 ||
+            fighter->health < 1) {
+            End();
+            return;
+        }
+        const float push = strength * opponent->facing;
+        fighter->carrySpeed = facing == 1 ? push : -push;
+    } else if (s == 1) {
+        SetVelocityFromAngle(-10.0f, 100.0f);
+        rotationZ = -10.0f;
+        if ((facing == 1 && x > 1880.0f) || (facing == -1 && x < -600.0f)) {
+            End();
+            return;
+        }
+    } else {
+        rotationZ += workValues[0];
+        if (actionTicks == 120) {
+            End();
+            return;
+        }
+    }
+    Move();
+    AdvanceOrEnd();
 }

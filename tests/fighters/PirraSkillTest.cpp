@@ -432,4 +432,28 @@ TEST(PirraSpell, WavePairsOpenWiderFiveUpdatesApart) {
     EXPECT_EQ(angles, (std::vector<float>{30, -30, 45, -45, 60, -60}));
 }
 
+// 602's storm pushes the opponent its way, rising to 7 an update, and blows
+// out at 240 updates.
+TEST(PirraSpell, StormPushesTheOpponentItsWayAndEnds) {
+    for (int8_t facing : {1, -1}) {
+        SampleWorld world;
+        Pair p;
+        Place(p);
+        Pirra& r = *p.a;
+        r.SpawnObjectWith(852, 640.0f, 0.0f, facing, 1, {0.0f, 0.0f, 0.0f}, 3);
+        int life = 0;
+        float push20 = 0.0f;
+        for (; life < 400 && Count(r, 852, 0) == 1; ++life) {
+            r.objectManager->Update();
+            const float before = p.b->x;
+            p.b->ApplyMovement();
+            if (life == 20) push20 = p.b->x - before;
+            p.b->x = before;
+            r.carrySpeed = 0.0f;
+        }
+        EXPECT_FLOAT_EQ(push20, 7.0f * facing) << "facing " << int(facing);
+        EXPECT_EQ(life, 241) << "updates 0..239 push, the 241st ends it";
+    }
+}
+
 }  // namespace
