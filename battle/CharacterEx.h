@@ -263,6 +263,10 @@ public:
         int32_t releaseFrames;  // the dash button may end it after these
         float acceleration, topSpeed;
         bool roundAngle;  // the turn compares with the rounded angle
+        // The homing heading is truncated, not rounded; a touchdown of either
+        // flight drops the gravity, not only the homing one's.
+        bool truncateHomingHeading = false;
+        bool touchdownDropsGravity = false;
     };
     // One update of a flight (FighterFlight.cpp): the heading turns toward
     // the stick's direction (214) or the opponent's middle (217), the speed

@@ -22,9 +22,11 @@ void CharacterEx::FlightStep(const FlightRule& rule) {
     if (EnteredSequence(1)) PlaySystemSe(31);
     int16_t& targetAngle = actionWork2;
     if (homing) {
-        if (target)
-            targetAngle = TruncToInt16(std::round(
-                Atan2Deg(target->y + 100.0f - y, static_cast<float>(facing) * (target->x - x))));
+        if (target) {
+            const float heading =
+                Atan2Deg(target->y + 100.0f - y, static_cast<float>(facing) * (target->x - x));
+            targetAngle = TruncToInt16(rule.truncateHomingHeading ? heading : std::round(heading));
+        }
     } else {
         const int32_t h = stickX * facing;
         const int column = h >= 1 ? 0 : h == 0 ? 1 : 2;  // toward, neutral, back
@@ -75,7 +77,7 @@ void CharacterEx::FlightStep(const FlightRule& rule) {
     if (HasLanded()) {
         y = GetGroundHeight();
         speedY = 0.0f;
-        if (homing) gravity = 0.0f;
+        if (homing || rule.touchdownDropsGravity) gravity = 0.0f;
         FlightTouchdown(sequenceIndex < 5);
     }
 }

@@ -12,6 +12,7 @@
 #include "fighters/kessin/Kessin.h"
 #include "fighters/lisket/Lisket.h"
 #include "fighters/oxtara/Oxtara.h"
+#include "fighters/pirra/Pirra.h"
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/tovik/Tovik.h"
 #include "fighters/vashel/Vashel.h"
@@ -33,4 +34,5 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kTovikCharacterId] = &CreateTovik;
     g_characterFactorySeam.construct[kVashelCharacterId] = &CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = &CreateZimora;
+    g_characterFactorySeam.construct[kPirraCharacterId] = &CreatePirra;
 }

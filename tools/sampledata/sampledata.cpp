@@ -37,6 +37,7 @@
 #include "tools/SampleMenus.h"
 #include "tools/SampleMusicRoom.h"
 #include "tools/SampleOxtara.h"
+#include "tools/SamplePirra.h"
 #include "tools/SampleProfileMenu.h"
 #include "tools/SampleQorvi.h"
 #include "tools/SampleRecords.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleZimoraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleAmbrelEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SamplePirraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);

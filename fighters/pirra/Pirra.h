@@ -1,0 +1,189 @@
+// Pirra: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kPirraCharacterId = 11;
+
+class Pirra;
+struct PirraShot;
+struct PirraShotAttack;
+
+class PirraObject : public CharacterObjectEx<Pirra, PirraObject> {
+public:
+    // ---- Common start and dispatch (PirraObject.cpp) ----
+    void StartAction() override;
+    void Update() override;
+
+private:
+    // Ends the object outside the stage (true).
+    bool OutOfStage();
+    void UpdateBullet800();
+    void UpdateCurvingBullet801();
+    // A trail copy: sequence 1 swells and fades by 5, sequence 2 fades by
+    // 20; the step ends it on entering 2.
+    void UpdateTrailFade();
+    void UpdateBlade804();
+    void UpdateSpinningBlade807();
+    // The guard shield 998: it stands at the guard's height while the owner
+    // guards, then fades.
+    void UpdateShield998();
+
+    // ---- Objects of the second to fourth skills (PirraSkillObjects.cpp) ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+    // Alpha below `threshold` ends the object (true); otherwise it drops by n.
+    bool FadeBelow(int32_t n, int32_t threshold);
+    // The drawn look of a debris piece (817, 822 sequence 2) and of a drop.
+    void RandomDebrisLook();
+    void RandomDropLook();
+    // The flight of the wave 817 and the beam 822: once spent they slow and
+    // fade (true when the object ended).
+    bool FlyOrFadeSpent();
+    // Their sequences 1 (a swelling copy) and 2 (debris) and the step, which
+    // ends them on entering 2.
+    void UpdateWaveTail();
+    void UpdateRushGlow();
+    void UpdateSlashWave817();
+    void UpdateChargeAura820();
+    void Update821();
+    void UpdateBladeBeam822();
+    void UpdateHomingOrb();
+    void UpdateRing();
+    void UpdateDrop827();
+    // The objects only the spell cards make (PirraSpells.cpp).
+    void UpdateRollingWave850();
+    void UpdateField851();
+    void UpdateStageWave855();
+    void UpdateSparkles857();
+    void UpdateGlow862();
+    void UpdateStorm852();
+    void UpdateBurstAura853();
+    void UpdateCurvingBullet854();
+    // The look a spark of the auras 820 and 853 is made with, and its update
+    // (true when it ended).
+    void SparkLook();
+    // An aura's core (820, 853): it turns on its owner and throws sparks of
+    // its own id every 5th update, moving on once the owner's action
+    // `ownerAction` is over or has reached its sequence 2.
+    void UpdateAuraCore(int16_t ownerAction);
+    bool UpdateSpark();
+};
+
+class Pirra : public CharacterEx {
+public:
+    explicit Pirra(const PlayerSetup& setup);
+
+    // ---- Class, prologue and dispatch (Pirra.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+
+    // Units 0..20 kept for the rain (object 827).
+    int16_t objectStock = 0;
+    // Updates left of the speed boost; while running the speed factor is 1.5.
+    int16_t speedBoostTimer = 0;
+
+    // ---- Input decision (PirraDecision.cpp) ----
+    void DecideAction() override;
+    // Ids whose rules Pirra has today; the decision starts no other.
+    static bool Built(int32_t action);
+
+    // ---- Computer and card-driven control (PirraControl.cpp) ----
+    void UpdateComputerControl() override;
+    void UpdateCardDrivenControl() override;
+
+    // ---- Story-script commands (PirraStory.cpp) ----
+    bool RunCharacterScriptCommand(int32_t command) override;
+
+    // ---- Second to fourth skills 520..573 (PirraSkills234.cpp) ----
+    bool StartSkills234();
+    bool UpdateSkills234();
+
+    // ---- Spell cards 611, 612, 661, 662 and the system cards 695, 696
+    // (PirraSpells.cpp) ----
+    bool StartSpells();
+    bool UpdateSpells();
+
+private:
+    // The activation cost of a skill action: one orb, card gauge +50.
+    void PaySkillCost();
+    // Object id at (px, py) with the given facing and layer; every listed
+    // value is a creation parameter.
+    void SpawnAt(int16_t id, float px, float py, int8_t f, int8_t layer,
+                 std::initializer_list<float> p);
+    // Six sparks 821 around (px, py), the ones behind the fighter on layer -1.
+    void SixSparks(float px, float py);
+    // The redirect of card 105: the direction from the stick into
+    // actionWork1 (turning round when held away), then action 529.
+    void ChooseRushDirection(bool groundForm);
+    void UpdateBounceRush();
+    void UpdateRedirectRush();
+    void UpdateRedirectedRush();
+    void UpdateLeapingDash();
+    void UpdateLaunchStance();
+    void UpdateSkyDive();
+    void UpdateHop();
+    void UpdateHopFollowUp();
+    void UpdateRain();
+    void UpdateSummon();
+    void UpdateVolley();
+    void UpdateStrikeVolley();
+    // The declaration of a spell card, its effect at (x + dx f, y + dy).
+    void DeclareAt(float dx, float dy);
+    void UpdateSpellSummon();
+    void UpdateSweepingRain();
+    void UpdateAirBurst();
+    void UpdateWavePairs();
+    void UpdateSpellRing();
+    void UpdateSpellRush();
+    void UpdateSystemCard();
+
+private:
+    // ---- Movement 0..226 (PirraMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+    void UpdateStandCrouch();
+    void UpdateGetUp();
+    void UpdateForwardDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+
+    // ---- Normal attacks and shots 300..418 (PirraNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+    void UpdateGroundA();
+    void UpdateHeldStrike();
+    void UpdateTwoPartStrike();
+    void UpdateAirA();
+    void UpdateDive();
+    void UpdateRoll();
+    void UpdateGroundShot();
+    void UpdateAirShot();
+    void UpdateDashB();
+    // A shot's price and objects: the aim, spirit, contact, card gauge, the
+    // objects and the sound.
+    void FireShot(const PirraShot& s);
+    void FireRisingShot();
+    void ShotEvents(const PirraShotAttack& a);
+
+    // ---- Decision helpers (PirraDecision.cpp) ----
+    bool TryHandCard(int16_t level);
+    bool TryMotionSkills(int16_t level);
+    bool TryButtonB(int16_t level);
+    bool TryButtonC(int16_t level);
+    // The learned level of skill card 100 + k (0 outside the table).
+    int32_t SkillLevel(int32_t k) const;
+};
+
+// The character factory's constructor of Pirra.
+Character* CreatePirra(const PlayerSetup& setup);

@@ -1,0 +1,203 @@
+// PirraObject: the start every object shares, the dispatch, the shots of the
+// normals (800, 801, 804, 807) and the small utility objects (the burst ring
+// 990, the guard shield 998; 999 stays as placed and 980 is the shared trail
+// emitter).
+#include <algorithm>
+
+#include "fighters/pirra/Pirra.h"
+
+void PirraObject::StartAction() {
+    speedX = speedY = 0.0f;
+    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
+    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
+    hitCounter = clashCounter = 0;
+    counterHitCharges = 0;
+    remainingHits = 0;
+    switch (actionId) {
+        case 800:
+        case 801:
+        case 804:
+        case 807:
+            remainingHits = 1;
+            if (actionId == 800 || actionId == 807) SetScale(2.0f);
+            if (actionId == 807) {
+                rotationZ = static_cast<float>(RandomUInt32() % 360u);
+                rotationX = 65.0f;
+                VelocityFromParameters();
+            } else {
+                rotationZ = P(0);
+            }
+            if (actionId != 804) SelectParameterSequence();
+            return;
+        case 980: StartTrailEmitter(); return;
+        case 990:
+        case 998:
+            rotationZ = 0.0f;
+            rotationY = 60.0f;
+            return;
+        default:
+            if (!StartSkillObject()) ResetForAction();
+            return;
+    }
+}
+
+void PirraObject::Update() {
+    // The shots end when a stronger attack erases them.
+    if (actionId == 800 || actionId == 801 || actionId == 804 || actionId == 807) {
+        if (EndIfErased()) return;
+    }
+    switch (actionId) {
+        case 800: UpdateBullet800(); return;
+        case 801: UpdateCurvingBullet801(); return;
+        case 804: UpdateBlade804(); return;
+        case 807: UpdateSpinningBlade807(); return;
+        case 980: UpdateTrailEmitter(); return;
+        case 990:
+            SetScale(scaleX + 0.3f);
+            AdvanceOrEnd();
+            return;
+        case 998: UpdateShield998(); return;
+        default:
+            if (!UpdateSkillObject()) HandleCommonAction();
+            return;
+    }
+}
+
+void PirraObject::UpdateShield998() {
+    rotationZ += 15.0f;
+    if (sequenceIndex == 0 && fighter) {
+        const int16_t a = fighter->actionId;
+        if (a >= 150 && a <= 158) {
+            x = fighter->x + 57.0f * fighter->facing;
+            y = fighter->y + (a <= 153 ? 94.0f : a <= 157 ? 60.0f : 100.0f);
+        } else {
+            NextSequence();
+            fighter->GuardLatch() = 0;
+        }
+    } else if (sequenceIndex >= 1 && FadeOut(10)) {
+        return;
+    }
+    AdvanceOrEnd();
+}
+
+bool PirraObject::OutOfStage() { return EndOutside(-100.0f, 1380.0f, -160.0f, 1000.0f); }
+
+// Flies at its parameters for up to 60 updates, then fizzles (sequence 1),
+// slowing to 1 and swelling.
+void PirraObject::UpdateBullet800() {
+    if (sequenceIndex == 0) {
+        if (BreakOnOwnerHit(0, 0, 5)) {
+            End();
+            return;
+        }
+        CountGuardAndRearm(1);
+        if (contactState != 0 || actionTicks >= 60) {
+            NextSequence();
+            return;
+        }
+        if (OutOfStage()) return;
+    } else if (sequenceIndex == 1) {
+        SetScale(scaleX + 0.05f);
+        SetP(1, std::max(P(1) - 1.0f, 1.0f));
+    }
+    VelocityFromParameters();
+    Move();
+    AdvanceOrEnd();
+}
+
+// Turns by parameter 1 a frame at speed 40, leaving a trail copy (sequence
+// 2) every other update; a contact (the fifth graze) moves it on to fade.
+void PirraObject::UpdateCurvingBullet801() {
+    if (sequenceIndex == 0) {
+        if (BreakOnOwnerHit(0, 3, 7)) {
+            End();
+            return;
+        }
+        if (actionTicks % 2 == 0) SpawnWith(801, x, y, facing, 1, {P(0), 0.0f, 2.0f}, 3, false);
+        CountHitAndRearm(5);
+        if (contactState != 0) {
+            NextSequence();
+            return;
+        }
+        SetP(0, P(0) + P(1));
+        SetVelocityFromAngle(P(0), 40.0f);
+        rotationZ = P(0);
+        Move();
+        // Its curve never ends it by itself: a miss that circled on would
+        // hold a pool slot and keep leaving trails for the rest of the
+        // round, so the stage bounds end it as they end the other shots.
+        OutOfStage();
+        return;
+    }
+    UpdateTrailFade();
+}
+
+void PirraObject::UpdateTrailFade() {
+    if (sequenceIndex == 1) {
+        SetScale(scaleX + 0.1f);
+        if (FadeOut(5)) return;
+    } else if (FadeOut(20)) {
+        return;
+    }
+    if (AdvanceOrEnd()) return;
+    if (EnteredSequence(2)) End();
+}
+
+void PirraObject::UpdateBlade804() {
+    if (sequenceIndex == 0) {
+        if (BreakOnOwnerHit(0, 3, 10)) {
+            End();
+            return;
+        }
+        CountHitAndRearm(10);
+        if (contactState != 0) {
+            NextSequence();
+            return;
+        }
+        if (OutOfStage()) return;
+        if (actionTicks > 40) {
+            NextSequence();
+            return;
+        }
+    }
+    VelocityFromParameters();
+    SetP(1, std::max(P(1) - 1.0f, 1.0f));
+    Move();
+    AdvanceOrEnd();
+}
+
+// The boomerang: slows, stops and comes back, leaving afterimages
+// (sequence 1); a contact sends it into its recoil (2).
+void PirraObject::UpdateSpinningBlade807() {
+    switch (sequenceIndex) {
+        case 0:
+            if (BreakOnOwnerHit(0, 0, 10)) {
+                End();
+                return;
+            }
+            CountHitAndRearm(5);
+            if (contactState != 0) {
+                SelectSequence(2);
+                return;
+            }
+            if (actionTicks % 5 == 0 && fighter)
+                fighter->SpawnObjectWith(807, x, y, facing, 1, {0.0f, 0.0f, 1.0f}, 3);
+            speedX -= 0.6f;
+            rotationZ += 40.0f;
+            break;
+        case 1:
+            if (Alpha() < 16) {
+                End();
+                return;
+            }
+            SetAlpha(static_cast<uint8_t>(Alpha() - 15));
+            rotationZ += 10.0f;
+            SetScale(scaleX + 0.05f);
+            break;
+        case 2: speedX *= 0.9f; break;
+        default: break;
+    }
+    Move();
+    if (AdvanceOrEnd()) return;
+    if (EnteredSequence(2)) End();
+}

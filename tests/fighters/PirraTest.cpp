@@ -1,0 +1,329 @@
+// Pirra's rules on her sample pattern: the round reset and the speed boost,
+// her story commands, the guard shield, the dash and flight timings, the
+// decision's spirit, height and chain rules, the shots by hold and aim, the
+// dives, and the invariants of every action she has.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/fighters/PirraWorld.h"
+
+namespace {
+
+using namespace pirratest;
+
+// The boost runs in the prologue, even while a hit stop holds the action; a
+// round reset ends it with the base's speed factor.
+TEST(PirraClass, SpeedBoostCountsThroughHitStopAndEndsAtTheRoundReset) {
+    SampleWorld world;
+    Pair p;
+    Pirra& r = *p.a;
+    r.SetAction(4);
+    r.speedX = 0.0f;
+    r.speedBoostTimer = 2;
+    r.hitStop = 3;
+    r.Update();
+    EXPECT_EQ(r.speedBoostTimer, 1);
+    EXPECT_FLOAT_EQ(r.moveSpeedFactor, 1.5f);
+    EXPECT_FLOAT_EQ(r.speedX, 0.0f) << "the walk did not run in the hit stop";
+    r.hitStop = 0;
+    r.Update();
+    EXPECT_FLOAT_EQ(r.speedX, 5.5f * 1.5f);
+    r.speedBoostTimer = 100;
+    r.objectStock = 12;
+    r.shadowOffset = 0.0f;
+    r.ResetForRound();
+    EXPECT_EQ(r.speedBoostTimer, 0);
+    EXPECT_EQ(r.objectStock, 0);
+    EXPECT_FLOAT_EQ(r.moveSpeedFactor, 1.0f);
+    EXPECT_FLOAT_EQ(r.shadowOffset, -6.0f);
+}
+
+TEST(PirraStory, CameraPanWaitsAndPlacements) {
+    SampleWorld world;
+    Pair p;
+    Pirra& r = *p.a;
+    EXPECT_FALSE(r.RunCharacterScriptCommand(1));
+    EXPECT_FLOAT_EQ(r.x, 100.0f);
+    int calls = 0;
+    while (r.RunCharacterScriptCommand(2) && calls < 1000) ++calls;
+    EXPECT_EQ(calls + 1, 187) << "128 calls lower 640 to 0, then 59 more";
+
+    r.SetAction(0);
+    EXPECT_FALSE(r.RunCharacterScriptCommand(7));
+    EXPECT_FALSE(r.RunCharacterScriptCommand(51));
+    r.actionId = 791;
+    for (int16_t s : {0, 1, 2}) {
+        r.sequenceIndex = s;
+        EXPECT_EQ(r.RunCharacterScriptCommand(53), s <= 1) << s;
+    }
+    EXPECT_TRUE(r.RunCharacterScriptCommand(4242)) << "an unknown command keeps waiting";
+
+    p.b->x = 700.0f;
+    p.b->facing = -1;
+    EXPECT_FALSE(r.RunCharacterScriptCommand(105));
+    EXPECT_FLOAT_EQ(r.x, 450.0f);
+    EXPECT_FLOAT_EQ(r.y, 960.0f);
+    EXPECT_EQ(r.facing, 1);
+    EXPECT_EQ(r.actionId, 795);
+}
+
+// One shield per guard: a second guard reaction while it stands adds none;
+// leaving the guard frees the latch in that update and the shield fades.
+TEST(PirraObjects, GuardShieldOncePerGuard) {
+    SampleWorld world;
+    Pair p;
+    Pirra& r = *p.a;
+    r.SetAction(150);
+    Step(r);
+    ASSERT_EQ(Count(r, 998), 1u);
+    EXPECT_FLOAT_EQ(sampleworld::Objects(r, 998)[0]->y, r.y + 94.0f);
+    r.SetAction(154);
+    Step(r);
+    EXPECT_EQ(Count(r, 998), 1u);
+    EXPECT_FLOAT_EQ(sampleworld::Objects(r, 998)[0]->y, r.y + 60.0f);
+    r.SetAction(0);
+    Step(r);
+    EXPECT_EQ(r.GuardLatch(), 0);
+    for (int i = 0; i < 60 && Count(r, 998) > 0; ++i) Step(r);
+    EXPECT_EQ(Count(r, 998), 0u);
+}
+
+// Updates of the dash loop until the stop 204: let go of forward, the dash
+// stops after 6 (the guard-cancel dash after 16); held, after 46.
+TEST(PirraMovement, DashLoopLengths) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        int32_t stickX;
+        int expected;
+    };
+    for (const Case c : {Case{200, 0, 6}, Case{200, 1, 46}, Case{223, 0, 16}, Case{223, 1, 46}}) {
+        Pair p;
+        Pirra& r = *p.a;
+        r.SetAction(c.action);
+        r.stickX = c.stickX;
+        int inLoop = 0;
+        for (int i = 0; i < 200 && r.actionId == c.action; ++i) {
+            Step(r);
+            if (r.actionId == c.action && r.sequenceIndex == 1) ++inLoop;
+        }
+        EXPECT_EQ(r.actionId, 204) << c.action;
+        EXPECT_EQ(inLoop + 1, c.expected) << c.action << " stick " << c.stickX;
+    }
+}
+
+// A dash's momentum carried into standing brakes by 0.5 to exactly 0.
+TEST(PirraMovement, KeptMomentumStopsAtZero) {
+    SampleWorld world;
+    for (const int16_t stance : {0, 2}) {
+        Pair p;
+        Pirra& r = *p.a;
+        r.SetAction(stance);
+        r.keepMomentum = 1;
+        r.speedX = 1.25f;
+        Step(r);
+        EXPECT_FLOAT_EQ(r.speedX, 0.75f);
+        Step(r);
+        Step(r);
+        EXPECT_FLOAT_EQ(r.speedX, 0.0f) << stance;
+        EXPECT_EQ(r.keepMomentum, 0);
+    }
+}
+
+// With no spirit the flight ends on its first flying update; letting go of
+// the dash button ends it after 11 flying updates (214) or 21 (217).
+TEST(PirraMovement, FlightEnds) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        int16_t spirit;
+        int16_t flown;
+    };
+    for (const Case c : {Case{214, 0, 1}, Case{214, 1000, 11}, Case{217, 1000, 21}}) {
+        Pair p;
+        Pirra& r = *p.a;
+        r.y = 300.0f;
+        r.spirit = c.spirit;
+        r.SetAction(c.action);
+        int flown = -1;
+        for (int i = 0; i < 100 && flown < 0; ++i) {
+            // An empty gauge stays empty (no refill between the updates).
+            if (c.spirit == 0) r.spirit = 0;
+            Step(r);
+            if (r.actionId == c.action && r.sequenceIndex >= 5) flown = r.actionWork4;
+        }
+        EXPECT_EQ(flown, c.flown) << c.action << " spirit " << c.spirit;
+    }
+}
+
+// The decision's rules by input: the shots need 200 spirit (a forward B
+// without it passes to C, which stops there); the chain follows a contact
+// without a level test; card 102 in the air is gated at a height of 480.
+TEST(PirraDecision, SpiritChainAndHeight) {
+    SampleWorld world;
+    struct Case {
+        int16_t before;
+        int button;
+        int16_t spirit;
+        int32_t stickX, stickY;
+        float opponentX;
+        int32_t contact;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, 480.0f, 0, 300},   {0, 0, 0, 0, 0, 500.0f, 0, 301},
+        {0, 0, 0, 1, 1, 800.0f, 0, 304},   {0, 0, 0, -1, 0, 800.0f, 0, 330},
+        {0, 1, 199, 0, 0, 800.0f, 0, 0},   {0, 1, 200, 0, 0, 800.0f, 0, 400},
+        {0, 1, 150, 1, 0, 800.0f, 0, 0},   {0, 1, 200, 1, 0, 800.0f, 0, 401},
+        {0, 1, 200, 0, 1, 800.0f, 0, 402}, {0, 2, 200, 0, 0, 800.0f, 0, 410},
+        {0, 2, 200, 1, 0, 800.0f, 0, 411}, {0, 2, 200, 0, 1, 800.0f, 0, 412},
+        {200, 1, 0, 1, 0, 800.0f, 0, 408}, {200, 2, 0, 1, 0, 800.0f, 0, 418},
+        {200, 0, 0, 1, 0, 800.0f, 0, 305}, {300, 0, 0, 0, 0, 480.0f, 1, 320},
+        {320, 0, 0, 0, 0, 480.0f, 2, 321}, {321, 0, 0, 0, 0, 480.0f, 1, 322},
+        {321, 0, 0, 0, 0, 480.0f, 3, 321},
+    };
+    for (const Case& c : cases) {
+        Pair p;
+        Pirra& r = *p.a;
+        p.b->x = c.opponentX;
+        r.spirit = c.spirit;
+        // A frame that accepts a new action, as the neutral poses do.
+        r.SetAction(0);
+        r.actionId = c.before;
+        r.stickX = c.stickX;
+        r.stickY = c.stickY;
+        r.contactState = c.contact;
+        r.releasedButtons[c.button] = 1;
+        r.DecideAction();
+        EXPECT_EQ(r.actionId, c.expected)
+            << "from " << c.before << " button " << c.button << " spirit " << c.spirit << " stick "
+            << c.stickX << "," << c.stickY;
+    }
+}
+
+// Releasing the shot button before the branch fires the weak shot, holding
+// it the strong one; each pays 200 spirit. The weak 400 aims within 20
+// degrees of level, the weak 401 rises 30..60 and the strong 401 30..70.
+TEST(PirraNormals, ShotsByHoldAndAim) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        bool held;
+        float opponentY;
+        size_t shots;
+        float firstAngle;  // of the first shot; NaN: not checked (801 turns at once)
+    };
+    const float turns = std::nanf("");
+    const Case cases[] = {
+        {400, false, 0.0f, 1, 0.0f},     {400, true, 0.0f, 3, 0.0f},
+        {400, false, 900.0f, 1, -20.0f}, {401, false, 0.0f, 1, -30.0f},
+        {401, false, 900.0f, 1, -60.0f}, {401, true, 900.0f, 3, -66.037514f},
+        {401, true, 2000.0f, 3, -70.0f}, {410, false, 0.0f, 1, turns},
+        {410, true, 0.0f, 2, turns},     {402, false, 0.0f, 1, 0.0f},
+        {411, true, 0.0f, 1, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.action) + (c.held ? " held" : " released"));
+        Pair p;
+        Pirra& r = *p.a;
+        p.b->y = c.opponentY;
+        r.spirit = 1000;
+        r.buttons[1] = r.buttons[2] = c.held ? 5 : 0;
+        r.SetAction(c.action);
+        const int16_t object =
+            c.action >= 410 ? (c.action == 411 ? 804 : 801) : (c.action == 402 ? 807 : 800);
+        std::vector<CharacterObject*> shots;
+        for (int i = 0; i < 100 && r.actionId == c.action && shots.empty(); ++i) {
+            Step(r);
+            shots = sampleworld::Objects(r, object, 0);
+        }
+        ASSERT_EQ(shots.size(), c.shots);
+        if (!std::isnan(c.firstAngle))
+            EXPECT_NEAR(shots[0]->ParameterFloat(0), c.firstAngle, 1e-3f);
+        EXPECT_EQ(r.spirit, 800);
+        EXPECT_EQ(r.contactState, 1);
+    }
+}
+
+// 307's dive starts at 25 and slows by 1.5 to no less than 6; 408's start
+// already runs one update, so it moves at 17 on its first.
+TEST(PirraNormals, DiveAndDashAttackSpeeds) {
+    SampleWorld world;
+    Pair p;
+    Pirra& r = *p.a;
+    r.y = 300.0f;
+    r.SetAction(307);
+    std::vector<float> speeds;
+    for (int i = 0; i < 60 && r.actionId == 307; ++i) {
+        const bool diving = r.frameIndex >= 3;
+        Step(r);
+        if (r.actionId == 307 && r.frameIndex >= 3 && r.frameIndex <= 7 && diving)
+            speeds.push_back(r.floatWork1);
+    }
+    ASSERT_GE(speeds.size(), 3u);
+    for (size_t i = 1; i < speeds.size(); ++i)
+        EXPECT_FLOAT_EQ(speeds[i], std::max(speeds[i - 1] - 1.5f, 6.0f));
+    EXPECT_FLOAT_EQ(speeds.back(), 6.0f);
+
+    Pair q;
+    Pirra& d = *q.a;
+    d.SetAction(408);
+    EXPECT_FLOAT_EQ(d.speedX, 17.0f);
+}
+
+TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
+    SampleWorld world;
+    const std::vector<int16_t> ids = {
+        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
+        204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301,
+        302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404, 406,
+        408, 409, 410, 411, 412, 414, 415, 416, 418, 520, 521, 522, 523, 525, 526, 527, 528, 530,
+        531, 532, 533, 540, 545, 546, 550, 551, 552, 553, 560, 561, 562, 563, 565, 567, 570, 571,
+        573, 600, 601, 602, 603, 604, 605, 607, 608, 611, 612, 657, 658, 661, 662, 695, 696};
+    const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226,
+                                      306, 307, 308, 309, 404, 406, 409, 414, 415, 416,
+                                      522, 523, 527, 528, 540, 545, 546, 552, 553, 562,
+                                      563, 567, 573, 603, 657, 658, 661, 662};
+    for (int16_t id : ids) {
+        float restX[2] = {};
+        for (int8_t facing : {1, -1}) {
+            SeedRandom(3);
+            Pair p;
+            Pirra& r = *p.a;
+            r.facing = facing;
+            r.x = 640.0f;
+            p.b->x = 640.0f + 120.0f * facing;
+            r.spirit = 1000;
+            for (int16_t a : air)
+                if (a == id) r.y = 200.0f;
+            r.SetAction(id);
+            int steps = 0;
+            const auto resting = [&r] {
+                return (r.actionId == 0 || r.actionId == 2) && r.IsStandingOnGround();
+            };
+            for (; steps < 3000 && !(steps > 0 && resting()); ++steps) {
+                // Walks go on while the stick holds; let them go.
+                if (steps == 20 && (r.actionId == 4 || r.actionId == 5)) r.SetAction(0);
+                Step(r);
+                ASSERT_FALSE(std::isnan(r.x) || std::isnan(r.y) || std::isnan(r.speedX) ||
+                             std::isnan(r.speedY))
+                    << id;
+            }
+            EXPECT_LT(steps, 3000) << id << " never rests (at " << r.actionId << ")";
+            restX[facing == 1 ? 0 : 1] = r.x - 640.0f;
+            // The rings of 565, 611 and 661 stay round her while she stands; a jump
+            // ends them.
+            if (id == 565 || id == 611 || id == 661) r.SetAction(6);
+            for (int k = 0; k < 1400 && !r.objectManager->GetObjectList().empty(); ++k) Step(r);
+            for (CharacterObject* o : r.objectManager->GetObjectList())
+                ADD_FAILURE() << id << " leaves object " << o->actionId << " seq "
+                              << o->sequenceIndex;
+        }
+        EXPECT_NEAR(restX[0], -restX[1], 0.01f) << id << ": facing left mirrors facing right";
+    }
+}
+
+}  // namespace
