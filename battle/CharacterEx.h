@@ -272,6 +272,22 @@ public:
     // `forward` or -`back` (by the jump the update began in) and `rise`
     // under `fallGravity`, then the landing.
     void JumpStep(float forward, float back, float rise, float fallGravity, bool fallEndsStep);
+    // The stances 0..3: grounded (a fall may start), standing still drops
+    // the kept momentum, SlideToRest, then the crouch down (1) settles into
+    // the crouch (2) and the stand up (3) into the stand when the animation
+    // ends on its first frame.
+    void StandCrouchStep();
+    // A high jump's launch: its id, speed along the facing (scaled) and rise.
+    struct HighJumpLaunch {
+        int16_t id;
+        float speedX, speedY;
+    };
+    // The high jumps 208..212 and 220..222: grounded in the take-off (0),
+    // landing into 10; the graze kept at 2 while on the ground or rising;
+    // gravity from sequence 1 on down to -20, and below a rise of 4 the fall
+    // pose (2); entering sequence 1 the launch of its row under `gravity`,
+    // the kept momentum dropped and effect 63 at the feet.
+    void HighJumpStep(const HighJumpLaunch* rows, int32_t count, float launchGravity);
     // The fall 9: gravity 0.6 when it has none, then the landing.
     void FallStep();
     // The landing 10: at its end to crouch while the stick is held down or

@@ -1,5 +1,7 @@
 // The small steps every fighter's action code is written in, and the plain
 // movement actions whose rules fighters share with numbers of their own.
+#include <algorithm>
+
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
 #include "battle/Saturate.h"
@@ -277,4 +279,35 @@ void CharacterEx::FlightStopStep(float brake, bool fallEndsStep) {
     if (StartFallIfUnsupported() && fallEndsStep) return;
     BrakeToZero(brake);
     if (AdvanceFrame()) SetAction(kActionStand);
+}
+
+void CharacterEx::StandCrouchStep() {
+    StartFallIfUnsupported();
+    if (actionId == kActionStand && speedX == 0.0f) keepMomentum = 0;
+    SlideToRest();
+    const int16_t id = actionId;
+    if (!AdvanceFrame() || frameIndex != 0) return;
+    if (id == kActionCrouchDown) SetAction(kActionCrouch);
+    if (id == kActionStandUp) SetAction(kActionStand);
+}
+
+void CharacterEx::HighJumpStep(const HighJumpLaunch* rows, int32_t count, float launchGravity) {
+    if (sequenceIndex == 0) StartFallIfUnsupported();
+    if (HasLanded()) {
+        Land();
+        return;
+    }
+    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
+    if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, -20.0f);
+    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
+    AdvanceFrame();
+    if (!EnteredSequence(1)) return;
+    for (int32_t i = 0; i < count; ++i) {
+        if (rows[i].id != actionId) continue;
+        SetHorizontalSpeedScaled(rows[i].speedX);
+        speedY = rows[i].speedY;
+        gravity = launchGravity;
+        keepMomentum = 0;
+        SpawnEffect(63, x, y, facing, 1);
+    }
 }

@@ -32,6 +32,12 @@ struct FighterShape {
 // loopSequences bits: sequence n alone, and sequences 0..n-1.
 constexpr uint32_t Seq(int n) { return 1u << n; }
 constexpr uint32_t All(int n) { return (1u << n) - 1u; }
+// Sequences first..last.
+constexpr uint32_t Seqs(int first, int last) {
+    uint32_t bits = 0;
+    for (int n = first; n <= last; ++n) bits |= Seq(n);
+    return bits;
+}
 
 // A placeholder fighter in "data/character/<folder>/": its pattern file with
 // every action id the fighter framework can start (and attacks 300, 301 and

@@ -12,11 +12,6 @@ namespace pirra {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seqs(int first, int last) {
-    uint32_t bits = 0;
-    for (int n = first; n <= last; ++n) bits |= Seq(n);
-    return bits;
-}
 
 // Sequences as Pirra's movement reads them: take-offs in sequence 0 and air
 // sequences that hold until a landing; the rolls' hop at frame 5 of sequence

@@ -651,3 +651,78 @@ TEST_F(FighterStepsTest, TheDashDustRisesEveryFifthUpdateHeightDrawnFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stances settle on their first frame; the high jump keeps the graze
+// while rising, launches by its row and falls into its landing.
+TEST_F(FighterStepsTest, StancesSettleAndTheHighJumpLaunchesByItsRow) {
+    book.Add(3, 1, 1, 3, false);
+    for (const auto [from, to] : {std::pair<int16_t, int16_t>{1, 2}, {3, 0}}) {
+        a->SetAction(from);
+        a->keepMomentum = 1;
+        a->speedX = 0.75f;
+        for (int i = 0; i < 10 && a->actionId == from; ++i) a->StandCrouchStep();
+        EXPECT_EQ(a->actionId, to) << from;
+        EXPECT_FLOAT_EQ(a->speedX, 0.0f) << "the kept momentum slid to rest";
+    }
+    book.Add(209, 3, 1, 2, false);
+    book.queue.back().loop = 1;  // the fall pose holds until the landing
+    static constexpr CharacterEx::HighJumpLaunch kRows[] = {{208, 0.0f, 22.5f},
+                                                            {209, 10.0f, 18.0f}};
+    a->SetAction(209);
+    a->facing = 1;
+    bool launched = false, grazedRising = true;
+    for (int i = 0; i < 200 && a->actionId == 209; ++i) {
+        a->HighJumpStep(kRows, 2, 0.85f);
+        if (!launched && a->sequenceIndex == 1) {
+            launched = true;
+            EXPECT_FLOAT_EQ(a->speedX, 10.0f * a->moveSpeedFactor);
+            EXPECT_FLOAT_EQ(a->speedY, 18.0f);
+            EXPECT_FLOAT_EQ(a->gravity, 0.85f);
+        }
+        if (a->speedY > 0.0f && a->grazeTimer != 2) grazedRising = false;
+        a->ApplyMovement();
+    }
+    EXPECT_TRUE(launched);
+    EXPECT_TRUE(grazedRising);
+    EXPECT_EQ(a->actionId, kActionLand);
+    EXPECT_FLOAT_EQ(a->y, 0.0f);
+}
+
+// The flight's options: the homing heading truncated instead of rounded,
+// and the touchdown of the steered flight dropping its gravity too.
+TEST_F(FighterStepsTest, FlightRuleOptionsTruncateTheHeadingAndDropTheGravity) {
+    book.Add(217, 7, 1, 100);
+    book.Add(214, 7, 1, 100);
+    CharacterEx::FlightRule rule = {1.0f, 0.5f, 10, 1, 15, 60, 20, 0.3f, 12.0f, false};
+    // The point 100 above the opponent lies at 57.7 degrees.
+    for (const bool truncate : {false, true}) {
+        a->SetAction(217);
+        a->x = 400.0f;
+        a->y = 0.0f;
+        a->facing = 1;
+        b->x = 590.0f;
+        b->y = 200.0f;
+        a->spirit = 1000;
+        rule.truncateHomingHeading = truncate;
+        a->FlightStep(rule);
+        EXPECT_EQ(a->actionWork2, truncate ? 57 : 58);
+    }
+    for (const bool drops : {false, true}) {
+        a->SetAction(214);
+        a->SelectSequence(1);
+        a->y = 0.0f;
+        a->flightAngle = -30.0f;  // diving at speed 5
+        a->floatWork1 = 5.0f;
+        a->gravity = 0.6f;
+        a->spirit = 1000;
+        a->buttons[3] = 1;
+        rule.touchdownDropsGravity = drops;
+        a->FlightStep(rule);
+        EXPECT_EQ(a->actionId, 215);
+        EXPECT_FLOAT_EQ(a->gravity, drops ? 0.0f : 0.6f);
+    }
+}
+
+}  // namespace

@@ -35,6 +35,7 @@
 #include "tools/SampleMenus.h"
 #include "tools/SampleMusicRoom.h"
 #include "tools/SampleOxtara.h"
+#include "tools/SamplePirra.h"
 #include "tools/SampleProfileMenu.h"
 #include "tools/SampleQorvi.h"
 #include "tools/SampleRecords.h"
@@ -48,7 +49,6 @@
 #include "tools/SampleTovik.h"
 #include "tools/SampleVashel.h"
 #include "tools/SampleZimora.h"
-#include "tools/SamplePirra.h"
 
 namespace {
 
