@@ -10,11 +10,11 @@
 #include "fighters/jandra/Jandra.h"
 #include "fighters/kessin/Kessin.h"
 #include "fighters/oxtara/Oxtara.h"
+#include "fighters/pirra/Pirra.h"
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/tovik/Tovik.h"
 #include "fighters/vashel/Vashel.h"
 #include "fighters/zimora/Zimora.h"
-#include "fighters/pirra/Pirra.h"
 
 void InstallFighters() {
     g_characterFactorySeam.construct[kBexlaCharacterId] = &CreateBexla;
