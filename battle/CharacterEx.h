@@ -524,6 +524,9 @@ public:
     int16_t cpuPlanTimer = 0;     // frames left in the plan or the rest
     int16_t cpuPlanRoll = 0;      // 0..99, drawn when a plan is chosen
     int16_t cpuFrameRoll = 0;     // 0..999, drawn every frame
+    // Routine A with the two rising commands (623) of the fighters that have
+    // them; without it those rows are passed over before their draw.
+    uint8_t cpuRisingCommands = 0;
     // ---- end computer opponent ----
 
     // The knock-back rules a fighter's own reaction copies share: at a wall,

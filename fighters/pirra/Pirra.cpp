@@ -14,6 +14,7 @@ Character* CreatePirra(const PlayerSetup& setup) { return new Pirra(setup); }
 Pirra::Pirra(const PlayerSetup& setup) : CharacterEx(setup) {
     // Owned through the base's pointer; the Character destructor deletes it.
     objectManager = new PirraPool(this);
+    cpuRisingCommands = 1;
 }
 
 void Pirra::ResetForRound() {
