@@ -34,11 +34,11 @@ void Pirra::Update() {
         --speedBoostTimer;
     }
     if (ActionHeld()) return;
-    if (UpdateMovement() || UpdateNormal()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSkill()) return;
     HandleCommonAction();
 }
 
 void Pirra::StartAction() {
-    if (StartMovement() || StartNormal()) return;
+    if (StartMovement() || StartNormal() || StartSkill()) return;
     StartCommonAction();
 }

@@ -29,6 +29,13 @@ private:
     void UpdateCurvingBullet801();
     void UpdateBlade804();
     void UpdateSpinningBlade807();
+    void UpdateBomb810();
+    void UpdateFanShot811();
+    // Sequence 1 grows by 0.1 and fades by 5, sequence 2 fades by 20; the
+    // animation running into 2 (or out) ends it.
+    void TrailFade();
+    // The owner's level of skill card 100 + k (0 without an owner).
+    int32_t OwnerSkillLevel(int32_t k) const;
     // The guard shield 998: it stands at the guard's height while the owner
     // guards, then fades.
     void UpdateShield998();
@@ -90,13 +97,24 @@ private:
     void FireRisingShot();
     void ShotEvents(const PirraShotAttack& a);
 
+    // ---- First skill 500..508 (PirraSkills.cpp) ----
+    bool StartSkill();
+    bool UpdateSkill();
+    // One orb with a regeneration delay of 120 and 50 card points.
+    void SkillCost();
+    void UpdateBomb();
+    void UpdateFan();
+
     // ---- Decision helpers (PirraDecision.cpp) ----
+public:
+    // The effective level of skill card 100 + k (0 outside the table).
+    int32_t SkillLevel(int32_t k) const;
+
+private:
     bool TryHandCard(int16_t level);
     bool TryMotionSkills(int16_t level);
     bool TryButtonB(int16_t level);
     bool TryButtonC(int16_t level);
-    // The learned level of skill card 100 + k (0 outside the table).
-    int32_t SkillLevel(int32_t k) const;
 };
 
 // The character factory's constructor of Pirra.

@@ -28,7 +28,9 @@ constexpr CardActions kSpellCards[13] = {{600, 0}, {601, 0},   {602, 0},   {0, 6
 
 }  // namespace
 
-bool Pirra::Built(int32_t action) { return action < 500; }
+bool Pirra::Built(int32_t action) {
+    return action < 500 || action == 500 || action == 502 || (action >= 505 && action <= 508);
+}
 
 int32_t Pirra::SkillLevel(int32_t k) const { return k >= 0 && k < 32 ? bonusTable[k] : 0; }
 
