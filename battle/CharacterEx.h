@@ -352,6 +352,11 @@ public:
     // `forward` or -`back` (by the jump the update began in) and `rise`
     // under `fallGravity`, then the landing.
     void JumpStep(float forward, float back, float rise, float fallGravity, bool fallEndsStep);
+    // The stances 0..3: grounded (a fall may start), standing still drops
+    // the kept momentum, SlideToRest, then the crouch down (1) settles into
+    // the crouch (2) and the stand up (3) into the stand when the animation
+    // ends on its first frame.
+    void StandCrouchStep();
     // The fall 9: gravity 0.6 when it has none, then the landing.
     void FallStep();
     // The landing 10: at its end to crouch while the stick is held down or
@@ -626,6 +631,9 @@ public:
     int16_t cpuPlanTimer = 0;     // frames left in the plan or the rest
     int16_t cpuPlanRoll = 0;      // 0..99, drawn when a plan is chosen
     int16_t cpuFrameRoll = 0;     // 0..999, drawn every frame
+    // Routine A with the two rising commands (623) of the fighters that have
+    // them; without it those rows are passed over before their draw.
+    uint8_t cpuRisingCommands = 0;
     // ---- end computer opponent ----
 
     // The knock-back rules a fighter's own reaction copies share: at a wall,

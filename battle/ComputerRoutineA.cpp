@@ -16,6 +16,8 @@ bool FacingNearWall(const Controller& k) {
     return (k.F == 1 && x > 860.0f) || (k.F == -1 && x < 400.0f);
 }
 
+bool RisingCommands(const Controller& k) { return k.self().cpuRisingCommands != 0; }
+
 // clang-format off
 // Cards rules K1 and K2: the near-wall combo cards (K1 needs the fighter
 // facing a near wall).
@@ -169,6 +171,7 @@ constexpr Rule kAirOverGround[] = {
 };
 constexpr Rule kGroundUnderAir[] = {
     Do(DxGt(240) & DxLt(520) & DyLt(250), OddsAtMost(2), SGe(600), Special(kSpecial214C)),
+    Do(DxGt(320) & Test(RisingCommands), OddsAtMost(2), SGe(400), Special(kSpecial623B)),
     Do({}, Rules(kCardsK6)),
     Do({}, Odds{75}, DxGt(120) & DxLt(200) & DyLt(75), DashAttack()),
     Do(Is(kSpiritGate), OddsAtMost(9), SGe(600) & DyLt(200) & DxLt(450), Press(3, 0, 0)),
@@ -184,6 +187,7 @@ constexpr Rule kBothGround[] = {
     Do(DxGe(90) & DxLe(250), Odds{51}, {}, Press(1, kF, 0)),
     Do(DxGt(350) & DxLt(640), Odds{6}, SGe(400), Special(kSpecial214B)),
     Do(DxGt(90), Odds{16}, SGe(400), Special(kSpecial236B)),
+    Do(DxGt(320) & Test(RisingCommands), OddsAtMost(20), SGe(400), Special(kSpecial623C)),
     Do(Is(kSpiritGate) & DxGe(120), Odds{6}, {}, Press(2, 0, 1)),
     Do(Is(kSpiritGate) & DxGe(180), Odds{11}, {}, Press(2, 0, 0)),
     Do(Is(kSpiritGate) & DxGe(180) & DxLt(240), Odds{6}, {}, Press(3, 0, 1)),

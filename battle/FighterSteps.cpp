@@ -340,3 +340,13 @@ void CharacterEx::FlightStopStep(float brake, bool fallEndsStep) {
     BrakeToZero(brake);
     if (AdvanceFrame()) SetAction(kActionStand);
 }
+
+void CharacterEx::StandCrouchStep() {
+    StartFallIfUnsupported();
+    if (actionId == kActionStand && speedX == 0.0f) keepMomentum = 0;
+    SlideToRest();
+    const int16_t id = actionId;
+    if (!AdvanceFrame() || frameIndex != 0) return;
+    if (id == kActionCrouchDown) SetAction(kActionCrouch);
+    if (id == kActionStandUp) SetAction(kActionStand);
+}

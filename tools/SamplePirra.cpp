@@ -12,11 +12,6 @@ namespace pirra {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seqs(int first, int last) {
-    uint32_t bits = 0;
-    for (int n = first; n <= last; ++n) bits |= Seq(n);
-    return bits;
-}
 
 // Sequences as Pirra's movement reads them: take-offs in sequence 0 and air
 // sequences that hold until a landing; the rolls' hop at frame 5 of sequence
@@ -124,6 +119,16 @@ const FighterShape kAttackShapes[] = {
     {408, 1, 0, S::kGround, 8, 3}, {409, 1, 0, S::kAir, 4, 3},
     {418, 3, Seq(1), S::kGround, 10, 3},
 };
+// The first skill: the firing frame 4, the air forms' drift until frame 8
+// and their landing (2).
+const FighterShape kSkillShapes[] = {
+    {500, 2, 0, S::kGround, 6, 3}, {502, 2, 0, S::kAir, 6, 3},
+    {505, 2, 0, S::kGround, 6, 3}, {506, 2, 0, S::kGround, 6, 3},
+    {507, 3, 0, S::kAir, 10, 3},   {508, 3, 0, S::kAir, 10, 3},
+};
+// The bomb's flights and slides hold one long frame (a frame past 60
+// updates bursts them) and its burst (3) runs on into 4, which ends it; the
+// fan's shot flies in 0 and fades in 1 and 2.
 // The shots fly in sequence 0 and end by their animation after it; the
 // curving bullet's trail copies fade in 2, the boomerang's afterimages in 1;
 // the boomerang's flight (0) runs out after 60 updates, through 1 into the
@@ -135,6 +140,8 @@ const FighterShape kObjectShapes[] = {
     {801, 3, Seq(0), S::kObject, 2, 4},
     {804, 2, Seq(0), S::kObject, 2, 4},
     {807, 3, Seq(1), S::kObject, 2, 30},
+    {810, 6, Seqs(0, 2) | Seq(4) | Seq(5), S::kObject, 1, 100},
+    {811, 3, Seq(0), S::kObject, 2, 4},
     {980, 1, Seq(0), S::kObject, 2, 6},
     {990, 1, 0, S::kObject, 4, 3},
     {998, 2, Seqs(0, 1), S::kObject, 4, 3},
@@ -176,6 +183,7 @@ std::vector<ArchiveEntry> SamplePirraEntries() {
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kSkillObjectShapes), std::end(kSkillObjectShapes));

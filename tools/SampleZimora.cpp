@@ -12,11 +12,6 @@ namespace zimora {
 namespace {
 
 using S = FighterShape;
-constexpr uint32_t Seqs(int first, int last) {
-    uint32_t bits = 0;
-    for (int n = first; n <= last; ++n) bits |= Seq(n);
-    return bits;
-}
 
 // Sequences as Zimora's movement reads them: take-offs in sequence 0, air
 // sequences that hold until a landing, the get-ups' 24 frames (events at 9,

@@ -14,6 +14,7 @@ Character* CreatePirra(const PlayerSetup& setup) { return new Pirra(setup); }
 Pirra::Pirra(const PlayerSetup& setup) : CharacterEx(setup) {
     // Owned through the base's pointer; the Character destructor deletes it.
     objectManager = new PirraPool(this);
+    cpuRisingCommands = 1;
 }
 
 void Pirra::ResetForRound() {
@@ -33,11 +34,13 @@ void Pirra::Update() {
         --speedBoostTimer;
     }
     if (ActionHeld()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSkills234() || UpdateSpells()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSkill() || UpdateSkills234() || UpdateSpells())
+        return;
     HandleCommonAction();
 }
 
 void Pirra::StartAction() {
-    if (StartMovement() || StartNormal() || StartSkills234() || StartSpells()) return;
+    if (StartMovement() || StartNormal() || StartSkill() || StartSkills234() || StartSpells())
+        return;
     StartCommonAction();
 }

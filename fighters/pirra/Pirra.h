@@ -32,6 +32,10 @@ private:
     void UpdateTrailFade();
     void UpdateBlade804();
     void UpdateSpinningBlade807();
+    void UpdateBomb810();
+    void UpdateFanShot811();
+    // The owner's level of skill card 100 + k (0 without an owner).
+    int32_t OwnerSkillLevel(int32_t k) const;
     // The guard shield 998: it stands at the guard's height while the owner
     // guards, then fades.
     void UpdateShield998();
@@ -176,13 +180,24 @@ private:
     void FireRisingShot();
     void ShotEvents(const PirraShotAttack& a);
 
+    // ---- First skill 500..508 (PirraSkills.cpp) ----
+    bool StartSkill();
+    bool UpdateSkill();
+    // One orb with a regeneration delay of 120 and 50 card points.
+    void SkillCost();
+    void UpdateBomb();
+    void UpdateFan();
+
     // ---- Decision helpers (PirraDecision.cpp) ----
+public:
+    // The effective level of skill card 100 + k (0 outside the table).
+    int32_t SkillLevel(int32_t k) const;
+
+private:
     bool TryHandCard(int16_t level);
     bool TryMotionSkills(int16_t level);
     bool TryButtonB(int16_t level);
     bool TryButtonC(int16_t level);
-    // The learned level of skill card 100 + k (0 outside the table).
-    int32_t SkillLevel(int32_t k) const;
 };
 
 // The character factory's constructor of Pirra.

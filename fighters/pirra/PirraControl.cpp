@@ -1,6 +1,7 @@
-// Pirra's computer and card-driven control. Pirra's own computer routine is
-// not written yet: until it is, the first shared routine drives her, and the
-// decision's gate keeps it from starting any action without code.
+// Pirra's computer and card-driven control. Her computer opponent is the
+// first shared routine with its two rising commands (set in her
+// constructor); her card-driven patterns are not written yet: under them she
+// plays as the computer does only for the front cards 248..255.
 #include "fighters/pirra/Pirra.h"
 
 void Pirra::UpdateComputerControl() { UpdateComputerControlSharedA(); }

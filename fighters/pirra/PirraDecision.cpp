@@ -43,7 +43,9 @@ bool Pirra::Built(int32_t action) {
         case 658:
         case 661:
         case 662: return true;
-        default: return action < 500 || (action >= 520 && action <= 573);
+        default:
+            return action <= 502 && action != 501 || (action >= 505 && action <= 508) ||
+                   (action >= 520 && action <= 573);
     }
 }
 

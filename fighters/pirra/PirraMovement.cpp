@@ -1,6 +1,7 @@
 // Pirra's movement: standing, crouching, walks, jumps, falls, get-ups,
 // dashes, air dashes, high jumps, flights and the guard cancels (0..226).
 #include <algorithm>
+#include <iterator>
 
 #include "battle/ActionTable.h"
 #include "fighters/pirra/Pirra.h"
@@ -49,15 +50,7 @@ bool Pirra::UpdateMovement() {
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
-void Pirra::UpdateStandCrouch() {
-    StartFallIfUnsupported();
-    if (actionId == 0 && speedX == 0.0f) keepMomentum = 0;
-    SlideToRest();
-    const int16_t id = actionId;
-    if (!AdvanceFrame() || frameIndex != 0) return;
-    if (id == 1) SetAction(2);
-    if (id == 3) SetAction(0);
-}
+void Pirra::UpdateStandCrouch() { StandCrouchStep(); }
 
 // The rolls (197 forward, 198 back) hop at frame 5 and land into sequence 2;
 // 199 rises in place. Frame 5 puts up the burst ring.
@@ -163,32 +156,12 @@ void Pirra::UpdateAirDash() {
     if (actionId != 225 && EnteredSequence(2)) TurnToOpponent();
 }
 
-void Pirra::UpdateHighJump() {
-    struct Row {
-        int16_t id;
-        float vx, vy;
-    };
-    static constexpr Row kRows[] = {{208, 0.0f, 22.5f},  {220, 0.0f, 22.5f},   {209, 10.0f, 18.0f},
-                                    {221, 10.0f, 18.0f}, {210, -10.0f, 18.0f}, {222, -10.0f, 18.0f},
-                                    {211, 3.0f, 18.0f},  {212, 12.0f, 18.0f}};
-    if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
-    if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, -20.0f);
-    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-    AdvanceFrame();
-    if (!EnteredSequence(1)) return;
-    for (const Row& r : kRows) {
-        if (r.id != actionId) continue;
-        SetHorizontalSpeedScaled(r.vx);
-        speedY = r.vy;
-        gravity = 0.85f;
-        keepMomentum = 0;
-        SpawnEffect(63, x, y, facing, 1);
-    }
-}
+// Up (208, 220), forward (209, 221), back (210, 222), leaning (211), out of
+// the dash (212), all under gravity 0.85; the fall is capped at -20.
+constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 22.5f, 0.85f},   {10.0f, 18.0f, 0.85f},
+                                                    {-10.0f, 18.0f, 0.85f}, {3.0f, 18.0f, 0.85f},
+                                                    {12.0f, 18.0f, 0.85f},  -20.0f};
+
+void Pirra::UpdateHighJump() { HighJumpStep(kHighJump); }
 
 void Pirra::UpdateFlight() { FlightStep(actionId == 217 ? kHomingFlight : kFlight); }

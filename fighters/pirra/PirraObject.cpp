@@ -18,7 +18,14 @@ void PirraObject::StartAction() {
         case 801:
         case 804:
         case 807:
+        case 810:
+        case 811:
             remainingHits = 1;
+            if (actionId == 810) {
+                bonusIndex = 0;
+                SetScale(1.5f);
+            }
+            if (actionId == 811) bonusIndex = 4;
             if (actionId == 800 || actionId == 807) SetScale(2.0f);
             if (actionId == 807) {
                 rotationZ = static_cast<float>(RandomUInt32() % 360u);
@@ -43,7 +50,7 @@ void PirraObject::StartAction() {
 
 void PirraObject::Update() {
     // The shots end when a stronger attack erases them.
-    if (actionId == 800 || actionId == 801 || actionId == 804 || actionId == 807) {
+    if ((actionId >= 800 && actionId <= 807) || actionId == 810 || actionId == 811) {
         if (EndIfErased()) return;
     }
     switch (actionId) {
@@ -51,6 +58,8 @@ void PirraObject::Update() {
         case 801: UpdateCurvingBullet801(); return;
         case 804: UpdateBlade804(); return;
         case 807: UpdateSpinningBlade807(); return;
+        case 810: UpdateBomb810(); return;
+        case 811: UpdateFanShot811(); return;
         case 980: UpdateTrailEmitter(); return;
         case 990:
             SetScale(scaleX + 0.3f);
@@ -141,6 +150,94 @@ void PirraObject::UpdateTrailFade() {
     }
     if (AdvanceOrEnd()) return;
     if (EnteredSequence(2)) End();
+}
+
+int32_t PirraObject::OwnerSkillLevel(int32_t k) const {
+    return fighter ? fighter->SkillLevel(k) : 0;
+}
+
+// The bomb: flies (0) or falls (1); a fallen bomb slides on the ground (2)
+// by the level, with a second slider the other way at level 4 and a landing
+// burst; sliders (2, 4, 5) burst (3) on a contact, off the ground or after
+// 60 updates of a frame.
+void PirraObject::UpdateBomb810() {
+    const int16_t s = sequenceIndex;
+    if (s < 3 && BreakOnOwnerHit(0, 5, 10)) {
+        End();
+        return;
+    }
+    if (s == 0 || s == 2 || s == 4 || s == 5) {
+        CountHitAndRearm(s == 4 ? 10 : s == 5 ? 12 : 5);
+        if (contactState != 0) {
+            SelectSequence(3);
+            return;
+        }
+        if (OutOfStage()) return;
+        if (frameTimer > 60 || (s == 2 && (!IsOnGround() || GetGroundHeight() > y))) {
+            SelectSequence(3);
+            return;
+        }
+    } else if (s == 1) {
+        CountHitAndRearm(10);
+        if (contactState != 0) {
+            SelectSequence(3);
+            return;
+        }
+        if (HasLanded()) {
+            const int32_t level = OwnerSkillLevel(0);
+            if (level == 0) {
+                SelectSequence(3);
+                return;
+            }
+            SelectSequence(2);
+            y = GetGroundHeight();
+            SetP(0, 0.0f);
+            SetP(1, 6.0f);
+            rotationZ = 0.0f;
+            if (level == 4 && fighter)
+                fighter->SpawnObjectWith(810, x, y, static_cast<int8_t>(-facing), 1,
+                                         {0.0f, 6.0f, 2.0f}, 3);
+            if (fighter) fighter->SpawnObjectWith(810, x, y, facing, 1, {0.0f, 0.0f, 3.0f}, 3);
+            return;
+        }
+        if (EndOutside(-100.0f, 1380.0f, -1.0e30f, 1000.0f)) return;
+        if (frameTimer > 60) SelectSequence(2);
+    } else if (s == 3) {
+        SetScale(scaleX + 0.05f);
+        SetP(1, std::max(P(1) - 1.0f, 1.0f));
+    }
+    VelocityFromParameters();
+    Move();
+    if (AdvanceOrEnd()) return;
+    if (EnteredSequence(4)) End();
+}
+
+// The fan's shot: slows to 2 and bends while it slows, leaving afterimages
+// every third update; it lives 60 updates (90 at level 4) and gives way to
+// the next cast.
+void PirraObject::UpdateFanShot811() {
+    if (sequenceIndex != 0) {
+        UpdateTrailFade();
+        return;
+    }
+    if (BreakOnOwnerHit(0, 0, 7)) {
+        End();
+        return;
+    }
+    if (actionTicks % 3 == 0) SpawnWith(811, x, y, facing, 1, {P(0), 0.0f, 2.0f}, 3, false);
+    CountHitAndRearm(5);
+    const int32_t life = OwnerSkillLevel(4) == 4 ? 90 : 60;
+    const bool newCast = fighter && fighter->actionId >= 505 && fighter->actionId <= 509 &&
+                         fighter->sequenceIndex == 0 && fighter->frameIndex == 0;
+    if (contactState != 0 || actionTicks >= life || newCast) {
+        NextSequence();
+        return;
+    }
+    SetP(1, std::max(P(1) - 1.0f, 2.0f));
+    if (P(1) > 2.0f) SetP(0, P(0) - 1.0f);
+    VelocityFromParameters();
+    rotationZ = P(0);
+    Move();
 }
 
 void PirraObject::UpdateBlade804() {

@@ -2,6 +2,7 @@
 // dashes and high jumps (ids 0..226), and the small helpers her action
 // scripts use.
 #include <algorithm>
+#include <iterator>
 
 #include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
@@ -85,15 +86,7 @@ bool Zimora::UpdateMovement() {
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
-void Zimora::UpdateStandCrouch() {
-    StartFallIfUnsupported();
-    if (actionId == 0 && speedX == 0.0f) keepMomentum = 0;
-    SlideToRest();
-    const int16_t id = actionId;
-    if (!AdvanceFrame() || frameIndex != 0) return;
-    if (id == 1) SetAction(2);
-    if (id == 3) SetAction(0);
-}
+void Zimora::UpdateStandCrouch() { StandCrouchStep(); }
 
 // The get-ups pass through objects 981; the rolls cross 30 a frame at frame 9.
 void Zimora::UpdateGetUp() {
@@ -228,30 +221,10 @@ void Zimora::UpdateAirDash() {
     if (ended && actionId >= 225) SetAction(9);
 }
 
-void Zimora::UpdateHighJump() {
-    struct Row {
-        int16_t id;
-        float h, v;
-    };
-    static constexpr Row kRows[] = {{208, 0.0f, 20.0f}, {220, 0.0f, 20.0f},  {209, 9.0f, 15.0f},
-                                    {221, 9.0f, 15.0f}, {210, -9.0f, 15.0f}, {222, -9.0f, 15.0f},
-                                    {211, 1.0f, 18.5f}, {212, 10.0f, 15.0f}};
-    if (sequenceIndex == 0) StartFallIfUnsupported();
-    if (HasLanded()) {
-        Land();
-        return;
-    }
-    if (IsStandingOnGround() || speedY > 0.0f) grazeTimer = 2;
-    if (sequenceIndex >= 1) speedY = std::max(speedY - gravity, -20.0f);
-    if (sequenceIndex == 1 && speedY < 4.0f) SelectSequence(2);
-    AdvanceFrame();
-    if (!EnteredSequence(1)) return;
-    for (const Row& r : kRows) {
-        if (r.id != actionId) continue;
-        SetHorizontalSpeedScaled(r.h);
-        speedY = r.v;
-        gravity = 0.65f;
-        keepMomentum = 0;
-        Effect(63, 0.0f, 0.0f);
-    }
-}
+// Up (208, 220), forward (209, 221), back (210, 222), leaning (211), out of
+// the dash (212), all under gravity 0.65; the fall is capped at -20.
+constexpr CharacterEx::HighJumpNumbers kZimoraHighJump = {
+    {0.0f, 20.0f, 0.65f}, {9.0f, 15.0f, 0.65f},  {-9.0f, 15.0f, 0.65f},
+    {1.0f, 18.5f, 0.65f}, {10.0f, 15.0f, 0.65f}, -20.0f};
+
+void Zimora::UpdateHighJump() { HighJumpStep(kZimoraHighJump); }

@@ -85,6 +85,7 @@ struct Situation {
     int16_t opponentAction = 100;  // 96..139 keeps the reactions out
     int16_t opponentHealth = 100;
     int8_t bonus5 = 0, bonus7 = 0;
+    uint8_t risingCommands = 0;
 };
 
 struct Expect {
@@ -131,6 +132,7 @@ TEST_P(Trace, InputsAndDraws) {
     self->handCount = static_cast<int8_t>(self->hand.size());
     self->bonusTable[5] = s.bonus5;
     self->bonusTable[7] = s.bonus7;
+    self->cpuRisingCommands = s.risingCommands;
     self->cpuFollowUpRoll = s.roll;
     self->cpuPlan = s.plan;
     self->cpuPlanTimer = s.planTimer;
@@ -241,6 +243,20 @@ const TraceCase kTraces[] = {
     {"FarRoll83WithRoomDashesLeft", 'A',
      With([](Situation& s) { s.x = 300; s.opponentX = 900; s.planTimer = 0; }),
      {kFrame, Is(100, 83), Is(30, 12)}, {{0, 0, 0, 0, 0, 0}, K, K, 0, 0, 10, 3, 12}},
+    // The rising commands of routine A draw only for a fighter that has them.
+    {"RisingCommandFarOnTheGround", 'A',
+     With([](Situation& s) { s = Near(s, 400); s.opponentAction = 0; s.spirit = 400;
+                             s.risingCommands = 1; }),
+     {AtLeast(1000, 401), AtLeast(1000, 75), AtLeast(1000, 6), AtLeast(1000, 16), Is(1000, 20)},
+     {{0, 0, 0, 0, 0, 0}, K, K, 0, 0x400, 0, 5}},
+    {"RisingCommandRowsPassedOverWithoutThem", 'A',
+     With([](Situation& s) { s = Near(s, 400); s.opponentAction = 0; s.spirit = 400; }),
+     {AtLeast(1000, 401), AtLeast(1000, 75), AtLeast(1000, 6), AtLeast(1000, 16), Is(1000, 20)},
+     {{0, 0, 0, 0, 0, 0}, K, K, 0, 0, 0, 4}},
+    {"RisingCommandUnderAnAirborneOpponent", 'A',
+     With([](Situation& s) { s = Near(s, 400, 300); s.opponentAction = 0; s.spirit = 400;
+                             s.risingCommands = 1; }),
+     {AtLeast(1000, 401), Is(1000, 2)}, {{0, 0, 0, 0, 0, 0}, K, K, 0, 0x200, 0, 2}},
     {"DashPlanFromStandingEndsAtOnce", 'A', With([](Situation& s) { s.plan = 9; s.planTimer = 40; }),
      {kFrame}, {{0, 0, 0, 0, 0, 0}, 1, 0, 0x01, 0, 0, 1, 39}},
     {"BackDashPlanKeptWhileDashing", 'A',

@@ -1022,3 +1022,55 @@ TEST_F(FighterStepsTest, SkillCommandRowsStartTheNewestLearnedFormWithRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stances settle on their first frame, the kept momentum slid to rest.
+TEST_F(FighterStepsTest, StancesSettleOnTheirFirstFrame) {
+    book.Add(3, 1, 1, 3, false);
+    for (const auto [from, to] : {std::pair<int16_t, int16_t>{1, 2}, {3, 0}}) {
+        a->SetAction(from);
+        a->keepMomentum = 1;
+        a->speedX = 0.75f;
+        for (int i = 0; i < 10 && a->actionId == from; ++i) a->StandCrouchStep();
+        EXPECT_EQ(a->actionId, to) << from;
+        EXPECT_FLOAT_EQ(a->speedX, 0.0f) << "the kept momentum slid to rest";
+    }
+}
+
+// The flight's options: the homing heading truncated instead of rounded,
+// and the touchdown of the steered flight dropping its gravity too.
+TEST_F(FighterStepsTest, FlightRuleOptionsTruncateTheHeadingAndDropTheGravity) {
+    book.Add(217, 7, 1, 100);
+    book.Add(214, 7, 1, 100);
+    CharacterEx::FlightRule rule = {1.0f, 0.5f, 10, 1, 15, 60, 20, 0.3f, 12.0f, false};
+    // The point 100 above the opponent lies at 57.7 degrees.
+    for (const bool truncate : {false, true}) {
+        a->SetAction(217);
+        a->x = 400.0f;
+        a->y = 0.0f;
+        a->facing = 1;
+        b->x = 590.0f;
+        b->y = 200.0f;
+        a->spirit = 1000;
+        rule.truncateHomingHeading = truncate;
+        a->FlightStep(rule);
+        EXPECT_EQ(a->actionWork2, truncate ? 57 : 58);
+    }
+    for (const bool drops : {false, true}) {
+        a->SetAction(214);
+        a->SelectSequence(1);
+        a->y = 0.0f;
+        a->flightAngle = -30.0f;  // diving at speed 5
+        a->floatWork1 = 5.0f;
+        a->gravity = 0.6f;
+        a->spirit = 1000;
+        a->buttons[3] = 1;
+        rule.touchdownDropsGravity = drops;
+        a->FlightStep(rule);
+        EXPECT_EQ(a->actionId, 215);
+        EXPECT_FLOAT_EQ(a->gravity, drops ? 0.0f : 0.6f);
+    }
+}
+
+}  // namespace

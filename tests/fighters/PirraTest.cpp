@@ -4,6 +4,7 @@
 // dives, and the invariants of every action she has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -272,6 +273,91 @@ TEST(PirraNormals, DiveAndDashAttackSpeeds) {
     Pirra& d = *q.a;
     d.SetAction(408);
     EXPECT_FLOAT_EQ(d.speedX, 17.0f);
+}
+
+// The bomb's sequence by the level of card 100; the fan's count by the level
+// of card 104 and its angles by the form; each pays one orb.
+TEST(PirraSkills, BombAndFanByLevel) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        int8_t level;
+        int16_t object;
+        std::vector<float> angles;  // the first parameter of each, in order
+        float sequence;
+    };
+    const Case cases[] = {
+        {500, 1, 810, {0.0f}, 0.0f},
+        {500, 2, 810, {0.0f}, 4.0f},
+        {500, 3, 810, {0.0f}, 5.0f},
+        {500, 4, 810, {0.0f}, 5.0f},
+        {502, 4, 810, {60.0f}, 1.0f},
+        {505, 1, 811, {20.0f, 0.0f}, 0.0f},
+        {505, 2, 811, {20.0f, 0.0f, -20.0f}, 0.0f},
+        {505, 4, 811, {20.0f, 0.0f, -20.0f, -40.0f}, 0.0f},
+        {506, 0, 811, {-30.0f, -50.0f}, 0.0f},
+        {507, 4, 811, {20.0f, 0.0f, -20.0f, -40.0f}, 0.0f},
+        {508, 4, 811, {30.0f, 50.0f, 70.0f, 90.0f}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.action) + " level " + std::to_string(c.level));
+        Pair p;
+        Pirra& r = *p.a;
+        if (c.action == 502 || c.action >= 507) r.y = 300.0f;
+        r.spirit = 1000;
+        r.bonusTable[0] = r.bonusTable[4] = c.level;
+        r.SetAction(c.action);
+        std::vector<CharacterObject*> shots;
+        for (int i = 0; i < 60 && shots.empty(); ++i) {
+            r.Update();
+            shots = sampleworld::Objects(r, c.object);
+        }
+        ASSERT_EQ(shots.size(), c.angles.size());
+        for (size_t i = 0; i < shots.size(); ++i) {
+            EXPECT_FLOAT_EQ(shots[i]->ParameterFloat(0), c.angles[i]) << i;
+            EXPECT_FLOAT_EQ(shots[i]->ParameterFloat(2), c.sequence) << i;
+        }
+        EXPECT_EQ(r.spirit, 800);
+        EXPECT_EQ(r.contactState, 1);
+    }
+}
+
+// An air fan that reaches the ground in its first sequence lands into its
+// landing sequence with no speed.
+TEST(PirraSkills, AirFanLandingCutsItShort) {
+    SampleWorld world;
+    Pair p;
+    Pirra& r = *p.a;
+    r.y = 5.0f;
+    r.speedY = -40.0f;
+    r.SetAction(507);
+    EXPECT_FLOAT_EQ(r.speedY, -10.0f) << "a quarter of the entry speed";
+    for (int i = 0; i < 20 && r.sequenceIndex == 0; ++i) Step(r);
+    EXPECT_EQ(r.actionId, 507);
+    EXPECT_EQ(r.sequenceIndex, 2);
+    EXPECT_FLOAT_EQ(r.y, 0.0f);
+    EXPECT_FLOAT_EQ(r.speedY, 0.0f);
+}
+
+// A bomb that falls to the ground slides at level 1..4 (and at level 4 sends
+// a second slider the other way), and bursts at once at level 0.
+TEST(PirraObjects, FallenBombSlidesByLevel) {
+    SampleWorld world;
+    for (const int8_t level : {0, 1, 4}) {
+        SCOPED_TRACE(level);
+        Pair p;
+        Pirra& r = *p.a;
+        r.bonusTable[0] = level;
+        r.SpawnObjectWith(810, 300.0f, 40.0f, 1, 1, {60.0f, 20.0f, 1.0f}, 3);
+        size_t slidersSeen = 0, burstsSeen = 0;
+        for (int i = 0; i < 30 && slidersSeen == 0 && burstsSeen == 0; ++i) {
+            r.objectManager->Update();
+            slidersSeen = Count(r, 810, 2);
+            burstsSeen = Count(r, 810, 3);
+        }
+        EXPECT_EQ(slidersSeen, level == 0 ? 0u : level == 4 ? 2u : 1u);
+        EXPECT_EQ(burstsSeen, 1u);
+    }
 }
 
 TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
