@@ -121,7 +121,7 @@ const FighterShape kAttackShapes[] = {
 };
 // The first skill: the firing frame 4, the air forms' drift until frame 8
 // and their landing (2).
-const FighterShape kSkillShapes[] = {
+const FighterShape kFirstSkillShapes[] = {
     {500, 2, 0, S::kGround, 6, 3}, {502, 2, 0, S::kAir, 6, 3},
     {505, 2, 0, S::kGround, 6, 3}, {506, 2, 0, S::kGround, 6, 3},
     {507, 3, 0, S::kAir, 10, 3},   {508, 3, 0, S::kAir, 10, 3},
@@ -183,7 +183,7 @@ std::vector<ArchiveEntry> SamplePirraEntries() {
     std::vector<FighterShape> shapes;
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
-    shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
+    shapes.insert(shapes.end(), std::begin(kFirstSkillShapes), std::end(kFirstSkillShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kSkillObjectShapes), std::end(kSkillObjectShapes));
