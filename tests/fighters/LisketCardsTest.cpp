@@ -427,6 +427,23 @@ TEST(LisketStoryAttacks, TheCardDrivenControlStartsTheFrontCardsAttack) {
         EXPECT_TRUE(declared) << "card " << c.card;
         EXPECT_NE(started, -1) << "card " << c.card;
     }
+    // Lisket's control knows three phase groups: a later phase card starts
+    // nothing, not even the declaration.
+    for (const uint16_t card : {12, 16, 19, 20}) {
+        SampleWorld world;
+        Pair p;
+        Lisket& l = *p.a;
+        l.controlMode = 2;
+        l.hand.assign(1, HandCard{card, 0, {}});
+        l.handCount = 1;
+        l.SetAction(700);
+        for (int t = 0; t < 300; ++t) {
+            l.UpdateCardDrivenControl();
+            Step(l);
+            ASSERT_EQ(l.actionId, 700) << "card " << card;
+        }
+        EXPECT_EQ(l.fighterCounters[3], 0) << "card " << card;
+    }
 }
 
 // 726's wedge keeps the clones called only for an opponent in front.
