@@ -100,6 +100,12 @@ void Ambrel::UpdateCardDrivenControl() {
         SetAction(action);
         step = next;
     };
+    if (card >= 16) {
+        // The phase only asks for 750 and declares nothing; Ambrel has no
+        // rules for 750, so the request is never made (it would freeze her).
+        if (actionId != 750 && Built(750)) specialCommandBits = 750;
+        return;
+    }
     if (step == 0) {
         if (idle) start(770, 1);
         return;
@@ -144,14 +150,10 @@ void Ambrel::UpdateCardDrivenControl() {
                     ControlWalk();
             }
             return;
-        case 3:
+        default:
             // Action 740 has no rules of Ambrel's or the framework's: the
             // fighter would stand frozen in it, so the phase stays idle.
             if (step == 1 && idle) start(740, 2);
-            return;
-        default:
-            // The request for 750 would freeze the fighter alike.
-            if (actionId != 750 && Built(750)) specialCommandBits = 750;
             return;
     }
 }

@@ -77,7 +77,10 @@ bool LisketObject::Blast(int32_t k, bool rearm, bool lostClashDisarms) {
             contactState = 0;
         }
     }
-    if (remainingHits == 0 && scaleX >= 1.0f) {
+    // Closing moves frame 0 on once: a blast caught at the pulse's 1.1 is
+    // still 1.0 after its first shrink, and a second step would wrap the
+    // sequence back to its open frame.
+    if (remainingHits == 0 && scaleX >= 1.0f && frameIndex == 0) {
         if (rearm)
             SetFrame(1);
         else

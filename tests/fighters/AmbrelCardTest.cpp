@@ -467,4 +467,37 @@ TEST(AmbrelCardDriven, FrontCardStartsTheStoryMoves) {
     }
 }
 
+// Cards 12..15 would start 740 and cards 16..19 request 750, moves Ambrel has
+// no rules for: 12 declares its phase and then waits idle, 16 (whose phase
+// declares nothing) and a non-phase card leave her standing, and no request
+// reaches the decision.
+TEST(AmbrelCardDriven, PhasesWithoutMovesLeaveHerIdle) {
+    struct Case {
+        uint16_t card;
+        bool declares;
+    };
+    for (const Case& c :
+         {Case{12, true}, Case{15, true}, Case{16, false}, Case{19, false}, Case{20, false}}) {
+        SCOPED_TRACE(c.card);
+        SampleWorld world;
+        Pair p;
+        Ambrel& a = *p.a;
+        a.controlMode = 2;
+        a.hand.push_back(HandCard{c.card, 0, {}});
+        a.handCount = 1;
+        a.SetAction(kActionStoryCardPhase);
+        bool declared = false;
+        for (int t = 0; t < 600; ++t) {
+            a.UpdateCardDrivenControl();
+            EXPECT_EQ(a.specialCommandBits, 0u);
+            a.DecideAction();
+            Step(a);
+            declared = declared || a.actionId == 770;
+            ASSERT_TRUE(a.actionId == 770 || a.actionId == kActionStoryCardPhase) << a.actionId;
+        }
+        EXPECT_EQ(declared, c.declares);
+        EXPECT_EQ(a.actionId, kActionStoryCardPhase);
+    }
+}
+
 }  // namespace

@@ -81,6 +81,12 @@ TEST(LisketCardObjects, EveryObjectEnds) {
         float p0, p1, p3;
     };
     const Made kObjects[] = {
+        {800, {0, 1, 2, 3, 4}, 0.0f, 25.0f, 0.0f},
+        {801, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0.0f, 5.0f, 0.0f},
+        {802, {2, 6}, 0.0f, 0.0f, 0.0f},
+        {810, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 0.0f, 5.0f, 0.0f},
+        {811, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0.0f, 20.0f, 15.0f},
+        {812, {0, 1, 2, 3, 4, 5, 6, 7}, 0.0f, 10.0f, 0.0f},
         {815, {0}, -25.0f, -0.5f, 0.0f},
         {816, {0, 1, 2, 3, 4}, 0.0f, 1.0f, 0.0f},
         {817, {0, 1, 2, 3}, 0.0f, 10.0f, 1.0f},
@@ -420,6 +426,23 @@ TEST(LisketStoryAttacks, TheCardDrivenControlStartsTheFrontCardsAttack) {
         }
         EXPECT_TRUE(declared) << "card " << c.card;
         EXPECT_NE(started, -1) << "card " << c.card;
+    }
+    // Lisket's control knows three phase groups: a later phase card starts
+    // nothing, not even the declaration.
+    for (const uint16_t card : {12, 16, 19, 20}) {
+        SampleWorld world;
+        Pair p;
+        Lisket& l = *p.a;
+        l.controlMode = 2;
+        l.hand.assign(1, HandCard{card, 0, {}});
+        l.handCount = 1;
+        l.SetAction(700);
+        for (int t = 0; t < 300; ++t) {
+            l.UpdateCardDrivenControl();
+            Step(l);
+            ASSERT_EQ(l.actionId, 700) << "card " << card;
+        }
+        EXPECT_EQ(l.fighterCounters[3], 0) << "card " << card;
     }
 }
 

@@ -447,6 +447,24 @@ TEST(LisketObjects, BulletsShotsAndOrbsBurstAsTheyShould) {
     EXPECT_EQ(t, 46);
     EXPECT_EQ(Objects(l, 812, 1).size(), 10u);
 
+    // A shard's blast (811) grows to full and stays armed; a hit spends its
+    // one contact and it closes and shrinks away at once, without re-arming.
+    for (const bool hit : {false, true}) {
+        LisketObject* blast = Spawn(l, 811, 400.0f, 200.0f, {0.0f, 0.0f, 8.0f});
+        StepObjects(l, 5);
+        ASSERT_EQ(blast->scaleX, 1.0f);
+        EXPECT_EQ(blast->remainingHits, 1);
+        if (hit) {
+            blast->remainingHits = 0;
+            blast->contactState = 1;
+        }
+        StepObjects(l, 1);
+        EXPECT_EQ(blast->frameIndex, hit ? 1 : 0) << hit;
+        t = 0;
+        while (!Objects(l, 811, 8).empty() && t++ < 100) StepObjects(l, 1);
+        EXPECT_LE(t, hit ? 10 : 24) << hit;
+    }
+
     // 412's strike ends with fifteen effects when Lisket is hit.
     l.SetAction(412);
     Spawn(l, 802, l.x, l.y, {0.0f, 0.0f, 0.0f});
