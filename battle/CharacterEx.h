@@ -45,6 +45,12 @@ public:
     bool TryAirDashBackward(int16_t level, bool force, int32_t airActionLimit, int32_t minSequence);
     bool TryFlight(int16_t level, bool force, int32_t airActionLimit);
 
+    // The ground action skill card 100 + i starts from the hand, for the
+    // fighters whose skills 1..4 start at 500, 520, 540 and 560 with their
+    // versions 5 apart.
+    static constexpr int16_t kSkillCardGroundActions[12] = {500, 520, 540, 560, 505, 525,
+                                                            545, 565, 510, 530, 550, 570};
+
     // Frame flags the input decisions read.
     static constexpr uint32_t kFrameAcceptsActions = 0x20;
     static constexpr uint32_t kFrameMovementCancel = 0x200000;

@@ -10,10 +10,6 @@ namespace {
 constexpr uint32_t k236 = computer::kSpecial236B, k214 = computer::kSpecial214B,
                    k623 = computer::kSpecial623B, k2N2 = computer::kSpecial2N2B;
 
-// The ground action of skill card 100..111 used from the hand.
-constexpr int16_t kGroundCardActions[12] = {500, 520, 540, 560, 505, 525,
-                                            545, 565, 510, 530, 550, 570};
-
 // clang-format off
 constexpr CharacterEx::SkillCommandRow kGroundCommands[] = {
     {k623 << 1, 1, {{531, 9}, {526, 5}, {521, -1}}},
@@ -55,7 +51,7 @@ bool Ambrel::TryHandCard(int16_t level) {
     const bool open = CancelOpenByContact();
     if (card >= 100 && card <= 199 && level <= 50 && open) {
         int16_t action = 0;
-        if (card <= 111 && ground) action = kGroundCardActions[card - 100];
+        if (card <= 111 && ground) action = kSkillCardGroundActions[card - 100];
         if (!ground && card == 102) action = 542;
         if (!ground && card == 104) action = 507;
         if (action != 0 && Built(action)) {

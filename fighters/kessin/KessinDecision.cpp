@@ -10,10 +10,6 @@ namespace {
 // Motion commands as the recognition reports them with B (C is the next bit).
 constexpr uint32_t k236B = 0x2, k214B = 0x20, k623B = 0x200, k2N2B = 0x20000000;
 
-// The action a ground skill card 100..111 starts (its version's B form).
-constexpr int16_t kSkillCardActions[12] = {500, 520, 540, 560, 505, 525,
-                                           545, 565, 510, 530, 550, 570};
-
 // A command's forms, version 2 first: the action and the skill level entry
 // that must be learned (-1: none). The first form whose cancel level allows
 // it (tested on `levelOf`, the same action unless given) starts.
@@ -51,7 +47,7 @@ bool Kessin::TryHandCard(int16_t level) {
         if (UseSystemCard(level)) return true;
         if (card >= 100 && card <= 199 && level <= 50 && open) {
             if (card > 111) return false;
-            StartSkillInChain(kSkillCardActions[card - 100], (card - 100) % 4, level, true);
+            StartSkillInChain(kSkillCardGroundActions[card - 100], (card - 100) % 4, level, true);
             return true;
         }
         if (level <= 100 && card >= 200 && card <= 299 && stickX == 0 && open) {

@@ -10,10 +10,6 @@ namespace {
 constexpr uint32_t k236 = computer::kSpecial236B, k214 = computer::kSpecial214B,
                    k623 = computer::kSpecial623B, k2N2 = computer::kSpecial2N2B;
 
-// The ground action of skill card 100..111 used from the hand.
-constexpr int16_t kGroundCardActions[12] = {500, 520, 540, 560, 505, 525,
-                                            545, 565, 510, 530, 550, 570};
-
 // clang-format off
 // The ground commands' versions, highest first, by the card each needs.
 constexpr CharacterEx::SkillCommandRow kGroundCommands[] = {
@@ -56,7 +52,7 @@ bool Lisket::TryHandCard(int16_t level) {
     if (card >= 100 && card <= 199 && level <= 50 && open) {
         int16_t action = 0;
         if (ground && card <= 111) {
-            action = kGroundCardActions[card - 100];
+            action = kSkillCardGroundActions[card - 100];
         } else if (!ground) {
             switch (card) {
                 case 104: action = 507; break;
