@@ -16,6 +16,7 @@
 #include "tools/Folder.h"
 #include "tools/Formats.h"
 #include "tools/SampleAmbrel.h"
+#include "tools/SampleMorvel.h"
 #include "tools/SampleBattle.h"
 #include "tools/SampleBexla.h"
 #include "tools/SampleCards.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleZimoraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleAmbrelEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleMorvelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);
