@@ -1,0 +1,197 @@
+// Morvel: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file. Later blocks are appended at the end of each class.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/ActionTable.h"
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kMorvelCharacterId = 14;
+
+class Morvel;
+
+class MorvelObject : public CharacterObjectEx<Morvel, MorvelObject> {
+public:
+    // ---- Common start and dispatch, objects 800, 801, 848, 899, 980, 997,
+    // 998 (MorvelObject.cpp) ----
+    void StartAction() override;
+    void Update() override;
+
+    // ---- Skill-card objects 810..827 (MorvelSkillObjects.cpp) ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+
+    // ---- Spell-card objects 850..859 (MorvelSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+
+    // ---- Story objects 900..962 (MorvelStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+};
+
+class Morvel : public CharacterEx {
+public:
+    explicit Morvel(const PlayerSetup& setup);
+
+    // ---- Class, round reset, script commands (Morvel.cpp) ----
+    void ResetForRound() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+    void UpdateComputerControl() override { UpdateComputerControlSharedA(); }
+
+    // ---- Prologue and dispatch, movement 0..299 (MorvelMovement.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    bool StartMovement();
+    bool UpdateMovement();
+
+    // ---- Input decision and card-driven control (MorvelDecision.cpp) ----
+    void DecideAction() override;
+    void UpdateCardDrivenControl() override;
+    // Ids whose rules Morvel has today; the decision and the card-driven
+    // control start no other.
+    static bool Built(int32_t action);
+
+    // ---- Normal and shot attacks 300..418 (MorvelNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+
+    // ---- Skill-card actions 500..599 (MorvelSkills.cpp) ----
+    bool StartSkill();
+    bool UpdateSkill();
+
+    // ---- Spell-card and system-card actions 600..699 (MorvelSpells.cpp) ----
+    bool StartSpell();
+    bool UpdateSpell();
+
+    // ---- Story actions 700..799 (MorvelStory.cpp) ----
+    bool StartStory();
+    bool UpdateStory();
+
+    // ---- Own fields (zero after every round reset) ----
+    float pillarHeights[8] = {};
+    float anchorX[12] = {};
+    float anchorY[12] = {};
+    float debrisCounter = 0.0f;
+    float stageRise = 0.0f;
+    uint8_t pillarsRaised = 0;
+    int16_t orbitTimer = 0;
+    int16_t orbitCommand = 0;
+    int32_t orbitCount = 0;
+    int32_t guardlessTimer = 0;
+    int32_t cardControlTicks = 0;
+    int16_t finaleState = 0;
+
+    // ---- Skill-card actions, first two skills 500..531 and the recoil 514
+    // (MorvelSkills.cpp) ----
+    // The skill-card, spell-card and system-card actions built (the
+    // decision's gate widens by these).
+    static bool BuiltCardAction(int32_t action);
+    // The card slot of a skill action (its level's index), -1 for others.
+    static int8_t SkillSlotOf(int32_t action);
+    // The effective level of card 100 + k (0 outside the table).
+    int32_t CardLevel(int32_t k) const;
+    // One spirit orb with its regeneration delay, and card gauge points.
+    void SkillCost(int16_t delay, int32_t gauge);
+    // Object or effect once with the facing and once against it.
+    void SpawnBothWays(int16_t id, float px, float py, std::initializer_list<float> p);
+    void EffectBothWays(int32_t id, float px, float py, int8_t layer);
+    // The current frame's launch point.
+    float LaunchX() const;
+    float LaunchY() const;
+    // A grounded skill update's head: the fall check, the slot, the hold
+    // flag's release by `releaseButton` (-1: none) and the animation, whose
+    // end stands (true then).
+    bool SkillGroundHead(int32_t releaseButton);
+    // An air skill update's head: falling until it lands into `landing` (by
+    // the next sequence or by selecting it), the slot, the release and the
+    // animation; an animation that ran into the landing still in the air
+    // falls (9). True when the update ends here.
+    bool SkillAirHead(int16_t landing, bool landByNext, int32_t releaseButton);
+    // The air versions' flash, object 848 behind.
+    void AirFlash();
+    bool StartFirstSkills();
+    bool UpdateFirstSkills();
+    void StartRecoil();
+    void FireEruptions(float groundY);
+    void UpdateTwinEruptions();
+    void UpdateAirEruptions();
+    void UpdateStageQuake();
+    void UpdateLocalQuake();
+    void UpdateReturningStone();
+    void UpdateRecoil();
+    // Rock 815 over (x + side * 150 along the facing, 1000); a second one
+    // at card level 4.
+    void DropRocks(float firstSide, float secondSide);
+    void UpdateFallingRocks();
+    void UpdateAirFallingRocks();
+    // The orbit's length in updates for card 105's level.
+    int16_t OrbitLength() const;
+    void UpdateRaiseOrbit();
+    // Orders one stone (526, 528) or all (527, 529) off the orbit.
+    void OrderOrbit();
+    void UpdateFireOrbit();
+    void UpdateAirFireOrbit();
+    void UpdateHandStone();
+
+    // ---- Skill-card actions, third and fourth skills 540..573 and the
+    // volley 599 (MorvelLaterSkills.cpp) ----
+    // `count` sparks 848 of `sequence` at (px, py), the angle drawn in
+    // 0..29 plus step * i; a spark pointing down the screen (0..180) in
+    // front. `last` receives the last angle.
+    void SparkRing(int32_t count, float step, float speed, float sequence, float px, float py,
+                   float* last = nullptr) {
+        RingOf(848, count, step, speed, sequence, px, py, last);
+    }
+    // The same ring of object `id`.
+    void RingOf(int16_t id, int32_t count, float step, float speed, float sequence, float px,
+                float py, float* last);
+    bool StartLaterSkills();
+    bool UpdateLaterSkills();
+    void FireBeamEmitter();
+    void UpdateBeamSweep();
+    void UpdateAirBeamSweep();
+    // The pendulum rocks of 545..548: the pair at frame 8 and the held
+    // sequence 1.
+    void PendulumEvents();
+    int32_t PendulumButton() const;
+    void UpdatePendulum();
+    void UpdateAirPendulum();
+    void UpdateMultiHitStone();
+    void UpdateChargingStrike();
+    void UpdateSweep();
+    void UpdateRushingSweep();
+    void UpdateThrownAnchor();
+    void UpdateStoneBurst();
+    void UpdateStoneVolley();
+
+    // ---- Spell cards 600..609, 657, 659 and system cards 695, 696
+    // (MorvelSpells.cpp) ----
+    // The declaration at (dx along the facing, dy).
+    void Declare(float dx, float dy);
+    // The spell background of every update, after the fall check where the
+    // action has one. Never ends the update (false).
+    bool SpellHead(bool unsupportedCheck);
+    // The air forms' fall in sequences 3 and 4, landing into 5 (true).
+    bool AirSpellLanding();
+    void UpdateTwinTravellers();
+    void UpdateGrabShock();
+    void UpdateGeyser();
+    void UpdateLongQuake();
+    void UpdateWeatherBoulders();
+    void UpdateDiveSlam();
+    void UpdateGuardless();
+    void UpdateHeldBeam();
+    void UpdateFourStepRush();
+    void UpdateSparkStream();
+    void UpdateCardBurst();
+    void UpdateCardDash();
+};
+
+// The character factory's constructor of Morvel.
+Character* CreateMorvel(const PlayerSetup& setup);
