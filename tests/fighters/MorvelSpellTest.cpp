@@ -125,25 +125,11 @@ TEST(MorvelSpellCards, HeldBeamTakesFivePerUpdateOffTheWeatherTimer) {
     }
 }
 
-struct DamageRecord {
-    int32_t damage = -1;
-    float rate = 0.0f;
-    int32_t calls = 0;
-};
-DamageRecord g_damage;
-void RecordDamage(Character*, Character*, int32_t damage, float rate, int32_t, int32_t) {
-    g_damage.damage = damage;
-    g_damage.rate = rate;
-    ++g_damage.calls;
-}
-
 TEST(MorvelSpellCards, GrabShocksOnlyWhenItConnects) {
-    const auto saved = g_battleWorldSeam.applyDamage;
-    g_battleWorldSeam.applyDamage = RecordDamage;
     for (bool connects : {false, true}) {
         SCOPED_TRACE(connects);
         World world;
-        g_damage = {};
+        sampleworld::DamageRecorder damage;
         Pair p;
         Morvel& m = *p.a;
         BeginSpell(m, 601, 201);
@@ -151,17 +137,16 @@ TEST(MorvelSpellCards, GrabShocksOnlyWhenItConnects) {
         if (connects) m.contactState = 1;
         for (int i = 0; i < 300 && m.actionId == 601; ++i) Step(m);
         if (!connects) {
-            EXPECT_EQ(g_damage.calls, 0);
+            EXPECT_EQ(damage.calls(), 0);
             EXPECT_EQ(m.actionId, kActionStand);
             continue;
         }
-        EXPECT_EQ(g_damage.calls, 1);
-        EXPECT_EQ(g_damage.damage, 1750);
-        EXPECT_FLOAT_EQ(g_damage.rate, 800.0f);
+        EXPECT_EQ(damage.calls(), 1);
+        EXPECT_EQ(damage.damage(), 1750);
+        EXPECT_FLOAT_EQ(damage.rate(), 800.0f);
         EXPECT_EQ(p.b->weatherImmunity, 900);
         EXPECT_EQ(Objects(m, 851).size(), 1u);
     }
-    g_battleWorldSeam.applyDamage = saved;
 }
 
 TEST(MorvelSpellCards, GuardlessStanceRenewsItsTimer) {
