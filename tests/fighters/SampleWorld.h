@@ -86,12 +86,18 @@ std::vector<CharacterObject*> Objects(F& f, int16_t id, int16_t sequence = -1) {
     return out;
 }
 
-// The battle flow's damage step recorded while one lives: the last call's
-// damage and rate, and the number of calls.
+// The last damage step's damage and rate, and the number of calls.
+struct DamageRecord {
+    int32_t damage = -1;
+    float rate = 0.0f;
+    int32_t calls = 0;
+};
+
+// The battle flow's damage step recorded while one lives.
 class DamageRecorder {
 public:
     DamageRecorder() : saved_(g_battleWorldSeam.applyDamage) {
-        last_ = {};
+        last_ = DamageRecord{};
         g_battleWorldSeam.applyDamage = [](Character*, Character*, int32_t damage, float rate,
                                            int32_t, int32_t) {
             last_.damage = damage;
@@ -108,12 +114,7 @@ public:
     int32_t calls() const { return last_.calls; }
 
 private:
-    struct Record {
-        int32_t damage = -1;
-        float rate = 0.0f;
-        int32_t calls = 0;
-    };
-    static inline Record last_;
+    static inline DamageRecord last_;
     decltype(g_battleWorldSeam.applyDamage) saved_;
 };
 
