@@ -59,6 +59,14 @@ const FighterShape kSpellShapes[] = {
     {659, 6, Seq(1) | Seq(4), S::kAir, 9, 3},
     {695, 1, 0, S::kGround, 8, 3},  {696, 1, 0, S::kGround, 9, 3},
 };
+// The story scene actions: the descent and the drops fall in looping
+// sequences until they land, the long stamp holds its sequence 1.
+const FighterShape kStorySceneShapes[] = {
+    {780, 4, Seq(0) | Seq(2), S::kAir, 6, 3}, {781, 1, 0, S::kGround, 12, 3},
+    {782, 3, Seq(1), S::kGround, 10, 3},      {788, 1, 0, S::kGround, 2, 6},
+    {795, 5, Seq(0) | Seq(3), S::kAir, 3, 3}, {797, 5, Seq(0) | Seq(3), S::kAir, 3, 3},
+    {798, 5, Seq(0) | Seq(3), S::kAir, 3, 3},
+};
 // The objects of the skill and spell cards, with a sequence for every
 // sequence their creation parameters name.
 const FighterShape kCardObjectShapes[] = {
@@ -114,6 +122,7 @@ std::vector<ArchiveEntry> SampleMorvelEntries() {
     shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
     shapes.insert(shapes.end(), std::begin(kCardObjectShapes), std::end(kCardObjectShapes));
+    shapes.insert(shapes.end(), std::begin(kStorySceneShapes), std::end(kStorySceneShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("morvel", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("morvel", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/morvel/spellcard.csv", SampleCardTableCsv(kCards)});

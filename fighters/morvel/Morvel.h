@@ -191,6 +191,17 @@ public:
     void UpdateSparkStream();
     void UpdateCardBurst();
     void UpdateCardDash();
+
+    // ---- Story scene actions 780..798 and the stance 700 (MorvelStory.cpp) ----
+    // Stands on the ground under Morvel (the height only).
+    void StandOnGround();
+    void UpdateDescent();
+    // The stamps 781 and 782 (782 holds its sequence 1 for 60 updates).
+    void UpdateStamp();
+    void UpdateCameraRise();
+    // The drops 795, 797 and 798: the fall, the landing's hop and the second
+    // landing (797 and 798 on the start places).
+    void UpdateDropIn();
 };
 
 // The character factory's constructor of Morvel.
