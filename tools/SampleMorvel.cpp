@@ -59,9 +59,17 @@ const FighterShape kSpellShapes[] = {
     {659, 6, Seq(1) | Seq(4), S::kAir, 9, 3},
     {695, 1, 0, S::kGround, 8, 3},  {696, 1, 0, S::kGround, 9, 3},
 };
-// The story scene actions: the descent and the drops fall in looping
-// sequences until they land, the long stamp holds its sequence 1.
+// The story actions: the card patterns hold the sequences their counters
+// end, the slam falls in its looping sequence 3 until it lands; the descent
+// and the drops fall in looping sequences until they land, the long stamp
+// holds its sequence 1. The story objects hold their sequences.
 const FighterShape kStorySceneShapes[] = {
+    {710, 3, Seq(1), S::kGround, 4, 3},       {720, 5, Seq(3), S::kGround, 12, 3},
+    {730, 3, Seq(1), S::kGround, 4, 3},       {731, 4, Seq(1) | Seq(2), S::kGround, 10, 3},
+    {740, 1, 0, S::kGround, 16, 3},           {741, 4, Seq(1) | Seq(2), S::kGround, 4, 3},
+    {900, 1, All(1), S::kObject, 2, 6},       {920, 9, All(9), S::kObject, 2, 6},
+    {930, 1, All(1), S::kObject, 2, 6},       {960, 1, All(1), S::kObject, 2, 6},
+    {961, 1, All(1), S::kObject, 2, 6},
     {780, 4, Seq(0) | Seq(2), S::kAir, 6, 3}, {781, 1, 0, S::kGround, 12, 3},
     {782, 3, Seq(1), S::kGround, 10, 3},      {788, 1, 0, S::kGround, 2, 6},
     {795, 5, Seq(0) | Seq(3), S::kAir, 3, 3}, {797, 5, Seq(0) | Seq(3), S::kAir, 3, 3},

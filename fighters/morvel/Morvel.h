@@ -202,6 +202,20 @@ public:
     // The drops 795, 797 and 798: the fall, the landing's hop and the second
     // landing (797 and 798 on the start places).
     void UpdateDropIn();
+    // The card patterns 710..741.
+    void UpdateKeystoneSlide();
+    // The eight column objects `id` (960 or 961), once a round.
+    void RaiseColumns(int16_t id);
+    // One update of 720's column wave: every 10 updates the next pair of
+    // columns outward from the landing jumps to a random height.
+    void ColumnWaveStep();
+    void UpdateLeapAndSlam();
+    void UpdateAnchorStones();
+    void UpdateStoneThrow();
+    void UpdateColumnBurst();
+    void UpdateStoneFountain();
+    // 740's rise speed of the stage.
+    float& RiseSpeed() { return flightAngle; }
 };
 
 // The character factory's constructor of Morvel.

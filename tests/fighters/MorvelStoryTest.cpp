@@ -1,11 +1,16 @@
-// Morvel's story scene actions on the sample pattern: the drops land twice
-// and end on their start places, the camera rise climbs in steps of 4 and
-// holds, and the waiting stance keeps what the previous action left.
+// Morvel's story actions on the sample pattern: the drops land twice and end
+// on their start places, the camera rise climbs in steps of 4 and holds, the
+// waiting stance keeps what the previous action left; the slam's column wave,
+// the column burst's rise of the stage, the fountain by level and the anchor
+// stones' slots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "battle/BattleCamera.h"
+#include "battle/StageManager.h"
 #include "tests/fighters/MorvelCardWorld.h"
 
 namespace {
@@ -66,6 +71,106 @@ TEST(MorvelStoryScenes, WaitingStanceKeepsTheSpeedsAndCounters) {
     m.SetAction(700);
     EXPECT_FLOAT_EQ(m.speedX, 3.0f);
     EXPECT_EQ(m.actionWork1, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The columns beside a slam that lands in column 0 at level 0: column 0
+// flattens on the landing update, column 1 ten updates later and column 2
+// twenty; nothing beyond the last step, and the eight columns come once.
+TEST(MorvelStoryPatterns, SlamColumnWaveSpreadsOutwardEveryTenUpdates) {
+    morvelcards::World world;
+    g_cpuLevel = 0;
+    morvelcards::Pair p;
+    Morvel& m = *p.a;
+    m.x = 80.0f;
+    m.y = 30.0f;
+    std::fill(std::begin(m.pillarHeights), std::end(m.pillarHeights), -1.0f);
+    m.SetActionSequence(720, 3);
+    int landedAt = -1;
+    std::array<int, 8> changedAt;
+    changedAt.fill(-1);
+    for (int i = 0; i < 200 && m.actionId == 720; ++i) {
+        morvelcards::Step(m);
+        if (landedAt < 0 && m.sequenceIndex == 4) landedAt = i;
+        for (int c = 0; c < 8; ++c)
+            if (changedAt[c] < 0 && m.pillarHeights[c] != -1.0f) changedAt[c] = i;
+    }
+    ASSERT_GE(landedAt, 0);
+    EXPECT_EQ(changedAt[0], landedAt);
+    EXPECT_FLOAT_EQ(m.pillarHeights[0], 0.0f);
+    EXPECT_EQ(changedAt[1], landedAt + 10);
+    EXPECT_EQ(changedAt[2], landedAt + 20);
+    for (int c = 3; c < 8; ++c) EXPECT_EQ(changedAt[c], -1) << c;
+    for (int c = 1; c < 3; ++c) {
+        EXPECT_GE(m.pillarHeights[c], 0.0f);
+        EXPECT_LT(m.pillarHeights[c], 150.0f);
+    }
+    EXPECT_EQ(m.pillarsRaised, 1);
+    EXPECT_EQ(sampleworld::Objects(m, 961).size(), 8u);
+}
+
+// On stage 5 with two cards in hand each burst raises the stage by 120 up
+// to 800; the level picks the follow-up.
+TEST(MorvelStoryPatterns, ColumnBurstRaisesTheStageAndFollowsByLevel) {
+    struct Case {
+        int32_t level;
+        uint8_t stage;
+        int16_t next;
+        float rise;
+    };
+    const Case cases[] = {{0, 5, 700, 120.0f}, {1, 5, 741, 120.0f}, {1, 3, 741, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        morvelcards::World world;
+        g_cpuLevel = c.level;
+        const uint8_t savedStage = g_currentStageId;
+        g_currentStageId = c.stage;
+        morvelcards::Pair p;
+        Morvel& m = *p.a;
+        m.handCount = 2;
+        m.SetAction(740);
+        for (int i = 0; i < 200 && m.actionId == 740; ++i) morvelcards::Step(m);
+        EXPECT_EQ(m.actionId, c.next);
+        EXPECT_FLOAT_EQ(m.stageRise, c.rise);
+        for (float h : m.pillarHeights) EXPECT_GE(h, 0.0f);
+        if (c.stage == 5) {
+            m.stageRise = 750.0f;
+            m.SetAction(740);
+            for (int i = 0; i < 200 && m.actionId == 740; ++i) morvelcards::Step(m);
+            EXPECT_FLOAT_EQ(m.stageRise, 800.0f);
+        }
+        g_currentStageId = savedStage;
+        g_cpuLevel = 0;
+    }
+}
+
+TEST(MorvelStoryPatterns, FountainPairsByLevelAndTwelveAnchorSlots) {
+    const size_t pairs[4] = {5, 9, 19, 31};
+    for (int32_t level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        morvelcards::World world;
+        g_cpuLevel = level;
+        morvelcards::Pair p;
+        Morvel& m = *p.a;
+        m.SetAction(741);
+        for (int i = 0; i < 400 && m.actionId == 741; ++i) morvelcards::Step(m);
+        EXPECT_EQ(sampleworld::Objects(m, 930).size(), 2 * pairs[level]);
+        g_cpuLevel = 0;
+    }
+    morvelcards::World world;
+    morvelcards::Pair p;
+    Morvel& m = *p.a;
+    m.SetAction(730);
+    for (int i = 0; i < 400 && m.actionId == 730; ++i) morvelcards::Step(m);
+    EXPECT_EQ(m.actionId, 731);
+    std::vector<float> slots;
+    for (CharacterObject* o : sampleworld::Objects(m, 920)) slots.push_back(o->ParameterFloat(0));
+    std::sort(slots.begin(), slots.end());
+    ASSERT_EQ(slots.size(), 12u);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(slots[static_cast<size_t>(i)], static_cast<float>(i));
 }
 
 }  // namespace
