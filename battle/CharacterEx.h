@@ -546,8 +546,10 @@ public:
     void OpenStoryPhase(int32_t spellPicture, const int32_t* emblemParameters, int32_t emblemCount);
     // The declaration of a story card of a fighter without phase breaks: the
     // card is named and its picture stays up, the health is full again and
-    // the card-driven control restarts at its step 1.
-    void DeclareStoryCard();
+    // the card-driven control restarts at its step 1. Without
+    // `spellBackground` the picture is left to the caller (a stage that shows
+    // a weather in its place).
+    void DeclareStoryCard(bool spellBackground = true);
     static constexpr int16_t kStoryBreakLength = 300;
     static constexpr uint16_t kStoryBreakRecoveryDelay = 6000;
     // Cleared by the round reset. phaseStarted: the intro opened the phase

@@ -216,6 +216,15 @@ public:
     void UpdateStoneFountain();
     // 740's rise speed of the stage.
     float& RiseSpeed() { return flightAngle; }
+    // The declarations 770 and 771 and the final pattern 750.
+    // The story declaration; on stage 5 weather 19 shows in place of the
+    // spell background (which only `spellBackground` asks for elsewhere).
+    void DeclareOnStage(bool spellBackground);
+    void UpdateDeclaration();
+    void UpdateFinalDeclaration();
+    // Hovers at x 800, 200 above the ground.
+    void Hover();
+    void UpdateFinalPattern();
 };
 
 // The character factory's constructor of Morvel.

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/Hud.h"
+#include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
 #include "engine/MathUtil.h"
 #include "fighters/morvel/Morvel.h"
@@ -52,6 +54,13 @@ bool Morvel::StartStory() {
             actionWork1 = 0;
             RiseSpeed() = 0.0f;
             return true;
+        case 750:
+            floatWork5 = 0.0f;
+            // The final pattern's controller.
+            SpawnObjectWith(940, x + 30.0f * static_cast<float>(facing), y + 120.0f, facing, 1,
+                            {0.0f, 0.0f, 0.0f}, 3);
+            actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
+            return true;
         case 780: ClearVelocity(); return true;
         case 788: actionWork1 = 0; return true;
         case 795:
@@ -69,11 +78,19 @@ bool Morvel::StartStory() {
 
 bool Morvel::UpdateStory() {
     static constexpr ActionRow<Morvel> kRows[] = {
-        {710, 710, &Morvel::UpdateKeystoneSlide}, {720, 720, &Morvel::UpdateLeapAndSlam},
-        {730, 730, &Morvel::UpdateAnchorStones},  {731, 731, &Morvel::UpdateStoneThrow},
-        {740, 740, &Morvel::UpdateColumnBurst},   {741, 741, &Morvel::UpdateStoneFountain},
-        {780, 780, &Morvel::UpdateDescent},       {781, 782, &Morvel::UpdateStamp},
-        {788, 788, &Morvel::UpdateCameraRise},    {795, 795, &Morvel::UpdateDropIn},
+        {710, 710, &Morvel::UpdateKeystoneSlide},
+        {720, 720, &Morvel::UpdateLeapAndSlam},
+        {730, 730, &Morvel::UpdateAnchorStones},
+        {731, 731, &Morvel::UpdateStoneThrow},
+        {740, 740, &Morvel::UpdateColumnBurst},
+        {741, 741, &Morvel::UpdateStoneFountain},
+        {750, 750, &Morvel::UpdateFinalPattern},
+        {770, 770, &Morvel::UpdateDeclaration},
+        {771, 771, &Morvel::UpdateFinalDeclaration},
+        {780, 780, &Morvel::UpdateDescent},
+        {781, 782, &Morvel::UpdateStamp},
+        {788, 788, &Morvel::UpdateCameraRise},
+        {795, 795, &Morvel::UpdateDropIn},
         {797, 798, &Morvel::UpdateDropIn},
     };
     return RunActionRow(*this, kRows);
@@ -342,4 +359,98 @@ void Morvel::UpdateStoneFountain() {
         return;
     }
     if (AdvanceInto(700)) TurnToOpponent();
+}
+
+void Morvel::DeclareOnStage(bool spellBackground) {
+    // Stage 5 shows weather 19 in place of a spell background.
+    const bool stage5 = g_currentStageId == 5;
+    DeclareStoryCard(spellBackground && !stage5);
+    if (stage5) SetDisplayedWeather(19);
+}
+
+void Morvel::UpdateDeclaration() {
+    if (AdvanceInto(700)) return;
+    if (EnteredFrame(0, 7)) DeclareOnStage(true);
+}
+
+void Morvel::UpdateFinalDeclaration() {
+    if (sequenceIndex == 1) {
+        // Fades out, then hands over to the final pattern's reappearance.
+        if (Alpha() < 3) {
+            SetAlpha(0);
+            SetAction(750);
+            SelectSequence(2);
+            return;
+        }
+        SetAlpha(static_cast<uint8_t>(Alpha() - 3));
+    }
+    if (AdvanceInto(700)) return;
+    if (EnteredSequence(1)) DeclareOnStage(false);
+}
+
+void Morvel::Hover() {
+    y = GetGroundHeight() + 200.0f;
+    x = 800.0f;
+}
+
+void Morvel::UpdateFinalPattern() {
+    if (actionWork5 == 5 && actionTicks % 5 == 0) ShakeCamera(5.0f);
+    if (sequenceIndex == 0) {
+        if (actionTicks == 0 && frameTimer == 0 && frameIndex == 0) {
+            std::fill(std::begin(pillarHeights), std::end(pillarHeights), 200.0f);
+            if (target) {
+                target->y = 200.0f;
+                target->speedY = 0.0f;
+                target->SetAction(kActionStand);
+            }
+            stageRise = 200.0f;
+        }
+        Hover();
+        ++actionWork1;
+        if (actionWork1 >= 120) {
+            // The columns and the stage sink together.
+            for (float& h : pillarHeights) h -= 1.0f;
+            stageRise = std::max(pillarHeights[0], 0.0f);
+            SetStageOffset(0.0f, -stageRise);
+            if (pillarHeights[0] <= 0.0f) {
+                std::fill(std::begin(pillarHeights), std::end(pillarHeights), 0.0f);
+                NextSequence();
+                stageRise = 0.0f;
+                SetStageOffset(0.0f, 0.0f);
+                actionWork1 = 0;
+                return;
+            }
+        }
+        if (actionWork1 == 120) {
+            // The white cover clears, the final music starts with its title.
+            if (g_battleShellSeam.startScreenFadeIn)
+                g_battleShellSeam.startScreenFadeIn(0xFFFFFFFFu, 90);
+            if (g_battleShellSeam.playBgm) g_battleShellSeam.playBgm("data/bgm/st06.ogg");
+            if (g_hud) g_hud->ShowMusicTitle(480.0f);
+        }
+    } else if (sequenceIndex == 1) {
+        if (floatWork5 > 0.0f) floatWork5 -= 1.0f;
+        if (actionTicks == 0) {
+            // Every entry into the fight declares the final card again.
+            DeclareStoryCard(false);
+            ChangeWeather(20, true);
+            down = 0;
+            ready = 1;
+            fighterCounters[2] = 120;
+            actionWork4 = 1;  // no keystone broken yet
+        }
+        Hover();
+    } else if (sequenceIndex == 2) {
+        fighterCounters[2] = 240;
+        fighterCounters[3] = 0;
+        actionWork5 = 0;
+        Hover();
+        if (Alpha() > 252) {
+            SetAlpha(255);
+            SelectSequence(1);
+            return;
+        }
+        SetAlpha(static_cast<uint8_t>(Alpha() + 3));
+    }
+    AdvanceInto(700);
 }

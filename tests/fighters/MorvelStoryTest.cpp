@@ -174,3 +174,70 @@ TEST(MorvelStoryPatterns, FountainPairsByLevelAndTwelveAnchorSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// From action 99's finale: the columns and the stage sink from the 120th
+// update (with the music and the fade) and reach 0 on the 319th, which
+// moves on to the fight; its first update declares the final card.
+TEST(MorvelStoryPatterns, FinalPatternSinksTheColumnsThenDeclares) {
+    morvelcards::World world;
+    morvelcards::Pair p;
+    Morvel& m = *p.a;
+    m.health = 10;
+    m.SetAction(750);
+    EXPECT_EQ(sampleworld::Objects(m, 940).size(), 1u);
+    int musicAt = -1, fightAt = -1;
+    for (int i = 1; i <= 400 && fightAt < 0; ++i) {
+        morvelcards::Step(m);
+        if (musicAt < 0 && !world.recorder.music.empty()) musicAt = i;
+        if (m.sequenceIndex == 1) fightAt = i;
+        if (i == 1) {
+            EXPECT_FLOAT_EQ(m.stageRise, 200.0f);
+            EXPECT_FLOAT_EQ(p.b->y, 200.0f);
+        }
+        EXPECT_FLOAT_EQ(m.x, 800.0f);
+    }
+    EXPECT_EQ(musicAt, 120);
+    ASSERT_EQ(world.recorder.music.size(), 1u);
+    EXPECT_EQ(world.recorder.music[0], "data/bgm/st06.ogg");
+    EXPECT_EQ(fightAt, 319);
+    for (float h : m.pillarHeights) EXPECT_FLOAT_EQ(h, 0.0f);
+    EXPECT_FLOAT_EQ(m.stageRise, 0.0f);
+    EXPECT_EQ(m.health, 10) << "not declared before the fight's first update";
+    morvelcards::Step(m);
+    EXPECT_EQ(m.health, m.maxHealth);
+    EXPECT_EQ(m.phaseWon, 1);
+    EXPECT_EQ(m.ready, 1);
+    EXPECT_EQ(m.fighterCounters[2], 120);
+}
+
+// 771 from full alpha fades out in 85 updates, then reappears in 750's
+// sequence 2 over 85 more, hovering, and declares in sequence 1.
+TEST(MorvelStoryPatterns, FinalDeclarationFadesOutAndBackIntoTheFight) {
+    morvelcards::World world;
+    morvelcards::Pair p;
+    Morvel& m = *p.a;
+    m.SetActionSequence(771, 1);
+    m.SetAlpha(255);
+    int out = 0;
+    while (m.actionId == 771 && out < 200) {
+        morvelcards::Step(m);
+        ++out;
+    }
+    EXPECT_EQ(out, 86);  // 85 of fading, then the hand-over
+    ASSERT_EQ(m.actionId, 750);
+    EXPECT_EQ(m.sequenceIndex, 2);
+    EXPECT_EQ(m.Alpha(), 0);
+    int in = 0;
+    while (m.sequenceIndex == 2 && in < 200) {
+        morvelcards::Step(m);
+        ++in;
+    }
+    EXPECT_EQ(in, 86);
+    EXPECT_EQ(m.Alpha(), 255);
+    EXPECT_FLOAT_EQ(m.x, 800.0f);
+    EXPECT_FLOAT_EQ(m.y, 200.0f);
+}
+
+}  // namespace
