@@ -101,19 +101,21 @@ bool Morvel::UpdateMovement() {
 void Morvel::UpdateStance() { StanceStep(0.5f); }
 
 void Morvel::UpdateLying() {
-    StartFallIfUnsupported();
-    if (sequenceIndex == 3) SetAlpha(static_cast<uint8_t>(std::max(Alpha() - 3, 0)));
     const int32_t front = hand.empty() ? -1 : hand.front().id;
-    // The finale's scene (sequences 4 and 5) belongs to the story actions;
-    // here the fall waits in sequence 4 for it.
-    if (AdvanceFrame()) return;
-    if (!EnteredSequence(2)) return;
-    if (controlMode == 2 && handCount == 1 && FinaleCard(front)) {
-        SelectSequence(4);
+    if (controlMode != 2 || handCount != 1 || !FinaleCard(front)) {
+        // The common fall, whose sequence 3 would also hide the shadow.
+        const uint8_t keepShadow = shadow;
+        const bool fading = sequenceIndex == 3;
+        HandleCommonAction();
+        if (fading) shadow = keepShadow;
         return;
     }
-    // The common rule of the fall's sequence 2: the get-up.
-    HandleCommonAction();
+    // Fallen before the finale card: the fall waits in sequence 4 for the
+    // finale's scene.
+    StartFallIfUnsupported();
+    if (sequenceIndex == 3) SetAlpha(static_cast<uint8_t>(std::max(Alpha() - 3, 0)));
+    AdvanceFrame();
+    if (EnteredSequence(2)) SelectSequence(4);
 }
 
 void Morvel::UpdateGetUp() {
