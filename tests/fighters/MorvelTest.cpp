@@ -271,3 +271,30 @@ TEST(MorvelObjects, BulletsBouldersAndRidingStones) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MorvelScript, CommandsWaitAsLongAsTheirScenesRun) {
+    SampleWorld world;
+    Pair p;
+    Morvel& m = *p.a;
+    // Calls of a command until it reports done (at most `limit`).
+    const auto callsUntilDone = [&m](int32_t command, int limit = 1000) {
+        int n = 1;
+        while (m.RunCharacterScriptCommand(command) && n < limit) ++n;
+        return n;
+    };
+    EXPECT_EQ(callsUntilDone(1), 1);
+    EXPECT_EQ(callsUntilDone(2), 187) << "128 calls down to 0, 59 more at 0";
+    EXPECT_EQ(callsUntilDone(130), 1);
+    EXPECT_EQ(callsUntilDone(131), 180);
+    m.SetAction(0);
+    EXPECT_FALSE(m.RunCharacterScriptCommand(7));
+    EXPECT_FALSE(m.RunCharacterScriptCommand(51));
+    EXPECT_TRUE(m.RunCharacterScriptCommand(136)) << "waits for the story pose";
+    EXPECT_TRUE(m.RunCharacterScriptCommand(40)) << "an unknown command never finishes";
+    EXPECT_FALSE(m.RunCharacterScriptCommand(139));
+    EXPECT_EQ(m.fighterWord1, 1);
+}
+
+}  // namespace
