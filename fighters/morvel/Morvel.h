@@ -95,6 +95,8 @@ private:
     bool TryHandCard(int16_t level);
     bool TryCommands(int16_t level);
     bool TryStoneButton(int16_t level);
+    // The final card's phase machine (front cards 16..19).
+    void UpdateFinalPattern(bool idle);
 
 public:
     // ---- Normal and shot attacks 300..418 (MorvelNormals.cpp) ----

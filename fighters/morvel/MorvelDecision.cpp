@@ -1,6 +1,7 @@
 // Morvel's input decision (the hand's cards, the motion skills and the three
 // buttons' normals) and its card-driven control.
 #include "battle/ComputerControl.h"
+#include "engine/MathUtil.h"
 #include "fighters/morvel/Morvel.h"
 
 namespace {
@@ -126,4 +127,151 @@ void Morvel::DecideAction() {
     if (DecisionPressed(2)) TryStoneButton(level);
 }
 
-void Morvel::UpdateCardDrivenControl() {}
+// The card-driven control's words (fighterCounters).
+enum : int { kWorkA = 0, kWorkB = 1, kTimer = 2, kStep = 3, kChoice = 4, kFlag = 5 };
+
+void Morvel::UpdateCardDrivenControl() {
+    const int32_t card = BeginCardDrivenControl();
+    if (!target || target->health <= 0) return;
+    int16_t& step = fighterCounters[kStep];
+    if (actionId >= 50 && actionId <= 199) step = fighterCounters[kChoice] = 0;
+    if (card < 0 || HandCardDrivenToComputer(card)) return;
+    const bool idle = actionId == kActionStoryCardPhase || actionId == kActionStand;
+    // Starts a story action Morvel has rules for; the step moves on with it.
+    const auto start = [this, &step](int32_t action, int16_t next) {
+        if (!Built(action)) return;
+        SetAction(action);
+        step = next;
+    };
+    // The planned jump 701 with these speeds.
+    const auto jump = [this, &start](float sx, float sy, float g) {
+        scriptJumpSpeedX = sx;
+        scriptJumpSpeedY = sy;
+        scriptJumpGravity = g;
+        start(701, 1);
+    };
+    if (card >= 16 && card <= 19) {
+        UpdateFinalPattern(idle);
+        return;
+    }
+    if (card > 15) return;
+    if (step == 0) {
+        if (actionId == kActionStoryCardPhase) start(770, 1);
+        return;
+    }
+    switch (card / 4) {
+        case 0:
+            if (step == 1 && idle) {
+                TurnToOpponent();
+                start(710, 2);
+            } else if (step == 2 && idle) {
+                TurnToOpponent();
+                const float r = RandomFloat(12);
+                const float sx = x <= 640.0f ? r * facing : -r * facing;
+                jump(sx, RandomFloat(4) + 12.0f, 0.35f);
+            }
+            return;
+        case 1:
+            if (step == 1 && idle) start(720, 1);
+            return;
+        case 2: {
+            if (step != 1) return;
+            static constexpr int32_t kBeat[4] = {120, 80, 60, 50};
+            if (cardControlTicks % kBeat[MatchLevel()] == 0) {
+                const float a = RandomFloat(40) + 70.0f;
+                const float px = RandomFloat(1000) + 120.0f;
+                SpawnObjectWith(920, px, 900.0f, facing, 1, {a, 6.0f, 9.0f}, 3);
+            }
+            if (idle)
+                start(731, 1);
+            else
+                ++cardControlTicks;
+            return;
+        }
+        default:
+            if (step == 1 && idle) {
+                start(740, 2);
+            } else if (step == 2 && idle) {
+                TurnToOpponent();
+                const float sx = RandomFloat(8) + 5.0f;
+                jump(sx, RandomFloat(4) + 12.0f, 0.5f);
+            }
+            return;
+    }
+}
+
+void Morvel::UpdateFinalPattern(bool idle) {
+    if (idle) {
+        if (Built(771)) SetAction(771);
+        return;
+    }
+    int16_t& step = fighterCounters[kStep];
+    int16_t& timer = fighterCounters[kTimer];
+    int16_t& choice = fighterCounters[kChoice];
+    int16_t& phase = actionWork5;
+    if (actionId == 750 && sequenceIndex == 1) {
+        static constexpr int32_t kKeystones[3] = {7500, 5000, 2500};
+        for (int32_t k = 0; k < 3; ++k) {
+            if (actionWork4 != k + 1 || health > kKeystones[k]) continue;
+            floatWork5 = 2.0f;
+            step = 1;
+            ++actionWork4;
+            strikeInvulnerability = projectileInvulnerability = 180;
+            timer = 180;
+            SpawnObjectWith(940, x + 30.0f * facing, y + 120.0f, facing, 1, {0.0f, 0.0f, 18.0f}, 3);
+        }
+    }
+    // A transition: the step, its timer and the phase written now.
+    const auto go = [&](int16_t s, int16_t t, int16_t ph) {
+        step = s;
+        timer = t;
+        phase = ph;
+        actionWork2 = 0;
+    };
+    static constexpr int16_t kPhase[9] = {0, 1, 2, 3, 4, 5, 0, 4, 5};
+    if (step < 0 || step > 8) return;
+    phase = kPhase[step];
+    if (step == 0) {
+        timer = 240;
+        return;
+    }
+    if (timer > 0) return;
+    switch (step) {
+        case 2:
+        case 3:
+        case 5: go(6, 60, 0); return;
+        case 4: go(5, 180, 5); return;
+        case 6: go(1, 120, 1); return;
+        case 7: go(8, 60, 6); return;
+        case 8: go(1, 30, 0); return;
+        default: break;
+    }
+    // Step 1: the choice by the health left.
+    if (health >= 7500) {
+        go(2, 120, 2);
+    } else if (health >= 5000) {
+        if (choice == 0) {
+            go(2, 120, 2);
+            choice = 1;
+        } else {
+            go(3, 60, 3);
+            choice = 0;
+        }
+    } else if (health >= 2500) {
+        if (fighterCounters[kFlag] == 0) {
+            go(4, 180, 1);
+            fighterCounters[kFlag] = 1;
+            choice = 1;
+        } else {
+            if (choice % 3 == 0)
+                go(4, 180, 1);
+            else if (RandomInt(100) < 50)
+                go(2, 240, 2);
+            else
+                go(3, 240, 3);
+            ++choice;
+        }
+    } else {
+        go(7, MatchLevel() == 0 ? 120 : 60, 4);
+    }
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "tests/fighters/MorvelWorld.h"
 
@@ -295,6 +297,44 @@ TEST(MorvelScript, CommandsWaitAsLongAsTheirScenesRun) {
     EXPECT_TRUE(m.RunCharacterScriptCommand(40)) << "an unknown command never finishes";
     EXPECT_FALSE(m.RunCharacterScriptCommand(139));
     EXPECT_EQ(m.fighterWord1, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The final card's phase machine below 2500 health: the phases each call
+// leaves, as runs.
+TEST(MorvelCardControl, TheFinalPatternCyclesItsLowHealthPhases) {
+    for (int32_t level : {1, 0}) {
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        const int32_t keepLevel = g_cpuLevel;
+        g_cpuLevel = level;
+        m.controlMode = 2;
+        m.hand.assign(1, HandCard{16, 0, {}});
+        m.handCount = 1;
+        m.health = 2000;
+        m.SetAction(2);
+        m.fighterCounters[3] = 1;  // the step: the choice
+        std::vector<std::pair<int16_t, int>> runs;
+        for (int call = 0; call < 160; ++call) {
+            m.UpdateCardDrivenControl();
+            if (runs.empty() || runs.back().first != m.actionWork5)
+                runs.push_back({m.actionWork5, 0});
+            ++runs.back().second;
+        }
+        g_cpuLevel = keepLevel;
+        const int first = level == 0 ? 120 : 60;
+        ASSERT_GE(runs.size(), level == 0 ? 2u : 5u);
+        EXPECT_EQ(runs[0], (std::pair<int16_t, int>{4, first}));
+        if (level == 0) continue;
+        EXPECT_EQ(runs[1], (std::pair<int16_t, int>{6, 1}));
+        EXPECT_EQ(runs[2], (std::pair<int16_t, int>{5, 59}));
+        EXPECT_EQ(runs[3], (std::pair<int16_t, int>{0, 1}));
+        EXPECT_EQ(runs[4], (std::pair<int16_t, int>{1, 29}));
+    }
 }
 
 }  // namespace
