@@ -469,9 +469,11 @@ public:
     // with the stick level, 308 down, 307 forward, else 306. Every entry
     // needs its cancel level to reach `level`. True when one started.
     // Fighters with other numbers give the distance beyond which 301 is
-    // chosen, and whether 330 follows itself regardless of its level.
+    // chosen, whether 330 follows itself regardless of its level, and
+    // whether the chain goes on from 321 to 322.
     bool TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats,
-                            float farDistance = 90.0f, bool backRepeats = true);
+                            float farDistance = 90.0f, bool backRepeats = true,
+                            bool chainTo322 = true);
     // The shot rules of buttons 2 and 3 as many fighters decide them: from
     // the forward dash 200 with the stick level and forward the dash attack
     // `dash` (none for 0; no spirit needed); then, free to act by contact

@@ -41,7 +41,7 @@ bool CharacterEx::StartAttack(int16_t action) {
 }
 
 bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats,
-                                     float farDistance, bool backRepeats) {
+                                     float farDistance, bool backRepeats, bool chainTo322) {
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
@@ -67,7 +67,7 @@ bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepe
     if (contactState != 0 && contactState != 3) {
         if (actionId == 300) return StartAttack(320);
         if (actionId == 320) return StartAttack(321);
-        if (actionId == 321) return StartAttack(322);
+        if (actionId == 321 && chainTo322) return StartAttack(322);
     }
     const bool far = target && std::fabs(target->x - x) > farDistance;
     if (far && allowed(301) && open) return StartAttack(301);

@@ -3,6 +3,7 @@
 // catching that stone (514), and the falling rocks, the orbiting stones and
 // the hand-held stone of the second (520..531).
 #include <algorithm>
+#include <iterator>
 
 #include "engine/MathUtil.h"
 #include "fighters/morvel/Morvel.h"
@@ -25,8 +26,11 @@ constexpr SkillCardRow kSkillCards[] = {
 bool Morvel::BuiltCardAction(int32_t action) {
     // 514 and 599 are started by an object and by scripts, never by a card.
     if (action == 514 || action == 599) return false;
+    static constexpr int16_t kStory[] = {700, 701, 710, 720, 730, 731, 740, 741, 750,
+                                         770, 771, 780, 781, 782, 788, 795, 797, 798};
     return SkillSlotOf(action) >= 0 || (action >= 600 && action <= 609) || action == 657 ||
-           action == 659 || action == 695 || action == 696;
+           action == 659 || action == 695 || action == 696 ||
+           std::find(std::begin(kStory), std::end(kStory), action) != std::end(kStory);
 }
 
 bool Morvel::StartSkill() { return StartFirstSkills() || StartLaterSkills(); }

@@ -8,15 +8,15 @@
 #include <cmath>
 #include <string>
 
-#include "tests/fighters/MorvelCardWorld.h"
+#include "tests/fighters/MorvelWorld.h"
 
 namespace {
 
 using sampleworld::Objects;
 
-using morvelcards::Pair;
-using morvelcards::Step;
-using morvelcards::World;
+using morveltest::Pair;
+using morveltest::SampleWorld;
+using morveltest::Step;
 
 // Starts `action` with the cards and the spirit it needs.
 void BeginSkill(Morvel& m, int16_t action, int32_t card, int8_t level, float y = 0.0f) {
@@ -62,7 +62,7 @@ TEST(MorvelSkills, EachMoveSpawnsItsObjectsAtItsFiringFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.action) + " level " + std::to_string(c.level) + " object " +
                      std::to_string(c.object));
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         BeginSkill(m, c.action, c.card, c.level, c.y);
@@ -75,7 +75,7 @@ TEST(MorvelSkills, EachMoveSpawnsItsObjectsAtItsFiringFrame) {
 // the opponent in the air gets no quake under it.
 TEST(MorvelSkills, StageQuakeCoversTheStageAndSparesAnAirborneOpponent) {
     for (float opponentY : {0.0f, 200.0f}) {
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         p.b->y = opponentY;
@@ -116,7 +116,7 @@ TEST(MorvelSkills, FallingRocksStackOrSpreadByTheVersion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         m.facing = -1;
@@ -134,7 +134,7 @@ TEST(MorvelSkills, FallingRocksStackOrSpreadByTheVersion) {
 }
 
 TEST(MorvelSkills, OrbitStonesAddUpAndTheirTimeStartsAfterTheRaising) {
-    World world;
+    SampleWorld world;
     Pair p;
     Morvel& m = *p.a;
     BeginSkill(m, 525, 5, 2);
@@ -159,7 +159,7 @@ TEST(MorvelSkills, OrbitOrdersAndTheirCosts) {
     const Case cases[] = {{526, 0.0f, 1}, {527, 0.0f, 2}, {528, 300.0f, 1}, {529, 300.0f, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         BeginSkill(m, c.action, 5, 1, c.y);
@@ -176,7 +176,7 @@ TEST(MorvelSkills, OrbitOrdersAndTheirCosts) {
 
 TEST(MorvelSkills, RecoilSlidesOnTheGroundAndHopsInTheAir) {
     {
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         m.SetAction(514);
@@ -192,7 +192,7 @@ TEST(MorvelSkills, RecoilSlidesOnTheGroundAndHopsInTheAir) {
         EXPECT_FLOAT_EQ(last, 0.0f);
     }
     {
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         m.y = 150.0f;
@@ -217,7 +217,7 @@ TEST(MorvelSkills, MultiHitStoneParametersFollowTheCardLevel) {
     const Case cases[] = {{0, 0, 1, 4}, {1, 0, 1, 4}, {2, 0, 1, 8}, {3, 4, 5, 8}, {4, 4, 5, 16}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.level));
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         BeginSkill(m, 550, 10, c.level);
@@ -253,7 +253,7 @@ TEST(MorvelSkills, ChargingStrikeStrikesWithinReachOrAfterItsLongestRun) {
     const Case cases[] = {{560, 500.0f, 0}, {560, 1200.0f, 4}, {561, 1200.0f, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.action) + " at " + std::to_string(c.opponentX));
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         p.b->x = c.opponentX;
@@ -273,7 +273,7 @@ TEST(MorvelSkills, PendulumHoldsBetweenItsShortestAndLongestHold) {
     const Case cases[] = {{546, 5, 12}, {546, -1, 120}, {545, 20, 20}, {545, -1, 40}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.action) + " release " + std::to_string(c.releaseAfter));
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         const int button = c.action == 546 ? 2 : 1;
@@ -301,7 +301,7 @@ TEST(MorvelSkills, RushingSweepCancelsIntoTheHighJumpOnlyAfterAHitWithTheStickUp
     const Case cases[] = {{2, -1, 1, true}, {1, -1, 1, false}, {2, 0, 1, false}, {2, -1, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.level));
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         BeginSkill(m, 566, 7, c.level);
@@ -318,7 +318,7 @@ TEST(MorvelSkills, RushingSweepCancelsIntoTheHighJumpOnlyAfterAHitWithTheStickUp
 }
 
 TEST(MorvelSkills, StoneVolleyFiresFromTheUpdateAfterFrameFive) {
-    World world;
+    SampleWorld world;
     Pair p;
     Morvel& m = *p.a;
     m.spirit = 1000;

@@ -10,15 +10,15 @@
 #include "battle/BattleManager.h"
 #include "battle/Environment.h"
 #include "battle/Seams.h"
-#include "tests/fighters/MorvelCardWorld.h"
+#include "tests/fighters/MorvelWorld.h"
 
 namespace {
 
 using sampleworld::Objects;
 
-using morvelcards::Pair;
-using morvelcards::Step;
-using morvelcards::World;
+using morveltest::Pair;
+using morveltest::SampleWorld;
+using morveltest::Step;
 
 // A hand of five copies of `card`, then the card's action.
 void BeginSpell(Morvel& m, int16_t action, int32_t card, float y = 0.0f) {
@@ -70,7 +70,7 @@ TEST(MorvelSpellCards, EachCardIsSpentOnceAndPutsUpItsObjects) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.action) + " object " + std::to_string(c.object) + " seq " +
                      std::to_string(c.sequence));
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         BeginSpell(m, c.action, c.card, c.y);
@@ -88,7 +88,7 @@ TEST(MorvelSpellCards, BouldersEndTheWeatherInForce) {
     const Case cases[] = {{kWeatherNone, 14, 700}, {3, 18, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weather);
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         g_activeWeather = c.weather;
@@ -115,7 +115,7 @@ TEST(MorvelSpellCards, HeldBeamTakesFivePerUpdateOffTheWeatherTimer) {
     // Sequence 1 runs ticks 0..120: 121 updates.
     for (const Case& c : {Case{1000, 395}, Case{3, 3}, Case{302, 2}}) {
         SCOPED_TRACE(c.before);
-        World world;
+        SampleWorld world;
         Pair p;
         Morvel& m = *p.a;
         g_weatherTimer = c.before;
@@ -128,7 +128,7 @@ TEST(MorvelSpellCards, HeldBeamTakesFivePerUpdateOffTheWeatherTimer) {
 TEST(MorvelSpellCards, GrabShocksOnlyWhenItConnects) {
     for (bool connects : {false, true}) {
         SCOPED_TRACE(connects);
-        World world;
+        SampleWorld world;
         sampleworld::DamageRecorder damage;
         Pair p;
         Morvel& m = *p.a;
@@ -150,7 +150,7 @@ TEST(MorvelSpellCards, GrabShocksOnlyWhenItConnects) {
 }
 
 TEST(MorvelSpellCards, GuardlessStanceRenewsItsTimer) {
-    World world;
+    SampleWorld world;
     Pair p;
     Morvel& m = *p.a;
     BeginSpell(m, 606, 206);

@@ -11,7 +11,7 @@
 
 #include "battle/BattleCamera.h"
 #include "battle/StageManager.h"
-#include "tests/fighters/MorvelCardWorld.h"
+#include "tests/fighters/MorvelWorld.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ TEST(MorvelStoryScenes, DropsLandTwiceAndEndOnTheirPlaces) {
         {795, 300.0f, 300.0f, 700}, {797, 100.0f, 480.0f, 0}, {798, 900.0f, 800.0f, 700}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        morvelcards::World world;
-        morvelcards::Pair p;
+        morveltest::SampleWorld world;
+        morveltest::Pair p;
         Morvel& m = *p.a;
         m.x = c.startX;
         m.y = 960.0f;
@@ -38,7 +38,7 @@ TEST(MorvelStoryScenes, DropsLandTwiceAndEndOnTheirPlaces) {
         float xAtSecondLanding = -1.0f;
         for (int i = 0; i < 2000 && m.actionId == c.action; ++i) {
             const int16_t before = m.sequenceIndex;
-            morvelcards::Step(m);
+            morveltest::Step(m);
             hopped = hopped || (m.sequenceIndex == 2 && m.speedY > 0.0f);
             if (before != 4 && m.sequenceIndex == 4) xAtSecondLanding = m.x;
         }
@@ -50,8 +50,8 @@ TEST(MorvelStoryScenes, DropsLandTwiceAndEndOnTheirPlaces) {
 }
 
 TEST(MorvelStoryScenes, CameraRiseClimbsByFourAndHoldsAt480) {
-    morvelcards::World world;
-    morvelcards::Pair p;
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
     Morvel& m = *p.a;
     m.SetAction(788);
     for (int i = 0; i < 200; ++i) {
@@ -63,8 +63,8 @@ TEST(MorvelStoryScenes, CameraRiseClimbsByFourAndHoldsAt480) {
 }
 
 TEST(MorvelStoryScenes, WaitingStanceKeepsTheSpeedsAndCounters) {
-    morvelcards::World world;
-    morvelcards::Pair p;
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
     Morvel& m = *p.a;
     m.speedX = 3.0f;
     m.actionWork1 = 7;
@@ -81,9 +81,9 @@ namespace {
 // flattens on the landing update, column 1 ten updates later and column 2
 // twenty; nothing beyond the last step, and the eight columns come once.
 TEST(MorvelStoryPatterns, SlamColumnWaveSpreadsOutwardEveryTenUpdates) {
-    morvelcards::World world;
+    morveltest::SampleWorld world;
     g_cpuLevel = 0;
-    morvelcards::Pair p;
+    morveltest::Pair p;
     Morvel& m = *p.a;
     m.x = 80.0f;
     m.y = 30.0f;
@@ -92,8 +92,9 @@ TEST(MorvelStoryPatterns, SlamColumnWaveSpreadsOutwardEveryTenUpdates) {
     int landedAt = -1;
     std::array<int, 8> changedAt;
     changedAt.fill(-1);
-    for (int i = 0; i < 200 && m.actionId == 720; ++i) {
-        morvelcards::Step(m);
+    // Until the slam's wave has had its steps (a repeat leaps elsewhere).
+    for (int i = 0; i < 200 && m.actionId == 720 && (landedAt < 0 || i <= landedAt + 40); ++i) {
+        morveltest::Step(m);
         if (landedAt < 0 && m.sequenceIndex == 4) landedAt = i;
         for (int c = 0; c < 8; ++c)
             if (changedAt[c] < 0 && m.pillarHeights[c] != -1.0f) changedAt[c] = i;
@@ -124,22 +125,22 @@ TEST(MorvelStoryPatterns, ColumnBurstRaisesTheStageAndFollowsByLevel) {
     const Case cases[] = {{0, 5, 700, 120.0f}, {1, 5, 741, 120.0f}, {1, 3, 741, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        morvelcards::World world;
+        morveltest::SampleWorld world;
         g_cpuLevel = c.level;
         const uint8_t savedStage = g_currentStageId;
         g_currentStageId = c.stage;
-        morvelcards::Pair p;
+        morveltest::Pair p;
         Morvel& m = *p.a;
         m.handCount = 2;
         m.SetAction(740);
-        for (int i = 0; i < 200 && m.actionId == 740; ++i) morvelcards::Step(m);
+        for (int i = 0; i < 200 && m.actionId == 740; ++i) morveltest::Step(m);
         EXPECT_EQ(m.actionId, c.next);
         EXPECT_FLOAT_EQ(m.stageRise, c.rise);
         for (float h : m.pillarHeights) EXPECT_GE(h, 0.0f);
         if (c.stage == 5) {
             m.stageRise = 750.0f;
             m.SetAction(740);
-            for (int i = 0; i < 200 && m.actionId == 740; ++i) morvelcards::Step(m);
+            for (int i = 0; i < 200 && m.actionId == 740; ++i) morveltest::Step(m);
             EXPECT_FLOAT_EQ(m.stageRise, 800.0f);
         }
         g_currentStageId = savedStage;
@@ -151,20 +152,20 @@ TEST(MorvelStoryPatterns, FountainPairsByLevelAndTwelveAnchorSlots) {
     const size_t pairs[4] = {5, 9, 19, 31};
     for (int32_t level = 0; level < 4; ++level) {
         SCOPED_TRACE(level);
-        morvelcards::World world;
+        morveltest::SampleWorld world;
         g_cpuLevel = level;
-        morvelcards::Pair p;
+        morveltest::Pair p;
         Morvel& m = *p.a;
         m.SetAction(741);
-        for (int i = 0; i < 400 && m.actionId == 741; ++i) morvelcards::Step(m);
+        for (int i = 0; i < 400 && m.actionId == 741; ++i) morveltest::Step(m);
         EXPECT_EQ(sampleworld::Objects(m, 930).size(), 2 * pairs[level]);
         g_cpuLevel = 0;
     }
-    morvelcards::World world;
-    morvelcards::Pair p;
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
     Morvel& m = *p.a;
     m.SetAction(730);
-    for (int i = 0; i < 400 && m.actionId == 730; ++i) morvelcards::Step(m);
+    for (int i = 0; i < 400 && m.actionId == 730; ++i) morveltest::Step(m);
     EXPECT_EQ(m.actionId, 731);
     std::vector<float> slots;
     for (CharacterObject* o : sampleworld::Objects(m, 920)) slots.push_back(o->ParameterFloat(0));
@@ -181,15 +182,15 @@ namespace {
 // update (with the music and the fade) and reach 0 on the 319th, which
 // moves on to the fight; its first update declares the final card.
 TEST(MorvelStoryPatterns, FinalPatternSinksTheColumnsThenDeclares) {
-    morvelcards::World world;
-    morvelcards::Pair p;
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
     Morvel& m = *p.a;
     m.health = 10;
     m.SetAction(750);
     EXPECT_EQ(sampleworld::Objects(m, 940).size(), 1u);
     int musicAt = -1, fightAt = -1;
     for (int i = 1; i <= 400 && fightAt < 0; ++i) {
-        morvelcards::Step(m);
+        morveltest::Step(m);
         if (musicAt < 0 && !world.recorder.music.empty()) musicAt = i;
         if (m.sequenceIndex == 1) fightAt = i;
         if (i == 1) {
@@ -205,7 +206,7 @@ TEST(MorvelStoryPatterns, FinalPatternSinksTheColumnsThenDeclares) {
     for (float h : m.pillarHeights) EXPECT_FLOAT_EQ(h, 0.0f);
     EXPECT_FLOAT_EQ(m.stageRise, 0.0f);
     EXPECT_EQ(m.health, 10) << "not declared before the fight's first update";
-    morvelcards::Step(m);
+    morveltest::Step(m);
     EXPECT_EQ(m.health, m.maxHealth);
     EXPECT_EQ(m.phaseWon, 1);
     EXPECT_EQ(m.ready, 1);
@@ -215,14 +216,14 @@ TEST(MorvelStoryPatterns, FinalPatternSinksTheColumnsThenDeclares) {
 // 771 from full alpha fades out in 85 updates, then reappears in 750's
 // sequence 2 over 85 more, hovering, and declares in sequence 1.
 TEST(MorvelStoryPatterns, FinalDeclarationFadesOutAndBackIntoTheFight) {
-    morvelcards::World world;
-    morvelcards::Pair p;
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
     Morvel& m = *p.a;
     m.SetActionSequence(771, 1);
     m.SetAlpha(255);
     int out = 0;
     while (m.actionId == 771 && out < 200) {
-        morvelcards::Step(m);
+        morveltest::Step(m);
         ++out;
     }
     EXPECT_EQ(out, 86);  // 85 of fading, then the hand-over
@@ -231,7 +232,7 @@ TEST(MorvelStoryPatterns, FinalDeclarationFadesOutAndBackIntoTheFight) {
     EXPECT_EQ(m.Alpha(), 0);
     int in = 0;
     while (m.sequenceIndex == 2 && in < 200) {
-        morvelcards::Step(m);
+        morveltest::Step(m);
         ++in;
     }
     EXPECT_EQ(in, 86);
