@@ -242,3 +242,37 @@ TEST(MorvelStoryPatterns, FinalDeclarationFadesOutAndBackIntoTheFight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Driven by its hand (control mode 2), Morvel declares the front card and
+// then runs that card's pattern: each group of four cards its own.
+TEST(MorvelStoryPatterns, CardDrivenControlStartsThePatternOfTheFrontCard) {
+    struct Case {
+        uint16_t card;
+        int16_t declaration, pattern;
+    };
+    const Case cases[] = {
+        {0, 770, 710}, {5, 770, 720}, {9, 770, 731}, {14, 770, 740}, {17, 771, 750}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        morveltest::SampleWorld world;
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        m.controlMode = 2;
+        m.hand.assign(1, HandCard{c.card, 0, {}});
+        m.handCount = 1;
+        m.SetAction(700);
+        bool declared = false, patterned = false;
+        for (int i = 0; i < 1500 && !patterned; ++i) {
+            m.UpdateCardDrivenControl();
+            morveltest::Step(m);
+            declared = declared || m.actionId == c.declaration;
+            patterned = declared && m.actionId == c.pattern;
+        }
+        EXPECT_TRUE(declared);
+        EXPECT_TRUE(patterned);
+    }
+}
+
+}  // namespace
