@@ -533,11 +533,13 @@ public:
     // from 303 itself with `crouchRepeats`), 302 forward and 330 back (again
     // from 330); after a contact the chain 300, 320, 321, 322; 301 beyond
     // `farDistance` from the opponent, else 300 (330 follows itself whatever
-    // its level unless `backRepeats` is false). In the air TryStandardAirA.
+    // its level unless `backRepeats` is false; the chain stops at 321 unless
+    // `chainTo322`). In the air TryStandardAirA.
     // Every entry needs its cancel level to reach `level`. True when one
     // started.
     bool TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats,
-                            float farDistance = 90.0f, bool backRepeats = true);
+                            float farDistance = 90.0f, bool backRepeats = true,
+                            bool chainTo322 = true);
     // The A button's air normals: while a cancel is open, 309 up with the
     // stick level, 308 down, 307 forward, else 306.
     bool TryStandardAirA(int16_t level);
@@ -615,8 +617,10 @@ public:
     void OpenStoryPhase(int32_t spellPicture, const int32_t* emblemParameters, int32_t emblemCount);
     // The declaration of a story card of a fighter without phase breaks: the
     // card is named and its picture stays up, the health is full again and
-    // the card-driven control restarts at its step 1.
-    void DeclareStoryCard();
+    // the card-driven control restarts at its step 1. Without
+    // `spellBackground` the picture is left to the caller (a stage that shows
+    // a weather in its place).
+    void DeclareStoryCard(bool spellBackground = true);
     static constexpr int16_t kStoryBreakLength = 300;
     static constexpr uint16_t kStoryBreakRecoveryDelay = 6000;
     // Cleared by the round reset. phaseStarted: the intro opened the phase

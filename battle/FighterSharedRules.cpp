@@ -54,7 +54,7 @@ bool CharacterEx::TryStandardAirA(int16_t level) {
 }
 
 bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepeats,
-                                     float farDistance, bool backRepeats) {
+                                     float farDistance, bool backRepeats, bool chainTo322) {
     if (!ground) return TryStandardAirA(level);
     const bool forward = stickX * facing > 0 || bufferedInput.stickX * facing > 0;
     const bool back = stickX * facing < 0 || bufferedInput.stickX * facing < 0;
@@ -72,7 +72,7 @@ bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepe
     if (contactState != 0 && contactState != 3) {
         if (actionId == 300) return StartAttack(320);
         if (actionId == 320) return StartAttack(321);
-        if (actionId == 321) return StartAttack(322);
+        if (actionId == 321 && chainTo322) return StartAttack(322);
     }
     const bool far = target && std::fabs(target->x - x) > farDistance;
     if (far && allowed(301) && open) return StartAttack(301);

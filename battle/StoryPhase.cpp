@@ -103,10 +103,10 @@ bool CharacterEx::HandCardDrivenToComputer(int32_t card) {
     return true;
 }
 
-void CharacterEx::DeclareStoryCard() {
+void CharacterEx::DeclareStoryCard(bool spellBackground) {
     phaseWon = 1;
     ShowFrontCardName(-1);
-    ShowSpellBackground(2, -1);
+    if (spellBackground) ShowSpellBackground(2, -1);
     RestoreHealth();
     fighterCounters[kWordA] = fighterCounters[kWordB] = fighterCounters[kTimer] = 0;
     fighterCounters[kWordC] = 0;

@@ -11,6 +11,7 @@
 #include "fighters/jandra/Jandra.h"
 #include "fighters/kessin/Kessin.h"
 #include "fighters/lisket/Lisket.h"
+#include "fighters/morvel/Morvel.h"
 #include "fighters/oxtara/Oxtara.h"
 #include "fighters/pirra/Pirra.h"
 #include "fighters/qorvi/Qorvi.h"
@@ -29,6 +30,7 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kJandraCharacterId] = &CreateJandra;
     g_characterFactorySeam.construct[kKessinCharacterId] = &CreateKessin;
     g_characterFactorySeam.construct[kLisketCharacterId] = &CreateLisket;
+    g_characterFactorySeam.construct[kMorvelCharacterId] = &CreateMorvel;
     g_characterFactorySeam.construct[kOxtaraCharacterId] = &CreateOxtara;
     g_characterFactorySeam.construct[kQorviCharacterId] = &CreateQorvi;
     g_characterFactorySeam.construct[kTovikCharacterId] = &CreateTovik;

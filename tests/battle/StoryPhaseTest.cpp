@@ -231,4 +231,17 @@ TEST_F(StoryPhase, ThePlainDeclarationOpensStepOneWithoutGaugeOrEmblem) {
     EXPECT_EQ(First(1202), nullptr);
 }
 
+// A declaration without the picture leaves the background as it was and
+// does the rest alike.
+TEST_F(StoryPhase, TheDeclarationWithoutPictureLeavesTheBackground) {
+    Front(0);
+    a->health = 10;
+    a->spellBackgroundIndex = 7;
+    a->DeclareStoryCard(false);
+    EXPECT_EQ(a->spellBackgroundIndex, 7);
+    EXPECT_EQ(a->health, a->maxHealth);
+    EXPECT_EQ(a->phaseWon, 1);
+    EXPECT_EQ(a->fighterCounters[3], 1);
+}
+
 }  // namespace

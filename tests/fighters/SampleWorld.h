@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
+#include "battle/ShellSeam.h"
 #include "tests/fighters/BexlaWorld.h"
 #include "tools/Archive.h"
 
@@ -84,6 +85,38 @@ std::vector<CharacterObject*> Objects(F& f, int16_t id, int16_t sequence = -1) {
         if (o->actionId == id && (sequence < 0 || o->sequenceIndex == sequence)) out.push_back(o);
     return out;
 }
+
+// The last damage step's damage and rate, and the number of calls.
+struct DamageRecord {
+    int32_t damage = -1;
+    float rate = 0.0f;
+    int32_t calls = 0;
+};
+
+// The battle flow's damage step recorded while one lives.
+class DamageRecorder {
+public:
+    DamageRecorder() : saved_(g_battleWorldSeam.applyDamage) {
+        last_ = DamageRecord{};
+        g_battleWorldSeam.applyDamage = [](Character*, Character*, int32_t damage, float rate,
+                                           int32_t, int32_t) {
+            last_.damage = damage;
+            last_.rate = rate;
+            ++last_.calls;
+        };
+    }
+    ~DamageRecorder() { g_battleWorldSeam.applyDamage = saved_; }
+    DamageRecorder(const DamageRecorder&) = delete;
+    DamageRecorder& operator=(const DamageRecorder&) = delete;
+
+    int32_t damage() const { return last_.damage; }
+    float rate() const { return last_.rate; }
+    int32_t calls() const { return last_.calls; }
+
+private:
+    static inline DamageRecord last_;
+    decltype(g_battleWorldSeam.applyDamage) saved_;
+};
 
 }  // namespace sampleworld
 

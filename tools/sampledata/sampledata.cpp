@@ -35,6 +35,7 @@
 #include "tools/SampleKeyConfig.h"
 #include "tools/SampleLisket.h"
 #include "tools/SampleMenus.h"
+#include "tools/SampleMorvel.h"
 #include "tools/SampleMusicRoom.h"
 #include "tools/SampleOxtara.h"
 #include "tools/SamplePirra.h"
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleZimoraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleAmbrelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SamplePirraEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleMorvelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);

@@ -1,0 +1,111 @@
+// Morvel's class: construction, the round reset and its own story-script
+// commands.
+#include "fighters/morvel/Morvel.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "battle/BattleCamera.h"
+#include "battle/StoryScriptCommands.h"
+
+namespace {
+
+using MorvelPool = CharacterObjectManager<Morvel, MorvelObject>;
+
+}  // namespace
+
+Character* CreateMorvel(const PlayerSetup& setup) { return new Morvel(setup); }
+
+Morvel::Morvel(const PlayerSetup& setup) : CharacterEx(setup) {
+    // Owned through the base's pointer; the Character destructor deletes it.
+    objectManager = new MorvelPool(this);
+}
+
+void Morvel::ResetForRound() {
+    CharacterEx::ResetForRound();
+    shadowOffset = -6.0f;
+    std::fill(std::begin(pillarHeights), std::end(pillarHeights), 0.0f);
+    std::fill(std::begin(anchorX), std::end(anchorX), 0.0f);
+    std::fill(std::begin(anchorY), std::end(anchorY), 0.0f);
+    debrisCounter = 0.0f;
+    stageRise = 0.0f;
+    pillarsRaised = 0;
+    orbitTimer = 0;
+    orbitCommand = 0;
+    orbitCount = 0;
+    guardlessTimer = 0;
+    cardControlTicks = 0;
+    finaleState = 0;
+}
+
+bool Morvel::RunCharacterScriptCommand(int32_t command) {
+    // The camera pinned at centre 640 and at `height` through the fighter.
+    const auto pinCamera = [this](float height) {
+        FixCameraCentreX(1, 640.0f);
+        FixCameraHeight(1, height);
+    };
+    switch (command) {
+        case 1:
+        case 2: return RunCameraDescent(*this, command);
+        case 3: FixStoryCamera(*this, false); return false;
+        case 9:
+            x = 100.0f;
+            y = 2.0f;
+            facing = 1;
+            SetAction(797);
+            return false;
+        case 50:
+        case 101:
+            x = command == 50 ? 480.0f : 800.0f;
+            y = 960.0f;
+            SetAction(command == 50 ? 797 : 798);
+            return false;
+        case 103: StartStoryParticles(*this, 19); return false;
+        case 113: SetDisplayedWeather(19); return false;
+        case 130:
+            actionWork1 = 180;
+            actionWork2 = 0;
+            pinCamera(180.0f);
+            FixCameraScale(1, 1.0f);
+            g_battleCamera.SnapToTarget();
+            return false;
+        case 131:
+            pinCamera(actionWork1);
+            g_battleCamera.SnapToTarget();
+            --actionWork1;
+            return actionWork1 > 0;
+        case 132: SetAction(788); return false;
+        case 133: ShakeCamera(6.0f); return false;
+        case 134:
+            SetAction(780);
+            x = 800.0f;
+            y = 100.0f;
+            g_battleCamera.FixCentreX(1, 640.0f);
+            g_battleCamera.FixHeight(1, 0.0f);
+            ShakeCamera(25.0f);
+            return false;
+        case 135: SetAction(781); return false;
+        case 137: SetAction(782); return false;
+        case 136:
+        case 138: return actionId != kActionStoryCardPhase;
+        case 139: fighterWord1 = 1; return false;
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 11:
+        case 51:
+        case 102:
+        case 105:
+        case 106:
+        case 110:
+        case 111: {
+            bool wait = false;
+            RunSharedStoryCommand(*this, command, wait);
+            return wait;
+        }
+        // A command nobody knows keeps the scenario waiting on it.
+        default: return true;
+    }
+}

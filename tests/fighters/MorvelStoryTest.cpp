@@ -1,0 +1,278 @@
+// Morvel's story actions on the sample pattern: the drops land twice and end
+// on their start places, the camera rise climbs in steps of 4 and holds, the
+// waiting stance keeps what the previous action left; the slam's column wave,
+// the column burst's rise of the stage, the fountain by level and the anchor
+// stones' slots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "battle/BattleCamera.h"
+#include "battle/StageManager.h"
+#include "tests/fighters/MorvelWorld.h"
+
+namespace {
+
+TEST(MorvelStoryScenes, DropsLandTwiceAndEndOnTheirPlaces) {
+    struct Case {
+        int16_t action;
+        float startX;
+        float endX;
+        int16_t endAction;
+    };
+    const Case cases[] = {
+        {795, 300.0f, 300.0f, 700}, {797, 100.0f, 480.0f, 0}, {798, 900.0f, 800.0f, 700}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        morveltest::SampleWorld world;
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        m.x = c.startX;
+        m.y = 960.0f;
+        m.speedY = 30.0f;  // replaced by the start
+        m.SetAction(c.action);
+        EXPECT_FLOAT_EQ(m.speedY, -15.0f);
+        bool hopped = false;
+        float xAtSecondLanding = -1.0f;
+        for (int i = 0; i < 2000 && m.actionId == c.action; ++i) {
+            const int16_t before = m.sequenceIndex;
+            morveltest::Step(m);
+            hopped = hopped || (m.sequenceIndex == 2 && m.speedY > 0.0f);
+            if (before != 4 && m.sequenceIndex == 4) xAtSecondLanding = m.x;
+        }
+        EXPECT_TRUE(hopped);
+        EXPECT_FLOAT_EQ(xAtSecondLanding, c.endX);
+        EXPECT_FLOAT_EQ(m.y, 0.0f);
+        EXPECT_EQ(m.actionId, c.endAction);
+    }
+}
+
+TEST(MorvelStoryScenes, CameraRiseClimbsByFourAndHoldsAt480) {
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
+    Morvel& m = *p.a;
+    m.SetAction(788);
+    for (int i = 0; i < 200; ++i) {
+        m.Update();
+        EXPECT_EQ(g_battleCamera.heightPinned, 1);
+        EXPECT_FLOAT_EQ(g_battleCamera.pinnedHeight, static_cast<float>(std::min(4 * i, 480))) << i;
+    }
+    EXPECT_EQ(m.actionId, 788) << "it never ends by itself";
+}
+
+TEST(MorvelStoryScenes, WaitingStanceKeepsTheSpeedsAndCounters) {
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
+    Morvel& m = *p.a;
+    m.speedX = 3.0f;
+    m.actionWork1 = 7;
+    m.SetAction(700);
+    EXPECT_FLOAT_EQ(m.speedX, 3.0f);
+    EXPECT_EQ(m.actionWork1, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The columns beside a slam that lands in column 0 at level 0: column 0
+// flattens on the landing update, column 1 ten updates later and column 2
+// twenty; nothing beyond the last step, and the eight columns come once.
+TEST(MorvelStoryPatterns, SlamColumnWaveSpreadsOutwardEveryTenUpdates) {
+    morveltest::SampleWorld world;
+    g_cpuLevel = 0;
+    morveltest::Pair p;
+    Morvel& m = *p.a;
+    m.x = 80.0f;
+    m.y = 30.0f;
+    std::fill(std::begin(m.pillarHeights), std::end(m.pillarHeights), -1.0f);
+    m.SetActionSequence(720, 3);
+    int landedAt = -1;
+    std::array<int, 8> changedAt;
+    changedAt.fill(-1);
+    // Until the slam's wave has had its steps (a repeat leaps elsewhere).
+    for (int i = 0; i < 200 && m.actionId == 720 && (landedAt < 0 || i <= landedAt + 40); ++i) {
+        morveltest::Step(m);
+        if (landedAt < 0 && m.sequenceIndex == 4) landedAt = i;
+        for (int c = 0; c < 8; ++c)
+            if (changedAt[c] < 0 && m.pillarHeights[c] != -1.0f) changedAt[c] = i;
+    }
+    ASSERT_GE(landedAt, 0);
+    EXPECT_EQ(changedAt[0], landedAt);
+    EXPECT_FLOAT_EQ(m.pillarHeights[0], 0.0f);
+    EXPECT_EQ(changedAt[1], landedAt + 10);
+    EXPECT_EQ(changedAt[2], landedAt + 20);
+    for (int c = 3; c < 8; ++c) EXPECT_EQ(changedAt[c], -1) << c;
+    for (int c = 1; c < 3; ++c) {
+        EXPECT_GE(m.pillarHeights[c], 0.0f);
+        EXPECT_LT(m.pillarHeights[c], 150.0f);
+    }
+    EXPECT_EQ(m.pillarsRaised, 1);
+    EXPECT_EQ(sampleworld::Objects(m, 961).size(), 8u);
+}
+
+// On stage 5 with two cards in hand each burst raises the stage by 120 up
+// to 800; the level picks the follow-up.
+TEST(MorvelStoryPatterns, ColumnBurstRaisesTheStageAndFollowsByLevel) {
+    struct Case {
+        int32_t level;
+        uint8_t stage;
+        int16_t next;
+        float rise;
+    };
+    const Case cases[] = {{0, 5, 700, 120.0f}, {1, 5, 741, 120.0f}, {1, 3, 741, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        morveltest::SampleWorld world;
+        g_cpuLevel = c.level;
+        const uint8_t savedStage = g_currentStageId;
+        g_currentStageId = c.stage;
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        m.handCount = 2;
+        m.SetAction(740);
+        for (int i = 0; i < 200 && m.actionId == 740; ++i) morveltest::Step(m);
+        EXPECT_EQ(m.actionId, c.next);
+        EXPECT_FLOAT_EQ(m.stageRise, c.rise);
+        for (float h : m.pillarHeights) EXPECT_GE(h, 0.0f);
+        if (c.stage == 5) {
+            m.stageRise = 750.0f;
+            m.SetAction(740);
+            for (int i = 0; i < 200 && m.actionId == 740; ++i) morveltest::Step(m);
+            EXPECT_FLOAT_EQ(m.stageRise, 800.0f);
+        }
+        g_currentStageId = savedStage;
+        g_cpuLevel = 0;
+    }
+}
+
+TEST(MorvelStoryPatterns, FountainPairsByLevelAndTwelveAnchorSlots) {
+    const size_t pairs[4] = {5, 9, 19, 31};
+    for (int32_t level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        morveltest::SampleWorld world;
+        g_cpuLevel = level;
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        m.SetAction(741);
+        for (int i = 0; i < 400 && m.actionId == 741; ++i) morveltest::Step(m);
+        EXPECT_EQ(sampleworld::Objects(m, 930).size(), 2 * pairs[level]);
+        g_cpuLevel = 0;
+    }
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
+    Morvel& m = *p.a;
+    m.SetAction(730);
+    for (int i = 0; i < 400 && m.actionId == 730; ++i) morveltest::Step(m);
+    EXPECT_EQ(m.actionId, 731);
+    std::vector<float> slots;
+    for (CharacterObject* o : sampleworld::Objects(m, 920)) slots.push_back(o->ParameterFloat(0));
+    std::sort(slots.begin(), slots.end());
+    ASSERT_EQ(slots.size(), 12u);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(slots[static_cast<size_t>(i)], static_cast<float>(i));
+}
+
+}  // namespace
+
+namespace {
+
+// From action 99's finale: the columns and the stage sink from the 120th
+// update (with the music and the fade) and reach 0 on the 319th, which
+// moves on to the fight; its first update declares the final card.
+TEST(MorvelStoryPatterns, FinalPatternSinksTheColumnsThenDeclares) {
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
+    Morvel& m = *p.a;
+    m.health = 10;
+    m.SetAction(750);
+    EXPECT_EQ(sampleworld::Objects(m, 940).size(), 1u);
+    int musicAt = -1, fightAt = -1;
+    for (int i = 1; i <= 400 && fightAt < 0; ++i) {
+        morveltest::Step(m);
+        if (musicAt < 0 && !world.recorder.music.empty()) musicAt = i;
+        if (m.sequenceIndex == 1) fightAt = i;
+        if (i == 1) {
+            EXPECT_FLOAT_EQ(m.stageRise, 200.0f);
+            EXPECT_FLOAT_EQ(p.b->y, 200.0f);
+        }
+        EXPECT_FLOAT_EQ(m.x, 800.0f);
+    }
+    EXPECT_EQ(musicAt, 120);
+    ASSERT_EQ(world.recorder.music.size(), 1u);
+    EXPECT_EQ(world.recorder.music[0], "data/bgm/st06.ogg");
+    EXPECT_EQ(fightAt, 319);
+    for (float h : m.pillarHeights) EXPECT_FLOAT_EQ(h, 0.0f);
+    EXPECT_FLOAT_EQ(m.stageRise, 0.0f);
+    EXPECT_EQ(m.health, 10) << "not declared before the fight's first update";
+    morveltest::Step(m);
+    EXPECT_EQ(m.health, m.maxHealth);
+    EXPECT_EQ(m.phaseWon, 1);
+    EXPECT_EQ(m.ready, 1);
+    EXPECT_EQ(m.fighterCounters[2], 120);
+}
+
+// 771 from full alpha fades out in 85 updates, then reappears in 750's
+// sequence 2 over 85 more, hovering, and declares in sequence 1.
+TEST(MorvelStoryPatterns, FinalDeclarationFadesOutAndBackIntoTheFight) {
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
+    Morvel& m = *p.a;
+    m.SetActionSequence(771, 1);
+    m.SetAlpha(255);
+    int out = 0;
+    while (m.actionId == 771 && out < 200) {
+        morveltest::Step(m);
+        ++out;
+    }
+    EXPECT_EQ(out, 86);  // 85 of fading, then the hand-over
+    ASSERT_EQ(m.actionId, 750);
+    EXPECT_EQ(m.sequenceIndex, 2);
+    EXPECT_EQ(m.Alpha(), 0);
+    int in = 0;
+    while (m.sequenceIndex == 2 && in < 200) {
+        morveltest::Step(m);
+        ++in;
+    }
+    EXPECT_EQ(in, 86);
+    EXPECT_EQ(m.Alpha(), 255);
+    EXPECT_FLOAT_EQ(m.x, 800.0f);
+    EXPECT_FLOAT_EQ(m.y, 200.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Driven by its hand (control mode 2), Morvel declares the front card and
+// then runs that card's pattern: each group of four cards its own.
+TEST(MorvelStoryPatterns, CardDrivenControlStartsThePatternOfTheFrontCard) {
+    struct Case {
+        uint16_t card;
+        int16_t declaration, pattern;
+    };
+    const Case cases[] = {
+        {0, 770, 710}, {5, 770, 720}, {9, 770, 731}, {14, 770, 740}, {17, 771, 750}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        morveltest::SampleWorld world;
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        m.controlMode = 2;
+        m.hand.assign(1, HandCard{c.card, 0, {}});
+        m.handCount = 1;
+        m.SetAction(700);
+        bool declared = false, patterned = false;
+        for (int i = 0; i < 1500 && !patterned; ++i) {
+            m.UpdateCardDrivenControl();
+            morveltest::Step(m);
+            declared = declared || m.actionId == c.declaration;
+            patterned = declared && m.actionId == c.pattern;
+        }
+        EXPECT_TRUE(declared);
+        EXPECT_TRUE(patterned);
+    }
+}
+
+}  // namespace

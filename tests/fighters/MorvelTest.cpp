@@ -1,0 +1,340 @@
+// Morvel: the prologue, movement, the normal attacks, the decision and the
+// normal-attack objects on the sample pattern.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "tests/fighters/MorvelWorld.h"
+
+namespace {
+
+using morveltest::Pair;
+using morveltest::SampleWorld;
+using morveltest::Spawn;
+using morveltest::Step;
+using morveltest::StepObjects;
+
+size_t CountObjects(Morvel& m, int16_t id) {
+    size_t n = 0;
+    for (CharacterObject* o : m.objectManager->GetObjectList()) n += o->actionId == id ? 1 : 0;
+    return n;
+}
+
+TEST(MorvelPrologue, OrbitGuardlessAndGuardFlashFollowTheirRules) {
+    SampleWorld world;
+    Pair p;
+    Morvel& m = *p.a;
+    EXPECT_EQ(m.shadowOffset, -6.0f);
+    // An orbit with no stones left loses its time at once.
+    m.orbitTimer = 300;
+    m.orbitCount = 0;
+    m.orbitCommand = 2;
+    Step(m);
+    EXPECT_EQ(m.orbitTimer, 0);
+    EXPECT_EQ(m.orbitCommand, 0);
+    m.orbitTimer = 300;
+    m.orbitCount = 2;
+    Step(m);
+    EXPECT_EQ(m.orbitTimer, 299);
+
+    // Guardless: the status resets the factors, the prologue scales them.
+    m.guardlessTimer = 2;
+    m.UpdateStatus();
+    m.Update();
+    EXPECT_EQ(m.guardlessTimer, 1);
+    EXPECT_FLOAT_EQ(m.defenceFactor, 0.75f);
+    EXPECT_EQ(m.armourFactor, 0.0f);
+    EXPECT_EQ(m.cardGaugeFactor, 0.0f);
+    EXPECT_EQ(m.guardLock, 1);
+    // Any spell action but 606's later sequences ends it.
+    m.SetAction(600);
+    m.Update();
+    EXPECT_EQ(m.guardlessTimer, 0);
+
+    // The guard flash: one per guard while its object lives.
+    m.SetAction(150);
+    m.Update();
+    m.Update();
+    m.SetAction(154);
+    m.Update();
+    EXPECT_EQ(CountObjects(m, 998), 1u);
+    m.SetAction(0);
+    StepObjects(m, 1);
+    EXPECT_EQ(m.GuardLatch(), 0) << "the flash lets go once the guard ends";
+    m.SetAction(150);
+    m.Update();
+    EXPECT_EQ(m.GuardLatch(), 1);
+
+    m.orbitTimer = 5;
+    m.finaleState = 2;
+    m.pillarHeights[3] = 7.0f;
+    m.ResetForRound();
+    EXPECT_EQ(m.orbitTimer, 0);
+    EXPECT_EQ(m.finaleState, 0);
+    EXPECT_EQ(m.pillarHeights[3], 0.0f);
+}
+
+bool InAir(int16_t id) {
+    return (id >= 6 && id <= 9) || (id >= 202 && id <= 203) || id == 214 || id == 217 ||
+           id == 225 || id == 226 || (id >= 306 && id <= 310) || (id >= 404 && id <= 406) ||
+           id == 409 || (id >= 414 && id <= 416);
+}
+
+// Every built action reaches a resting action with finite numbers, its
+// objects leave the pool, and facing -1 mirrors +1.
+TEST(MorvelActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
+    const int16_t kActions[] = {0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200,
+                                201, 202, 203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220,
+                                221, 222, 223, 224, 225, 226, 300, 301, 302, 303, 304, 305, 306,
+                                307, 308, 309, 310, 320, 321, 330, 400, 401, 402, 404, 405, 406,
+                                408, 409, 410, 411, 412, 414, 415, 416, 418};
+    for (int16_t id : kActions) {
+        float endX[2] = {};
+        for (int side = 0; side < 2; ++side) {
+            SampleWorld world;
+            Pair p;
+            Morvel& m = *p.a;
+            m.facing = side == 0 ? 1 : -1;
+            m.x = 640.0f;
+            m.spirit = 1000;
+            p.b->x = m.x + 300.0f * m.facing;
+            p.b->facing = static_cast<int8_t>(-m.facing);
+            if (InAir(id)) m.y = 200.0f;
+            m.SetAction(id);
+            int t = 0;
+            for (; t < 2000; ++t) {
+                Step(m);
+                ASSERT_TRUE(std::isfinite(m.x) && std::isfinite(m.y) && std::isfinite(m.speedX))
+                    << id;
+                if ((m.actionId == 0 || m.actionId == 2) && m.y <= 0.0f) break;
+            }
+            EXPECT_LT(t, 2000) << "action " << id << " rests in " << m.actionId;
+            endX[side] = m.x - 640.0f;
+            for (t = 0; t < 1500 && !m.objectManager->GetObjectList().empty(); ++t) {
+                Step(m);
+                for (CharacterObject* o : m.objectManager->GetObjectList())
+                    ASSERT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << o->actionId;
+            }
+            EXPECT_TRUE(m.objectManager->GetObjectList().empty()) << "objects of " << id;
+        }
+        EXPECT_NEAR(endX[0], -endX[1], 0.01f) << "action " << id;
+    }
+}
+
+TEST(MorvelNormals, ShotsAimSpendAndSpawnWhereTheirRowsSay) {
+    SampleWorld world;
+    Pair p;
+    Morvel& m = *p.a;
+    m.spirit = 1000;
+    // The opponent high above: the aim clamps to the row's upper end.
+    p.b->x = m.x + 100.0f;
+    p.b->y = 800.0f;
+    m.SetAction(400);
+    while (!m.EnteredFrame(0, 6) && m.actionId == 400) Step(m);
+    ASSERT_EQ(CountObjects(m, 800), 3u) << "the bullet and its flash and ring";
+    EXPECT_FLOAT_EQ(m.floatWork3, -30.0f);
+    EXPECT_EQ(m.spirit, 800);
+    const CharacterObject* bullet = m.objectManager->GetObjectList().front();
+    EXPECT_EQ(bullet->sequenceIndex, 6) << "the bursting rock";
+    EXPECT_FLOAT_EQ(bullet->ParameterFloat(0), -30.0f);
+    EXPECT_FLOAT_EQ(bullet->ParameterFloat(1), 15.0f);
+
+    // The crouching ring: ten pairs of stones.
+    m.objectManager->Clear();
+    m.SetAction(412);
+    while (!m.EnteredFrame(0, 6) && m.actionId == 412) Step(m);
+    EXPECT_EQ(CountObjects(m, 801), 20u);
+    EXPECT_EQ(m.spirit, 600);
+
+    // The stomp's eight stones: 45-degree steps plus a draw of 0..29, the
+    // ones above 180 behind.
+    m.objectManager->Clear();
+    m.y = 50.0f;
+    m.SetAction(308);
+    m.SelectSequence(1);
+    m.speedY = -25.0f;
+    for (int t = 0; t < 10 && m.sequenceIndex == 1; ++t) Step(m);
+    ASSERT_EQ(CountObjects(m, 848), 8u);
+    int i = 0;
+    for (CharacterObject* o : m.objectManager->GetObjectList()) {
+        const float a = o->ParameterFloat(0);
+        EXPECT_GE(a, 45.0f * i);
+        EXPECT_LT(a, 45.0f * i + 30.0f);
+        EXPECT_EQ(o->layer, a <= 180.0f ? 1 : -1);
+        ++i;
+    }
+
+    // The dash thrust keeps a speed only out of a dash's momentum.
+    m.objectManager->Clear();
+    m.y = 0.0f;
+    m.keepMomentum = 0;
+    m.SetAction(418);
+    EXPECT_EQ(m.speedX, 0.0f);
+    m.keepMomentum = 1;
+    m.SetAction(418);
+    EXPECT_EQ(m.speedX, 11.0f);
+}
+
+TEST(MorvelDecision, ButtonsStickSpiritAndContact) {
+    struct Case {
+        float distance;
+        bool air;
+        int32_t stickX, stickY;
+        int16_t from;
+        int32_t contact;
+        int button;
+        int16_t spirit;
+        int16_t expected;
+    };
+    const Case kCases[] = {
+        {140.0f, false, 0, 0, 0, 0, 0, 0, 300},
+        {141.0f, false, 0, 0, 0, 0, 0, 0, 301},
+        {100.0f, false, 1, 0, 0, 0, 0, 0, 302},
+        {100.0f, false, 1, 1, 0, 0, 0, 0, 304},
+        {100.0f, false, -1, 0, 0, 0, 0, 0, 330},
+        {100.0f, false, 0, 0, 300, 1, 0, 0, 320},
+        {100.0f, false, 1, 0, 200, 0, 0, 0, 305},
+        // The dash attacks need no spirit; shots need an orb.
+        {100.0f, false, 1, 0, 200, 0, 1, 0, 408},
+        {100.0f, false, 1, 0, 200, 0, 2, 0, 418},
+        {100.0f, false, 1, 0, 0, 0, 1, 150, 0},
+        {100.0f, false, 1, 0, 0, 0, 1, 200, 401},
+        {100.0f, false, 0, 1, 0, 0, 1, 200, 402},
+        {100.0f, false, 0, 1, 0, 0, 2, 200, 412},
+        {100.0f, false, 0, 0, 0, 0, 2, 200, 410},
+        {100.0f, true, 0, 1, 9, 0, 2, 200, 416},
+        {100.0f, true, 0, 1, 9, 0, 2, 199, 9},
+        {100.0f, true, 1, 0, 9, 0, 2, 200, 415},
+        {100.0f, true, 0, 0, 9, 0, 1, 200, 404},
+        {100.0f, true, 0, 1, 9, 0, 0, 0, 308},
+        {100.0f, true, 0, -1, 9, 0, 0, 0, 309},
+    };
+    for (const Case& c : kCases) {
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        p.b->x = m.x + c.distance;
+        if (c.air) m.y = 200.0f;
+        m.SetAction(c.from);
+        m.contactState = c.contact;
+        m.stickX = c.stickX;
+        m.stickY = c.stickY;
+        m.spirit = c.spirit;
+        m.buttons[c.button] = 2;
+        m.attackFrame->frameFlags |= CharacterEx::kFrameAcceptsActions;
+        m.currentSequence->cancelLevel = 0;
+        m.DecideAction();
+        EXPECT_EQ(m.actionId, c.expected) << "from " << c.from << " button " << c.button
+                                          << " stick " << c.stickX << "," << c.stickY;
+    }
+}
+
+TEST(MorvelObjects, BulletsBouldersAndRidingStones) {
+    SampleWorld world;
+    Pair p;
+    Morvel& m = *p.a;
+    // A bullet that touches anything breaks where it is.
+    MorvelObject* bullet = Spawn(m, 800, 500.0f, 100.0f, {0.0f, 15.0f, 0.0f});
+    bullet->contactState = 1;
+    StepObjects(m, 1);
+    EXPECT_EQ(bullet->sequenceIndex, 1);
+    EXPECT_EQ(bullet->x, 500.0f);
+    EXPECT_GT(bullet->speedY, 0.0f);
+
+    // A boulder with a fourth parameter has eight hits.
+    for (float fourth : {1.0f, 0.0f}) {
+        CharacterObject* boulder =
+            m.SpawnObjectWith(800, 500.0f, 100.0f, 1, 1, {0.0f, 5.0f, 4.0f, fourth}, 4);
+        EXPECT_EQ(boulder->remainingHits, fourth != 0.0f ? 8 : 6);
+    }
+
+    // A riding stone whose owner leaves its stone attack fades unburst.
+    m.objectManager->Clear();
+    m.SetAction(410);
+    MorvelObject* stone = Spawn(m, 801, m.x + 70.0f, m.y + 115.0f, {-10.0f, 20.0f, 4.0f});
+    StepObjects(m, 1);
+    m.SetAction(0);
+    for (int t = 0; t < 40 && stone->alive; ++t) StepObjects(m, 1);
+    EXPECT_EQ(CountObjects(m, 801), 0u);
+
+    // The orbiting spark of 307 keeps its angle in its owner's hit stop.
+    m.SetAction(307);
+    MorvelObject* spark = Spawn(m, 848, m.x, m.y, {120.0f, 150.0f, 0.0f});
+    StepObjects(m, 1);
+    const float angle = spark->workValues[0];
+    m.hitStop = 3;
+    StepObjects(m, 2);
+    EXPECT_EQ(spark->workValues[0], angle);
+    m.hitStop = 0;
+    StepObjects(m, 1);
+    EXPECT_EQ(spark->workValues[0], angle + 15.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MorvelScript, CommandsWaitAsLongAsTheirScenesRun) {
+    SampleWorld world;
+    Pair p;
+    Morvel& m = *p.a;
+    // Calls of a command until it reports done (at most `limit`).
+    const auto callsUntilDone = [&m](int32_t command, int limit = 1000) {
+        int n = 1;
+        while (m.RunCharacterScriptCommand(command) && n < limit) ++n;
+        return n;
+    };
+    EXPECT_EQ(callsUntilDone(1), 1);
+    EXPECT_EQ(callsUntilDone(2), 187) << "128 calls down to 0, 59 more at 0";
+    EXPECT_EQ(callsUntilDone(130), 1);
+    EXPECT_EQ(callsUntilDone(131), 180);
+    m.SetAction(0);
+    EXPECT_FALSE(m.RunCharacterScriptCommand(7));
+    EXPECT_FALSE(m.RunCharacterScriptCommand(51));
+    EXPECT_TRUE(m.RunCharacterScriptCommand(136)) << "waits for the story pose";
+    EXPECT_TRUE(m.RunCharacterScriptCommand(40)) << "an unknown command never finishes";
+    EXPECT_FALSE(m.RunCharacterScriptCommand(139));
+    EXPECT_EQ(m.fighterWord1, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The final card's phase machine below 2500 health: the phases each call
+// leaves, as runs.
+TEST(MorvelCardControl, TheFinalPatternCyclesItsLowHealthPhases) {
+    for (int32_t level : {1, 0}) {
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        const int32_t keepLevel = g_cpuLevel;
+        g_cpuLevel = level;
+        m.controlMode = 2;
+        m.hand.assign(1, HandCard{16, 0, {}});
+        m.handCount = 1;
+        m.health = 2000;
+        m.SetAction(2);
+        m.fighterCounters[3] = 1;  // the step: the choice
+        std::vector<std::pair<int16_t, int>> runs;
+        for (int call = 0; call < 160; ++call) {
+            m.UpdateCardDrivenControl();
+            if (runs.empty() || runs.back().first != m.actionWork5)
+                runs.push_back({m.actionWork5, 0});
+            ++runs.back().second;
+        }
+        g_cpuLevel = keepLevel;
+        const int first = level == 0 ? 120 : 60;
+        ASSERT_GE(runs.size(), level == 0 ? 2u : 5u);
+        EXPECT_EQ(runs[0], (std::pair<int16_t, int>{4, first}));
+        if (level == 0) continue;
+        EXPECT_EQ(runs[1], (std::pair<int16_t, int>{6, 1}));
+        EXPECT_EQ(runs[2], (std::pair<int16_t, int>{5, 59}));
+        EXPECT_EQ(runs[3], (std::pair<int16_t, int>{0, 1}));
+        EXPECT_EQ(runs[4], (std::pair<int16_t, int>{1, 29}));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include "tools/SampleMorvel.h"
+
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/SampleBattle.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace morvel {
+namespace {
+
+using S = FighterShape;
+
+// clang-format off
+// Movement: rises, flights and falls hold until a landing or the rules move
+// on; frames reach the frame numbers the rules name.
+const FighterShape kMovementShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {197, 3, Seq(1), S::kGround, 4, 3}, {198, 3, Seq(1), S::kGround, 4, 3},
+    {199, 1, 0, S::kGround, 12, 3},
+    {200, 2, Seq(1), S::kGround, 5, 3}, {223, 2, Seq(1), S::kGround, 6, 3},
+    {201, 4, Seq(2), S::kGround, 3, 3}, {224, 4, Seq(2), S::kGround, 3, 3},
+    {204, 1, 0, S::kGround, 3, 3},
+    {202, 3, Seq(2), S::kAir, 4, 3}, {203, 3, Seq(2), S::kAir, 4, 3},
+    {225, 3, 0, S::kAir, 3, 3}, {226, 3, 0, S::kAir, 4, 3},
+    {208, 3, Seq(1) | Seq(2), S::kAir}, {209, 3, Seq(1) | Seq(2), S::kAir},
+    {210, 3, Seq(1) | Seq(2), S::kAir}, {211, 3, Seq(1) | Seq(2), S::kAir},
+    {212, 3, Seq(1) | Seq(2), S::kAir}, {220, 3, Seq(1) | Seq(2), S::kAir},
+    {221, 3, Seq(1) | Seq(2), S::kAir}, {222, 3, Seq(1) | Seq(2), S::kAir},
+    {214, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5), S::kAir},
+    {217, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5), S::kAir},
+    {215, 1, 0, S::kGround, 3, 3},
+};
+// The normal attacks: held variants in sequence 1, the air forms' landing
+// sequences, the stones' held sequences the rules cut.
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 5, 3}, {330, 1, 0, S::kGround, 5, 3},
+    {301, 2, 0, S::kGround, 7, 3}, {302, 2, 0, S::kGround, 9, 3},
+    {303, 1, 0, S::kGround, 4, 3}, {304, 2, 0, S::kGround, 6, 3},
+    {305, 1, 0, S::kGround, 6, 3}, {322, 1, 0, S::kGround, 5, 3},
+    {320, 1, 0, S::kGround, 5, 3}, {321, 1, 0, S::kGround, 7, 3},
+    {306, 1, 0, S::kAir, 4, 3}, {307, 2, 0, S::kAir, 10, 3},
+    {308, 3, Seq(1), S::kAir, 3, 3}, {309, 1, 0, S::kAir, 5, 3},
+    {310, 3, Seq(1), S::kAir, 3, 3},
+    {400, 2, 0, S::kGround, 8, 3}, {401, 2, 0, S::kGround, 8, 3},
+    {402, 1, 0, S::kGround, 6, 3},
+    {404, 3, 0, S::kAir, 16, 2}, {405, 3, 0, S::kAir, 16, 2}, {406, 3, 0, S::kAir, 16, 2},
+    {408, 4, 0, S::kGround, 6, 3}, {409, 1, 0, S::kAir, 4, 3},
+    {410, 4, Seq(1) | Seq(2), S::kGround, 10, 3}, {411, 4, Seq(1) | Seq(2), S::kGround, 10, 3},
+    {412, 1, 0, S::kGround, 8, 3},
+    {414, 5, Seq(1) | Seq(2) | Seq(3), S::kAir, 10, 3},
+    {415, 5, Seq(1) | Seq(2) | Seq(3), S::kAir, 10, 3},
+    {416, 2, 0, S::kAir, 10, 3}, {418, 1, 0, S::kGround, 7, 3},
+};
+// Objects: those that end by fading, bounds or their owner hold their
+// sequences.
+const FighterShape kObjectShapes[] = {
+    {800, 9, All(9), S::kObject, 2, 6}, {801, 5, All(5), S::kObject, 2, 6},
+    {848, 4, All(4), S::kObject, 8, 6}, {899, 2, All(2), S::kObject, 2, 6},
+    {997, 6, All(6), S::kObject, 2, 6}, {998, 2, All(2), S::kObject, 2, 6},
+};
+// The skill-card moves: held and charged sequences loop until the rules move
+// on, the air forms fall in their looping sequences until they land, and
+// frames reach the numbers the rules name.
+const FighterShape kSkillShapes[] = {
+    {500, 1, 0, S::kGround, 12, 3}, {501, 1, 0, S::kGround, 12, 3},
+    {502, 2, 0, S::kAir, 16, 3},    {503, 2, 0, S::kAir, 16, 3},
+    {505, 1, 0, S::kGround, 12, 3}, {506, 1, 0, S::kGround, 12, 3},
+    {510, 2, 0, S::kGround, 9, 3},  {511, 2, 0, S::kGround, 9, 3},
+    {514, 2, Seq(1), S::kGround, 12, 3},
+    {520, 1, 0, S::kGround, 8, 3},  {521, 1, 0, S::kGround, 8, 3},
+    {522, 2, 0, S::kAir, 14, 3},    {523, 2, 0, S::kAir, 14, 3},
+    {525, 1, 0, S::kGround, 8, 3},  {526, 1, 0, S::kGround, 8, 3},
+    {527, 1, 0, S::kGround, 8, 3},  {528, 2, 0, S::kAir, 14, 3},
+    {529, 2, 0, S::kAir, 14, 3},    {530, 1, 0, S::kGround, 12, 3},
+    {531, 1, 0, S::kGround, 12, 3},
+    {540, 4, Seq(1) | Seq(2), S::kGround, 9, 3}, {541, 4, Seq(1) | Seq(2), S::kGround, 9, 3},
+    {542, 5, Seq(1) | Seq(2) | Seq(3), S::kAir, 9, 3},
+    {543, 5, Seq(1) | Seq(2) | Seq(3), S::kAir, 9, 3},
+    {545, 3, Seq(1), S::kGround, 9, 3}, {546, 3, Seq(1), S::kGround, 9, 3},
+    {547, 5, Seq(1) | Seq(3), S::kAir, 9, 3}, {548, 5, Seq(1) | Seq(3), S::kAir, 9, 3},
+    {550, 1, 0, S::kGround, 9, 3},  {551, 1, 0, S::kGround, 9, 3},
+    {560, 4, Seq(1), S::kGround, 4, 3}, {561, 4, Seq(1), S::kGround, 4, 3},
+    {565, 1, 0, S::kGround, 9, 3},  {566, 1, 0, S::kGround, 16, 3},
+    {567, 6, Seq(1) | Seq(3) | Seq(4), S::kAir, 6, 3},
+    {570, 5, Seq(3), S::kGround, 9, 3}, {571, 5, Seq(3), S::kGround, 9, 3},
+    {572, 5, Seq(3), S::kAir, 9, 3},    {573, 5, Seq(3), S::kAir, 9, 3},
+    {599, 1, 0, S::kGround, 9, 3},
+};
+// The spell cards and system cards: their held sequences loop, the air
+// forms and the leaps fall in looping sequences until they land.
+const FighterShape kSpellShapes[] = {
+    {600, 1, 0, S::kGround, 12, 3}, {601, 2, 0, S::kGround, 8, 3},
+    {602, 5, Seq(1) | Seq(3), S::kGround, 10, 3}, {603, 1, 0, S::kGround, 13, 3},
+    {604, 2, 0, S::kGround, 8, 3},
+    {605, 7, Seq(1) | Seq(2) | Seq(3) | Seq(5), S::kGround, 10, 3},
+    {606, 3, Seq(1), S::kGround, 5, 3}, {607, 4, Seq(1) | Seq(2), S::kGround, 9, 3},
+    {608, 3, Seq(1), S::kGround, 7, 3}, {609, 4, Seq(1), S::kGround, 9, 3},
+    {657, 6, Seq(1) | Seq(2) | Seq(4), S::kAir, 9, 3},
+    {659, 6, Seq(1) | Seq(4), S::kAir, 9, 3},
+    {695, 1, 0, S::kGround, 8, 3},  {696, 1, 0, S::kGround, 9, 3},
+};
+// The story actions: the card patterns hold the sequences their counters
+// end, the slam falls in its looping sequence 3 until it lands; the descent
+// and the drops fall in looping sequences until they land, the long stamp
+// holds its sequence 1. The story objects hold their sequences.
+const FighterShape kStorySceneShapes[] = {
+    {710, 3, Seq(1), S::kGround, 4, 3},       {720, 5, Seq(3), S::kGround, 12, 3},
+    {730, 3, Seq(1), S::kGround, 4, 3},       {731, 4, Seq(1) | Seq(2), S::kGround, 10, 3},
+    {740, 1, 0, S::kGround, 16, 3},           {741, 4, Seq(1) | Seq(2), S::kGround, 4, 3},
+    {750, 3, Seq(0) | Seq(1) | Seq(2), S::kAir, 2, 3},
+    {770, 1, 0, S::kGround, 10, 3},           {771, 3, Seq(1), S::kGround, 4, 3},
+    {900, 1, All(1), S::kObject, 2, 6},       {940, 1, All(1), S::kObject, 2, 6},       {920, 9, All(9), S::kObject, 2, 6},
+    {930, 1, All(1), S::kObject, 2, 6},       {960, 1, All(1), S::kObject, 2, 6},
+    {961, 1, All(1), S::kObject, 2, 6},
+    {780, 4, Seq(0) | Seq(2), S::kAir, 6, 3}, {781, 1, 0, S::kGround, 12, 3},
+    {782, 3, Seq(1), S::kGround, 10, 3},      {788, 1, 0, S::kGround, 2, 6},
+    {795, 5, Seq(0) | Seq(3), S::kAir, 3, 3}, {797, 5, Seq(0) | Seq(3), S::kAir, 3, 3},
+    {798, 5, Seq(0) | Seq(3), S::kAir, 3, 3},
+};
+// The objects of the skill and spell cards, with a sequence for every
+// sequence their creation parameters name.
+const FighterShape kCardObjectShapes[] = {
+    {807, 1, All(1), S::kObject, 2, 6},  {810, 2, All(2), S::kObject, 2, 6},
+    {811, 8, All(8), S::kObject, 2, 6},  {812, 3, All(3), S::kObject, 2, 6},
+    {815, 8, All(8), S::kObject, 2, 6},  {816, 5, All(5), S::kObject, 2, 6},
+    {817, 12, All(12), S::kObject, 2, 6}, {820, 6, All(6), S::kObject, 2, 6},
+    {821, 9, All(9), S::kObject, 2, 6},  {822, 9, All(9), S::kObject, 2, 6},
+    {824, 5, All(5), S::kObject, 2, 6},  {825, 1, All(1), S::kObject, 2, 6},
+    {827, 1, All(1), S::kObject, 2, 6},  {850, 1, All(1), S::kObject, 2, 6},
+    {851, 5, All(5), S::kObject, 2, 6},  {852, 5, All(5), S::kObject, 2, 6},
+    {853, 1, All(1), S::kObject, 2, 6},  {854, 8, All(8), S::kObject, 2, 6},
+    {855, 1, All(1), S::kObject, 2, 6},  {856, 4, All(4), S::kObject, 2, 6},
+    {857, 4, All(4), S::kObject, 2, 6},  {858, 3, All(3), S::kObject, 2, 6},
+    {859, 2, All(2), S::kObject, 2, 6},
+};
+// clang-format on
+
+// Morvel's cards: the twelve skill cards and the ten spell cards.
+// clang-format off
+const SampleCard kCards[] = {
+    {100, "Twin Eruption", 1, 0, 1, 104, 1, -1},  {101, "Falling Rocks", 1, 1, 1, 105, 2, -1},
+    {102, "Sweeping Beam", 1, 2, 2, 106, 3, -1},  {103, "Charging Strike", 1, 3, 2, 107, 4, -1},
+    {104, "Stage Quake", 1, 4, 3, 108, 1, -1},    {105, "Orbiting Stones", 1, 5, 3, 109, 2, -1},
+    {106, "Pendulum Rock", 1, 6, 4, 110, 3, -1},  {107, "Rushing Sweep", 1, 7, 4, 111, 4, -1},
+    {108, "Returning Stone", 1, 8, 4, 0, 0, -1},  {109, "Growing Stone", 1, 9, 4, 0, 0, -1},
+    {110, "Many-Hit Stone", 1, 10, 5, 0, 0, -1},  {111, "Leaping Burst", 1, 11, 5, 0, 0, -1},
+    {200, "Twin Travellers", 2, 2, 2, 0, 0, -1},  {201, "Grip Shock", 2, 3, 3, 0, 0, -1},
+    {202, "Rising Geyser", 2, 3, 3, 0, 0, -1},    {203, "Long Quake", 2, 4, 4, 0, 0, -1},
+    {204, "Weather Breaker", 2, 3, 3, 0, 0, -1},  {205, "Dive Slam", 2, 4, 4, 0, 0, -1},
+    {206, "Guardless Stance", 2, 2, 2, 0, 0, -1}, {207, "Held Beam", 2, 4, 4, 0, 0, -1},
+    {208, "Four-Step Rush", 2, 3, 3, 0, 0, -1},   {209, "Sparkling Stream", 2, 5, 5, 0, 0, -1},
+};
+// clang-format on
+// Every built card but the base card 100 (its move is the command's own).
+const int kDeck[20] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+                       111, 200, 201, 202, 203, 204, 205, 206, 207, 208};
+
+std::vector<int> Sounds() {
+    std::vector<int> sounds;
+    for (int n = 0; n <= 60; ++n) sounds.push_back(n);
+    return sounds;
+}
+
+}  // namespace
+}  // namespace morvel
+
+std::vector<ArchiveEntry> SampleMorvelEntries() {
+    using namespace morvel;
+    std::vector<FighterShape> shapes;
+    shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
+    shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
+    shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
+    shapes.insert(shapes.end(), std::begin(kCardObjectShapes), std::end(kCardObjectShapes));
+    shapes.insert(shapes.end(), std::begin(kStorySceneShapes), std::end(kStorySceneShapes));
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("morvel", shapes);
+    for (ArchiveEntry& e : SampleFighterSounds("morvel", Sounds())) entries.push_back(std::move(e));
+    entries.push_back({"data/csv/morvel/spellcard.csv", SampleCardTableCsv(kCards)});
+    std::vector<std::string> deck;
+    for (int id : kDeck) deck.push_back(std::to_string(id));
+    const std::string deckText = EncodeCsv({deck});
+    entries.push_back({"data/csv/morvel/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleCardPictures(entries, "morvel", kCards);
+    return entries;
+}
+
+}  // namespace tools
