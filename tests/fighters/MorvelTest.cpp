@@ -49,9 +49,12 @@ TEST(MorvelPrologue, OrbitGuardlessAndGuardFlashFollowTheirRules) {
     EXPECT_EQ(m.cardGaugeFactor, 0.0f);
     EXPECT_EQ(m.guardLock, 1);
     // Any spell action but 606's later sequences ends it.
-    m.SetAction(600);
+    // (Held in a hit stop: the prologue runs alone.)
+    m.actionId = 600;
+    m.hitStop = 1;
     m.Update();
     EXPECT_EQ(m.guardlessTimer, 0);
+    m.hitStop = 0;
 
     // The guard flash: one per guard while its object lives.
     m.SetAction(150);
