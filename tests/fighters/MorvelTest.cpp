@@ -341,3 +341,44 @@ TEST(MorvelCardControl, TheFinalPatternCyclesItsLowHealthPhases) {
 }
 
 }  // namespace
+
+namespace {
+
+// Morvel's numbers where each movement launches: the speeds and gravity on
+// the update of the launch.
+TEST(MorvelMovement, LaunchesTakeMorvelsNumbers) {
+    struct Case {
+        int16_t id;
+        bool air;
+        int16_t sequence, frame;
+        float speedX, speedY, gravity;
+    };
+    const Case kCases[] = {
+        {200, false, 0, 4, 11.0f, 0.0f, -1.0f},   {223, false, 0, 5, 5.5f, 0.0f, -1.0f},
+        {201, false, 1, 0, -12.0f, 4.0f, 0.5f},   {224, false, 1, 0, -10.0f, 4.0f, 0.3f},
+        {202, true, 0, 3, 11.0f, 4.0f, 0.5f},     {203, true, 1, 0, -11.0f, 4.0f, 0.5f},
+        {208, false, 1, 0, 0.0f, 22.5f, 0.85f},   {209, false, 1, 0, 10.0f, 18.0f, 0.85f},
+        {211, false, 1, 0, 3.0f, 22.5f, 0.85f},   {212, false, 1, 0, 10.0f, 16.0f, 0.7f},
+        {222, false, 1, 0, -10.0f, 18.0f, 0.85f}, {7, false, 1, 0, 6.0f, 16.5f, 0.7f},
+        {197, false, 0, 2, 14.5f, 6.0f, 0.5f},
+    };
+    for (const Case& c : kCases) {
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        m.stickX = c.id == 200 ? 1 : 0;
+        if (c.air) m.y = 300.0f;
+        m.SetAction(c.id);
+        int t = 0;
+        do {
+            Step(m);
+        } while (!m.EnteredFrame(c.sequence, c.frame) && ++t < 200);
+        ASSERT_EQ(m.actionId, c.id);
+        EXPECT_FLOAT_EQ(m.speedX, c.speedX) << c.id;
+        if (c.gravity < 0.0f) continue;
+        EXPECT_FLOAT_EQ(m.speedY, c.speedY) << c.id;
+        EXPECT_FLOAT_EQ(m.gravity, c.gravity) << c.id;
+    }
+}
+
+}  // namespace
