@@ -49,9 +49,12 @@ TEST(MorvelPrologue, OrbitGuardlessAndGuardFlashFollowTheirRules) {
     EXPECT_EQ(m.cardGaugeFactor, 0.0f);
     EXPECT_EQ(m.guardLock, 1);
     // Any spell action but 606's later sequences ends it.
-    m.SetAction(600);
+    // (Held in a hit stop: the prologue runs alone.)
+    m.actionId = 600;
+    m.hitStop = 1;
     m.Update();
     EXPECT_EQ(m.guardlessTimer, 0);
+    m.hitStop = 0;
 
     // The guard flash: one per guard while its object lives.
     m.SetAction(150);
@@ -334,6 +337,47 @@ TEST(MorvelCardControl, TheFinalPatternCyclesItsLowHealthPhases) {
         EXPECT_EQ(runs[2], (std::pair<int16_t, int>{5, 59}));
         EXPECT_EQ(runs[3], (std::pair<int16_t, int>{0, 1}));
         EXPECT_EQ(runs[4], (std::pair<int16_t, int>{1, 29}));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Morvel's numbers where each movement launches: the speeds and gravity on
+// the update of the launch.
+TEST(MorvelMovement, LaunchesTakeMorvelsNumbers) {
+    struct Case {
+        int16_t id;
+        bool air;
+        int16_t sequence, frame;
+        float speedX, speedY, gravity;
+    };
+    const Case kCases[] = {
+        {200, false, 0, 4, 11.0f, 0.0f, -1.0f},   {223, false, 0, 5, 5.5f, 0.0f, -1.0f},
+        {201, false, 1, 0, -12.0f, 4.0f, 0.5f},   {224, false, 1, 0, -10.0f, 4.0f, 0.3f},
+        {202, true, 0, 3, 11.0f, 4.0f, 0.5f},     {203, true, 1, 0, -11.0f, 4.0f, 0.5f},
+        {208, false, 1, 0, 0.0f, 22.5f, 0.85f},   {209, false, 1, 0, 10.0f, 18.0f, 0.85f},
+        {211, false, 1, 0, 3.0f, 22.5f, 0.85f},   {212, false, 1, 0, 10.0f, 16.0f, 0.7f},
+        {222, false, 1, 0, -10.0f, 18.0f, 0.85f}, {7, false, 1, 0, 6.0f, 16.5f, 0.7f},
+        {197, false, 0, 2, 14.5f, 6.0f, 0.5f},
+    };
+    for (const Case& c : kCases) {
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        m.stickX = c.id == 200 ? 1 : 0;
+        if (c.air) m.y = 300.0f;
+        m.SetAction(c.id);
+        int t = 0;
+        do {
+            Step(m);
+        } while (!m.EnteredFrame(c.sequence, c.frame) && ++t < 200);
+        ASSERT_EQ(m.actionId, c.id);
+        EXPECT_FLOAT_EQ(m.speedX, c.speedX) << c.id;
+        if (c.gravity < 0.0f) continue;
+        EXPECT_FLOAT_EQ(m.speedY, c.speedY) << c.id;
+        EXPECT_FLOAT_EQ(m.gravity, c.gravity) << c.id;
     }
 }
 
