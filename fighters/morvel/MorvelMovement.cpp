@@ -98,7 +98,7 @@ bool Morvel::UpdateMovement() {
     return RunPlainMovement(kPlain) || RunActionRow(*this, kRows);
 }
 
-void Morvel::UpdateStance() { StanceStep(0.5f); }
+void Morvel::UpdateStance() { StanceStep(SlideEnd::PastZero, false); }
 
 void Morvel::UpdateLying() {
     const int32_t front = hand.empty() ? -1 : hand.front().id;
