@@ -31,7 +31,7 @@ const FighterShape kMovementShapes[] = {
     {210, 3, Seq(1) | Seq(2), S::kAir}, {211, 3, Seq(1) | Seq(2), S::kAir},
     {212, 3, Seq(1) | Seq(2), S::kAir}, {220, 3, Seq(1) | Seq(2), S::kAir},
     {221, 3, Seq(1) | Seq(2), S::kAir}, {222, 3, Seq(1) | Seq(2), S::kAir},
-    {214, 12, All(9), S::kAir}, {217, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5), S::kAir},
+    {214, 12, All(10) & ~Seq(0), S::kAir}, {217, 7, Seq(1) | Seq(2) | Seq(3) | Seq(4) | Seq(5), S::kAir},
     {215, 1, 0, S::kGround, 3, 3},
 };
 // The attacks: charged versions in sequence 1, the air fans' landing
@@ -51,7 +51,7 @@ const FighterShape kAttackShapes[] = {
 // Objects: the bullet flies and bursts; the flash holds its three forms;
 // the guard flash fades in its sequence 1.
 const FighterShape kObjectShapes[] = {
-    {800, 3, All(2), S::kObject, 2, 6}, {899, 7, Seq(4) | Seq(5) | Seq(6), S::kObject, 2, 6},
+    {800, 3, Seq(0), S::kObject, 2, 6}, {899, 7, Seq(4) | Seq(5) | Seq(6), S::kObject, 2, 6},
     {998, 2, Seq(1), S::kObject, 3, 4},
 };
 // clang-format on

@@ -20,6 +20,8 @@ public:
     // attacks (TulvaObject.cpp) ----
     void StartAction() override;
     void Update() override;
+    // Object ids with rules of their own (the others are the common ones).
+    static bool HasRules(int16_t id);
 
 private:
     bool StartAttackObject();
@@ -39,6 +41,9 @@ private:
     // (TulvaCardObjects.cpp) ----
     bool StartCardObject();
     bool UpdateCardObject();
+
+public:
+    static bool HasCardObjectRules(int16_t id);
 };
 
 class Tulva : public CharacterEx {
@@ -73,6 +78,12 @@ public:
     // ---- Card-driven control and script commands (TulvaStory.cpp) ----
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
+    // The planned hops of action 701: toward the stage's centre, and the
+    // hop of cards 4..7 (short, aimed at the opponent or centring).
+    void PlanCentringHop();
+    void PlanHop();
+    // The bullet pattern of cards 12..15: rings, bursts of warning lines.
+    void RunBulletPattern();
 
 private:
     // ---- Input decision helpers (TulvaDecision.cpp) ----

@@ -5,3 +5,5 @@
 bool TulvaObject::StartCardObject() { return false; }
 
 bool TulvaObject::UpdateCardObject() { return false; }
+
+bool TulvaObject::HasCardObjectRules(int16_t) { return false; }

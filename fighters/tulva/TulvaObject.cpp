@@ -30,6 +30,10 @@ void TulvaObject::Update() {
     HandleCommonAction();
 }
 
+bool TulvaObject::HasRules(int16_t id) {
+    return id == 800 || id == 899 || id == 998 || HasCardObjectRules(id);
+}
+
 bool TulvaObject::StartAttackObject() {
     switch (actionId) {
         case 800:
