@@ -47,12 +47,20 @@ const FighterShape kAttackShapes[] = {
     {402, 2, 0, S::kGround, 9, 3},
     {404, 3, 0, S::kAir, 16, 2},   {406, 3, 0, S::kAir, 16, 2},
     {408, 1, 0, S::kGround, 10, 3}, {409, 1, 0, S::kAir, 6, 3},
+    {410, 2, 0, S::kGround, 8, 3}, {411, 2, 0, S::kGround, 8, 3},
+    {412, 3, 0, S::kGround, 12, 3},
+    {414, 3, 0, S::kAir, 12, 3},   {415, 3, 0, S::kAir, 12, 3},
+    {416, 3, 0, S::kAir, 10, 3},   {417, 3, 0, S::kAir, 10, 3},
+    {418, 3, Seq(1), S::kGround, 10, 3},
 };
 // Objects: the bullet flies and bursts; the flash holds its three forms;
 // the guard flash fades in its sequence 1.
 const FighterShape kObjectShapes[] = {
     {800, 3, Seq(0), S::kObject, 2, 6}, {899, 7, Seq(4) | Seq(5) | Seq(6), S::kObject, 2, 6},
     {998, 2, Seq(1), S::kObject, 3, 4},
+    // The orbs: each form holds until its rule ends it; the trail's picture.
+    {801, 7, Seq(0) | Seq(1) | Seq(3) | Seq(4) | Seq(5) | Seq(6), S::kObject, 2, 6},
+    {802, 6, All(6), S::kObject, 2, 6}, {991, 1, All(1), S::kObject, 1, 6},
 };
 // clang-format on
 

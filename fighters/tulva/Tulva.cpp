@@ -53,11 +53,11 @@ void Tulva::Update() {
     RunOwnTimers();
     GuardFlash();
     if (ActionHeld()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateCardAction()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateShot() || UpdateCardAction()) return;
     HandleCommonAction();
 }
 
 void Tulva::StartAction() {
-    if (StartMovement() || StartNormal() || StartCardAction()) return;
+    if (StartMovement() || StartNormal() || StartShot() || StartCardAction()) return;
     StartCommonAction();
 }

@@ -30,13 +30,39 @@ private:
     void Burst(int16_t s);
     // Ends the object outside the stage's bounds (true).
     bool EdgeEnd();
-    // One animation tick; the object ends at the animation's end or on
-    // running on into sequence s (true then).
-    bool EndOnEntering(int16_t s);
     void Update800();
     void Update899();
     void Update998();
 
+    // ---- The orbs 801 and the disc 802 (TulvaShotObjects.cpp) ----
+    // Break on owner hit (a, b); the object then ends (true).
+    bool BreakEnds(int32_t a, int32_t b);
+    // Contact hold (n) on `counter`.
+    void ContactHold(int32_t n, int16_t& counter);
+    // Step; the object ends when its animation ran out or just ran on into
+    // one of `sequences` (true: ended).
+    bool EndEntering(std::initializer_list<int16_t> sequences);
+    // Six objects `id` at (px, py) on a ring, 60k + 30 + R(30), by the ring
+    // layer rule.
+    void RingOfSix(int16_t id, float px, float py, float speed, float sequence);
+    // objectValue2 = 1 or -1 by a draw: the spin direction.
+    void TurnSpin();
+    // From `from` updates on red and green drop by 10 while green is 10 or
+    // more, then they are 0 and the object fades by 10 (true: ended).
+    bool GreenFade(int32_t from);
+    // A trail carrier without its parent: hidden, its ribbon fading by 5.
+    void FadeTrailCarrier();
+    void Start801();
+    void Update801();
+    void Start802();
+    void Update802();
+
+public:
+    // With a ribbon trail: whether it keeps recording the object's position
+    // and how many of its oldest points it drops an update.
+    void SetTrailRecording(uint8_t recording, uint8_t drop);
+
+private:
     // ---- Objects of the skill cards, spell cards and the story
     // (TulvaCardObjects.cpp) ----
     bool StartCardObject();
@@ -150,6 +176,18 @@ private:
     void UpdateGroundFan();
     void UpdateAirFan();
     void UpdateDashShot();
+
+    // ---- Shots of button 3, 410..418 (TulvaShots.cpp) ----
+    bool StartShot();
+    bool UpdateShot();
+    // A volley of orbs 801 at (dx, dy): 200 spirit, card gauge 50, sound 1,
+    // the contact made.
+    void FireOrbs(float dx, float dy, std::initializer_list<float> angles, float speed,
+                  float sequence);
+    void UpdateOrbShot();
+    void UpdateDiscShot();
+    void UpdateAirOrbShot();
+    void UpdateDashHop();
 
 public:
     // ---- Skill-card, spell-card, system-card and story actions

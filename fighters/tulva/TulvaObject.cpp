@@ -31,11 +31,13 @@ void TulvaObject::Update() {
 }
 
 bool TulvaObject::HasRules(int16_t id) {
-    return id == 800 || id == 899 || id == 998 || HasCardObjectRules(id);
+    return id == 800 || id == 801 || id == 802 || id == 899 || id == 998 || HasCardObjectRules(id);
 }
 
 bool TulvaObject::StartAttackObject() {
     switch (actionId) {
+        case 801: Start801(); return true;
+        case 802: Start802(); return true;
         case 800:
             remainingHits = 1;
             rotationZ = P(0);
@@ -56,6 +58,8 @@ bool TulvaObject::StartAttackObject() {
 bool TulvaObject::UpdateAttackObject() {
     switch (actionId) {
         case 800: Update800(); return true;
+        case 801: Update801(); return true;
+        case 802: Update802(); return true;
         case 899: Update899(); return true;
         case 998: Update998(); return true;
         default: return false;
@@ -70,11 +74,14 @@ void TulvaObject::Burst(int16_t s) {
 
 bool TulvaObject::EdgeEnd() { return EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f); }
 
-bool TulvaObject::EndOnEntering(int16_t s) {
+bool TulvaObject::EndEntering(std::initializer_list<int16_t> sequences) {
     if (AdvanceOrEnd()) return true;
-    if (!EnteredSequence(s)) return false;
-    End();
-    return true;
+    for (int16_t s : sequences)
+        if (EnteredSequence(s)) {
+            End();
+            return true;
+        }
+    return false;
 }
 
 // ---- 800: bullet of the fans ----
@@ -96,7 +103,7 @@ void TulvaObject::Update800() {
         SetScale(scaleX + 0.05f);
     }
     Move();
-    EndOnEntering(2);
+    EndEntering({2});
 }
 
 // ---- 899: flash of the strikes ----

@@ -94,7 +94,7 @@ TEST(TulvaClass, AGuardPutsUpOneFlashAtItsHeightUntilTheFlashFades) {
 bool InAir(int16_t id) {
     return (id >= 6 && id <= 9) || (id >= 202 && id <= 203) || id == 214 || id == 217 ||
            id == 225 || id == 226 || (id >= 306 && id <= 309) || id == 404 || id == 406 ||
-           id == 409;
+           id == 409 || (id >= 414 && id <= 417);
 }
 
 // Every built action reaches a resting action, with finite numbers, and the
@@ -115,7 +115,7 @@ TEST(TulvaActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
             a.facing = side == 0 ? 1 : -1;
             a.x = 640.0f;
             a.spirit = 1000;
-            a.buttons[1] = 5;  // the fans held through their charge
+            a.buttons[1] = a.buttons[2] = 5;  // the shots held through their charge
             p.b->x = a.x + 300.0f * a.facing;
             p.b->facing = static_cast<int8_t>(-a.facing);
             if (InAir(id)) a.y = 200.0f;
@@ -263,6 +263,17 @@ TEST(TulvaDecision, ButtonsStickAndStateChooseTheAttack) {
         {100.0f, 0, -1, 9, 0, 0, 0, true, 309},
         {100.0f, 0, 1, 9, 0, 0, 0, true, 308},
         {100.0f, 1, 0, 9, 0, 0, 0, true, 307},
+        // Button 3: the dash's hop needs no spirit; without 200 nothing.
+        {100.0f, 1, 0, 200, 0, 2, 0, false, 418},
+        {100.0f, 0, 0, 0, 0, 2, 199, false, 0},
+        {100.0f, 0, 0, 0, 0, 2, 200, false, 410},
+        {100.0f, 1, 0, 0, 0, 2, 200, false, 411},
+        {100.0f, 0, 1, 0, 0, 2, 200, false, 412},
+        {100.0f, 1, 0, 9, 0, 2, 200, true, 415},
+        {100.0f, 0, 1, 9, 0, 2, 200, true, 416},
+        {100.0f, -1, 1, 9, 0, 2, 200, true, 417},
+        {100.0f, 0, 0, 9, 0, 2, 200, true, 414},
+        {100.0f, 0, 0, 9, 0, 2, 199, true, 9},
     };
     for (const Case& c : kCases) {
         SampleWorld world;
@@ -321,6 +332,46 @@ TEST(TulvaObjects, ABulletAtTheFloorBurstsAtOnceAndTheBurstEnds) {
         ++t;
     }
     EXPECT_LT(t, 200);
+}
+
+// The splitting orb lives 60 updates and splits into four shards; the
+// zig-zag orb's trail carrier fades its trail for 51 updates once the orb is
+// gone.
+TEST(TulvaObjects, TheSplittingOrbSplitsAndTheTrailCarrierOutlivesItsOrb) {
+    SampleWorld world;
+    Pair p;
+    Tulva& a = *p.a;
+    a.y = 300.0f;
+    CharacterObject* orb = tulvatest::Spawn(a, 801, 640.0f, 300.0f, {0.0f, 2.0f, 0.0f});
+    ASSERT_NE(orb, nullptr);
+    int t = 0;
+    while (sampleworld::Objects(a, 801, 1).empty() && t < 100) {
+        tulvatest::StepObjects(a, 1);
+        ++t;
+    }
+    EXPECT_EQ(t, 61) << "the update after the 60th";
+    const auto shards = sampleworld::Objects(a, 801, 1);
+    ASSERT_EQ(shards.size(), 4u);
+    EXPECT_EQ(sampleworld::Objects(a, 801, 0).size(), 0u) << "the orb ended as it split";
+    const float expected[4] = {45.0f, 135.0f, 225.0f, 315.0f};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(shards[i]->rotationZ, expected[i]);
+
+    SampleWorld world2;
+    Pair q;
+    Tulva& b = *q.a;
+    CharacterObject* zig = tulvatest::Spawn(b, 801, 640.0f, 300.0f, {10.0f, 20.0f, 3.0f});
+    ASSERT_NE(zig, nullptr);
+    ASSERT_EQ(sampleworld::Objects(b, 801, 4).size(), 1u) << "the carrier comes with it";
+    CharacterObject* carrier = sampleworld::Objects(b, 801, 4)[0];
+    EXPECT_TRUE(carrier->trail != nullptr);
+    zig->alive = 0;
+    tulvatest::StepObjects(b, 1);  // the manager releases the orb
+    int left = 1;
+    while (!sampleworld::Objects(b, 801, 4).empty() && left < 100) {
+        tulvatest::StepObjects(b, 1);
+        ++left;
+    }
+    EXPECT_EQ(left, 51);
 }
 
 TEST(TulvaScript, CommandsPlaceTulvaAndTheCameraDescentCountsItsCalls) {
