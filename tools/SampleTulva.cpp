@@ -38,6 +38,8 @@ const FighterShape kMovementShapes[] = {
 // sequence 2, the rising strike's climb and the multi-hit's run.
 const FighterShape kAttackShapes[] = {
     {300, 1, 0, S::kGround, 8, 3}, {330, 1, 0, S::kGround, 8, 3},
+    {301, 1, 0, S::kGround, 8, 3}, {302, 2, 0, S::kGround, 9, 3},
+    {304, 2, 0, S::kGround, 8, 3},
     {303, 1, 0, S::kGround, 7, 3}, {305, 1, 0, S::kGround, 7, 3},
     {306, 1, 0, S::kAir, 6, 3},    {307, 2, 0, S::kAir, 9, 3}, {308, 2, 0, S::kAir, 9, 3},
     {309, 3, Seq(1), S::kAir, 4, 3}, {310, 3, Seq(1) | Seq(2), S::kGround, 3, 3},

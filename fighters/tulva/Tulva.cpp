@@ -53,11 +53,14 @@ void Tulva::Update() {
     RunOwnTimers();
     GuardFlash();
     if (ActionHeld()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateShot() || UpdateCardAction()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateShot() || UpdateArmStrike() ||
+        UpdateCardAction())
+        return;
     HandleCommonAction();
 }
 
 void Tulva::StartAction() {
-    if (StartMovement() || StartNormal() || StartShot() || StartCardAction()) return;
+    if (StartMovement() || StartNormal() || StartShot() || StartArmStrike() || StartCardAction())
+        return;
     StartCommonAction();
 }

@@ -177,6 +177,18 @@ private:
     void UpdateAirFan();
     void UpdateDashShot();
 
+    // ---- Strikes with the arm discharge 301, 302, 304 (TulvaArmStrikes.cpp) ----
+    bool StartArmStrike();
+    bool UpdateArmStrike();
+    void UpdateFarStrike();
+    void UpdateLunge();
+
+public:
+    // The spark ring: six sparks 815 at (dx, dy), 60k + 30 + R(30), by the
+    // ring layer rule.
+    void SparkRing(float dx, float dy, float speed = 25.0f);
+
+private:
     // ---- Shots of button 3, 410..418 (TulvaShots.cpp) ----
     bool StartShot();
     bool UpdateShot();

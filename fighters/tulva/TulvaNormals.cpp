@@ -1,6 +1,5 @@
 // Tulva's normal attacks 300..409: the button 1 strikes and the bullet fans
-// of button 2. The strikes that throw the arm discharge (301, 302, 304) have
-// no rules yet; the decision does not start them.
+// of button 2 (the strikes with the arm discharge are TulvaArmStrikes.cpp's).
 #include "fighters/tulva/Tulva.h"
 
 namespace {
@@ -14,6 +13,7 @@ bool Among(int32_t id, std::initializer_list<int32_t> ids) {
 }  // namespace
 
 bool Tulva::BuiltNormal(int32_t action) {
+    if (action == 301 || action == 302 || action == 304) return TulvaObject::HasRules(815);
     return Among(action, {300, 303, 305, 306, 307, 308, 309, 310, 320, 321, 322, 323, 330, 400,
                           401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 417, 418});
 }

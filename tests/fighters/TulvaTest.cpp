@@ -241,7 +241,8 @@ TEST(TulvaDecision, ButtonsStickAndStateChooseTheAttack) {
     };
     const Case kCases[] = {
         {100.0f, 0, 0, 0, 0, 0, 0, false, 300},
-        {130.0f, 0, 0, 0, 0, 0, 0, false, 300},
+        {130.0f, 0, 0, 0, 0, 0, 0, false, 301},
+        {120.0f, 0, 0, 0, 0, 0, 0, false, 300},
         {100.0f, 1, 0, 200, 0, 0, 0, false, 305},
         {100.0f, 0, 1, 0, 0, 0, 0, false, 303},
         {100.0f, -1, 0, 0, 0, 0, 0, false, 330},
@@ -290,8 +291,10 @@ TEST(TulvaDecision, ButtonsStickAndStateChooseTheAttack) {
         a.attackFrame->frameFlags |= CharacterEx::kFrameAcceptsActions;
         a.currentSequence->cancelLevel = 0;
         a.DecideAction();
-        EXPECT_EQ(a.actionId, c.expected) << c.distance << " from " << c.from << " button "
-                                          << c.button << " stick " << c.stickX << "," << c.stickY;
+        // The far strike comes with its sparks' rules.
+        const int16_t expected = c.expected == 301 && !Tulva::Built(301) ? 300 : c.expected;
+        EXPECT_EQ(a.actionId, expected) << c.distance << " from " << c.from << " button "
+                                        << c.button << " stick " << c.stickX << "," << c.stickY;
     }
 }
 
