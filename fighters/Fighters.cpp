@@ -16,6 +16,7 @@
 #include "fighters/pirra/Pirra.h"
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/tovik/Tovik.h"
+#include "fighters/tulva/Tulva.h"
 #include "fighters/vashel/Vashel.h"
 #include "fighters/zimora/Zimora.h"
 
@@ -34,6 +35,7 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kOxtaraCharacterId] = &CreateOxtara;
     g_characterFactorySeam.construct[kQorviCharacterId] = &CreateQorvi;
     g_characterFactorySeam.construct[kTovikCharacterId] = &CreateTovik;
+    g_characterFactorySeam.construct[kTulvaCharacterId] = &CreateTulva;
     g_characterFactorySeam.construct[kVashelCharacterId] = &CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = &CreateZimora;
     g_characterFactorySeam.construct[kPirraCharacterId] = &CreatePirra;
