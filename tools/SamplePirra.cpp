@@ -125,6 +125,7 @@ const FighterShape kFirstSkillShapes[] = {
     {500, 2, 0, S::kGround, 6, 3}, {502, 2, 0, S::kAir, 6, 3},
     {505, 2, 0, S::kGround, 6, 3}, {506, 2, 0, S::kGround, 6, 3},
     {507, 3, 0, S::kAir, 10, 3},   {508, 3, 0, S::kAir, 10, 3},
+    {510, 2, 0, S::kGround, 7, 3}, {511, 2, 0, S::kGround, 7, 3},
 };
 // The bomb's flights and slides hold one long frame (a frame past 60
 // updates bursts them) and its burst (3) runs on into 4, which ends it; the
@@ -142,6 +143,7 @@ const FighterShape kObjectShapes[] = {
     {807, 3, Seq(1), S::kObject, 2, 30},
     {810, 6, Seqs(0, 2) | Seq(4) | Seq(5), S::kObject, 1, 100},
     {811, 3, Seq(0), S::kObject, 2, 4},
+    {812, 3, Seq(0), S::kObject, 4, 8},
     {980, 1, Seq(0), S::kObject, 2, 6},
     {990, 1, 0, S::kObject, 4, 3},
     {998, 2, Seqs(0, 1), S::kObject, 4, 3},
@@ -149,11 +151,13 @@ const FighterShape kObjectShapes[] = {
 };
 // clang-format on
 
-// Her cards whose actions are built: the skill cards of her second to
-// fourth skills and the spell cards 211 and 212; her deck holds those and
-// common system cards.
+// Her cards whose actions are built: the skill cards of all four skills
+// and her spell cards; her deck holds some of those and common system
+// cards.
 // clang-format off
 const SampleCard kCards[] = {
+    {100, "Rolling Bomb", 1, 0, 1, 104, 2, -1},   {104, "Bending Fan", 1, 4, 2, 108, 3, -1},
+    {108, "Blade Column", 1, 8, 3, 0, 0, -1},
     {101, "Bounding Rush", 1, 1, 1, 105, 2, -1},  {102, "Launch Stance", 1, 2, 2, 106, 3, -1},
     {103, "Drifting Rain", 1, 3, 2, 107, 4, -1},  {105, "Turning Rush", 1, 5, 3, 109, 2, -1},
     {106, "Falling Star", 1, 6, 4, 110, 3, -1},   {107, "Ring Summon", 1, 7, 4, 111, 4, -1},

@@ -34,6 +34,8 @@ private:
     void UpdateSpinningBlade807();
     void UpdateBomb810();
     void UpdateFanShot811();
+    void UpdateBlade812();
+    void StartBladeLook();
     // The owner's level of skill card 100 + k (0 without an owner).
     int32_t OwnerSkillLevel(int32_t k) const;
     // The guard shield 998: it stands at the guard's height while the owner
@@ -187,6 +189,7 @@ private:
     void SkillCost();
     void UpdateBomb();
     void UpdateFan();
+    void UpdateBladeColumn();
 
     // ---- Decision helpers (PirraDecision.cpp) ----
 public:

@@ -360,15 +360,69 @@ TEST(PirraObjects, FallenBombSlidesByLevel) {
     }
 }
 
+// The blade columns at 275 and 500 ahead: one standing blade whose column
+// holds level + 2 (510) or level + 4 (511) blades more, each 75..94 above
+// the one below, and ten shards, the upward ones behind her.
+TEST(PirraSkills, BladeColumnByMemberAndLevel) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        int8_t level;
+        int8_t facing;
+        float ahead;
+        int32_t above;
+    };
+    const Case cases[] = {{510, 0, 1, 275.0f, 2}, {510, 2, -1, 275.0f, 4}, {511, 4, 1, 500.0f, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.action) + " level " + std::to_string(c.level));
+        SeedRandom(7);
+        Pair p;
+        Pirra& r = *p.a;
+        r.x = 640.0f;
+        r.facing = c.facing;
+        r.spirit = 1000;
+        r.bonusTable[8] = c.level;
+        r.SetAction(c.action);
+        for (int i = 0; i < 60 && Count(r, 812) == 0; ++i) r.Update();
+        ASSERT_EQ(Count(r, 812, 0), 1u);
+        ASSERT_EQ(Count(r, 812, 2), 10u);
+        EXPECT_EQ(r.spirit, 800);
+        EXPECT_EQ(r.contactState, 1);
+        const CharacterObject* base = sampleworld::Objects(r, 812, 0)[0];
+        EXPECT_FLOAT_EQ(base->x, 640.0f + c.ahead * c.facing);
+        EXPECT_FLOAT_EQ(base->ParameterFloat(3), static_cast<float>(c.above));
+        for (const CharacterObject* s : sampleworld::Objects(r, 812, 2)) {
+            const float a = s->ParameterFloat(0);
+            EXPECT_EQ(s->layer, std::sin(-a * 3.14159265f / 180.0f) > 0.0f ? -1 : 1) << a;
+        }
+        // Each blade left to add is seen once, higher than the one below it.
+        std::vector<float> heights(static_cast<size_t>(c.above) + 1, -1.0f);
+        for (int i = 0; i < 200; ++i) {
+            for (const CharacterObject* b : sampleworld::Objects(r, 812, 0)) {
+                const auto left = static_cast<size_t>(b->ParameterFloat(3));
+                ASSERT_LT(left, heights.size());
+                heights[left] = b->y;
+            }
+            r.objectManager->Update();
+        }
+        for (size_t k = 0; k + 1 < heights.size(); ++k) {
+            const float rise = heights[k] - heights[k + 1];
+            EXPECT_GE(rise, 75.0f * std::sin(80.0f * 3.14159265f / 180.0f) - 0.01f) << k;
+            EXPECT_LE(rise, 95.0f) << k;
+        }
+    }
+}
+
 TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
-        204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301,
-        302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404, 406,
-        408, 409, 410, 411, 412, 414, 415, 416, 418, 520, 521, 522, 523, 525, 526, 527, 528, 530,
-        531, 532, 533, 540, 545, 546, 550, 551, 552, 553, 560, 561, 562, 563, 565, 567, 570, 571,
-        573, 600, 601, 602, 603, 604, 605, 607, 608, 611, 612, 657, 658, 661, 662, 695, 696};
+        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201,
+        202, 203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224,
+        225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322,
+        330, 400, 401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 510,
+        511, 520, 521, 522, 523, 525, 526, 527, 528, 530, 531, 532, 533, 540, 545, 546,
+        550, 551, 552, 553, 560, 561, 562, 563, 565, 567, 570, 571, 573, 600, 601, 602,
+        603, 604, 605, 607, 608, 611, 612, 657, 658, 661, 662, 695, 696};
     const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226,
                                       306, 307, 308, 309, 404, 406, 409, 414, 415, 416,
                                       522, 523, 527, 528, 540, 545, 546, 552, 553, 562,
