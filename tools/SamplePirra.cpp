@@ -81,6 +81,7 @@ const FighterShape kSkillObjectShapes[] = {
     {850, 3, Seq(1), S::kObject, 4, 6}, {851, 3, Seq(1), S::kObject, 4, 6},
     {855, 3, Seq(1), S::kObject, 4, 6}, {857, 3, Seq(0), S::kObject, 4, 15},
     {858, 3, Seq(0) | Seq(1), S::kObject, 4, 6},
+    {856, 6, Seqs(1, 5), S::kObject, 4, 6},
     {852, 4, Seqs(0, 3), S::kObject, 4, 6}, {853, 9, Seq(0) | Seq(4) | Seq(6), S::kObject, 4, 10}, {854, 3, Seq(0), S::kObject, 4, 6},
 };
 // The spell cards: the summons at frame 6 (600, 601, 605) or 8 (607, 657)
@@ -95,6 +96,7 @@ const FighterShape kSpellShapes[] = {
     {608, 3, Seq(1), S::kGround, 5, 4}, {658, 4, Seq(1), S::kAir, 5, 4},
     {611, 1, 0, S::kGround, 10, 4}, {661, 1, 0, S::kAir, 10, 4},
     {612, 6, Seq(1) | Seq(3), S::kGround, 5, 4}, {662, 7, Seq(1) | Seq(3) | Seq(5), S::kAir, 5, 4},
+    {606, 10, Seq(3) | Seqs(5, 8), S::kGround, 5, 4},
     {695, 1, 0, S::kGround, 9, 4}, {696, 1, 0, S::kGround, 5, 4},
 };
 // The normals: frames up to the ones their events name; the held strikes
@@ -166,6 +168,7 @@ const SampleCard kCards[] = {
     {202, "Pushing Storm", 2, 3, 3, 0, 0, -1},    {203, "Rising Burst", 2, 3, 2, 0, 0, -1},
     {200, "Rolling Wave", 2, 2, 1, 0, 0, -1},     {201, "Shaking Field", 2, 3, 2, 0, 0, -1},
     {205, "Stage Wave", 2, 3, 2, 0, 0, -1},       {207, "Quickening", 2, 2, 2, 0, 0, -1},
+    {206, "Lance Ride", 2, 4, 4, 0, 0, -1},
     {208, "Sweeping Rain", 2, 4, 4, 0, 0, -1},
     {211, "Ring of Ten", 2, 3, 3, 0, 0, -1},      {212, "Wall Rush", 2, 3, 3, 0, 0, -1},
 };

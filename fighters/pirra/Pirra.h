@@ -69,6 +69,9 @@ private:
     void UpdateField851();
     void UpdateStageWave855();
     void UpdateSparkles857();
+    void SpawnSparkle();
+    void StartLance856();
+    void UpdateLance856();
     void UpdateGlow862();
     void UpdateStorm852();
     void UpdateBurstAura853();
@@ -150,6 +153,10 @@ private:
     void UpdateWavePairs();
     void UpdateSpellRing();
     void UpdateSpellRush();
+    void UpdateGrabRide();
+    bool UpdateRide();
+    // Holds (or lets go) the camera on the opponent and her height.
+    void FixRideCamera(bool on);
     void UpdateSystemCard();
 
 private:

@@ -35,6 +35,7 @@ bool Pirra::Built(int32_t action) {
         case 602:
         case 603:
         case 605:
+        case 606:
         case 607:
         case 608:
         case 611:
