@@ -97,6 +97,9 @@ const FighterShape kSpellShapes[] = {
     {611, 1, 0, S::kGround, 10, 4}, {661, 1, 0, S::kAir, 10, 4},
     {612, 6, Seq(1) | Seq(3), S::kGround, 5, 4}, {662, 7, Seq(1) | Seq(3) | Seq(5), S::kAir, 5, 4},
     {606, 10, Seq(3) | Seqs(5, 8), S::kGround, 5, 4},
+    {770, 1, 0, S::kGround, 9, 4},    {791, 3, Seq(2), S::kGround, 6, 4},
+    {795, 2, Seq(0), S::kAir, 4, 4},  {797, 3, Seq(0) | Seq(1), S::kAir, 4, 4},
+    {798, 3, Seq(0) | Seq(1), S::kAir, 4, 4},
     {695, 1, 0, S::kGround, 9, 4}, {696, 1, 0, S::kGround, 5, 4},
 };
 // The normals: frames up to the ones their events name; the held strikes
@@ -148,6 +151,7 @@ const FighterShape kObjectShapes[] = {
     {812, 3, Seq(0), S::kObject, 4, 8},
     {980, 1, Seq(0), S::kObject, 2, 6},
     {990, 1, 0, S::kObject, 4, 3},
+    {997, 1, Seq(0), S::kObject, 2, 4},
     {998, 2, Seqs(0, 1), S::kObject, 4, 3},
     {999, 1, Seq(0), S::kObject, 1, 6},
 };

@@ -111,6 +111,10 @@ public:
 
     // ---- Story-script commands (PirraStory.cpp) ----
     bool RunCharacterScriptCommand(int32_t command) override;
+    bool StartStory();
+    bool UpdateStory();
+    void UpdateFlourish();
+    void UpdateStoryLanding();
 
     // ---- Second to fourth skills 520..573 (PirraSkills234.cpp) ----
     bool StartSkills234();
@@ -130,6 +134,8 @@ private:
                  std::initializer_list<float> p);
     // Six sparks 821 around (px, py), the ones behind the fighter on layer -1.
     void SixSparks(float px, float py);
+    // n sparks 821 from angle `first` on, `step` apart.
+    void Sparks(float px, float py, int32_t n, float first, float step);
     // The redirect of card 105: the direction from the stick into
     // actionWork1 (turning round when held away), then action 529.
     void ChooseRushDirection(bool groundForm);

@@ -45,6 +45,13 @@ void PirraObject::StartAction() {
             if (actionId != 804) SelectParameterSequence();
             return;
         case 980: StartTrailEmitter(); return;
+        case 997:
+            SelectParameterSequence();
+            if (sequenceIndex == 0) {
+                speedX = 30.0f;
+                speedY = 15.0f;
+            }
+            return;
         case 990:
         case 998:
             rotationZ = 0.0f;
@@ -72,6 +79,12 @@ void PirraObject::Update() {
         case 980: UpdateTrailEmitter(); return;
         case 990:
             SetScale(scaleX + 0.3f);
+            AdvanceOrEnd();
+            return;
+        case 997:
+            // The flourish's streak flies off the stage.
+            if (sequenceIndex == 0 && EndOutside(-200.0f, 1480.0f, -1.0e30f, 1.0e30f)) return;
+            Move();
             AdvanceOrEnd();
             return;
         case 998: UpdateShield998(); return;

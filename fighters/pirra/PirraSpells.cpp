@@ -607,10 +607,7 @@ void Pirra::UpdateGrabRide() {
         speedX = 60.0f;
         speedY = 16.0f;
         gravity = 0.15f;
-        for (int32_t k = 0; k < 10; ++k) {
-            const float a = 30.0f + 36.0f * static_cast<float>(k);
-            SpawnAt(821, x, y, facing, a <= 180.0f ? 1 : -1, {a, 15.0f, 1.0f});
-        }
+        Sparks(x, y, 10, 30.0f, 36.0f);
     }
     if (EnteredSequence(2)) {
         speedX *= 0.25f;

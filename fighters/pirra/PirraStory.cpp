@@ -1,7 +1,67 @@
-// Pirra's own story-script commands; the ones all story opponents share go
-// to the shared bodies.
+// Pirra's own story-script commands, the ones all story opponents share
+// going to the shared bodies; her card declaration 770 and the story actions
+// those commands start (791, 795, 797, 798).
+#include "battle/Environment.h"
 #include "battle/StoryScriptCommands.h"
 #include "fighters/pirra/Pirra.h"
+
+bool Pirra::StartStory() {
+    switch (actionId) {
+        case 791: ClearVelocity(); return true;
+        case 797:
+        case 798:
+            ClearVelocity();
+            speedX = 6.0f;
+            speedY = -30.0f;
+            actionWork1 = 0;
+            PlayCharacterSe(14);
+            return true;
+        default: return false;
+    }
+}
+
+bool Pirra::UpdateStory() {
+    switch (actionId) {
+        case 770:
+            if (AdvanceInto(kActionStoryCardPhase)) return true;
+            if (EnteredFrame(0, 7)) DeclareStoryCard();
+            return true;
+        case 791: UpdateFlourish(); return true;
+        case 795: StoryDropStep(true, true); return true;
+        case 797:
+        case 798: UpdateStoryLanding(); return true;
+        default: return false;
+    }
+}
+
+// The turn and flourish: it holds its last pose until a command moves on.
+void Pirra::UpdateFlourish() {
+    AdvanceFrame();
+    if (EnteredFrame(0, 5)) SpawnAt(990, x, y, facing, 1, {});
+    if (EnteredSequence(1)) facing = target->facing;
+    if (EnteredSequence(2)) {
+        SpawnAt(997, x, y, facing, 1, {0.0f, 0.0f, 0.0f});
+        SixSparks(x, y);
+        PlayCharacterSe(5);
+    }
+}
+
+// The landings from above: 30 down and 6 ahead per update, then a snap to
+// her mark with a shake and a burst of sparks.
+void Pirra::UpdateStoryLanding() {
+    const bool left = actionId == 797;
+    if (HasLanded() && sequenceIndex < 2) {
+        x = left ? 480.0f : 800.0f;
+        Environment::ShakeCamera(5.0f);
+        SpawnAt(821, x, y, facing, 1, {0.0f, 0.0f, 0.0f});
+        PlayCharacterSe(15);
+        SixSparks(x, y);
+        SelectSequence(2);
+        SettleOnGround();
+        return;
+    }
+    AdvanceInto(left ? kActionStand : kActionStoryCardPhase);
+}
 
 bool Pirra::RunCharacterScriptCommand(int32_t command) {
     switch (command) {

@@ -413,6 +413,85 @@ TEST(PirraSkills, BladeColumnByMemberAndLevel) {
     }
 }
 
+// The flourish's streak flies up and ahead at (30, 15) and ends past either
+// side of the stage, not before.
+TEST(PirraObjects, FlourishStreakEndsPastTheSides) {
+    SampleWorld world;
+    for (const int8_t facing : {1, -1}) {
+        SCOPED_TRACE(facing);
+        Pair p;
+        Pirra& r = *p.a;
+        r.SpawnObjectWith(997, 640.0f, 100.0f, facing, 1, {0.0f, 0.0f, 0.0f}, 3);
+        int updates = 0;
+        float lastX = 640.0f;
+        for (; updates < 100 && Count(r, 997) == 1; ++updates) {
+            lastX = sampleworld::Objects(r, 997)[0]->x;
+            r.objectManager->Update();
+        }
+        EXPECT_EQ(Count(r, 997), 0u);
+        // 640 + 30 n passes 1480 after 29 steps; it ends on the update after.
+        EXPECT_FLOAT_EQ(lastX, 640.0f + 870.0f * facing);
+        EXPECT_EQ(updates, 30);
+    }
+}
+
+// The landings from above snap to their marks whatever x was, with a spark
+// burst, and end standing (797) or in the card phase (798).
+TEST(PirraStory, LandingsSnapToTheirMarks) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        float startX, mark;
+        int16_t end;
+    };
+    for (const Case& c : {Case{797, 300.0f, 480.0f, 0}, Case{798, 1000.0f, 800.0f, 700}}) {
+        SCOPED_TRACE(c.action);
+        Pair p;
+        Pirra& r = *p.a;
+        r.x = c.startX;
+        r.y = 600.0f;
+        r.SetAction(c.action);
+        EXPECT_FLOAT_EQ(r.speedY, -30.0f);
+        for (int t = 0; t < 40 && r.sequenceIndex < 2; ++t) Step(r);
+        ASSERT_EQ(r.sequenceIndex, 2);
+        EXPECT_FLOAT_EQ(r.x, c.mark);
+        EXPECT_FLOAT_EQ(r.y, 0.0f);
+        EXPECT_EQ(Count(r, 821), 7u) << "the burst and six sparks";
+        for (int t = 0; t < 200 && r.actionId == c.action; ++t) Step(r);
+        EXPECT_EQ(r.actionId, c.end);
+    }
+}
+
+// The flourish turns to the opponent's facing, throws its streak and holds
+// its last pose; the declaration 770 opens the card phase.
+TEST(PirraStory, FlourishHoldsAndDeclarationOpensThePhase) {
+    SampleWorld world;
+    Pair p;
+    Pirra& r = *p.a;
+    r.facing = 1;
+    p.b->facing = -1;
+    r.SetAction(791);
+    bool streak = false;
+    for (int t = 0; t < 300; ++t) {
+        Step(r);
+        streak = streak || Count(r, 997) > 0;
+    }
+    EXPECT_EQ(r.actionId, 791);
+    EXPECT_EQ(r.sequenceIndex, 2);
+    EXPECT_EQ(r.facing, -1);
+    EXPECT_TRUE(streak);
+
+    Pirra& d = *p.b;
+    d.hand.push_back(HandCard{3, 1, {}});
+    d.handCount = 1;
+    d.health = 100;
+    d.SetAction(770);
+    for (int t = 0; t < 200 && d.actionId == 770; ++t) Step(d);
+    EXPECT_EQ(d.actionId, 700);
+    EXPECT_EQ(d.phaseWon, 1);
+    EXPECT_EQ(d.health, d.maxHealth);
+}
+
 TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     const std::vector<int16_t> ids = {
