@@ -82,6 +82,7 @@ const FighterShape kSkillObjectShapes[] = {
     {855, 3, Seq(1), S::kObject, 4, 6}, {857, 3, Seq(0), S::kObject, 4, 15},
     {858, 3, Seq(0) | Seq(1), S::kObject, 4, 6},
     {856, 6, Seqs(1, 5), S::kObject, 4, 6},
+    {902, 3, Seq(1), S::kObject, 4, 6},
     {852, 4, Seqs(0, 3), S::kObject, 4, 6}, {853, 9, Seq(0) | Seq(4) | Seq(6), S::kObject, 4, 10}, {854, 3, Seq(0), S::kObject, 4, 6},
 };
 // The spell cards: the summons at frame 6 (600, 601, 605) or 8 (607, 657)
@@ -97,6 +98,7 @@ const FighterShape kSpellShapes[] = {
     {611, 1, 0, S::kGround, 10, 4}, {661, 1, 0, S::kAir, 10, 4},
     {612, 6, Seq(1) | Seq(3), S::kGround, 5, 4}, {662, 7, Seq(1) | Seq(3) | Seq(5), S::kAir, 5, 4},
     {606, 10, Seq(3) | Seqs(5, 8), S::kGround, 5, 4},
+    {730, 2, Seq(1), S::kGround, 7, 4},
     {770, 1, 0, S::kGround, 9, 4},    {791, 3, Seq(2), S::kGround, 6, 4},
     {795, 2, Seq(0), S::kAir, 4, 4},  {797, 3, Seq(0) | Seq(1), S::kAir, 4, 4},
     {798, 3, Seq(0) | Seq(1), S::kAir, 4, 4},

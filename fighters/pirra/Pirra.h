@@ -72,6 +72,8 @@ private:
     void SpawnSparkle();
     void StartLance856();
     void UpdateLance856();
+    void StartFountain902();
+    void UpdateFountain902();
     void UpdateGlow862();
     void UpdateStorm852();
     void UpdateBurstAura853();
@@ -114,6 +116,7 @@ public:
     bool StartStory();
     bool UpdateStory();
     void UpdateFlourish();
+    void UpdateSparkSpiral();
     void UpdateStoryLanding();
 
     // ---- Second to fourth skills 520..573 (PirraSkills234.cpp) ----

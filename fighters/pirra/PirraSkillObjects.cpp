@@ -129,6 +129,7 @@ bool PirraObject::StartSkillObject() {
             SetScale(2.0f);
             return true;
         case 856: StartLance856(); return true;
+        case 902: StartFountain902(); return true;
         case 857:
             SelectParameterSequence();
             if (sequenceIndex == 1 || sequenceIndex == 2) {
@@ -201,6 +202,7 @@ bool PirraObject::UpdateSkillObject() {
         case 851: UpdateField851(); return true;
         case 855: UpdateStageWave855(); return true;
         case 856: UpdateLance856(); return true;
+        case 902: UpdateFountain902(); return true;
         case 857: UpdateSparkles857(); return true;
         case 826:
         case 861: UpdateRing(); return true;

@@ -492,6 +492,45 @@ TEST(PirraStory, FlourishHoldsAndDeclarationOpensThePhase) {
     EXPECT_EQ(d.health, d.maxHealth);
 }
 
+// The spiral's angle goes on from the last action; its fountain runs
+// between the walls and dries up after a time set by the difficulty.
+TEST(PirraStory, SparkSpiralAndFountainLifeByDifficulty) {
+    SampleWorld world;
+    const int32_t savedLevel = g_cpuLevel;
+    for (const auto& [level, life] : {std::pair{0, 180}, std::pair{3, 600}}) {
+        SCOPED_TRACE(level);
+        g_cpuLevel = level;
+        Pair p;
+        Pirra& r = *p.a;
+        r.x = 640.0f;
+        r.floatWork1 = -170.0f;
+        r.SetAction(730);
+        for (int t = 0; t < 40 && Count(r, 902) == 0; ++t) Step(r);
+        ASSERT_EQ(Count(r, 902), 1u);
+        // Two sparks (ticks 0 and 3) at -186 + 360 and 158 before frame 2.
+        ASSERT_GE(Count(r, 821), 2u);
+        const auto sparks = sampleworld::Objects(r, 821);
+        EXPECT_FLOAT_EQ(sparks[0]->ParameterFloat(0), 174.0f);
+        EXPECT_FLOAT_EQ(sparks[1]->ParameterFloat(0), 158.0f);
+        CharacterObject* fountain = sampleworld::Objects(r, 902)[0];
+        r.SetAction(0);
+        int inRun = 0;
+        bool turned = false;
+        for (int t = 0; t < 2000 && Count(r, 902, 1) + Count(r, 902, 0) == 1; ++t) {
+            if (fountain->sequenceIndex == 1) ++inRun;
+            turned = turned || fountain->facing == -1;
+            ASSERT_GE(fountain->x, -100.0f);
+            ASSERT_LE(fountain->x, 1380.0f);
+            r.objectManager->Update();
+        }
+        EXPECT_TRUE(turned);
+        // Updates that begin in the run see ticks 0..life + 1; the one that
+        // sees the tick past the life ends it.
+        EXPECT_EQ(inRun, life + 2);
+    }
+    g_cpuLevel = savedLevel;
+}
+
 TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     const std::vector<int16_t> ids = {
