@@ -72,6 +72,8 @@ private:
     void SpawnSparkle();
     void StartLance856();
     void UpdateLance856();
+    // After n updates in contact the object may hit again.
+    void RearmAfterContactUpdates(int16_t n);
     void StartFountain902();
     void UpdateFountain902();
     void UpdateGlow862();

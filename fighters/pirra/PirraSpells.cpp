@@ -326,11 +326,7 @@ void PirraObject::UpdateRollingWave850() {
     }
     if (sequenceIndex == 1) {
         CountHitAndRearm(0);
-        if (contactState != 0 && ++workCounters[0] >= 6) {
-            remainingHits = 1;
-            contactState = 0;
-            workCounters[0] = 0;
-        }
+        RearmAfterContactUpdates(6);
         if (actionTicks >= 91) NextSequence();
     }
     x += facing * speedX;

@@ -166,11 +166,7 @@ void PirraObject::UpdateFountain902() {
     }
     if (s == 1) {
         CountHitAndRearm(0);
-        if (contactState != 0 && ++workCounters[0] >= 6) {
-            remainingHits = 1;
-            contactState = 0;
-            workCounters[0] = 0;
-        }
+        RearmAfterContactUpdates(6);
         if (actionTicks > kLife[MatchLevel()] || (fighter && fighter->health < 1)) {
             remainingHits = 0;
             NextSequence();
@@ -178,4 +174,11 @@ void PirraObject::UpdateFountain902() {
     }
     x += facing * speedX;
     AdvanceOrEnd();
+}
+
+void PirraObject::RearmAfterContactUpdates(int16_t n) {
+    if (contactState == 0 || ++workCounters[0] < n) return;
+    remainingHits = 1;
+    contactState = 0;
+    workCounters[0] = 0;
 }
