@@ -81,6 +81,8 @@ const FighterShape kSkillObjectShapes[] = {
     {850, 3, Seq(1), S::kObject, 4, 6}, {851, 3, Seq(1), S::kObject, 4, 6},
     {855, 3, Seq(1), S::kObject, 4, 6}, {857, 3, Seq(0), S::kObject, 4, 15},
     {858, 3, Seq(0) | Seq(1), S::kObject, 4, 6},
+    {856, 6, Seqs(1, 5), S::kObject, 4, 6},
+    {902, 3, Seq(1), S::kObject, 4, 6},
     {852, 4, Seqs(0, 3), S::kObject, 4, 6}, {853, 9, Seq(0) | Seq(4) | Seq(6), S::kObject, 4, 10}, {854, 3, Seq(0), S::kObject, 4, 6},
 };
 // The spell cards: the summons at frame 6 (600, 601, 605) or 8 (607, 657)
@@ -95,6 +97,11 @@ const FighterShape kSpellShapes[] = {
     {608, 3, Seq(1), S::kGround, 5, 4}, {658, 4, Seq(1), S::kAir, 5, 4},
     {611, 1, 0, S::kGround, 10, 4}, {661, 1, 0, S::kAir, 10, 4},
     {612, 6, Seq(1) | Seq(3), S::kGround, 5, 4}, {662, 7, Seq(1) | Seq(3) | Seq(5), S::kAir, 5, 4},
+    {606, 10, Seq(3) | Seqs(5, 8), S::kGround, 5, 4},
+    {730, 2, Seq(1), S::kGround, 7, 4},
+    {770, 1, 0, S::kGround, 9, 4},    {791, 3, Seq(2), S::kGround, 6, 4},
+    {795, 2, Seq(0), S::kAir, 4, 4},  {797, 3, Seq(0) | Seq(1), S::kAir, 4, 4},
+    {798, 3, Seq(0) | Seq(1), S::kAir, 4, 4},
     {695, 1, 0, S::kGround, 9, 4}, {696, 1, 0, S::kGround, 5, 4},
 };
 // The normals: frames up to the ones their events name; the held strikes
@@ -125,6 +132,7 @@ const FighterShape kFirstSkillShapes[] = {
     {500, 2, 0, S::kGround, 6, 3}, {502, 2, 0, S::kAir, 6, 3},
     {505, 2, 0, S::kGround, 6, 3}, {506, 2, 0, S::kGround, 6, 3},
     {507, 3, 0, S::kAir, 10, 3},   {508, 3, 0, S::kAir, 10, 3},
+    {510, 2, 0, S::kGround, 7, 3}, {511, 2, 0, S::kGround, 7, 3},
 };
 // The bomb's flights and slides hold one long frame (a frame past 60
 // updates bursts them) and its burst (3) runs on into 4, which ends it; the
@@ -142,18 +150,22 @@ const FighterShape kObjectShapes[] = {
     {807, 3, Seq(1), S::kObject, 2, 30},
     {810, 6, Seqs(0, 2) | Seq(4) | Seq(5), S::kObject, 1, 100},
     {811, 3, Seq(0), S::kObject, 2, 4},
+    {812, 3, Seq(0), S::kObject, 4, 8},
     {980, 1, Seq(0), S::kObject, 2, 6},
     {990, 1, 0, S::kObject, 4, 3},
+    {997, 1, Seq(0), S::kObject, 2, 4},
     {998, 2, Seqs(0, 1), S::kObject, 4, 3},
     {999, 1, Seq(0), S::kObject, 1, 6},
 };
 // clang-format on
 
-// Her cards whose actions are built: the skill cards of her second to
-// fourth skills and the spell cards 211 and 212; her deck holds those and
-// common system cards.
+// Her cards whose actions are built: the skill cards of all four skills
+// and her spell cards; her deck holds some of those and common system
+// cards.
 // clang-format off
 const SampleCard kCards[] = {
+    {100, "Rolling Bomb", 1, 0, 1, 104, 2, -1},   {104, "Bending Fan", 1, 4, 2, 108, 3, -1},
+    {108, "Blade Column", 1, 8, 3, 0, 0, -1},
     {101, "Bounding Rush", 1, 1, 1, 105, 2, -1},  {102, "Launch Stance", 1, 2, 2, 106, 3, -1},
     {103, "Drifting Rain", 1, 3, 2, 107, 4, -1},  {105, "Turning Rush", 1, 5, 3, 109, 2, -1},
     {106, "Falling Star", 1, 6, 4, 110, 3, -1},   {107, "Ring Summon", 1, 7, 4, 111, 4, -1},
@@ -162,6 +174,7 @@ const SampleCard kCards[] = {
     {202, "Pushing Storm", 2, 3, 3, 0, 0, -1},    {203, "Rising Burst", 2, 3, 2, 0, 0, -1},
     {200, "Rolling Wave", 2, 2, 1, 0, 0, -1},     {201, "Shaking Field", 2, 3, 2, 0, 0, -1},
     {205, "Stage Wave", 2, 3, 2, 0, 0, -1},       {207, "Quickening", 2, 2, 2, 0, 0, -1},
+    {206, "Lance Ride", 2, 4, 4, 0, 0, -1},
     {208, "Sweeping Rain", 2, 4, 4, 0, 0, -1},
     {211, "Ring of Ten", 2, 3, 3, 0, 0, -1},      {212, "Wall Rush", 2, 3, 3, 0, 0, -1},
 };

@@ -34,13 +34,15 @@ void Pirra::Update() {
         --speedBoostTimer;
     }
     if (ActionHeld()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSkill() || UpdateSkills234() || UpdateSpells())
+    if (UpdateMovement() || UpdateNormal() || UpdateSkill() || UpdateSkills234() ||
+        UpdateSpells() || UpdateStory())
         return;
     HandleCommonAction();
 }
 
 void Pirra::StartAction() {
-    if (StartMovement() || StartNormal() || StartSkill() || StartSkills234() || StartSpells())
+    if (StartMovement() || StartNormal() || StartSkill() || StartSkills234() || StartSpells() ||
+        StartStory())
         return;
     StartCommonAction();
 }

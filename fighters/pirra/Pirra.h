@@ -34,6 +34,8 @@ private:
     void UpdateSpinningBlade807();
     void UpdateBomb810();
     void UpdateFanShot811();
+    void UpdateBlade812();
+    void StartBladeLook();
     // The owner's level of skill card 100 + k (0 without an owner).
     int32_t OwnerSkillLevel(int32_t k) const;
     // The guard shield 998: it stands at the guard's height while the owner
@@ -67,6 +69,13 @@ private:
     void UpdateField851();
     void UpdateStageWave855();
     void UpdateSparkles857();
+    void SpawnSparkle();
+    void StartLance856();
+    void UpdateLance856();
+    // After n updates in contact the object may hit again.
+    void RearmAfterContactUpdates(int16_t n);
+    void StartFountain902();
+    void UpdateFountain902();
     void UpdateGlow862();
     void UpdateStorm852();
     void UpdateBurstAura853();
@@ -106,6 +115,11 @@ public:
 
     // ---- Story-script commands (PirraStory.cpp) ----
     bool RunCharacterScriptCommand(int32_t command) override;
+    bool StartStory();
+    bool UpdateStory();
+    void UpdateFlourish();
+    void UpdateSparkSpiral();
+    void UpdateStoryLanding();
 
     // ---- Second to fourth skills 520..573 (PirraSkills234.cpp) ----
     bool StartSkills234();
@@ -125,6 +139,8 @@ private:
                  std::initializer_list<float> p);
     // Six sparks 821 around (px, py), the ones behind the fighter on layer -1.
     void SixSparks(float px, float py);
+    // n sparks 821 from angle `first` on, `step` apart.
+    void Sparks(float px, float py, int32_t n, float first, float step);
     // The redirect of card 105: the direction from the stick into
     // actionWork1 (turning round when held away), then action 529.
     void ChooseRushDirection(bool groundForm);
@@ -148,6 +164,10 @@ private:
     void UpdateWavePairs();
     void UpdateSpellRing();
     void UpdateSpellRush();
+    void UpdateGrabRide();
+    bool UpdateRide();
+    // Holds (or lets go) the camera on the opponent and her height.
+    void FixRideCamera(bool on);
     void UpdateSystemCard();
 
 private:
@@ -187,6 +207,7 @@ private:
     void SkillCost();
     void UpdateBomb();
     void UpdateFan();
+    void UpdateBladeColumn();
 
     // ---- Decision helpers (PirraDecision.cpp) ----
 public:

@@ -35,6 +35,7 @@ bool Pirra::Built(int32_t action) {
         case 602:
         case 603:
         case 605:
+        case 606:
         case 607:
         case 608:
         case 611:
@@ -44,8 +45,8 @@ bool Pirra::Built(int32_t action) {
         case 661:
         case 662: return true;
         default:
-            return action <= 502 && action != 501 || (action >= 505 && action <= 508) ||
-                   (action >= 520 && action <= 573);
+            return (action <= 502 && action != 501) || (action >= 505 && action <= 508) ||
+                   action == 510 || action == 511 || (action >= 520 && action <= 573);
     }
 }
 

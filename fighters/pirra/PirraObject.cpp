@@ -4,6 +4,7 @@
 // emitter).
 #include <algorithm>
 
+#include "engine/MathUtil.h"
 #include "fighters/pirra/Pirra.h"
 
 void PirraObject::StartAction() {
@@ -20,12 +21,19 @@ void PirraObject::StartAction() {
         case 807:
         case 810:
         case 811:
+        case 812:
             remainingHits = 1;
             if (actionId == 810) {
                 bonusIndex = 0;
                 SetScale(1.5f);
             }
             if (actionId == 811) bonusIndex = 4;
+            if (actionId == 812) {
+                bonusIndex = 8;
+                SelectParameterSequence();
+                StartBladeLook();
+                return;
+            }
             if (actionId == 800 || actionId == 807) SetScale(2.0f);
             if (actionId == 807) {
                 rotationZ = static_cast<float>(RandomUInt32() % 360u);
@@ -37,6 +45,13 @@ void PirraObject::StartAction() {
             if (actionId != 804) SelectParameterSequence();
             return;
         case 980: StartTrailEmitter(); return;
+        case 997:
+            SelectParameterSequence();
+            if (sequenceIndex == 0) {
+                speedX = 30.0f;
+                speedY = 15.0f;
+            }
+            return;
         case 990:
         case 998:
             rotationZ = 0.0f;
@@ -50,7 +65,7 @@ void PirraObject::StartAction() {
 
 void PirraObject::Update() {
     // The shots end when a stronger attack erases them.
-    if ((actionId >= 800 && actionId <= 807) || actionId == 810 || actionId == 811) {
+    if ((actionId >= 800 && actionId <= 807) || (actionId >= 810 && actionId <= 812)) {
         if (EndIfErased()) return;
     }
     switch (actionId) {
@@ -60,9 +75,16 @@ void PirraObject::Update() {
         case 807: UpdateSpinningBlade807(); return;
         case 810: UpdateBomb810(); return;
         case 811: UpdateFanShot811(); return;
+        case 812: UpdateBlade812(); return;
         case 980: UpdateTrailEmitter(); return;
         case 990:
             SetScale(scaleX + 0.3f);
+            AdvanceOrEnd();
+            return;
+        case 997:
+            // The flourish's streak flies off the stage.
+            if (sequenceIndex == 0 && EndOutside(-200.0f, 1480.0f, -1.0e30f, 1.0e30f)) return;
+            Move();
             AdvanceOrEnd();
             return;
         case 998: UpdateShield998(); return;
@@ -293,6 +315,46 @@ void PirraObject::UpdateSpinningBlade807() {
             break;
         case 2: speedX *= 0.9f; break;
         default: break;
+    }
+    Move();
+    if (AdvanceOrEnd()) return;
+    if (EnteredSequence(2)) End();
+}
+
+// A blade's look: the standing blade (0) larger, the shard (2) smaller, both
+// tilted a little at random.
+void PirraObject::StartBladeLook() {
+    if (sequenceIndex != 0 && sequenceIndex != 2) return;
+    rotationZ = RandomFloat(20) - 10.0f;
+    const float base = sequenceIndex == 0 ? 1.0f : 0.75f;
+    SetScale(RandomFloat(sequenceIndex == 0 ? 75u : 50u) * 0.01f + base);
+}
+
+// The column of blades: a standing blade (0) adds the next one 75..94 units
+// above it after 6 updates while blades are left (P(3)) and no clash stopped
+// it, and breaks after 20; the shards (2) slow, sink and fade.
+void PirraObject::UpdateBlade812() {
+    if (sequenceIndex == 0) {
+        if (BreakOnOwnerHit(0, 1, 2)) {
+            NextSequence();
+            return;
+        }
+        if (actionTicks == 6 && contactState != 4 && contactState != 8 && P(3) > 0.0f) {
+            const float a = RandomFloat(20) - 100.0f;
+            const float r = RandomFloat(20) + 75.0f;
+            SpawnWith(812, x + CosDeg(-a) * r * facing, y + SinDeg(-a) * r, facing, 1,
+                      {a, r, 0.0f, P(3) - 1.0f}, 4);
+        }
+        CountHitAndRearm(3);
+        if (actionTicks >= 20) {
+            NextSequence();
+            return;
+        }
+    } else if (sequenceIndex == 2) {
+        SetP(1, P(1) * 0.97f);
+        VelocityFromParameters();
+        speedY *= 0.15f;
+        if (FadeBelow(10, 10)) return;
     }
     Move();
     if (AdvanceOrEnd()) return;

@@ -128,6 +128,8 @@ bool PirraObject::StartSkillObject() {
             speedX = 30.0f;
             SetScale(2.0f);
             return true;
+        case 856: StartLance856(); return true;
+        case 902: StartFountain902(); return true;
         case 857:
             SelectParameterSequence();
             if (sequenceIndex == 1 || sequenceIndex == 2) {
@@ -199,6 +201,8 @@ bool PirraObject::UpdateSkillObject() {
         case 854: UpdateCurvingBullet854(); return true;
         case 851: UpdateField851(); return true;
         case 855: UpdateStageWave855(); return true;
+        case 856: UpdateLance856(); return true;
+        case 902: UpdateFountain902(); return true;
         case 857: UpdateSparkles857(); return true;
         case 826:
         case 861: UpdateRing(); return true;

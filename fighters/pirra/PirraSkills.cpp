@@ -1,12 +1,11 @@
-// Pirra's first skill: the bomb (500, 502) and the fans (505..508). The
-// other versions and skills are not built; the decision's gate keeps them
-// from starting.
+// Pirra's first skill: the bomb (500, 502), the fans (505..508) and the
+// blade columns at a distance (510, 511).
 #include "engine/MathUtil.h"
 #include "fighters/pirra/Pirra.h"
 
 namespace {
 
-constexpr int16_t kBomb = 810, kFanShot = 811;
+constexpr int16_t kBomb = 810, kFanShot = 811, kBladeColumn = 812;
 
 }  // namespace
 
@@ -21,7 +20,9 @@ bool Pirra::StartSkill() {
         case 502:
         case 505:
         case 506:
-            bonusIndex = actionId >= 505 ? 4 : 0;
+        case 510:
+        case 511:
+            bonusIndex = actionId >= 510 ? 8 : actionId >= 505 ? 4 : 0;
             contactState = 0;
             ClearVelocity();
             break;
@@ -46,6 +47,8 @@ bool Pirra::UpdateSkill() {
         case 506:
         case 507:
         case 508: UpdateFan(); return true;
+        case 510:
+        case 511: UpdateBladeColumn(); return true;
         default: return false;
     }
 }
@@ -114,5 +117,31 @@ void Pirra::UpdateFan() {
         const float a = first + step * static_cast<float>(i);
         SpawnObjectWith(kFanShot, x + facing * (ahead + 100.0f * CosDeg(a)),
                         y + up - 100.0f * SinDeg(a), facing, 1, {a, 25.0f, 0.0f}, 3);
+    }
+}
+
+// The blade column at a distance: one standing blade that builds the column
+// (its height by the level) and ten shards around it; the shards that point
+// upward are drawn behind her.
+void Pirra::UpdateBladeColumn() {
+    StartFallIfUnsupported();
+    bonusIndex = 8;
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredSequence(1)) {
+        SetAction(kActionStand);
+        return;
+    }
+    if (!EnteredFrame(0, 5)) return;
+    PlayCharacterSe(16);
+    contactState = 1;
+    SkillCost();
+    const bool far = actionId == 511;
+    const float px = x + (far ? 500.0f : 275.0f) * facing;
+    const float blades = static_cast<float>(SkillLevel(8) + (far ? 4 : 2));
+    SpawnObjectWith(kBladeColumn, px, y, facing, 1, {0.0f, 0.0f, 0.0f, blades}, 4);
+    for (int32_t j = 0; j < 10; ++j) {
+        const float a = 36.0f * static_cast<float>(j) + 30.0f + RandomFloat(10);
+        const int8_t layer = SinDeg(-a) > 0.0f ? -1 : 1;
+        SpawnObjectWith(kBladeColumn, px, y, facing, layer, {a, 15.0f, 2.0f}, 3);
     }
 }

@@ -30,11 +30,13 @@ void Pirra::SpawnAt(int16_t id, float px, float py, int8_t f, int8_t layer,
     SpawnObjectWith(id, px, py, f, layer, p, static_cast<int32_t>(p.size()));
 }
 
-void Pirra::SixSparks(float px, float py) {
-    for (int k = 0; k < 6; ++k) {
-        const float a = 30.0f + 60.0f * k;
-        // 210, 270 and 330 lie behind the fighter.
-        SpawnAt(821, px, py, facing, a <= 180.0f ? 1 : -1, {a, 15.0f, 1.0f});
+void Pirra::SixSparks(float px, float py) { Sparks(px, py, 6, 30.0f, 60.0f); }
+
+void Pirra::Sparks(float px, float py, int32_t n, float first, float step) {
+    for (int32_t k = 0; k < n; ++k) {
+        const float a = first + step * static_cast<float>(k);
+        // Sparks pointing into the lower half lie behind the fighter.
+        SpawnAt(821, px, py, facing, a >= 0.0f && a <= 180.0f ? 1 : -1, {a, 15.0f, 1.0f});
     }
 }
 

@@ -32,6 +32,13 @@ bool Pirra::StartSpells() {
             contactState = 1;
             ClearVelocity();
             return true;
+        case 606:
+            actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
+            floatWork1 = 0.0f;
+            contactState = 0;
+            remainingHits = 1;
+            ClearVelocity();
+            return true;
         case 612:
         case 662:
             ClearVelocity();
@@ -52,7 +59,7 @@ bool Pirra::UpdateSpells() {
         {608, 608, &Pirra::UpdateSweepingRain}, {658, 658, &Pirra::UpdateSweepingRain},
         {611, 611, &Pirra::UpdateSpellRing},    {661, 661, &Pirra::UpdateSpellRing},
         {612, 612, &Pirra::UpdateSpellRush},    {662, 662, &Pirra::UpdateSpellRush},
-        {695, 696, &Pirra::UpdateSystemCard},
+        {606, 606, &Pirra::UpdateGrabRide},     {695, 696, &Pirra::UpdateSystemCard},
     };
     return RunActionRow(*this, kRows);
 }
@@ -319,11 +326,7 @@ void PirraObject::UpdateRollingWave850() {
     }
     if (sequenceIndex == 1) {
         CountHitAndRearm(0);
-        if (contactState != 0 && ++workCounters[0] >= 6) {
-            remainingHits = 1;
-            contactState = 0;
-            workCounters[0] = 0;
-        }
+        RearmAfterContactUpdates(6);
         if (actionTicks >= 91) NextSequence();
     }
     x += facing * speedX;
@@ -390,14 +393,7 @@ void PirraObject::UpdateSparkles857() {
         }
         x = fighter->x;
         y = fighter->y;
-        if (RandomInt(100) <= 10) {
-            const float a = RandomFloat(360);
-            const float sp = RandomFloat(6);
-            const float q = RandomFloat(2);
-            const float dy = RandomFloat(100);
-            const float dx = RandomFloat(200);
-            SpawnWith(857, x + 100.0f - dx, y + dy, facing, 1, {a, sp, q + 1.0f}, 3);
-        }
+        if (RandomInt(100) <= 10) SpawnSparkle();
     } else {
         rotationZ += workValues[0];
         if (workCounters[0] == 0) {
@@ -523,5 +519,209 @@ void PirraObject::UpdateStorm852() {
         }
     }
     Move();
+    AdvanceOrEnd();
+}
+
+// One sparkle 857 near the object, its five draws in their order.
+void PirraObject::SpawnSparkle() {
+    const float a = RandomFloat(360);
+    const float sp = RandomFloat(6);
+    const float q = RandomFloat(2);
+    const float dy = RandomFloat(100);
+    const float dx = RandomFloat(200);
+    SpawnWith(857, x + 100.0f - dx, y + dy, facing, 1, {a, sp, q + 1.0f}, 3);
+}
+
+void Pirra::FixRideCamera(bool on) {
+    FixCameraCentreX(on ? 1 : 0, target->x);
+    FixCameraHeight(on ? 1 : 0, y);
+}
+
+// The grab and ride: a dash that, once it connects, rides the opponent
+// while lances fly in from both edges, the stick's shaking holding her up;
+// a burst and a climb end it.
+void Pirra::UpdateGrabRide() {
+    const int16_t s = sequenceIndex;
+    if (s == 0 || s == 4 || s == 9) StartFallIfUnsupported();
+    ShowSpellBackground(2, 2);
+    const Character& o = *target;
+    if (s == 1 && contactState == 1) {
+        SpawnAt(856, x, y, facing, 1, {0.0f, 0.0f, 0.0f});
+        SelectSequence(5);
+        ClearVelocity();
+        FixRideCamera(true);
+        x = o.x;
+        y = o.y;
+        return;
+    }
+    if (s == 2 || s == 3) {
+        speedX = std::max(speedX - 0.5f, 5.0f);
+        speedY -= gravity;
+        if (HasLanded()) {
+            SelectSequence(4);
+            ClearVelocity();
+            y = GetGroundHeight();
+            PlaySystemSe(30);
+            return;
+        }
+    } else if (s == 5) {
+        FixRideCamera(true);
+        x = o.x;
+        y = o.y;
+        if (actionTicks >= 60) {
+            NextSequence();
+            return;
+        }
+    } else if (s == 6) {
+        if (UpdateRide()) return;
+    } else if (s == 7) {
+        x = o.x;
+        speedY = 40.0f;
+        y = std::min(y, 1280.0f);
+        if (actionTicks >= 40) {
+            speedY = -30.0f;
+            gravity = 0.5f;
+            NextSequence();
+            FixRideCamera(false);
+            return;
+        }
+    } else if (s == 8) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            NextSequence();
+            SettleOnGround();
+            return;
+        }
+    }
+    if (AdvanceFrame()) {
+        SetAction(0);
+        ShowSpellBackground(2, 60);
+        return;
+    }
+    if (EnteredSequence(1)) {
+        PlayCharacterSe(21);
+        speedX = 60.0f;
+        speedY = 16.0f;
+        gravity = 0.15f;
+        Sparks(x, y, 10, 30.0f, 36.0f);
+    }
+    if (EnteredSequence(2)) {
+        speedX *= 0.25f;
+        speedY = 2.0f;
+    }
+    if (EnteredSequence(5)) {
+        SetAction(0);
+        return;
+    }
+    if (EnteredFrame(0, 3)) DeclareAt(-80.0f, 130.0f);
+}
+
+// One update of the ride (sequence 6); true when the finale ended it.
+bool Pirra::UpdateRide() {
+    const Character& o = *target;
+    float& v = floatWork1;
+    const auto shake = [&] {
+        v = static_cast<float>(stickX);
+        speedY += 1.0f;
+    };
+    if (v == 0.0f && stickX != 0) shake();
+    if (v > 0.0f && stickX < 0) shake();
+    if (v < 0.0f && stickX > 0) shake();
+    speedY = std::min(speedY, 15.0f) - 0.1f;
+    speedX = std::max(speedX, -6.0f);
+    if (HasLanded()) speedY = 0.0f;
+    FixRideCamera(true);
+    x = o.x;
+    // A lance from the right edge for an even count, from the left for odd.
+    const auto lance = [&](int16_t count, float py, std::initializer_list<float> p) {
+        const bool right = count % 2 == 0;
+        SpawnAt(856, right ? 1380.0f : -100.0f, py, right ? -1 : 1, 1, p);
+    };
+    if (--actionWork1 <= 0 && y < 960.0f) {
+        if (actionWork2 == 0 && o.x < 640.0f) actionWork2 = 1;
+        PlayCharacterSe(22);
+        const bool even = actionWork2 % 2 == 0;
+        lance(actionWork2, y + 300.0f - RandomFloat(400), {0.0f, 120.0f, 1.0f});
+        ++actionWork2;
+        actionWork1 = static_cast<int16_t>(std::max(30 - actionWork2, even ? 15 : 10));
+    }
+    if (actionTicks >= 20 && --actionWork3 <= 0 && y < 960.0f) {
+        const float a = 4.0f - RandomFloat(8);
+        const float speed = static_cast<float>(actionWork4) + 120.0f;
+        lance(actionWork4, y + RandomFloat(200), {a, speed, 3.0f});
+        ++actionWork4;
+        actionWork3 = static_cast<int16_t>(std::max(25 - actionWork4, 10));
+    }
+    if (actionTicks >= 100 && actionTicks % 14 == 0 && y < 960.0f) {
+        const float a = 4.0f - RandomFloat(8);
+        const float speed = 150.0f + RandomFloat(50);
+        lance(actionWork5, y + RandomFloat(200), {a, speed, 2.0f});
+        ++actionWork5;
+    }
+    if (actionTicks < 300) return false;
+    SpawnAt(856, 640.0f, y + 100.0f, 1, 1, {90.0f, 30.0f, 5.0f});
+    SpawnAt(856, 640.0f, y + 100.0f, 1, 1, {-90.0f, 30.0f, 5.0f});
+    SpawnAt(856, o.x, y + 100.0f, 1, 1, {-90.0f, 30.0f, 4.0f});
+    NextSequence();
+    return true;
+}
+
+// The lances of the ride: the grab's flash (0), the aimed lance (1) that
+// strews sparkles, the streaks (2, 3), the burst's hit (4) and its beams (5).
+void PirraObject::StartLance856() {
+    SelectParameterSequence();
+    const int16_t s = sequenceIndex;
+    if (s == 1 && fighter) {
+        const Character& o = *fighter->target;
+        SetP(0, std::clamp(-Atan2Deg(o.y + 100.0f - y, (o.x - x) * facing), -10.0f, 10.0f));
+    }
+    if (s >= 1 && s <= 4) remainingHits = 1;
+    if (s == 2 || s == 3) {
+        scaleX = 2.0f;
+        scaleY = RandomFloat(8) * 0.1f + 0.25f;
+    }
+    if (s == 5) scaleY = 30.0f;
+    if (s == 1 || s == 2 || s == 3 || s == 5) {
+        rotationZ = P(0);
+        VelocityFromParameters();
+    }
+}
+
+void PirraObject::UpdateLance856() {
+    switch (sequenceIndex) {
+        case 0:
+            speedX = 60.0f;
+            speedY = 16.0f;
+            x += 60.0f * facing;
+            y += 16.0f;
+            if (OutOfStage()) return;
+            break;
+        case 1:
+            VelocityFromParameters();
+            Move();
+            if (EndOutside(-200.0f, 1480.0f, -1.0e30f, 1.0e30f)) return;
+            if (RandomInt(100) <= 80) SpawnSparkle();
+            break;
+        case 2:
+        case 3:
+            VelocityFromParameters();
+            Move();
+            if (EndOutside(-800.0f, 2080.0f, -1.0e30f, 1.0e30f)) return;
+            break;
+        case 4:
+            if (actionTicks >= 5) {
+                End();
+                return;
+            }
+            break;
+        case 5:
+            VelocityFromParameters();
+            SetP(1, P(1) * 0.9f);
+            scaleX -= 0.005f;
+            if (FadeBelow(5, 5)) return;
+            Move();
+            break;
+        default: break;
+    }
     AdvanceOrEnd();
 }

@@ -456,4 +456,50 @@ TEST(PirraSpell, StormPushesTheOpponentItsWayAndEnds) {
     }
 }
 
+// The grab and ride: a connected dash rides the opponent; without stick
+// shaking she sinks, shaking lifts her; the first edge volley comes from
+// the right unless the opponent stands left of the middle.
+TEST(PirraSpell, GrabRideSinksUnlessShakenAndVolleysFromTheFarSide) {
+    struct Case {
+        bool shake;
+        float opponentX;
+        float firstVolleyX;
+    };
+    for (const Case& c : {Case{false, 900.0f, 1380.0f}, Case{true, 300.0f, -100.0f}}) {
+        SCOPED_TRACE(c.shake);
+        SampleWorld world;
+        Pair p;
+        Pirra& r = *p.a;
+        r.x = 640.0f;
+        r.facing = 1;
+        p.b->x = c.opponentX;
+        p.b->y = 300.0f;
+        r.SetAction(606);
+        ASSERT_TRUE(RunTo(r, 606, 1));
+        r.contactState = 1;
+        Step(r);
+        ASSERT_EQ(r.sequenceIndex, 5);
+        EXPECT_EQ(Count(r, 856, 0), 1u);
+        ASSERT_TRUE(RunTo(r, 606, 6, 80));
+        const float start = r.y;
+        std::vector<CharacterObject*> before = sampleworld::Objects(r, 856, 1);
+        for (int t = 0; t < 40; ++t) {
+            if (c.shake) r.stickX = (t % 2 == 0) ? 1 : -1;
+            r.UpdateStatus();
+            r.Update();
+            r.ApplyMovement();
+            if (t == 0) {
+                const auto lances = sampleworld::Objects(r, 856, 1);
+                ASSERT_EQ(lances.size(), before.size() + 1);
+                EXPECT_FLOAT_EQ(lances.back()->x, c.firstVolleyX);
+            }
+        }
+        if (c.shake)
+            EXPECT_GT(r.y, start + 100.0f);
+        else
+            EXPECT_LT(r.y, start - 50.0f);
+        EXPECT_FLOAT_EQ(r.x, c.opponentX);
+    }
+}
+
 }  // namespace

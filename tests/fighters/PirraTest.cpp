@@ -360,15 +360,187 @@ TEST(PirraObjects, FallenBombSlidesByLevel) {
     }
 }
 
+// The blade columns at 275 and 500 ahead: one standing blade whose column
+// holds level + 2 (510) or level + 4 (511) blades more, each 75..94 above
+// the one below, and ten shards, the upward ones behind her.
+TEST(PirraSkills, BladeColumnByMemberAndLevel) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        int8_t level;
+        int8_t facing;
+        float ahead;
+        int32_t above;
+    };
+    const Case cases[] = {{510, 0, 1, 275.0f, 2}, {510, 2, -1, 275.0f, 4}, {511, 4, 1, 500.0f, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.action) + " level " + std::to_string(c.level));
+        SeedRandom(7);
+        Pair p;
+        Pirra& r = *p.a;
+        r.x = 640.0f;
+        r.facing = c.facing;
+        r.spirit = 1000;
+        r.bonusTable[8] = c.level;
+        r.SetAction(c.action);
+        for (int i = 0; i < 60 && Count(r, 812) == 0; ++i) r.Update();
+        ASSERT_EQ(Count(r, 812, 0), 1u);
+        ASSERT_EQ(Count(r, 812, 2), 10u);
+        EXPECT_EQ(r.spirit, 800);
+        EXPECT_EQ(r.contactState, 1);
+        const CharacterObject* base = sampleworld::Objects(r, 812, 0)[0];
+        EXPECT_FLOAT_EQ(base->x, 640.0f + c.ahead * c.facing);
+        EXPECT_FLOAT_EQ(base->ParameterFloat(3), static_cast<float>(c.above));
+        for (const CharacterObject* s : sampleworld::Objects(r, 812, 2)) {
+            const float a = s->ParameterFloat(0);
+            EXPECT_EQ(s->layer, std::sin(-a * 3.14159265f / 180.0f) > 0.0f ? -1 : 1) << a;
+        }
+        // Each blade left to add is seen once, higher than the one below it.
+        std::vector<float> heights(static_cast<size_t>(c.above) + 1, -1.0f);
+        for (int i = 0; i < 200; ++i) {
+            for (const CharacterObject* b : sampleworld::Objects(r, 812, 0)) {
+                const auto left = static_cast<size_t>(b->ParameterFloat(3));
+                ASSERT_LT(left, heights.size());
+                heights[left] = b->y;
+            }
+            r.objectManager->Update();
+        }
+        for (size_t k = 0; k + 1 < heights.size(); ++k) {
+            const float rise = heights[k] - heights[k + 1];
+            EXPECT_GE(rise, 75.0f * std::sin(80.0f * 3.14159265f / 180.0f) - 0.01f) << k;
+            EXPECT_LE(rise, 95.0f) << k;
+        }
+    }
+}
+
+// The flourish's streak flies up and ahead at (30, 15) and ends past either
+// side of the stage, not before.
+TEST(PirraObjects, FlourishStreakEndsPastTheSides) {
+    SampleWorld world;
+    for (const int8_t facing : {1, -1}) {
+        SCOPED_TRACE(facing);
+        Pair p;
+        Pirra& r = *p.a;
+        r.SpawnObjectWith(997, 640.0f, 100.0f, facing, 1, {0.0f, 0.0f, 0.0f}, 3);
+        int updates = 0;
+        float lastX = 640.0f;
+        for (; updates < 100 && Count(r, 997) == 1; ++updates) {
+            lastX = sampleworld::Objects(r, 997)[0]->x;
+            r.objectManager->Update();
+        }
+        EXPECT_EQ(Count(r, 997), 0u);
+        // 640 + 30 n passes 1480 after 29 steps; it ends on the update after.
+        EXPECT_FLOAT_EQ(lastX, 640.0f + 870.0f * facing);
+        EXPECT_EQ(updates, 30);
+    }
+}
+
+// The landings from above snap to their marks whatever x was, with a spark
+// burst, and end standing (797) or in the card phase (798).
+TEST(PirraStory, LandingsSnapToTheirMarks) {
+    SampleWorld world;
+    struct Case {
+        int16_t action;
+        float startX, mark;
+        int16_t end;
+    };
+    for (const Case& c : {Case{797, 300.0f, 480.0f, 0}, Case{798, 1000.0f, 800.0f, 700}}) {
+        SCOPED_TRACE(c.action);
+        Pair p;
+        Pirra& r = *p.a;
+        r.x = c.startX;
+        r.y = 600.0f;
+        r.SetAction(c.action);
+        EXPECT_FLOAT_EQ(r.speedY, -30.0f);
+        for (int t = 0; t < 40 && r.sequenceIndex < 2; ++t) Step(r);
+        ASSERT_EQ(r.sequenceIndex, 2);
+        EXPECT_FLOAT_EQ(r.x, c.mark);
+        EXPECT_FLOAT_EQ(r.y, 0.0f);
+        EXPECT_EQ(Count(r, 821), 7u) << "the burst and six sparks";
+        for (int t = 0; t < 200 && r.actionId == c.action; ++t) Step(r);
+        EXPECT_EQ(r.actionId, c.end);
+    }
+}
+
+// The flourish turns to the opponent's facing, throws its streak and holds
+// its last pose; the declaration 770 opens the card phase.
+TEST(PirraStory, FlourishHoldsAndDeclarationOpensThePhase) {
+    SampleWorld world;
+    Pair p;
+    Pirra& r = *p.a;
+    r.facing = 1;
+    p.b->facing = -1;
+    r.SetAction(791);
+    bool streak = false;
+    for (int t = 0; t < 300; ++t) {
+        Step(r);
+        streak = streak || Count(r, 997) > 0;
+    }
+    EXPECT_EQ(r.actionId, 791);
+    EXPECT_EQ(r.sequenceIndex, 2);
+    EXPECT_EQ(r.facing, -1);
+    EXPECT_TRUE(streak);
+
+    Pirra& d = *p.b;
+    d.hand.push_back(HandCard{3, 1, {}});
+    d.handCount = 1;
+    d.health = 100;
+    d.SetAction(770);
+    for (int t = 0; t < 200 && d.actionId == 770; ++t) Step(d);
+    EXPECT_EQ(d.actionId, 700);
+    EXPECT_EQ(d.phaseWon, 1);
+    EXPECT_EQ(d.health, d.maxHealth);
+}
+
+// The spiral's angle goes on from the last action; its fountain runs
+// between the walls and dries up after a time set by the difficulty.
+TEST(PirraStory, SparkSpiralAndFountainLifeByDifficulty) {
+    SampleWorld world;
+    const int32_t savedLevel = g_cpuLevel;
+    for (const auto& [level, life] : {std::pair{0, 180}, std::pair{3, 600}}) {
+        SCOPED_TRACE(level);
+        g_cpuLevel = level;
+        Pair p;
+        Pirra& r = *p.a;
+        r.x = 640.0f;
+        r.floatWork1 = -170.0f;
+        r.SetAction(730);
+        for (int t = 0; t < 40 && Count(r, 902) == 0; ++t) Step(r);
+        ASSERT_EQ(Count(r, 902), 1u);
+        // Two sparks (ticks 0 and 3) at -186 + 360 and 158 before frame 2.
+        ASSERT_GE(Count(r, 821), 2u);
+        const auto sparks = sampleworld::Objects(r, 821);
+        EXPECT_FLOAT_EQ(sparks[0]->ParameterFloat(0), 174.0f);
+        EXPECT_FLOAT_EQ(sparks[1]->ParameterFloat(0), 158.0f);
+        CharacterObject* fountain = sampleworld::Objects(r, 902)[0];
+        r.SetAction(0);
+        int inRun = 0;
+        bool turned = false;
+        for (int t = 0; t < 2000 && Count(r, 902, 1) + Count(r, 902, 0) == 1; ++t) {
+            if (fountain->sequenceIndex == 1) ++inRun;
+            turned = turned || fountain->facing == -1;
+            ASSERT_GE(fountain->x, -100.0f);
+            ASSERT_LE(fountain->x, 1380.0f);
+            r.objectManager->Update();
+        }
+        EXPECT_TRUE(turned);
+        // Updates that begin in the run see ticks 0..life + 1; the one that
+        // sees the tick past the life ends it.
+        EXPECT_EQ(inRun, life + 2);
+    }
+    g_cpuLevel = savedLevel;
+}
+
 TEST(PirraActions, EveryOwnActionComesToRestWithoutNaNOrLeftObjects) {
     SampleWorld world;
     const std::vector<int16_t> ids = {
-        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203,
-        204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224, 225, 226, 300, 301,
-        302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404, 406,
-        408, 409, 410, 411, 412, 414, 415, 416, 418, 520, 521, 522, 523, 525, 526, 527, 528, 530,
-        531, 532, 533, 540, 545, 546, 550, 551, 552, 553, 560, 561, 562, 563, 565, 567, 570, 571,
-        573, 600, 601, 602, 603, 604, 605, 607, 608, 611, 612, 657, 658, 661, 662, 695, 696};
+        0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201,
+        202, 203, 204, 208, 209, 210, 211, 212, 214, 215, 217, 220, 221, 222, 223, 224,
+        225, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322,
+        330, 400, 401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 510,
+        511, 520, 521, 522, 523, 525, 526, 527, 528, 530, 531, 532, 533, 540, 545, 546,
+        550, 551, 552, 553, 560, 561, 562, 563, 565, 567, 570, 571, 573, 600, 601, 602,
+        603, 604, 605, 606, 607, 608, 611, 612, 657, 658, 661, 662, 695, 696};
     const std::vector<int16_t> air = {6,   7,   8,   9,   202, 203, 214, 217, 225, 226,
                                       306, 307, 308, 309, 404, 406, 409, 414, 415, 416,
                                       522, 523, 527, 528, 540, 545, 546, 552, 553, 562,
