@@ -26,6 +26,7 @@ public:
     // ---- Skill-card objects 810..827 (MorvelSkillObjects.cpp) ----
     bool StartSkillObject();
     bool UpdateSkillObject();
+    bool Update815();
 
     // ---- Spell-card objects 850..859 (MorvelSpellObjects.cpp) ----
     bool StartSpellObject();

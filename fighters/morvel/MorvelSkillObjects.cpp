@@ -1,5 +1,143 @@
-// Morvel's skillobjects (not built yet: every id falls through).
+// Morvel's skill-card objects. Built: the falling rock 815 and the puffs 825
+// and 827; the other ids end with their animation (MorvelObject.cpp).
 #include "fighters/morvel/Morvel.h"
 
-bool MorvelObject::StartSkillObject() { return false; }
-bool MorvelObject::UpdateSkillObject() { return false; }
+namespace {
+
+// The owner's skill slot of each skill-card object; its damage grows with it.
+int8_t SlotOfObject(int16_t id) {
+    switch (id) {
+        case 810: return 0;
+        case 811: return 4;
+        case 812: return 8;
+        case 815: return 1;
+        case 816: return 5;
+        case 817: return 9;
+        case 820: return 2;
+        case 821: return 6;
+        case 822: return 10;
+        case 825: return 3;
+        case 827: return 11;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+bool MorvelObject::StartSkillObject() {
+    if (actionId != 815 && actionId != 825 && actionId != 827) return false;
+    SelectParameterSequence();
+    bonusIndex = SlotOfObject(actionId);
+    const int16_t s = sequenceIndex;
+    switch (actionId) {
+        case 815:
+            if (s == 0) {
+                VelocityFromParameters();
+                remainingHits = 1;
+            } else if (s >= 1 && s <= 3) {
+                rotationZ = P(0);
+                StartChip();
+            } else if (s == 4) {
+                StartDustPuff();
+            }
+            return true;
+        case 825:
+        case 827:
+            if (s == 0) {
+                SetScale((actionId == 825 ? 0.5f : 0.75f) + RandomFloat(50) / 100.0f);
+                rotationZ = RandomFloat(360);
+            }
+            return true;
+        default: return true;
+    }
+}
+
+// The falling rock: it lands, stands for a time given by the skill level
+// and sinks.
+bool MorvelObject::Update815() {
+    if (EndIfErased()) return true;
+    const auto boundsC = [this] { return EndOutside(-100.0f, 1380.0f, -1.0e9f, 1.0e9f); };
+    Morvel* o = fighter;
+    switch (sequenceIndex) {
+        case 0: {
+            speedY -= 0.5f;
+            const float ground = GetGroundHeight();
+            if (ground >= y) {
+                y = ground;
+                speedX = speedY = 0.0f;
+                SelectSequence(5);
+                for (int32_t i = 0; i < 8; ++i) {
+                    const float a = 45.0f * static_cast<float>(i) + RandomFloat(30);
+                    SpawnWith(815, x, ground, facing, a <= 180.0f ? 1 : -1, {a, 20.0f, 4.0f}, 3);
+                }
+                ShakeCamera(10.0f);
+                if (o) o->PlayCharacterSe(12);
+                return true;
+            }
+            break;
+        }
+        case 1:
+        case 2:
+        case 3:
+            rotationZ += workValues[1];
+            speedY -= 0.5f;
+            if (actionTicks > 14 && FadeOut(10)) return true;
+            break;
+        case 4:
+            if (DustPuff(0.25f) || boundsC()) return true;
+            AdvanceOrEnd();
+            return true;
+        case 5:
+        case 6: {
+            const bool restarted = o && (o->actionId == 520 || o->actionId == 521) &&
+                                   o->sequenceIndex == 0 && o->frameIndex == 0;
+            const int32_t level = o ? o->skillLevels[1] : 0;
+            if (restarted || actionTicks >= level * 20 + 90) {
+                SelectSequence(7);
+                return true;
+            }
+            break;
+        }
+        case 7:
+            speedY = -1.0f;
+            if (FadeOut(10)) return true;
+            break;
+        default: break;
+    }
+    Move();
+    if (boundsC()) return true;
+    AdvanceOrEnd();
+    return true;
+}
+
+bool MorvelObject::UpdateSkillObject() {
+    switch (actionId) {
+        case 815: return Update815();
+        case 825:
+            if (EndIfErased()) return true;
+            if (sequenceIndex == 0) {
+                SetP(1, P(1) * 0.98f);
+                VelocityFromParameters();
+                SetScale(scaleX + 0.005f);
+                if (Alpha() > 7) {
+                    SetAlpha(static_cast<uint8_t>(Alpha() - 8));
+                    Move();
+                } else {
+                    End();
+                }
+                return true;
+            }
+            AdvanceOrEnd();
+            return true;
+        case 827:
+            if (sequenceIndex == 0) {
+                SetScale(scaleX + 0.02f);
+                if (FadeOut(5)) return true;
+                VelocityFromParameters();
+                speedY *= 0.2f;
+            }
+            MoveStep();
+            return true;
+        default: return false;
+    }
+}

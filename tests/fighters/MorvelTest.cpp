@@ -382,3 +382,69 @@ TEST(MorvelMovement, LaunchesTakeMorvelsNumbers) {
 }
 
 }  // namespace
+
+// Every built card object ends in each of its sequences with either facing,
+// with finite numbers on the way.
+TEST(MorvelObjects, EveryBuiltCardObjectEndsInEachSequence) {
+    struct Row {
+        int16_t id;
+        int sequences;
+    };
+    const Row kRows[] = {{815, 8}, {825, 1}, {827, 1}};
+    for (const Row& r : kRows) {
+        for (int s = 0; s < r.sequences; ++s) {
+            for (int8_t facing : {1, -1}) {
+                SampleWorld world;
+                Pair p;
+                Morvel& m = *p.a;
+                m.facing = facing;
+                MorvelObject* o = Spawn(m, r.id, 640.0f, 100.0f, {30.0f, 5.0f, float(s)});
+                ASSERT_NE(o, nullptr) << r.id;
+                int t = 0;
+                for (; t < 3000 && !m.objectManager->GetObjectList().empty(); ++t) {
+                    StepObjects(m, 1);
+                    for (CharacterObject* q : m.objectManager->GetObjectList())
+                        ASSERT_TRUE(std::isfinite(q->x) && std::isfinite(q->y)) << r.id;
+                }
+                EXPECT_LT(t, 3000)
+                    << "object " << r.id << " sequence " << s << " facing " << int(facing);
+            }
+        }
+    }
+}
+
+// The falling rock lands on the ground with eight dust puffs, stands for
+// 20 updates a skill level over 90 and then sinks; a fresh 520 sinks it at
+// once.
+TEST(MorvelObjects, FallingRockStandsByTheSkillLevelThenSinks) {
+    struct Case {
+        int8_t level;
+        bool restart;
+        int stands;
+    };
+    // Counting the update that turns it to sinking.
+    const Case cases[] = {{0, false, 91}, {3, false, 151}, {3, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.level));
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        m.skillLevels[1] = c.level;
+        MorvelObject* rock = Spawn(m, 815, 640.0f, 300.0f, {90.0f, 0.0f, 0.0f});
+        int t = 0;
+        while (rock->sequenceIndex == 0 && t++ < 200) StepObjects(m, 1);
+        ASSERT_EQ(rock->sequenceIndex, 5);
+        EXPECT_EQ(rock->y, 0.0f);
+        EXPECT_EQ(CountObjects(m, 815), 9u) << "the rock and eight puffs";
+        if (c.restart) m.SetAction(520);
+        int stood = 0;
+        while (rock->alive && rock->sequenceIndex != 7 && stood < 400) {
+            StepObjects(m, 1);
+            ++stood;
+        }
+        EXPECT_EQ(stood, c.stands);
+        const float before = rock->y;
+        StepObjects(m, 1);
+        EXPECT_EQ(rock->y, before - 1.0f) << "sinking";
+    }
+}
