@@ -26,6 +26,7 @@ public:
     // ---- Skill-card objects 810..827 (MorvelSkillObjects.cpp) ----
     bool StartSkillObject();
     bool UpdateSkillObject();
+    bool Update810();
     bool Update815();
 
     // ---- Spell-card objects 850..859 (MorvelSpellObjects.cpp) ----
@@ -49,6 +50,8 @@ public:
     bool Ring();
     // Ends outside the stage's box A (x -100..1380, y -200..1260).
     bool BoundsA() { return EndOutside(-100.0f, 1380.0f, -200.0f, 1260.0f); }
+    // Ends outside box B (x -100..1380, y -100..1000).
+    bool BoundsB() { return EndOutside(-100.0f, 1380.0f, -100.0f, 1000.0f); }
     // Move, then the step (true: the object ended).
     bool MoveStep() {
         Move();

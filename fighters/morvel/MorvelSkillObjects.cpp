@@ -1,5 +1,8 @@
-// Morvel's skill-card objects. Built: the falling rock 815 and the puffs 825
-// and 827; the other ids end with their animation (MorvelObject.cpp).
+// Morvel's skill-card objects. Built: the travelling eruption 810, the
+// falling rock 815 and the puffs 825 and 827; the other ids end with their
+// animation (MorvelObject.cpp).
+#include <algorithm>
+
 #include "fighters/morvel/Morvel.h"
 
 namespace {
@@ -25,11 +28,24 @@ int8_t SlotOfObject(int16_t id) {
 }  // namespace
 
 bool MorvelObject::StartSkillObject() {
-    if (actionId != 815 && actionId != 825 && actionId != 827) return false;
+    if (actionId != 810 && actionId != 815 && actionId != 825 && actionId != 827) return false;
     SelectParameterSequence();
     bonusIndex = SlotOfObject(actionId);
     const int16_t s = sequenceIndex;
     switch (actionId) {
+        case 810:
+            rotationZ = P(0);
+            if (s == 1) {
+                SetScale(RandomFloat(50) / 100.0f + 0.5f);
+                VelocityFromParameters();
+            } else if (s >= 2 && s <= 4) {
+                StartChip();
+            } else if (s == 5) {
+                StartDustPuff();
+            } else if (s == 6) {
+                remainingHits = 1;
+            }
+            return true;
         case 815:
             if (s == 0) {
                 VelocityFromParameters();
@@ -50,6 +66,70 @@ bool MorvelObject::StartSkillObject() {
             return true;
         default: return true;
     }
+}
+
+// The travelling eruption: the source raises a column every 5 updates for a
+// life that grows with the skill level.
+bool MorvelObject::Update810() {
+    if (EndIfErased()) return true;
+    Morvel* o = fighter;
+    switch (sequenceIndex) {
+        case 0: {
+            VelocityFromParameters();
+            const int32_t level = o ? o->skillLevels[0] : 0;
+            const int32_t life = level >= 4 ? 35 : level >= 2 ? 25 : 20;
+            if (actionTicks >= life) {
+                End();
+                return true;
+            }
+            if (actionTicks % 5 == 0) {
+                const float ground = GetGroundHeight();
+                const float a = RandomFloat(20) - 75.0f;
+                const float py = ground - RandomFloat(50) - 25.0f;
+                const float px = x + RandomFloat(40);
+                SpawnWith(810, px, py, facing, 1, {a, 20.0f, 1.0f}, 3);
+                if (o) o->PlayCharacterSe(10);
+                SpawnWith(810, x, ground, facing, 1, {a, 20.0f, 6.0f}, 3);
+                for (int32_t i = 0; i < 5; ++i) {
+                    const float d = RandomFloat(360);
+                    SpawnWith(810, x, ground, facing, d <= 180.0f ? 1 : -1, {d, 20.0f, 5.0f}, 3);
+                }
+                for (int32_t i = 0; i < 5; ++i) {
+                    const float d = -RandomFloat(90) - 45.0f;
+                    const float v = RandomFloat(10) + 8.0f;
+                    const float q = RandomFloat(3) + 2.0f;
+                    SpawnWith(810, x, ground, facing, -1, {d, v, q}, 3);
+                }
+            }
+            Move();
+            break;
+        }
+        case 1:
+            speedY -= 3.0f;
+            speedX = std::max(speedX - 0.5f, 0.25f);
+            speedY = std::max(speedY, -0.25f);
+            if (actionTicks > 19 && FadeOut(5)) return true;
+            Move();
+            break;
+        case 2:
+        case 3:
+        case 4:
+            if (Chip(false, 15)) return true;
+            break;
+        case 5:
+            if (DustPuff(0.25f)) return true;
+            break;
+        case 6:
+            if (actionTicks > 2) {
+                End();
+                return true;
+            }
+            break;
+        default: break;
+    }
+    if (BoundsB()) return true;
+    AdvanceOrEnd();
+    return true;
 }
 
 // The falling rock: it lands, stands for a time given by the skill level
@@ -112,6 +192,7 @@ bool MorvelObject::Update815() {
 
 bool MorvelObject::UpdateSkillObject() {
     switch (actionId) {
+        case 810: return Update810();
         case 815: return Update815();
         case 825:
             if (EndIfErased()) return true;

@@ -30,10 +30,12 @@ void BeginSkill(Morvel& m, int16_t action, int32_t card, int8_t level, float y =
 // Runs the action to its end (or `limit` updates); the most objects of `id`
 // alive at once.
 size_t MostObjects(Morvel& m, int16_t action, int16_t id, int limit = 400) {
+    // The eruption's columns and debris are 810 too: only its sources count.
+    const int16_t sequence = id == 810 ? 0 : -1;
     size_t most = 0;
     for (int i = 0; i < limit && m.actionId == action; ++i) {
         Step(m);
-        most = std::max(most, Objects(m, id).size());
+        most = std::max(most, Objects(m, id, sequence).size());
     }
     return most;
 }

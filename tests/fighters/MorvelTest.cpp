@@ -390,7 +390,7 @@ TEST(MorvelObjects, EveryBuiltCardObjectEndsInEachSequence) {
         int16_t id;
         int sequences;
     };
-    const Row kRows[] = {{815, 8}, {825, 1}, {827, 1}};
+    const Row kRows[] = {{810, 7}, {815, 8}, {825, 1}, {827, 1}};
     for (const Row& r : kRows) {
         for (int s = 0; s < r.sequences; ++s) {
             for (int8_t facing : {1, -1}) {
@@ -446,5 +446,31 @@ TEST(MorvelObjects, FallingRockStandsByTheSkillLevelThenSinks) {
         const float before = rock->y;
         StepObjects(m, 1);
         EXPECT_EQ(rock->y, before - 1.0f) << "sinking";
+    }
+}
+
+// The eruption's source lives 20, 25 or 35 updates by the skill level and
+// raises a column every 5 updates from its first.
+TEST(MorvelObjects, EruptionLivesAndRaisesColumnsByTheSkillLevel) {
+    struct Case {
+        int8_t level;
+        int life;
+        size_t columns;
+    };
+    const Case cases[] = {{0, 20, 4}, {2, 25, 5}, {4, 35, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.level));
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        m.skillLevels[0] = c.level;
+        MorvelObject* src = Spawn(m, 810, 300.0f, 0.0f, {0.0f, 4.0f, 0.0f});
+        int updates = 0;
+        while (src->alive && updates < 100) {
+            StepObjects(m, 1);
+            ++updates;
+        }
+        EXPECT_EQ(updates, c.life + 1) << "the update that ends it included";
+        EXPECT_EQ(sampleworld::Objects(m, 810, 1).size(), c.columns);
     }
 }
