@@ -124,7 +124,7 @@ const FighterShape kStorySceneShapes[] = {
 // sequence their creation parameters name.
 const FighterShape kCardObjectShapes[] = {
     {807, 1, All(1), S::kObject, 2, 6},  {810, 7, All(7), S::kObject, 2, 6},
-    {811, 8, All(8), S::kObject, 2, 6},  {812, 3, All(3), S::kObject, 2, 6},
+    {811, 8, Seqs(2, 7), S::kObject, 2, 6},  {812, 3, All(3), S::kObject, 2, 6},
     {815, 8, All(8), S::kObject, 2, 6},  {816, 5, All(5), S::kObject, 2, 6},
     {817, 12, All(12), S::kObject, 2, 6}, {820, 6, All(6), S::kObject, 2, 6},
     {821, 9, All(9), S::kObject, 2, 6},  {822, 9, All(9), S::kObject, 2, 6},

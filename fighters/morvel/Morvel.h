@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 #include "battle/ActionTable.h"
@@ -27,6 +28,7 @@ public:
     bool StartSkillObject();
     bool UpdateSkillObject();
     bool Update810();
+    bool Update811();
     bool Update815();
 
     // ---- Spell-card objects 850..859 (MorvelSpellObjects.cpp) ----
@@ -312,6 +314,10 @@ public:
     void Hover();
     void UpdateFinalPattern();
 };
+
+// The rubble over the whole stage (chips and dust puffs): one call of
+// `spawn` (x, y, parameters) per piece, in draw order.
+void RubbleVolley(const std::function<void(float, float, std::initializer_list<float>)>& spawn);
 
 // The character factory's constructor of Morvel.
 Character* CreateMorvel(const PlayerSetup& setup);

@@ -1,6 +1,6 @@
 // Morvel's skill-card objects. Built: the travelling eruption 810, the
-// falling rock 815 and the puffs 825 and 827; the other ids end with their
-// animation (MorvelObject.cpp).
+// delayed earthquake 811, the falling rock 815 and the puffs 825 and 827; the other ids end with
+// their animation (MorvelObject.cpp).
 #include <algorithm>
 
 #include "fighters/morvel/Morvel.h"
@@ -28,7 +28,14 @@ int8_t SlotOfObject(int16_t id) {
 }  // namespace
 
 bool MorvelObject::StartSkillObject() {
-    if (actionId != 810 && actionId != 815 && actionId != 825 && actionId != 827) return false;
+    switch (actionId) {
+        case 810:
+        case 811:
+        case 815:
+        case 825:
+        case 827: break;
+        default: return false;
+    }
     SelectParameterSequence();
     bonusIndex = SlotOfObject(actionId);
     const int16_t s = sequenceIndex;
@@ -45,6 +52,15 @@ bool MorvelObject::StartSkillObject() {
             } else if (s == 6) {
                 remainingHits = 1;
             }
+            return true;
+        case 811:
+            rotationZ = P(0);
+            if (s >= 2 && s <= 4)
+                StartChip();
+            else if (s == 5)
+                StartDustPuff();
+            else if (s == 6)
+                remainingHits = 1;
             return true;
         case 815:
             if (s == 0) {
@@ -132,6 +148,54 @@ bool MorvelObject::Update810() {
     return true;
 }
 
+// The delayed earthquake: its rubble, its hit under a standing opponent and
+// the timer that sets both off after 60 updates.
+bool MorvelObject::Update811() {
+    if (EndIfErased()) return true;
+    Morvel* o = fighter;
+    switch (sequenceIndex) {
+        case 2:
+        case 3:
+        case 4:
+            if (Chip(true, 15)) return true;
+            break;
+        case 5:
+            if (DustPuff(0.25f)) return true;
+            break;
+        case 6:
+            if (actionTicks > 2) {
+                End();
+                return true;
+            }
+            break;
+        case 7: {
+            const bool newMove = o && o->actionId >= 500 && o->actionId <= 699 &&
+                                 o->sequenceIndex == 0 && o->frameIndex == 0;
+            if (!o || newMove || o->IsInHitReaction()) {
+                End();
+                return true;
+            }
+            if (actionTicks >= 60) {
+                Character* t = o->target;
+                if (t && t->y <= GetGroundHeightAt(t->x))
+                    SpawnWith(811, t->x, t->y, facing, 1, {0.0f, 0.0f, 6.0f}, 3);
+                RubbleVolley([this](float px, float py, std::initializer_list<float> p) {
+                    SpawnWith(811, px, py, facing, 1, p, 3);
+                });
+                o->PlayCharacterSe(18);
+                ShakeCamera(10.0f);
+                End();
+                return true;
+            }
+            break;
+        }
+        default: break;
+    }
+    if (BoundsB()) return true;
+    AdvanceOrEnd();
+    return true;
+}
+
 // The falling rock: it lands, stands for a time given by the skill level
 // and sinks.
 bool MorvelObject::Update815() {
@@ -193,6 +257,7 @@ bool MorvelObject::Update815() {
 bool MorvelObject::UpdateSkillObject() {
     switch (actionId) {
         case 810: return Update810();
+        case 811: return Update811();
         case 815: return Update815();
         case 825:
             if (EndIfErased()) return true;

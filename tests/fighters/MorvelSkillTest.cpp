@@ -95,12 +95,14 @@ TEST(MorvelSkills, StageQuakeCoversTheStageAndSparesAnAirborneOpponent) {
         for (CharacterObject* o : Objects(m, 811)) {
             if (Param(o, 2) != 5.0f) continue;
             ++rubble;
+            // After its first update: a puff moves at most 20 across and 5
+            // up or down.
             leftmost = std::min(leftmost, o->x);
-            EXPECT_GE(o->y, -19.0f);
-            EXPECT_LE(o->y, 20.0f);
+            EXPECT_GE(o->y, -24.0f);
+            EXPECT_LE(o->y, 25.0f);
         }
         EXPECT_EQ(rubble, 22u);
-        EXPECT_LT(leftmost, 40.0f) << "stage positions, not offsets from Morvel";
+        EXPECT_LT(leftmost, 60.0f) << "stage positions, not offsets from Morvel";
     }
 }
 

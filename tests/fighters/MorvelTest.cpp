@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -390,7 +391,7 @@ TEST(MorvelObjects, EveryBuiltCardObjectEndsInEachSequence) {
         int16_t id;
         int sequences;
     };
-    const Row kRows[] = {{810, 7}, {815, 8}, {825, 1}, {827, 1}};
+    const Row kRows[] = {{810, 7}, {811, 8}, {815, 8}, {825, 1}, {827, 1}};
     for (const Row& r : kRows) {
         for (int s = 0; s < r.sequences; ++s) {
             for (int8_t facing : {1, -1}) {
@@ -472,5 +473,34 @@ TEST(MorvelObjects, EruptionLivesAndRaisesColumnsByTheSkillLevel) {
         }
         EXPECT_EQ(updates, c.life + 1) << "the update that ends it included";
         EXPECT_EQ(sampleworld::Objects(m, 810, 1).size(), c.columns);
+    }
+}
+
+// The quake timer goes off after 60 updates: rubble over the stage, and its
+// hit under the opponent only when the opponent stands; a new card move or
+// a hit on Morvel calls it off.
+TEST(MorvelObjects, QuakeTimerHitsAStandingOpponentOnly) {
+    struct Case {
+        float opponentY;
+        int16_t ownerAction;  // set at update 30
+        size_t hits, rubble;
+    };
+    const Case cases[] = {
+        {0.0f, 0, 1, 54}, {200.0f, 0, 0, 54}, {0.0f, 500, 0, 0}, {0.0f, 60, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.opponentY) + " " + std::to_string(c.ownerAction));
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        p.b->y = c.opponentY;
+        MorvelObject* timer = Spawn(m, 811, 300.0f, 0.0f, {0.0f, 0.0f, 7.0f});
+        int t = 0;
+        for (; timer->alive && t < 100; ++t) {
+            if (t == 30 && c.ownerAction != 0) m.SetAction(c.ownerAction);
+            StepObjects(m, 1);
+        }
+        EXPECT_EQ(t, c.ownerAction != 0 ? 31 : 61);
+        EXPECT_EQ(sampleworld::Objects(m, 811, 6).size(), c.hits);
+        EXPECT_EQ(CountObjects(m, 811) - c.hits, c.rubble);
     }
 }
