@@ -30,6 +30,7 @@ public:
     bool Update810();
     bool Update811();
     bool Update815();
+    bool Update822();
 
     // ---- Spell-card objects 850..859 (MorvelSpellObjects.cpp) ----
     bool StartSpellObject();

@@ -1,6 +1,6 @@
 // Morvel's skill-card objects. Built: the travelling eruption 810, the
-// delayed earthquake 811, the falling rock 815 and the puffs 825 and 827; the other ids end with
-// their animation (MorvelObject.cpp).
+// delayed earthquake 811, the falling rock 815, the multi-hit stone 822 and the puffs 825 and 827;
+// the other ids end with their animation (MorvelObject.cpp).
 #include <algorithm>
 
 #include "fighters/morvel/Morvel.h"
@@ -32,6 +32,7 @@ bool MorvelObject::StartSkillObject() {
         case 810:
         case 811:
         case 815:
+        case 822:
         case 825:
         case 827: break;
         default: return false;
@@ -72,6 +73,9 @@ bool MorvelObject::StartSkillObject() {
             } else if (s == 4) {
                 StartDustPuff();
             }
+            return true;
+        case 822:
+            if (s == 0 || s == 1 || s == 4 || s == 5) remainingHits = 1;
             return true;
         case 825:
         case 827:
@@ -254,11 +258,50 @@ bool MorvelObject::Update815() {
     return true;
 }
 
+// The multi-hit stone: it forms (0, 4), flies and hits again and again (1,
+// 2, 5, 6) for (int)params[3] updates, and bursts (3, 7).
+bool MorvelObject::Update822() {
+    const int16_t s = sequenceIndex;
+    if ((s == 0 || s == 4) && frameIndex < 9) {
+        CountHitAndRearm(0);
+        CountGuardAndRearm(0);
+        if (BreakOnOwnerHit(0, 2, 5)) {
+            SetFrame(9);
+            remainingHits = 0;
+            return true;
+        }
+    }
+    if (s == 1 || s == 2 || s == 5 || s == 6) {
+        CountHitAndRearm(0);
+        CountGuardAndRearm(2);
+        SetP(1, std::max(P(1) - 0.25f, 1.0f));
+        VelocityFromParameters();
+        if (BreakOnOwnerHit(0, 2, 5)) {
+            SelectSequence(3);
+            remainingHits = 0;
+            return true;
+        }
+        if ((s == 2 || s == 6) && actionTicks >= TruncToInt32(P(3))) {
+            NextSequence();
+            return true;
+        }
+    }
+    Move();
+    if (AdvanceOrEnd()) return true;
+    // Stepping into the next form's sequence ends this one.
+    const int16_t n = sequenceIndex;
+    if ((n == 1 || n == 4 || n == 5 || n == 8) && n != s && actionTicks == 0 && frameTimer == 0 &&
+        frameIndex == 0)
+        End();
+    return true;
+}
+
 bool MorvelObject::UpdateSkillObject() {
     switch (actionId) {
         case 810: return Update810();
         case 811: return Update811();
         case 815: return Update815();
+        case 822: return Update822();
         case 825:
             if (EndIfErased()) return true;
             if (sequenceIndex == 0) {

@@ -232,7 +232,7 @@ TEST(MorvelSkills, MultiHitStoneParametersFollowTheCardLevel) {
             return a->ParameterFloat(1) < b->ParameterFloat(1);
         });
         EXPECT_EQ(Param(stones[0], 2), c.firstSequence);
-        EXPECT_EQ(Param(stones[1], 1), 15.0f);
+        EXPECT_EQ(Param(stones[1], 1), 14.75f) << "15 at the spawn, 0.25 less after its update";
         EXPECT_EQ(Param(stones[1], 2), c.secondSequence);
         EXPECT_EQ(Param(stones[1], 3), c.hits);
     }

@@ -391,7 +391,7 @@ TEST(MorvelObjects, EveryBuiltCardObjectEndsInEachSequence) {
         int16_t id;
         int sequences;
     };
-    const Row kRows[] = {{810, 7}, {811, 8}, {815, 8}, {825, 1}, {827, 1}};
+    const Row kRows[] = {{810, 7}, {811, 8}, {815, 8}, {822, 9}, {825, 1}, {827, 1}};
     for (const Row& r : kRows) {
         for (int s = 0; s < r.sequences; ++s) {
             for (int8_t facing : {1, -1}) {
@@ -503,4 +503,29 @@ TEST(MorvelObjects, QuakeTimerHitsAStandingOpponentOnly) {
         EXPECT_EQ(sampleworld::Objects(m, 811, 6).size(), c.hits);
         EXPECT_EQ(CountObjects(m, 811) - c.hits, c.rubble);
     }
+}
+
+// The multi-hit stone flies for (int)params[3] updates before it bursts,
+// and a form ends when its animation steps into the next form's sequence.
+TEST(MorvelObjects, MultiHitStoneFliesForItsHitsThenBursts) {
+    SampleWorld world;
+    Pair p;
+    Morvel& m = *p.a;
+    CharacterObject* flying = m.SpawnObjectWith(822, 400.0f, 100.0f, 1, 1, {0, 15, 2, 30}, 4);
+    int t = 0;
+    while (flying->sequenceIndex == 2 && t++ < 100) StepObjects(m, 1);
+    EXPECT_EQ(t, 31) << "the update that bursts it included";
+    EXPECT_EQ(flying->sequenceIndex, 3);
+    EXPECT_GT(flying->x, 400.0f + 30.0f) << "it flew along its facing";
+
+    m.objectManager->Clear();
+    CharacterObject* forming = m.SpawnObjectWith(822, 400.0f, 100.0f, 1, 1, {0, 0, 0, 0}, 4);
+    bool flew = false;
+    for (t = 0; forming->alive && t < 200; ++t) {
+        StepObjects(m, 1);
+        flew = flew || (forming->alive && forming->sequenceIndex != 0);
+    }
+    EXPECT_FALSE(forming->alive);
+    EXPECT_FALSE(flew) << "stepping into sequence 1 ends it";
+    EXPECT_GT(t, 9) << "after its ten frames";
 }
