@@ -28,6 +28,9 @@ public:
     bool StartSkillObject();
     bool UpdateSkillObject();
     bool Update810();
+    // The eruption's and the quake's pieces, sequences 2..6: chips
+    // (`bounce`: bouncing), the dust puff and the short hit (true: ended).
+    bool QuakePiece(bool bounce);
     bool Update811();
     bool Update815();
     bool Update822();

@@ -131,25 +131,27 @@ bool MorvelObject::Update810() {
             if (actionTicks > 19 && FadeOut(5)) return true;
             Move();
             break;
-        case 2:
-        case 3:
-        case 4:
-            if (Chip(false, 15)) return true;
+        default:
+            if (QuakePiece(false)) return true;
             break;
-        case 5:
-            if (DustPuff(0.25f)) return true;
-            break;
-        case 6:
-            if (actionTicks > 2) {
-                End();
-                return true;
-            }
-            break;
-        default: break;
     }
     if (BoundsB()) return true;
     AdvanceOrEnd();
     return true;
+}
+
+bool MorvelObject::QuakePiece(bool bounce) {
+    switch (sequenceIndex) {
+        case 2:
+        case 3:
+        case 4: return Chip(bounce, 15);
+        case 5: return DustPuff(0.25f);
+        case 6:
+            if (actionTicks <= 2) return false;
+            End();
+            return true;
+        default: return false;
+    }
 }
 
 // The delayed earthquake: its rubble, its hit under a standing opponent and
@@ -158,20 +160,6 @@ bool MorvelObject::Update811() {
     if (EndIfErased()) return true;
     Morvel* o = fighter;
     switch (sequenceIndex) {
-        case 2:
-        case 3:
-        case 4:
-            if (Chip(true, 15)) return true;
-            break;
-        case 5:
-            if (DustPuff(0.25f)) return true;
-            break;
-        case 6:
-            if (actionTicks > 2) {
-                End();
-                return true;
-            }
-            break;
         case 7: {
             const bool newMove = o && o->actionId >= 500 && o->actionId <= 699 &&
                                  o->sequenceIndex == 0 && o->frameIndex == 0;
@@ -193,7 +181,9 @@ bool MorvelObject::Update811() {
             }
             break;
         }
-        default: break;
+        default:
+            if (QuakePiece(true)) return true;
+            break;
     }
     if (BoundsB()) return true;
     AdvanceOrEnd();
