@@ -32,6 +32,7 @@ public:
     // (`bounce`: bouncing), the dust puff and the short hit (true: ended).
     bool QuakePiece(bool bounce);
     bool Update811();
+    bool Update812();
     bool Update815();
     bool Update822();
 

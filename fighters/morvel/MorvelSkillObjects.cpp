@@ -1,6 +1,6 @@
 // Morvel's skill-card objects. Built: the travelling eruption 810, the
-// delayed earthquake 811, the falling rock 815, the multi-hit stone 822 and the puffs 825 and 827;
-// the other ids end with their animation (MorvelObject.cpp).
+// delayed earthquake 811, the returning stone 812, the falling rock 815, the multi-hit stone 822
+// and the puffs 825 and 827; the other ids end with their animation (MorvelObject.cpp).
 #include <algorithm>
 
 #include "fighters/morvel/Morvel.h"
@@ -31,6 +31,7 @@ bool MorvelObject::StartSkillObject() {
     switch (actionId) {
         case 810:
         case 811:
+        case 812:
         case 815:
         case 822:
         case 825:
@@ -72,6 +73,15 @@ bool MorvelObject::StartSkillObject() {
                 StartChip();
             } else if (s == 4) {
                 StartDustPuff();
+            }
+            return true;
+        case 812:
+            if (s == 0) {
+                const int32_t level = fighter ? fighter->skillLevels[8] : 0;
+                remainingHits = level >= 4 ? 7 : level >= 2 ? 6 : 5;
+            } else if (s == 1) {
+                SetScale(0.75f + RandomFloat(50) / 100.0f);
+                rotationZ = RandomFloat(360);
             }
             return true;
         case 822:
@@ -190,6 +200,69 @@ bool MorvelObject::Update811() {
     return true;
 }
 
+// The returning stone: it flies out, slowing, and comes back to Morvel's
+// hands, who catches it (514) within 50 of them.
+bool MorvelObject::Update812() {
+    Morvel* o = fighter;
+    switch (sequenceIndex) {
+        case 0: {
+            const bool let = o && o->attackFrame && o->attackFrame->extraValues[0] > 0;
+            if (BreakOnOwnerHit(0, 4, 5) || !o || let) {
+                End();
+                return true;
+            }
+            if (remainingHits > 0 && actionTicks % 3 == 0) Emit3(812, 0.0f, 0.0f, 2.0f);
+            // Re-armed 3 updates after a contact.
+            const auto rearm = [this] {
+                if (contactState == 0) return;
+                if (++workCounters[1] >= 3) {
+                    contactState = 0;
+                    workCounters[1] = 0;
+                }
+            };
+            if (workCounters[0] == 0) {
+                CountHitAndRearm(0);
+                rearm();
+                SetP(1, P(1) - 0.5f);
+                if (P(1) <= 0.0f) {
+                    SetP(1, 0.0f);
+                    workCounters[0] = 1;
+                }
+            } else {
+                const float tx = o->x, ty = o->y + 100.0f;
+                SetP(0, -Atan2Deg(ty - y, static_cast<float>(facing) * (tx - x)));
+                SetP(1, std::min(P(1) + 0.75f, 25.0f));
+                const float dx = tx - x, dy = ty - y;
+                if (dx * dx + dy * dy <= 2500.0f) {
+                    if (o->IsStandingOnGround())
+                        o->SetAction(514);
+                    else
+                        o->SetActionSequence(514, 1);
+                    End();
+                    return true;
+                }
+                rearm();
+            }
+            VelocityFromParameters();
+            break;
+        }
+        case 1:
+            SetScale(scaleX + 0.02f);
+            if (FadeOut(5)) return true;
+            VelocityFromParameters();
+            speedX *= 0.2f;
+            break;
+        case 2:
+            SetScale(scaleX + 0.02f);
+            if (FadeOut(15)) return true;
+            AdvanceOrEnd();
+            return true;
+        default: break;
+    }
+    MoveStep();
+    return true;
+}
+
 // The falling rock: it lands, stands for a time given by the skill level
 // and sinks.
 bool MorvelObject::Update815() {
@@ -290,6 +363,7 @@ bool MorvelObject::UpdateSkillObject() {
     switch (actionId) {
         case 810: return Update810();
         case 811: return Update811();
+        case 812: return Update812();
         case 815: return Update815();
         case 822: return Update822();
         case 825:

@@ -30,12 +30,16 @@ void BeginSkill(Morvel& m, int16_t action, int32_t card, int8_t level, float y =
 // Runs the action to its end (or `limit` updates); the most objects of `id`
 // alive at once.
 size_t MostObjects(Morvel& m, int16_t action, int16_t id, int limit = 400) {
-    // The eruption's columns and debris are 810 too: only its sources count.
-    const int16_t sequence = id == 810 ? 0 : -1;
     size_t most = 0;
     for (int i = 0; i < limit && m.actionId == action; ++i) {
         Step(m);
-        most = std::max(most, Objects(m, id, sequence).size());
+        // The objects' own pieces carry their ids too and do not count: the
+        // eruption's columns and debris (810 past sequence 0), the stone's
+        // afterimages (812 sequence 2).
+        size_t n = Objects(m, id).size();
+        if (id == 810) n = Objects(m, id, 0).size();
+        if (id == 812) n -= Objects(m, id, 2).size();
+        most = std::max(most, n);
     }
     return most;
 }

@@ -391,7 +391,7 @@ TEST(MorvelObjects, EveryBuiltCardObjectEndsInEachSequence) {
         int16_t id;
         int sequences;
     };
-    const Row kRows[] = {{810, 7}, {811, 8}, {815, 8}, {822, 9}, {825, 1}, {827, 1}};
+    const Row kRows[] = {{810, 7}, {811, 8}, {812, 3}, {815, 8}, {822, 9}, {825, 1}, {827, 1}};
     for (const Row& r : kRows) {
         for (int s = 0; s < r.sequences; ++s) {
             for (int8_t facing : {1, -1}) {
@@ -528,4 +528,23 @@ TEST(MorvelObjects, MultiHitStoneFliesForItsHitsThenBursts) {
     EXPECT_FALSE(forming->alive);
     EXPECT_FALSE(flew) << "stepping into sequence 1 ends it";
     EXPECT_GT(t, 9) << "after its ten frames";
+}
+
+// The returning stone slows to a stop, comes back and is caught within 50
+// of Morvel's hands (100 above him): standing he starts 514.
+TEST(MorvelObjects, ReturningStoneComesBackToBeCaught) {
+    SampleWorld world;
+    Pair p;
+    Morvel& m = *p.a;
+    m.x = 300.0f;
+    MorvelObject* stone = Spawn(m, 812, 400.0f, 100.0f, {0.0f, 25.0f, 0.0f});
+    float farthest = 0.0f;
+    int t = 0;
+    for (; stone->alive && t < 400; ++t) {
+        StepObjects(m, 1);
+        farthest = std::max(farthest, stone->x);
+    }
+    EXPECT_FALSE(stone->alive);
+    EXPECT_EQ(m.actionId, 514);
+    EXPECT_GT(farthest, 900.0f) << "25 slowing by 0.5 carries it over 600 out";
 }
