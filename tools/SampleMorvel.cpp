@@ -123,11 +123,11 @@ const FighterShape kStorySceneShapes[] = {
 // The objects of the skill and spell cards, with a sequence for every
 // sequence their creation parameters name.
 const FighterShape kCardObjectShapes[] = {
-    {807, 1, All(1), S::kObject, 2, 6},  {810, 2, All(2), S::kObject, 2, 6},
-    {811, 8, All(8), S::kObject, 2, 6},  {812, 3, All(3), S::kObject, 2, 6},
+    {807, 1, All(1), S::kObject, 2, 6},  {810, 7, All(7), S::kObject, 2, 6},
+    {811, 8, Seqs(2, 7), S::kObject, 2, 6},  {812, 3, All(3), S::kObject, 2, 6},
     {815, 8, All(8), S::kObject, 2, 6},  {816, 5, All(5), S::kObject, 2, 6},
     {817, 12, All(12), S::kObject, 2, 6}, {820, 6, All(6), S::kObject, 2, 6},
-    {821, 9, All(9), S::kObject, 2, 6},  {822, 9, All(9), S::kObject, 2, 6},
+    {821, 9, All(9), S::kObject, 2, 6},  {822, 9, Seq(2) | Seq(6), S::kObject, 10, 6},
     {824, 5, All(5), S::kObject, 2, 6},  {825, 1, All(1), S::kObject, 2, 6},
     {827, 1, All(1), S::kObject, 2, 6},  {850, 1, All(1), S::kObject, 2, 6},
     {851, 5, All(5), S::kObject, 2, 6},  {852, 5, All(5), S::kObject, 2, 6},

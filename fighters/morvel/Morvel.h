@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 #include "battle/ActionTable.h"
@@ -26,6 +27,14 @@ public:
     // ---- Skill-card objects 810..827 (MorvelSkillObjects.cpp) ----
     bool StartSkillObject();
     bool UpdateSkillObject();
+    bool Update810();
+    // The eruption's and the quake's pieces, sequences 2..6: chips
+    // (`bounce`: bouncing), the dust puff and the short hit (true: ended).
+    bool QuakePiece(bool bounce);
+    bool Update811();
+    bool Update812();
+    bool Update815();
+    bool Update822();
 
     // ---- Spell-card objects 850..859 (MorvelSpellObjects.cpp) ----
     bool StartSpellObject();
@@ -48,6 +57,8 @@ public:
     bool Ring();
     // Ends outside the stage's box A (x -100..1380, y -200..1260).
     bool BoundsA() { return EndOutside(-100.0f, 1380.0f, -200.0f, 1260.0f); }
+    // Ends outside box B (x -100..1380, y -100..1000).
+    bool BoundsB() { return EndOutside(-100.0f, 1380.0f, -100.0f, 1000.0f); }
     // Move, then the step (true: the object ended).
     bool MoveStep() {
         Move();
@@ -308,6 +319,10 @@ public:
     void Hover();
     void UpdateFinalPattern();
 };
+
+// The rubble over the whole stage (chips and dust puffs): one call of
+// `spawn` (x, y, parameters) per piece, in draw order.
+void RubbleVolley(const std::function<void(float, float, std::initializer_list<float>)>& spawn);
 
 // The character factory's constructor of Morvel.
 Character* CreateMorvel(const PlayerSetup& setup);

@@ -120,6 +120,12 @@ void MorvelObject::Update() {
         default: break;
     }
     if (UpdateSkillObject() || UpdateSpellObject() || UpdateStoryObject()) return;
+    // The card and story objects whose own rules are not written yet end
+    // once their animation has run out (a looping sequence never does).
+    if ((actionId >= 810 && actionId <= 859) || (actionId >= 900 && actionId <= 962)) {
+        AdvanceOrEnd();
+        return;
+    }
     HandleCommonAction();
 }
 

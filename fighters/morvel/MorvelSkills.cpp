@@ -212,36 +212,9 @@ void Morvel::UpdateStageQuake() {
     if (!EnteredFrame(0, 10)) return;
     if (target && target->y <= GetGroundHeightAt(target->x))
         SpawnObjectWith(811, target->x, target->y, facing, 1, {0.0f, 0.0f, 6.0f}, 3);
-    // Rubble over the whole stage: stage positions, the parameters drawn
-    // first, then the height, then the place.
-    for (int32_t i = 0; i < 22; ++i) {
-        const float a = RandomFloat(360);
-        const float py = 20.0f - RandomFloat(40);
-        const float px = RandomFloat(40) + 60.0f * static_cast<float>(i);
-        SpawnObjectWith(811, px, py, facing, 1, {a, 20.0f, 5.0f}, 3);
-    }
-    struct Volley {
-        int32_t count;
-        uint32_t speedRange;
-        float speedBase;
-        float sequence;
-        uint32_t placeRange;
-        float spacing;
-    };
-    static constexpr Volley kVolleys[] = {
-        {14, 10, 5.0f, 2.0f, 60, 90.0f},
-        {10, 8, 4.0f, 3.0f, 100, 120.0f},
-        {8, 6, 3.0f, 4.0f, 120, 160.0f},
-    };
-    for (const Volley& v : kVolleys) {
-        for (int32_t i = 0; i < v.count; ++i) {
-            const float a = -RandomFloat(90) - 45.0f;
-            const float s = RandomFloat(v.speedRange) + v.speedBase;
-            const float py = 20.0f - RandomFloat(40);
-            const float px = RandomFloat(v.placeRange) + v.spacing * static_cast<float>(i);
-            SpawnObjectWith(811, px, py, facing, 1, {a, s, v.sequence}, 3);
-        }
-    }
+    RubbleVolley([this](float px, float py, std::initializer_list<float> p) {
+        SpawnObjectWith(811, px, py, facing, 1, p, 3);
+    });
     EffectBothWays(127, x, y, -1);
     ConsumeSpirit(200, 120);
     PlayCharacterSe(18);
@@ -369,4 +342,37 @@ void Morvel::UpdateHandStone() {
     if (EnteredFrame(0, 1))
         SpawnObjectWith(817, LaunchX(), LaunchY(), facing, 1, {0.0f, 0.0f, 1.0f}, 3);
     if (EnteredFrame(0, 10)) SkillCost(120, 50);
+}
+
+void RubbleVolley(const std::function<void(float, float, std::initializer_list<float>)>& spawn) {
+    // Stage positions; the parameters drawn first, then the height, then
+    // the place.
+    for (int32_t i = 0; i < 22; ++i) {
+        const float a = RandomFloat(360);
+        const float py = 20.0f - RandomFloat(40);
+        const float px = RandomFloat(40) + 60.0f * static_cast<float>(i);
+        spawn(px, py, {a, 20.0f, 5.0f});
+    }
+    struct Volley {
+        int32_t count;
+        uint32_t speedRange;
+        float speedBase;
+        float sequence;
+        uint32_t placeRange;
+        float spacing;
+    };
+    static constexpr Volley kVolleys[] = {
+        {14, 10, 5.0f, 2.0f, 60, 90.0f},
+        {10, 8, 4.0f, 3.0f, 100, 120.0f},
+        {8, 6, 3.0f, 4.0f, 120, 160.0f},
+    };
+    for (const Volley& v : kVolleys) {
+        for (int32_t i = 0; i < v.count; ++i) {
+            const float a = -RandomFloat(90) - 45.0f;
+            const float sp = RandomFloat(v.speedRange) + v.speedBase;
+            const float py = 20.0f - RandomFloat(40);
+            const float px = RandomFloat(v.placeRange) + v.spacing * static_cast<float>(i);
+            spawn(px, py, {a, sp, v.sequence});
+        }
+    }
 }

@@ -33,7 +33,13 @@ size_t MostObjects(Morvel& m, int16_t action, int16_t id, int limit = 400) {
     size_t most = 0;
     for (int i = 0; i < limit && m.actionId == action; ++i) {
         Step(m);
-        most = std::max(most, Objects(m, id).size());
+        // The objects' own pieces carry their ids too and do not count: the
+        // eruption's columns and debris (810 past sequence 0), the stone's
+        // afterimages (812 sequence 2).
+        size_t n = Objects(m, id).size();
+        if (id == 810) n = Objects(m, id, 0).size();
+        if (id == 812) n -= Objects(m, id, 2).size();
+        most = std::max(most, n);
     }
     return most;
 }
@@ -93,12 +99,14 @@ TEST(MorvelSkills, StageQuakeCoversTheStageAndSparesAnAirborneOpponent) {
         for (CharacterObject* o : Objects(m, 811)) {
             if (Param(o, 2) != 5.0f) continue;
             ++rubble;
+            // After its first update: a puff moves at most 20 across and 5
+            // up or down.
             leftmost = std::min(leftmost, o->x);
-            EXPECT_GE(o->y, -19.0f);
-            EXPECT_LE(o->y, 20.0f);
+            EXPECT_GE(o->y, -24.0f);
+            EXPECT_LE(o->y, 25.0f);
         }
         EXPECT_EQ(rubble, 22u);
-        EXPECT_LT(leftmost, 40.0f) << "stage positions, not offsets from Morvel";
+        EXPECT_LT(leftmost, 60.0f) << "stage positions, not offsets from Morvel";
     }
 }
 
@@ -228,7 +236,7 @@ TEST(MorvelSkills, MultiHitStoneParametersFollowTheCardLevel) {
             return a->ParameterFloat(1) < b->ParameterFloat(1);
         });
         EXPECT_EQ(Param(stones[0], 2), c.firstSequence);
-        EXPECT_EQ(Param(stones[1], 1), 15.0f);
+        EXPECT_EQ(Param(stones[1], 1), 14.75f) << "15 at the spawn, 0.25 less after its update";
         EXPECT_EQ(Param(stones[1], 2), c.secondSequence);
         EXPECT_EQ(Param(stones[1], 3), c.hits);
     }

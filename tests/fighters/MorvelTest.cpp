@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -382,3 +383,168 @@ TEST(MorvelMovement, LaunchesTakeMorvelsNumbers) {
 }
 
 }  // namespace
+
+// Every built card object ends in each of its sequences with either facing,
+// with finite numbers on the way.
+TEST(MorvelObjects, EveryBuiltCardObjectEndsInEachSequence) {
+    struct Row {
+        int16_t id;
+        int sequences;
+    };
+    const Row kRows[] = {{810, 7}, {811, 8}, {812, 3}, {815, 8}, {822, 9}, {825, 1}, {827, 1}};
+    for (const Row& r : kRows) {
+        for (int s = 0; s < r.sequences; ++s) {
+            for (int8_t facing : {1, -1}) {
+                SampleWorld world;
+                Pair p;
+                Morvel& m = *p.a;
+                m.facing = facing;
+                MorvelObject* o = Spawn(m, r.id, 640.0f, 100.0f, {30.0f, 5.0f, float(s)});
+                ASSERT_NE(o, nullptr) << r.id;
+                int t = 0;
+                for (; t < 3000 && !m.objectManager->GetObjectList().empty(); ++t) {
+                    StepObjects(m, 1);
+                    for (CharacterObject* q : m.objectManager->GetObjectList())
+                        ASSERT_TRUE(std::isfinite(q->x) && std::isfinite(q->y)) << r.id;
+                }
+                EXPECT_LT(t, 3000)
+                    << "object " << r.id << " sequence " << s << " facing " << int(facing);
+            }
+        }
+    }
+}
+
+// The falling rock lands on the ground with eight dust puffs, stands for
+// 20 updates a skill level over 90 and then sinks; a fresh 520 sinks it at
+// once.
+TEST(MorvelObjects, FallingRockStandsByTheSkillLevelThenSinks) {
+    struct Case {
+        int8_t level;
+        bool restart;
+        int stands;
+    };
+    // Counting the update that turns it to sinking.
+    const Case cases[] = {{0, false, 91}, {3, false, 151}, {3, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.level));
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        m.skillLevels[1] = c.level;
+        MorvelObject* rock = Spawn(m, 815, 640.0f, 300.0f, {90.0f, 0.0f, 0.0f});
+        int t = 0;
+        while (rock->sequenceIndex == 0 && t++ < 200) StepObjects(m, 1);
+        ASSERT_EQ(rock->sequenceIndex, 5);
+        EXPECT_EQ(rock->y, 0.0f);
+        EXPECT_EQ(CountObjects(m, 815), 9u) << "the rock and eight puffs";
+        if (c.restart) m.SetAction(520);
+        int stood = 0;
+        while (rock->alive && rock->sequenceIndex != 7 && stood < 400) {
+            StepObjects(m, 1);
+            ++stood;
+        }
+        EXPECT_EQ(stood, c.stands);
+        const float before = rock->y;
+        StepObjects(m, 1);
+        EXPECT_EQ(rock->y, before - 1.0f) << "sinking";
+    }
+}
+
+// The eruption's source lives 20, 25 or 35 updates by the skill level and
+// raises a column every 5 updates from its first.
+TEST(MorvelObjects, EruptionLivesAndRaisesColumnsByTheSkillLevel) {
+    struct Case {
+        int8_t level;
+        int life;
+        size_t columns;
+    };
+    const Case cases[] = {{0, 20, 4}, {2, 25, 5}, {4, 35, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.level));
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        m.skillLevels[0] = c.level;
+        MorvelObject* src = Spawn(m, 810, 300.0f, 0.0f, {0.0f, 4.0f, 0.0f});
+        int updates = 0;
+        while (src->alive && updates < 100) {
+            StepObjects(m, 1);
+            ++updates;
+        }
+        EXPECT_EQ(updates, c.life + 1) << "the update that ends it included";
+        EXPECT_EQ(sampleworld::Objects(m, 810, 1).size(), c.columns);
+    }
+}
+
+// The quake timer goes off after 60 updates: rubble over the stage, and its
+// hit under the opponent only when the opponent stands; a new card move or
+// a hit on Morvel calls it off.
+TEST(MorvelObjects, QuakeTimerHitsAStandingOpponentOnly) {
+    struct Case {
+        float opponentY;
+        int16_t ownerAction;  // set at update 30
+        size_t hits, rubble;
+    };
+    const Case cases[] = {
+        {0.0f, 0, 1, 54}, {200.0f, 0, 0, 54}, {0.0f, 500, 0, 0}, {0.0f, 60, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.opponentY) + " " + std::to_string(c.ownerAction));
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        p.b->y = c.opponentY;
+        MorvelObject* timer = Spawn(m, 811, 300.0f, 0.0f, {0.0f, 0.0f, 7.0f});
+        int t = 0;
+        for (; timer->alive && t < 100; ++t) {
+            if (t == 30 && c.ownerAction != 0) m.SetAction(c.ownerAction);
+            StepObjects(m, 1);
+        }
+        EXPECT_EQ(t, c.ownerAction != 0 ? 31 : 61);
+        EXPECT_EQ(sampleworld::Objects(m, 811, 6).size(), c.hits);
+        EXPECT_EQ(CountObjects(m, 811) - c.hits, c.rubble);
+    }
+}
+
+// The multi-hit stone flies for (int)params[3] updates before it bursts,
+// and a form ends when its animation steps into the next form's sequence.
+TEST(MorvelObjects, MultiHitStoneFliesForItsHitsThenBursts) {
+    SampleWorld world;
+    Pair p;
+    Morvel& m = *p.a;
+    CharacterObject* flying = m.SpawnObjectWith(822, 400.0f, 100.0f, 1, 1, {0, 15, 2, 30}, 4);
+    int t = 0;
+    while (flying->sequenceIndex == 2 && t++ < 100) StepObjects(m, 1);
+    EXPECT_EQ(t, 31) << "the update that bursts it included";
+    EXPECT_EQ(flying->sequenceIndex, 3);
+    EXPECT_GT(flying->x, 400.0f + 30.0f) << "it flew along its facing";
+
+    m.objectManager->Clear();
+    CharacterObject* forming = m.SpawnObjectWith(822, 400.0f, 100.0f, 1, 1, {0, 0, 0, 0}, 4);
+    bool flew = false;
+    for (t = 0; forming->alive && t < 200; ++t) {
+        StepObjects(m, 1);
+        flew = flew || (forming->alive && forming->sequenceIndex != 0);
+    }
+    EXPECT_FALSE(forming->alive);
+    EXPECT_FALSE(flew) << "stepping into sequence 1 ends it";
+    EXPECT_GT(t, 9) << "after its ten frames";
+}
+
+// The returning stone slows to a stop, comes back and is caught within 50
+// of Morvel's hands (100 above him): standing he starts 514.
+TEST(MorvelObjects, ReturningStoneComesBackToBeCaught) {
+    SampleWorld world;
+    Pair p;
+    Morvel& m = *p.a;
+    m.x = 300.0f;
+    MorvelObject* stone = Spawn(m, 812, 400.0f, 100.0f, {0.0f, 25.0f, 0.0f});
+    float farthest = 0.0f;
+    int t = 0;
+    for (; stone->alive && t < 400; ++t) {
+        StepObjects(m, 1);
+        farthest = std::max(farthest, stone->x);
+    }
+    EXPECT_FALSE(stone->alive);
+    EXPECT_EQ(m.actionId, 514);
+    EXPECT_GT(farthest, 900.0f) << "25 slowing by 0.5 carries it over 600 out";
+}
