@@ -237,6 +237,10 @@ public:
     void StartTrailEmitter();
     void UpdateTrailEmitter();
 
+    // The opening of every fighter object's StartAction: at rest, the work
+    // values and counters, hit and clash counts and remaining hits cleared
+    // (and the counter-hit charges where `counterHits`).
+    void ClearActionWork(bool counterHits);
     // The shared object actions: the default branches of StartAction and
     // Update of every fighter's object class.
     void ResetForAction();

@@ -50,6 +50,15 @@ void CharacterObjectExBase::SetFrameClamped(int32_t n) {
 
 // ---- Set-up -----------------------------------------------------------------------
 
+void CharacterObjectExBase::ClearActionWork(bool counterHits) {
+    speedX = speedY = 0.0f;
+    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
+    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
+    hitCounter = clashCounter = 0;
+    remainingHits = 0;
+    if (counterHits) counterHitCharges = 0;
+}
+
 void CharacterObjectExBase::ResetForAction() {
     std::fill(std::begin(workValues), std::end(workValues), 0.0f);
     std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});

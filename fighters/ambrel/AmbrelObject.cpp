@@ -111,11 +111,7 @@ void AmbrelObject::TailC() {
 // ---- Dispatch ----
 
 void AmbrelObject::StartAction() {
-    speedX = speedY = 0.0f;
-    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
-    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
-    hitCounter = clashCounter = 0;
-    remainingHits = 0;
+    ClearActionWork(false);
     switch (actionId) {
         case kObjectSparkTrail: StartTrailEmitter(); return;
         case 800: Start800(); return;

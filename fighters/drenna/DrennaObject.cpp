@@ -31,12 +31,7 @@ bool HasOwnStart(int16_t id) {
 // ---- Start and dispatch -------------------------------------------------------------
 
 void DrennaObject::StartAction() {
-    speedX = speedY = 0.0f;
-    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
-    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
-    hitCounter = clashCounter = 0;
-    remainingHits = 0;
-    counterHitCharges = 0;
+    ClearActionWork(true);
     if (actionId == kObjectSparkTrail) {
         StartTrailEmitter();
         return;

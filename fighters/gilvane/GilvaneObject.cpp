@@ -82,12 +82,7 @@ void GilvaneObject::PlaceMask(float mx, float my, float sx, float sy) {
 // ---- Start and dispatch -------------------------------------------------------
 
 void GilvaneObject::StartAction() {
-    speedX = speedY = 0.0f;
-    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
-    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
-    hitCounter = clashCounter = 0;
-    remainingHits = 0;
-    counterHitCharges = 0;
+    ClearActionWork(true);
     if (StartSkillObject() || StartUpperSkillObject() || StartSpellObject() ||
         StartLateSpellObject())
         return;

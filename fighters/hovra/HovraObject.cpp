@@ -76,12 +76,7 @@ void HovraObject::Sound(int32_t n) {
 // ---- Dispatch ----
 
 void HovraObject::StartAction() {
-    speedX = speedY = 0.0f;
-    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
-    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
-    hitCounter = clashCounter = 0;
-    counterHitCharges = 0;
-    remainingHits = 0;
+    ClearActionWork(true);
     switch (actionId) {
         case kObjectSparkTrail: StartTrailEmitter(); return;
         case 800: Start800(); return;

@@ -103,11 +103,7 @@ float KessinObject::AimAtOpponent(float fromX, float fromY) const {
 // ---- Dispatch ----
 
 void KessinObject::StartAction() {
-    speedX = speedY = 0.0f;
-    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
-    hitCounter = clashCounter = 0;
-    remainingHits = 0;
-    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
+    ClearActionWork(false);
     if (actionId == kObjectSparkTrail) {
         StartTrailEmitter();
         return;

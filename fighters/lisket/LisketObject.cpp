@@ -161,12 +161,7 @@ bool LisketObject::MuzzleFlash(int32_t life) {
 // ---- Dispatch ----
 
 void LisketObject::StartAction() {
-    speedX = speedY = 0.0f;
-    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
-    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
-    hitCounter = clashCounter = 0;
-    counterHitCharges = 0;
-    remainingHits = 0;
+    ClearActionWork(true);
     if (actionId == kObjectSparkTrail) {
         StartTrailEmitter();
         return;

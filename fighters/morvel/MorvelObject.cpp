@@ -69,11 +69,7 @@ bool MorvelObject::Ring() {
 // ---- Dispatch ----
 
 void MorvelObject::StartAction() {
-    speedX = speedY = 0.0f;
-    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
-    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
-    hitCounter = clashCounter = 0;
-    remainingHits = 0;
+    ClearActionWork(false);
     switch (actionId) {
         case kObjectSparkTrail: StartTrailEmitter(); return;
         case 807:

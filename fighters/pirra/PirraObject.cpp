@@ -8,12 +8,7 @@
 #include "fighters/pirra/Pirra.h"
 
 void PirraObject::StartAction() {
-    speedX = speedY = 0.0f;
-    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
-    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
-    hitCounter = clashCounter = 0;
-    counterHitCharges = 0;
-    remainingHits = 0;
+    ClearActionWork(true);
     switch (actionId) {
         case 800:
         case 801:

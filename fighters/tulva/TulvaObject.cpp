@@ -6,12 +6,7 @@
 #include "fighters/tulva/Tulva.h"
 
 void TulvaObject::StartAction() {
-    speedX = speedY = 0.0f;
-    std::fill(std::begin(workValues), std::end(workValues), 0.0f);
-    std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
-    hitCounter = clashCounter = 0;
-    remainingHits = 0;
-    counterHitCharges = 0;
+    ClearActionWork(true);
     if (actionId == kObjectSparkTrail) {
         StartTrailEmitter();
         return;

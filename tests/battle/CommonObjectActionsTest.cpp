@@ -408,3 +408,25 @@ TEST_F(CommonObjectActionsTest, DrawsTheSameForTheSameSeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The objects' start opening clears the action's work; the counter-hit
+// charges only where the fighter's rules say so.
+TEST_F(CommonObjectActionsTest, ClearActionWorkKeepsCounterHitsOnRequest) {
+    TestObject* o = Spawn(1099, 400, 200, {0, 0, 0});
+    for (const bool counterHits : {false, true}) {
+        o->speedX = o->speedY = 3.0f;
+        o->workValues[2] = 1.5f;
+        o->workCounters[4] = 7;
+        o->hitCounter = o->clashCounter = 2;
+        o->remainingHits = 5;
+        o->counterHitCharges = 4;
+        o->ClearActionWork(counterHits);
+        EXPECT_EQ(o->speedX + o->speedY + o->workValues[2], 0.0f);
+        EXPECT_EQ(o->workCounters[4] + o->hitCounter + o->clashCounter + o->remainingHits, 0);
+        EXPECT_EQ(o->counterHitCharges, counterHits ? 0 : 4);
+    }
+}
+
+}  // namespace
