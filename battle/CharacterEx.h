@@ -212,6 +212,9 @@ public:
     // Once landed, settled on the ground in sequence s (true); the action
     // stays.
     bool LandIntoSequence(int16_t s);
+    // Once landed, on the ground in sequence s with its fall stopped; the
+    // horizontal run (speed and acceleration) goes on (true).
+    bool LandRunningIntoSequence(int16_t s);
     // Gravity, then LandIntoSequence.
     bool FallIntoSequence(int16_t s);
     // One animation tick; when the animation ran out, `action` starts (true).

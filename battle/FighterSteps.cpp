@@ -42,6 +42,15 @@ bool CharacterEx::LandIntoSequence(int16_t s) {
     return true;
 }
 
+bool CharacterEx::LandRunningIntoSequence(int16_t s) {
+    if (!HasLanded()) return false;
+    y = GetGroundHeight();
+    speedY = 0.0f;
+    gravity = 0.0f;
+    SelectSequence(s);
+    return true;
+}
+
 bool CharacterEx::FallIntoSequence(int16_t s) {
     ApplyGravity();
     return LandIntoSequence(s);

@@ -172,11 +172,7 @@ void Ambrel::UpdateAirHitMark() {
     if (sequenceIndex == 2) StartFallIfUnsupported();
     if (sequenceIndex < 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(2);
-            SettleOnGround();
-            return;
-        }
+        if (LandIntoSequence(2)) return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {

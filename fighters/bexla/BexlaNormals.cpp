@@ -268,12 +268,7 @@ void Bexla::UpdateHop304() {
     switch (seq) {
         case 1:
             speedY -= gravity;
-            if (HasLanded()) {
-                speedY = 0.0f;
-                gravity = 0.0f;
-                y = GetGroundHeight();
-                SelectSequence(2);
-            }
+            LandRunningIntoSequence(2);
             break;
         case 2: SlowTo(1.5f, 0.0f); break;
         case 4:

@@ -80,8 +80,7 @@ void Drenna::UpdateGetUp() {
         if (StartFallIfUnsupported()) return;
     }
     if (id != 199 && sequenceIndex <= 1) {
-        ApplyGravity();
-        if (LandIntoSequence(2)) return;
+        if (FallIntoSequence(2)) return;
     }
     if (AdvanceFrame()) {
         if (controlMode == 2) {
@@ -142,13 +141,7 @@ void Drenna::UpdateBackDash() {
     }
     if (s <= 2) {
         ApplyGravity();
-        if (HasLanded()) {
-            speedY = 0.0f;
-            gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandRunningIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);

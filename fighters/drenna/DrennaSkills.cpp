@@ -231,8 +231,7 @@ void Drenna::UpdateRingRise() {
     }
     if (sequenceIndex == 3 || sequenceIndex == 4) {
         contactState = 1;
-        ApplyGravity();
-        if (LandIntoSequence(5)) return;
+        if (FallIntoSequence(5)) return;
         if (!ground && sequenceIndex == 4 && actionTicks >= (id == 502 ? 20 : 30)) {
             SetAction(kActionFall);
             return;
@@ -540,8 +539,7 @@ void Drenna::UpdateCounterStance() {
     }
     const int16_t fallFrame = id == 567 ? 9 : 11;
     if (air && sequenceIndex == 0 && frameIndex >= fallFrame) {
-        ApplyGravity();
-        if (LandIntoSequence(3)) return;
+        if (FallIntoSequence(3)) return;
     }
     if (AdvanceInto(kActionStand) ||
         EnteredSequenceInto(1, air ? kActionFall : int16_t{kActionStand}))

@@ -188,8 +188,7 @@ void Drenna::UpdateCard606(bool air) {
         return;
     }
     if (air && sequenceIndex <= 2) {
-        ApplyGravity();
-        if (LandIntoSequence(3)) return;
+        if (FallIntoSequence(3)) return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (air && EnteredSequence(3)) {
@@ -260,13 +259,7 @@ void Drenna::UpdateFloatingCard() {
         if (el >= 91) NextSequence();
     }
     if (sequenceIndex == 2 || sequenceIndex == 3) {
-        ApplyGravity();
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            SelectSequence(4);
-            ClearVelocity();
-            return;
-        }
+        if (FallIntoSequence(4)) return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 4)) Declare(30.0f, 85.0f);

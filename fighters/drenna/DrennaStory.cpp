@@ -393,12 +393,7 @@ void Drenna::UpdateDash708() {
     if (!IsStandingOnGround()) DashTrail(static_cast<int8_t>(-facing));
     if (sequenceIndex <= 1) {
         speedY -= 0.5f;
-        if (HasLanded()) {
-            speedY = gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(2);
-            return;
-        }
+        if (LandRunningIntoSequence(2)) return;
     }
     if (AdvanceInto(kActionStoryCardPhase)) return;
     if (EnteredSequence(1)) {

@@ -582,11 +582,7 @@ void Feldra::UpdateLeap418() {
     if (s == 1 || (s == 0 && frameIndex >= 3)) {
         speedY -= gravity;
         speedX = std::max(speedX - 0.5f, 0.0f);
-        if (HasLanded()) {
-            SelectSequence(2);
-            SettleOnGround();
-            return;
-        }
+        if (LandIntoSequence(2)) return;
     } else if (StartFallIfUnsupported()) {
         return;
     }

@@ -236,12 +236,7 @@ void Feldra::UpdateGrab() {
     }
     if (s == 2 || s == 4 || s == 5) {
         speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            SelectSequence(6);
-            ClearVelocity();
-            return;
-        }
+        if (LandIntoSequence(6)) return;
     }
     if (s == 3) {
         if (target) target->groundAwareMovement = 0;

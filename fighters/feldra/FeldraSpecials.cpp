@@ -215,11 +215,7 @@ void Feldra::UpdateSkill1() {
             if (StartFallIfUnsupported()) return;
         } else {
             speedY -= gravity;
-            if (HasLanded()) {
-                SelectSequence(2);
-                SettleOnGround();
-                return;
-            }
+            if (LandIntoSequence(2)) return;
         }
         if (AdvanceInto(0)) return;
         if (EnteredSequence(1) || EnteredSequence(2)) {
@@ -254,11 +250,7 @@ void Feldra::UpdateSkill2() {
             if (StartFallIfUnsupported()) return;
         } else {
             speedY -= gravity;
-            if (HasLanded()) {
-                SelectSequence(4);
-                SettleOnGround();
-                return;
-            }
+            if (LandIntoSequence(4)) return;
         }
         if (AdvanceInto(0)) return;
         if (EnteredSequence(4)) {

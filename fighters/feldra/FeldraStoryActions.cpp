@@ -213,11 +213,7 @@ void Feldra::UpdateSpiral720() {
         }
     } else if (s == 2 || s == 3) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(4);
-            SettleOnGround();
-            return;
-        }
+        if (LandIntoSequence(4)) return;
     }
     if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) ClearVelocity();

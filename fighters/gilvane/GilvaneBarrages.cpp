@@ -145,11 +145,7 @@ void Gilvane::UpdateVolley720() {
         StartFallIfUnsupported();
     } else if (s > 3) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(6);
-            SettleOnGround();
-            return;
-        }
+        if (LandIntoSequence(6)) return;
     }
     if (s <= 1 && Storm(1.0f)) return;
     if (s == 3) {

@@ -494,11 +494,7 @@ void Gilvane::UpdateBurst() {
         ReleaseHold(1);
         if (sequenceIndex <= 1) {
             speedY -= gravity;
-            if (HasLanded()) {
-                ClearVelocity();
-                SelectSequence(2);
-                y = GetGroundHeight();
-            }
+            LandIntoSequence(2);
         }
     } else {
         StartFallIfUnsupported();

@@ -243,11 +243,7 @@ void Gilvane::UpdateBolt500() {
     if (sequenceIndex == 2) StartFallIfUnsupported();
     if (sequenceIndex <= 1) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(2);
-            SettleOnGround();
-            return;
-        }
+        if (LandIntoSequence(2)) return;
     }
     ReleaseHold(1);
     if (AdvanceInto(0)) return;
@@ -294,12 +290,7 @@ void Gilvane::UpdateRise540() {
     bonusIndex = 2;
     if (sequenceIndex <= 3) {
         speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            SelectSequence(4);
-            y = GetGroundHeight();
-            return;
-        }
+        if (LandIntoSequence(4)) return;
     }
     if (sequenceIndex == 1) {
         if (actionTicks % 5 == 0) Spawn(820, x, y + 100.0f, 1, {0.0f, 0.0f, 1.0f});
@@ -660,12 +651,7 @@ void Gilvane::UpdateBeam550() {
         speedY -= gravity;
         if (sequenceIndex == 1) speedY = std::max(speedY, 1.0f);
         speedX = std::max(speedX - 0.5f, 1.0f);
-        if (HasLanded()) {
-            ClearVelocity();
-            SelectSequence(4);
-            y = GetGroundHeight();
-            return;
-        }
+        if (LandIntoSequence(4)) return;
     }
     if (sequenceIndex == 0 && CardLevel(112) >= 2) strikeInvulnerability = 3;
     const float f = static_cast<float>(facing);

@@ -317,12 +317,7 @@ void Hovra::UpdateChainA() {
     if (id == 322) {
         if (sequenceIndex < 3) {
             speedY -= gravity;
-            if (HasLanded()) {
-                SelectSequence(3);
-                speedY = 0.0f;
-                gravity = 0.0f;
-                y = GetGroundHeight();
-            }
+            LandRunningIntoSequence(3);
         }
         if (sequenceIndex == 3) SlowAndSettle(0.8f);
     }
@@ -514,13 +509,7 @@ void Hovra::UpdateDashC() {
             contactState = 1;
             return;
         }
-        if (HasLanded()) {
-            speedY = 0.0f;
-            gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(5);
-            return;
-        }
+        if (LandRunningIntoSequence(5)) return;
     }
     if (sequenceIndex == 5) BrakeToZero(1.0f);
     if (AdvanceInto(0)) return;

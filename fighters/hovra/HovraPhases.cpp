@@ -290,9 +290,6 @@ void Hovra::UpdateWhirl() {
     if (EnteredFrame(2, 9)) gravity = 0.2f;
     if (sequenceIndex == 2 || sequenceIndex == 3) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(4);
-        }
+        LandIntoSequence(4);
     }
 }

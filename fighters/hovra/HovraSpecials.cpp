@@ -130,10 +130,7 @@ void Hovra::UpdateChargedFan() {
         if (sequenceIndex == 3) StartFallIfUnsupported();
         if (sequenceIndex < 3) {
             speedY -= gravity;
-            if (HasLanded()) {
-                SettleOnGround();
-                SelectSequence(3);
-            }
+            LandIntoSequence(3);
         }
     }
     if (AdvanceInto(0)) return;

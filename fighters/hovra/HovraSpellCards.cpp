@@ -205,13 +205,7 @@ void Hovra::UpdateLeapingGrab() {
         case 1:
         case 2:
             speedY -= gravity;
-            if (HasLanded()) {
-                SelectSequence(7);
-                y = GetGroundHeight();
-                speedY = 0.0f;
-                gravity = 0.0f;
-                return;
-            }
+            if (LandRunningIntoSequence(7)) return;
             if (seq == 2 && (contactState == 1 || contactState == 7)) {
                 ClearVelocity();
                 NextSequence();

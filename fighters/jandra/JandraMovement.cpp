@@ -171,11 +171,7 @@ void Jandra::UpdateHop() {
     if ((seq == 0 || seq == 3) && StartFallIfUnsupported()) return;
     if (seq == 1 || seq == 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(3);
-            SettleOnGround();
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         EndGetUp();
@@ -276,11 +272,7 @@ void Jandra::UpdateGuardBackStep() {
     if (!IsStandingOnGround()) DashDust(back);
     if (seq <= 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            speedY = gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-        }
+        LandRunningIntoSequence(3);
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);

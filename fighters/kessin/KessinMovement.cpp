@@ -212,13 +212,7 @@ void Kessin::UpdateGuardHop() {
     if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex < 3) {
         speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandRunningIntoSequence(3)) return;
     }
     if (AdvanceIntoStand()) return;
     if (EnteredSequence(1)) {

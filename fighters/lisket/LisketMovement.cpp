@@ -147,12 +147,7 @@ void Lisket::UpdateBackDash() {
     if (!IsStandingOnGround()) DashDust(away);
     if (sequenceIndex < 3) {
         speedY -= gravity;
-        if (HasLanded()) {
-            speedY = gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandRunningIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         SetAction(0);

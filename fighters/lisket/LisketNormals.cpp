@@ -523,11 +523,7 @@ void Lisket::UpdateDashC() {
     const int16_t s = sequenceIndex;
     if ((s == 0 && frameIndex >= 1) || (s >= 1 && s <= 4)) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(5);
-            return;
-        }
+        if (LandIntoSequence(5)) return;
         if (contactState != 0 && s == 1) {
             // The rebound: stopped in the air.
             ClearVelocity();

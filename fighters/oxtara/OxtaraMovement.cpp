@@ -192,12 +192,7 @@ void Oxtara::UpdateGetUp(float sx, float sy) {
 void Oxtara::UpdateHopDash(bool back) {
     if (sequenceIndex == 1 || sequenceIndex == 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            SelectSequence(3);
-            y = GetGroundHeight();
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     } else if (sequenceIndex == 3) {
         speedX = back ? std::min(speedX + 4.0f, 0.0f) : std::max(speedX - 2.0f, 0.0f);
     }
@@ -402,13 +397,7 @@ void Oxtara::UpdateBackHop224() {
     if (!IsStandingOnGround() && actionTicks % 5 == 0) RandomDust(static_cast<int8_t>(-facing));
     if (sequenceIndex < 3 && sequenceIndex > 0) {
         speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandRunningIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         SetAction(0);

@@ -260,10 +260,7 @@ void Oxtara::UpdateDive307() {
 void Oxtara::UpdateAirDown() {
     if (sequenceIndex == 0) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(1);
-        }
+        LandIntoSequence(1);
     }
     if (AdvanceInto(0) || EnteredSequenceInto(1, 9)) return;
     if (actionId == 308 && EnteredFrame(0, 2)) MeleeTrail(4.0f);

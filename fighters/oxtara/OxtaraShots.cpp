@@ -249,10 +249,7 @@ void Oxtara::UpdateAirShot() {
     if (buttons[2] == 0 && (actionId == 416 || s < 2)) HoldFlag() = 0;
     if (s < 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(2);
-            SettleOnGround();
-        }
+        LandIntoSequence(2);
     }
     if (AdvanceInto(0)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {

@@ -493,10 +493,7 @@ void Oxtara::UpdateChainThrow() {
         StartFallIfUnsupported();
     } else {
         speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(4);
-        }
+        LandIntoSequence(4);
     }
     const bool usesB = actionId == 525 || actionId == 527;
     if (buttons[usesB ? 1 : 2] == 0) HoldFlag() = 0;
@@ -562,11 +559,7 @@ void Oxtara::UpdateUppercut() {
         StartFallIfUnsupported();
     } else {
         speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            SelectSequence(6);
-            y = GetGroundHeight();
-        }
+        LandIntoSequence(6);
     }
     if ((sequenceIndex == 2 || sequenceIndex == 3) && remainingHits > 0 && contactState != 0) {
         // The next hit is armed every 4 updates.
@@ -788,10 +781,7 @@ void Oxtara::UpdateStomp() {
     } else if (s == 4 || s == 5) {
         speedX = std::min(speedX + 0.3f, 0.0f);
         speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(6);
-        }
+        LandIntoSequence(6);
     }
     if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
@@ -814,10 +804,7 @@ void Oxtara::UpdateTwinShots() {
         StartFallIfUnsupported();
     } else {
         speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(3);
-        }
+        LandIntoSequence(3);
     }
     if (AdvanceInto(0)) return;
     const bool c = actionId == 571;

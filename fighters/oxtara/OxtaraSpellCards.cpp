@@ -106,11 +106,7 @@ bool Oxtara::HoverStep(float height, int32_t ticks) {
         }
     } else if (s == 4 || s == 5) {
         speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            SelectSequence(6);
-            y = GetGroundHeight();
-        }
+        LandIntoSequence(6);
     } else if (s == 6) {
         StartFallIfUnsupported();
     }

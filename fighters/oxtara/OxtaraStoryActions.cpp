@@ -223,11 +223,7 @@ void Oxtara::UpdateStoryPillar711() {
         gravity = 0.4f;
     } else if (s == 3 || s == 4) {
         speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            SelectSequence(5);
-            y = GetGroundHeight();
-        }
+        LandIntoSequence(5);
     }
     if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) speedY = 0.0f;
@@ -300,10 +296,7 @@ void Oxtara::UpdateCrash720() {
         }
         speedX = std::min(speedX + 0.1f, 0.0f);
         speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(6);
-        }
+        LandIntoSequence(6);
     }
     if (AdvanceInto(700)) return;
     if (EnteredSequence(1)) {

@@ -185,12 +185,7 @@ void Qorvi::UpdateBackDash() {
     if (!IsOnGround()) DashDust(back);
     if (seq < 3) {
         speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            speedY = gravity = 0.0f;
-            SelectSequence(3);
-            return;
-        }
+        if (LandRunningIntoSequence(3)) return;
     }
     if (AdvanceInto(kActionStand)) {
         if (cancel) {

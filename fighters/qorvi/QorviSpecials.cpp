@@ -168,12 +168,7 @@ void Qorvi::UpdateRush() {
         if (s == 2) Brake(2.0f);
     } else {
         speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            speedY = gravity = 0.0f;
-            SelectSequence(2);
-            return;
-        }
+        if (LandRunningIntoSequence(2)) return;
         if (s == 1 && actionTicks >= 60) {
             gravity = 0.5f;
             SetAction(9);

@@ -423,12 +423,7 @@ void Qorvi::Update711() {
 void Qorvi::Update712() {
     if (sequenceIndex == 3) {
         speedY -= gravity;
-        if (HasLanded()) {
-            speedY = gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(4);
-            return;
-        }
+        if (LandRunningIntoSequence(4)) return;
     } else if (StartFallIfUnsupported()) {
         return;
     }

@@ -230,13 +230,7 @@ void Tovik::UpdateBackDash(bool guardCancel) {
     if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
     if (sequenceIndex <= 2) {
         ApplyGravity();
-        if (HasLanded()) {
-            speedY = 0.0f;
-            gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandRunningIntoSequence(3)) return;
     }
     if (AdvanceFrame()) {
         SetAction(0);

@@ -734,10 +734,7 @@ void Tovik::UpdateCharge500() {
     if (sequenceIndex >= 2 && sequenceIndex <= 4) {
         ApplyGravity();
         speedX = std::min(speedX + 0.1f, -1.0f);
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(5);
-        }
+        LandIntoSequence(5);
     }
     if (AdvanceInto(0)) return;
     if (EnteredFrame(0, 8) && SlotLevel(0) >= 2) NextSequence();
@@ -756,11 +753,7 @@ void Tovik::UpdateFollowUp504() {
     if (sequenceIndex == 3) StartFallIfUnsupported();
     bonusIndex = 0;
     if (sequenceIndex <= 2) {
-        ApplyGravity();
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(3);
-        }
+        FallIntoSequence(3);
     }
     if (AdvanceInto(0)) return;
     if (EnteredSequence(1) && SlotLevel(0) >= 1) NextSequence();

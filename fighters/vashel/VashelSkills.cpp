@@ -94,8 +94,7 @@ bool Vashel::UpdateSkill() {
             if (sequenceIndex == 3) {
                 StartFallIfUnsupported();
             } else {
-                ApplyGravity();
-                if (LandIntoSequence(3)) return true;
+                if (FallIntoSequence(3)) return true;
             }
             if (AdvanceInto(kActionStand)) return true;
             if (EnteredSequence(3)) {
@@ -149,8 +148,7 @@ bool Vashel::UpdateSkill() {
                 if (sequenceIndex == 4) {
                     StartFallIfUnsupported();
                 } else {
-                    ApplyGravity();
-                    if (LandIntoSequence(4)) return true;
+                    if (FallIntoSequence(4)) return true;
                 }
             } else {
                 StartFallIfUnsupported();

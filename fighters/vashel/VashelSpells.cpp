@@ -232,8 +232,7 @@ bool Vashel::UpdateSpell() {
                 return true;
             }
             if (sequenceIndex == 2 || sequenceIndex == 3) {
-                ApplyGravity();
-                if (LandIntoSequence(4)) return true;
+                if (FallIntoSequence(4)) return true;
             }
             if (advance()) return true;
             if (EnteredFrame(0, 2)) Declare(-63.0f, 150.0f);
@@ -246,8 +245,7 @@ bool Vashel::UpdateSpell() {
             if (sequenceIndex == 5) {
                 StartFallIfUnsupported();
             } else {
-                ApplyGravity();
-                if (LandIntoSequence(5)) return true;
+                if (FallIntoSequence(5)) return true;
             }
             if (sequenceIndex <= 2) SpellBackground();
             if (advance()) return true;

@@ -115,8 +115,7 @@ bool Vashel::UpdateThrowSkill() {
             if (s == 8 || (ground && (s == 0 || s == 4))) StartFallIfUnsupported();
             ReleaseHold(cButton ? kButtonC : kButtonB);
             if (s == 1 || s == 2 || s == 3 || s == 5 || s == 6 || s == 7) {
-                ApplyGravity();
-                if (LandIntoSequence(8)) return true;
+                if (FallIntoSequence(8)) return true;
             }
             if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 3) && HoldFlag() == 1) {
@@ -203,8 +202,7 @@ bool Vashel::UpdateThrowSkill() {
                 return true;
             }
             if (sequenceIndex == 3 || sequenceIndex == 7) {
-                ApplyGravity();
-                if (LandIntoSequence(8)) return true;
+                if (FallIntoSequence(8)) return true;
             }
             if (AdvanceInto(kActionStand)) return true;
             if (EnteredFrame(0, 3)) ChargeDolls(id == 543);

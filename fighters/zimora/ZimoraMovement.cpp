@@ -150,13 +150,7 @@ void Zimora::UpdateBackDash() {
     if (!IsStandingOnGround()) Dust(static_cast<int8_t>(-facing));
     if (s <= 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandRunningIntoSequence(3)) return;
     }
     if (!guardCancel && s == 5 && actionTicks >= 10) {
         x = facing == 1 ? 1240.0f : 40.0f;

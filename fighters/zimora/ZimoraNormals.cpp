@@ -521,11 +521,7 @@ void Zimora::UpdateAirC() {
     if (sequenceIndex == 1) StartFallIfUnsupported();
     if (sequenceIndex == 0 && frameIndex >= 4) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(1);
-            return;
-        }
+        if (LandIntoSequence(1)) return;
     }
     ReleaseHold(2);
     const int32_t before = sequenceIndex;

@@ -122,11 +122,7 @@ void Zimora::UpdateRiftPillar() {
         StartFallIfUnsupported();
     } else if (sequenceIndex == 0) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SettleOnGround();
-            SelectSequence(2);
-            return;
-        }
+        if (LandIntoSequence(2)) return;
     }
     ReleaseHold(id == 500 || id == 502 ? 1 : 2);
     const int32_t before = sequenceIndex;

@@ -184,21 +184,13 @@ bool Zimora::AirSpellStep() {
             StartFallIfUnsupported();
         } else {
             speedY -= gravity;
-            if (HasLanded()) {
-                y = GetGroundHeight();
-                ClearVelocity();
-                SelectSequence(1);
-            }
+            LandIntoSequence(1);
         }
         return true;
     }
     if (s == 3 || s == 4) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(5);
-            y = GetGroundHeight();
-            ClearVelocity();
-        }
+        LandIntoSequence(5);
     } else if (s == 5) {
         StartFallIfUnsupported();
     }

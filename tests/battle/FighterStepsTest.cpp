@@ -204,6 +204,16 @@ TEST_F(FighterStepsTest, AttackEndsLandingsAndTheGetUpsEnd) {
     a->y = 20.0f;
     a->speedY = -1.0f;
     EXPECT_FALSE(a->LandIntoSequence(0)) << "still in the air";
+    EXPECT_FALSE(a->LandRunningIntoSequence(0)) << "still in the air";
+    a->y = 0.0f;
+    a->speedX = 4.0f;
+    a->speedY = -2.0f;
+    a->gravity = 1.0f;
+    EXPECT_TRUE(a->LandRunningIntoSequence(0));
+    EXPECT_EQ(a->sequenceIndex, 0);
+    EXPECT_EQ(a->speedY, 0.0f);
+    EXPECT_EQ(a->gravity, 0.0f);
+    EXPECT_EQ(a->speedX, 4.0f) << "the run goes on after the landing";
 
     a->SetAction(kShortObject);
     a->y = 50.0f;
