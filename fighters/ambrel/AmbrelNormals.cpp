@@ -339,10 +339,7 @@ void Ambrel::UpdateAirA() {
     }
     if (id == 307) {
         if (AdvanceInto(0)) return;
-        if (EnteredSequence(1)) {
-            SetAction(9);
-            return;
-        }
+        if (EnteredSequenceInto(1, 9)) return;
     } else if (AdvanceInto(9)) {
         return;
     }

@@ -242,10 +242,7 @@ void Ambrel::UpdateBarrage() {
         }
     }
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(3)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(3, kActionStand)) return;
     if (EnteredSequence(1)) {
         Effect(127, 0.0f, 0.0f, -1);
         PlayCharacterSe(18);
@@ -354,10 +351,7 @@ void Ambrel::UpdatePlaceSwap() {
         SelectSequence(4);
         return;
     }
-    if (EnteredSequence(4)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(4, kActionStand)) return;
     if (EnteredFrame(4, 1)) gravity = 0.5f;
     if (EnteredFrame(0, 2)) {
         Spawn(820, 0.0f, 100.0f, {0.0f, 0.0f, 0.0f}, -1);

@@ -250,10 +250,7 @@ void Bexla::UpdateGroundNormal() {
             break;
         case 321: SwingAt(2, 28); break;
         case 322:
-            if (EnteredSequence(1)) {
-                SetAction(kActionStand);
-                return;
-            }
+            if (EnteredSequenceInto(1, kActionStand)) return;
             if (EnteredFrame(0, 3)) speedX = 17.5f;
             if (EnteredFrame(0, 5)) PlaySystemSe(28);
             break;
@@ -515,15 +512,9 @@ void Bexla::UpdateVolley() {
             NextSequence();
             gravity = 0.35f;
         }
-        if (EnteredSequence(4)) {
-            SetAction(kActionFall);
-            return;
-        }
+        if (EnteredSequenceInto(4, kActionFall)) return;
         if (sequenceIndex == 4 && actionTicks > 15) NextSequence();
-        if (EnteredSequence(8)) {
-            SetAction(kActionFall);
-            return;
-        }
+        if (EnteredSequenceInto(8, kActionFall)) return;
     }
     FireVolley();
 }
@@ -572,10 +563,7 @@ void Bexla::UpdateHeavyShot() {
     if (id == 412) {
         StartFallIfUnsupported();
         if (AdvanceInto(kActionStand)) return;
-        if (EnteredSequence(3)) {
-            SetAction(kActionStand);
-            return;
-        }
+        if (EnteredSequenceInto(3, kActionStand)) return;
         if (EnteredFrame(0, 5)) {
             ConsumeSpirit(200, 60);
             contactState = 1;

@@ -232,10 +232,7 @@ void Bexla::UpdateHopCard() {
         }
         if (frameIndex == 10) actionWork1 = 1;
     }
-    if (EnteredSequence(3)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(3, 9)) return;
     if (actionWork1 > 0) {
         int16_t& wait = actionWork2;
         int16_t& n = actionWork3;

@@ -393,10 +393,7 @@ void Elvask::UpdateAirSpecial() {
         }
     } else {
         const int16_t landing = id == 552 ? 1 : 4;
-        if (EnteredSequence(landing)) {
-            SetAction(9);
-            return;
-        }
+        if (EnteredSequenceInto(landing, 9)) return;
         if (id == 552 && EnteredFrame(0, 9)) gravity = 0.5f;
         if (id != 552 && EnteredFrame(3, 2)) gravity = 0.5f;
     }

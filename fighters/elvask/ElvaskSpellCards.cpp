@@ -199,10 +199,7 @@ void Elvask::UpdateOrbs601() {
 void Elvask::UpdateAirOrbs651() {
     if (FallInto(6)) return;
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(6)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(6, 9)) return;
     UpdateOrbs601();
     if (EndSequenceAfter(3, 28)) gravity = 0.5f;
 }
@@ -281,10 +278,7 @@ void Elvask::StreamSpray608() {
 }
 
 void Elvask::UpdateSpray608() {
-    if (EnteredSequence(5)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(5, kActionStand)) return;
     if (EnteredSequence(1)) Declare(x - 23.0f * facing, y + 94.0f);
     if (EnteredSequence(6)) {
         spellDeclared = 0;

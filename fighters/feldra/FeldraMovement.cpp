@@ -321,10 +321,7 @@ void Feldra::FlightLanding(int16_t firstEnd) {
 void Feldra::UpdateFlight217() {
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(31);
-    if (EnteredSequence(6)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(6, 9)) return;
     float& angle = flightAngle;
     if (target)
         ActionCounter() = TruncToInt16(std::trunc(

@@ -195,10 +195,7 @@ void Feldra::UpdateA() {
         case 302:
             ReleaseHold(0);
             if (GroundStep(0.5f, 0)) return;
-            if (EnteredSequence(1)) {
-                SetAction(0);
-                return;
-            }
+            if (EnteredSequenceInto(1, 0)) return;
             if (EnteredFrame(0, 4)) {
                 if (HoldFlag()) {
                     Effect(62, -43.0f, 162.0f);
@@ -229,10 +226,7 @@ void Feldra::UpdateA() {
         case 304: {
             ReleaseHold(0);
             if (GroundStep(0.6f, 2)) return;
-            if (EnteredSequence(1)) {
-                SetAction(2);
-                return;
-            }
+            if (EnteredSequenceInto(1, 2)) return;
             auto runDown = [this] {
                 speedX -= 0.15f;
                 if (speedX < 0.0f) {

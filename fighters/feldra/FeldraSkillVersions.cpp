@@ -259,10 +259,7 @@ void Feldra::UpdateGrab() {
         gravity = 0.4f;
         Spawn(kGrabGlow, 51.0f, -157.0f, 0.0f, 0.0f, 2.0f, -1);
     }
-    if (EnteredSequence(3)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(3, 9)) return;
     if (sequenceIndex == 1) {
         if (actionTicks > 29) {
             speedX *= 0.75f;
@@ -387,10 +384,7 @@ void Feldra::UpdateAirBarrage562() {
         ++ActionFlag();
     }
     if (AdvanceInto(0)) return;
-    if (EnteredSequence(5)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(5, 9)) return;
     if (sequenceIndex == 1 && actionTicks > 4 && (HoldFlag() == 0 || actionTicks > 25)) {
         NextSequence();
     } else if (EnteredSequence(1)) {

@@ -253,10 +253,7 @@ void Feldra::UpdateSkill2() {
             if (LandIntoSequence(4)) return;
         }
         if (AdvanceInto(0)) return;
-        if (EnteredSequence(4)) {
-            SetAction(9);
-            return;
-        }
+        if (EnteredSequenceInto(4, 9)) return;
         if (EnteredSequence(3)) gravity = 0.5f;
     }
     if (!EnteredSequence(1)) return;

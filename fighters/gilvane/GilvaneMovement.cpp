@@ -369,10 +369,7 @@ void Gilvane::UpdateFlight() {
 void Gilvane::UpdateHomingFlight() {
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(31);
-    if (EnteredSequence(6)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(6, 9)) return;
     // Aimed at the opponent's middle, whatever the stick.
     if (target)
         actionWork2 = static_cast<int16_t>(std::trunc(

@@ -707,10 +707,7 @@ void Gilvane::UpdateSpears570() {
     }
     if (sequenceIndex == 4 && actionTicks > 31) NextSequence();
     if (AdvanceInto(0)) return;
-    if (EnteredSequence(4)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(4, 0)) return;
     if (!EnteredSequence(1)) return;
     PlayCharacterSe(23);
     SkillCost();

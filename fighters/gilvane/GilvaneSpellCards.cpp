@@ -251,10 +251,7 @@ void Gilvane::AirSpellStep() {
         return;
     }
     if (AdvanceInto(0)) return;
-    if (EnteredSequence(3)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(3, 9)) return;
     if (EnteredFrame(0, 3)) Declare(41.0f, 192.0f);
     if (EnteredFrame(0, 4)) actionWork1 = 1;
     if (EnteredFrame(2, 2)) gravity = 0.5f;

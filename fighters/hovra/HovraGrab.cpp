@@ -111,10 +111,7 @@ void Hovra::UpdateCommandGrab() {
         remainingHits = 1;
         if (actionTicks >= 40) NextSequence();
     }
-    if (EnteredSequence(3)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(3, 0)) return;
     if (!target) return;
     switch (sequenceIndex) {
         case 3:
@@ -203,10 +200,7 @@ void Hovra::UpdateAimedStream() {
         ++actionWork1;
     }
     if (AdvanceInto(0)) return;
-    if (EnteredSequence(5)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(5, 9)) return;
     if (EnteredSequence(1)) {
         if (ButtonHeld() == 1) Effect(62, -23.0f, 107.0f, facing);
         Spawn(808, -23.0f, 107.0f, 1, {0.0f, 0.0f, 4.0f});

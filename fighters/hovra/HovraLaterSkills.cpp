@@ -213,10 +213,7 @@ void Hovra::UpdateVortexThrow() {
     const int16_t id = actionId;
     bonusIndex = id <= 561 ? 3 : 7;
     if (AdvanceInto(0)) return;
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(1, 0)) return;
     const bool first = EnteredFrame(0, 6);
     if (!first && !EnteredFrame(1, 3)) return;
     const int16_t object = id <= 561 ? 813 : 818;

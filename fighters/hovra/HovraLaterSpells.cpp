@@ -205,10 +205,7 @@ void Hovra::UpdateTripleSlam() {
         default: break;
     }
     if (AdvanceInto(0)) return;
-    if (EnteredSequence(2)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(2, 0)) return;
     if (EnteredSequence(12)) {
         speedX = -10.0f;
         speedY = 12.5f;

@@ -115,10 +115,7 @@ void Hovra::UpdateCharge() {
 void Hovra::UpdatePhaseThrow() {
     if (StartFallIfUnsupported()) return;
     if (AdvanceInto(kActionStoryCardPhase)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     if (!EnteredFrame(0, 7)) return;
     ShakeCamera(10.0f);
     static constexpr float kLauncherWord[4] = {41.0f, 81.0f, 121.0f, 200.0f};

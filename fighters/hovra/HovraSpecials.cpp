@@ -287,10 +287,7 @@ void Hovra::UpdateBoulderToss() {
     StartFallIfUnsupported();
     bonusIndex = 9;
     if (AdvanceInto(0)) return;
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(1, 0)) return;
     if (!EnteredFrame(0, 7)) return;
     contactState = 1;
     ShakeCamera(8.0f);

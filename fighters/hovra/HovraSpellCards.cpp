@@ -137,10 +137,7 @@ void Hovra::UpdateRushingGrab() {
         }
     }
     if (AdvanceInto(0)) return;
-    if (EnteredSequence(3)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(3, 0)) return;
     if (EnteredFrame(0, 4)) Declare(50.0f, 160.0f);
     if (sequenceIndex != 3 || !target) return;
     if (EnteredFrame(2)) {

@@ -344,10 +344,7 @@ void Jandra::UpdateBallRush() {
         default: break;
     }
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(3)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(3, kActionStand)) return;
     if (EnteredFrame(0, 6)) {
         PlayCharacterSe(9);
         Spawn(815, x + 90.0f * facing, y + 50.0f, {0.0f, 0.0f, slow ? 6.0f : 5.0f}, -1);
@@ -627,10 +624,7 @@ void Jandra::UpdateSpikes() {
     if (sequenceIndex == 1 && actionTicks > 10 && (!HoldFlag() || actionTicks > 25)) NextSequence();
     if (sequenceIndex == 3 && actionTicks > 40) NextSequence();
     if (AdvanceInto(kActionFallPlain)) return;
-    if (EnteredSequence(5)) {
-        SetAction(kActionFallPlain);
-        return;
-    }
+    if (EnteredSequenceInto(5, kActionFallPlain)) return;
     if (EnteredSequence(1)) Spawn(826, x - 48.0f * facing, y + 104.0f, {0.0f, 0.0f, 4.0f});
     if (EnteredFrame(4, 5)) gravity = 0.6f;
 }
@@ -651,10 +645,7 @@ void Jandra::UpdateLeap() {
         }
     }
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(3)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(3, kActionStand)) return;
     if (EnteredSequence(1)) {
         const bool high = actionId == 571;
         speedX = high ? 2.5f : 17.5f;

@@ -229,10 +229,7 @@ void Kessin::UpdateFlight() {
     const bool homing = actionId == 217;
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(31);
-    if (EnteredSequence(6)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(6, 9)) return;
     if (homing) {
         if (target)
             actionWork2 =

@@ -191,10 +191,7 @@ void Kessin::UpdateAirOrder() {
     if (AnimateOrLeave()) return;
     if (actionId == 415 ? EnteredFrame(0, 4) : EnteredSequence(1))
         GiveOrder(static_cast<int16_t>(actionId == 414 ? 1 : actionId == 415 ? 2 : 3), 60);
-    if (EnteredSequence(landing)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(landing, 9)) return;
     if (actionId != 415 && sequenceIndex == 2 && actionTicks > 23) {
         NextSequence();
         gravity = 0.6f;
@@ -236,10 +233,7 @@ bool Kessin::GroundStep(float runDown, int32_t endAction) {
 void Kessin::UpdateHoldable(bool downForward) {
     ReleaseHold(0);
     if (GroundStep(0.5f, 0)) return;
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(1, 0)) return;
     const int16_t decide = downForward ? 5 : 4;
     if (sequenceIndex == 0) {
         if (EnteredFrame(decide)) {
@@ -277,10 +271,7 @@ void Kessin::UpdateDashA() {
         keepMomentum = 0;
     }
     if (GroundStep(0.5f, 0)) return;
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(1, 0)) return;
     if (sequenceIndex == 0) {
         if (EnteredFrame(3)) PlaySystemSe(28);
         if (frameIndex > 3) speedX -= 1.0f;

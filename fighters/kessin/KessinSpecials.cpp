@@ -208,10 +208,7 @@ void Kessin::UpdateThrow() {
     if (buttons[behind ? 2 : 1] == 0) HoldFlag() = 0;
     if (AnimateOrLeave()) return;
     for (int16_t q = 1; q <= 4; ++q)
-        if (EnteredSequence(q)) {
-            SetAction(0);
-            return;
-        }
+        if (EnteredSequenceInto(q, 0)) return;
     Character* o = target;
     if (sequenceIndex != 1) {
         if (EnteredFrame(2)) {
@@ -290,10 +287,7 @@ void Kessin::UpdateThrowLeap() {
         speedY = 8.5f;
         gravity = 0.85f;
     }
-    if (EnteredSequence(2)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(2, 9)) return;
     if (EnteredFrame(4)) PlaySystemSe(28);
 }
 
@@ -343,10 +337,7 @@ void Kessin::UpdateThreeStage() {
     }
     if (AnimateOrLeave()) return;
     for (int16_t q : {1, 2, 5})
-        if (EnteredSequence(q)) {
-            SetAction(0);
-            return;
-        }
+        if (EnteredSequenceInto(q, 0)) return;
     if (EnteredFrame(0, 4)) {
         ConsumeSpirit(200, 120);
         AddCardGaugeScaled(25);

@@ -334,10 +334,7 @@ void Kessin::UpdateCrushSpell() {
     }
     if (AnimateOrLeave()) return;
     if (EnteredFrame(0, 5)) DeclareAtFramePoint();
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(1, 0)) return;
     if (EnteredFrame(1, 12)) contactState = 0;
     if (EnteredSequence(2)) {
         PlayCharacterSe(56);

@@ -147,10 +147,7 @@ void Kessin::UpdateBarrage() {
         SelectSequence(2);
         return;
     }
-    if (EnteredSequence(4)) {
-        SetAction(kActionStoryCardPhase);
-        return;
-    }
+    if (EnteredSequenceInto(4, kActionStoryCardPhase)) return;
     if (sequenceIndex == 0) {
         if (EnteredFrame(7)) {
             speedX = 30.0f;

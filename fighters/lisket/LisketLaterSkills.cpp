@@ -70,10 +70,7 @@ void Lisket::UpdateCircle() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(4)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(4, kActionStand)) return;
     if (EnteredSequence(1)) {
         const float level = static_cast<float>(SkillLevel(id <= 541 ? 2 : 6));
         const float ox = target ? target->x : x, oy = (target ? target->y : y) + 120.0f;
@@ -211,10 +208,7 @@ void Lisket::UpdateAirRing() {
     if (sequenceIndex < 4 && LandIntoSequence(4)) return;
     if (RingStep() || AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1)) OpenRing();
-    if (EnteredSequence(4)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(4, 9)) return;
     if (EnteredFrame(2, 6)) gravity = 0.5f;
 }
 

@@ -350,10 +350,7 @@ void Lisket::UpdateForwardA() {
         // Off the opponent for one update; the next one sets the dash.
         speedX = -250.0f;
     }
-    if (EnteredSequence(3)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(3, kActionStand)) return;
     if (EnteredSequence(4)) {
         speedX = 17.5f;
         PlaySystemSe(29);
@@ -426,10 +423,7 @@ void Lisket::UpdateAirA() {
         if (actionWork1 <= 10) baseAlpha = 0;
         if (sequenceIndex == 0 && FallIntoSequence(1)) return;
         if (AdvanceInto(kActionStand)) return;
-        if (EnteredSequence(1)) {
-            SetAction(9);
-            return;
-        }
+        if (EnteredSequenceInto(1, 9)) return;
         if (EnteredFrame(0, 9)) PlaySystemSe(28);
         return;
     }
@@ -450,10 +444,7 @@ void Lisket::UpdateAirA() {
             if (EnteredFrame(4)) PlaySystemSe(28);
             return;
         case 307:
-            if (EnteredSequence(1)) {
-                SetAction(9);
-                return;
-            }
+            if (EnteredSequenceInto(1, 9)) return;
             if (EnteredFrame(0, 5)) SpawnAt(kObjectAttachedFlash, 0.0f, 0.0f, 0.0f, 0.0f, 3.0f);
             if (EnteredFrame(0, 6)) {
                 PlayCharacterSe(1);

@@ -173,10 +173,7 @@ void Lisket::UpdateHandBeam() {
     const bool level = actionId == 520;
     StartFallIfUnsupported();
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(4)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(4, kActionStand)) return;
     if (EnteredFrame(0, level ? 8 : 4)) {
         PlayCharacterSe(7);
         contactState = 1;

@@ -195,10 +195,7 @@ void Lisket::UpdateHeldAttack() {
     StartFallIfUnsupported();
     if (sequenceIndex <= 1) SpellBackground();
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(4)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(4, kActionStand)) return;
     if (EnteredFrame(0, 2)) Declare(28.0f, -57.0f);
     if (EnteredFrame(0, 4)) {
         PlayCharacterSe(57);

@@ -285,10 +285,7 @@ void Oxtara::UpdateFlight214() {
         return;
     }
     if (AdvanceInto(9)) return;
-    if (EnteredSequence(4)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(4, 9)) return;
     if (EnteredSequence(1)) {
         ConsumeSpirit(weather == 0 ? 100 : 200, 45);
         PlaySystemSe(31);
@@ -311,10 +308,7 @@ void Oxtara::UpdateFlight214() {
 void Oxtara::UpdateFlight217() {
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(31);
-    if (EnteredSequence(6)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(6, 9)) return;
     if (target) {
         const float toward =
             Atan2Deg(target->y + 100.0f - y, static_cast<float>(facing) * (target->x - x));

@@ -178,10 +178,7 @@ bool Oxtara::UpdateNormal() {
 void Oxtara::UpdateForward302() {
     ReleaseHold(0);
     if (GroundAttackStep(0.5f, 0)) return;
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(1, 0)) return;
     if (sequenceIndex == 0) {
         if (frameIndex >= 6) SlowTo(2.0f);
         if (EnteredFrame(0, 5)) {

@@ -286,10 +286,7 @@ void Qorvi::UpdateFlight() {
     const bool aimed = actionId == 217;
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(kDashSe);
-    if (EnteredSequence(6)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(6, 9)) return;
     // Target angle.
     if (!aimed) {
         const int32_t h = facing * stickX;

@@ -179,10 +179,7 @@ void Qorvi::UpdateRush() {
         SelectSequence(1);
         return;
     }
-    if (EnteredSequence(3)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(3, kActionStand)) return;
     if (sequenceIndex != 0 && sequenceIndex != 3) return;
     if (EnteredFrame(2) || EnteredFrame(3)) speedX = 48.0f;
     if (EnteredFrame(6)) {

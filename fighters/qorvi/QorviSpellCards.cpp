@@ -376,10 +376,7 @@ void Qorvi::Update607() {
 void Qorvi::Update609() {
     if (StartFallIfUnsupported()) return;
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(3)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(3, kActionStand)) return;
     const float ax = x + AnchorX() * facing;
     const float ay = y - AnchorY();
     if (EnteredFrame(0, 4)) Opening(ax, ay);

@@ -328,10 +328,7 @@ void Tovik::UpdateFlight() {
     const bool steered = actionId == 214;
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(kWhoosh);
-    if (EnteredSequence(6)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(6, 9)) return;
     int16_t& target = actionWork2;
     int16_t& difference = actionWork3;
     int16_t& flown = actionWork4;

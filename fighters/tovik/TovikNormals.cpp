@@ -375,10 +375,7 @@ void Tovik::UpdateAirA() {
         }
         return;
     }
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(1, 9)) return;
     const bool forward = id == 307;
     const float vx = forward ? -8.0f : -4.0f;
     const float vy = forward ? 7.0f : 8.0f;

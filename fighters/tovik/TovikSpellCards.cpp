@@ -445,10 +445,7 @@ void Tovik::UpdateSpray610() {
         }
     }
     if (Tick()) return;
-    if (EnteredSequence(5)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(5, 0)) return;
     if (EnteredFrame(0, 2)) Declare(-20.0f, 80.0f, false);
     if (EnteredFrame(0, 5)) {
         actionWork1 = 1;

@@ -274,10 +274,7 @@ void Vashel::UpdateFlight() {
     const bool homing = actionId == 217;
     if (AdvanceInto(9)) return;
     if (EnteredSequence(1)) PlaySystemSe(kDashSe);
-    if (EnteredSequence(6)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(6, 9)) return;
     const int16_t s = sequenceIndex;
     if (homing) {
         if (target)

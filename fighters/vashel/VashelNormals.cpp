@@ -241,10 +241,7 @@ void Vashel::UpdateAirLandingNormal() {
         if (LandIntoSequence(landing)) return;
     }
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(landing)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(landing, 9)) return;
     if (!fan) {
         if (EnteredFrame(0, 3)) {
             PlaySystemSe(29);
@@ -303,10 +300,7 @@ void Vashel::UpdateGroundShot() {
     }
     ReleaseHold(kButtonB);
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(4)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(4, kActionStand)) return;
     if (EnteredSequence(1)) {
         if (id == 400 && HoldFlag() == 1) {
             SelectSequence(4);
