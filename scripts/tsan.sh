@@ -3,13 +3,14 @@
 # loop, the frame clock, textures made and released on other threads, the
 # mixer and the music threads, the fighter and stage loader and deleter
 # threads, the shell's loader jobs, replay input pushed from another thread,
-# and the whole program started and stopped.
+# the whole program started and stopped, and a story played through.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 programs=(engine_AppTest engine_FrameClockTest engine_TextureManagerTest engine_RendererTest
           engine_GraphicsTest engine_BgmTest engine_SoundTest platform_AudioTest apps_VelkaRunTest
           battle_CharacterManagerTest battle_StageManagerTest shell_LoaderJobsTest
-          shell_GameStateTest shell_ReplayRecorderTest netplay_NetworkUDPThreadTest)
+          shell_GameStateTest shell_ReplayRecorderTest netplay_NetworkUDPThreadTest
+          apps_StoryRunTest)
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target "${programs[@]}" velka sampledata datpack sample_game
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELKA_TOOLS_DIR="$PWD/build/tsan/tools"

@@ -59,6 +59,9 @@ inline void Run(IScene* (*create)(int32_t), void (*turn)(), int seconds,
     EXPECT_FALSE(app.IsRunning()) << "still running after " << where();
     g_app = nullptr;
     app.Shutdown();
+    // A load the stop cut short still runs on the loader thread: the next
+    // test remounts the archives it reads, so it ends here, as at shut-down.
+    JoinLoaderThread();
 }
 
 }  // namespace headless

@@ -197,7 +197,9 @@ void PlayerTurn() {
     keyboard->external = 1;
     keyboard->injected = keys;
     CInputManager* sources[2] = {GetPlayerInput(0), GetPlayerProfile(0)->Input()};
-    if (g_battleManager && g_battleManager->fighters[0] && shown == kSceneBattle)
+    // The loader thread makes and deletes the battle manager while another
+    // scene is shown: only the battle scene may look at it.
+    if (shown == kSceneBattle && g_battleManager && g_battleManager->fighters[0])
         sources[1] = g_battleManager->fighters[0]->inputSource.input;
     for (CInputManager* m : sources)
         if (auto* ex = dynamic_cast<CInputManagerEx*>(m)) {
@@ -239,6 +241,8 @@ protected:
         // The game leaves its last mode: later tests of the program start
         // from the one this test found.
         SetGameMode(savedMode_, savedReplayState_);
+        // Setting the mode starts a load; the next test remounts what it reads.
+        JoinLoaderThread();
     }
     static void Configure(uint8_t replaySaving) {
         Config config;
