@@ -104,12 +104,7 @@ void Drenna::UpdateGroundA() {
     if (AdvanceInto(id == 303 ? kActionCrouch : kActionStand)) return;
     switch (id) {
         case 300:
-        case 330:
-            if (EnteredFrame(3)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            break;
+        case 330: SwingAt(3, 27); break;
         case 301:
         case 321:
             if (EnteredFrame(3)) {
@@ -121,18 +116,8 @@ void Drenna::UpdateGroundA() {
                 PlaySystemSe(28);
             }
             break;
-        case 320:
-            if (EnteredFrame(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
-            break;
-        case 322:
-            if (EnteredFrame(3)) {
-                PlaySystemSe(29);
-                keepMomentum = 0;
-            }
-            break;
+        case 320: SwingAt(2, 28); break;
+        case 322: SwingAt(3, 29); break;
         case 303:
         case 305:
             if (EnteredFrame(id == 303 ? 4 : 3)) PlaySystemSe(28);

@@ -168,10 +168,7 @@ void Drenna::UpdateSystemCard696() {
     if (StartFallIfUnsupported()) return;
     speedX = std::max(speedX - 0.5f, 0.0f);
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredFrame(3)) {
-        PlaySystemSe(29);
-        keepMomentum = 0;
-    }
+    SwingAt(3, 29);
 }
 
 // Freezing clock faces: three sparks and a star that drifts out, more points

@@ -280,12 +280,7 @@ void Gilvane::UpdateGroundA() {
     }
     switch (id) {
         case 300:
-        case 330:
-            if (EnteredFrame(3)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            break;
+        case 330: SwingAt(3, 27); break;
         case 301:
             if (EnteredFrame(0, 3) && !HeldVersion(-15.0f, 130.0f))
                 Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
@@ -348,10 +343,7 @@ void Gilvane::UpdateGroundA() {
                 speedX = 15.0f;
                 Spawn(819, x, y, 1, {0.0f, 0.0f, 0.0f});
             }
-            if (EnteredFrame(5)) {
-                PlaySystemSe(29);
-                keepMomentum = 0;
-            }
+            SwingAt(5, 29);
             break;
         case 408:
             if (EnteredFrame(4)) {
@@ -362,10 +354,7 @@ void Gilvane::UpdateGroundA() {
             break;
         case 418:
             if (EnteredFrame(4)) Spawn(848, x, y, 1, {0.0f, 0.0f, 0.0f});
-            if (EnteredFrame(5)) {
-                PlaySystemSe(29);
-                keepMomentum = 0;
-            }
+            SwingAt(5, 29);
             break;
         default: break;
     }

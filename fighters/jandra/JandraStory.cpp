@@ -78,10 +78,7 @@ bool Jandra::UpdateStoryAction() {
                 speedX = 15.0f;
                 SpawnAtPoint(990, {0.0f, 0.0f, 0.0f});
             }
-            if (EnteredFrame(5)) {
-                PlaySystemSe(29);
-                keepMomentum = 0;
-            }
+            SwingAt(5, 29);
             return true;
         case 707: UpdateStoryDash707(); return true;
         case 708: UpdateStoryDash708(); return true;

@@ -220,12 +220,7 @@ void Tovik::UpdateGroundA() {
     if (AdvanceInto(id == 303 ? 2 : 0)) return;
     switch (id) {
         case 300:
-        case 330:
-            if (EnteredFrame(4)) {
-                PlaySystemSe(27);
-                keepMomentum = 0;
-            }
-            break;
+        case 330: SwingAt(4, 27); break;
         case 301:
             if (EnteredFrame(3)) speedX = 30.0f;
             if (EnteredFrame(4)) {
@@ -241,12 +236,7 @@ void Tovik::UpdateGroundA() {
         case 305:
             if (EnteredFrame(4)) PlaySystemSe(28);
             break;
-        case 320:
-            if (EnteredFrame(2)) {
-                PlaySystemSe(28);
-                keepMomentum = 0;
-            }
-            break;
+        case 320: SwingAt(2, 28); break;
         case 321:
             if (EnteredFrame(3)) {
                 PlaySystemSe(28);
@@ -259,10 +249,7 @@ void Tovik::UpdateGroundA() {
                 speedX = 15.0f;
                 Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
             }
-            if (EnteredFrame(5)) {
-                PlaySystemSe(29);
-                keepMomentum = 0;
-            }
+            SwingAt(5, 29);
             break;
         case 408:
             if (EnteredFrame(0, 6)) {
@@ -272,10 +259,7 @@ void Tovik::UpdateGroundA() {
             break;
         case 418:
             if (EnteredFrame(4)) Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
-            if (EnteredFrame(5)) {
-                PlaySystemSe(29);
-                keepMomentum = 0;
-            }
+            SwingAt(5, 29);
             break;
         default: break;
     }

@@ -53,10 +53,7 @@ bool Tovik::UpdateStoryAction() {
                 speedX = 15.0f;
                 Spawn(848, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
             }
-            if (EnteredFrame(5)) {
-                PlaySystemSe(29);
-                keepMomentum = 0;
-            }
+            SwingAt(5, 29);
             return true;
         case 770: {
             const bool ended = AdvanceFrame();
