@@ -41,6 +41,7 @@
 #include "tools/SamplePirra.h"
 #include "tools/SampleProfileMenu.h"
 #include "tools/SampleQorvi.h"
+#include "tools/SampleUlmeth.h"
 #include "tools/SampleRecords.h"
 #include "tools/SampleReplayMenu.h"
 #include "tools/SampleScenario.h"
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SamplePirraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleMorvelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleTulvaEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleUlmethEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);
