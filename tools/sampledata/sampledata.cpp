@@ -41,7 +41,6 @@
 #include "tools/SamplePirra.h"
 #include "tools/SampleProfileMenu.h"
 #include "tools/SampleQorvi.h"
-#include "tools/SampleUlmeth.h"
 #include "tools/SampleRecords.h"
 #include "tools/SampleReplayMenu.h"
 #include "tools/SampleScenario.h"
@@ -52,6 +51,7 @@
 #include "tools/SampleTitle.h"
 #include "tools/SampleTovik.h"
 #include "tools/SampleTulva.h"
+#include "tools/SampleUlmeth.h"
 #include "tools/SampleVashel.h"
 #include "tools/SampleZimora.h"
 
