@@ -1,0 +1,5 @@
+#include "fighters/ulmeth/Ulmeth.h"
+
+bool UlmethObject::StartSkillObject() { return false; }
+
+bool UlmethObject::UpdateSkillObject() { return false; }

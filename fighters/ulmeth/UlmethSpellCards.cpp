@@ -1,0 +1,5 @@
+#include "fighters/ulmeth/Ulmeth.h"
+
+bool Ulmeth::StartSpell() { return false; }
+
+bool Ulmeth::UpdateSpell() { return false; }
