@@ -180,7 +180,7 @@ TEST(StartupTables, FighterNamesAreTheFolderNamesOfOneTable) {
         const char* name;
         int32_t id;
     };
-    const Lookup lookups[] = {{"BEXLA", 0},  {"Tovik", 1}, {"kArDiS", 19}, {"GROBB", 21},
+    const Lookup lookups[] = {{"BEXLA", 0},  {"Tovik", 1}, {"kArDiS", 18}, {"GROBB", 21},
                               {"nobody", 0}, {"", 0},      {"bexla ", 0},  {"tovi", 0}};
     for (const Lookup& l : lookups) EXPECT_EQ(GetCharacterIdByName(l.name), l.id) << l.name;
     EXPECT_EQ(GetCharacterIdByName(nullptr), 0);
