@@ -9,6 +9,7 @@
 #include "fighters/gilvane/Gilvane.h"
 #include "fighters/hovra/Hovra.h"
 #include "fighters/jandra/Jandra.h"
+#include "fighters/kardis/Kardis.h"
 #include "fighters/kessin/Kessin.h"
 #include "fighters/lisket/Lisket.h"
 #include "fighters/morvel/Morvel.h"
@@ -41,4 +42,5 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kZimoraCharacterId] = &CreateZimora;
     g_characterFactorySeam.construct[kPirraCharacterId] = &CreatePirra;
     g_characterFactorySeam.construct[kUlmethCharacterId] = &CreateUlmeth;
+    g_characterFactorySeam.construct[kKardisCharacterId] = &CreateKardis;
 }

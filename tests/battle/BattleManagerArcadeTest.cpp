@@ -66,14 +66,13 @@ TEST_F(Arcade, OpponentOrderWithoutTheEarlierData) {
 TEST_F(Arcade, OpponentsWithoutAFighterClassAreSkipped) {
     testfighter::Registration five(5);  // with reg_'s id 0
     g_characterFactorySeam.construct[10] = nullptr;
-    g_characterFactorySeam.construct[18] = g_characterFactorySeam.construct[19] = nullptr;
-    battle_->opponents = {10, 0, 18, 5, 0};
+    battle_->opponents = {10, 0, 20, 5, 0};
     battle_->SkipMissingOpponents();
     EXPECT_EQ(std::vector<int32_t>(battle_->opponents.begin(), battle_->opponents.end()),
               (std::vector<int32_t>{0, 5, 0}));
-    battle_->opponents = {10, 18, 19};
+    battle_->opponents = {10, 20};
     battle_->SkipMissingOpponents();
-    EXPECT_EQ(battle_->opponents.size(), 3u);
+    EXPECT_EQ(battle_->opponents.size(), 2u);
 }
 
 TEST_F(Arcade, CharacterSixWithoutItsCardFightsOnItsStages) {

@@ -31,6 +31,7 @@
 #include "tools/SampleHovra.h"
 #include "tools/SampleHud.h"
 #include "tools/SampleJandra.h"
+#include "tools/SampleKardis.h"
 #include "tools/SampleKessin.h"
 #include "tools/SampleKeyConfig.h"
 #include "tools/SampleLisket.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleKessinEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleFeldraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleQorviEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleKardisEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleTovikEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleZimoraEntries()) files[e.name] = std::move(e.data);

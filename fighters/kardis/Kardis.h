@@ -1,0 +1,113 @@
+// Kardis: the fighter class and its object class. Each content area has its
+// own file and its own block below; a block's slots are declared here and
+// defined in that file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/ActionTable.h"
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+#include "engine/HandleManager.h"
+
+constexpr int32_t kKardisCharacterId = 18;
+
+class Kardis;
+
+class KardisObject : public CharacterObjectEx<Kardis, KardisObject> {
+public:
+    // ---- Common start and dispatch, shared objects 950..999
+    // (KardisObject.cpp) ----
+    void StartAction() override;
+    void Update() override;
+
+    Kardis* Owner() const;
+
+private:
+    bool StartSharedObject();
+    bool UpdateSharedObject();
+
+    // ---- Objects of the normal attacks 800..809 (KardisNormalObjects.cpp) ----
+    bool StartNormalObject();
+    bool UpdateNormalObject();
+
+    // ---- Objects of skill cards 102/106/110 and 103/107/111, and 848
+    // (KardisSkillObjects.cpp) ----
+    bool StartSkillObjectB();
+    bool UpdateSkillObjectB();
+
+    // ---- Objects of skill cards 100/104/108 and 101/105/109, the spell
+    // cards and the story (KardisPending.cpp until built) ----
+    bool StartSkillObjectA();
+    bool UpdateSkillObjectA();
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+};
+
+class Kardis : public CharacterEx {
+public:
+    explicit Kardis(const PlayerSetup& setup);
+    ~Kardis() override;
+
+    // ---- Class, round reset, drawing, per-frame head and dispatch
+    // (Kardis.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    void DrawSprite() override;
+    void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
+
+    // The overlay picture drawn through the sprite's magenta texels on
+    // texture stage 1, and its scroll.
+    ManagedHandle overlayTexture = 0;
+    float overlayScroll = 0.0f;
+    // The spread shots fired (their muzzle object reads it).
+    uint8_t spreadFired = 0;
+    // Frames left of the no-guard state of spell action 616.
+    int32_t guardlessTime = 0;
+    // Strength 0..255 of the yellow glow of the per-frame head.
+    int32_t glowLevel = 0;
+
+    // ---- Card-driven control and script commands (KardisControl.cpp) ----
+    void UpdateCardDrivenControl() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+
+    // ---- Input decision (KardisDecision.cpp) ----
+    void DecideAction() override;
+    // Ids whose rules Kardis has today; the decision starts no other.
+    static bool Built(int32_t action);
+
+private:
+    // The card-driven defence, the phase break and its timer (Kardis.cpp).
+    void UpdatePhaseBreak();
+
+    // ---- Movement 0..226 (KardisMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+
+    // ---- Normal attacks 300..418 (KardisNormals.cpp) ----
+    bool StartNormal();
+    bool UpdateNormal();
+
+    // ---- Skill cards 102/106/110 (540..553) and 103/107/111 (560..573)
+    // (KardisSkillsB.cpp) ----
+    bool StartSkillB();
+    bool UpdateSkillB();
+
+    // ---- Skill cards 100/104/108 and 101/105/109 (500..531), spell cards
+    // (600..689) and story actions (700..798) (KardisPending.cpp until
+    // built) ----
+    bool StartSkillA();
+    bool UpdateSkillA();
+    bool StartSpell();
+    bool UpdateSpell();
+    bool StartStory();
+    bool UpdateStory();
+};
+
+// The character factory's constructor of Kardis.
+Character* CreateKardis(const PlayerSetup& setup);
