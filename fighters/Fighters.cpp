@@ -7,6 +7,7 @@
 #include "fighters/elvask/Elvask.h"
 #include "fighters/feldra/Feldra.h"
 #include "fighters/gilvane/Gilvane.h"
+#include "fighters/grobb/Grobb.h"
 #include "fighters/hovra/Hovra.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/kessin/Kessin.h"
@@ -39,4 +40,5 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kVashelCharacterId] = &CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = &CreateZimora;
     g_characterFactorySeam.construct[kPirraCharacterId] = &CreatePirra;
+    g_characterFactorySeam.construct[kGrobbCharacterId] = &CreateGrobb;
 }

@@ -1,0 +1,257 @@
+// Grobb, the story's boss: the fighter class and its object class. Each
+// content area has its own file and its own block below; a block's slots are
+// declared here and defined in that file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/ActionTable.h"
+#include "battle/CharacterEx.h"
+#include "battle/CharacterObject.h"
+#include "battle/ObjectManager.h"
+
+constexpr int32_t kGrobbCharacterId = 21;
+
+class Grobb;
+
+class GrobbObject : public CharacterObjectEx<Grobb, GrobbObject> {
+public:
+    // ---- Common start, tail and dispatch (GrobbObject.cpp) ----
+    void StartAction() override;
+    void Update() override;
+
+private:
+    // Bounds -100..1380 x -100..1060 (false: the object ended), the step
+    // along its speeds and the animation tick that ends it at its end.
+    bool InBounds();
+    void Tail();
+    void StepAndAdvance() {
+        Move();
+        AdvanceOrEnd();
+    }
+    bool OwnerHit() const;
+    // The object's own id at (dx, dy) from it along its facing.
+    void Emit(int16_t id, float ex, float ey, std::initializer_list<float> p, int8_t l = 1) {
+        SpawnWith(id, ex, ey, facing, l, p, 4);
+    }
+    // The boss's sound n.
+    void Sound(int32_t n);
+
+    // ---- Objects of the normal attacks and skills 800..848 (GrobbObject.cpp) ----
+    bool StartShotObject();
+    bool UpdateShotObject();
+    void Update800();
+    void Update801();
+    void Update807();
+    void Update808();
+    void Update810();
+    void Update811();
+    void Update812();
+    void Update815();
+    void Update816();
+    void Update820();
+    void Update821();
+    void Update825();
+    void Update826();
+    void Update848();
+
+    // ---- Spell-card and story objects 850..998 (GrobbSpellObjects.cpp) ----
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+};
+
+class Grobb : public CharacterEx {
+public:
+    explicit Grobb(const PlayerSetup& setup);
+
+    // ---- Class, preamble, dispatch and script commands (Grobb.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    bool RunCharacterScriptCommand(int32_t command) override;
+
+    // ---- Input decision (GrobbDecision.cpp) ----
+    void DecideAction() override;
+
+    // ---- Decision helpers (GrobbDecision.cpp) ----
+    // A normal attack upright, the recorded input dropped (true).
+    bool StartNormalAttack(int16_t action);
+    bool TryHandCard(int16_t level);
+    bool TryWaveCommand(int16_t level);
+    bool TryCommands(int16_t level);
+    bool TryA(int16_t level);
+    bool TryB(int16_t level);
+    bool TryC(int16_t level);
+
+    // ---- Computer and card-driven control (GrobbControl.cpp) ----
+    void UpdateComputerControl() override;
+    void UpdateCardDrivenControl() override;
+
+    // The charge flag of the running attack.
+    uint8_t& ChargeFlag() { return HoldFlag(); }
+    // The card-driven planner's step.
+    int16_t& PlanStep() { return fighterCounters[3]; }
+
+private:
+    // ---- Shared notation (GrobbMovement.cpp) ----
+    // Object n at (x + dx along the facing, y + dy), layer 1 by default.
+    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p,
+               int8_t spawnLayer = 1) {
+        SpawnObjectWith(id, x + dx * facing, y + dy, facing, spawnLayer, p, 4);
+    }
+    // Object n at a point of the stage.
+    void SpawnAt(int16_t id, float px, float py, std::initializer_list<float> p,
+                 int8_t spawnLayer = 1) {
+        SpawnObjectWith(id, px, py, facing, spawnLayer, p, 4);
+    }
+    void Effect(int16_t id, float dx, float dy, int8_t effectFacing, int8_t effectLayer = 1) {
+        SpawnEffect(id, x + dx * facing, y + dy, effectFacing, effectLayer);
+    }
+    // The strike object 848 of the close attacks, at the origin or (dx, dy).
+    void Strike(float strength, float dx = 0.0f, float dy = 0.0f) {
+        Spawn(848, dx, dy, {0.0f, 0.0f, strength});
+    }
+    // Reached the start of sequence s by the animation alone.
+    bool ReachedSequence(int16_t s) const { return EnteredSequence(s); }
+    // Ground snap and stop.
+    void SnapAndStop() { SettleOnGround(); }
+    // The debris ring: 15 pieces of 971 round the feet.
+    void DebrisRing();
+    // The shared landing of the knock-backs: sound 0, stop, snap, shake, ring.
+    void HeavyLanding(float shake, bool keepSpeeds);
+    // Turns an angle toward a target by `step` (both wrapped).
+    void TurnAngle(int32_t target, float step);
+    // Speeds from the flight angle and speed, with the ceiling at 680.
+    void FlyAlongAngle();
+    // The opponent's angle from Grobb, truncated, clamped to +-limit.
+    int16_t AimAtOpponent(int32_t limit) const;
+
+    // ---- Movement 0..226 and hit reactions (GrobbMovement.cpp) ----
+    bool StartMovement();
+    bool UpdateMovement();
+    void UpdateStance();
+    void UpdateWalk();
+    void UpdateJump();
+    void UpdateGetUpEnd();
+    void UpdateGroundDash();
+    void UpdateBackStep();
+    void UpdateAirDashForward();
+    void UpdateAirDashBack();
+    void UpdateDashStop();
+    void UpdateHighJump();
+    void UpdateFlight();
+    void UpdateFlightStop();
+    void UpdateHomingFlight();
+    bool StartReaction();
+    bool UpdateReaction();
+    void UpdateKnockBack();
+    void UpdateKnockDown();
+    void UpdatePhaseBreak();
+    void UpdateBounce();
+    void UpdateLyingDown();
+    // The story-phase block of the preamble (control mode 2).
+    void UpdatePhase();
+
+    // ---- Action start table (GrobbStart.cpp) ----
+    bool StartOwnAction();
+    // The air attacks' speeds scaled to a fifth.
+    void ScaleSpeeds();
+    // The air shots' start: no gravity, fresh counters and contact, the
+    // charge flag set, the speeds scaled.
+    void StartAirTail();
+
+    // ---- Normal attacks 300..418 (GrobbNormals.cpp) ----
+    bool UpdateNormal();
+    // A button no longer held clears the charge flag.
+    void ReleaseCharge(int32_t button) {
+        if (buttons[button] == 0) ChargeFlag() = 0;
+    }
+    // The charge: at (s, f) with the flag still set, flash and next sequence.
+    bool ChargeAt(int16_t s, int16_t f, float dx, float dy);
+    void SlideRule(float d);
+    void UpdateStrike300();
+    void UpdateStrike301();
+    void UpdateStrike302();
+    void UpdateStrike303();
+    void UpdateStrike304();
+    void UpdateStrike305();
+    void UpdateAir306();
+    void UpdateAir307();
+    void UpdateAir308();
+    void UpdateAir309();
+    void UpdateRush310();
+    void UpdateStrike321();
+    void UpdateStrike322();
+    void UpdateVolley();
+    void UpdateSpray402();
+    void UpdateDashStrike408();
+    void UpdateAir409();
+    void UpdateAimedShots();
+    void UpdateBigShot();
+    void UpdateRing412();
+    void UpdateHop418();
+    // The volley routine's aim and its per-update volleys.
+    void AimVolley();
+    void VolleyStep(int32_t limit, bool extra);
+    void SprayBurst();
+    // The air attacks' landing rule before sequence 2 (true: it landed).
+    bool AirShotLanding(bool keepGravity);
+
+    // ---- Special moves 500..599 (GrobbSpecials.cpp) ----
+    bool UpdateSpecial();
+    void SkillCost();
+    bool AirSkillLanding(bool anyFrame);
+    void UpdateFanBolts();
+    void UpdateSplitBolt();
+    void UpdateOrbArc();
+    void UpdateWaves();
+    void UpdateBigOrb();
+    void UpdateRing();
+    void UpdateBeam();
+    void UpdateDash560();
+    void UpdateAir562();
+    void UpdateRocks565();
+    void UpdateRocks567();
+    void UpdateSpray599();
+
+    // ---- Spell cards, card actions and phase attacks (GrobbSpellCards.cpp,
+    // GrobbPhases.cpp) ----
+    bool UpdateSpellCard();
+    // The declaration at its frame (true that update), the background first.
+    void Declare(int16_t frame, float dx, float dy);
+    void CircleSteps(int16_t object, float speedA, float speedB);
+    void UpdateSpell600();
+    void UpdateSpell601();
+    void UpdateSpell602();
+    void UpdateSpell603();
+    void UpdateSpell604();
+    void UpdateSpell606();
+    void UpdateSpell607();
+    void UpdateSpell608();
+    void UpdateCard695();
+    void UpdateCard696();
+    bool UpdatePhaseAttack();
+    // The gathering motes; true when the gathering ended this update.
+    bool Gather(bool turn);
+    void Mote();
+    // The slam's fixed part; `speedBase` is the debris speed base.
+    void Slam(int16_t shard, float speedBase);
+    void UpdateDash707();
+    void UpdateBackStep708();
+    void UpdateBounce709();
+    void UpdateLeap710();
+    void UpdateBurrow720();
+    void LoadBurrowPause();
+    void UpdateCharge730();
+    void UpdateLeap731();
+    void UpdateStorm740();
+
+    // ---- Final story phase and landings 750..798 (GrobbFinal.cpp) ----
+    bool UpdateFinal();
+    void UpdateDeclare770();
+    void UpdateLanding();
+};
+
+// The character factory's constructor of Grobb.
+Character* CreateGrobb(const PlayerSetup& setup);
