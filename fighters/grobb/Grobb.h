@@ -87,11 +87,15 @@ public:
     // ---- Computer and card-driven control (GrobbControl.cpp) ----
     void UpdateComputerControl() override;
     void UpdateCardDrivenControl() override;
+    // The hop of the storm pattern: toward the middle of the stage.
+    void PrepareMiddleJump();
 
     // The charge flag of the running attack.
     uint8_t& ChargeFlag() { return HoldFlag(); }
     // The card-driven planner's step.
     int16_t& PlanStep() { return fighterCounters[3]; }
+    // Cleared when an air shot lands early (no rule reads it).
+    uint8_t airAttackFlag = 0;
 
 private:
     // ---- Shared notation (GrobbMovement.cpp) ----
