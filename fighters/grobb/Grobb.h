@@ -204,8 +204,17 @@ private:
 
     // ---- Special moves 500..599 (GrobbSpecials.cpp) ----
     bool UpdateSpecial();
+    // One orb with a delay of 120 and 50 card points.
     void SkillCost();
+    // The air skills' gravity below sequence 2 and their landing into it
+    // (after frame 10 unless `anyFrame`); true when it landed.
     bool AirSkillLanding(bool anyFrame);
+    bool SkillOpening(bool air, bool endsAtOne);
+    bool AirSkillEnd();
+    // The rocks 826 of frames 2..6 at their points.
+    void Rocks(const float (&points)[5][2]);
+    // The level of skill card `card` (0 outside the table).
+    int32_t SkillLevel(int32_t card) const;
     void UpdateFanBolts();
     void UpdateSplitBolt();
     void UpdateOrbArc();
