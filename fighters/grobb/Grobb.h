@@ -38,22 +38,34 @@ private:
     // The boss's sound n.
     void Sound(int32_t n);
 
+    bool OwnerIn(int16_t first, int16_t last) const;
+    int32_t OwnerLevel(int32_t card) const;
+    // Parameter 1 times `factor` plus `add`, the speeds from the angle and
+    // it, the sprite turned along the angle.
+    void ShotStep(float add, float factor);
+    // n sparks of this id in `sequence`, each at a drawn angle and speed.
+    void SparkBurst(int32_t n, float sequence);
+    void StartSpark();
+    void SparkStep();
+    void GlowChild(float sequence, int8_t glowLayer);
+    // At the parent plus its speeds, pulsing (true: it ended, no parent).
+    bool GlowStep();
+
     // ---- Objects of the normal attacks and skills 800..848 (GrobbObject.cpp) ----
     bool StartShotObject();
     bool UpdateShotObject();
-    void Update800();
+    void StartShotFamily(int8_t glowLayer);
+    void UpdateShotFamily(int32_t breakCount, int32_t life, int32_t burst);
     void Update801();
-    void Update807();
-    void Update808();
+    void UpdateOrb801();
     void Update810();
+    void StartSplitter();
     void Update811();
     void Update812();
     void Update815();
     void Update816();
     void Update820();
     void Update821();
-    void Update825();
-    void Update826();
     void Update848();
 
     // ---- Spell-card and story objects 850..998 (GrobbSpellObjects.cpp) ----
@@ -94,6 +106,8 @@ public:
     uint8_t& ChargeFlag() { return HoldFlag(); }
     // The card-driven planner's step.
     int16_t& PlanStep() { return fighterCounters[3]; }
+    // The level of skill card `card` (0 outside the table).
+    int32_t SkillLevel(int32_t card) const;
     // Cleared when an air shot lands early (no rule reads it).
     uint8_t airAttackFlag = 0;
 
@@ -213,8 +227,7 @@ private:
     bool AirSkillEnd();
     // The rocks 826 of frames 2..6 at their points.
     void Rocks(const float (&points)[5][2]);
-    // The level of skill card `card` (0 outside the table).
-    int32_t SkillLevel(int32_t card) const;
+
     void UpdateFanBolts();
     void UpdateSplitBolt();
     void UpdateOrbArc();
