@@ -241,11 +241,13 @@ private:
     void UpdateRocks567();
     void UpdateSpray599();
 
-    // ---- Spell cards, card actions and phase attacks (GrobbSpellCards.cpp,
-    // GrobbPhases.cpp) ----
+    // ---- Spell cards and card actions (GrobbSpellCards.cpp) ----
     bool UpdateSpellCard();
-    // The declaration at its frame (true that update), the background first.
-    void Declare(int16_t frame, float dx, float dy);
+    // The spell background, and at the declaration frame the declaration
+    // at (dx, dy) (true that update).
+    bool Declare(int16_t frame, float dx, float dy);
+    bool SpellOpening();
+    // Twelve steps of four objects round the radius-100 circle.
     void CircleSteps(int16_t object, float speedA, float speedB);
     void UpdateSpell600();
     void UpdateSpell601();
@@ -257,18 +259,29 @@ private:
     void UpdateSpell608();
     void UpdateCard695();
     void UpdateCard696();
+
+    // ---- Boss movement and card-phase attacks (GrobbPhases.cpp) ----
     bool UpdatePhaseAttack();
     // The gathering motes; true when the gathering ended this update.
     bool Gather(bool turn);
     void Mote();
-    // The slam's fixed part; `speedBase` is the debris speed base.
+    void DebrisPiece(float a, float speed);
+    // A shard on the ring placement (on the ground height with `onGround`).
+    void RingShard(int16_t shard, float a, float speed, float kind, bool onGround);
+    // The slam's fixed part: landing, sound, twenty debris pieces from
+    // `speedBase`, the two shards.
     void Slam(int16_t shard, float speedBase);
+    void TwelveShards(int16_t shard);
+    void Spray(float angle, float speed);
+    void Quake(float a, float speed, float kind, bool onGround);
+    void StormOrb(float a, float speed, float kind, float radius);
+    void PlaceBurrowMask();
+    void LoadBurrowPause(bool fromCharge);
     void UpdateDash707();
     void UpdateBackStep708();
     void UpdateBounce709();
     void UpdateLeap710();
     void UpdateBurrow720();
-    void LoadBurrowPause();
     void UpdateCharge730();
     void UpdateLeap731();
     void UpdateStorm740();
