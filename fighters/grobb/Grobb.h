@@ -71,6 +71,18 @@ private:
     // ---- Spell-card and story objects 850..998 (GrobbSpellObjects.cpp) ----
     bool StartSpellObject();
     bool UpdateSpellObject();
+    void StartRock();
+    void UpdateRings(float rockGravity);
+    void UpdateMeteor();
+    void Update910();
+    void Update920();
+    void Update930();
+    void Update949();
+    void Update970();
+    void Update998();
+    void StartSpellCardObject();
+    void UpdateSpellCardObject();
+    void UpdateLatch();
 };
 
 class Grobb : public CharacterEx {
@@ -108,11 +120,18 @@ public:
     int16_t& PlanStep() { return fighterCounters[3]; }
     // The level of skill card `card` (0 outside the table).
     int32_t SkillLevel(int32_t card) const;
+    // The final phase's timer: seconds left and updates left of the second
+    // (counted by the countdown object 949), and whether it is shown.
+    int16_t phaseSeconds = 0;
+    int16_t phaseSecondTicks = 0;
+    uint8_t phaseTimerShown = 0;
     // Cleared when an air shot lands early (no rule reads it).
     uint8_t airAttackFlag = 0;
 
 private:
     // ---- Shared notation (GrobbMovement.cpp) ----
+    // base, or base + 1 when RandomInt(100) is 50 or more (a drawn kind).
+    static float Coin(float base);
     // Object n at (x + dx along the facing, y + dy), layer 1 by default.
     void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p,
                int8_t spawnLayer = 1) {
@@ -288,8 +307,16 @@ private:
 
     // ---- Final story phase and landings 750..798 (GrobbFinal.cpp) ----
     bool UpdateFinal();
-    void UpdateDeclare770();
-    void UpdateLanding();
+    void UpdateDeclaration();
+    void MeteorTable();
+    void StageFlash(float kind);
+    void UpdateHop();
+    void UpdateMeteors();
+    void FinishingBlow();
+    void UpdateLastSeconds();
+    void UpdateLanding780();
+    void UpdateDrop795();
+    void UpdateEntrance();
 };
 
 // The character factory's constructor of Grobb.

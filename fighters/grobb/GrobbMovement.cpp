@@ -1,6 +1,7 @@
 // Grobb's movement actions 0..226, its own knock-back, knock-down, phase
 // break, bounce and lying-down reactions, and the notation the other action
 // files share.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BattleCamera.h"
@@ -23,6 +24,8 @@ float Wrap180(float a) {
 }  // namespace
 
 // ---- Shared notation ---------------------------------------------------------
+
+float Grobb::Coin(float base) { return base + (RandomInt(100) >= 50 ? 1.0f : 0.0f); }
 
 void Grobb::DebrisRing() {
     for (int32_t i = 0; i < 15; ++i) {

@@ -11,15 +11,11 @@
 
 namespace {
 
-// The match difficulty as a row of the difficulty tables.
-int32_t Level() { return std::clamp(g_cpuLevel, 0, 3); }
-
+// The row of a difficulty table for the match's difficulty.
 template <class T>
 T ByLevel(const T (&row)[4]) {
-    return row[Level()];
+    return row[MatchLevel()];
 }
-
-float Coin(float base) { return base + (RandomInt(100) >= 50 ? 1.0f : 0.0f); }
 
 }  // namespace
 
@@ -172,7 +168,7 @@ void Grobb::UpdateLeap710() {
             ArmHits(1);
             speedY = -25.0f;
             PlayCharacterSe(2);
-            const int32_t level = Level();
+            const int32_t level = MatchLevel();
             SelectSequence(level == 2 ? 7 : level == 3 ? 9 : 4);
             return;
         }
@@ -184,8 +180,8 @@ void Grobb::UpdateLeap710() {
             for (int32_t n = 0; n < floatWork1; ++n) {
                 const float a = -20.0f - RandomFloat(140);
                 float speed = 10.0f + 0.1f * RandomFloat(80);
-                if (Level() == 2) speed = 10.0f + 0.1f * RandomFloat(100);
-                if (Level() == 3) speed = 10.0f + 0.1f * RandomFloat(120);
+                if (MatchLevel() == 2) speed = 10.0f + 0.1f * RandomFloat(100);
+                if (MatchLevel() == 3) speed = 10.0f + 0.1f * RandomFloat(120);
                 RingShard(900, a, speed, Coin(4.0f), false);
             }
             TwelveShards(900);
@@ -270,7 +266,7 @@ void Grobb::UpdateBurrow720() {
     } else if (s == 4) {
         speedY = 0.0f;
         if (--actionWork2 <= 0) {
-            const int32_t level = Level();
+            const int32_t level = MatchLevel();
             const int16_t plan = actionWork4;
             if (plan == 0) {
                 NextSequence();
