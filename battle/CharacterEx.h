@@ -604,11 +604,14 @@ public:
     // The story damage weights of one group of four phase cards: on a plain
     // frame and on frames whose weak-point value (extraValues[2]) is 1 or 2.
     // `defence` is the damage factor while the phase runs; without
-    // `breakPause` a broken phase waits for the next declaration.
+    // `breakPause` a broken phase waits for the next declaration. A row may
+    // instead open the fighter wider on weak frames: a `weakDefence1` or
+    // `weakDefence2` of 0 or more replaces `defence` on those frames.
     struct StoryPhaseWeights {
         float plain, weak1, weak2;
         float defence = 0.25f;
         bool breakPause = true;
+        float weakDefence1 = -1.0f, weakDefence2 = -1.0f;
     };
     // The control-mode-2 step of the update head: a phase card (0 up to four
     // per weights row) opens the fighter to damage at its weights; a tally

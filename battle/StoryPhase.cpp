@@ -31,6 +31,10 @@ void CharacterEx::UpdateStoryPhaseBreak(const StoryPhaseWeights* rows, int32_t r
         const int16_t weakness = attackFrame ? attackFrame->extraValues[2] : 0;
         damageTallyFactor = weakness == 1 ? w.weak1 : weakness == 2 ? w.weak2 : w.plain;
         if (weakness == 1 || weakness == 2) emblemState = 3;
+        const float weakDefence = weakness == 1   ? w.weakDefence1
+                                  : weakness == 2 ? w.weakDefence2
+                                                  : -1.0f;
+        if (weakDefence >= 0.0f) defenceFactor = weakDefence;
     }
     int16_t& state = PhaseState(*this);
     int16_t& breakTimer = BreakTimer(*this);

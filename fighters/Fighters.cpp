@@ -7,6 +7,7 @@
 #include "fighters/elvask/Elvask.h"
 #include "fighters/feldra/Feldra.h"
 #include "fighters/gilvane/Gilvane.h"
+#include "fighters/grobb/Grobb.h"
 #include "fighters/hovra/Hovra.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/kardis/Kardis.h"
@@ -43,4 +44,5 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kPirraCharacterId] = &CreatePirra;
     g_characterFactorySeam.construct[kUlmethCharacterId] = &CreateUlmeth;
     g_characterFactorySeam.construct[kKardisCharacterId] = &CreateKardis;
+    g_characterFactorySeam.construct[kGrobbCharacterId] = &CreateGrobb;
 }

@@ -19,7 +19,8 @@ inline constexpr SampleFighter kSampleFighters[] = {
     {9, "hovra", "HOVRA"},    {10, "lisket", "LISKET"}, {11, "pirra", "PIRRA"},
     {12, "ambrel", "AMBREL"}, {13, "tulva", "TULVA"},   {14, "morvel", "MORVEL"},
     {15, "elvask", "ELVASK"}, {16, "jandra", "JANDRA"}, {17, "qorvi", "QORVI"},
-    {18, "kardis", "KARDIS"}, {19, "ulmeth", "ULMETH"}};
+    {18, "kardis", "KARDIS"}, {19, "ulmeth", "ULMETH"},
+    {21, "grobb", "GROBB"}};
 // clang-format on
 
 }  // namespace tools

@@ -86,7 +86,7 @@ TEST_F(ManagerTest, SynchronousLoadBuildsAndIsReadyReportsIt) {
 }
 
 TEST_F(ManagerTest, IdsWithoutAClassLeaveTheSlotEmpty) {
-    for (int32_t id : {20, 21, 22, -1}) {
+    for (int32_t id : {20, 22, -1}) {
         manager_->LoadCharacter(2, PlayerFor(id, 1), false);
         EXPECT_EQ(manager_->GetCharacter(2), nullptr) << id;
         EXPECT_FALSE(manager_->IsReady(2)) << id;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
@@ -75,6 +76,22 @@ TEST_F(StoryPhase, PhaseCardsWeighDamageByTheirRowAndTheWeakPoint) {
         EXPECT_EQ(a->damageTallyFactor, 9.0f);
         EXPECT_EQ(a->defenceFactor, 1.0f);
     }
+}
+
+// A row with weak-frame defences opens the fighter wider on those frames and
+// keeps its tally weight; the plain defence holds elsewhere.
+TEST_F(StoryPhase, WeakFrameDefencesReplaceTheRowsDefenceOnTheirFrames) {
+    ASSERT_NE(a->attackFrame, nullptr);
+    constexpr CharacterEx::StoryPhaseWeights kRows[] = {
+        {2.5f, 2.5f, 2.5f, 0.1f, false, 0.2f, 0.3f}};
+    Front(1);
+    for (auto [weakness, defence] : {std::pair{0, 0.1f}, {1, 0.2f}, {2, 0.3f}}) {
+        a->attackFrame->extraValues[2] = static_cast<int16_t>(weakness);
+        a->UpdateStoryPhaseBreak(kRows, 1);
+        EXPECT_EQ(a->defenceFactor, defence) << weakness;
+        EXPECT_EQ(a->damageTallyFactor, 2.5f) << weakness;
+    }
+    a->attackFrame->extraValues[2] = 0;
 }
 
 TEST_F(StoryPhase, ATallyAtMaximumHealthBreaksForItsWindowThenThePhaseRestarts) {

@@ -142,10 +142,10 @@ TEST_F(ReplayMenuTest, ADamagedOrForeignReplayIsRefusedWithAMessageAndLosesNothi
     const size_t countAt = hugeCount.size() - 12;  // the word count before four words
     hugeCount[countAt + 3] = 0x7F;
     // A fighter id the file format allows but no fighter class builds.
-    std::vector<uint8_t> boss = replaytest::VersusReplayBytes();
+    std::vector<uint8_t> noFighter = replaytest::VersusReplayBytes();
     const size_t secondFighterAt = 4 + 10 + 15;  // version, header, the first player's record
-    ASSERT_EQ(boss[secondFighterAt], 15);
-    boss[secondFighterAt] = kBossCharacterId;
+    ASSERT_EQ(noFighter[secondFighterAt], 15);
+    noFighter[secondFighterAt] = 20;  // between the playable fighters and the boss
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -154,7 +154,7 @@ TEST_F(ReplayMenuTest, ADamagedOrForeignReplayIsRefusedWithAMessageAndLosesNothi
         {"x2_truncated.rep", truncated},
         {"x3_count.rep", hugeCount},
         {"x4_empty.rep", {}},
-        {"x5_boss.rep", boss},
+        {"x5_nofighter.rep", noFighter},
     };
     for (const auto& c : cases)
         fixtures::WriteBytes(dir_.File(std::string("replay/") + c.name), c.bytes);

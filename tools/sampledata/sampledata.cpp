@@ -28,6 +28,7 @@
 #include "tools/SampleFeldra.h"
 #include "tools/SampleGilvane.h"
 #include "tools/SampleGraphics.h"
+#include "tools/SampleGrobb.h"
 #include "tools/SampleHovra.h"
 #include "tools/SampleHud.h"
 #include "tools/SampleJandra.h"
@@ -185,6 +186,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleMorvelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleTulvaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleUlmethEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleGrobbEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);

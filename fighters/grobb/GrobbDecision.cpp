@@ -1,0 +1,186 @@
+// Grobb's input decision: turns this frame's stick, buttons, commands and
+// front card into at most one new action; the first check that starts one
+// ends the call.
+#include <cmath>
+
+#include "battle/ComputerControl.h"
+#include "fighters/grobb/Grobb.h"
+
+namespace {
+
+using namespace computer;
+
+// The ground commands' versions, highest first, by the skill card each
+// needs (bonusTable index; -1 the base). The 236 rows are Grobb's own.
+// clang-format off
+constexpr CharacterEx::SkillCommandRow kGroundCommands[] = {
+    {kSpecial623C, 3, {{566, 7}, {561, -1}, {0, -1}}},
+    {kSpecial623B, 3, {{565, 7}, {560, -1}, {0, -1}}},
+    {kSpecial421C, 2, {{546, 6}, {541, -1}, {0, -1}}},
+    {kSpecial421B, 2, {{545, 6}, {540, -1}, {0, -1}}},
+    {kSpecial214C, 0, {{511, 8}, {506, 4}, {501, -1}}},
+    {kSpecial214B, 0, {{510, 8}, {505, 4}, {500, -1}}},
+};
+constexpr CharacterEx::SkillCommandRow kAirCommands[] = {
+    {kSpecial214C, 0, {{513, 8}, {508, 4}, {503, -1}}},
+    {kSpecial214B, 0, {{512, 8}, {507, 4}, {502, -1}}},
+};
+// clang-format on
+
+bool Learned(const Grobb& g, int32_t card) { return g.bonusTable[card - 100] >= 1; }
+
+// Every skill action this decision may start has its rules.
+bool Built(int32_t) { return true; }
+
+}  // namespace
+
+bool Grobb::StartNormalAttack(int16_t action) {
+    rotationZ = 0.0f;
+    SetAction(action);
+    ClearRecordedInput();
+    return true;
+}
+
+bool Grobb::TryHandCard(int16_t level) {
+    if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0 || hand.empty())
+        return false;
+    const bool ground = IsStandingOnGround();
+    if (ground && UseSystemCard(level)) return true;
+    const int32_t card = hand.front().id;
+    const bool open = CancelOpenByContact();
+    if (card >= 100 && card <= 199 && level <= 50 && open) {
+        int16_t action = 0;
+        if (ground && card <= 108) {
+            action = kSkillCardGroundActions[card - 100];
+        } else if (!ground) {
+            switch (card) {
+                case 100: action = 502; break;
+                case 101: action = 522; break;
+                case 104: action = 507; break;
+                case 108: action = 512; break;
+                default: break;
+            }
+        }
+        if (action == 0) return false;
+        StartSkillInChain(action, (card - 100) % 4, level, true);
+        return true;
+    }
+    if (card >= 200 && card <= 299 && level <= 100 && stickX == 0 && open) {
+        int16_t action = 0;
+        if (ground && card <= 208) action = static_cast<int16_t>(card + 400);
+        if (!ground && card == 201) action = 651;
+        if (!ground && card == 207) action = 657;
+        if (action == 0) return false;
+        StartSpellCardAction(action, level);
+        return true;
+    }
+    return false;
+}
+
+bool Grobb::TryWaveCommand(int16_t level) {
+    // Skill 1's 236: the second version when learned; the first only while
+    // neither the second nor a third version is.
+    const bool second = Learned(*this, 105);
+    const bool firstOnly = !second && bonusTable[9] < 1;
+    const bool ground = IsStandingOnGround();
+    for (const uint32_t bit : {uint32_t{kSpecial236B << 1}, uint32_t{kSpecial236B}}) {
+        if ((specialCommandBits & bit) == 0) continue;
+        const bool c = bit != kSpecial236B;
+        int16_t action = 0;
+        if (ground && second) action = 525;
+        if (firstOnly) action = ground ? (c ? 521 : 520) : (c ? 523 : 522);
+        if (action != 0 && SkillCancelAllowed(action, 1, level)) {
+            StartSkillInChain(action, 1, level, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Grobb::TryCommands(int16_t level) {
+    if (!CanCancelWithOrb()) return false;
+    if (IsStandingOnGround()) {
+        if (TrySkillCommands(kGroundCommands, level, &Built)) return true;
+    } else if (TrySkillCommands(kAirCommands, level, &Built)) {
+        return true;
+    }
+    return TryWaveCommand(level);
+}
+
+bool Grobb::TryA(int16_t level) {
+    const bool forward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
+    const bool back = facing * stickX < 0 || facing * bufferedInput.stickX < 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const bool up = stickY < 0 || bufferedInput.stickY < 0;
+    const bool free = CancelOpenByContact();
+    const auto lv = [this, level](int32_t a) { return ActionAllowedAt(a, level); };
+    if (!IsStandingOnGround()) {
+        if (!free) return false;
+        if (up && stickX == 0 && lv(309)) return StartNormalAttack(309);
+        if (down && lv(308)) return StartNormalAttack(308);
+        if (stickY == 0 && forward && lv(307)) return StartNormalAttack(307);
+        if (lv(306)) return StartNormalAttack(306);
+        return false;
+    }
+    if (actionId == 200 && stickY == 0 && forward && lv(305)) return StartNormalAttack(305);
+    if (free) {
+        if (down && forward && lv(304)) return StartNormalAttack(304);
+        if (down && lv(303)) return StartNormalAttack(303);
+        if (stickY == 0 && forward && lv(302)) return StartNormalAttack(302);
+        if (stickY >= 0 && back && lv(330)) return StartNormalAttack(330);
+    }
+    if (contactState != 0 && contactState != 3) {
+        if (actionId == 300) return StartNormalAttack(320);
+        if (actionId == 320) return StartNormalAttack(321);
+    }
+    if (!free) return false;
+    const float distance = target ? std::fabs(x - target->x) : 0.0f;
+    if (distance > 180.0f) return lv(301) && StartNormalAttack(301);
+    return lv(300) && StartNormalAttack(300);
+}
+
+bool Grobb::TryB(int16_t level) {
+    const bool forward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const auto lv = [this, level](int32_t a) { return ActionAllowedAt(a, level); };
+    const bool ready = CancelOpenByContact() && spirit >= kOrbPoints;
+    if (IsStandingOnGround()) {
+        if (actionId == 200 && stickY == 0 && forward) return StartNormalAttack(408);
+        if (!ready) return false;
+        if (down) return lv(402) && StartNormalAttack(402);
+        return lv(400) && StartNormalAttack(400);
+    }
+    if (!ready) return false;
+    if (down) return lv(406) && StartNormalAttack(406);
+    return lv(404) && StartNormalAttack(404);
+}
+
+bool Grobb::TryC(int16_t level) {
+    const bool forward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
+    const bool down = stickY > 0 || bufferedInput.stickY > 0;
+    const auto lv = [this, level](int32_t a) { return ActionAllowedAt(a, level); };
+    const bool ready = CancelOpenByContact() && spirit >= kOrbPoints;
+    if (IsStandingOnGround()) {
+        if (actionId == 200 && stickY == 0 && forward) return StartNormalAttack(418);
+        if (!ready) return false;
+        if (down) return lv(412) && StartNormalAttack(412);
+        if (stickY == 0 && forward) return lv(411) && StartNormalAttack(411);
+        return lv(410) && StartNormalAttack(410);
+    }
+    if (!ready) return false;
+    if (stickY < 1 && forward) return lv(415) && StartNormalAttack(415);
+    if (stickY >= 1 && lv(416)) return StartNormalAttack(416);
+    return lv(414) && StartNormalAttack(414);
+}
+
+void Grobb::DecideAction() {
+    int16_t level = 0;
+    if (OpenDecision(level)) return;
+    if (cardSealTimer == 0) {
+        if (TryHandCard(level)) return;
+        if (TryCommands(level)) return;
+    }
+    if (DecisionPressed(0) && TryA(level)) return;
+    if (DecisionPressed(1) && TryB(level)) return;
+    if (DecisionPressed(2)) TryC(level);
+}

@@ -1,0 +1,308 @@
+// Grobb's action starts: the first-frame speeds, gravity, counters and the
+// skill version of every own action; the rest are the shared starts.
+#include "fighters/grobb/Grobb.h"
+
+namespace {
+
+// The skill version (bonusIndex) of the skill actions.
+int8_t SkillSlot(int16_t id) {
+    switch (id) {
+        case 500:
+        case 501:
+        case 502:
+        case 503: return 0;
+        case 505:
+        case 506:
+        case 507:
+        case 508: return 4;
+        case 510:
+        case 511:
+        case 512:
+        case 513: return 8;
+        case 520:
+        case 521:
+        case 522:
+        case 523: return 1;
+        case 525:
+        case 526: return 5;
+        case 540:
+        case 541:
+        case 547: return 2;
+        case 545:
+        case 546: return 6;
+        case 560:
+        case 561:
+        case 562: return 3;
+        case 565:
+        case 566:
+        case 567: return 7;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+void Grobb::ScaleSpeeds() {
+    speedX *= 0.2f;
+    speedY *= 0.2f;
+}
+
+void Grobb::StartAirTail() {
+    gravity = 0.0f;
+    actionWork1 = actionWork2 = 0;
+    contactState = 0;
+    ChargeFlag() = 1;
+    ScaleSpeeds();
+}
+
+bool Grobb::StartOwnAction() {
+    const int16_t id = actionId;
+    if (const int8_t slot = SkillSlot(id); slot >= 0) bonusIndex = slot;
+    const auto clearWork = [this](bool third, bool fourth) {
+        actionWork1 = actionWork2 = 0;
+        if (third) actionWork3 = 0;
+        if (fourth) actionWork4 = actionWork5 = 0;
+    };
+    switch (id) {
+        case 300:
+        case 301:
+        case 303:
+        case 322:
+        case 330: StartGroundStrike(1); return true;
+        case 302:
+            StartGroundStrike(1);
+            ChargeFlag() = 1;
+            return true;
+        case 304:
+            keepMomentum = 0;
+            ArmHits(1);
+            ClearVelocity();
+            ChargeFlag() = 1;
+            return true;
+        case 305: StartDashAttack(12.0f); return true;
+        case 306:
+            actionWork1 = 0;
+            ArmHits(1);
+            return true;
+        case 307:
+        case 309:
+            ArmHits(1);
+            ChargeFlag() = 1;
+            return true;
+        case 308:
+            ArmHits(4);
+            ChargeFlag() = 1;
+            return true;
+        case 310:
+            speedX = speedY = 0.0f;
+            actionWork1 = 0;
+            ArmHits(99);
+            gravity = 0.5f;
+            return true;
+        case 320:
+            keepMomentum = 0;
+            ClearVelocity();
+            ArmHits(1);
+            return true;
+        case 321:
+            ClearVelocity();
+            ArmHits(1);
+            return true;
+        case 400:
+        case 401:
+        case 411:
+            contactState = 0;
+            ClearVelocity();
+            actionWork1 = actionWork2 = actionWork4 = 0;
+            ChargeFlag() = 1;
+            return true;
+        case 402:
+        case 410:
+        case 412:
+            contactState = 0;
+            ClearVelocity();
+            clearWork(true, false);
+            ChargeFlag() = 1;
+            return true;
+        case 404:
+        case 406:
+            actionWork4 = 0;
+            StartAirTail();
+            return true;
+        case 408:
+            speedX = 14.5f;
+            speedY = 0.0f;
+            [[fallthrough]];
+        case 409:
+            if (id == 409) gravity = 0.35f;
+            keepMomentum = 0;
+            actionWork1 = 0;
+            ArmHits(1);
+            return true;
+        case 414:
+        case 416:
+            gravity = 0.0f;
+            contactState = 0;
+            clearWork(true, false);
+            ChargeFlag() = 1;
+            ScaleSpeeds();
+            return true;
+        case 415:
+            actionWork3 = 0;
+            StartAirTail();
+            return true;
+        case 418:
+            speedX = 15.0f;
+            ArmHits(1);
+            return true;
+        case 500:
+        case 501:
+        case 505:
+        case 506:
+        case 510:
+        case 511:
+            ClearVelocity();
+            if (id >= 510) flightAngle = 0.0f;
+            keepMomentum = 0;
+            actionWork1 = 0;
+            contactState = 1;
+            return true;
+        case 502:
+        case 503:
+        case 507:
+        case 508:
+        case 512:
+        case 513:
+            ScaleSpeeds();
+            gravity = 0.0f;
+            if (id >= 512) flightAngle = 0.0f;
+            keepMomentum = 0;
+            actionWork1 = 0;
+            contactState = 1;
+            return true;
+        case 520:
+        case 521:
+        case 525:
+        case 526:
+            ClearVelocity();
+            contactState = 0;
+            keepMomentum = 0;
+            return true;
+        case 522:
+        case 523:
+            ScaleSpeeds();
+            gravity = 0.0f;
+            contactState = 0;
+            keepMomentum = 0;
+            return true;
+        case 540:
+        case 541:
+        case 545:
+        case 546:
+            contactState = 0;
+            ClearVelocity();
+            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            ChargeFlag() = id >= 545 ? 1 : 0;
+            return true;
+        case 547:
+            contactState = 0;
+            ChargeFlag() = 0;
+            ArmHits(1);
+            return true;
+        case 560:
+        case 561:
+        case 565:
+        case 566:
+        case 567:
+            ArmHits(1);
+            ClearVelocity();
+            ChargeFlag() = 1;
+            return true;
+        case 562:
+            actionWork4 = 0;
+            StartAirTail();
+            return true;
+        case 599:
+            contactState = 1;
+            ClearVelocity();
+            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            return true;
+        case 600:
+        case 602:
+        case 605:
+        case 606:
+            contactState = 1;
+            ClearVelocity();
+            return true;
+        case 601:
+        case 604:
+        case 608:
+        case 610:
+        case 611:
+        case 607:
+        case 657:
+            actionWork1 = actionWork2 = 0;
+            contactState = 1;
+            ClearVelocity();
+            return true;
+        case 603:
+            actionWork1 = actionWork2 = 0;
+            flightAngle = 0.0f;
+            contactState = 1;
+            ClearVelocity();
+            return true;
+        case 612:
+        case 615:
+            contactState = 1;
+            ClearVelocity();
+            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            ChargeFlag() = 1;
+            return true;
+        case 613:
+            contactState = 0;
+            ChargeFlag() = 1;
+            return true;
+        case 651:
+            gravity = 0.0f;
+            actionWork1 = actionWork2 = 0;
+            contactState = 1;
+            ScaleSpeeds();
+            return true;
+        case 700: return true;
+        case 701:
+        case 702:
+        case 703: StopUnlessMomentum(); return true;
+        case 704:
+        case 707:
+        case 740: ClearVelocity(); return true;
+        case 705: speedX = 6.0f; return true;
+        case 706: speedX = -6.0f; return true;
+        case 708:
+            speedX = 0.0f;
+            actionWork1 = 0;
+            return true;
+        case 709: actionWork1 = 0; return true;
+        case 710:
+        case 720:
+            contactState = 0;
+            ClearVelocity();
+            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            return true;
+        case 725:
+        case 726:
+            actionWork1 = 0;
+            speedX = id == 725 ? 4.0f : -4.0f;
+            return true;
+        case 730:
+        case 731:
+            contactState = 0;
+            ClearVelocity();
+            return true;
+        case 797:
+        case 798:
+            actionWork1 = 0;
+            PlayCharacterSe(50);
+            return true;
+        default: return false;
+    }
+}
