@@ -14,12 +14,7 @@
 namespace {
 
 using namespace pirratest;
-
-struct LevelScope {
-    explicit LevelScope(int32_t level) : saved(g_cpuLevel) { g_cpuLevel = level; }
-    ~LevelScope() { g_cpuLevel = saved; }
-    int32_t saved;
-};
+using sampleworld::LevelScope;
 
 // The actions the control and the patterns go through, in order, leaving
 // out the waiting pose, standing, the falls and the landing.
