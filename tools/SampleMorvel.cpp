@@ -126,8 +126,9 @@ const FighterShape kCardObjectShapes[] = {
     {807, 1, All(1), S::kObject, 2, 6},  {810, 7, All(7), S::kObject, 2, 6},
     {811, 8, Seqs(2, 7), S::kObject, 2, 6},  {812, 3, All(3), S::kObject, 2, 6},
     {815, 8, All(8), S::kObject, 2, 6},  {816, 5, All(5), S::kObject, 2, 6},
-    {817, 12, All(12), S::kObject, 2, 6}, {820, 6, All(6), S::kObject, 2, 6},
-    {821, 9, All(9), S::kObject, 2, 6},  {822, 9, Seq(2) | Seq(6), S::kObject, 10, 6},
+    {817, 12, Seqs(1, 11), S::kObject, 2, 6},
+    {820, 6, Seq(0) | Seq(2) | Seq(3) | Seq(4), S::kObject, 3, 40},
+    {821, 9, Seqs(1, 8), S::kObject, 2, 6},  {822, 9, Seq(2) | Seq(6), S::kObject, 10, 6},
     {824, 5, All(5), S::kObject, 2, 6},  {825, 1, All(1), S::kObject, 2, 6},
     {827, 1, All(1), S::kObject, 2, 6},  {850, 1, All(1), S::kObject, 2, 6},
     {851, 5, All(5), S::kObject, 2, 6},  {852, 5, All(5), S::kObject, 2, 6},
@@ -135,6 +136,8 @@ const FighterShape kCardObjectShapes[] = {
     {855, 1, All(1), S::kObject, 2, 6},  {856, 4, All(4), S::kObject, 2, 6},
     {857, 4, All(4), S::kObject, 2, 6},  {858, 3, All(3), S::kObject, 2, 6},
     {859, 2, All(2), S::kObject, 2, 6},
+    // The ground masks' picture.
+    {990, 1, All(1), S::kObject, 1, 6},
 };
 // clang-format on
 

@@ -98,11 +98,32 @@ const FighterShape kSpellShapes[] = {
     {611, 1, 0, S::kGround, 10, 4}, {661, 1, 0, S::kAir, 10, 4},
     {612, 6, Seq(1) | Seq(3), S::kGround, 5, 4}, {662, 7, Seq(1) | Seq(3) | Seq(5), S::kAir, 5, 4},
     {606, 10, Seq(3) | Seqs(5, 8), S::kGround, 5, 4},
-    {730, 2, Seq(1), S::kGround, 7, 4},
+    {730, 3, Seq(1), S::kGround, 7, 4},
     {770, 1, 0, S::kGround, 9, 4},    {791, 3, Seq(2), S::kGround, 6, 4},
     {795, 2, Seq(0), S::kAir, 4, 4},  {797, 3, Seq(0) | Seq(1), S::kAir, 4, 4},
     {798, 3, Seq(0) | Seq(1), S::kAir, 4, 4},
     {695, 1, 0, S::kGround, 9, 4}, {696, 1, 0, S::kGround, 5, 4},
+};
+// The card-driven patterns: the ride's crossings (1, 2), its wait for the
+// launch (3) and its fall (4, 5) hold; the bursts' frame 8 in every
+// sequence; the hop hangs without gravity after its burst, so the length
+// of its sequence 4 decides how long; the barrage's volleys (1) hold until
+// its own counters move it on.
+const FighterShape kPatternShapes[] = {
+    {710, 7, Seqs(1, 5), S::kGround, 4, 4},
+    {720, 2, 0, S::kGround, 10, 3},
+    {721, 6, 0, S::kGround, 10, 3},
+    {740, 6, Seq(1), S::kGround, 4, 40},
+};
+// Their objects: the ride (0), its decorations (1, 2), bullets (3) and
+// launch (5) hold, the burst (4) runs into 5, which ends it; the sweeping
+// and straight shots (0, 3) hold, the trails fade; the pillars' shots and
+// drops hold until their time, bounds or fades end them, the splash (8)
+// plays once.
+const FighterShape kPatternObjectShapes[] = {
+    {900, 6, Seqs(0, 3) | Seq(5), S::kObject, 4, 6},
+    {901, 5, Seq(0) | Seq(3), S::kObject, 4, 6},
+    {903, 10, Seqs(0, 7) | Seq(9), S::kObject, 4, 6},
 };
 // The normals: frames up to the ones their events name; the held strikes
 // strong versions in sequence 1; the stamp's and the dash dive's fall (1)
@@ -178,6 +199,20 @@ const SampleCard kCards[] = {
     {208, "Sweeping Rain", 2, 4, 4, 0, 0, -1},
     {211, "Ring of Ten", 2, 3, 3, 0, 0, -1},      {212, "Wall Rush", 2, 3, 3, 0, 0, -1},
 };
+// As a story opponent: the crossing rides 0..3, the ring bursts 4..7, the
+// spark spirals 8..11 and the closing barrages 12..15, their cost the
+// phase's health; 248 fights as the computer does.
+const SampleCard kStoryCards[] = {
+    {0, "Crossing Ride", 0, 2000, 1, 0, 0, -1},    {1, "Crossing Gallop", 0, 2500, 1, 0, 0, -1},
+    {2, "Crossing Charge", 0, 3000, 1, 0, 0, -1},  {3, "Crossing Storm", 0, 3500, 1, 0, 0, -1},
+    {4, "Ring Burst", 0, 2500, 1, 0, 0, -1},       {5, "Ring Flare", 0, 3000, 1, 0, 0, -1},
+    {6, "Ring Blaze", 0, 3500, 1, 0, 0, -1},       {7, "Ring Nova", 0, 4000, 1, 0, 0, -1},
+    {8, "Spark Spiral", 0, 3000, 1, 0, 0, -1},     {9, "Spark Whirl", 0, 3500, 1, 0, 0, -1},
+    {10, "Spark Fountain", 0, 4000, 1, 0, 0, -1},  {11, "Spark Torrent", 0, 4500, 1, 0, 0, -1},
+    {12, "Closing Rain", 0, 3500, 1, 0, 0, -1},    {13, "Closing Volley", 0, 4000, 1, 0, 0, -1},
+    {14, "Closing Barrage", 0, 4500, 1, 0, 0, -1}, {15, "Closing Deluge", 0, 5000, 1, 0, 0, -1},
+    {248, "Open Bout", 0, 3000, 1, 0, 0, -1},
+};
 const int kDeck[20] = {101, 102, 103, 105, 106, 107, 109, 110, 111, 200,
                        201, 205, 207, 208, 211, 212, 0, 1, 2, 3};
 // clang-format on
@@ -201,9 +236,12 @@ std::vector<ArchiveEntry> SamplePirraEntries() {
     shapes.insert(shapes.end(), std::begin(kSkillShapes), std::end(kSkillShapes));
     shapes.insert(shapes.end(), std::begin(kSkillObjectShapes), std::end(kSkillObjectShapes));
     shapes.insert(shapes.end(), std::begin(kSpellShapes), std::end(kSpellShapes));
+    shapes.insert(shapes.end(), std::begin(kPatternShapes), std::end(kPatternShapes));
+    shapes.insert(shapes.end(), std::begin(kPatternObjectShapes), std::end(kPatternObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("pirra", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("pirra", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/pirra/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/pirra/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});

@@ -36,6 +36,27 @@ public:
     bool Update815();
     bool Update822();
 
+    // ---- The riding skill objects 816, 817, 820, 821
+    // (MorvelOrbitObjects.cpp) ----
+    void StartRidingObject();
+    bool Update816();
+    void Burst816();
+    bool Update817();
+    bool Update817Lying(bool moveStarts);
+    void Shards817();
+    // One growth step of the lying stone: sound, shake and eight spikes.
+    void Grow817();
+    bool Update820();
+    bool Update821();
+    void Burst821();
+    // The ground mask (object 990's first frame, 10 x 10) at the ground
+    // under the object, and its place following the object.
+    void GroundMask();
+    void MaskFollows();
+    // Green and blue drop by 15; once green is below 15 both are 0 and the
+    // alpha drops by 20 instead, the object ending below 20 (true).
+    bool GreenBlueFade();
+
     // ---- Spell-card objects 850..859 (MorvelSpellObjects.cpp) ----
     bool StartSpellObject();
     bool UpdateSpellObject();
@@ -59,6 +80,8 @@ public:
     bool BoundsA() { return EndOutside(-100.0f, 1380.0f, -200.0f, 1260.0f); }
     // Ends outside box B (x -100..1380, y -100..1000).
     bool BoundsB() { return EndOutside(-100.0f, 1380.0f, -100.0f, 1000.0f); }
+    // Ends outside box C (x -100..1380).
+    bool BoundsC() { return EndOutside(-100.0f, 1380.0f, -1.0e9f, 1.0e9f); }
     // Move, then the step (true: the object ended).
     bool MoveStep() {
         Move();

@@ -1,6 +1,6 @@
 // Morvel's skill-card objects. Built: the travelling eruption 810, the
 // delayed earthquake 811, the returning stone 812, the falling rock 815, the multi-hit stone 822
-// and the puffs 825 and 827; the other ids end with their animation (MorvelObject.cpp).
+// and the puffs 825 and 827; the riding ones are in MorvelOrbitObjects.cpp.
 #include <algorithm>
 
 #include "fighters/morvel/Morvel.h"
@@ -33,6 +33,10 @@ bool MorvelObject::StartSkillObject() {
         case 811:
         case 812:
         case 815:
+        case 816:
+        case 817:
+        case 820:
+        case 821:
         case 822:
         case 825:
         case 827: break;
@@ -42,10 +46,15 @@ bool MorvelObject::StartSkillObject() {
     bonusIndex = SlotOfObject(actionId);
     const int16_t s = sequenceIndex;
     switch (actionId) {
+        case 816:
+        case 817:
+        case 820:
+        case 821: StartRidingObject(); return true;
         case 810:
             rotationZ = P(0);
             if (s == 1) {
                 SetScale(RandomFloat(50) / 100.0f + 0.5f);
+                GroundMask();
                 VelocityFromParameters();
             } else if (s >= 2 && s <= 4) {
                 StartChip();
@@ -68,6 +77,7 @@ bool MorvelObject::StartSkillObject() {
             if (s == 0) {
                 VelocityFromParameters();
                 remainingHits = 1;
+                GroundMask();
             } else if (s >= 1 && s <= 3) {
                 rotationZ = P(0);
                 StartChip();
@@ -135,6 +145,7 @@ bool MorvelObject::Update810() {
             break;
         }
         case 1:
+            MaskFollows();
             speedY -= 3.0f;
             speedX = std::max(speedX - 0.5f, 0.25f);
             speedY = std::max(speedY, -0.25f);
@@ -269,6 +280,7 @@ bool MorvelObject::Update815() {
     if (EndIfErased()) return true;
     const auto boundsC = [this] { return EndOutside(-100.0f, 1380.0f, -1.0e9f, 1.0e9f); };
     Morvel* o = fighter;
+    if (sequenceIndex == 0 || sequenceIndex >= 5) MaskFollows();
     switch (sequenceIndex) {
         case 0: {
             speedY -= 0.5f;
@@ -366,6 +378,10 @@ bool MorvelObject::UpdateSkillObject() {
         case 812: return Update812();
         case 815: return Update815();
         case 822: return Update822();
+        case 816: return Update816();
+        case 817: return Update817();
+        case 820: return Update820();
+        case 821: return Update821();
         case 825:
             if (EndIfErased()) return true;
             if (sequenceIndex == 0) {

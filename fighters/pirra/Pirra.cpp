@@ -35,14 +35,14 @@ void Pirra::Update() {
     }
     if (ActionHeld()) return;
     if (UpdateMovement() || UpdateNormal() || UpdateSkill() || UpdateSkills234() ||
-        UpdateSpells() || UpdateStory())
+        UpdateSpells() || UpdatePatterns() || UpdateStory())
         return;
     HandleCommonAction();
 }
 
 void Pirra::StartAction() {
     if (StartMovement() || StartNormal() || StartSkill() || StartSkills234() || StartSpells() ||
-        StartStory())
+        StartPatterns() || StartStory())
         return;
     StartCommonAction();
 }

@@ -88,6 +88,16 @@ private:
     // `ownerAction` is over or has reached its sequence 2.
     void UpdateAuraCore(int16_t ownerAction);
     bool UpdateSpark();
+
+    // ---- Objects of the card-driven patterns (PirraStoryObjects.cpp) ----
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+    void UpdateRide900();
+    void UpdateSweepingShot901();
+    void UpdatePillar903();
+    // The owner is in `action` at its sequence 1 or 2.
+    bool OwnerInPattern(int16_t action) const;
+    bool OwnerDown() const;
 };
 
 class Pirra : public CharacterEx {
@@ -112,6 +122,21 @@ public:
     // ---- Computer and card-driven control (PirraControl.cpp) ----
     void UpdateComputerControl() override;
     void UpdateCardDrivenControl() override;
+    // The planned jump `action` (701..703) with its speeds and gravity.
+    void PlanJump(int32_t action, float sx, float sy, float g);
+    void ChooseSpiralJump();
+
+    // ---- Card-driven patterns 710, 720, 721, 740 (PirraPatterns.cpp) ----
+    bool StartPatterns();
+    bool UpdatePatterns();
+    void UpdateCrossingRide();
+    void RingBurst();
+    void UpdateHopAndBurst();
+    void UpdateBarrage();
+    void UpdateBarrageStreams();
+    // An incoming shot 903 from distance r at angle a with a drawn spread.
+    void IncomingShot(float a, float speed, float kind, float r, int32_t spread);
+    float EitherSide();
 
     // ---- Story-script commands (PirraStory.cpp) ----
     bool RunCharacterScriptCommand(int32_t command) override;

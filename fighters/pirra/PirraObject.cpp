@@ -53,7 +53,7 @@ void PirraObject::StartAction() {
             rotationY = 60.0f;
             return;
         default:
-            if (!StartSkillObject()) ResetForAction();
+            if (!StartSkillObject() && !StartStoryObject()) ResetForAction();
             return;
     }
 }
@@ -84,7 +84,7 @@ void PirraObject::Update() {
             return;
         case 998: UpdateShield998(); return;
         default:
-            if (!UpdateSkillObject()) HandleCommonAction();
+            if (!UpdateSkillObject() && !UpdateStoryObject()) HandleCommonAction();
             return;
     }
 }

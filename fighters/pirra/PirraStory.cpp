@@ -9,11 +9,6 @@
 
 bool Pirra::StartStory() {
     switch (actionId) {
-        case 730:
-            // The spiral's angle (floatWork1) goes on from the last action.
-            actionWork1 = actionWork2 = actionWork3 = 0;
-            ClearVelocity();
-            return true;
         case 791: ClearVelocity(); return true;
         case 797:
         case 798:

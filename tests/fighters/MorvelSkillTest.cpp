@@ -39,6 +39,7 @@ size_t MostObjects(Morvel& m, int16_t action, int16_t id, int limit = 400) {
         size_t n = Objects(m, id).size();
         if (id == 810) n = Objects(m, id, 0).size();
         if (id == 812) n -= Objects(m, id, 2).size();
+        if (id == 817) n = Objects(m, id, 1).size();  // the held stone, not its flash and ring
         most = std::max(most, n);
     }
     return most;

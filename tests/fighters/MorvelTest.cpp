@@ -391,9 +391,12 @@ TEST(MorvelObjects, EveryBuiltCardObjectEndsInEachSequence) {
         int16_t id;
         int sequences;
     };
-    const Row kRows[] = {{810, 7}, {811, 8}, {812, 3}, {815, 8}, {822, 9}, {825, 1}, {827, 1}};
+    const Row kRows[] = {{810, 7}, {811, 8}, {812, 3}, {815, 8}, {816, 5}, {817, 12},
+                         {820, 6}, {821, 9}, {822, 9}, {825, 1}, {827, 1}};
     for (const Row& r : kRows) {
         for (int s = 0; s < r.sequences; ++s) {
+            // The thrown stone takes its speed from the held one (817, 1).
+            if (r.id == 817 && s == 4) continue;
             for (int8_t facing : {1, -1}) {
                 SampleWorld world;
                 Pair p;

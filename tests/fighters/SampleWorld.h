@@ -118,6 +118,15 @@ private:
     decltype(g_battleWorldSeam.applyDamage) saved_;
 };
 
+// The match level (g_cpuLevel) set for a scope, restored after it.
+struct LevelScope {
+    explicit LevelScope(int32_t level) : saved(g_cpuLevel) { g_cpuLevel = level; }
+    ~LevelScope() { g_cpuLevel = saved; }
+    LevelScope(const LevelScope&) = delete;
+    LevelScope& operator=(const LevelScope&) = delete;
+    int32_t saved;
+};
+
 }  // namespace sampleworld
 
 namespace bexlatest {
