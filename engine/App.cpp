@@ -7,6 +7,7 @@
 
 #include "engine/FatalError.h"
 #include "engine/FileAccess.h"
+#include "engine/GameProgram.h"
 #include "engine/Ime.h"
 #include "engine/InputDevices.h"
 #include "engine/MathUtil.h"
@@ -31,8 +32,7 @@ namespace {
 // game's folder, later by the shell for its own settings.
 IniFile g_configExIni;
 
-const char kGameTitle[] = "velka";
-const char kWindowClass[] = "velka_101";
+constexpr GameProgram kVelkaProgram = {"velka", "velka_101", "velka", MountGameArchives};
 
 }  // namespace
 
@@ -484,8 +484,8 @@ constexpr int kStartupFailed = 2;
 // The window waits this long at most for the first frame (a slow driver).
 constexpr uint32_t kFirstFrameShowMs = 2000;
 
-int StartupFailed(const std::string& what) {
-    std::fprintf(stderr, "%s: %s\n", kGameTitle, what.c_str());
+int StartupFailed(const GameProgram& program, const std::string& what) {
+    std::fprintf(stderr, "%s: %s\n", program.title, what.c_str());
     return kStartupFailed;
 }
 
@@ -493,46 +493,51 @@ int StartupFailed(const std::string& what) {
 
 int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLine*/,
             int showCommand) {
+    return RunGameProgram(kVelkaProgram, instance, showCommand);
+}
+
+int RunGameProgram(const GameProgram& program, void* instance, int showCommand) {
     StartupTrace("main");
     // One copy per user, wherever it was started from.
     platform::InstanceLock instanceLock;
     std::string error;
-    switch (instanceLock.Acquire(kGameTitle, &error)) {
+    switch (instanceLock.Acquire(program.title, &error)) {
         case platform::InstanceLock::Result::kAcquired: break;
         case platform::InstanceLock::Result::kHeldElsewhere:
-            std::fprintf(stderr, "%s: already running%s\n", kGameTitle,
-                         platform::InstanceLock::AskRunningCopyToShow(kGameTitle)
+            std::fprintf(stderr, "%s: already running%s\n", program.title,
+                         platform::InstanceLock::AskRunningCopyToShow(program.title)
                              ? "; its window is brought to the front"
                              : "");
             return 1;
         case platform::InstanceLock::Result::kFailed:
-            return StartupFailed("cannot take the one-copy lock: " + error);
+            return StartupFailed(program, "cannot take the one-copy lock: " + error);
     }
     // A library's exit() from here on must not destroy g_app under its threads.
     platform::ArmExitGuard();
     std::string folder = ProgramFolderOf(platform::GetExecutablePath());
     if (!folder.empty()) platform::SetCurrentDir(folder);
 
-    platform::SetWindowClassName(kWindowClass);
+    platform::SetWindowClassName(program.windowClass);
     platform::InstallTerminationHandler();
     // The window stays hidden until the game can draw into it: shown at
     // once it would stay black through the device and game data start-up.
-    platform::WindowHandle window = platform::CreateMainWindow(kGameTitle, 640, 480, true, &error);
+    platform::WindowHandle window =
+        platform::CreateMainWindow(program.caption, 640, 480, true, &error);
     if (!window) {
         platform::ShutdownWindowSystem();
         platform::DisarmExitGuard();
-        return StartupFailed("cannot create the game window: " + error);
+        return StartupFailed(program, "cannot create the game window: " + error);
     }
     platform::DisableScreenSaver();
     StartupTrace("window created");
 
     // Before anything is made that start-up would have to undo.
     std::string archiveFailure;
-    if (!MountGameArchives(&archiveFailure)) {
+    if (!program.mountArchives(&archiveFailure)) {
         platform::DestroyMainWindow(window);
         platform::ShutdownWindowSystem();
         platform::DisarmExitGuard();
-        return StartupFailed(archiveFailure);
+        return StartupFailed(program, archiveFailure);
     }
     StartupTrace("archives mounted");
 
@@ -557,7 +562,7 @@ int WinMain(void* instance, void* /*previousInstance*/, const char* /*commandLin
             platform::ArmExitGuard();
             g_app.RunMessageLoop();
         } else {
-            status = StartupFailed("cannot start " + g_app.InitFailure());
+            status = StartupFailed(program, "cannot start " + g_app.InitFailure());
             platform::ShowErrorBox(platform::Utf8ToCp932("初期化失敗"), "Error");
         }
     } catch (int) {

@@ -17,6 +17,8 @@
 #include "platform/Threads.h"
 #include "scenario/ScenarioSeam.h"
 
+ScenarioShellSeam g_scenarioShellSeam;
+
 namespace {
 
 using Text1 = TCommand1<std::string>;

@@ -45,11 +45,11 @@
 #include "battle/CharacterSetup.h"
 #include "battle/ObjectManager.h"
 #include "battle/SystemEffect.h"
+#include "common/Script.h"
 #include "engine/Design.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 #include "engine/TextRenderer.h"
-#include "scenario/Script.h"
 
 class CInputManager;
 

@@ -9,9 +9,7 @@
 class CInputManager;
 
 struct ScenarioShellSeam {
-    // Opens a music file without starting it; the current music fades out.
-    void (*prepareBgm)(const char* path) = nullptr;
-    // Null starts the stream that prepareBgm opened.
+    // Starts a music file (the scene animations' music: g_sceneMusicSeam).
     void (*playBgm)(const char* path) = nullptr;
     void (*stopBgm)() = nullptr;
     // The music ramps to the volume (percent) over the time.

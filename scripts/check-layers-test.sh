@@ -49,6 +49,20 @@ cases=(
   'engine/A.cpp|#include "platform/GfxTestHooks.h"|fail'
   'newfolder/A.cpp|#include "platform/Gfx.h"|fail'
   'build/default/A.cpp|#include "shell/Menu.h"|pass'
+  'common/A.cpp|#include "engine/Scene.h"|pass'
+  'common/A.cpp|#include "shell/Menu.h"|fail'
+  'common/A.cpp|#include "earlier/shell/Scenes.h"|fail'
+  'shell/A.cpp|#include "common/SceneAnimation.h"|pass'
+  'earlier/shell/A.cpp|#include "common/SceneAnimation.h"|pass'
+  'earlier/shell/A.cpp|#include "earlier/battle/BattleManager.h"|pass'
+  'earlier/battle/A.cpp|#include "earlier/shell/Scenes.h"|fail'
+  'earlier/shell/A.cpp|#include "battle/BattleManager.h"|fail'
+  'earlier/shell/A.cpp|#include "shell/GameState.h"|fail'
+  'earlier/fighters/bexla/A.cpp|#include "fighters/bexla/Bexla.h"|fail'
+  'battle/A.cpp|#include "earlier/battle/BattleManager.h"|fail'
+  'shell/A.cpp|#include "earlier/shell/Scenes.h"|fail'
+  'earlier/A.cpp|#include "engine/Scene.h"|fail'
+  'apps/dorna.cpp|#include "earlier/shell/Scenes.h"|pass'
 )
 
 failed=0
@@ -68,8 +82,8 @@ for c in "${cases[@]}"; do
     echo "FAIL: $file with '$line' should fail naming the file; got: $output"
     failed=1
   fi
-  # A failure names the line of the include.
-  if [[ "$expected" == fail && "$file" != newfolder/* && "$output" != *"$file:2 "* ]]; then
+  # A failure names the line of the include (a folder without a rule has none).
+  if [[ "$expected" == fail && "$output" != *"has no layer rule"* && "$output" != *"$file:2 "* ]]; then
     echo "FAIL: $file with '$line': the report does not name line 2: $output"
     failed=1
   fi

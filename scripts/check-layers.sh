@@ -7,15 +7,23 @@ root="${1:-$(dirname "$0")/..}"
 cd "$root"
 
 # Each top folder with code, and the project folders its files may include
-# from besides their own ("*": any).
+# from besides their own ("*": any). common/ holds what both games use to the
+# letter; the earlier game's folders (earlier/<folder>) mirror the later
+# game's layers, and neither game's folders include the other's.
 declare -A may=(
   [platform]=""
   [engine]="platform"
-  [battle]="platform engine"
-  [fighters]="platform engine battle"
-  [shell]="platform engine battle fighters scenario"
-  [scenario]="platform engine battle fighters"
-  [netplay]="platform engine battle"
+  [common]="platform engine"
+  [battle]="platform engine common"
+  [fighters]="platform engine common battle"
+  [shell]="platform engine common battle fighters scenario"
+  [scenario]="platform engine common battle fighters"
+  [netplay]="platform engine common battle"
+  [earlier/battle]="platform engine common"
+  [earlier/fighters]="platform engine common earlier/battle"
+  [earlier/shell]="platform engine common earlier/battle earlier/fighters earlier/scenario"
+  [earlier/scenario]="platform engine common earlier/battle earlier/fighters"
+  [earlier/netplay]="platform engine common earlier/battle"
   [apps]="*"
   [tests]="*"
   [bench]="*"
@@ -34,10 +42,20 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The layer of a path: its top folder, or earlier/<folder> below earlier/.
+layer_of() {
+  local top="${1%%/*}"
+  if [[ "$top" == earlier && "$1" == earlier/*/* ]]; then
+    local rest="${1#earlier/}"
+    top="earlier/${rest%%/*}"
+  fi
+  printf '%s' "$top"
+}
+
 files=()
 while IFS= read -r -d '' file; do
   file="${file#./}"
-  top="${file%%/*}"
+  top="$(layer_of "$file")"
   if [[ -v may[$top] ]]; then
     files+=("$file")
   else
@@ -52,10 +70,10 @@ while IFS= read -r line; do
   rest="${line#*:}"
   number="${rest%%:*}"
   [[ "${rest#*:}" =~ $includePattern ]] || continue
-  top="${file%%/*}"
+  top="$(layer_of "$file")"
   allowed=" $top ${may[$top]} "
   included="${BASH_REMATCH[1]}"
-  dir="${included%%/*}"
+  dir="$(layer_of "$included")"
   [[ "$included" == */* && -v may[$dir] ]] || continue
   if [[ "$allowed" != *" * "* && "$allowed" != *" $dir "* ]]; then
     fail "$file:$number includes $included; $top/ may use only:${may[$top]:- its own folder}"

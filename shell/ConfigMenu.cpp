@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/Music.h"
 #include "engine/Device.h"
 #include "engine/TextureManager.h"
 #include "platform/Events.h"
@@ -10,7 +11,6 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <regex>
 
+#include "common/Music.h"
 #include "engine/FileAccess.h"
 #include "engine/Scene.h"
 #include "engine/TextureManager.h"
@@ -14,7 +15,6 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
 

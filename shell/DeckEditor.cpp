@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/CharacterManager.h"
+#include "common/Music.h"
 #include "engine/Renderer.h"
 #include "engine/TextRenderer.h"
 #include "engine/TextureManager.h"
@@ -12,7 +13,6 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ScoreData.h"
 

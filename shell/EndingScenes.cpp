@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "battle/StoryRunner.h"
+#include "common/Music.h"
 #include "engine/Renderer.h"
 #include "scenario/ScenarioStoryRunner.h"
 #include "shell/BattleSetup.h"
@@ -12,7 +13,6 @@
 #include "shell/Input.h"
 #include "shell/Menu.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
+#include "common/SceneAnimation.h"
 #include "engine/Scene.h"
-#include "scenario/SceneAnimation.h"
 
 class ScenarioStoryRunner;
 

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "common/Music.h"
 #include "engine/App.h"
 #include "engine/EffectSprite.h"
 #include "engine/FatalError.h"
@@ -21,7 +22,6 @@
 #include "shell/Input.h"
 #include "shell/Menu.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ScoreData.h"
 

@@ -12,6 +12,8 @@
 #include "battle/Character.h"
 #include "battle/MusicSeam.h"
 #include "battle/ShellSeam.h"
+#include "common/Music.h"
+#include "common/SceneAnimation.h"
 #include "engine/MathUtil.h"
 #include "engine/ShellServices.h"
 #include "scenario/ScenarioSeam.h"
@@ -24,7 +26,6 @@
 #include "shell/Input.h"
 #include "shell/KeyConfig.h"
 #include "shell/Menu.h"
-#include "shell/Music.h"
 #include "shell/MusicRoom.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
@@ -153,6 +154,11 @@ void RenderProfileNames() {
 }  // namespace
 
 void InstallShellServices() {
+    SetGameLoaderJobs(RunDefaultLoaderJob, EndGameDataLoad);
+    MusicHooks music;
+    music.isQuiet = IsQuietBgm;
+    music.heard = [](const char* path) { GetScoreData()->AddHeardMusic(path); };
+    SetMusicHooks(music);
     g_shellServices.initGameData = StartGameData;
     g_shellServices.shutdownGameData = ShutdownGameData;
     g_shellServices.updateInputsAndMenus = UpdateInputsAndMenus;
@@ -184,7 +190,8 @@ void InstallShellServices() {
     g_battleShellSeam.addSeenStage = [](int32_t stage) {
         if (stage >= 0) GetScoreData()->AddSeenStage(static_cast<uint32_t>(stage));
     };
-    g_scenarioShellSeam.prepareBgm = PrepareBgm;
+    g_sceneMusicSeam.prepareBgm = PrepareBgm;
+    g_sceneMusicSeam.playBgm = PlayBgm;
     g_scenarioShellSeam.playBgm = PlayBgm;
     g_scenarioShellSeam.stopBgm = StopBgm;
     g_scenarioShellSeam.setBgmVolume = SetBgmVolume;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/LoaderJobs.h"
 #include "shell/BattleSetup.h"
 
 class CNetworkBase;
@@ -68,26 +69,11 @@ void GetNetplayGameIdAlt(uint8_t out[16]);
 // on the menus, attaches a network session, starts loader job 2.
 void SetGameMode(int32_t mode, int32_t replayState);
 
-// Loader jobs: 1 common resources, 2 battle objects of the game mode, 3 load
-// the match, 4 the next story or arcade opponent, 5 unload the match. One at
-// a time on a fresh thread; a start waits (16 ms steps) for the previous
-// job's thread to end. Objects a job makes are touched only once
-// GetLoaderJob reads 0.
-bool StartLoaderJob(int32_t job);
-int32_t GetLoaderJob();
-// The last job that failed (0 none) and why. A failed job still ends (the
-// job number returns to 0), shows its error and stops the game.
-int32_t GetFailedLoaderJob();
-std::string GetLoaderJobError();
-// Tests run their own work in place of the jobs'; null restores the jobs.
-using LoaderJobWork = void (*)(int32_t job);
-void SetLoaderJobWork(LoaderJobWork work);
+// Loader jobs (common/LoaderJobs.h): 1 common resources, 2 battle objects of
+// the game mode, 3 load the match, 4 the next story or arcade opponent, 5
+// unload the match.
 // The jobs' own work, for a test's work to pass on to.
 void RunDefaultLoaderJob(int32_t job);
-void ClearLoaderJobFailure();
-// Waits for the running job's thread (shut-down); no job starts meanwhile.
-void JoinLoaderThread();
-bool IsLoaderThreadRunning();
 
 // The small digit font of the frame-rate read-out (loader job 1).
 class CNumber;

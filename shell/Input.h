@@ -1,40 +1,8 @@
-// Input routing: the keyboard and controller managers, the merged menu
-// input, the two players' devices and the hotkeys.
+// The later game's per-turn input step: the shared input routing
+// (common/Input.h), then its screen fade and menus.
 #pragma once
 
-#include <cstdint>
-
-#include "engine/InputManager.h"
-
-constexpr uint8_t kDeviceByteKeyboard = 0xFF;
-constexpr uint8_t kDeviceByteNone = 0xFE;
-
-// Builds the keyboard and controller managers (one per controller attached
-// now) and the menu input over them; both players without input.
-void InitInputs();
-
-CInputManager* GetPlayerInput(int side);
-uint8_t GetPlayerInputDevice(int side);
-// Binds a side to a device byte: the keyboard, a controller or none.
-void SetPlayerInputDevice(int side, uint8_t device);
-// Replaces a side's manager and keeps its device byte (network sessions).
-void SetPlayerInputManager(int side, CInputManager* input);
-void ReleasePlayerInput(int side);
-// Gives a side without input the device that last drove the menu input;
-// when the other side has that device, it loses it, or with refuseShared
-// this side stays without input.
-void AssignPlayerInput(int side, bool refuseShared);
-
-CInputManagerEx* GetKeyboardInput();
-CInputManagerCluster* GetMenuInput();
-const CInputManager* GetMenuInputState();
-uint8_t GetMenuInputDevice();
-int GetJoystickCount();
-CInputManagerEx* GetJoystickInput(int index);
-
-// The key went down this turn with the requested modifiers held.
-bool IsKeyPressed(uint8_t code, bool shift, bool ctrl, bool alt);
-void SetKeyState(uint8_t code, int32_t count);
+#include "common/Input.h"
 
 // Once per game-loop turn before the scene: hotkeys, devices, menu input,
 // the screen fade step, the menu step.

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/Music.h"
 #include "engine/InputDevices.h"
 #include "engine/TextureManager.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 #include "shell/PlayerProfile.h"
 
 namespace {

@@ -4,29 +4,13 @@
 #include "engine/TextureManager.h"
 #include "shell/GameState.h"
 
-CLogo::CLogo() {
-    texture_ = g_textureManager.LoadFromFile("data/scene/logo/0000.bmp", nullptr, nullptr);
-    sprite_.Setup(texture_, 0.0f, 0.0f, 640.0f, 480.0f, 0.0f, 0.0f);
-}
+namespace {
 
-CLogo::~CLogo() {
-    if (texture_) g_textureManager.Release(texture_);
-}
+bool StartupLoading() { return GetLoaderJob() != 0 || !IsGameDataReady(); }
 
-int32_t CLogo::Update() {
-    ++counter;
-    if (GetLoaderJob() != 0 || !IsGameDataReady()) return kSceneLogo;
-    return counter < kMinimumUpdates ? kSceneLogo : kSceneTitle;
-}
+}  // namespace
 
-bool CLogo::Draw() {
-    if (!g_renderer.BeginScene()) return false;
-    g_renderer.Clear();
-    sprite_.ResetTransform();
-    sprite_.Draw();
-    g_renderer.EndScene();
-    return true;
-}
+CLogo::CLogo() : LogoScene(kSceneTitle, StartupLoading) {}
 
 LoadingPicture::LoadingPicture() {
     backTexture_ = g_textureManager.LoadFromFile("data/scene/logo/kitou.bmp", nullptr, nullptr);

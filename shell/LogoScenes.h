@@ -4,25 +4,16 @@
 
 #include <cstdint>
 
+#include "common/LogoScene.h"
 #include "engine/EffectSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
-class CLogo : public IScene {
+// 0 while loader job 1 runs or the game data loads, or for the first 180
+// updates, then 2.
+class CLogo : public LogoScene {
 public:
-    static constexpr int32_t kMinimumUpdates = 180;
-
     CLogo();
-    ~CLogo() override;
-    // 0 while loader job 1 runs or for the first 180 updates, then 2.
-    int32_t Update() override;
-    bool Draw() override;
-
-    int32_t counter = 0;
-
-private:
-    ManagedHandle texture_ = 0;
-    CEffectSprite sprite_;
 };
 
 // The loading picture, full screen, with its two gears turned by a counter.

@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 
+#include "common/Music.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
@@ -18,7 +19,6 @@
 #include "shell/Input.h"
 #include "shell/LayoutObjects.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/Music.h"
 #include "engine/CsvReader.h"
 #include "engine/ShellServices.h"
 #include "platform/Text.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 #include "shell/ProfileMenu.h"
 #include "shell/ScoreData.h"
 

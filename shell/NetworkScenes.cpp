@@ -4,6 +4,7 @@
 #include <map>
 
 #include "battle/BattleManager.h"
+#include "common/Music.h"
 #include "engine/InputDevices.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
@@ -11,7 +12,6 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ReplayRecorder.h"

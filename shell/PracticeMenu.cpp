@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
+#include "common/Music.h"
 #include "engine/TextureManager.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "common/Music.h"
 #include "engine/FileAccess.h"
 #include "platform/Text.h"
 #include "shell/DeckEditor.h"
@@ -14,7 +15,6 @@
 #include "shell/Input.h"
 #include "shell/KeyConfig.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 
 namespace fs = std::filesystem;
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "battle/CharacterManager.h"
+#include "common/Music.h"
 #include "engine/Scene.h"
 #include "engine/TextureManager.h"
 #include "platform/Text.h"
@@ -12,7 +13,6 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 #include "shell/ProfileMenu.h"
 #include "shell/ScoreData.h"
 

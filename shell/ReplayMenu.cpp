@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/Music.h"
 #include "engine/Scene.h"
 #include "engine/TextureManager.h"
 #include "platform/File.h"
@@ -11,7 +12,6 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 #include "shell/ReplayRecorder.h"
 
 namespace {

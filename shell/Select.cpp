@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "battle/CharacterManager.h"
+#include "common/Music.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/Resource.h"
@@ -14,7 +15,6 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ScoreData.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/Music.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"
-#include "shell/Music.h"
 #include "shell/NetworkScenes.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+#include "common/SceneAnimation.h"
 #include "engine/Design.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "scenario/SceneAnimation.h"
 #include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 

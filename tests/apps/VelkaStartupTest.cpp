@@ -22,112 +22,14 @@
 #include <vector>
 
 #include "platform/Process.h"
+#include "tests/apps/ProgramRun.h"
 #include "tests/fixtures/Fixtures.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kGenerousSeconds = 20;
-
-std::string BuildDir() {
-    const char* tools = std::getenv("VELKA_TOOLS_DIR");
-    return fs::path(tools ? tools : "tools").parent_path().string();
-}
-
-// Environment changes for a child: a value sets, nullopt removes.
-using EnvChanges = std::map<std::string, std::optional<std::string>>;
-
-pid_t Spawn(const std::vector<std::string>& args, const EnvChanges& changes,
-            const std::string& stderrPath, const std::vector<std::pair<int, int>>& dups = {}) {
-    std::map<std::string, std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        size_t eq = entry.find('=');
-        if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
-    }
-    for (const auto& [name, value] : changes) {
-        if (value)
-            env[name] = *value;
-        else
-            env.erase(name);
-    }
-    std::vector<std::string> entries;
-    for (const auto& [name, value] : env) entries.push_back(name + "=" + value);
-    std::vector<char*> envp, argv;
-    for (std::string& e : entries) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argCopy = args;
-    for (std::string& a : argCopy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    for (auto [from, to] : dups) posix_spawn_file_actions_adddup2(&actions, from, to);
-    pid_t pid = -1;
-    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
-// The exit status (128 + signal when killed), or -1 when the process did not
-// end within the time; it is then killed.
-int WaitForExit(pid_t pid, int seconds = kGenerousSeconds) {
-    for (int i = 0; i < seconds * 20; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        usleep(50 * 1000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return -1;
-}
-
-std::string ReadText(const std::string& path) {
-    auto bytes = fixtures::ReadBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// A private runtime folder for the test's copies, so that they meet each
-// other's lock and no one else's; the test process looks at the same lock.
-class RuntimeDir {
-public:
-    RuntimeDir() : path_(dir_.File("run")) {
-        mkdir(path_.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
-    }
-    const std::string& Path() const { return path_; }
-
-    // Whether a copy of the game holds the lock; only asked once no copy is
-    // starting, as the probe takes the lock for a moment.
-    static bool GameHoldsLock() {
-        platform::InstanceLock probe;
-        return probe.Acquire("velka") == platform::InstanceLock::Result::kHeldElsewhere;
-    }
-    // Polls until the started copy has its lock file open (it takes the lock
-    // on it at once), without touching the lock itself.
-    bool WaitUntilHeld(pid_t game) const {
-        std::string lockFile = path_ + "/velka.lock";
-        for (int i = 0; i < kGenerousSeconds * 20; ++i) {
-            std::error_code ec;
-            for (const auto& fd :
-                 fs::directory_iterator("/proc/" + std::to_string(game) + "/fd", ec))
-                if (fs::read_symlink(fd.path(), ec) == lockFile) return true;
-            usleep(50 * 1000);
-        }
-        return false;
-    }
-
-private:
-    fixtures::TempDir dir_;
-    std::string path_;
-};
+using namespace programrun;
 
 // A game folder: the sample archives and the program.
 bool PrepareGameFolder(const std::string& dir) {
@@ -213,7 +115,7 @@ TEST_P(OneCopyPerUser, TheSecondCopyEndsWithOne) {
 
     kill(game, SIGTERM);
     EXPECT_EQ(WaitForExit(game), 0) << ReadText(log);
-    EXPECT_FALSE(RuntimeDir::GameHoldsLock());
+    EXPECT_FALSE(run.GameHoldsLock());
     chmod(first.Path().c_str(), 0755);
 }
 
@@ -303,7 +205,7 @@ TEST(Velka, StartupFailuresSayWhatFailed) {
         // One line, and a reason after the name of what failed.
         std::string line = text.substr(at, text.find('\n', at) - at);
         EXPECT_GT(line.size(), std::strlen(c.line)) << c.what << ": " << line;
-        EXPECT_FALSE(RuntimeDir::GameHoldsLock()) << c.what;
+        EXPECT_FALSE(run.GameHoldsLock()) << c.what;
     }
 }
 
@@ -339,55 +241,8 @@ TEST(Velka, AMissingOrDamagedArchiveEndsStartUpSayingWhich) {
         const std::string text = ReadText(log);
         EXPECT_EQ(text.rfind(c.line, 0), 0u) << c.what << ":\n" << text;
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << c.what << ":\n" << text;
-        EXPECT_FALSE(RuntimeDir::GameHoldsLock()) << c.what;
+        EXPECT_FALSE(run.GameHoldsLock()) << c.what;
     }
-}
-
-// An X server of the test's own, on a display number it picks.
-class XServer {
-public:
-    XServer() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = Spawn({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "800x600x24"},
-                     {}, "/dev/null", {{fds[1], 3}});
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        while (pid_ > 0 && poll(&p, 1, kGenerousSeconds * 1000) == 1) {
-            char c;
-            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-            number += c;
-        }
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~XServer() { Kill(); }
-    const std::string& Display() const { return display_; }
-    void Kill() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        WaitForExit(pid_);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
-bool HaveProgram(const char* name) {
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// xdotool on the game's window once it is there.
-// The game window once it is shown: the game shows it only when start-up is
-// done, so a window found earlier may still be getting its drawing context.
-bool OnGameWindow(const std::string& display, const std::string& action) {
-    std::string command = "DISPLAY=" + display + " timeout " + std::to_string(kGenerousSeconds) +
-                          " xdotool search --sync --onlyvisible --class velka_101 " + action +
-                          " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
 }
 
 enum class DisplayLoss { kServerEnds, kWindowDestroyed, kConnectionClosed };
@@ -439,7 +294,7 @@ TEST_P(LosingTheDisplay, EndsTheGameWithOneLine) {
     EXPECT_EQ(WaitForExit(game), 1);
     std::string text = ReadText(log);
     EXPECT_NE(text.find(expected), std::string::npos) << text;
-    EXPECT_FALSE(RuntimeDir::GameHoldsLock());
+    EXPECT_FALSE(run.GameHoldsLock());
 }
 
 INSTANTIATE_TEST_SUITE_P(Velka, LosingTheDisplay,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Music.h"
 #include "engine/Bgm.h"
 #include "engine/FileAccess.h"
 #include "engine/Scene.h"
@@ -18,7 +19,6 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
-#include "shell/Music.h"
 #include "shell/MusicRoom.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ProfileMenu.h"

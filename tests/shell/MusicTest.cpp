@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "common/Music.h"
 #include "engine/Bgm.h"
 #include "engine/MathUtil.h"
 #include "engine/Sound.h"
 #include "shell/GameState.h"
-#include "shell/Music.h"
 #include "shell/Network.h"
 #include "shell/ScoreData.h"
 #include "tests/fixtures/Fixtures.h"

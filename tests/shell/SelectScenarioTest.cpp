@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/CharacterManager.h"
+#include "common/Music.h"
 #include "engine/FileAccess.h"
 #include "engine/Scene.h"
 #include "shell/BattleSetup.h"
@@ -13,7 +14,6 @@
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
-#include "shell/Music.h"
 #include "shell/ScoreData.h"
 #include "shell/Select.h"
 #include "shell/SelectScenario.h"

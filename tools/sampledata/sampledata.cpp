@@ -23,6 +23,7 @@
 #include "tools/SampleConnectMenu.h"
 #include "tools/SampleDeckEditor.h"
 #include "tools/SampleDrenna.h"
+#include "tools/SampleEarlier.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
 #include "tools/SampleFeldra.h"
@@ -93,21 +94,28 @@ bool Pack(const std::string& path, std::vector<ArchiveEntry> entries) {
     return true;
 }
 
-// The earlier game's archive pair, holding only a note until that game has
-// sample data of its own, and the setting that names its folder; a
-// configexvlk.ini already there is the player's and stays as it is.
+// The earlier game's archives (sounds and music in "dornaa.dat", pictures
+// and scripts in "dornab.dat"), and the setting that names their folder for
+// the later game; a configexvlk.ini already there is the player's and stays
+// as it is. The later game mounts them under its own, so the names they share
+// with its own files change nothing there.
 bool WriteEarlierGame(const std::string& dir) {
     const std::string folder = dir + "/dorna";
     if (!platform::MakeSureDirectoryPathExists(folder + "/")) {
         std::fprintf(stderr, "sampledata: cannot write into %s\n", folder.c_str());
         return false;
     }
-    const std::string note = "Sample archives of the earlier game.\n";
-    for (const char* name : {"/dornaa.dat", "/dornab.dat"}) {
-        std::vector<ArchiveEntry> entries;
-        entries.push_back({"data/sample.txt", std::vector<uint8_t>(note.begin(), note.end())});
-        if (!Pack(folder + name, std::move(entries))) return false;
+    std::vector<ArchiveEntry> sounds;
+    for (int i = 0; i < 128; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data/se/%03d.wav", i);
+        sounds.push_back({name, Tone(i)});
     }
+    for (ArchiveEntry& e : tools::SampleSoundEntries())
+        if (e.name.rfind("data/bgm/", 0) == 0) sounds.push_back(std::move(e));
+    if (!Pack(folder + "/dornaa.dat", std::move(sounds)) ||
+        !Pack(folder + "/dornab.dat", tools::SampleEarlierPictureEntries()))
+        return false;
     const std::string ini = dir + "/configexvlk.ini";
     if (std::FILE* existing = std::fopen(ini.c_str(), "rb")) {
         std::fclose(existing);

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/SceneAnimation.h"
 #include "engine/FileAccess.h"
-#include "scenario/ScenarioSeam.h"
-#include "scenario/SceneAnimation.h"
 
 namespace {
 
@@ -20,15 +19,15 @@ void Play(const char* path) { g_music.push_back(path ? std::string("play:") + pa
 class SceneAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = g_scenarioShellSeam;
-        g_scenarioShellSeam.prepareBgm = Prepare;
-        g_scenarioShellSeam.playBgm = Play;
+        saved_ = g_sceneMusicSeam;
+        g_sceneMusicSeam.prepareBgm = Prepare;
+        g_sceneMusicSeam.playBgm = Play;
         g_music.clear();
         g_now = 1000;
         anim_.SetClock(FakeClock);
         anim_.RegisterCommands();
     }
-    void TearDown() override { g_scenarioShellSeam = saved_; }
+    void TearDown() override { g_sceneMusicSeam = saved_; }
 
     void Load(const std::string& text) { anim_.LoadFromText(text.data(), text.size()); }
     // Real time since the start; updates until the smoothed time has caught
@@ -46,7 +45,7 @@ protected:
     }
 
     SceneAnimation anim_;
-    ScenarioShellSeam saved_;
+    SceneMusicSeam saved_;
 };
 
 TEST(SceneEase, Curves) {

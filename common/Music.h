@@ -1,11 +1,21 @@
-// Music and system-sound helpers over the engine's music and sound managers.
-// Callable from the game loop, scene constructors and loader jobs.
+// Music and system-sound helpers over the engine's music and sound managers,
+// the same in both games. Callable from the game loop, scene constructors and
+// loader jobs.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "engine/HandleManager.h"
+
+// What the game adds: which music plays a little quieter (0.9 instead of
+// 1.0; null: none) and where a music that starts is recorded as heard.
+struct MusicHooks {
+    bool (*isQuiet)(uint32_t pathHash) = nullptr;
+    void (*heard)(const char* path) = nullptr;
+};
+// Set once before the game runs.
+void SetMusicHooks(const MusicHooks& hooks);
 
 // Opens a music file without starting it; the current music fades out.
 void PrepareBgm(const char* path);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Script.h"
 #include "engine/FileAccess.h"
-#include "scenario/Script.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scenario/Script.h"
+#include "common/Script.h"
 
 #include <cerrno>
 #include <climits>

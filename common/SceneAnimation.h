@@ -11,6 +11,10 @@
 // Address 0 wrap both, 1 clamp U, 2 clamp V, 3 clamp both; pivot 0
 // top-left, 1 centre, 2 bottom-left, 3 top-right, 4 bottom-right; easing 0
 // linear, 1 in, 2 out, other values jump.
+//
+// The earlier game's scripts are the same but for two keywords: they have no
+// "rect", and their "play" takes no beat and does nothing, since its music
+// starts with the animation's first update.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +25,22 @@
 #include <string>
 #include <vector>
 
+#include "common/Script.h"
 #include "engine/EffectSprite.h"
 #include "engine/HandleManager.h"
-#include "scenario/Script.h"
+
+// The games' music helpers, filled by each game's install function; unset
+// entries do nothing.
+struct SceneMusicSeam {
+    // Opens a music file without starting it; the current music fades out.
+    void (*prepareBgm)(const char* path) = nullptr;
+    // Null starts the stream that prepareBgm opened.
+    void (*playBgm)(const char* path) = nullptr;
+};
+
+extern SceneMusicSeam g_sceneMusicSeam;
+
+enum class SceneScriptDialect { kLater, kEarlier };
 
 enum SceneAnimationCommand : int32_t {
     kAnimBpm = 0,
@@ -45,6 +62,7 @@ enum SceneAnimationCommand : int32_t {
     kAnimInterval = 16,
     kAnimNotify = 17,
     kAnimEnd = 18,
+    kAnimPlayNow = 19,  // the earlier game's "play": no effect
 };
 
 struct SceneTrack {
@@ -89,7 +107,7 @@ public:
     SceneAnimation(const SceneAnimation&) = delete;
     SceneAnimation& operator=(const SceneAnimation&) = delete;
 
-    void RegisterCommands();
+    void RegisterCommands(SceneScriptDialect dialect = SceneScriptDialect::kLater);
     // False when the file cannot be read; nothing changes then.
     bool Load(const char* path);
     // Builds from script text already read (tests, benchmarks).
@@ -110,6 +128,8 @@ public:
     int32_t lastBeat = 0;
     uint32_t baseTime = 0;
     std::string musicPath;
+    // The earlier game's music starts with the first update, not at a beat.
+    bool musicAtStart = false;
     // Script errors of the last load, one line each ("path:line: ...").
     std::vector<std::string> errors;
 

@@ -1,4 +1,4 @@
-#include "shell/Music.h"
+#include "common/Music.h"
 
 #include <atomic>
 #include <cstdio>
@@ -7,8 +7,6 @@
 #include "engine/Bgm.h"
 #include "engine/MathUtil.h"
 #include "engine/Sound.h"
-#include "shell/GameState.h"
-#include "shell/ScoreData.h"
 
 namespace {
 
@@ -21,6 +19,13 @@ std::string g_currentBgmName;
 // Written by loader job 1, read by whoever plays a sound.
 std::atomic<ManagedHandle> g_systemSe[kSystemSeCount];
 
+// Set before the game runs.
+MusicHooks g_musicHooks;
+
+void Heard(const char* path) {
+    if (g_musicHooks.heard) g_musicHooks.heard(path);
+}
+
 float MasterVolume(uint32_t percent) { return static_cast<float>(percent) * 0.01f * 0.75f; }
 
 // Fades the current stream out and opens the next one (lock held).
@@ -28,11 +33,13 @@ void OpenNext(const char* path, bool async) {
     g_currentBgmName = path;
     if (g_currentBgm) g_bgmManager.FadeOut(g_currentBgm, 1000, 0, true);
     g_currentBgm = g_bgmManager.CreateStream();
-    float volume = IsQuietBgm(HashNameZ(path)) ? 0.9f : 1.0f;
+    float volume = g_musicHooks.isQuiet && g_musicHooks.isQuiet(HashNameZ(path)) ? 0.9f : 1.0f;
     g_bgmManager.Open(g_currentBgm, path, async, volume);
 }
 
 }  // namespace
+
+void SetMusicHooks(const MusicHooks& hooks) { g_musicHooks = hooks; }
 
 void PrepareBgm(const char* path) {
     if (!path) return;
@@ -40,7 +47,7 @@ void PrepareBgm(const char* path) {
         std::lock_guard<std::mutex> guard(g_bgmLock);
         OpenNext(path, false);
     }
-    GetScoreData()->AddHeardMusic(path);
+    Heard(path);
 }
 
 void PlayBgm(const char* path) {
@@ -53,7 +60,7 @@ void PlayBgm(const char* path) {
         OpenNext(path, true);
         g_bgmManager.Play(g_currentBgm, 500);
     }
-    GetScoreData()->AddHeardMusic(path);
+    Heard(path);
 }
 
 void CrossFadeBgm(const char* path, int32_t durationMs, bool synced) {
@@ -72,7 +79,7 @@ void CrossFadeBgm(const char* path, int32_t durationMs, bool synced) {
         g_bgmManager.FadeTo(next, durationMs, 1000, 1.0f);
         g_currentBgm = next;
     }
-    GetScoreData()->AddHeardMusic(path);
+    Heard(path);
 }
 
 void StopBgm() {

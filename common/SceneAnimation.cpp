@@ -1,4 +1,4 @@
-#include "scenario/SceneAnimation.h"
+#include "common/SceneAnimation.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,9 +7,8 @@
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 #include "platform/Threads.h"
-#include "scenario/ScenarioSeam.h"
 
-ScenarioShellSeam g_scenarioShellSeam;
+SceneMusicSeam g_sceneMusicSeam;
 
 namespace {
 
@@ -71,12 +70,17 @@ SceneAnimation::~SceneAnimation() { Clear(); }
 
 void SceneAnimation::SetClock(Clock clock) { clock_ = clock ? clock : platform::GetTickMs; }
 
-void SceneAnimation::RegisterCommands() {
+void SceneAnimation::RegisterCommands(SceneScriptDialect dialect) {
+    const bool earlier = dialect == SceneScriptDialect::kEarlier;
+    musicAtStart = earlier;
     script_.RegisterCommand<IntPairCmd>(kAnimBpm, "bpm");
     script_.RegisterCommand<TrackFileCmd>(kAnimPic, "pic");
-    script_.RegisterCommand<RectCmd>(kAnimRect, "rect");
+    if (!earlier) script_.RegisterCommand<RectCmd>(kAnimRect, "rect");
     script_.RegisterCommand<StringCmd>(kAnimBgm, "bgm");
-    script_.RegisterCommand<IntCmd>(kAnimPlay, "play");
+    if (earlier)
+        script_.RegisterCommand<CCommand0>(kAnimPlayNow, "play");
+    else
+        script_.RegisterCommand<IntCmd>(kAnimPlay, "play");
     script_.RegisterCommand<FloatTweenCmd>(kAnimX, "x");
     script_.RegisterCommand<FloatTweenCmd>(kAnimY, "y");
     script_.RegisterCommand<FloatTweenCmd>(kAnimU, "u");
@@ -317,8 +321,9 @@ bool SceneAnimation::Update() {
     notifyFlag = 0;
     if (startTime == 0) {
         elapsed = 0;
-        if (g_scenarioShellSeam.prepareBgm && !musicPath.empty())
-            g_scenarioShellSeam.prepareBgm(musicPath.c_str());
+        if (g_sceneMusicSeam.prepareBgm && !musicPath.empty())
+            g_sceneMusicSeam.prepareBgm(musicPath.c_str());
+        if (musicAtStart && g_sceneMusicSeam.playBgm) g_sceneMusicSeam.playBgm(nullptr);
         startTime = clock_();
         if (startTime == 0) startTime = 1;  // 0 means "not started"
     } else {
@@ -328,7 +333,7 @@ bool SceneAnimation::Update() {
     for (auto it = keyframes_.begin(); it != keyframes_.end() && it->start <= elapsed;) {
         switch (it->command) {
             case kAnimPlay:
-                if (g_scenarioShellSeam.playBgm) g_scenarioShellSeam.playBgm(nullptr);
+                if (g_sceneMusicSeam.playBgm) g_sceneMusicSeam.playBgm(nullptr);
                 break;
             case kAnimNotify: notifyFlag = 1; break;
             default: Apply(*it); break;

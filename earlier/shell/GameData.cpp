@@ -1,0 +1,104 @@
+#include "earlier/shell/GameData.h"
+
+#include "common/Input.h"
+#include "common/LoaderJobs.h"
+#include "common/Music.h"
+#include "common/SceneAnimation.h"
+#include "earlier/shell/Scenes.h"
+#include "engine/Package.h"
+#include "engine/ShellServices.h"
+#include "engine/StartupTrace.h"
+
+namespace dorna {
+
+namespace {
+
+// Entry k is the folder name of fighter k. The program keeps them as they
+// are: the data's folders are named so.
+const char* const kCharacterNames[kCharacterCount] = {
+    "bexla",  "tovik", "drenna", "vashel", "gilvane", "kessin", "oxtara", "feldra",
+    "zimora", "hovra", "lisket", "pirra",  "ambrel",  "tulva",  "morvel"};
+const uint8_t kCharacterStages[kCharacterCount] = {0, 11, 12, 13, 14, 15, 16, 17,
+                                                   0, 5,  18, 3,  2,  4,  5};
+const uint8_t kCharacterBgms[kCharacterCount] = {10, 11, 12, 13, 15, 14, 17, 16,
+                                                 18, 19, 20, 21, 22, 4,  5};
+const int32_t kWeatherEffectIds[kWeatherEffectKinds] = {
+    100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 210, 220, 230, 240, 250, 260, 270, 200};
+
+constexpr uint8_t kKeyEscape = 1;
+
+void RunLoaderJob(int32_t job) {
+    // Jobs 2 to 5 load and unload matches, which the battle brings.
+    if (job == 1) LoadCommonResources();
+}
+
+// No menus or screen fade of the game's own yet: nothing over the scene.
+bool DrawOverlay() { return true; }
+
+uint8_t StartJobForEngine(int job) { return StartLoaderJob(job) ? 1 : 0; }
+
+}  // namespace
+
+const GameProgram kProgram = {"dorna", "dorna_106", "dorna 1.06", MountArchives};
+
+bool MountArchives(std::string* failure) {
+    // The game cannot run without either: say which and why, instead of
+    // ending silently.
+    for (const char* name : {"dornab.dat", "dornaa.dat"}) {
+        std::string why;
+        if (!LoadPackageDirectory(name, &why)) {
+            if (failure) *failure = "cannot load the game data " + std::string(name) + ": " + why;
+            return false;
+        }
+    }
+    LoadPackageDirectory("dornac.dat");
+    return true;
+}
+
+int32_t GetDataVersion() { return kDataVersion; }
+
+const char* GetCharacterName(int32_t id) {
+    return id >= 0 && id < kCharacterCount ? kCharacterNames[id] : "";
+}
+
+int32_t GetCharacterStage(int32_t id) {
+    return id >= 0 && id < kCharacterCount ? kCharacterStages[id] : -1;
+}
+
+int32_t GetCharacterBgm(int32_t id) {
+    return id >= 0 && id < kCharacterCount ? kCharacterBgms[id] : -1;
+}
+
+int32_t GetWeatherEffectId(int32_t weather) {
+    return weather >= 0 && weather < kWeatherEffectKinds ? kWeatherEffectIds[weather] : -1;
+}
+
+void InitGameData() { InitInputs(); }
+
+void LoadCommonResources() {
+    LoadSystemSounds();
+    StartupTrace("system sounds loaded");
+}
+
+void ShutdownGameData() {
+    JoinLoaderThread();
+    ReleaseSystemSounds();
+}
+
+bool EscapePressed() { return IsKeyPressed(kKeyEscape, false, false, false); }
+
+bool ConfirmPressed() { return GetMenuInputState()->buttons[0] == 1; }
+
+void InstallShellServices() {
+    g_shellServices.initGameData = InitGameData;
+    g_shellServices.shutdownGameData = ShutdownGameData;
+    g_shellServices.updateInputsAndMenus = UpdateInputs;
+    g_shellServices.drawScreenOverlay = DrawOverlay;
+    g_shellServices.startLoaderJob = StartJobForEngine;
+    g_shellServices.createScene = CreateScene;
+    SetGameLoaderJobs(RunLoaderJob, nullptr);
+    g_sceneMusicSeam.prepareBgm = PrepareBgm;
+    g_sceneMusicSeam.playBgm = PlayBgm;
+}
+
+}  // namespace dorna

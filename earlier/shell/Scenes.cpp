@@ -1,0 +1,84 @@
+#include "earlier/shell/Scenes.h"
+
+#include "common/LoaderJobs.h"
+#include "earlier/shell/GameData.h"
+#include "engine/MathUtil.h"
+#include "engine/Renderer.h"
+#include "engine/TextureManager.h"
+
+namespace dorna {
+
+namespace {
+
+bool StartupLoading() { return GetLoaderJob() != 0; }
+
+}  // namespace
+
+IScene* CreateScene(int32_t id) {
+    switch (id) {
+        case kSceneLogo: return new CLogo();
+        case kSceneOpening: return new Opening();
+        case kSceneLoading: return new CLoading();
+        default: return nullptr;
+    }
+}
+
+int32_t SceneAfterOpening() { return kSceneLogo; }
+
+CLogo::CLogo() : LogoScene(kSceneOpening, StartupLoading) {}
+
+int32_t CLogo::Update() {
+    if (EscapePressed()) return kSceneEnd;
+    return LogoScene::Update();
+}
+
+Opening::Opening() {
+    animation_.RegisterCommands(SceneScriptDialect::kEarlier);
+    animation_.Load("data/scene/opening/opening.txt");
+}
+
+int32_t Opening::Update() {
+    if (EscapePressed()) return kSceneEnd;
+    if (animation_.Update()) return ConfirmPressed() ? SceneAfterOpening() : kSceneOpening;
+    return SceneAfterOpening();
+}
+
+bool Opening::Draw() {
+    if (!g_renderer.BeginScene()) return false;
+    g_renderer.Clear();
+    animation_.Draw();
+    g_renderer.EndScene();
+    return true;
+}
+
+CLoading::CLoading() {
+    texture_ = g_textureManager.LoadFromFile("data/scene/logo/0002.bmp", nullptr, nullptr);
+    sprite_.Setup(texture_, 0.0f, 0.0f, 128.0f, 32.0f);
+    StartLoaderJob(3);
+}
+
+CLoading::~CLoading() {
+    if (texture_) g_textureManager.Release(texture_);
+}
+
+int32_t CLoading::Update() {
+    ++counter;
+    return GetLoaderJob() != 0 ? kSceneLoading : kSceneBattle;
+}
+
+uint32_t CLoading::PictureAlpha(uint16_t counter) {
+    const float wave = 127.0f * CosDegInt(static_cast<int>(5u * counter % 360u));
+    return static_cast<uint32_t>(127 + static_cast<int32_t>(wave));
+}
+
+bool CLoading::Draw() {
+    if (!g_renderer.BeginScene()) return false;
+    g_renderer.Clear();
+    g_renderer.DrawRect(0.0f, 0.0f, 640.0f, 480.0f, 0xFF000000u, 1);
+    sprite_.SetColor(PictureAlpha(counter) << 24 | 0x00FFFFFFu);
+    sprite_.Draw(512.0f, 448.0f);
+    g_renderer.EndScene();
+    return true;
+}
+
+}  // namespace dorna

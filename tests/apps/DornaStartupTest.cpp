@@ -1,0 +1,98 @@
+// The earlier game's program started as a player's machine starts it: its
+// sample archives, the logo and the opening, one copy per user, and the
+// archives it cannot run without.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/apps/ProgramRun.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace {
+
+using namespace programrun;
+
+// The earlier game's folder as `sampledata DIR --earlier-game` writes it,
+// with the program in it; its path, or "" when it could not be made.
+std::string PrepareDornaFolder(const fixtures::TempDir& dir) {
+    const std::string build = BuildDir();
+    const std::string command =
+        build + "/tools/sampledata '" + dir.Path() + "' --earlier-game >/dev/null";
+    if (std::system(command.c_str()) != 0) return "";
+    const std::string folder = dir.File("dorna");
+    fs::copy_file(build + "/apps/dorna", folder + "/dorna");
+    return folder;
+}
+
+const EnvChanges kHeadless = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
+
+bool WaitForText(const std::string& path, const std::string& text) {
+    for (int i = 0; i < kGenerousSeconds * 20; ++i) {
+        if (ReadText(path).find(text) != std::string::npos) return true;
+        usleep(50 * 1000);
+    }
+    return false;
+}
+
+// The logo first, then the opening; a request to close (the close box's
+// path) ends the game with 0, and the lock goes with it.
+TEST(Dorna, StartsOnTheSampleArchivesWithTheLogoThenTheOpening) {
+    RuntimeDir run("dorna");
+    fixtures::TempDir dir;
+    const std::string folder = PrepareDornaFolder(dir);
+    ASSERT_FALSE(folder.empty());
+    EnvChanges env = kHeadless;
+    env["VELKA_STARTUP_TRACE"] = "1";
+    const std::string log = run.Path() + "/trace.txt";
+    pid_t game = Spawn({folder + "/dorna"}, env, log);
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(WaitForText(log, "scene 1 entered")) << ReadText(log);
+    const std::string text = ReadText(log);
+    EXPECT_LT(text.find("first frame shown (scene 0)"), text.find("scene 1 entered")) << text;
+
+    // A second copy, from the same folder, says so and ends with 1.
+    const std::string second = run.Path() + "/second.txt";
+    pid_t copy = Spawn({folder + "/dorna"}, kHeadless, second);
+    ASSERT_GT(copy, 0);
+    EXPECT_EQ(WaitForExit(copy), 1);
+    EXPECT_EQ(ReadText(second).rfind("dorna: already running", 0), 0u) << ReadText(second);
+
+    kill(game, SIGTERM);
+    EXPECT_EQ(WaitForExit(game), 0) << ReadText(log);
+    EXPECT_FALSE(run.GameHoldsLock());
+}
+
+// Without either required archive the game does not end silently: one line
+// names the archive and the exit status is 2. The optional third may be
+// missing.
+TEST(Dorna, AMissingArchiveEndsStartUpSayingWhich) {
+    RuntimeDir run("dorna");
+    fixtures::TempDir dir;
+    const std::string folder = PrepareDornaFolder(dir);
+    ASSERT_FALSE(folder.empty());
+    const std::string log = run.Path() + "/stderr.txt";
+    for (const char* name : {"dornab.dat", "dornaa.dat"}) {
+        const std::string path = folder + "/" + name;
+        fs::rename(path, path + ".away");
+        pid_t game = Spawn({folder + "/dorna"}, kHeadless, log);
+        ASSERT_GT(game, 0);
+        EXPECT_EQ(WaitForExit(game), 2) << name;
+        const std::string text = ReadText(log);
+        EXPECT_EQ(text, "dorna: cannot load the game data " + std::string(name) +
+                            ": cannot open the file\n")
+            << name;
+        EXPECT_FALSE(run.GameHoldsLock()) << name;
+        fs::rename(path + ".away", path);
+    }
+    ASSERT_FALSE(fs::exists(folder + "/dornac.dat"));
+    pid_t game = Spawn({folder + "/dorna"}, kHeadless, log);
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(run.WaitUntilHeld(game));
+    usleep(500 * 1000);
+    kill(game, SIGTERM);
+    EXPECT_EQ(WaitForExit(game), 0) << ReadText(log);
+}
+
+}  // namespace
