@@ -23,6 +23,10 @@ bool TulvaObject::OwnerAtStart(int16_t first, int16_t last) const {
     return OwnerIn(first, last) && fighter->sequenceIndex == 0 && fighter->frameIndex == 0;
 }
 
+void TulvaObject::Sound(int32_t n) {
+    if (fighter) fighter->PlayCharacterSe(n);
+}
+
 int32_t TulvaObject::OwnerLevel(int32_t slot) const {
     return fighter ? fighter->SkillLevel(slot) : 0;
 }
@@ -151,10 +155,14 @@ bool TulvaObject::UpdateSkillObject() {
     }
 }
 
-void TulvaObject::Update810() {
-    if (EndIfErased() || EndUnlessOwnerIn(500, 501)) return;
+void TulvaObject::Update810() { UpdateAura(500, 501, 13); }
+
+// The aura of 500 and 501 (810) and of 601 (851): it rides on Tulva and
+// turns to its last sequence once her frame `lastFrame` is reached.
+void TulvaObject::UpdateAura(int16_t first, int16_t last, int16_t lastFrame) {
+    if (EndIfErased() || EndUnlessOwnerIn(first, last)) return;
     FollowOwner(130, 125);
-    if (sequenceIndex == 1 && fighter->frameIndex >= 13) {
+    if (sequenceIndex == 1 && fighter->frameIndex >= lastFrame) {
         SelectSequence(2);
         return;
     }
@@ -192,24 +200,10 @@ void TulvaObject::Update812() {
                 End();
                 return;
             }
-            y -= 160.0f;
-            y = std::max(y, GetGroundHeight());
-            CountHitAndRearm(0);
-            ContactHold(10, workCounters[0]);
-            if (actionTicks >= 30) {
-                scaleX *= 0.95f;
-                if (FadeOut(15)) return;
-            }
+            if (FallingBolt()) return;
             break;
         case 1:
-            if (EndUnlessOwnerIn(540, 541)) return;
-            workValues[0] = std::max(0.0f, workValues[0] - 120.0f);
-            x = fighter->x;
-            y = fighter->y + 320.0f + workValues[0];
-            CountHitAndRearm(0);
-            ContactHold(10, workCounters[0]);
-            if (actionTicks >= 20) scaleX *= 0.95f;
-            if (actionTicks >= 25 && FadeOut(15)) return;
+            if (DescendingColumn(540, 541, true)) return;
             break;
         case 2:
         case 3:
@@ -223,23 +217,58 @@ void TulvaObject::Update812() {
             if (actionTicks >= 20 && FadeOutToBlue(15)) return;
             break;
         case 4:
-            VelocityFromParameters();
-            SetP(1, std::max(0.5f, P(1) * 0.9f));
-            x += facing * speedX;
-            y += speedY * 0.2f;
-            SetScale(scaleX * 0.99f);
-            if (actionTicks >= 12 && FadeOutThrough(5)) return;
+            if (BoltSpark()) return;
             break;
         default: break;
     }
     AdvanceOrEnd();
 }
 
-void TulvaObject::BallTrail(bool sparkEvery2) {
-    if (actionTicks % 5 == 0) SpawnHere(813, {P(0), 0.0f, 2.0f});
+bool TulvaObject::FallingBolt() {
+    y -= 160.0f;
+    y = std::max(y, GetGroundHeight());
+    CountHitAndRearm(0);
+    ContactHold(10, workCounters[0]);
+    if (actionTicks < 30) return false;
+    scaleX *= 0.95f;
+    return FadeOut(15);
+}
+
+bool TulvaObject::DescendingColumn(int16_t first, int16_t last, bool hold) {
+    if (EndUnlessOwnerIn(first, last)) return true;
+    workValues[0] = std::max(0.0f, workValues[0] - 120.0f);
+    x = fighter->x;
+    y = fighter->y + 320.0f + workValues[0];
+    CountHitAndRearm(0);
+    if (hold) ContactHold(10, workCounters[0]);
+    if (actionTicks >= 20) scaleX *= 0.95f;
+    return actionTicks >= 25 && FadeOut(15);
+}
+
+bool TulvaObject::BoltSpark() {
+    VelocityFromParameters();
+    SetP(1, std::max(0.5f, P(1) * 0.9f));
+    x += facing * speedX;
+    y += speedY * 0.2f;
+    SetScale(scaleX * 0.99f);
+    return actionTicks >= 12 && FadeOutThrough(5);
+}
+
+bool TulvaObject::BallSpark() {
+    SetP(1, P(1) * 0.9f);
+    VelocityFromParameters();
+    scaleX += 0.1f;
+    scaleY *= 0.9f;
+    if (actionTicks >= 25 && FadeOutToBlue(5)) return true;
+    Move();
+    return false;
+}
+
+void TulvaObject::BallTrail(int16_t id, bool sparkEvery2) {
+    if (actionTicks % 5 == 0) SpawnHere(id, {P(0), 0.0f, 2.0f});
     if (sparkEvery2 ? actionTicks % 2 == 0 : actionTicks % 10 == 0) {
         const float a = RandomFloat(360);
-        SpawnHere(813, {a, RandomFloat(10) + 2.0f, 4.0f});
+        SpawnHere(id, {a, RandomFloat(10) + 2.0f, 4.0f});
     }
 }
 
@@ -251,7 +280,7 @@ void TulvaObject::Update813() {
             if (!OwnerIn(560, 563) || OwnerAtStart(560, 563)) workCounters[0] = 1;
             CountHitAndRearm(0);
             CountGuardAndRearm(3);
-            BallTrail(true);
+            BallTrail(813, true);
             if (actionTicks >= 25 && fighter && fighter->HoldFlag() && workCounters[0] == 0) {
                 // The ball stops and takes aim.
                 remainingHits = 0;
@@ -295,16 +324,11 @@ void TulvaObject::Update813() {
                 break;
             }
             VelocityFromParameters();
-            BallTrail(true);
+            BallTrail(813, true);
             Move();
             break;
         case 4:
-            SetP(1, P(1) * 0.9f);
-            VelocityFromParameters();
-            scaleX += 0.1f;
-            scaleY *= 0.9f;
-            if (actionTicks >= 25 && FadeOutToBlue(5)) return;
-            Move();
+            if (BallSpark()) return;
             break;
         case 5:
             if (BreakEnds(1, 2)) return;
@@ -315,7 +339,7 @@ void TulvaObject::Update813() {
             CountHitAndRearm(0);
             CountGuardAndRearm(1);
             VelocityFromParameters();
-            BallTrail(false);
+            BallTrail(813, false);
             Move();
             break;
         default: break;
