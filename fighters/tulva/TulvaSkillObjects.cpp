@@ -67,8 +67,8 @@ void TulvaObject::RingOfSix(int16_t id, float px, float py, float speed, float s
 
 void TulvaObject::TurnSpin() { workValues[1] = RandomInt(100) <= 49 ? 1.0f : -1.0f; }
 
-bool TulvaObject::GreenFade() {
-    if (actionTicks < 20) return false;
+bool TulvaObject::GreenFade(int32_t from) {
+    if (actionTicks < from) return false;
     const uint32_t r = color >> 16 & 0xFFu, g = color >> 8 & 0xFFu;
     if (g >= 10) {
         color = (color & 0xFF0000FFu) | (r >= 10 ? r - 10 : 0) << 16 | (g - 10) << 8;
@@ -298,7 +298,7 @@ void TulvaObject::Update813() {
             break;
         case 1: SetScale(scaleX + 0.01f); break;
         case 2:
-            if (GreenFade()) return;
+            if (GreenFade(20)) return;
             break;
         case 3:
             if (BreakEnds(3, 5)) return;

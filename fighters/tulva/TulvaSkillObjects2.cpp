@@ -478,15 +478,8 @@ void TulvaObject::UpdateBar() {
     if (BreakOnOwnerHit(0, 0, 0)) remainingHits = 0;
     if (CountHitAndRearm(10)) remainingHits = 0;
     if (actionTicks >= 360 || OwnerAtStart(570, 573)) remainingHits = 0;
-    if (contactState != 0) {
-        if (contactState == 4) remainingHits = 0;
-        // The bar halts for 11 updates after a contact.
-        if (workCounters[0] <= 10) {
-            ++workCounters[0];
-            return;
-        }
-        if (remainingHits > 0 && ++workCounters[0] >= 20) workCounters[0] = contactState = 0;
-    }
+    if (contactState == 4) remainingHits = 0;
+    if (ContactHalt(workCounters[0])) return;
     if (remainingHits == 0) {
         scaleY *= 0.9f;
         if (scaleY <= 0.5f && FadeOutToBlue(10)) return;
@@ -497,6 +490,17 @@ void TulvaObject::UpdateBar() {
         x += 4.0f * facing;
     }
     AdvanceOrEnd();
+}
+
+bool TulvaObject::ContactHalt(int16_t& counter) {
+    if (contactState == 0) return false;
+    // It halts for 11 updates after a contact, then re-arms at 20.
+    if (counter <= 10) {
+        ++counter;
+        return true;
+    }
+    if (remainingHits > 0 && ++counter >= 20) counter = contactState = 0;
+    return false;
 }
 
 void TulvaObject::SetBarHitRect() {

@@ -306,7 +306,7 @@ void TulvaObject::Update856() {
             break;
         case 1: SetScale(scaleX + 0.01f); break;
         case 2:
-            if (GreenFade()) return;
+            if (GreenFade(20)) return;
             break;
         case 3:
             if (actionTicks >= 180) {
