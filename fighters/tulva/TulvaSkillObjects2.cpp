@@ -138,14 +138,9 @@ void TulvaObject::DropStrike() {
     End();
 }
 
-void TulvaObject::GroundBlast(int16_t id, std::initializer_list<float> pieces,
-                              float sparkSequence) {
-    // The ground pieces alternate in front, behind, in front.
-    int8_t layer = 1;
-    for (float q : pieces) {
-        SpawnWith(id, x, 0.0f, facing, layer, {0.0f, 0.0f, q}, 3);
-        layer = static_cast<int8_t>(-layer);
-    }
+void TulvaObject::GroundBlast(int16_t id, const GroundPiece (&pieces)[3], float sparkSequence) {
+    for (const GroundPiece& g : pieces)
+        SpawnWith(id, x, 0.0f, facing, g.layer, {0.0f, 0.0f, g.sequence}, 3);
     for (int32_t k = 0; k < 8; ++k) {
         const float a = 45.0f * static_cast<float>(k) + 22.5f;
         SpawnWith(id, x, y, facing, a <= 180.0f ? 1 : -1, {a, 30.0f, sparkSequence}, 3);
@@ -166,25 +161,13 @@ void TulvaObject::Update817() {
             if (actionTicks >= 10 && FadeOutToBlue(15)) return;
             break;
         case 2:
-            scaleX *= 0.99f;
-            scaleY -= 0.001f;
-            CountHitAndRearm(0);
-            CountGuardAndRearm(0);
-            workValues[0] = std::max(0.05f, workValues[0] * 0.95f);
-            if (actionTicks >= 10 && FadeOutToBlue(15)) return;
+            if (GroundBolt(0.99f)) return;
             break;
         case 3:
-            SetScale(scaleX + workValues[0]);
-            workValues[0] = std::max(0.05f, workValues[0] * 0.85f);
-            if (actionTicks >= 3 && FadeOutToBlue(25)) return;
+            if (GroundFlare(25)) return;
             break;
         case 4:
-            VelocityFromParameters();
-            SetP(1, std::max(0.5f, P(1) * 0.9f));
-            x += facing * speedX;
-            y += speedY * 0.2f;
-            SetScale(scaleX * 0.99f);
-            if (actionTicks >= 12 && FadeOutThrough(5)) return;
+            if (BoltSpark()) return;
             break;
         case 5:
             speedY = 6.0f;
@@ -213,7 +196,7 @@ void TulvaObject::Update817() {
                 }
                 ShrinkFall();
                 if (actionTicks >= 45) {
-                    GroundBlast(817, {2.0f, 3.0f, 7.0f}, 4.0f);
+                    GroundBlast(817, {{2.0f, 1}, {3.0f, -1}, {7.0f, 1}}, 4.0f);
                     if (fighter) fighter->PlayCharacterSe(13);
                     End();
                     return;
@@ -224,9 +207,7 @@ void TulvaObject::Update817() {
             }
             break;
         case 7:
-            if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
-            SetScale(scaleX * 0.95f);
-            if (actionTicks >= 10 && FadeOutToBlue(15)) return;
+            if (StrikeFlash()) return;
             break;
         case 8:
             if (BreakEnds(0, 0)) return;
@@ -240,16 +221,43 @@ void TulvaObject::Update817() {
             }
             break;
         case 9:
-            SetAlpha(static_cast<uint8_t>(std::min(255, Alpha() + 10)));
-            if (!parentObject) {
-                End();
-                return;
-            }
-            SetScale(scaleX + 0.02f);
+            if (GroundGlow()) return;
             break;
         default: break;
     }
     AdvanceOrEnd();
+}
+
+// The pieces of a strike's ground blast (817, and the storm's bolts 910).
+bool TulvaObject::GroundBolt(float thin) {
+    scaleX *= thin;
+    scaleY -= 0.001f;
+    CountHitAndRearm(0);
+    CountGuardAndRearm(0);
+    workValues[0] = std::max(0.05f, workValues[0] * 0.95f);
+    return actionTicks >= 10 && FadeOutToBlue(15);
+}
+
+bool TulvaObject::GroundFlare(int32_t fade) {
+    SetScale(scaleX + workValues[0]);
+    workValues[0] = std::max(0.05f, workValues[0] * 0.85f);
+    return actionTicks >= 3 && FadeOutToBlue(fade);
+}
+
+bool TulvaObject::StrikeFlash() {
+    if (actionTicks % 4 == 0) rotationZ = RandomFloat(360);
+    SetScale(scaleX * 0.95f);
+    return actionTicks >= 10 && FadeOutToBlue(15);
+}
+
+bool TulvaObject::GroundGlow() {
+    SetAlpha(static_cast<uint8_t>(std::min(255, Alpha() + 10)));
+    if (!parentObject) {
+        End();
+        return true;
+    }
+    SetScale(scaleX + 0.02f);
+    return false;
 }
 
 // ---- 818: the homing shots ----

@@ -239,10 +239,11 @@ bool TulvaObject::OrbSpark() {
     return false;
 }
 
-bool TulvaObject::OrbShot(bool endsAtFlag) {
+bool TulvaObject::OrbShot(bool groundBursts, float slow) {
     VelocityFromParameters();
+    if (slow < 1.0f) SetP(1, std::max(0.5f, P(1) * slow));
     if (StageEnd()) return true;
-    if (contactState != 0 || y <= 0.0f || (endsAtFlag && workCounters[0] == 1)) {
+    if (contactState != 0 || (groundBursts && y <= 0.0f) || workCounters[0] == 1) {
         rotationZ = RandomFloat(360);
         NextSequence();
         speedX = speedY = 0.0f;
@@ -302,7 +303,7 @@ void TulvaObject::Update859() {
             if (actionTicks >= 10 && FadeOutToBlue(10)) return;
             break;
         case 7:
-            if (OrbShot(true)) return;
+            if (OrbShot(true, 1.0f)) return;
             break;
         case 8: SetScale(scaleX + 0.05f); break;
         case 9:
