@@ -14,6 +14,7 @@
 #include "fighters/oxtara/Oxtara.h"
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/tovik/Tovik.h"
+#include "fighters/tulva/Tulva.h"
 #include "fighters/vashel/Vashel.h"
 #include "fighters/zimora/Zimora.h"
 
@@ -31,6 +32,7 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kOxtaraCharacterId] = &CreateOxtara;
     g_characterFactorySeam.construct[kQorviCharacterId] = &CreateQorvi;
     g_characterFactorySeam.construct[kTovikCharacterId] = &CreateTovik;
+    g_characterFactorySeam.construct[kTulvaCharacterId] = &CreateTulva;
     g_characterFactorySeam.construct[kVashelCharacterId] = &CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = &CreateZimora;
 }

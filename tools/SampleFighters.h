@@ -17,6 +17,7 @@ inline constexpr SampleFighter kSampleFighters[] = {
     {3, "vashel", "VASHEL"},  {4, "gilvane", "GILVANE"}, {5, "kessin", "KESSIN"},
     {6, "oxtara", "OXTARA"},  {7, "feldra", "FELDRA"},   {8, "zimora", "ZIMORA"},
     {9, "hovra", "HOVRA"},    {10, "lisket", "LISKET"}, {12, "ambrel", "AMBREL"},
+    {13, "tulva", "TULVA"},
     {15, "elvask", "ELVASK"}, {16, "jandra", "JANDRA"}, {17, "qorvi", "QORVI"}};
 // clang-format on
 

@@ -48,6 +48,7 @@
 #include "tools/SampleStage.h"
 #include "tools/SampleTitle.h"
 #include "tools/SampleTovik.h"
+#include "tools/SampleTulva.h"
 #include "tools/SampleVashel.h"
 #include "tools/SampleZimora.h"
 
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SampleVashelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleZimoraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleAmbrelEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleTulvaEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);

@@ -1,0 +1,49 @@
+// Tulva's class: construction, the round reset, the head of the per-frame
+// update with the own timers, and the dispatch to the content areas.
+#include "fighters/tulva/Tulva.h"
+
+namespace {
+
+using TulvaPool = CharacterObjectManager<Tulva, TulvaObject>;
+
+}  // namespace
+
+Character* CreateTulva(const PlayerSetup& setup) { return new Tulva(setup); }
+
+Tulva::Tulva(const PlayerSetup& setup) : CharacterEx(setup) {
+    shadowOffset = -6.0f;
+    // Owned through the base's pointer; the Character destructor deletes it.
+    objectManager = new TulvaPool(this);
+}
+
+void Tulva::ResetForRound() {
+    stageOffsetY = 0.0f;
+    evadeTimer = 0;
+    reversalTimer = 0;
+    sceneTint = 0;
+    patternTicks = 0;
+    burstShots = 0;
+    burstTicks = 0;
+    CharacterEx::ResetForRound();
+}
+
+void Tulva::RunOwnTimers() {
+    if (evadeTimer > 0) --evadeTimer;
+    if (health <= 0 || (target && target->health < 0)) evadeTimer = 0;
+    if (reversalTimer > 0) --reversalTimer;
+    if ((target && target->health <= 0) || health < 0) reversalTimer = 0;
+}
+
+void Tulva::Update() {
+    downOffsetX = 0;
+    downOffsetY = 106;
+    RunOwnTimers();
+    if (ActionHeld()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateCardAction()) return;
+    HandleCommonAction();
+}
+
+void Tulva::StartAction() {
+    if (StartMovement() || StartNormal() || StartCardAction()) return;
+    StartCommonAction();
+}
