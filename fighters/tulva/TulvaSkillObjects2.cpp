@@ -262,6 +262,12 @@ bool TulvaObject::GroundGlow() {
 
 // ---- 818: the homing shots ----
 
+void TulvaObject::SetTrailRecording(uint8_t recording, uint8_t drop) {
+    if (!trail) return;
+    trail->recording = recording;
+    trail->dropCount = static_cast<int8_t>(drop);
+}
+
 void TulvaObject::FadeTrailCarrier() {
     SetAlpha(0);
     workCounters[0] = static_cast<int16_t>(workCounters[0] - 5);
