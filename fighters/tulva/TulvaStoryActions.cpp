@@ -162,7 +162,7 @@ void Tulva::UpdatePhaseMove() {
         strikeInvulnerability = projectileInvulnerability = 2;
         speedY -= gravity;
     }
-    AdvanceInto(kActionStoryCardPhase);
+    const bool ended = AdvanceInto(kActionStoryCardPhase);
     if (EnteredSequence(1)) {
         facing = x < 640.0f ? 1 : -1;
         speedX = AbsFloat(640.0f - x) / 60.0f;
@@ -171,8 +171,10 @@ void Tulva::UpdatePhaseMove() {
         actionWork1 = 0;
     }
     if (EnteredSequence(5)) actionWork1 = actionWork3 = 0;
-    // The animation of 740 runs two frame steps an update.
-    AdvanceFrame();
+    // The animation of 740 runs two frame steps an update. An end that the
+    // second step reports ends the action too: ignored, the animation would
+    // run on into its glide again and the phase move would never end.
+    if (AdvanceFrame() && !ended) SetAction(kActionStoryCardPhase);
 }
 
 void Tulva::StepSceneColour() {
