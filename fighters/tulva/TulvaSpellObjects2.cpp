@@ -277,6 +277,9 @@ void TulvaObject::Update859() {
             if (OrbColumn(609)) return;
             break;
         case 3:
+            // A shadow whose orb has gone fades: left alone it would stay
+            // for ever and hold a pool slot.
+            if (!parentObject) workCounters[0] = 2;
             if (workCounters[0] < 2 && parentObject) {
                 if (parentObject->workCounters[0] == 2) {
                     workCounters[0] = 2;

@@ -369,6 +369,8 @@ void TulvaObject::Update920() {
             if (OrbColumn(730)) return;
             break;
         case 3:
+            // As 859's: a shadow whose orb has gone fades.
+            if (!parentObject) workCounters[0] = 1;
             if (workCounters[0] != 0 && FadeOutToBlue(10)) return;
             if (const TulvaObject* orb = parentObject) {
                 if (orb->workCounters[0] == 1)
