@@ -446,6 +446,12 @@ public:
     // until one of the fighter's objects clears it.
     uint8_t& GuardLatch() { return fighterFlags[1]; }
     void ShowGuardFlash();
+    // The colour cards 17 and 19 own the sprite's colour while they run.
+    bool ColourCardsIdle() const { return card17Timer == 0 && card19Timer == 0; }
+    // One update of a state's pulsing added colour (unless a colour card
+    // runs): the added-colour mode, the phase (`phase`) 8 degrees on, red and
+    // green 64 - 64 cos(phase).
+    void PulseTint(float& phase);
     // The air shot that hops back (416): sequence 0 falls into the grounded
     // sequence 1, which falls when unsupported; the animation's end stands,
     // entering sequence 1 falls (9). Entering frame `fireFrame` of sequence 0
@@ -477,7 +483,10 @@ public:
     // `dash` (none for 0; no spirit needed); then, free to act by contact
     // with an orb: `burst` down, `aimed` level and forward, else `plain`,
     // each needing its cancel level to reach `level`. True when one started.
-    bool TryStandardShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed, int16_t plain);
+    // An id 0 is no entry; `built` (may be null) leaves out the actions the
+    // fighter has no rules for yet.
+    bool TryStandardShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed, int16_t plain,
+                         bool (*built)(int32_t) = nullptr);
 
     // ---- Objects, system cards and skill levels (CharacterObject.h,
     // SystemCards.cpp) ----

@@ -1,14 +1,25 @@
 // Rules of the fighters' actions that several fighters share to the letter,
 // with the fighter's numbers as arguments.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/CharacterEx.h"
+#include "battle/Saturate.h"
+#include "engine/MathUtil.h"
 
 void CharacterEx::ShowGuardFlash() {
     if (actionId < 150 || actionId > 158 || GuardLatch() != 0) return;
     GuardLatch() = 1;
     const float h = actionId <= 153 ? 94.0f : actionId <= 157 ? 60.0f : 100.0f;
     SpawnObject(998, x + 57.0f * facing, y + h, facing, 1, nullptr, 0);
+}
+
+void CharacterEx::PulseTint(float& phase) {
+    if (!ColourCardsIdle()) return;
+    if (colorMode == kColorModePlain) colorMode = kColorModeSolid;
+    phase += 8.0f;
+    const int32_t t = std::clamp(TruncToInt32(64.0f - 64.0f * CosDeg(phase)), 0, 255);
+    tintGreen = tintRed = static_cast<uint8_t>(t);
 }
 
 bool CharacterEx::BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spiritDelay) {
@@ -76,12 +87,15 @@ bool CharacterEx::TryStandardButtonA(int16_t level, bool ground, bool crouchRepe
 }
 
 bool CharacterEx::TryStandardShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed,
-                                  int16_t plain) {
+                                  int16_t plain, bool (*built)(int32_t)) {
     const bool forward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
     const bool down = stickY > 0 || bufferedInput.stickY > 0;
     const bool orb = spirit >= kOrbPoints;
-    const auto allowed = [this, level](int32_t a) { return ActionAllowedAt(a, level); };
-    if (dash != 0 && actionId == 200 && stickY == 0 && forward) return StartAttack(dash);
+    const auto allowed = [this, level, built](int32_t a) {
+        return a != 0 && (!built || built(a)) && ActionAllowedAt(a, level);
+    };
+    if (dash != 0 && (!built || built(dash)) && actionId == 200 && stickY == 0 && forward)
+        return StartAttack(dash);
     if (!CancelOpenByContact()) return false;
     if (down && orb && allowed(burst)) return StartAttack(burst);
     if (!orb) return false;

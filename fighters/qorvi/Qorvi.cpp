@@ -56,16 +56,9 @@ void Qorvi::UpdateCounterHit() {
             counterHitCharges = 0;
         }
         if (counterHitCharges < 1) counterHitTimer = 0;
-        if (card17Timer == 0 && card19Timer == 0) {
-            if (colorMode == kColorModePlain) colorMode = kColorModeSolid;
-            FlashPhase() += 8.0f;
-            const int32_t t =
-                std::clamp(TruncToInt32(64.0f - 64.0f * CosDeg(FlashPhase())), 0, 255);
-            tintGreen = tintRed = static_cast<uint8_t>(t);
-        }
+        PulseTint(FlashPhase());
     }
-    if (counterHitTimer <= 0 && card17Timer == 0 && card19Timer == 0 && colorMode != 0)
-        colorMode = kColorModePlain;
+    if (counterHitTimer <= 0 && ColourCardsIdle() && colorMode != 0) colorMode = kColorModePlain;
 }
 
 void Qorvi::Update() {

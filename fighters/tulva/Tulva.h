@@ -24,6 +24,16 @@ public:
 private:
     bool StartAttackObject();
     bool UpdateAttackObject();
+    // The burst: a drawn turn, sequence s, standing still.
+    void Burst(int16_t s);
+    // Ends the object outside the stage's bounds (true).
+    bool EdgeEnd();
+    // One animation tick; the object ends at the animation's end or on
+    // running on into sequence s (true then).
+    bool EndOnEntering(int16_t s);
+    void Update800();
+    void Update899();
+    void Update998();
 
     // ---- Objects of the skill cards, spell cards and the story
     // (TulvaCardObjects.cpp) ----
@@ -232,22 +242,80 @@ public:
     // Ids whose rules Tulva has today; the decision and the card-driven
     // control start no other.
     static bool Built(int32_t action);
+    // The normal and shot attacks built (TulvaNormals.cpp).
+    static bool BuiltNormal(int32_t action);
+    // The effective level of skill card 100 + k (0 outside the table).
+    int32_t SkillLevel(int32_t k) const { return k >= 0 && k < 12 ? bonusTable[k] : 0; }
 
     // ---- Card-driven control and script commands (TulvaStory.cpp) ----
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
 
 private:
+    // ---- Input decision helpers (TulvaDecision.cpp) ----
+    bool TryReversal(int16_t level);
+    bool TryHandCard(int16_t level, bool ground);
+    bool TryCommands(int16_t level, bool ground);
+    // A normal that its cancel level allows and that has rules.
+    bool StartNormalAttack(int16_t action, int16_t level);
+    bool TryA(int16_t level, bool ground);
+    bool TryB(int16_t level, bool ground);
+    bool TryC(int16_t level, bool ground);
+
     // The own timers at the top of every update.
     void RunOwnTimers();
+
+    // The pulse of the reversal state (its phase).
+    float& PulsePhase() { return floatWork6; }
+    // The guard's flash 998 at Tulva's own heights.
+    void GuardFlash();
 
     // ---- Movement 0..226 (TulvaMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
+    // While the evade state runs, strikes miss Tulva.
+    void EvadeRule() {
+        if (evadeTimer > 0) strikeInvulnerability = 2;
+    }
+    void UpdateStance() { StanceStep(0.5f); }
+    void UpdateJump();
+    void UpdateGetUp();
+    void UpdateForwardDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+    void UpdateHomingFlight();
+    // The flight's exit: turned to the opponent, into sequence `s` (keeping
+    // the frame with `keepFrame`).
+    void ExitFlight(int16_t s, bool keepFrame);
 
     // ---- Normal and shot attacks 300..418 (TulvaNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
+    // Object n at (x + dx along the facing, y + dy), this facing, layer 1.
+    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p, int8_t l = 1) {
+        SpawnObjectWith(id, x + dx * facing, y + dy, facing, l, p, 3);
+    }
+    // No speed unless the momentum is kept; one fresh hit.
+    void PlainStart();
+    // n bullets 800 at (dx, dy), the k-th at angle first - k step, speed 8.
+    void BulletFan(int32_t n, float dx, float dy, float first, float step);
+    // Entering frame f of sequence 0 with the charge held: effect 62 at
+    // (dx, dy) and the charged sequence 1 (true).
+    bool ChargePoint(int16_t f, float dx, float dy);
+    // A fan's firing: sound 0, 200 spirit, card gauge, the contact made.
+    void FireFan(int32_t points, int32_t n, float dx, float dy, float first, float step);
+    void UpdateJab();
+    void UpdateCrouchStrike();
+    void UpdateDashStrike();
+    void UpdateAirStrike();
+    void UpdateRisingStrike();
+    void UpdateMultiHit();
+    void UpdateChain();
+    void UpdateGroundFan();
+    void UpdateAirFan();
+    void UpdateDashShot();
 
 public:
     // ---- Skill-card, spell-card, system-card and story actions
@@ -263,8 +331,6 @@ private:
 public:
     // The skill actions built (500..573 as listed, 599).
     static bool BuiltSkillAction(int32_t action);
-    // The effective level of skill-card slot `slot` (0 outside the table).
-    int32_t SkillLevel(int32_t slot) const;
     // The anchor point of the current frame.
     float AnchorX() const;
     float AnchorY() const;
@@ -278,10 +344,6 @@ public:
 private:
     bool StartSkill();
     bool UpdateSkill();
-    // Object n at (x + dx along the facing, y + dy), Tulva's facing.
-    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p, int8_t l = 1) {
-        SpawnObjectWith(id, x + dx * facing, y + dy, facing, l, p, 3);
-    }
     void Effect(int32_t id, float dx, float dy, int8_t l = 1) {
         SpawnEffect(id, x + dx * facing, y + dy, facing, l);
     }
@@ -350,8 +412,6 @@ private:
 public:
     // The story scene flag that 781 sets and the backdrops 995 read.
     int16_t& StorySceneFlag() { return fighterWord; }
-    // The reversal state's colour pulse phase (608 restarts it).
-    float& PulsePhase() { return floatWork6; }
     // The card-driven control's pattern choice (0, 1 or 2), the word that
     // DeclareStoryCard clears with the control's state.
     int16_t CardControlChoice() const { return fighterCounters[4]; }

@@ -1,26 +1,166 @@
-// TulvaObject: the start and update dispatch, and the objects of the normal
-// and shot attacks.
+// TulvaObject: the common start, the start and update dispatch, and the
+// objects of the normal attacks and the guard: the fan bullet 800, the
+// strike flash 899 and the guard flash 998.
 #include <algorithm>
-#include <iterator>
 
 #include "fighters/tulva/Tulva.h"
 
 void TulvaObject::StartAction() {
-    // The common start of every object id.
     speedX = speedY = 0.0f;
     std::fill(std::begin(workValues), std::end(workValues), 0.0f);
     std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
     hitCounter = clashCounter = 0;
     remainingHits = 0;
+    counterHitCharges = 0;
+    if (actionId == kObjectSparkTrail) {
+        StartTrailEmitter();
+        return;
+    }
     if (StartAttackObject() || StartCardObject()) return;
-    HandleCommonAction();
+    ResetForAction();
 }
 
 void TulvaObject::Update() {
+    if (actionId == kObjectSparkTrail) {
+        UpdateTrailEmitter();
+        AdvanceOrEnd();
+        return;
+    }
     if (UpdateAttackObject() || UpdateCardObject()) return;
     HandleCommonAction();
 }
 
-bool TulvaObject::StartAttackObject() { return false; }
+bool TulvaObject::StartAttackObject() {
+    switch (actionId) {
+        case 800:
+            remainingHits = 1;
+            rotationZ = P(0);
+            SelectParameterSequence();
+            return true;
+        case 899:
+            rotationZ = P(0);
+            if (P(2) > 0.0f) SelectParameterSequence();
+            return true;
+        case 998:
+            rotationZ = RandomFloat(360);
+            rotationY = 60.0f;
+            return true;
+        default: return false;
+    }
+}
 
-bool TulvaObject::UpdateAttackObject() { return false; }
+bool TulvaObject::UpdateAttackObject() {
+    switch (actionId) {
+        case 800: Update800(); return true;
+        case 899: Update899(); return true;
+        case 998: Update998(); return true;
+        default: return false;
+    }
+}
+
+void TulvaObject::Burst(int16_t s) {
+    rotationZ = RandomFloat(360);
+    SelectSequence(s);
+    speedX = speedY = 0.0f;
+}
+
+bool TulvaObject::EdgeEnd() { return EndOutside(-100.0f, 1380.0f, -100.0f, 1060.0f); }
+
+bool TulvaObject::EndOnEntering(int16_t s) {
+    if (AdvanceOrEnd()) return true;
+    if (!EnteredSequence(s)) return false;
+    End();
+    return true;
+}
+
+// ---- 800: bullet of the fans ----
+
+void TulvaObject::Update800() {
+    if (EndIfErased()) return;
+    if (sequenceIndex == 0) {
+        if (BreakOnOwnerHit(0, 0, 3)) {
+            End();
+            return;
+        }
+        VelocityFromParameters();
+        if (EdgeEnd()) return;
+        if (frameTimer > 180 || contactState != 0 || y <= 0.0f) {
+            Burst(1);
+            return;
+        }
+    } else if (sequenceIndex == 1) {
+        SetScale(scaleX + 0.05f);
+    }
+    Move();
+    EndOnEntering(2);
+}
+
+// ---- 899: flash of the strikes ----
+
+void TulvaObject::Update899() {
+    const CharacterEx* o = objectOwner;
+    const auto shrink = [this] {
+        SetScale(scaleX * 0.85f);
+        if (scaleX > 0.01f) return false;
+        End();
+        return true;
+    };
+    switch (sequenceIndex) {
+        case 4:
+            if (workCounters[0] == 0) {
+                x = o->x + 166.0f * o->facing;
+                y = o->y + 137.0f;
+                if (o->actionId != 408) {
+                    End();
+                    return;
+                }
+                if (o->frameIndex >= 8) {
+                    workCounters[0] = 1;
+                    SetScale(1.5f);
+                    return;
+                }
+            } else if (shrink()) {
+                return;
+            }
+            break;
+        case 5:
+            x = o->x + 166.0f * o->facing;
+            y = o->y + 137.0f;
+            if (actionTicks >= 6 && shrink()) return;
+            if (o->actionId != 408 && o->actionId != 323 && o->actionId != 302) {
+                End();
+                return;
+            }
+            break;
+        case 6:
+            if (workCounters[0] == 0) {
+                x = o->x + 96.0f * o->facing;
+                y = o->y + 129.0f;
+                if (o->actionId != 300 || o->frameIndex >= 6) workCounters[0] = 1;
+            }
+            if (workCounters[0] == 1) {
+                SetScale(scaleX * 0.95f);
+                if (FadeOutToBlue(15)) return;
+            }
+            break;
+        default: break;
+    }
+    AdvanceOrEnd();
+}
+
+// ---- 998: guard flash ----
+
+void TulvaObject::Update998() {
+    CharacterEx* o = objectOwner;
+    rotationZ += 20.0f;
+    SetScale(scaleX + 0.05f);
+    const int16_t a = o->actionId;
+    const float dx = a >= 154 && a <= 157 ? 58.0f : a == 158 ? 43.0f : 71.0f;
+    const float dy = a >= 154 && a <= 157 ? 87.0f : a == 158 ? 136.0f : 137.0f;
+    facing = o->facing;
+    x = o->x + dx * o->facing;
+    y = o->y + dy;
+    if (sequenceIndex == 1 && FadeOut(10)) return;
+    if (AdvanceOrEnd()) return;
+    if (EnteredSequence(1)) o->GuardLatch() = 0;
+}

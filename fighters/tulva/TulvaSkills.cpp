@@ -43,10 +43,6 @@ constexpr int32_t kHoldEnd = 100;
 
 bool Tulva::BuiltSkillAction(int32_t action) { return action == 599 || SkillSlotOf(action) >= 0; }
 
-int32_t Tulva::SkillLevel(int32_t slot) const {
-    return slot >= 0 && slot < 32 ? bonusTable[slot] : 0;
-}
-
 void Tulva::SkillCost() {
     AddCardGaugeScaled(50);
     ConsumeSpirit(200, 120);
