@@ -176,6 +176,7 @@ private:
     bool OrbSpark();
     bool OrbShot(bool groundBursts, float slow);
     bool OrbHalo();
+    bool OrbPiece();
     // A halt of 11 updates after a contact, then a re-arm at 20 while hits
     // remain (true: halted this update).
     bool ContactHalt(int16_t& counter);

@@ -269,6 +269,27 @@ bool TulvaObject::OrbHalo() {
     return FadeOutToBlue(10);
 }
 
+// The spark (4), glow (5), flash (6), shot (7) and burst (8) of the orbs
+// 859 and 920 (true: the update ends).
+bool TulvaObject::OrbPiece() {
+    switch (sequenceIndex) {
+        case 4: return OrbSpark();
+        case 5:
+            if (!parentObject || parentObject->workCounters[0] != 0) {
+                End();
+                return true;
+            }
+            x = parentObject->x;
+            y = parentObject->y;
+            if (frameTimer == 0 && frameIndex == 4) rotationZ = RandomFloat(360);
+            return false;
+        case 6: SetScale(scaleX + 0.35f); return actionTicks >= 10 && FadeOutToBlue(10);
+        case 7: return OrbShot(true, 1.0f);
+        case 8: SetScale(scaleX + 0.05f); return false;
+        default: return false;
+    }
+}
+
 void TulvaObject::Update859() {
     if (OwnerDown() && workCounters[0] == 0) workCounters[0] = 1;
     switch (sequenceIndex) {
@@ -289,30 +310,12 @@ void TulvaObject::Update859() {
             }
             if (workCounters[0] == 2 && FadeOutToBlue(10)) return;
             break;
-        case 4:
-            if (OrbSpark()) return;
-            break;
-        case 5:
-            if (!parentObject || parentObject->workCounters[0] != 0) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
-            if (frameTimer == 0 && frameIndex == 4) rotationZ = RandomFloat(360);
-            break;
-        case 6:
-            SetScale(scaleX + 0.35f);
-            if (actionTicks >= 10 && FadeOutToBlue(10)) return;
-            break;
-        case 7:
-            if (OrbShot(true, 1.0f)) return;
-            break;
-        case 8: SetScale(scaleX + 0.05f); break;
         case 9:
             if (OrbHalo()) return;
             break;
-        default: break;
+        default:
+            if (OrbPiece()) return;
+            break;
     }
     EndEntering({1, 2, 9});
 }

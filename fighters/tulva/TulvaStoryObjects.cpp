@@ -379,30 +379,12 @@ void TulvaObject::Update920() {
                     OrbShadowAt(*orb);
             }
             break;
-        case 4:
-            if (OrbSpark()) return;
-            break;
-        case 5:
-            if (!parentObject || parentObject->workCounters[0] != 0) {
-                End();
-                return;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
-            if (frameTimer == 0 && frameIndex == 4) rotationZ = RandomFloat(360);
-            break;
-        case 6:
-            SetScale(scaleX + 0.35f);
-            if (actionTicks >= 10 && FadeOutToBlue(10)) return;
-            break;
-        case 7:
-            if (OrbShot(true, 1.0f)) return;
-            break;
-        case 8: SetScale(scaleX + 0.05f); break;
         case 9:
             if (OrbHalo()) return;
             break;
-        default: break;
+        default:
+            if (OrbPiece()) return;
+            break;
     }
     if (!AdvanceOrEnd() && !EndedOnEntering(1)) EndedOnEntering(9);
 }
