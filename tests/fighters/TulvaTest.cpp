@@ -104,7 +104,8 @@ TEST(TulvaActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
                                            199, 200, 201, 202, 203, 204, 208, 209, 210, 211, 212,
                                            214, 215, 217, 220, 221, 222, 223, 224, 225, 226};
     std::vector<int16_t> all = movement;
-    for (int16_t id = 300; id < 800; ++id)
+    // The card moves rest in their own ways (TulvaCardMoves).
+    for (int16_t id = 300; id < 500; ++id)
         if (Tulva::Built(id)) all.push_back(id);
     for (int16_t id : all) {
         float endX[2] = {};
