@@ -20,8 +20,6 @@ public:
     // attacks (TulvaObject.cpp) ----
     void StartAction() override;
     void Update() override;
-    // Object ids with rules of their own (the others are the common ones).
-    static bool HasRules(int16_t id);
 
 private:
     bool StartAttackObject();
@@ -67,9 +65,6 @@ private:
     // (TulvaCardObjects.cpp) ----
     bool StartCardObject();
     bool UpdateCardObject();
-
-public:
-    static bool HasCardObjectRules(int16_t id);
 
     // ---- Skill-card objects 810..816 (TulvaSkillObjects.cpp) ----
     bool StartSkillObject();

@@ -1,7 +1,6 @@
 // Tulva's strikes that throw the arm discharge (sparks 815): the far strike
-// 301, the charged lunge 302 and the charged low lunge 304. They are built
-// once object 815 has its rules. The rings of sparks 815 that many of
-// Tulva's actions throw live here too.
+// 301, the charged lunge 302 and the charged low lunge 304, and the rings of
+// sparks 815 that many of Tulva's actions throw.
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 
