@@ -157,9 +157,11 @@ const SampleCard kCards[] = {
     {210, "Spiral", 2, 4, 4, 0, 0, -1},          {211, "Pentagram", 2, 4, 4, 0, 0, -1},
 };
 // clang-format on
-// Every built card but the base card 100 (its move is the command's own).
-const int kDeck[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111,
-                     200, 201, 202, 203, 206, 207, 208, 209, 210, 211};
+// Twenty of the built cards (a deck holds twenty): every spell card and the
+// skill cards but the base card 100 (its move is the command's own) and
+// 108 (the sliding dash, the one skill the deck has no room for).
+const int kDeck[20] = {101, 102, 103, 104, 105, 106, 107, 109, 110, 111,
+                       200, 201, 202, 203, 206, 207, 208, 209, 210, 211};
 // Tulva as a story opponent: the phase cards the card-driven control
 // reads, four per pattern (0-3 the bars, 4-7 the storm, 8-11 the chase,
 // 12-15 the bullet pattern).
@@ -198,10 +200,7 @@ std::vector<ArchiveEntry> SampleTulvaEntries() {
     for (ArchiveEntry& e : SampleFighterSounds("tulva", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/tulva/spellcard.csv", SampleCardTableCsv(kCards)});
     entries.push_back({"data/csv/tulva/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
-    std::vector<std::string> deck;
-    for (int id : kDeck) deck.push_back(std::to_string(id));
-    const std::string deckText = EncodeCsv({deck});
-    entries.push_back({"data/csv/tulva/deck.csv", {deckText.begin(), deckText.end()}});
+    AddSampleDeck(entries, "tulva", kDeck);
     AddSampleCardPictures(entries, "tulva", kCards);
     return entries;
 }

@@ -4,12 +4,15 @@
 // the declaration, the phase openings, the story scenes).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "battle/ShellSeam.h"
+#include "engine/CsvReader.h"
 #include "tests/fighters/TulvaWorld.h"
 
 namespace {
@@ -339,3 +342,51 @@ TEST(TulvaStoryActions, FlyInCounter) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first cell of every row of one of Tulva's sample tables (or every
+// cell of its first row).
+std::vector<int> SampleTable(const std::string& name, bool firstRow) {
+    for (const tools::ArchiveEntry& e : tools::SampleTulvaEntries()) {
+        if (e.name != "data/csv/tulva/" + name) continue;
+        CsvReader csv;
+        csv.Parse(std::string(e.data.begin(), e.data.end()).c_str());
+        std::vector<int> ids;
+        for (const CsvReader::Row& row : csv.GetTable()) {
+            if (row.empty()) continue;
+            if (!firstRow) {
+                ids.push_back(std::atoi(row[0].c_str()));
+                continue;
+            }
+            for (const std::string& cell : row) ids.push_back(std::atoi(cell.c_str()));
+            break;
+        }
+        return ids;
+    }
+    ADD_FAILURE() << name << " is missing";
+    return {};
+}
+
+}  // namespace
+
+// The sample deck is twenty of the table's cards, every spell card among
+// them and each one starting a move Tulva has rules for; the story table
+// holds the sixteen phase cards the card-driven control reads.
+TEST(TulvaSampleData, TheDeckPlaysEverySpellCardAndTheStoryTableEveryPhase) {
+    const std::vector<int> deck = SampleTable("deck.csv", true);
+    const std::vector<int> table = SampleTable("spellcard.csv", false);
+    ASSERT_EQ(deck.size(), 20u);
+    const std::set<int> inDeck(deck.begin(), deck.end());
+    for (int id : deck) {
+        EXPECT_NE(std::find(table.begin(), table.end(), id), table.end()) << id;
+        if (id >= 200) EXPECT_TRUE(Tulva::BuiltCardAction(400 + id)) << id;
+    }
+    for (int id : table)
+        if (id >= 200) EXPECT_TRUE(inDeck.count(id)) << "spell card " << id;
+    std::vector<int> story = SampleTable("storySpell.csv", false);
+    std::sort(story.begin(), story.end());
+    std::vector<int> phases(16);
+    for (int i = 0; i < 16; ++i) phases[i] = i;
+    EXPECT_EQ(story, phases);
+}
