@@ -54,6 +54,9 @@ private:
     void Update801();
     void Start802();
     void Update802();
+    // The disc pieces of 802 and 816 (`skillDisc`) past sequence 0 (true:
+    // ended).
+    bool DiscPieceStep(bool skillDisc);
 
 public:
     // With a ribbon trail: whether it keeps recording the object's position
@@ -171,6 +174,9 @@ private:
     void OrbSparkle(int16_t id);
     bool OwnerDown() const;
     void UpdateStrikingOrb();
+    void StartStrikingOrb(bool clearContact);
+    // A piece of a burst (sequence 7 of 859, 910, 920): drawn size and turn.
+    void StartPiece();
     // The column of an orb (859, 920) while the owner stays in `action`.
     bool OrbColumn(int16_t action);
     void OrbShadowAt(const TulvaObject& orb);

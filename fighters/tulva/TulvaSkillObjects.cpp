@@ -374,45 +374,9 @@ void TulvaObject::Update816() {
             Move();
             break;
         }
-        case 1:
-            rotationZ += 38.0f;
-            SetScale(scaleX * 0.85f);
-            if (FadeOut(7)) return;
-            Move();
+        default:
+            if (DiscPieceStep(true)) return;
             break;
-        case 2:
-        case 5:
-            VelocityFromParameters();
-            SetP(1, std::max(0.5f, P(1) * 0.9f));
-            rotationZ += workValues[1];
-            SetScale(scaleX + 0.02f);
-            if (FadeOutThrough(5)) return;
-            x += facing * speedX * (sequenceIndex == 5 ? 0.25f : 1.0f);
-            y += speedY * (sequenceIndex == 5 ? 1.0f : 0.25f);
-            break;
-        case 3: {
-            rotationZ -= 25.0f;
-            const TulvaObject* p = parentObject;
-            if (p) {
-                x = p->x;
-                y = p->y;
-            }
-            if (p && (p->sequenceIndex == 0 || p->sequenceIndex == 6)) {
-                if (actionTicks % 10 == 0) SpawnHere(816, {rotationZ, 0.0f, 4.0f});
-            } else {
-                if (p) SetScale(scaleX - 0.02f);
-                if (FadeOutThrough(10)) return;
-            }
-            break;
-        }
-        case 4:
-            rotationZ -= 25.0f;
-            SetScale(scaleX + 0.05f);
-            speedX *= 0.95f;
-            if (FadeOutThrough(10)) return;
-            Move();
-            break;
-        default: break;
     }
     AdvanceOrEnd();
 }

@@ -23,6 +23,37 @@ bool TulvaObject::Swirl() {
     return FadeOutThrough(15);
 }
 
+// The start of a striking orb (859, 920) by its sequence: the column, the
+// orb with its shadow, glow, flare and halo, and the pieces; 859's orb also
+// clears its contact.
+void TulvaObject::StartStrikingOrb(bool clearContact) {
+    SelectParameterSequence();
+    switch (sequenceIndex) {
+        case 1:
+            scaleY = 4.0f;
+            remainingHits = 1;
+            break;
+        case 2:
+            if (clearContact) contactState = 0;
+            remainingHits = 1;
+            SpawnWith(actionId, x, GetGroundHeight(), facing, -1, {0.0f, 0.0f, 3.0f}, 3, true);
+            SpawnWith(actionId, x, y, facing, 1, {0.0f, 0.0f, 5.0f}, 3, true);
+            SpawnWith(actionId, x, y, facing, 1, {0.0f, 0.0f, 6.0f}, 3, true);
+            SpawnWith(actionId, x, y, facing, -1, {0.0f, 0.0f, 9.0f}, 3, true);
+            break;
+        case 3: SetAlpha(0); break;
+        case 4: SetScale(0.5f + 0.01f * RandomFloat(50)); break;
+        case 7: StartPiece(); break;
+        default: break;
+    }
+}
+
+void TulvaObject::StartPiece() {
+    SetScale(0.5f + 0.01f * RandomFloat(50));
+    rotationZ = RandomFloat(360);
+    remainingHits = 1;
+}
+
 bool TulvaObject::StartSpellObject2() {
     switch (actionId) {
         case 857:
@@ -31,31 +62,7 @@ bool TulvaObject::StartSpellObject2() {
             SelectParameterSequence();
             if (sequenceIndex == 1) StartSwirl();
             return true;
-        case 859:
-            SelectParameterSequence();
-            switch (sequenceIndex) {
-                case 1:
-                    scaleY = 4.0f;
-                    remainingHits = 1;
-                    break;
-                case 2:
-                    contactState = 0;
-                    remainingHits = 1;
-                    SpawnWith(859, x, GetGroundHeight(), facing, -1, {0.0f, 0.0f, 3.0f}, 3, true);
-                    SpawnWith(859, x, y, facing, 1, {0.0f, 0.0f, 5.0f}, 3, true);
-                    SpawnWith(859, x, y, facing, 1, {0.0f, 0.0f, 6.0f}, 3, true);
-                    SpawnWith(859, x, y, facing, -1, {0.0f, 0.0f, 9.0f}, 3, true);
-                    break;
-                case 3: SetAlpha(0); break;
-                case 4: SetScale(0.5f + 0.01f * RandomFloat(50)); break;
-                case 7:
-                    SetScale(0.5f + 0.01f * RandomFloat(50));
-                    rotationZ = RandomFloat(360);
-                    remainingHits = 1;
-                    break;
-                default: break;
-            }
-            return true;
+        case 859: StartStrikingOrb(true); return true;
         case 860:
             rotationZ = P(0);
             SelectParameterSequence();

@@ -71,38 +71,11 @@ bool TulvaObject::StartStoryObject() {
                     SpawnWith(910, x, 0.0f, facing, -1, {0.0f, 0.0f, 6.0f}, 3, true);
                     break;
                 case 6: SetAlpha(0); break;
-                case 7:
-                    SetScale(0.5f + 0.01f * RandomFloat(50));
-                    rotationZ = RandomFloat(360);
-                    remainingHits = 1;
-                    break;
+                case 7: StartPiece(); break;
                 default: break;
             }
             return true;
-        case 920:
-            SelectParameterSequence();
-            switch (sequenceIndex) {
-                case 1:
-                    remainingHits = 1;
-                    scaleY = 4.0f;
-                    break;
-                case 2:
-                    remainingHits = 1;
-                    SpawnWith(920, x, GetGroundHeight(), facing, -1, {0.0f, 0.0f, 3.0f}, 3, true);
-                    SpawnWith(920, x, y, facing, 1, {0.0f, 0.0f, 5.0f}, 3, true);
-                    SpawnWith(920, x, y, facing, 1, {0.0f, 0.0f, 6.0f}, 3, true);
-                    SpawnWith(920, x, y, facing, -1, {0.0f, 0.0f, 9.0f}, 3, true);
-                    break;
-                case 3: SetAlpha(0); break;
-                case 4: SetScale(0.5f + 0.01f * RandomFloat(50)); break;
-                case 7:
-                    SetScale(0.5f + 0.01f * RandomFloat(50));
-                    rotationZ = RandomFloat(360);
-                    remainingHits = 1;
-                    break;
-                default: break;
-            }
-            return true;
+        case 920: StartStrikingOrb(false); return true;
         case 930:
             rotationZ = P(0);
             SelectParameterSequence();
