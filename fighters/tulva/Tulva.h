@@ -20,8 +20,6 @@ public:
     // attacks (TulvaObject.cpp) ----
     void StartAction() override;
     void Update() override;
-    // Object ids with rules of their own (the others are the common ones).
-    static bool HasRules(int16_t id);
 
 private:
     bool StartAttackObject();
@@ -56,6 +54,9 @@ private:
     void Update801();
     void Start802();
     void Update802();
+    // The disc pieces of 802 and 816 (`skillDisc`) past sequence 0 (true:
+    // ended).
+    bool DiscPieceStep(bool skillDisc);
 
 public:
     // With a ribbon trail: whether it keeps recording the object's position
@@ -68,8 +69,162 @@ private:
     bool StartCardObject();
     bool UpdateCardObject();
 
+    // ---- Skill-card objects 810..816 (TulvaSkillObjects.cpp) ----
+    bool StartSkillObject();
+    bool UpdateSkillObject();
+
+private:
+    bool OwnerIn(int16_t first, int16_t last) const;
+    // The owner in sequence 0, frame 0 of an action first..last (a new cast).
+    bool OwnerAtStart(int16_t first, int16_t last) const;
+    int32_t OwnerLevel(int32_t slot) const;
+    // Ends the object unless the owner is in an action first..last (true: ended).
+    bool EndUnlessOwnerIn(int16_t first, int16_t last);
+    // Aim at the opponent: p0 toward the point 100 above it.
+    void AimAtOpponent();
+    // Object `id` at this object, its facing, layer 1.
+    CharacterObject* SpawnHere(int16_t id, std::initializer_list<float> p) {
+        return SpawnWith(id, x, y, facing, 1, p, 3);
+    }
+    // The ball's afterimage every 5th update and its spark every 2nd (or 10th).
+    void BallTrail(int16_t id, bool sparkEvery2);
+    void DiscRing(float py);
+    void Update810();
+    void Update811();
+    void Update812();
+    void Update813();
+    void Update815();
+    void Update816();
+
+    // ---- Skill-card objects 817..823 (TulvaSkillObjects2.cpp) ----
 public:
-    static bool HasCardObjectRules(int16_t id);
+    bool StartSkillObject2();
+    bool UpdateSkillObject2();
+
+private:
+    // The strike's button (p1: 0 button 2, 1 button 3) is let go.
+    bool StrikeReleased() const;
+    // The strike 817 at the strike point; this object ends.
+    void DropStrike();
+    // The ground pieces of a blast: sequence and layer.
+    struct GroundPiece {
+        float sequence;
+        int8_t layer;
+    };
+    // Three ground pieces at (x, 0), then eight sparks `sparkSequence` on a
+    // ring at the object.
+    void GroundBlast(int16_t id, const GroundPiece (&pieces)[3], float sparkSequence);
+    void ShrinkFall();
+    bool OwnerLeftBeam() const;
+    void SteerBeam();
+    void UpdateBeamHalf();
+    void UpdateBar();
+    void SetBarHitRect();
+    // The end of a bar (823, 900): rides its tip; `mines` every 10th update.
+    bool UpdateBarEnd(int16_t id, bool breaks, bool mines);
+    bool UpdateEndGlow();
+    // A spark: slowing by `slow`, shrinking by `shrink`, fading from 25.
+    void UpdateSpark(float slow, float shrink);
+    void Update817();
+    void Update818();
+    void Update821();
+    void Update822();
+    void Update823();
+
+    // ---- Spell-card objects 850..856 (TulvaSpellObjects.cpp) ----
+public:
+    bool StartSpellObject();
+    bool UpdateSpellObject();
+
+private:
+    void Sound(int32_t n);
+    // Fade n with colour, ending at alpha n or below (true: ended).
+    bool FadeBlueThrough(int32_t n);
+    // The stage bounds (true: ended).
+    bool StageEnd();
+    // Burst: a drawn turn, sequence s, no speed.
+    void BurstInPlace(int16_t s);
+    // The aura of 810 and 851.
+    void UpdateAura(int16_t first, int16_t last, int16_t lastFrame);
+    // The falling bolt of 812 and 852 (sequence 0), the descending column
+    // (1, `hold`: with the contact hold) and the spark (4) (true: ended).
+    bool FallingBolt();
+    bool DescendingColumn(int16_t first, int16_t last, bool hold);
+    bool BoltSpark();
+    // The spark of the balls 813 and 856 (sequence 4) (true: ended).
+    bool BallSpark();
+    void PauseToAim();
+    void UpdateRisingOrb();
+    void UpdateOrbRing();
+    void Update850();
+    void Update852();
+    void Update853();
+    void Update856();
+
+    // ---- Spell-card objects 857..861 (TulvaSpellObjects2.cpp) ----
+public:
+    bool StartSpellObject2();
+    bool UpdateSpellObject2();
+
+private:
+    // The swirl of 857 and 858 (sequence 1): its start and update.
+    void StartSwirl();
+    bool Swirl();
+    // The orb's every-4th-update turn, size and spark `id`.
+    void OrbSparkle(int16_t id);
+    bool OwnerDown() const;
+    void UpdateStrikingOrb();
+    void StartStrikingOrb(bool clearContact);
+    // A piece of a burst (sequence 7 of 859, 910, 920): drawn size and turn.
+    void StartPiece();
+    // The column of an orb (859, 920) while the owner stays in `action`.
+    bool OrbColumn(int16_t action);
+    void OrbShadowAt(const TulvaObject& orb);
+    // The orb's spark (4), shot (7) and halo (9) (true: the update ends).
+    bool OrbSpark();
+    bool OrbShot(bool groundBursts, float slow);
+    bool OrbHalo();
+    bool OrbPiece();
+    // A halt of 11 updates after a contact, then a re-arm at 20 while hits
+    // remain (true: halted this update).
+    bool ContactHalt(int16_t& counter);
+    void SpiralStep();
+    void UpdatePentagramPoint();
+    void UpdateStarEdge();
+    void Update857();
+    void Update858();
+    void Update859();
+    void Update860();
+    void Update861();
+
+    // ---- System and story objects 898..995 (TulvaStoryObjects.cpp) ----
+public:
+    bool StartStoryObject();
+    bool UpdateStoryObject();
+
+private:
+    // Red and green drop by n while red is n or more.
+    void DimRedGreen(uint32_t n);
+    // The ending flag (workCounters[0]) once Tulva is defeated.
+    void MarkOwnerDown();
+    // After a step: true when the object ended or just entered sequence s
+    // (it then ends).
+    bool EndedOnEntering(int16_t s);
+    void ThrowBar();
+    void UpdateThrownBar();
+    void UpdateStormController();
+    void StormBolt();
+    void UpdateChaseOrb();
+    void Update898();
+    void Update900();
+    void Update910();
+    void Update920();
+    void Update930();
+    void Update995();
+    bool GroundBolt(float thin);
+    bool GroundFlare(int32_t fade);
+    bool StrikeFlash();
+    bool GroundGlow();
 };
 
 class Tulva : public CharacterEx {
@@ -184,9 +339,12 @@ private:
     void UpdateLunge();
 
 public:
-    // The spark ring: six sparks 815 at (dx, dy), 60k + 30 + R(30), by the
-    // ring layer rule.
+    // Sparks 815 on a ring at (dx, dy): the spark ring of six, and rings of
+    // `count` at angles i + first + R(range); `sinRule` puts an angle with
+    // SinDeg(-a) <= 0 in front, else the ring layer rule.
     void SparkRing(float dx, float dy, float speed = 25.0f);
+    void Ring815(float dx, float dy, int32_t count, float first, uint32_t range, float speed,
+                 bool sinRule);
 
 private:
     // ---- Shots of button 3, 410..418 (TulvaShots.cpp) ----
@@ -210,6 +368,89 @@ public:
 private:
     bool StartCardAction();
     bool UpdateCardAction();
+
+    // ---- Skill-card moves 500..573 and 599 (TulvaSkills.cpp) ----
+public:
+    // The skill actions built (500..573 as listed, 599).
+    static bool BuiltSkillAction(int32_t action);
+    // The anchor point of the current frame.
+    float AnchorX() const;
+    float AnchorY() const;
+
+private:
+    bool StartSkill();
+    bool UpdateSkill();
+    void Effect(int32_t id, float dx, float dy, int8_t l = 1) {
+        SpawnEffect(id, x + dx * facing, y + dy, facing, l);
+    }
+    // Card +50, spirit 200/120.
+    void SkillCost();
+    void UpdateAuraRush();
+    void UpdateArmDischarge();
+    void UpdateSlidingDash();
+    void FireAuraPieces(float p2);
+    void UpdateAuraBurst();
+    void UpdateQuickAuraBurst();
+    void FireDisc();
+    void UpdateDiscThrow();
+    void UpdateAirDiscThrow();
+    int32_t GrabDamage(float base) const;
+    // The frame's hold action for the grabbed opponent (-1: none usable).
+    int16_t GrabHoldAction() const;
+    // The grabbed opponent at the anchor point, facing Tulva (`restart`:
+    // its hold action set again).
+    void HoldGrabbed(bool restart);
+    // Effect 2 (`effect`) or object 821 at a drawn point about (ax, ay).
+    void GrabSpark(float ax, float ay, bool effect);
+    void UpdateCommandGrab();
+    void UpdateLightning();
+    void UpdateAirLightning();
+    void UpdateHeldStrike();
+    void UpdateBeam();
+    bool ElectricBallEvents();
+    void UpdateElectricBall();
+    void UpdateAirElectricBall();
+    void HomingVolleys();
+    bool HomingVolleyEvents();
+    void UpdateHomingVolley();
+    void UpdateAirHomingVolley();
+    void FireSpinningBar();
+    void UpdateSpinningBar();
+    void UpdateAirSpinningBar();
+    void UpdateGroundRow();
+
+    // ---- Spell cards 600..661, system cards 695, 696 (TulvaSpells.cpp) ----
+    bool StartSpell();
+    bool UpdateSpell();
+    void Declare(float dx, float dy);
+    void SpellBackground();
+    void SpiralVolleys();
+    void UpdateGroundSpell();
+    void GroundSpellEvents();
+    void UpdateAirSpell();
+    void UpdateHangingSpirals();
+    void UpdateSystemBurst();
+    void UpdateGuardDash();
+
+    // ---- Card-driven and story actions 710..798 (TulvaStoryActions.cpp) ----
+    bool StartStoryAction();
+    bool UpdateStoryAction();
+    bool EndIntoPhase();
+    void UpdateStormCast();
+    void ChaseStep(float limit);
+    void UpdateOrbChase();
+    void UpdatePhaseMove();
+    void StepSceneColour();
+    void UpdateHoverCircle();
+    void UpdateRisingStage();
+    void UpdateFlyIn();
+
+public:
+    // The story scene flag that 781 sets and the backdrops 995 read.
+    int16_t& StorySceneFlag() { return fighterWord; }
+    // The card-driven control's pattern choice (0, 1 or 2), the word that
+    // DeclareStoryCard clears with the control's state.
+    int16_t CardControlChoice() const { return fighterCounters[4]; }
 };
 
 // The character factory's constructor of Tulva.

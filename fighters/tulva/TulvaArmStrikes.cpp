@@ -1,13 +1,20 @@
 // Tulva's strikes that throw the arm discharge (sparks 815): the far strike
-// 301, the charged lunge 302 and the charged low lunge 304. They are built
-// once object 815 has its rules.
+// 301, the charged lunge 302 and the charged low lunge 304, and the rings of
+// sparks 815 that many of Tulva's actions throw.
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 
 void Tulva::SparkRing(float dx, float dy, float speed) {
-    for (int32_t i = 0; i < 360; i += 60) {
-        const float a = static_cast<float>(i + 30 + static_cast<int32_t>(RandomInt(30)));
-        Spawn(815, dx, dy, {a, speed, 2.0f}, a >= 0.0f && a <= 180.0f ? 1 : -1);
+    Ring815(dx, dy, 6, 30.0f, 30, speed, false);
+}
+
+void Tulva::Ring815(float dx, float dy, int32_t count, float first, uint32_t range, float speed,
+                    bool sinRule) {
+    const int32_t step = 360 / count;
+    for (int32_t i = 0; i < 360; i += step) {
+        const float a = static_cast<float>(i) + first + RandomFloat(range);
+        const bool front = sinRule ? SinDeg(-a) <= 0.0f : a >= 0.0f && a <= 180.0f;
+        Spawn(815, dx, dy, {a, speed, 2.0f}, front ? 1 : -1);
     }
 }
 

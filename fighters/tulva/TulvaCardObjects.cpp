@@ -1,9 +1,13 @@
-// Tulva's objects of the skill cards, spell cards and the story. None has
-// rules yet; no built action creates one.
+// Tulva's objects of the skill cards, spell cards and the story: the
+// dispatch to their files.
 #include "fighters/tulva/Tulva.h"
 
-bool TulvaObject::StartCardObject() { return false; }
+bool TulvaObject::StartCardObject() {
+    return StartSkillObject() || StartSkillObject2() || StartSpellObject() || StartSpellObject2() ||
+           StartStoryObject();
+}
 
-bool TulvaObject::UpdateCardObject() { return false; }
-
-bool TulvaObject::HasCardObjectRules(int16_t) { return false; }
+bool TulvaObject::UpdateCardObject() {
+    return UpdateSkillObject() || UpdateSkillObject2() || UpdateSpellObject() ||
+           UpdateSpellObject2() || UpdateStoryObject();
+}

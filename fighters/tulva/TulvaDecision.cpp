@@ -43,10 +43,11 @@ constexpr CharacterEx::SkillCommandRow kAirBase[] = {
 
 }  // namespace
 
-// Ids whose rules Tulva has today; the decision and the card-driven control
-// start no other.
+// Ids whose rules Tulva has today, and the common planned hop 701 of the
+// card-driven control; the decision and the card-driven control start no
+// other.
 bool Tulva::Built(int32_t action) {
-    return action < 300 || BuiltNormal(action) || BuiltCardAction(action);
+    return action < 300 || action == 701 || BuiltNormal(action) || BuiltCardAction(action);
 }
 
 bool Tulva::TryReversal(int16_t level) {

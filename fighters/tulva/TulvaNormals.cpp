@@ -13,9 +13,9 @@ bool Among(int32_t id, std::initializer_list<int32_t> ids) {
 }  // namespace
 
 bool Tulva::BuiltNormal(int32_t action) {
-    if (action == 301 || action == 302 || action == 304) return TulvaObject::HasRules(815);
-    return Among(action, {300, 303, 305, 306, 307, 308, 309, 310, 320, 321, 322, 323, 330, 400,
-                          401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 417, 418});
+    return Among(action,
+                 {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 323, 330,
+                  400, 401, 402, 404, 406, 408, 409, 410, 411, 412, 414, 415, 416, 417, 418});
 }
 
 void Tulva::PlainStart() {

@@ -25,10 +25,6 @@ void TulvaObject::Update() {
     HandleCommonAction();
 }
 
-bool TulvaObject::HasRules(int16_t id) {
-    return id == 800 || id == 801 || id == 802 || id == 899 || id == 998 || HasCardObjectRules(id);
-}
-
 bool TulvaObject::StartAttackObject() {
     switch (actionId) {
         case 801: Start801(); return true;

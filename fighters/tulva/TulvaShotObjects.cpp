@@ -230,10 +230,23 @@ void TulvaObject::Update802() {
             Move();
             break;
         }
+        default:
+            if (DiscPieceStep(false)) return;
+            break;
+    }
+    AdvanceOrEnd();
+}
+
+// The pieces of the discs 802 and 816 (sequences 1..5): the vanish, the
+// ground and flat sparks, the follower and its afterimages. The skill disc's
+// follower also follows a disc in sequence 6 and turns its afterimages by
+// its own rotation (true: the object ended).
+bool TulvaObject::DiscPieceStep(bool skillDisc) {
+    switch (sequenceIndex) {
         case 1:
             rotationZ += 38.0f;
             SetScale(scaleX * 0.85f);
-            if (FadeOut(7)) return;
+            if (FadeOut(7)) return true;
             Move();
             break;
         case 2:
@@ -242,7 +255,7 @@ void TulvaObject::Update802() {
             SetP(1, std::max(P(1) * 0.9f, 0.5f));
             rotationZ += workValues[1];
             SetScale(scaleX + 0.02f);
-            if (FadeOutThrough(5)) return;
+            if (FadeOutThrough(5)) return true;
             if (sequenceIndex == 2) {
                 x += facing * speedX;
                 y += speedY * 0.25f;
@@ -251,28 +264,31 @@ void TulvaObject::Update802() {
                 y += speedY;
             }
             break;
-        case 3:
+        case 3: {
             rotationZ -= 25.0f;
             if (objectParent) {
                 x = objectParent->x;
                 y = objectParent->y;
             }
-            if (objectParent && objectParent->sequenceIndex == 0) {
+            const int16_t ps = objectParent ? objectParent->sequenceIndex : -1;
+            if (ps == 0 || (skillDisc && ps == 6)) {
                 if (actionTicks % 10 == 0)
-                    SpawnWith(802, x, y, facing, 1, {rotationX, 0.0f, 4.0f}, 3);
+                    SpawnWith(actionId, x, y, facing, 1,
+                              {skillDisc ? rotationZ : rotationX, 0.0f, 4.0f}, 3);
             } else {
                 if (objectParent) SetScale(scaleX - 0.02f);
-                if (FadeOutThrough(10)) return;
+                if (FadeOutThrough(10)) return true;
             }
             break;
+        }
         case 4:
             rotationZ -= 25.0f;
             SetScale(scaleX + 0.05f);
             speedX *= 0.95f;
-            if (FadeOutThrough(10)) return;
+            if (FadeOutThrough(10)) return true;
             Move();
             break;
         default: break;
     }
-    AdvanceOrEnd();
+    return false;
 }

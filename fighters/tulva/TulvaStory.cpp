@@ -51,7 +51,6 @@ void Tulva::PlanHop() {
 }
 
 void Tulva::RunBulletPattern() {
-    if (!TulvaObject::HasRules(930)) return;
     const int32_t d = MatchLevel();
     const BulletPattern& p = kPatterns[d];
     ++patternTicks;

@@ -3,7 +3,9 @@
 // sample pattern.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "battle/BattleCamera.h"
 #include "tests/fighters/TulvaWorld.h"
@@ -104,7 +106,8 @@ TEST(TulvaActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
                                            199, 200, 201, 202, 203, 204, 208, 209, 210, 211, 212,
                                            214, 215, 217, 220, 221, 222, 223, 224, 225, 226};
     std::vector<int16_t> all = movement;
-    for (int16_t id = 300; id < 800; ++id)
+    // The card moves rest in their own ways (TulvaCardMoves).
+    for (int16_t id = 300; id < 500; ++id)
         if (Tulva::Built(id)) all.push_back(id);
     for (int16_t id : all) {
         float endX[2] = {};
@@ -430,6 +433,46 @@ TEST(TulvaCardDriven, TheHopsAreDrawnAsTheLevelAsks) {
                     << "left of the centre it heads right";
             }
         }
+    }
+    g_cpuLevel = saved;
+}
+
+// The front card picks the story pattern: the phase opening 770 first, then
+// the group's round (bars 710 with the centring hop 701, the aimed or short
+// hop 701 with the storm 720, the orb chase 730 again and again); the last
+// group glides in with 740 and fires the bullet pattern 930.
+TEST(TulvaCardDriven, TheFrontCardStartsItsPatternInOrder) {
+    const int32_t saved = g_cpuLevel;
+    struct Case {
+        int card;
+        std::vector<int16_t> actions;
+    };
+    const Case cases[] = {{1, {770, 710, 701, 710, 701}},
+                          {6, {770, 701, 720, 701, 720}},
+                          {9, {770, 730, 730}},
+                          {14, {740}}};
+    for (const Case& c : cases) {
+        SampleWorld world;
+        Pair p;
+        Tulva& a = *p.a;
+        g_cpuLevel = 2;
+        a.controlMode = 2;
+        a.hand.push_back(HandCard{static_cast<uint16_t>(c.card), 0, {}});
+        a.handCount = 1;
+        a.SetAction(kActionStand);
+        std::vector<int16_t> started;
+        bool shots = false;
+        for (int t = 0; t < 3000; ++t) {
+            const int16_t before = a.actionId;
+            a.UpdateCardDrivenControl();
+            if (a.actionId != before && a.actionId >= 700 && a.actionId != 704)
+                started.push_back(a.actionId);
+            Step(a);
+            shots = shots || !sampleworld::Objects(a, 930).empty();
+        }
+        started.resize(std::min(started.size(), c.actions.size()));
+        EXPECT_EQ(started, c.actions) << "card " << c.card;
+        if (c.card > 11) EXPECT_TRUE(shots) << "the bullet pattern fires";
     }
     g_cpuLevel = saved;
 }
