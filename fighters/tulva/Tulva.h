@@ -88,6 +88,8 @@ private:
     }
     // The ball's afterimage every 5th update and its spark every 2nd (or 10th).
     void BallTrail(int16_t id, bool sparkEvery2);
+    // The balls' flash (sequence 1) and afterimage (2) (true: ended).
+    bool BallGlow();
     void DiscRing(float py);
     void Update810();
     void Update811();

@@ -223,6 +223,14 @@ bool TulvaObject::BallSpark() {
     return false;
 }
 
+bool TulvaObject::BallGlow() {
+    if (sequenceIndex == 1) {
+        SetScale(scaleX + 0.01f);
+        return false;
+    }
+    return GreenFade(20);
+}
+
 void TulvaObject::BallTrail(int16_t id, bool sparkEvery2) {
     if (actionTicks % 5 == 0) SpawnHere(id, {P(0), 0.0f, 2.0f});
     if (sparkEvery2 ? actionTicks % 2 == 0 : actionTicks % 10 == 0) {
@@ -255,9 +263,9 @@ void TulvaObject::Update813() {
             VelocityFromParameters();
             Move();
             break;
-        case 1: SetScale(scaleX + 0.01f); break;
+        case 1:
         case 2:
-            if (GreenFade(20)) return;
+            if (BallGlow()) return;
             break;
         case 3:
             if (BreakEnds(3, 5)) return;

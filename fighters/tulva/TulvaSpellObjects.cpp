@@ -304,9 +304,9 @@ void TulvaObject::Update856() {
             VelocityFromParameters();
             Move();
             break;
-        case 1: SetScale(scaleX + 0.01f); break;
+        case 1:
         case 2:
-            if (GreenFade(20)) return;
+            if (BallGlow()) return;
             break;
         case 3:
             if (actionTicks >= 180) {
