@@ -226,9 +226,6 @@ TEST(GrobbDecision, ButtonsNeedAnOrbExceptTheDashAttacksAndChainAfterContact) {
 }
 
 TEST(GrobbDecision, CardsStartOnlyTheirOwnActions) {
-    SampleWorld world;
-    Pair p;
-    Grobb& g = *p.a;
     struct Case {
         uint16_t card;
         bool air;
@@ -282,7 +279,9 @@ TEST(GrobbControl, TheComputerOnlyRecoversAndTheCardsRunTheirPatterns) {
         g.SetAction(i % 2 ? 0 : 60);
         g.UpdateComputerControl();
         EXPECT_EQ(g.commandBits | g.specialCommandBits, 0u);
-        if (g.actionId == 0) EXPECT_EQ(g.buttons[0], 0);
+        if (g.actionId == 0) {
+            EXPECT_EQ(g.buttons[0], 0);
+        }
         presses += g.buttons[0];
     }
     EXPECT_NEAR(presses, 110, 40) << "about 11 presses in 100 hit reactions";

@@ -168,7 +168,8 @@ TEST(SampleData, EveryBuiltFighterHasItsPicturesAndWinQuotes) {
 }
 
 // Every story the scenario select offers (Elvask's, then Jandra's and
-// Qorvi's once unlocked) is in the sample set, and its records show what a
+// Qorvi's once unlocked; Jandra's last stage is the boss's) is in the
+// sample set, and its records show what a
 // player meets: at each level, every phase card of every stage has its
 // record at that level (the score keeps the column a card first stands in),
 // and every phase is timed, so a phase won keeps the time left.
@@ -185,7 +186,8 @@ TEST(SampleData, EveryStoryHasStagesAndItsRecordsShowTheLevelPlayedAndATime) {
             SCOPED_TRACE("fighter " + std::to_string(fighter) + ", level " + std::to_string(level));
             ScenarioStoryRunner runner;
             runner.Start(fighter, nullptr, level);
-            EXPECT_EQ(runner.StageTotal(), 2);
+            // Jandra's story ends in a third stage against the boss.
+            EXPECT_EQ(runner.StageTotal(), fighter == 16 ? 3 : 2);
             for (int32_t stage = 0; stage < runner.StageTotal(); ++stage) {
                 PlayerSetup opponent;
                 runner.PrepareNextMatch(&opponent);
