@@ -99,8 +99,6 @@ public:
     void DecideAction() override;
 
     // ---- Decision helpers (GrobbDecision.cpp) ----
-    // A normal attack upright, the recorded input dropped (true).
-    bool StartNormalAttack(int16_t action);
     bool TryHandCard(int16_t level);
     bool TryWaveCommand(int16_t level);
     bool TryCommands(int16_t level);
