@@ -58,6 +58,10 @@ private:
     void UpdateShotFamily(int32_t breakCount, int32_t life, int32_t burst);
     void Update801();
     void UpdateOrb801();
+    // The carrier of skill 0's bolts (sequence 12): ends with the boss's
+    // hit, trails, and past the camera's view ends with the boss's sound
+    // `sound` (true: the caller places what it leaves).
+    bool CarrierLeavesView(int32_t sound);
     void Update810();
     void StartSplitter();
     void Update811();
