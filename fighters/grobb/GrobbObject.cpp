@@ -89,6 +89,13 @@ void GrobbObject::StartAction() {
         return;
     }
     ClearActionWork(false);
+    // A sequence the pattern lacks lands elsewhere in the action's ring; such
+    // an object only plays what it landed on, so that no start makes its own
+    // kind again and again.
+    const float p2 = P(2);
+    const int32_t wanted = p2 >= 0.0f && p2 < 256.0f ? static_cast<int32_t>(p2) : 0;
+    SelectSequence(wanted);
+    if (sequenceIndex != wanted) return;
     if (StartShotObject() || StartSpellObject()) return;
     // An own object without rules of its own flies its angle and speed in the
     // sequence of parameter 2 until the bounds or its animation end it.

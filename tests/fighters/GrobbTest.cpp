@@ -437,3 +437,24 @@ TEST(GrobbFinal, TheTimerRunsOutIntoTheFinishingBlow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A creation parameter naming a sequence the pattern lacks: the object only
+// plays what it landed on, and makes no glow children (which would land on
+// a shot again and make their own).
+TEST(GrobbObjects, ASequenceThePatternLacksOnlyPlays) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    for (float sequence : {26.0f, 99.5f, -3.0f, std::nanf("")}) {
+        g.objectManager->Clear();
+        g.SpawnObjectWith(800, 500.0f, 100.0f, 1, 1, {0.0f, 1.0f, sequence}, 3);
+        EXPECT_EQ(g.objectManager->GetObjectList().size(),
+                  sequence < 0.0f || std::isnan(sequence) ? 2u : 1u)
+            << sequence;
+    }
+    g.objectManager->Clear();
+}
+
+}  // namespace
