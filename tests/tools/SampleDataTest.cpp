@@ -194,6 +194,14 @@ TEST(SampleData, EveryStoryHasStagesAndItsRecordsShowTheLevelPlayedAndATime) {
                 CardTable cards;
                 ASSERT_TRUE(cards.Load(opponent.character, true, false));
                 EXPECT_FALSE(opponent.deck.empty());
+                if (fighter == 16 && stage == 2) {
+                    // The boss: a card phase, then the final phase's card.
+                    EXPECT_EQ(opponent.character, kBossCharacterId);
+                    const std::vector<int16_t> phases = {static_cast<int16_t>(level),
+                                                         static_cast<int16_t>(16 + level)};
+                    EXPECT_EQ(std::vector<int16_t>(opponent.deck.begin(), opponent.deck.end()),
+                              phases);
+                }
                 for (int16_t id : opponent.deck) {
                     if (id >= 200) continue;
                     const SpellCardRecord* record = nullptr;
