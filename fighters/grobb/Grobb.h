@@ -87,6 +87,11 @@ private:
     void StartSpellCardObject();
     void UpdateSpellCardObject();
     void UpdateLatch();
+    void Satellite(float a, float b, float drain);
+    void StartSatellite();
+    void UpdateSatellite();
+    void StartLatchPiece();
+    void UpdateLatchPiece();
 };
 
 class Grobb : public CharacterEx {

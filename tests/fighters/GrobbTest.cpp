@@ -458,3 +458,23 @@ TEST(GrobbObjects, ASequenceThePatternLacksOnlyPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drain takes 6 health a frame but never the last one, and makes its
+// satellites while it drains.
+TEST(GrobbObjects, TheDrainNeverTakesTheLastHealth) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    p.b->health = 40;
+    CharacterObject* drain = g.SpawnObjectWith(852, p.b->x, 100.0f, 1, 1, {0.0f, 0.0f, 4.0f}, 3);
+    ASSERT_NE(drain, nullptr);
+    ASSERT_EQ(drain->sequenceIndex, 4);
+    for (int t = 0; t < 3; ++t) g.objectManager->Update();
+    EXPECT_FALSE(Objects(g, 852, 3).empty());
+    for (int t = 0; t < 60; ++t) g.objectManager->Update();
+    EXPECT_EQ(p.b->health, 1);
+}
+
+}  // namespace
