@@ -80,6 +80,12 @@ public:
         return releasedButtons[button] == 1 || releasedButtons[button] == 2 ||
                buttons[button] == 2 || bufferedInput.pressed[button] != 0;
     }
+    // The opening of the fighters' hand-card rule: the card button pressed
+    // with a usable front card and no system card used since; on the ground
+    // the front card is tried as a system card first. The front card's id for
+    // the fighter's own skill and spell rules, or -1 when the rule ends here
+    // (`acted`: a system card started).
+    int32_t OpenHandCard(int16_t level, bool& acted);
     // The card button (the sixth) pressed in its first two updates, or buffered.
     bool CardButtonPressed() const {
         return buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;

@@ -44,6 +44,16 @@ bool CharacterEx::BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spir
     return true;
 }
 
+int32_t CharacterEx::OpenHandCard(int16_t level, bool& acted) {
+    acted = false;
+    if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0 || hand.empty()) return -1;
+    if (IsStandingOnGround() && UseSystemCard(level)) {
+        acted = true;
+        return -1;
+    }
+    return hand.empty() ? -1 : hand.front().id;
+}
+
 bool CharacterEx::StartAttack(int16_t action) {
     rotationZ = 0.0f;
     SetAction(action);

@@ -108,13 +108,13 @@ const FighterShape kObjectShapes[] = {
     {807, 4, All(4), S::kObject, 2, 6},   {808, 8, All(8), S::kObject, 2, 6},
     {810, 16, All(16), S::kObject, 2, 6}, {811, 16, All(16), S::kObject, 2, 6},
     {812, 8, All(8), S::kObject, 2, 6},   {815, 4, All(4), S::kObject, 2, 6},
-    {816, 16, All(16), S::kObject, 2, 6}, {820, 8, All(8), S::kObject, 2, 6},
+    {816, 17, All(17), S::kObject, 2, 6}, {820, 8, All(8), S::kObject, 2, 6},
     {821, 8, All(8), S::kObject, 2, 6},   {825, 4, 0, S::kObject, 3, 4},
     {826, 4, All(4), S::kObject, 2, 6},   {848, 16, 0, S::kObject, 3, 3},
-    {850, 8, All(8), S::kObject, 2, 6},   {851, 8, All(8), S::kObject, 2, 6},
-    {852, 8, All(8), S::kObject, 2, 6},   {853, 8, All(8), S::kObject, 2, 6},
+    {850, 20, All(20), S::kObject, 2, 6},   {851, 8, All(8), S::kObject, 2, 6},
+    {852, 8, All(8), S::kObject, 2, 6},   {853, 20, All(20), S::kObject, 2, 6},
     {854, 8, All(8), S::kObject, 2, 6},   {855, 12, All(12), S::kObject, 2, 6},
-    {856, 16, All(16), S::kObject, 2, 6}, {857, 16, All(16), S::kObject, 2, 6},
+    {856, 20, All(20), S::kObject, 2, 6}, {857, 16, All(16), S::kObject, 2, 6},
     {858, 4, All(4), S::kObject, 2, 6},
     {900, 6, All(6), S::kObject, 2, 6},   {910, 6, Seq(3) | Seq(4) | Seq(5), S::kObject, 2, 6},
     {920, 3, Seq(0), S::kObject, 2, 6},   {930, 7, All(7), S::kObject, 2, 6},
@@ -124,6 +124,9 @@ const FighterShape kObjectShapes[] = {
     {970, 2, All(2), S::kObject, 2, 6},   {971, 1, All(1), S::kObject, 2, 6},
     {981, 6, All(6), S::kObject, 2, 6},   {998, 2, All(2), S::kObject, 2, 6},
     {999, 2, All(2), S::kObject, 2, 6},
+    // The textures of the ribbon trails and of the ground masks.
+    {990, 1, 0, S::kObject, 2, 6},        {993, 1, 0, S::kObject, 2, 6},
+    {995, 1, 0, S::kObject, 2, 6},
 };
 // clang-format on
 

@@ -16,9 +16,10 @@ namespace {
 
 // The fighters whose story scenes exist (stages, ending, staff roll), and
 // the story tables of those the scenario select offers besides Elvask,
-// whose table stands with the records' sample data: two stages each, every
-// difficulty with phase cards of its own, the first phase ending in the
-// "Intermission10" talk.
+// whose table stands with the records' sample data: two stages each (and
+// Jandra's last against the boss, a card phase and then the timed final
+// phase), every difficulty with phase cards of its own, the first phase
+// ending in the "Intermission10" talk.
 const char* const kSceneFighters[] = {"bexla", "elvask", "jandra", "qorvi"};
 struct StoryTableText {
     const char* fighter;
@@ -26,12 +27,15 @@ struct StoryTableText {
 };
 const StoryTableText kStoryTableTexts[] = {
     {"jandra",
-     "2\n"
+     "3\n"
      "1,elvask,2\n"
      "0,1,2,3,10\n"
      "4,5,6,7,0\n"
      "2,qorvi,1\n"
-     "0,1,4,5,0\n"},
+     "0,1,4,5,0\n"
+     "3,grobb,2\n"
+     "0,1,2,3,0\n"
+     "16,17,18,19,0\n"},
     {"qorvi",
      "2\n"
      "1,jandra,2\n"
@@ -209,6 +213,32 @@ std::string SecondStageScript(const std::string& n) {
            ResultSections(n, "The way is open.", "Not like this...", "Out of time.");
 }
 
+// The last stage against the boss: a short talk, then its card phase and
+// its timed final phase; the same sections as the others.
+std::string BossStageScript(const std::string& n) {
+    const std::string d = "data/scenario/" + n + "/";
+    return "# " + n +
+           ", stage 3: the boss.\n"
+           "Stage:1,0\n"
+           "PlayBgm:data/bgm/st00.ogg\n"
+           "Character:" +
+           n +
+           ",160,0,0,FFC0C0\n"
+           "Character:guide,120,0,1,C0C0FF\n"
+           "Label:Start\n"
+           "Background:" +
+           d +
+           "back.bmp\n"
+           "Face:guide,guide\n"
+           "The ground shakes. It is here.@\n"
+           "Face:" +
+           n +
+           ",angry\n"
+           "Then this ends now.@\n"
+           "End:\n" +
+           ResultSections(n, "It is over.", "It was too much...", "Out of time.");
+}
+
 std::string EndingScript(const std::string& n) {
     const std::string d = "data/scenario/" + n + "/";
     return "# " + n +
@@ -375,6 +405,7 @@ std::vector<ArchiveEntry> SampleScenarioEntries() {
         out.push_back({d + "cg.bmp", Labelled(512, 384, 0xFF402030u, n + " CG")});
         out.push_back({d + "000.txt", Text(StageScript(n))});
         out.push_back({d + "001.txt", Text(SecondStageScript(n))});
+        if (n == "jandra") out.push_back({d + "002.txt", Text(BossStageScript(n))});
         out.push_back({d + "ed.txt", Text(EndingScript(n))});
         const std::string roll = "data/scene/staffroll/";
         out.push_back({roll + "staffroll_" + n + ".txt", Text(StaffRollScript(n))});

@@ -58,6 +58,10 @@ private:
     void UpdateShotFamily(int32_t breakCount, int32_t life, int32_t burst);
     void Update801();
     void UpdateOrb801();
+    // The carrier of skill 0's bolts (sequence 12): ends with the boss's
+    // hit, trails, and past the camera's view ends with the boss's sound
+    // `sound` (true: the caller places what it leaves).
+    bool CarrierLeavesView(int32_t sound);
     void Update810();
     void StartSplitter();
     void Update811();
@@ -83,6 +87,11 @@ private:
     void StartSpellCardObject();
     void UpdateSpellCardObject();
     void UpdateLatch();
+    void Satellite(float a, float b, float drain);
+    void StartSatellite();
+    void UpdateSatellite();
+    void StartLatchPiece();
+    void UpdateLatchPiece();
 };
 
 class Grobb : public CharacterEx {
@@ -99,8 +108,6 @@ public:
     void DecideAction() override;
 
     // ---- Decision helpers (GrobbDecision.cpp) ----
-    // A normal attack upright, the recorded input dropped (true).
-    bool StartNormalAttack(int16_t action);
     bool TryHandCard(int16_t level);
     bool TryWaveCommand(int16_t level);
     bool TryCommands(int16_t level);

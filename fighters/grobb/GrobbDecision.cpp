@@ -34,19 +34,11 @@ bool Built(int32_t) { return true; }
 
 }  // namespace
 
-bool Grobb::StartNormalAttack(int16_t action) {
-    rotationZ = 0.0f;
-    SetAction(action);
-    ClearRecordedInput();
-    return true;
-}
-
 bool Grobb::TryHandCard(int16_t level) {
-    if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0 || hand.empty())
-        return false;
+    bool acted = false;
+    const int32_t card = OpenHandCard(level, acted);
+    if (card < 0) return acted;
     const bool ground = IsStandingOnGround();
-    if (ground && UseSystemCard(level)) return true;
-    const int32_t card = hand.front().id;
     const bool open = CancelOpenByContact();
     if (card >= 100 && card <= 199 && level <= 50 && open) {
         int16_t action = 0;
@@ -116,27 +108,27 @@ bool Grobb::TryA(int16_t level) {
     const auto lv = [this, level](int32_t a) { return ActionAllowedAt(a, level); };
     if (!IsStandingOnGround()) {
         if (!free) return false;
-        if (up && stickX == 0 && lv(309)) return StartNormalAttack(309);
-        if (down && lv(308)) return StartNormalAttack(308);
-        if (stickY == 0 && forward && lv(307)) return StartNormalAttack(307);
-        if (lv(306)) return StartNormalAttack(306);
+        if (up && stickX == 0 && lv(309)) return StartAttack(309);
+        if (down && lv(308)) return StartAttack(308);
+        if (stickY == 0 && forward && lv(307)) return StartAttack(307);
+        if (lv(306)) return StartAttack(306);
         return false;
     }
-    if (actionId == 200 && stickY == 0 && forward && lv(305)) return StartNormalAttack(305);
+    if (actionId == 200 && stickY == 0 && forward && lv(305)) return StartAttack(305);
     if (free) {
-        if (down && forward && lv(304)) return StartNormalAttack(304);
-        if (down && lv(303)) return StartNormalAttack(303);
-        if (stickY == 0 && forward && lv(302)) return StartNormalAttack(302);
-        if (stickY >= 0 && back && lv(330)) return StartNormalAttack(330);
+        if (down && forward && lv(304)) return StartAttack(304);
+        if (down && lv(303)) return StartAttack(303);
+        if (stickY == 0 && forward && lv(302)) return StartAttack(302);
+        if (stickY >= 0 && back && lv(330)) return StartAttack(330);
     }
     if (contactState != 0 && contactState != 3) {
-        if (actionId == 300) return StartNormalAttack(320);
-        if (actionId == 320) return StartNormalAttack(321);
+        if (actionId == 300) return StartAttack(320);
+        if (actionId == 320) return StartAttack(321);
     }
     if (!free) return false;
     const float distance = target ? std::fabs(x - target->x) : 0.0f;
-    if (distance > 180.0f) return lv(301) && StartNormalAttack(301);
-    return lv(300) && StartNormalAttack(300);
+    if (distance > 180.0f) return lv(301) && StartAttack(301);
+    return lv(300) && StartAttack(300);
 }
 
 bool Grobb::TryB(int16_t level) {
@@ -145,14 +137,14 @@ bool Grobb::TryB(int16_t level) {
     const auto lv = [this, level](int32_t a) { return ActionAllowedAt(a, level); };
     const bool ready = CancelOpenByContact() && spirit >= kOrbPoints;
     if (IsStandingOnGround()) {
-        if (actionId == 200 && stickY == 0 && forward) return StartNormalAttack(408);
+        if (actionId == 200 && stickY == 0 && forward) return StartAttack(408);
         if (!ready) return false;
-        if (down) return lv(402) && StartNormalAttack(402);
-        return lv(400) && StartNormalAttack(400);
+        if (down) return lv(402) && StartAttack(402);
+        return lv(400) && StartAttack(400);
     }
     if (!ready) return false;
-    if (down) return lv(406) && StartNormalAttack(406);
-    return lv(404) && StartNormalAttack(404);
+    if (down) return lv(406) && StartAttack(406);
+    return lv(404) && StartAttack(404);
 }
 
 bool Grobb::TryC(int16_t level) {
@@ -161,16 +153,16 @@ bool Grobb::TryC(int16_t level) {
     const auto lv = [this, level](int32_t a) { return ActionAllowedAt(a, level); };
     const bool ready = CancelOpenByContact() && spirit >= kOrbPoints;
     if (IsStandingOnGround()) {
-        if (actionId == 200 && stickY == 0 && forward) return StartNormalAttack(418);
+        if (actionId == 200 && stickY == 0 && forward) return StartAttack(418);
         if (!ready) return false;
-        if (down) return lv(412) && StartNormalAttack(412);
-        if (stickY == 0 && forward) return lv(411) && StartNormalAttack(411);
-        return lv(410) && StartNormalAttack(410);
+        if (down) return lv(412) && StartAttack(412);
+        if (stickY == 0 && forward) return lv(411) && StartAttack(411);
+        return lv(410) && StartAttack(410);
     }
     if (!ready) return false;
-    if (stickY < 1 && forward) return lv(415) && StartNormalAttack(415);
-    if (stickY >= 1 && lv(416)) return StartNormalAttack(416);
-    return lv(414) && StartNormalAttack(414);
+    if (stickY < 1 && forward) return lv(415) && StartAttack(415);
+    if (stickY >= 1 && lv(416)) return StartAttack(416);
+    return lv(414) && StartAttack(414);
 }
 
 void Grobb::DecideAction() {

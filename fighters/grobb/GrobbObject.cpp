@@ -89,6 +89,13 @@ void GrobbObject::StartAction() {
         return;
     }
     ClearActionWork(false);
+    // A sequence the pattern lacks lands elsewhere in the action's ring; such
+    // an object only plays what it landed on, so that no start makes its own
+    // kind again and again.
+    const float p2 = P(2);
+    const int32_t wanted = p2 >= 0.0f && p2 < 256.0f ? static_cast<int32_t>(p2) : 0;
+    SelectSequence(wanted);
+    if (sequenceIndex != wanted) return;
     if (StartShotObject() || StartSpellObject()) return;
     // An own object without rules of its own flies its angle and speed in the
     // sequence of parameter 2 until the bounds or its animation end it.
@@ -278,27 +285,32 @@ void GrobbObject::UpdateShotFamily(int32_t breakCount, int32_t life, int32_t bur
     }
 }
 
+bool GrobbObject::CarrierLeavesView(int32_t sound) {
+    if (BreakOnOwnerHit(0, 0, 4)) {
+        End();
+        return false;
+    }
+    if (actionTicks % 3 == 0)
+        Emit(actionId, x - 25.0f + RandomFloat(50), y - 25.0f + RandomFloat(50),
+             {0.0f, 0.0f, 13.0f});
+    const BattleCamera& c = g_battleCamera;
+    if (x <= c.visibleRight && x >= c.visibleLeft && y <= c.visibleTop) return false;
+    End();
+    Sound(sound);
+    return true;
+}
+
 void GrobbObject::Update810() {
     const int16_t s = sequenceIndex;
     if (s == 12) {
-        if (BreakOnOwnerHit(0, 0, 4)) {
-            End();
-            return;
-        }
-        if (actionTicks % 3 == 0)
-            Emit(810, x - 25.0f + RandomFloat(50), y - 25.0f + RandomFloat(50),
-                 {0.0f, 0.0f, 13.0f});
-        const BattleCamera& c = g_battleCamera;
-        if (x > c.visibleRight || x < c.visibleLeft || y > c.visibleTop) {
-            End();
-            Sound(11);
+        if (CarrierLeavesView(11)) {
             const float aim =
                 target ? -Atan2Deg(target->y + 100.0f - y, facing * (target->x - x)) : 0.0f;
             for (float d : {-15.0f, 0.0f, 15.0f})
                 Emit(810, x, y, {aim + d, 0.0f, static_cast<float>(RandomInt(4))});
             return;
         }
-        VelocityFromParameters();
+        if (alive) VelocityFromParameters();
         return;
     }
     if (s == 13) {
@@ -418,20 +430,11 @@ void GrobbObject::StartSplitter() {
 void GrobbObject::Update811() {
     const int16_t s = sequenceIndex;
     if (s == 12) {
-        if (BreakOnOwnerHit(0, 0, 4)) {
-            End();
-            return;
-        }
-        if (actionTicks % 3 == 0)
-            Emit(811, x - 25.0f + RandomFloat(50), y - 25.0f + RandomFloat(50),
-                 {0.0f, 0.0f, 13.0f});
-        const BattleCamera& c = g_battleCamera;
-        if (x > c.visibleRight || x < c.visibleLeft || y > c.visibleTop) {
-            End();
-            Sound(15);
+        if (CarrierLeavesView(15)) {
             Emit(811, x, y, {P(0), 0.0f, 14.0f});
             return;
         }
+        if (!alive) return;
         VelocityFromParameters();
         StepAndAdvance();
         return;

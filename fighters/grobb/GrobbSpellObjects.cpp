@@ -471,24 +471,30 @@ void GrobbObject::StartSpellCardObject() {
         case 855:
             if (s == 0) remainingHits = 1;
             if (s == 4) SetAlpha(0);
-            if (s == 3) {
-                SetAlpha(0);
-                workCounters[1] = static_cast<int16_t>(60 + RandomInt(180));
-                workValues[0] = RandomFloat(360);
-                workValues[1] = 1.0f + 0.1f * RandomFloat(20);
-                if (RandomInt(100) < 50) workValues[1] = -workValues[1];
+            if (s == 3) StartSatellite();
+            if (s == 1 || s == 2) {
+                rotationZ = RandomFloat(360);
+                VelocityFromParameters();
             }
-            if (s == 1 || s == 2 || s >= 5) VelocityFromParameters();
+            if (id == 855 && s >= 5) StartLatchPiece();
             return;
         case 857:
             if (s <= 3) {
                 remainingHits = 1;
                 rotationZ = P(0);
                 SetScale(0.8f + 0.1f * RandomFloat(4));
+                const FloatParameters glow({0.0f, 0.0f, s + 8.0f}, 3);
+                SpawnChildObject(816, x, y, facing, -1, glow.raw, glow.count);
             }
             if (s == 12) {
                 remainingHits = 1;
                 VelocityFromParameters();
+                for (int32_t i = 0; i < 6; ++i) {
+                    const float a = P(0) - 10.0f + RandomFloat(20);
+                    Emit(857, x, y, {a, 10.0f + RandomFloat(20), 0.0f}, -1);
+                }
+                Emit(857, x, y, {0.0f, 0.0f, 13.0f}, -1);
+                Emit(857, x, y, {0.0f, 0.5f, 15.0f});
             }
             if (s == 14) {
                 SetScale(0.1f);
@@ -604,6 +610,9 @@ void GrobbObject::UpdateSpellCardObject() {
                     layer = -1;
                     SelectSequence(4);
                     Sound(53);
+                    if (id == 855)
+                        for (int32_t i = 0; i < 8; ++i)
+                            Satellite(45.0f * i, 40.0f * i + 40.0f, 0.0f);
                     return;
                 }
                 if (remainingHits <= 0) {
@@ -619,7 +628,15 @@ void GrobbObject::UpdateSpellCardObject() {
                 UpdateLatch();
                 return;
             }
-            if (FadeOut(s == 3 ? 5 : 13)) return;
+            if (s == 3) {
+                UpdateSatellite();
+                return;
+            }
+            if (id == 855 && s >= 5) {
+                UpdateLatchPiece();
+                return;
+            }
+            if (FadeOut(13)) return;
             StepAndAdvance();
             return;
         case 857:
@@ -663,6 +680,13 @@ void GrobbObject::UpdateSpellCardObject() {
                     scaleX *= 0.9f;
                     if (FadeOut(10)) return;
                 }
+            } else if (s == 13) {
+                SetScale(scaleX * 0.98f);
+                if (scaleX <= 0.55f && FadeOut(10)) return;
+            } else if (s == 15) {
+                SetScale(scaleX + P(1));
+                SetP(1, std::max(P(1) * 0.85f, 0.05f));
+                if (actionTicks >= 10 && FadeOut(10)) return;
             } else if (FadeOut(10)) {
                 return;
             }
@@ -731,9 +755,18 @@ void GrobbObject::UpdateLatch() {
             const bool spell = g && g->actionId >= 600 && g->actionId <= 689 &&
                                g->sequenceIndex == 0 && g->frameIndex == 0;
             if (target->health <= 1 || actionTicks >= 300 || spell) w = 1;
+            if (w == 0 && actionTicks % 15 == 0) {
+                const float radius = 100.0f + RandomFloat(175);
+                const float height = 50.0f + RandomFloat(150);
+                Satellite(radius, height, 1.0f);
+            }
         }
         if (actionId == 855 && actionTicks >= 360) {
             Sound(54);
+            Emit(855, x, y, {0.0f, 0.0f, 7.0f});
+            Emit(855, x, y, {0.0f, 0.0f, 8.0f});
+            for (int32_t i = 0; i < 16; ++i)
+                Emit(855, x, y, {RandomFloat(360), 7.0f + RandomFloat(25), 9.0f});
             End();
             return;
         }
@@ -742,4 +775,115 @@ void GrobbObject::UpdateLatch() {
         if (FadeOut(5)) return;
     }
     AdvanceFrame();
+}
+
+// A satellite (sequence 3) of the drain 852 or the latch 855, a child of it:
+// the drain's with a radius and a height, the latch's with an angle and a
+// lifetime.
+void GrobbObject::Satellite(float a, float b, float drain) {
+    const FloatParameters p({a, b, 3.0f, drain}, 4);
+    SpawnChildObject(actionId, x, y, facing, 1, p.raw, p.count);
+}
+
+void GrobbObject::StartSatellite() {
+    SetAlpha(0);
+    if (actionId == 852) {
+        SetScale(1.0f + 0.01f * RandomFloat(100));
+        workCounters[1] = static_cast<int16_t>(60 + RandomInt(180));
+        workValues[0] = RandomFloat(360);
+        workValues[1] = 1.0f + 0.1f * RandomFloat(20);
+        if (RandomInt(100) < 50) workValues[1] = -workValues[1];
+    } else {
+        workValues[2] = 200.0f;
+        workCounters[1] = static_cast<int16_t>(P(1));
+    }
+}
+
+// Round the opponent on a flat ring, in front of it on the near half.
+void GrobbObject::UpdateSatellite() {
+    GrobbObject* parent = parentObject;
+    if (!parent || !target) {
+        if (!FadeOut(5)) AdvanceFrame();
+        return;
+    }
+    float angle, radius, height;
+    if (actionId == 852) {
+        workValues[0] += workValues[1];
+        angle = workValues[0];
+        radius = P(0);
+        height = P(1);
+    } else {
+        SetP(0, P(0) + 2.0f);
+        workValues[2] *= 0.95f;
+        angle = P(0);
+        radius = 200.0f - workValues[2];
+        height = 100.0f;
+    }
+    x = target->x + facing * CosDeg(-angle) * radius;
+    y = target->y + 0.2f * SinDeg(-angle) * radius + height;
+    const int32_t turn = TruncToInt32(angle) % 360;
+    layer = (turn >= 0 && turn <= 179) || (turn >= -359 && turn <= -181) ? 1 : -1;
+    const bool lasting = static_cast<int32_t>(actionTicks) < workCounters[1];
+    if (lasting && parent->workCounters[0] == 0) {
+        SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 10, 255)));
+    } else if (actionId == 855) {
+        for (int32_t i = 0; i < 6; ++i)
+            Emit(855, x, y, {RandomFloat(360), 5.0f + 0.1f * RandomFloat(50), 5.0f});
+        for (int32_t i = 0; i < 8; ++i)
+            Emit(855, x, y, {RandomFloat(360), 5.0f + 0.1f * RandomFloat(125), 6.0f});
+        End();
+        return;
+    } else if (FadeOut(5)) {
+        return;
+    }
+    AdvanceFrame();
+}
+
+void GrobbObject::StartLatchPiece() {
+    const int16_t s = sequenceIndex;
+    if (s == 7) remainingHits = 1;
+    if (s == 9) SetScale(1.0f + 0.1f * RandomFloat(15));
+    if (s == 5 || s == 6 || s == 9) VelocityFromParameters();
+    if (s == 5 || s == 9) workValues[0] = 0.1f * RandomFloat(100) - 5.0f;
+}
+
+// The latch's sparks (5, 6), explosion (7), flash (8) and falling sparks (9).
+void GrobbObject::UpdateLatchPiece() {
+    const int16_t s = sequenceIndex;
+    const int32_t t = static_cast<int32_t>(actionTicks);
+    switch (s) {
+        case 5:
+            workValues[0] *= 0.95f;
+            rotationZ += workValues[0];
+            speedX *= 0.97f;
+            speedY -= 0.15f;
+            if (t >= 15 && FadeOut(10)) return;
+            break;
+        case 6:
+            SetP(1, P(1) * 0.95f);
+            VelocityFromParameters();
+            if (t >= 15) {
+                SetScale(scaleX * 0.98f);
+                if (FadeOut(10)) return;
+            }
+            break;
+        case 7:
+            if (t > 1) remainingHits = 0;
+            SetScale(scaleX - 0.005f);
+            if (t >= 20 && FadeOut(2)) return;
+            break;
+        case 8:
+            SetScale(scaleX + 0.2f);
+            if (FadeOut(15)) return;
+            break;
+        case 9:
+            workValues[0] *= 0.95f;
+            rotationZ += workValues[0];
+            if (t >= 60) workValues[1] -= 0.01f;
+            speedY += workValues[1];
+            if (t >= 60 && FadeOut(2)) return;
+            break;
+        default: break;
+    }
+    StepAndAdvance();
 }

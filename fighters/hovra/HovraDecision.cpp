@@ -36,11 +36,10 @@ bool Hovra::StartNormalAttack(int16_t action) {
 }
 
 bool Hovra::TryHandCard(int16_t level) {
-    if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0 || hand.empty())
-        return false;
+    bool acted = false;
+    const int32_t card = OpenHandCard(level, acted);
+    if (card < 0) return acted;
     const bool ground = IsStandingOnGround();
-    if (ground && UseSystemCard(level)) return true;
-    const int32_t card = hand.front().id;
     const bool open = CancelOpenByContact();
     if (card >= 100 && card <= 111 && level <= 50 && open) {
         int16_t action = 0;

@@ -42,12 +42,10 @@ bool Lisket::TrySkill(int16_t action, int32_t slot, int16_t level, bool fromCard
 }
 
 bool Lisket::TryHandCard(int16_t level) {
-    if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0 || hand.empty())
-        return false;
+    bool acted = false;
+    const int32_t card = OpenHandCard(level, acted);
+    if (card < 0) return acted;
     const bool ground = IsStandingOnGround();
-    if (ground && UseSystemCard(level)) return true;
-    if (hand.empty()) return false;
-    const int32_t card = hand.front().id;
     const bool open = CancelOpenByContact();
     if (card >= 100 && card <= 199 && level <= 50 && open) {
         int16_t action = 0;

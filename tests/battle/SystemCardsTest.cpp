@@ -332,3 +332,34 @@ TEST_F(SystemCardsTest, CardNineFillsTheCardGaugeDuringSequenceOne) {
 }
 
 }  // namespace
+
+// The hand card's opening: nothing without the button, a usable card or
+// after a system card; on the ground a system card starts first, in the air
+// (and for other cards) the front card's id goes to the fighter's rules.
+TEST_F(SystemCardsTest, TheHandCardOpeningTriesASystemCardOnTheGroundFirst) {
+    struct Case {
+        int16_t card;
+        int32_t button;
+        uint8_t used;
+        float y;
+        int32_t id;
+        bool acted;
+    };
+    const Case cases[] = {{3, 0, 0, 0.0f, -1, false},    {3, 1, 1, 0.0f, -1, false},
+                          {3, 1, 0, 0.0f, -1, true},     {3, 1, 0, 150.0f, 3, false},
+                          {100, 2, 0, 0.0f, 100, false}, {200, 1, 0, 150.0f, 200, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "card " << c.card << " y " << c.y);
+        a->SetAction(0);
+        a->y = c.y;
+        a->spirit = 1000;
+        a->dashCardFlag = c.used;
+        a->buttons[5] = c.button;
+        Hand({c.card, 50});
+        bool acted = true;
+        EXPECT_EQ(a->OpenHandCard(0, acted), c.id);
+        EXPECT_EQ(acted, c.acted);
+        EXPECT_EQ(a->actionId != 0, c.acted);
+    }
+    a->y = 0.0f;
+}

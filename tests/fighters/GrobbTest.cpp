@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/BattleCamera.h"
 #include "tests/fighters/GrobbWorld.h"
 
 namespace {
@@ -57,6 +58,423 @@ TEST(GrobbActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
         }
         EXPECT_NEAR(endX[0], -endX[1], 0.01f) << "action " << id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using sampleworld::DamageRecorder;
+using sampleworld::Objects;
+
+void Front(Grobb& g, uint16_t card) {
+    g.hand.clear();
+    g.hand.push_back(HandCard{card, 0, {}});
+    g.handCount = 1;
+}
+
+TEST(GrobbClass, ScriptCommandsPlaceTheBossAndAnswerTheirQueries) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    // Unknown ids change nothing and answer true.
+    for (int32_t command : {10, 52, 107, 999}) {
+        g.x = 321.0f;
+        EXPECT_TRUE(g.RunCharacterScriptCommand(command)) << command;
+        EXPECT_EQ(g.x, 321.0f) << command;
+        EXPECT_EQ(g.actionId, 0) << command;
+    }
+    // The queries: 7 waits for the stand, 102/106/111/121/401 for the pose.
+    g.SetAction(kActionStoryCardPhase);
+    EXPECT_TRUE(g.RunCharacterScriptCommand(7));
+    for (int32_t command : {102, 106, 111, 121, 401})
+        EXPECT_FALSE(g.RunCharacterScriptCommand(command)) << command;
+    g.SetAction(0);
+    EXPECT_FALSE(g.RunCharacterScriptCommand(7));
+    EXPECT_TRUE(g.RunCharacterScriptCommand(401));
+    // 105: 250 in front of the opponent, high above, facing it.
+    p.b->x = 700.0f;
+    p.b->facing = -1;
+    EXPECT_FALSE(g.RunCharacterScriptCommand(105));
+    EXPECT_EQ(g.x, 450.0f);
+    EXPECT_EQ(g.y, 960.0f);
+    EXPECT_EQ(g.facing, 1);
+    EXPECT_EQ(g.actionId, 795);
+    // 50 and 101 place first and then start the drop; 400 starts, then falls.
+    EXPECT_FALSE(g.RunCharacterScriptCommand(101));
+    EXPECT_EQ(g.actionId, 798);
+    EXPECT_EQ(g.x, 800.0f);
+    EXPECT_EQ(g.gravity, 0.1f);
+    EXPECT_FALSE(g.RunCharacterScriptCommand(400));
+    EXPECT_EQ(g.actionId, 780);
+    EXPECT_EQ(g.speedY, -15.0f);
+    g.shadowOffset = 3.0f;
+    g.ResetForRound();
+    EXPECT_EQ(g.shadowOffset, -6.0f);
+}
+
+// In a story battle the boss cannot guard, takes a quarter of the damage
+// outside its phase cards and a phase card's share inside; the final
+// phase's cards open it wider on heavy frames and set no break window.
+TEST(GrobbPhase, PhaseCardsSetTheBossesDamageAndTheFinalPhaseNeverPauses) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    g.controlMode = kControlStoryCards;
+    ASSERT_NE(g.attackFrame, nullptr);
+    struct Case {
+        int card;
+        int16_t heavy;
+        float defence, weight;
+        int16_t display;
+    };
+    const Case cases[] = {{-1, 0, 0.25f, 2.0f, 0}, {300, 0, 0.25f, 2.0f, 0}, {0, 0, 0.1f, 5.0f, 1},
+                          {5, 1, 0.1f, 10.0f, 3},  {9, 2, 0.1f, 10.0f, 3},   {13, 0, 0.1f, 2.5f, 1},
+                          {17, 1, 0.2f, 2.5f, 3},  {19, 2, 0.3f, 2.5f, 3}};
+    for (const Case& c : cases) {
+        g.hand.clear();
+        g.handCount = 0;
+        if (c.card >= 0) Front(g, static_cast<uint16_t>(c.card));
+        g.attackFrame->extraValues[2] = c.heavy;
+        g.hitStop = 1;  // the preamble only
+        g.Update();
+        EXPECT_EQ(g.guardLock, 2) << c.card;
+        EXPECT_EQ(g.defenceFactor, c.defence) << c.card;
+        EXPECT_EQ(g.damageTallyFactor, c.weight) << c.card;
+        EXPECT_EQ(g.emblemState, c.display) << c.card;
+    }
+    g.attackFrame->extraValues[2] = 0;
+    for (uint16_t card : {uint16_t{3}, uint16_t{16}}) {
+        Front(g, card);
+        g.fighterWord3 = 1;
+        g.fighterWords[0] = 0;
+        g.damageTally = g.maxHealth;
+        g.hitStop = 1;
+        g.Update();
+        EXPECT_EQ(g.actionId, 149) << card;
+        EXPECT_EQ(g.fighterWord3, 2) << card;
+        EXPECT_EQ(g.fighterWords[0], card < 16 ? 299 : 0) << card;
+    }
+}
+
+// A knocked-back boss keeps drifting backward; a broken phase falls slowly
+// and lands in a ring of fifteen debris pieces, bouncing.
+TEST(GrobbReactions, KnockBacksDriftBackAndHeavyLandingsRingWithDebris) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    g.y = 100.0f;
+    g.SetAction(55);
+    for (int t = 0; t < 400 && g.actionId == 55; ++t) {
+        const float before = g.x;
+        Step(g);
+        if (g.actionId != 55) break;
+        EXPECT_LE(g.speedX, -1.0f);
+        EXPECT_LT(g.x, before);
+    }
+    Pair q;
+    Grobb& h = *q.a;
+    h.y = 100.0f;
+    h.SetAction(149);
+    h.speedY = 2.0f;
+    h.gravity = 0.4f;
+    for (int t = 0; t < 400 && h.actionId == 149; ++t) Step(h);
+    EXPECT_EQ(h.actionId, 96);
+    EXPECT_EQ(h.y, 0.0f);
+    EXPECT_EQ(Objects(h, 971).size(), 15u);
+}
+
+TEST(GrobbDecision, ButtonsNeedAnOrbExceptTheDashAttacksAndChainAfterContact) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    // The sample's attack frames take no new action; these frames do.
+    auto open = [&] { g.attackFrame->frameFlags |= CharacterEx::kFrameAcceptsActions; };
+    auto press = [&](int button, int16_t from, int16_t spirit, int stickX = 0) {
+        g.SetAction(from);
+        open();
+        g.spirit = spirit;
+        g.stickX = stickX;
+        for (int32_t& b : g.buttons) b = 0;
+        for (int32_t& b : g.releasedButtons) b = 0;
+        g.buttons[button] = 2;
+        g.DecideAction();
+        g.buttons[button] = 0;
+        return g.actionId;
+    };
+    EXPECT_EQ(press(1, 0, 100), 0) << "B without an orb";
+    EXPECT_EQ(press(2, 0, 100), 0) << "C without an orb";
+    EXPECT_EQ(press(1, 0, 400), 400);
+    EXPECT_EQ(press(2, 0, 400), 410);
+    EXPECT_EQ(press(1, 200, 0, 1), 408) << "the dash attacks need no orb";
+    EXPECT_EQ(press(2, 200, 0, 1), 418);
+    // A running attack that has not connected takes no A; after contact A
+    // walks the chain.
+    g.SetAction(300);
+    g.contactState = 0;
+    EXPECT_EQ(press(0, 300, 0), 300);
+    g.SetAction(300);
+    open();
+    g.contactState = 1;
+    g.buttons[0] = 2;
+    g.DecideAction();
+    EXPECT_EQ(g.actionId, 320);
+    open();
+    g.contactState = 1;
+    g.DecideAction();
+    EXPECT_EQ(g.actionId, 321);
+}
+
+TEST(GrobbDecision, CardsStartOnlyTheirOwnActions) {
+    struct Case {
+        uint16_t card;
+        bool air;
+        int stickX;
+        int16_t action;
+    };
+    const Case cases[] = {{100, false, 0, 500}, {105, false, 0, 525}, {108, false, 0, 510},
+                          {100, true, 0, 502},  {102, true, 0, 0},    {105, true, 0, 0},
+                          {103, true, 0, 0},    {200, false, 0, 600}, {200, false, 1, 0},
+                          {201, true, 0, 651},  {207, true, 0, 657},  {203, true, 0, 0}};
+    for (const Case& c : cases) {
+        SampleWorld w;
+        Pair q;
+        Grobb& f = *q.a;
+        Front(f, c.card);
+        f.handCapacity = 5;
+        f.cardGauge = 10000;
+        f.spirit = 1000;
+        f.stickX = c.stickX;
+        if (c.air) {
+            f.y = 200.0f;
+            f.SetAction(9);
+        }
+        f.buttons[5] = 1;
+        f.DecideAction();
+        const int16_t expected = c.action != 0 ? c.action : (c.air ? int16_t{9} : int16_t{0});
+        EXPECT_EQ(f.actionId, expected) << c.card << (c.air ? " air" : "");
+    }
+}
+
+TEST(GrobbDecision, TheWaveCommandNeedsItsFirstVersionAlone) {
+    SampleWorld world;
+    for (int third = 0; third < 2; ++third) {
+        Pair p;
+        Grobb& g = *p.a;
+        g.spirit = 1000;
+        g.bonusTable[9] = static_cast<int8_t>(third);
+        g.specialCommandBits = 0x2;
+        g.DecideAction();
+        EXPECT_EQ(g.actionId, third ? 0 : 520) << third;
+    }
+}
+
+TEST(GrobbControl, TheComputerOnlyRecoversAndTheCardsRunTheirPatterns) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    SeedRandom(7);
+    int presses = 0;
+    for (int i = 0; i < 2000; ++i) {
+        g.SetAction(i % 2 ? 0 : 60);
+        g.UpdateComputerControl();
+        EXPECT_EQ(g.commandBits | g.specialCommandBits, 0u);
+        if (g.actionId == 0) {
+            EXPECT_EQ(g.buttons[0], 0);
+        }
+        presses += g.buttons[0];
+    }
+    EXPECT_NEAR(presses, 110, 40) << "about 11 presses in 100 hit reactions";
+
+    g.controlMode = kControlStoryCards;
+    g.hand.clear();
+    g.handCount = 0;
+    g.SetAction(kActionStoryCardPhase);
+    g.UpdateCardDrivenControl();
+    EXPECT_EQ(g.actionId, kActionStoryCardPhase) << "an empty hand starts nothing";
+    Front(g, 100);
+    g.UpdateCardDrivenControl();
+    EXPECT_EQ(g.actionId, kActionStoryCardPhase) << "cards 20..247 start nothing";
+    struct Case {
+        uint16_t card;
+        int16_t opening, attack;
+    };
+    for (const Case& c : {Case{0, 770, 710}, Case{4, 770, 720}, Case{16, 771, 750}}) {
+        g.PlanStep() = 0;
+        Front(g, c.card);
+        g.SetAction(kActionStoryCardPhase);
+        g.UpdateCardDrivenControl();
+        EXPECT_EQ(g.actionId, c.opening) << c.card;
+        g.SetAction(kActionStand);
+        g.UpdateCardDrivenControl();
+        EXPECT_EQ(g.actionId, c.attack) << c.card;
+    }
+    // Card 8: beyond 400 always the charge, at 400 a draw between the two.
+    Front(g, 8);
+    for (float gap : {401.0f, 400.0f}) {
+        std::vector<int16_t> seen;
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            SeedRandom(seed);
+            g.PlanStep() = 1;
+            g.x = 400.0f;
+            p.b->x = 400.0f + gap;
+            g.SetAction(kActionStand);
+            g.UpdateCardDrivenControl();
+            seen.push_back(g.actionId);
+        }
+        const bool both = std::count(seen.begin(), seen.end(), 731) > 0 &&
+                          std::count(seen.begin(), seen.end(), 730) > 0;
+        EXPECT_EQ(both, gap == 400.0f) << gap;
+    }
+    // Card 12's hop waits for a living opponent.
+    Front(g, 12);
+    g.PlanStep() = 2;
+    p.b->health = 0;
+    g.SetAction(kActionStand);
+    g.UpdateCardDrivenControl();
+    EXPECT_EQ(g.actionId, kActionStand);
+    p.b->health = 100;
+    g.UpdateCardDrivenControl();
+    EXPECT_EQ(g.actionId, kActionJump);
+    EXPECT_EQ(g.PlanStep(), 1);
+}
+
+TEST(GrobbNormals, VolleysAimWithinTwentyDegreesAndFireTheirCount) {
+    SampleWorld world;
+    for (int charged = 0; charged < 2; ++charged) {
+        Pair p;
+        Grobb& g = *p.a;
+        g.spirit = 1000;
+        p.b->y = 600.0f;  // straight above: the aim is clamped
+        p.b->x = 420.0f;
+        g.SetAction(400);
+        if (charged) g.buttons[1] = 5;
+        int bullets = 0, extra = 0;
+        for (int t = 0; t < 300 && g.actionId == 400; ++t) {
+            if (charged) ++g.buttons[1];
+            const int16_t volleys = g.actionWork2;
+            Step(g);
+            if (g.actionWork2 == volleys) continue;
+            // The volley just fired: five bullets and the extra one.
+            for (CharacterObject* o : Objects(g, 800)) {
+                if (o->actionTicks > 1) continue;
+                const float kind = o->ParameterFloat(2);
+                if (kind >= 16.0f)
+                    ++extra;
+                else if (kind < 4.0f)
+                    ++bullets;
+            }
+        }
+        EXPECT_EQ(bullets, charged ? 20 : 15) << charged;
+        EXPECT_EQ(extra, charged ? 4 : 3) << charged;
+        EXPECT_EQ(g.actionWork3, -20) << "the aim straight up is clamped";
+    }
+}
+
+TEST(GrobbSpecials, FanBoltsBySkillLevelAndTheBeamsHold) {
+    SampleWorld world;
+    for (auto [level, bolts] : {std::pair{0, 4}, {2, 5}, {4, 6}}) {
+        Pair p;
+        Grobb& g = *p.a;
+        g.skillLevels[0] = static_cast<int8_t>(level);
+        g.spirit = 1000;
+        // The splitting bolts fly until they leave the camera's view.
+        g_battleCamera.visibleLeft = 0.0f;
+        g_battleCamera.visibleRight = 1280.0f;
+        g_battleCamera.visibleTop = 960.0f;
+        g.SetAction(500);
+        for (int t = 0; t < 40 && Objects(g, 810).empty(); ++t) Step(g);
+        EXPECT_EQ(Objects(g, 810, 12).size(), static_cast<size_t>(bolts)) << level;
+    }
+    for (int held = 0; held < 2; ++held) {
+        Pair p;
+        Grobb& g = *p.a;
+        g.spirit = 1000;
+        g.SetAction(545);
+        int ticks = -1;
+        for (int t = 0; t < 400 && g.actionId == 545; ++t) {
+            g.buttons[1] = held ? t + 1 : 0;
+            const bool before = g.sequenceIndex == 1;
+            Step(g);
+            if (before && g.sequenceIndex != 1 && ticks < 0) ticks = t;
+        }
+        ASSERT_GE(ticks, 0);
+        EXPECT_GT(ticks, held ? 50 : 20) << held;
+    }
+}
+
+// The final phase: the declaration sets the 60-second timer and its
+// countdown object; under 11 seconds the hop hands over to 756, which
+// deals its finishing blow once the timer has run out.
+TEST(GrobbFinal, TheTimerRunsOutIntoTheFinishingBlow) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    g.controlMode = kControlStoryCards;
+    Front(g, 16);
+    g.SetAction(771);
+    for (int t = 0; t < 400 && g.actionId == 771; ++t) Step(g);
+    EXPECT_EQ(g.phaseSeconds, 60);
+    EXPECT_EQ(g.phaseTimerShown, 1);
+    ASSERT_EQ(Objects(g, 949).size(), 1u);
+    for (int t = 0; t < 60 * 50 + 1; ++t) g.objectManager->Update();
+    EXPECT_EQ(g.phaseSeconds, 10);
+    EXPECT_TRUE(Objects(g, kObjectCounter, 6).empty()) << "no digit at 10";
+    g.objectManager->Update();
+    g.phaseSecondTicks = 1;
+    g.objectManager->Update();
+    EXPECT_EQ(g.phaseSeconds, 9);
+
+    DamageRecorder damage;
+    g.SetAction(750);
+    for (int t = 0; t < 3000 && g.actionId != 756; ++t) Step(g);
+    ASSERT_EQ(g.actionId, 756);
+    for (int t = 0; t < 60 * 12 && damage.calls() == 0; ++t) Step(g);
+    EXPECT_EQ(damage.damage(), 40000);
+    EXPECT_LT(g.phaseSeconds, 1);
+    EXPECT_EQ(p.b->actionId, 77);
+    EXPECT_EQ(g.phaseTimerShown, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A creation parameter naming a sequence the pattern lacks: the object only
+// plays what it landed on, and makes no glow children (which would land on
+// a shot again and make their own).
+TEST(GrobbObjects, ASequenceThePatternLacksOnlyPlays) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    for (float sequence : {26.0f, 99.5f, -3.0f, std::nanf("")}) {
+        g.objectManager->Clear();
+        g.SpawnObjectWith(800, 500.0f, 100.0f, 1, 1, {0.0f, 1.0f, sequence}, 3);
+        EXPECT_EQ(g.objectManager->GetObjectList().size(),
+                  sequence < 0.0f || std::isnan(sequence) ? 2u : 1u)
+            << sequence;
+    }
+    g.objectManager->Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The drain takes 6 health a frame but never the last one, and makes its
+// satellites while it drains.
+TEST(GrobbObjects, TheDrainNeverTakesTheLastHealth) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    p.b->health = 40;
+    CharacterObject* drain = g.SpawnObjectWith(852, p.b->x, 100.0f, 1, 1, {0.0f, 0.0f, 4.0f}, 3);
+    ASSERT_NE(drain, nullptr);
+    ASSERT_EQ(drain->sequenceIndex, 4);
+    for (int t = 0; t < 3; ++t) g.objectManager->Update();
+    EXPECT_FALSE(Objects(g, 852, 3).empty());
+    for (int t = 0; t < 60; ++t) g.objectManager->Update();
+    EXPECT_EQ(p.b->health, 1);
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ TEST(SampleData, EveryBuiltFighterHasItsPicturesAndWinQuotes) {
 }
 
 // Every story the scenario select offers (Elvask's, then Jandra's and
-// Qorvi's once unlocked) is in the sample set, and its records show what a
+// Qorvi's once unlocked; Jandra's last stage is the boss's) is in the
+// sample set, and its records show what a
 // player meets: at each level, every phase card of every stage has its
 // record at that level (the score keeps the column a card first stands in),
 // and every phase is timed, so a phase won keeps the time left.
@@ -185,13 +186,22 @@ TEST(SampleData, EveryStoryHasStagesAndItsRecordsShowTheLevelPlayedAndATime) {
             SCOPED_TRACE("fighter " + std::to_string(fighter) + ", level " + std::to_string(level));
             ScenarioStoryRunner runner;
             runner.Start(fighter, nullptr, level);
-            EXPECT_EQ(runner.StageTotal(), 2);
+            // Jandra's story ends in a third stage against the boss.
+            EXPECT_EQ(runner.StageTotal(), fighter == 16 ? 3 : 2);
             for (int32_t stage = 0; stage < runner.StageTotal(); ++stage) {
                 PlayerSetup opponent;
                 runner.PrepareNextMatch(&opponent);
                 CardTable cards;
                 ASSERT_TRUE(cards.Load(opponent.character, true, false));
                 EXPECT_FALSE(opponent.deck.empty());
+                if (fighter == 16 && stage == 2) {
+                    // The boss: a card phase, then the final phase's card.
+                    EXPECT_EQ(opponent.character, kBossCharacterId);
+                    const std::vector<int16_t> phases = {static_cast<int16_t>(level),
+                                                         static_cast<int16_t>(16 + level)};
+                    EXPECT_EQ(std::vector<int16_t>(opponent.deck.begin(), opponent.deck.end()),
+                              phases);
+                }
                 for (int16_t id : opponent.deck) {
                     if (id >= 200) continue;
                     const SpellCardRecord* record = nullptr;

@@ -1,0 +1,33 @@
+// Grobb under its own computer control, which only recovers from hits,
+// against Bexla and in the mirror match with both default decks: per-update
+// hashes repeat in two fresh battlerun processes and another seed plays
+// another match; against Bexla the seeded matches at the difficulties where
+// a computer fighter does not guard every hit end with a winner.
+#include <gtest/gtest.h>
+
+#include "tests/apps/ComputerRun.h"
+
+namespace {
+
+class GrobbComputerRun : public computerrun::Fixture<::testing::Test> {};
+
+TEST_F(GrobbComputerRun, FreshProcessesRepeatTheHashesAndAnotherSeedDiffers) {
+    ExpectHashesRepeat({{"grobb", "bexla"}, {"grobb", "grobb"}}, 5, 3000, 3);
+}
+
+// At difficulties 2 and 3 a computer fighter guards every hit it can, and
+// chip damage leaves 1 health: a boss that never attacks then waits for an
+// unguardable hit, which Bexla's computer may never throw.
+TEST_F(GrobbComputerRun, SeededMatchesAtDifficulties0And1EndWithAWinner) {
+    constexpr uint32_t kBound = 100000;
+    for (uint32_t seed = 1; seed <= computerrun::SweepSeeds(); ++seed) {
+        const int32_t level = static_cast<int32_t>(seed % 2);
+        battlerun::Options o = Computers("grobb", "bexla", seed, kBound, level);
+        o.hashes = false;
+        const battlerun::Result r = battlerun::Run(o);
+        EXPECT_LT(r.updates, kBound) << "seed " << seed;
+        EXPECT_EQ(r.rounds[1], 2) << "seed " << seed;
+    }
+}
+
+}  // namespace
