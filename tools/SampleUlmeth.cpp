@@ -28,7 +28,7 @@ const FighterShape kMovementShapes[] = {
     {210, 5, Seq(1) | Seq(2), S::kAir}, {220, 3, Seq(1) | Seq(2), S::kAir},
     {222, 3, Seq(1) | Seq(2), S::kAir},
     {214, 3, 0, S::kAir, 7, 4}, {215, 1, 0, S::kGround}, {218, 4, Seq(1), S::kAir},
-    {223, 3, Seq(1), S::kGround}, {224, 4, Seq(2), S::kAir},
+    {223, 3, Seq(1), S::kGround}, {224, 4, 0, S::kAir},
     {225, 3, 0, S::kAir}, {226, 3, 0, S::kAir},
 };
 // Normal attacks.
@@ -62,6 +62,14 @@ const FighterShape kObjectShapes[] = {
     {998, 2, All(2), S::kObject}, {999, 2, Seq(1), S::kObject},
     {820, 6, 0, S::kObject}, {825, 7, 0, S::kObject}, {827, 6, 0, S::kObject},
     {941, 4, 0, S::kObject}, {948, 1, 0, S::kObject},
+};
+// The story actions the card-driven control, the script commands and the
+// knock-down start; their own shapes come with their rules.
+const FighterShape kStoryShapes[] = {
+    {710, 6, 0, S::kGround}, {720, 3, 0, S::kGround}, {730, 6, 0, S::kGround},
+    {740, 3, 0, S::kGround}, {751, 3, 0, S::kGround}, {759, 3, 0, S::kGround},
+    {770, 1, 0, S::kGround, 6}, {772, 3, 0, S::kGround}, {773, 3, 0, S::kGround},
+    {780, 18, 0, S::kGround}, {788, 8, 0, S::kGround, 13},
 };
 // The stance of the frames that carry one: the crouch is the second stance,
 // crouching down and standing up the third.
@@ -103,6 +111,7 @@ std::vector<ArchiveEntry> SampleUlmethEntries() {
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries(
         "ulmeth", shapes, std::vector<FrameValues>(std::begin(kStances), std::end(kStances)));
     for (ArchiveEntry& e : SampleFighterSounds("ulmeth", Sounds())) entries.push_back(std::move(e));

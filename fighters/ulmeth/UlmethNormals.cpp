@@ -274,9 +274,12 @@ void Ulmeth::Update322() {
         if (StartFallIfUnsupported()) return;
     }
     if (seq == 3) y = GetGroundHeight();
-    if (y > GetGroundHeight()) {
-        speedY -= gravity;
-        if (seq < 2 && speedY < 0.0f && LandTo(2)) return;
+    if (y > GetGroundHeight()) speedY -= gravity;
+    if (seq < 2 && HasLanded()) {
+        SelectSequence(2);
+        y = GetGroundHeight();
+        ClearVelocity();
+        return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(3)) speedX = 4.0f;
@@ -306,15 +309,13 @@ void Ulmeth::Update332() {
         if (StartFallIfUnsupported()) return;
     }
     if (seq == 3) y = GetGroundHeight();
-    if (y > GetGroundHeight()) {
-        speedY -= gravity;
-        if (seq < 2 && speedY < 0.0f && HasLanded()) {
-            SelectSequence(2);
-            ClearVelocity();
-            y = GetGroundHeight();
-            Spawn(989, x, y, 1, {0.0f, 0.0f, 13.0f});
-            return;
-        }
+    if (y > GetGroundHeight()) speedY -= gravity;
+    if (seq < 2 && HasLanded()) {
+        SelectSequence(2);
+        ClearVelocity();
+        y = GetGroundHeight();
+        Spawn(989, x, y, 1, {0.0f, 0.0f, 13.0f});
+        return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(3)) {
