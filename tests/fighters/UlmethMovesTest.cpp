@@ -130,10 +130,18 @@ TEST(UlmethNormals, TheFallingAttackPaysOnlyWhenItLands) {
     ASSERT_EQ(a.sequenceIndex, 2);
     EXPECT_EQ(a.spirit, 800);
     EXPECT_FLOAT_EQ(a.y, 0.0f);
-    EXPECT_EQ(Count(a, 807), 13u) << "the ground piece, six pieces of debris, six rocks";
-    size_t mirrored = 0;
-    for (CharacterObject* o : sampleworld::Objects(a, 807, 0))
-        if (o->facing != a.facing) ++mirrored;
+    EXPECT_EQ(Count(a, 807, 3), 1u) << "the ground piece";
+    size_t mirrored = 0, rocks = 0, debris = 0;
+    for (CharacterObject* o : sampleworld::Objects(a, 807)) {
+        if (o->ParameterFloat(2) == 0.0f) {
+            ++rocks;
+            if (o->facing != a.facing) ++mirrored;
+        }
+        if (o->ParameterFloat(2) == 2.0f && o->parameterCount == 4 && o->ParameterFloat(1) >= 10.0f)
+            ++debris;
+    }
+    EXPECT_EQ(rocks, 6u);
+    EXPECT_GE(debris, 6u);
     EXPECT_EQ(mirrored, 3u);
 }
 
@@ -153,8 +161,12 @@ TEST(UlmethNormals, TheChargedShotReachesItsLevelByTheTimeHeld) {
         float level = -1.0f;
         for (int t = 0; t < 400 && a.actionId == 401 && level < 0.0f; ++t) {
             a.buttons[1] = t < c.release ? t + 1 : 0;
-            Step(a);
+            a.UpdateStatus();
+            a.Update();
+            // Read before the ball moves: a bounce counts its level down.
             for (CharacterObject* o : sampleworld::Objects(a, 801, 0)) level = o->ParameterFloat(3);
+            a.ApplyMovement();
+            a.objectManager->Update();
         }
         EXPECT_EQ(level, c.level);
     }

@@ -49,14 +49,24 @@ TEST(UlmethBall, BouncesOffTheFloorAndTheViewEdgesWhileBouncesAreLeft) {
         UlmethObject* ball = Spawn(a, 801, 500.0f, 200.0f, {30.0f, 17.5f, 0.0f, c.bounces});
         ASSERT_NE(ball, nullptr);
         float turnedAt = 0.0f;
-        for (int t = 0; t < 60 && Count(a, 801, 0) == 1; ++t) {
-            const float vx = ball->speedX;
-            StepObjects(a, 1);
-            if (Count(a, 801, 0) == 1 && vx > 0.0f && ball->speedX < 0.0f) turnedAt = ball->x;
-        }
         int floor = 0, wall = 0;
-        for (CharacterObject* o : sampleworld::Objects(a, 801, 2))
-            (o->ParameterFloat(0) == 90.0f ? wall : floor) += 1;
+        for (int t = 0; t < 60 && Count(a, 801, 0) == 1; ++t) {
+            const float vx = ball->speedX, vy = ball->speedY;
+            size_t splashes = 0;
+            for (CharacterObject* o : sampleworld::Objects(a, 801))
+                if (o->ParameterFloat(2) == 2.0f) ++splashes;
+            StepObjects(a, 1);
+            if (Count(a, 801, 0) != 1) break;
+            const bool bouncedUp = vy < 0.0f && ball->speedY > 0.0f;
+            const bool turned = vx > 0.0f && ball->speedX < 0.0f;
+            floor += bouncedUp ? 1 : 0;
+            wall += turned ? 1 : 0;
+            if (turned) turnedAt = ball->x;
+            size_t after = 0;
+            for (CharacterObject* o : sampleworld::Objects(a, 801))
+                if (o->ParameterFloat(2) == 2.0f) ++after;
+            if (bouncedUp || turned) EXPECT_GT(after, splashes) << "a splash at each bounce";
+        }
         EXPECT_EQ(floor, c.floorSplashes);
         EXPECT_EQ(wall, c.wallSplashes);
         if (c.wallSplashes > 0)
