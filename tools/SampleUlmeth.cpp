@@ -71,10 +71,11 @@ const FighterShape kStoryShapes[] = {
     {770, 1, 0, S::kGround, 6}, {772, 3, 0, S::kGround}, {773, 3, 0, S::kGround},
     {780, 18, 0, S::kGround}, {788, 8, 0, S::kGround, 13},
 };
-// The stance of the frames that carry one: the crouch is the second stance,
-// crouching down and standing up the third.
+// The stance of the frames that carry one: crouching down is the second
+// stance, standing up the first. The crouch itself stays in stance 0, so a
+// crouching fighter still jumps, dashes and high-jumps as from the stand.
 const FrameValues kStances[] = {
-    {1, 0, 0, {1, 0, 0}}, {2, 0, 0, {2, 0, 0}}, {2, 0, 1, {2, 0, 0}}, {3, 0, 0, {1, 0, 0}},
+    {1, 0, 0, {2, 0, 0}}, {1, 0, 1, {2, 0, 0}}, {3, 0, 0, {1, 0, 0}}, {3, 0, 1, {1, 0, 0}},
 };
 // clang-format on
 

@@ -216,8 +216,8 @@ TEST(UlmethScript, CommandsPlaceAndWait) {
     EXPECT_FALSE(a.RunCharacterScriptCommand(4242)) << "an unknown command holds no scene";
 }
 
-// The decision on the neutral frames of the sample pattern: the crouch
-// (action 2) is the second stance, crouching down (1) the first.
+// The decision on the neutral frames of the sample pattern: crouching down
+// (action 1) is the second stance, standing up (3) the first.
 TEST(UlmethDecision, StancesChooseTheMovesTheyOffer) {
     struct Case {
         const char* name;
@@ -230,14 +230,14 @@ TEST(UlmethDecision, StancesChooseTheMovesTheyOffer) {
         int16_t action, sequence;
     };
     const Case kCases[] = {
-        {"stance 2 up jumps at its fifth sequence", 2, 0.0f, 0, -1, -1, false, 1000, 208, 4},
-        {"stance 2 up forward", 2, 0.0f, 1, -1, -1, false, 1000, 209, 4},
-        {"stance 2 dash forward hops", 2, 0.0f, 1, 0, -1, true, 1000, 206, 0},
-        {"stance 2 dash back hops", 2, 0.0f, -1, 0, -1, true, 1000, 207, 0},
-        {"stance 1 offers no jump", 1, 0.0f, 0, -1, -1, false, 1000, 1, 0},
-        {"stance 1 offers no dash", 1, 0.0f, 1, 0, -1, true, 1000, 1, 0},
-        {"button 2 in stance 2", 2, 0.0f, 0, 1, 1, false, 1000, 402, 0},
-        {"button 3 in stance 2", 2, 0.0f, 0, 1, 2, false, 1000, 412, 0},
+        {"stance 2 up jumps at its fifth sequence", 1, 0.0f, 0, -1, -1, false, 1000, 208, 4},
+        {"stance 2 up forward", 1, 0.0f, 1, -1, -1, false, 1000, 209, 4},
+        {"stance 2 dash forward hops", 1, 0.0f, 1, 0, -1, true, 1000, 206, 0},
+        {"stance 2 dash back hops", 1, 0.0f, -1, 0, -1, true, 1000, 207, 0},
+        {"stance 1 offers no jump", 3, 0.0f, 0, -1, -1, false, 1000, 3, 0},
+        {"stance 1 offers no dash", 3, 0.0f, 1, 0, -1, true, 1000, 3, 0},
+        {"button 2 in stance 2", 1, 0.0f, 0, 1, 1, false, 1000, 402, 0},
+        {"button 3 in stance 2", 1, 0.0f, 0, 1, 2, false, 1000, 412, 0},
         {"button 2 standing", 0, 0.0f, 0, 0, 1, false, 1000, 400, 0},
         {"button 2 without an orb", 0, 0.0f, 0, 0, 1, false, 199, 0, 0},
         {"button 1 near", 0, 0.0f, 0, 0, 0, false, 0, 300, 0},
