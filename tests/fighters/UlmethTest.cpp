@@ -9,6 +9,7 @@
 namespace {
 
 using ulmethtest::Count;
+using ulmethtest::HoldCards;
 using ulmethtest::Pair;
 using ulmethtest::SampleWorld;
 
@@ -122,11 +123,7 @@ TEST(UlmethHead, TheLastPhaseHasItsOwnWeights) {
         SampleWorld world;
         Pair p;
         Ulmeth& a = *p.a;
-        a.controlMode = 2;
-        HandCard card;
-        card.id = c.card;
-        a.hand.assign(1, card);
-        a.handCount = 1;
+        HoldCards(a, c.card, 1);
         a.Update();
         EXPECT_FLOAT_EQ(a.defenceFactor, c.defence);
         EXPECT_FLOAT_EQ(a.damageTallyFactor, c.tally);
@@ -145,11 +142,7 @@ TEST(UlmethControl, PhaseCardsOpenWithTheDeclarationAndHandOverAt248) {
         SampleWorld world;
         Pair p;
         Ulmeth& a = *p.a;
-        a.controlMode = 2;
-        HandCard card;
-        card.id = c.card;
-        a.hand.assign(2, card);
-        a.handCount = 2;
+        HoldCards(a, c.card, 2);
         a.SetAction(c.card >= 248 ? 700 : 0);
         a.UpdateCardDrivenControl();
         EXPECT_EQ(a.actionId, c.action);
@@ -162,11 +155,7 @@ TEST(UlmethControl, TheStoryJumpLeansTowardTheCentre) {
     SampleWorld world;
     Pair p;
     Ulmeth& a = *p.a;
-    a.controlMode = 2;
-    HandCard card;
-    card.id = 1;
-    a.hand.assign(2, card);
-    a.handCount = 2;
+    HoldCards(a, 1, 2);
     a.phaseStarted = 1;
     for (int n = 0; n < 40; ++n) {
         a.x = n % 2 == 0 ? 300.0f : 1000.0f;

@@ -40,6 +40,15 @@ inline void StepObjects(Ulmeth& u, int n) {
     for (int i = 0; i < n; ++i) u.objectManager->Update();
 }
 
+// A card-driven Ulmeth holding n cards `id`.
+inline void HoldCards(Ulmeth& u, uint16_t id, int8_t n) {
+    u.controlMode = 2;
+    HandCard card;
+    card.id = id;
+    u.hand.assign(static_cast<size_t>(n), card);
+    u.handCount = n;
+}
+
 inline size_t Count(Ulmeth& u, int16_t id, int16_t sequence = -1) {
     return sampleworld::Objects(u, id, sequence).size();
 }
