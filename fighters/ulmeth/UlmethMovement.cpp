@@ -165,13 +165,15 @@ void Ulmeth::UpdateHopBack() {
         default: break;
     }
     if (AdvanceFrame()) {
+        // The hop repeats from its sequence 1, selected here: no entry of
+        // the sequence, so no new sound and speed.
         if (facing * stickX < 0 && stickY == 0)
             SelectSequence(1);
         else
             SetAction(kActionStand);
-        // The repeated hop starts like the first (its sequence 1 begins).
+        return;
     }
-    if (actionId == 5 && EnteredSequence(1)) {
+    if (EnteredSequence(1)) {
         PlayCharacterSe(16);
         SetHorizontalSpeedScaled(-11.0f);
     }

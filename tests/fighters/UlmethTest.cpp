@@ -255,4 +255,23 @@ TEST(UlmethDecision, StancesChooseTheMovesTheyOffer) {
     }
 }
 
+// A motion command whose skills have no rules yet starts nothing and reads
+// no level of them (their sequences are not in the pattern).
+TEST(UlmethDecision, CommandsOfUnbuiltSkillsStartNothing) {
+    for (const uint32_t bits : {0x2u, 0x4u, 0x20u, 0x200u, 0x20000000u}) {
+        for (const float height : {0.0f, 300.0f}) {
+            SCOPED_TRACE(testing::Message() << bits << " " << height);
+            SampleWorld world;
+            Pair p;
+            Ulmeth& a = *p.a;
+            a.SetAction(height > 0.0f ? 9 : 1);
+            a.y = height;
+            a.spirit = 1000;
+            a.specialCommandBits = bits;
+            a.DecideAction();
+            EXPECT_EQ(a.actionId, height > 0.0f ? 9 : 1);
+        }
+    }
+}
+
 }  // namespace
