@@ -172,4 +172,34 @@ TEST(UlmethNormals, TheChargedShotReachesItsLevelByTheTimeHeld) {
     }
 }
 
+// A card-driven Ulmeth knocked down with three cards left gets up at once
+// with its scenery piece; with one card left it goes into its final phase.
+TEST(UlmethReactions, TheKnockDownOfACardDrivenUlmethFollowsItsHand) {
+    struct Case {
+        int8_t cards;
+        uint8_t control;
+        int16_t action;
+        size_t pieces;
+    };
+    for (const Case& c :
+         {Case{3, 2, 199, 1}, Case{1, 2, 772, 0}, Case{2, 2, 199, 0}, Case{3, 1, 199, 0}}) {
+        SCOPED_TRACE(testing::Message() << int{c.cards} << " " << int{c.control});
+        SampleWorld world;
+        Pair p;
+        Ulmeth& a = *p.a;
+        ulmethtest::HoldCards(a, 300, c.cards);
+        a.controlMode = c.control;
+        a.down = 1;
+        a.SetAction(99);
+        int t = 0;
+        while (a.actionId == 99 && t++ < 500) {
+            a.UpdateStatus();
+            a.Update();
+        }
+        EXPECT_EQ(a.actionId, c.action);
+        EXPECT_EQ(Count(a, 948), c.pieces);
+        if (c.action == 772) EXPECT_EQ(a.down, 1) << "nothing of the common get-up";
+    }
+}
+
 }  // namespace
