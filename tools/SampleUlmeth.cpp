@@ -28,7 +28,7 @@ const FighterShape kMovementShapes[] = {
     {210, 5, Seq(1) | Seq(2), S::kAir}, {220, 3, Seq(1) | Seq(2), S::kAir},
     {222, 3, Seq(1) | Seq(2), S::kAir},
     {214, 3, 0, S::kAir, 7, 4}, {215, 1, 0, S::kGround}, {218, 4, Seq(1), S::kAir},
-    {223, 3, Seq(1), S::kGround}, {224, 4, Seq(2), S::kAir},
+    {223, 3, Seq(1), S::kGround}, {224, 4, 0, S::kAir},
     {225, 3, 0, S::kAir}, {226, 3, 0, S::kAir},
 };
 // Normal attacks.
@@ -40,9 +40,9 @@ const FighterShape kAttackShapes[] = {
     {308, 4, Seq(2), S::kAir, 8, 3}, {309, 2, Seq(0), S::kAir, 8, 4},
     {321, 2, Seq(1), S::kGround, 11, 3}, {322, 6, Seq(1), S::kAir, 5, 3},
     {331, 1, 0, S::kGround, 7, 3}, {332, 6, Seq(1), S::kGround, 6, 3},
-    {400, 2, 0, S::kGround, 8, 3}, {402, 2, 0, S::kGround, 8, 3},
+    {400, 2, 0, S::kGround, 11, 3}, {402, 2, 0, S::kGround, 11, 3},
     {401, 6, Seq(1) | Seq(4), S::kGround, 4, 3}, {403, 3, 0, S::kGround, 7, 3},
-    {404, 3, 0, S::kAir, 8, 3}, {405, 4, Seq(1), S::kAir, 5, 3}, {406, 4, Seq(1), S::kAir, 5, 3},
+    {404, 3, 0, S::kAir, 11, 3}, {405, 4, Seq(1), S::kAir, 5, 3}, {406, 4, Seq(1), S::kAir, 5, 3},
     {408, 4, Seq(2), S::kGround, 4, 3}, {410, 2, 0, S::kGround, 9, 3},
     {411, 6, Seq(4), S::kGround, 4, 3}, {412, 3, Seq(1), S::kGround, 4, 3},
     {414, 4, Seq(1), S::kAir, 11, 3}, {415, 2, 0, S::kAir, 18, 3},
@@ -63,10 +63,19 @@ const FighterShape kObjectShapes[] = {
     {820, 6, 0, S::kObject}, {825, 7, 0, S::kObject}, {827, 6, 0, S::kObject},
     {941, 4, 0, S::kObject}, {948, 1, 0, S::kObject},
 };
-// The stance of the frames that carry one: the crouch is the second stance,
-// crouching down and standing up the third.
+// The story actions the card-driven control, the script commands and the
+// knock-down start; their own shapes come with their rules.
+const FighterShape kStoryShapes[] = {
+    {710, 6, 0, S::kGround}, {720, 3, 0, S::kGround}, {730, 6, 0, S::kGround},
+    {740, 3, 0, S::kGround}, {751, 3, 0, S::kGround}, {759, 3, 0, S::kGround},
+    {770, 1, 0, S::kGround, 6}, {772, 3, 0, S::kGround}, {773, 3, 0, S::kGround},
+    {780, 18, 0, S::kGround}, {788, 8, 0, S::kGround, 13},
+};
+// The stance of the frames that carry one: crouching down is the second
+// stance, standing up the first. The crouch itself stays in stance 0, so a
+// crouching fighter still jumps, dashes and high-jumps as from the stand.
 const FrameValues kStances[] = {
-    {1, 0, 0, {1, 0, 0}}, {2, 0, 0, {2, 0, 0}}, {2, 0, 1, {2, 0, 0}}, {3, 0, 0, {1, 0, 0}},
+    {1, 0, 0, {2, 0, 0}}, {1, 0, 1, {2, 0, 0}}, {3, 0, 0, {1, 0, 0}}, {3, 0, 1, {1, 0, 0}},
 };
 // clang-format on
 
@@ -103,6 +112,7 @@ std::vector<ArchiveEntry> SampleUlmethEntries() {
     shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
+    shapes.insert(shapes.end(), std::begin(kStoryShapes), std::end(kStoryShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries(
         "ulmeth", shapes, std::vector<FrameValues>(std::begin(kStances), std::end(kStances)));
     for (ArchiveEntry& e : SampleFighterSounds("ulmeth", Sounds())) entries.push_back(std::move(e));

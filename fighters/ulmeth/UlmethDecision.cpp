@@ -167,8 +167,9 @@ bool Ulmeth::TrySpecials(int16_t level) {
             const int32_t slot = (c.action - 500) / 20;
             const bool rushFree =
                 c.action <= 541 && c.action >= 540 && actionId >= 540 && actionId <= 544;
+            // An action without rules has no sequences to read a level from.
+            if (!Built(c.action) || !Built(c.tested)) continue;
             if (!rushFree && !SkillCancelAllowed(c.tested, slot, level)) continue;
-            if (!Built(c.action)) continue;
             StartSkillInChain(c.action, slot, level, false);
             return true;
         }

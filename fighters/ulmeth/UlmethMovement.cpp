@@ -165,13 +165,15 @@ void Ulmeth::UpdateHopBack() {
         default: break;
     }
     if (AdvanceFrame()) {
+        // The hop repeats from its sequence 1, selected here: no entry of
+        // the sequence, so no new sound and speed.
         if (facing * stickX < 0 && stickY == 0)
             SelectSequence(1);
         else
             SetAction(kActionStand);
-        // The repeated hop starts like the first (its sequence 1 begins).
+        return;
     }
-    if (actionId == 5 && EnteredSequence(1)) {
+    if (EnteredSequence(1)) {
         PlayCharacterSe(16);
         SetHorizontalSpeedScaled(-11.0f);
     }
@@ -499,21 +501,31 @@ bool Ulmeth::UpdateOwnReaction() {
         return true;
     }
     if (id != 99) return false;
-    const uint8_t shadowBefore = shadow;
+    // The common knock-down runs; on entering its sequence 2 a card-driven
+    // Ulmeth with three or one card left takes its own way instead, undoing
+    // what the common rule did there.
+    const uint8_t shadowBefore = shadow, downBefore = down, readyBefore = ready;
+    const uint8_t holdBefore = holdDown, scriptHoldBefore = scriptHold;
+    const int16_t healthBefore = health;
     const bool fading = sequenceIndex == 3;
     HandleCommonAction();
     if (fading) shadow = shadowBefore;
-    if (actionId == 99 && EnteredSequence(2) && controlMode == 2) {
-        if (handCount == 3) {
-            SetAction(199);
-            down = 0;
-            ready = 1;
-            Spawn(948, x, y, 1, {0.0f, 0.0f, 0.0f});
-            ShakeCamera(15.0f);
-            PlayCharacterSe(110);
-        } else if (handCount == 1) {
-            SetAction(772);
-        }
+    const bool entered2 = actionId == 199 || (actionId == 99 && EnteredSequence(2));
+    if (!entered2 || controlMode != 2 || (handCount != 3 && handCount != 1)) return true;
+    down = downBefore;
+    ready = readyBefore;
+    holdDown = holdBefore;
+    scriptHold = scriptHoldBefore;
+    health = healthBefore;
+    if (handCount == 3) {
+        SetAction(199);
+        down = 0;
+        ready = 1;
+        Spawn(948, x, y, 1, {0.0f, 0.0f, 0.0f});
+        ShakeCamera(15.0f);
+        PlayCharacterSe(110);
+    } else {
+        SetAction(772);
     }
     return true;
 }

@@ -274,9 +274,12 @@ void Ulmeth::Update322() {
         if (StartFallIfUnsupported()) return;
     }
     if (seq == 3) y = GetGroundHeight();
-    if (y > GetGroundHeight()) {
-        speedY -= gravity;
-        if (seq < 2 && speedY < 0.0f && LandTo(2)) return;
+    if (y > GetGroundHeight()) speedY -= gravity;
+    if (seq < 2 && HasLanded()) {
+        SelectSequence(2);
+        y = GetGroundHeight();
+        ClearVelocity();
+        return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(3)) speedX = 4.0f;
@@ -306,15 +309,13 @@ void Ulmeth::Update332() {
         if (StartFallIfUnsupported()) return;
     }
     if (seq == 3) y = GetGroundHeight();
-    if (y > GetGroundHeight()) {
-        speedY -= gravity;
-        if (seq < 2 && speedY < 0.0f && HasLanded()) {
-            SelectSequence(2);
-            ClearVelocity();
-            y = GetGroundHeight();
-            Spawn(989, x, y, 1, {0.0f, 0.0f, 13.0f});
-            return;
-        }
+    if (y > GetGroundHeight()) speedY -= gravity;
+    if (seq < 2 && HasLanded()) {
+        SelectSequence(2);
+        ClearVelocity();
+        y = GetGroundHeight();
+        Spawn(989, x, y, 1, {0.0f, 0.0f, 13.0f});
+        return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(3)) {
@@ -412,12 +413,12 @@ void Ulmeth::UpdateVolley() {
     if (StartFallIfUnsupported()) return;
     if (buttons[1] == 0) HoldFlag() = 0;
     if (Counter0() > 0) {
-        ++Counter0();
         const int16_t limit = sequenceIndex == 0 ? (stance2 ? 13 : 10) : (stance2 ? 19 : 16);
         if (Counter0() % 3 == 1 && Counter0() <= limit) {
             const float spread = stance2 ? RandomFloat(30) - 15.0f : RandomFloat(15) - 7.0f;
             SpawnAtAnchor(800, {aimAngle + spread, 7.0f, 0.0f});
         }
+        ++Counter0();
     }
     if (AdvanceInto(stance2 ? kActionCrouch : kActionStand)) return;
     if (EnteredSequence(1)) {
@@ -451,12 +452,12 @@ void Ulmeth::UpdateAirVolley() {
     }
     if (buttons[1] == 0) HoldFlag() = 0;
     if (Counter0() > 0) {
-        ++Counter0();
         const int16_t limit = sequenceIndex == 0 ? 10 : 16;
         if (Counter0() % 3 == 1 && Counter0() <= limit) {
             ClampOpponentAngle(45.0f, 20.0f);
             SpawnAtAnchor(800, {aimAngle + RandomFloat(15) - 7.0f, 7.0f, 0.0f});
         }
+        ++Counter0();
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {
@@ -722,9 +723,9 @@ void Ulmeth::UpdateFallingShots() {
         }
     }
     if (Counter0() >= 1 && Counter0() <= 19) {
-        ++Counter0();
         if (Counter0() % 2 == 1)
             SpawnAtAnchor(808, {aimAngle + 5.0f - RandomFloat(11), 25.0f, 0.0f});
+        ++Counter0();
     }
     if (!air) {
         if (frameIndex >= 5 && frameIndex <= 9) speedX = std::max(speedX - 0.5f, 0.0f);

@@ -68,6 +68,8 @@ TEST_F(StatusTest, FactorsAreRebuiltEveryFrameFromTheirTimersAndLevels) {
         f.speedLevel = r.speedLevel;
         f.attackFactor = f.defenceFactor = f.moveSpeedFactor = 9.0f;
         f.drainFactor = 9.0f;
+        f.hitTallyPenalty = 9.0f;
+        f.noGuardOrbCost = 1;
         f.guardLock = 7;
         f.hardKnockdown = 1;
         f.UpdateStatus();
@@ -75,6 +77,8 @@ TEST_F(StatusTest, FactorsAreRebuiltEveryFrameFromTheirTimersAndLevels) {
         EXPECT_FLOAT_EQ(f.defenceFactor, r.defence) << r.name;
         EXPECT_FLOAT_EQ(f.moveSpeedFactor, r.moveSpeed) << r.name;
         EXPECT_EQ(f.drainFactor, 0.0f) << r.name;
+        EXPECT_EQ(f.hitTallyPenalty, 0.0f) << r.name;
+        EXPECT_EQ(f.noGuardOrbCost, 0) << r.name;
         EXPECT_EQ(f.guardLock, 0) << r.name;
         EXPECT_EQ(f.hardKnockdown, 0) << r.name;
         EXPECT_EQ(f.bonusIndex, -1) << r.name;

@@ -380,6 +380,7 @@ TEST_F(Hits, ApplyDamageHealsAndReflectsWithinBounds) {
         int32_t damage;
         int16_t attackerAfter, defenderAfter;
         uint8_t down;
+        float penalty = 0.0f;  // the attacker's own-hit penalty
     };
     // clang-format off
     const Case cases[] = {
@@ -388,9 +389,13 @@ TEST_F(Hits, ApplyDamageHealsAndReflectsWithinBounds) {
         {0.5f, 0.0f, 9900, 1000, 10000, 9000, 0},  // capped at the maximum
         {0.0f, 2.0f, 100, 1000, 1, 9000, 0},       // never below 1
         {0.0f, 0.0f, 5000, 20000, 5000, 0, 1},     // knock-out
+        {0.0f, 0.0f, 5000, 1000, 4700, 9000, 0, 0.3f},
+        {0.5f, 0.0f, 5000, 1000, 5200, 9000, 0, 0.3f},
+        {0.0f, 0.0f, 100, 1000, 1, 9000, 0, 0.3f},  // never below 1
     };
     // clang-format on
     for (const Case& c : cases) {
+        a_->hitTallyPenalty = c.penalty;
         a_->drainFactor = c.drain;
         d_->reflectDamageFactor = c.reflect;
         a_->health = c.attackerHp;
@@ -402,6 +407,23 @@ TEST_F(Hits, ApplyDamageHealsAndReflectsWithinBounds) {
         EXPECT_EQ(d_->health, c.defenderAfter);
         EXPECT_EQ(d_->down, c.down);
         EXPECT_EQ(a_->comboHits, 2);
+    }
+}
+
+// A guard crush costs the defender an orb unless the attacker's weather
+// crushes hard guards or a hex waives the orb.
+TEST_F(Hits, GuardCrushOrbWaivers) {
+    struct Case {
+        uint8_t hardCrush, noOrbCost;
+        int16_t spiritAfter;
+    };
+    for (const Case& c : {Case{0, 0, 600}, Case{1, 0, 800}, Case{0, 1, 800}}) {
+        SetUp();
+        d_->spiritLimit = d_->spirit = 800;
+        a_->hardCrushFlag = c.hardCrush;
+        a_->noGuardOrbCost = c.noOrbCost;
+        m_.ResolveGuardCrush(a_.get(), d_.get());
+        EXPECT_EQ(d_->spiritLimit, c.spiritAfter) << int{c.hardCrush} << int{c.noOrbCost};
     }
 }
 
