@@ -3,11 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/InputManager.h"
 
 constexpr uint8_t kDeviceByteKeyboard = 0xFF;
 constexpr uint8_t kDeviceByteNone = 0xFE;
+
+// A key configuration: the device byte, the four directions, then up to
+// eight buttons (the rest 0).
+KeyConfig MakeKeyConfig(int8_t device, int32_t up, int32_t down, int32_t left, int32_t right,
+                        std::initializer_list<int32_t> buttons);
 
 // Builds the keyboard and controller managers (one per controller attached
 // now) and the menu input over them; both players without input.

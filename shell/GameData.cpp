@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "common/GameFiles.h"
 #include "common/Music.h"
 #include "engine/App.h"
 #include "engine/EffectSprite.h"
@@ -17,7 +18,6 @@
 #include "shell/BattleJobs.h"
 #include "shell/Cards.h"
 #include "shell/Config.h"
-#include "shell/GameFiles.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
