@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/InputDevices.h"
+#include "platform/Events.h"
 
 namespace {
 
@@ -114,4 +115,11 @@ void UpdateInputs() {
     g_keyboardInput.Update();
     for (CInputManagerEx& joystick : g_joystickInputs) joystick.Update();
     g_menuInput.Update();
+}
+
+void SendAltEnter() {
+    platform::Message m;
+    m.message = platform::kWmSysKeyDown;
+    m.wParam = platform::kVkReturn;
+    platform::PostMessage(m);
 }

@@ -44,3 +44,6 @@ void SetKeyState(uint8_t code, int32_t count);
 
 // Once per game-loop turn before the scene: hotkeys, devices, menu input.
 void UpdateInputs();
+
+// Alt+Enter, as the window would receive it: switches the display mode.
+void SendAltEnter();

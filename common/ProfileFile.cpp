@@ -68,9 +68,10 @@ bool DecodeProfileFile(const uint8_t* data, size_t size, ProfileHead& head, Prof
     return in.AtEnd();
 }
 
-void LoadDefaultDeckOf(const std::string& folder, ProfileDeck* deck) {
+void LoadDefaultDeckOf(const std::string& folder, ProfileDeck* deck, CsvRules rules) {
     deck->clear();
     CsvReader csv;
+    csv.SetRules(rules);
     // A missing table reads as 20 zeros, as the games do.
     if (!folder.empty()) csv.Load(("data/csv/" + folder + "/deck.csv").c_str());
     for (int i = 0; i < 20; ++i) deck->push_back(static_cast<int16_t>(csv.ReadInt()));

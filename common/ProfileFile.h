@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CsvReader.h"
 #include "engine/InputManager.h"
 
 using ProfileDeck = std::deque<int16_t>;
@@ -37,7 +38,7 @@ std::string ProfileDisplayName(const std::string& fileName, size_t extensionLeng
 
 // A fighter's default deck: the 20 ids of "data/csv/<folder>/deck.csv"; a
 // missing table (or an empty folder name) reads as 20 zeros.
-void LoadDefaultDeckOf(const std::string& folder, ProfileDeck* deck);
+void LoadDefaultDeckOf(const std::string& folder, ProfileDeck* deck, CsvRules rules);
 
 // The longest file of deckCount decks: every deck holding 255 ids.
 constexpr size_t ProfileFileLimit(size_t deckCount) { return 106 + deckCount * (1 + 255 * 2); }

@@ -141,7 +141,7 @@ void CardTable::ReadRows(CsvReader& csv, const std::string& folder, bool withPic
 
 CardDeck* LoadDefaultDeck(CardDeck* deck, int32_t character) {
     if (!deck) return nullptr;
-    LoadDefaultDeckOf(CardFolderOf(character), deck);
+    LoadDefaultDeckOf(CardFolderOf(character), deck, CsvRules::kLater);
     return deck;
 }
 

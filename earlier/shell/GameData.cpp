@@ -8,9 +8,12 @@
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
+#include "engine/App.h"
+#include "engine/BitmapRules.h"
 #include "engine/Package.h"
 #include "engine/ShellServices.h"
 #include "engine/StartupTrace.h"
+#include "platform/Window.h"
 
 namespace dorna {
 
@@ -109,6 +112,7 @@ void InitGameData() {
     LoadConfigAndProfiles();
     LoadScore(*GetScoreData());
     const Config* config = GetConfig();
+    if (config->fullScreen) SendAltEnter();
     SetBgmMasterVolume(config->musicVolume);
     SetSeMasterVolume(config->soundVolume);
 }
@@ -123,6 +127,11 @@ void ShutdownGameData() {
     SaveScore(*GetScoreData());
     ReleaseSystemSounds();
     Config* config = GetConfig();
+    // Stored, then left, so the next start comes up the same way.
+    auto window = static_cast<platform::WindowHandle>(g_app.Params().window);
+    const bool fullScreen = window && platform::IsWindowFullscreen(window);
+    config->fullScreen = fullScreen ? 1 : 0;
+    if (fullScreen) SendAltEnter();
     for (int side = 0; side < 2; ++side)
         if (!g_playerProfiles[side].FileName().empty())
             config->profileNames[side] = g_playerProfiles[side].FileName();
@@ -141,6 +150,7 @@ void InstallShellServices() {
     g_shellServices.startLoaderJob = StartJobForEngine;
     g_shellServices.createScene = CreateScene;
     SetGameLoaderJobs(RunLoaderJob, nullptr);
+    SetBitmapRules(BitmapRules::kEarlier);
     MusicHooks music;
     music.heard = [](const char* path) { GetScoreData()->AddHeardMusic(path); };
     SetMusicHooks(music);

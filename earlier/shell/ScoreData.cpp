@@ -45,9 +45,9 @@ bool HasRecord(const std::vector<SpellCardRecord>& records, uint32_t user, uint3
 // out early ends the records there.
 void ReadStoryRecords(int32_t fighter, std::vector<SpellCardRecord>& records) {
     CsvReader csv;
+    csv.SetRules(CsvRules::kEarlier);
     if (!csv.Load(("data/csv/" + std::string(GetCharacterName(fighter)) + "/story.csv").c_str()))
         return;
-    if (!csv.NextRow()) return;
     const int stages = csv.ReadInt();
     for (int s = 0; s < stages && csv.NextRow(); ++s) {
         std::string skipped, opponentName;
@@ -90,15 +90,17 @@ void SetScoreGate(const ScoreGate& gate) { g_gate = gate; }
 std::vector<std::pair<uint32_t, uint8_t>> ReadCardRarities(const std::string& folder) {
     std::vector<std::pair<uint32_t, uint8_t>> cards;
     CsvReader csv;
+    csv.SetRules(CsvRules::kEarlier);
     if (!csv.Load(("data/csv/" + folder + "/spellcard.csv").c_str())) return cards;
-    while (csv.NextRow()) {
+    if (csv.GetTable().empty()) return cards;
+    do {
         const int id = csv.ReadInt();
         std::string skipped;
         for (int i = 0; i < 5; ++i) csv.ReadString(skipped);  // name .. value
         const int rarity = csv.ReadInt();
-        if (id < 0 || id > 0xFFFF) continue;
-        cards.emplace_back(static_cast<uint32_t>(id), static_cast<uint8_t>(rarity));
-    }
+        if (id >= 0 && id <= 0xFFFF)
+            cards.emplace_back(static_cast<uint32_t>(id), static_cast<uint8_t>(rarity));
+    } while (csv.NextRow());
     return cards;
 }
 
@@ -116,7 +118,7 @@ void ScoreData::SetDefaults() {
         for (const auto& [id, rarity] : ReadCardRarities(GetCharacterName(f)))
             ownedCards[f][id] = 0;
         ProfileDeck deck;
-        LoadDefaultDeckOf(GetCharacterName(f), &deck);
+        LoadDefaultDeckOf(GetCharacterName(f), &deck, CsvRules::kEarlier);
         for (int16_t card : deck) {
             const auto id = static_cast<uint32_t>(static_cast<uint16_t>(card));
             if (auto own = ownedCards[f].find(id); own != ownedCards[f].end())

@@ -2,7 +2,9 @@
 // record keeping, and the later game's one-time import of a file it wrote.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "common/ScoreFile.h"
@@ -98,6 +100,33 @@ TEST(EarlierScore, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
         EXPECT_EQ(s.reservedSet, (std::set<uint32_t>{10, 11})) << c.what;
         EXPECT_EQ(fixtures::ReadBytes("score.dat.bad"), c.file) << c.what;
     }
+}
+
+// The defaults come from the card tables, the default decks and the story
+// tables (fighter 0's here; the others have none).
+TEST(EarlierScore, DefaultsFromTheTables) {
+    fixtures::TempDir dir(true);
+    std::filesystem::create_directories("data/csv/common");
+    std::filesystem::create_directories("data/csv/bexla");
+    fixtures::WriteText("data/csv/common/spellcard.csv", "1,One,0,1,x,0,0\n2,Two,0,1,x,0,1\n");
+    fixtures::WriteText("data/csv/bexla/spellcard.csv", "200,A,0,1,x,0,0\n201,B,0,1,x,0,2\n");
+    fixtures::WriteText("data/csv/bexla/deck.csv", "200,200,1,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
+    fixtures::WriteText("data/csv/bexla/story.csv",
+                        "2\nx,tovik,2\n10,11,12,250\n10,13,14,15\nx,drenna,1\n20,20,20,20\n");
+    dorna::ScoreData s;
+    s.SetDefaults();
+    EXPECT_EQ(s.ownedCommonCards, (std::map<uint32_t, uint32_t>{{1, 4}, {2, 0}}));
+    EXPECT_EQ(s.ownedCards[0], (std::map<uint32_t, uint32_t>{{200, 2}, {201, 0}}));
+    EXPECT_TRUE(s.ownedCards[1].empty());
+    std::vector<std::array<uint32_t, 3>> records;
+    for (const SpellCardRecord& r : s.cardRecords[0])
+        records.push_back({r.opponent, r.column, r.cardId});
+    EXPECT_EQ(
+        records,
+        (std::vector<std::array<uint32_t, 3>>{
+            {1, 0, 10}, {1, 1, 11}, {1, 2, 12}, {1, 1, 13}, {1, 2, 14}, {1, 3, 15}, {2, 0, 20}}));
+    EXPECT_EQ(dorna::ReadCardRarities("bexla"),
+              (std::vector<std::pair<uint32_t, uint8_t>>{{200, 0}, {201, 2}}));
 }
 
 TEST(EarlierScore, UnlockRules) {
