@@ -24,7 +24,8 @@ void PlayerProfile::SetDefaults() {
     device = 0xFF;
     for (int c = 0; c < kDecks; ++c) {
         decks[c].clear();
-        if (c < kCharacterCount) LoadDefaultDeckOf(GetCharacterName(c), &decks[c]);
+        if (c < kCharacterCount)
+            LoadDefaultDeckOf(GetCharacterName(c), &decks[c], CsvRules::kEarlier);
     }
 }
 
@@ -56,6 +57,22 @@ const ProfileDeck* PlayerProfile::GetDeck(int32_t character, ProfileDeck* out) c
     if (character < 0 || character >= kDecks) return nullptr;
     if (out) *out = decks[character];
     return &decks[character];
+}
+
+void PlayerProfile::SetInputDevice(uint8_t newDevice) {
+    device = newDevice;
+    if (newDevice == 0xFF) {
+        input.SetKeyConfig(keyboard);
+        return;
+    }
+    controller.device = static_cast<int8_t>(newDevice);
+    input.SetKeyConfig(controller);
+}
+
+InputSlot* PlayerProfile::Slot() {
+    slot_.manager = &input;
+    slot_.option = comboOption;
+    return &slot_;
 }
 
 void PlayerProfile::SetFileName(const std::string& name) {

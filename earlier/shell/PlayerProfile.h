@@ -7,8 +7,16 @@
 #include <string>
 
 #include "common/ProfileFile.h"
+#include "engine/InputManager.h"
 
 namespace dorna {
+
+// What drives a player: an input manager and the option byte (1 when the
+// player's buttons 5 and 6 have keys of their own).
+struct InputSlot {
+    CInputManager* manager = nullptr;
+    uint8_t option = 0;
+};
 
 class PlayerProfile : public ProfileHead {
 public:
@@ -30,6 +38,14 @@ public:
     const std::string& DisplayName() const { return displayName_; }
     // Copies a fighter's deck (0..19) into out when given; null for another id.
     const ProfileDeck* GetDeck(int32_t character, ProfileDeck* out) const;
+    // Stores the device and binds its keys to the profile's input manager:
+    // 255 the keyboard keys, anything else the controller keys with that
+    // index as their device byte.
+    void SetInputDevice(uint8_t device);
+    // The profile's input slot: its manager and option, kept in step.
+    InputSlot* Slot();
+
+    CInputManagerEx input;
 
     ProfileDeck decks[kDecks];
 
@@ -37,6 +53,7 @@ private:
     void SetFileName(const std::string& name);
 
     std::string fileName_, displayName_;
+    InputSlot slot_;
 };
 
 }  // namespace dorna
