@@ -3,8 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/App.h"
 #include "engine/InputDevices.h"
 #include "platform/Events.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -122,4 +124,11 @@ void SendAltEnter() {
     m.message = platform::kWmSysKeyDown;
     m.wParam = platform::kVkReturn;
     platform::PostMessage(m);
+}
+
+bool LeaveFullScreen() {
+    auto window = static_cast<platform::WindowHandle>(g_app.Params().window);
+    const bool fullScreen = window && platform::IsWindowFullscreen(window);
+    if (fullScreen) SendAltEnter();
+    return fullScreen;
 }

@@ -47,3 +47,7 @@ void UpdateInputs();
 
 // Alt+Enter, as the window would receive it: switches the display mode.
 void SendAltEnter();
+
+// At shut-down: whether the game window is full screen; when it is, it is
+// asked back to windowed (the caller stores the flag for the next start).
+bool LeaveFullScreen();

@@ -136,9 +136,6 @@ void ShutdownGameData() {
     ReleaseNumberFont();
     ReleaseSystemSounds();
     Config* config = GetConfig();
-    auto window = static_cast<platform::WindowHandle>(g_app.Params().window);
-    const bool fullScreen = window && platform::IsWindowFullscreen(window);
-    config->fullScreen = fullScreen ? 1 : 0;
-    if (fullScreen) SendAltEnter();
+    config->fullScreen = LeaveFullScreen() ? 1 : 0;
     StoreProfileNamesInConfig();
 }

@@ -8,12 +8,10 @@
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
-#include "engine/App.h"
 #include "engine/BitmapRules.h"
 #include "engine/Package.h"
 #include "engine/ShellServices.h"
 #include "engine/StartupTrace.h"
-#include "platform/Window.h"
 
 namespace dorna {
 
@@ -128,10 +126,7 @@ void ShutdownGameData() {
     ReleaseSystemSounds();
     Config* config = GetConfig();
     // Stored, then left, so the next start comes up the same way.
-    auto window = static_cast<platform::WindowHandle>(g_app.Params().window);
-    const bool fullScreen = window && platform::IsWindowFullscreen(window);
-    config->fullScreen = fullScreen ? 1 : 0;
-    if (fullScreen) SendAltEnter();
+    config->fullScreen = LeaveFullScreen() ? 1 : 0;
     for (int side = 0; side < 2; ++side)
         if (!g_playerProfiles[side].FileName().empty())
             config->profileNames[side] = g_playerProfiles[side].FileName();
