@@ -7,6 +7,7 @@
 #include "common/GameFiles.h"
 #include "common/ProfileFile.h"
 #include "common/SaveFiles.h"
+#include "earlier/shell/Cards.h"
 #include "earlier/shell/GameData.h"
 #include "engine/CsvReader.h"
 #include "engine/MathUtil.h"
@@ -186,6 +187,34 @@ void ScoreData::CountCardSuccess(int32_t fighter, int32_t user, int32_t cardId, 
         ++r->successes;
         r->best = std::max(r->best, value);
     }
+}
+
+bool ScoreData::AwardRandomCard(int32_t fighter, std::string& name) {
+    if (!IsFighter(fighter)) return false;
+    const uint32_t source = RandomInt(10);
+    int32_t owner = -1;  // -1: the common cards
+    if (source >= 5) {
+        owner = fighter;
+    } else if (source >= 1) {
+        if (awardFighters.empty()) return false;
+        owner = awardFighters[RandomInt(static_cast<uint32_t>(awardFighters.size()))];
+    }
+    const uint32_t roll = RandomInt(10);
+    const uint8_t rarity = roll == 0 ? 2 : roll <= 3 ? 1 : 0;
+    CardTable table;
+    table.LoadCsv(owner < 0 ? "common" : GetCharacterName(owner),
+                  "data/csv/" + std::string(owner < 0 ? "common" : GetCharacterName(owner)) +
+                      "/spellcard.csv",
+                  false);
+    std::vector<const std::pair<const uint16_t, CardDef>*> candidates;
+    for (const auto& card : table.Cards())
+        if (card.second.rarity == rarity) candidates.push_back(&card);
+    if (candidates.empty()) return false;
+    const auto& [id, def] = *candidates[RandomInt(static_cast<uint32_t>(candidates.size()))];
+    uint32_t& owned = (owner < 0 ? ownedCommonCards : ownedCards[owner])[id];
+    name = def.name;
+    if (owned++ == 0) name += "<color FF8080> new</color>";
+    return true;
 }
 
 void ScoreData::AddHeardMusic(const char* path) {

@@ -33,6 +33,12 @@ public:
     // with that user fighter and card.
     void CountCardAttempt(int32_t fighter, int32_t user, int32_t cardId);
     void CountCardSuccess(int32_t fighter, int32_t user, int32_t cardId, int32_t value);
+    // A random card for the player after a story battle of that fighter:
+    // the source (common cards, the fighter's, or an award fighter's), then
+    // the rarity, then the card, each drawn from the match generator in that
+    // order. Its name goes to name, marked new when it was the first owned.
+    // False, changing nothing, when the source has no card of that rarity.
+    bool AwardRandomCard(int32_t fighter, std::string& name);
     void AddHeardMusic(const char* path);
     bool IsMusicHeard(const char* path) const;
 

@@ -12,6 +12,7 @@
 #include "engine/MathUtil.h"
 #include "shell/ScoreData.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/shell/SaveFileTestSupport.h"
 
 namespace {
 
@@ -127,6 +128,64 @@ TEST(EarlierScore, DefaultsFromTheTables) {
             {1, 0, 10}, {1, 1, 11}, {1, 2, 12}, {1, 1, 13}, {1, 2, 14}, {1, 3, 15}, {2, 0, 20}}));
     EXPECT_EQ(dorna::ReadCardRarities("bexla"),
               (std::vector<std::pair<uint32_t, uint8_t>>{{200, 0}, {201, 2}}));
+}
+
+// The three draws (source, rarity, card) follow the match generator in that
+// order, with the award fighter drawn between the first two.
+TEST(EarlierScore, AwardRandomCardDrawsInOrder) {
+    fixtures::TempDir dir(true);
+    std::filesystem::create_directories("data/csv/common");
+    std::filesystem::create_directories("data/csv/bexla");
+    fixtures::WriteText("data/csv/common/spellcard.csv",
+                        "1,C1,0,1,x,0,0\n2,C2,0,1,x,0,1\n3,C3,0,1,x,0,2\n");
+    fixtures::WriteText("data/csv/bexla/spellcard.csv", "200,B200,0,1,x,0,0\n201,B201,0,1,x,0,1\n");
+    const std::map<int, std::vector<std::string>> byRarity[2] = {
+        {{0, {"C1"}}, {1, {"C2"}}, {2, {"C3"}}}, {{0, {"B200"}}, {1, {"B201"}}}};
+    int awarded = 0, refused = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        dorna::ScoreData s;
+        s.RebuildUnlocks();  // award fighters 0 to 12
+        savetest::ReferenceRandom ref(seed);
+        const uint32_t x = ref.Int(10);
+        int owner = x == 0 ? -1 : 0;
+        if (x >= 1 && x <= 4) owner = static_cast<int>(ref.Int(13));
+        const uint32_t y = ref.Int(10);
+        const int rarity = y == 0 ? 2 : y <= 3 ? 1 : 0;
+        std::vector<std::string> pool;
+        if (owner <= 0) {
+            auto it = byRarity[owner == 0 ? 1 : 0].find(rarity);
+            if (it != byRarity[owner == 0 ? 1 : 0].end()) pool = it->second;
+        }
+        SeedRandom(seed);
+        std::string name;
+        const bool got = s.AwardRandomCard(0, name);
+        ASSERT_EQ(got, !pool.empty()) << seed;
+        if (!got) {
+            ++refused;
+            continue;
+        }
+        ++awarded;
+        EXPECT_EQ(name,
+                  pool[ref.Int(static_cast<uint32_t>(pool.size()))] + "<color FF8080> new</color>")
+            << seed;
+        EXPECT_EQ(RandomUInt32(), ref.Word()) << seed;  // no draw more or less
+    }
+    EXPECT_GT(awarded, 0);
+    EXPECT_GT(refused, 0);
+    // A card already owned is not new.
+    bool checked = false;
+    for (uint32_t seed = 1; seed <= 40 && !checked; ++seed) {
+        dorna::ScoreData s;
+        s.RebuildUnlocks();
+        s.ownedCommonCards = {{1, 1}, {2, 1}, {3, 1}};
+        s.ownedCards[0] = {{200, 1}, {201, 1}};
+        SeedRandom(seed);
+        std::string name;
+        if (!s.AwardRandomCard(0, name)) continue;
+        EXPECT_EQ(name.find("new"), std::string::npos) << name;
+        checked = true;
+    }
+    EXPECT_TRUE(checked);
 }
 
 TEST(EarlierScore, UnlockRules) {
