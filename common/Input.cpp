@@ -3,7 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/App.h"
 #include "engine/InputDevices.h"
+#include "platform/Events.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -12,19 +15,6 @@ std::vector<CInputManagerEx> g_joystickInputs;
 CInputManagerCluster g_menuInput;
 CInputManager* g_playerInput[2] = {};
 uint8_t g_playerInputDevice[2] = {kDeviceByteNone, kDeviceByteNone};
-
-KeyConfig MakeConfig(int8_t device, int32_t up, int32_t down, int32_t left, int32_t right,
-                     const int32_t (&buttons)[8]) {
-    KeyConfig c;
-    std::memset(&c, 0, sizeof c);
-    c.device = device;
-    c.up = up;
-    c.down = down;
-    c.left = left;
-    c.right = right;
-    std::memcpy(c.buttons, buttons, sizeof c.buttons);
-    return c;
-}
 
 // The manager of a device byte: negative (as a signed byte) is the keyboard.
 CInputManager* ManagerOf(uint8_t device) {
@@ -36,6 +26,20 @@ CInputManager* ManagerOf(uint8_t device) {
 
 }  // namespace
 
+KeyConfig MakeKeyConfig(int8_t device, int32_t up, int32_t down, int32_t left, int32_t right,
+                        std::initializer_list<int32_t> buttons) {
+    KeyConfig c;
+    std::memset(&c, 0, sizeof c);
+    c.device = device;
+    c.up = up;
+    c.down = down;
+    c.left = left;
+    c.right = right;
+    int i = 0;
+    for (int32_t b : buttons) c.buttons[i++] = b;
+    return c;
+}
+
 void InitInputs() {
     g_hotkeys.Reset();
     for (uint8_t code : {uint8_t{1}, uint8_t{87}, uint8_t{88}}) g_hotkeys.Track(code);
@@ -43,7 +47,7 @@ void InitInputs() {
 
     g_menuInput.ClearMembers();
     g_keyboardInput.SetKeyConfig(
-        MakeConfig(kDeviceKeyboard, 200, 208, 203, 205, {44, 45, 46, 30, 31, 32, 1, 0}));
+        MakeKeyConfig(kDeviceKeyboard, 200, 208, 203, 205, {44, 45, 46, 30, 31, 32, 1, 0}));
     g_keyboardInput.ResetCounters();
     g_menuInput.AddMember(&g_keyboardInput);
 
@@ -52,7 +56,7 @@ void InitInputs() {
     g_joystickInputs.resize(static_cast<size_t>(g_inputDevices.JoystickCount()));
     for (size_t i = 0; i < g_joystickInputs.size(); ++i) {
         g_joystickInputs[i].SetKeyConfig(
-            MakeConfig(static_cast<int8_t>(i), 0, 0, 0, 0, {0, 1, 2, 3, 4, 5, 6, 0}));
+            MakeKeyConfig(static_cast<int8_t>(i), 0, 0, 0, 0, {0, 1, 2, 3, 4, 5, 6, 0}));
         g_menuInput.AddMember(&g_joystickInputs[i]);
     }
     g_menuInput.ResetCounters();
@@ -113,4 +117,18 @@ void UpdateInputs() {
     g_keyboardInput.Update();
     for (CInputManagerEx& joystick : g_joystickInputs) joystick.Update();
     g_menuInput.Update();
+}
+
+void SendAltEnter() {
+    platform::Message m;
+    m.message = platform::kWmSysKeyDown;
+    m.wParam = platform::kVkReturn;
+    platform::PostMessage(m);
+}
+
+bool LeaveFullScreen() {
+    auto window = static_cast<platform::WindowHandle>(g_app.Params().window);
+    const bool fullScreen = window && platform::IsWindowFullscreen(window);
+    if (fullScreen) SendAltEnter();
+    return fullScreen;
 }

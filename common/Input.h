@@ -3,11 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/InputManager.h"
 
 constexpr uint8_t kDeviceByteKeyboard = 0xFF;
 constexpr uint8_t kDeviceByteNone = 0xFE;
+
+// A key configuration: the device byte, the four directions, then up to
+// eight buttons (the rest 0).
+KeyConfig MakeKeyConfig(int8_t device, int32_t up, int32_t down, int32_t left, int32_t right,
+                        std::initializer_list<int32_t> buttons);
 
 // Builds the keyboard and controller managers (one per controller attached
 // now) and the menu input over them; both players without input.
@@ -38,3 +44,10 @@ void SetKeyState(uint8_t code, int32_t count);
 
 // Once per game-loop turn before the scene: hotkeys, devices, menu input.
 void UpdateInputs();
+
+// Alt+Enter, as the window would receive it: switches the display mode.
+void SendAltEnter();
+
+// At shut-down: whether the game window is full screen; when it is, it is
+// asked back to windowed (the caller stores the flag for the next start).
+bool LeaveFullScreen();

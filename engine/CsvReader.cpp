@@ -30,6 +30,13 @@ void CsvReader::Parse(const char* text) {
     bool wholeLine = false;
     for (const char* p = text; *p != '\0'; ++p) {
         char c = *p;
+        if (inComment_ && rules_ == CsvRules::kEarlier) {
+            if (c == '\n')
+                inComment_ = false;
+            else if (c == '"')
+                inQuotes_ = !inQuotes_;
+            continue;
+        }
         if (inComment_) {
             // A comment runs to its line's end and no further: the line feed
             // is read as if the comment were not there, and quotes in the

@@ -12,8 +12,16 @@
 #include <deque>
 #include <string>
 
+// The earlier game reads its tables with one rule of its own: a comment
+// takes the line feed that ends it, so a row begun before the '#' goes on on
+// the next line, and quotes inside a comment still toggle.
+enum class CsvRules { kLater, kEarlier };
+
 class CsvReader {
 public:
+    // For the tables read from now on.
+    void SetRules(CsvRules rules) { rules_ = rules; }
+
     using Row = std::deque<std::string>;
     using Table = std::deque<Row>;
 
@@ -46,4 +54,5 @@ private:
     size_t cell_ = 0;  // next cell of the current row
     bool inComment_ = false;
     bool inQuotes_ = false;
+    CsvRules rules_ = CsvRules::kLater;
 };

@@ -198,6 +198,19 @@ void CEffectSprite::DrawDP(float r, float g, float b) {
     RunPass(2, false);
 }
 
+void CEffectSprite::DrawDPFlash(float r, float g, float b, float strength, float fr, float fg,
+                                float fb) {
+    gfx::Effect* e = g_spriteEffect.Effect();
+    if (strength == 0.0f || !e) {
+        DrawDP(r, g, b);
+        return;
+    }
+    SetColourArg(e, r, g, b, 0.0f);
+    const float toward[4] = {fr, fg, fb, strength};
+    e->SetVector("v4Arg1", toward);
+    RunPass(3, false);
+}
+
 void CEffectSprite::DrawEx0(float x, float y, float width, float height) {
     gfx::Effect* e = g_spriteEffect.Effect();
     if (e) SetRectArgs(e, x, y, width, height);

@@ -68,6 +68,9 @@ public:
     void DrawFlash(float strength, float r, float g, float b);
     // Pass 2: grey by the weights (r, g, b).
     void DrawDP(float r, float g, float b);
+    // Pass 3: grey as pass 2, then moved toward (fr, fg, fb) by strength
+    // (pass 2 alone at strength 0). The earlier game's battle objects.
+    void DrawDPFlash(float r, float g, float b, float strength, float fr, float fg, float fb);
     // Pass 4: magenta-keyed texels show the stage-1 texture's (x, y, width,
     // height) area, in pixels of a 256-wide texture.
     void DrawEx0(float x, float y, float width, float height);

@@ -1,10 +1,12 @@
 #include "engine/Resource.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <vector>
 
+#include "engine/BitmapRules.h"
 #include "engine/ByteOrder.h"
 #include "engine/ScrambleKeys.h"
 
@@ -212,6 +214,15 @@ bool ReadConvertedImage(ImageData& image, const char* path) {
     return ReadAllBytes(path, bytes) && ParseConvertedImage(bytes.data(), bytes.size(), image);
 }
 
+namespace {
+
+std::atomic<BitmapRules> g_bitmapRules{BitmapRules::kLater};
+
+}  // namespace
+
+void SetBitmapRules(BitmapRules rules) { g_bitmapRules.store(rules); }
+BitmapRules GetBitmapRules() { return g_bitmapRules.load(); }
+
 bool ParseBitmapImage(const uint8_t* bytes, size_t size, ImageData& image, std::string* error) {
     if (size < 2 || bytes[0] != 'B' || bytes[1] != 'M') return Fail(error, "not a BMP file");
     if (size < kBitmapHeaders) return Fail(error, "BMP headers truncated");
@@ -237,6 +248,7 @@ bool ParseBitmapImage(const uint8_t* bytes, size_t size, ImageData& image, std::
     int32_t pitch = (width + 3) & ~3;
     size_t total = static_cast<size_t>(pitch) * static_cast<size_t>(height) * pixelBytes;
     auto pixels = std::make_unique<uint8_t[]>(total);  // zeroed: the pitch padding stays 0
+    const bool greenKey = GetBitmapRules() == BitmapRules::kEarlier;
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* src = bytes + dataOffset + stride * static_cast<uint64_t>(height - 1 - y);
         uint8_t* dst =
@@ -248,6 +260,7 @@ bool ParseBitmapImage(const uint8_t* bytes, size_t size, ImageData& image, std::
                     const uint8_t* bgr = src + 3 * x;
                     uint32_t argb = 0xFF000000u | static_cast<uint32_t>(bgr[2]) << 16 |
                                     static_cast<uint32_t>(bgr[1]) << 8 | bgr[0];
+                    if (greenKey && argb == 0xFF00FF00u) argb = 0;
                     std::memcpy(dst + 4 * x, &argb, 4);
                 }
                 break;

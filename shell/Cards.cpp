@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/ProfileFile.h"
 #include "engine/CsvReader.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
@@ -140,12 +141,7 @@ void CardTable::ReadRows(CsvReader& csv, const std::string& folder, bool withPic
 
 CardDeck* LoadDefaultDeck(CardDeck* deck, int32_t character) {
     if (!deck) return nullptr;
-    deck->clear();
-    CsvReader csv;
-    const std::string folder = CardFolderOf(character);
-    // A missing table reads as 20 zeros, as the game does.
-    if (!folder.empty()) csv.Load(("data/csv/" + folder + "/deck.csv").c_str());
-    for (int i = 0; i < 20; ++i) deck->push_back(static_cast<int16_t>(csv.ReadInt()));
+    LoadDefaultDeckOf(CardFolderOf(character), deck, CsvRules::kLater);
     return deck;
 }
 

@@ -7,22 +7,10 @@
 #include <string>
 #include <vector>
 
-struct Config {
-    static constexpr uint32_t kMaxNameLength = 260;
-    static constexpr uint32_t kMaxHistoryEntries = 10;
-    static constexpr uint32_t kMaxHistoryLength = 1024;
+#include "common/ConfigFile.h"
 
-    std::string profileNames[2] = {"Profile1P.dat", "Profile2P.dat"};
-    uint32_t hostPort = 10800;
-    uint16_t lastAddress[4] = {192, 168, 0, 1};
-    uint32_t connectPort = 10800;
-    std::vector<std::string> hostHistory;  // "host:port", newest first
-    uint8_t reserved[3] = {1, 1, 1};
-    uint32_t reservedWord = 1;
-    uint32_t difficulty = 1;     // 0..3
-    uint32_t musicVolume = 100;  // percent
-    uint32_t soundVolume = 100;  // percent
-    uint8_t fullScreen = 0;
+// The shared fields (the history holds "host:port"), then the later game's.
+struct Config : ConfigBase {
     uint8_t everyOtherFrame = 0;
     uint8_t showFrameRate = 0;
     uint8_t replaySaving = 4;  // 0 all, 1 local, 2 network, 3 none, 4 ask

@@ -14,38 +14,9 @@
 #include "shell/Menu.h"
 #include "shell/MenuShared.h"
 
-namespace {
-
-bool MenuConfirmPressed() {
-    const CInputManager* in = GetMenuInputState();
-    return in && in->buttons[0] == 1;
-}
-
-}  // namespace
-
 // ---- COpening -----------------------------------------------------------------
 
-COpening::COpening() {
-    animation.RegisterCommands();
-    animation.Load(kOpeningScript);
-}
-
-COpening::~COpening() { animation.Clear(); }
-
-int32_t COpening::Update() {
-    // The first update prepares the script's music and starts its clock.
-    if (!animation.Update()) return kSceneTitle;
-    if (MenuConfirmPressed()) return kSceneTitle;
-    return kSceneOpening;
-}
-
-bool COpening::Draw() {
-    if (!g_renderer.BeginScene()) return false;
-    g_renderer.Clear();
-    animation.Draw();
-    g_renderer.EndScene();
-    return true;
-}
+COpening::COpening() : OpeningScene(SceneScriptDialect::kLater, kSceneTitle) {}
 
 // ---- CEnding ------------------------------------------------------------------
 

@@ -7,20 +7,16 @@
 
 #include <cstdint>
 
+#include "common/OpeningScene.h"
 #include "common/SceneAnimation.h"
 #include "engine/Scene.h"
 
 class ScenarioStoryRunner;
 
-class COpening : public CSceneBase {
+// 1 while the animation runs; 2 once it has ended or button 1 is pressed.
+class COpening : public OpeningScene {
 public:
     COpening();
-    ~COpening() override;
-    // 1 while the animation runs; 2 once it has ended or button 1 is pressed.
-    int32_t Update() override;
-    bool Draw() override;
-
-    SceneAnimation animation;
 };
 
 class CEnding : public IScene {

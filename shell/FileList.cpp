@@ -6,11 +6,11 @@
 #include <system_error>
 #include <vector>
 
+#include "common/GameFiles.h"
 #include "engine/ShellServices.h"
 #include "engine/TextRenderer.h"
 #include "engine/TextureManager.h"
 #include "platform/Text.h"
-#include "shell/GameFiles.h"
 #include "shell/GameState.h"
 #include "shell/PlayerProfile.h"
 #include "shell/ReplayFile.h"

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "common/GameFiles.h"
 #include "common/Music.h"
 #include "engine/App.h"
 #include "engine/EffectSprite.h"
@@ -17,7 +18,6 @@
 #include "shell/BattleJobs.h"
 #include "shell/Cards.h"
 #include "shell/Config.h"
-#include "shell/GameFiles.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/Menu.h"
@@ -136,9 +136,6 @@ void ShutdownGameData() {
     ReleaseNumberFont();
     ReleaseSystemSounds();
     Config* config = GetConfig();
-    auto window = static_cast<platform::WindowHandle>(g_app.Params().window);
-    const bool fullScreen = window && platform::IsWindowFullscreen(window);
-    config->fullScreen = fullScreen ? 1 : 0;
-    if (fullScreen) SendAltEnter();
+    config->fullScreen = LeaveFullScreen() ? 1 : 0;
     StoreProfileNamesInConfig();
 }

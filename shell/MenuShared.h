@@ -27,14 +27,6 @@ inline int32_t Horizontal() {
 inline bool Confirm() { return Button(0) == 1; }
 inline bool Cancel() { return Button(1) == 1 || IsKeyPressed(kEscapeKey, false, false, false); }
 
-// Alt+Enter, as the window would receive it: switches the display mode.
-inline void SendAltEnter() {
-    platform::Message m;
-    m.message = platform::kWmSysKeyDown;
-    m.wParam = platform::kVkReturn;
-    platform::PostMessage(m);
-}
-
 // The system's texts, converted once.
 inline const std::string& Text(const char* utf8) {
     static std::map<const char*, std::string> converted;

@@ -3,55 +3,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/GameFiles.h"
+#include "common/SaveFiles.h"
 #include "engine/FileAccess.h"
 #include "engine/TextureManager.h"
 #include "platform/Text.h"
 #include "shell/Cards.h"
-#include "shell/GameFiles.h"
-#include "shell/SaveFiles.h"
+#include "shell/Input.h"
 
 namespace {
 
-KeyConfig MakeConfig(int8_t device, int32_t up, int32_t down, int32_t left, int32_t right,
-                     std::initializer_list<int32_t> buttons) {
-    KeyConfig c;
-    std::memset(&c, 0, sizeof c);
-    c.device = device;
-    c.up = up;
-    c.down = down;
-    c.left = left;
-    c.right = right;
-    int i = 0;
-    for (int32_t b : buttons) c.buttons[i++] = b;
-    return c;
-}
-
-// The largest file: every deck holding 255 ids.
-constexpr size_t kProfileFileLimit = 106 + ProfileContents::kDecks * (1 + 255 * 2);
-
-void PutKeys(SaveBuilder& out, const KeyConfig& k) {
-    out.U8(static_cast<uint8_t>(k.device));
-    for (uint8_t b : k.unused) out.U8(b);
-    for (int32_t code : {k.up, k.down, k.left, k.right}) out.U32(static_cast<uint32_t>(code));
-    for (int32_t code : k.buttons) out.U32(static_cast<uint32_t>(code));
-}
-
-void GetKeys(SaveReader& in, KeyConfig& k) {
-    uint8_t device = 0;
-    in.U8(device);
-    k.device = static_cast<int8_t>(device);
-    for (uint8_t& b : k.unused) in.U8(b);
-    for (int32_t* code : {&k.up, &k.down, &k.left, &k.right}) {
-        uint32_t v = 0;
-        in.U32(v);
-        *code = static_cast<int32_t>(v);
-    }
-    for (int32_t& code : k.buttons) {
-        uint32_t v = 0;
-        in.U32(v);
-        code = static_cast<int32_t>(v);
-    }
-}
+constexpr size_t kProfileFileLimit = ProfileFileLimit(ProfileContents::kDecks);
 
 std::string ProfilePath(const std::string& fileName) {
     // A valid name holds a backslash only as the second byte of a two-byte
@@ -64,35 +26,12 @@ std::string ProfilePath(const std::string& fileName) {
 }  // namespace
 
 std::vector<uint8_t> EncodeProfile(const ProfileContents& c) {
-    SaveBuilder out;
-    PutKeys(out, c.keyboard);
-    PutKeys(out, c.controller);
-    out.U8(c.comboOption).U8(c.device);
-    for (const CardDeck& deck : c.decks) {
-        const size_t n = deck.size() < 255 ? deck.size() : 255;
-        out.U8(static_cast<uint32_t>(n));
-        for (size_t i = 0; i < n; ++i) out.U16(static_cast<uint16_t>(deck[i]));
-    }
-    return out.bytes;
+    return EncodeProfileFile(c, c.decks, ProfileContents::kDecks);
 }
 
 std::optional<ProfileContents> DecodeProfile(const uint8_t* data, size_t size) {
-    SaveReader in(data, size);
     ProfileContents c;
-    GetKeys(in, c.keyboard);
-    GetKeys(in, c.controller);
-    in.U8(c.comboOption);
-    in.U8(c.device);
-    for (CardDeck& deck : c.decks) {
-        uint8_t n = 0;
-        if (!in.U8(n) || in.Left() < n * 2u) return std::nullopt;
-        for (uint8_t i = 0; i < n; ++i) {
-            uint16_t id = 0;
-            in.U16(id);
-            deck.push_back(static_cast<int16_t>(id));
-        }
-    }
-    if (!in.AtEnd()) return std::nullopt;
+    if (!DecodeProfileFile(data, size, c, c.decks, ProfileContents::kDecks)) return std::nullopt;
     return c;
 }
 
@@ -106,8 +45,8 @@ PlayerProfile::PlayerProfile() {
 KeyConfig DefaultKeyboardKeys(int side) {
     // Side 1: the arrows, Z X C A S D Q. Side 2: T G F H, U I O J K L P.
     if (side == 1)
-        return MakeConfig(kDeviceKeyboard, 20, 34, 33, 35, {22, 23, 24, 36, 37, 38, 25, 0});
-    return MakeConfig(kDeviceKeyboard, 200, 208, 203, 205, {44, 45, 46, 30, 31, 32, 16, 0});
+        return MakeKeyConfig(kDeviceKeyboard, 20, 34, 33, 35, {22, 23, 24, 36, 37, 38, 25, 0});
+    return MakeKeyConfig(kDeviceKeyboard, 200, 208, 203, 205, {44, 45, 46, 30, 31, 32, 16, 0});
 }
 
 bool SameKeys(const KeyConfig& a, const KeyConfig& b) {
@@ -119,7 +58,7 @@ void PlayerProfile::SetDefaults() {
     fileName_.clear();
     displayName_.clear();
     keyboard = DefaultKeyboardKeys(0);
-    controller = MakeConfig(0, 0, 0, 0, 0, {0, 1, 2, 3, 4, 5, 6, 0});
+    controller = MakeKeyConfig(0, 0, 0, 0, 0, {0, 1, 2, 3, 4, 5, 6, 0});
     binding_.comboOption = 0;
     device_ = kKeyboardDevice;
     for (int c = 0; c < kFighters; ++c) {
@@ -190,16 +129,8 @@ bool PlayerProfile::Save(const std::string* fileName, std::string* cause) {
 
 void PlayerProfile::SetFileName(const std::string& name) {
     fileName_ = name;
-    // The name without its ".pf"; characters that begin before byte 24, a
-    // two-byte character never split.
-    std::string shown = name.size() >= 3 ? name.substr(0, name.size() - 3) : std::string();
-    size_t p = 0;
-    while (p < shown.size()) {
-        p += IsShiftJisLeadByte(static_cast<uint8_t>(shown[p])) ? 2 : 1;
-        if (p >= 24) break;
-    }
-    if (p < shown.size()) shown.resize(p);
-    displayName_ = shown;
+    // The name without its ".pf"; characters that begin before byte 24.
+    displayName_ = ProfileDisplayName(name, 3, 24);
 }
 
 void PlayerProfile::SetInputDevice(uint8_t device) {

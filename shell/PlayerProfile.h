@@ -8,19 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "common/ProfileFile.h"
 #include "engine/HandleManager.h"
 #include "engine/InputManager.h"
 #include "engine/Sprite.h"
 #include "engine/TextRenderer.h"
 #include "shell/BattleSetup.h"
 
-// What a profile file holds, in file order.
-struct ProfileContents {
+// What a profile file holds, in file order: four decks per fighter.
+struct ProfileContents : ProfileHead {
     static constexpr int kDecks = 80;
-    KeyConfig keyboard{};
-    KeyConfig controller{};
-    uint8_t comboOption = 0;
-    uint8_t device = 0xFF;
     CardDeck decks[kDecks];
 };
 

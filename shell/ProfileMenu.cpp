@@ -5,12 +5,12 @@
 #include <map>
 #include <system_error>
 
+#include "common/GameFiles.h"
 #include "common/Music.h"
 #include "engine/FileAccess.h"
 #include "platform/Text.h"
 #include "shell/DeckEditor.h"
 #include "shell/FileList.h"
-#include "shell/GameFiles.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/KeyConfig.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/GameFiles.h"
 #include "common/Music.h"
 #include "engine/Scene.h"
 #include "engine/TextureManager.h"
 #include "platform/File.h"
 #include "platform/Text.h"
-#include "shell/GameFiles.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/MenuShared.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/GameFiles.h"
 #include "engine/FileAccess.h"
 #include "platform/File.h"
-#include "shell/GameFiles.h"
 #include "shell/GameState.h"
 
 const char kReplayFolder[] = "replay";

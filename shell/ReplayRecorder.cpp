@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "battle/CharacterManager.h"
+#include "common/GameFiles.h"
 #include "engine/ByteOrder.h"
 #include "engine/FileAccess.h"
 #include "engine/InputWords.h"
 #include "platform/File.h"
-#include "shell/GameFiles.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
 #include "shell/ReplayName.h"

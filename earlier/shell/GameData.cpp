@@ -4,7 +4,11 @@
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
 #include "common/SceneAnimation.h"
+#include "earlier/shell/Config.h"
+#include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
+#include "earlier/shell/ScoreData.h"
+#include "engine/BitmapRules.h"
 #include "engine/Package.h"
 #include "engine/ShellServices.h"
 #include "engine/StartupTrace.h"
@@ -26,6 +30,22 @@ const int32_t kWeatherEffectIds[kWeatherEffectKinds] = {
     100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 210, 220, 230, 240, 250, 260, 270, 200};
 
 constexpr uint8_t kKeyEscape = 1;
+const char* const kDefaultProfiles[2] = {"Profile1P.dat", "Profile2P.dat"};
+
+PlayerProfile g_playerProfiles[2];
+
+// The configuration, then the two profiles it names (the default names,
+// then the defaults, when those cannot be loaded).
+void LoadConfigAndProfiles() {
+    Config* config = GetConfig();
+    LoadConfig(*config);
+    CreateDefaultProfiles();
+    for (int side = 0; side < 2; ++side) {
+        PlayerProfile& profile = g_playerProfiles[side];
+        profile.SetDefaults();
+        if (!profile.Load(config->profileNames[side])) profile.Load(kDefaultProfiles[side]);
+    }
+}
 
 void RunLoaderJob(int32_t job) {
     // Jobs 2 to 5 load and unload matches, which the battle brings.
@@ -73,7 +93,27 @@ int32_t GetWeatherEffectId(int32_t weather) {
     return weather >= 0 && weather < kWeatherEffectKinds ? kWeatherEffectIds[weather] : -1;
 }
 
-void InitGameData() { InitInputs(); }
+PlayerProfile* GetPlayerProfile(int side) { return &g_playerProfiles[side & 1]; }
+
+void CreateDefaultProfiles() {
+    PlayerProfile scratch;
+    for (const char* name : kDefaultProfiles) {
+        if (scratch.Load(name)) continue;
+        scratch.SetDefaults();
+        const std::string file = name;
+        scratch.Save(&file);
+    }
+}
+
+void InitGameData() {
+    InitInputs();
+    LoadConfigAndProfiles();
+    LoadScore(*GetScoreData());
+    const Config* config = GetConfig();
+    if (config->fullScreen) SendAltEnter();
+    SetBgmMasterVolume(config->musicVolume);
+    SetSeMasterVolume(config->soundVolume);
+}
 
 void LoadCommonResources() {
     LoadSystemSounds();
@@ -82,7 +122,15 @@ void LoadCommonResources() {
 
 void ShutdownGameData() {
     JoinLoaderThread();
+    SaveScore(*GetScoreData());
     ReleaseSystemSounds();
+    Config* config = GetConfig();
+    // Stored, then left, so the next start comes up the same way.
+    config->fullScreen = LeaveFullScreen() ? 1 : 0;
+    for (int side = 0; side < 2; ++side)
+        if (!g_playerProfiles[side].FileName().empty())
+            config->profileNames[side] = g_playerProfiles[side].FileName();
+    SaveConfig(*config);
 }
 
 bool EscapePressed() { return IsKeyPressed(kKeyEscape, false, false, false); }
@@ -97,6 +145,10 @@ void InstallShellServices() {
     g_shellServices.startLoaderJob = StartJobForEngine;
     g_shellServices.createScene = CreateScene;
     SetGameLoaderJobs(RunLoaderJob, nullptr);
+    SetBitmapRules(BitmapRules::kEarlier);
+    MusicHooks music;
+    music.heard = [](const char* path) { GetScoreData()->AddHeardMusic(path); };
+    SetMusicHooks(music);
     g_sceneMusicSeam.prepareBgm = PrepareBgm;
     g_sceneMusicSeam.playBgm = PlayBgm;
 }

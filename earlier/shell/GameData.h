@@ -34,6 +34,14 @@ void InitGameData();
 void ShutdownGameData();
 void LoadCommonResources();
 
+class PlayerProfile;
+// Player 1's (side 0) and player 2's profile.
+PlayerProfile* GetPlayerProfile(int side);
+// Makes sure "Profile1P.dat" and "Profile2P.dat" exist in the profile folder
+// (saved with the defaults when they cannot be loaded; the game makes no
+// folder, so without one nothing is written).
+void CreateDefaultProfiles();
+
 // Escape went down this update (without modifiers).
 bool EscapePressed();
 // The menu input's confirm button went down this update.

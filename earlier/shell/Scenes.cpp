@@ -32,23 +32,11 @@ int32_t CLogo::Update() {
     return LogoScene::Update();
 }
 
-Opening::Opening() {
-    animation_.RegisterCommands(SceneScriptDialect::kEarlier);
-    animation_.Load("data/scene/opening/opening.txt");
-}
+Opening::Opening() : OpeningScene(SceneScriptDialect::kEarlier, SceneAfterOpening()) {}
 
 int32_t Opening::Update() {
     if (EscapePressed()) return kSceneEnd;
-    if (animation_.Update()) return ConfirmPressed() ? SceneAfterOpening() : kSceneOpening;
-    return SceneAfterOpening();
-}
-
-bool Opening::Draw() {
-    if (!g_renderer.BeginScene()) return false;
-    g_renderer.Clear();
-    animation_.Draw();
-    g_renderer.EndScene();
-    return true;
+    return OpeningScene::Update();
 }
 
 CLoading::CLoading() {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/LogoScene.h"
-#include "common/SceneAnimation.h"
+#include "common/OpeningScene.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -27,17 +27,11 @@ public:
     int32_t Update() override;
 };
 
-// Plays "data/scene/opening/opening.txt"; the confirm button skips it.
-class Opening : public CSceneBase {
+// The shared opening in the earlier game's dialect; Escape ends the game.
+class Opening : public OpeningScene {
 public:
     Opening();
     int32_t Update() override;
-    bool Draw() override;
-
-    SceneAnimation& Animation() { return animation_; }
-
-private:
-    SceneAnimation animation_;
 };
 
 // Shown while loader job 3 loads the match: a blinking picture in the corner.

@@ -63,6 +63,31 @@ TEST(CsvReader, ParsesByTheByteTable) {
     EXPECT_EQ(RowsOf(csv), (Rows{{"1"}}));
 }
 
+// The earlier game's rule: a comment takes its line feed, so the row goes
+// on; the rest is the same.
+TEST(CsvReader, EarlierRulesCarryARowPastAComment) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"line starting with # gives no row", "#comment,1\n1\n", {{"1"}}},
+        {"a row begun before # goes on on the next line", "1,2#x,y\n3\n", {{"1", "23"}}},
+        {"a comment after a comma", "1,#c\n2\n", {{"1", "2"}}},
+        {"a quote in a comment still toggles", "a#\"\nb\nc\"\n", {{"ab\nc"}}},
+        {"quoted comma still splits", "\"a,b\"\n", {{"a", "b"}}},
+        {"quoted line feed stays in the cell", "\"x\ny\"\n", {{"x\ny"}}},
+        {"no final line feed: the row is dropped", "1,2", {}},
+    };
+    for (const Case& c : cases) {
+        CsvReader csv;
+        csv.SetRules(CsvRules::kEarlier);
+        csv.Parse(c.text.c_str());
+        EXPECT_EQ(RowsOf(csv), c.rows) << c.what;
+    }
+}
+
 TEST(CsvReader, CursorsStopAtTheEnds) {
     CsvReader csv;
     csv.Parse("1,,3\nx\n");

@@ -175,21 +175,11 @@ TEST_F(EffectSpriteTest, ColourPassesOnATinyTexture) {
     draw(20, 0xFFFFFFFF, [](CEffectSprite& s) { s.DrawFlash(0.5f, 1.0f, 0.0f, 0.0f); });
     draw(30, 0xFFFFFFFF, [](CEffectSprite& s) { s.DrawDP(0.299f, 0.587f, 0.114f); });
     draw(40, 0xFF808080, [](CEffectSprite& s) { s.DrawDP(0.299f, 0.587f, 0.114f); });
-    {
-        // Pass 3 has no draw operation of its own: grey, then toward blue by half.
-        CEffectSprite s = At(t, 1, 1, 50, 10);
-        gfx::Effect* e = g_spriteEffect.Effect();
-        const float weights[4] = {0.299f, 0.587f, 0.114f, 0};
-        const float toward[4] = {0, 0, 1, 0.5f};
-        e->SetVector("v4Arg0", weights);
-        e->SetVector("v4Arg1", toward);
-        uint32_t passes = 0;
-        e->Begin(&passes, 0);
-        e->BeginPass(3);
-        s.Draw();
-        e->EndPass();
-        e->End();
-    }
+    // Pass 3: grey, then toward blue by half; at strength 0 grey alone.
+    draw(50, 0xFFFFFFFF,
+         [](CEffectSprite& s) { s.DrawDPFlash(0.299f, 0.587f, 0.114f, 0.5f, 0, 0, 1); });
+    draw(60, 0xFFFFFFFF,
+         [](CEffectSprite& s) { s.DrawDPFlash(0.299f, 0.587f, 0.114f, 0.0f, 0, 0, 1); });
     EndFrame();
     BackBuffer bb;
     const PassCase cases[] = {
@@ -203,8 +193,9 @@ TEST_F(EffectSpriteTest, ColourPassesOnATinyTexture) {
         {"grey x V", 0, 0, 0x303030},
         // lerp(grey, blue, 0.5)
         {"grey flash", 0, 0, 0x3030B0},
+        {"grey flash at 0", 0, 0, 0x616161},
     };
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         uint32_t got = bb.Pixel(10 * i + 1, 11);
         EXPECT_TRUE(NearColor(got, cases[i].expected)) << cases[i].name << ": " << std::hex << got;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BitmapRules.h"
 #include "engine/Package.h"
 #include "engine/Resource.h"
 #include "engine/ScrambleKeys.h"
@@ -385,6 +386,18 @@ TEST_F(ResourceTest, BitmapsLoadTopDown) {
     EXPECT_EQ(image.pitch, 4);  // width rounded up to 4 pixels
     EXPECT_EQ(CopyToTexture(image),
               (std::vector<uint32_t>{0xFFFF0000, 0xFF302010, 0xFF0000FF, 0xFF00FF00}));
+    // The earlier game's rules: the pure green pixel is fully transparent,
+    // a black one stays opaque black.
+    SetBitmapRules(BitmapRules::kEarlier);
+    const bool loaded = LoadBitmapImage(image, "a.bmp");
+    Write("black.bmp", BitmapHeaders(1, 1, 24, 0, 4).U8(0).U8(0).U8(0).U8(0));
+    ImageData black;
+    const bool blackLoaded = LoadBitmapImage(black, "black.bmp");
+    SetBitmapRules(BitmapRules::kLater);
+    ASSERT_TRUE(loaded && blackLoaded);
+    EXPECT_EQ(CopyToTexture(image),
+              (std::vector<uint32_t>{0xFFFF0000, 0xFF302010, 0xFF0000FF, 0x00000000}));
+    EXPECT_EQ(CopyToTexture(black), (std::vector<uint32_t>{0xFF000000}));
 
     Write("b.bmp", HandMade8());
     ASSERT_TRUE(LoadBitmapImage(image, "b.bmp"));

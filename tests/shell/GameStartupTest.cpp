@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameFiles.h"
 #include "engine/App.h"
 #include "engine/Bgm.h"
 #include "engine/FrameClock.h"
@@ -13,7 +14,6 @@
 #include "engine/Sound.h"
 #include "platform/File.h"
 #include "shell/Config.h"
-#include "shell/GameFiles.h"
 #include "shell/GameState.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/shell/ShellTestSupport.h"

@@ -1,4 +1,4 @@
-#include "shell/SaveFiles.h"
+#include "common/SaveFiles.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "shell/GameFiles.h"
+#include "common/GameFiles.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,0 +1,121 @@
+#include "earlier/shell/BattleSetup.h"
+
+#include "common/Input.h"
+#include "common/ProfileFile.h"
+#include "earlier/shell/Config.h"
+#include "earlier/shell/GameData.h"
+#include "earlier/shell/PlayerProfile.h"
+#include "engine/MathUtil.h"
+
+namespace dorna {
+
+namespace {
+
+BattleSetup g_battleSetup;
+int32_t g_gameMode = kModeStory;
+int32_t g_replayState = kReplayNone;
+
+std::vector<uint16_t> DeckOf(const ProfileDeck* deck) {
+    std::vector<uint16_t> ids;
+    if (deck)
+        for (int16_t id : *deck) ids.push_back(static_cast<uint16_t>(id));
+    return ids;
+}
+
+std::vector<uint16_t> ProfileDeckFor(int side) {
+    return DeckOf(GetPlayerProfile(side)->GetDeck(
+        static_cast<int32_t>(g_battleSetup.players[side].character), nullptr));
+}
+
+std::vector<uint16_t> DefaultDeckFor(uint32_t character) {
+    ProfileDeck deck;
+    if (character < static_cast<uint32_t>(kCharacterCount))
+        LoadDefaultDeckOf(GetCharacterName(static_cast<int32_t>(character)), &deck,
+                          CsvRules::kEarlier);
+    return DeckOf(&deck);
+}
+
+}  // namespace
+
+BattleSetup* GetBattleSetup() { return &g_battleSetup; }
+int32_t GetGameMode() { return g_gameMode; }
+int32_t GetReplayState() { return g_replayState; }
+
+void SetGameMode(int32_t mode, int32_t replayState) {
+    g_replayState = replayState;
+    g_gameMode = mode;
+    g_battleSetup.players[0].character = 0;
+    g_battleSetup.players[1].character = 1;
+    g_battleSetup.stage = 0;
+    g_battleSetup.randomPick[0] = g_battleSetup.randomPick[1] = 0;
+    g_battleSetup.selectFlag = 1;
+    ReleasePlayerInput(0);
+    ReleasePlayerInput(1);
+    // Any device byte with bit 7 set is the keyboard.
+    const uint8_t device = GetMenuInputDevice();
+    SetPlayerInputDevice(0, (device & 0x80) ? kDeviceByteKeyboard : device);
+}
+
+void PrepareMatch() {
+    PlayerSetup& p1 = g_battleSetup.players[0];
+    PlayerSetup& p2 = g_battleSetup.players[1];
+    p1.side = 0;
+    p1.opponentKind = 1;
+    p2.side = 1;
+    p2.opponentKind = g_gameMode == kModePractice ? 3 : 1;
+    if (p1.character == p2.character && p1.palette == p2.palette)
+        p2.palette = static_cast<uint8_t>(1 - p1.palette);
+    PlayerProfile* profile1 = GetPlayerProfile(0);
+    PlayerProfile* profile2 = GetPlayerProfile(1);
+    switch (g_gameMode) {
+        case kModeArcade:
+            p1.deck = ProfileDeckFor(0);
+            p1.input = profile1->Slot();
+            p2.input = nullptr;
+            break;
+        case kModeVersusComputer:
+        case kModePractice:
+            p1.deck = ProfileDeckFor(0);
+            p2.deck = DefaultDeckFor(p2.character);
+            p1.input = profile1->Slot();
+            p2.input = nullptr;
+            break;
+        case kModeVersus:
+            p1.deck = ProfileDeckFor(0);
+            p2.deck = ProfileDeckFor(1);
+            p1.input = profile1->Slot();
+            p2.input = profile2->Slot();
+            break;
+        default: break;  // the network modes' inputs are the session's
+    }
+    const int32_t mode = g_gameMode;
+    if ((mode >= kModeArcade && mode <= kModeClient) || mode == kModePractice)
+        profile1->SetInputDevice(GetPlayerInputDevice(0));
+    if (mode == kModeVersus) {
+        const bool keyboardAlone = GetPlayerInputDevice(0) == kDeviceByteKeyboard &&
+                                   GetPlayerInputDevice(1) == kDeviceByteNone;
+        profile2->SetInputDevice(keyboardAlone ? kDeviceByteKeyboard : GetPlayerInputDevice(1));
+    }
+    g_battleSetup.seed = RandomUInt32();
+    g_battleSetup.level = static_cast<int32_t>(GetConfig()->difficulty);
+}
+
+void PrepareStoryMatch() {
+    PlayerSetup& p1 = g_battleSetup.players[0];
+    PlayerSetup& p2 = g_battleSetup.players[1];
+    p2.side = 1;
+    p1.opponentKind = 1;
+    p1.side = 0;
+    p2.opponentKind = 2;
+    p1.palette = p2.palette = 0;
+    p1.deck = ProfileDeckFor(0);
+    PlayerProfile* profile1 = GetPlayerProfile(0);
+    profile1->SetInputDevice(GetPlayerInputDevice(0));
+    p1.input = profile1->Slot();
+    p2.input = nullptr;
+    g_battleSetup.seed = RandomUInt32();
+    g_battleSetup.stage = 0;
+    g_battleSetup.music = 0;
+}
+
+}  // namespace dorna

@@ -1,0 +1,62 @@
+// The earlier game's game mode and the setup of the next match, and the two
+// routines that complete it after the selects.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace dorna {
+
+struct InputSlot;
+
+enum GameMode : int32_t {
+    kModeStory = 0,
+    kModeArcade = 1,
+    kModeVersusComputer = 2,
+    kModeVersus = 3,
+    kModeHost = 4,
+    kModeClient = 5,
+    kModeWatch = 6,
+    kModeStoryBattle = 7,
+    kModePractice = 8,
+};
+enum ReplayState : int32_t { kReplayNone = 0, kReplayRecord = 1, kReplayPlayBack = 2 };
+
+struct PlayerSetup {
+    uint32_t character = 0;
+    uint8_t side = 0;
+    uint8_t palette = 0;
+    uint8_t opponentKind = 1;  // 1 in general, 2 story opponent, 3 practice dummy
+    std::vector<uint16_t> deck;
+    InputSlot* input = nullptr;  // null: the computer plays this side
+};
+
+struct BattleSetup {
+    int32_t level = 1;
+    uint8_t stage = 0;
+    uint8_t music = 0;
+    PlayerSetup players[2];
+    uint32_t seed = 0;
+    uint8_t randomPick[2] = {};
+    uint8_t selectFlag = 0;
+};
+
+BattleSetup* GetBattleSetup();
+int32_t GetGameMode();
+int32_t GetReplayState();
+
+// Chooses the mode: player 1 fighter 0, player 2 fighter 1, stage 0, no
+// random picks, the select flag set; both sides without input, then player
+// 1 on the device the menus saw last. (Network modes and loader job 2 come
+// with netplay and the battle.)
+void SetGameMode(int32_t mode, int32_t replayState);
+// After the character select (modes 1 to 5 and 8): sides, opponent kinds,
+// decks and inputs by mode; player 2's palette flipped when both players
+// took the same fighter and palette; the seed from the match generator; the
+// level from the configuration.
+void PrepareMatch();
+// Story mode and mode 7: player 2 the story opponent, both palettes 0,
+// stage and music 0 (the story table fills them), the seed drawn.
+void PrepareStoryMatch();
+
+}  // namespace dorna

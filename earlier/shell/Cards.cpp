@@ -1,0 +1,81 @@
+#include "earlier/shell/Cards.h"
+
+#include <cstdio>
+
+#include "engine/CsvReader.h"
+#include "engine/TextureManager.h"
+
+namespace dorna {
+
+CardTable::~CardTable() { Clear(); }
+
+void CardTable::Clear() {
+    for (ManagedHandle h : textures_) g_textureManager.Release(h);
+    textures_.clear();
+    cards_.clear();
+    nameBlocks_.clear();
+}
+
+const CardDef* CardTable::Find(uint16_t id) const {
+    auto it = cards_.find(id);
+    return it == cards_.end() ? nullptr : &it->second;
+}
+
+bool CardTable::LoadCsv(const std::string& folder, const std::string& path, bool pictures) {
+    return Load(folder, path, pictures, nullptr);
+}
+
+bool CardTable::LoadDeckCsv(const std::string& folder, const std::string& path,
+                            const std::vector<uint16_t>& deck) {
+    const std::set<uint16_t> only(deck.begin(), deck.end());
+    return Load(folder, path, true, &only);
+}
+
+bool CardTable::Load(const std::string& folder, const std::string& path, bool pictures,
+                     const std::set<uint16_t>* only) {
+    CsvReader csv;
+    csv.SetRules(CsvRules::kEarlier);
+    if (!csv.Load(path.c_str())) return false;
+    std::string block;
+    int inBlock = 0;
+    // The cursor starts on the first row.
+    for (bool row = !csv.GetTable().empty(); row; row = csv.NextRow()) {
+        const int id = csv.ReadInt();
+        CardDef def;
+        csv.ReadString(def.name);
+        def.type = static_cast<uint16_t>(csv.ReadInt());
+        def.cost = static_cast<uint16_t>(csv.ReadInt());
+        csv.ReadString(def.text);
+        def.value = static_cast<uint16_t>(csv.ReadInt());
+        def.rarity = static_cast<uint8_t>(csv.ReadInt());
+        // Ids are 16-bit: another number names no card.
+        if (id < 0 || id > 0xFFFF) continue;
+        const auto key = static_cast<uint16_t>(id);
+        auto [it, inserted] = cards_.emplace(key, def);
+        if (!inserted || !pictures || (only && !only->count(key))) continue;
+        char picture[64];
+        std::snprintf(picture, sizeof picture, "/card%03u.bmp", static_cast<unsigned>(key));
+        it->second.image = g_textureManager.LoadFromFile(("data/card/" + folder + picture).c_str(),
+                                                         nullptr, nullptr);
+        if (it->second.image) textures_.push_back(it->second.image);
+        it->second.nameY = 16 * inBlock;
+        it->second.nameBlock = static_cast<int32_t>(nameBlocks_.size());
+        block += def.name + "<br>";
+        if (++inBlock == kNamesPerBlock) {
+            nameBlocks_.push_back(std::move(block));
+            block.clear();
+            inBlock = 0;
+        }
+    }
+    // The last, partly filled block is a block too: every named card has one.
+    if (inBlock > 0) nameBlocks_.push_back(std::move(block));
+    return true;
+}
+
+BannerNameArea BannerNameAreaFor(size_t nameBytes, bool mirrored) {
+    const auto bytes = static_cast<int32_t>(nameBytes > 1000 ? 1000 : nameBytes);
+    const int32_t width = 8 * bytes > 264 ? 272 : 8 * bytes;
+    return {width, mirrored ? 7 * bytes - 10 : 10};
+}
+
+}  // namespace dorna

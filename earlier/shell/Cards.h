@@ -1,0 +1,72 @@
+// The earlier game's spell-card tables: "data/csv/<folder>/spellcard.csv"
+// (story opponents: "storySpell.csv"), one card a row: id, name, type,
+// cost, text, value, rarity; pictures "data/card/<folder>/card%03d.bmp".
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/HandleManager.h"
+
+namespace dorna {
+
+struct CardDef {
+    std::string name;
+    uint16_t type = 0;
+    uint16_t cost = 0;
+    std::string text;
+    uint16_t value = 0;
+    uint8_t rarity = 0;
+    ManagedHandle nameTexture = 0;
+    ManagedHandle image = 0;
+    int32_t nameY = 0;       // 16 x the card's place in its block of names
+    int32_t nameBlock = -1;  // which block of 16 names holds it (-1: none)
+};
+
+class CardTable {
+public:
+    static constexpr int kNamesPerBlock = 16;
+
+    CardTable() = default;
+    ~CardTable();
+    CardTable(const CardTable&) = delete;
+    CardTable& operator=(const CardTable&) = delete;
+
+    // Every row into the table (an id already there keeps its first
+    // definition). With pictures, each card's picture is loaded and its name
+    // placed in a block of 16; false when the table cannot be read.
+    bool LoadCsv(const std::string& folder, const std::string& path, bool pictures);
+    // The same, but pictures and names only for the deck's cards; every deck
+    // card gets its name block, the last block included.
+    bool LoadDeckCsv(const std::string& folder, const std::string& path,
+                     const std::vector<uint16_t>& deck);
+    void Clear();
+
+    const CardDef* Find(uint16_t id) const;
+    const std::map<uint16_t, CardDef>& Cards() const { return cards_; }
+    // The text of each block of names: the names in table order, each
+    // followed by "<br>" (the text the block's texture is made from).
+    const std::vector<std::string>& NameBlocks() const { return nameBlocks_; }
+
+private:
+    bool Load(const std::string& folder, const std::string& path, bool pictures,
+              const std::set<uint16_t>* only);
+
+    std::map<uint16_t, CardDef> cards_;
+    std::vector<std::string> nameBlocks_;
+    std::vector<ManagedHandle> textures_;
+};
+
+// Where the card-name banner shows a name of that many bytes: the width of
+// its area of the name texture (8 a byte, 272 when that passes 264) and the
+// pivot's x (7 a byte less 10 for player 2's mirrored banner, else 10).
+struct BannerNameArea {
+    int32_t width;
+    int32_t pivotX;
+};
+BannerNameArea BannerNameAreaFor(size_t nameBytes, bool mirrored);
+
+}  // namespace dorna

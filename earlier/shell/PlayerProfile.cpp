@@ -1,0 +1,83 @@
+#include "earlier/shell/PlayerProfile.h"
+
+#include "common/GameFiles.h"
+#include "common/Input.h"
+#include "common/SaveFiles.h"
+#include "earlier/shell/GameData.h"
+
+namespace dorna {
+
+namespace {
+
+constexpr size_t kProfileFileLimit = ProfileFileLimit(PlayerProfile::kDecks);
+
+std::string ProfilePath(const std::string& name) { return ResolveGameFile("profile/" + name); }
+
+}  // namespace
+
+void PlayerProfile::SetDefaults() {
+    fileName_.clear();
+    displayName_.clear();
+    keyboard = MakeKeyConfig(kDeviceKeyboard, 200, 208, 203, 205, {44, 45, 46, 30, 31, 32, 16, 0});
+    controller = MakeKeyConfig(0, 0, 0, 0, 0, {0, 1, 2, 3, 4, 5, 6, 0});
+    comboOption = 0;
+    device = 0xFF;
+    for (int c = 0; c < kDecks; ++c) {
+        decks[c].clear();
+        if (c < kCharacterCount)
+            LoadDefaultDeckOf(GetCharacterName(c), &decks[c], CsvRules::kEarlier);
+    }
+}
+
+bool PlayerProfile::Load(const std::string& name) {
+    const std::string path = ProfilePath(name);
+    std::vector<uint8_t> bytes;
+    const SaveFileRead r = ReadSaveFile(path, kProfileFileLimit, bytes);
+    if (r == SaveFileRead::kMissing) return false;
+    ProfileHead head;
+    ProfileDeck read[kDecks];
+    if (r != SaveFileRead::kOk ||
+        !DecodeProfileFile(bytes.data(), bytes.size(), head, read, kDecks)) {
+        KeepUnreadableFile(path, "not a readable profile");
+        return false;
+    }
+    SetFileName(name);
+    static_cast<ProfileHead&>(*this) = head;
+    for (int c = 0; c < kDecks; ++c) decks[c] = std::move(read[c]);
+    return true;
+}
+
+bool PlayerProfile::Save(const std::string* name) {
+    if (name) SetFileName(*name);
+    if (fileName_.empty()) return false;
+    return WriteSaveFile(ProfilePath(fileName_), EncodeProfileFile(*this, decks, kDecks));
+}
+
+const ProfileDeck* PlayerProfile::GetDeck(int32_t character, ProfileDeck* out) const {
+    if (character < 0 || character >= kDecks) return nullptr;
+    if (out) *out = decks[character];
+    return &decks[character];
+}
+
+void PlayerProfile::SetInputDevice(uint8_t newDevice) {
+    device = newDevice;
+    if (newDevice == 0xFF) {
+        input.SetKeyConfig(keyboard);
+        return;
+    }
+    controller.device = static_cast<int8_t>(newDevice);
+    input.SetKeyConfig(controller);
+}
+
+InputSlot* PlayerProfile::Slot() {
+    slot_.manager = &input;
+    slot_.option = comboOption;
+    return &slot_;
+}
+
+void PlayerProfile::SetFileName(const std::string& name) {
+    fileName_ = name;
+    displayName_ = ProfileDisplayName(name, 4, 16);
+}
+
+}  // namespace dorna

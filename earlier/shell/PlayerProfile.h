@@ -1,0 +1,59 @@
+// An earlier-game player profile: key configurations, option and device
+// bytes and one deck per fighter, kept in "profile/<file name>" (the packing
+// both games share, common/ProfileFile.h, with 20 decks).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/ProfileFile.h"
+#include "engine/InputManager.h"
+
+namespace dorna {
+
+// What drives a player: an input manager and the option byte (1 when the
+// player's buttons 5 and 6 have keys of their own).
+struct InputSlot {
+    CInputManager* manager = nullptr;
+    uint8_t option = 0;
+};
+
+class PlayerProfile : public ProfileHead {
+public:
+    static constexpr int kDecks = 20;
+
+    // Keyboard arrows and Z X C A S D Q, controller buttons 0 to 6, the
+    // keyboard, and each fighter's default deck (15 to 19 empty).
+    void SetDefaults();
+    // False, changing nothing, when "profile/<name>" cannot be opened; one
+    // that is there but damaged is kept aside as ".bad" (false too).
+    bool Load(const std::string& name);
+    // Null writes to the current file name (false when there is none,
+    // without touching the disk); false when it cannot be written.
+    bool Save(const std::string* name);
+
+    const std::string& FileName() const { return fileName_; }
+    // The file name without ".dat", at most 16 bytes (17 when a two-byte
+    // character starts at byte 15).
+    const std::string& DisplayName() const { return displayName_; }
+    // Copies a fighter's deck (0..19) into out when given; null for another id.
+    const ProfileDeck* GetDeck(int32_t character, ProfileDeck* out) const;
+    // Stores the device and binds its keys to the profile's input manager:
+    // 255 the keyboard keys, anything else the controller keys with that
+    // index as their device byte.
+    void SetInputDevice(uint8_t device);
+    // The profile's input slot: its manager and option, kept in step.
+    InputSlot* Slot();
+
+    CInputManagerEx input;
+
+    ProfileDeck decks[kDecks];
+
+private:
+    void SetFileName(const std::string& name);
+
+    std::string fileName_, displayName_;
+    InputSlot slot_;
+};
+
+}  // namespace dorna

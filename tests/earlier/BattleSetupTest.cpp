@@ -1,0 +1,100 @@
+// The earlier game's match setup: the mode's reset and what the two match
+// set-ups complete.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/Input.h"
+#include "earlier/shell/BattleSetup.h"
+#include "earlier/shell/Config.h"
+#include "earlier/shell/GameData.h"
+#include "earlier/shell/PlayerProfile.h"
+#include "engine/MathUtil.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace {
+
+class EarlierBattleSetup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories("data/csv/tovik");
+        fixtures::WriteText("data/csv/tovik/deck.csv",
+                            "300,301,302,303,304,305,306,307,308,309,"
+                            "310,311,312,313,314,315,316,317,318,319\n");
+        InitInputs();
+        for (int side = 0; side < 2; ++side) dorna::GetPlayerProfile(side)->SetDefaults();
+        dorna::GetPlayerProfile(0)->decks[0] = {7, 8};
+    }
+    fixtures::TempDir dir_{true};
+};
+
+TEST_F(EarlierBattleSetup, TheModeResetsTheSetup) {
+    dorna::GetBattleSetup()->players[0].character = 9;
+    dorna::GetBattleSetup()->stage = 4;
+    dorna::GetBattleSetup()->selectFlag = 0;
+    dorna::SetGameMode(dorna::kModeVersus, dorna::kReplayRecord);
+    EXPECT_EQ(dorna::GetGameMode(), dorna::kModeVersus);
+    EXPECT_EQ(dorna::GetReplayState(), dorna::kReplayRecord);
+    EXPECT_EQ(dorna::GetBattleSetup()->players[0].character, 0u);
+    EXPECT_EQ(dorna::GetBattleSetup()->players[1].character, 1u);
+    EXPECT_EQ(dorna::GetBattleSetup()->stage, 0);
+    EXPECT_EQ(dorna::GetBattleSetup()->selectFlag, 1);
+    // The menus were driven by the keyboard: player 1 has it, player 2 nothing.
+    EXPECT_EQ(GetPlayerInputDevice(0), kDeviceByteKeyboard);
+    EXPECT_EQ(GetPlayerInput(0), GetKeyboardInput());
+    EXPECT_EQ(GetPlayerInputDevice(1), kDeviceByteNone);
+}
+
+TEST_F(EarlierBattleSetup, PracticeGivesTheDummyItsDefaultDeck) {
+    dorna::SetGameMode(dorna::kModePractice, dorna::kReplayNone);
+    dorna::GetConfig()->difficulty = 2;
+    SeedRandom(77);
+    const uint32_t expectedSeed = RandomUInt32();
+    SeedRandom(77);
+    dorna::PrepareMatch();
+    const dorna::BattleSetup& s = *dorna::GetBattleSetup();
+    EXPECT_EQ(s.players[1].opponentKind, 3);
+    EXPECT_EQ(s.players[1].side, 1);
+    EXPECT_EQ(s.players[1].deck.size(), 20u);
+    EXPECT_EQ(s.players[1].deck.front(), 300);
+    EXPECT_EQ(s.players[0].deck, (std::vector<uint16_t>{7, 8}));
+    EXPECT_EQ(s.players[0].input, dorna::GetPlayerProfile(0)->Slot());
+    EXPECT_EQ(s.players[1].input, nullptr);
+    EXPECT_EQ(s.seed, expectedSeed);
+    EXPECT_EQ(s.level, 2);
+    dorna::GetConfig()->difficulty = 1;
+}
+
+TEST_F(EarlierBattleSetup, TheSameFighterAndPaletteFlipPlayerTwosPalette) {
+    struct Case {
+        uint8_t p1, p2, expected;
+        uint32_t fighter2;
+    };
+    const Case cases[] = {{0, 0, 1, 0}, {1, 1, 0, 0}, {0, 1, 1, 0}, {0, 0, 0, 1}};
+    for (const Case& c : cases) {
+        dorna::SetGameMode(dorna::kModeVersusComputer, dorna::kReplayNone);
+        dorna::BattleSetup& s = *dorna::GetBattleSetup();
+        s.players[1].character = c.fighter2;
+        s.players[0].character = 0;
+        s.players[0].palette = c.p1;
+        s.players[1].palette = c.p2;
+        dorna::PrepareMatch();
+        EXPECT_EQ(s.players[1].palette, c.expected) << int(c.p1) << int(c.p2) << c.fighter2;
+        EXPECT_EQ(s.players[1].opponentKind, 1);
+    }
+}
+
+TEST_F(EarlierBattleSetup, TheStoryMatchMakesPlayerTwoTheOpponent) {
+    dorna::SetGameMode(dorna::kModeStory, dorna::kReplayNone);
+    dorna::BattleSetup& s = *dorna::GetBattleSetup();
+    s.stage = 5;
+    s.players[1].palette = 1;
+    dorna::PrepareStoryMatch();
+    EXPECT_EQ(s.players[1].opponentKind, 2);
+    EXPECT_EQ(s.players[1].palette, 0);
+    EXPECT_EQ(s.stage, 0);
+    EXPECT_EQ(s.players[0].deck, (std::vector<uint16_t>{7, 8}));
+    EXPECT_EQ(s.players[1].input, nullptr);
+}
+
+}  // namespace

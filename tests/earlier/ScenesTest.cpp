@@ -1,0 +1,117 @@
+// The earlier game's scene manager and simple scenes, and its dialect of the
+// scene-animation script.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/Input.h"
+#include "common/LoaderJobs.h"
+#include "common/SceneAnimation.h"
+#include "earlier/shell/Scenes.h"
+#include "platform/Threads.h"
+
+namespace {
+
+// Loader jobs run no work here: the scenes only watch the job number.
+class EarlierScenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetLoaderJobWork([](int32_t) {});
+    }
+    void TearDown() override {
+        JoinLoaderThread();
+        SetLoaderJobWork(nullptr);
+        GetMenuInput()->buttons[0] = 0;
+    }
+};
+
+TEST_F(EarlierScenes, TheManagerMakesTheScenesItHas) {
+    for (int32_t id = -1; id <= 21; ++id) {
+        std::unique_ptr<IScene> scene(dorna::CreateScene(id));
+        JoinLoaderThread();
+        const bool expected = id == kSceneLogo || id == kSceneOpening || id == kSceneLoading;
+        EXPECT_EQ(scene != nullptr, expected) << id;
+    }
+    std::unique_ptr<IScene> logo(dorna::CreateScene(kSceneLogo));
+    EXPECT_NE(dynamic_cast<dorna::CLogo*>(logo.get()), nullptr);
+}
+
+TEST_F(EarlierScenes, TheLogoStaysWhileLoadingThenGoesToTheOpening) {
+    dorna::CLogo logo;
+    for (int i = 1; i < dorna::CLogo::kMinimumUpdates; ++i)
+        ASSERT_EQ(logo.Update(), kSceneLogo) << i;
+    EXPECT_EQ(logo.Update(), kSceneOpening);
+
+    // A job still running after 180 updates holds the logo until it ends.
+    static std::atomic<bool> release{false};
+    SetLoaderJobWork([](int32_t) {
+        while (!release.load()) platform::SleepMs(1);
+    });
+    dorna::CLogo held;
+    ASSERT_TRUE(StartLoaderJob(1));
+    for (int i = 0; i < dorna::CLogo::kMinimumUpdates + 20; ++i)
+        ASSERT_EQ(held.Update(), kSceneLogo);
+    release = true;
+    JoinLoaderThread();
+    EXPECT_EQ(held.Update(), kSceneOpening);
+}
+
+TEST_F(EarlierScenes, TheLoadingPictureBlinks) {
+    EXPECT_EQ(dorna::CLoading::PictureAlpha(0), 254u);
+    EXPECT_EQ(dorna::CLoading::PictureAlpha(18), 127u);
+    EXPECT_EQ(dorna::CLoading::PictureAlpha(36), 0u);
+    EXPECT_EQ(dorna::CLoading::PictureAlpha(72), 254u);
+    dorna::CLoading loading;
+    JoinLoaderThread();
+    EXPECT_EQ(loading.Update(), kSceneBattle);
+    EXPECT_EQ(loading.counter, 1);
+}
+
+// Only a press in this update skips the opening; holding does not. Until the
+// game has its title, the opening goes back to the logo.
+TEST_F(EarlierScenes, TheConfirmPressSkipsTheOpening) {
+    const std::string script = "bpm:0,120\nend:100\n";
+    for (int32_t counter : {0, 1, 2}) {
+        dorna::Opening opening;
+        opening.animation.Clear();
+        opening.animation.LoadFromText(script.data(), script.size());
+        GetMenuInput()->buttons[0] = counter;
+        EXPECT_EQ(opening.Update(), counter == 1 ? dorna::SceneAfterOpening() : kSceneOpening)
+            << counter;
+    }
+    EXPECT_EQ(dorna::SceneAfterOpening(), kSceneLogo);
+}
+
+std::vector<std::string> g_music;
+uint32_t g_now = 1000;
+
+TEST(EarlierSceneScript, PlayTakesNoBeatAndTheMusicStartsWithTheAnimation) {
+    SceneMusicSeam saved = g_sceneMusicSeam;
+    g_sceneMusicSeam.prepareBgm = [](const char* p) {
+        g_music.push_back(std::string("prepare:") + p);
+    };
+    g_sceneMusicSeam.playBgm = [](const char* p) { g_music.push_back(p ? p : "play"); };
+    g_music.clear();
+    SceneAnimation anim;
+    anim.SetClock([] { return g_now; });
+    anim.RegisterCommands(SceneScriptDialect::kEarlier);
+    // "rect" is not the earlier game's: its track does not exist, so the
+    // keyframe after it is skipped too.
+    const std::string script =
+        "bgm:data/bgm/op.ogg\nplay\nrect:1,64,64,0,0,1\nalpha:1,0,1,255,0\n"
+        "bpm:8,60\nnotify:9\nend:10\n";
+    anim.LoadFromText(script.data(), script.size());
+    EXPECT_TRUE(anim.errors.empty());
+    EXPECT_EQ(anim.FindTrack(1), nullptr);
+    EXPECT_EQ(anim.PendingKeyframes(), 1u);  // the notify
+    // Beat 8 at 120 a minute is 4,000 ms; beat 10 after 60 a minute 6,000.
+    EXPECT_EQ(anim.endTime, 6000u);
+    EXPECT_TRUE(anim.Update());
+    EXPECT_EQ(g_music, (std::vector<std::string>{"prepare:data/bgm/op.ogg", "play"}));
+    g_sceneMusicSeam = saved;
+}
+
+}  // namespace
