@@ -379,7 +379,7 @@ bool MorvelObject::Update817Lying(bool moveStarts) {
         End();
         return true;
     }
-    const int32_t level = o->skillLevels[9];
+    const int32_t level = o->CardLevel(9);
     int16_t& phase = workCounters[0];
     const int32_t t = actionTicks;
     if ((phase == 0 && t >= (12 - level) * 10) || (phase == 1 && t >= (16 - level) * 15) ||
@@ -449,7 +449,7 @@ bool MorvelObject::Update820() {
             y = o->y + workValues[1];
             float& w = workValues[2];
             if (actionTicks % 2 == 0 && w < 180.0f) {
-                const float s2 = o->skillLevels[2] >= 4 ? 5.0f : 1.0f;
+                const float s2 = o->CardLevel(2) >= 4 ? 5.0f : 1.0f;
                 for (const float a : {w, w + 180.0f}) {
                     const bool front = (a == w) == (w > 90.0f);
                     SpawnWith(820, x + facing * CosDeg(a) * 20.0f, y + SinDeg(a) * 60.0f, facing,
