@@ -130,12 +130,17 @@ const FighterShape kCardObjectShapes[] = {
     {820, 6, Seq(0) | Seq(2) | Seq(3) | Seq(4), S::kObject, 3, 40},
     {821, 9, Seqs(1, 8), S::kObject, 2, 6},  {822, 9, Seq(2) | Seq(6), S::kObject, 10, 6},
     {824, 5, All(5), S::kObject, 2, 6},  {825, 1, All(1), S::kObject, 2, 6},
-    {827, 1, All(1), S::kObject, 2, 6},  {850, 1, All(1), S::kObject, 2, 6},
-    {851, 5, All(5), S::kObject, 2, 6},  {852, 5, All(5), S::kObject, 2, 6},
-    {853, 1, All(1), S::kObject, 2, 6},  {854, 8, All(8), S::kObject, 2, 6},
-    {855, 1, All(1), S::kObject, 2, 6},  {856, 4, All(4), S::kObject, 2, 6},
-    {857, 4, All(4), S::kObject, 2, 6},  {858, 3, All(3), S::kObject, 2, 6},
-    {859, 2, All(2), S::kObject, 2, 6},
+    {827, 1, All(1), S::kObject, 2, 6},
+    // The spell objects end by their times, bounds, fades or Morvel's action;
+    // the sequences no rule names (852 and 857's 0, 853's final hit) play
+    // once.
+    {850, 7, All(7), S::kObject, 2, 6},  {851, 6, All(6), S::kObject, 2, 6},
+    {852, 5, Seqs(1, 4), S::kObject, 2, 6},
+    {853, 8, Seq(0) | Seqs(2, 6), S::kObject, 2, 6},
+    {854, 9, All(9), S::kObject, 2, 6},  {855, 5, All(5), S::kObject, 2, 6},
+    {856, 4, All(4), S::kObject, 2, 6},
+    {857, 7, Seq(1) | Seqs(3, 6), S::kObject, 2, 6},
+    {858, 3, All(3), S::kObject, 2, 6},  {859, 2, All(2), S::kObject, 2, 6},
     // The ground masks' picture.
     {990, 1, All(1), S::kObject, 1, 6},
 };

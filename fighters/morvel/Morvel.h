@@ -60,6 +60,22 @@ public:
     // ---- Spell-card objects 850..859 (MorvelSpellObjects.cpp) ----
     bool StartSpellObject();
     bool UpdateSpellObject();
+    void StartStones854();
+    bool Update850();
+    bool Update851();
+    bool Update852();
+    bool Update853();
+    bool Update854();
+    void BoulderRoll();
+    bool Update855();
+    bool Update856();
+    bool Update857();
+    bool Update858();
+    bool Update859();
+    // Fade n with green and blue (true: ended).
+    bool FadeGreenBlue(int32_t n);
+    // The rising column of the eruptions (810, 850 sequence 1).
+    bool RisingColumn();
 
     // ---- Story objects 900..962 (MorvelStoryObjects.cpp) ----
     bool StartStoryObject();

@@ -145,12 +145,7 @@ bool MorvelObject::Update810() {
             break;
         }
         case 1:
-            MaskFollows();
-            speedY -= 3.0f;
-            speedX = std::max(speedX - 0.5f, 0.25f);
-            speedY = std::max(speedY, -0.25f);
-            if (actionTicks > 19 && FadeOut(5)) return true;
-            Move();
+            if (RisingColumn()) return true;
             break;
         default:
             if (QuakePiece(false)) return true;
@@ -159,6 +154,16 @@ bool MorvelObject::Update810() {
     if (BoundsB()) return true;
     AdvanceOrEnd();
     return true;
+}
+
+bool MorvelObject::RisingColumn() {
+    MaskFollows();
+    speedY -= 3.0f;
+    speedX = std::max(speedX - 0.5f, 0.25f);
+    speedY = std::max(speedY, -0.25f);
+    if (actionTicks > 19 && FadeOut(5)) return true;
+    Move();
+    return false;
 }
 
 bool MorvelObject::QuakePiece(bool bounce) {

@@ -391,8 +391,9 @@ TEST(MorvelObjects, EveryBuiltCardObjectEndsInEachSequence) {
         int16_t id;
         int sequences;
     };
-    const Row kRows[] = {{810, 7}, {811, 8}, {812, 3}, {815, 8}, {816, 5}, {817, 12},
-                         {820, 6}, {821, 9}, {822, 9}, {825, 1}, {827, 1}};
+    const Row kRows[] = {{810, 7}, {811, 8}, {812, 3}, {815, 8}, {816, 5}, {817, 12}, {820, 6},
+                         {821, 9}, {822, 9}, {825, 1}, {827, 1}, {850, 7}, {851, 6},  {852, 5},
+                         {853, 8}, {854, 9}, {855, 5}, {856, 4}, {857, 7}, {858, 3},  {859, 2}};
     for (const Row& r : kRows) {
         for (int s = 0; s < r.sequences; ++s) {
             // The thrown stone takes its speed from the held one (817, 1).
@@ -633,6 +634,59 @@ TEST(MorvelObjects, LyingStoneGrowsByLevelAndEndsOrIsPickedUp) {
         ++t;
     }
     EXPECT_EQ(t, 22) << "three more, 7 updates apart, then it ends";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace morveltest;
+
+// A spent pulse bursts at its fifth update into four rings and twelve
+// splinters; a strong one renews itself with a weaker copy instead.
+TEST(MorvelObjects, ShockPulseRenewsUntilSpentThenBursts) {
+    for (float strength : {0.0f, 4.0f}) {
+        SCOPED_TRACE(strength);
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        Spawn(m, 851, 600.0f, 100.0f, {0.0f, strength, 0.0f});
+        StepObjects(m, 6);
+        const size_t pulses = Objects(m, 851, 0).size();
+        size_t rings = 0;
+        for (int16_t s = 1; s <= 4; ++s) rings += Objects(m, 851, s).size();
+        if (strength == 0.0f) {
+            EXPECT_EQ(rings, 4u);
+            EXPECT_EQ(Objects(m, 851, 5).size(), 12u);
+        } else {
+            EXPECT_EQ(rings, 0u);
+            EXPECT_EQ(pulses, 2u) << "the pulse and its weaker copy";
+        }
+        for (int t = 0; t < 1000 && !m.objectManager->GetObjectList().empty(); ++t)
+            StepObjects(m, 1);
+        EXPECT_TRUE(m.objectManager->GetObjectList().empty());
+    }
+}
+
+// The long quake hits at 420 only an opponent standing on the ground, and
+// ends at 480 with its final blow.
+TEST(MorvelObjects, LongQuakeHitsAStandingOpponentFrom420) {
+    for (float opponentY : {0.0f, 150.0f}) {
+        SCOPED_TRACE(opponentY);
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        p.b->y = opponentY;
+        MorvelObject* quake = Spawn(m, 853, 640.0f, 0.0f, {0.0f, 10.0f, 0.0f});
+        int t = 0;
+        for (; t < 420; ++t) StepObjects(m, 1);
+        EXPECT_TRUE(Objects(m, 853, 6).empty());
+        StepObjects(m, 1);
+        EXPECT_EQ(Objects(m, 853, 6).size(), opponentY == 0.0f ? 1u : 0u);
+        for (++t; t < 600 && quake->alive && quake->sequenceIndex == 0; ++t) StepObjects(m, 1);
+        EXPECT_EQ(t, 481);
+        EXPECT_EQ(Objects(m, 853, 7).size(), opponentY == 0.0f ? 1u : 0u);
+    }
 }
 
 }  // namespace
