@@ -80,6 +80,14 @@ public:
     // ---- Story objects 900..962 (MorvelStoryObjects.cpp) ----
     bool StartStoryObject();
     bool UpdateStoryObject();
+    bool Update900();
+    bool Update930();
+    // The ground columns 960, 961 and 962 (sequence = column 0..7).
+    void StartColumn();
+    bool UpdateColumn();
+    void ColumnTint();
+    // A dust puff 815 at the column's x and height py.
+    void ColumnDust(float angle, float py);
 
     // ---- Steps of the shared sequence kinds and the normal-attack objects
     // (MorvelObject.cpp) ----

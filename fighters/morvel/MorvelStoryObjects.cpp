@@ -1,5 +1,336 @@
-// Morvel's storyobjects (not built yet: every id falls through).
+// Morvel's story objects: the sliding keystone 900 with its ring bursts,
+// the falling bullets 930 and the ground columns 960, 961 and 962 that
+// raise and lower the stage floor. (The anchor stones 920 and the final
+// pattern's controller 940 are not built yet: they end when their
+// animation runs out.)
+#include <algorithm>
+
+#include "battle/Environment.h"
+#include "battle/StageManager.h"
+#include "engine/MathUtil.h"
 #include "fighters/morvel/Morvel.h"
 
-bool MorvelObject::StartStoryObject() { return false; }
-bool MorvelObject::UpdateStoryObject() { return false; }
+namespace {
+
+// Column i covers x 160 i .. 160 i + 159 and stands at its middle.
+float ColumnX(int32_t i) { return 160.0f * static_cast<float>(i) + 80.0f; }
+
+void WriteColumn(int32_t i, float height) {
+    Environment::SetGroundHeight(160.0f * static_cast<float>(i),
+                                 160.0f * static_cast<float>(i) + 159.0f, height);
+}
+
+}  // namespace
+
+bool MorvelObject::StartStoryObject() {
+    const int16_t id = actionId;
+    if (id != 900 && id != 930 && (id < 960 || id > 962)) return false;
+    SelectParameterSequence();
+    const int16_t s = sequenceIndex;
+    switch (id) {
+        case 900:
+            if (s == 0) {
+                SetAlpha(0);
+                scaleX = 0.0f;
+                scaleY = 3.0f;
+            } else if (s == 1) {
+                remainingHits = 1;
+                VelocityFromParameters();
+            } else if (s == 3) {
+                rotationZ = RandomFloat(360);
+                SetScale(0.75f + RandomFloat(75) / 100.0f);
+                VelocityFromParameters();
+            }
+            return true;
+        case 930:
+            if (s == 0) {
+                VelocityFromParameters();
+                remainingHits = 1;
+            } else if (s == 2) {
+                SetScale(RandomFloat(10) * 0.1f + 0.5f);
+            }
+            return true;
+        default: StartColumn(); return true;
+    }
+}
+
+bool MorvelObject::UpdateStoryObject() {
+    switch (actionId) {
+        case 900: return Update900();
+        case 930: return Update930();
+        case 960:
+        case 961:
+        case 962: return UpdateColumn();
+        default: return false;
+    }
+}
+
+// ---- 900: the sliding keystone ----
+
+bool MorvelObject::Update900() {
+    Morvel* o = fighter;
+    const int16_t s = sequenceIndex;
+    const bool ownerDown = !o || o->health < 1;
+    if (s == 0) {
+        int16_t& phase = workCounters[0];
+        int16_t& bursts = workCounters[2];
+        if (bursts < 3 && ownerDown) phase = 3;
+        if (phase == 0) {
+            SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 40, 255)));
+            scaleX = std::min(scaleX + 0.1f, 1.0f);
+            scaleY = std::max(scaleY - 0.2f, 1.0f);
+            if (actionTicks > 19) {
+                SetScale(1.0f);
+                actionTicks = 0;
+                speedY = 0.0f;
+                speedX = RandomFloat(25) + 15.0f;
+                if (o) o->PlayCharacterSe(11);
+                remainingHits = 1;
+                contactState = 0;
+                phase = 1;
+            }
+        } else if (phase == 1) {
+            // At the stage's sides the slide turns upward.
+            if (speedX > 0.0f && (x > 1220.0f || x < 60.0f)) {
+                speedY = speedX;
+                speedX = 0.0f;
+            }
+            speedX = std::max(speedX - 0.4f, 0.0f);
+            speedY = std::max(speedY - 0.4f, 0.0f);
+            CountHitAndRearm(0);
+            CountGuardAndRearm(0);
+            if (speedX >= 3.0f || speedY >= 3.0f) {
+                if (actionTicks % 3 == 0) {
+                    const float a = RandomFloat(360);
+                    const float v = RandomFloat(40) * 0.1f + 2.0f;
+                    const float py = y + 20.0f - RandomFloat(40);
+                    const float px = x + 20.0f - RandomFloat(40);
+                    SpawnWith(900, px, py, facing, -1, {a, v, 3.0f}, 3);
+                }
+            } else {
+                remainingHits = 0;
+            }
+            if (speedX == 0.0f && speedY == 0.0f && ++workCounters[1] > 45) {
+                workCounters[1] = 0;
+                phase = 2;
+            }
+            Move();
+        }
+        if (phase == 2) {
+            struct Bursts {
+                int32_t bullets, most, end;
+            };
+            static constexpr Bursts kBursts[4] = {
+                {0, 0, 60}, {10, 2, 180}, {12, 4, 240}, {16, 5, 300}};
+            const int32_t level = MatchLevel();
+            const Bursts& b = kBursts[level];
+            if (actionTicks % 60 == 0 && level > 0 && bursts < b.most) {
+                for (int32_t i = 0; i < b.bullets; ++i) {
+                    const float a = 360.0f * static_cast<float>(i) / static_cast<float>(b.bullets);
+                    Emit3(900, a, 4.0f, 1.0f);
+                }
+                Emit3(900, 0.0f, 0.0f, 2.0f);
+                if (o) o->PlayCharacterSe(1);
+                ++bursts;
+            }
+            if (actionTicks >= b.end) phase = 3;
+        } else if (phase == 3) {
+            scaleX *= 0.95f;
+            scaleY += 0.1f;
+            if (FadeOut(10)) return true;
+        }
+        AdvanceOrEnd();
+        return true;
+    }
+    if (s == 1 && workCounters[0] == 0) {
+        if (EndOutside(-100.0f, 1380.0f, -200.0f, 1000.0f)) return true;
+        if (contactState != 0 || ownerDown) {
+            workCounters[0] = 1;
+            SetScale(2.0f);
+        }
+        Move();
+    } else if (s == 1 || s == 2) {
+        SetScale(scaleX * 0.95f);
+        if (FadeOut(10)) return true;
+    } else if (s == 3) {
+        rotationZ += workValues[0];
+        workValues[0] *= 0.96f;
+        SetScale(scaleX + 0.01f);
+        if (FadeOut(10)) return true;
+    }
+    AdvanceOrEnd();
+    return true;
+}
+
+// ---- 930: the falling bullet ----
+
+bool MorvelObject::Update930() {
+    switch (sequenceIndex) {
+        case 0:
+            if (!fighter || fighter->health < 1) {
+                End();
+                return true;
+            }
+            CountHitAndRearm(5);
+            speedY -= 0.075f;
+            if (remainingHits < 1 || y <= GetGroundHeight()) {
+                Emit3(930, 0.0f, 0.0f, 1.0f);
+                Emit3(930, 0.0f, 0.0f, 3.0f);
+                for (int32_t i = 0; i < 9; ++i) {
+                    const float a = RandomFloat(360);
+                    Emit3(930, a, RandomFloat(10) + 5.0f, 2.0f);
+                }
+                End();
+                return true;
+            }
+            break;
+        case 1:
+            SetScale(scaleX + 0.05f);
+            if (FadeGreenBlue(5)) return true;
+            break;
+        case 2:
+            SetP(1, P(1) * 0.95f);
+            VelocityFromParameters();
+            if (actionTicks > 19 && FadeGreenBlue(10)) return true;
+            break;
+        case 3:
+            SetScale(scaleX * 0.9f);
+            if (FadeGreenBlue(15)) return true;
+            break;
+        default: break;
+    }
+    MoveStep();
+    return true;
+}
+
+// ---- 960, 961, 962: the ground columns ----
+
+void MorvelObject::StartColumn() {
+    if (g_displayedWeather == kWeatherRandom) color = (color & 0xFF0000FFu) | 0x00808000u;
+    SetMaskSprite(989);
+    if (maskSprite) {
+        maskSprite->scaleX = 1.05f;
+        maskSprite->scaleY = 1.0f;
+        maskSprite->facing = facing;
+        maskSprite->x = x;
+        maskSprite->y = actionId == 962 && fighter ? -fighter->stageRise : 0.0f;
+    }
+    if (actionId == 962) {
+        const float ground = GetGroundHeight();
+        for (int32_t i = 0; i < 8; ++i)
+            ColumnDust(45.0f * static_cast<float>(i) + RandomFloat(30), ground);
+    }
+}
+
+void MorvelObject::ColumnDust(float angle, float py) {
+    SpawnWith(815, x, py, facing, angle >= 0.0f && angle <= 180.0f ? 1 : -1, {angle, 20.0f, 4.0f},
+              3);
+}
+
+// At the random weather the columns darken toward red and green 128 (the
+// finale's columns not on its own stage); otherwise they light up again.
+void MorvelObject::ColumnTint() {
+    const bool dark =
+        g_displayedWeather == kWeatherRandom && (actionId != 962 || g_currentStageId != 6);
+    uint32_t rg[2] = {color >> 16 & 0xFFu, color >> 8 & 0xFFu};
+    for (uint32_t& v : rg) v = dark ? (v <= 132 ? 128 : v - 5) : std::min<uint32_t>(v + 5, 255);
+    color = (color & 0xFF0000FFu) | rg[0] << 16 | rg[1] << 8;
+}
+
+bool MorvelObject::UpdateColumn() {
+    const int16_t i = sequenceIndex;
+    if (i > 7) {
+        MoveStep();
+        return true;
+    }
+    ColumnTint();
+    Morvel* o = fighter;
+    if (!o) {
+        End();
+        return true;
+    }
+    if (actionId == 962) {
+        x = ColumnX(i);
+        y = o->pillarHeights[i];
+        WriteColumn(i, y);
+        if (workCounters[1] == 0) {
+            if (o->actionId == 99 && o->actionWork1 == 0 && actionTicks % 8 == 0)
+                ColumnDust(RandomFloat(360), 0.0f);
+            if (o->actionId != 99) {
+                workCounters[1] = 1;
+                ReleaseMaskSprite();
+            }
+        }
+        AdvanceOrEnd();
+        return true;
+    }
+    const bool hitsBothWays = actionId == 961;
+    int16_t& endState = workCounters[4];
+    if (endState == 1) {
+        speedX = 0.0f;
+        if (o->actionId == 99 && o->sequenceIndex > 4) {
+            End();
+            return true;
+        }
+    } else if (o->pillarsRaised == 0) {
+        if (actionTicks % 8 == 0) ColumnDust(RandomFloat(360), 0.0f);
+        speedY = std::min(speedY, 0.0f) - 0.25f;
+        if (y <= 0.0f) {
+            WriteColumn(i, 0.0f);
+            y = 0.0f;
+            speedY = 0.0f;
+            const bool finaleCard = o->handCount == 1 && !o->hand.empty() &&
+                                    o->hand.front().id >= 16 && o->hand.front().id <= 19;
+            if (!hitsBothWays && finaleCard && g_currentStageId == 5) {
+                endState = 1;
+                return true;
+            }
+            End();
+            return true;
+        }
+        WriteColumn(i, y);
+        o->pillarHeights[i] = y;
+    } else {
+        if (maskSprite) maskSprite->y = -o->stageRise;
+        const float target = o->pillarHeights[i];
+        const auto dustRing = [this] {
+            for (int32_t k = 0; k < 8; ++k)
+                ColumnDust(45.0f * static_cast<float>(k) + RandomFloat(30), GetGroundHeight());
+        };
+        if (target > y) {
+            if (workCounters[0] == 0) {
+                contactState = 0;
+                remainingHits = 1;
+                workCounters[0] = 1;
+                dustRing();
+            }
+            speedY = std::min((target - y) * 0.5f, 60.0f);
+            if (speedY < 1.0f) {
+                remainingHits = 0;
+                speedY = 0.0f;
+                workCounters[0] = 0;
+                y = target;
+            }
+        } else if (target < y) {
+            if (workCounters[0] == 0) {
+                remainingHits = hitsBothWays ? 1 : 0;
+                if (hitsBothWays) contactState = 0;
+                workCounters[0] = 1;
+                dustRing();
+            }
+            speedY = std::max((target - y) * 0.5f, -60.0f);
+            if (speedY > -1.0f) {
+                if (hitsBothWays) remainingHits = 0;
+                speedY = 0.0f;
+                workCounters[0] = 0;
+                y = target;
+            }
+        }
+        x = ColumnX(i);
+        WriteColumn(i, y);
+    }
+    if (hitsBothWays) SetAlpha(y == 0.0f ? 0 : 255);
+    y += speedY;
+    AdvanceOrEnd();
+    return true;
+}

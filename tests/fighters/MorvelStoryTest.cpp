@@ -157,8 +157,14 @@ TEST(MorvelStoryPatterns, FountainPairsByLevelAndTwelveAnchorSlots) {
         morveltest::Pair p;
         Morvel& m = *p.a;
         m.SetAction(741);
-        for (int i = 0; i < 400 && m.actionId == 741; ++i) morveltest::Step(m);
-        EXPECT_EQ(sampleworld::Objects(m, 930).size(), 2 * pairs[level]);
+        // The bullets count as they are made: they burst on the ground.
+        size_t made = 0;
+        for (int i = 0; i < 400 && m.actionId == 741; ++i) {
+            morveltest::Step(m);
+            for (CharacterObject* o : sampleworld::Objects(m, 930, 0))
+                if (o->ParameterFloat(2) == 0.0f && o->actionTicks <= 1) ++made;
+        }
+        EXPECT_EQ(made, 2 * pairs[level]);
         g_cpuLevel = 0;
     }
     morveltest::SampleWorld world;
@@ -272,6 +278,62 @@ TEST(MorvelStoryPatterns, CardDrivenControlStartsThePatternOfTheFrontCard) {
         }
         EXPECT_TRUE(declared);
         EXPECT_TRUE(patterned);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The keystone slides, bursts on the multiples of 60 its burst phase
+// reaches (none at level 0, at most 2, 4, 5 above) and vanishes.
+TEST(MorvelStoryObjects, KeystoneBurstsByLevelAndVanishes) {
+    const int16_t most[4] = {0, 2, 4, 5};
+    for (int32_t level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        morveltest::SampleWorld world;
+        sampleworld::LevelScope scope(level);
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        MorvelObject* key = morveltest::Spawn(m, 900, 640.0f, 100.0f, {0.0f, 0.0f, 0.0f});
+        int16_t bursts = 0;
+        int t = 0;
+        for (; t < 1000 && key->alive && key->actionId == 900; ++t) {
+            morveltest::StepObjects(m, 1);
+            bursts = std::max(bursts, key->workCounters[2]);
+        }
+        EXPECT_LT(t, 1000) << "the keystone vanishes";
+        EXPECT_LE(bursts, most[level]);
+        if (level == 0) EXPECT_EQ(bursts, 0);
+        if (level > 0) EXPECT_GE(bursts, 1);
+        for (int k = 0; k < 1000 && !m.objectManager->GetObjectList().empty(); ++k)
+            morveltest::StepObjects(m, 1);
+        EXPECT_TRUE(m.objectManager->GetObjectList().empty()) << "its bullets and dust end";
+    }
+}
+
+// Raised columns hold the ground at their heights; once lowered they sink,
+// recording their heights on the way, and end at 0 (961 hides at 0).
+TEST(MorvelStoryObjects, ColumnsHoldTheGroundAndEndWhenLowered) {
+    for (int16_t id : {960, 961}) {
+        SCOPED_TRACE(id);
+        morveltest::SampleWorld world;
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        m.pillarsRaised = 1;
+        m.pillarHeights[2] = 200.0f;
+        MorvelObject* column = morveltest::Spawn(m, id, 400.0f, 0.0f, {0.0f, 0.0f, 2.0f});
+        for (int t = 0; t < 60; ++t) morveltest::StepObjects(m, 1);
+        EXPECT_FLOAT_EQ(column->y, 200.0f);
+        EXPECT_FLOAT_EQ(Environment::GetGroundHeightAt(400.0f), 200.0f);
+        EXPECT_FLOAT_EQ(Environment::GetGroundHeightAt(600.0f), 0.0f) << "only its own span";
+        m.pillarsRaised = 0;
+        int t = 0;
+        for (; t < 1000 && column->alive && column->actionId == id; ++t)
+            morveltest::StepObjects(m, 1);
+        EXPECT_LT(t, 1000);
+        EXPECT_FLOAT_EQ(Environment::GetGroundHeightAt(400.0f), 0.0f);
+        EXPECT_LT(m.pillarHeights[2], 200.0f) << "it recorded its height while sinking";
     }
 }
 
