@@ -20,6 +20,9 @@ const FighterShape kMovementShapes[] = {
     {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
     {197, 3, Seq(1), S::kGround, 4, 3}, {198, 3, Seq(1), S::kGround, 4, 3},
     {199, 1, 0, S::kGround, 12, 3},
+    // The fall with the finale's two waiting sequences: the scene (4) and the
+    // rise (5) hold until the finale moves on.
+    {99, 6, Seqs(3, 5), S::kGround, 2, 6},
     {200, 2, Seq(1), S::kGround, 5, 3}, {223, 2, Seq(1), S::kGround, 6, 3},
     {201, 4, Seq(2), S::kGround, 3, 3}, {224, 4, Seq(2), S::kGround, 3, 3},
     {204, 1, 0, S::kGround, 3, 3},

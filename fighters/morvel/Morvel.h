@@ -141,6 +141,10 @@ public:
     void StartAction() override;
     bool StartMovement();
     bool UpdateMovement();
+    // The story finale in the fall 99: its scene (sequence 4) and the rise
+    // into the final pattern (sequence 5).
+    void FinaleScene();
+    bool FinaleRise();
 
     // ---- Input decision and card-driven control (MorvelDecision.cpp) ----
     void DecideAction() override;

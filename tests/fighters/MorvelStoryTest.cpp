@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "battle/BattleCamera.h"
+#include "battle/Environment.h"
+#include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
 #include "tests/fighters/MorvelWorld.h"
 
@@ -304,8 +307,11 @@ TEST(MorvelStoryObjects, KeystoneBurstsByLevelAndVanishes) {
         }
         EXPECT_LT(t, 1000) << "the keystone vanishes";
         EXPECT_LE(bursts, most[level]);
-        if (level == 0) EXPECT_EQ(bursts, 0);
-        if (level > 0) EXPECT_GE(bursts, 1);
+        if (level == 0) {
+            EXPECT_EQ(bursts, 0);
+        } else {
+            EXPECT_GE(bursts, 1);
+        }
         for (int k = 0; k < 1000 && !m.objectManager->GetObjectList().empty(); ++k)
             morveltest::StepObjects(m, 1);
         EXPECT_TRUE(m.objectManager->GetObjectList().empty()) << "its bullets and dust end";
@@ -335,6 +341,99 @@ TEST(MorvelStoryObjects, ColumnsHoldTheGroundAndEndWhenLowered) {
         EXPECT_FLOAT_EQ(Environment::GetGroundHeightAt(400.0f), 0.0f);
         EXPECT_LT(m.pillarHeights[2], 200.0f) << "it recorded its height while sinking";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The stage loads and fades the finale asks for, recorded while one lives.
+struct FinaleSeams {
+    FinaleSeams() : stage(g_battleWorldSeam.setStage), fade(g_battleShellSeam.startScreenFadeOut) {
+        stages().clear();
+        fades().clear();
+        g_battleWorldSeam.setStage = [](int32_t id, int32_t) { stages().push_back(id); };
+        g_battleShellSeam.startScreenFadeOut = [](uint32_t argb, int32_t n) {
+            fades().push_back({argb, n});
+        };
+    }
+    ~FinaleSeams() {
+        g_battleWorldSeam.setStage = stage;
+        g_battleShellSeam.startScreenFadeOut = fade;
+    }
+    static std::vector<int32_t>& stages() {
+        static std::vector<int32_t> v;
+        return v;
+    }
+    static std::vector<std::pair<uint32_t, int32_t>>& fades() {
+        static std::vector<std::pair<uint32_t, int32_t>> v;
+        return v;
+    }
+    decltype(g_battleWorldSeam.setStage) stage;
+    decltype(g_battleShellSeam.startScreenFadeOut) fade;
+};
+
+// One run of the finale from Morvel's fall with the finale card in front:
+// a hash of both fighters, Morvel's objects and the ground for every update.
+std::vector<uint64_t> RunFinale(uint32_t seed, int updates, int* columnsAt, int* finalAt) {
+    morveltest::SampleWorld world;
+    FinaleSeams seams;
+    SeedRandom(seed);
+    morveltest::Pair p;
+    Morvel& m = *p.a;
+    m.controlMode = 2;
+    m.hand.clear();
+    m.hand.push_back(HandCard{16, 0, {}});
+    m.handCount = 1;
+    m.SetAction(99);
+    m.SelectSequence(4);
+    m.finaleState = 2;
+    std::vector<uint64_t> hashes;
+    const auto mix = [](uint64_t h, float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return (h ^ bits) * 1099511628211ull;
+    };
+    for (int i = 1; i <= updates; ++i) {
+        morveltest::Step(m);
+        morveltest::Step(*p.b);
+        if (*columnsAt < 0 && sampleworld::Objects(m, 962).size() == 8) *columnsAt = i;
+        if (*finalAt < 0 && m.actionId == 750) *finalAt = i;
+        uint64_t h = 1469598103934665603ull;
+        for (const Character* c : {static_cast<Character*>(&m), static_cast<Character*>(p.b.get())})
+            h = mix(mix(mix(h, c->x), c->y),
+                    static_cast<float>(c->actionId * 64 + c->sequenceIndex));
+        for (CharacterObject* o : m.objectManager->GetObjectList())
+            h = mix(mix(mix(h, o->x), o->y), static_cast<float>(o->actionId));
+        for (int x = 0; x < kGroundColumns; x += 80) h = mix(h, g_groundHeights[x]);
+        hashes.push_back(h);
+    }
+    EXPECT_EQ(FinaleSeams::stages(), std::vector<int32_t>{6});
+    EXPECT_EQ(FinaleSeams::fades().size(), 1u);
+    if (!FinaleSeams::fades().empty()) {
+        EXPECT_EQ(FinaleSeams::fades()[0], (std::pair<uint32_t, int32_t>{0xFFFFFFFFu, 20}));
+    }
+    if (*finalAt > 0) {
+        EXPECT_FLOAT_EQ(p.b->x, 480.0f);
+        EXPECT_EQ(p.b->facing, 1);
+    }
+    return hashes;
+}
+
+// The finale's scene: 300 updates of growing rumbles, then the white cover
+// and the eight columns, which rise 40 an update until the first reaches
+// 1000 and the final stage and pattern begin; played twice from the same
+// seed it gives the same hash on every update.
+TEST(MorvelStoryPatterns, FinaleRaisesTheColumnsIntoTheFinalStageAndReplays) {
+    int columnsAt[2] = {-1, -1}, finalAt[2] = {-1, -1};
+    const std::vector<uint64_t> first = RunFinale(11, 800, &columnsAt[0], &finalAt[0]);
+    const std::vector<uint64_t> again = RunFinale(11, 800, &columnsAt[1], &finalAt[1]);
+    EXPECT_EQ(columnsAt[0], 300);
+    EXPECT_EQ(finalAt[0], 325) << "column 0 reaches 1000 on the 25th update of the rise";
+    ASSERT_EQ(first.size(), again.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], again[i]) << "update " << i + 1;
+    EXPECT_EQ(columnsAt[1], columnsAt[0]);
+    EXPECT_EQ(finalAt[1], finalAt[0]);
 }
 
 }  // namespace
