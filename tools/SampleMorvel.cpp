@@ -168,8 +168,25 @@ const SampleCard kCards[] = {
 };
 // clang-format on
 // Every built card but the base card 100 (its move is the command's own).
-const int kDeck[20] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
-                       111, 200, 201, 202, 203, 204, 205, 206, 207, 208};
+// As a story opponent: the keystone slides 0..3, the column waves 4..7,
+// the anchor-stone drops 8..11, the column bursts 12..15 and the finale's
+// cards 16..19, their cost the phase's health; 248 fights as the computer
+// does.
+const SampleCard kStoryCards[] = {
+    {0, "Sliding Keystone", 0, 2500, 1, 0, 0, -1}, {1, "Gliding Keystone", 0, 3000, 1, 0, 0, -1},
+    {2, "Racing Keystone", 0, 3500, 1, 0, 0, -1},  {3, "Raging Keystone", 0, 4000, 1, 0, 0, -1},
+    {4, "Column Wave", 0, 3000, 1, 0, 0, -1},      {5, "Column Swell", 0, 3500, 1, 0, 0, -1},
+    {6, "Column Surge", 0, 4000, 1, 0, 0, -1},     {7, "Column Tide", 0, 4500, 1, 0, 0, -1},
+    {8, "Anchor Drop", 0, 3000, 1, 0, 0, -1},      {9, "Anchor Fall", 0, 3500, 1, 0, 0, -1},
+    {10, "Anchor Rain", 0, 4000, 1, 0, 0, -1},     {11, "Anchor Storm", 0, 4500, 1, 0, 0, -1},
+    {12, "Column Burst", 0, 3500, 1, 0, 0, -1},    {13, "Column Blast", 0, 4000, 1, 0, 0, -1},
+    {14, "Column Fountain", 0, 4500, 1, 0, 0, -1}, {15, "Column Eruption", 0, 5000, 1, 0, 0, -1},
+    {16, "Last Stone", 0, 5000, 1, 0, 0, -1},      {17, "Last Mountain", 0, 5500, 1, 0, 0, -1},
+    {18, "Last Range", 0, 6000, 1, 0, 0, -1},      {19, "Last World", 0, 6500, 1, 0, 0, -1},
+    {248, "Open Bout", 0, 3000, 1, 0, 0, -1},
+};
+const int kDeck[20] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+                       200, 201, 202, 203, 204, 205, 206, 207, 208, 209};
 
 std::vector<int> Sounds() {
     std::vector<int> sounds;
@@ -193,6 +210,7 @@ std::vector<ArchiveEntry> SampleMorvelEntries() {
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("morvel", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("morvel", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/morvel/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/morvel/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});
