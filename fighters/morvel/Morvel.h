@@ -49,9 +49,9 @@ public:
     bool Update820();
     bool Update821();
     void Burst821();
-    // The ground mask (object 990's first frame, 10 x 10) at the ground
-    // under the object, and its place following the object.
-    void GroundMask();
+    // The ground mask (object 990's first frame, scaled) at the ground under
+    // the object, and its place following the object.
+    void GroundMask(float scale = 10.0f);
     void MaskFollows();
     // Green and blue drop by 15; once green is below 15 both are 0 and the
     // alpha drops by 20 instead, the object ending below 20 (true).
@@ -81,6 +81,13 @@ public:
     bool StartStoryObject();
     bool UpdateStoryObject();
     bool Update900();
+    void StartAnchorStone();
+    bool Update920();
+    bool Update920Dropper();
+    bool Update920Rock();
+    void Burst920();
+    // Writes the stone's place into its anchor slot (0..11; others none).
+    void WriteAnchor(float ax, float ay);
     bool Update930();
     // The ground columns 960, 961 and 962 (sequence = column 0..7).
     void StartColumn();

@@ -18,10 +18,10 @@ bool Starting(const Morvel* o, int16_t a, int16_t b) {
 
 }  // namespace
 
-void MorvelObject::GroundMask() {
+void MorvelObject::GroundMask(float scale) {
     SetMaskSprite(990);
     if (!maskSprite) return;
-    maskSprite->scaleX = maskSprite->scaleY = 10.0f;
+    maskSprite->scaleX = maskSprite->scaleY = scale;
     maskSprite->facing = facing;
     MaskFollows();
 }

@@ -1,9 +1,10 @@
 // Morvel's story objects: the sliding keystone 900 with its ring bursts,
 // the falling bullets 930 and the ground columns 960, 961 and 962 that
-// raise and lower the stage floor. (The anchor stones 920 and the final
-// pattern's controller 940 are not built yet: they end when their
-// animation runs out.)
+// raise and lower the stage floor, and the anchor stones, falling stones
+// and droppers 920. (The final pattern's controller 940 is not built yet:
+// it ends when its animation runs out.)
 #include <algorithm>
+#include <cmath>
 
 #include "battle/Environment.h"
 #include "battle/StageManager.h"
@@ -24,7 +25,7 @@ void WriteColumn(int32_t i, float height) {
 
 bool MorvelObject::StartStoryObject() {
     const int16_t id = actionId;
-    if (id != 900 && id != 930 && (id < 960 || id > 962)) return false;
+    if (id != 900 && id != 920 && id != 930 && (id < 960 || id > 962)) return false;
     SelectParameterSequence();
     const int16_t s = sequenceIndex;
     switch (id) {
@@ -42,6 +43,7 @@ bool MorvelObject::StartStoryObject() {
                 VelocityFromParameters();
             }
             return true;
+        case 920: StartAnchorStone(); return true;
         case 930:
             if (s == 0) {
                 VelocityFromParameters();
@@ -57,6 +59,7 @@ bool MorvelObject::StartStoryObject() {
 bool MorvelObject::UpdateStoryObject() {
     switch (actionId) {
         case 900: return Update900();
+        case 920: return Update920();
         case 930: return Update930();
         case 960:
         case 961:
@@ -159,6 +162,241 @@ bool MorvelObject::Update900() {
         if (FadeOut(10)) return true;
     }
     AdvanceOrEnd();
+    return true;
+}
+
+// ---- 920: the anchor stones, the falling stones and their droppers ----
+
+void MorvelObject::StartAnchorStone() {
+    const int16_t s = sequenceIndex;
+    if (s == 0) {
+        workCounters[0] = static_cast<int16_t>(TruncToInt32(P(0)));
+        workValues[0] = 200.0f;
+        remainingHits = 1;
+        GroundMask(4.0f);
+    } else if (s == 1) {
+        SetScale(1.5f);
+        workCounters[0] = static_cast<int16_t>(TruncToInt32(P(0)));
+        remainingHits = 1;
+        SetVelocityFromAngle(-90.0f, P(1));
+        GroundMask(1.0f);
+    } else if (s == 4) {
+        VelocityFromParameters();
+        remainingHits = 1;
+        rotationZ = P(0);
+        scaleY = 0.1f;
+    } else if (s == 6) {
+        SetScale(RandomFloat(10) * 0.1f + 0.5f);
+    } else if (s == 8) {
+        if (fighter) {
+            workValues[0] = x - fighter->x;
+            workValues[1] = y - fighter->y;
+        }
+        RandomInt(100);  // drawn and not used
+    } else if (s == 9) {
+        VelocityFromParameters();
+        SpawnWith(920, x, GetGroundHeight(), facing, -1, {0.0f, 0.0f, 10.0f}, 3, true);
+        GroundMask(4.0f);
+    } else if (s == 10) {
+        SetAlpha(0);
+    }
+}
+
+void MorvelObject::WriteAnchor(float ax, float ay) {
+    const int16_t slot = workCounters[0];
+    if (!fighter || slot < 0 || slot >= 12) return;
+    fighter->anchorX[slot] = ax;
+    fighter->anchorY[slot] = ay;
+}
+
+void MorvelObject::Burst920() {
+    Emit3(920, 0.0f, 0.0f, 5.0f);
+    Emit3(920, 0.0f, 0.0f, 7.0f);
+    for (int32_t i = 0; i < 2; ++i) {
+        const float a = RandomFloat(360);
+        Emit3(920, a, RandomFloat(10) + 5.0f, 6.0f);
+    }
+}
+
+bool MorvelObject::Update920() {
+    Morvel* o = fighter;
+    const bool ownerDown = !o || o->health < 1;
+    switch (sequenceIndex) {
+        case 0: {
+            y = GetGroundHeight() - workValues[0];
+            if (workValues[0] != 0.0f) {
+                workValues[0] *= 0.9f;
+                if (workValues[0] <= 0.05f) {
+                    workValues[0] = 0.0f;
+                    actionTicks = 0;
+                }
+            } else if (actionTicks > 29) {
+                NextSequence();
+                speedY = RandomFloat(70) + 10.0f;
+                actionTicks = 0;
+                return true;
+            }
+            AdvanceOrEnd();
+            return true;
+        }
+        case 1:
+            if (actionTicks > 19) remainingHits = 0;
+            speedY *= 0.9f;
+            if (speedY <= 0.05f) {
+                NextSequence();
+                remainingHits = 0;
+                speedY = 0.0f;
+                return true;
+            }
+            WriteAnchor(x, y);
+            MaskFollows();
+            break;
+        case 2: {
+            WriteAnchor(x, y);
+            const bool called = o && o->actionId == 730 && o->sequenceIndex == 0;
+            if (called || ownerDown || actionTicks > 149) {
+                NextSequence();
+                WriteAnchor(-1.0f, -1.0f);
+                return true;
+            }
+            AdvanceOrEnd();
+            return true;
+        }
+        case 3:
+            if (FadeOut(20)) return true;
+            break;
+        case 4: {
+            if (ownerDown) {
+                End();
+                return true;
+            }
+            CountHitAndRearm(0);
+            // Every slot is tested, the unfilled ones at (0, 0) too.
+            bool nearAnchor = false;
+            for (int32_t k = 0; k < 12; ++k) {
+                const float dx = o->anchorX[k] - x, dy = o->anchorY[k] - y;
+                nearAnchor = nearAnchor || dx * dx + dy * dy <= 10000.0f;
+            }
+            if (nearAnchor || remainingHits < 1 || y <= GetGroundHeight()) {
+                Burst920();
+                End();
+                return true;
+            }
+            if (EndOutside(-100.0f, 1380.0f, -1.0e30f, 960.0f)) return true;
+            break;
+        }
+        case 5:
+            SetScale(scaleX + 0.05f);
+            if (FadeGreenBlue(10)) return true;
+            break;
+        case 6:
+            SetP(1, P(1) * 0.95f);
+            VelocityFromParameters();
+            if (actionTicks > 4 && FadeGreenBlue(10)) return true;
+            break;
+        case 7:
+            SetScale(scaleX * 0.9f);
+            if (FadeGreenBlue(15)) return true;
+            break;
+        case 8: return Update920Dropper();
+        case 9:
+        case 10: return Update920Rock();
+        default: break;
+    }
+    MoveStep();
+    return true;
+}
+
+// The dropper rides out with Morvel's 731 and lets falling stones go, more
+// often by level; it fades when 731 is over.
+bool MorvelObject::Update920Dropper() {
+    Morvel* o = fighter;
+    const bool gone = !o || o->health < 1 || o->actionId != 731 || o->sequenceIndex > 1;
+    if (frameIndex <= 1 && gone) {
+        SetFrame(2);
+        return true;
+    }
+    if (frameIndex == 0) {
+        VelocityFromParameters();
+        SetP(1, P(1) - 3.0f);
+        if (P(1) < 0.0f) {
+            SetP(1, 0.0f);
+            SetFrame(1);
+            return true;
+        }
+        workValues[0] += facing * speedX;
+        workValues[1] += speedY;
+        x = o->x + workValues[0];
+        y = o->y + workValues[1];
+    } else if (frameIndex == 1) {
+        static constexpr int32_t kEvery[4] = {10, 4, 2, 1};
+        speedX = speedY = 0.0f;
+        x = o->x + workValues[0];
+        y = o->y + workValues[1];
+        if (actionTicks % kEvery[MatchLevel()] == 0) {
+            o->PlayCharacterSe(1);
+            const float a = RandomFloat(360);
+            SpawnWith(920, x + facing * CosDeg(-a) * 50.0f, y + SinDeg(-a) * 50.0f, facing, 1,
+                      {a, 5.0f, 4.0f}, 3);
+        }
+    } else {
+        speedX = speedY = 0.0f;
+        if (FadeOut(10)) return true;
+    }
+    MoveStep();
+    return true;
+}
+
+// A rock falls, lands and leaves an anchor stone in the next slot; its
+// shadow (10) grows as it nears the ground.
+bool MorvelObject::Update920Rock() {
+    Morvel* o = fighter;
+    int16_t& phase = workCounters[0];
+    if (sequenceIndex == 9) {
+        if (!o || o->health < 1) phase = 2;
+        if (phase == 0) {
+            speedX *= 0.99f;
+            if (maskSprite) maskSprite->x = x;
+            const float ground = GetGroundHeight();
+            if (y + speedY <= ground) {
+                if (o) o->PlayCharacterSe(2);
+                y = ground;
+                phase = 2;
+                speedX = speedY = 0.0f;
+                if (o) {
+                    SpawnWith(920, x, y, facing, 1,
+                              {o->debrisCounter, RandomFloat(70) + 10.0f, 1.0f}, 3);
+                    o->debrisCounter = o->debrisCounter > 10.0f ? 0.0f : o->debrisCounter + 1.0f;
+                }
+                return true;
+            }
+        } else {
+            speedX *= 0.98f;
+            speedY *= 0.98f;
+            scaleX *= 0.99f;
+            if (FadeOut(10)) return true;
+        }
+        MoveStep();
+        return true;
+    }
+    // The shadow: without its rock it fades as when the rock has landed.
+    if (!parentObject) phase = 1;
+    if (phase == 1) {
+        SetScale(scaleX + 0.1f);
+        if (FadeOut(10)) return true;
+    } else {
+        x = parentObject->x;
+        y = GetGroundHeight();
+        const float py = parentObject->y;
+        if (py >= 255.0f) {
+            SetAlpha(0);
+        } else {
+            SetAlpha(static_cast<uint8_t>(std::clamp(std::lround(255.0f - py), 0L, 255L)));
+            SetScale((255.0f - py) * 0.5f / 255.0f + 1.0f);
+        }
+        if (parentObject->workCounters[0] == 2) phase = 1;
+    }
+    MoveStep();
     return true;
 }
 

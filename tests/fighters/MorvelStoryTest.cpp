@@ -437,3 +437,60 @@ TEST(MorvelStoryPatterns, FinaleRaisesTheColumnsIntoTheFinalStageAndReplays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A falling stone bursts near any anchor slot, the unfilled ones at (0, 0)
+// and the freed ones at (-1, -1) included; away from them it falls to the
+// ground and bursts there.
+TEST(MorvelStoryObjects, FallingStonesBurstNearAnySlotOrOnTheGround) {
+    struct Row {
+        float x, y;
+        bool burstsAtOnce;
+    };
+    for (const Row& r : {Row{50.0f, 50.0f, true}, Row{640.0f, 500.0f, false}}) {
+        SCOPED_TRACE(r.x);
+        morveltest::SampleWorld world;
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        for (int k = 0; k < 12; ++k) m.anchorX[k] = m.anchorY[k] = k < 6 ? 0.0f : -1.0f;
+        MorvelObject* stone = morveltest::Spawn(m, 920, r.x, r.y, {90.0f, 5.0f, 4.0f});
+        morveltest::StepObjects(m, 1);
+        EXPECT_EQ(stone->alive == 0 || stone->actionId != 920, r.burstsAtOnce);
+        int t = 1;
+        for (; t < 500 && stone->alive && stone->actionId == 920 && stone->sequenceIndex == 4; ++t)
+            morveltest::StepObjects(m, 1);
+        EXPECT_LT(t, 500);
+        EXPECT_EQ(sampleworld::Objects(m, 920, 5).size(), 1u) << "its burst";
+    }
+}
+
+// A rock lands and leaves an anchor stone in the slot the counter hands
+// out; the stone rises, hovers in its slot and frees it after 150 updates.
+TEST(MorvelStoryObjects, LandingRockLeavesAnAnchorStoneThatHoldsItsSlot) {
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
+    Morvel& m = *p.a;
+    m.debrisCounter = 11.0f;
+    morveltest::Spawn(m, 920, 640.0f, 300.0f, {90.0f, 10.0f, 9.0f});
+    ASSERT_EQ(sampleworld::Objects(m, 920, 10).size(), 1u) << "the rock's shadow";
+    int t = 0;
+    for (; t < 200 && sampleworld::Objects(m, 920, 1).empty(); ++t) morveltest::StepObjects(m, 1);
+    ASSERT_EQ(sampleworld::Objects(m, 920, 1).size(), 1u);
+    MorvelObject* anchor = static_cast<MorvelObject*>(sampleworld::Objects(m, 920, 1)[0]);
+    EXPECT_FLOAT_EQ(anchor->ParameterFloat(0), 11.0f);
+    EXPECT_FLOAT_EQ(m.debrisCounter, 0.0f) << "the slots go round 0..11";
+    for (t = 0; t < 300 && anchor->sequenceIndex != 2; ++t) morveltest::StepObjects(m, 1);
+    ASSERT_EQ(anchor->sequenceIndex, 2);
+    morveltest::StepObjects(m, 1);
+    EXPECT_FLOAT_EQ(m.anchorX[11], anchor->x);
+    EXPECT_GT(m.anchorY[11], 0.0f);
+    for (t = 0; t < 300 && anchor->sequenceIndex == 2; ++t) morveltest::StepObjects(m, 1);
+    EXPECT_FLOAT_EQ(m.anchorX[11], -1.0f);
+    EXPECT_FLOAT_EQ(m.anchorY[11], -1.0f);
+    for (t = 0; t < 1000 && !m.objectManager->GetObjectList().empty(); ++t)
+        morveltest::StepObjects(m, 1);
+    EXPECT_TRUE(m.objectManager->GetObjectList().empty());
+}
+
+}  // namespace
