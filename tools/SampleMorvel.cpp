@@ -115,7 +115,7 @@ const FighterShape kStorySceneShapes[] = {
     {740, 1, 0, S::kGround, 16, 3},           {741, 4, Seq(1) | Seq(2), S::kGround, 4, 3},
     {750, 3, Seq(0) | Seq(1) | Seq(2), S::kAir, 2, 3},
     {770, 1, 0, S::kGround, 10, 3},           {771, 3, Seq(1), S::kGround, 4, 3},
-    {900, 4, All(4), S::kObject, 2, 6},       {940, 1, All(1), S::kObject, 2, 6},       {920, 11, All(11), S::kObject, 3, 600},
+    {900, 4, All(4), S::kObject, 2, 6},       {940, 19, Seqs(0, 15) | Seq(18), S::kObject, 3, 30},       {920, 11, All(11), S::kObject, 3, 600},
     {930, 4, All(4), S::kObject, 2, 6},
     // The columns: one sequence per column; 989 is their mask's picture.
     {960, 8, All(8), S::kObject, 2, 6},       {961, 8, All(8), S::kObject, 2, 6},

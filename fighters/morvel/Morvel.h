@@ -74,6 +74,10 @@ public:
     bool Update859();
     // Fade n with green and blue (true: ended).
     bool FadeGreenBlue(int32_t n);
+    // The glow on a beam or turret: it follows its parent's angle and place,
+    // sparks (object sequence `sparkSequence`) every 10th update while the
+    // parent holds, then shrinks by `shrink` and fades by 10.
+    bool GlowOnParent(int16_t sparkSequence, float shrink);
     // The rising column of the eruptions (810, 850 sequence 1).
     bool RisingColumn();
 
@@ -89,6 +93,12 @@ public:
     // Writes the stone's place into its anchor slot (0..11; others none).
     void WriteAnchor(float ax, float ay);
     bool Update930();
+    // The final pattern 940: its controller (0) and its parts.
+    void StartFinalPart();
+    bool Update940();
+    bool Update940Controller();
+    bool Update940Part();
+    void Burst940();
     // The ground columns 960, 961 and 962 (sequence = column 0..7).
     void StartColumn();
     bool UpdateColumn();

@@ -541,26 +541,7 @@ bool MorvelObject::Update857() {
         MoveStep();
         return true;
     }
-    if (s == 5) {
-        if (!parentObject) {
-            workCounters[0] = 1;
-        } else {
-            SetP(0, parentObject->P(0));
-            if (parentObject->workCounters[0] == 0) {
-                if (actionTicks % 10 == 0) Emit3(857, P(0), 0.0f, 6.0f);
-            } else {
-                workCounters[0] = 1;
-            }
-            x = parentObject->x;
-            y = parentObject->y;
-        }
-        if (workCounters[0] == 1) {
-            SetScale(scaleX * 0.98f);
-            if (FadeGreenBlue(10)) return true;
-        }
-        MoveStep();
-        return true;
-    }
+    if (s == 5) return GlowOnParent(6, 0.98f);
     if (s == 6) {
         SetScale(scaleX + 0.4f);
         if (FadeGreenBlue(10)) return true;
@@ -574,6 +555,27 @@ bool MorvelObject::Update857() {
         SetP(1, P(1) * 0.98f);
         if (actionTicks > 14 && FadeOut(10)) return true;
         if (EndOutside(-100.0f, 1380.0f, -280.0f, 1080.0f)) return true;
+    }
+    MoveStep();
+    return true;
+}
+
+bool MorvelObject::GlowOnParent(int16_t sparkSequence, float shrink) {
+    if (!parentObject) {
+        workCounters[0] = 1;
+    } else {
+        SetP(0, parentObject->P(0));
+        if (parentObject->workCounters[0] == 0) {
+            if (actionTicks % 10 == 0) Emit3(actionId, P(0), 0.0f, sparkSequence);
+        } else {
+            workCounters[0] = 1;
+        }
+        x = parentObject->x;
+        y = parentObject->y;
+    }
+    if (workCounters[0] == 1) {
+        SetScale(scaleX * shrink);
+        if (FadeGreenBlue(10)) return true;
     }
     MoveStep();
     return true;

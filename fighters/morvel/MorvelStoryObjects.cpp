@@ -1,8 +1,8 @@
 // Morvel's story objects: the sliding keystone 900 with its ring bursts,
 // the falling bullets 930 and the ground columns 960, 961 and 962 that
-// raise and lower the stage floor, and the anchor stones, falling stones
-// and droppers 920. (The final pattern's controller 940 is not built yet:
-// it ends when its animation runs out.)
+// raise and lower the stage floor, the anchor stones, falling stones and
+// droppers 920, and the final pattern 940: its controller, bullets, beams
+// and turrets.
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +25,7 @@ void WriteColumn(int32_t i, float height) {
 
 bool MorvelObject::StartStoryObject() {
     const int16_t id = actionId;
-    if (id != 900 && id != 920 && id != 930 && (id < 960 || id > 962)) return false;
+    if (id != 900 && id != 920 && id != 930 && id != 940 && (id < 960 || id > 962)) return false;
     SelectParameterSequence();
     const int16_t s = sequenceIndex;
     switch (id) {
@@ -44,6 +44,7 @@ bool MorvelObject::StartStoryObject() {
             }
             return true;
         case 920: StartAnchorStone(); return true;
+        case 940: StartFinalPart(); return true;
         case 930:
             if (s == 0) {
                 VelocityFromParameters();
@@ -61,6 +62,7 @@ bool MorvelObject::UpdateStoryObject() {
         case 900: return Update900();
         case 920: return Update920();
         case 930: return Update930();
+        case 940: return Update940();
         case 960:
         case 961:
         case 962: return UpdateColumn();
@@ -434,6 +436,325 @@ bool MorvelObject::Update930() {
         case 3:
             SetScale(scaleX * 0.9f);
             if (FadeGreenBlue(15)) return true;
+            break;
+        default: break;
+    }
+    MoveStep();
+    return true;
+}
+
+// ---- 940: the final pattern ----
+
+void MorvelObject::StartFinalPart() {
+    const int16_t s = sequenceIndex;
+    const auto spin = [this] { workValues[1] = RandomInt(100) < 50 ? 1.0f : -1.0f; };
+    switch (s) {
+        case 1:
+            rotationZ = RandomFloat(360);
+            timeStopExemption = 1;
+            SetAlpha(0);
+            spin();
+            SetScale(RandomFloat(10) * 0.1f + 0.5f);
+            if (fighter) {
+                x = fighter->x + facing * CosDeg(-P(0)) * P(1);
+                y = fighter->y + SinDeg(-P(0)) * P(1);
+            }
+            return;
+        case 2:
+            VelocityFromParameters();
+            rotationZ = P(0);
+            scaleY = 0.1f;
+            remainingHits = 1;
+            Emit3(940, 0.0f, 0.0f, 5.0f);
+            return;
+        case 4: SetScale(RandomFloat(10) * 0.1f + 0.5f); return;
+        case 7:
+            scaleX = 40.0f;
+            rotationZ = P(0);
+            scaleY = 0.0f;
+            workValues[0] = 1.0f;
+            SpawnWith(940, x, y, facing, layer, {P(0), 0.0f, 6.0f}, 3, true);
+            return;
+        case 8:
+            SetScale(RandomFloat(10) * 0.1f + 0.5f);
+            rotationZ = RandomFloat(360);
+            spin();
+            return;
+        case 9:
+            rotationZ = P(0);
+            remainingHits = 1;
+            SpawnWith(940, x, y, facing, layer, {P(0), 0.0f, 11.0f}, 3, true);
+            return;
+        case 12: rotationZ = P(0); return;
+        case 13:
+            if (fighter) fighter->PlayCharacterSe(56);
+            actionTicks = 0;
+            SpawnWith(940, x + facing * CosDeg(-P(0)) * 100.0f, y + SinDeg(-P(0)) * 100.0f, facing,
+                      layer, {P(0), 180.0f, 9.0f}, 3, true);
+            return;
+        default: return;
+    }
+}
+
+void MorvelObject::Burst940() {
+    Emit3(940, 0.0f, 0.0f, 3.0f);
+    Emit3(940, 0.0f, 0.0f, 5.0f);
+    for (int32_t i = 0; i < 2; ++i) {
+        const float a = RandomFloat(360);
+        Emit3(940, a, RandomFloat(10) + 5.0f, 4.0f);
+    }
+}
+
+bool MorvelObject::Update940() {
+    if (sequenceIndex == 0) return Update940Controller();
+    return Update940Part();
+}
+
+// The controller rides with Morvel's 750; the pattern's phase is Morvel's
+// actionWork5, and actionWork2 latches each phase's one-time step.
+bool MorvelObject::Update940Controller() {
+    Morvel* o = fighter;
+    if (!o || o->actionId != 750) {
+        End();
+        return true;
+    }
+    FollowOwner(58, 107);
+    const int32_t level = MatchLevel();
+    const int16_t phase = o->actionWork5;
+    const bool once = o->actionWork2 == 0;
+    if (once) {
+        o->actionWork2 = 1;
+        actionTicks = 0;
+        if (phase >= 2 && phase <= 4) {
+            workCounters[0] = 0;
+            workValues[0] = 0.0f;
+        }
+    }
+    const auto child = [this](std::initializer_list<float> p) {
+        SpawnWith(940, x, y, facing, 1, p, static_cast<int32_t>(p.size()), true);
+    };
+    switch (phase) {
+        case 1:
+            if (actionTicks % 2 == 0) {
+                const float a = RandomFloat(360);
+                child({a, RandomFloat(600) + 100.0f, 1.0f});
+            }
+            break;
+        case 2:
+            if (once) {
+                static constexpr float kRings[4] = {1.0f, 3.0f, 4.0f, 5.0f};
+                child({0.0f, 0.0f, 14.0f, kRings[level]});
+            }
+            break;
+        case 3:
+            if (once) {
+                static constexpr float kLife[4] = {180.0f, 300.0f, 360.0f, 360.0f};
+                const float a = RandomInt(100) < 51 ? 45.0f : 0.0f;
+                const float turn = RandomInt(100) < 51 ? -4.0f : 4.0f;
+                child({a, turn, 15.0f, 100.0f, kLife[level]});
+                o->PlayCharacterSe(13);
+            }
+            break;
+        case 4: {
+            static constexpr float kTurn[4] = {0.0f, 0.5f, 0.75f, 1.0f};
+            if (level > 0) HomeOnOpponent(0.0f, kTurn[level], 100.0f);
+            int16_t& spread = workCounters[2];
+            if (once && o->target) {
+                workValues[1] = 0.0f;
+                spread = 360;
+                const Character* t = o->target;
+                SetP(0, -Atan2Deg(t->y + 100.0f - y, facing * (t->x - x)));
+            }
+            const int32_t w = std::max<int32_t>(spread, 1);
+            const float a = P(0) + static_cast<float>(w / 2) -
+                            static_cast<float>(RandomInt(static_cast<uint32_t>(w)));
+            SpawnWith(940, x, y, facing, 1, {a, RandomFloat(30) + 20.0f, 8.0f}, 3);
+            spread = 10;
+            break;
+        }
+        case 5:
+        case 6:
+            HomeOnOpponent(0.0f, 0.2f, 100.0f);
+            if (once) {
+                child({P(0), 0.0f, 13.0f});
+                if (phase == 6 && level >= 2) child({0.0f, 0.0f, 14.0f, level == 2 ? 1.0f : 2.0f});
+            }
+            break;
+        default: break;
+    }
+    rotationZ -= 23.0f;
+    MoveStep();
+    return true;
+}
+
+bool MorvelObject::Update940Part() {
+    Morvel* o = fighter;
+    const int16_t s = sequenceIndex;
+    const bool stopped = !o || o->health < 1 || o->floatWork5 > 0.0f;
+    const int32_t level = MatchLevel();
+    switch (s) {
+        case 1: {
+            rotationZ += workValues[1];
+            workValues[1] *= 0.99f;
+            if (!parentObject) {
+                FadeChannels(30, kFadeGreen | kFadeBlue, true);
+                return true;
+            }
+            const float r = P(1);
+            x = parentObject->x + facing * CosDeg(-P(0)) * r;
+            y = parentObject->y + SinDeg(-P(0)) * r;
+            SetP(1, r * 0.95f);
+            if (workCounters[0] == 0) {
+                if (Alpha() < 246) {
+                    SetAlpha(static_cast<uint8_t>(Alpha() + 10));
+                } else {
+                    SetAlpha(255);
+                    workCounters[0] = 1;
+                }
+            } else if (P(1) <= 75.0f && FadeGreenBlue(15)) {
+                return true;
+            }
+            break;
+        }
+        case 2:
+            CountHitAndRearm(2);
+            if (contactState != 0 || y <= GetGroundHeight() || stopped) {
+                Burst940();
+                End();
+                return true;
+            }
+            if (EndOutside(-100.0f, 1380.0f, -1.0e30f, 960.0f)) return true;
+            break;
+        case 3:
+            SetScale(scaleX + 0.05f);
+            if (FadeGreenBlue(5)) return true;
+            break;
+        case 4:
+            SetP(1, P(1) * 0.95f);
+            VelocityFromParameters();
+            if (actionTicks > 19 && FadeGreenBlue(10)) return true;
+            break;
+        case 5:
+            SetScale(scaleX * 0.9f);
+            if (FadeGreenBlue(15)) return true;
+            break;
+        case 6:
+            if (!SitOnParentOrEnd()) return true;
+            if (parentObject && parentObject->frameIndex >= 2) SetScale(scaleX * 0.98f);
+            break;
+        case 7:
+            if (frameIndex < 2 && stopped) {
+                remainingHits = 0;
+                SetFrame(2);
+                return true;
+            }
+            if (frameIndex == 0 && parentObject) {
+                scaleY += 0.05f;
+                if (scaleY > 1.5f) {
+                    scaleY = 1.5f;
+                    SetFrame(1);
+                    remainingHits = 1;
+                    return true;
+                }
+            } else if (frameIndex == 1 && parentObject) {
+                CountHitAndRearm(0);
+            } else if (frameIndex >= 2) {
+                const int32_t g = static_cast<int32_t>(color >> 8 & 0xFFu);
+                if (g < 10) {
+                    End();
+                    return true;
+                }
+                FadeChannels(10, kFadeGreen | kFadeBlue, false);
+                scaleY *= 0.9f;
+            }
+            break;
+        case 8:
+            rotationZ += workValues[1];
+            workValues[1] *= 0.99f;
+            VelocityFromParameters();
+            SetP(1, P(1) * 0.98f);
+            if (actionTicks > 14 && FadeOut(10)) return true;
+            if (EndOutside(-100.0f, 1380.0f, -280.0f, 1080.0f)) return true;
+            break;
+        case 9:
+        case 10:
+            if (parentObject) {
+                rotationZ = P(0);
+                x = parentObject->x + facing * CosDeg(-P(0)) * 100.0f;
+                y = parentObject->y + SinDeg(-P(0)) * 100.0f;
+            }
+            if (workCounters[0] == 0) {
+                if (stopped || static_cast<float>(actionTicks) > P(1)) {
+                    workCounters[0] = 1;
+                    return true;
+                }
+                if (actionTicks % 2 == 0) {
+                    const float a = P(0) + 20.0f - RandomFloat(40);
+                    SpawnWith(940, x, y, facing, 1, {a, RandomFloat(40) + 30.0f, 8.0f}, 3);
+                }
+                CountHitAndRearm(0);
+                CountGuardAndRearm(0);
+                if (contactState != 0 && ++workCounters[1] >= 4) {
+                    workCounters[1] = 0;
+                    contactState = 0;
+                    remainingHits = 1;
+                }
+            } else {
+                remainingHits = 0;
+                scaleY *= 0.97f;
+                if (FadeGreenBlue(10)) return true;
+            }
+            break;
+        case 11: return GlowOnParent(12, 0.95f);
+        case 12:
+            SetScale(scaleX + 0.4f);
+            if (FadeGreenBlue(10)) return true;
+            break;
+        case 13:
+            HomeOnOpponent(0.0f, 0.2f, 100.0f);
+            if (actionTicks > 239) {
+                End();
+                return true;
+            }
+            break;
+        case 14: {
+            if (!SitOnParentOrEnd()) return true;
+            if (actionTicks % 10 == 0) {
+                if (workValues[0] > P(3)) {
+                    End();
+                    return true;
+                }
+                if (o) o->PlayCharacterSe(1);
+                for (int32_t i = 0; i < 16; ++i) {
+                    const float a = 22.5f * static_cast<float>(i) - 3.0f * workValues[0];
+                    SpawnWith(940, x + facing * CosDeg(-a) * 100.0f, y + SinDeg(-a) * 100.0f,
+                              facing, 1, {a + 45.0f, 6.0f - workValues[0], 2.0f}, 3);
+                }
+                workValues[0] += 1.0f;
+            }
+            break;
+        }
+        case 15: {
+            if (!o || o->health < 1 || static_cast<float>(actionTicks) >= P(4) ||
+                !SitOnParentOrEnd()) {
+                End();
+                return true;
+            }
+            static constexpr int32_t kEvery[4] = {20, 10, 6, 4};
+            if (actionTicks % kEvery[level] == 0) {
+                for (int32_t i = 0; i < 4; ++i) {
+                    const float a = 90.0f * static_cast<float>(i) - P(0);
+                    SpawnWith(940, x + facing * CosDeg(-a) * P(3), y + SinDeg(-a) * P(3), facing, 1,
+                              {a, P(3), 7.0f}, 3, true);
+                }
+                SetP(0, P(0) + P(1));
+                SetP(3, P(3) + 6.0f);
+            }
+            break;
+        }
+        case 18:
+            SetScale(scaleX + 0.35f);
+            if (FadeGreenBlue(10)) return true;
             break;
         default: break;
     }

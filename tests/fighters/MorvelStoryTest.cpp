@@ -494,3 +494,43 @@ TEST(MorvelStoryObjects, LandingRockLeavesAnAnchorStoneThatHoldsItsSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The final pattern's ring spreader sends a ring of 16 bullets every 10
+// updates until its count is spent; its rotating cross sets four beams
+// every 20, 10, 6 or 4 updates by level until its time is up.
+TEST(MorvelStoryObjects, FinalPatternRingsAndCrossKeepTheirCountsAndEnd) {
+    for (int32_t level : {0, 3}) {
+        SCOPED_TRACE(level);
+        morveltest::SampleWorld world;
+        sampleworld::LevelScope scope(level);
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        m.health = 1000;
+        MorvelObject* parent = morveltest::Spawn(m, 920, 640.0f, 500.0f, {0.0f, 0.0f, 2.0f});
+        auto* rings = static_cast<MorvelObject*>(
+            parent->SpawnWith(940, 640.0f, 500.0f, 1, 1, {0.0f, 0.0f, 14.0f, 2.0f}, 4, true));
+        auto* cross = static_cast<MorvelObject*>(parent->SpawnWith(
+            940, 640.0f, 500.0f, 1, 1, {0.0f, 4.0f, 15.0f, 100.0f, 60.0f}, 5, true));
+        ASSERT_TRUE(rings && cross);
+        size_t bullets = 0, beams = 0;
+        int ringsEnd = -1, crossEnd = -1;
+        for (int t = 1; t <= 70; ++t) {
+            morveltest::StepObjects(m, 1);
+            for (CharacterObject* o : sampleworld::Objects(m, 940)) {
+                if (o->actionTicks > 1) continue;
+                if (o->sequenceIndex == 2) ++bullets;
+                if (o->sequenceIndex == 7) ++beams;
+            }
+            if (ringsEnd < 0 && !rings->alive) ringsEnd = t;
+            if (crossEnd < 0 && !cross->alive) crossEnd = t;
+        }
+        EXPECT_EQ(bullets, 48u) << "three rings of 16 (counts 0, 1 and 2)";
+        EXPECT_EQ(ringsEnd, 31);
+        EXPECT_EQ(beams, 4u * (level == 0 ? 3u : 15u));
+        EXPECT_EQ(crossEnd, 61);
+    }
+}
+
+}  // namespace
