@@ -80,6 +80,9 @@ public:
     bool GlowOnParent(int16_t sparkSequence, float shrink);
     // The rising column of the eruptions (810, 850 sequence 1).
     bool RisingColumn();
+    // One step of an eruption's source (810, 850): a column drawn within
+    // `spread` ahead, its hit `hitAhead` ahead, dust and falling chips.
+    void EruptionStep(uint32_t spread, float hitAhead);
 
     // ---- Story objects 900..962 (MorvelStoryObjects.cpp) ----
     bool StartStoryObject();
@@ -117,6 +120,9 @@ public:
     bool Shard(int32_t fade);
     bool Flash();
     bool Ring();
+    // `count` shards of object `id` {-rand(180), rand(speedRange) + 5,
+    // rand(2) + 7} about the object (drawn angle, speed, sequence, y, x).
+    void ScatterShards(int16_t id, int32_t count, uint32_t speedRange);
     // Ends outside the stage's box A (x -100..1380, y -200..1260).
     bool BoundsA() { return EndOutside(-100.0f, 1380.0f, -200.0f, 1260.0f); }
     // Ends outside box B (x -100..1380, y -100..1000).

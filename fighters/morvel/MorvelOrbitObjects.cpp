@@ -231,16 +231,7 @@ bool MorvelObject::Update816() {
 
 // ---- 817: the hand-held stone ----
 
-void MorvelObject::Shards817() {
-    for (int32_t i = 0; i < 8; ++i) {
-        const float a = -RandomFloat(180);
-        const float v = RandomFloat(10) + 5.0f;
-        const float q = RandomFloat(2) + 7.0f;
-        const float px = x + 10.0f - RandomFloat(20);
-        const float py = y + 10.0f - RandomFloat(20);
-        SpawnWith(817, px, py, facing, 1, {a, v, q}, 3);
-    }
-}
+void MorvelObject::Shards817() { ScatterShards(817, 8, 10); }
 
 void MorvelObject::Grow817() {
     if (fighter) fighter->PlayCharacterSe(11);

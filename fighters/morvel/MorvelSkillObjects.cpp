@@ -122,25 +122,7 @@ bool MorvelObject::Update810() {
                 End();
                 return true;
             }
-            if (actionTicks % 5 == 0) {
-                const float ground = GetGroundHeight();
-                const float a = RandomFloat(20) - 75.0f;
-                const float py = ground - RandomFloat(50) - 25.0f;
-                const float px = x + RandomFloat(40);
-                SpawnWith(810, px, py, facing, 1, {a, 20.0f, 1.0f}, 3);
-                if (o) o->PlayCharacterSe(10);
-                SpawnWith(810, x, ground, facing, 1, {a, 20.0f, 6.0f}, 3);
-                for (int32_t i = 0; i < 5; ++i) {
-                    const float d = RandomFloat(360);
-                    SpawnWith(810, x, ground, facing, d <= 180.0f ? 1 : -1, {d, 20.0f, 5.0f}, 3);
-                }
-                for (int32_t i = 0; i < 5; ++i) {
-                    const float d = -RandomFloat(90) - 45.0f;
-                    const float v = RandomFloat(10) + 8.0f;
-                    const float q = RandomFloat(3) + 2.0f;
-                    SpawnWith(810, x, ground, facing, -1, {d, v, q}, 3);
-                }
-            }
+            if (actionTicks % 5 == 0) EruptionStep(40, 0.0f);
             Move();
             break;
         }
@@ -154,6 +136,26 @@ bool MorvelObject::Update810() {
     if (BoundsB()) return true;
     AdvanceOrEnd();
     return true;
+}
+
+void MorvelObject::EruptionStep(uint32_t spread, float hitAhead) {
+    const float ground = GetGroundHeight();
+    const float a = RandomFloat(20) - 75.0f;
+    const float py = ground - RandomFloat(50) - 25.0f;
+    const float px = x + RandomFloat(spread);
+    SpawnWith(actionId, px, py, facing, 1, {a, 20.0f, 1.0f}, 3);
+    if (fighter) fighter->PlayCharacterSe(10);
+    SpawnWith(actionId, x + hitAhead * facing, ground, facing, 1, {a, 20.0f, 6.0f}, 3);
+    for (int32_t i = 0; i < 5; ++i) {
+        const float d = RandomFloat(360);
+        SpawnWith(actionId, x, ground, facing, d <= 180.0f ? 1 : -1, {d, 20.0f, 5.0f}, 3);
+    }
+    for (int32_t i = 0; i < 5; ++i) {
+        const float d = -RandomFloat(90) - 45.0f;
+        const float v = RandomFloat(10) + 8.0f;
+        const float q = RandomFloat(3) + 2.0f;
+        SpawnWith(actionId, x, ground, facing, -1, {d, v, q}, 3);
+    }
 }
 
 bool MorvelObject::RisingColumn() {

@@ -135,32 +135,13 @@ bool MorvelObject::UpdateSpellObject() {
 
 bool MorvelObject::Update850() {
     if (EndIfErased()) return true;
-    Morvel* o = fighter;
     if (sequenceIndex == 0) {
         VelocityFromParameters();
         if (actionTicks > 79) {
             End();
             return true;
         }
-        if (actionTicks % 20 == 0) {
-            const float ground = GetGroundHeight();
-            const float a = RandomFloat(20) - 75.0f;
-            const float py = ground - RandomFloat(50) - 25.0f;
-            const float px = x + RandomFloat(10);
-            SpawnWith(850, px, py, facing, 1, {a, 20.0f, 1.0f}, 3);
-            if (o) o->PlayCharacterSe(10);
-            SpawnWith(850, x + 100.0f * facing, ground, facing, 1, {a, 20.0f, 6.0f}, 3);
-            for (int32_t i = 0; i < 5; ++i) {
-                const float d = RandomFloat(360);
-                SpawnWith(850, x, ground, facing, d <= 180.0f ? 1 : -1, {d, 20.0f, 5.0f}, 3);
-            }
-            for (int32_t i = 0; i < 5; ++i) {
-                const float d = -RandomFloat(90) - 45.0f;
-                const float v = RandomFloat(10) + 8.0f;
-                const float q = RandomFloat(3) + 2.0f;
-                SpawnWith(850, x, ground, facing, -1, {d, v, q}, 3);
-            }
-        }
+        if (actionTicks % 20 == 0) EruptionStep(10, 100.0f);
         Move();
     } else if (sequenceIndex == 1) {
         if (RisingColumn()) return true;
