@@ -118,7 +118,11 @@ void MorvelObject::StartAction() {
 
 void MorvelObject::Update() {
     switch (actionId) {
-        case kObjectSparkTrail: UpdateTrailEmitter(); return;
+        case kObjectSparkTrail:
+            // The emitter's life counts its own ticks.
+            UpdateTrailEmitter();
+            if (alive) AdvanceOrEnd();
+            return;
         case 800: Update800(); return;
         case 801: Update801(); return;
         case 848: Update848(); return;
