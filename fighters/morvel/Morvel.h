@@ -80,6 +80,10 @@ public:
     bool GlowOnParent(int16_t sparkSequence, float shrink);
     // The rising column of the eruptions (810, 850 sequence 1).
     bool RisingColumn();
+    // The start of an eruption's piece (810, 850): its column (1) scaled by
+    // rand(scaleRange) / 100 + scaleBase with the ground mask, its chips,
+    // dust and short hit.
+    void StartEruptionPiece(uint32_t scaleRange, float scaleBase);
     // One step of an eruption's source (810, 850): a column drawn within
     // `spread` ahead, its hit `hitAhead` ahead, dust and falling chips.
     void EruptionStep(uint32_t spread, float hitAhead);

@@ -50,20 +50,7 @@ bool MorvelObject::StartSkillObject() {
         case 817:
         case 820:
         case 821: StartRidingObject(); return true;
-        case 810:
-            rotationZ = P(0);
-            if (s == 1) {
-                SetScale(RandomFloat(50) / 100.0f + 0.5f);
-                GroundMask();
-                VelocityFromParameters();
-            } else if (s >= 2 && s <= 4) {
-                StartChip();
-            } else if (s == 5) {
-                StartDustPuff();
-            } else if (s == 6) {
-                remainingHits = 1;
-            }
-            return true;
+        case 810: StartEruptionPiece(50, 0.5f); return true;
         case 811:
             rotationZ = P(0);
             if (s >= 2 && s <= 4)
@@ -136,6 +123,22 @@ bool MorvelObject::Update810() {
     if (BoundsB()) return true;
     AdvanceOrEnd();
     return true;
+}
+
+void MorvelObject::StartEruptionPiece(uint32_t scaleRange, float scaleBase) {
+    rotationZ = P(0);
+    const int16_t s = sequenceIndex;
+    if (s == 1) {
+        SetScale(RandomFloat(scaleRange) / 100.0f + scaleBase);
+        GroundMask();
+        VelocityFromParameters();
+    } else if (s >= 2 && s <= 4) {
+        StartChip();
+    } else if (s == 5) {
+        StartDustPuff();
+    } else if (s == 6) {
+        remainingHits = 1;
+    }
 }
 
 void MorvelObject::EruptionStep(uint32_t spread, float hitAhead) {

@@ -23,20 +23,7 @@ bool MorvelObject::StartSpellObject() {
     SelectParameterSequence();
     const int16_t s = sequenceIndex;
     switch (actionId) {
-        case 850:
-            rotationZ = P(0);
-            if (s == 1) {
-                SetScale(1.0f + RandomFloat(25) / 100.0f);
-                GroundMask();
-                VelocityFromParameters();
-            } else if (s >= 2 && s <= 4) {
-                StartChip();
-            } else if (s == 5) {
-                StartDustPuff();
-            } else if (s == 6) {
-                remainingHits = 1;
-            }
-            return true;
+        case 850: StartEruptionPiece(25, 1.0f); return true;
         case 851:
             if (s == 0) SetScale(P(1) + 1.0f);
             if (s == 5) SetScale(RandomFloat(15) * 0.1f + 0.5f);
