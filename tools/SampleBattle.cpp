@@ -543,12 +543,14 @@ static void ShapedActions(const std::vector<FighterShape>& shapes,
     using namespace battle;
     actions = FighterActions();
     for (const FighterShape& shape : shapes) {
-        const Kind kind = shape.kind == FighterShape::kObject ? kProjectile
-                          : shape.kind == FighterShape::kAir  ? kAir
-                                                              : kStand;
+        Kind kind = shape.kind == FighterShape::kObject ? kProjectile
+                    : shape.kind == FighterShape::kAir  ? kAir
+                                                        : kStand;
         const bool strikes = kind != kProjectile && shape.id >= 300 && shape.id < 700;
         auto same = [&](const ActionPlan& a) { return a.id == shape.id; };
         auto it = std::find_if(actions.begin(), actions.end(), same);
+        // A reshaped lying action still lies (no hurt boxes, no guard).
+        if (it != actions.end() && it->kind == kLying && kind == kStand) kind = kLying;
         // A reshaped action keeps the flags of the one it replaces: the neutral
         // jumps still take new actions, reactions and ground dashes still
         // cannot guard. An attack cannot guard while it swings, or a computer

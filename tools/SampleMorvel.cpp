@@ -20,6 +20,9 @@ const FighterShape kMovementShapes[] = {
     {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
     {197, 3, Seq(1), S::kGround, 4, 3}, {198, 3, Seq(1), S::kGround, 4, 3},
     {199, 1, 0, S::kGround, 12, 3},
+    // The fall with the finale's two waiting sequences: the scene (4) and the
+    // rise (5) hold until the finale moves on.
+    {99, 6, Seqs(3, 5), S::kGround, 2, 6},
     {200, 2, Seq(1), S::kGround, 5, 3}, {223, 2, Seq(1), S::kGround, 6, 3},
     {201, 4, Seq(2), S::kGround, 3, 3}, {224, 4, Seq(2), S::kGround, 3, 3},
     {204, 1, 0, S::kGround, 3, 3},
@@ -112,9 +115,11 @@ const FighterShape kStorySceneShapes[] = {
     {740, 1, 0, S::kGround, 16, 3},           {741, 4, Seq(1) | Seq(2), S::kGround, 4, 3},
     {750, 3, Seq(0) | Seq(1) | Seq(2), S::kAir, 2, 3},
     {770, 1, 0, S::kGround, 10, 3},           {771, 3, Seq(1), S::kGround, 4, 3},
-    {900, 1, All(1), S::kObject, 2, 6},       {940, 1, All(1), S::kObject, 2, 6},       {920, 9, All(9), S::kObject, 2, 6},
-    {930, 1, All(1), S::kObject, 2, 6},       {960, 1, All(1), S::kObject, 2, 6},
-    {961, 1, All(1), S::kObject, 2, 6},
+    {900, 4, All(4), S::kObject, 2, 6},       {940, 19, Seqs(0, 15) | Seq(18), S::kObject, 3, 30},       {920, 11, All(11), S::kObject, 3, 600},
+    {930, 4, All(4), S::kObject, 2, 6},
+    // The columns: one sequence per column; 989 is their mask's picture.
+    {960, 8, All(8), S::kObject, 2, 6},       {961, 8, All(8), S::kObject, 2, 6},
+    {962, 8, All(8), S::kObject, 2, 6},       {989, 1, All(1), S::kObject, 1, 6},
     {780, 4, Seq(0) | Seq(2), S::kAir, 6, 3}, {781, 1, 0, S::kGround, 12, 3},
     {782, 3, Seq(1), S::kGround, 10, 3},      {788, 1, 0, S::kGround, 2, 6},
     {795, 5, Seq(0) | Seq(3), S::kAir, 3, 3}, {797, 5, Seq(0) | Seq(3), S::kAir, 3, 3},
@@ -130,12 +135,17 @@ const FighterShape kCardObjectShapes[] = {
     {820, 6, Seq(0) | Seq(2) | Seq(3) | Seq(4), S::kObject, 3, 40},
     {821, 9, Seqs(1, 8), S::kObject, 2, 6},  {822, 9, Seq(2) | Seq(6), S::kObject, 10, 6},
     {824, 5, All(5), S::kObject, 2, 6},  {825, 1, All(1), S::kObject, 2, 6},
-    {827, 1, All(1), S::kObject, 2, 6},  {850, 1, All(1), S::kObject, 2, 6},
-    {851, 5, All(5), S::kObject, 2, 6},  {852, 5, All(5), S::kObject, 2, 6},
-    {853, 1, All(1), S::kObject, 2, 6},  {854, 8, All(8), S::kObject, 2, 6},
-    {855, 1, All(1), S::kObject, 2, 6},  {856, 4, All(4), S::kObject, 2, 6},
-    {857, 4, All(4), S::kObject, 2, 6},  {858, 3, All(3), S::kObject, 2, 6},
-    {859, 2, All(2), S::kObject, 2, 6},
+    {827, 1, All(1), S::kObject, 2, 6},
+    // The spell objects end by their times, bounds, fades or Morvel's action;
+    // the sequences no rule names (852 and 857's 0, 853's final hit) play
+    // once.
+    {850, 7, All(7), S::kObject, 2, 6},  {851, 6, All(6), S::kObject, 2, 6},
+    {852, 5, Seqs(1, 4), S::kObject, 2, 6},
+    {853, 8, Seq(0) | Seqs(2, 6), S::kObject, 2, 6},
+    {854, 9, All(9), S::kObject, 2, 6},  {855, 5, All(5), S::kObject, 2, 6},
+    {856, 4, All(4), S::kObject, 2, 6},
+    {857, 7, Seq(1) | Seqs(3, 6), S::kObject, 2, 6},
+    {858, 3, All(3), S::kObject, 2, 6},  {859, 2, All(2), S::kObject, 2, 6},
     // The ground masks' picture.
     {990, 1, All(1), S::kObject, 1, 6},
 };
@@ -158,8 +168,25 @@ const SampleCard kCards[] = {
 };
 // clang-format on
 // Every built card but the base card 100 (its move is the command's own).
-const int kDeck[20] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
-                       111, 200, 201, 202, 203, 204, 205, 206, 207, 208};
+// As a story opponent: the keystone slides 0..3, the column waves 4..7,
+// the anchor-stone drops 8..11, the column bursts 12..15 and the finale's
+// cards 16..19, their cost the phase's health; 248 fights as the computer
+// does.
+const SampleCard kStoryCards[] = {
+    {0, "Sliding Keystone", 0, 2500, 1, 0, 0, -1}, {1, "Gliding Keystone", 0, 3000, 1, 0, 0, -1},
+    {2, "Racing Keystone", 0, 3500, 1, 0, 0, -1},  {3, "Raging Keystone", 0, 4000, 1, 0, 0, -1},
+    {4, "Column Wave", 0, 3000, 1, 0, 0, -1},      {5, "Column Swell", 0, 3500, 1, 0, 0, -1},
+    {6, "Column Surge", 0, 4000, 1, 0, 0, -1},     {7, "Column Tide", 0, 4500, 1, 0, 0, -1},
+    {8, "Anchor Drop", 0, 3000, 1, 0, 0, -1},      {9, "Anchor Fall", 0, 3500, 1, 0, 0, -1},
+    {10, "Anchor Rain", 0, 4000, 1, 0, 0, -1},     {11, "Anchor Storm", 0, 4500, 1, 0, 0, -1},
+    {12, "Column Burst", 0, 3500, 1, 0, 0, -1},    {13, "Column Blast", 0, 4000, 1, 0, 0, -1},
+    {14, "Column Fountain", 0, 4500, 1, 0, 0, -1}, {15, "Column Eruption", 0, 5000, 1, 0, 0, -1},
+    {16, "Last Stone", 0, 5000, 1, 0, 0, -1},      {17, "Last Mountain", 0, 5500, 1, 0, 0, -1},
+    {18, "Last Range", 0, 6000, 1, 0, 0, -1},      {19, "Last World", 0, 6500, 1, 0, 0, -1},
+    {248, "Open Bout", 0, 3000, 1, 0, 0, -1},
+};
+const int kDeck[20] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+                       200, 201, 202, 203, 204, 205, 206, 207, 208, 209};
 
 std::vector<int> Sounds() {
     std::vector<int> sounds;
@@ -183,6 +210,7 @@ std::vector<ArchiveEntry> SampleMorvelEntries() {
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("morvel", shapes);
     for (ArchiveEntry& e : SampleFighterSounds("morvel", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/morvel/spellcard.csv", SampleCardTableCsv(kCards)});
+    entries.push_back({"data/csv/morvel/storySpell.csv", SampleStoryCardTableCsv(kStoryCards)});
     std::vector<std::string> deck;
     for (int id : kDeck) deck.push_back(std::to_string(id));
     const std::string deckText = EncodeCsv({deck});

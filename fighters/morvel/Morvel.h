@@ -49,9 +49,9 @@ public:
     bool Update820();
     bool Update821();
     void Burst821();
-    // The ground mask (object 990's first frame, 10 x 10) at the ground
-    // under the object, and its place following the object.
-    void GroundMask();
+    // The ground mask (object 990's first frame, scaled) at the ground under
+    // the object, and its place following the object.
+    void GroundMask(float scale = 10.0f);
     void MaskFollows();
     // Green and blue drop by 15; once green is below 15 both are 0 and the
     // alpha drops by 20 instead, the object ending below 20 (true).
@@ -60,10 +60,58 @@ public:
     // ---- Spell-card objects 850..859 (MorvelSpellObjects.cpp) ----
     bool StartSpellObject();
     bool UpdateSpellObject();
+    void StartStones854();
+    bool Update850();
+    bool Update851();
+    bool Update852();
+    bool Update853();
+    bool Update854();
+    void BoulderRoll();
+    bool Update855();
+    bool Update856();
+    bool Update857();
+    bool Update858();
+    bool Update859();
+    // Fade n with green and blue (true: ended).
+    bool FadeGreenBlue(int32_t n);
+    // The glow on a beam or turret: it follows its parent's angle and place,
+    // sparks (object sequence `sparkSequence`) every 10th update while the
+    // parent holds, then shrinks by `shrink` and fades by 10.
+    bool GlowOnParent(int16_t sparkSequence, float shrink);
+    // The rising column of the eruptions (810, 850 sequence 1).
+    bool RisingColumn();
+    // The start of an eruption's piece (810, 850): its column (1) scaled by
+    // rand(scaleRange) / 100 + scaleBase with the ground mask, its chips,
+    // dust and short hit.
+    void StartEruptionPiece(uint32_t scaleRange, float scaleBase);
+    // One step of an eruption's source (810, 850): a column drawn within
+    // `spread` ahead, its hit `hitAhead` ahead, dust and falling chips.
+    void EruptionStep(uint32_t spread, float hitAhead);
 
     // ---- Story objects 900..962 (MorvelStoryObjects.cpp) ----
     bool StartStoryObject();
     bool UpdateStoryObject();
+    bool Update900();
+    void StartAnchorStone();
+    bool Update920();
+    bool Update920Dropper();
+    bool Update920Rock();
+    void Burst920();
+    // Writes the stone's place into its anchor slot (0..11; others none).
+    void WriteAnchor(float ax, float ay);
+    bool Update930();
+    // The final pattern 940: its controller (0) and its parts.
+    void StartFinalPart();
+    bool Update940();
+    bool Update940Controller();
+    bool Update940Part();
+    void Burst940();
+    // The ground columns 960, 961 and 962 (sequence = column 0..7).
+    void StartColumn();
+    bool UpdateColumn();
+    void ColumnTint();
+    // A dust puff 815 at the column's x and height py.
+    void ColumnDust(float angle, float py);
 
     // ---- Steps of the shared sequence kinds and the normal-attack objects
     // (MorvelObject.cpp) ----
@@ -76,6 +124,9 @@ public:
     bool Shard(int32_t fade);
     bool Flash();
     bool Ring();
+    // `count` shards of object `id` {-rand(180), rand(speedRange) + 5,
+    // rand(2) + 7} about the object (drawn angle, speed, sequence, y, x).
+    void ScatterShards(int16_t id, int32_t count, uint32_t speedRange);
     // Ends outside the stage's box A (x -100..1380, y -200..1260).
     bool BoundsA() { return EndOutside(-100.0f, 1380.0f, -200.0f, 1260.0f); }
     // Ends outside box B (x -100..1380, y -100..1000).
@@ -117,6 +168,10 @@ public:
     void StartAction() override;
     bool StartMovement();
     bool UpdateMovement();
+    // The story finale in the fall 99: its scene (sequence 4) and the rise
+    // into the final pattern (sequence 5).
+    void FinaleScene();
+    bool FinaleRise();
 
     // ---- Input decision and card-driven control (MorvelDecision.cpp) ----
     void DecideAction() override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/MusicSeam.h"
+#include "battle/ShellSeam.h"
 #include "fighters/morvel/Morvel.h"
 
 namespace {
@@ -114,8 +115,67 @@ void Morvel::UpdateLying() {
     // finale's scene.
     StartFallIfUnsupported();
     if (sequenceIndex == 3) SetAlpha(static_cast<uint8_t>(std::max(Alpha() - 3, 0)));
+    if (sequenceIndex == 4 && finaleState == 2) {
+        FinaleScene();
+    } else if (sequenceIndex == 5 && FinaleRise()) {
+        return;
+    }
     AdvanceFrame();
     if (EnteredSequence(2)) SelectSequence(4);
+}
+
+// The finale's scene while Morvel lies (its phase in actionWork2 for the
+// columns and the scene object): rumbles growing over 300 updates, then the
+// white cover and the eight finale columns.
+void Morvel::FinaleScene() {
+    const int16_t c = ++actionWork1;
+    if (c == 300) {
+        if (g_battleShellSeam.startScreenFadeOut)
+            g_battleShellSeam.startScreenFadeOut(0xFFFFFFFFu, 20);
+        ShakeCamera(10.0f);
+        PlayCharacterSe(54);
+        for (int32_t i = 0; i < 8; ++i)
+            SpawnObjectWith(962, 160.0f * static_cast<float>(i) + 80.0f, 0.0f, 1, -1,
+                            {0.0f, 0.0f, static_cast<float>(i)}, 3);
+        NextSequence();
+        actionWork1 = 0;
+    } else if (c >= 280) {
+        actionWork2 = 3;
+        PlayCharacterSe(56);
+    } else if (c >= 60) {
+        if (c % 10 == 0) {
+            PlayCharacterSe(18);
+            ShakeCamera(c >= 180 ? 4.0f : 2.0f);
+        }
+        actionWork2 = c >= 180 ? 2 : 1;
+    }
+}
+
+// Behind the white cover the columns rise 40 an update, one after the
+// other; the first at 1000 loads the final stage and places both fighters
+// for the final pattern 750 (true: the update ends).
+bool Morvel::FinaleRise() {
+    if (actionWork1 % 10 == 0) ShakeCamera(10.0f);
+    ++actionWork1;
+    for (float& h : pillarHeights) {
+        h += 40.0f;
+        if (h < 1000.0f) continue;
+        SetAction(750);
+        SetStage(6, 0);
+        if (target) {
+            target->x = 480.0f;
+            target->y = GetGroundHeightAt(480.0f);
+            target->facing = 1;
+            target->ClearVelocity();
+            target->SetAction(0);
+        }
+        y = GetGroundHeightAt(x) + 150.0f;
+        facing = -1;
+        x = 800.0f;
+        ClearVelocity();
+        return true;
+    }
+    return false;
 }
 
 void Morvel::UpdateGetUp() {

@@ -66,6 +66,17 @@ bool MorvelObject::Ring() {
     return FadeChannels(10, kFadeRed | kFadeGreen, false);
 }
 
+void MorvelObject::ScatterShards(int16_t id, int32_t count, uint32_t speedRange) {
+    for (int32_t i = 0; i < count; ++i) {
+        const float a = -RandomFloat(180);
+        const float v = RandomFloat(speedRange) + 5.0f;
+        const float q = RandomFloat(2) + 7.0f;
+        const float py = y + 10.0f - RandomFloat(20);
+        const float px = x + 10.0f - RandomFloat(20);
+        SpawnWith(id, px, py, facing, 1, {a, v, q}, 3);
+    }
+}
+
 // ---- Dispatch ----
 
 void MorvelObject::StartAction() {
@@ -107,7 +118,11 @@ void MorvelObject::StartAction() {
 
 void MorvelObject::Update() {
     switch (actionId) {
-        case kObjectSparkTrail: UpdateTrailEmitter(); return;
+        case kObjectSparkTrail:
+            // The emitter's life counts its own ticks.
+            UpdateTrailEmitter();
+            if (alive) AdvanceOrEnd();
+            return;
         case 800: Update800(); return;
         case 801: Update801(); return;
         case 848: Update848(); return;
@@ -200,14 +215,7 @@ void MorvelObject::Update800() {
             VelocityFromParameters();
             if (contactState != 0) {
                 NextSequence();
-                for (int32_t i = 0; i < 4; ++i) {
-                    const float a = -RandomFloat(180);
-                    const float v = RandomFloat(7) + 5.0f;
-                    const float q = RandomFloat(2) + 7.0f;
-                    const float py = y + 10.0f - RandomFloat(20);
-                    const float px = x + 10.0f - RandomFloat(20);
-                    SpawnWith(800, px, py, facing, 1, {a, v, q}, 3);
-                }
+                ScatterShards(800, 4, 7);
                 return End();
             }
             break;

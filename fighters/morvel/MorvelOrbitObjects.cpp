@@ -18,10 +18,10 @@ bool Starting(const Morvel* o, int16_t a, int16_t b) {
 
 }  // namespace
 
-void MorvelObject::GroundMask() {
+void MorvelObject::GroundMask(float scale) {
     SetMaskSprite(990);
     if (!maskSprite) return;
-    maskSprite->scaleX = maskSprite->scaleY = 10.0f;
+    maskSprite->scaleX = maskSprite->scaleY = scale;
     maskSprite->facing = facing;
     MaskFollows();
 }
@@ -231,16 +231,7 @@ bool MorvelObject::Update816() {
 
 // ---- 817: the hand-held stone ----
 
-void MorvelObject::Shards817() {
-    for (int32_t i = 0; i < 8; ++i) {
-        const float a = -RandomFloat(180);
-        const float v = RandomFloat(10) + 5.0f;
-        const float q = RandomFloat(2) + 7.0f;
-        const float px = x + 10.0f - RandomFloat(20);
-        const float py = y + 10.0f - RandomFloat(20);
-        SpawnWith(817, px, py, facing, 1, {a, v, q}, 3);
-    }
-}
+void MorvelObject::Shards817() { ScatterShards(817, 8, 10); }
 
 void MorvelObject::Grow817() {
     if (fighter) fighter->PlayCharacterSe(11);
@@ -379,7 +370,7 @@ bool MorvelObject::Update817Lying(bool moveStarts) {
         End();
         return true;
     }
-    const int32_t level = o->skillLevels[9];
+    const int32_t level = o->CardLevel(9);
     int16_t& phase = workCounters[0];
     const int32_t t = actionTicks;
     if ((phase == 0 && t >= (12 - level) * 10) || (phase == 1 && t >= (16 - level) * 15) ||
@@ -449,7 +440,7 @@ bool MorvelObject::Update820() {
             y = o->y + workValues[1];
             float& w = workValues[2];
             if (actionTicks % 2 == 0 && w < 180.0f) {
-                const float s2 = o->skillLevels[2] >= 4 ? 5.0f : 1.0f;
+                const float s2 = o->CardLevel(2) >= 4 ? 5.0f : 1.0f;
                 for (const float a : {w, w + 180.0f}) {
                     const bool front = (a == w) == (w > 90.0f);
                     SpawnWith(820, x + facing * CosDeg(a) * 20.0f, y + SinDeg(a) * 60.0f, facing,

@@ -50,20 +50,7 @@ bool MorvelObject::StartSkillObject() {
         case 817:
         case 820:
         case 821: StartRidingObject(); return true;
-        case 810:
-            rotationZ = P(0);
-            if (s == 1) {
-                SetScale(RandomFloat(50) / 100.0f + 0.5f);
-                GroundMask();
-                VelocityFromParameters();
-            } else if (s >= 2 && s <= 4) {
-                StartChip();
-            } else if (s == 5) {
-                StartDustPuff();
-            } else if (s == 6) {
-                remainingHits = 1;
-            }
-            return true;
+        case 810: StartEruptionPiece(50, 0.5f); return true;
         case 811:
             rotationZ = P(0);
             if (s >= 2 && s <= 4)
@@ -122,35 +109,12 @@ bool MorvelObject::Update810() {
                 End();
                 return true;
             }
-            if (actionTicks % 5 == 0) {
-                const float ground = GetGroundHeight();
-                const float a = RandomFloat(20) - 75.0f;
-                const float py = ground - RandomFloat(50) - 25.0f;
-                const float px = x + RandomFloat(40);
-                SpawnWith(810, px, py, facing, 1, {a, 20.0f, 1.0f}, 3);
-                if (o) o->PlayCharacterSe(10);
-                SpawnWith(810, x, ground, facing, 1, {a, 20.0f, 6.0f}, 3);
-                for (int32_t i = 0; i < 5; ++i) {
-                    const float d = RandomFloat(360);
-                    SpawnWith(810, x, ground, facing, d <= 180.0f ? 1 : -1, {d, 20.0f, 5.0f}, 3);
-                }
-                for (int32_t i = 0; i < 5; ++i) {
-                    const float d = -RandomFloat(90) - 45.0f;
-                    const float v = RandomFloat(10) + 8.0f;
-                    const float q = RandomFloat(3) + 2.0f;
-                    SpawnWith(810, x, ground, facing, -1, {d, v, q}, 3);
-                }
-            }
+            if (actionTicks % 5 == 0) EruptionStep(40, 0.0f);
             Move();
             break;
         }
         case 1:
-            MaskFollows();
-            speedY -= 3.0f;
-            speedX = std::max(speedX - 0.5f, 0.25f);
-            speedY = std::max(speedY, -0.25f);
-            if (actionTicks > 19 && FadeOut(5)) return true;
-            Move();
+            if (RisingColumn()) return true;
             break;
         default:
             if (QuakePiece(false)) return true;
@@ -159,6 +123,52 @@ bool MorvelObject::Update810() {
     if (BoundsB()) return true;
     AdvanceOrEnd();
     return true;
+}
+
+void MorvelObject::StartEruptionPiece(uint32_t scaleRange, float scaleBase) {
+    rotationZ = P(0);
+    const int16_t s = sequenceIndex;
+    if (s == 1) {
+        SetScale(RandomFloat(scaleRange) / 100.0f + scaleBase);
+        GroundMask();
+        VelocityFromParameters();
+    } else if (s >= 2 && s <= 4) {
+        StartChip();
+    } else if (s == 5) {
+        StartDustPuff();
+    } else if (s == 6) {
+        remainingHits = 1;
+    }
+}
+
+void MorvelObject::EruptionStep(uint32_t spread, float hitAhead) {
+    const float ground = GetGroundHeight();
+    const float a = RandomFloat(20) - 75.0f;
+    const float py = ground - RandomFloat(50) - 25.0f;
+    const float px = x + RandomFloat(spread);
+    SpawnWith(actionId, px, py, facing, 1, {a, 20.0f, 1.0f}, 3);
+    if (fighter) fighter->PlayCharacterSe(10);
+    SpawnWith(actionId, x + hitAhead * facing, ground, facing, 1, {a, 20.0f, 6.0f}, 3);
+    for (int32_t i = 0; i < 5; ++i) {
+        const float d = RandomFloat(360);
+        SpawnWith(actionId, x, ground, facing, d <= 180.0f ? 1 : -1, {d, 20.0f, 5.0f}, 3);
+    }
+    for (int32_t i = 0; i < 5; ++i) {
+        const float d = -RandomFloat(90) - 45.0f;
+        const float v = RandomFloat(10) + 8.0f;
+        const float q = RandomFloat(3) + 2.0f;
+        SpawnWith(actionId, x, ground, facing, -1, {d, v, q}, 3);
+    }
+}
+
+bool MorvelObject::RisingColumn() {
+    MaskFollows();
+    speedY -= 3.0f;
+    speedX = std::max(speedX - 0.5f, 0.25f);
+    speedY = std::max(speedY, -0.25f);
+    if (actionTicks > 19 && FadeOut(5)) return true;
+    Move();
+    return false;
 }
 
 bool MorvelObject::QuakePiece(bool bounce) {

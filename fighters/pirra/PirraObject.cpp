@@ -71,7 +71,11 @@ void PirraObject::Update() {
         case 810: UpdateBomb810(); return;
         case 811: UpdateFanShot811(); return;
         case 812: UpdateBlade812(); return;
-        case 980: UpdateTrailEmitter(); return;
+        case 980:
+            // The emitter's life counts its own ticks.
+            UpdateTrailEmitter();
+            if (alive) AdvanceOrEnd();
+            return;
         case 990:
             SetScale(scaleX + 0.3f);
             AdvanceOrEnd();

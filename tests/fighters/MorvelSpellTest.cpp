@@ -61,11 +61,22 @@ TEST(MorvelSpellCards, EachCardIsSpentOnceAndPutsUpItsObjects) {
         size_t count;
     };
     const Case cases[] = {
-        {600, 200, 0.0f, 850, -1, 2},  {603, 203, 0.0f, 853, -1, 1}, {603, 203, 0.0f, 848, -1, 8},
-        {606, 206, 0.0f, 856, -1, 15}, {607, 207, 0.0f, 857, -1, 1}, {657, 207, 300.0f, 857, -1, 1},
-        {602, 202, 0.0f, 852, 2, 21},  {602, 202, 0.0f, 852, 3, 11},  // ticks 0..20 of sequence 1
-        {608, 208, 0.0f, 858, 0, 4},   {608, 208, 0.0f, 858, 2, 1},  {609, 209, 0.0f, 859, 0, 46},
-        {609, 209, 0.0f, 859, 1, 46},  // a pair every even tick
+        // The eruptions' sources (their columns and chips are their own).
+        {600, 200, 0.0f, 850, 0, 2},
+        {603, 203, 0.0f, 853, -1, 1},
+        {603, 203, 0.0f, 848, -1, 8},
+        {606, 206, 0.0f, 856, -1, 15},
+        {607, 207, 0.0f, 857, 3, 1},
+        {657, 207, 300.0f, 857, 3, 1},
+        // Ticks 0..20 of sequence 1: a chip each, a ring every second; the
+        // eleventh ring starts above the stage's top bound and ends.
+        {602, 202, 0.0f, 852, 2, 21},
+        {602, 202, 0.0f, 852, 3, 10},
+        {608, 208, 0.0f, 858, 0, 4},
+        {608, 208, 0.0f, 858, 2, 1},
+        // A bullet every even tick, 46 in all; the earliest have left the
+        // stage by the time the last is fired.
+        {609, 209, 0.0f, 859, 0, 43},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.action) + " object " + std::to_string(c.object) + " seq " +
@@ -145,7 +156,10 @@ TEST(MorvelSpellCards, GrabShocksOnlyWhenItConnects) {
         EXPECT_EQ(damage.damage(), 1750);
         EXPECT_FLOAT_EQ(damage.rate(), 800.0f);
         EXPECT_EQ(p.b->weatherImmunity, 900);
-        EXPECT_EQ(Objects(m, 851).size(), 1u);
+        // The shock's pulse renews itself with weaker copies, bursts and ends.
+        EXPECT_FALSE(Objects(m, 851).empty());
+        for (int i = 0; i < 400 && !Objects(m, 851).empty(); ++i) Step(m);
+        EXPECT_TRUE(Objects(m, 851).empty());
     }
 }
 

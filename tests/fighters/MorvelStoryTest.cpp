@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "battle/BattleCamera.h"
+#include "battle/Environment.h"
+#include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
 #include "tests/fighters/MorvelWorld.h"
 
@@ -157,8 +160,14 @@ TEST(MorvelStoryPatterns, FountainPairsByLevelAndTwelveAnchorSlots) {
         morveltest::Pair p;
         Morvel& m = *p.a;
         m.SetAction(741);
-        for (int i = 0; i < 400 && m.actionId == 741; ++i) morveltest::Step(m);
-        EXPECT_EQ(sampleworld::Objects(m, 930).size(), 2 * pairs[level]);
+        // The bullets count as they are made: they burst on the ground.
+        size_t made = 0;
+        for (int i = 0; i < 400 && m.actionId == 741; ++i) {
+            morveltest::Step(m);
+            for (CharacterObject* o : sampleworld::Objects(m, 930, 0))
+                if (o->ParameterFloat(2) == 0.0f && o->actionTicks <= 1) ++made;
+        }
+        EXPECT_EQ(made, 2 * pairs[level]);
         g_cpuLevel = 0;
     }
     morveltest::SampleWorld world;
@@ -272,6 +281,255 @@ TEST(MorvelStoryPatterns, CardDrivenControlStartsThePatternOfTheFrontCard) {
         }
         EXPECT_TRUE(declared);
         EXPECT_TRUE(patterned);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The keystone slides, bursts on the multiples of 60 its burst phase
+// reaches (none at level 0, at most 2, 4, 5 above) and vanishes.
+TEST(MorvelStoryObjects, KeystoneBurstsByLevelAndVanishes) {
+    const int16_t most[4] = {0, 2, 4, 5};
+    for (int32_t level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        morveltest::SampleWorld world;
+        sampleworld::LevelScope scope(level);
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        MorvelObject* key = morveltest::Spawn(m, 900, 640.0f, 100.0f, {0.0f, 0.0f, 0.0f});
+        int16_t bursts = 0;
+        int t = 0;
+        for (; t < 1000 && key->alive && key->actionId == 900; ++t) {
+            morveltest::StepObjects(m, 1);
+            bursts = std::max(bursts, key->workCounters[2]);
+        }
+        EXPECT_LT(t, 1000) << "the keystone vanishes";
+        EXPECT_LE(bursts, most[level]);
+        if (level == 0) {
+            EXPECT_EQ(bursts, 0);
+        } else {
+            EXPECT_GE(bursts, 1);
+        }
+        for (int k = 0; k < 1000 && !m.objectManager->GetObjectList().empty(); ++k)
+            morveltest::StepObjects(m, 1);
+        EXPECT_TRUE(m.objectManager->GetObjectList().empty()) << "its bullets and dust end";
+    }
+}
+
+// Raised columns hold the ground at their heights; once lowered they sink,
+// recording their heights on the way, and end at 0 (961 hides at 0).
+TEST(MorvelStoryObjects, ColumnsHoldTheGroundAndEndWhenLowered) {
+    for (int16_t id : {960, 961}) {
+        SCOPED_TRACE(id);
+        morveltest::SampleWorld world;
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        m.pillarsRaised = 1;
+        m.pillarHeights[2] = 200.0f;
+        MorvelObject* column = morveltest::Spawn(m, id, 400.0f, 0.0f, {0.0f, 0.0f, 2.0f});
+        for (int t = 0; t < 60; ++t) morveltest::StepObjects(m, 1);
+        EXPECT_FLOAT_EQ(column->y, 200.0f);
+        EXPECT_FLOAT_EQ(Environment::GetGroundHeightAt(400.0f), 200.0f);
+        EXPECT_FLOAT_EQ(Environment::GetGroundHeightAt(600.0f), 0.0f) << "only its own span";
+        m.pillarsRaised = 0;
+        int t = 0;
+        for (; t < 1000 && column->alive && column->actionId == id; ++t)
+            morveltest::StepObjects(m, 1);
+        EXPECT_LT(t, 1000);
+        EXPECT_FLOAT_EQ(Environment::GetGroundHeightAt(400.0f), 0.0f);
+        EXPECT_LT(m.pillarHeights[2], 200.0f) << "it recorded its height while sinking";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The stage loads and fades the finale asks for, recorded while one lives.
+struct FinaleSeams {
+    FinaleSeams() : stage(g_battleWorldSeam.setStage), fade(g_battleShellSeam.startScreenFadeOut) {
+        stages().clear();
+        fades().clear();
+        g_battleWorldSeam.setStage = [](int32_t id, int32_t) { stages().push_back(id); };
+        g_battleShellSeam.startScreenFadeOut = [](uint32_t argb, int32_t n) {
+            fades().push_back({argb, n});
+        };
+    }
+    ~FinaleSeams() {
+        g_battleWorldSeam.setStage = stage;
+        g_battleShellSeam.startScreenFadeOut = fade;
+    }
+    static std::vector<int32_t>& stages() {
+        static std::vector<int32_t> v;
+        return v;
+    }
+    static std::vector<std::pair<uint32_t, int32_t>>& fades() {
+        static std::vector<std::pair<uint32_t, int32_t>> v;
+        return v;
+    }
+    decltype(g_battleWorldSeam.setStage) stage;
+    decltype(g_battleShellSeam.startScreenFadeOut) fade;
+};
+
+// One run of the finale from Morvel's fall with the finale card in front:
+// a hash of both fighters, Morvel's objects and the ground for every update.
+std::vector<uint64_t> RunFinale(uint32_t seed, int updates, int* columnsAt, int* finalAt) {
+    morveltest::SampleWorld world;
+    FinaleSeams seams;
+    SeedRandom(seed);
+    morveltest::Pair p;
+    Morvel& m = *p.a;
+    m.controlMode = 2;
+    m.hand.clear();
+    m.hand.push_back(HandCard{16, 0, {}});
+    m.handCount = 1;
+    m.SetAction(99);
+    m.SelectSequence(4);
+    m.finaleState = 2;
+    std::vector<uint64_t> hashes;
+    const auto mix = [](uint64_t h, float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return (h ^ bits) * 1099511628211ull;
+    };
+    for (int i = 1; i <= updates; ++i) {
+        morveltest::Step(m);
+        morveltest::Step(*p.b);
+        if (*columnsAt < 0 && sampleworld::Objects(m, 962).size() == 8) *columnsAt = i;
+        if (*finalAt < 0 && m.actionId == 750) *finalAt = i;
+        uint64_t h = 1469598103934665603ull;
+        for (const Character* c : {static_cast<Character*>(&m), static_cast<Character*>(p.b.get())})
+            h = mix(mix(mix(h, c->x), c->y),
+                    static_cast<float>(c->actionId * 64 + c->sequenceIndex));
+        for (CharacterObject* o : m.objectManager->GetObjectList())
+            h = mix(mix(mix(h, o->x), o->y), static_cast<float>(o->actionId));
+        for (int x = 0; x < kGroundColumns; x += 80) h = mix(h, g_groundHeights[x]);
+        hashes.push_back(h);
+    }
+    EXPECT_EQ(FinaleSeams::stages(), std::vector<int32_t>{6});
+    EXPECT_EQ(FinaleSeams::fades().size(), 1u);
+    if (!FinaleSeams::fades().empty()) {
+        EXPECT_EQ(FinaleSeams::fades()[0], (std::pair<uint32_t, int32_t>{0xFFFFFFFFu, 20}));
+    }
+    if (*finalAt > 0) {
+        EXPECT_FLOAT_EQ(p.b->x, 480.0f);
+        EXPECT_EQ(p.b->facing, 1);
+    }
+    return hashes;
+}
+
+// The finale's scene: 300 updates of growing rumbles, then the white cover
+// and the eight columns, which rise 40 an update until the first reaches
+// 1000 and the final stage and pattern begin; played twice from the same
+// seed it gives the same hash on every update.
+TEST(MorvelStoryPatterns, FinaleRaisesTheColumnsIntoTheFinalStageAndReplays) {
+    int columnsAt[2] = {-1, -1}, finalAt[2] = {-1, -1};
+    const std::vector<uint64_t> first = RunFinale(11, 800, &columnsAt[0], &finalAt[0]);
+    const std::vector<uint64_t> again = RunFinale(11, 800, &columnsAt[1], &finalAt[1]);
+    EXPECT_EQ(columnsAt[0], 300);
+    EXPECT_EQ(finalAt[0], 325) << "column 0 reaches 1000 on the 25th update of the rise";
+    ASSERT_EQ(first.size(), again.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], again[i]) << "update " << i + 1;
+    EXPECT_EQ(columnsAt[1], columnsAt[0]);
+    EXPECT_EQ(finalAt[1], finalAt[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// A falling stone bursts near any anchor slot, the unfilled ones at (0, 0)
+// and the freed ones at (-1, -1) included; away from them it falls to the
+// ground and bursts there.
+TEST(MorvelStoryObjects, FallingStonesBurstNearAnySlotOrOnTheGround) {
+    struct Row {
+        float x, y;
+        bool burstsAtOnce;
+    };
+    for (const Row& r : {Row{50.0f, 50.0f, true}, Row{640.0f, 500.0f, false}}) {
+        SCOPED_TRACE(r.x);
+        morveltest::SampleWorld world;
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        for (int k = 0; k < 12; ++k) m.anchorX[k] = m.anchorY[k] = k < 6 ? 0.0f : -1.0f;
+        MorvelObject* stone = morveltest::Spawn(m, 920, r.x, r.y, {90.0f, 5.0f, 4.0f});
+        morveltest::StepObjects(m, 1);
+        EXPECT_EQ(stone->alive == 0 || stone->actionId != 920, r.burstsAtOnce);
+        int t = 1;
+        for (; t < 500 && stone->alive && stone->actionId == 920 && stone->sequenceIndex == 4; ++t)
+            morveltest::StepObjects(m, 1);
+        EXPECT_LT(t, 500);
+        EXPECT_EQ(sampleworld::Objects(m, 920, 5).size(), 1u) << "its burst";
+    }
+}
+
+// A rock lands and leaves an anchor stone in the slot the counter hands
+// out; the stone rises, hovers in its slot and frees it after 150 updates.
+TEST(MorvelStoryObjects, LandingRockLeavesAnAnchorStoneThatHoldsItsSlot) {
+    morveltest::SampleWorld world;
+    morveltest::Pair p;
+    Morvel& m = *p.a;
+    m.debrisCounter = 11.0f;
+    morveltest::Spawn(m, 920, 640.0f, 300.0f, {90.0f, 10.0f, 9.0f});
+    ASSERT_EQ(sampleworld::Objects(m, 920, 10).size(), 1u) << "the rock's shadow";
+    int t = 0;
+    for (; t < 200 && sampleworld::Objects(m, 920, 1).empty(); ++t) morveltest::StepObjects(m, 1);
+    ASSERT_EQ(sampleworld::Objects(m, 920, 1).size(), 1u);
+    MorvelObject* anchor = static_cast<MorvelObject*>(sampleworld::Objects(m, 920, 1)[0]);
+    EXPECT_FLOAT_EQ(anchor->ParameterFloat(0), 11.0f);
+    EXPECT_FLOAT_EQ(m.debrisCounter, 0.0f) << "the slots go round 0..11";
+    for (t = 0; t < 300 && anchor->sequenceIndex != 2; ++t) morveltest::StepObjects(m, 1);
+    ASSERT_EQ(anchor->sequenceIndex, 2);
+    morveltest::StepObjects(m, 1);
+    EXPECT_FLOAT_EQ(m.anchorX[11], anchor->x);
+    EXPECT_GT(m.anchorY[11], 0.0f);
+    for (t = 0; t < 300 && anchor->sequenceIndex == 2; ++t) morveltest::StepObjects(m, 1);
+    EXPECT_FLOAT_EQ(m.anchorX[11], -1.0f);
+    EXPECT_FLOAT_EQ(m.anchorY[11], -1.0f);
+    for (t = 0; t < 1000 && !m.objectManager->GetObjectList().empty(); ++t)
+        morveltest::StepObjects(m, 1);
+    EXPECT_TRUE(m.objectManager->GetObjectList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The final pattern's ring spreader sends a ring of 16 bullets every 10
+// updates until its count is spent; its rotating cross sets four beams
+// every 20, 10, 6 or 4 updates by level until its time is up.
+TEST(MorvelStoryObjects, FinalPatternRingsAndCrossKeepTheirCountsAndEnd) {
+    for (int32_t level : {0, 3}) {
+        SCOPED_TRACE(level);
+        morveltest::SampleWorld world;
+        sampleworld::LevelScope scope(level);
+        morveltest::Pair p;
+        Morvel& m = *p.a;
+        m.health = 1000;
+        MorvelObject* parent = morveltest::Spawn(m, 920, 640.0f, 500.0f, {0.0f, 0.0f, 2.0f});
+        auto* rings = static_cast<MorvelObject*>(
+            parent->SpawnWith(940, 640.0f, 500.0f, 1, 1, {0.0f, 0.0f, 14.0f, 2.0f}, 4, true));
+        auto* cross = static_cast<MorvelObject*>(parent->SpawnWith(
+            940, 640.0f, 500.0f, 1, 1, {0.0f, 4.0f, 15.0f, 100.0f, 60.0f}, 5, true));
+        ASSERT_TRUE(rings && cross);
+        size_t bullets = 0, beams = 0;
+        int ringsEnd = -1, crossEnd = -1;
+        for (int t = 1; t <= 70; ++t) {
+            morveltest::StepObjects(m, 1);
+            for (CharacterObject* o : sampleworld::Objects(m, 940)) {
+                if (o->actionTicks > 1) continue;
+                if (o->sequenceIndex == 2) ++bullets;
+                if (o->sequenceIndex == 7) ++beams;
+            }
+            if (ringsEnd < 0 && !rings->alive) ringsEnd = t;
+            if (crossEnd < 0 && !cross->alive) crossEnd = t;
+        }
+        EXPECT_EQ(bullets, 48u) << "three rings of 16 (counts 0, 1 and 2)";
+        EXPECT_EQ(ringsEnd, 31);
+        EXPECT_EQ(beams, 4u * (level == 0 ? 3u : 15u));
+        EXPECT_EQ(crossEnd, 61);
     }
 }
 

@@ -391,8 +391,10 @@ TEST(MorvelObjects, EveryBuiltCardObjectEndsInEachSequence) {
         int16_t id;
         int sequences;
     };
-    const Row kRows[] = {{810, 7}, {811, 8}, {812, 3}, {815, 8}, {816, 5}, {817, 12},
-                         {820, 6}, {821, 9}, {822, 9}, {825, 1}, {827, 1}};
+    const Row kRows[] = {{810, 7}, {811, 8},  {812, 3}, {815, 8}, {816, 5}, {817, 12}, {820, 6},
+                         {821, 9}, {822, 9},  {825, 1}, {827, 1}, {850, 7}, {851, 6},  {852, 5},
+                         {853, 8}, {854, 9},  {855, 5}, {856, 4}, {857, 7}, {858, 3},  {859, 2},
+                         {900, 4}, {920, 11}, {930, 4}, {940, 19}};
     for (const Row& r : kRows) {
         for (int s = 0; s < r.sequences; ++s) {
             // The thrown stone takes its speed from the held one (817, 1).
@@ -551,3 +553,141 @@ TEST(MorvelObjects, ReturningStoneComesBackToBeCaught) {
     EXPECT_EQ(m.actionId, 514);
     EXPECT_GT(farthest, 900.0f) << "25 slowing by 0.5 carries it over 600 out";
 }
+
+namespace {
+
+using namespace morveltest;
+
+// A command 1 fires the stone that reads it first and is cleared by it;
+// the rest keep circling until the orbit's time runs out and they burst.
+TEST(MorvelObjects, OrbitCommandFiresOneStoneAndTheOrbitEndsWithItsTime) {
+    SampleWorld world;
+    Pair p;
+    Morvel& m = *p.a;
+    m.orbitTimer = 100;
+    for (int i = 0; i < 3; ++i) Spawn(m, 816, m.x, m.y, {90.0f * i, 100.0f, 0.0f});
+    m.orbitCount = 3;
+    StepObjects(m, 5);
+    m.orbitCommand = 1;
+    StepObjects(m, 1);
+    EXPECT_EQ(Objects(m, 816, 1).size(), 1u);
+    EXPECT_EQ(Objects(m, 816, 0).size(), 2u);
+    EXPECT_EQ(m.orbitCommand, 0);
+    EXPECT_EQ(m.orbitCount, 2);
+    m.orbitTimer = 0;
+    StepObjects(m, 1);
+    EXPECT_TRUE(Objects(m, 816, 0).empty());
+    EXPECT_EQ(m.orbitCount, 0);
+    EXPECT_EQ(Objects(m, 816, 3).size() + Objects(m, 816, 4).size(), 14u) << "two bursts of 7";
+}
+
+// The stone lies and grows three times, sooner at a higher level; picked
+// up in its third phase it sends four eruptions, left alone it ends after
+// (level + 8) x 60 updates.
+TEST(MorvelObjects, LyingStoneGrowsByLevelAndEndsOrIsPickedUp) {
+    for (int8_t level : {0, 4}) {
+        SCOPED_TRACE(level);
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        m.bonusTable[9] = level;
+        MorvelObject* stone = Spawn(m, 817, 600.0f, 0.0f, {0.0f, 0.0f, 5.0f});
+        ASSERT_NE(stone, nullptr);
+        std::vector<int> grew;
+        int16_t phase = 0;
+        int t = 0;
+        for (; t < 2000 && stone->alive; ++t) {
+            StepObjects(m, 1);
+            if (stone->alive && stone->workCounters[0] != phase) {
+                phase = stone->workCounters[0];
+                grew.push_back(t);
+            }
+        }
+        const std::vector<int> expected = {(12 - level) * 10, (16 - level) * 15, (21 - level) * 20};
+        EXPECT_EQ(grew, expected);
+        EXPECT_EQ(t - 1, (level + 8) * 60);
+    }
+    SampleWorld world;
+    Pair p;
+    Morvel& m = *p.a;
+    MorvelObject* stone = Spawn(m, 817, 600.0f, 0.0f, {0.0f, 0.0f, 5.0f});
+    for (int t = 0; t < 600 && stone->workCounters[0] < 3; ++t) StepObjects(m, 1);
+    ASSERT_EQ(stone->workCounters[0], 3);
+    // A pick-up frame with the hand over the stone.
+    m.SetAction(530);
+    m.frameIndex = 5;  // past the start, which would break the stone
+    m.x = 600.0f;
+    ASSERT_NE(m.attackFrame, nullptr);
+    CharacterFrameData picked = *m.attackFrame;
+    picked.extraValues[1] = 1;
+    picked.anchorPoints[2] = AnchorPoint{};
+    m.attackFrame = &picked;
+    StepObjects(m, 1);
+    m.attackFrame = nullptr;
+    const auto eruptions = Objects(m, 817, 9);
+    ASSERT_EQ(eruptions.size(), 1u);
+    // Four eruptions: the first falls in the update that makes them.
+    EXPECT_FLOAT_EQ(eruptions[0]->ParameterFloat(1), 3.0f);
+    EXPECT_EQ(Objects(m, 817, 11).size(), 1u);
+    int t = 0;
+    while (t < 100 && eruptions[0]->alive && eruptions[0]->actionId == 817) {
+        StepObjects(m, 1);
+        ++t;
+    }
+    EXPECT_EQ(t, 22) << "three more, 7 updates apart, then it ends";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace morveltest;
+
+// A spent pulse bursts at its fifth update into four rings and twelve
+// splinters; a strong one renews itself with a weaker copy instead.
+TEST(MorvelObjects, ShockPulseRenewsUntilSpentThenBursts) {
+    for (float strength : {0.0f, 4.0f}) {
+        SCOPED_TRACE(strength);
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        Spawn(m, 851, 600.0f, 100.0f, {0.0f, strength, 0.0f});
+        StepObjects(m, 6);
+        const size_t pulses = Objects(m, 851, 0).size();
+        size_t rings = 0;
+        for (int16_t s = 1; s <= 4; ++s) rings += Objects(m, 851, s).size();
+        if (strength == 0.0f) {
+            EXPECT_EQ(rings, 4u);
+            EXPECT_EQ(Objects(m, 851, 5).size(), 12u);
+        } else {
+            EXPECT_EQ(rings, 0u);
+            EXPECT_EQ(pulses, 2u) << "the pulse and its weaker copy";
+        }
+        for (int t = 0; t < 1000 && !m.objectManager->GetObjectList().empty(); ++t)
+            StepObjects(m, 1);
+        EXPECT_TRUE(m.objectManager->GetObjectList().empty());
+    }
+}
+
+// The long quake hits at 420 only an opponent standing on the ground, and
+// ends at 480 with its final blow.
+TEST(MorvelObjects, LongQuakeHitsAStandingOpponentFrom420) {
+    for (float opponentY : {0.0f, 150.0f}) {
+        SCOPED_TRACE(opponentY);
+        SampleWorld world;
+        Pair p;
+        Morvel& m = *p.a;
+        p.b->y = opponentY;
+        MorvelObject* quake = Spawn(m, 853, 640.0f, 0.0f, {0.0f, 10.0f, 0.0f});
+        int t = 0;
+        for (; t < 420; ++t) StepObjects(m, 1);
+        EXPECT_TRUE(Objects(m, 853, 6).empty());
+        StepObjects(m, 1);
+        EXPECT_EQ(Objects(m, 853, 6).size(), opponentY == 0.0f ? 1u : 0u);
+        for (++t; t < 600 && quake->alive && quake->sequenceIndex == 0; ++t) StepObjects(m, 1);
+        EXPECT_EQ(t, 481);
+        EXPECT_EQ(Objects(m, 853, 7).size(), opponentY == 0.0f ? 1u : 0u);
+    }
+}
+
+}  // namespace

@@ -193,3 +193,25 @@ TEST(PirraPatterns, BarrageVolleysAndPillarsKeepTheirTime) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace pirratest;
+
+// Her pattern's spark trail 980 has no particle sequence: the particles an
+// emitter makes stay in sequence 0 and end instead of emitting in turn.
+TEST(PirraObjects, SparkTrailWithoutItsParticleSequenceDoesNotCascade) {
+    SampleWorld world;
+    Pair p;
+    Pirra& r = *p.a;
+    r.SpawnObjectWith(980, 640.0f, 100.0f, 1, 1, {30.0f, 20.0f, 0.0f}, 3);
+    size_t most = 0;
+    for (int t = 0; t < 40; ++t) {
+        r.objectManager->Update();
+        most = std::max(most, r.objectManager->GetObjectList().size());
+    }
+    EXPECT_LE(most, 2u) << "the emitter and at most its newest particle";
+    EXPECT_TRUE(r.objectManager->GetObjectList().empty()) << "the emitter's life is over";
+}
+
+}  // namespace
