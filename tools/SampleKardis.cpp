@@ -13,12 +13,85 @@ namespace {
 
 using S = FighterShape;
 
+// Sequences as Kardis's rules read them: rises, flights and falls hold
+// until a landing or the rules move on, frames reach the frame numbers the
+// rules name, the hold sequences of the chargeable shots loop until their
+// rule ends them.
 // clang-format off
+const FighterShape kMovementShapes[] = {
+    {6, 2, Seq(1), S::kAir}, {7, 2, Seq(1), S::kAir}, {8, 2, Seq(1), S::kAir},
+    {197, 3, 0, S::kGround, 3, 3}, {198, 3, 0, S::kGround, 3, 3},
+    {199, 1, 0, S::kGround, 5, 3},
+    {200, 2, Seq(1), S::kGround, 4, 3}, {223, 2, Seq(1), S::kGround, 4, 3},
+    {201, 4, Seq(2), S::kGround, 3, 3}, {224, 4, Seq(2), S::kGround, 3, 3},
+    {204, 1, 0, S::kGround, 3, 3},
+    {202, 3, Seq(2), S::kAir, 3, 3}, {203, 3, Seq(2), S::kAir, 5, 3},
+    {226, 4, 0, S::kAir, 3, 3}, {225, 4, 0, S::kAir, 3, 3},
+    {208, 3, Seq(1) | Seq(2), S::kAir}, {209, 3, Seq(1) | Seq(2), S::kAir},
+    {210, 3, Seq(1) | Seq(2), S::kAir}, {211, 3, Seq(1) | Seq(2), S::kAir},
+    {212, 3, Seq(1) | Seq(2), S::kAir}, {220, 3, Seq(1) | Seq(2), S::kAir},
+    {221, 3, Seq(1) | Seq(2), S::kAir}, {222, 3, Seq(1) | Seq(2), S::kAir},
+    {214, 7, Seqs(1, 6), S::kAir}, {216, 7, Seqs(1, 6), S::kAir},
+    {217, 7, Seqs(1, 6), S::kAir},
+    {215, 1, 0, S::kGround, 3, 3},
+};
+// The normal attacks: charged versions in sequence 1 (the spreads and 412
+// hold there and charge in 2), the air shots' landing sequence 3 (414: 2).
+const FighterShape kAttackShapes[] = {
+    {300, 1, 0, S::kGround, 4, 3}, {330, 1, 0, S::kGround, 4, 3},
+    {301, 2, 0, S::kGround, 6, 3}, {302, 2, 0, S::kGround, 5, 3},
+    {303, 1, 0, S::kGround, 4, 3}, {304, 2, 0, S::kGround, 4, 3},
+    {305, 1, 0, S::kGround, 6, 3},
+    {320, 1, 0, S::kGround, 5, 3}, {321, 1, 0, S::kGround, 5, 3},
+    {322, 2, 0, S::kGround, 4, 3},
+    {306, 1, 0, S::kAir, 5, 3}, {307, 4, Seq(2), S::kAir, 4, 3},
+    {308, 7, Seq(6), S::kAir, 4, 3}, {309, 1, 0, S::kAir, 4, 3},
+    {310, 3, Seq(1), S::kAir, 8, 3},
+    {400, 3, Seq(1), S::kGround, 8, 2}, {402, 3, Seq(1), S::kGround, 8, 2},
+    {404, 4, Seq(1), S::kAir, 16, 2}, {406, 4, Seq(1), S::kAir, 16, 2},
+    {401, 2, 0, S::kGround, 9, 2}, {405, 4, 0, S::kAir, 15, 2},
+    {410, 2, 0, S::kGround, 7, 3}, {411, 2, 0, S::kGround, 18, 2},
+    {412, 3, Seq(1), S::kGround, 15, 2}, {414, 3, 0, S::kAir, 15, 2},
+    {415, 4, 0, S::kAir, 19, 2}, {416, 4, 0, S::kAir, 19, 2},
+    {408, 4, Seq(2), S::kGround, 4, 3}, {409, 1, 0, S::kAir, 4, 3},
+    {418, 4, Seq(2), S::kGround, 7, 3},
+};
+// Objects: those that end by fading, a bound or their maker hold their
+// sequences; the flashes, sparks and the swing flame run out; 991 and 992
+// are the ribbon trails' pictures.
 const FighterShape kObjectShapes[] = {
+    {800, 8, Seqs(4, 6), S::kObject, 2, 6}, {801, 6, All(6) & ~Seq(1), S::kObject, 2, 6},
+    {802, 7, All(7) & ~Seq(1), S::kObject, 2, 6}, {803, 4, All(4), S::kObject, 2, 6},
+    {848, 6, Seqs(2, 4), S::kObject, 7, 3},
     {970, 7, All(7), S::kObject, 2, 6}, {990, 2, All(2), S::kObject, 2, 6},
-    {992, 1, All(1), S::kObject, 1, 6}, {998, 1, 0, S::kObject, 4, 3},
+    {991, 1, All(1), S::kObject, 1, 6}, {992, 1, All(1), S::kObject, 1, 6},
+    {998, 1, All(1), S::kObject, 4, 3},
     {999, 5, Seq(0) | Seq(1) | Seq(4), S::kObject, 2, 6},
 };
+// clang-format on
+
+// Kardis's body colour (palette entry 3) is magenta, so the overlay shows
+// through it.
+void MagentaBody(std::vector<ArchiveEntry>& entries) {
+    constexpr size_t kEntry3 = 14 + 40 + 3 * 4;  // BMP headers, then BGRA entries
+    for (ArchiveEntry& e : entries) {
+        if (e.name.find("data/character/kardis/palette") != 0 || e.data.size() < kEntry3 + 3)
+            continue;
+        e.data[kEntry3] = 0xFF;
+        e.data[kEntry3 + 1] = 0x00;
+        e.data[kEntry3 + 2] = 0xFF;
+    }
+}
+
+// The overlay: diagonal bands of yellow and cyan.
+ArchiveEntry OverlayPicture() {
+    std::vector<uint32_t> pixels(256 * 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            pixels[static_cast<size_t>(y) * 256 + x] =
+                ((x + y) / 16) % 2 ? 0xFFFFE040u : 0xFF40E0FFu;
+    return {"data/character/kardis/backA000.bmp", EncodeBitmap32(256, 256, pixels)};
+}
 
 // Kardis's cards: the skill cards built.
 const SampleCard kCards[] = {
@@ -42,8 +115,12 @@ std::vector<int> Sounds() {
 std::vector<ArchiveEntry> SampleKardisEntries() {
     using namespace kardis;
     std::vector<FighterShape> shapes;
+    shapes.insert(shapes.end(), std::begin(kMovementShapes), std::end(kMovementShapes));
+    shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kObjectShapes), std::end(kObjectShapes));
     std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("kardis", shapes);
+    MagentaBody(entries);
+    entries.push_back(OverlayPicture());
     for (ArchiveEntry& e : SampleFighterSounds("kardis", Sounds())) entries.push_back(std::move(e));
     entries.push_back({"data/csv/kardis/spellcard.csv", SampleCardTableCsv(kCards)});
     std::vector<std::string> deck;
