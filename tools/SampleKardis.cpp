@@ -47,8 +47,8 @@ const FighterShape kAttackShapes[] = {
     {306, 1, 0, S::kAir, 5, 3}, {307, 4, Seq(2), S::kAir, 4, 3},
     {308, 7, Seq(6), S::kAir, 4, 3}, {309, 1, 0, S::kAir, 4, 3},
     {310, 3, Seq(1), S::kAir, 8, 3},
-    {400, 3, Seq(1), S::kGround, 8, 2}, {402, 3, Seq(1), S::kGround, 8, 2},
-    {404, 4, Seq(1), S::kAir, 16, 2}, {406, 4, Seq(1), S::kAir, 16, 2},
+    {400, 3, Seq(1), S::kGround, 18, 2}, {402, 3, Seq(1), S::kGround, 18, 2},
+    {404, 4, Seq(1), S::kAir, 18, 2}, {406, 4, Seq(1), S::kAir, 18, 2},
     {401, 2, 0, S::kGround, 9, 2}, {405, 4, 0, S::kAir, 15, 2},
     {410, 2, 0, S::kGround, 7, 3}, {411, 2, 0, S::kGround, 18, 2},
     {412, 3, Seq(1), S::kGround, 15, 2}, {414, 3, 0, S::kAir, 15, 2},
@@ -61,7 +61,7 @@ const FighterShape kAttackShapes[] = {
 // are the ribbon trails' pictures.
 const FighterShape kObjectShapes[] = {
     {800, 8, Seqs(4, 6), S::kObject, 2, 6}, {801, 6, All(6) & ~Seq(1), S::kObject, 2, 6},
-    {802, 7, All(7) & ~Seq(1), S::kObject, 2, 6}, {803, 4, All(4), S::kObject, 2, 6},
+    {802, 7, Seq(0) | Seqs(3, 6), S::kObject, 2, 6}, {803, 4, All(4), S::kObject, 2, 6},
     {848, 6, Seqs(2, 4), S::kObject, 7, 3},
     {970, 7, All(7), S::kObject, 2, 6}, {990, 2, All(2), S::kObject, 2, 6},
     {991, 1, All(1), S::kObject, 1, 6}, {992, 1, All(1), S::kObject, 1, 6},
