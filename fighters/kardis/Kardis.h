@@ -191,7 +191,6 @@ private:
     bool GroundShotStep(int32_t end);
     void UpdateGroundA();
     void UpdateAirA();
-    void UpdateDrop();
     void UpdateSpread();
     void UpdateLargeShot();
     void UpdateHeavy();
