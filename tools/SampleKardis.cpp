@@ -55,6 +55,9 @@ const FighterShape kAttackShapes[] = {
     {415, 4, 0, S::kAir, 19, 2}, {416, 4, 0, S::kAir, 19, 2},
     {408, 4, Seq(2), S::kGround, 4, 3}, {409, 1, 0, S::kAir, 4, 3},
     {418, 4, Seq(2), S::kGround, 7, 3},
+    // The star of card 107: the air forms land into sequence 3.
+    {565, 2, 0, S::kGround, 10, 3}, {566, 2, 0, S::kGround, 16, 3},
+    {567, 4, 0, S::kAir, 10, 3},    {568, 4, 0, S::kAir, 16, 3},
 };
 // Objects: those that end by fading, a bound or their maker hold their
 // sequences; the flashes, sparks and the swing flame run out; 991 and 992
@@ -62,7 +65,7 @@ const FighterShape kAttackShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 8, Seqs(4, 6), S::kObject, 2, 6}, {801, 6, All(6) & ~Seq(1), S::kObject, 2, 6},
     {802, 7, Seq(0) | Seqs(3, 6), S::kObject, 2, 6}, {803, 4, All(4), S::kObject, 2, 6},
-    {848, 6, Seqs(2, 4), S::kObject, 7, 3},
+    {826, 5, Seq(0) | Seqs(2, 4), S::kObject, 2, 6}, {848, 6, Seqs(2, 4), S::kObject, 7, 3},
     {970, 7, All(7), S::kObject, 2, 6}, {990, 2, All(2), S::kObject, 2, 6},
     {991, 1, All(1), S::kObject, 1, 6}, {992, 1, All(1), S::kObject, 1, 6},
     {998, 1, All(1), S::kObject, 4, 3},
@@ -93,14 +96,12 @@ ArchiveEntry OverlayPicture() {
     return {"data/character/kardis/backA000.bmp", EncodeBitmap32(256, 256, pixels)};
 }
 
-// Kardis's cards: the skill cards built.
+// Kardis's cards: the skill cards built (the star of card 107).
+// clang-format off
 const SampleCard kCards[] = {
-    {102, "Skill 102", 1, 2, 2, 106, 3, -1}, {103, "Skill 103", 1, 3, 2, 107, 4, -1},
-    {106, "Skill 106", 1, 6, 4, 110, 3, -1}, {107, "Skill 107", 1, 7, 4, 111, 4, -1},
-    {110, "Skill 110", 1, 10, 5, 0, 0, -1},  {111, "Skill 111", 1, 11, 5, 0, 0, -1},
+    {107, "Circling Star", 1, 7, 4, 111, 4, -1},
 };
-const int kDeck[20] = {102, 102, 102, 103, 103, 103, 106, 106, 106, 107,
-                       107, 107, 110, 110, 110, 111, 111, 111, 102, 103};
+const int kDeck[] = {107};
 // clang-format on
 
 std::vector<int> Sounds() {

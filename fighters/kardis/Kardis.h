@@ -86,6 +86,7 @@ private:
     // (KardisSkillObjects.cpp) ----
     bool StartSkillObjectB();
     bool UpdateSkillObjectB();
+    void Update826();
     void Update848();
 
     // ---- Objects of skill cards 100/104/108 and 101/105/109, the spell
@@ -171,8 +172,8 @@ private:
     bool StartNormal();
     bool UpdateNormal();
     // Object n at (x + dx along the facing, y + dy), this facing, layer 1.
-    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p) {
-        SpawnObjectWith(id, x + dx * facing, y + dy, facing, 1, p, 4);
+    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p, int8_t l = 1) {
+        SpawnObjectWith(id, x + dx * facing, y + dy, facing, l, p, 4);
     }
     // The charge rule at hold frame f of sequence 0: with the button still
     // held, the charge flash at (dx, dy) and the next sequence (true).
@@ -200,6 +201,7 @@ private:
     // (KardisSkillsB.cpp) ----
     bool StartSkillB();
     bool UpdateSkillB();
+    void UpdateStar();
 
     // ---- Skill cards 100/104/108 and 101/105/109 (500..531), spell cards
     // (600..689) and story actions (700..798) (KardisPending.cpp until

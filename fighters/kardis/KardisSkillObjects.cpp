@@ -1,11 +1,28 @@
 // The objects of Kardis's skill cards of slots 2 and 3, and the flame 848
 // that several normal attacks and the card action 696 attach to Kardis.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/MathUtil.h"
 #include "fighters/kardis/Kardis.h"
 
 bool KardisObject::StartSkillObjectB() {
+    if (actionId == 826) {
+        SelectParameterSequence();
+        bonusIndex = 7;
+        switch (Kind()) {
+            case 0:
+                remainingHits = 1;
+                workValues[0] = fighter ? fighter->x : x;
+                workValues[1] = fighter ? fighter->y + 100.0f : y;
+                break;
+            case 1: rotationZ = static_cast<float>(RandomInt(360)); break;
+            case 2: SetScale(static_cast<float>(RandomInt(10)) * 0.1f + 1.0f); break;
+            case 3: SetScale(0.0f); break;
+            default: break;
+        }
+        return true;
+    }
     if (actionId != 848) return false;
     SelectParameterSequence();
     rotationZ = P(0);
@@ -16,9 +33,87 @@ bool KardisObject::StartSkillObjectB() {
 }
 
 bool KardisObject::UpdateSkillObjectB() {
+    if (actionId == 826) {
+        Update826();
+        return true;
+    }
     if (actionId != 848) return false;
     Update848();
     return true;
+}
+
+// The star of card 107 circling Kardis on a flat ellipse, its halo, sparks,
+// the glow on Kardis and the star's trail.
+void KardisObject::Update826() {
+    Kardis* k = fighter;
+    switch (sequenceIndex) {
+        case 0: {
+            if (Burst(2, 5)) return;
+            rotationZ += 4.0f;
+            const int32_t level = k ? k->SkillLevel(7) : 0;
+            const int32_t life = level == 4 ? 300 : level >= 3 ? 240 : level >= 1 ? 180 : 120;
+            if (k) {
+                const float dx = k->x - workValues[0], dy = k->y + 125.0f - workValues[1];
+                const float d = std::min(std::sqrt(dx * dx + dy * dy), 60.0f);
+                const float a = Atan2Deg(dy, dx * facing);
+                workValues[0] += CosDeg(a) * d * 0.5f * facing;
+                workValues[1] += SinDeg(a) * d * 0.5f;
+            }
+            workValues[2] += 3.0f;
+            workValues[3] = std::min(workValues[3] + 5.0f, 175.0f);
+            workValues[4] += 4.75f;
+            const float t = P(1) + workValues[2];
+            x = workValues[0] + CosDeg(t) * workValues[3] * facing;
+            y = workValues[1] + SinDeg(t) * workValues[3] * 0.25f;
+            layer = SinDeg(t) > 0.0f ? -1 : 1;
+            if (actionTicks % 45 == 0) Child(826, {0.0f, 0.0f, 1.0f});
+            if (actionTicks % 3 == 0) SpawnWith(826, x, y, facing, layer, {0.0f, 0.0f, 4.0f}, 3);
+            if (actionTicks >= life || remainingHits <= 0) {
+                for (int i = 0; i < 7; ++i) {
+                    const float a = static_cast<float>(RandomInt(360));
+                    const float r = static_cast<float>(RandomInt(8) + 4);
+                    Emit(826, x + CosDeg(-a) * 2.0f * r * facing, y + SinDeg(-a) * r, {a, r, 2.0f});
+                }
+                End();
+                return;
+            }
+            break;
+        }
+        case 1:
+            if (objectParent) {
+                x = objectParent->x;
+                y = objectParent->y;
+            }
+            SetScale(scaleX + 0.05f);
+            if (FadeOut(5)) return;
+            break;
+        case 2:
+            VelocityFromParameters();
+            SetP(1, std::max(P(1) * 0.94f, 1.0f));
+            if (actionTicks >= 45 && FadeOut(5)) return;
+            Move();
+            break;
+        case 3:
+            rotationZ = static_cast<float>(RandomInt(360));
+            if (workCounters[0] == 0 &&
+                (!k || k->actionId < 565 || k->actionId > 569 || k->sequenceIndex == 1))
+                workCounters[0] = 1;
+            if (workCounters[0] == 0) {
+                x = k->x;
+                y = k->y + 125.0f;
+                SetScale(scaleX + 0.08f);
+            } else {
+                SetScale(scaleX + 0.2f);
+                if (FadeOut(35)) return;
+            }
+            break;
+        case 4:
+            SetScale(scaleX * 0.98f);
+            if (FadeOut(15)) return;
+            break;
+        default: break;
+    }
+    AdvanceOrEnd();
 }
 
 // The flame rides on Kardis only while the action that made it runs.
