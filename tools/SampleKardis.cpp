@@ -58,6 +58,10 @@ const FighterShape kAttackShapes[] = {
     // The star of card 107: the air forms land into sequence 3.
     {565, 2, 0, S::kGround, 10, 3}, {566, 2, 0, S::kGround, 16, 3},
     {567, 4, 0, S::kAir, 10, 3},    {568, 4, 0, S::kAir, 16, 3},
+    // The turret of card 111: 572 lands into sequence 4, 573 into 3; the
+    // trigger's sequence 1 holds until its 20 updates are up.
+    {570, 2, 0, S::kGround, 4, 3},  {571, 3, Seq(1), S::kGround, 4, 3},
+    {572, 5, 0, S::kAir, 4, 3},     {573, 4, 0, S::kAir, 4, 3},
 };
 // Objects: those that end by fading, a bound or their maker hold their
 // sequences; the flashes, sparks and the swing flame run out; 991 and 992
@@ -65,7 +69,8 @@ const FighterShape kAttackShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 8, Seqs(4, 6), S::kObject, 2, 6}, {801, 6, All(6) & ~Seq(1), S::kObject, 2, 6},
     {802, 7, Seq(0) | Seqs(3, 6), S::kObject, 2, 6}, {803, 4, All(4), S::kObject, 2, 6},
-    {826, 5, Seq(0) | Seqs(2, 4), S::kObject, 2, 6}, {848, 6, Seqs(2, 4), S::kObject, 7, 3},
+    {826, 5, Seq(0) | Seqs(2, 4), S::kObject, 2, 6},
+    {827, 6, All(6), S::kObject, 2, 6}, {848, 6, Seqs(2, 4), S::kObject, 7, 3},
     {970, 7, All(7), S::kObject, 2, 6}, {990, 2, All(2), S::kObject, 2, 6},
     {991, 1, All(1), S::kObject, 1, 6}, {992, 1, All(1), S::kObject, 1, 6},
     {998, 1, All(1), S::kObject, 4, 3},
@@ -96,12 +101,14 @@ ArchiveEntry OverlayPicture() {
     return {"data/character/kardis/backA000.bmp", EncodeBitmap32(256, 256, pixels)};
 }
 
-// Kardis's cards: the skill cards built (the star of card 107).
+// Kardis's cards: the skill cards built (the star of card 107, the turret
+// of card 111).
 // clang-format off
 const SampleCard kCards[] = {
     {107, "Circling Star", 1, 7, 4, 111, 4, -1},
+    {111, "Side Turret", 1, 11, 5, 0, 0, -1},
 };
-const int kDeck[] = {107};
+const int kDeck[] = {107, 111};
 // clang-format on
 
 std::vector<int> Sounds() {

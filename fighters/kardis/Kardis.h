@@ -87,6 +87,7 @@ private:
     bool StartSkillObjectB();
     bool UpdateSkillObjectB();
     void Update826();
+    void Update827();
     void Update848();
 
     // ---- Objects of skill cards 100/104/108 and 101/105/109, the spell
@@ -202,6 +203,7 @@ private:
     bool StartSkillB();
     bool UpdateSkillB();
     void UpdateStar();
+    void UpdateTurret();
 
     // ---- Skill cards 100/104/108 and 101/105/109 (500..531), spell cards
     // (600..689) and story actions (700..798) (KardisPending.cpp until

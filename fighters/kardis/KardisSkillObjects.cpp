@@ -7,6 +7,17 @@
 #include "fighters/kardis/Kardis.h"
 
 bool KardisObject::StartSkillObjectB() {
+    if (actionId == 827) {
+        SelectParameterSequence();
+        bonusIndex = 11;
+        const int32_t k = Kind();
+        if (k == 1) {
+            remainingHits = 1;
+            CreateTrail(kObjectTrailPicture, 60.0f, 10, 1, 2);
+        }
+        if (k == 3 || k == 5) rotationZ = static_cast<float>(RandomInt(360));
+        return true;
+    }
     if (actionId == 826) {
         SelectParameterSequence();
         bonusIndex = 7;
@@ -33,6 +44,10 @@ bool KardisObject::StartSkillObjectB() {
 }
 
 bool KardisObject::UpdateSkillObjectB() {
+    if (actionId == 827) {
+        Update827();
+        return true;
+    }
     if (actionId == 826) {
         Update826();
         return true;
@@ -190,4 +205,70 @@ void KardisObject::Update848() {
         const float dx = static_cast<float>(RandomInt(200));
         Emit(848, x + 100.0f - dx, y + 50.0f + dy, {angle, speed, 2.0f});
     }
+}
+
+// The turret of card 111: waits up to 300 updates for a trigger, then for
+// 60 updates fires from Kardis's side through itself; its bullets, their
+// impact, the muzzle flash, the smoke of the trigger and the sight.
+void KardisObject::Update827() {
+    Kardis* k = fighter;
+    switch (sequenceIndex) {
+        case 0:
+            rotationZ += 2.0f;
+            if (workCounters[1] == 1) {
+                if (FadeOut(7)) return;
+                break;
+            }
+            if (Burst(3, 5)) return;
+            if (workCounters[0] == 0) {
+                if (k && (k->actionId == 571 || k->actionId == 573) && k->sequenceIndex == 1)
+                    workCounters[0] = 1;
+                if (actionTicks == 300) workCounters[1] = 1;
+                break;
+            }
+            ++workCounters[0];
+            if (k && workCounters[0] % (11 - k->SkillLevel(11)) == 2) {
+                const float a =
+                    180.0f - Atan2Deg(k->y + 140.0f - y, (k->x + 10.0f * k->facing - x) * facing);
+                Emit(827, x, y, {a, 17.5f, 1.0f});
+                Emit(827, x, y, {a, 0.25f, 3.0f});
+                k->PlayCharacterSe(66);
+            }
+            if (workCounters[0] == 60) workCounters[1] = 1;
+            break;
+        case 1:
+            if (Burst(0, 3)) return;
+            if (contactState != 0) {
+                speedX = speedY = 0.0f;
+                NextSequence();
+                DestroyTrail();
+                return;
+            }
+            VelocityFromParameters();
+            Move();
+            if (EndOutside(-100.0f, 1380.0f, -300.0f, 1000.0f)) return;
+            break;
+        case 2:
+            SetScale(scaleX * 0.98f);
+            if (FadeOut(15)) return;
+            break;
+        case 3:
+        case 5:
+            SetScale(scaleX + P(1));
+            SetP(1, std::max(P(1) - 0.02f, 0.02f));
+            if (FadeOut(15)) return;
+            break;
+        case 4: {
+            if (!k || (k->actionId != 570 && k->actionId != 572) || k->sequenceIndex != 0) {
+                End();
+                return;
+            }
+            const AnchorPoint a = k->FramePoint(0);
+            x = k->x + a.x * k->facing;
+            y = k->y - a.y;
+            break;
+        }
+        default: break;
+    }
+    AdvanceOrEnd();
 }

@@ -1,5 +1,6 @@
 // Kardis's skill-card actions of slots 2 (cards 102, 106, 110: 540..553) and
-// 3 (cards 103, 107, 111: 560..573). Built: the star of card 107 (565..568).
+// 3 (cards 103, 107, 111: 560..573). Built: the star of card 107 (565..568)
+// and the turret of card 111 (570..573).
 #include "engine/MathUtil.h"
 #include "fighters/kardis/Kardis.h"
 
@@ -9,10 +10,26 @@ namespace {
 constexpr int8_t kStarSkill = 7;
 
 bool IsStar(int32_t a) { return a >= 565 && a <= 568; }
+bool IsTurret(int32_t a) { return a >= 570 && a <= 573; }
+
+// The turret's card (111) is skill index 11.
+constexpr int8_t kTurretSkill = 11;
 
 }  // namespace
 
 bool Kardis::StartSkillB() {
+    if (IsTurret(actionId)) {
+        bonusIndex = kTurretSkill;
+        contactState = 0;
+        if (actionId <= 571) {
+            ClearVelocity();
+        } else {
+            gravity = 0.0f;
+            speedX *= 0.1f;
+            speedY *= 0.1f;
+        }
+        return true;
+    }
     if (!IsStar(actionId)) return false;
     bonusIndex = kStarSkill;
     contactState = 0;
@@ -31,6 +48,10 @@ bool Kardis::StartSkillB() {
 }
 
 bool Kardis::UpdateSkillB() {
+    if (IsTurret(actionId)) {
+        UpdateTurret();
+        return true;
+    }
     if (!IsStar(actionId)) return false;
     UpdateStar();
     return true;
@@ -82,4 +103,53 @@ void Kardis::UpdateStar() {
         const float r = static_cast<float>(RandomInt(12) + 6);
         Spawn(826, CosDeg(-a) * 2.0f * r, 125.0f + SinDeg(-a) * r, {a, r, 2.0f});
     }
+}
+
+// 570 and 572 set the turret (with its sight first), 571 and 573 trigger
+// it; the air forms land into their last sequence.
+void Kardis::UpdateTurret() {
+    const int16_t id = actionId;
+    bonusIndex = kTurretSkill;
+    const int16_t landing = id == 572 ? 4 : 3;
+    if (id <= 571 || sequenceIndex == landing) {
+        StartFallIfUnsupported();
+    } else {
+        ApplyGravity();
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SelectSequence(landing);
+            return;
+        }
+    }
+    if (AdvanceFrame()) SetAction(kActionStand);
+    if (id == 572 && EnteredSequence(3)) gravity = 0.5f;
+    if (id == 573 && EnteredFrame(2, 3)) gravity = 0.5f;
+    if (id >= 572 && EnteredSequenceInto(landing, 9)) return;
+    const AnchorPoint a = FramePoint(0);
+    const auto atAnchor = [this, &a](std::initializer_list<float> p) {
+        SpawnObjectWith(827, x + facing * a.x, y - a.y, facing, 1, p, 3);
+    };
+    const bool set = id == 570 || id == 572;
+    if (set) {
+        if (EnteredFrame(0, 1)) atAnchor({0.0f, 0.0f, 4.0f});
+        if (EnteredSequence(1)) {
+            PlayCharacterSe(65);
+            ConsumeSpirit(200, id == 572 ? 120 : 60);
+            contactState = 1;
+            AddCardGaugeScaled(30);
+            atAnchor({0.0f, 0.0f, 0.0f});
+        }
+        return;
+    }
+    if (EnteredSequence(1)) {
+        ConsumeSpirit(200, 120);
+        contactState = 1;
+        AddCardGaugeScaled(30);
+    }
+    if (sequenceIndex != 1) return;
+    if (actionTicks >= 20)
+        NextSequence();
+    else if (actionTicks % 10 == 1)
+        atAnchor({0.0f, 0.25f, 5.0f});
 }

@@ -238,6 +238,38 @@ TEST(KardisSkills, TheStarsOf566ByLevelAndTheirEnd) {
     }
 }
 
+// The turret set by 570 fires once its trigger 571 runs: every 11 - level
+// updates of card 111 for 60 updates (9 shots at level 4, 6 at level 0).
+TEST(KardisSkills, TheTurretFiresByTheLevelOnceTriggered) {
+    for (const int level : {4, 0}) {
+        SampleWorld world;
+        Pair p;
+        Kardis& k = *p.a;
+        k.spirit = 1000;
+        k.skillLevels[11] = static_cast<int8_t>(level);
+        k.SetAction(570);
+        for (int t = 0; t < 100 && k.actionId == 570; ++t) Step(k);
+        ASSERT_EQ(sampleworld::Objects(k, 827, 0).size(), 1u);
+        for (int t = 0; t < 30; ++t) Step(k);
+        EXPECT_TRUE(sampleworld::Objects(k, 827, 1).empty()) << "no shot before the trigger";
+        k.spirit = 1000;
+        k.SetAction(571);
+        std::set<CharacterObject*> seen;
+        int shots = 0;
+        for (int t = 0; t < 150; ++t) {
+            Step(k);
+            std::set<CharacterObject*> now;
+            for (CharacterObject* o : sampleworld::Objects(k, 827, 1)) {
+                now.insert(o);
+                shots += seen.count(o) == 0;
+            }
+            seen = now;
+        }
+        EXPECT_EQ(shots, level == 4 ? 9 : 6) << level;
+        EXPECT_TRUE(sampleworld::Objects(k, 827, 0).empty()) << "the turret fades after firing";
+    }
+}
+
 // Without an orb button 2 starts nothing and button 1, pressed too, is
 // tried first; with one the spread starts.
 TEST(KardisDecision, ShotsNeedAnOrb) {
