@@ -55,6 +55,10 @@ const FighterShape kAttackShapes[] = {
     {415, 4, 0, S::kAir, 19, 2}, {416, 4, 0, S::kAir, 19, 2},
     {408, 4, Seq(2), S::kGround, 4, 3}, {409, 1, 0, S::kAir, 4, 3},
     {418, 4, Seq(2), S::kGround, 7, 3},
+    // The flight of card 103 holds its climb and glide until its rules move
+    // on and its fall until it lands.
+    {560, 5, Seqs(1, 2) | Seq(4), S::kGround, 4, 3}, {561, 5, Seqs(1, 2) | Seq(4), S::kGround, 4, 3},
+    {562, 5, Seqs(1, 2) | Seq(4), S::kAir, 4, 3},    {563, 5, Seqs(1, 2) | Seq(4), S::kAir, 4, 3},
     // The star of card 107: the air forms land into sequence 3.
     {565, 2, 0, S::kGround, 10, 3}, {566, 2, 0, S::kGround, 16, 3},
     {567, 4, 0, S::kAir, 10, 3},    {568, 4, 0, S::kAir, 16, 3},
@@ -70,7 +74,7 @@ const FighterShape kObjectShapes[] = {
     {800, 8, Seqs(4, 6), S::kObject, 2, 6}, {801, 6, All(6) & ~Seq(1), S::kObject, 2, 6},
     {802, 7, Seq(0) | Seqs(3, 6), S::kObject, 2, 6}, {803, 4, All(4), S::kObject, 2, 6},
     {826, 5, Seq(0) | Seqs(2, 4), S::kObject, 2, 6},
-    {827, 6, All(6), S::kObject, 2, 6}, {848, 6, Seqs(2, 4), S::kObject, 7, 3},
+    {825, 4, Seqs(0, 2), S::kObject, 2, 6}, {827, 6, All(6), S::kObject, 2, 6}, {848, 6, Seqs(2, 4), S::kObject, 7, 3},
     {970, 7, All(7), S::kObject, 2, 6}, {990, 2, All(2), S::kObject, 2, 6},
     {991, 1, All(1), S::kObject, 1, 6}, {992, 1, All(1), S::kObject, 1, 6},
     {998, 1, All(1), S::kObject, 4, 3},
@@ -101,14 +105,14 @@ ArchiveEntry OverlayPicture() {
     return {"data/character/kardis/backA000.bmp", EncodeBitmap32(256, 256, pixels)};
 }
 
-// Kardis's cards: the skill cards built (the star of card 107, the turret
-// of card 111).
+// Kardis's cards: the skill cards built (slot 3: the flight of card 103,
+// the star of card 107, the turret of card 111).
 // clang-format off
 const SampleCard kCards[] = {
-    {107, "Circling Star", 1, 7, 4, 111, 4, -1},
+    {103, "Curving Flight", 1, 3, 2, 107, 4, -1}, {107, "Circling Star", 1, 7, 4, 111, 4, -1},
     {111, "Side Turret", 1, 11, 5, 0, 0, -1},
 };
-const int kDeck[] = {107, 111};
+const int kDeck[] = {103, 107, 111};
 // clang-format on
 
 std::vector<int> Sounds() {

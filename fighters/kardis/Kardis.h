@@ -86,6 +86,7 @@ private:
     // (KardisSkillObjects.cpp) ----
     bool StartSkillObjectB();
     bool UpdateSkillObjectB();
+    void Update825();
     void Update826();
     void Update827();
     void Update848();
@@ -204,6 +205,7 @@ private:
     bool UpdateSkillB();
     void UpdateStar();
     void UpdateTurret();
+    void UpdateCurveFlight();
 
     // ---- Skill cards 100/104/108 and 101/105/109 (500..531), spell cards
     // (600..689) and story actions (700..798) (KardisPending.cpp until

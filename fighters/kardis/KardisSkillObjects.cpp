@@ -7,6 +7,16 @@
 #include "fighters/kardis/Kardis.h"
 
 bool KardisObject::StartSkillObjectB() {
+    if (actionId == 825) {
+        SelectParameterSequence();
+        bonusIndex = 3;
+        if (Kind() == 2) {
+            remainingHits = 1;
+            Child(800, {0.0f, 0.0f, 2.0f});
+            Child(800, {0.0f, 0.0f, 3.0f});
+        }
+        return true;
+    }
     if (actionId == 827) {
         SelectParameterSequence();
         bonusIndex = 11;
@@ -44,6 +54,10 @@ bool KardisObject::StartSkillObjectB() {
 }
 
 bool KardisObject::UpdateSkillObjectB() {
+    if (actionId == 825) {
+        Update825();
+        return true;
+    }
     if (actionId == 827) {
         Update827();
         return true;
@@ -268,6 +282,73 @@ void KardisObject::Update827() {
             y = k->y - a.y;
             break;
         }
+        default: break;
+    }
+    AdvanceOrEnd();
+}
+
+// The satellites of card 103's flight, the mines they lay and the seeker
+// shots the mines become.
+void KardisObject::Update825() {
+    Kardis* k = fighter;
+    switch (sequenceIndex) {
+        case 0: {
+            if (!k || k->actionId < 560 || k->actionId > 563) {
+                End();
+                return;
+            }
+            workValues[0] = k->floatWork5 - 90.0f;
+            // The orbit opens on the second update.
+            const bool first = workCounters[0] == 0;
+            workCounters[0] = 1;
+            SetP(1, first ? SinDeg(5.0f * static_cast<float>(actionTicks)) * 120.0f : 120.0f);
+            if (!first) {
+                if (k->sequenceIndex == 1) {
+                    if (actionTicks % 7 == 0) {
+                        Emit(825, x, y, {P(0) + workValues[0], 0.0f, 1.0f});
+                        k->PlayCharacterSe(61);
+                    }
+                } else {
+                    SetScale(scaleX * 0.85f);
+                    if (FadeChannels(15, kFadeBlue, true)) return;
+                }
+            }
+            const AnchorPoint a = k->FramePoint(0);
+            const float cx = k->x + a.x * facing, cy = k->y - a.y;
+            const float t = -workValues[0] - P(0);
+            x = cx + CosDeg(t) * P(1) * facing;
+            y = cy + SinDeg(t) * P(1);
+            break;
+        }
+        case 1:
+            if (Burst(0, 2)) return;
+            if (actionTicks == 30) {
+                Emit(825, x, y, {P(0), 2.0f, 2.0f});
+                if (k) k->PlayCharacterSe(67);
+                End();
+                return;
+            }
+            break;
+        case 2: {
+            if (Burst(0, 2)) return;
+            SetScale(1.0f + 0.3f * SinDegInt(6 * actionTicks));
+            VelocityFromParameters();
+            SetP(1, P(1) + 0.75f);
+            const int32_t reach = 10 * (k ? k->SkillLevel(3) : 0) + 30;
+            if (actionTicks <= reach && contactState == 0) {
+                Move();
+            } else {
+                if (contactState != 0 && k) k->PlayCharacterSe(1);
+                NextSequence();
+                speedX = speedY = 0.0f;
+                SetScale(1.0f);
+            }
+            break;
+        }
+        case 3:
+            SetScale(scaleX * 0.98f);
+            if (actionTicks >= 4 && FadeOut(12)) return;
+            break;
         default: break;
     }
     AdvanceOrEnd();

@@ -1,6 +1,9 @@
 // Kardis's skill-card actions of slots 2 (cards 102, 106, 110: 540..553) and
-// 3 (cards 103, 107, 111: 560..573). Built: the star of card 107 (565..568)
-// and the turret of card 111 (570..573).
+// 3 (cards 103, 107, 111: 560..573). Built: slot 3, the curving flight of
+// card 103 (560..563), the star of card 107 (565..568) and the turret of
+// card 111 (570..573).
+#include <algorithm>
+
 #include "engine/MathUtil.h"
 #include "fighters/kardis/Kardis.h"
 
@@ -10,6 +13,17 @@ namespace {
 constexpr int8_t kStarSkill = 7;
 
 bool IsStar(int32_t a) { return a >= 565 && a <= 568; }
+bool IsFlight(int32_t a) { return a >= 560 && a <= 563; }
+
+// The flight's numbers per action: the angle term's start and the angle
+// it gives (g(v) = sign * v + offset), the boost and its decay.
+struct CurveFlight {
+    float start, sign, offset, boost, decay;
+};
+constexpr CurveFlight kCurveFlights[4] = {{-70.0f, 1.0f, -10.0f, 20.0f, 0.85f},
+                                          {-70.0f, -1.0f, -170.0f, 20.0f, 0.85f},
+                                          {70.0f, 1.0f, -10.0f, 15.0f, 0.9f},
+                                          {-70.0f, 1.0f, -170.0f, 15.0f, 0.9f}};
 bool IsTurret(int32_t a) { return a >= 570 && a <= 573; }
 
 // The turret's card (111) is skill index 11.
@@ -18,6 +32,15 @@ constexpr int8_t kTurretSkill = 11;
 }  // namespace
 
 bool Kardis::StartSkillB() {
+    if (IsFlight(actionId)) {
+        bonusIndex = 3;
+        contactState = 0;
+        ClearVelocity();
+        floatWork1 = flightAngle = floatWork3 = floatWork4 = 0.0f;
+        actionWork1 = actionWork2 = 0;
+        HoldFlag() = 1;
+        return true;
+    }
     if (IsTurret(actionId)) {
         bonusIndex = kTurretSkill;
         contactState = 0;
@@ -48,6 +71,10 @@ bool Kardis::StartSkillB() {
 }
 
 bool Kardis::UpdateSkillB() {
+    if (IsFlight(actionId)) {
+        UpdateCurveFlight();
+        return true;
+    }
     if (IsTurret(actionId)) {
         UpdateTurret();
         return true;
@@ -152,4 +179,75 @@ void Kardis::UpdateTurret() {
         NextSequence();
     else if (actionTicks % 10 == 1)
         atAnchor({0.0f, 0.25f, 5.0f});
+}
+
+// 560 (B) and 561 (C) on the ground, 562 (B) and 563 (C) in the air: the
+// boosted climb (sequence 1), the glide (2) and the fall (3, 4), dropping
+// the two satellites 825 that lay mines. Its values: floatWork1 the angle
+// term, flightAngle the base speed, floatWork3 the boost, floatWork4 the
+// vertical acceleration, floatWork5 the last angle (the satellites read it).
+void Kardis::UpdateCurveFlight() {
+    const CurveFlight& c = kCurveFlights[actionId - 560];
+    const bool b = actionId == 560 || actionId == 562;
+    bonusIndex = 3;
+    ReleaseHold(b ? 1 : 2);
+    float& term = floatWork1;
+    float& base = flightAngle;
+    float& boost = floatWork3;
+    const auto angle = [&] {
+        floatWork5 = c.sign * term + c.offset;
+        return floatWork5;
+    };
+    switch (sequenceIndex) {
+        case 1:
+            if (actionWork1 == 0) {
+                term *= 0.93f;
+                boost *= c.decay;
+                if (boost <= 4.0f) actionWork1 = 1;
+                SetVelocityFromAngle(angle(), base + boost);
+            }
+            if (actionWork1 == 1) {
+                term *= 0.95f;
+                base = std::min(base + 0.75f, 15.0f);
+                boost *= c.decay;
+                SetVelocityFromAngle(angle(), boost + base);
+            }
+            break;
+        case 2:
+            floatWork4 -= 0.2f;
+            base = std::max(base * 0.98f, 3.0f);
+            SetVelocityFromAngle(angle(), base);
+            speedY += floatWork4;
+            break;
+        case 3:
+        case 4:
+            ApplyGravity();
+            if (HasLanded()) {
+                Land();
+                return;
+            }
+            break;
+        default: break;
+    }
+    if (AdvanceFrame()) SetAction(kActionStand);
+    if (EnteredSequence(1)) {
+        ConsumeSpirit(200, 120);
+        PlayCharacterSe(60);
+        AddCardGaugeScaled(50);
+        const AnchorPoint a = FramePoint(0);
+        for (const float side : {0.0f, 180.0f})
+            SpawnObjectWith(825, x + facing * a.x, y - a.y, facing, 1, {side, 0.0f, 0.0f}, 3);
+        term = c.start;
+        base = 2.0f;
+        boost = c.boost;
+        contactState = 1;
+    }
+    if (EnteredSequence(4)) TurnToOpponent();
+    if (sequenceIndex == 1 && !EnteredSequence() &&
+        ((actionTicks >= 40 && !HoldFlag()) || actionTicks >= 80)) {
+        NextSequence();
+    } else if (sequenceIndex == 2 && actionTicks >= 30) {
+        NextSequence();
+        gravity = 0.5f;
+    }
 }

@@ -270,6 +270,37 @@ TEST(KardisSkills, TheTurretFiresByTheLevelOnceTriggered) {
     }
 }
 
+// Card 103's flight drops two satellites that open their orbit on their
+// second update; a seeker shot flies 30 + 10 x level(103) updates.
+TEST(KardisSkills, SatellitesOpenOnTheSecondUpdateAndSeekersFlyByTheLevel) {
+    for (const int level : {0, 2}) {
+        SampleWorld world;
+        Pair p;
+        Kardis& k = *p.a;
+        k.spirit = 1000;
+        k.skillLevels[3] = static_cast<int8_t>(level);
+        k.SetAction(560);
+        while (sampleworld::Objects(k, 825, 0).empty() && k.actionId == 560) Step(k);
+        const auto satellites = sampleworld::Objects(k, 825, 0);
+        ASSERT_EQ(satellites.size(), 2u);
+        EXPECT_EQ(satellites[0]->ParameterFloat(1), 0.0f) << "radius 0 on the first update";
+        Step(k);
+        EXPECT_EQ(satellites[0]->ParameterFloat(1), 120.0f);
+
+        CharacterObject* seeker =
+            k.SpawnObjectWith(825, 640.0f, 300.0f, 1, 1, {0.0f, 2.0f, 2.0f}, 3);
+        ASSERT_NE(seeker, nullptr);
+        int flew = 0;
+        while (seeker->sequenceIndex == 2 && flew < 200) {
+            k.objectManager->Update();
+            ++flew;
+        }
+        // It moves while its time is at most 30 + 10 x level and turns into
+        // its pop on the update after.
+        EXPECT_EQ(flew, 32 + 10 * level) << level;
+    }
+}
+
 // Without an orb button 2 starts nothing and button 1, pressed too, is
 // tried first; with one the spread starts.
 TEST(KardisDecision, ShotsNeedAnOrb) {
