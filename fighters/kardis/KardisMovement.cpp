@@ -97,7 +97,7 @@ void Kardis::UpdateForwardDash() {
     keepMomentum = 1;
     if (!guardCancel && speedX > 12.0f) speedX = std::max(speedX - 0.5f, 12.0f);
     AdvanceFrame();
-    if (sequenceIndex == 1 && !EnteredSequence()) {
+    if (sequenceIndex == 1) {
         DashDust(facing);
         if (!guardCancel && stickY < 0) {
             SetAction(facing * stickX > 0 ? 212 : 211);
