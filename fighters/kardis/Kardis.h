@@ -87,6 +87,16 @@ private:
     bool StartSkillObjectB();
     bool UpdateSkillObjectB();
     void Update825();
+    // The inflowing streak and mote sit at angle P0, distance P1 from the
+    // parent (PlaceInflow); their step (true: the object ended).
+    void PlaceInflow();
+    bool InflowStep();
+    void Start821();
+    void Update821();
+    // The held orb of 545/546 (sequences 0..2).
+    void HeldOrbStep();
+    // The dive's explosion at the ground: blast, flash and eight pieces.
+    void GroundBlast(float ground);
     void Update826();
     void Update827();
     void Update848();
@@ -206,6 +216,7 @@ private:
     void UpdateStar();
     void UpdateTurret();
     void UpdateCurveFlight();
+    void UpdateThrow();
 
     // ---- Skill cards 100/104/108 and 101/105/109 (500..531), spell cards
     // (600..689) and story actions (700..798) (KardisPending.cpp until

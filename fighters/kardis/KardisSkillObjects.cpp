@@ -7,6 +7,10 @@
 #include "fighters/kardis/Kardis.h"
 
 bool KardisObject::StartSkillObjectB() {
+    if (actionId == 821) {
+        Start821();
+        return true;
+    }
     if (actionId == 825) {
         SelectParameterSequence();
         bonusIndex = 3;
@@ -54,6 +58,10 @@ bool KardisObject::StartSkillObjectB() {
 }
 
 bool KardisObject::UpdateSkillObjectB() {
+    if (actionId == 821) {
+        Update821();
+        return true;
+    }
     if (actionId == 825) {
         Update825();
         return true;
@@ -352,4 +360,210 @@ void KardisObject::Update825() {
         default: break;
     }
     AdvanceOrEnd();
+}
+
+// ---- 821: the held orb of card 106, its dive and the ground blast (also
+// made by 809 and 815) ----
+
+void KardisObject::PlaceInflow() {
+    if (!objectParent) return;
+    x = objectParent->x + P(1) * CosDeg(180.0f - P(0)) * facing;
+    y = objectParent->y + P(1) * SinDeg(180.0f - P(0));
+}
+
+// The inflowing streak (5) and mote (6) of the held orb and the sun: they
+// close in on their parent (true: the object ended).
+bool KardisObject::InflowStep() {
+    if (!objectParent) {
+        End();
+        return true;
+    }
+    if (sequenceIndex == 5) {
+        SetP(1, P(1) * 0.9f);
+        scaleX *= 0.98f;
+        PlaceInflow();
+        return actionTicks >= 20 && FadeOut(10);
+    }
+    SetP(1, P(1) * 0.95f);
+    SetScale(scaleX * 0.99f);
+    PlaceInflow();
+    return P(1) <= 100.0f && FadeOut(5);
+}
+
+void KardisObject::Start821() {
+    SelectParameterSequence();
+    bonusIndex = 6;
+    switch (Kind()) {
+        case 3: rotationZ = P(0); break;
+        case 4:
+            workValues[0] = static_cast<float>(RandomInt(5)) * 0.01f + 0.05f;
+            SetScale(P(1));
+            break;
+        case 5:
+            rotationZ = P(0);
+            PlaceInflow();
+            break;
+        case 6:
+            SetScale(static_cast<float>(RandomInt(10)) * 0.1f + 1.0f);
+            PlaceInflow();
+            break;
+        case 7:
+            remainingHits = 1;
+            if (fighter && fighter->SkillLevel(6) >= 3) Child(821, {0.0f, 0.0f, 10.0f});
+            break;
+        case 9:
+            workValues[0] = 5.0f - static_cast<float>(RandomInt(10));
+            rotationZ = static_cast<float>(RandomInt(360));
+            break;
+        case 10:
+            workValues[1] = 0.3f;
+            scaleX = 0.0f;
+            Child(821, {0.0f, 0.0f, 12.0f});
+            remainingHits = 1;
+            break;
+        default: break;
+    }
+}
+
+void KardisObject::GroundBlast(float ground) {
+    SpawnWith(821, x, ground, facing, 1, {0.0f, 0.0f, 7.0f}, 3);
+    SpawnWith(821, x, ground, facing, -1, {0.0f, 0.0f, 8.0f}, 3);
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(RandomInt(20) + 45 * i);
+        const float r = static_cast<float>(RandomInt(5) + 15);
+        SpawnWith(821, x, ground, facing, SinDeg(a) > 0.0f ? -1 : 1, {a, r, 9.0f}, 3);
+    }
+}
+
+void KardisObject::HeldOrbStep() {
+    Kardis* k = fighter;
+    if (workCounters[0] == 1) {
+        remainingHits = 0;
+        SetScale(scaleX * 0.9f);
+        FadeOut(10);
+        return;
+    }
+    if (Burst(3, 5)) return;
+    if (k) {
+        const AnchorPoint a = k->FramePoint(0);
+        speedX = (k->x + a.x * k->facing - x) * facing * 0.5f;
+        speedY = (k->y - a.y + workValues[0] - y) * 0.5f;
+    }
+    Move();
+    workValues[0] += 1.5f;
+    if (!k || k->actionId < 545 || k->actionId > 549) {
+        workCounters[0] = 1;
+        return;
+    }
+    if (k->EnteredFrame(2, 2)) {
+        k->PlayCharacterSe(52);
+        if (sequenceIndex == 0) Emit(821, x, y, {k->actionId == 546 ? 30.0f : 45.0f, 60.0f, 3.0f});
+        End();
+        return;
+    }
+    if (sequenceIndex != 0) return;
+    rotationZ = static_cast<float>(RandomInt(360));
+    const auto inflow = [this](int32_t spread, float seq) {
+        const float a = static_cast<float>(RandomInt(360));
+        const float r = static_cast<float>(RandomInt(150) + spread);
+        Child(821, {a, r, seq});
+    };
+    if (actionTicks % 3 == 0) inflow(50, 6.0f);
+    if (actionTicks % 20 == 0) Emit(821, x, y, {0.0f, 1.0f, 4.0f});
+    if (actionTicks % 6 == 0) inflow(100, 5.0f);
+}
+
+void KardisObject::Update821() {
+    if (EndIfErased()) return;
+    const int16_t s = sequenceIndex;
+    switch (s) {
+        case 0:
+        case 1:
+        case 2:
+            HeldOrbStep();
+            if (alive == 0) return;
+            break;
+        case 3: {
+            if (Burst(3, 5)) return;
+            VelocityFromParameters();
+            scaleX = std::min(scaleX + 0.2f, 2.0f);
+            scaleY = std::max(scaleY * 0.98f, 0.25f);
+            const float ground = GetGroundHeight();
+            if (ground >= y) {
+                GroundBlast(ground);
+                if (fighter) fighter->PlayCharacterSe(53);
+                End();
+                return;
+            }
+            if (x < -100.0f || x > 1380.0f) {
+                End();
+                return;
+            }
+            Move();
+            break;
+        }
+        case 4:
+            SetScale(scaleX + P(1) * workValues[0]);
+            workValues[0] *= 0.95f;
+            if (FadeOut(5)) return;
+            break;
+        case 5:
+        case 6:
+            if (InflowStep()) return;
+            break;
+        case 7: CountHitAndRearm(0); break;
+        case 8:
+            SetScale(scaleX + 0.05f);
+            if (FadeOut(20)) return;
+            break;
+        case 9:
+            SetP(1, std::max(P(1) - 0.5f, 2.0f));
+            rotationZ += workValues[0];
+            workValues[0] *= 0.98f;
+            SetScale(scaleX + 0.0125f);
+            VelocityFromParameters();
+            if (FadeChannels(7, kFadeBlue | kFadeGreen, true)) return;
+            x += facing * speedX;
+            y += 0.2f * speedY;
+            break;
+        case 10:
+            workValues[0] += 20.0f;
+            scaleX = (1.0f + 0.1f * static_cast<float>(actionTicks % 2)) * workValues[1];
+            workValues[1] = std::min(workValues[1] + 0.05f, 1.0f);
+            CountHitAndRearm(0);
+            CountGuardAndRearm(3);
+            if (actionTicks == 10) {
+                SetScale(4.0f);
+                workValues[0] = static_cast<float>(RandomInt(256));
+                NextSequence();
+                return;
+            }
+            break;
+        case 11:
+            workValues[0] += 15.0f;
+            CountHitAndRearm(0);
+            CountGuardAndRearm(3);
+            scaleX *= 0.9f;
+            scaleY += 0.1f;
+            if (actionTicks < 5)
+                scaleX -= 0.005f;
+            else
+                remainingHits = 0;
+            if (actionTicks >= 15 && FadeChannels(20, kFadeBlue | kFadeGreen, true)) return;
+            break;
+        case 12:
+            if (!objectParent) {
+                End();
+                return;
+            }
+            if (objectParent->sequenceIndex == 11 && objectParent->actionTicks >= 10) {
+                SetScale(scaleX * 0.95f);
+                if (FadeChannels(10, kFadeBlue | kFadeGreen, true)) return;
+            }
+            break;
+        default: break;
+    }
+    if (AdvanceOrEnd()) return;
+    if (sequenceIndex == 10 || sequenceIndex == 11) SetSourcePosition(workValues[0], 0.0f);
+    if (EnteredSequence(8)) End();
 }

@@ -1,5 +1,6 @@
 // Kardis's skill-card actions of slots 2 (cards 102, 106, 110: 540..553) and
-// 3 (cards 103, 107, 111: 560..573). Built: slot 3, the curving flight of
+// 3 (cards 103, 107, 111: 560..573). Built: the thrown orb of card 106
+// (545, 546); slot 3, the curving flight of
 // card 103 (560..563), the star of card 107 (565..568) and the turret of
 // card 111 (570..573).
 #include <algorithm>
@@ -14,6 +15,7 @@ constexpr int8_t kStarSkill = 7;
 
 bool IsStar(int32_t a) { return a >= 565 && a <= 568; }
 bool IsFlight(int32_t a) { return a >= 560 && a <= 563; }
+bool IsThrow(int32_t a) { return a == 545 || a == 546; }
 
 // The flight's numbers per action: the angle term's start and the angle
 // it gives (g(v) = sign * v + offset), the boost and its decay.
@@ -32,6 +34,13 @@ constexpr int8_t kTurretSkill = 11;
 }  // namespace
 
 bool Kardis::StartSkillB() {
+    if (IsThrow(actionId)) {
+        bonusIndex = 6;
+        contactState = 0;
+        ClearVelocity();
+        HoldFlag() = 1;
+        return true;
+    }
     if (IsFlight(actionId)) {
         bonusIndex = 3;
         contactState = 0;
@@ -71,6 +80,10 @@ bool Kardis::StartSkillB() {
 }
 
 bool Kardis::UpdateSkillB() {
+    if (IsThrow(actionId)) {
+        UpdateThrow();
+        return true;
+    }
     if (IsFlight(actionId)) {
         UpdateCurveFlight();
         return true;
@@ -250,4 +263,23 @@ void Kardis::UpdateCurveFlight() {
         NextSequence();
         gravity = 0.5f;
     }
+}
+
+// 545 (B) and 546 (C): an orb held overhead while the button stays held
+// (sequence 1), thrown at frame 2 of sequence 2.
+void Kardis::UpdateThrow() {
+    bonusIndex = 6;
+    ReleaseHold(actionId == 545 ? 1 : 2);
+    StartFallIfUnsupported();
+    if (AdvanceFrame()) SetAction(kActionStand);
+    if (EnteredSequence(1)) {
+        AddCardGaugeScaled(50);
+        ConsumeSpirit(200, 120);
+        contactState = 1;
+        Spawn(821, 38.0f, 294.0f, {0.0f, 0.0f, 0.0f});
+        PlayCharacterSe(50);
+    }
+    if (sequenceIndex == 1 && actionTicks >= 4 && (!HoldFlag() || actionTicks >= 150))
+        NextSequence();
+    if (EnteredFrame(2, 2)) PlayCharacterSe(52);
 }

@@ -301,6 +301,34 @@ TEST(KardisSkills, SatellitesOpenOnTheSecondUpdateAndSeekersFlyByTheLevel) {
     }
 }
 
+// 545's orb, thrown at frame 2 of its sequence 2, dives and explodes on the
+// ground into a blast, a flash and eight pieces; at level 3 of card 106 the
+// blast raises a pillar.
+TEST(KardisSkills, TheThrownOrbExplodesOnTheGroundAndRaisesAPillarFromLevelThree) {
+    for (const int level : {0, 3}) {
+        SampleWorld world;
+        Pair p;
+        Kardis& k = *p.a;
+        k.spirit = 1000;
+        k.skillLevels[6] = static_cast<int8_t>(level);
+        k.buttons[1] = 1;
+        k.SetAction(545);
+        bool blast = false, pillar = false;
+        size_t pieces = 0;
+        for (int t = 0; t < 200 && !blast; ++t) {
+            if (t == 10) k.buttons[1] = 0;
+            Step(k);
+            blast = !sampleworld::Objects(k, 821, 7).empty();
+            pillar = pillar || !sampleworld::Objects(k, 821, 10).empty();
+            pieces = sampleworld::Objects(k, 821, 9).size();
+        }
+        ASSERT_TRUE(blast) << level;
+        EXPECT_EQ(pieces, 8u);
+        EXPECT_EQ(pillar, level >= 3) << level;
+        EXPECT_TRUE(sampleworld::Objects(k, 821, 0).empty()) << "the held orb is gone";
+    }
+}
+
 // Without an orb button 2 starts nothing and button 1, pressed too, is
 // tried first; with one the spread starts.
 TEST(KardisDecision, ShotsNeedAnOrb) {
