@@ -75,6 +75,7 @@ const FighterShape kAttackShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 8, Seqs(4, 6), S::kObject, 2, 6}, {801, 6, All(6) & ~Seq(1), S::kObject, 2, 6},
     {802, 7, Seq(0) | Seqs(3, 6), S::kObject, 2, 6}, {803, 4, All(4), S::kObject, 2, 6},
+    {809, 6, Seq(0) | Seqs(3, 5), S::kObject, 2, 6},
     {826, 5, Seq(0) | Seqs(2, 4), S::kObject, 2, 6},
     {821, 13, Seqs(0, 6) | Seqs(8, 12), S::kObject, 2, 6},
     {825, 4, Seqs(0, 2), S::kObject, 2, 6}, {827, 6, All(6), S::kObject, 2, 6}, {848, 6, Seqs(2, 4), S::kObject, 7, 3},

@@ -49,7 +49,7 @@ void KardisObject::Emit(int16_t id, float sx, float sy, std::initializer_list<fl
 // ---- Starts ----
 
 bool KardisObject::StartNormalObject() {
-    if (actionId < 800 || actionId > 803) return false;
+    if ((actionId < 800 || actionId > 803) && actionId != 809) return false;
     SelectParameterSequence();
     const int32_t k = Kind();
     switch (actionId) {
@@ -79,7 +79,8 @@ bool KardisObject::StartNormalObject() {
                 CreateTrail(991, 20.0f, 30, 2, 2);
             }
             return true;
-        case 802: Start802(k); return true;
+        case 802:
+        case 809: Start802(k); return true;
         default:
             if (k == 1) {
                 rotationZ = P(0);
@@ -104,10 +105,10 @@ void KardisObject::Start802(int32_t k) {
             rotationZ = P(0);
             remainingHits = 6;
             for (int i = 0; i < 12; ++i)
-                Emit(802, x, y, {static_cast<float>(RandomInt(360)), P(0), 3.0f});
-            Emit(802, x, y, {P(0), P(0), 1.0f});
-            Child(802, {P(0), P(0), 5.0f});
-            if (P(3) != 0.0f)
+                Emit(actionId, x, y, {static_cast<float>(RandomInt(360)), P(0), 3.0f});
+            Emit(actionId, x, y, {P(0), P(0), 1.0f});
+            Child(actionId, {P(0), P(0), 5.0f});
+            if (P(3) != 0.0f && actionId == 802)
                 for (int i = 0; i < 8; ++i) Child(802, {45.0f * static_cast<float>(i), P(0), 6.0f});
             return;
         case 1: workValues[0] = 0.3f; return;
@@ -133,7 +134,8 @@ bool KardisObject::UpdateNormalObject() {
     switch (actionId) {
         case 800: Update800(); return true;
         case 801: Update801(); return true;
-        case 802: Update802(); return true;
+        case 802:
+        case 809: Update802(); return true;
         case 803: Update803(); return true;
         default: return false;
     }
@@ -284,16 +286,19 @@ void KardisObject::Update801() {
     Tail();
 }
 
+// 802, and the story shot 809 (its pieces are 809s; it never breaks with
+// its owner, has no side bound and explodes on the ground).
 void KardisObject::Update802() {
     CharacterObject* parent = objectParent;
+    const bool story = actionId == 809;
     switch (sequenceIndex) {
         case 0:
-            if (Burst(4, 5)) return;
+            if (!story && Burst(4, 5)) return;
             SetP(1, std::min(P(1) + 1.0f, 30.0f));
             VelocityFromParameters();
             CountHitAndRearm(0);
-            if (contactState == 4) remainingHits = 0;
-            if (contactState == 8 && workCounters[0] == 0) SetP(1, 2.0f);
+            if (!story && contactState == 4) remainingHits = 0;
+            if (contactState == (story ? 4 : 8) && workCounters[0] == 0) SetP(1, 2.0f);
             if (contactState != 0 && ++workCounters[0] >= 3) {
                 workCounters[0] = 0;
                 contactState = 0;
@@ -304,14 +309,23 @@ void KardisObject::Update802() {
                 scaleY *= 0.94f;
             } else {
                 if (actionTicks % 2 == 0)
-                    Emit(802, x, y, {static_cast<float>(RandomInt(360)), P(0), 3.0f});
+                    Emit(actionId, x, y, {static_cast<float>(RandomInt(360)), P(0), 3.0f});
                 if (actionTicks % 10 == 0) {
                     const float gx = x - 100.0f + static_cast<float>(RandomInt(200));
                     const float gy = y - 100.0f + static_cast<float>(RandomInt(200));
-                    Emit(802, gx, gy, {0.0f, 0.0f, 4.0f});
+                    Emit(actionId, gx, gy, {0.0f, 0.0f, 4.0f});
                 }
             }
-            if (x < -300.0f || x > 1580.0f) {
+            if (story) {
+                const float ground = GetGroundHeight();
+                if (ground >= y) {
+                    if (fighter) fighter->PlayCharacterSe(11);
+                    ShakeCamera(10.0f);
+                    GroundBlast(ground);
+                    End();
+                    return;
+                }
+            } else if (x < -300.0f || x > 1580.0f) {
                 End();
                 return;
             }

@@ -329,6 +329,21 @@ TEST(KardisSkills, TheThrownOrbExplodesOnTheGroundAndRaisesAPillarFromLevelThree
     }
 }
 
+// The story shot 809 flies down into the ground and explodes there into the
+// blast of 821 with eight pieces.
+TEST(KardisShots, TheStoryShotExplodesOnTheGround) {
+    SampleWorld world;
+    Pair p;
+    Kardis& k = *p.a;
+    CharacterObject* shot = k.SpawnObjectWith(809, 640.0f, 300.0f, 1, 1, {60.0f, 25.0f, 0.0f}, 3);
+    ASSERT_NE(shot, nullptr);
+    int t = 0;
+    while (sampleworld::Objects(k, 821, 7).empty() && t++ < 100) k.objectManager->Update();
+    ASSERT_LT(t, 100);
+    EXPECT_TRUE(sampleworld::Objects(k, 809, 0).empty()) << "the shot ends in its explosion";
+    EXPECT_EQ(sampleworld::Objects(k, 821, 9).size(), 8u);
+}
+
 // Without an orb button 2 starts nothing and button 1, pressed too, is
 // tried first; with one the spread starts.
 TEST(KardisDecision, ShotsNeedAnOrb) {
