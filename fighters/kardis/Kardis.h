@@ -91,6 +91,11 @@ private:
     // parent (PlaceInflow); their step (true: the object ended).
     void PlaceInflow();
     bool InflowStep();
+    void Start820();
+    void Update820();
+    // The sun in its stages 0..2 (sequences 0..2) and its burst.
+    void SunStep();
+    void SunBurst(int32_t stage);
     void Start821();
     void Update821();
     // The held orb of 545/546 (sequences 0..2).
@@ -217,6 +222,7 @@ private:
     void UpdateTurret();
     void UpdateCurveFlight();
     void UpdateThrow();
+    void UpdateSun();
 
     // ---- Skill cards 100/104/108 and 101/105/109 (500..531), spell cards
     // (600..689) and story actions (700..798) (KardisPending.cpp until

@@ -7,6 +7,10 @@
 #include "fighters/kardis/Kardis.h"
 
 bool KardisObject::StartSkillObjectB() {
+    if (actionId == 820) {
+        Start820();
+        return true;
+    }
     if (actionId == 821) {
         Start821();
         return true;
@@ -58,6 +62,10 @@ bool KardisObject::StartSkillObjectB() {
 }
 
 bool KardisObject::UpdateSkillObjectB() {
+    if (actionId == 820) {
+        Update820();
+        return true;
+    }
     if (actionId == 821) {
         Update821();
         return true;
@@ -566,4 +574,164 @@ void KardisObject::Update821() {
     if (AdvanceOrEnd()) return;
     if (sequenceIndex == 10 || sequenceIndex == 11) SetSourcePosition(workValues[0], 0.0f);
     if (EnteredSequence(8)) End();
+}
+
+// ---- 820: the sun of card 102, its three stages, the burst's flash,
+// rings and rays ----
+
+void KardisObject::Start820() {
+    SelectParameterSequence();
+    bonusIndex = 2;
+    const int32_t ring = TruncToInt32(P(1));
+    switch (Kind()) {
+        case 0: remainingHits = 99; break;
+        case 3: SetScale(P(1)); break;
+        case 4:
+            workValues[0] = static_cast<float>(RandomInt(5)) * 0.01f + 0.05f;
+            SetScale(P(1));
+            break;
+        case 5:
+            rotationZ = P(0);
+            PlaceInflow();
+            break;
+        case 6:
+            SetScale(static_cast<float>(RandomInt(10)) * 0.1f + 1.0f);
+            PlaceInflow();
+            break;
+        case 7:
+            remainingHits = 1;
+            workValues[0] = ring == 6 ? 9.0f : ring == 3 || ring == 5 ? 5.0f : 1.0f;
+            break;
+        case 9:
+            workValues[0] = static_cast<float>(RandomInt(10)) * 0.01f + 0.1f;
+            SetScale(P(1));
+            rotationZ = static_cast<float>(RandomInt(360));
+            rotationY = static_cast<float>(RandomInt(120)) - 60.0f;
+            rotationX = static_cast<float>(RandomInt(120)) - 60.0f;
+            break;
+        default: break;
+    }
+}
+
+// The sun's burst at its stage: flash, rings and one, two or three rings of
+// twelve rays.
+void KardisObject::SunBurst(int32_t stage) {
+    const float s = static_cast<float>(stage + 1);
+    Emit(820, x, y, {0.0f, s, 3.0f});
+    Emit(820, x, y, {0.0f, s, 4.0f});
+    for (int i = 0; i < (stage == 0 ? 0 : stage == 1 ? 1 : 3); ++i)
+        Emit(820, x, y, {0.0f, s, 9.0f});
+    const int32_t first = stage == 0 ? 1 : stage == 1 ? 2 : 4;
+    const int32_t last = stage == 0 ? 1 : stage == 1 ? 3 : 6;
+    for (int i = 0; i < 12; ++i)
+        for (int32_t r = first; r <= last; ++r)
+            Emit(820, x, y, {30.0f * static_cast<float>(i), static_cast<float>(r), 7.0f});
+}
+
+void KardisObject::SunStep() {
+    Kardis* k = fighter;
+    if (workCounters[0] == 1) {
+        remainingHits = 0;
+        SetScale(scaleX * 0.9f);
+        FadeOut(10);
+        return;
+    }
+    if (Burst(3, 5)) return;
+    if (!k || k->actionId < 540 || k->actionId > 544) {
+        workCounters[0] = 1;
+        return;
+    }
+    x = k->x + 38.0f * k->facing;
+    y = k->y + 294.0f + workValues[0];
+    workValues[0] += 0.5f;
+    CountHitAndRearm(0);
+    CountGuardAndRearm(0);
+    if (contactState != 0 && ++workCounters[1] >= 7) {
+        workCounters[1] = 0;
+        contactState = 0;
+    }
+    if (k->sequenceIndex == 2) {
+        k->PlayCharacterSe(62);
+        SunBurst(sequenceIndex);
+        End();
+        return;
+    }
+    const int32_t level = k->SkillLevel(2);
+    const auto inflow = [this](int32_t spread, float seq) {
+        const float a = static_cast<float>(RandomInt(360));
+        const float r = static_cast<float>(RandomInt(150) + spread);
+        Child(820, {a, r, seq});
+    };
+    switch (sequenceIndex) {
+        case 0: {
+            rotationZ += 10.0f;
+            if (actionTicks % 3 == 0) inflow(50, 6.0f);
+            const int32_t t0 = level == 4 ? 25 : level >= 3 ? 30 : level >= 2 ? 35 : 40;
+            if (actionTicks >= t0) {
+                Emit(820, x, y, {0.0f, 1.0f, 4.0f});
+                NextSequence();
+            }
+            break;
+        }
+        case 1: {
+            rotationZ += 5.0f;
+            if (actionTicks % 3 == 0) inflow(100, 6.0f);
+            if (actionTicks % 6 == 0) inflow(100, 5.0f);
+            const int32_t t1 = level == 4 ? 30 : level >= 3 ? 40 : level >= 2 ? 50 : 60;
+            if (actionTicks >= t1) {
+                Emit(820, x, y, {0.0f, 2.0f, 4.0f});
+                NextSequence();
+            }
+            break;
+        }
+        default:
+            rotationZ += 2.0f;
+            if (actionTicks % 2 == 0) inflow(125, 6.0f);
+            if (actionTicks % 4 == 0) inflow(150, 5.0f);
+            break;
+    }
+}
+
+void KardisObject::Update820() {
+    if (EndIfErased()) return;
+    switch (sequenceIndex) {
+        case 0:
+        case 1:
+        case 2:
+            SunStep();
+            if (alive == 0) return;
+            break;
+        case 3:
+            SetScale(scaleX * 0.95f);
+            if (FadeOut(15)) return;
+            break;
+        case 4:
+        case 9:
+            SetScale(scaleX + P(1) * workValues[0]);
+            workValues[0] *= 0.95f;
+            if (FadeOut(5)) return;
+            break;
+        case 5:
+        case 6:
+            if (InflowStep()) return;
+            break;
+        case 7: {
+            const int32_t ring = TruncToInt32(P(1));
+            const int32_t life = ring == 1 ? 40 : ring <= 3 ? 60 : 90;
+            if (actionTicks >= life || remainingHits < 1) {
+                NextSequence();
+                return;
+            }
+            workValues[0] += 0.5f;
+            SetVelocityFromAngle(P(0), workValues[0]);
+            Move();
+            break;
+        }
+        case 8:
+            SetScale(scaleX * 0.85f);
+            if (FadeOut(25)) return;
+            break;
+        default: break;
+    }
+    AdvanceOrEnd();
 }

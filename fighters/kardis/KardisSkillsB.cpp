@@ -1,6 +1,6 @@
 // Kardis's skill-card actions of slots 2 (cards 102, 106, 110: 540..553) and
-// 3 (cards 103, 107, 111: 560..573). Built: the thrown orb of card 106
-// (545, 546); slot 3, the curving flight of
+// 3 (cards 103, 107, 111: 560..573). Built: the sun of card 102 (540..543),
+// the thrown orb of card 106 (545, 546); slot 3, the curving flight of
 // card 103 (560..563), the star of card 107 (565..568) and the turret of
 // card 111 (570..573).
 #include <algorithm>
@@ -16,6 +16,7 @@ constexpr int8_t kStarSkill = 7;
 bool IsStar(int32_t a) { return a >= 565 && a <= 568; }
 bool IsFlight(int32_t a) { return a >= 560 && a <= 563; }
 bool IsThrow(int32_t a) { return a == 545 || a == 546; }
+bool IsSun(int32_t a) { return a >= 540 && a <= 543; }
 
 // The flight's numbers per action: the angle term's start and the angle
 // it gives (g(v) = sign * v + offset), the boost and its decay.
@@ -34,6 +35,19 @@ constexpr int8_t kTurretSkill = 11;
 }  // namespace
 
 bool Kardis::StartSkillB() {
+    if (IsSun(actionId)) {
+        bonusIndex = 2;
+        contactState = 0;
+        HoldFlag() = 1;
+        if (actionId <= 541) {
+            ClearVelocity();
+        } else {
+            speedX *= 0.1f;
+            speedY *= 0.1f;
+            gravity = 0.01f;
+        }
+        return true;
+    }
     if (IsThrow(actionId)) {
         bonusIndex = 6;
         contactState = 0;
@@ -80,6 +94,10 @@ bool Kardis::StartSkillB() {
 }
 
 bool Kardis::UpdateSkillB() {
+    if (IsSun(actionId)) {
+        UpdateSun();
+        return true;
+    }
     if (IsThrow(actionId)) {
         UpdateThrow();
         return true;
@@ -282,4 +300,31 @@ void Kardis::UpdateThrow() {
     if (sequenceIndex == 1 && actionTicks >= 4 && (!HoldFlag() || actionTicks >= 150))
         NextSequence();
     if (EnteredFrame(2, 2)) PlayCharacterSe(52);
+}
+
+// 540 (B) and 541 (C) on the ground, 542 (B) and 543 (C) in the air: the sun
+// 820 charges over Kardis while the button is held (sequence 1) and bursts
+// when Kardis reaches sequence 2. The air forms sink slowly and do not land.
+void Kardis::UpdateSun() {
+    const bool air = actionId >= 542;
+    bonusIndex = 2;
+    ReleaseHold(actionId == 540 || actionId == 542 ? 1 : 2);
+    if (air)
+        ApplyGravity();
+    else
+        StartFallIfUnsupported();
+    if (AdvanceFrame()) SetAction(air ? 9 : kActionStand);
+    if (air && EnteredFrame(2, 7)) gravity = 0.5f;
+    if (EnteredSequence(1)) {
+        AddCardGaugeScaled(50);
+        ConsumeSpirit(200, 120);
+        contactState = 1;
+        Spawn(820, 38.0f, 294.0f, {0.0f, 0.0f, 0.0f});
+        PlayCharacterSe(50);
+    }
+    if (sequenceIndex == 1 && actionTicks >= 20 &&
+        (!HoldFlag() || actionTicks >= (air ? 180 : 150))) {
+        PlayCharacterSe(51);
+        NextSequence();
+    }
 }

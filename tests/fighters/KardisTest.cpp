@@ -344,6 +344,38 @@ TEST(KardisShots, TheStoryShotExplodesOnTheGround) {
     EXPECT_EQ(sampleworld::Objects(k, 821, 9).size(), 8u);
 }
 
+// The sun of 540 released in its first stage bursts into 12 rays, in its
+// third (reached after 25 + 30 updates at level 4 of card 102) into 36 and
+// six other pieces.
+TEST(KardisSkills, TheSunBurstsByItsStage) {
+    for (const bool third : {false, true}) {
+        SampleWorld world;
+        Pair p;
+        Kardis& k = *p.a;
+        k.spirit = 1000;
+        k.skillLevels[2] = 4;
+        k.buttons[1] = 1;
+        k.SetAction(540);
+        int staged = -1;
+        size_t rays = 0, others = 0;
+        for (int t = 0; t < 400 && k.actionId == 540; ++t) {
+            const auto sun = sampleworld::Objects(k, 820, third ? 2 : 0);
+            if (!sun.empty() && staged < 0) {
+                staged = sun[0]->actionTicks;
+                k.buttons[1] = 0;
+            }
+            if (!third && !sun.empty()) k.buttons[1] = 0;
+            Step(k);
+            rays = std::max(rays, sampleworld::Objects(k, 820, 7).size());
+            others = std::max(others, sampleworld::Objects(k, 820, 3).size() +
+                                          sampleworld::Objects(k, 820, 4).size() +
+                                          sampleworld::Objects(k, 820, 9).size());
+        }
+        EXPECT_EQ(rays, third ? 36u : 12u);
+        EXPECT_GE(others, third ? 6u : 2u);
+    }
+}
+
 // Without an orb button 2 starts nothing and button 1, pressed too, is
 // tried first; with one the spread starts.
 TEST(KardisDecision, ShotsNeedAnOrb) {
