@@ -58,6 +58,9 @@ const FighterShape kAttackShapes[] = {
     // The sun of card 102 charges in sequence 1.
     {540, 3, Seq(1), S::kGround, 4, 3}, {541, 3, Seq(1), S::kGround, 4, 3},
     {542, 3, Seq(1), S::kAir, 8, 3},    {543, 3, Seq(1), S::kAir, 8, 3},
+    // The orbs of card 110 gather in sequence 1; the air forms land into 3.
+    {550, 3, Seq(1), S::kGround, 12, 3}, {551, 3, Seq(1), S::kGround, 12, 3},
+    {552, 4, Seq(1), S::kAir, 12, 3},    {553, 4, Seq(1), S::kAir, 12, 3},
     // The thrown orb of card 106 holds its orb in sequence 1.
     {545, 3, Seq(1), S::kGround, 4, 3}, {546, 3, Seq(1), S::kGround, 4, 3},
     // The flight of card 103 holds its climb and glide until its rules move
@@ -81,6 +84,7 @@ const FighterShape kObjectShapes[] = {
     {809, 6, Seq(0) | Seqs(3, 5), S::kObject, 2, 6},
     {826, 5, Seq(0) | Seqs(2, 4), S::kObject, 2, 6},
     {820, 10, All(10), S::kObject, 2, 6},
+    {822, 11, Seqs(0, 1) | Seqs(5, 10), S::kObject, 8, 6},
     {821, 13, Seqs(0, 6) | Seqs(8, 12), S::kObject, 2, 6},
     {825, 4, Seqs(0, 2), S::kObject, 2, 6}, {827, 6, All(6), S::kObject, 2, 6}, {848, 6, Seqs(2, 4), S::kObject, 7, 3},
     {970, 7, All(7), S::kObject, 2, 6}, {990, 2, All(2), S::kObject, 2, 6},
@@ -113,15 +117,16 @@ ArchiveEntry OverlayPicture() {
     return {"data/character/kardis/backA000.bmp", EncodeBitmap32(256, 256, pixels)};
 }
 
-// Kardis's cards: the skill cards built (card 102's sun, card 106's orb;
-// slot 3: the
+// Kardis's cards: the skill cards built (slot 2: card 102's sun, card
+// 106's orb, card 110's orbs; slot 3: the
 // flight of card 103, the star of card 107, the turret of card 111).
 // clang-format off
 const SampleCard kCards[] = {
-    {102, "Rising Sun", 1, 2, 2, 106, 3, -1}, {103, "Curving Flight", 1, 3, 2, 107, 4, -1}, {106, "Falling Orb", 1, 6, 4, 110, 3, -1}, {107, "Circling Star", 1, 7, 4, 111, 4, -1},
+    {102, "Rising Sun", 1, 2, 2, 106, 3, -1}, {103, "Curving Flight", 1, 3, 2, 107, 4, -1}, {106, "Falling Orb", 1, 6, 4, 110, 3, -1},
+    {110, "Four Orbs", 1, 10, 5, 0, 0, -1}, {107, "Circling Star", 1, 7, 4, 111, 4, -1},
     {111, "Side Turret", 1, 11, 5, 0, 0, -1},
 };
-const int kDeck[] = {102, 103, 106, 107, 111};
+const int kDeck[] = {102, 103, 106, 107, 110, 111};
 // clang-format on
 
 std::vector<int> Sounds() {

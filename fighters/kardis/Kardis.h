@@ -96,6 +96,12 @@ private:
     // The sun in its stages 0..2 (sequences 0..2) and its burst.
     void SunStep();
     void SunBurst(int32_t stage);
+    void Start822();
+    void Update822();
+    // An orb of card 110 (sequence 1), the beam (6), seven sparks.
+    void OrbStep();
+    void OrbBeamStep();
+    void OrbSparks();
     void Start821();
     void Update821();
     // The held orb of 545/546 (sequences 0..2).
@@ -223,6 +229,7 @@ private:
     void UpdateCurveFlight();
     void UpdateThrow();
     void UpdateSun();
+    void UpdateOrbs();
 
     // ---- Skill cards 100/104/108 and 101/105/109 (500..531), spell cards
     // (600..689) and story actions (700..798) (KardisPending.cpp until

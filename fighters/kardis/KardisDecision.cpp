@@ -61,8 +61,8 @@ constexpr int16_t kAirSpells[][2] = {{200, 650}, {203, 653}, {205, 655},
 // Ids whose rules Kardis has today; the decision and the card-driven
 // control start no other.
 bool Kardis::Built(int32_t action) {
-    return action < 500 || (action >= 540 && action <= 543) || action == 545 || action == 546 ||
-           (action >= 560 && action <= 573);
+    // The skills of slots 2 and 3 are built; the hop 547 waits for its object.
+    return action < 500 || (action >= 540 && action <= 573 && action != 547);
 }
 
 int32_t Kardis::SkillLevel(int32_t k) const { return k >= 0 && k < 12 ? bonusTable[k] : 0; }

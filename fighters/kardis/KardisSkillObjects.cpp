@@ -7,6 +7,10 @@
 #include "fighters/kardis/Kardis.h"
 
 bool KardisObject::StartSkillObjectB() {
+    if (actionId == 822) {
+        Start822();
+        return true;
+    }
     if (actionId == 820) {
         Start820();
         return true;
@@ -62,6 +66,10 @@ bool KardisObject::StartSkillObjectB() {
 }
 
 bool KardisObject::UpdateSkillObjectB() {
+    if (actionId == 822) {
+        Update822();
+        return true;
+    }
     if (actionId == 820) {
         Update820();
         return true;
@@ -734,4 +742,202 @@ void KardisObject::Update820() {
         default: break;
     }
     AdvanceOrEnd();
+}
+
+// ---- 822: the orbs of card 110, their shots, sparks and beams ----
+
+void KardisObject::Start822() {
+    SelectParameterSequence();
+    bonusIndex = 10;
+    switch (Kind()) {
+        case 0:
+            workValues[0] = 0.3f;
+            rotationZ = P(0);
+            break;
+        case 1:
+            SetScale(0.0f);
+            speedX = P(0);
+            speedY = P(1);
+            break;
+        case 2:
+        case 3:
+        case 4:
+            VelocityFromParameters();
+            remainingHits = 1;
+            rotationZ = P(0);
+            break;
+        case 5:
+            rotationZ = P(0);
+            SetScale(static_cast<float>(RandomInt(5)) * 0.1f + 0.75f);
+            break;
+        case 6:
+            rotationZ = P(0);
+            SetSourceRect(0.0f, 0.0f, 0.0f, 256.0f);
+            scaleX = 1.0f;
+            scaleY = 0.75f;
+            remainingHits = 6;
+            Child(822, {0.0f, 0.0f, 7.0f});
+            Child(822, {0.0f, 0.0f, 8.0f});
+            break;
+        case 9:
+            rotationZ = static_cast<float>(RandomInt(360));
+            Emit(822, x, y, {0.0f, 0.0f, 10.0f});
+            break;
+        default: break;
+    }
+}
+
+void KardisObject::OrbSparks() {
+    for (int i = 0; i < 7; ++i) {
+        const float a = static_cast<float>(RandomInt(180)) - 90.0f;
+        const float s = static_cast<float>(RandomInt(12) + 8);
+        Emit(822, x, y, {a, s, 5.0f});
+    }
+}
+
+void KardisObject::OrbStep() {
+    Kardis* k = fighter;
+    if (workCounters[0] == 1) {
+        SetScale(scaleX * 0.9f);
+        FadeChannels(15, kFadeBlue | kFadeGreen, true);
+        return;
+    }
+    if (Burst(1, 6)) return;
+    rotationZ = static_cast<float>(RandomInt(360));
+    if (!k || k->actionId < 550 || k->actionId > 554) {
+        workCounters[0] = 1;
+        return;
+    }
+    if (k->EnteredFrame(2, 3)) {
+        k->PlayCharacterSe(64);
+        if (k->HoldFlag()) {
+            Emit(822, x, y, {P(3), 0.0f, 6.0f});
+        } else {
+            const int32_t level = k->SkillLevel(10);
+            const float size = level >= 3 ? 4.0f : level >= 2 ? 3.0f : 2.0f;
+            Emit(822, x, y, {P(3), 17.5f, size});
+            Emit(822, x, y, {P(3), 17.5f, 0.0f});
+        }
+        OrbSparks();
+        End();
+        return;
+    }
+    if (k->sequenceIndex == 3) {
+        workCounters[0] = 1;
+        return;
+    }
+    if (scaleX < 1.0f) SetScale(std::min(scaleX + 0.1f, 1.0f));
+    Move();
+}
+
+void KardisObject::OrbBeamStep() {
+    Kardis* k = fighter;
+    workValues[0] -= 20.0f;
+    workValues[1] += 45.0f;
+    if (workCounters[0] == 1) {
+        remainingHits = 0;
+        scaleY *= 0.85f;
+        if (scaleY <= 0.01f) End();
+        return;
+    }
+    SetHitRect(-100, 80, TruncToInt32(workValues[1]), -80, static_cast<int16_t>(TruncToInt32(P(0))),
+               0, 0);
+    rotationZ = P(0);
+    CountHitAndRearm(0);
+    if (contactState != 0) {
+        if (contactState == 4) remainingHits = 0;
+        if (++workCounters[1] >= 3) {
+            workCounters[1] = 0;
+            contactState = 0;
+        }
+    }
+    if (remainingHits <= 0 || !k || k->actionId < 550 || k->actionId > 554) workCounters[0] = 1;
+}
+
+void KardisObject::Update822() {
+    if (EndIfErased()) return;
+    CharacterObject* parent = objectParent;
+    switch (sequenceIndex) {
+        case 0:
+            SetScale(scaleX + workValues[0]);
+            workValues[0] = std::max(workValues[0] - 0.02f, 0.005f);
+            if (FadeChannels(10, kFadeBlue | kFadeGreen, true)) return;
+            break;
+        case 1:
+            OrbStep();
+            if (alive == 0) return;
+            break;
+        case 2:
+        case 3:
+        case 4:
+            VelocityFromParameters();
+            CountHitAndRearm(0);
+            CountGuardAndRearm(1);
+            if (remainingHits < 1) {
+                Emit(822, x, y, {0.0f, 0.0f, 9.0f});
+                End();
+                return;
+            }
+            if (RandomInt(100) < 26) {
+                const float a = static_cast<float>(RandomInt(360));
+                const float sp = static_cast<float>(RandomInt(7) + 6);
+                Emit(800, x, y, {a, sp, 7.0f});
+            }
+            Move();
+            break;
+        case 5:
+            VelocityFromParameters();
+            SetP(1, P(1) * 0.95f);
+            if (FadeChannels(6, kFadeBlue | kFadeGreen, true)) return;
+            SetScale(scaleX * 0.99f);
+            Move();
+            break;
+        case 6:
+            OrbBeamStep();
+            if (alive == 0) return;
+            break;
+        case 7:
+        case 8: {
+            rotationZ = static_cast<float>(RandomInt(360));
+            const bool muzzle = sequenceIndex == 8;
+            if (muzzle && Burst(1, 4)) return;
+            if (!parent && !muzzle) {
+                End();
+                return;
+            }
+            if (parent) {
+                x = parent->x;
+                y = parent->y;
+                if (!muzzle) {
+                    x += parent->workValues[1] * CosDeg(-parent->rotationZ) * parent->facing;
+                    y += parent->workValues[1] * SinDeg(-parent->rotationZ);
+                }
+            }
+            if (parent && parent->workCounters[0] == 0) {
+                const float a = static_cast<float>(RandomInt(360));
+                const float r = static_cast<float>(RandomInt(15) + 10);
+                Emit(803, x, y, {a, r, 3.0f});
+                if (!muzzle) {
+                    const float a2 = static_cast<float>(RandomInt(360));
+                    const float r2 = static_cast<float>(RandomInt(15) + 15);
+                    Emit(803, x, y, {a2, r2, 3.0f});
+                }
+            } else if (ShrinkAway(muzzle ? 0.85f : 0.8f)) {
+                return;
+            }
+            break;
+        }
+        case 9:
+            SetScale(scaleX * 0.95f);
+            if (FadeOut(15)) return;
+            break;
+        case 10:
+            SetScale(scaleX + 0.05f);
+            if (FadeOut(10)) return;
+            break;
+        default: break;
+    }
+    if (AdvanceOrEnd()) return;
+    if (sequenceIndex == 6) SetSourceRect(workValues[0], 0.0f, workValues[1], 256.0f);
+    if (EnteredSequence(3) || EnteredSequence(4) || EnteredSequence(5)) End();
 }

@@ -1,5 +1,6 @@
 // Kardis's skill-card actions of slots 2 (cards 102, 106, 110: 540..553) and
 // 3 (cards 103, 107, 111: 560..573). Built: the sun of card 102 (540..543),
+// the orbs of card 110 (550..553),
 // the thrown orb of card 106 (545, 546); slot 3, the curving flight of
 // card 103 (560..563), the star of card 107 (565..568) and the turret of
 // card 111 (570..573).
@@ -17,6 +18,12 @@ bool IsStar(int32_t a) { return a >= 565 && a <= 568; }
 bool IsFlight(int32_t a) { return a >= 560 && a <= 563; }
 bool IsThrow(int32_t a) { return a == 545 || a == 546; }
 bool IsSun(int32_t a) { return a >= 540 && a <= 543; }
+bool IsOrbs(int32_t a) { return a >= 550 && a <= 553; }
+
+// The four orbs of 550..553: drift speeds and the angle each fires at.
+constexpr float kOrbRows[2][4][3] = {
+    {{2.0f, 1.5f, 0.0f}, {2.0f, -1.5f, 0.0f}, {1.0f, 3.0f, -15.0f}, {1.0f, -3.0f, 15.0f}},
+    {{2.0f, 1.5f, -10.0f}, {2.0f, -1.5f, 10.0f}, {1.0f, 3.0f, -45.0f}, {1.0f, -3.0f, 45.0f}}};
 
 // The flight's numbers per action: the angle term's start and the angle
 // it gives (g(v) = sign * v + offset), the boost and its decay.
@@ -35,6 +42,19 @@ constexpr int8_t kTurretSkill = 11;
 }  // namespace
 
 bool Kardis::StartSkillB() {
+    if (IsOrbs(actionId)) {
+        bonusIndex = 10;
+        contactState = 0;
+        HoldFlag() = 1;
+        if (actionId <= 551) {
+            ClearVelocity();
+        } else {
+            gravity = 0.0f;
+            speedX *= 0.1f;
+            speedY *= 0.1f;
+        }
+        return true;
+    }
     if (IsSun(actionId)) {
         bonusIndex = 2;
         contactState = 0;
@@ -94,6 +114,10 @@ bool Kardis::StartSkillB() {
 }
 
 bool Kardis::UpdateSkillB() {
+    if (IsOrbs(actionId)) {
+        UpdateOrbs();
+        return true;
+    }
     if (IsSun(actionId)) {
         UpdateSun();
         return true;
@@ -327,4 +351,41 @@ void Kardis::UpdateSun() {
         PlayCharacterSe(51);
         NextSequence();
     }
+}
+
+// 550 (B) and 551 (C) on the ground, 552 (B) and 553 (C) in the air: four
+// orbs 822 gather (sequence 1, held at most 140 - 20 x level(110) updates)
+// and at frame 3 of sequence 2 fire shots, or beams while the button is
+// still held.
+void Kardis::UpdateOrbs() {
+    const int16_t id = actionId;
+    const bool air = id >= 552;
+    bonusIndex = 10;
+    if (sequenceIndex <= 1) ReleaseHold(id == 550 || id == 552 ? 1 : 2);
+    if (!air || sequenceIndex == 3) {
+        StartFallIfUnsupported();
+    } else {
+        ApplyGravity();
+        if (HasLanded()) {
+            ClearVelocity();
+            y = GetGroundHeight();
+            SelectSequence(3);
+            return;
+        }
+    }
+    actionWork1 = static_cast<int16_t>(140 - 20 * SkillLevel(10));
+    if (sequenceIndex == 1 && ((actionTicks >= 12 && !HoldFlag()) || actionTicks >= actionWork1)) {
+        NextSequence();
+        return;
+    }
+    if (AdvanceFrame()) SetAction(kActionStand);
+    if (air && EnteredSequenceInto(3, 9)) return;
+    if (air && EnteredFrame(2, 11)) gravity = 0.5f;
+    if (!EnteredSequence(1)) return;
+    contactState = 1;
+    ConsumeSpirit(200, 60);
+    AddCardGaugeScaled(50);
+    PlayCharacterSe(63);
+    for (const auto& orb : kOrbRows[id == 551 || id == 553 ? 1 : 0])
+        Spawn(822, 55.0f, 176.0f, {orb[0], orb[1], 1.0f, orb[2]});
 }

@@ -376,6 +376,32 @@ TEST(KardisSkills, TheSunBurstsByItsStage) {
     }
 }
 
+// 550's four orbs fire four beams when the button is still held as they
+// fire, else four shots (the largest from level 3 of card 110).
+TEST(KardisSkills, TheOrbsFireBeamsWhileHeldElseShots) {
+    struct Case {
+        bool held;
+        int level;
+        int16_t sequence;
+    };
+    for (const Case c : {Case{true, 0, 6}, Case{false, 0, 2}, Case{false, 3, 4}}) {
+        SampleWorld world;
+        Pair p;
+        Kardis& k = *p.a;
+        k.spirit = 1000;
+        k.skillLevels[10] = static_cast<int8_t>(c.level);
+        k.buttons[1] = 1;
+        k.SetAction(550);
+        size_t fired = 0;
+        for (int t = 0; t < 300 && k.actionId == 550; ++t) {
+            if (!c.held && k.sequenceIndex == 1 && k.actionTicks >= 12) k.buttons[1] = 0;
+            Step(k);
+            fired = std::max(fired, sampleworld::Objects(k, 822, c.sequence).size());
+        }
+        EXPECT_EQ(fired, 4u) << c.held << " " << c.level;
+    }
+}
+
 // Without an orb button 2 starts nothing and button 1, pressed too, is
 // tried first; with one the spread starts.
 TEST(KardisDecision, ShotsNeedAnOrb) {
