@@ -91,6 +91,7 @@ private:
     // parent (PlaceInflow); their step (true: the object ended).
     void PlaceInflow();
     bool InflowStep();
+    void StartRingOrInflow();
     void Start820();
     void Update820();
     // The sun in its stages 0..2 (sequences 0..2) and its burst.

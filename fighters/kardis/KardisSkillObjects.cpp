@@ -7,92 +7,65 @@
 #include "fighters/kardis/Kardis.h"
 
 bool KardisObject::StartSkillObjectB() {
-    if (actionId == 822) {
-        Start822();
-        return true;
+    switch (actionId) {
+        case 820: Start820(); return true;
+        case 821: Start821(); return true;
+        case 822: Start822(); return true;
+        case 825:
+        case 826:
+        case 827:
+        case 848: break;
+        default: return false;
     }
-    if (actionId == 820) {
-        Start820();
-        return true;
-    }
-    if (actionId == 821) {
-        Start821();
-        return true;
-    }
-    if (actionId == 825) {
-        SelectParameterSequence();
-        bonusIndex = 3;
-        if (Kind() == 2) {
-            remainingHits = 1;
-            Child(800, {0.0f, 0.0f, 2.0f});
-            Child(800, {0.0f, 0.0f, 3.0f});
-        }
-        return true;
-    }
-    if (actionId == 827) {
-        SelectParameterSequence();
-        bonusIndex = 11;
-        const int32_t k = Kind();
-        if (k == 1) {
-            remainingHits = 1;
-            CreateTrail(kObjectTrailPicture, 60.0f, 10, 1, 2);
-        }
-        if (k == 3 || k == 5) rotationZ = static_cast<float>(RandomInt(360));
-        return true;
-    }
-    if (actionId == 826) {
-        SelectParameterSequence();
-        bonusIndex = 7;
-        switch (Kind()) {
-            case 0:
+    SelectParameterSequence();
+    const int32_t k = Kind();
+    switch (actionId) {
+        case 825:
+            bonusIndex = 3;
+            if (k == 2) {
+                remainingHits = 1;
+                Child(800, {0.0f, 0.0f, 2.0f});
+                Child(800, {0.0f, 0.0f, 3.0f});
+            }
+            return true;
+        case 826:
+            bonusIndex = 7;
+            if (k == 0) {
                 remainingHits = 1;
                 workValues[0] = fighter ? fighter->x : x;
                 workValues[1] = fighter ? fighter->y + 100.0f : y;
-                break;
-            case 1: rotationZ = static_cast<float>(RandomInt(360)); break;
-            case 2: SetScale(static_cast<float>(RandomInt(10)) * 0.1f + 1.0f); break;
-            case 3: SetScale(0.0f); break;
-            default: break;
-        }
-        return true;
+            }
+            if (k == 1) rotationZ = static_cast<float>(RandomInt(360));
+            if (k == 2) SetScale(static_cast<float>(RandomInt(10)) * 0.1f + 1.0f);
+            if (k == 3) SetScale(0.0f);
+            return true;
+        case 827:
+            bonusIndex = 11;
+            if (k == 1) {
+                remainingHits = 1;
+                CreateTrail(kObjectTrailPicture, 60.0f, 10, 1, 2);
+            }
+            if (k == 3 || k == 5) rotationZ = static_cast<float>(RandomInt(360));
+            return true;
+        default:
+            rotationZ = P(0);
+            if (k == 2) workValues[1] = RandomInt(100) >= 50 ? -1.0f : 1.0f;
+            if (k == 4) remainingHits = 1;
+            return true;
     }
-    if (actionId != 848) return false;
-    SelectParameterSequence();
-    rotationZ = P(0);
-    const int32_t k = Kind();
-    if (k == 2) workValues[1] = RandomInt(100) >= 50 ? -1.0f : 1.0f;
-    if (k == 4) remainingHits = 1;
-    return true;
 }
 
 bool KardisObject::UpdateSkillObjectB() {
-    if (actionId == 822) {
-        Update822();
-        return true;
+    switch (actionId) {
+        case 820: Update820(); return true;
+        case 821: Update821(); return true;
+        case 822: Update822(); return true;
+        case 825: Update825(); return true;
+        case 826: Update826(); return true;
+        case 827: Update827(); return true;
+        case 848: Update848(); return true;
+        default: return false;
     }
-    if (actionId == 820) {
-        Update820();
-        return true;
-    }
-    if (actionId == 821) {
-        Update821();
-        return true;
-    }
-    if (actionId == 825) {
-        Update825();
-        return true;
-    }
-    if (actionId == 827) {
-        Update827();
-        return true;
-    }
-    if (actionId == 826) {
-        Update826();
-        return true;
-    }
-    if (actionId != 848) return false;
-    Update848();
-    return true;
 }
 
 // The star of card 107 circling Kardis on a flat ellipse, its halo, sparks,
@@ -406,23 +379,32 @@ bool KardisObject::InflowStep() {
     return P(1) <= 100.0f && FadeOut(5);
 }
 
+// The ring (4), streak (5) and mote (6) that the sun and the held orb share.
+void KardisObject::StartRingOrInflow() {
+    switch (Kind()) {
+        case 4:
+            workValues[0] = static_cast<float>(RandomInt(5)) * 0.01f + 0.05f;
+            SetScale(P(1));
+            return;
+        case 5:
+            rotationZ = P(0);
+            PlaceInflow();
+            return;
+        default:
+            SetScale(static_cast<float>(RandomInt(10)) * 0.1f + 1.0f);
+            PlaceInflow();
+            return;
+    }
+}
+
 void KardisObject::Start821() {
     SelectParameterSequence();
     bonusIndex = 6;
     switch (Kind()) {
         case 3: rotationZ = P(0); break;
         case 4:
-            workValues[0] = static_cast<float>(RandomInt(5)) * 0.01f + 0.05f;
-            SetScale(P(1));
-            break;
         case 5:
-            rotationZ = P(0);
-            PlaceInflow();
-            break;
-        case 6:
-            SetScale(static_cast<float>(RandomInt(10)) * 0.1f + 1.0f);
-            PlaceInflow();
-            break;
+        case 6: StartRingOrInflow(); break;
         case 7:
             remainingHits = 1;
             if (fighter && fighter->SkillLevel(6) >= 3) Child(821, {0.0f, 0.0f, 10.0f});
@@ -595,17 +577,8 @@ void KardisObject::Start820() {
         case 0: remainingHits = 99; break;
         case 3: SetScale(P(1)); break;
         case 4:
-            workValues[0] = static_cast<float>(RandomInt(5)) * 0.01f + 0.05f;
-            SetScale(P(1));
-            break;
         case 5:
-            rotationZ = P(0);
-            PlaceInflow();
-            break;
-        case 6:
-            SetScale(static_cast<float>(RandomInt(10)) * 0.1f + 1.0f);
-            PlaceInflow();
-            break;
+        case 6: StartRingOrInflow(); break;
         case 7:
             remainingHits = 1;
             workValues[0] = ring == 6 ? 9.0f : ring == 3 || ring == 5 ? 5.0f : 1.0f;

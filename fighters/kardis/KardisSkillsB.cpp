@@ -6,6 +6,7 @@
 // card 111 (570..573).
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/kardis/Kardis.h"
 
@@ -114,29 +115,12 @@ bool Kardis::StartSkillB() {
 }
 
 bool Kardis::UpdateSkillB() {
-    if (IsOrbs(actionId)) {
-        UpdateOrbs();
-        return true;
-    }
-    if (IsSun(actionId)) {
-        UpdateSun();
-        return true;
-    }
-    if (IsThrow(actionId)) {
-        UpdateThrow();
-        return true;
-    }
-    if (IsFlight(actionId)) {
-        UpdateCurveFlight();
-        return true;
-    }
-    if (IsTurret(actionId)) {
-        UpdateTurret();
-        return true;
-    }
-    if (!IsStar(actionId)) return false;
-    UpdateStar();
-    return true;
+    static constexpr ActionRow<Kardis> kRows[] = {
+        {540, 543, &Kardis::UpdateSun},  {545, 546, &Kardis::UpdateThrow},
+        {550, 553, &Kardis::UpdateOrbs}, {560, 563, &Kardis::UpdateCurveFlight},
+        {565, 568, &Kardis::UpdateStar}, {570, 573, &Kardis::UpdateTurret},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // 565 (B) and 566 (C) on the ground, 567 (B) and 568 (C) in the air: a glow
