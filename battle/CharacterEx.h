@@ -238,6 +238,11 @@ public:
         speedX = 0.0f;
         return true;
     }
+    // The dropping attack 310: in the air under gravity until it lands into
+    // sequence 2 (still, the contact made), where it slides out by 1 an
+    // update; at the end it crouches while the stick is held down, else it
+    // stands up; frame 7 of sequence 0 plays the swing sound 29.
+    void DropAttackStep();
     // An air attack's update: gravity; landed, Land; else the animation's end
     // falls into 9. True when either ended the attack.
     bool AirAttackStep();
@@ -282,6 +287,8 @@ public:
         // flight drops the gravity, not only the homing one's.
         bool truncateHomingHeading = false;
         bool touchdownDropsGravity = false;
+        // Another id than 217 that aims at the opponent too.
+        bool homing = false;
     };
     // One update of a flight (FighterFlight.cpp): the heading turns toward
     // the stick's direction (214) or the opponent's middle (217), the speed
@@ -567,6 +574,11 @@ public:
     // fighter has no rules for yet.
     bool TryStandardShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed, int16_t plain,
                          bool (*built)(int32_t) = nullptr);
+    // Button 3 in the air as several fighters decide it, free to act by
+    // contact: 415 with the stick level or up and forward, 416 down (with an
+    // orb; without one nothing), else 414; each with an orb and its cancel
+    // level reaching `level`. True when one started.
+    bool TryStandardAirHeavy(int16_t level);
 
     // ---- Objects, system cards and skill levels (CharacterObject.h,
     // SystemCards.cpp) ----

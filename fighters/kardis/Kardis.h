@@ -14,6 +14,17 @@
 
 constexpr int32_t kKardisCharacterId = 18;
 
+// Shared object ids (KardisObject.cpp) and the pattern action whose first
+// frame textures the ribbon trails.
+enum : int16_t {
+    kObjectDeclaration = 970,
+    kObjectTrailEmitter = 980,
+    kObjectTrailPicture = 992,
+    kObjectSatellite = 990,
+    kObjectGuardSpark = 998,
+    kObjectCarrier = 999,
+};
+
 class Kardis;
 
 class KardisObject : public CharacterObjectEx<Kardis, KardisObject> {
@@ -25,18 +36,82 @@ public:
 
     Kardis* Owner() const;
 
+    // Places the object on the ellipse of radii radius * sx and radius * sy
+    // about (cx, cy), at `angle` and turned by `rotation`, mirrored by the
+    // facing (y up).
+    void PlaceOnEllipse(float radius, float angle, float rotation, float cx, float cy, float sx,
+                        float sy);
+
 private:
     bool StartSharedObject();
     bool UpdateSharedObject();
+    // The owner's current frame point i (0 the anchor, 1 the second point).
+    AnchorPoint OwnerPoint(int32_t i) const;
+    void Start970();
+    void Update970();
+    void Update990();
+    void Update998();
 
     // ---- Objects of the normal attacks 800..809 (KardisNormalObjects.cpp) ----
     bool StartNormalObject();
     bool UpdateNormalObject();
+    // The object ends when its owner is in a hit reaction, with a effects
+    // 200 and b effects 201 (true).
+    bool Burst(int32_t a, int32_t b);
+    // The kind chosen by creation parameter 2.
+    int32_t Kind() const;
+    // The common tail: move, then the animation step (ends at its end).
+    void Tail();
+    // Scale times f; below 0.01 the object ends (true).
+    bool ShrinkAway(float f);
+    // A child object / an object of `id` with these parameters, this facing,
+    // layer 1.
+    void Child(int16_t id, std::initializer_list<float> p);
+    void Emit(int16_t id, float sx, float sy, std::initializer_list<float> p);
+    void Start802(int32_t kind);
+    // The spread muzzle follows the owner's muzzle point (stops once the
+    // owner leaves the spreads or passes its sequence 2).
+    void FollowMuzzle();
+    // A beam on the owner's muzzle while the owner still fires (false).
+    bool BeamMuzzle();
+    // A spark of 802 (and 809): flung at P0, slowing, fading from
+    // `fadeFrom`, drifting up.
+    void SparkStep(int32_t fadeFrom);
+    void Update800();
+    void Update801();
+    void Update802();
+    void Update803();
 
     // ---- Objects of skill cards 102/106/110 and 103/107/111, and 848
     // (KardisSkillObjects.cpp) ----
     bool StartSkillObjectB();
     bool UpdateSkillObjectB();
+    void Update825();
+    // The inflowing streak and mote sit at angle P0, distance P1 from the
+    // parent (PlaceInflow); their step (true: the object ended).
+    void PlaceInflow();
+    bool InflowStep();
+    void StartRingOrInflow();
+    void Start820();
+    void Update820();
+    // The sun in its stages 0..2 (sequences 0..2) and its burst.
+    void SunStep();
+    void SunBurst(int32_t stage);
+    void Start822();
+    void Update822();
+    // An orb of card 110 (sequence 1), the beam (6), seven sparks.
+    void OrbStep();
+    void OrbBeamStep();
+    void OrbSparks();
+    void Start821();
+    void Update821();
+    // The held orb of 545/546 (sequences 0..2).
+    void HeldOrbStep();
+    // The dive's explosion at the ground: blast, flash and eight pieces.
+    void GroundBlast(float ground);
+    void Update826();
+    void Update827();
+    void Update848();
 
     // ---- Objects of skill cards 100/104/108 and 101/105/109, the spell
     // cards and the story (KardisPending.cpp until built) ----
@@ -61,6 +136,16 @@ public:
     void DrawSprite() override;
     void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
 
+    // The stage-1 rectangle of the overlay for the current frame: left and
+    // top in overlay pixels, the width mirrored by the facing.
+    struct OverlayRect {
+        float left, top, width, height;
+    };
+    OverlayRect Overlay() const;
+    // The current frame's point i (0 the anchor, 1 the second point); none
+    // without a frame.
+    AnchorPoint FramePoint(int32_t i) const;
+
     // The overlay picture drawn through the sprite's magenta texels on
     // texture stage 1, and its scroll.
     ManagedHandle overlayTexture = 0;
@@ -75,28 +160,77 @@ public:
     // ---- Card-driven control and script commands (KardisControl.cpp) ----
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
+    // The story jump of front cards 0..3: three draws, toward the stage
+    // centre; 702 or 703 for a fast one, else 701.
+    void StoryJump();
 
     // ---- Input decision (KardisDecision.cpp) ----
     void DecideAction() override;
     // Ids whose rules Kardis has today; the decision starts no other.
     static bool Built(int32_t action);
+    // The effective level of skill card 100 + k (0 outside the table).
+    int32_t SkillLevel(int32_t k) const;
 
 private:
-    // The card-driven defence, the phase break and its timer (Kardis.cpp).
-    void UpdatePhaseBreak();
+    // ---- Input decision steps (KardisDecision.cpp) ----
+    bool TryHandCard(int16_t level);
+    bool TryCommands(int16_t level);
+    bool TryC(int16_t level);
+
+    // The yellow glow of glowLevel and the no-guard state of 616 (Kardis.cpp).
+    void UpdateGlowAndGuardless();
 
     // ---- Movement 0..226 (KardisMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
+    void UpdateStance();
+    void UpdateGetUp();
+    void UpdateForwardDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateDashStop();
+    void UpdateHighJump();
+    void UpdateFlight();
 
     // ---- Normal attacks 300..418 (KardisNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
+    // Object n at (x + dx along the facing, y + dy), this facing, layer 1.
+    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p, int8_t l = 1) {
+        SpawnObjectWith(id, x + dx * facing, y + dy, facing, l, p, 4);
+    }
+    // The charge rule at hold frame f of sequence 0: with the button still
+    // held, the charge flash at (dx, dy) and the next sequence (true).
+    bool HoldCharge(int16_t f, float dx, float dy);
+    // A shot's cost: one orb with the delay, card gauge, and (`contact`) the
+    // contact that opens the cancels.
+    void Fire(int16_t spiritDelay, int32_t points, bool contact);
+    // The swing object 848 at the fighter in sequence p2.
+    void Swing(float p2);
+    // The air shots: gravity, landing into sequence 3 (air actions renewed),
+    // the animation's end stands, entering sequence 1 or 3 falls (true when
+    // the action changed).
+    bool AirShotStep();
+    // The ground shots: the animation's end or its run into sequence 1
+    // starts `end` (true).
+    bool GroundShotStep(int32_t end);
+    void UpdateGroundA();
+    void UpdateAirA();
+    void UpdateSpread();
+    void UpdateLargeShot();
+    void UpdateHeavy();
+    void UpdateDashAttack();
 
     // ---- Skill cards 102/106/110 (540..553) and 103/107/111 (560..573)
     // (KardisSkillsB.cpp) ----
     bool StartSkillB();
     bool UpdateSkillB();
+    void UpdateStar();
+    void UpdateTurret();
+    void UpdateCurveFlight();
+    void UpdateThrow();
+    void UpdateSun();
+    void UpdateOrbs();
 
     // ---- Skill cards 100/104/108 and 101/105/109 (500..531), spell cards
     // (600..689) and story actions (700..798) (KardisPending.cpp until
