@@ -1092,7 +1092,7 @@ namespace {
 // The stances settle on their first frame, the kept momentum slid to rest.
 TEST_F(FighterStepsTest, StancesSettleOnTheirFirstFrame) {
     book.Add(3, 1, 1, 3, false);
-    for (const auto [from, to] : {std::pair<int16_t, int16_t>{1, 2}, {3, 0}}) {
+    for (const auto& [from, to] : {std::pair<int16_t, int16_t>{1, 2}, {3, 0}}) {
         a->SetAction(from);
         a->keepMomentum = 1;
         a->speedX = 0.75f;

@@ -355,7 +355,7 @@ TEST_F(SystemCardsTest, TheHandCardOpeningTriesASystemCardOnTheGroundFirst) {
         a->spirit = 1000;
         a->dashCardFlag = c.used;
         a->buttons[5] = c.button;
-        Hand({c.card, 50});
+        Hand({static_cast<uint16_t>(c.card), 50});
         bool acted = true;
         EXPECT_EQ(a->OpenHandCard(0, acted), c.id);
         EXPECT_EQ(acted, c.acted);
