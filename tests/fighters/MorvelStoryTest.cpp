@@ -301,9 +301,11 @@ TEST(MorvelStoryObjects, KeystoneBurstsByLevelAndVanishes) {
         MorvelObject* key = morveltest::Spawn(m, 900, 640.0f, 100.0f, {0.0f, 0.0f, 0.0f});
         int16_t bursts = 0;
         int t = 0;
+        // An ended object is no longer a MorvelObject: its counters are read
+        // only while it lives.
         for (; t < 1000 && key->alive && key->actionId == 900; ++t) {
-            morveltest::StepObjects(m, 1);
             bursts = std::max(bursts, key->workCounters[2]);
+            morveltest::StepObjects(m, 1);
         }
         EXPECT_LT(t, 1000) << "the keystone vanishes";
         EXPECT_LE(bursts, most[level]);
