@@ -263,6 +263,19 @@ public:
     // starts with fresh drawing parameters; else it lands (10) with the
     // velocity cleared.
     void FlightTouchdown(bool flying);
+    // A flight's start (214, 217): at rest under gravity 0.6, turning about
+    // (0, `pivotY`), `speed` its speed (floatWork1), its frame count
+    // (actionWork4) and floatWork5 at 0. The drawing parameters stay as
+    // they are.
+    void StartFlightAtRest(float speed, float pivotY = 95.0f) {
+        speedX = speedY = 0.0f;
+        actionWork4 = 0;
+        gravity = 0.6f;
+        centreX = 0.0f;
+        centreY = pivotY;
+        floatWork1 = speed;
+        floatWork5 = 0.0f;
+    }
     // A fighter's numbers for the steered flight (214) and the homing flight
     // (217) of FlightStep.
     struct FlightRule {

@@ -58,14 +58,7 @@ bool Tovik::StartMovement() {
         case 214:
         case 217:
             ResetParameters();
-            speedX = 0.0f;
-            actionWork4 = 0;
-            speedY = 0.0f;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            floatWork1 = 12.0f;
-            floatWork5 = 0.0f;
+            StartFlightAtRest(12.0f);
             return true;
         default: return false;
     }

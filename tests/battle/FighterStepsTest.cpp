@@ -1083,4 +1083,34 @@ TEST_F(FighterStepsTest, FlightRuleOptionsTruncateTheHeadingAndDropTheGravity) {
     }
 }
 
+// A flight starts at rest with its speed and pivot, its counters cleared, and
+// leaves the drawing parameters to the fighter (some reset them, some keep
+// them for the steered flight).
+TEST_F(FighterStepsTest, AFlightStartsAtRestAboutItsPivotAndKeepsTheDrawing) {
+    for (const float pivot : {95.0f, 75.0f}) {
+        a->speedX = 4.0f;
+        a->speedY = -3.0f;
+        a->gravity = 0.2f;
+        a->centreX = 12.0f;
+        a->centreY = 5.0f;
+        a->actionWork4 = 33;
+        a->floatWork5 = 7.0f;
+        a->scaleX = 2.0f;
+        a->rotationZ = 30.0f;
+        a->StartFlightAtRest(10.5f, pivot);
+        EXPECT_EQ(a->speedX, 0.0f);
+        EXPECT_EQ(a->speedY, 0.0f);
+        EXPECT_EQ(a->gravity, 0.6f);
+        EXPECT_EQ(a->centreX, 0.0f);
+        EXPECT_EQ(a->centreY, pivot);
+        EXPECT_EQ(a->floatWork1, 10.5f);
+        EXPECT_EQ(a->actionWork4, 0);
+        EXPECT_EQ(a->floatWork5, 0.0f);
+        EXPECT_EQ(a->scaleX, 2.0f);
+        EXPECT_EQ(a->rotationZ, 30.0f);
+    }
+    a->StartFlightAtRest(12.0f);
+    EXPECT_EQ(a->centreY, 95.0f);
+}
+
 }  // namespace
