@@ -194,6 +194,14 @@ public:
         ClearVelocity();
         HoldFlag() = 1;
     }
+    // A start that stands still with its contact counted as made (so that
+    // nothing lands before it re-arms) and its counters actionWork1, 2, 4
+    // and 5 fresh.
+    void StartStillContact() {
+        contactState = 1;
+        ClearVelocity();
+        actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+    }
     // An attack that starts where it stands: a fresh contact, no speed.
     void StartInPlace() {
         contactState = 0;

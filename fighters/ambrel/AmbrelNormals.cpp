@@ -144,9 +144,7 @@ bool Ambrel::StartNormal() {
         case 410:
         case 411:
         case 412:
-            contactState = 1;
-            ClearVelocity();
-            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            StartStillContact();
             if (id != 412) ButtonHeld() = 1;
             return true;
         case 414:

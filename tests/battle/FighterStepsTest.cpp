@@ -1113,4 +1113,22 @@ TEST_F(FighterStepsTest, AFlightStartsAtRestAboutItsPivotAndKeepsTheDrawing) {
     EXPECT_EQ(a->centreY, 95.0f);
 }
 
+// The still start with its contact made keeps actionWork3 (a flight's or a
+// spell's own counter) and clears the others.
+TEST_F(FighterStepsTest, AStillContactStartClearsItsCountersButTheThird) {
+    a->contactState = 0;
+    a->speedX = 3.0f;
+    a->speedY = 2.0f;
+    a->actionWork1 = a->actionWork2 = a->actionWork3 = a->actionWork4 = a->actionWork5 = 9;
+    a->StartStillContact();
+    EXPECT_EQ(a->contactState, 1);
+    EXPECT_EQ(a->speedX, 0.0f);
+    EXPECT_EQ(a->speedY, 0.0f);
+    EXPECT_EQ(a->actionWork1, 0);
+    EXPECT_EQ(a->actionWork2, 0);
+    EXPECT_EQ(a->actionWork3, 9);
+    EXPECT_EQ(a->actionWork4, 0);
+    EXPECT_EQ(a->actionWork5, 0);
+}
+
 }  // namespace
