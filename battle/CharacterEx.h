@@ -202,6 +202,23 @@ public:
         ClearVelocity();
         actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
     }
+    // The dash shot 408's start: `speed` ahead and level, the momentum
+    // dropped, one fresh hit and its counter (actionWork1) at 0.
+    void StartDashShot(float speed) {
+        speedX = speed;
+        speedY = 0.0f;
+        keepMomentum = 0;
+        actionWork1 = 0;
+        ArmHits(1);
+    }
+    // The air shot 409's start: gravity 0.35, the momentum dropped, one
+    // fresh hit and its counter (actionWork1) at 0; the speed stays.
+    void StartAirShot() {
+        gravity = 0.35f;
+        keepMomentum = 0;
+        actionWork1 = 0;
+        ArmHits(1);
+    }
     // An attack that starts where it stands: a fresh contact, no speed.
     void StartInPlace() {
         contactState = 0;

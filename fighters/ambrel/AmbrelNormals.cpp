@@ -134,13 +134,7 @@ bool Ambrel::StartNormal() {
                 speedY *= 0.2f;
             }
             return true;
-        case 408:
-            speedX = 17.5f;
-            keepMomentum = 0;
-            actionWork1 = 0;
-            speedY = 0.0f;
-            ArmHits(1);
-            return true;
+        case 408: StartDashShot(17.5f); return true;
         case 410:
         case 411:
         case 412:

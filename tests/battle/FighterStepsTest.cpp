@@ -1131,4 +1131,30 @@ TEST_F(FighterStepsTest, AStillContactStartClearsItsCountersButTheThird) {
     EXPECT_EQ(a->actionWork5, 0);
 }
 
+// The shots 408 and 409 drop the momentum and arm one hit; the dash shot
+// runs level at its speed, the air shot keeps its speed under its gravity.
+TEST_F(FighterStepsTest, TheDashAndAirShotsStartArmedAsTheirSpeedsSay) {
+    for (const bool dash : {true, false}) {
+        a->speedX = 3.0f;
+        a->speedY = 4.0f;
+        a->gravity = 0.6f;
+        a->keepMomentum = 1;
+        a->actionWork1 = 7;
+        a->contactState = 2;
+        a->remainingHits = 0;
+        if (dash) {
+            a->StartDashShot(12.5f);
+        } else {
+            a->StartAirShot();
+        }
+        EXPECT_EQ(a->speedX, dash ? 12.5f : 3.0f) << dash;
+        EXPECT_EQ(a->speedY, dash ? 0.0f : 4.0f) << dash;
+        EXPECT_EQ(a->gravity, dash ? 0.6f : 0.35f) << dash;
+        EXPECT_EQ(a->keepMomentum, 0) << dash;
+        EXPECT_EQ(a->actionWork1, 0) << dash;
+        EXPECT_EQ(a->contactState, 0) << dash;
+        EXPECT_EQ(a->remainingHits, 1) << dash;
+    }
+}
+
 }  // namespace
