@@ -121,18 +121,7 @@ bool Tovik::UpdateMovement() {
         case 223: UpdateForwardDash(true); return true;
         case 201: UpdateBackDash(false); return true;
         case 224: UpdateBackDash(true); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                keepMomentum = 0;
-            }
-            return true;
+        case 204: DashStopStep(0.5f, false); return true;
         case 202:
         case 203:
         case 225:
