@@ -200,6 +200,31 @@ public:
         ClearVelocity();
         HoldFlag() = 1;
     }
+    // A start that stands still with its contact counted as made (so that
+    // nothing lands before it re-arms) and its counters actionWork1, 2, 4
+    // and 5 fresh.
+    void StartStillContact() {
+        contactState = 1;
+        ClearVelocity();
+        actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+    }
+    // The dash shot 408's start: `speed` ahead and level, the momentum
+    // dropped, one fresh hit and its counter (actionWork1) at 0.
+    void StartDashShot(float speed) {
+        speedX = speed;
+        speedY = 0.0f;
+        keepMomentum = 0;
+        actionWork1 = 0;
+        ArmHits(1);
+    }
+    // The air shot 409's start: gravity 0.35, the momentum dropped, one
+    // fresh hit and its counter (actionWork1) at 0; the speed stays.
+    void StartAirShot() {
+        gravity = 0.35f;
+        keepMomentum = 0;
+        actionWork1 = 0;
+        ArmHits(1);
+    }
     // An attack that starts where it stands: a fresh contact, no speed.
     void StartInPlace() {
         contactState = 0;
@@ -274,6 +299,19 @@ public:
     // starts with fresh drawing parameters; else it lands (10) with the
     // velocity cleared.
     void FlightTouchdown(bool flying);
+    // A flight's start (214, 217): at rest under gravity 0.6, turning about
+    // (0, `pivotY`), `speed` its speed (floatWork1), its frame count
+    // (actionWork4) and floatWork5 at 0. The drawing parameters stay as
+    // they are.
+    void StartFlightAtRest(float speed, float pivotY = 95.0f) {
+        speedX = speedY = 0.0f;
+        actionWork4 = 0;
+        gravity = 0.6f;
+        centreX = 0.0f;
+        centreY = pivotY;
+        floatWork1 = speed;
+        floatWork5 = 0.0f;
+    }
     // A fighter's numbers for the steered flight (214) and the homing flight
     // (217) of FlightStep.
     struct FlightRule {

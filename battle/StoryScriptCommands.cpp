@@ -120,3 +120,13 @@ bool RunSharedStoryCommand(CharacterEx& c, int32_t command, bool& wait) {
         default: return false;
     }
 }
+
+bool RunTakenStoryCommand(CharacterEx& c, int32_t command, std::span<const int16_t> taken) {
+    for (const int16_t t : taken) {
+        if (t != command) continue;
+        bool wait = false;
+        RunSharedStoryCommand(c, command, wait);
+        return wait;
+    }
+    return false;
+}

@@ -1,6 +1,8 @@
 // Story-script command bodies that several fighters' own commands share.
 #pragma once
 
+#include <span>
+
 #include "battle/CharacterEx.h"
 
 // Shows a weather and starts the timed particle effect for 180 updates.
@@ -79,3 +81,9 @@ void EnterStoryScene(CharacterEx& c, int32_t action, float x, float y, float spe
 // not one of them; otherwise `wait` says whether the script must poll it
 // again.
 bool RunSharedStoryCommand(CharacterEx& c, int32_t command, bool& wait);
+
+// A fighter's share of those commands: a command among `taken` runs as
+// RunSharedStoryCommand; any other finishes at once, so that a scenario never
+// waits on a command the fighter does not know. True while the script must
+// poll it again.
+bool RunTakenStoryCommand(CharacterEx& c, int32_t command, std::span<const int16_t> taken);

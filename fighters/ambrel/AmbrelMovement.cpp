@@ -37,13 +37,7 @@ bool Ambrel::StartMovement() {
         case kActionWalkBack: speedX = -5.0f; return true;
         case 214:
             ResetParameters();
-            speedX = speedY = 0.0f;
-            actionWork4 = 0;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            floatWork1 = 12.0f;
-            floatWork5 = 0.0f;
+            StartFlightAtRest(12.0f);
             return true;
         default: return false;
     }

@@ -134,19 +134,11 @@ bool Ambrel::StartNormal() {
                 speedY *= 0.2f;
             }
             return true;
-        case 408:
-            speedX = 17.5f;
-            keepMomentum = 0;
-            actionWork1 = 0;
-            speedY = 0.0f;
-            ArmHits(1);
-            return true;
+        case 408: StartDashShot(17.5f); return true;
         case 410:
         case 411:
         case 412:
-            contactState = 1;
-            ClearVelocity();
-            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            StartStillContact();
             if (id != 412) ButtonHeld() = 1;
             return true;
         case 414:

@@ -160,6 +160,11 @@ void Ambrel::UpdateCardDrivenControl() {
 
 // ---- Script commands ----
 
+// The story commands whose meaning Ambrel shares with the other story
+// opponents.
+constexpr int16_t kSharedStoryCommands[] = {4,   5,   6,   7,   8,   11,  51,
+                                            101, 102, 105, 106, 110, 111, 121};
+
 bool Ambrel::RunCharacterScriptCommand(int32_t command) {
     switch (command) {
         case 1:
@@ -174,26 +179,6 @@ bool Ambrel::RunCharacterScriptCommand(int32_t command) {
         case 103: StartStoryParticles(*this, 12); return false;
         case 113: SetDisplayedWeather(12); return false;
         case 120: LeapInFromLeft(*this, 796, 0.0f, 13.0f, 15.0f); return false;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 11:
-        case 51:
-        case 101:
-        case 102:
-        case 105:
-        case 106:
-        case 110:
-        case 111:
-        case 121: {
-            bool wait = false;
-            RunSharedStoryCommand(*this, command, wait);
-            return wait;
-        }
-        // A command Ambrel does not know finishes at once, so that a
-        // scenario never waits on it for ever.
-        default: return false;
+        default: return RunTakenStoryCommand(*this, command, kSharedStoryCommands);
     }
 }

@@ -95,14 +95,7 @@ bool Bexla::StartMovement() {
         case 214:
         case 217:
             if (actionId == 217) ResetParameters();
-            speedX = 0.0f;
-            actionWork4 = 0;
-            speedY = 0.0f;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            floatWork1 = kFlightSpeed;
-            floatWork5 = 0.0f;
+            StartFlightAtRest(kFlightSpeed);
             return true;
         case 70:
         case 71:

@@ -152,9 +152,7 @@ bool Drenna::TryC(int16_t level, bool ground) {
 
 void Drenna::DecideAction() {
     int16_t level = 0;
-    uint32_t flags = 0;
-    if (TryCommonDecisionStart(level, flags)) return;
-    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    if (OpenDecision(level)) return;
     const bool ground = IsStandingOnGround();
     if (cardSealTimer == 0 && (TryCards(level, ground) || TryCommandSkills(level, ground))) return;
     if (DecisionPressed(0) && TryStandardButtonA(level, ground, false)) return;

@@ -30,15 +30,7 @@ constexpr CharacterEx::PlainMovement kPlain = {6.0f, 6.0f, 5.0f,  5.0f, 15.0f,
 bool Drenna::StartMovement() {
     if (StartPlainMovement(kPlain)) return true;
     switch (actionId) {
-        case 214:
-            actionWork4 = 0;
-            speedX = speedY = 0.0f;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 75.0f;
-            floatWork1 = 10.5f;
-            floatWork5 = 0.0f;
-            return true;
+        case 214: StartFlightAtRest(10.5f, 75.0f); return true;
         default: return false;
     }
 }

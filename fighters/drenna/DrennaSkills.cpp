@@ -160,11 +160,7 @@ bool Drenna::StartSkillSettings() {
             ArmHits(1);
             ClearVelocity();
             return true;
-        case 599:
-            contactState = 1;
-            ClearVelocity();
-            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
-            return true;
+        case 599: StartStillContact(); return true;
         default: return false;
     }
 }

@@ -82,9 +82,7 @@ bool Drenna::StartSpellCard() {
             HoldFlag() = 1;
             return true;
         case 615:
-            contactState = 1;
-            ClearVelocity();
-            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            StartStillContact();
             HoldFlag() = 1;
             return true;
         default: return false;

@@ -75,9 +75,7 @@ bool Elvask::StartSpellCard() {
             damageTally = 0;
             break;
         case 612:
-            contactState = 1;
-            ClearVelocity();
-            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            StartStillContact();
             HoldFlag() = 1;
             break;
         case 613:

@@ -47,13 +47,7 @@ bool Feldra::StartMovement() {
         case 214:
         case 217:
             if (actionId == 217) ResetParameters();
-            actionWork4 = 0;
-            speedX = speedY = 0.0f;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            floatWork1 = 9.0f;
-            floatWork5 = 0.0f;
+            StartFlightAtRest(9.0f);
             return true;
         default: return false;
     }

@@ -92,12 +92,7 @@ bool Feldra::StartNormal() {
             speedY = 0.0f;
             remainingHits = 1;
             return true;
-        case 409:
-            keepMomentum = 0;
-            gravity = 0.35f;
-            ActionFlag() = 0;
-            ArmHits(1);
-            return true;
+        case 409: StartAirShot(); return true;
         case 414:
         case 416:
             gravity = 0.0f;

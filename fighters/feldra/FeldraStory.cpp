@@ -137,30 +137,13 @@ bool Feldra::UpdateStoryEntrance() {
     }
 }
 
+// The story commands whose meaning Feldra shares with the other story
+// opponents.
+constexpr int16_t kSharedStoryCommands[] = {1,  2,  4,   5,   6,   7,   8,   9,
+                                            11, 51, 102, 105, 106, 110, 111, 121};
+
 bool Feldra::RunCharacterScriptCommand(int32_t command) {
     switch (command) {
-        // The commands whose meaning Feldra shares with the other story
-        // opponents.
-        case 1:
-        case 2:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 11:
-        case 51:
-        case 102:
-        case 105:
-        case 106:
-        case 110:
-        case 111:
-        case 121: {
-            bool wait = false;
-            RunSharedStoryCommand(*this, command, wait);
-            return wait;
-        }
         case 3: FixStoryCamera(*this, false); return false;
         case 50:
             x = 480.0f;
@@ -177,9 +160,6 @@ bool Feldra::RunCharacterScriptCommand(int32_t command) {
         case 103: StartStoryParticles(*this, 7); return false;
         case 113: SetDisplayedWeather(7); return false;
         case 120: JumpBackInFromLeft(*this); return false;
-        default:
-            // A command Feldra does not know is done at once, so a script
-            // never waits on it for ever.
-            return false;
+        default: return RunTakenStoryCommand(*this, command, kSharedStoryCommands);
     }
 }

@@ -177,9 +177,7 @@ bool Gilvane::TryButtonC(int16_t level) {
 
 void Gilvane::DecideAction() {
     int16_t level = 0;
-    uint32_t flags = 0;
-    if (TryCommonDecisionStart(level, flags)) return;
-    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    if (OpenDecision(level)) return;
     if (cardSealTimer == 0) {
         if (TryCards(level)) return;
         if (TryCommands(level)) return;

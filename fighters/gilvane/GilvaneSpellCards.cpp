@@ -58,9 +58,7 @@ bool Gilvane::StartSpellCard() {
         case 612:
         case 613:
         case 615:
-            contactState = 1;
-            ClearVelocity();
-            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+            StartStillContact();
             // 615 has no script of its own: the common handler runs it.
             if (actionId == 615) HoldFlag() = 1;
             return true;

@@ -29,11 +29,7 @@ bool Hovra::StartGrab() {
             contactState = 0;
             ClearVelocity();
             return true;
-        case 599:
-            contactState = 1;
-            ClearVelocity();
-            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
-            return true;
+        case 599: StartStillContact(); return true;
         default: return false;
     }
 }

@@ -44,9 +44,7 @@ bool Hovra::StartLaterSpell() {
             ButtonHeld() = 1;
             return true;
         case 615:
-            contactState = 1;
-            ClearVelocity();
-            actionWork5 = actionWork4 = actionWork2 = actionWork1 = 0;
+            StartStillContact();
             ButtonHeld() = 1;
             return true;
         default: return false;

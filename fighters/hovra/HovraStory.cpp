@@ -255,6 +255,10 @@ void Hovra::UpdateCardDrivenControl() {
 
 // ---- Script commands ----
 
+// The story commands whose meaning Hovra shares with the other story
+// opponents.
+constexpr int16_t kSharedStoryCommands[] = {4, 5, 6, 7, 8, 11, 107, 110, 111};
+
 bool Hovra::RunCharacterScriptCommand(int32_t command) {
     switch (command) {
         case 1:
@@ -291,21 +295,6 @@ bool Hovra::RunCharacterScriptCommand(int32_t command) {
             return false;
         case 106: return !(actionId == 795 && sequenceIndex == 1);
         case 113: SetDisplayedWeather(9); return false;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 11:
-        case 107:
-        case 110:
-        case 111: {
-            bool wait = false;
-            RunSharedStoryCommand(*this, command, wait);
-            return wait;
-        }
-        // A command Hovra does not know finishes at once, so that a
-        // scenario never waits on it for ever.
-        default: return false;
+        default: return RunTakenStoryCommand(*this, command, kSharedStoryCommands);
     }
 }

@@ -108,9 +108,7 @@ bool Jandra::TryButton3(int16_t level, bool ground) {
 
 void Jandra::DecideAction() {
     int16_t level = 0;
-    uint32_t flags = 0;
-    if (TryCommonDecisionStart(level, flags)) return;
-    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    if (OpenDecision(level)) return;
     const bool ground = IsStandingOnGround();
     if (cardSealTimer == 0) {
         if (TryCards(level, ground)) return;

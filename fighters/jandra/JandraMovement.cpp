@@ -65,12 +65,7 @@ bool Jandra::StartMovement() {
         case 10: ClearVelocity(); return true;
         case 214:
             ResetParameters();
-            speedX = speedY = 0.0f;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            floatWork1 = 12.0f;
-            actionWork4 = 0;
+            StartFlightAtRest(12.0f);
             return true;
         default: return actionId < kActionFirstAttack ? (StartCommonAction(), true) : false;
     }

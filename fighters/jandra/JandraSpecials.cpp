@@ -199,11 +199,7 @@ bool Jandra::StartSpecial() {
             gravity = 0.0f;
             slow(0.2f);
             return true;
-        case 599:
-            actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
-            contactState = 1;
-            ClearVelocity();
-            return true;
+        case 599: StartStillContact(); return true;
         default:  // 572, 573: a start without an update of their own
             contactState = 0;
             ClearVelocity();

@@ -34,12 +34,7 @@ bool Kessin::StartMovement() {
         case 214:
         case 217:
             if (actionId == 217) ResetParameters();
-            speedX = speedY = 0.0f;
-            actionWork4 = 0;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            floatWork1 = 14.5f;
+            StartFlightAtRest(14.5f);
             return true;
         default: return false;
     }

@@ -169,19 +169,8 @@ bool Lisket::StartNormal() {
             actionWork1 = actionWork2 = actionWork4 = 0;
             HoldFlag() = 1;
             return true;
-        case 408:
-            speedX = 17.5f;
-            speedY = 0.0f;
-            keepMomentum = 0;
-            actionWork1 = 0;
-            armOne();
-            return true;
-        case 409:
-            gravity = 0.35f;
-            keepMomentum = 0;
-            actionWork1 = 0;
-            armOne();
-            return true;
+        case 408: StartDashShot(17.5f); return true;
+        case 409: StartAirShot(); return true;
         case 412:
             contactState = 0;
             ClearVelocity();

@@ -130,9 +130,7 @@ bool Oxtara::TryCommandSpecial(int16_t level, bool ground) {
 
 void Oxtara::DecideAction() {
     int16_t level = 0;
-    uint32_t flags = 0;
-    if (TryCommonDecisionStart(level, flags)) return;
-    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    if (OpenDecision(level)) return;
     if (cardSealTimer == 0) {
         const bool ground = IsStandingOnGround();
         if (TryHandCard(level, ground)) return;

@@ -109,18 +109,7 @@ bool Oxtara::UpdateMovement() {
         case 201: UpdateHopDash(true); return true;
         case 202: UpdateAirDash(false, false, 9); return true;
         case 203: UpdateAirDash(true, false, 9); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                keepMomentum = 0;
-                SetAction(0);
-            }
-            return true;
+        case 204: DashStopStep(0.5f, false); return true;
         case 208: UpdateHighJump(0.0f, 23.0f, 1.0f, true); return true;
         case 211: UpdateHighJump(3.0f, 23.0f, 1.0f, true); return true;
         case 209:

@@ -92,20 +92,8 @@ bool Oxtara::StartShot() {
             speedX *= 0.2f;
             speedY *= 0.2f;
             return true;
-        case 408:
-            speedX = 17.5f;
-            keepMomentum = 0;
-            actionWork1 = 0;
-            contactState = 0;
-            speedY = 0.0f;
-            remainingHits = 1;
-            return true;
-        case 409:
-            keepMomentum = 0;
-            gravity = 0.35f;
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
+        case 408: StartDashShot(17.5f); return true;
+        case 409: StartAirShot(); return true;
         case 412:
             contactState = 0;
             ClearVelocity();

@@ -80,6 +80,10 @@ void Oxtara::UpdateCardDrivenControl() {
     }
 }
 
+// The story commands whose meaning Oxtara shares with the other story
+// opponents.
+constexpr int16_t kSharedStoryCommands[] = {4, 5, 6, 7, 8, 11, 51, 101, 102, 105, 106, 110, 111};
+
 bool Oxtara::RunCharacterScriptCommand(int32_t command) {
     auto camera = [this](uint8_t on, float height) {
         FixCameraCentreX(on, 640.0f);
@@ -121,26 +125,6 @@ bool Oxtara::RunCharacterScriptCommand(int32_t command) {
             return false;
         case 103: StartStoryParticles(*this, 6); return false;
         case 113: SetDisplayedWeather(6); return false;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 11:
-        case 51:
-        case 101:
-        case 102:
-        case 105:
-        case 106:
-        case 110:
-        case 111: {
-            bool wait = false;
-            RunSharedStoryCommand(*this, command, wait);
-            return wait;
-        }
-        default:
-            // A number nobody knows finishes at once, so a script never
-            // waits on it for ever.
-            return false;
+        default: return RunTakenStoryCommand(*this, command, kSharedStoryCommands);
     }
 }

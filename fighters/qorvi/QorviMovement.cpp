@@ -76,13 +76,7 @@ bool Qorvi::StartMovement() {
         case 214:
         case 217:
             ResetParameters();
-            speedX = speedY = 0.0f;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            floatWork1 = 12.0f;
-            actionWork4 = 0;
-            floatWork5 = 0.0f;
+            StartFlightAtRest(12.0f);
             return true;
         default: return false;
     }

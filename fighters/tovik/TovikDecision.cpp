@@ -182,9 +182,7 @@ bool Tovik::TryC(int16_t level, bool ground) {
 
 void Tovik::DecideAction() {
     int16_t level = 0;
-    uint32_t flags = 0;
-    if (TryCommonDecisionStart(level, flags)) return;
-    if (inputLockTimer != 0 || (flags & kFrameAcceptsActions) == 0) return;
+    if (OpenDecision(level)) return;
     const bool ground = IsStandingOnGround();
     if (cardSealTimer == 0) {
         if (TryCards(level, ground)) return;

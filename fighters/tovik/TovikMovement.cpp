@@ -58,14 +58,7 @@ bool Tovik::StartMovement() {
         case 214:
         case 217:
             ResetParameters();
-            speedX = 0.0f;
-            actionWork4 = 0;
-            speedY = 0.0f;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            floatWork1 = 12.0f;
-            floatWork5 = 0.0f;
+            StartFlightAtRest(12.0f);
             return true;
         default: return false;
     }
@@ -128,18 +121,7 @@ bool Tovik::UpdateMovement() {
         case 223: UpdateForwardDash(true); return true;
         case 201: UpdateBackDash(false); return true;
         case 224: UpdateBackDash(true); return true;
-        case 204:
-            StartFallIfUnsupported();
-            speedX -= 0.5f;
-            if (speedX < 0.0f) {
-                speedX = 0.0f;
-                keepMomentum = 0;
-            }
-            if (AdvanceFrame()) {
-                SetAction(0);
-                keepMomentum = 0;
-            }
-            return true;
+        case 204: DashStopStep(0.5f, false); return true;
         case 202:
         case 203:
         case 225:

@@ -106,19 +106,8 @@ bool Tovik::StartNormal() {
         case 404:
         case 406:
         case 415: airVolleyStart(); return true;
-        case 408:
-            speedX = 17.5f;
-            speedY = 0.0f;
-            keepMomentum = 0;
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
-        case 409:
-            gravity = 0.35f;
-            keepMomentum = 0;
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
+        case 408: StartDashShot(17.5f); return true;
+        case 409: StartAirShot(); return true;
         case 410:
         case 412:
             volleyStart();

@@ -54,9 +54,7 @@ int32_t SlotOf(int32_t action) {
 
 bool Tovik::StartSpecial() {
     if (actionId == 599) {
-        ClearVelocity();
-        contactState = 1;
-        actionWork1 = actionWork2 = actionWork4 = actionWork5 = 0;
+        StartStillContact();
         return true;
     }
     const int32_t slot = SlotOf(actionId);

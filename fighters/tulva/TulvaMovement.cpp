@@ -40,13 +40,7 @@ bool Tulva::StartMovement() {
         case 214:
         case 217:
             ResetParameters();
-            speedX = speedY = 0.0f;
-            actionWork4 = 0;
-            gravity = 0.6f;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            floatWork1 = 10.0f;
-            floatWork5 = 0.0f;
+            StartFlightAtRest(10.0f);
             return true;
         default: return false;
     }

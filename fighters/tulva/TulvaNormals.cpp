@@ -98,19 +98,8 @@ bool Tulva::StartNormal() {
             speedX *= 0.2f;
             speedY *= 0.2f;
             return true;
-        case 408:
-            speedX = 12.5f;
-            speedY = 0.0f;
-            keepMomentum = 0;
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
-        case 409:
-            gravity = 0.35f;
-            keepMomentum = 0;
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
+        case 408: StartDashShot(12.5f); return true;
+        case 409: StartAirShot(); return true;
         default: return false;
     }
 }

@@ -59,9 +59,7 @@ float Tulva::AnchorY() const {
 
 bool Tulva::StartSkill() {
     if (actionId == 599) {
-        contactState = 1;
-        ClearVelocity();
-        actionWork4 = actionWork5 = actionWork2 = actionWork1 = 0;
+        StartStillContact();
         return true;
     }
     const int8_t slot = SkillSlotOf(actionId);

@@ -65,9 +65,7 @@ bool Tulva::StartSpell() {
             return true;
         case 612:
         case 615:
-            contactState = 1;
-            ClearVelocity();
-            actionWork4 = actionWork5 = actionWork2 = actionWork1 = 0;
+            StartStillContact();
             HoldFlag() = 1;
             return true;
         case 613:

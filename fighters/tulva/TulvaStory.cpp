@@ -156,6 +156,10 @@ void ResetScene(Tulva& t) {
 
 }  // namespace
 
+// The story commands whose meaning Tulva shares with the other story
+// opponents.
+constexpr int16_t kSharedStoryCommands[] = {4, 5, 6, 7, 8, 11, 51, 105, 110};
+
 bool Tulva::RunCharacterScriptCommand(int32_t command) {
     switch (command) {
         case 1:
@@ -221,21 +225,6 @@ bool Tulva::RunCharacterScriptCommand(int32_t command) {
             floatWork3 = 800.0f;
             ResetScene(*this);
             return false;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 11:
-        case 51:
-        case 105:
-        case 110: {
-            bool wait = false;
-            RunSharedStoryCommand(*this, command, wait);
-            return wait;
-        }
-        // A command Tulva does not know finishes at once, so that a scenario
-        // never waits on it for ever.
-        default: return false;
+        default: return RunTakenStoryCommand(*this, command, kSharedStoryCommands);
     }
 }

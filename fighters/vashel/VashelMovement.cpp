@@ -73,13 +73,7 @@ bool Vashel::StartMovement() {
         case 214:
         case 217:
             ResetParameters();
-            speedX = speedY = 0.0f;
-            gravity = 0.6f;
-            actionWork4 = 0;
-            centreX = 0.0f;
-            centreY = 95.0f;
-            floatWork1 = 12.0f;
-            floatWork5 = 0.0f;
+            StartFlightAtRest(12.0f);
             return true;
         default: return false;
     }

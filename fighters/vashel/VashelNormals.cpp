@@ -91,12 +91,7 @@ bool Vashel::StartNormal() {
             keepMomentum = 0;
             speedX = std::max(speedX, actionId == 408 ? 7.5f : 10.0f);
             return true;
-        case 409:
-            gravity = 0.35f;
-            keepMomentum = 0;
-            actionWork1 = 0;
-            ArmHits(1);
-            return true;
+        case 409: StartAirShot(); return true;
         default: return false;
     }
 }

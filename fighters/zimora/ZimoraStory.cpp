@@ -198,30 +198,15 @@ void Zimora::ControlRingBeams() {
     step = 1;
 }
 
+// The story commands whose meaning Zimora shares with the other story
+// opponents.
+constexpr int16_t kSharedStoryCommands[] = {4, 5, 6, 7, 8, 11, 51, 102, 105, 106, 110, 111, 121};
+
 bool Zimora::RunCharacterScriptCommand(int32_t command) {
     switch (command) {
         case 1: StartCameraDescent(*this); return false;
         case 2: return StepCameraDescent(*this);
         case 3: FixStoryCamera(*this, false); return false;
-        // The commands whose meaning she shares with the other story
-        // opponents.
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 11:
-        case 51:
-        case 102:
-        case 105:
-        case 106:
-        case 110:
-        case 111:
-        case 121: {
-            bool wait = false;
-            RunSharedStoryCommand(*this, command, wait);
-            return wait;
-        }
         case 9: LeapInFromLeft(*this, 797, 2.0f, 6.0f, 15.0f); return false;
         case 50:
         case 101:
@@ -236,9 +221,6 @@ bool Zimora::RunCharacterScriptCommand(int32_t command) {
         case 120: JumpBackInFromLeft(*this); return false;
         case 155: SetAction(794); return false;
         case 156: return actionId == 794 && sequenceIndex != 1;
-        default:
-            // A number she has no case for is done at once, so a script
-            // never waits on it for ever.
-            return false;
+        default: return RunTakenStoryCommand(*this, command, kSharedStoryCommands);
     }
 }

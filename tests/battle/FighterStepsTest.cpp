@@ -1137,4 +1137,78 @@ TEST_F(FighterStepsTest, FlightRuleOptionsTruncateTheHeadingAndDropTheGravity) {
     }
 }
 
+// A flight starts at rest with its speed and pivot, its counters cleared, and
+// leaves the drawing parameters to the fighter (some reset them, some keep
+// them for the steered flight).
+TEST_F(FighterStepsTest, AFlightStartsAtRestAboutItsPivotAndKeepsTheDrawing) {
+    for (const float pivot : {95.0f, 75.0f}) {
+        a->speedX = 4.0f;
+        a->speedY = -3.0f;
+        a->gravity = 0.2f;
+        a->centreX = 12.0f;
+        a->centreY = 5.0f;
+        a->actionWork4 = 33;
+        a->floatWork5 = 7.0f;
+        a->scaleX = 2.0f;
+        a->rotationZ = 30.0f;
+        a->StartFlightAtRest(10.5f, pivot);
+        EXPECT_EQ(a->speedX, 0.0f);
+        EXPECT_EQ(a->speedY, 0.0f);
+        EXPECT_EQ(a->gravity, 0.6f);
+        EXPECT_EQ(a->centreX, 0.0f);
+        EXPECT_EQ(a->centreY, pivot);
+        EXPECT_EQ(a->floatWork1, 10.5f);
+        EXPECT_EQ(a->actionWork4, 0);
+        EXPECT_EQ(a->floatWork5, 0.0f);
+        EXPECT_EQ(a->scaleX, 2.0f);
+        EXPECT_EQ(a->rotationZ, 30.0f);
+    }
+    a->StartFlightAtRest(12.0f);
+    EXPECT_EQ(a->centreY, 95.0f);
+}
+
+// The still start with its contact made keeps actionWork3 (a flight's or a
+// spell's own counter) and clears the others.
+TEST_F(FighterStepsTest, AStillContactStartClearsItsCountersButTheThird) {
+    a->contactState = 0;
+    a->speedX = 3.0f;
+    a->speedY = 2.0f;
+    a->actionWork1 = a->actionWork2 = a->actionWork3 = a->actionWork4 = a->actionWork5 = 9;
+    a->StartStillContact();
+    EXPECT_EQ(a->contactState, 1);
+    EXPECT_EQ(a->speedX, 0.0f);
+    EXPECT_EQ(a->speedY, 0.0f);
+    EXPECT_EQ(a->actionWork1, 0);
+    EXPECT_EQ(a->actionWork2, 0);
+    EXPECT_EQ(a->actionWork3, 9);
+    EXPECT_EQ(a->actionWork4, 0);
+    EXPECT_EQ(a->actionWork5, 0);
+}
+
+// The shots 408 and 409 drop the momentum and arm one hit; the dash shot
+// runs level at its speed, the air shot keeps its speed under its gravity.
+TEST_F(FighterStepsTest, TheDashAndAirShotsStartArmedAsTheirSpeedsSay) {
+    for (const bool dash : {true, false}) {
+        a->speedX = 3.0f;
+        a->speedY = 4.0f;
+        a->gravity = 0.6f;
+        a->keepMomentum = 1;
+        a->actionWork1 = 7;
+        a->contactState = 2;
+        a->remainingHits = 0;
+        if (dash) {
+            a->StartDashShot(12.5f);
+        } else {
+            a->StartAirShot();
+        }
+        EXPECT_EQ(a->speedX, dash ? 12.5f : 3.0f) << dash;
+        EXPECT_EQ(a->speedY, dash ? 0.0f : 4.0f) << dash;
+        EXPECT_EQ(a->gravity, dash ? 0.6f : 0.35f) << dash;
+        EXPECT_EQ(a->keepMomentum, 0) << dash;
+        EXPECT_EQ(a->actionWork1, 0) << dash;
+        EXPECT_EQ(a->contactState, 0) << dash;
+        EXPECT_EQ(a->remainingHits, 1) << dash;
+    }
+}
+
 }  // namespace

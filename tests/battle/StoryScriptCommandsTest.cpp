@@ -115,6 +115,29 @@ TEST(StoryScriptCommands, SharedCommandsPlaceStartWaitAndLeaveTheRestToTheFighte
     }
 }
 
+// A fighter's share: a taken command runs as the shared one and reports its
+// wait; an untaken one, even a shared command, does nothing and never waits.
+TEST(StoryScriptCommands, TakenCommandsRunSharedAndTheRestFinishAtOnce) {
+    Registration registration;
+    auto a = MakeFighter(0);
+    const int16_t taken[] = {5, 7, 110};
+    a->SetAction(700);
+    EXPECT_TRUE(RunTakenStoryCommand(*a, 7, taken));
+    a->x = 300.0f;
+    EXPECT_FALSE(RunTakenStoryCommand(*a, 5, taken));
+    EXPECT_EQ(a->x, 0.0f);
+    EXPECT_EQ(a->actionId, 0);
+    EXPECT_FALSE(RunTakenStoryCommand(*a, 7, taken));
+    for (int32_t c : {51, 101, 3, 999}) {
+        a->x = 300.0f;
+        EXPECT_FALSE(RunTakenStoryCommand(*a, c, taken)) << c;
+        EXPECT_EQ(a->actionId, 0) << c;
+        EXPECT_EQ(a->x, 300.0f) << c;
+    }
+    EXPECT_FALSE(RunTakenStoryCommand(*a, 110, taken));
+    EXPECT_EQ(a->actionId, 796);
+}
+
 // The camera's descent: pinned at 640 and lowered by 5 a step until it is
 // down on the 129th step, then 59 more steps wait; the 187th is done.
 TEST(StoryScriptCommands, CameraDescentSteps) {
