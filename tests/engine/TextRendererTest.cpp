@@ -136,6 +136,22 @@ TEST_F(TextRendererTest, ColourTagRunsFromTheTopColourAndEndTagRestoresTheGradie
     }
 }
 
+TEST_F(TextRendererTest, EarlierRulesDrawTheColourSpanFlat) {
+    renderer.SetTagRules(GlyphTagRules::kEarlier);
+    renderer.SetStyle(Style(8, 0xFFFFFF, 0x000000));
+    Canvas c(64, 16);
+    // An unknown tag is skipped without moving the pen.
+    Render(renderer, c, "A<color FF8080>B<wave>C</color>D");
+    for (int32_t row = 0; row < 8; ++row) {
+        uint32_t v = 255 - 255 * static_cast<uint32_t>(row) / 7;
+        SCOPED_TRACE(row);
+        EXPECT_EQ(c.At(1, row), Opaque(v, v, v));
+        EXPECT_EQ(c.At(5, row), Opaque(0xFF, 0x80, 0x80));
+        EXPECT_EQ(c.At(9, row), Opaque(0xFF, 0x80, 0x80));
+        EXPECT_EQ(c.At(13, row), Opaque(v, v, v));
+    }
+}
+
 TEST_F(TextRendererTest, FlatColourTagsAndStyleChanges) {
     Canvas c(64, 16);
     renderer.SetStyle(Style(8, 0xFFFFFF, 0x000000));
