@@ -32,7 +32,8 @@ int32_t CLogo::Update() {
     return LogoScene::Update();
 }
 
-Opening::Opening() : OpeningScene(SceneScriptDialect::kEarlier, SceneAfterOpening()) {}
+Opening::Opening()
+    : OpeningScene(SceneScriptDialect::kEarlier, SceneAfterOpening(), OpeningEnd::kWhiteFade) {}
 
 int32_t Opening::Update() {
     if (EscapePressed()) return kSceneEnd;

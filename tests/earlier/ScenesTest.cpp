@@ -28,6 +28,16 @@ protected:
     }
 };
 
+struct LaterOpening : OpeningScene {
+    LaterOpening() : OpeningScene(SceneScriptDialect::kLater, kSceneTitle) {}
+};
+
+// An opening drawing on a fade of the test's own.
+template <typename Scene>
+struct OpeningOnFade : Scene {
+    explicit OpeningOnFade(IFade* fade) { this->fade_ = fade; }
+};
+
 TEST_F(EarlierScenes, TheManagerMakesTheScenesItHas) {
     for (int32_t id = -1; id <= 21; ++id) {
         std::unique_ptr<IScene> scene(dorna::CreateScene(id));
@@ -83,6 +93,41 @@ TEST_F(EarlierScenes, TheConfirmPressSkipsTheOpening) {
             << counter;
     }
     EXPECT_EQ(dorna::SceneAfterOpening(), kSceneLogo);
+}
+
+// The earlier game's opening turns the scene fade white when it plays to its
+// end; skipped, or in the later game, the fade keeps its colour.
+TEST_F(EarlierScenes, TheOpeningEndsWithAWhiteFade) {
+    struct Case {
+        bool earlier;
+        bool skip;
+        uint32_t colour;
+    };
+    for (const Case& c :
+         {Case{true, false, 0xFFFFFF}, Case{true, true, 0}, Case{false, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.earlier << c.skip);
+        CFade fade;
+        fade.Init();
+        std::unique_ptr<OpeningScene> opening;
+        if (c.earlier)
+            opening = std::make_unique<OpeningOnFade<dorna::Opening>>(&fade);
+        else
+            opening = std::make_unique<OpeningOnFade<LaterOpening>>(&fade);
+        static uint32_t now;
+        now = 1;
+        opening->animation.Clear();
+        opening->animation.SetClock([] { return now; });
+        const std::string script = "bpm:0,120\nend:4\n";
+        opening->animation.LoadFromText(script.data(), script.size());
+        int32_t next = kSceneOpening;
+        for (int update = 0; update < 100 && next == kSceneOpening; ++update) {
+            GetMenuInput()->buttons[0] = c.skip && update == 0 ? 1 : 0;
+            next = opening->Update();
+            now += 100;
+        }
+        EXPECT_NE(next, kSceneOpening);
+        EXPECT_EQ(fade.Colour(), c.colour);
+    }
 }
 
 std::vector<std::string> g_music;
