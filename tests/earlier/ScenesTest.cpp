@@ -10,6 +10,7 @@
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "common/SceneAnimation.h"
+#include "earlier/shell/Ending.h"
 #include "earlier/shell/Scenes.h"
 #include "platform/Threads.h"
 
@@ -42,7 +43,8 @@ TEST_F(EarlierScenes, TheManagerMakesTheScenesItHas) {
     for (int32_t id = -1; id <= 21; ++id) {
         std::unique_ptr<IScene> scene(dorna::CreateScene(id));
         JoinLoaderThread();
-        const bool expected = id == kSceneLogo || id == kSceneOpening || id == kSceneLoading;
+        const bool expected =
+            id == kSceneLogo || id == kSceneOpening || id == kSceneLoading || id == kSceneEnding;
         EXPECT_EQ(scene != nullptr, expected) << id;
     }
     std::unique_ptr<IScene> logo(dorna::CreateScene(kSceneLogo));
@@ -128,6 +130,59 @@ TEST_F(EarlierScenes, TheOpeningEndsWithAWhiteFade) {
         EXPECT_NE(next, kSceneOpening);
         EXPECT_EQ(fade.Colour(), c.colour);
     }
+}
+
+// The story runner and the menus as the ending sees them.
+struct FakeStory {
+    static inline int scenarioFrames = 0;  // frames until the scenario ends
+    static inline bool menuOpen = false;
+    static inline bool requested = false;
+    static inline int menusOpened = 0;
+    static void Install() {
+        scenarioFrames = 3;
+        menuOpen = requested = false;
+        menusOpened = 0;
+        dorna::g_endingSeam = {};
+        dorna::g_endingSeam.updateScenario = [] { return --scenarioFrames <= 0; };
+        dorna::g_endingSeam.isMenuOpen = [] { return menuOpen; };
+        dorna::g_endingSeam.sceneRequested = [] { return requested; };
+        dorna::g_endingSeam.openEndMenu = [] {
+            ++menusOpened;
+            menuOpen = true;
+        };
+    }
+};
+
+// A press while the scenario runs does nothing; after it the press opens
+// the end menu once, the screen fades to black under it, and the menu's
+// scene request goes to the title.
+TEST_F(EarlierScenes, TheEndingWaitsForTheScenarioThenOpensTheEndMenu) {
+    FakeStory::Install();
+    dorna::Ending ending;
+    GetMenuInput()->buttons[2] = 1;
+    EXPECT_EQ(ending.Update(), kSceneEnding);
+    EXPECT_EQ(ending.Update(), kSceneEnding);
+    EXPECT_EQ(FakeStory::menusOpened, 0);
+    EXPECT_EQ(ending.Update(), kSceneEnding);  // the scenario ends, the press counts
+    EXPECT_EQ(FakeStory::menusOpened, 1);
+    EXPECT_EQ(ending.fading, 1);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(ending.Update(), kSceneEnding);
+    EXPECT_EQ(FakeStory::menusOpened, 1);
+    EXPECT_EQ(ending.fadeAlpha, 255);  // 15 an update, 17 updates
+    FakeStory::requested = true;
+    EXPECT_EQ(ending.Update(), kSceneTitle);
+    GetMenuInput()->buttons[2] = 0;
+    dorna::g_endingSeam = {};
+}
+
+// Without the end menu (the seam unfilled), the press goes to the title.
+TEST_F(EarlierScenes, WithoutItsMenusTheEndingGoesToTheTitleOnThePress) {
+    dorna::g_endingSeam = {};
+    dorna::Ending ending;
+    EXPECT_EQ(ending.Update(), kSceneEnding);
+    GetMenuInput()->buttons[2] = 1;
+    EXPECT_EQ(ending.Update(), kSceneTitle);
+    GetMenuInput()->buttons[2] = 0;
 }
 
 std::vector<std::string> g_music;
