@@ -3,7 +3,8 @@
 #include "common/Input.h"
 #include "engine/Renderer.h"
 
-OpeningScene::OpeningScene(SceneScriptDialect dialect, int32_t nextScene) : next_(nextScene) {
+OpeningScene::OpeningScene(SceneScriptDialect dialect, int32_t nextScene, OpeningEnd end)
+    : next_(nextScene), end_(end) {
     animation.RegisterCommands(dialect);
     animation.Load(kScript);
 }
@@ -12,7 +13,10 @@ OpeningScene::~OpeningScene() { animation.Clear(); }
 
 int32_t OpeningScene::Update() {
     // The first update prepares the script's music and starts its clock.
-    if (!animation.Update()) return next_;
+    if (!animation.Update()) {
+        if (end_ == OpeningEnd::kWhiteFade && fade_) fade_->SetColour(0xFFFFFF);
+        return next_;
+    }
     const CInputManager* in = GetMenuInputState();
     return in && in->buttons[0] == 1 ? next_ : kSceneOpening;
 }

@@ -1,6 +1,7 @@
 #include "engine/Device.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "platform/MessageBox.h"
@@ -128,6 +129,14 @@ bool ResetDirect3DDevice() {
     return true;
 }
 
+namespace {
+
+std::atomic<WindowSwitchRules> g_windowSwitchRules{WindowSwitchRules::kLater};
+
+}  // namespace
+
+void SetWindowSwitchRules(WindowSwitchRules rules) { g_windowSwitchRules.store(rules); }
+
 void SwitchWindowMode() {
     gfx::PresentParameters& pp = g_d3d.params;
     pp.windowed = !pp.windowed;
@@ -146,7 +155,10 @@ void SwitchWindowMode() {
         int outerH = static_cast<int>(pp.backBufferHeight) + frameY + caption;
         int x = (GetSystemMetric(platform::kSmCxScreen) - outerW) / 2;
         int y = (GetSystemMetric(platform::kSmCyScreen) - outerH) / 2;
-        platform::SetWindowPos(pp.deviceWindow, x, y, outerW, outerH, platform::kSwpFrameChanged);
+        uint32_t flags = platform::kSwpFrameChanged;
+        if (g_windowSwitchRules.load() == WindowSwitchRules::kEarlier)
+            flags |= platform::kSwpNoSize;
+        platform::SetWindowPos(pp.deviceWindow, x, y, outerW, outerH, flags);
     } else {
         platform::SetWindowPos(pp.deviceWindow, -(frameX / 2), -(frameY / 2 + caption), 0, 0,
                                platform::kSwpNoSize | platform::kSwpFrameChanged);

@@ -39,6 +39,11 @@ bool ResetDirect3DDevice();
 // Main thread, under the scene lock: window <-> full screen. A failed switch
 // leaves the mode as it was.
 void SwitchWindowMode();
+// Going back to a window, the later game sizes the window to the back buffer
+// and its frame; the earlier game keeps the window's size. Chosen by the
+// program at start-up; the later game's by default.
+enum class WindowSwitchRules { kLater, kEarlier };
+void SetWindowSwitchRules(WindowSwitchRules rules);
 void ReleaseDirect3D();
 void AddRestoreListener(IRestore* listener);
 void RemoveRestoreListener(IRestore* listener);

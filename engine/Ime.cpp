@@ -205,6 +205,14 @@ std::string ImeInput::GetText() {
     return std::string(buffer_, Length());
 }
 
+bool ImeInput::TakeText(std::string* text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!textChanged_) return false;
+    textChanged_ = false;
+    if (text) text->assign(buffer_, Length());
+    return true;
+}
+
 bool ImeInput::TakeComposition(std::string* composition) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!compositionChanged_) return false;
@@ -388,8 +396,13 @@ int32_t TextEntryBox::Update() {
         tile.Setup(texture, static_cast<float>(cellX_), static_cast<float>(cellY_), cellWidth,
                    cellHeight);
     };
-    // The text is drawn afresh every update; the composition when it changed.
-    render(ime_->GetText(), textTexture_, textTile_);
+    // The composition is drawn when it changed; the text too, or every
+    // update under the later game's rules.
+    std::string text;
+    if (rules_ == TextEntryRules::kLater)
+        render(ime_->GetText(), textTexture_, textTile_);
+    else if (ime_->TakeText(&text))
+        render(text, textTexture_, textTile_);
     std::string composition;
     if (ime_->TakeComposition(&composition))
         render(composition, compositionTexture_, compositionTile_);

@@ -41,6 +41,9 @@ public:
     void SetText(const char* text);
     // The edit text; clears the text-changed flag.
     std::string GetText();
+    // The edit text when it changed since it was last taken or read
+    // (clearing the flag); false otherwise.
+    bool TakeText(std::string* text);
     // The composition when it changed since the last call (clearing the
     // flag); false otherwise.
     bool TakeComposition(std::string* composition);
@@ -126,6 +129,10 @@ TextEntryCanvas& DeviceTextEntryCanvas();
 // Shows the edit text and the composition on a grid of half-width cells
 // (each byte one cell, half the style's height wide), with the composition's
 // clause decorations and a caret blinking every 60 updates.
+// The later game renders the edit text afresh on every update, the earlier
+// game only when it changed.
+enum class TextEntryRules { kLater, kEarlier };
+
 class TextEntryBox {
 public:
     static constexpr int32_t kTextureWidth = 512;
@@ -143,6 +150,7 @@ public:
 
     // The renderer (not owned) draws both texts; its style sets the cells.
     void Attach(TextRenderer* renderer, uint32_t maxLength);
+    void SetRules(TextEntryRules rules) { rules_ = rules; }
     // 255 while entry is inactive; 1 once when Enter was accepted (entry
     // then ends and the textures are released); otherwise 0.
     int32_t Update();
@@ -162,4 +170,5 @@ private:
     int32_t cellY_ = 0;
     uint32_t counter_ = 0;
     uint32_t maxLength_ = 0;
+    TextEntryRules rules_ = TextEntryRules::kLater;
 };

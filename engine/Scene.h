@@ -48,6 +48,8 @@ public:
     virtual bool FadeOut() = 0;
     // Starts fully faded out, as the window is before the first scene.
     virtual void StartFadedOut() {}
+    // The fade rectangle's colour (0xRRGGBB; the alpha is the fade's own).
+    virtual void SetColour(uint32_t /*rgb*/) {}
     virtual bool Draw() = 0;
 };
 
@@ -60,6 +62,8 @@ public:
     // darkness never jumps.
     bool FadeOut() override;
     void StartFadedOut() override { counter_ = 60; }
+    void SetColour(uint32_t rgb) override { colour_ = rgb & 0x00FFFFFFu; }
+    uint32_t Colour() const { return colour_; }
     bool Draw() override;
 
     int32_t Counter() const { return counter_; }

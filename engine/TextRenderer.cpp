@@ -167,7 +167,8 @@ void TextRenderer::SetTarget(uint32_t* pixels, int32_t width, int32_t height, in
 }
 
 void TextRenderer::PushColor(uint8_t r, uint8_t g, uint8_t b) {
-    if (styleGradient_.empty()) {
+    if (styleGradient_.empty() || tagRules_ == GlyphTagRules::kEarlier) {
+        gradient_ = nullptr;
         flatColor_ = Rgb(r, g, b);
         return;
     }

@@ -7,6 +7,10 @@
 // the base; <accent>...</accent> a dot above every glyph; <color RRGGBB> (or
 // <color=RRGGBB>) ... </color>. Colours do not nest: </color> returns to the
 // style. A '<' without a closing '>' ends the text.
+//
+// The two games differ in one tag: the later game's colour tag runs the
+// style's gradient from its top colour to the tag's colour, the earlier
+// game's draws the span flat in the tag's colour.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +51,8 @@ struct TextStyle {
                      uint8_t bottomB);
 };
 
+enum class GlyphTagRules { kLater, kEarlier };
+
 // One font opened for the length of a render.
 class GlyphFont {
 public:
@@ -82,6 +88,9 @@ public:
 
     // Null restores the system's fonts. The source must outlive the renderer.
     void SetGlyphSource(GlyphSource* source);
+
+    // For the texts rendered from now on; the later game's by default.
+    void SetTagRules(GlyphTagRules rules) { tagRules_ = rules; }
 
     void SetStyle(const TextStyle& style);
     const TextStyle& GetStyle() const { return style_; }
@@ -132,6 +141,7 @@ private:
     GlyphSource* source_;
     std::unique_ptr<GlyphFont> font_;
     TextStyle style_;
+    GlyphTagRules tagRules_ = GlyphTagRules::kLater;
     int32_t penX_ = 0;
     int32_t penY_ = 0;
     int32_t ascent_ = 0;

@@ -4,26 +4,19 @@
 #include <cstdio>
 #include <string>
 
+#include "common/CardNames.h"
 #include "common/ProfileFile.h"
 #include "engine/CsvReader.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
-#include "engine/TextRenderer.h"
 #include "engine/TextureManager.h"
 #include "platform/Text.h"
 #include "shell/GameState.h"
 
 namespace {
 
-constexpr int kNamesPerTexture = 16;
-
 CardTable g_commonCards;
-std::atomic<ManagedHandle> g_cardBar{0};
 std::atomic<int32_t> g_pictureWidth{0}, g_pictureHeight{0};
-// Tables load on the loader thread and on the game loop (the deck editor):
-// one render at a time through the shared name renderer.
-std::mutex g_nameRendererLock;
-TextRenderer g_nameRenderer;
 
 std::string CardCsvPath(const std::string& folder, bool story) {
     return "data/csv/" + folder + (story ? "/storySpell.csv" : "/spellcard.csv");
@@ -84,12 +77,7 @@ void CardTable::ReadRows(CsvReader& csv, const std::string& folder, bool withPic
     std::vector<uint16_t> pendingIds;
     auto flushNames = [&] {
         if (pendingNames == 0) return;
-        ManagedHandle texture;
-        {
-            std::lock_guard<std::mutex> guard(g_nameRendererLock);
-            texture = g_textureManager.CreateFromText(pendingText.c_str(), &g_nameRenderer, 512,
-                                                      256, nullptr, nullptr);
-        }
+        ManagedHandle texture = RenderCardNames(pendingText);
         if (texture) textures_.push_back(texture);
         for (uint16_t id : pendingIds) cards_[id].nameTexture = texture;
         pendingText.clear();
@@ -134,7 +122,7 @@ void CardTable::ReadRows(CsvReader& csv, const std::string& folder, bool withPic
                 cards_.emplace(id, std::move(card));
             }
         }
-        if (withPictures && pendingNames == kNamesPerTexture) flushNames();
+        if (withPictures && pendingNames == kCardNamesPerTexture) flushNames();
     } while (csv.NextRow());
     if (withPictures) flushNames();
 }
@@ -147,30 +135,17 @@ CardDeck* LoadDefaultDeck(CardDeck* deck, int32_t character) {
 
 bool LoadCommonCards(uint8_t r, uint8_t g, uint8_t b) {
     ReleaseCommonCards();
-    g_cardBar.store(g_textureManager.LoadFromFile("data/battle/cardbar.bmp", nullptr, nullptr));
-    {
-        TextStyle style;
-        style.SetFace(platform::Utf8ToCp932("ＭＳ ゴシック").c_str());
-        style.height = 14;
-        style.weight = 300;
-        style.SetGradient(255, 255, 255, r, g, b);
-        style.outline = 1;
-        style.lineSpacing = 2;
-        std::lock_guard<std::mutex> guard(g_nameRendererLock);
-        g_nameRenderer.SetStyle(style);
-    }
+    LoadCardResources(r, g, b, GlyphTagRules::kLater);
     g_commonCards.LoadFolder("common", false, true, nullptr);
     return true;
 }
 
 void ReleaseCommonCards() {
     g_commonCards.Clear();
-    ManagedHandle bar = g_cardBar.exchange(0);
-    if (bar) g_textureManager.Release(bar);
+    ReleaseCardBar();
 }
 
 const CardTable& GetCommonCardTable() { return g_commonCards; }
-ManagedHandle GetCardBarTexture() { return g_cardBar.load(); }
 
 void GetCardPictureSize(int32_t* width, int32_t* height) {
     if (width) *width = g_pictureWidth.load();

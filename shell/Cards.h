@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CardNames.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 #include "shell/BattleSetup.h"
@@ -82,7 +83,6 @@ CardDeck* LoadDefaultDeck(CardDeck* deck, int32_t character);
 bool LoadCommonCards(uint8_t r, uint8_t g, uint8_t b);
 void ReleaseCommonCards();
 const CardTable& GetCommonCardTable();
-ManagedHandle GetCardBarTexture();
 // The size of the card pictures (all the same), from the last picture loaded.
 void GetCardPictureSize(int32_t* width, int32_t* height);
 

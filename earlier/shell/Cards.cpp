@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/CardNames.h"
 #include "engine/CsvReader.h"
 #include "engine/TextureManager.h"
 
@@ -38,6 +39,17 @@ bool CardTable::Load(const std::string& folder, const std::string& path, bool pi
     if (!csv.Load(path.c_str())) return false;
     std::string block;
     int inBlock = 0;
+    // A block's texture goes to the cards named in it.
+    auto renderBlock = [&] {
+        const ManagedHandle texture = RenderCardNames(block);
+        if (texture) textures_.push_back(texture);
+        const auto index = static_cast<int32_t>(nameBlocks_.size());
+        for (auto& [id, card] : cards_)
+            if (card.nameBlock == index) card.nameTexture = texture;
+        nameBlocks_.push_back(std::move(block));
+        block.clear();
+        inBlock = 0;
+    };
     // The cursor starts on the first row.
     for (bool row = !csv.GetTable().empty(); row; row = csv.NextRow()) {
         const int id = csv.ReadInt();
@@ -61,16 +73,33 @@ bool CardTable::Load(const std::string& folder, const std::string& path, bool pi
         it->second.nameY = 16 * inBlock;
         it->second.nameBlock = static_cast<int32_t>(nameBlocks_.size());
         block += def.name + "<br>";
-        if (++inBlock == kNamesPerBlock) {
-            nameBlocks_.push_back(std::move(block));
-            block.clear();
-            inBlock = 0;
-        }
+        if (++inBlock == kNamesPerBlock) renderBlock();
     }
-    // The last, partly filled block is a block too: every named card has one.
-    if (inBlock > 0) nameBlocks_.push_back(std::move(block));
+    // The last, partly filled block is rendered too, also when the table's
+    // last rows are not deck cards: every named card has its texture.
+    if (inBlock > 0) renderBlock();
     return true;
 }
+
+namespace {
+
+CardTable g_commonCards;
+
+}  // namespace
+
+bool LoadCommonCards(uint8_t r, uint8_t g, uint8_t b) {
+    ReleaseCommonCards();
+    LoadCardResources(r, g, b, GlyphTagRules::kEarlier);
+    g_commonCards.LoadCsv("common", "data/csv/common/spellcard.csv", true);
+    return true;
+}
+
+void ReleaseCommonCards() {
+    g_commonCards.Clear();
+    ReleaseCardBar();
+}
+
+const CardTable& GetCommonCards() { return g_commonCards; }
 
 BannerNameArea BannerNameAreaFor(size_t nameBytes, bool mirrored) {
     const auto bytes = static_cast<int32_t>(nameBytes > 1000 ? 1000 : nameBytes);

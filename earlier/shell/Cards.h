@@ -60,6 +60,13 @@ private:
     std::vector<ManagedHandle> textures_;
 };
 
+// The card bar, the card-name style (white shading to (r, g, b)) and the
+// common cards "data/csv/common/spellcard.csv" with pictures and names;
+// true also when the table is missing (it is then empty).
+bool LoadCommonCards(uint8_t r, uint8_t g, uint8_t b);
+void ReleaseCommonCards();
+const CardTable& GetCommonCards();
+
 // Where the card-name banner shows a name of that many bytes: the width of
 // its area of the name texture (8 a byte, 272 when that passes 264) and the
 // pivot's x (7 a byte less 10 for player 2's mirrored banner, else 10).

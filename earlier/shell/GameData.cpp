@@ -4,11 +4,13 @@
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
 #include "common/SceneAnimation.h"
+#include "earlier/shell/Cards.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
 #include "engine/BitmapRules.h"
+#include "engine/Device.h"
 #include "engine/Package.h"
 #include "engine/ShellServices.h"
 #include "engine/StartupTrace.h"
@@ -108,6 +110,8 @@ void CreateDefaultProfiles() {
 void InitGameData() {
     InitInputs();
     LoadConfigAndProfiles();
+    // The names in the start-up colours the later game uses too.
+    LoadCommonCards(255, 96, 96);
     LoadScore(*GetScoreData());
     const Config* config = GetConfig();
     if (config->fullScreen) SendAltEnter();
@@ -123,6 +127,7 @@ void LoadCommonResources() {
 void ShutdownGameData() {
     JoinLoaderThread();
     SaveScore(*GetScoreData());
+    ReleaseCommonCards();
     ReleaseSystemSounds();
     Config* config = GetConfig();
     // Stored, then left, so the next start comes up the same way.
@@ -146,6 +151,7 @@ void InstallShellServices() {
     g_shellServices.createScene = CreateScene;
     SetGameLoaderJobs(RunLoaderJob, nullptr);
     SetBitmapRules(BitmapRules::kEarlier);
+    SetWindowSwitchRules(WindowSwitchRules::kEarlier);
     MusicHooks music;
     music.heard = [](const char* path) { GetScoreData()->AddHeardMusic(path); };
     SetMusicHooks(music);

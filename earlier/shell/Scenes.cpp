@@ -1,6 +1,7 @@
 #include "earlier/shell/Scenes.h"
 
 #include "common/LoaderJobs.h"
+#include "earlier/shell/Ending.h"
 #include "earlier/shell/GameData.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
@@ -19,6 +20,7 @@ IScene* CreateScene(int32_t id) {
         case kSceneLogo: return new CLogo();
         case kSceneOpening: return new Opening();
         case kSceneLoading: return new CLoading();
+        case kSceneEnding: return new Ending();
         default: return nullptr;
     }
 }
@@ -32,7 +34,8 @@ int32_t CLogo::Update() {
     return LogoScene::Update();
 }
 
-Opening::Opening() : OpeningScene(SceneScriptDialect::kEarlier, SceneAfterOpening()) {}
+Opening::Opening()
+    : OpeningScene(SceneScriptDialect::kEarlier, SceneAfterOpening(), OpeningEnd::kWhiteFade) {}
 
 int32_t Opening::Update() {
     if (EscapePressed()) return kSceneEnd;

@@ -12,7 +12,7 @@
 namespace dorna {
 
 // A new scene of the id; null for an id without one. The title, selects,
-// battle, ending and network scenes come with the game's menus, battle and
+// battle and network scenes come with the game's menus, battle and
 // netplay: until then their ids make no scene.
 IScene* CreateScene(int32_t id);
 // Where the opening goes: the title once the game has one, until then back

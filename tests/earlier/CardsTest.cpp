@@ -6,7 +6,9 @@
 #include <string>
 
 #include "earlier/shell/Cards.h"
+#include "engine/TextureManager.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Graphics.h"
 
 namespace {
 
@@ -65,6 +67,32 @@ TEST(EarlierCards, NamesGoInBlocksOfSixteen) {
     EXPECT_EQ(deck.Find(103)->nameY, 16);
     EXPECT_EQ(deck.Find(104)->nameBlock, -1);
     EXPECT_EQ(deck.Cards().size(), 17u);
+}
+
+// Each block of names becomes one texture, shared by the cards named in it;
+// a deck's table renders names for its cards only, its last block included.
+TEST(EarlierCards, BlocksOfNamesAreRenderedIntoTextures) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    fixtures::TempDir dir(true);
+    fixtures::WriteText("spellcard.csv", Table(17));
+    dorna::CardTable table;
+    ASSERT_TRUE(table.LoadCsv("common", "spellcard.csv", true));
+    const ManagedHandle first = table.Find(100)->nameTexture;
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(table.Find(115)->nameTexture, first);
+    EXPECT_NE(table.Find(116)->nameTexture, 0u);
+    EXPECT_NE(table.Find(116)->nameTexture, first);
+
+    dorna::CardTable deck;
+    ASSERT_TRUE(deck.LoadDeckCsv("common", "spellcard.csv", {103, 101}));
+    EXPECT_NE(deck.Find(101)->nameTexture, 0u);
+    EXPECT_EQ(deck.Find(103)->nameTexture, deck.Find(101)->nameTexture);
+    EXPECT_EQ(deck.Find(104)->nameTexture, 0u);
+    // The textures go with the table.
+    const ManagedHandle names = deck.Find(101)->nameTexture;
+    deck.Clear();
+    EXPECT_FALSE(g_textureManager.Release(names));
 }
 
 TEST(EarlierCards, BannerNameArea) {

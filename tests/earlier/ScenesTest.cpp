@@ -10,6 +10,7 @@
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "common/SceneAnimation.h"
+#include "earlier/shell/Ending.h"
 #include "earlier/shell/Scenes.h"
 #include "platform/Threads.h"
 
@@ -28,11 +29,22 @@ protected:
     }
 };
 
+struct LaterOpening : OpeningScene {
+    LaterOpening() : OpeningScene(SceneScriptDialect::kLater, kSceneTitle) {}
+};
+
+// An opening drawing on a fade of the test's own.
+template <typename Scene>
+struct OpeningOnFade : Scene {
+    explicit OpeningOnFade(IFade* fade) { this->fade_ = fade; }
+};
+
 TEST_F(EarlierScenes, TheManagerMakesTheScenesItHas) {
     for (int32_t id = -1; id <= 21; ++id) {
         std::unique_ptr<IScene> scene(dorna::CreateScene(id));
         JoinLoaderThread();
-        const bool expected = id == kSceneLogo || id == kSceneOpening || id == kSceneLoading;
+        const bool expected =
+            id == kSceneLogo || id == kSceneOpening || id == kSceneLoading || id == kSceneEnding;
         EXPECT_EQ(scene != nullptr, expected) << id;
     }
     std::unique_ptr<IScene> logo(dorna::CreateScene(kSceneLogo));
@@ -83,6 +95,94 @@ TEST_F(EarlierScenes, TheConfirmPressSkipsTheOpening) {
             << counter;
     }
     EXPECT_EQ(dorna::SceneAfterOpening(), kSceneLogo);
+}
+
+// The earlier game's opening turns the scene fade white when it plays to its
+// end; skipped, or in the later game, the fade keeps its colour.
+TEST_F(EarlierScenes, TheOpeningEndsWithAWhiteFade) {
+    struct Case {
+        bool earlier;
+        bool skip;
+        uint32_t colour;
+    };
+    for (const Case& c :
+         {Case{true, false, 0xFFFFFF}, Case{true, true, 0}, Case{false, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.earlier << c.skip);
+        CFade fade;
+        fade.Init();
+        std::unique_ptr<OpeningScene> opening;
+        if (c.earlier)
+            opening = std::make_unique<OpeningOnFade<dorna::Opening>>(&fade);
+        else
+            opening = std::make_unique<OpeningOnFade<LaterOpening>>(&fade);
+        static uint32_t now;
+        now = 1;
+        opening->animation.Clear();
+        opening->animation.SetClock([] { return now; });
+        const std::string script = "bpm:0,120\nend:4\n";
+        opening->animation.LoadFromText(script.data(), script.size());
+        int32_t next = kSceneOpening;
+        for (int update = 0; update < 100 && next == kSceneOpening; ++update) {
+            GetMenuInput()->buttons[0] = c.skip && update == 0 ? 1 : 0;
+            next = opening->Update();
+            now += 100;
+        }
+        EXPECT_NE(next, kSceneOpening);
+        EXPECT_EQ(fade.Colour(), c.colour);
+    }
+}
+
+// The story runner and the menus as the ending sees them.
+struct FakeStory {
+    static inline int scenarioFrames = 0;  // frames until the scenario ends
+    static inline bool menuOpen = false;
+    static inline bool requested = false;
+    static inline int menusOpened = 0;
+    static void Install() {
+        scenarioFrames = 3;
+        menuOpen = requested = false;
+        menusOpened = 0;
+        dorna::g_endingSeam = {};
+        dorna::g_endingSeam.updateScenario = [] { return --scenarioFrames <= 0; };
+        dorna::g_endingSeam.isMenuOpen = [] { return menuOpen; };
+        dorna::g_endingSeam.sceneRequested = [] { return requested; };
+        dorna::g_endingSeam.openEndMenu = [] {
+            ++menusOpened;
+            menuOpen = true;
+        };
+    }
+};
+
+// A press while the scenario runs does nothing; after it the press opens
+// the end menu once, the screen fades to black under it, and the menu's
+// scene request goes to the title.
+TEST_F(EarlierScenes, TheEndingWaitsForTheScenarioThenOpensTheEndMenu) {
+    FakeStory::Install();
+    dorna::Ending ending;
+    GetMenuInput()->buttons[2] = 1;
+    EXPECT_EQ(ending.Update(), kSceneEnding);
+    EXPECT_EQ(ending.Update(), kSceneEnding);
+    EXPECT_EQ(FakeStory::menusOpened, 0);
+    EXPECT_EQ(ending.Update(), kSceneEnding);  // the scenario ends, the press counts
+    EXPECT_EQ(FakeStory::menusOpened, 1);
+    EXPECT_EQ(ending.fading, 1);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(ending.Update(), kSceneEnding);
+    EXPECT_EQ(FakeStory::menusOpened, 1);
+    EXPECT_EQ(ending.fadeAlpha, 255);  // 15 an update, 17 updates
+    FakeStory::requested = true;
+    EXPECT_EQ(ending.Update(), kSceneTitle);
+    GetMenuInput()->buttons[2] = 0;
+    dorna::g_endingSeam = {};
+}
+
+// Without the end menu (the seam unfilled), the press goes to the title.
+TEST_F(EarlierScenes, WithoutItsMenusTheEndingGoesToTheTitleOnThePress) {
+    dorna::g_endingSeam = {};
+    dorna::Ending ending;
+    EXPECT_EQ(ending.Update(), kSceneEnding);
+    GetMenuInput()->buttons[2] = 1;
+    EXPECT_EQ(ending.Update(), kSceneTitle);
+    GetMenuInput()->buttons[2] = 0;
 }
 
 std::vector<std::string> g_music;

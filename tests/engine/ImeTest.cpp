@@ -349,6 +349,24 @@ TEST_F(TextEntryBoxTest, RendersTheTextEveryUpdateAndTheCompositionWhenItChanges
     EXPECT_EQ(canvas.ops, expected);
 }
 
+TEST_F(TextEntryBoxTest, EarlierRulesRenderTheTextOnlyWhenItChanged) {
+    box.SetRules(TextEntryRules::kEarlier);
+    Type("ab");
+    EXPECT_EQ(box.Update(), 0);
+    EXPECT_EQ(box.Update(), 0);
+    Type("c");
+    EXPECT_EQ(box.Update(), 0);
+    const std::vector<Op> expected = {
+        {'T', "ab", 0x10001, 512, 32},
+        {'R', "", 0x10001},
+        {'T', "abc", 0x10002, 512, 32},
+    };
+    EXPECT_EQ(canvas.ops, expected);
+    // Shown, so Enter ends the entry.
+    Key(platform::kVkReturn);
+    EXPECT_EQ(box.Update(), 1);
+}
+
 TEST_F(TextEntryBoxTest, DrawsCellsDecorationsAndTheCaret) {
     Type("abcd");
     Key(platform::kVkLeft);

@@ -539,4 +539,29 @@ TEST_F(Renderer, WindowModeSwitchesBackToACentredWindowOfTheSameSize) {
     EXPECT_FALSE(platform::IsWindowFullscreen(window_));
 }
 
+// The earlier game's switch back to a window keeps the window's size, where
+// the later game's sizes it to the back buffer.
+TEST_F(Renderer, EarlierRulesKeepTheWindowsSizeGoingBackToAWindow) {
+    const int frameW = platform::GetSystemMetric(platform::kSmCxEdge);
+    const int frameH = platform::GetSystemMetric(platform::kSmCyEdge) +
+                       platform::GetSystemMetric(platform::kSmCyCaption);
+    for (WindowSwitchRules rules : {WindowSwitchRules::kEarlier, WindowSwitchRules::kLater}) {
+        SetWindowSwitchRules(rules);
+        ASSERT_TRUE(platform::SetWindowPos(window_, 10, 10, 800 + frameW, 600 + frameH, 0));
+        SwitchWindowMode();
+        SwitchWindowMode();
+        SetWindowSwitchRules(WindowSwitchRules::kLater);
+        ASSERT_TRUE(IsWindowedMode());
+        int w = 0, h = 0;
+        platform::GetClientSize(window_, &w, &h);
+        const bool earlier = rules == WindowSwitchRules::kEarlier;
+        EXPECT_EQ(w, earlier ? 800 : 640);
+        EXPECT_EQ(h, earlier ? 600 : 480);
+        int x = 0, y = 0;
+        platform::GetWindowPos(window_, &x, &y);
+        EXPECT_EQ(x, (platform::GetSystemMetric(platform::kSmCxScreen) - frameW - 640) / 2);
+        EXPECT_EQ(y, (platform::GetSystemMetric(platform::kSmCyScreen) - frameH - 480) / 2);
+    }
+}
+
 }  // namespace

@@ -123,16 +123,25 @@ protected:
     TextRenderer renderer;
 };
 
-TEST_F(TextRendererTest, ColourTagRunsFromTheTopColourAndEndTagRestoresTheGradient) {
-    renderer.SetStyle(Style(8, 0xFFFFFF, 0x000000));
-    Canvas c(64, 16);
-    Render(renderer, c, "A<color ff0000>B</color>C");
-    for (int32_t row = 0; row < 8; ++row) {
-        uint32_t v = 255 - 255 * static_cast<uint32_t>(row) / 7;
-        SCOPED_TRACE(row);
-        EXPECT_EQ(c.At(1, row), Opaque(v, v, v));    // A
-        EXPECT_EQ(c.At(5, row), Opaque(255, v, v));  // B: white to red
-        EXPECT_EQ(c.At(9, row), Opaque(v, v, v));    // C
+// Under a gradient style the later game's colour tag runs from the style's
+// top colour to the tag's, the earlier game's draws the span flat; the end
+// tag restores the gradient, and an unknown tag is skipped.
+TEST_F(TextRendererTest, ColourTagsAndTheEndTagRestoringTheGradient) {
+    for (GlyphTagRules rules : {GlyphTagRules::kLater, GlyphTagRules::kEarlier}) {
+        const bool earlier = rules == GlyphTagRules::kEarlier;
+        renderer.SetTagRules(rules);
+        renderer.SetStyle(Style(8, 0xFFFFFF, 0x000000));
+        Canvas c(64, 16);
+        Render(renderer, c, "A<color FF8080>B<wave>C</color>D");
+        for (int32_t row = 0; row < 8; ++row) {
+            uint32_t v = 255 - 255 * static_cast<uint32_t>(row) / 7;
+            uint32_t g = earlier ? 0x80 : 255 - (255 - 0x80) * static_cast<uint32_t>(row) / 7;
+            SCOPED_TRACE(testing::Message() << earlier << " row " << row);
+            EXPECT_EQ(c.At(1, row), Opaque(v, v, v));    // A
+            EXPECT_EQ(c.At(5, row), Opaque(255, g, g));  // B
+            EXPECT_EQ(c.At(9, row), Opaque(255, g, g));  // C, after the unknown tag
+            EXPECT_EQ(c.At(13, row), Opaque(v, v, v));   // D
+        }
     }
 }
 
