@@ -4,6 +4,7 @@
 #include "common/Input.h"
 #include "common/SaveFiles.h"
 #include "earlier/shell/GameData.h"
+#include "platform/File.h"
 
 namespace dorna {
 
@@ -50,7 +51,12 @@ bool PlayerProfile::Load(const std::string& name) {
 bool PlayerProfile::Save(const std::string* name) {
     if (name) SetFileName(*name);
     if (fileName_.empty()) return false;
-    return WriteSaveFile(ProfilePath(fileName_), EncodeProfileFile(*this, decks, kDecks));
+    // The game makes no profile folder at start-up: a first save makes it, or
+    // every profile would be lost at each shut-down.
+    const std::string path = ProfilePath(fileName_);
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    if (!folder.empty()) platform::MakeSureDirectoryPathExists(folder);
+    return WriteSaveFile(path, EncodeProfileFile(*this, decks, kDecks));
 }
 
 const ProfileDeck* PlayerProfile::GetDeck(int32_t character, ProfileDeck* out) const {

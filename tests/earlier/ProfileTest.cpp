@@ -108,4 +108,16 @@ TEST(EarlierProfile, ADamagedFileChangesNothingAndIsKeptAside) {
     EXPECT_FALSE(std::filesystem::exists("profile/missing.dat.bad"));
 }
 
+// The game makes no profile folder: the first save makes it.
+TEST(EarlierProfile, TheFirstSaveMakesTheProfileFolder) {
+    fixtures::TempDir dir(true);
+    dorna::PlayerProfile p;
+    p.SetDefaults();
+    const std::string name = "Profile2P.dat";
+    ASSERT_TRUE(p.Save(&name));
+    EXPECT_TRUE(std::filesystem::is_regular_file("profile/Profile2P.dat"));
+    dorna::PlayerProfile back;
+    EXPECT_TRUE(back.Load(name));
+}
+
 }  // namespace
