@@ -48,6 +48,9 @@ private:
     void StartSpark();
     void SparkStep();
     void GlowChild(float sequence, int8_t glowLayer);
+    // A piece's frame: fade 13, its angle's speeds, drifting up ever faster
+    // (F0 + 0.2 a frame); true when it ended.
+    bool PieceStep();
     // At the parent plus its speeds, pulsing (true: it ended, no parent).
     bool GlowStep();
 
@@ -61,13 +64,16 @@ private:
     // The carrier of skill 0's bolts (sequence 12): ends with the boss's
     // hit, trails, and past the camera's view ends with the boss's sound
     // `sound` (true: the caller places what it leaves).
-    bool CarrierLeavesView(int32_t sound);
-    void Update810();
+    bool CarrierLeavesView(int32_t sound, bool breaks = true);
+    // 810, and 856 (`breaks` false) whose shots outlive the boss's hits.
+    void Update810(bool breaks = true);
     void StartSplitter();
     void Update811();
     void Update812();
     void Update815();
     void Update816();
+    // The beam's hit box: 0..100 x scale ahead, +-5 x scale across, turned.
+    void SetBeamHitRect();
     void Update820();
     void Update821();
     void Update848();
@@ -86,6 +92,10 @@ private:
     void Update998();
     void StartSpellCardObject();
     void UpdateSpellCardObject();
+    void StartWaveBullet(bool bolt);
+    void StartPiece();
+    void UpdateAuraOrStorm(bool storm);
+    void UpdateChargeGlow();
     void UpdateLatch();
     void Satellite(float a, float b, float drain);
     void StartSatellite();

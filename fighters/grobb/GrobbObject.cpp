@@ -46,6 +46,14 @@ void GrobbObject::SparkBurst(int32_t n, float sequence) {
     }
 }
 
+bool GrobbObject::PieceStep() {
+    if (FadeOut(13)) return true;
+    VelocityFromParameters();
+    speedY += workValues[0];
+    workValues[0] += 0.2f;
+    return false;
+}
+
 void GrobbObject::StartSpark() {
     workValues[0] = 0.1f * RandomFloat(100) - 5.0f;
     VelocityFromParameters();
@@ -285,8 +293,8 @@ void GrobbObject::UpdateShotFamily(int32_t breakCount, int32_t life, int32_t bur
     }
 }
 
-bool GrobbObject::CarrierLeavesView(int32_t sound) {
-    if (BreakOnOwnerHit(0, 0, 4)) {
+bool GrobbObject::CarrierLeavesView(int32_t sound, bool breaks) {
+    if (breaks && BreakOnOwnerHit(0, 0, 4)) {
         End();
         return false;
     }
@@ -300,14 +308,21 @@ bool GrobbObject::CarrierLeavesView(int32_t sound) {
     return true;
 }
 
-void GrobbObject::Update810() {
+void GrobbObject::Update810(bool breaks) {
     const int16_t s = sequenceIndex;
+    // Without the break (856) the boss's knock-out ends the splitting shot
+    // quietly and bursts the shots.
+    const bool bossDown = !breaks && (!fighter || fighter->health <= 0);
     if (s == 12) {
-        if (CarrierLeavesView(11)) {
+        if (bossDown) {
+            End();
+            return;
+        }
+        if (CarrierLeavesView(11, breaks)) {
             const float aim =
                 target ? -Atan2Deg(target->y + 100.0f - y, facing * (target->x - x)) : 0.0f;
             for (float d : {-15.0f, 0.0f, 15.0f})
-                Emit(810, x, y, {aim + d, 0.0f, static_cast<float>(RandomInt(4))});
+                Emit(actionId, x, y, {aim + d, 0.0f, static_cast<float>(RandomInt(4))});
             return;
         }
         if (alive) VelocityFromParameters();
@@ -319,7 +334,12 @@ void GrobbObject::Update810() {
         FadeOut(13);
         return;
     }
-    UpdateShotFamily(3, 180, 3);
+    if (bossDown && s <= 3) {
+        SparkBurst(3, s + 4.0f);
+        End();
+        return;
+    }
+    UpdateShotFamily(breaks ? 3 : -1, 180, 3);
 }
 
 void GrobbObject::Update801() {
@@ -350,12 +370,7 @@ void GrobbObject::Update801() {
             if (CountHitAndRearm(5) || contactState != 0) End();
             return;
         }
-        case 2:
-            if (FadeOut(13)) return;
-            VelocityFromParameters();
-            speedY += workValues[0];
-            workValues[0] += 0.2f;
-            return;
+        case 2: PieceStep(); return;
         case 3: UpdateOrb801(); return;
         case 4:
             SetScale(scaleX * 0.97f);
@@ -715,6 +730,10 @@ void GrobbObject::Update816() {
                      {180.0f + 45.0f * SinDeg(27.0f * actionTicks + phase), speed, 16.0f});
         }
     }
+    SetBeamHitRect();
+}
+
+void GrobbObject::SetBeamHitRect() {
     SetHitRect(0, static_cast<int32_t>(-5.0f * scaleY), static_cast<int32_t>(100.0f * scaleX),
                static_cast<int32_t>(5.0f * scaleY), static_cast<int16_t>(rotationZ), 0, 0);
 }

@@ -435,9 +435,37 @@ void GrobbObject::Update998() {
 
 // ---- Spell-card objects ---------------------------------------------------------------
 
+// A bullet of the aura (851) or a bolt of the storm (854): a ribbon trail,
+// a drawn phase of its wave and its amplitude F1; the aura's bullets fly at
+// their speed along x, the bolts up. The draws go in this order.
+void GrobbObject::StartWaveBullet(bool bolt) {
+    remainingHits = 1;
+    if (bolt) {
+        const float width = 10.0f + RandomFloat(10);
+        const int32_t segments = 5 + RandomInt(10);
+        CreateTrailFromFrame(990, 0, width, segments, 1, 0);
+        speedY = P(1);
+    } else {
+        CreateTrailFromFrame(990, 0, 20.0f, 10, 1, 0);
+        speedX = P(1);
+    }
+    actionTicks = RandomInt(360);
+    SetScale(1.0f + 0.01f * RandomFloat(bolt ? 100 : 50));
+    workValues[1] = 3.0f + RandomFloat(5);
+}
+
+// A piece or spark of the spell-card objects: turned and sized at random,
+// F0 (its upward drift) from 0.
+void GrobbObject::StartPiece() {
+    rotationZ = RandomFloat(360);
+    SetScale(1.0f + 0.01f * RandomFloat(50));
+    workValues[0] = 0.0f;
+}
+
 void GrobbObject::StartSpellCardObject() {
     const int16_t id = actionId;
     if (id == 850 || id == 853 || id == 856) {
+        if (id == 856) bonusIndex = 0;
         StartShotFamily(id == 856 ? int8_t{-1} : int8_t{1});
         if (id == 850 && sequenceIndex <= 3) {
             SetP(0, P(0) + 30.0f);
@@ -454,14 +482,10 @@ void GrobbObject::StartSpellCardObject() {
                 SetScale(0.0f);
                 workValues[0] = 1.0f;
             } else if (s == 1) {
-                remainingHits = 1;
-                workValues[1] = 3.0f + RandomFloat(5);
-                SetScale(1.0f + 0.01f * RandomFloat(id == 851 ? 50 : 100));
-                if (id == 851)
-                    speedX = P(1);
-                else
-                    speedY = P(1);
-            } else if (s == 2 || s == 3) {
+                StartWaveBullet(id == 854);
+            } else if (s == 2) {
+                StartPiece();
+            } else if (s == 3) {
                 rotationZ = RandomFloat(360);
                 workValues[1] = RandomInt(2) == 0 ? 1.0f : -1.0f;
                 VelocityFromParameters();
@@ -472,10 +496,7 @@ void GrobbObject::StartSpellCardObject() {
             if (s == 0) remainingHits = 1;
             if (s == 4) SetAlpha(0);
             if (s == 3) StartSatellite();
-            if (s == 1 || s == 2) {
-                rotationZ = RandomFloat(360);
-                VelocityFromParameters();
-            }
+            if (s == 1 || s == 2) StartPiece();
             if (id == 855 && s >= 5) StartLatchPiece();
             return;
         case 857:
@@ -499,6 +520,7 @@ void GrobbObject::StartSpellCardObject() {
             if (s == 14) {
                 SetScale(0.1f);
                 workValues[0] = 1.0f;
+                centreX = 200.0f;
             }
             return;
         case 858:
@@ -512,6 +534,77 @@ void GrobbObject::StartSpellCardObject() {
     }
 }
 
+// The aura (851) and the storm (854): both open from scale 0 (W0 0 to 1)
+// and shrink away with W0 = 2. The aura holds while the boss holds its card
+// and sprays bullets; the storm lasts 210 frames, stops with the boss's hit
+// or either knock-out, drifts toward the opponent and throws bolts and
+// swirls.
+void GrobbObject::UpdateAuraOrStorm(bool storm) {
+    Grobb* g = fighter;
+    int16_t& w = workCounters[0];
+    if (w == 0) {
+        SetScale(1.0f - workValues[0]);
+        workValues[0] *= 0.85f;
+        if (workValues[0] <= 0.005f) {
+            workValues[0] = 0.0f;
+            w = 1;
+        }
+    }
+    if (storm) {
+        if (w <= 1 && ++workCounters[1] >= 210) w = 2;
+        if (OwnerHit() || !g || g->health <= 0 || (target && target->health <= 0)) w = 2;
+    } else if (w <= 1 &&
+               !(g && (g->actionId == 601 || g->actionId == 651) && g->sequenceIndex == 1)) {
+        w = 2;
+    }
+    if (w <= 1 && !storm) {
+        FollowOwner(105, 146);
+        if (actionTicks % 5 == 0) {
+            const float a = 30.0f - RandomFloat(60);
+            const float speed = 2.0f + 0.1f * RandomFloat(40);
+            Emit(851, x, y, {a, speed, 1.0f});
+        }
+    }
+    if (w <= 1 && storm && actionTicks >= 20 && actionTicks % 4 == 0) {
+        const float bx = x + 100.0f - RandomFloat(200);
+        const float a = -60.0f - RandomFloat(60);
+        const float speed = 10.0f + 0.1f * RandomFloat(120);
+        Emit(854, bx, y, {a, speed, 1.0f});
+        const float swirl = 5.0f * actionTicks + RandomFloat(6);
+        Emit(854, x, y, {swirl, 25.0f, 3.0f}, swirl >= 0.0f && swirl <= 180.0f ? 1 : -1);
+    }
+    if (storm && target) {
+        const float ahead = (target->x - x) * facing;
+        speedX = std::clamp(speedX + (ahead > 0.0f ? 0.1f : -0.1f), -2.0f, 2.0f);
+    }
+    if (w == 2) SetScale(scaleX * 0.8f);
+    StepAndAdvance();
+}
+
+// The charge glow of the beam cards (857): on the boss while it charges,
+// it opens in y (W0 0), then in x as F0 dies away (W0 1), and once the boss
+// leaves the card it narrows and fades (W0 2).
+void GrobbObject::UpdateChargeGlow() {
+    Grobb* g = fighter;
+    int16_t& w = workCounters[0];
+    if (g && (g->actionId == 607 || g->actionId == 657) && g->sequenceIndex <= 1)
+        FollowOwner(-20, 0);
+    else
+        w = 2;
+    if (w == 0) {
+        scaleY = std::min(scaleY + 0.1f, 1.0f);
+        if (actionTicks >= 20 && scaleY >= 1.0f) w = 1;
+    }
+    if (w == 1) {
+        scaleX = 0.1f + 0.9f * (1.0f - workValues[0]);
+        workValues[0] *= 0.9f;
+    }
+    if (w == 2) {
+        scaleX *= 0.9f;
+        FadeOut(10);
+    }
+}
+
 // The spell-card objects: their shots fly, hit and end on contact, at a
 // lifetime or with the boss's knock-out; their auras, drains and spirals
 // end when the boss leaves the card or is hit.
@@ -520,22 +613,33 @@ void GrobbObject::UpdateSpellCardObject() {
     const int16_t s = sequenceIndex;
     Grobb* g = fighter;
     const bool bossDown = !g || g->health <= 0;
-    if (id == 850 || id == 853 || id == 856) {
-        if (s <= 3 && id == 850) {
+    if (id == 856) {
+        Update810(false);
+        if (alive) Tail();
+        return;
+    }
+    if (id == 850 || id == 853) {
+        // 850 curves for its 90 ticks; 853 curves as long and then speeds up
+        // along the angle it had.
+        if (s <= 3 && (id == 850 || actionTicks < 90)) {
             SetP(0, P(0) + workValues[0]);
             workValues[0] *= 0.99f;
             SetP(1, P(1) * 0.99f);
             VelocityFromParameters();
             rotationZ = P(0);
-            if (actionTicks >= 90) {
+            if (id == 850 && actionTicks >= 90) {
                 SparkBurst(3, s + 4.0f);
                 End();
             }
-        } else if (s <= 3 && id == 856 && bossDown) {
-            SparkBurst(3, s + 4.0f);
-            End();
+        } else if (s <= 3) {
+            if (remainingHits <= 0) {
+                SparkBurst(3, s + 4.0f);
+                End();
+            } else {
+                ShotStep(0.3f, 1.0f);
+            }
         } else {
-            UpdateShotFamily(id == 856 ? -1 : 4, 180, 3);
+            UpdateShotFamily(-1, 180, 3);
         }
         if (alive) (id == 850 || (id == 853 && actionTicks < 90) ? StepAndAdvance() : Tail());
         return;
@@ -544,44 +648,22 @@ void GrobbObject::UpdateSpellCardObject() {
         case 851:
         case 854:
             if (s == 4) {
-                int16_t& w = workCounters[0];
-                if (w == 0) {
-                    SetScale(1.0f - workValues[0]);
-                    workValues[0] *= 0.85f;
-                    if (workValues[0] <= 0.005f) {
-                        workValues[0] = 0.0f;
-                        w = 1;
-                    }
-                }
-                const bool held = id == 851 ? (g && (g->actionId == 601 || g->actionId == 651) &&
-                                               g->sequenceIndex == 1)
-                                            : (++workCounters[1] < 210 && !OwnerHit() && !bossDown);
-                if (w <= 1 && !held) w = 2;
-                if (w <= 1) {
-                    if (id == 851 && g) FollowOwner(105, 146);
-                    if (id == 851 && actionTicks % 5 == 0)
-                        Emit(851, x, y,
-                             {30.0f - RandomFloat(60), 2.0f + 0.1f * RandomFloat(40), 1.0f});
-                    if (id == 854 && actionTicks >= 20 && actionTicks % 4 == 0)
-                        Emit(854, x + 100.0f - RandomFloat(200), y,
-                             {-60.0f - RandomFloat(60), 10.0f + 0.1f * RandomFloat(120), 1.0f});
-                } else {
-                    SetScale(scaleX * 0.8f);
-                }
-                AdvanceOrEnd();
+                UpdateAuraOrStorm(id == 854);
                 return;
             }
             if (s == 1) {
-                if (OutOfBox(-200.0f, 1480.0f, -1000.0f, 1000.0f)) {
+                if (id == 851 ? x < -200.0f || x > 1480.0f : y > 1000.0f) {
                     End();
                     return;
                 }
                 if (remainingHits > 0) {
+                    const float wave = workValues[1] * SinDeg(3.0f * actionTicks);
                     if (id == 851) {
                         speedX += 0.05f;
-                        speedY = workValues[1] * SinDeg(3.0f * actionTicks) + 5.0f * SinDeg(-P(0));
+                        speedY = wave + 5.0f * SinDeg(-P(0));
                     } else {
                         speedY += 0.05f;
+                        speedX = facing * (5.0f * CosDeg(-P(0)) + wave);
                     }
                 }
                 if (CountHitAndRearm(10) || remainingHits <= 0) {
@@ -589,7 +671,16 @@ void GrobbObject::UpdateSpellCardObject() {
                     End();
                     return;
                 }
-            } else if (FadeOut(s == 3 ? 5 : 13)) {
+            } else if (s == 2) {
+                if (PieceStep()) return;
+            } else if (s == 3) {
+                SetP(1, std::max(P(1) - 0.5f, 0.5f));
+                VelocityFromParameters();
+                speedY *= 0.2f;
+                rotationZ += workValues[1];
+                SetScale(scaleX + 0.02f);
+                if (FadeOutThrough(5)) return;
+            } else if (FadeOut(13)) {
                 return;
             }
             StepAndAdvance();
@@ -636,7 +727,8 @@ void GrobbObject::UpdateSpellCardObject() {
                 UpdateLatchPiece();
                 return;
             }
-            if (FadeOut(13)) return;
+            if (s == 2 ? PieceStep() : FadeOut(13)) return;
+            if (s == 1) VelocityFromParameters();
             StepAndAdvance();
             return;
         case 857:
@@ -658,28 +750,19 @@ void GrobbObject::UpdateSpellCardObject() {
                     SetScale(std::min(scaleX + 0.5f, 10.0f));
                     CountHitAndRearm(0);
                     CountGuardAndRearm(3);
+                    SetBeamHitRect();
                     if (bossDown) {
                         remainingHits = 0;
                         workCounters[0] = 1;
                     }
-                    if (actionTicks >= 60) workCounters[0] = 1;
                 } else {
                     scaleX *= 0.98f;
                     scaleY *= 0.85f;
                     if (FadeOut(10)) return;
                 }
             } else if (s == 14) {
-                const bool held =
-                    g && (g->actionId == 607 || g->actionId == 657) && g->sequenceIndex <= 1;
-                if (held) {
-                    FollowOwner(-20, 0);
-                } else {
-                    workCounters[0] = 2;
-                }
-                if (workCounters[0] == 2) {
-                    scaleX *= 0.9f;
-                    if (FadeOut(10)) return;
-                }
+                UpdateChargeGlow();
+                if (!alive) return;
             } else if (s == 13) {
                 SetScale(scaleX * 0.98f);
                 if (scaleX <= 0.55f && FadeOut(10)) return;
