@@ -13,9 +13,9 @@ constexpr uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
 
 void Fade(bool out, uint32_t argb, int32_t frames) {
     if (out) {
-        StartScreenFadeOut(argb, frames);
+        BattleScreenFadeOut(argb, frames);
     } else {
-        StartScreenFadeIn(argb, frames);
+        BattleScreenFadeIn(argb, frames);
     }
 }
 
@@ -33,7 +33,7 @@ bool CharacterEx::RunScriptCommand(int32_t command) {
         SetStageOffset(0.0f, 0.0f);
         if (g_currentStageId != 6) return;
         SetStage(stage, 0);
-        PlayBgm("data/bgm/st05.ogg");
+        BattlePlayBgm("data/bgm/st05.ogg");
     };
     switch (command) {
         case 100:

@@ -12,6 +12,6 @@ struct BattleMusicSeam {
 extern BattleMusicSeam g_battleMusicSeam;
 
 // Ramps the music to `percent` over `durationMs`; nothing without a shell.
-inline void SetBgmVolume(int32_t durationMs, int32_t percent) {
+inline void BattleSetBgmVolume(int32_t durationMs, int32_t percent) {
     if (g_battleMusicSeam.setBgmVolume) g_battleMusicSeam.setBgmVolume(durationMs, percent);
 }

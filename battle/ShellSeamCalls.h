@@ -27,13 +27,13 @@ inline void OpenMenu(int32_t kind) {
 }
 // The screen fades and the music a battle object starts; nothing without a
 // shell.
-inline void StartScreenFadeOut(uint32_t argb, int32_t frames) {
+inline void BattleScreenFadeOut(uint32_t argb, int32_t frames) {
     if (g_battleShellSeam.startScreenFadeOut) g_battleShellSeam.startScreenFadeOut(argb, frames);
 }
-inline void StartScreenFadeIn(uint32_t argb, int32_t frames) {
+inline void BattleScreenFadeIn(uint32_t argb, int32_t frames) {
     if (g_battleShellSeam.startScreenFadeIn) g_battleShellSeam.startScreenFadeIn(argb, frames);
 }
-inline void PlayBgm(const char* path) {
+inline void BattlePlayBgm(const char* path) {
     if (g_battleShellSeam.playBgm) g_battleShellSeam.playBgm(path);
 }
 

@@ -469,7 +469,7 @@ void Ulmeth::UpdateFinalEntry() {
         FinalPhaseObjects();
         return;
     }
-    if (EnteredFrame(0, 4)) StartScreenFadeOut(kWhite, 15);
+    if (EnteredFrame(0, 4)) BattleScreenFadeOut(kWhite, 15);
 }
 
 void Ulmeth::UpdateIntoFinal() {
@@ -480,7 +480,7 @@ void Ulmeth::UpdateIntoFinal() {
     ++actionWork1;
     switch (actionWork1) {
         case 60: SpawnObjectWith(970, 0.0f, 0.0f, 1, -2, {0.0f, 0.0f, 3.0f}, 3); break;
-        case 180: StartScreenFadeOut(kWhite, 50); break;
+        case 180: BattleScreenFadeOut(kWhite, 50); break;
         case 240:
             if (target) target->floating = 1;
             floating = 1;
@@ -498,9 +498,9 @@ void Ulmeth::UpdateFinalStart() {
     floating = 1;
     if (sequenceIndex == 0 && actionWork1 == 0) {
         switch (actionTicks) {
-            case 30: StartScreenFadeIn(kWhite, 120); break;
+            case 30: BattleScreenFadeIn(kWhite, 120); break;
             case 150:
-                PlayBgm("data/bgm/st36.ogg");
+                BattlePlayBgm("data/bgm/st36.ogg");
                 down = 0;
                 ready = 1;
                 // The final phase is declared as the opening declares, without
@@ -636,7 +636,7 @@ void Ulmeth::UpdatePhaseOver() {
             SpawnObjectWith(1250, 0.0f, 0.0f, 1, 2, {1.0f, 0.0f, 0.0f}, 3);
             // The story manager reads this as the battle's scripted end.
             down = 3;
-            SetBgmVolume(3000, 0);
+            BattleSetBgmVolume(3000, 0);
         }
     }
     StoryAnimationStep(0);

@@ -180,10 +180,10 @@ TEST(BattleSeams, FadeAndMusicCallsForwardOrDoNothing) {
     fixtures::ScopedSeam<BattleShellSeam> shell(g_battleShellSeam);
     fixtures::ScopedSeam<BattleMusicSeam> music(g_battleMusicSeam);
     g_shellCalls.clear();
-    StartScreenFadeOut(0xFFFFFFFFu, 15);
-    StartScreenFadeIn(0xFFFFFFFFu, 120);
-    PlayBgm("data/bgm/st36.ogg");
-    SetBgmVolume(3000, 0);
+    BattleScreenFadeOut(0xFFFFFFFFu, 15);
+    BattleScreenFadeIn(0xFFFFFFFFu, 120);
+    BattlePlayBgm("data/bgm/st36.ogg");
+    BattleSetBgmVolume(3000, 0);
     EXPECT_TRUE(g_shellCalls.empty());
     shell->startScreenFadeOut = [](uint32_t c, int32_t n) {
         g_shellCalls.push_back("out " + std::to_string(c) + " " + std::to_string(n));
@@ -195,10 +195,10 @@ TEST(BattleSeams, FadeAndMusicCallsForwardOrDoNothing) {
     music->setBgmVolume = [](int32_t ms, int32_t percent) {
         g_shellCalls.push_back("volume " + std::to_string(ms) + " " + std::to_string(percent));
     };
-    StartScreenFadeOut(0xFFFFFFFFu, 15);
-    StartScreenFadeIn(0xFF000000u, 120);
-    PlayBgm("data/bgm/st36.ogg");
-    SetBgmVolume(3000, 0);
+    BattleScreenFadeOut(0xFFFFFFFFu, 15);
+    BattleScreenFadeIn(0xFF000000u, 120);
+    BattlePlayBgm("data/bgm/st36.ogg");
+    BattleSetBgmVolume(3000, 0);
     const std::vector<std::string> expected = {"out 4294967295 15", "in 4278190080 120",
                                                "bgm data/bgm/st36.ogg", "volume 3000 0"};
     EXPECT_EQ(g_shellCalls, expected);
