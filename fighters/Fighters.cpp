@@ -17,6 +17,7 @@
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/tovik/Tovik.h"
 #include "fighters/tulva/Tulva.h"
+#include "fighters/ulmeth/Ulmeth.h"
 #include "fighters/vashel/Vashel.h"
 #include "fighters/zimora/Zimora.h"
 
@@ -39,4 +40,5 @@ void InstallFighters() {
     g_characterFactorySeam.construct[kVashelCharacterId] = &CreateVashel;
     g_characterFactorySeam.construct[kZimoraCharacterId] = &CreateZimora;
     g_characterFactorySeam.construct[kPirraCharacterId] = &CreatePirra;
+    g_characterFactorySeam.construct[kUlmethCharacterId] = &CreateUlmeth;
 }

@@ -65,7 +65,7 @@ struct StartupTables {
 // clang-format off
 const char* const kFighterNames[] = {
     "bexla", "tovik", "drenna", "vashel", "gilvane", "kessin", "oxtara", "feldra", "zimora", "hovra",
-    "lisket", "pirra", "ambrel", "tulva", "morvel", "elvask", "jandra", "qorvi", "ulmeth", "kardis",
+    "lisket", "pirra", "ambrel", "tulva", "morvel", "elvask", "jandra", "qorvi", "kardis", "ulmeth",
 };
 const char kBossName[] = "grobb";
 constexpr int32_t kBossId = 21;

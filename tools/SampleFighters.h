@@ -18,7 +18,8 @@ inline constexpr SampleFighter kSampleFighters[] = {
     {6, "oxtara", "OXTARA"},  {7, "feldra", "FELDRA"},   {8, "zimora", "ZIMORA"},
     {9, "hovra", "HOVRA"},    {10, "lisket", "LISKET"}, {11, "pirra", "PIRRA"},
     {12, "ambrel", "AMBREL"}, {13, "tulva", "TULVA"},   {14, "morvel", "MORVEL"},
-    {15, "elvask", "ELVASK"}, {16, "jandra", "JANDRA"}, {17, "qorvi", "QORVI"}};
+    {15, "elvask", "ELVASK"}, {16, "jandra", "JANDRA"}, {17, "qorvi", "QORVI"},
+    {19, "ulmeth", "ULMETH"}};
 // clang-format on
 
 }  // namespace tools

@@ -73,8 +73,6 @@ bool UlmethObject::EndOnEntering(std::initializer_list<int16_t> sequences) {
     return false;
 }
 
-void UlmethObject::SparkleOrGlow(float scaleStep) { SetScale(scaleX + scaleStep); }
-
 // ---- Starts ----------------------------------------------------------------------
 
 bool UlmethObject::StartSkillObject() {
@@ -693,7 +691,7 @@ bool UlmethObject::RingGlowStep() {
     const uint32_t g = color >> 8 & 0xFFu;
     if (g >= 20) {
         const uint32_t r = color >> 16 & 0xFFu;
-        color = (color & 0xFF0000FFu) | (r - 20) << 16 & 0xFF0000u | (g - 20) << 8;
+        color = (color & 0xFF0000FFu) | (((r - 20) << 16) & 0xFF0000u) | ((g - 20) << 8);
     }
     return false;
 }

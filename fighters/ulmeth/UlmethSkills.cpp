@@ -4,6 +4,7 @@
 // their attack to the objects 810..826 (UlmethSkillObjects.cpp).
 #include <algorithm>
 
+#include "battle/ActionTable.h"
 #include "engine/MathUtil.h"
 #include "fighters/ulmeth/Ulmeth.h"
 
@@ -15,6 +16,14 @@ float GeyserSize(int32_t level) {
 }
 
 }  // namespace
+
+float Ulmeth::AnchorX() const {
+    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].x) : 0.0f;
+}
+
+float Ulmeth::AnchorY() const {
+    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].y) : 0.0f;
+}
 
 void Ulmeth::SkillSpend() {
     ConsumeSpirit(200, 120);
@@ -113,7 +122,7 @@ bool Ulmeth::StartSkill() {
             contactState = 0;
             keepMomentum = 0;
             actionWork1 = 0;
-            if (SkillLevel(5) >= 3) strikeInvulnerability = 2;
+            if (CardLevel(105) >= 3) strikeInvulnerability = 2;
             return true;
         case 527:
             gravity = 0.0f;
@@ -165,7 +174,7 @@ bool Ulmeth::StartSkill() {
             bonusIndex = 10;
             actionWork1 = 0;
             actionWork2 = 0;
-            const int32_t level = SkillLevel(10);
+            const int32_t level = CardLevel(110);
             remainingHits = level >= 3 ? 5 : level >= 2 ? 4 : 3;
             contactState = 0;
             ClearVelocity();
@@ -221,7 +230,7 @@ void Ulmeth::UpdateGeyser() {
         speedX = 0.0f;
         contactState = 1;
         PlayCharacterSe(20);
-        SkillObject(810, x, y, 1, {0.0f, GeyserSize(SkillLevel(0)), 0.0f});
+        SkillObject(810, x, y, 1, {0.0f, GeyserSize(CardLevel(100)), 0.0f});
     }
     if (sequenceIndex != 2) return;
     if (actionId == 500) {
@@ -251,7 +260,7 @@ void Ulmeth::UpdateAirGeyser() {
         SkillSpend();
         contactState = 1;
         PlayCharacterSe(20);
-        SkillObject(810, x, y, 1, {0.0f, GeyserSize(SkillLevel(0)), 3.0f});
+        SkillObject(810, x, y, 1, {0.0f, GeyserSize(CardLevel(100)), 3.0f});
     }
     if (sequenceIndex == 1) {
         ++actionWork1;
@@ -335,7 +344,7 @@ void Ulmeth::UpdatePillar() {
     if (EnteredSequence(3)) {
         PlayCharacterSe(30);
         SkillSpend();
-        const int32_t level = SkillLevel(1);
+        const int32_t level = CardLevel(101);
         const float k = level <= 0 ? 0.0f : level <= 2 ? 3.0f : 6.0f;
         SkillObject(815, x, y - AnchorY(), 1, {0.0f, 0.0f, k});
     }
@@ -372,7 +381,7 @@ bool Ulmeth::SpinRiseStep(bool driven) {
 void Ulmeth::UpdateRisingSpin() {
     if (SpinLandingRule()) return;
     bonusIndex = 5;
-    if (sequenceIndex == 0 && SkillLevel(5) >= 3) strikeInvulnerability = 2;
+    if (sequenceIndex == 0 && CardLevel(105) >= 3) strikeInvulnerability = 2;
     if (SpinRiseStep(true)) return;
     SkillAnimationStep(0);
     if (EnteredSequence(1)) {
@@ -421,7 +430,7 @@ void Ulmeth::UpdateStoneRing() {
             int32_t level;
         } kRing[] = {{30, 0},  {40, 2},  {150, 0},  {160, 2},
                      {-60, 0}, {-50, 3}, {-120, 0}, {-130, 3}};
-        const int32_t level = SkillLevel(9);
+        const int32_t level = CardLevel(109);
         const float ax = AnchorPointX();
         const float ay = AnchorPointY();
         for (const auto& r : kRing) {
@@ -436,7 +445,7 @@ void Ulmeth::UpdateStoneRing() {
 }
 
 void Ulmeth::ShockWave(float shake) {
-    SkillObject(820, x, y, -1, {0.0f, 0.0f, SkillLevel(2) >= 1 ? 5.0f : 0.0f});
+    SkillObject(820, x, y, -1, {0.0f, 0.0f, CardLevel(102) >= 1 ? 5.0f : 0.0f});
     PlayCharacterSe(41);
     ShakeCamera(shake);
 }
@@ -492,7 +501,7 @@ void Ulmeth::UpdateAirSlam() {
     ReleaseHold(2);
     SkillAnimationStep(0);
     if (sequenceIndex == 0) {
-        if (frameIndex == 1 && SkillLevel(2) >= 1 && frameTimer >= 4) NextFrame();
+        if (frameIndex == 1 && CardLevel(102) >= 1 && frameTimer >= 4) NextFrame();
         if (EnteredFrame(0, 2)) {
             PlayCharacterSe(40);
             contactState = 1;
@@ -517,7 +526,7 @@ bool Ulmeth::BurstLandingCheck(int16_t s) {
 }
 
 void Ulmeth::OrbitingStones(float px, float py, float kindBase) {
-    const int32_t count = 6 + SkillLevel(6);
+    const int32_t count = 6 + CardLevel(106);
     for (int32_t i = 0; i < count; ++i) {
         const float angle = RandomFloat(360);
         const float radius = 75.0f + RandomFloat(125);
@@ -676,7 +685,7 @@ void Ulmeth::UpdateCrusher() {
         return;
     }
     if (ChargeBranch()) return;
-    const float level = static_cast<float>(SkillLevel(7));
+    const float level = static_cast<float>(CardLevel(107));
     if (EnteredFrame(0, 8)) {
         contactState = 1;
         SkillSpend();

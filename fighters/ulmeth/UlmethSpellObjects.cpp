@@ -21,13 +21,13 @@ bool UlmethObject::OwnerInAny(int16_t a, int16_t b) const {
     return fighter && (fighter->actionId == a || fighter->actionId == b);
 }
 
-bool UlmethObject::FadeIn(int32_t n) {
+bool UlmethObject::FadeInBy(int32_t n) {
     const int32_t a = Alpha();
     SetAlpha(static_cast<uint8_t>(a > 255 - n ? 255 : a + n));
     return Alpha() == 255;
 }
 
-void UlmethObject::RearmAfter(int32_t k, int16_t& counter, bool refill) {
+void UlmethObject::RearmAfterCount(int32_t k, int16_t& counter, bool refill) {
     if (contactState == 0) return;
     if (++counter < k) return;
     counter = 0;
@@ -314,7 +314,7 @@ void UlmethObject::Update850() {
             }
         }
         CountHitAndRearm(0);
-        RearmAfter(6, workCounters[0], true);
+        RearmAfterCount(6, workCounters[0], true);
         if (fighter->sequenceIndex >= 4) {
             contactState = 0;
             remainingHits = 1;
@@ -376,7 +376,7 @@ void UlmethObject::Update852() {
         if (s == 0) {
             y = fighter->flightAngle;
             CountHitAndRearm(0);
-            RearmAfter(11, workCounters[4], true);
+            RearmAfterCount(11, workCounters[4], true);
             if (WallsLeftAction()) {
                 workCounters[0] = 1;
             } else if (fighter->attackFrame && fighter->attackFrame->extraValues[2] == 1) {
@@ -409,7 +409,7 @@ void UlmethObject::Update852() {
                 workCounters[0] = 1;
                 return;
             } else {
-                RearmAfter(4, workCounters[1], true);
+                RearmAfterCount(4, workCounters[1], true);
                 if (fighter->floatWork1 <= 30.0f) remainingHits = 0;
             }
         }
@@ -525,7 +525,7 @@ void UlmethObject::Update854() {
             speedY = 7.5f;
             return;
         }
-        RearmAfter(4, workCounters[2], false);
+        RearmAfterCount(4, workCounters[2], false);
         if (P(3) > 0.0f) BounceOffView();
     } else if (s == 1) {
         rotationZ += 10.0f;
@@ -579,7 +579,7 @@ void UlmethObject::Update855() {
     if (s == 5) {
         CountHitAndRearm(0);
         CountGuardAndRearm(0);
-        RearmAfter(6, workCounters[0], false);
+        RearmAfterCount(6, workCounters[0], false);
         if (actionTicks >= 150) {
             End();
             return;
@@ -727,7 +727,7 @@ void UlmethObject::Update858() {
     switch (sequenceIndex) {
         case 0:
             if (workCounters[0] == 0) {
-                FadeIn(10);
+                FadeInBy(10);
                 SetScale(scaleX + 0.04f);
                 SetHitRect(TruncToInt32(-100.0f * scaleX), 20, TruncToInt32(100.0f * scaleX), -20,
                            static_cast<int16_t>(TruncToInt32(P(0))), 0, 0);
@@ -784,7 +784,7 @@ void UlmethObject::Update858() {
             }
             break;
         case 6:
-            FadeIn(10);
+            FadeInBy(10);
             if (!CaptureRuns(3)) {
                 End();
                 return;
@@ -825,7 +825,7 @@ void UlmethObject::Update859() {
         if (s == 2) {
             CountHitAndRearm(0);
             CountGuardAndRearm(0);
-            RearmAfter(3, workCounters[0], false);
+            RearmAfterCount(3, workCounters[0], false);
         }
         if (actionTicks >= 20) {
             remainingHits = 0;
@@ -874,7 +874,7 @@ void UlmethObject::Update862() {
     if (sequenceIndex == 0) {
         SetScale(scaleX + 0.025f);
         if (workCounters[0] == 0) {
-            if (FadeIn(10)) workCounters[0] = 1;
+            if (FadeInBy(10)) workCounters[0] = 1;
         } else if (++workCounters[0] >= 60 && FadeOut(6)) {
             return;
         }
@@ -942,7 +942,7 @@ void UlmethObject::Update863() {
                     contactState = 0;
                     ++remainingHits;
                 } else {
-                    RearmAfter(11, workCounters[2], false);
+                    RearmAfterCount(11, workCounters[2], false);
                 }
                 SetScale(1.0f + 0.1f * static_cast<float>(actionTicks % 2));
             } else if (frameIndex == 1) {
@@ -1067,7 +1067,7 @@ void UlmethObject::Update869() {
                 }
                 CountHitAndRearm(0);
                 CountGuardAndRearm(0);
-                RearmAfter(5, workCounters[1], true);
+                RearmAfterCount(5, workCounters[1], true);
             } else {
                 ColumnEnd();
                 if (!alive) return;
@@ -1089,7 +1089,7 @@ void UlmethObject::Update869() {
                 }
                 CountHitAndRearm(0);
                 CountGuardAndRearm(0);
-                RearmAfter(5, workCounters[1], true);
+                RearmAfterCount(5, workCounters[1], true);
             } else if (workCounters[0] == 2) {
                 ColumnEnd();
                 if (!alive) return;

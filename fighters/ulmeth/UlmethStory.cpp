@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ActionTable.h"
+#include "battle/MusicSeam.h"
 #include "battle/ShellSeamCalls.h"
 #include "engine/MathUtil.h"
 #include "fighters/ulmeth/Ulmeth.h"
@@ -17,7 +19,7 @@ int32_t Level() { return MatchLevel(); }
 
 }  // namespace
 
-bool Ulmeth::StartStory() {
+bool Ulmeth::StartStoryAction() {
     switch (actionId) {
         case 710:
         case 711:
@@ -43,7 +45,7 @@ bool Ulmeth::StartStory() {
     }
 }
 
-bool Ulmeth::UpdateStory() {
+bool Ulmeth::UpdateStoryAction() {
     static constexpr ActionRow<Ulmeth> kRows[] = {
         {710, 710, &Ulmeth::UpdateClosingPairs},  {711, 711, &Ulmeth::UpdateClosingAcross},
         {720, 720, &Ulmeth::UpdateOrbFlight},     {730, 731, &Ulmeth::UpdateOrbitingDrops},
@@ -733,7 +735,7 @@ void Ulmeth::UpdateScriptedStrike() {
     }
     if (EnteredFrame(6, 12)) {
         ShakeCamera(10.0f);
-        SpawnObjectWith(820, x, y, facing, -1, {0.0f, 0.0f, SkillLevel(2) >= 1 ? 5.0f : 0.0f}, 3);
+        SpawnObjectWith(820, x, y, facing, -1, {0.0f, 0.0f, CardLevel(102) >= 1 ? 5.0f : 0.0f}, 3);
         PlayCharacterSe(41);
     }
 }

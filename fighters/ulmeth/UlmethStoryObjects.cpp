@@ -425,7 +425,7 @@ void UlmethObject::Update920() {
             x = fighter->x + facing * CosDeg(-P(0)) * P(1);
             y = fighter->y + (s == 7 ? 300.0f : 100.0f) + 0.2f * SinDeg(-P(0)) * P(1);
             layer = 1;
-            FadeIn(15);
+            FadeInBy(15);
             SetP(0, P(0) + 1.0f);
             SetP(1, P(1) + 0.25f);
             SetScale(workValues[0] + 0.1f * SinDeg(P(0)));
@@ -590,7 +590,7 @@ void UlmethObject::Update930() {
     switch (sequenceIndex) {
         case 0:
             if (workCounters[0] == 0) {
-                FadeIn(20);
+                FadeInBy(20);
                 const bool standing =
                     fighter && ((fighter->actionId == 740 && fighter->sequenceIndex < 6) ||
                                 (fighter->actionId == 741 &&

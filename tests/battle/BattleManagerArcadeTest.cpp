@@ -66,6 +66,7 @@ TEST_F(Arcade, OpponentOrderWithoutTheEarlierData) {
 TEST_F(Arcade, OpponentsWithoutAFighterClassAreSkipped) {
     testfighter::Registration five(5);  // with reg_'s id 0
     g_characterFactorySeam.construct[10] = nullptr;
+    g_characterFactorySeam.construct[18] = g_characterFactorySeam.construct[19] = nullptr;
     battle_->opponents = {10, 0, 18, 5, 0};
     battle_->SkipMissingOpponents();
     EXPECT_EQ(std::vector<int32_t>(battle_->opponents.begin(), battle_->opponents.end()),

@@ -138,7 +138,7 @@ protected:
         shell_->getReplayState = [] { return g_replayState; };
         shell_->awardRandomCard = [] { Event("card"); };
         shell_->getCharacterName = [](int32_t id) -> const char* {
-            return id == 0 ? "hero" : id == 19 ? "ghost" : nullptr;
+            return id == 0 ? "hero" : id == 20 ? "ghost" : nullptr;
         };
         world_->setStage = [](int32_t id, int32_t frames) {
             Event("stage:" + std::to_string(id) + "," + std::to_string(frames));
@@ -365,7 +365,7 @@ TEST_F(ScenarioDataTest, ReplaySyncWordsAreRecordedAndConsumedAtTheSameFrames) {
 }
 
 TEST_F(ScenarioDataTest, AnExtraFighterThatNeverLoadsEndsItsWaitWithALogLine) {
-    // "ghost" names fighter 19, which has no class: its load builds nothing.
+    // "ghost" names id 20, which no fighter class has: its load builds nothing.
     // Played, recorded, then played back from the recording.
     std::deque<uint16_t> recorded;
     int recordedFrames = 0;

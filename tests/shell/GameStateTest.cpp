@@ -180,8 +180,10 @@ TEST(StartupTables, FighterNamesAreTheFolderNamesOfOneTable) {
         const char* name;
         int32_t id;
     };
-    const Lookup lookups[] = {{"BEXLA", 0},  {"Tovik", 1}, {"kArDiS", 19}, {"GROBB", 21},
-                              {"nobody", 0}, {"", 0},      {"bexla ", 0},  {"tovi", 0}};
+    // The folder names follow the factory's ids: Kardis 18, Ulmeth 19.
+    const Lookup lookups[] = {{"BEXLA", 0},   {"Tovik", 1},  {"kArDiS", 18},
+                              {"Ulmeth", 19}, {"GROBB", 21}, {"nobody", 0},
+                              {"", 0},        {"bexla ", 0}, {"tovi", 0}};
     for (const Lookup& l : lookups) EXPECT_EQ(GetCharacterIdByName(l.name), l.id) << l.name;
     EXPECT_EQ(GetCharacterIdByName(nullptr), 0);
 }

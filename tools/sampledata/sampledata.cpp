@@ -51,6 +51,7 @@
 #include "tools/SampleTitle.h"
 #include "tools/SampleTovik.h"
 #include "tools/SampleTulva.h"
+#include "tools/SampleUlmeth.h"
 #include "tools/SampleVashel.h"
 #include "tools/SampleZimora.h"
 
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
     for (ArchiveEntry& e : tools::SamplePirraEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleMorvelEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleTulvaEntries()) files[e.name] = std::move(e.data);
+    for (ArchiveEntry& e : tools::SampleUlmethEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleConfigMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleProfileMenuEntries()) files[e.name] = std::move(e.data);
     for (ArchiveEntry& e : tools::SampleReplayMenuEntries()) files[e.name] = std::move(e.data);

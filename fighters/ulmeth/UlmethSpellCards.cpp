@@ -41,11 +41,6 @@ const SpellRow* FindSpell(int16_t action) {
 
 }  // namespace
 
-bool Ulmeth::IsSpellAction(int32_t action) {
-    return FindSpell(static_cast<int16_t>(action)) != nullptr || action == 599 || action == 613 ||
-           action == 695 || action == 696;
-}
-
 bool Ulmeth::StartSpell() {
     switch (actionId) {
         case 600:
@@ -71,7 +66,7 @@ bool Ulmeth::StartSpell() {
             actionWork1 = actionWork2 = 0;
             contactState = 1;
             ClearVelocity();
-            if (actionId == 609 || actionId == 659) breakDamage = 0;
+            if (actionId == 609 || actionId == 659) damageTally = 0;
             return true;
         case 604:
         case 654:
@@ -226,7 +221,7 @@ bool Ulmeth::SpellBeforeStep() {
         case 609:
         case 659:
             if (s == 3) {
-                if (breakDamage <= 1000) crushTakenFactor = 0.0f;
+                if (damageTally <= 1000) armourFactor = 0.0f;
                 if (t % 40 == 0) SpellObject(859, x, y - AnchorY(), -1, {0.0f, 0.0f, 5.0f});
                 if (t >= 180) NextSequence();
             } else if (s == 4 && t >= 40) {

@@ -1,0 +1,5 @@
+#include "fighters/ulmeth/Ulmeth.h"
+
+bool Ulmeth::StartMovement() { return false; }
+
+bool Ulmeth::UpdateMovement() { return false; }

@@ -1,0 +1,5 @@
+#include "fighters/ulmeth/Ulmeth.h"
+
+bool UlmethObject::StartNormalObject() { return false; }
+
+bool UlmethObject::UpdateNormalObject() { return false; }
