@@ -181,6 +181,9 @@ public:
     void DecideAction() override;
     // Ids whose rules Ulmeth has today; the decision starts no other.
     static bool Built(int32_t action);
+    // The skill-card, spell-card, system-card and story actions built
+    // (UlmethSkills.cpp).
+    static bool BuiltCardAction(int32_t action);
 
     // ---- Card-driven control and script commands (UlmethControl.cpp) ----
     void UpdateCardDrivenControl() override;

@@ -1,7 +1,7 @@
 // Ulmeth's input decision.
 #include "fighters/ulmeth/Ulmeth.h"
 
-bool Ulmeth::Built(int32_t) { return false; }
+bool Ulmeth::Built(int32_t action) { return BuiltCardAction(action); }
 
 void Ulmeth::DecideAction() {
     int16_t level = 0;

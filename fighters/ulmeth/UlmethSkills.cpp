@@ -17,6 +17,16 @@ float GeyserSize(int32_t level) {
 
 }  // namespace
 
+bool Ulmeth::BuiltCardAction(int32_t action) {
+    static constexpr int16_t kBuilt[] = {
+        500, 501, 502, 503, 505, 506, 510, 511, 512, 513, 520, 522, 525, 527, 532, 533, 540, 541,
+        542, 543, 545, 546, 547, 548, 550, 551, 560, 562, 565, 566, 599, 600, 602, 603, 604, 605,
+        606, 608, 609, 612, 613, 619, 651, 652, 653, 654, 655, 657, 659, 695, 696, 710, 711, 720,
+        730, 731, 740, 741, 742, 750, 751, 758, 759, 770, 772, 773, 780, 788, 795, 797,
+    };
+    return std::find(std::begin(kBuilt), std::end(kBuilt), action) != std::end(kBuilt);
+}
+
 float Ulmeth::AnchorX() const {
     return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].x) : 0.0f;
 }
