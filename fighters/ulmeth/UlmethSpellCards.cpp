@@ -144,7 +144,17 @@ bool Ulmeth::UpdateSpell() {
     // sequences 0..2, 612 only in sequence 0).
     if ((actionId != 651 || sequenceIndex <= 2) && (actionId != 612 || sequenceIndex == 0))
         ShowSpellBackground(0, 2);
-    if (!row->air) {
+    // 604 flies under gravity in its sequences 3 and 4 and lands into 5.
+    const bool flying604 = actionId == 604 && (sequenceIndex == 3 || sequenceIndex == 4);
+    if (flying604) {
+        speedY -= gravity;
+        if (HasLanded()) {
+            y = GetGroundHeight();
+            ClearVelocity();
+            SelectSequence(5);
+            return true;
+        }
+    } else if (!row->air) {
         if (actionId != 612) StartFallIfUnsupported();
     } else if (row->landing >= 0 && sequenceIndex == row->landing) {
         StartFallIfUnsupported();

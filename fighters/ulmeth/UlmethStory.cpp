@@ -230,7 +230,7 @@ void Ulmeth::UpdateOrbFlight() {
         flightAngle = kBounces[Level()];
     }
     if (EnteredFrame(6, 2)) {
-        ClampOpponentAngle(45.0f, 85.0f);
+        ClampOpponentAngle(85.0f, 45.0f);
         PlayCharacterSe(102);
         const int32_t count = static_cast<int32_t>(floatWork1);
         for (int32_t i = 0; i < count; ++i) {
@@ -626,7 +626,7 @@ void Ulmeth::UpdateHueVolleys() {
             actionWork2 = static_cast<int16_t>(actionWork2 * 3 / 4);
         }
     }
-    if (EnteredSequence(3)) ClampOpponentAngle(-180.0f, 180.0f);
+    if (EnteredSequence(3)) ClampOpponentAngle(180.0f, -180.0f);
 }
 
 void Ulmeth::UpdatePhaseOver() {

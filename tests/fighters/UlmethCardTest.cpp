@@ -7,12 +7,20 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/BattleCamera.h"
 #include "battle/MusicSeam.h"
 #include "battle/StageManager.h"
 #include "tests/fighters/UlmethWorld.h"
 #include "tests/fixtures/ScopedSeam.h"
 
 namespace {
+
+// Every frame's point `height` above the feet (the sample frames have none), so
+// that what starts there starts in the air.
+void RaiseFramePoints(int32_t height = 100) {
+    for (CharacterPatternData& s : g_commonPatterns.queue)
+        for (CharacterFrameData& f : s.frames) f.anchorPoints[0] = {40, -height};
+}
 
 bool Rests(int16_t action) { return action <= 10 || action == 700; }
 
@@ -110,13 +118,6 @@ TEST(UlmethCardActions, StoneRingSizeFollowsTheLevel) {
     }
 }
 
-// Every frame's point 100 above the feet (the sample frames have none), so
-// that what starts there starts in the air.
-void RaiseFramePoints() {
-    for (CharacterPatternData& s : g_commonPatterns.queue)
-        for (CharacterFrameData& f : s.frames) f.anchorPoints[0] = {40, -100};
-}
-
 // The volley's stones, counted as they start (first update, still growing).
 int VolleyStones(bool held, int16_t action) {
     ulmethtest::SampleWorld world;
@@ -140,6 +141,49 @@ TEST(UlmethCardActions, VolleyFiresMoreShotsWhenTheChargeIsHeld) {
     EXPECT_EQ(VolleyStones(true, 510), 12);
     EXPECT_EQ(VolleyStones(false, 512), 10);
     EXPECT_EQ(VolleyStones(true, 513), 14);
+}
+
+TEST(UlmethStoryActions, OrbFlightAimsItsOrbsWithinTheClampAndCountsByLevel) {
+    struct Case {
+        int level;
+        size_t orbs;
+        float bounces;
+    };
+    for (const Case& c : {Case{0, 3, 2.0f}, Case{3, 5, 10.0f}}) {
+        SCOPED_TRACE(c.level);
+        const int32_t savedLevel = g_cpuLevel;
+        g_cpuLevel = c.level;
+        ulmethtest::SampleWorld world;
+        RaiseFramePoints(300);  // the orbs start clear of the ground
+        const BattleCamera savedCamera = g_battleCamera;
+        g_battleCamera.visibleLeft = 0.0f;
+        g_battleCamera.visibleRight = 1280.0f;
+        g_battleCamera.visibleTop = 960.0f;
+        ulmethtest::Pair p;
+        Ulmeth& u = *p.a;
+        // The opponent level with Ulmeth: the aim is clamped up to 45 below.
+        p.b->x = 1000.0f;
+        u.SetAction(720);
+        std::vector<CharacterObject*> orbs;
+        for (int i = 0; i < 3000 && u.actionId == 720 && orbs.empty(); ++i) {
+            ulmethtest::Step(u);
+            orbs = sampleworld::Objects(u, 911, 0);
+        }
+        g_cpuLevel = savedLevel;
+        g_battleCamera = savedCamera;
+        ASSERT_EQ(orbs.size(), c.orbs);
+        EXPECT_GE(u.aimAngle, 45.0f);
+        EXPECT_LE(u.aimAngle, 85.0f);
+        for (size_t i = 0; i < orbs.size(); ++i) {
+            auto* orb = static_cast<UlmethObject*>(orbs[i]);
+            const float offset = 30.0f * (static_cast<float>(i) - (c.orbs - 1) / 2.0f);
+            EXPECT_FLOAT_EQ(orb->P(0), u.aimAngle + offset) << i;
+            // At most one bounce already made in its first update (the
+            // flight may have risen near the ceiling).
+            EXPECT_GE(orb->P(3), c.bounces - 1.0f) << i;
+            EXPECT_LE(orb->P(3), c.bounces) << i;
+        }
+    }
 }
 
 TEST(UlmethFinalPhase, ClockCountsOnlyWithHealthAndWarnsInTheLastTenSeconds) {
