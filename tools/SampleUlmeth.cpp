@@ -81,7 +81,6 @@ const FighterShape kCardObjectShapes[] = {
     {911, 4, All(4), S::kObject}, {920, 13, All(12), S::kObject},
     {930, 8, All(8), S::kObject}, {940, 6, All(6), S::kObject},
     {941, 4, All(4), S::kObject}, {948, 1, All(1), S::kObject}, {949, 1, All(1), S::kObject},
-    {995, 1, All(1), S::kObject},
 };
 // The closing walls rise until this frame of the spell.
 const FrameValues kCardFrameValues[] = {

@@ -69,7 +69,8 @@ private:
     // On the orbit of parameters 0 (angle) and 1 (radius) round the owner.
     void OrbitOwner(float centreY, float flatness);
     // The bouncing rocks (820 and 852 pieces) and the dust (820, 852, 900).
-    bool BounceStep();
+    bool BounceStep(float pull);
+    bool RockRiseStep();
     bool DustStep();
     // The ground burst of 811 and 812 (and 853's splash).
     void GroundBurstStep(bool counting, int32_t fade);
@@ -116,6 +117,11 @@ private:
     void Piece852(float px, std::initializer_list<float> p, int8_t l);
     void Update852();
     void Update853();
+    // One bounce: the owner's sound 2, one bounce fewer left (parameter 3).
+    void CountBounce();
+    // Off the camera view's sides when moving toward one, with a splash of
+    // `splash` (sequence 2) where it met it.
+    void BounceOffViewSides(int16_t splash);
     // 854's bounces off the ground and the camera view's sides and top.
     void BounceOffView();
     void Update854();
@@ -249,6 +255,8 @@ private:
     void OrbitingStones(float px, float py, float kindBase);
     void DebrisRing(int16_t id, float px, float py, int32_t count, float step, float offset,
                     uint32_t spread, float kind);
+    // The stone bursts' hop back as they throw (sound, cost, contact made).
+    void BurstHop();
     void UpdateStoneBurst();
     void UpdateAirBurst();
     void UpdateWaveRush();
@@ -275,6 +283,9 @@ private:
 
     // ---- Story actions, own steps (UlmethStory.cpp) ----
     void ChargeSparks(int32_t limit);
+    // Sequence 1 of 710 and 711: the sparks, and at actionWork1 the next
+    // sequence (true: the update ends).
+    bool ChargeStep();
     bool StoryAnimationStep(int32_t end);
     bool StoryGravityLands();
     void StoryLand();

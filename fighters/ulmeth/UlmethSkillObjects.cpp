@@ -779,19 +779,11 @@ void UlmethObject::Update820() {
             workValues[0] *= 0.95f;
             break;
         case 1:
-            if (actionTicks < 30) {
-                VelocityFromParameters();
-                const float v = P(1) * 0.8f;
-                SetP(1, v < 1.0f ? 0.0f : v);
-            } else {
-                if (FadeOut(20)) return;
-                speedY -= 0.3f;
-            }
-            Move();
+            if (RockRiseStep()) return;
             break;
         case 2:
         case 3:
-            if (BounceStep()) return;
+            if (BounceStep(0.5f)) return;
             break;
         case 4:
             if (DustStep()) return;
@@ -802,9 +794,22 @@ void UlmethObject::Update820() {
     if (sequenceIndex >= 1 && sequenceIndex <= 6 && frameTimer == 0) End();
 }
 
-bool UlmethObject::BounceStep() {
+bool UlmethObject::RockRiseStep() {
+    if (actionTicks < 30) {
+        VelocityFromParameters();
+        const float v = P(1) * 0.8f;
+        SetP(1, v < 1.0f ? 0.0f : v);
+    } else {
+        if (FadeOut(20)) return true;
+        speedY -= 0.3f;
+    }
+    Move();
+    return false;
+}
+
+bool UlmethObject::BounceStep(float pull) {
     rotationZ += workValues[0];
-    speedY -= 0.5f;
+    speedY -= pull;
     if (speedY < 0.0f && GetGroundHeight() >= y) {
         workCounters[0] = 1;
         remainingHits = 0;

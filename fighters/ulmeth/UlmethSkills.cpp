@@ -554,6 +554,15 @@ void Ulmeth::DebrisRing(int16_t id, float px, float py, int32_t count, float ste
     }
 }
 
+void Ulmeth::BurstHop() {
+    PlayCharacterSe(42);
+    SkillSpend();
+    contactState = 1;
+    speedX = -5.0f;
+    speedY = 7.5f;
+    gravity = 0.5f;
+}
+
 void Ulmeth::UpdateStoneBurst() {
     if (sequenceIndex == 0 || sequenceIndex == 4) {
         StartFallIfUnsupported();
@@ -575,14 +584,7 @@ void Ulmeth::UpdateStoneBurst() {
         speedY = actionId == 546 ? 17.5f : 15.0f;
         gravity = actionId == 546 ? 0.5f : 0.65f;
     }
-    if (EnteredFrame(3, 1)) {
-        PlayCharacterSe(42);
-        SkillSpend();
-        contactState = 1;
-        speedX = -5.0f;
-        speedY = 7.5f;
-        gravity = 0.5f;
-    }
+    if (EnteredFrame(3, 1)) BurstHop();
     FallThrough(4);
 }
 
@@ -610,14 +612,7 @@ void Ulmeth::UpdateAirBurst() {
         OrbitingStones(x + facing * AnchorX(), ground, 4.0f);
         DebrisRing(989, x, ground, 12, 30.0f, -70.0f, 10, 2.0f);
     }
-    if (EnteredFrame(2, 1)) {
-        PlayCharacterSe(42);
-        SkillSpend();
-        contactState = 1;
-        speedX = -5.0f;
-        speedY = 7.5f;
-        gravity = 0.5f;
-    }
+    if (EnteredFrame(2, 1)) BurstHop();
     FallThrough(3);
 }
 

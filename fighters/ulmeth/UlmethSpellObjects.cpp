@@ -438,19 +438,11 @@ void UlmethObject::Update852() {
             if (FadeOut(10)) return;
             break;
         case 4:
-            if (actionTicks < 30) {
-                VelocityFromParameters();
-                const float v = P(1) * 0.8f;
-                SetP(1, v < 1.0f ? 0.0f : v);
-            } else {
-                if (FadeOut(20)) return;
-                speedY -= 0.3f;
-            }
-            Move();
+            if (RockRiseStep()) return;
             break;
         case 5:
         case 6:
-            if (BounceStep()) return;
+            if (BounceStep(0.5f)) return;
             break;
         case 7:
             if (DustStep()) return;
@@ -549,27 +541,32 @@ void UlmethObject::Update854() {
     AdvanceOrEnd();
 }
 
-void UlmethObject::BounceOffView() {
-    const auto bounce = [this] {
-        if (fighter) fighter->PlayCharacterSe(2);
-        SetP(3, P(3) - 1.0f);
-    };
-    const float ground = GetGroundHeight();
-    if (ground >= y - 63.0f && speedY < 0.0f) {
-        bounce();
-        speedY = -speedY;
-        SpawnWith(801, x, ground, facing, -1, {0.0f, 0.0f, 2.0f}, 3);
-    }
+void UlmethObject::CountBounce() {
+    if (fighter) fighter->PlayCharacterSe(2);
+    SetP(3, P(3) - 1.0f);
+}
+
+void UlmethObject::BounceOffViewSides(int16_t splash) {
     const float v = facing * speedX;
     if ((v > 0.0f && x + 63.0f >= g_battleCamera.visibleRight) ||
         (v < 0.0f && x - 63.0f <= g_battleCamera.visibleLeft)) {
-        bounce();
+        CountBounce();
         speedX = -speedX;
         const float px = speedX > 0.0f ? x + 63.0f * facing : x - 63.0f * facing;
-        SpawnWith(854, px, y, facing, -1, {90.0f, 0.0f, 2.0f}, 3);
+        SpawnWith(splash, px, y, facing, -1, {90.0f, 0.0f, 2.0f}, 3);
     }
+}
+
+void UlmethObject::BounceOffView() {
+    const float ground = GetGroundHeight();
+    if (ground >= y - 63.0f && speedY < 0.0f) {
+        CountBounce();
+        speedY = -speedY;
+        SpawnWith(801, x, ground, facing, -1, {0.0f, 0.0f, 2.0f}, 3);
+    }
+    BounceOffViewSides(854);
     if (y + 63.0f >= g_battleCamera.visibleTop && speedY > 0.0f) {
-        bounce();
+        CountBounce();
         speedY = -speedY;
     }
 }

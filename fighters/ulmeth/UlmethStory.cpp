@@ -102,15 +102,18 @@ void Ulmeth::UpdateOpening() {
     OpenStoryPhase(0, emblem, 3);
 }
 
+bool Ulmeth::ChargeStep() {
+    if (sequenceIndex != 1) return false;
+    ChargeSparks(actionWork1 - 30);
+    if (actionTicks < actionWork1) return false;
+    NextSequence();
+    return true;
+}
+
 void Ulmeth::UpdateClosingPairs() {
     StartFallIfUnsupported();
-    if (sequenceIndex == 1) {
-        ChargeSparks(actionWork1 - 30);
-        if (actionTicks >= actionWork1) {
-            NextSequence();
-            return;
-        }
-    } else if (sequenceIndex == 3) {
+    if (ChargeStep()) return;
+    if (sequenceIndex == 3) {
         if (actionWork2 > 0) {
             if (actionTicks >= actionWork3) {
                 --actionWork2;
@@ -147,13 +150,8 @@ void Ulmeth::UpdateClosingPairs() {
 
 void Ulmeth::UpdateClosingAcross() {
     StartFallIfUnsupported();
-    if (sequenceIndex == 1) {
-        ChargeSparks(actionWork1 - 30);
-        if (actionTicks >= actionWork1) {
-            NextSequence();
-            return;
-        }
-    } else if (sequenceIndex == 3 && actionTicks >= actionWork3) {
+    if (ChargeStep()) return;
+    if (sequenceIndex == 3 && actionTicks >= actionWork3) {
         NextSequence();
         return;
     }

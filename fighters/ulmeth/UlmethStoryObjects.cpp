@@ -266,19 +266,11 @@ void UlmethObject::Update900() {
         return;
     }
     if (s == 5 || s == 6) {
-        rotationZ += workValues[0];
-        speedY -= 0.35f;
-        if (speedY < 0.0f && GetGroundHeight() >= y) {
-            workCounters[0] = 1;
-            remainingHits = 0;
-            speedY *= -0.85f;
-        }
-        if (actionTicks >= 30) {
-            workCounters[0] = 1;
-            remainingHits = 0;
-        }
-        if (workCounters[0] != 0 && FadeOut(7)) return;
-    } else if (s == 12 || s == 13) {
+        if (BounceStep(0.35f)) return;
+        AdvanceOrEnd();
+        return;
+    }
+    if (s == 12 || s == 13) {
         if (OwnerHit()) workCounters[0] = 1;
         rotationZ += workValues[0];
         speedY -= 0.35f;
@@ -343,29 +335,18 @@ void UlmethObject::Update910() {
 }
 
 void UlmethObject::BounceOrb911() {
-    const auto bounce = [this] {
-        if (fighter) fighter->PlayCharacterSe(2);
-        SetP(3, P(3) - 1.0f);
-    };
     if (y + 63.0f >= 860.0f && speedY > 0.0f) {
-        bounce();
+        CountBounce();
         speedY = -speedY;
         SpawnWith(911, x, y + 63.0f, facing, -1, {0.0f, 0.0f, 2.0f}, 3);
     }
     const float ground = GetGroundHeight();
     if (ground >= y - 63.0f && speedY < 0.0f) {
-        bounce();
+        CountBounce();
         speedY = -speedY;
         SpawnWith(911, x, ground, facing, -1, {0.0f, 0.0f, 2.0f}, 3);
     }
-    const float v = facing * speedX;
-    if ((v > 0.0f && x + 63.0f >= g_battleCamera.visibleRight) ||
-        (v < 0.0f && x - 63.0f <= g_battleCamera.visibleLeft)) {
-        bounce();
-        speedX = -speedX;
-        const float px = speedX > 0.0f ? x + 63.0f * facing : x - 63.0f * facing;
-        SpawnWith(911, px, y, facing, -1, {90.0f, 0.0f, 2.0f}, 3);
-    }
+    BounceOffViewSides(911);
 }
 
 void UlmethObject::Update911() {
