@@ -141,6 +141,10 @@ private:
     void Start900();
     void DustPuff900();
     void Crash900(float speedBase, uint32_t speedRange, uint32_t rockHeight);
+    // A closing half at its distance from the centre, dust on even ticks.
+    void Close900();
+    // A half sinking after the crash; below `floor` it ends (true).
+    bool Sink900(float floor);
     void Update900();
     void Update910();
     // 911's bounces off the ceiling at 860, the ground and the view's sides.

@@ -179,6 +179,21 @@ void UlmethObject::Crash900(float speedBase, uint32_t speedRange, uint32_t rockH
     }
 }
 
+void UlmethObject::Close900() {
+    x = workValues[0] - facing * P(1);
+    y = 0.0f;
+    if (actionTicks % 2 == 0) DustPuff900();
+}
+
+bool UlmethObject::Sink900(float floor) {
+    remainingHits = 0;
+    y += speedY;
+    speedY -= 0.35f;
+    if (y >= floor) return false;
+    End();
+    return true;
+}
+
 void UlmethObject::Update900() {
     const int16_t s = sequenceIndex;
     if (s == 8 || s == 9) {
@@ -209,18 +224,10 @@ void UlmethObject::Update900() {
                 workCounters[0] = 2;
                 actionTicks = 0;
             } else {
-                x = workValues[0] - facing * P(1);
-                y = 0.0f;
-                if (actionTicks % 2 == 0) DustPuff900();
+                Close900();
             }
-        } else {
-            remainingHits = 0;
-            y += speedY;
-            speedY -= 0.35f;
-            if (y < (s == 9 ? -300.0f : -200.0f)) {
-                End();
-                return;
-            }
+        } else if (Sink900(s == 9 ? -300.0f : -200.0f)) {
+            return;
         }
         AdvanceOrEnd();
         return;
@@ -249,18 +256,10 @@ void UlmethObject::Update900() {
                 }
                 actionTicks = 0;
             } else {
-                x = workValues[0] - facing * P(1);
-                y = 0.0f;
-                if (actionTicks % 2 == 0) DustPuff900();
+                Close900();
             }
-        } else {
-            remainingHits = 0;
-            y += speedY;
-            speedY -= 0.35f;
-            if (y < -600.0f) {
-                End();
-                return;
-            }
+        } else if (Sink900(-600.0f)) {
+            return;
         }
         AdvanceOrEnd();
         return;
