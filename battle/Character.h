@@ -204,6 +204,13 @@ public:
     float drainFactor = 0.0f;
     float cardDrainFactor = 0.0f;
     float reflectDamageFactor = 0.0f;
+    // While above 0, every contact of this fighter's attacks takes the damage
+    // times this off this fighter's own health, as the drain adds to it;
+    // cleared every frame.
+    float hitTallyPenalty = 0.0f;
+    // While set, a guard crush by this fighter's attacks costs the defender
+    // no spirit orb; cleared every frame.
+    uint8_t noGuardOrbCost = 0;
     float damageTallyFactor = 0.0f;
     int16_t extraSpiritRegen = 0;
     float horizontalSpeedFactor = 0.0f;

@@ -296,7 +296,8 @@ void CharacterEx::UpdateStatus() {
     // 13. Per-frame reset of the factors.
     cardGaugeFactor = attackFactor = defenceFactor = armourFactor = 1.0f;
     firstOptionalFactor = secondOptionalFactor = moveSpeedFactor = 1.0f;
-    drainFactor = cardDrainFactor = 0.0f;
+    drainFactor = cardDrainFactor = hitTallyPenalty = 0.0f;
+    noGuardOrbCost = 0;
     barrierFlag = hardCrushFlag = allSkillsFlag = firstHitCounterFlag = freeCardFlag = 0;
     guardLock = 0;
     hardKnockdown = 0;

@@ -522,6 +522,9 @@ void CBattleManagerBase::GuardChip(AttackObject* a, Character* attacker, Charact
         if (attacker->drainFactor > 0.0f)
             healthToAdd[attacker->side & 1] +=
                 TruncToInt32(static_cast<float>(chip) * attacker->drainFactor);
+        if (attacker->hitTallyPenalty > 0.0f)
+            healthToAdd[attacker->side & 1] -=
+                TruncToInt32(static_cast<float>(chip) * attacker->hitTallyPenalty);
         if (d->reflectDamageFactor > 0.0f)
             healthToAdd[attacker->side & 1] -=
                 TruncToInt32(static_cast<float>(chip) * d->reflectDamageFactor);
@@ -596,7 +599,7 @@ bool CBattleManagerBase::GuardHeld(AttackObject* a, Character* attacker, Charact
 void CBattleManagerBase::ResolveGuardCrush(AttackObject* a, Character* d) {
     const CharacterFrameData& fr = FrameOf(a);
     Character* attacker = AttackerOf(a);
-    if (!(a->owner && a->owner->hardCrushFlag)) d->SpendSpiritOrbs(1);
+    if (!(a->owner && (a->owner->hardCrushFlag || a->owner->noGuardOrbCost))) d->SpendSpiritOrbs(1);
     BeginCombo(attacker, d);
     SetContact(a, 2);
     a->hitStop = fr.attackerGuardStop;
@@ -719,6 +722,9 @@ void CBattleManagerBase::ResolveHit(AttackObject* a, Character* d) {
     if (attacker->drainFactor > 0.0f)
         healthToAdd[attacker->side & 1] +=
             TruncToInt32(static_cast<float>(damage) * attacker->drainFactor);
+    if (attacker->hitTallyPenalty > 0.0f)
+        healthToAdd[attacker->side & 1] -=
+            TruncToInt32(static_cast<float>(damage) * attacker->hitTallyPenalty);
     if (d->reflectDamageFactor > 0.0f)
         healthToAdd[attacker->side & 1] -=
             TruncToInt32(static_cast<float>(damage) * d->reflectDamageFactor);
@@ -912,6 +918,8 @@ void CBattleManagerBase::ApplyDamage(AttackObject* a, Character* d, int32_t dama
     int64_t heal = 0;
     if (attacker->drainFactor > 0.0f)
         heal += TruncToInt32(static_cast<float>(damage) * attacker->drainFactor);
+    if (attacker->hitTallyPenalty > 0.0f)
+        heal -= TruncToInt32(static_cast<float>(damage) * attacker->hitTallyPenalty);
     if (d->reflectDamageFactor > 0.0f)
         heal -= TruncToInt32(static_cast<float>(damage) * d->reflectDamageFactor);
     const int64_t hp = std::min<int64_t>(int64_t{attacker->health} + heal, attacker->maxHealth);

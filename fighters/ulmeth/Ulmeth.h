@@ -21,9 +21,63 @@ public:
     void Update() override;
 
 private:
+    // ---- Shared notation and shared objects (UlmethObject.cpp) ----
+    Ulmeth* Owner() const;
+    // Object n at (px, py) with this object's facing on layer l.
+    void Piece(int16_t id, float px, float py, int8_t l, std::initializer_list<float> p) {
+        SpawnWith(id, px, py, facing, l, p, 4);
+    }
+    // Fades by n (the object ends below n, or at n with `atN`), lowering the
+    // named colour bytes too, wrapping as bytes. True when it ended.
+    bool FadeBy(int32_t n, bool atN = false, bool red = false, bool green = false,
+                bool blue = false);
+    void GrowBy(float d) { scaleX = scaleY = scaleX + d; }
+    void ScaleBy(float f) { scaleX = scaleY = scaleX * f; }
+    // x += facing speedX, y += speedY; then the animation step (true: ended).
+    bool UsualMotion() {
+        Move();
+        return AdvanceOrEnd();
+    }
+    // The owner in a hit reaction: n effects 200 and m effects 201, and the
+    // object ends (true).
+    bool OwnerHitBreak(int32_t n, int32_t m) {
+        if (!BreakOnOwnerHit(0, n, m)) return false;
+        End();
+        return true;
+    }
+    // Contact 5 ends the object (true).
+    bool Erased() { return EndIfErased(); }
+    // The object ends when x > x1, x < x2, y > y1 or y < y2 (true).
+    bool StageBox(float x1, float x2, float y1, float y2) { return EndOutside(x2, x1, y2, y1); }
+    // An earth wave of debris 989 at this object: `fan` pieces at
+    // angle step * i + base + R(10) from (x + 100 facing, y), then `rocks`
+    // pieces at -30 - R(60) (-36 with `steep`) from x + facing (near + R(200)).
+    void EarthWave(int32_t fan, float step, float base, int32_t rocks, float near, int16_t id = 989,
+                   bool steep = false);
+    // One debris piece thrown upward: angle, speed, sequence 3 or 4 at p.
+    void RockPiece(int16_t id, float px, float minAngle);
+    // The owner passes the object's first contact on (counter0) while it is in
+    // `action`; elsewhere the object is disarmed.
+    void PassContactWhileIn(int16_t action);
+    void Start970();
+    void Update970();
+    void Start989();
+    void Update989();
+    void Start990();
+    void Update990();
+    void Update998();
+    void Update999();
+
     // ---- Objects of the normal attacks 800..809 (UlmethNormalObjects.cpp) ----
     bool StartNormalObject();
     bool UpdateNormalObject();
+    void Update800();
+    void Update801();
+    void Update805();
+    void Update806();
+    void Update807();
+    void Update808();
+    void Update809();
 
     // ---- Objects of the skill cards 810..849 (UlmethSkillObjects.cpp) ----
     bool StartSkillObject();
@@ -53,11 +107,6 @@ private:
     bool FadeGR(int32_t n);
     // Alpha += n, 255 once above 255 - n; true when full.
     bool FadeInBy(int32_t n);
-    // Ends outside x right..left, y top..bottom (true then).
-    bool StageBox(float right, float left, float top, float bottom);
-    // The owner's hit reaction breaks the object into n effects 200 and m
-    // effects 201 (true: it ended).
-    bool OwnerHitBreak(int32_t n, int32_t m);
     // Drawn through the mask of pattern action 995 at (px, py), scaled.
     void Mask995(float px, float py, float sx, float sy);
     // A contact that stood k updates (while hits remain) clears.
@@ -179,13 +228,24 @@ public:
     int32_t curseCondition = 0;  // the opponent state card 111 punishes, 1..4; 0 none
     uint8_t curseRingShown = 0;  // the three curse rings 827 are up
     uint8_t curseActive = 0;     // the curse condition holds this frame
+    // The last story phase's clock: seconds left and frames of the second.
+    int32_t phaseSeconds = 0;
+    int32_t phaseFrames = 0;
 
     // The effective level of skill card `card` (100..131; 0 for others).
     int32_t CardLevel(int32_t card) const;
-
-    // ---- Final story phase (UlmethStory.cpp) ----
-    int16_t phaseSeconds = 0;  // seconds left of the final phase
-    int16_t phaseFrames = 0;   // frames left of its current second
+    // The current frame's stance (0, 1 or 2) and its anchor (x along the
+    // facing, y downward).
+    int16_t Stance() const;
+    float AnchorX() const;
+    float AnchorY() const;
+    // The anchor in stage units.
+    float AnchorStageX() const { return x + facing * AnchorX(); }
+    float AnchorStageY() const { return y - AnchorY(); }
+    // Action work words under the names the action rules use.
+    int16_t& Counter0() { return actionWork1; }
+    int16_t& Counter1() { return actionWork2; }
+    int16_t& Counter2() { return actionWork3; }
 
     // ---- Input decision (UlmethDecision.cpp) ----
     void DecideAction() override;
@@ -200,13 +260,101 @@ public:
     bool RunCharacterScriptCommand(int32_t command) override;
 
 private:
+    // ---- Update head (Ulmeth.cpp) ----
+    void UpdatePhaseHead();
+    void UpdateHex();
+    void UpdateCurse();
+    // A sign `id` of kind `kind` at a drawn point near the opponent.
+    void SignNearOpponent(int16_t id, float h, float kind);
+
+    // ---- Card-driven control (UlmethControl.cpp) ----
+    void StoryJump();
+    void FallingStone();
+
     // ---- Movement 0..226 (UlmethMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
+    // Object n at (px, py) with this facing (or `f`) on layer l.
+    void Spawn(int16_t id, float px, float py, int8_t l, std::initializer_list<float> p,
+               int8_t f = 0) {
+        SpawnObjectWith(id, px, py, f != 0 ? f : facing, l, p, 4);
+    }
+    void SpawnAtAnchor(int16_t id, std::initializer_list<float> p) {
+        Spawn(id, AnchorStageX(), AnchorStageY(), 1, p);
+    }
+    // Gravity step; landed: sequence s on the ground, at rest (true).
+    bool LandTo(int16_t s);
+    // Gravity step; landed: the landing action 10 (true).
+    bool LandToAction10();
+    // Air sparks every fifth update with `f`.
+    void AirSparks(int8_t f);
+    // The dash burst at height h; `atBody`: effect 125 at x too.
+    void Burst(float h, int8_t f, bool atBody);
+    // The jump's take-off (scaled speed, rise, gravity, sound 17, effect 63).
+    void TakeOff(float vx, float vy, float g);
+    // Effect 62 at the anchor, then the held version (NextSequence).
+    void HeldBranch();
+    // The spirit shot: contact 1, the cost and the card gauge.
+    void SpiritShot(int32_t delay, int32_t points);
+    // The curse redraw of landing from a reaction (card 111 in effect).
+    void RedrawCurse();
+    void UpdateStandCrouch();
+    void UpdateHopForward();
+    void UpdateHopBack();
+    void UpdateJump();
+    void UpdateFall();
+    void UpdateLanding();
+    void UpdateGetUp();
+    void UpdateDash();
+    void UpdateDashBrake();
+    void UpdateAirDash();
+    void UpdateStanceHop();
+    void UpdateHighJump();
+    void UpdateFlightHop();
+    void UpdateFlightStop();
+    void UpdateDive();
+    void UpdateGuardDash();
+    void UpdateGuardBackDash();
+    void UpdateAirGuardCancel();
+    bool UpdateOwnReaction();
 
     // ---- Normal attacks 300..418 (UlmethNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
+    void UpdateStrike();
+    void Update301();
+    void Update302();
+    void Update303();
+    void Update304();
+    void Update305();
+    void Update321();
+    void Update322();
+    void Update331();
+    void Update332();
+    void UpdateAirStrike();
+    void Update308();
+    void Update309();
+    void UpdateVolley();
+    void UpdateAirVolley();
+    void UpdateChargedShot();
+    void Update403();
+    void Update408();
+    void Update410();
+    void Update411();
+    void UpdateOrbitRocks();
+    void UpdateFallingShots();
+    void Update416();
+    // Debris 989 thrown in all directions at y + 75 + R(50), speed s + 0.1 R(40).
+    void ThrownPiece(float s);
+
+    // ---- Decision helpers (UlmethDecision.cpp) ----
+    bool TryMovement(int16_t level, bool free);
+    bool TryCard(int16_t level);
+    bool TrySpecials(int16_t level);
+    bool TryButton1(int16_t level);
+    bool TryButton2(int16_t level);
+    bool TryButton3(int16_t level);
+    bool StartMove(int16_t action);
 
     // ---- Skill-card actions 500..573 (UlmethSkills.cpp) ----
     bool StartSkill();
@@ -221,12 +369,6 @@ private:
     bool UpdateStoryAction();
 
     // ---- Shared notation of the card and story actions (UlmethSkills.cpp) ----
-    // The current frame's point, x along the facing and y downward, and that
-    // point on the stage.
-    float AnchorX() const;
-    float AnchorY() const;
-    float AnchorPointX() const { return x + facing * AnchorX(); }
-    float AnchorPointY() const { return y - AnchorY(); }
     // Object `id` at (px, py) with this facing.
     void SkillObject(int16_t id, float px, float py, int8_t l, std::initializer_list<float> p);
     // One spirit orb (delay 120) and 50 card points.
@@ -245,7 +387,7 @@ private:
     void UpdateGeyser();
     void UpdateAirGeyser();
     void UpdateBoulder();
-    void UpdateVolley();
+    void UpdateStoneVolley();
     void UpdatePillar();
     bool SpinLandingRule();
     bool SpinRiseStep(bool driven);

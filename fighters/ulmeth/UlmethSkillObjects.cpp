@@ -37,16 +37,6 @@ void UlmethObject::Piece(int16_t id, std::initializer_list<float> p, int8_t l) {
 
 bool UlmethObject::FadeGR(int32_t n) { return FadeChannels(n, kFadeRed | kFadeGreen, true); }
 
-bool UlmethObject::StageBox(float right, float left, float top, float bottom) {
-    return EndOutside(left, right, bottom, top);
-}
-
-bool UlmethObject::OwnerHitBreak(int32_t n, int32_t m) {
-    if (!BreakOnOwnerHit(0, n, m)) return false;
-    End();
-    return true;
-}
-
 void UlmethObject::Mask995(float px, float py, float sx, float sy) {
     SetMaskSprite(995);
     if (!maskSprite) return;

@@ -27,14 +27,6 @@ bool Ulmeth::BuiltCardAction(int32_t action) {
     return std::find(std::begin(kBuilt), std::end(kBuilt), action) != std::end(kBuilt);
 }
 
-float Ulmeth::AnchorX() const {
-    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].x) : 0.0f;
-}
-
-float Ulmeth::AnchorY() const {
-    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].y) : 0.0f;
-}
-
 void Ulmeth::SkillSpend() {
     ConsumeSpirit(200, 120);
     AddCardGaugeScaled(50);
@@ -216,7 +208,7 @@ bool Ulmeth::StartSkill() {
 bool Ulmeth::UpdateSkill() {
     static constexpr ActionRow<Ulmeth> kRows[] = {
         {500, 501, &Ulmeth::UpdateGeyser},     {502, 503, &Ulmeth::UpdateAirGeyser},
-        {505, 506, &Ulmeth::UpdateBoulder},    {510, 513, &Ulmeth::UpdateVolley},
+        {505, 506, &Ulmeth::UpdateBoulder},    {510, 513, &Ulmeth::UpdateStoneVolley},
         {520, 520, &Ulmeth::UpdatePillar},     {522, 522, &Ulmeth::UpdatePillar},
         {525, 525, &Ulmeth::UpdateRisingSpin}, {527, 527, &Ulmeth::UpdateAirSpin},
         {532, 533, &Ulmeth::UpdateStoneRing},  {540, 541, &Ulmeth::UpdateBodySlam},
@@ -288,12 +280,12 @@ void Ulmeth::UpdateBoulder() {
     if (!EnteredFrame(0, 7)) return;
     PlayCharacterSe(21);
     AddCardGaugeScaled(50);
-    SkillObject(811, AnchorPointX(), AnchorPointY(), 1,
+    SkillObject(811, AnchorStageX(), AnchorStageY(), 1,
                 {actionId == 506 ? 6.0f : 3.0f, 10.0f, 1.0f});
     ConsumeSpirit(200, 120);
 }
 
-void Ulmeth::UpdateVolley() {
+void Ulmeth::UpdateStoneVolley() {
     const int16_t id = actionId;
     StartFallIfUnsupported();
     bonusIndex = 8;
@@ -311,8 +303,8 @@ void Ulmeth::UpdateVolley() {
                 a = (id == 512 ? 3.0f : 4.0f) * SinDeg((id == 512 ? 17.0f : 10.0f) * t);
                 v = 10.0f + 0.1f * RandomFloat(60);
             }
-            const float px = AnchorPointX();
-            const float py = AnchorPointY();
+            const float px = AnchorStageX();
+            const float py = AnchorStageY();
             SkillObject(812, px, py, 1, {a, v, 0.0f});
             const float chipAngle = -10.0f - RandomFloat(160);
             SkillObject(812, px, py, 1, {chipAngle, 3.0f + 0.1f * RandomFloat(30), 1.0f});
@@ -331,7 +323,7 @@ void Ulmeth::UpdateVolley() {
             NextSequence();
             return;
         }
-        SpawnEffect(62, AnchorPointX(), AnchorPointY(), facing, 1);
+        SpawnEffect(62, AnchorStageX(), AnchorStageY(), facing, 1);
         actionWork1 = 1;
     }
     if (EnteredSequence(3)) {
@@ -348,8 +340,8 @@ void Ulmeth::UpdatePillar() {
     SkillAnimationStep(crouched ? 2 : 0);
     if (sequenceIndex == 1 && actionTicks == (crouched ? 2 : 6)) NextSequence();
     if (EnteredFrame(2, 1)) {
-        SkillObject(815, AnchorPointX(), AnchorPointY(), 1, {0.0f, 0.0f, 9.0f});
-        SpawnEffect(2, AnchorPointX(), AnchorPointY(), facing, 1);
+        SkillObject(815, AnchorStageX(), AnchorStageY(), 1, {0.0f, 0.0f, 9.0f});
+        SpawnEffect(2, AnchorStageX(), AnchorStageY(), facing, 1);
     }
     if (EnteredSequence(3)) {
         PlayCharacterSe(30);
@@ -396,7 +388,7 @@ void Ulmeth::UpdateRisingSpin() {
     SkillAnimationStep(0);
     if (EnteredSequence(1)) {
         strikeInvulnerability = 0;
-        SkillObject(816, AnchorPointX(), AnchorPointY(), -1, {0.0f, 0.0f, 0.0f});
+        SkillObject(816, AnchorStageX(), AnchorStageY(), -1, {0.0f, 0.0f, 0.0f});
     }
     if (FallThrough(3)) return;
     if (EnteredFrame(0, 1)) {
@@ -412,7 +404,7 @@ void Ulmeth::UpdateAirSpin() {
     if (SpinRiseStep(false)) return;
     SkillAnimationStep(0);
     if (EnteredSequence(1))
-        SkillObject(816, AnchorPointX(), AnchorPointY(), -1, {0.0f, 0.0f, 0.0f});
+        SkillObject(816, AnchorStageX(), AnchorStageY(), -1, {0.0f, 0.0f, 0.0f});
     if (FallThrough(3)) return;
     if (EnteredFrame(0, 1)) SkillSpend();
 }
@@ -441,8 +433,8 @@ void Ulmeth::UpdateStoneRing() {
         } kRing[] = {{30, 0},  {40, 2},  {150, 0},  {160, 2},
                      {-60, 0}, {-50, 3}, {-120, 0}, {-130, 3}};
         const int32_t level = CardLevel(109);
-        const float ax = AnchorPointX();
-        const float ay = AnchorPointY();
+        const float ax = AnchorStageX();
+        const float ay = AnchorStageY();
         for (const auto& r : kRing) {
             if (level < r.level) continue;
             SkillObject(817, ax + facing * 100.0f * CosDeg(r.angle), ay + 100.0f * SinDeg(r.angle),
@@ -576,7 +568,7 @@ void Ulmeth::UpdateStoneBurst() {
     }
     SkillAnimationStep(0);
     if (EnteredFrame(0, 3)) {
-        OrbitingStones(AnchorPointX(), AnchorPointY(), 0.0f);
+        OrbitingStones(AnchorStageX(), AnchorStageY(), 0.0f);
         DebrisRing(989, x, y, 12, 30.0f, -70.0f, 10, 2.0f);
     }
     if (EnteredSequence(1)) {
@@ -662,20 +654,20 @@ void Ulmeth::UpdateSnakeShot() {
         PlayCharacterSe(50);
         SkillSpend();
         contactState = 1;
-        SkillObject(825, AnchorPointX(), AnchorPointY(), 1, {a1, 0.0f, 0.0f});
+        SkillObject(825, AnchorStageX(), AnchorStageY(), 1, {a1, 0.0f, 0.0f});
     }
     if (EnteredFrame(1, 2)) {
         PlayCharacterSe(50);
         SkillSpend();
         contactState = 1;
-        SkillObject(825, AnchorPointX(), AnchorPointY(), 1, {a1, 0.0f, 0.0f});
-        SkillObject(825, AnchorPointX(), AnchorPointY(), 1, {a2, 0.0f, 0.0f});
+        SkillObject(825, AnchorStageX(), AnchorStageY(), 1, {a1, 0.0f, 0.0f});
+        SkillObject(825, AnchorStageX(), AnchorStageY(), 1, {a2, 0.0f, 0.0f});
     }
 }
 
 bool Ulmeth::ChargeBranch() {
     if (!EnteredFrame(0, 4) || HoldFlag() == 0) return false;
-    SpawnEffect(62, AnchorPointX(), AnchorPointY(), facing, 1);
+    SpawnEffect(62, AnchorStageX(), AnchorStageY(), facing, 1);
     NextSequence();
     return true;
 }
@@ -694,11 +686,11 @@ void Ulmeth::UpdateCrusher() {
     if (EnteredFrame(0, 8)) {
         contactState = 1;
         SkillSpend();
-        SkillObject(826, AnchorPointX(), AnchorPointY(), 1, {0.0f, 0.75f + 0.25f * level, 0.0f});
+        SkillObject(826, AnchorStageX(), AnchorStageY(), 1, {0.0f, 0.75f + 0.25f * level, 0.0f});
     }
     if (EnteredFrame(1, 5)) {
         contactState = 1;
         SkillSpend();
-        SkillObject(826, AnchorPointX(), AnchorPointY(), 1, {0.0f, 1.25f + 0.25f * level, 0.0f});
+        SkillObject(826, AnchorStageX(), AnchorStageY(), 1, {0.0f, 1.25f + 0.25f * level, 0.0f});
     }
 }

@@ -186,7 +186,7 @@ bool Ulmeth::UpdateSpell() {
         if (actionId == 619) {
             SpellDeclare(x - 16.0f * facing, y + 100.0f);
         } else {
-            SpellDeclare(AnchorPointX(), AnchorPointY());
+            SpellDeclare(AnchorStageX(), AnchorStageY());
         }
     }
     SpellAfterStep();
@@ -253,8 +253,8 @@ void Ulmeth::SpellAfterStep() {
     switch (actionId) {
         case 600:
             if (EnteredFrame(2, 1)) {
-                SpellObject(850, AnchorPointX(), AnchorPointY(), 1, {0.0f, 0.0f, 3.0f});
-                SpawnEffect(3, AnchorPointX(), AnchorPointY(), facing, 1);
+                SpellObject(850, AnchorStageX(), AnchorStageY(), 1, {0.0f, 0.0f, 3.0f});
+                SpawnEffect(3, AnchorStageX(), AnchorStageY(), facing, 1);
             }
             if (EnteredSequence(3)) {
                 PlayCharacterSe(100);
@@ -276,7 +276,7 @@ void Ulmeth::SpellAfterStep() {
             if (EnteredFrame(3, 1)) {
                 PlayCharacterSe(102);
                 for (float a : {-10.0f, -35.0f, -60.0f})
-                    SpellObject(854, AnchorPointX(), AnchorPointY(), 1, {a, 17.5f, 0.0f, 3.0f});
+                    SpellObject(854, AnchorStageX(), AnchorStageY(), 1, {a, 17.5f, 0.0f, 3.0f});
             }
             break;
         case 654:
@@ -291,7 +291,7 @@ void Ulmeth::SpellAfterStep() {
                 speedY = 8.5f;
                 gravity = 0.5f;
                 for (float a : {75.0f, 50.0f, 25.0f})
-                    SpellObject(854, AnchorPointX(), AnchorPointY(), 1, {a, 17.5f, 0.0f, 3.0f});
+                    SpellObject(854, AnchorStageX(), AnchorStageY(), 1, {a, 17.5f, 0.0f, 3.0f});
             }
             break;
         case 605:
@@ -326,9 +326,9 @@ void Ulmeth::SpellAfterStep() {
             if (EnteredFrame(2, 1)) {
                 PlayCharacterSe(108);
                 const float h = actionId == 609 ? 187.0f : 129.0f;
-                SpellObject(859, AnchorPointX(), AnchorPointY(), 1,
+                SpellObject(859, AnchorStageX(), AnchorStageY(), 1,
                             {x + 350.0f * f, y + h, 0.0f, -10.0f});
-                SpellObject(859, AnchorPointX(), AnchorPointY(), 1,
+                SpellObject(859, AnchorStageX(), AnchorStageY(), 1,
                             {x - 350.0f * f, y + h, 0.0f, 20.0f});
             }
             break;
@@ -374,8 +374,8 @@ void Ulmeth::FountainStep() {
     if (t % 4 == 0 && actionWork2 > 0) {
         PlayCharacterSe(23);
         const float p = floatWork1;
-        const float ax = AnchorPointX();
-        const float ay = AnchorPointY();
+        const float ax = AnchorStageX();
+        const float ay = AnchorStageY();
         const float a0 = 2.0f * CosDeg(RandomFloat(3) + 33.0f * p) + 1.0f;
         const float b0 = 3.0f * CosDeg(RandomFloat(3) + 44.0f * p) + 15.0f;
         SpawnObjectWith(853, ax, ay, facing, 1, {a0, b0, 0.0f}, 4);
@@ -388,8 +388,8 @@ void Ulmeth::FountainStep() {
     if (t % 3 == 0 && actionWork2 > 0) {
         PlayCharacterSe(23);
         const float q = flightAngle;
-        const float ax = AnchorPointX();
-        const float ay = AnchorPointY();
+        const float ax = AnchorStageX();
+        const float ay = AnchorStageY();
         const float a0 = 2.0f * CosDeg(RandomFloat(3) + 33.0f * q - 90.0f) + 1.0f;
         const float b0 = 6.0f * CosDeg(RandomFloat(3) + 44.0f * q - 90.0f) + 18.0f;
         SpawnObjectWith(853, ax, ay, facing, 1, {a0, b0, 4.0f}, 4);
@@ -589,7 +589,7 @@ void Ulmeth::BarrageStep() {
     if (actionWork1 >= 1 && actionWork1 <= 60 && y > GetGroundHeight()) {
         if (actionWork1 % 2 == 1) {
             const float a = aimAngle + 15.0f * SinDeg(10.0f * static_cast<float>(actionTicks));
-            SpellObject(851, AnchorPointX(), AnchorPointY(), 1, {a, 25.0f, 0.0f});
+            SpellObject(851, AnchorStageX(), AnchorStageY(), 1, {a, 25.0f, 0.0f});
         }
         ++actionWork1;
     }
@@ -609,8 +609,8 @@ void Ulmeth::StarfallStep() {
         if (t % 6 == 0) PlayCharacterSe(103);
         const float s = 8.0f + 0.1f * RandomFloat(20);
         const float ft = static_cast<float>(t);
-        const float ax = AnchorPointX();
-        const float ay = AnchorPointY();
+        const float ax = AnchorStageX();
+        const float ay = AnchorStageY();
         const auto place = [&](float a, float speed, float kind, int8_t l) {
             SpawnObjectWith(857, ax + facing * 100.0f * CosDeg(-a), ay + 100.0f * SinDeg(-a),
                             facing, l, {a, speed, kind, 6.0f * ft}, 4);

@@ -218,7 +218,7 @@ void Ulmeth::UpdateOrbFlight() {
         floatWork3 = 0.01f * RandomFloat(20);
         floatWork4 = 0.02f + 0.01f * RandomFloat(10);
         actionWork1 = 240;
-        SpawnObjectWith(910, AnchorPointX(), AnchorPointY(), facing, -1, {0.0f, 0.0f, 0.0f}, 3);
+        SpawnObjectWith(910, AnchorStageX(), AnchorStageY(), facing, -1, {0.0f, 0.0f, 0.0f}, 3);
     }
     if (EnteredSequence(5)) {
         static constexpr float kOrbs[4] = {3, 3, 4, 5};
@@ -729,7 +729,7 @@ void Ulmeth::UpdateScriptedStrike() {
     if (StoryAnimationStep(700)) return;
     if (EnteredFrame(6, 5)) {
         PlayCharacterSe(11);
-        SpawnObjectWith(989, AnchorPointX(), AnchorPointY(), facing, 1, {0.0f, 0.0f, 7.0f}, 3);
+        SpawnObjectWith(989, AnchorStageX(), AnchorStageY(), facing, 1, {0.0f, 0.0f, 7.0f}, 3);
     }
     if (EnteredFrame(6, 12)) {
         ShakeCamera(10.0f);
