@@ -315,4 +315,38 @@ TEST(UlmethSkillObjects, GuardedSnakeLaysAShortHexAndBursts) {
               8u);
 }
 
+// The card-driven control opens the phase of the front card and then starts
+// its pattern: the opening 770 and the closing pairs, the orb flight, the
+// orbiting drops or the stomps by group; the last group goes through 773
+// into the final phase.
+TEST(UlmethStoryControl, FrontCardChoosesTheOpeningAndThePattern) {
+    struct Case {
+        int16_t card;
+        std::vector<int16_t> actions;  // the story actions started, in order
+    };
+    const Case cases[] = {
+        {1, {770, 710}}, {5, {770, 720}}, {9, {770, 730}}, {13, {770, 740}}, {17, {773, 750, 759}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        ulmethtest::SampleWorld world;
+        ulmethtest::Pair p;
+        Ulmeth& u = *p.a;
+        u.controlMode = kControlStoryCards;
+        u.hand.assign(1, HandCard{});
+        u.hand[0].id = static_cast<uint16_t>(c.card);
+        u.handCount = 1;
+        std::vector<int16_t> started;
+        for (int i = 0; i < 1000 && started.size() < c.actions.size(); ++i) {
+            u.UpdateCardDrivenControl();
+            ulmethtest::Step(u);
+            ulmethtest::Step(*p.b);
+            if (u.actionId >= 710 && u.actionId < 800 &&
+                (started.empty() || started.back() != u.actionId))
+                started.push_back(u.actionId);
+        }
+        EXPECT_EQ(started, c.actions);
+    }
+}
+
 }  // namespace
