@@ -373,11 +373,6 @@ private:
     void SkillObject(int16_t id, float px, float py, int8_t l, std::initializer_list<float> p);
     // One spirit orb (delay 120) and 50 card points.
     void SkillSpend();
-    // One animation tick; at the animation's end `end` starts (true).
-    bool SkillAnimationStep(int32_t end);
-    // Gravity; landed, on the ground at rest in sequence s (or the next)
-    // (true).
-    bool SkillLandingCheck(int16_t s, bool next = false);
     // Entering the landing sequence s without a landing falls (9) (true).
     bool FallThrough(int16_t s);
     // A contact that stood k updates (while hits remain) clears.
@@ -397,7 +392,6 @@ private:
     void ShockWave(float shake);
     void UpdateBodySlam();
     void UpdateAirSlam();
-    bool BurstLandingCheck(int16_t s);
     void OrbitingStones(float px, float py, float kindBase);
     void DebrisRing(int16_t id, float px, float py, int32_t count, float step, float offset,
                     uint32_t spread, float kind);
@@ -432,9 +426,7 @@ private:
     // Sequence 1 of 710 and 711: the sparks, and at actionWork1 the next
     // sequence (true: the update ends).
     bool ChargeStep();
-    bool StoryAnimationStep(int32_t end);
     bool StoryGravityLands();
-    void StoryLand();
     bool OpponentIdle() const;
     float OwnHealthRatio() const;
     void UpdateOpening();

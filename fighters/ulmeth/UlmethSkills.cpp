@@ -32,25 +32,6 @@ void Ulmeth::SkillSpend() {
     AddCardGaugeScaled(50);
 }
 
-bool Ulmeth::SkillAnimationStep(int32_t end) {
-    if (!AdvanceFrame()) return false;
-    SetAction(end);
-    return true;
-}
-
-bool Ulmeth::SkillLandingCheck(int16_t s, bool next) {
-    speedY -= gravity;
-    if (!HasLanded()) return false;
-    y = GetGroundHeight();
-    ClearVelocity();
-    if (next) {
-        NextSequence();
-    } else {
-        SelectSequence(s);
-    }
-    return true;
-}
-
 bool Ulmeth::FallThrough(int16_t s) {
     if (!EnteredSequence(s)) return false;
     SetAction(9);
@@ -223,8 +204,15 @@ bool Ulmeth::UpdateSkill() {
 void Ulmeth::UpdateGeyser() {
     if (sequenceIndex == 0 || sequenceIndex == 4) StartFallIfUnsupported();
     bonusIndex = 0;
-    if (sequenceIndex == 3 && SkillLandingCheck(0, true)) return;
-    SkillAnimationStep(0);
+    if (sequenceIndex == 3) {
+        ApplyGravity();
+        if (HasLanded()) {
+            SettleOnGround();
+            NextSequence();
+            return;
+        }
+    }
+    AdvanceInto(0);
     if (FallThrough(4)) return;
     if (EnteredSequence(1)) {
         SkillSpend();
@@ -252,11 +240,11 @@ void Ulmeth::UpdateAirGeyser() {
     ReleaseHold(2);
     if (sequenceIndex == 5) {
         StartFallIfUnsupported();
-    } else if (SkillLandingCheck(5)) {
+    } else if (FallIntoSequence(5)) {
         return;
     }
     bonusIndex = 0;
-    SkillAnimationStep(0);
+    AdvanceInto(0);
     if (FallThrough(5)) return;
     if (EnteredSequence(3)) {
         SkillSpend();
@@ -276,7 +264,7 @@ void Ulmeth::UpdateAirGeyser() {
 void Ulmeth::UpdateBoulder() {
     StartFallIfUnsupported();
     bonusIndex = 4;
-    SkillAnimationStep(0);
+    AdvanceInto(0);
     if (!EnteredFrame(0, 7)) return;
     PlayCharacterSe(21);
     AddCardGaugeScaled(50);
@@ -317,7 +305,7 @@ void Ulmeth::UpdateStoneVolley() {
             return;
         }
     }
-    SkillAnimationStep(id >= 512 ? 2 : 0);
+    AdvanceInto(id >= 512 ? 2 : 0);
     if (EnteredSequence(1)) {
         if (HoldFlag() == 0) {
             NextSequence();
@@ -337,7 +325,7 @@ void Ulmeth::UpdatePillar() {
     const bool crouched = actionId == 522;
     StartFallIfUnsupported();
     bonusIndex = 1;
-    SkillAnimationStep(crouched ? 2 : 0);
+    AdvanceInto(crouched ? 2 : 0);
     if (sequenceIndex == 1 && actionTicks == (crouched ? 2 : 6)) NextSequence();
     if (EnteredFrame(2, 1)) {
         SkillObject(815, AnchorStageX(), AnchorStageY(), 1, {0.0f, 0.0f, 9.0f});
@@ -363,7 +351,7 @@ bool Ulmeth::SpinLandingRule() {
         StartFallIfUnsupported();
         return false;
     }
-    return SkillLandingCheck(3);
+    return FallIntoSequence(3);
 }
 
 bool Ulmeth::SpinRiseStep(bool driven) {
@@ -385,7 +373,7 @@ void Ulmeth::UpdateRisingSpin() {
     bonusIndex = 5;
     if (sequenceIndex == 0 && CardLevel(105) >= 3) strikeInvulnerability = 2;
     if (SpinRiseStep(true)) return;
-    SkillAnimationStep(0);
+    AdvanceInto(0);
     if (EnteredSequence(1)) {
         strikeInvulnerability = 0;
         SkillObject(816, AnchorStageX(), AnchorStageY(), -1, {0.0f, 0.0f, 0.0f});
@@ -402,7 +390,7 @@ void Ulmeth::UpdateAirSpin() {
     if (SpinLandingRule()) return;
     bonusIndex = 5;
     if (SpinRiseStep(false)) return;
-    SkillAnimationStep(0);
+    AdvanceInto(0);
     if (EnteredSequence(1))
         SkillObject(816, AnchorStageX(), AnchorStageY(), -1, {0.0f, 0.0f, 0.0f});
     if (FallThrough(3)) return;
@@ -413,16 +401,12 @@ void Ulmeth::UpdateStoneRing() {
     if (sequenceIndex == 3) {
         StartFallIfUnsupported();
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(3);
+        if (FallIntoSequence(3)) {
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
             return;
         }
     }
-    SkillAnimationStep(0);
+    AdvanceInto(0);
     if (FallThrough(3)) return;
     if (EnteredSequence(1)) {
         PlayCharacterSe(32);
@@ -468,7 +452,7 @@ void Ulmeth::UpdateBodySlam() {
     }
     bonusIndex = 2;
     ReleaseHold(2);
-    SkillAnimationStep(0);
+    AdvanceInto(0);
     if (EnteredSequence(1)) {
         PlayCharacterSe(40);
         contactState = 1;
@@ -501,7 +485,7 @@ void Ulmeth::UpdateAirSlam() {
     }
     bonusIndex = 2;
     ReleaseHold(2);
-    SkillAnimationStep(0);
+    AdvanceInto(0);
     if (sequenceIndex == 0) {
         if (frameIndex == 1 && CardLevel(102) >= 1 && frameTimer >= 4) NextFrame();
         if (EnteredFrame(0, 2)) {
@@ -516,15 +500,6 @@ void Ulmeth::UpdateAirSlam() {
     if (EnteredSequence(3)) speedX = 10.0f;
     if (EnteredSequence(4)) ClearVelocity();
     if (EnteredSequence(5)) SetAction(0);
-}
-
-bool Ulmeth::BurstLandingCheck(int16_t s) {
-    speedY -= gravity;
-    if (!HasLanded()) return false;
-    ClearVelocity();
-    y = GetGroundHeight();
-    SelectSequence(s);
-    return true;
 }
 
 void Ulmeth::OrbitingStones(float px, float py, float kindBase) {
@@ -558,7 +533,7 @@ void Ulmeth::BurstHop() {
 void Ulmeth::UpdateStoneBurst() {
     if (sequenceIndex == 0 || sequenceIndex == 4) {
         StartFallIfUnsupported();
-    } else if (BurstLandingCheck(4)) {
+    } else if (FallIntoSequence(4)) {
         return;
     }
     bonusIndex = 6;
@@ -566,7 +541,7 @@ void Ulmeth::UpdateStoneBurst() {
         NextSequence();
         return;
     }
-    SkillAnimationStep(0);
+    AdvanceInto(0);
     if (EnteredFrame(0, 3)) {
         OrbitingStones(AnchorStageX(), AnchorStageY(), 0.0f);
         DebrisRing(989, x, y, 12, 30.0f, -70.0f, 10, 2.0f);
@@ -583,7 +558,7 @@ void Ulmeth::UpdateStoneBurst() {
 void Ulmeth::UpdateAirBurst() {
     if (sequenceIndex == 3) {
         StartFallIfUnsupported();
-    } else if (BurstLandingCheck(3)) {
+    } else if (FallIntoSequence(3)) {
         return;
     }
     bonusIndex = 6;
@@ -597,7 +572,7 @@ void Ulmeth::UpdateAirBurst() {
             return;
         }
     }
-    SkillAnimationStep(0);
+    AdvanceInto(0);
     if (EnteredSequence(1)) {
         PlayCharacterSe(40);
         const float ground = GetGroundHeight();
@@ -612,11 +587,11 @@ void Ulmeth::UpdateWaveRush() {
     const int16_t s = sequenceIndex;
     if (s == 0 || s == 1 || s == 4) {
         StartFallIfUnsupported();
-    } else if (BurstLandingCheck(4)) {
+    } else if (FallIntoSequence(4)) {
         return;
     }
     bonusIndex = 10;
-    SkillAnimationStep(0);
+    AdvanceInto(0);
     if (EnteredFrame(0, 3)) {
         SkillSpend();
         speedX = actionId == 551 ? 12.5f : 9.0f;
@@ -641,7 +616,7 @@ void Ulmeth::UpdateSnakeShot() {
     StartFallIfUnsupported();
     bonusIndex = 3;
     ReleaseHold(2);
-    SkillAnimationStep(stand);
+    AdvanceInto(stand);
     // The uncharged attack ends with its sequence 0.
     if (EnteredSequence(1)) {
         SetAction(stand);
@@ -676,7 +651,7 @@ void Ulmeth::UpdateCrusher() {
     StartFallIfUnsupported();
     bonusIndex = 7;
     ReleaseHold(actionId == 566 ? 3 : 2);
-    SkillAnimationStep(0);
+    AdvanceInto(0);
     if (EnteredSequence(1)) {
         SetAction(0);
         return;

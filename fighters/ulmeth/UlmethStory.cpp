@@ -70,20 +70,9 @@ void Ulmeth::ChargeSparks(int32_t limit) {
     SpawnObjectWith(970, px, py, facing, 1, {a, d, s}, 3);
 }
 
-bool Ulmeth::StoryAnimationStep(int32_t end) {
-    if (!AdvanceFrame()) return false;
-    SetAction(end);
-    return true;
-}
-
 bool Ulmeth::StoryGravityLands() {
     speedY -= gravity;
     return HasLanded();
-}
-
-void Ulmeth::StoryLand() {
-    ClearVelocity();
-    y = GetGroundHeight();
 }
 
 bool Ulmeth::OpponentIdle() const {
@@ -95,7 +84,7 @@ float Ulmeth::OwnHealthRatio() const {
 }
 
 void Ulmeth::UpdateOpening() {
-    if (StoryAnimationStep(0)) return;
+    if (AdvanceInto(0)) return;
     if (!EnteredFrame(0, 4)) return;
     // The declaration arms the phase's break and puts up its gauge and emblem.
     const int32_t emblem[3] = {FloatParameter(0.0f), FloatParameter(0.0f), FloatParameter(1.0f)};
@@ -125,7 +114,7 @@ void Ulmeth::UpdateClosingPairs() {
             return;
         }
     }
-    if (StoryAnimationStep(0)) return;
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         static constexpr int16_t kCharge[4] = {120, 90, 90, 90};
         static constexpr int16_t kPairs[4] = {2, 3, 4, 5};
@@ -155,7 +144,7 @@ void Ulmeth::UpdateClosingAcross() {
         NextSequence();
         return;
     }
-    if (StoryAnimationStep(0)) return;
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         actionWork1 = 120;
         actionWork3 = 180;
@@ -181,7 +170,7 @@ void Ulmeth::UpdateOrbFlight() {
     }
     if ((s == 6 && frameIndex >= 3) || s == 7) {
         if (StoryGravityLands()) {
-            StoryLand();
+            SettleOnGround();
             SelectSequence(8);
             return;
         }
@@ -212,7 +201,7 @@ void Ulmeth::UpdateOrbFlight() {
             floatWork3 = -floatWork3;
         }
     }
-    if (StoryAnimationStep(0)) return;
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) actionWork1 = 60;
     if (EnteredSequence(3)) {
         floatWork3 = 0.01f * RandomFloat(20);
@@ -257,7 +246,7 @@ void Ulmeth::UpdateOrbitingDrops() {
         if (StoryGravityLands()) {
             SelectSequence(6);
             airActionCount = 0;
-            StoryLand();
+            SettleOnGround();
             return;
         }
     }
@@ -287,7 +276,7 @@ void Ulmeth::UpdateOrbitingDrops() {
         NextSequence();
         return;
     }
-    if (StoryAnimationStep(0)) return;
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         static constexpr int16_t kDrops[2][4] = {{3, 5, 8, 10}, {2, 3, 4, 6}};
         actionWork1 = first ? 120 : 90;
@@ -362,7 +351,7 @@ void Ulmeth::UpdateStomp() {
     if ((s == 2 || s == 3) && StoryGravityLands()) {
         SelectSequence(4);
         airActionCount = 0;
-        StoryLand();
+        SettleOnGround();
         StompLandingBurst();
         return;
     }
@@ -381,7 +370,7 @@ void Ulmeth::UpdateStomp() {
         static constexpr int16_t kAgain[4] = {1, 2, 3, 4};
         actionWork3 = kAgain[Level()];
     }
-    if (StoryAnimationStep(0)) return;
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         static constexpr int16_t kSettle[4] = {60, 60, 60, 60};
         StompLevelStart(kSettle);
@@ -395,7 +384,7 @@ void Ulmeth::UpdateStompAgain() {
     if ((s == 1 || s == 2) && StoryGravityLands()) {
         SelectSequence(3);
         airActionCount = 0;
-        StoryLand();
+        SettleOnGround();
         StompLandingBurst();
         return;
     }
@@ -408,7 +397,7 @@ void Ulmeth::UpdateStompAgain() {
             SetAction(742);
         }
     }
-    if (StoryAnimationStep(0)) return;
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         PlayCharacterSe(40);
         speedX = 10.0f + 0.1f * RandomFloat(75);
@@ -422,10 +411,10 @@ void Ulmeth::UpdateStompAgain() {
 }
 
 void Ulmeth::UpdateLastHop() {
-    if (StoryAnimationStep(0)) return;
+    if (AdvanceInto(0)) return;
     if (sequenceIndex == 1 || (sequenceIndex == 0 && frameIndex >= 3)) {
         if (StoryGravityLands()) {
-            StoryLand();
+            SettleOnGround();
             SelectSequence(2);
             return;
         }
@@ -473,7 +462,7 @@ void Ulmeth::UpdateFinalEntry() {
 }
 
 void Ulmeth::UpdateIntoFinal() {
-    if (StoryAnimationStep(0)) return;
+    if (AdvanceInto(0)) return;
     if (sequenceIndex != 0) return;
     if (actionTicks >= 60 && OpponentIdle() && actionWork1 == 0) actionWork1 = 1;
     if (actionWork1 <= 0) return;
@@ -520,7 +509,7 @@ void Ulmeth::UpdateFinalStart() {
             default: break;
         }
     }
-    StoryAnimationStep(0);
+    AdvanceInto(0);
 }
 
 bool Ulmeth::PhaseClockRanOut(bool timerFirst) {
@@ -546,7 +535,7 @@ void Ulmeth::UpdateReposition() {
         speedX = facing * (floatWork1 - x) * 0.04f;
         speedY = (flightAngle - y) * 0.04f;
     }
-    if (StoryAnimationStep(0)) return;
+    if (AdvanceInto(0)) return;
     if (EnteredSequence(1)) {
         TurnToOpponent();
         actionWork2 = 90;
@@ -608,7 +597,7 @@ void Ulmeth::UpdateHueVolleys() {
             return;
         }
     }
-    if (StoryAnimationStep(759)) return;
+    if (AdvanceInto(759)) return;
     if (EnteredSequence(1)) {
         static constexpr float kSpread[4] = {135, 180, 360, 520};
         static constexpr int16_t kCharge[4] = {210, 180, 150, 120};
@@ -639,7 +628,7 @@ void Ulmeth::UpdatePhaseOver() {
             BattleSetBgmVolume(3000, 0);
         }
     }
-    StoryAnimationStep(0);
+    AdvanceInto(0);
 }
 
 void Ulmeth::UpdateScriptedMoves() {
@@ -649,7 +638,7 @@ void Ulmeth::UpdateScriptedMoves() {
             speedY = std::max(speedY - 0.5f, -20.0f);
             if (HasLanded()) {
                 facing = -1;
-                StoryLand();
+                SettleOnGround();
                 SelectSequence(2);
                 if (target) {
                     target->SetAction(788);
@@ -671,7 +660,7 @@ void Ulmeth::UpdateScriptedMoves() {
         case 5:
         case 6:
             if (StoryGravityLands()) {
-                StoryLand();
+                SettleOnGround();
                 SelectSequence(7);
                 return;
             }
@@ -680,7 +669,7 @@ void Ulmeth::UpdateScriptedMoves() {
         case 9:
         case 10:
             if (StoryGravityLands()) {
-                StoryLand();
+                SettleOnGround();
                 SetAction(788);
                 SelectSequence(4);
                 return;
@@ -699,7 +688,7 @@ void Ulmeth::UpdateScriptedMoves() {
             break;
         default: break;
     }
-    if (StoryAnimationStep(700)) return;
+    if (AdvanceInto(700)) return;
     if (EnteredSequence(3) || EnteredSequence(4) || EnteredSequence(8) || EnteredSequence(16) ||
         EnteredSequence(17)) {
         SetAction(700);
@@ -726,7 +715,7 @@ void Ulmeth::UpdateScriptedMoves() {
 }
 
 void Ulmeth::UpdateScriptedStrike() {
-    if (StoryAnimationStep(700)) return;
+    if (AdvanceInto(700)) return;
     if (EnteredFrame(6, 5)) {
         PlayCharacterSe(11);
         SpawnObjectWith(989, AnchorStageX(), AnchorStageY(), facing, 1, {0.0f, 0.0f, 7.0f}, 3);
@@ -743,11 +732,11 @@ void Ulmeth::UpdateScriptedFall() {
         speedY -= 0.3f;
         if (HasLanded()) {
             SelectSequence(1);
-            StoryLand();
+            SettleOnGround();
             return;
         }
     }
-    StoryAnimationStep(700);
+    AdvanceInto(700);
 }
 
 void Ulmeth::UpdateDashAndHop() {
@@ -776,7 +765,7 @@ void Ulmeth::UpdateDashAndHop() {
         case 3:
             speedY -= 0.25f;
             if (HasLanded()) {
-                StoryLand();
+                SettleOnGround();
                 SelectSequence(4);
                 PlaySystemSe(30);
                 x = 480.0f;
@@ -785,5 +774,5 @@ void Ulmeth::UpdateDashAndHop() {
             break;
         default: break;
     }
-    StoryAnimationStep(0);
+    AdvanceInto(0);
 }
