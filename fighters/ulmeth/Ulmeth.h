@@ -182,8 +182,6 @@ private:
     void Update859();
     void Update862();
     void Update863();
-    void ColumnEnd();
-    bool RingStep(bool in619, int16_t ownerSequence);
     void Update869();
 
     // ---- Objects of the story (UlmethStoryObjects.cpp) ----
