@@ -125,6 +125,9 @@ private:
     void GroundBurstStep(bool counting, int32_t fade);
 
     // ---- Objects of the skill cards (UlmethSkillObjects.cpp) ----
+    // A debris piece's start: thrown along parameters 0 and 1, a drawn size
+    // and turn.
+    void StartDebris();
     void Start810();
     void Start811();
     void Start812();
@@ -388,6 +391,8 @@ private:
     void UpdateAirSpin();
     void UpdateStoneRing();
     void ShockWave(float shake);
+    // The slam's leap: its sound, the contact made, the cost, the speeds.
+    void SlamLeap(float vx, float vy);
     void UpdateBodySlam();
     void UpdateAirSlam();
     void OrbitingStones(float px, float py, float kindBase);

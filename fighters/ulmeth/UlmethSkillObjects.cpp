@@ -125,11 +125,7 @@ void UlmethObject::Start810() {
             scaleX = sequenceIndex == 1 ? 0.1f * s : 0.1f;
             scaleY = 1.0f;
             break;
-        case 2:
-            VelocityFromParameters();
-            SetScale(0.75f + 0.1f * RandomFloat(5));
-            rotationZ = RandomFloat(360);
-            break;
+        case 2: StartDebris(); break;
         case 3:
             SetScale(0.1f * s);
             SpawnWith(810, x, y, facing, 1, {0.0f, s, 4.0f}, 3, true);
@@ -138,6 +134,12 @@ void UlmethObject::Start810() {
         case 5: SetScale(0.1f); break;
         default: break;
     }
+}
+
+void UlmethObject::StartDebris() {
+    VelocityFromParameters();
+    SetScale(0.75f + 0.1f * RandomFloat(5));
+    rotationZ = RandomFloat(360);
 }
 
 void UlmethObject::Start811() {
@@ -150,11 +152,7 @@ void UlmethObject::Start811() {
             speedX = P(0);
             speedY = P(1);
             break;
-        case 2:
-            VelocityFromParameters();
-            SetScale(0.75f + 0.1f * RandomFloat(5));
-            rotationZ = RandomFloat(360);
-            break;
+        case 2: StartDebris(); break;
         case 3:
             remainingHits = 1;
             workValues[0] = 0.025f;

@@ -436,6 +436,15 @@ void Ulmeth::ShockWave(float shake) {
     ShakeCamera(shake);
 }
 
+void Ulmeth::SlamLeap(float vx, float vy) {
+    PlayCharacterSe(40);
+    contactState = 1;
+    SkillSpend();
+    speedX = vx;
+    speedY = vy;
+    gravity = 0.75f;
+}
+
 void Ulmeth::UpdateBodySlam() {
     const int16_t s = sequenceIndex;
     if (s == 0 || s == 3 || s == 5) StartFallIfUnsupported();
@@ -453,14 +462,7 @@ void Ulmeth::UpdateBodySlam() {
     bonusIndex = 2;
     ReleaseHold(2);
     AdvanceInto(0);
-    if (EnteredSequence(1)) {
-        PlayCharacterSe(40);
-        contactState = 1;
-        SkillSpend();
-        speedX = actionId == 541 ? 15.0f : 10.0f;
-        speedY = 7.5f;
-        gravity = 0.75f;
-    }
+    if (EnteredSequence(1)) SlamLeap(actionId == 541 ? 15.0f : 10.0f, 7.5f);
     if (EnteredSequence(4)) speedX = 10.0f;
     if (EnteredSequence(5)) ClearVelocity();
 }
@@ -488,14 +490,7 @@ void Ulmeth::UpdateAirSlam() {
     AdvanceInto(0);
     if (sequenceIndex == 0) {
         if (frameIndex == 1 && CardLevel(102) >= 1 && frameTimer >= 4) NextFrame();
-        if (EnteredFrame(0, 2)) {
-            PlayCharacterSe(40);
-            contactState = 1;
-            SkillSpend();
-            speedX = actionId == 543 ? 12.5f : 7.5f;
-            speedY = 5.0f;
-            gravity = 0.75f;
-        }
+        if (EnteredFrame(0, 2)) SlamLeap(actionId == 543 ? 12.5f : 7.5f, 5.0f);
     }
     if (EnteredSequence(3)) speedX = 10.0f;
     if (EnteredSequence(4)) ClearVelocity();

@@ -59,9 +59,7 @@ bool UlmethObject::StartStoryObject() {
                 scaleY = 1.0f;
                 remainingHits = 8;
             } else if (s == 2) {
-                VelocityFromParameters();
-                SetScale(0.75f + 0.1f * RandomFloat(5));
-                rotationZ = RandomFloat(360);
+                StartDebris();
             } else if (s == 6 || s == 7) {
                 SetAlpha(0);
                 workValues[0] = 0.75f + 0.01f * RandomFloat(50);
