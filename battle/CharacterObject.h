@@ -238,6 +238,13 @@ public:
     // The sprite shows (x, y, w, h) of its texture, pivot at the frame's source.
     void SetSourceRect(float x, float y, float w, float h);
 
+    // The pillar of light of spell card 219 (SpellPillar.cpp), object
+    // `pillar` of the fighter whose action `spell` casts it: the start after
+    // the sequence is chosen, and one update, the core's second stage
+    // throwing sparks of object `coreSpark`.
+    void StartSpellPillar(int16_t pillar);
+    void UpdateSpellPillar(int16_t pillar, int16_t coreSpark, int16_t spell);
+
     // The spark-trail object (action 980).
     void StartTrailEmitter();
     void UpdateTrailEmitter();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/CharacterEx.h"
-#include "battle/ShellSeam.h"
+#include "battle/ShellSeamCalls.h"
 #include "battle/StageManager.h"
 
 namespace {
@@ -12,8 +12,11 @@ constexpr uint32_t kStorySe = 30;
 constexpr uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
 
 void Fade(bool out, uint32_t argb, int32_t frames) {
-    auto fn = out ? g_battleShellSeam.startScreenFadeOut : g_battleShellSeam.startScreenFadeIn;
-    if (fn) fn(argb, frames);
+    if (out) {
+        BattleScreenFadeOut(argb, frames);
+    } else {
+        BattleScreenFadeIn(argb, frames);
+    }
 }
 
 }  // namespace
@@ -30,7 +33,7 @@ bool CharacterEx::RunScriptCommand(int32_t command) {
         SetStageOffset(0.0f, 0.0f);
         if (g_currentStageId != 6) return;
         SetStage(stage, 0);
-        if (g_battleShellSeam.playBgm) g_battleShellSeam.playBgm("data/bgm/st05.ogg");
+        BattlePlayBgm("data/bgm/st05.ogg");
     };
     switch (command) {
         case 100:

@@ -10,3 +10,8 @@ struct BattleMusicSeam {
     void (*setBgmVolume)(int32_t durationMs, int32_t percent) = nullptr;
 };
 extern BattleMusicSeam g_battleMusicSeam;
+
+// Ramps the music to `percent` over `durationMs`; nothing without a shell.
+inline void BattleSetBgmVolume(int32_t durationMs, int32_t percent) {
+    if (g_battleMusicSeam.setBgmVolume) g_battleMusicSeam.setBgmVolume(durationMs, percent);
+}

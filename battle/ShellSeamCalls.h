@@ -25,6 +25,17 @@ inline int32_t MenuButton(int32_t n) {
 inline void OpenMenu(int32_t kind) {
     if (g_battleShellSeam.openBattleMenu) g_battleShellSeam.openBattleMenu(kind);
 }
+// The screen fades and the music a battle object starts; nothing without a
+// shell.
+inline void BattleScreenFadeOut(uint32_t argb, int32_t frames) {
+    if (g_battleShellSeam.startScreenFadeOut) g_battleShellSeam.startScreenFadeOut(argb, frames);
+}
+inline void BattleScreenFadeIn(uint32_t argb, int32_t frames) {
+    if (g_battleShellSeam.startScreenFadeIn) g_battleShellSeam.startScreenFadeIn(argb, frames);
+}
+inline void BattlePlayBgm(const char* path) {
+    if (g_battleShellSeam.playBgm) g_battleShellSeam.playBgm(path);
+}
 
 // The menus OpenMenu opens.
 inline constexpr int32_t kMenuBattle = 0;

@@ -90,6 +90,126 @@ private:
     // ---- Objects of the story 900..949 (UlmethStoryObjects.cpp) ----
     bool StartStoryObject();
     bool UpdateStoryObject();
+
+    // ---- Shared steps of the card objects (UlmethSkillObjects.cpp) ----
+    // The effective level of skill card `card` on the owner (0 without one).
+    int32_t Level(int32_t card) const;
+    // The owner in an action lo..hi at a sequence up to `lastSequence`.
+    bool OwnerIn(int16_t lo, int16_t hi, int16_t lastSequence) const;
+    bool OwnerInAny(int16_t a, int16_t b) const;
+    bool OwnerHit() const;
+    // The owner's current frame point (x along the facing, y downward).
+    float OwnerAnchorX() const;
+    float OwnerAnchorY() const;
+    // A piece of object `id` at this object, its facing, layer `l`.
+    void Piece(int16_t id, std::initializer_list<float> p, int8_t l = 1);
+    // Fades by n with the green and red (ends when alpha is below n).
+    bool FadeGR(int32_t n);
+    // Alpha += n, 255 once above 255 - n; true when full.
+    bool FadeInBy(int32_t n);
+    // Drawn through the mask of pattern action 995 at (px, py), scaled.
+    void Mask995(float px, float py, float sx, float sy);
+    // A contact that stood k updates (while hits remain) clears.
+    void RearmEvery(int32_t k, int16_t& counter);
+    // A contact that stood k updates clears (and refills one hit).
+    void RearmAfterCount(int32_t k, int16_t& counter, bool refill);
+    // Entering one of `sequences` ends the object (true).
+    bool EndOnEntering(std::initializer_list<int16_t> sequences);
+    // On the orbit of parameters 0 (angle) and 1 (radius) round the owner.
+    void OrbitOwner(float centreY, float flatness);
+    // The bouncing rocks (820 and 852 pieces) and the dust (820, 852, 900).
+    bool BounceStep(float pull);
+    bool RockRiseStep();
+    bool DustStep();
+    // The ground burst of 811 and 812 (and 853's splash).
+    void GroundBurstStep(bool counting, int32_t fade);
+
+    // ---- Objects of the skill cards (UlmethSkillObjects.cpp) ----
+    // A debris piece's start: thrown along parameters 0 and 1, a drawn size
+    // and turn.
+    void StartDebris();
+    void Start810();
+    void Start811();
+    void Start812();
+    void Start817();
+    void Start820();
+    void Start821();
+    void Start825();
+    void PlaceOnCurseRing();
+    void Start827();
+    bool GeyserBase(int16_t lo, int16_t hi, int16_t lastSequence, bool dropping);
+    bool GeyserColumn(int16_t lo, int16_t hi, int16_t lastSequence, bool fromAir);
+    void Update810();
+    void Shatter811(int32_t count, float spread, float base);
+    void Update811();
+    void Update812();
+    void Update815();
+    void Update816();
+    bool RingGlowStep();
+    bool ShrinkAndFade(float speedFactor);
+    void Update817();
+    void Update820();
+    void Sparkle821(uint32_t chance);
+    void Update821();
+    void Update822();
+    void Update825();
+    bool SnakeContactStep();
+    void Update826();
+    void Update827();
+
+    // ---- Objects of the spell cards (UlmethSpellObjects.cpp) ----
+    void Start852();
+    void Start855();
+    void Start856();
+    void Start863();
+    void Start869();
+    void Update850();
+    void Update851();
+    bool WallsLeftAction() const;
+    void Piece852(float px, std::initializer_list<float> p, int8_t l);
+    void Update852();
+    void Update853();
+    // One bounce: the owner's sound 2, one bounce fewer left (parameter 3).
+    void CountBounce();
+    // Off the camera view's sides when moving toward one, with a splash of
+    // `splash` (sequence 2) where it met it.
+    void BounceOffViewSides(int16_t splash);
+    // 854's bounces off the ground and the camera view's sides and top.
+    void BounceOffView();
+    void Update854();
+    void Update855();
+    void Update856();
+    void Update857();
+    bool CaptureRuns(int16_t lastSequence) const;
+    void Update858();
+    void Update859();
+    void Update862();
+    void Update863();
+    void Update869();
+
+    // ---- Objects of the story (UlmethStoryObjects.cpp) ----
+    void Start900();
+    void DustPuff900();
+    void Crash900(float speedBase, uint32_t speedRange, uint32_t rockHeight);
+    // A closing half at its distance from the centre, dust on even ticks.
+    void Close900();
+    // A half sinking after the crash; below `floor` it ends (true).
+    bool Sink900(float floor);
+    void Update900();
+    void Update910();
+    // 911's bounces off the ceiling at 860, the ground and the view's sides.
+    void BounceOrb911();
+    void Update911();
+    bool ColumnHead920();
+    bool ColumnBody920();
+    void Update920();
+    void SmallRock930(float k);
+    void Rock930(bool huge);
+    void Update930();
+    void Update940();
+    void Update941();
+    void Update948();
+    void Update949();
 };
 
 class Ulmeth : public CharacterEx {
@@ -132,6 +252,9 @@ public:
     void DecideAction() override;
     // Ids whose rules Ulmeth has today; the decision starts no other.
     static bool Built(int32_t action);
+    // The skill-card, spell-card, system-card and story actions built
+    // (UlmethSkills.cpp).
+    static bool BuiltCardAction(int32_t action);
 
     // ---- Card-driven control and script commands (UlmethControl.cpp) ----
     void UpdateCardDrivenControl() override;
@@ -245,6 +368,97 @@ private:
     // ---- Story actions 700..798 (UlmethStory.cpp) ----
     bool StartStoryAction();
     bool UpdateStoryAction();
+
+    // ---- Shared notation of the card and story actions (UlmethSkills.cpp) ----
+    // Object `id` at (px, py) with this facing.
+    void SkillObject(int16_t id, float px, float py, int8_t l, std::initializer_list<float> p);
+    // One spirit orb (delay 120) and 50 card points.
+    void SkillSpend();
+    // Entering the landing sequence s without a landing falls (9) (true).
+    bool FallThrough(int16_t s);
+    // A contact that stood k updates (while hits remain) clears.
+    void RearmEvery(int32_t k, int16_t& counter);
+
+    // ---- Skill-card actions, own steps (UlmethSkills.cpp) ----
+    void UpdateGeyser();
+    void UpdateAirGeyser();
+    void UpdateBoulder();
+    void UpdateStoneVolley();
+    void UpdatePillar();
+    bool SpinLandingRule();
+    bool SpinRiseStep(bool driven);
+    void UpdateRisingSpin();
+    void UpdateAirSpin();
+    void UpdateStoneRing();
+    void ShockWave(float shake);
+    // The slam's leap: its sound, the contact made, the cost, the speeds.
+    void SlamLeap(float vx, float vy);
+    void UpdateBodySlam();
+    void UpdateAirSlam();
+    void OrbitingStones(float px, float py, float kindBase);
+    void DebrisRing(int16_t id, float px, float py, int32_t count, float step, float offset,
+                    uint32_t spread, float kind);
+    // The stone bursts' hop back as they throw (sound, cost, contact made).
+    void BurstHop();
+    void UpdateStoneBurst();
+    void UpdateAirBurst();
+    void UpdateWaveRush();
+    // The charge at frame 4 of sequence 0 with the button still held (true).
+    bool ChargeBranch();
+    void UpdateSnakeShot();
+    void UpdateCrusher();
+
+    // ---- Spell-card actions, own steps (UlmethSpellCards.cpp) ----
+    void SpellDeclare(float ex, float ey);
+    void SpellObject(int16_t id, float px, float py, int8_t l, std::initializer_list<float> p);
+    bool SpellBeforeStep();
+    void SpellAfterStep();
+    void FountainStep();
+    void ClosingWallsStep();
+    void WallImpact();
+    bool CaptureStep();
+    void HealStep();
+    void UpdateLeapSpell();
+    void BarrageStep();
+    void StarfallStep();
+    void UpdateScatterThrow();
+    void UpdateGuardCard();
+
+    // ---- Story actions, own steps (UlmethStory.cpp) ----
+    void ChargeSparks(int32_t limit);
+    // Sequence 1 of 710 and 711: the sparks, and at actionWork1 the next
+    // sequence (true: the update ends).
+    bool ChargeStep();
+    bool StoryGravityLands();
+    bool OpponentIdle() const;
+    float OwnHealthRatio() const;
+    void UpdateOpening();
+    void UpdateClosingPairs();
+    void UpdateClosingAcross();
+    void UpdateOrbFlight();
+    void UpdateOrbitingDrops();
+    void SmallRock(float k);
+    void StompLandingBurst();
+    void StompWaves();
+    void StompLevelStart(const int16_t (&settle)[4]);
+    bool StompSlide(float right, float left);
+    void UpdateStomp();
+    void UpdateStompAgain();
+    void UpdateLastHop();
+    void PlaceForFinalPhase(bool turnOpponent);
+    void FinalPhaseObjects();
+    void UpdateFinalEntry();
+    void UpdateIntoFinal();
+    void UpdateFinalStart();
+    bool PhaseClockRanOut(bool timerFirst);
+    void UpdateReposition();
+    void HueShot(float a, float speed, float kind, float hue);
+    void UpdateHueVolleys();
+    void UpdatePhaseOver();
+    void UpdateScriptedMoves();
+    void UpdateScriptedStrike();
+    void UpdateScriptedFall();
+    void UpdateDashAndHop();
 };
 
 // The character factory's constructor of Ulmeth.

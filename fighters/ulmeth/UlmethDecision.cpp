@@ -58,7 +58,7 @@ int16_t SpellAction(int32_t card, int16_t stance, bool air) {
 
 }  // namespace
 
-bool Ulmeth::Built(int32_t action) { return action < 500; }
+bool Ulmeth::Built(int32_t action) { return action < 500 || BuiltCardAction(action); }
 
 bool Ulmeth::StartMove(int16_t action) {
     rotationZ = 0.0f;

@@ -209,6 +209,26 @@ TEST_F(Story, DoubleKnockOutAtTheLastPhaseGoesToThePlayer) {
     EXPECT_EQ(runner_.scores[0], (std::vector<int32_t>{-2, 0, 0}));
 }
 
+// An opponent that ends its last phase itself (its knock-out word set to 3
+// while it still stands) ends the battle at the next check, with no further
+// phase taken from its hand.
+TEST_F(Story, OpponentsOwnEndWordEndsTheBattle) {
+    Character& o = F(1);
+    o.controlMode = kControlStoryCards;
+    o.hand.assign(1, HandCard{});
+    o.hand[0].id = 16;
+    o.health = 5000;
+    battle_->state = kBattleFight;
+    battle_->CheckRoundEnd();
+    EXPECT_EQ(battle_->state, kBattleFight) << "nothing while the word is 0";
+    o.down = 3;
+    battle_->CheckRoundEnd();
+    EXPECT_EQ(battle_->state, kBattleMatchOver);
+    EXPECT_EQ(o.hand.size(), 1u);
+    EXPECT_EQ(o.lost, 0);
+    EXPECT_EQ(runner_.scores.size(), 1u);
+}
+
 TEST_F(Story, TimedPhasePenalties) {
     struct Case {
         uint8_t phaseWon, playerDowned;

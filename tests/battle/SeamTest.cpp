@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
+#include "battle/MusicSeam.h"
 #include "battle/Seams.h"
+#include "battle/ShellSeamCalls.h"
 #include "tests/fixtures/ScopedSeam.h"
 
 namespace {
@@ -168,6 +170,38 @@ TEST(BattleSeams, BattleStartNamesEmptyEntriesOnce) {
     testing::internal::CaptureStderr();
     LogEmptyBattleSeams();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// The fade and music calls of the battle side reach the shell's entries
+// unchanged, and do nothing while an entry is empty.
+std::vector<std::string> g_shellCalls;
+
+TEST(BattleSeams, FadeAndMusicCallsForwardOrDoNothing) {
+    fixtures::ScopedSeam<BattleShellSeam> shell(g_battleShellSeam);
+    fixtures::ScopedSeam<BattleMusicSeam> music(g_battleMusicSeam);
+    g_shellCalls.clear();
+    BattleScreenFadeOut(0xFFFFFFFFu, 15);
+    BattleScreenFadeIn(0xFFFFFFFFu, 120);
+    BattlePlayBgm("data/bgm/st36.ogg");
+    BattleSetBgmVolume(3000, 0);
+    EXPECT_TRUE(g_shellCalls.empty());
+    shell->startScreenFadeOut = [](uint32_t c, int32_t n) {
+        g_shellCalls.push_back("out " + std::to_string(c) + " " + std::to_string(n));
+    };
+    shell->startScreenFadeIn = [](uint32_t c, int32_t n) {
+        g_shellCalls.push_back("in " + std::to_string(c) + " " + std::to_string(n));
+    };
+    shell->playBgm = [](const char* p) { g_shellCalls.push_back(std::string("bgm ") + p); };
+    music->setBgmVolume = [](int32_t ms, int32_t percent) {
+        g_shellCalls.push_back("volume " + std::to_string(ms) + " " + std::to_string(percent));
+    };
+    BattleScreenFadeOut(0xFFFFFFFFu, 15);
+    BattleScreenFadeIn(0xFF000000u, 120);
+    BattlePlayBgm("data/bgm/st36.ogg");
+    BattleSetBgmVolume(3000, 0);
+    const std::vector<std::string> expected = {"out 4294967295 15", "in 4278190080 120",
+                                               "bgm data/bgm/st36.ogg", "volume 3000 0"};
+    EXPECT_EQ(g_shellCalls, expected);
 }
 
 }  // namespace

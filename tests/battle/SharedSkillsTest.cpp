@@ -1,4 +1,5 @@
-// Skill steps the fighters share: the scattered knife throw.
+// Skill steps the fighters share: the scattered knife throw and the pillar
+// of light of spell card 219.
 #include <gtest/gtest.h>
 
 #include "battle/CharacterObject.h"
@@ -66,6 +67,39 @@ TEST_F(ObjectWorld, ScatterThrowsElevenKnivesInOrderAndPaysOnce) {
             << k;
     }
     EXPECT_EQ(a->actionWork3, static_cast<int16_t>(draws[30] % 35u)) << "the last angle drawn";
+}
+
+// The pillar's core brings its column and two rings; the column grows to
+// its width and starts hitting, becomes the great column with a flash when
+// the fighter's action reaches its firing sequence, and all of it fades
+// once the fighter leaves the action.
+TEST_F(ObjectWorld, SpellPillarFiresAtSequenceFourAndFadesWithTheSpell) {
+    book.Add(619, 6);
+    book.Add(869, 13);
+    a->SetAction(619);
+    CharacterObject* core = Spawn(869, 500.0f, 105.0f, {0.0f, 0.0f, 11.0f});
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(Count(869, 10), 1);
+    EXPECT_EQ(Count(869, 9), 2);
+    Tick(25);
+    EXPECT_FLOAT_EQ(core->x, a->x + 100.0f);
+    CharacterObject* column = nullptr;
+    for (CharacterObject* o : Objects())
+        if (o->actionId == 869 && o->sequenceIndex == 10) column = o;
+    ASSERT_NE(column, nullptr);
+    EXPECT_FLOAT_EQ(column->scaleY, 0.1f);
+    EXPECT_EQ(column->remainingHits, 1);
+    a->SelectSequence(4);
+    Tick(1);
+    EXPECT_EQ(core->sequenceIndex, 7);
+    EXPECT_EQ(column->sequenceIndex, 5);
+    EXPECT_FLOAT_EQ(column->scaleX, 4.0f);
+    EXPECT_EQ(Count(869, 6), 1) << "the flash";
+    a->SetAction(0);
+    Tick(400);
+    int left = 0;
+    for (CharacterObject* o : Objects()) left += o->actionId == 869;
+    EXPECT_EQ(left, 0);
 }
 
 }  // namespace

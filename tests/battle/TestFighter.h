@@ -34,6 +34,10 @@ public:
         switch (actionId) {
             case 800: speedX = 8.0f; return;
             case kObjectSparkTrail: StartTrailEmitter(); return;
+            case 869:
+                SelectParameterSequence();
+                StartSpellPillar(869);
+                return;
             default: ResetForAction(); return;
         }
     }
@@ -48,6 +52,7 @@ public:
                 UpdateTrailEmitter();
                 if (AdvanceFrame()) alive = 0;
                 return;
+            case 869: UpdateSpellPillar(869, 869, 619); return;
             default: HandleCommonAction(); return;
         }
     }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -57,6 +58,8 @@ struct Options {
     bool hashes = false;
     bool fieldRecords = false;  // also keep every update's fields
     bool draw = false;          // draw every update (the graphics must be started)
+    // Called after each update with the battle and the update's index.
+    std::function<void(const CBattleManagerBase&, uint32_t)> observe;
 };
 
 struct Result {
@@ -168,6 +171,7 @@ inline Result Run(const Options& o) {
         const int32_t sceneId = scene->Update();
         if (o.draw) scene->Draw();
         ++r.updates;
+        if (o.observe && g_battleManager) o.observe(*g_battleManager, u);
         if (o.hashes || o.fieldRecords) {
             std::vector<statehash::Field> fields;
             statehash::StateHash h(o.fieldRecords ? &fields : nullptr);

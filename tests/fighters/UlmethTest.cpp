@@ -255,22 +255,31 @@ TEST(UlmethDecision, StancesChooseTheMovesTheyOffer) {
     }
 }
 
-// A motion command whose skills have no rules yet starts nothing and reads
-// no level of them (their sequences are not in the pattern).
-TEST(UlmethDecision, CommandsOfUnbuiltSkillsStartNothing) {
-    for (const uint32_t bits : {0x2u, 0x4u, 0x20u, 0x200u, 0x20000000u}) {
-        for (const float height : {0.0f, 300.0f}) {
-            SCOPED_TRACE(testing::Message() << bits << " " << height);
-            SampleWorld world;
-            Pair p;
-            Ulmeth& a = *p.a;
-            a.SetAction(height > 0.0f ? 9 : 1);
-            a.y = height;
-            a.spirit = 1000;
-            a.specialCommandBits = bits;
-            a.DecideAction();
-            EXPECT_EQ(a.actionId, height > 0.0f ? 9 : 1);
-        }
+// A motion command starts the first skill of its list that the stance and
+// the card levels admit (no skill cards in play: the versions without a
+// card); on the ground in the crouch-down stance only the 623 and 22 forms
+// answer.
+TEST(UlmethDecision, MotionCommandsStartTheSkillTheStanceAndCardsAdmit) {
+    struct Case {
+        uint32_t bits;
+        float height;
+        int16_t action;
+    };
+    for (const Case& c :
+         {Case{0x2u, 300.0f, 542}, Case{0x4u, 300.0f, 543}, Case{0x20u, 300.0f, 502},
+          Case{0x200u, 0.0f, 522}, Case{0x20000000u, 0.0f, 562}, Case{0x2u, 0.0f, 1},
+          Case{0x4u, 0.0f, 1}, Case{0x20u, 0.0f, 1}, Case{0x200u, 300.0f, 9},
+          Case{0x20000000u, 300.0f, 9}}) {
+        SCOPED_TRACE(testing::Message() << c.bits << " " << c.height);
+        SampleWorld world;
+        Pair p;
+        Ulmeth& a = *p.a;
+        a.SetAction(c.height > 0.0f ? 9 : 1);
+        a.y = c.height;
+        a.spirit = 1000;
+        a.specialCommandBits = c.bits;
+        a.DecideAction();
+        EXPECT_EQ(a.actionId, c.action);
     }
 }
 
