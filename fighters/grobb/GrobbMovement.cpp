@@ -216,12 +216,7 @@ void Grobb::UpdateBackStep() {
     if (sequenceIndex == 0 || sequenceIndex == 4) StartFallIfUnsupported();
     if (!IsStandingOnGround()) DashDust(away);
     if (sequenceIndex < 4) {
-        ApplyGravity();
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(4);
-        }
+        FallIntoSequence(4);
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);
@@ -370,10 +365,7 @@ void Grobb::UpdateHomingFlight() {
         return;
     }
     if (EnteredSequence(1)) PlaySystemSe(31);
-    if (EnteredSequence(6)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(6, 9)) return;
     if (target)
         actionWork2 = static_cast<int16_t>(
             TruncToInt32(Atan2Deg(target->y + 100.0f - y, facing * (target->x - x))));

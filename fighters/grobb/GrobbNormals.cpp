@@ -53,10 +53,7 @@ void Grobb::UpdateStrike300() {
     SlideRule(0.5f);
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(2)) Strike(1.0f);
-    if (EnteredFrame(3)) {
-        PlaySystemSe(28);
-        keepMomentum = 0;
-    }
+    SwingAt(3, 28);
 }
 
 void Grobb::UpdateStrike301() {

@@ -273,8 +273,7 @@ void Grobb::UpdateRocks567() {
     static constexpr float kPoints[5][2] = {
         {80, 40}, {95, 230}, {20, 290}, {-80, 250}, {-110, 160}};
     if (sequenceIndex != 2) {
-        ApplyGravity();
-        if (LandIntoSequence(2)) return;
+        if (FallIntoSequence(2)) return;
     } else {
         StartFallIfUnsupported();
     }

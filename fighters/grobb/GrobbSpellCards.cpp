@@ -63,12 +63,7 @@ void Grobb::UpdateSpell601() {
     if (air) {
         if (sequenceIndex == 4) StartFallIfUnsupported();
         if (sequenceIndex == 2 || sequenceIndex == 3) {
-            ApplyGravity();
-            if (HasLanded()) {
-                ClearVelocity();
-                y = GetGroundHeight();
-                SelectSequence(4);
-            }
+            FallIntoSequence(4);
         }
     }
     if (SpellOpening()) return;
@@ -143,12 +138,7 @@ void Grobb::UpdateSpell607() {
     if (air) {
         if (sequenceIndex == 5) StartFallIfUnsupported();
         if (sequenceIndex == 3 || sequenceIndex == 4) {
-            ApplyGravity();
-            if (HasLanded()) {
-                SelectSequence(5);
-                ClearVelocity();
-                y = GetGroundHeight();
-            }
+            FallIntoSequence(5);
         }
     }
     if (SpellOpening()) return;

@@ -147,10 +147,7 @@ void Morvel::UpdateAirPendulum() {
         return;
     }
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(4)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(4, 9)) return;
     PendulumEvents();
     if (EnteredFrame(3, 2)) gravity = 0.5f;
 }
@@ -182,10 +179,7 @@ void Morvel::UpdateChargingStrike() {
     if (sequenceIndex == 2) SlowTo(0.75f);
     if (sequenceIndex == 3) SlowTo(0.5f);
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(3)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(3, kActionStand)) return;
     const int32_t level = CardLevel(3);
     const float f = static_cast<float>(facing);
     if (EnteredFrame(0, 1)) {
@@ -274,10 +268,7 @@ void Morvel::UpdateThrownAnchor() {
     }
     if (EnteredSequence(1))
         SpawnObjectWith(824, x - 48.0f * f, y + 104.0f, facing, 1, {0.0f, 0.0f, 4.0f}, 3);
-    if (EnteredSequence(5)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(5, 9)) return;
     if (sequenceIndex == 1 && actionTicks > 10 && (HoldFlag() == 0 || actionTicks > 25))
         NextSequence();
     else if (sequenceIndex == 3 && actionTicks > 40)

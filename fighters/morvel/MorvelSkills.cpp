@@ -232,10 +232,7 @@ void Morvel::UpdateLocalQuake() {
 
 void Morvel::UpdateReturningStone() {
     if (SkillGroundHead(1)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     if (!EnteredFrame(0, 7)) return;
     const float px = LaunchX();
     const float py = LaunchY();

@@ -85,10 +85,7 @@ void Morvel::UpdateGrabShock() {
         return;
     }
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     if (EnteredFrame(0, 3)) Declare(50.0f, 110.0f);
     if (EnteredFrame(0, 6)) SparkRing(12, 30.0f, 20.0f, 3.0f, x + 110.0f * f, y);
     if (EnteredFrame(1, 3) && target) {
@@ -118,11 +115,7 @@ void Morvel::UpdateGeyser() {
     } else if (sequenceIndex == 2 || sequenceIndex == 3) {
         speedY -= gravity;
         SlowTo(0.25f);
-        if (HasLanded()) {
-            SelectSequence(4);
-            SettleOnGround();
-            return;
-        }
+        if (LandIntoSequence(4)) return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 2)) Declare(-25.0f, 160.0f);
@@ -158,10 +151,7 @@ void Morvel::UpdateWeatherBoulders() {
         SpawnObjectWith(854, x, y + 100.0f, facing, 1, {r + 180.0f, 300.0f, 3.0f}, 3);
     }
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     if (EnteredFrame(0, 3)) {
         Declare(50.0f, 110.0f);
         actionWork1 = 1;

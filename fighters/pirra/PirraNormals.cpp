@@ -250,10 +250,7 @@ void Pirra::UpdateTwoPartStrike() {
     StartFallIfUnsupported();
     if (frameIndex < 4) ReleaseHold(0);
     if (AdvanceInto(kActionCrouch)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionCrouch);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionCrouch)) return;
     if (EnteredFrame(0, 3)) {
         if (HoldFlag() == 1) {
             NextSequence();
@@ -290,10 +287,7 @@ void Pirra::UpdateAirA() {
                 }
             }
             if (AdvanceInto(kActionStand)) return;
-            if (EnteredSequence(1)) {
-                SetAction(kActionFall);
-                return;
-            }
+            if (EnteredSequenceInto(1, kActionFall)) return;
             if (EnteredFrame(0, 3)) {
                 PlaySystemSe(29);
                 speedY = 7.5f;

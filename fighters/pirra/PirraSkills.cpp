@@ -127,10 +127,7 @@ void Pirra::UpdateBladeColumn() {
     StartFallIfUnsupported();
     bonusIndex = 8;
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     if (!EnteredFrame(0, 5)) return;
     PlayCharacterSe(16);
     contactState = 1;

@@ -693,12 +693,7 @@ void Pirra::UpdateStrikeVolley() {
         StartFallIfUnsupported();
     } else {
         speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(1);
-            return;
-        }
+        if (LandIntoSequence(1)) return;
     }
     if (AdvanceInto(0)) return;
     if (air && EnteredSequence(1)) {

@@ -129,12 +129,7 @@ void Pirra::UpdateSweepingRain() {
         StartFallIfUnsupported();
     } else {
         speedY -= gravity;
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SelectSequence(3);
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     }
     ShowSpellBackground(2, 2);
     if (actionWork1 == 1) {
@@ -207,10 +202,7 @@ void Pirra::UpdateAirBurst() {
 void Pirra::UpdateWavePairs() {
     StartFallIfUnsupported();
     if (AdvanceInto(0)) return;
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(1, 0)) return;
     if (actionWork1 > 0) {
         const int16_t c = actionWork1;
         if (c == 1 || c == 6 || c == 11) {
@@ -609,10 +601,7 @@ void Pirra::UpdateGrabRide() {
         speedX *= 0.25f;
         speedY = 2.0f;
     }
-    if (EnteredSequence(5)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(5, 0)) return;
     if (EnteredFrame(0, 3)) DeclareAt(-80.0f, 130.0f);
 }
 

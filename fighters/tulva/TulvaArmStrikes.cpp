@@ -64,10 +64,7 @@ void Tulva::UpdateLunge() {
     ReleaseHold(0);
     SlowTo(low || sequenceIndex == 0 ? 0.5f : 1.0f);
     if (AdvanceInto(rest)) return;
-    if (EnteredSequence(1)) {
-        SetAction(rest);
-        return;
-    }
+    if (EnteredSequenceInto(1, rest)) return;
     if (low) {
         ChargePoint(3, 11.0f, 88.0f);
         if (EnteredFrame(0, 4) || EnteredFrame(1, 2)) {

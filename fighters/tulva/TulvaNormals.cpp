@@ -180,10 +180,7 @@ void Tulva::UpdateAirStrike() {
         if (EnteredFrame(0, 4)) PlaySystemSe(28);
         return;
     }
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(1, 9)) return;
     if (id == 307 && EnteredFrame(0, 2)) {
         speedX = 3.0f;
         speedY = 5.0f;

@@ -65,10 +65,7 @@ void Tulva::UpdateOrbShot() {
     StartFallIfUnsupported();
     ReleaseHold(2);
     if (AdvanceIntoStand()) return;
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(1, 0)) return;
     ChargePoint(5, 0.0f, 160.0f);
     const bool fan = actionId == 411;
     if (EnteredFrame(0, 6)) {
@@ -89,12 +86,7 @@ void Tulva::UpdateDiscShot() {
     if ((sequenceIndex == 0 && frameIndex >= 2) || sequenceIndex == 1) {
         speedY -= gravity;
         SlowTo(0.1f, 1.0f);
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(2);
-            return;
-        }
+        if (LandIntoSequence(2)) return;
     } else {
         StartFallIfUnsupported();
     }
@@ -123,12 +115,7 @@ void Tulva::UpdateAirOrbShot() {
     ReleaseHold(2);
     if (sequenceIndex < 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(2);
-            y = GetGroundHeight();
-            ClearVelocity();
-            return;
-        }
+        if (LandIntoSequence(2)) return;
     }
     if (AdvanceIntoStand()) return;
     if (EnteredSequence(1) || EnteredSequence(2)) {
@@ -170,12 +157,7 @@ void Tulva::UpdateDashHop() {
     if (IsStandingOnGround()) speedX -= 0.5f;
     if (speedX < 0.0f) speedX = 0.0f;
     if (sequenceIndex < 2) speedY -= gravity;
-    if (HasLanded()) {
-        ClearVelocity();
-        y = GetGroundHeight();
-        SelectSequence(2);
-        return;
-    }
+    if (LandIntoSequence(2)) return;
     if (AdvanceIntoStand()) return;
     if (EnteredFrame(0, 2)) {
         speedX = 7.5f;

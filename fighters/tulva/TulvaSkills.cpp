@@ -216,10 +216,7 @@ void Tulva::UpdateArmDischarge() {
     StartFallIfUnsupported();
     ReleaseHold(second ? 2 : 1);
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     if (EnteredFrame(0, 7) && HoldFlag()) {
         NextSequence();
         Effect(62, -41.0f, 192.0f);
@@ -319,10 +316,7 @@ void Tulva::UpdateAirDiscThrow() {
         StartFallIfUnsupported();
     }
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(1, 9)) return;
     if (EnteredFrame(0, 4)) FireDisc();
     if (EnteredFrame(0, 8)) gravity = 0.5f;
 }
@@ -377,10 +371,7 @@ void Tulva::UpdateCommandGrab() {
         ConsumeSpirit(200, 120);
         PlayCharacterSe(16);
     }
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     if (!target) return;
     if (sequenceIndex == 2) {
         HoldGrabbed(true);
@@ -422,10 +413,7 @@ void Tulva::UpdateLightning() {
          (frameIndex >= 6 && frameIndex <= 13 && level >= 2)))
         strikeInvulnerability = 2;
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     if (actionId == 540 && sequenceIndex == 0) {
         if ((EnteredFrame(3) && level >= 3) || (frameIndex == 4 && level >= 1 && frameTimer >= 2)) {
             NextFrame();
@@ -460,10 +448,7 @@ void Tulva::UpdateAirLightning() {
         }
     }
     if (AdvanceInto(9)) return;
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(1, 9)) return;
     if (!EnteredFrame(0, 6)) return;
     contactState = 1;
     PlayCharacterSe(7);
@@ -541,10 +526,7 @@ void Tulva::UpdateElectricBall() {
     StartFallIfUnsupported();
     ReleaseHold(actionId == 561 ? 2 : 1);
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     ElectricBallEvents();
 }
 
@@ -601,10 +583,7 @@ void Tulva::UpdateHomingVolley() {
     ReleaseHold(actionId == 566 ? 2 : 1);
     HomingVolleys();
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     HomingVolleyEvents();
 }
 
@@ -616,10 +595,7 @@ void Tulva::UpdateAirHomingVolley() {
     ReleaseHold(actionId == 568 ? 2 : 1);
     HomingVolleys();
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(1, 9)) return;
     if (EnteredSequence(2)) SetAction(9);
     if (HomingVolleyEvents()) return;
     if (EnteredFrame(0, 10) || EnteredFrame(1, 6)) gravity = 0.6f;
@@ -646,10 +622,7 @@ void Tulva::UpdateAirSpinningBar() {
     else if (sequenceIndex == 0 && FallIntoSequence(1))
         return;
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(1, 9)) return;
     if (EnteredFrame(0, 7)) FireSpinningBar();
     if (EnteredFrame(0, 9)) gravity = 0.5f;
 }

@@ -214,10 +214,7 @@ void Tulva::GroundSpellEvents() {
             }
             break;
         case 606:
-            if (EnteredSequence(1)) {
-                SetAction(kActionStand);
-                return;
-            }
+            if (EnteredSequenceInto(1, kActionStand)) return;
             if (EnteredFrame(0, 4)) Declare(0.0f, 155.0f);
             if (EnteredFrame(0, 7)) {
                 Spawn(856, 99.0f, 145.0f, {0.0f, 20.0f, 0.0f});
@@ -268,10 +265,7 @@ void Tulva::UpdateAirSpell() {
     }
     SpellBackground();
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(1, 9)) return;
     if (EnteredFrame(0, 4)) Declare(0.0f, 160.0f);
     if (EnteredFrame(0, 6)) {
         const bool pentagram = actionId == 661;

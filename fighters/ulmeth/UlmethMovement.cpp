@@ -288,12 +288,7 @@ void Ulmeth::UpdateStanceHop() {
         speedX = Decay(speedX, 0.75f);
     } else if (seq == 1 || seq == 2) {
         speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandIntoSequence(3)) return;
     } else if (seq == 3) {
         speedX = forward ? std::max(speedX - 0.35f, 0.0f) : std::min(speedX + 0.35f, 0.0f);
     }
@@ -446,12 +441,7 @@ void Ulmeth::UpdateGuardBackDash() {
     if (!IsOnGround()) AirSparks(static_cast<int8_t>(-facing));
     if (seq < 3) {
         speedY -= gravity;
-        if (HasLanded()) {
-            speedY = gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (LandRunningIntoSequence(3)) return;
     }
     if (AdvanceInto(kActionStand)) {
         speedX = gravity = 0.0f;

@@ -162,10 +162,7 @@ void Ulmeth::UpdateStrike() {
         }
     }
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredFrame(2)) {
-        PlaySystemSe(27);
-        keepMomentum = 0;
-    }
+    SwingAt(2, 27);
 }
 
 void Ulmeth::Update301() {
@@ -183,10 +180,7 @@ void Ulmeth::Update301() {
         ShakeCamera(3.0f);
         PlayCharacterSe(10);
     }
-    if (EnteredFrame(5)) {
-        PlaySystemSe(29);
-        keepMomentum = 0;
-    }
+    SwingAt(5, 29);
 }
 
 void Ulmeth::Update302() {
@@ -198,10 +192,7 @@ void Ulmeth::Update302() {
     if ((seq == 1 || seq == 2) && LandTo(3)) return;
     if ((seq == 5 || seq == 6) && LandTo(7)) return;
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(4)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(4, kActionStand)) return;
     if (EnteredFrame(0, 3) && HoldFlag()) {
         SpawnEffect(62, x - 30.0f * facing, y + 20.0f, facing, 1);
         SelectSequence(4);
@@ -393,10 +384,7 @@ void Ulmeth::Update309() {
         return;
     }
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(1, 9)) return;
     if (EnteredFrame(0, 6)) {
         gravity = 0.75f;
         speedX = 2.0f;
@@ -421,10 +409,7 @@ void Ulmeth::UpdateVolley() {
         ++Counter0();
     }
     if (AdvanceInto(stance2 ? kActionCrouch : kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     if (EnteredFrame(0, 4) && HoldFlag()) {
         HeldBranch();
         return;
@@ -570,10 +555,7 @@ void Ulmeth::Update403() {
     }
     if (buttons[1] == 0) HoldFlag() = 0;
     if (AdvanceInto(kActionCrouch)) return;
-    if (EnteredSequence(2)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(2, 9)) return;
     if (EnteredSequence(1)) {
         speedX = 3.0f;
         speedY = 15.0f;
@@ -612,10 +594,7 @@ void Ulmeth::Update410() {
     if (StartFallIfUnsupported()) return;
     if (buttons[2] == 0) HoldFlag() = 0;
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     if (EnteredFrame(0, 4) && HoldFlag()) {
         HeldBranch();
         return;
@@ -642,10 +621,7 @@ void Ulmeth::Update411() {
     }
     if (buttons[2] == 0) HoldFlag() = 0;
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(5)) {
-        SetAction(9);
-        return;
-    }
+    if (EnteredSequenceInto(5, 9)) return;
     if (EnteredSequence(1)) {
         if (!HoldFlag()) {
             NextSequence();

@@ -613,10 +613,7 @@ void Ulmeth::UpdateSnakeShot() {
     ReleaseHold(2);
     AdvanceInto(stand);
     // The uncharged attack ends with its sequence 0.
-    if (EnteredSequence(1)) {
-        SetAction(stand);
-        return;
-    }
+    if (EnteredSequenceInto(1, stand)) return;
     if (ChargeBranch()) return;
     const float a1 = crouched ? 0.0f : -45.0f;
     const float a2 = crouched ? 180.0f : -135.0f;
@@ -647,10 +644,7 @@ void Ulmeth::UpdateCrusher() {
     bonusIndex = 7;
     ReleaseHold(actionId == 566 ? 3 : 2);
     AdvanceInto(0);
-    if (EnteredSequence(1)) {
-        SetAction(0);
-        return;
-    }
+    if (EnteredSequenceInto(1, 0)) return;
     if (ChargeBranch()) return;
     const float level = static_cast<float>(CardLevel(107));
     if (EnteredFrame(0, 8)) {

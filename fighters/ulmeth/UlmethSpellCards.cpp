@@ -554,12 +554,7 @@ void Ulmeth::UpdateLeapSpell() {
     const bool airborne = sequenceIndex != 2 && !(sequenceIndex == 0 && frameIndex < 6);
     if (airborne) {
         speedY -= gravity;
-        if (HasLanded()) {
-            ClearVelocity();
-            SelectSequence(2);
-            y = GetGroundHeight();
-            return;
-        }
+        if (LandIntoSequence(2)) return;
     } else {
         StartFallIfUnsupported();
     }

@@ -730,11 +730,7 @@ void Ulmeth::UpdateScriptedStrike() {
 void Ulmeth::UpdateScriptedFall() {
     if (sequenceIndex == 0) {
         speedY -= 0.3f;
-        if (HasLanded()) {
-            SelectSequence(1);
-            SettleOnGround();
-            return;
-        }
+        if (LandIntoSequence(1)) return;
     }
     AdvanceInto(700);
 }
