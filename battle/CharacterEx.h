@@ -295,9 +295,9 @@ public:
     void StoryDropStep(bool landingSound, bool landingEndsStep);
     // The leap out of a story scene (791): the rise slows under the gravity
     // but never falls; entering sequence 1, effect 63 and off the ground at
-    // (vx, vy) under gravity 0.2; the animation's end returns to the story
+    // (vx, vy) under `leapGravity`; the animation's end returns to the story
     // pose.
-    void StoryLeapStep(float vx, float vy);
+    void StoryLeapStep(float vx, float vy, float leapGravity = 0.2f);
     // The entrance of a story scene (797 from the left, 798 from the right):
     // sequence 0 falls under its gravity onto the ground into the next
     // sequence; sequence 1 slows by 1 to rest and keeps x at most 480 (797)

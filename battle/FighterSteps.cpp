@@ -130,7 +130,7 @@ void CharacterEx::StoryDropStep(bool landingSound, bool landingEndsStep) {
     AdvanceInto(kActionStoryCardPhase);
 }
 
-void CharacterEx::StoryLeapStep(float vx, float vy) {
+void CharacterEx::StoryLeapStep(float vx, float vy, float leapGravity) {
     speedY = std::max(speedY - gravity, 0.0f);
     if (AdvanceInto(kActionStoryCardPhase)) return;
     if (!EnteredSequence(1)) return;
@@ -138,7 +138,7 @@ void CharacterEx::StoryLeapStep(float vx, float vy) {
     groundAwareMovement = 0;
     speedX = vx;
     speedY = vy;
-    gravity = 0.2f;
+    gravity = leapGravity;
 }
 
 bool CharacterEx::FallOntoGroundIntoNext() {
