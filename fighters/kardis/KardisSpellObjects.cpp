@@ -475,6 +475,9 @@ void KardisObject::Update853() {
             if (contactState != 0 && workCounters[2] <= 0) workCounters[2] = 20;
             --workCounters[2];
             Move();
+            // Launched, the ring slows and flies back without end: it ends
+            // far outside the stage, where no one can meet it.
+            if (state == 1 && EndOutside(-600.0f, 1880.0f, -600.0f, 1600.0f)) return;
             break;
         case 2: {
             KardisObject* parent = parentObject;
