@@ -310,6 +310,11 @@ public:
     // 0.25 and land in sequence 4 at `landingX` with the landing sound 30,
     // the update ending there. The animation's end starts `next`.
     void StoryTumbleStep(float landingX, int16_t next, bool landingEndsStep);
+    // The starts of the tumbling entrances (797, 798) of StoryTumbleStep: the
+    // entrance sound 5 and a fresh rest counter (actionWork1); 798 comes in
+    // from the right at 15 under gravity 0.5 (797's speeds are its script
+    // command's). False for other ids.
+    bool StartTumbleEntrance();
     // The tumble's rest (its sequence 1): slows by 0.75 to rest and on its
     // second update at rest (actionWork1 counts) hops back at (-5, 5) into
     // the next sequence (true).

@@ -160,6 +160,18 @@ void CharacterEx::StoryEntranceStep() {
     AdvanceInto(kActionStand);
 }
 
+bool CharacterEx::StartTumbleEntrance() {
+    if (actionId != 797 && actionId != 798) return false;
+    PlayCharacterSe(5);
+    if (actionId == 798) {
+        ClearVelocity();
+        speedX = 15.0f;
+        gravity = 0.5f;
+    }
+    actionWork1 = 0;
+    return true;
+}
+
 bool CharacterEx::TumbleRestThenHop() {
     speedX -= 0.75f;
     if (!(speedX <= 0.0f)) return false;

@@ -107,6 +107,10 @@ private:
     bool FlyingSpark();
     bool PopStep();
     bool SpiralIn();
+    // The glow that copies its parent sun and fades once the sun dies, and
+    // the spark that flies out from it (true: it ended).
+    bool GlowOnParent();
+    bool SparkFromParent();
 
     void Update810();
     void Update811();
@@ -247,6 +251,8 @@ public:
 private:
     // One spirit orb with a delay of 120, then 50 card points.
     void SpendSkill();
+    // Gravity; landed, on the ground at rest in `action` (true).
+    bool FallLands(int32_t action);
     // The frame's parameter (the grab hands it to the opponent as its action).
     int16_t FrameParam() const;
     // The card (index 0..11) whose level scales the running skill; -1 none.

@@ -59,6 +59,14 @@ void Kardis::SpendSkill() {
     AddCardGaugeScaled(50);
 }
 
+bool Kardis::FallLands(int32_t action) {
+    ApplyGravity();
+    if (!HasLanded()) return false;
+    SettleOnGround();
+    SetAction(action);
+    return true;
+}
+
 int32_t Kardis::CardLevel(int32_t index) const {
     return index >= 0 && index < 12 ? skillLevels[index] : 0;
 }
@@ -210,13 +218,7 @@ void Kardis::UpdateFallingStrike() {
 void Kardis::UpdateRush() {
     const bool variant = actionId >= 507;
     const float k = variant ? 0.98f : 0.95f;
-    ApplyGravity();
-    if (HasLanded()) {
-        y = GetGroundHeight();
-        ClearVelocity();
-        SetAction(10);
-        return;
-    }
+    if (FallLands(10)) return;
     const auto damp = [this, variant, k] {
         speedX *= k;
         if (variant)

@@ -43,6 +43,31 @@ bool KardisObject::OwnerInEither(int16_t a, int16_t b) const {
     return fighter && (fighter->actionId == a || fighter->actionId == b);
 }
 
+bool KardisObject::GlowOnParent() {
+    if (!objectParent) {
+        End();
+        return true;
+    }
+    x = objectParent->x;
+    y = objectParent->y;
+    scaleX = objectParent->scaleX;
+    scaleY = objectParent->scaleY;
+    return objectParent->workCounters[0] == 2 && FadeToBlue(12);
+}
+
+bool KardisObject::SparkFromParent() {
+    if (!objectParent) {
+        End();
+        return true;
+    }
+    x = objectParent->x + CosDeg(-P(0)) * workValues[0] * facing;
+    y = objectParent->y + SinDeg(-P(0)) * workValues[0];
+    workValues[0] += P(1);
+    SetP(1, P(1) * 0.96f);
+    SetScale(scaleX * 0.98f);
+    return FadeToBlue(10);
+}
+
 void KardisObject::AtOwnerHand() {
     x = fighter->AnchorX();
     y = fighter->AnchorY();
@@ -625,32 +650,10 @@ void KardisObject::UpdateSun() {
             Move();
             break;
         case 1:
-            if (!objectParent) {
-                End();
-                return;
-            }
-            x = objectParent->x;
-            y = objectParent->y;
-            scaleX = objectParent->scaleX;
-            scaleY = objectParent->scaleY;
-            if (objectParent->workCounters[0] == 2 && FadeToBlue(12)) return;
+            if (GlowOnParent()) return;
             break;
         case 2:
-            if (!objectParent) {
-                End();
-                return;
-            }
-            if (pulling) {
-                x = objectParent->x + CosDeg(-P(0)) * P(1) * facing;
-                y = objectParent->y + SinDeg(-P(0)) * P(1);
-            } else {
-                x = objectParent->x + CosDeg(-P(0)) * workValues[0] * facing;
-                y = objectParent->y + SinDeg(-P(0)) * workValues[0];
-                workValues[0] += P(1);
-            }
-            SetP(1, P(1) * 0.96f);
-            SetScale(scaleX * 0.98f);
-            if (FadeToBlue(10)) return;
+            if (pulling ? SpiralIn() : SparkFromParent()) return;
             break;
         case 3:
             if (pulling) {

@@ -516,27 +516,10 @@ void KardisObject::Update862() {
             if (RisingSunStep()) return;
             break;
         case 1:
-            if (!objectParent) {
-                End();
-                return;
-            }
-            x = objectParent->x;
-            y = objectParent->y;
-            scaleX = objectParent->scaleX;
-            scaleY = objectParent->scaleY;
-            if (objectParent->workCounters[0] == 2 && FadeToBlue(12)) return;
+            if (GlowOnParent()) return;
             break;
         case 2:
-            if (!objectParent) {
-                End();
-                return;
-            }
-            x = objectParent->x + CosDeg(-P(0)) * workValues[0] * facing;
-            y = objectParent->y + SinDeg(-P(0)) * workValues[0];
-            workValues[0] += P(1);
-            SetP(1, P(1) * 0.96f);
-            SetScale(scaleX * 0.98f);
-            if (FadeToBlue(10)) return;
+            if (SparkFromParent()) return;
             break;
         case 3:
             SetScale(scaleX + 0.2f);

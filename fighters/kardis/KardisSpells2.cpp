@@ -44,15 +44,7 @@ bool Kardis::UpdateLaterSpell() {
 void Kardis::UpdateEdgeCharge() {
     ShowSpellBackground(0, 2);
     const int16_t s = sequenceIndex;
-    if (s <= 2) {
-        ApplyGravity();
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SetAction(9);
-            return;
-        }
-    }
+    if (s <= 2 && FallLands(9)) return;
     if (s == 1) {
         speedX = std::min(speedX + 1.5f, 75.0f);
         groundAwareMovement = snapToGround = 0;
@@ -94,15 +86,9 @@ void Kardis::UpdateEdgeCharge() {
                 return;
             }
         }
-    } else if (s == 3 || s == 4) {
+    } else if ((s == 3 || s == 4) && FallLands(10)) {
         // The fall after the recovery takes its gravity once and lands.
-        ApplyGravity();
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SetAction(10);
-            return;
-        }
+        return;
     }
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 1)) {
@@ -146,15 +132,7 @@ void Kardis::UpdateRisingSun() {
     const bool air = actionId == 662;
     if (!air) StartFallIfUnsupported();
     ShowSpellBackground(0, 2);
-    if (air) {
-        ApplyGravity();
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            ClearVelocity();
-            SetAction(10);
-            return;
-        }
-    }
+    if (air && FallLands(10)) return;
     if (AdvanceInto(air ? 9 : kActionStand)) return;
     if (EnteredFrame(0, air ? 5 : 4)) DeclareAt(40, 0.0f, 111.0f, false);
     if (!EnteredFrame(0, air ? 8 : 7)) return;
@@ -178,15 +156,7 @@ void Kardis::UpdateRelease() {
     ShowSpellBackground(0, 2);
     const int16_t s = sequenceIndex;
     if (s == 0 && StartFallIfUnsupported()) return;
-    if (s == 5 || s == 6) {
-        ApplyGravity();
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SetAction(10);
-            return;
-        }
-    }
+    if ((s == 5 || s == 6) && FallLands(10)) return;
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 4)) {
         DeclareAtHand(false);
