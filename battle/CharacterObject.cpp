@@ -133,6 +133,24 @@ bool CharacterObjectExBase::BreakOnOwnerHit(int32_t mode, int32_t firstCount, in
     return true;
 }
 
+void CharacterObjectExBase::CarrierStep(AnimationObject* carried) {
+    if (sequenceIndex <= 1) {
+        if (carried) carried->x = x;
+        if (x > 1480.0f || x < -200.0f) {
+            End();
+            return;
+        }
+        if (sequenceIndex == 1) speedY -= gravity;
+    }
+    Move();
+    AdvanceOrEnd();
+    if (EnteredSequence(1)) {
+        speedX = 15.0f;
+        speedY = 15.0f;
+        gravity = 0.2f;
+    }
+}
+
 void CharacterObjectExBase::FollowOwner(int32_t dx, int32_t dy) {
     if (!objectOwner) return;
     facing = objectOwner->facing;

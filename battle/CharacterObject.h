@@ -161,6 +161,11 @@ public:
         speedX = P(0);
         speedY = P(1);
     }
+    // The story carrier's (999) plain update: in sequences 0 and 1 it
+    // carries `carried` sideways (ending outside x -200..1480) and sequence 1
+    // falls under its gravity; it moves, steps its animation, and entering
+    // sequence 1 flies off at 15, 15 under gravity 0.2.
+    void CarrierStep(AnimationObject* carried);
     // Alpha below n ends the object (true); otherwise alpha drops by n.
     bool FadeOut(int32_t n) {
         const int32_t a = Alpha();

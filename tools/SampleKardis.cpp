@@ -15,7 +15,9 @@ using S = FighterShape;
 
 // clang-format off
 const FighterShape kObjectShapes[] = {
-    {990, 1, All(1), S::kObject, 2, 6},
+    {970, 7, All(7), S::kObject, 2, 6}, {990, 2, All(2), S::kObject, 2, 6},
+    {992, 1, All(1), S::kObject, 1, 6}, {998, 1, 0, S::kObject, 4, 3},
+    {999, 5, Seq(0) | Seq(1) | Seq(4), S::kObject, 2, 6},
 };
 
 // The skill cards of slots 0 and 1, the spell cards, the system cards and

@@ -14,6 +14,17 @@
 
 constexpr int32_t kKardisCharacterId = 18;
 
+// Shared object ids (KardisObject.cpp) and the pattern action whose first
+// frame textures the ribbon trails.
+enum : int16_t {
+    kObjectDeclaration = 970,
+    kObjectTrailEmitter = 980,
+    kObjectTrailPicture = 992,
+    kObjectSatellite = 990,
+    kObjectGuardSpark = 998,
+    kObjectCarrier = 999,
+};
+
 class Kardis;
 
 class KardisObject : public CharacterObjectEx<Kardis, KardisObject> {
@@ -25,9 +36,21 @@ public:
 
     Kardis* Owner() const;
 
+    // Places the object on the ellipse of radii radius * sx and radius * sy
+    // about (cx, cy), at `angle` and turned by `rotation`, mirrored by the
+    // facing (y up).
+    void PlaceOnEllipse(float radius, float angle, float rotation, float cx, float cy, float sx,
+                        float sy);
+
 private:
     bool StartSharedObject();
     bool UpdateSharedObject();
+    // The owner's current frame point i (0 the anchor, 1 the second point).
+    AnchorPoint OwnerPoint(int32_t i) const;
+    void Start970();
+    void Update970();
+    void Update990();
+    void Update998();
 
     // ---- Objects of the normal attacks 800..809 (KardisNormalObjects.cpp) ----
     bool StartNormalObject();
@@ -182,6 +205,16 @@ public:
     void DrawSprite() override;
     void UpdateComputerControl() override { UpdateComputerControlSharedB(); }
 
+    // The stage-1 rectangle of the overlay for the current frame: left and
+    // top in overlay pixels, the width mirrored by the facing.
+    struct OverlayRect {
+        float left, top, width, height;
+    };
+    OverlayRect Overlay() const;
+    // The current frame's point i (0 the anchor, 1 the second point); none
+    // without a frame.
+    AnchorPoint FramePoint(int32_t i) const;
+
     // The overlay picture drawn through the sprite's magenta texels on
     // texture stage 1, and its scroll.
     ManagedHandle overlayTexture = 0;
@@ -196,6 +229,9 @@ public:
     // ---- Card-driven control and script commands (KardisControl.cpp) ----
     void UpdateCardDrivenControl() override;
     bool RunCharacterScriptCommand(int32_t command) override;
+    // The story jump of front cards 0..3: three draws, toward the stage
+    // centre; 702 or 703 for a fast one, else 701.
+    void StoryJump();
 
     // ---- Input decision (KardisDecision.cpp) ----
     void DecideAction() override;
@@ -203,8 +239,8 @@ public:
     static bool Built(int32_t action);
 
 private:
-    // The card-driven defence, the phase break and its timer (Kardis.cpp).
-    void UpdatePhaseBreak();
+    // The yellow glow of glowLevel and the no-guard state of 616 (Kardis.cpp).
+    void UpdateGlowAndGuardless();
 
     // ---- Movement 0..226 (KardisMovement.cpp) ----
     bool StartMovement();

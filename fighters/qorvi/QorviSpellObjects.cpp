@@ -738,20 +738,4 @@ void QorviObject::Update998() {
     AdvanceOrEnd();
 }
 
-void QorviObject::Update999() {
-    if (sequenceIndex <= 1) {
-        if (fighter) fighter->x = x;
-        if (x > 1480.0f || x < -200.0f) {
-            End();
-            return;
-        }
-        if (sequenceIndex == 1) speedY -= gravity;
-    }
-    Move();
-    AdvanceOrEnd();
-    if (EnteredSequence(1)) {
-        speedX = 15.0f;
-        speedY = 15.0f;
-        gravity = 0.2f;
-    }
-}
+void QorviObject::Update999() { CarrierStep(fighter); }
