@@ -77,7 +77,7 @@ const FighterShape kCardObjectShapes[] = {
     {860, 6, All(6), S::kObject, 2, 6},      {861, 8, All(8), S::kObject, 2, 6},
     {862, 11, All(9), S::kObject, 2, 6},    {863, 4, All(4), S::kObject, 2, 6},
     {864, 11, Seqs(0, 5) | Seq(10), S::kObject, 2, 6},
-    {866, 11, All(11), S::kObject, 2, 6},
+    {866, 11, Seqs(0, 7) | Seqs(9, 10), S::kObject, 2, 6},
     {900, 6, All(6), S::kObject, 2, 6},      {910, 8, All(8), S::kObject, 2, 6},
     {911, 4, All(4), S::kObject, 2, 6},
     {920, 9, Seq(0) | Seq(2) | Seqs(4, 8), S::kObject, 3, 4},
@@ -86,8 +86,8 @@ const FighterShape kCardObjectShapes[] = {
 // The command grab hands the opponent a standing reaction while it holds and
 // pummels, and an air one with the throw.
 const FrameValues kCardFrameValues[] = {
-    {510, 1, 0, {55, 0, 0}}, {510, 1, 1, {55, 0, 0}}, {510, 1, 2, {55, 0, 0}},
-    {510, 1, 3, {55, 0, 0}}, {510, 3, 0, {55, 0, 0}}, {510, 4, 2, {70, 0, 0}},
+    {510, 1, 0, {0, 0, 55}}, {510, 1, 1, {0, 0, 55}}, {510, 1, 2, {0, 0, 55}},
+    {510, 1, 3, {0, 0, 55}}, {510, 3, 0, {0, 0, 55}}, {510, 4, 2, {0, 0, 70}},
 };
 
 // Kardis's cards: the twelve skill cards and the spell cards 200..214 and

@@ -75,11 +75,6 @@ private:
                           bool child = false) {
         return SpawnWith(id, sx, sy, facing, l, p, 4, child);
     }
-    // At centreX, centreY plus the point at `angle` of an ellipse of radii
-    // radius x scaleX and radius x scaleY turned by `rotation`, mirrored by
-    // the facing.
-    void PlaceOnEllipse(float radius, float angle, float rotation, float centreX, float centreY,
-                        float scaleX, float scaleY);
 
     // ---- Objects of skill slots 0 and 1 (KardisSkillObjectsA.cpp), of the
     // spell cards (KardisSpellObjects.cpp, KardisSpellObjects2.cpp) and of

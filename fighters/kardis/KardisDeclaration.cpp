@@ -1,6 +1,4 @@
-// The declaration frame that spell and story declarations put up, and the
-// ellipse placement of Kardis's orbiting objects.
-#include "engine/MathUtil.h"
+// The declaration frame that spell and story declarations put up.
 #include "fighters/kardis/Kardis.h"
 
 namespace {
@@ -25,18 +23,4 @@ void Kardis::SpawnDeclarationFrame(int32_t duration) {
         const float d = i == 12 ? 120.0f : static_cast<float>(duration);
         SpawnObjectWith(970, f.x, f.y, 1, 1, {f.p0, f.p1, f.kind, d}, 4);
     }
-}
-
-void KardisObject::PlaceOnEllipse(float radius, float angle, float rotation, float centreX,
-                                  float centreY, float sx, float sy) {
-    float px = CosDeg(angle) * radius * sx;
-    float py = SinDeg(angle) * radius * sy;
-    if (rotation != 0.0f) {
-        const float rx = CosDeg(rotation) * px - SinDeg(rotation) * py;
-        const float ry = SinDeg(rotation) * px + CosDeg(rotation) * py;
-        px = rx;
-        py = ry;
-    }
-    x = centreX + static_cast<float>(facing) * px;
-    y = centreY + py;
 }

@@ -71,27 +71,19 @@ int32_t Kardis::CardLevel(int32_t index) const {
     return index >= 0 && index < 12 ? skillLevels[index] : 0;
 }
 
-int16_t Kardis::FrameParam() const { return attackFrame ? attackFrame->extraValues[0] : 0; }
+int16_t Kardis::FrameParam() const { return attackFrame ? attackFrame->extraValues[2] : 0; }
 
-float Kardis::AnchorDX() const {
-    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].x) : 0.0f;
-}
+float Kardis::AnchorDX() const { return static_cast<float>(FramePoint(0).x); }
 
-float Kardis::AnchorDY() const {
-    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[0].y) : 0.0f;
-}
+float Kardis::AnchorDY() const { return static_cast<float>(FramePoint(0).y); }
 
 float Kardis::AnchorX() const { return x + AnchorDX() * facing; }
 
 float Kardis::AnchorY() const { return y - AnchorDY(); }
 
-float Kardis::PointDX() const {
-    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[1].x) : 0.0f;
-}
+float Kardis::PointDX() const { return static_cast<float>(FramePoint(1).x); }
 
-float Kardis::PointDY() const {
-    return attackFrame ? static_cast<float>(attackFrame->anchorPoints[1].y) : 0.0f;
-}
+float Kardis::PointDY() const { return static_cast<float>(FramePoint(1).y); }
 
 // ---- Starts ----
 

@@ -65,8 +65,14 @@ private:
 // Back in the shared movement and reactions, or the story pose.
 bool Resting(int16_t action) { return action < 300 || action == kActionStoryCardPhase; }
 
-// The round's satellite pair (990) and the framework's phase gauges stay.
-bool Lasting(const CharacterObject* o) { return o->actionId == 990 || o->actionId >= 1000; }
+// The objects of the skill slots 0 and 1, the spell cards and the story, and
+// the declaration frame (the shots of the normal attacks they also throw,
+// the round's satellite and the framework's phase gauges are not theirs).
+bool CardObject(const CharacterObject* o) {
+    const int16_t id = o->actionId;
+    return (id >= 810 && id <= 817) || (id >= 850 && id <= 866) || (id >= 900 && id <= 930) ||
+           id == 970;
+}
 
 }  // namespace kardiscards
 
@@ -117,7 +123,7 @@ TEST(KardisCardActions, EachComesToRestAndItsObjectsEnd) {
                 left = 0;
                 for (CharacterObject* o : k.objectManager->GetObjectList()) {
                     ASSERT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << o->actionId;
-                    if (!Lasting(o)) left = o->actionId * 100 + o->sequenceIndex;
+                    if (CardObject(o)) left = o->actionId * 100 + o->sequenceIndex;
                 }
                 if (left == 0) break;
             }
@@ -385,14 +391,14 @@ TEST(KardisStory, CentreWheelsDeclareOnlyWithoutTheOpening) {
 }
 
 // A card-driven Kardis opens the phase with 770 and then plays the front
-// card's pattern.
+// card's pattern; the wheels of cards 12..15 declare the phase themselves.
 TEST(KardisCardDriven, FrontCardStartsTheStoryActions) {
     struct Case {
         uint16_t card;
         std::vector<int16_t> moves;  // the first of Kardis's own story actions, in order
     };
     for (const Case& c : {Case{0, {770, 710}}, Case{4, {770, 720}}, Case{8, {770, 731, 730, 732}},
-                          Case{12, {770, 740}}}) {
+                          Case{12, {740}}}) {
         SCOPED_TRACE(c.card);
         SampleWorld world;
         Pair p;
