@@ -273,6 +273,8 @@ public:
         // flight drops the gravity, not only the homing one's.
         bool truncateHomingHeading = false;
         bool touchdownDropsGravity = false;
+        // Another id than 217 that aims at the opponent too.
+        bool homing = false;
     };
     // One update of a flight (FighterFlight.cpp): the heading turns toward
     // the stick's direction (214) or the opponent's middle (217), the speed

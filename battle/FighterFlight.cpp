@@ -14,7 +14,7 @@ constexpr float kFlightCeiling = 680.0f;
 }  // namespace
 
 void CharacterEx::FlightStep(const FlightRule& rule) {
-    const bool homing = actionId == 217;
+    const bool homing = actionId == 217 || rule.homing;
     if (AdvanceFrame() || EnteredSequence(6)) {
         SetAction(9);
         return;

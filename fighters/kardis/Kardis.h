@@ -240,10 +240,44 @@ private:
     // ---- Movement 0..226 (KardisMovement.cpp) ----
     bool StartMovement();
     bool UpdateMovement();
+    void UpdateStance();
+    void UpdateGetUp();
+    void UpdateForwardDash();
+    void UpdateBackDash();
+    void UpdateAirDash();
+    void UpdateDashStop();
+    void UpdateHighJump();
+    void UpdateFlight();
 
     // ---- Normal attacks 300..418 (KardisNormals.cpp) ----
     bool StartNormal();
     bool UpdateNormal();
+    // Object n at (x + dx along the facing, y + dy), this facing, layer 1.
+    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p) {
+        SpawnObjectWith(id, x + dx * facing, y + dy, facing, 1, p, 4);
+    }
+    // The charge rule at hold frame f of sequence 0: with the button still
+    // held, the charge flash at (dx, dy) and the next sequence (true).
+    bool HoldCharge(int16_t f, float dx, float dy);
+    // A shot's cost: one orb with the delay, card gauge, and (`contact`) the
+    // contact that opens the cancels.
+    void Fire(int16_t spiritDelay, int32_t points, bool contact);
+    // The swing object 848 at the fighter in sequence p2.
+    void Swing(float p2);
+    // The air shots: gravity, landing into sequence 3 (air actions renewed),
+    // the animation's end stands, entering sequence 1 or 3 falls (true when
+    // the action changed).
+    bool AirShotStep();
+    // The ground shots: the animation's end or its run into sequence 1
+    // starts `end` (true).
+    bool GroundShotStep(int32_t end);
+    void UpdateGroundA();
+    void UpdateAirA();
+    void UpdateDrop();
+    void UpdateSpread();
+    void UpdateLargeShot();
+    void UpdateHeavy();
+    void UpdateDashAttack();
 
     // ---- Skill cards 102/106/110 (540..553) and 103/107/111 (560..573)
     // (KardisSkillsB.cpp) ----
