@@ -138,7 +138,7 @@ void Kardis::SunRingPair(float kind) {
 }
 
 void Kardis::UpdateSunRings() {
-    StartFallIfUnsupported();
+    if (StartFallIfUnsupported()) return;
     if (sequenceIndex == 1) {
         StoryChargeSparks();
         if (actionTicks % 4 == 0) {
