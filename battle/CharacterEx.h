@@ -565,6 +565,11 @@ public:
     // fighter has no rules for yet.
     bool TryStandardShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed, int16_t plain,
                          bool (*built)(int32_t) = nullptr);
+    // Button 3 in the air as several fighters decide it, free to act by
+    // contact: 415 with the stick level or up and forward, 416 down (with an
+    // orb; without one nothing), else 414; each with an orb and its cancel
+    // level reaching `level`. True when one started.
+    bool TryStandardAirHeavy(int16_t level);
 
     // ---- Objects, system cards and skill levels (CharacterObject.h,
     // SystemCards.cpp) ----

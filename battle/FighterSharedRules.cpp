@@ -109,6 +109,19 @@ bool CharacterEx::TryStandardShot(int16_t level, int16_t dash, int16_t burst, in
     return false;
 }
 
+bool CharacterEx::TryStandardAirHeavy(int16_t level) {
+    if (!CancelOpenByContact()) return false;
+    const bool forward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
+    const bool orb = spirit >= kOrbPoints;
+    if (stickY <= 0 && forward && orb && ActionAllowedAt(415, level)) return StartAttack(415);
+    if (stickY > 0) {
+        if (!orb) return false;
+        if (ActionAllowedAt(416, level)) return StartAttack(416);
+    }
+    if (orb && ActionAllowedAt(414, level)) return StartAttack(414);
+    return false;
+}
+
 void CharacterEx::DashDust(int8_t dustFacing, int16_t effect) {
     if (actionTicks % 5 == 0) DashSpark(dustFacing, effect);
 }

@@ -87,16 +87,7 @@ bool Ambrel::TryB(int16_t level) {
 
 bool Ambrel::TryC(int16_t level) {
     if (IsStandingOnGround()) return TryStandardShot(level, 418, 412, 411, 410);
-    if (!CancelOpenByContact()) return false;
-    const bool forward = facing * stickX > 0 || facing * bufferedInput.stickX > 0;
-    const bool orb = spirit >= kOrbPoints;
-    if (stickY <= 0 && forward && orb && ActionAllowedAt(415, level)) return StartAttack(415);
-    if (stickY > 0) {
-        if (!orb) return false;
-        if (ActionAllowedAt(416, level)) return StartAttack(416);
-    }
-    if (orb && ActionAllowedAt(414, level)) return StartAttack(414);
-    return false;
+    return TryStandardAirHeavy(level);
 }
 
 void Ambrel::DecideAction() {

@@ -55,11 +55,38 @@ private:
     // ---- Objects of the normal attacks 800..809 (KardisNormalObjects.cpp) ----
     bool StartNormalObject();
     bool UpdateNormalObject();
+    // The object ends when its owner is in a hit reaction, with a effects
+    // 200 and b effects 201 (true).
+    bool Burst(int32_t a, int32_t b);
+    // The kind chosen by creation parameter 2.
+    int32_t Kind() const;
+    // The common tail: move, then the animation step (ends at its end).
+    void Tail();
+    // Scale times f; below 0.01 the object ends (true).
+    bool ShrinkAway(float f);
+    // A child object / an object of `id` with these parameters, this facing,
+    // layer 1.
+    void Child(int16_t id, std::initializer_list<float> p);
+    void Emit(int16_t id, float sx, float sy, std::initializer_list<float> p);
+    void Start802(int32_t kind);
+    // The spread muzzle follows the owner's muzzle point (stops once the
+    // owner leaves the spreads or passes its sequence 2).
+    void FollowMuzzle();
+    // A beam on the owner's muzzle while the owner still fires (false).
+    bool BeamMuzzle();
+    // A spark of 802 (and 809): flung at P0, slowing, fading from
+    // `fadeFrom`, drifting up.
+    void SparkStep(int32_t fadeFrom);
+    void Update800();
+    void Update801();
+    void Update802();
+    void Update803();
 
     // ---- Objects of skill cards 102/106/110 and 103/107/111, and 848
     // (KardisSkillObjects.cpp) ----
     bool StartSkillObjectB();
     bool UpdateSkillObjectB();
+    void Update848();
 
     // ---- Objects of skill cards 100/104/108 and 101/105/109, the spell
     // cards and the story (KardisPending.cpp until built) ----
@@ -86,8 +113,6 @@ private:
     bool OwnerInRange(int16_t first, int16_t last) const;
     bool OwnerHit() const;
     bool OwnerHitStop() const;
-    // A step along the speed and the animation step (true: it ended).
-    bool Tail();
     // Fades by n (alpha below n ends the object), lowering the blue and
     // green bytes (to red) or the green and red ones (to blue) as well.
     bool FadeToRed(int32_t n);
@@ -106,8 +131,6 @@ private:
     // After `limit` updates with a contact (counted in `counter`) the contact
     // clears.
     void RearmAt(int16_t& counter, int32_t limit);
-    bool HitBreak(int32_t effects200, int32_t effects201);
-    bool ShrinkAway(float factor);
     bool AdvanceOrEndAt(int16_t end1, int16_t end2);
     void AtOwnerHand();
     void SitAtOwnerAnchor();
@@ -232,8 +255,15 @@ public:
     void DecideAction() override;
     // Ids whose rules Kardis has today; the decision starts no other.
     static bool Built(int32_t action);
+    // The effective level of skill card 100 + k (0 outside the table).
+    int32_t SkillLevel(int32_t k) const;
 
 private:
+    // ---- Input decision steps (KardisDecision.cpp) ----
+    bool TryHandCard(int16_t level);
+    bool TryCommands(int16_t level);
+    bool TryC(int16_t level);
+
     // The yellow glow of glowLevel and the no-guard state of 616 (Kardis.cpp).
     void UpdateGlowAndGuardless();
 
@@ -308,8 +338,6 @@ public:
     float PointDY() const;
     // The skill slots 0 and 1, spell and story actions Kardis has rules for.
     static bool BuiltByCards(int32_t action);
-    // The effective level of skill card 100 + index (0 outside 0..11).
-    int32_t CardLevel(int32_t index) const;
     // The no-guard state's length, held while spell action 616 runs.
     static constexpr int32_t kGuardlessLength = 600;
 

@@ -15,7 +15,7 @@ constexpr CharacterEx::PlainMovement kPlain = {3.0f, 3.0f, 3.0f,  3.0f, 13.0f,
 
 // High jumps: up, forward, back, leaning (211) and out of the dash (212);
 // the guard-cancel jumps 220..222; both fall no faster than 20.
-constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 17.5f, 0.4f},  {10.0f, 16.0f, 0.5f},
+constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 17.5f, 0.4f},   {10.0f, 16.0f, 0.5f},
                                                     {-10.0f, 16.0f, 0.5f}, {3.0f, 17.5f, 0.4f},
                                                     {10.0f, 16.0f, 0.5f},  -20.0f};
 constexpr CharacterEx::HighJumpNumbers kGuardCancelJump = {
@@ -26,9 +26,9 @@ constexpr CharacterEx::HighJumpNumbers kGuardCancelJump = {
 // degrees an update in weather 0 and 0.5 elsewhere and costs 5 (10) spirit;
 // the homing flight 217 turns 1.5 (0.25) and costs 10 (15 with a delay of
 // 60), flying up to 14.5.
-constexpr CharacterEx::FlightRule kFlight = {1.5f, 0.5f, 5,     1,     10,    1,
-                                             10,   0.3f, 12.0f, false, true,  true};
-constexpr CharacterEx::FlightRule kAimedFlight = {1.5f, 0.5f, 5,     1,    10,   1,    10,
+constexpr CharacterEx::FlightRule kFlight = {1.5f, 0.5f, 5,     1,     10,   1,
+                                             10,   0.3f, 12.0f, false, true, true};
+constexpr CharacterEx::FlightRule kAimedFlight = {1.5f, 0.5f,  5,     1,    10,   1,   10,
                                                   0.3f, 12.0f, false, true, true, true};
 constexpr CharacterEx::FlightRule kHomingFlight = {1.5f, 0.25f, 10,    1,     15,   60,
                                                    20,   0.3f,  14.5f, false, true, true};
@@ -209,4 +209,6 @@ void Kardis::UpdateDashStop() {
 
 void Kardis::UpdateHighJump() { HighJumpStep(actionId >= 220 ? kGuardCancelJump : kHighJump); }
 
-void Kardis::UpdateFlight() { FlightStep(actionId == 214 ? kFlight : actionId == 216 ? kAimedFlight : kHomingFlight); }
+void Kardis::UpdateFlight() {
+    FlightStep(actionId == 214 ? kFlight : actionId == 216 ? kAimedFlight : kHomingFlight);
+}

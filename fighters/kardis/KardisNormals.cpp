@@ -189,12 +189,12 @@ bool Kardis::StartNormal() {
 
 bool Kardis::UpdateNormal() {
     static constexpr ActionRow<Kardis> kRows[] = {
-        {300, 305, &Kardis::UpdateGroundA}, {320, 322, &Kardis::UpdateGroundA},
-        {330, 330, &Kardis::UpdateGroundA}, {306, 309, &Kardis::UpdateAirA},
-        {310, 310, &Kardis::UpdateDrop},    {400, 400, &Kardis::UpdateSpread},
-        {402, 402, &Kardis::UpdateSpread},  {404, 404, &Kardis::UpdateSpread},
-        {406, 406, &Kardis::UpdateSpread},  {401, 401, &Kardis::UpdateLargeShot},
-        {405, 405, &Kardis::UpdateLargeShot}, {410, 416, &Kardis::UpdateHeavy},
+        {300, 305, &Kardis::UpdateGroundA},    {320, 322, &Kardis::UpdateGroundA},
+        {330, 330, &Kardis::UpdateGroundA},    {306, 309, &Kardis::UpdateAirA},
+        {310, 310, &Kardis::UpdateDrop},       {400, 400, &Kardis::UpdateSpread},
+        {402, 402, &Kardis::UpdateSpread},     {404, 404, &Kardis::UpdateSpread},
+        {406, 406, &Kardis::UpdateSpread},     {401, 401, &Kardis::UpdateLargeShot},
+        {405, 405, &Kardis::UpdateLargeShot},  {410, 416, &Kardis::UpdateHeavy},
         {408, 409, &Kardis::UpdateDashAttack}, {418, 418, &Kardis::UpdateDashAttack},
     };
     return RunActionRow(*this, kRows);
@@ -405,9 +405,8 @@ void Kardis::UpdateSpread() {
     }
     if (sequenceIndex == 1) {
         ++actionWork1;
-        const bool done = r.counterRule
-                              ? (actionWork1 > 15 && !HoldFlag()) || actionWork1 >= 60
-                              : actionTicks > 15;
+        const bool done = r.counterRule ? (actionWork1 > 15 && !HoldFlag()) || actionWork1 >= 60
+                                        : actionTicks > 15;
         if (done) NextSequence();
     }
     if (EnteredFrame(0, 1)) {

@@ -13,19 +13,6 @@ bool KardisObject::OwnerInRange(int16_t first, int16_t last) const {
     return fighter && fighter->actionId >= first && fighter->actionId <= last;
 }
 
-bool KardisObject::HitBreak(int32_t effects200, int32_t effects201) {
-    if (!BreakOnOwnerHit(0, effects200, effects201)) return false;
-    End();
-    return true;
-}
-
-bool KardisObject::ShrinkAway(float factor) {
-    SetScale(scaleX * factor);
-    if (scaleX >= 0.01f) return false;
-    End();
-    return true;
-}
-
 // One animation tick; its end, or entering one of the sequences `ends`
 // (-1: none), ends the object (true).
 bool KardisObject::AdvanceOrEndAt(int16_t end1, int16_t end2) {
@@ -76,7 +63,7 @@ bool KardisObject::StartSkillObjectA() {
         case 811:
             if (s == 2) {
                 SetScale(0.2f);
-                if (fighter && fighter->CardLevel(4) >= 2) remainingHits = 1;
+                if (fighter && fighter->SkillLevel(4) >= 2) remainingHits = 1;
             }
             if (s == 1) {
                 workValues[0] = 0.0f;
@@ -362,7 +349,7 @@ void KardisObject::Update815() {
                 }
                 Emit(815, x + d * facing, 0.0f, 1, {0.0f, 0.0f, 8.0f});
                 if (actionTicks % 3 == 0 && d <= 1280.0f) {
-                    const bool strong = fighter && fighter->CardLevel(1) >= 3;
+                    const bool strong = fighter && fighter->SkillLevel(1) >= 3;
                     Emit(815, x + d * facing, 0.0f, 1, {0.0f, 0.0f, strong ? 9.0f : 7.0f});
                 }
                 if (OwnerHit()) {
@@ -376,7 +363,7 @@ void KardisObject::Update815() {
         }
         case 4:
             rotationZ = RandomFloat(360);
-            if (HitBreak(4, 5)) return;
+            if (Burst(4, 5)) return;
             if (objectParent) {
                 x = objectParent->x;
                 y = objectParent->y;
@@ -406,7 +393,7 @@ void KardisObject::Update815() {
         case 7:
         case 9:
             CountHitAndRearm(0);
-            if (frameIndex < 12 && HitBreak(1, 2)) return;
+            if (frameIndex < 12 && Burst(1, 2)) return;
             break;
         case 8:
             SetScale(scaleX + 0.0125f);
@@ -435,14 +422,14 @@ void KardisObject::Update816() {
     };
     if (s <= 5) {
         CountHitAndRearm(0);
-        if ((s == 0 || s == 1 || s == 3 || s == 4) && HitBreak(3, 5)) return;
+        if ((s == 0 || s == 1 || s == 3 || s == 4) && Burst(3, 5)) return;
         if (actionTicks % 2 == 0) {
             const float a = RandomFloat(360);
             const float r = RandomFloat(3) + 15.0f;
             Emit(816, x, GetGroundHeight(), SinDeg(a) >= 0.0f ? -1 : 1, {a, r, 7.0f});
         }
         if (s == 1 || s == 4) {
-            const int32_t level = fighter ? fighter->CardLevel(5) : 0;
+            const int32_t level = fighter ? fighter->SkillLevel(5) : 0;
             const int32_t hold = level >= 4 ? 40 : level >= 2 ? 30 : 20;
             if (actionTicks >= hold || remainingHits < 1) {
                 NextSequence();

@@ -67,10 +67,6 @@ bool Kardis::FallLands(int32_t action) {
     return true;
 }
 
-int32_t Kardis::CardLevel(int32_t index) const {
-    return index >= 0 && index < 12 ? skillLevels[index] : 0;
-}
-
 int16_t Kardis::FrameParam() const { return attackFrame ? attackFrame->extraValues[2] : 0; }
 
 float Kardis::AnchorDX() const { return static_cast<float>(FramePoint(0).x); }
@@ -186,7 +182,7 @@ void Kardis::UpdateFireBalls() {
     if (sequenceIndex == 1 && actionTicks >= 20) NextSequence();
     if (AdvanceInto(kActionStand)) return;
     if (EnteredFrame(0, 5)) {
-        const int32_t level = CardLevel(0);
+        const int32_t level = SkillLevel(0);
         const float d = level < 2 ? 180.0f : level < 4 ? 230.0f : 280.0f;
         SpellObject(810, d, 100.0f, 1, {0.0f, d, 0.0f});
         SpellObject(810, -d, 100.0f, 1, {180.0f, d, 0.0f});
@@ -289,7 +285,7 @@ void Kardis::GiveGrabbedReaction() {
 }
 
 void Kardis::UpdateCommandGrab() {
-    const int32_t level = CardLevel(8);
+    const int32_t level = SkillLevel(8);
     const bool strong = weather == 4 && weatherImmunity == 0;
     const float blow = strong ? 62.5f : 50.0f;
     const float throwBase = strong ? 1562.5f : 1250.0f;
@@ -467,7 +463,7 @@ void Kardis::UpdateDashingBlow() {
     }
     if (EnteredSequence(1)) SpawnObjectWith(817, x, y, facing, 1, {0.0f, 0.0f, 0.0f}, 3);
     if (EnteredFrame(2, 2)) {
-        const int32_t level = CardLevel(9);
+        const int32_t level = SkillLevel(9);
         const float kind = level >= 4 ? 6.0f : level >= 3 ? 5.0f : 4.0f;
         SpawnObjectWith(817, AnchorX(), AnchorY(), facing, 1, {0.0f, 15.0f, kind}, 3);
         PlayCharacterSe(43);

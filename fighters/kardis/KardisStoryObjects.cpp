@@ -29,11 +29,6 @@ bool KardisObject::OwnerHit() const { return fighter && fighter->IsInHitReaction
 
 bool KardisObject::OwnerHitStop() const { return fighter && fighter->hitStop != 0; }
 
-bool KardisObject::Tail() {
-    Move();
-    return AdvanceOrEnd();
-}
-
 void KardisObject::FadeInStrip(int32_t n) {
     const int32_t a = Alpha();
     SetAlpha(static_cast<uint8_t>(a > 255 - n ? 255 : a + n));
@@ -93,7 +88,8 @@ bool KardisObject::FlyingSpark() {
 bool KardisObject::PopStep() {
     SetScale(scaleX * 0.98f);
     if (actionTicks >= 4 && FadeOut(12)) return true;
-    return Tail();
+    Tail();
+    return alive <= 0;
 }
 
 // ---- Starts ----
