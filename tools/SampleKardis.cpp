@@ -161,6 +161,10 @@ const FighterShape kCardObjectShapes[] = {
     {815, 10, Seqs(4, 6) | Seq(8), S::kObject, 3, 6},
     {816, 10, Seq(1) | Seq(4) | Seqs(6, 9), S::kObject, 2, 6},
     {817, 7, All(7), S::kObject, 2, 6},
+    // The laser's ground impacts make 821's flash and debris (8 and 9); the
+    // landing shot of 780 is 809.
+    {821, 10, 0, S::kObject, 2, 6},
+    {809, 6, All(6), S::kObject, 2, 6},
     {850, 9, Seqs(6, 8), S::kObject, 2, 6},
     {851, 12, Seqs(6, 11), S::kObject, 2, 6},
     {852, 6, All(6), S::kObject, 2, 6},

@@ -418,8 +418,10 @@ void Kardis::UpdateScatterShot() {
         const uint32_t r = RandomUInt32() % 35;
         actionWork3 = static_cast<int16_t>(r);
         const float dx = 20.0f * static_cast<float>(actionWork1 + 1);
-        const float speed = static_cast<float>(RandomUInt32() % 5 + 10);
-        SpellObject(807, dx, 0.0f, 1, {-20.0f - static_cast<float>(r), speed, 0.0f});
+        // The rock this pair would throw has no rules of Kardis's (none of his
+        // objects is 807), so only its draw is kept: an object without rules
+        // would stay for ever.
+        RandomUInt32();
         SpellObject(801, dx, 0.0f, 1, {static_cast<float>(RandomUInt32() % 360), 0.0f, 1.0f});
         if (actionWork1 == 1) {
             PlayCharacterSe(0);
