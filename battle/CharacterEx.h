@@ -229,6 +229,11 @@ public:
         speedX = 0.0f;
         return true;
     }
+    // The dropping attack 310: in the air under gravity until it lands into
+    // sequence 2 (still, the contact made), where it slides out by 1 an
+    // update; at the end it crouches while the stick is held down, else it
+    // stands up; frame 7 of sequence 0 plays the swing sound 29.
+    void DropAttackStep();
     // An air attack's update: gravity; landed, Land; else the animation's end
     // falls into 9. True when either ended the attack.
     bool AirAttackStep();

@@ -53,6 +53,24 @@ bool CharacterEx::AdvanceInto(int32_t action) {
     return true;
 }
 
+void CharacterEx::DropAttackStep() {
+    if (sequenceIndex == 2) {
+        SlowTo(1.0f);
+        StartFallIfUnsupported();
+    } else {
+        ApplyGravity();
+        if (HasLanded()) {
+            SelectSequence(2);
+            y = GetGroundHeight();
+            speedY = 0.0f;
+            gravity = 0.0f;
+            contactState = 1;
+        }
+    }
+    if (AdvanceInto(stickY > 0 ? kActionCrouch : kActionStandUp)) return;
+    if (EnteredFrame(0, 7)) PlaySystemSe(29);
+}
+
 bool CharacterEx::AirAttackStep() {
     ApplyGravity();
     if (HasLanded()) {

@@ -55,6 +55,13 @@ const FighterShape kAttackShapes[] = {
     {415, 4, 0, S::kAir, 19, 2}, {416, 4, 0, S::kAir, 19, 2},
     {408, 4, Seq(2), S::kGround, 4, 3}, {409, 1, 0, S::kAir, 4, 3},
     {418, 4, Seq(2), S::kGround, 7, 3},
+    // The star of card 107: the air forms land into sequence 3.
+    {565, 2, 0, S::kGround, 10, 3}, {566, 2, 0, S::kGround, 16, 3},
+    {567, 4, 0, S::kAir, 10, 3},    {568, 4, 0, S::kAir, 16, 3},
+    // The turret of card 111: 572 lands into sequence 4, 573 into 3; the
+    // trigger's sequence 1 holds until its 20 updates are up.
+    {570, 2, 0, S::kGround, 4, 3},  {571, 3, Seq(1), S::kGround, 4, 3},
+    {572, 5, 0, S::kAir, 4, 3},     {573, 4, 0, S::kAir, 4, 3},
 };
 // Objects: those that end by fading, a bound or their maker hold their
 // sequences; the flashes, sparks and the swing flame run out; 991 and 992
@@ -62,7 +69,8 @@ const FighterShape kAttackShapes[] = {
 const FighterShape kObjectShapes[] = {
     {800, 8, Seqs(4, 6), S::kObject, 2, 6}, {801, 6, All(6) & ~Seq(1), S::kObject, 2, 6},
     {802, 7, Seq(0) | Seqs(3, 6), S::kObject, 2, 6}, {803, 4, All(4), S::kObject, 2, 6},
-    {848, 6, Seqs(2, 4), S::kObject, 7, 3},
+    {826, 5, Seq(0) | Seqs(2, 4), S::kObject, 2, 6},
+    {827, 6, All(6), S::kObject, 2, 6}, {848, 6, Seqs(2, 4), S::kObject, 7, 3},
     {970, 7, All(7), S::kObject, 2, 6}, {990, 2, All(2), S::kObject, 2, 6},
     {991, 1, All(1), S::kObject, 1, 6}, {992, 1, All(1), S::kObject, 1, 6},
     {998, 1, All(1), S::kObject, 4, 3},
@@ -195,28 +203,39 @@ const FrameValues kCardFrameValues[] = {
     {510, 1, 3, {0, 0, 55}}, {510, 3, 0, {0, 0, 55}}, {510, 4, 2, {0, 0, 70}},
 };
 
-// Kardis's cards: the twelve skill cards and the spell cards 200..214 and
-// 216 (no rules start 215's action).
+// Kardis's built cards: the skill cards of slots 0 and 1 and 107 and 111,
+// and the spell cards 200..214 and 216 (no rules start 215's action).
 const SampleCard kCards[] = {
-    {100, "Twin Cinders", 1, 0, 1, 104, 1, -1}, {101, "Ground Lance", 1, 1, 1, 105, 2, -1},
-    {102, "Skill 102", 1, 2, 2, 106, 3, -1},    {103, "Skill 103", 1, 3, 2, 107, 4, -1},
-    {104, "Ring Rush", 1, 4, 3, 108, 1, -1},    {105, "Far Eruption", 1, 5, 3, 109, 2, -1},
-    {106, "Skill 106", 1, 6, 4, 110, 3, -1},    {107, "Skill 107", 1, 7, 4, 111, 4, -1},
-    {108, "Iron Grip", 1, 8, 4, 0, 0, -1},      {109, "Rising Fist", 1, 9, 4, 0, 0, -1},
-    {110, "Skill 110", 1, 10, 5, 0, 0, -1},     {111, "Skill 111", 1, 11, 5, 0, 0, -1},
-    {200, "Bright Blast", 2, 2, 2, 0, 0, -1},   {201, "Held Beam", 2, 3, 3, 0, 0, -1},
-    {202, "Sweeping Rays", 2, 3, 3, 0, 0, -1},  {203, "Turning Ring", 2, 3, 3, 0, 0, -1},
-    {204, "Circling Suns", 2, 4, 4, 0, 0, -1},  {205, "Falling Sun", 2, 4, 4, 0, 0, -1},
-    {206, "Hungry Sun", 2, 4, 4, 0, 0, -1},     {207, "Running Fire", 2, 3, 3, 0, 0, -1},
-    {208, "Burning Charge", 2, 2, 2, 0, 0, -1}, {209, "Star Dive", 2, 3, 3, 0, 0, -1},
-    {210, "Edge Runner", 2, 4, 4, 0, 0, -1},    {211, "Crown Sphere", 2, 3, 3, 0, 0, -1},
-    {212, "Dawn", 2, 5, 5, 0, 0, -1},           {213, "Held Flame", 2, 3, 3, 0, 0, -1},
-    {214, "Slow Sun", 2, 4, 4, 0, 0, -1},       {216, "Open Guard", 2, 3, 3, 0, 0, -1},
+    {100, "Twin Cinders", 1, 0, 1, 104, 1, -1},
+    {101, "Ground Lance", 1, 1, 1, 105, 2, -1},
+    {104, "Ring Rush", 1, 4, 3, 108, 1, -1},
+    {105, "Far Eruption", 1, 5, 3, 109, 2, -1},
+    {107, "Circling Star", 1, 7, 4, 111, 4, -1},
+    {108, "Iron Grip", 1, 8, 4, 0, 0, -1},
+    {109, "Rising Fist", 1, 9, 4, 0, 0, -1},
+    {111, "Side Turret", 1, 11, 5, 0, 0, -1},
+    {200, "Bright Blast", 2, 2, 2, 0, 0, -1},
+    {201, "Held Beam", 2, 3, 3, 0, 0, -1},
+    {202, "Sweeping Rays", 2, 3, 3, 0, 0, -1},
+    {203, "Turning Ring", 2, 3, 3, 0, 0, -1},
+    {204, "Circling Suns", 2, 4, 4, 0, 0, -1},
+    {205, "Falling Sun", 2, 4, 4, 0, 0, -1},
+    {206, "Hungry Sun", 2, 4, 4, 0, 0, -1},
+    {207, "Running Fire", 2, 3, 3, 0, 0, -1},
+    {208, "Burning Charge", 2, 2, 2, 0, 0, -1},
+    {209, "Star Dive", 2, 3, 3, 0, 0, -1},
+    {210, "Edge Runner", 2, 4, 4, 0, 0, -1},
+    {211, "Crown Sphere", 2, 3, 3, 0, 0, -1},
+    {212, "Dawn", 2, 5, 5, 0, 0, -1},
+    {213, "Held Flame", 2, 3, 3, 0, 0, -1},
+    {214, "Slow Sun", 2, 4, 4, 0, 0, -1},
+    {216, "Open Guard", 2, 3, 3, 0, 0, -1},
 };
-// The deck holds twenty: the skill cards but the base card 100 (the
-// command's own) and nine spell cards; the card table holds them all.
-const int kDeck[20] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
-                       111, 200, 201, 203, 205, 207, 208, 209, 210, 213};
+// The deck holds twenty of the built cards: the skill cards but the base
+// card 100 (the command's own) and thirteen spell cards; the card table
+// holds them all.
+const int kDeck[20] = {101, 104, 105, 107, 108, 109, 111, 200, 201, 202,
+                       203, 204, 205, 206, 207, 208, 209, 210, 211, 213};
 // Kardis as a story opponent: the phase cards the card-driven control reads,
 // four per pattern (0-3 the sun rings, 4-7 the crossing dash, 8-11 the orbit
 // rings, 12-15 the centre wheels).

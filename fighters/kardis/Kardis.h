@@ -86,6 +86,8 @@ private:
     // (KardisSkillObjects.cpp) ----
     bool StartSkillObjectB();
     bool UpdateSkillObjectB();
+    void Update826();
+    void Update827();
     void Update848();
 
     // ---- Objects of skill cards 100/104/108 and 101/105/109, the spell
@@ -283,8 +285,8 @@ private:
     bool StartNormal();
     bool UpdateNormal();
     // Object n at (x + dx along the facing, y + dy), this facing, layer 1.
-    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p) {
-        SpawnObjectWith(id, x + dx * facing, y + dy, facing, 1, p, 4);
+    void Spawn(int16_t id, float dx, float dy, std::initializer_list<float> p, int8_t l = 1) {
+        SpawnObjectWith(id, x + dx * facing, y + dy, facing, l, p, 4);
     }
     // The charge rule at hold frame f of sequence 0: with the button still
     // held, the charge flash at (dx, dy) and the next sequence (true).
@@ -303,7 +305,6 @@ private:
     bool GroundShotStep(int32_t end);
     void UpdateGroundA();
     void UpdateAirA();
-    void UpdateDrop();
     void UpdateSpread();
     void UpdateLargeShot();
     void UpdateHeavy();
@@ -313,6 +314,8 @@ private:
     // (KardisSkillsB.cpp) ----
     bool StartSkillB();
     bool UpdateSkillB();
+    void UpdateStar();
+    void UpdateTurret();
 
     // ---- Skill cards 100/104/108 and 101/105/109 (500..531), spell cards
     // (600..689) and story actions (700..798) (KardisPending.cpp until

@@ -60,7 +60,9 @@ constexpr int16_t kAirSpells[][2] = {{200, 650}, {203, 653}, {205, 655},
 
 // Ids whose rules Kardis has today; the decision and the card-driven
 // control start no other.
-bool Kardis::Built(int32_t action) { return action < 500 || BuiltByCards(action); }
+bool Kardis::Built(int32_t action) {
+    return action < 500 || (action >= 565 && action <= 573) || BuiltByCards(action);
+}
 
 int32_t Kardis::SkillLevel(int32_t k) const { return k >= 0 && k < 12 ? bonusTable[k] : 0; }
 

@@ -191,7 +191,7 @@ bool Kardis::UpdateNormal() {
     static constexpr ActionRow<Kardis> kRows[] = {
         {300, 305, &Kardis::UpdateGroundA},    {320, 322, &Kardis::UpdateGroundA},
         {330, 330, &Kardis::UpdateGroundA},    {306, 309, &Kardis::UpdateAirA},
-        {310, 310, &Kardis::UpdateDrop},       {400, 400, &Kardis::UpdateSpread},
+        {310, 310, &Kardis::DropAttackStep},   {400, 400, &Kardis::UpdateSpread},
         {402, 402, &Kardis::UpdateSpread},     {404, 404, &Kardis::UpdateSpread},
         {406, 406, &Kardis::UpdateSpread},     {401, 401, &Kardis::UpdateLargeShot},
         {405, 405, &Kardis::UpdateLargeShot},  {410, 416, &Kardis::UpdateHeavy},
@@ -370,27 +370,6 @@ void Kardis::UpdateAirA() {
         speedY = 7.0f;
         gravity = 0.5f;
     }
-}
-
-void Kardis::UpdateDrop() {
-    if (sequenceIndex == 2) {
-        SlowTo(1.0f);
-        StartFallIfUnsupported();
-    } else {
-        ApplyGravity();
-        if (HasLanded()) {
-            SelectSequence(2);
-            y = GetGroundHeight();
-            speedY = 0.0f;
-            gravity = 0.0f;
-            contactState = 1;
-        }
-    }
-    if (AdvanceFrame()) {
-        SetAction(stickY > 0 ? kActionCrouch : kActionStandUp);
-        return;
-    }
-    if (EnteredFrame(0, 7)) PlaySystemSe(29);
 }
 
 void Kardis::UpdateSpread() {

@@ -417,23 +417,7 @@ void Tovik::UpdateAirA() {
     }
 }
 
-void Tovik::UpdateDive310() {
-    if (sequenceIndex == 2) {
-        SlowTo(1.0f);
-        StartFallIfUnsupported();
-    } else {
-        ApplyGravity();
-        if (HasLanded()) {
-            SelectSequence(2);
-            y = GetGroundHeight();
-            speedY = 0.0f;
-            gravity = 0.0f;
-            Connect();
-        }
-    }
-    if (AdvanceInto(stickY > 0 ? 2 : 3)) return;
-    if (EnteredFrame(0, 7)) PlaySystemSe(29);
-}
+void Tovik::UpdateDive310() { DropAttackStep(); }
 
 void Tovik::UpdateVolley() {
     const int16_t id = actionId;

@@ -2,6 +2,7 @@
 // events, brakes, facing, the plain movement steps and the object shorthand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -482,6 +483,59 @@ TEST_F(FighterStepsTest, TheCarrierTakesItsSpeedOnlyInSequenceFourAndTheFlashSta
     flash->StartGuardFlash();
     EXPECT_EQ(flash->rotationZ, 0.0f);
     EXPECT_EQ(flash->rotationY, 60.0f);
+}
+
+// The carrier drags the fighter along in its sequences 0 and 1, falls in 1,
+// flies off when its animation enters 1 and ends past the stage's sides.
+TEST_F(FighterStepsTest, TheCarrierStepCarriesTheFighterAndEndsOffStage) {
+    TestObject* carrier = Spawn(kFlight, 500.0f, 300.0f, {0.0f, 0.0f, 0.0f});
+    carrier->speedX = 10.0f;
+    carrier->CarrierStep(a.get());
+    EXPECT_FLOAT_EQ(carrier->x, 510.0f);
+    EXPECT_FLOAT_EQ(a->x, 500.0f) << "the fighter stands where the carrier began the update";
+    carrier->SelectSequence(1);
+    carrier->speedY = 0.0f;
+    carrier->gravity = 0.5f;
+    carrier->CarrierStep(a.get());
+    EXPECT_FLOAT_EQ(a->x, 510.0f);
+    EXPECT_FLOAT_EQ(carrier->speedY, -0.5f) << "sequence 1 falls";
+    carrier->SelectSequence(3);
+    const float ax = a->x;
+    carrier->CarrierStep(a.get());
+    EXPECT_FLOAT_EQ(a->x, ax) << "later sequences carry nothing";
+    carrier->SelectSequence(0);
+    carrier->x = 1481.0f;
+    carrier->CarrierStep(a.get());
+    EXPECT_EQ(carrier->alive, 0);
+}
+
+// 310 falls until it lands into its sequence 2 with its contact made, slides
+// out by 1 an update and at its end crouches (stick down) or stands up.
+TEST_F(FighterStepsTest, TheDropAttackLandsIntoItsSlideAndEndsByTheStick) {
+    book.Add(310, 3, 1, 30, false);
+    book.Add(3, 1, 1, 3, false);
+    for (const int32_t stick : {1, 0}) {
+        a->SetAction(310);
+        a->y = 30.0f;
+        a->speedX = 3.0f;
+        a->speedY = 0.0f;
+        a->gravity = 10.0f;
+        a->contactState = 0;
+        a->stickY = stick;
+        int t = 0;
+        while (a->sequenceIndex != 2 && t++ < 20) {
+            a->DropAttackStep();
+            a->ApplyMovement();
+        }
+        EXPECT_EQ(a->y, 0.0f);
+        EXPECT_EQ(a->gravity, 0.0f);
+        EXPECT_EQ(a->contactState, 1) << "landing counts as contact";
+        const float slide = a->speedX;
+        a->DropAttackStep();
+        EXPECT_FLOAT_EQ(a->speedX, std::max(slide - 1.0f, 0.0f));
+        while (a->actionId == 310 && t++ < 60) a->DropAttackStep();
+        EXPECT_EQ(a->actionId, stick > 0 ? kActionCrouch : kActionStandUp);
+    }
 }
 
 TEST_F(FighterStepsTest, ObjectShorthandFadesEndsOutsideAndRearms) {

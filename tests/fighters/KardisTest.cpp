@@ -103,11 +103,11 @@ bool InAir(int16_t id) {
 // objects it made leave the pool (the satellite pair stays), and facing -1
 // mirrors +1.
 TEST(KardisActions, EveryBuiltActionComesToRestAndItsObjectsEnd) {
-    const int16_t kActions[] = {0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200,
-                                201, 202, 203, 204, 208, 209, 210, 211, 212, 214, 215, 216, 217,
-                                220, 221, 222, 223, 224, 225, 226, 300, 301, 302, 303, 304, 305,
-                                306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402, 404,
-                                405, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418};
+    const int16_t kActions[] = {
+        0,   1,   2,   3,   6,   7,   8,   9,   10,  197, 198, 199, 200, 201, 202, 203, 204,
+        208, 209, 210, 211, 212, 214, 215, 216, 217, 220, 221, 222, 223, 224, 225, 226, 300,
+        301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 320, 321, 322, 330, 400, 401, 402,
+        404, 405, 406, 408, 409, 410, 411, 412, 414, 415, 416, 418, 565, 566, 567, 568};
     for (int16_t id : kActions) {
         float endX[2] = {};
         for (int side = 0; side < 2; ++side) {
@@ -203,6 +203,71 @@ TEST(KardisShots, BeamCollapsesAfterItsWindowAndANewLargeShotBurstsTheOld) {
     k.objectManager->Update();
     EXPECT_TRUE(sampleworld::Objects(k, 801, 0).empty()) << "burst on the new shot's first frame";
     EXPECT_EQ(sampleworld::Objects(k, 801, 1).size(), 1u);
+}
+
+// 566 releases three stars at phases 0, 120 and 240 at level 4 of card 107,
+// else two at 0 and 180, and ten sparks; the stars circle Kardis and break
+// up into seven sparks when their lifetime ends.
+TEST(KardisSkills, TheStarsOf566ByLevelAndTheirEnd) {
+    for (const int level : {4, 1}) {
+        SampleWorld world;
+        Pair p;
+        Kardis& k = *p.a;
+        k.spirit = 1000;
+        k.skillLevels[7] = static_cast<int8_t>(level);  // the raw level; the status step derives it
+        k.SetAction(566);
+        std::set<float> phases;
+        size_t sparks = 0;
+        for (int t = 0; t < 60 && k.actionId == 566; ++t) {
+            Step(k);
+            for (CharacterObject* o : sampleworld::Objects(k, 826, 0))
+                phases.insert(o->ParameterFloat(1));
+            if (sparks == 0) sparks = sampleworld::Objects(k, 826, 2).size();
+        }
+        const std::set<float> expected =
+            level == 4 ? std::set<float>{0.0f, 120.0f, 240.0f} : std::set<float>{0.0f, 180.0f};
+        EXPECT_EQ(phases, expected);
+        EXPECT_EQ(sparks, 10u);
+        // The lifetime at level 4 is 300 updates, at level 1 180.
+        int t = 0;
+        while (!sampleworld::Objects(k, 826, 0).empty() && t < 400) {
+            Step(k);
+            ++t;
+        }
+        EXPECT_NEAR(t, level == 4 ? 300 : 180, 20) << level;
+    }
+}
+
+// The turret set by 570 fires once its trigger 571 runs: every 11 - level
+// updates of card 111 for 60 updates (9 shots at level 4, 6 at level 0).
+TEST(KardisSkills, TheTurretFiresByTheLevelOnceTriggered) {
+    for (const int level : {4, 0}) {
+        SampleWorld world;
+        Pair p;
+        Kardis& k = *p.a;
+        k.spirit = 1000;
+        k.skillLevels[11] = static_cast<int8_t>(level);
+        k.SetAction(570);
+        for (int t = 0; t < 100 && k.actionId == 570; ++t) Step(k);
+        ASSERT_EQ(sampleworld::Objects(k, 827, 0).size(), 1u);
+        for (int t = 0; t < 30; ++t) Step(k);
+        EXPECT_TRUE(sampleworld::Objects(k, 827, 1).empty()) << "no shot before the trigger";
+        k.spirit = 1000;
+        k.SetAction(571);
+        std::set<CharacterObject*> seen;
+        int shots = 0;
+        for (int t = 0; t < 150; ++t) {
+            Step(k);
+            std::set<CharacterObject*> now;
+            for (CharacterObject* o : sampleworld::Objects(k, 827, 1)) {
+                now.insert(o);
+                shots += seen.count(o) == 0;
+            }
+            seen = now;
+        }
+        EXPECT_EQ(shots, level == 4 ? 9 : 6) << level;
+        EXPECT_TRUE(sampleworld::Objects(k, 827, 0).empty()) << "the turret fades after firing";
+    }
 }
 
 // Without an orb button 2 starts nothing and button 1, pressed too, is
