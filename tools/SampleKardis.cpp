@@ -248,11 +248,12 @@ const SampleCard kCards[] = {
     {214, "Slow Sun", 2, 4, 4, 0, 0, -1},
     {216, "Open Guard", 2, 3, 3, 0, 0, -1},
 };
-// The deck holds twenty of the built cards: the skill cards but the base
-// card 100 (the command's own) and nine spell cards; the card table holds
-// them all.
-const int kDeck[20] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
-                       111, 200, 201, 202, 203, 204, 205, 206, 207, 208};
+// The deck holds twenty of the built cards: four skill cards and every
+// spell card. The computer routine plays only spell cards from the front of
+// the hand, and a skill card there waits until a drain breaks it, so a
+// spell-heavy deck lets the computer's spell cards run.
+const int kDeck[20] = {101, 104, 105, 108, 200, 201, 202, 203, 204, 205,
+                       206, 207, 208, 209, 210, 211, 212, 213, 214, 216};
 // Kardis as a story opponent: the phase cards the card-driven control reads,
 // four per pattern (0-3 the sun rings, 4-7 the crossing dash, 8-11 the orbit
 // rings, 12-15 the centre wheels).
