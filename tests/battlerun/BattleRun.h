@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -55,8 +56,9 @@ struct Options {
     bool decks = true;                // each fighter plays its default deck (else no cards)
     std::vector<InputChange> inputs;  // by update, ascending
     bool hashes = false;
-    bool fieldRecords = false;  // also keep every update's fields
-    bool draw = false;          // draw every update (the graphics must be started)
+    bool fieldRecords = false;          // also keep every update's fields
+    bool draw = false;                  // draw every update (the graphics must be started)
+    std::function<void()> afterUpdate;  // called after each update, if set
 };
 
 struct Result {
@@ -168,6 +170,7 @@ inline Result Run(const Options& o) {
         const int32_t sceneId = scene->Update();
         if (o.draw) scene->Draw();
         ++r.updates;
+        if (o.afterUpdate) o.afterUpdate();
         if (o.hashes || o.fieldRecords) {
             std::vector<statehash::Field> fields;
             statehash::StateHash h(o.fieldRecords ? &fields : nullptr);
