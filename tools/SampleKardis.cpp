@@ -63,6 +63,8 @@ const FighterShape kAttackShapes[] = {
     {552, 4, Seq(1), S::kAir, 12, 3},    {553, 4, Seq(1), S::kAir, 12, 3},
     // The thrown orb of card 106 holds its orb in sequence 1.
     {545, 3, Seq(1), S::kGround, 4, 3}, {546, 3, Seq(1), S::kGround, 4, 3},
+    // The hop 547 reaches its eighth frame before the fall.
+    {547, 3, 0, S::kGround, 9, 3},
     // The flight of card 103 holds its climb and glide until its rules move
     // on and its fall until it lands.
     {560, 5, Seqs(1, 2) | Seq(4), S::kGround, 4, 3}, {561, 5, Seqs(1, 2) | Seq(4), S::kGround, 4, 3},

@@ -341,6 +341,7 @@ private:
     void UpdateTurret();
     void UpdateCurveFlight();
     void UpdateThrow();
+    void UpdateHop();
     void UpdateSun();
     void UpdateOrbs();
 

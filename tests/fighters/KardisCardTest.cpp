@@ -83,10 +83,10 @@ using namespace kardiscards;
 TEST(KardisCardActions, EachComesToRestAndItsObjectsEnd) {
     // The patterns that repeat for as long as the card-driven control leaves
     // them (720, 730..732, 740) are the story tests' own.
-    const int16_t kActions[] = {500, 504, 505, 506, 507, 508, 510, 520, 521, 522, 523, 525,
-                                526, 530, 531, 599, 600, 601, 602, 603, 604, 605, 606, 607,
-                                608, 609, 610, 611, 612, 613, 614, 616, 650, 653, 655, 658,
-                                659, 662, 695, 696, 710, 770, 780, 788, 791, 795, 797, 798};
+    const int16_t kActions[] = {500, 504, 505, 506, 507, 508, 510, 520, 521, 522, 523, 525, 547,
+                                526, 530, 531, 599, 600, 601, 602, 603, 604, 605, 606, 607, 608,
+                                609, 610, 611, 612, 613, 614, 616, 650, 653, 655, 658, 659, 662,
+                                695, 696, 710, 770, 780, 788, 791, 795, 797, 798};
     const auto inAir = [](int16_t id) {
         return id == 504 || id == 522 || id == 523 || id == 650 || id == 653 || id == 655 ||
                id == 658 || id == 659 || id == 662 || id == 780 || id == 795 || id == 797 ||
@@ -267,6 +267,35 @@ TEST(KardisCardActions, DelayedReleaseForcesTheSecondRun) {
     EXPECT_EQ(k.handCount, cards);
     RunWhile(k, 614);
     EXPECT_EQ(k.glowLevel, 0);
+}
+
+// The hop 547 moves back, spends a skill and leaves its eruption; button 2
+// held through its eighth frame cuts it into the fall sooner than letting go.
+TEST(KardisCardActions, HopSpendsAndHeldButtonCutsItIntoTheFall) {
+    int length[2] = {};
+    for (int held = 0; held < 2; ++held) {
+        SCOPED_TRACE(held);
+        SampleWorld world;
+        Pair p;
+        Kardis& k = *p.a;
+        k.x = 640.0f;
+        k.spirit = 1000;
+        k.HoldFlag() = 1;
+        k.SetAction(547);
+        bool eruption = false;
+        int t = 0;
+        for (; k.actionId == 547 && t < 300; ++t) {
+            k.buttons[1] = held ? 5 : 0;
+            Step(k);
+            eruption = eruption || !Objects(k, 816, -1).empty();
+        }
+        length[held] = t;
+        EXPECT_EQ(k.actionId, 9);
+        EXPECT_TRUE(eruption);
+        EXPECT_EQ(k.spirit, 800);
+        EXPECT_LT((k.x - 640.0f) * k.facing, 0.0f);
+    }
+    EXPECT_LT(length[1], length[0]);
 }
 
 // Card 216 holds the no-guard state at its full length while the action runs.
