@@ -142,6 +142,7 @@ private:
     // green bytes (to red) or the green and red ones (to blue) as well.
     bool FadeToRed(int32_t n);
     bool FadeToBlue(int32_t n);
+    bool BeamTail();
     bool FadeBlueGreen(int32_t n) { return FadeToRed(n); }
     // FadeOut(n), then the blue and green bytes drop by `colour`.
     bool FadeWithBlueGreen(int32_t n, int32_t colour);

@@ -860,16 +860,7 @@ void KardisObject::Update857() {
             }
             break;
         case 4:
-            workValues[0] += 15.0f;
-            CountHitAndRearm(0);
-            CountGuardAndRearm(3);
-            scaleX *= 0.9f;
-            scaleY += 0.1f;
-            if (actionTicks < 5)
-                scaleX -= 0.005f;
-            else
-                remainingHits = 0;
-            if (actionTicks >= 15 && FadeToRed(20)) return;
+            if (BeamTail()) return;
             break;
         case 5:
             if (!objectParent) {
