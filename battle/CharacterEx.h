@@ -349,9 +349,9 @@ public:
     void StoryDropStep(bool landingSound, bool landingEndsStep);
     // The leap out of a story scene (791): the rise slows under the gravity
     // but never falls; entering sequence 1, effect 63 and off the ground at
-    // (vx, vy) under gravity 0.2; the animation's end returns to the story
+    // (vx, vy) under `leapGravity`; the animation's end returns to the story
     // pose.
-    void StoryLeapStep(float vx, float vy);
+    void StoryLeapStep(float vx, float vy, float leapGravity = 0.2f);
     // The entrance of a story scene (797 from the left, 798 from the right):
     // sequence 0 falls under its gravity onto the ground into the next
     // sequence; sequence 1 slows by 1 to rest and keeps x at most 480 (797)
@@ -364,6 +364,11 @@ public:
     // 0.25 and land in sequence 4 at `landingX` with the landing sound 30,
     // the update ending there. The animation's end starts `next`.
     void StoryTumbleStep(float landingX, int16_t next, bool landingEndsStep);
+    // The starts of the tumbling entrances (797, 798) of StoryTumbleStep: the
+    // entrance sound 5 and a fresh rest counter (actionWork1); 798 comes in
+    // from the right at 15 under gravity 0.5 (797's speeds are its script
+    // command's). False for other ids.
+    bool StartTumbleEntrance();
     // The tumble's rest (its sequence 1): slows by 0.75 to rest and on its
     // second update at rest (actionWork1 counts) hops back at (-5, 5) into
     // the next sequence (true).

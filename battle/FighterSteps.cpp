@@ -157,7 +157,7 @@ void CharacterEx::StoryDropStep(bool landingSound, bool landingEndsStep) {
     AdvanceInto(kActionStoryCardPhase);
 }
 
-void CharacterEx::StoryLeapStep(float vx, float vy) {
+void CharacterEx::StoryLeapStep(float vx, float vy, float leapGravity) {
     speedY = std::max(speedY - gravity, 0.0f);
     if (AdvanceInto(kActionStoryCardPhase)) return;
     if (!EnteredSequence(1)) return;
@@ -165,7 +165,7 @@ void CharacterEx::StoryLeapStep(float vx, float vy) {
     groundAwareMovement = 0;
     speedX = vx;
     speedY = vy;
-    gravity = 0.2f;
+    gravity = leapGravity;
 }
 
 bool CharacterEx::FallOntoGroundIntoNext() {
@@ -185,6 +185,18 @@ void CharacterEx::StoryEntranceStep() {
         x = actionId == 797 ? std::min(x, 480.0f) : std::max(x, 800.0f);
     }
     AdvanceInto(kActionStand);
+}
+
+bool CharacterEx::StartTumbleEntrance() {
+    if (actionId != 797 && actionId != 798) return false;
+    PlayCharacterSe(5);
+    if (actionId == 798) {
+        ClearVelocity();
+        speedX = 15.0f;
+        gravity = 0.5f;
+    }
+    actionWork1 = 0;
+    return true;
 }
 
 bool CharacterEx::TumbleRestThenHop() {

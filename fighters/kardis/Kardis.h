@@ -121,6 +121,119 @@ private:
     bool UpdateSpellObject();
     bool StartStoryObject();
     bool UpdateStoryObject();
+
+    // A new object at (sx, sy) with this facing (a child with `child`).
+    CharacterObject* Emit(int16_t id, float sx, float sy, int8_t l, std::initializer_list<float> p,
+                          bool child = false) {
+        return SpawnWith(id, sx, sy, facing, l, p, 4, child);
+    }
+
+    // ---- Objects of skill slots 0 and 1 (KardisSkillObjectsA.cpp), of the
+    // spell cards (KardisSpellObjects.cpp, KardisSpellObjects2.cpp) and of
+    // the story (KardisStoryObjects.cpp) ----
+    // The owner in `action` (at sequence s), in one of two or a range.
+    bool OwnerIn(int16_t action) const;
+    bool OwnerIn(int16_t action, int16_t s) const;
+    bool OwnerInEither(int16_t a, int16_t b) const;
+    bool OwnerInRange(int16_t first, int16_t last) const;
+    bool OwnerHit() const;
+    bool OwnerHitStop() const;
+    // Fades by n (alpha below n ends the object), lowering the blue and
+    // green bytes (to red) or the green and red ones (to blue) as well.
+    bool FadeToRed(int32_t n);
+    bool FadeToBlue(int32_t n);
+    bool BeamTail();
+    bool FadeBlueGreen(int32_t n) { return FadeToRed(n); }
+    // FadeOut(n), then the blue and green bytes drop by `colour`.
+    bool FadeWithBlueGreen(int32_t n, int32_t colour);
+    void FadeInStrip(int32_t n);
+    // Alpha and the blue and green bytes up or down by n, within 0..255.
+    void Brighten(int32_t n);
+    void Dim(int32_t n);
+    void SetBlueGreen(int32_t v);
+    void StopAndFade(float shrink, int32_t n, bool blueGreen);
+    // The hit box of half-size (a, b), truncated.
+    void HalfBox(float a, float b);
+    // After `limit` updates with a contact (counted in `counter`) the contact
+    // clears.
+    void RearmAt(int16_t& counter, int32_t limit);
+    bool AdvanceOrEndAt(int16_t end1, int16_t end2);
+    void AtOwnerHand();
+    void SitAtOwnerAnchor();
+    // A stencil mask of object action 995 at the ground line.
+    void GroundMask();
+    // The orbiting balls of 811, 860 and 910: round a point 45 ahead of the
+    // owner and 115 up, `degreesPerTick`, growing to `sizeCap`.
+    void OrbitAroundOwner(float degreesPerTick, float sizeCap);
+    // The sweeping light of 860 and 910 while the owner is in `action` at
+    // sequence s (true: it ended).
+    bool SweepWave(int16_t action, int16_t s);
+    // The aura of 860 and 910 and its sparks and waves (true: it ended).
+    bool AuraStep(int16_t action, int16_t s, bool waveTakesSparkDraws);
+    void FollowAsAura();
+    bool FlyingSpark();
+    bool PopStep();
+    bool SpiralIn();
+    // The glow that copies its parent sun and fades once the sun dies, and
+    // the spark that flies out from it (true: it ended).
+    bool GlowOnParent();
+    bool SparkFromParent();
+
+    void Update810();
+    void Update811();
+    void Update812();
+    void Update815();
+    void Update816();
+    void Update817();
+
+    bool StartLaterSpellObject();
+    bool UpdateLaterSpellObject();
+    void Start850();
+    void Start853();
+    void StartSun();
+    void PlaceOnRing(float spin);
+    void Update850();
+    void Update851();
+    void Update852();
+    void Update853();
+    void Update854();
+    void UpdateSun();
+    bool HoldFallingSun();
+    bool HoldPullingSun();
+    void SunAttack();
+    void GroundLight();
+    void Update857();
+    void Update858();
+    void Update859();
+    void StartSphere();
+    void Update860();
+    void UpdateSphere();
+    bool SphereRests();
+    bool SphereSpent() const;
+    bool SphereRams();
+    bool SphereWaits();
+    bool SphereFires();
+    void Update862();
+    bool RisingSunStep();
+    void Update863();
+    void Update864();
+    bool ChargingOrbStep();
+
+    void Start910();
+    void Start920();
+    void Start930();
+    void Update900();
+    void Finish910();
+    void Update910();
+    void Update911();
+    bool FlashStep();
+    bool SmokeStep(bool rising);
+    void RingLayer();
+    void Update920();
+    void BurstRingMember();
+    void WheelMotion();
+    void WheelBurst();
+    void Update930();
 };
 
 class Kardis : public CharacterEx {
@@ -229,6 +342,7 @@ private:
     void UpdateTurret();
     void UpdateCurveFlight();
     void UpdateThrow();
+    void UpdateHop();
     void UpdateSun();
     void UpdateOrbs();
 
@@ -241,6 +355,113 @@ private:
     bool UpdateSpell();
     bool StartStory();
     bool UpdateStory();
+
+    // ---- Skill cards of slots 0 and 1, spell cards and story actions
+    // (KardisSkills.cpp, KardisSpells.cpp, KardisSpells2.cpp,
+    // KardisStory.cpp) ----
+public:
+    // The frame's anchor (the hand point) and its second point: offsets
+    // along the facing and downward, and the anchor in the stage.
+    float AnchorDX() const;
+    float AnchorDY() const;
+    float AnchorX() const;
+    float AnchorY() const;
+    float PointDX() const;
+    float PointDY() const;
+    // The skill slots 0 and 1, spell and story actions Kardis has rules for.
+    static bool BuiltByCards(int32_t action);
+    // The no-guard state's length, held while spell action 616 runs.
+    static constexpr int32_t kGuardlessLength = 600;
+
+private:
+    // One spirit orb with a delay of 120, then 50 card points.
+    void SpendSkill();
+    // Gravity; landed, on the ground at rest in `action` (true).
+    bool FallLands(int32_t action);
+    // The frame's parameter (the grab hands it to the opponent as its action).
+    int16_t FrameParam() const;
+    // The card (index 0..11) whose level scales the running skill; -1 none.
+    int32_t SkillCardIndex() const;
+    void UpdateFireBalls();
+    void UpdateFallingStrike();
+    void UpdateRush();
+    void HoldGrabbed();
+    void GiveGrabbedReaction();
+    void UpdateCommandGrab();
+    void UpdateLaser();
+    void UpdateEruption();
+    void UpdateDashingBlow();
+
+    // An object at (x + dx along the facing, y + dy) / at the hand, with
+    // Kardis's facing.
+    void SpellObject(int16_t id, float dx, float dy, int8_t l, std::initializer_list<float> p);
+    void HandObject(int16_t id, int8_t l, std::initializer_list<float> p);
+    // A spell card's declaration: the opponent's time stop, the own sound
+    // (-1: none), system sound 23, effect 115, the card and the weather cut,
+    // the forecast; the effect last, or the card first, or the card used
+    // before (by an earlier frame) where the action asks.
+    struct SpellDeclaration {
+        int16_t stop = 40;
+        int32_t ownSound = -1;
+        float effectX = 0.0f, effectY = 0.0f;
+        bool effectLast = false, cardFirst = false, cardBefore = false;
+    };
+    void DeclareSpell(const SpellDeclaration& d);
+    void DeclareAt(int16_t stop, float dx, float dy, bool effectLast);
+    void DeclareAtHand(bool effectLast);
+    // The air spell actions: gravity, and a landing into `landing` (true:
+    // the update ends); in `landing` the fall when unsupported.
+    bool SpellAirStep(int16_t landing);
+    // The animation step: its end stands; the animation entering `landing`
+    // (-1: none) falls into 9. True when the action changed.
+    bool SpellAdvance(int16_t landing);
+    bool StartLaterSpell();
+    bool UpdateLaterSpell();
+    void UpdateScatterShot();
+    void UpdateBlast();
+    void UpdateOrbBeam();
+    void UpdateSweepingBeams();
+    void UpdateRing();
+    void UpdateOrbitingSuns();
+    void UpdateFallingSun();
+    void UpdatePullingSun();
+    void UpdateWave();
+    void UpdateCharge();
+    void UpdateDive();
+    void UpdateVolley();
+    void UpdateEdgeCharge();
+    void UpdateSphere();
+    void UpdateRisingSun();
+    void UpdateFlame();
+    void UpdateRelease();
+    void UpdateSystemCard();
+
+    // Story notation: an object at (ox, oy) with Kardis's facing; the
+    // patterns' brake; the stage edge ahead.
+    void StoryObject(int16_t id, float ox, float oy, int8_t l, std::initializer_list<float> p);
+    void StoryBrake();
+    bool WallAhead() const;
+    // The opening of a card phase with spell picture `picture`.
+    void DeclareStoryPhase(int32_t picture);
+    // The charge sequence's converging sparks; its end (true: the update ends).
+    void StoryChargeSparks();
+    bool StoryChargeEnds();
+    void SunRingPair(float kind);
+    void UpdateSunRings();
+    bool DashRecoveryStep();
+    bool DashPassStep();
+    void UpdateCrossingDash();
+    void UpdateOrbitRings();
+    void UpdateGlide();
+    void UpdateCentreWheels();
+    void LandingShot();
+    bool LandAt800();
+    void UpdateLandingShot();
+
+public:
+    // The thirteen screen decorations 970 of a declaration, shown for
+    // `duration` updates.
+    void SpawnDeclarationFrame(int32_t duration);
 };
 
 // The character factory's constructor of Kardis.

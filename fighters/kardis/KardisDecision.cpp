@@ -61,8 +61,7 @@ constexpr int16_t kAirSpells[][2] = {{200, 650}, {203, 653}, {205, 655},
 // Ids whose rules Kardis has today; the decision and the card-driven
 // control start no other.
 bool Kardis::Built(int32_t action) {
-    // The skills of slots 2 and 3 are built; the hop 547 waits for its object.
-    return action < 500 || (action >= 540 && action <= 573 && action != 547);
+    return action < 500 || (action >= 540 && action <= 573) || BuiltByCards(action);
 }
 
 int32_t Kardis::SkillLevel(int32_t k) const { return k >= 0 && k < 12 ? bonusTable[k] : 0; }

@@ -538,16 +538,7 @@ void KardisObject::Update821() {
             }
             break;
         case 11:
-            workValues[0] += 15.0f;
-            CountHitAndRearm(0);
-            CountGuardAndRearm(3);
-            scaleX *= 0.9f;
-            scaleY += 0.1f;
-            if (actionTicks < 5)
-                scaleX -= 0.005f;
-            else
-                remainingHits = 0;
-            if (actionTicks >= 15 && FadeChannels(20, kFadeBlue | kFadeGreen, true)) return;
+            if (BeamTail()) return;
             break;
         case 12:
             if (!objectParent) {
@@ -913,4 +904,19 @@ void KardisObject::Update822() {
     if (AdvanceOrEnd()) return;
     if (sequenceIndex == 6) SetSourceRect(workValues[0], 0.0f, workValues[1], 256.0f);
     if (EnteredSequence(3) || EnteredSequence(4) || EnteredSequence(5)) End();
+}
+
+// A beam's tail: it spins on, narrows and lengthens, stops hitting after five
+// updates and from the fifteenth fades to red (true: it ended).
+bool KardisObject::BeamTail() {
+    workValues[0] += 15.0f;
+    CountHitAndRearm(0);
+    CountGuardAndRearm(3);
+    scaleX *= 0.9f;
+    scaleY += 0.1f;
+    if (actionTicks < 5)
+        scaleX -= 0.005f;
+    else
+        remainingHits = 0;
+    return actionTicks >= 15 && FadeToRed(20);
 }

@@ -116,9 +116,10 @@ bool Kardis::StartSkillB() {
 
 bool Kardis::UpdateSkillB() {
     static constexpr ActionRow<Kardis> kRows[] = {
-        {540, 543, &Kardis::UpdateSun},  {545, 546, &Kardis::UpdateThrow},
-        {550, 553, &Kardis::UpdateOrbs}, {560, 563, &Kardis::UpdateCurveFlight},
-        {565, 568, &Kardis::UpdateStar}, {570, 573, &Kardis::UpdateTurret},
+        {540, 543, &Kardis::UpdateSun},         {545, 546, &Kardis::UpdateThrow},
+        {547, 547, &Kardis::UpdateHop},         {550, 553, &Kardis::UpdateOrbs},
+        {560, 563, &Kardis::UpdateCurveFlight}, {565, 568, &Kardis::UpdateStar},
+        {570, 573, &Kardis::UpdateTurret},
     };
     return RunActionRow(*this, kRows);
 }
@@ -293,6 +294,35 @@ void Kardis::UpdateCurveFlight() {
 
 // 545 (B) and 546 (C): an orb held overhead while the button stays held
 // (sequence 1), thrown at frame 2 of sequence 2.
+// 547: a hop backwards that leaves the eruption of object 816 where it
+// started; holding button 2 through its eighth frame cuts it into the fall.
+// No input starts it.
+void Kardis::UpdateHop() {
+    bonusIndex = 2;
+    if (sequenceIndex <= 1) ReleaseHold(1);
+    if (sequenceIndex == 2) {
+        if (StartFallIfUnsupported()) return;
+    } else if (FallIntoSequence(2)) {
+        return;
+    }
+    // The held button's cut began sequence 1 at the end of the last update.
+    if (EnteredSequenceInto(1, 9)) return;
+    if (AdvanceInto(9) || EnteredSequenceInto(1, 9)) return;
+    if (EnteredFrame(0, 8) && HoldFlag() == 1) {
+        NextSequence();
+        return;
+    }
+    if (!EnteredFrame(0, 6)) return;
+    contactState = 1;
+    PlayCharacterSe(7);
+    speedX = -4.0f;
+    speedY = 8.0f;
+    gravity = 0.5f;
+    // The eruption's first look (sequence 0), as the spin of card 105 makes it.
+    Spawn(816, 30.0f, 62.0f, {0.0f, 0.0f, 0.0f});
+    SpendSkill();
+}
+
 void Kardis::UpdateThrow() {
     bonusIndex = 6;
     ReleaseHold(actionId == 545 ? 1 : 2);

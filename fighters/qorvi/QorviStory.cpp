@@ -252,17 +252,7 @@ bool Qorvi::StartStoryAction() {
             actionWork5 = 0;
             return true;
         case 797:
-            PlayCharacterSe(5);
-            actionWork1 = 0;
-            return true;
-        case 798:
-            PlayCharacterSe(5);
-            ClearVelocity();
-            speedX = 15.0f;
-            actionWork1 = 0;
-            speedY = 0.0f;
-            gravity = 0.5f;
-            return true;
+        case 798: return StartTumbleEntrance();
         default: return false;
     }
 }

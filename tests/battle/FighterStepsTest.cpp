@@ -878,6 +878,29 @@ TEST_F(StoryStepsTest, TheLeapNeverFallsAndLeavesTheGroundAtItsSpeeds) {
     a->StoryLeapStep(10.0f, 25.0f);
     EXPECT_EQ(a->actionId, 700) << "the animation's end returns to the story pose";
     EXPECT_FLOAT_EQ(a->speedY, 0.0f) << "the rise stops, it never falls";
+    a->SetAction(791);
+    a->StoryLeapStep(10.0f, 15.0f, 0.1f);
+    ASSERT_EQ(a->sequenceIndex, 1);
+    EXPECT_FLOAT_EQ(a->gravity, 0.1f) << "a fighter's own leap gravity";
+}
+
+// The tumbling entrances start with a fresh rest count; 798 comes in at 15
+// under gravity 0.5, 797 keeps the speeds its script gave it.
+TEST_F(StoryStepsTest, TheTumbleEntrancesStartFreshAndFromTheRight) {
+    for (const int16_t id : {797, 798}) {
+        a->actionWork1 = 3;
+        a->speedX = 7.0f;
+        a->speedY = 2.0f;
+        a->gravity = 0.25f;
+        a->actionId = id;
+        ASSERT_TRUE(a->StartTumbleEntrance());
+        EXPECT_EQ(a->actionWork1, 0);
+        EXPECT_FLOAT_EQ(a->speedX, id == 798 ? 15.0f : 7.0f);
+        EXPECT_FLOAT_EQ(a->speedY, id == 798 ? 0.0f : 2.0f);
+        EXPECT_FLOAT_EQ(a->gravity, id == 798 ? 0.5f : 0.25f);
+    }
+    a->actionId = 796;
+    EXPECT_FALSE(a->StartTumbleEntrance());
 }
 
 TEST_F(StoryStepsTest, TheEntranceLandsThenSlidesNoFurtherThanItsSide) {
