@@ -130,12 +130,7 @@ void Kardis::UpdateBackDash() {
     }
     if (s < 3) {
         speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            gravity = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-        }
+        LandRunningIntoSequence(3);
     }
     if (AdvanceFrame()) {
         SetAction(kActionStand);

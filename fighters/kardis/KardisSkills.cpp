@@ -326,10 +326,7 @@ void Kardis::UpdateCommandGrab() {
         ShakeCamera(4.0f);
         PlaySystemSe(22);
     }
-    if (EnteredSequence(1)) {
-        SetAction(199);
-        return;
-    }
+    if (EnteredSequenceInto(1, 199)) return;
     const int16_t s = sequenceIndex;
     if (s == 1 || s == 2 || s == 3 || (s == 4 && frameIndex <= 1)) HoldGrabbed();
     const float anchorX = x + AnchorDX() * facing;
@@ -381,12 +378,7 @@ void Kardis::UpdateLaser() {
     } else if (sequenceIndex == 9) {
         if (StartFallIfUnsupported()) return;
     } else {
-        ApplyGravity();
-        if (HasLanded()) {
-            SelectSequence(9);
-            SettleOnGround();
-            return;
-        }
+        if (FallIntoSequence(9)) return;
     }
     ReleaseHold(actionId % 2 == 0 ? 1 : 2);
     if (AdvanceInto(air ? 9 : kActionStand)) return;
@@ -410,10 +402,7 @@ void Kardis::UpdateLaser() {
 void Kardis::UpdateEruption() {
     if (StartFallIfUnsupported()) return;
     if (AdvanceInto(kActionStand)) return;
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     const float d = actionId == 525 ? 125.0f : 500.0f;
     const float ex = x + d * facing;
     if (EnteredFrame(0, 4)) {

@@ -135,13 +135,7 @@ void Kardis::UpdateStar() {
     if (!air || sequenceIndex == 3) {
         StartFallIfUnsupported();
     } else {
-        ApplyGravity();
-        if (HasLanded()) {
-            y = GetGroundHeight();
-            SelectSequence(3);
-            ClearVelocity();
-            return;
-        }
+        if (FallIntoSequence(3)) return;
     }
     if (AdvanceFrame()) SetAction(kActionStand);
     if (air && EnteredSequenceInto(3, 9)) return;
@@ -379,13 +373,7 @@ void Kardis::UpdateOrbs() {
     if (!air || sequenceIndex == 3) {
         StartFallIfUnsupported();
     } else {
-        ApplyGravity();
-        if (HasLanded()) {
-            ClearVelocity();
-            y = GetGroundHeight();
-            SelectSequence(3);
-            return;
-        }
+        if (FallIntoSequence(3)) return;
     }
     actionWork1 = static_cast<int16_t>(140 - 20 * SkillLevel(10));
     if (sequenceIndex == 1 && ((actionTicks >= 12 && !HoldFlag()) || actionTicks >= actionWork1)) {

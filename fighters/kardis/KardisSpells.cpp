@@ -343,12 +343,7 @@ void Kardis::UpdateDive() {
     }
     if (!air && s == 0) ApplyGravity();
     if (s == 2 || s == 3) {
-        if (HasLanded()) {
-            SelectSequence(4);
-            y = GetGroundHeight();
-            speedY = gravity = 0.0f;
-            return;
-        }
+        if (LandRunningIntoSequence(4)) return;
         if (contactState != 0 && contactState != 3 && remainingHits > 0 && ++actionWork1 >= 2) {
             actionWork1 = 0;
             contactState = 0;

@@ -162,10 +162,7 @@ void Kardis::UpdateRelease() {
         DeclareAtHand(false);
         SpellObject(864, 0.0f, 100.0f, -1, {0.0f, 0.0f, 4.0f});
     }
-    if (EnteredSequence(1)) {
-        SetAction(kActionStand);
-        return;
-    }
+    if (EnteredSequenceInto(1, kActionStand)) return;
     if (EnteredSequence(2)) {
         StopTime(40);
         PlaySystemSe(23);
@@ -204,8 +201,5 @@ void Kardis::UpdateSystemCard() {
         speedX = 15.0f;
         SpellObject(848, 0.0f, 0.0f, 1, {0.0f, 0.0f, 0.0f});
     }
-    if (EnteredFrame(5)) {
-        PlaySystemSe(29);
-        keepMomentum = 0;
-    }
+    SwingAt(5, 29);
 }
