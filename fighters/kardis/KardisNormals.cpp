@@ -57,7 +57,7 @@ const T* Find(const T (&rows)[N], int16_t id) {
     return nullptr;
 }
 
-bool IsAir(int16_t id) { return id == 404 || id == 405 || id == 406 || id >= 414 && id <= 416; }
+bool IsAir(int16_t id) { return id == 404 || id == 405 || id == 406 || (id >= 414 && id <= 416); }
 
 }  // namespace
 

@@ -95,7 +95,7 @@ TEST(KardisScript, CameraCountdownEndsOnTheCallThatReachesZeroAndUnknownCommands
 
 bool InAir(int16_t id) {
     return (id >= 6 && id <= 9) || (id >= 202 && id <= 203) || (id >= 214 && id <= 217) ||
-           id >= 225 && id <= 226 || (id >= 306 && id <= 310) || id == 404 || id == 405 ||
+           (id >= 225 && id <= 226) || (id >= 306 && id <= 310) || id == 404 || id == 405 ||
            id == 406 || id == 409 || (id >= 414 && id <= 416);
 }
 
