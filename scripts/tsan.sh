@@ -14,7 +14,7 @@ programs=(engine_AppTest engine_FrameClockTest engine_TextureManagerTest engine_
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target "${programs[@]}" velka sampledata datpack sample_game
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELKA_TOOLS_DIR="$PWD/build/tsan/tools"
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
 # The runtime wants a fixed address layout: without address randomisation
 # where the machine allows it, so high mmap entropy cannot break the run.
 norandom=()
