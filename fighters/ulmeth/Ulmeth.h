@@ -283,8 +283,6 @@ private:
     void SpawnAtAnchor(int16_t id, std::initializer_list<float> p) {
         Spawn(id, AnchorStageX(), AnchorStageY(), 1, p);
     }
-    // Gravity step; landed: sequence s on the ground, at rest (true).
-    bool LandTo(int16_t s);
     // Gravity step; landed: the landing action 10 (true).
     bool LandToAction10();
     // Air sparks every fifth update with `f`.

@@ -17,21 +17,10 @@ float Decay(float v, float d) { return v > 0.0f ? std::max(v - d, 0.0f) : std::m
 
 // ---- Shared notation ----------------------------------------------------------
 
-bool Ulmeth::LandTo(int16_t s) {
-    speedY -= gravity;
-    if (!HasLanded()) return false;
-    SelectSequence(s);
-    y = GetGroundHeight();
-    ClearVelocity();
-    return true;
-}
-
 bool Ulmeth::LandToAction10() {
-    speedY -= gravity;
+    ApplyGravity();
     if (!HasLanded()) return false;
-    SetAction(10);
-    y = GetGroundHeight();
-    ClearVelocity();
+    Land();
     return true;
 }
 

@@ -189,8 +189,8 @@ void Ulmeth::Update302() {
         if (StartFallIfUnsupported()) return;
     }
     if (buttons[0] == 0) HoldFlag() = 0;
-    if ((seq == 1 || seq == 2) && LandTo(3)) return;
-    if ((seq == 5 || seq == 6) && LandTo(7)) return;
+    if ((seq == 1 || seq == 2) && FallIntoSequence(3)) return;
+    if ((seq == 5 || seq == 6) && FallIntoSequence(7)) return;
     if (AdvanceInto(kActionStand)) return;
     if (EnteredSequenceInto(4, kActionStand)) return;
     if (EnteredFrame(0, 3) && HoldFlag()) {
@@ -359,7 +359,7 @@ void Ulmeth::ThrownPiece(float s) {
 void Ulmeth::Update308() {
     const int16_t seq = sequenceIndex;
     if ((seq == 1 && frameIndex >= 6) || seq == 2) {
-        if (LandTo(3)) return;
+        if (FallIntoSequence(3)) return;
     }
     if (AdvanceInto(9)) return;
     if (seq == 0 && actionTicks % 5 == 0) ThrownPiece(4.0f);
@@ -379,7 +379,7 @@ void Ulmeth::Update308() {
 
 void Ulmeth::Update309() {
     if (sequenceIndex != 1) {
-        if (LandTo(1)) return;
+        if (FallIntoSequence(1)) return;
     } else if (StartFallIfUnsupported()) {
         return;
     }
@@ -426,12 +426,8 @@ void Ulmeth::UpdateAirVolley() {
     if (sequenceIndex == 2) {
         if (StartFallIfUnsupported()) return;
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(2);
+        if (FallIntoSequence(2)) {
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
             return;
         }
     }
@@ -470,18 +466,14 @@ void Ulmeth::UpdateChargedShot() {
     if (id == 401) {
         if (seq <= 2 || seq == 5) {
             if (StartFallIfUnsupported()) return;
-        } else if (LandTo(5)) {
+        } else if (FallIntoSequence(5)) {
             return;
         }
     } else if (seq == 3) {
         if (StartFallIfUnsupported()) return;
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(3);
+        if (FallIntoSequence(3)) {
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
             return;
         }
     }
@@ -544,12 +536,8 @@ void Ulmeth::Update403() {
     if (seq == 0 || seq == 2) {
         if (StartFallIfUnsupported()) return;
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(2);
+        if (FallIntoSequence(2)) {
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
             return;
         }
     }
@@ -576,7 +564,7 @@ void Ulmeth::Update408() {
     const int16_t seq = sequenceIndex;
     if (seq == 0 || seq == 3) {
         if (StartFallIfUnsupported()) return;
-    } else if (LandTo(3)) {
+    } else if (FallIntoSequence(3)) {
         return;
     }
     if (AdvanceInto(kActionStand)) return;
@@ -608,12 +596,8 @@ void Ulmeth::Update410() {
 void Ulmeth::Update411() {
     const int16_t seq = sequenceIndex;
     if (seq == 3 || seq == 4) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(5);
+        if (FallIntoSequence(5)) {
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
             return;
         }
     } else if (StartFallIfUnsupported()) {
@@ -645,12 +629,8 @@ void Ulmeth::UpdateOrbitRocks() {
     if (!air || sequenceIndex == 3) {
         if (StartFallIfUnsupported()) return;
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(3);
+        if (FallIntoSequence(3)) {
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
             return;
         }
     }
@@ -689,12 +669,8 @@ void Ulmeth::UpdateFallingShots() {
     if (!air || sequenceIndex == 1) {
         if (StartFallIfUnsupported()) return;
     } else {
-        speedY -= gravity;
-        if (HasLanded()) {
-            SelectSequence(1);
+        if (FallIntoSequence(1)) {
             airActionCount = 0;
-            y = GetGroundHeight();
-            ClearVelocity();
             return;
         }
     }
