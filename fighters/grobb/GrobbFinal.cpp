@@ -223,7 +223,10 @@ void Grobb::UpdateLastSeconds() {
             }
         }
         if (actionTicks % 2 == 0) Mote();
-        if (phaseSeconds < 1) {
+        // The blow waits while the last one's knock-out lasts: dealt again at
+        // once it would keep the opponent in the air for good, and the story
+        // battle waits for the opponent to get up.
+        if (phaseSeconds < 1 && !(target && target->down != 0)) {
             phaseTimerShown = 0;
             NextSequence();
             return;

@@ -5,6 +5,7 @@
 // a computer fighter does not guard every hit end with a winner.
 #include <gtest/gtest.h>
 
+#include "fighters/grobb/Grobb.h"
 #include "tests/apps/ComputerRun.h"
 
 namespace {
@@ -28,6 +29,38 @@ TEST_F(GrobbComputerRun, SeededMatchesAtDifficulties0And1EndWithAWinner) {
         EXPECT_LT(r.updates, kBound) << "seed " << seed;
         EXPECT_EQ(r.rounds[1], 2) << "seed " << seed;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class GrobbStoryRun : public computerrun::Fixture<::testing::Test> {};
+
+// The story battle on the final cards with a player who stands still: the
+// timer runs out into the finishing blow, which knocks the player out once
+// per life (each after the player is up again) until the match is lost.
+TEST_F(GrobbStoryRun, TheFinalPhaseTimerTakesEveryLifeAndEndsTheMatch) {
+    constexpr uint32_t kBound = 20000;
+    battlerun::Options o = Computers("jandra", "grobb", 5, kBound, 1);
+    o.computer[0] = false;
+    o.hashes = false;
+    o.storyCards = {16};
+    int32_t knockOuts = 0, lastHealth = 1, seconds = 99;
+    bool lost = false;
+    o.observe = [&](const CBattleManagerBase& b, uint32_t) {
+        const Character* p = b.fighters[0];
+        if (p->health == 0 && lastHealth > 0) ++knockOuts;
+        lastHealth = p->health;
+        seconds = static_cast<const Grobb*>(b.fighters[1])->phaseSeconds;
+        lost = p->lost != 0;
+    };
+    const battlerun::Result r = battlerun::Run(o);
+    EXPECT_LT(r.updates, kBound);
+    EXPECT_LT(seconds, 1);
+    EXPECT_TRUE(lost);
+    // Three lives in reserve, then the last knock-out.
+    EXPECT_EQ(knockOuts, 4);
 }
 
 }  // namespace

@@ -52,8 +52,11 @@ struct Options {
     uint32_t updates = 0;
     int32_t fighters[2] = {kTestFighterId, kTestFighterId};
     bool computer[2] = {false, false};
-    int32_t level = 0;                // the computer's difficulty, 0..3 (the match setup sets it)
-    bool decks = true;                // each fighter plays its default deck (else no cards)
+    int32_t level = 0;  // the computer's difficulty, 0..3 (the match setup sets it)
+    bool decks = true;  // each fighter plays its default deck (else no cards)
+    // Not empty: a story battle (no scenario runner) whose second player plays
+    // by these cards, as a story table's opponent does.
+    std::vector<int16_t> storyCards;
     std::vector<InputChange> inputs;  // by update, ascending
     bool hashes = false;
     bool fieldRecords = false;  // also keep every update's fields
@@ -140,6 +143,11 @@ inline Result Run(const Options& o) {
         // the versus-computer mode gives the computer.
         if (o.decks && o.fighters[s] != kTestFighterId) LoadDefaultDeck(&p.deck, o.fighters[s]);
     }
+    if (!o.storyCards.empty()) {
+        setup.players[1].controlKind = kControlStoryCards;
+        setup.players[1].input = nullptr;
+        setup.players[1].deck.assign(o.storyCards.begin(), o.storyCards.end());
+    }
     if (o.fighters[0] == o.fighters[1]) ResolvePaletteClash(setup);
 
     // No player answers menus here: a match ends where the game would open its
@@ -150,7 +158,10 @@ inline Result Run(const Options& o) {
     // Loader jobs 2 and 3 run on the loader thread in the game, under the
     // default rounding; only the game loop runs rounding upward.
     DestroyBattleManagers();
-    CreateVersusBattle();
+    if (o.storyCards.empty())
+        CreateVersusBattle();
+    else
+        CreateStoryBattleNoRunner();
     LoadMatchJob(&setup);
     const int previousRounding = std::fegetround();
     std::fesetround(FE_UPWARD);
