@@ -159,3 +159,37 @@ TEST(GrobbSpellObjects, TheChargeGlowOpensThenClosesWithTheCard) {
 }
 
 }  // namespace
+
+namespace {
+
+// The spiral circles where it was made, its radius shrinking by 2 a frame at
+// its angle plus 6 a frame; it fades in by 5 and arms one hit at full
+// alpha, and at radius 100 it passes to its fading sequence.
+TEST(GrobbSpellObjects, TheSpiralClosesOnItsAnchorAndArmsAtFullAlpha) {
+    SampleWorld world;
+    Pair p;
+    Grobb& g = *p.a;
+    CharacterObject* s = g.SpawnObjectWith(858, 640.0f, 200.0f, 1, 1, {40.0f, 600.0f, 1.0f}, 3);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->sequenceIndex, 1);
+    for (int n = 1; n <= 60; ++n) {
+        Tick(g, 1);
+        ASSERT_TRUE(Alive(g, s)) << n;
+        const float r = 600.0f - 2.0f * n;
+        const float a = 40.0f + 6.0f * n;
+        EXPECT_NEAR(s->x, 640.0f + r * std::cos(a * 3.14159265f / 180.0f), 0.05f) << n;
+        EXPECT_NEAR(s->y, 200.0f + r * std::sin(a * 3.14159265f / 180.0f), 0.05f) << n;
+        EXPECT_EQ(s->Alpha(), std::min(5 * n, 255)) << n;
+        EXPECT_EQ(s->remainingHits, n >= 51 ? 1 : 0) << n;
+    }
+    Tick(g, 189);  // radius 600 - 2 * 249 = 102
+    ASSERT_TRUE(Alive(g, s));
+    EXPECT_EQ(s->sequenceIndex, 1);
+    Tick(g, 1);  // 100: the fade
+    ASSERT_TRUE(Alive(g, s));
+    EXPECT_EQ(s->sequenceIndex, 2);
+    EXPECT_EQ(s->remainingHits, 0);
+    g.objectManager->Clear();
+}
+
+}  // namespace
