@@ -560,6 +560,8 @@ static void ShapedActions(const std::vector<FighterShape>& shapes,
             flags = kind == kAir ? 0x4u : kAttackFlags;
         else if (it != actions.end())
             flags = it->frameFlags;
+        // Hurt boxes copied from attack boxes it has none of: no hurt boxes.
+        if (shape.kind == FighterShape::kUntouchable) flags |= 0x1000000u;
         const ActionPlan plan{shape.id,
                               shape.sequences,
                               kind,

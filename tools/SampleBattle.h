@@ -25,7 +25,9 @@ struct FighterShape {
     int id;
     int sequences;
     uint64_t loopSequences;
-    enum Kind { kGround, kAir, kObject } kind;
+    // kUntouchable: on the ground without hurt boxes (a pose no hit may
+    // interrupt, such as a boss's declaration).
+    enum Kind { kGround, kAir, kObject, kUntouchable } kind;
     int frames = 2;  // per sequence
     int16_t duration = 6;
 };

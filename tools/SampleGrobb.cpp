@@ -92,7 +92,7 @@ const FighterShape kStoryShapes[] = {
     {730, 9, Seq(1) | Seq(3) | Seq(4) | Seq(6) | Seq(8), S::kGround, 3, 3},
     {731, 7, Seq(1) | Seq(3) | Seq(4) | Seq(6), S::kGround, 3, 3},
     {740, 7, Seq(1) | Seq(3) | Seq(5), S::kGround, 3, 3},
-    {770, 1, 0, S::kGround, 20, 6}, {771, 1, 0, S::kGround, 30, 6},
+    {770, 1, 0, S::kUntouchable, 20, 6}, {771, 1, 0, S::kUntouchable, 30, 6},
     {750, 4, Seq(2), S::kGround, 3, 3}, {752, 4, Seq(2), S::kGround, 3, 3},
     {754, 4, Seq(2), S::kGround, 3, 3},
     {751, 5, Seq(1) | Seq(3), S::kGround, 3, 3}, {753, 5, Seq(1) | Seq(3), S::kGround, 3, 3},

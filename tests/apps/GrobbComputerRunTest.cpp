@@ -63,4 +63,22 @@ TEST_F(GrobbStoryRun, TheFinalPhaseTimerTakesEveryLifeAndEndsTheMatch) {
     EXPECT_EQ(knockOuts, 4);
 }
 
+// A knock-out ends a card phase with the boss at 1 health; the declaration
+// of the final phase, which restores it, cannot be hit, so the final phase
+// is always fought.
+TEST_F(GrobbStoryRun, TheFinalPhaseFollowsAKnockedOutCardPhase) {
+    constexpr uint32_t kBound = 40000;
+    for (uint32_t seed : {5u, 6u, 7u}) {
+        battlerun::Options o = Computers("jandra", "grobb", seed, kBound, 1);
+        o.hashes = false;
+        o.storyCards = {0, 16};
+        bool finalPhase = false;
+        o.observe = [&](const CBattleManagerBase& b, uint32_t) {
+            if (b.fighters[1]->actionId == 750) finalPhase = true;
+        };
+        battlerun::Run(o);
+        EXPECT_TRUE(finalPhase) << "seed " << seed;
+    }
+}
+
 }  // namespace
