@@ -223,7 +223,8 @@ std::atomic<BitmapRules> g_bitmapRules{BitmapRules::kLater};
 void SetBitmapRules(BitmapRules rules) { g_bitmapRules.store(rules); }
 BitmapRules GetBitmapRules() { return g_bitmapRules.load(); }
 
-bool ParseBitmapImage(const uint8_t* bytes, size_t size, ImageData& image, std::string* error) {
+bool ParseBitmapImage(const uint8_t* bytes, size_t size, ImageData& image, std::string* error,
+                      uint8_t requestedFormat) {
     if (size < 2 || bytes[0] != 'B' || bytes[1] != 'M') return Fail(error, "not a BMP file");
     if (size < kBitmapHeaders) return Fail(error, "BMP headers truncated");
     uint32_t dataOffset = U32(bytes + 10);
@@ -243,7 +244,19 @@ bool ParseBitmapImage(const uint8_t* bytes, size_t size, ImageData& image, std::
     if (dataOffset > size || stride * static_cast<uint64_t>(height) > size - dataOffset)
         return Fail(error, "BMP pixel rows run past the end of the file");
 
-    uint8_t format = static_cast<uint8_t>(bitCount);
+    // The stored format: the one asked for, or the file's; 32 bits asked of a
+    // file without alpha gives 24.
+    uint8_t format = requestedFormat == 0 ? static_cast<uint8_t>(bitCount) : requestedFormat;
+    if (format == 32 && bitCount <= 24) format = 24;
+    if (StoredPixelBytes(format) == 0)
+        return Fail(error, "requested image format is not 8, 16, 24 or 32");
+    if (format == 8 && bitCount != 8)
+        return Fail(error, "8-bit image asked of a BMP with more bits");
+    PaletteData palette;
+    if (bitCount == 8 && format != 8 &&
+        !ParseBitmapPalette(bytes, size, palette, format == 16 ? 16 : 32, error))
+        return false;
+
     size_t pixelBytes = StoredPixelBytes(format);
     int32_t pitch = (width + 3) & ~3;
     size_t total = static_cast<size_t>(pitch) * static_cast<size_t>(height) * pixelBytes;
@@ -253,18 +266,38 @@ bool ParseBitmapImage(const uint8_t* bytes, size_t size, ImageData& image, std::
         const uint8_t* src = bytes + dataOffset + stride * static_cast<uint64_t>(height - 1 - y);
         uint8_t* dst =
             pixels.get() + static_cast<size_t>(y) * static_cast<size_t>(pitch) * pixelBytes;
-        switch (bitCount) {
-            case 8: std::memcpy(dst, src, static_cast<size_t>(width)); break;
-            case 24:
-                for (int32_t x = 0; x < width; ++x) {
-                    const uint8_t* bgr = src + 3 * x;
-                    uint32_t argb = 0xFF000000u | static_cast<uint32_t>(bgr[2]) << 16 |
-                                    static_cast<uint32_t>(bgr[1]) << 8 | bgr[0];
-                    if (greenKey && argb == 0xFF00FF00u) argb = 0;
-                    std::memcpy(dst + 4 * x, &argb, 4);
+        if (format == 8) {
+            std::memcpy(dst, src, static_cast<size_t>(width));
+            continue;
+        }
+        if (format == 32 && bitCount == 32) {
+            std::memcpy(dst, src, static_cast<size_t>(width) * 4);
+            continue;
+        }
+        for (int32_t x = 0; x < width; ++x) {
+            if (bitCount == 8) {
+                if (format == 16) {
+                    const uint16_t c = palette.Entry16(src[x]);
+                    std::memcpy(dst + 2 * x, &c, 2);
+                } else {
+                    const uint32_t c = palette.Entry32(src[x]);
+                    std::memcpy(dst + 4 * x, &c, 4);
                 }
-                break;
-            default: std::memcpy(dst, src, static_cast<size_t>(width) * 4); break;
+                continue;
+            }
+            const uint8_t* bgr = src + static_cast<size_t>(bitCount / 8) * x;
+            if (format == 16) {
+                // Black is the transparent colour of a 16-bit picture.
+                uint16_t c =
+                    static_cast<uint16_t>((bgr[2] >> 3) << 10 | (bgr[1] >> 3) << 5 | (bgr[0] >> 3));
+                if (bgr[0] | bgr[1] | bgr[2]) c |= 0x8000u;
+                std::memcpy(dst + 2 * x, &c, 2);
+                continue;
+            }
+            uint32_t argb = 0xFF000000u | static_cast<uint32_t>(bgr[2]) << 16 |
+                            static_cast<uint32_t>(bgr[1]) << 8 | bgr[0];
+            if (greenKey && argb == 0xFF00FF00u) argb = 0;
+            std::memcpy(dst + 4 * x, &argb, 4);
         }
     }
     image.format = format;
@@ -277,9 +310,10 @@ bool ParseBitmapImage(const uint8_t* bytes, size_t size, ImageData& image, std::
     return true;
 }
 
-bool LoadBitmapImage(ImageData& image, const char* path) {
+bool LoadBitmapImage(ImageData& image, const char* path, uint8_t requestedFormat) {
     std::vector<uint8_t> bytes;
-    return ReadAllBytes(path, bytes) && ParseBitmapImage(bytes.data(), bytes.size(), image);
+    return ReadAllBytes(path, bytes) &&
+           ParseBitmapImage(bytes.data(), bytes.size(), image, nullptr, requestedFormat);
 }
 
 bool ParseBitmapPalette(const uint8_t* bytes, size_t size, PaletteData& palette, uint8_t format,

@@ -105,8 +105,11 @@ bool LoadPaletteResource(const char* path, PaletteData& palette, uint8_t format)
 bool ReadWholeFile(FileImage& file, const char* path);
 bool ReadConvertedText(FileImage& file, const char* path);
 bool ReadConvertedImage(ImageData& image, const char* path);
-// BMP with 8, 24 or 32 bits per pixel, uncompressed, bottom-up.
-bool LoadBitmapImage(ImageData& image, const char* path);
+// BMP with 8, 24 or 32 bits per pixel, uncompressed, bottom-up, stored in
+// the requested format: 0 the file's own; 16 A1R5G5B5 (black transparent);
+// 24 or 32 A8R8G8B8 (32 asked of a file without alpha gives 24); an 8-bit
+// file's colours through its table, entry 0 transparent; 8 only from 8.
+bool LoadBitmapImage(ImageData& image, const char* path, uint8_t requestedFormat = 0);
 // The colour table of an 8-bit BMP as a palette of the given format (16, 24
 // or 32); entry 0 is made transparent.
 bool ReadBitmapPalette(const char* path, PaletteData& palette, uint8_t format);
@@ -122,7 +125,7 @@ bool ReadConvertedWave(WaveData& wave, const char* path);
 bool ParseConvertedImage(const uint8_t* bytes, size_t size, ImageData& image,
                          std::string* error = nullptr);
 bool ParseBitmapImage(const uint8_t* bytes, size_t size, ImageData& image,
-                      std::string* error = nullptr);
+                      std::string* error = nullptr, uint8_t requestedFormat = 0);
 bool ParseBitmapPalette(const uint8_t* bytes, size_t size, PaletteData& palette, uint8_t format,
                         std::string* error = nullptr);
 bool ParsePaletteFile(const uint8_t* bytes, size_t size, PaletteData& palette,

@@ -414,6 +414,57 @@ TEST_F(ResourceTest, BitmapsLoadTopDown) {
     EXPECT_EQ(CopyToTexture(image), (std::vector<uint32_t>{0x00000001, 0x80FF0000}));
 }
 
+// A stored format asked of the reader: 16 bits make black transparent and
+// set the alpha bit on every other colour; an 8-bit file's colours come from
+// its table (entry 0 transparent); 32 bits of a file without alpha give 24;
+// 8 bits of a 24-bit file are refused.
+TEST_F(ResourceTest, BitmapsConvertToTheRequestedFormat) {
+    auto words16 = [](const ImageData& i) {
+        std::vector<uint16_t> w(i.pixelBytes / 2);
+        std::memcpy(w.data(), i.pixels.get(), i.pixelBytes);
+        return w;
+    };
+    auto words32 = [](const ImageData& i) {
+        std::vector<uint32_t> w(i.pixelBytes / 4);
+        std::memcpy(w.data(), i.pixels.get(), i.pixelBytes);
+        return w;
+    };
+    const std::vector<uint8_t> bmp24 = HandMade24();
+    const std::vector<uint8_t> bmp8 = HandMade8();
+    const std::vector<uint8_t> black = BitmapHeaders(1, 1, 24, 0, 4).U8(0).U8(0).U8(0).U8(0);
+    ImageData image;
+    ASSERT_TRUE(ParseBitmapImage(bmp24.data(), bmp24.size(), image, nullptr, 16));
+    EXPECT_EQ(image.format, 16);
+    // Rows top-down, pitch 4: red, (r30 g20 b10), pad, pad, then blue, green.
+    EXPECT_EQ(words16(image), (std::vector<uint16_t>{0xFC00, 0x8000 | 6 << 10 | 4 << 5 | 2, 0, 0,
+                                                     0x801F, 0x83E0, 0, 0}));
+    ASSERT_TRUE(ParseBitmapImage(black.data(), black.size(), image, nullptr, 16));
+    EXPECT_EQ(words16(image)[0], 0);
+
+    ASSERT_TRUE(ParseBitmapImage(bmp8.data(), bmp8.size(), image, nullptr, 16));
+    EXPECT_EQ(image.format, 16);
+    const std::vector<uint16_t> w = words16(image);
+    EXPECT_EQ(w[0], 0x8000 | 1 << 10 | 16 << 5 | 31);  // entry 1: r08 g80 bFF
+    EXPECT_EQ(w[1], (6 << 10 | 4 << 5 | 2));           // entry 0, transparent
+    EXPECT_EQ(w[2], 0x8000 | 8 << 10 | 8 << 5 | 8);    // grey
+
+    ASSERT_TRUE(ParseBitmapImage(bmp8.data(), bmp8.size(), image, nullptr, 32));
+    EXPECT_EQ(image.format, 24);
+    const std::vector<uint32_t> c = words32(image);
+    EXPECT_EQ(c[0], 0xFF0880FFu);
+    EXPECT_EQ(c[1], 0x00302010u);
+
+    ASSERT_TRUE(ParseBitmapImage(bmp24.data(), bmp24.size(), image, nullptr, 32));
+    EXPECT_EQ(image.format, 24);
+    EXPECT_EQ(words32(image)[0], 0xFFFF0000u);
+
+    std::string error;
+    EXPECT_FALSE(ParseBitmapImage(bmp24.data(), bmp24.size(), image, &error, 8));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(ParseBitmapImage(bmp24.data(), bmp24.size(), image, &error, 12));
+    EXPECT_EQ(image.format, 24);  // a refused read leaves the last image
+}
+
 TEST_F(ResourceTest, MalformedBitmapsAreRefused) {
     const std::vector<uint8_t> good = HandMade24();
     auto patch = [&](size_t at, std::vector<uint8_t> with) {
