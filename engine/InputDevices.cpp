@@ -21,7 +21,7 @@ InputDevices::~InputDevices() { ReleaseDirectInput(); }
 bool InputDevices::InitDirectInput(void* window, void* /*instance*/) {
     if (created_) return true;
     window_ = window;
-    if (!platform::InitControllers()) return InputError("DirectInputオブジェクトの作成に失敗#0");
+    if (!platform::InitControllers()) return InputError(createFailureText_.c_str());
     created_ = true;
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Input.h"
@@ -16,6 +18,9 @@ public:
     // Each does nothing (true) when its device already exists. Failures show
     // a "DInput-Error" message box.
     bool InitDirectInput(void* window, void* instance);
+    // The message shown when the input system cannot start (UTF-8); each
+    // game words it its own way.
+    void SetCreateFailureText(std::string utf8) { createFailureText_ = std::move(utf8); }
     bool InitKeyboard();
     bool InitJoysticks();
     bool InitMouse();
@@ -42,6 +47,7 @@ public:
     void InjectButtonCounts(const std::vector<int>& counts) { buttonCounts_ = counts; }
 
 private:
+    std::string createFailureText_ = "DirectInputオブジェクトの作成に失敗#0";
     void* window_ = nullptr;
     bool created_ = false;
     bool keyboardCreated_ = false;

@@ -11,6 +11,7 @@
 #include "earlier/shell/ScoreData.h"
 #include "engine/BitmapRules.h"
 #include "engine/Device.h"
+#include "engine/InputDevices.h"
 #include "engine/Package.h"
 #include "engine/ShellServices.h"
 #include "engine/StartupTrace.h"
@@ -151,6 +152,7 @@ void InstallShellServices() {
     g_shellServices.createScene = CreateScene;
     SetGameLoaderJobs(RunLoaderJob, nullptr);
     SetBitmapRules(BitmapRules::kEarlier);
+    g_inputDevices.SetCreateFailureText("DirectInputオブジェクトの作成に失敗");
     SetWindowSwitchRules(WindowSwitchRules::kEarlier);
     MusicHooks music;
     music.heard = [](const char* path) { GetScoreData()->AddHeardMusic(path); };
