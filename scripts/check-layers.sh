@@ -24,6 +24,7 @@ declare -A may=(
   [earlier/shell]="platform engine common earlier/battle earlier/fighters earlier/scenario"
   [earlier/scenario]="platform engine common earlier/battle earlier/fighters"
   [earlier/netplay]="platform engine common earlier/battle"
+  [aitool]="platform"
   [apps]="*"
   [tests]="*"
   [bench]="*"

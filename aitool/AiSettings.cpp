@@ -1,0 +1,161 @@
+#include "aitool/AiSettings.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace aitool {
+
+namespace {
+
+constexpr size_t kTextLimit = 255;
+
+std::string Cut(const std::string& s) {
+    return s.size() > kTextLimit ? s.substr(0, kTextLimit) : s;
+}
+
+struct Default {
+    const char* key;
+    const char* value;
+};
+// The game's window class and title are the ones dorna gives its window.
+const Default kDefaults[] = {
+    {"VEK_WINDOW_CLASS", "dorna_106"},
+    {"VEK_WINDOW_TEXT", "dorna ver1.06"},
+    {"VEK_ADDR_PBATTLEMGR", "0x006E6244"},
+    {"VEK_ADDR_PNETOBJECT", "0x006E62FC"},
+    {"VEK_ADDR_COMMMODE", "0x006E62EC"},
+    {"VEK_ADDR_LCHARID", "0x006E6FF0"},
+    {"VEK_ADDR_RCHARID", "0x006E7010"},
+    {"VEK_ADDR_SCENEID", "0x006ECE7C"},
+    {"VEK_ADDR_LCHAROFS", "0x0c"},
+    {"VEK_ADDR_RCHAROFS", "0x10"},
+    {"VEK_ADDR_BTLMODEOFS", "0x88"},
+    {"VEK_ADDR_LPROFOFS", "0x04"},
+    {"VEK_ADDR_RPROFOFS", "0x24"},
+    {"VEK_ADDR_NETUDPOFS", "0x3B4"},
+    {"VEK_ADDR_ADRBEGOFS", "0x4B0"},
+    {"VEK_ADDR_TOADDROFS", "0x3E0"},
+    {"VEK_ADDR_WINCNTOFS", "0x4E8"},
+    {"StartupAI", "dialog"},
+    {"Player", "1"},
+};
+
+const char kAsciiNames[16][11] = {"bexla",  "tovik",  "drenna", "vashel", "gilvane", "kessin",
+                                  "oxtara", "feldra", "zimora", "hovra",  "lisket",  "pirra",
+                                  "ambrel", "tulva",  "morvel", ""};
+// Each name in katakana, code page 932.
+const char* const kDisplayNames[16] = {
+    "\x83\x78\x83\x4e\x83\x89",                          // ベクラ
+    "\x83\x67\x83\x72\x83\x4e",                          // トビク
+    "\x83\x68\x83\x8c\x83\x93\x83\x69",                  // ドレンナ
+    "\x83\x94\x83\x40\x83\x56\x83\x46\x83\x8b",          // ヴァシェル
+    "\x83\x4d\x83\x8b\x83\x94\x83\x46\x83\x43\x83\x93",  // ギルヴェイン
+    "\x83\x50\x83\x56\x83\x93",                          // ケシン
+    "\x83\x49\x83\x4e\x83\x58\x83\x5e\x83\x89",          // オクスタラ
+    "\x83\x74\x83\x46\x83\x8b\x83\x68\x83\x89",          // フェルドラ
+    "\x83\x57\x83\x82\x81\x5b\x83\x89",                  // ジモーラ
+    "\x83\x7a\x83\x94\x83\x89",                          // ホヴラ
+    "\x83\x8a\x83\x58\x83\x50\x83\x62\x83\x67",          // リスケット
+    "\x83\x73\x83\x8b\x83\x89",                          // ピルラ
+    "\x83\x41\x83\x93\x83\x75\x83\x8b",                  // アンブル
+    "\x83\x67\x83\x44\x83\x8b\x83\x94\x83\x40",          // トゥルヴァ
+    "\x83\x82\x83\x8b\x83\x94\x83\x46\x83\x8b",          // モルヴェル
+    "",
+};
+
+int64_t NameIndex(int64_t id) { return id >= 0 && id <= 15 ? id : 0; }
+
+}  // namespace
+
+void AiSettings::Set(const std::string& section, const std::string& key, const std::string& value) {
+    const std::string k = Cut(key);
+    for (Entry& e : entries_)
+        if (e.key == k) {
+            e.value = Cut(value);
+            return;
+        }
+    entries_.push_back({Cut(section), k, Cut(value)});
+}
+
+std::optional<std::string> AiSettings::Get(const std::string& key) const {
+    for (const Entry& e : entries_)
+        if (e.key == key) return e.value;
+    return std::nullopt;
+}
+
+int64_t AiSettings::Number(const std::string& key, int64_t fallback) const {
+    const std::optional<std::string> v = Get(key);
+    return ParseSettingNumber(v ? v->c_str() : nullptr, fallback);
+}
+
+void AiSettings::SetDefaults() {
+    for (const Default& d : kDefaults) Set("default", d.key, d.value);
+}
+
+int AiSettings::ReadText(const std::string& text) {
+    std::string section = "root";
+    int stored = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        // A line of more than 255 bytes is read in pieces, each a line.
+        size_t end = text.find('\n', at);
+        const size_t lineEnd = end == std::string::npos ? text.size() : end;
+        size_t take = std::min(lineEnd - at, kTextLimit);
+        std::string line = text.substr(at, take);
+        at += take;
+        if (at == lineEnd && end != std::string::npos) ++at;  // the newline itself
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (section != "VekName") RemoveBlanks(line);
+        if (line.empty() || line[0] == ';' || line[0] == '#' || line.rfind("//", 0) == 0) continue;
+        if (line[0] == '[') {
+            const size_t close = line.find(']');
+            if (close == std::string::npos) return -1;
+            section = line.substr(1, close - 1);
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) return -2;
+        Set(section, line.substr(0, eq), line.substr(eq + 1));
+        ++stored;
+    }
+    return stored;
+}
+
+int AiSettings::ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return 0;
+    std::ostringstream all;
+    all << in.rdbuf();
+    return ReadText(all.str());
+}
+
+int64_t ParseSettingNumber(const char* text, int64_t fallback) {
+    if (!text || !std::isdigit(static_cast<unsigned char>(text[0]))) return fallback;
+    errno = 0;
+    const long long v = std::strtoll(text, nullptr, 0);
+    if (errno != 0 || v == 0) return fallback;
+    return v;
+}
+
+int RemoveBlanks(std::string& text) {
+    const size_t before = text.size();
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\t'; });
+    return static_cast<int>(before - text.size());
+}
+
+const char* AsciiNameOf(int64_t id) { return kAsciiNames[NameIndex(id)]; }
+const char* DisplayNameOf(int64_t id) { return kDisplayNames[NameIndex(id)]; }
+
+void LoadSettings(AiSettings& settings, const std::string& folder, int toolCopies) {
+    settings.Clear();
+    settings.SetDefaults();
+    for (const char* name : {"VekAddr.ini", "dorna_ai.ini", "dev.ini"})
+        settings.ReadFile(folder.empty() ? name : folder + "/" + name);
+    if (toolCopies == 2)
+        settings.Set("default", "Player", settings.Number("Player", 1) == 2 ? "1" : "2");
+}
+
+}  // namespace aitool

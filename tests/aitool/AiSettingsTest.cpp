@@ -1,0 +1,90 @@
+// The AI tool's settings: files read in order with later ones overriding,
+// blanks kept only in the window-name section, malformed lines ending their
+// file, numbers where 0 or a non-digit start give the default; the name
+// tables and the second copy's side.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "aitool/AiSettings.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace {
+
+using aitool::AiSettings;
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+TEST(AiSettings, LaterFilesOverrideAndWindowNamesKeepTheirBlanks) {
+    fixtures::TempDir dir;
+    Write(dir.File("VekAddr.ini"),
+          "; addresses\n[addr]\nVEK_ADDR_LCHAROFS = 0\nVEK_ADDR_SCENEID=0x00700000\n"
+          "[VekName]\nVEK_WINDOW_TEXT=my game  v2\n");
+    Write(dir.File("dorna_ai.ini"), "# ai\nStartupAI = Bexla\nPlayer=2\n//x\n");
+    Write(dir.File("dev.ini"), "StartupAI=tovik\n[other]\nVEK_WINDOW_CLASS = my class\n");
+    AiSettings s;
+    aitool::LoadSettings(s, dir.Path(), 1);
+    EXPECT_EQ(s.Get("StartupAI"), "tovik");
+    EXPECT_EQ(s.Get("VEK_WINDOW_TEXT"), "my game  v2");
+    EXPECT_EQ(s.Get("VEK_WINDOW_CLASS"), "myclass");
+    EXPECT_EQ(s.Number("VEK_ADDR_LCHAROFS", 0x0c), 0x0c);  // 0 gives the default
+    EXPECT_EQ(s.Number("VEK_ADDR_SCENEID", 0), 0x00700000);
+    EXPECT_EQ(s.Number("Player", 1), 2);
+    // An overridden key keeps the default's section and place.
+    EXPECT_EQ(s.Entries().front().key, "VEK_WINDOW_CLASS");
+    EXPECT_EQ(s.Entries().front().section, "default");
+    EXPECT_FALSE(s.Get("vek_window_class"));  // keys are case-sensitive
+
+    // Two copies running: the second plays the other side.
+    aitool::LoadSettings(s, dir.Path(), 2);
+    EXPECT_EQ(s.Number("Player", 1), 1);
+    aitool::LoadSettings(s, dir.Path(), 3);
+    EXPECT_EQ(s.Number("Player", 1), 2);
+}
+
+TEST(AiSettings, MalformedLinesEndTheirFileAndKeepWhatCameBefore) {
+    struct Case {
+        const char* text;
+        int result;
+        const char* a;  // the value of key "a" afterwards
+    };
+    const Case cases[] = {
+        {"a=1\n[broken\nb=2\n", -1, "1"},
+        {"a=2\nnoequals\nb=3\n", -2, "2"},
+        {"\n;c\na = 3 \n[s]\nb=\n", 2, "3"},
+        {"a=x=y\r\n", 1, "x=y"},
+    };
+    for (const Case& c : cases) {
+        AiSettings s;
+        EXPECT_EQ(s.ReadText(c.text), c.result) << c.text;
+        EXPECT_EQ(s.Get("a"), c.a) << c.text;
+        EXPECT_FALSE(s.Get("b") && c.result < 0) << c.text;
+    }
+    AiSettings s;
+    EXPECT_EQ(s.ReadFile("/nonexistent/dev.ini"), 0);
+    // A line longer than 255 bytes is read in pieces, each a line.
+    EXPECT_EQ(s.ReadText("k=" + std::string(300, 'v') + "\n"), -2);
+    EXPECT_EQ(s.Get("k")->size(), 253u);
+}
+
+TEST(AiSettings, NumbersAndNames) {
+    struct Case {
+        const char* text;
+        int64_t value;
+    };
+    const Case cases[] = {{"0x10", 16}, {"010", 8}, {"12", 12}, {"0", 99},  {"", 99},
+                          {" 5", 99},   {"-5", 99}, {"x5", 99}, {"7abc", 7}};
+    for (const Case& c : cases)
+        EXPECT_EQ(aitool::ParseSettingNumber(c.text, 99), c.value) << c.text;
+    EXPECT_EQ(aitool::ParseSettingNumber(nullptr, 4), 4);
+    std::string blanks = " a\tb c ";
+    EXPECT_EQ(aitool::RemoveBlanks(blanks), 4);
+    EXPECT_EQ(blanks, "abc");
+    EXPECT_STREQ(aitool::AsciiNameOf(14), "morvel");
+    EXPECT_STREQ(aitool::AsciiNameOf(15), "");
+    EXPECT_STREQ(aitool::AsciiNameOf(20), "bexla");
+    EXPECT_STREQ(aitool::AsciiNameOf(-3), "bexla");
+    EXPECT_STREQ(aitool::DisplayNameOf(20), aitool::DisplayNameOf(0));
+}
+
+}  // namespace
