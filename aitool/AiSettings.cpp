@@ -23,7 +23,7 @@ struct Default {
 // The game's window class and title are the ones dorna gives its window.
 const Default kDefaults[] = {
     {"VEK_WINDOW_CLASS", "dorna_106"},
-    {"VEK_WINDOW_TEXT", "dorna ver1.06"},
+    {"VEK_WINDOW_TEXT", "dorna 1.06"},
     {"VEK_ADDR_PBATTLEMGR", "0x006E6244"},
     {"VEK_ADDR_PNETOBJECT", "0x006E62FC"},
     {"VEK_ADDR_COMMMODE", "0x006E62EC"},

@@ -1,0 +1,59 @@
+// The AI tool's hold on the game: finding its window (starting it once when
+// it is not running), opening its process for reading, and the poll that
+// follows its scenes, reads the battle and keeps the keys and the console
+// title in step.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "aitool/AiSettings.h"
+#include "aitool/Console.h"
+#include "aitool/GameMemory.h"
+#include "aitool/KeySynth.h"
+#include "platform/Desktop.h"
+#include "platform/ProcessAccess.h"
+
+namespace aitool {
+
+class AiTool {
+public:
+    explicit AiTool(AiSettings& settings);
+
+    // Searches until the game's window and process are open, or `keepGoing`
+    // says stop (false then).
+    bool Attach(const std::function<bool()>& keepGoing);
+    // One poll of the game's state; false when the game is gone and no new
+    // attachment was made.
+    bool Poll(const std::function<bool()>& keepGoing);
+    void UpdateTitle();
+
+    // Called when a battle begins (the script host restarts its script).
+    std::function<void()> onBattleStart;
+
+    AiSettings& settings;
+    platform::Desktop desktop;
+    GameView view;
+    KeySynth keys;
+    Console console;
+    uint8_t scene = 255, previousScene = 255;
+    std::string gamePath;  // the game's program, from its process
+    uint64_t window = 0;
+
+private:
+    class ProcessSource : public MemorySource {
+    public:
+        platform::ProcessMemory process;
+        size_t Read(uint32_t address, void* out, size_t n) override {
+            return process.Read(address, out, n);
+        }
+    };
+    ProcessSource source_;
+    bool startTried_ = false;
+    bool accessHintShown_ = false;
+    int startedPid_ = 0;
+};
+
+}  // namespace aitool

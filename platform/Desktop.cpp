@@ -1,0 +1,168 @@
+#include "platform/Desktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+Display* D(void* d) { return static_cast<Display*>(d); }
+
+std::string Title(Display* d, Window w) {
+    Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && type == utf8) {
+        title.assign(reinterpret_cast<char*>(data), count);
+    } else {
+        char* name = nullptr;
+        if (XFetchName(d, w, &name) && name) {
+            title = name;
+            XFree(name);
+        }
+    }
+    if (data) XFree(data);
+    return title;
+}
+
+bool ClassIs(Display* d, Window w, const std::string& windowClass) {
+    XClassHint hint{};
+    if (!XGetClassHint(d, w, &hint)) return false;
+    const bool match = (hint.res_class && windowClass == hint.res_class) ||
+                       (hint.res_name && windowClass == hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    if (hint.res_name) XFree(hint.res_name);
+    return match;
+}
+
+Window Find(Display* d, Window w, const std::string& cls, const std::string& title, int depth) {
+    if (ClassIs(d, w, cls) && Title(d, w) == title) return w;
+    // Window managers nest clients a few levels deep; a bound keeps a
+    // strange tree from costing much.
+    if (depth > 6) return 0;
+    Window root, parent, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &n)) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < n && !found; ++i)
+        found = Find(d, children[i], cls, title, depth + 1);
+    if (children) XFree(children);
+    return found;
+}
+
+}  // namespace
+
+Desktop::Desktop() : display_(XOpenDisplay(nullptr)) {}
+
+Desktop::~Desktop() {
+    if (display_) XCloseDisplay(D(display_));
+}
+
+uint64_t Desktop::FindWindow(const std::string& windowClass, const std::string& title) const {
+    if (!display_) return 0;
+    Display* d = D(display_);
+    return Find(d, DefaultRootWindow(d), windowClass, title, 0);
+}
+
+int Desktop::WindowProcess(uint64_t window) const {
+    if (!display_ || !window) return 0;
+    Display* d = D(display_);
+    Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    int pid = 0;
+    if (XGetWindowProperty(d, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32 && count == 1)
+        pid = static_cast<int>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
+
+void Desktop::FocusWindow(uint64_t window) const {
+    if (!display_ || !window) return;
+    Display* d = D(display_);
+    // Ask the window manager first (it may refuse focus stealing), then set
+    // the focus directly for a desktop without one.
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;  // from a pager-like tool
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &e);
+    XMapRaised(d, window);
+    XSetInputFocus(d, window, RevertToParent, CurrentTime);
+    XFlush(d);
+}
+
+bool Desktop::HasFocus(uint64_t window) const {
+    if (!display_ || !window) return false;
+    Display* d = D(display_);
+    Window focus;
+    int revert;
+    XGetInputFocus(d, &focus, &revert);
+    // The focus may sit on a child of the window.
+    for (int depth = 0; focus != 0 && focus != PointerRoot && depth < 8; ++depth) {
+        if (focus == window) return true;
+        Window root, parent, *children = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(d, focus, &root, &parent, &children, &n)) return false;
+        if (children) XFree(children);
+        if (parent == root) return false;
+        focus = parent;
+    }
+    return false;
+}
+
+bool Desktop::KeyHeld(uint8_t keyCode) const {
+    const int key = LinuxKeyOfKeyCode(keyCode);
+    if (!display_ || key == 0) return false;
+    char keys[32];
+    XQueryKeymap(D(display_), keys);
+    const int x = key + 8;  // X key codes are the input numbers plus 8
+    return x < 256 && (keys[x / 8] & (1 << (x % 8))) != 0;
+}
+
+bool Desktop::SendKey(uint8_t keyCode, bool up) const {
+    const int key = LinuxKeyOfKeyCode(keyCode);
+    if (!display_ || key == 0) return false;
+    Display* d = D(display_);
+    if (!XTestFakeKeyEvent(d, static_cast<unsigned int>(key + 8), up ? False : True, CurrentTime))
+        return false;
+    XFlush(d);
+    return true;
+}
+
+int LinuxKeyOfKeyCode(uint8_t keyCode) {
+    if (keyCode >= 0x01 && keyCode <= 0x58) return keyCode;
+    struct Pair {
+        uint8_t code;
+        int key;
+    };
+    static constexpr Pair kExtended[] = {
+        {0x9C, 96},  {0x9D, 97},  {0xB5, 98},  {0xB7, 99},  {0xB8, 100}, {0xC7, 102},
+        {0xC8, 103}, {0xC9, 104}, {0xCB, 105}, {0xCD, 106}, {0xCF, 107}, {0xD0, 108},
+        {0xD1, 109}, {0xD2, 110}, {0xD3, 111}, {0xDB, 125}, {0xDC, 126}, {0xDD, 127},
+    };
+    for (const Pair& p : kExtended)
+        if (p.code == keyCode) return p.key;
+    return 0;
+}
+
+}  // namespace platform

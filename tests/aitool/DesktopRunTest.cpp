@@ -1,0 +1,102 @@
+// The AI tool against a stand-in game in an X server of the test's own: it
+// finds the window by class and title, opens the process it names, reads
+// the battle through the process's memory, takes the keyboard's side and key
+// configuration, and its key events reach the window after the key delay.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "aitool/Tool.h"
+#include "tests/apps/ProgramRun.h"
+
+namespace {
+
+using namespace programrun;
+
+struct KeyLine {
+    uint32_t frame;
+    std::string kind;
+    int key;
+};
+
+std::vector<KeyLine> KeyLines(const std::string& path) {
+    std::vector<KeyLine> lines;
+    std::istringstream in(ReadText(path));
+    std::string ready;
+    std::getline(in, ready);
+    KeyLine l;
+    while (in >> l.frame >> l.kind >> l.key) lines.push_back(l);
+    return lines;
+}
+
+TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    XServer x;
+    ASSERT_FALSE(x.Display().empty());
+    setenv("DISPLAY", x.Display().c_str(), 1);
+    fixtures::TempDir dir;
+    const std::string log = dir.File("game.log");
+    const pid_t game = Spawn({BuildDir() + "/tools/fake_game", "20"}, {}, log);
+    ASSERT_GT(game, 0);
+    for (int i = 0; i < 200 && ReadText(log).find("ready") == std::string::npos; ++i) usleep(20000);
+
+    aitool::AiSettings settings;
+    settings.SetDefaults();
+    aitool::AiTool tool(settings);
+    ASSERT_TRUE(tool.desktop.Open());
+    int polls = 0;
+    ASSERT_TRUE(tool.Attach([&] { return ++polls < 200; }));
+    EXPECT_EQ(tool.desktop.WindowProcess(tool.window), game);
+    ASSERT_TRUE(tool.Poll([] { return true; }));
+    EXPECT_EQ(tool.scene, 5);
+    EXPECT_EQ(tool.view.me.health, 9000);
+    EXPECT_EQ(tool.view.enemy.health, 8000);
+    EXPECT_EQ(tool.view.enemy.action, 10);
+    EXPECT_EQ(tool.view.enemy.characterId, 3);
+    EXPECT_EQ(tool.view.disX, 380);
+    EXPECT_EQ(tool.keys.ScanCode(4), 0x2C);  // the game's configuration, read at battle start
+    EXPECT_EQ(tool.console.Title(), "Battle 1P:9000 2P:8000");
+
+    // Frame steps as the script host runs them: on each new battle frame the
+    // due keys go, then the tick advances.
+    ASSERT_TRUE(tool.desktop.HasFocus(tool.window));
+    tool.keys.SetDelay(2);
+    uint32_t frame = tool.view.battleFrame, pressedAt = 0;
+    for (int steps = 0; steps < 12;) {
+        tool.Poll([] { return true; });
+        if (tool.view.battleFrame == frame) {
+            usleep(2000);
+            continue;
+        }
+        frame = tool.view.battleFrame;
+        if (steps == 0) {
+            tool.keys.Press(4);
+            tool.keys.Press(3);
+            pressedAt = frame;
+        }
+        if (steps == 6) tool.keys.Press(2);  // left releases right first
+        tool.keys.SendDue();
+        tool.keys.SetTick(tool.keys.Tick() + 1);
+        ++steps;
+    }
+    tool.keys.ReleaseAll();
+    tool.keys.Flush();
+    usleep(200000);
+    kill(game, SIGTERM);
+    WaitForExit(game);
+    const std::vector<KeyLine> keys = KeyLines(log);
+    ASSERT_GE(keys.size(), 5u) << ReadText(log);
+    EXPECT_EQ(keys[0].kind, "down");
+    EXPECT_EQ(keys[0].key, 0x2C);
+    EXPECT_GE(keys[0].frame, pressedAt + 2);
+    EXPECT_EQ(keys[1].key, 106);  // right
+    EXPECT_EQ(keys[2].kind, "up");
+    EXPECT_EQ(keys[2].key, 106);
+    EXPECT_EQ(keys[3].kind, "down");
+    EXPECT_EQ(keys[3].key, 105);  // left
+    EXPECT_EQ(keys.back().kind, "up");
+}
+
+}  // namespace

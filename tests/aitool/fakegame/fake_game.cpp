@@ -1,0 +1,93 @@
+// A stand-in for the earlier game as the AI tool sees it: a window of the
+// game's class and title that says its process id, and the game's published
+// memory at its fixed addresses (a battle scene with two fighters). The
+// battle frame counter advances every 16 ms; each key event the window gets
+// is printed on stderr as "FRAME down|up KEY" (KEY the Linux input key
+// number). Ends after the given seconds (default 20).
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr uintptr_t kBase = 0x006E0000, kSize = 0x20000;
+constexpr uint32_t kLeft = 0x006F1000, kRight = 0x006F2000, kManager = 0x006F0000;
+
+template <class T>
+void Put(uint32_t address, T value) {
+    std::memcpy(reinterpret_cast<void*>(static_cast<uintptr_t>(address)), &value, sizeof value);
+}
+
+void Fighter(uint32_t f, float x, int8_t facing, uint16_t health, int16_t action) {
+    Put<float>(f + 236, x);
+    Put<float>(f + 240, 0.0f);
+    Put<int8_t>(f + 260, facing);
+    Put<int16_t>(f + 316, action);
+    Put<uint16_t>(f + 372, health);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    void* view = mmap(reinterpret_cast<void*>(kBase), kSize, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+    if (view != reinterpret_cast<void*>(kBase)) {
+        std::fprintf(stderr, "fake_game: cannot map the view\n");
+        return 2;
+    }
+    Put<uint8_t>(0x006ECE7C, 5);
+    Put<uint32_t>(0x006E6244, kManager);
+    Put<uint32_t>(kManager + 0x0c, kLeft);
+    Put<uint32_t>(kManager + 0x10, kRight);
+    Fighter(kLeft, 320.0f, 1, 9000, 0);
+    Fighter(kRight, 700.0f, -1, 8000, 10);
+    Put<uint32_t>(0x006E7010, 3);
+    Put<uint32_t>(0x006E62DC, 0x6300);  // the keyboard feeds the left side
+    const uint8_t keys[10] = {0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D, 0x2E, 0x2F, 0x1E, 0x1F};
+    for (uint32_t i = 0; i < 10; ++i) Put<uint32_t>(0x006E6598 + 4 * i, keys[i]);
+
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "fake_game: no display\n");
+        return 2;
+    }
+    Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 320, 240, 0, 0, 0);
+    XClassHint hint{const_cast<char*>("dorna_106"), const_cast<char*>("dorna_106")};
+    XSetClassHint(d, w, &hint);
+    XStoreName(d, w, "dorna 1.06");
+    const unsigned long pid = static_cast<unsigned long>(getpid());
+    XChangeProperty(d, w, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    XSelectInput(d, w, KeyPressMask | KeyReleaseMask);
+    XMapRaised(d, w);
+    XSync(d, False);
+    std::fprintf(stderr, "ready\n");
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    uint32_t frame = 0;
+    while (Clock::now() - start < std::chrono::seconds(seconds)) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == KeyPress || e.type == KeyRelease) {
+                std::fprintf(stderr, "%u %s %u\n", frame, e.type == KeyPress ? "down" : "up",
+                             e.xkey.keycode - 8);
+            }
+        }
+        const auto due = start + std::chrono::milliseconds(16) * (frame + 1);
+        if (Clock::now() >= due) Put<uint32_t>(0x006E6238, ++frame);
+        usleep(1000);
+    }
+    XCloseDisplay(d);
+    return 0;
+}
