@@ -353,7 +353,7 @@ std::vector<int32_t> GameView::ReadDeckList(const std::string& gameFolder) {
     if (!memory_ || memory_->Read(addr::kDeckProfileName[side], raw, 20) != 20) return {};
     auto open = [&](const std::string& name) -> std::vector<int32_t> {
         if (!SafeProfileName(name)) return {};
-        return DeckFromFile(gameFolder + "/Profile/" + name + ".dat", me.characterId);
+        return DeckFromFile(gameFolder + "/profile/" + name + ".dat", me.characterId);
     };
     std::vector<int32_t> deck = open(raw);
     if (!deck.empty()) return deck;

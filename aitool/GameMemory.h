@@ -90,8 +90,8 @@ public:
     int32_t ReadSpecialData(int side, int32_t kind);
     const ObjectInfo* ObjectAt(int side, int32_t n) const;
     const ObjectInfo* OptionObjectAt(int side, int32_t n) const;
-    // The controlled side's deck from its profile file (ids then -1), empty
-    // when there is none. `gameFolder` is the folder of the game's program.
+    // The controlled side's deck from its profile file "profile/<name>.dat"
+    // in the game's folder (ids then -1), empty when there is none.
     std::vector<int32_t> ReadDeckList(const std::string& gameFolder);
     // The 20-byte profile name of a side in the network object.
     std::string ReadProfileName(int side);

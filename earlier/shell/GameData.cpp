@@ -4,6 +4,7 @@
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
 #include "common/SceneAnimation.h"
+#include "earlier/shell/AiView.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/PlayerProfile.h"
@@ -111,6 +112,9 @@ void CreateDefaultProfiles() {
 void InitGameData() {
     InitInputs();
     LoadConfigAndProfiles();
+    MapAiView();
+    PublishNoBattle();
+    PublishProfiles();
     // The names in the start-up colours the later game uses too.
     LoadCommonCards(255, 96, 96);
     LoadScore(*GetScoreData());

@@ -1,6 +1,7 @@
 #include "earlier/shell/Scenes.h"
 
 #include "common/LoaderJobs.h"
+#include "earlier/shell/AiView.h"
 #include "earlier/shell/Ending.h"
 #include "earlier/shell/GameData.h"
 #include "engine/MathUtil.h"
@@ -16,6 +17,7 @@ bool StartupLoading() { return GetLoaderJob() != 0; }
 }  // namespace
 
 IScene* CreateScene(int32_t id) {
+    PublishScene(id);
     switch (id) {
         case kSceneLogo: return new CLogo();
         case kSceneOpening: return new Opening();

@@ -100,3 +100,45 @@ TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real game on its sample data: the tool finds its window, reads the
+// scene it shows and the keys of its profiles.
+TEST(DesktopRun, TheToolReadsTheRealGamesView) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    XServer x;
+    ASSERT_FALSE(x.Display().empty());
+    setenv("DISPLAY", x.Display().c_str(), 1);
+    RuntimeDir run("dorna");
+    fixtures::TempDir dir;
+    const std::string build = BuildDir();
+    ASSERT_EQ(
+        std::system(
+            (build + "/tools/sampledata '" + dir.Path() + "' --earlier-game >/dev/null").c_str()),
+        0);
+    const std::string folder = dir.File("dorna");
+    fs::copy_file(build + "/apps/dorna", folder + "/dorna");
+    const std::string log = run.Path() + "/dorna.txt";
+    // A window on the test's X server (the tests themselves draw offscreen).
+    const pid_t game =
+        Spawn({folder + "/dorna"}, {{"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}}, log);
+    ASSERT_GT(game, 0);
+
+    aitool::AiSettings settings;
+    settings.SetDefaults();
+    aitool::AiTool tool(settings);
+    int polls = 0;
+    const bool attached = tool.Attach([&] { return ++polls < kGenerousSeconds * 20; });
+    ASSERT_TRUE(attached) << "log: " << ReadText(log) << " window " << tool.window;
+    ASSERT_TRUE(tool.Poll([] { return true; }));
+    EXPECT_TRUE(tool.scene == 0 || tool.scene == 1) << static_cast<int>(tool.scene);
+    EXPECT_TRUE(tool.console.Title() == "starting" || tool.console.Title() == "OP Movie");
+    uint32_t keys[10];
+    ASSERT_TRUE(tool.view.ReadKeyConfig(0, keys));
+    EXPECT_EQ(keys[0], 0xC8u);  // the default profile's up arrow
+    kill(game, SIGTERM);
+    EXPECT_EQ(WaitForExit(game), 0) << ReadText(log);
+}
+
+}  // namespace

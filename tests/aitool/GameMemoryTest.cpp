@@ -231,11 +231,11 @@ TEST(GameMemory, ObjectListsTakeTheirBoxesAndSurviveADamagedView) {
 
 TEST(GameMemory, TheDeckComesFromTheProfileFileNamedInMemory) {
     fixtures::TempDir dir;
-    std::filesystem::create_directories(dir.File("Profile"));
+    std::filesystem::create_directories(dir.File("profile"));
     std::vector<uint8_t> file(106, 0);
     // Fighter 0: two cards; fighter 1: one card.
     for (uint8_t byte : {2, 100, 0, 201, 0, 1, 7, 1}) file.push_back(byte);
-    std::ofstream(dir.File("Profile/alice.dat"), std::ios::binary)
+    std::ofstream(dir.File("profile/alice.dat"), std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()),
                static_cast<std::streamsize>(file.size()));
     Battle b;
@@ -247,7 +247,7 @@ TEST(GameMemory, TheDeckComesFromTheProfileFileNamedInMemory) {
     v.me.characterId = 1;
     EXPECT_EQ(v.ReadDeckList(dir.Path()), (std::vector<int32_t>{263, -1}));
     // A name that reaches out of the profile folder is refused.
-    const char evil[20] = "../Profile/alice";
+    const char evil[20] = "../profile/alice";
     for (int i = 0; i < 20; ++i) b.m.Put<char>(0x006E6578 + i, evil[i]);
     EXPECT_TRUE(v.ReadDeckList(dir.Path()).empty());
 }

@@ -1,0 +1,23 @@
+// The view of the game that an outside AI player reads: a region mapped at
+// fixed low addresses holding, at the addresses that player expects, the
+// scene id, the battle manager's and fighters' records, the frame counter,
+// the weather, the sides' key configurations and profile names. The game's
+// own classes keep their layouts; this publisher copies into the region.
+// Without the region (the addresses taken) the game runs without the view.
+#pragma once
+
+#include <cstdint>
+
+namespace dorna {
+
+// Maps the region once; false (logged once) when it cannot be had.
+bool MapAiView();
+bool AiViewMapped();
+void PublishScene(int32_t scene);
+// The two sides' keyboard keys and profile names, and which side the
+// keyboard drives.
+void PublishProfiles();
+// Outside battles the battle manager's address reads 0.
+void PublishNoBattle();
+
+}  // namespace dorna
