@@ -1,29 +1,68 @@
-// dorna_ai: plays one side of a running dorna. It finds the game's window,
-// reads the game's published memory and follows its scenes; the console's
-// title shows what it sees.
+// dorna_ai: plays one side of a running dorna with a Lua AI script. It finds
+// the game's window, reads the game's published memory, follows its scenes
+// and presses the side's keys as the script says; the console's title shows
+// what it sees. Usage: dorna_ai [SCRIPT] (without one, the StartupAI
+// setting; "dialog" lists the scripts in the script folder to choose from).
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "aitool/AiSettings.h"
+#include "aitool/LuaHost.h"
 #include "aitool/Tool.h"
 #include "platform/Process.h"
 #include "platform/ProcessAccess.h"
-#include "platform/Threads.h"
 
 namespace {
 
-// The folder of this program: the settings files lie beside it.
+// The folder of this program: the settings files and scripts lie beside it.
 std::string ProgramFolder() {
     const std::string self = platform::ProcessProgramPath(getpid());
     const size_t slash = self.rfind('/');
     return slash == std::string::npos ? "." : self.substr(0, slash);
 }
 
+// The console's stand-in for a file dialog: the scripts of the script
+// folder by number, or a path typed; an empty line cancels.
+std::string ChooseScript(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder + "/script", ec))
+        if (e.path().extension() == ".ai") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (size_t i = 0; i < names.size(); ++i) std::printf("%2zu: %s\n", i + 1, names[i].c_str());
+    std::printf("ファイルを開く (number or path, empty to quit): ");
+    std::fflush(stdout);
+    std::string line;
+    if (!std::getline(std::cin, line) || line.empty()) return "";
+    const bool number = std::all_of(line.begin(), line.end(), ::isdigit);
+    if (number) {
+        const size_t n = std::stoul(line);
+        if (n >= 1 && n <= names.size()) return folder + "/script/" + names[n - 1];
+        return "";
+    }
+    return line;
+}
+
+// Enter in the console, without waiting for it.
+bool EnterPressed() {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (poll(&in, 1, 0) != 1) return false;
+    std::string line;
+    std::getline(std::cin, line);
+    return true;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     platform::InstallTerminationHandler();
     const std::string folder = ProgramFolder();
     if (chdir(folder.c_str()) != 0) std::perror(folder.c_str());
@@ -34,12 +73,21 @@ int main() {
         std::fprintf(stderr, "dorna_ai: no display to find the game's window on\n");
         return 2;
     }
-    const auto keepGoing = [] { return !platform::TerminationRequested(); };
-    if (!tool.Attach(keepGoing)) return 0;
-    while (keepGoing()) {
-        if (!tool.Poll(keepGoing)) break;
-        platform::SleepMs(16);
+    aitool::LuaHost host(tool);
+    host.keepGoing = [] { return !platform::TerminationRequested(); };
+    host.enterPressed = EnterPressed;
+    host.chooseScript = [&] { return ChooseScript(folder); };
+    tool.onBattleStart = [&] {
+        if (!host.scriptPath.empty()) host.RequestRestart(false);
+    };
+    std::string name;
+    if (argc == 2) {
+        name = argv[1];
+    } else {
+        name = settings.Get("StartupAI").value_or("dialog");
+        std::transform(name.begin(), name.end(), name.begin(), ::tolower);
     }
+    host.Run(name);
     tool.keys.ReleaseAll();
     tool.keys.Flush();
     return 0;

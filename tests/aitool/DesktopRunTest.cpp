@@ -142,3 +142,46 @@ TEST(DesktopRun, TheToolReadsTheRealGamesView) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tool as a player runs it: a script holds a button from its first
+// frame, sent after the key delay; when the game stops making frames the
+// tool lets go of every key within a third of a second.
+TEST(DesktopRun, AScriptHoldsAKeyUntilTheGameStalls) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    XServer x;
+    ASSERT_FALSE(x.Display().empty());
+    setenv("DISPLAY", x.Display().c_str(), 1);
+    fixtures::TempDir dir;
+    const std::string build = BuildDir();
+    fs::copy_file(build + "/apps/dorna_ai", dir.File("dorna_ai"));
+    fs::create_directories(dir.File("script"));
+    std::ofstream(dir.File("script/hold.ai"))
+        << "set_key_delay(2)\nfunction main()\n  key_on(4)\n  while true do yield() end\nend\n";
+    const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
+    const pid_t game = Spawn({build + "/tools/fake_game", "20", "120"}, {}, gameLog);
+    ASSERT_GT(game, 0);
+    for (int i = 0; i < 200 && ReadText(gameLog).find("ready") == std::string::npos; ++i)
+        usleep(20000);
+    const pid_t tool = Spawn({dir.File("dorna_ai"), "script/hold.ai"}, {}, toolLog);
+    ASSERT_GT(tool, 0);
+    std::vector<KeyLine> keys;
+    for (int i = 0; i < kGenerousSeconds * 20; ++i) {
+        keys = KeyLines(gameLog);
+        if (!keys.empty() && keys.back().kind == "up") break;
+        usleep(50000);
+    }
+    kill(tool, SIGTERM);
+    WaitForExit(tool);
+    kill(game, SIGTERM);
+    WaitForExit(game);
+    ASSERT_EQ(keys.size(), 2u) << ReadText(gameLog) << ReadText(toolLog);
+    EXPECT_EQ(keys[0].kind, "down");
+    EXPECT_EQ(keys[0].key, 0x2C);
+    EXPECT_LT(keys[0].frame, 120u);
+    EXPECT_EQ(keys[1].kind, "up");
+    EXPECT_EQ(keys[1].frame, 120u);  // the frames had stopped
+}
+
+}  // namespace

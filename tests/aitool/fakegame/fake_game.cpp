@@ -3,7 +3,9 @@
 // memory at its fixed addresses (a battle scene with two fighters). The
 // battle frame counter advances every 16 ms; each key event the window gets
 // is printed on stderr as "FRAME down|up KEY" (KEY the Linux input key
-// number). Ends after the given seconds (default 20).
+// number). Ends after the given seconds (default 20); with a second number
+// the counter stops at that frame, as a game that stalls.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -38,6 +40,7 @@ void Fighter(uint32_t f, float x, int8_t facing, uint16_t health, int16_t action
 
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    const uint32_t stopAt = argc > 2 ? static_cast<uint32_t>(std::atoi(argv[2])) : 0xFFFFFFFFu;
     void* view = mmap(reinterpret_cast<void*>(kBase), kSize, PROT_READ | PROT_WRITE,
                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
     if (view != reinterpret_cast<void*>(kBase)) {
@@ -68,6 +71,10 @@ int main(int argc, char** argv) {
     XChangeProperty(d, w, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&pid), 1);
     XSelectInput(d, w, KeyPressMask | KeyReleaseMask);
+    // Held keys repeat as presses alone, as a game's input layer sees them;
+    // only changes of a key's state are logged.
+    XkbSetDetectableAutoRepeat(d, True, nullptr);
+    bool down[256] = {};
     XMapRaised(d, w);
     XSync(d, False);
     std::fprintf(stderr, "ready\n");
@@ -79,13 +86,15 @@ int main(int argc, char** argv) {
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
-            if (e.type == KeyPress || e.type == KeyRelease) {
+            if ((e.type == KeyPress || e.type == KeyRelease) &&
+                down[e.xkey.keycode & 0xFF] != (e.type == KeyPress)) {
+                down[e.xkey.keycode & 0xFF] = e.type == KeyPress;
                 std::fprintf(stderr, "%u %s %u\n", frame, e.type == KeyPress ? "down" : "up",
                              e.xkey.keycode - 8);
             }
         }
         const auto due = start + std::chrono::milliseconds(16) * (frame + 1);
-        if (Clock::now() >= due) Put<uint32_t>(0x006E6238, ++frame);
+        if (Clock::now() >= due && frame < stopAt) Put<uint32_t>(0x006E6238, ++frame);
         usleep(1000);
     }
     XCloseDisplay(d);

@@ -1,0 +1,197 @@
+// The AI tool's script host without a game: the framework's command parser
+// and threads over the real key rules, the host functions' argument checks,
+// script names and folders, the published values with the data delay and
+// the weather rule, and a restart that unwinds a running script.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <lua.hpp>
+#include <string>
+
+#include "aitool/LuaHost.h"
+#include "aitool/Tool.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace {
+
+using aitool::AiSettings;
+using aitool::AiTool;
+using aitool::LuaHost;
+
+struct Host {
+    AiSettings settings;
+    AiTool tool{settings};
+    LuaHost host{tool};
+    Host() {
+        settings.SetDefaults();
+        host.InitState();
+    }
+    // Runs a chunk; its error message, or "" when it ran.
+    std::string Do(const std::string& code) {
+        lua_State* L = host.State();
+        if (luaL_loadstring(L, code.c_str()) != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+            const char* m = lua_tostring(L, -1);
+            std::string text = m ? m : "(not text)";
+            lua_pop(L, 1);
+            return text;
+        }
+        return "";
+    }
+    std::string Global(const char* name) {
+        lua_State* L = host.State();
+        lua_getglobal(L, name);
+        std::string v = lua_isboolean(L, -1)  ? (lua_toboolean(L, -1) ? "true" : "false")
+                        : lua_tostring(L, -1) ? lua_tostring(L, -1)
+                                              : "nil";
+        lua_pop(L, 1);
+        return v;
+    }
+};
+
+// The keys a command presses and releases, frame by frame ("|" a frame),
+// through the host's own key functions and rules.
+const char kTrace[] = R"(
+log = ""
+local on, off, reset = key_on, key_off, key_reset
+key_on = function(k) log = log .. "+" .. k .. " " on(k) end
+key_off = function(k) log = log .. "-" .. k .. " " off(k) end
+key_reset = function() log = log .. "R " reset() end
+function run(f)
+  local co = coroutine.create(f)
+  while coroutine.resume(co) and coroutine.status(co) ~= "dead" do log = log .. "| " end
+end
+front, back, d_front, d_back, u_front, u_back, y = 3, 2, 11, 10, 13, 12, 0
+)";
+
+TEST(LuaHost, CommandsPressRelativeKeysFrameByFrame) {
+    struct Case {
+        const char* text;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"", "R R "},
+        {"6", "R R +3 | | R "},
+        {"236A", "R R +1 | | +3 | | -1 | | +4 | | R | | R "},
+        {"7J", "R -12 +12 | | R "},
+        {"8", "R R +0 | | R "},
+        {"(3)A", "R | | | | | +4 | | R | | R "},
+        {"8HJ", "R R +7 +0 | | R | | R "},
+    };
+    for (const Case& c : cases) {
+        Host h;
+        ASSERT_EQ(h.Do(kTrace), "");
+        ASSERT_EQ(h.Do(std::string("run(function() command(\"") + c.text + "\") end)"), "");
+        EXPECT_EQ(h.Global("log"), c.keys) << c.text;
+    }
+    // Off the ground "8" only releases everything.
+    Host h;
+    h.Do(kTrace);
+    h.Do("y = 10 run(function() command(\"8\") end)");
+    EXPECT_EQ(h.Global("log"), "R R ");
+}
+
+TEST(LuaHost, CommandErrorsAndThreads) {
+    Host h;
+    h.Do(kTrace);
+    testing::internal::CaptureStdout();
+    h.Do("run(function() command(\"HX\") end)");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Error:command関数内のHの使い方が不正です"), std::string::npos) << out;
+    EXPECT_NE(out.find("Error:command関数内で2文字目が想定外の文字(X)です"), std::string::npos)
+        << out;
+    // A thread made from a global's name gets its parameter on its first turn.
+    EXPECT_EQ(h.Do("function f(p) got = p end create_thread('f', 5) "
+                   "coroutine.resume(thread_list[0], thread_param[0])"),
+              "");
+    EXPECT_EQ(h.Global("got"), "5");
+    EXPECT_EQ(h.Global("thread_num"), "1");
+}
+
+TEST(LuaHost, HostFunctionsCheckTheirArguments) {
+    Host h;
+    EXPECT_NE(h.Do("_yield(1)").find("関数yield：引数の数が正しくありません"), std::string::npos);
+    EXPECT_NE(h.Do("key_reset(1)").find("引数の数が正しくありません"), std::string::npos);
+    EXPECT_EQ(h.Do("key_on('3')"), "");
+    EXPECT_TRUE(h.tool.keys.Pressed(3));
+    for (const char* bad : {"key_on('x')", "key_on(1, 2)", "key_on()", "get_card_id(0)",
+                            "get_key_map(1)", "getfunc({})"})
+        EXPECT_NE(h.Do(bad).find("引数が正しくありません"), std::string::npos) << bad;
+    EXPECT_EQ(h.Do("function main() end _G['5'] = 'five' "
+                   "a = getfunc('main') == main b = getfunc(main) == main c = getfunc(5)"),
+              "");
+    EXPECT_EQ(h.Global("a"), "true");
+    EXPECT_EQ(h.Global("b"), "true");
+    EXPECT_EQ(h.Global("c"), "five");
+    h.Do("set_key_delay(4) set_data_delay('2') k = key_delay");
+    EXPECT_EQ(h.Global("k"), "4");
+    EXPECT_EQ(h.host.dataDelay, 2);
+}
+
+TEST(LuaHost, ScriptNamesPickFilesAndFolders) {
+    fixtures::TempDir dir(true);
+    std::filesystem::create_directories(dir.File("script"));
+    std::filesystem::create_directories(dir.File("ai"));
+    std::ofstream(dir.File("script/pirra.ai")) << "loaded = 'pirra'\n";
+    std::ofstream(dir.File("ai/bexla_vs_morvel.ai")) << "require('inner.ai')\n";
+    std::ofstream(dir.File("ai/inner.ai")) << "loaded = 'inner'\n";
+    std::ofstream(dir.File("broken.ai")) << "function (\n";
+    Host h;
+    h.tool.view.me.characterId = 11;
+    EXPECT_TRUE(h.host.RunScriptFile("auto"));
+    EXPECT_EQ(h.Global("loaded"), "pirra");
+    h.tool.view.me.characterId = 0;
+    h.tool.view.enemy.characterId = 14;
+    EXPECT_EQ(h.host.ExpandName("ai/%c1_vs_%c2.ai"), "ai/bexla_vs_morvel.ai");
+    EXPECT_EQ(h.host.ExpandName("a%x1b%C2"), std::string("ab") + aitool::DisplayNameOf(14));
+    EXPECT_TRUE(h.host.RunScriptFile("ai/%c1_vs_%c2.ai"));
+    EXPECT_EQ(h.Global("loaded"), "inner");  // found beside the requiring file
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir.Path()));
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(h.host.RunScriptFile("broken.ai"));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out,
+              "Error:require(broken.ai)\nsyntax error(構文エラーが発生しました)\n"
+              "Error:call(broken.ai)\nrun error(実行時エラー)\n");
+}
+
+TEST(LuaHost, PublishedValuesWithTheDataDelayAndTheWeatherRule) {
+    Host h;
+    h.host.dataDelay = 3;
+    h.host.ResizeDelayBuffers();
+    const int expected[] = {0, 0, 0, 100, 101};
+    for (int step = 0; step < 5; ++step) {
+        h.tool.view.enemy.action = 100 + step;
+        h.host.PublishGlobals();
+        EXPECT_EQ(h.Global("enemy_act"), std::to_string(expected[step])) << step;
+    }
+    struct Case {
+        int16_t timer;
+        const char* weather;
+    };
+    for (const Case c : {Case{701, "14"}, Case{700, "3"}}) {
+        h.tool.view.forecast = 14;
+        h.tool.view.weather = 3;
+        h.tool.view.weatherTimer = c.timer;
+        h.host.PublishGlobals();
+        EXPECT_EQ(h.Global("weather"), c.weather) << c.timer;
+        EXPECT_EQ(h.Global("weather2"), "14");
+    }
+}
+
+TEST(LuaHost, ARestartUnwindsTheRunningScriptThroughItsThreads) {
+    Host h;
+    // Every turn of both threads runs on without a frame step.
+    h.Do(
+        "function main() while true do yield() end end "
+        "function frame_skip() while true do key_reset() yield() end end");
+    h.host.RequestRestart(false);
+    lua_State* L = h.host.State();
+    lua_getglobal(L, "api_main");
+    ASSERT_NE(lua_pcall(L, 0, 0, 0), 0);
+    EXPECT_TRUE(lua_islightuserdata(L, -1));  // the sentinel, not a message
+}
+
+}  // namespace
