@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "aitool/AiSettings.h"
+#include "aitool/CrashReport.h"
 #include "aitool/LuaHost.h"
 #include "aitool/Tool.h"
 #include "platform/Process.h"
@@ -66,8 +67,15 @@ int main(int argc, char** argv) {
     platform::InstallTerminationHandler();
     const std::string folder = ProgramFolder();
     if (chdir(folder.c_str()) != 0) std::perror(folder.c_str());
+    // Kept for the signal handler for the whole run.
+    static const std::string crashFile = folder + "/crash.txt";
+    aitool::InstallCrashHandler(crashFile.c_str());
     aitool::AiSettings settings;
     aitool::LoadSettings(settings, ".", platform::CountProcesses("dorna_ai"));
+    const std::string reportUrl = settings.Get("CrashReportUrl").value_or("");
+    aitool::OfferCrashReport(
+        crashFile, reportUrl, std::cin, std::cout,
+        [&](const std::string& report) { aitool::HttpPost(reportUrl, report); });
     aitool::AiTool tool(settings);
     if (!tool.desktop.Open()) {
         std::fprintf(stderr, "dorna_ai: no display to find the game's window on\n");

@@ -1,0 +1,284 @@
+#include "aitool/CrashReport.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace aitool {
+
+namespace {
+
+constexpr size_t kReportLimit = 2048;
+const char* const kRegisterNames[10] = {"RAX", "RCX", "RDX", "RBX", "RSP",
+                                        "RBP", "RSI", "RDI", "RIP", "EFL"};
+
+// Appending into a fixed buffer without the C library's formatting.
+struct Out {
+    char* buf;
+    size_t size;
+    size_t n = 0;
+    void Text(const char* s) {
+        while (*s && n + 1 < size) buf[n++] = *s++;
+        buf[n] = '\0';
+    }
+    void Hex(uint64_t v, int digits) {
+        char t[17];
+        for (int i = digits - 1; i >= 0; --i) {
+            t[i] = "0123456789abcdef"[v & 0xF];
+            v >>= 4;
+        }
+        t[digits] = '\0';
+        Text(t);
+    }
+    void Decimal(uint32_t v) {
+        char t[11];
+        int i = 10;
+        t[i] = '\0';
+        do {
+            t[--i] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v);
+        Text(t + i);
+    }
+};
+
+bool ReadSelf(uint64_t address, void* out, size_t n) {
+    iovec local{out, n};
+    iovec remote{reinterpret_cast<void*>(static_cast<uintptr_t>(address)), n};
+    return process_vm_readv(getpid(), &local, 1, &remote, 1, 0) == static_cast<ssize_t>(n);
+}
+
+const char* g_reportPath = nullptr;
+char g_report[kReportLimit];
+
+void OnFault(int sig, siginfo_t* info, void* context) {
+    CrashState s;
+    s.signal = static_cast<uint32_t>(sig);
+    s.address = reinterpret_cast<uintptr_t>(info ? info->si_addr : nullptr);
+#if defined(__x86_64__)
+    const greg_t* r = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    const int order[10] = {REG_RAX, REG_RCX, REG_RDX, REG_RBX, REG_RSP,
+                           REG_RBP, REG_RSI, REG_RDI, REG_RIP, REG_EFL};
+    for (int i = 0; i < 10; ++i) s.registers[i] = static_cast<uint64_t>(r[order[i]]);
+#else
+    (void)context;
+#endif
+    const size_t n = FormatCrashReport(s, ReadSelf, g_report, sizeof g_report);
+    ssize_t ignored = write(STDERR_FILENO, g_report, n);
+    if (g_reportPath) {
+        const int fd = open(g_reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ignored = write(fd, g_report, n);
+            close(fd);
+        }
+    }
+    (void)ignored;
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+int Connect(const UrlParts& url) {
+    addrinfo hints{}, *found = nullptr;
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    const std::string port = std::to_string(url.port);
+    if (getaddrinfo(url.host.c_str(), port.c_str(), &hints, &found) != 0 || !found) return -1;
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0) {
+        // A few seconds for the connection and each exchange: a user's
+        // answer must not leave the tool hanging on a dead address.
+        const timeval limit{5, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        if (connect(fd, found->ai_addr, found->ai_addrlen) != 0) {
+            close(fd);
+            freeaddrinfo(found);
+            return -1;
+        }
+    }
+    freeaddrinfo(found);
+    return fd;
+}
+
+}  // namespace
+
+size_t FormatCrashReport(const CrashState& s, SafeRead read, char* buf, size_t size) {
+    Out o{buf, std::min(size, kReportLimit)};
+    if (o.size == 0) return 0;
+    o.buf[0] = '\0';
+    o.Text("Exception!!!\n--Status--\nVersion: ver0.73\nCloseVersion: 464\nCode: ");
+    o.Hex(s.signal, 8);
+    o.Text("\nAddress: ");
+    o.Hex(s.address, 16);
+    o.Text("\n--Register--\n");
+    for (int i = 0; i < 10; ++i) {
+        o.Text(kRegisterNames[i]);
+        o.Text(" ");
+        o.Hex(s.registers[i], 16);
+        uint64_t word;
+        if (read(s.registers[i], &word, sizeof word)) {
+            o.Text("=>");
+            o.Hex(word, 16);
+        }
+        o.Text("\n");
+    }
+    o.Text("--Stack--\n");
+    for (uint64_t i = 0; i < 20; ++i) {
+        const uint64_t at = s.registers[4] + 8 * i;
+        uint64_t word;
+        if (!read(at, &word, sizeof word)) break;
+        o.Hex(at, 16);
+        o.Text(" ");
+        o.Hex(word, 16);
+        o.Text("\n");
+    }
+    o.Text("\n\n");
+    return o.n;
+}
+
+void InstallCrashHandler(const char* path) {
+    g_reportPath = path;
+    struct sigaction a {};
+    a.sa_sigaction = OnFault;
+    a.sa_flags = SA_SIGINFO | SA_RESETHAND;
+    sigemptyset(&a.sa_mask);
+    for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) sigaction(sig, &a, nullptr);
+}
+
+std::optional<UrlParts> ParseUrl(const std::string& url) {
+    const size_t sep = url.find("://");
+    if (sep == std::string::npos) return std::nullopt;
+    UrlParts p;
+    const std::string scheme = url.substr(0, sep);
+    if (scheme == "http")
+        p.scheme = 0;
+    else if (scheme == "ftp")
+        p.scheme = 1;
+    else
+        return std::nullopt;
+    const std::string rest = url.substr(sep + 3);
+    const size_t colon = rest.find(':'), slash = rest.find('/');
+    if (colon != std::string::npos && (slash == std::string::npos || colon < slash)) {
+        p.host = rest.substr(0, colon);
+        const std::string port = rest.substr(
+            colon + 1, slash == std::string::npos ? std::string::npos : slash - colon - 1);
+        // A port is 1 to 65535 in decimal digits; anything else is no address.
+        if (port.empty() || port.size() > 5 ||
+            port.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const unsigned long n = std::stoul(port);
+        if (n == 0 || n > 65535) return std::nullopt;
+        p.port = static_cast<uint16_t>(n);
+    } else {
+        p.host = rest.substr(0, slash);
+    }
+    if (slash != std::string::npos) p.path = rest.substr(slash);
+    if (p.host.empty() || p.host.size() > 63) return std::nullopt;
+    return p;
+}
+
+std::string BuildPostRequest(const UrlParts& url, const std::string& body) {
+    std::ostringstream r;
+    r << "POST " << url.path << " HTTP/1.1\r\nConnection: close\r\nHost: " << url.host << ":"
+      << url.port << "\r\nContent-Length: " << body.size() << "\r\n\r\n"
+      << body << "\r\n\r\n";
+    std::string request = r.str();
+    request.push_back('\0');
+    return request;
+}
+
+std::optional<std::string> HttpPost(const std::string& url, const std::string& body) {
+    const std::optional<UrlParts> parts = ParseUrl(url);
+    if (!parts || parts->scheme != 0) return std::nullopt;
+    const int fd = Connect(*parts);
+    if (fd < 0) return std::nullopt;
+    const std::string request = BuildPostRequest(*parts, body);
+    size_t sent = 0;
+    while (sent < request.size()) {
+        const ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) break;
+        sent += static_cast<size_t>(n);
+    }
+    std::string reply;
+    if (sent == request.size()) {
+        char buffer[1024];
+        for (;;) {
+            const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0 || reply.size() > (1u << 20)) break;
+            reply.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    shutdown(fd, SHUT_RDWR);
+    close(fd);
+    if (sent != request.size()) return std::nullopt;
+    const size_t end = reply.find("\r\n\r\n");
+    if (end == std::string::npos) return std::nullopt;
+    const std::string headers = reply.substr(0, end);
+    std::string rest = reply.substr(end + 4);
+    if (headers.find("Transfer-Encoding: chunked") == std::string::npos) return rest;
+    std::string decoded;
+    size_t at = 0;
+    for (;;) {
+        const size_t line = rest.find("\r\n", at);
+        if (line == std::string::npos) break;
+        unsigned long n = 0;
+        try {
+            n = std::stoul(rest.substr(at, line - at), nullptr, 16);
+        } catch (const std::exception&) {
+            break;
+        }
+        if (n == 0 || line + 2 + n > rest.size()) break;
+        decoded.append(rest, line + 2, n);
+        at = line + 2 + n + 2;
+    }
+    return decoded;
+}
+
+void OfferCrashReport(const std::string& path, const std::string& url, std::istream& in,
+                      std::ostream& out, const std::function<void(const std::string&)>& send) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return;
+    std::ostringstream text;
+    text << file.rdbuf();
+    file.close();
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    const std::string report = text.str();
+    out << report;
+    if (url.empty()) {
+        out << "(no report address set: CrashReportUrl in dorna_ai.ini)\n";
+        return;
+    }
+    out << "以上の内容が作者あてにバグ報告として送信可能です。\n";
+    std::string line;
+    for (;;) {
+        out << "送信しますか？Y/N " << std::flush;
+        if (!std::getline(in, line)) return;
+        const char c = line.empty() ? '\0' : line[0];
+        if (c == 'Y' || c == 'y') {
+            out << "送信しました\n";
+            send(report);
+            return;
+        }
+        if (c == 'N' || c == 'n') {
+            out << "送信を中止しました\n";
+            return;
+        }
+    }
+}
+
+}  // namespace aitool

@@ -1,0 +1,54 @@
+// The AI tool's crash report. When the tool itself faults, a signal handler
+// writes the report (the fault, the registers, the top of the stack) to
+// stderr and to "crash.txt" beside the tool, with async-signal-safe calls
+// only; at the next start the tool shows it and, when the user has set a
+// report address (`CrashReportUrl`) and answers yes, posts it there over
+// HTTP. No address is built in.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace aitool {
+
+struct CrashState {
+    uint32_t signal = 0;
+    uint64_t address = 0;
+    // RAX, RCX, RDX, RBX, RSP, RBP, RSI, RDI, RIP, flags.
+    uint64_t registers[10] = {};
+};
+
+// Reads memory of this process without faulting (false when unreadable).
+using SafeRead = bool (*)(uint64_t address, void* out, size_t n);
+
+// The report text into buf (at most 2,048 bytes with its NUL); its length.
+// Formats by hand: it runs inside the signal handler.
+size_t FormatCrashReport(const CrashState& state, SafeRead read, char* buf, size_t size);
+
+// Installs the handler; the report file goes to `path` (kept by the
+// handler, so give a path that outlives the program's start).
+void InstallCrashHandler(const char* path);
+
+struct UrlParts {
+    int scheme = 0;  // 0 http, 1 ftp
+    std::string host;
+    std::string path = "/";
+    uint16_t port = 80;
+};
+std::optional<UrlParts> ParseUrl(const std::string& url);
+// The whole request as sent: headers, body, two line ends and a zero byte.
+std::string BuildPostRequest(const UrlParts& url, const std::string& body);
+// Posts the body; the reply's body, or nothing (no connection within a few
+// seconds, a failed send, a reply without headers).
+std::optional<std::string> HttpPost(const std::string& url, const std::string& body);
+
+// At start: a report left by a crash is shown; with an address set, the
+// user is asked and the report sent on yes. The report file is then removed.
+void OfferCrashReport(const std::string& path, const std::string& url, std::istream& in,
+                      std::ostream& out, const std::function<void(const std::string&)>& send);
+
+}  // namespace aitool
