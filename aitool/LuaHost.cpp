@@ -169,38 +169,27 @@ int L_get_skill_lv(lua_State* L) {
     return 1;
 }
 
-int L_get_card_id(lua_State* L) {
+// A reader of one side's value by a number: (side, n) -> 1 result.
+template <int32_t (GameView::*Read)(int, int32_t)>
+int L_read(lua_State* L) {
     NumberArgs(L, 2);
-    lua_pushnumber(L, Host(L)->Tool().view.ReadCardId(Side(L), IntArg(L, 2)));
+    lua_pushnumber(L, (Host(L)->Tool().view.*Read)(Side(L), IntArg(L, 2)));
     return 1;
 }
 
-int L_get_card_cost(lua_State* L) {
-    NumberArgs(L, 2);
-    lua_pushnumber(L, Host(L)->Tool().view.ReadCardCost(Side(L), IntArg(L, 2)));
-    return 1;
-}
-
-int L_get_card_cost2(lua_State* L) {
-    NumberArgs(L, 2);
-    lua_pushnumber(L, Host(L)->Tool().view.ReadCardCostWeather(Side(L), IntArg(L, 2)));
-    return 1;
-}
-
-int L_set_key_delay(lua_State* L) {
+// A delay setter: the host's value and the script's global of that name.
+template <int32_t LuaHost::*Delay>
+int L_set_delay(lua_State* L, const char* global) {
     NumberArgs(L, 1);
     LuaHost* h = Host(L);
-    h->keyDelay = IntArg(L, 1);
-    PushNumber(L, "key_delay", h->keyDelay);
+    h->*Delay = IntArg(L, 1);
+    PushNumber(L, global, h->*Delay);
     return 0;
 }
-
-int L_set_data_delay(lua_State* L) {
-    NumberArgs(L, 1);
-    LuaHost* h = Host(L);
-    h->dataDelay = IntArg(L, 1);
-    PushNumber(L, "data_delay", h->dataDelay);
-    return 0;
+int L_set_key_delay(lua_State* L) { return L_set_delay<&LuaHost::keyDelay>(L, "key_delay"); }
+int L_set_data_delay(lua_State* L) { return L_set_delay<&LuaHost::dataDelay>(L, "data_delay"); }
+int L_set_weather_delay(lua_State* L) {
+    return L_set_delay<&LuaHost::weatherDelay>(L, "weather_delay");
 }
 
 int L_get_obj_data(lua_State* L) {
@@ -212,14 +201,6 @@ int L_get_obj_data(lua_State* L) {
     lua_pushnumber(L, o->y);
     lua_pushnumber(L, o->health);
     return 4;
-}
-
-int L_set_weather_delay(lua_State* L) {
-    NumberArgs(L, 1);
-    LuaHost* h = Host(L);
-    h->weatherDelay = IntArg(L, 1);
-    PushNumber(L, "weather_delay", h->weatherDelay);
-    return 0;
 }
 
 int L_get_opt_xy(lua_State* L) {
@@ -271,12 +252,6 @@ int L_get_real_key_stat(lua_State* L) {
     return 1;
 }
 
-int L_get_special_data(lua_State* L) {
-    NumberArgs(L, 2);
-    lua_pushnumber(L, Host(L)->Tool().view.ReadSpecialData(Side(L), IntArg(L, 2)));
-    return 1;
-}
-
 int L_getfunc(lua_State* L) {
     if (lua_gettop(L) != 1 || !(lua_isstring(L, 1) || lua_isfunction(L, 1)))
         luaL_error(L, "%s", kBadArguments);
@@ -296,9 +271,9 @@ const Function kFunctions[] = {
     {"key_on", L_key_on},
     {"require", L_require},
     {"get_skill_lv", L_get_skill_lv},
-    {"get_card_id", L_get_card_id},
-    {"get_card_cost", L_get_card_cost},
-    {"get_card_cost2", L_get_card_cost2},
+    {"get_card_id", L_read<&GameView::ReadCardId>},
+    {"get_card_cost", L_read<&GameView::ReadCardCost>},
+    {"get_card_cost2", L_read<&GameView::ReadCardCostWeather>},
     {"set_key_delay", L_set_key_delay},
     {"set_data_delay", L_set_data_delay},
     {"get_obj_data", L_get_obj_data},
@@ -308,7 +283,7 @@ const Function kFunctions[] = {
     {"get_key_stat", L_get_key_stat},
     {"get_key_map", L_get_key_map},
     {"get_real_key_stat", L_get_real_key_stat},
-    {"get_special_data", L_get_special_data},
+    {"get_special_data", L_read<&GameView::ReadSpecialData>},
     {"getfunc", L_getfunc},
 };
 

@@ -125,6 +125,19 @@ local function sideways(k)
   end
 end
 
+-- Straight down or up: a horizontal key held is let go (both with it).
+local function upright(k)
+  if not held(k) then
+    key_reset()
+    key_on(k)
+  elseif held(front) or held(back) then
+    key_off(front)
+  else
+    key_off(k)
+    key_on(k)
+  end
+end
+
 local function tap(k)
   key_on(k)
   wait(2)
@@ -165,15 +178,7 @@ function command(s)
       if string.sub(s, i + 1, i + 1) == "J" then i = i + 1 end
       if c == "7" then diagonal(back, 0, u_back) else diagonal(front, 0, u_front) end
     elseif c == "2" then
-      if not held(1) then
-        key_reset()
-        key_on(1)
-      elseif held(front) or held(back) then
-        key_off(front)
-      else
-        key_off(1)
-        key_on(1)
-      end
+      upright(1)
     elseif c == "4" then
       sideways(back)
     elseif c == "6" then
@@ -184,15 +189,7 @@ function command(s)
         return
       end
       if string.sub(s, i + 1, i + 1) == "J" then i = i + 1 end
-      if not held(0) then
-        key_reset()
-        key_on(0)
-      elseif held(front) or held(back) then
-        key_off(front)
-      else
-        key_off(0)
-        key_on(0)
-      end
+      upright(0)
     elseif c == "A" then
       tap(4)
     elseif c == "B" then
