@@ -13,6 +13,7 @@
 #include "battle/AttackObject.h"
 #include "battle/CharacterSetup.h"
 #include "battle/ObjectManager.h"
+#include "common/battle/InputSteps.h"
 #include "engine/Sprite.h"
 
 // Action ids the base reads.
@@ -56,13 +57,6 @@ struct HandCard {
     uint16_t id = 0;
     uint16_t cost = 0;
     CSprite picture;
-};
-
-// Presses kept for attacks started during another action.
-struct BufferedInput {
-    int32_t stickX = 0;
-    int32_t stickY = 0;
-    int32_t pressed[6] = {};
 };
 
 // The practice dummy's random air recovery from its draw of RandomInt (2):
