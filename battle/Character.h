@@ -9,11 +9,11 @@
 #include <deque>
 #include <memory>
 
-#include "battle/Afterimage.h"
 #include "battle/AttackObject.h"
 #include "battle/CharacterSetup.h"
-#include "battle/ObjectManager.h"
+#include "common/battle/Afterimage.h"
 #include "common/battle/InputSteps.h"
+#include "common/battle/ObjectManager.h"
 #include "engine/Sprite.h"
 
 // Action ids the base reads.
