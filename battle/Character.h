@@ -12,6 +12,7 @@
 #include "battle/AttackObject.h"
 #include "battle/CharacterSetup.h"
 #include "common/battle/Afterimage.h"
+#include "common/battle/InputSteps.h"
 #include "common/battle/ObjectManager.h"
 #include "engine/Sprite.h"
 
@@ -56,13 +57,6 @@ struct HandCard {
     uint16_t id = 0;
     uint16_t cost = 0;
     CSprite picture;
-};
-
-// Presses kept for attacks started during another action.
-struct BufferedInput {
-    int32_t stickX = 0;
-    int32_t stickY = 0;
-    int32_t pressed[6] = {};
 };
 
 // The practice dummy's random air recovery from its draw of RandomInt (2):
