@@ -6,6 +6,7 @@
 #include "battle/ShellSeamCalls.h"
 #include "battle/StageManager.h"
 #include "battle/WeatherIds.h"
+#include "common/battle/StoryLeap.h"
 
 namespace {
 
@@ -248,27 +249,10 @@ bool CharacterEx::HandleStoryAction() {
         case 795: return true;
         case 796:
         case 799: {
-            const float targetX = actionId == 796 ? 800.0f : 480.0f;
-            if (sequenceIndex >= 1 && sequenceIndex <= 3) {
-                speedY -= gravity;
-                if (HasLanded()) {
-                    PlaySystemSe(kStorySe);
-                    x = targetX;
-                    facing = actionId == 796 ? -1 : 1;
-                    SelectSequence(4);
-                    land();
-                    return true;
-                }
-            }
-            const bool ended = AdvanceFrame();
-            if (EnteredSequence(1)) {
-                keepMomentum = 0;
-                floatWork1 = targetX - x;
-                speedX = facing * (targetX - x) / 90.0f;
-                speedY = 11.5f;
-                gravity = 0.25555557f;  // 11.5 / 45: the jump lasts 90 frames
-            }
-            if (ended) SetAction(actionId == 796 ? 700 : 789);
+            const bool toRight = actionId == 796;
+            const int32_t next = UpdateStoryLeap(*this, floatWork1, toRight ? 800.0f : 480.0f,
+                                                 toRight ? -1 : 1, toRight ? 700 : 789, kStorySe);
+            if (next >= 0) SetAction(next);
             return true;
         }
         default: return false;
