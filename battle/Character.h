@@ -98,6 +98,8 @@ public:
     bool IsGuarding() const { return actionId >= 150 && actionId <= 167; }
     bool IsStandingOnGround() const { return IsOnGround() && !floating; }
     bool IsHitInAir() const { return y > 0.0f && recoveryDelay == 0 && IsInHitReaction(); }
+    // The opponent's time stop holds this fighter (and its objects).
+    bool OpponentStopsTime() const { return target && target->timeStop != 0; }
     // 1 at the left wall, -1 at the right wall, 0 neither.
     int32_t GetWallSide() const;
     // The ground at x + dx is more than 5 above the fighter.

@@ -63,6 +63,12 @@ public:
         CharacterObjectReplaceTargetIf(*this, a, b);
     }
     void DrawDebugBoxes() { DrawHitBoxOutlines(*this); }
+    bool FrozenBySource() const { return comboOwner && comboOwner->timeStop != 0; }
+    // The pool's creation: the combo owner and the opponent it aims at.
+    void TakeSource(Character* source) {
+        comboOwner = source;
+        target = source ? source->target : nullptr;
+    }
 
     // Creation parameter i; 0 past the values given (the count is kept).
     int32_t ParameterInt(int32_t i) const {
@@ -318,6 +324,13 @@ public:
     }
 
     // Called by the pool before the new object's StartAction.
+    void TakeOwner(C* f) {
+        fighter = f;
+        objectOwner = f;
+        owner = f;
+        textures = f->textures;
+        sequenceMap = f->sequenceMap;
+    }
     void LinkToParent(CharacterObject* p) {
         if (!p) return;
         CObj* typed = static_cast<CObj*>(p);
