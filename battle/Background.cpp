@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 

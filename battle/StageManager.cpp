@@ -5,6 +5,7 @@
 #include "battle/ShellSeam.h"
 #include "battle/Weather.h"
 #include "battle/WeatherEffect.h"
+#include "battle/WeatherIds.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 

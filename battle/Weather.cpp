@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "battle/BattleCamera.h"
 #include "battle/StageManager.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/CsvReader.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"

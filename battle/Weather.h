@@ -10,8 +10,8 @@
 #include <map>
 #include <vector>
 
-#include "battle/EffectManager.h"
 #include "battle/WeatherEffect.h"
+#include "common/battle/EffectManager.h"
 #include "engine/EffectSprite.h"
 
 constexpr int kWeatherColumns = 22;  // WeatherId 0..21
