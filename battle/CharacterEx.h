@@ -66,6 +66,32 @@ public:
     // then an input lock or a frame that accepts no action ends the decision.
     // True when the decision ends here; `level` receives the cancel level.
     bool OpenDecision(int16_t& level);
+    // A fighter's rules of the decision in the order most fighters keep
+    // (DecideInButtonOrder): the hand card, the special commands, then
+    // buttons 1, 2 and 3; each true when it acted.
+    template <class F>
+    struct ButtonDecision {
+        bool (F::*handCard)(int16_t);
+        bool (F::*commands)(int16_t);
+        bool (F::*buttonA)(int16_t);
+        bool (F::*buttonB)(int16_t);
+        bool (F::*buttonC)(int16_t);
+    };
+    // OpenDecision; while no card seal runs, the hand card and the commands;
+    // then each button's rule while it is pressed. The first that acts ends
+    // the decision.
+    template <class F>
+    void DecideInButtonOrder(F& f, const ButtonDecision<F>& rules) {
+        int16_t level = 0;
+        if (OpenDecision(level)) return;
+        if (cardSealTimer == 0) {
+            if ((f.*rules.handCard)(level)) return;
+            if ((f.*rules.commands)(level)) return;
+        }
+        if (DecisionPressed(0) && (f.*rules.buttonA)(level)) return;
+        if (DecisionPressed(1) && (f.*rules.buttonB)(level)) return;
+        if (DecisionPressed(2)) (f.*rules.buttonC)(level);
+    }
     // Terms of the decisions' attack rules: a running attack may be cancelled
     // only once it made contact (not 0, not a clash 3); an action may follow
     // when its stored cancel level reaches `level`; a button press counts on
@@ -299,6 +325,10 @@ public:
     // starts with fresh drawing parameters; else it lands (10) with the
     // velocity cleared.
     void FlightTouchdown(bool flying);
+    // A flight meeting the ground: on it with the fall and the gravity
+    // stopped, then FlightTouchdown, still flying unless in its stop
+    // sequences 5 and 6.
+    void FlightLanding();
     // A flight's start (214, 217): at rest under gravity 0.6, turning about
     // (0, `pivotY`), `speed` its speed (floatWork1), its frame count
     // (actionWork4) and floatWork5 at 0. The drawing parameters stay as
@@ -454,6 +484,12 @@ public:
     // (x + 50 - (b mod 100), y + (a mod 200)) from two draws, a first; screen
     // offsets, whatever the facing.
     void DashSpark(int8_t sparkFacing, int16_t effect = 124);
+    // A back dash's fall (FighterMoveSteps.cpp): its crouch (sequence 0) and
+    // recovery (3) fall when unsupported, the recovery slows toward 0 by
+    // `recovery`, dust trails it in the air (DashDust facing back), and
+    // sequences 0..2 fall under their gravity onto the ground into the
+    // recovery, the gravity kept.
+    void BackDashFall(float recovery);
     // The dash's burst at height h: effect 125 `ahead` along the facing and
     // 126 at the fighter, then the dash sound.
     void DashBurst(float ahead, float h, int8_t burstFacing);

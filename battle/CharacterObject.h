@@ -182,6 +182,28 @@ public:
         SetAlpha(static_cast<uint8_t>(a - n));
         return false;
     }
+    // Pieces of a burst several fighters' objects share; true when the piece
+    // ended. A spark that slows to 0.95 of its speed (parameter 1) an update
+    // and from its 15th update shrinks to 0.98 and fades by 10:
+    bool SlowingSparkStep() {
+        SetP(1, P(1) * 0.95f);
+        VelocityFromParameters();
+        if (actionTicks < 15) return false;
+        SetScale(scaleX * 0.98f);
+        return FadeOut(10);
+    }
+    // a blast that hits in its first two updates, shrinks by 0.005 and from
+    // its 20th update fades by 2:
+    bool ShrinkingBlastStep() {
+        if (actionTicks >= 2) remainingHits = 0;
+        SetScale(scaleX - 0.005f);
+        return actionTicks >= 20 && FadeOut(2);
+    }
+    // a flash that grows by 0.2 and fades by 15.
+    bool GrowingFlashStep() {
+        SetScale(scaleX + 0.2f);
+        return FadeOut(15);
+    }
     // FadeOut, but alpha at n ends the object too.
     bool FadeOutThrough(int32_t n) {
         if (Alpha() != n) return FadeOut(n);

@@ -144,6 +144,13 @@ void CharacterEx::FlightTouchdown(bool flying) {
     }
 }
 
+void CharacterEx::FlightLanding() {
+    y = GetGroundHeight();
+    gravity = 0.0f;
+    speedY = 0.0f;
+    FlightTouchdown(sequenceIndex != 5 && sequenceIndex != 6);
+}
+
 void CharacterEx::StoryDropStep(bool landingSound, bool landingEndsStep) {
     if (sequenceIndex == 0) {
         speedY -= 0.3f;

@@ -376,16 +376,5 @@ void Tovik::UpdateFlight() {
         }
     }
     if (ended) return;
-    if (HasLanded()) {
-        y = GetGroundHeight();
-        gravity = 0.0f;
-        speedY = 0.0f;
-        if (sequenceIndex == 5 || sequenceIndex == 6) {
-            SetAction(kActionLand);
-            ClearVelocity();
-        } else {
-            ResetParameters();
-            SetAction(215);
-        }
-    }
+    if (HasLanded()) FlightLanding();
 }
