@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/AnimationObject.h"
-#include "battle/Pattern.h"
+#include "common/battle/AnimationObject.h"
+#include "common/battle/Pattern.h"
 
 class Character;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "battle/StageBackgrounds.h"
+#include "common/battle/StageBackgrounds.h"
 
 // Two blades turning with the weather's wind.
 class BG12 : public CountedBackground {

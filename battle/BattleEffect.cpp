@@ -1,6 +1,7 @@
 #include "battle/BattleEffect.h"
 
-#include "battle/Environment.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 
 BattleEffectSeam g_battleEffectSeam;

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "battle/EffectManager.h"
 #include "battle/EffectSeam.h"
+#include "common/battle/EffectManager.h"
 
 class EffectObject : public EffectAnimationObject {
 public:

@@ -4,11 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/BattleCamera.h"
 #include "battle/BattleEffect.h"
 #include "battle/BattleModeSeam.h"
 #include "battle/CharacterManager.h"
-#include "battle/EffectManager.h"
 #include "battle/EffectSeam.h"
 #include "battle/Hud.h"
 #include "battle/PracticeController.h"
@@ -17,6 +15,9 @@
 #include "battle/ShellSeamCalls.h"
 #include "battle/StageManager.h"
 #include "battle/Weather.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/EffectManager.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
@@ -539,6 +540,7 @@ void CBattleManager::UpdateInput() {
 }
 
 void InstallBattleFlowSeams() {
+    InstallObjectSeam();
     g_battleWorldSeam.applyDamage = [](Character* attacker, Character* defender, int32_t damage,
                                        float rate, int32_t hits, int32_t scaled) {
         if (g_battleManager)

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "battle/CharacterSetup.h"
-#include "battle/Environment.h"
 #include "battle/HitBounds.h"
-#include "battle/Pattern.h"
+#include "common/battle/Environment.h"
+#include "common/battle/Pattern.h"
 
 class AttackObject;
 class Character;

@@ -4,19 +4,19 @@
 #include <cstdio>
 #include <thread>
 
-#include "battle/BattleCamera.h"
 #include "battle/BattleEffect.h"
 #include "battle/BattleModeSeam.h"
 #include "battle/Character.h"
 #include "battle/CharacterEx.h"
 #include "battle/CharacterManager.h"
-#include "battle/EffectManager.h"
 #include "battle/HudStory.h"
 #include "battle/PracticeController.h"
 #include "battle/ShellSeam.h"
 #include "battle/ShellSeamCalls.h"
 #include "battle/StageManager.h"
 #include "battle/StoryRunner.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/EffectManager.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
 

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/BattleCamera.h"
 #include "battle/EffectSeam.h"
 #include "battle/ShellSeam.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"

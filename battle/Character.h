@@ -9,10 +9,10 @@
 #include <deque>
 #include <memory>
 
-#include "battle/Afterimage.h"
 #include "battle/AttackObject.h"
 #include "battle/CharacterSetup.h"
-#include "battle/ObjectManager.h"
+#include "common/battle/Afterimage.h"
+#include "common/battle/ObjectManager.h"
 #include "engine/Sprite.h"
 
 // Action ids the base reads.

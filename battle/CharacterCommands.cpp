@@ -2,11 +2,12 @@
 // decisions and action updates are written against.
 #include <algorithm>
 
-#include "battle/BattleCamera.h"
 #include "battle/CharacterEx.h"
 #include "battle/EffectSeam.h"
-#include "battle/ObjectManager.h"
-#include "battle/Saturate.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/ObjectManager.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 
 namespace {

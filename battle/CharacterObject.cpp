@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 
 // ---- CharacterObject --------------------------------------------------------

@@ -14,11 +14,11 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Afterimage.h"
 #include "battle/AttackObject.h"
 #include "battle/CharacterEx.h"
-#include "battle/ObjectManager.h"
-#include "battle/Saturate.h"
+#include "common/battle/Afterimage.h"
+#include "common/battle/ObjectManager.h"
+#include "common/battle/Saturate.h"
 
 // Object action ids of the framework.
 enum : int16_t {

@@ -5,7 +5,7 @@
 
 #include "battle/CharacterEx.h"
 #include "battle/EffectSeam.h"
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "battle/CharacterEx.h"
 #include "battle/ShellSeamCalls.h"
 #include "battle/StageManager.h"
+#include "battle/WeatherIds.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 
 #include "battle/CharacterEx.h"
 #include "battle/EffectSeam.h"
-#include "battle/Saturate.h"
 #include "battle/ShellSeam.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 
 namespace {

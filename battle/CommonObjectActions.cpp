@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "battle/CharacterObject.h"
-#include "battle/Environment.h"
 #include "battle/ShellSeam.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/CharacterEx.h"
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 
 void CharacterEx::DashSpark(int8_t sparkFacing, int16_t effect) {

@@ -4,7 +4,7 @@
 
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 
 CharacterObject* CharacterEx::SpawnObjectWith(int16_t action, float x, float y, int8_t facing,

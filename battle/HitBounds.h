@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

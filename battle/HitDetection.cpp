@@ -8,11 +8,11 @@
 #include "battle/BattleManager.h"
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
-#include "battle/EffectManager.h"
 #include "battle/Hud.h"
 #include "battle/PracticeController.h"
-#include "battle/Saturate.h"
 #include "battle/ShellSeam.h"
+#include "common/battle/EffectManager.h"
+#include "common/battle/Saturate.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "battle/CharacterSetup.h"
-#include "battle/EffectManager.h"
-#include "battle/Environment.h"
+#include "common/battle/EffectManager.h"
+#include "common/battle/Environment.h"
 #include "engine/Design.h"
 
 class Character;

@@ -5,9 +5,10 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleModeSeam.h"
 #include "battle/Character.h"
-#include "battle/Environment.h"
 #include "battle/ShellSeam.h"
 #include "battle/ShellSeamCalls.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
 #include "engine/InputManager.h"
 #include "engine/InputWords.h"
 

@@ -1,6 +1,54 @@
 #include "battle/Seams.h"
 
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
+#include "common/battle/ObjectSeam.h"
 #include "engine/SeamLog.h"
+
+BattleShellSeam g_battleShellSeam;
+BattleWorldSeam g_battleWorldSeam;
+FighterSeam g_fighterSeam;
+
+void InstallObjectSeam() {
+    SetWeatherIds({kWeatherRandom, kWeatherNone});
+    ObjectSeam& o = g_objectSeam;
+    o.playSystemSe = [](uint32_t n) {
+        if (g_battleShellSeam.playSystemSe) g_battleShellSeam.playSystemSe(n);
+    };
+    o.getWeatherEffectId = [](int32_t weather) -> int32_t {
+        return g_battleShellSeam.getWeatherEffectId ? g_battleShellSeam.getWeatherEffectId(weather)
+                                                    : 0;
+    };
+    o.getCharacterName = [](int32_t id) -> const char* {
+        return g_battleShellSeam.getCharacterName ? g_battleShellSeam.getCharacterName(id)
+                                                  : nullptr;
+    };
+    o.setStage = [](int32_t stageId, int32_t fadeFrames) {
+        if (g_battleWorldSeam.setStage) g_battleWorldSeam.setStage(stageId, fadeFrames);
+    };
+    o.setStageOffset = [](float x, float y) {
+        if (g_battleWorldSeam.setStageOffset) g_battleWorldSeam.setStageOffset(x, y);
+    };
+    o.setupShadow = [](CSpriteEx& sprite) {
+        if (g_battleWorldSeam.setupShadow) g_battleWorldSeam.setupShadow(sprite);
+    };
+    o.updateSky = [](int32_t stageId) {
+        if (g_battleWorldSeam.updateSky) g_battleWorldSeam.updateSky(stageId);
+    };
+    o.setWeather = [](int32_t weather) {
+        if (g_battleWorldSeam.setWeather) g_battleWorldSeam.setWeather(weather);
+    };
+    o.spawnHudEffect = [](int32_t id, float x, float y, int8_t facing, int8_t layer) {
+        if (g_battleWorldSeam.spawnHudEffect)
+            g_battleWorldSeam.spawnHudEffect(id, x, y, facing, layer);
+    };
+    o.spawnBattleEffect = [](int32_t id, float x, float y, int8_t facing, int8_t layer,
+                             AnimationObject* owner) -> EffectObject* {
+        return g_battleWorldSeam.spawnBattleEffect
+                   ? g_battleWorldSeam.spawnBattleEffect(id, x, y, facing, layer, owner)
+                   : nullptr;
+    };
+}
 
 // Each list names every entry of its seam: the size checks fail when an entry
 // is added without being named here.

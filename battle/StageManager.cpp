@@ -4,6 +4,7 @@
 #include "battle/ShellSeam.h"
 #include "battle/Weather.h"
 #include "battle/WeatherEffect.h"
+#include "battle/WeatherIds.h"
 
 uint8_t g_currentStageId = 0;
 StageManager* g_stageManager = nullptr;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "battle/StageManagerBase.h"
+#include "common/battle/StageManagerBase.h"
 
 // The current stage id, written by StageManager::SetStage.
 extern uint8_t g_currentStageId;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 
 void StepStealthVisibility(float& visibility, bool hidden, bool exposed) {
     if (!hidden) {

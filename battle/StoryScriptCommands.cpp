@@ -1,6 +1,6 @@
 #include "battle/StoryScriptCommands.h"
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 
 void FixStoryCamera(CharacterEx& c, bool on) {
     const uint8_t flag = on ? 1 : 0;

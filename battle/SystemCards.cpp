@@ -7,7 +7,8 @@
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
 #include "battle/EffectSeam.h"
-#include "battle/Environment.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 
 namespace {

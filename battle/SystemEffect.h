@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "battle/AnimationObject.h"
-#include "battle/ObjectManager.h"
+#include "common/battle/AnimationObject.h"
+#include "common/battle/ObjectManager.h"
 
 class SystemEffectObjectBase : public CObjectBase, public AnimationObjectBase {
 public:

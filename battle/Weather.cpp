@@ -1,6 +1,7 @@
 #include "battle/Weather.h"
 
 #include "battle/StageManager.h"
+#include "battle/WeatherIds.h"
 
 WeatherManager* g_weatherManager = nullptr;
 

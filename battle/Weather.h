@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "battle/EffectManager.h"
 #include "battle/WeatherEffect.h"
-#include "battle/WeatherManagerBase.h"
+#include "common/battle/EffectManager.h"
+#include "common/battle/WeatherManagerBase.h"
 
 constexpr int kWeatherColumns = 22;  // WeatherId 0..21
 constexpr int kSkyPictures = 22;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/Environment.h"
 #include "battle/StageManager.h"
 #include "battle/Weather.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 
 int32_t g_weatherSpawnerWeather = kWeatherNone;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "battle/EffectManager.h"
+#include "common/battle/EffectManager.h"
 
 class WeatherEffectObject : public EffectAnimationObject {
 public:

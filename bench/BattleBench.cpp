@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/AttackObject.h"
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tools/PatternFormat.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "battle/CharacterObject.h"
-#include "battle/Environment.h"
-#include "battle/Pattern.h"
+#include "common/battle/Environment.h"
+#include "common/battle/Pattern.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "tools/SampleBexla.h"

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/BattleCamera.h"
 #include "battle/BattleEffect.h"
 #include "battle/ShellSeam.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
-#include "battle/Environment.h"
-#include "battle/Pattern.h"
+#include "common/battle/Environment.h"
+#include "common/battle/Pattern.h"
 #include "engine/MathUtil.h"
 #include "tools/Archive.h"
 

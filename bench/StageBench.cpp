@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleCamera.h"
 #include "battle/StageManager.h"
 #include "battle/Weather.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "engine/Package.h"
 #include "engine/Renderer.h"

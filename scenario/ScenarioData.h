@@ -43,9 +43,9 @@
 #include <vector>
 
 #include "battle/CharacterSetup.h"
-#include "battle/ObjectManager.h"
 #include "battle/SystemEffect.h"
 #include "common/Script.h"
+#include "common/battle/ObjectManager.h"
 #include "engine/Design.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"

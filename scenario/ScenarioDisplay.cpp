@@ -2,9 +2,9 @@
 // text pages, the speech balloon, the result panel and the scene's drawing.
 #include <algorithm>
 
-#include "battle/BattleCamera.h"
 #include "battle/CharacterManager.h"
 #include "battle/ShellSeam.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "battle/EffectManager.h"
+#include "common/battle/EffectManager.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
 #include "engine/Scene.h"

@@ -4,7 +4,7 @@
 // rising object of the fourth.
 #include <algorithm>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/ambrel/Ambrel.h"
 

@@ -2,8 +2,8 @@
 // 695 and 696.
 #include <algorithm>
 
-#include "battle/BattleCamera.h"
 #include "battle/SpellDeclaration.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/ambrel/Ambrel.h"
 

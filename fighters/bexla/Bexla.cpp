@@ -2,9 +2,9 @@
 // update with its dispatch, and her own story-script commands.
 #include "fighters/bexla/Bexla.h"
 
-#include "battle/BattleCamera.h"
 #include "battle/ShellSeam.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 #include "fighters/bexla/BexlaData.h"
 
 using namespace bexla;

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "battle/ComputerControl.h"
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 

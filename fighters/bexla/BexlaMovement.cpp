@@ -5,7 +5,7 @@
 
 #include "battle/ActionTable.h"
 #include "battle/EffectSeam.h"
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"

@@ -4,7 +4,7 @@
 // (780, 788, 795, 797, 798). The scripted ones end in the story pose 700.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"

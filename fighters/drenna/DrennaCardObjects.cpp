@@ -4,7 +4,7 @@
 // (860) and the knife emitters that run in 611's stopped time (861).
 #include <algorithm>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/drenna/Drenna.h"
 

@@ -3,7 +3,7 @@
 // plus the per-frame terms the attack files share.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/drenna/Drenna.h"
 

@@ -4,7 +4,7 @@
 // one animation tick, then the rules of the frame the tick reached.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/drenna/Drenna.h"
 

@@ -1,8 +1,8 @@
 // Drenna's spell cards: knife volleys and bursts, and the two that bend
 // time — a slowed time (601) and a time stop (604), which outlive the card
 // in her update prologue. Each declares once, on its own frame.
-#include "battle/Saturate.h"
 #include "battle/SpellDeclaration.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/drenna/Drenna.h"
 

@@ -3,7 +3,7 @@
 // knives, the guard flash and the story carrier.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/drenna/Drenna.h"
 

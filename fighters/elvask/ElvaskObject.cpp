@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "battle/Hud.h"
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
 #include "fighters/elvask/ElvaskData.h"

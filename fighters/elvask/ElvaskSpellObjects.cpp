@@ -5,7 +5,7 @@
 // the bullets and orbs of 600..602, 606 and 607 are in ElvaskSpellOrbs.cpp.)
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/elvask/Elvask.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleCamera.h"
 #include "battle/ShellSeam.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 #include "fighters/elvask/Elvask.h"
 #include "fighters/elvask/ElvaskData.h"
 

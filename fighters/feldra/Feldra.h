@@ -7,7 +7,7 @@
 
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
-#include "battle/ObjectManager.h"
+#include "common/battle/ObjectManager.h"
 
 constexpr int32_t kFeldraCharacterId = 7;
 

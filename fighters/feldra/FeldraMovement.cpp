@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "battle/ActionTable.h"
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
 

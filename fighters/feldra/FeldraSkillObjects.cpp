@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleCamera.h"
-#include "battle/Saturate.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
 

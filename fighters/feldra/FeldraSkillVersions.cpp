@@ -5,7 +5,7 @@
 // of hers starts: the held air barrage 562 and the paired volley 599.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
 

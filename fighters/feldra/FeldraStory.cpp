@@ -1,7 +1,7 @@
 // Feldra's card-driven control of story battles, her story-script commands
 // and the entrances those commands start (795, 797, 798).
-#include "battle/BattleCamera.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
 

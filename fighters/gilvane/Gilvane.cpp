@@ -3,7 +3,7 @@
 // with its dispatch.
 #include "fighters/gilvane/Gilvane.h"
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/GilvaneData.h"
 

@@ -8,7 +8,7 @@
 
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
-#include "battle/ObjectManager.h"
+#include "common/battle/ObjectManager.h"
 
 constexpr int32_t kGilvaneCharacterId = 4;
 

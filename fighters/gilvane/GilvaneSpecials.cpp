@@ -2,7 +2,7 @@
 // the unbound volley 599 and the skill level-up 690 by the five-skill rule.
 #include <algorithm>
 
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 #include "fighters/gilvane/GilvaneData.h"

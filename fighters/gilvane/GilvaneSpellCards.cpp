@@ -5,8 +5,8 @@
 // (857), the floor circle 610 (860, in which Gilvane regains spirit), the
 // bolt pairs 611 and 661 (861), the rising pillars 612 (862), the seeds 613
 // (863) and the start of 615; and its own system-card actions 695 and 696.
-#include "battle/Environment.h"
 #include "battle/SpellDeclaration.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 

@@ -4,8 +4,8 @@
 // the scripted story actions 788, 795, 797 and 798.
 #include <algorithm>
 
-#include "battle/BattleCamera.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleCamera.h"
 #include "battle/CharacterObject.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/grobb/Grobb.h"
 

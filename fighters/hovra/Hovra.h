@@ -9,7 +9,7 @@
 #include "battle/ActionTable.h"
 #include "battle/CharacterEx.h"
 #include "battle/CharacterObject.h"
-#include "battle/ObjectManager.h"
+#include "common/battle/ObjectManager.h"
 
 constexpr int32_t kHovraCharacterId = 9;
 

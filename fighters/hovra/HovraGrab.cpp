@@ -2,7 +2,7 @@
 // aimed stream 562 and the eruption row 599, which nothing starts.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/hovra/Hovra.h"
 

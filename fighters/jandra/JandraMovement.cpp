@@ -3,7 +3,7 @@
 // the other action files use.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/jandra/JandraData.h"

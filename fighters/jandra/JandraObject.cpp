@@ -4,7 +4,7 @@
 // and story carrier (990, 998, 999).
 #include <algorithm>
 
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/jandra/Jandra.h"
 

@@ -4,8 +4,8 @@
 // scatter. Each writes its skill-level index on start and every update.
 #include <algorithm>
 
-#include "battle/Environment.h"
-#include "battle/Saturate.h"
+#include "common/battle/Environment.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/jandra/JandraData.h"

@@ -2,7 +2,7 @@
 // background up while it runs and releases its objects (850..863).
 #include <algorithm>
 
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/jandra/JandraData.h"

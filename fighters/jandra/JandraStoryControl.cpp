@@ -1,9 +1,9 @@
 // Jandra as a story opponent: the card-driven control that plays the
 // barrage phase (cards 0..3), the floating phase (cards 4..7) and the story
 // jumps (cards 8..11), and Jandra's own story-script commands.
-#include "battle/BattleCamera.h"
 #include "battle/ShellSeam.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/jandra/Jandra.h"
 #include "fighters/jandra/JandraData.h"

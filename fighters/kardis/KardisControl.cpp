@@ -1,7 +1,7 @@
 // Kardis's card-driven control (the front card chooses the story pattern)
 // and its story-script commands.
-#include "battle/BattleCamera.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/kardis/Kardis.h"
 

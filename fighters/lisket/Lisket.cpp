@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "battle/Saturate.h"
 #include "battle/Stealth.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 
 namespace {

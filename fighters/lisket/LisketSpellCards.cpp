@@ -3,8 +3,8 @@
 // 725, 726, 730).
 #include <algorithm>
 
-#include "battle/Saturate.h"
 #include "battle/SpellDeclaration.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/lisket/Lisket.h"
 

@@ -1,8 +1,8 @@
 // Lisket's story side: the card-phase declaration 770, the entrances 795,
 // 797 and 798, the starts of the story moves 700..709, the card-driven
 // control of story phases and Lisket's own story-script commands.
-#include "battle/BattleCamera.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/lisket/Lisket.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "battle/BattleCamera.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the normal attacks and the system: 800, 801, 848, 899, 980, 997, 998.
 #include <algorithm>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/morvel/Morvel.h"
 

@@ -5,8 +5,9 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
-#include "battle/Environment.h"
 #include "battle/SpellDeclaration.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/morvel/Morvel.h"
 

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/Environment.h"
 #include "battle/StageManager.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/morvel/Morvel.h"
 

@@ -1,7 +1,7 @@
 // Oxtara's objects: the start clearing every kind shares, the dispatch, and
 // the guard flash 998. Ids without a case of their own run the shared object
 // actions.
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "fighters/oxtara/Oxtara.h"
 
 void OxtaraObject::StartAction() {

@@ -3,7 +3,7 @@
 // ids without a behaviour of their own (807, 819, 999).
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/oxtara/Oxtara.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/Environment.h"
-#include "battle/Saturate.h"
+#include "common/battle/Environment.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/oxtara/Oxtara.h"
 

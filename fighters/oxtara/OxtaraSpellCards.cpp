@@ -2,8 +2,8 @@
 // the spell actions no card starts (610, 612, 613, 615).
 #include <algorithm>
 
-#include "battle/Environment.h"
 #include "battle/SpellDeclaration.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/oxtara/Oxtara.h"
 

@@ -3,7 +3,7 @@
 // 858 and the burst 859.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/oxtara/Oxtara.h"
 

@@ -1,7 +1,7 @@
 // Oxtara's card-driven control of story battles and her story-script
 // commands.
-#include "battle/BattleCamera.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/oxtara/Oxtara.h"
 

@@ -4,7 +4,7 @@
 // declaration pose 770.
 #include <algorithm>
 
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/oxtara/Oxtara.h"
 

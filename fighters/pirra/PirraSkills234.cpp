@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/ActionTable.h"
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/pirra/Pirra.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "battle/ActionTable.h"
-#include "battle/Environment.h"
 #include "battle/SpellDeclaration.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/pirra/Pirra.h"
 

@@ -3,8 +3,8 @@
 // those commands start (791, 795, 797, 798).
 #include <algorithm>
 
-#include "battle/Environment.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/Environment.h"
 #include "fighters/pirra/Pirra.h"
 
 bool Pirra::StartStory() {

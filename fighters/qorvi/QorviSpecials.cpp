@@ -3,7 +3,7 @@
 // animation and the objects they send out.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/qorvi/QorviData.h"

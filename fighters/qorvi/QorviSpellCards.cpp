@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/qorvi/QorviData.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleCamera.h"
-#include "battle/Saturate.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/qorvi/Qorvi.h"
 #include "fighters/qorvi/QorviData.h"

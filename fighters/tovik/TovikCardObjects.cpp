@@ -4,7 +4,7 @@
 // debris, sparks and flashes by spawning further objects of its id.
 #include <algorithm>
 
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 

@@ -6,7 +6,7 @@
 // 869 of spell card 619 with its rings and muzzle.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/tovik/Tovik.h"
 

@@ -3,7 +3,7 @@
 // steerable beam and the spinning bar.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 

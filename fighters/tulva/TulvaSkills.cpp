@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "battle/ActionTable.h"
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 

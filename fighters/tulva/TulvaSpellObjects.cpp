@@ -3,7 +3,7 @@
 // striking ring and the re-aiming ball.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/StoryScriptCommands.h"
+#include "battle/WeatherIds.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 

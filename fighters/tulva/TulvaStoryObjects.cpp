@@ -4,7 +4,7 @@
 // backdrop 995. Most change with the match's difficulty level.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/tulva/Tulva.h"
 

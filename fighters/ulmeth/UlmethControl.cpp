@@ -1,7 +1,7 @@
 // Ulmeth's card-driven control (the hand picks the story patterns) and its
 // story-script commands.
-#include "battle/BattleCamera.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/ulmeth/Ulmeth.h"
 

@@ -3,7 +3,7 @@
 // rock 807, the falling shot 808 and the earth shot 809.
 #include <algorithm>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/ulmeth/Ulmeth.h"
 

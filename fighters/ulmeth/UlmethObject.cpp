@@ -5,7 +5,7 @@
 // companion 990, the guard spark 998 and the carrier 999.
 #include <algorithm>
 
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/ulmeth/Ulmeth.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/ulmeth/Ulmeth.h"
 

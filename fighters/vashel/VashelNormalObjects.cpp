@@ -4,7 +4,7 @@
 // dolls (418), and their sparks, streaks, threads and swirls.
 #include <algorithm>
 
-#include "battle/Saturate.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
 

@@ -4,11 +4,11 @@
 // commands and the card-driven control.
 #include <algorithm>
 
-#include "battle/BattleCamera.h"
 #include "battle/CharacterObject.h"
 #include "battle/MusicSeam.h"
 #include "battle/ShellSeam.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/vashel/Vashel.h"
 #include "fighters/vashel/VashelData.h"

@@ -3,8 +3,8 @@
 // height under her.
 #include <algorithm>
 
-#include "battle/Environment.h"
-#include "battle/Saturate.h"
+#include "common/battle/Environment.h"
+#include "common/battle/Saturate.h"
 #include "fighters/zimora/Zimora.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // (816), the screen-wide hit box (817) and the air fan's stars (802).
 #include <algorithm>
 
-#include "battle/Environment.h"
-#include "battle/Saturate.h"
+#include "common/battle/Environment.h"
+#include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 #include "fighters/zimora/Zimora.h"
 

@@ -3,8 +3,8 @@
 // 526), the air fan of stars (522, 523) and the screen-wide rift (530, 531).
 #include <cmath>
 
-#include "battle/Environment.h"
-#include "battle/Pattern.h"
+#include "common/battle/Environment.h"
+#include "common/battle/Pattern.h"
 #include "engine/MathUtil.h"
 #include "fighters/zimora/Zimora.h"
 

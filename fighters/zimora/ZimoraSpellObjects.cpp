@@ -3,8 +3,8 @@
 // lightning (855), the star gap (856) and the wave (865).
 #include <algorithm>
 
-#include "battle/BattleCamera.h"
-#include "battle/Environment.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "fighters/zimora/Zimora.h"
 

@@ -1,6 +1,6 @@
 // Zimora under card-driven (story) control and her story-script commands.
-#include "battle/BattleCamera.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/zimora/Zimora.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 #include "engine/App.h"
 #include "engine/FrameClock.h"
 #include "engine/Scene.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "battle/Afterimage.h"
 #include "battle/AttackObject.h"
-#include "battle/BattleCamera.h"
+#include "common/battle/Afterimage.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "tests/battle/TestFighter.h"

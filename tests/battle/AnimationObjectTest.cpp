@@ -6,10 +6,11 @@
 #include <limits>
 #include <vector>
 
-#include "battle/AnimationObject.h"
 #include "battle/AttackObject.h"
-#include "battle/BattleCamera.h"
 #include "battle/ShellSeam.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/AnimationObject.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"

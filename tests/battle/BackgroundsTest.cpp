@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/Backgrounds.h"
-#include "battle/BattleCamera.h"
-#include "battle/Environment.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "engine/Package.h"
 #include "engine/Renderer.h"

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "battle/BattleEffect.h"
-#include "battle/Environment.h"
 #include "battle/ShellSeam.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "tests/battle/StateHash.h"
 #include "tests/battle/TestOwner.h"

@@ -11,9 +11,9 @@
 #include "battle/BattleManagerStory.h"
 #include "battle/Character.h"
 #include "battle/CharacterObject.h"
-#include "battle/EffectManager.h"
 #include "battle/StageManager.h"
 #include "battle/StoryRunner.h"
+#include "common/battle/EffectManager.h"
 #include "tests/battle/ModeMatch.h"
 #include "tools/PatternFormat.h"
 

@@ -14,6 +14,7 @@
 #include "battle/CharacterManager.h"
 #include "battle/Hud.h"
 #include "battle/ShellSeam.h"
+#include "battle/WeatherIds.h"
 #include "engine/MathUtil.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/ScopedSeam.h"

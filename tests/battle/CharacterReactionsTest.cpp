@@ -8,7 +8,7 @@
 
 #include "battle/CharacterEx.h"
 #include "battle/EffectSeam.h"
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/ScopedSeam.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleCamera.h"
 #include "battle/CharacterEx.h"
 #include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
+#include "common/battle/BattleCamera.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/ScopedSeam.h"
 

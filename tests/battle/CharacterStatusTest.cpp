@@ -8,7 +8,8 @@
 
 #include "battle/CharacterEx.h"
 #include "battle/EffectSeam.h"
-#include "battle/Environment.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/ScopedSeam.h"

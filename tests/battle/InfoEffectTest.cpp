@@ -7,6 +7,7 @@
 
 #include "battle/Hud.h"
 #include "battle/ShellSeam.h"
+#include "battle/WeatherIds.h"
 #include "tests/fixtures/ScopedSeam.h"
 #include "tools/SampleHud.h"
 

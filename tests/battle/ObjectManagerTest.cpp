@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/ObjectManager.h"
+#include "common/battle/ObjectManager.h"
 #include "tests/battle/TestOwner.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
-#include "battle/Environment.h"
 #include "battle/ShellSeam.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/ScopedSeam.h"

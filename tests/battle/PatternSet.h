@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 #include "tools/PatternFormat.h"
 
 namespace battletest {

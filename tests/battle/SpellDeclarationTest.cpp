@@ -3,8 +3,9 @@
 // when the action asks for it.
 #include <gtest/gtest.h>
 
-#include "battle/Environment.h"
 #include "battle/SpellDeclaration.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
 #include "tests/battle/TestFighter.h"
 
 namespace {

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "battle/Backgrounds.h"
-#include "battle/BattleCamera.h"
-#include "battle/Environment.h"
 #include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
 #include "battle/Weather.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "engine/Package.h"
 #include "engine/Renderer.h"

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/AnimationObject.h"
 #include "battle/BattleEffect.h"
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
 #include "battle/CharacterObject.h"
-#include "battle/EffectManager.h"
 #include "battle/Hud.h"
 #include "battle/StageManager.h"
 #include "battle/Weather.h"
+#include "common/battle/AnimationObject.h"
+#include "common/battle/EffectManager.h"
 #include "engine/MathUtil.h"
 
 namespace statehash {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "battle/BattleCamera.h"
-#include "battle/Environment.h"
 #include "battle/StoryScriptCommands.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/Environment.h"
 #include "tests/battle/TestFighter.h"
 
 namespace {

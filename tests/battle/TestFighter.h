@@ -16,9 +16,9 @@
 #include "battle/CharacterEx.h"
 #include "battle/CharacterManager.h"
 #include "battle/CharacterObject.h"
-#include "battle/ObjectManager.h"
-#include "battle/Pattern.h"
 #include "battle/ShellSeam.h"
+#include "common/battle/ObjectManager.h"
+#include "common/battle/Pattern.h"
 #include "tools/SampleBattle.h"
 
 namespace testfighter {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/AnimationObject.h"
 #include "battle/BattleEffect.h"
-#include "battle/EffectManager.h"
 #include "battle/EffectSeam.h"
-#include "battle/ObjectManager.h"
 #include "battle/ShellSeam.h"
+#include "common/battle/AnimationObject.h"
+#include "common/battle/EffectManager.h"
+#include "common/battle/ObjectManager.h"
 #include "tests/fixtures/ScopedSeam.h"
 
 namespace testowner {

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/Environment.h"
 #include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
 #include "battle/Weather.h"
 #include "battle/WeatherEffect.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 #include "tools/PatternFormat.h"
 

@@ -4,10 +4,10 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/BattleCamera.h"
-#include "battle/Environment.h"
 #include "battle/StageManager.h"
 #include "battle/Weather.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/Environment.h"
 #include "engine/Package.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"

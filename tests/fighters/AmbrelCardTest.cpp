@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleCamera.h"
 #include "battle/ShellSeam.h"
+#include "common/battle/BattleCamera.h"
 #include "tests/fighters/AmbrelWorld.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 #include "tests/fighters/BexlaWorld.h"
 
 namespace {

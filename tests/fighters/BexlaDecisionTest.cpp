@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 #include "fighters/bexla/BexlaDecisionData.h"
 #include "tests/fighters/BexlaWorld.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 #include "tests/fighters/BexlaWorld.h"
 #include "tests/fighters/SampleWorld.h"
 #include "tools/SampleBexla.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 #include "tests/fighters/BexlaWorld.h"
 #include "tests/fighters/SampleWorld.h"
 
@@ -332,7 +332,7 @@ TEST(BexlaSpellObjects, SpinningOrbEndsOnItsFirstUpdate) {
 
 }  // namespace
 
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 #include "tools/SampleBexla.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
-#include "battle/Environment.h"
-#include "battle/Saturate.h"
+#include "common/battle/Environment.h"
+#include "common/battle/Saturate.h"
 #include "tests/fighters/BexlaWorld.h"
 
 namespace {

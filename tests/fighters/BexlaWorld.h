@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "battle/CharacterManager.h"
-#include "battle/Environment.h"
-#include "battle/Pattern.h"
 #include "battle/ShellSeam.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
+#include "common/battle/Pattern.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "tests/fighters/BexlaSyntheticPatterns.h"

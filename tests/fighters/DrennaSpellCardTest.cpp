@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "tests/fighters/DrennaWorld.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
-#include "battle/Environment.h"
 #include "battle/ShellSeam.h"
+#include "common/battle/Environment.h"
 #include "tests/fighters/FeldraWorld.h"
 
 namespace {

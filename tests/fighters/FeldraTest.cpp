@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleCamera.h"
 #include "battle/CharacterObject.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "fighters/feldra/Feldra.h"
 #include "tests/fighters/FeldraWorld.h"

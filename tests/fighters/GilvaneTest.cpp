@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/CharacterObject.h"
+#include "battle/WeatherIds.h"
 #include "engine/MathUtil.h"
 #include "fighters/gilvane/Gilvane.h"
 #include "tests/fighters/GilvaneWorld.h"

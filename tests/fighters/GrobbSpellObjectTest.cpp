@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "tests/fighters/GrobbWorld.h"
 
 namespace {

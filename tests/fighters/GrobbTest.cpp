@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "tests/fighters/GrobbWorld.h"
 
 namespace {

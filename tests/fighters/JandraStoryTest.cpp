@@ -9,8 +9,8 @@
 #include <set>
 #include <vector>
 
-#include "battle/BattleCamera.h"
 #include "battle/CharacterObject.h"
+#include "common/battle/BattleCamera.h"
 #include "fighters/jandra/Jandra.h"
 #include "tests/fighters/JandraWorld.h"
 

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "battle/BattleManager.h"
-#include "battle/Environment.h"
 #include "battle/Seams.h"
+#include "battle/WeatherIds.h"
+#include "common/battle/Environment.h"
 #include "tests/fighters/MorvelWorld.h"
 
 namespace {

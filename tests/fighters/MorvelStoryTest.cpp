@@ -10,10 +10,10 @@
 #include <cstring>
 #include <vector>
 
-#include "battle/BattleCamera.h"
-#include "battle/Environment.h"
 #include "battle/ShellSeam.h"
 #include "battle/StageManager.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/Environment.h"
 #include "tests/fighters/MorvelWorld.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "tests/fighters/TulvaWorld.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/BattleCamera.h"
 #include "battle/MusicSeam.h"
 #include "battle/StageManager.h"
+#include "common/battle/BattleCamera.h"
 #include "tests/fighters/UlmethWorld.h"
 #include "tests/fixtures/ScopedSeam.h"
 

@@ -4,8 +4,8 @@
 // companion and the ground lift.
 #include <gtest/gtest.h>
 
-#include "battle/BattleCamera.h"
-#include "battle/Environment.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/Environment.h"
 #include "tests/fighters/UlmethWorld.h"
 
 namespace {

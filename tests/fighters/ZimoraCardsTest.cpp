@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 #include "tests/fighters/ZimoraWorld.h"
 

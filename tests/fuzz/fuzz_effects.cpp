@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/BattleEffect.h"
-#include "battle/ShellSeam.h"
+#include "common/battle/ObjectSeam.h"
 #include "engine/MathUtil.h"
 
 namespace {
@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (manager.Textures().size() != loads) __builtin_trap();
 
     g_manager = &manager;
-    g_battleWorldSeam.spawnBattleEffect = [](int32_t id, float x, float y, int8_t facing,
-                                             int8_t layer, AnimationObject* owner) {
+    g_objectSeam.spawnBattleEffect = [](int32_t id, float x, float y, int8_t facing, int8_t layer,
+                                        AnimationObject* owner) {
         // Only ids the file holds, as the game's data guarantees.
         if (!g_manager->Sequences().count(id) || g_manager->Objects().size() > 2000)
             return static_cast<EffectObject*>(nullptr);
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int tick = 0; tick < 200 && !manager.Objects().empty(); ++tick) manager.Update();
     manager.Clear();
-    g_battleWorldSeam.spawnBattleEffect = nullptr;
+    g_objectSeam.spawnBattleEffect = nullptr;
     g_manager = nullptr;
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 
 namespace {
 

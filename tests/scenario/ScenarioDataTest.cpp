@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleCamera.h"
 #include "battle/BattleManager.h"
 #include "battle/CharacterManager.h"
 #include "battle/ShellSeam.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/InputManager.h"
 #include "engine/Package.h"
 #include "engine/Renderer.h"

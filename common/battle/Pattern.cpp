@@ -1,4 +1,4 @@
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 
 #include <cassert>
 #include <cstdio>

@@ -17,8 +17,8 @@
 #include <list>
 #include <mutex>
 
-#include "battle/Background.h"
-#include "battle/WeatherManagerBase.h"
+#include "common/battle/Background.h"
+#include "common/battle/WeatherManagerBase.h"
 #include "engine/CriticalSection.h"
 #include "engine/EffectSprite.h"
 #include "platform/Threads.h"

@@ -3,7 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/EffectSprite.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 #include "engine/FileAccess.h"
 #include "engine/Resource.h"
 #include "engine/TextureManager.h"

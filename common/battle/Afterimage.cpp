@@ -1,12 +1,12 @@
-#include "battle/Afterimage.h"
+#include "common/battle/Afterimage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "battle/AnimationObject.h"
-#include "battle/BattleCamera.h"
-#include "battle/ShellSeam.h"
+#include "common/battle/AnimationObject.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/ObjectSeam.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
@@ -204,9 +204,8 @@ CutInPicture::~CutInPicture() {
 
 void CutInPicture::Load(int32_t characterId, uint8_t pictureSide) {
     side = pictureSide;
-    const char* name = g_battleShellSeam.getCharacterName
-                           ? g_battleShellSeam.getCharacterName(characterId)
-                           : nullptr;
+    const char* name =
+        g_objectSeam.getCharacterName ? g_objectSeam.getCharacterName(characterId) : nullptr;
     char path[256];
     std::snprintf(path, sizeof path, "data/stand/cutin/%s.bmp", name ? name : "");
     if (texture != 0) g_textureManager.Release(texture);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/EffectManager.h"
+#include "common/battle/EffectManager.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tools/PatternFormat.h"
 

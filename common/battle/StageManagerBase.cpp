@@ -1,4 +1,4 @@
-#include "battle/StageManagerBase.h"
+#include "common/battle/StageManagerBase.h"
 
 #include <algorithm>
 

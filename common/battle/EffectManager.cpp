@@ -1,4 +1,4 @@
-#include "battle/EffectManager.h"
+#include "common/battle/EffectManager.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
-#include "battle/StageBackgrounds.h"
+#include "common/battle/StageBackgrounds.h"
 
 #include <cstdio>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/MathUtil.h"
 
 namespace gfx = platform::gfx;

@@ -1,8 +1,8 @@
-#include "battle/Background.h"
+#include "common/battle/Background.h"
 
 #include <cstdio>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 

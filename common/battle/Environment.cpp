@@ -1,51 +1,57 @@
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "battle/BattleCamera.h"
-#include "battle/ShellSeam.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/ObjectSeam.h"
 #include "engine/MathUtil.h"
 
 float g_groundHeights[kGroundColumns];
-int32_t g_displayedWeather = kWeatherNone;
-int32_t g_forecastWeather = kWeatherNone;
-int32_t g_activeWeather = kWeatherNone;
+int32_t g_displayedWeather = 0;
+int32_t g_forecastWeather = 0;
+int32_t g_activeWeather = 0;
+WeatherIds g_weatherIds;
 
-BattleShellSeam g_battleShellSeam;
-BattleWorldSeam g_battleWorldSeam;
-FighterSeam g_fighterSeam;
+ObjectSeam g_objectSeam;
 
 namespace {
 
 constexpr uint32_t kWeatherSe = 53;
 
 int32_t WeatherEffectId(int32_t weather) {
-    return g_battleShellSeam.getWeatherEffectId ? g_battleShellSeam.getWeatherEffectId(weather) : 0;
+    return g_objectSeam.getWeatherEffectId ? g_objectSeam.getWeatherEffectId(weather) : 0;
 }
 
 void SpawnHudEffect(int32_t id, float x, float y) {
-    if (g_battleWorldSeam.spawnHudEffect) g_battleWorldSeam.spawnHudEffect(id, x, y, 1, 1);
+    if (g_objectSeam.spawnHudEffect) g_objectSeam.spawnHudEffect(id, x, y, 1, 1);
 }
 
 }  // namespace
+
+void SetWeatherIds(WeatherIds ids) {
+    g_weatherIds = ids;
+    g_displayedWeather = ids.none;
+    g_forecastWeather = ids.none;
+    g_activeWeather = ids.none;
+}
 
 void ClearGroundHeights() {
     std::fill(std::begin(g_groundHeights), std::end(g_groundHeights), 0.0f);
 }
 
 void Environment::SetStage(int32_t stageId, int32_t fadeFrames) {
-    if (g_battleWorldSeam.setStage) g_battleWorldSeam.setStage(stageId, fadeFrames);
-    if (g_battleWorldSeam.updateSky) g_battleWorldSeam.updateSky(stageId);
+    if (g_objectSeam.setStage) g_objectSeam.setStage(stageId, fadeFrames);
+    if (g_objectSeam.updateSky) g_objectSeam.updateSky(stageId);
 }
 
 void Environment::SetStageOffset(float x, float y) {
-    if (g_battleWorldSeam.setStageOffset) g_battleWorldSeam.setStageOffset(x, y);
+    if (g_objectSeam.setStageOffset) g_objectSeam.setStageOffset(x, y);
 }
 
 void Environment::SetWeatherForecast(int32_t weather) {
-    if (weather == kWeatherNone) return;
+    if (weather == g_weatherIds.none) return;
     g_forecastWeather = weather;
     SpawnHudEffect(WeatherEffectId(weather) + 4, 320.0f, 32.0f);
 }
@@ -53,21 +59,22 @@ void Environment::SetWeatherForecast(int32_t weather) {
 void Environment::SetDisplayedWeather(int32_t weather) {
     g_displayedWeather = weather;
     SpawnHudEffect(WeatherEffectId(weather), 320.0f, 42.0f);
-    if (g_battleWorldSeam.setWeather) g_battleWorldSeam.setWeather(weather);
+    if (g_objectSeam.setWeather) g_objectSeam.setWeather(weather);
 }
 
 void Environment::ChangeWeather(int32_t weather, bool show) {
     if (show) SetDisplayedWeather(weather);
-    if (weather != kWeatherNone) {
+    if (weather != g_weatherIds.none) {
         PlaySystemSe(kWeatherSe);
         SpawnHudEffect(WeatherEffectId(weather) + 2, 320.0f, 32.0f);
     }
     g_forecastWeather = weather;
     g_activeWeather = weather;
-    if (weather == kWeatherRandom) {
-        // RandomInt (19) returns 19 for the topmost words; that would be the
-        // random weather itself, so it counts as 18. The draw is unchanged.
-        g_activeWeather = static_cast<int32_t>(std::min<uint32_t>(RandomInt(19), 18));
+    if (g_weatherIds.random > 0 && weather == g_weatherIds.random) {
+        // RandomInt (n) returns n for the topmost words; that would be the
+        // random weather itself, so it counts as n - 1. The draw is unchanged.
+        const uint32_t count = static_cast<uint32_t>(g_weatherIds.random);
+        g_activeWeather = static_cast<int32_t>(std::min<uint32_t>(RandomInt(count), count - 1));
     }
 }
 
@@ -103,5 +110,5 @@ int32_t Environment::RandomRange(int32_t a, int32_t b) {
 }
 
 void Environment::PlaySystemSe(uint32_t n) {
-    if (g_battleShellSeam.playSystemSe) g_battleShellSeam.playSystemSe(n);
+    if (g_objectSeam.playSystemSe) g_objectSeam.playSystemSe(n);
 }

@@ -1,7 +1,7 @@
-#include "battle/AnimationObject.h"
+#include "common/battle/AnimationObject.h"
 
-#include "battle/BattleCamera.h"
-#include "battle/ShellSeam.h"
+#include "common/battle/BattleCamera.h"
+#include "common/battle/ObjectSeam.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 
@@ -99,8 +99,8 @@ void AnimationObject::SetSourcePosition(float sourceX, float sourceY) {
 
 EffectObject* AnimationObject::SpawnEffect(int32_t id, float effectX, float effectY,
                                            int8_t effectFacing, int8_t layer) {
-    if (!g_battleWorldSeam.spawnBattleEffect) return nullptr;
-    return g_battleWorldSeam.spawnBattleEffect(id, effectX, effectY, effectFacing, layer, this);
+    if (!g_objectSeam.spawnBattleEffect) return nullptr;
+    return g_objectSeam.spawnBattleEffect(id, effectX, effectY, effectFacing, layer, this);
 }
 
 void AnimationObject::ApplyFrameTransform() {
@@ -149,7 +149,7 @@ void AnimationObject::DrawShadow() {
     if (!shadow) return;
     ApplyFrameTransform();
     sprite.Translate(x, -y - shadowOffset, 0.0f);
-    if (g_battleWorldSeam.setupShadow) g_battleWorldSeam.setupShadow(sprite);
+    if (g_objectSeam.setupShadow) g_objectSeam.setupShadow(sprite);
     g_battleCamera.ApplyToSprite(sprite);
     sprite.Draw();
 }

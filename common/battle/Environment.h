@@ -12,23 +12,33 @@ constexpr int kGroundColumns = 1280;
 // match starts, set by stages and fighters.
 extern float g_groundHeights[kGroundColumns];
 
-// The game-wide weather words (21 is no weather, 19 the random weather).
+// The game-wide weather words.
 extern int32_t g_displayedWeather;
 extern int32_t g_forecastWeather;
 extern int32_t g_activeWeather;
 
-constexpr int32_t kWeatherRandom = 19;
-constexpr int32_t kWeatherNone = 21;
+// The weather ids that the shared rules treat apart, which differ between
+// the games: `random` stands for a random weather (the one in effect then
+// becomes one of 0 .. random - 1), `none` for no weather.
+struct WeatherIds {
+    int32_t random = 0;
+    int32_t none = 0;
+};
+extern WeatherIds g_weatherIds;
+// The game's ids, set at its wiring point; the three weather words start
+// as none.
+void SetWeatherIds(WeatherIds ids);
 
 struct Environment {
     // StageManager::SetStage (stage id, fade frames, asynchronous 1), then
     // WeatherManager::UpdateSky (stage id).
     static void SetStage(int32_t stageId, int32_t fadeFrames);
     static void SetStageOffset(float x, float y);
-    // Announces the forecast on the HUD; 21 changes nothing.
+    // Announces the forecast on the HUD; no weather changes nothing.
     static void SetWeatherForecast(int32_t weather);
     static void SetDisplayedWeather(int32_t weather);
-    // Makes a weather active (and forecast); 19 picks the active one at random.
+    // Makes a weather active (and forecast); the random id picks the active
+    // one at random.
     static void ChangeWeather(int32_t weather, bool show);
     // Columns (int) x0 .. (int) x1, clipped to the table; nothing when empty.
     static void SetGroundHeight(float x0, float x1, float height);

@@ -12,7 +12,7 @@
 #include <list>
 #include <memory>
 
-#include "battle/AnimationObject.h"
+#include "common/battle/AnimationObject.h"
 #include "engine/HandleManager.h"
 #include "engine/Renderer.h"
 

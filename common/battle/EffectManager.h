@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/AnimationObject.h"
-#include "battle/ObjectManager.h"
-#include "battle/Pattern.h"
+#include "common/battle/AnimationObject.h"
+#include "common/battle/ObjectManager.h"
+#include "common/battle/Pattern.h"
 
 // The base the managers' live lists hold; no data of its own.
 class EffectObjectBase {};

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/Pattern.h"
+#include "common/battle/Pattern.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tools/PatternFormat.h"
 #include "tools/SampleBattle.h"

@@ -1,9 +1,9 @@
-#include "battle/WeatherManagerBase.h"
+#include "common/battle/WeatherManagerBase.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/BattleCamera.h"
+#include "common/battle/BattleCamera.h"
 #include "engine/CsvReader.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"

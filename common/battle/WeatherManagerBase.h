@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "battle/EffectManager.h"
+#include "common/battle/EffectManager.h"
 #include "engine/EffectSprite.h"
 
 constexpr int kMaxWeatherColumns = 22;

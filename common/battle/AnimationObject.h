@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/Environment.h"
-#include "battle/Pattern.h"
+#include "common/battle/Environment.h"
+#include "common/battle/Pattern.h"
 #include "engine/EffectSprite.h"
 
 class EffectObject;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/Environment.h"
+#include "common/battle/Environment.h"
 #include "engine/EffectSprite.h"
 #include "engine/HandleManager.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "battle/Background.h"
+#include "common/battle/Background.h"
 #include "engine/Renderer.h"
 
 // Pivots and draw states the stage classes share.
