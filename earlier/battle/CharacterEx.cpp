@@ -1,0 +1,7 @@
+#include "earlier/battle/CharacterEx.h"
+
+namespace dorna {
+
+CharacterEx::~CharacterEx() = default;
+
+}  // namespace dorna
