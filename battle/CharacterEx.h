@@ -92,6 +92,18 @@ public:
         if (DecisionPressed(1) && (f.*rules.buttonB)(level)) return;
         if (DecisionPressed(2)) (f.*rules.buttonC)(level);
     }
+    // The opening of the decisions whose card and command rules read whether
+    // the fighter stands on the ground: OpenDecision, then, while no card seal
+    // runs, the cards and the commands. True when the decision ends here;
+    // `level` and `ground` receive what the button rules read.
+    template <class F>
+    bool OpenDecisionWithCards(F& f, bool (F::*cards)(int16_t, bool),
+                               bool (F::*commands)(int16_t, bool), int16_t& level, bool& ground) {
+        if (OpenDecision(level)) return true;
+        ground = IsStandingOnGround();
+        if (cardSealTimer != 0) return false;
+        return (f.*cards)(level, ground) || (f.*commands)(level, ground);
+    }
     // Terms of the decisions' attack rules: a running attack may be cancelled
     // only once it made contact (not 0, not a clash 3); an action may follow
     // when its stored cancel level reaches `level`; a button press counts on
@@ -342,6 +354,10 @@ public:
         floatWork1 = speed;
         floatWork5 = 0.0f;
     }
+    // The starts of the steered flight 214 and the homing flight 217 with
+    // fresh drawing parameters (StartFlightAtRest at `speed`); false for
+    // other ids.
+    bool StartFlights(float speed);
     // A fighter's numbers for the steered flight (214) and the homing flight
     // (217) of FlightStep.
     struct FlightRule {
@@ -377,6 +393,12 @@ public:
     // the fighter has it, and for some fighters the update ends there); the
     // animation's end returns to the story pose.
     void StoryDropStep(bool landingSound, bool landingEndsStep);
+    // The story back hop (708): entering sequence 1 it leaps back at
+    // (-14, 4) with the dash's burst facing back; in the air dust trails it
+    // and it falls by 0.5 onto the ground into sequence 2 (where
+    // `landingEndsStep`, the update ends there), which slows toward 0 by 2;
+    // the animation's end returns to the story pose.
+    void StoryBackHopStep(bool landingEndsStep);
     // The leap out of a story scene (791): the rise slows under the gravity
     // but never falls; entering sequence 1, effect 63 and off the ground at
     // (vx, vy) under `leapGravity`; the animation's end returns to the story
@@ -683,6 +705,10 @@ public:
     // The burst of card action 695, on the frame each fighter's own rule
     // picks: its sound, three rising sparks and two rings.
     void PlaySystemCardBurst();
+    // One update of the card burst 695: the fall when unsupported (the update
+    // ends there with `fallEndsStep`), a stand at the animation's end, and
+    // entering frame `burstFrame` of sequence 0 the burst.
+    void SystemCardBurstStep(int16_t burstFrame, bool fallEndsStep);
     // One knife of a scattered throw (SharedSkills.cpp), while `counter` runs
     // 1..11 in the first seven frames: knife object `knife` 20 pixels further
     // ahead per step, thrown back at a drawn angle and speed, with object

@@ -55,12 +55,7 @@ bool Tovik::StartMovement() {
     switch (actionId) {
         case 4: speedX = 6.0f; return true;
         case 5: speedX = -5.0f; return true;
-        case 214:
-        case 217:
-            ResetParameters();
-            StartFlightAtRest(12.0f);
-            return true;
-        default: return false;
+        default: return StartFlights(12.0f);
     }
 }
 
