@@ -5,33 +5,10 @@
 #include <limits>
 
 #include "battle/ShellSeam.h"
+#include "common/battle/HitBoxTransform.h"
 #include "engine/MathUtil.h"
 
 namespace {
-
-// Truncation toward zero that stays defined for NaN and values past int range.
-int32_t TruncToInt(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
-    if (v < -2147483648.0f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
-
-int32_t CeilToInt(float v) { return TruncToInt(std::ceil(v)); }
-
-// Box values come from files: sums wrap instead of overflowing.
-int32_t Add(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t Sub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-int32_t Neg(int32_t a) { return Sub(0, a); }
-
-// Edges of a box seen by a left-facing object: (e2, -e3, e0, -e1).
-OrientedBoxEdges MirrorEdges(const OrientedBoxEdges& e) {
-    return {e.dx2, Neg(e.dy2), e.dx1, Neg(e.dy1)};
-}
 
 template <class T>
 void Resize(std::vector<T>& v, size_t n) {
@@ -152,86 +129,33 @@ void AttackObject::SetMaskSprite(int32_t action) {
         sequenceMap ? FindSequence(*sequenceMap, action) : BlankCharacterSequence();
     const CharacterFrameData& f =
         s->frames.empty() ? BlankCharacterSequence()->frames[0] : s->frames[0];
-    auto mask = std::make_unique<MaskSprite>();
-    mask->sprite.Setup(TextureOf(f), f.sourceX, f.sourceY, f.sourceWidth, f.sourceHeight, 0.0f,
-                       0.0f);
-    mask->pivotX = f.pivotX;
-    mask->pivotY = f.pivotY;
-    mask->x = x;
-    mask->y = y;
-    mask->facing = facing;
-    maskSprite = std::move(mask);
+    SetMaskFromFrame(f);
 }
 
 void AttackObject::DrawMask() {
     if (maskSprite) DrawMaskSprite(*maskSprite);
 }
 
-namespace {
-// A box placed at the object's whole-pixel position (X, Y).
-FrameBox PlaceBox(const FrameBox& box, int32_t X, int32_t Y, bool facingRight) {
-    FrameBox w;
-    if (facingRight) {
-        w.left = Add(X, box.left);
-        w.right = Add(X, box.right);
-    } else {
-        w.left = Sub(X, box.right);
-        w.right = Sub(X, box.left);
-    }
-    w.top = Sub(box.top, Y);
-    w.bottom = Sub(box.bottom, Y);
-    return w;
-}
-}  // namespace
-
 FrameBox AttackObject::TransformBoxToWorld(const FrameBox& box) const {
-    return PlaceBox(box, CeilToInt(x), CeilToInt(y), facing == 1);
+    return PlaceFrameBox(box, CeilToInt32(x), CeilToInt32(y), facing == 1);
 }
 
 FrameBox AttackObject::TransformRectToWorld(const FrameBox& rect) const {
-    const int32_t X = CeilToInt(x), Y = CeilToInt(y);
-    if (facing == 1)
-        return {Add(X, rect.left), Sub(rect.top, Y), Add(X, rect.right), Sub(rect.bottom, Y)};
-    // The corner becomes the mirror image of the opposite corner.
-    return {Sub(X, rect.right), Sub(rect.bottom, Y), Sub(X, rect.left), Sub(rect.top, Y)};
+    return PlaceFrameRect(rect, CeilToInt32(x), CeilToInt32(y), facing == 1);
 }
 
 void AttackObject::TransformRotatedBox(const FrameBox& box, int32_t angle, int32_t cx, int32_t cy,
                                        FrameBox* rect, OrientedBoxEdges* edges) {
-    const float c = CosDegInt(angle), s = SinDegInt(angle);
-    // Each product is truncated on its own.
-    auto mul = [](float k, int32_t v) { return TruncToInt(k * static_cast<float>(v)); };
-    auto rotate = [&](int32_t px, int32_t py, int32_t* ox, int32_t* oy) {
-        const int32_t dx = Sub(px, cx), dy = Sub(py, cy);
-        *ox = Sub(Add(cx, mul(c, dx)), mul(s, dy));
-        *oy = Add(Add(cy, mul(s, dx)), mul(c, dy));
-    };
-    const int32_t h = Sub(box.bottom, box.top), w = Sub(box.right, box.left);
-    int32_t cornerX, cornerY, oppositeX, oppositeY;
-    if (s >= 0.0f && c >= 0.0f) {
-        cornerX = box.left, cornerY = box.bottom, oppositeX = box.right, oppositeY = box.top;
-        *edges = {mul(s, h), Neg(mul(c, h)), mul(c, w), mul(s, w)};
-    } else if (s >= 0.0f) {
-        cornerX = box.right, cornerY = box.bottom, oppositeX = box.left, oppositeY = box.top;
-        *edges = {Neg(mul(c, w)), Neg(mul(s, w)), mul(s, h), Neg(mul(c, h))};
-    } else if (c >= 0.0f) {
-        cornerX = box.left, cornerY = box.top, oppositeX = box.right, oppositeY = box.bottom;
-        *edges = {mul(c, w), mul(s, w), Neg(mul(s, h)), mul(c, h)};
-    } else {
-        cornerX = box.right, cornerY = box.top, oppositeX = box.left, oppositeY = box.bottom;
-        *edges = {Neg(mul(s, h)), mul(c, h), Neg(mul(c, w)), Neg(mul(s, w))};
-    }
-    rotate(cornerX, cornerY, &rect->left, &rect->top);
-    rotate(oppositeX, oppositeY, &rect->right, &rect->bottom);
+    ::RotateFrameBox(box, angle, cx, cy, rect, edges);
 }
 
 void AttackObject::RotateFrameBox(const FrameBox& box, FrameBox* world,
                                   OrientedBoxEdges* edges) const {
     FrameBox rect;
-    TransformRotatedBox(box, TruncToInt(rotationZ), TruncToInt(centreX), Neg(TruncToInt(centreY)),
-                        &rect, edges);
+    TransformRotatedBox(box, TruncToInt32(rotationZ), TruncToInt32(centreX),
+                        WrapSub(0, TruncToInt32(centreY)), &rect, edges);
     *world = TransformRectToWorld(rect);
-    if (facing <= 0) *edges = MirrorEdges(*edges);
+    if (facing <= 0) *edges = MirrorBoxEdges(*edges);
 }
 
 void AttackObject::BuildWorldHitBoxes() {
@@ -260,8 +184,8 @@ void AttackObject::BuildWorldHitBoxes() {
     Resize(hurtBoxEdges, hurts);
     Resize(hurtBoxEdgeSlots, hurts);
     // The position is rounded once for all the plain boxes.
-    const int32_t X = CeilToInt(x), Y = CeilToInt(y);
-    auto place = [&](const FrameBox& box) { return PlaceBox(box, X, Y, facing == 1); };
+    const int32_t X = CeilToInt32(x), Y = CeilToInt32(y);
+    auto place = [&](const FrameBox& box) { return PlaceFrameBox(box, X, Y, facing == 1); };
 
     for (size_t i = 0; i < frameAttacks; ++i) {
         const FrameBox& box = f->attackBoxes[i];
@@ -270,7 +194,7 @@ void AttackObject::BuildWorldHitBoxes() {
         if (stored) {
             // A box with its own edges ignores the object's rotation.
             worldAttackBoxes[i] = TransformRectToWorld(box);
-            attackBoxEdges[i] = facing > 0 ? *stored : MirrorEdges(*stored);
+            attackBoxEdges[i] = facing > 0 ? *stored : MirrorBoxEdges(*stored);
             attackBoxEdgeSlots[i] = &attackBoxEdges[i];
         } else if (flags & kFrameRotateAttackBoxes) {
             RotateFrameBox(box, &worldAttackBoxes[i], &attackBoxEdges[i]);
@@ -297,7 +221,7 @@ void AttackObject::BuildWorldHitBoxes() {
             FrameBox rect;
             TransformRotatedBox(box, e.angle, e.centreX, e.centreY, &rect, &attackBoxEdges[i]);
             worldAttackBoxes[i] = TransformRectToWorld(rect);
-            if (facing <= 0) attackBoxEdges[i] = MirrorEdges(attackBoxEdges[i]);
+            if (facing <= 0) attackBoxEdges[i] = MirrorBoxEdges(attackBoxEdges[i]);
             attackBoxEdgeSlots[i] = &attackBoxEdges[i];
         } else {
             worldAttackBoxes[i] = place(box);
@@ -383,12 +307,12 @@ float AttackObject::ComputeDamageScale() const {
 
 int32_t AttackObject::ComputeScaledDamage() const {
     const int16_t base = snapshot.attackFrame ? snapshot.attackFrame->damage : 0;
-    return TruncToInt(ComputeDamageScale() * static_cast<float>(base));
+    return TruncToInt32(ComputeDamageScale() * static_cast<float>(base));
 }
 
 int32_t AttackObject::ComputeScaledSecondDamage() const {
     const int16_t base = snapshot.attackFrame ? snapshot.attackFrame->secondDamage : 0;
-    return TruncToInt(ComputeDamageScale() * static_cast<float>(base));
+    return TruncToInt32(ComputeDamageScale() * static_cast<float>(base));
 }
 
 float AttackObject::ComputeComboDamageScale() const {

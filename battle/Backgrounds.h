@@ -1,49 +1,10 @@
-// The stages with animated parts of their own, each named after the stage
-// number whose picture folder it reads. Parts are the extra sprites of
-// BackgroundBase in the order each constructor loads them.
+// The later game's stages with animated parts of their own (the ones both
+// games show are in StageBackgrounds.h) and its stage-id rule.
 #pragma once
 
 #include <cstdint>
 
-#include "battle/Background.h"
-
-// A background with the per-stage frame counter.
-class CountedBackground : public BackgroundBase {
-public:
-    void Update() override { ++counter; }
-    void DrawFront() override {}
-    void DrawMiddle() override {}
-    void DrawBack() override { DrawTiles(); }
-    void SetupShadow(CSpriteEx& sprite) override;
-
-    // Unsigned so that the arithmetic on it stays defined however long a
-    // stage is shown; every use reduces it first.
-    uint32_t counter = 0;
-
-protected:
-    // Part k: reset, the listed transform, + offset when asked, camera, then
-    // tinted (DrawMask) or plain.
-    void DrawPart(size_t k, bool tinted);
-    // The turning blades of stages 12 and 36: about y, then -8 degrees about
-    // z, at picture position (492, -401) plus the offset.
-    void DrawBlade(size_t k, float turn);
-};
-
-// Three animated pictures of 16 frames over the tiles.
-class BG02 : public CountedBackground {
-public:
-    BG02();
-    void DrawBack() override;
-    // The animation frame shown: (counter / 6) mod 16.
-    int32_t AnimationFrame() const { return static_cast<int32_t>(counter / 6 % 16); }
-};
-
-// A drifting cloud band in front.
-class BG04 : public CountedBackground {
-public:
-    BG04();
-    void DrawFront() override;
-};
+#include "common/battle/StageBackgrounds.h"
 
 // Two blades turning with the weather's wind.
 class BG12 : public CountedBackground {
@@ -52,15 +13,6 @@ public:
     // Faster in weathers 10, 11 and 13; still in weather 14.
     void Update() override;
     void DrawBack() override;
-};
-
-// Rings and lights in the middle, a glow in front, a faint white shadow.
-class BG16 : public CountedBackground {
-public:
-    BG16();
-    void DrawFront() override;
-    void DrawMiddle() override;
-    void SetupShadow(CSpriteEx& sprite) override;
 };
 
 // A picture that scrolls up without end (period 1,024 pixels).
@@ -122,3 +74,6 @@ public:
     BG38();
     void DrawBack() override;
 };
+
+// The background object of a stage id (unknown ids: stage 0's pictures).
+BackgroundBase* CreateBackground(int32_t stageId);

@@ -8,6 +8,7 @@
 #include "battle/ShellSeam.h"
 #include "battle/WeatherIds.h"
 #include "common/battle/BattleCamera.h"
+#include "common/battle/HitBoxTransform.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
@@ -461,59 +462,26 @@ void Character::SetAfterimages(int32_t time, int8_t interval, uint32_t color) {
 
 // ---- Debug view ---------------------------------------------------------------
 
-namespace {
-
-struct ScreenPoint {
-    float x, y;
-};
-
-ScreenPoint ToScreen(float wx, float wy) {
-    return {(wx + g_battleCamera.viewOffsetX) * g_battleCamera.scale,
-            (wy + g_battleCamera.viewOffsetY) * g_battleCamera.scale};
-}
-
-void Outline(const FrameBox& box, const OrientedBoxEdges* edges, uint32_t argb) {
-    const float l = static_cast<float>(box.left), t = static_cast<float>(box.top);
-    ScreenPoint p[4];
-    if (edges) {
-        const float x1 = static_cast<float>(edges->dx1), y1 = static_cast<float>(edges->dy1);
-        const float x2 = static_cast<float>(edges->dx2), y2 = static_cast<float>(edges->dy2);
-        p[0] = ToScreen(l, t);
-        p[1] = ToScreen(l + x1, t + y1);
-        p[2] = ToScreen(l + x1 + x2, t + y1 + y2);
-        p[3] = ToScreen(l + x2, t + y2);
-    } else {
-        const float r = static_cast<float>(box.right), b = static_cast<float>(box.bottom);
-        p[0] = ToScreen(l, t);
-        p[1] = ToScreen(r, t);
-        p[2] = ToScreen(r, b);
-        p[3] = ToScreen(l, b);
-    }
-    for (int i = 0; i < 4; ++i)
-        g_renderer.DrawLine(p[i].x, p[i].y, p[(i + 1) % 4].x, p[(i + 1) % 4].y, argb);
-}
-
-}  // namespace
-
 void DrawHitBoxOutlines(const AttackObject& o) {
-    if (o.worldPushBox) Outline(*o.worldPushBox, nullptr, 0xFF00FFFFu);
+    if (o.worldPushBox) DrawWorldBoxOutline(*o.worldPushBox, nullptr, 0xFF00FFFFu);
     for (size_t i = 0; i < o.worldHurtBoxes.size() && i < static_cast<size_t>(o.hurtBoxCount); ++i)
-        Outline(o.worldHurtBoxes[i],
-                i < o.hurtBoxEdgeSlots.size() ? o.hurtBoxEdgeSlots[i] : nullptr, 0xFF0000FFu);
+        DrawWorldBoxOutline(o.worldHurtBoxes[i],
+                            i < o.hurtBoxEdgeSlots.size() ? o.hurtBoxEdgeSlots[i] : nullptr,
+                            0xFF0000FFu);
     if (o.attackBoxCount > 0 && o.contactState == 0 && o.remainingHits > 0) {
         for (size_t i = 0;
              i < o.worldAttackBoxes.size() && i < static_cast<size_t>(o.attackBoxCount); ++i)
-            Outline(o.worldAttackBoxes[i],
-                    i < o.attackBoxEdgeSlots.size() ? o.attackBoxEdgeSlots[i] : nullptr,
-                    0xFFFF0000u);
+            DrawWorldBoxOutline(o.worldAttackBoxes[i],
+                                i < o.attackBoxEdgeSlots.size() ? o.attackBoxEdgeSlots[i] : nullptr,
+                                0xFFFF0000u);
     }
 }
 
 void Character::DrawDebugBoxes() const {
     DrawHitBoxOutlines(*this);
     const float length = std::min(static_cast<float>(recoveryDelay), 300.0f) * facing;
-    const ScreenPoint a = ToScreen(x, -y);
-    const ScreenPoint b = ToScreen(x + length, -y);
+    const ScreenPoint a = WorldToScreen(x, -y);
+    const ScreenPoint b = WorldToScreen(x + length, -y);
     g_renderer.DrawRect(std::min(a.x, b.x), a.y, std::max(a.x, b.x), a.y + 4.0f, 0xFFFF0000u, 1);
 }
 

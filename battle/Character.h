@@ -12,6 +12,7 @@
 #include "battle/AttackObject.h"
 #include "battle/CharacterSetup.h"
 #include "common/battle/Afterimage.h"
+#include "common/battle/InputSteps.h"
 #include "common/battle/ObjectManager.h"
 #include "engine/Sprite.h"
 
@@ -58,13 +59,6 @@ struct HandCard {
     CSprite picture;
 };
 
-// Presses kept for attacks started during another action.
-struct BufferedInput {
-    int32_t stickX = 0;
-    int32_t stickY = 0;
-    int32_t pressed[6] = {};
-};
-
 // The practice dummy's random air recovery from its draw of RandomInt (2):
 // 180 forward, 181 back (a draw of 2, which has no action, counts as back).
 inline int32_t RandomRecoveryAction(uint32_t draw) { return draw == 0 ? 180 : 181; }
@@ -104,6 +98,8 @@ public:
     bool IsGuarding() const { return actionId >= 150 && actionId <= 167; }
     bool IsStandingOnGround() const { return IsOnGround() && !floating; }
     bool IsHitInAir() const { return y > 0.0f && recoveryDelay == 0 && IsInHitReaction(); }
+    // The opponent's time stop holds this fighter (and its objects).
+    bool OpponentStopsTime() const { return target && target->timeStop != 0; }
     // 1 at the left wall, -1 at the right wall, 0 neither.
     int32_t GetWallSide() const;
     // The ground at x + dx is more than 5 above the fighter.

@@ -6,19 +6,12 @@
 #include "battle/EffectSeam.h"
 #include "battle/WeatherIds.h"
 #include "common/battle/BattleCamera.h"
+#include "common/battle/CommandMatcher.h"
 #include "common/battle/ObjectManager.h"
 #include "common/battle/Saturate.h"
 #include "engine/MathUtil.h"
 
 namespace {
-
-struct MotionCommand {
-    const char* text;
-    int8_t length;
-    int8_t window;
-    uint32_t bits;  // command bits, or the first special bit (button 1)
-    bool special;
-};
 
 // Tested in this order every frame.
 // clang-format off
@@ -47,15 +40,12 @@ constexpr int32_t kForecastLast = 19;
 }  // namespace
 
 void CharacterEx::RecognizeCommands() {
-    commandBits = specialCommandBits = 0;
-    for (const MotionCommand& c : kMotionCommands) {
-        const int32_t button = MatchCommand(c.text, c.length, c.window);
-        if (button == 0) continue;
-        if (!c.special)
-            commandBits |= c.bits;
-        else if (button >= 1 && button <= 4)
-            specialCommandBits |= c.bits << (button - 1);
-    }
+    RecognizeMotionCommands(
+        kMotionCommands,
+        [this](const char* text, int8_t length, int8_t window) {
+            return MatchCommand(text, length, window);
+        },
+        commandBits, specialCommandBits);
 }
 
 void CharacterEx::ConsumeSpirit(int32_t amount, int16_t delay) {

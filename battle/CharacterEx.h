@@ -66,6 +66,44 @@ public:
     // then an input lock or a frame that accepts no action ends the decision.
     // True when the decision ends here; `level` receives the cancel level.
     bool OpenDecision(int16_t& level);
+    // A fighter's rules of the decision in the order most fighters keep
+    // (DecideInButtonOrder): the hand card, the special commands, then
+    // buttons 1, 2 and 3; each true when it acted.
+    template <class F>
+    struct ButtonDecision {
+        bool (F::*handCard)(int16_t);
+        bool (F::*commands)(int16_t);
+        bool (F::*buttonA)(int16_t);
+        bool (F::*buttonB)(int16_t);
+        bool (F::*buttonC)(int16_t);
+    };
+    // OpenDecision; while no card seal runs, the hand card and the commands;
+    // then each button's rule while it is pressed. The first that acts ends
+    // the decision.
+    template <class F>
+    void DecideInButtonOrder(F& f, const ButtonDecision<F>& rules) {
+        int16_t level = 0;
+        if (OpenDecision(level)) return;
+        if (cardSealTimer == 0) {
+            if ((f.*rules.handCard)(level)) return;
+            if ((f.*rules.commands)(level)) return;
+        }
+        if (DecisionPressed(0) && (f.*rules.buttonA)(level)) return;
+        if (DecisionPressed(1) && (f.*rules.buttonB)(level)) return;
+        if (DecisionPressed(2)) (f.*rules.buttonC)(level);
+    }
+    // The opening of the decisions whose card and command rules read whether
+    // the fighter stands on the ground: OpenDecision, then, while no card seal
+    // runs, the cards and the commands. True when the decision ends here;
+    // `level` and `ground` receive what the button rules read.
+    template <class F>
+    bool OpenDecisionWithCards(F& f, bool (F::*cards)(int16_t, bool),
+                               bool (F::*commands)(int16_t, bool), int16_t& level, bool& ground) {
+        if (OpenDecision(level)) return true;
+        ground = IsStandingOnGround();
+        if (cardSealTimer != 0) return false;
+        return (f.*cards)(level, ground) || (f.*commands)(level, ground);
+    }
     // Terms of the decisions' attack rules: a running attack may be cancelled
     // only once it made contact (not 0, not a clash 3); an action may follow
     // when its stored cancel level reaches `level`; a button press counts on
@@ -299,6 +337,10 @@ public:
     // starts with fresh drawing parameters; else it lands (10) with the
     // velocity cleared.
     void FlightTouchdown(bool flying);
+    // A flight meeting the ground: on it with the fall and the gravity
+    // stopped, then FlightTouchdown, still flying unless in its stop
+    // sequences 5 and 6.
+    void FlightLanding();
     // A flight's start (214, 217): at rest under gravity 0.6, turning about
     // (0, `pivotY`), `speed` its speed (floatWork1), its frame count
     // (actionWork4) and floatWork5 at 0. The drawing parameters stay as
@@ -312,6 +354,10 @@ public:
         floatWork1 = speed;
         floatWork5 = 0.0f;
     }
+    // The starts of the steered flight 214 and the homing flight 217 with
+    // fresh drawing parameters (StartFlightAtRest at `speed`); false for
+    // other ids.
+    bool StartFlights(float speed);
     // A fighter's numbers for the steered flight (214) and the homing flight
     // (217) of FlightStep.
     struct FlightRule {
@@ -347,6 +393,12 @@ public:
     // the fighter has it, and for some fighters the update ends there); the
     // animation's end returns to the story pose.
     void StoryDropStep(bool landingSound, bool landingEndsStep);
+    // The story back hop (708): entering sequence 1 it leaps back at
+    // (-14, 4) with the dash's burst facing back; in the air dust trails it
+    // and it falls by 0.5 onto the ground into sequence 2 (where
+    // `landingEndsStep`, the update ends there), which slows toward 0 by 2;
+    // the animation's end returns to the story pose.
+    void StoryBackHopStep(bool landingEndsStep);
     // The leap out of a story scene (791): the rise slows under the gravity
     // but never falls; entering sequence 1, effect 63 and off the ground at
     // (vx, vy) under `leapGravity`; the animation's end returns to the story
@@ -454,6 +506,12 @@ public:
     // (x + 50 - (b mod 100), y + (a mod 200)) from two draws, a first; screen
     // offsets, whatever the facing.
     void DashSpark(int8_t sparkFacing, int16_t effect = 124);
+    // A back dash's fall (FighterMoveSteps.cpp): its crouch (sequence 0) and
+    // recovery (3) fall when unsupported, the recovery slows toward 0 by
+    // `recovery`, dust trails it in the air (DashDust facing back), and
+    // sequences 0..2 fall under their gravity onto the ground into the
+    // recovery, the gravity kept.
+    void BackDashFall(float recovery);
     // The dash's burst at height h: effect 125 `ahead` along the facing and
     // 126 at the fighter, then the dash sound.
     void DashBurst(float ahead, float h, int8_t burstFacing);
@@ -647,6 +705,10 @@ public:
     // The burst of card action 695, on the frame each fighter's own rule
     // picks: its sound, three rising sparks and two rings.
     void PlaySystemCardBurst();
+    // One update of the card burst 695: the fall when unsupported (the update
+    // ends there with `fallEndsStep`), a stand at the animation's end, and
+    // entering frame `burstFrame` of sequence 0 the burst.
+    void SystemCardBurstStep(int16_t burstFrame, bool fallEndsStep);
     // One knife of a scattered throw (SharedSkills.cpp), while `counter` runs
     // 1..11 in the first seven frames: knife object `knife` 20 pixels further
     // ahead per step, thrown back at a drawn angle and speed, with object

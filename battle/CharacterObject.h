@@ -63,6 +63,12 @@ public:
         CharacterObjectReplaceTargetIf(*this, a, b);
     }
     void DrawDebugBoxes() { DrawHitBoxOutlines(*this); }
+    bool FrozenBySource() const { return comboOwner && comboOwner->timeStop != 0; }
+    // The pool's creation: the combo owner and the opponent it aims at.
+    void TakeSource(Character* source) {
+        comboOwner = source;
+        target = source ? source->target : nullptr;
+    }
 
     // Creation parameter i; 0 past the values given (the count is kept).
     int32_t ParameterInt(int32_t i) const {
@@ -175,6 +181,28 @@ public:
         }
         SetAlpha(static_cast<uint8_t>(a - n));
         return false;
+    }
+    // Pieces of a burst several fighters' objects share; true when the piece
+    // ended. A spark that slows to 0.95 of its speed (parameter 1) an update
+    // and from its 15th update shrinks to 0.98 and fades by 10:
+    bool SlowingSparkStep() {
+        SetP(1, P(1) * 0.95f);
+        VelocityFromParameters();
+        if (actionTicks < 15) return false;
+        SetScale(scaleX * 0.98f);
+        return FadeOut(10);
+    }
+    // a blast that hits in its first two updates, shrinks by 0.005 and from
+    // its 20th update fades by 2:
+    bool ShrinkingBlastStep() {
+        if (actionTicks >= 2) remainingHits = 0;
+        SetScale(scaleX - 0.005f);
+        return actionTicks >= 20 && FadeOut(2);
+    }
+    // a flash that grows by 0.2 and fades by 15.
+    bool GrowingFlashStep() {
+        SetScale(scaleX + 0.2f);
+        return FadeOut(15);
     }
     // FadeOut, but alpha at n ends the object too.
     bool FadeOutThrough(int32_t n) {
@@ -318,6 +346,13 @@ public:
     }
 
     // Called by the pool before the new object's StartAction.
+    void TakeOwner(C* f) {
+        fighter = f;
+        objectOwner = f;
+        owner = f;
+        textures = f->textures;
+        sequenceMap = f->sequenceMap;
+    }
     void LinkToParent(CharacterObject* p) {
         if (!p) return;
         CObj* typed = static_cast<CObj*>(p);

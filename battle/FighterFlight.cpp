@@ -13,6 +13,13 @@ constexpr float kFlightCeiling = 680.0f;
 
 }  // namespace
 
+bool CharacterEx::StartFlights(float speed) {
+    if (actionId != 214 && actionId != 217) return false;
+    ResetParameters();
+    StartFlightAtRest(speed);
+    return true;
+}
+
 void CharacterEx::FlightStep(const FlightRule& rule) {
     const bool homing = actionId == 217 || rule.homing;
     if (AdvanceFrame() || EnteredSequence(6)) {

@@ -19,6 +19,19 @@ void CharacterEx::DashBurst(float ahead, float h, int8_t burstFacing) {
     PlaySystemSe(31);
 }
 
+void CharacterEx::BackDashFall(float recovery) {
+    const int16_t s = sequenceIndex;  // a fall may replace it below
+    if (s == 0 || s == 3) StartFallIfUnsupported();
+    if (s == 3) speedX = std::min(speedX + recovery, 0.0f);
+    if (!IsStandingOnGround()) DashDust(static_cast<int8_t>(-facing));
+    if (s > 2) return;
+    ApplyGravity();
+    if (!HasLanded()) return;
+    speedY = 0.0f;
+    y = GetGroundHeight();
+    SelectSequence(3);
+}
+
 void CharacterEx::HighJumpStep(const HighJumpNumbers& n) {
     if (sequenceIndex == 0) StartFallIfUnsupported();
     if (HasLanded()) {

@@ -144,6 +144,13 @@ void CharacterEx::FlightTouchdown(bool flying) {
     }
 }
 
+void CharacterEx::FlightLanding() {
+    y = GetGroundHeight();
+    gravity = 0.0f;
+    speedY = 0.0f;
+    FlightTouchdown(sequenceIndex != 5 && sequenceIndex != 6);
+}
+
 void CharacterEx::StoryDropStep(bool landingSound, bool landingEndsStep) {
     if (sequenceIndex == 0) {
         speedY -= 0.3f;
@@ -155,6 +162,26 @@ void CharacterEx::StoryDropStep(bool landingSound, bool landingEndsStep) {
         }
     }
     AdvanceInto(kActionStoryCardPhase);
+}
+
+void CharacterEx::StoryBackHopStep(bool landingEndsStep) {
+    const int8_t away = static_cast<int8_t>(-facing);
+    if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
+    if (!IsStandingOnGround()) {
+        DashDust(away);
+        speedY -= 0.5f;
+        if (y + speedY <= GetGroundHeight() && speedY < 0.0f) {
+            speedY = 0.0f;
+            y = GetGroundHeight();
+            SelectSequence(2);
+            if (landingEndsStep) return;
+        }
+    }
+    if (AdvanceInto(kActionStoryCardPhase)) return;
+    if (!EnteredSequence(1)) return;
+    speedX = -14.0f;
+    speedY = 4.0f;
+    DashBurst(0.0f, 80.0f, away);
 }
 
 void CharacterEx::StoryLeapStep(float vx, float vy, float leapGravity) {

@@ -36,6 +36,15 @@ inline void LeapInFromLeft(CharacterEx& c, int32_t action, float y, float speedX
     c.SetAction(action);
 }
 
+// The entrance from the left (797): facing right at x 100, 2 above the
+// floor; the speeds stay as they are.
+inline void EnterFromLeft(CharacterEx& c) {
+    c.x = 100.0f;
+    c.y = 2.0f;
+    c.facing = 1;
+    c.SetAction(797);
+}
+
 // The jump back into the scene (796) from the left: the action starts,
 // then the fighter is at x 100 on the floor facing right with 7 forward and
 // 15 up under gravity 0.3.

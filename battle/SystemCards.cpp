@@ -255,6 +255,12 @@ void CharacterEx::StartCardAction() {
     }
 }
 
+void CharacterEx::SystemCardBurstStep(int16_t burstFrame, bool fallEndsStep) {
+    if (StartFallIfUnsupported() && fallEndsStep) return;
+    if (AdvanceInto(kActionStand)) return;
+    if (EnteredFrame(0, burstFrame)) PlaySystemCardBurst();
+}
+
 void CharacterEx::PlaySystemCardBurst() {
     PlaySystemSe(55);
     for (int32_t i = 0; i < 3; ++i) SpawnEffect(140, x, y + 100.0f, facing, 1);

@@ -43,20 +43,22 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The layer of a path: its top folder, or earlier/<folder> below earlier/.
+# The layer of a path into $layer: its top folder, or earlier/<folder> below
+# earlier/. A variable, not printed: a command substitution forks, once per
+# include line, which made the check crawl on a busy machine.
 layer_of() {
-  local top="${1%%/*}"
-  if [[ "$top" == earlier && "$1" == earlier/*/* ]]; then
+  layer="${1%%/*}"
+  if [[ "$layer" == earlier && "$1" == earlier/*/* ]]; then
     local rest="${1#earlier/}"
-    top="earlier/${rest%%/*}"
+    layer="earlier/${rest%%/*}"
   fi
-  printf '%s' "$top"
 }
 
 files=()
 while IFS= read -r -d '' file; do
   file="${file#./}"
-  top="$(layer_of "$file")"
+  layer_of "$file"
+  top="$layer"
   if [[ -v may[$top] ]]; then
     files+=("$file")
   else
@@ -71,10 +73,12 @@ while IFS= read -r line; do
   rest="${line#*:}"
   number="${rest%%:*}"
   [[ "${rest#*:}" =~ $includePattern ]] || continue
-  top="$(layer_of "$file")"
+  layer_of "$file"
+  top="$layer"
   allowed=" $top ${may[$top]} "
   included="${BASH_REMATCH[1]}"
-  dir="$(layer_of "$included")"
+  layer_of "$included"
+  dir="$layer"
   [[ "$included" == */* && -v may[$dir] ]] || continue
   if [[ "$allowed" != *" * "* && "$allowed" != *" $dir "* ]]; then
     fail "$file:$number includes $included; $top/ may use only:${may[$top]:- its own folder}"

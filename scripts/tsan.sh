@@ -2,15 +2,16 @@
 # The threaded parts under ThreadSanitizer: scene switching and the game
 # loop, the frame clock, textures made and released on other threads, the
 # mixer and the music threads, the fighter and stage loader and deleter
-# threads, the shell's loader jobs, replay input pushed from another thread,
-# the whole program started and stopped, and a story played through.
+# threads of both games, the shell's loader jobs, replay input pushed from
+# another thread, the whole program started and stopped, and a story played
+# through.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 programs=(engine_AppTest engine_FrameClockTest engine_TextureManagerTest engine_RendererTest
           engine_GraphicsTest engine_BgmTest engine_SoundTest platform_AudioTest apps_VelkaRunTest
           battle_CharacterManagerTest battle_StageManagerTest shell_LoaderJobsTest
           shell_GameStateTest shell_ReplayRecorderTest netplay_NetworkUDPThreadTest
-          apps_StoryRunTest)
+          apps_StoryRunTest earlier_StageWeatherTest)
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target "${programs[@]}" velka sampledata datpack sample_game
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELKA_TOOLS_DIR="$PWD/build/tsan/tools"

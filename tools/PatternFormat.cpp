@@ -29,7 +29,7 @@ void WriteFrame(ByteWriter& out, const PatternFile& file, const PatternFrame& f)
         out.U8(f.blend.green);
         out.U8(f.blend.blue);
         out.I16(f.blend.scaleX);
-        if (file.version >= 5) out.I16(f.blend.scaleY);
+        if (!file.earlier && file.version >= 5) out.I16(f.blend.scaleY);
         out.I16(f.blend.rotationX);
         out.I16(f.blend.rotationY);
         out.I16(f.blend.rotationZ);
@@ -62,7 +62,7 @@ void WriteFrame(ByteWriter& out, const PatternFile& file, const PatternFrame& f)
             out.I32(a.edges->dy2);
         }
     }
-    if (file.version >= 4) {
+    if (!file.earlier && file.version >= 4) {
         for (int32_t v : f.anchors) out.I32(v);
         for (int16_t v : f.extras) out.I16(v);
     }
@@ -113,7 +113,10 @@ std::vector<uint8_t> EncodePatternFile(const PatternFile& file) {
         const PatternSequence& s = r.sequence;
         if (s.frames.size() > 32767)
             throw std::invalid_argument("pattern sequence: more than 32767 frames");
-        if (file.characterVariant) {
+        if (file.characterVariant && file.earlier) {
+            out.I16(s.cancelLevel);
+            out.I16(s.secondLevel);
+        } else if (file.characterVariant) {
             out.I16(s.movementLock);
             out.I16(s.cancelLevel);
         }

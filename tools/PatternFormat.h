@@ -1,5 +1,6 @@
-// Writer of pattern files (".pat"), both variants, versions 3, 4 and 5, for
-// the tests and the sample data. It holds the values as the file stores them
+// Writer of pattern files (".pat"), both variants, versions 3, 4 and 5 of the
+// later game's and the earlier game's version-free layout, for the tests and
+// the sample data. It holds the values as the file stores them
 // (hundredths, codes, raw texture indexes) and knows nothing of the reader.
 #pragma once
 
@@ -28,7 +29,7 @@ struct PatternAttackBox {
 struct PatternBlend {
     int16_t code = 0;  // 0 alpha, 1 additive, 2 subtractive
     uint8_t alpha = 255, red = 255, green = 255, blue = 255;
-    int16_t scaleX = 100;  // hundredths; version < 5 writes scaleX only
+    int16_t scaleX = 100;  // hundredths; version < 5 and earlier files write scaleX only
     int16_t scaleY = 100;
     int16_t rotationX = 0, rotationY = 0, rotationZ = 0;  // degrees
 };
@@ -53,15 +54,17 @@ struct PatternFrame {
     std::optional<PatternBox> pushBox;
     std::vector<PatternBox> hurtBoxes;          // at most 255
     std::vector<PatternAttackBox> attackBoxes;  // at most 255
-    std::array<int32_t, 6> anchors{};           // version >= 4
-    std::array<int16_t, 3> extras{};            // version >= 4
+    std::array<int32_t, 6> anchors{};           // version >= 4, later files only
+    std::array<int16_t, 3> extras{};            // version >= 4, later files only
 };
 
 // A frame showing one square cell of a sheet, pivoted at its centre.
 PatternFrame CellFrame(int32_t textureIndex, int x, int y, int cell, int16_t duration);
 
 struct PatternSequence {
-    int16_t movementLock = 0, cancelLevel = 0;  // character variant only
+    // Character variant only: later files write movementLock, cancelLevel;
+    // earlier files cancelLevel, secondLevel.
+    int16_t movementLock = 0, cancelLevel = 0, secondLevel = 0;
     uint8_t loop = 0;
     std::vector<PatternFrame> frames;
 };
@@ -78,6 +81,7 @@ struct PatternRecord {
 
 struct PatternFile {
     bool characterVariant = true;
+    bool earlier = false;  // the earlier game's layout: the version changes nothing
     uint8_t version = 5;
     std::vector<std::string> images;  // names shorter than 128 bytes
     std::vector<PatternRecord> records;

@@ -93,6 +93,18 @@ void AnimationObject::ApplyFrameToSprite() {
     sprite.BakeTransform();
 }
 
+void AnimationObject::SetMaskFromFrame(const FrameData& f) {
+    auto mask = std::make_unique<MaskSprite>();
+    mask->sprite.Setup(TextureOf(f), f.sourceX, f.sourceY, f.sourceWidth, f.sourceHeight, 0.0f,
+                       0.0f);
+    mask->pivotX = f.pivotX;
+    mask->pivotY = f.pivotY;
+    mask->x = x;
+    mask->y = y;
+    mask->facing = facing;
+    maskSprite = std::move(mask);
+}
+
 void AnimationObject::SetSourcePosition(float sourceX, float sourceY) {
     sprite.SetSourcePosition(sourceX, sourceY);
 }

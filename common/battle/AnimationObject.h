@@ -165,6 +165,8 @@ public:
     std::unique_ptr<MaskSprite> maskSprite;
 
 protected:
+    // A new stencil mask from a frame's picture, placed at the object.
+    void SetMaskFromFrame(const FrameData& frame);
     // The transform of UpdateTransform without the final placement.
     void ApplyFrameTransform();
     // The texture of a frame's index; 0 for an index outside the list.

@@ -63,6 +63,7 @@ void BattleCamera::ComputeTarget() {
     targetScale = 640.0f / std::sqrt(spread * spread + w * w);
     if (scalePinned) targetScale = pinnedScale;
     if (targetScale < kMinScale) targetScale = kMinScale;
+    if (scaleCeiling > 0.0f && targetScale > scaleCeiling) targetScale = scaleCeiling;
 
     targetCentreX = centrePinned ? pinnedCentreX : (x0 + x1) / 2.0f;
     if (targetCentreX > 960.0f) targetCentreX = 960.0f;
@@ -94,6 +95,7 @@ void BattleCamera::Update() {
         if (scale > targetScale) scale = targetScale;
     }
     if (scale < kMinScale) scale = kMinScale;
+    if (scaleCeiling > 0.0f && scale > scaleCeiling) scale = scaleCeiling;
 
     if (targetCentreX != centreX)
         centreX =

@@ -37,6 +37,10 @@ public:
         scalePinned = flag;
         pinnedScale = scale;
     }
+    // The zoom is kept at most `ceiling` (a fixed zoom included); 0: no
+    // ceiling. The earlier game keeps it at full size, the later one lets a
+    // fixed zoom enlarge.
+    void SetScaleCeiling(float ceiling) { scaleCeiling = ceiling; }
 
     void ApplyToSprite(CSpriteEx& sprite) const;
     // A layer with factor 1 moves with the fighters, a smaller one slower; its
@@ -72,6 +76,7 @@ public:
     float visibleTop;
     float visibleRight;
     float visibleBottom;
+    float scaleCeiling = 0.0f;
 
 private:
     // The bound positions; an unbound one reads as 0.

@@ -94,10 +94,10 @@ void EffectAnimationObject::RestartSequence() {
 
 bool LoadEffectPatternBytes(const uint8_t* data, size_t size, const std::string& folder,
                             const PatternImageLoader& loadImage, TextureList& textures,
-                            EffectSequenceMap& map, EffectSequenceQueue& queue,
-                            std::string* error) {
+                            EffectSequenceMap& map, EffectSequenceQueue& queue, std::string* error,
+                            PatternFormat format) {
     PatternFileHeader header;
-    if (!ReadPatternHeader(data, size, &header, error)) return false;
+    if (!ReadPatternHeader(data, size, &header, error, format)) return false;
     textures.assign(header.imageNames.size(), 0);
     for (size_t i = 0; i < header.imageNames.size(); ++i) {
         if (loadImage) textures[i] = loadImage(folder + header.imageNames[i]);
@@ -108,13 +108,13 @@ bool LoadEffectPatternBytes(const uint8_t* data, size_t size, const std::string&
 }
 
 void ReadEffectPatternFile(const char* path, TextureList& textures, EffectSequenceMap& map,
-                           EffectSequenceQueue& queue) {
+                           EffectSequenceQueue& queue, PatternFormat format) {
     FileImage file;
     if (!path || !ReadWholeFile(file, path) || file.size == 0) return;
     std::string folder;
     SplitPath(path, &folder, nullptr);
     std::string error;
     if (!LoadEffectPatternBytes(reinterpret_cast<const uint8_t*>(file.data.get()), file.size,
-                                folder, LoadPatternTexture, textures, map, queue, &error))
+                                folder, LoadPatternTexture, textures, map, queue, &error, format))
         std::fprintf(stderr, "pattern %s: %s\n", path, error.c_str());
 }

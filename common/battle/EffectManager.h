@@ -65,18 +65,20 @@ public:
 // keeps the sequences completed before the damage.
 bool LoadEffectPatternBytes(const uint8_t* data, size_t size, const std::string& folder,
                             const PatternImageLoader& loadImage, TextureList& textures,
-                            EffectSequenceMap& map, EffectSequenceQueue& queue, std::string* error);
+                            EffectSequenceMap& map, EffectSequenceQueue& queue, std::string* error,
+                            PatternFormat format = PatternFormat::Later);
 // The same through the resource files and the texture manager; a file that
 // cannot be opened changes nothing.
 void ReadEffectPatternFile(const char* path, TextureList& textures, EffectSequenceMap& map,
-                           EffectSequenceQueue& queue);
+                           EffectSequenceQueue& queue, PatternFormat format = PatternFormat::Later);
 
 template <class T>
 class CEffectManager : public IEffectManager, public TObjectManagerBase<T, EffectObjectBase> {
     using Pool = TObjectManagerBase<T, EffectObjectBase>;
 
 public:
-    CEffectManager() = default;
+    // The format of the pattern files that Load reads.
+    explicit CEffectManager(PatternFormat format = PatternFormat::Later) : format_(format) {}
     // Textures are the owner's to release (Release) before destruction.
     ~CEffectManager() override {
         map_.clear();
@@ -130,7 +132,9 @@ public:
         }
     }
 
-    void ReadPatternFile(const char* path) { ReadEffectPatternFile(path, textures_, map_, queue_); }
+    void ReadPatternFile(const char* path) {
+        ReadEffectPatternFile(path, textures_, map_, queue_, format_);
+    }
 
     const TextureList& Textures() const { return textures_; }
     TextureList& Textures() { return textures_; }
@@ -139,6 +143,7 @@ public:
     EffectSequenceQueue& SequenceQueue() { return queue_; }
 
 private:
+    PatternFormat format_;
     TextureList textures_;
     EffectSequenceQueue queue_;
     EffectSequenceMap map_;

@@ -114,14 +114,15 @@ protected:
 // ---- Fighters' object pools -----------------------------------------------
 
 // What the battle framework calls on a fighter's pool. Fighter and Object are
-// Character and CharacterObject in the game (see the aliases below); tests
-// drive the same template with stand-ins.
-template <class Fighter, class Object>
+// the game's character and object base classes (see the alias below for the
+// later game); Source is what an object attacks for and Parameter the type
+// of its creation parameters. Tests drive the same template with stand-ins.
+template <class Fighter, class Object, class Source = Fighter, class Parameter = int32_t>
 class TCharacterObjectManagerInterface {
 public:
     virtual ~TCharacterObjectManagerInterface() = default;
-    virtual Object* CreateObject(Object* parent, Fighter* comboOwner, int16_t action, float x,
-                                 float y, int8_t facing, int8_t layer, const int32_t* parameters,
+    virtual Object* CreateObject(Object* parent, Source* source, int16_t action, float x, float y,
+                                 int8_t facing, int8_t layer, const Parameter* parameters,
                                  int32_t parameterCount) = 0;
     virtual void Clear() = 0;
     virtual void UpdateStatus() = 0;
@@ -135,15 +136,15 @@ public:
 
 using ICharacterObjectManager = TCharacterObjectManagerInterface<Character, CharacterObject>;
 
-// The per-object steps the pool walks, written once for the object class
-// chain (CharacterObject forwards its UpdateStep, DrawOnLayer and
-// ReplaceTargetIf here). An object needs: comboOwner (with timeStop),
-// timeStopExemption, hitStop, Update(), trail (with Update() and Draw()),
-// layer, maskSprite, target.
+// The per-object steps the pool walks, written once for the object classes
+// of both games (their objects forward UpdateStep, DrawOnLayer and
+// ReplaceTargetIf here). An object needs: FrozenBySource() (the time stop of
+// the character it attacks for runs), timeStopExemption, hitStop, Update(),
+// trail (with Update() and Draw()), layer, maskSprite, target.
 template <class Obj>
 void CharacterObjectUpdateStep(Obj& o) {
-    // Frozen by its combo owner's own time stop unless exempt.
-    if (o.comboOwner && o.comboOwner->timeStop != 0 && o.timeStopExemption == 0) return;
+    // Frozen by its source's own time stop unless exempt.
+    if (o.FrozenBySource() && o.timeStopExemption == 0) return;
     if (o.hitStop != 0) {
         --o.hitStop;
         return;
@@ -173,14 +174,17 @@ void CharacterObjectReplaceTargetIf(Obj& o, F* oldTarget, F* newTarget) {
     if (o.target == oldTarget) o.target = newTarget;
 }
 
-// A fighter's pool of CObj. C needs timeStop, target, textures and
-// sequenceMap; CObj needs (besides the steps above) fighter, objectOwner and
-// owner (the three owner fields), textures, sequenceMap, parameters (an
-// owned int32_t array), LinkToParent, x, y, facing, SetAction, DrawShadow,
-// DrawDebugBoxes, UpdateStatus and the member forms of the steps above.
-template <class C, class CObj, class ObjectBase = CharacterObject, class Fighter = Character>
-class CharacterObjectManager : public TCharacterObjectManagerInterface<Fighter, ObjectBase>,
-                               public TObjectManagerBase<CObj, ObjectBase> {
+// A fighter's pool of CObj. C needs OpponentStopsTime(); CObj needs
+// (besides the steps above) TakeOwner(C*) (the owner fields, the fighter's
+// textures and sequence map), TakeSource(Source*) (the source and its
+// opponent), parameters (an owned Parameter array), LinkToParent, x, y,
+// facing, layer, SetAction, DrawShadow, DrawDebugBoxes, UpdateStatus and the
+// member forms of the steps above.
+template <class C, class CObj, class ObjectBase = CharacterObject, class Fighter = Character,
+          class Source = Fighter, class Parameter = int32_t>
+class CharacterObjectManager
+    : public TCharacterObjectManagerInterface<Fighter, ObjectBase, Source, Parameter>,
+      public TObjectManagerBase<CObj, ObjectBase> {
     using Pool = TObjectManagerBase<CObj, ObjectBase>;
 
 public:
@@ -190,31 +194,27 @@ public:
         Pool::Preallocate(kPreallocated);
     }
 
-    ObjectBase* CreateObject(ObjectBase* parent, Fighter* comboOwner, int16_t action, float x,
-                             float y, int8_t facing, int8_t layer, const int32_t* parameters,
+    ObjectBase* CreateObject(ObjectBase* parent, Source* source, int16_t action, float x, float y,
+                             int8_t facing, int8_t layer, const Parameter* parameters,
                              int32_t parameterCount) override {
         CObj* object = Pool::AllocateObject();
-        object->fighter = fighter_;
-        object->objectOwner = fighter_;
-        object->owner = fighter_;
-        object->textures = fighter_->textures;
-        object->sequenceMap = fighter_->sequenceMap;
+        object->TakeOwner(fighter_);
         if (parent) object->LinkToParent(parent);
         if (parameterCount > 0) {
             // Zero-filled when no values are given: the actions may read them,
             // and garbage would split replays.
             const size_t n = static_cast<size_t>(parameterCount);
-            object->parameters.reset(new int32_t[n]());
-            if (parameters) std::memcpy(object->parameters.get(), parameters, n * sizeof(int32_t));
+            object->parameters.reset(new Parameter[n]());
+            if (parameters)
+                std::memcpy(object->parameters.get(), parameters, n * sizeof(Parameter));
         }
         // Kept so that reads past the values given find 0.
         if constexpr (requires { object->parameterCount; })
             object->parameterCount = parameterCount > 0 ? parameterCount : 0;
-        object->comboOwner = comboOwner;
+        object->TakeSource(source);
         object->x = x;
         object->y = y;
         object->facing = facing;
-        object->target = comboOwner ? comboOwner->target : nullptr;
         object->layer = layer;
         object->SetAction(action);
         return object;
@@ -224,8 +224,7 @@ public:
     void UpdateStatus() override { Pool::ForEachObject(&CObj::UpdateStatus); }
     void Update() override {
         // The opponent's time stop freezes the whole pool, sweep included.
-        const Fighter* opponent = fighter_->target;
-        if (opponent && opponent->timeStop != 0) return;
+        if (fighter_->OpponentStopsTime()) return;
         Pool::CallEachAndSweep(&CObj::UpdateStep);
     }
     void Draw(int8_t layer) override { Pool::ForEachObjectWithArgument(&CObj::DrawOnLayer, layer); }

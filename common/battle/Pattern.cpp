@@ -1,5 +1,6 @@
 #include "common/battle/Pattern.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -102,8 +103,19 @@ FrameBox ReadBox(ByteCursor& in) {
     return b;
 }
 
+// What a frame record holds beyond the fields every file has.
+struct FrameLayout {
+    bool twoScales = false;  // blend scale x and y stored apart
+    bool anchors = false;    // anchor points and extra values end the frame
+};
+
+FrameLayout LayoutOf(const PatternFileHeader& header) {
+    if (header.format == PatternFormat::Earlier) return {};
+    return {header.version >= 5, header.version >= 4};
+}
+
 // The frame core shared by both variants.
-void ReadFrameCore(ByteCursor& in, uint8_t version, int32_t textureBase, FrameData& f) {
+void ReadFrameCore(ByteCursor& in, FrameLayout layout, int32_t textureBase, FrameData& f) {
     int32_t texture = in.I32();
     f.textureIndex =
         static_cast<int16_t>(static_cast<uint32_t>(texture) + static_cast<uint32_t>(textureBase));
@@ -123,7 +135,7 @@ void ReadFrameCore(ByteCursor& in, uint8_t version, int32_t textureBase, FrameDa
     if (code >= 0 && code <= 2) blend->blendMode = code + 1;
     uint32_t a = in.U8(), r = in.U8(), g = in.U8(), b = in.U8();
     blend->color = a << 24 | r << 16 | g << 8 | b;
-    if (version >= 5) {
+    if (layout.twoScales) {
         blend->scaleX = static_cast<float>(in.I16()) / 100.0f;
         blend->scaleY = static_cast<float>(in.I16()) / 100.0f;
     } else {
@@ -137,12 +149,12 @@ void ReadFrameCore(ByteCursor& in, uint8_t version, int32_t textureBase, FrameDa
     f.blend = std::move(blend);
 }
 
-void ReadFrame(ByteCursor& in, uint8_t version, int32_t textureBase, FrameData& f) {
-    ReadFrameCore(in, version, textureBase, f);
+void ReadFrame(ByteCursor& in, FrameLayout layout, int32_t textureBase, FrameData& f) {
+    ReadFrameCore(in, layout, textureBase, f);
 }
 
-void ReadFrame(ByteCursor& in, uint8_t version, int32_t textureBase, CharacterFrameData& f) {
-    ReadFrameCore(in, version, textureBase, f);
+void ReadFrame(ByteCursor& in, FrameLayout layout, int32_t textureBase, CharacterFrameData& f) {
+    ReadFrameCore(in, layout, textureBase, f);
     f.damage = in.I16();
     f.proration = in.I16();
     f.secondDamage = in.I16();
@@ -195,7 +207,7 @@ void ReadFrame(ByteCursor& in, uint8_t version, int32_t textureBase, CharacterFr
             f.attackBoxEdges[i] = e;
         }
     }
-    if (version >= 4) {
+    if (layout.anchors) {
         for (AnchorPoint& p : f.anchorPoints) {
             p.x = in.I32();
             p.y = in.I32();
@@ -205,11 +217,16 @@ void ReadFrame(ByteCursor& in, uint8_t version, int32_t textureBase, CharacterFr
     if (f.frameFlags & kFrameHurtFromAttackBoxes) f.hurtBoxes = f.attackBoxes;
 }
 
-void ReadSequenceHeader(ByteCursor& in, PatternData& s) { s.loop = in.U8(); }
+void ReadSequenceHeader(ByteCursor& in, PatternFormat, PatternData& s) { s.loop = in.U8(); }
 
-void ReadSequenceHeader(ByteCursor& in, CharacterPatternData& s) {
-    s.movementLock = in.I16();
-    s.cancelLevel = in.I16();
+void ReadSequenceHeader(ByteCursor& in, PatternFormat format, CharacterPatternData& s) {
+    if (format == PatternFormat::Earlier) {
+        s.cancelLevel = in.I16();
+        s.secondLevel = in.I16();
+    } else {
+        s.movementLock = in.I16();
+        s.cancelLevel = in.I16();
+    }
     s.loop = in.U8();
 }
 
@@ -239,6 +256,7 @@ PatternRecordsResult ReadRecords(const uint8_t* data, size_t size, const Pattern
         result.error = std::move(reason);
     };
 
+    const FrameLayout layout = LayoutOf(header);
     ByteCursor in(data, size, header.recordsOffset);
     int32_t count = in.I32();
     if (in.Failed()) {
@@ -272,7 +290,7 @@ PatternRecordsResult ReadRecords(const uint8_t* data, size_t size, const Pattern
         }
 
         Seq& seq = queue.emplace_back();
-        ReadSequenceHeader(in, seq);
+        ReadSequenceHeader(in, header.format, seq);
         int32_t frameCount = in.I32();
         std::string reason;
         if (in.Failed())
@@ -284,7 +302,7 @@ PatternRecordsResult ReadRecords(const uint8_t* data, size_t size, const Pattern
         if (reason.empty()) {
             seq.frames.resize(static_cast<size_t>(frameCount));
             for (auto& frame : seq.frames) {
-                ReadFrame(in, header.version, textureBase, frame);
+                ReadFrame(in, layout, textureBase, frame);
                 if (in.Failed()) break;
             }
             if (in.Failed()) reason = At("frames cut short in the sequence", recordStart);
@@ -314,14 +332,19 @@ PatternRecordsResult ReadRecords(const uint8_t* data, size_t size, const Pattern
         ++result.sequencesRead;
     }
 
-    // Last alias first: an alias id that already has an entry keeps it, so
-    // the later of two records wins and a source defined by a later alias
-    // record resolves while one defined by an earlier record does not.
-    for (auto it = aliases.rbegin(); it != aliases.rend(); ++it) {
-        auto source = map.find(it->second);
-        if (source == map.end()) continue;
-        map.emplace(it->first, source->second);
-    }
+    // An alias id that already has an entry keeps it. Later files apply the
+    // last record first, so the later of two records wins and a source
+    // defined by a later alias record resolves while one defined by an
+    // earlier record does not; earlier files apply them in file order, the
+    // other way round.
+    auto resolve = [&map](const std::pair<int32_t, int32_t>& alias) {
+        auto source = map.find(alias.second);
+        if (source != map.end()) map.emplace(alias.first, source->second);
+    };
+    if (header.format == PatternFormat::Earlier)
+        std::for_each(aliases.begin(), aliases.end(), resolve);
+    else
+        std::for_each(aliases.rbegin(), aliases.rend(), resolve);
     return result;
 }
 
@@ -346,12 +369,13 @@ PatternData* FindSequence(const EffectSequenceMap& map, int32_t actionId) {
 }
 
 bool ReadPatternHeader(const uint8_t* data, size_t size, PatternFileHeader* header,
-                       std::string* error) {
+                       std::string* error, PatternFormat format) {
     auto fail = [&](const std::string& reason) {
         if (error) *error = reason;
         return false;
     };
     ByteCursor in(data, size, 0);
+    header->format = format;
     header->version = in.U8();
     int16_t imageCount = in.I16();
     if (in.Failed()) return fail("pattern header cut short");
@@ -384,9 +408,9 @@ PatternRecordsResult ReadEffectPatternRecords(const uint8_t* data, size_t size,
 bool LoadCharacterPatternBytes(const uint8_t* data, size_t size, const std::string& folder,
                                const PatternImageLoader& loadImage, SequenceMap& map,
                                CharacterSequenceQueue& queue, TextureList& textures,
-                               std::string* error) {
+                               std::string* error, PatternFormat format) {
     PatternFileHeader header;
-    if (!ReadPatternHeader(data, size, &header, error)) return false;
+    if (!ReadPatternHeader(data, size, &header, error, format)) return false;
     const size_t base = textures.size();
     textures.resize(base + header.imageNames.size(), 0);
     for (size_t i = 0; i < header.imageNames.size(); ++i) {

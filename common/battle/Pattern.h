@@ -5,12 +5,21 @@
 // effect variant stops after the drawing fields.
 //
 // File layout (little-endian):
-//   u8 version (< 4, 4, >= 5 differ in the frame record), i16 image count N,
+//   u8 version, i16 image count N,
 //   N image names of 128 bytes, i32 record count M, then M records opened by
 //   an i32 id: -1 alias (i32 alias id, i32 source id); -2 a further sequence
 //   of the current action; any other id the first sequence of that action.
-//   Sequence header: character i16 movement lock, i16 cancel level, u8 loop,
-//   i32 frame count; effect u8 loop, i32 frame count. Frames follow.
+//   Sequence header: character two i16 levels, u8 loop, i32 frame count;
+//   effect u8 loop, i32 frame count. Frames follow.
+//
+// The two games write the same layout with these differences (PatternFormat):
+//   later:   the version byte shapes the frame record (a second blend scale
+//            from 5, three anchor points and three extra values from 4); the
+//            character sequence's levels are the movement lock, then the
+//            cancel level; aliases resolve from the last record to the first.
+//   earlier: the version byte is ignored: one blend scale, no anchor points
+//            or extra values; the first level is the cancel level; aliases
+//            resolve in file order.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +33,9 @@
 #include <vector>
 
 #include "engine/HandleManager.h"
+
+// Which game's pattern files a reader takes (see the layout above).
+enum class PatternFormat : uint8_t { Later, Earlier };
 
 // Blend modes of CRenderer::SetBlendMode that a blend record can name.
 enum : int32_t { kFrameBlendAlpha = 1, kFrameBlendAdd = 2, kFrameBlendSubtract = 3 };
@@ -171,6 +183,7 @@ struct CharacterPatternData {
     std::vector<CharacterFrameData> frames;
     int16_t movementLock = 0;  // non-zero: the stick does not move a fighter
     int16_t cancelLevel = 0;
+    int16_t secondLevel = 0;  // the earlier files' second level; no rule reads it
     uint8_t loop = 0;
     CharacterPatternData* previous = nullptr;
     CharacterPatternData* next = nullptr;
@@ -215,15 +228,17 @@ constexpr size_t kPatternImageNameBytes = 128;
 constexpr int32_t kMaxSequenceFrames = 32767;  // the frame count is 16-bit
 
 struct PatternFileHeader {
+    PatternFormat format = PatternFormat::Later;
     uint8_t version = 0;
     std::vector<std::string> imageNames;  // each ends at its NUL or at 128 bytes
     size_t recordsOffset = 0;             // where the record count starts
 };
 
-// The version and the image names. False with a reason, and the header left
-// incomplete, when the count is negative or the names run past the end.
+// The version and the image names; the header keeps the format for the
+// records. False with a reason, and the header left incomplete, when the
+// count is negative or the names run past the end.
 bool ReadPatternHeader(const uint8_t* data, size_t size, PatternFileHeader* header,
-                       std::string* error);
+                       std::string* error, PatternFormat format = PatternFormat::Later);
 
 struct PatternRecordsResult {
     bool complete = true;  // false: a fault stopped the reading; see error
@@ -233,7 +248,7 @@ struct PatternRecordsResult {
 };
 
 // Reads the records that follow the header into the queue and map and then
-// resolves the aliases from the last to the first. Every frame's texture
+// resolves the aliases (in the header's format's order). Every frame's texture
 // index is increased by textureBase (the character variant's images sit
 // behind the ones the list held before). A malformed or truncated record
 // stops the reading: the sequences completed before it are kept, the
@@ -257,7 +272,7 @@ using PatternImageLoader = std::function<ManagedHandle(const std::string& path)>
 bool LoadCharacterPatternBytes(const uint8_t* data, size_t size, const std::string& folder,
                                const PatternImageLoader& loadImage, SequenceMap& map,
                                CharacterSequenceQueue& queue, TextureList& textures,
-                               std::string* error);
+                               std::string* error, PatternFormat format = PatternFormat::Later);
 
 // The texture manager's loader of images (TextureManager::LoadFromFile).
 ManagedHandle LoadPatternTexture(const std::string& path);
@@ -270,7 +285,8 @@ void ReleasePatternTextures(const TextureList& textures, size_t from);
 // for the file's 8-bit images, loads the images, reads the records and
 // resolves the aliases. A file that cannot be opened changes nothing.
 void LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
-                           CharacterSequenceQueue& queue, TextureList& textures);
+                           CharacterSequenceQueue& queue, TextureList& textures,
+                           PatternFormat format = PatternFormat::Later);
 
 // The "common" pattern set shared by every fighter.
 struct CommonPatternSet {

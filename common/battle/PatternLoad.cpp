@@ -21,7 +21,8 @@ void ReleasePatternTextures(const TextureList& textures, size_t from) {
 }
 
 void LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
-                           CharacterSequenceQueue& queue, TextureList& textures) {
+                           CharacterSequenceQueue& queue, TextureList& textures,
+                           PatternFormat format) {
     const std::string name = folder ? folder : "";
     const std::string path = "data/character/" + name + "/" + name + ".pat";
     FileImage file;
@@ -37,7 +38,7 @@ void LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
     LoadPaletteResource(palettePathFull.c_str(), g_currentPalette, 16);
     std::string error;
     if (!LoadCharacterPatternBytes(reinterpret_cast<const uint8_t*>(file.data.get()), file.size,
-                                   name, LoadPatternTexture, map, queue, textures, &error))
+                                   name, LoadPatternTexture, map, queue, textures, &error, format))
         std::fprintf(stderr, "pattern %s: %s\n", path.c_str(), error.c_str());
 }
 

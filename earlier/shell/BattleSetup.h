@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace dorna {
+#include "earlier/battle/CharacterSetup.h"
 
-struct InputSlot;
+namespace dorna {
 
 enum GameMode : int32_t {
     kModeStory = 0,
@@ -21,15 +21,6 @@ enum GameMode : int32_t {
     kModePractice = 8,
 };
 enum ReplayState : int32_t { kReplayNone = 0, kReplayRecord = 1, kReplayPlayBack = 2 };
-
-struct PlayerSetup {
-    uint32_t character = 0;
-    uint8_t side = 0;
-    uint8_t palette = 0;
-    uint8_t opponentKind = 1;  // 1 in general, 2 story opponent, 3 practice dummy
-    std::vector<uint16_t> deck;
-    InputSlot* input = nullptr;  // null: the computer plays this side
-};
 
 struct BattleSetup {
     int32_t level = 1;

@@ -7,16 +7,10 @@
 #include <string>
 
 #include "common/ProfileFile.h"
+#include "earlier/battle/CharacterSetup.h"
 #include "engine/InputManager.h"
 
 namespace dorna {
-
-// What drives a player: an input manager and the option byte (1 when the
-// player's buttons 5 and 6 have keys of their own).
-struct InputSlot {
-    CInputManager* manager = nullptr;
-    uint8_t option = 0;
-};
 
 class PlayerProfile : public ProfileHead {
 public:

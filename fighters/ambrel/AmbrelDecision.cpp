@@ -91,13 +91,6 @@ bool Ambrel::TryC(int16_t level) {
 }
 
 void Ambrel::DecideAction() {
-    int16_t level = 0;
-    if (OpenDecision(level)) return;
-    if (cardSealTimer == 0) {
-        if (TryHandCard(level)) return;
-        if (TryCommands(level)) return;
-    }
-    if (DecisionPressed(0) && TryA(level)) return;
-    if (DecisionPressed(1) && TryB(level)) return;
-    if (DecisionPressed(2)) TryC(level);
+    DecideInButtonOrder(*this, {&Ambrel::TryHandCard, &Ambrel::TryCommands, &Ambrel::TryA,
+                                &Ambrel::TryB, &Ambrel::TryC});
 }

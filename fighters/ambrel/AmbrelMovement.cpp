@@ -115,18 +115,7 @@ void Ambrel::UpdateForwardDash() {
 void Ambrel::UpdateBackDash() {
     const bool guardCancel = actionId == 224;
     const int8_t away = static_cast<int8_t>(-facing);
-    const int16_t s = sequenceIndex;
-    if (s == 0 || s == 3) StartFallIfUnsupported();
-    if (s == 3) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsStandingOnGround() && actionTicks % 5 == 0) DashSpark(away);
-    if (s <= 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-        }
-    }
+    BackDashFall(2.0f);
     if (AdvanceFrame()) {
         SetAction(0);
         speedX = 0.0f;

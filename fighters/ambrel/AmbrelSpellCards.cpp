@@ -253,7 +253,5 @@ void Ambrel::UpdateSystemCard() {
         UpdateFarA();  // the slide with the far attack's motion
         return;
     }
-    StartFallIfUnsupported();
-    if (AdvanceInto(kActionStand)) return;
-    if (EnteredFrame(0, 5)) PlaySystemCardBurst();
+    SystemCardBurstStep(5, false);
 }

@@ -273,16 +273,5 @@ void Drenna::UpdateFlight() {
             return;
         }
     }
-    if (HasLanded()) {
-        y = GetGroundHeight();
-        gravity = 0.0f;
-        speedY = 0.0f;
-        if (sequenceIndex == 5 || sequenceIndex == 6) {
-            SetAction(kActionLand);
-            ClearVelocity();
-        } else {
-            ResetParameters();
-            SetAction(215);
-        }
-    }
+    if (HasLanded()) FlightLanding();
 }

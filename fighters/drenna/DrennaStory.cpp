@@ -157,12 +157,7 @@ bool Drenna::HangingJumpLanded() {
     return true;
 }
 
-void Drenna::UpdateSystemCard695() {
-    if (StartFallIfUnsupported()) return;
-    if (AdvanceInto(kActionStand)) return;
-    if (!EnteredFrame(0, 8)) return;
-    PlaySystemCardBurst();
-}
+void Drenna::UpdateSystemCard695() { SystemCardBurstStep(8, true); }
 
 void Drenna::UpdateSystemCard696() {
     if (StartFallIfUnsupported()) return;

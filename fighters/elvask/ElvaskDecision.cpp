@@ -142,11 +142,8 @@ bool Elvask::TryNormals(int16_t level) {
 
 void Elvask::DecideAction() {
     int16_t level = 0;
-    if (OpenDecision(level)) return;
-    if (cardSealTimer == 0) {
-        const bool ground = IsStandingOnGround();
-        if (TryCards(level, ground)) return;
-        if (TryCommands(level, ground)) return;
-    }
+    bool ground = false;
+    if (OpenDecisionWithCards(*this, &Elvask::TryCards, &Elvask::TryCommands, level, ground))
+        return;
     TryNormals(level);
 }

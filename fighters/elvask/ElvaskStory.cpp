@@ -43,11 +43,7 @@ bool Elvask::StartStoryAction() {
 bool Elvask::UpdateStoryAction() {
     const int16_t id = actionId;
     switch (id) {
-        case 695:
-            if (StartFallIfUnsupported()) return true;
-            if (AdvanceInto(kActionStand)) return true;
-            if (EnteredFrame(0, 4)) PlaySystemCardBurst();
-            return true;
+        case 695: SystemCardBurstStep(4, true); return true;
         case 696:
             if (StartFallIfUnsupported()) return true;
             if (frameIndex > 5) speedX = std::max(speedX - 3.0f, 0.0f);

@@ -167,11 +167,7 @@ bool Gilvane::UpdateSpellCard() {
                 PlayCharacterSe(55);
             }
             return true;
-        case 695:
-            StartFallIfUnsupported();
-            if (AdvanceInto(0)) return true;
-            if (EnteredFrame(0, 7)) PlaySystemCardBurst();
-            return true;
+        case 695: SystemCardBurstStep(7, false); return true;
         case 696:
             StartFallIfUnsupported();
             if (keepMomentum) {

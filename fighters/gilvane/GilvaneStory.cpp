@@ -191,15 +191,7 @@ bool Gilvane::RunCharacterScriptCommand(int32_t command) {
             SpawnObject(999, x, y, 1, 1, zeros, 3);
             return false;
         }
-        case 9:
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
-            speedX = 6.0f;
-            speedY = 15.0f;
-            gravity = 0.5f;
-            SetAction(797);
-            return false;
+        case 9: LeapInFromLeft(*this, 797, 2.0f, 6.0f, 15.0f); return false;
         case 30:
             x = 800.0f;
             facing = 1;

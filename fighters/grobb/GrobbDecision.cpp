@@ -166,13 +166,6 @@ bool Grobb::TryC(int16_t level) {
 }
 
 void Grobb::DecideAction() {
-    int16_t level = 0;
-    if (OpenDecision(level)) return;
-    if (cardSealTimer == 0) {
-        if (TryHandCard(level)) return;
-        if (TryCommands(level)) return;
-    }
-    if (DecisionPressed(0) && TryA(level)) return;
-    if (DecisionPressed(1) && TryB(level)) return;
-    if (DecisionPressed(2)) TryC(level);
+    DecideInButtonOrder(*this, {&Grobb::TryHandCard, &Grobb::TryCommands, &Grobb::TryA,
+                                &Grobb::TryB, &Grobb::TryC});
 }

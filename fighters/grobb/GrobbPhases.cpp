@@ -105,25 +105,7 @@ void Grobb::UpdateDash707() {
     }
 }
 
-void Grobb::UpdateBackStep708() {
-    const int8_t away = static_cast<int8_t>(-facing);
-    if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsStandingOnGround()) {
-        DashDust(away);
-        speedY -= 0.5f;
-        if (y + speedY <= GetGroundHeight() && speedY < 0.0f) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(2);
-        }
-    }
-    if (AdvanceInto(kActionStoryCardPhase)) return;
-    if (EnteredSequence(1)) {
-        speedX = -14.0f;
-        speedY = 4.0f;
-        DashBurst(0.0f, 80.0f, away);
-    }
-}
+void Grobb::UpdateBackStep708() { StoryBackHopStep(false); }
 
 void Grobb::UpdateBounce709() {
     const int16_t s = sequenceIndex;

@@ -173,11 +173,7 @@ void Grobb::UpdateSpell608() {
     if (sequenceIndex == 2 && actionTicks >= 32) NextSequence();
 }
 
-void Grobb::UpdateCard695() {
-    StartFallIfUnsupported();
-    if (AdvanceInto(kActionStand)) return;
-    if (EnteredFrame(0, 6)) PlaySystemCardBurst();
-}
+void Grobb::UpdateCard695() { SystemCardBurstStep(6, false); }
 
 void Grobb::UpdateCard696() {
     StartFallIfUnsupported();

@@ -943,21 +943,13 @@ void GrobbObject::UpdateLatchPiece() {
             if (t >= 15 && FadeOut(10)) return;
             break;
         case 6:
-            SetP(1, P(1) * 0.95f);
-            VelocityFromParameters();
-            if (t >= 15) {
-                SetScale(scaleX * 0.98f);
-                if (FadeOut(10)) return;
-            }
+            if (SlowingSparkStep()) return;
             break;
         case 7:
-            if (t > 1) remainingHits = 0;
-            SetScale(scaleX - 0.005f);
-            if (t >= 20 && FadeOut(2)) return;
+            if (ShrinkingBlastStep()) return;
             break;
         case 8:
-            SetScale(scaleX + 0.2f);
-            if (FadeOut(15)) return;
+            if (GrowingFlashStep()) return;
             break;
         case 9:
             workValues[0] *= 0.95f;

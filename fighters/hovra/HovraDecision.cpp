@@ -172,13 +172,6 @@ bool Hovra::TryC(int16_t level) {
 }
 
 void Hovra::DecideAction() {
-    int16_t level = 0;
-    if (OpenDecision(level)) return;
-    if (cardSealTimer == 0) {
-        if (TryHandCard(level)) return;
-        if (TryCommands(level)) return;
-    }
-    if (DecisionPressed(0) && TryA(level)) return;
-    if (DecisionPressed(1) && TryB(level)) return;
-    if (DecisionPressed(2)) TryC(level);
+    DecideInButtonOrder(*this, {&Hovra::TryHandCard, &Hovra::TryCommands, &Hovra::TryA,
+                                &Hovra::TryB, &Hovra::TryC});
 }

@@ -79,25 +79,7 @@ void Hovra::UpdateDash707() {
     }
 }
 
-void Hovra::UpdateHop708() {
-    if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsStandingOnGround()) {
-        DashDust(static_cast<int8_t>(-facing));
-        speedY -= 0.5f;
-        if (y + speedY <= GetGroundHeight() && speedY < 0.0f) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(2);
-            return;
-        }
-    }
-    if (AdvanceInto(kActionStoryCardPhase)) return;
-    if (EnteredSequence(1)) {
-        speedX = -14.0f;
-        speedY = 4.0f;
-        DashBurst(0.0f, 80.0f, static_cast<int8_t>(-facing));
-    }
-}
+void Hovra::UpdateHop708() { StoryBackHopStep(true); }
 
 void Hovra::UpdateCharge() {
     if (AdvanceInto(kActionStoryCardPhase)) return;

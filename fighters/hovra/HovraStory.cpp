@@ -265,11 +265,8 @@ bool Hovra::RunCharacterScriptCommand(int32_t command) {
         case 2: return RunCameraDescent(*this, command);
         case 3: FixStoryCamera(*this, false); return false;
         case 9:
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
             speedX = 6.0f;
-            SetAction(797);
+            EnterFromLeft(*this);
             return false;
         case 50:
             x = 480.0f;

@@ -108,12 +108,9 @@ bool Jandra::TryButton3(int16_t level, bool ground) {
 
 void Jandra::DecideAction() {
     int16_t level = 0;
-    if (OpenDecision(level)) return;
-    const bool ground = IsStandingOnGround();
-    if (cardSealTimer == 0) {
-        if (TryCards(level, ground)) return;
-        if (TryCommands(level, ground)) return;
-    }
+    bool ground = false;
+    if (OpenDecisionWithCards(*this, &Jandra::TryCards, &Jandra::TryCommands, level, ground))
+        return;
     if (DecisionPressed(0) && TryStandardButtonA(level, ground, true)) return;
     if (DecisionPressed(1) && TryButton2(level, ground)) return;
     if (DecisionPressed(2)) TryButton3(level, ground);

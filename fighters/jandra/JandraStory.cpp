@@ -65,11 +65,7 @@ bool Jandra::StartStoryAction() {
 
 bool Jandra::UpdateStoryAction() {
     switch (actionId) {
-        case 695:
-            if (StartFallIfUnsupported()) return true;
-            if (AdvanceInto(kActionStand)) return true;
-            if (EnteredFrame(0, 4)) PlaySystemCardBurst();
-            return true;
+        case 695: SystemCardBurstStep(4, true); return true;
         case 696:
             if (StartFallIfUnsupported()) return true;
             if (frameIndex >= 6) speedX = std::max(speedX - 3.0f, 0.0f);
@@ -137,22 +133,7 @@ void Jandra::UpdateStoryDash707() {
 
 void Jandra::UpdateStoryDash708() {
     if ((sequenceIndex == 0 || sequenceIndex == 2) && StartFallIfUnsupported()) return;
-    if (sequenceIndex == 2) speedX = std::min(speedX + 2.0f, 0.0f);
-    if (!IsStandingOnGround()) {
-        DashDust(static_cast<int8_t>(-facing));
-        speedY -= 0.5f;
-        if (y + speedY <= GetGroundHeight() && speedY < 0.0f) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(2);
-        }
-    }
-    if (AdvanceInto(kActionStoryCardPhase)) return;
-    if (EnteredSequence(1)) {
-        speedX = -14.0f;
-        speedY = 4.0f;
-        DashBurst(x, x, 80.0f, static_cast<int8_t>(-facing));
-    }
+    StoryBackHopStep(false);
 }
 
 // ---- Barrages 710, 711 and 712 -------------------------------------------------

@@ -163,13 +163,6 @@ bool Lisket::TryC(int16_t level) {
 }
 
 void Lisket::DecideAction() {
-    int16_t level = 0;
-    if (OpenDecision(level)) return;
-    if (cardSealTimer == 0) {
-        if (TryHandCard(level)) return;
-        if (TryCommands(level)) return;
-    }
-    if (DecisionPressed(0) && TryA(level)) return;
-    if (DecisionPressed(1) && TryB(level)) return;
-    if (DecisionPressed(2)) TryC(level);
+    DecideInButtonOrder(*this, {&Lisket::TryHandCard, &Lisket::TryCommands, &Lisket::TryA,
+                                &Lisket::TryB, &Lisket::TryC});
 }

@@ -324,11 +324,7 @@ void Lisket::UpdateFieldSpell() {
     if (sequenceIndex == 1 && actionTicks >= 25) NextSequence();
 }
 
-void Lisket::UpdateSystemFlash() {
-    StartFallIfUnsupported();
-    if (AdvanceInto(kActionStand)) return;
-    if (EnteredFrame(0, 5)) PlaySystemCardBurst();
-}
+void Lisket::UpdateSystemFlash() { SystemCardBurstStep(5, false); }
 
 void Lisket::UpdateGuardDash() {
     StartFallIfUnsupported();

@@ -177,12 +177,7 @@ void Lisket::UpdateCardDrivenControl() {
 bool Lisket::RunCharacterScriptCommand(int32_t command) {
     switch (command) {
         case 3: FixStoryCamera(*this, false); return false;
-        case 9:
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
-            SetAction(797);
-            return false;
+        case 9: EnterFromLeft(*this); return false;
         case 50:
             x = 280.0f;
             y = 0.0f;

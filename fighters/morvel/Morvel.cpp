@@ -48,12 +48,7 @@ bool Morvel::RunCharacterScriptCommand(int32_t command) {
         case 1:
         case 2: return RunCameraDescent(*this, command);
         case 3: FixStoryCamera(*this, false); return false;
-        case 9:
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
-            SetAction(797);
-            return false;
+        case 9: EnterFromLeft(*this); return false;
         case 50:
         case 101:
             x = command == 50 ? 480.0f : 800.0f;

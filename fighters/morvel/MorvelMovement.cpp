@@ -228,18 +228,7 @@ void Morvel::UpdateForwardDash() {
 
 void Morvel::UpdateBackDash() {
     const int8_t away = static_cast<int8_t>(-facing);
-    const int16_t s = sequenceIndex;
-    if (s == 0 || s == 3) StartFallIfUnsupported();
-    if (s == 3) speedX = std::min(speedX + 1.0f, 0.0f);
-    if (!IsStandingOnGround()) DashDust(away);
-    if (s <= 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-        }
-    }
+    BackDashFall(1.0f);
     if (AdvanceFrame()) {
         SetAction(0);
         speedX = 0.0f;

@@ -352,11 +352,7 @@ void Morvel::UpdateSparkStream() {
     if (actionId == 659 && EnteredFrame(3, 1)) gravity = 0.5f;
 }
 
-void Morvel::UpdateCardBurst() {
-    StartFallIfUnsupported();
-    if (AdvanceInto(kActionStand)) return;
-    if (EnteredFrame(0, 6)) PlaySystemCardBurst();
-}
+void Morvel::UpdateCardBurst() { SystemCardBurstStep(6, false); }
 
 void Morvel::UpdateCardDash() {
     StartFallIfUnsupported();

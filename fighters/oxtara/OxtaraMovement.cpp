@@ -328,18 +328,7 @@ void Oxtara::UpdateFlight217() {
                         y + 100.0f + SinDeg(flightAngle) * 100.0f, facing, 1);
         if (spirit < 1 || (buttons[3] == 0 && actionWork3 > 20)) EndSteeredFlight();
     }
-    if (HasLanded()) {
-        y = GetGroundHeight();
-        gravity = 0.0f;
-        speedY = 0.0f;
-        if (sequenceIndex == 5 || sequenceIndex == 6) {
-            SetAction(10);
-            ClearVelocity();
-        } else {
-            ResetParameters();
-            SetAction(215);
-        }
-    }
+    if (HasLanded()) FlightLanding();
 }
 
 void Oxtara::EndSteeredFlight() {

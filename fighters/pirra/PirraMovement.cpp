@@ -101,19 +101,8 @@ void Pirra::UpdateForwardDash() {
 }
 
 void Pirra::UpdateBackDash() {
-    const int16_t s = sequenceIndex;
-    if (s == 0 || s == 3) StartFallIfUnsupported();
-    if (s == 3) speedX = std::min(speedX + 2.0f, 0.0f);
     const int8_t away = static_cast<int8_t>(-facing);
-    if (!IsStandingOnGround()) DashDust(away);
-    if (s <= 2) {
-        speedY -= gravity;
-        if (HasLanded()) {
-            speedY = 0.0f;
-            y = GetGroundHeight();
-            SelectSequence(3);
-        }
-    }
+    BackDashFall(2.0f);
     if (AdvanceIntoStand()) return;
     if (EnteredSequence(1) && actionWork1 == 0) {
         actionWork1 = 1;

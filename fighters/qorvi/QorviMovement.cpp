@@ -73,12 +73,7 @@ bool Qorvi::StartMovement() {
     switch (actionId) {
         case 4: speedX = 6.0f; return true;
         case 5: speedX = -5.0f; return true;
-        case 214:
-        case 217:
-            ResetParameters();
-            StartFlightAtRest(12.0f);
-            return true;
-        default: return false;
+        default: return StartFlights(12.0f);
     }
 }
 

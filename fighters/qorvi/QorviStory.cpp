@@ -261,11 +261,7 @@ bool Qorvi::StartStoryAction() {
 
 bool Qorvi::UpdateStoryAction() {
     switch (actionId) {
-        case 695:
-            StartFallIfUnsupported();
-            if (AdvanceInto(kActionStand)) return true;
-            if (EnteredFrame(0, 4)) PlaySystemCardBurst();
-            return true;
+        case 695: SystemCardBurstStep(4, false); return true;
         case 696:
             StartFallIfUnsupported();
             if (frameIndex >= 6) Brake(3.0f);

@@ -182,12 +182,8 @@ bool Tovik::TryC(int16_t level, bool ground) {
 
 void Tovik::DecideAction() {
     int16_t level = 0;
-    if (OpenDecision(level)) return;
-    const bool ground = IsStandingOnGround();
-    if (cardSealTimer == 0) {
-        if (TryCards(level, ground)) return;
-        if (TryCommands(level, ground)) return;
-    }
+    bool ground = false;
+    if (OpenDecisionWithCards(*this, &Tovik::TryCards, &Tovik::TryCommands, level, ground)) return;
     if (DecisionPressed(0) && TryStandardButtonA(level, ground, false)) return;
     if (DecisionPressed(1) && TryB(level, ground)) return;
     if (DecisionPressed(2)) TryC(level, ground);

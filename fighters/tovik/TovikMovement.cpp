@@ -55,12 +55,7 @@ bool Tovik::StartMovement() {
     switch (actionId) {
         case 4: speedX = 6.0f; return true;
         case 5: speedX = -5.0f; return true;
-        case 214:
-        case 217:
-            ResetParameters();
-            StartFlightAtRest(12.0f);
-            return true;
-        default: return false;
+        default: return StartFlights(12.0f);
     }
 }
 
@@ -376,16 +371,5 @@ void Tovik::UpdateFlight() {
         }
     }
     if (ended) return;
-    if (HasLanded()) {
-        y = GetGroundHeight();
-        gravity = 0.0f;
-        speedY = 0.0f;
-        if (sequenceIndex == 5 || sequenceIndex == 6) {
-            SetAction(kActionLand);
-            ClearVelocity();
-        } else {
-            ResetParameters();
-            SetAction(215);
-        }
-    }
+    if (HasLanded()) FlightLanding();
 }

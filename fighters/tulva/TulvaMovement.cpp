@@ -37,12 +37,7 @@ bool Tulva::StartMovement() {
     switch (actionId) {
         case kActionWalkForward: speedX = 6.0f; return true;
         case kActionWalkBack: speedX = -5.0f; return true;
-        case 214:
-        case 217:
-            ResetParameters();
-            StartFlightAtRest(10.0f);
-            return true;
-        default: return false;
+        default: return StartFlights(10.0f);
     }
 }
 

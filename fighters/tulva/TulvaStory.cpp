@@ -166,12 +166,7 @@ bool Tulva::RunCharacterScriptCommand(int32_t command) {
         case 1:
         case 2: return RunCameraDescent(*this, command);
         case 3: FixStoryCamera(*this, false); return false;
-        case 9:
-            x = 100.0f;
-            y = 2.0f;
-            facing = 1;
-            SetAction(797);
-            return false;
+        case 9: EnterFromLeft(*this); return false;
         case 50:
             x = 70.0f;
             y = 160.0f;

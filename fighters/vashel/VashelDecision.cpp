@@ -165,12 +165,9 @@ bool Vashel::TryButtonC(int16_t level, bool ground) {
 
 void Vashel::DecideAction() {
     int16_t level = 0;
-    if (OpenDecision(level)) return;
-    const bool ground = IsStandingOnGround();
-    if (cardSealTimer == 0) {
-        if (TryCards(level, ground)) return;
-        if (TryCommands(level, ground)) return;
-    }
+    bool ground = false;
+    if (OpenDecisionWithCards(*this, &Vashel::TryCards, &Vashel::TryCommands, level, ground))
+        return;
     if (TryButtonA(level, ground)) return;
     if (TryButtonB(level, ground)) return;
     TryButtonC(level, ground);

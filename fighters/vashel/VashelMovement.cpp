@@ -70,12 +70,7 @@ bool Vashel::StartMovement() {
             ClearVelocity();
             speedX = actionId == 197 ? 15.0f : -15.0f;
             return true;
-        case 214:
-        case 217:
-            ResetParameters();
-            StartFlightAtRest(12.0f);
-            return true;
-        default: return false;
+        default: return StartFlights(12.0f);
     }
 }
 

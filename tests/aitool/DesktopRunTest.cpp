@@ -131,7 +131,12 @@ TEST(DesktopRun, TheToolReadsTheRealGamesView) {
     int polls = 0;
     const bool attached = tool.Attach([&] { return ++polls < kGenerousSeconds * 20; });
     ASSERT_TRUE(attached) << "log: " << ReadText(log) << " window " << tool.window;
-    ASSERT_TRUE(tool.Poll([] { return true; }));
+    // The window can come up before the game has published its view; the
+    // tool keeps polling until the view answers, as it does in play.
+    for (int i = 0; i < kGenerousSeconds * 20 && tool.scene == 255; ++i) {
+        ASSERT_TRUE(tool.Poll([] { return true; }));
+        if (tool.scene == 255) usleep(50000);
+    }
     EXPECT_TRUE(tool.scene == 0 || tool.scene == 1) << static_cast<int>(tool.scene);
     EXPECT_TRUE(tool.console.Title() == "starting" || tool.console.Title() == "OP Movie");
     uint32_t keys[10];

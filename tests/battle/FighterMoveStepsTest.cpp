@@ -77,6 +77,40 @@ TEST_F(FighterMoveStepsTest, TheSparkTakesTwoWordsAndTheBurstSoundsOnce) {
     EXPECT_FLOAT_EQ(effects[1].y, a->y + 110.0f);
 }
 
+TEST_F(FighterMoveStepsTest, TheBackDashLandsInItsRecoveryKeepingGravityAndSlowsByItsOwnStep) {
+    book.Add(201, 4);
+    a->SetAction(201);
+    a->SelectSequence(1);
+    a->y = 50.0f;
+    a->speedX = -12.0f;
+    a->speedY = 2.0f;
+    a->gravity = 0.4f;
+    a->BackDashFall(2.0f);
+    EXPECT_FLOAT_EQ(a->speedY, 1.6f);
+    EXPECT_EQ(a->speedX, -12.0f) << "the leap is not slowed";
+    ASSERT_EQ(effects.size(), 1u) << "dust in the air";
+    EXPECT_EQ(effects[0].id, 124);
+    EXPECT_EQ(effects[0].facing, -a->facing);
+
+    a->y = 0.0f;
+    a->speedY = -3.0f;
+    a->BackDashFall(2.0f);
+    EXPECT_EQ(a->sequenceIndex, 3);
+    EXPECT_EQ(a->speedY, 0.0f);
+    EXPECT_EQ(a->gravity, 0.4f) << "the landing keeps the gravity";
+    EXPECT_EQ(a->speedX, -12.0f) << "the recovery slows from its next update on";
+
+    a->BackDashFall(2.0f);
+    EXPECT_EQ(a->speedX, -10.0f);
+    a->BackDashFall(1.0f);
+    EXPECT_EQ(a->speedX, -9.0f) << "the fighter's own step";
+    a->speedX = -1.0f;
+    a->BackDashFall(2.0f);
+    EXPECT_EQ(a->speedX, 0.0f) << "never past rest";
+    EXPECT_EQ(a->actionId, 201) << "a supported recovery does not fall";
+    EXPECT_EQ(effects.size(), 1u) << "no dust on the ground";
+}
+
 TEST_F(FighterMoveStepsTest, TheStickSetsTheHeadingAlongTheFacingAndNeutralKeepsIt) {
     struct Row {
         int32_t stickX, stickY;

@@ -25,6 +25,7 @@ struct Fighter {
     const TextureList* textures = nullptr;
     const SequenceMap* sequenceMap = nullptr;
     std::string name;
+    bool OpponentStopsTime() const { return target && target->timeStop != 0; }
 };
 
 struct Trail {
@@ -53,6 +54,16 @@ public:
         actionId = action;
         StartAction();
     }
+    void TakeOwner(Fighter* f) {
+        fighter = objectOwner = owner = f;
+        textures = f->textures;
+        sequenceMap = f->sequenceMap;
+    }
+    void TakeSource(Fighter* source) {
+        comboOwner = source;
+        target = source ? source->target : nullptr;
+    }
+    bool FrozenBySource() const { return comboOwner && comboOwner->timeStop != 0; }
     void LinkToParent(ObjectBase* p) {
         parent = p;
         if (p) p->children.push_back(this);

@@ -258,4 +258,27 @@ TEST_F(EffectManagerTest, DamagedFileKeepsCompleteSequences) {
     EXPECT_EQ(1u, manager.Sequences().count(5));
 }
 
+TEST_F(EffectManagerTest, EarlierManagerReadsTheEarlierLayout) {
+    // Version 5 and a blended frame: the later layout would read a second
+    // scale there, the earlier one has a single scale for both axes.
+    PatternSequence blended = Seq(50, {2});
+    blended.frames[0].renderType = 2;
+    blended.frames[0].blend.scaleX = 200;
+    PatternFile file;
+    file.characterVariant = false;
+    file.earlier = true;
+    file.version = 5;
+    file.records = {PatternRecord::Action(5, blended), PatternRecord::Action(6, Seq(60, {3}))};
+    fixtures::TempDir dir(true);
+    fixtures::WriteBytes(dir.File("data/effect/effect.pat"), tools::EncodePatternFile(file));
+
+    CEffectManager<EffectProbe> m(PatternFormat::Earlier);
+    m.Load("data/effect/effect.pat", 0);
+    ASSERT_EQ(2u, m.Sequences().size());
+    ASSERT_TRUE(m.Sequences().at(5)->frames.at(0).blend);
+    EXPECT_FLOAT_EQ(2.0f, m.Sequences().at(5)->frames[0].blend->scaleX);
+    EXPECT_FLOAT_EQ(2.0f, m.Sequences().at(5)->frames[0].blend->scaleY);
+    EXPECT_EQ(60, m.CreateObject(6, 0, 0, 1, 1, nullptr)->Tag());
+}
+
 }  // namespace

@@ -103,14 +103,15 @@ struct Loaded {
     std::string error;
     bool ok = false;
 
-    void Load(const std::vector<uint8_t>& bytes, const std::string& folder = "f") {
+    void Load(const std::vector<uint8_t>& bytes, const std::string& folder = "f",
+              PatternFormat format = PatternFormat::Later) {
         ok = LoadCharacterPatternBytes(
             bytes.data(), bytes.size(), folder,
             [this](const std::string& path) {
                 paths.push_back(path);
                 return static_cast<ManagedHandle>(1000 + paths.size());
             },
-            map, queue, textures, &error);
+            map, queue, textures, &error, format);
     }
 };
 
@@ -598,6 +599,266 @@ TEST(SampleBattleData, CommonSetAndEffectsFollowTheFrameflagRules) {
             if (!f.attackBoxes.empty()) {
                 EXPECT_EQ(map.count(f.hitEffect), 1u) << id;
             }
+}
+
+// ---- The earlier game's files: the version byte changes nothing ----------
+
+// An earlier character file written by hand from its layout: action 300 of
+// one blended frame using every field (one blend scale, nothing after the
+// attack boxes), then action 301 of one plain frame, whose place shows that
+// no version-dependent bytes were read before it.
+std::vector<uint8_t> HandEarlierCharacterFile(uint8_t version) {
+    Bytes b;
+    b.U8(version).U16(1);
+    Name(b, "body.bmp");
+    b.U32(2);                                      // records
+    b.U32(300).U16(0xFFFE).U16(9).U8(1).U32(1);    // cancel level -2, second level 9, loop
+    b.U32(0x10002);                                // texture index: the low 16 bits are kept
+    b.U16(10).U16(20).U16(30).U16(40);             // source rectangle
+    b.U16(0xFFF6).U16(5).U16(7).U8(2);             // pivot -10, 5; duration 7; blended
+    b.U16(2).U8(0x80).U8(0x11).U8(0x22).U8(0x33);  // subtractive, A R G B
+    b.U16(150);                                    // the one scale
+    b.U16(10).U16(0xFFEC).U16(90);                 // rotations 10, -20, 90
+    for (uint32_t v = 1; v <= 15; ++v) b.U16(v * 11);
+    b.U16(250).U16(0xFF38);  // knock-back 2.5, -2
+    b.U16(12).U16(34);       // hit sound, hit effect
+    b.U16(0x0203).U8(0x18);  // hit level 3, owner flag bits
+    b.U32(0x811).U32(0x40000E);
+    b.U8(1);
+    PutBox(b, -20, -80, 20, 0);  // push box
+    b.U8(1);
+    PutBox(b, -15, -70, 15, 0);  // one hurt box
+    b.U8(2);
+    PutBox(b, 10, -50, 60, -30).U8(0);
+    PutBox(b, 0, 0, 5, 5).U8(1);
+    b.U32(3).U32(0xFFFFFFFC).U32(7).U32(8);  // its edges
+    b.U32(301).U16(4).U16(0).U8(0).U32(1);   // action 301
+    b.U32(0).U16(0).U16(0).U16(8).U16(8).U16(0).U16(0).U16(6).U8(1);
+    for (int v = 0; v < 15 + 2 + 2; ++v) b.U16(0);
+    b.U16(0).U8(0).U32(0).U32(0).U8(0).U8(0).U8(0);
+    return b.Get();
+}
+
+TEST(EarlierPatternReader, HandWrittenCharacterFileWhateverTheVersion) {
+    for (uint8_t version : {0, 3, 5, 255}) {
+        SCOPED_TRACE(static_cast<int>(version));
+        const std::vector<uint8_t> bytes = HandEarlierCharacterFile(version);
+
+        // The writer with the earlier flag produces the same bytes.
+        PatternFile file = WriterCharacterFile(version);
+        file.earlier = true;
+        file.records[0].sequence.cancelLevel = -2;
+        file.records[0].sequence.secondLevel = 9;
+        file.records[0].sequence.frames[0].textureIndex = 0x10002;
+        file.records[0].sequence.frames[0].blend.code = 2;
+        PatternSequence plain;
+        plain.cancelLevel = 4;
+        plain.frames = {PatternFrame{}};
+        plain.frames[0].sourceWidth = plain.frames[0].sourceHeight = 8;
+        plain.frames[0].duration = 6;
+        file.records.push_back(PatternRecord::Action(301, plain));
+        EXPECT_EQ(tools::EncodePatternFile(file), bytes);
+
+        Loaded l;
+        l.Load(bytes, "alice", PatternFormat::Earlier);
+        ASSERT_TRUE(l.ok) << l.error;
+        EXPECT_EQ(l.paths, std::vector<std::string>{"data/character/alice/body.bmp"});
+        const CharacterPatternData& s = *l.map.at(300);
+        EXPECT_EQ(s.cancelLevel, -2);
+        EXPECT_EQ(s.secondLevel, 9);
+        EXPECT_EQ(s.movementLock, 0);
+        EXPECT_EQ(s.loop, 1);
+        ASSERT_EQ(s.frames.size(), 1u);
+        const CharacterFrameData& f = s.frames[0];
+        EXPECT_EQ(f.textureIndex, 2);
+        EXPECT_EQ(f.duration, 7);
+        ASSERT_TRUE(f.blend);
+        EXPECT_EQ(f.blend->blendMode, kFrameBlendSubtract);
+        EXPECT_EQ(f.blend->color, 0x80112233u);
+        EXPECT_FLOAT_EQ(f.blend->scaleX, 1.5f);
+        EXPECT_FLOAT_EQ(f.blend->scaleY, 1.5f);
+        EXPECT_EQ(f.blend->rotationY, -20.0f);
+        EXPECT_EQ(f.cardGaugeOnGuard, 143);
+        EXPECT_FLOAT_EQ(f.knockBackY, -2.0f);
+        EXPECT_EQ(f.hitLevel, 3);
+        EXPECT_EQ(f.attackFlags, 0x40000Eu);
+        EXPECT_EQ(f.attackBoxes, (std::vector<FrameBox>{{10, -50, 60, -30}, {0, 0, 5, 5}}));
+        ASSERT_TRUE(f.attackBoxEdges[1]);
+        EXPECT_EQ(*f.attackBoxEdges[1], (OrientedBoxEdges{3, -4, 7, 8}));
+        EXPECT_EQ(f.anchorPoints[2].y, 0);
+        EXPECT_EQ(f.extraValues[0], 0);
+
+        const CharacterPatternData& next = *l.map.at(301);
+        EXPECT_EQ(next.cancelLevel, 4);
+        ASSERT_EQ(next.frames.size(), 1u);
+        EXPECT_EQ(next.frames[0].duration, 6);
+        EXPECT_EQ(next.frames[0].sourceWidth, 8);
+    }
+}
+
+TEST(EarlierPatternReader, AliasesResolveInFileOrder) {
+    // The records of AliasesResolveFromLastToFirst: in file order a source
+    // that an earlier alias defines resolves, one that a later alias defines
+    // does not, and of two records for one alias the first wins.
+    PatternFile file = CharacterFile({
+        PatternRecord::Alias(20, 10),
+        PatternRecord::Alias(30, 20),
+        PatternRecord::Alias(31, 32),
+        PatternRecord::Alias(32, 10),
+        PatternRecord::Alias(40, 10),
+        PatternRecord::Alias(40, 11),
+        PatternRecord::Alias(50, 99),
+        PatternRecord::Alias(11, 10),  // 11 has sequences of its own: kept
+        PatternRecord::Action(10, Seq(1)),
+        PatternRecord::Action(11, Seq(2)),
+    });
+    file.earlier = true;
+    Loaded l;
+    l.Load(tools::EncodePatternFile(file), "f", PatternFormat::Earlier);
+    ASSERT_TRUE(l.ok) << l.error;
+    EXPECT_EQ(l.map.at(20), l.map.at(10));
+    EXPECT_EQ(l.map.at(30), l.map.at(10));
+    EXPECT_EQ(l.map.count(31), 0u);
+    EXPECT_EQ(l.map.at(32), l.map.at(10));
+    EXPECT_EQ(l.map.at(40), l.map.at(10));
+    EXPECT_EQ(l.map.count(50), 0u);
+    EXPECT_EQ(l.map.at(11)->frames.size(), 2u);
+}
+
+TEST(EarlierPatternReader, RepeatedIdAndContinuationsBuildTheLaterChain) {
+    PatternFile file = CharacterFile({
+        PatternRecord::Action(5, Seq(4)),
+        PatternRecord::Action(5, Seq(1)),  // replaces the map entry
+        PatternRecord::Continuation(Seq(2)),
+        PatternRecord::Continuation(Seq(3)),
+    });
+    file.earlier = true;
+    Loaded l;
+    l.Load(tools::EncodePatternFile(file), "f", PatternFormat::Earlier);
+    ASSERT_TRUE(l.ok) << l.error;
+    const CharacterPatternData* a = l.map.at(5);
+    EXPECT_EQ(a->frames.size(), 1u);
+    EXPECT_EQ(a->next->frames.size(), 2u);
+    EXPECT_EQ(a->next->next->frames.size(), 3u);
+    EXPECT_EQ(a->next->next->next, a);  // a ring of three
+    EXPECT_EQ(a->previous, nullptr);
+    EXPECT_EQ(l.queue.size(), 4u);  // the replaced sequence stays in the store
+}
+
+TEST(EarlierPatternReader, EveryTruncationIsReportedAndKeepsCompleteSequences) {
+    // A file cut at every length: never a read past the end, always a reason,
+    // and only sequences whose every frame was read.
+    const std::vector<uint8_t> whole = HandEarlierCharacterFile(5);
+    for (size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        const std::vector<uint8_t> cut(whole.begin(), whole.begin() + length);
+        Loaded l;
+        l.Load(cut, "f", PatternFormat::Earlier);
+        EXPECT_FALSE(l.ok);
+        EXPECT_FALSE(l.error.empty());
+        EXPECT_EQ(l.map.count(301), 0u);
+        if (l.map.count(300)) {
+            EXPECT_EQ(l.map.at(300)->frames.size(), 1u);
+        }
+        EXPECT_EQ(l.queue.size(), l.map.size());
+    }
+}
+
+TEST(EarlierPatternReader, BadCountsAreRefused) {
+    const std::vector<uint8_t> whole = HandEarlierCharacterFile(5);
+    constexpr size_t kRecordsAt = 3 + 128;
+    constexpr size_t kFrameCountAt = kRecordsAt + 4 + 4 + 2 + 2 + 1;
+    struct Case {
+        const char* name;
+        size_t at;
+        uint32_t value;
+        bool firstKept;
+    };
+    const Case cases[] = {
+        {"negative record count", kRecordsAt, 0xFFFFFFFF, false},
+        {"record count past the records", kRecordsAt, 3, true},
+        {"negative frame count", kFrameCountAt, 0x80000000u, false},
+        {"frame count over 32767", kFrameCountAt, 32768, false},
+        {"frame count past the end", kFrameCountAt, 1000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = whole;
+        PutU32(bytes, c.at, c.value);
+        Loaded l;
+        l.Load(bytes, "f", PatternFormat::Earlier);
+        EXPECT_FALSE(l.ok);
+        EXPECT_FALSE(l.error.empty());
+        EXPECT_EQ(l.map.count(300), c.firstKept ? 1u : 0u);
+    }
+    std::vector<uint8_t> negativeImages = whole;
+    negativeImages[2] = 0x80;  // picture count -32767
+    Loaded l;
+    l.Load(negativeImages, "f", PatternFormat::Earlier);
+    EXPECT_FALSE(l.ok);
+    EXPECT_TRUE(l.paths.empty());
+}
+
+TEST(EarlierPatternReader, HandWrittenEffectFileWhateverTheVersion) {
+    for (uint8_t version : {1, 5}) {
+        SCOPED_TRACE(static_cast<int>(version));
+        Bytes b;
+        b.U8(version).U16(1);
+        Name(b, "a.bmp");
+        b.U32(3);
+        b.U32(7).U8(1).U32(2);  // loops, two frames
+        b.U32(0).U16(1).U16(2).U16(3).U16(4).U16(5).U16(6).U16(3).U8(2);
+        b.U16(0).U8(0xFF).U8(1).U8(2).U8(3).U16(50).U16(0).U16(0).U16(45);  // alpha, 0.5, z 45
+        b.U32(0).U16(0).U16(0).U16(8).U16(8).U16(0).U16(0).U16(9).U8(0);
+        b.U32(0xFFFFFFFE).U8(0).U32(1);  // a second sequence of 7
+        b.U32(0).U16(0).U16(0).U16(8).U16(8).U16(0).U16(0).U16(4).U8(1);
+        b.U32(0xFFFFFFFF).U32(8).U32(7);
+
+        PatternFile file;
+        file.characterVariant = false;
+        file.earlier = true;
+        file.version = version;
+        file.images = {"a.bmp"};
+        PatternSequence s;
+        s.loop = 1;
+        s.frames.resize(2);
+        s.frames[0].sourceX = 1, s.frames[0].sourceY = 2, s.frames[0].sourceWidth = 3;
+        s.frames[0].sourceHeight = 4, s.frames[0].pivotX = 5, s.frames[0].pivotY = 6;
+        s.frames[0].duration = 3, s.frames[0].renderType = 2;
+        s.frames[0].blend = {0, 0xFF, 1, 2, 3, 50, 0, 0, 0, 45};
+        s.frames[1].sourceWidth = s.frames[1].sourceHeight = 8;
+        s.frames[1].duration = 9, s.frames[1].renderType = 0;
+        PatternSequence t;
+        t.frames.resize(1);
+        t.frames[0].sourceWidth = t.frames[0].sourceHeight = 8;
+        t.frames[0].duration = 4;
+        file.records = {PatternRecord::Action(7, s), PatternRecord::Continuation(t),
+                        PatternRecord::Alias(8, 7)};
+        EXPECT_EQ(tools::EncodePatternFile(file), b.Get());
+
+        PatternFileHeader header;
+        std::string error;
+        ASSERT_TRUE(ReadPatternHeader(b.Get().data(), b.Get().size(), &header, &error,
+                                      PatternFormat::Earlier))
+            << error;
+        EffectSequenceMap map;
+        EffectSequenceQueue queue;
+        PatternRecordsResult r =
+            ReadEffectPatternRecords(b.Get().data(), b.Get().size(), header, map, queue);
+        ASSERT_TRUE(r.complete) << r.error;
+        const PatternData& first = *map.at(7);
+        EXPECT_EQ(map.at(8), &first);
+        ASSERT_EQ(first.frames.size(), 2u);
+        ASSERT_TRUE(first.frames[0].blend);
+        EXPECT_EQ(first.frames[0].blend->blendMode, kFrameBlendAlpha);
+        EXPECT_FLOAT_EQ(first.frames[0].blend->scaleX, 0.5f);
+        EXPECT_FLOAT_EQ(first.frames[0].blend->scaleY, 0.5f);
+        EXPECT_EQ(first.frames[0].blend->rotationZ, 45.0f);
+        EXPECT_EQ(first.frames[1].duration, 9);
+        ASSERT_NE(first.next, &first);
+        EXPECT_EQ(first.next->frames.at(0).duration, 4);
+        EXPECT_EQ(first.next->next, &first);
+    }
 }
 
 }  // namespace

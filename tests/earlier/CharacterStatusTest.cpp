@@ -10,9 +10,9 @@
 #include "engine/MathUtil.h"
 #include "tests/earlier/TestFighter.h"
 
+namespace dorna {
 namespace {
 
-using namespace dorna;
 using dornatest::Pair;
 using dornatest::Step;
 using dornatest::TestFighter;
@@ -355,3 +355,4 @@ TEST(CharacterStatus, RoundResetClearsTheWorkFieldsAndOffersTheFirstSkills) {
 }
 
 }  // namespace
+}  // namespace dorna

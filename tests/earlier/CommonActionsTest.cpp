@@ -14,9 +14,9 @@
 #include "engine/MathUtil.h"
 #include "tests/earlier/TestFighter.h"
 
+namespace dorna {
 namespace {
 
-using namespace dorna;
 using dornatest::Pair;
 using dornatest::Step;
 using dornatest::TestFighter;
@@ -774,3 +774,4 @@ TEST(CommonActions, EverySharedActionComesToRestWithFiniteNumbers) {
 }
 
 }  // namespace
+}  // namespace dorna

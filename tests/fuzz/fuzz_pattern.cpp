@@ -1,4 +1,4 @@
-// Pattern files, both variants: parse, then walk every action's chain and
+// Pattern files, both variants in both games' layouts: parse, then walk every action's chain and
 // every frame's boxes, checking the links and counts the objects rely on.
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +23,7 @@ void CheckChains(const Map& map, const Queue& queue) {
     }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void ParseAs(const uint8_t* data, size_t size, PatternFormat format) {
     {
         SequenceMap map;
         CharacterSequenceQueue queue;
@@ -35,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LoadCharacterPatternBytes(
             data, size, "f",
             [&](const std::string&) { return static_cast<ManagedHandle>(++loads); }, map, queue,
-            textures, &error);
+            textures, &error, format);
         if (textures.size() != 2 + loads) __builtin_trap();
         CheckChains(map, queue);
         for (const CharacterPatternData& s : queue) {
@@ -51,12 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         PatternFileHeader header;
         std::string error;
-        if (ReadPatternHeader(data, size, &header, &error)) {
+        if (ReadPatternHeader(data, size, &header, &error, format)) {
             EffectSequenceMap map;
             EffectSequenceQueue queue;
             ReadEffectPatternRecords(data, size, header, map, queue);
             CheckChains(map, queue);
         }
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ParseAs(data, size, PatternFormat::Later);
+    ParseAs(data, size, PatternFormat::Earlier);
     return 0;
 }

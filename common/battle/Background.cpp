@@ -1,4 +1,4 @@
-#include "battle/Background.h"
+#include "common/battle/Background.h"
 
 #include <cstdio>
 
@@ -73,8 +73,9 @@ void BackgroundBase::LoadTiles(int32_t stage, int32_t yOffset, int32_t naming) {
 }
 
 void BackgroundBase::ApplyFadeColour() {
-    // Truncated toward zero, as the fade's other integer steps.
-    const uint32_t a = static_cast<uint32_t>(static_cast<int32_t>(alpha * 255.0f)) & 0xFFu;
+    // Truncated toward zero, as the fade's other integer steps, within a byte.
+    const float v = alpha * 255.0f;
+    const uint32_t a = v >= 255.0f ? 255u : v > 0.0f ? static_cast<uint32_t>(v) : 0u;
     const uint32_t argb = a << 24 | 0xFFFFFFu;
     for (CEffectSprite& s : extraSprites) s.SetColor(argb);
     for (CEffectSprite& s : tileSprites) s.SetColor(argb);

@@ -1,8 +1,8 @@
 // Stage backgrounds: the tiled stage picture (a 6 x 5 grid of 256-pixel
 // tiles, or one large picture), its fade in and out, the weather tint and
 // the stage offset. Each stage is one object derived from BackgroundBase;
-// BGCommon draws the plain picture, Backgrounds.h holds the stages with
-// animated parts.
+// BGCommon draws the plain picture, StageBackgrounds.h holds the animated
+// stages both games show; each game has its own stage-id rule.
 #pragma once
 
 #include <cstdint>
@@ -102,6 +102,3 @@ public:
 
 // The shadow shape of most stages: flattened, flipped upward, in the colour.
 void ShapeCommonShadow(CSpriteEx& sprite, uint32_t argb);
-
-// The background object of a stage id (unknown ids: stage 0's pictures).
-BackgroundBase* CreateBackground(int32_t stageId);

@@ -1,0 +1,95 @@
+#include "earlier/battle/BattleSingletons.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/battle/BattleCamera.h"
+#include "earlier/battle/BattleEffect.h"
+#include "engine/MathUtil.h"
+
+namespace dorna {
+
+BattleObjectMakers g_battleObjectMakers;
+std::map<uint32_t, int32_t> g_stageMusicTable;
+
+namespace {
+
+constexpr int32_t kStageMusicCount = 23;
+constexpr int32_t kGameModeStory = 0;
+constexpr int32_t kGameModeArcade = 1;
+constexpr int32_t kGameModeStoryBattle = 7;
+
+void CallIfSet(void (*f)()) {
+    if (f) f();
+}
+
+}  // namespace
+
+BattleObjectKinds BattleObjectKindsFor(int32_t gameMode) {
+    switch (gameMode) {
+        case kGameModeStory: return {kBattleManagerStory, kHudStory, true};
+        case kGameModeArcade: return {kBattleManagerArcade, kHudVersus, false};
+        case kGameModeStoryBattle: return {kBattleManagerStory, kHudStory, false};
+        default: return {kBattleManagerVersus, kHudVersus, false};
+    }
+}
+
+void BuildStageMusicTable() {
+    for (int32_t id = 0; id < kStageMusicCount; ++id) {
+        char path[32];
+        std::snprintf(path, sizeof path, "data/bgm/st%02d.ogg", static_cast<int>(id));
+        g_stageMusicTable[HashName(path, std::strlen(path))] = id + 900;
+    }
+}
+
+int32_t StageMusicPlate(const char* path) {
+    if (!path) return -1;
+    const auto it = g_stageMusicTable.find(HashName(path, std::strlen(path)));
+    return it == g_stageMusicTable.end() ? -1 : it->second;
+}
+
+void SetUpBattleCamera(BattleCamera& camera) { camera.SetScaleCeiling(1.0f); }
+
+void CreateBattleSingletons() {
+    const BattleObjectMakers& m = g_battleObjectMakers;
+    SetUpBattleCamera(g_battleCamera);
+    CallIfSet(m.createCharacterManager);
+    CallIfSet(m.createStageManager);
+    CallIfSet(m.createWeatherManager);
+    g_effectManager = new CEffectManager<EffectObject>;
+    CallIfSet(m.createPracticeController);
+    g_effectManager->Load("data/effect/effect.pat", 256);
+    CallIfSet(m.loadWeatherData);
+    BuildStageMusicTable();
+}
+
+void DestroyBattleSingletons() {
+    const BattleObjectMakers& m = g_battleObjectMakers;
+    DestroyBattleManagers();
+    CallIfSet(m.releaseWeatherData);
+    if (g_effectManager) g_effectManager->Release();
+    CallIfSet(m.destroyPracticeController);
+    delete g_effectManager;
+    g_effectManager = nullptr;
+    CallIfSet(m.destroyWeatherManager);
+    CallIfSet(m.destroyStageManager);
+    CallIfSet(m.destroyCharacterManager);
+}
+
+void DestroyBattleManagers() { CallIfSet(g_battleObjectMakers.destroyBattleManagers); }
+
+void CreateBattleObjects(int32_t gameMode) {
+    const BattleObjectMakers& m = g_battleObjectMakers;
+    DestroyBattleManagers();
+    const BattleObjectKinds kinds = BattleObjectKindsFor(gameMode);
+    if (m.createBattleManager) m.createBattleManager(kinds.manager);
+    if (m.createHud) m.createHud(kinds.hud);
+    if (kinds.storyRunner) CallIfSet(m.createStoryRunner);
+}
+
+void CreateVersusBattle() { CreateBattleObjects(3); }
+void CreateArcadeBattle() { CreateBattleObjects(kGameModeArcade); }
+void CreateStoryBattle() { CreateBattleObjects(kGameModeStory); }
+void CreateStoryBattleNoRunner() { CreateBattleObjects(kGameModeStoryBattle); }
+
+}  // namespace dorna

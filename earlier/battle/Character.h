@@ -1,0 +1,205 @@
+// The earlier game's fighter base: what every fighter shares (health,
+// spirit, cards, status timers, input) and the per-update rules that do not
+// depend on the fighter (movement, air recovery, guarding, status countdowns,
+// spirit and the card gauge). Each fighter class derives from CharacterEx.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "common/battle/Afterimage.h"
+#include "earlier/battle/ActionIds.h"
+#include "earlier/battle/AttackObject.h"
+#include "earlier/battle/CharacterSetup.h"
+#include "engine/Sprite.h"
+
+class CInputManager;
+
+namespace dorna {
+
+class ICharacterObjectManager;
+
+constexpr int kSoundSlots = 64;
+constexpr int kSkillSlots = 32;
+constexpr int kMaxSpellBackgrounds = 10;
+constexpr int16_t kRoundHealth = 10000;
+constexpr int16_t kFullSpirit = 1000;
+constexpr int16_t kOrbSpirit = 200;
+constexpr int16_t kOrbRepairGoal = 4800;
+constexpr int16_t kFullCardGauge = 500;
+constexpr int8_t kHandCapacity = 5;
+constexpr uint8_t kSkillUnavailable = 255;
+constexpr int16_t kFirstSpellCardId = 200;
+constexpr int32_t kNoWeather = 16;
+
+// A card in a fighter's hand.
+struct HandCard {
+    uint16_t id = 0;
+    uint16_t cost = 0;
+    CSprite picture;
+};
+
+class Character : public AttackObject {
+public:
+    explicit Character(const PlayerSetup& setup);
+    ~Character() override = 0;
+
+    void UpdateTransform() override;
+    void DrawDebugBoxes() const;
+
+    // ---- Slots ----
+    virtual void ResetForRound();
+    virtual void HandleMovementInput();
+    // 0 done; other values as the command gives them (the scenario waits).
+    virtual uint8_t RunScriptCommand(int32_t command) = 0;
+    virtual void DecideAction() = 0;
+    virtual void RecognizeCommands() = 0;
+    virtual void UpdateComputerControl() = 0;
+    virtual void UpdateCardDrivenControl() = 0;
+
+    // ---- Tests ----
+    bool IsInBasicAction() const { return IsBasicAction(actionId); }
+    bool IsInHitReaction() const { return IsHitReaction(actionId); }
+    bool IsGuarding() const { return IsGuardAction(actionId); }
+    bool IsHitInAir() const { return y > 0.0f && recoveryDelay == 0 && IsInHitReaction(); }
+    // 1 at the left wall, -1 at the right wall, 0 neither.
+    int8_t GetWallSide() const;
+    // The ground at x + dx rises more than 5 above the fighter's feet.
+    bool IsBlockedByGroundAt(float dx) const;
+    bool HasInputDevice() const { return inputDevice != nullptr; }
+    // The opponent's time stop holds this fighter.
+    bool OpponentStopsTime() const { return opponent && opponent->timeStop != 0; }
+
+    void SetOpponent(Character* other);
+    void FaceOpponent();
+    void ClearVelocity();
+    // The cancel level of the action's first sequence; 0 for an id the map
+    // does not hold.
+    int16_t GetActionCancelLevel(int32_t action) const;
+
+    // ---- Per-update rules ----
+    void UpdateMovementAndDecision();
+    void TryRecovery();
+    void ApplyMovement();
+    // 0 not guarded, 1 and 2 standing, 3 and 4 crouching, 5 air, 6 guard point.
+    int32_t CheckGuard(uint32_t attackFlags);
+    void SettleStatus();
+    void CountDownTimers();
+    void UpdateSpirit();
+
+    // ---- Spirit and cards ----
+    void RefillSpirit();
+    void SpendSpiritOrbs(int8_t n);
+    void DiscardFrontCard();
+    void DrawCard();
+    void DrainCardGauge(int32_t points);
+    void GainCardGauge(int32_t points);
+    bool AdvanceStoryCardPhase();
+    void SetAfterimages(int32_t mode, int8_t interval, uint32_t color);
+    // The front card's time value for a card below 200; -1 for a spell
+    // card, an unknown card or an empty hand.
+    int32_t FrontCardTimeValue() const;
+    // The hand count after a change to the hand.
+    void RefreshHandCount() { handCount = static_cast<int8_t>(std::min<size_t>(hand.size(), 127)); }
+
+    // ---- input recognition (CharacterInput.cpp) ----
+    // The history becomes 90 copies of the current state's word.
+    void FlushInputHistory();
+    // Clears the buffered input and its timer.
+    void ClearRecordedInput();
+    // ---- end input recognition ----
+
+    // ---- common actions (CharacterCommonActions.cpp) ----
+    // ---- end common actions ----
+
+    // ---- status, weather rules, script commands (CharacterStatus.cpp) ----
+    // ---- end status, weather rules, script commands ----
+
+    // ---- shared fighter helpers (FighterHelpers.cpp) ----
+    // ---- end shared fighter helpers ----
+
+    // ---- Data ----
+    int32_t characterId = 0;
+    uint8_t side = 0;
+    uint8_t palette = 0;
+    ManagedHandle faceTexture = 0;
+    CSprite faceSprite;
+    CutInPicture cutIn;
+    CSprite spareSprite;
+    int16_t recoverableHealth = 0;
+    uint8_t keepMomentum = 0;
+    uint8_t airActions[2] = {};  // cleared on the ground
+    int16_t spirit = 0;
+    int16_t spiritCapacity = 0;
+    int16_t spiritDelay = 0;
+    int16_t orbRepair = 0;
+    int16_t timeStopRequest = 0;
+    int16_t timeStop = 0;  // while non-zero the opponent does not move
+    int16_t guardDisabled = 0;
+    uint8_t wallPush = 0;
+    uint8_t damageRateFlags = 0;  // 0x1, 0x2, 0x4: x 0.8 each; 0x8, 0x10: x 0.85
+    float comboDamageRate = 1.0f;
+    int16_t recoveryDelay = 0;
+    int16_t limitCounter = 0;  // at 100 no recovery
+    int16_t limitGrace = 0;
+    // Status timers, counted down by CountDownTimers.
+    int16_t meleeInvulnerable = 0;
+    int16_t bulletInvulnerable = 0;
+    int16_t throwInvulnerable = 0;
+    int16_t grazeTimer = 0;
+    int16_t flinchCounter = 0;
+    int16_t weatherSuppression = 0;  // while positive the weather is none
+    int16_t regenerationTimer = 0;
+    uint8_t weatherDrain = 0;
+    int32_t weather = kNoWeather;
+    float attackFactor = 1.0f;
+    float defenceFactor = 1.0f;
+    float damageFactors[3] = {1.0f, 1.0f, 1.0f};  // [1]: attack flag 0x1000, [2]: 0x800
+    float cardGainFactor = 1.0f;
+    float weatherFactors[2] = {};
+    float horizontalMoveFactor = 1.0f;
+    float verticalMoveFactor = 1.0f;
+    // Set in weathers 8, 9 (every owned skill at level 4), 17 and 11.
+    uint8_t weatherFlags[4] = {};
+    // Flags of the knock-down actions, and guarding without holding back.
+    uint8_t knockDownFlags[2] = {};
+    uint8_t autoGuard = 0;
+    std::unique_ptr<IBattleDeck> deck;
+    int16_t cardGauge = 0;
+    int8_t handCount = 0;
+    int8_t handCapacity = kHandCapacity;
+    std::deque<HandCard> hand;  // front: the next card to use
+    int8_t effectiveSkillLevels[kSkillSlots] = {};
+    uint8_t skillLevels[kSkillSlots] = {};  // 0..4, or unavailable
+    int32_t phaseTimer = -1;
+    int32_t phaseTimeValue = -1;
+    uint8_t phaseWon = 0;
+    ICharacterObjectManager* objectManager = nullptr;  // owned
+    SequenceStore sequenceStore;
+    SequenceMap ownSequenceMap;
+    ::TextureList ownTextures;
+    ManagedHandle sounds[kSoundSlots] = {};
+    int32_t afterimageMode = 0;  // <= 0: off; counted down while positive
+    AfterimageTrail afterimages;
+    std::deque<ManagedHandle> spellBackgrounds;
+    int16_t spellBackgroundTimer = 0;
+    int8_t spellBackgroundIndex = 0;
+    float pushVelocity = 0.0f;
+    // What this fighter adds to its opponent's movement this update.
+    float opponentVelocity = 0.0f;
+    CInputManager* inputDevice = nullptr;
+    int32_t stickX = 0;  // frames held; < 0 left
+    int32_t stickY = 0;  // < 0 up, > 0 down
+    int32_t buttons[6] = {};
+    int32_t bufferedInput[8] = {};
+    uint8_t bufferTimer = 0;
+    int32_t releaseDurations[6] = {};
+    std::deque<uint16_t> inputHistory;
+    uint32_t commandBits = 0;
+    uint32_t xCommandBits = 0;
+    uint8_t controlMode = kControlInput;
+};
+
+}  // namespace dorna

@@ -1,0 +1,129 @@
+// The class between Character and every fighter class of the earlier game:
+// a block of work fields and the behaviour all fighters share (hand and card
+// gauge helpers, spirit use, sounds, spell backgrounds, objects).
+#pragma once
+
+#include <cstdint>
+
+#include "earlier/battle/Character.h"
+
+namespace dorna {
+
+class CharacterObject;
+
+class CharacterEx : public Character {
+public:
+    using Character::Character;
+    ~CharacterEx() override;
+
+    // The fighter's own story-script commands.
+    virtual uint8_t RunCharacterScriptCommand(int32_t command) = 0;
+
+    void RestoreHealth() { health = maxHealth; }
+    void ConsumeSpirit(int16_t amount, int32_t delay);
+    void PlayCharacterSe(int32_t n);
+
+    // ---- Hand ----
+    void ShowFrontCardName(int32_t frames);
+    bool CanUseHandCard(int32_t position) const;
+    void UseHandCard(int32_t position, int32_t ignored, int32_t frames);
+    int32_t RotateHand();
+    int32_t AddCardGaugeScaled(int32_t points);
+    void ShowSpellBackground(int32_t n, int16_t frames);
+
+    // ---- input recognition (CharacterInput.cpp) ----
+    void RecognizeCommands() override;
+    // ---- end input recognition ----
+
+    // ---- common actions (CharacterCommonActions.cpp) ----
+    // The shared actions' set-up and per-update rules, which each fighter's
+    // StartAction and Update call for the ids they leave alone: basic moves,
+    // hit reactions, guards, get-ups, dashes, high jumps, card uses and the
+    // story actions. Ids outside the shared tables do nothing.
+    void StartCommonAction();
+    void HandleCommonAction();
+    // Keeps a fighter near the ground on it, or starts its fall (true).
+    bool StartFallIfUnsupported();
+    // The high jump that weather 10 allows after a contact (mode 0 any
+    // contact, 1 a hit); true when one started.
+    bool CheckWeatherHighJump(int32_t mode);
+    // With no weather active, the forecast moves on to the next weather.
+    void AdvanceWeatherForecast();
+    // At or below the ground while moving down.
+    bool HasLanded() const;
+    // 1 stick toward the facing, -1 away, 0 neither.
+    int32_t StickTowardFront() const;
+    // The knock-down flags: stay down at the end of the hard landing; down
+    // for good (no getting up from 99); up again after 99.
+    uint8_t& StayDown() { return knockDownFlags[0]; }
+    uint8_t& KnockedOutForGood() { return knockDownFlags[1]; }
+    uint8_t& UpAgain() { return upAgain; }
+
+    // Parts of the shared tables (CharacterReactions.cpp, CharacterStory.cpp).
+    void StartReaction();
+    void HandleReaction();
+    void StartCardUse();
+    void HandleCardUse();
+    void StartStoryAction();
+    void HandleStoryAction();
+    // Steps the table rows share.
+    void SpawnEffectAbove(int32_t effect);  // 100 above the fighter, layer 1
+    void WallPushStep();
+    void AirWallRule(float k, bool givesOwnSpeed);
+    // The landing speeds x 100 into the reaction counter and bounce state.
+    void StoreLandingSpeeds();
+    // The hard landing into 97 when landed; true then.
+    bool HardLanding(float shake);
+    void TakeStoredSpriteOffsets();
+    // 1 forward, 2 back: the stick with one of buttons 1 to 4; else 0.
+    int16_t GetUpChoice() const;
+
+    uint8_t upAgain = 0;  // set when 99 gets the fighter up
+    // ---- end common actions ----
+
+    // ---- status, weather rules, script commands (CharacterStatus.cpp) ----
+    void UpdateStatus() override;
+    // Character::ResetForRound, then the work fields of this class.
+    void ResetForRound() override;
+    uint8_t RunScriptCommand(int32_t command) override;
+    // The rules of the fighter's weather, run by the status update.
+    void ApplyWeatherRules();
+    // A status timer that ends with a knock-out like the weather suppression.
+    int16_t extraStatusTimer = 0;
+    // ---- end status, weather rules, script commands ----
+
+    // ---- shared fighter helpers (FighterHelpers.cpp) ----
+    // One of the fighter's objects through its manager (no parent, the
+    // fighter as source); null without a manager.
+    CharacterObject* SpawnObject(int32_t action, float x, float y, int32_t facing, int32_t layer,
+                                 const float* parameters, int32_t count);
+    // ---- end shared fighter helpers ----
+
+    // ---- Data (all 0 after the round reset) ----
+    // Hit reactions, knock-downs and dashes; also the camera height of
+    // script command 150.
+    int16_t reactionCounter = 0;
+    int16_t bounceState = 0;
+    int16_t dashCounters[2] = {};
+    int16_t usedCardId = 0;
+    float scriptedJumpDistance = 0.0f;
+    float workFloats[4] = {};
+    uint8_t workBytes[3] = {};
+    uint8_t limitEffectShown = 0;
+    uint8_t actionPermissions[5] = {};  // 1 every update, 0 in weather 3
+    uint8_t periodicEffect = 0;
+    uint8_t opponentInSpell = 0;  // the opponent is in a spell-card action
+    int32_t periodicInterval = 0;
+    int32_t periodicDuration = 0;
+    int16_t workCounters[9] = {};
+    uint16_t scriptRelease = 0;  // ends action 789
+    float storedWalkSpeeds[2] = {};
+    float scriptedJumpSpeedX = 0.0f;
+    float scriptedJumpSpeedY = 0.0f;
+    float scriptedJumpGravity = 0.0f;
+    int32_t workValues[4] = {};
+    int16_t workCounter = 0;
+    int16_t storedSpriteOffsets[2] = {};
+};
+
+}  // namespace dorna
