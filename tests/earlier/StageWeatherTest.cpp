@@ -13,6 +13,7 @@
 #include "engine/MathUtil.h"
 #include "engine/Package.h"
 #include "engine/TextureManager.h"
+#include "tests/earlier/WeatherEffectData.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 
@@ -40,6 +41,15 @@ std::string Row(int stage, const std::vector<int>& skies) {
 // seams in place of the later game's.
 class DornaStageTest : public ::testing::Test {
 protected:
+    // The weather effects the weathers spawn, so their objects have frames.
+    static void LoadWeatherEffects(dorna::WeatherManager& weather) {
+        const std::vector<uint8_t> bytes = dornatest::WeatherEffectData();
+        std::string error;
+        ASSERT_TRUE(LoadEffectPatternBytes(
+            bytes.data(), bytes.size(), "data/weather/effect/", nullptr, weather.effects.Textures(),
+            weather.effects.Sequences(), weather.effects.SequenceQueue(), &error))
+            << error;
+    }
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
@@ -137,6 +147,7 @@ TEST_F(DornaStageTest, AnimatedStagesAreTheSharedClassesWithTheirParts) {
 TEST_F(DornaStageTest, FlashDarkensByTenDownToSixtyAndHidesTheWeather) {
     dorna::StageManager stages;
     dorna::WeatherManager weather;
+    LoadWeatherEffects(weather);
     stages.Clear();
     weather.currentWeather = 0;  // weather 0 spawns its overlay at once
     std::vector<int> levels;
@@ -166,6 +177,7 @@ TEST_F(DornaStageTest, TintEasesTowardTheWeatherAndReachesEveryBackground) {
     Tile("data/background/BG00/0000_00.bmp", 0xFF333333u);
     dorna::StageManager stages;
     dorna::WeatherManager weather;
+    LoadWeatherEffects(weather);
     stages.Clear();
     stages.SetStage(0, 0, 0);
     weather.currentWeather = 13;  // offsets -0.2
@@ -255,6 +267,7 @@ TEST_F(DornaStageTest, RandomWeatherIsAnnouncedAsFourteenButOneOfTheFirstFourtee
     std::vector<int> skies(17);
     for (int w = 0; w < 17; ++w) skies[static_cast<size_t>(w)] = w == 16 ? -1 : 20 + w;
     dorna::WeatherManager weather;
+    LoadWeatherEffects(weather);
     weather.skyTable = ParseSkyTable(Row(0, skies).c_str(), dorna::kWeatherColumns);
     weather.Reset();
     std::vector<int> seen(14, 0);
@@ -311,6 +324,7 @@ TEST_F(DornaStageTest, LoadReadsSeventeenPicturesAndColumnsAndResets) {
     fixtures::WriteText(dir.File("data/csv/background/sky.csv"), Row(0, zero) + Row(2, two));
     g_currentStageId = 2;
     dorna::WeatherManager weather;
+    LoadWeatherEffects(weather);
     weather.Load();
     ASSERT_EQ(17u, weather.skyTextures.size());
     for (ManagedHandle h : weather.skyTextures) EXPECT_NE(0u, h);

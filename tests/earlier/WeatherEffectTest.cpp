@@ -12,6 +12,7 @@
 #include "earlier/battle/Weather.h"
 #include "earlier/battle/WeatherEffect.h"
 #include "engine/MathUtil.h"
+#include "tests/earlier/WeatherEffectData.h"
 #include "tools/PatternFormat.h"
 
 namespace dornaweathereffecttest {
@@ -21,27 +22,6 @@ using dorna::g_weatherSpawnCounter;
 using dorna::g_weatherSpawnKind;
 using dorna::UpdateWeatherEffectSpawner;
 using dorna::WeatherEffectObject;
-
-// Every id the spawner and the objects name: two long frames each, so no
-// animation ends within a test unless the test asks for it.
-std::vector<uint8_t> WeatherEffectData(int32_t duration = 1000) {
-    const std::vector<int> ids = {1,   2,   3,   4,   5,   11,  41,  42,  61,  62,  63,
-                                  71,  72,  81,  82,  83,  84,  85,  86,  91,  101, 111,
-                                  121, 131, 132, 133, 141, 151, 152, 153, 154, 155, 170};
-    tools::PatternFile file;
-    file.characterVariant = false;
-    for (int id : ids) {
-        tools::PatternSequence s;
-        for (int n = 0; n < 2; ++n) {
-            tools::PatternFrame f;
-            f.duration = static_cast<int16_t>(duration);
-            f.sourceWidth = f.sourceHeight = 8;
-            s.frames.push_back(f);
-        }
-        file.records.push_back(tools::PatternRecord::Action(id, s));
-    }
-    return tools::EncodePatternFile(file);
-}
 
 std::vector<uint32_t>* g_sounds = nullptr;
 
@@ -119,7 +99,7 @@ protected:
         std::fesetround(savedRounding_);
     }
     void Load(int32_t duration) {
-        const std::vector<uint8_t> bytes = WeatherEffectData(duration);
+        const std::vector<uint8_t> bytes = dornatest::WeatherEffectData(duration);
         std::string error;
         ASSERT_TRUE(LoadEffectPatternBytes(
             bytes.data(), bytes.size(), "data/weather/effect/", nullptr, weather.effects.Textures(),
@@ -483,6 +463,7 @@ TEST_F(DornaWeatherEffectTest, FadeFlagByKindAndStageGroup) {
     g_currentStageId = 5;
     g_weatherSpawnKind = 3;
     WeatherEffectObject* backdrop = Create(151);
+    backdrop->SetAlpha(100);  // still shown after its first fade step
     EXPECT_EQ(3, backdrop->startKind);
     g_weatherSpawnKind = 4;
     weather.Update();
