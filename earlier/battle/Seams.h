@@ -18,6 +18,8 @@ struct PracticeDummySettings {
     int32_t guardStance = 0;  // 2 stand, 3 crouch
     bool guardOn = false;     // guarding switched on
     int32_t recovery = 0;     // 0 forward, 1 back, 2 random
+    int32_t stance = 0;       // 0 stand, 1 crouch, 2 jump, 3 a player drives
+    int32_t horizontal = 3;   // the horizontal stick behaviour
 };
 
 struct CharacterSeam {

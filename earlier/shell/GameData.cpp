@@ -4,9 +4,12 @@
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
 #include "common/SceneAnimation.h"
+#include "earlier/battle/PracticeController.h"
 #include "earlier/shell/AiView.h"
+#include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/Config.h"
+#include "earlier/shell/Menu.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
@@ -57,7 +60,13 @@ void RunLoaderJob(int32_t job) {
 }
 
 // No menus or screen fade of the game's own yet: nothing over the scene.
-bool DrawOverlay() { return true; }
+bool DrawOverlay() { return DrawMenus(); }
+
+// The menus step after the input managers.
+void UpdateInputsAndMenus() {
+    UpdateInputs();
+    UpdateMenus();
+}
 
 uint8_t StartJobForEngine(int job) { return StartLoaderJob(job) ? 1 : 0; }
 
@@ -122,6 +131,7 @@ void InitGameData() {
     if (config->fullScreen) SendAltEnter();
     SetBgmMasterVolume(config->musicVolume);
     SetSeMasterVolume(config->soundVolume);
+    InitMenuResources(GetMenuInput());
 }
 
 void LoadCommonResources() {
@@ -131,6 +141,7 @@ void LoadCommonResources() {
 
 void ShutdownGameData() {
     JoinLoaderThread();
+    ReleaseMenuResources();
     SaveScore(*GetScoreData());
     ReleaseCommonCards();
     ReleaseSystemSounds();
@@ -150,7 +161,7 @@ bool ConfirmPressed() { return GetMenuInputState()->buttons[0] == 1; }
 void InstallShellServices() {
     g_shellServices.initGameData = InitGameData;
     g_shellServices.shutdownGameData = ShutdownGameData;
-    g_shellServices.updateInputsAndMenus = UpdateInputs;
+    g_shellServices.updateInputsAndMenus = UpdateInputsAndMenus;
     g_shellServices.drawScreenOverlay = DrawOverlay;
     g_shellServices.startLoaderJob = StartJobForEngine;
     g_shellServices.createScene = CreateScene;
@@ -163,6 +174,8 @@ void InstallShellServices() {
     SetMusicHooks(music);
     g_sceneMusicSeam.prepareBgm = PrepareBgm;
     g_sceneMusicSeam.playBgm = PlayBgm;
+    InstallPracticeController();
+    InstallBattleMenus();
 }
 
 }  // namespace dorna
