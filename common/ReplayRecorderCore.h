@@ -8,6 +8,7 @@
 //   points at: an input manager and an option byte);
 //   static const ReplayRules& Rules();  static uint32_t DataVersion();
 //   static CInputManager* Manager(const Binding&);  static uint8_t& Option(Binding&);
+//   static void SetManager(Binding&, CInputManager*);
 //   static Binding* Input(const Player&);  static void SetInput(Player&, Binding*);
 //   static void StoreSetup(const Setup&, ReplayMatch&);  // set-up values, both players
 //   static void LoadSetup(const ReplayMatch&, Setup&);   // the same back, inputs untouched

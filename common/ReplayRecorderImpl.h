@@ -51,7 +51,7 @@ inline void LogSaveFailure(const std::string& path, const char* why) {
 
 template <class Traits>
 TReplayRecorder<Traits>::TReplayRecorder() {
-    for (int i = 0; i < 2; ++i) playbackBindings_[i].input = &playbackInputs_[i];
+    for (int i = 0; i < 2; ++i) Traits::SetManager(playbackBindings_[i], &playbackInputs_[i]);
     ResetPlaybackInputs();
 }
 

@@ -18,6 +18,7 @@ struct VelkaReplayTraits {
     static const ReplayRules& Rules() { return kReplayRules; }
     static uint32_t DataVersion();
     static CInputManager* Manager(const Binding& b) { return b.input; }
+    static void SetManager(Binding& b, CInputManager* m) { b.input = m; }
     static uint8_t& Option(Binding& b) { return b.comboOption; }
     static Binding* Input(const Player& p) { return p.input; }
     static void SetInput(Player& p, Binding* b) { p.input = b; }
