@@ -4,8 +4,10 @@
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
 #include "common/SceneAnimation.h"
+#include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/PracticeController.h"
 #include "earlier/shell/AiView.h"
+#include "earlier/shell/BattleJobs.h"
 #include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/Config.h"
@@ -55,8 +57,11 @@ void LoadConfigAndProfiles() {
 }
 
 void RunLoaderJob(int32_t job) {
-    // Jobs 2 to 5 load and unload matches, which the battle brings.
-    if (job == 1) LoadCommonResources();
+    switch (job) {
+        case 1: LoadCommonResources(); break;
+        case 2: CreateBattleObjectsJob(); break;
+        default: break;
+    }
 }
 
 // No menus or screen fade of the game's own yet: nothing over the scene.
@@ -137,12 +142,15 @@ void InitGameData() {
 void LoadCommonResources() {
     LoadSystemSounds();
     StartupTrace("system sounds loaded");
+    CreateBattleSingletons();
+    StartupTrace("battle singletons made");
 }
 
 void ShutdownGameData() {
     JoinLoaderThread();
     ReleaseMenuResources();
     SaveScore(*GetScoreData());
+    DestroyBattleSingletons();
     ReleaseCommonCards();
     ReleaseSystemSounds();
     Config* config = GetConfig();
@@ -174,6 +182,7 @@ void InstallShellServices() {
     SetMusicHooks(music);
     g_sceneMusicSeam.prepareBgm = PrepareBgm;
     g_sceneMusicSeam.playBgm = PlayBgm;
+    InstallBattleShellSeams();
     InstallPracticeController();
     InstallBattleMenus();
 }
