@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/FileNames.h"
 #include "common/Input.h"
 #include "common/Music.h"
 #include "common/PauseMenuItems.h"
@@ -47,9 +48,8 @@ const std::string& BattleMenuText(const char* utf8) {
 bool RecordingReplay() { return GetReplayState() == kReplayRecord; }
 bool AutoSaveReplay() { return GetConfig()->autoSaveReplay != 0; }
 
-void SaveBattleReplay() {
-    if (g_battleMenuServices.saveCurrentReplay) g_battleMenuServices.saveCurrentReplay();
-}
+// The menus do not look at the outcome: the message says saved either way.
+void SaveBattleReplay() { SaveCurrentReplay(); }
 
 int32_t ManagerResult(CBattleManagerBase* m) {
     return m && g_menuManagerSeam.storedResult ? g_menuManagerSeam.storedResult(m) : 0;
@@ -65,6 +65,22 @@ int32_t MenuVertical() {
 }
 
 }  // namespace
+
+bool SaveCurrentReplay() {
+    if (!RecordingReplay() || !g_battleMenuServices.writeReplay) return false;
+    std::string names[2];
+    for (int side = 0; side < 2; ++side) {
+        names[side] = g_battleMenuServices.playerName ? g_battleMenuServices.playerName(side)
+                                                      : GetPlayerProfile(side)->DisplayName();
+        // A peer chooses its own name; no name at all is fine.
+        if (!names[side].empty() && !IsPlainFileName(names[side])) {
+            std::fprintf(stderr, "replay not saved: player name refused for a file name\n");
+            return false;
+        }
+    }
+    g_battleMenuServices.writeReplay(names[0], names[1]);
+    return true;
+}
 
 // ---- CMenuBattle ---------------------------------------------------------
 

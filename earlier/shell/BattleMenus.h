@@ -22,8 +22,11 @@ class PracticeController;
 // What these menus use of neighbours built elsewhere; a null entry does
 // nothing.
 struct BattleMenuServices {
-    // SaveCurrentReplay: writes the replay while one is being recorded.
-    void (*saveCurrentReplay)() = nullptr;
+    // Writes the recorded replay; the players' names go into its file name.
+    void (*writeReplay)(const std::string& player1, const std::string& player2) = nullptr;
+    // The players' names for the replay's file name: the network object's
+    // during network play. Null: the profiles' display names.
+    std::string (*playerName)(int side) = nullptr;
     // The key configuration of a player's profile (0 player 1, 1 player 2).
     Menu* (*makeKeyConfigMenu)(int side) = nullptr;
     // StartScreenFadeOut (out) or StartScreenFadeIn; IsScreenFadingOut.
@@ -129,6 +132,11 @@ private:
     CBattleManagerBase* manager_;
     CDesignBase layout_;
 };
+
+// Only while a replay is being recorded: writes it, named after the two
+// players. A name that could leave the replay folder (a separator, "..", a
+// control character) refuses the save: false, nothing written.
+bool SaveCurrentReplay();
 
 // g_battleMenuSeam.openBattleMenu: opens the menu of a kind (MenuSeams.h).
 void OpenBattleMenu(int32_t kind, CBattleManagerBase* manager);

@@ -14,6 +14,7 @@
 #include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Config.h"
+#include "earlier/shell/Ending.h"
 #include "earlier/shell/ScoreData.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
@@ -49,7 +50,10 @@ protected:
             Of(m)->continued = true;
         };
         manager_->continueStory = [](CBattleManagerBase* m) { ++Of(m)->continuedStory; };
-        services_->saveCurrentReplay = [] { ++current_->saves; };
+        services_->writeReplay = [](const std::string& p1, const std::string& p2) {
+            ++current_->saves;
+            current_->savedNames = {p1, p2};
+        };
         services_->screenFade = [](bool out, uint32_t, int32_t frames) {
             current_->fades.push_back(out ? frames : -frames);
             current_->fadingOut = out;
@@ -91,6 +95,7 @@ protected:
     CInputManager input_;
     StandInManager stand_;
     int saves = 0;
+    std::vector<std::string> savedNames;
     std::vector<int32_t> fades;  // frames; negative: fading in
     bool fadingOut = false;
     fixtures::ScopedSeam<MenuManagerSeam> manager_{g_menuManagerSeam};
@@ -360,6 +365,71 @@ TEST_F(EarlierBattleMenus, TheEndMenuWithoutAManagerAsksForTheTitle) {
     EXPECT_EQ(g_sceneRequest, 2);
     CloseMenus();
     EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
+}
+
+// The players' names become part of the replay's file name: one that could
+// leave the replay folder refuses the save. The second byte of a two-byte
+// character may be a backslash.
+TEST_F(EarlierBattleMenus, ReplayNamesThatLeaveTheFolderAreRefused) {
+    static std::string names[2];
+    services_->playerName = [](int side) { return names[side]; };
+    const struct {
+        const char* first;
+        const char* second;
+        bool saved;
+    } cases[] = {
+        {"alice", "bob", true},      {"", "bob", true},           {"\x83\x5C", "bob", true},
+        {"a/b", "bob", false},       {"alice", "a\\b", false},    {"..", "bob", false},
+        {"alice", "x..y", false},    {"tab\there", "bob", false}, {"alice", "\x7F", false},
+        {"../../etc", "bob", false},
+    };
+    SetGameMode(kModeVersus, kReplayRecord);
+    for (const auto& c : cases) {
+        names[0] = c.first;
+        names[1] = c.second;
+        saves = 0;
+        savedNames.clear();
+        EXPECT_EQ(SaveCurrentReplay(), c.saved) << c.first << " " << c.second;
+        EXPECT_EQ(saves, c.saved ? 1 : 0);
+        if (c.saved) {
+            EXPECT_EQ(savedNames, (std::vector<std::string>{c.first, c.second}));
+        }
+    }
+    // Nothing is saved without a recording.
+    SetGameMode(kModeVersus, kReplayPlayBack);
+    names[0] = "alice";
+    EXPECT_FALSE(SaveCurrentReplay());
+    EXPECT_EQ(saves, 0);
+}
+
+// The wiring: the battle managers open each kind through their seam, and
+// the ending opens the end menu, whose answer it reads as a scene request.
+TEST_F(EarlierBattleMenus, TheInstalledSeamsOpenTheMenus) {
+    fixtures::ScopedSeam<BattleMenuSeam> battle(g_battleMenuSeam);
+    fixtures::ScopedSeam<EndingSeam> ending(g_endingSeam);
+    fixtures::ScopedSeam<PracticeSeam> practice(g_practiceSeam);
+    InstallBattleMenus();
+    SetGameMode(kModeVersus, kReplayNone);
+    g_battleMenuSeam.openBattleMenu(kBattleMenuPause, Manager());
+    EXPECT_NE(dynamic_cast<CMenuBattle*>(GetTopMenu()), nullptr);
+    g_battleMenuSeam.openBattleMenu(kBattleMenuPractice, Manager());
+    EXPECT_NE(dynamic_cast<CMenuPractice*>(GetTopMenu()), nullptr);
+    g_battleMenuSeam.openBattleMenu(kBattleMenuContinue, Manager());
+    EXPECT_NE(dynamic_cast<CMenuContinue*>(GetTopMenu()), nullptr);
+    g_battleMenuSeam.openBattleMenu(kBattleMenuEnd, Manager());
+    EXPECT_NE(dynamic_cast<CMenuEnd*>(GetTopMenu()), nullptr);
+    g_battleMenuSeam.openBattleMenu(9, Manager());
+    EXPECT_EQ(GetMenuCount(), 4u);
+    g_endingSeam.closeMenus();
+    EXPECT_FALSE(g_endingSeam.isMenuOpen());
+
+    g_endingSeam.openEndMenu();
+    EXPECT_TRUE(g_endingSeam.isMenuOpen());
+    EXPECT_FALSE(g_endingSeam.sceneRequested());
+    Press(0);
+    EXPECT_TRUE(g_endingSeam.sceneRequested());
+    g_endingSeam.closeMenus();
+    EXPECT_FALSE(g_endingSeam.sceneRequested());
 }
 
 class EarlierEndMenuCards : public EarlierBattleMenus {
