@@ -12,6 +12,7 @@
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/PracticeController.h"
 #include "earlier/battle/Seams.h"
+#include "earlier/shell/BattleSetup.h"
 #include "tests/earlier/TestFighter.h"
 
 namespace dorna {
@@ -19,8 +20,6 @@ namespace {
 
 using dornatest::Pair;
 using dornatest::WorldRecorder;
-
-constexpr int32_t kStory = 0, kVersusComputer = 2, kVersus = 3, kHost = 4, kPractice = 8;
 
 // A deck that hands out ids and writes every draw and refill into a log.
 class LoggingDeck : public IBattleDeck {
@@ -76,11 +75,16 @@ TEST_F(EarlierPractice, TheWeatherKeysByMode) {
         int32_t after;
         int32_t holdAfter;
     } cases[] = {
-        {kVersus, false, 13, kKeyF5, 0, 0, 1},        {kVersus, false, 0, kKeyF6, 0, 13, 1},
-        {kVersusComputer, false, 4, kKeyF5, 0, 5, 1}, {kVersusComputer, false, 4, kKeyF6, 0, 3, 1},
-        {kVersus, false, 16, kKeyF5, 0, 3, 1},        {kVersus, false, 7, kKeyF7, 1, 16, 0},
-        {kPractice, false, 7, kKeyF5, 0, 7, 0},       {kPractice, false, 7, kKeyF7, 1, 7, 1},
-        {kStory, false, 7, kKeyF6, 0, 7, 0},          {kVersus, true, 7, kKeyF5, 0, 7, 0},
+        {kModeVersus, false, 13, kKeyF5, 0, 0, 1},
+        {kModeVersus, false, 0, kKeyF6, 0, 13, 1},
+        {kModeVersusComputer, false, 4, kKeyF5, 0, 5, 1},
+        {kModeVersusComputer, false, 4, kKeyF6, 0, 3, 1},
+        {kModeVersus, false, 16, kKeyF5, 0, 3, 1},
+        {kModeVersus, false, 7, kKeyF7, 1, 16, 0},
+        {kModePractice, false, 7, kKeyF5, 0, 7, 0},
+        {kModePractice, false, 7, kKeyF7, 1, 7, 1},
+        {kModeStory, false, 7, kKeyF6, 0, 7, 0},
+        {kModeVersus, true, 7, kKeyF5, 0, 7, 0},
     };
     for (const auto& c : cases) {
         controller.Reset();
@@ -92,7 +96,8 @@ TEST_F(EarlierPractice, TheWeatherKeysByMode) {
         EXPECT_EQ(controller.weatherHold, c.holdAfter) << c.mode << " " << int(c.key);
         EXPECT_EQ(world.weatherTimer, c.key == kKeyF7 && c.after == 16 ? 0 : 500);
     }
-    for (const auto& [mode, toggles] : {std::pair{kVersus, true}, std::pair{kPractice, false}}) {
+    for (const auto& [mode, toggles] :
+         {std::pair{kModeVersus, true}, std::pair{kModePractice, false}}) {
         controller.Reset();
         PressOnly(kKeyF1, mode);
         EXPECT_EQ(controller.refill, toggles ? 1 : 0);
@@ -109,25 +114,25 @@ TEST_F(EarlierPractice, TheCardKeysDrawAndReshuffleInTurn) {
     p.b->deck = std::make_unique<LoggingDeck>(&log, 'b');
     p.a->handCapacity = p.b->handCapacity = 10;
 
-    PressOnly(kKeyF2, kPractice);
+    PressOnly(kKeyF2, kModePractice);
     std::vector<std::string> draws;
     for (int i = 0; i < 5; ++i) draws.insert(draws.end(), {"a draw", "b draw"});
     EXPECT_EQ(log, draws);
     EXPECT_EQ(p.a->hand.size(), 5u);
 
     log.clear();
-    PressOnly(kKeyF3, kVersus);
+    PressOnly(kKeyF3, kModeVersus);
     EXPECT_EQ(log, (std::vector<std::string>{"a shuffle", "b shuffle"}));
     EXPECT_TRUE(p.a->hand.empty());
     EXPECT_TRUE(p.b->hand.empty());
 
     log.clear();
     p.b->SetAction(60);
-    PressOnly(kKeyF2, kVersus);
-    PressOnly(kKeyF2, kStory);
+    PressOnly(kKeyF2, kModeVersus);
+    PressOnly(kKeyF2, kModeStory);
     p.b->SetAction(0);
-    PressOnly(kKeyF2, kHost, true);
-    PressOnly(kKeyF2, kStory);
+    PressOnly(kKeyF2, kModeHost, true);
+    PressOnly(kKeyF2, kModeStory);
     EXPECT_TRUE(log.empty());
 }
 
@@ -149,13 +154,13 @@ TEST_F(EarlierPractice, GuardSettingFourGuardsAfterTheFirstHit) {
     for (const auto& s : steps) {
         p.a->SetAction(s.player);
         p.b->SetAction(s.dummy);
-        controller.Update(kPractice, p.a.get(), p.b.get());
+        controller.Update(kModePractice, p.a.get(), p.b.get());
         EXPECT_EQ(controller.guardNow, s.guardNow) << s.player << " " << s.dummy;
     }
     for (const auto& [setting, now] :
          {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 1}}) {
         controller.guardSetting = setting;
-        controller.Update(kPractice, p.a.get(), p.b.get());
+        controller.Update(kModePractice, p.a.get(), p.b.get());
         EXPECT_EQ(controller.guardNow, now) << setting;
     }
 }
@@ -171,7 +176,7 @@ TEST_F(EarlierPractice, PracticeRefillsBothAndCapsTheDummysSpirit) {
             f->spiritDelay = 30;
             f->orbRepair = 12;
         }
-        controller.Update(kPractice, p.a.get(), p.b.get());
+        controller.Update(kModePractice, p.a.get(), p.b.get());
         EXPECT_EQ(p.a->health, 10000);
         EXPECT_EQ(p.a->spirit, 1000);
         EXPECT_EQ(p.a->spiritCapacity, 1000);
@@ -185,7 +190,7 @@ TEST_F(EarlierPractice, PracticeRefillsBothAndCapsTheDummysSpirit) {
     // Out of basic actions nothing is refilled.
     p.b->SetAction(60);
     p.b->health = 5;
-    controller.Update(kPractice, p.a.get(), p.b.get());
+    controller.Update(kModePractice, p.a.get(), p.b.get());
     EXPECT_EQ(p.b->health, 5);
 }
 
@@ -198,7 +203,7 @@ TEST_F(EarlierPractice, VersusRefillAndHeldWeather) {
     p.a->spirit = p.b->spirit = 0;
     p.b->SetAction(60);
     world.weatherTimer = 10;
-    controller.Update(kVersus, p.a.get(), p.b.get());
+    controller.Update(kModeVersus, p.a.get(), p.b.get());
     EXPECT_EQ(p.a->health, p.a->maxHealth);
     EXPECT_EQ(p.a->spirit, 1000);
     EXPECT_EQ(p.b->health, 3);
@@ -208,14 +213,14 @@ TEST_F(EarlierPractice, VersusRefillAndHeldWeather) {
 
 TEST_F(EarlierPractice, ThePracticeWeatherIsHeldOrSwitchedOff) {
     controller.weather = 5;
-    controller.Update(kPractice, p.a.get(), p.b.get());
+    controller.Update(kModePractice, p.a.get(), p.b.get());
     EXPECT_EQ(g_activeWeather, 4);
     EXPECT_EQ(world.weatherTimer, 999);
     const size_t announced = world.sounds.size();
-    controller.Update(kPractice, p.a.get(), p.b.get());
+    controller.Update(kModePractice, p.a.get(), p.b.get());
     EXPECT_EQ(world.sounds.size(), announced);  // unchanged: not announced again
     controller.weather = 0;
-    controller.Update(kPractice, p.a.get(), p.b.get());
+    controller.Update(kModePractice, p.a.get(), p.b.get());
     EXPECT_EQ(g_activeWeather, 16);
     EXPECT_EQ(world.weatherTimer, 0);
 }
@@ -227,10 +232,10 @@ TEST_F(EarlierPractice, ASecondPlayerDrivesTheDummyAtStanceThree) {
     fixtures::ScopedSeam<PracticeSeam> seam(g_practiceSeam);
     seam->bindDummyInput = [] { return &second; };
     controller.stance = 3;
-    controller.Update(kPractice, p.a.get(), p.b.get());
+    controller.Update(kModePractice, p.a.get(), p.b.get());
     EXPECT_EQ(p.b->inputDevice, &second);
     controller.stance = 1;
-    controller.Update(kPractice, p.a.get(), p.b.get());
+    controller.Update(kModePractice, p.a.get(), p.b.get());
     EXPECT_EQ(p.b->inputDevice, nullptr);
 }
 
@@ -239,7 +244,7 @@ TEST_F(EarlierPractice, ResetAndTheSettingsTheDummyReads) {
     controller.recovery = 2;
     controller.stance = 1;
     controller.horizontal = 0;
-    controller.Update(kPractice, p.a.get(), p.b.get());
+    controller.Update(kModePractice, p.a.get(), p.b.get());
     PracticeController* saved = g_practiceController;
     g_practiceController = &controller;
     fixtures::ScopedSeam<CharacterSeam> fighterSeam(g_characterSeam);
