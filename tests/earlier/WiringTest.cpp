@@ -74,6 +74,8 @@ TEST_F(DornaWiring, EveryOwnedEntryIsFilled) {
         {"currentStageId", w.currentStageId != nullptr},
         {"fixCamera", w.fixCamera != nullptr},
         {"playBgm", w.playBgm != nullptr},
+        {"createCharacterManager", m.createCharacterManager != nullptr},
+        {"destroyCharacterManager", m.destroyCharacterManager != nullptr},
         {"createStageManager", m.createStageManager != nullptr},
         {"createWeatherManager", m.createWeatherManager != nullptr},
         {"loadWeatherData", m.loadWeatherData != nullptr},
