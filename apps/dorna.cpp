@@ -2,6 +2,7 @@
 #include "common/battle/Environment.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
 #include "earlier/shell/GameData.h"
@@ -16,6 +17,7 @@ void InstallSeams() {
     dorna::InstallStageSeams();
     dorna::InstallBattleEffectServices();
     dorna::InstallBattleSingletons();
+    dorna::InstallCharacterManagerMakers();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/Music.h"
 #include "common/battle/ObjectSeam.h"
 #include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/FighterWorldSeam.h"
 #include "earlier/battle/InfoEffect.h"
 #include "earlier/battle/Seams.h"
@@ -13,6 +14,16 @@
 
 namespace dorna {
 
+void RunLoaderJob(int32_t job) {
+    switch (job) {
+        case 1: LoadCommonResources(); break;
+        case 2: CreateBattleObjectsJob(); break;
+        case 4: LoadNextOpponentJob(); break;
+        case 5: UnloadBattleJob(); break;
+        default: break;
+    }
+}
+
 void CreateBattleObjectsJob() {
     switch (GetGameMode()) {
         case kModeStory: CreateStoryBattle(); break;
@@ -20,6 +31,15 @@ void CreateBattleObjectsJob() {
         case kModeStoryBattle: CreateStoryBattleNoRunner(); break;
         default: CreateVersusBattle(); break;
     }
+}
+
+void LoadNextOpponentJob() {
+    if (g_characterManager)
+        g_characterManager->LoadCharacter(2, GetBattleSetup()->players[1], false);
+}
+
+void UnloadBattleJob() {
+    if (g_characterManager) g_characterManager->UnloadAll();
 }
 
 void InstallBattleShellSeams() {

@@ -12,6 +12,7 @@
 #include "common/battle/ObjectSeam.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/FighterWorldSeam.h"
 #include "earlier/battle/InfoEffect.h"
 #include "earlier/battle/Seams.h"
@@ -40,6 +41,7 @@ protected:
         InstallStageSeams();
         InstallBattleEffectServices();
         InstallBattleSingletons();
+        InstallCharacterManagerMakers();
     }
 
     fixtures::ScopedSeam<::ObjectSeam> objects_{::g_objectSeam};
@@ -74,6 +76,8 @@ TEST_F(DornaWiring, EveryOwnedEntryIsFilled) {
         {"currentStageId", w.currentStageId != nullptr},
         {"fixCamera", w.fixCamera != nullptr},
         {"playBgm", w.playBgm != nullptr},
+        {"createCharacterManager", m.createCharacterManager != nullptr},
+        {"destroyCharacterManager", m.destroyCharacterManager != nullptr},
         {"createStageManager", m.createStageManager != nullptr},
         {"createWeatherManager", m.createWeatherManager != nullptr},
         {"loadWeatherData", m.loadWeatherData != nullptr},
@@ -111,8 +115,8 @@ TEST_F(DornaWiring, TheEntriesReachTheGamesOwnPieces) {
     g_battleCamera = saved;
 }
 
-// Loader job 1 makes the stage and weather managers through the installed
-// makers, and shut-down deletes them; the spell backgrounds reach the
+// Loader job 1 makes the character, stage and weather managers through the
+// installed makers, and shut-down deletes them; the spell backgrounds reach the
 // stage manager's two slots only.
 TEST_F(DornaWiring, TheSingletonsAreMadeAndDeletedThroughTheMakers) {
     std::string error;
@@ -121,6 +125,7 @@ TEST_F(DornaWiring, TheSingletonsAreMadeAndDeletedThroughTheMakers) {
     Install();
     CreateBattleSingletons();
     ASSERT_NE(g_stageManager, nullptr);
+    EXPECT_NE(g_characterManager, nullptr);
     EXPECT_NE(g_weatherManager, nullptr);
     EXPECT_NE(g_effectManager, nullptr);
     g_characterSeam.setSpellBackground(1, 77);
@@ -131,6 +136,7 @@ TEST_F(DornaWiring, TheSingletonsAreMadeAndDeletedThroughTheMakers) {
     g_stageManager->spellBackgroundB = 0;
     DestroyBattleSingletons();
     EXPECT_EQ(g_stageManager, nullptr);
+    EXPECT_EQ(g_characterManager, nullptr);
     EXPECT_EQ(g_weatherManager, nullptr);
     EXPECT_EQ(g_effectManager, nullptr);
 }
