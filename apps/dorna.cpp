@@ -3,6 +3,7 @@
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
+#include "earlier/battle/Hud.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
 #include "earlier/shell/GameData.h"
@@ -18,6 +19,7 @@ void InstallSeams() {
     dorna::InstallBattleEffectServices();
     dorna::InstallBattleSingletons();
     dorna::InstallCharacterManagerMakers();
+    dorna::InstallHudSeams();
 }
 
 }  // namespace

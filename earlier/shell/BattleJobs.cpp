@@ -5,6 +5,7 @@
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/FighterWorldSeam.h"
+#include "earlier/battle/Hud.h"
 #include "earlier/battle/InfoEffect.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/shell/BattleSetup.h"
@@ -57,6 +58,7 @@ void InstallBattleShellSeams() {
                                           int32_t value) {
         GetScoreData()->CountCardSuccess(opponentId, ownId, cardId, value);
     };
+    g_hudSeam.createCardNameBanner = []() -> ICardNameBanner* { return new CardNameBanner; };
     g_fighterWorldSeam.playBgm = PlayBgm;
     g_infoEffectHooks.getGameMode = GetGameMode;
 }

@@ -14,6 +14,7 @@
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/FighterWorldSeam.h"
+#include "earlier/battle/Hud.h"
 #include "earlier/battle/InfoEffect.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/battle/StageManager.h"
@@ -42,6 +43,7 @@ protected:
         InstallBattleEffectServices();
         InstallBattleSingletons();
         InstallCharacterManagerMakers();
+        InstallHudSeams();
     }
 
     fixtures::ScopedSeam<::ObjectSeam> objects_{::g_objectSeam};
@@ -50,6 +52,7 @@ protected:
     fixtures::ScopedSeam<BattleObjectMakers> makers_{g_battleObjectMakers};
     fixtures::ScopedSeam<BattleEffectHooks> effects_{g_battleEffectHooks};
     fixtures::ScopedSeam<InfoEffectHooks> info_{g_infoEffectHooks};
+    fixtures::ScopedSeam<HudSeam> hud_{g_hudSeam};
     ::WeatherIds savedIds_;
 };
 
@@ -84,8 +87,13 @@ TEST_F(DornaWiring, EveryOwnedEntryIsFilled) {
         {"releaseWeatherData", m.releaseWeatherData != nullptr},
         {"destroyWeatherManager", m.destroyWeatherManager != nullptr},
         {"destroyStageManager", m.destroyStageManager != nullptr},
+        {"showCardName", c.showCardName != nullptr},
+        {"showPlayerEffect", c.showPlayerEffect != nullptr},
+        {"createHud", m.createHud != nullptr},
         {"readOwnerLimit", g_battleEffectHooks.readOwnerLimit != nullptr},
         {"getGameMode", g_infoEffectHooks.getGameMode != nullptr},
+        {"spawn", g_infoEffectHooks.spawn != nullptr},
+        {"createCardNameBanner", g_hudSeam.createCardNameBanner != nullptr},
     };
     for (const auto& [name, set] : entries) EXPECT_TRUE(set) << name;
     EXPECT_EQ(::g_weatherIds.random, kWeatherRandom);
@@ -104,6 +112,9 @@ TEST_F(DornaWiring, TheEntriesReachTheGamesOwnPieces) {
     IBattleDeck* deck = g_characterSeam.createBattleDeck();
     EXPECT_NE(dynamic_cast<BattleDeck*>(deck), nullptr);
     delete deck;
+    ICardNameBanner* banner = g_hudSeam.createCardNameBanner();
+    EXPECT_NE(dynamic_cast<CardNameBanner*>(banner), nullptr);
+    delete banner;
 
     const BattleCamera saved = g_battleCamera;
     g_fighterWorldSeam.fixCamera(640.0f, 30.0f, 0.75f);
