@@ -112,6 +112,8 @@ TEST_F(EarlierManagerTest, SlotsJoinTheUpdateThroughIsReady) {
 
     // A filled slot loaded again: the old fighter goes to the deleter, the
     // new one joins only at its IsReady.
+    // (The new fighter may take the old one's address once the deleter has
+    // run, so it is told apart by its character.)
     manager_->LoadCharacter(1, PlayerFor(2, 1), false);
     ASSERT_NE(manager_->GetCharacter(1), nullptr);
     EXPECT_EQ(manager_->GetCharacter(1)->characterId, 2);
