@@ -38,6 +38,11 @@ TEST(EarlierBexla, EveryOwnActionReachesRestWithoutNaN) {
             w.a->knockBackX = 5.0f;
             w.a->knockBackY = -2.0f;
         }
+        if (id == 797) {
+            // The entrance keeps the speeds the script gave it.
+            w.a->y = 200.0f;
+            w.a->gravity = 0.5f;
+        }
         w.a->SetAction(id);
         bool finite = true;
         int taken = -1;
@@ -53,30 +58,47 @@ TEST(EarlierBexla, EveryOwnActionReachesRestWithoutNaN) {
 }
 
 TEST(EarlierBexla, FacingLeftMirrorsFacingRight) {
-    for (int16_t id : dornatest::BexlaOwnActionIds()) {
-        BexlaWorld r(7), l(7);
-        r.a->x = l.a->x = 640.0f;
-        r.b->x = 900.0f;
-        l.b->x = 380.0f;
-        l.a->facing = -1;
-        l.b->facing = 1;
-        r.a->SetAction(id);
-        l.a->SetAction(id);
+    struct Tick {
+        int16_t action;
+        float x, y;  // x from the stage centre, mirrored for the left run
+    };
+    // One run from the centre, the opponent 260 ahead; the generator is
+    // seeded alike for both runs.
+    auto run = [](int16_t id, int8_t f, std::vector<Spawned>* objects) {
+        BexlaWorld w(7);
+        w.a->x = 640.0f;
+        w.a->facing = f;
+        w.b->x = 640.0f + 260.0f * f;
+        w.b->facing = static_cast<int8_t>(-f);
+        w.a->SetAction(id);
+        std::vector<Tick> ticks;
         for (int i = 0; i < 120; ++i) {
-            BexlaWorld::Step(*r.a);
-            BexlaWorld::Step(*l.a);
-            ASSERT_EQ(r.a->actionId, l.a->actionId) << "action " << id << " update " << i;
-            ASSERT_FLOAT_EQ(r.a->x - 640.0f, 640.0f - l.a->x) << "action " << id << " update " << i;
-            ASSERT_FLOAT_EQ(r.a->y, l.a->y) << "action " << id << " update " << i;
+            BexlaWorld::Step(*w.a);
+            ticks.push_back({w.a->actionId, (w.a->x - 640.0f) * f, w.a->y});
         }
-        ASSERT_EQ(r.objectsA->spawned.size(), l.objectsA->spawned.size()) << "action " << id;
-        for (size_t k = 0; k < r.objectsA->spawned.size(); ++k) {
-            const Spawned& p = r.objectsA->spawned[k];
-            const Spawned& q = l.objectsA->spawned[k];
-            EXPECT_EQ(p.id, q.id);
-            EXPECT_FLOAT_EQ(p.x - 640.0f, 640.0f - q.x) << "action " << id << " object " << p.id;
-            EXPECT_EQ(p.facing, -q.facing);
-            EXPECT_EQ(p.params, q.params);
+        *objects = w.objectsA->spawned;
+        for (Spawned& s : *objects) s.x = (s.x - 640.0f) * f;
+        return ticks;
+    };
+    for (int16_t id : dornatest::BexlaOwnActionIds()) {
+        // These place her at fixed or random points of the stage.
+        if (id == 720 || id == 797 || id == 798) continue;
+        std::vector<Spawned> right, left;
+        const std::vector<Tick> r = run(id, 1, &right);
+        const std::vector<Tick> l = run(id, -1, &left);
+        for (size_t i = 0; i < r.size(); ++i) {
+            ASSERT_EQ(r[i].action, l[i].action) << "action " << id << " update " << i;
+            ASSERT_FLOAT_EQ(r[i].x, l[i].x) << "action " << id << " update " << i;
+            ASSERT_FLOAT_EQ(r[i].y, l[i].y) << "action " << id << " update " << i;
+        }
+        ASSERT_EQ(right.size(), left.size()) << "action " << id;
+        for (size_t k = 0; k < right.size(); ++k) {
+            EXPECT_EQ(right[k].id, left[k].id);
+            EXPECT_FLOAT_EQ(right[k].x, left[k].x) << "action " << id << " object " << right[k].id;
+            EXPECT_EQ(right[k].params, left[k].params) << "action " << id;
+            // The centre's turret and orbs face right whatever her facing.
+            const bool fixedFacing = id == 730 || id == 760;
+            if (!fixedFacing) EXPECT_EQ(right[k].facing, -left[k].facing) << "action " << id;
         }
     }
 }

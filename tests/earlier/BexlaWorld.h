@@ -110,6 +110,32 @@ inline uint8_t BexlaLoopMask(int id) {
         case 561: return 0x4;
         case 565:
         case 566: return 0x32;
+        case 600:
+        case 601:
+        case 602:
+        case 605:
+        case 610:
+        case 619: return 0x2;
+        case 650:
+        case 651: return 0x0E;
+        case 604:
+        case 606:
+        case 608:
+        case 609:
+        case 658: return 0x6;
+        case 612: return 0x8;
+        case 614: return 0x44;
+        case 616: return 0x64;
+        case 669: return 0x0A;
+        case 710:
+        case 711:
+        case 720: return 0x28;
+        case 730:
+        case 760: return 0x10;
+        case 740: return 0x42;
+        case 795:
+        case 797:
+        case 798: return 0x1;
         default: break;
     }
     if ((id >= 71 && id <= 78) || id == 88 || id == 89 || id == 145) return 0x0E;
@@ -137,6 +163,9 @@ inline std::vector<int16_t> BexlaOwnActionIds() {
     for (int id : {400, 401, 402, 404, 406, 408, 410, 412, 414, 416, 418}) add(id, id);
     for (int a : {500, 505, 510, 520}) add(a, a + 3);
     for (int a : {525, 530, 540, 545, 550, 560, 565}) add(a, a + 1);
+    for (int id : {600, 601, 602, 604, 605, 606, 608, 609, 610, 612, 614, 616, 619, 650, 651,
+                   658, 669, 695, 696, 710, 711, 720, 730, 740, 760, 770, 795, 797, 798})
+        add(id, id);
     return ids;
 }
 

@@ -89,7 +89,9 @@ void Bexla::Update() {
     }
     if (hitWindowTimer > 0 && UpdateHitWindow()) return;
     if (hitStop != 0 || OpponentStopsTime()) return;
-    if (UpdateMovement() || UpdateNormal() || UpdateSpecial()) return;
+    if (UpdateMovement() || UpdateNormal() || UpdateSpecial() || UpdateSpellCard() ||
+        UpdateScriptedAction())
+        return;
     HandleCommonAction();
 }
 

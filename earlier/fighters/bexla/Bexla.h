@@ -106,6 +106,11 @@ public:
     // ---- Special moves 500..566 (BexlaSpecials.cpp) ----
     bool UpdateSpecial();
 
+    // ---- Spell cards 600..669, system cards 695 and 696, scripted actions
+    // 710..798 (BexlaSpellCards.cpp) ----
+    bool UpdateSpellCard();
+    bool UpdateScriptedAction();
+
 private:
     // Bexla.cpp
     bool UpdateHitWindow();
@@ -121,6 +126,29 @@ private:
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);
+
+    // BexlaSpellCards.cpp
+    // The declaration of a card at a point: the opponent stops for 40.
+    void Declare(float dx, float dy);
+    // The front card used, and the forecast moves on.
+    void UseCard();
+    bool SequenceOver(int16_t s, int32_t n);
+    bool FallInto(int16_t landing);
+    void UpdateStream();
+    void UpdateLargeObject();
+    void UpdateBackHop();
+    void UpdateFixedObject();
+    void UpdateVanishCard();
+    void UpdateRisingCard();
+    void UpdateHoverCard();
+    void UpdateHitWindowCard();
+    void UpdateFollowUp();
+    void UpdateSystemCard();
+    void UpdateScriptedJump();
+    void UpdateScriptedVanish();
+    void UpdateScriptedLeap();
+    void UpdateScriptedStream();
+    void UpdateScriptedEntrance();
 
     // BexlaMovement.cpp
     void SlideDecay();
