@@ -13,13 +13,12 @@
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/AttackObject.h"
 #include "earlier/battle/CharacterSetup.h"
+#include "earlier/battle/ICharacterObjectManager.h"
 #include "engine/Sprite.h"
 
 class CInputManager;
 
 namespace dorna {
-
-class ICharacterObjectManager;
 
 constexpr int kSoundSlots = 64;
 constexpr int kSkillSlots = 32;
