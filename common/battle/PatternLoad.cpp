@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/battle/Pattern.h"
+#include "common/battle/PatternRecords.h"
 #include "engine/FileAccess.h"
 #include "engine/Resource.h"
 #include "engine/TextureManager.h"
@@ -20,9 +21,7 @@ void ReleasePatternTextures(const TextureList& textures, size_t from) {
     }
 }
 
-void LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
-                           CharacterSequenceQueue& queue, TextureList& textures,
-                           PatternFormat format) {
+void ReadCharacterPatternFile(const char* folder, int palette, const PatternBytesReader& read) {
     const std::string name = folder ? folder : "";
     const std::string path = "data/character/" + name + "/" + name + ".pat";
     FileImage file;
@@ -37,9 +36,19 @@ void LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
     ScopedLock guard(&g_currentPaletteLock);
     LoadPaletteResource(palettePathFull.c_str(), g_currentPalette, 16);
     std::string error;
-    if (!LoadCharacterPatternBytes(reinterpret_cast<const uint8_t*>(file.data.get()), file.size,
-                                   name, LoadPatternTexture, map, queue, textures, &error, format))
+    if (!read(reinterpret_cast<const uint8_t*>(file.data.get()), file.size, &error))
         std::fprintf(stderr, "pattern %s: %s\n", path.c_str(), error.c_str());
+}
+
+void LoadCharacterPatterns(const char* folder, int palette, SequenceMap& map,
+                           CharacterSequenceQueue& queue, TextureList& textures,
+                           PatternFormat format) {
+    const std::string name = folder ? folder : "";
+    ReadCharacterPatternFile(
+        folder, palette, [&](const uint8_t* data, size_t size, std::string* error) {
+            return LoadCharacterPatternBytes(data, size, name, LoadPatternTexture, map, queue,
+                                             textures, error, format);
+        });
 }
 
 void LoadCommonPatterns() {

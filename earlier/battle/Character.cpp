@@ -40,6 +40,7 @@ Character::Character(const PlayerSetup& setup) {
     if (g_characterSeam.createBattleDeck) deck.reset(g_characterSeam.createBattleDeck());
     if (deck) deck->SetDeck(setup.deck);
     inputDevice = setup.input ? setup.input->manager : nullptr;
+    inputOption = setup.input ? setup.input->option : 0;
     controlMode = inputDevice ? kControlInput : setup.opponentKind;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "common/battle/Afterimage.h"
+#include "common/battle/InputSteps.h"
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/AttackObject.h"
 #include "earlier/battle/CharacterSetup.h"
@@ -103,11 +104,33 @@ public:
     // The hand count after a change to the hand.
     void RefreshHandCount() { handCount = static_cast<int8_t>(std::min<size_t>(hand.size(), 127)); }
 
+    // ---- resources (CharacterResources.cpp) ----
+    // Everything the fighter reads from the archives, once after it is
+    // built: pattern file, sounds, cards, face, spell backgrounds, cut-in.
+    void LoadResources();
+    // The pattern file into the texture list, sequence store and map.
+    void LoadCharacterPatterns();
+    // The 64 sound effects; a missing one leaves handle 0.
+    void LoadSounds();
+    // ---- end resources ----
+
     // ---- input recognition (CharacterInput.cpp) ----
+    // The per-update input: the device with history, buffered presses and
+    // motion commands, or the computer, card-driven or practice control.
+    void UpdateInput();
+    void ReadInputDevice();
+    // 0 when the motion is not among the last `window` history words; else
+    // 1, or for a text ending in X the button (1..4) that completed it.
+    int32_t MatchCommand(const char* text, int32_t length, int32_t window) const;
     // The history becomes 90 copies of the current state's word.
     void FlushInputHistory();
     // Clears the buffered input and its timer.
     void ClearRecordedInput();
+    // The practice dummy's stick from the practice settings.
+    void UpdatePracticeDummy();
+    // This update's history word: directions relative to the facing,
+    // buttons 1 to 6 pressed on this update.
+    uint16_t BuildHistoryWord() const;
     // ---- end input recognition ----
 
     // ---- common actions (CharacterCommonActions.cpp) ----
@@ -189,10 +212,11 @@ public:
     // What this fighter adds to its opponent's movement this update.
     float opponentVelocity = 0.0f;
     CInputManager* inputDevice = nullptr;
-    int32_t stickX = 0;  // frames held; < 0 left
-    int32_t stickY = 0;  // < 0 up, > 0 down
+    uint8_t inputOption = 0;  // 1: the device has its own buttons 5 and 6
+    int32_t stickX = 0;       // frames held; < 0 left
+    int32_t stickY = 0;       // < 0 up, > 0 down
     int32_t buttons[6] = {};
-    int32_t bufferedInput[8] = {};
+    BufferedInput bufferedInput;
     uint8_t bufferTimer = 0;
     int32_t releaseDurations[6] = {};
     std::deque<uint16_t> inputHistory;

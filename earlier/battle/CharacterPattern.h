@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/battle/Pattern.h"
@@ -78,5 +79,15 @@ struct CharacterPatternData {
 // owner's store, whose elements never move.
 using SequenceMap = std::map<int16_t, CharacterPatternData*>;
 using SequenceStore = std::deque<CharacterPatternData>;
+
+// A fighter's pattern file from bytes (the earlier layout): the images are
+// appended to the texture list (path "data/character/<folder>/<name>")
+// through loadImage, then the sequences are read into the store and map and
+// the aliases resolved in file order. An action id outside 16 bits is read
+// but not kept. False with a reason when the file is malformed; what was
+// complete before the fault is kept.
+bool LoadFighterPatternBytes(const uint8_t* data, size_t size, const std::string& folder,
+                             const ::PatternImageLoader& loadImage, SequenceMap& map,
+                             SequenceStore& store, ::TextureList& textures, std::string* error);
 
 }  // namespace dorna

@@ -18,6 +18,11 @@ struct PracticeDummySettings {
     int32_t guardStance = 0;  // 2 stand, 3 crouch
     bool guardOn = false;     // guarding switched on
     int32_t recovery = 0;     // 0 forward, 1 back, 2 random
+    // 0 stand, 1 crouch, 2 jump; 3 a second player drives the dummy.
+    int32_t stance = 0;
+    // 0 walk to the left wall, 1 hold the middle, 2 walk to the right wall,
+    // 3 and 4 stand still.
+    int32_t horizontal = 3;
 };
 
 struct CharacterSeam {

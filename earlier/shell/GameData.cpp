@@ -4,6 +4,7 @@
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
 #include "common/SceneAnimation.h"
+#include "common/battle/ObjectSeam.h"
 #include "earlier/shell/AiView.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/Config.h"
@@ -163,6 +164,11 @@ void InstallShellServices() {
     SetMusicHooks(music);
     g_sceneMusicSeam.prepareBgm = PrepareBgm;
     g_sceneMusicSeam.playBgm = PlayBgm;
+    // The fighters' folders under "data/character/" and "data/se/".
+    ::g_objectSeam.getCharacterName = [](int32_t id) -> const char* {
+        const char* name = GetCharacterName(id);
+        return name[0] != '\0' ? name : nullptr;
+    };
 }
 
 }  // namespace dorna
