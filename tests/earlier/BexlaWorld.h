@@ -40,11 +40,11 @@ public:
     void Clear() override {}
     void UpdateStatus() override {}
     void Update() override {}
-    void Draw(int32_t) override {}
+    void Draw(int8_t) override {}
     void DrawShadows() override {}
     void DrawDebugBoxes() override {}
     void ReplaceTarget(dorna::Character*, dorna::Character*) override {}
-    const std::list<dorna::CharacterObject*>& GetObjectList() const override { return none_; }
+    std::list<dorna::CharacterObject*>& GetObjectList() override { return none_; }
 
     std::vector<int16_t> Ids() const {
         std::vector<int16_t> ids;
@@ -169,7 +169,11 @@ inline std::vector<int16_t> BexlaOwnActionIds() {
     return ids;
 }
 
-// A Bexla on the synthetic pattern with a recorder for her objects.
+// Object ids with an update of their own.
+inline std::vector<int16_t> BexlaObjectIds() { return {800, 801, 807, 808, 848, 951, 980, 998}; }
+
+// A Bexla on the synthetic pattern, with a recorder for her objects or
+// (objects null) her own object manager.
 inline std::unique_ptr<dorna::Bexla> MakeBexla(uint8_t side, RecordingObjects** objects) {
     dorna::PlayerSetup setup;
     setup.side = side;
@@ -177,11 +181,17 @@ inline std::unique_ptr<dorna::Bexla> MakeBexla(uint8_t side, RecordingObjects** 
     for (const ActionShape& shape : SharedActionShapes()) AddSyntheticAction(*f, shape);
     for (int16_t id : BexlaOwnActionIds())
         AddSyntheticAction(*f, {id, kBexlaSequences, kBexlaFrames, 1, BexlaLoopMask(id)});
+    // Her objects only when they are made.
+    if (!objects)
+        for (int id = 800; id <= 999; ++id)
+            AddSyntheticAction(*f, {static_cast<int16_t>(id), kBexlaSequences, kBexlaFrames, 1, 0});
     f->sequenceMap = &f->ownSequenceMap;
-    delete f->objectManager;
-    auto* recorder = new RecordingObjects;
-    f->objectManager = recorder;  // owned by the fighter
-    if (objects) *objects = recorder;
+    if (objects) {
+        delete f->objectManager;
+        auto* recorder = new RecordingObjects;
+        f->objectManager = recorder;  // owned by the fighter
+        *objects = recorder;
+    }
     f->ResetForRound();
     return f;
 }

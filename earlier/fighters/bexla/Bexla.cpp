@@ -30,7 +30,10 @@ float GuardObjectHeight(int16_t action) {
 
 Character* CreateBexla(const PlayerSetup& setup) { return new Bexla(setup); }
 
-Bexla::Bexla(const PlayerSetup& setup) : CharacterEx(setup) {}
+Bexla::Bexla(const PlayerSetup& setup) : CharacterEx(setup) {
+    // Owned through the base's pointer; the Character destructor deletes it.
+    objectManager = new CharacterObjectManager<Bexla, BexlaObject>(this);
+}
 
 void Bexla::ResetForRound() {
     shadowOffset = -6.0f;

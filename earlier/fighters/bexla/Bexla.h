@@ -10,10 +10,64 @@
 #include <initializer_list>
 
 #include "earlier/battle/CharacterEx.h"
+#include "earlier/battle/CharacterObject.h"
 
 namespace dorna {
 
 constexpr int32_t kBexlaCharacterId = 0;
+
+class Bexla;
+
+// Everything Bexla throws, places or leaves behind.
+class BexlaObject : public CharacterObjectEx<Bexla, BexlaObject> {
+public:
+    // ---- Start values of every object id, the shared object steps and the
+    // objects of the normals and reactions (BexlaObject.cpp) ----
+    void StartAction() override;
+    void Update() override;
+
+    // Shared object steps.
+    void End() { alive = 0; }
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    void Grow(float d) {
+        scaleX += d;
+        scaleY += d;
+    }
+    // Fades by n; true (and the object ended) when the alpha was below n,
+    // or at most n with `atMost`.
+    bool Fade(int n, bool atMost = false);
+    // Ends the object outside the box; true then.
+    bool OutOfArea(float left, float right, float bottom, float top);
+    // The step; the object ends when the animation wrapped. True then.
+    bool StepOrEnd();
+    // The step entered sequence s by the pattern's links.
+    bool Entered(int16_t s) const { return EnteredSequence(s); }
+    bool FirstTickOf(int16_t s) const {
+        return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
+    }
+    void Spawn(int16_t id, std::initializer_list<float> values, bool child = false);
+    // True, after the effects, when the owner is in a hit reaction (mode 0:
+    // 50..149, mode 1: 71..149).
+    bool BreakOnOwnerHit(int32_t mode, int32_t a, int32_t b);
+    // Turns p0 toward the opponent's point at most maxTurn degrees.
+    void HomeOnOpponent(float offset, float maxTurn, float dy);
+    // A graze counted; true at a positive limit, else re-armed.
+    bool CountGrazeAndRearm(int32_t limit);
+    void FollowOwner(float dx, float dy);
+    void DestroyTrail() { trail.reset(); }
+
+private:
+    void UpdateShot800();
+    void UpdateSeeker801();
+    void UpdateDisc807();
+    void UpdateColumn808();
+    void UpdateTrail848();
+    void UpdateDownEmblem951();
+    void UpdateGuardEmblem998();
+};
 
 class Bexla : public CharacterEx {
 public:
@@ -54,9 +108,9 @@ public:
     int16_t& AiMode2() { return workCounters[4]; }
     // The input buffered with an attack press during the previous action:
     // the stick, then the buttons A to F.
-    int32_t BufferedStickX() const { return bufferedInput[0]; }
-    int32_t BufferedStickY() const { return bufferedInput[1]; }
-    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput[2 + b] : 0; }
+    int32_t BufferedStickX() const { return bufferedInput.stickX; }
+    int32_t BufferedStickY() const { return bufferedInput.stickY; }
+    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
     // One flag per group of specials (500, 520, 540, 560): a special of the
     // group may not cancel another special.
     uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
