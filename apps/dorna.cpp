@@ -1,9 +1,26 @@
 // dorna: the earlier game.
+#include "common/battle/Environment.h"
+#include "earlier/battle/BattleEffect.h"
+#include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/StageManager.h"
+#include "earlier/battle/Weather.h"
 #include "earlier/shell/GameData.h"
 
-int main() {
-    // The program's one wiring point: the earlier game's services fill the
-    // engine's seams before anything starts.
+namespace {
+
+// The program's one wiring point: each owner fills its entries of the seams
+// through which lower folders call up, once, before anything starts.
+void InstallSeams() {
     dorna::InstallShellServices();
+    SetWeatherIds(dorna::kWeatherIds);
+    dorna::InstallStageSeams();
+    dorna::InstallBattleEffectServices();
+    dorna::InstallBattleSingletons();
+}
+
+}  // namespace
+
+int main() {
+    InstallSeams();
     return RunGameProgram(dorna::kProgram, nullptr, 1);
 }

@@ -5,7 +5,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
-#include "battle/HudLayout.h"
 #include "battle/ShellSeam.h"
 #include "battle/ShellSeamCalls.h"
 #include "battle/WeatherIds.h"
@@ -348,76 +347,19 @@ void InfoEffectObject::UpdateMusicPlate() {
     if (ending) alive = 0;
 }
 
-// ---- Combo display and player bars -----------------------------------------
+// ---- Player bars -----------------------------------------------------------
 
-void ComboDisplay::Init(const Character* f) {
-    fighter = f;
-    slideTimer = 90;
-    displayTimer = 0;
-    lastFlags = 0;
-}
-
-void ComboDisplay::Reset() {
-    slideTimer = 10;
-    displayTimer = 0;
-    lastHits = 0;
-    lastFlags = 0;
-    flags.clear();
-}
-
-int32_t ComboDisplay::ShownHits() const {
-    return fighter ? std::min<int32_t>(fighter->comboHits, 99) : 0;
-}
-
-void ComboDisplay::Update(int side) {
-    if (!fighter) return;
-    if (fighter->comboHits != lastHits) {
-        lastHits = fighter->comboHits;
-        if (lastHits >= 2) displayTimer = 180;
-    }
-    if (fighter->comboFlags > lastFlags) {
-        const int32_t added = fighter->comboFlags - lastFlags;
-        for (int32_t bit = 0; bit < 6; ++bit)
-            if (added & (1 << bit)) flags.push_back(FlagEntry{0.0f, 10, bit});
-        lastFlags = fighter->comboFlags;
-    }
-    if (displayTimer == 0) return;
-    --displayTimer;
-    if (slideTimer > 0) {
-        slideX = 300.0f * (1.0f - CosDegInt(9 * slideTimer));
-        --slideTimer;
-    } else {
-        slideX = 0.0f;
-    }
-    for (FlagEntry& e : flags) {
-        if (e.timer <= 0) continue;
-        --e.timer;
-        e.offset = 300.0f * (1.0f - CosDegInt(9 * e.timer));
-        if (side == 0) e.offset = -e.offset;
-    }
-}
+float HudComboRate(const Character& f) { return f.comboRate; }
+int32_t HudComboStartHealth(const Character& f) { return f.comboStartHealth; }
+int32_t HudPhaseTimeLeft(const Character& f) { return f.cardPhaseTimeLeft; }
+int32_t HudPhaseTime(const Character& f) { return f.frontCardPhaseTime; }
 
 using hud_layout::Show;
 using hud_layout::Take;
 
 void PlayerHud::Load(int s, CDesignBase& upperLayout, CDesignBase& lowerLayout) {
     side = s;
-    healthGauge = Take<CDesignGage>(upperLayout, 10 + s);
-    lagGauge = Take<CDesignGage>(upperLayout, 15 + s);
-    const uint32_t base = static_cast<uint32_t>(s) * 10;
-    for (uint32_t i = 0; i < 5; ++i) {
-        orbGauge[i] = Take<CDesignGage>(lowerLayout, base + 20 + i);
-        orbRepair[i] = Take<CDesignGage>(lowerLayout, base + 100 + i);
-        orbFull[i] = Take<CDesignObjectBase>(lowerLayout, base + 40 + i);
-        orbAvailable[i] = Take<CDesignObjectBase>(lowerLayout, base + 60 + i);
-        orbBroken[i] = Take<CDesignObjectBase>(lowerLayout, base + 80 + i);
-        Show(orbGauge[i], true);
-        Show(orbAvailable[i], true);
-    }
-    for (uint32_t i = 0; i < 3; ++i)
-        roundIcon[i] = Take<CDesignObjectBase>(upperLayout, static_cast<uint32_t>(s) * 5 + 20 + i);
-    Show(healthGauge, true);
-    Show(lagGauge, true);
+    LoadParts(s, upperLayout, lowerLayout, {20, 100, 40, 60, 80});
 }
 
 void PlayerHud::Bind(const Character* f) {
@@ -440,32 +382,12 @@ void PlayerHud::Bind(const Character* f) {
     for (CDesignObjectBase* icon : roundIcon) Show(icon, false);
 }
 
-void StepHealthGauges(const Character& fighter, int32_t& shownHealth, int32_t& shownLag) {
-    const int32_t step = fighter.maxHealth / 120;
-    const int32_t hp = fighter.health;
-    shownHealth = shownHealth < hp ? std::min(shownHealth + step, hp) : hp;
-    const int32_t start = fighter.comboStartHealth;
-    shownLag = shownLag > start ? std::max(shownLag - step, start) : start;
-}
-
 void PlayerHud::Update() {
     if (!fighter) return;
-    StepHealthGauges(*fighter, displayedHealth, displayedLag);
-    roundIcons = 0;
-    for (int i = 0; i < 3; ++i) {
-        const bool won = fighter->roundWins >= i + 1;
-        if (won) roundIcons |= static_cast<uint8_t>(1u << i);
-        Show(roundIcon[i], won);
-    }
-    for (int i = 0; i < 5; ++i) {
-        const bool filling = fighter->spirit < 200 * (i + 1);
-        Show(orbGauge[i], filling);
-        Show(orbFull[i], !filling);
-        const bool available = fighter->spiritLimit > 200 * i;
-        Show(orbAvailable[i], available);
-        Show(orbBroken[i], !available);
-        Show(orbRepair[i], fighter->spiritLimit == 200 * i);
-    }
+    StepHealthGauges(fighter->health, fighter->maxHealth, fighter->comboStartHealth,
+                     displayedHealth, displayedLag);
+    roundIcons = ShowRoundIcons(fighter->roundWins);
+    ShowOrbs(fighter->spirit, fighter->spiritLimit);
 }
 
 // ---- CInfoManagerBase / CInfoManager ---------------------------------------
@@ -496,62 +418,17 @@ CInfoManagerBase::~CInfoManagerBase() {
 
 void CInfoManagerBase::Load() {
     effects.Load("data/infoEffect/effect.pat", 0);
-    if (comboLayout.Load("data/battle/combo.dat")) {
-        static constexpr uint32_t kIcons[6] = {2103, 2104, 2105, 2100, 2101, 2102};
-        for (int i = 0; i < 6; ++i) comboIcons[i] = Take<CDesignObjectBase>(comboLayout, kIcons[i]);
-        if (auto* n = Take<CDesignNumber>(comboLayout, 1000))
-            n->m_number.SetValue(new TNumberValue<int32_t*>(&comboHitsShown));
-        if (auto* n = Take<CDesignNumber>(comboLayout, 1001))
-            n->m_number.SetValue(new TNumberValue<float*>(&comboRateShown));
-        if (auto* n = Take<CDesignNumber>(comboLayout, 1002))
-            n->m_number.SetValue(new TNumberValue<int32_t*>(&comboLimitShown));
-        if (auto* n = Take<CDesignNumber>(comboLayout, 1003))
-            n->m_number.SetValue(new TNumberValue<int32_t*>(&comboDamageShown));
-    }
+    comboLayout.Load();
 }
 
 void CInfoManagerBase::Release() {
     upper.Clear();
     lower.Clear();
     comboLayout.Clear();
-    std::fill(std::begin(comboIcons), std::end(comboIcons), nullptr);
     effects.Release();
 }
 
-void CInfoManagerBase::DrawCombo(int side) {
-    const ComboDisplay& c = combo[side];
-    if (c.displayTimer <= 0 || !c.fighter || comboLayout.ObjectCount() == 0) return;
-    const uint32_t alpha =
-        c.displayTimer < 30 ? static_cast<uint32_t>(c.displayTimer * 255 / 30) : 255u;
-    comboLayout.SetColor(alpha << 24 | 0x00FFFFFFu);
-    comboDamageShown = c.fighter->comboDamage;
-    comboHitsShown = c.ShownHits();
-    comboRateShown = c.fighter->comboRate * 100.0f;
-    comboLimitShown = c.fighter->comboLimitShown;
-    for (CDesignObjectBase* icon : comboIcons) Show(icon, false);
-    for (size_t k = 0; k < c.flags.size(); ++k) {
-        CDesignObjectBase* icon = comboIcons[c.flags[k].bit];
-        if (!icon) continue;
-        Show(icon, true);
-        icon->m_offsetX = c.flags[k].offset;
-        icon->m_offsetY = 12.0f * static_cast<float>(k);
-    }
-    comboLayout.DrawOffset(side == 1 ? c.slideX + 520.0f : -c.slideX, 0.0f);
-}
-
-InfoEffectObject* CInfoManagerBase::SpawnEffect(int32_t id, float x, float y, int8_t facing,
-                                                int8_t layer) {
-    // Without its effect file (a game folder lacking the HUD's patterns) the
-    // HUD shows no effects rather than playing blank ones.
-    if (!effects.HasSequences()) return nullptr;
-    return effects.CreateObject(id, x, y, facing, layer, nullptr);
-}
-
-void CInfoManagerBase::SpawnCentreEffect(int32_t id) { SpawnEffect(id, 320.0f, 240.0f, 1, 0); }
-
-void CInfoManagerBase::ShowMusicTitle(float y) {
-    if (musicPlate >= 0) SpawnEffect(musicPlate, 2000.0f, y, 1, 0);
-}
+void CInfoManagerBase::DrawCombo(int side) { comboLayout.Draw(combo[side], side); }
 
 CInfoManager::~CInfoManager() { Release(); }
 
@@ -593,7 +470,7 @@ void CInfoManager::Update() {
 }
 
 void CInfoManager::Draw() {
-    const float f = (1.0f - CosDegInt(3 * slideOut)) * 200.0f;
+    const float f = HudSlideOffset(slideOut);
     // No culling: the second player's mirrored objects are quads of the
     // opposite winding, which any culling left by earlier drawing would drop.
     g_renderer.SetCullMode(1);

@@ -4,7 +4,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/Character.h"
-#include "battle/HudLayout.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 
@@ -18,69 +17,6 @@ const Character* SideFighter(int side) {
 }
 
 }  // namespace
-
-// ---- StoryHudPanel ---------------------------------------------------------
-
-void StoryHudPanel::Load(CDesignBase& upper, CEffectManager<InfoEffectObject>* e) {
-    effects = e;
-    healthGauge = Take<CDesignGage>(upper, 11);
-    lagGauge = Take<CDesignGage>(upper, 16);
-    Show(healthGauge, true);
-    Show(lagGauge, true);
-    numbers[0] = Take<CDesignNumber>(upper, 110);
-    numbers[1] = Take<CDesignNumber>(upper, 111);
-    countdownObjects[0] = Take<CDesignObjectBase>(upper, 120);
-    countdownObjects[1] = Take<CDesignObjectBase>(upper, 121);
-}
-
-void StoryHudPanel::Bind(const Character* f) {
-    fighter = f;
-    Refresh();
-    phaseSeconds = 0.0f;
-    fadeAlpha = 0;
-    Show(numbers[0], false);
-    Show(countdownObjects[0], false);
-}
-
-void StoryHudPanel::Refresh() {
-    if (!fighter) return;
-    displayedHealth = fighter->health;
-    displayedLag = fighter->comboStartHealth;
-    // A maximum HP of 0 gives an empty bar (the gauge value checks its range).
-    const float maxHp = static_cast<float>(fighter->maxHealth);
-    if (healthGauge)
-        healthGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedHealth, 0.0f, maxHp));
-    if (lagGauge) lagGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedLag, 0.0f, maxHp));
-    for (CDesignNumber* n : numbers)
-        if (n) n->m_number.SetValue(new TNumberValue<float*>(&phaseSeconds));
-}
-
-void StoryHudPanel::SetCountdownColour() {
-    const uint32_t argb = static_cast<uint32_t>(fadeAlpha) << 24 | 0x00FFFFFFu;
-    if (numbers[0]) numbers[0]->SetColor(argb);
-    if (countdownObjects[0]) countdownObjects[0]->SetColor(argb);
-}
-
-void StoryHudPanel::Update() {
-    if (!fighter) return;
-    StepHealthGauges(*fighter, displayedHealth, displayedLag);
-    const int32_t left = fighter->cardPhaseTimeLeft;
-    if (left >= 0) {
-        phaseSeconds = static_cast<float>(static_cast<double>(left) / 60.0);
-        // The countdown fades in once the phase has run for over a second.
-        if (fighter->frontCardPhaseTime - left > 60 && fadeAlpha < 255) fadeAlpha += 15;
-        SetCountdownColour();
-        Show(numbers[0], true);
-        Show(countdownObjects[0], true);
-    } else if (fadeAlpha > 0) {
-        fadeAlpha -= 15;
-        SetCountdownColour();
-        if (fadeAlpha == 0) {
-            Show(numbers[0], false);
-            Show(countdownObjects[0], false);
-        }
-    }
-}
 
 // ---- CInfoManagerStory -----------------------------------------------------
 
@@ -132,7 +68,7 @@ void CInfoManagerStory::Update() {
     ++frameCounter;
 }
 
-float CInfoManagerStory::SlideOffset() const { return (1.0f - CosDegInt(3 * slideOut)) * 200.0f; }
+float CInfoManagerStory::SlideOffset() const { return HudSlideOffset(slideOut); }
 
 void CInfoManagerStory::Draw() {
     const float f = SlideOffset();

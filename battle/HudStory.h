@@ -7,27 +7,7 @@
 
 #include "battle/Hud.h"
 
-struct StoryHudPanel {
-    void Load(CDesignBase& upper, CEffectManager<InfoEffectObject>* effects);
-    void Bind(const Character* f);
-    // Rebinds the bars to the fighter's (new) maximum HP.
-    void Refresh();
-    void Update();
-
-    int32_t displayedHealth = 0;
-    int32_t displayedLag = 0;
-    float phaseSeconds = 0.0f;
-    uint8_t fadeAlpha = 0;
-    CEffectManager<InfoEffectObject>* effects = nullptr;
-    const Character* fighter = nullptr;
-    CDesignGage* healthGauge = nullptr;
-    CDesignGage* lagGauge = nullptr;
-    CDesignNumber* numbers[2] = {};               // upper ids 110, 111
-    CDesignObjectBase* countdownObjects[2] = {};  // upper ids 120, 121
-
-private:
-    void SetCountdownColour();
-};
+using StoryHudPanel = TStoryHudPanel<Character, InfoEffectObject>;
 
 class CInfoManagerStory : public CInfoManagerBase {
 public:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/CardNames.h"
+#include "common/DeckShuffle.h"
 #include "common/ProfileFile.h"
 #include "engine/CsvReader.h"
 #include "engine/MathUtil.h"
@@ -173,17 +174,7 @@ void BattleDeck::ResetDrawPile(bool shuffle) {
     if (shuffle) Shuffle();
 }
 
-void BattleDeck::Shuffle() {
-    const auto n = static_cast<uint32_t>(drawPile.size());
-    if (n == 0) return;
-    for (int i = 0; i < 100; ++i) {
-        uint32_t k = RandomInt(n);
-        if (k >= n) k = n - 1;  // the topmost words give n itself
-        const int16_t id = drawPile[k];
-        drawPile.erase(drawPile.begin() + k);
-        drawPile.push_front(id);
-    }
-}
+void BattleDeck::Shuffle() { ShuffleDrawPile(drawPile); }
 
 int32_t BattleDeck::DrawCard() {
     if (drawPile.empty()) return -1;
@@ -213,14 +204,7 @@ void BattleDeck::IndexSkillCards() {
 
 void CardNameBanner::Init(BattleDeck* d, bool mirror) {
     deck = d;
-    mirrored = mirror ? 1 : 0;
-    const ManagedHandle bar = GetCardBarTexture();
-    int32_t w = 0, h = 0;
-    g_textureManager.GetSize(bar, &w, &h);
-    barSprite.Setup(bar, 0, 0, static_cast<float>(w), static_cast<float>(h));
-    visible = 0;
-    barAlpha = nameAlpha = 0;
-    frameCount = 0;
+    SetUp(mirror);
 }
 
 void CardNameBanner::Init(IBattleDeck* d, bool mirror) {
@@ -229,70 +213,10 @@ void CardNameBanner::Init(IBattleDeck* d, bool mirror) {
 }
 
 void CardNameBanner::ShowCard(int32_t id, int32_t frames) {
-    if (frames == 0) {
-        visible = 0;
-        return;
-    }
-    x = 0;
-    y = 360;
-    frameCount = 0;
-    barAlpha = 15;
-    nameAlpha = 5;
-    scale = 7;
-    riseSpeed = 21;
-    const CardDef* card = deck ? deck->FindCard(static_cast<uint16_t>(id)) : nullptr;
-    hasName = card != nullptr;
-    if (card) {
-        const auto length = static_cast<int32_t>(card->name.size());
-        const int32_t width = 8 * length < 272 ? 8 * length : 272;
-        nameSprite.SetupCentred(card->nameTexture, 0, static_cast<float>(card->nameY),
-                                static_cast<float>(width), 16,
-                                mirrored ? static_cast<float>(7 * length - 10) : 10.0f, 9);
-    }
-    visible = 1;
-    displayFrames = frames;
-}
-
-void CardNameBanner::Update() {
-    if (!visible) {
-        // Down to 0, never wrapping: an entrance cut short leaves alphas
-        // that are not multiples of 5.
-        if (barAlpha > 0) {
-            barAlpha = barAlpha > 5 ? static_cast<uint8_t>(barAlpha - 5) : 0;
-            x -= 10;
-        }
-        if (nameAlpha > 0) nameAlpha = nameAlpha > 5 ? static_cast<uint8_t>(nameAlpha - 5) : 0;
-        return;
-    }
-    if (frameCount < 80) {
-        if (frameCount >= 40 && riseSpeed > 0) {
-            y -= riseSpeed;
-            riseSpeed -= 0.75f;
-        }
-        barAlpha = barAlpha < 255 - 12 ? static_cast<uint8_t>(barAlpha + 12) : 255;
-        nameAlpha = nameAlpha < 255 - 25 ? static_cast<uint8_t>(nameAlpha + 25) : 255;
-        if (scale > 1) {
-            scale -= 0.2f;
-            if (scale < 1) scale = 1;
-        }
-    }
-    ++frameCount;
-    if (displayFrames > 0 && frameCount > displayFrames + 80) visible = 0;
-}
-
-void CardNameBanner::Draw() {
-    if (!visible && barAlpha == 0) return;
-    g_renderer.SetBlendMode(1);
-    barSprite.SetColor(static_cast<uint32_t>(barAlpha) << 24 | 0xFFFFFFu);
-    nameSprite.SetColor(static_cast<uint32_t>(nameAlpha) << 24 | 0xFFFFFFu);
-    nameSprite.m_scaleX = nameSprite.m_scaleY = scale;
-    if (!mirrored) {
-        barSprite.Draw(x, y);
-        if (hasName) nameSprite.Draw(x + 20, y + 20);
-    } else {
-        barSprite.Draw(440 - x, y);
-        if (hasName) nameSprite.Draw(620 - x, y + 20);
-    }
+    const CardDef* card = deck && frames != 0 ? deck->FindCard(static_cast<uint16_t>(id)) : nullptr;
+    if (!card) return Show(nullptr, frames);
+    const CardBannerName name = {card->nameTexture, card->nameY, card->name.size()};
+    Show(&name, frames);
 }
 
 bool FighterDeck::FindCard(int32_t cardId, BattleCardInfo* out) const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CardNameBanner.h"
 #include "common/CardNames.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
@@ -119,7 +120,7 @@ public:
 };
 
 // The banner of one side that names a card when it is used.
-class CardNameBanner final : public ICardNameBanner {
+class CardNameBanner final : public ICardNameBanner, public CardNameBannerBase {
 public:
     void Init(BattleDeck* deck, bool mirrored);
     // A fighter's deck (the shell's FighterDeck); any other kind names nothing.
@@ -128,22 +129,10 @@ public:
     // shows for that many updates after an 80-update entrance. An id the
     // deck cannot name shows the bar alone with the same timing.
     void ShowCard(int32_t id, int32_t frames) override;
-    void Update() override;
-    void Draw() override;
+    void Update() override { CardNameBannerBase::Update(); }
+    void Draw() override { CardNameBannerBase::Draw(); }
 
     BattleDeck* deck = nullptr;
-    CSprite barSprite;
-    CSprite nameSprite;
-    int32_t frameCount = 0;
-    uint8_t barAlpha = 0;
-    uint8_t nameAlpha = 0;
-    uint8_t mirrored = 0;
-    float x = 0, y = 0;
-    float riseSpeed = 0;
-    float scale = 1;
-    uint8_t visible = 0;
-    int32_t displayFrames = 0;
-    bool hasName = false;
 };
 
 // A fighter's deck as the battle sees it: the shell's deck behind the

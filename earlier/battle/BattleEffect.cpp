@@ -2,6 +2,7 @@
 
 #include "common/battle/Environment.h"
 #include "common/battle/ObjectSeam.h"
+#include "earlier/battle/Character.h"
 #include "earlier/battle/EffectRules.h"
 #include "earlier/battle/SpriteDraw.h"
 #include "engine/MathUtil.h"
@@ -22,6 +23,10 @@ void InstallBattleEffectServices() {
                                         AnimationObject* owner) -> ::EffectObject* {
         SpawnBattleEffect(id, x, y, facing, layer, owner);
         return nullptr;
+    };
+    g_battleEffectHooks.readOwnerLimit = [](const AnimationObject* owner) -> int32_t {
+        const auto* fighter = dynamic_cast<const Character*>(owner);
+        return fighter ? fighter->limitCounter : 0;
     };
 }
 

@@ -84,7 +84,8 @@ EffectObject* SpawnBattleEffect(int32_t id, float x, float y, int8_t facing, int
 // Points the shared objects' SpawnEffect (the object seam) at
 // SpawnBattleEffect. The seam's answer is the later game's effect class, so
 // it answers null here: an earlier object that needs the effect it made calls
-// SpawnBattleEffect itself.
+// SpawnBattleEffect itself. Also reads an owning fighter's combo limit for
+// the effects (g_battleEffectHooks.readOwnerLimit).
 void InstallBattleEffectServices();
 
 // What the effects use of the fighters and the weather, which are built

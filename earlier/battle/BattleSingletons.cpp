@@ -5,6 +5,9 @@
 
 #include "common/battle/BattleCamera.h"
 #include "earlier/battle/BattleEffect.h"
+#include "earlier/battle/FighterWorldSeam.h"
+#include "earlier/battle/StageManager.h"
+#include "earlier/battle/Weather.h"
 #include "engine/MathUtil.h"
 
 namespace dorna {
@@ -49,6 +52,28 @@ int32_t StageMusicPlate(const char* path) {
 }
 
 void SetUpBattleCamera(BattleCamera& camera) { camera.SetScaleCeiling(1.0f); }
+
+void InstallBattleSingletons() {
+    BattleObjectMakers& m = g_battleObjectMakers;
+    m.createStageManager = [] { g_stageManager = new StageManager; };
+    m.createWeatherManager = [] { new WeatherManager; };  // it stores itself
+    m.loadWeatherData = [] {
+        if (g_weatherManager) g_weatherManager->Load();
+    };
+    m.releaseWeatherData = [] {
+        if (g_weatherManager) g_weatherManager->Release();
+    };
+    m.destroyWeatherManager = [] { delete g_weatherManager; };  // it clears the global
+    m.destroyStageManager = [] {
+        delete g_stageManager;
+        g_stageManager = nullptr;
+    };
+    g_fighterWorldSeam.fixCamera = [](float centreX, float height, float scale) {
+        g_battleCamera.FixCentreX(1, centreX);
+        g_battleCamera.FixHeight(1, height);
+        g_battleCamera.FixScale(1, scale);
+    };
+}
 
 void CreateBattleSingletons() {
     const BattleObjectMakers& m = g_battleObjectMakers;

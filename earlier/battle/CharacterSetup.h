@@ -51,6 +51,9 @@ public:
     virtual void SetDeck(const std::vector<uint16_t>& deck) = 0;
     // The fighter's card table (the story set when asked).
     virtual void LoadCards(int32_t characterId, bool storySet) = 0;
+    // Releases the card table's pictures and names (a deck without a table
+    // has nothing to release).
+    virtual void ReleaseCards() {}
     // Refills the draw pile from the chosen deck, shuffled (with the match's
     // generator) when asked.
     virtual void ResetDrawPile(bool shuffle) = 0;

@@ -2,6 +2,8 @@
 
 #include "common/battle/ObjectSeam.h"
 #include "earlier/battle/Background.h"
+#include "earlier/battle/FighterWorldSeam.h"
+#include "earlier/battle/Seams.h"
 #include "earlier/battle/Weather.h"
 #include "earlier/battle/WeatherEffect.h"
 
@@ -38,6 +40,11 @@ void InstallStageSeams() {
     ::g_objectSeam.setWeather = [](int32_t weather) {
         if (g_weatherManager) g_weatherManager->SetWeather(weather);
     };
+    g_characterSeam.setSpellBackground = [](int32_t side, ManagedHandle texture) {
+        if (!g_stageManager || side < 0 || side > 1) return;
+        (side == 0 ? g_stageManager->spellBackgroundA : g_stageManager->spellBackgroundB) = texture;
+    };
+    g_fighterWorldSeam.currentStageId = &g_currentStageId;
 }
 
 }  // namespace dorna

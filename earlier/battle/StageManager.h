@@ -20,7 +20,8 @@ extern StageManager* g_stageManager;
 
 // Fills the stage and weather entries of the shared objects' seam
 // (setStage, setStageOffset, setupShadow, updateSky, setWeather) with calls
-// on g_stageManager and g_weatherManager.
+// on g_stageManager and g_weatherManager, and the fighters' spell-background
+// slots and stage id.
 void InstallStageSeams();
 
 }  // namespace dorna

@@ -1,6 +1,7 @@
 #include "earlier/shell/BattleSetup.h"
 
 #include "common/Input.h"
+#include "common/LoaderJobs.h"
 #include "common/ProfileFile.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/GameData.h"
@@ -54,6 +55,7 @@ void SetGameMode(int32_t mode, int32_t replayState) {
     // Any device byte with bit 7 set is the keyboard.
     const uint8_t device = GetMenuInputDevice();
     SetPlayerInputDevice(0, (device & 0x80) ? kDeviceByteKeyboard : device);
+    StartLoaderJob(2);
 }
 
 void PrepareMatch() {

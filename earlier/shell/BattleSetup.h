@@ -38,8 +38,8 @@ int32_t GetReplayState();
 
 // Chooses the mode: player 1 fighter 0, player 2 fighter 1, stage 0, no
 // random picks, the select flag set; both sides without input, then player
-// 1 on the device the menus saw last. (Network modes and loader job 2 come
-// with netplay and the battle.)
+// 1 on the device the menus saw last; then loader job 2 makes the mode's
+// battle objects. (Network modes come with netplay.)
 void SetGameMode(int32_t mode, int32_t replayState);
 // After the character select (modes 1 to 5 and 8): sides, opponent kinds,
 // decks and inputs by mode; player 2's palette flipped when both players

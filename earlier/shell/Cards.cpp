@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "common/CardNames.h"
+#include "common/DeckShuffle.h"
+#include "earlier/shell/GameData.h"
 #include "engine/CsvReader.h"
 #include "engine/TextureManager.h"
 
@@ -81,6 +83,14 @@ bool CardTable::Load(const std::string& folder, const std::string& path, bool pi
     return true;
 }
 
+bool CardTable::LoadForDeck(int32_t character, bool story, const std::vector<uint16_t>& deck) {
+    Clear();
+    const std::string folder = GetCharacterName(character);
+    if (folder.empty()) return false;
+    const char* file = story ? "/storySpell.csv" : "/spellcard.csv";
+    return LoadDeckCsv(folder, "data/csv/" + folder + file, deck);
+}
+
 namespace {
 
 CardTable g_commonCards;
@@ -102,9 +112,63 @@ void ReleaseCommonCards() {
 const CardTable& GetCommonCards() { return g_commonCards; }
 
 BannerNameArea BannerNameAreaFor(size_t nameBytes, bool mirrored) {
-    const auto bytes = static_cast<int32_t>(nameBytes > 1000 ? 1000 : nameBytes);
-    const int32_t width = 8 * bytes > 264 ? 272 : 8 * bytes;
-    return {width, mirrored ? 7 * bytes - 10 : 10};
+    const CardBannerArea area = CardBannerAreaFor(nameBytes, mirrored);
+    return {area.width, area.pivotX};
+}
+
+// ---- BattleDeck ----------------------------------------------------------------
+
+void BattleDeck::SetDeck(const std::vector<uint16_t>& deck) {
+    chosenDeck = deck;
+    drawPile.assign(deck.begin(), deck.end());
+}
+
+void BattleDeck::LoadCards(int32_t characterId, bool storySet) {
+    cards.LoadForDeck(characterId, storySet, chosenDeck);
+}
+
+void BattleDeck::ResetDrawPile(bool shuffle) {
+    drawPile.assign(chosenDeck.begin(), chosenDeck.end());
+    if (shuffle) ShuffleDrawPile(drawPile);
+}
+
+int32_t BattleDeck::DrawCard() {
+    if (drawPile.empty()) return -1;
+    const uint16_t id = drawPile.front();
+    drawPile.pop_front();
+    return id;
+}
+
+const CardDef* BattleDeck::Find(uint16_t id) const {
+    if (const CardDef* own = cards.Find(id)) return own;
+    return GetCommonCards().Find(id);
+}
+
+bool BattleDeck::FindCard(int32_t cardId, BattleCardInfo* out) const {
+    if (cardId < 0 || cardId > 0xFFFF || !out) return false;
+    const CardDef* def = Find(static_cast<uint16_t>(cardId));
+    if (!def) return false;
+    out->type = def->type;
+    out->cost = def->cost;
+    out->timeValue = def->value;
+    out->picture = def->image;
+    return true;
+}
+
+// ---- CardNameBanner ------------------------------------------------------------
+
+void CardNameBanner::Init(IBattleDeck* d, bool mirrored) {
+    deck = dynamic_cast<const BattleDeck*>(d);
+    SetUp(mirrored);
+}
+
+void CardNameBanner::ShowCard(int32_t cardId, int32_t frames) {
+    const CardDef* card = deck && frames != 0 && cardId >= 0 && cardId <= 0xFFFF
+                              ? deck->Find(static_cast<uint16_t>(cardId))
+                              : nullptr;
+    if (!card) return Show(nullptr, frames);
+    const CardBannerName name = {card->nameTexture, card->nameY, card->name.size()};
+    Show(&name, frames);
 }
 
 }  // namespace dorna

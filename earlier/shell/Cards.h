@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/CardNameBanner.h"
+#include "earlier/battle/CharacterSetup.h"
 #include "engine/HandleManager.h"
 
 namespace dorna {
@@ -43,6 +46,9 @@ public:
     // card gets its name block, the last block included.
     bool LoadDeckCsv(const std::string& folder, const std::string& path,
                      const std::vector<uint16_t>& deck);
+    // A fighter's table ("storySpell.csv" with story, else "spellcard.csv")
+    // after clearing, pictures and names for the deck's cards only.
+    bool LoadForDeck(int32_t character, bool story, const std::vector<uint16_t>& deck);
     void Clear();
 
     const CardDef* Find(uint16_t id) const;
@@ -66,6 +72,41 @@ private:
 bool LoadCommonCards(uint8_t r, uint8_t g, uint8_t b);
 void ReleaseCommonCards();
 const CardTable& GetCommonCards();
+
+// A fighter's deck in a battle: its card table, the chosen deck and the
+// draw pile. The fighter owns it (through the battle's deck interface).
+class BattleDeck final : public IBattleDeck {
+public:
+    void SetDeck(const std::vector<uint16_t>& deck) override;
+    // The fighter's table (the story set when asked) for the chosen deck.
+    void LoadCards(int32_t characterId, bool storySet) override;
+    void ReleaseCards() override { cards.Clear(); }
+    void ResetDrawPile(bool shuffle) override;
+    int32_t DrawCard() override;
+    bool FindCard(int32_t cardId, BattleCardInfo* out) const override;
+    bool IsPileEmpty() const override { return drawPile.empty(); }
+    int32_t DeckSize() const override { return static_cast<int32_t>(chosenDeck.size()); }
+    // The fighter's own card first, then the common card; null for neither.
+    const CardDef* Find(uint16_t id) const;
+
+    CardTable cards;
+    std::vector<uint16_t> chosenDeck;
+    std::deque<uint16_t> drawPile;
+};
+
+// The banner of one side that names the card its fighter uses, from the
+// fighter's deck.
+class CardNameBanner : public ::CardNameBannerBase {
+public:
+    // A deck of the shell's kind; any other names nothing.
+    void Init(IBattleDeck* deck, bool mirrored);
+    // Frames 0 hides the banner; otherwise the entrance restarts with the
+    // card's name (the bar alone for a card the deck cannot name) and the
+    // banner shows for that many updates after it.
+    void ShowCard(int32_t cardId, int32_t frames);
+
+    const BattleDeck* deck = nullptr;
+};
 
 // Where the card-name banner shows a name of that many bytes: the width of
 // its area of the name texture (8 a byte, 272 when that passes 264) and the

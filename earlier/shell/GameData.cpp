@@ -4,8 +4,9 @@
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
 #include "common/SceneAnimation.h"
-#include "common/battle/ObjectSeam.h"
+#include "earlier/battle/BattleSingletons.h"
 #include "earlier/shell/AiView.h"
+#include "earlier/shell/BattleJobs.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/PlayerProfile.h"
@@ -53,8 +54,11 @@ void LoadConfigAndProfiles() {
 }
 
 void RunLoaderJob(int32_t job) {
-    // Jobs 2 to 5 load and unload matches, which the battle brings.
-    if (job == 1) LoadCommonResources();
+    switch (job) {
+        case 1: LoadCommonResources(); break;
+        case 2: CreateBattleObjectsJob(); break;
+        default: break;
+    }
 }
 
 // No menus or screen fade of the game's own yet: nothing over the scene.
@@ -128,11 +132,14 @@ void InitGameData() {
 void LoadCommonResources() {
     LoadSystemSounds();
     StartupTrace("system sounds loaded");
+    CreateBattleSingletons();
+    StartupTrace("battle singletons made");
 }
 
 void ShutdownGameData() {
     JoinLoaderThread();
     SaveScore(*GetScoreData());
+    DestroyBattleSingletons();
     ReleaseCommonCards();
     ReleaseSystemSounds();
     Config* config = GetConfig();
@@ -164,11 +171,7 @@ void InstallShellServices() {
     SetMusicHooks(music);
     g_sceneMusicSeam.prepareBgm = PrepareBgm;
     g_sceneMusicSeam.playBgm = PlayBgm;
-    // The fighters' folders under "data/character/" and "data/se/".
-    ::g_objectSeam.getCharacterName = [](int32_t id) -> const char* {
-        const char* name = GetCharacterName(id);
-        return name[0] != '\0' ? name : nullptr;
-    };
+    InstallBattleShellSeams();
 }
 
 }  // namespace dorna

@@ -48,7 +48,8 @@ bool EscapePressed();
 bool ConfirmPressed();
 
 // Fills the engine's and the shared pieces' seams with the earlier game's
-// services; called once by the program before it starts.
+// services, and the shell's entries of the battle's seams
+// (InstallBattleShellSeams); called once by the program before it starts.
 void InstallShellServices();
 
 }  // namespace dorna

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "common/Input.h"
+#include "common/LoaderJobs.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Config.h"
 #include "earlier/shell/GameData.h"
@@ -24,7 +26,16 @@ protected:
         InitInputs();
         for (int side = 0; side < 2; ++side) dorna::GetPlayerProfile(side)->SetDefaults();
         dorna::GetPlayerProfile(0)->decks[0] = {7, 8};
+        // The mode's loader job 2 records its number instead of making
+        // battle objects.
+        SetLoaderJobWork([](int32_t job) { g_jobsRun.push_back(job); });
+        g_jobsRun.clear();
     }
+    void TearDown() override {
+        JoinLoaderThread();
+        SetLoaderJobWork(nullptr);
+    }
+    static inline std::vector<int32_t> g_jobsRun;
     fixtures::TempDir dir_{true};
 };
 
@@ -43,6 +54,8 @@ TEST_F(EarlierBattleSetup, TheModeResetsTheSetup) {
     EXPECT_EQ(GetPlayerInputDevice(0), kDeviceByteKeyboard);
     EXPECT_EQ(GetPlayerInput(0), GetKeyboardInput());
     EXPECT_EQ(GetPlayerInputDevice(1), kDeviceByteNone);
+    JoinLoaderThread();
+    EXPECT_EQ(g_jobsRun, std::vector<int32_t>{2});
 }
 
 TEST_F(EarlierBattleSetup, PracticeGivesTheDummyItsDefaultDeck) {

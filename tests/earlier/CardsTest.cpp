@@ -2,10 +2,13 @@
 // card-name banner shows a name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "earlier/shell/Cards.h"
+#include "engine/MathUtil.h"
 #include "engine/TextureManager.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
@@ -112,6 +115,123 @@ TEST(EarlierCards, BannerNameArea) {
         EXPECT_EQ(a.width, c.width) << c.bytes;
         EXPECT_EQ(a.pivotX, c.pivotX) << c.bytes;
     }
+}
+
+// A fighter's deck in a battle: its own table (or the story set) for the
+// chosen deck, the common cards behind it, the draw pile.
+class EarlierBattleDeck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+        std::filesystem::create_directories("data/csv/bexla");
+        std::filesystem::create_directories("data/csv/common");
+        fixtures::WriteText("data/csv/bexla/spellcard.csv", Table(3));
+        fixtures::WriteText("data/csv/bexla/storySpell.csv", "500,Phase,255,3000,x,40,0\n");
+        fixtures::WriteText("data/csv/common/spellcard.csv",
+                            "100,Common twin,0,0,x,0,0\n900,Common,1,1,x,7,1\n");
+        dorna::LoadCommonCards(255, 96, 96);
+    }
+    void TearDown() override { dorna::ReleaseCommonCards(); }
+
+    fixtures::TempDir dir_{true};
+};
+
+TEST_F(EarlierBattleDeck, LoadsItsFightersCardsAndReleasesThem) {
+    dorna::BattleDeck deck;
+    deck.SetDeck({101, 900});
+    deck.LoadCards(0, false);
+    ASSERT_NE(deck.cards.Find(101), nullptr);
+    const ManagedHandle names = deck.cards.Find(101)->nameTexture;
+    EXPECT_NE(names, 0u);
+    EXPECT_EQ(deck.cards.Find(102)->nameTexture, 0u);  // not in the deck
+
+    dorna::BattleCardInfo info;
+    ASSERT_TRUE(deck.FindCard(100, &info));  // own card before the common one
+    EXPECT_EQ(info.type, 1);
+    EXPECT_EQ(deck.Find(100)->name, "Card 0");
+    ASSERT_TRUE(deck.FindCard(900, &info));
+    EXPECT_EQ(info.timeValue, 7);
+    for (int32_t id : {-1, 777, 70000}) EXPECT_FALSE(deck.FindCard(id, &info)) << id;
+
+    // Released: the table's cards and textures are gone, the common cards stay.
+    deck.ReleaseCards();
+    EXPECT_TRUE(deck.cards.Cards().empty());
+    EXPECT_FALSE(g_textureManager.Release(names));
+    EXPECT_TRUE(deck.FindCard(900, &info));
+    EXPECT_FALSE(deck.FindCard(101, &info));
+
+    // The story set replaces the table.
+    deck.LoadCards(0, true);
+    ASSERT_TRUE(deck.FindCard(500, &info));
+    EXPECT_EQ(info.type, 255);
+    EXPECT_EQ(info.cost, 3000);
+    EXPECT_EQ(info.timeValue, 40);
+    EXPECT_EQ(deck.Find(101), nullptr);
+    // An id without a fighter loads nothing.
+    deck.LoadCards(15, false);
+    EXPECT_TRUE(deck.cards.Cards().empty());
+}
+
+TEST_F(EarlierBattleDeck, DrawsFromThePileAndRefillsIt) {
+    dorna::BattleDeck deck;
+    deck.SetDeck({5, 6, 7});
+    EXPECT_EQ(deck.DeckSize(), 3);
+    std::vector<int32_t> drawn;
+    while (!deck.IsPileEmpty()) drawn.push_back(deck.DrawCard());
+    EXPECT_EQ(drawn, (std::vector<int32_t>{5, 6, 7}));
+    EXPECT_EQ(deck.DrawCard(), -1);
+    deck.ResetDrawPile(false);
+    EXPECT_EQ(deck.DrawCard(), 5);
+
+    // Shuffled with the match generator: the same cards, the same order
+    // from the same seed, and draws taken from the generator.
+    auto shuffled = [&](uint32_t seed) {
+        SeedRandom(seed);
+        deck.ResetDrawPile(true);
+        const uint32_t after = RandomUInt32();
+        SeedRandom(seed);
+        EXPECT_NE(RandomUInt32(), after);
+        return std::vector<uint16_t>(deck.drawPile.begin(), deck.drawPile.end());
+    };
+    std::vector<uint16_t> once = shuffled(11);
+    EXPECT_EQ(once, shuffled(11));
+    std::sort(once.begin(), once.end());
+    EXPECT_EQ(once, (std::vector<uint16_t>{5, 6, 7}));
+    dorna::BattleDeck empty;
+    SeedRandom(3);
+    empty.ResetDrawPile(true);
+    const uint32_t next = RandomUInt32();
+    SeedRandom(3);
+    EXPECT_EQ(RandomUInt32(), next);  // an empty pile draws nothing
+}
+
+TEST_F(EarlierBattleDeck, TheBannerNamesTheDecksCards) {
+    dorna::BattleDeck deck;
+    deck.SetDeck({101});
+    deck.LoadCards(0, false);
+    dorna::CardNameBanner banner;
+    banner.Init(&deck, true);
+    struct Case {
+        int32_t id;
+        bool named;
+    };
+    for (const Case c : {Case{101, true}, Case{900, true}, Case{999, false}}) {
+        banner.ShowCard(c.id, 60);
+        EXPECT_TRUE(banner.visible) << c.id;
+        EXPECT_EQ(banner.hasName, c.named) << c.id;
+        EXPECT_EQ(banner.y, 360.0f);
+        EXPECT_EQ(banner.displayFrames, 60);
+    }
+    banner.ShowCard(101, 0);
+    EXPECT_FALSE(banner.visible);
+
+    // Another kind of deck names nothing.
+    dorna::CardNameBanner other;
+    other.Init(nullptr, false);
+    other.ShowCard(101, 60);
+    EXPECT_TRUE(other.visible);
+    EXPECT_FALSE(other.hasName);
 }
 
 }  // namespace

@@ -1,0 +1,289 @@
+// The pieces both games' battle HUDs are made of: the HUD effects with the
+// centre announcements and the music-title plate, a player's bars, orbs and
+// round icons, and the combo counter with its bonus labels. The fighter
+// classes differ between the games, so what reads a fighter is a template
+// on its class. The templates read the fighter's combo hits, flags, damage
+// and limit display by the names both games give them, and what the games
+// name apart through functions each game declares beside its fighter:
+// HudComboRate, HudComboStartHealth, HudPhaseTimeLeft (the story card
+// phase's time left, negative with none) and HudPhaseTime (the front card's
+// phase time).
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+
+#include "common/battle/EffectManager.h"
+#include "common/battle/Environment.h"
+#include "engine/Design.h"
+#include "engine/MathUtil.h"
+#include "engine/Renderer.h"
+
+namespace hud_layout {
+
+// The layout object with this id, or null.
+template <class T>
+T* Take(CDesignBase& layout, uint32_t id) {
+    T* out = nullptr;
+    layout.FindObject(&out, id);
+    return out;
+}
+
+// Shows or hides an object the layout may lack.
+inline void Show(CDesignObjectBase* o, bool shown) {
+    if (o) o->m_visible = shown ? 1 : 0;
+}
+
+}  // namespace hud_layout
+
+// The HUD's effects and the counters they read.
+template <class Effect>
+class THudEffects : public Environment {
+public:
+    // Without its effect file (a game folder lacking the HUD's patterns) the
+    // HUD shows no effects rather than playing blank ones.
+    Effect* SpawnEffect(int32_t id, float x, float y, int8_t facing, int8_t layer) {
+        if (!effects.HasSequences()) return nullptr;
+        return effects.CreateObject(id, x, y, facing, layer, nullptr);
+    }
+    // Round calls and announcements, in the middle of the screen.
+    void SpawnCentreEffect(int32_t id) { SpawnEffect(id, 320.0f, 240.0f, 1, 0); }
+    // The plate of the match's music slides in from the right.
+    void ShowMusicTitle(float y) {
+        if (musicPlate >= 0) SpawnEffect(musicPlate, 2000.0f, y, 1, 0);
+    }
+
+    CEffectManager<Effect> effects;
+    uint32_t frameCounter = 0;
+    int32_t slideOut = 0;  // 0 in place .. 30 slid off the screen
+    // The plate of the match's music (900 + music id), -1 none: set by the
+    // battle manager when it starts the music.
+    int32_t musicPlate = -1;
+};
+
+// The vertical distance the HUD has slid: 0 at counter 0, 200 at 30.
+inline float HudSlideOffset(int32_t counter) { return (1.0f - CosDegInt(3 * counter)) * 200.0f; }
+
+// The shown health climbs toward the fighter's by 1/120 of its maximum a
+// frame and drops at once; the lag falls toward the combo's starting health
+// by the same step and rises at once.
+void StepHealthGauges(int32_t health, int32_t maxHealth, int32_t comboStartHealth,
+                      int32_t& shownHealth, int32_t& shownLag);
+
+// Where a game's lower layout keeps each kind of orb part (plus 10 x side
+// plus the orb's index).
+struct OrbPartIds {
+    uint32_t gauge, repair, full, available, broken;
+};
+
+// One side's bars, orbs and round icons, as objects of the upper and lower
+// layouts (each may be missing).
+struct PlayerHudParts {
+    // Takes the objects and shows the always-shown ones.
+    void LoadParts(int side, CDesignBase& upper, CDesignBase& lower, const OrbPartIds& ids);
+    // Icon i shows while the wins are at least i + 1; the shown ones as bits.
+    uint8_t ShowRoundIcons(int32_t wins);
+    // Orb i: its gauge while the spirit has not filled it, else the full
+    // orb; available while the capacity reaches past it, else broken; the
+    // repair gauge on the first broken orb only.
+    void ShowOrbs(int32_t spirit, int32_t capacity);
+
+    CDesignGage* healthGauge = nullptr;
+    CDesignGage* lagGauge = nullptr;
+    CDesignGage* orbGauge[5] = {};
+    CDesignGage* orbRepair[5] = {};
+    CDesignObjectBase* orbFull[5] = {};
+    CDesignObjectBase* orbAvailable[5] = {};
+    CDesignObjectBase* orbBroken[5] = {};
+    CDesignObjectBase* roundIcon[3] = {};
+};
+
+// How a combo counter notices new bonus flags: on every update, or only on
+// an update that also brings new hits.
+enum class ComboFlagRule { Always, WithNewHits };
+
+// The combo counter of one side.
+template <class Fighter>
+struct TComboDisplay {
+    struct FlagEntry {
+        float offset = 0.0f;
+        int32_t timer = 0;
+        int32_t bit = 0;
+    };
+
+    void Init(const Fighter* f) {
+        fighter = f;
+        slideTimer = 90;
+        displayTimer = 0;
+        lastFlags = 0;
+    }
+    // A new combo starts.
+    void Reset() {
+        slideTimer = 10;
+        displayTimer = 0;
+        lastHits = 0;
+        lastFlags = 0;
+        flags.clear();
+    }
+    void Update(int side, ComboFlagRule rule = ComboFlagRule::Always) {
+        if (!fighter) return;
+        const bool newHits = fighter->comboHits != lastHits;
+        if (newHits) {
+            lastHits = fighter->comboHits;
+            if (lastHits >= 2) displayTimer = 180;
+        }
+        if ((newHits || rule == ComboFlagRule::Always) && fighter->comboFlags > lastFlags) {
+            const int32_t added = fighter->comboFlags - lastFlags;
+            for (int32_t bit = 0; bit < 6; ++bit)
+                if (added & (1 << bit)) flags.push_back(FlagEntry{0.0f, 10, bit});
+            lastFlags = fighter->comboFlags;
+        }
+        if (displayTimer == 0) return;
+        --displayTimer;
+        if (slideTimer > 0) {
+            slideX = 300.0f * (1.0f - CosDegInt(9 * slideTimer));
+            --slideTimer;
+        } else {
+            slideX = 0.0f;
+        }
+        for (FlagEntry& e : flags) {
+            if (e.timer <= 0) continue;
+            --e.timer;
+            e.offset = 300.0f * (1.0f - CosDegInt(9 * e.timer));
+            if (side == 0) e.offset = -e.offset;
+        }
+    }
+    // The hit count shown (capped at 99).
+    int32_t ShownHits() const { return fighter ? std::min<int32_t>(fighter->comboHits, 99) : 0; }
+
+    const Fighter* fighter = nullptr;
+    float slideX = 0.0f;
+    float slideY = 0.0f;
+    int32_t lastHits = 0;
+    int32_t slideTimer = 0;
+    int32_t displayTimer = 0;
+    int32_t lastFlags = 0;
+    std::deque<FlagEntry> flags;
+};
+
+// "data/battle/combo.dat": the counter's numbers and its six bonus labels
+// (combo-flag bits 0 .. 5), drawn for one side's combo display at a time.
+struct ComboLayoutView {
+    // False when the file is missing or malformed (nothing is drawn then).
+    bool Load();
+    void Clear();
+
+    // While the display runs: white, fading over its last 30 frames; the
+    // numbers from the fighter; the queued labels 12 apart at their slide
+    // offsets; side 0 slides in from the left, side 1 at x 520.
+    template <class Fighter>
+    void Draw(const TComboDisplay<Fighter>& c, int side) {
+        if (c.displayTimer <= 0 || !c.fighter || layout.ObjectCount() == 0) return;
+        const uint32_t alpha =
+            c.displayTimer < 30 ? static_cast<uint32_t>(c.displayTimer * 255 / 30) : 255u;
+        g_renderer.SetBlendMode(kBlendAlpha);
+        layout.SetColor(alpha << 24 | 0x00FFFFFFu);
+        damageShown = c.fighter->comboDamage;
+        hitsShown = c.ShownHits();
+        rateShown = HudComboRate(*c.fighter) * 100.0f;
+        limitShown = c.fighter->comboLimitShown;
+        for (CDesignObjectBase* icon : icons) hud_layout::Show(icon, false);
+        for (size_t k = 0; k < c.flags.size(); ++k) {
+            const int32_t bit = c.flags[k].bit;
+            CDesignObjectBase* icon = bit >= 0 && bit < 6 ? icons[bit] : nullptr;
+            if (!icon) continue;
+            hud_layout::Show(icon, true);
+            icon->m_offsetX = c.flags[k].offset;
+            icon->m_offsetY = 12.0f * static_cast<float>(k);
+        }
+        layout.DrawOffset(side == 1 ? c.slideX + 520.0f : -c.slideX, 0.0f);
+    }
+
+    CDesignBase layout;
+    CDesignObjectBase* icons[6] = {};
+    // The values the layout's numbers show while it draws a side.
+    int32_t hitsShown = 0;
+    int32_t damageShown = 0;
+    float rateShown = 0.0f;
+    int32_t limitShown = 0;
+};
+
+// The story opponent's panel: its HP bars (upper objects 11 and 16, the
+// side-1 places of the versus bars) and the countdown of its timed card
+// phase (number 110 and object 120; 111 and 121 are bound and kept).
+template <class Fighter, class Effect>
+struct TStoryHudPanel {
+    void Load(CDesignBase& upper, CEffectManager<Effect>* e) {
+        using hud_layout::Take;
+        effects = e;
+        healthGauge = Take<CDesignGage>(upper, 11);
+        lagGauge = Take<CDesignGage>(upper, 16);
+        hud_layout::Show(healthGauge, true);
+        hud_layout::Show(lagGauge, true);
+        numbers[0] = Take<CDesignNumber>(upper, 110);
+        numbers[1] = Take<CDesignNumber>(upper, 111);
+        countdownObjects[0] = Take<CDesignObjectBase>(upper, 120);
+        countdownObjects[1] = Take<CDesignObjectBase>(upper, 121);
+    }
+    void Bind(const Fighter* f) {
+        fighter = f;
+        Refresh();
+        phaseSeconds = 0.0f;
+        fadeAlpha = 0;
+        ShowCountdown(false);
+    }
+    // Rebinds the bars to the fighter's (new) maximum HP.
+    void Refresh() {
+        if (!fighter) return;
+        displayedHealth = fighter->health;
+        displayedLag = HudComboStartHealth(*fighter);
+        // A maximum HP of 0 gives an empty bar (the gauge value checks its range).
+        const float maxHp = static_cast<float>(fighter->maxHealth);
+        if (healthGauge)
+            healthGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedHealth, 0.0f, maxHp));
+        if (lagGauge)
+            lagGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedLag, 0.0f, maxHp));
+        for (CDesignNumber* n : numbers)
+            if (n) n->m_number.SetValue(new TNumberValue<float*>(&phaseSeconds));
+    }
+    void Update() {
+        if (!fighter) return;
+        StepHealthGauges(fighter->health, fighter->maxHealth, HudComboStartHealth(*fighter),
+                         displayedHealth, displayedLag);
+        const int32_t left = HudPhaseTimeLeft(*fighter);
+        if (left >= 0) {
+            phaseSeconds = static_cast<float>(static_cast<double>(left) / 60.0);
+            // The countdown fades in once the phase has run for over a second.
+            if (HudPhaseTime(*fighter) - left > 60 && fadeAlpha < 255) fadeAlpha += 15;
+            SetCountdownColour();
+            ShowCountdown(true);
+        } else if (fadeAlpha > 0) {
+            fadeAlpha -= 15;
+            SetCountdownColour();
+            if (fadeAlpha == 0) ShowCountdown(false);
+        }
+    }
+
+    int32_t displayedHealth = 0;
+    int32_t displayedLag = 0;
+    float phaseSeconds = 0.0f;
+    uint8_t fadeAlpha = 0;
+    CEffectManager<Effect>* effects = nullptr;
+    const Fighter* fighter = nullptr;
+    CDesignGage* healthGauge = nullptr;
+    CDesignGage* lagGauge = nullptr;
+    CDesignNumber* numbers[2] = {};               // upper ids 110, 111
+    CDesignObjectBase* countdownObjects[2] = {};  // upper ids 120, 121
+
+private:
+    void SetCountdownColour() {
+        const uint32_t argb = static_cast<uint32_t>(fadeAlpha) << 24 | 0x00FFFFFFu;
+        if (numbers[0]) numbers[0]->SetColor(argb);
+        if (countdownObjects[0]) countdownObjects[0]->SetColor(argb);
+    }
+    void ShowCountdown(bool shown) {
+        hud_layout::Show(numbers[0], shown);
+        hud_layout::Show(countdownObjects[0], shown);
+    }
+};

@@ -1,0 +1,44 @@
+#include "earlier/shell/BattleJobs.h"
+
+#include "common/Music.h"
+#include "common/battle/ObjectSeam.h"
+#include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/FighterWorldSeam.h"
+#include "earlier/battle/InfoEffect.h"
+#include "earlier/battle/Seams.h"
+#include "earlier/shell/BattleSetup.h"
+#include "earlier/shell/Cards.h"
+#include "earlier/shell/GameData.h"
+#include "earlier/shell/ScoreData.h"
+
+namespace dorna {
+
+void CreateBattleObjectsJob() {
+    switch (GetGameMode()) {
+        case kModeStory: CreateStoryBattle(); break;
+        case kModeArcade: CreateArcadeBattle(); break;
+        case kModeStoryBattle: CreateStoryBattleNoRunner(); break;
+        default: CreateVersusBattle(); break;
+    }
+}
+
+void InstallBattleShellSeams() {
+    ::g_objectSeam.playSystemSe = PlaySystemSe;
+    ::g_objectSeam.getWeatherEffectId = GetWeatherEffectId;
+    ::g_objectSeam.getCharacterName = [](int32_t id) -> const char* {
+        const char* name = GetCharacterName(id);
+        return *name ? name : nullptr;
+    };
+    g_characterSeam.createBattleDeck = []() -> IBattleDeck* { return new BattleDeck; };
+    g_characterSeam.countCardAttempt = [](int32_t opponentId, int32_t ownId, int32_t cardId) {
+        GetScoreData()->CountCardAttempt(opponentId, ownId, cardId);
+    };
+    g_characterSeam.countCardSuccess = [](int32_t opponentId, int32_t ownId, int32_t cardId,
+                                          int32_t value) {
+        GetScoreData()->CountCardSuccess(opponentId, ownId, cardId, value);
+    };
+    g_fighterWorldSeam.playBgm = PlayBgm;
+    g_infoEffectHooks.getGameMode = GetGameMode;
+}
+
+}  // namespace dorna
