@@ -56,14 +56,6 @@ void LoadConfigAndProfiles() {
     }
 }
 
-void RunLoaderJob(int32_t job) {
-    switch (job) {
-        case 1: LoadCommonResources(); break;
-        case 2: CreateBattleObjectsJob(); break;
-        default: break;
-    }
-}
-
 // No menus or screen fade of the game's own yet: nothing over the scene.
 bool DrawOverlay() { return DrawMenus(); }
 
