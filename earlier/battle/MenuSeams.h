@@ -41,9 +41,6 @@ struct MenuManagerSeam {
     void (*continueStory)(CBattleManagerBase* manager) = nullptr;
 };
 extern MenuManagerSeam g_menuManagerSeam;
-// Fills the stored-result entries from the manager base; the story entries
-// are the story manager's owner's.
-void InstallMenuResultEntries();
 
 // The cards the player wins with this battle: set and raised by the battle
 // managers and the story's result display, turned into cards by the

@@ -478,7 +478,6 @@ CInputManager* BindDummyInput() {
 
 void InstallBattleMenus() {
     g_battleMenuSeam.openBattleMenu = OpenBattleMenu;
-    InstallMenuResultEntries();
     g_practiceSeam.bindDummyInput = BindDummyInput;
     g_endingSeam.isMenuOpen = IsMenuOpen;
     g_endingSeam.sceneRequested = [] { return g_sceneRequest != kNoSceneRequest; };

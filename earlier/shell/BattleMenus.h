@@ -140,9 +140,8 @@ bool SaveCurrentReplay();
 
 // g_battleMenuSeam.openBattleMenu: opens the menu of a kind (MenuSeams.h).
 void OpenBattleMenu(int32_t kind, CBattleManagerBase* manager);
-// Fills g_battleMenuSeam, the stored-result entries of g_menuManagerSeam,
-// the ending's menu entries and the practice controller's dummy-input
-// entry; called at the wiring point.
+// Fills g_battleMenuSeam, the ending's menu entries and the practice
+// controller's dummy-input entry; called at the wiring point.
 void InstallBattleMenus();
 
 }  // namespace dorna
