@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Input.h"
+#include "common/LoaderJobs.h"
 #include "earlier/battle/MenuSeams.h"
 #include "earlier/battle/PracticeController.h"
 #include "earlier/shell/BattleMenus.h"
@@ -39,6 +40,9 @@ class EarlierBattleMenus : public ::testing::Test {
 protected:
     void SetUp() override {
         current_ = this;
+        // Choosing a mode starts loader job 2; here it makes no battle
+        // objects (nor runs on past the test into the program's exit).
+        SetLoaderJobWork([](int32_t) {});
         InitInputs();
         InitMenuResources(&input_);
         UseStandIn();
@@ -61,6 +65,8 @@ protected:
         g_cardAwardCount = 0;
         GetConfig()->autoSaveReplay = 0;
         SetGameMode(kModeStory, kReplayNone);
+        JoinLoaderThread();
+        SetLoaderJobWork(nullptr);
         current_ = nullptr;
     }
     // The manager entries read and write the stand-in.
