@@ -370,6 +370,8 @@ void InstallHudSeams() {
     g_characterSeam.showPlayerEffect = [](int32_t effect, int32_t side, int32_t index) {
         if (g_hud) g_hud->ShowPlayerEffect(effect, side, index);
     };
+    // The round call's effect ends the round call through the manager.
+    g_infoEffectHooks.setRoundStartFlag = SetRoundStartFlag;
     g_infoEffectHooks.spawn = [](int32_t id, float x, float y, int8_t facing,
                                  int8_t layer) -> InfoEffectObject* {
         return g_hud ? g_hud->SpawnEffect(id, x, y, facing, layer) : nullptr;

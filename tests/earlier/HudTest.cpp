@@ -392,6 +392,7 @@ TEST_F(DornaHud, FightersAndTheBattleManagerReachTheHudThroughTheSeams) {
     g_battleManagerSeam.drawHud();
     g_battleManagerSeam.resetComboDisplay(0);
     EXPECT_EQ(g_infoEffectHooks.spawn(1, 0.0f, 0.0f, 1, 1), nullptr);
+    EXPECT_EQ(g_infoEffectHooks.setRoundStartFlag, &SetRoundStartFlag);
     g_hudSeam.getFighter = [](int32_t side) -> Character* { return g_sides[side]; };
     {
         CInfoManager hud;
