@@ -200,6 +200,7 @@ void PublishFighter(int side, Character& c) {
     Put<int16_t>(f + kComboLimit, c.comboLimitShown);
     Put<int16_t>(f + kOwnWeather, c.weatherSuppression);
     Put<float>(f + kAttackFactor, c.attackFactor);
+    Put<uint8_t>(f + kRoundsWon, static_cast<uint8_t>(c.roundWins));
     Put<int16_t>(f + kCardGauge, c.cardGauge);
     Put<int8_t>(f + kHandCount, c.handCount);
     for (int i = 0; i < kReaderSkillSlots; ++i)

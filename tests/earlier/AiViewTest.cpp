@@ -85,6 +85,7 @@ TEST(AiView, TheBattleStandsWhereTheReaderWalks) {
     left.comboHits = 4;
     left.cardGauge = 250;
     left.skillLevels[11] = 3;
+    left.roundWins = 1;
     left.hand.push_back({105, 1, {}});
     left.hand.push_back({203, 4, {}});
     left.RefreshHandCount();
@@ -119,6 +120,7 @@ TEST(AiView, TheBattleStandsWhereTheReaderWalks) {
     EXPECT_EQ(At<uint16_t>(l + 1176), 4);
     EXPECT_EQ(At<uint16_t>(l + 1368), 250);
     EXPECT_EQ(At<uint8_t>(l + 1572 + 11), 3);
+    EXPECT_EQ(At<uint8_t>(l + 0x4E8), 1);
     EXPECT_EQ(At<float>(r + 236), 700.0f);
 
     // The hand: the card at map[(slot + first) mod size].
