@@ -95,7 +95,7 @@ public:
     int16_t& ActionCounter5() { return usedCardId; }
     float& ActionValue() { return workFloats[0]; }
     float& ActionValue2() { return workFloats[1]; }
-    float& FlightAngle() { return workFloats[2]; }
+    float& FlightAngle() { return flightAngle; }
     float& ActionValue4() { return workFloats[3]; }
     uint8_t& CancelReady() { return workBytes[0]; }
     uint8_t& GuardObjectActive() { return workBytes[1]; }
@@ -177,6 +177,7 @@ private:
     bool Allowed(int16_t action, int16_t level) const;
     // Outside attacks, or the attack touched something.
     bool Open() const;
+    bool TryMovementCancel(int16_t level, bool jumpFlag);
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);
