@@ -58,8 +58,20 @@ public:
     bool CountGrazeAndRearm(int32_t limit);
     void FollowOwner(float dx, float dy);
     void DestroyTrail() { trail.reset(); }
+    // Lowers the green and red colour bytes by n, wrapping.
+    void DimGreenAndRed(int n);
+    // While in contact the counter rises; past k the object may hit again.
+    void RearmAfter(int16_t& counter, int k);
+
+    // ---- Special-move objects (BexlaSkillObjects.cpp) ----
+    // True when the id is one of that file's; the object ran one update.
+    bool UpdateSkillObject();
 
 private:
+    void UpdateShot810();
+    void UpdateOrb812();
+    void UpdateBarrier815();
+    void UpdateArc825();
     void UpdateShot800();
     void UpdateSeeker801();
     void UpdateDisc807();
