@@ -193,6 +193,9 @@ public:
     int8_t handCount = 0;
     int8_t handCapacity = kHandCapacity;
     std::deque<HandCard> hand;  // front: the next card to use
+    uint8_t handHidden = 0;     // set: the HUD draws none of the hand's cards
+    // Rounds won; in story mode the player's remaining lives.
+    int8_t roundWins = 0;
     int8_t effectiveSkillLevels[kSkillSlots] = {};
     uint8_t skillLevels[kSkillSlots] = {};  // 0..4, or unavailable
     int32_t phaseTimer = -1;
@@ -223,6 +226,24 @@ public:
     uint32_t commandBits = 0;
     uint32_t xCommandBits = 0;
     uint8_t controlMode = kControlInput;
+
+    // ---- Hit logic (the battle manager reads and writes these) ----
+    // The combo this fighter deals: hits, damage, the opponent's limit as
+    // shown, and flags (0x4 guard crush, 0x20 counter hit, the frames'
+    // combo flags). Its combo rate is comboDamageRate.
+    int16_t comboHits = 0;
+    int16_t comboDamage = 0;
+    int16_t comboLimitShown = 0;
+    uint8_t comboFlags = 0;
+    int16_t grazeCounter = 0;
+    int32_t damageTaken = 0;
+    // 0 up, 1 knocked out, 2 knocked out in a story battle; the latched copy
+    // is taken at the start of every hit check.
+    uint8_t down = 0;
+    uint8_t latchedDown = 0;
+    uint8_t meleeHit = 0;        // the last connecting attack was not a bullet
+    uint8_t counterHitFlag = 0;  // the first hit of a combo against it counts
+    uint8_t guardBreakMode = 0;  // its attacks crush every wrong guard
 };
 
 }  // namespace dorna
