@@ -191,4 +191,27 @@ TEST(EarlierBexlaObject, ArcFreezesWithTheOwnersHitStopAndEndsWithTheMove) {
     EXPECT_EQ(w.Count(825), 0);
 }
 
+TEST(EarlierBexlaObject, RicochetBouncesBackWhenGuardedAndTumblesOnAfterAHit) {
+    const struct {
+        int32_t contact;
+        float vxFactor;
+    } rows[] = {{2, -0.5f}, {1, 1.0f}};
+    for (const auto& row : rows) {
+        ObjectWorld w;
+        BexlaObject* shot = w.Spawn(821, {0.0f, 20.0f, 0.0f});
+        ASSERT_NE(shot, nullptr);
+        w.Tick();
+        shot->remainingHits = 0;
+        shot->contactState = row.contact;
+        w.Tick();
+        if (row.vxFactor < 0.0f) {
+            EXPECT_EQ(shot->sequenceIndex, 1);
+            EXPECT_FLOAT_EQ(shot->speedX, -10.0f);
+            EXPECT_EQ(w.Count(821), 2);  // and its burst
+        } else {
+            EXPECT_EQ(shot->sequenceIndex, 0);  // on until the floor
+        }
+    }
+}
+
 }  // namespace dorna

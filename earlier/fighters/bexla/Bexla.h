@@ -71,6 +71,7 @@ private:
     void UpdateShot810();
     void UpdateOrb812();
     void UpdateBarrier815();
+    void UpdateRicochet821();
     void UpdateArc825();
     void UpdateShot800();
     void UpdateSeeker801();

@@ -1,5 +1,6 @@
 // Bexla's special-move objects: the stop-and-home shot (810), the
-// brake-and-scatter orb (812), the barrier (815) and the slash arc (825).
+// brake-and-scatter orb (812), the barrier (815), the ricochet (821) and the
+// slash arc (825).
 #include <algorithm>
 
 #include "earlier/fighters/bexla/Bexla.h"
@@ -26,6 +27,7 @@ bool BexlaObject::UpdateSkillObject() {
         case 810: UpdateShot810(); return true;
         case 812: UpdateOrb812(); return true;
         case 815: UpdateBarrier815(); return true;
+        case 821: UpdateRicochet821(); return true;
         case 825: UpdateArc825(); return true;
         default: return false;
     }
@@ -220,6 +222,66 @@ void BexlaObject::UpdateBarrier815() {
     if (sequenceIndex == 4 && actionTicks == 5 && o) {
         const float barrier[3] = {0.0f, 0.0f, 3.0f};
         o->SpawnObject(815, x, y, facing, 1, barrier, 3);
+    }
+    if (OutOfArea(-100.0f, 1380.0f, -120.0f, 1000.0f) || StepOrEnd()) return;
+    if (Entered(2)) End();
+}
+
+void BexlaObject::UpdateRicochet821() {
+    if (contactState == 5 || (sequenceIndex == 0 && BreakOnOwnerHit(0, 0, 3))) {
+        End();
+        return;
+    }
+    if (FirstTickOf(0)) {
+        CreateTrail(993, 4.0f, 5, 1, 2);
+        remainingHits = 1;
+        workCounters[0] = 0;
+    }
+    if (FirstTickOf(1)) scaleX = scaleY = 2.0f;
+    if (sequenceIndex == 0) {
+        rotationZ = Parameter(0);
+        SetVelocityFromAngle(Parameter(0), Parameter(1));
+        CountGrazeAndRearm(3);
+        // Guarded, clashed or grazed away it bounces back; on the floor it
+        // tumbles on.
+        const bool turnedAway = remainingHits <= 0 && contactState != 1;
+        if (turnedAway || y <= 0.0f) {
+            Spawn(821, {-rotationZ, 0.0f, 2.0f});
+            DestroyTrail();
+            NextSequence();
+            speedX *= turnedAway ? -0.5f : 0.25f;
+            speedY = static_cast<float>(RandomInt(60)) * 0.1f + 7.0f;
+            return;
+        }
+    }
+    if (sequenceIndex <= 1) Move();
+    if (sequenceIndex == 1) {
+        speedY -= 0.25f;
+        rotationZ += 35.0f;
+        if (Fade(5)) return;
+    } else if (sequenceIndex == 2) {
+        Grow(0.02f);
+        if (Fade(10)) return;
+    } else if (sequenceIndex == 3 || sequenceIndex == 4) {
+        const Bexla* o = Owner();
+        if (!o) {
+            End();
+            return;
+        }
+        x = o->x;
+        y = o->y + 100.0f;
+        if (sequenceIndex == 4) {
+            rotationZ += 10.0f;
+        } else {
+            rotationZ -= 35.0f;
+            // The ring lives while the vanishing leap that made it runs.
+            const bool leaping = o->actionId == 545 || o->actionId == 546;
+            if (!leaping || o->sequenceIndex >= 4 ||
+                (o->sequenceIndex == 3 && o->frameIndex >= 4)) {
+                End();
+                return;
+            }
+        }
     }
     if (OutOfArea(-100.0f, 1380.0f, -120.0f, 1000.0f) || StepOrEnd()) return;
     if (Entered(2)) End();
