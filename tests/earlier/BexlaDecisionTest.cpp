@@ -159,4 +159,18 @@ TEST(EarlierBexlaDecision, SpellCardsFromTheHandOnTheGroundAndInTheAir) {
     }
 }
 
+TEST(EarlierBexlaDecision, SystemCardsOnlyOnTheGround) {
+    for (float height : {0.0f, 200.0f}) {
+        DecisionWorld w(height > 0.0f ? kActionFall : kActionStand, height);
+        w.a->hand.push_back({3, 1, {}});
+        w.a->RefreshHandCount();
+        w.a->buttons[kDecideF] = 2;
+        w.a->DecideAction();
+        if (height > 0.0f)
+            EXPECT_EQ(w.a->actionId, kActionFall);
+        else
+            EXPECT_TRUE(w.a->actionId >= 690 && w.a->actionId <= 696) << w.a->actionId;
+    }
+}
+
 }  // namespace dorna

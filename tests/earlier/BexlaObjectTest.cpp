@@ -142,4 +142,76 @@ TEST(EarlierBexlaObject, GuardAndDownEmblemsClearTheirFlags) {
     EXPECT_EQ(w.Count(951), 0);
 }
 
+TEST(EarlierBexlaObject, OrbBrakesThenScattersARingOfEight) {
+    ObjectWorld w;
+    BexlaObject* orb = w.Spawn(812, {30.0f, 6.0f, 0.0f});
+    ASSERT_NE(orb, nullptr);
+    for (int i = 0; i < 200 && orb->alive != 0 && w.Count(812) < 9; ++i) w.Tick();
+    std::vector<float> directions;
+    for (CharacterObject* o : w.Objects())
+        if (o->sequenceIndex == 2) {
+            const auto* piece = static_cast<BexlaObject*>(o);
+            EXPECT_FLOAT_EQ(piece->Parameter(0), 30.0f);
+            // The outward push: 13, less 0.25 for the update it was made in.
+            EXPECT_FLOAT_EQ(piece->workValues[0], 12.75f);
+            directions.push_back(piece->Parameter(3));
+        }
+    EXPECT_EQ(directions, (std::vector<float>{30, 75, 120, 165, 210, 255, 300, 345}));
+}
+
+TEST(EarlierBexlaObject, BarrierHitsBySkillLevel) {
+    const struct {
+        uint8_t level;
+        int8_t hits;
+    } rows[] = {{0, 2}, {1, 3}, {3, 3}, {4, 4}};
+    for (const auto& row : rows) {
+        ObjectWorld w;
+        w.a->skillLevels[1] = row.level;
+        BexlaObject* barrier = w.Spawn(815, {0.0f, 0.0f, 3.0f});
+        ASSERT_NE(barrier, nullptr);
+        EXPECT_EQ(barrier->remainingHits, row.hits) << int(row.level);
+    }
+}
+
+TEST(EarlierBexlaObject, ArcFreezesWithTheOwnersHitStopAndEndsWithTheMove) {
+    ObjectWorld w;
+    w.a->SetAction(565);
+    BexlaObject* arc = w.Spawn(825, {0.0f, 12.0f, 1.0f});
+    ASSERT_NE(arc, nullptr);
+    w.Tick();
+    const float scale = arc->scaleX;
+    const int32_t ticks = arc->actionTicks;
+    w.a->hitStop = 3;
+    w.Tick();
+    EXPECT_EQ(arc->scaleX, scale);
+    EXPECT_EQ(arc->actionTicks, ticks);
+    w.a->hitStop = 0;
+    w.a->SetAction(kActionStand);
+    w.Tick();
+    EXPECT_EQ(w.Count(825), 0);
+}
+
+TEST(EarlierBexlaObject, RicochetBouncesBackWhenGuardedAndTumblesOnAfterAHit) {
+    const struct {
+        int32_t contact;
+        float vxFactor;
+    } rows[] = {{2, -0.5f}, {1, 1.0f}};
+    for (const auto& row : rows) {
+        ObjectWorld w;
+        BexlaObject* shot = w.Spawn(821, {0.0f, 20.0f, 0.0f});
+        ASSERT_NE(shot, nullptr);
+        w.Tick();
+        shot->remainingHits = 0;
+        shot->contactState = row.contact;
+        w.Tick();
+        if (row.vxFactor < 0.0f) {
+            EXPECT_EQ(shot->sequenceIndex, 1);
+            EXPECT_FLOAT_EQ(shot->speedX, -10.0f);
+            EXPECT_EQ(w.Count(821), 2);  // and its burst
+        } else {
+            EXPECT_EQ(shot->sequenceIndex, 0);  // on until the floor
+        }
+    }
+}
+
 }  // namespace dorna

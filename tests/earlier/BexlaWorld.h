@@ -170,7 +170,9 @@ inline std::vector<int16_t> BexlaOwnActionIds() {
 }
 
 // Object ids with an update of their own.
-inline std::vector<int16_t> BexlaObjectIds() { return {800, 801, 807, 808, 848, 951, 980, 998}; }
+inline std::vector<int16_t> BexlaObjectIds() {
+    return {800, 801, 807, 808, 810, 812, 815, 821, 825, 848, 951, 980, 998};
+}
 
 // A Bexla on the synthetic pattern, with a recorder for her objects or
 // (objects null) her own object manager.

@@ -58,8 +58,21 @@ public:
     bool CountGrazeAndRearm(int32_t limit);
     void FollowOwner(float dx, float dy);
     void DestroyTrail() { trail.reset(); }
+    // Lowers the green and red colour bytes by n, wrapping.
+    void DimGreenAndRed(int n);
+    // While in contact the counter rises; past k the object may hit again.
+    void RearmAfter(int16_t& counter, int k);
+
+    // ---- Special-move objects (BexlaSkillObjects.cpp) ----
+    // True when the id is one of that file's; the object ran one update.
+    bool UpdateSkillObject();
 
 private:
+    void UpdateShot810();
+    void UpdateOrb812();
+    void UpdateBarrier815();
+    void UpdateRicochet821();
+    void UpdateArc825();
     void UpdateShot800();
     void UpdateSeeker801();
     void UpdateDisc807();
@@ -95,7 +108,7 @@ public:
     int16_t& ActionCounter5() { return usedCardId; }
     float& ActionValue() { return workFloats[0]; }
     float& ActionValue2() { return workFloats[1]; }
-    float& FlightAngle() { return workFloats[2]; }
+    float& FlightAngle() { return flightAngle; }
     float& ActionValue4() { return workFloats[3]; }
     uint8_t& CancelReady() { return workBytes[0]; }
     uint8_t& GuardObjectActive() { return workBytes[1]; }
@@ -177,6 +190,7 @@ private:
     bool Allowed(int16_t action, int16_t level) const;
     // Outside attacks, or the attack touched something.
     bool Open() const;
+    bool TryMovementCancel(int16_t level, bool jumpFlag);
     bool TryHandCard(int16_t level);
     bool TrySpecial(int16_t level);
     bool TryNormal(int16_t level);

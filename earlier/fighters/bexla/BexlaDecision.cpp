@@ -110,8 +110,7 @@ void Bexla::DecideAction() {
         return;
     }
     const int16_t level = currentSequence ? currentSequence->cancelLevel : 0;
-    // Movement cancels join here once the shared starters are in the
-    // framework.
+    if (TryMovementCancel(level, (flags & kFrameMovementOpen) != 0)) return;
     if (!(flags & kFrameAttacksOpen)) return;
     if (extraStatusTimer == 0) {
         if (TryHandCard(level) || TrySpecial(level)) return;
@@ -125,10 +124,22 @@ bool Bexla::Allowed(int16_t action, int16_t level) const {
 
 bool Bexla::Open() const { return actionId < 300 || (contactState != 0 && contactState != 3); }
 
+bool Bexla::TryMovementCancel(int16_t level, bool jumpFlag) {
+    if (IsOnGround()) {
+        if (jumpFlag && level >= 10 && TryHighJumpCancel()) return true;
+        return TryGuardCancel() || TryHighJump(level, jumpFlag) || TryGroundDash(level, jumpFlag);
+    }
+    const int32_t limit = weather == 10 ? 3 : 2;
+    return TryAirGuardCancel() || TryAirDashForward(level, jumpFlag, limit, 2) ||
+           TryAirDashBackward(level, jumpFlag, limit, 2) || TryFlight(level, jumpFlag, limit);
+}
+
 bool Bexla::TryHandCard(int16_t level) {
     const bool pressed = buttons[kF] == 1 || buttons[kF] == 2 || BufferedButton(kF) != 0;
     if (!pressed || !CanUseHandCard(0) || hand.empty()) return false;
     const bool ground = IsOnGround();
+    // System cards only on the ground.
+    if (ground && UseSystemCard(level)) return true;
     const uint16_t card = hand.front().id;
     if (level > 100 || card < 200 || card > 299 || !Open()) return false;
     FlushInputHistory();

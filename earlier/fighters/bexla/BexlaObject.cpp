@@ -425,7 +425,9 @@ void BexlaObject::Update() {
             if (alive != 0) StepOrEnd();
             return;
         case 998: UpdateGuardEmblem998(); return;
-        default: AdvanceFrame(); return;
+        default:
+            if (!UpdateSkillObject()) AdvanceFrame();
+            return;
     }
 }
 
