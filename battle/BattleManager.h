@@ -13,6 +13,7 @@
 #include "battle/CharacterSetup.h"
 #include "battle/HitBounds.h"
 #include "common/battle/Environment.h"
+#include "common/battle/HitRect.h"
 #include "common/battle/Pattern.h"
 
 class AttackObject;
@@ -75,14 +76,6 @@ public:
     virtual int32_t Update() = 0;
     virtual void Draw() = 0;
     virtual void Clear() = 0;
-};
-
-// A world box in floats (push separation).
-struct FloatBox {
-    float left = 0.0f;
-    float top = 0.0f;
-    float right = 0.0f;
-    float bottom = 0.0f;
 };
 
 class CBattleManagerBase : public Environment {
@@ -183,10 +176,7 @@ public:
     uint32_t stateFrame = 0;
     int32_t roundStartFlag = 0;
     Character* fighters[2] = {};
-    int32_t hitLeft = -10000;
-    int32_t hitTop = -10000;
-    int32_t hitRight = 10000;
-    int32_t hitBottom = 10000;
+    HitRect hitRect;
     // Per side: attackers, hurtables, strikers (rebuilt by every CheckHits).
     std::vector<AttackObject*> attackers[2];
     std::vector<AttackObject*> hurtables[2];

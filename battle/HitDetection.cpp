@@ -102,83 +102,43 @@ int32_t FallReaction(const CharacterFrameData& f) {
 
 // ---- Geometry ---------------------------------------------------------------
 
-void CBattleManagerBase::ResetHitRect() {
-    hitLeft = hitTop = -10000;
-    hitRight = hitBottom = 10000;
-}
+void CBattleManagerBase::ResetHitRect() { hitRect.Reset(); }
 
 void CBattleManagerBase::NarrowHitRect(const FrameBox& a, const FrameBox& b) {
-    for (const FrameBox* box : {&a, &b}) {
-        hitLeft = std::max(hitLeft, std::min(box->left, box->right));
-        hitRight = std::min(hitRight, std::max(box->left, box->right));
-        hitTop = std::max(hitTop, box->top);
-        hitBottom = std::min(hitBottom, box->bottom);
-    }
+    hitRect.Narrow(a, b);
 }
 
 void CBattleManagerBase::NarrowHitRectF(const FloatBox& a, const FloatBox& b) {
-    auto toBox = [](const FloatBox& f) {
-        return FrameBox{TruncToInt32(f.left), TruncToInt32(f.top), TruncToInt32(f.right),
-                        TruncToInt32(f.bottom)};
-    };
-    NarrowHitRect(toBox(a), toBox(b));
+    hitRect.NarrowF(a, b);
 }
-
-namespace {
-// An edge span's top or bottom: boxes near the 32-bit limits saturate there
-// instead of overflowing.
-int32_t SpanEdge(int32_t top, int32_t d) {
-    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(top) + d,
-                                                    std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-}  // namespace
 
 void CBattleManagerBase::NarrowHitRectSpan(const FrameBox& c, const OrientedBoxEdges& o,
                                            const FrameBox& other) {
-    NarrowHitRect(FrameBox{c.left, SpanEdge(c.top, o.dy1), c.right, SpanEdge(c.top, o.dy2)}, other);
+    hitRect.NarrowSpan(c, o, other);
 }
 
 void CBattleManagerBase::NarrowHitRectSpans(const FrameBox& a, const OrientedBoxEdges& o,
                                             const FrameBox& b, const OrientedBoxEdges& p) {
-    NarrowHitRect(FrameBox{a.left, SpanEdge(a.top, o.dy1), a.right, SpanEdge(a.top, o.dy2)},
-                  FrameBox{b.left, SpanEdge(b.top, p.dy1), b.right, SpanEdge(b.top, p.dy2)});
+    hitRect.NarrowSpans(a, o, b, p);
 }
 
 void CBattleManagerBase::SpawnHitEffect(int32_t effectId, int8_t direction) {
     if (!g_effectManager) return;
-    const float x = static_cast<float>(hitLeft + hitRight) * 0.5f;
-    const float y = -static_cast<float>(hitTop + hitBottom) * 0.5f;
-    g_effectManager->CreateObject(effectId, x, y, direction, 1, nullptr);
+    g_effectManager->CreateObject(effectId, hitRect.SparkX(), hitRect.SparkY(), direction, 1,
+                                  nullptr);
 }
 
 void CBattleManagerBase::FrameBoxToWorld(const Character& f, const FrameBox& box, FloatBox* out) {
-    if (f.facing >= 0) {
-        out->left = f.x + static_cast<float>(box.left);
-        out->right = f.x + static_cast<float>(box.right);
-    } else {
-        out->left = f.x - static_cast<float>(box.right);
-        out->right = f.x - static_cast<float>(box.left);
-    }
-    out->top = static_cast<float>(box.top) - f.y;
-    out->bottom = static_cast<float>(box.bottom) - f.y;
+    ::FrameBoxToWorld(f.x, f.y, f.facing, box, out);
 }
 
 bool CBattleManagerBase::OverlapBoxes(const FloatBox& a, const FloatBox& b) {
-    // Strict: a zero difference (boxes that only touch) is no overlap.
-    if (!(std::signbit(b.left - a.right) && std::signbit(a.left - b.right) &&
-          std::signbit(b.top - a.bottom) && std::signbit(a.top - b.bottom)))
-        return false;
-    NarrowHitRectF(a, b);
-    return true;
+    return ::OverlapBoxes(hitRect, a, b);
 }
 
-// Products in 64 bits: file boxes may be large enough to overflow 32.
 bool CBattleManagerBase::PointInOrientedBox(const FrameBox& b, const OrientedBoxEdges& o,
                                             int32_t px, int32_t py) {
-    const int64_t L = b.left, T = b.top, R = b.right, B = b.bottom, x = px, y = py;
-    return o.dy1 * (y - T) + o.dx1 * (x - L) >= 0 && o.dy1 * (y - B) + o.dx1 * (x - R) <= 0 &&
-           o.dy2 * (y - T) + o.dx2 * (x - L) >= 0 && o.dy2 * (y - B) + o.dx2 * (x - R) <= 0;
+    return ::PointInOrientedBox(b, o, px, py);
 }
 
 bool CBattleManagerBase::SegmentsCross(Point a, Point b, Point c, Point d) {
@@ -230,13 +190,6 @@ bool CBattleManagerBase::OrientedBoxesOverlap(const FrameBox& a, const OrientedB
     return hit;
 }
 
-namespace {
-bool AxisOverlap(const FrameBox& attack, const FrameBox& hurt) {
-    return hurt.top < attack.bottom && attack.top < hurt.bottom && attack.left < hurt.right &&
-           hurt.left < attack.right;
-}
-}  // namespace
-
 bool CBattleManagerBase::BoxListsTouch(std::span<const FrameBox> xs,
                                        std::span<const OrientedBoxEdges* const> xEdges,
                                        std::span<const FrameBox> ys,
@@ -255,7 +208,7 @@ bool CBattleManagerBase::BoxListsTouch(std::span<const FrameBox> xs,
                 hit = OrientedBoxOverlapsBox(x, *xe, y);
             else if (ye)
                 hit = OrientedBoxOverlapsBox(y, *ye, x);
-            else if ((hit = AxisOverlap(x, y)))
+            else if ((hit = PlainBoxesOverlap(x, y)))
                 NarrowHitRect(x, y);
             any = any || hit;
         }
@@ -312,7 +265,7 @@ bool CBattleManagerBase::AttackBoxesHitPushBox(const AttackObject& a, const Atta
         bool hit;
         if (ae)
             hit = OrientedBoxOverlapsBox(ab, *ae, push);
-        else if ((hit = AxisOverlap(ab, push)))
+        else if ((hit = PlainBoxesOverlap(ab, push)))
             NarrowHitRect(ab, push);
         any = any || hit;
     }

@@ -5,7 +5,10 @@
 
 #include "common/battle/BattleCamera.h"
 #include "earlier/battle/BattleEffect.h"
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/FighterWorldSeam.h"
+#include "earlier/battle/Hud.h"
+#include "earlier/battle/InfoEffect.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
 #include "engine/MathUtil.h"
@@ -68,6 +71,16 @@ void InstallBattleSingletons() {
         delete g_stageManager;
         g_stageManager = nullptr;
     };
+    m.destroyBattleManagers = [] {
+        delete g_battleManager;
+        g_battleManager = nullptr;
+        DeleteHud();
+    };
+    // The battle manager's weather timer and round-start flag, which the
+    // fighters, the battle effects and the round call read and write.
+    g_fighterWorldSeam.weatherTimer = &g_weatherTimer;
+    g_battleEffectHooks.weatherTimer = &g_weatherTimer;
+    g_infoEffectHooks.setRoundStartFlag = SetRoundStartFlag;
     g_fighterWorldSeam.fixCamera = [](float centreX, float height, float scale) {
         g_battleCamera.FixCentreX(1, centreX);
         g_battleCamera.FixHeight(1, height);

@@ -14,13 +14,12 @@
 #include "earlier/battle/ActionIds.h"
 #include "earlier/battle/AttackObject.h"
 #include "earlier/battle/CharacterSetup.h"
+#include "earlier/battle/ICharacterObjectManager.h"
 #include "engine/Sprite.h"
 
 class CInputManager;
 
 namespace dorna {
-
-class ICharacterObjectManager;
 
 constexpr int kSoundSlots = 64;
 constexpr int kSkillSlots = 32;
@@ -236,6 +235,15 @@ public:
     int16_t comboDamage = 0;
     int16_t comboLimitShown = 0;
     uint8_t comboFlags = 0;
+    int16_t grazeCounter = 0;
+    int32_t damageTaken = 0;
+    // 0 up, 1 knocked out, 2 knocked out in a story battle; the latched copy
+    // is taken at the start of every hit check.
+    uint8_t down = 0;
+    uint8_t latchedDown = 0;
+    uint8_t meleeHit = 0;        // the last connecting attack was not a bullet
+    uint8_t counterHitFlag = 0;  // the first hit of a combo against it counts
+    uint8_t guardBreakMode = 0;  // its attacks crush every wrong guard
 };
 
 }  // namespace dorna

@@ -43,8 +43,21 @@ struct CharacterFrameData : ::FrameData {
     // The fifteen attack values in file order; the hit logic gives the
     // others their meaning.
     static constexpr int kAttackValues = 15;
-    static constexpr int kDamage = 0;
+    static constexpr int kDamage = 0;     // also what a hit takes from an object
+    static constexpr int kComboRate = 1;  // permille
     static constexpr int kSecondDamage = 2;
+    static constexpr int kGuardSpirit = 3;
+    static constexpr int kJuggleTime = 4;
+    static constexpr int kFlinch = 5;
+    static constexpr int kLimit = 6;
+    static constexpr int kAttackerHitStop = 7;
+    static constexpr int kDefenderHitStop = 8;
+    static constexpr int kAttackerGuardStop = 9;
+    static constexpr int kDefenderGuardStop = 10;
+    static constexpr int kCardGainOnHit = 11;
+    static constexpr int kCardGainOnGuard = 12;
+    static constexpr int kAirReaction = 13;
+    static constexpr int kGroundReaction = 14;
     int16_t attackValues[kAttackValues] = {};
     int16_t Damage() const { return attackValues[kDamage]; }
     int16_t SecondDamage() const { return attackValues[kSecondDamage]; }

@@ -29,6 +29,17 @@ struct PlayerSetup {
     InputSlot* input = nullptr;  // null: the computer plays this side
 };
 
+// The setup of a match: the shell fills it, the battle managers load it.
+struct BattleSetup {
+    int32_t level = 1;
+    uint8_t stage = 0;
+    uint8_t music = 0;
+    PlayerSetup players[2];
+    uint32_t seed = 0;
+    uint8_t randomPick[2] = {};
+    uint8_t selectFlag = 0;
+};
+
 // Control modes of a fighter (Character::controlMode).
 constexpr uint8_t kControlInput = 0;
 constexpr uint8_t kControlComputer = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/Character.h"
 #include "earlier/battle/FighterWorldSeam.h"
@@ -358,6 +359,18 @@ void InstallHudSeams() {
     g_infoEffectHooks.spawn = [](int32_t id, float x, float y, int8_t facing,
                                  int8_t layer) -> InfoEffectObject* {
         return g_hud ? g_hud->SpawnEffect(id, x, y, facing, layer) : nullptr;
+    };
+    g_battleManagerSeam.resetHud = [] {
+        if (g_hud) g_hud->Reset();
+    };
+    g_battleManagerSeam.updateHud = [] {
+        if (g_hud) g_hud->Update();
+    };
+    g_battleManagerSeam.drawHud = [] {
+        if (g_hud) g_hud->Draw();
+    };
+    g_battleManagerSeam.resetComboDisplay = [](int32_t side) {
+        if (g_hud) g_hud->ResetCombo(side);
     };
 }
 

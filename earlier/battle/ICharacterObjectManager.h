@@ -1,9 +1,10 @@
-// What a fighter of the earlier game sees of its projectile manager. The
-// per-fighter managers implement it; the fighter owns its manager.
+// What a fighter of the earlier game sees of its projectile manager, and the
+// manager itself: the fighters' pool both games share, on this game's object
+// layout (objects attack for an AttackObject source and carry float creation
+// parameters). The fighter owns its manager.
 #pragma once
 
-#include <cstdint>
-#include <list>
+#include "common/battle/ObjectManager.h"
 
 namespace dorna {
 
@@ -11,27 +12,16 @@ class AttackObject;
 class Character;
 class CharacterObject;
 
-class ICharacterObjectManager {
-public:
-    virtual ~ICharacterObjectManager() = default;
-    // A new object of the fighter (parent null for the fighter's own), its
-    // StartAction already run; null when the pool has none.
-    virtual CharacterObject* CreateObject(CharacterObject* parent, AttackObject* source,
-                                          int16_t action, float x, float y, int8_t facing,
-                                          int8_t layer, const float* parameters,
-                                          int32_t parameterCount) = 0;
-    // Releases every object.
-    virtual void Clear() = 0;
-    virtual void UpdateStatus() = 0;
-    virtual void Update() = 0;
-    // The objects of one layer.
-    virtual void Draw(int32_t layer) = 0;
-    virtual void DrawShadows() = 0;
-    virtual void DrawDebugBoxes() = 0;
-    // Every object aimed at `from` takes `to` as its opponent.
-    virtual void ReplaceTarget(Character* from, Character* to) = 0;
-    // The live objects, in creation order.
-    virtual const std::list<CharacterObject*>& GetObjectList() const = 0;
-};
+// CreateObject (parent null for the fighter's own objects; the object's
+// StartAction has run), Clear, UpdateStatus, Update, Draw (one layer),
+// DrawShadows, DrawDebugBoxes, ReplaceTarget (every object aimed at the old
+// opponent takes the new one) and GetObjectList (live, in creation order).
+using ICharacterObjectManager =
+    ::TCharacterObjectManagerInterface<Character, CharacterObject, AttackObject, float>;
+
+// The manager of fighter C with projectile class CObj (CharacterObject.h).
+template <class C, class CObj>
+using CharacterObjectManager =
+    ::CharacterObjectManager<C, CObj, CharacterObject, Character, AttackObject, float>;
 
 }  // namespace dorna

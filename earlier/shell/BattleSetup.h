@@ -22,16 +22,6 @@ enum GameMode : int32_t {
 };
 enum ReplayState : int32_t { kReplayNone = 0, kReplayRecord = 1, kReplayPlayBack = 2 };
 
-struct BattleSetup {
-    int32_t level = 1;
-    uint8_t stage = 0;
-    uint8_t music = 0;
-    PlayerSetup players[2];
-    uint32_t seed = 0;
-    uint8_t randomPick[2] = {};
-    uint8_t selectFlag = 0;
-};
-
 BattleSetup* GetBattleSetup();
 int32_t GetGameMode();
 int32_t GetReplayState();

@@ -53,10 +53,10 @@ TEST(HitGeometry, AxisAndFloatBoxesOverlapOnlyStrictly) {
     // The rectangle narrows to the intersection, truncated.
     m.ResetHitRect();
     ASSERT_TRUE(m.OverlapBoxes({0, 0, 10, 10}, {5.7f, 2.2f, 15, 8.9f}));
-    EXPECT_EQ(m.hitLeft, 5);
-    EXPECT_EQ(m.hitTop, 2);
-    EXPECT_EQ(m.hitRight, 10);
-    EXPECT_EQ(m.hitBottom, 8);
+    EXPECT_EQ(m.hitRect.left, 5);
+    EXPECT_EQ(m.hitRect.top, 2);
+    EXPECT_EQ(m.hitRect.right, 10);
+    EXPECT_EQ(m.hitRect.bottom, 8);
 }
 
 TEST(HitGeometry, RotatedBoxesAgainstAxisAndRotatedBoxes) {
@@ -266,8 +266,8 @@ TEST_F(Hits, OutcomeByFlags) {
         EXPECT_EQ(a_->contactState, c.contact);
         EXPECT_EQ(d_->health < before, c.damaged);
         // Every resolution leaves the hit rectangle reset.
-        EXPECT_EQ(m_.hitLeft, -10000);
-        EXPECT_EQ(m_.hitBottom, 10000);
+        EXPECT_EQ(m_.hitRect.left, -10000);
+        EXPECT_EQ(m_.hitRect.bottom, 10000);
     }
 }
 

@@ -1096,13 +1096,13 @@ public:
     void Clear() override { log_->push_back("clear"); }
     void UpdateStatus() override {}
     void Update() override {}
-    void Draw(int32_t) override {}
+    void Draw(int8_t) override {}
     void DrawShadows() override {}
     void DrawDebugBoxes() override {}
     void ReplaceTarget(Character* from, Character* to) override {
         log_->push_back(std::string("retarget ") + (from ? "a" : "-") + (to ? "b" : "-"));
     }
-    const std::list<CharacterObject*>& GetObjectList() const override { return objects_; }
+    std::list<CharacterObject*>& GetObjectList() override { return objects_; }
 
 private:
     std::vector<std::string>* log_;

@@ -11,6 +11,7 @@
 #include "common/battle/Environment.h"
 #include "common/battle/ObjectSeam.h"
 #include "earlier/battle/BattleEffect.h"
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/FighterWorldSeam.h"
@@ -53,6 +54,7 @@ protected:
     fixtures::ScopedSeam<BattleEffectHooks> effects_{g_battleEffectHooks};
     fixtures::ScopedSeam<InfoEffectHooks> info_{g_infoEffectHooks};
     fixtures::ScopedSeam<HudSeam> hud_{g_hudSeam};
+    fixtures::ScopedSeam<BattleManagerSeam> manager_{g_battleManagerSeam};
     ::WeatherIds savedIds_;
 };
 
@@ -94,6 +96,15 @@ TEST_F(DornaWiring, EveryOwnedEntryIsFilled) {
         {"getGameMode", g_infoEffectHooks.getGameMode != nullptr},
         {"spawn", g_infoEffectHooks.spawn != nullptr},
         {"createCardNameBanner", g_hudSeam.createCardNameBanner != nullptr},
+        {"destroyBattleManagers", m.destroyBattleManagers != nullptr},
+        {"weatherTimer", w.weatherTimer != nullptr},
+        {"effects' weatherTimer", g_battleEffectHooks.weatherTimer != nullptr},
+        {"setRoundStartFlag", g_infoEffectHooks.setRoundStartFlag != nullptr},
+        {"manager's getGameMode", g_battleManagerSeam.getGameMode != nullptr},
+        {"resetHud", g_battleManagerSeam.resetHud != nullptr},
+        {"updateHud", g_battleManagerSeam.updateHud != nullptr},
+        {"drawHud", g_battleManagerSeam.drawHud != nullptr},
+        {"resetComboDisplay", g_battleManagerSeam.resetComboDisplay != nullptr},
     };
     for (const auto& [name, set] : entries) EXPECT_TRUE(set) << name;
     EXPECT_EQ(::g_weatherIds.random, kWeatherRandom);
@@ -108,6 +119,8 @@ TEST_F(DornaWiring, TheEntriesReachTheGamesOwnPieces) {
     EXPECT_EQ(::g_objectSeam.getWeatherEffectId(17), 200);
     EXPECT_EQ(::g_objectSeam.getWeatherEffectId(10), 210);
     EXPECT_EQ(g_fighterWorldSeam.currentStageId, &g_currentStageId);
+    EXPECT_EQ(g_fighterWorldSeam.weatherTimer, &g_weatherTimer);
+    EXPECT_EQ(g_battleEffectHooks.weatherTimer, &g_weatherTimer);
 
     IBattleDeck* deck = g_characterSeam.createBattleDeck();
     EXPECT_NE(dynamic_cast<BattleDeck*>(deck), nullptr);

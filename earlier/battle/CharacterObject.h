@@ -1,0 +1,234 @@
+// What a fighter of the earlier game throws, fires, places or spawns: an
+// attack object that lives in its fighter's pool (CharacterObjectManager) and
+// can hit, be hit, clash and spawn further objects. CharacterObject holds the
+// fields every object has; CharacterObjectEx<C, CObj> the parent and child
+// links, the work fields, spawning and the routines every projectile class
+// shares.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <iterator>
+#include <memory>
+
+#include "common/battle/Afterimage.h"
+#include "common/battle/ObjectManager.h"
+#include "common/battle/Saturate.h"
+#include "earlier/battle/AttackObject.h"
+#include "earlier/battle/ICharacterObjectManager.h"
+#include "engine/MathUtil.h"
+
+namespace dorna {
+
+class CharacterEx;
+
+// Object action ids every projectile class shares.
+enum : int16_t {
+    kObjectTrailEmitter = 980,
+};
+
+class CharacterObject : public ::CObjectBase, public AttackObject {
+public:
+    CharacterObject();
+    ~CharacterObject() override;
+
+    // ---- The pool's per-object steps ----
+    void UpdateStep() { ::CharacterObjectUpdateStep(*this); }
+    void DrawOnLayer(int8_t l) { ::CharacterObjectDrawOnLayer(*this, l); }
+    void ReplaceTargetIf(Character* from, Character* to) {
+        if (opponent == from) opponent = to;
+    }
+    void DrawDebugBoxes() { DrawBoxOutlines(); }
+    // The time stop of the character the object attacks for holds it.
+    bool FrozenBySource() const;
+
+    // Creation parameter i; 0 past the values given.
+    float Parameter(int32_t i) const {
+        return i >= 0 && i < parameterCount && parameters ? parameters[i] : 0.0f;
+    }
+    // Nothing past the values given.
+    void SetParameter(int32_t i, float value) {
+        if (i >= 0 && i < parameterCount && parameters) parameters[i] = value;
+    }
+
+    // A ribbon trail textured from the first frame of the action's first
+    // sequence; any old trail goes first.
+    void CreateTrail(int16_t action, float width, int32_t a, int32_t b, int32_t c);
+
+    std::unique_ptr<RibbonTrail> trail;
+    int8_t layer = 0;
+    std::unique_ptr<float[]> parameters;
+    int32_t parameterCount = 0;  // values in `parameters`
+    int16_t timeStopExemption = 0;
+    int16_t secondCounter = 0;
+    CharacterEx* objectOwner = nullptr;  // the owning fighter
+    // What decides a clash between two objects: the higher non-zero tier
+    // wins; between tier-0 objects the strength does.
+    int16_t clashTier = 0;
+    int16_t clashStrength = 0;
+};
+
+// One fighter's object class chain: C the fighter class, CObj the projectile
+// class that derives from this. Every object of one fighter is a CObj from
+// the fighter's own pool, so parents and children are CObj too; the links
+// are kept as CharacterObject so that a half-destroyed object is never
+// reached as a CObj.
+template <class C, class CObj>
+class CharacterObjectEx : public CharacterObject {
+public:
+    CharacterObjectEx() = default;
+    ~CharacterObjectEx() override {
+        if (parent) {
+            auto& siblings = Ex(parent)->children;
+            const auto it =
+                std::find(siblings.begin(), siblings.end(), static_cast<CharacterObject*>(this));
+            if (it != siblings.end()) siblings.erase(it);
+        }
+        // The children live on, parentless.
+        for (CharacterObject* child : children) Ex(child)->parent = nullptr;
+    }
+
+    C* Owner() const { return static_cast<C*>(objectOwner); }
+
+    // ---- Creation, as the fighter's pool runs it before StartAction ----
+    void TakeOwner(C* fighter) {
+        objectOwner = fighter;
+        owner = fighter;
+        textures = fighter->textures;
+        sequenceMap = fighter->sequenceMap;
+    }
+    void TakeSource(AttackObject* s) {
+        source = s;
+        opponent = s ? s->opponent : nullptr;
+    }
+    void LinkToParent(CharacterObject* p) {
+        parent = p;
+        Ex(p)->children.push_back(this);
+    }
+
+    // ---- Spawning through the owner's pool ----
+    CharacterObject* SpawnObject(int16_t action, float sx, float sy, int8_t f, int8_t l,
+                                 const float* values, int32_t count) {
+        return Create(nullptr, action, sx, sy, f, l, values, count);
+    }
+    CharacterObject* SpawnChildObject(int16_t action, float sx, float sy, int8_t f, int8_t l,
+                                      const float* values, int32_t count) {
+        return Create(this, action, sx, sy, f, l, values, count);
+    }
+
+    // The opening of every projectile class's StartAction: at rest, the
+    // work fields, the clash count and the remaining hits cleared.
+    void ClearActionWork() {
+        speedX = speedY = 0.0f;
+        std::fill(std::begin(workCounters), std::end(workCounters), int16_t{0});
+        std::fill(std::begin(workValues), std::end(workValues), 0.0f);
+        workCounter6 = 0;
+        clashCount = 0;
+        remainingHits = 0;
+    }
+
+    // A clash with an opposing object (contact 4 or 8) is counted; true when
+    // the count reaches a positive limit (the caller ends the object),
+    // otherwise the object is armed for one more hit.
+    bool CountClashAndRearm(int32_t limit) {
+        if (contactState != 4 && contactState != 8) return false;
+        clashCount = static_cast<int16_t>(std::min<int32_t>(clashCount + 1, INT16_MAX));
+        if (limit > 0 && clashCount >= limit) return true;
+        remainingHits = static_cast<int8_t>(std::min<int32_t>(remainingHits + 1, INT8_MAX));
+        contactState = 0;
+        return false;
+    }
+
+    // The common object 980: sequence 0 emits particles (sequence 1).
+    void StartTrailEmitter();
+    void UpdateTrailEmitter();
+
+    CharacterObject* parent = nullptr;
+    std::deque<CharacterObject*> children;  // in creation order
+    int16_t workCounters[5] = {};
+    float workValues[5] = {};
+    int16_t workCounter6 = 0;
+    int16_t clashCount = 0;
+
+private:
+    // Every link names an object of this fighter's pool, alive while linked.
+    static CharacterObjectEx* Ex(CharacterObject* o) { return static_cast<CharacterObjectEx*>(o); }
+
+    CharacterObject* Create(CharacterObject* p, int16_t action, float sx, float sy, int8_t f,
+                            int8_t l, const float* values, int32_t count) {
+        C* fighter = Owner();
+        if (!fighter || !fighter->objectManager) return nullptr;
+        return fighter->objectManager->CreateObject(p, source, action, sx, sy, f, l, values, count);
+    }
+};
+
+template <class C, class CObj>
+void CharacterObjectEx<C, CObj>::StartTrailEmitter() {
+    if (Parameter(2) > 0.0f) SelectSequence(TruncToInt32(Parameter(2)));
+    if (sequenceIndex == 0) {
+        workValues[0] = static_cast<float>(RandomInt(360));
+        workValues[1] = static_cast<float>(RandomInt(10)) * 0.01f + 2.0f;
+        const C* fighter = Owner();
+        if (fighter) {
+            workCounters[0] = SaturateToInt16(TruncToInt32(x - fighter->x));
+            workCounters[1] = SaturateToInt16(TruncToInt32(y - fighter->y));
+        }
+    } else if (sequenceIndex == 1) {
+        SetVelocityFromAngle(Parameter(0), Parameter(1));
+        speedY = 1.0f;
+        SetAlpha(0);
+        scaleX = scaleY = static_cast<float>(RandomInt(5)) * 0.01f + 0.2f;
+        workValues[0] = 0.0f;
+    }
+}
+
+template <class C, class CObj>
+void CharacterObjectEx<C, CObj>::UpdateTrailEmitter() {
+    if (sequenceIndex == 0) {
+        // A particle whose pattern lacks the particle's sequence stayed in
+        // sequence 0: as an emitter it would spawn its like at time 0, which
+        // the same update reaches again, without end.
+        if (Parameter(2) > 0.0f) {
+            --alive;
+            return;
+        }
+        const float t = static_cast<float>(actionTicks);
+        if (Parameter(1) <= t) {
+            --alive;
+            return;
+        }
+        if (actionTicks % 2 == 0) {
+            const float values[3] = {t * workValues[1] + workValues[0], 1.0f, 1.0f};
+            SpawnObject(kObjectTrailEmitter, x, y, facing, layer, values, 3);
+        }
+        return;
+    }
+    if (sequenceIndex != 1) return;
+    const uint8_t alpha = Alpha();
+    if (workCounters[0] == 0) {
+        if (alpha > 250) {
+            SetAlpha(255);
+            workCounters[0] = 1;
+        } else {
+            SetAlpha(static_cast<uint8_t>(alpha + 5));
+        }
+    } else {
+        if (alpha < 4) {
+            --alive;
+            return;
+        }
+        SetAlpha(static_cast<uint8_t>(alpha - 4));
+    }
+    scaleX += 0.0025f;
+    scaleY += 0.0025f;
+    rotationZ += 2.0f;
+    speedX *= 0.99f;
+    speedY = std::min(speedY + 0.01f, 2.0f);
+    SetParameter(0, Parameter(0) + 3.0f);
+    workValues[0] += 0.05f;
+    x += static_cast<float>(facing) * speedX;
+    y += speedY;
+}
+
+}  // namespace dorna
