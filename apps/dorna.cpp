@@ -2,7 +2,6 @@
 #include "common/battle/Environment.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleSingletons.h"
-#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/Hud.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
@@ -18,7 +17,6 @@ void InstallSeams() {
     dorna::InstallStageSeams();
     dorna::InstallBattleEffectServices();
     dorna::InstallBattleSingletons();
-    dorna::InstallCharacterManagerMakers();
     dorna::InstallHudSeams();
 }
 

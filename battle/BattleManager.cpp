@@ -17,6 +17,7 @@
 #include "battle/Weather.h"
 #include "battle/WeatherIds.h"
 #include "common/battle/BattleCamera.h"
+#include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
@@ -107,7 +108,7 @@ void CBattleManagerBase::UpdateWorld() {
     ++g_battleFrame;
 }
 
-void CBattleManagerBase::ClearAttackButtons() {
+void CBattleManagerBase::ReleaseAttackButtons() {
     static constexpr int kButtons[] = {0, 1, 2, 5};  // buttons 1, 2, 3 and 6
     for (Character* f : fighters) {
         if (!f) continue;
@@ -119,7 +120,7 @@ void CBattleManagerBase::ClearAttackButtons() {
     }
 }
 
-void CBattleManagerBase::ClearAllInput() {
+void CBattleManagerBase::ReleaseAllInput() {
     for (Character* f : fighters) {
         if (!f) continue;
         f->stickX = f->stickY = 0;
@@ -258,63 +259,27 @@ int32_t CBattleManager::Update() {
 }
 
 int32_t CBattleManager::UpdateIntro() {
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
-    if (stateFrame > 60) {
+    return battle_steps::Intro(*this, [] {
         if (g_battleShellSeam.playBgm) g_battleShellSeam.playBgm(nullptr);
-        SetState(kBattleRoundCall);
-    }
-    return 0;
+    });
 }
 
-int32_t CBattleManager::UpdateRoundCall() {
-    UpdateInput();
-    ClearAttackButtons();
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
-    if (roundStartFlag != 0) SetState(kBattleFight);
-    return 0;
-}
+int32_t CBattleManager::UpdateRoundCall() { return battle_steps::RoundCall(*this); }
 
-void CBattleManagerBase::StepFight() {
-    UpdateInput();
-    UpdateFighters();
-    CheckHits();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
-    CheckRoundEnd();
-}
+void CBattleManagerBase::StepFight() { battle_steps::Fight(*this); }
 
 int32_t CBattleManager::UpdateFight() {
     StepFight();
     return 0;
 }
 
-int32_t CBattleManager::UpdateRoundEnd() {
-    const uint32_t f = stateFrame;
-    if (f > 120 || f % 4 == 0) {
-        UpdateInput();
-        if (f > 120) ClearAttackButtons();
-        UpdateFighters();
-        if (!(fighters[0]->ready && fighters[1]->ready)) CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (fighters[0]->ready && fighters[1]->ready) SetState(kBattleRoundCall);
-    return 0;
-}
+int32_t CBattleManager::UpdateRoundEnd() { return battle_steps::RoundEnd(*this); }
 
 int32_t CBattleManager::UpdateMatchEnd() {
     const uint32_t f = stateFrame;
     if (f > 180 || f % 4 == 0) {
         UpdateInput();
-        if (f >= 180) ClearAllInput();
+        if (f >= 180) ReleaseAllInput();
         UpdateFighters();
         CheckHits();
         SeparateFighters();
@@ -330,7 +295,7 @@ int32_t CBattleManager::UpdateMatchEnd() {
 
 int32_t CBattleManager::UpdateResult() {
     UpdateInput();
-    ClearAllInput();
+    ReleaseAllInput();
     if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
     const int32_t played = winQuote ? winQuote->Update() : 0;
     if (played <= 0) SetState(kBattleExit);
@@ -343,38 +308,14 @@ int32_t CBattleManager::UpdateResult() {
 
 int32_t CBattleManager::UpdateExit() { return kBattleLeave; }
 
-void CBattleManager::OnKnockOut(Character* fighter) {
-    if (fighter->controlMode != 3) fighter->down = 1;
-}
+void CBattleManager::OnKnockOut(Character* fighter) { battle_steps::KnockOut(fighter); }
 
 void CBattleManager::CheckRoundEnd() {
-    Character* a = fighters[0];
-    Character* b = fighters[1];
-    if (!a->down && !b->down) return;
-    if (a->down != b->down) {
-        Character* winner = a->down ? b : a;
-        Character* loser = a->down ? a : b;
-        ++winner->roundWins;
-        if (winner->roundWins == 2) {
-            loser->lost = 1;
-            roundCounter = 2;
-            SetState(kBattleMatchOver);
-        } else {
-            ++roundCounter;
-            SetState(kBattleRoundOver);
-        }
-        return;
+    switch (battle_steps::SettleVersusRound(fighters[0], fighters[1], roundCounter, false)) {
+        case battle_steps::RoundOutcome::NextRound: SetState(kBattleRoundOver); break;
+        case battle_steps::RoundOutcome::MatchOver: SetState(kBattleMatchOver); break;
+        case battle_steps::RoundOutcome::None: break;
     }
-    ++a->roundWins;
-    ++b->roundWins;
-    roundCounter = 2;
-    if (a->roundWins == b->roundWins) {
-        a->roundWins = b->roundWins = 1;
-        SetState(kBattleRoundOver);
-        return;
-    }
-    (a->roundWins == 2 ? b : a)->lost = 1;
-    SetState(kBattleMatchOver);
 }
 
 void CBattleManager::SetState(int32_t s) {
@@ -457,27 +398,8 @@ void CBattleManager::StartWinQuote() {
         quote->AddCharacter("lose", nameOf(loser).c_str(), loser->side, 160.0f, 0.0f, 160, 160,
                             255);
     }
-    // The label prefixes are joined as strings, never used as formats: a
-    // name with a '%' cannot change them.
-    const std::string loserName = nameOf(loser);
-    const std::string prefixes[4] = {loserName + "R", loserName + "U", loserName, "common"};
-    static constexpr uint32_t kWeights[4] = {1, 6, 3, 10};
-    uint32_t w = 10;
-    for (int i = 0; i < 4; ++i) {
-        if (w > 0 && RandomInt(w) >= kWeights[i]) {
-            w -= kWeights[i];
-            continue;
-        }
-        uint32_t n = 0;
-        while (n < 128 && quote && quote->JumpToLabel((prefixes[i] + std::to_string(n)).c_str()))
-            ++n;
-        if (n == 0 || n >= 128) continue;
-        // RandomInt (n) can return n for its topmost words; held to the last
-        // label.
-        const uint32_t pick = std::min(RandomInt(n), n - 1);
-        quote->JumpToLabel((prefixes[i] + std::to_string(pick)).c_str());
-        return;
-    }
+    battle_steps::ChooseWinQuoteLabel(
+        nameOf(loser), [quote](const char* label) { return quote && quote->JumpToLabel(label); });
 }
 
 void CBattleManager::Draw() {

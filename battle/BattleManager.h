@@ -109,8 +109,8 @@ public:
     // One fight update of every manager: input, fighters, hits, separation,
     // the post-update passes, the frame's end and the round check.
     void StepFight();
-    void ClearAttackButtons();
-    void ClearAllInput();
+    void ReleaseAttackButtons();
+    void ReleaseAllInput();
     void DrawLayers();
 
     // ---- Hit detection (HitDetection.cpp) ----

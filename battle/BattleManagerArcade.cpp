@@ -11,6 +11,7 @@
 #include "battle/ShellSeam.h"
 #include "battle/ShellSeamCalls.h"
 #include "battle/StageManager.h"
+#include "common/battle/BattleSteps.h"
 #include "engine/MathUtil.h"
 #include "engine/ShellServices.h"
 
@@ -92,17 +93,12 @@ void CBattleManagerArcade::Load(const MatchSetup& in) {
 }
 
 void CBattleManagerArcade::CheckRoundEnd() {
-    Character* a = fighters[0];
-    Character* b = fighters[1];
-    if (a->down && b->down) {
-        // A double knock-out never decides an arcade match.
-        a->roundWins = 1;
-        b->roundWins = 1;
-        roundCounter = 2;
-        SetState(kBattleRoundOver);
-        return;
+    // A double knock-out never decides an arcade match.
+    switch (battle_steps::SettleVersusRound(fighters[0], fighters[1], roundCounter, true)) {
+        case battle_steps::RoundOutcome::NextRound: SetState(kBattleRoundOver); break;
+        case battle_steps::RoundOutcome::MatchOver: SetState(kBattleMatchOver); break;
+        case battle_steps::RoundOutcome::None: break;
     }
-    CBattleManager::CheckRoundEnd();
 }
 
 void CBattleManagerArcade::SetState(int32_t s) {
@@ -160,7 +156,7 @@ int32_t CBattleManagerArcade::UpdateResult() {
         return 0;
     }
     UpdateInput();
-    ClearAllInput();
+    ReleaseAllInput();
     if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
     const int32_t played = winQuote ? winQuote->Update() : 0;
     if (played <= 0) {

@@ -16,6 +16,7 @@
 #include "battle/StageManager.h"
 #include "battle/StoryRunner.h"
 #include "common/battle/BattleCamera.h"
+#include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
@@ -200,48 +201,40 @@ int32_t CBattleManagerStory::Update() {
 }
 
 void CBattleManagerStory::UpdateInput() {
-    if (PlayingBack() && g_battleShellSeam.playbackFrameInputs)
-        g_battleShellSeam.playbackFrameInputs();
-    fighters[0]->UpdateInput();
-    fighters[1]->UpdateInput();
-    if (!NetworkPlay() && !PlayingBack()) {
-        for (Character* f : fighters) {
-            if (f->inputSource.input && f->inputSource.input->buttons[6] == 1) {
-                PlaySystemSe(41);
-                OpenMenu(kMenuBattle);
-            }
+    struct Input {
+        CBattleManagerStory* m;
+        bool playingBack = PlayingBack();
+        bool networkPlay = NetworkPlay();
+        bool recording() { return Recording(); }
+        void playback() {
+            if (g_battleShellSeam.playbackFrameInputs) g_battleShellSeam.playbackFrameInputs();
         }
-    }
-    if (g_practiceController)
-        g_practiceController->HandleFunctionKeys(StoryGameMode(), NetworkPlay(), PlayingBack(),
-                                                 fighters[0], fighters[1]);
-    if (Recording() && g_battleShellSeam.recordFrameInputs) g_battleShellSeam.recordFrameInputs();
-    if (state == kBattleRoundCall)
-        ClearAllInput();
-    else if (state != kBattleFight && state != kBattleRoundOver)
-        ClearAttackButtons();
+        bool pausePressed(const Character* f) {
+            return f->inputSource.input && f->inputSource.input->buttons[6] == 1;
+        }
+        void openPause() {
+            PlaySystemSe(41);
+            OpenMenu(kMenuBattle);
+        }
+        void functionKeys() {
+            if (g_practiceController)
+                g_practiceController->HandleFunctionKeys(StoryGameMode(), networkPlay, playingBack,
+                                                         m->fighters[0], m->fighters[1]);
+        }
+        void record() {
+            if (g_battleShellSeam.recordFrameInputs) g_battleShellSeam.recordFrameInputs();
+        }
+    } input{this};
+    battle_steps::StoryInput(*this, input);
 }
 
 int32_t CBattleManagerStory::UpdateIntro() {
-    ClearAllInput();
-    const int32_t r = g_storyRunner ? g_storyRunner->UpdateScenario() : 0;
-    if (r == 0) SetState(kBattleRoundCall);
-    UpdateFighters();
-    PostUpdateFighters();
-    FinishFrame();
-    return 0;
+    return battle_steps::StoryIntro(
+        *this, [] { return g_storyRunner ? g_storyRunner->UpdateScenario() : 0; });
 }
 
 int32_t CBattleManagerStory::UpdateRoundCall() {
-    if (g_hud && g_hud->slideOut > 0) --g_hud->slideOut;
-    UpdateInput();
-    ClearAttackButtons();
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
-    if (roundStartFlag != 0) SetState(kBattleFight);
-    return 0;
+    return battle_steps::StoryRoundCall(*this, g_hud ? &g_hud->slideOut : nullptr);
 }
 
 int32_t CBattleManagerStory::UpdateFight() {
@@ -254,7 +247,7 @@ int32_t CBattleManagerStory::UpdateRoundEnd() {
     const uint32_t f = stateFrame;
     if (f >= RoundOverSlowFrames(stageValue) || f % 4 == 0) {
         UpdateInput();
-        if (stageValue == 2 && f > 180) ClearAllInput();
+        if (stageValue == 2 && f > 180) ReleaseAllInput();
         Character* p = fighters[0];
         const bool wasDown = p->down != 0;
         UpdateFighters();
@@ -269,7 +262,7 @@ int32_t CBattleManagerStory::UpdateRoundEnd() {
 }
 
 int32_t CBattleManagerStory::UpdateDialogue() {
-    ClearAllInput();
+    ReleaseAllInput();
     if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
     const int32_t r = g_storyRunner ? g_storyRunner->UpdateScenario() : 0;
     if (r == 0) SetState(kBattleFight);
@@ -285,7 +278,7 @@ int32_t CBattleManagerStory::UpdateMatchEnd() {
     Character* p = fighters[0];
     if (f > 180 || f % 4 == 0 || fighters[1]->down == 3) {
         UpdateInput();
-        if (f >= 180) ClearAllInput();
+        if (f >= 180) ReleaseAllInput();
         UpdateFighters();
         CheckHits();
         SeparateFighters();
@@ -313,7 +306,7 @@ int32_t CBattleManagerStory::UpdateMatchEnd() {
 }
 
 int32_t CBattleManagerStory::UpdateResult() {
-    ClearAllInput();
+    ReleaseAllInput();
     if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
     const int32_t r = g_storyRunner ? g_storyRunner->UpdateScenario() : 0;
     if (r <= 0) {
@@ -579,8 +572,7 @@ void CBattleManagerStory::Continue() {
 }
 
 void CBattleManagerStory::UpdateWorld() {
-    g_weatherTimer = 0;
-    CBattleManagerBase::UpdateWorld();
+    battle_steps::StoryWorld(g_weatherTimer, [this] { CBattleManagerBase::UpdateWorld(); });
 }
 
 void CBattleManagerStory::Draw() {

@@ -1,124 +1,13 @@
 #include "shell/ReplayFile.h"
 
-#include <cstdio>
+#include <limits>
 
-#include "engine/ByteOrder.h"
 #include "engine/ShellServices.h"
 #include "shell/GameState.h"
-
-namespace {
-
-void PutU8(std::vector<uint8_t>& out, uint32_t v) { out.push_back(static_cast<uint8_t>(v)); }
-void PutU16(std::vector<uint8_t>& out, uint32_t v) {
-    PutU8(out, v);
-    PutU8(out, v >> 8);
-}
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    PutU16(out, v);
-    PutU16(out, v >> 16);
-}
-
-bool Fail(std::string* error, const std::string& message) {
-    if (error) *error = message;
-    return false;
-}
-
-std::string Player(int i) { return i == 0 ? "first player" : "second player"; }
-
-}  // namespace
 
 bool IsReplayFighterId(uint32_t id) {
     // The twenty fighters and the boss; 20 is the select screen's random entry.
     return id < 20 || id == 21;
-}
-
-bool ReplayByteReader::U8(uint8_t* v) {
-    if (left_ < 1) return false;
-    *v = data_[0];
-    Skip(1);
-    return true;
-}
-
-bool ReplayByteReader::U16(uint16_t* v) {
-    if (left_ < 2) return false;
-    *v = LoadU16LE(data_);
-    Skip(2);
-    return true;
-}
-
-bool ReplayByteReader::U32(uint32_t* v) {
-    if (left_ < 4) return false;
-    *v = LoadU32LE(data_);
-    Skip(4);
-    return true;
-}
-
-uint16_t ReplayMatch::PopInput() {
-    if (inputs.empty()) return 0;
-    uint16_t w = inputs.front();
-    inputs.pop_front();
-    return w;
-}
-
-void ReplayMatch::Write(std::vector<uint8_t>& out) const {
-    for (int i = 0; i < 2; ++i) {
-        PutU8(out, character[i]);
-        PutU8(out, palette[i]);
-        PutU32(out, static_cast<uint32_t>(decks[i].size()));
-        for (int16_t id : decks[i]) PutU16(out, static_cast<uint16_t>(id));
-        PutU8(out, side[i]);
-        PutU8(out, controlKind[i]);
-        PutU8(out, option[i]);
-    }
-    PutU8(out, difficulty);
-    PutU8(out, stage);
-    PutU8(out, music);
-    PutU32(out, seed);
-    PutU32(out, static_cast<uint32_t>(inputs.size()));
-    for (uint16_t w : inputs) PutU16(out, w);
-}
-
-bool ReplayMatch::Read(ReplayByteReader& in, std::string* error) {
-    const std::string cut = "the record ends early";
-    for (int i = 0; i < 2; ++i) {
-        uint32_t n = 0;
-        if (!in.U8(&character[i]) || !in.U8(&palette[i]) || !in.U32(&n)) return Fail(error, cut);
-        if (!IsReplayFighterId(character[i]))
-            return Fail(error, Player(i) + ": no fighter has id " + std::to_string(character[i]));
-        if (palette[i] >= kReplayPalettes)
-            return Fail(error, Player(i) + ": no palette " + std::to_string(palette[i]));
-        // The length is checked against the bytes that are there before
-        // anything is made of it.
-        if (n > in.Left() / 2)
-            return Fail(error, Player(i) + ": deck of " + std::to_string(n) +
-                                   " cards is longer than the file");
-        decks[i].clear();
-        for (uint32_t k = 0; k < n; ++k) {
-            uint16_t id = 0;
-            in.U16(&id);
-            decks[i].push_back(static_cast<int16_t>(id));
-        }
-        if (!in.U8(&side[i]) || !in.U8(&controlKind[i]) || !in.U8(&option[i]))
-            return Fail(error, cut);
-        if (side[i] > 1) return Fail(error, Player(i) + ": no side " + std::to_string(side[i]));
-        if (controlKind[i] > kReplayMaxControlKind)
-            return Fail(error, Player(i) + ": no control kind " + std::to_string(controlKind[i]));
-    }
-    if (!in.U8(&difficulty) || !in.U8(&stage) || !in.U8(&music) || !in.U32(&seed))
-        return Fail(error, cut);
-    if (difficulty > kReplayMaxDifficulty)
-        return Fail(error, "no difficulty " + std::to_string(difficulty));
-    if (stage > kReplayMaxStage) return Fail(error, "no stage " + std::to_string(stage));
-    uint32_t k = 0;
-    if (!in.U32(&k)) return Fail(error, cut);
-    if (k > kReplayMaxWords) return Fail(error, std::to_string(k) + " input words are too many");
-    if (k > in.Left() / 2)
-        return Fail(error, std::to_string(k) + " input words are more than the file holds");
-    inputs.clear();
-    const uint8_t* p = in.Here();
-    for (uint32_t j = 0; j < k; ++j) inputs.push_back(LoadU16LE(p + 2 * static_cast<size_t>(j)));
-    in.Skip(2 * static_cast<size_t>(k));
-    return true;
 }
 
 bool IsReplayVersionPlayable(uint32_t version) {
@@ -126,41 +15,9 @@ bool IsReplayVersionPlayable(uint32_t version) {
     return version == GetDataVersion();
 }
 
-bool ParseReplayFile(const uint8_t* data, size_t size, ReplayHeader* header,
-                     std::vector<ReplayMatch>* matches, std::string* error) {
-    ReplayByteReader in(data, size);
-    uint32_t version = 0;
-    if (!in.U32(&version)) return Fail(error, "the file is too short for a replay");
-    if (!IsReplayVersionPlayable(version))
-        return Fail(error, "the replay's version " + std::to_string(version) + " does not play");
-    ReplayHeader h{};
-    if (in.Left() < h.size()) return Fail(error, "the replay's header is cut short");
-    for (uint8_t& b : h) in.U8(&b);
-    const uint8_t count = h[kReplayHeaderMatchCount];
-    // Without a match the playback would never reach its last one.
-    if (count == 0) return Fail(error, "the replay holds no match");
-    std::vector<ReplayMatch> read(count);
-    for (uint8_t i = 0; i < count; ++i) {
-        std::string why;
-        if (!read[i].Read(in, &why))
-            return Fail(error, "match " + std::to_string(i + 1) + " of " + std::to_string(count) +
-                                   ": " + why);
-    }
-    if (header) *header = h;
-    if (matches) *matches = std::move(read);
-    return true;
-}
-
-std::vector<uint8_t> BuildReplayFile(uint32_t version, const ReplayHeader& header,
-                                     const std::vector<ReplayMatch>& matches) {
-    std::vector<uint8_t> out;
-    size_t words = 0;
-    for (const ReplayMatch& m : matches)
-        words += m.inputs.size() + m.decks[0].size() + m.decks[1].size();
-    out.reserve(14 + matches.size() * 32 + 2 * words);
-    PutU32(out, version);
-    out.insert(out.end(), header.begin(), header.end());
-    const size_t count = header[kReplayHeaderMatchCount];
-    for (size_t i = 0; i < count && i < matches.size(); ++i) matches[i].Write(out);
-    return out;
-}
+// A deck is bounded only by the bytes the file holds.
+const ReplayRules kReplayRules = {
+    IsReplayFighterId,       kReplayPalettes, kReplayMaxDifficulty,
+    kReplayMaxControlKind,   kReplayMaxStage, std::numeric_limits<uint32_t>::max(),
+    IsReplayVersionPlayable,
+};

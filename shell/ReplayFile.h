@@ -1,99 +1,29 @@
-// Replay records and the ".rep" file layout: a version word, a 10-byte
-// header, then per match the set-up of both players, difficulty, stage,
-// music, the match seed and the 16-bit input words. Every length and id in a
-// file is checked before use; a damaged file is refused with a message.
+// velka's replay files: the shared record layout with velka's limits and
+// version rule.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "common/ReplayFile.h"
 #include "shell/BattleSetup.h"
 
-// Bytes of the 10-byte header.
-using ReplayHeader = std::array<uint8_t, 10>;
-constexpr size_t kReplayHeaderMonth = 2;
-constexpr size_t kReplayHeaderDay = 3;
-constexpr size_t kReplayHeaderMode = 4;
-constexpr size_t kReplayHeaderMatchCount = 7;
-constexpr size_t kReplayHeaderPlayers = 8;  // bit 0 first player recorded, bit 1 second
-
-// A stored word count above this is refused outright.
-constexpr uint32_t kReplayMaxWords = 0x40000000;
-// Words carry the stick and six buttons in bits 0..9; the first player's
-// word carries the function keys above them.
-constexpr uint16_t kReplayInputMask = 0x3FF;
-
-// Set-up values a match record may hold; anything else is refused on load,
-// because the battle indexes tables and creates fighters with them.
 constexpr uint8_t kReplayPalettes = 8;
 constexpr uint8_t kReplayMaxDifficulty = 3;
 constexpr uint8_t kReplayMaxControlKind = kControlPracticeDummy;
 constexpr uint8_t kReplayMaxStage = 127;  // kept as a signed byte by the set-up
 bool IsReplayFighterId(uint32_t id);
 
-// Bounded little-endian cursor over bytes held elsewhere.
-class ReplayByteReader {
-public:
-    ReplayByteReader(const uint8_t* data, size_t size) : data_(data), left_(size) {}
-    bool U8(uint8_t* v);
-    bool U16(uint16_t* v);
-    bool U32(uint32_t* v);
-    size_t Left() const { return left_; }
-    const uint8_t* Here() const { return data_; }
-    // Never past the end.
-    void Skip(size_t n) {
-        if (n > left_) n = left_;
-        data_ += n;
-        left_ -= n;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t left_;
-};
-
-class ReplayMatch {
-public:
-    uint8_t character[2] = {};
-    uint8_t palette[2] = {};
-    uint8_t controlKind[2] = {};
-    uint8_t side[2] = {};
-    CardDeck decks[2];
-    uint8_t option[2] = {};
-    uint8_t difficulty = 0;
-    uint8_t stage = 0;
-    uint8_t music = 0;
-    uint32_t seed = 0;
-    std::deque<uint16_t> inputs;
-
-    // Removes and returns the front word; 0 when none is left.
-    uint16_t PopInput();
-    bool IsInputEmpty() const { return inputs.empty(); }
-
-    // Appends the record in file order. The whole file is built in memory and
-    // written at once, not one system call per field.
-    void Write(std::vector<uint8_t>& out) const;
-    // Reads one record in file order; false with a message on a short record,
-    // a length beyond the bytes left, or an id the game cannot use.
-    bool Read(ReplayByteReader& in, std::string* error);
-
-    bool operator==(const ReplayMatch&) const = default;
-};
-
 // The version rule: with the earlier game's data mounted only the low 16
 // bits are compared, so both version words play; the reduced form plays only
 // its own.
 bool IsReplayVersionPlayable(uint32_t version);
 
-// A whole file: version word, header and matches. Refuses a version that does
-// not play, a header without matches, and any damaged record; on failure the
-// outputs are left as they were.
-bool ParseReplayFile(const uint8_t* data, size_t size, ReplayHeader* header,
-                     std::vector<ReplayMatch>* matches, std::string* error);
-// The file's bytes for the given version word, header and matches.
-std::vector<uint8_t> BuildReplayFile(uint32_t version, const ReplayHeader& header,
-                                     const std::vector<ReplayMatch>& matches);
+extern const ReplayRules kReplayRules;
+
+inline bool ParseReplayFile(const uint8_t* data, size_t size, ReplayHeader* header,
+                            std::vector<ReplayMatch>* matches, std::string* error) {
+    return ParseReplayFile(data, size, kReplayRules, header, matches, error);
+}

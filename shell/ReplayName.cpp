@@ -1,120 +1,32 @@
 #include "shell/ReplayName.h"
 
-#include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <vector>
 
-#include "common/GameFiles.h"
-#include "engine/FileAccess.h"
-#include "platform/File.h"
 #include "shell/GameState.h"
 
 const char kReplayFolder[] = "replay";
 const char kStoryReplayFolder[] = "replay/story";
 
-namespace {
-
-std::atomic<ReplayClock> g_clock{nullptr};
-
-// Names that fill every "_%d" up to here are not worth trying further.
-constexpr int kMaxSuffix = 100000;
-
-bool IsTrailByte(uint8_t b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
-bool IsControl(uint8_t b) { return b < 0x20 || b == 0x7F; }
-
-// Length of the character at i: 2 for a lead byte with its trail byte, else
-// 1. A trail byte can be 0x5C ('\'), which must not be taken for a separator.
-size_t CharLength(const std::string& s, size_t i) {
-    if (IsShiftJisLeadByte(static_cast<uint8_t>(s[i])) && i + 1 < s.size() &&
-        IsTrailByte(static_cast<uint8_t>(s[i + 1])))
-        return 2;
-    return 1;
-}
-
-void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    std::string out;
-    size_t start = 0;
-    for (size_t at; (at = s.find(from, start)) != std::string::npos; start = at + from.size())
-        out.append(s, start, at - start).append(to);
-    out.append(s, start, std::string::npos);
-    s = std::move(out);
-}
-
-std::string TwoDigits(int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
-}
-
-}  // namespace
-
 bool IsStoryReplayMode(int32_t mode) { return mode == kModeStory || mode == kModeStoryBattle; }
-
-std::string SanitiseReplayNamePart(const std::string& part) {
-    std::string out;
-    for (size_t i = 0; i < part.size();) {
-        const uint8_t b = static_cast<uint8_t>(part[i]);
-        const size_t n = CharLength(part, i);
-        if (n == 2) {
-            out.append(part, i, 2);
-        } else if (IsShiftJisLeadByte(b) || IsControl(b) || b == '/' || b == '\\') {
-            // A lead byte without its trail byte would join the next character.
-            out += '_';
-        } else {
-            out += static_cast<char>(b);
-        }
-        i += n;
-    }
-    // '.' is never a trail byte, so runs of dots are found byte by byte.
-    std::string result = out;
-    for (size_t i = 0; i < out.size(); ++i)
-        if (out[i] == '.' &&
-            ((i > 0 && out[i - 1] == '.') || (i + 1 < out.size() && out[i + 1] == '.')))
-            result[i] = '_';
-    return result;
-}
-
-std::string NormaliseReplayPath(const std::string& path) {
-    if (path.empty() || path[0] == '/' || path[0] == '\\') return {};
-    if (path.size() >= 2 && path[1] == ':') return {};  // a drive: absolute where the data was made
-    std::vector<std::string> steps(1);
-    for (size_t i = 0; i < path.size();) {
-        const size_t n = CharLength(path, i);
-        const uint8_t b = static_cast<uint8_t>(path[i]);
-        if (n == 1 && IsControl(b)) return {};
-        if (n == 1 && (b == '/' || b == '\\'))
-            steps.emplace_back();
-        else
-            steps.back().append(path, i, n);
-        i += n;
-    }
-    std::string out;
-    for (const std::string& step : steps) {
-        if (step == "..") return {};
-        if (step.empty() || step == ".") continue;
-        if (!out.empty()) out += '/';
-        out += step;
-    }
-    return out;
-}
 
 std::string ExpandReplayFileName(const std::string& pattern, const std::tm& now,
                                  const ReplayNameParts& parts) {
     const bool story = IsStoryReplayMode(parts.mode);
     std::string s = pattern;
     // "%min" goes before "%m", so it never reads as the month and "in".
-    ReplaceAll(s, "%h", TwoDigits(now.tm_hour));
-    ReplaceAll(s, "%min", TwoDigits(now.tm_min));
-    ReplaceAll(s, "%sec", TwoDigits(now.tm_sec));
-    ReplaceAll(s, "%y", TwoDigits((now.tm_year + 1900) % 100));
-    ReplaceAll(s, "%m", TwoDigits(now.tm_mon + 1));
-    ReplaceAll(s, "%d", TwoDigits(now.tm_mday));
-    if (!parts.player[0].empty()) ReplaceAll(s, "%p1", SanitiseReplayNamePart(parts.player[0]));
+    ReplacePlaceholder(s, "%h", TwoDigits(now.tm_hour));
+    ReplacePlaceholder(s, "%min", TwoDigits(now.tm_min));
+    ReplacePlaceholder(s, "%sec", TwoDigits(now.tm_sec));
+    ReplacePlaceholder(s, "%y", TwoDigits((now.tm_year + 1900) % 100));
+    ReplacePlaceholder(s, "%m", TwoDigits(now.tm_mon + 1));
+    ReplacePlaceholder(s, "%d", TwoDigits(now.tm_mday));
+    if (!parts.player[0].empty())
+        ReplacePlaceholder(s, "%p1", SanitiseReplayNamePart(parts.player[0]));
     if (!parts.player[1].empty() && !story)
-        ReplaceAll(s, "%p2", SanitiseReplayNamePart(parts.player[1]));
-    ReplaceAll(s, "%c1", SanitiseReplayNamePart(parts.fighter[0]) + (story ? "_story" : ""));
-    if (!story) ReplaceAll(s, "%c2", SanitiseReplayNamePart(parts.fighter[1]));
+        ReplacePlaceholder(s, "%p2", SanitiseReplayNamePart(parts.player[1]));
+    ReplacePlaceholder(s, "%c1",
+                       SanitiseReplayNamePart(parts.fighter[0]) + (story ? "_story" : ""));
+    if (!story) ReplacePlaceholder(s, "%c2", SanitiseReplayNamePart(parts.fighter[1]));
     return s;
 }
 
@@ -133,56 +45,3 @@ std::string BuildReplayBaseName(const std::string& pattern, const std::tm& now,
     return std::string(kReplayFolder) + "/" + buf + SanitiseReplayNamePart(parts.fighter[0]) + "_" +
            SanitiseReplayNamePart(parts.fighter[1]);
 }
-
-namespace {
-
-// The path of the n-th candidate: -1 plain, else "_n".
-std::string Candidate(const std::string& base, int n) {
-    std::string name = n < 0 ? base + ".rep" : base + "_" + std::to_string(n) + ".rep";
-    // A file that differs only in case is the same file where the data was made.
-    return ResolveGameFile(name);
-}
-
-std::string StemOf(const std::string& path) {
-    const std::string ending = ".rep";
-    if (path.size() >= ending.size() &&
-        path.compare(path.size() - ending.size(), ending.size(), ending) == 0)
-        return path.substr(0, path.size() - ending.size());
-    return path;
-}
-
-}  // namespace
-
-std::string FindFreeReplayName(const std::string& base) {
-    for (int n = -1; n < kMaxSuffix; ++n) {
-        std::string path = Candidate(base, n);
-        if (!platform::PathExists(path)) return path;
-    }
-    return {};
-}
-
-std::string ClaimReplayFile(const std::string& path) {
-    const std::string stem = StemOf(path);
-    for (int n = -1; n < kMaxSuffix; ++n) {
-        std::string candidate = n < 0 ? ResolveGameFile(path) : Candidate(stem, n);
-        if (platform::PathExists(candidate)) continue;
-        // "x": fails when the name exists, so two savers never share a file.
-        std::FILE* f = std::fopen(candidate.c_str(), "wbx");
-        if (f) {
-            std::fclose(f);
-            return candidate;
-        }
-        if (errno != EEXIST) return {};
-    }
-    return {};
-}
-
-std::tm ReplayLocalTime() {
-    if (ReplayClock clock = g_clock.load()) return clock();
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm;
-}
-
-void SetReplayClock(ReplayClock clock) { g_clock.store(clock); }

@@ -1,105 +1,37 @@
-// The replay recorder: records matches as their set-up plus one input word
-// per recorded player per battle update, plays them back, carries the input
-// stream of network spectators, and writes and reads replay files. One
-// game-wide instance (GetReplayRecorder).
-//
-// Threads: network threads push and copy words while the game loop records,
-// plays back or replaces the records, so one lock covers the records, the
-// current match and its words; every public operation takes it.
+// velka's replay recorder: the shared recorder on velka's set-up records,
+// limits, file names and version. One game-wide instance
+// (GetReplayRecorder).
 #pragma once
 
 #include <cstdint>
 #include <ctime>
-#include <deque>
 #include <string>
-#include <vector>
 
-#include "engine/CriticalSection.h"
-#include "engine/InputManager.h"
+#include "common/ReplayRecorderCore.h"
 #include "shell/BattleSetup.h"
 #include "shell/ReplayFile.h"
 
-class ReplayRecorder {
-public:
-    ReplayRecorder();
-    ReplayRecorder(const ReplayRecorder&) = delete;
-    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
-
-    // Nothing for a count of 0 or less; otherwise drops every record and
-    // makes count empty ones (at most 255, the header's byte) for the mode.
-    void BeginRecording(int32_t count, int32_t mode);
-    // Makes record i current and stores the set-up in it; the players' input
-    // bindings choose whose words are recorded.
-    void StoreMatchSetup(int32_t i, const BattleSetup& setup);
-    // Makes record i current and writes it back into the set-up; recorded
-    // players get the playback bindings, the others no input.
-    void LoadMatchSetup(int32_t i, BattleSetup* setup);
-    // Spectator: records the watched set-up as match i and binds every player
-    // that has an input to a playback binding fed by the received words.
-    void BeginWatching(int32_t i, BattleSetup* setup);
-
-    // One battle update while recording (after the fighters read their
-    // input) and while playing back (before they do).
-    void RecordFrameInputs();
-    void PlaybackFrameInputs();
-
-    // The current match's words. PushInput is also how the scenario's sync
-    // words and a spectator's received words arrive.
-    void PushInput(uint16_t word);
-    // Appends the current match's words beyond out's present length (the
-    // host's feed to its spectators).
-    void CopyInputsTo(std::deque<uint16_t>* out);
-    void ClearCurrentInputs();
-    // The current match's words not played back yet.
-    uint32_t UnplayedWordCount();
-    bool IsPlaybackDone();
-    // The front word (0 when none) into *word and as the result; it stays.
-    uint16_t PeekCurrentInput(uint16_t* word);
-    // The same, false when the record holds no word (a scene waiting for
-    // one would wait for ever).
-    bool PeekCurrentInputIfAny(uint16_t* word);
-    // Removes the front word (0 when none); the scenario takes a sync word so.
-    uint16_t PopCurrentInput();
-
-    // A free path for the replay of the recorded matches: the settings
-    // file's template for the mode, else the built-in pattern, under the
-    // replay folder with the first free ending. Empty when nothing is recorded.
-    std::string MakeReplayFileName(const std::string& name1, const std::string& name2);
-    std::string MakeReplayFileNameAt(const std::string& name1, const std::string& name2,
-                                     const std::tm& now);
-    // Writes the recorded matches to the path, or, when a file of that name
-    // appeared meanwhile, to the next free "_%d" name: an existing file is
-    // never replaced. False when nothing was written; savedPath gets the file.
-    bool SaveReplayFile(const std::string& fileName, std::string* savedPath = nullptr);
-    // Reads a replay; on any failure the records stay as they were, the file
-    // name is emptied and LoadError says why.
-    bool LoadReplayFile(const std::string& fileName);
-    // The file's first 32-bit word; -1 when it cannot be opened or is shorter.
-    static int64_t ReadFileVersion(const std::string& fileName);
-
-    // The game mode of the recorded or loaded matches (header byte 4).
-    uint8_t GetGameMode();
-    ReplayHeader GetHeader();
-    size_t GetMatchCount();
-    ReplayMatch GetMatch(size_t i);
-    std::string GetFileName();
-    std::string GetLoadError();
-    uint8_t GetLastMatchIndex();
-    uint8_t GetCurrentMatchIndex();
-    CInputManagerEx* GetPlaybackInput(int side) { return &playbackInputs_[side & 1]; }
-
-private:
-    ReplayMatch* Current();  // null without records; call under the lock
-    void ResetPlaybackInputs();
-
-    CInputManager* recordedInputs_[2] = {};
-    CInputManagerEx playbackInputs_[2];
-    InputBinding playbackBindings_[2];
-    ReplayHeader header_{};
-    std::vector<ReplayMatch> matches_;
-    std::string fileName_;
-    std::string loadError_;
-    CCriticalSection lock_;
-    uint8_t lastMatchIndex_ = 0;
-    uint8_t currentMatchIndex_ = 0;
+struct VelkaReplayTraits {
+    using Setup = BattleSetup;
+    using Player = PlayerSetup;
+    using Binding = InputBinding;
+    static const ReplayRules& Rules() { return kReplayRules; }
+    static uint32_t DataVersion();
+    static CInputManager* Manager(const Binding& b) { return b.input; }
+    static void SetManager(Binding& b, CInputManager* m) { b.input = m; }
+    static uint8_t& Option(Binding& b) { return b.comboOption; }
+    static Binding* Input(const Player& p) { return p.input; }
+    static void SetInput(Player& p, Binding* b) { p.input = b; }
+    static void StoreSetup(const Setup& setup, ReplayMatch& m);
+    static void LoadSetup(const ReplayMatch& m, Setup& setup);
+    static bool InNetworkPlay();
+    static bool CanBuildCharacter(int32_t id);
+    static std::string CharacterName(uint8_t id);
+    static std::string BaseName(uint8_t mode, const std::string (&fighters)[2],
+                                const std::string& name1, const std::string& name2,
+                                const std::tm& now);
 };
+
+class ReplayRecorder : public TReplayRecorder<VelkaReplayTraits> {};
+
+extern template class TReplayRecorder<VelkaReplayTraits>;

@@ -63,10 +63,10 @@ BattleObjectKinds BattleObjectKindsFor(int32_t gameMode);
 // full size (a fixed zoom above 1 included).
 void SetUpBattleCamera(BattleCamera& camera);
 
-// Fills the makers of the stage and weather managers (and their data), the
-// deletion of the battle manager and HUD, the fighters' camera fixing, and
-// the entries that reach the battle manager's weather timer and round-start
-// flag.
+// Fills the makers of the character, stage and weather managers (and their
+// data), the deletion of the battle manager and HUD, the fighters' camera
+// fixing, and the entries that reach the battle manager's weather timer and
+// round-start flag.
 void InstallBattleSingletons();
 
 // Loader job 1 and shut-down.

@@ -93,10 +93,44 @@ public:
     // ---- end status, weather rules, script commands ----
 
     // ---- shared fighter helpers (FighterHelpers.cpp) ----
+    // The movement cancels every fighter's DecideAction tries; each answers
+    // whether it started an action. level is the cancel level of the running
+    // sequence; force lets a routine pass the level test.
+    bool TryHighJumpCancel();
+    bool TryGuardCancel();
+    bool TryAirGuardCancel();
+    bool TryHighJump(int32_t level, bool force);
+    bool TryGroundDash(int32_t level, bool force);
+    // TryGroundDash; a back dash started with the back to the wall runs its
+    // sequence 4.
+    bool TryGroundDashWallAware(int32_t level, bool force);
+    bool TryAirDashForward(int32_t level, bool force, int32_t airActionLimit,
+                           int32_t minimumSequence);
+    bool TryAirDashBackward(int32_t level, bool force, int32_t airActionLimit,
+                            int32_t minimumSequence);
+    bool TryFlight(int32_t level, bool force, int32_t airActionLimit);
+    // Starts the card action of the system or skill card at the front of
+    // the hand (using up the card is the card action's).
+    bool UseSystemCard(int32_t level);
     // One of the fighter's objects through its manager (no parent, the
     // fighter as source); null without a manager.
     CharacterObject* SpawnObject(int32_t action, float x, float y, int32_t facing, int32_t layer,
                                  const float* parameters, int32_t count);
+
+    // Degrees from the facing (0 forward, 90 up, 180 back, negative down),
+    // set by TryFlight for the flight it starts.
+    float flightAngle = 0.0f;
+
+private:
+    // Outside attacks, or an attack whose contact is neither free nor
+    // cancelled by a resisting frame.
+    bool ContactAllowsCancel() const;
+    bool CancelAllows(int32_t action, int32_t level, bool force) const;
+    void StartFlushed(int32_t action);
+    bool TryAirDash(int32_t action, uint32_t bitFacingRight, int32_t level, bool force,
+                    int32_t airActionLimit, int32_t minimumSequence);
+
+public:
     // ---- end shared fighter helpers ----
 
     // ---- Data (all 0 after the round reset) ----

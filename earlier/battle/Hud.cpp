@@ -5,7 +5,6 @@
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/Character.h"
-#include "earlier/battle/FighterWorldSeam.h"
 #include "earlier/battle/Seams.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
@@ -216,8 +215,7 @@ void CInfoManager::Update() {
         combo[s].Update(s, ComboFlagRule::WithNewHits);
         if (cardBanners[s]) cardBanners[s]->Update();
     }
-    const int16_t* timer = g_fighterWorldSeam.weatherTimer;
-    weatherDisplay = static_cast<float>(timer ? *timer : 0) / 10.0f;
+    weatherDisplay = static_cast<float>(g_weatherTimer) / 10.0f;
     Show(noWeatherPart, g_activeWeather == kNoWeather);
     Show(weatherPart, g_activeWeather != kNoWeather);
     effects.Update();
@@ -350,6 +348,22 @@ void DeleteHud() { delete g_hud; }
 
 void InstallHudSeams() {
     g_battleObjectMakers.createHud = CreateHud;
+    g_hudSeam.getFighter = [](int32_t side) -> Character* {
+        return g_battleManager && (side == 0 || side == 1) ? g_battleManager->fighters[side]
+                                                           : nullptr;
+    };
+    g_battleManagerSeam.resetHud = [] {
+        if (g_hud) g_hud->Reset();
+    };
+    g_battleManagerSeam.updateHud = [] {
+        if (g_hud) g_hud->Update();
+    };
+    g_battleManagerSeam.drawHud = [] {
+        if (g_hud) g_hud->Draw();
+    };
+    g_battleManagerSeam.resetComboDisplay = [](int32_t side) {
+        if (g_hud) g_hud->ResetCombo(side);
+    };
     g_characterSeam.showCardName = [](int32_t side, int32_t cardId, int32_t frames) {
         if (g_hud) g_hud->ShowCardName(side, cardId, frames);
     };

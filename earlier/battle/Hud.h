@@ -182,8 +182,10 @@ void CreateHud(int32_t kind);
 void DeleteHud();
 
 // Fills the entries the HUD owns: its creation for loader job 2, the
-// fighters' card-name banners and orb effects, and the HUD effects'
-// spawning (the effects read the slide counter of the HUD that lives).
+// battle manager's calls of Reset, Update, Draw and the combo reset (and the
+// HUD's view of the manager's fighters), the fighters' card-name banners and
+// orb effects, and the HUD effects' spawning (the effects read the slide
+// counter of the HUD that lives).
 void InstallHudSeams();
 
 }  // namespace dorna

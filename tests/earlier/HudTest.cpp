@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/Hud.h"
 #include "earlier/battle/Seams.h"
@@ -147,12 +148,16 @@ protected:
         savedCharacter_ = g_characterSeam;
         savedHooks_ = g_infoEffectHooks;
         g_hudSeam.getFighter = [](int32_t side) -> Character* { return g_sides[side]; };
+        savedManager_ = g_battleManagerSeam;
+        savedTimer_ = g_weatherTimer;
         g_hudSeam.createCardNameBanner = []() -> ICardNameBanner* {
             return g_banners.emplace_back(new RecordingBanner);
         };
     }
     void TearDown() override {
         g_hudSeam = savedHud_;
+        g_battleManagerSeam = savedManager_;
+        g_weatherTimer = savedTimer_;
         g_characterSeam = savedCharacter_;
         g_infoEffectHooks = savedHooks_;
         g_packageIndex.Clear();
@@ -168,6 +173,8 @@ private:
     HudSeam savedHud_;
     CharacterSeam savedCharacter_;
     InfoEffectHooks savedHooks_;
+    BattleManagerSeam savedManager_;
+    int16_t savedTimer_ = 0;
 };
 
 bool Shown(const CDesignObjectBase* o) { return o && o->m_visible == 1; }
@@ -177,7 +184,7 @@ TEST_F(DornaHud, WeatherTimerShowsATenthAndTheNoWeatherPartWithoutWeather) {
     hud.Reset();
     ASSERT_NE(hud.noWeatherPart, nullptr);
     ASSERT_NE(hud.weatherPart, nullptr);
-    world_.weatherTimer = 1234;
+    g_weatherTimer = 1234;
     g_activeWeather = kNoWeather;
     hud.Update();
     EXPECT_TRUE(Shown(hud.noWeatherPart));
@@ -185,7 +192,7 @@ TEST_F(DornaHud, WeatherTimerShowsATenthAndTheNoWeatherPartWithoutWeather) {
     EXPECT_FLOAT_EQ(hud.weatherPart->m_number.Value()->GetFloat(), 123.4f);
     EXPECT_FLOAT_EQ(hud.noWeatherPart->m_number.Value()->GetFloat(), 123.4f);
     g_activeWeather = 3;
-    world_.weatherTimer = 999;
+    g_weatherTimer = 999;
     hud.Update();
     EXPECT_FALSE(Shown(hud.noWeatherPart));
     EXPECT_TRUE(Shown(hud.weatherPart));
@@ -374,15 +381,21 @@ TEST_F(DornaHud, AtSlideThirtyTheUpperHudIsTwoHundredHigherAndTheLowerTwoHundred
     EXPECT_EQ(hud.slideOut, 0);
 }
 
-TEST_F(DornaHud, FightersReachTheBannersAndOrbEffectsThroughTheSeams) {
+TEST_F(DornaHud, FightersAndTheBattleManagerReachTheHudThroughTheSeams) {
     InstallHudSeams();
-    // Without a HUD the entries do nothing.
+    // Without a HUD (and a battle manager) the entries do nothing.
+    EXPECT_EQ(g_hudSeam.getFighter(0), nullptr);
     g_characterSeam.showCardName(0, 201, 60);
     g_characterSeam.showPlayerEffect(1, 0, 2);
+    g_battleManagerSeam.resetHud();
+    g_battleManagerSeam.updateHud();
+    g_battleManagerSeam.drawHud();
+    g_battleManagerSeam.resetComboDisplay(0);
     EXPECT_EQ(g_infoEffectHooks.spawn(1, 0.0f, 0.0f, 1, 1), nullptr);
+    g_hudSeam.getFighter = [](int32_t side) -> Character* { return g_sides[side]; };
     {
         CInfoManager hud;
-        hud.Reset();
+        g_battleManagerSeam.resetHud();
         ASSERT_EQ(g_banners.size(), 2u);
         EXPECT_FALSE(g_banners[0]->mirrored);
         EXPECT_TRUE(g_banners[1]->mirrored);
@@ -407,6 +420,13 @@ TEST_F(DornaHud, FightersReachTheBannersAndOrbEffectsThroughTheSeams) {
         EXPECT_EQ(e->layer, 1);
         // The effects read the HUD's slide counter.
         ASSERT_EQ(g_infoEffectHooks.slideCounter, &hud.slideOut);
+        // The battle manager's frame and a new combo of side 1's attacker.
+        hud.combo[1].flags.push_back({});
+        g_battleManagerSeam.resetComboDisplay(1);
+        EXPECT_TRUE(hud.combo[1].flags.empty());
+        g_battleManagerSeam.updateHud();
+        EXPECT_EQ(hud.frameCounter, 2u);
+        g_battleManagerSeam.drawHud();
     }
     EXPECT_EQ(g_infoEffectHooks.slideCounter, nullptr);
 }

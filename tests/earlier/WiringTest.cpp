@@ -43,7 +43,6 @@ protected:
         InstallStageSeams();
         InstallBattleEffectServices();
         InstallBattleSingletons();
-        InstallCharacterManagerMakers();
         InstallHudSeams();
     }
 

@@ -1,0 +1,100 @@
+// Replay records and the ".rep" file layout both games write: a version
+// word, a 10-byte header, then per match the set-up of both players,
+// difficulty, stage, music, the match seed and the 16-bit input words. What
+// a record may hold differs by game (ReplayRules). Every length and id in a
+// file is checked before use; a damaged file is refused with a message.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+// Bytes of the 10-byte header.
+using ReplayHeader = std::array<uint8_t, 10>;
+constexpr size_t kReplayHeaderMonth = 2;
+constexpr size_t kReplayHeaderDay = 3;
+constexpr size_t kReplayHeaderMode = 4;
+constexpr size_t kReplayHeaderMatchCount = 7;
+constexpr size_t kReplayHeaderPlayers = 8;  // bit 0 first player recorded, bit 1 second
+
+// A stored word count above this is refused outright.
+constexpr uint32_t kReplayMaxWords = 0x40000000;
+// Words carry the stick and six buttons in bits 0..9; the first player's
+// word carries the function keys above them.
+constexpr uint16_t kReplayInputMask = 0x3FF;
+
+using ReplayDeck = std::deque<int16_t>;
+
+// Set-up values a game's match record may hold; anything else is refused on
+// load, because the battle indexes tables and creates fighters with them.
+struct ReplayRules {
+    bool (*isFighterId)(uint32_t id);
+    uint8_t palettes;
+    uint8_t maxDifficulty;
+    uint8_t maxControlKind;
+    uint8_t maxStage;
+    uint32_t maxDeckCards;  // a longer deck is refused
+    // Whether a file of this version word plays.
+    bool (*isVersionPlayable)(uint32_t version);
+};
+
+// Bounded little-endian cursor over bytes held elsewhere.
+class ReplayByteReader {
+public:
+    ReplayByteReader(const uint8_t* data, size_t size) : data_(data), left_(size) {}
+    bool U8(uint8_t* v);
+    bool U16(uint16_t* v);
+    bool U32(uint32_t* v);
+    size_t Left() const { return left_; }
+    const uint8_t* Here() const { return data_; }
+    // Never past the end.
+    void Skip(size_t n) {
+        if (n > left_) n = left_;
+        data_ += n;
+        left_ -= n;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t left_;
+};
+
+class ReplayMatch {
+public:
+    uint8_t character[2] = {};
+    uint8_t palette[2] = {};
+    uint8_t controlKind[2] = {};
+    uint8_t side[2] = {};
+    ReplayDeck decks[2];
+    uint8_t option[2] = {};
+    uint8_t difficulty = 0;
+    uint8_t stage = 0;
+    uint8_t music = 0;
+    uint32_t seed = 0;
+    std::deque<uint16_t> inputs;
+
+    // Removes and returns the front word; 0 when none is left.
+    uint16_t PopInput();
+    bool IsInputEmpty() const { return inputs.empty(); }
+
+    // Appends the record in file order. The whole file is built in memory and
+    // written at once, not one system call per field.
+    void Write(std::vector<uint8_t>& out) const;
+    // Reads one record in file order; false with a message on a short record,
+    // a length beyond the bytes left, or a value the rules refuse.
+    bool Read(ReplayByteReader& in, const ReplayRules& rules, std::string* error);
+
+    bool operator==(const ReplayMatch&) const = default;
+};
+
+// A whole file: version word, header and matches. Refuses a version that does
+// not play, a header without matches, and any damaged record; on failure the
+// outputs are left as they were.
+bool ParseReplayFile(const uint8_t* data, size_t size, const ReplayRules& rules,
+                     ReplayHeader* header, std::vector<ReplayMatch>* matches, std::string* error);
+// The file's bytes for the given version word, header and matches.
+std::vector<uint8_t> BuildReplayFile(uint32_t version, const ReplayHeader& header,
+                                     const std::vector<ReplayMatch>& matches);

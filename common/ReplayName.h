@@ -1,0 +1,34 @@
+// What both games' replay file names share: name parts made harmless before
+// they reach a path, paths that never leave the replay folder, the first
+// free "_%d" name and its exclusive creation, and the local time.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+// A name part with no separator, no control character and no ".." left in it
+// ('_' in their place); double-byte characters stay whole.
+std::string SanitiseReplayNamePart(const std::string& part);
+
+// A relative path below the replay folder made from a template or pattern:
+// '\' separators become '/', empty and "." steps drop out. Empty when the
+// path is absolute, steps up with "..", or holds a control character.
+std::string NormaliseReplayPath(const std::string& path);
+
+// Every occurrence of a placeholder in a template, replaced.
+void ReplacePlaceholder(std::string& s, const std::string& from, const std::string& to);
+// A number as two digits at least ("%02d").
+std::string TwoDigits(int v);
+
+// base + ".rep", else base + "_0.rep", "_1.rep", ...: the first that does not
+// exist. Empty when none is found.
+std::string FindFreeReplayName(const std::string& base);
+// Creates the file of that name, or of the first free "_%d" name after it,
+// exclusively (an empty file that only this caller owns). Returns its path,
+// empty on failure.
+std::string ClaimReplayFile(const std::string& path);
+
+// The local time, replaceable by tests.
+using ReplayClock = std::tm (*)();
+std::tm ReplayLocalTime();
+void SetReplayClock(ReplayClock clock);  // null: the system's local time
