@@ -3,8 +3,11 @@
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/Hud.h"
+#include "earlier/battle/PracticeController.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
+#include "earlier/fighters/Fighters.h"
+#include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/GameData.h"
 
 namespace {
@@ -18,6 +21,9 @@ void InstallSeams() {
     dorna::InstallBattleEffectServices();
     dorna::InstallBattleSingletons();
     dorna::InstallHudSeams();
+    dorna::InstallPracticeController();
+    dorna::InstallBattleMenus();
+    dorna::InstallEarlierFighters();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "earlier/battle/FighterWorldSeam.h"
 #include "earlier/battle/Hud.h"
 #include "earlier/battle/InfoEffect.h"
+#include "earlier/battle/PracticeController.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
 #include "engine/MathUtil.h"
@@ -83,6 +84,21 @@ void InstallBattleSingletons() {
     g_fighterWorldSeam.weatherTimer = &g_weatherTimer;
     g_battleEffectHooks.weatherTimer = &g_weatherTimer;
     g_infoEffectHooks.setRoundStartFlag = SetRoundStartFlag;
+    // The practice controller the singletons make, reset at match start and
+    // run in the world step with the manager's fighters.
+    g_battleManagerSeam.resetPractice = [] {
+        if (g_practiceController) g_practiceController->Reset();
+    };
+    g_battleManagerSeam.updatePractice = [] {
+        if (!g_practiceController || !g_battleManager) return;
+        const int32_t mode =
+            g_battleManagerSeam.getGameMode ? g_battleManagerSeam.getGameMode() : 3;
+        g_practiceController->Update(mode, g_battleManager->fighters[0],
+                                     g_battleManager->fighters[1]);
+    };
+    g_battleManagerSeam.practiceCounterHitSetting = []() -> int32_t {
+        return g_practiceController ? g_practiceController->counterHit : 1;
+    };
     g_fighterWorldSeam.fixCamera = [](float centreX, float height, float scale) {
         g_battleCamera.FixCentreX(1, centreX);
         g_battleCamera.FixHeight(1, height);

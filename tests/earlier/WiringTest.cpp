@@ -17,11 +17,17 @@
 #include "earlier/battle/FighterWorldSeam.h"
 #include "earlier/battle/Hud.h"
 #include "earlier/battle/InfoEffect.h"
+#include "earlier/battle/MenuSeams.h"
+#include "earlier/battle/PracticeController.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
+#include "earlier/fighters/Fighters.h"
 #include "earlier/shell/BattleJobs.h"
+#include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/Cards.h"
+#include "earlier/shell/Ending.h"
+#include "earlier/shell/Scenes.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tests/fixtures/ScopedSeam.h"
@@ -44,6 +50,9 @@ protected:
         InstallBattleEffectServices();
         InstallBattleSingletons();
         InstallHudSeams();
+        InstallPracticeController();
+        InstallBattleMenus();
+        InstallEarlierFighters();
     }
 
     fixtures::ScopedSeam<::ObjectSeam> objects_{::g_objectSeam};
@@ -54,6 +63,11 @@ protected:
     fixtures::ScopedSeam<InfoEffectHooks> info_{g_infoEffectHooks};
     fixtures::ScopedSeam<HudSeam> hud_{g_hudSeam};
     fixtures::ScopedSeam<BattleManagerSeam> manager_{g_battleManagerSeam};
+    fixtures::ScopedSeam<BattleSceneSeam> scene_{g_battleSceneSeam};
+    fixtures::ScopedSeam<EndingSeam> ending_{g_endingSeam};
+    fixtures::ScopedSeam<BattleMenuSeam> menus_{g_battleMenuSeam};
+    fixtures::ScopedSeam<PracticeSeam> practice_{g_practiceSeam};
+    fixtures::ScopedSeam<CharacterFactorySeam> factory_{g_characterFactorySeam};
     ::WeatherIds savedIds_;
 };
 
@@ -104,6 +118,19 @@ TEST_F(DornaWiring, EveryOwnedEntryIsFilled) {
         {"updateHud", g_battleManagerSeam.updateHud != nullptr},
         {"drawHud", g_battleManagerSeam.drawHud != nullptr},
         {"resetComboDisplay", g_battleManagerSeam.resetComboDisplay != nullptr},
+        {"resetPractice", g_battleManagerSeam.resetPractice != nullptr},
+        {"updatePractice", g_battleManagerSeam.updatePractice != nullptr},
+        {"practiceCounterHitSetting", g_battleManagerSeam.practiceCounterHitSetting != nullptr},
+        {"readPracticeDummy", c.readPracticeDummy != nullptr},
+        {"createPracticeController", m.createPracticeController != nullptr},
+        {"destroyPracticeController", m.destroyPracticeController != nullptr},
+        {"openBattleMenu", g_battleMenuSeam.openBattleMenu != nullptr},
+        {"bindDummyInput", g_practiceSeam.bindDummyInput != nullptr},
+        {"scene's closeMenus", g_battleSceneSeam.closeMenus != nullptr},
+        {"ending's closeMenus", g_endingSeam.closeMenus != nullptr},
+        {"isMenuOpen", g_endingSeam.isMenuOpen != nullptr},
+        {"openEndMenu", g_endingSeam.openEndMenu != nullptr},
+        {"Bexla's constructor", g_characterFactorySeam.construct[0] != nullptr},
     };
     for (const auto& [name, set] : entries) EXPECT_TRUE(set) << name;
     EXPECT_EQ(::g_weatherIds.random, kWeatherRandom);
