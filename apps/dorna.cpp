@@ -2,10 +2,12 @@
 #include "common/battle/Environment.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleSingletons.h"
-#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/Hud.h"
+#include "earlier/battle/PracticeController.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
+#include "earlier/fighters/Fighters.h"
+#include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/GameData.h"
 
 namespace {
@@ -18,8 +20,10 @@ void InstallSeams() {
     dorna::InstallStageSeams();
     dorna::InstallBattleEffectServices();
     dorna::InstallBattleSingletons();
-    dorna::InstallCharacterManagerMakers();
     dorna::InstallHudSeams();
+    dorna::InstallPracticeController();
+    dorna::InstallBattleMenus();
+    dorna::InstallEarlierFighters();
 }
 
 }  // namespace

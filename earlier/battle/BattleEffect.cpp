@@ -589,11 +589,11 @@ bool EffectObject::UpdateDebris(int32_t id) {
 
 void EffectObject::OrbEnds(int32_t id) {
     const int32_t step = id == 200 ? 40 : 5;
-    if (int32_t* timer = g_battleEffectHooks.weatherTimer) {
+    if (int16_t* timer = g_battleEffectHooks.weatherTimer) {
         if (g_activeWeather == kWeatherIdNone)
-            *timer = *timer >= 999 - step ? 999 : *timer + step;
+            *timer = static_cast<int16_t>(*timer >= 999 - step ? 999 : *timer + step);
         else
-            *timer = *timer > step ? *timer - step : 1;
+            *timer = static_cast<int16_t>(*timer > step ? *timer - step : 1);
     }
     PlaySystemSe(26);
 }

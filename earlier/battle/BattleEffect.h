@@ -95,7 +95,7 @@ struct BattleEffectHooks {
     // the entry it reads 0.
     int32_t (*readOwnerLimit)(const AnimationObject* owner) = nullptr;
     // The weather timer that the orbs move; null: they move nothing.
-    int32_t* weatherTimer = nullptr;
+    int16_t* weatherTimer = nullptr;
 };
 extern BattleEffectHooks g_battleEffectHooks;
 

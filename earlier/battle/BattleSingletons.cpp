@@ -5,8 +5,12 @@
 
 #include "common/battle/BattleCamera.h"
 #include "earlier/battle/BattleEffect.h"
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/FighterWorldSeam.h"
+#include "earlier/battle/Hud.h"
+#include "earlier/battle/InfoEffect.h"
+#include "earlier/battle/PracticeController.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
 #include "engine/MathUtil.h"
@@ -69,6 +73,31 @@ void InstallBattleSingletons() {
     m.destroyStageManager = [] {
         delete g_stageManager;
         g_stageManager = nullptr;
+    };
+    m.destroyBattleManagers = [] {
+        delete g_battleManager;
+        g_battleManager = nullptr;
+        DeleteHud();
+    };
+    // The battle manager's weather timer and round-start flag, which the
+    // fighters, the battle effects and the round call read and write.
+    g_fighterWorldSeam.weatherTimer = &g_weatherTimer;
+    g_battleEffectHooks.weatherTimer = &g_weatherTimer;
+    g_infoEffectHooks.setRoundStartFlag = SetRoundStartFlag;
+    // The practice controller the singletons make, reset at match start and
+    // run in the world step with the manager's fighters.
+    g_battleManagerSeam.resetPractice = [] {
+        if (g_practiceController) g_practiceController->Reset();
+    };
+    g_battleManagerSeam.updatePractice = [] {
+        if (!g_practiceController || !g_battleManager) return;
+        const int32_t mode =
+            g_battleManagerSeam.getGameMode ? g_battleManagerSeam.getGameMode() : 3;
+        g_practiceController->Update(mode, g_battleManager->fighters[0],
+                                     g_battleManager->fighters[1]);
+    };
+    g_battleManagerSeam.practiceCounterHitSetting = []() -> int32_t {
+        return g_practiceController ? g_practiceController->counterHit : 1;
     };
     g_fighterWorldSeam.fixCamera = [](float centreX, float height, float scale) {
         g_battleCamera.FixCentreX(1, centreX);

@@ -64,7 +64,9 @@ BattleObjectKinds BattleObjectKindsFor(int32_t gameMode);
 void SetUpBattleCamera(BattleCamera& camera);
 
 // Fills the makers of the character, stage and weather managers (and their
-// data) and the fighters' camera fixing (g_fighterWorldSeam.fixCamera).
+// data), the deletion of the battle manager and HUD, the fighters' camera
+// fixing, and the entries that reach the battle manager's weather timer and
+// round-start flag.
 void InstallBattleSingletons();
 
 // Loader job 1 and shut-down.

@@ -376,6 +376,18 @@ void InstallHudSeams() {
                                  int8_t layer) -> InfoEffectObject* {
         return g_hud ? g_hud->SpawnEffect(id, x, y, facing, layer) : nullptr;
     };
+    g_battleManagerSeam.resetHud = [] {
+        if (g_hud) g_hud->Reset();
+    };
+    g_battleManagerSeam.updateHud = [] {
+        if (g_hud) g_hud->Update();
+    };
+    g_battleManagerSeam.drawHud = [] {
+        if (g_hud) g_hud->Draw();
+    };
+    g_battleManagerSeam.resetComboDisplay = [](int32_t side) {
+        if (g_hud) g_hud->ResetCombo(side);
+    };
 }
 
 }  // namespace dorna

@@ -2,6 +2,7 @@
 
 #include "common/Music.h"
 #include "common/battle/ObjectSeam.h"
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/FighterWorldSeam.h"
@@ -19,6 +20,7 @@ void RunLoaderJob(int32_t job) {
     switch (job) {
         case 1: LoadCommonResources(); break;
         case 2: CreateBattleObjectsJob(); break;
+        case 3: LoadMatchJob(); break;
         case 4: LoadNextOpponentJob(); break;
         case 5: UnloadBattleJob(); break;
         default: break;
@@ -32,6 +34,10 @@ void CreateBattleObjectsJob() {
         case kModeStoryBattle: CreateStoryBattleNoRunner(); break;
         default: CreateVersusBattle(); break;
     }
+}
+
+void LoadMatchJob() {
+    if (g_battleManager) g_battleManager->Load(*GetBattleSetup());
 }
 
 void LoadNextOpponentJob() {
@@ -61,6 +67,7 @@ void InstallBattleShellSeams() {
     g_hudSeam.createCardNameBanner = []() -> ICardNameBanner* { return new CardNameBanner; };
     g_fighterWorldSeam.playBgm = PlayBgm;
     g_infoEffectHooks.getGameMode = GetGameMode;
+    g_battleManagerSeam.getGameMode = GetGameMode;
 }
 
 }  // namespace dorna

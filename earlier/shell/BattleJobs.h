@@ -15,6 +15,8 @@ void RunLoaderJob(int32_t job);
 // Loader job 2: the previous battle objects deleted, then the manager, HUD
 // and story runner of the game mode (BattleObjectKindsFor).
 void CreateBattleObjectsJob();
+// Loader job 3: the battle manager loads the match from the setup.
+void LoadMatchJob();
 // Loader job 4: the next story or arcade opponent (player 2's setup) built
 // into character slot 2, ready when the job ends.
 void LoadNextOpponentJob();
@@ -24,7 +26,7 @@ void UnloadBattleJob();
 // What the shell gives the battle: system sounds, fighter names and
 // weather effect ids to the shared objects, decks and card counts to the
 // fighters, music to their script commands, card-name banners to the HUD,
-// the game mode to the HUD effects.
+// the game mode to the HUD effects and the battle manager.
 void InstallBattleShellSeams();
 
 }  // namespace dorna

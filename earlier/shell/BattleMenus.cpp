@@ -17,6 +17,7 @@
 #include "earlier/shell/Ending.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/PlayerProfile.h"
+#include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
@@ -483,6 +484,7 @@ void InstallBattleMenus() {
     g_endingSeam.sceneRequested = [] { return g_sceneRequest != kNoSceneRequest; };
     g_endingSeam.openEndMenu = [] { OpenMenu(new CMenuEnd(nullptr)); };
     g_endingSeam.closeMenus = CloseMenus;
+    g_battleSceneSeam.closeMenus = CloseMenus;
 }
 
 }  // namespace dorna

@@ -1,7 +1,9 @@
 #include "earlier/shell/Scenes.h"
 
 #include "common/LoaderJobs.h"
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/shell/AiView.h"
+#include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Ending.h"
 #include "earlier/shell/GameData.h"
 #include "engine/MathUtil.h"
@@ -22,6 +24,7 @@ IScene* CreateScene(int32_t id) {
         case kSceneLogo: return new CLogo();
         case kSceneOpening: return new Opening();
         case kSceneLoading: return new CLoading();
+        case kSceneBattle: return new CBattle();
         case kSceneEnding: return new Ending();
         default: return nullptr;
     }
@@ -72,6 +75,45 @@ bool CLoading::Draw() {
     sprite_.Draw(512.0f, 448.0f);
     g_renderer.EndScene();
     return true;
+}
+
+BattleSceneSeam g_battleSceneSeam;
+
+int32_t BattleResultScene(int32_t result, int32_t gameMode, int32_t replayState) {
+    switch (result) {
+        case 1:
+            if (replayState == kReplayPlayBack) return kSceneTitle;
+            return gameMode == kModeStory ? kSceneSelectScenario : kSceneSelect;
+        case 2: return kSceneTitle;
+        case 3: return kSceneEnding;
+        default: return kSceneBattle;
+    }
+}
+
+CBattle::~CBattle() { StartUnload(); }
+
+void CBattle::StartUnload() {
+    if (unloadStarted_) return;
+    unloadStarted_ = true;
+    StartLoaderJob(5);
+}
+
+int32_t CBattle::Update() {
+    if (!g_battleManager) return kSceneTitle;
+    return BattleResultScene(g_battleManager->Update(), GetGameMode(), GetReplayState());
+}
+
+bool CBattle::Draw() {
+    if (!g_renderer.BeginScene()) return false;
+    if (g_battleManager) g_battleManager->Draw();
+    g_renderer.EndScene();
+    return true;
+}
+
+void CBattle::Leave(int32_t) {
+    if (g_battleSceneSeam.closeMenus) g_battleSceneSeam.closeMenus();
+    if (g_battleSceneSeam.clearScreenFade) g_battleSceneSeam.clearScreenFade();
+    StartUnload();
 }
 
 }  // namespace dorna

@@ -55,4 +55,42 @@ private:
     CSprite sprite_;
 };
 
+// The scene a battle result leads to: 1 (the match is over) the title
+// during replay playback, else the scenario select in story mode, else the
+// character select; 2 the title; 3 the ending; anything else the battle.
+int32_t BattleResultScene(int32_t result, int32_t gameMode, int32_t replayState);
+
+// What the battle scene closes when it is left; the menus' owner fills it.
+struct BattleSceneSeam {
+    // The menus above the stack's base.
+    void (*closeMenus)() = nullptr;
+    // The screen fade, cleared at once.
+    void (*clearScreenFade)() = nullptr;
+};
+extern BattleSceneSeam g_battleSceneSeam;
+
+// The battle: drives the battle manager once per update.
+class CBattle : public IScene {
+public:
+    CBattle() = default;
+    // Hands loader job 5 (unload the match) to the loader unless Leave did.
+    ~CBattle() override;
+    CBattle(const CBattle&) = delete;
+    CBattle& operator=(const CBattle&) = delete;
+
+    // The manager's result as a scene (BattleResultScene); without a
+    // manager there is no battle to stay in: the title.
+    int32_t Update() override;
+    bool Draw() override;
+    // Closes the menus, clears the screen fade and starts the unload at
+    // once: the scene is deleted on its own thread after the next scene has
+    // started, and an unload started from there could follow the next
+    // match's load and take its fighters.
+    void Leave(int32_t nextId) override;
+
+private:
+    void StartUnload();
+    bool unloadStarted_ = false;
+};
+
 }  // namespace dorna

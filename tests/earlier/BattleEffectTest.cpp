@@ -100,7 +100,7 @@ protected:
     fixtures::ScopedSeam<ObjectSeam> objectSeam{g_objectSeam};
     CEffectManager<dorna::EffectObject> manager;
     std::vector<uint32_t> sounds;
-    int32_t weatherTimer = 0;
+    int16_t weatherTimer = 0;
     dorna::BattleEffectHooks savedHooks_;
     int32_t savedActive_ = 0;
     int savedRounding_ = FE_TONEAREST;
@@ -262,7 +262,7 @@ TEST_F(DornaBattleEffect, OrbsMoveTheWeatherTimerWhenTheyFade) {
     for (const Case& c : cases) {
         manager.Clear();
         g_activeWeather = c.active;
-        weatherTimer = c.before;
+        weatherTimer = static_cast<int16_t>(c.before);
         sounds.clear();
         dorna::EffectObject* orb = Create(c.id, 300.0f, 400.0f);
         orb->actionTicks = 61;  // past the first update, fading

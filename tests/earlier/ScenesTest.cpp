@@ -43,8 +43,8 @@ TEST_F(EarlierScenes, TheManagerMakesTheScenesItHas) {
     for (int32_t id = -1; id <= 21; ++id) {
         std::unique_ptr<IScene> scene(dorna::CreateScene(id));
         JoinLoaderThread();
-        const bool expected =
-            id == kSceneLogo || id == kSceneOpening || id == kSceneLoading || id == kSceneEnding;
+        const bool expected = id == kSceneLogo || id == kSceneOpening || id == kSceneLoading ||
+                              id == kSceneEnding || id == kSceneBattle;
         EXPECT_EQ(scene != nullptr, expected) << id;
     }
     std::unique_ptr<IScene> logo(dorna::CreateScene(kSceneLogo));

@@ -11,16 +11,23 @@
 #include "common/battle/Environment.h"
 #include "common/battle/ObjectSeam.h"
 #include "earlier/battle/BattleEffect.h"
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/FighterWorldSeam.h"
 #include "earlier/battle/Hud.h"
 #include "earlier/battle/InfoEffect.h"
+#include "earlier/battle/MenuSeams.h"
+#include "earlier/battle/PracticeController.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
+#include "earlier/fighters/Fighters.h"
 #include "earlier/shell/BattleJobs.h"
+#include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/Cards.h"
+#include "earlier/shell/Ending.h"
+#include "earlier/shell/Scenes.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
 #include "tests/fixtures/ScopedSeam.h"
@@ -42,8 +49,10 @@ protected:
         InstallStageSeams();
         InstallBattleEffectServices();
         InstallBattleSingletons();
-        InstallCharacterManagerMakers();
         InstallHudSeams();
+        InstallPracticeController();
+        InstallBattleMenus();
+        InstallEarlierFighters();
     }
 
     fixtures::ScopedSeam<::ObjectSeam> objects_{::g_objectSeam};
@@ -53,6 +62,12 @@ protected:
     fixtures::ScopedSeam<BattleEffectHooks> effects_{g_battleEffectHooks};
     fixtures::ScopedSeam<InfoEffectHooks> info_{g_infoEffectHooks};
     fixtures::ScopedSeam<HudSeam> hud_{g_hudSeam};
+    fixtures::ScopedSeam<BattleManagerSeam> manager_{g_battleManagerSeam};
+    fixtures::ScopedSeam<BattleSceneSeam> scene_{g_battleSceneSeam};
+    fixtures::ScopedSeam<EndingSeam> ending_{g_endingSeam};
+    fixtures::ScopedSeam<BattleMenuSeam> menus_{g_battleMenuSeam};
+    fixtures::ScopedSeam<PracticeSeam> practice_{g_practiceSeam};
+    fixtures::ScopedSeam<CharacterFactorySeam> factory_{g_characterFactorySeam};
     ::WeatherIds savedIds_;
 };
 
@@ -94,6 +109,28 @@ TEST_F(DornaWiring, EveryOwnedEntryIsFilled) {
         {"getGameMode", g_infoEffectHooks.getGameMode != nullptr},
         {"spawn", g_infoEffectHooks.spawn != nullptr},
         {"createCardNameBanner", g_hudSeam.createCardNameBanner != nullptr},
+        {"destroyBattleManagers", m.destroyBattleManagers != nullptr},
+        {"weatherTimer", w.weatherTimer != nullptr},
+        {"effects' weatherTimer", g_battleEffectHooks.weatherTimer != nullptr},
+        {"setRoundStartFlag", g_infoEffectHooks.setRoundStartFlag != nullptr},
+        {"manager's getGameMode", g_battleManagerSeam.getGameMode != nullptr},
+        {"resetHud", g_battleManagerSeam.resetHud != nullptr},
+        {"updateHud", g_battleManagerSeam.updateHud != nullptr},
+        {"drawHud", g_battleManagerSeam.drawHud != nullptr},
+        {"resetComboDisplay", g_battleManagerSeam.resetComboDisplay != nullptr},
+        {"resetPractice", g_battleManagerSeam.resetPractice != nullptr},
+        {"updatePractice", g_battleManagerSeam.updatePractice != nullptr},
+        {"practiceCounterHitSetting", g_battleManagerSeam.practiceCounterHitSetting != nullptr},
+        {"readPracticeDummy", c.readPracticeDummy != nullptr},
+        {"createPracticeController", m.createPracticeController != nullptr},
+        {"destroyPracticeController", m.destroyPracticeController != nullptr},
+        {"openBattleMenu", g_battleMenuSeam.openBattleMenu != nullptr},
+        {"bindDummyInput", g_practiceSeam.bindDummyInput != nullptr},
+        {"scene's closeMenus", g_battleSceneSeam.closeMenus != nullptr},
+        {"ending's closeMenus", g_endingSeam.closeMenus != nullptr},
+        {"isMenuOpen", g_endingSeam.isMenuOpen != nullptr},
+        {"openEndMenu", g_endingSeam.openEndMenu != nullptr},
+        {"Bexla's constructor", g_characterFactorySeam.construct[0] != nullptr},
     };
     for (const auto& [name, set] : entries) EXPECT_TRUE(set) << name;
     EXPECT_EQ(::g_weatherIds.random, kWeatherRandom);
@@ -108,6 +145,8 @@ TEST_F(DornaWiring, TheEntriesReachTheGamesOwnPieces) {
     EXPECT_EQ(::g_objectSeam.getWeatherEffectId(17), 200);
     EXPECT_EQ(::g_objectSeam.getWeatherEffectId(10), 210);
     EXPECT_EQ(g_fighterWorldSeam.currentStageId, &g_currentStageId);
+    EXPECT_EQ(g_fighterWorldSeam.weatherTimer, &g_weatherTimer);
+    EXPECT_EQ(g_battleEffectHooks.weatherTimer, &g_weatherTimer);
 
     IBattleDeck* deck = g_characterSeam.createBattleDeck();
     EXPECT_NE(dynamic_cast<BattleDeck*>(deck), nullptr);
