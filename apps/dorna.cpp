@@ -2,6 +2,8 @@
 #include "common/battle/Environment.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/CharacterManager.h"
+#include "earlier/battle/Hud.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
 #include "earlier/shell/GameData.h"
@@ -16,6 +18,8 @@ void InstallSeams() {
     dorna::InstallStageSeams();
     dorna::InstallBattleEffectServices();
     dorna::InstallBattleSingletons();
+    dorna::InstallCharacterManagerMakers();
+    dorna::InstallHudSeams();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "battle/PracticeController.h"
 #include "battle/ShellSeam.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/PushSeparation.h"
 #include "common/battle/Saturate.h"
 
 namespace {
@@ -889,81 +890,19 @@ void CBattleManagerBase::ApplyDamage(AttackObject* a, Character* d, int32_t dama
 
 // ---- Body push ---------------------------------------------------------------
 
+namespace {
+struct VelkaPush {
+    static const FrameBox* PushBox(const Character& f) {
+        return f.attackFrame && f.attackFrame->pushBox ? &*f.attackFrame->pushBox : nullptr;
+    }
+    static float Velocity(const Character& f) { return f.speedX; }
+    static float MoveFactor(const Character& f) { return f.horizontalSpeedFactor; }
+    static float GivenToOpponent(const Character& f) { return f.carrySpeed; }
+    static float& PushVelocity(Character& f) { return f.pushSpeed; }
+};
+}  // namespace
+
 void CBattleManagerBase::SeparateFighters() {
-    Character* f0 = fighters[0];
-    Character* f1 = fighters[1];
-    if (!f0 || !f1) return;
-    f0->pushSpeed = f1->pushSpeed = 0.0f;
-    if (!f0->attackFrame || !f1->attackFrame || !f0->attackFrame->pushBox ||
-        !f1->attackFrame->pushBox)
-        return;
-    const float u0 = f0->horizontalSpeedFactor * f0->speedX;
-    const float u1 = f1->horizontalSpeedFactor * f1->speedX;
-    const float e0 = (f1->carrySpeed + f0->speedX) * f0->horizontalSpeedFactor;
-    const float e1 = (f0->carrySpeed + f1->speedX) * f1->horizontalSpeedFactor;
-    const int32_t w0 = f0->GetWallSide();
-    const int32_t w1 = f1->GetWallSide();
-    if (g_rightWallOwner == 0 && w0 != -1) g_rightWallOwner = -1;
-    if (g_rightWallOwner == 1 && w1 != -1) g_rightWallOwner = -1;
-    if (g_leftWallOwner == 0 && w0 != 1) g_leftWallOwner = -1;
-    if (g_leftWallOwner == 1 && w1 != 1) g_leftWallOwner = -1;
-    if (w0 == -1 && g_rightWallOwner == -1) {
-        g_rightWallOwner = 0;
-        if (w1 == 1 && g_leftWallOwner == -1) g_leftWallOwner = 1;
-    } else {
-        // Fighters at opposite walls take both walls here too, as above.
-        if (w1 == -1 && g_rightWallOwner == -1) g_rightWallOwner = 1;
-        if (w0 == 1 && g_leftWallOwner == -1) {
-            g_leftWallOwner = 0;
-        } else if (w1 == 1 && g_leftWallOwner == -1) {
-            g_leftWallOwner = 1;
-        }
-    }
-    FloatBox b0, b1;
-    FrameBoxToWorld(*f0, *f0->attackFrame->pushBox, &b0);
-    FrameBoxToWorld(*f1, *f1->attackFrame->pushBox, &b1);
-    if (!OverlapBoxes(b0, b1)) return;
-    ResetHitRect();
-    const float K = static_cast<float>(f0->facing);
-    const float J = static_cast<float>(f1->facing);
-    const float sum = K * e0 + J * e1;
-    auto push = [&] {
-        f0->pushSpeed = -e0;
-        f1->pushSpeed = -e1;
-    };
-    if (w0 == -1 && g_rightWallOwner == 0) {
-        f1->x -= b1.right - b0.left - 1.0f;
-        if (sum >= 0.0f && J * e1 >= 0.0f) push();
-    } else if (w1 == -1 && g_rightWallOwner == 1) {
-        f0->x -= b0.right - b1.left - 1.0f;
-        if (sum >= 0.0f && K * e0 >= 0.0f) push();
-    } else if (w1 == 1 && g_leftWallOwner == 1) {
-        f0->x += b1.right - b0.left - 1.0f;
-        if (sum <= 0.0f && K * e0 <= 0.0f) push();
-    } else if (w0 == 1 && g_leftWallOwner == 0) {
-        f1->x += b0.right - b1.left - 1.0f;
-        if (sum <= 0.0f && J * e1 <= 0.0f) push();
-    } else {
-        const bool f0Right =
-            b0.right + b0.left > b1.right + b1.left ||
-            (b0.right + b0.left == b1.right + b1.left && b1.bottom + b1.top > b0.bottom + b0.top);
-        const float P = sum * 0.5f;
-        if (f0Right) {
-            const float overlap = std::max(b1.right - b0.left - 1.0f, 0.0f);
-            if (!f0->IsBlockedByGroundAt(overlap / 2.0f)) f0->x += overlap / 2.0f;
-            if (!f1->IsBlockedByGroundAt(-overlap / 2.0f)) f1->x -= overlap / 2.0f;
-            if (J * u1 >= K * u0) {
-                f0->pushSpeed = K * P - f0->speedX;
-                f1->pushSpeed = J * P - f1->speedX;
-            }
-        } else {
-            const float overlap = std::max(b0.right - b1.left - 1.0f, 0.0f);
-            if (!f0->IsBlockedByGroundAt(-overlap / 2.0f)) f0->x -= overlap / 2.0f;
-            if (!f1->IsBlockedByGroundAt(overlap / 2.0f)) f1->x += overlap / 2.0f;
-            if (J * u1 <= K * u0) {
-                f0->pushSpeed = K * P - u0;
-                f1->pushSpeed = J * P - u1;
-            }
-        }
-    }
+    SeparatePushBoxes<VelkaPush>(fighters[0], fighters[1],
+                                 WallPins<int8_t>{g_rightWallOwner, g_leftWallOwner, -1}, hitRect);
 }

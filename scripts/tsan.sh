@@ -11,7 +11,7 @@ programs=(engine_AppTest engine_FrameClockTest engine_TextureManagerTest engine_
           engine_GraphicsTest engine_BgmTest engine_SoundTest platform_AudioTest apps_VelkaRunTest
           battle_CharacterManagerTest battle_StageManagerTest shell_LoaderJobsTest
           shell_GameStateTest shell_ReplayRecorderTest netplay_NetworkUDPThreadTest
-          apps_StoryRunTest earlier_StageWeatherTest)
+          apps_StoryRunTest earlier_StageWeatherTest earlier_CharacterManagerTest)
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target "${programs[@]}" velka sampledata datpack sample_game
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELKA_TOOLS_DIR="$PWD/build/tsan/tools"

@@ -1,12 +1,14 @@
 #include "shell/BattleMenus.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "battle/BattleManager.h"
 #include "battle/BattleManagerStory.h"
 #include "battle/BattleModeSeam.h"
 #include "battle/Character.h"
 #include "common/Music.h"
+#include "common/PauseMenuItems.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "platform/Text.h"
@@ -49,18 +51,9 @@ constexpr int32_t kContinueFadeTurns = 60;
 // ---- CMenuBattle -----------------------------------------------------------
 
 CMenuBattle::CMenuBattle(CBattleManagerBase* manager) : manager_(manager) {
-    const int32_t mode = GetGameMode();
-    const char* path = "data/menu/battle/pause.dat";
-    if (mode == kModeStory || mode == kModeArcade || mode == kModeVersusComputer) {
-        path = "data/menu/battle/pauseStory.dat";
-        items = {0, 1, 3, 4};
-    } else if (mode == kModeStoryBattle) {
-        path = "data/menu/battle/pausePractice.dat";
-        items = {0, 1, 4};
-    } else {
-        items = {0, 1, 2, 3, 4};
-    }
-    layout_.Load(path);
+    PauseMenuItems choice = PauseMenuItemsFor(GetGameMode());
+    items = std::move(choice.items);
+    layout_.Load(choice.layout);
     for (size_t n = 0; n < items.size(); ++n) {
         CDesignObjectBase* o =
             objects_.Find<CDesignObjectBase>(layout_, 100 + 10 * static_cast<uint32_t>(n));

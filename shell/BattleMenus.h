@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/LayoutObjects.h"
 #include "engine/Design.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 class CBattleManagerBase;

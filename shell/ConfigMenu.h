@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
+#include "common/LayoutObjects.h"
 #include "engine/Design.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 struct Config;

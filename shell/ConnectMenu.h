@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "common/LayoutObjects.h"
 #include "engine/Design.h"
 #include "engine/Sprite.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 struct Config;

@@ -8,12 +8,12 @@
 #include <map>
 #include <vector>
 
+#include "common/LayoutObjects.h"
 #include "engine/Design.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 #include "shell/BattleSetup.h"
 #include "shell/Cards.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 class PlayerProfile;

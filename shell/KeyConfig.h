@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
+#include "common/LayoutObjects.h"
 #include "engine/Design.h"
 #include "engine/HandleManager.h"
 #include "engine/InputManager.h"
 #include "engine/Sprite.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 class PlayerProfile;

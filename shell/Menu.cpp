@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <mutex>
 
+#include "common/LayoutObjects.h"
+#include "common/MenuStack.h"
 #include "common/Music.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
@@ -17,7 +18,6 @@
 #include "shell/FileList.h"
 #include "shell/GameState.h"
 #include "shell/Input.h"
-#include "shell/LayoutObjects.h"
 #include "shell/MenuShared.h"
 #include "shell/Network.h"
 #include "shell/PlayerProfile.h"
@@ -29,10 +29,7 @@ uint8_t g_menuShowNetworkNames = 0;
 namespace {
 
 constexpr int kGears = 39;
-std::deque<Menu*> g_menuStack;
-uint8_t g_menuStackBase = 0;
-uint8_t g_menuOverlayAlpha = 0;
-uint8_t g_menuClosing = 0;
+MenuStack<Menu> g_menus;
 CInputManager* g_menuInputSource = nullptr;
 float g_menuGearAngle = 0.0f;
 float g_gearRatio[kGears] = {};
@@ -154,45 +151,15 @@ void DrawNameSprite(ManagedHandle texture, float x, float y, uint32_t colour) {
 Menu::Menu() { g_sceneRequest = kNoSceneRequest; }
 Menu::~Menu() { g_sceneRequest = kNoSceneRequest; }
 
-void OpenMenu(Menu* menu) {
-    if (menu) g_menuStack.push_back(menu);
-}
-
-void PopMenu() {
-    if (g_menuStack.empty()) return;
-    Menu* top = g_menuStack.back();
-    g_menuStack.pop_back();
-    if (g_menuStackBase > g_menuStack.size())
-        g_menuStackBase = static_cast<uint8_t>(g_menuStack.size());
-    delete top;
-}
-
-void CloseMenus() {
-    while (g_menuStack.size() > g_menuStackBase) PopMenu();
-    if (g_menuStack.empty()) {
-        g_menuOverlayAlpha = 0;
-        g_menuClosing = 0;
-    }
-}
-
-void SuspendMenus(bool suspend) {
-    if (suspend) {
-        g_menuStackBase = static_cast<uint8_t>(std::min<size_t>(g_menuStack.size(), 255));
-        g_menuOverlayAlpha = 0;
-        return;
-    }
-    if (!g_menuStack.empty()) {
-        g_menuStack.back()->Resume();
-        g_menuOverlayAlpha = 255;
-    }
-    g_menuStackBase = 0;
-}
-
-bool IsMenuOpen() { return g_menuStack.size() > g_menuStackBase; }
-size_t GetMenuCount() { return g_menuStack.size(); }
-Menu* GetTopMenu() { return g_menuStack.empty() ? nullptr : g_menuStack.back(); }
-uint8_t GetMenuOverlayAlpha() { return g_menuOverlayAlpha; }
-bool IsMenuClosing() { return g_menuClosing != 0; }
+void OpenMenu(Menu* menu) { g_menus.Open(menu); }
+void PopMenu() { g_menus.Pop(); }
+void CloseMenus() { g_menus.CloseAboveBase(); }
+void SuspendMenus(bool suspend) { g_menus.Suspend(suspend, false); }
+bool IsMenuOpen() { return g_menus.IsOpen(); }
+size_t GetMenuCount() { return g_menus.Count(); }
+Menu* GetTopMenu() { return g_menus.Top(); }
+uint8_t GetMenuOverlayAlpha() { return g_menus.OverlayAlpha(); }
+bool IsMenuClosing() { return g_menus.Closing(); }
 float GetMenuGearAngle() { return g_menuGearAngle; }
 CInputManager* GetMenuInputSource() { return g_menuInputSource; }
 
@@ -294,10 +261,7 @@ void LoadMenuResources(CInputManager* input) {
 
 void ReleaseMenuResources() {
     MenuResources& r = Res();
-    g_menuStackBase = 0;
-    while (!g_menuStack.empty()) PopMenu();
-    g_menuOverlayAlpha = 0;
-    g_menuClosing = 0;
+    g_menus.CloseAll();
     g_profileList.ReleaseTextures();
     for (CDesignBase* layout :
          {&r.gearUpper, &r.gearLower, &r.menuFrame, &r.dialogWindow, &r.profilePlate})
@@ -318,23 +282,8 @@ void ReleaseMenuResources() {
 
 void UpdateMenus() {
     AnimateMenuGears();
-    if (g_menuStack.size() > g_menuStackBase) {
-        if (g_menuOverlayAlpha != 255)
-            g_menuOverlayAlpha = static_cast<uint8_t>(g_menuOverlayAlpha + 15);
-    } else if (g_menuOverlayAlpha != 0) {
-        g_menuOverlayAlpha = static_cast<uint8_t>(g_menuOverlayAlpha - 15);
-    }
-    if (g_menuStack.empty()) return;
-    if (g_menuClosing) {
-        if (ConfirmCounter() == 0 && CancelCounter() == 0 && !EscapePressed()) {
-            PopMenu();
-            g_menuClosing = 0;
-        }
-        return;
-    }
-    if (g_menuStack.size() > g_menuStackBase && g_sceneRequest == kNoSceneRequest) {
-        if (!g_menuStack.back()->Update()) g_menuClosing = 1;
-    }
+    g_menus.Step([] { return ConfirmCounter() != 0 || CancelCounter() != 0 || EscapePressed(); },
+                 g_sceneRequest != kNoSceneRequest);
 }
 
 float MenuOverlayEase(uint8_t alpha) {
@@ -363,14 +312,14 @@ void DrawMenuFrames(uint8_t alpha) {
 }
 
 bool DrawMenus() {
-    if (g_menuOverlayAlpha == 0) return true;
-    if (g_menuStackBase > 0 && g_menuStack.size() <= g_menuStackBase) return true;
+    const uint8_t alpha = g_menus.OverlayAlpha();
+    if (alpha == 0 || g_menus.AllSuspended()) return true;
     if (!g_renderer.BeginScene()) return false;
     MenuResources& r = Res();
     g_renderer.SetBlendMode(1);
-    const uint32_t c = static_cast<uint32_t>(g_menuOverlayAlpha) << 24 | 0x00FFFFFFu;
-    DrawMenuDoors(g_menuOverlayAlpha);
-    DrawMenuFrames(g_menuOverlayAlpha);
+    const uint32_t c = static_cast<uint32_t>(alpha) << 24 | 0x00FFFFFFu;
+    DrawMenuDoors(alpha);
+    DrawMenuFrames(alpha);
     r.menuFrame.SetColor(c);
     r.menuFrame.Draw();
     for (int side = 0; side < 2; ++side) {
@@ -380,7 +329,7 @@ bool DrawMenus() {
         CDesignObjectBase* plate = r.plates[side];
         DrawNameSprite(name, plate->m_x + 88.0f, plate->m_y + 10.0f, c);
     }
-    if (!g_menuStack.empty()) g_menuStack.back()->Draw();
+    if (Menu* top = g_menus.Top()) top->Draw();
     g_renderer.EndScene();
     return true;
 }
@@ -602,83 +551,6 @@ void DrawWonCards() {
     for (int32_t i = 0; i < shown; ++i)
         r.wonCardsRows.DrawCell(60.0f + 260.0f * static_cast<float>(i / kWonCardsPerColumn),
                                 125.0f + 16.0f * static_cast<float>(i % kWonCardsPerColumn), 0, i);
-}
-
-// --------------------------------------------------------------- ListCursor
-
-void ListCursor::BindCounter(const int32_t* c, int32_t itemCount, int32_t visibleRows) {
-    counter = c;
-    count = itemCount;
-    rows = visibleRows;
-    position = 0;
-    first = 0;
-}
-
-void ListCursor::Bind(CInputManager* input, int32_t itemCount, int32_t visibleRows) {
-    BindCounter(input ? &input->horizontal : nullptr, itemCount, visibleRows);
-}
-
-void ListCursor::BindVertical(CInputManager* input, int32_t itemCount, int32_t visibleRows) {
-    BindCounter(input ? &input->vertical : nullptr, itemCount, visibleRows);
-}
-
-void ListCursor::FollowWindow() {
-    if (position >= first + rows) first = position - rows + 1;
-    if (position < first) first = position;
-}
-
-bool ListCursor::Update() {
-    // An empty list has nowhere to move.
-    if (!counter || count <= 0) return false;
-    const int32_t c = *counter;
-    if (c == 1 || (c >= 31 && c % 6 == 0)) {
-        position = (position + 1) % count;
-    } else if (c == -1 || (c <= -31 && c % 6 == 0)) {
-        position = (position + count - 1) % count;
-    } else {
-        return false;
-    }
-    FollowWindow();
-    return true;
-}
-
-void ListCursor::PageUp() {
-    if (!counter || rows <= 0 || rows > count) return;
-    position -= rows;
-    if (position < 0) {
-        if (first == 0) {
-            position += count;
-            first = count - rows;
-        } else {
-            position = first = 0;
-        }
-    } else {
-        first -= rows;
-        if (first < 0) first += count;
-    }
-    FollowWindow();
-}
-
-void ListCursor::PageDown() {
-    if (!counter || rows <= 0 || rows > count) return;
-    position += rows;
-    first += rows;
-    if (position >= count) {
-        if (first < count) {
-            position = count - 1;
-        } else {
-            position -= first;
-            first = 0;
-        }
-    }
-    if (first >= count) first -= count;
-    FollowWindow();
-}
-
-int32_t ListCursorPair::Update() {
-    int32_t moved = second.Update() ? 2 : 0;
-    if (first.Update()) moved |= 1;
-    return moved;
 }
 
 // ----------------------------------------------------------------- GuideBar

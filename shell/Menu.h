@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/ListCursor.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 
@@ -112,34 +113,6 @@ void BuildWonCardsList(const char* text, int32_t count);
 void ClearWonCardsList();
 int32_t GetWonCardsCount();
 void DrawWonCards();
-
-// A cursor over count items following a hold counter: it moves on the
-// first frame and then every 6 frames from the 31st, wrapping.
-struct ListCursor {
-    void Bind(CInputManager* input, int32_t itemCount, int32_t visibleRows);
-    void BindVertical(CInputManager* input, int32_t itemCount, int32_t visibleRows);
-    // Also binds a plain counter (tests, menus with their own counters).
-    void BindCounter(const int32_t* counter, int32_t itemCount, int32_t visibleRows);
-    bool Update();
-    void PageUp();
-    void PageDown();
-
-    int32_t count = 0;
-    int32_t rows = 0;
-    const int32_t* counter = nullptr;
-    int32_t position = 0;
-    int32_t first = 0;
-
-private:
-    void FollowWindow();
-};
-
-// Two cursors side by side: bit 1 the second moved, bit 0 the first.
-struct ListCursorPair {
-    int32_t Update();
-    ListCursor first;
-    ListCursor second;
-};
 
 // The guide picture "data/guide/%02d.bmp" along the bottom of the screen.
 class GuideBar {

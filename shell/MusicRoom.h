@@ -8,10 +8,10 @@
 #include <deque>
 #include <string>
 
+#include "common/LayoutObjects.h"
 #include "engine/CsvReader.h"
 #include "engine/Design.h"
 #include "shell/FileList.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 // Rows: the titles shown (or the placeholder); paths: the music files in the

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "battle/PracticeController.h"
+#include "common/LayoutObjects.h"
 #include "engine/Design.h"
 #include "engine/Sprite.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 class CBattleManagerBase;

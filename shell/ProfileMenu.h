@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/LayoutObjects.h"
 #include "engine/Design.h"
 #include "engine/Ime.h"
 #include "engine/TextRenderer.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 #include "shell/PlayerProfile.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "common/LayoutObjects.h"
 #include "engine/Design.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 #include "shell/FileList.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 struct SpellCardRecord;

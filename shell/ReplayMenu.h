@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "common/LayoutObjects.h"
 #include "engine/Design.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 #include "engine/TextRenderer.h"
 #include "shell/FileList.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 class CMenuReplay : public Menu {

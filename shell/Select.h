@@ -5,12 +5,12 @@
 #include <map>
 #include <vector>
 
+#include "common/LayoutObjects.h"
 #include "common/battle/EffectManager.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 struct BattleSetup;

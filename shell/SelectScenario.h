@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/LayoutObjects.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 struct BattleSetup;

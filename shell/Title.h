@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
+#include "common/LayoutObjects.h"
 #include "common/SceneAnimation.h"
 #include "engine/Design.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "shell/LayoutObjects.h"
 #include "shell/Menu.h"
 
 enum TitleState : int32_t { kTitleIntro = 0, kTitleWaiting = 1, kTitleMenu = 2 };

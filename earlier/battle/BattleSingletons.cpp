@@ -5,6 +5,7 @@
 
 #include "common/battle/BattleCamera.h"
 #include "earlier/battle/BattleEffect.h"
+#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/FighterWorldSeam.h"
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
@@ -55,6 +56,7 @@ void SetUpBattleCamera(BattleCamera& camera) { camera.SetScaleCeiling(1.0f); }
 
 void InstallBattleSingletons() {
     BattleObjectMakers& m = g_battleObjectMakers;
+    InstallCharacterManagerMakers();
     m.createStageManager = [] { g_stageManager = new StageManager; };
     m.createWeatherManager = [] { new WeatherManager; };  // it stores itself
     m.loadWeatherData = [] {

@@ -63,8 +63,8 @@ BattleObjectKinds BattleObjectKindsFor(int32_t gameMode);
 // full size (a fixed zoom above 1 included).
 void SetUpBattleCamera(BattleCamera& camera);
 
-// Fills the makers of the stage and weather managers (and their data) and
-// the fighters' camera fixing (g_fighterWorldSeam.fixCamera).
+// Fills the makers of the character, stage and weather managers (and their
+// data) and the fighters' camera fixing (g_fighterWorldSeam.fixCamera).
 void InstallBattleSingletons();
 
 // Loader job 1 and shut-down.

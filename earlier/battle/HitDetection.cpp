@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "common/battle/HitBoxTransform.h"
 #include "common/battle/ObjectSeam.h"
+#include "common/battle/PushSeparation.h"
 #include "common/battle/Saturate.h"
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/CharacterEx.h"
@@ -706,83 +706,22 @@ void CBattleManagerBase::ApplyDamage(AttackObject* x, Character* d, int16_t dama
 
 // ---- Push-box separation ---------------------------------------------------------
 
+namespace {
+struct DornaPush {
+    static const FrameBox* PushBox(const Character& f) {
+        return f.currentFrameData && f.currentFrameData->pushBox ? &*f.currentFrameData->pushBox
+                                                                 : nullptr;
+    }
+    static float Velocity(const Character& f) { return f.speedX; }
+    static float MoveFactor(const Character& f) { return f.horizontalMoveFactor; }
+    static float GivenToOpponent(const Character& f) { return f.opponentVelocity; }
+    static float& PushVelocity(Character& f) { return f.pushVelocity; }
+};
+}  // namespace
+
 void CBattleManagerBase::SeparateFighters() {
-    Character* f0 = fighters[0];
-    Character* f1 = fighters[1];
-    if (!f0 || !f1) return;
-    f0->pushVelocity = f1->pushVelocity = 0.0f;
-    const CharacterFrameData* fr0 = f0->currentFrameData;
-    const CharacterFrameData* fr1 = f1->currentFrameData;
-    if (!fr0 || !fr1 || !fr0->pushBox || !fr1->pushBox) return;
-    const float v0 = f0->speedX, v1 = f1->speedX;
-    const float m0 = f0->horizontalMoveFactor * v0;
-    const float m1 = f1->horizontalMoveFactor * v1;
-    const float n0 = (f1->opponentVelocity + v0) * f0->horizontalMoveFactor;
-    const float n1 = (f0->opponentVelocity + v1) * f1->horizontalMoveFactor;
-    const int8_t w0 = f0->GetWallSide();
-    const int8_t w1 = f1->GetWallSide();
-    constexpr int8_t kLeft = 1, kRight = -1;
-    // A pin is released once its fighter leaves the wall.
-    if ((g_rightWallPin == 0 && w0 != kRight) || (g_rightWallPin == 1 && w1 != kRight))
-        g_rightWallPin = kNoPin;
-    if ((g_leftWallPin == 0 && w0 != kLeft) || (g_leftWallPin == 1 && w1 != kLeft))
-        g_leftWallPin = kNoPin;
-    if (w0 == kRight && g_rightWallPin == kNoPin) {
-        g_rightWallPin = 0;
-        if (w1 == kLeft && g_leftWallPin == kNoPin) g_leftWallPin = 1;
-    } else {
-        if (w1 == kRight && g_rightWallPin == kNoPin) g_rightWallPin = 1;
-        if (w0 == kLeft && g_leftWallPin == kNoPin)
-            g_leftWallPin = 0;
-        else if (w1 == kLeft && g_leftWallPin == kNoPin)
-            g_leftWallPin = 1;
-    }
-    FloatBox b0, b1;
-    ::FrameBoxToWorld(f0->x, f0->y, f0->facing, *fr0->pushBox, &b0);
-    ::FrameBoxToWorld(f1->x, f1->y, f1->facing, *fr1->pushBox, &b1);
-    if (!OverlapBoxes(b0, b1)) return;
-    ResetHitRect();
-    const float d0 = static_cast<float>(f0->facing);
-    const float d1 = static_cast<float>(f1->facing);
-    const float sum = d0 * n0 + d1 * n1;
-    auto push = [&] {
-        f0->pushVelocity = -n0;
-        f1->pushVelocity = -n1;
-    };
-    if (w0 == kRight && g_rightWallPin == 0) {
-        f1->x -= b1.right - b0.left - 1.0f;
-        if (sum >= 0.0f && d1 * n1 >= 0.0f) push();
-    } else if (w1 == kRight && g_rightWallPin == 1) {
-        f0->x -= b0.right - b1.left - 1.0f;
-        if (sum >= 0.0f && d0 * n0 >= 0.0f) push();
-    } else if (w1 == kLeft && g_leftWallPin == 1) {
-        f0->x += b1.right - b0.left - 1.0f;
-        if (sum <= 0.0f && d0 * n0 <= 0.0f) push();
-    } else if (w0 == kLeft && g_leftWallPin == 0) {
-        f1->x += b0.right - b1.left - 1.0f;
-        if (sum <= 0.0f && d1 * n1 <= 0.0f) push();
-    } else {
-        const float c0 = b0.left + b0.right, c1 = b1.left + b1.right;
-        const bool f0Right = c0 > c1 || (c0 == c1 && b1.top + b1.bottom > b0.top + b0.bottom);
-        const float r = sum / 2.0f;
-        if (f0Right) {
-            const float overlap = std::max(b1.right - b0.left - 1.0f, 0.0f);
-            if (!f0->IsBlockedByGroundAt(overlap / 2.0f)) f0->x += overlap / 2.0f;
-            if (!f1->IsBlockedByGroundAt(-overlap / 2.0f)) f1->x -= overlap / 2.0f;
-            if (d1 * m1 >= d0 * m0) {
-                f0->pushVelocity = d0 * r - v0;
-                f1->pushVelocity = d1 * r - v1;
-            }
-        } else {
-            const float overlap = std::max(b0.right - b1.left - 1.0f, 0.0f);
-            if (!f0->IsBlockedByGroundAt(-overlap / 2.0f)) f0->x -= overlap / 2.0f;
-            if (!f1->IsBlockedByGroundAt(overlap / 2.0f)) f1->x += overlap / 2.0f;
-            if (d1 * m1 <= d0 * m0) {
-                f0->pushVelocity = d0 * r - m0;
-                f1->pushVelocity = d1 * r - m1;
-            }
-        }
-    }
+    SeparatePushBoxes<DornaPush>(fighters[0], fighters[1],
+                                 WallPins<uint8_t>{g_rightWallPin, g_leftWallPin, kNoPin}, hitRect);
 }
 
 }  // namespace dorna

@@ -50,7 +50,7 @@ struct CharacterSeam {
 extern CharacterSeam g_characterSeam;
 
 // The match's difficulty level (the setup's first word), set by the battle
-// managers; read by the computer's guard chance.
+// managers; read by the computer's guard chance and input drop.
 extern int32_t g_difficulty;
 
 }  // namespace dorna

@@ -8,6 +8,11 @@
 #include <cstring>
 #include <string>
 
+#include "common/battle/Environment.h"
+#include "earlier/battle/BattleManagerBase.h"
+#include "earlier/battle/Character.h"
+#include "earlier/battle/CharacterManager.h"
+#include "earlier/battle/CharacterObject.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/PlayerProfile.h"
 
@@ -22,6 +27,41 @@ constexpr uint32_t kScene = 0x006ECE7C, kBattleManager = 0x006E6244, kFrame = 0x
 constexpr uint32_t kInputSource[2] = {0x006E62DC, 0x006E62E0};
 constexpr uint32_t kKeyConfig[2] = {0x006E6598, 0x006E6940};
 constexpr uint32_t kProfileName[2] = {0x006E6578, 0x006E68B4};
+constexpr uint32_t kCharacterManager = 0x006E623C;
+constexpr uint32_t kCharacterId[2] = {0x006E6FF0, 0x006E7010};
+constexpr uint32_t kWeather = 0x006E4E20, kForecast = 0x006E4E24, kWeatherTimer = 0x006E4E2C;
+
+// The records of a battle, above the globals. Each side has its fighter
+// record, its hand (a block map and card records), its object manager with
+// the list's sentinel node, the list's nodes and its object records; the
+// last side's objects end where the region does.
+constexpr uint32_t kManagerRecord = 0x006EE000;
+constexpr uint32_t kCharacterManagerRecord = 0x006EE100;
+constexpr uint32_t kActiveFighters = 0x006EE180;
+constexpr uint32_t kFighterRecord[2] = {0x006EF000, 0x006F0000};
+constexpr uint32_t kHandMap[2] = {0x006F1000, 0x006F1100};
+constexpr uint32_t kHandCards[2] = {0x006F1080, 0x006F1180};
+constexpr uint32_t kObjectManagerRecord[2] = {0x006F2000, 0x006F2100};
+constexpr uint32_t kObjectNodes[2] = {0x006F3000, 0x006F7000};
+constexpr uint32_t kObjectRecords[2] = {0x00700000, 0x00780000};
+constexpr uint32_t kObjectRecordSize = 0x400;
+// Objects beyond this are left out of a side's list (its count says so).
+constexpr uint32_t kMaxListedObjects = 0x80000 / kObjectRecordSize;
+constexpr uint32_t kMaxHandCards = 0x80 / 4;
+
+// Fighter and object fields at the reader's offsets.
+constexpr uint32_t kX = 236, kY = 240, kFacing = 260, kAction = 316, kSequenceTicks = 324,
+                   kHealth = 372, kHitStop = 390, kAirWord = 1150, kSpirit = 1154,
+                   kSpiritMax = 1156, kComboRate = 1172, kComboHits = 1176, kComboDamage = 1178,
+                   kComboLimit = 1186, kOwnWeather = 1202, kAttackFactor = 1212, kRoundsWon = 0x4E8,
+                   kCardGauge = 1368, kHandCount = 1370, kHand = 1376, kSkillLevels = 1572,
+                   kObjectManager = 1624;
+constexpr uint32_t kObjectAttackBoxCount = 431, kObjectAttackBoxes = 516,
+                   kObjectRelativeBoxes = 772;
+constexpr uint32_t kListHeader = 88, kSentinelNode = 100;
+constexpr int kReaderSkillSlots = 12;
+constexpr int kReaderBoxes = 16;
+
 // The low halves of the addresses of the objects that feed a side, as the
 // reader tells the keyboard from the rest.
 constexpr uint32_t kKeyboardSource = 0x6300, kOtherSource = 0xF310;
@@ -79,6 +119,122 @@ void PublishProfiles() {
         Write(kProfileName[side], name, sizeof name);
         Put<uint32_t>(kInputSource[side], p->device == 0xFF ? kKeyboardSource : kOtherSource);
     }
+}
+
+namespace {
+
+void PublishHand(int side, const Character& c) {
+    const uint32_t count = std::min<uint32_t>(static_cast<uint32_t>(c.hand.size()), kMaxHandCards);
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t card = kHandCards[side] + 4 * i;
+        Put<int16_t>(card, static_cast<int16_t>(c.hand[i].id));
+        Put<int16_t>(card + 2, static_cast<int16_t>(c.hand[i].cost));
+        Put<uint32_t>(kHandMap[side] + 4 * i, card);
+    }
+    const uint32_t f = kFighterRecord[side];
+    Put<uint32_t>(f + kHand, kHandMap[side]);
+    Put<uint32_t>(f + kHand + 4, std::max<uint32_t>(count, 1));  // the map's size
+    Put<uint32_t>(f + kHand + 8, 0);                             // the first card's index
+    Put<uint32_t>(f + kHand + 12, count);
+}
+
+void PublishObject(uint32_t record, const CharacterObject& o) {
+    Put<float>(record + kX, o.x);
+    Put<float>(record + kY, o.y);
+    Put<int16_t>(record + kAction, o.actionId);
+    Put<int16_t>(record + kHealth, o.health);
+    const int boxes = std::min<int>(o.attackBoxCount, kMaxWorldBoxes);
+    Put<uint8_t>(record + kObjectAttackBoxCount, static_cast<uint8_t>(boxes));
+    for (int i = 0; i < kReaderBoxes; ++i) {
+        // The boxes stand in world coordinates: no relative box.
+        Put<uint32_t>(record + kObjectRelativeBoxes + 4 * static_cast<uint32_t>(i), 0);
+        if (i >= boxes) continue;
+        const FrameBox& b = o.worldAttackBoxes[i];
+        const int32_t edges[4] = {b.left, b.top, b.right, b.bottom};
+        Write(record + kObjectAttackBoxes + 16 * static_cast<uint32_t>(i), edges, sizeof edges);
+    }
+}
+
+void PublishObjects(int side, Character& c) {
+    const uint32_t manager = kObjectManagerRecord[side];
+    const uint32_t sentinel = manager + kSentinelNode;
+    uint32_t count = 0;
+    uint32_t previous = sentinel;
+    if (c.objectManager) {
+        for (CharacterObject* o : c.objectManager->GetObjectList()) {
+            if (count == kMaxListedObjects) break;
+            const uint32_t node = kObjectNodes[side] + 12 * count;
+            const uint32_t record = kObjectRecords[side] + kObjectRecordSize * count;
+            PublishObject(record, *o);
+            Put<uint32_t>(node + 4, previous);
+            Put<uint32_t>(node + 8, record);
+            Put<uint32_t>(previous, node);  // the previous node's next link
+            previous = node;
+            ++count;
+        }
+    }
+    Put<uint32_t>(previous, sentinel);  // the last node leads back to the sentinel
+    Put<uint32_t>(sentinel + 4, previous);
+    Put<uint32_t>(manager + kListHeader, 0);
+    Put<uint32_t>(manager + kListHeader + 4, sentinel);
+    Put<uint32_t>(manager + kListHeader + 8, count);
+    Put<uint32_t>(kFighterRecord[side] + kObjectManager, manager);
+}
+
+void PublishFighter(int side, Character& c) {
+    const uint32_t f = kFighterRecord[side];
+    Put<float>(f + kX, c.x);
+    Put<float>(f + kY, c.y);
+    Put<int8_t>(f + kFacing, c.facing);
+    Put<int16_t>(f + kAction, c.actionId);
+    Put<int32_t>(f + kSequenceTicks, c.actionTicks);
+    Put<int16_t>(f + kHealth, c.health);
+    Put<int16_t>(f + kHitStop, c.hitStop);
+    // The high byte counts the air actions used since the fighter stood.
+    Put<int16_t>(f + kAirWord, static_cast<int16_t>(c.airActions[0] << 8));
+    Put<int16_t>(f + kSpirit, c.spirit);
+    Put<int16_t>(f + kSpiritMax, c.spiritCapacity);
+    Put<float>(f + kComboRate, c.comboDamageRate);
+    Put<int16_t>(f + kComboHits, c.comboHits);
+    Put<int16_t>(f + kComboDamage, c.comboDamage);
+    Put<int16_t>(f + kComboLimit, c.comboLimitShown);
+    Put<int16_t>(f + kOwnWeather, c.weatherSuppression);
+    Put<float>(f + kAttackFactor, c.attackFactor);
+    Put<int16_t>(f + kCardGauge, c.cardGauge);
+    Put<int8_t>(f + kHandCount, c.handCount);
+    for (int i = 0; i < kReaderSkillSlots; ++i)
+        Put<uint8_t>(f + kSkillLevels + static_cast<uint32_t>(i), c.skillLevels[i]);
+    PublishHand(side, c);
+    PublishObjects(side, c);
+    Put<uint32_t>(kCharacterId[side], static_cast<uint32_t>(c.characterId));
+}
+
+}  // namespace
+
+void PublishBattle() {
+    if (!g_mapped) return;
+    CBattleManagerBase* m = g_battleManager;
+    if (!m || !m->fighters[0] || !m->fighters[1]) {
+        PublishNoBattle();
+        return;
+    }
+    for (int side = 0; side < 2; ++side) {
+        PublishFighter(side, *m->fighters[side]);
+        Put<uint32_t>(kManagerRecord + 0x0C + 4 * static_cast<uint32_t>(side),
+                      kFighterRecord[side]);
+        Put<uint32_t>(kActiveFighters + 4 * static_cast<uint32_t>(side), kFighterRecord[side]);
+    }
+    Put<uint32_t>(kCharacterManagerRecord + 60, kActiveFighters);
+    Put<uint32_t>(kCharacterManagerRecord + 64, kActiveFighters + 8);
+    Put<uint32_t>(kCharacterManager, kCharacterManagerRecord);
+    Put<uint32_t>(kWeather, static_cast<uint32_t>(g_activeWeather));
+    Put<uint32_t>(kForecast, static_cast<uint32_t>(g_forecastWeather));
+    Put<int16_t>(kWeatherTimer, g_weatherTimer);
+    Put<uint32_t>(kBattleManager, kManagerRecord);
+    // The counter is the last write: a reader that sees it new sees the
+    // whole frame.
+    std::atomic_thread_fence(std::memory_order_release);
+    Put<uint32_t>(kFrame, g_battleFrame);
 }
 
 void PublishNoBattle() {

@@ -19,5 +19,11 @@ void PublishScene(int32_t scene);
 void PublishProfiles();
 // Outside battles the battle manager's address reads 0.
 void PublishNoBattle();
+// The running battle after a world step: the manager's record with its two
+// fighters, their fields at the reader's offsets, their hands and object
+// lists, the character manager's active fighters, the weather, and last the
+// battle frame counter (readers take a new counter as a complete frame).
+// Without a battle manager the same as PublishNoBattle.
+void PublishBattle();
 
 }  // namespace dorna

@@ -3,7 +3,9 @@
 #include "common/Music.h"
 #include "common/battle/ObjectSeam.h"
 #include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/FighterWorldSeam.h"
+#include "earlier/battle/Hud.h"
 #include "earlier/battle/InfoEffect.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/shell/BattleSetup.h"
@@ -13,6 +15,16 @@
 
 namespace dorna {
 
+void RunLoaderJob(int32_t job) {
+    switch (job) {
+        case 1: LoadCommonResources(); break;
+        case 2: CreateBattleObjectsJob(); break;
+        case 4: LoadNextOpponentJob(); break;
+        case 5: UnloadBattleJob(); break;
+        default: break;
+    }
+}
+
 void CreateBattleObjectsJob() {
     switch (GetGameMode()) {
         case kModeStory: CreateStoryBattle(); break;
@@ -20,6 +32,15 @@ void CreateBattleObjectsJob() {
         case kModeStoryBattle: CreateStoryBattleNoRunner(); break;
         default: CreateVersusBattle(); break;
     }
+}
+
+void LoadNextOpponentJob() {
+    if (g_characterManager)
+        g_characterManager->LoadCharacter(2, GetBattleSetup()->players[1], false);
+}
+
+void UnloadBattleJob() {
+    if (g_characterManager) g_characterManager->UnloadAll();
 }
 
 void InstallBattleShellSeams() {
@@ -37,6 +58,7 @@ void InstallBattleShellSeams() {
                                           int32_t value) {
         GetScoreData()->CountCardSuccess(opponentId, ownId, cardId, value);
     };
+    g_hudSeam.createCardNameBanner = []() -> ICardNameBanner* { return new CardNameBanner; };
     g_fighterWorldSeam.playBgm = PlayBgm;
     g_infoEffectHooks.getGameMode = GetGameMode;
 }

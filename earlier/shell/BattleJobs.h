@@ -8,14 +8,23 @@
 
 namespace dorna {
 
+// The earlier game's loader jobs: 1 the start-up resources
+// (LoadCommonResources), 2 to 5 below; any other number does nothing.
+void RunLoaderJob(int32_t job);
+
 // Loader job 2: the previous battle objects deleted, then the manager, HUD
 // and story runner of the game mode (BattleObjectKindsFor).
 void CreateBattleObjectsJob();
+// Loader job 4: the next story or arcade opponent (player 2's setup) built
+// into character slot 2, ready when the job ends.
+void LoadNextOpponentJob();
+// Loader job 5: every character of the match unloaded.
+void UnloadBattleJob();
 
 // What the shell gives the battle: system sounds, fighter names and
 // weather effect ids to the shared objects, decks and card counts to the
-// fighters, music to their script commands, the game mode to the HUD
-// effects.
+// fighters, music to their script commands, card-name banners to the HUD,
+// the game mode to the HUD effects.
 void InstallBattleShellSeams();
 
 }  // namespace dorna

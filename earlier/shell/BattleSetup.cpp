@@ -41,6 +41,7 @@ std::vector<uint16_t> DefaultDeckFor(uint32_t character) {
 BattleSetup* GetBattleSetup() { return &g_battleSetup; }
 int32_t GetGameMode() { return g_gameMode; }
 int32_t GetReplayState() { return g_replayState; }
+void SetReplayState(int32_t state) { g_replayState = state; }
 
 void SetGameMode(int32_t mode, int32_t replayState) {
     g_replayState = replayState;

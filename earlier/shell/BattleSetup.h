@@ -25,6 +25,7 @@ enum ReplayState : int32_t { kReplayNone = 0, kReplayRecord = 1, kReplayPlayBack
 BattleSetup* GetBattleSetup();
 int32_t GetGameMode();
 int32_t GetReplayState();
+void SetReplayState(int32_t state);
 
 // Chooses the mode: player 1 fighter 0, player 2 fighter 1, stage 0, no
 // random picks, the select flag set; both sides without input, then player

@@ -12,6 +12,7 @@
 
 #include "common/CardNameBanner.h"
 #include "earlier/battle/CharacterSetup.h"
+#include "earlier/battle/Hud.h"
 #include "engine/HandleManager.h"
 
 namespace dorna {
@@ -96,14 +97,16 @@ public:
 
 // The banner of one side that names the card its fighter uses, from the
 // fighter's deck.
-class CardNameBanner : public ::CardNameBannerBase {
+class CardNameBanner final : public ICardNameBanner, public ::CardNameBannerBase {
 public:
     // A deck of the shell's kind; any other names nothing.
-    void Init(IBattleDeck* deck, bool mirrored);
+    void Init(IBattleDeck* deck, bool mirrored) override;
     // Frames 0 hides the banner; otherwise the entrance restarts with the
     // card's name (the bar alone for a card the deck cannot name) and the
     // banner shows for that many updates after it.
-    void ShowCard(int32_t cardId, int32_t frames);
+    void ShowCard(int32_t cardId, int32_t frames) override;
+    void Update() override { CardNameBannerBase::Update(); }
+    void Draw() override { CardNameBannerBase::Draw(); }
 
     const BattleDeck* deck = nullptr;
 };

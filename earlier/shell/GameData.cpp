@@ -5,10 +5,13 @@
 #include "common/Music.h"
 #include "common/SceneAnimation.h"
 #include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/PracticeController.h"
 #include "earlier/shell/AiView.h"
 #include "earlier/shell/BattleJobs.h"
+#include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/Config.h"
+#include "earlier/shell/Menu.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
 #include "earlier/shell/ScoreData.h"
@@ -53,16 +56,14 @@ void LoadConfigAndProfiles() {
     }
 }
 
-void RunLoaderJob(int32_t job) {
-    switch (job) {
-        case 1: LoadCommonResources(); break;
-        case 2: CreateBattleObjectsJob(); break;
-        default: break;
-    }
-}
-
 // No menus or screen fade of the game's own yet: nothing over the scene.
-bool DrawOverlay() { return true; }
+bool DrawOverlay() { return DrawMenus(); }
+
+// The menus step after the input managers.
+void UpdateInputsAndMenus() {
+    UpdateInputs();
+    UpdateMenus();
+}
 
 uint8_t StartJobForEngine(int job) { return StartLoaderJob(job) ? 1 : 0; }
 
@@ -127,6 +128,7 @@ void InitGameData() {
     if (config->fullScreen) SendAltEnter();
     SetBgmMasterVolume(config->musicVolume);
     SetSeMasterVolume(config->soundVolume);
+    InitMenuResources(GetMenuInput());
 }
 
 void LoadCommonResources() {
@@ -138,6 +140,7 @@ void LoadCommonResources() {
 
 void ShutdownGameData() {
     JoinLoaderThread();
+    ReleaseMenuResources();
     SaveScore(*GetScoreData());
     DestroyBattleSingletons();
     ReleaseCommonCards();
@@ -158,7 +161,7 @@ bool ConfirmPressed() { return GetMenuInputState()->buttons[0] == 1; }
 void InstallShellServices() {
     g_shellServices.initGameData = InitGameData;
     g_shellServices.shutdownGameData = ShutdownGameData;
-    g_shellServices.updateInputsAndMenus = UpdateInputs;
+    g_shellServices.updateInputsAndMenus = UpdateInputsAndMenus;
     g_shellServices.drawScreenOverlay = DrawOverlay;
     g_shellServices.startLoaderJob = StartJobForEngine;
     g_shellServices.createScene = CreateScene;
@@ -172,6 +175,8 @@ void InstallShellServices() {
     g_sceneMusicSeam.prepareBgm = PrepareBgm;
     g_sceneMusicSeam.playBgm = PlayBgm;
     InstallBattleShellSeams();
+    InstallPracticeController();
+    InstallBattleMenus();
 }
 
 }  // namespace dorna

@@ -5,9 +5,12 @@
 
 #include <cstring>
 
+#include "common/battle/Environment.h"
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/shell/AiView.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/PlayerProfile.h"
+#include "tests/earlier/ObjectWorld.h"
 
 namespace {
 
@@ -39,3 +42,125 @@ TEST(AiView, TheGlobalsStandAtTheReadersAddresses) {
 }
 
 }  // namespace
+
+namespace dorna {
+namespace {
+
+// The least of a manager: the view reads only its fighters.
+class ViewManager : public CBattleManagerBase {
+public:
+    void Load(const BattleSetup&) override {}
+    int32_t Update() override { return 0; }
+    int32_t UpdateIntro() override { return 0; }
+    int32_t UpdateRoundCall() override { return 0; }
+    int32_t UpdateFight() override { return 0; }
+    int32_t UpdateRoundEnd() override { return 0; }
+    int32_t UpdateMatchEnd() override { return 0; }
+    int32_t UpdateResult() override { return 0; }
+    int32_t UpdateExit() override { return 0; }
+    void OnKnockOut(Character*) override {}
+    void CheckRoundEnd() override {}
+    void SetState(int32_t) override {}
+    void UpdateInput() override {}
+};
+
+uint32_t U32(uint32_t a) { return At<uint32_t>(a); }
+
+// The battle as the outside player walks it: the manager's fighters, their
+// fields at its offsets, the hand's block map, the object list from its
+// sentinel, the active fighters of the character manager, the weather, and
+// the frame counter.
+TEST(AiView, TheBattleStandsWhereTheReaderWalks) {
+    ASSERT_TRUE(MapAiView());
+    dornatest::WorldFighter left(0), right(1);
+    left.SetOpponent(&right);
+    right.SetOpponent(&left);
+    left.x = 300.5f;
+    left.y = 12.0f;
+    left.facing = 1;
+    left.actionId = 208;
+    left.health = 7321;
+    left.spirit = 640;
+    left.spiritCapacity = 1000;
+    left.comboHits = 4;
+    left.cardGauge = 250;
+    left.skillLevels[11] = 3;
+    left.hand.push_back({105, 1, {}});
+    left.hand.push_back({203, 4, {}});
+    left.RefreshHandCount();
+    right.x = 700.0f;
+    right.facing = -1;
+    dorna::CharacterObject* shot = left.Spawn(800);
+    left.Spawn(801);
+    shot->x = 410.0f;
+    shot->attackBoxCount = 1;
+    shot->worldAttackBoxes[0] = {400, -20, 420, 0};
+
+    ViewManager m;
+    m.fighters[0] = &left;
+    m.fighters[1] = &right;
+    g_battleManager = &m;
+    g_activeWeather = 11;
+    g_battleFrame = 77;
+    PublishBattle();
+    g_battleManager = nullptr;
+
+    const uint32_t manager = U32(0x006E6244);
+    ASSERT_NE(manager, 0u);
+    const uint32_t l = U32(manager + 0x0C), r = U32(manager + 0x10);
+    EXPECT_EQ(At<float>(l + 236), 300.5f);
+    EXPECT_EQ(At<float>(l + 240), 12.0f);
+    EXPECT_EQ(At<int8_t>(l + 260), 1);
+    EXPECT_EQ(At<int8_t>(r + 260), -1);
+    EXPECT_EQ(At<int16_t>(l + 316), 208);
+    EXPECT_EQ(At<uint16_t>(l + 372), 7321);
+    EXPECT_EQ(At<uint16_t>(l + 1154), 640);
+    EXPECT_EQ(At<uint16_t>(l + 1156), 1000);
+    EXPECT_EQ(At<uint16_t>(l + 1176), 4);
+    EXPECT_EQ(At<uint16_t>(l + 1368), 250);
+    EXPECT_EQ(At<uint8_t>(l + 1572 + 11), 3);
+    EXPECT_EQ(At<float>(r + 236), 700.0f);
+
+    // The hand: the card at map[(slot + first) mod size].
+    ASSERT_EQ(At<uint8_t>(l + 1370), 2);
+    const uint32_t map = U32(l + 1376), size = U32(l + 1380), first = U32(l + 1384);
+    ASSERT_EQ(U32(l + 1388), 2u);
+    const uint32_t second = U32(map + 4 * ((1 + first) % size));
+    EXPECT_EQ(At<int16_t>(second), 203);
+    EXPECT_EQ(At<int16_t>(second + 2), 4);
+
+    // The objects: from the sentinel's next node round to the sentinel.
+    const uint32_t objects = U32(l + 1624);
+    EXPECT_EQ(U32(objects + 88 + 8), 2u);
+    const uint32_t head = U32(objects + 88 + 4);
+    std::vector<uint32_t> records;
+    for (uint32_t node = U32(head); node != head && node != 0 && records.size() < 5;
+         node = U32(node))
+        records.push_back(U32(node + 8));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(At<float>(records[0] + 236), 410.0f);
+    EXPECT_EQ(At<int16_t>(records[0] + 316), 800);
+    EXPECT_EQ(At<int16_t>(records[1] + 316), 801);
+    EXPECT_EQ(At<uint8_t>(records[0] + 431), 1);
+    EXPECT_EQ(At<int32_t>(records[0] + 516 + 8), 420);  // right edge, in world coordinates
+    EXPECT_EQ(U32(records[0] + 772), 0u);
+    EXPECT_EQ(U32(U32(r + 1624) + 88 + 8), 0u);
+
+    // The character manager's active fighters, the weather and the frame.
+    const uint32_t characters = U32(0x006E623C);
+    const uint32_t begin = U32(characters + 60), end = U32(characters + 64);
+    ASSERT_EQ(end - begin, 8u);
+    EXPECT_EQ(U32(begin), l);
+    EXPECT_EQ(U32(begin + 4), r);
+    EXPECT_EQ(U32(0x006E4E20), 11u);
+    EXPECT_EQ(U32(0x006E6238), 77u);
+
+    // Once the battle is gone, the manager reads 0 again.
+    PublishBattle();
+    EXPECT_EQ(U32(0x006E6244), 0u);
+    g_activeWeather = 16;
+    g_battleFrame = 0;
+}
+
+}  // namespace
+}  // namespace dorna

@@ -112,9 +112,11 @@ TEST_F(EarlierManagerTest, SlotsJoinTheUpdateThroughIsReady) {
 
     // A filled slot loaded again: the old fighter goes to the deleter, the
     // new one joins only at its IsReady.
-    Character* old = manager_->GetCharacter(1);
+    // (The new fighter may take the old one's address once the deleter has
+    // run, so it is told apart by its character.)
     manager_->LoadCharacter(1, PlayerFor(2, 1), false);
-    EXPECT_NE(manager_->GetCharacter(1), old);
+    ASSERT_NE(manager_->GetCharacter(1), nullptr);
+    EXPECT_EQ(manager_->GetCharacter(1)->characterId, 2);
     EXPECT_EQ(manager_->Present(), std::vector<Character*>{manager_->GetCharacter(0)});
     ASSERT_TRUE(WaitFor([] { return g_deleted == 1; }));
     EXPECT_TRUE(manager_->IsReady(1));

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "earlier/battle/BattleManagerBase.h"
+#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/CharacterObject.h"
 #include "earlier/battle/Seams.h"
+#include "tests/earlier/ObjectWorld.h"
 #include "tests/earlier/TestFighter.h"
 #include "tests/fixtures/ScopedSeam.h"
 
@@ -826,6 +828,259 @@ TEST_F(DornaHits, PushBoxSeparationAndWallPins) {
     m.SeparateFighters();
     EXPECT_EQ(a.x, 500.0f);
     g_rightWallPin = g_leftWallPin = kNoPin;
+}
+
+// The whole check with objects from the fighters' pools: what enters which
+// list by its boxes, contact and hits, on its owner's side; an object's
+// extra box counts as an attack box and, with flag 0x1000000, a hurt box.
+TEST_F(DornaHits, CheckHitsListsTheObjects) {
+    dornatest::WorldFighter p(0), q(1);
+    p.SetOpponent(&q);
+    q.SetOpponent(&p);
+    p.ResetForRound();
+    q.ResetForRound();
+    m.fighters[0] = &p;
+    m.fighters[1] = &q;
+    F both, hurtOnly, none, extraOnly;
+    both.attackBoxes = {{-20, -120, 20, -80}};
+    both.hurtBoxes = {{-20, -120, 20, -80}};
+    both.attackValues[F::kDamage] = 500;
+    both.attackValues[F::kFlinch] = 100;
+    hurtOnly.hurtBoxes = {{-20, -20, 20, 20}};
+    extraOnly.frameFlags = 0x1000000;
+    defend.hurtBoxes = {{-50, -200, 50, 0}};
+    defend.frameFlags = 0x1;
+    q.currentFrameData = &defend;
+    p.currentFrameData = &none;
+
+    dornatest::WorldObject* shot = p.Spawn(800);
+    dornatest::WorldObject* spent = p.Spawn(800);
+    dornatest::WorldObject* idle = p.Spawn(800);
+    dornatest::WorldObject* extra = p.Spawn(800);
+    dornatest::WorldObject* theirs = q.Spawn(800);
+    ASSERT_TRUE(shot && spent && idle && extra && theirs);
+    // The shot flies at q (x 800); the others stay where p is (480).
+    shot->x = 790.0f;
+    shot->currentFrameData = &both;
+    shot->remainingHits = 1;
+    spent->currentFrameData = &both;
+    spent->contactState = kContactHit;  // hurt boxes only now
+    idle->currentFrameData = &none;
+    extra->currentFrameData = &extraOnly;
+    extra->extraAttackBox = std::make_unique<ExtraAttackBox>();
+    extra->extraAttackBox->left = extra->extraAttackBox->top = -5;
+    extra->extraAttackBox->right = extra->extraAttackBox->bottom = 5;
+    extra->remainingHits = 1;
+    extra->y = 300.0f;  // out of everyone's way
+    theirs->currentFrameData = &hurtOnly;
+    theirs->x = 100.0f;
+
+    m.CheckHits();
+    using V = std::vector<AttackObject*>;
+    using O = std::vector<CharacterObject*>;
+    EXPECT_EQ(m.attackers[0], (V{shot, extra}));
+    EXPECT_EQ(m.hurtables[0], (O{shot, spent, extra}));
+    EXPECT_EQ(m.participants[0], (V{shot, spent, extra}));
+    EXPECT_EQ(m.attackers[1], V{});
+    EXPECT_EQ(m.hurtables[1], O{theirs});
+    EXPECT_EQ(m.participants[1], V{theirs});
+    // The shot hit q: its own contact, and the damage on q.
+    EXPECT_EQ(shot->contactState, kContactHit);
+    EXPECT_EQ(q.health, 9500);
+    EXPECT_EQ(p.comboHits, 1);
+
+    // An object of a fighter that is down does not connect.
+    q.health = 10000;
+    shot->contactState = kContactFree;
+    shot->remainingHits = 1;
+    p.down = 1;
+    m.CheckHits();
+    EXPECT_EQ(p.latchedDown, 1);
+    EXPECT_EQ(q.health, 10000);
+    p.objectManager->Clear();
+    q.objectManager->Clear();
+}
+
+// The box tests of the earlier game: rotated against plain by the corner
+// and edge products, rotated against rotated by the corners, and every pair
+// narrowing the hit rectangle (no early exit).
+TEST_F(DornaHits, OrientedBoxTests) {
+    // A diamond: corner A (0, 10), edges u (10, -10) and v (10, 10),
+    // opposite corner C (20, 10).
+    const FrameBox diamond{0, 10, 20, 10};
+    const OrientedBoxEdges d{10, -10, 10, 10};
+    struct Case {
+        const char* name;
+        FrameBox q;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {"centre", {8, 8, 12, 12}, true},
+        {"inside the span, outside the diamond", {0, 0, 3, 3}, false},
+        {"lower left, outside", {0, 17, 3, 20}, false},
+        {"right corner", {18, 8, 30, 12}, true},
+        {"outside the span", {21, 8, 30, 12}, false},
+        {"touching the left corner", {-5, 8, 0, 12}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.ResetHitRect();
+        EXPECT_EQ(m.OverlapOrientedBox(diamond, d, c.q), c.overlap);
+        if (c.overlap) {
+            // The x span and the top's vertical span (0 .. 20) narrow it.
+            EXPECT_EQ(m.hitRect.left, std::max(0, c.q.left));
+            EXPECT_EQ(m.hitRect.top, std::max(0, c.q.top));
+        }
+    }
+    // Two diamonds: a corner of the second inside the first, and apart.
+    m.ResetHitRect();
+    EXPECT_TRUE(m.OverlapOrientedBoxes(diamond, d, FrameBox{15, 10, 35, 10}, d));
+    EXPECT_EQ(m.hitRect.left, 15);
+    EXPECT_EQ(m.hitRect.right, 20);
+    EXPECT_FALSE(m.OverlapOrientedBoxes(diamond, d, FrameBox{21, 10, 41, 10}, d));
+    // Products that leave 32 bits still decide.
+    const FrameBox big{0, 1000000, 2000000, 1000000};
+    const OrientedBoxEdges bigEdges{1000000, -1000000, 1000000, 1000000};
+    EXPECT_TRUE(m.OverlapOrientedBox(big, bigEdges, FrameBox{999990, 999990, 1000010, 1000010}));
+    EXPECT_FALSE(m.OverlapOrientedBox(big, bigEdges, FrameBox{0, 0, 100, 100}));
+
+    // Lists: a rotated hurt box is tested with itself first; both
+    // overlapping pairs narrow the rectangle.
+    Shot x, y;
+    x.attackBoxCount = 2;
+    x.worldAttackBoxes[0] = {0, 0, 10, 10};
+    x.worldAttackBoxes[1] = {5, 5, 30, 30};
+    y.hurtBoxCount = 1;
+    y.worldHurtBoxes[0] = diamond;
+    y.rotatedHurtBoxes[0] = d;
+    y.hurtBoxRotation[0] = &y.rotatedHurtBoxes[0];
+    m.ResetHitRect();
+    EXPECT_TRUE(m.OverlapAttackBoxes(x, y));
+    EXPECT_EQ(m.hitRect.left, 5);
+    EXPECT_EQ(m.hitRect.top, 5);
+    EXPECT_EQ(m.hitRect.right, 10);
+    EXPECT_EQ(m.hitRect.bottom, 10);
+    // A throw box only when the defender has one.
+    EXPECT_FALSE(m.OverlapThrowBox(x, y));
+    y.worldCollisionBox = {8, 8, 12, 12};
+    y.collisionBox = &y.worldCollisionBox;
+    EXPECT_TRUE(m.OverlapThrowBox(x, y));
+}
+
+// Match start and the frame's end on a character manager with two fighters.
+TEST_F(DornaHits, BeginMatchAndTheWorldStep) {
+    CharacterFactorySeam saved = g_characterFactorySeam;
+    g_characterFactorySeam.construct[0] = [](const PlayerSetup& s) -> Character* {
+        return new TestFighter(s);
+    };
+    struct Calls {
+        int hudReset = 0, hudUpdate = 0, practiceReset = 0, practiceUpdate = 0;
+    };
+    static Calls calls;
+    calls = {};
+    fixtures::ScopedSeam<BattleManagerSeam> seam{g_battleManagerSeam};
+    seam->getGameMode = [] { return g_mode; };
+    seam->resetHud = [] { ++calls.hudReset; };
+    seam->updateHud = [] { ++calls.hudUpdate; };
+    seam->resetPractice = [] { ++calls.practiceReset; };
+    seam->updatePractice = [] { ++calls.practiceUpdate; };
+    {
+        CharacterManager manager;
+        PlayerSetup left, right;
+        right.side = 1;
+        manager.CreateCharacter(0, left);
+        manager.CreateCharacter(1, right);
+        g_battleFrame = 77;
+        g_weatherTimer = 500;
+        ::g_activeWeather = 3;
+        g_groundHeights[10] = 5.0f;
+        m.stateFrame = 9;
+        m.roundStartFlag = 1;
+        m.storedResult = 2;
+        m.state = kBattleFight;
+        m.BeginMatch();
+        Character* f0 = manager.GetCharacter(0);
+        Character* f1 = manager.GetCharacter(1);
+        ASSERT_TRUE(f0 && f1);
+        EXPECT_EQ(m.fighters[0], f0);
+        EXPECT_EQ(m.fighters[1], f1);
+        EXPECT_EQ(f0->opponent, f1);
+        EXPECT_EQ(f1->opponent, f0);
+        EXPECT_EQ(f1->x, 800.0f);  // the round reset ran
+        EXPECT_TRUE(manager.IsSlotReady(0) && manager.IsSlotReady(1));
+        EXPECT_EQ(g_battleFrame, 0u);
+        EXPECT_EQ(g_weatherTimer, 0);
+        EXPECT_EQ(::g_activeWeather, 16);
+        EXPECT_EQ(f0->weather, 16);  // not the last match's
+        EXPECT_EQ(g_groundHeights[10], 0.0f);
+        EXPECT_EQ(m.stateFrame, 0u);
+        EXPECT_EQ(m.roundStartFlag, 0);
+        EXPECT_EQ(m.storedResult, 0);
+        EXPECT_EQ(m.state, kBattleIntro);
+        EXPECT_EQ(calls.hudReset, 1);
+        EXPECT_EQ(calls.practiceReset, 1);
+
+        // The world step: the practice update outside network play, and the
+        // frame counter; the frame's end clears the round-start flag.
+        for (int32_t mode : {3, 4, 5, 8}) {
+            g_mode = mode;
+            m.UpdateWorld();
+        }
+        EXPECT_EQ(calls.practiceUpdate, 2);
+        EXPECT_EQ(g_battleFrame, 4u);
+        m.roundStartFlag = 1;
+        m.FinishFrame();
+        EXPECT_EQ(m.roundStartFlag, 0);
+        EXPECT_EQ(calls.hudUpdate, 1);
+        EXPECT_EQ(g_battleFrame, 5u);
+        m.fighters[0] = m.fighters[1] = nullptr;
+    }
+    g_characterFactorySeam = saved;
+}
+
+// Releasing the attack buttons keeps the stick and buttons 4 and 5;
+// releasing all input keeps nothing.
+TEST_F(DornaHits, ReleaseInput) {
+    auto press = [](Character& f) {
+        f.stickX = 3;
+        f.stickY = -2;
+        for (int i = 0; i < 6; ++i) {
+            f.buttons[i] = 5;
+            f.releaseDurations[i] = 4;
+            f.bufferedInput.pressed[i] = 1;
+        }
+        f.bufferedInput.stickX = 1;
+        f.bufferTimer = 7;
+        f.commandBits = f.xCommandBits = 0xFF;
+    };
+    press(a);
+    press(b);
+    m.ReleaseAttackButtons();
+    for (Character* f : {static_cast<Character*>(&a), static_cast<Character*>(&b)}) {
+        EXPECT_EQ(f->stickX, 3);
+        EXPECT_EQ(f->stickY, -2);
+        EXPECT_EQ(std::vector<int32_t>(f->buttons, f->buttons + 6),
+                  (std::vector<int32_t>{0, 0, 0, 5, 5, 0}));
+        EXPECT_EQ(std::vector<int32_t>(f->releaseDurations, f->releaseDurations + 6),
+                  (std::vector<int32_t>{0, 0, 0, 4, 4, 0}));
+        EXPECT_EQ(f->bufferedInput.pressed[3], 1);
+        EXPECT_EQ(f->bufferedInput.pressed[5], 0);
+        EXPECT_EQ(f->xCommandBits, 0u);
+    }
+    m.ReleaseAllInput();
+    for (Character* f : {static_cast<Character*>(&a), static_cast<Character*>(&b)}) {
+        EXPECT_EQ(f->stickX, 0);
+        EXPECT_EQ(f->stickY, 0);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(f->buttons[i], 0);
+            EXPECT_EQ(f->releaseDurations[i], 0);
+            EXPECT_EQ(f->bufferedInput.pressed[i], 0);
+        }
+        EXPECT_EQ(f->bufferedInput.stickX, 0);
+        EXPECT_EQ(f->bufferTimer, 0);
+        EXPECT_EQ(f->commandBits, 0u);
+        EXPECT_EQ(f->xCommandBits, 0u);
+    }
 }
 
 }  // namespace dorna::hit_test

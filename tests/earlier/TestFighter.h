@@ -161,6 +161,28 @@ private:
     fixtures::ScopedSeam<dorna::FighterWorldSeam> world_{dorna::g_fighterWorldSeam};
 };
 
+// Adds (or replaces) an action of a synthetic pattern in a fighter's own
+// sequence map.
+inline void AddSyntheticAction(dorna::Character& f, const ActionShape& shape) {
+    dorna::CharacterPatternData* first = nullptr;
+    dorna::CharacterPatternData* last = nullptr;
+    for (int i = 0; i < shape.sequences; ++i) {
+        dorna::CharacterPatternData& s = f.sequenceStore.emplace_back();
+        s.frames.resize(static_cast<size_t>(shape.frames));
+        for (auto& frame : s.frames) frame.duration = shape.duration;
+        s.loop = (shape.loopMask >> std::min(i, 7)) & 1;
+        if (!first) first = &s;
+        if (last) {
+            last->next = &s;
+            s.previous = last;
+        }
+        last = &s;
+    }
+    if (!first) return;
+    last->next = first;
+    f.ownSequenceMap[shape.id] = first;
+}
+
 class TestFighter : public dorna::CharacterEx {
 public:
     explicit TestFighter(const dorna::PlayerSetup& setup,
@@ -171,25 +193,7 @@ public:
     }
 
     // Adds (or replaces) an action of the synthetic pattern.
-    void AddAction(const ActionShape& shape) {
-        dorna::CharacterPatternData* first = nullptr;
-        dorna::CharacterPatternData* last = nullptr;
-        for (int i = 0; i < shape.sequences; ++i) {
-            dorna::CharacterPatternData& s = sequenceStore.emplace_back();
-            s.frames.resize(static_cast<size_t>(shape.frames));
-            for (auto& frame : s.frames) frame.duration = shape.duration;
-            s.loop = (shape.loopMask >> std::min(i, 7)) & 1;
-            if (!first) first = &s;
-            if (last) {
-                last->next = &s;
-                s.previous = last;
-            }
-            last = &s;
-        }
-        if (!first) return;
-        last->next = first;
-        ownSequenceMap[shape.id] = first;
-    }
+    void AddAction(const ActionShape& shape) { AddSyntheticAction(*this, shape); }
 
     // The fighter's own actions: standing, walking, jumps, dashes, getting
     // up and the card uses without a shared update; everything else the

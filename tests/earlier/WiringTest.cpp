@@ -12,7 +12,9 @@
 #include "common/battle/ObjectSeam.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/FighterWorldSeam.h"
+#include "earlier/battle/Hud.h"
 #include "earlier/battle/InfoEffect.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/battle/StageManager.h"
@@ -40,6 +42,8 @@ protected:
         InstallStageSeams();
         InstallBattleEffectServices();
         InstallBattleSingletons();
+        InstallCharacterManagerMakers();
+        InstallHudSeams();
     }
 
     fixtures::ScopedSeam<::ObjectSeam> objects_{::g_objectSeam};
@@ -48,6 +52,7 @@ protected:
     fixtures::ScopedSeam<BattleObjectMakers> makers_{g_battleObjectMakers};
     fixtures::ScopedSeam<BattleEffectHooks> effects_{g_battleEffectHooks};
     fixtures::ScopedSeam<InfoEffectHooks> info_{g_infoEffectHooks};
+    fixtures::ScopedSeam<HudSeam> hud_{g_hudSeam};
     ::WeatherIds savedIds_;
 };
 
@@ -74,14 +79,21 @@ TEST_F(DornaWiring, EveryOwnedEntryIsFilled) {
         {"currentStageId", w.currentStageId != nullptr},
         {"fixCamera", w.fixCamera != nullptr},
         {"playBgm", w.playBgm != nullptr},
+        {"createCharacterManager", m.createCharacterManager != nullptr},
+        {"destroyCharacterManager", m.destroyCharacterManager != nullptr},
         {"createStageManager", m.createStageManager != nullptr},
         {"createWeatherManager", m.createWeatherManager != nullptr},
         {"loadWeatherData", m.loadWeatherData != nullptr},
         {"releaseWeatherData", m.releaseWeatherData != nullptr},
         {"destroyWeatherManager", m.destroyWeatherManager != nullptr},
         {"destroyStageManager", m.destroyStageManager != nullptr},
+        {"showCardName", c.showCardName != nullptr},
+        {"showPlayerEffect", c.showPlayerEffect != nullptr},
+        {"createHud", m.createHud != nullptr},
         {"readOwnerLimit", g_battleEffectHooks.readOwnerLimit != nullptr},
         {"getGameMode", g_infoEffectHooks.getGameMode != nullptr},
+        {"spawn", g_infoEffectHooks.spawn != nullptr},
+        {"createCardNameBanner", g_hudSeam.createCardNameBanner != nullptr},
     };
     for (const auto& [name, set] : entries) EXPECT_TRUE(set) << name;
     EXPECT_EQ(::g_weatherIds.random, kWeatherRandom);
@@ -100,6 +112,9 @@ TEST_F(DornaWiring, TheEntriesReachTheGamesOwnPieces) {
     IBattleDeck* deck = g_characterSeam.createBattleDeck();
     EXPECT_NE(dynamic_cast<BattleDeck*>(deck), nullptr);
     delete deck;
+    ICardNameBanner* banner = g_hudSeam.createCardNameBanner();
+    EXPECT_NE(dynamic_cast<CardNameBanner*>(banner), nullptr);
+    delete banner;
 
     const BattleCamera saved = g_battleCamera;
     g_fighterWorldSeam.fixCamera(640.0f, 30.0f, 0.75f);
@@ -111,8 +126,8 @@ TEST_F(DornaWiring, TheEntriesReachTheGamesOwnPieces) {
     g_battleCamera = saved;
 }
 
-// Loader job 1 makes the stage and weather managers through the installed
-// makers, and shut-down deletes them; the spell backgrounds reach the
+// Loader job 1 makes the character, stage and weather managers through the
+// installed makers, and shut-down deletes them; the spell backgrounds reach the
 // stage manager's two slots only.
 TEST_F(DornaWiring, TheSingletonsAreMadeAndDeletedThroughTheMakers) {
     std::string error;
@@ -121,6 +136,7 @@ TEST_F(DornaWiring, TheSingletonsAreMadeAndDeletedThroughTheMakers) {
     Install();
     CreateBattleSingletons();
     ASSERT_NE(g_stageManager, nullptr);
+    EXPECT_NE(g_characterManager, nullptr);
     EXPECT_NE(g_weatherManager, nullptr);
     EXPECT_NE(g_effectManager, nullptr);
     g_characterSeam.setSpellBackground(1, 77);
@@ -131,6 +147,7 @@ TEST_F(DornaWiring, TheSingletonsAreMadeAndDeletedThroughTheMakers) {
     g_stageManager->spellBackgroundB = 0;
     DestroyBattleSingletons();
     EXPECT_EQ(g_stageManager, nullptr);
+    EXPECT_EQ(g_characterManager, nullptr);
     EXPECT_EQ(g_weatherManager, nullptr);
     EXPECT_EQ(g_effectManager, nullptr);
 }

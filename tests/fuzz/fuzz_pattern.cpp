@@ -1,12 +1,22 @@
-// Pattern files, both variants in both games' layouts: parse, then walk every action's chain and
-// every frame's boxes, checking the links and counts the objects rely on.
+// Pattern files, both variants in both games' layouts, and the earlier fighters' own records:
+// parse, then walk every action's chain and every frame's boxes, checking the links and counts
+// the objects rely on.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "common/battle/Pattern.h"
+#include "earlier/battle/CharacterPattern.h"
 
 namespace {
+
+template <class Frame>
+void CheckFrame(const Frame& f) {
+    if (f.attackBoxEdges.size() != f.attackBoxes.size()) __builtin_trap();
+    if ((f.frameFlags & kFrameHurtFromAttackBoxes) && f.hurtBoxes != f.attackBoxes)
+        __builtin_trap();
+    if ((f.renderType == kRenderBlended) != static_cast<bool>(f.blend)) __builtin_trap();
+}
 
 template <class Map, class Queue>
 void CheckChains(const Map& map, const Queue& queue) {
@@ -36,15 +46,8 @@ void ParseAs(const uint8_t* data, size_t size, PatternFormat format) {
             textures, &error, format);
         if (textures.size() != 2 + loads) __builtin_trap();
         CheckChains(map, queue);
-        for (const CharacterPatternData& s : queue) {
-            for (const CharacterFrameData& f : s.frames) {
-                if (f.attackBoxEdges.size() != f.attackBoxes.size()) __builtin_trap();
-                if ((f.frameFlags & kFrameHurtFromAttackBoxes) && f.hurtBoxes != f.attackBoxes)
-                    __builtin_trap();
-                if ((f.renderType == kRenderBlended) != static_cast<bool>(f.blend))
-                    __builtin_trap();
-            }
-        }
+        for (const CharacterPatternData& s : queue)
+            for (const CharacterFrameData& f : s.frames) CheckFrame(f);
     }
     {
         PatternFileHeader header;
@@ -58,10 +61,22 @@ void ParseAs(const uint8_t* data, size_t size, PatternFormat format) {
     }
 }
 
+void ParseAsEarlierFighter(const uint8_t* data, size_t size) {
+    dorna::SequenceMap map;
+    dorna::SequenceStore store;
+    TextureList textures;
+    std::string error;
+    dorna::LoadFighterPatternBytes(data, size, "f", nullptr, map, store, textures, &error);
+    CheckChains(map, store);
+    for (const dorna::CharacterPatternData& s : store)
+        for (const dorna::CharacterFrameData& f : s.frames) CheckFrame(f);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ParseAs(data, size, PatternFormat::Later);
     ParseAs(data, size, PatternFormat::Earlier);
+    ParseAsEarlierFighter(data, size);
     return 0;
 }

@@ -1,8 +1,8 @@
 // Lookups of layout objects that the layout lacks.
 #include <gtest/gtest.h>
 
+#include "common/LayoutObjects.h"
 #include "engine/Design.h"
-#include "shell/LayoutObjects.h"
 
 namespace {
 

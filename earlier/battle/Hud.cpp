@@ -1,0 +1,379 @@
+#include "earlier/battle/Hud.h"
+
+#include <algorithm>
+
+#include "earlier/battle/BattleManagerBase.h"
+#include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/Character.h"
+#include "earlier/battle/Seams.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+
+namespace dorna {
+
+HudSeam g_hudSeam;
+CInfoManagerBase* g_hud = nullptr;
+
+namespace {
+
+using hud_layout::Show;
+using hud_layout::Take;
+
+constexpr int32_t kFullSlide = 30;
+// The upper layout is drawn in two passes around the combo counters, the
+// hands and the banners: up to and including this object, then the rest.
+constexpr uint32_t kUpperSplitPart = 26;
+
+Character* SideFighter(int32_t side) {
+    return g_hudSeam.getFighter ? g_hudSeam.getFighter(side) : nullptr;
+}
+
+}  // namespace
+
+float HudComboRate(const Character& f) { return f.comboDamageRate; }
+int32_t HudComboStartHealth(const Character& f) { return f.recoverableHealth; }
+int32_t HudPhaseTimeLeft(const Character& f) { return f.phaseTimer; }
+int32_t HudPhaseTime(const Character& f) { return f.phaseTimeValue; }
+
+// ---- PlayerHud -----------------------------------------------------------------
+
+void PlayerHud::Load(int s, CDesignBase& upper, CDesignBase& lower) {
+    side = s;
+    LoadParts(s, upper, lower, kOrbParts);
+    const uint32_t at = static_cast<uint32_t>(s) * 10;
+    for (uint32_t i = 0; i < 5; ++i) {
+        cardGauge[i] = Take<CDesignGage>(lower, 120 + at + i);
+        handSlot[i] = Take<CDesignObjectBase>(lower, 140 + at + i);
+        handSlotFrame[0][i] = Take<CDesignObjectBase>(lower, 200 + at + i);
+        handSlotFrame[1][i] = Take<CDesignObjectBase>(lower, 205 + at + i);
+    }
+    // A layout without the card parts (or with a zero-width first one)
+    // draws the cards full size, side by side at the first one's width.
+    cardWidth = cardGauge[0]
+                    ? static_cast<float>(static_cast<int32_t>(cardGauge[0]->m_gage.m_width))
+                    : 0.0f;
+    smallCardScale =
+        cardGauge[1] && cardWidth > 0.0f ? cardGauge[1]->m_gage.m_width / cardWidth : 1.0f;
+}
+
+void PlayerHud::Bind(Character* f) {
+    fighter = f;
+    if (!f) return;
+    displayedHealth = f->health;
+    displayedLag = f->recoverableHealth;
+    const float maxHp = static_cast<float>(f->maxHealth);
+    if (healthGauge)
+        healthGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedHealth, 0.0f, maxHp));
+    if (lagGauge) lagGauge->m_gage.SetValue(new TGageValue<int32_t*>(&displayedLag, 0.0f, maxHp));
+    for (int i = 0; i < 5; ++i) {
+        if (orbGauge[i])
+            orbGauge[i]->m_gage.SetValue(new TGageValue<const int16_t*>(
+                &f->spirit, static_cast<float>(kOrbSpirit * i), static_cast<float>(kOrbSpirit)));
+        if (orbRepair[i])
+            orbRepair[i]->m_gage.SetValue(new TGageValue<const int16_t*>(
+                &f->orbRepair, 0.0f, static_cast<float>(kOrbRepairGoal)));
+        if (cardGauge[i])
+            cardGauge[i]->m_gage.SetValue(new TGageValue<const int16_t*>(
+                &f->cardGauge, 0.0f, static_cast<float>(kFullCardGauge)));
+    }
+    for (CDesignObjectBase* icon : roundIcon) Show(icon, false);
+}
+
+void PlayerHud::Update() {
+    if (!fighter) return;
+    StepHealthGauges(fighter->health, fighter->maxHealth, fighter->recoverableHealth,
+                     displayedHealth, displayedLag);
+    ShowRoundIcons(fighter->roundWins);
+    ShowOrbs(fighter->spirit, fighter->spiritCapacity);
+}
+
+std::vector<PlayerHud::CardPlace> PlayerHud::PlaceHand(float yOffset) const {
+    std::vector<CardPlace> places;
+    if (!fighter || fighter->handHidden) return places;
+    // A story deck may hold more cards than the panel has places: the ones
+    // past the fifth are not shown.
+    const int count =
+        std::min({static_cast<int>(fighter->handCount), static_cast<int>(fighter->hand.size()), 5});
+    for (int i = count - 1; i >= 0; --i) {
+        const CDesignGage* place = cardGauge[i];
+        if (!place) continue;
+        const float scale = i == 0 ? 1.0f : smallCardScale;
+        const float x = side == 0 ? place->m_x : place->m_x - cardWidth * scale;
+        places.push_back({i, x, yOffset + place->m_y, scale});
+    }
+    return places;
+}
+
+void PlayerHud::DrawHand(float yOffset) {
+    if (!fighter || fighter->handHidden) return;
+    g_renderer.SetBlendMode(kBlendAlpha);
+    for (const CardPlace& p : PlaceHand(yOffset)) {
+        CSprite& picture = fighter->hand[static_cast<size_t>(p.index)].picture;
+        picture.m_scaleX = picture.m_scaleY = p.scale;
+        picture.Draw(p.x, p.y);
+    }
+}
+
+// ---- CInfoManagerBase ------------------------------------------------------------
+
+CInfoManagerBase::CInfoManagerBase() {
+    if (g_hudSeam.createCardNameBanner)
+        for (auto& banner : cardBanners) banner.reset(g_hudSeam.createCardNameBanner());
+    g_hud = this;
+    g_infoEffectHooks.slideCounter = &slideOut;
+}
+
+CInfoManagerBase::~CInfoManagerBase() {
+    if (g_infoEffectHooks.slideCounter == &slideOut) g_infoEffectHooks.slideCounter = nullptr;
+    if (g_hud == this) g_hud = nullptr;
+}
+
+void CInfoManagerBase::Load() {
+    effects.Load("data/infoEffect/effect.pat", 0);
+    comboLayout.Load();
+}
+
+void CInfoManagerBase::Release() {
+    upper.Clear();
+    lower.Clear();
+    comboLayout.Clear();
+    effects.Release();
+}
+
+void CInfoManagerBase::ResetCombo(int32_t side) {
+    if (side == 0 || side == 1) combo[side].Reset();
+}
+
+void CInfoManagerBase::SlideOut() {
+    if (slideOut < kFullSlide) ++slideOut;
+}
+
+void CInfoManagerBase::SlideIn() {
+    if (slideOut > 0) --slideOut;
+}
+
+void CInfoManagerBase::ShowCardName(int32_t side, int32_t cardId, int32_t frames) {
+    if ((side == 0 || side == 1) && cardBanners[side]) cardBanners[side]->ShowCard(cardId, frames);
+}
+
+void CInfoManagerBase::BindSide(int side, Character* f) {
+    combo[side].Init(f);
+    faces[side] = f->faceTexture ? &f->faceSprite : nullptr;
+    if (cardBanners[side]) cardBanners[side]->Init(f->deck.get(), side == 1);
+}
+
+void CInfoManagerBase::DrawFaces(float c) {
+    // No culling: side 1's mirrored face is a quad of the opposite winding.
+    g_renderer.SetCullMode(1);
+    g_renderer.SetBlendMode(kBlendAlpha);
+    if (faces[0]) faces[0]->Draw(0.0f, -c);
+    if (faces[1]) faces[1]->Draw(640.0f, -c);
+}
+
+void CInfoManagerBase::DrawCombos() {
+    for (int s = 0; s < 2; ++s) comboLayout.Draw(combo[s], s);
+}
+
+void CInfoManagerBase::DrawCardBanners() {
+    for (auto& banner : cardBanners)
+        if (banner) banner->Draw();
+}
+
+// ---- CInfoManager ----------------------------------------------------------------
+
+CInfoManager::CInfoManager() { Load(); }
+
+CInfoManager::~CInfoManager() { Release(); }
+
+void CInfoManager::Load() {
+    CInfoManagerBase::Load();
+    upper.Load("data/battle/battleUpper.dat");
+    lower.Load("data/battle/battleUnder.dat");
+    for (int s = 0; s < 2; ++s) players[s].Load(s, upper, lower);
+    noWeatherPart = Take<CDesignNumber>(upper, 100);
+    weatherPart = Take<CDesignNumber>(upper, 101);
+    for (CDesignNumber* part : {noWeatherPart, weatherPart})
+        if (part) part->m_number.SetValue(new TNumberValue<float*>(&weatherDisplay));
+    slideOut = 0;
+}
+
+void CInfoManager::Reset() {
+    slideOut = 0;
+    frameCounter = 0;
+    effects.Clear();
+    for (int s = 0; s < 2; ++s) {
+        Character* f = SideFighter(s);
+        if (!f) continue;
+        BindSide(s, f);
+        players[s].Bind(f);
+    }
+}
+
+void CInfoManager::Update() {
+    for (int s = 0; s < 2; ++s) {
+        players[s].Update();
+        combo[s].Update(s, ComboFlagRule::WithNewHits);
+        if (cardBanners[s]) cardBanners[s]->Update();
+    }
+    weatherDisplay = static_cast<float>(g_weatherTimer) / 10.0f;
+    Show(noWeatherPart, g_activeWeather == kNoWeather);
+    Show(weatherPart, g_activeWeather != kNoWeather);
+    effects.Update();
+    ++frameCounter;
+}
+
+void CInfoManager::Draw() {
+    const float c = HudSlideOffset(slideOut);
+    DrawFaces(c);
+    if (g_hudSeam.playerName) {
+        for (int s = 0; s < 2; ++s) {
+            const Character* f = players[s].fighter;
+            if (!f || f->controlMode != kControlInput) continue;
+            int32_t length = 0;
+            CSprite* name = g_hudSeam.playerName(s, &length);
+            if (!name) continue;
+            const float x = s == 0 ? 212.0f - 7.0f * static_cast<float>(length) : 428.0f;
+            name->Draw(x, 8.0f - c);
+        }
+    }
+    // Without the split object the whole upper layout goes in the first pass.
+    const bool split = upper.Find(kUpperSplitPart) != nullptr;
+    if (split)
+        upper.DrawOffsetUpTo(0.0f, -c, kUpperSplitPart);
+    else
+        upper.DrawOffset(0.0f, -c);
+    lower.DrawOffset(0.0f, c);
+    effects.Draw(2);
+    g_renderer.SetBlendMode(kBlendAlpha);
+    DrawCombos();
+    for (PlayerHud& p : players) p.DrawHand(c);
+    DrawCardBanners();
+    effects.Draw(1);
+    g_renderer.SetBlendMode(kBlendAlpha);
+    if (split) upper.DrawOffset(0.0f, -c);
+    effects.Draw(0);
+}
+
+void CInfoManager::ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) {
+    // At the orb's "available" part; nothing for an orb the layout lacks.
+    if (side < 0 || side > 1 || index < 0 || index > 4) return;
+    const CDesignObjectBase* orb = players[side].orbAvailable[index];
+    if (!orb) return;
+    SpawnEffect(effect, orb->m_x, orb->m_y, side == 0 ? 1 : -1, 1);
+}
+
+// ---- CInfoManagerStory -------------------------------------------------------------
+
+CInfoManagerStory::CInfoManagerStory() { Load(); }
+
+CInfoManagerStory::~CInfoManagerStory() { Release(); }
+
+void CInfoManagerStory::Load() {
+    CInfoManagerBase::Load();
+    upper.Load("data/battle/battleUpperStory.dat");
+    lower.Load("data/battle/battleUnderStory.dat");
+    player.Load(0, upper, lower);
+    panel.Load(upper, &effects);
+    slideOut = kFullSlide;
+}
+
+void CInfoManagerStory::Reset() {
+    frameCounter = 0;
+    effects.Clear();
+    if (Character* f = SideFighter(0)) {
+        BindSide(0, f);
+        player.Bind(f);
+    }
+    if (Character* f = SideFighter(1)) {
+        BindSide(1, f);
+        panel.Bind(f);
+    }
+    slideOut = kFullSlide;
+}
+
+void CInfoManagerStory::BindOpponent() {
+    Character* f = SideFighter(1);
+    if (!f) return;
+    BindSide(1, f);
+    panel.Bind(f);
+}
+
+void CInfoManagerStory::RefreshPanel() { panel.Refresh(); }
+
+void CInfoManagerStory::Update() {
+    player.Update();
+    panel.Update();
+    for (int s = 0; s < 2; ++s) {
+        combo[s].Update(s, ComboFlagRule::WithNewHits);
+        if (cardBanners[s]) cardBanners[s]->Update();
+    }
+    effects.Update();
+    ++frameCounter;
+}
+
+void CInfoManagerStory::Draw() {
+    const float c = HudSlideOffset(slideOut);
+    DrawFaces(c);
+    upper.DrawOffset(0.0f, -c);
+    lower.DrawOffset(0.0f, c);
+    effects.Draw(2);
+    g_renderer.SetBlendMode(kBlendAlpha);
+    DrawCombos();
+    player.DrawHand(c);
+    DrawCardBanners();
+    effects.Draw(1);
+    effects.Draw(0);
+}
+
+void CInfoManagerStory::ShowPlayerEffect(int32_t effect, int32_t side, int32_t index) {
+    // Only the player has a panel with orbs: other sides are dropped.
+    if (side != 0 || index < 0 || index > 4) return;
+    const CDesignObjectBase* orb = player.orbAvailable[index];
+    if (!orb) return;
+    SpawnEffect(effect, orb->m_x, orb->m_y, 1, 1);
+}
+
+// ---- Seams -------------------------------------------------------------------------
+
+void CreateHud(int32_t kind) {
+    DeleteHud();
+    // The constructors make themselves g_hud as well.
+    if (kind == kHudStory)
+        g_hud = new CInfoManagerStory;
+    else
+        g_hud = new CInfoManager;
+}
+
+void DeleteHud() { delete g_hud; }
+
+void InstallHudSeams() {
+    g_battleObjectMakers.createHud = CreateHud;
+    g_hudSeam.getFighter = [](int32_t side) -> Character* {
+        return g_battleManager && (side == 0 || side == 1) ? g_battleManager->fighters[side]
+                                                           : nullptr;
+    };
+    g_battleManagerSeam.resetHud = [] {
+        if (g_hud) g_hud->Reset();
+    };
+    g_battleManagerSeam.updateHud = [] {
+        if (g_hud) g_hud->Update();
+    };
+    g_battleManagerSeam.drawHud = [] {
+        if (g_hud) g_hud->Draw();
+    };
+    g_battleManagerSeam.resetComboDisplay = [](int32_t side) {
+        if (g_hud) g_hud->ResetCombo(side);
+    };
+    g_characterSeam.showCardName = [](int32_t side, int32_t cardId, int32_t frames) {
+        if (g_hud) g_hud->ShowCardName(side, cardId, frames);
+    };
+    g_characterSeam.showPlayerEffect = [](int32_t effect, int32_t side, int32_t index) {
+        if (g_hud) g_hud->ShowPlayerEffect(effect, side, index);
+    };
+    g_infoEffectHooks.spawn = [](int32_t id, float x, float y, int8_t facing,
+                                 int8_t layer) -> InfoEffectObject* {
+        return g_hud ? g_hud->SpawnEffect(id, x, y, facing, layer) : nullptr;
+    };
+}
+
+}  // namespace dorna

@@ -1,0 +1,258 @@
+// The earlier game's Bexla (character id 0): the fighter class. Each content
+// area has its own file and its own block below; a block's slots are
+// declared here and defined in that file.
+//
+// The fighter base keeps its per-action work in generic fields; the
+// accessors below give them the names Bexla's rules use.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "earlier/battle/CharacterEx.h"
+#include "earlier/battle/CharacterObject.h"
+
+namespace dorna {
+
+constexpr int32_t kBexlaCharacterId = 0;
+
+class Bexla;
+
+// Everything Bexla throws, places or leaves behind.
+class BexlaObject : public CharacterObjectEx<Bexla, BexlaObject> {
+public:
+    // ---- Start values of every object id, the shared object steps and the
+    // objects of the normals and reactions (BexlaObject.cpp) ----
+    void StartAction() override;
+    void Update() override;
+
+    // Shared object steps.
+    void End() { alive = 0; }
+    void Move() {
+        x += static_cast<float>(facing) * speedX;
+        y += speedY;
+    }
+    void Grow(float d) {
+        scaleX += d;
+        scaleY += d;
+    }
+    // Fades by n; true (and the object ended) when the alpha was below n,
+    // or at most n with `atMost`.
+    bool Fade(int n, bool atMost = false);
+    // Ends the object outside the box; true then.
+    bool OutOfArea(float left, float right, float bottom, float top);
+    // The step; the object ends when the animation wrapped. True then.
+    bool StepOrEnd();
+    // The step entered sequence s by the pattern's links.
+    bool Entered(int16_t s) const { return EnteredSequence(s); }
+    bool FirstTickOf(int16_t s) const {
+        return sequenceIndex == s && actionTicks == 0 && frameTimer == 0 && frameIndex == 0;
+    }
+    void Spawn(int16_t id, std::initializer_list<float> values, bool child = false);
+    // True, after the effects, when the owner is in a hit reaction (mode 0:
+    // 50..149, mode 1: 71..149).
+    bool BreakOnOwnerHit(int32_t mode, int32_t a, int32_t b);
+    // Turns p0 toward the opponent's point at most maxTurn degrees.
+    void HomeOnOpponent(float offset, float maxTurn, float dy);
+    // A graze counted; true at a positive limit, else re-armed.
+    bool CountGrazeAndRearm(int32_t limit);
+    void FollowOwner(float dx, float dy);
+    void DestroyTrail() { trail.reset(); }
+
+private:
+    void UpdateShot800();
+    void UpdateSeeker801();
+    void UpdateDisc807();
+    void UpdateColumn808();
+    void UpdateTrail848();
+    void UpdateDownEmblem951();
+    void UpdateGuardEmblem998();
+};
+
+class Bexla : public CharacterEx {
+public:
+    explicit Bexla(const PlayerSetup& setup);
+
+    // ---- Class, head of the update, action starts, card-driven control
+    // and script commands (Bexla.cpp) ----
+    void Update() override;
+    void StartAction() override;
+    void ResetForRound() override;
+    void UpdateComputerControl() override;
+    // ---- Input decision (BexlaDecision.cpp) ----
+    void DecideAction() override;
+    // Starts a spell card from the decision: a cancel of level 10 or more
+    // is marked, and the motions entered before no longer match.
+    void StartSpellCardAction(int16_t action, int16_t level);
+    void UpdateCardDrivenControl() override;
+    uint8_t RunCharacterScriptCommand(int32_t command) override;
+
+    // Work fields of the base under the names of Bexla's rules.
+    int16_t& ActionCounter() { return reactionCounter; }  // the knock-down reads it
+    int16_t& ActionCounter2() { return bounceState; }     // likewise
+    int16_t& ActionCounter3() { return dashCounters[0]; }
+    int16_t& ActionCounter4() { return dashCounters[1]; }
+    int16_t& ActionCounter5() { return usedCardId; }
+    float& ActionValue() { return workFloats[0]; }
+    float& ActionValue2() { return workFloats[1]; }
+    float& FlightAngle() { return workFloats[2]; }
+    float& ActionValue4() { return workFloats[3]; }
+    uint8_t& CancelReady() { return workBytes[0]; }
+    uint8_t& GuardObjectActive() { return workBytes[1]; }
+    uint8_t& CancelFlags() { return workBytes[2]; }
+    // The control words of the computer and of the card-driven control.
+    int16_t& AiMode() { return workCounters[0]; }
+    int16_t& AiPlan() { return workCounters[1]; }
+    int16_t& AiTimer() { return workCounters[2]; }
+    int16_t& CardScriptStep() { return workCounters[3]; }
+    int16_t& AiMode2() { return workCounters[4]; }
+    // The input buffered with an attack press during the previous action:
+    // the stick, then the buttons A to F.
+    int32_t BufferedStickX() const { return bufferedInput.stickX; }
+    int32_t BufferedStickY() const { return bufferedInput.stickY; }
+    int32_t BufferedButton(int b) const { return b >= 0 && b < 6 ? bufferedInput.pressed[b] : 0; }
+    // One flag per group of specials (500, 520, 540, 560): a special of the
+    // group may not cancel another special.
+    uint8_t& SpecialCancelUsed(int group) { return actionPermissions[group & 3]; }
+    // The level of a skill slot; an unavailable skill reads -1.
+    int32_t SkillLevel(int slot) const {
+        return slot >= 0 && slot < kSkillSlots ? static_cast<int8_t>(skillLevels[slot]) : -1;
+    }
+
+    // Bexla's own fields, all 0 after the round reset.
+    int16_t downObjectActive = 0;  // 1 while her knock-down object 951 exists
+    // Two square zones whose objects write their edges every update.
+    float zoneLeft[2] = {};
+    float zoneRight[2] = {};
+    float zoneTop[2] = {};
+    float zoneBottom[2] = {};
+    // The hit window of spell card 619: updates left, contacts counted, and
+    // whether the current action has been counted (or may not count).
+    int16_t hitWindowTimer = 0;
+    int16_t hitWindowCount = 0;
+    int16_t hitCounted = 0;
+    // A scripted spell-card declaration waits for the card-name and score
+    // code.
+    uint8_t scriptedCardPending = 0;
+
+    // Shared steps of the rules.
+    // Turns to the opponent behind; the motion keeps its screen direction.
+    void TurnToOpponent();
+    // A point (dx along the facing, dy up) from the fighter.
+    float Ahead(float dx) const { return x + dx * static_cast<float>(facing); }
+    void Effect(int32_t id, float dx, float dy, int8_t f, int8_t layer = 1) {
+        SpawnEffect(id, Ahead(dx), y + dy, f, layer);
+    }
+    void Spawn(int16_t id, float dx, float dy, int8_t layer, std::initializer_list<float> values);
+    void Land() { y = GetGroundHeight(); }
+    // Starts action 10 on the ground with the speeds cleared.
+    void LandTo10();
+
+    // ---- Movement, dashes and hit reactions (BexlaMovement.cpp) ----
+    // True when the id is one of this file's; the action ran one tick.
+    bool UpdateMovement();
+    // Spawns object 951 unless one is out.
+    void SpawnDownObject();
+
+    // ---- Normal attacks 300..418 (BexlaNormals.cpp) ----
+    bool UpdateNormal();
+
+    // ---- Special moves 500..566 (BexlaSpecials.cpp) ----
+    bool UpdateSpecial();
+
+    // ---- Spell cards 600..669, system cards 695 and 696, scripted actions
+    // 710..798 (BexlaSpellCards.cpp) ----
+    bool UpdateSpellCard();
+    bool UpdateScriptedAction();
+
+private:
+    // Bexla.cpp
+    bool UpdateHitWindow();
+    void StartMovementOrReaction();
+    bool StartAttack();
+    bool StartCardOrStory();
+    void RunCardScript(int32_t card);
+
+    // BexlaDecision.cpp
+    bool Allowed(int16_t action, int16_t level) const;
+    // Outside attacks, or the attack touched something.
+    bool Open() const;
+    bool TryHandCard(int16_t level);
+    bool TrySpecial(int16_t level);
+    bool TryNormal(int16_t level);
+
+    // BexlaSpellCards.cpp
+    // The declaration of a card at a point: the opponent stops for 40.
+    void Declare(float dx, float dy);
+    // The front card used, and the forecast moves on.
+    void UseCard();
+    bool SequenceOver(int16_t s, int32_t n);
+    bool FallInto(int16_t landing);
+    void UpdateStream();
+    void UpdateLargeObject();
+    void UpdateBackHop();
+    void UpdateFixedObject();
+    void UpdateVanishCard();
+    void UpdateRisingCard();
+    void UpdateHoverCard();
+    void UpdateHitWindowCard();
+    void UpdateFollowUp();
+    void UpdateSystemCard();
+    void UpdateScriptedJump();
+    void UpdateScriptedVanish();
+    void UpdateScriptedLeap();
+    void UpdateScriptedStream();
+    void UpdateScriptedEntrance();
+
+    // BexlaMovement.cpp
+    void SlideDecay();
+    void UpdateStanding();
+    void UpdateJump();
+    void DownLanding(int16_t next, float shake, bool sound);
+    bool UpdateReaction();
+    void UpdateRecovery();
+    void FaceOpponentStrictly();
+    void EndRecovery();
+    void DashSparks(int32_t effect, int8_t f);
+    void UpdateDash();
+    void UpdateBackDash(float recovery, bool guardCancel);
+    void UpdateAirDash();
+    void UpdateHighJump();
+    void UpdateFlight();
+    void UpdateGuardCancelDash();
+
+    // BexlaNormals.cpp
+    void UpdateGroundA();
+    void UpdateLunge302();
+    void UpdateKick304();
+    bool UpdateAirA();
+    void UpdateDive310();
+    void UpdateVolley();
+    void FireVolley(float mx, float my);
+    void UpdateDownB402();
+    void UpdateDashB408();
+    void UpdateShotC();
+    void UpdateDownC412();
+    void UpdateDashC418();
+    int16_t AimAt(int16_t lo, int16_t hi) const;
+
+    // BexlaSpecials.cpp
+    void Release();
+    void UpdateChargeShot();
+    void UpdateFan();
+    void UpdateTraps();
+    void UpdateLowObject();
+    void Vanish();
+    void Reappear(bool limitFrames);
+    void UpdateVanishDive();
+    void UpdateVanishSlide();
+    void UpdateVanishLeap();
+    void UpdateCounter();
+    void UpdateRising();
+    void UpdateHop();
+};
+
+// The character factory's constructor of Bexla.
+Character* CreateBexla(const PlayerSetup& setup);
+
+}  // namespace dorna

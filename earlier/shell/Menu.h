@@ -1,0 +1,139 @@
+// The earlier game's menus: one stack of Menu objects over the scene, only
+// the top one updated and drawn above a dimming backdrop and the frame with
+// the players' name plates; the dialog window every menu shares, the cursor
+// bar, the scrolling guide pictures and the list of won cards. Menus ask for
+// scene changes through g_sceneRequest (22 none) and g_sceneRequestMode.
+// Everything here runs on the game-loop thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "common/ListCursor.h"
+#include "engine/HandleManager.h"
+#include "engine/Sprite.h"
+
+class CInputManager;
+
+namespace dorna {
+
+constexpr int32_t kNoSceneRequest = 22;
+extern int32_t g_sceneRequest;
+extern int32_t g_sceneRequestMode;
+// The end-of-battle menu is open: the frame's name plates show the network
+// players' names when a network object exists.
+extern bool g_endMenuOpen;
+
+// System sounds of the menus.
+constexpr uint32_t kSeMove = 39, kSeConfirm = 40, kSeCancel = 41;
+// The chosen item's colour and the others'.
+constexpr uint32_t kItemChosen = 0xFFFFFFFFu, kItemOther = 0xFF808080u;
+
+class Menu {
+public:
+    // Making or deleting any menu clears the pending scene request.
+    Menu();
+    virtual ~Menu();
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    // The suspended menus come back: run on the top one.
+    virtual void Resume() {}
+    // One update; false when the menu has finished.
+    virtual bool Update() = 0;
+    virtual void Draw() = 0;
+};
+
+// What the frame's name plates show, from neighbours built elsewhere; a null
+// entry shows no name (and no network object).
+struct MenuSeam {
+    // The rendered name of a side's profile (0 player 1, 1 player 2).
+    ManagedHandle (*profileName)(int side) = nullptr;
+    bool (*networkExists)() = nullptr;
+    ManagedHandle (*networkName)(int side) = nullptr;
+};
+extern MenuSeam g_menuSeam;
+
+// The stack owns the menu from now on; it becomes the top.
+void OpenMenu(Menu* menu);
+void PopMenu();
+// Deletes the menus above the suspended base, newest first.
+void CloseMenus();
+// true: every open menu is suspended (hidden, counts as closed); false: the
+// base is lifted, the overlay comes back at once and the top menu resumes.
+void SuspendMenus(bool suspend);
+bool IsMenuOpen();
+// The per-update step, after the input managers.
+void UpdateMenus();
+// After the scene has drawn; false when the device was busy.
+bool DrawMenus();
+// Start-up and shut-down.
+void InitMenuResources(CInputManager* menuInput);
+void ReleaseMenuResources();
+
+size_t GetMenuCount();
+Menu* GetTopMenu();
+uint8_t GetMenuOverlayAlpha();
+bool IsMenuClosing();
+CInputManager* GetMenuInputSource();
+
+// The menu input read the way every menu reads it: a button counts on the
+// update its counter is exactly 1; Esc cancels everywhere.
+bool MenuConfirm();
+bool MenuCancel();
+
+// Dialogs, one at a time, drawn by the menu that shows them.
+// Highlights the first answer unless secondHighlighted.
+void ShowQuestionDialog(const char* text, bool secondHighlighted);
+void ShowMessageDialog(const char* text);
+enum : int32_t {
+    kDialogOpen = 0,
+    kDialogConfirmed = 1,
+    kDialogCancelled = 2,
+    kDialogFirst = 3,
+    kDialogSecond = 4
+};
+// kDialogOpen, kDialogFirst, kDialogSecond or kDialogCancelled.
+int32_t RunQuestionDialog();
+// kDialogOpen, kDialogConfirmed or kDialogCancelled.
+int32_t RunMessageDialog();
+void HideDialog();
+void DrawDialog();
+bool IsDialogShown();
+// The highlighted answer: 0 the first, 1 the second.
+int32_t GetDialogAnswer();
+
+// The cursor bar at (x, y), scaled to width.
+void DrawMenuCursor(float x, float y, float width);
+// Black at alpha * 3 / 4 over the screen, then the backdrop layout.
+void DrawMenuBackdrop(uint8_t alpha);
+
+// The end-of-battle menu's list of won cards: the text (lines split by
+// "<br>") rendered with the dialog style into a 512 x 512 texture of
+// 16-pixel lines; count lines are drawn, at most 32, in two columns of 16.
+void BuildWonCardsList(const char* text, int32_t count);
+void ClearWonCardsList();
+int32_t GetWonCardsCount();
+void DrawWonCards();
+
+// A guide picture "data/guide/%02d.bmp" along the bottom of the screen,
+// scrolling left by half a pixel per update and fading in or out.
+class GuideBar {
+public:
+    GuideBar() = default;
+    ~GuideBar();
+    GuideBar(const GuideBar&) = delete;
+    GuideBar& operator=(const GuideBar&) = delete;
+    void Load(int32_t n);
+    void Update();
+    void Draw();
+
+    CSprite sprite;
+    ManagedHandle texture = 0;
+    bool shown = false;
+    float offset = 0.0f;
+    float width = 0.0f;
+    uint8_t alpha = 0;
+};
+
+}  // namespace dorna

@@ -1,0 +1,500 @@
+// The earlier game's menus over a battle: the pause menu's items by mode and
+// its ways out (with the replay question), the practice menu's rows, the
+// story's continue prompt and the end-of-battle menu with its cards won.
+// A stand-in battle manager records what the menus store in it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/Input.h"
+#include "earlier/battle/MenuSeams.h"
+#include "earlier/battle/PracticeController.h"
+#include "earlier/shell/BattleMenus.h"
+#include "earlier/shell/BattleSetup.h"
+#include "earlier/shell/Config.h"
+#include "earlier/shell/Ending.h"
+#include "earlier/shell/ScoreData.h"
+#include "engine/InputManager.h"
+#include "engine/MathUtil.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/ScopedSeam.h"
+
+namespace dorna {
+namespace {
+
+// What a battle manager shows the menus; passed to them as the opaque
+// manager pointer and read back by the seam's entries.
+struct StandInManager {
+    int32_t result = 0;
+    int32_t continues = 3;
+    bool continued = false;
+    int continuedStory = 0;
+};
+
+StandInManager* Of(CBattleManagerBase* m) { return reinterpret_cast<StandInManager*>(m); }
+
+class EarlierBattleMenus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        current_ = this;
+        InitInputs();
+        InitMenuResources(&input_);
+        manager_->storedResult = [](CBattleManagerBase* m) { return Of(m)->result; };
+        manager_->setStoredResult = [](CBattleManagerBase* m, int32_t r) { Of(m)->result = r; };
+        manager_->continuesLeft = [](CBattleManagerBase* m) { return Of(m)->continues; };
+        manager_->hasContinued = [](CBattleManagerBase* m) { return Of(m)->continued; };
+        manager_->useContinue = [](CBattleManagerBase* m) {
+            --Of(m)->continues;
+            Of(m)->continued = true;
+        };
+        manager_->continueStory = [](CBattleManagerBase* m) { ++Of(m)->continuedStory; };
+        services_->writeReplay = [](const std::string& p1, const std::string& p2) {
+            ++current_->saves;
+            current_->savedNames = {p1, p2};
+        };
+        services_->screenFade = [](bool out, uint32_t, int32_t frames) {
+            current_->fades.push_back(out ? frames : -frames);
+            current_->fadingOut = out;
+        };
+        services_->isScreenFadingOut = [] { return current_->fadingOut; };
+        g_cardAwardCount = 0;
+        GetConfig()->autoSaveReplay = 0;
+    }
+    void TearDown() override {
+        ReleaseMenuResources();
+        SetKeyState(1, 0);
+        g_sceneRequest = kNoSceneRequest;
+        g_cardAwardCount = 0;
+        GetConfig()->autoSaveReplay = 0;
+        SetGameMode(kModeStory, kReplayNone);
+        current_ = nullptr;
+    }
+    CBattleManagerBase* Manager() { return reinterpret_cast<CBattleManagerBase*>(&stand_); }
+
+    // One update of the stack with a button pressed this update (its
+    // counter 1), then released.
+    void Press(int button) {
+        input_.buttons[button] = 1;
+        UpdateMenus();
+        input_.buttons[button] = 0;
+    }
+    void Move(int32_t vertical, int32_t horizontal) {
+        input_.vertical = vertical;
+        input_.horizontal = horizontal;
+        UpdateMenus();
+        input_.vertical = input_.horizontal = 0;
+    }
+    void Idle(int n = 1) {
+        for (int i = 0; i < n; ++i) UpdateMenus();
+    }
+
+    inline static EarlierBattleMenus* current_ = nullptr;
+    fixtures::TempDir dir_{true};
+    CInputManager input_;
+    StandInManager stand_;
+    int saves = 0;
+    std::vector<std::string> savedNames;
+    std::vector<int32_t> fades;  // frames; negative: fading in
+    bool fadingOut = false;
+    fixtures::ScopedSeam<MenuManagerSeam> manager_{g_menuManagerSeam};
+    fixtures::ScopedSeam<BattleMenuServices> services_{g_battleMenuServices};
+};
+
+TEST_F(EarlierBattleMenus, ThePauseMenuOffersTheItemsOfTheMode) {
+    using V = std::vector<int32_t>;
+    const struct {
+        int32_t mode;
+        const char* layout;
+        V items;
+    } cases[] = {
+        {kModeStory, "data/menu/battle/pauseStory.dat", V{0, 1, 3, 4}},
+        {kModeArcade, "data/menu/battle/pauseStory.dat", V{0, 1, 3, 4}},
+        {kModeVersusComputer, "data/menu/battle/pauseStory.dat", V{0, 1, 3, 4}},
+        {kModeStoryBattle, "data/menu/battle/pausePractice.dat", V{0, 1, 4}},
+        {kModeVersus, "data/menu/battle/pause.dat", V{0, 1, 2, 3, 4}},
+        {kModePractice, "data/menu/battle/pause.dat", V{0, 1, 2, 3, 4}},
+        {kModeWatch, "data/menu/battle/pause.dat", V{0, 1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(CMenuBattle::LayoutFor(c.mode), c.layout) << c.mode;
+        EXPECT_EQ(CMenuBattle::ItemsFor(c.mode), c.items) << c.mode;
+    }
+}
+
+// Leaving for the select (item 3, at row 3 in versus) or the title (row 4),
+// with or without a recording and the automatic save.
+TEST_F(EarlierBattleMenus, ThePauseMenuLeavesThroughTheStoredResult) {
+    const struct {
+        int32_t row;
+        int32_t replay;
+        uint8_t autoSave;
+        int32_t result;
+        int saves;
+    } cases[] = {
+        {3, kReplayNone, 0, 1, 0},   {4, kReplayNone, 0, 2, 0},     {3, kReplayRecord, 1, 1, 1},
+        {4, kReplayRecord, 1, 2, 1}, {4, kReplayPlayBack, 0, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SetGameMode(kModeVersus, c.replay);
+        GetConfig()->autoSaveReplay = c.autoSave;
+        stand_ = StandInManager();
+        saves = 0;
+        auto* menu = new CMenuBattle(Manager());
+        OpenMenu(menu);
+        for (int i = 0; i < c.row; ++i) Move(1, 0);
+        Press(0);
+        EXPECT_EQ(stand_.result, c.result) << c.row << c.replay;
+        EXPECT_EQ(saves, c.saves) << c.row << c.replay;
+        EXPECT_FALSE(IsDialogShown());
+        // Decided: the menu stays open and inert.
+        Press(1);
+        EXPECT_TRUE(IsMenuOpen());
+        CloseMenus();
+    }
+}
+
+TEST_F(EarlierBattleMenus, ThePauseMenuAsksAboutTheRecordedReplay) {
+    SetGameMode(kModeVersus, kReplayRecord);
+    auto* menu = new CMenuBattle(Manager());
+    OpenMenu(menu);
+    for (int i = 0; i < 4; ++i) Move(1, 0);
+    Press(0);  // back to the title
+    EXPECT_EQ(menu->state, 40);
+    EXPECT_TRUE(IsDialogShown());
+    EXPECT_EQ(GetDialogAnswer(), 0);
+    Press(1);  // cancel: back to the list
+    EXPECT_EQ(menu->state, 0);
+    EXPECT_EQ(stand_.result, 0);
+
+    Move(-1, 0);  // to the select (row 3)
+    Press(0);
+    EXPECT_EQ(menu->state, 30);
+    Move(0, 1);
+    Press(0);  // no
+    EXPECT_EQ(stand_.result, 1);
+    EXPECT_EQ(saves, 0);
+
+    stand_.result = 0;
+    Press(0);
+    Press(0);  // yes: saved, then the message
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(menu->state, 31);
+    EXPECT_EQ(stand_.result, 0);
+    Press(0);
+    EXPECT_EQ(stand_.result, 1);
+}
+
+TEST_F(EarlierBattleMenus, ThePauseMenuResumesAndOpensTheKeyConfiguration) {
+    SetGameMode(kModeVersus, kReplayNone);
+    static std::vector<int> opened;
+    opened.clear();
+    struct KeyMenu : Menu {
+        bool Update() override { return true; }
+        void Draw() override {}
+    };
+    services_->makeKeyConfigMenu = [](int side) -> Menu* {
+        opened.push_back(side);
+        return new KeyMenu();
+    };
+    OpenMenu(new CMenuBattle(Manager()));
+    Move(1, 0);
+    Press(0);
+    Move(1, 0);  // the key menu is on top now: the pause menu stays put
+    EXPECT_EQ(opened, std::vector<int>{0});
+    EXPECT_EQ(GetMenuCount(), 2u);
+    PopMenu();
+    Move(1, 0);
+    Press(0);
+    EXPECT_EQ(opened, (std::vector<int>{0, 1}));
+    PopMenu();
+    Move(-1, 0);
+    Move(-1, 0);
+    Press(0);  // resume
+    EXPECT_TRUE(IsMenuClosing());
+    Idle();
+    EXPECT_EQ(GetMenuCount(), 0u);
+    EXPECT_EQ(stand_.result, 0);
+}
+
+// Rows 1 to 7 store the value cursor's position in the practice controller;
+// an up or down held while moving sideways stores nothing.
+TEST_F(EarlierBattleMenus, ThePracticeMenuEditsTheController) {
+    SetGameMode(kModePractice, kReplayNone);
+    PracticeController controller;
+    PracticeController* saved = g_practiceController;
+    g_practiceController = &controller;
+    auto* menu = new CMenuPractice(Manager());
+    OpenMenu(menu);
+    EXPECT_EQ(menu->controller, &controller);
+
+    Move(1, 0);  // weather
+    Move(0, -1);
+    EXPECT_EQ(controller.weather, 14);  // wraps to the last of 15
+    Move(1, 0);                         // spirit cap, bound at its value 5
+    EXPECT_EQ(menu->value.position, 5);
+    Move(0, 1);
+    EXPECT_EQ(controller.spiritCap, 0);
+    input_.vertical = 40;  // held, not stepping
+    input_.horizontal = 1;
+    Idle();
+    input_.vertical = input_.horizontal = 0;
+    EXPECT_EQ(controller.spiritCap, 0);
+    for (int32_t r = 3; r <= 7; ++r) {
+        Move(1, 0);
+        const int32_t before = controller.*CMenuPractice::RowSetting(r);
+        Move(0, 1);
+        EXPECT_EQ(controller.*CMenuPractice::RowSetting(r),
+                  (before + 1) % CMenuPractice::OptionCount(r))
+            << r;
+    }
+    Move(1, 0);  // row 8: back to the select
+    Press(0);
+    EXPECT_EQ(stand_.result, 1);
+    stand_.result = 0;
+    Move(1, 0);  // row 9: to the title
+    Press(0);
+    EXPECT_EQ(stand_.result, 2);
+    stand_.result = 0;
+    Move(1, 0);  // row 0: resume closes
+    Press(0);
+    EXPECT_TRUE(IsMenuClosing());
+    Idle();
+    g_practiceController = saved;
+}
+
+TEST_F(EarlierBattleMenus, TheContinuePromptAsksAboutTheReplayOnlyBeforeTheFirstContinue) {
+    SetGameMode(kModeStory, kReplayRecord);
+    auto* menu = new CMenuContinue(Manager());
+    OpenMenu(menu);
+    Idle();
+    EXPECT_EQ(menu->state, 1);
+    EXPECT_EQ(GetDialogAnswer(), 1);  // "no" highlighted
+    Move(0, -1);
+    Press(0);  // yes
+    EXPECT_EQ(saves, 1);
+    Press(0);  // the message
+    Idle();
+    EXPECT_EQ(menu->state, 11);
+    Move(0, -1);
+    Press(0);  // continue
+    EXPECT_EQ(stand_.continues, 2);
+    EXPECT_TRUE(stand_.continued);
+    Idle();
+    EXPECT_EQ(fades, std::vector<int32_t>{60});
+    Idle();  // still covering
+    EXPECT_EQ(stand_.continuedStory, 0);
+    fadingOut = false;
+    Idle();
+    EXPECT_EQ(stand_.continuedStory, 1);
+    EXPECT_EQ(fades, (std::vector<int32_t>{60, -60}));
+    Idle();
+    EXPECT_EQ(GetMenuCount(), 0u);
+
+    // The next game over goes straight to the continue question.
+    auto* again = new CMenuContinue(Manager());
+    EXPECT_EQ(again->state, 10);
+    OpenMenu(again);
+    Idle();
+    EXPECT_EQ(again->state, 11);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(EarlierBattleMenus, TheAutomaticSaveTakesTheReplayQuestionsPlace) {
+    SetGameMode(kModeStory, kReplayRecord);
+    GetConfig()->autoSaveReplay = 1;
+    auto* menu = new CMenuContinue(Manager());
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(menu->state, 10);
+    delete menu;
+}
+
+// Giving up stops the recording, so the end menu then asks nothing.
+TEST_F(EarlierBattleMenus, DecliningToContinueOpensTheEndMenuWithoutAReplayQuestion) {
+    SetGameMode(kModeStory, kReplayRecord);
+    stand_.continued = true;
+    OpenMenu(new CMenuContinue(Manager()));
+    Idle();
+    Press(0);  // "no" is highlighted
+    EXPECT_EQ(GetReplayState(), kReplayNone);
+    ASSERT_EQ(GetMenuCount(), 2u);
+    Press(0);
+    EXPECT_EQ(stand_.result, 1);
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(IsDialogShown());
+}
+
+TEST_F(EarlierBattleMenus, TheEndMenuAsksAboutTheReplayThenEndsTheMatch) {
+    const struct {
+        bool answerYes;
+        int saves;
+    } cases[] = {{true, 1}, {false, 0}};
+    for (const auto& c : cases) {
+        SetGameMode(kModeVersus, kReplayRecord);
+        stand_ = StandInManager();
+        saves = 0;
+        auto* menu = new CMenuEnd(Manager());
+        OpenMenu(menu);
+        SetKeyState(1, 1);  // Esc acts as well
+        Idle();
+        SetKeyState(1, 0);
+        Idle();
+        EXPECT_EQ(menu->state, 2);
+        EXPECT_EQ(GetDialogAnswer(), 0);
+        if (!c.answerYes) Move(0, 1);
+        Press(0);
+        if (c.answerYes) {
+            EXPECT_EQ(stand_.result, 0);
+            Press(0);  // the message
+        }
+        EXPECT_EQ(stand_.result, 1);
+        EXPECT_EQ(saves, c.saves);
+        // It never closes itself.
+        Press(0);
+        EXPECT_EQ(GetMenuCount(), 1u);
+        CloseMenus();
+    }
+}
+
+// Opened by the ending there is no manager: it asks for the title itself.
+TEST_F(EarlierBattleMenus, TheEndMenuWithoutAManagerAsksForTheTitle) {
+    SetGameMode(kModeStory, kReplayNone);
+    OpenMenu(new CMenuEnd(nullptr));
+    Press(1);
+    EXPECT_EQ(g_sceneRequest, 2);
+    CloseMenus();
+    EXPECT_EQ(g_sceneRequest, kNoSceneRequest);
+}
+
+// The players' names become part of the replay's file name: one that could
+// leave the replay folder refuses the save. The second byte of a two-byte
+// character may be a backslash.
+TEST_F(EarlierBattleMenus, ReplayNamesThatLeaveTheFolderAreRefused) {
+    static std::string names[2];
+    services_->playerName = [](int side) { return names[side]; };
+    const struct {
+        const char* first;
+        const char* second;
+        bool saved;
+    } cases[] = {
+        {"alice", "bob", true},      {"", "bob", true},           {"\x83\x5C", "bob", true},
+        {"a/b", "bob", false},       {"alice", "a\\b", false},    {"..", "bob", false},
+        {"alice", "x..y", false},    {"tab\there", "bob", false}, {"alice", "\x7F", false},
+        {"../../etc", "bob", false},
+    };
+    SetGameMode(kModeVersus, kReplayRecord);
+    for (const auto& c : cases) {
+        names[0] = c.first;
+        names[1] = c.second;
+        saves = 0;
+        savedNames.clear();
+        EXPECT_EQ(SaveCurrentReplay(), c.saved) << c.first << " " << c.second;
+        EXPECT_EQ(saves, c.saved ? 1 : 0);
+        if (c.saved) {
+            EXPECT_EQ(savedNames, (std::vector<std::string>{c.first, c.second}));
+        }
+    }
+    // Nothing is saved without a recording.
+    SetGameMode(kModeVersus, kReplayPlayBack);
+    names[0] = "alice";
+    EXPECT_FALSE(SaveCurrentReplay());
+    EXPECT_EQ(saves, 0);
+}
+
+// The wiring: the battle managers open each kind through their seam, and
+// the ending opens the end menu, whose answer it reads as a scene request.
+TEST_F(EarlierBattleMenus, TheInstalledSeamsOpenTheMenus) {
+    fixtures::ScopedSeam<BattleMenuSeam> battle(g_battleMenuSeam);
+    fixtures::ScopedSeam<EndingSeam> ending(g_endingSeam);
+    fixtures::ScopedSeam<PracticeSeam> practice(g_practiceSeam);
+    InstallBattleMenus();
+    SetGameMode(kModeVersus, kReplayNone);
+    g_battleMenuSeam.openBattleMenu(kBattleMenuPause, Manager());
+    EXPECT_NE(dynamic_cast<CMenuBattle*>(GetTopMenu()), nullptr);
+    g_battleMenuSeam.openBattleMenu(kBattleMenuPractice, Manager());
+    EXPECT_NE(dynamic_cast<CMenuPractice*>(GetTopMenu()), nullptr);
+    g_battleMenuSeam.openBattleMenu(kBattleMenuContinue, Manager());
+    EXPECT_NE(dynamic_cast<CMenuContinue*>(GetTopMenu()), nullptr);
+    g_battleMenuSeam.openBattleMenu(kBattleMenuEnd, Manager());
+    EXPECT_NE(dynamic_cast<CMenuEnd*>(GetTopMenu()), nullptr);
+    g_battleMenuSeam.openBattleMenu(9, Manager());
+    EXPECT_EQ(GetMenuCount(), 4u);
+    g_endingSeam.closeMenus();
+    EXPECT_FALSE(g_endingSeam.isMenuOpen());
+
+    g_endingSeam.openEndMenu();
+    EXPECT_TRUE(g_endingSeam.isMenuOpen());
+    EXPECT_FALSE(g_endingSeam.sceneRequested());
+    Press(0);
+    EXPECT_TRUE(g_endingSeam.sceneRequested());
+    g_endingSeam.closeMenus();
+    EXPECT_FALSE(g_endingSeam.sceneRequested());
+}
+
+class EarlierEndMenuCards : public EarlierBattleMenus {
+protected:
+    void SetUp() override {
+        EarlierBattleMenus::SetUp();
+        std::filesystem::create_directories("data/csv/common");
+        std::filesystem::create_directories("data/csv/bexla");
+        std::filesystem::create_directories("data/csv/tovik");
+        // Every source has a card of every rarity, so every award gives one.
+        fixtures::WriteText("data/csv/common/spellcard.csv",
+                            "1,C1,0,1,x,0,0\n2,C2,0,1,x,0,1\n3,C3,0,1,x,0,2\n");
+        fixtures::WriteText("data/csv/bexla/spellcard.csv",
+                            "200,B0,0,1,x,0,0\n201,B1,0,1,x,0,1\n202,B2,0,1,x,0,2\n");
+        fixtures::WriteText("data/csv/tovik/spellcard.csv",
+                            "200,T0,0,1,x,0,0\n201,T1,0,1,x,0,1\n202,T2,0,1,x,0,2\n");
+        saved_ = *GetScoreData();
+        GetScoreData()->SetDefaults();
+        GetScoreData()->awardFighters = {0};
+    }
+    void TearDown() override {
+        *GetScoreData() = saved_;
+        EarlierBattleMenus::TearDown();
+    }
+    ScoreData saved_;
+};
+
+// The candidate is drawn before each award, in that order; 40 won cards
+// hand out and show exactly 32.
+TEST_F(EarlierEndMenuCards, AtMostThirtyTwoCardsAreDrawnInOrder) {
+    SetGameMode(kModeVersus, kReplayNone);  // fighters 0 and 1
+    ScoreData expected = *GetScoreData();
+    SeedRandom(77);
+    std::vector<std::string> names;
+    for (int i = 0; i < 32; ++i) {
+        const int32_t fighter = static_cast<int32_t>(RandomInt(2));
+        std::string name;
+        ASSERT_TRUE(expected.AwardRandomCard(fighter, name));
+        names.push_back(name);
+    }
+    const uint32_t next = RandomInt(1000);
+
+    g_cardAwardCount = 40;
+    SeedRandom(77);
+    CMenuEnd menu(Manager());
+    EXPECT_EQ(menu.cards, names);
+    EXPECT_EQ(GetWonCardsCount(), 32);
+    EXPECT_EQ(RandomInt(1000), next);
+    EXPECT_EQ(GetScoreData()->ownedCards[1], expected.ownedCards[1]);
+    EXPECT_TRUE(std::filesystem::exists("score.dat"));
+}
+
+TEST_F(EarlierEndMenuCards, ModesWithoutCandidatesAwardNothing) {
+    for (int32_t mode : {kModeWatch, kModeStoryBattle, kModePractice}) {
+        SetGameMode(mode, kReplayNone);
+        g_cardAwardCount = 3;
+        SeedRandom(5);
+        const uint32_t first = RandomInt(1000);
+        SeedRandom(5);
+        CMenuEnd menu(Manager());
+        EXPECT_TRUE(menu.cards.empty()) << mode;
+        EXPECT_EQ(GetWonCardsCount(), 0);
+        EXPECT_EQ(RandomInt(1000), first) << mode;
+    }
+}
+
+}  // namespace
+}  // namespace dorna

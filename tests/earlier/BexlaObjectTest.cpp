@@ -1,0 +1,145 @@
+// The earlier game's Bexla: her objects in her own object manager, and her
+// place in the character factory.
+#include <gtest/gtest.h>
+
+#include "earlier/battle/CharacterManager.h"
+#include "earlier/fighters/Fighters.h"
+#include "tests/earlier/BexlaWorld.h"
+
+namespace dorna {
+
+namespace {
+
+// Two Bexlas whose objects live in Bexla's own manager.
+struct ObjectWorld {
+    dornatest::WorldRecorder world;
+    std::unique_ptr<Bexla> a = dornatest::MakeBexla(0, nullptr);
+    std::unique_ptr<Bexla> b = dornatest::MakeBexla(1, nullptr);
+    ObjectWorld() {
+        SeedRandom(3);
+        a->SetOpponent(b.get());
+        b->SetOpponent(a.get());
+        a->x = 400.0f;
+        b->x = 800.0f;
+        b->facing = -1;
+    }
+    std::list<CharacterObject*>& Objects() { return a->objectManager->GetObjectList(); }
+    BexlaObject* Spawn(int16_t id, std::initializer_list<float> params, float y = 100.0f) {
+        return static_cast<BexlaObject*>(a->SpawnObject(id, a->x, y, a->facing, 1, params.begin(),
+                                                        static_cast<int32_t>(params.size())));
+    }
+    void Tick(int n = 1) {
+        for (int i = 0; i < n; ++i) a->objectManager->Update();
+    }
+    int Count(int16_t id) {
+        int n = 0;
+        for (CharacterObject* o : Objects()) n += o->actionId == id;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(EarlierBexlaObject, FactoryBuildsBexlaForIdZero) {
+    const CharacterFactorySeam saved = g_characterFactorySeam;
+    InstallEarlierFighters();
+    PlayerSetup setup;
+    std::unique_ptr<Character> f(g_characterFactorySeam.Construct(kBexlaCharacterId, setup));
+    EXPECT_NE(dynamic_cast<Bexla*>(f.get()), nullptr);
+    EXPECT_NE(f->objectManager, nullptr);
+    g_characterFactorySeam = saved;
+}
+
+TEST(EarlierBexlaObject, EveryUpdatedObjectEndsAndThePoolRefills) {
+    for (int16_t id : dornatest::BexlaObjectIds()) {
+        ObjectWorld w;
+        // Owner states that release the emblems.
+        if (id == 998) w.a->SetAction(150);
+        for (int round = 0; round < 2; ++round) {
+            w.Spawn(id, {0.0f, 5.0f, 0.0f});
+            int i = 0;
+            for (; i < 2000 && !w.Objects().empty(); ++i) {
+                if (id == 951 && i == 5) w.a->SetAction(72);
+                if (id == 998 && i == 5) w.a->SetAction(kActionStand);
+                w.Tick();
+            }
+            EXPECT_TRUE(w.Objects().empty())
+                << "object " << id << " still has " << w.Objects().size();
+        }
+        EXPECT_EQ(w.a->downObjectActive, 0) << id;
+        EXPECT_EQ(w.a->GuardObjectActive(), 0) << id;
+    }
+}
+
+TEST(EarlierBexlaObject, ShotHitLeavesAMirroredBurstThroughTheOwner) {
+    ObjectWorld w;
+    BexlaObject* shot = w.Spawn(800, {20.0f, 10.0f, 0.0f});
+    ASSERT_NE(shot, nullptr);
+    w.Tick(3);
+    EXPECT_FLOAT_EQ(shot->speedX, CosDeg(20.0f) * 10.3f);  // gains 0.1 a update
+    shot->contactState = 1;
+    w.Tick();
+    EXPECT_EQ(shot->sequenceIndex, 1);
+    ASSERT_EQ(w.Count(800), 2);
+    const auto* burst = static_cast<BexlaObject*>(w.Objects().back());
+    EXPECT_EQ(burst->sequenceIndex, 2);
+    EXPECT_FLOAT_EQ(burst->Parameter(0), -20.0f);
+}
+
+TEST(EarlierBexlaObject, SeekerStrongVersionLeavesAfterimagesAndTakesSixHits) {
+    for (float strong : {0.0f, 1.0f}) {
+        ObjectWorld w;
+        BexlaObject* seeker = w.Spawn(801, {0.0f, 10.0f, 1.0f, strong});
+        ASSERT_NE(seeker, nullptr);
+        EXPECT_EQ(seeker->remainingHits, strong != 0.0f ? 6 : 3);
+        w.Tick(20);
+        EXPECT_EQ(w.Count(801) > 1, strong != 0.0f);
+    }
+}
+
+TEST(EarlierBexlaObject, DiscKeepsFullSpeedTenUpdatesThenBrakesAndFades) {
+    ObjectWorld w;
+    BexlaObject* disc = w.Spawn(807, {0.0f, 0.0f, 0.0f}, 0.0f);
+    disc->remainingHits = 0;  // as after its hit
+    for (int i = 0; i < 10; ++i) {
+        w.Tick();
+        EXPECT_EQ(disc->speedX, 20.0f) << i;
+    }
+    w.Tick();
+    EXPECT_FLOAT_EQ(disc->speedX, 18.5f);
+}
+
+TEST(EarlierBexlaObject, ColumnStopsGrowingAt960) {
+    for (float start : {100.0f, 960.0f}) {
+        ObjectWorld w;
+        w.Spawn(808, {0.0f, 0.0f, 0.0f}, start);
+        w.Tick(6);
+        EXPECT_EQ(w.Count(808), start < 960.0f ? 3 : 1) << start;
+    }
+}
+
+TEST(EarlierBexlaObject, GuardAndDownEmblemsClearTheirFlags) {
+    ObjectWorld w;
+    w.a->SetAction(150);
+    w.a->Update();  // the update head spawns the flash
+    ASSERT_EQ(w.Count(998), 1);
+    EXPECT_EQ(w.a->GuardObjectActive(), 1);
+    w.a->SetAction(151);
+    w.a->Update();
+    EXPECT_EQ(w.Count(998), 1);  // one at a time
+    w.a->SetAction(kActionStand);
+    w.Tick();
+    EXPECT_EQ(w.a->GuardObjectActive(), 0);
+
+    w.a->y = 100.0f;
+    w.a->SetAction(kActionFloorBounce);
+    ASSERT_EQ(w.Count(951), 1);
+    w.Tick();
+    EXPECT_EQ(w.a->downObjectActive, 1);
+    w.a->SetAction(72);
+    w.Tick();
+    EXPECT_EQ(w.a->downObjectActive, 0);
+    EXPECT_EQ(w.Count(951), 0);
+}
+
+}  // namespace dorna
