@@ -14,7 +14,6 @@
 
 namespace dorna {
 
-int8_t g_cardAwardCount = 0;
 BattleManagerHooks g_battleManagerHooks;
 StoryRunnerHooks g_storyRunnerHooks;
 
@@ -35,12 +34,15 @@ bool ManagerEscPressed() {
 bool ManagerMenuOpen() {
     return g_battleManagerHooks.isMenuOpen && g_battleManagerHooks.isMenuOpen();
 }
-void ManagerOpenMenu(int32_t menu) {
-    if (g_battleManagerHooks.openMenu) g_battleManagerHooks.openMenu(menu);
+void ManagerOpenMenu(int32_t menu, CBattleManagerBase* manager) {
+    if (g_battleMenuSeam.openBattleMenu) g_battleMenuSeam.openBattleMenu(menu, manager);
 }
 void ManagerCentreEffect(int32_t id) {
     if (id >= 0 && g_battleManagerHooks.spawnCentreEffect)
         g_battleManagerHooks.spawnCentreEffect(id);
+}
+void ManagerSlideOut() {
+    if (g_battleManagerHooks.slideOut) g_battleManagerHooks.slideOut();
 }
 void StageMusicPath(int32_t music, char (&path)[32]) {
     std::snprintf(path, sizeof path, "data/bgm/st%02d.ogg", static_cast<int>(music));
@@ -109,7 +111,8 @@ int32_t CBattleManager::Update() {
         PlaySystemSe(kCancelSe);
         if (ManagerNetworkPlay()) return 1;
         if (ManagerPlayingBack()) return 2;
-        ManagerOpenMenu(ManagerGameMode() == kManagerModePractice ? kMenuPractice : kMenuBattle);
+        ManagerOpenMenu(ManagerGameMode() == kManagerModePractice ? kMenuPractice : kMenuBattle,
+                        this);
         return 0;
     }
     if (ManagerPlayingBack() && g_battleManagerHooks.isPlaybackDone &&
@@ -152,8 +155,7 @@ int32_t CBattleManager::UpdateMatchEnd() {
 bool CBattleManager::StepWinQuote() {
     UpdateInput();
     ReleaseAllInput();
-    if (int32_t* slide = g_battleManagerHooks.hudSlide ? g_battleManagerHooks.hudSlide() : nullptr)
-        if (*slide < 30) ++*slide;
+    ManagerSlideOut();
     return (winQuote ? winQuote->Update() : 0) <= 0;
 }
 
@@ -201,7 +203,7 @@ void CBattleManager::SetState(int32_t s) {
             ManagerCentreEffect(17);
             break;
         case kBattleResult: StartWinQuote(); break;
-        case kBattleExit: ManagerOpenMenu(kMenuEnd); break;
+        case kBattleExit: ManagerOpenMenu(kMenuEnd, this); break;
         default: break;
     }
     stateFrame = 0;
@@ -252,12 +254,13 @@ void CBattleManager::UpdateInput() {
         for (Character* f : fighters) {
             if (f->inputDevice && f->inputDevice->buttons[kStartButton] == 1) {
                 PlaySystemSe(kCancelSe);
-                ManagerOpenMenu(ManagerGameMode() == kManagerModePractice ? kMenuPractice
-                                                                          : kMenuBattle);
+                ManagerOpenMenu(
+                    ManagerGameMode() == kManagerModePractice ? kMenuPractice : kMenuBattle, this);
             }
         }
     }
-    if (g_battleManagerHooks.practiceFunctionKeys) g_battleManagerHooks.practiceFunctionKeys();
+    if (g_battleManagerHooks.practiceFunctionKeys)
+        g_battleManagerHooks.practiceFunctionKeys(fighters[0], fighters[1]);
     if (ManagerRecording() && g_battleManagerHooks.recordFrameInputs)
         g_battleManagerHooks.recordFrameInputs();
 }

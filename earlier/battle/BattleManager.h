@@ -9,12 +9,9 @@
 
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/ManagerSeams.h"
+#include "earlier/battle/MenuSeams.h"
 
 namespace dorna {
-
-// Cards the player wins with this battle, listed and handed out by the end
-// menu: per match (versus), per ladder (arcade) or per stage (story).
-extern int8_t g_cardAwardCount;
 
 // The modes the managers tell apart.
 constexpr int32_t kManagerModeStory = 0;
@@ -25,6 +22,11 @@ constexpr int32_t kReplayPlayingBack = 2;
 // The cancel sound, and the input button that opens the pause menu.
 constexpr uint32_t kCancelSe = 41;
 constexpr int32_t kStartButton = 6;
+// The menus by mode: practice has its own pause menu.
+constexpr int32_t kMenuBattle = kBattleMenuPause;
+constexpr int32_t kMenuPractice = kBattleMenuPractice;
+constexpr int32_t kMenuEnd = kBattleMenuEnd;
+constexpr int32_t kMenuContinue = kBattleMenuContinue;
 
 // The game mode and replay state in force, and the manager's neighbours'
 // simple questions (each false or none without its entry).
@@ -35,13 +37,17 @@ bool ManagerRecording();
 bool ManagerNetworkPlay();
 bool ManagerEscPressed();
 bool ManagerMenuOpen();
-void ManagerOpenMenu(int32_t menu);
+// Opens a menu (MenuSeams.h) over the manager.
+void ManagerOpenMenu(int32_t menu, CBattleManagerBase* manager);
+// The HUD's centre effect (none for -1) and its slide.
 void ManagerCentreEffect(int32_t id);
+void ManagerSlideOut();
 // "data/bgm/st%02d.ogg" with the music number.
 void StageMusicPath(int32_t music, char (&path)[32]);
 
 // Loader job 2's maker of the manager of a kind (BattleObjectKinds), stored
-// in g_battleManager; called at the program's wiring point.
+// in g_battleManager, and the menus' view of the managers
+// (g_menuManagerSeam); called at the program's wiring point.
 void InstallBattleManagerMakers();
 
 class CBattleManager : public CBattleManagerBase {

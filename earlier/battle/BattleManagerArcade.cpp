@@ -108,7 +108,7 @@ void CBattleManagerArcade::SetState(int32_t s) {
             break;
         case kBattleExit:
             state = s;
-            ManagerOpenMenu(kMenuEnd);
+            ManagerOpenMenu(kMenuEnd, this);
             break;
         default: CBattleManager::SetState(s); break;
     }

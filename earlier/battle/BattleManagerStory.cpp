@@ -38,10 +38,6 @@ int32_t UpdateScene() {
 bool JumpToLabel(const char* label) {
     return HasRunner() && g_storyRunnerHooks.jumpToLabel && g_storyRunnerHooks.jumpToLabel(label);
 }
-void StepHudSlideOut() {
-    if (int32_t* slide = g_battleManagerHooks.hudSlide ? g_battleManagerHooks.hudSlide() : nullptr)
-        if (*slide < 30) ++*slide;
-}
 bool PlaybackDone() {
     return g_battleManagerHooks.isPlaybackDone && g_battleManagerHooks.isPlaybackDone();
 }
@@ -109,7 +105,7 @@ void CBattleManagerStory::Load(const BattleSetup& in) {
     }
     g_cardAwardCount = 0;
     continues = 3;
-    spare = 0;
+    continued = 0;
     fighters[0]->roundWins = 3;
     g_battleCamera.Update();
 }
@@ -134,7 +130,7 @@ int32_t CBattleManagerStory::Update() {
     if (ManagerEscPressed()) {
         if (ManagerPlayingBack()) return 2;
         PlaySystemSe(kCancelSe);
-        ManagerOpenMenu(kMenuBattle);
+        ManagerOpenMenu(kMenuBattle, this);
         return 0;
     }
     if (ManagerPlayingBack()) {
@@ -174,11 +170,11 @@ void CBattleManagerStory::UpdateInput() {
         }
         void openPause() {
             PlaySystemSe(kCancelSe);
-            ManagerOpenMenu(kMenuBattle);
+            ManagerOpenMenu(kMenuBattle, m);
         }
         void functionKeys() {
             if (g_battleManagerHooks.practiceFunctionKeys)
-                g_battleManagerHooks.practiceFunctionKeys();
+                g_battleManagerHooks.practiceFunctionKeys(m->fighters[0], m->fighters[1]);
         }
         void record() {
             if (g_battleManagerHooks.recordFrameInputs) g_battleManagerHooks.recordFrameInputs();
@@ -190,8 +186,9 @@ void CBattleManagerStory::UpdateInput() {
 int32_t CBattleManagerStory::UpdateIntro() { return battle_steps::StoryIntro(*this, UpdateScene); }
 
 int32_t CBattleManagerStory::UpdateRoundCall() {
-    return battle_steps::StoryRoundCall(
-        *this, g_battleManagerHooks.hudSlide ? g_battleManagerHooks.hudSlide() : nullptr);
+    return battle_steps::StoryRoundCall(*this, [] {
+        if (g_battleManagerHooks.slideIn) g_battleManagerHooks.slideIn();
+    });
 }
 
 int32_t CBattleManagerStory::UpdateFight() { return battle_steps::Fight(*this); }
@@ -235,7 +232,7 @@ int32_t CBattleManagerStory::UpdateMatchEnd() {
 
 int32_t CBattleManagerStory::UpdateResult() {
     ReleaseAllInput();
-    StepHudSlideOut();
+    ManagerSlideOut();
     if (UpdateScene() <= 0) {
         if (fighters[0]->lost) {
             SetState(kBattleExit);
@@ -365,7 +362,7 @@ void CBattleManagerStory::SetState(int32_t s) {
                 case StoryAfterMatch::Win: JumpToLabel("Win"); break;
             }
             break;
-        case kBattleExit: ManagerOpenMenu(continues < 1 ? kMenuEnd : kMenuContinue); break;
+        case kBattleExit: ManagerOpenMenu(continues < 1 ? kMenuEnd : kMenuContinue, this); break;
         default: break;
     }
     stateFrame = 0;
@@ -404,7 +401,7 @@ void CBattleManagerStory::StartNextStage() {
     stateFrame = 0;
     roundStartFlag = 0;
     p->health = p->maxHealth;
-    if (g_battleManagerHooks.bindStoryOpponent) g_battleManagerHooks.bindStoryOpponent(o);
+    if (g_battleManagerHooks.bindStoryOpponent) g_battleManagerHooks.bindStoryOpponent();
     if (HasRunner() && g_storyRunnerHooks.loadStageScenario) g_storyRunnerHooks.loadStageScenario();
     SetState(kBattleIntro);
 }

@@ -49,7 +49,7 @@ public:
     int32_t scoreB = 0;       // card phases run out of time
     int32_t scoreC = 0;       // card phases not won cleanly
     int32_t continues = 3;
-    uint8_t spare = 0;
+    uint8_t continued = 0;  // the player has continued this story
     BattleSetup setup;
 
 private:

@@ -199,8 +199,6 @@ public:
     int8_t handCapacity = kHandCapacity;
     std::deque<HandCard> hand;  // front: the next card to use
     uint8_t handHidden = 0;     // set: the HUD draws none of the hand's cards
-    // Rounds won; in story mode the player's remaining lives.
-    int8_t roundWins = 0;
     int8_t effectiveSkillLevels[kSkillSlots] = {};
     uint8_t skillLevels[kSkillSlots] = {};  // 0..4, or unavailable
     int32_t phaseTimer = -1;

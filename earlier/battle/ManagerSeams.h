@@ -1,5 +1,6 @@
 // What the earlier game's versus, arcade and story battle managers reach of
-// neighbours built elsewhere: the menus, the replay recorder, the music and
+// neighbours built elsewhere (the menus they open are in MenuSeams.h): the
+// replay recorder, the music and
 // screen fades, the loader jobs, the score data and character tables, the
 // HUD, the story runner and the scenario player of the win quote. Each owner
 // fills its entries at the program's wiring point; a missing entry does
@@ -13,14 +14,6 @@
 namespace dorna {
 
 class Character;
-
-// The menus the managers open (Part of the battle and ending menus).
-enum BattleMenu : int32_t {
-    kMenuBattle = 0,    // pause
-    kMenuPractice = 1,  // pause of practice (game mode 8)
-    kMenuEnd = 2,       // end of the battle
-    kMenuContinue = 3,  // story continue
-};
 
 // The scenario player that plays the win quote (a scenario script with the
 // two fighters as its characters).
@@ -50,7 +43,6 @@ struct BattleManagerHooks {
     bool (*isEscPressed)() = nullptr;
     // A menu is open (the manager then returns its stored result).
     bool (*isMenuOpen)() = nullptr;
-    void (*openMenu)(int32_t menu) = nullptr;
 
     // ---- Replay recorder ----
     bool (*isPlaybackDone)() = nullptr;
@@ -85,17 +77,18 @@ struct BattleManagerHooks {
     const char* (*characterName)(int32_t id) = nullptr;
     void (*loadDefaultDeck)(int32_t id, PlayerSetup* player) = nullptr;
 
-    // ---- HUD ----
+    // ---- HUD and practice controller (filled by InstallBattleManagerMakers
+    // over g_hud and g_practiceController) ----
     void (*spawnCentreEffect)(int32_t id) = nullptr;
     void (*showMusicTitle)(float y) = nullptr;
-    // The HUD's slide counter (0..30); null without a HUD.
-    int32_t* (*hudSlide)() = nullptr;
+    // The HUD's slide off the screen (up to 30) and back in (down to 0).
+    void (*slideOut)() = nullptr;
+    void (*slideIn)() = nullptr;
     // The story HUD: its panel refreshed, its opponent rebound.
     void (*refreshStoryPanel)() = nullptr;
-    void (*bindStoryOpponent)(Character* opponent) = nullptr;
-
-    // ---- Practice controller ----
-    void (*practiceFunctionKeys)() = nullptr;
+    void (*bindStoryOpponent)() = nullptr;
+    // The practice controller's function keys.
+    void (*practiceFunctionKeys)(Character* p1, Character* p2) = nullptr;
 
     // ---- Win quote ----
     // A new scenario player for the versus manager; null: the quote ends at

@@ -66,7 +66,10 @@ protected:
             if (m && m->state == kBattleRoundCall && m->stateFrame >= 20) SetRoundStartFlag(1);
         };
         hooks_->spawnCentreEffect = [](int32_t id) { g_calls->centreEffects.push_back(id); };
-        hooks_->openMenu = [](int32_t menu) { g_calls->menus.push_back(menu); };
+        menus_->openBattleMenu = [](int32_t menu, CBattleManagerBase* m) {
+            EXPECT_EQ(m, g_battleManager) << "a menu over the running battle";
+            g_calls->menus.push_back(menu);
+        };
         hooks_->getReplayState = [] { return g_calls->replayState; };
         hooks_->setReplayState = [](int32_t s) { g_calls->replayState = s; };
         hooks_->playBgm = [](const char* path) { g_calls->music.emplace_back(path ? path : ""); };
@@ -140,6 +143,7 @@ protected:
     fixtures::ScopedSeam<BattleManagerHooks> hooks_{g_battleManagerHooks};
     fixtures::ScopedSeam<StoryRunnerHooks> runner_{g_storyRunnerHooks};
     fixtures::ScopedSeam<BattleManagerSeam> seam_{g_battleManagerSeam};
+    fixtures::ScopedSeam<BattleMenuSeam> menus_{g_battleMenuSeam};
     fixtures::ScopedSeam<ObjectSeam> objects_{::g_objectSeam};
     dornatest::WorldRecorder world_;
     std::unique_ptr<CharacterManager> characters_ = std::make_unique<CharacterManager>();
@@ -421,6 +425,7 @@ TEST_F(DornaManagerTest, ReplayOfAStoryRunsASceneWithinOneUpdate) {
 
 TEST_F(DornaManagerTest, LoaderJobMakesEachModesManager) {
     fixtures::ScopedSeam<BattleObjectMakers> makers{g_battleObjectMakers};
+    fixtures::ScopedSeam<MenuManagerSeam> menuManager{g_menuManagerSeam};
     InstallBattleManagerMakers();
     for (int32_t mode : {0, 1, 3, 7, 8}) {
         SCOPED_TRACE(mode);
@@ -433,6 +438,14 @@ TEST_F(DornaManagerTest, LoaderJobMakesEachModesManager) {
         EXPECT_EQ(story, mode == 0 || mode == 7);
         EXPECT_EQ(arcade, mode == 1);
         EXPECT_EQ(versus, mode != 0 && mode != 7);
+        // The menus read and set the stored result; only a story counts
+        // continues.
+        g_menuManagerSeam.setStoredResult(made.get(), 2);
+        EXPECT_EQ(made->storedResult, 2);
+        EXPECT_EQ(g_menuManagerSeam.storedResult(made.get()), 2);
+        g_menuManagerSeam.useContinue(made.get());
+        EXPECT_EQ(g_menuManagerSeam.continuesLeft(made.get()), story ? 2 : 0);
+        EXPECT_EQ(g_menuManagerSeam.hasContinued(made.get()), story);
         made.reset();
         EXPECT_EQ(g_battleManager, nullptr) << "a deleted manager leaves the global";
     }
