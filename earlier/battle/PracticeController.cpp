@@ -4,10 +4,10 @@
 
 #include "common/Input.h"
 #include "common/battle/Environment.h"
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/Character.h"
 #include "earlier/battle/CharacterSetup.h"
-#include "earlier/battle/FighterWorldSeam.h"
 #include "earlier/battle/Seams.h"
 #include "earlier/battle/Weather.h"
 
@@ -24,9 +24,7 @@ constexpr int16_t kFull = 1000;
 
 bool KeyPressed(uint8_t code) { return IsKeyPressed(code, false, false, false); }
 
-void SetWeatherTimer(int16_t value) {
-    if (int16_t* timer = g_fighterWorldSeam.weatherTimer) *timer = value;
-}
+void SetWeatherTimer(int16_t value) { g_weatherTimer = value; }
 
 // The weather step of F5 and F6 from the one in effect (16, none, counts
 // as 16).
@@ -162,6 +160,21 @@ void DestroyPracticeController() {
 void InstallPracticeController() {
     g_characterSeam.readPracticeDummy = [](PracticeDummySettings* out) {
         if (g_practiceController) g_practiceController->ReadDummySettings(out);
+    };
+    // The battle manager resets it at match start, updates it in the world
+    // step and reads its counter-hit setting in the hit handling.
+    g_battleManagerSeam.resetPractice = [] {
+        if (g_practiceController) g_practiceController->Reset();
+    };
+    g_battleManagerSeam.updatePractice = [] {
+        if (!g_practiceController || !g_battleManager) return;
+        const int32_t mode =
+            g_battleManagerSeam.getGameMode ? g_battleManagerSeam.getGameMode() : 3;
+        g_practiceController->Update(mode, g_battleManager->fighters[0],
+                                     g_battleManager->fighters[1]);
+    };
+    g_battleManagerSeam.practiceCounterHitSetting = [] {
+        return g_practiceController ? g_practiceController->counterHit : 1;
     };
     g_battleObjectMakers.createPracticeController = CreatePracticeController;
     g_battleObjectMakers.destroyPracticeController = DestroyPracticeController;

@@ -57,8 +57,8 @@ extern PracticeController* g_practiceController;
 // Creates and deletes g_practiceController.
 void CreatePracticeController();
 void DestroyPracticeController();
-// Fills the fighters' readPracticeDummy and the battle singletons' create
-// and destroy entries.
+// Fills the fighters' readPracticeDummy, the battle manager's practice
+// entries and the battle singletons' create and destroy entries.
 void InstallPracticeController();
 
 }  // namespace dorna

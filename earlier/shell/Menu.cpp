@@ -334,7 +334,8 @@ void GuideBar::Load(int32_t n) {
 }
 
 void GuideBar::Update() {
-    offset += 0.5f;
+    // Without a picture there is nothing to scroll.
+    offset = width > 0.0f ? offset + 0.5f : 0.0f;
     if (offset > width) offset -= width;
     if (shown)
         alpha = static_cast<uint8_t>(std::min(255, alpha + 15));

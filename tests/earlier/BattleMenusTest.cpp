@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Input.h"
+#include "common/LoaderJobs.h"
 #include "earlier/battle/MenuSeams.h"
 #include "earlier/battle/PracticeController.h"
 #include "earlier/shell/BattleMenus.h"
@@ -39,17 +40,12 @@ class EarlierBattleMenus : public ::testing::Test {
 protected:
     void SetUp() override {
         current_ = this;
+        // Choosing a mode starts loader job 2; here it makes no battle
+        // objects (nor runs on past the test into the program's exit).
+        SetLoaderJobWork([](int32_t) {});
         InitInputs();
         InitMenuResources(&input_);
-        manager_->storedResult = [](CBattleManagerBase* m) { return Of(m)->result; };
-        manager_->setStoredResult = [](CBattleManagerBase* m, int32_t r) { Of(m)->result = r; };
-        manager_->continuesLeft = [](CBattleManagerBase* m) { return Of(m)->continues; };
-        manager_->hasContinued = [](CBattleManagerBase* m) { return Of(m)->continued; };
-        manager_->useContinue = [](CBattleManagerBase* m) {
-            --Of(m)->continues;
-            Of(m)->continued = true;
-        };
-        manager_->continueStory = [](CBattleManagerBase* m) { ++Of(m)->continuedStory; };
+        UseStandIn();
         services_->writeReplay = [](const std::string& p1, const std::string& p2) {
             ++current_->saves;
             current_->savedNames = {p1, p2};
@@ -69,7 +65,21 @@ protected:
         g_cardAwardCount = 0;
         GetConfig()->autoSaveReplay = 0;
         SetGameMode(kModeStory, kReplayNone);
+        JoinLoaderThread();
+        SetLoaderJobWork(nullptr);
         current_ = nullptr;
+    }
+    // The manager entries read and write the stand-in.
+    void UseStandIn() {
+        manager_->storedResult = [](CBattleManagerBase* m) { return Of(m)->result; };
+        manager_->setStoredResult = [](CBattleManagerBase* m, int32_t r) { Of(m)->result = r; };
+        manager_->continuesLeft = [](CBattleManagerBase* m) { return Of(m)->continues; };
+        manager_->hasContinued = [](CBattleManagerBase* m) { return Of(m)->continued; };
+        manager_->useContinue = [](CBattleManagerBase* m) {
+            --Of(m)->continues;
+            Of(m)->continued = true;
+        };
+        manager_->continueStory = [](CBattleManagerBase* m) { ++Of(m)->continuedStory; };
     }
     CBattleManagerBase* Manager() { return reinterpret_cast<CBattleManagerBase*>(&stand_); }
 
@@ -409,6 +419,7 @@ TEST_F(EarlierBattleMenus, TheInstalledSeamsOpenTheMenus) {
     fixtures::ScopedSeam<EndingSeam> ending(g_endingSeam);
     fixtures::ScopedSeam<PracticeSeam> practice(g_practiceSeam);
     InstallBattleMenus();
+    UseStandIn();
     SetGameMode(kModeVersus, kReplayNone);
     g_battleMenuSeam.openBattleMenu(kBattleMenuPause, Manager());
     EXPECT_NE(dynamic_cast<CMenuBattle*>(GetTopMenu()), nullptr);

@@ -218,6 +218,10 @@ TEST(EarlierGuideBar, ScrollsAndWrapsAtItsWidthAndFades) {
     EXPECT_EQ(bar.alpha, 240);
     for (int i = 0; i < 20; ++i) bar.Update();
     EXPECT_EQ(bar.alpha, 0);
+
+    GuideBar empty;  // no picture: it stays put
+    for (int i = 0; i < 3; ++i) empty.Update();
+    EXPECT_FLOAT_EQ(empty.offset, 0.0f);
 }
 
 }  // namespace

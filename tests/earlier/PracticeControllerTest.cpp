@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Input.h"
+#include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/PracticeController.h"
 #include "earlier/battle/Seams.h"
@@ -90,11 +91,11 @@ TEST_F(EarlierPractice, TheWeatherKeysByMode) {
         controller.Reset();
         controller.weatherHold = c.holdBefore;
         g_activeWeather = c.before;
-        world.weatherTimer = 500;
+        g_weatherTimer = 500;
         PressOnly(c.key, c.mode, c.network);
         EXPECT_EQ(g_activeWeather, c.after) << c.mode << " " << c.before << " " << int(c.key);
         EXPECT_EQ(controller.weatherHold, c.holdAfter) << c.mode << " " << int(c.key);
-        EXPECT_EQ(world.weatherTimer, c.key == kKeyF7 && c.after == 16 ? 0 : 500);
+        EXPECT_EQ(g_weatherTimer, c.key == kKeyF7 && c.after == 16 ? 0 : 500);
     }
     for (const auto& [mode, toggles] :
          {std::pair{kModeVersus, true}, std::pair{kModePractice, false}}) {
@@ -202,27 +203,27 @@ TEST_F(EarlierPractice, VersusRefillAndHeldWeather) {
     p.a->health = p.b->health = 3;
     p.a->spirit = p.b->spirit = 0;
     p.b->SetAction(60);
-    world.weatherTimer = 10;
+    g_weatherTimer = 10;
     controller.Update(kModeVersus, p.a.get(), p.b.get());
     EXPECT_EQ(p.a->health, p.a->maxHealth);
     EXPECT_EQ(p.a->spirit, 1000);
     EXPECT_EQ(p.b->health, 3);
     EXPECT_EQ(p.b->spirit, 0);
-    EXPECT_EQ(world.weatherTimer, 999);
+    EXPECT_EQ(g_weatherTimer, 999);
 }
 
 TEST_F(EarlierPractice, ThePracticeWeatherIsHeldOrSwitchedOff) {
     controller.weather = 5;
     controller.Update(kModePractice, p.a.get(), p.b.get());
     EXPECT_EQ(g_activeWeather, 4);
-    EXPECT_EQ(world.weatherTimer, 999);
+    EXPECT_EQ(g_weatherTimer, 999);
     const size_t announced = world.sounds.size();
     controller.Update(kModePractice, p.a.get(), p.b.get());
     EXPECT_EQ(world.sounds.size(), announced);  // unchanged: not announced again
     controller.weather = 0;
     controller.Update(kModePractice, p.a.get(), p.b.get());
     EXPECT_EQ(g_activeWeather, 16);
-    EXPECT_EQ(world.weatherTimer, 0);
+    EXPECT_EQ(g_weatherTimer, 0);
 }
 
 // Stance 3 hands the dummy a second player's input; any other stance takes
@@ -249,7 +250,10 @@ TEST_F(EarlierPractice, ResetAndTheSettingsTheDummyReads) {
     g_practiceController = &controller;
     fixtures::ScopedSeam<CharacterSeam> fighterSeam(g_characterSeam);
     fixtures::ScopedSeam<BattleObjectMakers> makers(g_battleObjectMakers);
+    fixtures::ScopedSeam<BattleManagerSeam> managerSeam(g_battleManagerSeam);
     InstallPracticeController();
+    controller.counterHit = 0;
+    EXPECT_EQ(g_battleManagerSeam.practiceCounterHitSetting(), 0);
     PracticeDummySettings s;
     g_characterSeam.readPracticeDummy(&s);
     g_practiceController = saved;
@@ -260,7 +264,9 @@ TEST_F(EarlierPractice, ResetAndTheSettingsTheDummyReads) {
     EXPECT_EQ(s.horizontal, 0);
 
     controller.refill = controller.weatherHold = controller.weather = 1;
-    controller.Reset();
+    g_practiceController = &controller;
+    g_battleManagerSeam.resetPractice();
+    g_practiceController = saved;
     const PracticeController fresh;
     for (auto field : {&PracticeController::refill, &PracticeController::weatherHold,
                        &PracticeController::guardNow, &PracticeController::weather,
