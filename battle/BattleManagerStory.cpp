@@ -234,7 +234,9 @@ int32_t CBattleManagerStory::UpdateIntro() {
 }
 
 int32_t CBattleManagerStory::UpdateRoundCall() {
-    return battle_steps::StoryRoundCall(*this, g_hud ? &g_hud->slideOut : nullptr);
+    return battle_steps::StoryRoundCall(*this, [] {
+        if (g_hud && g_hud->slideOut > 0) --g_hud->slideOut;
+    });
 }
 
 int32_t CBattleManagerStory::UpdateFight() {

@@ -179,10 +179,11 @@ int32_t StoryIntro(M& m, StepScene stepScene) {
     return 0;
 }
 
-// Story round call: the HUD slides back in, then the versus round call.
-template <class M>
-int32_t StoryRoundCall(M& m, int32_t* hudSlide) {
-    if (hudSlide && *hudSlide > 0) --*hudSlide;
+// Story round call: the HUD slides back in (`slideIn`: one step), then the
+// versus round call.
+template <class M, class SlideIn>
+int32_t StoryRoundCall(M& m, SlideIn slideIn) {
+    slideIn();
     return RoundCall(m);
 }
 

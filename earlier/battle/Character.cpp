@@ -150,7 +150,8 @@ void Character::ResetForRound() {
     remainingHits = 0;
     contactState = 0;
     SetAction(kActionStand);
-    knockDownFlags[0] = knockDownFlags[1] = 0;
+    roundWins = 0;
+    down = latchedDown = lost = ready = 0;
     autoGuard = 0;
     commandBits = xCommandBits = 0;
     shadow = 1;

@@ -185,8 +185,13 @@ public:
     float verticalMoveFactor = 1.0f;
     // Set in weathers 8, 9 (every owned skill at level 4), 17 and 11.
     uint8_t weatherFlags[4] = {};
-    // Flags of the knock-down actions, and guarding without holding back.
-    uint8_t knockDownFlags[2] = {};
+    // The round state the knock-down actions and the battle managers share:
+    // the rounds won (a story player's lives), the lost and ready flags (the
+    // down state is with the hit logic's fields); and guarding without
+    // holding back.
+    int8_t roundWins = 0;
+    uint8_t lost = 0;
+    uint8_t ready = 0;
     uint8_t autoGuard = 0;
     std::unique_ptr<IBattleDeck> deck;
     int16_t cardGauge = 0;
@@ -194,8 +199,6 @@ public:
     int8_t handCapacity = kHandCapacity;
     std::deque<HandCard> hand;  // front: the next card to use
     uint8_t handHidden = 0;     // set: the HUD draws none of the hand's cards
-    // Rounds won; in story mode the player's remaining lives.
-    int8_t roundWins = 0;
     int8_t effectiveSkillLevels[kSkillSlots] = {};
     uint8_t skillLevels[kSkillSlots] = {};  // 0..4, or unavailable
     int32_t phaseTimer = -1;

@@ -53,11 +53,12 @@ public:
     bool HasLanded() const;
     // 1 stick toward the facing, -1 away, 0 neither.
     int32_t StickTowardFront() const;
-    // The knock-down flags: stay down at the end of the hard landing; down
-    // for good (no getting up from 99); up again after 99.
-    uint8_t& StayDown() { return knockDownFlags[0]; }
-    uint8_t& KnockedOutForGood() { return knockDownFlags[1]; }
-    uint8_t& UpAgain() { return upAgain; }
+    // The knock-down actions' view of the round state: a knocked-out fighter
+    // stays down at the end of the hard landing; one that lost the match
+    // does not get up from 99; one that gets up is ready for the next round.
+    uint8_t& StayDown() { return down; }
+    uint8_t& KnockedOutForGood() { return lost; }
+    uint8_t& UpAgain() { return ready; }
 
     // Parts of the shared tables (CharacterReactions.cpp, CharacterStory.cpp).
     void StartReaction();
@@ -78,7 +79,6 @@ public:
     // 1 forward, 2 back: the stick with one of buttons 1 to 4; else 0.
     int16_t GetUpChoice() const;
 
-    uint8_t upAgain = 0;  // set when 99 gets the fighter up
     // ---- end common actions ----
 
     // ---- status, weather rules, script commands (CharacterStatus.cpp) ----

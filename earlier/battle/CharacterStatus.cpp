@@ -155,7 +155,6 @@ void CharacterEx::ResetForRound() {
     storedSpriteOffsets[0] = storedSpriteOffsets[1] = 0;
     weatherDrain = 0;
     weatherSuppression = extraStatusTimer = 0;
-    upAgain = 0;
     // The first version of each of the four skills, at level 0.
     for (int slot = 0; slot < 4; ++slot) skillLevels[slot] = 0;
 }

@@ -1,0 +1,268 @@
+#include "earlier/battle/BattleManager.h"
+
+#include <cstdio>
+#include <string>
+
+#include "common/battle/BattleSteps.h"
+#include "earlier/battle/Character.h"
+#include "earlier/battle/CharacterManager.h"
+#include "earlier/battle/MatchRules.h"
+#include "earlier/battle/Seams.h"
+#include "earlier/battle/StageManager.h"
+#include "engine/InputManager.h"
+#include "engine/MathUtil.h"
+
+namespace dorna {
+
+BattleManagerHooks g_battleManagerHooks;
+StoryRunnerHooks g_storyRunnerHooks;
+
+int32_t ManagerGameMode() {
+    return g_battleManagerSeam.getGameMode ? g_battleManagerSeam.getGameMode() : 3;
+}
+int32_t ManagerReplayState() {
+    return g_battleManagerHooks.getReplayState ? g_battleManagerHooks.getReplayState() : 0;
+}
+bool ManagerPlayingBack() { return ManagerReplayState() == kReplayPlayingBack; }
+bool ManagerRecording() { return ManagerReplayState() == kReplayRecording; }
+bool ManagerNetworkPlay() {
+    return g_battleManagerHooks.isNetworkPlay && g_battleManagerHooks.isNetworkPlay();
+}
+bool ManagerEscPressed() {
+    return g_battleManagerHooks.isEscPressed && g_battleManagerHooks.isEscPressed();
+}
+bool ManagerMenuOpen() {
+    return g_battleManagerHooks.isMenuOpen && g_battleManagerHooks.isMenuOpen();
+}
+void ManagerOpenMenu(int32_t menu, CBattleManagerBase* manager) {
+    if (g_battleMenuSeam.openBattleMenu) g_battleMenuSeam.openBattleMenu(menu, manager);
+}
+void ManagerCentreEffect(int32_t id) {
+    if (id >= 0 && g_battleManagerHooks.spawnCentreEffect)
+        g_battleManagerHooks.spawnCentreEffect(id);
+}
+void ManagerSlideOut() {
+    if (g_battleManagerHooks.slideOut) g_battleManagerHooks.slideOut();
+}
+void StageMusicPath(int32_t music, char (&path)[32]) {
+    std::snprintf(path, sizeof path, "data/bgm/st%02d.ogg", static_cast<int>(music));
+}
+
+// ---- CBattleManager ---------------------------------------------------------
+
+CBattleManager::CBattleManager() {
+    if (g_battleManagerHooks.createWinQuote) winQuote.reset(g_battleManagerHooks.createWinQuote());
+}
+
+CBattleManager::~CBattleManager() {
+    if (g_battleManager == this) g_battleManager = nullptr;
+}
+
+void CBattleManager::Load(const BattleSetup& in) { LoadMatch(in); }
+
+void CBattleManager::LoadMatch(const BattleSetup& in) {
+    setup = in;
+    // A replay plays its recorded setup; a recorded match keeps its setup.
+    if (ManagerPlayingBack()) {
+        if (g_battleManagerHooks.loadMatchSetup) g_battleManagerHooks.loadMatchSetup(0, &setup);
+    } else if (ManagerRecording()) {
+        if (g_battleManagerHooks.beginRecording)
+            g_battleManagerHooks.beginRecording(1, ManagerGameMode());
+        if (g_battleManagerHooks.storeMatchSetup) g_battleManagerHooks.storeMatchSetup(0, setup);
+    }
+    g_difficulty = setup.level;
+    SeedRandom(setup.seed);
+    if (g_stageManager) g_stageManager->Clear();
+    SetStage(setup.stage, 0);
+    char path[32];
+    StageMusicPath(setup.music, path);
+    if (g_battleManagerHooks.prepareBgm) g_battleManagerHooks.prepareBgm(path);
+    if (g_characterManager) {
+        g_characterManager->LoadCharacter(0, setup.players[0], false);
+        g_characterManager->LoadCharacter(1, setup.players[1], false);
+    }
+    BeginMatch();
+    roundCounter = 0;
+    g_cardAwardCount = static_cast<int8_t>(3 + RandomInt(4));
+    if (!fighters[0] || !fighters[1])
+        std::fprintf(stderr, "battle: a fighter could not be built (character %d, %d)\n",
+                     static_cast<int>(setup.players[0].character),
+                     static_cast<int>(setup.players[1].character));
+}
+
+int32_t CBattleManager::RunState() {
+    switch (state) {
+        case kBattleIntro: return UpdateIntro();
+        case kBattleRoundCall: return UpdateRoundCall();
+        case kBattleFight: return UpdateFight();
+        case kBattleRoundEnd: return UpdateRoundEnd();
+        case kBattleMatchEnd: return UpdateMatchEnd();
+        case kBattleResult: return UpdateResult();
+        case kBattleExit: return UpdateExit();
+        default: return 0;
+    }
+}
+
+int32_t CBattleManager::Update() {
+    if (ManagerMenuOpen()) return storedResult;
+    // A fighter that could not be built leaves nothing to play.
+    if (!fighters[0] || !fighters[1]) return 2;
+    if (ManagerEscPressed()) {
+        PlaySystemSe(kCancelSe);
+        if (ManagerNetworkPlay()) return 1;
+        if (ManagerPlayingBack()) return 2;
+        ManagerOpenMenu(ManagerGameMode() == kManagerModePractice ? kMenuPractice : kMenuBattle,
+                        this);
+        return 0;
+    }
+    if (ManagerPlayingBack() && g_battleManagerHooks.isPlaybackDone &&
+        g_battleManagerHooks.isPlaybackDone())
+        return 2;
+    ++stateFrame;
+    return RunState();
+}
+
+int32_t CBattleManager::UpdateIntro() {
+    return battle_steps::Intro(*this, [] {
+        if (g_battleManagerHooks.playBgm) g_battleManagerHooks.playBgm(nullptr);
+    });
+}
+
+int32_t CBattleManager::UpdateRoundCall() { return battle_steps::RoundCall(*this); }
+
+int32_t CBattleManager::UpdateFight() { return battle_steps::Fight(*this); }
+
+int32_t CBattleManager::UpdateRoundEnd() { return battle_steps::RoundEnd(*this); }
+
+int32_t CBattleManager::UpdateMatchEnd() {
+    const uint32_t f = stateFrame;
+    if (MatchEndFullStep(f)) {
+        UpdateInput();
+        if (MatchEndReleasesInput(f)) ReleaseAllInput();
+        UpdateFighters();
+        CheckHits();
+        SeparateFighters();
+        PostUpdateFighters();
+    }
+    FinishFrame();
+    if (MatchEndOver(f)) {
+        if (ManagerPlayingBack()) return 2;
+        SetState(kBattleResult);
+    }
+    return 0;
+}
+
+bool CBattleManager::StepWinQuote() {
+    UpdateInput();
+    ReleaseAllInput();
+    ManagerSlideOut();
+    return (winQuote ? winQuote->Update() : 0) <= 0;
+}
+
+int32_t CBattleManager::UpdateResult() {
+    if (StepWinQuote()) SetState(kBattleExit);
+    UpdateFighters();
+    SeparateFighters();
+    PostUpdateFighters();
+    FinishFrame();
+    return 0;
+}
+
+int32_t CBattleManager::UpdateExit() { return 1; }
+
+void CBattleManager::OnKnockOut(Character* fighter) { battle_steps::KnockOut(fighter); }
+
+void CBattleManager::CheckRoundEnd() {
+    switch (battle_steps::SettleVersusRound(fighters[0], fighters[1], roundCounter, false)) {
+        case battle_steps::RoundOutcome::NextRound: SetState(kBattleRoundEnd); break;
+        case battle_steps::RoundOutcome::MatchOver: SetState(kBattleMatchEnd); break;
+        case battle_steps::RoundOutcome::None: break;
+    }
+}
+
+void CBattleManager::SetState(int32_t s) {
+    state = s;
+    switch (s) {
+        case kBattleRoundCall:
+            for (Character* f : fighters) f->RefillSpirit();
+            ManagerCentreEffect(10 + roundCounter);
+            if (roundCounter == 0 && g_battleManagerHooks.showMusicTitle)
+                g_battleManagerHooks.showMusicTitle(400.0f);
+            for (Character* f : fighters) f->health = f->maxHealth;
+            break;
+        case kBattleFight:
+            for (Character* f : fighters) f->ready = 0;
+            break;
+        case kBattleRoundEnd:
+            for (Character* f : fighters) f->ready = f->down == 0 ? 1 : 0;
+            ManagerCentreEffect(16);
+            break;
+        case kBattleMatchEnd:
+            for (Character* f : fighters)
+                if (f->roundWins >= 2) f->ready = f->down == 0 ? 1 : 0;
+            ManagerCentreEffect(17);
+            break;
+        case kBattleResult: StartWinQuote(); break;
+        case kBattleExit: ManagerOpenMenu(kMenuEnd, this); break;
+        default: break;
+    }
+    stateFrame = 0;
+}
+
+void CBattleManager::StartWinQuote() {
+    Character* loser = fighters[0]->lost ? fighters[0] : fighters[1]->lost ? fighters[1] : nullptr;
+    // Only a decided match has a quote.
+    if (!loser) return;
+    Character* winner = loser == fighters[0] ? fighters[1] : fighters[0];
+    auto nameOf = [](const Character* f) -> std::string {
+        const char* n = g_battleManagerHooks.characterName
+                            ? g_battleManagerHooks.characterName(f->characterId)
+                            : nullptr;
+        return n ? n : "";
+    };
+    IWinQuoteScenario* quote = winQuote.get();
+    if (quote) {
+        quote->Reset();
+        const std::string path = "data/scenario/" + nameOf(winner) + "/win.txt";
+        quote->Load(path.c_str());
+        quote->AddCharacter("win", nameOf(winner).c_str(), winner->side, 160.0f, 0.0f, 160, 160,
+                            255);
+        quote->AddCharacter("lose", nameOf(loser).c_str(), loser->side, 160.0f, 0.0f, 160, 160,
+                            255);
+    }
+    battle_steps::ChooseWinQuoteLabel(
+        nameOf(loser), [quote](const char* label) { return quote && quote->JumpToLabel(label); });
+}
+
+void CBattleManager::Draw() {
+    CBattleManagerBase::Draw();
+    if ((state == kBattleResult || state == kBattleExit) && winQuote) winQuote->Draw();
+}
+
+void CBattleManager::UpdateWorld() {
+    if (state == kBattleFight) StepWeatherTimer(g_weatherTimer, g_battleFrame);
+    CBattleManagerBase::UpdateWorld();
+}
+
+void CBattleManager::UpdateInput() {
+    const bool playingBack = ManagerPlayingBack();
+    if (playingBack && g_battleManagerHooks.playbackFrameInputs)
+        g_battleManagerHooks.playbackFrameInputs();
+    fighters[0]->UpdateInput();
+    fighters[1]->UpdateInput();
+    if (!ManagerNetworkPlay() && !playingBack) {
+        for (Character* f : fighters) {
+            if (f->inputDevice && f->inputDevice->buttons[kStartButton] == 1) {
+                PlaySystemSe(kCancelSe);
+                ManagerOpenMenu(
+                    ManagerGameMode() == kManagerModePractice ? kMenuPractice : kMenuBattle, this);
+            }
+        }
+    }
+    if (g_battleManagerHooks.practiceFunctionKeys)
+        g_battleManagerHooks.practiceFunctionKeys(fighters[0], fighters[1]);
+    if (ManagerRecording() && g_battleManagerHooks.recordFrameInputs)
+        g_battleManagerHooks.recordFrameInputs();
+}
+
+}  // namespace dorna

@@ -1,0 +1,454 @@
+#include "earlier/battle/BattleManagerStory.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "common/battle/BattleCamera.h"
+#include "common/battle/BattleSteps.h"
+#include "common/battle/EffectManager.h"
+#include "earlier/battle/BattleEffect.h"
+#include "earlier/battle/BattleManager.h"
+#include "earlier/battle/CharacterEx.h"
+#include "earlier/battle/CharacterManager.h"
+#include "earlier/battle/MatchRules.h"
+#include "earlier/battle/Seams.h"
+#include "earlier/battle/StageManager.h"
+#include "engine/InputManager.h"
+#include "engine/MathUtil.h"
+
+namespace dorna {
+
+namespace {
+
+bool HasRunner() { return g_storyRunnerHooks.hasRunner && g_storyRunnerHooks.hasRunner(); }
+int32_t StageCount() {
+    return HasRunner() && g_storyRunnerHooks.stageCount ? g_storyRunnerHooks.stageCount() : 0;
+}
+int32_t StageIndex() {
+    return HasRunner() && g_storyRunnerHooks.stageIndex ? g_storyRunnerHooks.stageIndex() : 0;
+}
+bool StageLeft() { return HasRunner() && StageIndex() < StageCount(); }
+// The runner's scene; without a runner there is none, and it counts as
+// finished.
+int32_t UpdateScene() {
+    return HasRunner() && g_storyRunnerHooks.updateScene ? g_storyRunnerHooks.updateScene() : 0;
+}
+bool JumpToLabel(const char* label) {
+    return HasRunner() && g_storyRunnerHooks.jumpToLabel && g_storyRunnerHooks.jumpToLabel(label);
+}
+bool PlaybackDone() {
+    return g_battleManagerHooks.isPlaybackDone && g_battleManagerHooks.isPlaybackDone();
+}
+int32_t LoaderJob() {
+    return g_battleManagerHooks.getLoaderJob ? g_battleManagerHooks.getLoaderJob() : 0;
+}
+
+}  // namespace
+
+CBattleManagerStory::~CBattleManagerStory() {
+    if (g_battleManager == this) g_battleManager = nullptr;
+}
+
+void CBattleManagerStory::Load(const BattleSetup& in) {
+    setup = in;
+    const int32_t mode = ManagerGameMode();
+    if (mode == kManagerModeStory && ManagerReplayState() == 0 &&
+        g_battleManagerHooks.setReplayState)
+        g_battleManagerHooks.setReplayState(kReplayRecording);
+    if (ManagerPlayingBack() && g_battleManagerHooks.loadMatchSetup)
+        g_battleManagerHooks.loadMatchSetup(0, &setup);
+    if (HasRunner()) {
+        if (g_storyRunnerHooks.begin)
+            g_storyRunnerHooks.begin(static_cast<int32_t>(setup.players[0].character),
+                                     setup.players[0].input);
+        if (g_storyRunnerHooks.prepareOpponent)
+            g_storyRunnerHooks.prepareOpponent(&setup.players[1]);
+    }
+    if (ManagerRecording()) {
+        // The story battle without a runner records its one match.
+        if (g_battleManagerHooks.beginRecording)
+            g_battleManagerHooks.beginRecording(HasRunner() ? StageCount() : 1, mode);
+        if (g_battleManagerHooks.storeMatchSetup) g_battleManagerHooks.storeMatchSetup(0, setup);
+    }
+    SeedRandom(setup.seed);
+    g_difficulty = setup.level;
+    if (g_stageManager) g_stageManager->Clear();
+    if (g_characterManager) {
+        g_characterManager->LoadCharacter(0, setup.players[0], false);
+        g_characterManager->LoadCharacter(1, setup.players[1], false);
+    }
+    BeginMatch();
+    if (!fighters[0] || !fighters[1]) {
+        std::fprintf(stderr, "battle: a story fighter could not be built (character %d, %d)\n",
+                     static_cast<int>(setup.players[0].character),
+                     static_cast<int>(setup.players[1].character));
+        return;
+    }
+    if (HasRunner()) {
+        if (g_storyRunnerHooks.loadStageScenario) g_storyRunnerHooks.loadStageScenario();
+    } else {
+        const int32_t opponent = static_cast<int32_t>(setup.players[1].character);
+        int32_t stage = 16;
+        if (static_cast<int32_t>(setup.players[0].character) != kCharacterOwnStages)
+            stage = g_battleManagerHooks.homeStage ? g_battleManagerHooks.homeStage(opponent) : 0;
+        const int32_t music =
+            g_battleManagerHooks.themeMusic ? g_battleManagerHooks.themeMusic(opponent) : 0;
+        setup.stage = static_cast<uint8_t>(std::clamp(stage, 0, 255));
+        setup.music = static_cast<uint8_t>(std::clamp(music, 0, 255));
+        SetStage(setup.stage, 0);
+        char path[32];
+        StageMusicPath(setup.music, path);
+        if (g_battleManagerHooks.playBgm) g_battleManagerHooks.playBgm(path);
+        SetState(kBattleRoundCall);
+    }
+    g_cardAwardCount = 0;
+    continues = 3;
+    continued = 0;
+    fighters[0]->roundWins = 3;
+    g_battleCamera.Update();
+}
+
+int32_t CBattleManagerStory::RunState() {
+    switch (state) {
+        case kBattleIntro: return UpdateIntro();
+        case kBattleRoundCall: return UpdateRoundCall();
+        case kBattleFight: return UpdateFight();
+        case kBattleRoundEnd: return UpdateRoundEnd();
+        case kBattleMatchEnd: return UpdateMatchEnd();
+        case kBattleResult: return UpdateResult();
+        case kBattleExit: return UpdateExit();
+        default: return 0;
+    }
+}
+
+int32_t CBattleManagerStory::Update() {
+    if (ManagerMenuOpen()) return storedResult;
+    // A fighter that could not be built leaves nothing to play.
+    if (!fighters[0] || !fighters[1]) return 2;
+    if (ManagerEscPressed()) {
+        if (ManagerPlayingBack()) return 2;
+        PlaySystemSe(kCancelSe);
+        ManagerOpenMenu(kMenuBattle, this);
+        return 0;
+    }
+    if (ManagerPlayingBack()) {
+        // A scene passes within one update of a replay.
+        const int32_t scene = state;
+        for (int32_t runs = 0; (scene == kBattleIntro || scene == kBattleResult) && state == scene;
+             ++runs) {
+            if (PlaybackDone()) return 2;
+            if (runs == kSceneRunLimit) {
+                std::fprintf(stderr, "battle: a story scene did not end in %d steps\n",
+                             static_cast<int>(kSceneRunLimit));
+                return 2;
+            }
+            ++stateFrame;
+            // A step's own result (the end of the story, or a fighter that
+            // could not be built) ends the playback: the state would not
+            // change again.
+            if (RunState() != 0 || !fighters[1]) return 2;
+        }
+    }
+    ++stateFrame;
+    return RunState();
+}
+
+void CBattleManagerStory::UpdateInput() {
+    struct Input {
+        CBattleManagerStory* m;
+        bool playingBack = ManagerPlayingBack();
+        bool networkPlay = ManagerNetworkPlay();
+        bool recording() { return ManagerRecording(); }
+        void playback() {
+            if (g_battleManagerHooks.playbackFrameInputs)
+                g_battleManagerHooks.playbackFrameInputs();
+        }
+        bool pausePressed(const Character* f) {
+            return f->inputDevice && f->inputDevice->buttons[kStartButton] == 1;
+        }
+        void openPause() {
+            PlaySystemSe(kCancelSe);
+            ManagerOpenMenu(kMenuBattle, m);
+        }
+        void functionKeys() {
+            if (g_battleManagerHooks.practiceFunctionKeys)
+                g_battleManagerHooks.practiceFunctionKeys(m->fighters[0], m->fighters[1]);
+        }
+        void record() {
+            if (g_battleManagerHooks.recordFrameInputs) g_battleManagerHooks.recordFrameInputs();
+        }
+    } input{this};
+    battle_steps::StoryInput(*this, input);
+}
+
+int32_t CBattleManagerStory::UpdateIntro() { return battle_steps::StoryIntro(*this, UpdateScene); }
+
+int32_t CBattleManagerStory::UpdateRoundCall() {
+    return battle_steps::StoryRoundCall(*this, [] {
+        if (g_battleManagerHooks.slideIn) g_battleManagerHooks.slideIn();
+    });
+}
+
+int32_t CBattleManagerStory::UpdateFight() { return battle_steps::Fight(*this); }
+
+int32_t CBattleManagerStory::UpdateRoundEnd() {
+    const uint32_t f = stateFrame;
+    const uint32_t limit = StoryRoundEndLimit(roundEndKind);
+    if (f >= limit || f % 4 == 0) {
+        UpdateInput();
+        if (roundEndKind == 2 && f > limit) ReleaseAllInput();
+        Character* p = fighters[0];
+        const bool wasDown = p->down != 0;
+        UpdateFighters();
+        if (wasDown && p->down == 0) p->health = p->maxHealth;
+        CheckHits();
+        SeparateFighters();
+        PostUpdateFighters();
+    }
+    FinishFrame();
+    if (fighters[0]->ready && fighters[1]->ready) SetState(kBattleFight);
+    return 0;
+}
+
+int32_t CBattleManagerStory::UpdateMatchEnd() {
+    const uint32_t f = stateFrame;
+    if (MatchEndFullStep(f)) {
+        UpdateInput();
+        if (MatchEndReleasesInput(f)) ReleaseAllInput();
+        UpdateFighters();
+        CheckHits();
+        SeparateFighters();
+        PostUpdateFighters();
+    }
+    FinishFrame();
+    if (!MatchEndOver(f)) return 0;
+    if (ManagerPlayingBack() && (fighters[0]->lost || !StageLeft())) return 2;
+    if (ManagerGameMode() == kManagerModeStoryBattle) return 2;
+    SetState(kBattleResult);
+    return 0;
+}
+
+int32_t CBattleManagerStory::UpdateResult() {
+    ReleaseAllInput();
+    ManagerSlideOut();
+    if (UpdateScene() <= 0) {
+        if (fighters[0]->lost) {
+            SetState(kBattleExit);
+            return 0;
+        }
+        if (!StageLeft()) return 3;
+        // Loader job 4 fills slot 2: wait until it is done before the swap.
+        for (int32_t waited = 0; LoaderJob() != 0; waited += 16) {
+            if (waited >= kLoaderWaitMs) {
+                std::fprintf(stderr, "battle: the next story opponent did not load\n");
+                return 1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        StartNextStage();
+        // An opponent that could not be built ends the story's battle.
+        if (!fighters[1]) return 1;
+    }
+    UpdateFighters();
+    SeparateFighters();
+    PostUpdateFighters();
+    FinishFrame();
+    return 0;
+}
+
+void CBattleManagerStory::OnKnockOut(Character* fighter) {
+    fighter->down = 2;
+    int32_t effect = 67;
+    if (fighter->controlMode == kControlStoryCards) {
+        if (fighter->handCount > 1) {
+            effect = 64;
+        } else {
+            g_cardAwardCount = static_cast<int8_t>(std::min(g_cardAwardCount + 1, 127));
+            effect = 66;
+        }
+    }
+    SpawnHitEffect(effect, fighter->facing);
+}
+
+void CBattleManagerStory::CheckRoundEnd() {
+    Character* p = fighters[0];
+    Character* o = fighters[1];
+    bool fell = false;
+    if (p->down) {
+        playerFell = 1;
+        if (p->roundWins <= 0) {
+            p->lost = 1;
+            static_cast<CharacterEx*>(o)->ShowFrontCardName(0);
+            o->phaseTimer = -1;
+            SetState(kBattleMatchEnd);
+            return;
+        }
+        --p->roundWins;
+        fell = true;
+    }
+    if (o->down) {
+        if (o->phaseTimeValue > 0) {
+            if (o->phaseWon == 0 || playerFell) {
+                o->phaseWon = 0;
+                --scoreC;
+            }
+            if (o->phaseTimer == 0) --scoreB;
+        }
+        playerFell = 0;
+        if (o->AdvanceStoryCardPhase()) {
+            if (g_battleManagerHooks.refreshStoryPanel) g_battleManagerHooks.refreshStoryPanel();
+            SetState(kBattleRoundEnd);
+            return;
+        }
+        scoreA = StoryDamageScore(p->damageTaken, scoreA);
+        o->lost = 1;
+        if (HasRunner() && g_storyRunnerHooks.addScores)
+            g_storyRunnerHooks.addScores(scoreA, scoreB, scoreC);
+        p->down = 0;
+        p->lost = 0;
+        SetState(kBattleMatchEnd);
+        return;
+    }
+    if (fell) SetState(kBattleRoundEnd);
+}
+
+void CBattleManagerStory::SetState(int32_t s) {
+    state = s;
+    Character* p = fighters[0];
+    Character* o = fighters[1];
+    // A match whose fighters could not be built only keeps its state word.
+    if (!p || !o) {
+        stateFrame = 0;
+        return;
+    }
+    switch (s) {
+        case kBattleIntro:
+            scoreA = scoreB = scoreC = 0;
+            playerFell = 0;
+            p->damageTaken = 0;
+            break;
+        case kBattleRoundCall:
+            p->RefillSpirit();
+            o->RefillSpirit();
+            ManagerCentreEffect(13);
+            if (g_battleManagerHooks.showMusicTitle) g_battleManagerHooks.showMusicTitle(480.0f);
+            break;
+        case kBattleFight: p->ready = o->ready = 0; break;
+        case kBattleRoundEnd:
+            p->ready = p->down == 0 ? 1 : 0;
+            o->ready = o->down == 0 ? 1 : 0;
+            roundEndKind = 0;
+            if (o->down) {
+                // The story battle without a runner has no kinds: kind 0.
+                if (HasRunner() && g_storyRunnerHooks.nextRoundEndKind)
+                    roundEndKind = static_cast<int8_t>(
+                        std::clamp(g_storyRunnerHooks.nextRoundEndKind(), -128, 127));
+                ManagerCentreEffect(StoryRoundEndEffect(roundEndKind));
+            } else if (p->down) {
+                ManagerCentreEffect(22);
+            }
+            break;
+        case kBattleMatchEnd:
+            if (!p->lost && StageLeft() && g_battleManagerHooks.startLoaderJob)
+                g_battleManagerHooks.startLoaderJob(4);
+            ManagerCentreEffect(17);
+            break;
+        case kBattleResult:
+            switch (StoryAfterMatchScene(p->lost != 0, g_currentStageId)) {
+                case StoryAfterMatch::Exit: SetState(kBattleExit); return;
+                case StoryAfterMatch::Lose: JumpToLabel("Lose"); break;
+                case StoryAfterMatch::Win: JumpToLabel("Win"); break;
+            }
+            break;
+        case kBattleExit: ManagerOpenMenu(continues < 1 ? kMenuEnd : kMenuContinue, this); break;
+        default: break;
+    }
+    stateFrame = 0;
+}
+
+void CBattleManagerStory::StartNextStage() {
+    const int32_t stage = StageIndex();
+    if (ManagerPlayingBack() && g_battleManagerHooks.loadMatchSetup)
+        g_battleManagerHooks.loadMatchSetup(stage, &setup);
+    else if (ManagerRecording() && g_battleManagerHooks.storeMatchSetup)
+        g_battleManagerHooks.storeMatchSetup(stage, setup);
+    if (g_effectManager) {
+        g_effectManager->ForgetOwner(fighters[1]);
+        // The old opponent's objects go with it, and effects they own would
+        // point at freed objects: the new stage starts without them.
+        g_effectManager->Clear();
+    }
+    CharacterManager* cm = g_characterManager;
+    if (!cm) return;
+    cm->UnloadCharacter(1);
+    cm->SwapSlots(1, 2);
+    Character* p = fighters[0];
+    Character* o = cm->GetCharacter(1);
+    fighters[1] = o;
+    if (!o) {
+        std::fprintf(stderr, "battle: the next story opponent could not be built\n");
+        return;
+    }
+    if (!cm->IsSlotReady(1)) {
+        o->SetOpponent(p);
+        o->ResetForRound();
+        cm->IsReady(1);
+    }
+    p->SetOpponent(o);
+    g_battleCamera.BindTargets(&p->x, &p->y, &o->x, &o->y);
+    stateFrame = 0;
+    roundStartFlag = 0;
+    p->health = p->maxHealth;
+    if (g_battleManagerHooks.bindStoryOpponent) g_battleManagerHooks.bindStoryOpponent();
+    if (HasRunner() && g_storyRunnerHooks.loadStageScenario) g_storyRunnerHooks.loadStageScenario();
+    SetState(kBattleIntro);
+}
+
+void CBattleManagerStory::Continue() {
+    if (g_battleManagerHooks.setReplayState) g_battleManagerHooks.setReplayState(0);
+    fighters[0]->ResetForRound();
+    fighters[1]->ResetForRound();
+    g_battleCamera.Update();
+    g_battleCamera.SnapToTarget();
+    if (HasRunner()) {
+        if (g_storyRunnerHooks.restoreRoundEndKinds) g_storyRunnerHooks.restoreRoundEndKinds();
+        if (g_storyRunnerHooks.resetScene) g_storyRunnerHooks.resetScene();
+    }
+    if (g_effectManager) g_effectManager->Clear();
+    ResetHitRect();
+    storedResult = 0;
+    g_battleFrame = 0;
+    stateFrame = 0;
+    roundStartFlag = 0;
+    g_cardAwardCount = 0;
+    ClearGroundHeights();
+    if (g_battleManagerSeam.resetHud) g_battleManagerSeam.resetHud();
+    fighters[0]->roundWins = 3;
+    if (JumpToLabel("Continue")) {
+        // The scene runs within this call; one that never ends is cut off.
+        int32_t steps = 0;
+        while (UpdateScene() > 0) {
+            if (++steps == kSceneRunLimit) {
+                std::fprintf(stderr, "battle: the \"Continue\" scene did not end in %d steps\n",
+                             static_cast<int>(kSceneRunLimit));
+                break;
+            }
+        }
+    }
+    SetState(kBattleRoundCall);
+}
+
+void CBattleManagerStory::UpdateWorld() {
+    battle_steps::StoryWorld(g_weatherTimer, [this] { CBattleManagerBase::UpdateWorld(); });
+}
+
+void CBattleManagerStory::Draw() {
+    CBattleManagerBase::Draw();
+    if (HasRunner() && g_storyRunnerHooks.drawScene &&
+        (state == kBattleIntro || state == kBattleResult || state == kBattleExit))
+        g_storyRunnerHooks.drawScene();
+}
+
+}  // namespace dorna
