@@ -1,6 +1,7 @@
 // dorna: the earlier game.
 #include "common/battle/Environment.h"
 #include "earlier/battle/BattleEffect.h"
+#include "earlier/battle/BattleManager.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/Hud.h"
 #include "earlier/battle/PracticeController.h"
@@ -20,6 +21,7 @@ void InstallSeams() {
     dorna::InstallStageSeams();
     dorna::InstallBattleEffectServices();
     dorna::InstallBattleSingletons();
+    dorna::InstallBattleManagerMakers();
     dorna::InstallHudSeams();
     dorna::InstallPracticeController();
     dorna::InstallBattleMenus();

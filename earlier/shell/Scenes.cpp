@@ -100,7 +100,10 @@ void CBattle::StartUnload() {
 
 int32_t CBattle::Update() {
     if (!g_battleManager) return kSceneTitle;
-    return BattleResultScene(g_battleManager->Update(), GetGameMode(), GetReplayState());
+    const int32_t result = g_battleManager->Update();
+    // The outside AI player reads the step once it is complete.
+    PublishBattle();
+    return BattleResultScene(result, GetGameMode(), GetReplayState());
 }
 
 bool CBattle::Draw() {
@@ -113,6 +116,7 @@ bool CBattle::Draw() {
 void CBattle::Leave(int32_t) {
     if (g_battleSceneSeam.closeMenus) g_battleSceneSeam.closeMenus();
     if (g_battleSceneSeam.clearScreenFade) g_battleSceneSeam.clearScreenFade();
+    PublishNoBattle();
     StartUnload();
 }
 

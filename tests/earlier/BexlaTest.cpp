@@ -591,7 +591,8 @@ TEST(EarlierBexla, CardScriptClearsInputAndStopsOnEmptyHand) {
 
 TEST(EarlierBexla, CameraSinkCommandTakes188Calls) {
     BexlaWorld w;
-    g_battleCamera = BattleCamera();
+    // A match start's camera (a default-made one holds no values).
+    g_battleCamera.Reset(&w.a->x, &w.a->y, &w.b->x, &w.b->y);
     EXPECT_EQ(w.a->RunCharacterScriptCommand(1), 0);
     EXPECT_EQ(g_battleCamera.pinnedHeight, 640.0f);
     int calls = 1;
@@ -600,6 +601,7 @@ TEST(EarlierBexla, CameraSinkCommandTakes188Calls) {
     EXPECT_EQ(g_battleCamera.pinnedHeight, 0.0f);
     EXPECT_EQ(w.a->RunCharacterScriptCommand(3), 0);
     EXPECT_EQ(g_battleCamera.heightPinned, 0);
+    g_battleCamera.BindTargets(nullptr, nullptr, nullptr, nullptr);  // the fighters go
 }
 
 TEST(EarlierBexla, ScriptCommands) {
