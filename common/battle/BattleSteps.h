@@ -11,9 +11,32 @@
 #include <cstdint>
 #include <string>
 
+#include "common/battle/BattleCamera.h"
+#include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 
 namespace battle_steps {
+
+// The fighters' part of a match start. The last match's weather goes first:
+// the round reset applies the weather in effect, and a replay watched after
+// a match would start differently from the match it recorded. Fighters 0 and
+// 1 of the character manager become each other's opponents, are reset for
+// the round and ready, and the camera takes their positions.
+template <class M, class CharacterManager>
+void TakeMatchFighters(M& m, CharacterManager* cm, int32_t noWeather) {
+    g_activeWeather = noWeather;
+    m.fighters[0] = cm ? cm->GetCharacter(0) : nullptr;
+    m.fighters[1] = cm ? cm->GetCharacter(1) : nullptr;
+    if (!m.fighters[0] || !m.fighters[1]) return;
+    m.fighters[0]->SetOpponent(m.fighters[1]);
+    m.fighters[1]->SetOpponent(m.fighters[0]);
+    m.fighters[0]->ResetForRound();
+    m.fighters[1]->ResetForRound();
+    cm->IsReady(0);
+    cm->IsReady(1);
+    g_battleCamera.Reset(&m.fighters[0]->x, &m.fighters[0]->y, &m.fighters[1]->x,
+                         &m.fighters[1]->y);
+}
 
 // The states both games number alike.
 constexpr int32_t kRoundCall = 1;

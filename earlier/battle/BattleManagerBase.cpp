@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/battle/BattleCamera.h"
+#include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/Character.h"
@@ -37,22 +38,7 @@ CBattleManagerBase::CBattleManagerBase() = default;
 CBattleManagerBase::~CBattleManagerBase() = default;
 
 void CBattleManagerBase::BeginMatch() {
-    // The fighters' round reset applies the weather in effect: the last
-    // match's must not reach this one (a replay watched after a match would
-    // start differently from the match it recorded).
-    g_activeWeather = kWeatherNone;
-    CharacterManager* cm = g_characterManager;
-    fighters[0] = cm ? cm->GetCharacter(0) : nullptr;
-    fighters[1] = cm ? cm->GetCharacter(1) : nullptr;
-    if (fighters[0] && fighters[1]) {
-        fighters[0]->SetOpponent(fighters[1]);
-        fighters[1]->SetOpponent(fighters[0]);
-        fighters[0]->ResetForRound();
-        fighters[1]->ResetForRound();
-        cm->IsReady(0);
-        cm->IsReady(1);
-        g_battleCamera.Reset(&fighters[0]->x, &fighters[0]->y, &fighters[1]->x, &fighters[1]->y);
-    }
+    battle_steps::TakeMatchFighters(*this, g_characterManager, kWeatherNone);
     if (g_effectManager) g_effectManager->Clear();
     ResetHitRect();
     storedResult = 0;
