@@ -11,12 +11,12 @@ using namespace computer;
 
 constexpr uint16_t kOg = kOpponentGrounded;
 
-bool FacingNearWall(const Controller& k) {
-    const float x = k.self().x;
+bool FacingNearWall(const Situation& k) {
+    const float x = k.selfX;
     return (k.F == 1 && x > 860.0f) || (k.F == -1 && x < 400.0f);
 }
 
-bool RisingCommands(const Controller& k) { return k.self().cpuRisingCommands != 0; }
+bool RisingCommands(const Situation& k) { return k.risingCommands; }
 
 // clang-format off
 // Cards rules K1 and K2: the near-wall combo cards (K1 needs the fighter
@@ -197,7 +197,7 @@ constexpr Rule kBothGround[] = {
 // clang-format on
 constexpr ReactionRows kReactions = {kBothAir, kAirOverGround, kGroundUnderAir, kBothGround};
 
-const PlanTable* TableForA(const Controller& k) {
+const PlanTable* TableForA(const Situation& k) {
     const int pair = k.grounded ? (k.opponentGrounded ? 0 : 1) : (k.opponentGrounded ? 2 : 3);
     return &kPlansA[pair][BandA(k.dx)];
 }

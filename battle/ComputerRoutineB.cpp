@@ -218,7 +218,7 @@ constexpr int16_t kBandEnds[4][2] = {{80, 150}, {90, 180}, {120, 240}, {100, 240
 // clang-format on
 constexpr ReactionRows kReactions = {kBothAir, kAirOverGround, kGroundUnderAir, kBothGround};
 
-const PlanTable* TableForB(const Controller& k) {
+const PlanTable* TableForB(const Situation& k) {
     const int pair = k.grounded ? (k.opponentGrounded ? 0 : 1) : (k.opponentGrounded ? 2 : 3);
     const int32_t dx = k.dx;
     int band;

@@ -125,8 +125,8 @@ constexpr Rule k321[] = {
     Do(In(60, 70) & SGe(400), Press(1, 0, 0)),
     Do(In(70, 80) & SGe(400) & Is(kOg), Press(1, 0, 1)),
 };
-bool DxBelow540(const Controller& k) { return k.dx < 540; }
-bool DxAbove320(const Controller& k) { return k.dx > 320; }
+bool DxBelow540(const Situation& k) { return k.dx < 540; }
+bool DxAbove320(const Situation& k) { return k.dx > 320; }
 constexpr Rule kCards400[] = {
     Do(Front(204) & Test(DxBelow540), UseCard()),
     Do(Front(206) & Test(DxAbove320), UseCard()),
@@ -150,7 +150,7 @@ constexpr Rule k404[] = {
     Do(In(35, 40) & SGe(400) & DxLt(280), SpecialAlone(k214C)),
     Do(In(95, 100), Rules(kCards400)),
 };
-bool DyBelow150(const Controller& k) { return k.dy < 150; }
+bool DyBelow150(const Situation& k) { return k.dy < 150; }
 constexpr Rule k410[] = {
     Do(In(0, 10) & SGe(400) & Test(DyBelow150), SpecialAlone(k236B)),
     Do(In(98, 100), Rules(kCards400)),

@@ -530,11 +530,6 @@ bool Bexla::StartCardOrStory() {
 
 // ---- Card-driven control ----------------------------------------------------
 
-void Bexla::UpdateComputerControl() {
-    // The computer opponent has not been brought to this game yet: it leaves
-    // the input as the input step cleared it.
-}
-
 void Bexla::UpdateCardDrivenControl() {
     --AiTimer();
     commandBits = xCommandBits = 0;

@@ -1,0 +1,6 @@
+// The computer controller's one instance on this game's fighter layout.
+#include "earlier/battle/ComputerControl.h"
+
+#include "common/battle/ComputerControlImpl.h"
+
+template class computer::BasicController<dorna::CharacterEx>;
