@@ -25,6 +25,7 @@ const int kAltMusic[16] = {-1, 19, 18, 22, 21, -1, -1, -1, -1, -1, -1, -1, -1, -
 
 // The grid: 4 columns of 48-pixel cells across the middle, 104 pixels a row.
 constexpr int kCellW = 48, kCellH = 96, kGridX = 224, kGridY = 16, kRowStep = 104;
+constexpr int kPanelW = 200;
 
 std::string Name(const char* format, int n) {
     char buf[96];
@@ -45,56 +46,50 @@ void Write(std::vector<uint32_t>& argb, int w, int h, int x, int y, const std::s
     DrawPixelText(argb, w, h, x, y, text, ink, scale);
 }
 
-// The sixteen cells in one sheet, each framed with the fighter's short name.
-std::vector<uint8_t> CellSheet() {
-    const int w = kCellW * 4, h = kCellH * 4;
-    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0xFF203048u);
-    for (int cell = 0; cell < 16; ++cell) {
-        const int x0 = (cell % 4) * kCellW, y0 = (cell / 4) * kCellH;
-        for (int y = 0; y < kCellH; ++y)
-            for (int x = 0; x < kCellW; ++x) {
-                const bool edge = x == 0 || y == 0 || x == kCellW - 1 || y == kCellH - 1;
-                uint32_t& p = argb[static_cast<size_t>(y0 + y) * w + x0 + x];
-                if (edge)
-                    p = 0xFFA0B0D0u;
-                else if (y % 8 == 0)
-                    p = 0xFF182438u;
-            }
-        const std::string label =
-            kGrid[cell] == 15 ? "RND" : std::string(Label(kGrid[cell])).substr(0, 3);
-        Write(argb, w, h, x0 + (kCellW - PixelTextWidth(label, 2)) / 2, y0 + 40, label, 0xFFFFFFFFu,
-              2);
-        if (kGrid[cell] != 15)
-            Write(argb, w, h, x0 + 4, y0 + 4, Name("%d", kGrid[cell]), 0xFFA0B0D0u, 1);
-    }
-    return EncodeBitmap32(w, h, argb);
+// A grid cell, framed, with the fighter's short name and id.
+std::vector<uint8_t> Cell(int cell) {
+    std::vector<uint32_t> argb(static_cast<size_t>(kCellW) * kCellH, 0xFF203048u);
+    for (int y = 0; y < kCellH; ++y)
+        for (int x = 0; x < kCellW; ++x) {
+            uint32_t& p = argb[static_cast<size_t>(y) * kCellW + x];
+            if (x == 0 || y == 0 || x == kCellW - 1 || y == kCellH - 1)
+                p = 0xFFA0B0D0u;
+            else if (y % 8 == 0)
+                p = 0xFF182438u;
+        }
+    const int id = kGrid[cell];
+    const std::string label = id == 15 ? "RND" : std::string(Label(id)).substr(0, 3);
+    Write(argb, kCellW, kCellH, (kCellW - PixelTextWidth(label, 2)) / 2, 40, label, 0xFFFFFFFFu, 2);
+    if (id != 15) Write(argb, kCellW, kCellH, 4, 4, Name("%d", id), 0xFFA0B0D0u, 1);
+    return EncodeBitmap32(kCellW, kCellH, argb);
 }
 
 std::vector<uint8_t> CharacterLayout() {
     Layout l;
     for (int cell = 0; cell < 16; ++cell)
-        l.images.push_back({"chr_cells.bmp", static_cast<uint32_t>((cell % 4) * kCellW),
-                            static_cast<uint32_t>((cell / 4) * kCellH), kCellW, kCellH});
-    l.images.push_back({"panel_300.bmp", 0, 0, 256, 40});
-    l.images.push_back({"panel_301.bmp", 0, 0, 256, 40});
+        l.images.push_back({Name("chr_cell%02d.bmp", cell), 0, 0, kCellW, kCellH});
+    l.images.push_back({"panel_300.bmp", 0, 0, kPanelW, 40});
+    l.images.push_back({"panel_301.bmp", 0, 0, kPanelW, 40});
     l.images.push_back({"title.bmp", 0, 0, 192, 16});
     using O = LayoutObject;
     for (int cell = 0; cell < 16; ++cell)
         l.objects.push_back(O::Sprite(100 + static_cast<uint32_t>(cell),
                                       static_cast<uint32_t>(cell), kGridX + (cell % 4) * kCellW,
                                       kGridY + (cell / 4) * kRowStep));
-    l.objects.push_back(O::Anchor(200, 0, 368));
-    l.objects.push_back(O::Anchor(201, 384, 368));
-    l.objects.push_back(O::Sprite(300, 16, 0, 440));
-    l.objects.push_back(O::Sprite(301, 17, 384, 440));
+    // Each side's name above its panel, the stand pose standing on the panel.
+    l.objects.push_back(O::Anchor(200, 8, 232));
+    l.objects.push_back(O::Anchor(201, 432, 232));
+    l.objects.push_back(O::Sprite(300, 16, 16, 408));
+    l.objects.push_back(O::Sprite(301, 17, 424, 408));
     l.objects.push_back(O::Sprite(0, 18, kGridX, 0));
     return EncodeLayout(l);
 }
 
+// A player's plate; the name goes from x 88.
 std::vector<uint8_t> Plate(uint32_t fill, const char* side) {
-    std::vector<uint32_t> argb(256 * 40, fill);
-    Write(argb, 256, 40, 8, 10, side, 0xFFFFFFFFu, 4);
-    return EncodeBitmap32(256, 40, argb);
+    std::vector<uint32_t> argb(static_cast<size_t>(kPanelW) * 40, fill);
+    Write(argb, kPanelW, 40, 8, 10, side, 0xFFFFFFFFu, 4);
+    return EncodeBitmap32(kPanelW, 40, argb);
 }
 
 std::vector<uint8_t> Cursor(uint32_t c, const char* label, bool top) {
@@ -113,8 +108,7 @@ std::vector<uint8_t> NameStrip(int width, uint32_t fill) {
     std::vector<uint32_t> argb(static_cast<size_t>(width) * h, 0);
     for (int id = 0; id < 15; ++id) {
         for (int y = 16; y < 48; ++y)
-            for (int x = 0; x < width; ++x)
-                argb[static_cast<size_t>(id * 64 + y) * width + x] = fill;
+            for (int x = 0; x < 200; ++x) argb[static_cast<size_t>(id * 64 + y) * width + x] = fill;
         Write(argb, width, h, 8, id * 64 + 22, Label(id), 0xFFFFFFFFu, 4);
     }
     return EncodeBitmap32(width, h, argb);
@@ -178,7 +172,8 @@ std::vector<ArchiveEntry> SampleEarlierSelectEntries() {
     const std::string c = "data/scene/select/character/";
     out.push_back({"data/scene/select/bg.bmp", select_screen::Backdrop()});
     out.push_back({c + "character.dat", CharacterLayout()});
-    out.push_back({c + "chr_cells.bmp", CellSheet()});
+    for (int cell = 0; cell < 16; ++cell)
+        out.push_back({c + Name("chr_cell%02d.bmp", cell), Cell(cell)});
     out.push_back({c + "panel_300.bmp", Plate(0xC0203060u, "1P")});
     out.push_back({c + "panel_301.bmp", Plate(0xC0602030u, "2P")});
     out.push_back({c + "title.bmp", Labelled(192, 16, 0xFF304060u, "CHARACTER SELECT", 1)});

@@ -143,6 +143,10 @@ bool CSelectScenario::Draw() {
     g_renderer.Clear();
     if (backgroundTexture_) background_.Draw(0.0f, 0.0f);
     if (standTexture_) stand_.Draw(0.0f, 0.0f);
+    // The strips fade while the list slides.
+    const uint32_t fade = WhiteWithAlpha((1.0f - std::min(std::fabs(slideOffset), 1.0f)) * 255.0f);
+    Obj(500)->SetColor(fade);
+    Obj(501)->SetColor(fade);
     layout_.DrawUpTo(501);
     const auto count = static_cast<int32_t>(fighters.size());
     const CDesignObjectBase* nameColumn = Obj(200);
@@ -160,9 +164,6 @@ bool CSelectScenario::Draw() {
             badge_.Draw(badgeColumn->m_x, badgeColumn->m_y + t);
         }
     }
-    const uint32_t fade = WhiteWithAlpha((1.0f - std::min(std::fabs(slideOffset), 1.0f)) * 255.0f);
-    Obj(500)->SetColor(fade);
-    Obj(501)->SetColor(fade);
     layout_.Draw();
     const CDesignObjectBase* panel = Obj(300);
     if (g_menuSeam.profileName)
