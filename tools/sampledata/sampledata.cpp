@@ -26,6 +26,7 @@
 #include "tools/SampleEarlier.h"
 #include "tools/SampleEarlierBattle.h"
 #include "tools/SampleEarlierBexla.h"
+#include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
@@ -119,7 +120,8 @@ bool WriteEarlierGame(const std::string& dir) {
     // Pictures and scripts in "dornab.dat", fighters, effects and tables in
     // "dornac.dat".
     std::vector<ArchiveEntry> pictures, battle;
-    for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries})
+    for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries,
+                      tools::SampleEarlierSelectEntries})
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
