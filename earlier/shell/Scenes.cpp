@@ -6,6 +6,7 @@
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Ending.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/Title.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
@@ -23,6 +24,7 @@ IScene* CreateScene(int32_t id) {
     switch (id) {
         case kSceneLogo: return new CLogo();
         case kSceneOpening: return new Opening();
+        case kSceneTitle: return new CTitle();
         case kSceneLoading: return new CLoading();
         case kSceneBattle: return new CBattle();
         case kSceneEnding: return new Ending();
@@ -30,7 +32,7 @@ IScene* CreateScene(int32_t id) {
     }
 }
 
-int32_t SceneAfterOpening() { return kSceneLogo; }
+int32_t SceneAfterOpening() { return kSceneTitle; }
 
 CLogo::CLogo() : LogoScene(kSceneOpening, StartupLoading) {}
 

@@ -24,6 +24,7 @@
 #include "tools/SampleDeckEditor.h"
 #include "tools/SampleDrenna.h"
 #include "tools/SampleEarlier.h"
+#include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
 #include "tools/SampleFeldra.h"
@@ -113,8 +114,11 @@ bool WriteEarlierGame(const std::string& dir) {
     }
     for (ArchiveEntry& e : tools::SampleSoundEntries())
         if (e.name.rfind("data/bgm/", 0) == 0) sounds.push_back(std::move(e));
+    std::vector<ArchiveEntry> pictures;
+    for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries})
+        for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     if (!Pack(folder + "/dornaa.dat", std::move(sounds)) ||
-        !Pack(folder + "/dornab.dat", tools::SampleEarlierPictureEntries()))
+        !Pack(folder + "/dornab.dat", std::move(pictures)))
         return false;
     const std::string ini = dir + "/configexvlk.ini";
     if (std::FILE* existing = std::fopen(ini.c_str(), "rb")) {
