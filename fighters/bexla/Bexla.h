@@ -209,8 +209,6 @@ private:
 
     // BexlaSpecials.cpp
     void Fire(bool contact);
-    void Vanish();
-    void Reappear();
     void UpdateChargeShot();
     void UpdateRunes();
     void UpdateBarriers();

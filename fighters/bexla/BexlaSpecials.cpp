@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/battle/VanishSteps.h"
 #include "engine/MathUtil.h"
 #include "fighters/bexla/Bexla.h"
 #include "fighters/bexla/BexlaData.h"
@@ -29,35 +30,6 @@ void Bexla::Fire(bool contact) {
     ConsumeSpirit(200, 120);
     AddCardGaugeScaled(50);
     if (contact) contactState = 1;
-}
-
-void Bexla::Vanish() {
-    if (sequenceIndex != 0) return;
-    if (EnteredFrame(4)) {
-        centreX = 0.0f;
-        centreY = 100.0f;
-        scaleX = scaleY = 1.0f;
-        color = 0xFFFFFFFFu;
-        PlayCharacterSe(6);
-    }
-    if (frameIndex > 3) {
-        if (scaleX > 0.0f) {
-            scaleX -= 0.1f;
-            scaleY += 0.2f;
-        }
-        if (Alpha() > 25) SetAlpha(static_cast<uint8_t>(Alpha() - 25));
-    }
-}
-
-void Bexla::Reappear() {
-    if (scaleX < 1.0f) {
-        scaleX += 0.1f;
-        scaleY -= 0.2f;
-        SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 25, 255)));
-    } else {
-        scaleX = scaleY = 1.0f;
-        SetAlpha(255);
-    }
 }
 
 // ---- Starts --------------------------------------------------------------------
@@ -388,9 +360,9 @@ void Bexla::UpdateMine() {
 void Bexla::UpdateVanishDive() {
     if (sequenceIndex == 4) StartFallIfUnsupported();
     bonusIndex = 2;
-    Vanish();
+    VanishStep(*this);
     if (sequenceIndex == 2) {
-        if (frameIndex <= 4) Reappear();
+        if (frameIndex <= 4) ReappearStep(*this);
         if (frameIndex <= 6) speedY -= 0.7f;
     }
     if (sequenceIndex == 3 && HasLanded()) {
@@ -418,10 +390,10 @@ void Bexla::UpdateVanishDive() {
 void Bexla::UpdateVanishDive541() {
     if (sequenceIndex >= 3 && sequenceIndex <= 5) StartFallIfUnsupported();
     bonusIndex = 2;
-    Vanish();
+    VanishStep(*this);
     if (sequenceIndex == 2) {
         speedY -= 1.0f;
-        Reappear();
+        ReappearStep(*this);
         if (HasLanded()) {
             scaleX = scaleY = 1.0f;
             SetAlpha(255);
@@ -455,8 +427,8 @@ void Bexla::UpdateVanishRain() {
     const int16_t id = actionId;
     if (sequenceIndex == 6) StartFallIfUnsupported();
     bonusIndex = 6;
-    Vanish();
-    if (sequenceIndex == 2 && frameIndex <= 4) Reappear();
+    VanishStep(*this);
+    if (sequenceIndex == 2 && frameIndex <= 4) ReappearStep(*this);
     if (sequenceIndex >= 2 && sequenceIndex <= 5) {
         speedY -= gravity;
         if (LandIntoSequence(6)) return;

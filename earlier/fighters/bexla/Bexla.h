@@ -313,7 +313,6 @@ private:
     void UpdateFan();
     void UpdateTraps();
     void UpdateLowObject();
-    void Vanish();
     void Reappear(bool limitFrames);
     void UpdateVanishDive();
     void UpdateVanishSlide();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/battle/VanishSteps.h"
 #include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/fighters/bexla/BexlaData.h"
 #include "engine/MathUtil.h"
@@ -255,39 +256,14 @@ void Bexla::UpdateLowObject() {
 
 // ---- Vanishing moves -------------------------------------------------------------------
 
-void Bexla::Vanish() {
-    if (sequenceIndex != 0) return;
-    if (frameIndex == 4 && frameTimer == 0) {
-        centreX = 0.0f;
-        centreY = 100.0f;
-        scaleX = scaleY = 1.0f;
-        color = 0xFFFFFFFFu;
-        PlayCharacterSe(6);
-    }
-    if (frameIndex > 3) {
-        if (scaleX > 0.0f) {
-            scaleX -= 0.1f;
-            scaleY += 0.2f;
-        }
-        if (Alpha() > 25) SetAlpha(static_cast<uint8_t>(Alpha() - 25));
-    }
-}
-
 void Bexla::Reappear(bool limitFrames) {
     if (sequenceIndex != 2 || (limitFrames && frameIndex >= 5)) return;
-    if (scaleX < 1.0f) {
-        scaleX += 0.1f;
-        scaleY -= 0.2f;
-        SetAlpha(static_cast<uint8_t>(std::min(Alpha() + 25, 255)));
-    } else {
-        scaleX = scaleY = 1.0f;
-        SetAlpha(255);
-    }
+    ReappearStep(*this);
 }
 
 void Bexla::UpdateVanishDive() {
     if (sequenceIndex == 4) StartFallIfUnsupported();
-    Vanish();
+    VanishStep(*this);
     Reappear(true);
     if (sequenceIndex == 2 && frameIndex < 7) speedY -= 0.7f;
     if (sequenceIndex == 3 && HasLanded()) {
@@ -318,7 +294,7 @@ void Bexla::UpdateVanishDive() {
 
 void Bexla::UpdateVanishSlide() {
     if (sequenceIndex >= 3 && sequenceIndex <= 5) StartFallIfUnsupported();
-    Vanish();
+    VanishStep(*this);
     if (sequenceIndex == 2) {
         speedY -= 1.0f;
         Reappear(false);
@@ -359,7 +335,7 @@ void Bexla::UpdateVanishSlide() {
 void Bexla::UpdateVanishLeap() {
     const bool back = actionId == 546;
     if (sequenceIndex == 6) StartFallIfUnsupported();
-    Vanish();
+    VanishStep(*this);
     Reappear(true);
     if (sequenceIndex >= 2 && sequenceIndex <= 5) {
         ApplyGravity();
