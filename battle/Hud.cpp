@@ -360,6 +360,7 @@ using hud_layout::Take;
 void PlayerHud::Load(int s, CDesignBase& upperLayout, CDesignBase& lowerLayout) {
     side = s;
     LoadParts(s, upperLayout, lowerLayout, {20, 100, 40, 60, 80});
+    LoadCardParts(s, lowerLayout);
 }
 
 void PlayerHud::Bind(const Character* f) {
@@ -378,7 +379,11 @@ void PlayerHud::Bind(const Character* f) {
         if (orbRepair[i])
             orbRepair[i]->m_gage.SetValue(
                 new TGageValue<const int16_t*>(&f->orbRecoveryTimer, 0.0f, 4800.0f));
+        if (cardGauge[i])
+            cardGauge[i]->m_gage.SetValue(
+                new TGageValue<const int16_t*>(&f->cardGauge, 0.0f, 500.0f));
     }
+    ReleaseHeldEffects();
     for (CDesignObjectBase* icon : roundIcon) Show(icon, false);
 }
 
@@ -388,6 +393,12 @@ void PlayerHud::Update() {
                      displayedHealth, displayedLag);
     roundIcons = ShowRoundIcons(fighter->roundWins);
     ShowOrbs(fighter->spirit, fighter->spiritLimit);
+    ShowCards(ViewHand(*fighter, fighter->freeCardFlag != 0), side,
+              [](int32_t id, float x, float y, int8_t facing) -> uint32_t {
+                  InfoEffectObject* glow =
+                      g_hud ? g_hud->SpawnEffect(id, x, y, facing, 1) : nullptr;
+                  return glow ? glow->handle : 0u;
+              });
 }
 
 // ---- CInfoManagerBase / CInfoManager ---------------------------------------

@@ -59,7 +59,8 @@ int32_t HudPhaseTime(const Character& f);
 
 using ComboDisplay = TComboDisplay<Character>;
 
-// One side's panel: HP and damage-lag bars, round icons and spirit orbs.
+// One side's panel: HP and damage-lag bars, round icons, spirit orbs, the
+// card gauge and the cost signs.
 struct PlayerHud : PlayerHudParts {
     // Takes the side's layout objects and shows the always-shown ones.
     void Load(int side, CDesignBase& upper, CDesignBase& lower);

@@ -149,6 +149,7 @@ public:
     void ReturnCard(int32_t cardId) override { deck.ReturnCard(static_cast<int16_t>(cardId)); }
     bool FindCard(int32_t cardId, BattleCardInfo* out) const override;
     bool IsPileEmpty() const override { return deck.drawPile.empty(); }
+    int32_t PileCount() const override { return static_cast<int32_t>(deck.drawPile.size()); }
     int32_t DeckSize() const override { return static_cast<int32_t>(deck.chosenDeck.size()); }
 
     BattleDeck deck;

@@ -53,6 +53,25 @@ void PlayerHudParts::ShowOrbs(int32_t spirit, int32_t capacity) {
     }
 }
 
+void PlayerHudParts::LoadCardParts(int side, CDesignBase& lower) {
+    const uint32_t s = static_cast<uint32_t>(side) * 10;
+    for (uint32_t i = 0; i < 5; ++i) {
+        cardGauge[i] = Take<CDesignGage>(lower, 120 + s + i);
+        spareCardSign[i] = Take<CDesignObjectBase>(lower, 140 + s + i);
+        costSign[i] = Take<CDesignObjectBase>(lower, 200 + s + i);
+        beyondCostSign[i] = Take<CDesignObjectBase>(lower, 205 + s + i);
+        Show(costSign[i], true);
+    }
+    ReleaseHeldEffects();
+}
+
+int32_t PlayerHudParts::CardCost(const HandCardsView& v) {
+    if (v.hand <= 0) return 0;
+    int32_t cost = v.frontCost;
+    if (v.costCut && cost > 1) --cost;
+    return cost > v.hand + v.pile ? 15 : cost;
+}
+
 bool ComboLayoutView::Load() {
     if (!layout.Load("data/battle/combo.dat")) return false;
     static constexpr uint32_t kIcons[6] = {2103, 2104, 2105, 2100, 2101, 2102};

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 
 #include "common/battle/EffectManager.h"
 #include "common/battle/Environment.h"
@@ -77,6 +78,27 @@ struct OrbPartIds {
     uint32_t gauge, repair, full, available, broken;
 };
 
+// What the card step reads of one side's hand.
+struct HandCardsView {
+    int32_t hand = 0;        // cards in the hand
+    int32_t pile = 0;        // cards left in the draw pile
+    int32_t frontCost = 0;   // the front card's cost; 0 with an empty hand
+    bool costCut = false;    // the weather that takes one from a cost over 1
+    bool freeCards = false;  // the fighter plays cards without paying for them
+};
+
+// The hand of a fighter of either game; its deck tells the pile.
+template <class Fighter>
+HandCardsView ViewHand(const Fighter& f, bool freeCards) {
+    HandCardsView v;
+    v.hand = f.handCount;
+    v.pile = f.deck ? f.deck->PileCount() : 0;
+    v.frontCost = f.hand.empty() ? 0 : f.hand.front().cost;
+    v.costCut = f.weather == 2;
+    v.freeCards = freeCards;
+    return v;
+}
+
 // One side's bars, orbs and round icons, as objects of the upper and lower
 // layouts (each may be missing).
 struct PlayerHudParts {
@@ -89,6 +111,54 @@ struct PlayerHudParts {
     // repair gauge on the first broken orb only.
     void ShowOrbs(int32_t spirit, int32_t capacity);
 
+    // The card gauges, spare-card signs, cost signs and beyond-cost signs
+    // of the lower layout (120, 140, 200, 205 plus 10 x side plus the slot).
+    void LoadCardParts(int side, CDesignBase& lower);
+    // The card step. The gauge shows on the slot the next card will fill;
+    // the signs mark how many of the cards held and still to come the front
+    // card costs (15, past them all, when it costs more than there are).
+    // While the hand pays the cost, each slot it takes holds a glow (HUD
+    // effect 32 on the front slot, 33 on the others) that `spawn` (id, x, y,
+    // facing) places and answers with its handle; 0 holds nothing.
+    template <class Spawn>
+    void ShowCards(const HandCardsView& v, int side, Spawn&& spawn) {
+        using hud_layout::Show;
+        if (v.freeCards) {
+            for (int i = 0; i < 5; ++i) {
+                Show(spareCardSign[i], true);
+                Show(costSign[i], true);
+                Show(beyondCostSign[i], false);
+            }
+            ReleaseHeldEffects();
+            return;
+        }
+        const int32_t total = v.hand + v.pile;
+        const int32_t cost = CardCost(v);
+        for (int i = 0; i < 5; ++i) {
+            const bool coming = total > i;
+            Show(cardGauge[i], v.hand == i && coming);
+            Show(spareCardSign[i], false);
+            Show(costSign[i], cost > i && coming);
+            const bool beyond = cost <= i && coming;
+            Show(beyondCostSign[i], beyond);
+            if (beyond) heldEffect[i] = 0;
+        }
+        if (cost <= 0 || cost > v.hand) {
+            ReleaseHeldEffects();
+            return;
+        }
+        for (int i = 0; i < cost && i < 5; ++i) {
+            // A slot the layout lacks has no place for its glow.
+            if (heldEffect[i] != 0 || !cardGauge[i]) continue;
+            heldEffect[i] = spawn(i == 0 ? 32 : 33, cardGauge[i]->m_x, cardGauge[i]->m_y,
+                                  static_cast<int8_t>(side == 0 ? 1 : -1));
+        }
+    }
+    // The front card's cost as the signs count it (0 with an empty hand).
+    static int32_t CardCost(const HandCardsView& v);
+    // Forgets the glows held over the slots; each plays on to its own end.
+    void ReleaseHeldEffects() { std::fill(std::begin(heldEffect), std::end(heldEffect), 0u); }
+
     CDesignGage* healthGauge = nullptr;
     CDesignGage* lagGauge = nullptr;
     CDesignGage* orbGauge[5] = {};
@@ -97,6 +167,13 @@ struct PlayerHudParts {
     CDesignObjectBase* orbAvailable[5] = {};
     CDesignObjectBase* orbBroken[5] = {};
     CDesignObjectBase* roundIcon[3] = {};
+    CDesignGage* cardGauge[5] = {};
+    CDesignObjectBase* spareCardSign[5] = {};
+    CDesignObjectBase* costSign[5] = {};
+    CDesignObjectBase* beyondCostSign[5] = {};
+    // The handles of the glows held over the card slots; 0 none. Only
+    // handles are kept: a glow that has ended is never read.
+    uint32_t heldEffect[5] = {};
 };
 
 // How a combo counter notices new bonus flags: on every update, or only on

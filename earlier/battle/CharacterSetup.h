@@ -73,6 +73,8 @@ public:
     // The card's definition (own table, then the common one); false when none.
     virtual bool FindCard(int32_t cardId, BattleCardInfo* out) const = 0;
     virtual bool IsPileEmpty() const = 0;
+    // Cards left in the draw pile (the HUD counts them with the hand).
+    virtual int32_t PileCount() const = 0;
     // Cards in the chosen deck.
     virtual int32_t DeckSize() const = 0;
 };

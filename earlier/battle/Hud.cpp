@@ -40,13 +40,7 @@ int32_t HudPhaseTime(const Character& f) { return f.phaseTimeValue; }
 void PlayerHud::Load(int s, CDesignBase& upper, CDesignBase& lower) {
     side = s;
     LoadParts(s, upper, lower, kOrbParts);
-    const uint32_t at = static_cast<uint32_t>(s) * 10;
-    for (uint32_t i = 0; i < 5; ++i) {
-        cardGauge[i] = Take<CDesignGage>(lower, 120 + at + i);
-        handSlot[i] = Take<CDesignObjectBase>(lower, 140 + at + i);
-        handSlotFrame[0][i] = Take<CDesignObjectBase>(lower, 200 + at + i);
-        handSlotFrame[1][i] = Take<CDesignObjectBase>(lower, 205 + at + i);
-    }
+    LoadCardParts(s, lower);
     // A layout without the card parts (or with a zero-width first one)
     // draws the cards full size, side by side at the first one's width.
     cardWidth = cardGauge[0]
@@ -76,6 +70,7 @@ void PlayerHud::Bind(Character* f) {
             cardGauge[i]->m_gage.SetValue(new TGageValue<const int16_t*>(
                 &f->cardGauge, 0.0f, static_cast<float>(kFullCardGauge)));
     }
+    ReleaseHeldEffects();
     for (CDesignObjectBase* icon : roundIcon) Show(icon, false);
 }
 
@@ -85,6 +80,13 @@ void PlayerHud::Update() {
                      displayedHealth, displayedLag);
     ShowRoundIcons(fighter->roundWins);
     ShowOrbs(fighter->spirit, fighter->spiritCapacity);
+    // This game's fighters always pay for their cards.
+    ShowCards(ViewHand(*fighter, false), side,
+              [](int32_t id, float x, float y, int8_t facing) -> uint32_t {
+                  InfoEffectObject* glow =
+                      g_hud ? g_hud->SpawnEffect(id, x, y, facing, 1) : nullptr;
+                  return glow ? glow->handle : 0u;
+              });
 }
 
 std::vector<PlayerHud::CardPlace> PlayerHud::PlaceHand(float yOffset) const {

@@ -61,7 +61,7 @@ struct HudSeam {
 extern HudSeam g_hudSeam;
 
 // One side's panel: HP and damage-lag bars, spirit and broken orbs, round
-// icons, the card gauge and the hand.
+// icons, the card gauge, the cost signs and the hand.
 struct PlayerHud : ::PlayerHudParts {
     // Lower-layout ids (plus 10 x side plus the orb's index) of the orbs.
     static constexpr OrbPartIds kOrbParts = {20, 40, 60, 80, 100};
@@ -90,9 +90,6 @@ struct PlayerHud : ::PlayerHudParts {
     int32_t displayedHealth = 0;
     int32_t displayedLag = 0;
     Character* fighter = nullptr;
-    CDesignGage* cardGauge[5] = {};               // lower 120 + 10 x side + i
-    CDesignObjectBase* handSlot[5] = {};          // lower 140 + 10 x side + i
-    CDesignObjectBase* handSlotFrame[2][5] = {};  // lower 200 / 205 + 10 x side + i
 };
 
 class CInfoManagerBase : public ::THudEffects<InfoEffectObject> {

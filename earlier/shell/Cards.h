@@ -86,6 +86,7 @@ public:
     int32_t DrawCard() override;
     bool FindCard(int32_t cardId, BattleCardInfo* out) const override;
     bool IsPileEmpty() const override { return drawPile.empty(); }
+    int32_t PileCount() const override { return static_cast<int32_t>(drawPile.size()); }
     int32_t DeckSize() const override { return static_cast<int32_t>(chosenDeck.size()); }
     // The fighter's own card first, then the common card; null for neither.
     const CardDef* Find(uint16_t id) const;

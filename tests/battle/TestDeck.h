@@ -44,6 +44,7 @@ public:
         return true;
     }
     bool IsPileEmpty() const override { return pile_.empty(); }
+    int32_t PileCount() const override { return static_cast<int32_t>(pile_.size()); }
     int32_t DeckSize() const override { return static_cast<int32_t>(deck_.size()); }
 
     const std::deque<int32_t>& Pile() const { return pile_; }

@@ -42,6 +42,7 @@ public:
         return true;
     }
     bool IsPileEmpty() const override { return pile.empty(); }
+    int32_t PileCount() const override { return static_cast<int32_t>(pile.size()); }
     int32_t DeckSize() const override { return static_cast<int32_t>(chosen.size()); }
 
     std::vector<uint16_t> chosen;

@@ -213,6 +213,7 @@ public:
     int32_t DrawCard() override { return -1; }
     bool FindCard(int32_t, BattleCardInfo*) const override { return false; }
     bool IsPileEmpty() const override { return true; }
+    int32_t PileCount() const override { return 0; }
     int32_t DeckSize() const override { return 0; }
     inline static std::vector<std::vector<int32_t>> loads;
 };

@@ -11,6 +11,7 @@
 
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/CharacterSetup.h"
 #include "earlier/battle/Hud.h"
 #include "earlier/battle/Seams.h"
 #include "engine/Package.h"
@@ -351,6 +352,42 @@ TEST_F(DornaHud, FiveCardsDrawTheFrontOneFullSizeAndFourSmallBehindIt) {
     pair_.a->handHidden = 1;
     EXPECT_TRUE(hud.players[0].PlaceHand(0.0f).empty());
     hud.Draw();  // the hands' cards have no pictures: drawing them is harmless
+}
+
+// A deck that only tells how many cards its pile holds.
+struct PileDeck : IBattleDeck {
+    void SetDeck(const std::vector<uint16_t>&) override {}
+    void LoadCards(int32_t, bool) override {}
+    void ResetDrawPile(bool) override {}
+    int32_t DrawCard() override { return -1; }
+    bool FindCard(int32_t, BattleCardInfo*) const override { return false; }
+    bool IsPileEmpty() const override { return pile == 0; }
+    int32_t PileCount() const override { return pile; }
+    int32_t DeckSize() const override { return 20; }
+    int32_t pile = 0;
+};
+
+TEST_F(DornaHud, TheCardGaugeWaitsOnTheNextSlotWhileThePileHoldsCardsAndThePaidSlotGlows) {
+    CInfoManager hud;
+    hud.Reset();
+    auto& a = *pair_.a;
+    auto* deck = new PileDeck;
+    a.deck.reset(deck);
+    a.hand.resize(2);
+    a.hand[0].cost = 2;
+    a.RefreshHandCount();
+    deck->pile = 3;
+    hud.Update();
+    const PlayerHud& p = hud.players[0];
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(p.cardGauge[i]), i == 2) << i;
+    // The hand pays the front card's 2: glows 32 and 33 over slots 0 and 1.
+    std::vector<int32_t> glows;
+    hud.effects.ForEachObject([&](InfoEffectObject& e) { glows.push_back(e.actionId); });
+    EXPECT_EQ(glows, (std::vector<int32_t>{32, 33}));
+    // With the pile spent no card is coming to fill slot 2.
+    deck->pile = 0;
+    hud.Update();
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Shown(p.cardGauge[i])) << i;
 }
 
 TEST_F(DornaHud, AtSlideThirtyTheUpperHudIsTwoHundredHigherAndTheLowerTwoHundredLower) {

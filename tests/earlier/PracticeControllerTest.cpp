@@ -40,6 +40,7 @@ public:
         return true;
     }
     bool IsPileEmpty() const override { return false; }
+    int32_t PileCount() const override { return 20; }
     int32_t DeckSize() const override { return 20; }
 
 private:
