@@ -8,6 +8,7 @@
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/Select.h"
 #include "earlier/shell/SelectScenario.h"
+#include "earlier/shell/Title.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
@@ -25,6 +26,7 @@ IScene* CreateScene(int32_t id) {
     switch (id) {
         case kSceneLogo: return new CLogo();
         case kSceneOpening: return new Opening();
+        case kSceneTitle: return new CTitle();
         case kSceneSelect: return new CSelect();
         case kSceneLoading: return new CLoading();
         case kSceneBattle: return new CBattle();
@@ -34,7 +36,7 @@ IScene* CreateScene(int32_t id) {
     }
 }
 
-int32_t SceneAfterOpening() { return kSceneLogo; }
+int32_t SceneAfterOpening() { return kSceneTitle; }
 
 CLogo::CLogo() : LogoScene(kSceneOpening, StartupLoading) {}
 

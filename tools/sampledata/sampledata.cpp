@@ -25,6 +25,7 @@
 #include "tools/SampleDrenna.h"
 #include "tools/SampleEarlier.h"
 #include "tools/SampleEarlierSelect.h"
+#include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
 #include "tools/SampleFeldra.h"
@@ -114,8 +115,10 @@ bool WriteEarlierGame(const std::string& dir) {
     }
     for (ArchiveEntry& e : tools::SampleSoundEntries())
         if (e.name.rfind("data/bgm/", 0) == 0) sounds.push_back(std::move(e));
-    std::vector<ArchiveEntry> pictures = tools::SampleEarlierPictureEntries();
-    for (ArchiveEntry& e : tools::SampleEarlierSelectEntries()) pictures.push_back(std::move(e));
+    std::vector<ArchiveEntry> pictures;
+    for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries,
+                      tools::SampleEarlierSelectEntries})
+        for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     if (!Pack(folder + "/dornaa.dat", std::move(sounds)) ||
         !Pack(folder + "/dornab.dat", std::move(pictures)))
         return false;
