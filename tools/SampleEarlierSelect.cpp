@@ -154,9 +154,9 @@ std::vector<uint8_t> ScenarioLayout() {
     using O = LayoutObject;
     // clang-format off
     l.objects = {
-        O::Sprite(500, 0, 0, 0), O::Sprite(501, 1, 400, 420),
+        O::Sprite(500, 0, 0, 0), O::Sprite(501, 1, 400, 400),
         O::Sprite(502, 2, 616, 140),
-        O::Sprite(300, 3, 0, 440),
+        O::Sprite(300, 3, 0, 400),
         O::Sprite(600, 4, 496, 40), O::Sprite(601, 5, 496, 40),
         O::Sprite(602, 6, 496, 40), O::Sprite(603, 7, 496, 40),
         O::Anchor(100, 320, 220), O::Anchor(200, 352, 208),
