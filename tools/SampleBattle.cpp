@@ -288,9 +288,11 @@ constexpr int16_t kShotDamage = 500;
 std::vector<uint8_t> CommonPatternFile(const std::vector<ActionPlan>& actions, int sheets,
                                        const std::string& imagePrefix,
                                        const std::vector<std::pair<int, int>>& aliases = {},
-                                       const std::vector<FrameValues>& values = {}) {
+                                       const std::vector<FrameValues>& values = {},
+                                       PatternGame game = PatternGame::kLater) {
     PatternFile file;
     file.characterVariant = true;
+    file.earlier = game == PatternGame::kEarlier;
     file.version = 5;
     for (int s = 0; s < sheets; ++s) {
         char name[64];
@@ -602,7 +604,8 @@ std::vector<ArchiveEntry> SamplePlaceholderFighterEntries(const std::string& fol
 
 std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
                                                      const std::vector<FighterShape>& shapes,
-                                                     const std::vector<FrameValues>& values) {
+                                                     const std::vector<FrameValues>& values,
+                                                     PatternGame game) {
     using namespace battle;
     std::vector<ArchiveEntry> entries;
     const std::string base = "data/character/" + folder + "/";
@@ -611,7 +614,7 @@ std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
     ShapedActions(shapes, actions, aliases);
     AddActorSheets(actions, base + folder, kCommonColours, entries);
     entries.push_back({base + folder + ".pat", CommonPatternFile(actions, SheetsFor(actions.size()),
-                                                                 folder, aliases, values)});
+                                                                 folder, aliases, values, game)});
     // Palette 0 as drawn, palette 1 (the second player's) with warmer bodies.
     std::vector<uint32_t> second = kCommonColours;
     for (size_t i = kFamilyBase; i < second.size(); ++i)

@@ -59,11 +59,16 @@ struct FrameValues {
     int frame;
     std::array<int16_t, 3> values;
 };
+// Which game's pattern layout a fighter's file is written in (the earlier
+// game's frames have no version-dependent values, so no frame values).
+enum class PatternGame { kLater, kEarlier };
+
 // The placeholder fighter's files with these shapes replacing (or adding
 // to) its actions and objects, and these frame values written in.
 std::vector<ArchiveEntry> SampleShapedFighterEntries(const std::string& folder,
                                                      const std::vector<FighterShape>& shapes,
-                                                     const std::vector<FrameValues>& values = {});
+                                                     const std::vector<FrameValues>& values = {},
+                                                     PatternGame game = PatternGame::kLater);
 
 // A short chirp per sound number, "data/se/<folder>/NNN.wav".
 std::vector<ArchiveEntry> SampleFighterSounds(const std::string& folder,

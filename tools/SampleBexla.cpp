@@ -134,12 +134,17 @@ constexpr int kCardSounds[] = {3, 4, 7, 8, 9, 10, 11, 12, 13, 22, 23, 24, 28};
 }  // namespace
 }  // namespace bexla
 
-std::vector<ArchiveEntry> SampleBexlaEntries() {
+std::vector<FighterShape> SampleBexlaShapes() {
     using namespace bexla;
     std::vector<FighterShape> shapes(std::begin(kShapes), std::end(kShapes));
     shapes.insert(shapes.end(), std::begin(kAttackShapes), std::end(kAttackShapes));
     shapes.insert(shapes.end(), std::begin(kCardShapes), std::end(kCardShapes));
-    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("bexla", shapes);
+    return shapes;
+}
+
+std::vector<ArchiveEntry> SampleBexlaEntries() {
+    using namespace bexla;
+    std::vector<ArchiveEntry> entries = SampleShapedFighterEntries("bexla", SampleBexlaShapes());
     std::vector<int> sounds(std::begin(kSounds), std::end(kSounds));
     for (int n : kCardSounds)
         if (std::find(sounds.begin(), sounds.end(), n) == sounds.end()) sounds.push_back(n);

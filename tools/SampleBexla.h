@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "tools/Archive.h"
+#include "tools/SampleBattle.h"
 
 namespace tools {
+
+// Her actions and objects as her pattern file shapes them.
+std::vector<FighterShape> SampleBexlaShapes();
 
 // Authoring forms under "data/character/bexla/" and "data/se/bexla/".
 std::vector<ArchiveEntry> SampleBexlaEntries();

@@ -95,8 +95,10 @@ std::vector<uint8_t> Csv(const std::vector<std::vector<std::string>>& rows) {
 namespace cards {
 namespace {
 
-// Column 6, the phase value, is read for story phases only.
-std::vector<uint8_t> CardTableCsv(std::span<const SampleCard> cards, bool story) {
+// Column 6, the phase value, is read for story phases only. The earlier
+// game's tables end after the rarity.
+std::vector<uint8_t> CardTableCsv(std::span<const SampleCard> cards, bool story,
+                                  bool earlier = false) {
     std::vector<std::vector<std::string>> rows;
     for (const SampleCard& c : cards) {
         auto n = [](int v) { return std::to_string(v); };
@@ -105,6 +107,7 @@ std::vector<uint8_t> CardTableCsv(std::span<const SampleCard> cards, bool story)
                         std::string("The card ") + c.name + "<br>A sample card.", n(phaseTime),
                         n(c.rarity), n(c.related), n(c.relatedClass), "0", "0", "0", "0",
                         n(c.awardKey), n(c.id)});
+        if (earlier) rows.back().resize(7);
     }
     return Csv(rows);
 }
@@ -118,6 +121,10 @@ std::vector<uint8_t> SampleCardTableCsv(std::span<const SampleCard> cards) {
 
 std::vector<uint8_t> SampleStoryCardTableCsv(std::span<const SampleCard> cards) {
     return cards::CardTableCsv(cards, true);
+}
+
+std::vector<uint8_t> SampleEarlierCardTableCsv(std::span<const SampleCard> cards) {
+    return cards::CardTableCsv(cards, false, true);
 }
 
 namespace cards {

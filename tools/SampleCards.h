@@ -35,6 +35,9 @@ std::vector<uint8_t> SampleCardTableCsv(std::span<const SampleCard> cards);
 // down and the records keep the time left when it is won. A phase of more
 // health runs longer: 20 seconds and one more per 100 health.
 std::vector<uint8_t> SampleStoryCardTableCsv(std::span<const SampleCard> cards);
+// The earlier game's form of a card table: id, name, type, cost, text, value
+// and rarity.
+std::vector<uint8_t> SampleEarlierCardTableCsv(std::span<const SampleCard> cards);
 void AddSampleCardPictures(std::vector<ArchiveEntry>& out, const char* folder,
                            std::span<const SampleCard> cards);
 // A fighter's starting deck, "data/csv/<folder>/deck.csv": one row of ids.

@@ -28,6 +28,8 @@ std::vector<uint16_t> ProfileDeckFor(int side) {
         static_cast<int32_t>(g_battleSetup.players[side].character), nullptr));
 }
 
+}  // namespace
+
 std::vector<uint16_t> DefaultDeckFor(uint32_t character) {
     ProfileDeck deck;
     if (character < static_cast<uint32_t>(kCharacterCount))
@@ -35,8 +37,6 @@ std::vector<uint16_t> DefaultDeckFor(uint32_t character) {
                           CsvRules::kEarlier);
     return DeckOf(&deck);
 }
-
-}  // namespace
 
 BattleSetup* GetBattleSetup() { return &g_battleSetup; }
 int32_t GetGameMode() { return g_gameMode; }

@@ -37,6 +37,9 @@ void SetGameMode(int32_t mode, int32_t replayState);
 // took the same fighter and palette; the seed from the match generator; the
 // level from the configuration.
 void PrepareMatch();
+// The deck a fighter plays when no profile chooses one ("deck.csv" in its
+// table folder); empty for an id without a fighter or without the file.
+std::vector<uint16_t> DefaultDeckFor(uint32_t character);
 // Story mode and mode 7: player 2 the story opponent, both palettes 0,
 // stage and music 0 (the story table fills them), the seed drawn.
 void PrepareStoryMatch();

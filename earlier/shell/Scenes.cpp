@@ -6,6 +6,8 @@
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Ending.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/Select.h"
+#include "earlier/shell/SelectScenario.h"
 #include "earlier/shell/Title.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
@@ -25,8 +27,10 @@ IScene* CreateScene(int32_t id) {
         case kSceneLogo: return new CLogo();
         case kSceneOpening: return new Opening();
         case kSceneTitle: return new CTitle();
+        case kSceneSelect: return new CSelect();
         case kSceneLoading: return new CLoading();
         case kSceneBattle: return new CBattle();
+        case kSceneSelectScenario: return new CSelectScenario();
         case kSceneEnding: return new Ending();
         default: return nullptr;
     }

@@ -31,6 +31,7 @@
 #include "shell/Input.h"
 #include "tests/battle/StateHash.h"
 #include "tests/battle/TestFighter.h"
+#include "tests/battlerun/RunnerCommon.h"
 
 namespace battlerun {
 
@@ -41,11 +42,8 @@ int Main(int argc, char** argv);
 // The character id the test fighter plays under (the id without a fighter).
 constexpr int32_t kTestFighterId = 20;
 
-// From an update on, both players' input words.
-struct InputChange {
-    uint32_t update = 0;
-    InputWord words[2] = {};
-};
+using runner::InputChange;
+using runner::ParseInputScript;
 
 struct Options {
     uint32_t seed = 0;
@@ -72,43 +70,6 @@ struct Result {
     int32_t rounds[2] = {};
     double cpuMicrosPerUpdate = 0.0;
 };
-
-// Parses an input script: one change a line, "UPDATE P1 P2" with the words in
-// hexadecimal (0x prefix allowed) or decimal; '#' starts a comment. False
-// with a message on a malformed line.
-inline bool ParseInputScript(std::istream& in, std::vector<InputChange>* out, std::string* error) {
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream fields(line);
-        std::string a, b, c, extra;
-        if (!(fields >> a)) continue;
-        try {
-            if (!(fields >> b >> c) || (fields >> extra)) throw std::invalid_argument("fields");
-            size_t used = 0;
-            const unsigned long update = std::stoul(a, &used, 10);
-            if (used != a.size()) throw std::invalid_argument("update");
-            InputChange change;
-            change.update = static_cast<uint32_t>(update);
-            const std::string* words[2] = {&b, &c};
-            for (int s = 0; s < 2; ++s) {
-                const unsigned long w = std::stoul(*words[s], &used, 0);
-                if (used != words[s]->size() || w > 0xFFFF) throw std::invalid_argument("word");
-                change.words[s] = static_cast<InputWord>(w);
-            }
-            if (!out->empty() && out->back().update > change.update)
-                throw std::invalid_argument("order");
-            out->push_back(change);
-        } catch (const std::exception&) {
-            *error = "input line " + std::to_string(lineNumber) +
-                     ": expected UPDATE P1WORD P2WORD in ascending update order";
-            return false;
-        }
-    }
-    return true;
-}
 
 // The character id of a fighter name; -1 when no fighter class has it.
 inline int32_t FighterIdByName(const std::string& name) {

@@ -1,6 +1,5 @@
 // battlerun's program: the arguments, the game folder and the match run
 // (battlerun::Main), kept apart from main so that tests can run it in process.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cinttypes>
@@ -24,6 +23,7 @@
 #include "scenario/WinQuote.h"
 #include "shell/BattleJobs.h"
 #include "tests/battlerun/BattleRun.h"
+#include "tests/battlerun/RunnerCommon.h"
 #include "tests/fixtures/Graphics.h"
 #include "tools/Formats.h"
 
@@ -45,93 +45,25 @@ const char kUsage[] =
     "--draw draws every update on a hidden window; --frame also writes the last\n"
     "drawn frame as a bitmap.\n";
 
-int Fail(const std::string& what) {
-    std::fprintf(stderr, "battlerun: %s\n", what.c_str());
-    return 2;
-}
-
-bool ParseUnsigned(const char* text, uint32_t* out) {
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long v = std::strtoull(text, &end, 0);
-    if (errno || end == text || *end || v > 0xFFFFFFFFull || text[0] == '-') return false;
-    *out = static_cast<uint32_t>(v);
-    return true;
-}
+int Fail(const std::string& what) { return runner::Fail("battlerun", what); }
 
 int RunMain(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(kUsage, argc < 2 ? stderr : stdout);
-        return argc < 2 ? 2 : 0;
-    }
-    const std::string gameDir = argv[1];
+    runner::Arguments args;
+    if (const int status = runner::ParseArguments(argc, argv, "battlerun", kUsage, &args);
+        status >= 0)
+        return status;
+    const std::string& gameDir = args.gameDir;
+    const std::string* names = args.names;
+    std::string framePath = args.framePath;
+    const bool draw = args.draw;
     battlerun::Options options;
-    std::string names[2], inputsPath, framePath, computer = "none";
-    bool haveSeed = false, haveUpdates = false, draw = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](const char** out) {
-            if (i + 1 >= argc) return false;
-            *out = argv[++i];
-            return true;
-        };
-        const char* v = nullptr;
-        if (a == "--hashes") {
-            options.hashes = true;
-        } else if (a == "--no-decks") {
-            options.decks = false;
-        } else if (a == "--draw") {
-            draw = true;
-        } else if (a == "--seed" && value(&v)) {
-            if (!ParseUnsigned(v, &options.seed)) return Fail("bad seed: " + std::string(v));
-            haveSeed = true;
-        } else if (a == "--updates" && value(&v)) {
-            if (!ParseUnsigned(v, &options.updates))
-                return Fail("bad update count: " + std::string(v));
-            haveUpdates = true;
-        } else if (a == "--p1" && value(&v)) {
-            names[0] = v;
-        } else if (a == "--p2" && value(&v)) {
-            names[1] = v;
-        } else if (a == "--level" && value(&v)) {
-            uint32_t level = 0;
-            if (!ParseUnsigned(v, &level) || level > 3)
-                return Fail("--level takes 0 to 3: " + std::string(v));
-            options.level = static_cast<int32_t>(level);
-        } else if (a == "--computer" && value(&v)) {
-            computer = v;
-        } else if (a == "--inputs" && value(&v)) {
-            inputsPath = v;
-        } else if (a == "--frame" && value(&v)) {
-            framePath = v;
-            draw = true;
-        } else {
-            std::fputs(kUsage, stderr);
-            return Fail("unknown or incomplete argument: " + a);
-        }
-    }
-    if (!haveSeed || !haveUpdates || names[0].empty() || names[1].empty()) {
-        std::fputs(kUsage, stderr);
-        return Fail("--seed, --updates, --p1 and --p2 are required");
-    }
-    if (computer == "1")
-        options.computer[0] = true;
-    else if (computer == "2")
-        options.computer[1] = true;
-    else if (computer == "both")
-        options.computer[0] = options.computer[1] = true;
-    else if (computer != "none")
-        return Fail("--computer takes none, 1, 2 or both");
-
-    struct stat st {};
-    if (stat(gameDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return Fail("no game folder: " + gameDir);
-    if (!inputsPath.empty()) {
-        std::ifstream in(inputsPath);
-        if (!in) return Fail("cannot read the input script: " + inputsPath);
-        std::string error;
-        if (!battlerun::ParseInputScript(in, &options.inputs, &error)) return Fail(error);
-    }
+    options.seed = args.seed;
+    options.updates = args.updates;
+    options.level = args.level;
+    options.decks = args.decks;
+    options.hashes = args.hashes;
+    options.inputs = args.inputs;
+    for (int s = 0; s < 2; ++s) options.computer[s] = args.computer[s];
 
     std::string graphicsError;
     if (draw && !fixtures::StartGraphics(&graphicsError))
@@ -165,10 +97,7 @@ int RunMain(int argc, char** argv) {
         }
         if (status == 0) {
             const battlerun::Result r = battlerun::Run(options);
-            for (size_t u = 0; u < r.hashes.size(); ++u)
-                std::printf("%zu %016" PRIx64 "\n", u, r.hashes[u]);
-            std::printf("result: rounds %d %d updates %u cpu_us_per_update %.2f\n", r.rounds[0],
-                        r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
+            runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
             if (!framePath.empty()) {
                 std::vector<uint32_t> pixels;
                 uint32_t w = 0, h = 0;

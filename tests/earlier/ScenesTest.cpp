@@ -44,7 +44,8 @@ TEST_F(EarlierScenes, TheManagerMakesTheScenesItHas) {
         std::unique_ptr<IScene> scene(dorna::CreateScene(id));
         JoinLoaderThread();
         const bool expected = id == kSceneLogo || id == kSceneOpening || id == kSceneTitle ||
-                              id == kSceneLoading || id == kSceneEnding || id == kSceneBattle;
+                              id == kSceneLoading || id == kSceneEnding || id == kSceneBattle ||
+                              id == kSceneSelect || id == kSceneSelectScenario;
         EXPECT_EQ(scene != nullptr, expected) << id;
     }
     std::unique_ptr<IScene> logo(dorna::CreateScene(kSceneLogo));

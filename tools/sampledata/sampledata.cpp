@@ -24,6 +24,9 @@
 #include "tools/SampleDeckEditor.h"
 #include "tools/SampleDrenna.h"
 #include "tools/SampleEarlier.h"
+#include "tools/SampleEarlierBattle.h"
+#include "tools/SampleEarlierBexla.h"
+#include "tools/SampleEarlierSelect.h"
 #include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
@@ -96,10 +99,10 @@ bool Pack(const std::string& path, std::vector<ArchiveEntry> entries) {
 }
 
 // The earlier game's archives (sounds and music in "dornaa.dat", pictures
-// and scripts in "dornab.dat"), and the setting that names their folder for
-// the later game; a configexvlk.ini already there is the player's and stays
-// as it is. The later game mounts them under its own, so the names they share
-// with its own files change nothing there.
+// and scripts in "dornab.dat", the battle's data in "dornac.dat"), and the setting that names their
+// folder for the later game; a configexvlk.ini already there is the player's and stays as it is.
+// The later game mounts them under its own, so the names they share with its own files change
+// nothing there.
 bool WriteEarlierGame(const std::string& dir) {
     const std::string folder = dir + "/dorna";
     if (!platform::MakeSureDirectoryPathExists(folder + "/")) {
@@ -114,11 +117,17 @@ bool WriteEarlierGame(const std::string& dir) {
     }
     for (ArchiveEntry& e : tools::SampleSoundEntries())
         if (e.name.rfind("data/bgm/", 0) == 0) sounds.push_back(std::move(e));
-    std::vector<ArchiveEntry> pictures;
-    for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries})
+    // Pictures and scripts in "dornab.dat", fighters, effects and tables in
+    // "dornac.dat".
+    std::vector<ArchiveEntry> pictures, battle;
+    for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries,
+                      tools::SampleEarlierSelectEntries})
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
+    for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries})
+        for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!Pack(folder + "/dornaa.dat", std::move(sounds)) ||
-        !Pack(folder + "/dornab.dat", std::move(pictures)))
+        !Pack(folder + "/dornab.dat", std::move(pictures)) ||
+        !Pack(folder + "/dornac.dat", std::move(battle)))
         return false;
     const std::string ini = dir + "/configexvlk.ini";
     if (std::FILE* existing = std::fopen(ini.c_str(), "rb")) {

@@ -1,0 +1,119 @@
+// One update of an earlier-game match with a crowd alive: Bexla against
+// Bexla on the sample data, in the fight, with 200 of her objects and 300
+// battle effects topped up before each update.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cfenv>
+#include <cstdlib>
+#include <filesystem>
+#include <list>
+#include <string>
+
+#include "earlier/battle/BattleEffect.h"
+#include "earlier/battle/BattleManagerBase.h"
+#include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/Character.h"
+#include "earlier/battle/ICharacterObjectManager.h"
+#include "earlier/shell/Cards.h"
+#include "earlier/shell/GameData.h"
+#include "engine/FatalError.h"
+#include "engine/Package.h"
+#include "engine/Scene.h"
+#include "platform/File.h"
+#include "tests/battlerun/DornaRun.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kObjects = 200;
+constexpr size_t kEffects = 300;
+
+size_t LiveObjects() {
+    size_t n = 0;
+    for (dorna::Character* f : dorna::g_battleManager->fighters)
+        if (f && f->objectManager) n += f->objectManager->GetObjectList().size();
+    return n;
+}
+
+// Her shots rising slowly above the fighters, taken in turns by the two
+// sides; hit sparks along the stage.
+void TopUp() {
+    static int turn = 0;
+    while (LiveObjects() < kObjects) {
+        dorna::Character* f = dorna::g_battleManager->fighters[turn & 1];
+        const float params[3] = {90.0f, 0.0f, 0.0f};
+        f->objectManager->CreateObject(nullptr, f, 800, 100.0f + static_cast<float>(turn % 54) * 20,
+                                       420.0f + static_cast<float>(turn % 5) * 20, 1, 1, params, 3);
+        ++turn;
+    }
+    while (dorna::g_effectManager->Objects().size() < kEffects) {
+        dorna::g_effectManager->CreateObject(100 + turn % 7, static_cast<float>(turn % 1280),
+                                             200.0f, 1, 1, nullptr);
+        ++turn;
+    }
+}
+
+void BM_DornaBattleUpdateWithCrowd(benchmark::State& state) {
+    const fs::path build = fs::path(platform::GetExecutablePath()).parent_path().parent_path();
+    fixtures::TempDir dir;
+    const std::string command =
+        (build / "tools/sampledata").string() + " '" + dir.Path() + "' --earlier-game >/dev/null";
+    if (std::system(command.c_str()) != 0) {
+        state.SkipWithError("sampledata failed");
+        return;
+    }
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir.File("dorna"));
+    g_useConvertedResources = true;
+    std::string failure;
+    if (!dorna::MountArchives(&failure)) {
+        fs::current_path(previous);
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    dorna::LoadCommonCards(255, 96, 96);
+    dorna::CreateBattleSingletons();
+    {
+        dornarun::Options options;
+        options.seed = 1;
+        dornarun::Match match(options);
+        const int old = std::fegetround();
+        std::fesetround(FE_UPWARD);
+        uint32_t u = 0;
+        while (dorna::g_battleManager->state != dorna::kBattleFight && u < 2000) match.Step(u++);
+        if (dorna::g_battleManager->state != dorna::kBattleFight) {
+            state.SkipWithError("the fight did not start");
+        } else {
+            for (auto _ : state) {
+                state.PauseTiming();
+                TopUp();
+                state.ResumeTiming();
+                match.Step(u++);
+            }
+            state.counters["objects"] = static_cast<double>(LiveObjects());
+            state.counters["effects"] =
+                static_cast<double>(dorna::g_effectManager->Objects().size());
+        }
+        std::fesetround(old);
+    }
+    dorna::DestroyBattleSingletons();
+    dorna::ReleaseCommonCards();
+    fs::current_path(previous);
+}
+BENCHMARK(BM_DornaBattleUpdateWithCrowd)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunReportingFatalErrors("dorna_bench", [&] {
+        dornarun::InstallGame();
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    });
+}

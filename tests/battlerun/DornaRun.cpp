@@ -1,0 +1,122 @@
+#include "tests/battlerun/DornaRun.h"
+
+#include <strings.h>
+
+#include <cfenv>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "common/LoaderJobs.h"
+#include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/CharacterManager.h"
+#include "earlier/battle/MenuSeams.h"
+#include "earlier/shell/BattleJobs.h"
+#include "earlier/shell/BattleSetup.h"
+#include "earlier/shell/GameData.h"
+#include "earlier/shell/Scenes.h"
+#include "engine/InputManager.h"
+#include "engine/Scene.h"
+#include "tests/earlier/StateHash.h"
+
+namespace dornarun {
+
+int32_t FighterIdByName(const std::string& name) {
+    for (int32_t id = 0; id < dorna::kCharacterCount; ++id)
+        if (strcasecmp(dorna::GetCharacterName(id), name.c_str()) == 0)
+            return dorna::g_characterFactorySeam.construct[id] ? id : -1;
+    return -1;
+}
+
+Match::Match(const Options& o) : options_(o), slots_{{&devices_[0], 0}, {&devices_[1], 0}} {
+    for (CInputManagerEx& d : devices_) d.external = 1;
+
+    // The versus mode, whose objects are made here on this thread rather
+    // than by the loader job the mode's choice starts.
+    SetLoaderJobWork([](int32_t) {});
+    dorna::SetGameMode(dorna::kModeVersus, dorna::kReplayNone);
+    JoinLoaderThread();
+
+    dorna::BattleSetup& setup = *dorna::GetBattleSetup();
+    setup = dorna::BattleSetup{};
+    setup.seed = o.seed;
+    setup.level = o.level;
+    for (int s = 0; s < 2; ++s) {
+        dorna::PlayerSetup& p = setup.players[s];
+        p.character = static_cast<uint32_t>(o.fighters[s]);
+        p.side = static_cast<uint8_t>(s);
+        p.input = o.computer[s] ? nullptr : &slots_[s];
+        if (o.decks) p.deck = dorna::DefaultDeckFor(p.character);
+    }
+    // The same fighter twice plays the other palette, as the select gives it.
+    if (setup.players[0].character == setup.players[1].character)
+        setup.players[1].palette = static_cast<uint8_t>(1 - setup.players[0].palette);
+
+    // No player answers menus here: a match ends where the game would open
+    // its end-of-battle menu (the menu would otherwise hold the scene).
+    menus_ = dorna::g_battleMenuSeam;
+    dorna::g_battleMenuSeam.openBattleMenu = nullptr;
+
+    // The loader jobs run on the loader thread in the game, under the
+    // default rounding; only the game loop runs rounding upward.
+    dorna::CreateBattleObjectsJob();
+    dorna::LoadMatchJob();
+    scene_ = std::make_unique<dorna::CBattle>();
+}
+
+Match::~Match() {
+    // The scene's deletion hands the unload to the loader job, here a job
+    // that does nothing: the match is unloaded on this thread.
+    scene_.reset();
+    JoinLoaderThread();
+    dorna::UnloadBattleJob();
+    dorna::DestroyBattleManagers();
+    dorna::g_battleMenuSeam = menus_;
+    SetLoaderJobWork(nullptr);
+}
+
+int32_t Match::Step(uint32_t u) {
+    const std::vector<runner::InputChange>& inputs = options_.inputs;
+    while (next_ < inputs.size() && inputs[next_].update <= u) {
+        devices_[0].injected = inputs[next_].words[0];
+        devices_[1].injected = inputs[next_].words[1];
+        ++next_;
+    }
+    const int32_t sceneId = scene_->Update();
+    if (options_.draw) scene_->Draw();
+    return sceneId;
+}
+
+Result Run(const Options& o) {
+    Result r;
+    auto match = std::make_unique<Match>(o);
+    const int previousRounding = std::fegetround();
+    std::fesetround(FE_UPWARD);
+    const std::clock_t cpuStart = std::clock();
+    for (uint32_t u = 0; u < o.updates; ++u) {
+        const int32_t sceneId = match->Step(u);
+        ++r.updates;
+        if (o.observe && dorna::g_battleManager) o.observe(*dorna::g_battleManager, u);
+        if ((o.hashes || o.fieldRecords) && dorna::g_battleManager) {
+            std::vector<statehash::Field> fields;
+            statehash::DornaStateHash h(o.fieldRecords ? &fields : nullptr);
+            h.Battle(*dorna::g_battleManager);
+            r.hashes.push_back(h.Value());
+            if (o.fieldRecords) r.fields.push_back(std::move(fields));
+        }
+        if (sceneId != kSceneBattle) break;
+    }
+    const std::clock_t cpuEnd = std::clock();
+    r.cpuMicrosPerUpdate =
+        r.updates ? (static_cast<double>(cpuEnd - cpuStart) * 1e6 / CLOCKS_PER_SEC / r.updates)
+                  : 0.0;
+    for (int s = 0; s < 2; ++s)
+        if (dorna::g_battleManager && dorna::g_battleManager->fighters[s])
+            r.rounds[s] = dorna::g_battleManager->fighters[s]->roundWins;
+    std::fesetround(previousRounding);
+    match.reset();
+    return r;
+}
+
+}  // namespace dornarun

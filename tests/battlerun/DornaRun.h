@@ -1,0 +1,86 @@
+// A versus match of the earlier game run headless, as its game sets one up:
+// the versus mode's battle objects, the match loaded from the setup record,
+// the battle scene stepped once per update with the input words of a script
+// or the computer's control. Used by the dornarun program and by tests in
+// one process.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "earlier/battle/BattleManagerBase.h"
+#include "earlier/battle/CharacterSetup.h"
+#include "earlier/battle/MenuSeams.h"
+#include "earlier/shell/Scenes.h"
+#include "engine/InputManager.h"
+#include "tests/battlerun/RunnerCommon.h"
+#include "tests/battlerun/StateHashCore.h"
+
+namespace dornarun {
+
+// The program: "dornarun --help" tells its arguments; the exit status is 0,
+// or 2 with one line on standard error (bad arguments, a fatal error).
+int Main(int argc, char** argv);
+
+struct Options {
+    uint32_t seed = 0;
+    uint32_t updates = 0;
+    int32_t fighters[2] = {0, 0};
+    bool computer[2] = {false, false};
+    int32_t level = 0;                        // the computer's difficulty, 0..3
+    bool decks = true;                        // each fighter plays its default deck (else no cards)
+    std::vector<runner::InputChange> inputs;  // by update, ascending
+    bool hashes = false;
+    bool fieldRecords = false;  // also keep every update's fields
+    bool draw = false;          // draw every update (the graphics must be started)
+    // Called after each update with the battle and the update's index.
+    std::function<void(const dorna::CBattleManagerBase&, uint32_t)> observe;
+};
+
+struct Result {
+    std::vector<uint64_t> hashes;
+    std::vector<std::vector<statehash::Field>> fields;
+    uint32_t updates = 0;
+    int32_t rounds[2] = {};
+    double cpuMicrosPerUpdate = 0.0;
+};
+
+// The character id of a fighter name; -1 when no built fighter has it.
+int32_t FighterIdByName(const std::string& name);
+
+// The program's wiring point, as the earlier game fills it.
+void InstallGame();
+
+// A match from its start to its unload, stepped by the caller: the versus
+// mode's objects made and the match loaded on construction, the battle
+// scene built; the destructor unloads it. The caller holds the game loop's
+// rounding while it steps.
+class Match {
+public:
+    explicit Match(const Options& o);
+    ~Match();
+    Match(const Match&) = delete;
+    Match& operator=(const Match&) = delete;
+
+    // One update with the script's words for update u; the scene's answer
+    // (the battle scene's id while the match goes on).
+    int32_t Step(uint32_t u);
+
+private:
+    const Options& options_;
+    CInputManagerEx devices_[2];
+    dorna::InputSlot slots_[2];
+    dorna::BattleMenuSeam menus_;
+    std::unique_ptr<dorna::CBattle> scene_;
+    size_t next_ = 0;
+};
+
+// Runs one match. The game's seams must be installed, its archives mounted
+// and the battle singletons made (dorna::CreateBattleSingletons). The run
+// ends when the battle scene leaves or after the updates asked for.
+Result Run(const Options& o);
+
+}  // namespace dornarun

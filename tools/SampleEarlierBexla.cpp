@@ -1,0 +1,94 @@
+#include "tools/SampleEarlierBexla.h"
+
+#include <algorithm>
+#include <bit>
+#include <iterator>
+
+#include "tools/SampleBattle.h"
+#include "tools/SampleBexla.h"
+#include "tools/SampleCards.h"
+
+namespace tools {
+
+namespace earlierbexla {
+namespace {
+
+// The sequences of her earlier actions that hold until her rules move on
+// (bit n: sequence n); the others play through. Ids sharing a rule share a
+// line.
+struct Hold {
+    int first, last;
+    uint64_t sequences;
+};
+// clang-format off
+constexpr Hold kHolds[] = {
+    {6, 8, 0x2}, {9, 9, 0x1}, {71, 78, 0x0E}, {88, 89, 0x0E}, {145, 145, 0x0E},
+    {197, 198, 0x2}, {200, 200, 0x2}, {223, 223, 0x2}, {201, 201, 0x6}, {224, 224, 0x6},
+    {202, 203, 0x2}, {208, 212, 0x6}, {220, 222, 0x6}, {225, 226, 0x4}, {214, 214, 0x7E},
+    {500, 501, 0x2}, {502, 503, 0x12}, {505, 506, 0x2}, {507, 508, 0x12},
+    {510, 511, 0x2}, {512, 513, 0x12}, {522, 523, 0x10}, {525, 526, 0x6}, {530, 531, 0x2},
+    {540, 540, 0x8}, {541, 541, 0x4}, {545, 546, 0x10}, {550, 551, 0x0C}, {560, 561, 0x4},
+    {565, 566, 0x32}, {600, 602, 0x2}, {605, 605, 0x2}, {610, 610, 0x2}, {619, 619, 0x2},
+    {650, 651, 0x0E}, {604, 604, 0x6}, {606, 606, 0x6}, {608, 609, 0x6}, {658, 658, 0x6},
+    {612, 612, 0x8}, {614, 614, 0x44}, {616, 616, 0x64}, {669, 669, 0x0A},
+    {710, 711, 0x28}, {720, 720, 0x28}, {730, 730, 0x10}, {760, 760, 0x10}, {740, 740, 0x42},
+    {795, 795, 0x1}, {797, 798, 0x1},
+};
+// clang-format on
+
+// Actions of her earlier rules that her later file has no shape for.
+constexpr int kEarlierOnly[] = {204, 205, 206, 207, 213, 218, 219, 602, 605, 612, 616, 760};
+
+// Her cards: skill cards 100..103 (one slot each), spell cards 200 and up.
+// clang-format off
+const SampleCard kCards[] = {
+    {100, "Bexla Skill A", 0, 1, 1, 0, 0, -1}, {101, "Bexla Skill B", 0, 1, 1, 0, 0, -1},
+    {102, "Bexla Skill C", 0, 1, 1, 0, 0, -1}, {103, "Bexla Skill D", 0, 1, 1, 0, 0, -1},
+    {200, "Bexla Spell 200", 2, 2, 1, 0, 0, -1}, {201, "Bexla Spell 201", 2, 3, 1, 0, 0, -1},
+    {206, "Bexla Spell 206", 2, 4, 2, 0, 0, -1}, {208, "Bexla Spell 208", 2, 2, 2, 0, 0, -1},
+    {209, "Bexla Spell 209", 2, 3, 2, 0, 0, -1}, {210, "Bexla Spell 210", 2, 3, 2, 0, 0, -1},
+    {214, "Bexla Spell 214", 2, 5, 3, 0, 0, -1}, {219, "Bexla Spell 219", 2, 4, 3, 0, 0, -1},
+};
+// clang-format on
+constexpr int kDeck[] = {100, 100, 100, 101, 101, 101, 102, 102, 103, 103,
+                         200, 200, 201, 201, 206, 206, 208, 208, 209, 210};
+
+constexpr int kSounds[] = {3,  4,  5,  7,  8,  9,  10, 11, 12, 13,
+                           16, 19, 20, 22, 23, 24, 25, 26, 28, 30};
+
+// Her later shapes with the earlier rules' holds: every held sequence and
+// one after it exist.
+std::vector<FighterShape> EarlierShapes() {
+    std::vector<FighterShape> shapes = SampleBexlaShapes();
+    for (int id : kEarlierOnly)
+        if (std::none_of(shapes.begin(), shapes.end(),
+                         [&](const FighterShape& s) { return s.id == id; }))
+            shapes.push_back({id, 3, 0, id >= 800 ? FighterShape::kObject : FighterShape::kGround});
+    for (FighterShape& s : shapes) {
+        if (s.id >= 800) continue;
+        s.loopSequences = 0;
+        for (const Hold& h : kHolds)
+            if (s.id >= h.first && s.id <= h.last) s.loopSequences = h.sequences;
+        const int needed = static_cast<int>(std::bit_width(s.loopSequences)) + 1;
+        s.sequences = std::max(s.sequences, needed);
+    }
+    return shapes;
+}
+
+}  // namespace
+}  // namespace earlierbexla
+
+std::vector<ArchiveEntry> SampleEarlierBexlaEntries() {
+    using namespace earlierbexla;
+    std::vector<ArchiveEntry> entries =
+        SampleShapedFighterEntries("bexla", EarlierShapes(), {}, PatternGame::kEarlier);
+    for (ArchiveEntry& e :
+         SampleFighterSounds("bexla", std::vector<int>(std::begin(kSounds), std::end(kSounds))))
+        entries.push_back(std::move(e));
+    entries.push_back({"data/csv/bexla/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
+    AddSampleCardPictures(entries, "bexla", kCards);
+    AddSampleDeck(entries, "bexla", kDeck);
+    return entries;
+}
+
+}  // namespace tools
