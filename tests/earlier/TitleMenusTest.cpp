@@ -32,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Character* NoFighter(const PlayerSetup&) { return nullptr; }
+Character* NoTitleFighter(const PlayerSetup&) { return nullptr; }
 
 class EarlierTitleMenus : public ::testing::Test {
 protected:
@@ -43,8 +43,8 @@ protected:
         g_sceneRequest = kNoSceneRequest;
         savedConfig_ = *GetConfig();
         savedFactory_ = g_characterFactorySeam;
-        g_characterFactorySeam.construct[0] = NoFighter;
-        g_characterFactorySeam.construct[1] = NoFighter;
+        g_characterFactorySeam.construct[0] = NoTitleFighter;
+        g_characterFactorySeam.construct[1] = NoTitleFighter;
         GetScoreData()->SetDefaults();
     }
     void TearDown() override {
