@@ -43,8 +43,8 @@ std::optional<Config> DecodeConfig(const uint8_t* data, size_t size) {
 
 bool LoadConfig(Config& config) { return LoadConfigInto(kConfigFile, config, DecodeConfig); }
 
-bool SaveConfig(const Config& config) {
-    return WriteSaveFile(ResolveGameFile(kConfigFile), EncodeConfig(config));
+bool SaveConfig(const Config& config, std::string* cause) {
+    return WriteSaveFile(ResolveGameFile(kConfigFile), EncodeConfig(config), cause);
 }
 
 uint16_t ReadClientPort() { return ReadClientPortFrom(kSettingsFile); }

@@ -26,8 +26,9 @@ std::optional<Config> DecodeConfig(const uint8_t* data, size_t size);
 // "config.dat" in the working folder: false, with the record unchanged, when
 // it is missing or unusable (an unusable one is kept aside as ".bad").
 bool LoadConfig(Config& config);
-// Through a temporary file; false when it cannot be written.
-bool SaveConfig(const Config& config);
+// Through a temporary file; false when it cannot be written (cause, when
+// given, says why).
+bool SaveConfig(const Config& config, std::string* cause = nullptr);
 
 // "configex.ini": the client's local port ("network" "clientport"; 0, any
 // port, when the file or key is missing or the value is not a port); whether

@@ -156,6 +156,15 @@ void ShutdownGameData() {
     SaveConfig(*config);
 }
 
+bool StoreProfileNamesInConfig(std::string* cause) {
+    Config* config = GetConfig();
+    // A profile without a file keeps the name the configuration has.
+    for (int side = 0; side < 2; ++side)
+        if (!g_playerProfiles[side].FileName().empty())
+            config->profileNames[side] = g_playerProfiles[side].FileName();
+    return SaveConfig(*config, cause);
+}
+
 bool EscapePressed() { return IsKeyPressed(kKeyEscape, false, false, false); }
 
 bool ConfirmPressed() { return GetMenuInputState()->buttons[0] == 1; }

@@ -42,6 +42,10 @@ PlayerProfile* GetPlayerProfile(int side);
 // folder, so without one nothing is written).
 void CreateDefaultProfiles();
 
+// Copies the two players' profile file names into the configuration and
+// saves it; false when it could not be written (cause, when given, says why).
+bool StoreProfileNamesInConfig(std::string* cause = nullptr);
+
 // Escape went down this update (without modifiers).
 bool EscapePressed();
 // The menu input's confirm button went down this update.

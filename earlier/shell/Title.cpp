@@ -18,7 +18,6 @@ TitleSeam g_titleSeam;
 
 namespace {
 
-constexpr const char* kTitleMusic = "data/bgm/op.ogg";
 constexpr int32_t kNoRequest = -2;
 constexpr float kHighlightRows = 16.0f;
 constexpr float kCaptionRows = 24.0f;
@@ -53,7 +52,7 @@ CTitle::CTitle() {
     layout_.Load("data/scene/title/title.dat");
     for (int32_t i = 0; i < kTitleItemCount; ++i)
         items_[i] = objects_.Find<CDesignObjectBase>(layout_, 100u + static_cast<uint32_t>(i));
-    cursor.BindVertical(GetMenuInput(), kTitleItemCount, 0);
+    cursor.BindVertical(GetMenuInputSource(), kTitleItemCount, 0);
     cursor.position = TitleCursorForMode(GetGameMode(), GetReplayState());
 }
 
@@ -133,14 +132,14 @@ int32_t CTitle::Update() {
     if (const int32_t next = TakeSceneRequest(); next != kNoRequest) return next;
     if (IsMenuOpen()) return kSceneTitle;
     if (cursor.Update()) PlaySystemSe(kSeMove);
-    const CInputManager* in = GetMenuInputState();
+    const CInputManager* in = GetMenuInputSource();
     if (in && in->buttons[0] == 1) {
         PlaySystemSe(kSeConfirm);
         const int32_t next = Choose(cursor.position);
         if (next != kSceneTitle) return next;
     }
     // Cancel only points at quit: leaving takes a confirm.
-    if (in && in->buttons[1] == 1) {
+    if (MenuCancel()) {
         PlaySystemSe(kSeCancel);
         cursor.position = kItemQuit;
     }

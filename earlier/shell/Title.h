@@ -17,6 +17,9 @@
 
 namespace dorna {
 
+// The title's music, which the music room also goes back to.
+inline constexpr const char* kTitleMusic = "data/bgm/op.ogg";
+
 // What the title reaches above its layer; a null entry does nothing.
 struct TitleSeam {
     // The network object goes whenever the title comes back.

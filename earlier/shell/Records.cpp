@@ -1,0 +1,187 @@
+#include "earlier/shell/Records.h"
+
+#include <cstdio>
+
+#include "common/Input.h"
+#include "common/Music.h"
+#include "common/RecordRows.h"
+#include "earlier/shell/BattleSetup.h"
+#include "earlier/shell/Cards.h"
+#include "earlier/shell/ReplayRecorder.h"
+#include "earlier/shell/ScoreData.h"
+#include "earlier/shell/ShellMenus.h"
+#include "engine/Scene.h"
+#include "engine/TextureManager.h"
+#include "platform/Text.h"
+
+namespace dorna {
+
+namespace {
+
+constexpr int32_t kRecordsGuide = 11;
+constexpr int kNameWidth = 38;
+constexpr uint32_t kPortraitTint = 0xFF808080u;
+
+const std::string& CannotFightText() {
+    static const std::string text = platform::Utf8ToCp932("このキャラクターとはまだ対戦できません");
+    return text;
+}
+
+}  // namespace
+
+ResultList::ResultList() {
+    nameByteLimit = 0;
+    extensionLength = 0;
+}
+
+ResultList::~ResultList() = default;
+
+void ResultList::Rescan() {
+    entryNames.clear();
+    folderFlags.clear();
+    opponents.clear();
+    levels.clear();
+    cards.clear();
+    const ScoreData* score = GetScoreData();
+    const std::vector<SpellCardRecord> none;
+    const std::vector<SpellCardRecord>& records =
+        fighter >= 0 && fighter < ScoreData::kSlots ? score->cardRecords[fighter] : none;
+    CardTable table;
+    int64_t loaded = -1;
+    for (const SpellCardRecord& r : records) {
+        // The score file is outside input: a record naming no fighter, a
+        // level past the four or a card id no table holds is left out rather
+        // than shown or fought as some other record.
+        if (r.opponent >= static_cast<uint32_t>(kCharacterCount) || r.column > 3 ||
+            r.cardId > 0x7FFF)
+            continue;
+        if (loaded != static_cast<int64_t>(r.opponent)) {
+            const std::string folder = GetCharacterName(static_cast<int32_t>(r.opponent));
+            table.Clear();
+            table.LoadCsv(folder, "data/csv/" + folder + "/storySpell.csv", false);
+            loaded = r.opponent;
+        }
+        const CardDef* card = table.Find(static_cast<uint16_t>(r.cardId));
+        if (!card) continue;
+        std::string text = FormatRecordRow(r, card->name, kNameWidth);
+        if (text.empty()) continue;
+        entryNames.push_back(std::move(text));
+        opponents.push_back(static_cast<int32_t>(r.opponent));
+        levels.push_back(static_cast<int32_t>(r.column));
+        cards.push_back(r.attempts == 0 ? int16_t{-1} : static_cast<int16_t>(r.cardId));
+    }
+    table.Clear();
+    RenderRowTextures();
+}
+
+CMenuResult::CMenuResult() {
+    layout_.Load("data/menu/result/result.dat");
+    anchor_ = objects_.Find<CDesignObjectBase>(layout_, 100);
+    anchor_->m_visible = 1;
+    const ScoreData* score = GetScoreData();
+    for (int32_t id = 0; id < kCharacterCount; ++id)
+        if (score->unlockFlags[id]) fighters.push_back(id);
+    // The score's rules always offer someone; a record built by hand may not.
+    if (fighters.empty()) fighters.push_back(0);
+    fighterCursor.Bind(GetMenuInputSource(), static_cast<int32_t>(fighters.size()), 0);
+    guide.Load(kRecordsGuide);
+    guide.shown = true;
+    Show(fighters[0]);
+}
+
+CMenuResult::~CMenuResult() {
+    if (messageShown_) HideDialog();
+    if (portraitTexture_) g_textureManager.Release(portraitTexture_);
+    for (ResultList& l : lists_) l.ReleaseTextures();
+    layout_.Clear();
+    objects_.Clear();
+}
+
+void CMenuResult::Resume() { g_sceneRequest = kNoSceneRequest; }
+
+void CMenuResult::Show(int32_t fighter) {
+    currentFighter = fighter;
+    if (portraitTexture_) g_textureManager.Release(portraitTexture_);
+    portraitTexture_ = 0;
+    char path[64];
+    std::snprintf(path, sizeof path, "data/stand/%s.bmp", GetCharacterName(fighter));
+    portraitTexture_ = g_textureManager.LoadFromFile(path, nullptr, nullptr);
+    portrait_.Setup(portraitTexture_, 0.0f, 0.0f, 512.0f, 480.0f);
+    portrait_.SetColor(kPortraitTint);
+    ResultList& list = lists_[fighter];
+    if (!loaded_[fighter]) {
+        loaded_[fighter] = 1;
+        list.fighter = fighter;
+        list.Rescan();
+    }
+    rowCursor.BindVertical(GetMenuInputSource(), static_cast<int32_t>(list.GetCount()),
+                           kVisibleRows);
+}
+
+void CMenuResult::Challenge() {
+    ResultList& list = CurrentList();
+    const auto row = static_cast<size_t>(rowCursor.position);
+    if (row >= list.cards.size() || list.cards[row] < 0) return;
+    PlaySystemSe(kSeConfirm);
+    const int32_t opponent = list.opponents[row];
+    // A fighter that cannot be built would stop the game in the loading
+    // scene; the player is told instead and stays here.
+    if (!ReplayTraits::CanBuildCharacter(currentFighter) ||
+        !ReplayTraits::CanBuildCharacter(opponent)) {
+        std::fprintf(stderr, "records: no fighter for %d or %d, no battle\n", currentFighter,
+                     opponent);
+        ShowMessageDialog(CannotFightText().c_str());
+        messageShown_ = true;
+        return;
+    }
+    SetGameMode(kModeStoryBattle, kReplayNone);
+    BattleSetup& setup = *GetBattleSetup();
+    setup.players[0].character = static_cast<uint32_t>(currentFighter);
+    setup.level = list.levels[row];
+    setup.players[1].character = static_cast<uint32_t>(opponent);
+    setup.players[1].deck.assign(1, static_cast<uint16_t>(list.cards[row]));
+    PrepareStoryMatch();
+    g_sceneRequest = kSceneLoading;
+    g_sceneRequestMode = kModeStoryBattle;
+}
+
+bool CMenuResult::Update() {
+    if (CurrentList().GetCount() == 0) return false;
+    guide.Update();
+    if (messageShown_) {
+        if (RunMessageDialog() != kDialogOpen) messageShown_ = false;
+        return true;
+    }
+    if (fighterCursor.Update()) {
+        PlaySystemSe(kSeMove);
+        Show(fighters[static_cast<size_t>(fighterCursor.position)]);
+    } else if (rowCursor.Update()) {
+        PlaySystemSe(kSeMove);
+    }
+    const CInputManager* in = GetMenuInputSource();
+    if (MenuConfirm()) {
+        Challenge();
+    } else if (in && in->buttons[2] == 1) {
+        PlaySystemSe(kSeConfirm);
+        OpenShellMenu(g_shellMenuMakers.profileMenu);
+    } else if (MenuCancel()) {
+        PlaySystemSe(kSeCancel);
+        return false;
+    }
+    return true;
+}
+
+void CMenuResult::Draw() {
+    if (portraitTexture_) portrait_.Draw(-64.0f, 0.0f);
+    ResultList& list = CurrentList();
+    const float x = anchor_->m_x + 128.0f, y = anchor_->m_y;
+    DrawMenuCursor(x, y + 16.0f * static_cast<float>(rowCursor.position - rowCursor.first), 512.0f);
+    for (int32_t i = 0; i < kVisibleRows; ++i)
+        list.DrawEntry(x, y + 16.0f * static_cast<float>(i),
+                       static_cast<size_t>(rowCursor.first + i));
+    layout_.Draw();
+    guide.Draw();
+    DrawDialog();
+}
+
+}  // namespace dorna
