@@ -42,6 +42,12 @@ PlayerProfile* GetPlayerProfile(int side);
 // folder, so without one nothing is written).
 void CreateDefaultProfiles();
 
+// Both profiles' names rendered for the menus' frame (player 1 blue,
+// player 2 red).
+void RenderProfileNames();
+// Copies the two profiles' file names into the configuration and saves it.
+void StoreProfileNamesInConfig();
+
 // Escape went down this update (without modifiers).
 bool EscapePressed();
 // The menu input's confirm button went down this update.

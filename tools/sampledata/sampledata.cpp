@@ -24,6 +24,7 @@
 #include "tools/SampleDeckEditor.h"
 #include "tools/SampleDrenna.h"
 #include "tools/SampleEarlier.h"
+#include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
@@ -115,7 +116,8 @@ bool WriteEarlierGame(const std::string& dir) {
     for (ArchiveEntry& e : tools::SampleSoundEntries())
         if (e.name.rfind("data/bgm/", 0) == 0) sounds.push_back(std::move(e));
     std::vector<ArchiveEntry> pictures;
-    for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries})
+    for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries,
+                      tools::SampleEarlierMenuEntries})
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     if (!Pack(folder + "/dornaa.dat", std::move(sounds)) ||
         !Pack(folder + "/dornab.dat", std::move(pictures)))
