@@ -10,6 +10,7 @@
 #include "earlier/fighters/Fighters.h"
 #include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/ProfileScreens.h"
 #include "earlier/shell/TitleMenus.h"
 
 namespace {
@@ -26,6 +27,7 @@ void InstallSeams() {
     dorna::InstallHudSeams();
     dorna::InstallPracticeController();
     dorna::InstallBattleMenus();
+    dorna::InstallProfileScreens();
     dorna::InstallEarlierFighters();
     dorna::InstallTitleMenus();
 }

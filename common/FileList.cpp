@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "common/GameFiles.h"
+#include "common/Input.h"
+#include "common/Music.h"
+#include "engine/InputManager.h"
 #include "engine/TextRenderer.h"
 #include "engine/TextureManager.h"
 #include "platform/Text.h"
@@ -279,4 +282,52 @@ size_t ReplayFileList::FormatRow(std::string& blockText, size_t row) {
     else
         blockText += "<color 404040>" + name + "</color>";
     return name.size();
+}
+
+int32_t FileListChooser::Open(CFileList& list, CInputManager* input) {
+    list.Rescan();
+    const auto count = static_cast<int32_t>(list.GetCount());
+    cursor.BindVertical(input, count, 16);
+    return count;
+}
+
+int32_t FileListChooser::Run(CFileList& list, CInputManager* input, std::string* fileName,
+                             std::string* displayName) {
+    const int32_t h = input ? input->horizontal : 0;
+    if (h == 1) {
+        cursor.PageDown();
+        PlaySystemSe(39);
+    } else if (h == -1) {
+        cursor.PageUp();
+        PlaySystemSe(39);
+    } else if (cursor.Update()) {
+        PlaySystemSe(39);
+    }
+    if (input && input->buttons[0] == 1) {
+        const char* name = list.GetEntryName(static_cast<size_t>(cursor.position));
+        if (!name) return 0;
+        PlaySystemSe(40);
+        if (fileName) *fileName = name;
+        if (displayName) {
+            *displayName = name;
+            list.FormatEntryName(*displayName);
+        }
+        return 1;
+    }
+    if ((input && input->buttons[1] == 1) || IsKeyPressed(1, false, false, false)) {
+        PlaySystemSe(41);
+        return 2;
+    }
+    return 0;
+}
+
+void FileListChooser::Draw(CFileList& list, CSprite& backing, bool showCursor,
+                           void (*drawCursor)(float x, float y, float width)) {
+    backing.Draw(352.0f, 88.0f);
+    if (showCursor && drawCursor)
+        drawCursor(388.0f, 128.0f + 16.0f * static_cast<float>(cursor.position - cursor.first),
+                   256.0f);
+    for (int32_t row = 0; row < 16; ++row)
+        list.DrawEntry(392.0f, 128.0f + 16.0f * static_cast<float>(row),
+                       static_cast<size_t>(cursor.first + row));
 }

@@ -8,9 +8,12 @@
 #include <deque>
 #include <string>
 
+#include "common/ListCursor.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
 #include "engine/TextRenderer.h"
+
+class CInputManager;
 
 class CFileList {
 public:
@@ -86,3 +89,21 @@ bool IsPlainName(const std::string& name);
 // Shift-JIS-aware cut: at most limit bytes, or limit + 1 when the last kept
 // character is a double-byte one; a lead byte at the very end counts as one.
 void ShortenShiftJis(std::string& text, uint32_t limit);
+
+// The profile chooser both games' menus show over a file list: a cursor of
+// 16 visible rows on the menu input's vertical counter, left and right
+// turning a page.
+struct FileListChooser {
+    // Rescans the list and puts the cursor on row 0; the row count.
+    int32_t Open(CFileList& list, CInputManager* input);
+    // 0 while choosing; 1 with the row's file name and display name written
+    // out (confirm on an empty list does nothing); 2 cancelled (cancel or
+    // Esc). Moves play sound 39, confirm 40, cancel 41.
+    int32_t Run(CFileList& list, CInputManager* input, std::string* fileName,
+                std::string* displayName);
+    // The backing at (352, 88), the cursor bar (when shown) and 16 rows.
+    void Draw(CFileList& list, CSprite& backing, bool showCursor,
+              void (*drawCursor)(float x, float y, float width));
+
+    ListCursor cursor;
+};

@@ -17,14 +17,6 @@ constexpr size_t kMaxPath = 260;
 
 uint8_t Lower(uint8_t c) { return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + 32) : c; }
 
-// A valid name holds a backslash only as the second byte of a two-byte
-// character, which the case-blind look-up would take for a separator.
-std::string ProfileFilePath(const std::string& fileName) {
-    if (fileName.find('\\') != std::string::npos)
-        return ResolveGameFile("profile") + "/" + fileName;
-    return ResolveGameFile("profile/" + fileName);
-}
-
 bool IsDeviceName(const std::string& name) {
     // The part before the first dot counts: "con.txt" is the device too.
     std::string base = name.substr(0, name.find('.'));
@@ -37,6 +29,14 @@ bool IsDeviceName(const std::string& name) {
 }
 
 }  // namespace
+
+std::string ProfileFilePath(const std::string& fileName) {
+    // A backslash here is the second byte of a two-byte character, which the
+    // case-blind look-up would take for a separator.
+    if (fileName.find('\\') != std::string::npos)
+        return ResolveGameFile("profile") + "/" + fileName;
+    return ResolveGameFile("profile/" + fileName);
+}
 
 bool SameFileNameIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;

@@ -24,6 +24,9 @@ ProfileNameFault CheckProfileName(const std::string& name, const char* extension
 // What the player is told of a refused name (UTF-8); "" for kNone and kEmpty.
 const char* ProfileNameFaultText(ProfileNameFault fault);
 
+// The path of a plain file name (IsPlainFileName) in "profile", found
+// ignoring letter case.
+std::string ProfileFilePath(const std::string& fileName);
 // Same bytes, ASCII letters compared without case.
 bool SameFileNameIgnoringCase(const std::string& a, const std::string& b);
 // A file of that name in "profile", ignoring letter case.

@@ -54,7 +54,7 @@ struct MenuResources {
     TextRenderer dialogRenderer;
     TextRenderer wonCardsRenderer;
     ListCursor dialogCursor;
-    ListCursor chooserCursor;
+    FileListChooser chooser;
     bool dialogShown = false;
     bool dialogQuestion = false;
 };
@@ -468,55 +468,15 @@ void DrawProfilePlate(PlayerProfile* profile, float x, float y) {
                        0xFFFFFFFFu);
 }
 
-void OpenProfileChooser() {
-    MenuResources& r = Res();
-    g_profileList.Rescan();
-    r.chooserCursor.BindVertical(g_menuInputSource, static_cast<int32_t>(g_profileList.GetCount()),
-                                 16);
-}
+void OpenProfileChooser() { Res().chooser.Open(g_profileList, g_menuInputSource); }
 
 int32_t RunProfileChooser(std::string* fileName, std::string* displayName) {
-    MenuResources& r = Res();
-    CInputManager* in = g_menuInputSource;
-    const int32_t h = in ? in->horizontal : 0;
-    if (h == 1) {
-        r.chooserCursor.PageDown();
-        PlaySystemSe(39);
-    } else if (h == -1) {
-        r.chooserCursor.PageUp();
-        PlaySystemSe(39);
-    } else if (r.chooserCursor.Update()) {
-        PlaySystemSe(39);
-    }
-    if (ConfirmCounter() == 1) {
-        // An empty list has nothing to choose.
-        const char* name =
-            g_profileList.GetEntryName(static_cast<size_t>(r.chooserCursor.position));
-        if (!name) return 0;
-        PlaySystemSe(40);
-        if (fileName) *fileName = name;
-        if (displayName) {
-            *displayName = name;
-            g_profileList.FormatEntryName(*displayName);
-        }
-        return 1;
-    }
-    if (CancelCounter() == 1 || EscapePressed()) {
-        PlaySystemSe(41);
-        return 2;
-    }
-    return 0;
+    return Res().chooser.Run(g_profileList, g_menuInputSource, fileName, displayName);
 }
 
 void DrawProfileChooser(bool showCursor) {
     MenuResources& r = Res();
-    r.chooserSprite.Draw(352.0f, 88.0f);
-    const ListCursor& c = r.chooserCursor;
-    if (showCursor)
-        DrawMenuCursor(388.0f, 128.0f + 16.0f * static_cast<float>(c.position - c.first), 256.0f);
-    for (int32_t row = 0; row < 16; ++row)
-        g_profileList.DrawEntry(392.0f, 128.0f + 16.0f * static_cast<float>(row),
-                                static_cast<size_t>(c.first + row));
+    r.chooser.Draw(g_profileList, r.chooserSprite, showCursor, DrawMenuCursor);
 }
 
 // ---------------------------------------------------------------- won cards

@@ -206,57 +206,10 @@ std::vector<ArchiveEntry> Title() {
     return out;
 }
 
-std::vector<ArchiveEntry> MenuOverlay() {
+std::vector<ArchiveEntry> MenuFrame() {
     std::vector<ArchiveEntry> out;
     const std::string dir = "data/menu/";
     using O = LayoutObject;
-    // The gear frames: a bar with gears along it; gear sizes vary so the
-    // tooth ratios do.
-    const int sizes[4] = {40, 64, 96, 128};
-    for (int size : sizes) {
-        Canvas g(size, size);
-        g.Gear(size, 0xFFB09060u);
-        out.push_back(Entry(dir + "gear/gear" + std::to_string(size) + ".bmp", g.Bitmap()));
-    }
-    for (int bar = 0; bar < 2; ++bar) {
-        Canvas b(640, 36, 0xE0302820u);
-        b.Frame(0, 0, 640, 36, 0xFFB09060u, 2);
-        // No words: the profile plate and the help line are drawn over the bars.
-        out.push_back(Entry(dir + (bar ? "gear/bar_lower.bmp" : "gear/bar_upper.bmp"), b.Bitmap()));
-    }
-    Canvas crank(16, 16);
-    crank.Fill(2, 2, 12, 12, 0xFFE0C080u);
-    out.push_back(Entry(dir + "gear/crank.bmp", crank.Bitmap()));
-    auto gearImages = [&](Layout& l, int bar) {
-        l.images = {{bar ? "bar_lower.bmp" : "bar_upper.bmp", 0, 0, 640, 36}};
-        for (int size : sizes)
-            l.images.push_back({"gear" + std::to_string(size) + ".bmp", 0, 0,
-                                static_cast<uint32_t>(size), static_cast<uint32_t>(size)});
-        l.images.push_back({"crank.bmp", 0, 0, 16, 16});
-    };
-    Layout upper;
-    gearImages(upper, 0);
-    for (uint32_t i = 0; i < 21; ++i)
-        upper.objects.push_back(O::Sprite(100 + i, 1 + i % 4, static_cast<int32_t>(i * 30) - 20,
-                                          static_cast<int32_t>(i % 2 ? -30 : -12)));
-    upper.objects.push_back(O::Sprite(0, 0, 0, 0));
-    Layout lower;
-    gearImages(lower, 1);
-    for (uint32_t i = 0; i < 18; ++i)
-        lower.objects.push_back(O::Sprite(200 + i, 1 + (i + 2) % 4,
-                                          static_cast<int32_t>(i * 36) - 10,
-                                          static_cast<int32_t>(i % 2 ? 430 : 448)));
-    lower.objects.push_back(O::Sprite(0, 0, 0, 444));
-    lower.objects.push_back(O::Sprite(300, 5, 560, 380));
-    lower.objects.push_back(O::Sprite(301, 5, 80, 380));
-    out.push_back(Entry(dir + "gear/gearUpper.dat", EncodeLayout(upper)));
-    out.push_back(Entry(dir + "gear/gearLower.dat", EncodeLayout(lower)));
-
-    // The doors: the left one hangs from its top-left corner, the right one
-    // from its top-right.
-    // Plain panels: menus, lists and won cards are drawn over them.
-    out.push_back(Entry(dir + "door_l.bmp", Placeholder(320, 480, 0xFF404858u, "", 4)));
-    out.push_back(Entry(dir + "door_r.bmp", Placeholder(320, 480, 0xFF485040u, "", 4)));
     // The cursor bar: menus stretch it to widths of 128 to 512 from the
     // item they mark, often wider than the item and its panel leave room
     // for, so it lights its first three eighths and fades out by its middle.
@@ -269,11 +222,6 @@ std::vector<ArchiveEntry> MenuOverlay() {
             c = (alpha << 24) | (c & 0xFFFFFFu);
         }
     out.push_back(Entry(dir + "cursor.bmp", cursor.Bitmap()));
-    for (const char* name : {"cursor3.bmp", "cursor4.bmp"}) {
-        Canvas g(20, 20);
-        g.Gear(20, 0xFFFFE080u);
-        out.push_back(Entry(dir + name, g.Bitmap()));
-    }
     out.push_back(Entry(dir + "profile_list_seat.bmp", Placeholder(288, 304, 0xD0182030u, "", 2)));
 
     // The frame with the two name plates.
@@ -329,6 +277,66 @@ std::vector<ArchiveEntry> MenuOverlay() {
                       O::Sprite(0x7B, 2, 200, 234), O::Sprite(222, 3, 360, 234),
                       O::Sprite(223, 4, 360, 234)};
     out.push_back(Entry(dir + "menuWindow.dat", EncodeLayout(dialog)));
+    return out;
+}
+
+std::vector<ArchiveEntry> MenuOverlay() {
+    std::vector<ArchiveEntry> out;
+    const std::string dir = "data/menu/";
+    using O = LayoutObject;
+    // The gear frames: a bar with gears along it; gear sizes vary so the
+    // tooth ratios do.
+    const int sizes[4] = {40, 64, 96, 128};
+    for (int size : sizes) {
+        Canvas g(size, size);
+        g.Gear(size, 0xFFB09060u);
+        out.push_back(Entry(dir + "gear/gear" + std::to_string(size) + ".bmp", g.Bitmap()));
+    }
+    for (int bar = 0; bar < 2; ++bar) {
+        Canvas b(640, 36, 0xE0302820u);
+        b.Frame(0, 0, 640, 36, 0xFFB09060u, 2);
+        // No words: the profile plate and the help line are drawn over the bars.
+        out.push_back(Entry(dir + (bar ? "gear/bar_lower.bmp" : "gear/bar_upper.bmp"), b.Bitmap()));
+    }
+    Canvas crank(16, 16);
+    crank.Fill(2, 2, 12, 12, 0xFFE0C080u);
+    out.push_back(Entry(dir + "gear/crank.bmp", crank.Bitmap()));
+    auto gearImages = [&](Layout& l, int bar) {
+        l.images = {{bar ? "bar_lower.bmp" : "bar_upper.bmp", 0, 0, 640, 36}};
+        for (int size : sizes)
+            l.images.push_back({"gear" + std::to_string(size) + ".bmp", 0, 0,
+                                static_cast<uint32_t>(size), static_cast<uint32_t>(size)});
+        l.images.push_back({"crank.bmp", 0, 0, 16, 16});
+    };
+    Layout upper;
+    gearImages(upper, 0);
+    for (uint32_t i = 0; i < 21; ++i)
+        upper.objects.push_back(O::Sprite(100 + i, 1 + i % 4, static_cast<int32_t>(i * 30) - 20,
+                                          static_cast<int32_t>(i % 2 ? -30 : -12)));
+    upper.objects.push_back(O::Sprite(0, 0, 0, 0));
+    Layout lower;
+    gearImages(lower, 1);
+    for (uint32_t i = 0; i < 18; ++i)
+        lower.objects.push_back(O::Sprite(200 + i, 1 + (i + 2) % 4,
+                                          static_cast<int32_t>(i * 36) - 10,
+                                          static_cast<int32_t>(i % 2 ? 430 : 448)));
+    lower.objects.push_back(O::Sprite(0, 0, 0, 444));
+    lower.objects.push_back(O::Sprite(300, 5, 560, 380));
+    lower.objects.push_back(O::Sprite(301, 5, 80, 380));
+    out.push_back(Entry(dir + "gear/gearUpper.dat", EncodeLayout(upper)));
+    out.push_back(Entry(dir + "gear/gearLower.dat", EncodeLayout(lower)));
+
+    // The doors: the left one hangs from its top-left corner, the right one
+    // from its top-right.
+    // Plain panels: menus, lists and won cards are drawn over them.
+    out.push_back(Entry(dir + "door_l.bmp", Placeholder(320, 480, 0xFF404858u, "", 4)));
+    out.push_back(Entry(dir + "door_r.bmp", Placeholder(320, 480, 0xFF485040u, "", 4)));
+    for (const char* name : {"cursor3.bmp", "cursor4.bmp"}) {
+        Canvas g(20, 20);
+        g.Gear(20, 0xFFFFE080u);
+        out.push_back(Entry(dir + name, g.Bitmap()));
+    }
+    for (ArchiveEntry& e : MenuFrame()) out.push_back(std::move(e));
     return out;
 }
 
@@ -409,6 +417,8 @@ std::vector<uint8_t> LabelledSheet(int w, int cellHeight, uint32_t fill,
     }
     return c.Bitmap();
 }
+
+std::vector<ArchiveEntry> SampleMenuFrameEntries() { return title::MenuFrame(); }
 
 std::vector<ArchiveEntry> SampleTitleEntries() {
     using namespace title;

@@ -13,6 +13,11 @@
 namespace tools {
 
 std::vector<ArchiveEntry> SampleTitleEntries();
+// What every menu of both games shares: the cursor bar, the profile
+// chooser's backing, the frame with the players' name plates
+// ("menuProfile.dat"), the edited profile's plate ("menuProfileEdit.dat")
+// and the dialog window with its answers ("menuWindow.dat").
+std::vector<ArchiveEntry> SampleMenuFrameEntries();
 
 // A framed box of one colour with its name in it (capitals, digits, "_.-/:"),
 // each font pixel scale x scale: a picture that says what it stands for.

@@ -39,13 +39,6 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kContinueFade = 60;
 
-const std::string& BattleMenuText(const char* utf8) {
-    static std::map<const char*, std::string> converted;
-    auto it = converted.find(utf8);
-    if (it == converted.end()) it = converted.emplace(utf8, platform::Utf8ToCp932(utf8)).first;
-    return it->second;
-}
-
 bool RecordingReplay() { return GetReplayState() == kReplayRecord; }
 bool AutoSaveReplay() { return GetConfig()->autoSaveReplay != 0; }
 
@@ -121,8 +114,8 @@ bool CMenuBattle::Update() {
                 if (RecordingReplay()) {
                     if (!AutoSaveReplay()) {
                         state = static_cast<uint8_t>(item * 10);
-                        ShowQuestionDialog(BattleMenuText(item == kToSelect ? kAskSaveReplayToSelect
-                                                                            : kAskSaveReplayToTitle)
+                        ShowQuestionDialog(MenuText(item == kToSelect ? kAskSaveReplayToSelect
+                                                                      : kAskSaveReplayToTitle)
                                                .c_str(),
                                            false);
                         return true;
@@ -145,7 +138,7 @@ bool CMenuBattle::Update() {
                 state = 0;
             } else if (answer == kDialogFirst) {
                 SaveBattleReplay();
-                ShowMessageDialog(BattleMenuText(kReplaySaved).c_str());
+                ShowMessageDialog(MenuText(kReplaySaved).c_str());
                 state = static_cast<uint8_t>(state + 1);
             } else if (answer == kDialogSecond) {
                 SetManagerResult(manager_, state == 30 ? 1 : 2);
@@ -289,7 +282,7 @@ CMenuContinue::CMenuContinue(CBattleManagerBase* storyManager) : manager_(storyM
 bool CMenuContinue::Update() {
     switch (state) {
         case 0:
-            ShowQuestionDialog(BattleMenuText(kAskSaveReplay).c_str(), true);
+            ShowQuestionDialog(MenuText(kAskSaveReplay).c_str(), true);
             state = 1;
             return true;
         case 1: {
@@ -297,7 +290,7 @@ bool CMenuContinue::Update() {
             if (answer == kDialogCancelled || answer == kDialogSecond) {
                 state = 10;
             } else if (answer == kDialogFirst) {
-                ShowMessageDialog(BattleMenuText(kReplaySaved).c_str());
+                ShowMessageDialog(MenuText(kReplaySaved).c_str());
                 SaveBattleReplay();
                 state = 2;
             }
@@ -311,7 +304,7 @@ bool CMenuContinue::Update() {
                                      ? g_menuManagerSeam.continuesLeft(manager_)
                                      : 0;
             char text[128];
-            std::snprintf(text, sizeof text, BattleMenuText(kAskContinue).c_str(), left);
+            std::snprintf(text, sizeof text, MenuText(kAskContinue).c_str(), left);
             ShowQuestionDialog(text, true);
             state = 11;
             return true;
@@ -424,7 +417,7 @@ bool CMenuEnd::Update() {
             }
             return true;
         case 1:
-            ShowQuestionDialog(BattleMenuText(kAskSaveReplay).c_str(), false);
+            ShowQuestionDialog(MenuText(kAskSaveReplay).c_str(), false);
             state = 2;
             return true;
         case 2: {
@@ -432,7 +425,7 @@ bool CMenuEnd::Update() {
             if (answer == kDialogCancelled || answer == kDialogSecond) {
                 Finish();
             } else if (answer == kDialogFirst) {
-                ShowMessageDialog(BattleMenuText(kReplaySaved).c_str());
+                ShowMessageDialog(MenuText(kReplaySaved).c_str());
                 SaveBattleReplay();
                 state = 3;
             }

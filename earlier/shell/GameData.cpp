@@ -55,6 +55,7 @@ void LoadConfigAndProfiles() {
         profile.SetDefaults();
         if (!profile.Load(config->profileNames[side])) profile.Load(kDefaultProfiles[side]);
     }
+    RenderProfileNames();
 }
 
 // The screen fade, then the menus over the scene.
@@ -147,13 +148,15 @@ void ShutdownGameData() {
     DestroyBattleSingletons();
     ReleaseCommonCards();
     ReleaseSystemSounds();
-    Config* config = GetConfig();
     // Stored, then left, so the next start comes up the same way.
-    config->fullScreen = LeaveFullScreen() ? 1 : 0;
-    for (int side = 0; side < 2; ++side)
-        if (!g_playerProfiles[side].FileName().empty())
-            config->profileNames[side] = g_playerProfiles[side].FileName();
-    SaveConfig(*config);
+    GetConfig()->fullScreen = LeaveFullScreen() ? 1 : 0;
+    for (PlayerProfile& profile : g_playerProfiles) profile.ReleaseNameTexture();
+    StoreProfileNamesInConfig();
+}
+
+void RenderProfileNames() {
+    g_playerProfiles[0].RenderName(160, 160, 255);
+    g_playerProfiles[1].RenderName(255, 128, 128);
 }
 
 bool StoreProfileNamesInConfig(std::string* cause) {

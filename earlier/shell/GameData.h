@@ -42,6 +42,9 @@ PlayerProfile* GetPlayerProfile(int side);
 // folder, so without one nothing is written).
 void CreateDefaultProfiles();
 
+// Both profiles' names rendered for the menus' frame (player 1 blue,
+// player 2 red).
+void RenderProfileNames();
 // Copies the two players' profile file names into the configuration and
 // saves it; false when it could not be written (cause, when given, says why).
 bool StoreProfileNamesInConfig(std::string* cause = nullptr);

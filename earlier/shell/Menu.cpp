@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "common/Input.h"
 #include "common/LayoutObjects.h"
 #include "common/MenuStack.h"
 #include "common/Music.h"
+#include "earlier/shell/PlayerProfile.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
 #include "engine/Renderer.h"
@@ -43,6 +45,8 @@ struct MenuResources {
     TextRenderer dialogRenderer;
     TextRenderer wonCardsRenderer;
     ListCursor dialogCursor;
+    FileListChooser chooser;
+    CDesignObjectBase* plateObject = nullptr;
     bool dialogShown = false;
 };
 
@@ -104,6 +108,13 @@ void DrawPlateName(ManagedHandle texture, float x, float y, uint32_t colour) {
     s.Setup(texture, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
     s.SetColor(colour);
     s.Draw(x, y);
+}
+
+const std::string& MenuText(const char* utf8) {
+    static std::map<const char*, std::string> converted;
+    auto it = converted.find(utf8);
+    if (it == converted.end()) it = converted.emplace(utf8, platform::Utf8ToCp932(utf8)).first;
+    return it->second;
 }
 
 Menu::Menu() { g_sceneRequest = kNoSceneRequest; }
@@ -169,7 +180,8 @@ void InitMenuResources(CInputManager* menuInput) {
             r.objects.Find<CDesignObjectBase>(r.frame, 100u + static_cast<uint32_t>(side));
         r.plates[side]->m_visible = 1;
     }
-    r.objects.Find<CDesignObjectBase>(r.plate, 100)->m_visible = 1;
+    r.plateObject = r.objects.Find<CDesignObjectBase>(r.plate, 100);
+    r.plateObject->m_visible = 1;
     r.dialogWindow = r.objects.Find<CDesignObjectBase>(r.window, 21);
     const uint32_t answerIds[4] = {122, 123, 222, 223};
     for (int i = 0; i < 4; ++i)
@@ -185,7 +197,8 @@ void ReleaseMenuResources() {
     g_menus.CloseAll();
     for (CDesignBase* layout : {&r.back, &r.frame, &r.window, &r.plate}) layout->Clear();
     r.objects.Clear();
-    r.plates[0] = r.plates[1] = r.dialogWindow = nullptr;
+    r.plates[0] = r.plates[1] = r.dialogWindow = r.plateObject = nullptr;
+    g_profileList.ReleaseTextures();
     for (auto& a : r.answers) a = nullptr;
     for (ManagedHandle* h : {&r.wonCards, &r.chooserWindow, &r.cursorBar, &r.dialogText})
         ReleaseMenuTexture(*h);
@@ -267,6 +280,28 @@ void DrawDialog() {
 
 bool IsDialogShown() { return MenuRes().dialogShown; }
 int32_t GetDialogAnswer() { return MenuRes().dialogCursor.position; }
+
+// ------------------------------------------------ profile plate and chooser
+
+void DrawProfilePlate(PlayerProfile* profile, float x, float y) {
+    MenuResources& r = MenuRes();
+    r.plate.DrawOffset(x, y);
+    if (!profile || !profile->NameTexture() || !r.plateObject) return;
+    CSprite name;
+    name.Setup(profile->NameTexture(), 0.0f, 0.0f, 256.0f, 32.0f);
+    name.Draw(x + r.plateObject->m_x + 88.0f, y + r.plateObject->m_y + 10.0f);
+}
+
+int32_t OpenProfileChooser() { return MenuRes().chooser.Open(g_profileList, g_menuInputSource); }
+
+int32_t RunProfileChooser(std::string* fileName, std::string* displayName) {
+    return MenuRes().chooser.Run(g_profileList, g_menuInputSource, fileName, displayName);
+}
+
+void DrawProfileChooser(bool showCursor) {
+    MenuResources& r = MenuRes();
+    r.chooser.Draw(g_profileList, r.chooserSprite, showCursor, DrawMenuCursor);
+}
 
 // ------------------------------------------------------ cursor and backdrop
 

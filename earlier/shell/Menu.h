@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "common/ListCursor.h"
 #include "engine/HandleManager.h"
@@ -16,6 +17,8 @@
 class CInputManager;
 
 namespace dorna {
+
+class PlayerProfile;
 
 constexpr int32_t kNoSceneRequest = 22;
 extern int32_t g_sceneRequest;
@@ -28,6 +31,9 @@ extern bool g_endMenuOpen;
 constexpr uint32_t kSeMove = 39, kSeConfirm = 40, kSeCancel = 41;
 // The chosen item's colour and the others'.
 constexpr uint32_t kItemChosen = 0xFFFFFFFFu, kItemOther = 0xFF808080u;
+
+// A text of the system (UTF-8) in the game's code page, converted once.
+const std::string& MenuText(const char* utf8);
 
 class Menu {
 public:
@@ -102,6 +108,17 @@ void DrawDialog();
 bool IsDialogShown();
 // The highlighted answer: 0 the first, 1 the second.
 int32_t GetDialogAnswer();
+
+// The profile plate: its layout offset by (x, y) and the profile's name
+// (when given) on it.
+void DrawProfilePlate(PlayerProfile* profile, float x, float y);
+// Rescans the profile list and binds the chooser's cursor (16 visible rows,
+// the menu input's vertical counter) at row 0; the number of profiles.
+int32_t OpenProfileChooser();
+// kDialogOpen while choosing; kDialogConfirmed with the row's file name and
+// display name written out; kDialogCancelled. Left and right turn a page.
+int32_t RunProfileChooser(std::string* fileName, std::string* displayName);
+void DrawProfileChooser(bool showCursor);
 
 // The cursor bar at (x, y), scaled to width.
 void DrawMenuCursor(float x, float y, float width);

@@ -1,18 +1,21 @@
 #include "earlier/shell/PlayerProfile.h"
 
+#include "common/FileNames.h"
 #include "common/GameFiles.h"
 #include "common/Input.h"
+#include "common/ProfileFiles.h"
 #include "common/SaveFiles.h"
 #include "earlier/shell/GameData.h"
+#include "engine/TextRenderer.h"
+#include "engine/TextureManager.h"
 #include "platform/File.h"
+#include "platform/Text.h"
 
 namespace dorna {
 
 namespace {
 
 constexpr size_t kProfileFileLimit = ProfileFileLimit(PlayerProfile::kDecks);
-
-std::string ProfilePath(const std::string& name) { return ResolveGameFile("profile/" + name); }
 
 }  // namespace
 
@@ -31,7 +34,8 @@ void PlayerProfile::SetDefaults() {
 }
 
 bool PlayerProfile::Load(const std::string& name) {
-    const std::string path = ProfilePath(name);
+    if (!IsPlainFileName(name)) return false;
+    const std::string path = ProfileFilePath(name);
     std::vector<uint8_t> bytes;
     const SaveFileRead r = ReadSaveFile(path, kProfileFileLimit, bytes);
     if (r == SaveFileRead::kMissing) return false;
@@ -49,11 +53,12 @@ bool PlayerProfile::Load(const std::string& name) {
 }
 
 bool PlayerProfile::Save(const std::string* name) {
+    if (name && !IsPlainFileName(*name)) return false;
     if (name) SetFileName(*name);
     if (fileName_.empty()) return false;
     // The game makes no profile folder at start-up: a first save makes it, or
     // every profile would be lost at each shut-down.
-    const std::string path = ProfilePath(fileName_);
+    const std::string path = ProfileFilePath(fileName_);
     const std::string folder = path.substr(0, path.find_last_of('/') + 1);
     if (!folder.empty()) platform::MakeSureDirectoryPathExists(folder);
     return WriteSaveFile(path, EncodeProfileFile(*this, decks, kDecks));
@@ -81,9 +86,45 @@ InputSlot* PlayerProfile::Slot() {
     return &slot_;
 }
 
+void PlayerProfile::RenderName(uint8_t r, uint8_t g, uint8_t b) {
+    TextStyle style;
+    style.SetFace(platform::Utf8ToCp932("ＭＳ ゴシック").c_str());
+    style.height = 14;
+    style.weight = 300;
+    style.outline = 1;
+    style.SetGradient(255, 255, 255, r, g, b);
+    TextRenderer renderer;
+    renderer.SetStyle(style);
+    ReleaseNameTexture();
+    nameTexture_ =
+        g_textureManager.CreateFromText(displayName_.c_str(), &renderer, 256, 64, nullptr, nullptr);
+    renderer.Release();
+}
+
+void PlayerProfile::ReleaseNameTexture() {
+    if (nameTexture_) g_textureManager.Release(nameTexture_);
+    nameTexture_ = 0;
+}
+
 void PlayerProfile::SetFileName(const std::string& name) {
     fileName_ = name;
     displayName_ = ProfileDisplayName(name, 4, 16);
+}
+
+CProfileList g_profileList;
+
+CProfileList::CProfileList() {
+    searchPattern = "profile/*.dat";
+    nameByteLimit = 24;
+    extensionLength = 4;
+    folderBrowsing = 0;
+}
+
+void CProfileList::Rescan() {
+    CFileList::Rescan();
+    if (GetCount() != 0) return;
+    CreateDefaultProfiles();
+    CFileList::Rescan();
 }
 
 }  // namespace dorna

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/FileList.h"
 #include "common/ProfileFile.h"
 #include "earlier/battle/CharacterSetup.h"
+#include "engine/HandleManager.h"
 #include "engine/InputManager.h"
 
 namespace dorna {
@@ -16,14 +18,22 @@ class PlayerProfile : public ProfileHead {
 public:
     static constexpr int kDecks = 20;
 
+    // The name texture is released by its owner (ReleaseNameTexture), not
+    // here: the game-wide profiles outlive the texture manager.
+    PlayerProfile() = default;
+    PlayerProfile(const PlayerProfile&) = delete;
+    PlayerProfile& operator=(const PlayerProfile&) = delete;
+
     // Keyboard arrows and Z X C A S D Q, controller buttons 0 to 6, the
     // keyboard, and each fighter's default deck (15 to 19 empty).
     void SetDefaults();
-    // False, changing nothing, when "profile/<name>" cannot be opened; one
-    // that is there but damaged is kept aside as ".bad" (false too).
+    // False, changing nothing, when "profile/<name>" cannot be opened or the
+    // name could leave the folder (a separator, "..", a control character);
+    // one that is there but damaged is kept aside as ".bad" (false too).
     bool Load(const std::string& name);
     // Null writes to the current file name (false when there is none,
-    // without touching the disk); false when it cannot be written.
+    // without touching the disk); false when it cannot be written or the
+    // name could leave the folder (the file name is then kept).
     bool Save(const std::string* name);
 
     const std::string& FileName() const { return fileName_; }
@@ -38,6 +48,11 @@ public:
     void SetInputDevice(uint8_t device);
     // The profile's input slot: its manager and option, kept in step.
     InputSlot* Slot();
+    // Renders the display name (white to that colour downwards) into a new
+    // 256 x 64 texture, the previous one released.
+    void RenderName(uint8_t r, uint8_t g, uint8_t b);
+    void ReleaseNameTexture();
+    ManagedHandle NameTexture() const { return nameTexture_; }
 
     CInputManagerEx input;
 
@@ -48,6 +63,17 @@ private:
 
     std::string fileName_, displayName_;
     InputSlot slot_;
+    ManagedHandle nameTexture_ = 0;
 };
+
+// "profile/*.dat", files only, rows cut to 24 bytes; a folder without a
+// profile first gets the two default ones.
+class CProfileList : public CFileList {
+public:
+    CProfileList();
+    void Rescan() override;
+    bool Contains(const char* name) const { return FindEntry(name) >= 0; }
+};
+extern CProfileList g_profileList;
 
 }  // namespace dorna
