@@ -8,9 +8,6 @@ BattleEffectSeam g_battleEffectSeam;
 
 namespace {
 
-// r'(n): the generator's raw word modulo n.
-float RawR(uint32_t n) { return static_cast<float>(static_cast<int32_t>(RandomUInt32() % n)); }
-
 bool In(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
 
 }  // namespace
@@ -25,23 +22,11 @@ bool EffectObject::Fade(int32_t n, bool strict) {
 }
 
 void EffectObject::DropColour(uint32_t byteMask, int32_t n) {
-    for (int shift = 0; shift < 24; shift += 8) {
-        if (!(byteMask & (0xFFu << shift))) continue;
-        int32_t value = static_cast<int32_t>((color >> shift) & 0xFFu) - n;
-        if (value < 0) value = 0;  // the bytes saturate rather than wrap
-        color = (color & ~(0xFFu << shift)) | static_cast<uint32_t>(value) << shift;
-    }
+    color = DropColourBytes(color, byteMask, n);
 }
 
 void EffectObject::Spawn(int32_t id, int32_t count, int8_t spawnLayer) {
     for (int32_t i = 0; i < count; ++i) SpawnEffect(id, x, y, facing, spawnLayer);
-}
-
-void EffectObject::SpawnPairs(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
-        Spawn(102);
-        Spawn(103);
-    }
 }
 
 bool EffectObject::EndWithAnimation() { return AdvanceFrame() ? End() : false; }
@@ -69,53 +54,15 @@ void EffectObject::StartAction() {
     effectWork2 = 0.0f;
     const int32_t id = actionId;
     switch (id) {
-        case 138: rotationZ = RandomFloat(360); [[fallthrough]];
-        case 51: scaleX = scaleY = 2.0f; break;
-        case 53:
-        case 54:
-        case 64:
-        case 65:
-        case 66:
-        case 67:
-        case 68:
-        case 69: rotationZ = RawR(360); break;
-        case 59: rotationZ = 90.0f; break;
-        case 62: scaleX = scaleY = 0.1f; break;
-        case 101:
-            scaleX = scaleY = 0.1f + RawR(200) * 0.01f;
-            speedX = RawR(60) - 30.0f;
-            speedY = RawR(60) - 30.0f;
+        case 138:
+            rotationZ = RandomFloat(360);
+            scaleX = scaleY = 2.0f;
             break;
-        case 102:
-        case 103: {
-            scaleX = 2.0f + RawR(1400) * 0.01f;
-            scaleY = 1.0f + RawR(300) * 0.01f;
-            const float a = RawR(360);
-            const float s = 5.0f + RawR(20);
-            speedX = CosDeg(a) * s;
-            speedY = SinDeg(a) * s;
-            rotationZ = -a;
-            break;
-        }
         case 112:
             scaleX = scaleY = 3.0f;
             effectWork1 = 3.0f;
             effectWork2 = 0.0f;
             rotationZ = RandomFloat(360);
-            break;
-        case 125:
-            if (owner && owner->actionId == 214) {
-                if (owner->sequenceIndex == 1 || owner->sequenceIndex == 2)
-                    rotationZ = owner->rotationZ;
-                else if (owner->sequenceIndex == 3 || owner->sequenceIndex == 4)
-                    rotationZ = owner->rotationZ + 180.0f;
-            }
-            break;
-        case 135: rotationX = 80.0f; break;
-        case 136:
-            scaleX = 0.5f + RandomFloat(15) * 0.1f;
-            SetAlpha(0);
-            scaleY = 1.0f + RandomFloat(10) * 0.1f;
             break;
         case 137:
             scaleX = scaleY = 1.0f;
@@ -123,75 +70,7 @@ void EffectObject::StartAction() {
             effectWork2 = 0.0f;
             rotationZ = RandomFloat(360);
             break;
-        case 140:
-            effectWork1 = 1.0f;
-            rotationZ = RandomFloat(360);
-            rotationX = RandomFloat(140) - 70.0f;
-            rotationY = RandomFloat(140) - 70.0f;
-            break;
-        case 142: effectWork1 = 1.0f; break;
-        case 150:
-        case 152:
-        case 154: effectWork1 = 0.0f; break;
-        case 151:
-        case 153:
-        case 155:
-            SetAlpha(0);
-            effectWork1 = 0.0f;
-            break;
-        case 160:
-            rotationZ = RandomFloat(360);
-            speedY = 6.0f + RandomFloat(30) * 0.1f;
-            speedX = 10.0f + RandomFloat(50) * 0.1f;
-            Spawn(162, 2);
-            Spawn(163, 2);
-            Spawn(164, 2);
-            Spawn(165);
-            PlaySystemSe(58);
-            break;
-        case 161:
-            rotationZ = RandomFloat(360);
-            speedY = 0.0f;
-            break;
-        case 162:
-        case 163:
-        case 164:
-            rotationZ = RandomFloat(360);
-            scaleX = scaleY = 0.7f + RandomFloat(60) * 0.01f;
-            effectWork1 = 4.0f + RandomFloat(6);
-            effectWork2 = 7.0f - RandomFloat(14);
-            speedY = 2.0f + RandomFloat(120) * 0.1f;
-            speedX = 20.0f + RandomFloat(300) * 0.1f;
-            break;
-        case 165:
-        case 200:
-        case 201: rotationZ = RandomFloat(360); break;
-        case 202:
-            scaleX = scaleY = 0.5f + RandomFloat(100) * 0.01f;
-            rotationZ = RandomFloat(360);
-            break;
-        case 300:
-        case 301:
-        case 306:
-        case 307:
-        case 308:
-        case 309:
-            SetAlpha(0);
-            rotationZ = 10.0f;
-            break;
-        case 302:
-        case 303: {
-            rotationZ = 80.0f - RandomFloat(25);
-            const float speed = id == 303 ? 50.0f : 60.0f;
-            speedX = CosDeg(rotationZ) * speed;
-            speedY = -SinDeg(rotationZ) * speed;
-            break;
-        }
-        case 304:
-            SetAlpha(0);
-            rotationZ = 30.0f + RandomFloat(15);
-            break;
-        default: break;
+        default: EffectStarts::Start(*this, id, effectWork1, effectWork2); break;
     }
 }
 
@@ -220,116 +99,14 @@ void EffectObject::Update() {
 
 bool EffectObject::UpdateHitSpark(int32_t t) {
     const int32_t id = actionId;
-    if (t == 0) {
-        switch (id) {
-            case 1:
-            case 5:
-                rotationZ = RawR(360);
-                Spawn(101, 4);
-                break;
-            case 2:
-            case 6:
-                rotationZ = RawR(360);
-                Spawn(101, 6);
-                SpawnPairs(3);
-                break;
-            case 3:
-                rotationZ = RawR(360);
-                Spawn(100);
-                Spawn(101, 8);
-                SpawnPairs(6);
-                break;
-            case 4:
-                rotationZ = RawR(360);
-                Spawn(104);
-                Spawn(101, 10);
-                SpawnPairs(6);
-                break;
-            case 7:
-                rotationZ = RawR(360);
-                Spawn(100);
-                Spawn(101, 8);
-                SpawnPairs(3);
-                break;
-            case 8:
-                rotationZ = RawR(360);
-                Spawn(100);
-                Spawn(101, 10);
-                SpawnPairs(5);
-                break;
-            case 9:
-            case 10:
-            case 11:
-            case 12: rotationZ = RawR(40) - 20.0f; break;
-            case 13:
-                Spawn(105);
-                rotationZ = RawR(360);
-                Spawn(102, 4);
-                break;
-            case 14:
-                rotationZ = RawR(360);
-                Spawn(106);
-                Spawn(102, 6);
-                break;
-            case 15:
-            case 16:
-            case 38: rotationZ = RawR(360); break;
-            case 50: Spawn(101, 4); break;
-            case 51: Spawn(103, 4); break;
-            case 52:
-                PlaySystemSe(37);
-                Spawn(101, 3);
-                break;
-            default: break;
-        }
-    }
+    if (t == 0) EffectStarts::FirstUpdate(*this, id);
     if (id == 7 || id == 8) Grow(0.1f);
     return EndWithAnimation();
 }
 
 bool EffectObject::UpdateGuardFlash(int32_t t) {
     const int32_t id = actionId;
-    if (t == 0) {
-        switch (id) {
-            case 53:
-                PlaySystemSe(38);
-                Spawn(104);
-                Spawn(101, 16);
-                SpawnPairs(8);
-                Spawn(200, 3);
-                Spawn(201, 6);
-                break;
-            case 54:
-                PlaySystemSe(25);
-                Spawn(104);
-                Spawn(101, 8);
-                SpawnPairs(4);
-                break;
-            case 64:
-            case 65:
-            case 66:
-            case 67:
-            case 68:
-                if (id == 64) PlaySystemSe(50);
-                Spawn(104);
-                Spawn(101, 16);
-                SpawnPairs(8);
-                break;
-            case 61: PlaySystemSe(43); break;
-            case 62:
-                PlaySystemSe(45);
-                Spawn(113);
-                break;
-            case 63:
-                PlaySystemSe(43);
-                Spawn(60, 1, -1);
-                break;
-            case 69: PlaySystemSe(35); break;
-            case 70: PlaySystemSe(53); break;
-            case 71: PlaySystemSe(54); break;
-            default: break;
-        }
-    }
+    if (t == 0) EffectStarts::FirstUpdate(*this, id);
     switch (id) {
         case 53:
             rotationZ += 5.0f;
@@ -405,7 +182,8 @@ bool EffectObject::UpdateParticle(int32_t t) {
             speedY -= 1.0f;
             x += speedX;
             y += speedY;
-            if (y < 0.0f && speedY < 0.0f && RawR(100) < 15.0f) speedY = -speedY * 0.5f;
+            if (y < 0.0f && speedY < 0.0f && EffectStarts::RawDraw(100) < 15.0f)
+                speedY = -speedY * 0.5f;
             if (Fade(20)) return true;
             DropColour(rg, 20);
             Shrink(0.8f);
@@ -537,7 +315,7 @@ bool EffectObject::UpdateSign(int32_t t) {
     }
     if (id == 115) {
         if (t == 0) {
-            rotationZ = RawR(360);
+            rotationZ = EffectStarts::RawDraw(360);
             scaleX = scaleY = 2.0f;
         }
         rotationZ += 2.0f;

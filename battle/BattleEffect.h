@@ -9,6 +9,7 @@
 
 #include "battle/EffectSeam.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/EffectStarts.h"
 
 class EffectObject : public EffectAnimationObject {
 public:
@@ -19,6 +20,8 @@ public:
     float effectWork2 = 0.0f;  // per id: spin, wobble phase
 
 private:
+    friend struct EffectStarts;
+
     // Each returns true when the effect ended this tick.
     bool UpdateHitSpark(int32_t t);
     bool UpdateGuardFlash(int32_t t);
@@ -40,7 +43,6 @@ private:
         scaleY *= factor;
     }
     void Spawn(int32_t id, int32_t count = 1, int8_t spawnLayer = 1);
-    void SpawnPairs(int32_t count);  // (102, 103) count times
     // Animates; ends the effect when the animation is over.
     bool EndWithAnimation();
     bool End() {
@@ -52,11 +54,4 @@ private:
         y += speedY;
     }
     void OrbOnWeatherTimer();
-};
-
-// Colour byte masks of the fade rules.
-enum : uint32_t {
-    kColourBlue = 0x000000FFu,
-    kColourGreen = 0x0000FF00u,
-    kColourRed = 0x00FF0000u,
 };

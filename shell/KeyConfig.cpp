@@ -1,6 +1,5 @@
 #include "shell/KeyConfig.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "common/Music.h"
@@ -13,10 +12,6 @@
 
 namespace {
 
-// Never recorded: the kanji key, which the input method takes.
-constexpr int32_t kSkippedKey = 148;
-constexpr int32_t kStickPush = 500;
-constexpr int32_t kPadButtons = 16;
 constexpr float kCellWidth = 64.0f, kCellHeight = 16.0f;
 }  // namespace
 
@@ -37,13 +32,7 @@ CProfileKeyConfig::CProfileKeyConfig(PlayerProfile* p, int32_t s) : profile(p), 
     padNames_.Setup(padNamesTexture_, 0, 0, kCellWidth, kCellHeight);
     profile->RenderName(160, 160, 255);
 
-    const int8_t device = GetMenuInput()->GetLastDevice();
-    if (device == kDeviceKeyboard) {
-        working = profile->keyboard;
-    } else {
-        working = profile->controller;
-        working.device = device;
-    }
+    StartCapture(profile->keyboard, profile->controller, GetMenuInput()->GetLastDevice());
     comboOption = profile->Binding()->comboOption;
     Recolour();
     guides_[0].Load(16);
@@ -55,96 +44,6 @@ CProfileKeyConfig::~CProfileKeyConfig() {
     ReleaseTextureHandle(keyNamesTexture_);
     ReleaseTextureHandle(padNamesTexture_);
     layout_.Clear();
-}
-
-namespace {
-
-// Code i (0..10) of a configuration, in recording order.
-template <class K>
-auto& CodeOf(K& k, int32_t i) {
-    switch (i) {
-        case 0: return k.up;
-        case 1: return k.down;
-        case 2: return k.left;
-        case 3: return k.right;
-        default: return k.buttons[i - CProfileKeyConfig::kDirections];
-    }
-}
-
-}  // namespace
-
-int32_t& CProfileKeyConfig::CodeAt(int32_t i) { return CodeOf(working, i); }
-
-int32_t CProfileKeyConfig::Code(int32_t i) const {
-    return i < 0 || i >= kCodes ? -1 : CodeOf(working, i);
-}
-
-bool CProfileKeyConfig::IsRecorded(int32_t code, int32_t from) const {
-    for (int32_t i = from; i < position; ++i)
-        if (Code(i) == code) return true;
-    return false;
-}
-
-void CProfileKeyConfig::Restart(int8_t device, int32_t from, int32_t restartAt) {
-    working = device == kDeviceKeyboard ? profile->keyboard : profile->controller;
-    working.device = device;
-    for (int32_t i = from; i < kCodes; ++i) CodeAt(i) = -1;
-    position = restartAt;
-}
-
-void CProfileKeyConfig::RecordFrame() {
-    bool heldNow = false;
-    // Several keys going down in one frame are taken in code order.
-    for (int32_t code = 1; code <= 254; ++code) {
-        if (code == kSkippedKey || !g_inputDevices.IsKeyDown(static_cast<uint32_t>(code))) continue;
-        if (held == 0 && position < kCodes) {
-            if (working.device != kDeviceKeyboard) Restart(kDeviceKeyboard, 0, 0);
-            if (!IsRecorded(code, 0)) {
-                CodeAt(position++) = code;
-                PlaySystemSe(40);
-            }
-        }
-        heldNow = true;
-    }
-    const int pads = g_inputDevices.JoystickCount();
-    for (int j = 0; j < pads; ++j) {
-        const platform::JoystickState* s = g_inputDevices.GetJoystickState(j);
-        if (!s) continue;
-        // Another controller than the one being recorded starts again on
-        // it, like a key of the other kind: its button numbers mean nothing
-        // on the first one.
-        const bool other = working.device != static_cast<int8_t>(j);
-        if (std::abs(s->x) > kStickPush || std::abs(s->y) > kStickPush) {
-            if (held == 0 && (other || position < kDirections)) {
-                Restart(static_cast<int8_t>(j), kDirections, kDirections);
-                PlaySystemSe(40);
-            }
-            heldNow = true;
-            continue;
-        }
-        for (int32_t k = 0; k < kPadButtons; ++k) {
-            if (!s->buttons[k]) continue;
-            if (held == 0 && position < kCodes) {
-                if (other || position < kDirections) {
-                    Restart(static_cast<int8_t>(j), 0, kDirections);
-                    PlaySystemSe(40);
-                } else if (!IsRecorded(k, kDirections)) {
-                    CodeAt(position++) = k;
-                    PlaySystemSe(40);
-                    // A controller with fewer buttons ends early.
-                    if (position - kDirections >= g_inputDevices.GetButtonCount(j))
-                        position = kCodes;
-                }
-            }
-            heldNow = true;
-        }
-    }
-    if (heldNow) {
-        ++held;
-        return;
-    }
-    held = 0;
-    if (position >= kCodes) recording_ = false;
 }
 
 void CProfileKeyConfig::Recolour() {
@@ -179,9 +78,9 @@ bool CProfileKeyConfig::Update() {
         PlaySystemSe(41);
         return false;
     }
-    if (recording_) {
+    if (IsRecording()) {
         RecordFrame();
-        if (recording_) return true;
+        if (IsRecording()) return true;
     }
     const CInputManager* in = GetMenuInputState();
     if (!in) return true;
@@ -204,21 +103,7 @@ void CProfileKeyConfig::Draw() {
     const float p = static_cast<float>(position);
     DrawMenuCursor(x + 16.0f * p, y + 20.0f * p, 512.0f);
     layout_.Draw();
-    const auto device = static_cast<uint8_t>(working.device);
-    for (int32_t i = 0; i < kCodes; ++i) {
-        const float lx = x + 176.0f + 16.0f * static_cast<float>(i);
-        const float ly = y + 20.0f * static_cast<float>(i);
-        const int32_t code = Code(i);
-        // Codes come from the profile file: only those with a cell are drawn.
-        if (device == kDeviceByteKeyboard) {
-            if (code >= 0 && code < 256) keyNames_.DrawCell(lx, ly, code % 8, code / 8);
-        } else if (device < 0x80) {
-            if (i < kDirections)
-                padNames_.DrawCell(lx, ly, i, 0);
-            else if (code >= 0 && code < kPadButtons)
-                padNames_.DrawCell(lx, ly, code % 4, code / 4 + 1);
-        }
-    }
+    DrawCodes(x + 176.0f, y, keyNames_, padNames_);
     DrawProfilePlate(profile, 0.0f, 0.0f);
     for (GuideBar& g : guides_) g.Draw();
     DrawDialog();

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "common/Music.h"
-#include "engine/CsvReader.h"
 #include "engine/ShellServices.h"
 #include "platform/Text.h"
 #include "shell/GameState.h"
@@ -19,110 +18,19 @@ constexpr int32_t kGuide = 21;
 constexpr uint32_t kAnchorId = 100;
 constexpr float kColumnWidth = 256.0f;
 constexpr float kRowHeight = 16.0f;
-const std::string& Placeholder() {
-    static const std::string text =
-        "<color 808080>" + platform::Utf8ToCp932("？？？？？？？？") + "</color>";
-    return text;
-}
 
-bool IsBlank(const CsvReader::Row& row) {
-    return std::all_of(row.begin(), row.end(), [](const std::string& c) { return c.empty(); });
-}
-
-// A path the music player may open: relative and staying under the game
-// folder, so a table cannot make the room read files elsewhere.
-bool IsGamePath(const std::string& path) {
-    if (path.empty() || path[0] == '/' || path[0] == '\\' || path.find(':') != std::string::npos)
-        return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("/\\", start);
-        if (end == std::string::npos) end = path.size();
-        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-        start = end + 1;
-    }
-    for (unsigned char c : path)
-        if (c < 0x20 || c == 0x7F) return false;
-    return true;
-}
-
-// A title is one row of the list: a line break in it would shift every row
-// after it within its texture.
-bool IsOneLine(const std::string& title) {
-    if (title.find_first_of("\r\n") != std::string::npos) return false;
-    std::string lower = title;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower.find("<br") == std::string::npos;
+bool HeardMusic(const char* path) {
+    const ScoreData* score = GetScoreData();
+    return score && score->IsMusicHeard(path);
 }
 
 }  // namespace
 
-MusicList::MusicList() {
-    extensionLength = 0;
-    nameByteLimit = 0;
-    folderBrowsing = 0;
-}
-
-MusicList::~MusicList() = default;
+MusicList::MusicList() : MusicTableList(TablePath, HeardMusic) {}
 
 const char* MusicList::TablePath() {
     return IsEarlierGameDataMissing() ? "data/csv/system/music_limit.csv"
                                       : "data/csv/system/music.csv";
-}
-
-const char* MusicList::GetPath(size_t row) const {
-    return row < paths.size() ? paths[row].c_str() : nullptr;
-}
-
-bool MusicList::BuildRows(const CsvReader& table, const char* tableName) {
-    entryNames.clear();
-    folderFlags.clear();
-    paths.clear();
-    heard.clear();
-    error_.clear();
-    const ScoreData* score = GetScoreData();
-    size_t line = 0;
-    for (const CsvReader::Row& cells : table.GetTable()) {
-        ++line;
-        if (IsBlank(cells)) continue;
-        const char* fault = nullptr;
-        if (cells.size() < 2 || cells[1].empty())
-            fault = "needs a music path and a title";
-        else if (!IsGamePath(cells[0]))
-            fault = "the music path is not a relative path inside the game folder";
-        else if (!IsOneLine(cells[1]))
-            fault = "the title holds a line break";
-        if (fault) {
-            error_ = std::string(tableName) + ": row " + std::to_string(line) + ": " + fault;
-            std::fprintf(stderr, "music room: %s; the list stays empty\n", error_.c_str());
-            entryNames.clear();
-            paths.clear();
-            heard.clear();
-            return false;
-        }
-        paths.push_back(cells[0]);
-        const bool known = score && score->IsMusicHeard(cells[0].c_str());
-        heard.push_back(known ? 1 : 0);
-        entryNames.push_back(known ? cells[1] : Placeholder());
-    }
-    return true;
-}
-
-void MusicList::Rescan() {
-    const char* path = TablePath();
-    CsvReader table;
-    if (table.Load(path)) {
-        BuildRows(table, path);
-    } else {
-        entryNames.clear();
-        folderFlags.clear();
-        paths.clear();
-        heard.clear();
-        error_ = std::string(path) + ": cannot be read";
-        std::fprintf(stderr, "music room: %s; the list stays empty\n", error_.c_str());
-    }
-    RenderRowTextures();
 }
 
 CMenuMusic::CMenuMusic() {

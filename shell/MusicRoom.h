@@ -5,41 +5,18 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <string>
 
 #include "common/LayoutObjects.h"
-#include "engine/CsvReader.h"
+#include "common/MusicList.h"
 #include "engine/Design.h"
-#include "shell/FileList.h"
 #include "shell/Menu.h"
 
-// Rows: the titles shown (or the placeholder); paths: the music files in the
-// same order, as PlayBgm takes them.
-class MusicList : public CFileList {
+// The later game's table: "music.csv", or "music_limit.csv" without the
+// earlier game's data.
+class MusicList : public MusicTableList {
 public:
     MusicList();
-    ~MusicList() override;
-    // Reads the table ("music_limit.csv" without the earlier game's data) and
-    // renders the rows. A damaged table leaves the list empty and says why.
-    void Rescan() override;
-
     static const char* TablePath();
-    // Null at or past the count.
-    const char* GetPath(size_t row) const;
-    // Empty after a good table.
-    const std::string& GetError() const { return error_; }
-
-    // Whether the row's music had been heard when the list was built.
-    bool IsHeard(size_t row) const { return row < heard.size() && heard[row] != 0; }
-
-    std::deque<std::string> paths;
-    std::deque<uint8_t> heard;
-
-private:
-    bool BuildRows(const CsvReader& table, const char* tableName);
-
-    std::string error_;
 };
 
 class CMenuMusic : public Menu {

@@ -1,13 +1,6 @@
 #include "shell/ProfileMenu.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <map>
-#include <system_error>
-
-#include "common/GameFiles.h"
 #include "common/Music.h"
-#include "engine/FileAccess.h"
 #include "platform/Text.h"
 #include "shell/DeckEditor.h"
 #include "shell/FileList.h"
@@ -16,145 +9,12 @@
 #include "shell/KeyConfig.h"
 #include "shell/MenuShared.h"
 
-namespace fs = std::filesystem;
-
-namespace {
-
-// The longest path a copy tries, as on the system the files come from.
-constexpr size_t kMaxPath = 260;
-
-uint8_t Lower(uint8_t c) { return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + 32) : c; }
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(static_cast<uint8_t>(a[i])) != Lower(static_cast<uint8_t>(b[i]))) return false;
-    return true;
-}
-
-const char* FaultReason(ProfileNameFault f) {
-    switch (f) {
-        case ProfileNameFault::kTooLong: return "名前は24バイトまでです";
-        case ProfileNameFault::kBadCharacter: return "名前に使えない文字があります";
-        case ProfileNameFault::kReserved: return "この名前は使えません";
-        default: return "";
-    }
-}
-
-// A valid name holds a backslash only as the second byte of a two-byte
-// character, which the case-blind look-up would take for a separator.
-std::string ProfileFilePath(const std::string& fileName) {
-    if (fileName.find('\\') != std::string::npos)
-        return ResolveGameFile("profile") + "/" + fileName;
-    return ResolveGameFile("profile/" + fileName);
-}
-
-bool IsDeviceName(const std::string& name) {
-    // The part before the first dot counts: "con.txt" is the device too.
-    std::string base = name.substr(0, name.find('.'));
-    while (!base.empty() && base.back() == ' ') base.pop_back();
-    for (char& c : base) c = static_cast<char>(Lower(static_cast<uint8_t>(c)));
-    for (const char* d : {"con", "prn", "aux", "nul", "conin$", "conout$", "clock$"})
-        if (base == d) return true;
-    return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) &&
-           base[3] >= '1' && base[3] <= '9';
-}
-
-}  // namespace
-
-ProfileNameFault CheckProfileName(const std::string& name) {
-    if (name.empty()) return ProfileNameFault::kEmpty;
-    if (name.size() > kProfileNameBytes) return ProfileNameFault::kTooLong;
-    for (size_t i = 0; i < name.size(); ++i) {
-        const auto b = static_cast<uint8_t>(name[i]);
-        if (IsShiftJisLeadByte(b) && i + 1 < name.size()) {
-            ++i;  // the second byte may be any value, '\' and '|' included
-            continue;
-        }
-        if (b < 0x20 || b == 0x7F) return ProfileNameFault::kBadCharacter;
-        for (char bad : {'/', '\\', ':', '*', '?', '"', '<', '>', '|'})
-            if (b == static_cast<uint8_t>(bad)) return ProfileNameFault::kBadCharacter;
-    }
-    if (name[0] == '.' || (name + ".pf").find("..") != std::string::npos || IsDeviceName(name))
-        return ProfileNameFault::kReserved;
-    // What the profile itself accepts as a file name.
-    if (!PlayerProfile::IsValidFileName(name + ".pf")) return ProfileNameFault::kBadCharacter;
-    return ProfileNameFault::kNone;
-}
-
-bool ProfileFileExists(const std::string& fileName) {
-    std::error_code ec;
-    fs::directory_iterator it(ResolveGameFile("profile"), ec), end;
-    for (; !ec && it != end; it.increment(ec))
-        if (SameIgnoringCase(it->path().filename().string(), fileName)) return true;
-    return false;
-}
-
 bool CreateProfileFile(const std::string& name) {
     if (CheckProfileName(name) != ProfileNameFault::kNone) return false;
     PlayerProfile profile;
     profile.SetDefaults();
     const std::string fileName = name + ".pf";
     return profile.Save(&fileName);
-}
-
-std::string CopyProfileFile(const std::string& fileName, const std::string& displayName) {
-    if (!PlayerProfile::IsValidFileName(fileName)) return {};
-    const std::string source = ProfileFilePath(fileName);
-    std::error_code ec;
-    if (!fs::is_regular_file(source, ec)) return {};
-    const std::string folder = ResolveGameFile("profile");
-    for (size_t marks = 1;; ++marks) {
-        const std::string target = displayName + std::string(marks, '_') + ".pf";
-        const std::string path = "profile/" + target;
-        if (PlayerProfile::IsValidFileName(target) && !ProfileFileExists(target)) {
-            // Never over a file: the copy fails when the name was taken
-            // since the look-up.
-            ec.clear();
-            if (fs::copy_file(source, folder + "/" + target, fs::copy_options::none, ec))
-                return target;
-            if (ec != std::errc::file_exists) {
-                std::fprintf(stderr, "%s: copy failed: %s\n", path.c_str(), ec.message().c_str());
-                std::error_code ignored;
-                fs::remove(folder + "/" + target, ignored);  // only the part this copy wrote
-                return {};
-            }
-        }
-        if (path.size() >= kMaxPath) return {};
-    }
-}
-
-bool DeleteProfileFile(const std::string& fileName) {
-    if (!PlayerProfile::IsValidFileName(fileName)) return false;
-    const std::string path = ProfileFilePath(fileName);
-    std::error_code ec;
-    const fs::file_status s = fs::symlink_status(path, ec);
-    if (ec || !fs::exists(s) || fs::is_directory(s)) return false;
-    return fs::remove(path, ec) && !ec;
-}
-
-bool RenameProfileFile(const std::string& fileName, const std::string& newFileName) {
-    if (!PlayerProfile::IsValidFileName(fileName) || !PlayerProfile::IsValidFileName(newFileName))
-        return false;
-    const std::string from = ProfileFilePath(fileName);
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec)) return false;
-    // A profile of the new name under another letter case is the one
-    // replaced; rename replaces it in one step.
-    const std::string to = ProfileFilePath(newFileName);
-    if (SameIgnoringCase(from, to)) return false;
-    fs::rename(from, to, ec);
-    if (ec) {
-        std::fprintf(stderr, "%s: rename failed: %s\n", to.c_str(), ec.message().c_str());
-        return false;
-    }
-    // Spelled as typed; the profile is already safe under the old spelling.
-    const std::string typed = ResolveGameFile("profile") + "/" + newFileName;
-    if (to != typed) {
-        std::error_code ignored;
-        fs::rename(to, typed, ignored);
-    }
-    return true;
 }
 
 CProfileMenu::CProfileMenu() {
@@ -216,7 +76,7 @@ bool CProfileMenu::RefuseName() {
     const ProfileNameFault f = CheckProfileName(enteredName);
     if (f == ProfileNameFault::kNone) return false;
     // The dialog shows one line: the reason says that nothing was done.
-    ShowResult(false, {}, Text(FaultReason(f)));
+    ShowResult(false, {}, Text(ProfileNameFaultText(f)));
     return true;
 }
 
@@ -384,7 +244,7 @@ void CProfileMenu::UpdateRename() {
     } else if (step == kStepNewName) {
         ShowGuide(kGuideName);
         const int32_t r = RunNameStep();
-        if (r < 0 || (r == 1 && SameIgnoringCase(newFileName, chosenFileName)))
+        if (r < 0 || (r == 1 && SameFileNameIgnoringCase(newFileName, chosenFileName)))
             step = kStepChoose;
         else if (r == 1)
             AskBeforeReplacingOrRun();

@@ -10,41 +10,23 @@
 #include <string>
 
 #include "common/LayoutObjects.h"
+#include "common/ProfileFiles.h"
 #include "engine/Design.h"
 #include "engine/Ime.h"
 #include "engine/TextRenderer.h"
 #include "shell/Menu.h"
 #include "shell/PlayerProfile.h"
 
-// Why a typed profile name cannot be used.
-enum class ProfileNameFault {
-    kNone = 0,
-    kEmpty,
-    kTooLong,       // more than kProfileNameBytes bytes
-    kBadCharacter,  // a separator, a control character or one of <>:"|?*
-    kReserved,      // ".." or a leading ".", or a device name (CON, NUL, COM1, ...)
-};
-constexpr uint32_t kProfileNameBytes = 24;
-
-// The name without ".pf"; bytes are read as Shift-JIS text, so the second
-// byte of a two-byte character is never taken for a separator.
-ProfileNameFault CheckProfileName(const std::string& name);
-
-// The file operations, on names inside "profile" (found ignoring letter
-// case). None of them replaces or removes a file it was not asked to.
-//
+// velka's profile files end in ".pf".
+inline constexpr const char* kProfileExtension = ".pf";
+inline ProfileNameFault CheckProfileName(const std::string& name) {
+    return CheckProfileName(name, kProfileExtension);
+}
+inline std::string CopyProfileFile(const std::string& fileName, const std::string& displayName) {
+    return CopyProfileFile(fileName, displayName, kProfileExtension);
+}
 // A fresh default profile saved as name + ".pf" (replacing that profile).
 bool CreateProfileFile(const std::string& name);
-// Copies to displayName + "_" + ".pf", one more "_" while that name is taken;
-// never replaces a file. The new file's name, or "" on failure.
-std::string CopyProfileFile(const std::string& fileName, const std::string& displayName);
-// Removes the profile file (never a folder).
-bool DeleteProfileFile(const std::string& fileName);
-// Moves the profile to newFileName, replacing a profile of that name in one
-// step, so a failed move leaves both files as they were.
-bool RenameProfileFile(const std::string& fileName, const std::string& newFileName);
-// A file of that name in "profile", ignoring letter case.
-bool ProfileFileExists(const std::string& fileName);
 
 class CProfileMenu : public Menu {
 public:

@@ -5,6 +5,7 @@
 
 #include "battle/CharacterManager.h"
 #include "common/Music.h"
+#include "common/RecordRows.h"
 #include "engine/Scene.h"
 #include "engine/TextureManager.h"
 #include "platform/Text.h"
@@ -21,13 +22,7 @@ namespace {
 constexpr uint32_t kPortraitTint = 0xFF808080u;
 constexpr int32_t kFirstStoryFighter = 15;
 
-// The screen's own texts in the game's code page, converted once.
-const std::string& UnfacedRow() {
-    static const std::string text =
-        platform::Utf8ToCp932("<color 808080>？？？？？？？？？？？？？？？？</color>");
-    return text;
-}
-
+// The screen's own text in the game's code page, converted once.
 const std::string& CannotFightText() {
     static const std::string text = platform::Utf8ToCp932("このキャラクターとはまだ対戦できません");
     return text;
@@ -36,24 +31,7 @@ const std::string& CannotFightText() {
 }  // namespace
 
 std::string FormatRecordRow(const SpellCardRecord& record, const std::string& cardName) {
-    static const char* const kLetters[4] = {"E", "N", "H", "L"};
-    if (record.column > 3) return {};
-    if (record.attempts == 0) return UnfacedRow();
-    // A damaged score may hold a negative best; it reads as no time yet.
-    const int64_t best = record.best > 0 ? record.best : 0;
-    // The best value counts 60 units a second.
-    const long long seconds = best / 60;
-    const long long hundredths = (best * 100 / 60) % 100;
-    const int n = std::snprintf(nullptr, 0, "%-46s %s  %03u/%03u  Time %02lld.%02lld",
-                                cardName.c_str(), kLetters[record.column], record.successes,
-                                record.attempts, seconds, hundredths);
-    if (n <= 0) return {};
-    std::string text(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%-46s %s  %03u/%03u  Time %02lld.%02lld",
-                  cardName.c_str(), kLetters[record.column], record.successes, record.attempts,
-                  seconds, hundredths);
-    text.resize(static_cast<size_t>(n));
-    return text;
+    return FormatRecordRow(record, cardName, 46);
 }
 
 ResultList::ResultList() {

@@ -32,14 +32,6 @@ const std::string& Text(MenuText t) {
     return texts[t];
 }
 
-// One path component that stays where it is put.
-bool IsPlainName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (unsigned char c : name)
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
-    return true;
-}
-
 }  // namespace
 
 CMenuReplay::CMenuReplay() {
@@ -86,28 +78,7 @@ CMenuReplay::~CMenuReplay() {
 
 void CMenuReplay::Resume() { g_sceneRequest = kNoSceneRequest; }
 
-bool CMenuReplay::RowPath(size_t r, std::string* path) const {
-    const char* name = list.GetEntryName(r);
-    if (!name || !IsPlainName(name)) return false;
-    // The folder only ever grows by listed folder names; checked all the
-    // same, as a path leaving the replay folder would play or delete
-    // another file.
-    const std::string& folder = list.GetFolder();
-    const std::string& root = list.rootFolder;
-    if (folder.compare(0, root.size(), root) != 0) return false;
-    if (folder.size() > root.size()) {
-        if (folder[root.size()] != '/') return false;
-        size_t start = root.size() + 1;
-        while (start <= folder.size()) {
-            size_t end = folder.find('/', start);
-            if (end == std::string::npos) end = folder.size();
-            if (!IsPlainName(folder.substr(start, end - start))) return false;
-            start = end + 1;
-        }
-    }
-    *path = folder + "/" + name;
-    return true;
-}
+bool CMenuReplay::RowPath(size_t r, std::string* path) const { return list.RowPath(r, path); }
 
 void CMenuReplay::SetEntryColours(uint32_t play, uint32_t del, uint32_t back) {
     entryColours_[0] = play;

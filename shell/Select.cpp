@@ -6,6 +6,7 @@
 
 #include "battle/CharacterManager.h"
 #include "common/Music.h"
+#include "common/SelectWheel.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/Resource.h"
@@ -83,27 +84,6 @@ uint32_t WhiteWithAlpha(float alpha) {
 }  // namespace
 
 SelectMenuFactory g_selectMenuFactory = nullptr;
-
-void CSelectObject::Update() {
-    ++actionTicks;
-    ++frameTimer;
-    if (frameTimer < frameDuration) return;
-    if (!NextFrame()) return;
-    // The sequence has played out: the confirmed pose holds from here on.
-    if (actionId == 1 && HasAction(2)) {
-        SetAction(2);
-        return;
-    }
-    NextSequence();
-}
-
-void CSelectObject::UpdateTransform() {
-    const float px = currentFrame ? currentFrame->pivotX : 0.0f;
-    const float py = currentFrame ? currentFrame->pivotY : 0.0f;
-    sprite.ResetTransform();
-    sprite.Translate(-px * static_cast<float>(facing), -py, 0.0f);
-    sprite.Translate(x, y, 0.0f);
-}
 
 SelectLists BuildSelectLists(bool reduced, bool network) {
     const int32_t* roster = reduced ? kReducedRoster : kFullRoster;
@@ -351,7 +331,7 @@ void CSelect::DeckCirclePosition(int side, int32_t k, float* x, float* y) {
 int32_t CSelect::WheelRowStage(int32_t row) const {
     const int32_t count = static_cast<int32_t>(lists.stages.size());
     if (count <= 0) return 0;
-    return (3 * count + stageCursor.position - 3 + row) % count;
+    return WheelRowEntry(count, stageCursor.position, row);
 }
 
 int32_t CSelect::WheelRowPlate(int32_t row) const {
@@ -570,8 +550,7 @@ int32_t CSelect::UpdateStage() {
     if (stageCursor.Update()) {
         PlaySystemSe(39);
         musicCursor.position = std::min(stageCursor.position, musicCursor.count - 1);
-        wheelCounter = 10;
-        scroll = scrollStart = scroll + (cluster.vertical < 1 ? -1.0f : 1.0f);
+        StartWheelSlide(wheelCounter, scroll, scrollStart, cluster.vertical);
     } else if (cluster.buttons[0] == 1 && stageAlpha >= 0) {
         PlaySystemSe(61);
         CommitSelection();
@@ -681,10 +660,7 @@ void CSelect::Animate() {
     } else if (stageAlpha <= 254) {
         stageAlpha = std::min(stageAlpha + 15, 255);
     }
-    if (wheelCounter != 0) {
-        --wheelCounter;
-        scroll = scrollStart * (1.0f - CosDegInt(wheelCounter * 18)) * 0.5f;
-    }
+    StepWheelSlide(wheelCounter, scroll, scrollStart);
 }
 
 int32_t CSelect::UpdateSelection() {
@@ -800,8 +776,7 @@ void CSelect::DrawStagePanel() {
     bgLayout_.SetColor(static_cast<uint32_t>(alpha) << 24 | 0xFFFFFFu);
     for (int32_t i = 0; i < 7; ++i) {
         const float g = (static_cast<float>(i - 3) + scroll) * 80.0f;
-        const uint32_t c =
-            WhiteWithAlpha(static_cast<float>(alpha) * (255.0f - std::fabs(g)) / 255.0f);
+        const uint32_t c = WhiteWithAlpha(WheelRowAlpha(static_cast<float>(alpha), g));
         const int32_t k = WheelRowStage(i);
         stagePictures_[k].SetColor(c);
         stagePictures_[k].Draw(X(pict), Y(pict) + g);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/LayoutObjects.h"
-#include "common/battle/EffectManager.h"
+#include "common/battle/SelectObject.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
 #include "engine/Scene.h"
@@ -14,21 +14,6 @@
 #include "shell/Menu.h"
 
 struct BattleSetup;
-
-// The animated stand pose of a fighter on the select screen. Action 0 stands,
-// 1 is the pose of a confirmed choice, which holds as action 2 once played.
-class CSelectObject : public EffectAnimationObject {
-public:
-    void StartAction() override {}
-    void Update() override;
-    // Screen pixels: the frame's pivot at the object's position, no scale
-    // or rotation.
-    void UpdateTransform() override;
-    // A pose file may lack an action; starting one it lacks changes nothing.
-    bool HasAction(int32_t action) const { return sequenceMap && sequenceMap->count(action) != 0; }
-};
-
-using SelectObjectManager = CEffectManager<CSelectObject>;
 
 // The lists the select offers, built from the roster and stage tables.
 struct SelectLists {

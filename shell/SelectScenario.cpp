@@ -6,6 +6,7 @@
 
 #include "battle/CharacterManager.h"
 #include "common/Music.h"
+#include "common/SelectWheel.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
@@ -157,10 +158,7 @@ int32_t CSelectScenario::Update() {
 int32_t CSelectScenario::UpdateSelection() {
     guides[0].Update();
     guides[1].Update();
-    if (wheelCounter != 0) {
-        --wheelCounter;
-        scroll = scrollStart * (1.0f - CosDegInt(wheelCounter * 18)) * 0.5f;
-    }
+    StepWheelSlide(wheelCounter, scroll, scrollStart);
     guides[0].shown = phase == 0;
     guides[1].shown = phase == 1;
     if (!input) return kSceneSelectScenario;
@@ -174,8 +172,7 @@ int32_t CSelectScenario::UpdateSelection() {
             if (candidates.size() > 1) {
                 p.character = candidates[fighter.position];
                 ShowStand(p.character);
-                wheelCounter = 10;
-                scroll = scrollStart = scroll + (input->vertical < 1 ? -1.0f : 1.0f);
+                StartWheelSlide(wheelCounter, scroll, scrollStart, input->vertical);
             }
         } else if (input->buttons[1] == 1) {
             PlaySystemSe(41);
@@ -223,7 +220,7 @@ void CSelectScenario::DrawWheel() {
     for (int32_t i = first; i <= last; ++i) {
         const float g = (static_cast<float>(i - 3) + scroll) * spacing;
         const auto alpha = static_cast<uint32_t>(std::max(0.0f, 255.0f - std::fabs(g)));
-        const int32_t id = candidates[(3 * count + fighter.position - 3 + i) % count];
+        const int32_t id = candidates[WheelRowEntry(count, fighter.position, i)];
         if (!nameTextures_[id]) continue;
         names_[id].SetColor(alpha << 24 | 0xFFFFFFu);
         names_[id].Draw(anchor->m_x, anchor->m_y + g);

@@ -29,23 +29,6 @@ int32_t MenuButton(int button) {
     return in ? in->buttons[button] : 0;
 }
 
-// The main-menu cursor from the last mode played.
-int32_t CursorForLastMode() {
-    if (GetReplayState() == kReplayPlayBack && GetGameMode() != kModeSpectator) return kItemReplay;
-    switch (GetGameMode()) {
-        case kModeStory: return kItemStory;
-        case kModeArcade: return kItemArcade;
-        case kModeVersusComputer: return kItemVersusComputer;
-        case kModeVersus: return kItemVersus;
-        case kModeNetworkHost:
-        case kModeNetworkClient:
-        case kModeSpectator: return kItemNetwork;
-        case kModeStoryBattle: return kItemRecords;
-        case kModePractice: return kItemPractice;
-        default: return 0;
-    }
-}
-
 }  // namespace
 
 void SetTitleMenuFactory(int32_t item, TitleMenuFactory factory) {
@@ -94,7 +77,7 @@ CTitle::CTitle() {
                        static_cast<float>(gw) / 2.0f, static_cast<float>(gh) / 2.0f);
 
     cursor.BindVertical(GetMenuInput(), kTitleItemCount, 0);
-    cursor.position = CursorForLastMode();
+    cursor.position = TitleCursorForMode(GetGameMode(), GetReplayState());
     animation.RegisterCommands();
     animation.Load(kOpeningScript);
     slideLeft_->m_offsetX = -160.0f;

@@ -8,28 +8,13 @@
 
 #include "common/LayoutObjects.h"
 #include "common/SceneAnimation.h"
+#include "common/TitleItems.h"
 #include "engine/Design.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "shell/Menu.h"
 
 enum TitleState : int32_t { kTitleIntro = 0, kTitleWaiting = 1, kTitleMenu = 2 };
-
-enum TitleItem : int32_t {
-    kItemStory = 0,
-    kItemArcade,
-    kItemVersusComputer,
-    kItemVersus,
-    kItemNetwork,
-    kItemPractice,
-    kItemReplay,
-    kItemMusicRoom,
-    kItemRecords,
-    kItemProfile,
-    kItemConfig,
-    kItemQuit,
-    kTitleItemCount
-};
 
 // The menu a title item opens; null while that menu does not exist (the
 // item is then inert). The records, replay and other title menus register

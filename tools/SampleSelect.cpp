@@ -14,7 +14,6 @@
 namespace tools {
 
 namespace select_screen {
-namespace {
 
 // A 32-bit picture under construction.
 struct Picture {
@@ -60,9 +59,8 @@ struct Picture {
     std::vector<uint8_t> Bitmap() const { return EncodeBitmap32(w, h, argb); }
 };
 
-// A framed, banded box with its name in it.
 std::vector<uint8_t> Labelled(int w, int h, uint32_t fill, const std::string& label, int scale,
-                              uint32_t ink = 0xFFFFFFFFu) {
+                              uint32_t ink) {
     Picture p(w, h, fill);
     p.Bands(fill);
     p.Frame(0xFFFFFFFFu);
@@ -151,9 +149,7 @@ void PoseCell(std::vector<uint8_t>& sheet, int sheetW, int cell, const char* lab
             if (text[static_cast<size_t>(y) * kPoseW + x]) put(x, y, kInk);
 }
 
-// "stand.pat" and its picture: action 0 stands (looping), 1 plays the pose
-// of a confirmed choice once, 2 holds it (looping). The pivot is the feet.
-void AddStandPose(const SampleFighter& f, std::vector<ArchiveEntry>& out) {
+void AddStandPose(const SampleFighter& f, SelectGame game, std::vector<ArchiveEntry>& out) {
     struct Step {
         int action, bob, lift;
         const char* caption;
@@ -171,6 +167,7 @@ void AddStandPose(const SampleFighter& f, std::vector<ArchiveEntry>& out) {
     std::vector<uint8_t> sheet(static_cast<size_t>(sheetW) * sheetH, kClear);
     PatternFile file;
     file.characterVariant = false;
+    file.earlier = game == SelectGame::kEarlier;
     file.images = {"stand.bmp"};
     PatternSequence sequences[3];
     sequences[0].loop = 1;
@@ -193,6 +190,10 @@ void AddStandPose(const SampleFighter& f, std::vector<ArchiveEntry>& out) {
     const std::string dir = "data/scene/select/character/" + std::string(f.folder) + "/";
     out.push_back({dir + "stand.pat", EncodePatternFile(file)});
     out.push_back({dir + "stand.bmp", EncodeBitmap8(sheetW, sheetH, sheet, kFighterColours)});
+    if (game == SelectGame::kEarlier) {
+        out.push_back({dir + "palette000.bmp", EncodeBitmap8(1, 1, {0}, kFighterColours)});
+        return;
+    }
     for (int k = 2; k < 8; ++k)
         out.push_back({"data/character/" + std::string(f.folder) + "/" + Name("palette%03d.bmp", k),
                        EncodeBitmap8(1, 1, {0}, TintedColours(kTints[k]))});
@@ -242,8 +243,6 @@ std::vector<uint8_t> Plate(uint32_t fill, const char* side) {
     return p.Bitmap();
 }
 
-// Behind everything: side 0's upper half blue, side 1's lower half red,
-// a dark band under the icon row.
 std::vector<uint8_t> Backdrop() {
     Picture p(640, 480);
     for (int y = 0; y < 480; ++y) {
@@ -323,7 +322,7 @@ std::vector<uint8_t> Portrait(const char* label) {
 
 // ---- the stage wheel -----------------------------------------------------------
 
-std::vector<uint8_t> WheelLayout() {
+std::vector<uint8_t> WheelLayout(int musicX, int musicY) {
     Layout l;
     l.images = {{"wheel_500.bmp", 0, 0, 640, 84},
                 {"wheel_501.bmp", 0, 0, 160, 20},
@@ -331,7 +330,7 @@ std::vector<uint8_t> WheelLayout() {
     using O = LayoutObject;
     // clang-format off
     l.objects = {
-        O::Anchor(100, 90, 200), O::Anchor(200, 240, 220), O::Anchor(300, 630, 220),
+        O::Anchor(100, 90, 200), O::Anchor(200, 240, 220), O::Anchor(300, musicX, musicY),
         O::Sprite(500, 0, 0, 192), O::Sprite(501, 1, 240, 168), O::Sprite(502, 2, 430, 280),
     };
     // clang-format on
@@ -365,7 +364,6 @@ std::vector<uint8_t> Guide(const std::string& text) {
     return p.Bitmap();
 }
 
-}  // namespace
 }  // namespace select_screen
 
 std::vector<ArchiveEntry> SampleSelectEntries() {
@@ -399,10 +397,10 @@ std::vector<ArchiveEntry> SampleSelectEntries() {
                        Labelled(48, 48, 0xFF8040A0u, std::string(f.label).substr(0, 3), 2)});
         out.push_back({c + Name("09b_character/character_%02d.bmp", f.id), Portrait(f.label)});
         out.push_back({c + Name("08b_circle/circle_%02d.bmp", f.id), CirclePicture(0x4080FF)});
-        AddStandPose(f, out);
+        AddStandPose(f, SelectGame::kLater, out);
     }
     const std::string b = "data/scene/select/bg/";
-    out.push_back({b + "bg.dat", WheelLayout()});
+    out.push_back({b + "bg.dat", WheelLayout(630, 220)});
     out.push_back({b + "wheel_500.bmp", WheelFrame()});
     out.push_back({b + "wheel_501.bmp", Labelled(160, 20, 0xC0304060u, "UP/DOWN: STAGE", 2)});
     out.push_back({b + "wheel_502.bmp", Labelled(200, 20, 0xC0604030u, "LEFT/RIGHT: MUSIC", 2)});

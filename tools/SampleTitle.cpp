@@ -10,6 +10,10 @@
 
 namespace tools {
 
+const char* const kTitleItemNames[12] = {"STORY",   "ARCADE",   "VS COM", "VS PLAYER",
+                                         "NETWORK", "PRACTICE", "REPLAY", "MUSIC ROOM",
+                                         "RECORDS", "PROFILE",  "CONFIG", "QUIT"};
+
 namespace title {
 namespace {
 
@@ -118,10 +122,6 @@ std::vector<ArchiveEntry> LogoAndLoading() {
 
 constexpr int kMenuSheetWidth = 160;
 
-const char* const kItemNames[12] = {"STORY",   "ARCADE",   "VS COM", "VS PLAYER",
-                                    "NETWORK", "PRACTICE", "REPLAY", "MUSIC ROOM",
-                                    "RECORDS", "PROFILE",  "CONFIG", "QUIT"};
-
 std::vector<ArchiveEntry> Title() {
     const std::string dir = "data/scene/title/";
     std::vector<ArchiveEntry> out;
@@ -157,7 +157,7 @@ std::vector<ArchiveEntry> Title() {
     for (int sheet = 0; sheet < 2; ++sheet) {
         Canvas rows(kMenuSheetWidth, 288);
         for (int i = 0; i < 12; ++i)
-            rows.Text(8, i * 24 + 5, kItemNames[i], sheet ? kMenuHighlightInk : kMenuInk, 3);
+            rows.Text(8, i * 24 + 5, kTitleItemNames[i], sheet ? kMenuHighlightInk : kMenuInk, 3);
         out.push_back(
             Entry(dir + (sheet ? "2_menu_moji2.bmp" : "2_menu_moji1.bmp"), rows.Bitmap()));
     }

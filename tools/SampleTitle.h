@@ -21,6 +21,9 @@ std::vector<uint8_t> LabelledBox(int w, int h, uint32_t fill, const std::string&
 std::vector<uint8_t> LabelledSheet(int w, int cellHeight, uint32_t fill,
                                    const std::vector<std::string>& names, int scale);
 
+// The main menu's twelve item names, in item order.
+extern const char* const kTitleItemNames[12];
+
 // The text colours (0xAARRGGBB) of the title's and menus' pictures, each
 // used by no other sample picture of these screens, so that a look at the
 // screen tells which of them shows and how much of it.

@@ -30,18 +30,12 @@ void InstallBattleEffectServices() {
     };
 }
 
-float EffectObject::U(uint32_t n) { return static_cast<float>(RandomUInt32() % n); }
 float EffectObject::R(uint32_t n) { return RandomFloat(n); }
 
 // ---- Helpers -----------------------------------------------------------------
 
 void EffectObject::DropColour(uint32_t colourMask, int32_t n) {
-    for (int shift = 0; shift < 24; shift += 8) {
-        if (!(colourMask & (0xFFu << shift))) continue;
-        int32_t value = static_cast<int32_t>((color >> shift) & 0xFFu) - n;
-        if (value < 0) value = 0;  // a byte stops at 0 rather than wrapping to white
-        color = (color & ~(0xFFu << shift)) | static_cast<uint32_t>(value) << shift;
-    }
+    color = DropColourBytes(color, colourMask, n);
 }
 
 bool EffectObject::Fade(int32_t step, int32_t below, uint32_t colourMask) {
@@ -61,240 +55,28 @@ void EffectObject::Spawn(int32_t id, int32_t count, int8_t spawnLayer) {
     for (int32_t i = 0; i < count; ++i) SpawnBattleEffect(id, x, y, facing, spawnLayer, this);
 }
 
-void EffectObject::SpawnPairs(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
-        Spawn(102);
-        Spawn(103);
-    }
-}
-
 void EffectObject::DrawSprite() { DrawInColourMode(*this); }
 
 // ---- Start ---------------------------------------------------------------------
 
 void EffectObject::StartAction() {
     const int32_t id = actionId;
-    switch (id) {
-        case 51: scaleX = scaleY = 2.0f; break;
-        case 53:
-        case 54:
-        case 64:
-        case 65:
-        case 66:
-        case 67:
-        case 68:
-        case 69: rotationZ = U(360); break;
-        case 59: rotationZ = 90.0f; break;
-        case 62: scaleX = scaleY = 0.1f; break;
-        case 101:
-            scaleX = scaleY = U(200) * 0.01f + 0.1f;
-            speedX = U(60) - 30.0f;
-            speedY = U(60) - 30.0f;
-            break;
-        case 102:
-        case 103: {
-            scaleX = U(1400) * 0.01f + 2.0f;
-            scaleY = U(300) * 0.01f + 1.0f;
-            const float a = U(360);
-            const float s = U(20) + 5.0f;
-            speedX = CosDeg(a) * s;
-            speedY = SinDeg(a) * s;
-            rotationZ = -a;
-            break;
-        }
-        case 112:
-            scaleX = scaleY = 3.0f;
-            rotationZ = R(360);
-            break;
-        case 125:
-            if (owner && owner->actionId == 214) {
-                if (owner->sequenceIndex == 1 || owner->sequenceIndex == 2)
-                    rotationZ = owner->rotationZ;
-                else if (owner->sequenceIndex == 3 || owner->sequenceIndex == 4)
-                    rotationZ = owner->rotationZ + 180.0f;
-            }
-            break;
-        case 135: rotationX = 80.0f; break;
-        case 136:
-            scaleX = R(15) * 0.1f + 0.5f;
-            SetAlpha(0);
-            scaleY = R(10) * 0.1f + 1.0f;
-            break;
-        case 140:
-            workA = 1.0f;
-            rotationZ = R(360);
-            rotationX = R(140) - 70.0f;
-            rotationY = R(140) - 70.0f;
-            break;
-        case 142: workA = 1.0f; break;
-        case 150:
-        case 152:
-        case 154: workA = 0.0f; break;
-        case 151:
-        case 153:
-        case 155:
-            SetAlpha(0);
-            workA = 0.0f;
-            break;
-        case 160:
-            rotationZ = R(360);
-            speedY = R(30) * 0.1f + 6.0f;
-            speedX = R(50) * 0.1f + 10.0f;
-            Spawn(162, 2);
-            Spawn(163, 2);
-            Spawn(164, 2);
-            Spawn(165);
-            PlaySystemSe(58);
-            break;
-        case 161:
-            rotationZ = R(360);
-            speedY = 0.0f;
-            break;
-        case 162:
-        case 163:
-        case 164:
-            rotationZ = R(360);
-            scaleX = R(60) * 0.01f + 0.7f;
-            workA = R(6) + 4.0f;
-            workB = 7.0f - R(14);
-            scaleY = scaleX;
-            speedY = R(120) * 0.1f + 2.0f;
-            speedX = R(300) * 0.1f + 20.0f;
-            break;
-        case 165:
-        case 200:
-        case 201: rotationZ = R(360); break;
-        case 202:
-            scaleX = scaleY = R(100) * 0.01f + 0.5f;
-            rotationZ = R(360);
-            break;
-        case 300:
-        case 301:
-        case 306:
-        case 307:
-        case 308:
-        case 309:
-            SetAlpha(0);
-            rotationZ = 10.0f;
-            break;
-        case 302:
-        case 303: {
-            const float speed = id == 302 ? 60.0f : 50.0f;
-            const float a = 80.0f - R(25);
-            rotationZ = a;
-            speedX = CosDeg(a) * speed;
-            speedY = SinDeg(a) * -speed;
-            break;
-        }
-        case 304:
-            rotationZ = R(15) + 30.0f;
-            SetAlpha(0);
-            break;
-        default: break;
+    if (id == 112) {
+        scaleX = scaleY = 3.0f;
+        rotationZ = R(360);
+        return;
     }
+    EffectStarts::Start(*this, id, workA, workB);
 }
 
 // ---- Per update ------------------------------------------------------------------
 
 // The rules of the update that finds elapsed 0, before the every-update rule.
 void EffectObject::FirstUpdate(int32_t id) {
+    if (EffectStarts::FirstUpdate(*this, id)) return;
     switch (id) {
-        case 1:
-        case 5:
-            rotationZ = U(360);
-            Spawn(101, 4);
-            break;
-        case 2:
-        case 6:
-            rotationZ = U(360);
-            Spawn(101, 6);
-            SpawnPairs(3);
-            break;
-        case 3:
-            rotationZ = U(360);
-            Spawn(100);
-            Spawn(101, 8);
-            SpawnPairs(6);
-            break;
-        case 4:
-            rotationZ = U(360);
-            Spawn(104);
-            Spawn(101, 10);
-            SpawnPairs(6);
-            break;
-        case 7:
-            rotationZ = U(360);
-            Spawn(100);
-            Spawn(101, 8);
-            SpawnPairs(3);
-            break;
-        case 8:
-            rotationZ = U(360);
-            Spawn(100);
-            Spawn(101, 10);
-            SpawnPairs(5);
-            break;
-        case 9:
-        case 10:
-        case 11:
-        case 12: rotationZ = U(40) - 20.0f; break;
-        case 13:
-            Spawn(105);
-            rotationZ = U(360);
-            Spawn(102, 4);
-            break;
-        case 14:
-            rotationZ = U(360);
-            Spawn(106);
-            Spawn(102, 6);
-            break;
-        case 15:
-        case 16:
-        case 38: rotationZ = U(360); break;
-        case 50: Spawn(101, 4); break;
-        case 51: Spawn(103, 4); break;
-        case 52:
-            PlaySystemSe(37);
-            Spawn(101, 3);
-            break;
-        case 53:
-            PlaySystemSe(38);
-            Spawn(104);
-            Spawn(101, 16);
-            SpawnPairs(8);
-            Spawn(200, 3);
-            Spawn(201, 6);
-            break;
-        case 54:
-            PlaySystemSe(25);
-            Spawn(104);
-            Spawn(101, 8);
-            SpawnPairs(4);
-            break;
-        case 64:
-        case 65:
-        case 66:
-        case 67:
-        case 68:
-            if (id == 64) PlaySystemSe(50);
-            Spawn(104);
-            Spawn(101, 16);
-            SpawnPairs(8);
-            break;
-        case 61: PlaySystemSe(43); break;
-        case 62:
-            PlaySystemSe(45);
-            Spawn(113);
-            break;
-        case 63:
-            PlaySystemSe(43);
-            Spawn(60, 1, -1);
-            break;
-        case 69: PlaySystemSe(35); break;
-        case 70: PlaySystemSe(53); break;
-        case 71: PlaySystemSe(54); break;
         case 115:
-            rotationZ = U(360);
+            rotationZ = EffectStarts::RawDraw(360);
             scaleX = scaleY = 2.0f;
             break;
         case 123: speedY = -10.0f; break;
@@ -422,7 +204,8 @@ bool EffectObject::UpdateBurst(int32_t id) {
             x += speedX;  // the facing is not applied
             y += speedY;
             // The draw is made only while it falls below the ground.
-            if (speedY < 0.0f && y < 0.0f && U(100) < 15.0f) speedY = -0.5f * speedY;
+            if (speedY < 0.0f && y < 0.0f && EffectStarts::RawDraw(100) < 15.0f)
+                speedY = -0.5f * speedY;
             if (Alpha() > 20) {
                 SetAlpha(static_cast<uint8_t>(Alpha() - 20));
                 DropColour(kColourRedGreen, 20);

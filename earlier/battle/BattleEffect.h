@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "common/battle/EffectManager.h"
+#include "common/battle/EffectStarts.h"
 
 namespace dorna {
 
@@ -21,8 +22,9 @@ public:
     float workB = 0.0f;  // per id: spin
 
 private:
-    // U mod n: the generator's raw word modulo n; R (n): RandomInt (n).
-    static float U(uint32_t n);
+    friend struct ::EffectStarts;
+
+    // R (n): RandomInt (n).
     static float R(uint32_t n);
     // Ids that have an update rule; the others are never touched by Update.
     static bool HasUpdateRule(int32_t id);
@@ -37,7 +39,6 @@ private:
         scaleY = scaleX;
     }
     void Spawn(int32_t id, int32_t count = 1, int8_t spawnLayer = 1);
-    void SpawnPairs(int32_t count);  // (102, 103) count times
     void End() { alive = 0; }
     // The frame advance; a finished non-looping sequence ends the effect.
     void Advance() {
@@ -63,11 +64,8 @@ private:
     void OrbEnds(int32_t id);
 };
 
-// Colour byte masks of the fade rules (the colour word is 0xAARRGGBB).
+// The pairs of colour bytes the fade rules lower together.
 enum : uint32_t {
-    kColourBlue = 0x000000FFu,
-    kColourGreen = 0x0000FF00u,
-    kColourRed = 0x00FF0000u,
     kColourRedGreen = kColourRed | kColourGreen,
     kColourGreenBlue = kColourGreen | kColourBlue,
 };

@@ -151,6 +151,7 @@ public:
     int32_t periodicDuration = 0;
     int16_t workCounters[9] = {};
     uint16_t scriptRelease = 0;  // ends action 789
+    int16_t scriptLanded = 0;    // a story carrier has set the fighter down
     float storedWalkSpeeds[2] = {};
     float scriptedJumpSpeedX = 0.0f;
     float scriptedJumpSpeedY = 0.0f;

@@ -148,6 +148,7 @@ void CharacterEx::ResetForRound() {
     periodicInterval = periodicDuration = 0;
     std::fill(std::begin(workCounters), std::end(workCounters), 0);
     scriptRelease = 0;
+    scriptLanded = 0;
     storedWalkSpeeds[0] = storedWalkSpeeds[1] = 0.0f;
     scriptedJumpSpeedX = scriptedJumpSpeedY = scriptedJumpGravity = 0.0f;
     std::fill(std::begin(workValues), std::end(workValues), 0);

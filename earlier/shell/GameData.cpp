@@ -4,6 +4,7 @@
 #include "common/LoaderJobs.h"
 #include "common/Music.h"
 #include "common/SceneAnimation.h"
+#include "common/ScreenFade.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/PracticeController.h"
 #include "earlier/shell/AiView.h"
@@ -56,12 +57,13 @@ void LoadConfigAndProfiles() {
     }
 }
 
-// No menus or screen fade of the game's own yet: nothing over the scene.
-bool DrawOverlay() { return DrawMenus(); }
+// The screen fade, then the menus over the scene.
+bool DrawOverlay() { return DrawScreenFade() && DrawMenus(); }
 
-// The menus step after the input managers.
+// The fade and the menus step after the input managers.
 void UpdateInputsAndMenus() {
     UpdateInputs();
+    StepScreenFade();
     UpdateMenus();
 }
 

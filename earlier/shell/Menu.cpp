@@ -81,16 +81,6 @@ void RenderDialogText(const char* text) {
     r.dialogTextSprite.Setup(r.dialogText, 0.0f, 0.0f, 307.0f, 18.0f);
 }
 
-void DrawPlateName(ManagedHandle texture, float x, float y, uint32_t colour) {
-    if (!texture) return;
-    int32_t w = 0, h = 0;
-    g_textureManager.GetSize(texture, &w, &h);
-    CSprite s;
-    s.Setup(texture, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
-    s.SetColor(colour);
-    s.Draw(x, y);
-}
-
 TextStyle MenuDialogStyle() {
     TextStyle style;
     style.SetFace(platform::Utf8ToCp932("ＭＳ ゴシック").c_str());
@@ -105,6 +95,16 @@ TextStyle MenuDialogStyle() {
 }
 
 }  // namespace
+
+void DrawPlateName(ManagedHandle texture, float x, float y, uint32_t colour) {
+    if (!texture) return;
+    int32_t w = 0, h = 0;
+    g_textureManager.GetSize(texture, &w, &h);
+    CSprite s;
+    s.Setup(texture, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
+    s.SetColor(colour);
+    s.Draw(x, y);
+}
 
 Menu::Menu() { g_sceneRequest = kNoSceneRequest; }
 Menu::~Menu() { g_sceneRequest = kNoSceneRequest; }

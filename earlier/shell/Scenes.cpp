@@ -6,6 +6,9 @@
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Ending.h"
 #include "earlier/shell/GameData.h"
+#include "earlier/shell/Select.h"
+#include "earlier/shell/SelectScenario.h"
+#include "earlier/shell/Title.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
@@ -23,14 +26,17 @@ IScene* CreateScene(int32_t id) {
     switch (id) {
         case kSceneLogo: return new CLogo();
         case kSceneOpening: return new Opening();
+        case kSceneTitle: return new CTitle();
+        case kSceneSelect: return new CSelect();
         case kSceneLoading: return new CLoading();
         case kSceneBattle: return new CBattle();
+        case kSceneSelectScenario: return new CSelectScenario();
         case kSceneEnding: return new Ending();
         default: return nullptr;
     }
 }
 
-int32_t SceneAfterOpening() { return kSceneLogo; }
+int32_t SceneAfterOpening() { return kSceneTitle; }
 
 CLogo::CLogo() : LogoScene(kSceneOpening, StartupLoading) {}
 

@@ -11,12 +11,11 @@
 
 namespace dorna {
 
-// A new scene of the id; null for an id without one. The title, selects,
-// battle and network scenes come with the game's menus, battle and
-// netplay: until then their ids make no scene.
+// A new scene of the id; null for an id without one. The selects and the
+// network scenes come with their own screens and netplay: until then their
+// ids make no scene.
 IScene* CreateScene(int32_t id);
-// Where the opening goes: the title once the game has one, until then back
-// to the logo.
+// Where the opening goes: the title.
 int32_t SceneAfterOpening();
 
 // The logo, then the opening; Escape ends the game here, as nothing else

@@ -1,14 +1,8 @@
 // Drenna, the knife thrower who plays with time: the fighter class and its
-// object class. Each content area has its own file and its own block below;
-// a block's slots are declared here and defined in that file.
+// object class.
 #pragma once
 
-#include <cstdint>
-#include <initializer_list>
-
-#include "battle/CharacterEx.h"
-#include "battle/CharacterObject.h"
-#include "common/battle/ObjectManager.h"
+#include "battle/FighterHeader.h"
 
 constexpr int32_t kDrennaCharacterId = 2;
 

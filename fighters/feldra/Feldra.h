@@ -1,13 +1,7 @@
-// Feldra: the fighter class and its object class. Each content area has its
-// own file and its own block below; a block's slots are declared here and
-// defined in that file.
+// Feldra: the fighter class and its object class.
 #pragma once
 
-#include <cstdint>
-
-#include "battle/CharacterEx.h"
-#include "battle/CharacterObject.h"
-#include "common/battle/ObjectManager.h"
+#include "battle/FighterHeader.h"
 
 constexpr int32_t kFeldraCharacterId = 7;
 

@@ -1,15 +1,7 @@
-// Kardis: the fighter class and its object class. Each content area has its
-// own file and its own block below; a block's slots are declared here and
-// defined in that file.
+// Kardis: the fighter class and its object class.
 #pragma once
 
-#include <cstdint>
-#include <initializer_list>
-
-#include "battle/ActionTable.h"
-#include "battle/CharacterEx.h"
-#include "battle/CharacterObject.h"
-#include "common/battle/ObjectManager.h"
+#include "battle/FighterHeader.h"
 #include "engine/HandleManager.h"
 
 constexpr int32_t kKardisCharacterId = 18;

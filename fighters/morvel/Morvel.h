@@ -1,17 +1,11 @@
-// Morvel: the fighter class and its object class. Each content area has its
-// own file and its own block below; a block's slots are declared here and
-// defined in that file. Later blocks are appended at the end of each class.
+// Morvel: the fighter class and its object class. Later blocks are appended at
+// the end of each class.
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
-#include <initializer_list>
 
-#include "battle/ActionTable.h"
-#include "battle/CharacterEx.h"
-#include "battle/CharacterObject.h"
-#include "common/battle/ObjectManager.h"
+#include "battle/FighterHeader.h"
 
 constexpr int32_t kMorvelCharacterId = 14;
 

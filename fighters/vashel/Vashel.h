@@ -1,16 +1,10 @@
-// Vashel: the fighter class and its object class. Vashel fights with dolls
-// on threads; some of them stay on the stage as orbiters circling her and as
+// Vashel: the fighter class and its object class. Vashel fights with dolls on
+// threads; some of them stay on the stage as orbiters circling her and as
 // placed relays, whose counts and positions she keeps for her objects and her
-// decision. Each content area has its own file and its own block below; a
-// block's slots are declared here and defined in that file.
+// decision.
 #pragma once
 
-#include <cstdint>
-#include <initializer_list>
-
-#include "battle/CharacterEx.h"
-#include "battle/CharacterObject.h"
-#include "common/battle/ObjectManager.h"
+#include "battle/FighterHeader.h"
 
 constexpr int32_t kVashelCharacterId = 3;
 

@@ -43,8 +43,9 @@ TEST_F(EarlierScenes, TheManagerMakesTheScenesItHas) {
     for (int32_t id = -1; id <= 21; ++id) {
         std::unique_ptr<IScene> scene(dorna::CreateScene(id));
         JoinLoaderThread();
-        const bool expected = id == kSceneLogo || id == kSceneOpening || id == kSceneLoading ||
-                              id == kSceneEnding || id == kSceneBattle;
+        const bool expected = id == kSceneLogo || id == kSceneOpening || id == kSceneTitle ||
+                              id == kSceneLoading || id == kSceneEnding || id == kSceneBattle ||
+                              id == kSceneSelect || id == kSceneSelectScenario;
         EXPECT_EQ(scene != nullptr, expected) << id;
     }
     std::unique_ptr<IScene> logo(dorna::CreateScene(kSceneLogo));
@@ -82,8 +83,8 @@ TEST_F(EarlierScenes, TheLoadingPictureBlinks) {
     EXPECT_EQ(loading.counter, 1);
 }
 
-// Only a press in this update skips the opening; holding does not. Until the
-// game has its title, the opening goes back to the logo.
+// Only a press in this update skips the opening, to the title; holding does
+// not.
 TEST_F(EarlierScenes, TheConfirmPressSkipsTheOpening) {
     const std::string script = "bpm:0,120\nend:100\n";
     for (int32_t counter : {0, 1, 2}) {
@@ -94,7 +95,7 @@ TEST_F(EarlierScenes, TheConfirmPressSkipsTheOpening) {
         EXPECT_EQ(opening.Update(), counter == 1 ? dorna::SceneAfterOpening() : kSceneOpening)
             << counter;
     }
-    EXPECT_EQ(dorna::SceneAfterOpening(), kSceneLogo);
+    EXPECT_EQ(dorna::SceneAfterOpening(), kSceneTitle);
 }
 
 // The earlier game's opening turns the scene fade white when it plays to its

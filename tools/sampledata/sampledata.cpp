@@ -26,6 +26,8 @@
 #include "tools/SampleEarlier.h"
 #include "tools/SampleEarlierBattle.h"
 #include "tools/SampleEarlierBexla.h"
+#include "tools/SampleEarlierSelect.h"
+#include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
 #include "tools/SampleFeldra.h"
@@ -117,7 +119,10 @@ bool WriteEarlierGame(const std::string& dir) {
         if (e.name.rfind("data/bgm/", 0) == 0) sounds.push_back(std::move(e));
     // Pictures and scripts in "dornab.dat", fighters, effects and tables in
     // "dornac.dat".
-    std::vector<ArchiveEntry> pictures = tools::SampleEarlierPictureEntries(), battle;
+    std::vector<ArchiveEntry> pictures, battle;
+    for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries,
+                      tools::SampleEarlierSelectEntries})
+        for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
     if (!Pack(folder + "/dornaa.dat", std::move(sounds)) ||

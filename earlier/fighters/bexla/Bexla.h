@@ -6,6 +6,7 @@
 // accessors below give them the names Bexla's rules use.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -60,6 +61,32 @@ public:
     void DestroyTrail() { trail.reset(); }
     // Lowers the green and red colour bytes by n, wrapping.
     void DimGreenAndRed(int n);
+    // Lowers the green and blue colour bytes by n, wrapping.
+    void DimGreenAndBlue(int n);
+    uint8_t Red() const { return static_cast<uint8_t>(color >> 16); }
+    uint8_t Green() const { return static_cast<uint8_t>(color >> 8); }
+    void SetRed(uint8_t v) { color = (color & 0xFF00FFFFu) | static_cast<uint32_t>(v) << 16; }
+    void SetGreen(uint8_t v) { color = (color & 0xFFFF00FFu) | static_cast<uint32_t>(v) << 8; }
+    void SetBlue(uint8_t v) { color = (color & 0xFFFFFF00u) | v; }
+    void SetScale(float v) { scaleX = scaleY = v; }
+    // A draw of RandomInt(n) as a float.
+    static float Roll(int32_t n) { return static_cast<float>(RandomInt(n)); }
+    // At or below the ground while falling.
+    bool HasLanded() const { return GetGroundHeight() >= y && speedY < 0.0f; }
+    void SetTrailAlpha(uint8_t a);
+    // The frame index and its time at the start of an update.
+    bool FirstTickOfFrame(int16_t f) const { return frameTimer == 0 && frameIndex == f; }
+    bool OwnerIn(int16_t action) const;
+    // The graze cleared without giving a hit back.
+    void ClearGraze() {
+        if (contactState == 6) contactState = 0;
+    }
+    // A graze gives the hit back.
+    void GrazeGivesHitBack() {
+        if (contactState != 6) return;
+        remainingHits = static_cast<int8_t>(std::min<int32_t>(remainingHits + 1, INT8_MAX));
+        contactState = 0;
+    }
     // While in contact the counter rises; past k the object may hit again.
     void RearmAfter(int16_t& counter, int k);
 
@@ -67,7 +94,37 @@ public:
     // True when the id is one of that file's; the object ran one update.
     bool UpdateSkillObject();
 
+    // ---- Spell-card objects 850..869 (BexlaSpellObjects.cpp) ----
+    bool UpdateSpellObject();
+
+    // ---- Story objects 900..908 and the scripted carrier 999
+    // (BexlaStoryObjects.cpp) ----
+    bool UpdateStoryObject();
+
 private:
+    void UpdateNeedle811();
+    void UpdateApparition816();
+    void UpdateTrap817();
+    void UpdateStars822();
+    void UpdateHomingOrb();
+    void ExplodeOrb(bool pieces);
+    void UpdateRidingField();
+    void UpdateBeam852();
+    void UpdateRing855();
+    void UpdateBall858();
+    void UpdateWall859();
+    void UpdateBurstPiece();
+    void UpdateEye866();
+    void UpdateStar869();
+    void UpdateSeeds900();
+    void UpdateItems901();
+    void Burst901(bool orbiting);
+    void UpdateZone902();
+    void UpdateOrbs903();
+    void UpdateShots904();
+    void UpdateCore();
+    void FireCorePattern();
+    void UpdateCarrier999();
     void UpdateShot810();
     void UpdateOrb812();
     void UpdateBarrier815();

@@ -426,7 +426,8 @@ void BexlaObject::Update() {
             return;
         case 998: UpdateGuardEmblem998(); return;
         default:
-            if (!UpdateSkillObject()) AdvanceFrame();
+            if (!UpdateSkillObject() && !UpdateSpellObject() && !UpdateStoryObject())
+                AdvanceFrame();
             return;
     }
 }

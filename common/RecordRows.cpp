@@ -1,0 +1,33 @@
+#include "common/RecordRows.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/Text.h"
+
+const std::string& UnattemptedRecordRow() {
+    static const std::string text =
+        platform::Utf8ToCp932("<color 808080>？？？？？？？？？？？？？？？？</color>");
+    return text;
+}
+
+std::string FormatRecordRow(const SpellCardRecord& record, const std::string& cardName,
+                            int nameWidth) {
+    static const char* const kLetters[4] = {"E", "N", "H", "L"};
+    if (record.column > 3) return {};
+    if (record.attempts == 0) return UnattemptedRecordRow();
+    // A damaged score may hold a negative best; it reads as no time yet.
+    const int64_t best = record.best > 0 ? record.best : 0;
+    const long long seconds = best / 60;
+    const long long hundredths = (best * 100 / 60) % 100;
+    const char* format = "%-*s %s  %03u/%03u  Time %02lld.%02lld";
+    const int n =
+        std::snprintf(nullptr, 0, format, nameWidth, cardName.c_str(), kLetters[record.column],
+                      record.successes, record.attempts, seconds, hundredths);
+    if (n <= 0) return {};
+    std::string text(static_cast<size_t>(n) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, nameWidth, cardName.c_str(),
+                  kLetters[record.column], record.successes, record.attempts, seconds, hundredths);
+    text.resize(static_cast<size_t>(n));
+    return text;
+}

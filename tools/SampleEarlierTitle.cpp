@@ -1,0 +1,91 @@
+#include "tools/SampleEarlierTitle.h"
+
+#include <cstdint>
+#include <string>
+
+#include "tools/Formats.h"
+#include "tools/Layout.h"
+#include "tools/PixelText.h"
+#include "tools/SampleSound.h"
+#include "tools/SampleTitle.h"
+
+namespace tools {
+
+namespace earliertitle {
+namespace {
+
+// The items stand centred on x 320, one every 24 rows from y 168.
+constexpr int kItemX = 320, kItemTop = 168, kItemStep = 24;
+constexpr int kSheetWidth = 192;
+constexpr int kHighlightRows = 16, kCaptionRows = 24;
+
+std::vector<uint32_t> Pixels(int w, int h, uint32_t fill) {
+    return std::vector<uint32_t>(static_cast<size_t>(w) * h, fill);
+}
+
+void Fill(std::vector<uint32_t>& px, int width, int x, int y, int w, int h, uint32_t c) {
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) px[static_cast<size_t>(j) * width + i] = c;
+}
+
+// A dark sky with the game's name above where the items stand.
+std::vector<uint8_t> Base() {
+    std::vector<uint32_t> px = Pixels(640, 480, 0);
+    for (int y = 0; y < 480; ++y) {
+        const uint32_t v = static_cast<uint32_t>(16 + 48 * y / 479);
+        Fill(px, 640, 0, y, 640, 1, 0xFF000000u | v / 2 << 16 | v / 2 << 8 | v);
+    }
+    const std::string name = "DORNA";
+    DrawPixelText(px, 640, 480, (640 - PixelTextWidth(name, 12)) / 2, 40, name, kTitleLogoInk, 12);
+    const std::string sub = "SAMPLE TITLE";
+    DrawPixelText(px, 640, 480, (640 - PixelTextWidth(sub, 3)) / 2, 124, sub, kSubtitleInk, 3);
+    return EncodeBitmap32(640, 480, px);
+}
+
+// The highlight bar (its top 16 rows: white, which the title tints), then one
+// 24-row caption per item.
+std::vector<uint8_t> ItemSheet() {
+    const int h = kHighlightRows + kCaptionRows * 12;
+    std::vector<uint32_t> px = Pixels(kSheetWidth, h, 0);
+    for (int y = 0; y < kHighlightRows; ++y) {
+        const uint32_t alpha = static_cast<uint32_t>(0xC0 - 6 * y);
+        Fill(px, kSheetWidth, 0, y, kSheetWidth, 1, alpha << 24 | 0x00FFFFFFu);
+    }
+    for (int i = 0; i < 12; ++i) {
+        const std::string text = kTitleItemNames[i];
+        DrawPixelText(px, kSheetWidth, h, (kSheetWidth - PixelTextWidth(text, 3)) / 2,
+                      kHighlightRows + kCaptionRows * i + 5, text, kMenuInk, 3);
+    }
+    return EncodeBitmap32(kSheetWidth, h, px);
+}
+
+std::vector<uint8_t> Text(const char* text) {
+    return std::vector<uint8_t>(text, text + std::char_traits<char>::length(text));
+}
+
+}  // namespace
+}  // namespace earliertitle
+
+std::vector<ArchiveEntry> SampleEarlierTitleEntries() {
+    using namespace earliertitle;
+    const std::string dir = "data/scene/title/";
+    std::vector<ArchiveEntry> out;
+    out.push_back({dir + "base.bmp", Base()});
+    out.push_back({dir + "menu_item.bmp", ItemSheet()});
+    Layout title;
+    for (int i = 0; i < 12; ++i)
+        title.objects.push_back(LayoutObject::Anchor(100u + static_cast<uint32_t>(i), kItemX,
+                                                     kItemTop + kItemStep * i));
+    out.push_back({dir + "title.dat", EncodeLayout(title)});
+    // The title's music is the opening's tune.
+    for (ArchiveEntry& e : SampleSoundEntries()) {
+        if (e.name == "data/bgm/op2.ogg") out.push_back({"data/bgm/op.ogg", e.data});
+        if (e.name == "data/bgm/op2.sfl") out.push_back({"data/bgm/op.sfl", e.data});
+    }
+    out.push_back({"data/csv/system/music.csv", Text("# music room: file, title\n"
+                                                     "data/bgm/op.ogg,Title theme\n"
+                                                     "data/bgm/st00.ogg,Stage 00 theme\n")});
+    return out;
+}
+
+}  // namespace tools
