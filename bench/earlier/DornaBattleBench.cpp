@@ -14,6 +14,7 @@
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/Character.h"
+#include "earlier/battle/CharacterObject.h"
 #include "earlier/battle/ICharacterObjectManager.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/GameData.h"
@@ -87,10 +88,10 @@ void BM_DornaBattleUpdateWithCrowd(benchmark::State& state) {
         if (dorna::g_battleManager->state != dorna::kBattleFight) {
             state.SkipWithError("the fight did not start");
         } else {
+            // The crowd ends by its own rules; it is topped up before each
+            // update, as a busy battle keeps spawning.
             for (auto _ : state) {
-                state.PauseTiming();
                 TopUp();
-                state.ResumeTiming();
                 match.Step(u++);
             }
             state.counters["objects"] = static_cast<double>(LiveObjects());

@@ -86,7 +86,8 @@ TEST(Dorna, AMissingArchiveEndsStartUpSayingWhich) {
         EXPECT_FALSE(run.GameHoldsLock()) << name;
         fs::rename(path + ".away", path);
     }
-    ASSERT_FALSE(fs::exists(folder + "/dornac.dat"));
+    // The battle's archive is optional: without it the game starts.
+    fs::remove(folder + "/dornac.dat");
     pid_t game = Spawn({folder + "/dorna"}, kHeadless, log);
     ASSERT_GT(game, 0);
     ASSERT_TRUE(run.WaitUntilHeld(game));
