@@ -28,6 +28,13 @@ enum : uint32_t {
     kCommandDownDown = 0x20,        // "DD"
 };
 
+// An angle in degrees brought into -180..180 by whole turns.
+inline float WrapDegrees(float a) {
+    while (a > 180.0f) a -= 360.0f;
+    while (a < -180.0f) a += 360.0f;
+    return a;
+}
+
 class CharacterEx : public Character {
 public:
     using Character::Character;
@@ -124,6 +131,21 @@ public:
     // the fighter's own skill and spell rules, or -1 when the rule ends here
     // (`acted`: a system card started).
     int32_t OpenHandCard(int16_t level, bool& acted);
+    // The opening of a decision's hand card with what its rules read: the
+    // card (-1 for none to play; `acted` when a system card was used), and,
+    // after OpenHandCard, whether the fighter stands on the ground and a
+    // cancel is open by contact. Read as `auto [card, acted, ground, open]`.
+    struct HandCardTurn {
+        int32_t card;
+        bool acted, ground, open;
+    };
+    HandCardTurn OpenHandCardTurn(int16_t level) {
+        HandCardTurn turn{};
+        turn.card = OpenHandCard(level, turn.acted);
+        turn.ground = IsStandingOnGround();
+        turn.open = CancelOpenByContact();
+        return turn;
+    }
     // The card button (the sixth) pressed in its first two updates, or buffered.
     bool CardButtonPressed() const {
         return buttons[5] == 1 || buttons[5] == 2 || bufferedInput.pressed[5] != 0;
@@ -645,6 +667,12 @@ public:
     // contact made, 200 spirit with `spiritDelay`, 50 card gauge) and it
     // returns true: the caller fires its shots.
     bool BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spiritDelay);
+    // The air shots' hop back: 4 back and 8 up under gravity 0.5.
+    void HopBack() {
+        speedX = -4.0f;
+        speedY = 8.0f;
+        gravity = 0.5f;
+    }
     // A dash's dust: every fifth update (by actionTicks) the DashSpark.
     void DashDust(int8_t dustFacing, int16_t effect = 124);
     // A normal attack chosen by the decision: upright, the recorded input
@@ -675,6 +703,11 @@ public:
     // fighter has no rules for yet.
     bool TryStandardShot(int16_t level, int16_t dash, int16_t burst, int16_t aimed, int16_t plain,
                          bool (*built)(int32_t) = nullptr);
+    // The ground shots of buttons 2 (400..402) and 3 (410..412) as
+    // TryStandardShot starts them: plain, aimed and burst.
+    static bool IsStandardGroundShot(int32_t id) {
+        return (id >= 400 && id <= 402) || (id >= 410 && id <= 412);
+    }
     // Button 3 in the air as several fighters decide it, free to act by
     // contact: 415 with the stick level or up and forward, 416 down (with an
     // orb; without one nothing), else 414; each with an orb and its cancel

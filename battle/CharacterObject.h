@@ -276,6 +276,20 @@ public:
     // The spark-trail object (action 980).
     void StartTrailEmitter();
     void UpdateTrailEmitter();
+    // The spark trail object (kObjectSparkTrail) every fighter's objects
+    // have: its start, and its update (the emitter, then the animation's
+    // advance, ending at its end). False for any other id.
+    bool StartSparkTrail() {
+        if (actionId != kObjectSparkTrail) return false;
+        StartTrailEmitter();
+        return true;
+    }
+    bool UpdateSparkTrail() {
+        if (actionId != kObjectSparkTrail) return false;
+        UpdateTrailEmitter();
+        AdvanceOrEnd();
+        return true;
+    }
 
     // The opening of every fighter object's StartAction: at rest, the work
     // values and counters, hit and clash counts and remaining hits cleared

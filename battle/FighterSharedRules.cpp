@@ -35,9 +35,7 @@ bool CharacterEx::BackHopShotStep(int16_t fireFrame, int32_t sound, int16_t spir
     }
     if (!EnteredFrame(0, fireFrame)) return false;
     PlayCharacterSe(sound);
-    speedX = -4.0f;
-    speedY = 8.0f;
-    gravity = 0.5f;
+    HopBack();
     contactState = 1;
     ConsumeSpirit(200, spiritDelay);
     AddCardGaugeScaled(50);

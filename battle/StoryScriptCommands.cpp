@@ -121,12 +121,13 @@ bool RunSharedStoryCommand(CharacterEx& c, int32_t command, bool& wait) {
     }
 }
 
-bool RunTakenStoryCommand(CharacterEx& c, int32_t command, std::span<const int16_t> taken) {
+bool RunTakenStoryCommand(CharacterEx& c, int32_t command, std::span<const int16_t> taken,
+                          bool unknownWaits) {
     for (const int16_t t : taken) {
         if (t != command) continue;
         bool wait = false;
         RunSharedStoryCommand(c, command, wait);
         return wait;
     }
-    return false;
+    return unknownWaits;
 }

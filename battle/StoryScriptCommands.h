@@ -50,6 +50,15 @@ inline void EnterFromLeft(CharacterEx& c) {
 // 15 up under gravity 0.3.
 void JumpBackInFromLeft(CharacterEx& c);
 
+// High above the stage (960) at x, falling slowly (gravity 0.1), then
+// `action` (the drop in) starts.
+inline void DropFromAbove(CharacterEx& c, float x, int32_t action) {
+    c.x = x;
+    c.y = 960.0f;
+    c.gravity = 0.1f;
+    c.SetAction(action);
+}
+
 // Standing on the ground at x with the velocity cleared.
 inline void StandAt(CharacterEx& c, float x) {
     c.x = x;
@@ -93,6 +102,7 @@ bool RunSharedStoryCommand(CharacterEx& c, int32_t command, bool& wait);
 
 // A fighter's share of those commands: a command among `taken` runs as
 // RunSharedStoryCommand; any other finishes at once, so that a scenario never
-// waits on a command the fighter does not know. True while the script must
-// poll it again.
-bool RunTakenStoryCommand(CharacterEx& c, int32_t command, std::span<const int16_t> taken);
+// waits on a command the fighter does not know, unless the fighter's rule is
+// `unknownWaits`. True while the script must poll it again.
+bool RunTakenStoryCommand(CharacterEx& c, int32_t command, std::span<const int16_t> taken,
+                          bool unknownWaits = false);

@@ -42,13 +42,8 @@ bool Ambrel::Built(int32_t action) {
 }
 
 bool Ambrel::TryHandCard(int16_t level) {
-    if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0 || hand.empty())
-        return false;
-    const bool ground = IsStandingOnGround();
-    if (ground && UseSystemCard(level)) return true;
-    if (hand.empty()) return false;
-    const int32_t card = hand.front().id;
-    const bool open = CancelOpenByContact();
+    const auto [card, acted, ground, open] = OpenHandCardTurn(level);
+    if (card < 0) return acted;
     if (card >= 100 && card <= 199 && level <= 50 && open) {
         int16_t action = 0;
         if (card <= 111 && ground) action = kSkillCardGroundActions[card - 100];

@@ -140,11 +140,8 @@ void AmbrelObject::StartAction() {
 }
 
 void AmbrelObject::Update() {
+    if (UpdateSparkTrail()) return;
     switch (actionId) {
-        case kObjectSparkTrail:
-            UpdateTrailEmitter();
-            AdvanceOrEnd();
-            return;
         case 800: Update800(); return;
         case 801: Update801(); return;
         case 810: Update810(); return;

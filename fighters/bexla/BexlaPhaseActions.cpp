@@ -31,14 +31,12 @@ bool Bexla::StartPhaseAction() {
 }
 
 bool Bexla::UpdatePhaseAction() {
-    switch (actionId) {
-        case 710: UpdatePhaseVolley(); return true;
-        case 711: UpdateLeapAndRain(); return true;
-        case 720: UpdateStorm(); return true;
-        case 730: UpdateCrossing(); return true;
-        case 740: UpdateBombardment(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Bexla> kRows[] = {
+        {710, 710, &Bexla::UpdatePhaseVolley}, {711, 711, &Bexla::UpdateLeapAndRain},
+        {720, 720, &Bexla::UpdateStorm},       {730, 730, &Bexla::UpdateCrossing},
+        {740, 740, &Bexla::UpdateBombardment},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Bexla::UpdatePhaseVolley() {

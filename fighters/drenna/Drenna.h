@@ -204,6 +204,7 @@ private:
     void Burst(float ex, float ey, int8_t f);
     void Spawn(int16_t id, float sx, float sy, int8_t f, int8_t l, float a, float b, float c,
                int32_t count = 3, float d = 0.0f);
+    void UpdateStance();
     void UpdateGetUp();
     void UpdateGroundDash();
     void UpdateBackDash();

@@ -37,33 +37,18 @@ bool Drenna::StartMovement() {
 
 // ---- Updates ------------------------------------------------------------------------
 
+void Drenna::UpdateStance() { StanceStep(SlideEnd::OnReachingZero, true); }
+
 bool Drenna::UpdateMovement() {
-    switch (actionId) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: StanceStep(SlideEnd::OnReachingZero, true); return true;
-        case 197:
-        case 198:
-        case 199: UpdateGetUp(); return true;
-        case 200:
-        case 223: UpdateGroundDash(); return true;
-        case 201:
-        case 224: UpdateBackDash(); return true;
-        case 202:
-        case 203:
-        case 225:
-        case 226: UpdateAirDash(); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 222: UpdateHighJump(); return true;
-        case 214: UpdateFlight(); return true;
-        default: return RunPlainMovement(kPlain);
-    }
+    static constexpr ActionRow<Drenna> kRows[] = {
+        {0, 3, &Drenna::UpdateStance},         {197, 199, &Drenna::UpdateGetUp},
+        {200, 200, &Drenna::UpdateGroundDash}, {223, 223, &Drenna::UpdateGroundDash},
+        {201, 201, &Drenna::UpdateBackDash},   {224, 224, &Drenna::UpdateBackDash},
+        {202, 203, &Drenna::UpdateAirDash},    {225, 226, &Drenna::UpdateAirDash},
+        {208, 212, &Drenna::UpdateHighJump},   {220, 220, &Drenna::UpdateHighJump},
+        {222, 222, &Drenna::UpdateHighJump},   {214, 214, &Drenna::UpdateFlight},
+    };
+    return RunActionRow(*this, kRows) || RunPlainMovement(kPlain);
 }
 
 void Drenna::UpdateGetUp() {

@@ -32,10 +32,7 @@ bool HasOwnStart(int16_t id) {
 
 void DrennaObject::StartAction() {
     ClearActionWork(true);
-    if (actionId == kObjectSparkTrail) {
-        StartTrailEmitter();
-        return;
-    }
+    if (StartSparkTrail()) return;
     if (!HasOwnStart(actionId)) {
         ResetForAction();
         return;
@@ -54,11 +51,8 @@ void DrennaObject::StartAction() {
 }
 
 void DrennaObject::Update() {
+    if (UpdateSparkTrail()) return;
     switch (actionId) {
-        case kObjectSparkTrail:
-            UpdateTrailEmitter();
-            AdvanceOrEnd();
-            return;
         case 800: UpdateKnife800(); return;
         case 801: UpdateKnife801(); return;
         case 802: UpdateKnife802(); return;

@@ -82,24 +82,17 @@ bool Drenna::StartStoryAction() {
 }
 
 bool Drenna::UpdateStoryAction() {
-    switch (actionId) {
-        case 710: UpdateRing710(); return true;
-        case 711: UpdateRing711(); return true;
-        case 720: UpdateAimed720(); return true;
-        case 721: UpdateAimed721(); return true;
-        case 695: UpdateSystemCard695(); return true;
-        case 696: UpdateSystemCard696(); return true;
-        case 707: UpdateDash707(); return true;
-        case 708: UpdateDash708(); return true;
-        case 722: UpdateTeleport722(); return true;
-        case 730: UpdateKnifeWall730(); return true;
-        case 740: UpdateKnifeCircle740(); return true;
-        case 770: UpdateDeclaration770(); return true;
-        case 795: UpdateScripted795(); return true;
-        case 797: UpdateLeap797(); return true;
-        case 798: UpdateVanish798(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<Drenna> kRows[] = {
+        {710, 710, &Drenna::UpdateRing710},        {711, 711, &Drenna::UpdateRing711},
+        {720, 720, &Drenna::UpdateAimed720},       {721, 721, &Drenna::UpdateAimed721},
+        {695, 695, &Drenna::UpdateSystemCard695},  {696, 696, &Drenna::UpdateSystemCard696},
+        {707, 707, &Drenna::UpdateDash707},        {708, 708, &Drenna::UpdateDash708},
+        {722, 722, &Drenna::UpdateTeleport722},    {730, 730, &Drenna::UpdateKnifeWall730},
+        {740, 740, &Drenna::UpdateKnifeCircle740}, {770, 770, &Drenna::UpdateDeclaration770},
+        {795, 795, &Drenna::UpdateScripted795},    {797, 797, &Drenna::UpdateLeap797},
+        {798, 798, &Drenna::UpdateVanish798},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void Drenna::UpdateRing710() {

@@ -153,15 +153,12 @@ bool ElvaskObject::StartGaugeObject() {
 }
 
 bool ElvaskObject::UpdateGaugeObject() {
-    switch (actionId) {
-        case 820: UpdateCharge820(); return true;
-        case 821: UpdateBeam821(); return true;
-        case 822: UpdateRocks822(); return true;
-        case 825: UpdateBarrier825(); return true;
-        case 826: UpdateWall826(); return true;
-        case 827: UpdateColumn827(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<ElvaskObject> kRows[] = {
+        {820, 820, &ElvaskObject::UpdateCharge820}, {821, 821, &ElvaskObject::UpdateBeam821},
+        {822, 822, &ElvaskObject::UpdateRocks822},  {825, 825, &ElvaskObject::UpdateBarrier825},
+        {826, 826, &ElvaskObject::UpdateWall826},   {827, 827, &ElvaskObject::UpdateColumn827},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // ---- 820: the held charge -----------------------------------------------------

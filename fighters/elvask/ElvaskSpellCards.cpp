@@ -353,9 +353,7 @@ void Elvask::UpdateLeapingStar613() {
     }
     if (EnteredFrame(0, 6)) {
         PlayCharacterSe(7);
-        speedX = -4.0f;
-        speedY = 8.0f;
-        gravity = 0.5f;
+        HopBack();
         Spawn(863, x + 30.0f * facing, y + 62.0f, 1, {0.0f, 0.0f, 1.0f, 0.0f});
     }
     if (sequenceIndex == 1 && actionTicks >= 21) SetAction(9);

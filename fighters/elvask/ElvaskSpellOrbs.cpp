@@ -116,13 +116,13 @@ bool ElvaskObject::StartSpellOrb() {
 }
 
 bool ElvaskObject::UpdateSpellOrb() {
-    switch (actionId) {
-        case 851: UpdateOrb851(); return true;
-        case 852: UpdatePentagram852(); return true;
-        case 856: UpdateSphere856(); return true;
-        case 857: UpdateGreatOrb857(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<ElvaskObject> kRows[] = {
+        {851, 851, &ElvaskObject::UpdateOrb851},
+        {852, 852, &ElvaskObject::UpdatePentagram852},
+        {856, 856, &ElvaskObject::UpdateSphere856},
+        {857, 857, &ElvaskObject::UpdateGreatOrb857},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void ElvaskObject::RingPoint(float angle, float r) {

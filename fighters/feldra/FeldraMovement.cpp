@@ -13,12 +13,6 @@ namespace {
 
 constexpr float kCeiling = 680.0f;
 
-float Wrap180(float a) {
-    while (a > 180.0f) a -= 360.0f;
-    while (a < -180.0f) a += 360.0f;
-    return a;
-}
-
 }  // namespace
 
 // ---- Helpers ------------------------------------------------------------------
@@ -254,8 +248,8 @@ void Feldra::UpdateFlight214() {
     if (s >= 1 && s <= 8) {
         ++actionWork4;
         ActionCounter2() =
-            TruncToInt16(Wrap180(static_cast<float>(ActionCounter()) - std::trunc(angle)));
-        angle = Wrap180(angle);
+            TruncToInt16(WrapDegrees(static_cast<float>(ActionCounter()) - std::trunc(angle)));
+        angle = WrapDegrees(angle);
         const float turn = weather == 0 ? 6.0f : 5.0f;
         if (ActionCounter2() > 0)
             angle += turn;
@@ -325,7 +319,7 @@ void Feldra::UpdateFlight217() {
     if (s >= 1 && s <= 4) {
         ++actionWork4;
         ActionCounter2() =
-            TruncToInt16(Wrap180(static_cast<float>(ActionCounter()) - std::trunc(angle)));
+            TruncToInt16(WrapDegrees(static_cast<float>(ActionCounter()) - std::trunc(angle)));
         const float turn = weather == 0 ? 4.0f : 2.0f;
         if (ActionCounter2() > 0)
             angle += turn;

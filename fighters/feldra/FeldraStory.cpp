@@ -145,18 +145,8 @@ constexpr int16_t kSharedStoryCommands[] = {1,  2,  4,   5,   6,   7,   8,   9,
 bool Feldra::RunCharacterScriptCommand(int32_t command) {
     switch (command) {
         case 3: FixStoryCamera(*this, false); return false;
-        case 50:
-            x = 480.0f;
-            y = 960.0f;
-            gravity = 0.1f;
-            SetAction(797);
-            return false;
-        case 101:
-            x = 800.0f;
-            y = 960.0f;
-            gravity = 0.1f;
-            SetAction(798);
-            return false;
+        case 50: DropFromAbove(*this, 480.0f, 797); return false;
+        case 101: DropFromAbove(*this, 800.0f, 798); return false;
         case 103: StartStoryParticles(*this, 7); return false;
         case 113: SetDisplayedWeather(7); return false;
         case 120: JumpBackInFromLeft(*this); return false;

@@ -152,14 +152,12 @@ bool GilvaneObject::StartLateSpellObject() {
 }
 
 bool GilvaneObject::UpdateLateSpellObject() {
-    switch (actionId) {
-        case 856: UpdateBarrier856(); return true;
-        case 857: UpdateSpark857(); return true;
-        case 900: UpdateCore900(); return true;
-        case 970: UpdateMote970(); return true;
-        case 910: UpdateEmitter910(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<GilvaneObject> kRows[] = {
+        {856, 856, &GilvaneObject::UpdateBarrier856}, {857, 857, &GilvaneObject::UpdateSpark857},
+        {900, 900, &GilvaneObject::UpdateCore900},    {970, 970, &GilvaneObject::UpdateMote970},
+        {910, 910, &GilvaneObject::UpdateEmitter910},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // ---- 856: the barrier --------------------------------------------------------------------

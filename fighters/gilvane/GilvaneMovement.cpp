@@ -121,11 +121,16 @@ constexpr CharacterEx::PlainMovement kPlain = {4.0f, 4.0f, 0.0f, 0.0f, 0.0f,
                                                0.0f, 0.5f, 0.5f, false};
 
 bool Gilvane::UpdateMovement() {
+    static constexpr ActionRow<Gilvane> kRows[] = {
+        {0, 3, &Gilvane::UpdateStandCrouch},      {6, 8, &Gilvane::UpdateJump},
+        {197, 199, &Gilvane::UpdateGetUp},        {201, 201, &Gilvane::UpdateBackDash},
+        {224, 224, &Gilvane::UpdateBackDash},     {202, 203, &Gilvane::UpdateAirDash},
+        {226, 226, &Gilvane::UpdateAirDash},      {208, 212, &Gilvane::UpdateHighJump},
+        {220, 222, &Gilvane::UpdateHighJump},     {214, 214, &Gilvane::UpdateFlight},
+        {217, 217, &Gilvane::UpdateHomingFlight}, {225, 225, &Gilvane::UpdateAirGuardCancelBack},
+    };
+    if (RunActionRow(*this, kRows)) return true;
     switch (actionId) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: UpdateStandCrouch(); return true;
         case 4:
             StartFallIfUnsupported();
             SetHorizontalSpeedScaled(4.0f);
@@ -136,30 +141,8 @@ bool Gilvane::UpdateMovement() {
             SetHorizontalSpeedScaled(-4.0f);
             AdvanceFrame();
             return true;
-        case 6:
-        case 7:
-        case 8: UpdateJump(); return true;
-        case 197:
-        case 198:
-        case 199: UpdateGetUp(); return true;
         case 200: UpdateDash(false); return true;
         case 223: UpdateDash(true); return true;
-        case 201:
-        case 224: UpdateBackDash(); return true;
-        case 202:
-        case 203:
-        case 226: UpdateAirDash(); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214: UpdateFlight(); return true;
-        case 217: UpdateHomingFlight(); return true;
-        case 225: UpdateAirGuardCancelBack(); return true;
         default: return RunPlainMovement(kPlain);
     }
 }

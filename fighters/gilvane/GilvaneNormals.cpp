@@ -399,9 +399,7 @@ void Gilvane::UpdateAirA() {
             const bool held = EnteredFrame(1, 1);
             if (quick || held) {
                 PlaySystemSe(28);
-                speedX = -4.0f;
-                speedY = 8.0f;
-                gravity = 0.5f;
+                HopBack();
                 Spawn(848, x + 40.0f * f, y + 47.0f, 1, {0.0f, held ? 1.0f : 0.0f, 7.0f});
             }
             break;

@@ -159,19 +159,14 @@ bool GilvaneObject::StartSkillObject() {
 }
 
 bool GilvaneObject::UpdateSkillObject() {
-    switch (actionId) {
-        case 810: UpdateBolt810(); return true;
-        case 815: UpdatePillar815(); return true;
-        case 820: UpdateWind820(); return true;
-        case 830: UpdateBlock830(); return true;
-        case 811: UpdateShot811(); return true;
-        case 812: UpdateBody812(); return true;
-        case 826: UpdateDisc826(); return true;
-        case 825: UpdateLance825(); return true;
-        case 831: UpdateSpike831(); return true;
-        case 832: UpdateGlow832(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<GilvaneObject> kRows[] = {
+        {810, 810, &GilvaneObject::UpdateBolt810},  {815, 815, &GilvaneObject::UpdatePillar815},
+        {820, 820, &GilvaneObject::UpdateWind820},  {830, 830, &GilvaneObject::UpdateBlock830},
+        {811, 811, &GilvaneObject::UpdateShot811},  {812, 812, &GilvaneObject::UpdateBody812},
+        {826, 826, &GilvaneObject::UpdateDisc826},  {825, 825, &GilvaneObject::UpdateLance825},
+        {831, 831, &GilvaneObject::UpdateSpike831}, {832, 832, &GilvaneObject::UpdateGlow832},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // ---- 810: bursting bolt -------------------------------------------------------------

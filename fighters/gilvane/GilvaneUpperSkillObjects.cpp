@@ -136,14 +136,12 @@ bool GilvaneObject::StartUpperSkillObject() {
 }
 
 bool GilvaneObject::UpdateUpperSkillObject() {
-    switch (actionId) {
-        case 816: UpdateBubble816(); return true;
-        case 817: UpdateSticky817(); return true;
-        case 821: UpdateWhirl821(); return true;
-        case 822: UpdateBeam822(); return true;
-        case 827: UpdateSpear827(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<GilvaneObject> kRows[] = {
+        {816, 816, &GilvaneObject::UpdateBubble816}, {817, 817, &GilvaneObject::UpdateSticky817},
+        {821, 821, &GilvaneObject::UpdateWhirl821},  {822, 822, &GilvaneObject::UpdateBeam822},
+        {827, 827, &GilvaneObject::UpdateSpear827},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // ---- 816: floating bubble -----------------------------------------------------------------

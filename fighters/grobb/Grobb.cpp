@@ -64,18 +64,8 @@ void Grobb::StartAction() {
 
 bool Grobb::RunCharacterScriptCommand(int32_t command) {
     switch (command) {
-        case 101:
-            x = 800.0f;
-            y = 960.0f;
-            gravity = 0.1f;
-            SetAction(798);
-            return false;
-        case 50:
-            x = 480.0f;
-            y = 960.0f;
-            gravity = 0.1f;
-            SetAction(797);
-            return false;
+        case 101: DropFromAbove(*this, 800.0f, 798); return false;
+        case 50: DropFromAbove(*this, 480.0f, 797); return false;
         case 401: return actionId != kActionStoryCardPhase;
         case 103: StartStoryParticles(*this, 7); return false;
         case 113: SetDisplayedWeather(7); return false;

@@ -35,11 +35,8 @@ bool Built(int32_t) { return true; }
 }  // namespace
 
 bool Grobb::TryHandCard(int16_t level) {
-    bool acted = false;
-    const int32_t card = OpenHandCard(level, acted);
+    const auto [card, acted, ground, open] = OpenHandCardTurn(level);
     if (card < 0) return acted;
-    const bool ground = IsStandingOnGround();
-    const bool open = CancelOpenByContact();
     if (card >= 100 && card <= 199 && level <= 50 && open) {
         int16_t action = 0;
         if (ground && card <= 108) {

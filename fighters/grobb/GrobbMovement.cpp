@@ -15,12 +15,6 @@ constexpr CharacterEx::HighJumpNumbers kHighJump = {{0.0f, 18.5f, 0.55f},  {10.0
                                                     {-10.0f, 13.5f, 0.5f}, {2.0f, 18.5f, 0.55f},
                                                     {10.0f, 13.5f, 0.5f},  -20.0f};
 
-float Wrap180(float a) {
-    while (a > 180.0f) a -= 360.0f;
-    while (a < -180.0f) a += 360.0f;
-    return a;
-}
-
 }  // namespace
 
 // ---- Shared notation ---------------------------------------------------------
@@ -50,7 +44,7 @@ void Grobb::HeavyLanding(float shake, bool keepSpeeds) {
 }
 
 void Grobb::TurnAngle(int32_t targetAngle, float step) {
-    flightAngle = Wrap180(flightAngle);
+    flightAngle = WrapDegrees(flightAngle);
     TurnFlight(targetAngle, step);
 }
 

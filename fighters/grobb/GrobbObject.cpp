@@ -88,10 +88,7 @@ bool GrobbObject::GlowStep() {
 // ---- Starts ---------------------------------------------------------------------------
 
 void GrobbObject::StartAction() {
-    if (actionId == kObjectSparkTrail) {
-        StartTrailEmitter();
-        return;
-    }
+    if (StartSparkTrail()) return;
     if (actionId < 800 || actionId > 998) {
         ResetForAction();
         return;
@@ -214,11 +211,7 @@ bool GrobbObject::StartShotObject() {
 // ---- Updates ------------------------------------------------------------------------
 
 void GrobbObject::Update() {
-    if (actionId == kObjectSparkTrail) {
-        UpdateTrailEmitter();
-        AdvanceOrEnd();
-        return;
-    }
+    if (UpdateSparkTrail()) return;
     if (actionId < 800 || actionId > 998) {
         HandleCommonAction();
         return;

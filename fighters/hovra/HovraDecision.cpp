@@ -36,11 +36,8 @@ bool Hovra::StartNormalAttack(int16_t action) {
 }
 
 bool Hovra::TryHandCard(int16_t level) {
-    bool acted = false;
-    const int32_t card = OpenHandCard(level, acted);
+    const auto [card, acted, ground, open] = OpenHandCardTurn(level);
     if (card < 0) return acted;
-    const bool ground = IsStandingOnGround();
-    const bool open = CancelOpenByContact();
     if (card >= 100 && card <= 111 && level <= 50 && open) {
         int16_t action = 0;
         if (ground) {

@@ -51,6 +51,15 @@ bool Hovra::StartNormal() {
         contactState = 0;
         ArmHits(1);
     };
+    if (IsStandardGroundShot(actionId)) {
+        // 400 and the button 3 shots take their one hit from the shot.
+        contactState = 0;
+        if (actionId == 402) ArmHits(1);
+        ClearVelocity();
+        actionWork1 = actionWork2 = actionWork3 = actionWork4 = 0;
+        ButtonHeld() = 1;
+        return true;
+    }
     switch (actionId) {
         case 300:
         case 301:
@@ -103,19 +112,6 @@ bool Hovra::StartNormal() {
         case 320:
             keepMomentum = 0;
             fresh();
-            return true;
-        case 400:
-        case 401:
-        case 402:
-        case 410:
-        case 411:
-        case 412:
-            // 400 and the button 3 shots take their one hit from the shot.
-            contactState = 0;
-            if (actionId == 402) ArmHits(1);
-            ClearVelocity();
-            actionWork1 = actionWork2 = actionWork3 = actionWork4 = 0;
-            ButtonHeld() = 1;
             return true;
         case 404:
         case 405:

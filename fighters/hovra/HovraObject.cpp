@@ -94,18 +94,13 @@ void HovraObject::StartAction() {
 }
 
 void HovraObject::Update() {
-    switch (actionId) {
-        case kObjectSparkTrail:
-            UpdateTrailEmitter();
-            AdvanceOrEnd();
-            return;
-        case 800: Update800(); return;
-        case 801: Update801(); return;
-        case 810: Update810(); return;
-        case 811: Update811(); return;
-        case 848: Update848(); return;
-        default: break;
-    }
+    if (UpdateSparkTrail()) return;
+    static constexpr ActionRow<HovraObject> kRows[] = {
+        {800, 800, &HovraObject::Update800}, {801, 801, &HovraObject::Update801},
+        {810, 810, &HovraObject::Update810}, {811, 811, &HovraObject::Update811},
+        {848, 848, &HovraObject::Update848},
+    };
+    if (RunActionRow(*this, kRows)) return;
     if (UpdateSkillObject() || UpdateSpellObject() || UpdateStoryObject()) return;
     HandleCommonAction();
 }

@@ -171,20 +171,12 @@ void JandraObject::Shatter(int32_t n, int16_t id, int16_t first) {
 // ---- Frames ---------------------------------------------------------------------
 
 void JandraObject::StartAction() {
-    speedX = speedY = 0.0f;
-    for (float& w : workValues) w = 0.0f;
-    hitCounter = clashCounter = 0;
-    remainingHits = 0;
-    for (int16_t& c : workCounters) c = 0;
-    counterHitCharges = 0;
+    ClearActionWork(true);
     if (actionId < 800 || actionId > 999) {
         ResetForAction();
         return;
     }
-    if (actionId == kObjectSparkTrail) {
-        StartTrailEmitter();
-        return;
-    }
+    if (StartSparkTrail()) return;
     if (StartShotObject() || StartSkillObject() || StartSpellObject() || StartStoryObject() ||
         StartOtherObject())
         return;
@@ -192,11 +184,7 @@ void JandraObject::StartAction() {
 }
 
 void JandraObject::Update() {
-    if (actionId == kObjectSparkTrail) {
-        UpdateTrailEmitter();
-        AdvanceOrEnd();
-        return;
-    }
+    if (UpdateSparkTrail()) return;
     const bool own = actionId >= 800 && actionId <= 999;
     if (own && (UpdateShotObject() || UpdateSkillObject() || UpdateSpellObject() ||
                 UpdateStoryObject() || UpdateOtherObject()))
@@ -751,13 +739,13 @@ bool JandraObject::StartOtherObject() {
 }
 
 bool JandraObject::UpdateOtherObject() {
-    switch (actionId) {
-        case 848: UpdateParticle848(); return true;
-        case 990: UpdateFlash990(); return true;
-        case 998: UpdateGuard998(); return true;
-        case 999: UpdateCarrier999(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<JandraObject> kRows[] = {
+        {848, 848, &JandraObject::UpdateParticle848},
+        {990, 990, &JandraObject::UpdateFlash990},
+        {998, 998, &JandraObject::UpdateGuard998},
+        {999, 999, &JandraObject::UpdateCarrier999},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void JandraObject::UpdateParticle848() {

@@ -463,9 +463,7 @@ void Jandra::UpdateBoulder() {
     }
     if (air && EnteredFrame(0, 6)) {
         PlayCharacterSe(7);
-        speedX = -4.0f;
-        speedY = 8.0f;
-        gravity = 0.5f;
+        HopBack();
         contactState = 1;
         Spawn(820, x + 30.0f * facing, y + 62.0f, {0.0f, 0.0f, 1.0f});
         SkillCost();

@@ -67,13 +67,8 @@ bool Kardis::Built(int32_t action) {
 int32_t Kardis::SkillLevel(int32_t k) const { return k >= 0 && k < 12 ? bonusTable[k] : 0; }
 
 bool Kardis::TryHandCard(int16_t level) {
-    if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0 || hand.empty())
-        return false;
-    const bool ground = IsStandingOnGround();
-    if (ground && UseSystemCard(level)) return true;
-    if (hand.empty()) return false;
-    const int32_t card = hand.front().id;
-    const bool open = CancelOpenByContact();
+    const auto [card, acted, ground, open] = OpenHandCardTurn(level);
+    if (card < 0) return acted;
     if (card >= 100 && card <= 199 && level <= 50 && open && card <= 111) {
         const int16_t action =
             ground ? kSkillCardGroundActions[card - 100] : kSkillCardAirActions[card - 100];

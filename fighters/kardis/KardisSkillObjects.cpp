@@ -56,16 +56,13 @@ bool KardisObject::StartSkillObjectB() {
 }
 
 bool KardisObject::UpdateSkillObjectB() {
-    switch (actionId) {
-        case 820: Update820(); return true;
-        case 821: Update821(); return true;
-        case 822: Update822(); return true;
-        case 825: Update825(); return true;
-        case 826: Update826(); return true;
-        case 827: Update827(); return true;
-        case 848: Update848(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<KardisObject> kRows[] = {
+        {820, 820, &KardisObject::Update820}, {821, 821, &KardisObject::Update821},
+        {822, 822, &KardisObject::Update822}, {825, 825, &KardisObject::Update825},
+        {826, 826, &KardisObject::Update826}, {827, 827, &KardisObject::Update827},
+        {848, 848, &KardisObject::Update848},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // The star of card 107 circling Kardis on a flat ellipse, its halo, sparks,

@@ -137,15 +137,12 @@ bool KardisObject::StartSkillObjectA() {
 // ---- Updates ----
 
 bool KardisObject::UpdateSkillObjectA() {
-    switch (actionId) {
-        case 810: Update810(); return true;
-        case 811: Update811(); return true;
-        case 812: Update812(); return true;
-        case 815: Update815(); return true;
-        case 816: Update816(); return true;
-        case 817: Update817(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<KardisObject> kRows[] = {
+        {810, 810, &KardisObject::Update810}, {811, 811, &KardisObject::Update811},
+        {812, 812, &KardisObject::Update812}, {815, 815, &KardisObject::Update815},
+        {816, 816, &KardisObject::Update816}, {817, 817, &KardisObject::Update817},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void KardisObject::Update810() {

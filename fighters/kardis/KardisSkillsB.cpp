@@ -309,9 +309,7 @@ void Kardis::UpdateHop() {
     if (!EnteredFrame(0, 6)) return;
     contactState = 1;
     PlayCharacterSe(7);
-    speedX = -4.0f;
-    speedY = 8.0f;
-    gravity = 0.5f;
+    HopBack();
     // The eruption's first look (sequence 0), as the spin of card 105 makes it.
     Spawn(816, 30.0f, 62.0f, {0.0f, 0.0f, 0.0f});
     SpendSkill();

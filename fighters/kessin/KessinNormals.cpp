@@ -46,6 +46,13 @@ void Kessin::GiveOrder(int16_t order, int16_t delay) {
 }
 
 bool Kessin::StartNormal() {
+    if (IsStandardGroundShot(actionId) || actionId == 404 || actionId == 406) {
+        contactState = 1;
+        if (actionId != 404 && actionId != 406) ClearVelocity();
+        actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
+        HoldFlag() = 1;
+        return true;
+    }
     switch (actionId) {
         case 300:
         case 301:
@@ -92,19 +99,6 @@ bool Kessin::StartNormal() {
         case 320:
             keepMomentum = 0;
             Arm(1);
-            return true;
-        case 400:
-        case 401:
-        case 402:
-        case 410:
-        case 411:
-        case 412:
-        case 404:
-        case 406:
-            contactState = 1;
-            if (actionId != 404 && actionId != 406) ClearVelocity();
-            actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
-            HoldFlag() = 1;
             return true;
         case 408:
         case 418:

@@ -104,21 +104,14 @@ float KessinObject::AimAtOpponent(float fromX, float fromY) const {
 
 void KessinObject::StartAction() {
     ClearActionWork(false);
-    if (actionId == kObjectSparkTrail) {
-        StartTrailEmitter();
-        return;
-    }
+    if (StartSparkTrail()) return;
     if (StartAttackObject() || StartCompanionObject() || StartSpellObject() || StartStoryObject())
         return;
     ResetForAction();
 }
 
 void KessinObject::Update() {
-    if (actionId == kObjectSparkTrail) {
-        UpdateTrailEmitter();
-        AdvanceOrEnd();
-        return;
-    }
+    if (UpdateSparkTrail()) return;
     if (UpdateAttackObject() || UpdateCompanionObject() || UpdateSpellObject() ||
         UpdateStoryObject())
         return;

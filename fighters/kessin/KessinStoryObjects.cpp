@@ -103,13 +103,13 @@ bool KessinObject::StartStoryObject() {
 }
 
 bool KessinObject::UpdateStoryObject() {
-    switch (actionId) {
-        case 900: Update900(); return true;
-        case 901: Update901(); return true;
-        case 902: Update902(); return true;
-        case 999: Update999(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<KessinObject> kRows[] = {
+        {900, 900, &KessinObject::Update900},
+        {901, 901, &KessinObject::Update901},
+        {902, 902, &KessinObject::Update902},
+        {999, 999, &KessinObject::Update999},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 bool KessinObject::ShotFlight(float speedStep, float speedFactor, float minimumSpeed,

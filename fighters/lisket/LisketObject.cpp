@@ -162,10 +162,7 @@ bool LisketObject::MuzzleFlash(int32_t life) {
 
 void LisketObject::StartAction() {
     ClearActionWork(true);
-    if (actionId == kObjectSparkTrail) {
-        StartTrailEmitter();
-        return;
-    }
+    if (StartSparkTrail()) return;
     if (StartNormalObject() || StartCloneObject() || StartSkillObject() || StartSpellObject() ||
         StartStoryObject())
         return;
@@ -173,11 +170,7 @@ void LisketObject::StartAction() {
 }
 
 void LisketObject::Update() {
-    if (actionId == kObjectSparkTrail) {
-        UpdateTrailEmitter();
-        AdvanceOrEnd();
-        return;
-    }
+    if (UpdateSparkTrail()) return;
     if (UpdateNormalObject() || UpdateCloneObject() || UpdateSkillObject() || UpdateSpellObject() ||
         UpdateStoryObject())
         return;
@@ -200,15 +193,12 @@ bool LisketObject::StartNormalObject() {
 }
 
 bool LisketObject::UpdateNormalObject() {
-    switch (actionId) {
-        case 800: Update800(); return true;
-        case 801: Update801(); return true;
-        case 802: Update802(); return true;
-        case 810: Update810(); return true;
-        case 811: Update811(); return true;
-        case 812: Update812(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<LisketObject> kRows[] = {
+        {800, 800, &LisketObject::Update800}, {801, 801, &LisketObject::Update801},
+        {802, 802, &LisketObject::Update802}, {810, 810, &LisketObject::Update810},
+        {811, 811, &LisketObject::Update811}, {812, 812, &LisketObject::Update812},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // ---- 800: the bullet of the button 2 normals ----

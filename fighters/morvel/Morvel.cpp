@@ -38,6 +38,10 @@ void Morvel::ResetForRound() {
     finaleState = 0;
 }
 
+// The story commands whose meaning she shares with the other story
+// opponents.
+constexpr int16_t kSharedStoryCommands[] = {4, 5, 6, 7, 8, 11, 51, 102, 105, 106, 110, 111};
+
 bool Morvel::RunCharacterScriptCommand(int32_t command) {
     // The camera pinned at centre 640 and at `height` through the fighter.
     const auto pinCamera = [this](float height) {
@@ -84,23 +88,7 @@ bool Morvel::RunCharacterScriptCommand(int32_t command) {
         case 136:
         case 138: return actionId != kActionStoryCardPhase;
         case 139: fighterWord1 = 1; return false;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 11:
-        case 51:
-        case 102:
-        case 105:
-        case 106:
-        case 110:
-        case 111: {
-            bool wait = false;
-            RunSharedStoryCommand(*this, command, wait);
-            return wait;
-        }
         // A command nobody knows keeps the scenario waiting on it.
-        default: return true;
+        default: return RunTakenStoryCommand(*this, command, kSharedStoryCommands, true);
     }
 }

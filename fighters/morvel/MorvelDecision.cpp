@@ -54,13 +54,8 @@ constexpr CharacterEx::SkillCommandRow kAirLast[2][4] = {
 bool Morvel::Built(int32_t action) { return action < 500 || BuiltCardAction(action); }
 
 bool Morvel::TryHandCard(int16_t level) {
-    if (!CardButtonPressed() || !CanUseHandCard(0) || dashCardFlag != 0 || hand.empty())
-        return false;
-    const bool ground = IsStandingOnGround();
-    if (ground && UseSystemCard(level)) return true;
-    if (hand.empty()) return false;
-    const int32_t card = hand.front().id;
-    const bool open = CancelOpenByContact();
+    const auto [card, acted, ground, open] = OpenHandCardTurn(level);
+    if (card < 0) return acted;
     const bool orbit = orbitTimer > 0;
     if (card >= 100 && card <= 199 && level <= 50 && open) {
         int16_t action = 0;

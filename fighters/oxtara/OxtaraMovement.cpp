@@ -10,12 +10,6 @@ namespace {
 
 constexpr float kCeiling = 680.0f;
 
-float Wrap180(float a) {
-    while (a > 180.0f) a -= 360.0f;
-    while (a < -180.0f) a += 360.0f;
-    return a;
-}
-
 // Moves v toward 0 by d without crossing it.
 float TowardZero(float v, float d) {
     if (v > 0.0f) return std::max(v - d, 0.0f);
@@ -308,7 +302,7 @@ void Oxtara::UpdateFlight217() {
     if (s >= 1 && s <= 4) {
         ++actionWork3;
         actionWork2 = static_cast<int16_t>(
-            Wrap180(static_cast<float>(actionWork1 - static_cast<int32_t>(flightAngle))));
+            WrapDegrees(static_cast<float>(actionWork1 - static_cast<int32_t>(flightAngle))));
         if (weather == 0) {
             if (actionWork2 > 0) flightAngle += 1.0f;
             if (actionWork2 < 0) flightAngle -= 1.0f;

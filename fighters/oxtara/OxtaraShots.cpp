@@ -249,9 +249,7 @@ void Oxtara::UpdateAirShot() {
         const bool unheld = EnteredFrame(0, 5), held = EnteredFrame(1, 3);
         if (!unheld && !held) return;
         PlayCharacterSe(1);
-        speedX = -4.0f;
-        speedY = 8.0f;
-        gravity = 0.5f;
+        HopBack();
         contactState = 1;
         ConsumeSpirit(200, 60);
         AddCardGaugeScaled(50);

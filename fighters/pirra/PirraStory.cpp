@@ -66,6 +66,10 @@ void Pirra::UpdateStoryLanding() {
     AdvanceInto(left ? kActionStand : kActionStoryCardPhase);
 }
 
+// The story commands whose meaning she shares with the other story
+// opponents.
+constexpr int16_t kSharedStoryCommands[] = {4, 5, 6, 7, 8, 11, 51, 102, 105, 106, 110, 111, 121};
+
 bool Pirra::RunCharacterScriptCommand(int32_t command) {
     switch (command) {
         case 1:
@@ -87,25 +91,8 @@ bool Pirra::RunCharacterScriptCommand(int32_t command) {
         case 103: StartStoryParticles(*this, 10); return false;
         case 113: SetDisplayedWeather(10); return false;
         case 120: LeapInFromLeft(*this, 796, 0.0f, 13.0f, 15.0f); return false;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 11:
-        case 51:
-        case 102:
-        case 105:
-        case 106:
-        case 110:
-        case 111:
-        case 121: {
-            bool wait = false;
-            RunSharedStoryCommand(*this, command, wait);
-            return wait;
-        }
         // An unknown command keeps the scenario waiting on it.
-        default: return true;
+        default: return RunTakenStoryCommand(*this, command, kSharedStoryCommands, true);
     }
 }
 

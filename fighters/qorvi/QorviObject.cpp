@@ -124,14 +124,12 @@ void QorviObject::StartAction() {
 }
 
 void QorviObject::Update() {
-    switch (actionId) {
-        case 800: Update800(); return;
-        case 801: Update801(); return;
-        case 802: Update802(); return;
-        case 805: Update805(); return;
-        case 806: Update806(); return;
-        default: break;
-    }
+    static constexpr ActionRow<QorviObject> kRows[] = {
+        {800, 800, &QorviObject::Update800}, {801, 801, &QorviObject::Update801},
+        {802, 802, &QorviObject::Update802}, {805, 805, &QorviObject::Update805},
+        {806, 806, &QorviObject::Update806},
+    };
+    if (RunActionRow(*this, kRows)) return;
     if (UpdateSkillObject() || UpdateSpellObject()) return;
     if (actionId == kObjectSparkTrail) {
         UpdateTrailEmitter();

@@ -62,6 +62,13 @@ bool Tovik::StartMovement() {
 // ---- Updates ------------------------------------------------------------------
 
 bool Tovik::UpdateMovement() {
+    static constexpr ActionRow<Tovik> kRows[] = {
+        {197, 199, &Tovik::UpdateGetUp},    {202, 203, &Tovik::UpdateAirDash},
+        {225, 226, &Tovik::UpdateAirDash},  {208, 212, &Tovik::UpdateHighJump},
+        {220, 222, &Tovik::UpdateHighJump}, {214, 214, &Tovik::UpdateFlight},
+        {217, 217, &Tovik::UpdateFlight},
+    };
+    if (RunActionRow(*this, kRows)) return true;
     const int16_t id = actionId;
     switch (id) {
         case 0:
@@ -109,28 +116,11 @@ bool Tovik::UpdateMovement() {
             ClearVelocity();
             if (AdvanceFrame()) SetAction(stickY == 0 ? 0 : 2);
             return true;
-        case 197:
-        case 198:
-        case 199: UpdateGetUp(); return true;
         case 200: UpdateForwardDash(false); return true;
         case 223: UpdateForwardDash(true); return true;
         case 201: UpdateBackDash(false); return true;
         case 224: UpdateBackDash(true); return true;
         case 204: DashStopStep(0.5f, false); return true;
-        case 202:
-        case 203:
-        case 225:
-        case 226: UpdateAirDash(); return true;
-        case 208:
-        case 209:
-        case 210:
-        case 211:
-        case 212:
-        case 220:
-        case 221:
-        case 222: UpdateHighJump(); return true;
-        case 214:
-        case 217: UpdateFlight(); return true;
         case 215:
             StartFallIfUnsupported();
             speedX =

@@ -178,16 +178,8 @@ void TovikObject::UpdateFadingSpark() {
 // ---- Start and dispatch -------------------------------------------------------------
 
 void TovikObject::StartAction() {
-    speedX = speedY = 0.0f;
-    for (float& w : workValues) w = 0.0f;
-    hitCounter = clashCounter = 0;
-    remainingHits = 0;
-    for (int16_t& c : workCounters) c = 0;
-    counterHitCharges = 0;
-    if (actionId == kObjectSparkTrail) {
-        StartTrailEmitter();
-        return;
-    }
+    ClearActionWork(true);
+    if (StartSparkTrail()) return;
     if (actionId < 800 || actionId > 999) {
         ResetForAction();
         return;
@@ -278,14 +270,12 @@ bool TovikObject::StartShotObject() {
 }
 
 bool TovikObject::UpdateShotObject() {
-    switch (actionId) {
-        case 800: UpdateShot800(); return true;
-        case 801: UpdateMissile801(); return true;
-        case 802: UpdateBomb802(); return true;
-        case 803: UpdateBeam803(); return true;
-        case 804: UpdateBurstShot804(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<TovikObject> kRows[] = {
+        {800, 800, &TovikObject::UpdateShot800},      {801, 801, &TovikObject::UpdateMissile801},
+        {802, 802, &TovikObject::UpdateBomb802},      {803, 803, &TovikObject::UpdateBeam803},
+        {804, 804, &TovikObject::UpdateBurstShot804},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void TovikObject::UpdateShot800() {

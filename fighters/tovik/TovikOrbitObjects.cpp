@@ -101,13 +101,13 @@ bool TovikObject::StartOrbitObject() {
 }
 
 bool TovikObject::UpdateOrbitObject() {
-    switch (actionId) {
-        case 854: UpdateBit854(); return true;
-        case 856: UpdateStar856(); return true;
-        case 865: UpdateSatellite865(); return true;
-        case 869: UpdateChargedBeam869(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<TovikObject> kRows[] = {
+        {854, 854, &TovikObject::UpdateBit854},
+        {856, 856, &TovikObject::UpdateStar856},
+        {865, 865, &TovikObject::UpdateSatellite865},
+        {869, 869, &TovikObject::UpdateChargedBeam869},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void TovikObject::UpdateBit854() {

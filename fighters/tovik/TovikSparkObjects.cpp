@@ -48,14 +48,12 @@ bool TovikObject::StartSparkObject() {
 }
 
 bool TovikObject::UpdateSparkObject() {
-    switch (actionId) {
-        case 810: UpdateSpark810(); return true;
-        case 848: UpdateEmitter848(); return true;
-        case 849: UpdateAura849(); return true;
-        case 998: UpdateGuardFlash998(); return true;
-        case 999: UpdateCarrier999(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<TovikObject> kRows[] = {
+        {810, 810, &TovikObject::UpdateSpark810},   {848, 848, &TovikObject::UpdateEmitter848},
+        {849, 849, &TovikObject::UpdateAura849},    {998, 998, &TovikObject::UpdateGuardFlash998},
+        {999, 999, &TovikObject::UpdateCarrier999},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void TovikObject::UpdateSpark810() {

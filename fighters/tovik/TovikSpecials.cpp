@@ -366,9 +366,7 @@ void Tovik::UpdateGeyserFlask() {
     }
     if (air && EnteredFrame(0, 6)) {
         PlayCharacterSe(7);
-        speedX = -4.0f;
-        speedY = 8.0f;
-        gravity = 0.5f;
+        HopBack();
         contactState = 1;
         Spawn(821, 30.0f, 62.0f, {0.0f, 3.0f, -20.0f});
         OrbCost(120);

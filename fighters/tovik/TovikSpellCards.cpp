@@ -512,9 +512,7 @@ void Tovik::UpdateHopShot613() {
     }
     if (EnteredFrame(0, 6)) {
         PlayCharacterSe(7);
-        speedX = -4.0f;
-        speedY = 8.0f;
-        gravity = 0.5f;
+        HopBack();
         Spawn(863, 30.0f, 62.0f, {0.0f, 0.0f, 1.0f, 0.0f});
     }
 }

@@ -143,14 +143,12 @@ bool TovikObject::StartStoryObject() {
 }
 
 bool TovikObject::UpdateStoryObject() {
-    switch (actionId) {
-        case 900: UpdateStream900(); return true;
-        case 910: UpdateOrb910(); return true;
-        case 920: UpdateLaser920(); return true;
-        case 970: UpdateSpark970(); return true;
-        case 989: UpdateGlow989(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<TovikObject> kRows[] = {
+        {900, 900, &TovikObject::UpdateStream900}, {910, 910, &TovikObject::UpdateOrb910},
+        {920, 920, &TovikObject::UpdateLaser920},  {970, 970, &TovikObject::UpdateSpark970},
+        {989, 989, &TovikObject::UpdateGlow989},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void TovikObject::UpdateStream900() {

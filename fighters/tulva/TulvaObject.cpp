@@ -7,20 +7,13 @@
 
 void TulvaObject::StartAction() {
     ClearActionWork(true);
-    if (actionId == kObjectSparkTrail) {
-        StartTrailEmitter();
-        return;
-    }
+    if (StartSparkTrail()) return;
     if (StartAttackObject() || StartCardObject()) return;
     ResetForAction();
 }
 
 void TulvaObject::Update() {
-    if (actionId == kObjectSparkTrail) {
-        UpdateTrailEmitter();
-        AdvanceOrEnd();
-        return;
-    }
+    if (UpdateSparkTrail()) return;
     if (UpdateAttackObject() || UpdateCardObject()) return;
     HandleCommonAction();
 }
@@ -47,14 +40,12 @@ bool TulvaObject::StartAttackObject() {
 }
 
 bool TulvaObject::UpdateAttackObject() {
-    switch (actionId) {
-        case 800: Update800(); return true;
-        case 801: Update801(); return true;
-        case 802: Update802(); return true;
-        case 899: Update899(); return true;
-        case 998: Update998(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<TulvaObject> kRows[] = {
+        {800, 800, &TulvaObject::Update800}, {801, 801, &TulvaObject::Update801},
+        {802, 802, &TulvaObject::Update802}, {899, 899, &TulvaObject::Update899},
+        {998, 998, &TulvaObject::Update998},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void TulvaObject::Burst(int16_t s) {

@@ -103,15 +103,12 @@ bool TulvaObject::StartSkillObject() {
 }
 
 bool TulvaObject::UpdateSkillObject() {
-    switch (actionId) {
-        case 810: Update810(); return true;
-        case 811: Update811(); return true;
-        case 812: Update812(); return true;
-        case 813: Update813(); return true;
-        case 815: Update815(); return true;
-        case 816: Update816(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<TulvaObject> kRows[] = {
+        {810, 810, &TulvaObject::Update810}, {811, 811, &TulvaObject::Update811},
+        {812, 812, &TulvaObject::Update812}, {813, 813, &TulvaObject::Update813},
+        {815, 815, &TulvaObject::Update815}, {816, 816, &TulvaObject::Update816},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void TulvaObject::Update810() { UpdateAura(500, 501, 13); }

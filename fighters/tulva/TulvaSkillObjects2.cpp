@@ -115,14 +115,12 @@ bool TulvaObject::StartSkillObject2() {
 }
 
 bool TulvaObject::UpdateSkillObject2() {
-    switch (actionId) {
-        case 817: Update817(); return true;
-        case 818: Update818(); return true;
-        case 821: Update821(); return true;
-        case 822: Update822(); return true;
-        case 823: Update823(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<TulvaObject> kRows[] = {
+        {817, 817, &TulvaObject::Update817}, {818, 818, &TulvaObject::Update818},
+        {821, 821, &TulvaObject::Update821}, {822, 822, &TulvaObject::Update822},
+        {823, 823, &TulvaObject::Update823},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 // ---- 817: the held strike ----

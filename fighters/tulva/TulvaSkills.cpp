@@ -452,9 +452,7 @@ void Tulva::UpdateAirLightning() {
     if (!EnteredFrame(0, 6)) return;
     contactState = 1;
     PlayCharacterSe(7);
-    speedX = -4.0f;
-    speedY = 8.0f;
-    gravity = 0.5f;
+    HopBack();
     SpawnObjectWith(816, x + 30.0f * facing, y + 62.0f, facing, 1, {}, 0);
     ConsumeSpirit(200, 120);
     AddCardGaugeScaled(50);

@@ -106,14 +106,12 @@ bool TulvaObject::StartSpellObject2() {
 }
 
 bool TulvaObject::UpdateSpellObject2() {
-    switch (actionId) {
-        case 857: Update857(); return true;
-        case 858: Update858(); return true;
-        case 859: Update859(); return true;
-        case 860: Update860(); return true;
-        case 861: Update861(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<TulvaObject> kRows[] = {
+        {857, 857, &TulvaObject::Update857}, {858, 858, &TulvaObject::Update858},
+        {859, 859, &TulvaObject::Update859}, {860, 860, &TulvaObject::Update860},
+        {861, 861, &TulvaObject::Update861},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void TulvaObject::Update857() {

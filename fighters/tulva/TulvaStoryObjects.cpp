@@ -97,15 +97,12 @@ bool TulvaObject::StartStoryObject() {
 }
 
 bool TulvaObject::UpdateStoryObject() {
-    switch (actionId) {
-        case 898: Update898(); return true;
-        case 900: Update900(); return true;
-        case 910: Update910(); return true;
-        case 920: Update920(); return true;
-        case 930: Update930(); return true;
-        case 995: Update995(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<TulvaObject> kRows[] = {
+        {898, 898, &TulvaObject::Update898}, {900, 900, &TulvaObject::Update900},
+        {910, 910, &TulvaObject::Update910}, {920, 920, &TulvaObject::Update920},
+        {930, 930, &TulvaObject::Update930}, {995, 995, &TulvaObject::Update995},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void TulvaObject::DimRedGreen(uint32_t n) {

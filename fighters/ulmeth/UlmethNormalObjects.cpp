@@ -107,16 +107,13 @@ bool UlmethObject::StartNormalObject() {
 }
 
 bool UlmethObject::UpdateNormalObject() {
-    switch (actionId) {
-        case 800: Update800(); return true;
-        case 801: Update801(); return true;
-        case 805: Update805(); return true;
-        case 806: Update806(); return true;
-        case 807: Update807(); return true;
-        case 808: Update808(); return true;
-        case 809: Update809(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<UlmethObject> kRows[] = {
+        {800, 800, &UlmethObject::Update800}, {801, 801, &UlmethObject::Update801},
+        {805, 805, &UlmethObject::Update805}, {806, 806, &UlmethObject::Update806},
+        {807, 807, &UlmethObject::Update807}, {808, 808, &UlmethObject::Update808},
+        {809, 809, &UlmethObject::Update809},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void UlmethObject::Update800() {

@@ -337,21 +337,15 @@ void UlmethObject::Start827() {
 // ---- Updates ---------------------------------------------------------------------
 
 bool UlmethObject::UpdateSkillObject() {
-    switch (actionId) {
-        case 810: Update810(); return true;
-        case 811: Update811(); return true;
-        case 812: Update812(); return true;
-        case 815: Update815(); return true;
-        case 816: Update816(); return true;
-        case 817: Update817(); return true;
-        case 820: Update820(); return true;
-        case 821: Update821(); return true;
-        case 822: Update822(); return true;
-        case 825: Update825(); return true;
-        case 826: Update826(); return true;
-        case 827: Update827(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<UlmethObject> kRows[] = {
+        {810, 810, &UlmethObject::Update810}, {811, 811, &UlmethObject::Update811},
+        {812, 812, &UlmethObject::Update812}, {815, 815, &UlmethObject::Update815},
+        {816, 816, &UlmethObject::Update816}, {817, 817, &UlmethObject::Update817},
+        {820, 820, &UlmethObject::Update820}, {821, 821, &UlmethObject::Update821},
+        {822, 822, &UlmethObject::Update822}, {825, 825, &UlmethObject::Update825},
+        {826, 826, &UlmethObject::Update826}, {827, 827, &UlmethObject::Update827},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 bool UlmethObject::GeyserBase(int16_t lo, int16_t hi, int16_t lastSequence, bool dropping) {

@@ -573,9 +573,7 @@ void Ulmeth::UpdateLeapSpell() {
     }
     if (EnteredFrame(0, 6)) {
         PlayCharacterSe(7);
-        speedX = -4.0f;
-        speedY = 8.0f;
-        gravity = 0.5f;
+        HopBack();
         SpellObject(863, x + 30.0f * f, y + 62.0f, 1, {0.0f, 0.0f, 1.0f, 0.0f});
     }
 }

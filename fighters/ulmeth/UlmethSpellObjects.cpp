@@ -257,22 +257,16 @@ void UlmethObject::Start869() { StartSpellPillar(869); }
 // ---- Updates ---------------------------------------------------------------------
 
 bool UlmethObject::UpdateSpellObject() {
-    switch (actionId) {
-        case 850: Update850(); return true;
-        case 851: Update851(); return true;
-        case 852: Update852(); return true;
-        case 853: Update853(); return true;
-        case 854: Update854(); return true;
-        case 855: Update855(); return true;
-        case 856: Update856(); return true;
-        case 857: Update857(); return true;
-        case 858: Update858(); return true;
-        case 859: Update859(); return true;
-        case 862: Update862(); return true;
-        case 863: Update863(); return true;
-        case 869: Update869(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<UlmethObject> kRows[] = {
+        {850, 850, &UlmethObject::Update850}, {851, 851, &UlmethObject::Update851},
+        {852, 852, &UlmethObject::Update852}, {853, 853, &UlmethObject::Update853},
+        {854, 854, &UlmethObject::Update854}, {855, 855, &UlmethObject::Update855},
+        {856, 856, &UlmethObject::Update856}, {857, 857, &UlmethObject::Update857},
+        {858, 858, &UlmethObject::Update858}, {859, 859, &UlmethObject::Update859},
+        {862, 862, &UlmethObject::Update862}, {863, 863, &UlmethObject::Update863},
+        {869, 869, &UlmethObject::Update869},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void UlmethObject::Update850() {

@@ -143,18 +143,14 @@ void UlmethObject::Start900() {
 }
 
 bool UlmethObject::UpdateStoryObject() {
-    switch (actionId) {
-        case 900: Update900(); return true;
-        case 910: Update910(); return true;
-        case 911: Update911(); return true;
-        case 920: Update920(); return true;
-        case 930: Update930(); return true;
-        case 940: Update940(); return true;
-        case 941: Update941(); return true;
-        case 948: Update948(); return true;
-        case 949: Update949(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<UlmethObject> kRows[] = {
+        {900, 900, &UlmethObject::Update900}, {910, 910, &UlmethObject::Update910},
+        {911, 911, &UlmethObject::Update911}, {920, 920, &UlmethObject::Update920},
+        {930, 930, &UlmethObject::Update930}, {940, 940, &UlmethObject::Update940},
+        {941, 941, &UlmethObject::Update941}, {948, 948, &UlmethObject::Update948},
+        {949, 949, &UlmethObject::Update949},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void UlmethObject::DustPuff900() {

@@ -9,6 +9,12 @@
 using namespace vashel;
 
 bool Vashel::StartNormal() {
+    if (IsStandardGroundShot(actionId)) {
+        StartInPlace();
+        ClearCounters();
+        if (actionId != 402) HoldFlag() = 1;
+        return true;
+    }
     switch (actionId) {
         case 300:
         case 303:
@@ -62,16 +68,6 @@ bool Vashel::StartNormal() {
             keepMomentum = 0;
             ArmHits(1);
             HoldFlag() = 1;
-            return true;
-        case 400:
-        case 401:
-        case 402:
-        case 410:
-        case 411:
-        case 412:
-            StartInPlace();
-            ClearCounters();
-            if (actionId != 402) HoldFlag() = 1;
             return true;
         case 404:
         case 406:

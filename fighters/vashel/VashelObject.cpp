@@ -166,10 +166,7 @@ void VashelObject::StartAction() {
     if (StartSkillObject() || StartThrowObject() || StartPatternObject() || StartStoryObject() ||
         StartSpellObject())
         return;
-    if (actionId == kObjectSparkTrail) {
-        StartTrailEmitter();
-        return;
-    }
+    if (StartSparkTrail()) return;
     if (actionId == 998) return;
     ResetForAction();
 }

@@ -91,14 +91,14 @@ bool VashelObject::StartStoryObject() {
 }
 
 bool VashelObject::UpdateStoryObject() {
-    switch (actionId) {
-        case 940: UpdateKeeper940(); return true;
-        case 941: UpdateKeeperPiece941(); return true;
-        case 942: UpdateExplosion942(); return true;
-        case 998: UpdateGuardEffect998(); return true;
-        case 999: UpdateScriptObject999(); return true;
-        default: return false;
-    }
+    static constexpr ActionRow<VashelObject> kRows[] = {
+        {940, 940, &VashelObject::UpdateKeeper940},
+        {941, 941, &VashelObject::UpdateKeeperPiece941},
+        {942, 942, &VashelObject::UpdateExplosion942},
+        {998, 998, &VashelObject::UpdateGuardEffect998},
+        {999, 999, &VashelObject::UpdateScriptObject999},
+    };
+    return RunActionRow(*this, kRows);
 }
 
 void VashelObject::KeeperRing(int32_t n, float d, float b) {

@@ -97,6 +97,13 @@ bool Zimora::StartNormal() {
         actionWork1 = actionWork2 = actionWork3 = actionWork4 = actionWork5 = 0;
         VolleysFired() = 0.0f;
     };
+    if (IsStandardGroundShot(actionId)) {
+        ClearVelocity();
+        contactState = 0;
+        clearWork();
+        if (actionId != 402) HoldFlag() = 1;
+        return true;
+    }
     switch (actionId) {
         case 300:
         case 330:
@@ -153,17 +160,6 @@ bool Zimora::StartNormal() {
         case 321:
             keepMomentum = 0;
             ArmHits(1);
-            return true;
-        case 400:
-        case 401:
-        case 402:
-        case 410:
-        case 411:
-        case 412:
-            ClearVelocity();
-            contactState = 0;
-            clearWork();
-            if (actionId != 402) HoldFlag() = 1;
             return true;
         case 404:
         case 406: {
