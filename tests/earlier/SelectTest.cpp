@@ -29,7 +29,7 @@
 namespace dorna {
 namespace {
 
-Character* NoFighter(const PlayerSetup&) { return nullptr; }
+Character* BuildableMark(const PlayerSetup&) { return nullptr; }
 
 class EarlierSelect : public ::testing::Test {
 protected:
@@ -56,7 +56,7 @@ protected:
         g_sceneRequest = kNoSceneRequest;
     }
     static void Buildable(std::initializer_list<int32_t> ids) {
-        for (int32_t id : ids) g_characterFactorySeam.construct[id] = NoFighter;
+        for (int32_t id : ids) g_characterFactorySeam.construct[id] = BuildableMark;
     }
     // The mode, then a select entered from the title.
     static std::unique_ptr<CSelect> Enter(int32_t mode) {
@@ -137,7 +137,7 @@ TEST_F(EarlierSelect, ARandomPickDrawsOnceAndOnlyBuildableFighters) {
     const Case cases[] = {{{0}, false}, {{0, 4, 9}, false}, {{3, 14}, true}, {{}, false}};
     for (const Case& c : cases) {
         g_characterFactorySeam = CharacterFactorySeam{};
-        for (int32_t id : c.buildable) g_characterFactorySeam.construct[id] = NoFighter;
+        for (int32_t id : c.buildable) g_characterFactorySeam.construct[id] = BuildableMark;
         const int32_t n = c.limited ? 13 : 15;
         for (uint32_t seed = 1; seed <= 40; ++seed) {
             SeedRandom(seed);
@@ -369,7 +369,7 @@ TEST_F(EarlierSelect, TheScenarioSelectOffersUnlockedFightersWithAClass) {
     };
     for (const Case& c : cases) {
         g_characterFactorySeam = CharacterFactorySeam{};
-        for (int32_t id : c.buildable) g_characterFactorySeam.construct[id] = NoFighter;
+        for (int32_t id : c.buildable) g_characterFactorySeam.construct[id] = BuildableMark;
         ScoreData score;
         for (int32_t id : c.unlocked) score.unlockFlags[id] = 1;
         EXPECT_EQ(OfferedStoryFighters(score), c.offered);
