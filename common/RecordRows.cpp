@@ -31,3 +31,33 @@ std::string FormatRecordRow(const SpellCardRecord& record, const std::string& ca
     text.resize(static_cast<size_t>(n));
     return text;
 }
+
+RecordList::RecordList() {
+    nameByteLimit = 0;
+    extensionLength = 0;
+}
+
+RecordList::~RecordList() = default;
+
+void RecordList::Fill(const std::vector<SpellCardRecord>& records, int32_t fighterCount,
+                      int nameWidth, const CardNameLookup& cardName) {
+    entryNames.clear();
+    folderFlags.clear();
+    opponents.clear();
+    difficulties.clear();
+    cards.clear();
+    for (const SpellCardRecord& r : records) {
+        if (r.opponent >= static_cast<uint32_t>(fighterCount) || r.column > 3 || r.cardId > 0x7FFF)
+            continue;
+        const std::string* name =
+            cardName(static_cast<int32_t>(r.opponent), static_cast<uint16_t>(r.cardId));
+        if (!name) continue;
+        std::string text = FormatRecordRow(r, *name, nameWidth);
+        if (text.empty()) continue;
+        entryNames.push_back(std::move(text));
+        opponents.push_back(static_cast<int32_t>(r.opponent));
+        difficulties.push_back(static_cast<int32_t>(r.column));
+        cards.push_back(r.attempts == 0 ? int16_t{-1} : static_cast<int16_t>(r.cardId));
+    }
+    RenderRowTextures();
+}
