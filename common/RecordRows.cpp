@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/TextureManager.h"
 #include "platform/Text.h"
 
 const std::string& UnattemptedRecordRow() {
@@ -60,4 +61,14 @@ void RecordList::Fill(const std::vector<SpellCardRecord>& records, int32_t fight
         cards.push_back(r.attempts == 0 ? int16_t{-1} : static_cast<int16_t>(r.cardId));
     }
     RenderRowTextures();
+}
+
+void ShowRecordsPortrait(ManagedHandle& texture, CSprite& sprite, const char* fighterFolder) {
+    if (texture) g_textureManager.Release(texture);
+    texture = 0;
+    char path[64];
+    std::snprintf(path, sizeof path, "data/stand/%s.bmp", fighterFolder);
+    texture = g_textureManager.LoadFromFile(path, nullptr, nullptr);
+    sprite.Setup(texture, 0.0f, 0.0f, 512.0f, 480.0f);
+    sprite.SetColor(0xFF808080u);
 }

@@ -10,6 +10,8 @@
 
 #include "common/FileList.h"
 #include "common/ScoreFile.h"
+#include "engine/HandleManager.h"
+#include "engine/Sprite.h"
 
 // The grey placeholder of a record never attempted.
 const std::string& UnattemptedRecordRow();
@@ -45,3 +47,7 @@ protected:
     void Fill(const std::vector<SpellCardRecord>& records, int32_t fighterCount, int nameWidth,
               const CardNameLookup& cardName);
 };
+
+// Replaces the records screen's portrait with the fighter's standing picture
+// ("data/stand/<folder>.bmp", 512 x 480, dimmed behind the rows).
+void ShowRecordsPortrait(ManagedHandle& texture, CSprite& sprite, const char* fighterFolder);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kPortraitTint = 0xFF808080u;
 constexpr int32_t kFirstStoryFighter = 15;
 constexpr int kNameWidth = 46;
 
@@ -87,12 +86,7 @@ void CMenuResult::Resume() { g_sceneRequest = kNoSceneRequest; }
 
 void CMenuResult::SelectFighter(int32_t fighter) {
     currentFighter = fighter;
-    if (portraitTexture_) g_textureManager.Release(portraitTexture_);
-    char path[64];
-    std::snprintf(path, sizeof path, "data/stand/%s.bmp", GetCharacterName(fighter));
-    portraitTexture_ = g_textureManager.LoadFromFile(path, nullptr, nullptr);
-    portrait_.Setup(portraitTexture_, 0.0f, 0.0f, 512.0f, 480.0f);
-    portrait_.SetColor(kPortraitTint);
+    ShowRecordsPortrait(portraitTexture_, portrait_, GetCharacterName(fighter));
     ResultList& list = lists_[fighter];
     if (!built_[fighter]) {
         built_[fighter] = 1;

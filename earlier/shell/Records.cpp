@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t kRecordsGuide = 11;
 constexpr int kNameWidth = 38;
-constexpr uint32_t kPortraitTint = 0xFF808080u;
 
 const std::string& CannotFightText() {
     static const std::string text = platform::Utf8ToCp932("このキャラクターとはまだ対戦できません");
@@ -75,13 +74,7 @@ void CMenuResult::Resume() { g_sceneRequest = kNoSceneRequest; }
 
 void CMenuResult::Show(int32_t fighter) {
     currentFighter = fighter;
-    if (portraitTexture_) g_textureManager.Release(portraitTexture_);
-    portraitTexture_ = 0;
-    char path[64];
-    std::snprintf(path, sizeof path, "data/stand/%s.bmp", GetCharacterName(fighter));
-    portraitTexture_ = g_textureManager.LoadFromFile(path, nullptr, nullptr);
-    portrait_.Setup(portraitTexture_, 0.0f, 0.0f, 512.0f, 480.0f);
-    portrait_.SetColor(kPortraitTint);
+    ShowRecordsPortrait(portraitTexture_, portrait_, GetCharacterName(fighter));
     ResultList& list = lists_[fighter];
     if (!loaded_[fighter]) {
         loaded_[fighter] = 1;
