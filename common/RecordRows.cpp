@@ -12,6 +12,11 @@ const std::string& UnattemptedRecordRow() {
     return text;
 }
 
+const std::string& CannotChallengeText() {
+    static const std::string text = platform::Utf8ToCp932("このキャラクターとはまだ対戦できません");
+    return text;
+}
+
 std::string FormatRecordRow(const SpellCardRecord& record, const std::string& cardName,
                             int nameWidth) {
     static const char* const kLetters[4] = {"E", "N", "H", "L"};

@@ -16,6 +16,10 @@
 // The grey placeholder of a record never attempted.
 const std::string& UnattemptedRecordRow();
 
+// The message shown when a record's battle cannot start (a fighter without a
+// class), in the game's code page.
+const std::string& CannotChallengeText();
+
 // The card's name left-aligned in nameWidth columns, the level letter (E, N,
 // H, L), successes/attempts and the best time in seconds and hundredths (60
 // units a second); the placeholder for a record never attempted; empty when

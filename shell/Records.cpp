@@ -8,7 +8,6 @@
 #include "common/RecordRows.h"
 #include "engine/Scene.h"
 #include "engine/TextureManager.h"
-#include "platform/Text.h"
 #include "shell/BattleSetup.h"
 #include "shell/Cards.h"
 #include "shell/GameState.h"
@@ -21,12 +20,6 @@ namespace {
 
 constexpr int32_t kFirstStoryFighter = 15;
 constexpr int kNameWidth = 46;
-
-// The screen's own text in the game's code page, converted once.
-const std::string& CannotFightText() {
-    static const std::string text = platform::Utf8ToCp932("このキャラクターとはまだ対戦できません");
-    return text;
-}
 
 }  // namespace
 
@@ -111,7 +104,7 @@ void CMenuResult::Challenge() {
     if (!CanBuildCharacter(currentFighter) || !CanBuildCharacter(opponent)) {
         std::fprintf(stderr, "records: no fighter for %d or %d, no battle\n", currentFighter,
                      opponent);
-        ShowMessageDialog(CannotFightText().c_str());
+        ShowMessageDialog(CannotChallengeText().c_str());
         messageShown_ = true;
         return;
     }

@@ -12,7 +12,6 @@
 #include "earlier/shell/ShellMenus.h"
 #include "engine/Scene.h"
 #include "engine/TextureManager.h"
-#include "platform/Text.h"
 
 namespace dorna {
 
@@ -20,11 +19,6 @@ namespace {
 
 constexpr int32_t kRecordsGuide = 11;
 constexpr int kNameWidth = 38;
-
-const std::string& CannotFightText() {
-    static const std::string text = platform::Utf8ToCp932("このキャラクターとはまだ対戦できません");
-    return text;
-}
 
 }  // namespace
 
@@ -97,7 +91,7 @@ void CMenuResult::Challenge() {
         !ReplayTraits::CanBuildCharacter(opponent)) {
         std::fprintf(stderr, "records: no fighter for %d or %d, no battle\n", currentFighter,
                      opponent);
-        ShowMessageDialog(CannotFightText().c_str());
+        ShowMessageDialog(CannotChallengeText().c_str());
         messageShown_ = true;
         return;
     }
