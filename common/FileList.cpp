@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/FileNames.h"
 #include "common/GameFiles.h"
 #include "common/Input.h"
 #include "common/Music.h"
@@ -88,13 +89,6 @@ bool IsListableName(const std::string& name) {
         if (c < 0x20 || c == 0x7F ||
             std::string_view("<>\\:*?\"|").find(static_cast<char>(c)) != std::string_view::npos)
             return false;
-    return true;
-}
-
-bool IsPlainName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (unsigned char c : name)
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
     return true;
 }
 
@@ -230,9 +224,17 @@ void CFileList::DrawEntry(float x, float y, size_t row) {
     rowTiles[row / 16].DrawCell(x, y, 0, static_cast<int32_t>(row % 16));
 }
 
+namespace {
+
+// One path component that stays where it is put: a plain file name, and not
+// "." (which a file name may be, but a folder step would stand still on).
+bool IsPathComponent(const std::string& name) { return name != "." && IsPlainFileName(name); }
+
+}  // namespace
+
 bool CFileList::RowPath(size_t row, std::string* path) const {
     const char* name = GetEntryName(row);
-    if (!name || !IsPlainName(name)) return false;
+    if (!name || !IsPathComponent(name)) return false;
     // The folder only ever grows by listed folder names; checked all the
     // same, as a path leaving the root would play or delete another file.
     const std::string& folder = currentFolder;
@@ -243,7 +245,7 @@ bool CFileList::RowPath(size_t row, std::string* path) const {
         while (start <= folder.size()) {
             size_t end = folder.find('/', start);
             if (end == std::string::npos) end = folder.size();
-            if (!IsPlainName(folder.substr(start, end - start))) return false;
+            if (!IsPathComponent(folder.substr(start, end - start))) return false;
             start = end + 1;
         }
     }

@@ -82,9 +82,6 @@ TextStyle FileListTextStyle();
 // A name the data's system could list: no control character, nothing that
 // would break the row markup ('<') or a path built from it.
 bool IsListableName(const std::string& name);
-// One path component that stays where it is put: not empty, "." or "..",
-// no separator or control character.
-bool IsPlainName(const std::string& name);
 
 // Shift-JIS-aware cut: at most limit bytes, or limit + 1 when the last kept
 // character is a double-byte one; a lead byte at the very end counts as one.

@@ -8,6 +8,7 @@
 #include "common/LayoutObjects.h"
 #include "common/MenuStack.h"
 #include "common/Music.h"
+#include "common/NameTexture.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
@@ -134,16 +135,6 @@ void ShowHighlights(int position) {
     r.highlights[1]->m_visible = position == 0;
     r.highlights[2]->m_visible = position == 0;
     r.highlights[3]->m_visible = position == 1;
-}
-
-void DrawNameSprite(ManagedHandle texture, float x, float y, uint32_t colour) {
-    if (!texture) return;
-    int32_t w = 0, h = 0;
-    g_textureManager.GetSize(texture, &w, &h);
-    CSprite s;
-    s.Setup(texture, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
-    s.SetColor(colour);
-    s.Draw(x, y);
 }
 
 }  // namespace
@@ -327,7 +318,7 @@ bool DrawMenus() {
         CNetworkBase* network = GetNetwork();
         if (network && g_menuShowNetworkNames) name = network->NameTexture(side);
         CDesignObjectBase* plate = r.plates[side];
-        DrawNameSprite(name, plate->m_x + 88.0f, plate->m_y + 10.0f, c);
+        DrawNameTexture(name, plate->m_x + 88.0f, plate->m_y + 10.0f, c);
     }
     if (Menu* top = g_menus.Top()) top->Draw();
     g_renderer.EndScene();
@@ -464,8 +455,8 @@ void DrawProfilePlate(PlayerProfile* profile, float x, float y) {
     MenuResources& r = Res();
     r.profilePlate.DrawOffset(x, y);
     if (profile)
-        DrawNameSprite(profile->NameTexture(), r.plate->m_x + 88.0f + x, r.plate->m_y + 10.0f + y,
-                       0xFFFFFFFFu);
+        DrawNameTexture(profile->NameTexture(), r.plate->m_x + 88.0f + x, r.plate->m_y + 10.0f + y,
+                        0xFFFFFFFFu);
 }
 
 void OpenProfileChooser() { Res().chooser.Open(g_profileList, g_menuInputSource); }

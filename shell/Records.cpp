@@ -8,7 +8,6 @@
 #include "common/RecordRows.h"
 #include "engine/Scene.h"
 #include "engine/TextureManager.h"
-#include "platform/Text.h"
 #include "shell/BattleSetup.h"
 #include "shell/Cards.h"
 #include "shell/GameState.h"
@@ -19,35 +18,16 @@
 
 namespace {
 
-constexpr uint32_t kPortraitTint = 0xFF808080u;
 constexpr int32_t kFirstStoryFighter = 15;
-
-// The screen's own text in the game's code page, converted once.
-const std::string& CannotFightText() {
-    static const std::string text = platform::Utf8ToCp932("このキャラクターとはまだ対戦できません");
-    return text;
-}
+constexpr int kNameWidth = 46;
 
 }  // namespace
 
 std::string FormatRecordRow(const SpellCardRecord& record, const std::string& cardName) {
-    return FormatRecordRow(record, cardName, 46);
+    return FormatRecordRow(record, cardName, kNameWidth);
 }
-
-ResultList::ResultList() {
-    nameByteLimit = 0;
-    extensionLength = 0;
-}
-
-ResultList::~ResultList() = default;
 
 void ResultList::Rescan() {
-    entryNames.clear();
-    folderFlags.clear();
-    rowTexts.clear();
-    opponents.clear();
-    difficulties.clear();
-    cards.clear();
     std::vector<SpellCardRecord> records;
     if (ScoreData* score = GetScoreData();
         score && fighter >= 0 && fighter < ScoreData::kFighters) {
@@ -55,30 +35,17 @@ void ResultList::Rescan() {
         records = score->records[fighter];
     }
     CardTable table;
-    int64_t loadedOwner = -1;
-    for (const SpellCardRecord& r : records) {
-        // The score file is outside input: a record naming no fighter, a
-        // difficulty past the four or a card id no table can hold is left
-        // out rather than shown or challenged as some other record.
-        if (r.opponent >= static_cast<uint32_t>(ScoreData::kFighters) || r.column > 3 ||
-            r.cardId > 0x7FFF)
-            continue;
-        if (loadedOwner != static_cast<int64_t>(r.opponent)) {
-            table.Load(static_cast<int32_t>(r.opponent), true, false);
-            loadedOwner = r.opponent;
-        }
-        const CardDef* card = table.Find(static_cast<uint16_t>(r.cardId));
-        if (!card) continue;
-        std::string text = FormatRecordRow(r, card->name);
-        if (text.empty()) continue;
-        entryNames.push_back(text);
-        rowTexts.push_back(std::move(text));
-        opponents.push_back(static_cast<int32_t>(r.opponent));
-        difficulties.push_back(static_cast<int32_t>(r.column));
-        cards.push_back(r.attempts == 0 ? int16_t{-1} : static_cast<int16_t>(r.cardId));
-    }
-    table.Clear();
-    RenderRowTextures();
+    int32_t loadedOwner = -1;
+    Fill(records, ScoreData::kFighters, kNameWidth,
+         [&](int32_t opponent, uint16_t cardId) -> const std::string* {
+             if (loadedOwner != opponent) {
+                 table.Load(opponent, true, false);
+                 loadedOwner = opponent;
+             }
+             const CardDef* card = table.Find(cardId);
+             return card ? &card->name : nullptr;
+         });
+    rowTexts.assign(entryNames.begin(), entryNames.end());
 }
 
 CMenuResult::CMenuResult() {
@@ -112,12 +79,7 @@ void CMenuResult::Resume() { g_sceneRequest = kNoSceneRequest; }
 
 void CMenuResult::SelectFighter(int32_t fighter) {
     currentFighter = fighter;
-    if (portraitTexture_) g_textureManager.Release(portraitTexture_);
-    char path[64];
-    std::snprintf(path, sizeof path, "data/stand/%s.bmp", GetCharacterName(fighter));
-    portraitTexture_ = g_textureManager.LoadFromFile(path, nullptr, nullptr);
-    portrait_.Setup(portraitTexture_, 0.0f, 0.0f, 512.0f, 480.0f);
-    portrait_.SetColor(kPortraitTint);
+    ShowRecordsPortrait(portraitTexture_, portrait_, GetCharacterName(fighter));
     ResultList& list = lists_[fighter];
     if (!built_[fighter]) {
         built_[fighter] = 1;
@@ -142,7 +104,7 @@ void CMenuResult::Challenge() {
     if (!CanBuildCharacter(currentFighter) || !CanBuildCharacter(opponent)) {
         std::fprintf(stderr, "records: no fighter for %d or %d, no battle\n", currentFighter,
                      opponent);
-        ShowMessageDialog(CannotFightText().c_str());
+        ShowMessageDialog(CannotChallengeText().c_str());
         messageShown_ = true;
         return;
     }

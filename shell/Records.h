@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/LayoutObjects.h"
+#include "common/RecordRows.h"
 #include "engine/Design.h"
 #include "engine/HandleManager.h"
 #include "engine/Sprite.h"
@@ -24,19 +25,13 @@ struct SpellCardRecord;
 // shown (a difficulty outside 0..3).
 std::string FormatRecordRow(const SpellCardRecord& record, const std::string& cardName);
 
-// One fighter's records as list rows; the folder scan is replaced by the
-// score data's records, drawing is the file list's.
-class ResultList : public CFileList {
+// One fighter's records as list rows from the score data's records; the
+// row texts are kept apart as well.
+class ResultList : public RecordList {
 public:
-    ResultList();
-    ~ResultList() override;
     void Rescan() override;
 
-    int32_t fighter = 0;
     std::deque<std::string> rowTexts;
-    std::deque<int32_t> opponents;
-    std::deque<int32_t> difficulties;
-    std::deque<int16_t> cards;  // -1: not faced yet, cannot be challenged
 };
 
 class CMenuResult : public Menu {

@@ -13,6 +13,7 @@ namespace tools {
 namespace configmenu {
 namespace {
 
+const std::string kConfigDir = "data/menu/config/";
 constexpr uint32_t kRowFill = 0xC0304080u;
 constexpr uint32_t kChoiceFill = 0xC0405060u;
 constexpr int kLeft = 40;
@@ -49,42 +50,47 @@ std::vector<uint8_t> VolumeBar() {
 }  // namespace
 }  // namespace configmenu
 
-std::vector<ArchiveEntry> SampleConfigMenuEntries() {
-    using namespace configmenu;
-    const std::string dir = "data/menu/config/";
-    std::vector<ArchiveEntry> out;
-    Layout l;
-    auto picture = [&](uint32_t id, int x, int y, int w, const std::string& label, uint32_t fill) {
-        const std::string name = "config_" + std::to_string(id) + ".bmp";
-        const auto image = static_cast<uint32_t>(l.images.size());
-        l.images.push_back({name, 0, 0, static_cast<uint32_t>(w), 24});
-        l.objects.push_back(LayoutObject::Sprite(id, image, x, y));
-        out.push_back({dir + name, LabelledBox(w, 24, fill, label, 2)});
-    };
-    const char* rows[8] = {"DIFFICULTY", "MUSIC",      "SOUND",  "SCREEN",
-                           "HALF RATE",  "FRAME RATE", "REPLAY", "BACK"};
-    for (int r = 0; r < 8; ++r) picture(100u + r, kLeft, RowY(r), 180, rows[r], kRowFill);
-    const char* difficulty[4] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
-    for (int v = 0; v < 4; ++v)
-        picture(200u + v, kChoiceLeft + 92 * v, RowY(0), 88, difficulty[v], kChoiceFill);
-    // The volume bars are drawn 4 pixels right of their anchors.
-    l.objects.push_back(LayoutObject::Anchor(300, kChoiceLeft, RowY(1) + 2));
-    l.objects.push_back(LayoutObject::Anchor(400, kChoiceLeft, RowY(2) + 2));
-    const char* pairs[3][2] = {{"WINDOW", "FULL"}, {"OFF", "ON"}, {"ON", "OFF"}};
-    for (int k = 0; k < 3; ++k)
-        for (int v = 0; v < 2; ++v)
-            picture(500u + 100u * k + v, kChoiceLeft + 92 * v, RowY(3 + k), 88, pairs[k][v],
-                    kChoiceFill);
-    const char* replay[5] = {"ALL", "OFFLINE", "NETWORK", "NONE", "ASK"};
-    for (int v = 0; v < 5; ++v)
-        picture(800u + v, kChoiceLeft + 76 * v, RowY(6), 72, replay[v], kChoiceFill);
-    out.push_back({dir + "config.dat", EncodeLayout(l)});
-    out.push_back({dir + "mater.bmp", VolumeBar()});
+void ConfigMenuPictures::Add(uint32_t id, int x, int y, int w, const std::string& label,
+                             uint32_t fill) {
+    const std::string name = "config_" + std::to_string(id) + ".bmp";
+    const auto image = static_cast<uint32_t>(layout.images.size());
+    layout.images.push_back({name, 0, 0, static_cast<uint32_t>(w), 24});
+    layout.objects.push_back(LayoutObject::Sprite(id, image, x, y));
+    entries.push_back({configmenu::kConfigDir + name, LabelledBox(w, 24, fill, label, 2)});
+}
+
+std::vector<ArchiveEntry> ConfigMenuPictures::Finish() {
+    std::vector<ArchiveEntry> out = std::move(entries);
+    out.push_back({configmenu::kConfigDir + "config.dat", EncodeLayout(layout)});
+    out.push_back({configmenu::kConfigDir + "mater.bmp", configmenu::VolumeBar()});
     out.push_back(
         {"data/guide/20.bmp",
          LabelledBox(640, 16, 0xC0000000u,
                      "UP/DOWN ROW  LEFT/RIGHT VALUE  X, ESC OR Z ON BACK: SAVE AND LEAVE", 2)});
     return out;
+}
+
+std::vector<ArchiveEntry> SampleConfigMenuEntries() {
+    using namespace configmenu;
+    ConfigMenuPictures p;
+    const char* rows[8] = {"DIFFICULTY", "MUSIC",      "SOUND",  "SCREEN",
+                           "HALF RATE",  "FRAME RATE", "REPLAY", "BACK"};
+    for (int r = 0; r < 8; ++r) p.Add(100u + r, kLeft, RowY(r), 180, rows[r], kRowFill);
+    const char* difficulty[4] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
+    for (int v = 0; v < 4; ++v)
+        p.Add(200u + v, kChoiceLeft + 92 * v, RowY(0), 88, difficulty[v], kChoiceFill);
+    // The volume bars are drawn 4 pixels right of their anchors.
+    p.layout.objects.push_back(LayoutObject::Anchor(300, kChoiceLeft, RowY(1) + 2));
+    p.layout.objects.push_back(LayoutObject::Anchor(400, kChoiceLeft, RowY(2) + 2));
+    const char* pairs[3][2] = {{"WINDOW", "FULL"}, {"OFF", "ON"}, {"ON", "OFF"}};
+    for (int k = 0; k < 3; ++k)
+        for (int v = 0; v < 2; ++v)
+            p.Add(500u + 100u * k + v, kChoiceLeft + 92 * v, RowY(3 + k), 88, pairs[k][v],
+                  kChoiceFill);
+    const char* replay[5] = {"ALL", "OFFLINE", "NETWORK", "NONE", "ASK"};
+    for (int v = 0; v < 5; ++v)
+        p.Add(800u + v, kChoiceLeft + 76 * v, RowY(6), 72, replay[v], kChoiceFill);
+    return p.Finish();
 }
 
 }  // namespace tools

@@ -67,39 +67,23 @@ std::vector<uint8_t> ItemSheet() {
 std::vector<ArchiveEntry> ConfigMenu() {
     constexpr int kLeft = 40, kChoiceLeft = 240, kTop = 96, kStep = 48;
     constexpr uint32_t kRowFill = 0xC0304080u, kChoiceFill = 0xC0405060u;
-    const std::string dir = "data/menu/config/";
-    std::vector<ArchiveEntry> out;
-    Layout l;
-    auto picture = [&](uint32_t id, int x, int y, int w, const std::string& label, uint32_t fill) {
-        const std::string name = "config_" + std::to_string(id) + ".bmp";
-        const auto image = static_cast<uint32_t>(l.images.size());
-        l.images.push_back({name, 0, 0, static_cast<uint32_t>(w), 24});
-        l.objects.push_back(LayoutObject::Sprite(id, image, x, y));
-        out.push_back({dir + name, LabelledBox(w, 24, fill, label, 2)});
-    };
+    ConfigMenuPictures p;
     const char* rows[6] = {"LEVEL", "MUSIC", "EFFECTS", "SCREEN", "REPLAY", "BACK"};
     for (int r = 0; r < 6; ++r)
-        picture(100u + static_cast<uint32_t>(r), kLeft, kTop + kStep * r, 180, rows[r], kRowFill);
+        p.Add(100u + static_cast<uint32_t>(r), kLeft, kTop + kStep * r, 180, rows[r], kRowFill);
     const char* levels[4] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
     for (int v = 0; v < 4; ++v)
-        picture(200u + static_cast<uint32_t>(v), kChoiceLeft + 92 * v, kTop, 88, levels[v],
-                kChoiceFill);
+        p.Add(200u + static_cast<uint32_t>(v), kChoiceLeft + 92 * v, kTop, 88, levels[v],
+              kChoiceFill);
     // The gauges are drawn 4 pixels right of their anchors.
-    l.objects.push_back(LayoutObject::Anchor(300, kChoiceLeft, kTop + kStep + 2));
-    l.objects.push_back(LayoutObject::Anchor(400, kChoiceLeft, kTop + 2 * kStep + 2));
+    p.layout.objects.push_back(LayoutObject::Anchor(300, kChoiceLeft, kTop + kStep + 2));
+    p.layout.objects.push_back(LayoutObject::Anchor(400, kChoiceLeft, kTop + 2 * kStep + 2));
     const char* pairs[2][2] = {{"FULL", "WINDOW"}, {"AUTO", "ASK"}};
     for (int k = 0; k < 2; ++k)
         for (int v = 0; v < 2; ++v)
-            picture(500u + 100u * static_cast<uint32_t>(k) + static_cast<uint32_t>(v),
-                    kChoiceLeft + 92 * v, kTop + kStep * (3 + k), 88, pairs[k][v], kChoiceFill);
-    out.push_back({dir + "config.dat", EncodeLayout(l)});
-    for (ArchiveEntry& e : SampleConfigMenuEntries())
-        if (e.name == dir + "mater.bmp") out.push_back(std::move(e));
-    out.push_back(
-        {"data/guide/20.bmp",
-         LabelledBox(640, 16, 0xC0000000u,
-                     "UP/DOWN ROW  LEFT/RIGHT VALUE  X, ESC OR Z ON BACK: SAVE AND LEAVE", 2)});
-    return out;
+            p.Add(500u + 100u * static_cast<uint32_t>(k) + static_cast<uint32_t>(v),
+                  kChoiceLeft + 92 * v, kTop + kStep * (3 + k), 88, pairs[k][v], kChoiceFill);
+    return p.Finish();
 }
 
 std::vector<uint8_t> Text(const char* text) {

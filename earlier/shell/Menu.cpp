@@ -8,6 +8,7 @@
 #include "common/LayoutObjects.h"
 #include "common/MenuStack.h"
 #include "common/Music.h"
+#include "common/NameTexture.h"
 #include "earlier/shell/PlayerProfile.h"
 #include "engine/Design.h"
 #include "engine/InputManager.h"
@@ -100,16 +101,6 @@ TextStyle MenuDialogStyle() {
 
 }  // namespace
 
-void DrawPlateName(ManagedHandle texture, float x, float y, uint32_t colour) {
-    if (!texture) return;
-    int32_t w = 0, h = 0;
-    g_textureManager.GetSize(texture, &w, &h);
-    CSprite s;
-    s.Setup(texture, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
-    s.SetColor(colour);
-    s.Draw(x, y);
-}
-
 const std::string& MenuText(const char* utf8) {
     static std::map<const char*, std::string> converted;
     auto it = converted.find(utf8);
@@ -154,7 +145,7 @@ bool DrawMenus() {
     for (int side = 0; side < 2; ++side) {
         ManagedHandle (*name)(int) = network ? g_menuSeam.networkName : g_menuSeam.profileName;
         const CDesignObjectBase* anchor = r.plates[side];
-        if (name) DrawPlateName(name(side), anchor->m_x + 88.0f, anchor->m_y + 10.0f, colour);
+        if (name) DrawNameTexture(name(side), anchor->m_x + 88.0f, anchor->m_y + 10.0f, colour);
     }
     if (Menu* top = g_menus.Top()) top->Draw();
     g_renderer.EndScene();

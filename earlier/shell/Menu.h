@@ -122,9 +122,6 @@ void DrawProfileChooser(bool showCursor);
 
 // The cursor bar at (x, y), scaled to width.
 void DrawMenuCursor(float x, float y, float width);
-// A rendered name (a profile's or a session player's) with its top-left
-// corner at (x, y); nothing for no texture.
-void DrawPlateName(ManagedHandle texture, float x, float y, uint32_t colour);
 // Black at alpha * 3 / 4 over the screen, then the backdrop layout.
 void DrawMenuBackdrop(uint8_t alpha);
 

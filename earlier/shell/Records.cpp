@@ -12,7 +12,6 @@
 #include "earlier/shell/ShellMenus.h"
 #include "engine/Scene.h"
 #include "engine/TextureManager.h"
-#include "platform/Text.h"
 
 namespace dorna {
 
@@ -20,58 +19,26 @@ namespace {
 
 constexpr int32_t kRecordsGuide = 11;
 constexpr int kNameWidth = 38;
-constexpr uint32_t kPortraitTint = 0xFF808080u;
-
-const std::string& CannotFightText() {
-    static const std::string text = platform::Utf8ToCp932("このキャラクターとはまだ対戦できません");
-    return text;
-}
 
 }  // namespace
 
-ResultList::ResultList() {
-    nameByteLimit = 0;
-    extensionLength = 0;
-}
-
-ResultList::~ResultList() = default;
-
 void ResultList::Rescan() {
-    entryNames.clear();
-    folderFlags.clear();
-    opponents.clear();
-    levels.clear();
-    cards.clear();
-    const ScoreData* score = GetScoreData();
     const std::vector<SpellCardRecord> none;
     const std::vector<SpellCardRecord>& records =
-        fighter >= 0 && fighter < ScoreData::kSlots ? score->cardRecords[fighter] : none;
+        fighter >= 0 && fighter < ScoreData::kSlots ? GetScoreData()->cardRecords[fighter] : none;
     CardTable table;
-    int64_t loaded = -1;
-    for (const SpellCardRecord& r : records) {
-        // The score file is outside input: a record naming no fighter, a
-        // level past the four or a card id no table holds is left out rather
-        // than shown or fought as some other record.
-        if (r.opponent >= static_cast<uint32_t>(kCharacterCount) || r.column > 3 ||
-            r.cardId > 0x7FFF)
-            continue;
-        if (loaded != static_cast<int64_t>(r.opponent)) {
-            const std::string folder = GetCharacterName(static_cast<int32_t>(r.opponent));
-            table.Clear();
-            table.LoadCsv(folder, "data/csv/" + folder + "/storySpell.csv", false);
-            loaded = r.opponent;
-        }
-        const CardDef* card = table.Find(static_cast<uint16_t>(r.cardId));
-        if (!card) continue;
-        std::string text = FormatRecordRow(r, card->name, kNameWidth);
-        if (text.empty()) continue;
-        entryNames.push_back(std::move(text));
-        opponents.push_back(static_cast<int32_t>(r.opponent));
-        levels.push_back(static_cast<int32_t>(r.column));
-        cards.push_back(r.attempts == 0 ? int16_t{-1} : static_cast<int16_t>(r.cardId));
-    }
-    table.Clear();
-    RenderRowTextures();
+    int32_t loaded = -1;
+    Fill(records, kCharacterCount, kNameWidth,
+         [&](int32_t opponent, uint16_t cardId) -> const std::string* {
+             if (loaded != opponent) {
+                 const std::string folder = GetCharacterName(opponent);
+                 table.Clear();
+                 table.LoadCsv(folder, "data/csv/" + folder + "/storySpell.csv", false);
+                 loaded = opponent;
+             }
+             const CardDef* card = table.Find(cardId);
+             return card ? &card->name : nullptr;
+         });
 }
 
 CMenuResult::CMenuResult() {
@@ -101,13 +68,7 @@ void CMenuResult::Resume() { g_sceneRequest = kNoSceneRequest; }
 
 void CMenuResult::Show(int32_t fighter) {
     currentFighter = fighter;
-    if (portraitTexture_) g_textureManager.Release(portraitTexture_);
-    portraitTexture_ = 0;
-    char path[64];
-    std::snprintf(path, sizeof path, "data/stand/%s.bmp", GetCharacterName(fighter));
-    portraitTexture_ = g_textureManager.LoadFromFile(path, nullptr, nullptr);
-    portrait_.Setup(portraitTexture_, 0.0f, 0.0f, 512.0f, 480.0f);
-    portrait_.SetColor(kPortraitTint);
+    ShowRecordsPortrait(portraitTexture_, portrait_, GetCharacterName(fighter));
     ResultList& list = lists_[fighter];
     if (!loaded_[fighter]) {
         loaded_[fighter] = 1;
@@ -130,14 +91,14 @@ void CMenuResult::Challenge() {
         !ReplayTraits::CanBuildCharacter(opponent)) {
         std::fprintf(stderr, "records: no fighter for %d or %d, no battle\n", currentFighter,
                      opponent);
-        ShowMessageDialog(CannotFightText().c_str());
+        ShowMessageDialog(CannotChallengeText().c_str());
         messageShown_ = true;
         return;
     }
     SetGameMode(kModeStoryBattle, kReplayNone);
     BattleSetup& setup = *GetBattleSetup();
     setup.players[0].character = static_cast<uint32_t>(currentFighter);
-    setup.level = list.levels[row];
+    setup.level = list.difficulties[row];
     setup.players[1].character = static_cast<uint32_t>(opponent);
     setup.players[1].deck.assign(1, static_cast<uint16_t>(list.cards[row]));
     PrepareStoryMatch();

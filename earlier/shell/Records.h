@@ -6,13 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
-#include "common/FileList.h"
 #include "common/LayoutObjects.h"
 #include "common/ListCursor.h"
+#include "common/RecordRows.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/Menu.h"
 #include "engine/Design.h"
@@ -22,16 +21,9 @@
 namespace dorna {
 
 // One fighter's records as list rows, from the score data instead of a folder.
-class ResultList : public CFileList {
+class ResultList : public RecordList {
 public:
-    ResultList();
-    ~ResultList() override;
     void Rescan() override;
-
-    int32_t fighter = 0;
-    std::deque<int32_t> opponents;
-    std::deque<int32_t> levels;
-    std::deque<int16_t> cards;  // -1: never attempted, cannot be fought
 };
 
 class CMenuResult : public Menu {

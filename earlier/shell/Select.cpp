@@ -6,6 +6,7 @@
 
 #include "common/Input.h"
 #include "common/Music.h"
+#include "common/NameTexture.h"
 #include "common/SelectWheel.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/shell/BattleSetup.h"
@@ -480,7 +481,7 @@ bool CSelect::Draw() {
         const CDesignObjectBase* panel = Obj(300 + static_cast<uint32_t>(i));
         ManagedHandle (*name)(int) = network ? g_menuSeam.networkName : g_menuSeam.profileName;
         if (sides[i].active && panel->m_visible && name)
-            DrawPlateName(name(i), X(panel) + 88.0f, Y(panel) + 10.0f, 0xFFFFFFFFu);
+            DrawNameTexture(name(i), X(panel) + 88.0f, Y(panel) + 10.0f, 0xFFFFFFFFu);
     }
     layout_.Draw();
     if (panelAlpha > 0 && !stages.empty()) DrawStagePanel();

@@ -6,6 +6,7 @@
 
 #include "common/Input.h"
 #include "common/Music.h"
+#include "common/NameTexture.h"
 #include "common/SelectWheel.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/shell/BattleSetup.h"
@@ -167,8 +168,8 @@ bool CSelectScenario::Draw() {
     layout_.Draw();
     const CDesignObjectBase* panel = Obj(300);
     if (g_menuSeam.profileName)
-        DrawPlateName(g_menuSeam.profileName(0), panel->m_x + 88.0f, panel->m_y + 10.0f,
-                      0xFFFFFFFFu);
+        DrawNameTexture(g_menuSeam.profileName(0), panel->m_x + 88.0f, panel->m_y + 10.0f,
+                        0xFFFFFFFFu);
     g_renderer.SetTextureFilter(1);
     guide.Draw();
     g_renderer.EndScene();

@@ -25,6 +25,7 @@
 #include "engine/Bgm.h"
 #include "engine/InputManager.h"
 #include "platform/Text.h"
+#include "tests/earlier/MenuFixture.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace dorna {
@@ -34,13 +35,10 @@ namespace fs = std::filesystem;
 
 Character* NoTitleFighter(const PlayerSetup&) { return nullptr; }
 
-class EarlierTitleMenus : public ::testing::Test {
+class EarlierTitleMenus : public EarlierMenuFixture {
 protected:
     void SetUp() override {
-        SetLoaderJobWork([](int32_t) {});
-        InitInputs();
-        InitMenuResources(&input_);
-        g_sceneRequest = kNoSceneRequest;
+        EarlierMenuFixture::SetUp();
         savedConfig_ = *GetConfig();
         savedFactory_ = g_characterFactorySeam;
         g_characterFactorySeam.construct[0] = NoTitleFighter;
@@ -48,9 +46,7 @@ protected:
         GetScoreData()->SetDefaults();
     }
     void TearDown() override {
-        ReleaseMenuResources();
-        SetKeyState(1, 0);
-        g_sceneRequest = kNoSceneRequest;
+        EarlierMenuFixture::TearDown();
         *GetConfig() = savedConfig_;
         g_characterFactorySeam = savedFactory_;
         SetGameMode(kModeStory, kReplayNone);
@@ -76,8 +72,6 @@ protected:
         return open;
     }
 
-    fixtures::TempDir dir_{true};
-    CInputManager input_;
     Config savedConfig_;
     CharacterFactorySeam savedFactory_;
 };

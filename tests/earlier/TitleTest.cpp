@@ -16,6 +16,7 @@
 #include "earlier/shell/Title.h"
 #include "engine/Bgm.h"
 #include "engine/InputManager.h"
+#include "tests/earlier/MenuFixture.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/ScopedSeam.h"
 
@@ -28,20 +29,14 @@ public:
     void Draw() override {}
 };
 
-class EarlierTitle : public ::testing::Test {
+class EarlierTitle : public EarlierMenuFixture {
 protected:
     void SetUp() override {
-        // Choosing a mode starts loader job 2; here it makes nothing.
-        SetLoaderJobWork([](int32_t) {});
-        InitInputs();
-        InitMenuResources(&input_);
-        g_sceneRequest = kNoSceneRequest;
+        EarlierMenuFixture::SetUp();
         Mode(kModeStory, kReplayNone);
     }
     void TearDown() override {
-        ReleaseMenuResources();
-        SetKeyState(1, 0);
-        g_sceneRequest = kNoSceneRequest;
+        EarlierMenuFixture::TearDown();
         Mode(kModeStory, kReplayNone);
         SetLoaderJobWork(nullptr);
     }
@@ -57,9 +52,6 @@ protected:
         JoinLoaderThread();
         return next;
     }
-
-    fixtures::TempDir dir_{true};
-    CInputManager input_;
 };
 
 TEST_F(EarlierTitle, TheCursorStartsOnTheItemOfTheLastMode) {
