@@ -1,0 +1,38 @@
+#include "common/KeyConfigLayout.h"
+
+#include "engine/TextureManager.h"
+
+namespace {
+
+constexpr float kCellWidth = 64.0f, kCellHeight = 16.0f;
+}  // namespace
+
+KeyConfigLayout::KeyConfigLayout() {
+    layout.Load("data/profile/keyconfig/keyconfig.dat");
+    objects.Find<CDesignObjectBase>(layout, 100)->m_visible = 1;
+    anchor = objects.Find<CDesignObjectBase>(layout, 103);
+    choices[0] = objects.Find<CDesignObjectBase>(layout, 120);
+    choices[1] = objects.Find<CDesignObjectBase>(layout, 121);
+    // Objects with an id start hidden; the option must show to be chosen.
+    for (CDesignObjectBase* c : choices) c->m_visible = 1;
+    int32_t w = 0, h = 0;
+    keyNamesTexture =
+        g_textureManager.LoadFromFile("data/profile/keyconfig/010_KeyConfig_moji1.bmp", &w, &h);
+    keyNames.Setup(keyNamesTexture, 0, 0, kCellWidth, kCellHeight);
+    padNamesTexture =
+        g_textureManager.LoadFromFile("data/profile/keyconfig/011_KeyConfig_moji2.bmp", &w, &h);
+    padNames.Setup(padNamesTexture, 0, 0, kCellWidth, kCellHeight);
+}
+
+KeyConfigLayout::~KeyConfigLayout() {
+    for (ManagedHandle* t : {&keyNamesTexture, &padNamesTexture}) {
+        if (*t) g_textureManager.Release(*t);
+        *t = 0;
+    }
+    layout.Clear();
+}
+
+void KeyConfigLayout::Recolour(uint8_t option, uint32_t chosen, uint32_t other) {
+    choices[0]->SetColor(option == 0 ? chosen : other);
+    choices[1]->SetColor(option == 1 ? chosen : other);
+}
