@@ -1,10 +1,13 @@
 #include "common/KeyConfigLayout.h"
 
+#include "common/Input.h"
+#include "common/Music.h"
 #include "engine/TextureManager.h"
 
 namespace {
 
 constexpr float kCellWidth = 64.0f, kCellHeight = 16.0f;
+constexpr uint32_t kMoveSe = 39;
 }  // namespace
 
 KeyConfigLayout::KeyConfigLayout() {
@@ -35,4 +38,12 @@ KeyConfigLayout::~KeyConfigLayout() {
 void KeyConfigLayout::Recolour(uint8_t option, uint32_t chosen, uint32_t other) {
     choices[0]->SetColor(option == 0 ? chosen : other);
     choices[1]->SetColor(option == 1 ? chosen : other);
+}
+
+void KeyConfigLayout::FlipOption(uint8_t& option, uint32_t chosen, uint32_t other) {
+    const CInputManager* in = GetMenuInputState();
+    if (!in || (in->horizontal != 1 && in->horizontal != -1)) return;
+    PlaySystemSe(kMoveSe);
+    option ^= 1;
+    Recolour(option, chosen, other);
 }

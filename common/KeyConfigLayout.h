@@ -19,6 +19,9 @@ struct KeyConfigLayout {
 
     // The chosen combination option in `chosen`, the other in `other`.
     void Recolour(uint8_t option, uint32_t chosen, uint32_t other);
+    // A left or right press of the menu input flips the option, with the
+    // move sound, and recolours; nothing without a menu input.
+    void FlipOption(uint8_t& option, uint32_t chosen, uint32_t other);
 
     CDesignBase layout;
     LayoutObjects objects;

@@ -52,17 +52,10 @@ bool CProfileKeyConfig::Update() {
         PlaySystemSe(41);
         return false;
     }
-    if (IsRecording()) {
-        RecordFrame();
-        if (IsRecording()) return true;
-    }
+    if (UpdateCapture()) return true;
     const CInputManager* in = GetMenuInputState();
     if (!in) return true;
-    if (in->horizontal == 1 || in->horizontal == -1) {
-        PlaySystemSe(39);
-        comboOption ^= 1;
-        Recolour();
-    }
+    page_.FlipOption(comboOption, kChosen, kOther);
     if (in->buttons[0] == 1) {
         guides_[0].shown = 0;
         guides_[1].shown = 1;

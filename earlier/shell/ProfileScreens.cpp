@@ -313,16 +313,8 @@ bool CProfileKeyConfig::Update() {
         PlaySystemSe(kSeCancel);
         return false;
     }
-    if (IsRecording()) {
-        RecordFrame();
-        if (IsRecording()) return true;
-    }
-    const CInputManager* in = GetMenuInputState();
-    if (in->horizontal == 1 || in->horizontal == -1) {
-        PlaySystemSe(kSeMove);
-        option ^= 1;
-        Recolour();
-    }
+    if (UpdateCapture()) return true;
+    page_.FlipOption(option, kItemChosen, kItemOther);
     if (MenuConfirm()) {
         guides_[0].shown = false;
         guides_[1].shown = true;
