@@ -47,3 +47,12 @@ void KeyConfigLayout::FlipOption(uint8_t& option, uint32_t chosen, uint32_t othe
     option ^= 1;
     Recolour(option, chosen, other);
 }
+
+void KeyConfigLayout::Draw(const KeyCapture& capture,
+                           void (*drawCursor)(float x, float y, float width)) {
+    const float x = anchor->m_x, y = anchor->m_y;
+    const auto p = static_cast<float>(capture.position);
+    drawCursor(x + 16.0f * p, y + 20.0f * p, 512.0f);
+    layout.Draw();
+    capture.DrawCodes(x + 176.0f, y, keyNames, padNames);
+}

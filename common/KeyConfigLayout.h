@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/KeyCapture.h"
 #include "common/LayoutObjects.h"
 #include "engine/Design.h"
 #include "engine/HandleManager.h"
@@ -22,6 +23,8 @@ struct KeyConfigLayout {
     // A left or right press of the menu input flips the option, with the
     // move sound, and recolours; nothing without a menu input.
     void FlipOption(uint8_t& option, uint32_t chosen, uint32_t other);
+    // The game's cursor on the capture's row, the page, and the codes so far.
+    void Draw(const KeyCapture& capture, void (*drawCursor)(float x, float y, float width));
 
     CDesignBase layout;
     LayoutObjects objects;

@@ -66,11 +66,7 @@ bool CProfileKeyConfig::Update() {
 }
 
 void CProfileKeyConfig::Draw() {
-    const float x = page_.anchor->m_x, y = page_.anchor->m_y;
-    const float p = static_cast<float>(position);
-    DrawMenuCursor(x + 16.0f * p, y + 20.0f * p, 512.0f);
-    page_.layout.Draw();
-    DrawCodes(x + 176.0f, y, page_.keyNames, page_.padNames);
+    page_.Draw(*this, DrawMenuCursor);
     DrawProfilePlate(profile, 0.0f, 0.0f);
     for (GuideBar& g : guides_) g.Draw();
     DrawDialog();
