@@ -60,9 +60,7 @@ void TopUp() {
 void BM_DornaBattleUpdateWithCrowd(benchmark::State& state) {
     const fs::path build = fs::path(platform::GetExecutablePath()).parent_path().parent_path();
     fixtures::TempDir dir;
-    const std::string command =
-        (build / "tools/sampledata").string() + " '" + dir.Path() + "' --earlier-game >/dev/null";
-    if (std::system(command.c_str()) != 0) {
+    if (!fixtures::WriteEarlierSampleGame(dir.Path(), (build / "tools").string())) {
         state.SkipWithError("sampledata failed");
         return;
     }

@@ -309,12 +309,14 @@ class BasicController : public Situation {
 public:
     using Layout = ComputerLayout<C>;
 
-    // On the fighter's computer-control words, where the layout has them.
-    explicit BasicController(C& self) requires requires {
-        self.cpuFollowUpRoll;
-    } : BasicController(self, self.cpuFollowUpRoll, self.cpuPlan, self.cpuPlanTimer,
-                        self.cpuPlanRoll, self.cpuFrameRoll) {
-    }
+    // On the fighter's computer-control words, where the layout has them (a
+    // member template, so that an explicit instantiation for a layout without
+    // them leaves it out).
+    template <class F = C>
+    requires requires(F& f) { f.cpuFollowUpRoll; }
+    explicit BasicController(F& self)
+        : BasicController(self, self.cpuFollowUpRoll, self.cpuPlan, self.cpuPlanTimer,
+                          self.cpuPlanRoll, self.cpuFrameRoll) {}
     // On words a fighter's own routine keeps elsewhere.
     BasicController(C& self, int16_t& roll, int16_t& plan, int16_t& timer, int16_t& planRoll,
                     int16_t& frameRoll)

@@ -21,6 +21,7 @@
 #include "engine/Package.h"
 #include "engine/TextureManager.h"
 #include "shell/BattleJobs.h"
+#include "tests/apps/ToolRun.h"
 #include "tests/battlerun/BattleRun.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
@@ -29,47 +30,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ToolsDir() {
-    const char* tools = std::getenv("VELKA_TOOLS_DIR");
-    return tools ? tools : "tools";
-}
-
-// Both players walk in and attack on a cycle, so that hits, trades, rounds
-// and the weather all happen within a few thousand updates. Player 1 presses
-// as its previous attack (with its hit-stop) ends: a fighter cannot act while
-// it is being hit, so a press inside an attack or a reaction is lost.
-std::string FightScript() {
-    constexpr int kCycle = 22;
-    std::ostringstream s;
-    s << "0 0x8 0x4\n";
-    for (int u = 200; u < 12000; u += kCycle) {
-        s << u << " 0x18 " << ((u / kCycle) % 3 ? "0x4" : "0x14") << "\n";
-        s << u + 1 << " 0x8 0x4\n";
-    }
-    return s.str();
-}
-
-struct ProcessResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using ProcessResult = toolrun::Output;
+using toolrun::FightScript;
 
 ProcessResult RunBattlerun(const std::string& args, const std::string& dir) {
-    ProcessResult r;
-    const std::string errFile = dir + "/battlerun.err";
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + ToolsDir() +
-                                "/battlerun' " + args + " 2>'" + errFile + "'";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    std::getline(in, r.err, '\0');
-    return r;
+    return toolrun::Run("battlerun", args, dir + "/battlerun.err");
 }
 
 class BattleRun : public ::testing::Test {

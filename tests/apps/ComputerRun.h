@@ -15,31 +15,14 @@
 #include "engine/FileAccess.h"
 #include "engine/Package.h"
 #include "shell/BattleJobs.h"
+#include "tests/apps/ToolRun.h"
 #include "tests/battlerun/BattleRun.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace computerrun {
 
-inline std::string ToolsDir() {
-    const char* tools = std::getenv("VELKA_TOOLS_DIR");
-    return tools ? tools : "tools";
-}
-
 inline std::vector<std::string> BattlerunLines(const std::string& args) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + ToolsDir() +
-                                "/battlerun' " + args + " 2>/dev/null";
-    std::vector<std::string> lines;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return lines;
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-    size_t start = 0;
-    for (size_t i; (i = out.find('\n', start)) != std::string::npos; start = i + 1)
-        lines.push_back(out.substr(start, i - start));
-    return lines;
+    return toolrun::Lines(toolrun::Run("battlerun", args).out);
 }
 
 // Seeds 1..N of the seeded-match sweeps play at difficulty seed % 4: the

@@ -11,34 +11,20 @@
 #include <vector>
 
 #include "tests/apps/ComputerRun.h"
+#include "tests/apps/ToolRun.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace {
 
 std::vector<std::string> DornarunLines(const std::string& args) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                                computerrun::ToolsDir() + "/dornarun' " + args + " 2>/dev/null";
-    std::vector<std::string> lines;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return lines;
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-    size_t start = 0;
-    for (size_t i; (i = out.find('\n', start)) != std::string::npos; start = i + 1)
-        lines.push_back(out.substr(start, i - start));
-    return lines;
+    return toolrun::Lines(toolrun::Run("dornarun", args).out);
 }
 
 class DornaComputerRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = new fixtures::TempDir;
-        const std::string command = "'" + computerrun::ToolsDir() + "/sampledata' '" +
-                                    dir_->Path() + "' --earlier-game >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_->Path()));
     }
     static void TearDownTestSuite() {
         delete dir_;

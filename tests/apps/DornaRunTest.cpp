@@ -13,15 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/apps/ToolRun.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace dornaruntest {
 namespace {
-
-std::string ToolsDir() {
-    const char* tools = std::getenv("VELKA_TOOLS_DIR");
-    return tools ? tools : "tools";
-}
 
 struct ProcessResult {
     int status = -1;
@@ -30,45 +26,16 @@ struct ProcessResult {
 };
 
 ProcessResult RunDornarun(const std::string& args, const std::string& errFile) {
-    ProcessResult r;
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + ToolsDir() +
-                                "/dornarun' " + args + " 2>'" + errFile + "'";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) r.lines.push_back(line);
-    std::ifstream err(errFile);
-    std::getline(err, r.err, '\0');
-    return r;
-}
-
-// Both players walk in and attack on a cycle: player 1 presses as its
-// previous attack ends, player 2 attacks every third cycle.
-std::string FightScript() {
-    constexpr int kCycle = 22;
-    std::ostringstream s;
-    s << "0 0x8 0x4\n";
-    for (int u = 200; u < 12000; u += kCycle) {
-        s << u << " 0x18 " << ((u / kCycle) % 3 ? "0x4" : "0x14") << "\n";
-        s << u + 1 << " 0x8 0x4\n";
-    }
-    return s.str();
+    toolrun::Output o = toolrun::Run("dornarun", args, errFile);
+    return {o.status, toolrun::Lines(o.out), std::move(o.err)};
 }
 
 class DornaRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = new fixtures::TempDir;
-        const std::string command =
-            "'" + ToolsDir() + "/sampledata' '" + dir_->Path() + "' --earlier-game >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        std::ofstream(dir_->File("fight.txt")) << FightScript();
+        ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_->Path()));
+        std::ofstream(dir_->File("fight.txt")) << toolrun::FightScript();
     }
     static void TearDownTestSuite() {
         delete dir_;

@@ -63,13 +63,7 @@ struct Options {
     std::function<void(const CBattleManagerBase&, uint32_t)> observe;
 };
 
-struct Result {
-    std::vector<uint64_t> hashes;
-    std::vector<std::vector<statehash::Field>> fields;
-    uint32_t updates = 0;
-    int32_t rounds[2] = {};
-    double cpuMicrosPerUpdate = 0.0;
-};
+using runner::Result;
 
 // The character id of a fighter name; -1 when no fighter class has it.
 inline int32_t FighterIdByName(const std::string& name) {

@@ -2,12 +2,7 @@
 // (battlerun::Main), kept apart from main so that tests can run it in process.
 #include <unistd.h>
 
-#include <cinttypes>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "battle/BattleManager.h"
@@ -17,15 +12,12 @@
 #include "battle/StageManager.h"
 #include "engine/FatalError.h"
 #include "engine/Package.h"
-#include "engine/Renderer.h"
-#include "engine/Scene.h"
 #include "fighters/Fighters.h"
 #include "scenario/WinQuote.h"
 #include "shell/BattleJobs.h"
 #include "tests/battlerun/BattleRun.h"
 #include "tests/battlerun/RunnerCommon.h"
-#include "tests/fixtures/Graphics.h"
-#include "tools/Formats.h"
+#include "tests/battlerun/RunnerDraw.h"
 
 namespace {
 
@@ -55,22 +47,9 @@ int RunMain(int argc, char** argv) {
     const std::string& gameDir = args.gameDir;
     const std::string* names = args.names;
     std::string framePath = args.framePath;
-    const bool draw = args.draw;
     battlerun::Options options;
-    options.seed = args.seed;
-    options.updates = args.updates;
-    options.level = args.level;
-    options.decks = args.decks;
-    options.hashes = args.hashes;
-    options.inputs = args.inputs;
-    for (int s = 0; s < 2; ++s) options.computer[s] = args.computer[s];
-
-    std::string graphicsError;
-    if (draw && !fixtures::StartGraphics(&graphicsError))
-        return Fail("cannot start the graphics: " + graphicsError);
-    // The states the game's start-up leaves before any scene draws.
-    if (draw) ApplyRendererDefaults();
-    options.draw = draw;
+    runner::CopyArguments(args, &options);
+    if (const int status = runner::StartDrawing("battlerun", args.draw); status >= 0) return status;
     InstallShellServices();
     InstallCharacterSeams();
     InstallStageSeams();
@@ -98,17 +77,7 @@ int RunMain(int argc, char** argv) {
         if (status == 0) {
             const battlerun::Result r = battlerun::Run(options);
             runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
-            if (!framePath.empty()) {
-                std::vector<uint32_t> pixels;
-                uint32_t w = 0, h = 0;
-                g_renderer.Device()->ReadBackBuffer(&pixels, &w, &h);
-                const std::vector<uint8_t> bmp =
-                    tools::EncodeBitmap32(static_cast<int>(w), static_cast<int>(h), pixels);
-                std::ofstream out(framePath, std::ios::binary);
-                out.write(reinterpret_cast<const char*>(bmp.data()),
-                          static_cast<std::streamsize>(bmp.size()));
-                if (!out) status = Fail("cannot write the frame: " + framePath);
-            }
+            if (!framePath.empty()) status = runner::WriteFrame("battlerun", framePath);
         }
     }
     DestroyBattleSingletons();

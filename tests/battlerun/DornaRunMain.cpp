@@ -4,29 +4,16 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include "common/battle/Environment.h"
-#include "earlier/battle/BattleEffect.h"
-#include "earlier/battle/BattleManager.h"
+#include "apps/DornaSeams.h"
 #include "earlier/battle/BattleSingletons.h"
-#include "earlier/battle/Hud.h"
-#include "earlier/battle/PracticeController.h"
-#include "earlier/battle/StageManager.h"
-#include "earlier/battle/Weather.h"
-#include "earlier/fighters/Fighters.h"
-#include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/GameData.h"
 #include "engine/FatalError.h"
 #include "engine/Package.h"
-#include "engine/Renderer.h"
-#include "engine/Scene.h"
 #include "tests/battlerun/DornaRun.h"
-#include "tests/fixtures/Graphics.h"
-#include "tools/Formats.h"
+#include "tests/battlerun/RunnerDraw.h"
 
 namespace {
 
@@ -55,19 +42,8 @@ int RunMain(int argc, char** argv) {
         status >= 0)
         return status;
     dornarun::Options options;
-    options.seed = args.seed;
-    options.updates = args.updates;
-    options.level = args.level;
-    options.decks = args.decks;
-    options.hashes = args.hashes;
-    options.inputs = args.inputs;
-    options.draw = args.draw;
-    for (int s = 0; s < 2; ++s) options.computer[s] = args.computer[s];
-
-    std::string graphicsError;
-    if (args.draw && !fixtures::StartGraphics(&graphicsError))
-        return Fail("cannot start the graphics: " + graphicsError);
-    if (args.draw) ApplyRendererDefaults();
+    runner::CopyArguments(args, &options);
+    if (const int status = runner::StartDrawing("dornarun", args.draw); status >= 0) return status;
     dornarun::InstallGame();
     const std::string framePath =
         args.framePath.empty() ? "" : std::filesystem::absolute(args.framePath).string();
@@ -86,17 +62,7 @@ int RunMain(int argc, char** argv) {
     int status = 0;
     const dornarun::Result r = dornarun::Run(options);
     runner::PrintRun(r.hashes, r.rounds[0], r.rounds[1], r.updates, r.cpuMicrosPerUpdate);
-    if (!framePath.empty()) {
-        std::vector<uint32_t> pixels;
-        uint32_t w = 0, h = 0;
-        g_renderer.Device()->ReadBackBuffer(&pixels, &w, &h);
-        const std::vector<uint8_t> bmp =
-            tools::EncodeBitmap32(static_cast<int>(w), static_cast<int>(h), pixels);
-        std::ofstream out(framePath, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bmp.data()),
-                  static_cast<std::streamsize>(bmp.size()));
-        if (!out) status = Fail("cannot write the frame: " + framePath);
-    }
+    if (!framePath.empty()) status = runner::WriteFrame("dornarun", framePath);
     dorna::DestroyBattleSingletons();
     dorna::ReleaseCommonCards();
     return status;
@@ -106,18 +72,7 @@ int RunMain(int argc, char** argv) {
 
 namespace dornarun {
 
-void InstallGame() {
-    dorna::InstallShellServices();
-    ::SetWeatherIds(dorna::kWeatherIds);
-    dorna::InstallStageSeams();
-    dorna::InstallBattleEffectServices();
-    dorna::InstallBattleSingletons();
-    dorna::InstallBattleManagerMakers();
-    dorna::InstallHudSeams();
-    dorna::InstallPracticeController();
-    dorna::InstallBattleMenus();
-    dorna::InstallEarlierFighters();
-}
+void InstallGame() { dornaapp::InstallBattleSeams(); }
 
 int Main(int argc, char** argv) {
     // Outside the game loop nothing else catches the engine's fatal error.

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/battlerun/StateHashCore.h"
+
 namespace runner {
 
 // From an update on, both players' input words.
@@ -76,6 +78,29 @@ struct Arguments {
     bool draw = false;
     std::string framePath;  // as given (relative to the caller's folder)
     std::vector<InputChange> inputs;
+};
+
+// The settings both runners take from the command line as given.
+template <class Options>
+void CopyArguments(const Arguments& a, Options* o) {
+    o->seed = a.seed;
+    o->updates = a.updates;
+    o->level = a.level;
+    o->decks = a.decks;
+    o->hashes = a.hashes;
+    o->inputs = a.inputs;
+    o->draw = a.draw;
+    for (int s = 0; s < 2; ++s) o->computer[s] = a.computer[s];
+}
+
+// What a run gives back: the hashes (and fields when asked) per update, the
+// updates run, the rounds won and the processor time per update.
+struct Result {
+    std::vector<uint64_t> hashes;
+    std::vector<std::vector<statehash::Field>> fields;
+    uint32_t updates = 0;
+    int32_t rounds[2] = {};
+    double cpuMicrosPerUpdate = 0.0;
 };
 
 // One error line, "PROGRAM: WHAT", and the runners' error status.

@@ -12,6 +12,7 @@
 
 #include "common/battle/AnimationObject.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/Environment.h"
 #include "common/battle/StageManagerBase.h"
 #include "common/battle/WeatherManagerBase.h"
 #include "engine/MathUtil.h"
@@ -70,6 +71,22 @@ public:
         for (EffectObjectBase* base : manager.Objects()) {
             const T& o = *static_cast<const T*>(base);
             Object(o).I32(o.layer).I32(o.alive);
+        }
+        return self();
+    }
+    // The weather words every battle reads, then the ground's heights.
+    Self& WeatherWordsAndGround() {
+        Name("weather").I32(g_displayedWeather).I32(g_forecastWeather).I32(g_activeWeather);
+        Name("ground");
+        for (float h : g_groundHeights) F32(h);
+        return self();
+    }
+    // Both fighters of a battle, each by the game's own Fighter step.
+    template <class Manager>
+    Self& Fighters(const Manager& m) {
+        for (int s = 0; s < 2; ++s) {
+            Name("fighter" + std::to_string(s));
+            if (m.fighters[s]) self().Fighter(*m.fighters[s]);
         }
         return self();
     }

@@ -89,13 +89,7 @@ public:
         Name("manager").I32(m.state).U32(m.stateFrame).I32(m.roundStartFlag).I32(m.storedResult);
         Name("counters").U32(dorna::g_battleFrame).I32(dorna::g_weatherTimer);
         U32(dorna::g_rightWallPin).U32(dorna::g_leftWallPin);
-        Name("weather").I32(g_displayedWeather).I32(g_forecastWeather).I32(g_activeWeather);
-        Name("ground");
-        for (float h : g_groundHeights) F32(h);
-        for (int s = 0; s < 2; ++s) {
-            Name("fighter" + std::to_string(s));
-            if (m.fighters[s]) Fighter(*m.fighters[s]);
-        }
+        WeatherWordsAndGround().Fighters(m);
         Name("effects");
         if (dorna::g_effectManager) Effects(*dorna::g_effectManager);
         Name("hud");

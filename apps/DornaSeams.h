@@ -1,0 +1,35 @@
+// The earlier game's wiring of the seams through which lower folders call up,
+// shared by the game and its headless match runner so that a new owner's
+// install is added once.
+#pragma once
+
+#include "common/battle/Environment.h"
+#include "earlier/battle/BattleEffect.h"
+#include "earlier/battle/BattleManager.h"
+#include "earlier/battle/BattleSingletons.h"
+#include "earlier/battle/Hud.h"
+#include "earlier/battle/PracticeController.h"
+#include "earlier/battle/StageManager.h"
+#include "earlier/battle/Weather.h"
+#include "earlier/fighters/Fighters.h"
+#include "earlier/shell/BattleMenus.h"
+#include "earlier/shell/GameData.h"
+
+namespace dornaapp {
+
+// What a match needs: each owner fills its entries, once, before anything
+// starts. The game adds the screens around the matches on top.
+inline void InstallBattleSeams() {
+    dorna::InstallShellServices();
+    ::SetWeatherIds(dorna::kWeatherIds);
+    dorna::InstallStageSeams();
+    dorna::InstallBattleEffectServices();
+    dorna::InstallBattleSingletons();
+    dorna::InstallBattleManagerMakers();
+    dorna::InstallHudSeams();
+    dorna::InstallPracticeController();
+    dorna::InstallBattleMenus();
+    dorna::InstallEarlierFighters();
+}
+
+}  // namespace dornaapp

@@ -1,0 +1,72 @@
+// What the runner program tests share: a built tool run as a process with a
+// hidden window and no sound, its output read back, and the input script of
+// a fight.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/Fixtures.h"
+
+namespace toolrun {
+
+struct Output {
+    int status = -1;  // the exit status; -1 when it did not run or did not exit
+    std::string out;
+    std::string err;
+};
+
+// Runs TOOL of the tools folder with ARGS (quoted by the caller). Its
+// standard error goes to errFile and is read back, or is dropped when
+// errFile is empty.
+inline Output Run(const std::string& tool, const std::string& args,
+                  const std::string& errFile = "") {
+    Output r;
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                                fixtures::ToolsDir() + "/" + tool + "' " + args +
+                                (errFile.empty() ? " 2>/dev/null" : " 2>'" + errFile + "'");
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
+    const int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!errFile.empty()) {
+        std::ifstream in(errFile);
+        std::getline(in, r.err, '\0');
+    }
+    return r;
+}
+
+// The complete lines of a tool's output.
+inline std::vector<std::string> Lines(const std::string& out) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i; (i = out.find('\n', start)) != std::string::npos; start = i + 1)
+        lines.push_back(out.substr(start, i - start));
+    return lines;
+}
+
+// Both players walk in and attack on a cycle, so that hits, trades, rounds
+// and the weather all happen within a few thousand updates. Player 1 presses
+// as its previous attack (with its hit-stop) ends: a fighter cannot act while
+// it is being hit, so a press inside an attack or a reaction is lost. Player
+// 2 attacks every third cycle.
+inline std::string FightScript() {
+    constexpr int kCycle = 22;
+    std::ostringstream s;
+    s << "0 0x8 0x4\n";
+    for (int u = 200; u < 12000; u += kCycle) {
+        s << u << " 0x18 " << ((u / kCycle) % 3 ? "0x4" : "0x14") << "\n";
+        s << u + 1 << " 0x8 0x4\n";
+    }
+    return s.str();
+}
+
+}  // namespace toolrun
