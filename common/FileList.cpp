@@ -261,6 +261,21 @@ void CFileList::FormatEntryName(std::string& name) const {
     ShortenShiftJis(name, nameByteLimit);
 }
 
+ProfileFileList::ProfileFileList(const char* pattern, int32_t extension, void (*createDefaults)())
+    : createDefaults_(createDefaults) {
+    searchPattern = pattern;
+    nameByteLimit = 24;
+    extensionLength = extension;
+    folderBrowsing = 0;
+}
+
+void ProfileFileList::Rescan() {
+    CFileList::Rescan();
+    if (GetCount() != 0 || !createDefaults_) return;
+    createDefaults_();
+    CFileList::Rescan();
+}
+
 ReplayFileList::ReplayFileList(const char* root, uint32_t byteLimit,
                                bool (*playable)(const std::string& path))
     : playable_(playable) {

@@ -76,6 +76,18 @@ private:
     bool (*playable_)(const std::string& path);
 };
 
+// A game's profile folder (pattern such as "profile/*.pf"): files only, rows
+// cut to 24 bytes; an empty folder first gets the game's default profiles.
+class ProfileFileList : public CFileList {
+public:
+    ProfileFileList(const char* pattern, int32_t extensionLength, void (*createDefaults)());
+    void Rescan() override;
+    bool Contains(const char* name) const { return FindEntry(name) >= 0; }
+
+private:
+    void (*createDefaults_)();
+};
+
 // The rows' text style, also used by the menus for texts beside a list.
 TextStyle FileListTextStyle();
 

@@ -25,6 +25,11 @@ public:
     bool IsRecording() const { return recording_; }
     // One update of recording from the input devices.
     void RecordFrame();
+    // RecordFrame while recording; true while recording still goes on.
+    bool UpdateCapture() {
+        if (recording_) RecordFrame();
+        return recording_;
+    }
     // The eleven entries from (x, y), each next one 16 to the right and 20
     // lower: a key as cell (k mod 8, k / 8) of the keyboard strip, the
     // controller's directions as cells (0..3, 0) and a button b as cell

@@ -20,16 +20,4 @@ bool IsPlayableReplay(const std::string& path) {
 
 CReplayList::CReplayList() : ReplayFileList("replay", 36, IsPlayableReplay) {}
 
-CProfileList::CProfileList() {
-    searchPattern = "profile/*.pf";
-    nameByteLimit = 24;
-    extensionLength = 3;
-    folderBrowsing = 0;
-}
-
-void CProfileList::Rescan() {
-    CFileList::Rescan();
-    if (GetCount() != 0) return;
-    EnsureDefaultProfiles();
-    CFileList::Rescan();
-}
+CProfileList::CProfileList() : ProfileFileList("profile/*.pf", 3, EnsureDefaultProfiles) {}

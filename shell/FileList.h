@@ -11,11 +11,9 @@ public:
 };
 
 // "profile/*.pf"; an empty folder first gets the two default profiles.
-class CProfileList : public CFileList {
+class CProfileList : public ProfileFileList {
 public:
     CProfileList();
-    void Rescan() override;
-    bool Contains(const char* name) const { return FindEntry(name) >= 0; }
 };
 
 extern CProfileList g_profileList;

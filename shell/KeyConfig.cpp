@@ -10,26 +10,7 @@
 #include "shell/MenuShared.h"
 #include "shell/PlayerProfile.h"
 
-namespace {
-
-constexpr float kCellWidth = 64.0f, kCellHeight = 16.0f;
-}  // namespace
-
 CProfileKeyConfig::CProfileKeyConfig(PlayerProfile* p, int32_t s) : profile(p), side(s) {
-    layout_.Load("data/profile/keyconfig/keyconfig.dat");
-    objects_.Find<CDesignObjectBase>(layout_, 100)->m_visible = 1;
-    anchor_ = objects_.Find<CDesignObjectBase>(layout_, 103);
-    choices_[0] = objects_.Find<CDesignObjectBase>(layout_, 120);
-    choices_[1] = objects_.Find<CDesignObjectBase>(layout_, 121);
-    // Objects with an id start hidden; the option must show to be chosen.
-    for (CDesignObjectBase* c : choices_) c->m_visible = 1;
-    int32_t w = 0, h = 0;
-    keyNamesTexture_ =
-        g_textureManager.LoadFromFile("data/profile/keyconfig/010_KeyConfig_moji1.bmp", &w, &h);
-    keyNames_.Setup(keyNamesTexture_, 0, 0, kCellWidth, kCellHeight);
-    padNamesTexture_ =
-        g_textureManager.LoadFromFile("data/profile/keyconfig/011_KeyConfig_moji2.bmp", &w, &h);
-    padNames_.Setup(padNamesTexture_, 0, 0, kCellWidth, kCellHeight);
     profile->RenderName(160, 160, 255);
 
     StartCapture(profile->keyboard, profile->controller, GetMenuInput()->GetLastDevice());
@@ -40,16 +21,9 @@ CProfileKeyConfig::CProfileKeyConfig(PlayerProfile* p, int32_t s) : profile(p), 
     guides_[0].shown = 1;
 }
 
-CProfileKeyConfig::~CProfileKeyConfig() {
-    ReleaseTextureHandle(keyNamesTexture_);
-    ReleaseTextureHandle(padNamesTexture_);
-    layout_.Clear();
-}
+CProfileKeyConfig::~CProfileKeyConfig() = default;
 
-void CProfileKeyConfig::Recolour() {
-    choices_[0]->SetColor(comboOption == 0 ? kChosen : kOther);
-    choices_[1]->SetColor(comboOption == 1 ? kChosen : kOther);
-}
+void CProfileKeyConfig::Recolour() { page_.Recolour(comboOption, kChosen, kOther); }
 
 bool CProfileKeyConfig::Store() {
     if (working.device == kDeviceKeyboard)
@@ -78,17 +52,10 @@ bool CProfileKeyConfig::Update() {
         PlaySystemSe(41);
         return false;
     }
-    if (IsRecording()) {
-        RecordFrame();
-        if (IsRecording()) return true;
-    }
+    if (UpdateCapture()) return true;
     const CInputManager* in = GetMenuInputState();
     if (!in) return true;
-    if (in->horizontal == 1 || in->horizontal == -1) {
-        PlaySystemSe(39);
-        comboOption ^= 1;
-        Recolour();
-    }
+    page_.FlipOption(comboOption, kChosen, kOther);
     if (in->buttons[0] == 1) {
         guides_[0].shown = 0;
         guides_[1].shown = 1;
@@ -99,11 +66,7 @@ bool CProfileKeyConfig::Update() {
 }
 
 void CProfileKeyConfig::Draw() {
-    const float x = anchor_->m_x, y = anchor_->m_y;
-    const float p = static_cast<float>(position);
-    DrawMenuCursor(x + 16.0f * p, y + 20.0f * p, 512.0f);
-    layout_.Draw();
-    DrawCodes(x + 176.0f, y, keyNames_, padNames_);
+    page_.Draw(*this, DrawMenuCursor);
     DrawProfilePlate(profile, 0.0f, 0.0f);
     for (GuideBar& g : guides_) g.Draw();
     DrawDialog();

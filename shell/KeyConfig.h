@@ -8,11 +8,8 @@
 #include <cstdint>
 
 #include "common/KeyCapture.h"
-#include "common/LayoutObjects.h"
-#include "engine/Design.h"
-#include "engine/HandleManager.h"
+#include "common/KeyConfigLayout.h"
 #include "engine/InputManager.h"
-#include "engine/Sprite.h"
 #include "shell/Menu.h"
 
 class PlayerProfile;
@@ -38,14 +35,7 @@ private:
     // the save failed.
     bool Store();
 
-    CDesignBase layout_;
-    LayoutObjects objects_;
-    CDesignObjectBase* anchor_ = nullptr;  // object 103, the first line
-    CDesignObjectBase* choices_[2] = {};   // objects 120 and 121
-    ManagedHandle keyNamesTexture_ = 0;
-    CTile keyNames_;
-    ManagedHandle padNamesTexture_ = 0;
-    CTile padNames_;
+    KeyConfigLayout page_;
     GuideBar guides_[2];       // 16 while recording, 17 after confirming
     bool saveFailed_ = false;  // the message shows until confirmed
 };

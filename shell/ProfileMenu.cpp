@@ -1,7 +1,6 @@
 #include "shell/ProfileMenu.h"
 
 #include "common/Music.h"
-#include "platform/Text.h"
 #include "shell/DeckEditor.h"
 #include "shell/FileList.h"
 #include "shell/GameState.h"
@@ -29,12 +28,9 @@ CProfileMenu::CProfileMenu() {
     }
     cursor.BindVertical(GetMenuInput(), kItems, 0);
     OpenProfileChooser();
-    TextStyle style;
-    style.SetFace(platform::Utf8ToCp932("ＭＳ ゴシック").c_str());
-    style.height = 14;
-    style.weight = 300;
-    style.outline = 1;
-    style.SetGradient(255, 255, 255, 160, 160, 255);
+    // The list's face and colours; the entry is one line, without the list's gap.
+    TextStyle style = FileListTextStyle();
+    style.lineSpacing = 0;
     entryRenderer_.SetStyle(style);
     nameEntry_.Attach(&entryRenderer_, kProfileNameBytes);
     for (int32_t i = 0; i < kGuides; ++i) guides_[i].Load(kGuidePictures[i]);

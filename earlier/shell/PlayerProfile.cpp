@@ -113,18 +113,6 @@ void PlayerProfile::SetFileName(const std::string& name) {
 
 CProfileList g_profileList;
 
-CProfileList::CProfileList() {
-    searchPattern = "profile/*.dat";
-    nameByteLimit = 24;
-    extensionLength = 4;
-    folderBrowsing = 0;
-}
-
-void CProfileList::Rescan() {
-    CFileList::Rescan();
-    if (GetCount() != 0) return;
-    CreateDefaultProfiles();
-    CFileList::Rescan();
-}
+CProfileList::CProfileList() : ProfileFileList("profile/*.dat", 4, CreateDefaultProfiles) {}
 
 }  // namespace dorna

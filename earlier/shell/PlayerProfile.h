@@ -68,11 +68,9 @@ private:
 
 // "profile/*.dat", files only, rows cut to 24 bytes; a folder without a
 // profile first gets the two default ones.
-class CProfileList : public CFileList {
+class CProfileList : public ProfileFileList {
 public:
     CProfileList();
-    void Rescan() override;
-    bool Contains(const char* name) const { return FindEntry(name) >= 0; }
 };
 extern CProfileList g_profileList;
 

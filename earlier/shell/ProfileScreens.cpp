@@ -20,7 +20,6 @@ namespace {
 constexpr int32_t kProfileGuides[CProfileMenu::kGuides] = {8, 9, 10, 2, 11};
 constexpr int32_t kNoSide = -1;
 constexpr int32_t kNoPlayerSide = 255;
-constexpr float kKeyCellWidth = 64.0f, kKeyCellHeight = 16.0f;
 
 // A side loses its input and takes the device that drove the menu last;
 // player 2 never takes player 1's device.
@@ -278,19 +277,6 @@ void CProfileMenu::Draw() {
 // -------------------------------------------------------- key configuration
 
 CProfileKeyConfig::CProfileKeyConfig(PlayerProfile* p, int32_t s) : profile(p), side(s) {
-    layout_.Load("data/profile/keyconfig/keyconfig.dat");
-    objects_.Find<CDesignObjectBase>(layout_, 100)->m_visible = 1;
-    anchor_ = objects_.Find<CDesignObjectBase>(layout_, 103);
-    choices_[0] = objects_.Find<CDesignObjectBase>(layout_, 120);
-    choices_[1] = objects_.Find<CDesignObjectBase>(layout_, 121);
-    for (CDesignObjectBase* c : choices_) c->m_visible = 1;
-    int32_t w = 0, h = 0;
-    keyNamesTexture_ =
-        g_textureManager.LoadFromFile("data/profile/keyconfig/010_KeyConfig_moji1.bmp", &w, &h);
-    keyNames_.Setup(keyNamesTexture_, 0, 0, kKeyCellWidth, kKeyCellHeight);
-    padNamesTexture_ =
-        g_textureManager.LoadFromFile("data/profile/keyconfig/011_KeyConfig_moji2.bmp", &w, &h);
-    padNames_.Setup(padNamesTexture_, 0, 0, kKeyCellWidth, kKeyCellHeight);
     profile->RenderName(160, 160, 255);
     StartCapture(profile->keyboard, profile->controller, GetMenuInput()->GetLastDevice());
     option = profile->comboOption;
@@ -300,19 +286,9 @@ CProfileKeyConfig::CProfileKeyConfig(PlayerProfile* p, int32_t s) : profile(p), 
     guides_[0].shown = true;
 }
 
-CProfileKeyConfig::~CProfileKeyConfig() {
-    for (ManagedHandle* t : {&keyNamesTexture_, &padNamesTexture_}) {
-        if (*t) g_textureManager.Release(*t);
-        *t = 0;
-    }
-    HideDialog();
-    layout_.Clear();
-}
+CProfileKeyConfig::~CProfileKeyConfig() { HideDialog(); }
 
-void CProfileKeyConfig::Recolour() {
-    choices_[0]->SetColor(option == 0 ? kItemChosen : kItemOther);
-    choices_[1]->SetColor(option == 1 ? kItemChosen : kItemOther);
-}
+void CProfileKeyConfig::Recolour() { page_.Recolour(option, kItemChosen, kItemOther); }
 
 bool CProfileKeyConfig::Store() {
     if (working.device == kDeviceKeyboard)
@@ -337,16 +313,8 @@ bool CProfileKeyConfig::Update() {
         PlaySystemSe(kSeCancel);
         return false;
     }
-    if (IsRecording()) {
-        RecordFrame();
-        if (IsRecording()) return true;
-    }
-    const CInputManager* in = GetMenuInputState();
-    if (in->horizontal == 1 || in->horizontal == -1) {
-        PlaySystemSe(kSeMove);
-        option ^= 1;
-        Recolour();
-    }
+    if (UpdateCapture()) return true;
+    page_.FlipOption(option, kItemChosen, kItemOther);
     if (MenuConfirm()) {
         guides_[0].shown = false;
         guides_[1].shown = true;
@@ -357,11 +325,7 @@ bool CProfileKeyConfig::Update() {
 }
 
 void CProfileKeyConfig::Draw() {
-    const float x = anchor_->m_x, y = anchor_->m_y;
-    const auto p = static_cast<float>(position);
-    DrawMenuCursor(x + 16.0f * p, y + 20.0f * p, 512.0f);
-    layout_.Draw();
-    DrawCodes(x + 176.0f, y, keyNames_, padNames_);
+    page_.Draw(*this, DrawMenuCursor);
     DrawProfilePlate(profile, 0.0f, 0.0f);
     for (GuideBar& g : guides_) g.Draw();
     DrawDialog();

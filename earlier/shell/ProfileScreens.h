@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/KeyCapture.h"
+#include "common/KeyConfigLayout.h"
 #include "common/LayoutObjects.h"
 #include "common/ProfileFiles.h"
 #include "earlier/shell/Menu.h"
@@ -106,12 +107,7 @@ private:
     // False, with the reason shown, when the profile could not be saved.
     bool Store();
 
-    CDesignBase layout_;
-    LayoutObjects objects_;
-    CDesignObjectBase* anchor_ = nullptr;  // object 103, the first row
-    CDesignObjectBase* choices_[2] = {};   // objects 120 and 121
-    ManagedHandle keyNamesTexture_ = 0, padNamesTexture_ = 0;
-    CTile keyNames_, padNames_;
+    KeyConfigLayout page_;
     GuideBar guides_[2];  // 16 while capturing, 17 after confirming
     bool saveFailed_ = false;
 };

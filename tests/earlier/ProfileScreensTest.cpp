@@ -15,6 +15,7 @@
 #include "engine/InputManager.h"
 #include "platform/Text.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Keys.h"
 
 namespace dorna {
 namespace {
@@ -200,14 +201,11 @@ protected:
         CloseMenus();
         profile_.ReleaseNameTexture();
         ReleaseMenuResources();
-        uint8_t none[256] = {};
-        g_inputDevices.InjectKeyboardState(none);
+        fixtures::HoldKeys({});
         InitInputs();
     }
     void Turn(std::initializer_list<uint8_t> keys) {
-        uint8_t state[256] = {};
-        for (uint8_t k : keys) state[k] = 0x80;
-        g_inputDevices.InjectKeyboardState(state);
+        fixtures::HoldKeys(keys);
         UpdateInputs();
         UpdateMenus();
     }

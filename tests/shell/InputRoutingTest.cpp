@@ -15,6 +15,7 @@
 #include "shell/ScreenOverlay.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
+#include "tests/fixtures/Keys.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/Formats.h"
 
@@ -24,11 +25,9 @@ using shelltest::kKeyboard;
 
 // One turn with only the given keys down and controller 0's buttons.
 void Turn(std::initializer_list<uint8_t> keys, std::initializer_list<int> padButtons = {}) {
-    uint8_t state[256] = {};
-    for (uint8_t k : keys) state[k] = 0x80;
     platform::JoystickState pad{};
     for (int b : padButtons) pad.buttons[b] = 0x80;
-    g_inputDevices.InjectKeyboardState(state);
+    fixtures::HoldKeys(keys);
     g_inputDevices.InjectJoystickStates({pad});
     UpdateInputsAndMenus();
 }

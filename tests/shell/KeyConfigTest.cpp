@@ -22,6 +22,7 @@
 #include "shell/PlayerProfile.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/Graphics.h"
+#include "tests/fixtures/Keys.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/Layout.h"
 
@@ -78,16 +79,13 @@ protected:
         ReleaseMenuResources();
         g_inputDevices.InjectJoystickStates({});
         g_inputDevices.InjectButtonCounts({});
-        uint8_t none[256] = {};
-        g_inputDevices.InjectKeyboardState(none);
+        fixtures::HoldKeys({});
         InitInputs();
     }
 
     // One game-loop input step with only these keys down and the pads as set.
     void Turn(std::initializer_list<uint8_t> keys) {
-        uint8_t state[256] = {};
-        for (uint8_t k : keys) state[k] = 0x80;
-        g_inputDevices.InjectKeyboardState(state);
+        fixtures::HoldKeys(keys);
         g_inputDevices.InjectJoystickStates(pads_);
         UpdateInputsAndMenus();
     }

@@ -25,6 +25,7 @@
 #include "shell/PlayerProfile.h"
 #include "shell/ProfileMenu.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/Keys.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/Layout.h"
 
@@ -92,9 +93,7 @@ protected:
     }
 
     static void Turn(std::initializer_list<uint8_t> keys) {
-        uint8_t state[256] = {};
-        for (uint8_t k : keys) state[k] = 0x80;
-        g_inputDevices.InjectKeyboardState(state);
+        fixtures::HoldKeys(keys);
         UpdateInputsAndMenus();
     }
     static void Tap(uint8_t key) {
