@@ -55,40 +55,12 @@ void StepCursor(ListCursor& c, int32_t step) {
 
 // ---- deck rules ----------------------------------------------------------
 
-DeckMap DeckMapFromCards(const CardDeck& ids) {
-    DeckMap map;
-    for (int16_t raw : ids) {
-        int8_t& n = map[static_cast<uint16_t>(raw)];
-        if (n < kDeckEditorMaxCopies) ++n;
-    }
-    return map;
-}
-
-void StoreDeckMap(const DeckMap& map, CardDeck* out) {
-    if (!out) return;
-    out->clear();
-    for (const auto& [id, copies] : map)
-        for (int8_t i = 0; i < std::min(copies, kDeckEditorMaxCopies); ++i)
-            out->push_back(static_cast<int16_t>(id));
-}
-
-int32_t DeckMapCount(const DeckMap& map) {
-    int32_t n = 0;
-    for (const auto& entry : map) n += entry.second;
-    return n;
-}
-
 int32_t OwnedCopies(const ScoreData* score, int32_t fighter, uint16_t id) {
     if (!score) return 0;
     std::lock_guard<std::recursive_mutex> guard(score->lock);
-    uint32_t n = 0;
-    auto own = fighter >= 0 && fighter < ScoreData::kFighters
-                   ? score->fighterOwned[fighter].find(id)
-                   : score->commonOwned.end();
-    if (fighter >= 0 && fighter < ScoreData::kFighters && own != score->fighterOwned[fighter].end())
-        n = own->second;
-    else if (auto common = score->commonOwned.find(id); common != score->commonOwned.end())
-        n = common->second;
+    const bool listed = fighter >= 0 && fighter < ScoreData::kFighters;
+    const uint32_t n =
+        OwnedCardCopies(listed ? &score->fighterOwned[fighter] : nullptr, score->commonOwned, id);
     return static_cast<int32_t>(std::min<uint32_t>(n, kDeckEditorMaxOwned));
 }
 
@@ -228,19 +200,7 @@ CProfileDeckEdit::CProfileDeckEdit(PlayerProfile* p, int32_t c, CProfileCharacte
     style.lineSpacing = 2;
     TextRenderer* renderer = GetMenuTextRenderer();
     renderer->SetStyle(style);
-    std::string sheet;
-    char line[128];
-    for (int i = 0; i < 10; ++i) {
-        std::snprintf(line, sizeof line,
-                      "%d  <color FF8080>%d</color>  /%d <color FF8080>/%d</color><br>", i, i, i,
-                      i);
-        sheet += line;
-    }
-    sheet += "<color 808080>" + platform::Utf8ToCp932("？？？？？？？？") + "</color>";
-    digitTexture_ =
-        g_textureManager.CreateFromText(sheet.c_str(), renderer, 256, 256, nullptr, nullptr);
-    digits_.Setup(digitTexture_, 0, 0, 21, 16);
-    unknown_.Setup(digitTexture_, 0, 160, 160, 16);
+    digits_.Make(renderer);
 
     for (int32_t k = 0; k < kDeckEditorDecks; ++k)
         decks[k] = DeckMapFromCards(profile->GetDeck(nullptr, fighter, k));
@@ -262,7 +222,7 @@ CProfileDeckEdit::CProfileDeckEdit(PlayerProfile* p, int32_t c, CProfileCharacte
 
 CProfileDeckEdit::~CProfileDeckEdit() {
     Release(textTexture_);
-    Release(digitTexture_);
+    digits_.Release();
     Release(nameTexture_);
     Release(faceTexture_);
     cards_.Clear();
@@ -274,9 +234,9 @@ CProfileDeckEdit::~CProfileDeckEdit() {
 
 void CProfileDeckEdit::RebuildList(int32_t f) {
     DeckMap& deck = decks[current];
-    std::erase_if(deck, [](const auto& e) { return e.second <= 0; });
+    DropEmptyDeckEntries(deck);
     Obj(101u + filter)->m_visible = 0;
-    if (f == kInDeck && deck.empty()) f = filter == kAll ? kSpell : kAll;
+    f = DeckCategoryToShow(f, filter, deck.empty());
 
     // Ordered by list order; a later card with the same order is dropped.
     std::map<int16_t, DeckEditorRow> ordered;
@@ -329,8 +289,7 @@ int32_t CProfileDeckEdit::Owned(uint16_t id) const {
 }
 
 int32_t CProfileDeckEdit::CopiesInDeck(uint16_t id) const {
-    auto it = decks[current].find(id);
-    return it == decks[current].end() ? 0 : it->second;
+    return DeckMapCopies(decks[current], id);
 }
 
 void CProfileDeckEdit::RefreshCardView() {
@@ -362,31 +321,22 @@ void CProfileDeckEdit::RefreshCardView() {
 
 void CProfileDeckEdit::AddCopy() {
     const DeckEditorRow* row = Highlighted();
-    if (!row) return;
-    int8_t& copies = decks[current][row->id];
-    if (copies < Owned(row->id) && copies < kDeckEditorMaxCopies) {
-        ++copies;
-        ++deckCount;
-    }
+    if (row && AddDeckCopy(decks[current], row->id, Owned(row->id))) ++deckCount;
 }
 
 void CProfileDeckEdit::RemoveCopy() {
     const DeckEditorRow* row = Highlighted();
-    if (!row) return;
-    auto it = decks[current].find(row->id);
-    if (it == decks[current].end() || it->second < 1) return;
-    --it->second;
-    --deckCount;
+    if (row && RemoveDeckCopy(decks[current], row->id)) --deckCount;
 }
 
 void CProfileDeckEdit::EmptyDeck() {
-    for (auto& entry : decks[current]) entry.second = 0;
+    EmptyDeckMap(decks[current]);
     deckCount = 0;
 }
 
 bool CProfileDeckEdit::SaveDecks() {
     for (const DeckMap& deck : decks)
-        if (DeckMapCount(deck) != kDeckEditorDeckSize) return false;
+        if (DeckMapCount(deck) != kDeckSize) return false;
     for (int32_t k = 0; k < kDeckEditorDecks; ++k)
         StoreDeckMap(decks[k], profile->MutableDeck(fighter, k));
     // The decks stay in the profile in memory (the next match uses them)
@@ -460,7 +410,7 @@ void CProfileDeckEdit::UpdateDeckRow() {
 void CProfileDeckEdit::UpdateList() {
     if (Confirm()) {
         const DeckEditorRow* row = Highlighted();
-        if (row && (Owned(row->id) >= 1 || CopiesInDeck(row->id) >= 1)) {
+        if (row && CanAdjustCard(Owned(row->id), CopiesInDeck(row->id))) {
             PlaySystemSe(40);
             editing = !editing;
         }
@@ -524,18 +474,18 @@ void CProfileDeckEdit::DrawCounts(uint16_t id, float y, bool red) {
     const float x = Obj(106)->m_x;
     const int32_t owned = Owned(id);
     const int32_t plain = red ? 1 : 0, slash = red ? 3 : 2;
-    digits_.DrawCell(x + 33, y, plain, std::clamp(CopiesInDeck(id), 0, 9));
-    digits_.DrawCell(x + 40, y, slash, owned / 100 % 10);
-    digits_.DrawCell(x + 54, y, plain, owned / 10 % 10);
-    digits_.DrawCell(x + 61, y, plain, owned % 10);
+    digits_.DrawDigit(x + 33, y, plain, CopiesInDeck(id));
+    digits_.DrawDigit(x + 40, y, slash, owned / 100 % 10);
+    digits_.DrawDigit(x + 54, y, plain, owned / 10 % 10);
+    digits_.DrawDigit(x + 61, y, plain, owned % 10);
 }
 
 void CProfileDeckEdit::Draw() {
     CDesignObjectBase* highlight = Obj(100);
     const float rowOffset = 16.0f * static_cast<float>(list.position - list.first);
     highlight->m_offsetY = rowOffset;
-    Obj(1002)->m_visible = deckCount != kDeckEditorDeckSize;
-    Obj(1001)->m_visible = deckCount == kDeckEditorDeckSize;
+    Obj(1002)->m_visible = deckCount != kDeckSize;
+    Obj(1001)->m_visible = deckCount == kDeckSize;
     if (characters) characters->DrawPortrait();
     if (deckRow)
         DrawMenuCursor(32, 114, 384);
@@ -549,22 +499,11 @@ void CProfileDeckEdit::Draw() {
     const float x0 = view->m_x + 176, y0 = view->m_y + 66;
     int32_t w = 0, h = 0;
     GetCardPictureSize(&w, &h);
-    const float stepX = static_cast<float>(w) / 2 + 4, stepY = static_cast<float>(h) / 2 + 6;
-    int32_t i = 0;
-    for (const auto& [id, copies] : decks[current]) {
+    DrawDeckPictures(decks[current], x0, y0 + 130, w, h, [this](uint16_t id) -> ManagedHandle {
         const CardDef* card = cards_.Find(id);
         if (!card) card = GetCommonCardTable().Find(id);
-        for (int8_t k = 0; k < copies && i < 40; ++k, ++i) {
-            if (!card || !card->pictureTexture) continue;
-            CSprite small;
-            small.Setup(card->pictureTexture, 0, 0, static_cast<float>(w), static_cast<float>(h));
-            small.m_scaleX = small.m_scaleY = 0.5f;
-            const uint32_t alpha = i >= 33 ? static_cast<uint32_t>((39 - i) * 40) : 0xFFu;
-            small.SetColor(alpha << 24 | 0xFFFFFFu);
-            small.Draw(x0 + stepX * static_cast<float>(i % 10),
-                       y0 + 130 + stepY * static_cast<float>(i / 10));
-        }
-    }
+        return card ? card->pictureTexture : 0;
+    });
 
     layout_.Draw();
     for (int32_t r = 0; r < kVisibleRows; ++r) {
@@ -575,7 +514,7 @@ void CProfileDeckEdit::Draw() {
         if (Owned(row.id) >= 1)
             DrawName(*row.card, highlight->m_x + 16, y, 189);
         else
-            unknown_.Draw(highlight->m_x + 16, y);
+            digits_.DrawUnknown(highlight->m_x + 16, y);
         DrawCounts(row.id, y, editing && index == list.position);
     }
     const DeckEditorRow* shown = Highlighted();

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "common/DeckRules.h"
 #include "common/LayoutObjects.h"
 #include "engine/Design.h"
 #include "engine/HandleManager.h"
@@ -19,19 +20,9 @@
 class PlayerProfile;
 class ScoreData;
 
-// A deck while it is edited: card id to copies, ascending ids.
-using DeckMap = std::map<uint16_t, int8_t>;
-
 constexpr int32_t kDeckEditorDecks = 4;
-constexpr int32_t kDeckEditorDeckSize = 20;
-constexpr int8_t kDeckEditorMaxCopies = 4;
 constexpr int32_t kDeckEditorMaxOwned = 999;
 
-// Copies beyond 4 of one id are dropped.
-DeckMap DeckMapFromCards(const CardDeck& ids);
-// Ascending ids, each repeated by its copies (at most 4).
-void StoreDeckMap(const DeckMap& map, CardDeck* out);
-int32_t DeckMapCount(const DeckMap& map);
 // The fighter's count when the score lists the card for the fighter, else
 // the common count; at most 999, 0 when neither lists it or without score.
 int32_t OwnedCopies(const ScoreData* score, int32_t fighter, uint16_t id);
@@ -130,9 +121,7 @@ private:
     LayoutObjects objects_;
     ManagedHandle textTexture_ = 0;
     CSprite text_;
-    ManagedHandle digitTexture_ = 0;
-    CTile digits_;
-    CSprite unknown_;  // the digit sheet's grey row for a card not owned
+    DeckDigitStrip digits_;
     CSprite picture_;
     ManagedHandle nameTexture_ = 0;
     CSprite name_;

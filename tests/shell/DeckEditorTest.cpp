@@ -152,15 +152,6 @@ protected:
 
 // ---- the deck rules -------------------------------------------------------------
 
-TEST(DeckRules, LoadingCapsCopiesAndStoringListsAscendingIds) {
-    const DeckMap map = DeckMapFromCards({300, 5, 5, 5, 5, 5, 5, 300, 7});
-    EXPECT_EQ(map, (DeckMap{{5, 4}, {7, 1}, {300, 2}}));  // 6 copies load as 4
-    EXPECT_EQ(DeckMapCount(map), 7);
-    CardDeck stored = {9, 9, 9};
-    StoreDeckMap(DeckMap{{300, 2}, {5, 4}, {7, 0}, {8, 6}}, &stored);
-    EXPECT_EQ(stored, (CardDeck{5, 5, 5, 5, 8, 8, 8, 8, 300, 300}));
-}
-
 TEST(DeckRules, OwnedCopiesPreferTheFightersCountThenTheCommonOneCappedAt999) {
     ScoreData score;
     score.commonOwned = {{1, 3}, {2, 5000}, {100, 7}};
