@@ -101,6 +101,26 @@ void DeckDigitStrip::DrawDigit(float x, float y, int32_t column, int32_t digit) 
 
 void DeckDigitStrip::DrawUnknown(float x, float y) { unknown_.Draw(x, y); }
 
+// ---- portrait ----------------------------------------------------------------
+
+void DeckEditorPortrait::Load(const char* fighterName) {
+    Release();
+    if (!fighterName || !*fighterName) return;
+    const std::string path = std::string("data/stand/") + fighterName + ".bmp";
+    texture_ = g_textureManager.LoadFromFile(path.c_str(), nullptr, nullptr);
+    sprite_.Setup(texture_, 0, 0, 512, 480);
+    sprite_.SetColor(0xFF808080u);
+}
+
+void DeckEditorPortrait::Release() {
+    if (texture_) g_textureManager.Release(texture_);
+    texture_ = 0;
+}
+
+void DeckEditorPortrait::Draw() {
+    if (texture_) sprite_.Draw(-64, 0);
+}
+
 // ---- deck view -------------------------------------------------------------
 
 void DrawDeckPictures(const DeckMap& deck, float x, float y, int32_t pictureWidth,

@@ -74,6 +74,27 @@ private:
     CSprite unknown_;
 };
 
+// The highlighted fighter's standing picture behind the fighter choice and
+// the editor: "data/stand/<name>.bmp", 512 x 480, tinted grey.
+class DeckEditorPortrait {
+public:
+    DeckEditorPortrait() = default;
+    ~DeckEditorPortrait() { Release(); }
+    DeckEditorPortrait(const DeckEditorPortrait&) = delete;
+    DeckEditorPortrait& operator=(const DeckEditorPortrait&) = delete;
+
+    // The old picture released; null or "" loads none.
+    void Load(const char* fighterName);
+    void Release();
+    // At (-64, 0) when there is one.
+    void Draw();
+    bool Shown() const { return texture_ != 0; }
+
+private:
+    ManagedHandle texture_ = 0;
+    CSprite sprite_;
+};
+
 // The deck as half-size pictures from (x, y): ascending ids, one per copy,
 // at most 40, ten to a row, the last seven fading out. picture(id) gives a
 // card's picture (0 leaves its place empty).

@@ -106,19 +106,12 @@ CProfileCharacterSelect::CProfileCharacterSelect(PlayerProfile* p) : profile(p) 
 }
 
 CProfileCharacterSelect::~CProfileCharacterSelect() {
-    Release(portraitTexture_);
     for (ManagedHandle& t : pictureTextures_) Release(t);
     layout_.Clear();
 }
 
 void CProfileCharacterSelect::LoadPortrait() {
-    Release(portraitTexture_);
-    if (highlighted < 0) return;
-    char path[96];
-    std::snprintf(path, sizeof path, "data/stand/%s.bmp", GetCharacterName(highlighted));
-    portraitTexture_ = g_textureManager.LoadFromFile(path, nullptr, nullptr);
-    portrait_.Setup(portraitTexture_, 0, 0, 512, 480);
-    portrait_.SetColor(0xFF808080u);
+    portrait_.Load(highlighted < 0 ? nullptr : GetCharacterName(highlighted));
 }
 
 bool CProfileCharacterSelect::Update() {
@@ -153,9 +146,7 @@ bool CProfileCharacterSelect::Update() {
     return true;
 }
 
-void CProfileCharacterSelect::DrawPortrait() {
-    if (portraitTexture_) portrait_.Draw(-64, 0);
-}
+void CProfileCharacterSelect::DrawPortrait() { portrait_.Draw(); }
 
 void CProfileCharacterSelect::Draw() {
     DrawPortrait();

@@ -49,8 +49,7 @@ public:
 private:
     void LoadPortrait();
 
-    ManagedHandle portraitTexture_ = 0;
-    CSprite portrait_;
+    DeckEditorPortrait portrait_;
     std::vector<ManagedHandle> pictureTextures_;
     std::vector<CSprite> pictures_;
     CDesignBase layout_;

@@ -96,15 +96,20 @@ void FighterGrid(std::vector<ArchiveEntry>& out) {
     }
 }
 
+}  // namespace
+}  // namespace deckeditor
+
 // The editor. The list's rows start at object 100 (16 pixels each, 15 of
 // them); the counts hang off 106; the deck view and card view off 121.
-void Editor(std::vector<ArchiveEntry>& out) {
+void SampleDeckEditorPage(std::vector<ArchiveEntry>& out, const DeckEditorLabels& labels) {
+    using namespace deckeditor;
+    const bool deckRow = labels.deckRow;
     const std::string dir = "data/profile/deck2/";
     Layout l;
     const uint32_t tabs = AddImage(l, "tabs.bmp", 240, 16);
     const uint32_t tab = AddImage(l, "tab.bmp", 48, 16);
     const uint32_t view = AddImage(l, "view.bmp", 352, 124);
-    const uint32_t deckLabel = AddImage(l, "deckrow.bmp", 200, 20);
+    const uint32_t deckLabel = deckRow ? AddImage(l, "deckrow.bmp", 200, 20) : 0;
     const uint32_t spell = AddImage(l, "spell.bmp", 48, 12);
     const uint32_t other = AddImage(l, "other.bmp", 48, 12);
     const uint32_t level[5] = {AddImage(l, "level0.bmp", 48, 12), AddImage(l, "level1.bmp", 48, 12),
@@ -117,7 +122,6 @@ void Editor(std::vector<ArchiveEntry>& out) {
 
     // clang-format off
     l.objects = {
-        O::Sprite(0, deckLabel, 40, 108),
         O::Sprite(0, tabs, 24, 130),
         O::Anchor(100, 24, 150),
         O::Anchor(106, 200, 150),
@@ -132,6 +136,7 @@ void Editor(std::vector<ArchiveEntry>& out) {
         O::Number(130, plain, 340, 175, 10, 14, 13, 0, 0, 0),
     };
     // clang-format on
+    if (deckRow) l.objects.insert(l.objects.begin(), O::Sprite(0, deckLabel, 40, 108));
     for (uint32_t i = 0; i < 5; ++i) {
         l.objects.push_back(O::Sprite(101 + i, tab, 24 + 48 * static_cast<int32_t>(i), 130));
         l.objects.push_back(O::Sprite(200 + i, level[i], 272, 160));
@@ -139,24 +144,24 @@ void Editor(std::vector<ArchiveEntry>& out) {
     out.push_back({dir + "deck2.dat", EncodeLayout(l)});
     // One strip of five tabs; the highlight frames one of them.
     {
-        const char* names[5] = {"ALL", "COMMON", "SKILL", "SPELL", "IN DECK"};
         std::vector<uint32_t> argb(240 * 16, kTabFill);
         for (int i = 0; i < 5; ++i) {
             for (int y = 0; y < 16; ++y) argb[static_cast<size_t>(y) * 240 + 48 * i] = 0xFFFFFFFFu;
-            const int w = PixelTextWidth(names[i], 1);
-            DrawPixelText(argb, 240, 16, 48 * i + (48 - w) / 2, 5, std::string(names[i]),
+            const int w = PixelTextWidth(labels.tabs[i], 1);
+            DrawPixelText(argb, 240, 16, 48 * i + (48 - w) / 2, 5, std::string(labels.tabs[i]),
                           0xFFFFFFFFu, 1);
         }
         out.push_back({dir + "tabs.bmp", EncodeBitmap32(240, 16, argb)});
     }
     out.push_back({dir + "tab.bmp", Frame(48, 16, 0xFFFFD040u)});
     out.push_back({dir + "view.bmp", Frame(352, 124, 0xFF8090C0u)});
-    out.push_back({dir + "deckrow.bmp", LabelledBox(200, 20, kPanelFill, "DECK", 2)});
-    out.push_back({dir + "spell.bmp", LabelledBox(48, 12, kMarkFill, "SPELL", 1)});
-    out.push_back({dir + "other.bmp", LabelledBox(48, 12, kMarkFill, "COMMON", 1)});
+    if (deckRow) out.push_back({dir + "deckrow.bmp", LabelledBox(200, 20, kPanelFill, "DECK", 2)});
+    out.push_back({dir + "spell.bmp", LabelledBox(48, 12, kMarkFill, labels.type2, 1)});
+    out.push_back({dir + "other.bmp", LabelledBox(48, 12, kMarkFill, labels.other, 1)});
     for (int i = 0; i < 5; ++i)
         out.push_back({dir + "level" + std::to_string(i) + ".bmp",
-                       LabelledBox(48, 12, 0xFF307050u, "LEVEL " + std::to_string(i + 1), 1)});
+                       LabelledBox(48, 12, 0xFF307050u,
+                                   labels.pips + std::to_string(i + labels.firstPip), 1)});
     out.push_back({dir + "digits.bmp", Digits(0xFFFFFFFFu)});
     out.push_back({dir + "digits_red.bmp", Digits(0xFFFF6060u)});
     out.push_back({dir + "count.bmp", LabelledBox(96, 20, kPanelFill, "CARDS", 2)});
@@ -165,27 +170,19 @@ void Editor(std::vector<ArchiveEntry>& out) {
         out.push_back({dir + "name/" + f.folder + ".bmp", NamePicture(f.label)});
 }
 
-}  // namespace
-}  // namespace deckeditor
-
 std::vector<ArchiveEntry> SampleDeckEditorEntries() {
     using namespace deckeditor;
     std::vector<ArchiveEntry> out;
     FighterGrid(out);
-    Editor(out);
-    // clang-format off
-    const std::pair<int, const char*> guides[] = {
-        {12, "ARROWS CHOOSE  Z EDIT DECKS  X BACK"},
-        {13, "UP/DOWN CARD  LEFT/RIGHT FILTER  Z EDIT  F1 EMPTY  X END"},
-        {14, "RIGHT/UP ADD  LEFT/DOWN REMOVE  Z OR X DONE"},
-        {23, "LEFT/RIGHT DECK  UP/DOWN LIST  X END"},
-    };
-    // clang-format on
-    for (const auto& [n, text] : guides) {
-        char path[32];
-        std::snprintf(path, sizeof path, "data/guide/%02d.bmp", n);
-        out.push_back({path, LabelledBox(640, 16, 0xC0000000u, text, 2)});
-    }
+    SampleDeckEditorPage(
+        out,
+        {{"ALL", "COMMON", "SKILL", "SPELL", "IN DECK"}, "SPELL", "COMMON", "LEVEL ", 1, true});
+    AddSampleGuides(out, {
+                             {12, "ARROWS CHOOSE  Z EDIT DECKS  X BACK"},
+                             {13, "UP/DOWN CARD  LEFT/RIGHT FILTER  Z EDIT  F1 EMPTY  X END"},
+                             {14, "RIGHT/UP ADD  LEFT/DOWN REMOVE  Z OR X DONE"},
+                             {23, "LEFT/RIGHT DECK  UP/DOWN LIST  X END"},
+                         });
     return out;
 }
 

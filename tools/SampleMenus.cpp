@@ -109,16 +109,11 @@ std::vector<ArchiveEntry> SampleMenuEntries() {
     PracticeMenu(out);
     // The help lines: the select screen's menu (5) and its profile chooser
     // (11, shared with the records screen), the practice menu (7).
-    const std::pair<int, const char*> guides[] = {
-        {5, "UP/DOWN CHOOSE  Z DECIDE  X OR ESC BACK"},
-        {7, "UP/DOWN ITEM  LEFT/RIGHT CHANGE  Z DECIDE  X OR ESC BACK"},
-        {11, "ARROWS CHOOSE  Z DECIDE  C PROFILE  X OR ESC BACK"},
-    };
-    for (const auto& [n, text] : guides) {
-        char path[32];
-        std::snprintf(path, sizeof path, "data/guide/%02d.bmp", n);
-        out.push_back({path, LabelledBox(640, 16, 0xC0000000u, text, 2)});
-    }
+    AddSampleGuides(out, {
+                             {5, "UP/DOWN CHOOSE  Z DECIDE  X OR ESC BACK"},
+                             {7, "UP/DOWN ITEM  LEFT/RIGHT CHANGE  Z DECIDE  X OR ESC BACK"},
+                             {11, "ARROWS CHOOSE  Z DECIDE  C PROFILE  X OR ESC BACK"},
+                         });
     return out;
 }
 

@@ -61,15 +61,12 @@ std::vector<ArchiveEntry> SampleProfileMenuEntries() {
     }
     out.push_back({dir + "profile.dat", EncodeLayout(l)});
 
-    auto guide = [&](int n, const std::string& text) {
-        char path[32];
-        std::snprintf(path, sizeof path, "data/guide/%02d.bmp", n);
-        out.push_back({path, LabelledBox(640, 16, 0xC0000000u, text, 2)});
-    };
-    guide(2, "LEFT/RIGHT ANSWER  Z DECIDE  X BACK");
-    guide(8, "UP/DOWN CHOOSE  Z DECIDE  X OR ESC LEAVE");
-    guide(9, "TYPE A NAME  ENTER DECIDE  ESC BACK");
-    guide(10, "Z OR X CLOSE");
+    AddSampleGuides(out, {
+                             {2, "LEFT/RIGHT ANSWER  Z DECIDE  X BACK"},
+                             {8, "UP/DOWN CHOOSE  Z DECIDE  X OR ESC LEAVE"},
+                             {9, "TYPE A NAME  ENTER DECIDE  ESC BACK"},
+                             {10, "Z OR X CLOSE"},
+                         });
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "tools/Formats.h"
@@ -399,6 +400,14 @@ std::vector<ArchiveEntry> Opening() {
 
 }  // namespace
 }  // namespace title
+
+void AddSampleGuides(std::vector<ArchiveEntry>& out, std::initializer_list<SampleGuide> guides) {
+    for (const SampleGuide& g : guides) {
+        char path[32];
+        std::snprintf(path, sizeof path, "data/guide/%02d.bmp", g.number);
+        out.push_back({path, LabelledBox(640, 16, 0xC0000000u, g.text, 2)});
+    }
+}
 
 std::vector<uint8_t> LabelledBox(int w, int h, uint32_t fill, const std::string& name, int scale) {
     using namespace title;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ std::vector<ArchiveEntry> SampleMenuFrameEntries();
 // A framed box of one colour with its name in it (capitals, digits, "_.-/:"),
 // each font pixel scale x scale: a picture that says what it stands for.
 std::vector<uint8_t> LabelledBox(int w, int h, uint32_t fill, const std::string& name, int scale);
+// Guide pictures "data/guide/NN.bmp": a dark strip across the screen with
+// its help line.
+struct SampleGuide {
+    int number;
+    const char* text;
+};
+void AddSampleGuides(std::vector<ArchiveEntry>& out, std::initializer_list<SampleGuide> guides);
 // A sheet of such boxes one above the other, each w x cellHeight.
 std::vector<uint8_t> LabelledSheet(int w, int cellHeight, uint32_t fill,
                                    const std::vector<std::string>& names, int scale);

@@ -69,8 +69,9 @@ bool CardTable::Load(const std::string& folder, const std::string& path, bool pi
         if (!inserted || !pictures || (only && !only->count(key))) continue;
         char picture[64];
         std::snprintf(picture, sizeof picture, "/card%03u.bmp", static_cast<unsigned>(key));
-        it->second.image = g_textureManager.LoadFromFile(("data/card/" + folder + picture).c_str(),
-                                                         nullptr, nullptr);
+        it->second.image =
+            g_textureManager.LoadFromFile(("data/card/" + folder + picture).c_str(),
+                                          &it->second.imageWidth, &it->second.imageHeight);
         if (it->second.image) textures_.push_back(it->second.image);
         it->second.nameY = 16 * inBlock;
         it->second.nameBlock = static_cast<int32_t>(nameBlocks_.size());

@@ -26,8 +26,9 @@ struct CardDef {
     uint8_t rarity = 0;
     ManagedHandle nameTexture = 0;
     ManagedHandle image = 0;
-    int32_t nameY = 0;       // 16 x the card's place in its block of names
-    int32_t nameBlock = -1;  // which block of 16 names holds it (-1: none)
+    int32_t imageWidth = 0, imageHeight = 0;  // the picture's own size
+    int32_t nameY = 0;                        // 16 x the card's place in its block of names
+    int32_t nameBlock = -1;                   // which block of 16 names holds it (-1: none)
 };
 
 class CardTable {

@@ -183,6 +183,10 @@ void InitMenuResources(CInputManager* menuInput) {
     HideDialog();
 }
 
+TextRenderer* GetDialogTextRenderer() { return &MenuRes().dialogRenderer; }
+
+void RestoreDialogTextStyle() { MenuRes().dialogRenderer.SetStyle(MenuDialogStyle()); }
+
 void ReleaseMenuResources() {
     MenuResources& r = MenuRes();
     g_menus.CloseAll();

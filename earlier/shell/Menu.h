@@ -15,6 +15,7 @@
 #include "engine/Sprite.h"
 
 class CInputManager;
+class TextRenderer;
 
 namespace dorna {
 
@@ -105,6 +106,10 @@ int32_t RunQuestionDialog();
 int32_t RunMessageDialog();
 void HideDialog();
 void DrawDialog();
+// The dialog's text renderer: the deck editor renders card texts with it in
+// a style of its own, and puts the dialog's style back when it closes.
+TextRenderer* GetDialogTextRenderer();
+void RestoreDialogTextStyle();
 bool IsDialogShown();
 // The highlighted answer: 0 the first, 1 the second.
 int32_t GetDialogAnswer();

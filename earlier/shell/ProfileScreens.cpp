@@ -8,6 +8,7 @@
 #include "earlier/shell/BattleMenus.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Config.h"
+#include "earlier/shell/DeckEditor.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/ReplayRecorder.h"
 #include "earlier/shell/ShellMenus.h"
@@ -215,7 +216,9 @@ void CProfileMenu::UpdateOpenProfile() {
     }
     if (r != kDialogConfirmed || !working.Load(chosenFileName)) return;
     working.RenderName(160, 160, 255);
-    if (state == kKeys) {
+    if (state == kDecks) {
+        OpenMenu(new CProfileCharacterSelect(&working));
+    } else {
         PlaySystemSe(kSeConfirm);
         OpenMenu(new CProfileKeyConfig(&working, kNoSide));
     }
@@ -377,6 +380,10 @@ bool CMenuSelect::UpdateItems() {
             case kProfile2:
                 side = cursor.position;
                 state = 1;
+                break;
+            case kDecks1:
+            case kDecks2:
+                OpenMenu(new CProfileCharacterSelect(GetPlayerProfile(cursor.position - kDecks1)));
                 break;
             case kKeys1: OpenMenu(new CProfileKeyConfig(GetPlayerProfile(0), 0)); break;
             case kKeys2:

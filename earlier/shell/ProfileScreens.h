@@ -1,7 +1,7 @@
 // The earlier game's profile screens and the select scenes' menu: the
 // profile menu (create, copy, delete, rename the files in "profile", and
-// open the key configuration of any of them), the key configuration and the
-// in-select menu that picks each side's profile. Names the player types
+// open the deck editor or the key configuration of any of them), the key
+// configuration and the in-select menu that picks each side's profile. Names the player types
 // become file names, so they are checked before any file is touched; every
 // file operation's outcome is shown in the dialog.
 #pragma once
@@ -112,7 +112,8 @@ private:
     bool saveFailed_ = false;
 };
 
-// The select scenes' menu: each side's profile, its keys, back to the title.
+// The select scenes' menu: each side's profile, its decks, its keys, back to
+// the title.
 class CMenuSelect : public Menu {
 public:
     enum Item : int32_t {

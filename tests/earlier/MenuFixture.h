@@ -31,6 +31,17 @@ protected:
         g_sceneRequest = kNoSceneRequest;
     }
 
+    // One update of the menu with the counters set for it, then released.
+    bool Step(Menu& menu, int button = -1, int32_t vertical = 0, int32_t horizontal = 0) {
+        if (button >= 0) input_.buttons[button] = 1;
+        input_.vertical = vertical;
+        input_.horizontal = horizontal;
+        const bool open = menu.Update();
+        if (button >= 0) input_.buttons[button] = 0;
+        input_.vertical = input_.horizontal = 0;
+        return open;
+    }
+
     fixtures::TempDir dir_{true};
     CInputManager input_;
 };
