@@ -17,8 +17,8 @@ namespace earlierdecks {
 namespace {
 
 constexpr int kFighters = 15, kColumns = 2;
-// The cells' labels stand where the cursor bar lights them, two columns
-// side by side in a panel right of the standing picture's face.
+// The cells' labels (shown by the choice for the offered fighters) stand
+// where the cursor bar lights them, two columns side by side in a panel.
 constexpr int kPanelX = 96, kPanelY = 60, kPanelW = 464, kPanelH = 340;
 constexpr int kCellX = 128, kCellY = 100, kCellW = 176, kCellH = 24, kColumnStep = 224,
               kRowStep = 30;
@@ -39,14 +39,12 @@ void FighterChoice(std::vector<ArchiveEntry>& out) {
         const int y = kCellY + kRowStep * (f.id / kColumns);
         l.images.push_back({std::string("cell_") + f.folder + ".bmp", 0, 0, kCellW, kCellH});
         const auto image = static_cast<uint32_t>(l.images.size() - 1);
-        l.objects.push_back(LayoutObject::Anchor(100 + static_cast<uint32_t>(f.id), x, y));
-        l.objects.push_back(LayoutObject::Sprite(0, image, x, y));
+        l.objects.push_back(LayoutObject::Sprite(100 + static_cast<uint32_t>(f.id), image, x, y));
         out.push_back({dir + "cell_" + f.folder + ".bmp",
                        LabelledBox(kCellW, kCellH, 0x70305070u, f.label, 2)});
     }
     const int backY = kCellY + kRowStep * rows;
-    l.objects.push_back(LayoutObject::Anchor(kBackRow, kCellX, backY));
-    l.objects.push_back(LayoutObject::Sprite(0, 2, kCellX, backY));
+    l.objects.push_back(LayoutObject::Sprite(kBackRow, 2, kCellX, backY));
     out.push_back({dir + "deck1.dat", EncodeLayout(l)});
     out.push_back({dir + "panel.bmp", LabelledBox(kPanelW, kPanelH, 0x60203048u, "", 1)});
     out.push_back({dir + "title.bmp", LabelledBox(300, 24, 0xC0304060u, "CHOOSE A FIGHTER", 2)});

@@ -36,11 +36,15 @@ int32_t DeckVertical() {
     return in ? in->vertical : 0;
 }
 
-// The card texts: the dialog's style shaded to blue, wrapping.
+// The card texts and the digit strip: the dialog's face shaded to blue,
+// wrapping, on 16-pixel lines (the strip's cells are 16 high).
 TextStyle DeckCardTextStyle() {
     TextStyle style = GetDialogTextRenderer()->GetStyle();
     style.SetGradient(255, 255, 255, 128, 128, 255);
     style.wrap = 1;
+    style.offsetX = 0;
+    style.offsetY = 0;
+    style.lineSpacing = 16 - style.height;
     return style;
 }
 
@@ -66,7 +70,12 @@ int32_t DeckEditorFighterCount() {
 
 CProfileCharacterSelect::CProfileCharacterSelect(PlayerProfile* p) : profile(p) {
     layout_.Load("data/profile/deck1/deck1.dat");
-    rows = (DeckEditorFighterCount() + kDeckChoiceColumns - 1) / kDeckChoiceColumns;
+    // Only the offered fighters' cells show.
+    const int32_t count = DeckEditorFighterCount();
+    for (int32_t k = 0; k < count; ++k)
+        objects_.Find<CDesignObjectBase>(layout_, 100u + static_cast<uint32_t>(k))->m_visible = 1;
+    objects_.Find<CDesignObjectBase>(layout_, kBackRowObject)->m_visible = 1;
+    rows = (count + kDeckChoiceColumns - 1) / kDeckChoiceColumns;
     column.Bind(GetMenuInputSource(), kDeckChoiceColumns, 0);
     row.BindVertical(GetMenuInputSource(), rows + 1, 0);
     guide_.Load(12);
