@@ -1,5 +1,6 @@
 #include "earlier/shell/BattleSetup.h"
 
+#include "common/DeckRules.h"
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "common/ProfileFile.h"
@@ -23,9 +24,14 @@ std::vector<uint16_t> DeckOf(const ProfileDeck* deck) {
     return ids;
 }
 
+// A profile deck longer than a match deck (a damaged or foreign file) plays
+// as the fighter's default deck: the match's replay could not hold it.
 std::vector<uint16_t> ProfileDeckFor(int side) {
-    return DeckOf(GetPlayerProfile(side)->GetDeck(
-        static_cast<int32_t>(g_battleSetup.players[side].character), nullptr));
+    const uint32_t character = g_battleSetup.players[side].character;
+    const ProfileDeck* deck =
+        GetPlayerProfile(side)->GetDeck(static_cast<int32_t>(character), nullptr);
+    if (deck && deck->size() > static_cast<size_t>(kDeckSize)) return DefaultDeckFor(character);
+    return DeckOf(deck);
 }
 
 }  // namespace

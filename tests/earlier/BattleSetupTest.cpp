@@ -78,6 +78,20 @@ TEST_F(EarlierBattleSetup, PracticeGivesTheDummyItsDefaultDeck) {
     dorna::GetConfig()->difficulty = 1;
 }
 
+// A profile deck longer than 20 cards, which no replay could hold, plays as
+// the fighter's default deck; 20 cards are the profile's.
+TEST_F(EarlierBattleSetup, AnOverlongProfileDeckPlaysAsTheDefaultDeck) {
+    for (size_t n : {20u, 21u, 255u}) {
+        dorna::GetPlayerProfile(0)->decks[1].assign(n, 5);
+        dorna::SetGameMode(dorna::kModeVersusComputer, dorna::kReplayNone);
+        dorna::GetBattleSetup()->players[0].character = 1;
+        dorna::PrepareMatch();
+        const std::vector<uint16_t>& deck = dorna::GetBattleSetup()->players[0].deck;
+        ASSERT_EQ(deck.size(), 20u) << n;
+        EXPECT_EQ(deck.front(), n == 20 ? 5 : 300) << n;
+    }
+}
+
 TEST_F(EarlierBattleSetup, TheSameFighterAndPaletteFlipPlayerTwosPalette) {
     struct Case {
         uint8_t p1, p2, expected;
