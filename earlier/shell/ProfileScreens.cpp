@@ -208,6 +208,16 @@ void CProfileMenu::UpdateCreate() {
 }
 
 void CProfileMenu::UpdateOpenProfile() {
+    if (editedProfileOpen_) {
+        // Back from the deck editor or the key configuration: a player
+        // using the same file takes what was saved into it.
+        editedProfileOpen_ = false;
+        for (int side : {0, 1}) {
+            PlayerProfile* inUse = GetPlayerProfile(side);
+            if (SameFileNameIgnoringCase(inUse->FileName(), working.FileName()))
+                inUse->Load(working.FileName());
+        }
+    }
     guides_[kGuideChooser].shown = true;
     const int32_t r = RunProfileChooser(&chosenFileName, &chosenDisplayName);
     if (r == kDialogCancelled) {
@@ -216,6 +226,7 @@ void CProfileMenu::UpdateOpenProfile() {
     }
     if (r != kDialogConfirmed || !working.Load(chosenFileName)) return;
     working.RenderName(160, 160, 255);
+    editedProfileOpen_ = true;
     if (state == kDecks) {
         OpenMenu(new CProfileCharacterSelect(&working));
     } else {

@@ -86,6 +86,7 @@ private:
     TextRenderer entryRenderer_;
     TextEntryBox nameEntry_;
     GuideBar guides_[kGuides];
+    bool editedProfileOpen_ = false;  // the deck editor or key configuration is open
 };
 
 // The key configuration of a profile: captures the device the menu input

@@ -74,6 +74,7 @@ protected:
         profile_.ReleaseNameTexture();
         ReleaseCommonCards();
         *GetScoreData() = savedScore_;
+        for (int side : {0, 1}) GetPlayerProfile(side)->SetDefaults();
         EarlierMenuFixture::TearDown();
         SetLoaderJobWork(nullptr);
     }
@@ -299,6 +300,17 @@ TEST_F(EarlierDeckEditor, TheProfileAndSelectMenusOpenTheFighterChoice) {
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->profile, &menu->working);
     EXPECT_EQ(menu->working.FileName(), "test.dat");
+    // Player 1 uses that file (another spelling): what the editor saves
+    // reaches the player once the menu is back; player 2 keeps its own.
+    ASSERT_TRUE(GetPlayerProfile(0)->Load("TEST.DAT"));
+    const std::string other = "other.dat";
+    ASSERT_TRUE(GetPlayerProfile(1)->Save(&other));
+    menu->working.decks[0] = DeckTestCopies({{1, 4}});
+    ASSERT_TRUE(menu->working.Save(nullptr));
+    PopMenu();
+    EXPECT_TRUE(Step(*menu, 1));  // the chooser cancelled
+    EXPECT_EQ(GetPlayerProfile(0)->decks[0], DeckTestCopies({{1, 4}}));
+    EXPECT_NE(GetPlayerProfile(1)->decks[0], DeckTestCopies({{1, 4}}));
     CloseMenus();
 
     for (int side : {0, 1}) {
