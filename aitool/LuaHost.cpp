@@ -260,6 +260,16 @@ int L_getfunc(lua_State* L) {
     return 1;
 }
 
+// os.exit in place of the library's, which would end the program at once
+// with the script's keys still held in the game.
+int L_exit(lua_State* L) {
+    const int code = luaL_optint(L, 1, 0);
+    LuaHost* h = Host(L);
+    h->RequestExit(code);
+    CheckRestart(L, h);
+    return 0;
+}
+
 struct Function {
     const char* name;
     lua_CFunction f;
@@ -326,6 +336,11 @@ void LuaHost::InitState() {
         lua_pushcfunction(L_, open);
         lua_call(L_, 0, 0);
     }
+    lua_getglobal(L_, "os");
+    lua_pushlightuserdata(L_, this);
+    lua_pushcclosure(L_, L_exit, 1);
+    lua_setfield(L_, -2, "exit");
+    lua_pop(L_, 1);
     lua_atpanic(L_, OnPanic);
     lua_pushlightuserdata(L_, &g_restartSentinel);
     lua_pushlightuserdata(L_, this);
@@ -386,6 +401,12 @@ bool LuaHost::RunScriptFile(const std::string& name) {
 void LuaHost::RequestRestart(bool withDialog) {
     restart_ = true;
     withDialog_ = withDialog_ || withDialog;
+}
+
+void LuaHost::RequestExit(int code) {
+    exit_ = true;
+    exitCode_ = code;
+    restart_ = true;
 }
 
 void LuaHost::CheckHotKeys() {
@@ -553,7 +574,7 @@ bool LuaHost::Panic() {
 
 void LuaHost::Run(const std::string& name) {
     scriptPath = name;
-    while (keepGoing()) {
+    while (keepGoing() && !exit_) {
         InitState();
         currentLine = -1;
         if (withDialog_ || scriptPath.empty() || scriptPath == "dialog") {
@@ -576,6 +597,7 @@ void LuaHost::Run(const std::string& name) {
             });
             lua_pushlightuserdata(L_, this);
             const int code = lua_pcall(L_, 1, 0, 0);
+            if (exit_) break;
             // Not a restart's sentinel: the error path, then a restart.
             if (code != 0 && !IsSentinel(L_) && !Panic()) break;
         }
