@@ -4,11 +4,16 @@
 // configuration, and its key events reach the window after the key delay.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "aitool/Tool.h"
+#include "platform/ProcessAccess.h"
+#include "platform/Threads.h"
 #include "tests/apps/ProgramRun.h"
 
 namespace {
@@ -103,6 +108,20 @@ TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
 
 namespace {
 
+// The real game on its sample data in the folder "dorna" of dir, with its
+// window on the test's X server (the tests themselves draw offscreen); its
+// pid, or -1.
+pid_t StartRealGame(const fixtures::TempDir& dir, const std::string& log,
+                    const EnvChanges& more = {}) {
+    const std::string build = BuildDir();
+    if (!fixtures::WriteEarlierSampleGame(dir.Path(), build + "/tools")) return -1;
+    const std::string folder = dir.File("dorna");
+    fs::copy_file(build + "/apps/dorna", folder + "/dorna");
+    EnvChanges env = {{"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}};
+    env.insert(more.begin(), more.end());
+    return Spawn({folder + "/dorna"}, env, log);
+}
+
 // The real game on its sample data: the tool finds its window, reads the
 // scene it shows and the keys of its profiles.
 TEST(DesktopRun, TheToolReadsTheRealGamesView) {
@@ -112,17 +131,8 @@ TEST(DesktopRun, TheToolReadsTheRealGamesView) {
     setenv("DISPLAY", x.Display().c_str(), 1);
     RuntimeDir run("dorna");
     fixtures::TempDir dir;
-    const std::string build = BuildDir();
-    ASSERT_EQ(
-        std::system(
-            (build + "/tools/sampledata '" + dir.Path() + "' --earlier-game >/dev/null").c_str()),
-        0);
-    const std::string folder = dir.File("dorna");
-    fs::copy_file(build + "/apps/dorna", folder + "/dorna");
     const std::string log = run.Path() + "/dorna.txt";
-    // A window on the test's X server (the tests themselves draw offscreen).
-    const pid_t game =
-        Spawn({folder + "/dorna"}, {{"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}}, log);
+    const pid_t game = StartRealGame(dir, log);
     ASSERT_GT(game, 0);
 
     aitool::AiSettings settings;
@@ -187,6 +197,249 @@ TEST(DesktopRun, AScriptHoldsAKeyUntilTheGameStalls) {
     EXPECT_LT(keys[0].frame, 120u);
     EXPECT_EQ(keys[1].kind, "up");
     EXPECT_EQ(keys[1].frame, 120u);  // the frames had stopped
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint8_t kKeyDown = 0xD0, kKeyRight = 0xCD, kKeyZ = 0x2C;
+
+// Holds a key long enough for a frame of the game to see it, then lets go.
+void Tap(const platform::Desktop& desktop, uint8_t key) {
+    desktop.SendKey(key, false);
+    usleep(150000);
+    desktop.SendKey(key, true);
+    usleep(150000);
+}
+
+// Waits until the game's log says it has entered the scene: the scene's
+// id is out as soon as the scene is made, but it takes keys only once the
+// one before has faded out and it is shown.
+bool WaitForSceneShown(const std::string& log, int scene, int seconds) {
+    const std::string line = " scene " + std::to_string(scene) + " entered";
+    for (int i = 0; i < seconds * 20; ++i) {
+        if (ReadText(log).find(line) != std::string::npos) return true;
+        usleep(50000);
+    }
+    return false;
+}
+
+// Polls until the game shows the scene (and, in a battle, its fighters);
+// false when the time is up. The window can come up before the game has
+// published its view: the tool then attaches again, as it does in play.
+bool WaitForScene(aitool::AiTool& tool, uint8_t scene, int seconds) {
+    int left = seconds * 20;
+    const auto keepGoing = [&] { return --left > 0; };
+    while (keepGoing()) {
+        if (!tool.Poll(keepGoing)) return false;
+        if (tool.scene == scene && (scene != 5 || tool.view.fighter[0] != 0)) return true;
+        usleep(50000);
+    }
+    return false;
+}
+
+// The real game on its sample data brought into a versus battle as a player
+// brings it there: through the title to VS Player, and in the select Bexla
+// for both sides and the stage. The tests' own reader of the game follows
+// its scenes. Once for the suite: the game takes its seconds to come up.
+class RealGameBattle : public testing::Test {
+protected:
+    struct Game {
+        XServer x;
+        RuntimeDir run{"dorna"};
+        fixtures::TempDir dir;
+        std::string log;
+        pid_t pid = -1;
+        aitool::AiSettings settings;
+        std::unique_ptr<aitool::AiTool> tool;
+        std::string failure;  // why there is no battle
+        int attachMs = 0;     // from the game's start to the reader's attachment
+    };
+
+    static void SetUpTestSuite() {
+        if (!HaveProgram("Xvfb")) return;
+        game_ = new Game;
+        Game& g = *game_;
+        if (g.x.Display().empty()) {
+            g.failure = "no X server";
+            return;
+        }
+        setenv("DISPLAY", g.x.Display().c_str(), 1);
+        g.log = g.run.Path() + "/dorna.txt";
+        const uint32_t start = platform::GetTickMs();
+        // The start-up trace tells when each scene is shown.
+        g.pid = StartRealGame(g.dir, g.log, {{"VELKA_STARTUP_TRACE", "1"}});
+        if (g.pid <= 0) {
+            g.failure = "the game did not start";
+            return;
+        }
+        g.settings.SetDefaults();
+        g.tool = std::make_unique<aitool::AiTool>(g.settings);
+        int polls = 0;
+        if (!g.tool->Attach([&] { return ++polls < kGenerousSeconds * 20; })) {
+            g.failure = "no game window to attach to";
+            return;
+        }
+        g.attachMs = static_cast<int>(platform::GetTickMs() - start);
+        g.failure = ToBattle(*g.tool, g.log);
+    }
+
+    // The keys of the way to the battle; what went wrong, or "".
+    static std::string ToBattle(aitool::AiTool& tool, const std::string& log) {
+        const platform::Desktop& d = tool.desktop;
+        if (!WaitForSceneShown(log, 2, 3 * kGenerousSeconds)) return "the title did not come";
+        // VS Player is the title's fourth item.
+        for (uint8_t key : {kKeyDown, kKeyDown, kKeyDown, kKeyZ}) Tap(d, key);
+        if (!WaitForSceneShown(log, 3, kGenerousSeconds) ||
+            !WaitForScene(tool, 3, kGenerousSeconds))
+            return "the select did not come";
+        // One keyboard chooses side 1, then side 2 (whose cursor starts on
+        // the fourth fighter), then the stage. Only Bexla can be chosen, so
+        // choosing and stepping right in turn ends on her for each side, and
+        // a press the select let pass only costs a round more.
+        for (int i = 0; i < 40 && tool.scene == 3; ++i) {
+            Tap(d, i % 2 == 0 ? kKeyZ : kKeyRight);
+            if (!tool.Poll([] { return false; })) return "the game went";
+        }
+        if (!WaitForScene(tool, 5, 3 * kGenerousSeconds)) return "the battle did not come";
+        return "";
+    }
+
+    static void TearDownTestSuite() {
+        if (game_ && game_->pid > 0) {
+            kill(game_->pid, SIGTERM);
+            WaitForExit(game_->pid);
+        }
+        delete game_;
+        game_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!game_) GTEST_SKIP() << "no Xvfb";
+        ASSERT_TRUE(game_->failure.empty()) << game_->failure << "\n" << ReadText(game_->log);
+    }
+
+    static Game* game_;
+};
+
+RealGameBattle::Game* RealGameBattle::game_ = nullptr;
+
+// The tool attached to the running battle reads both fighters as the
+// round's start places them: side 1 at 480 facing right, side 2 at 800
+// facing left, both on the ground, standing (action 0), with full health
+// and spirit; Bexla's own values are those of a fresh round, and the frames
+// go on.
+TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
+    aitool::AiTool& tool = *game_->tool;
+    ASSERT_TRUE(tool.Poll([] { return false; }));
+    EXPECT_EQ(tool.scene, 5);
+    struct Start {
+        const aitool::SideState& side;
+        float x;
+        int32_t facing;
+    };
+    for (const Start& start :
+         {Start{tool.view.me, 480.0f, 1}, Start{tool.view.enemy, 800.0f, -1}}) {
+        const aitool::SideState& s = start.side;
+        EXPECT_EQ(s.x, start.x);
+        EXPECT_EQ(s.facing, start.facing);
+        EXPECT_EQ(s.y, 0.0f);
+        EXPECT_EQ(s.action, 0);
+        EXPECT_EQ(s.health, 10000);
+        EXPECT_EQ(s.spirit, 1000);
+        EXPECT_EQ(s.spiritMax, 1000);
+        EXPECT_EQ(s.characterId, 0);  // Bexla
+        EXPECT_EQ(s.roundsWon, 0);
+    }
+    EXPECT_EQ(tool.view.disX, 320);
+    EXPECT_EQ(tool.view.front, 3);  // the opponent stands to the right
+    EXPECT_TRUE(tool.view.isDirFront);
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 2), 0);   // Bexla's hit window
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 4), 0);   // no regeneration
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 7), 0);   // attack factor 1.0
+    EXPECT_EQ(tool.view.ReadSpecialData(1, 0), -1);  // not Drenna's
+    EXPECT_EQ(tool.console.Title(), "Battle 1P:10000 2P:10000");
+    const uint32_t frame = tool.view.battleFrame;
+    for (int i = 0; i < kGenerousSeconds * 20 && tool.view.battleFrame == frame; ++i) {
+        usleep(50000);
+        ASSERT_TRUE(tool.Poll([] { return false; }));
+    }
+    EXPECT_GT(tool.view.battleFrame, frame);
+    RecordProperty("attach_ms", game_->attachMs);
+}
+
+// dorna_ai itself, attached to the running battle with a script that holds
+// forward: the fighter goes from standing (0) to walking forward (4) and x
+// grows by the walk's 4.5 a frame; the script prints what it saw and ends
+// the tool, whose keys are let go (the fighter stands again). The game then
+// ends by its pid.
+TEST_F(RealGameBattle, AScriptWalksTheFighterForwardAndEndsTheTool) {
+    if (platform::TraceScope() >= 1)
+        GTEST_SKIP() << "this system lets a program read only the programs it started";
+    const std::string folder = game_->dir.File("ai");
+    fs::create_directories(folder + "/script");
+    fs::copy_file(BuildDir() + "/apps/dorna_ai", folder + "/dorna_ai");
+    std::ofstream(folder + "/script/walk.ai") << R"(
+-- Holds forward until the round lets the fighter walk, then 30 frames more.
+function main()
+  local act0, x0 = my_act, x
+  key_on(front)
+  local n = 0
+  while my_act ~= 4 and n < 3000 do
+    yield()
+    n = n + 1
+  end
+  local act1, x1, t1 = my_act, x, battle_time
+  local other = 0
+  for i = 1, 30 do
+    yield()
+    if my_act ~= 4 then other = other + 1 end
+  end
+  key_reset()
+  print(string.format("walk %d %.2f %d %.2f %d %d %.2f %d %d", act0, x0, act1, x1, t1,
+                      my_act, x, battle_time, other))
+  os.exit(0)
+end
+)";
+    const std::string log = folder + "/tool.log";
+    const pid_t tool = Spawn({folder + "/dorna_ai", "script/walk.ai"}, {}, log, {{2, 1}});
+    ASSERT_GT(tool, 0);
+    ASSERT_EQ(WaitForExit(tool, 3 * kGenerousSeconds), 0) << ReadText(log);
+    const std::string out = ReadText(log);
+    const size_t at = out.find("walk ");
+    ASSERT_NE(at, std::string::npos) << out;
+    int act0, act1, act2, other;
+    float x0, x1, x2;
+    uint32_t t1, t2;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "walk %d %f %d %f %u %d %f %u %d", &act0, &x0, &act1,
+                          &x1, &t1, &act2, &x2, &t2, &other),
+              9)
+        << out;
+    EXPECT_EQ(act0, 0);
+    EXPECT_EQ(x0, 480.0f);
+    EXPECT_EQ(act1, 4);
+    EXPECT_EQ(act2, 4);
+    EXPECT_EQ(other, 0);
+    EXPECT_GE(t2 - t1, 30u);
+    // A read may lag its frame counter by a frame at either end.
+    EXPECT_GE(x2 - x1, 4.5f * static_cast<float>(t2 - t1 - 2)) << out;
+    EXPECT_LE(x2 - x1, 4.5f * static_cast<float>(t2 - t1 + 2)) << out;
+    RecordProperty("walk", out.substr(at, out.find('\n', at) - at));
+
+    // No key stays held: the fighter stands where the walk left it.
+    aitool::AiTool& reader = *game_->tool;
+    for (int i = 0; i < kGenerousSeconds * 20; ++i) {
+        ASSERT_TRUE(reader.Poll([] { return false; }));
+        if (reader.view.me.action == 0) break;
+        usleep(50000);
+    }
+    EXPECT_EQ(reader.view.me.action, 0);
+    EXPECT_GE(reader.view.me.x, x2);
+
+    kill(game_->pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(game_->pid), 0) << ReadText(game_->log);
+    game_->pid = -1;
 }
 
 }  // namespace
