@@ -315,9 +315,14 @@ void OnLine(lua_State* L, lua_Debug* ar) {
 
 }  // namespace
 
-LuaHost::LuaHost(AiTool& tool) : tool_(tool) {}
+LuaHost::LuaHost(AiTool& tool) : tool_(tool) {
+    tool_.onSearch = [this] { CheckHotKeys(); };
+}
 
-LuaHost::~LuaHost() { CloseState(); }
+LuaHost::~LuaHost() {
+    tool_.onSearch = nullptr;
+    CloseState();
+}
 
 void LuaHost::CloseState() {
     if (L_) lua_close(L_);
@@ -427,7 +432,9 @@ bool LuaHost::FrameStep() {
         weatherDelay = GlobalInt(L_, "weather_delay");
     }
     tool_.keys.SetDelay(keyDelay);
-    const auto poll = [&] { return tool_.Poll(keepGoing); };
+    // A restart asked for meanwhile (a hot key) also ends a search for the
+    // game.
+    const auto poll = [&] { return tool_.Poll([&] { return keepGoing() && !restart_; }); };
     while (tool_.window != 0 && tool_.desktop.Open() && !tool_.desktop.HasFocus(tool_.window) &&
            keepGoing() && !restart_) {
         CheckHotKeys();

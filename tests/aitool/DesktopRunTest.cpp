@@ -1,7 +1,10 @@
 // The AI tool against a stand-in game in an X server of the test's own: it
 // finds the window by class and title, opens the process it names, reads
 // the battle through the process's memory, takes the keyboard's side and key
-// configuration, and its key events reach the window after the key delay.
+// configuration, and its key events reach the window after the key delay;
+// once the game has gone it does not start it again. Against the real game:
+// its view at the title, and in a versus battle the tool's reads and a
+// script run by dorna_ai itself.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,6 +39,15 @@ std::vector<KeyLine> KeyLines(const std::string& path) {
     return lines;
 }
 
+// The stand-in game with its arguments, once its window is up; its pid.
+pid_t StartFakeGame(const std::string& log, std::vector<std::string> args = {"20"}) {
+    args.insert(args.begin(), BuildDir() + "/tools/fake_game");
+    const pid_t game = Spawn(args, {}, log);
+    for (int i = 0; game > 0 && i < 200 && ReadText(log).find("ready") == std::string::npos; ++i)
+        usleep(20000);
+    return game;
+}
+
 TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     XServer x;
@@ -43,9 +55,8 @@ TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
     setenv("DISPLAY", x.Display().c_str(), 1);
     fixtures::TempDir dir;
     const std::string log = dir.File("game.log");
-    const pid_t game = Spawn({BuildDir() + "/tools/fake_game", "20"}, {}, log);
+    const pid_t game = StartFakeGame(log);
     ASSERT_GT(game, 0);
-    for (int i = 0; i < 200 && ReadText(log).find("ready") == std::string::npos; ++i) usleep(20000);
 
     aitool::AiSettings settings;
     settings.SetDefaults();
@@ -102,6 +113,16 @@ TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
     EXPECT_EQ(keys[3].kind, "down");
     EXPECT_EQ(keys[3].key, 105);  // left
     EXPECT_EQ(keys.back().kind, "up");
+
+    // The game is started at most once a run: the game the tool found has
+    // gone, and it is searched for again, not started (F10 asks for that).
+    const std::string start = dir.File("start.sh");
+    std::ofstream(start) << "#!/bin/sh\ntouch started\n";
+    fs::permissions(start, fs::perms::owner_all);
+    settings.Set("default", "GamePath", start);
+    polls = 0;
+    EXPECT_FALSE(tool.Poll([&] { return ++polls < 20; }));  // a second of search
+    EXPECT_FALSE(fs::exists(dir.File("started")));
 }
 
 }  // namespace
@@ -175,10 +196,8 @@ TEST(DesktopRun, AScriptHoldsAKeyUntilTheGameStalls) {
     std::ofstream(dir.File("script/hold.ai"))
         << "set_key_delay(2)\nfunction main()\n  key_on(4)\n  while true do yield() end\nend\n";
     const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
-    const pid_t game = Spawn({build + "/tools/fake_game", "20", "120"}, {}, gameLog);
+    const pid_t game = StartFakeGame(gameLog, {"20", "120"});
     ASSERT_GT(game, 0);
-    for (int i = 0; i < 200 && ReadText(gameLog).find("ready") == std::string::npos; ++i)
-        usleep(20000);
     const pid_t tool = Spawn({dir.File("dorna_ai"), "script/hold.ai"}, {}, toolLog);
     ASSERT_GT(tool, 0);
     std::vector<KeyLine> keys;

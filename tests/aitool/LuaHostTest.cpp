@@ -275,4 +275,18 @@ TEST(LuaHost, OsExitEndsTheRunWithItsCode) {
     EXPECT_TRUE(h.tool.keys.Pressed(4));  // for the program to release
 }
 
+// A restart asked for while the tool searches for its game (a hot key at
+// one of the search's turns) ends the search: the frame step gives up at
+// once rather than when the game is found.
+TEST(LuaHost, ARestartAskedWhileSearchingEndsTheSearch) {
+    Host h;  // no game to find
+    int turns = 0;
+    h.tool.onSearch = [&] {
+        if (++turns == 3) h.host.RequestRestart(true);
+    };
+    h.host.keepGoing = [&] { return turns < 100; };
+    EXPECT_FALSE(h.host.FrameStep());
+    EXPECT_LT(turns, 10);  // not searching on to the end
+}
+
 }  // namespace
