@@ -390,9 +390,9 @@ TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
 
 // dorna_ai itself, attached to the running battle with a script that holds
 // forward: the fighter goes from standing (0) to walking forward (4) and x
-// grows by the walk's 4.5 a frame; the script prints what it saw and ends
-// the tool, whose keys are let go (the fighter stands again). The game then
-// ends by its pid.
+// grows by the walk's 4.5 a frame; the script prints what it saw (and the
+// side's deck, read from the game's profile) and ends the tool, whose keys
+// are let go (the fighter stands again). The game then ends by its pid.
 TEST_F(RealGameBattle, AScriptWalksTheFighterForwardAndEndsTheTool) {
     if (platform::TraceScope() >= 1)
         GTEST_SKIP() << "this system lets a program read only the programs it started";
@@ -403,6 +403,8 @@ TEST_F(RealGameBattle, AScriptWalksTheFighterForwardAndEndsTheTool) {
     // lets go of every key, and the walk then goes on after a stand.
     std::ofstream(folder + "/script/walk.ai") << R"(
 function main()
+  local deck = {get_deck_list()}
+  print(string.format("deck %d %d %d", #deck, deck[1] or -1, deck[#deck] or -1))
   local act0, x0 = my_act, x
   local walked, steps, back, other, last, first = 0, 0, 0, 0, x, nil
   while walked < 30 and steps < 3000 do
@@ -447,6 +449,22 @@ end
     // two of the walk, and a read may lag a frame).
     EXPECT_GE(x2 - x1, 4.5f * 20.0f) << out;
     RecordProperty("walk", out.substr(at, out.find('\n', at) - at));
+
+    // The deck of the side's profile, as the game keeps it in its folder:
+    // Bexla's (the first) after the profile's head of 106 bytes.
+    const std::vector<uint8_t> profile =
+        fixtures::ReadBytes(game_->dir.File("dorna/profile/Profile1P.dat"));
+    ASSERT_GT(profile.size(), 106u);
+    const uint32_t n = profile[106];
+    ASSERT_GT(n, 0u);
+    ASSERT_GE(profile.size(), 107u + 2 * n);
+    const size_t deckAt = out.find("deck ");
+    ASSERT_NE(deckAt, std::string::npos) << out;
+    int cards, first, last;
+    ASSERT_EQ(std::sscanf(out.c_str() + deckAt, "deck %d %d %d", &cards, &first, &last), 3) << out;
+    EXPECT_EQ(cards, static_cast<int>(n));
+    EXPECT_EQ(first, profile[107] | profile[108] << 8);
+    EXPECT_EQ(last, profile[105 + 2 * n] | profile[106 + 2 * n] << 8);
 
     // No key stays held: the fighter stands where the walk left it.
     aitool::AiTool& reader = *game_->tool;
