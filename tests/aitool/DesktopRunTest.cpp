@@ -390,9 +390,10 @@ TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
 
 // dorna_ai itself, attached to the running battle with a script that holds
 // forward: the fighter goes from standing (0) to walking forward (4) and x
-// grows by the walk's 4.5 a frame; the script prints what it saw (and the
-// side's deck, read from the game's profile) and ends the tool, whose keys
-// are let go (the fighter stands again). The game then ends by its pid.
+// grows by the walk's 4.5 a frame; a shot then puts her bullets in her
+// object list. The script prints what it saw (and the side's deck, read
+// from the game's profile) and ends the tool, whose keys are let go (the
+// fighter stands again). The game then ends by its pid.
 TEST_F(RealGameBattle, AScriptWalksTheFighterForwardAndEndsTheTool) {
     if (platform::TraceScope() >= 1)
         GTEST_SKIP() << "this system lets a program read only the programs it started";
@@ -423,6 +424,15 @@ function main()
   key_reset()
   print(string.format("walk %d %.2f %d %.2f %.2f %d %d %d", act0, x0, walked, first or -1, x,
                       my_act, back, other))
+  local shot, n = 0, 0
+  while (shot == 0 or my_obj_n == 0) and n < 1200 do
+    if my_act == 400 then shot = 400 end
+    if shot == 0 and n % 4 < 2 then key_on(5) else key_off(5) end
+    yield()
+    n = n + 1
+  end
+  local oact, ox = get_obj_data(0, 0)
+  print(string.format("shot %d %d %d %.2f %.2f", shot, my_obj_n, oact or -1, ox or -1, x))
   os.exit(0)
 end
 )";
@@ -449,6 +459,23 @@ end
     // two of the walk, and a read may lag a frame).
     EXPECT_GE(x2 - x1, 4.5f * 20.0f) << out;
     RecordProperty("walk", out.substr(at, out.find('\n', at) - at));
+
+    // Then a shot (button 2, tapped until the round lets her attack): the
+    // ground shot 400 throws Bexla's bullets 800, which stand in her object
+    // list ahead of her.
+    const size_t shotAt = out.find("shot ");
+    ASSERT_NE(shotAt, std::string::npos) << out;
+    int shotAct, objects, objectAct;
+    float objectX, shooterX;
+    ASSERT_EQ(std::sscanf(out.c_str() + shotAt, "shot %d %d %d %f %f", &shotAct, &objects,
+                          &objectAct, &objectX, &shooterX),
+              5)
+        << out;
+    EXPECT_EQ(shotAct, 400) << out;
+    EXPECT_GT(objects, 0) << out;
+    EXPECT_EQ(objectAct, 800) << out;
+    EXPECT_GT(objectX, shooterX) << out;
+    RecordProperty("shot", out.substr(shotAt, out.find('\n', shotAt) - shotAt));
 
     // The deck of the side's profile, as the game keeps it in its folder:
     // Bexla's (the first) after the profile's head of 106 bytes.
