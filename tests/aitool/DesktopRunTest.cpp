@@ -225,11 +225,13 @@ namespace {
 constexpr uint8_t kKeyDown = 0xD0, kKeyRight = 0xCD, kKeyZ = 0x2C;
 
 // Holds a key long enough for a frame of the game to see it, then lets go.
+// The game keeps a press until a frame reads it; two presses of one key
+// between two frames would count once, so the next comes well after.
 void Tap(const platform::Desktop& desktop, uint8_t key) {
     desktop.SendKey(key, false);
-    usleep(150000);
+    usleep(200000);
     desktop.SendKey(key, true);
-    usleep(150000);
+    usleep(200000);
 }
 
 // Waits until the game's log says it has entered the scene: the scene's
