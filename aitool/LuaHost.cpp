@@ -260,6 +260,16 @@ int L_getfunc(lua_State* L) {
     return 1;
 }
 
+// os.exit in place of the library's, which would end the program at once
+// with the script's keys still held in the game.
+int L_exit(lua_State* L) {
+    const int code = luaL_optint(L, 1, 0);
+    LuaHost* h = Host(L);
+    h->RequestExit(code);
+    CheckRestart(L, h);
+    return 0;
+}
+
 struct Function {
     const char* name;
     lua_CFunction f;
@@ -305,9 +315,14 @@ void OnLine(lua_State* L, lua_Debug* ar) {
 
 }  // namespace
 
-LuaHost::LuaHost(AiTool& tool) : tool_(tool) {}
+LuaHost::LuaHost(AiTool& tool) : tool_(tool) {
+    tool_.onSearch = [this] { CheckHotKeys(); };
+}
 
-LuaHost::~LuaHost() { CloseState(); }
+LuaHost::~LuaHost() {
+    tool_.onSearch = nullptr;
+    CloseState();
+}
 
 void LuaHost::CloseState() {
     if (L_) lua_close(L_);
@@ -326,6 +341,11 @@ void LuaHost::InitState() {
         lua_pushcfunction(L_, open);
         lua_call(L_, 0, 0);
     }
+    lua_getglobal(L_, "os");
+    lua_pushlightuserdata(L_, this);
+    lua_pushcclosure(L_, L_exit, 1);
+    lua_setfield(L_, -2, "exit");
+    lua_pop(L_, 1);
     lua_atpanic(L_, OnPanic);
     lua_pushlightuserdata(L_, &g_restartSentinel);
     lua_pushlightuserdata(L_, this);
@@ -388,6 +408,12 @@ void LuaHost::RequestRestart(bool withDialog) {
     withDialog_ = withDialog_ || withDialog;
 }
 
+void LuaHost::RequestExit(int code) {
+    exit_ = true;
+    exitCode_ = code;
+    restart_ = true;
+}
+
 void LuaHost::CheckHotKeys() {
     platform::Desktop& d = tool_.desktop;
     for (uint8_t key : {kF12, kF11}) {
@@ -406,7 +432,9 @@ bool LuaHost::FrameStep() {
         weatherDelay = GlobalInt(L_, "weather_delay");
     }
     tool_.keys.SetDelay(keyDelay);
-    const auto poll = [&] { return tool_.Poll(keepGoing); };
+    // A restart asked for meanwhile (a hot key) also ends a search for the
+    // game.
+    const auto poll = [&] { return tool_.Poll([&] { return keepGoing() && !restart_; }); };
     while (tool_.window != 0 && tool_.desktop.Open() && !tool_.desktop.HasFocus(tool_.window) &&
            keepGoing() && !restart_) {
         CheckHotKeys();
@@ -553,7 +581,7 @@ bool LuaHost::Panic() {
 
 void LuaHost::Run(const std::string& name) {
     scriptPath = name;
-    while (keepGoing()) {
+    while (keepGoing() && !exit_) {
         InitState();
         currentLine = -1;
         if (withDialog_ || scriptPath.empty() || scriptPath == "dialog") {
@@ -576,6 +604,7 @@ void LuaHost::Run(const std::string& name) {
             });
             lua_pushlightuserdata(L_, this);
             const int code = lua_pcall(L_, 1, 0, 0);
+            if (exit_) break;
             // Not a restart's sentinel: the error path, then a restart.
             if (code != 0 && !IsSentinel(L_) && !Panic()) break;
         }

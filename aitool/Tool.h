@@ -32,6 +32,9 @@ public:
 
     // Called when a battle begins (the script host restarts its script).
     std::function<void()> onBattleStart;
+    // Called at every turn of the search for the game (the script host's
+    // hot keys); the search ends when `keepGoing` says so.
+    std::function<void()> onSearch;
 
     AiSettings& settings;
     platform::Desktop desktop;
@@ -51,6 +54,8 @@ private:
         }
     };
     ProcessSource source_;
+    // Set once the game has been started or found: it is started at most
+    // once per run, later only on F10.
     bool startTried_ = false;
     bool accessHintShown_ = false;
     int startedPid_ = 0;

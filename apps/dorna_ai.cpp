@@ -3,6 +3,7 @@
 // and presses the side's keys as the script says; the console's title shows
 // what it sees. Usage: dorna_ai [SCRIPT] (without one, the StartupAI
 // setting; "dialog" lists the scripts in the script folder to choose from).
+// A script ends the tool with os.exit, whose code the tool returns.
 #include <poll.h>
 #include <unistd.h>
 
@@ -98,5 +99,5 @@ int main(int argc, char** argv) {
     host.Run(name);
     tool.keys.ReleaseAll();
     tool.keys.Flush();
-    return 0;
+    return host.ExitCode();
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/uio.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -97,6 +98,11 @@ int StartProgram(const std::string& path, std::string* error) {
         return 0;
     }
     return pid;
+}
+
+void ReapEndedPrograms() {
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
 }
 
 int TraceScope() {

@@ -39,6 +39,9 @@ int CountProcesses(const std::string& name);
 // Starts the program with its own folder as the working folder, no shell and
 // no arguments; its pid, or 0 with the reason.
 int StartProgram(const std::string& path, std::string* error = nullptr);
+// Collects the programs this process started that have ended since, so that
+// none is left behind as a zombie.
+void ReapEndedPrograms();
 // The system's rule for reading other processes (Yama's scope: 0 any of the
 // user's, 1 only descendants, 2 administrators, 3 none); 0 without Yama.
 int TraceScope();

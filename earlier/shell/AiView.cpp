@@ -13,6 +13,7 @@
 #include "earlier/battle/Character.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/CharacterObject.h"
+#include "earlier/fighters/bexla/Bexla.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/PlayerProfile.h"
 
@@ -53,9 +54,11 @@ constexpr uint32_t kMaxHandCards = 0x80 / 4;
 constexpr uint32_t kX = 236, kY = 240, kFacing = 260, kAction = 316, kSequenceTicks = 324,
                    kHealth = 372, kHitStop = 390, kAirWord = 1150, kSpirit = 1154,
                    kSpiritMax = 1156, kComboRate = 1172, kComboHits = 1176, kComboDamage = 1178,
-                   kComboLimit = 1186, kOwnWeather = 1202, kAttackFactor = 1212, kRoundsWon = 0x4E8,
-                   kCardGauge = 1368, kHandCount = 1370, kHand = 1376, kSkillLevels = 1572,
-                   kObjectManager = 1624;
+                   kComboLimit = 1186, kOwnWeather = 1202, kRegeneration = 1204,
+                   kAttackFactor = 1212, kRoundsWon = 0x4E8, kCardGauge = 1368, kHandCount = 1370,
+                   kHand = 1376, kSkillLevels = 1572, kObjectManager = 1624;
+// Bexla's hit window of her spell card 619: updates left and hits counted.
+constexpr uint32_t kBexlaHitWindowTimer = 1992, kBexlaHitWindowCount = 1994;
 constexpr uint32_t kObjectAttackBoxCount = 431, kObjectAttackBoxes = 516,
                    kObjectRelativeBoxes = 772;
 constexpr uint32_t kListHeader = 88, kSentinelNode = 100;
@@ -199,12 +202,17 @@ void PublishFighter(int side, Character& c) {
     Put<int16_t>(f + kComboDamage, c.comboDamage);
     Put<int16_t>(f + kComboLimit, c.comboLimitShown);
     Put<int16_t>(f + kOwnWeather, c.weatherSuppression);
+    Put<int16_t>(f + kRegeneration, c.regenerationTimer);
     Put<float>(f + kAttackFactor, c.attackFactor);
     Put<uint8_t>(f + kRoundsWon, static_cast<uint8_t>(c.roundWins));
     Put<int16_t>(f + kCardGauge, c.cardGauge);
     Put<int8_t>(f + kHandCount, c.handCount);
     for (int i = 0; i < kReaderSkillSlots; ++i)
         Put<uint8_t>(f + kSkillLevels + static_cast<uint32_t>(i), c.skillLevels[i]);
+    if (const auto* bexla = dynamic_cast<const Bexla*>(&c)) {
+        Put<int16_t>(f + kBexlaHitWindowTimer, bexla->hitWindowTimer);
+        Put<int16_t>(f + kBexlaHitWindowCount, bexla->hitWindowCount);
+    }
     PublishHand(side, c);
     PublishObjects(side, c);
     Put<uint32_t>(kCharacterId[side], static_cast<uint32_t>(c.characterId));

@@ -15,7 +15,8 @@ bool MapAiView();
 bool AiViewMapped();
 void PublishScene(int32_t scene);
 // The two sides' keyboard keys and profile names, and which side the
-// keyboard drives.
+// keyboard drives: at start-up and when a match loads (the selects may
+// have changed the sides' profiles). On the game thread.
 void PublishProfiles();
 // Outside battles the battle manager's address reads 0.
 void PublishNoBattle();

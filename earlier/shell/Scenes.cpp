@@ -64,6 +64,9 @@ CLoading::~CLoading() {
 }
 
 int32_t CLoading::Update() {
+    // The selects are done with the sides' profiles: the outside AI player
+    // takes their keys from the view as the battle begins.
+    if (counter == 0) PublishProfiles();
     ++counter;
     return GetLoaderJob() != 0 ? kSceneLoading : kSceneBattle;
 }

@@ -1,14 +1,22 @@
 // The AI tool against a stand-in game in an X server of the test's own: it
 // finds the window by class and title, opens the process it names, reads
 // the battle through the process's memory, takes the keyboard's side and key
-// configuration, and its key events reach the window after the key delay.
+// configuration, and its key events reach the window after the key delay;
+// once the game has gone it does not start it again. Against the real game:
+// its view at the title, and in a versus battle the tool's reads and a
+// script run by dorna_ai itself.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "aitool/Tool.h"
+#include "platform/ProcessAccess.h"
+#include "platform/Threads.h"
 #include "tests/apps/ProgramRun.h"
 
 namespace {
@@ -31,6 +39,15 @@ std::vector<KeyLine> KeyLines(const std::string& path) {
     return lines;
 }
 
+// The stand-in game with its arguments, once its window is up; its pid.
+pid_t StartFakeGame(const std::string& log, std::vector<std::string> args = {"20"}) {
+    args.insert(args.begin(), BuildDir() + "/tools/fake_game");
+    const pid_t game = Spawn(args, {}, log);
+    for (int i = 0; game > 0 && i < 200 && ReadText(log).find("ready") == std::string::npos; ++i)
+        usleep(20000);
+    return game;
+}
+
 TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
     if (!HaveProgram("Xvfb")) GTEST_SKIP() << "no Xvfb";
     XServer x;
@@ -38,9 +55,8 @@ TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
     setenv("DISPLAY", x.Display().c_str(), 1);
     fixtures::TempDir dir;
     const std::string log = dir.File("game.log");
-    const pid_t game = Spawn({BuildDir() + "/tools/fake_game", "20"}, {}, log);
+    const pid_t game = StartFakeGame(log);
     ASSERT_GT(game, 0);
-    for (int i = 0; i < 200 && ReadText(log).find("ready") == std::string::npos; ++i) usleep(20000);
 
     aitool::AiSettings settings;
     settings.SetDefaults();
@@ -97,11 +113,35 @@ TEST(DesktopRun, TheToolAttachesReadsTheBattleAndPressesWithTheDelay) {
     EXPECT_EQ(keys[3].kind, "down");
     EXPECT_EQ(keys[3].key, 105);  // left
     EXPECT_EQ(keys.back().kind, "up");
+
+    // The game is started at most once a run: the game the tool found has
+    // gone, and it is searched for again, not started (F10 asks for that).
+    const std::string start = dir.File("start.sh");
+    std::ofstream(start) << "#!/bin/sh\ntouch started\n";
+    fs::permissions(start, fs::perms::owner_all);
+    settings.Set("default", "GamePath", start);
+    polls = 0;
+    EXPECT_FALSE(tool.Poll([&] { return ++polls < 20; }));  // a second of search
+    EXPECT_FALSE(fs::exists(dir.File("started")));
 }
 
 }  // namespace
 
 namespace {
+
+// The real game on its sample data in the folder "dorna" of dir, with its
+// window on the test's X server (the tests themselves draw offscreen); its
+// pid, or -1.
+pid_t StartRealGame(const fixtures::TempDir& dir, const std::string& log,
+                    const EnvChanges& more = {}) {
+    const std::string build = BuildDir();
+    if (!fixtures::WriteEarlierSampleGame(dir.Path(), build + "/tools")) return -1;
+    const std::string folder = dir.File("dorna");
+    fs::copy_file(build + "/apps/dorna", folder + "/dorna");
+    EnvChanges env = {{"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}};
+    env.insert(more.begin(), more.end());
+    return Spawn({folder + "/dorna"}, env, log);
+}
 
 // The real game on its sample data: the tool finds its window, reads the
 // scene it shows and the keys of its profiles.
@@ -112,17 +152,8 @@ TEST(DesktopRun, TheToolReadsTheRealGamesView) {
     setenv("DISPLAY", x.Display().c_str(), 1);
     RuntimeDir run("dorna");
     fixtures::TempDir dir;
-    const std::string build = BuildDir();
-    ASSERT_EQ(
-        std::system(
-            (build + "/tools/sampledata '" + dir.Path() + "' --earlier-game >/dev/null").c_str()),
-        0);
-    const std::string folder = dir.File("dorna");
-    fs::copy_file(build + "/apps/dorna", folder + "/dorna");
     const std::string log = run.Path() + "/dorna.txt";
-    // A window on the test's X server (the tests themselves draw offscreen).
-    const pid_t game =
-        Spawn({folder + "/dorna"}, {{"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}}, log);
+    const pid_t game = StartRealGame(dir, log);
     ASSERT_GT(game, 0);
 
     aitool::AiSettings settings;
@@ -165,10 +196,8 @@ TEST(DesktopRun, AScriptHoldsAKeyUntilTheGameStalls) {
     std::ofstream(dir.File("script/hold.ai"))
         << "set_key_delay(2)\nfunction main()\n  key_on(4)\n  while true do yield() end\nend\n";
     const std::string gameLog = dir.File("game.log"), toolLog = dir.File("tool.log");
-    const pid_t game = Spawn({build + "/tools/fake_game", "20", "120"}, {}, gameLog);
+    const pid_t game = StartFakeGame(gameLog, {"20", "120"});
     ASSERT_GT(game, 0);
-    for (int i = 0; i < 200 && ReadText(gameLog).find("ready") == std::string::npos; ++i)
-        usleep(20000);
     const pid_t tool = Spawn({dir.File("dorna_ai"), "script/hold.ai"}, {}, toolLog);
     ASSERT_GT(tool, 0);
     std::vector<KeyLine> keys;
@@ -187,6 +216,298 @@ TEST(DesktopRun, AScriptHoldsAKeyUntilTheGameStalls) {
     EXPECT_LT(keys[0].frame, 120u);
     EXPECT_EQ(keys[1].kind, "up");
     EXPECT_EQ(keys[1].frame, 120u);  // the frames had stopped
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint8_t kKeyDown = 0xD0, kKeyRight = 0xCD, kKeyZ = 0x2C;
+
+// Holds a key long enough for a frame of the game to see it, then lets go.
+// The game keeps a press until a frame reads it; two presses of one key
+// between two frames would count once, so the next comes well after.
+void Tap(const platform::Desktop& desktop, uint8_t key) {
+    desktop.SendKey(key, false);
+    usleep(200000);
+    desktop.SendKey(key, true);
+    usleep(200000);
+}
+
+// Waits until the game's log says it has entered the scene: the scene's
+// id is out as soon as the scene is made, but it takes keys only once the
+// one before has faded out and it is shown.
+bool WaitForSceneShown(const std::string& log, int scene, int seconds) {
+    const std::string line = " scene " + std::to_string(scene) + " entered";
+    for (int i = 0; i < seconds * 20; ++i) {
+        if (ReadText(log).find(line) != std::string::npos) return true;
+        usleep(50000);
+    }
+    return false;
+}
+
+// Polls until the game shows the scene (and, in a battle, its fighters);
+// false when the time is up. The window can come up before the game has
+// published its view: the tool then attaches again, as it does in play.
+bool WaitForScene(aitool::AiTool& tool, uint8_t scene, int seconds) {
+    int left = seconds * 20;
+    const auto keepGoing = [&] { return --left > 0; };
+    while (keepGoing()) {
+        if (!tool.Poll(keepGoing)) return false;
+        if (tool.scene == scene && (scene != 5 || tool.view.fighter[0] != 0)) return true;
+        usleep(50000);
+    }
+    return false;
+}
+
+// The real game on its sample data brought into a versus battle as a player
+// brings it there: through the title to VS Player, and in the select Bexla
+// for both sides and the stage. The tests' own reader of the game follows
+// its scenes. Once for the suite: the game takes its seconds to come up.
+class RealGameBattle : public testing::Test {
+protected:
+    struct Game {
+        XServer x;
+        RuntimeDir run{"dorna"};
+        fixtures::TempDir dir;
+        std::string log;
+        pid_t pid = -1;
+        aitool::AiSettings settings;
+        std::unique_ptr<aitool::AiTool> tool;
+        std::string failure;  // why there is no battle
+        int attachMs = 0;     // from the game's start to the reader's attachment
+    };
+
+    static void SetUpTestSuite() {
+        if (!HaveProgram("Xvfb")) return;
+        game_ = new Game;
+        Game& g = *game_;
+        if (g.x.Display().empty()) {
+            g.failure = "no X server";
+            return;
+        }
+        setenv("DISPLAY", g.x.Display().c_str(), 1);
+        g.log = g.run.Path() + "/dorna.txt";
+        const uint32_t start = platform::GetTickMs();
+        // The start-up trace tells when each scene is shown.
+        g.pid = StartRealGame(g.dir, g.log, {{"VELKA_STARTUP_TRACE", "1"}});
+        if (g.pid <= 0) {
+            g.failure = "the game did not start";
+            return;
+        }
+        g.settings.SetDefaults();
+        g.tool = std::make_unique<aitool::AiTool>(g.settings);
+        int polls = 0;
+        if (!g.tool->Attach([&] { return ++polls < kGenerousSeconds * 20; })) {
+            g.failure = "no game window to attach to";
+            return;
+        }
+        g.attachMs = static_cast<int>(platform::GetTickMs() - start);
+        g.failure = ToBattle(*g.tool, g.log);
+    }
+
+    // The keys of the way to the battle; what went wrong, or "".
+    static std::string ToBattle(aitool::AiTool& tool, const std::string& log) {
+        const platform::Desktop& d = tool.desktop;
+        if (!WaitForSceneShown(log, 2, 3 * kGenerousSeconds)) return "the title did not come";
+        // VS Player is the title's fourth item.
+        for (uint8_t key : {kKeyDown, kKeyDown, kKeyDown, kKeyZ}) Tap(d, key);
+        if (!WaitForSceneShown(log, 3, kGenerousSeconds) ||
+            !WaitForScene(tool, 3, kGenerousSeconds))
+            return "the select did not come";
+        // One keyboard chooses side 1, then side 2 (whose cursor starts on
+        // the fourth fighter), then the stage. Only Bexla can be chosen, so
+        // choosing and stepping right in turn ends on her for each side, and
+        // a press the select let pass only costs a round more.
+        for (int i = 0; i < 40 && tool.scene == 3; ++i) {
+            Tap(d, i % 2 == 0 ? kKeyZ : kKeyRight);
+            if (!tool.Poll([] { return false; })) return "the game went";
+        }
+        if (!WaitForScene(tool, 5, 3 * kGenerousSeconds)) return "the battle did not come";
+        return "";
+    }
+
+    static void TearDownTestSuite() {
+        if (game_ && game_->pid > 0) {
+            kill(game_->pid, SIGTERM);
+            WaitForExit(game_->pid);
+        }
+        delete game_;
+        game_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!game_) GTEST_SKIP() << "no Xvfb";
+        ASSERT_TRUE(game_->failure.empty()) << game_->failure << "\n" << ReadText(game_->log);
+    }
+
+    static Game* game_;
+};
+
+RealGameBattle::Game* RealGameBattle::game_ = nullptr;
+
+// The tool attached to the running battle reads both fighters as the
+// round's start places them: side 1 at 480 facing right, side 2 at 800
+// facing left, both on the ground, standing (action 0), with full health
+// and spirit; Bexla's own values are those of a fresh round, and the frames
+// go on.
+TEST_F(RealGameBattle, TheToolReadsBothFightersAsTheRoundStartsThem) {
+    aitool::AiTool& tool = *game_->tool;
+    ASSERT_TRUE(tool.Poll([] { return false; }));
+    EXPECT_EQ(tool.scene, 5);
+    struct Start {
+        const aitool::SideState& side;
+        float x;
+        int32_t facing;
+    };
+    for (const Start& start :
+         {Start{tool.view.me, 480.0f, 1}, Start{tool.view.enemy, 800.0f, -1}}) {
+        const aitool::SideState& s = start.side;
+        EXPECT_EQ(s.x, start.x);
+        EXPECT_EQ(s.facing, start.facing);
+        EXPECT_EQ(s.y, 0.0f);
+        EXPECT_EQ(s.action, 0);
+        EXPECT_EQ(s.health, 10000);
+        EXPECT_EQ(s.spirit, 1000);
+        EXPECT_EQ(s.spiritMax, 1000);
+        EXPECT_EQ(s.characterId, 0);  // Bexla
+        EXPECT_EQ(s.roundsWon, 0);
+    }
+    EXPECT_EQ(tool.view.disX, 320);
+    EXPECT_EQ(tool.view.front, 3);  // the opponent stands to the right
+    EXPECT_TRUE(tool.view.isDirFront);
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 2), 0);   // Bexla's hit window
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 4), 0);   // no regeneration
+    EXPECT_EQ(tool.view.ReadSpecialData(0, 7), 0);   // attack factor 1.0
+    EXPECT_EQ(tool.view.ReadSpecialData(1, 0), -1);  // not Drenna's
+    EXPECT_EQ(tool.console.Title(), "Battle 1P:10000 2P:10000");
+    const uint32_t frame = tool.view.battleFrame;
+    for (int i = 0; i < kGenerousSeconds * 20 && tool.view.battleFrame == frame; ++i) {
+        usleep(50000);
+        ASSERT_TRUE(tool.Poll([] { return false; }));
+    }
+    EXPECT_GT(tool.view.battleFrame, frame);
+    RecordProperty("attach_ms", game_->attachMs);
+}
+
+// dorna_ai itself, attached to the running battle with a script that holds
+// forward: the fighter goes from standing (0) to walking forward (4) and x
+// grows by the walk's 4.5 a frame; a shot then puts her bullets in her
+// object list. The script prints what it saw (and the side's deck, read
+// from the game's profile) and ends the tool, whose keys are let go (the
+// fighter stands again). The game then ends by its pid.
+TEST_F(RealGameBattle, AScriptWalksTheFighterForwardAndEndsTheTool) {
+    if (platform::TraceScope() >= 1)
+        GTEST_SKIP() << "this system lets a program read only the programs it started";
+    const std::string folder = game_->dir.File("ai");
+    fs::create_directories(folder + "/script");
+    fs::copy_file(BuildDir() + "/apps/dorna_ai", folder + "/dorna_ai");
+    // Forward is pressed again at every frame: when the game stalls the tool
+    // lets go of every key, and the walk then goes on after a stand.
+    std::ofstream(folder + "/script/walk.ai") << R"(
+function main()
+  local deck = {get_deck_list()}
+  print(string.format("deck %d %d %d", #deck, deck[1] or -1, deck[#deck] or -1))
+  local act0, x0 = my_act, x
+  local walked, steps, back, other, last, first = 0, 0, 0, 0, x, nil
+  while walked < 30 and steps < 3000 do
+    key_on(front)
+    yield()
+    steps = steps + 1
+    if my_act == 4 then
+      walked = walked + 1
+      first = first or x
+      if x < last then back = back + 1 end
+    elseif my_act ~= 0 then
+      other = other + 1
+    end
+    last = x
+  end
+  key_reset()
+  print(string.format("walk %d %.2f %d %.2f %.2f %d %d %d", act0, x0, walked, first or -1, x,
+                      my_act, back, other))
+  local shot, n = 0, 0
+  while (shot == 0 or my_obj_n == 0) and n < 1200 do
+    if my_act == 400 then shot = 400 end
+    if shot == 0 and n % 4 < 2 then key_on(5) else key_off(5) end
+    yield()
+    n = n + 1
+  end
+  local oact, ox = get_obj_data(0, 0)
+  print(string.format("shot %d %d %d %.2f %.2f", shot, my_obj_n, oact or -1, ox or -1, x))
+  os.exit(0)
+end
+)";
+    const std::string log = folder + "/tool.log";
+    const pid_t tool = Spawn({folder + "/dorna_ai", "script/walk.ai"}, {}, log, {{2, 1}});
+    ASSERT_GT(tool, 0);
+    ASSERT_EQ(WaitForExit(tool, 3 * kGenerousSeconds), 0) << ReadText(log);
+    const std::string out = ReadText(log);
+    const size_t at = out.find("walk ");
+    ASSERT_NE(at, std::string::npos) << out;
+    int act0, walked, act2, back, other;
+    float x0, x1, x2;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "walk %d %f %d %f %f %d %d %d", &act0, &x0, &walked,
+                          &x1, &x2, &act2, &back, &other),
+              8)
+        << out;
+    EXPECT_EQ(act0, 0);  // standing at the round's start
+    EXPECT_EQ(x0, 480.0f);
+    EXPECT_EQ(walked, 30) << out;  // frames seen walking forward (action 4)
+    EXPECT_EQ(act2, 4);
+    EXPECT_EQ(back, 0) << out;   // x never went back while walking
+    EXPECT_EQ(other, 0) << out;  // nothing but standing and walking
+    // 4.5 a frame: most of 30 frames' way (a stall may have cost a frame or
+    // two of the walk, and a read may lag a frame).
+    EXPECT_GE(x2 - x1, 4.5f * 20.0f) << out;
+    RecordProperty("walk", out.substr(at, out.find('\n', at) - at));
+
+    // Then a shot (button 2, tapped until the round lets her attack): the
+    // ground shot 400 throws Bexla's bullets 800, which stand in her object
+    // list ahead of her.
+    const size_t shotAt = out.find("shot ");
+    ASSERT_NE(shotAt, std::string::npos) << out;
+    int shotAct, objects, objectAct;
+    float objectX, shooterX;
+    ASSERT_EQ(std::sscanf(out.c_str() + shotAt, "shot %d %d %d %f %f", &shotAct, &objects,
+                          &objectAct, &objectX, &shooterX),
+              5)
+        << out;
+    EXPECT_EQ(shotAct, 400) << out;
+    EXPECT_GT(objects, 0) << out;
+    EXPECT_EQ(objectAct, 800) << out;
+    EXPECT_GT(objectX, shooterX) << out;
+    RecordProperty("shot", out.substr(shotAt, out.find('\n', shotAt) - shotAt));
+
+    // The deck of the side's profile, as the game keeps it in its folder:
+    // Bexla's (the first) after the profile's head of 106 bytes.
+    const std::vector<uint8_t> profile =
+        fixtures::ReadBytes(game_->dir.File("dorna/profile/Profile1P.dat"));
+    ASSERT_GT(profile.size(), 106u);
+    const uint32_t n = profile[106];
+    ASSERT_GT(n, 0u);
+    ASSERT_GE(profile.size(), 107u + 2 * n);
+    const size_t deckAt = out.find("deck ");
+    ASSERT_NE(deckAt, std::string::npos) << out;
+    int cards, first, last;
+    ASSERT_EQ(std::sscanf(out.c_str() + deckAt, "deck %d %d %d", &cards, &first, &last), 3) << out;
+    EXPECT_EQ(cards, static_cast<int>(n));
+    EXPECT_EQ(first, profile[107] | profile[108] << 8);
+    EXPECT_EQ(last, profile[105 + 2 * n] | profile[106 + 2 * n] << 8);
+
+    // No key stays held: the fighter stands where the walk left it.
+    aitool::AiTool& reader = *game_->tool;
+    for (int i = 0; i < kGenerousSeconds * 20; ++i) {
+        ASSERT_TRUE(reader.Poll([] { return false; }));
+        if (reader.view.me.action == 0) break;
+        usleep(50000);
+    }
+    EXPECT_EQ(reader.view.me.action, 0);
+    EXPECT_GE(reader.view.me.x, x2);
+
+    kill(game_->pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(game_->pid), 0) << ReadText(game_->log);
+    game_->pid = -1;
 }
 
 }  // namespace

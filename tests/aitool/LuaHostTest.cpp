@@ -3,8 +3,10 @@
 // script names and folders, the published values with the data delay and
 // the weather rule, and a restart that unwinds a running script.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <lua.hpp>
@@ -192,6 +194,99 @@ TEST(LuaHost, ARestartUnwindsTheRunningScriptThroughItsThreads) {
     lua_getglobal(L, "api_main");
     ASSERT_NE(lua_pcall(L, 0, 0, 0), 0);
     EXPECT_TRUE(lua_islightuserdata(L, -1));  // the sentinel, not a message
+}
+
+// A game always in its battle, whose frame counter moves on at every read:
+// the host's frame steps run without a game process.
+class EndlessBattle : public aitool::MemorySource {
+public:
+    size_t Read(uint32_t address, void* out, size_t n) override {
+        uint32_t v = 0;
+        switch (address) {
+            case 0x006ECE7C: v = 5; break;       // the battle scene
+            case 0x006E6244: v = 0x1000; break;  // the battle manager
+            case 0x100C: v = 0x2000; break;      // its fighters
+            case 0x1010: v = 0x3000; break;
+            case 0x006E6238: v = ++frame; break;
+            default: break;
+        }
+        std::memset(out, 0, n);
+        std::memcpy(out, &v, std::min(n, sizeof v));
+        return n;
+    }
+    uint32_t frame = 0;
+};
+
+// The host over that battle, running the script "script.ai" in a folder of
+// its own; the panic path's Enter counted.
+struct BattleHost : Host {
+    fixtures::TempDir dir{true};
+    EndlessBattle game;
+    int enters = 0;
+    explicit BattleHost(const std::string& script) {
+        std::ofstream(dir.File("script.ai")) << script;
+        tool.view.SetMemory(&game);
+    }
+};
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// A script that cannot load takes the error path at every run; Enter
+// restarts it. A hundred restarts later the error stands alone on the Lua
+// stack, the host's own stack is as deep as at the tenth, and the heap has
+// not grown by the states thrown away.
+TEST(LuaHost, AHundredRestartsKeepTheStacksAndTheHeapFlat) {
+    BattleHost h("function (\n");
+    int& restarts = h.enters;
+    const void* depthAt10 = nullptr;
+    const void* depthAt100 = nullptr;
+    size_t heapAt10 = 0, heapAt100 = 0;
+    h.host.enterPressed = [&] {
+        const int here = 0;
+        ++restarts;
+        if (restarts == 10) depthAt10 = &here, heapAt10 = HeapInUse();
+        if (restarts == 100) depthAt100 = &here, heapAt100 = HeapInUse();
+        return true;
+    };
+    h.host.keepGoing = [&] { return restarts < 100; };
+    testing::internal::CaptureStdout();
+    h.host.Run("script.ai");
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(restarts, 100);
+    size_t panics = 0;
+    for (size_t at = out.find("PANIC:"); at != std::string::npos; at = out.find("PANIC:", at + 1))
+        ++panics;
+    EXPECT_EQ(panics, 100u);
+    EXPECT_EQ(depthAt100, depthAt10);
+    EXPECT_LT(heapAt100, heapAt10 + 64 * 1024);
+    EXPECT_EQ(h.host.State(), nullptr);
+}
+
+// os.exit from a script's thread unwinds it like a restart and ends the run
+// with the code; the program stays to let go of the keys.
+TEST(LuaHost, OsExitEndsTheRunWithItsCode) {
+    BattleHost h("function main() key_on(4) yield() os.exit(3) end\n");
+    h.host.enterPressed = [&] { return ++h.enters, false; };
+    h.host.keepGoing = [&] { return h.enters == 0; };
+    h.host.Run("script.ai");
+    EXPECT_TRUE(h.host.ExitRequested());
+    EXPECT_EQ(h.host.ExitCode(), 3);
+    EXPECT_EQ(h.enters, 0);               // no error path
+    EXPECT_TRUE(h.tool.keys.Pressed(4));  // for the program to release
+}
+
+// A restart asked for while the tool searches for its game (a hot key at
+// one of the search's turns) ends the search: the frame step gives up at
+// once rather than when the game is found.
+TEST(LuaHost, ARestartAskedWhileSearchingEndsTheSearch) {
+    Host h;  // no game to find
+    int turns = 0;
+    h.tool.onSearch = [&] {
+        if (++turns == 3) h.host.RequestRestart(true);
+    };
+    h.host.keepGoing = [&] { return turns < 100; };
+    EXPECT_FALSE(h.host.FrameStep());
+    EXPECT_LT(turns, 10);  // not searching on to the end
 }
 
 }  // namespace

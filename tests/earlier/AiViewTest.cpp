@@ -10,6 +10,7 @@
 #include "earlier/shell/AiView.h"
 #include "earlier/shell/GameData.h"
 #include "earlier/shell/PlayerProfile.h"
+#include "tests/earlier/BexlaWorld.h"
 #include "tests/earlier/ObjectWorld.h"
 
 namespace {
@@ -162,6 +163,32 @@ TEST(AiView, TheBattleStandsWhereTheReaderWalks) {
     EXPECT_EQ(U32(0x006E6244), 0u);
     g_activeWeather = 16;
     g_battleFrame = 0;
+}
+
+// The values the special data reads: every fighter's regeneration timer,
+// and Bexla's hit window (updates left, hits counted) where her own values
+// stand.
+TEST(AiView, TheSpecialDataValuesStandAtTheirOffsets) {
+    ASSERT_TRUE(MapAiView());
+    dornatest::BexlaWorld w;
+    w.a->regenerationTimer = 250;
+    w.a->hitWindowTimer = 900;
+    w.a->hitWindowCount = 3;
+    w.b->hitWindowTimer = 12;
+    ViewManager m;
+    m.fighters[0] = w.a.get();
+    m.fighters[1] = w.b.get();
+    g_battleManager = &m;
+    PublishBattle();
+    const uint32_t manager = U32(0x006E6244);
+    const uint32_t l = U32(manager + 0x0C), r = U32(manager + 0x10);
+    EXPECT_EQ(At<int16_t>(l + 1204), 250);
+    EXPECT_EQ(At<int16_t>(l + 1992), 900);
+    EXPECT_EQ(At<int16_t>(l + 1994), 3);
+    EXPECT_EQ(At<int16_t>(r + 1204), 0);
+    EXPECT_EQ(At<int16_t>(r + 1992), 12);
+    g_battleManager = nullptr;
+    PublishBattle();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // loader jobs that make, load, extend and unload a match in their order.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,8 +12,10 @@
 #include "earlier/battle/BattleManagerBase.h"
 #include "earlier/battle/BattleSingletons.h"
 #include "earlier/battle/CharacterManager.h"
+#include "earlier/shell/AiView.h"
 #include "earlier/shell/BattleJobs.h"
 #include "earlier/shell/BattleSetup.h"
+#include "earlier/shell/PlayerProfile.h"
 #include "earlier/shell/Scenes.h"
 #include "platform/Threads.h"
 #include "tests/earlier/TestFighter.h"
@@ -180,6 +183,27 @@ TEST_F(DornaBattleScene, TheLoaderJobsMakeLoadExtendAndUnloadAMatch) {
 
     characters.reset();
     g_characterFactorySeam = savedFactory;
+}
+
+// A side's keys changed after start-up (another profile chosen in the
+// select, or its keys set anew) are what the AI player's view holds once
+// the match loads.
+TEST_F(DornaBattleScene, TheLoadingSceneShowsTheSidesKeysToTheAiView) {
+    ASSERT_TRUE(MapAiView());
+    PlayerProfile* p = GetPlayerProfile(1);
+    p->SetDefaults();
+    PublishProfiles();
+    p->keyboard.up = 0x11;
+    SetLoaderJobWork([](int32_t) {});
+    {
+        CLoading loading;
+        loading.Update();
+    }
+    JoinLoaderThread();
+    uint32_t up;
+    std::memcpy(&up, reinterpret_cast<const void*>(uintptr_t{0x006E6940}), sizeof up);
+    EXPECT_EQ(up, 0x11u);
+    p->SetDefaults();
 }
 
 }  // namespace

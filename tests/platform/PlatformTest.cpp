@@ -6,11 +6,14 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
 #include "platform/File.h"
 #include "platform/Process.h"
+#include "platform/ProcessAccess.h"
 #include "platform/Text.h"
 #include "platform/Threads.h"
 #include "tests/fixtures/Fixtures.h"
@@ -128,6 +131,35 @@ TEST(ExitGuard, ExitFromAThreadDoesNotWaitForStaticsInUse) {
             for (;;) pause();
         },
         ::testing::ExitedWithCode(3), "ended by a library's exit\\(3\\)");
+}
+
+// A program started in its own folder, and collected once it has ended.
+TEST(Process, AStartedProgramRunsInItsFolderAndIsCollectedWhenEnded) {
+    fixtures::TempDir dir;
+    const std::string script = dir.File("run.sh");
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\npwd > where.txt\n";
+    }
+    chmod(script.c_str(), 0700);
+    const int pid = platform::StartProgram(script);
+    ASSERT_GT(pid, 0);
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    auto state = [&] {
+        std::ifstream in(stat);
+        std::string text;
+        std::getline(in, text);
+        const size_t close = text.rfind(')');
+        return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
+    };
+    for (int i = 0; i < 400 && state() != 'Z'; ++i) usleep(25000);
+    ASSERT_EQ(state(), 'Z');  // ended, not yet collected
+    std::ifstream where(dir.File("where.txt"));
+    std::string folder;
+    std::getline(where, folder);
+    EXPECT_EQ(std::filesystem::path(folder), std::filesystem::canonical(dir.Path()));
+    platform::ReapEndedPrograms();
+    EXPECT_EQ(state(), '?');  // gone
 }
 
 TEST(Clock, MonotonicMilliseconds) {
