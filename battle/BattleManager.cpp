@@ -19,6 +19,7 @@
 #include "common/battle/BattleCamera.h"
 #include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/MatchSteps.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
@@ -38,6 +39,10 @@ bool EscPressed() { return g_battleShellSeam.isEscPressed && g_battleShellSeam.i
 
 void SetRoundStartFlag(int32_t value) {
     if (g_battleManager) g_battleManager->roundStartFlag = value;
+}
+
+void SlideHudOut() {
+    if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
 }
 
 // ---- CBattleManagerBase ---------------------------------------------------
@@ -175,21 +180,10 @@ void CBattleManager::Load(const MatchSetup& in) {
     std::snprintf(path, sizeof path, "data/bgm/st%02d.ogg", static_cast<int>(setup.music));
     if (g_battleShellSeam.prepareBgm) g_battleShellSeam.prepareBgm(path);
     if (g_hud) g_hud->musicPlate = StageMusicPlate(path);
-    loadFailed = false;
-    if (g_characterManager) {
-        g_characterManager->LoadCharacter(0, setup.players[0], false);
-        g_characterManager->LoadCharacter(1, setup.players[1], false);
-    }
-    BeginMatch();
-    roundCounter = 0;
     // An id without a fighter class leaves a slot empty: the match cannot be
     // played, and Update leaves to the title instead of stepping it.
-    if (!fighters[0] || !fighters[1]) {
-        std::fprintf(stderr, "battle: a fighter could not be built (character %d, %d)\n",
-                     static_cast<int>(setup.players[0].character),
-                     static_cast<int>(setup.players[1].character));
-        loadFailed = true;
-    }
+    loadFailed = !battle_steps::LoadMatchFighters(*this, g_characterManager, setup, "");
+    roundCounter = 0;
     if (g_battleShellSeam.clearMatchCards) g_battleShellSeam.clearMatchCards();
     const uint32_t cards = 2 + RandomInt(3);
     for (uint32_t i = 0; i < cards; ++i)
@@ -261,33 +255,21 @@ int32_t CBattleManager::UpdateFight() {
 int32_t CBattleManager::UpdateRoundEnd() { return battle_steps::RoundEnd(*this); }
 
 int32_t CBattleManager::UpdateMatchEnd() {
-    const uint32_t f = stateFrame;
-    if (f > 180 || f % 4 == 0) {
-        UpdateInput();
-        if (f >= 180) ReleaseAllInput();
-        UpdateFighters();
-        CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (f > 360) {
+    if (battle_steps::MatchEnd(*this, 360)) {
         if (PlayingBack()) return kBattleToTitle;
         SetState(kBattleResults);
     }
     return 0;
 }
 
+bool CBattleManager::StepWinQuote() {
+    return battle_steps::WinQuote(
+        *this, [] { SlideHudOut(); }, [this] { return winQuote ? winQuote->Update() : 0; });
+}
+
 int32_t CBattleManager::UpdateResult() {
-    UpdateInput();
-    ReleaseAllInput();
-    if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
-    const int32_t played = winQuote ? winQuote->Update() : 0;
-    if (played <= 0) SetState(kBattleExit);
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
+    if (StepWinQuote()) SetState(kBattleExit);
+    battle_steps::IdleStep(*this);
     return 0;
 }
 
@@ -369,22 +351,11 @@ void CBattleManager::StartWinQuote() {
     else if (fighters[1]->lost)
         loser = fighters[1];
     Character* winner = loser ? loser->target : nullptr;
-    auto nameOf = [](const Character* f) -> std::string {
-        if (!f || !g_battleShellSeam.getCharacterName) return {};
+    battle_steps::StartWinQuote(winQuote.get(), winner, loser, [](const Character* f) {
+        if (!f || !g_battleShellSeam.getCharacterName) return std::string();
         const char* n = g_battleShellSeam.getCharacterName(f->characterId);
-        return n ? n : "";
-    };
-    IWinQuoteScenario* quote = winQuote.get();
-    if (winner && quote) {
-        const std::string path = "data/scenario/" + nameOf(winner) + "/win.txt";
-        quote->Load(path.c_str());
-        quote->AddCharacter("win", nameOf(winner).c_str(), winner->side, 160.0f, 0.0f, 160, 160,
-                            255);
-        quote->AddCharacter("lose", nameOf(loser).c_str(), loser->side, 160.0f, 0.0f, 160, 160,
-                            255);
-    }
-    battle_steps::ChooseWinQuoteLabel(
-        nameOf(loser), [quote](const char* label) { return quote && quote->JumpToLabel(label); });
+        return std::string(n ? n : "");
+    });
 }
 
 void CBattleManager::Draw() {

@@ -155,11 +155,7 @@ int32_t CBattleManagerArcade::UpdateResult() {
         }
         return 0;
     }
-    UpdateInput();
-    ReleaseAllInput();
-    if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
-    const int32_t played = winQuote ? winQuote->Update() : 0;
-    if (played <= 0) {
+    if (StepWinQuote()) {
         if (opponents.empty() || fighters[0]->lost) {
             SetState(kBattleExit);
         } else {

@@ -18,6 +18,7 @@
 #include "common/battle/BattleCamera.h"
 #include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/MatchSteps.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
 
@@ -100,15 +101,7 @@ void CBattleManagerStory::Load(const MatchSetup& in) {
     g_cpuLevel = setup.cpuLevel;
     if (g_stageManager) g_stageManager->Clear();
     failedResult = 0;
-    if (g_characterManager) {
-        g_characterManager->LoadCharacter(0, setup.players[0], false);
-        g_characterManager->LoadCharacter(1, setup.players[1], false);
-    }
-    BeginMatch();
-    if (!fighters[0] || !fighters[1]) {
-        std::fprintf(stderr, "battle: a story fighter could not be built (character %d, %d)\n",
-                     static_cast<int>(setup.players[0].character),
-                     static_cast<int>(setup.players[1].character));
+    if (!battle_steps::LoadMatchFighters(*this, g_characterManager, setup, "story ")) {
         failedResult = kBattleToTitle;
         return;
     }
@@ -246,48 +239,23 @@ int32_t CBattleManagerStory::UpdateFight() {
 }
 
 int32_t CBattleManagerStory::UpdateRoundEnd() {
-    const uint32_t f = stateFrame;
-    if (f >= RoundOverSlowFrames(stageValue) || f % 4 == 0) {
-        UpdateInput();
-        if (stageValue == 2 && f > 180) ReleaseAllInput();
-        Character* p = fighters[0];
-        const bool wasDown = p->down != 0;
-        UpdateFighters();
-        if (wasDown && p->down == 0) p->health = p->maxHealth;
-        CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (fighters[0]->ready && fighters[1]->ready) SetState(kBattleFight);
-    return 0;
+    // Stage value 2 slows until frame 180.
+    return battle_steps::StoryRoundEnd(*this, RoundOverSlowFrames(stageValue), stageValue == 2);
 }
 
 int32_t CBattleManagerStory::UpdateDialogue() {
     ReleaseAllInput();
-    if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
+    SlideHudOut();
     const int32_t r = g_storyRunner ? g_storyRunner->UpdateScenario() : 0;
     if (r == 0) SetState(kBattleFight);
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
+    battle_steps::IdleStep(*this);
     return 0;
 }
 
 int32_t CBattleManagerStory::UpdateMatchEnd() {
-    const uint32_t f = stateFrame;
     Character* p = fighters[0];
-    if (f > 180 || f % 4 == 0 || fighters[1]->down == 3) {
-        UpdateInput();
-        if (f >= 180) ReleaseAllInput();
-        UpdateFighters();
-        CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (f <= 300) return 0;
+    // A scripted timeout of the opponent plays at full speed.
+    if (!battle_steps::MatchEnd(*this, 300, fighters[1]->down == 3)) return 0;
     if (PlayingBack() && (!g_storyRunner || p->lost || !MoreStages())) return kBattleToTitle;
     if (StoryGameMode() != kModeSingleStory) {
         SetState(kBattleResults);
@@ -309,7 +277,7 @@ int32_t CBattleManagerStory::UpdateMatchEnd() {
 
 int32_t CBattleManagerStory::UpdateResult() {
     ReleaseAllInput();
-    if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
+    SlideHudOut();
     const int32_t r = g_storyRunner ? g_storyRunner->UpdateScenario() : 0;
     if (r <= 0) {
         Character* p = fighters[0];
@@ -324,10 +292,7 @@ int32_t CBattleManagerStory::UpdateResult() {
         StartNextStage();
         if (failedResult != 0) return 0;
     }
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
+    battle_steps::IdleStep(*this);
     return 0;
 }
 
@@ -503,35 +468,10 @@ void CBattleManagerStory::StartNextStage() {
         g_battleModeSeam.loadReplayMatchSetup(stage, &setup);
     if (Recording() && g_battleModeSeam.storeReplayMatchSetup)
         g_battleModeSeam.storeReplayMatchSetup(stage, setup);
-    if (g_effectManager) {
-        g_effectManager->ForgetOwner(fighters[1]);
-        // A stage starts with no effect of the last one left: the opponent's
-        // and its objects' effects would otherwise go on through the next
-        // stage's scene, owned by objects that are gone.
-        g_effectManager->Clear();
-    }
-    CharacterManager* cm = g_characterManager;
-    if (!cm) return;
-    cm->UnloadCharacter(1);
-    cm->SwapSlots(1, 2);
-    Character* p = fighters[0];
-    Character* o = cm->GetCharacter(1);
-    fighters[1] = o;
-    if (!o) {
-        std::fprintf(stderr, "battle: the next story opponent could not be built\n");
-        failedResult = kBattleLeave;
+    if (!battle_steps::NextStoryOpponent(*this, g_characterManager, g_effectManager)) {
+        if (!fighters[1]) failedResult = kBattleLeave;
         return;
     }
-    if (!cm->IsSlotReady(1)) {
-        o->SetOpponent(p);
-        o->ResetForRound();
-        cm->IsReady(1);
-    }
-    p->SetOpponent(o);
-    g_battleCamera.BindTargets(&p->x, &p->y, &o->x, &o->y);
-    stateFrame = 0;
-    roundStartFlag = 0;
-    p->health = p->maxHealth;
     if (hud) hud->BindOpponent();
     if (g_storyRunner) g_storyRunner->LoadStageScenario();
     SetState(kBattleIntro);

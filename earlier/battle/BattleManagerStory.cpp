@@ -8,6 +8,7 @@
 #include "common/battle/BattleCamera.h"
 #include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/MatchSteps.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleManager.h"
 #include "earlier/battle/CharacterEx.h"
@@ -75,17 +76,7 @@ void CBattleManagerStory::Load(const BattleSetup& in) {
     SeedRandom(setup.seed);
     g_difficulty = setup.level;
     if (g_stageManager) g_stageManager->Clear();
-    if (g_characterManager) {
-        g_characterManager->LoadCharacter(0, setup.players[0], false);
-        g_characterManager->LoadCharacter(1, setup.players[1], false);
-    }
-    BeginMatch();
-    if (!fighters[0] || !fighters[1]) {
-        std::fprintf(stderr, "battle: a story fighter could not be built (character %d, %d)\n",
-                     static_cast<int>(setup.players[0].character),
-                     static_cast<int>(setup.players[1].character));
-        return;
-    }
+    if (!battle_steps::LoadMatchFighters(*this, g_characterManager, setup, "story ")) return;
     if (HasRunner()) {
         if (g_storyRunnerHooks.loadStageScenario) g_storyRunnerHooks.loadStageScenario();
     } else {
@@ -194,36 +185,11 @@ int32_t CBattleManagerStory::UpdateRoundCall() {
 int32_t CBattleManagerStory::UpdateFight() { return battle_steps::Fight(*this); }
 
 int32_t CBattleManagerStory::UpdateRoundEnd() {
-    const uint32_t f = stateFrame;
-    const uint32_t limit = StoryRoundEndLimit(roundEndKind);
-    if (f >= limit || f % 4 == 0) {
-        UpdateInput();
-        if (roundEndKind == 2 && f > limit) ReleaseAllInput();
-        Character* p = fighters[0];
-        const bool wasDown = p->down != 0;
-        UpdateFighters();
-        if (wasDown && p->down == 0) p->health = p->maxHealth;
-        CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (fighters[0]->ready && fighters[1]->ready) SetState(kBattleFight);
-    return 0;
+    return battle_steps::StoryRoundEnd(*this, StoryRoundEndLimit(roundEndKind), roundEndKind == 2);
 }
 
 int32_t CBattleManagerStory::UpdateMatchEnd() {
-    const uint32_t f = stateFrame;
-    if (MatchEndFullStep(f)) {
-        UpdateInput();
-        if (MatchEndReleasesInput(f)) ReleaseAllInput();
-        UpdateFighters();
-        CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (!MatchEndOver(f)) return 0;
+    if (!battle_steps::MatchEnd(*this, kMatchEndLastFrame)) return 0;
     if (ManagerPlayingBack() && (fighters[0]->lost || !StageLeft())) return 2;
     if (ManagerGameMode() == kManagerModeStoryBattle) return 2;
     SetState(kBattleResult);
@@ -251,10 +217,7 @@ int32_t CBattleManagerStory::UpdateResult() {
         // An opponent that could not be built ends the story's battle.
         if (!fighters[1]) return 1;
     }
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
+    battle_steps::IdleStep(*this);
     return 0;
 }
 
@@ -374,33 +337,7 @@ void CBattleManagerStory::StartNextStage() {
         g_battleManagerHooks.loadMatchSetup(stage, &setup);
     else if (ManagerRecording() && g_battleManagerHooks.storeMatchSetup)
         g_battleManagerHooks.storeMatchSetup(stage, setup);
-    if (g_effectManager) {
-        g_effectManager->ForgetOwner(fighters[1]);
-        // The old opponent's objects go with it, and effects they own would
-        // point at freed objects: the new stage starts without them.
-        g_effectManager->Clear();
-    }
-    CharacterManager* cm = g_characterManager;
-    if (!cm) return;
-    cm->UnloadCharacter(1);
-    cm->SwapSlots(1, 2);
-    Character* p = fighters[0];
-    Character* o = cm->GetCharacter(1);
-    fighters[1] = o;
-    if (!o) {
-        std::fprintf(stderr, "battle: the next story opponent could not be built\n");
-        return;
-    }
-    if (!cm->IsSlotReady(1)) {
-        o->SetOpponent(p);
-        o->ResetForRound();
-        cm->IsReady(1);
-    }
-    p->SetOpponent(o);
-    g_battleCamera.BindTargets(&p->x, &p->y, &o->x, &o->y);
-    stateFrame = 0;
-    roundStartFlag = 0;
-    p->health = p->maxHealth;
+    if (!battle_steps::NextStoryOpponent(*this, g_characterManager, g_effectManager)) return;
     if (g_battleManagerHooks.bindStoryOpponent) g_battleManagerHooks.bindStoryOpponent();
     if (HasRunner() && g_storyRunnerHooks.loadStageScenario) g_storyRunnerHooks.loadStageScenario();
     SetState(kBattleIntro);

@@ -1,0 +1,151 @@
+// The rest of the match-state steps both games' battle managers run alike:
+// the match end's slow motion, the win quote, loading a match's fighters and
+// the story's round end and stage change. The managers are those of
+// BattleSteps.h; what differs between the games comes in as values and
+// callables.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "common/battle/BattleCamera.h"
+#include "common/battle/BattleSteps.h"
+
+namespace battle_steps {
+
+// The fighters' step without hits: scenes, intro and results.
+template <class M>
+void IdleStep(M& m) {
+    m.UpdateFighters();
+    m.SeparateFighters();
+    m.PostUpdateFighters();
+    m.FinishFrame();
+}
+
+// Match end: slow motion (a full step every 4th frame, every frame after
+// frame 180 or whenever `everyFrame`), the fighters without input from
+// frame 180 on. True once the state has run past `lastFrame`.
+template <class M>
+bool MatchEnd(M& m, uint32_t lastFrame, bool everyFrame = false) {
+    const uint32_t f = m.stateFrame;
+    if (f > 180 || f % 4 == 0 || everyFrame) {
+        m.UpdateInput();
+        if (f >= 180) m.ReleaseAllInput();
+        m.UpdateFighters();
+        m.CheckHits();
+        m.SeparateFighters();
+        m.PostUpdateFighters();
+    }
+    m.FinishFrame();
+    return f > lastFrame;
+}
+
+// Both players' fighters into character slots 0 and 1, then the match
+// start. False, and logged, when a slot stayed empty (an id without a
+// fighter); `what` names the match in the log ("" or "story ").
+template <class M, class CharacterManager, class Setup>
+bool LoadMatchFighters(M& m, CharacterManager* cm, const Setup& setup, const char* what) {
+    if (cm) {
+        cm->LoadCharacter(0, setup.players[0], false);
+        cm->LoadCharacter(1, setup.players[1], false);
+    }
+    m.BeginMatch();
+    if (m.fighters[0] && m.fighters[1]) return true;
+    std::fprintf(stderr, "battle: a %sfighter could not be built (character %d, %d)\n", what,
+                 static_cast<int>(setup.players[0].character),
+                 static_cast<int>(setup.players[1].character));
+    return false;
+}
+
+// ---- Win quote ----
+
+// The win quote's step: no input, the HUD slides out (`slideOut`: one step)
+// and the quote plays (`playQuote`: 0 or less once it has played). True once
+// it has.
+template <class M, class SlideOut, class PlayQuote>
+bool WinQuote(M& m, SlideOut slideOut, PlayQuote playQuote) {
+    m.UpdateInput();
+    m.ReleaseAllInput();
+    slideOut();
+    return playQuote() <= 0;
+}
+
+// The quote of a decided match: the winner's script with both fighters on
+// it (left out without a winner or a quote player), then the label for the
+// loser. `nameOf` gives a fighter's name (empty for none).
+template <class Quote, class F, class NameOf>
+void StartWinQuote(Quote* quote, const F* winner, const F* loser, NameOf nameOf) {
+    if (winner && loser && quote) {
+        const std::string path = "data/scenario/" + nameOf(winner) + "/win.txt";
+        quote->Load(path.c_str());
+        quote->AddCharacter("win", nameOf(winner).c_str(), winner->side, 160.0f, 0.0f, 160, 160,
+                            255);
+        quote->AddCharacter("lose", nameOf(loser).c_str(), loser->side, 160.0f, 0.0f, 160, 160,
+                            255);
+    }
+    ChooseWinQuoteLabel(nameOf(loser),
+                        [quote](const char* label) { return quote && quote->JumpToLabel(label); });
+}
+
+// ---- Story battles ----
+
+// Story round end: slow motion (every 4th frame before `slowUntil`, then
+// every frame; no input after it when `releaseAfter`); a player who gets up
+// has full health again. The fight goes on once both stand ready.
+template <class M>
+int32_t StoryRoundEnd(M& m, uint32_t slowUntil, bool releaseAfter) {
+    const uint32_t f = m.stateFrame;
+    if (f >= slowUntil || f % 4 == 0) {
+        m.UpdateInput();
+        if (releaseAfter && f > slowUntil) m.ReleaseAllInput();
+        auto* p = m.fighters[0];
+        const bool wasDown = p->down != 0;
+        m.UpdateFighters();
+        if (wasDown && p->down == 0) p->health = p->maxHealth;
+        m.CheckHits();
+        m.SeparateFighters();
+        m.PostUpdateFighters();
+    }
+    m.FinishFrame();
+    if (m.fighters[0]->ready && m.fighters[1]->ready) m.SetState(kFight);
+    return 0;
+}
+
+// The next story stage's opponent: the prepared one (character slot 2)
+// takes slot 1 and faces the player, who starts with full health. The old
+// opponent's effects go first: effects its objects own would point at freed
+// objects. Returns the new opponent; null without a character manager
+// (nothing changes) or when it could not be built (logged; fighters[1] is
+// then null).
+template <class M, class CharacterManager, class Effects>
+auto NextStoryOpponent(M& m, CharacterManager* cm, Effects* effects)
+    -> decltype(cm->GetCharacter(1)) {
+    if (effects) {
+        effects->ForgetOwner(m.fighters[1]);
+        effects->Clear();
+    }
+    if (!cm) return nullptr;
+    cm->UnloadCharacter(1);
+    cm->SwapSlots(1, 2);
+    auto* p = m.fighters[0];
+    auto* o = cm->GetCharacter(1);
+    m.fighters[1] = o;
+    if (!o) {
+        std::fprintf(stderr, "battle: the next story opponent could not be built\n");
+        return nullptr;
+    }
+    if (!cm->IsSlotReady(1)) {
+        o->SetOpponent(p);
+        o->ResetForRound();
+        cm->IsReady(1);
+    }
+    p->SetOpponent(o);
+    g_battleCamera.BindTargets(&p->x, &p->y, &o->x, &o->y);
+    m.stateFrame = 0;
+    m.roundStartFlag = 0;
+    p->health = p->maxHealth;
+    return o;
+}
+
+}  // namespace battle_steps
