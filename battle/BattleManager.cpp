@@ -278,68 +278,59 @@ int32_t CBattleManager::UpdateExit() { return kBattleLeave; }
 void CBattleManager::OnKnockOut(Character* fighter) { battle_steps::KnockOut(fighter); }
 
 void CBattleManager::CheckRoundEnd() {
-    switch (battle_steps::SettleVersusRound(fighters[0], fighters[1], roundCounter, false)) {
-        case battle_steps::RoundOutcome::NextRound: SetState(kBattleRoundOver); break;
-        case battle_steps::RoundOutcome::MatchOver: SetState(kBattleMatchOver); break;
-        case battle_steps::RoundOutcome::None: break;
-    }
+    battle_steps::EndVersusRound(*this, false, kBattleMatchOver);
 }
 
 void CBattleManager::SetState(int32_t s) {
     state = s;
-    switch (s) {
-        case kBattleRoundCall:
-            for (Character* f : fighters) f->RefillSpirit();
-            if (g_hud) {
-                g_hud->SpawnCentreEffect(10 + roundCounter);
-                if (roundCounter == 0) g_hud->ShowMusicTitle(390.0f);
+    const bool entered = battle_steps::EnterVersusRoundState(
+        *this, s,
+        [](int32_t id) {
+            if (g_hud) g_hud->SpawnCentreEffect(id);
+        },
+        [] {
+            if (g_hud) g_hud->ShowMusicTitle(390.0f);
+        });
+    if (!entered) {
+        switch (s) {
+            case kBattleMatchOver:
+                for (Character* f : fighters)
+                    if (f->roundWins >= 2) f->ready = f->down ? 0 : 1;
+                for (Character* f : fighters)
+                    if (f->lost && g_battleShellSeam.awardCommonCardFor)
+                        g_battleShellSeam.awardCommonCardFor(f->characterId);
+                if (g_hud) g_hud->SpawnCentreEffect(17);
+                break;
+            case kBattleResults: {
+                auto rollDeck = [](Character* f) {
+                    if (g_battleShellSeam.rollDefeatedDeckCards)
+                        g_battleShellSeam.rollDefeatedDeckCards(f);
+                };
+                auto rollUsed = [](Character* f) {
+                    if (g_battleShellSeam.rollUsedCardDrops) g_battleShellSeam.rollUsedCardDrops(f);
+                };
+                switch (GameMode()) {
+                    case 2:
+                    case 4:
+                        rollDeck(fighters[0]);
+                        rollUsed(fighters[1]);
+                        break;
+                    case 3:
+                        rollDeck(fighters[0]);
+                        rollDeck(fighters[1]);
+                        break;
+                    case 5:
+                        rollUsed(fighters[0]);
+                        rollDeck(fighters[1]);
+                        break;
+                    default: break;
+                }
+                StartWinQuote();
+                break;
             }
-            for (Character* f : fighters) f->health = f->maxHealth;
-            break;
-        case kBattleFight:
-            for (Character* f : fighters) f->ready = 0;
-            break;
-        case kBattleRoundOver:
-            for (Character* f : fighters) f->ready = f->down ? 0 : 1;
-            if (g_hud) g_hud->SpawnCentreEffect(16);
-            break;
-        case kBattleMatchOver:
-            for (Character* f : fighters)
-                if (f->roundWins >= 2) f->ready = f->down ? 0 : 1;
-            for (Character* f : fighters)
-                if (f->lost && g_battleShellSeam.awardCommonCardFor)
-                    g_battleShellSeam.awardCommonCardFor(f->characterId);
-            if (g_hud) g_hud->SpawnCentreEffect(17);
-            break;
-        case kBattleResults: {
-            auto rollDeck = [](Character* f) {
-                if (g_battleShellSeam.rollDefeatedDeckCards)
-                    g_battleShellSeam.rollDefeatedDeckCards(f);
-            };
-            auto rollUsed = [](Character* f) {
-                if (g_battleShellSeam.rollUsedCardDrops) g_battleShellSeam.rollUsedCardDrops(f);
-            };
-            switch (GameMode()) {
-                case 2:
-                case 4:
-                    rollDeck(fighters[0]);
-                    rollUsed(fighters[1]);
-                    break;
-                case 3:
-                    rollDeck(fighters[0]);
-                    rollDeck(fighters[1]);
-                    break;
-                case 5:
-                    rollUsed(fighters[0]);
-                    rollDeck(fighters[1]);
-                    break;
-                default: break;
-            }
-            StartWinQuote();
-            break;
+            case kBattleExit: OpenMenu(kMenuEnd); break;
+            default: break;
         }
-        case kBattleExit: OpenMenu(kMenuEnd); break;
-        default: break;
     }
     stateFrame = 0;
 }

@@ -58,6 +58,91 @@ bool LoadMatchFighters(M& m, CharacterManager* cm, const Setup& setup, const cha
     return false;
 }
 
+// ---- Versus rounds ----
+
+// The entries of the states every versus round goes through: the round call
+// (spirit refilled, the call of the round's number as centre effect
+// 10 + round counter, the music title at the first, full health), the fight
+// (nobody ready) and the round end (who still stands is ready; centre effect
+// 16). `centreEffect(id)` and `musicTitle()` reach the HUD. False for any
+// other state.
+template <class M, class CentreEffect, class MusicTitle>
+bool EnterVersusRoundState(M& m, int32_t s, CentreEffect centreEffect, MusicTitle musicTitle) {
+    switch (s) {
+        case kRoundCall:
+            for (auto* f : m.fighters) f->RefillSpirit();
+            centreEffect(10 + m.roundCounter);
+            if (m.roundCounter == 0) musicTitle();
+            for (auto* f : m.fighters) f->health = f->maxHealth;
+            return true;
+        case kFight:
+            for (auto* f : m.fighters) f->ready = 0;
+            return true;
+        case kRoundEnd:
+            for (auto* f : m.fighters) f->ready = f->down ? 0 : 1;
+            centreEffect(16);
+            return true;
+        default: return false;
+    }
+}
+
+// The round table after a fight frame (SettleVersusRound) and the state it
+// leads to: the round end, or `matchEndState`.
+template <class M>
+void EndVersusRound(M& m, bool doubleKnockOutDraws, int32_t matchEndState) {
+    switch (SettleVersusRound(m.fighters[0], m.fighters[1], m.roundCounter, doubleKnockOutDraws)) {
+        case RoundOutcome::NextRound: m.SetState(kRoundEnd); break;
+        case RoundOutcome::MatchOver: m.SetState(matchEndState); break;
+        case RoundOutcome::None: break;
+    }
+}
+
+// ---- Arcade ----
+
+// The next arcade match: the prepared opponent (character slot 2) takes
+// slot 1, the match starts again and the ladder moves on.
+template <class M, class CharacterManager>
+void NextArcadeMatch(M& m, CharacterManager* cm) {
+    if (cm) {
+        cm->UnloadCharacter(1);
+        cm->SwapSlots(1, 2);
+    }
+    m.roundCounter = 0;
+    m.BeginMatch();
+    ++m.stageCounter;
+    if (!m.opponents.empty()) m.opponents.pop_front();
+}
+
+// The arcade's result state. While `advancing`, the next stage waits until
+// `h.nextReady()` (the screen faded out, the next opponent loaded), then
+// starts (m.StartNextStage, `h.fadeIn()`). Otherwise the win quote plays
+// (m.StepWinQuote); once it has, the ladder ends at `exitState` when no
+// opponent is left or the player lost, or the next stage comes
+// (`h.fadeOut()`: music and screen).
+template <class M, class Hooks>
+int32_t ArcadeResult(M& m, uint8_t& advancing, int32_t exitState, Hooks& h) {
+    if (advancing) {
+        if (h.nextReady()) {
+            m.StartNextStage();
+            h.fadeIn();
+            advancing = 0;
+        }
+        return 0;
+    }
+    if (m.StepWinQuote()) {
+        if (m.opponents.empty() || m.fighters[0]->lost) {
+            m.SetState(exitState);
+        } else {
+            h.fadeOut();
+            advancing = 1;
+        }
+    }
+    m.UpdateFighters();
+    m.PostUpdateFighters();
+    m.FinishFrame();
+    return 0;
+}
+
 // ---- Win quote ----
 
 // The win quote's step: no input, the HUD slides out (`slideOut`: one step)

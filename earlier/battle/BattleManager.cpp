@@ -152,38 +152,25 @@ int32_t CBattleManager::UpdateExit() { return 1; }
 void CBattleManager::OnKnockOut(Character* fighter) { battle_steps::KnockOut(fighter); }
 
 void CBattleManager::CheckRoundEnd() {
-    switch (battle_steps::SettleVersusRound(fighters[0], fighters[1], roundCounter, false)) {
-        case battle_steps::RoundOutcome::NextRound: SetState(kBattleRoundEnd); break;
-        case battle_steps::RoundOutcome::MatchOver: SetState(kBattleMatchEnd); break;
-        case battle_steps::RoundOutcome::None: break;
-    }
+    battle_steps::EndVersusRound(*this, false, kBattleMatchEnd);
 }
 
 void CBattleManager::SetState(int32_t s) {
     state = s;
-    switch (s) {
-        case kBattleRoundCall:
-            for (Character* f : fighters) f->RefillSpirit();
-            ManagerCentreEffect(10 + roundCounter);
-            if (roundCounter == 0 && g_battleManagerHooks.showMusicTitle)
-                g_battleManagerHooks.showMusicTitle(400.0f);
-            for (Character* f : fighters) f->health = f->maxHealth;
-            break;
-        case kBattleFight:
-            for (Character* f : fighters) f->ready = 0;
-            break;
-        case kBattleRoundEnd:
-            for (Character* f : fighters) f->ready = f->down == 0 ? 1 : 0;
-            ManagerCentreEffect(16);
-            break;
-        case kBattleMatchEnd:
-            for (Character* f : fighters)
-                if (f->roundWins >= 2) f->ready = f->down == 0 ? 1 : 0;
-            ManagerCentreEffect(17);
-            break;
-        case kBattleResult: StartWinQuote(); break;
-        case kBattleExit: ManagerOpenMenu(kMenuEnd, this); break;
-        default: break;
+    const bool entered = battle_steps::EnterVersusRoundState(*this, s, ManagerCentreEffect, [] {
+        if (g_battleManagerHooks.showMusicTitle) g_battleManagerHooks.showMusicTitle(400.0f);
+    });
+    if (!entered) {
+        switch (s) {
+            case kBattleMatchEnd:
+                for (Character* f : fighters)
+                    if (f->roundWins >= 2) f->ready = f->down == 0 ? 1 : 0;
+                ManagerCentreEffect(17);
+                break;
+            case kBattleResult: StartWinQuote(); break;
+            case kBattleExit: ManagerOpenMenu(kMenuEnd, this); break;
+            default: break;
+        }
     }
     stateFrame = 0;
 }
