@@ -478,39 +478,30 @@ void CBattleManagerStory::StartNextStage() {
 }
 
 void CBattleManagerStory::Continue() {
-    if (g_battleModeSeam.setReplayState) g_battleModeSeam.setReplayState(0);
-    fighters[0]->ResetForRound();
-    fighters[1]->ResetForRound();
-    g_battleCamera.Update();
-    g_battleCamera.SnapToTarget();
-    if (g_storyRunner) {
-        g_storyRunner->RestoreStageValues();
-        g_storyRunner->ResetScenario();
-    }
-    if (g_effectManager) g_effectManager->Clear();
-    ResetHitRect();
-    result = 0;
-    g_battleFrame = 0;
-    stateFrame = 0;
-    roundStartFlag = 0;
-    if (g_battleShellSeam.clearMatchCards) g_battleShellSeam.clearMatchCards();
-    ClearGroundHeights();
-    if (g_hud) g_hud->Reset();
-    fighters[0]->roundWins = 3;
-    if (g_storyRunner && g_storyRunner->JumpToLabel("Continue")) {
-        // The "Continue" part of the scenario runs within this call. A page
-        // there that waits for a button would hold the game loop for ever:
-        // the steps are bounded, and what is left stays unplayed.
-        int32_t steps = 0;
-        while (g_storyRunner->UpdateScenario() > 0) {
-            if (++steps == kContinueSceneSteps) {
-                std::fprintf(stderr, "battle: the \"Continue\" scene did not end in %d steps\n",
-                             static_cast<int>(kContinueSceneSteps));
-                break;
-            }
+    struct Hooks {
+        void endReplay() {
+            if (g_battleModeSeam.setReplayState) g_battleModeSeam.setReplayState(0);
         }
-    }
-    SetState(kBattleRoundCall);
+        void rewindStory() {
+            if (!g_storyRunner) return;
+            g_storyRunner->RestoreStageValues();
+            g_storyRunner->ResetScenario();
+        }
+        void clearEffects() {
+            if (g_effectManager) g_effectManager->Clear();
+        }
+        void clearCards() {
+            if (g_battleShellSeam.clearMatchCards) g_battleShellSeam.clearMatchCards();
+        }
+        void resetHud() {
+            if (g_hud) g_hud->Reset();
+        }
+        bool jumpToLabel(const char* label) {
+            return g_storyRunner && g_storyRunner->JumpToLabel(label);
+        }
+        int32_t stepScene() { return g_storyRunner ? g_storyRunner->UpdateScenario() : 0; }
+    } hooks;
+    battle_steps::ContinueStory(*this, result, g_battleFrame, kContinueSceneSteps, hooks);
 }
 
 void CBattleManagerStory::UpdateWorld() {

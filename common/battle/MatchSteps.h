@@ -233,4 +233,45 @@ auto NextStoryOpponent(M& m, CharacterManager* cm, Effects* effects)
     return o;
 }
 
+// The continue after a lost story match: the stage starts again at its
+// round call, the player with all lives. The hooks reach the game:
+// h.endReplay() (a continued story records no more), h.rewindStory() (the
+// runner's stage values and scene back to the stage's start),
+// h.clearEffects(), h.clearCards() (the match's card awards),
+// h.resetHud(), h.jumpToLabel(label) and h.stepScene() (the scenario: 0 or
+// less once it has ended). `result` is the manager's stored result and
+// `battleFrame` the game's battle frame counter. The "Continue" scene runs
+// within this call, cut off after `sceneStepLimit` steps: a page that waits
+// for a button would hold the game loop for ever.
+template <class M, class Hooks>
+void ContinueStory(M& m, int32_t& result, uint32_t& battleFrame, int32_t sceneStepLimit, Hooks& h) {
+    h.endReplay();
+    m.fighters[0]->ResetForRound();
+    m.fighters[1]->ResetForRound();
+    g_battleCamera.Update();
+    g_battleCamera.SnapToTarget();
+    h.rewindStory();
+    h.clearEffects();
+    m.ResetHitRect();
+    result = 0;
+    battleFrame = 0;
+    m.stateFrame = 0;
+    m.roundStartFlag = 0;
+    h.clearCards();
+    ClearGroundHeights();
+    h.resetHud();
+    m.fighters[0]->roundWins = 3;
+    if (h.jumpToLabel("Continue")) {
+        int32_t steps = 0;
+        while (h.stepScene() > 0) {
+            if (++steps == sceneStepLimit) {
+                std::fprintf(stderr, "battle: the \"Continue\" scene did not end in %d steps\n",
+                             static_cast<int>(sceneStepLimit));
+                break;
+            }
+        }
+    }
+    m.SetState(kRoundCall);
+}
+
 }  // namespace battle_steps

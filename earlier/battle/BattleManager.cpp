@@ -49,6 +49,19 @@ void StageMusicPath(int32_t music, char (&path)[32]) {
     std::snprintf(path, sizeof path, "data/bgm/st%02d.ogg", static_cast<int>(music));
 }
 
+int32_t RunManagerState(CBattleManagerBase& m) {
+    switch (m.state) {
+        case kBattleIntro: return m.UpdateIntro();
+        case kBattleRoundCall: return m.UpdateRoundCall();
+        case kBattleFight: return m.UpdateFight();
+        case kBattleRoundEnd: return m.UpdateRoundEnd();
+        case kBattleMatchEnd: return m.UpdateMatchEnd();
+        case kBattleResult: return m.UpdateResult();
+        case kBattleExit: return m.UpdateExit();
+        default: return 0;
+    }
+}
+
 // ---- CBattleManager ---------------------------------------------------------
 
 CBattleManager::CBattleManager() {
@@ -84,19 +97,6 @@ void CBattleManager::LoadMatch(const BattleSetup& in) {
     g_cardAwardCount = static_cast<int8_t>(3 + RandomInt(4));
 }
 
-int32_t CBattleManager::RunState() {
-    switch (state) {
-        case kBattleIntro: return UpdateIntro();
-        case kBattleRoundCall: return UpdateRoundCall();
-        case kBattleFight: return UpdateFight();
-        case kBattleRoundEnd: return UpdateRoundEnd();
-        case kBattleMatchEnd: return UpdateMatchEnd();
-        case kBattleResult: return UpdateResult();
-        case kBattleExit: return UpdateExit();
-        default: return 0;
-    }
-}
-
 int32_t CBattleManager::Update() {
     if (ManagerMenuOpen()) return storedResult;
     // A fighter that could not be built leaves nothing to play.
@@ -113,7 +113,7 @@ int32_t CBattleManager::Update() {
         g_battleManagerHooks.isPlaybackDone())
         return 2;
     ++stateFrame;
-    return RunState();
+    return RunManagerState(*this);
 }
 
 int32_t CBattleManager::UpdateIntro() {

@@ -101,19 +101,6 @@ void CBattleManagerStory::Load(const BattleSetup& in) {
     g_battleCamera.Update();
 }
 
-int32_t CBattleManagerStory::RunState() {
-    switch (state) {
-        case kBattleIntro: return UpdateIntro();
-        case kBattleRoundCall: return UpdateRoundCall();
-        case kBattleFight: return UpdateFight();
-        case kBattleRoundEnd: return UpdateRoundEnd();
-        case kBattleMatchEnd: return UpdateMatchEnd();
-        case kBattleResult: return UpdateResult();
-        case kBattleExit: return UpdateExit();
-        default: return 0;
-    }
-}
-
 int32_t CBattleManagerStory::Update() {
     if (ManagerMenuOpen()) return storedResult;
     // A fighter that could not be built leaves nothing to play.
@@ -139,11 +126,11 @@ int32_t CBattleManagerStory::Update() {
             // A step's own result (the end of the story, or a fighter that
             // could not be built) ends the playback: the state would not
             // change again.
-            if (RunState() != 0 || !fighters[1]) return 2;
+            if (RunManagerState(*this) != 0 || !fighters[1]) return 2;
         }
     }
     ++stateFrame;
-    return RunState();
+    return RunManagerState(*this);
 }
 
 void CBattleManagerStory::UpdateInput() {
@@ -344,37 +331,26 @@ void CBattleManagerStory::StartNextStage() {
 }
 
 void CBattleManagerStory::Continue() {
-    if (g_battleManagerHooks.setReplayState) g_battleManagerHooks.setReplayState(0);
-    fighters[0]->ResetForRound();
-    fighters[1]->ResetForRound();
-    g_battleCamera.Update();
-    g_battleCamera.SnapToTarget();
-    if (HasRunner()) {
-        if (g_storyRunnerHooks.restoreRoundEndKinds) g_storyRunnerHooks.restoreRoundEndKinds();
-        if (g_storyRunnerHooks.resetScene) g_storyRunnerHooks.resetScene();
-    }
-    if (g_effectManager) g_effectManager->Clear();
-    ResetHitRect();
-    storedResult = 0;
-    g_battleFrame = 0;
-    stateFrame = 0;
-    roundStartFlag = 0;
-    g_cardAwardCount = 0;
-    ClearGroundHeights();
-    if (g_battleManagerSeam.resetHud) g_battleManagerSeam.resetHud();
-    fighters[0]->roundWins = 3;
-    if (JumpToLabel("Continue")) {
-        // The scene runs within this call; one that never ends is cut off.
-        int32_t steps = 0;
-        while (UpdateScene() > 0) {
-            if (++steps == kSceneRunLimit) {
-                std::fprintf(stderr, "battle: the \"Continue\" scene did not end in %d steps\n",
-                             static_cast<int>(kSceneRunLimit));
-                break;
-            }
+    struct Hooks {
+        void endReplay() {
+            if (g_battleManagerHooks.setReplayState) g_battleManagerHooks.setReplayState(0);
         }
-    }
-    SetState(kBattleRoundCall);
+        void rewindStory() {
+            if (!HasRunner()) return;
+            if (g_storyRunnerHooks.restoreRoundEndKinds) g_storyRunnerHooks.restoreRoundEndKinds();
+            if (g_storyRunnerHooks.resetScene) g_storyRunnerHooks.resetScene();
+        }
+        void clearEffects() {
+            if (g_effectManager) g_effectManager->Clear();
+        }
+        void clearCards() { g_cardAwardCount = 0; }
+        void resetHud() {
+            if (g_battleManagerSeam.resetHud) g_battleManagerSeam.resetHud();
+        }
+        bool jumpToLabel(const char* label) { return JumpToLabel(label); }
+        int32_t stepScene() { return UpdateScene(); }
+    } hooks;
+    battle_steps::ContinueStory(*this, storedResult, g_battleFrame, kSceneRunLimit, hooks);
 }
 
 void CBattleManagerStory::UpdateWorld() {
