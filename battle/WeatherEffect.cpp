@@ -18,27 +18,15 @@ int32_t CurrentStage() { return static_cast<int32_t>(g_currentStageId); }
 
 // ---- Spawner ----------------------------------------------------------------------
 
-void Tint(float r, float g, float b) {
-    if (g_weatherManager) g_weatherManager->SetTargetTint(r, g, b);
-}
-void Tint(float v) { Tint(v, v, v); }
+constexpr WeatherSpawnGame kSpawnGame = weather_spawn::GameOf<g_weatherManager>(-150.0f);
 
-void Spawn(int32_t id, float x, float y, int8_t direction = 1, int8_t layer = 1) {
-    SpawnWeatherEffect(id, x, y, direction, layer);
-}
-
-const WeatherSpawnGame kSpawnGame = {
-    [](float r, float g, float b) { Tint(r, g, b); },
-    [](int32_t id, float x, float y, int8_t direction, int8_t layer) {
-        Spawn(id, x, y, direction, layer);
-    },
-    -150.0f,
-};
+void Tint(float v) { weather_spawn::Tint(kSpawnGame, v); }
+void Spawn(int32_t id, float x, float y) { weather_spawn::Spawn(kSpawnGame, id, x, y); }
 
 bool At(uint32_t frame, uint32_t k, uint32_t n) { return frame % n == k; }
 
 void StageFiveSet(uint32_t frame) {
-    Tint(-0.5f, -0.5f, -0.0f);
+    kSpawnGame.tint(-0.5f, -0.5f, -0.0f);
     weather_spawn::SkySet(kSpawnGame, frame);
 }
 
@@ -120,7 +108,7 @@ void GroupThreeOrFour(int32_t group, int32_t weather, uint32_t frame) {
             if (group == 3)
                 StageFiveSet(frame);
             else
-                Tint(-0.5f, -0.5f, -0.0f);
+                kSpawnGame.tint(-0.5f, -0.5f, -0.0f);
             break;
         default: GroupZero(weather, frame); break;
     }
@@ -145,13 +133,9 @@ int32_t SpawnerStageGroup(int32_t stageId) {
 }
 
 void UpdateWeatherEffectSpawner(int32_t weather) {
-    ++g_weatherSpawnerFrame;
-    if (weather != g_weatherSpawnerWeather) {
-        g_weatherSpawnerWeather = weather;
-        g_weatherSpawnerFrame = 0;
-    }
+    const uint32_t frame =
+        weather_spawn::CountServed(weather, g_weatherSpawnerWeather, g_weatherSpawnerFrame);
     if (weather < 0 || weather > 21) return;
-    const uint32_t frame = g_weatherSpawnerFrame;
     const int32_t group = SpawnerStageGroup(CurrentStage());
     if (group == 2) {
         // Stage 5 shows its own set under every weather but 20 and 21.

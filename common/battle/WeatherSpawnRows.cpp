@@ -1,5 +1,7 @@
 #include "common/battle/WeatherSpawnRows.h"
 
+#include <initializer_list>
+
 #include "common/battle/Environment.h"
 #include "engine/MathUtil.h"
 
@@ -7,19 +9,27 @@ namespace weather_spawn {
 
 namespace {
 
-void Tint(const WeatherSpawnGame& g, float v) { g.tint(v, v, v); }
-
-void Spawn(const WeatherSpawnGame& g, int32_t id, float x, float y, int8_t facing = 1,
-           int8_t layer = 1) {
-    g.spawn(id, x, y, facing, layer);
-}
-
 bool At(uint32_t frame, uint32_t k, uint32_t n) { return frame % n == k; }
 
 // A facing (or a layer) chosen by R(100) > 50.
 bool Coin() { return RandomFloat(100) > 50.0f; }
 
 }  // namespace
+
+void Tint(const WeatherSpawnGame& g, float v) { g.tint(v, v, v); }
+
+void Spawn(const WeatherSpawnGame& g, int32_t id, float x, float y, int8_t facing, int8_t layer) {
+    g.spawn(id, x, y, facing, layer);
+}
+
+uint32_t CountServed(int32_t weather, int32_t& served, uint32_t& frames) {
+    ++frames;
+    if (weather != served) {
+        served = weather;
+        frames = 0;
+    }
+    return frames;
+}
 
 void FirstFrameSound(uint32_t frame, uint32_t se) {
     if (frame == 0) Environment::PlaySystemSe(se);

@@ -18,6 +18,29 @@ struct WeatherSpawnGame {
 
 namespace weather_spawn {
 
+// The entries of a game whose weather manager is the global pointer
+// `manager` (SetTargetTint, SpawnEffect; nothing while it is null).
+template <auto& manager>
+constexpr WeatherSpawnGame GameOf(float fogY) {
+    return {[](float r, float g, float b) {
+                if (manager) manager->SetTargetTint(r, g, b);
+            },
+            [](int32_t id, float x, float y, int8_t facing, int8_t layer) {
+                if (manager) manager->SpawnEffect(id, x, y, facing, layer);
+            },
+            fogY};
+}
+
+// The same tint in every channel, and a spawn facing right on layer 1
+// unless told otherwise.
+void Tint(const WeatherSpawnGame& g, float v);
+void Spawn(const WeatherSpawnGame& g, int32_t id, float x, float y, int8_t facing = 1,
+           int8_t layer = 1);
+
+// The updates the spawner has served `weather`: one more, or 0 when the
+// weather has changed (`served` then becomes it).
+uint32_t CountServed(int32_t weather, int32_t& served, uint32_t& frames);
+
 // The stage group the spawner and the weather effects tell apart: 1 for
 // stages 4, 6, 14 and 16, 2 for stage 5, 0 for every other stage.
 int32_t StageGroup(int32_t stageId);

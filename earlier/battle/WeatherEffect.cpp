@@ -19,26 +19,13 @@ int32_t CurrentStage() { return static_cast<int32_t>(g_currentStageId); }
 
 // ---- Spawner ----------------------------------------------------------------------
 
-void Offsets(float a, float b, float c) {
-    if (g_weatherManager) g_weatherManager->SetTargetTint(a, b, c);
-}
-void Offsets(float v) { Offsets(v, v, v); }
+constexpr WeatherSpawnGame kSpawnGame = weather_spawn::GameOf<g_weatherManager>(-100.0f);
 
-void Spawn(int32_t id, float x, float y, int8_t facing = 1, int8_t layer = 1) {
-    SpawnWeatherEffect(id, x, y, facing, layer);
-}
-
-const WeatherSpawnGame kSpawnGame = {
-    [](float r, float g, float b) { Offsets(r, g, b); },
-    [](int32_t id, float x, float y, int8_t facing, int8_t layer) {
-        Spawn(id, x, y, facing, layer);
-    },
-    -100.0f,
-};
+void Offsets(float v) { weather_spawn::Tint(kSpawnGame, v); }
 
 // The sky set shared by stage 5 and the random weather.
 void RoutineS(uint32_t counter) {
-    Offsets(-0.5f, -0.5f, 0.0f);
+    kSpawnGame.tint(-0.5f, -0.5f, 0.0f);
     weather_spawn::SkySet(kSpawnGame, counter);
 }
 
@@ -57,7 +44,7 @@ void GroupOne(int32_t kind, uint32_t counter) {
     switch (kind) {
         case 0:
             Offsets(0.0f);
-            if (counter == 0) Spawn(5, 1280.0f, 900.0f);
+            if (counter == 0) weather_spawn::Spawn(kSpawnGame, 5, 1280.0f, 900.0f);
             break;
         case 1:
         case 8:
@@ -76,13 +63,9 @@ void GroupOne(int32_t kind, uint32_t counter) {
 }  // namespace
 
 void UpdateWeatherEffectSpawner(int32_t kind) {
-    ++g_weatherSpawnCounter;
-    if (kind != g_weatherSpawnKind) {
-        g_weatherSpawnKind = kind;
-        g_weatherSpawnCounter = 0;
-    }
+    const uint32_t counter =
+        weather_spawn::CountServed(kind, g_weatherSpawnKind, g_weatherSpawnCounter);
     if (kind < 0 || kind > 17) return;
-    const uint32_t counter = g_weatherSpawnCounter;
     switch (weather_spawn::StageGroup(CurrentStage())) {
         case 2:
             if (kind == 15 || kind == 16)
