@@ -297,17 +297,9 @@ int32_t CBattleManagerStory::UpdateResult() {
 }
 
 void CBattleManagerStory::OnKnockOut(Character* fighter) {
-    fighter->down = 2;
-    int32_t effect = 67;
-    if (fighter->controlMode == kControlStoryCards) {
-        if (fighter->handCount > 1) {
-            effect = 64;
-        } else {
-            if (g_battleShellSeam.awardRandomCard) g_battleShellSeam.awardRandomCard();
-            effect = 66;
-        }
-    }
-    SpawnHitEffect(effect, fighter->facing);
+    battle_steps::StoryKnockOut(*this, fighter, [] {
+        if (g_battleShellSeam.awardRandomCard) g_battleShellSeam.awardRandomCard();
+    });
 }
 
 void CBattleManagerStory::AddScores() {
@@ -338,14 +330,8 @@ void CBattleManagerStory::CheckRoundEnd() {
         lifeLost = true;
     }
     if (o->down) {
-        if (o->frontCardPhaseTime > 0) {
-            if (!o->phaseWon || playerDowned) {
-                o->phaseWon = 0;
-                --phasePenalty;
-            }
-            if (o->cardPhaseTimeLeft == 0) --timeoutPenalty;
-        }
-        playerDowned = 0;
+        battle_steps::EndCardPhase(o->frontCardPhaseTime, o->cardPhaseTimeLeft, o->phaseWon,
+                                   playerDowned, timeoutPenalty, phasePenalty);
         if (o->down == 3) {
             damageScore = DamageScore(p->damageTally, damageScore);
             AddScores();

@@ -197,6 +197,45 @@ int32_t StoryRoundEnd(M& m, uint32_t slowUntil, bool releaseAfter) {
     return 0;
 }
 
+// The story opponent's card-driven control mode (both games number it 2).
+constexpr uint8_t kControlStoryCards = 2;
+
+// A story knock-out: the fighter is down for good (2) under a spark that
+// tells a card-driven opponent's state: 64 while it has cards left, 66
+// once its last is gone (`lastCardGone()` then runs first), 67 for anyone
+// else.
+template <class M, class F, class LastCardGone>
+void StoryKnockOut(M& m, F* fighter, LastCardGone lastCardGone) {
+    fighter->down = 2;
+    int32_t effect = 67;
+    if (fighter->controlMode == kControlStoryCards) {
+        if (fighter->handCount > 1) {
+            effect = 64;
+        } else {
+            lastCardGone();
+            effect = 66;
+        }
+    }
+    m.SpawnHitEffect(effect, fighter->facing);
+}
+
+// The end of the story opponent's card phase: a phase on a clock
+// (`phaseTime` > 0) costs a point of `phaseScore` unless it was won without
+// the player falling, and a point of `timeScore` when its clock ran out
+// (`timeLeft` 0). The player's fall is then forgotten.
+template <class Won, class Fell>
+void EndCardPhase(int32_t phaseTime, int32_t timeLeft, Won& phaseWon, Fell& playerFell,
+                  int32_t& timeScore, int32_t& phaseScore) {
+    if (phaseTime > 0) {
+        if (!phaseWon || playerFell) {
+            phaseWon = 0;
+            --phaseScore;
+        }
+        if (timeLeft == 0) --timeScore;
+    }
+    playerFell = 0;
+}
+
 // The next story stage's opponent: the prepared one (character slot 2)
 // takes slot 1 and faces the player, who starts with full health. The old
 // opponent's effects go first: effects its objects own would point at freed

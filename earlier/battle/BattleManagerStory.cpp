@@ -209,17 +209,9 @@ int32_t CBattleManagerStory::UpdateResult() {
 }
 
 void CBattleManagerStory::OnKnockOut(Character* fighter) {
-    fighter->down = 2;
-    int32_t effect = 67;
-    if (fighter->controlMode == kControlStoryCards) {
-        if (fighter->handCount > 1) {
-            effect = 64;
-        } else {
-            g_cardAwardCount = static_cast<int8_t>(std::min(g_cardAwardCount + 1, 127));
-            effect = 66;
-        }
-    }
-    SpawnHitEffect(effect, fighter->facing);
+    battle_steps::StoryKnockOut(*this, fighter, [] {
+        g_cardAwardCount = static_cast<int8_t>(std::min(g_cardAwardCount + 1, 127));
+    });
 }
 
 void CBattleManagerStory::CheckRoundEnd() {
@@ -239,14 +231,8 @@ void CBattleManagerStory::CheckRoundEnd() {
         fell = true;
     }
     if (o->down) {
-        if (o->phaseTimeValue > 0) {
-            if (o->phaseWon == 0 || playerFell) {
-                o->phaseWon = 0;
-                --scoreC;
-            }
-            if (o->phaseTimer == 0) --scoreB;
-        }
-        playerFell = 0;
+        battle_steps::EndCardPhase(o->phaseTimeValue, o->phaseTimer, o->phaseWon, playerFell,
+                                   scoreB, scoreC);
         if (o->AdvanceStoryCardPhase()) {
             if (g_battleManagerHooks.refreshStoryPanel) g_battleManagerHooks.refreshStoryPanel();
             SetState(kBattleRoundEnd);
