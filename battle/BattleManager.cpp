@@ -51,22 +51,17 @@ CBattleManagerBase::CBattleManagerBase() = default;
 CBattleManagerBase::~CBattleManagerBase() = default;
 
 void CBattleManagerBase::BeginMatch() {
-    battle_steps::TakeMatchFighters(*this, g_characterManager, kWeatherNone);
-    if (g_effectManager) g_effectManager->Clear();
-    ResetHitRect();
-    result = 0;
-    g_battleFrame = 0;
-    stateFrame = 0;
-    roundStartFlag = 0;
-    ClearGroundHeights();
-    if (g_hud) g_hud->Reset();
-    if (g_weatherManager) g_weatherManager->Reset();
-    g_weatherTimer = 0;
-    ChangeWeather(kWeatherNone, true);
-    // Practice settings return to their defaults at every match start.
-    if (g_practiceController) g_practiceController->Reset();
+    struct Hooks {
+        void resetHud() {
+            if (g_hud) g_hud->Reset();
+        }
+        void resetPractice() {
+            if (g_practiceController) g_practiceController->Reset();
+        }
+    } hooks;
     LogEmptyBattleSeams();
-    SetState(kBattleIntro);
+    battle_steps::BeginMatch(*this, g_characterManager, g_effectManager, g_weatherManager,
+                             kWeatherNone, result, g_battleFrame, g_weatherTimer, hooks);
 }
 
 void CBattleManagerBase::UpdateFighters() {

@@ -23,6 +23,31 @@ void IdleStep(M& m) {
     m.FinishFrame();
 }
 
+// The match start: the fighters taken (TakeMatchFighters), then no
+// effects, a fresh hit rectangle, the stored `result`, `battleFrame`, the
+// state frame and the round-start flag at 0, no ground heights, the HUD
+// reset (`h.resetHud()`), the weather gone (its manager reset, timer 0, no
+// weather), the practice settings back at their defaults
+// (`h.resetPractice()`), then the intro (state 0).
+template <class M, class CharacterManager, class Effects, class Weather, class Timer, class Hooks>
+void BeginMatch(M& m, CharacterManager* cm, Effects* effects, Weather* weather, int32_t noWeather,
+                int32_t& result, uint32_t& battleFrame, Timer& weatherTimer, Hooks& h) {
+    TakeMatchFighters(m, cm, noWeather);
+    if (effects) effects->Clear();
+    m.ResetHitRect();
+    result = 0;
+    battleFrame = 0;
+    m.stateFrame = 0;
+    m.roundStartFlag = 0;
+    ClearGroundHeights();
+    h.resetHud();
+    if (weather) weather->Reset();
+    weatherTimer = 0;
+    Environment::ChangeWeather(noWeather, true);
+    h.resetPractice();
+    m.SetState(0);
+}
+
 // Match end: slow motion (a full step every 4th frame, every frame after
 // frame 180 or whenever `everyFrame`), the fighters without input from
 // frame 180 on. True once the state has run past `lastFrame`.
