@@ -144,8 +144,8 @@ int32_t CBattleManagerArcade::UpdateResult() {
         bool nextReady() {
             const bool fading =
                 g_battleModeSeam.isScreenFadingOut && g_battleModeSeam.isScreenFadingOut();
-            return !fading &&
-                   (g_battleModeSeam.getLoaderJob ? g_battleModeSeam.getLoaderJob() : 0) == 0;
+            const int32_t job = g_battleModeSeam.getLoaderJob ? g_battleModeSeam.getLoaderJob() : 0;
+            return !fading && job == 0;
         }
         void fadeIn() {
             if (g_battleShellSeam.startScreenFadeIn)

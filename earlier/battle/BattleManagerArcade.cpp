@@ -117,9 +117,9 @@ int32_t CBattleManagerArcade::UpdateResult() {
         bool nextReady() {
             const bool fading =
                 g_battleManagerHooks.isScreenFadingOut && g_battleManagerHooks.isScreenFadingOut();
-            return !fading &&
-                   (g_battleManagerHooks.getLoaderJob ? g_battleManagerHooks.getLoaderJob() : 0) ==
-                       0;
+            const int32_t job =
+                g_battleManagerHooks.getLoaderJob ? g_battleManagerHooks.getLoaderJob() : 0;
+            return !fading && job == 0;
         }
         void fadeIn() {
             if (g_battleManagerHooks.startScreenFade)
