@@ -248,6 +248,13 @@ void WeatherEffectObject::RiseBy(int32_t n, int32_t max) {
     SetAlpha(static_cast<uint8_t>(std::min(Alpha() + n, max)));
 }
 
+void WeatherEffectObject::FadeOrRise(int32_t fade, int32_t rise, int32_t max) {
+    if (fading)
+        FadeBy(fade);
+    else
+        RiseBy(rise, max);
+}
+
 void WeatherEffectObject::Pulse(float drift) {
     if (fading)
         FadeBy(20);
@@ -348,21 +355,21 @@ void WeatherEffectObject::Update() {
         case 41: Drop(true); break;
         case 42: Drop(false); break;
         case 61:
-            if (fading)
-                FadeBy(10);
-            else
-                RiseBy(3, 128);
+            FadeOrRise(10, 3, 128);
             workValue += 0.25f;
             SetSourcePosition(workValue, 0.0f);
             Animate();
             break;
         case 62:
         case 63:
+        case 132:
+        case 192:
+            // Patches fading in for 180 updates while drifting sideways.
             if (fading || actionTicks >= 181)
                 FadeBy(3);
             else
-                RiseBy(3, 128);
-            x -= 0.6f;
+                RiseBy(3, id == 132 ? 255 : id == 192 ? 192 : 128);
+            x += id == 132 ? -0.8f : id == 192 ? 3.5f : -0.6f;
             Animate();
             break;
         case 71:
@@ -381,50 +388,28 @@ void WeatherEffectObject::Update() {
             break;
         }
         case 81:
-            if (fading)
-                FadeBy(20);
-            else
-                RiseBy(3, 255);
+            FadeOrRise(20, 3, 255);
             Animate();
             break;
-        case 86:
-            if (fading)
-                FadeBy(20);
-            else
-                RiseBy(20, 255);
-            break;
+        case 86: FadeOrRise(20, 20, 255); break;
         case 91:
         case 111:
         case 141: LongFall(); break;
         case 101:
         case 131:
         case 191:
-            if (fading)
-                FadeBy(20);
-            else
-                RiseBy(3, 128);
+            FadeOrRise(20, 3, 128);
             workValue += id == 101 ? 0.5f : id == 131 ? -0.5f : 2.5f;
             SetSourcePosition(workValue, 0.0f);
             break;
         case 121: UpdateGust(); break;
-        case 132:
-            if (fading || actionTicks >= 181)
-                FadeBy(3);
-            else
-                RiseBy(3, 255);
-            x -= 0.8f;
-            Animate();
-            break;
         case 151: {
             const int32_t w = g_weatherSpawnerWeather;
             // Shown only while its weather runs, and that is the random
             // weather or the stage is stage 5.
             if (!(w == spawnWeather && (w == 19 || CurrentStage() == 5) && w != 20 && w != 21))
                 fading = 1;
-            if (fading)
-                FadeBy(20);
-            else
-                RiseBy(3, 255);
+            FadeOrRise(20, 3, 255);
             Animate();
             break;
         }
@@ -452,14 +437,6 @@ void WeatherEffectObject::Update() {
             FadeBy(3);
             Animate();
             break;
-        case 192:
-            if (fading || actionTicks >= 181)
-                FadeBy(3);
-            else
-                RiseBy(3, 192);
-            x += 3.5f;
-            Animate();
-            break;
         case 193:
         case 194:
             if (id == 193)
@@ -479,10 +456,7 @@ void WeatherEffectObject::Update() {
         case 205:
         case 206:
             rotationZ += id == 205 ? 0.2f : -0.2f;
-            if (fading)
-                FadeBy(20);
-            else
-                RiseBy(20, 255);
+            FadeOrRise(20, 20, 255);
             break;
         default: break;
     }

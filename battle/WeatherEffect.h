@@ -20,6 +20,8 @@ private:
     // Alpha -= n, or the object ends when alpha < n.
     void FadeBy(int32_t n);
     void RiseBy(int32_t n, int32_t max);
+    // FadeBy (fade) while fading, else RiseBy (rise, max).
+    void FadeOrRise(int32_t fade, int32_t rise, int32_t max);
     // Advances the animation; ends the object when it has ended.
     void Animate() {
         if (AdvanceFrame()) End();

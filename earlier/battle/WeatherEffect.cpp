@@ -97,6 +97,12 @@ void WeatherEffectObject::RiseTo(int32_t n, int32_t above, int32_t to) {
     SetAlpha(static_cast<uint8_t>(a > above ? to : a));
 }
 
+bool WeatherEffectObject::FadeOrRise(int32_t fade, int32_t rise, int32_t above, int32_t to) {
+    if (fading) return FadeBelow(fade, fade);
+    RiseTo(rise, above, to);
+    return true;
+}
+
 void WeatherEffectObject::Advance() {
     if (AdvanceFrame()) End();
 }
@@ -235,11 +241,7 @@ void WeatherEffectObject::Update() {
         case 42: Drop(0.0f, -0.15f, 0.5f); break;
         case 61:
             FlagUnless(6);
-            if (fading) {
-                if (!FadeBelow(10, 10)) return;
-            } else {
-                RiseTo(3, 125, 128);
-            }
+            if (!FadeOrRise(10, 3, 125, 128)) return;
             workValue += 0.25f;
             SetSourcePosition(workValue, 0.0f);
             Advance();
@@ -265,11 +267,7 @@ void WeatherEffectObject::Update() {
             break;
         case 81:
             FlagUnless(8);
-            if (fading) {
-                if (!FadeBelow(20, 20)) return;
-            } else {
-                RiseTo(3, 252, 255);
-            }
+            if (!FadeOrRise(20, 3, 252, 255)) return;
             Advance();
             break;
         case 91:
@@ -279,11 +277,7 @@ void WeatherEffectObject::Update() {
         case 101:
         case 131:
             FlagUnless(actionId == 101 ? 17 : 12);
-            if (fading) {
-                if (!FadeBelow(20, 20)) return;
-            } else {
-                RiseTo(3, 125, 128);
-            }
+            if (!FadeOrRise(20, 3, 125, 128)) return;
             workValue += actionId == 101 ? 0.25f : -0.5f;
             SetSourcePosition(workValue, 0.0f);
             break;
@@ -301,11 +295,7 @@ void WeatherEffectObject::Update() {
             if (kind != spawnWeather || !(kind == 14 || CurrentStage() == 5) || kind == 15 ||
                 kind == 16)
                 fading = 1;
-            if (fading) {
-                if (!FadeBelow(20, 20)) return;
-            } else {
-                RiseTo(3, 252, 255);
-            }
+            if (!FadeOrRise(20, 3, 252, 255)) return;
             Advance();
             break;
         }

@@ -21,6 +21,9 @@ private:
     bool FadeBelow(int32_t n, int32_t limit);
     // Alpha += n; a result above `above` becomes `to`.
     void RiseTo(int32_t n, int32_t above, int32_t to);
+    // FadeBelow (fade, fade) while fading (false once the effect has ended),
+    // else RiseTo (rise, above, to).
+    bool FadeOrRise(int32_t fade, int32_t rise, int32_t above, int32_t to);
     // The frame advance; the effect ends when its sequence has finished.
     void Advance();
     // Sets the fade flag unless the spawn kind is `weather` on a group-0 stage.
