@@ -19,6 +19,7 @@
 #include "common/battle/BattleCamera.h"
 #include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/MatchSteps.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
 #include "engine/Renderer.h"
@@ -40,28 +41,27 @@ void SetRoundStartFlag(int32_t value) {
     if (g_battleManager) g_battleManager->roundStartFlag = value;
 }
 
+void SlideHudOut() {
+    if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
+}
+
 // ---- CBattleManagerBase ---------------------------------------------------
 
 CBattleManagerBase::CBattleManagerBase() = default;
 CBattleManagerBase::~CBattleManagerBase() = default;
 
 void CBattleManagerBase::BeginMatch() {
-    battle_steps::TakeMatchFighters(*this, g_characterManager, kWeatherNone);
-    if (g_effectManager) g_effectManager->Clear();
-    ResetHitRect();
-    result = 0;
-    g_battleFrame = 0;
-    stateFrame = 0;
-    roundStartFlag = 0;
-    ClearGroundHeights();
-    if (g_hud) g_hud->Reset();
-    if (g_weatherManager) g_weatherManager->Reset();
-    g_weatherTimer = 0;
-    ChangeWeather(kWeatherNone, true);
-    // Practice settings return to their defaults at every match start.
-    if (g_practiceController) g_practiceController->Reset();
+    struct Hooks {
+        void resetHud() {
+            if (g_hud) g_hud->Reset();
+        }
+        void resetPractice() {
+            if (g_practiceController) g_practiceController->Reset();
+        }
+    } hooks;
     LogEmptyBattleSeams();
-    SetState(kBattleIntro);
+    battle_steps::BeginMatch(*this, g_characterManager, g_effectManager, g_weatherManager,
+                             kWeatherNone, result, g_battleFrame, g_weatherTimer, hooks);
 }
 
 void CBattleManagerBase::UpdateFighters() {
@@ -175,21 +175,10 @@ void CBattleManager::Load(const MatchSetup& in) {
     std::snprintf(path, sizeof path, "data/bgm/st%02d.ogg", static_cast<int>(setup.music));
     if (g_battleShellSeam.prepareBgm) g_battleShellSeam.prepareBgm(path);
     if (g_hud) g_hud->musicPlate = StageMusicPlate(path);
-    loadFailed = false;
-    if (g_characterManager) {
-        g_characterManager->LoadCharacter(0, setup.players[0], false);
-        g_characterManager->LoadCharacter(1, setup.players[1], false);
-    }
-    BeginMatch();
-    roundCounter = 0;
     // An id without a fighter class leaves a slot empty: the match cannot be
     // played, and Update leaves to the title instead of stepping it.
-    if (!fighters[0] || !fighters[1]) {
-        std::fprintf(stderr, "battle: a fighter could not be built (character %d, %d)\n",
-                     static_cast<int>(setup.players[0].character),
-                     static_cast<int>(setup.players[1].character));
-        loadFailed = true;
-    }
+    loadFailed = !battle_steps::LoadMatchFighters(*this, g_characterManager, setup, "");
+    roundCounter = 0;
     if (g_battleShellSeam.clearMatchCards) g_battleShellSeam.clearMatchCards();
     const uint32_t cards = 2 + RandomInt(3);
     for (uint32_t i = 0; i < cards; ++i)
@@ -261,33 +250,21 @@ int32_t CBattleManager::UpdateFight() {
 int32_t CBattleManager::UpdateRoundEnd() { return battle_steps::RoundEnd(*this); }
 
 int32_t CBattleManager::UpdateMatchEnd() {
-    const uint32_t f = stateFrame;
-    if (f > 180 || f % 4 == 0) {
-        UpdateInput();
-        if (f >= 180) ReleaseAllInput();
-        UpdateFighters();
-        CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (f > 360) {
+    if (battle_steps::MatchEnd(*this, 360)) {
         if (PlayingBack()) return kBattleToTitle;
         SetState(kBattleResults);
     }
     return 0;
 }
 
+bool CBattleManager::StepWinQuote() {
+    return battle_steps::WinQuote(
+        *this, [] { SlideHudOut(); }, [this] { return winQuote ? winQuote->Update() : 0; });
+}
+
 int32_t CBattleManager::UpdateResult() {
-    UpdateInput();
-    ReleaseAllInput();
-    if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
-    const int32_t played = winQuote ? winQuote->Update() : 0;
-    if (played <= 0) SetState(kBattleExit);
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
+    if (StepWinQuote()) SetState(kBattleExit);
+    battle_steps::IdleStep(*this);
     return 0;
 }
 
@@ -296,68 +273,59 @@ int32_t CBattleManager::UpdateExit() { return kBattleLeave; }
 void CBattleManager::OnKnockOut(Character* fighter) { battle_steps::KnockOut(fighter); }
 
 void CBattleManager::CheckRoundEnd() {
-    switch (battle_steps::SettleVersusRound(fighters[0], fighters[1], roundCounter, false)) {
-        case battle_steps::RoundOutcome::NextRound: SetState(kBattleRoundOver); break;
-        case battle_steps::RoundOutcome::MatchOver: SetState(kBattleMatchOver); break;
-        case battle_steps::RoundOutcome::None: break;
-    }
+    battle_steps::EndVersusRound(*this, false, kBattleMatchOver);
 }
 
 void CBattleManager::SetState(int32_t s) {
     state = s;
-    switch (s) {
-        case kBattleRoundCall:
-            for (Character* f : fighters) f->RefillSpirit();
-            if (g_hud) {
-                g_hud->SpawnCentreEffect(10 + roundCounter);
-                if (roundCounter == 0) g_hud->ShowMusicTitle(390.0f);
+    const bool entered = battle_steps::EnterVersusRoundState(
+        *this, s,
+        [](int32_t id) {
+            if (g_hud) g_hud->SpawnCentreEffect(id);
+        },
+        [] {
+            if (g_hud) g_hud->ShowMusicTitle(390.0f);
+        });
+    if (!entered) {
+        switch (s) {
+            case kBattleMatchOver:
+                for (Character* f : fighters)
+                    if (f->roundWins >= 2) f->ready = f->down ? 0 : 1;
+                for (Character* f : fighters)
+                    if (f->lost && g_battleShellSeam.awardCommonCardFor)
+                        g_battleShellSeam.awardCommonCardFor(f->characterId);
+                if (g_hud) g_hud->SpawnCentreEffect(17);
+                break;
+            case kBattleResults: {
+                auto rollDeck = [](Character* f) {
+                    if (g_battleShellSeam.rollDefeatedDeckCards)
+                        g_battleShellSeam.rollDefeatedDeckCards(f);
+                };
+                auto rollUsed = [](Character* f) {
+                    if (g_battleShellSeam.rollUsedCardDrops) g_battleShellSeam.rollUsedCardDrops(f);
+                };
+                switch (GameMode()) {
+                    case 2:
+                    case 4:
+                        rollDeck(fighters[0]);
+                        rollUsed(fighters[1]);
+                        break;
+                    case 3:
+                        rollDeck(fighters[0]);
+                        rollDeck(fighters[1]);
+                        break;
+                    case 5:
+                        rollUsed(fighters[0]);
+                        rollDeck(fighters[1]);
+                        break;
+                    default: break;
+                }
+                StartWinQuote();
+                break;
             }
-            for (Character* f : fighters) f->health = f->maxHealth;
-            break;
-        case kBattleFight:
-            for (Character* f : fighters) f->ready = 0;
-            break;
-        case kBattleRoundOver:
-            for (Character* f : fighters) f->ready = f->down ? 0 : 1;
-            if (g_hud) g_hud->SpawnCentreEffect(16);
-            break;
-        case kBattleMatchOver:
-            for (Character* f : fighters)
-                if (f->roundWins >= 2) f->ready = f->down ? 0 : 1;
-            for (Character* f : fighters)
-                if (f->lost && g_battleShellSeam.awardCommonCardFor)
-                    g_battleShellSeam.awardCommonCardFor(f->characterId);
-            if (g_hud) g_hud->SpawnCentreEffect(17);
-            break;
-        case kBattleResults: {
-            auto rollDeck = [](Character* f) {
-                if (g_battleShellSeam.rollDefeatedDeckCards)
-                    g_battleShellSeam.rollDefeatedDeckCards(f);
-            };
-            auto rollUsed = [](Character* f) {
-                if (g_battleShellSeam.rollUsedCardDrops) g_battleShellSeam.rollUsedCardDrops(f);
-            };
-            switch (GameMode()) {
-                case 2:
-                case 4:
-                    rollDeck(fighters[0]);
-                    rollUsed(fighters[1]);
-                    break;
-                case 3:
-                    rollDeck(fighters[0]);
-                    rollDeck(fighters[1]);
-                    break;
-                case 5:
-                    rollUsed(fighters[0]);
-                    rollDeck(fighters[1]);
-                    break;
-                default: break;
-            }
-            StartWinQuote();
-            break;
+            case kBattleExit: OpenMenu(kMenuEnd); break;
+            default: break;
         }
-        case kBattleExit: OpenMenu(kMenuEnd); break;
-        default: break;
     }
     stateFrame = 0;
 }
@@ -369,22 +337,11 @@ void CBattleManager::StartWinQuote() {
     else if (fighters[1]->lost)
         loser = fighters[1];
     Character* winner = loser ? loser->target : nullptr;
-    auto nameOf = [](const Character* f) -> std::string {
-        if (!f || !g_battleShellSeam.getCharacterName) return {};
+    battle_steps::StartWinQuote(winQuote.get(), winner, loser, [](const Character* f) {
+        if (!f || !g_battleShellSeam.getCharacterName) return std::string();
         const char* n = g_battleShellSeam.getCharacterName(f->characterId);
-        return n ? n : "";
-    };
-    IWinQuoteScenario* quote = winQuote.get();
-    if (winner && quote) {
-        const std::string path = "data/scenario/" + nameOf(winner) + "/win.txt";
-        quote->Load(path.c_str());
-        quote->AddCharacter("win", nameOf(winner).c_str(), winner->side, 160.0f, 0.0f, 160, 160,
-                            255);
-        quote->AddCharacter("lose", nameOf(loser).c_str(), loser->side, 160.0f, 0.0f, 160, 160,
-                            255);
-    }
-    battle_steps::ChooseWinQuoteLabel(
-        nameOf(loser), [quote](const char* label) { return quote && quote->JumpToLabel(label); });
+        return std::string(n ? n : "");
+    });
 }
 
 void CBattleManager::Draw() {

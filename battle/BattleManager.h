@@ -222,6 +222,9 @@ public:
     void UpdateWorld() override;
     void UpdateInput() override;
     void StartWinQuote();
+    // The result state's quote step (input released, the HUD slides out);
+    // true once the quote has played.
+    bool StepWinQuote();
 
     std::unique_ptr<IWinQuoteScenario> winQuote;  // null: no scenario side
     int8_t roundCounter = 0;
@@ -238,6 +241,9 @@ int32_t StageMusicPlate(const char* path);
 
 // The round-start flag of g_battleManager (the round-call HUD effect).
 void SetRoundStartFlag(int32_t value);
+
+// One step of the HUD's slide out of view (30 steps in all).
+void SlideHudOut();
 
 // The battle flow's entries of the world seam: applyDamage, spawnBattleEffect,
 // spawnHudEffect, showPlayerEffect.

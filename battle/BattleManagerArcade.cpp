@@ -12,6 +12,7 @@
 #include "battle/ShellSeamCalls.h"
 #include "battle/StageManager.h"
 #include "common/battle/BattleSteps.h"
+#include "common/battle/MatchSteps.h"
 #include "engine/MathUtil.h"
 #include "engine/ShellServices.h"
 
@@ -94,11 +95,7 @@ void CBattleManagerArcade::Load(const MatchSetup& in) {
 
 void CBattleManagerArcade::CheckRoundEnd() {
     // A double knock-out never decides an arcade match.
-    switch (battle_steps::SettleVersusRound(fighters[0], fighters[1], roundCounter, true)) {
-        case battle_steps::RoundOutcome::NextRound: SetState(kBattleRoundOver); break;
-        case battle_steps::RoundOutcome::MatchOver: SetState(kBattleMatchOver); break;
-        case battle_steps::RoundOutcome::None: break;
-    }
+    battle_steps::EndVersusRound(*this, true, kBattleMatchOver);
 }
 
 void CBattleManagerArcade::SetState(int32_t s) {
@@ -143,36 +140,24 @@ void CBattleManagerArcade::PrepareNextOpponent() {
 }
 
 int32_t CBattleManagerArcade::UpdateResult() {
-    if (advancing) {
-        const bool fading =
-            g_battleModeSeam.isScreenFadingOut && g_battleModeSeam.isScreenFadingOut();
-        const int32_t job = g_battleModeSeam.getLoaderJob ? g_battleModeSeam.getLoaderJob() : 0;
-        if (!fading && job == 0) {
-            StartNextStage();
+    struct Hooks {
+        bool nextReady() {
+            const bool fading =
+                g_battleModeSeam.isScreenFadingOut && g_battleModeSeam.isScreenFadingOut();
+            const int32_t job = g_battleModeSeam.getLoaderJob ? g_battleModeSeam.getLoaderJob() : 0;
+            return !fading && job == 0;
+        }
+        void fadeIn() {
             if (g_battleShellSeam.startScreenFadeIn)
                 g_battleShellSeam.startScreenFadeIn(kOpaqueBlack, 60);
-            advancing = 0;
         }
-        return 0;
-    }
-    UpdateInput();
-    ReleaseAllInput();
-    if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
-    const int32_t played = winQuote ? winQuote->Update() : 0;
-    if (played <= 0) {
-        if (opponents.empty() || fighters[0]->lost) {
-            SetState(kBattleExit);
-        } else {
+        void fadeOut() {
             if (g_battleModeSeam.fadeOutBgm) g_battleModeSeam.fadeOutBgm(1000, 0);
             if (g_battleShellSeam.startScreenFadeOut)
                 g_battleShellSeam.startScreenFadeOut(kOpaqueBlack, 60);
-            advancing = 1;
         }
-    }
-    UpdateFighters();
-    PostUpdateFighters();
-    FinishFrame();
-    return 0;
+    } hooks;
+    return battle_steps::ArcadeResult(*this, advancing, kBattleExit, hooks);
 }
 
 void CBattleManagerArcade::StartNextStage() {
@@ -182,14 +167,7 @@ void CBattleManagerArcade::StartNextStage() {
     std::snprintf(path, sizeof path, "data/bgm/st%02d.ogg", static_cast<int>(setup.music));
     if (g_battleShellSeam.prepareBgm) g_battleShellSeam.prepareBgm(path);
     if (g_hud) g_hud->musicPlate = StageMusicPlate(path);
-    if (g_characterManager) {
-        g_characterManager->UnloadCharacter(1);
-        g_characterManager->SwapSlots(1, 2);
-    }
-    roundCounter = 0;
-    BeginMatch();
-    ++stageCounter;
-    if (!opponents.empty()) opponents.pop_front();
+    battle_steps::NextArcadeMatch(*this, g_characterManager);
     // The next opponent's id had no fighter class: the series cannot go on.
     if (!fighters[0] || !fighters[1]) {
         std::fprintf(stderr, "battle: the next arcade opponent could not be built (character %d)\n",

@@ -18,6 +18,7 @@
 #include "common/battle/BattleCamera.h"
 #include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/MatchSteps.h"
 #include "engine/InputManager.h"
 #include "engine/MathUtil.h"
 
@@ -100,15 +101,7 @@ void CBattleManagerStory::Load(const MatchSetup& in) {
     g_cpuLevel = setup.cpuLevel;
     if (g_stageManager) g_stageManager->Clear();
     failedResult = 0;
-    if (g_characterManager) {
-        g_characterManager->LoadCharacter(0, setup.players[0], false);
-        g_characterManager->LoadCharacter(1, setup.players[1], false);
-    }
-    BeginMatch();
-    if (!fighters[0] || !fighters[1]) {
-        std::fprintf(stderr, "battle: a story fighter could not be built (character %d, %d)\n",
-                     static_cast<int>(setup.players[0].character),
-                     static_cast<int>(setup.players[1].character));
+    if (!battle_steps::LoadMatchFighters(*this, g_characterManager, setup, "story ")) {
         failedResult = kBattleToTitle;
         return;
     }
@@ -246,48 +239,23 @@ int32_t CBattleManagerStory::UpdateFight() {
 }
 
 int32_t CBattleManagerStory::UpdateRoundEnd() {
-    const uint32_t f = stateFrame;
-    if (f >= RoundOverSlowFrames(stageValue) || f % 4 == 0) {
-        UpdateInput();
-        if (stageValue == 2 && f > 180) ReleaseAllInput();
-        Character* p = fighters[0];
-        const bool wasDown = p->down != 0;
-        UpdateFighters();
-        if (wasDown && p->down == 0) p->health = p->maxHealth;
-        CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (fighters[0]->ready && fighters[1]->ready) SetState(kBattleFight);
-    return 0;
+    // Stage value 2 slows until frame 180.
+    return battle_steps::StoryRoundEnd(*this, RoundOverSlowFrames(stageValue), stageValue == 2);
 }
 
 int32_t CBattleManagerStory::UpdateDialogue() {
     ReleaseAllInput();
-    if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
+    SlideHudOut();
     const int32_t r = g_storyRunner ? g_storyRunner->UpdateScenario() : 0;
     if (r == 0) SetState(kBattleFight);
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
+    battle_steps::IdleStep(*this);
     return 0;
 }
 
 int32_t CBattleManagerStory::UpdateMatchEnd() {
-    const uint32_t f = stateFrame;
     Character* p = fighters[0];
-    if (f > 180 || f % 4 == 0 || fighters[1]->down == 3) {
-        UpdateInput();
-        if (f >= 180) ReleaseAllInput();
-        UpdateFighters();
-        CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (f <= 300) return 0;
+    // A scripted timeout of the opponent plays at full speed.
+    if (!battle_steps::MatchEnd(*this, 300, fighters[1]->down == 3)) return 0;
     if (PlayingBack() && (!g_storyRunner || p->lost || !MoreStages())) return kBattleToTitle;
     if (StoryGameMode() != kModeSingleStory) {
         SetState(kBattleResults);
@@ -309,7 +277,7 @@ int32_t CBattleManagerStory::UpdateMatchEnd() {
 
 int32_t CBattleManagerStory::UpdateResult() {
     ReleaseAllInput();
-    if (g_hud && g_hud->slideOut < 30) ++g_hud->slideOut;
+    SlideHudOut();
     const int32_t r = g_storyRunner ? g_storyRunner->UpdateScenario() : 0;
     if (r <= 0) {
         Character* p = fighters[0];
@@ -324,25 +292,14 @@ int32_t CBattleManagerStory::UpdateResult() {
         StartNextStage();
         if (failedResult != 0) return 0;
     }
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
+    battle_steps::IdleStep(*this);
     return 0;
 }
 
 void CBattleManagerStory::OnKnockOut(Character* fighter) {
-    fighter->down = 2;
-    int32_t effect = 67;
-    if (fighter->controlMode == kControlStoryCards) {
-        if (fighter->handCount > 1) {
-            effect = 64;
-        } else {
-            if (g_battleShellSeam.awardRandomCard) g_battleShellSeam.awardRandomCard();
-            effect = 66;
-        }
-    }
-    SpawnHitEffect(effect, fighter->facing);
+    battle_steps::StoryKnockOut(*this, fighter, [] {
+        if (g_battleShellSeam.awardRandomCard) g_battleShellSeam.awardRandomCard();
+    });
 }
 
 void CBattleManagerStory::AddScores() {
@@ -373,14 +330,8 @@ void CBattleManagerStory::CheckRoundEnd() {
         lifeLost = true;
     }
     if (o->down) {
-        if (o->frontCardPhaseTime > 0) {
-            if (!o->phaseWon || playerDowned) {
-                o->phaseWon = 0;
-                --phasePenalty;
-            }
-            if (o->cardPhaseTimeLeft == 0) --timeoutPenalty;
-        }
-        playerDowned = 0;
+        battle_steps::EndCardPhase(o->frontCardPhaseTime, o->cardPhaseTimeLeft, o->phaseWon,
+                                   playerDowned, timeoutPenalty, phasePenalty);
         if (o->down == 3) {
             damageScore = DamageScore(p->damageTally, damageScore);
             AddScores();
@@ -503,74 +454,40 @@ void CBattleManagerStory::StartNextStage() {
         g_battleModeSeam.loadReplayMatchSetup(stage, &setup);
     if (Recording() && g_battleModeSeam.storeReplayMatchSetup)
         g_battleModeSeam.storeReplayMatchSetup(stage, setup);
-    if (g_effectManager) {
-        g_effectManager->ForgetOwner(fighters[1]);
-        // A stage starts with no effect of the last one left: the opponent's
-        // and its objects' effects would otherwise go on through the next
-        // stage's scene, owned by objects that are gone.
-        g_effectManager->Clear();
-    }
-    CharacterManager* cm = g_characterManager;
-    if (!cm) return;
-    cm->UnloadCharacter(1);
-    cm->SwapSlots(1, 2);
-    Character* p = fighters[0];
-    Character* o = cm->GetCharacter(1);
-    fighters[1] = o;
-    if (!o) {
-        std::fprintf(stderr, "battle: the next story opponent could not be built\n");
-        failedResult = kBattleLeave;
+    if (!battle_steps::NextStoryOpponent(*this, g_characterManager, g_effectManager)) {
+        if (!fighters[1]) failedResult = kBattleLeave;
         return;
     }
-    if (!cm->IsSlotReady(1)) {
-        o->SetOpponent(p);
-        o->ResetForRound();
-        cm->IsReady(1);
-    }
-    p->SetOpponent(o);
-    g_battleCamera.BindTargets(&p->x, &p->y, &o->x, &o->y);
-    stateFrame = 0;
-    roundStartFlag = 0;
-    p->health = p->maxHealth;
     if (hud) hud->BindOpponent();
     if (g_storyRunner) g_storyRunner->LoadStageScenario();
     SetState(kBattleIntro);
 }
 
 void CBattleManagerStory::Continue() {
-    if (g_battleModeSeam.setReplayState) g_battleModeSeam.setReplayState(0);
-    fighters[0]->ResetForRound();
-    fighters[1]->ResetForRound();
-    g_battleCamera.Update();
-    g_battleCamera.SnapToTarget();
-    if (g_storyRunner) {
-        g_storyRunner->RestoreStageValues();
-        g_storyRunner->ResetScenario();
-    }
-    if (g_effectManager) g_effectManager->Clear();
-    ResetHitRect();
-    result = 0;
-    g_battleFrame = 0;
-    stateFrame = 0;
-    roundStartFlag = 0;
-    if (g_battleShellSeam.clearMatchCards) g_battleShellSeam.clearMatchCards();
-    ClearGroundHeights();
-    if (g_hud) g_hud->Reset();
-    fighters[0]->roundWins = 3;
-    if (g_storyRunner && g_storyRunner->JumpToLabel("Continue")) {
-        // The "Continue" part of the scenario runs within this call. A page
-        // there that waits for a button would hold the game loop for ever:
-        // the steps are bounded, and what is left stays unplayed.
-        int32_t steps = 0;
-        while (g_storyRunner->UpdateScenario() > 0) {
-            if (++steps == kContinueSceneSteps) {
-                std::fprintf(stderr, "battle: the \"Continue\" scene did not end in %d steps\n",
-                             static_cast<int>(kContinueSceneSteps));
-                break;
-            }
+    struct Hooks {
+        void endReplay() {
+            if (g_battleModeSeam.setReplayState) g_battleModeSeam.setReplayState(0);
         }
-    }
-    SetState(kBattleRoundCall);
+        void rewindStory() {
+            if (!g_storyRunner) return;
+            g_storyRunner->RestoreStageValues();
+            g_storyRunner->ResetScenario();
+        }
+        void clearEffects() {
+            if (g_effectManager) g_effectManager->Clear();
+        }
+        void clearCards() {
+            if (g_battleShellSeam.clearMatchCards) g_battleShellSeam.clearMatchCards();
+        }
+        void resetHud() {
+            if (g_hud) g_hud->Reset();
+        }
+        bool jumpToLabel(const char* label) {
+            return g_storyRunner && g_storyRunner->JumpToLabel(label);
+        }
+        int32_t stepScene() { return g_storyRunner ? g_storyRunner->UpdateScenario() : 0; }
+    } hooks;
+    battle_steps::ContinueStory(*this, result, g_battleFrame, kContinueSceneSteps, hooks);
 }
 
 void CBattleManagerStory::UpdateWorld() {

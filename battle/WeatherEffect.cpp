@@ -6,6 +6,7 @@
 #include "battle/Weather.h"
 #include "battle/WeatherIds.h"
 #include "common/battle/Environment.h"
+#include "common/battle/WeatherSpawnRows.h"
 #include "engine/MathUtil.h"
 
 int32_t g_weatherSpawnerWeather = kWeatherNone;
@@ -17,168 +18,27 @@ int32_t CurrentStage() { return static_cast<int32_t>(g_currentStageId); }
 
 // ---- Spawner ----------------------------------------------------------------------
 
-void Tint(float r, float g, float b) {
-    if (g_weatherManager) g_weatherManager->SetTargetTint(r, g, b);
-}
-void Tint(float v) { Tint(v, v, v); }
+constexpr WeatherSpawnGame kSpawnGame = weather_spawn::GameOf<g_weatherManager>(-150.0f);
 
-void Spawn(int32_t id, float x, float y, int8_t direction = 1, int8_t layer = 1) {
-    SpawnWeatherEffect(id, x, y, direction, layer);
-}
+void Tint(float v) { weather_spawn::Tint(kSpawnGame, v); }
+void Spawn(int32_t id, float x, float y) { weather_spawn::Spawn(kSpawnGame, id, x, y); }
 
 bool At(uint32_t frame, uint32_t k, uint32_t n) { return frame % n == k; }
 
 void StageFiveSet(uint32_t frame) {
-    Tint(-0.5f, -0.5f, -0.0f);
-    if (frame == 0) Spawn(151, 0.0f, 900.0f, 1, -2);
-    // clang-format off
-    static constexpr struct { uint32_t at; int32_t id; int8_t direction; } kCycle[] = {
-        {0, 152, 1}, {45, 153, -1}, {90, 154, 1}, {135, 155, -1}};
-    // clang-format on
-    for (const auto& c : kCycle)
-        if (At(frame, c.at, 180)) Spawn(c.id, RandomFloat(640) + 320.0f, 1980.0f, c.direction);
-}
-
-void QuarterCycle(uint32_t frame, int32_t a, int32_t b, int32_t c, int32_t d) {
-    const int32_t ids[4] = {a, b, c, d};
-    for (uint32_t q = 0; q < 4; ++q)
-        if (At(frame, 45 * q, 180)) Spawn(ids[q], RandomFloat(1280), 900.0f);
-}
-
-void SideDrift(uint32_t frame, int32_t id) {
-    if (!At(frame, 0, 90)) return;
-    const float side = RandomFloat(100);
-    const float height = RandomFloat(40);
-    const float x = RandomFloat(1600);
-    if (side > 50.0f)
-        Spawn(id, x, height, 1, -1);
-    else
-        Spawn(id, x, -height, 1, 1);
-}
-
-void HighFall(uint32_t frame, int32_t id) {
-    if (At(frame, 0, 90)) Spawn(id, -RandomFloat(480), 1560.0f);
-}
-
-void SkyDrop(uint32_t frame, int32_t id) {
-    if (At(frame, 0, 20)) Spawn(id, RandomFloat(640) + 556.0f, 2400.0f);
-}
-
-void FirstFrameSound(uint32_t frame, uint32_t se) {
-    if (frame == 0) Environment::PlaySystemSe(se);
-}
-
-void WeatherFour(uint32_t frame) {
-    Tint(-0.1f);
-    FirstFrameSound(frame, 105);
-    for (uint32_t k : {0u, 2u}) {
-        if (!At(frame, k, 4)) continue;
-        const float up = RandomFloat(280);
-        const float x = RandomFloat(1280);
-        Spawn(k == 0 ? 41 : 42, x - 480.0f, 1560.0f - up, 1, k == 0 ? 1 : -1);
-    }
-}
-
-void WeatherSix(uint32_t frame) {
-    Tint(0.05f);
-    if (frame == 0) Spawn(61, 640.0f, -150.0f);
-    for (uint32_t k : {0u, 15u}) {
-        if (!At(frame, k, 30)) continue;
-        const float y = RandomFloat(480);
-        const float x = RandomFloat(1280);
-        Spawn(k == 0 ? 62 : 63, x, y);
-    }
-}
-
-void WeatherSeven(uint32_t frame) {
-    Tint(-0.1f);
-    if (frame == 0) Spawn(151, 0.0f, 900.0f, 1, -2);
-    if (At(frame, 0, 6)) {
-        const float side = RandomFloat(100);
-        const float y = RandomFloat(640);
-        const float x = RandomFloat(1280);
-        Spawn(71, x, y + 480.0f, side > 50.0f ? -1 : 1);
-    }
-    if (At(frame, 0, 90)) {
-        const float y = RandomFloat(640);
-        const float x = RandomFloat(1280);
-        Spawn(72, x, y + 480.0f);
-    }
-}
-
-void WeatherEightFirstFrame(uint32_t frame) {
-    if (frame != 0) return;
-    Environment::PlaySystemSe(101);
-    Spawn(81, 0.0f, 860.0f);
-}
-
-void WeatherEight(uint32_t frame) {
-    Tint(0.0f);
-    WeatherEightFirstFrame(frame);
-    if (frame == 0) Spawn(86, 0.0f, 0.0f, 1, -1);
-    for (uint32_t q = 0; q < 4; ++q)
-        if (At(frame, 60 * q, 240)) Spawn(82 + static_cast<int32_t>(q), RandomFloat(1280), 900.0f);
+    kSpawnGame.tint(-0.5f, -0.5f, -0.0f);
+    weather_spawn::SkySet(kSpawnGame, frame);
 }
 
 // The group-0 row of each weather (groups 3 and 4 reuse it where the table
 // says "as group 0").
 void GroupZero(int32_t weather, uint32_t frame) {
+    if (weather_spawn::SharedRow(kSpawnGame, weather, frame)) return;
     switch (weather) {
-        case 0:
-            Tint(0.0f);
-            if (frame == 0) Spawn(5, 1280.0f, 900.0f);
-            QuarterCycle(frame, 1, 2, 3, 4);
-            break;
-        case 1:
-            FirstFrameSound(frame, 100);
-            Tint(0.0f);
-            HighFall(frame, 11);
-            break;
-        case 2: Tint(-0.03f); break;
-        case 3:
-        case 5: Tint(0.0f); break;
-        case 4: WeatherFour(frame); break;
-        case 6: WeatherSix(frame); break;
-        case 7: WeatherSeven(frame); break;
-        case 8: WeatherEight(frame); break;
-        case 9:
-            FirstFrameSound(frame, 100);
-            Tint(0.0f);
-            if (At(frame, 0, 3)) {
-                const float side = RandomFloat(100);
-                const float y = RandomFloat(320);
-                const float x = RandomFloat(1280);
-                Spawn(91, x, y + 960.0f, side > 50.0f ? -1 : 1);
-            }
-            break;
-        case 10:
-            FirstFrameSound(frame, 104);
-            Tint(-0.1f);
-            SkyDrop(frame, 111);
-            break;
-        case 11:
-            FirstFrameSound(frame, 104);
-            Tint(0.0f);
-            if (At(frame, 0, 15)) {
-                const float y = RandomFloat(640);
-                const float back = RandomFloat(128);
-                Spawn(121, -400.0f - back, y - 180.0f);
-            }
-            break;
-        case 12:
-            Tint(-0.05f);
-            if (frame == 0) Spawn(131, 0.0f, -240.0f);
-            SideDrift(frame, 132);
-            break;
-        case 13:
-            FirstFrameSound(frame, 104);
-            Tint(-0.2f);
-            SkyDrop(frame, 141);
-            break;
         case 14:
             Tint(0.0f);
             if (frame == 0) Spawn(185, 1280.0f, 900.0f);
-            QuarterCycle(frame, 1, 2, 3, 4);
+            weather_spawn::QuarterCycle(kSpawnGame, frame, 1);
             break;
         case 15:
             Tint(0.0f);
@@ -189,27 +49,21 @@ void GroupZero(int32_t weather, uint32_t frame) {
                 const float x = RandomFloat(1600);
                 Spawn(kind > 50.0f ? 194 : 193, x, y);
             }
-            SideDrift(frame, 192);
+            weather_spawn::SideDrift(kSpawnGame, frame, 192);
             break;
-        case 16:
-            Tint(0.0f, 0.0f, -0.15f);
-            if (frame == 0) {
-                Environment::PlaySystemSe(104);
-                Spawn(101, 0.0f, -120.0f);
-            }
-            break;
+        case 16: weather_spawn::BlueBackdrop(kSpawnGame, frame); break;
         case 17:
             Tint(0.05f);
             if (frame == 0) {
                 Spawn(206, 640.0f, 1000.0f);
                 Spawn(205, 640.0f, 1000.0f);
             }
-            QuarterCycle(frame, 201, 202, 203, 204);
+            weather_spawn::QuarterCycle(kSpawnGame, frame, 201);
             break;
         case 18:
-            FirstFrameSound(frame, 100);
+            weather_spawn::FirstFrameSound(frame, 100);
             Tint(0.0f);
-            HighFall(frame, 211);
+            weather_spawn::HighFall(kSpawnGame, frame, 211);
             break;
         case 19: StageFiveSet(frame); break;
         default: Tint(0.0f); break;  // 20, 21
@@ -224,7 +78,7 @@ void GroupOne(int32_t weather) {
         case 18: break;  // nothing: the previous tint stays
         case 6:
             if (CurrentStage() == 16) {
-                WeatherSix(g_weatherSpawnerFrame);
+                weather_spawn::Fog(kSpawnGame, g_weatherSpawnerFrame);
                 break;
             }
             Tint(0.0f);
@@ -247,14 +101,14 @@ void GroupThreeOrFour(int32_t group, int32_t weather, uint32_t frame) {
         case 2: Tint(group == 3 ? -0.03f : 0.0f); break;
         case 8:
             Tint(0.0f);
-            WeatherEightFirstFrame(frame);
+            weather_spawn::StormStart(kSpawnGame, frame);
             break;
         case 17: Tint(0.05f); break;
         case 19:
             if (group == 3)
                 StageFiveSet(frame);
             else
-                Tint(-0.5f, -0.5f, -0.0f);
+                kSpawnGame.tint(-0.5f, -0.5f, -0.0f);
             break;
         default: GroupZero(weather, frame); break;
     }
@@ -278,25 +132,10 @@ int32_t SpawnerStageGroup(int32_t stageId) {
     }
 }
 
-int32_t ObjectStageGroup(int32_t stageId) {
-    switch (stageId) {
-        case 4:
-        case 6:
-        case 14:
-        case 16: return 1;
-        case 5: return 2;
-        default: return 0;
-    }
-}
-
 void UpdateWeatherEffectSpawner(int32_t weather) {
-    ++g_weatherSpawnerFrame;
-    if (weather != g_weatherSpawnerWeather) {
-        g_weatherSpawnerWeather = weather;
-        g_weatherSpawnerFrame = 0;
-    }
+    const uint32_t frame =
+        weather_spawn::CountServed(weather, g_weatherSpawnerWeather, g_weatherSpawnerFrame);
     if (weather < 0 || weather > 21) return;
-    const uint32_t frame = g_weatherSpawnerFrame;
     const int32_t group = SpawnerStageGroup(CurrentStage());
     if (group == 2) {
         // Stage 5 shows its own set under every weather but 20 and 21.
@@ -366,122 +205,34 @@ bool StageFiveWeatherShows() {
     return (w == 19 || CurrentStage() == 5) && w != 20 && w != 21;
 }
 
-uint8_t SineAlpha(int32_t ticks) {
-    const int32_t a = static_cast<int32_t>(255.0f * SinDegInt(ticks % 360));
-    return static_cast<uint8_t>(std::clamp(a, 0, 255));
-}
-
 }  // namespace
 
 void WeatherEffectObject::StartAction() {
-    fading = 0;
-    spawnWeather = 0;
-    spin = 0.0f;
-    unused = 0.0f;
+    // The ids only this game has start as the shared id they look like.
+    int32_t as = actionId;
     switch (actionId) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 11:
-        case 82:
-        case 83:
-        case 84:
-        case 85:
         case 201:
         case 202:
         case 203:
         case 204:
-        case 211:
-            SetAlpha(0);
-            rotationZ = 10.0f;
-            break;
-        case 41:
-        case 42: {
-            const float speed = actionId == 41 ? 60.0f : 50.0f;
-            rotationZ = 80.0f - RandomFloat(25);
-            speedX = CosDeg(rotationZ) * speed;
-            speedY = SinDeg(rotationZ) * -speed;
-            break;
-        }
-        case 61:
-            SetAlpha(0);
-            if (y >= 480.0f) rotationZ = 180.0f;
-            break;
-        case 62:
-        case 63:
-        case 132:
-        case 133:
-        case 192:
-            SetAlpha(0);
-            scaleX = RandomFloat(100) * 0.01f + 1.0f;
-            scaleY = RandomFloat(100) * 0.01f + 1.0f;
-            break;
-        case 71:
-            SetAlpha(0);
-            speedX = RandomFloat(40) * 0.1f - 2.0f;
-            speedY = -(RandomFloat(150) * 0.01f) - 2.0f;
-            scaleX = scaleY = RandomFloat(75) * 0.01f + 0.25f;
-            break;
-        case 72:
-            SetAlpha(0);
-            speedX = RandomFloat(40) * 0.1f - 2.0f;
-            speedY = -(RandomFloat(200) * 0.01f) - 3.0f;
-            scaleX = scaleY = RandomFloat(100) * 0.01f + 0.5f;
-            break;
-        case 81:
-        case 131:
+        case 211: as = 1; break;
+        case 192: as = 62; break;
         case 191:
         case 205:
-        case 206: SetAlpha(0); break;
-        case 91:
-            SetAlpha(0);
-            rotationZ = 95.0f - RandomFloat(10);
-            scaleX = scaleY = RandomFloat(100) * 0.01f + 1.0f;
-            break;
-        case 101:
-            scaleX = 1.5f;
-            SetAlpha(0);
-            break;
-        case 111:
-        case 141:
-            SetAlpha(0);
-            rotationZ = RandomFloat(15) + 30.0f;
-            break;
-        case 121:
-            scaleX = scaleY = RandomFloat(100) * 0.01f + 1.0f;
-            rotationZ = -10.0f;
-            break;
-        case 151:
-            SetAlpha(0);
-            scaleY = 2.0f;
-            spawnWeather = g_weatherSpawnerWeather;
-            break;
-        case 152:
-        case 153:
-        case 154:
-        case 155:
-            SetAlpha(0);
-            rotationZ = RandomFloat(50) - 25.0f;
-            spin = RandomFloat(10) * 0.01f;
-            break;
-        case 170:
-            scaleX = 3.0f;
-            scaleY = 1.5f;
-            break;
-        case 193:
-        case 194:
-            SetAlpha(0);
-            speedX = -(RandomFloat(50) * 0.1f) - 12.5f;
-            speedY = RandomFloat(100) * 0.1f - 5.0f;
-            scaleX = scaleY = RandomFloat(10) * 0.1f + 0.5f;
-            break;
+        case 206: as = 81; break;
         default: break;
+    }
+    if (StartShared(as, g_weatherSpawnerWeather)) return;
+    if (actionId == 193 || actionId == 194) {
+        SetAlpha(0);
+        speedX = -(RandomFloat(50) * 0.1f) - 12.5f;
+        speedY = RandomFloat(100) * 0.1f - 5.0f;
+        scaleX = scaleY = RandomFloat(10) * 0.1f + 0.5f;
     }
 }
 
 void WeatherEffectObject::ApplyFadeSwitch(int32_t weather) {
-    const int32_t group = ObjectStageGroup(CurrentStage());
+    const int32_t group = weather_spawn::StageGroup(CurrentStage());
     if (g_weatherSpawnerWeather != weather || group == 1 || group == 2) fading = 1;
 }
 
@@ -495,6 +246,13 @@ void WeatherEffectObject::FadeBy(int32_t n) {
 
 void WeatherEffectObject::RiseBy(int32_t n, int32_t max) {
     SetAlpha(static_cast<uint8_t>(std::min(Alpha() + n, max)));
+}
+
+void WeatherEffectObject::FadeOrRise(int32_t fade, int32_t rise, int32_t max) {
+    if (fading)
+        FadeBy(fade);
+    else
+        RiseBy(rise, max);
 }
 
 void WeatherEffectObject::Pulse(float drift) {
@@ -597,21 +355,21 @@ void WeatherEffectObject::Update() {
         case 41: Drop(true); break;
         case 42: Drop(false); break;
         case 61:
-            if (fading)
-                FadeBy(10);
-            else
-                RiseBy(3, 128);
-            spin += 0.25f;
-            SetSourcePosition(spin, 0.0f);
+            FadeOrRise(10, 3, 128);
+            workValue += 0.25f;
+            SetSourcePosition(workValue, 0.0f);
             Animate();
             break;
         case 62:
         case 63:
+        case 132:
+        case 192:
+            // Patches fading in for 180 updates while drifting sideways.
             if (fading || actionTicks >= 181)
                 FadeBy(3);
             else
-                RiseBy(3, 128);
-            x -= 0.6f;
+                RiseBy(3, id == 132 ? 255 : id == 192 ? 192 : 128);
+            x += id == 132 ? -0.8f : id == 192 ? 3.5f : -0.6f;
             Animate();
             break;
         case 71:
@@ -630,58 +388,28 @@ void WeatherEffectObject::Update() {
             break;
         }
         case 81:
-            if (fading)
-                FadeBy(20);
-            else
-                RiseBy(3, 255);
+            FadeOrRise(20, 3, 255);
             Animate();
             break;
-        case 86:
-            if (fading)
-                FadeBy(20);
-            else
-                RiseBy(20, 255);
-            break;
+        case 86: FadeOrRise(20, 20, 255); break;
         case 91:
         case 111:
         case 141: LongFall(); break;
         case 101:
         case 131:
         case 191:
-            if (fading)
-                FadeBy(20);
-            else
-                RiseBy(3, 128);
-            spin += id == 101 ? 0.5f : id == 131 ? -0.5f : 2.5f;
-            SetSourcePosition(spin, 0.0f);
+            FadeOrRise(20, 3, 128);
+            workValue += id == 101 ? 0.5f : id == 131 ? -0.5f : 2.5f;
+            SetSourcePosition(workValue, 0.0f);
             break;
-        case 121:
-            SetVelocityFromAngle(-10.0f, 100.0f);
-            if (x > 1880.0f) {
-                End();
-            } else {
-                x += speedX;
-                y += speedY;
-            }
-            break;
-        case 132:
-            if (fading || actionTicks >= 181)
-                FadeBy(3);
-            else
-                RiseBy(3, 255);
-            x -= 0.8f;
-            Animate();
-            break;
+        case 121: UpdateGust(); break;
         case 151: {
             const int32_t w = g_weatherSpawnerWeather;
             // Shown only while its weather runs, and that is the random
             // weather or the stage is stage 5.
             if (!(w == spawnWeather && (w == 19 || CurrentStage() == 5) && w != 20 && w != 21))
                 fading = 1;
-            if (fading)
-                FadeBy(20);
-            else
-                RiseBy(3, 255);
+            FadeOrRise(20, 3, 255);
             Animate();
             break;
         }
@@ -695,26 +423,18 @@ void WeatherEffectObject::Update() {
             else
                 SetAlpha(SineAlpha(actionTicks));
             if (id == 155) {
-                rotationZ += spin;
+                rotationZ += workValue;
                 scaleY += 0.01f;
                 Animate();
             } else {
                 Animate();
-                rotationZ += spin;
+                rotationZ += workValue;
                 scaleY += 0.01f;
             }
             if (actionTicks >= 180) End();
             break;
         case 170:
             FadeBy(3);
-            Animate();
-            break;
-        case 192:
-            if (fading || actionTicks >= 181)
-                FadeBy(3);
-            else
-                RiseBy(3, 192);
-            x += 3.5f;
             Animate();
             break;
         case 193:
@@ -736,10 +456,7 @@ void WeatherEffectObject::Update() {
         case 205:
         case 206:
             rotationZ += id == 205 ? 0.2f : -0.2f;
-            if (fading)
-                FadeBy(20);
-            else
-                RiseBy(20, 255);
+            FadeOrRise(20, 20, 255);
             break;
         default: break;
     }

@@ -7,17 +7,12 @@
 
 #include <cstdint>
 
-#include "common/battle/EffectManager.h"
+#include "common/battle/WeatherEffectBase.h"
 
-class WeatherEffectObject : public EffectAnimationObject {
+class WeatherEffectObject : public WeatherEffectBase {
 public:
     void StartAction() override;
     void Update() override;
-
-    int32_t fading = 0;  // 1 once the object fades out; never cleared
-    int32_t spawnWeather = 0;
-    float spin = 0.0f;
-    float unused = 0.0f;
 
 private:
     // Sets the fading flag by the generic switch (ids that have a weather).
@@ -25,7 +20,8 @@ private:
     // Alpha -= n, or the object ends when alpha < n.
     void FadeBy(int32_t n);
     void RiseBy(int32_t n, int32_t max);
-    void End() { alive = 0; }
+    // FadeBy (fade) while fading, else RiseBy (rise, max).
+    void FadeOrRise(int32_t fade, int32_t rise, int32_t max);
     // Advances the animation; ends the object when it has ended.
     void Animate() {
         if (AdvanceFrame()) End();
@@ -42,9 +38,9 @@ private:
 extern int32_t g_weatherSpawnerWeather;
 extern uint32_t g_weatherSpawnerFrame;
 
-// Stage groups of the spawner (0..4) and of the objects (0..2).
+// Stage group of the spawner (0..4); the objects tell apart the groups
+// of weather_spawn::StageGroup.
 int32_t SpawnerStageGroup(int32_t stageId);
-int32_t ObjectStageGroup(int32_t stageId);
 
 // Once per frame from StageManager::Update with the weather to show.
 void UpdateWeatherEffectSpawner(int32_t weather);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/battle/BattleSteps.h"
+#include "common/battle/MatchSteps.h"
 #include "earlier/battle/Character.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/MatchRules.h"
@@ -48,6 +49,19 @@ void StageMusicPath(int32_t music, char (&path)[32]) {
     std::snprintf(path, sizeof path, "data/bgm/st%02d.ogg", static_cast<int>(music));
 }
 
+int32_t RunManagerState(CBattleManagerBase& m) {
+    switch (m.state) {
+        case kBattleIntro: return m.UpdateIntro();
+        case kBattleRoundCall: return m.UpdateRoundCall();
+        case kBattleFight: return m.UpdateFight();
+        case kBattleRoundEnd: return m.UpdateRoundEnd();
+        case kBattleMatchEnd: return m.UpdateMatchEnd();
+        case kBattleResult: return m.UpdateResult();
+        case kBattleExit: return m.UpdateExit();
+        default: return 0;
+    }
+}
+
 // ---- CBattleManager ---------------------------------------------------------
 
 CBattleManager::CBattleManager() {
@@ -77,30 +91,10 @@ void CBattleManager::LoadMatch(const BattleSetup& in) {
     char path[32];
     StageMusicPath(setup.music, path);
     if (g_battleManagerHooks.prepareBgm) g_battleManagerHooks.prepareBgm(path);
-    if (g_characterManager) {
-        g_characterManager->LoadCharacter(0, setup.players[0], false);
-        g_characterManager->LoadCharacter(1, setup.players[1], false);
-    }
-    BeginMatch();
+    // A slot left empty is seen by Update, which then leaves to the title.
+    battle_steps::LoadMatchFighters(*this, g_characterManager, setup, "");
     roundCounter = 0;
     g_cardAwardCount = static_cast<int8_t>(3 + RandomInt(4));
-    if (!fighters[0] || !fighters[1])
-        std::fprintf(stderr, "battle: a fighter could not be built (character %d, %d)\n",
-                     static_cast<int>(setup.players[0].character),
-                     static_cast<int>(setup.players[1].character));
-}
-
-int32_t CBattleManager::RunState() {
-    switch (state) {
-        case kBattleIntro: return UpdateIntro();
-        case kBattleRoundCall: return UpdateRoundCall();
-        case kBattleFight: return UpdateFight();
-        case kBattleRoundEnd: return UpdateRoundEnd();
-        case kBattleMatchEnd: return UpdateMatchEnd();
-        case kBattleResult: return UpdateResult();
-        case kBattleExit: return UpdateExit();
-        default: return 0;
-    }
 }
 
 int32_t CBattleManager::Update() {
@@ -119,7 +113,7 @@ int32_t CBattleManager::Update() {
         g_battleManagerHooks.isPlaybackDone())
         return 2;
     ++stateFrame;
-    return RunState();
+    return RunManagerState(*this);
 }
 
 int32_t CBattleManager::UpdateIntro() {
@@ -135,17 +129,7 @@ int32_t CBattleManager::UpdateFight() { return battle_steps::Fight(*this); }
 int32_t CBattleManager::UpdateRoundEnd() { return battle_steps::RoundEnd(*this); }
 
 int32_t CBattleManager::UpdateMatchEnd() {
-    const uint32_t f = stateFrame;
-    if (MatchEndFullStep(f)) {
-        UpdateInput();
-        if (MatchEndReleasesInput(f)) ReleaseAllInput();
-        UpdateFighters();
-        CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (MatchEndOver(f)) {
+    if (battle_steps::MatchEnd(*this, kMatchEndLastFrame)) {
         if (ManagerPlayingBack()) return 2;
         SetState(kBattleResult);
     }
@@ -153,18 +137,13 @@ int32_t CBattleManager::UpdateMatchEnd() {
 }
 
 bool CBattleManager::StepWinQuote() {
-    UpdateInput();
-    ReleaseAllInput();
-    ManagerSlideOut();
-    return (winQuote ? winQuote->Update() : 0) <= 0;
+    return battle_steps::WinQuote(*this, ManagerSlideOut,
+                                  [this] { return winQuote ? winQuote->Update() : 0; });
 }
 
 int32_t CBattleManager::UpdateResult() {
     if (StepWinQuote()) SetState(kBattleExit);
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
+    battle_steps::IdleStep(*this);
     return 0;
 }
 
@@ -173,38 +152,25 @@ int32_t CBattleManager::UpdateExit() { return 1; }
 void CBattleManager::OnKnockOut(Character* fighter) { battle_steps::KnockOut(fighter); }
 
 void CBattleManager::CheckRoundEnd() {
-    switch (battle_steps::SettleVersusRound(fighters[0], fighters[1], roundCounter, false)) {
-        case battle_steps::RoundOutcome::NextRound: SetState(kBattleRoundEnd); break;
-        case battle_steps::RoundOutcome::MatchOver: SetState(kBattleMatchEnd); break;
-        case battle_steps::RoundOutcome::None: break;
-    }
+    battle_steps::EndVersusRound(*this, false, kBattleMatchEnd);
 }
 
 void CBattleManager::SetState(int32_t s) {
     state = s;
-    switch (s) {
-        case kBattleRoundCall:
-            for (Character* f : fighters) f->RefillSpirit();
-            ManagerCentreEffect(10 + roundCounter);
-            if (roundCounter == 0 && g_battleManagerHooks.showMusicTitle)
-                g_battleManagerHooks.showMusicTitle(400.0f);
-            for (Character* f : fighters) f->health = f->maxHealth;
-            break;
-        case kBattleFight:
-            for (Character* f : fighters) f->ready = 0;
-            break;
-        case kBattleRoundEnd:
-            for (Character* f : fighters) f->ready = f->down == 0 ? 1 : 0;
-            ManagerCentreEffect(16);
-            break;
-        case kBattleMatchEnd:
-            for (Character* f : fighters)
-                if (f->roundWins >= 2) f->ready = f->down == 0 ? 1 : 0;
-            ManagerCentreEffect(17);
-            break;
-        case kBattleResult: StartWinQuote(); break;
-        case kBattleExit: ManagerOpenMenu(kMenuEnd, this); break;
-        default: break;
+    const bool entered = battle_steps::EnterVersusRoundState(*this, s, ManagerCentreEffect, [] {
+        if (g_battleManagerHooks.showMusicTitle) g_battleManagerHooks.showMusicTitle(400.0f);
+    });
+    if (!entered) {
+        switch (s) {
+            case kBattleMatchEnd:
+                for (Character* f : fighters)
+                    if (f->roundWins >= 2) f->ready = f->down == 0 ? 1 : 0;
+                ManagerCentreEffect(17);
+                break;
+            case kBattleResult: StartWinQuote(); break;
+            case kBattleExit: ManagerOpenMenu(kMenuEnd, this); break;
+            default: break;
+        }
     }
     stateFrame = 0;
 }
@@ -220,18 +186,8 @@ void CBattleManager::StartWinQuote() {
                             : nullptr;
         return n ? n : "";
     };
-    IWinQuoteScenario* quote = winQuote.get();
-    if (quote) {
-        quote->Reset();
-        const std::string path = "data/scenario/" + nameOf(winner) + "/win.txt";
-        quote->Load(path.c_str());
-        quote->AddCharacter("win", nameOf(winner).c_str(), winner->side, 160.0f, 0.0f, 160, 160,
-                            255);
-        quote->AddCharacter("lose", nameOf(loser).c_str(), loser->side, 160.0f, 0.0f, 160, 160,
-                            255);
-    }
-    battle_steps::ChooseWinQuoteLabel(
-        nameOf(loser), [quote](const char* label) { return quote && quote->JumpToLabel(label); });
+    if (winQuote) winQuote->Reset();
+    battle_steps::StartWinQuote(winQuote.get(), winner, loser, nameOf);
 }
 
 void CBattleManager::Draw() {

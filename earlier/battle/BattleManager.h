@@ -42,6 +42,8 @@ void ManagerOpenMenu(int32_t menu, CBattleManagerBase* manager);
 // The HUD's centre effect (none for -1) and its slide.
 void ManagerCentreEffect(int32_t id);
 void ManagerSlideOut();
+// The step of the manager's state (0..6); an unknown state does nothing.
+int32_t RunManagerState(CBattleManagerBase& m);
 // "data/bgm/st%02d.ogg" with the music number.
 void StageMusicPath(int32_t music, char (&path)[32]);
 
@@ -88,8 +90,6 @@ protected:
     // The versus Load's steps from the replay on (the arcade runs them with
     // its own setup).
     void LoadMatch(const BattleSetup& setup);
-    // The state steps 0..6; an unknown state does nothing.
-    int32_t RunState();
 };
 
 }  // namespace dorna

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/battle/BattleSteps.h"
+#include "common/battle/MatchSteps.h"
 #include "earlier/battle/Character.h"
 #include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/MatchRules.h"
@@ -88,11 +89,7 @@ void CBattleManagerArcade::PrepareNextOpponent() {
 
 void CBattleManagerArcade::CheckRoundEnd() {
     // A double knock-out never decides an arcade match.
-    switch (battle_steps::SettleVersusRound(fighters[0], fighters[1], roundCounter, true)) {
-        case battle_steps::RoundOutcome::NextRound: SetState(kBattleRoundEnd); break;
-        case battle_steps::RoundOutcome::MatchOver: SetState(kBattleMatchEnd); break;
-        case battle_steps::RoundOutcome::None: break;
-    }
+    battle_steps::EndVersusRound(*this, true, kBattleMatchEnd);
 }
 
 void CBattleManagerArcade::SetState(int32_t s) {
@@ -116,32 +113,25 @@ void CBattleManagerArcade::SetState(int32_t s) {
 }
 
 int32_t CBattleManagerArcade::UpdateResult() {
-    if (nextStagePending) {
-        const bool fading =
-            g_battleManagerHooks.isScreenFadingOut && g_battleManagerHooks.isScreenFadingOut();
-        const int32_t job =
-            g_battleManagerHooks.getLoaderJob ? g_battleManagerHooks.getLoaderJob() : 0;
-        if (fading || job != 0) return 0;
-        StartNextStage();
-        if (g_battleManagerHooks.startScreenFade)
-            g_battleManagerHooks.startScreenFade(false, kOpaqueBlack, 60);
-        nextStagePending = 0;
-        return 0;
-    }
-    if (StepWinQuote()) {
-        if (opponents.empty() || fighters[0]->lost) {
-            SetState(kBattleExit);
-        } else {
+    struct Hooks {
+        bool nextReady() {
+            const bool fading =
+                g_battleManagerHooks.isScreenFadingOut && g_battleManagerHooks.isScreenFadingOut();
+            const int32_t job =
+                g_battleManagerHooks.getLoaderJob ? g_battleManagerHooks.getLoaderJob() : 0;
+            return !fading && job == 0;
+        }
+        void fadeIn() {
+            if (g_battleManagerHooks.startScreenFade)
+                g_battleManagerHooks.startScreenFade(false, kOpaqueBlack, 60);
+        }
+        void fadeOut() {
             if (g_battleManagerHooks.fadeOutBgm) g_battleManagerHooks.fadeOutBgm(1000);
             if (g_battleManagerHooks.startScreenFade)
                 g_battleManagerHooks.startScreenFade(true, kOpaqueBlack, 60);
-            nextStagePending = 1;
         }
-    }
-    UpdateFighters();
-    PostUpdateFighters();
-    FinishFrame();
-    return 0;
+    } hooks;
+    return battle_steps::ArcadeResult(*this, nextStagePending, kBattleExit, hooks);
 }
 
 void CBattleManagerArcade::StartNextStage() {
@@ -150,14 +140,7 @@ void CBattleManagerArcade::StartNextStage() {
     char path[32];
     StageMusicPath(setup.music, path);
     if (g_battleManagerHooks.prepareBgm) g_battleManagerHooks.prepareBgm(path);
-    if (g_characterManager) {
-        g_characterManager->UnloadCharacter(1);
-        g_characterManager->SwapSlots(1, 2);
-    }
-    roundCounter = 0;
-    BeginMatch();
-    ++stageCounter;
-    if (!opponents.empty()) opponents.pop_front();
+    battle_steps::NextArcadeMatch(*this, g_characterManager);
 }
 
 }  // namespace dorna

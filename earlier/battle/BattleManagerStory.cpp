@@ -8,6 +8,7 @@
 #include "common/battle/BattleCamera.h"
 #include "common/battle/BattleSteps.h"
 #include "common/battle/EffectManager.h"
+#include "common/battle/MatchSteps.h"
 #include "earlier/battle/BattleEffect.h"
 #include "earlier/battle/BattleManager.h"
 #include "earlier/battle/CharacterEx.h"
@@ -75,17 +76,7 @@ void CBattleManagerStory::Load(const BattleSetup& in) {
     SeedRandom(setup.seed);
     g_difficulty = setup.level;
     if (g_stageManager) g_stageManager->Clear();
-    if (g_characterManager) {
-        g_characterManager->LoadCharacter(0, setup.players[0], false);
-        g_characterManager->LoadCharacter(1, setup.players[1], false);
-    }
-    BeginMatch();
-    if (!fighters[0] || !fighters[1]) {
-        std::fprintf(stderr, "battle: a story fighter could not be built (character %d, %d)\n",
-                     static_cast<int>(setup.players[0].character),
-                     static_cast<int>(setup.players[1].character));
-        return;
-    }
+    if (!battle_steps::LoadMatchFighters(*this, g_characterManager, setup, "story ")) return;
     if (HasRunner()) {
         if (g_storyRunnerHooks.loadStageScenario) g_storyRunnerHooks.loadStageScenario();
     } else {
@@ -108,19 +99,6 @@ void CBattleManagerStory::Load(const BattleSetup& in) {
     continued = 0;
     fighters[0]->roundWins = 3;
     g_battleCamera.Update();
-}
-
-int32_t CBattleManagerStory::RunState() {
-    switch (state) {
-        case kBattleIntro: return UpdateIntro();
-        case kBattleRoundCall: return UpdateRoundCall();
-        case kBattleFight: return UpdateFight();
-        case kBattleRoundEnd: return UpdateRoundEnd();
-        case kBattleMatchEnd: return UpdateMatchEnd();
-        case kBattleResult: return UpdateResult();
-        case kBattleExit: return UpdateExit();
-        default: return 0;
-    }
 }
 
 int32_t CBattleManagerStory::Update() {
@@ -148,11 +126,11 @@ int32_t CBattleManagerStory::Update() {
             // A step's own result (the end of the story, or a fighter that
             // could not be built) ends the playback: the state would not
             // change again.
-            if (RunState() != 0 || !fighters[1]) return 2;
+            if (RunManagerState(*this) != 0 || !fighters[1]) return 2;
         }
     }
     ++stateFrame;
-    return RunState();
+    return RunManagerState(*this);
 }
 
 void CBattleManagerStory::UpdateInput() {
@@ -194,36 +172,11 @@ int32_t CBattleManagerStory::UpdateRoundCall() {
 int32_t CBattleManagerStory::UpdateFight() { return battle_steps::Fight(*this); }
 
 int32_t CBattleManagerStory::UpdateRoundEnd() {
-    const uint32_t f = stateFrame;
-    const uint32_t limit = StoryRoundEndLimit(roundEndKind);
-    if (f >= limit || f % 4 == 0) {
-        UpdateInput();
-        if (roundEndKind == 2 && f > limit) ReleaseAllInput();
-        Character* p = fighters[0];
-        const bool wasDown = p->down != 0;
-        UpdateFighters();
-        if (wasDown && p->down == 0) p->health = p->maxHealth;
-        CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (fighters[0]->ready && fighters[1]->ready) SetState(kBattleFight);
-    return 0;
+    return battle_steps::StoryRoundEnd(*this, StoryRoundEndLimit(roundEndKind), roundEndKind == 2);
 }
 
 int32_t CBattleManagerStory::UpdateMatchEnd() {
-    const uint32_t f = stateFrame;
-    if (MatchEndFullStep(f)) {
-        UpdateInput();
-        if (MatchEndReleasesInput(f)) ReleaseAllInput();
-        UpdateFighters();
-        CheckHits();
-        SeparateFighters();
-        PostUpdateFighters();
-    }
-    FinishFrame();
-    if (!MatchEndOver(f)) return 0;
+    if (!battle_steps::MatchEnd(*this, kMatchEndLastFrame)) return 0;
     if (ManagerPlayingBack() && (fighters[0]->lost || !StageLeft())) return 2;
     if (ManagerGameMode() == kManagerModeStoryBattle) return 2;
     SetState(kBattleResult);
@@ -251,25 +204,14 @@ int32_t CBattleManagerStory::UpdateResult() {
         // An opponent that could not be built ends the story's battle.
         if (!fighters[1]) return 1;
     }
-    UpdateFighters();
-    SeparateFighters();
-    PostUpdateFighters();
-    FinishFrame();
+    battle_steps::IdleStep(*this);
     return 0;
 }
 
 void CBattleManagerStory::OnKnockOut(Character* fighter) {
-    fighter->down = 2;
-    int32_t effect = 67;
-    if (fighter->controlMode == kControlStoryCards) {
-        if (fighter->handCount > 1) {
-            effect = 64;
-        } else {
-            g_cardAwardCount = static_cast<int8_t>(std::min(g_cardAwardCount + 1, 127));
-            effect = 66;
-        }
-    }
-    SpawnHitEffect(effect, fighter->facing);
+    battle_steps::StoryKnockOut(*this, fighter, [] {
+        g_cardAwardCount = static_cast<int8_t>(std::min(g_cardAwardCount + 1, 127));
+    });
 }
 
 void CBattleManagerStory::CheckRoundEnd() {
@@ -289,14 +231,8 @@ void CBattleManagerStory::CheckRoundEnd() {
         fell = true;
     }
     if (o->down) {
-        if (o->phaseTimeValue > 0) {
-            if (o->phaseWon == 0 || playerFell) {
-                o->phaseWon = 0;
-                --scoreC;
-            }
-            if (o->phaseTimer == 0) --scoreB;
-        }
-        playerFell = 0;
+        battle_steps::EndCardPhase(o->phaseTimeValue, o->phaseTimer, o->phaseWon, playerFell,
+                                   scoreB, scoreC);
         if (o->AdvanceStoryCardPhase()) {
             if (g_battleManagerHooks.refreshStoryPanel) g_battleManagerHooks.refreshStoryPanel();
             SetState(kBattleRoundEnd);
@@ -374,70 +310,33 @@ void CBattleManagerStory::StartNextStage() {
         g_battleManagerHooks.loadMatchSetup(stage, &setup);
     else if (ManagerRecording() && g_battleManagerHooks.storeMatchSetup)
         g_battleManagerHooks.storeMatchSetup(stage, setup);
-    if (g_effectManager) {
-        g_effectManager->ForgetOwner(fighters[1]);
-        // The old opponent's objects go with it, and effects they own would
-        // point at freed objects: the new stage starts without them.
-        g_effectManager->Clear();
-    }
-    CharacterManager* cm = g_characterManager;
-    if (!cm) return;
-    cm->UnloadCharacter(1);
-    cm->SwapSlots(1, 2);
-    Character* p = fighters[0];
-    Character* o = cm->GetCharacter(1);
-    fighters[1] = o;
-    if (!o) {
-        std::fprintf(stderr, "battle: the next story opponent could not be built\n");
-        return;
-    }
-    if (!cm->IsSlotReady(1)) {
-        o->SetOpponent(p);
-        o->ResetForRound();
-        cm->IsReady(1);
-    }
-    p->SetOpponent(o);
-    g_battleCamera.BindTargets(&p->x, &p->y, &o->x, &o->y);
-    stateFrame = 0;
-    roundStartFlag = 0;
-    p->health = p->maxHealth;
+    if (!battle_steps::NextStoryOpponent(*this, g_characterManager, g_effectManager)) return;
     if (g_battleManagerHooks.bindStoryOpponent) g_battleManagerHooks.bindStoryOpponent();
     if (HasRunner() && g_storyRunnerHooks.loadStageScenario) g_storyRunnerHooks.loadStageScenario();
     SetState(kBattleIntro);
 }
 
 void CBattleManagerStory::Continue() {
-    if (g_battleManagerHooks.setReplayState) g_battleManagerHooks.setReplayState(0);
-    fighters[0]->ResetForRound();
-    fighters[1]->ResetForRound();
-    g_battleCamera.Update();
-    g_battleCamera.SnapToTarget();
-    if (HasRunner()) {
-        if (g_storyRunnerHooks.restoreRoundEndKinds) g_storyRunnerHooks.restoreRoundEndKinds();
-        if (g_storyRunnerHooks.resetScene) g_storyRunnerHooks.resetScene();
-    }
-    if (g_effectManager) g_effectManager->Clear();
-    ResetHitRect();
-    storedResult = 0;
-    g_battleFrame = 0;
-    stateFrame = 0;
-    roundStartFlag = 0;
-    g_cardAwardCount = 0;
-    ClearGroundHeights();
-    if (g_battleManagerSeam.resetHud) g_battleManagerSeam.resetHud();
-    fighters[0]->roundWins = 3;
-    if (JumpToLabel("Continue")) {
-        // The scene runs within this call; one that never ends is cut off.
-        int32_t steps = 0;
-        while (UpdateScene() > 0) {
-            if (++steps == kSceneRunLimit) {
-                std::fprintf(stderr, "battle: the \"Continue\" scene did not end in %d steps\n",
-                             static_cast<int>(kSceneRunLimit));
-                break;
-            }
+    struct Hooks {
+        void endReplay() {
+            if (g_battleManagerHooks.setReplayState) g_battleManagerHooks.setReplayState(0);
         }
-    }
-    SetState(kBattleRoundCall);
+        void rewindStory() {
+            if (!HasRunner()) return;
+            if (g_storyRunnerHooks.restoreRoundEndKinds) g_storyRunnerHooks.restoreRoundEndKinds();
+            if (g_storyRunnerHooks.resetScene) g_storyRunnerHooks.resetScene();
+        }
+        void clearEffects() {
+            if (g_effectManager) g_effectManager->Clear();
+        }
+        void clearCards() { g_cardAwardCount = 0; }
+        void resetHud() {
+            if (g_battleManagerSeam.resetHud) g_battleManagerSeam.resetHud();
+        }
+        bool jumpToLabel(const char* label) { return JumpToLabel(label); }
+        int32_t stepScene() { return UpdateScene(); }
+    } hooks;
+    battle_steps::ContinueStory(*this, storedResult, g_battleFrame, kSceneRunLimit, hooks);
 }
 
 void CBattleManagerStory::UpdateWorld() {

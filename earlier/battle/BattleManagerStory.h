@@ -51,9 +51,6 @@ public:
     int32_t continues = 3;
     uint8_t continued = 0;  // the player has continued this story
     BattleSetup setup;
-
-private:
-    int32_t RunState();
 };
 
 }  // namespace dorna

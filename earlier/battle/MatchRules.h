@@ -10,12 +10,8 @@
 namespace dorna {
 
 // ---- Match end (state 4) ----
-// A full step every 4th frame, every frame after frame 180.
-inline bool MatchEndFullStep(uint32_t frame) { return frame % 4 == 0 || frame > 180; }
-// From frame 180 on the fighters get no input.
-inline bool MatchEndReleasesInput(uint32_t frame) { return frame > 179; }
-// After frame 300 the result follows.
-inline bool MatchEndOver(uint32_t frame) { return frame > 300; }
+// The slow motion's last frame: after it the result follows.
+constexpr uint32_t kMatchEndLastFrame = 300;
 
 // ---- Weather timer of a versus fight frame ----
 // With no weather active the timer counts up: at 499 a forecast is drawn

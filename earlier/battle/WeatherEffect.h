@@ -7,28 +7,25 @@
 
 #include <cstdint>
 
-#include "common/battle/EffectManager.h"
+#include "common/battle/WeatherEffectBase.h"
 
 namespace dorna {
 
-class WeatherEffectObject : public ::EffectAnimationObject {
+class WeatherEffectObject : public ::WeatherEffectBase {
 public:
     void StartAction() override;
     void Update() override;
-
-    int32_t fadeFlag = 0;    // 1 once the effect's weather is no longer shown; never cleared
-    int32_t startKind = 0;   // the spawn kind at the start (effect 151)
-    float workValue = 0.0f;  // a scroll position or a spin speed
-    float spare = 0.0f;
 
 private:
     // Alpha -= n; false (the effect ended) when the alpha was below limit.
     bool FadeBelow(int32_t n, int32_t limit);
     // Alpha += n; a result above `above` becomes `to`.
     void RiseTo(int32_t n, int32_t above, int32_t to);
+    // FadeBelow (fade, fade) while fading (false once the effect has ended),
+    // else RiseTo (rise, above, to).
+    bool FadeOrRise(int32_t fade, int32_t rise, int32_t above, int32_t to);
     // The frame advance; the effect ends when its sequence has finished.
     void Advance();
-    void End() { alive = 0; }
     // Sets the fade flag unless the spawn kind is `weather` on a group-0 stage.
     void FlagUnless(int32_t weather);
 
@@ -44,10 +41,6 @@ private:
 // since that kind began.
 extern int32_t g_weatherSpawnKind;
 extern uint32_t g_weatherSpawnCounter;
-
-// Stage group of a stage id: 1 for stages 4, 6, 14 and 16, 2 for stage 5,
-// 0 for every other stage.
-int32_t WeatherStageGroup(int32_t stageId);
 
 // Once per update from StageManager::Update with the weather kind to show
 // (0..17; kinds outside that range change nothing but the counter).

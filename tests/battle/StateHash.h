@@ -34,7 +34,7 @@ public:
             Effects(weather->effects);
             for (EffectObjectBase* base : weather->effects.Objects()) {
                 const auto& o = *static_cast<const WeatherEffectObject*>(base);
-                I32(o.fading).I32(o.spawnWeather).F32(o.spin);
+                I32(o.fading).I32(o.spawnWeather).F32(o.workValue);
             }
         }
         return *this;

@@ -7,6 +7,7 @@
 
 #include "common/battle/BattleSteps.h"
 #include "common/battle/Environment.h"
+#include "common/battle/MatchSteps.h"
 #include "earlier/battle/MatchRules.h"
 #include "earlier/battle/Weather.h"
 #include "engine/MathUtil.h"
@@ -132,26 +133,50 @@ TEST(DornaMatchRules, RoundTableForVersusAndArcade) {
     }
 }
 
+// A manager that logs the frames on which the match end steps the fighters
+// and takes their input away.
+struct MatchEndLog {
+    uint32_t stateFrame = 0;
+    std::vector<uint32_t> fullSteps, released;
+    int32_t finishes = 0;
+    void UpdateInput() { fullSteps.push_back(stateFrame); }
+    void ReleaseAllInput() { released.push_back(stateFrame); }
+    void UpdateFighters() {}
+    void CheckHits() {}
+    void SeparateFighters() {}
+    void PostUpdateFighters() {}
+    void FinishFrame() { ++finishes; }
+};
+
 TEST(DornaMatchRules, SlowMotionOfRoundAndMatchEnd) {
-    // The frames that run a full step, counted from the state's first frame.
-    std::vector<uint32_t> matchEndSteps, roundEndSteps;
+    MatchEndLog m;
+    std::vector<uint32_t> roundEndSteps;
     uint32_t lastMatchEndFrame = 0;
     for (uint32_t f = 1; f <= 400; ++f) {
-        if (dorna::MatchEndOver(f)) {
+        m.stateFrame = f;
+        if (f <= 200 && battle_steps::RoundEndFullStep(f)) roundEndSteps.push_back(f);
+        if (battle_steps::MatchEnd(m, kMatchEndLastFrame)) {
             lastMatchEndFrame = f;
             break;
         }
-        if (dorna::MatchEndFullStep(f)) matchEndSteps.push_back(f);
-        if (f <= 200 && battle_steps::RoundEndFullStep(f)) roundEndSteps.push_back(f);
     }
-    // The state ends at its 301st frame, after 45 slow and 120 full-speed steps.
+    // The state ends at its 301st frame, after 45 slow and 120 full-speed
+    // steps; every frame finishes the world step.
     EXPECT_EQ(lastMatchEndFrame, 301u);
-    ASSERT_EQ(matchEndSteps.size(), 45u + 120u);
-    EXPECT_EQ(matchEndSteps[0], 4u);
-    EXPECT_EQ(matchEndSteps[44], 180u);
-    EXPECT_EQ(matchEndSteps[45], 181u);
-    EXPECT_FALSE(dorna::MatchEndReleasesInput(179));
-    EXPECT_TRUE(dorna::MatchEndReleasesInput(180));
+    EXPECT_EQ(m.finishes, 301);
+    ASSERT_EQ(m.fullSteps.size(), 45u + 121u);
+    EXPECT_EQ(m.fullSteps[0], 4u);
+    EXPECT_EQ(m.fullSteps[44], 180u);
+    EXPECT_EQ(m.fullSteps[45], 181u);
+    // From frame 180 on the fighters get no input.
+    ASSERT_FALSE(m.released.empty());
+    EXPECT_EQ(m.released.front(), 180u);
+    EXPECT_EQ(m.released.size(), m.fullSteps.size() - 44u);
+    // A full step on any frame when asked (the story's scripted timeout).
+    MatchEndLog forced;
+    forced.stateFrame = 5;
+    EXPECT_FALSE(battle_steps::MatchEnd(forced, kMatchEndLastFrame, true));
+    EXPECT_EQ(forced.fullSteps, std::vector<uint32_t>{5});
     // The round end runs every 4th frame up to 120, then every frame.
     EXPECT_EQ(std::count_if(roundEndSteps.begin(), roundEndSteps.end(),
                             [](uint32_t f) { return f <= 120; }),

@@ -322,7 +322,7 @@ TEST_F(DornaWeatherEffectTest, AChangeOfKindRestartsTheCounterAndOldEffectsFadeO
     for (int u = 1; u <= 3; ++u) {
         weather.Update();
         for (WeatherEffectObject* o : leaves) {
-            EXPECT_EQ(1, o->fadeFlag);
+            EXPECT_EQ(1, o->fading);
             EXPECT_EQ(203 - 3 * u, o->Alpha());
         }
     }
@@ -424,10 +424,10 @@ TEST_F(DornaWeatherEffectTest, AlphaRisesAndCapsByEachEffectsRule) {
         weather.effects.Clear();
         g_weatherSpawnKind = c.kind;
         WeatherEffectObject* o = Create(c.id);
-        o->startKind = c.kind;
+        o->spawnWeather = c.kind;
         o->SetAlpha(c.from);
         weather.Update();
-        EXPECT_EQ(0, o->fadeFlag);
+        EXPECT_EQ(0, o->fading);
         EXPECT_EQ(c.to, o->Alpha());
     }
 }
@@ -456,7 +456,7 @@ TEST_F(DornaWeatherEffectTest, FadeFlagByKindAndStageGroup) {
         WeatherEffectObject* o = Create(c.id);
         o->SetAlpha(100);
         weather.Update();
-        EXPECT_EQ(c.flagged, o->fadeFlag);
+        EXPECT_EQ(c.flagged, o->fading);
     }
     // Effect 151 keeps the kind it started under: a later change flags it.
     weather.effects.Clear();
@@ -464,10 +464,10 @@ TEST_F(DornaWeatherEffectTest, FadeFlagByKindAndStageGroup) {
     g_weatherSpawnKind = 3;
     WeatherEffectObject* backdrop = Create(151);
     backdrop->SetAlpha(100);  // still shown after its first fade step
-    EXPECT_EQ(3, backdrop->startKind);
+    EXPECT_EQ(3, backdrop->spawnWeather);
     g_weatherSpawnKind = 4;
     weather.Update();
-    EXPECT_EQ(1, backdrop->fadeFlag);
+    EXPECT_EQ(1, backdrop->fading);
 }
 
 TEST_F(DornaWeatherEffectTest, StreaksRiseThenFadeByTwentyFiveBelowTheTop) {
