@@ -99,14 +99,9 @@ int32_t CharacterIdByName(const std::string& name) {
     return -1;
 }
 
-Character* SlotFighter(int8_t slot) {
-    return slot >= 0 && slot <= 3 && g_characterManager ? g_characterManager->GetCharacter(slot)
-                                                        : nullptr;
-}
-
 }  // namespace
 
-CScenarioData::CScenarioData() : ScenarioPlayer(&kHost, GlyphTagRules::kLater) {
+CScenarioData::CScenarioData() : FighterScenarioPlayer(&kHost, GlyphTagRules::kLater) {
     RegisterKeywords(kKeywords, std::size(kKeywords));
     colorEndCloses_ = true;
     balloon_.LoadParts();
@@ -148,26 +143,6 @@ void CScenarioData::ShowMessage(const std::string& text) {
     windowShown = false;
     textPages.Clear();
     balloon_.Show(text.c_str(), &Renderer(), balloonType, speakerSlot, balloonX, balloonY);
-}
-
-ScenarioPlayer::SlotState CScenarioData::PrepareSlot(int8_t slot, bool block) {
-    bool failed = false;
-    if (PrepareFighterSlot(g_characterManager, slot, block, &failed)) return SlotState::kReady;
-    return failed ? SlotState::kFailed : SlotState::kLoading;
-}
-
-bool CScenarioData::RunFighterAction(int8_t slot, int32_t action, bool* running) {
-    Character* f = SlotFighter(slot);
-    if (!f) return false;
-    *running = f->RunScriptCommand(action);
-    return true;
-}
-
-bool CScenarioData::PlayFighterSe(int8_t slot, int32_t n) {
-    auto* ex = dynamic_cast<CharacterEx*>(SlotFighter(slot));
-    if (!ex) return false;
-    ex->PlayCharacterSe(n);
-    return true;
 }
 
 bool CScenarioData::Execute(CCommandBase* command) {

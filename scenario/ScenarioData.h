@@ -39,6 +39,8 @@
 #include <list>
 #include <string>
 
+#include "battle/CharacterEx.h"
+#include "battle/CharacterManager.h"
 #include "battle/CharacterSetup.h"
 #include "common/scenario/ScenarioPlayer.h"
 
@@ -96,7 +98,14 @@ private:
 
 // The later game's scenario player: its keyword table, the balloon, the
 // extra fighters of slots 2 and 3 and its fighters' actions and sounds.
-class CScenarioData : public ScenarioPlayer {
+struct ScenarioFighters {
+    using Manager = CharacterManager;
+    using Ex = CharacterEx;
+    static constexpr int32_t kSlots = kCharacterSlots;
+    static Manager* Get() { return g_characterManager; }
+};
+
+class CScenarioData : public FighterScenarioPlayer<ScenarioFighters> {
 public:
     CScenarioData();
     ~CScenarioData() override;
@@ -119,9 +128,6 @@ protected:
     void DrawOwn() override { balloon_.Draw(); }
     void OnCharacterAdded(const std::string& folder, int32_t slot) override;
     bool DefersAction(int8_t slot) const override { return slot == 2 || slot == 3; }
-    SlotState PrepareSlot(int8_t slot, bool block) override;
-    bool RunFighterAction(int8_t slot, int32_t action, bool* running) override;
-    bool PlayFighterSe(int8_t slot, int32_t n) override;
 
 private:
     SpeechBalloon balloon_;

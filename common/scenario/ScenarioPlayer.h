@@ -393,34 +393,53 @@ protected:
     }
 };
 
-// The fighter slot preparation both games share over their character
-// managers: ready at once, or loading (waiting in 16 ms steps when block
-// is set, up to the limit), or failed when nothing will fill the slot.
-template <class Manager>
-bool PrepareFighterSlot(Manager* cm, int32_t slot, bool block, bool* failed) {
-    *failed = false;
-    if (!cm) {
-        *failed = true;
-        return false;
+// The fighter operations over a game's character manager. Traits:
+// Manager (its character manager), Ex (the fighter class that plays its own
+// sounds), kSlots (the manager's slots), static Manager* Get () (the
+// battle's manager, null outside a battle).
+template <class Traits>
+class FighterScenarioPlayer : public ScenarioPlayer {
+public:
+    using ScenarioPlayer::ScenarioPlayer;
+
+protected:
+    static auto* Fighter(int8_t slot) {
+        auto* cm = Traits::Get();
+        return slot >= 0 && slot < Traits::kSlots && cm ? cm->GetCharacter(slot) : nullptr;
     }
-    if (cm->IsSlotReady(slot)) return true;
-    int32_t waited = 0;
-    while (!cm->IsReady(slot)) {
-        // Nothing queued or building: the slot will never fill.
-        if (!cm->IsBusy() || waited >= ScenarioPlayer::kSlotWaitLimitMs) {
-            *failed = true;
-            return false;
+
+    // Ready at once, or loading (waiting in 16 ms steps when block is set,
+    // up to the limit), or failed when nothing will fill the slot.
+    SlotState PrepareSlot(int8_t slot, bool block) override {
+        auto* cm = Traits::Get();
+        if (!cm || slot < 0 || slot >= Traits::kSlots) return SlotState::kFailed;
+        if (cm->IsSlotReady(slot)) return SlotState::kReady;
+        int32_t waited = 0;
+        while (!cm->IsReady(slot)) {
+            // Nothing queued or building: the slot will never fill.
+            if (!cm->IsBusy() || waited >= kSlotWaitLimitMs) return SlotState::kFailed;
+            if (!block) return SlotState::kLoading;
+            platform::SleepMs(16);
+            waited += 16;
         }
-        if (!block) return false;
-        platform::SleepMs(16);
-        waited += 16;
+        auto* f = cm->GetCharacter(slot);
+        if (!f) return SlotState::kFailed;
+        f->ResetForRound();
+        f->SetOpponent(cm->GetCharacter(0));
+        return SlotState::kReady;
     }
-    auto* f = cm->GetCharacter(slot);
-    if (!f) {
-        *failed = true;
-        return false;
+
+    bool RunFighterAction(int8_t slot, int32_t action, bool* running) override {
+        auto* f = Fighter(slot);
+        if (!f) return false;
+        *running = f->RunScriptCommand(action) != 0;
+        return true;
     }
-    f->ResetForRound();
-    f->SetOpponent(cm->GetCharacter(0));
-    return true;
-}
+
+    bool PlayFighterSe(int8_t slot, int32_t n) override {
+        auto* ex = dynamic_cast<typename Traits::Ex*>(Fighter(slot));
+        if (!ex) return false;
+        ex->PlayCharacterSe(n);
+        return true;
+    }
+};

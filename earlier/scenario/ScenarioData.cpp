@@ -3,8 +3,6 @@
 #include "common/battle/Environment.h"
 #include "earlier/battle/BattleManager.h"
 #include "earlier/battle/BattleManagerBase.h"
-#include "earlier/battle/CharacterEx.h"
-#include "earlier/battle/CharacterManager.h"
 #include "earlier/battle/MenuSeams.h"
 
 namespace dorna {
@@ -50,42 +48,15 @@ ScenarioCommand KindOf(int32_t id) {
     return kScText;
 }
 
-Character* SlotFighter(int8_t slot) {
-    return slot >= 0 && slot < kCharacterSlots && g_characterManager
-               ? g_characterManager->GetCharacter(slot)
-               : nullptr;
-}
-
 }  // namespace
 
-CScenarioData::CScenarioData() : ScenarioPlayer(&g_scenarioHost, GlyphTagRules::kEarlier) {
+CScenarioData::CScenarioData() : FighterScenarioPlayer(&g_scenarioHost, GlyphTagRules::kEarlier) {
     RegisterKeywords(kKeywords, std::size(kKeywords));
     // The text texture shows its top 80 rows: the window's three lines.
     textPageHeight_ = 80;
 }
 
 CScenarioData::~CScenarioData() { Clear(); }
-
-ScenarioPlayer::SlotState CScenarioData::PrepareSlot(int8_t slot, bool block) {
-    bool failed = false;
-    if (slot < 0 || slot >= kCharacterSlots) return SlotState::kFailed;
-    if (PrepareFighterSlot(g_characterManager, slot, block, &failed)) return SlotState::kReady;
-    return failed ? SlotState::kFailed : SlotState::kLoading;
-}
-
-bool CScenarioData::RunFighterAction(int8_t slot, int32_t action, bool* running) {
-    Character* f = SlotFighter(slot);
-    if (!f) return false;
-    *running = f->RunScriptCommand(action) != 0;
-    return true;
-}
-
-bool CScenarioData::PlayFighterSe(int8_t slot, int32_t n) {
-    auto* ex = dynamic_cast<CharacterEx*>(SlotFighter(slot));
-    if (!ex) return false;
-    ex->PlayCharacterSe(n);
-    return true;
-}
 
 bool CScenarioData::Execute(CCommandBase* command) {
     if (command->m_id == kEsCg) {

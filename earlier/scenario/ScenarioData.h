@@ -19,6 +19,8 @@
 #include <cstdint>
 
 #include "common/scenario/ScenarioPlayer.h"
+#include "earlier/battle/CharacterEx.h"
+#include "earlier/battle/CharacterManager.h"
 
 namespace dorna {
 
@@ -53,7 +55,14 @@ enum EarlierScenarioCommand : int32_t {
 // backdrop entries at its wiring point; InstallScenario the battle's.
 extern ScenarioHost g_scenarioHost;
 
-class CScenarioData : public ScenarioPlayer {
+struct ScenarioFighters {
+    using Manager = CharacterManager;
+    using Ex = CharacterEx;
+    static constexpr int32_t kSlots = kCharacterSlots;
+    static Manager* Get() { return g_characterManager; }
+};
+
+class CScenarioData : public FighterScenarioPlayer<ScenarioFighters> {
 public:
     CScenarioData();
     ~CScenarioData() override;
@@ -64,9 +73,6 @@ public:
 protected:
     bool Execute(CCommandBase* command) override;
     bool DefersAction(int8_t slot) const override { return slot != 0 && slot != 1; }
-    SlotState PrepareSlot(int8_t slot, bool block) override;
-    bool RunFighterAction(int8_t slot, int32_t action, bool* running) override;
-    bool PlayFighterSe(int8_t slot, int32_t n) override;
 };
 
 // The battle's entries of g_scenarioHost (battle frame, stage, system
