@@ -28,6 +28,7 @@
 #include "tools/SampleEarlierBexla.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierSelect.h"
+#include "tools/SampleEarlierStory.h"
 #include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
@@ -122,7 +123,8 @@ bool WriteEarlierGame(const std::string& dir) {
     // "dornac.dat".
     std::vector<ArchiveEntry> pictures, battle;
     for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries,
-                      tools::SampleEarlierSelectEntries, tools::SampleEarlierMenuEntries})
+                      tools::SampleEarlierSelectEntries, tools::SampleEarlierMenuEntries,
+                      tools::SampleEarlierStoryEntries})
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));
