@@ -72,7 +72,9 @@ void InstallStoryRunner(bool (*storyMode)()) {
     StoryRunnerHooks& h = g_storyRunnerHooks;
     h.hasRunner = [] { return g_storyMode && g_storyMode(); };
     h.begin = [](int32_t character, InputSlot* input, int32_t level) {
-        NewStoryRunner()->Start(character, input ? input->manager : nullptr, level);
+        CInputManager* pager = g_storyShellSeam.playerInput ? g_storyShellSeam.playerInput()
+                                                            : (input ? input->manager : nullptr);
+        NewStoryRunner()->Start(character, pager, level);
     };
     h.prepareOpponent = [](PlayerSetup* opponent) {
         if (StoryRunner* r = Runner()) r->PrepareNextMatch(opponent);

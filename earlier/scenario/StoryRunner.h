@@ -17,9 +17,12 @@ class CInputManager;
 
 namespace dorna {
 
-// What the runner reads of the shell: the fighter table and the score
-// data's record of a cleared story.
+// What the runner reads of the shell: the fighter table, the score data's
+// record of a cleared story and player 1's device input, which pages the
+// scenes (updated every turn, unlike the fighter's own input, which only
+// fights read).
 struct StoryShellSeam {
+    CInputManager* (*playerInput)() = nullptr;
     // A fighter's folder name ("" or null for none).
     const char* (*characterName)(int32_t id) = nullptr;
     void (*setStoryProgress)(int32_t fighter, int32_t level) = nullptr;

@@ -1,6 +1,7 @@
 // Story mode's wiring: the scenarios' music, replay words and result
 // backdrop, the story runner's fighter table and score record, the story
 // battle's runner and the ending's scenario.
+#include "common/Input.h"
 #include "common/Music.h"
 #include "earlier/scenario/ScenarioData.h"
 #include "earlier/scenario/StoryRunner.h"
@@ -34,6 +35,7 @@ void InstallStoryMode() {
     h.setBgmVolume = SetBgmVolume;
     h.crossFadeBgm = CrossFadeBgm;
     h.drawResultBackdrop = DrawMenuBackdrop;
+    g_storyShellSeam.playerInput = [] { return GetPlayerInput(0); };
     g_storyShellSeam.characterName = GetCharacterName;
     g_storyShellSeam.setStoryProgress = [](int32_t fighter, int32_t level) {
         GetScoreData()->SetStoryProgress(fighter, level);
