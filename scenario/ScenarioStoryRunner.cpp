@@ -8,7 +8,8 @@ ScenarioStoryRunner::~ScenarioStoryRunner() { scenario_.Clear(); }
 void ScenarioStoryRunner::Start(int32_t characterId, CInputManager* input, int32_t level) {
     const ScenarioShellSeam& seam = g_scenarioShellSeam;
     const char* name = seam.characterName ? seam.characterName(characterId) : nullptr;
-    Begin(name ? name : "", characterId, level, {seam.characterName, seam.characterIdByName});
+    Begin(name ? name : "", characterId, level, {seam.characterName, seam.characterIdByName},
+          CsvRules::kLater);
     // The story battle goes back to the title at once: the player is told
     // there, in one line of the message dialog; the log has the reason.
     if (Stages().empty() && seam.showTitleNotice)

@@ -170,7 +170,10 @@ bool ScenarioPlayer::Load(const char* path) {
     result_.Hide();
     noWordsLogged_ = false;
     if (!script_.Load(path)) {
-        ProblemIn(path ? path : "(null)", nullptr, "cannot be read; the previous script stays");
+        if (!keepScriptOnFailedLoad_) script_.ClearCommands();
+        ProblemIn(path ? path : "(null)", nullptr,
+                  keepScriptOnFailedLoad_ ? "cannot be read; the previous script stays"
+                                          : "cannot be read");
         return false;
     }
     name_ = path;

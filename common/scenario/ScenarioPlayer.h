@@ -239,7 +239,7 @@ public:
     void Clear();
     void Reset();
     // False when the script cannot be read (logged); the scene is reset and
-    // the previous commands stay.
+    // the previous commands stay, or go where the game says so.
     bool Load(const char* path);
     // The same over script text in memory (tests, sample checks).
     void LoadFromText(const std::string& text, const char* name = "(text)");
@@ -345,6 +345,8 @@ protected:
     int32_t textPageHeight_ = 0;
     // "Color:End" closes the colour instead of opening one named "End".
     bool colorEndCloses_ = false;
+    // A script that cannot be read leaves the previous commands in place.
+    bool keepScriptOnFailedLoad_ = true;
 
 private:
     void ApplyStyle() { renderer_.SetStyle(style_); }

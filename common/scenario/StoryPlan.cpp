@@ -39,7 +39,7 @@ void StoryPlan::Problem(const std::string& what) {
 }
 
 void StoryPlan::Begin(const std::string& name, int32_t characterId, int32_t level,
-                      const Fighters& fighters) {
+                      const Fighters& fighters, CsvRules rules) {
     name_ = name;
     difficulty_ = level;
     if (level < 0 || level > 3) {
@@ -55,6 +55,7 @@ void StoryPlan::Begin(const std::string& name, int32_t characterId, int32_t leve
     endingRecorded_ = false;
     const std::string path = "data/csv/" + name_ + "/story.csv";
     CsvReader reader;
+    reader.SetRules(rules);
     if (name_.empty())
         Problem("fighter " + std::to_string(characterId) + " has no story table");
     else if (!reader.Load(path.c_str()))

@@ -41,10 +41,10 @@ public:
         int32_t (*idByName)(const char* name) = nullptr;
     };
 
-    // A new run: the table of the fighter's name, the difficulty (kept
-    // within 0 to 3), stage counter 0.
+    // A new run: the table of the fighter's name (read by the game's CSV
+    // rules), the difficulty (kept within 0 to 3), stage counter 0.
     void Begin(const std::string& name, int32_t characterId, int32_t level,
-               const Fighters& fighters);
+               const Fighters& fighters, CsvRules rules);
     // The stage whose opponent comes next, its values now pending; null
     // (logged) when none is left.
     const Stage* TakeNextStage();

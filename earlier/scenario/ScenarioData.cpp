@@ -54,6 +54,8 @@ CScenarioData::CScenarioData() : FighterScenarioPlayer(&g_scenarioHost, GlyphTag
     RegisterKeywords(kKeywords, std::size(kKeywords));
     // The text texture shows its top 80 rows: the window's three lines.
     textPageHeight_ = 80;
+    // A script that cannot be read leaves no commands.
+    keepScriptOnFailedLoad_ = false;
 }
 
 CScenarioData::~CScenarioData() { Clear(); }

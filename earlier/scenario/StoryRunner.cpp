@@ -38,7 +38,7 @@ StoryRunner* Runner() { return g_storyMode && g_storyMode() ? g_runner.get() : n
 void StoryRunner::Start(int32_t characterId, CInputManager* input, int32_t level) {
     characterId_ = characterId;
     const char* name = FighterName(characterId);
-    Begin(name ? name : "", characterId, level, {FighterName, FighterIdByName});
+    Begin(name ? name : "", characterId, level, {FighterName, FighterIdByName}, CsvRules::kEarlier);
     scenario_.Init(input);
 }
 
