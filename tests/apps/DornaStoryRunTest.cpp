@@ -24,10 +24,6 @@
 #include <vector>
 
 #include "apps/DornaSeams.h"
-#include "battle/BattleManager.h"
-#include "battle/Character.h"
-#include "battle/PracticeController.h"
-#include "battle/StageManager.h"
 #include "common/Input.h"
 #include "common/LoaderJobs.h"
 #include "earlier/battle/BattleManagerStory.h"
@@ -46,13 +42,11 @@
 #include "engine/Resource.h"
 #include "engine/Scene.h"
 #include "engine/ShellServices.h"
-#include "fighters/Fighters.h"
 #include "platform/Threads.h"
-#include "scenario/WinQuote.h"
-#include "shell/BattleJobs.h"
-#include "shell/GameState.h"
+#include "tests/apps/StoryRunSupport.h"
 #include "tests/earlier/StateHash.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/main/TestSeams.h"
 
 namespace fs = std::filesystem;
 
@@ -82,31 +76,18 @@ IScene* RecordingCreate(int32_t id) {
     return scene;
 }
 
-struct Tap {
-    int32_t scene;
-    InputWord word;
-    int wait;
-    bool menuOpen = false;  // only once a menu is open
-    bool stop = false;      // ends the game instead of a key
-};
+using storyrun::Tap;
 
-// What one run saw, turn by turn (the game loop's thread writes it).
-struct Play {
-    std::vector<Tap> taps;
-    size_t next = 0;
-    int32_t lastScene = -1;
-    int turnsHere = 0;
-    int turns = 0;
+// What one run saw, turn by turn (the game loop's thread writes it); its
+// pages carry the ending's as kEndingStage.
+struct Play : storyrun::TapRun {
     // The stage whose first fight the player loses (0 none).
     int32_t loseStage = 0;
     bool lostOnce = false;
     bool sawContinue = false;
     bool continueChosen = false;
-    // The scenario pages shown, in order, with their stage (the ending's as
-    // kEndingStage).
-    std::vector<std::pair<int32_t, std::string>> pages;
-    // Per battle update of the fight states: (stage, battle frame) -> hash.
-    std::map<std::pair<int32_t, uint32_t>, uint64_t> hashes;
+    // Per battle update of the fight states.
+    storyrun::StateHashes hashes;
     int32_t stagesStarted = 0;
     int32_t stageTotal = 0;
     int32_t difficulty = -1;
@@ -115,12 +96,6 @@ struct Play {
     bool sawEndMenu = false;
 };
 Play g_play;
-
-void NotePage(int32_t stage, const std::string& text) {
-    if (text.empty()) return;
-    if (!g_play.pages.empty() && g_play.pages.back().second == text) return;
-    g_play.pages.push_back({stage, text});
-}
 
 // Player 1's word this turn in the story battle.
 InputWord StoryBattleTurn() {
@@ -133,7 +108,7 @@ InputWord StoryBattleTurn() {
     g_play.stagesStarted = std::max(g_play.stagesStarted, stage);
     g_play.stageTotal = runner->Total();
     g_play.difficulty = runner->Difficulty();
-    NotePage(stage, runner->Scenario().ShownText());
+    g_play.NotePage(stage, runner->Scenario().ShownText());
     if (runner->Scenario().Result().shown) g_play.sawResultPanel = true;
     const int32_t state = m->state;
     if (state == dorna::kBattleFight || state == dorna::kBattleRoundEnd ||
@@ -186,37 +161,23 @@ InputWord MenuTurn() {
 
 // Runs on the game loop between updates.
 void PlayerTurn() {
-    ++g_play.turns;
     App* app = g_app.load();
     const int32_t shown = app ? app->ShownSceneId() : -1;
-    if (shown != g_play.lastScene) {
-        g_play.lastScene = shown;
-        g_play.turnsHere = 0;
-    }
-    ++g_play.turnsHere;
+    g_play.BeginTurn(shown);
     InputWord keys = 0, player = 0;
     if (shown == kSceneOpening && g_play.turnsHere % 10 == 0) keys = kConfirm;
     if (shown == kSceneBattle) player = StoryBattleTurn();
     if (shown == kSceneEnding) {
         dorna::StoryRunner* runner = dorna::GetStoryRunner();
         dorna::Ending* ending = g_ending.load();
-        if (runner) NotePage(kEndingStage, runner->Scenario().ShownText());
+        if (runner) g_play.NotePage(kEndingStage, runner->Scenario().ShownText());
         if (ending && !dorna::IsMenuOpen()) {
             if (ending->staffRollRunning) g_play.sawStaffRoll = true;
             if (g_play.turns % 12 == 0) keys = ending->scenarioRunning ? kConfirm : kMenuButton;
         }
     }
     if (const InputWord menu = MenuTurn()) keys = menu;
-    if (g_play.next < g_play.taps.size()) {
-        const Tap& t = g_play.taps[g_play.next];
-        if (t.scene == shown && g_play.turnsHere >= t.wait &&
-            (!t.menuOpen || dorna::IsMenuOpen())) {
-            keys = t.word;
-            if (t.stop && app) app->Stop();
-            ++g_play.next;
-            g_play.turnsHere = 0;
-        }
-    }
+    g_play.TakeTap(shown, dorna::IsMenuOpen(), app, &keys);
     // The keyboard is player 1's device (the menus and the story's pages
     // read it); the fighter reads the profile's own manager.
     CInputManagerEx* keyboard = GetKeyboardInput();
@@ -247,14 +208,7 @@ protected:
         JoinLoaderThread();
         fs::current_path(oldDir_);
         // The later game's wiring, as the test entry installs it.
-        InstallShellServices();
-        InstallCharacterSeams();
-        InstallStageSeams();
-        InstallBattleFlowSeams();
-        InstallFighters();
-        InstallPracticeSeams();
-        InstallBattleModeServices();
-        InstallScenarioSeams();
+        InstallTestSeams();
     }
 
     // Plays the taps from the logo on; the scenes made, in order.
@@ -284,8 +238,7 @@ protected:
         g_app = &app;
         EXPECT_TRUE(app.Init(params));
         for (int i = 0; i < seconds * 500 && app.IsRunning(); ++i) platform::SleepMs(2);
-        EXPECT_FALSE(app.IsRunning()) << "still running after " << g_play.turns << " turns, tap "
-                                      << g_play.next << " on scene " << g_play.lastScene;
+        EXPECT_FALSE(app.IsRunning()) << "still running after " << g_play.Where();
         g_app = nullptr;
         app.Shutdown();
         JoinLoaderThread();
@@ -300,14 +253,6 @@ protected:
         for (const auto& e : fs::recursive_directory_iterator(folder))
             if (e.path().extension() == ".rep") out.push_back(e.path());
         return out;
-    }
-    // The page's index in the run's pages (-1 when it never showed).
-    static int Shown(int32_t stage, const std::string& text) {
-        for (size_t i = 0; i < g_play.pages.size(); ++i)
-            if (g_play.pages[i].first == stage &&
-                g_play.pages[i].second.find(text) != std::string::npos)
-                return static_cast<int>(i);
-        return -1;
     }
 
     fixtures::TempDir dir_;
@@ -336,19 +281,15 @@ TEST_F(DornaStoryRun, BothStagesWithALossAndAContinueThroughTheEndingBackToTheTi
     EXPECT_TRUE(g_play.sawEndMenu);
     // The story's scenes in order: stage 1's talk (two pages) and win,
     // stage 2's talk, the loss, the win after the continue, the ending.
-    const int order[] = {Shown(1, "Someone waits for you at the shrine."),
-                         Shown(1, "She looks just like you."),
-                         Shown(1, "That was only the first."),
-                         Shown(2, "One more stands in your way."),
-                         Shown(2, "It was too much..."),
-                         Shown(2, "It is over."),
-                         Shown(kEndingStage, "The shrine is quiet again."),
-                         Shown(kEndingStage, "Thank you for playing."),
-                         Shown(kEndingStage, "The road goes on.")};
-    for (size_t i = 0; i < std::size(order); ++i) {
-        EXPECT_GE(order[i], 0) << "scene " << i << " never shown";
-        if (i > 0) EXPECT_LT(order[i - 1], order[i]) << "scene " << i << " out of order";
-    }
+    storyrun::ExpectPagesInOrder(g_play, {{1, "Someone waits for you at the shrine."},
+                                          {1, "She looks just like you."},
+                                          {1, "That was only the first."},
+                                          {2, "One more stands in your way."},
+                                          {2, "It was too much..."},
+                                          {2, "It is over."},
+                                          {kEndingStage, "The shrine is quiet again."},
+                                          {kEndingStage, "Thank you for playing."},
+                                          {kEndingStage, "The road goes on."}});
     // The score file keeps the cleared story at the level played.
     ASSERT_GE(g_play.difficulty, 0);
     dorna::ScoreData score;
@@ -365,7 +306,7 @@ TEST_F(DornaStoryRun, AWholeStorysReplayPlaysBackToTheSameStates) {
     Run(kWholeStory, 0, 180);
     ASSERT_TRUE(g_play.sawEndMenu);
     ASSERT_EQ(g_play.stagesStarted, 2);
-    const std::map<std::pair<int32_t, uint32_t>, uint64_t> recorded = g_play.hashes;
+    const storyrun::StateHashes recorded = g_play.hashes;
     ASSERT_GT(recorded.size(), 100u);
     ASSERT_EQ(Replays().size(), 1u);
 
@@ -382,21 +323,7 @@ TEST_F(DornaStoryRun, AWholeStorysReplayPlaysBackToTheSameStates) {
                                          kSceneBattle, kSceneTitle}));
     EXPECT_EQ(dorna::GetReplayState(), dorna::kReplayPlayBack);
     EXPECT_EQ(g_play.stagesStarted, 2);
-    size_t compared = 0, differing = 0;
-    for (const auto& [key, hash] : g_play.hashes) {
-        const auto it = recorded.find(key);
-        if (it == recorded.end()) continue;
-        ++compared;
-        if (it->second != hash && ++differing <= 3)
-            std::printf("story replay: stage %d update %u differs\n", key.first, key.second);
-    }
-    std::printf("story replay: %zu battle updates recorded, %zu played back, %zu compared\n",
-                recorded.size(), g_play.hashes.size(), compared);
-    EXPECT_GT(compared, recorded.size() * 9 / 10);
-    EXPECT_EQ(differing, 0u);
-    const auto last = g_play.hashes.find(recorded.rbegin()->first);
-    ASSERT_NE(last, g_play.hashes.end());
-    EXPECT_EQ(last->second, recorded.rbegin()->second);
+    storyrun::ExpectSameStates(recorded, g_play.hashes);
 }
 
 }  // namespace
