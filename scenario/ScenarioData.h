@@ -37,126 +37,12 @@
 
 #include <cstdint>
 #include <list>
-#include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "battle/CharacterEx.h"
+#include "battle/CharacterManager.h"
 #include "battle/CharacterSetup.h"
-#include "battle/SystemEffect.h"
-#include "common/Script.h"
-#include "common/battle/ObjectManager.h"
-#include "engine/Design.h"
-#include "engine/HandleManager.h"
-#include "engine/Sprite.h"
-#include "engine/TextRenderer.h"
-
-class CInputManager;
-
-enum ScenarioCommand : int32_t {
-    kScLabel = 0,
-    kScText = 1,
-    kScCharacter = 2,
-    kScFace = 3,
-    kScBalloon = 4,
-    kScAction = 5,
-    kScObject = 6,
-    kScStage = 7,
-    kScBackground = 8,
-    kScCg = 9,
-    kScBgm = 10,
-    kScStopBgm = 12,
-    kScFadeBgm = 14,
-    kScPlaySe = 15,
-    kScCrossFadeBgm = 16,
-    kScSleep = 17,
-    kScNext = 18,
-    kScFont = 19,
-    kScColor = 20,
-    kScWindowColor = 21,
-    kScWindowPos = 22,
-    kScHide = 23,
-    kScResult = 24,
-    kScStaffRoll = 25,
-    kScEnd = 26,
-};
-
-// "Character": name, x, y, slot (cut to 8 bits), colour RRGGBB (a character
-// that is no hexadecimal digit counts as 0).
-class CComCharacter : public CCommandBase {
-public:
-    void Parse(char* text) override;
-
-    std::string name;
-    int32_t x = 0;
-    int32_t y = 0;
-    int8_t slot = 0;
-    uint8_t red = 0, green = 0, blue = 0;
-};
-
-// A speaker's stand picture: it slides in from its own screen edge and steps
-// back while another character speaks.
-class ScenarioCharacter {
-public:
-    ScenarioCharacter() = default;
-    ~ScenarioCharacter();
-    ScenarioCharacter(const ScenarioCharacter&) = delete;
-    ScenarioCharacter& operator=(const ScenarioCharacter&) = delete;
-
-    void Update();
-    void Draw();
-    // Where Draw puts the picture's bottom centre, and its colour.
-    float DrawX() const;
-    float DrawY() const;
-    uint32_t DrawColor() const { return speaking ? 0xFFFFFFFFu : 0x80FFFFFFu; }
-    void ReleaseTexture();
-
-    ManagedHandle texture = 0;
-    CSprite sprite;
-    std::string folder;
-    uint8_t red = 0, green = 0, blue = 0;
-    int32_t x = 0, y = 0;
-    int32_t slideDistance = 400;
-    int32_t inactiveOffset = 0;  // 0..20
-    int32_t slideCounter = 30;   // 0 fully in, 30 fully out
-    int32_t actionId = 0;
-    int8_t slot = 0;
-    int8_t direction = 1;  // +1 left side, -1 mirrored right side
-    bool shown = false;
-    bool speaking = false;
-    bool actionRunning = false;
-    bool onScreen = false;
-};
-
-// A full-screen picture or a text page that fades in, holds and fades out;
-// texture 0 is a plain black picture.
-struct ScenarioPicture {
-    ManagedHandle texture = 0;
-    CSprite sprite;
-    uint8_t alpha = 0;
-    // Positive fades in, negative out, 0 holds. Wider than a byte so that a
-    // one-frame fade (255) stays a fade in.
-    int16_t step = 0;
-};
-
-class ScenarioPictureList {
-public:
-    ScenarioPictureList() = default;
-    ~ScenarioPictureList() { Clear(); }
-    ScenarioPictureList(const ScenarioPictureList&) = delete;
-    ScenarioPictureList& operator=(const ScenarioPictureList&) = delete;
-
-    // A faded-out picture is removed and its texture released.
-    void Update();
-    void Clear();
-    ScenarioPicture& Add(ManagedHandle texture, int16_t step);
-    void RemoveAllButNewest();
-    void SetStepAll(int16_t step);
-    // Each picture at (x, y) with the scales.
-    void Draw(float x, float y, float scaleX, float scaleY);
-
-    std::list<ScenarioPicture> pictures;
-};
+#include "common/scenario/ScenarioPlayer.h"
 
 // The balloon that carries a speaker's text over a fighter on the stage.
 class SpeechBalloon {
@@ -210,166 +96,39 @@ private:
     std::list<Entry> balloons_;
 };
 
-// The story result panel: three values that stamp in, then wait for the
-// player; closing it rolls a card award per value.
-class StoryResult {
-public:
-    StoryResult() = default;
-    ~StoryResult();
-    StoryResult(const StoryResult&) = delete;
-    StoryResult& operator=(const StoryResult&) = delete;
-
-    void Load();
-    void Reset();
-    void Hide();
-    void Show() { shown = true; }
-    void AddScores(int32_t a, int32_t b, int32_t c);
-    // True while shown.
-    bool Update();
-    void SetItemAppearance(int32_t item, int32_t t);
-    void Close();
-    void Draw();
-
-    bool shown = false;
-    uint8_t state = 0;  // 0 fading in, 1 items entering, 2 waiting, 3 leaving
-    int32_t frame = 0;
-    int32_t values[3] = {3, 3, 3};
-    uint32_t colors[3] = {};
-    float scales[3] = {1, 1, 1};
-    float itemX[3] = {640, 640, 640};
-    uint8_t alpha = 0;
-
-private:
-    CDesignBase layout_;
-    ManagedHandle tileTexture_ = 0;
-    CTile tile_;
-    int32_t tileColumns_ = 0;
-    float valueX_[3] = {};
-    float valueY_[3] = {};
+// The later game's scenario player: its keyword table, the balloon, the
+// extra fighters of slots 2 and 3 and its fighters' actions and sounds.
+struct ScenarioFighters {
+    using Manager = CharacterManager;
+    using Ex = CharacterEx;
+    static constexpr int32_t kSlots = kCharacterSlots;
+    static Manager* Get() { return g_characterManager; }
 };
 
-using SystemEffectManager = TObjectManagerBase<SystemEffectObject, SystemEffectObjectBase>;
-
-class CScenarioData {
+class CScenarioData : public FighterScenarioPlayer<ScenarioFighters> {
 public:
     CScenarioData();
-    ~CScenarioData();
-    CScenarioData(const CScenarioData&) = delete;
-    CScenarioData& operator=(const CScenarioData&) = delete;
+    ~CScenarioData() override;
 
-    void Init(CInputManager* input);
-    void Clear();
-    void Reset();
-    // False when the script cannot be read (logged); the scene is reset and
-    // the previous commands stay.
-    bool Load(const char* path);
-    // The same over script text in memory (tests, sample checks).
-    void LoadFromText(const std::string& text, const char* name = "(text)");
-    // Runs the set-up commands up to the first stop or wait. Bounded: a
-    // script that ends (or keeps ending) before one is logged, not looped on.
-    void RunUntilReady();
-    // False, with the cursor at the end, when the label is missing (owners
-    // probe for labels, so a miss is not a fault here).
-    bool JumpToLabel(const char* label);
     // One frame; false once the script has run out or "End" has finished.
-    bool Update();
-    void Draw();
-    void SetSpeakerColor(uint8_t r, uint8_t g, uint8_t b);
-    void AddCharacter(const std::string& key, const std::string& folder, int32_t slot, int32_t x,
-                      int32_t y, uint8_t r, uint8_t g, uint8_t b);
-    void ShowMessage(const std::string& text);
-    void ClearMessagePage();
+    bool Update() { return Step() != 0; }
+    void ShowMessage(const std::string& text) override;
 
-    const ScenarioCharacter* FindCharacter(const std::string& name) const;
-    const std::map<std::string, std::unique_ptr<ScenarioCharacter>>& Characters() const {
-        return characters_;
-    }
-    const TextStyle& Style() const { return style_; }
-    TextRenderer& Renderer() { return renderer_; }
-    StoryResult& Result() { return result_; }
-    const StoryResult& Result() const { return result_; }
     SpeechBalloon& Balloon() { return balloon_; }
     const SpeechBalloon& Balloon() const { return balloon_; }
-    SystemEffectManager& Effects() { return effects_; }
-    const std::string& MessageText() const { return message_; }
-    const std::string& ColorTag() const { return colorTag_; }
-    const std::string& SpeakerName() const { return speakerName_; }
-    // The text last handed to the message window or the balloon.
-    const std::string& ShownText() const { return shownText_; }
 
-    ScenarioPictureList backgrounds;
-    ScenarioPictureList cgs;
-    ScenarioPictureList textPages;
-
-    float windowX = 8, windowY = 392;
-    int32_t windowWidth = 624;
-    int32_t windowOpening = 0;  // 0 closed .. 40 open
-    uint32_t windowColor = 0;   // ARGB; 0 no window rectangle
     int32_t balloonType = 0;
     float balloonX = 0, balloonY = 0;
-    int32_t speakerSlot = 0;
-    bool waiting = false;
-    bool windowShown = false;
-    bool ended = false;
-    bool pageBreakPending = false;
-    bool autoAdvance = false;
-    int32_t staffRollSignal = 0;
-    int32_t sleepCounter = 0;
-    int32_t advanceTimer = 0;
-    int32_t messageFadeStep = 20;
     PlayerSetup extraSetup;
-    // Script problems, one line each ("name:line: what"), also on stderr.
-    std::vector<std::string> log;
-    void Problem(const CCommandBase* command, const std::string& what);
-    // The same for a script other than the one in force (one that failed to
-    // load, say).
-    void ProblemIn(const std::string& script, const CCommandBase* command, const std::string& what);
 
-    // Bounds on what one script can ask for.
-    static constexpr size_t kMaxLineBytes = 512;
-    static constexpr size_t kMaxPageBytes = 4096;
-    static constexpr int32_t kRunUntilReadyLimit = 10000;
-    // Playback waits at most this long for the extra fighter to load.
-    static constexpr int32_t kSlotWaitLimitMs = 30000;
+protected:
+    bool Execute(CCommandBase* command) override;
+    void ResetOwn() override;
+    void UpdateOwn() override { balloon_.Update(); }
+    void DrawOwn() override { balloon_.Draw(); }
+    void OnCharacterAdded(const std::string& folder, int32_t slot) override;
+    bool DefersAction(int8_t slot) const override { return slot == 2 || slot == 3; }
 
 private:
-    void RegisterCommands();
-    void ApplyStyle() { renderer_.SetStyle(style_); }
-    // Runs one command; true when it stops the frame.
-    bool Execute(CCommandBase* command);
-    void RunText(const std::string& line, const CCommandBase* command);
-    void RunFace(const std::string& name, const std::string& face, const CCommandBase* command);
-    void RunAction(const std::string& name, int32_t actionId, const CCommandBase* command);
-    void RunCg(const std::string& file, int32_t x, int32_t y, int32_t frames,
-               const CCommandBase* command);
-    // The running-action step of Update; true when the frame belongs to it.
-    bool StepCharacterAction();
-    // Playback: whether the recorded stream lets the scene move on this
-    // frame (its word is removed). A record without words lets it on.
-    bool TakeSyncWord();
-    void RecordSyncWord();
-    bool ButtonAdvance() const;
-    // Whether the slot's fighter is ready for its action (made ready and
-    // faced at player 1 on its first readiness); false when it never loads.
-    bool PrepareSlot(ScenarioCharacter& character, bool block, bool* failed);
-    ManagedHandle LoadPicture(const std::string& file, const CCommandBase* command, int32_t* width,
-                              int32_t* height);
-    bool SafePath(const std::string& path, const CCommandBase* command);
-
-    SystemEffectManager effects_;
-    CInputManager* input_ = nullptr;
-    TextRenderer renderer_;
-    TextStyle style_;
-    std::map<std::string, std::unique_ptr<ScenarioCharacter>> characters_;
-    CScript script_;
-    StoryResult result_;
     SpeechBalloon balloon_;
-    std::string message_;
-    std::string colorTag_;
-    std::string speakerName_;
-    std::string shownText_;
-    std::string name_;
-    // Text lines appended since the page last showed.
-    bool unshownText_ = false;
-    bool noWordsLogged_ = false;
 };

@@ -127,6 +127,10 @@ std::vector<uint8_t> SampleEarlierCardTableCsv(std::span<const SampleCard> cards
     return cards::CardTableCsv(cards, false, true);
 }
 
+std::vector<uint8_t> SampleEarlierStoryCardTableCsv(std::span<const SampleCard> cards) {
+    return cards::CardTableCsv(cards, true, true);
+}
+
 namespace cards {
 namespace {
 

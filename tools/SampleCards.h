@@ -38,6 +38,9 @@ std::vector<uint8_t> SampleStoryCardTableCsv(std::span<const SampleCard> cards);
 // The earlier game's form of a card table: id, name, type, cost, text, value
 // and rarity.
 std::vector<uint8_t> SampleEarlierCardTableCsv(std::span<const SampleCard> cards);
+// The earlier form with the phase cards (id below 200) timed as in
+// SampleStoryCardTableCsv: the rows a story opponent's phases read.
+std::vector<uint8_t> SampleEarlierStoryCardTableCsv(std::span<const SampleCard> cards);
 void AddSampleCardPictures(std::vector<ArchiveEntry>& out, const char* folder,
                            std::span<const SampleCard> cards);
 // A fighter's starting deck, "data/csv/<folder>/deck.csv": one row of ids.

@@ -50,6 +50,14 @@ const SampleCard kCards[] = {
     {214, "Bexla Spell 214", 2, 5, 3, 0, 0, -1}, {219, "Bexla Spell 219", 2, 4, 3, 0, 0, -1},
 };
 // clang-format on
+// Her story phases (type 255, the cost the phase's health, never awarded):
+// the opponent of her story plays two at each difficulty in each stage.
+const SampleCard kStoryCards[] = {
+    {10, "Bexla Phase 10", 255, 500, 9, 0, 0, -1},
+    {11, "Bexla Phase 11", 255, 700, 9, 0, 0, -1},
+    {12, "Bexla Phase 12", 255, 600, 9, 0, 0, -1},
+    {13, "Bexla Phase 13", 255, 800, 9, 0, 0, -1},
+};
 constexpr int kDeck[] = {100, 100, 100, 101, 101, 101, 102, 102, 103, 103,
                          200, 200, 201, 201, 206, 206, 208, 208, 209, 210};
 
@@ -85,8 +93,11 @@ std::vector<ArchiveEntry> SampleEarlierBexlaEntries() {
     for (ArchiveEntry& e :
          SampleFighterSounds("bexla", std::vector<int>(std::begin(kSounds), std::end(kSounds))))
         entries.push_back(std::move(e));
-    entries.push_back({"data/csv/bexla/spellcard.csv", SampleEarlierCardTableCsv(kCards)});
+    std::vector<uint8_t> table = SampleEarlierCardTableCsv(kCards);
+    for (uint8_t b : SampleEarlierStoryCardTableCsv(kStoryCards)) table.push_back(b);
+    entries.push_back({"data/csv/bexla/spellcard.csv", std::move(table)});
     AddSampleCardPictures(entries, "bexla", kCards);
+    AddSampleCardPictures(entries, "bexla", kStoryCards);
     AddSampleDeck(entries, "bexla", kDeck);
     return entries;
 }

@@ -63,7 +63,7 @@ void CBattleManagerStory::Load(const BattleSetup& in) {
     if (HasRunner()) {
         if (g_storyRunnerHooks.begin)
             g_storyRunnerHooks.begin(static_cast<int32_t>(setup.players[0].character),
-                                     setup.players[0].input);
+                                     setup.players[0].input, setup.level);
         if (g_storyRunnerHooks.prepareOpponent)
             g_storyRunnerHooks.prepareOpponent(&setup.players[1]);
     }

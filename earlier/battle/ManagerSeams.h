@@ -101,8 +101,9 @@ extern BattleManagerHooks g_battleManagerHooks;
 // false) in the story battle of mode 7.
 struct StoryRunnerHooks {
     bool (*hasRunner)() = nullptr;
-    // Starts the story with the player's character and input slot.
-    void (*begin)(int32_t character, InputSlot* input) = nullptr;
+    // Starts the story with the player's character, input slot and the
+    // difficulty level.
+    void (*begin)(int32_t character, InputSlot* input, int32_t level) = nullptr;
     // Puts the stage's opponent into a player setup.
     void (*prepareOpponent)(PlayerSetup* opponent) = nullptr;
     int32_t (*stageCount)() = nullptr;

@@ -9,6 +9,7 @@
 #include "earlier/battle/Hud.h"
 #include "earlier/battle/InfoEffect.h"
 #include "earlier/battle/Seams.h"
+#include "earlier/scenario/StoryRunner.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/GameData.h"
@@ -41,6 +42,10 @@ void LoadMatchJob() {
 }
 
 void LoadNextOpponentJob() {
+    // In story mode the runner names the next opponent and its deck.
+    if (GetGameMode() == kModeStory)
+        if (StoryRunner* runner = GetStoryRunner())
+            runner->PrepareNextMatch(&GetBattleSetup()->players[1]);
     if (g_characterManager)
         g_characterManager->LoadCharacter(2, GetBattleSetup()->players[1], false);
 }
@@ -68,6 +73,8 @@ void InstallBattleShellSeams() {
     g_fighterWorldSeam.playBgm = PlayBgm;
     g_infoEffectHooks.getGameMode = GetGameMode;
     g_battleManagerSeam.getGameMode = GetGameMode;
+    InstallBattleManagerHooks();
+    InstallStoryMode();
 }
 
 }  // namespace dorna

@@ -28,5 +28,10 @@ void UnloadBattleJob();
 // fighters, music to their script commands, card-name banners to the HUD,
 // the game mode to the HUD effects and the battle manager.
 void InstallBattleShellSeams();
+// The shell's entries of g_battleManagerHooks (BattleHooks.cpp).
+void InstallBattleManagerHooks();
+// Story mode: the scenarios' host, the story runner and the ending
+// (StoryMode.cpp).
+void InstallStoryMode();
 
 }  // namespace dorna

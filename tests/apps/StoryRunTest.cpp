@@ -41,6 +41,7 @@
 #include "shell/Scenes.h"
 #include "shell/ScoreData.h"
 #include "tests/apps/HeadlessGame.h"
+#include "tests/apps/StoryRunSupport.h"
 #include "tests/battle/StateHash.h"
 #include "tests/battle/TestFighter.h"
 #include "tests/fixtures/Fixtures.h"
@@ -70,32 +71,19 @@ IScene* RecordingCreate(int32_t id) {
     return scene;
 }
 
-struct Tap {
-    int32_t scene;
-    InputWord word;
-    int wait;
-    bool menuOpen = false;  // only once a menu is open
-    bool stop = false;      // ends the game instead of a key
-};
+using storyrun::Tap;
 
-// What one run saw, turn by turn (the game loop's thread writes it).
-struct StoryPlay {
-    std::vector<Tap> taps;
-    size_t next = 0;
-    int32_t lastScene = -1;
-    int turnsHere = 0;
-    int turns = 0;
+// What one run saw, turn by turn (the game loop's thread writes it); its
+// pages carry the ending's as stage 99.
+struct StoryPlay : storyrun::TapRun {
     // The stage (the runner's counter) whose first battle the player loses
     // by standing still; 0 for none.
     int32_t loseStage = 0;
     bool lostOnce = false;
     bool sawContinue = false;
     bool continueChosen = false;
-    // The scenario pages shown, in order, with the stage they showed in
-    // (the ending's as stage 99).
-    std::vector<std::pair<int32_t, std::string>> pages;
-    // Per battle update of the fight states: (stage, battle frame) -> state hash.
-    std::map<std::pair<int32_t, uint32_t>, uint64_t> hashes;
+    // Per battle update of the fight states.
+    storyrun::StateHashes hashes;
     int32_t stagesStarted = 0;
     int32_t stageTotal = 0;
     int32_t difficulty = -1;
@@ -104,12 +92,6 @@ struct StoryPlay {
     bool sawAfterEndingMenu = false;
 };
 StoryPlay g_run;
-
-void NotePage(int32_t stage, const std::string& text) {
-    if (text.empty()) return;
-    if (!g_run.pages.empty() && g_run.pages.back().second == text) return;
-    g_run.pages.push_back({stage, text});
-}
 
 // The first battle of the stage to be lost.
 bool LosingBattle() {
@@ -125,7 +107,7 @@ InputWord StoryBattleTurn() {
     g_run.stagesStarted = std::max(g_run.stagesStarted, stage);
     g_run.stageTotal = runner->StageTotal();
     g_run.difficulty = runner->Difficulty();
-    NotePage(stage, runner->Scenario().ShownText());
+    g_run.NotePage(stage, runner->Scenario().ShownText());
     const int32_t state = story->state;
     const bool dialogue =
         state == kBattleIntro || state == kBattleDialogue || state == kBattleResults;
@@ -147,15 +129,10 @@ InputWord StoryBattleTurn() {
 void PlayerTurn() {
     CInputManagerEx* keyboard = GetKeyboardInput();
     InputWord keys = 0, player = 0;
-    ++g_run.turns;
     bool escape = false;
     App* app = headless::g_app.load();
     const int32_t shown = app ? app->ShownSceneId() : -1;
-    if (shown != g_run.lastScene) {
-        g_run.lastScene = shown;
-        g_run.turnsHere = 0;
-    }
-    ++g_run.turnsHere;
+    g_run.BeginTurn(shown);
     if (shown == kSceneBattle) player = StoryBattleTurn();
     if (auto* prompt = dynamic_cast<CMenuContinue*>(GetTopMenu())) {
         g_run.sawContinue = true;
@@ -169,7 +146,7 @@ void PlayerTurn() {
     if (shown == kSceneEnding) {
         auto* runner = dynamic_cast<ScenarioStoryRunner*>(g_storyRunner);
         CEnding* ending = g_ending.load();
-        if (runner) NotePage(99, runner->Scenario().ShownText());
+        if (runner) g_run.NotePage(99, runner->Scenario().ShownText());
         if (ending) {
             if (ending->staffRollRunning) g_run.sawStaffRoll = true;
             // Escape every 40 turns: nothing while the scenario runs.
@@ -183,15 +160,7 @@ void PlayerTurn() {
     }
     if (dynamic_cast<CMenuEnd*>(GetTopMenu()) && shown == kSceneTitle)
         g_run.sawAfterEndingMenu = true;
-    if (g_run.next < g_run.taps.size()) {
-        const Tap& t = g_run.taps[g_run.next];
-        if (t.scene == shown && g_run.turnsHere >= t.wait && (!t.menuOpen || IsMenuOpen())) {
-            keys = t.word;
-            if (t.stop && app) app->Stop();
-            ++g_run.next;
-            g_run.turnsHere = 0;
-        }
-    }
+    g_run.TakeTap(shown, IsMenuOpen(), app, &keys);
     // Player 1's word goes to every manager player 1 reads (often the
     // keyboard itself, which the menus read too).
     keyboard->external = 1;
@@ -259,10 +228,7 @@ protected:
         g_run = StoryPlay();
         g_run.taps = std::move(taps);
         g_run.loseStage = loseStage;
-        headless::Run(RecordingCreate, PlayerTurn, seconds, [] {
-            return std::to_string(g_run.turns) + " turns, tap " + std::to_string(g_run.next) +
-                   " on scene " + std::to_string(g_run.lastScene);
-        });
+        headless::Run(RecordingCreate, PlayerTurn, seconds, [] { return g_run.Where(); });
         std::lock_guard<std::mutex> lock(g_lock);
         return g_created;
     }
@@ -319,28 +285,15 @@ TEST_F(StoryRun, EveryStageWithALossAndAContinueThroughTheEndingAndTheStaffRoll)
     EXPECT_TRUE(g_run.escapeDuringScenario);
     // The story's scenes in order: stage 1's talk, its intermission and win;
     // stage 2's talk, the loss, its win after the continue; the ending.
-    auto shown = [&](int32_t stage, const std::string& text) {
-        for (size_t i = 0; i < g_run.pages.size(); ++i)
-            if (g_run.pages[i].first == stage &&
-                g_run.pages[i].second.find(text) != std::string::npos)
-                return static_cast<int>(i);
-        return -1;
-    };
-    const int order[] = {shown(1, "The stage lies quiet."),
-                         shown(1, "Not yet!"),
-                         shown(1, "A fine win."),
-                         shown(2, "One more stands in your way."),
-                         shown(2, "Not like this..."),
-                         shown(2, "The way is open."),
-                         shown(99, "The journey ends here."),
-                         shown(99, "Thank you for playing."),
-                         shown(99, "The road goes on.")};
-    for (size_t i = 0; i < std::size(order); ++i) {
-        EXPECT_GE(order[i], 0) << "scene " << i << " never shown";
-        if (i > 0) {
-            EXPECT_LT(order[i - 1], order[i]) << "scene " << i << " out of order";
-        }
-    }
+    storyrun::ExpectPagesInOrder(g_run, {{1, "The stage lies quiet."},
+                                         {1, "Not yet!"},
+                                         {1, "A fine win."},
+                                         {2, "One more stands in your way."},
+                                         {2, "Not like this..."},
+                                         {2, "The way is open."},
+                                         {99, "The journey ends here."},
+                                         {99, "Thank you for playing."},
+                                         {99, "The road goes on."}});
     // The score file records the cleared story at the level played.
     ScoreData score;
     ASSERT_TRUE(LoadScore(score));
@@ -357,7 +310,7 @@ TEST_F(StoryRun, AWholeStoryKeptAfterTheEndingPlaysBackToTheSameStates) {
     Play(kWholeStory, 0, 240);
     ASSERT_TRUE(g_run.sawAfterEndingMenu);
     ASSERT_EQ(g_run.stagesStarted, 2);
-    const std::map<std::pair<int32_t, uint32_t>, uint64_t> recorded = g_run.hashes;
+    const storyrun::StateHashes recorded = g_run.hashes;
     ASSERT_GT(recorded.size(), 100u);
     const std::vector<fs::path> replays = Replays();
     ASSERT_EQ(replays.size(), 1u);
@@ -377,22 +330,7 @@ TEST_F(StoryRun, AWholeStoryKeptAfterTheEndingPlaysBackToTheSameStates) {
                                          kSceneTitle}));
     EXPECT_EQ(GetReplayState(), kReplayPlayBack);
     EXPECT_EQ(g_run.stagesStarted, 2);
-    size_t compared = 0, differing = 0;
-    for (const auto& [key, hash] : g_run.hashes) {
-        const auto it = recorded.find(key);
-        if (it == recorded.end()) continue;
-        ++compared;
-        if (it->second != hash && ++differing <= 3)
-            std::printf("story replay: stage %d update %u differs\n", key.first, key.second);
-    }
-    std::printf("story replay: %zu battle updates recorded, %zu played back, %zu compared\n",
-                recorded.size(), g_run.hashes.size(), compared);
-    EXPECT_GT(compared, recorded.size() * 9 / 10);
-    EXPECT_EQ(differing, 0u);
-    // The playback reached the recorded end: the last stage's last update.
-    const auto last = g_run.hashes.find(recorded.rbegin()->first);
-    ASSERT_NE(last, g_run.hashes.end());
-    EXPECT_EQ(last->second, recorded.rbegin()->second);
+    storyrun::ExpectSameStates(recorded, g_run.hashes);
 }
 
 }  // namespace

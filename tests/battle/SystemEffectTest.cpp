@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/SystemEffect.h"
 #include "common/battle/ObjectManager.h"
+#include "common/battle/SystemEffect.h"
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"
 #include "tests/fixtures/Fixtures.h"

@@ -13,14 +13,12 @@
 #include "scenario/WinQuote.h"
 #include "shell/BattleJobs.h"
 #include "shell/GameState.h"
+#include "tests/main/TestSeams.h"
 
-namespace {
-
-// The tests' one wiring point for the seams: the same install calls as the
-// game's (apps/velka.cpp), so every test program starts with the seams the
-// game has. A test that sets seam entries itself does so through
-// fixtures::ScopedSeam, which empties the seam and puts it back.
-void InstallSeams() {
+// Every test program starts with the seams the game has. A test that sets
+// seam entries itself does so through fixtures::ScopedSeam, which empties the
+// seam and puts it back.
+void InstallTestSeams() {
     InstallShellServices();
     InstallCharacterSeams();
     InstallStageSeams();
@@ -31,10 +29,8 @@ void InstallSeams() {
     InstallScenarioSeams();
 }
 
-}  // namespace
-
 int main(int argc, char** argv) {
-    InstallSeams();
+    InstallTestSeams();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The software rasteriser starts a worker per core in every test program;

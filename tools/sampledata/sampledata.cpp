@@ -29,6 +29,7 @@
 #include "tools/SampleEarlierDecks.h"
 #include "tools/SampleEarlierMenus.h"
 #include "tools/SampleEarlierSelect.h"
+#include "tools/SampleEarlierStory.h"
 #include "tools/SampleEarlierTitle.h"
 #include "tools/SampleEffects.h"
 #include "tools/SampleElvask.h"
@@ -124,7 +125,7 @@ bool WriteEarlierGame(const std::string& dir) {
     std::vector<ArchiveEntry> pictures, battle;
     for (auto part : {tools::SampleEarlierPictureEntries, tools::SampleEarlierTitleEntries,
                       tools::SampleEarlierSelectEntries, tools::SampleEarlierMenuEntries,
-                      tools::SampleEarlierDeckEntries})
+                      tools::SampleEarlierDeckEntries, tools::SampleEarlierStoryEntries})
         for (ArchiveEntry& e : part()) pictures.push_back(std::move(e));
     for (auto source : {tools::SampleEarlierBattleEntries, tools::SampleEarlierBexlaEntries})
         for (ArchiveEntry& e : source()) battle.push_back(std::move(e));

@@ -1,4 +1,4 @@
-#include "battle/SystemEffect.h"
+#include "common/battle/SystemEffect.h"
 
 #include "engine/Renderer.h"
 #include "engine/TextureManager.h"

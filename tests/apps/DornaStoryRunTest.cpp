@@ -1,0 +1,330 @@
+// dorna's story mode headless on its sample data, played the way a player
+// would: the title, the scenario select, both stages of Bexla's story (the
+// talk, the fight, the after-fight scene with the result panel), a lost
+// fight and a continue, the ending with the staff roll, the end menu and
+// back to the title, and the score file's cleared story. A second run
+// without a loss keeps its replay, which plays back from the replay menu
+// through the same battle states.
+//
+// The game runs in this process on the game loop's own thread, wired as the
+// program wires itself (ctest runs each program test in a process of its
+// own; the later game's wiring is put back after each test all the same).
+// The story opponent's health is held at 10 in every fight update, in the
+// recorded run and in the playback alike, so that the player's hits end
+// each phase.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apps/DornaSeams.h"
+#include "common/Input.h"
+#include "common/LoaderJobs.h"
+#include "earlier/battle/BattleManagerStory.h"
+#include "earlier/scenario/StoryRunner.h"
+#include "earlier/shell/BattleMenus.h"
+#include "earlier/shell/BattleSetup.h"
+#include "earlier/shell/Ending.h"
+#include "earlier/shell/Menu.h"
+#include "earlier/shell/PlayerProfile.h"
+#include "earlier/shell/ProfileScreens.h"
+#include "earlier/shell/Scenes.h"
+#include "earlier/shell/ScoreData.h"
+#include "earlier/shell/TitleMenus.h"
+#include "engine/App.h"
+#include "engine/FrameClock.h"
+#include "engine/Resource.h"
+#include "engine/Scene.h"
+#include "engine/ShellServices.h"
+#include "platform/Threads.h"
+#include "tests/apps/StoryRunSupport.h"
+#include "tests/earlier/StateHash.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/main/TestSeams.h"
+
+namespace fs = std::filesystem;
+
+namespace dornastoryrun {
+namespace {
+
+constexpr InputWord kConfirm = InputButtonBit(0), kCancel = InputButtonBit(1),
+                    kMenuButton = InputButtonBit(2);
+constexpr int32_t kBexla = 0;
+constexpr int32_t kEndingStage = 99;
+
+std::mutex g_lock;
+std::vector<int32_t> g_created;
+std::atomic<App*> g_app{nullptr};
+// The ending scene made last; read only while it is the scene shown.
+std::atomic<dorna::Ending*> g_ending{nullptr};
+// dorna's own per-turn input and menu step, which the player's turn wraps.
+void (*g_gameTurn)() = nullptr;
+
+IScene* RecordingCreate(int32_t id) {
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        g_created.push_back(id);
+    }
+    IScene* scene = dorna::CreateScene(id);
+    if (id == kSceneEnding) g_ending = dynamic_cast<dorna::Ending*>(scene);
+    return scene;
+}
+
+using storyrun::Tap;
+
+// What one run saw, turn by turn (the game loop's thread writes it); its
+// pages carry the ending's as kEndingStage.
+struct Play : storyrun::TapRun {
+    // The stage whose first fight the player loses (0 none).
+    int32_t loseStage = 0;
+    bool lostOnce = false;
+    bool sawContinue = false;
+    bool continueChosen = false;
+    // Per battle update of the fight states.
+    storyrun::StateHashes hashes;
+    int32_t stagesStarted = 0;
+    int32_t stageTotal = 0;
+    int32_t difficulty = -1;
+    bool sawResultPanel = false;
+    bool sawStaffRoll = false;
+    bool sawEndMenu = false;
+};
+Play g_play;
+
+// Player 1's word this turn in the story battle.
+InputWord StoryBattleTurn() {
+    auto* m = dynamic_cast<dorna::CBattleManagerStory*>(dorna::g_battleManager);
+    dorna::StoryRunner* runner = dorna::GetStoryRunner();
+    if (!m || !runner || !m->fighters[0] || !m->fighters[1]) return 0;
+    dorna::Character* p = m->fighters[0];
+    dorna::Character* o = m->fighters[1];
+    const int32_t stage = runner->Counter();
+    g_play.stagesStarted = std::max(g_play.stagesStarted, stage);
+    g_play.stageTotal = runner->Total();
+    g_play.difficulty = runner->Difficulty();
+    g_play.NotePage(stage, runner->Scenario().ShownText());
+    if (runner->Scenario().Result().shown) g_play.sawResultPanel = true;
+    const int32_t state = m->state;
+    if (state == dorna::kBattleFight || state == dorna::kBattleRoundEnd ||
+        state == dorna::kBattleMatchEnd || state == dorna::kBattleRoundCall) {
+        statehash::DornaStateHash h;
+        h.Battle(*m);
+        g_play.hashes[{stage, dorna::g_battleFrame}] = h.Value();
+    }
+    const bool losing = stage == g_play.loseStage && !g_play.lostOnce;
+    if (state == dorna::kBattleFight) {
+        if (o->health > 10) o->health = 10;
+        // The fight to lose: the opponent knocks the player down every 30
+        // updates (the run is not replayed: a continue ends the recording).
+        if (losing && !p->down && dorna::g_battleFrame % 30 == 0) {
+            m->ApplyDamage(o, p, 32000, 1000, 1, 0);
+            p->SetAction(71);
+        }
+    }
+    if (dorna::IsMenuOpen()) return 0;
+    // Each page waits for button 1.
+    if (state == dorna::kBattleIntro || state == dorna::kBattleResult)
+        return g_play.turns % 12 == 0 ? kConfirm : 0;
+    if (state == dorna::kBattleFight && !losing)
+        return kInputRight | (g_play.turns % 20 == 0 ? kConfirm : 0);
+    return 0;
+}
+
+// The continue and end menus' answers.
+InputWord MenuTurn() {
+    dorna::Menu* top = dorna::GetTopMenu();
+    if (!top || g_play.turns % 30 != 0) return 0;
+    if (auto* prompt = dynamic_cast<dorna::CMenuContinue*>(top)) {
+        g_play.sawContinue = true;
+        g_play.lostOnce = true;
+        // No replay here; then "Continue?" from "no" over to "yes".
+        if (prompt->state == 1) return kCancel;
+        if (prompt->state == 11) {
+            const InputWord w = g_play.continueChosen ? kConfirm : kInputLeft;
+            g_play.continueChosen = true;
+            return w;
+        }
+        return 0;
+    }
+    if (dynamic_cast<dorna::CMenuEnd*>(top)) {
+        g_play.sawEndMenu = true;
+        return kConfirm;  // go on, keep the replay, "saved"
+    }
+    return 0;
+}
+
+// Runs on the game loop between updates.
+void PlayerTurn() {
+    App* app = g_app.load();
+    const int32_t shown = app ? app->ShownSceneId() : -1;
+    g_play.BeginTurn(shown);
+    InputWord keys = 0, player = 0;
+    if (shown == kSceneOpening && g_play.turnsHere % 10 == 0) keys = kConfirm;
+    if (shown == kSceneBattle) player = StoryBattleTurn();
+    if (shown == kSceneEnding) {
+        dorna::StoryRunner* runner = dorna::GetStoryRunner();
+        dorna::Ending* ending = g_ending.load();
+        if (runner) g_play.NotePage(kEndingStage, runner->Scenario().ShownText());
+        if (ending && !dorna::IsMenuOpen()) {
+            if (ending->staffRollRunning) g_play.sawStaffRoll = true;
+            if (g_play.turns % 12 == 0) keys = ending->scenarioRunning ? kConfirm : kMenuButton;
+        }
+    }
+    if (const InputWord menu = MenuTurn()) keys = menu;
+    g_play.TakeTap(shown, dorna::IsMenuOpen(), app, &keys);
+    // The keyboard is player 1's device (the menus and the story's pages
+    // read it); the fighter reads the profile's own manager.
+    CInputManagerEx* keyboard = GetKeyboardInput();
+    keyboard->external = 1;
+    keyboard->injected = keys | player;
+    CInputManagerEx& fighter = dorna::GetPlayerProfile(0)->input;
+    fighter.external = 1;
+    fighter.injected = player;
+    g_gameTurn();
+}
+
+class DornaStoryRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir_.Path()));
+        oldDir_ = fs::current_path();
+        fs::current_path(dir_.File("dorna"));
+        dornaapp::InstallBattleSeams();
+        dorna::InstallProfileScreens();
+        dorna::InstallTitleMenus();
+        std::string failure;
+        ASSERT_TRUE(dorna::MountArchives(&failure)) << failure;
+    }
+    void TearDown() override {
+        GetKeyboardInput()->external = 0;
+        dorna::GetPlayerProfile(0)->input.external = 0;
+        dorna::EndStory();
+        JoinLoaderThread();
+        fs::current_path(oldDir_);
+        // The later game's wiring, as the test entry installs it.
+        InstallTestSeams();
+    }
+
+    // Plays the taps from the logo on; the scenes made, in order.
+    std::vector<int32_t> Run(std::vector<Tap> taps, int32_t loseStage, int seconds) {
+        {
+            std::lock_guard<std::mutex> lock(g_lock);
+            g_created.clear();
+        }
+        g_play = Play();
+        g_play.taps = std::move(taps);
+        g_play.loseStage = loseStage;
+        g_gameTurn = g_shellServices.updateInputsAndMenus;
+        g_shellServices.createScene = RecordingCreate;
+        g_shellServices.updateInputsAndMenus = PlayerTurn;
+        SetLoaderJobWork([](int32_t) {});
+        dorna::SetGameMode(dorna::kModeArcade, dorna::kReplayNone);
+        JoinLoaderThread();
+        SetLoaderJobWork(nullptr);
+        FrameClock fastClock(1);
+        App app;
+        app.SetFrameClock(&fastClock);
+        AppParams params;
+        params.graphicsOn = params.soundOn = 0;
+        params.convertedResources = 1;
+        params.sceneManager = new CSceneManager();
+        params.fade = new CFade();
+        g_app = &app;
+        EXPECT_TRUE(app.Init(params));
+        for (int i = 0; i < seconds * 500 && app.IsRunning(); ++i) platform::SleepMs(2);
+        EXPECT_FALSE(app.IsRunning()) << "still running after " << g_play.Where();
+        g_app = nullptr;
+        app.Shutdown();
+        JoinLoaderThread();
+        g_shellServices.updateInputsAndMenus = g_gameTurn;
+        std::lock_guard<std::mutex> lock(g_lock);
+        return g_created;
+    }
+    std::vector<fs::path> Replays() const {
+        std::vector<fs::path> out;
+        const std::string folder = dir_.File("dorna/Replay");
+        if (!fs::exists(folder)) return out;
+        for (const auto& e : fs::recursive_directory_iterator(folder))
+            if (e.path().extension() == ".rep") out.push_back(e.path());
+        return out;
+    }
+
+    fixtures::TempDir dir_;
+    fs::path oldDir_;
+};
+
+// Title: from arcade (the mode the run starts in) up to story; the select:
+// Bexla at the configured level; back on the title after the ending: done.
+const std::vector<Tap> kWholeStory = {
+    {kSceneTitle, kInputUp, 70},
+    {kSceneTitle, kConfirm, 30},
+    {kSceneSelectScenario, kConfirm, 30},
+    {kSceneTitle, 0, 60, false, true},
+};
+
+TEST_F(DornaStoryRun, BothStagesWithALossAndAContinueThroughTheEndingBackToTheTitle) {
+    const std::vector<int32_t> ids = Run(kWholeStory, 2, 180);
+    EXPECT_EQ(ids,
+              (std::vector<int32_t>{kSceneLogo, kSceneOpening, kSceneTitle, kSceneSelectScenario,
+                                    kSceneLoading, kSceneBattle, kSceneEnding, kSceneTitle}));
+    EXPECT_EQ(g_play.stageTotal, 2);
+    EXPECT_EQ(g_play.stagesStarted, 2);
+    EXPECT_TRUE(g_play.sawContinue);
+    EXPECT_TRUE(g_play.sawResultPanel);
+    EXPECT_TRUE(g_play.sawStaffRoll);
+    EXPECT_TRUE(g_play.sawEndMenu);
+    // The story's scenes in order: stage 1's talk (two pages) and win,
+    // stage 2's talk, the loss, the win after the continue, the ending.
+    storyrun::ExpectPagesInOrder(g_play, {{1, "Someone waits for you at the shrine."},
+                                          {1, "She looks just like you."},
+                                          {1, "That was only the first."},
+                                          {2, "One more stands in your way."},
+                                          {2, "It was too much..."},
+                                          {2, "It is over."},
+                                          {kEndingStage, "The shrine is quiet again."},
+                                          {kEndingStage, "Thank you for playing."},
+                                          {kEndingStage, "The road goes on."}});
+    // The score file keeps the cleared story at the level played.
+    ASSERT_GE(g_play.difficulty, 0);
+    dorna::ScoreData score;
+    ASSERT_TRUE(dorna::LoadScore(score));
+    EXPECT_NE(score.storyProgress[kBexla] & (1u << g_play.difficulty), 0u);
+    // A continued story keeps no replay.
+    EXPECT_TRUE(Replays().empty());
+}
+
+// A whole story without a loss, its replay kept at the end menu, then played
+// back from the replay menu: every battle update both runs saw has the same
+// state hash, and the playback reaches the last stage's last update.
+TEST_F(DornaStoryRun, AWholeStorysReplayPlaysBackToTheSameStates) {
+    Run(kWholeStory, 0, 180);
+    ASSERT_TRUE(g_play.sawEndMenu);
+    ASSERT_EQ(g_play.stagesStarted, 2);
+    const storyrun::StateHashes recorded = g_play.hashes;
+    ASSERT_GT(recorded.size(), 100u);
+    ASSERT_EQ(Replays().size(), 1u);
+
+    // Five down from arcade to the replay item; play the one replay.
+    std::vector<Tap> taps;
+    for (int i = 0; i < 5; ++i) taps.push_back({kSceneTitle, kInputDown, i == 0 ? 70 : 20});
+    taps.push_back({kSceneTitle, kConfirm, 30});
+    taps.push_back({kSceneTitle, kConfirm, 20, true});  // play
+    taps.push_back({kSceneTitle, kConfirm, 20, true});  // the replay
+    taps.push_back({kSceneBattle, 0, 1});
+    taps.push_back({kSceneTitle, 0, 60, false, true});  // back on the title: done
+    const std::vector<int32_t> ids = Run(taps, 0, 180);
+    EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneOpening, kSceneTitle, kSceneLoading,
+                                         kSceneBattle, kSceneTitle}));
+    EXPECT_EQ(dorna::GetReplayState(), dorna::kReplayPlayBack);
+    EXPECT_EQ(g_play.stagesStarted, 2);
+    storyrun::ExpectSameStates(recorded, g_play.hashes);
+}
+
+}  // namespace
+}  // namespace dornastoryrun
