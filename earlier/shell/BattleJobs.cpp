@@ -9,6 +9,7 @@
 #include "earlier/battle/Hud.h"
 #include "earlier/battle/InfoEffect.h"
 #include "earlier/battle/Seams.h"
+#include "earlier/shell/BattleHooks.h"
 #include "earlier/shell/BattleSetup.h"
 #include "earlier/shell/Cards.h"
 #include "earlier/shell/GameData.h"
@@ -68,6 +69,7 @@ void InstallBattleShellSeams() {
     g_fighterWorldSeam.playBgm = PlayBgm;
     g_infoEffectHooks.getGameMode = GetGameMode;
     g_battleManagerSeam.getGameMode = GetGameMode;
+    InstallBattleManagerHooks();
 }
 
 }  // namespace dorna

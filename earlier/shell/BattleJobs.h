@@ -26,7 +26,8 @@ void UnloadBattleJob();
 // What the shell gives the battle: system sounds, fighter names and
 // weather effect ids to the shared objects, decks and card counts to the
 // fighters, music to their script commands, card-name banners to the HUD,
-// the game mode to the HUD effects and the battle manager.
+// the game mode to the HUD effects and the battle manager, and the battle
+// managers' hooks (InstallBattleManagerHooks).
 void InstallBattleShellSeams();
 
 }  // namespace dorna
