@@ -10,6 +10,8 @@
 #include "earlier/battle/StageManager.h"
 #include "earlier/battle/Weather.h"
 #include "earlier/battle/WeatherEffect.h"
+#include "earlier/shell/Select.h"
+#include "engine/FileAccess.h"
 #include "engine/MathUtil.h"
 #include "engine/Package.h"
 #include "engine/TextureManager.h"
@@ -346,6 +348,31 @@ TEST_F(DornaStageTest, LoadReadsSeventeenPicturesAndColumnsAndResets) {
     EXPECT_EQ(1u, weather.layers.size());
     weather.Release();
     for (ManagedHandle h : weather.skyTextures) EXPECT_EQ(0u, h);
+}
+
+// Every stage the stage panel can offer shows its own pictures in the
+// sample game: no stage draws an empty floor.
+TEST(DornaSampleStages, EveryStageTheSelectOffersHasAllItsTiles) {
+    std::string error;
+    ASSERT_TRUE(fixtures::StartGraphics(&error)) << error;
+    fixtures::TempDir dir(true);
+    ASSERT_TRUE(fixtures::WriteEarlierSampleGame(dir.Path()));
+    g_packageIndex.Clear();
+    ASSERT_TRUE(LoadPackageDirectory(dir.File("dorna/dornac.dat").c_str(), &error)) << error;
+    const bool converted = g_useConvertedResources;
+    g_useConvertedResources = true;
+    // Every stage unlocked; entry 0 is the random one.
+    const std::vector<dorna::StageEntry> stages = dorna::BuildStageList(0x100);
+    ASSERT_EQ(16u, stages.size());
+    for (size_t k = 1; k < stages.size(); ++k) {
+        SCOPED_TRACE(stages[k].stage);
+        std::unique_ptr<BackgroundBase> b(dorna::CreateBackground(stages[k].stage));
+        ASSERT_FALSE(b->tileTextures.empty());
+        for (size_t i = 0; i < b->tileTextures.size(); ++i)
+            EXPECT_NE(0u, b->tileTextures[i]) << "tile " << i;
+    }
+    g_useConvertedResources = converted;
+    g_packageIndex.Clear();
 }
 
 }  // namespace dornastagetest
