@@ -188,7 +188,11 @@ const std::vector<Tap> kKeepTheReplayAndQuit = {
 };
 // clang-format on
 
-TEST_F(DornaPlayRun, AWholeMatchAgainstTheComputerToItsEndMenuAndBackToTheTitle) {
+// A whole match against the computer to its end menu, its replay kept; then
+// that replay chosen in the title's replay browser plays back the same
+// battle state, update for update, and the game comes back to the title
+// with the browser still open.
+TEST_F(DornaPlayRun, AWholeMatchToItsEndMenuThenItsReplayFromTheBrowserUpdateForUpdate) {
     const std::vector<int32_t> ids =
         PlayTaps(Join({kToVersusComputer, kBexlaAgainstBexla, kKeepTheReplayAndQuit}), true, 300);
     EXPECT_EQ(ids, (std::vector<int32_t>{kSceneLogo, kSceneOpening, kSceneTitle, kSceneSelect,
@@ -199,13 +203,47 @@ TEST_F(DornaPlayRun, AWholeMatchAgainstTheComputerToItsEndMenuAndBackToTheTitle)
     EXPECT_EQ(setup->players[1].character, 0u);
     EXPECT_NE(setup->players[0].palette, setup->players[1].palette);
     EXPECT_TRUE(g_play.sawFight);
-    EXPECT_TRUE(g_play.sawEndMenu);
+    ASSERT_TRUE(g_play.sawEndMenu);
     // The match ran to its end: one side won two rounds.
-    EXPECT_EQ(std::max(g_play.roundWins[0], g_play.roundWins[1]), 2);
-    // The replay kept at the end menu holds the match.
+    const int32_t recorded[2] = {g_play.roundWins[0], g_play.roundWins[1]};
+    EXPECT_EQ(std::max(recorded[0], recorded[1]), 2);
+    const std::map<uint32_t, uint64_t> recordedHashes = g_play.frameHashes;
     const std::vector<fs::path> replays = Replays();
     ASSERT_EQ(replays.size(), 1u);
     EXPECT_GT(fs::file_size(replays[0]), 1000u);
+
+    // clang-format off
+    const std::vector<Tap> playBack = {
+        {kSceneTitle, kInputDown, 70},              // arcade, four down to the replay item
+        {kSceneTitle, kInputDown, 20},
+        {kSceneTitle, kInputDown, 20},
+        {kSceneTitle, kInputDown, 20},
+        {kSceneTitle, kInputDown, 20},
+        {kSceneTitle, kConfirm, 30},
+        {kSceneTitle, kConfirm, 20, 0, true},       // play
+        {kSceneTitle, kConfirm, 20, 0, true},       // the replay
+        {kSceneBattle, 0, 1},
+        // Back on the title with the browser: out of its list, out of it, quit.
+        {kSceneTitle, kCancel, 60, 0, true},
+        {kSceneTitle, kCancel, 20, 0, true},
+        {kSceneTitle, kCancel, 120},
+        {kSceneTitle, kConfirm, 20},
+    };
+    // clang-format on
+    EXPECT_EQ(PlayTaps(playBack), (std::vector<int32_t>{kSceneLogo, kSceneOpening, kSceneTitle,
+                                                        kSceneLoading, kSceneBattle, kSceneTitle}));
+    EXPECT_EQ(GetReplayState(), kReplayPlayBack);
+    EXPECT_EQ(g_play.roundWins[0], recorded[0]);
+    EXPECT_EQ(g_play.roundWins[1], recorded[1]);
+    // Every frame the playback showed is the recorded one, but for its last,
+    // where it leaves the battle instead of opening the results.
+    ASSERT_GT(g_play.frameHashes.size(), 100u);
+    g_play.frameHashes.erase(std::prev(g_play.frameHashes.end()));
+    for (const auto& [frame, hash] : g_play.frameHashes) {
+        const auto it = recordedHashes.find(frame);
+        ASSERT_NE(it, recordedHashes.end()) << "frame " << frame << " was never recorded";
+        ASSERT_EQ(hash, it->second) << "the playback differs from frame " << frame;
+    }
 }
 
 }  // namespace
